@@ -1,0 +1,40 @@
+enable_testing()
+pkg_check_modules(TEST REQUIRED gmock gtest)
+
+add_precompiled_header(precompiled-tests tests/support/Precompiled.h)
+add_folder(test-sources tests precompiled-tests)
+foreach(target precompiled-tests test-sources)
+    target_include_directories(${target} PRIVATE tests)
+    target_compile_definitions(${target} PRIVATE
+        TSUDOI_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TSUDOI_BUILD_DIR="${CMAKE_BINARY_DIR}")
+endforeach()
+
+add_executable(tsudoi-tests)
+target_link_libraries(tsudoi-tests PRIVATE test-sources game ${TEST_LIBRARIES})
+
+# CTest runs each test file as one process. Its label is its folder under tests/ or tests/journeys/.
+set(label_of_pack platform)
+set(label_of_net data)
+set(label_of_comic story)
+foreach(folder battle quest party town room contentroom gacha growth weapon goals shop training)
+    set(label_of_${folder} rules)
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${CMAKE_SOURCE_DIR} tests/*Test.cpp tests/*Journey.cpp)
+list(FILTER files EXCLUDE REGEX "^tests/support/")
+foreach(file ${files})
+    string(REGEX REPLACE "^tests/(journeys/)?([^/]+)/.*" "\\2" label ${file})
+    if(DEFINED label_of_${label})
+        set(label ${label_of_${label}})
+    endif()
+    string(REGEX REPLACE "^tests/(.*)\\.cpp" "\\1" name ${file})
+    add_test(NAME ${name} COMMAND tsudoi-tests --gtest_brief=1 --under=${file})
+    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 600)
+endforeach()
+
+add_folder(bench-sources bench precompiled)
+if(TARGET bench-sources)
+    target_include_directories(bench-sources PRIVATE bench tests)
+    add_executable(tsudoi-bench)
+    target_link_libraries(tsudoi-bench PRIVATE bench-sources game benchmark)
+endif()

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+[[noreturn]] void ThrowEmptyReference(const char* where);
+
+/// A shared, nullable reference to a record, request or asset. Copying aliases; dereferencing an empty one throws.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    explicit Ref(std::shared_ptr<T> target) : m_Target(std::move(target)) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : m_Target(other.Shared()) {}
+
+        T* operator->() const {
+            if (!m_Target) {
+                ThrowEmptyReference(__PRETTY_FUNCTION__);
+            }
+            return m_Target.get();
+        }
+        T& operator*() const {
+            return *operator->();
+        }
+        explicit operator bool() const {
+            return m_Target.get() != nullptr;
+        }
+        T* Get() const {
+            return m_Target.get();
+        }
+        const std::shared_ptr<T>& Shared() const {
+            return m_Target;
+        }
+        long UseCount() const {
+            return m_Target.use_count();
+        }
+
+        /// Empty when the target is no U.
+        template <class U>
+        Ref<U> As() const {
+            return Ref<U>(std::dynamic_pointer_cast<U>(m_Target));
+        }
+
+        template <class U>
+        bool operator==(const Ref<U>& other) const {
+            return Get() == other.Get();
+        }
+        bool operator==(std::nullptr_t) const {
+            return !m_Target;
+        }
+
+    private:
+        std::shared_ptr<T> m_Target;
+};
+
+template <class T, class... Args>
+Ref<T> MakeRef(Args&&... args) {
+    return Ref<T>(std::shared_ptr<T>(new T(static_cast<Args&&>(args)...)));
+}
+
+/// A back reference, which does not keep its target alive.
+template <class T>
+class Weak {
+public:
+    Weak() = default;
+    template <class U>
+    Weak(const Ref<U>& target) : m_Target(target.Shared()) {}
+
+    Ref<T> Lock() const { return Ref<T>(m_Target.lock()); }
+    explicit operator bool() const { return !m_Target.expired(); }
+
+private:
+    std::weak_ptr<T> m_Target;
+};
+
+/// Lets an object that was made by MakeRef hand out references to itself: `RefTo(this)`.
+class Shareable : public std::enable_shared_from_this<Shareable> {};
+
+template <class T>
+Ref<T> RefTo(T* object) {
+    return Ref<T>(std::shared_ptr<T>(object->shared_from_this(), object));
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/core/Routine.h"
+#include "platform/scene/Node.h"
+
+/// A named set of root nodes that come and go together.
+class Scene : public Tracked {
+public:
+    explicit Scene(std::string name, bool isDormant = false);
+
+    const std::string& Name() const { return m_Name; }
+    std::vector<Handle<Node>> Roots() const { return m_Top->Children(); }
+    /// Makes the node one of its roots, keeping its place in the world.
+    void Adopt(const Handle<Node>& node);
+
+private:
+    friend class SceneTree;
+
+    std::string m_Name;
+    std::unique_ptr<Node> m_Top;
+};
+
+enum class SceneMode { Single, Additive };
+
+/// Makes a scene's roots, dormant.
+using SceneBuilder = std::function<Result<std::vector<Handle<Node>>>()>;
+
+/// A scene on its way in or out.
+class SceneOperation : public AsyncOperation {
+public:
+    /// Also after a failure.
+    bool IsDone() const override { return m_IsDone; }
+    float Progress() const override { return m_Progress; }
+    bool IsFailed() const { return m_IsFailed; }
+    /// While false, the load waits at a progress of 0.9.
+    void SetAllowActivation(bool allow) { m_AllowActivation = allow; }
+    bool AllowActivation() const { return m_AllowActivation; }
+
+private:
+    friend class Scenes;
+
+    std::string m_Name;
+    SceneMode m_Mode = SceneMode::Single;
+    /// Empty for an unload.
+    SceneBuilder m_Build;
+    Handle<Scene> m_Leaving;
+    std::vector<Handle<Node>> m_Roots;
+    float m_Progress = 0;
+    bool m_AllowActivation = true;
+    bool m_IsDone = false;
+    bool m_IsFailed = false;
+};
+
+/// Loads and unloads scenes, at the start of a frame.
+class Scenes {
+public:
+    /// Gives the builder of a scene that it has, else an empty one. Asked last to first, for the whole process.
+    using Source = SceneBuilder (*)(std::string_view name);
+    static bool AddSource(Source source);
+    /// Offers one scene until the next reset.
+    static void Define(const std::string& name, SceneBuilder build);
+    static bool CanLoad(std::string_view name);
+
+    /// Empty, with a warning, when no source has the scene. Single unloads every other scene on activation.
+    static Ref<SceneOperation> Load(std::string_view name, SceneMode mode = SceneMode::Single);
+    /// Empty when no such scene is loaded.
+    static Ref<SceneOperation> Unload(std::string_view name);
+
+    static Handle<Scene> Find(std::string_view name);
+    static std::vector<Handle<Scene>> Loaded();
+    /// Where new roots go: the scene last loaded as Single.
+    static Handle<Scene> Active();
+
+private:
+    friend class World;
+    static void Step();
+    static void Advance(SceneOperation& operation);
+    static void Activate(SceneOperation& operation);
+};

@@ -1,0 +1,33 @@
+TEST(Math, RotatesAboutZThenXThenY) {
+    EXPECT_TRUE(IsNear(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), Vector3::Right()));
+    EXPECT_TRUE(IsNear(Quaternion::Euler(90, 90, 90) * Vector3::Right(), Vector3::Right()));
+    EXPECT_TRUE(IsNear(Quaternion::Euler(20, 200, -10).EulerAngles(), {20, 200, 350}));
+    EXPECT_TRUE(IsNear(Quaternion::LookRotation(Vector3::Up()) * Vector3::Forward(), Vector3::Up()));
+    EXPECT_EQ(Quaternion::LookRotation({}), Quaternion());
+    EXPECT_EQ(Vector3().Normalized(), Vector3());
+}
+
+TEST(Math, ConvertsToIntegersWithoutOverflow) {
+    EXPECT_EQ(TruncToInt(1e20f), INT32_MAX);
+    EXPECT_EQ(TruncToInt(NAN), 0);
+    EXPECT_EQ(RoundToInt(2.5f), 2);
+    EXPECT_EQ(FloorToInt(-0.5f), -1);
+}
+
+TEST(Curve, FollowsItsTangents) {
+    EXPECT_FLOAT_EQ(Curve::Linear(0, 0, 2, 4).Evaluate(0.5f), 1);
+    EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
+    EXPECT_FLOAT_EQ(Curve::Linear(0, 0, 2, 4).Evaluate(9), 4);
+}
+
+TEST(Random, ExcludesTheIntegerMaximumAndReplays) {
+    const Random::State state = Random::Save();
+    const float first = Random::Unit();
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        seen.insert(Random::Range(-1, 2));
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
+    Random::Restore(state);
+    EXPECT_EQ(Random::Unit(), first);
+}
