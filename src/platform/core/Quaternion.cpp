@@ -171,7 +171,7 @@ void ValueTraits<Quaternion>::Read(const Value& value, Quaternion& q) {
 }
 
 Value ValueTraits<Matrix4>::Write(const Matrix4& matrix) {
-    return Value::List({std::begin(matrix.m), std::end(matrix.m)});
+    return Value::List(std::vector<Value>(std::begin(matrix.m), std::end(matrix.m)));
 }
 
 void ValueTraits<Matrix4>::Read(const Value& value, Matrix4& matrix) {

@@ -19,6 +19,7 @@ public:
     Value();
     Value(std::nullptr_t);
     Value(bool value);
+    Value(const void*) = delete;
     template <class T>
         requires(std::is_integral_v<T> || std::is_enum_v<T>)
     Value(T value) : Value(Kind::Int, static_cast<int64_t>(value)) {}

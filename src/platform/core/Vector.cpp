@@ -9,7 +9,7 @@ constexpr float SHORTEST_DIRECTION = 1e-5f;
 } // namespace
 
 Value FloatList::Write(std::initializer_list<float> numbers) {
-    return Value::List({numbers.begin(), numbers.end()});
+    return Value::List(std::vector<Value>(numbers.begin(), numbers.end()));
 }
 
 void FloatList::Read(const Value& value, size_t least, std::initializer_list<std::pair<const char*, float*>> names) {

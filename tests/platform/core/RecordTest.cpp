@@ -57,7 +57,7 @@ TEST(Record, RoundTripsInDeclarationOrder) {
     EXPECT_EQ(Strings::Join(value.Keys(), " "), "count id friend mood maybe parts pair names flags at color");
     EXPECT_EQ(value["at"].AsString(), "2020-02-29T04:00:00.5");
     Whole read;
-    ASSERT_TRUE(FromValue(value, read));
+    ASSERT_EQ(FromValue(value, read).Error(), "");
     EXPECT_EQ(ToValue(read), value);
     EXPECT_TRUE(read.maybe && !read.parts[1]);
 }
