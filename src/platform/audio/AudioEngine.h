@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/Mixer.h"
+
+class AudioDevice;
+class SoundBank;
+struct Cue;
+struct CueTrack;
+
+/// How a cue is to be played.
+struct CueRequest {
+    std::string cueSheet;
+    std::string cueName;
+    /// Picks the cue's tracks with this selector and label; when it has none, its plain tracks play.
+    std::string selector;
+    std::string label;
+    float volume = 1;
+    int startMs = 0;
+    /// A negative fade keeps the cue's own.
+    int attackMs = -1;
+    int releaseMs = -1;
+};
+
+/// The registered cue sheets, the mixer and what drives it: the sound device, or else the frame loop, so that
+/// sounds end on time whether or not anybody hears them. Main thread only.
+class AudioEngine {
+public:
+    /// Where the shipped banks lie, inside the built-in folder.
+    static constexpr const char* BUILT_IN_FOLDER = "sound";
+
+    static AudioEngine& Get();
+
+    /// Makes the game audible. False when there is no device; the game then runs silently.
+    bool OpenDevice();
+    void CloseDevice();
+    /// True once a device was asked for: frames pass in real time, so nothing may wait for a worker.
+    bool IsRealTime() const { return m_IsRealTime; }
+    /// Holds every sound while the app is in the background.
+    void SetSuspended(bool suspended);
+    /// Called by the frame loop with the unscaled frame time.
+    void Advance(double seconds);
+    /// Back to the state at start, the device aside.
+    void Reset();
+
+    /// Replaces the category limits by those of a configuration file: lines of `name limit`, 0 for none.
+    /// False, changing nothing, when the file is missing or damaged.
+    bool RegisterConfiguration(const std::string& path);
+
+    /// Opens the bank before it returns. A relative path names a file shipped in the app.
+    bool AddCueSheet(const std::string& name, const std::string& bankPath, const std::string& wavePath);
+    /// Also stops the sheet's sounds.
+    void RemoveCueSheet(const std::string& name);
+    bool HasCueSheet(const std::string& name) const { return m_CueSheets.contains(name); }
+    const Cue* FindCue(const std::string& cueSheet, const std::string& cueName) const;
+
+    /// An unknown cue gives a playback that is already over.
+    PlaybackId Start(const CueRequest& request) { return Launch(request, false); }
+    /// As Start, but the playback waits silently until its `PlaybackHold::Prepared` is lifted.
+    PlaybackId Prepare(const CueRequest& request) { return Launch(request, true); }
+
+    Mixer& GetMixer() { return m_Mixer; }
+    float CategoryVolume(const std::string& category) const { return m_Mixer.CategoryVolume(category); }
+
+    /// For tests: from now on, Advance mixes for real and keeps the output.
+    void Listen() { m_IsListening = true; }
+    /// The interleaved stereo output since the last call.
+    std::vector<float> TakeHeard();
+    /// For tests: the names of the cues started or prepared since the last call, oldest first; the last few hundred.
+    std::vector<std::string> TakeStartedCues();
+
+private:
+    AudioEngine();
+    ~AudioEngine();
+
+    PlaybackId Launch(const CueRequest& request, bool prepared);
+    const CueTrack* PickTrack(const Cue& cue, const CueRequest& request);
+
+    Mixer m_Mixer;
+    std::unique_ptr<AudioDevice> m_Device;
+    std::map<std::string, std::shared_ptr<SoundBank>> m_CueSheets;
+    /// How often each cue has been played: its takes come in turn, which leaves the game's random source alone.
+    std::map<std::string, size_t> m_Turns;
+    std::vector<std::string> m_StartedCues;
+    std::vector<float> m_Heard;
+    /// The part of an output frame that the last Advance left over.
+    double m_PendingFrames = 0;
+    bool m_IsRealTime = false;
+    bool m_IsListening = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/SoundSource.h"
+#include "platform/core/Result.h"
+
+/// One take of a cue. A take with a selector is heard only when the player asks for its label.
+struct CueTrack {
+    std::string selector;
+    std::string label;
+    /// Index into the bank's waves. Several tracks may share one.
+    uint32_t wave = 0;
+};
+
+/// A named sound. Playing it picks one of its tracks.
+struct Cue {
+    std::string name;
+    std::string category;
+    /// The fade-out on stopping, unless the player sets its own.
+    uint32_t releaseMs = 0;
+    std::vector<CueTrack> tracks;
+};
+
+/// The cues of a bank file with their waves. Opening reads the index only; samples stay on disk until they are
+/// heard, and remain readable when the file is replaced or deleted meanwhile. docs/sound.md gives the layout.
+class SoundBank {
+public:
+    struct Wave {
+        SoundFormat format;
+        std::vector<int16_t> samples;
+    };
+    struct Encoded {
+        std::string bank;
+        /// Empty unless the bank is streamed.
+        std::string waves;
+    };
+
+    /// The bytes of a bank. A streamed bank keeps its samples in a wave file of their own.
+    static Encoded Encode(const std::vector<Cue>& cues, const std::vector<Wave>& waves, bool streamed);
+    /// A failure names the file that is missing or damaged. `wavePath` matters to a streamed bank only.
+    static Result<SoundBank> Open(const std::string& bankPath, const std::string& wavePath);
+
+    const std::vector<Cue>& Cues() const { return m_Cues; }
+    const Cue* FindCue(std::string_view name) const;
+    const std::shared_ptr<const SoundSource>& WaveOf(const CueTrack& track) const { return m_Waves[track.wave]; }
+
+private:
+    std::vector<Cue> m_Cues;
+    std::vector<std::shared_ptr<const SoundSource>> m_Waves;
+};
