@@ -1,0 +1,12 @@
+#include "comic/tables/MoviePlayListDB.h"
+
+FIELDS(MoviePlayListDB_Param, m_FileName, m_ConditionID, m_BannerID);
+FIELDS(MoviePlayListDB, m_Params);
+
+namespace MoviePlayListDB_Ext {
+
+const MoviePlayListDB_Param* GetParam(const MoviePlayListDB& db, int conditionId) {
+    return db.Find(conditionId);
+}
+
+} // namespace MoviePlayListDB_Ext
