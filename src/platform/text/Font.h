@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+/// One drawn character: rows of 8-bit coverage, top row first.
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int left = 0; ///< From the pen to the first column.
+    int top = 0;  ///< From the baseline up to the first row.
+    std::vector<uint8_t> fill;
+    std::vector<uint8_t> outline; ///< The thickened shape, as large as `fill`; empty when none was asked for.
+};
+
+/// One weight of the game's typeface, with a fallback for the characters that it lacks.
+class Font {
+public:
+    /// Throws, naming the file and its package, when the typeface is not installed.
+    static Font& Get(bool bold);
+    ~Font();
+
+    /// How far the pen moves, in ems. Unhinted, so that a text measures the same in a window of any size.
+    float Advance(char32_t code);
+    /// Empty for a character that leaves no ink.
+    GlyphBitmap Render(char32_t code, float pixelSize, float outlinePixels);
+
+private:
+    struct Faces;
+
+    explicit Font(bool bold);
+
+    std::unique_ptr<Faces> m_Faces;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Color.h"
+
+struct StyledCharacter {
+    char32_t code = 0;
+    float size = 0;
+    std::optional<Color> color; ///< Set inside a color tag.
+    bool bold = false;
+    bool italic = false;
+    bool hidden = false; ///< Takes no room and leaves no ink, as the characters of a tag do.
+};
+
+/// Gives every code point of `text` its style, starting from `plain`. With `rich`, the tags color, size, b and i
+/// apply. Each kind nests by itself, so tags may cross; one left open runs to the end, and a stray closing tag is
+/// dropped. Anything else in angle brackets is ordinary text.
+std::vector<StyledCharacter> ParseText(std::string_view text, const StyledCharacter& plain, bool rich);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/text/Alignment.h"
+#include "platform/text/RichText.h"
+
+struct TextStyle {
+    float size = 24;
+    bool bold = false;
+    bool italic = false;
+    bool rich = true;
+    float lineSpacing = 1;
+    float letterSpacing = 0;
+    Alignment align = Alignment::TopLeft;
+    bool wrap = true;
+    bool truncate = false; ///< Drops the lines that pass the bottom of the box, but never the first.
+    float minSize = 0;     ///< Above 0, the text shrinks as far as this size to fit its box.
+};
+
+struct PlacedCharacter : StyledCharacter {
+    Vector2 pen; ///< On the baseline, from the top-left corner of the box; y is up, so it is negative.
+    float advance = 0;
+    int line = 0;
+};
+
+struct TextLine {
+    int begin = 0; ///< Its characters are begin..end, with the line feed that ends it.
+    int end = 0;
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
+/// A text broken into lines and placed in a box. Needs no window.
+class TextLayout {
+public:
+    /// A line's height at line spacing 1, in ems.
+    static constexpr float LINE_HEIGHT = 1.25f;
+
+    TextLayout() = default;
+    TextLayout(std::string_view text, const TextStyle& style, Vector2 box);
+
+    /// One for each code point of the text, blanks and markup included.
+    const std::vector<PlacedCharacter>& Characters() const { return m_Characters; }
+    const std::vector<TextLine>& Lines() const { return m_Lines; }
+    /// The widest line and the height of all lines.
+    Vector2 Size() const { return m_Size; }
+    /// Whether the text passes an edge of its box or lost lines to it.
+    bool Overflows() const { return m_Overflows; }
+
+    /// The caret before character `index` (or after the last): no width, as high as its line.
+    Rect Caret(int index) const;
+    /// The index of the caret nearest to `point`.
+    int IndexAt(Vector2 point) const;
+
+private:
+    void Arrange(const std::vector<StyledCharacter>& source, const std::vector<char>& breaks, const TextStyle& style,
+                 float scale, Vector2 box);
+    void BreakLines(const std::vector<char>& breaks, float width);
+    void AddLine(int begin, int end, bool wrapped);
+    void StackLines(const TextStyle& style, float emptySize);
+    void Truncate(float height);
+    void Place(Alignment align, Vector2 box);
+
+    std::vector<PlacedCharacter> m_Characters;
+    std::vector<TextLine> m_Lines;
+    Vector2 m_Size;
+    bool m_Overflows = false;
+};

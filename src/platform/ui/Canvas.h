@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/scene/Component.h"
+
+class Camera;
+class CanvasBatcher;
+
+enum class CanvasMode {
+    /// Over every camera, with screen pixels as its world.
+    Overlay,
+    /// Filling the view of its camera; without one, as Overlay.
+    Camera,
+    /// Where its node stands, for every camera that sees its layer.
+    World,
+};
+
+/// Draws the graphics on and below its node, parents before children. A root canvas that is not in the world places
+/// and sizes its node. One nested in another takes mode, camera and scale from the root, and may have its own order.
+class Canvas : public Component, public DrawSource {
+    COMPONENT(Canvas, Component);
+
+public:
+    Canvas();
+    ~Canvas() override;
+
+    /// The enabled root canvases, in the order in which they were enabled.
+    static std::vector<Handle<Canvas>> Roots();
+
+    bool IsRoot() const { return RootCanvas() == this; }
+    Canvas* RootCanvas() const;
+
+    /// Overlay for a camera canvas that has no camera.
+    CanvasMode Mode() const;
+    void SetMode(CanvasMode mode);
+    Handle<Camera> GetCamera() const { return RootCanvas()->m_Camera; }
+    void SetCamera(const Handle<Camera>& camera);
+    /// The camera through which screen points reach it: none for an overlay; in the world, the main one by default.
+    Handle<Camera> EventCamera() const;
+    float PlaneDistance() const { return m_PlaneDistance; }
+    void SetPlaneDistance(float distance);
+
+    /// That of the canvas above, unless this is a root or overrides it.
+    int SortingOrder() const;
+    void SetSortingOrder(int order) { m_Order = order; }
+    /// A nested canvas with an order of its own also leaves the masks above it.
+    bool OverrideSorting() const { return m_OverrideOrder; }
+    void SetOverrideSorting(bool overrides) { m_OverrideOrder = overrides; }
+
+    /// Screen pixels for each unit; 1 in the world.
+    float ScaleFactor() const;
+    /// The part of the screen that it covers.
+    Rect PixelRect() const;
+    /// Fits the root's node to the screen now. It also happens twice in every frame.
+    void FitToScreen();
+
+    /// How many vertices it has written for drawing so far, to tell what a change costs.
+    int64_t WrittenVertexCount() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Collect(DrawList& list) override;
+    /// So that the node has its size when the components beside and below it are created.
+    int ExecutionOrder() const override { return -100; }
+
+    Canvas* ParentCanvas() const;
+    float PixelsPerUnitIn(const Camera& camera) const;
+
+    CanvasMode m_Mode = CanvasMode::Overlay;
+    Handle<Camera> m_Camera;
+    float m_PlaneDistance = 100;
+    int m_Order = 0;
+    bool m_OverrideOrder = false;
+
+    std::unique_ptr<CanvasBatcher> m_Batcher;
+};
+
+/// Scales the root canvas on its node, so that a layout made for one screen size suits all.
+class CanvasScaler : public Component {
+    COMPONENT(CanvasScaler, Component);
+
+public:
+    Vector2 ReferenceResolution() const { return m_Reference; }
+    void SetReferenceResolution(Vector2 size);
+    /// 0 keeps the reference width, 1 its height. None, the default, keeps all of the reference size in view.
+    std::optional<float> Match() const { return m_Match; }
+    void SetMatch(std::optional<float> match);
+
+    /// Pixels for each unit on a screen of this size.
+    float ScaleFor(Vector2 screen) const;
+
+private:
+    void Refit();
+
+    Vector2 m_Reference{1334, 750};
+    std::optional<float> m_Match;
+};

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/core/Core.h"
+
+class Canvas;
+class CanvasGroup;
+class DrawList;
+class Graphic;
+class Mask;
+class Material;
+class Mesh;
+class Node;
+class Texture;
+
+/// Turns the graphics of a root canvas into few draw calls, and redoes only what changed:
+///  1. The tree is flattened into entries when any hierarchy has changed.
+///  2. Each drawing lists what can be seen of them. A list like the last one ends the work.
+///  3. Otherwise the items are dealt into batches, and only a batch with other items than before is written again.
+class CanvasBatcher {
+public:
+    struct View {
+        float pixelScale = 1;
+        /// The rectangle of the canvas that fills the viewport; none in the world.
+        std::optional<Rect> screen;
+
+        bool operator==(const View&) const = default;
+    };
+
+    explicit CanvasBatcher(const Canvas& root) : m_Root(root) {}
+
+    void Draw(DrawList& list, const View& view);
+    int64_t WrittenVertexCount() const { return m_WrittenVertexCount; }
+
+private:
+    enum class Role : uint8_t { Draw, BeginShownMask, BeginHiddenMask, EndMask };
+
+    /// What the canvases, groups and masks above a graphic do to it.
+    struct Scope {
+        int parent = -1;
+        // One of these opens it.
+        const Canvas* canvas = nullptr;
+        const CanvasGroup* group = nullptr;
+        const Node* clipper = nullptr;
+        bool isStencil = false;
+
+        float alpha = 1;
+        int order = 0;
+        int stencilDepth = 0;
+        std::optional<Rect> clip;
+    };
+
+    struct Entry {
+        Graphic* graphic;
+        int scope;
+        const Mask* mask = nullptr;
+        bool endsMask = false;
+    };
+
+    /// Items with equal keys can share a draw call.
+    struct Key {
+        const Texture* texture;
+        const Material* material;
+        int order;
+        int stencilDepth;
+        Role role;
+        std::optional<Rect> clip;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    /// A graphic as it looks now; equal members give equal vertices.
+    struct Member {
+        Graphic* graphic;
+        uint64_t stamp;
+        float alpha;
+
+        bool operator==(const Member&) const = default;
+    };
+
+    struct Item {
+        Member member;
+        Key key;
+
+        bool operator==(const Item&) const = default;
+    };
+
+    struct Batch {
+        Key key;
+        Rect bounds;
+        size_t vertexCount = 0;
+        std::vector<Member> members;
+        /// What the mesh holds.
+        std::vector<Member> written;
+        bool isWrittenBlank = false;
+        Ref<Mesh> mesh;
+    };
+
+    void Flatten(Node& node, int scope);
+    int OpenScope(const Scope& scope);
+    void ResolveScopes();
+    void ListItem(const Entry& entry);
+    void Place(Graphic& graphic);
+    void Deal();
+    Batch& BatchFor(const Key& key, const Rect& bounds);
+    void Write(Batch& batch);
+    void Submit(DrawList& list, const Batch& batch) const;
+
+    const Canvas& m_Root;
+    View m_View;
+    Matrix4 m_WorldToCanvas;
+    std::optional<uint64_t> m_HierarchyVersion;
+    std::vector<Scope> m_Scopes;
+    std::vector<Entry> m_Entries;
+    std::vector<Item> m_Items;
+    std::vector<Item> m_LastItems;
+    /// Those past the count are spare, and keep their memory.
+    std::vector<Batch> m_Batches;
+    int m_BatchCount = 0;
+    int64_t m_WrittenVertexCount = 0;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/UIMesh.h"
+
+class Canvas;
+class Material;
+class Texture;
+
+/// Anything that a canvas draws in its node's rectangle; a node has at most one. By itself, a plain coloured box.
+class Graphic : public Component {
+    COMPONENT(Graphic, Component);
+
+public:
+    const Color& GetColor() const { return m_Color; }
+    void SetColor(const Color& color) { m_Color = color; }
+    void SetAlpha(float alpha) { m_Color.a = alpha; }
+    /// None for the standard one. A material of its own also gets each vertex's place in the rectangle, from 0 to 1,
+    /// as second texture coordinates.
+    const Ref<Material>& GetMaterial() const { return m_Material; }
+    void SetMaterial(const Ref<Material>& material) { SetMeshField(m_Material, material); }
+    /// Whether touches land on it, seen or not.
+    bool RaycastTarget() const { return m_Raycast; }
+    void SetRaycastTarget(bool target) { m_Raycast = target; }
+    /// None leaves the material's own texture in place.
+    virtual const Texture* MainTexture() const { return nullptr; }
+
+    /// The nearest canvas on this node or above, or none.
+    Handle<Canvas> GetCanvas() const;
+
+    /// Has PopulateMesh run again before the next drawing. A new colour or rectangle does so by itself.
+    void SetMeshDirty() { m_IsMeshDirty = true; }
+    /// The triangles, after the node's mesh effects, for a drawing at `pixelScale` screen pixels a unit.
+    const UIMesh& GetMesh(float pixelScale = 1);
+
+    void OnFieldsSet() override { SetMeshDirty(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnRectChanged() override;
+    void OnMoved() override { m_Placement.isStale = true; }
+    void OnParentChanged() override { m_Placement.isStale = true; }
+
+    /// Fills the empty `mesh`, in the graphic's colour.
+    virtual void PopulateMesh(UIMesh& mesh);
+    /// Whether the mesh went out of date without a call to SetMeshDirty, as when a clip writes a field.
+    virtual bool IsMeshStale() const { return false; }
+    /// Whether the mesh is made for whole screen pixels, and so needs PixelScale and an origin on a pixel.
+    virtual bool IsPixelExact() const { return false; }
+    float PixelScale() const { return m_PixelScale; }
+
+    template <class T>
+    void SetMeshField(T& field, const T& value) {
+        if (std::exchange(field, value) != value) {
+            SetMeshDirty();
+        }
+    }
+
+private:
+    friend class CanvasBatcher;
+
+    /// Where the mesh lies in its root canvas.
+    struct Placement {
+        Matrix4 toCanvas;
+        Rect bounds;
+        /// New with every change of the mesh or its place.
+        uint64_t stamp = 0;
+        bool isStale = true;
+    };
+
+    bool NeedsNewMesh() const { return m_IsMeshDirty || m_Color != m_MeshColor || IsMeshStale(); }
+    void ApplyEffects();
+
+    Color m_Color = Color::White();
+    Ref<Material> m_Material;
+    bool m_Raycast = true;
+
+    bool m_IsMeshDirty = true;
+    Color m_MeshColor;
+    Placement m_Placement;
+    UIMesh m_Mesh;
+    Rect m_MeshBounds;
+    float m_PixelScale = 1;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/text/TextLayout.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
+
+/// Shows a text in its rectangle. Unlike other graphics it lets touches through, unless told otherwise.
+/// A mesh effect on its node gets one quad for each code point of the text, blanks and markup included.
+class Text : public Graphic, public LayoutSource {
+    COMPONENT(Text, Graphic);
+
+public:
+    Text();
+
+    const std::string& GetText() const { return m_Text; }
+    void SetText(std::string_view text);
+    int FontSize() const { return m_Size; }
+    void SetFontSize(int size) { SetStyleField(m_Size, size); }
+    /// Above 0, a text that does not fit its rectangle shrinks as far as this size.
+    int MinFontSize() const { return m_MinSize; }
+    void SetMinFontSize(int size) { SetStyleField(m_MinSize, size); }
+    bool IsBold() const { return m_Bold; }
+    void SetBold(bool bold) { SetStyleField(m_Bold, bold); }
+    void SetItalic(bool italic) { SetStyleField(m_Italic, italic); }
+    Alignment GetAlignment() const { return m_Align; }
+    void SetAlignment(Alignment align) { SetStyleField(m_Align, align); }
+    /// From line to line is TextLayout::LINE_HEIGHT x the font size x this.
+    float LineSpacing() const { return m_LineSpacing; }
+    void SetLineSpacing(float spacing) { SetStyleField(m_LineSpacing, spacing); }
+    /// Whether lines break at the rectangle's width.
+    bool Wraps() const { return m_Wrap; }
+    void SetWrap(bool wrap) { SetStyleField(m_Wrap, wrap); }
+    /// Whether lines that pass the rectangle's height are left out.
+    void SetTruncate(bool truncate) { SetStyleField(m_Truncate, truncate); }
+    /// Whether the tags color, size, b and i apply.
+    bool IsRich() const { return m_Rich; }
+    void SetRich(bool rich) { SetStyleField(m_Rich, rich); }
+
+    // The three measures are right at once after any change, also on an inactive node.
+
+    /// The width of the longest line when none is wrapped.
+    float PreferredWidth();
+    /// The height of all lines at the rectangle's present width.
+    float PreferredHeight();
+    /// The text as it stands in the rectangle. Its origin is the rectangle's top-left corner.
+    const TextLayout& GetLayout();
+
+    const Texture* MainTexture() const override { return m_Atlas.Get(); }
+    LayoutSize Measure(Axis axis) override;
+    void OnFieldsSet() override { Invalidate(); }
+
+protected:
+    void OnDisable() override;
+    void PopulateMesh(UIMesh& mesh) override;
+    bool IsMeshStale() const override;
+    bool IsPixelExact() const override { return true; }
+
+private:
+    template <class T>
+    void SetStyleField(T& field, T value) {
+        if (std::exchange(field, value) != value)
+            Invalidate();
+    }
+
+    void Invalidate();
+    TextStyle Style() const;
+    void AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 origin, float outline) const;
+
+    std::string m_Text;
+    int m_Size = 24;
+    int m_MinSize = 0;
+    bool m_Bold = false;
+    bool m_Italic = false;
+    Alignment m_Align = Alignment::Center;
+    float m_LineSpacing = 1;
+    float m_LetterSpacing = 0;
+    bool m_Wrap = true;
+    bool m_Truncate = false;
+    bool m_Rich = true;
+
+    TextLayout m_Layout;
+    std::optional<Vector2> m_LayoutBox;
+    std::optional<float> m_PreferredWidth;
+    std::optional<Vector2> m_PreferredSizeAtWidth;
+    /// The texture that the mesh was made for.
+    Ref<Texture> m_Atlas;
+};
