@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Serialize.h"
+#include "platform/core/Value.h"
+
+/// JSON to and from Value. Keys keep their order, and 64-bit integers are exact. Safe on any thread.
+namespace Json {
+
+enum class Style { Compact, Indented };
+
+/// Fails for anything but one complete, well-formed value of a sane depth.
+Result<Value> Parse(std::string_view text);
+
+/// Bytes are written as a list of numbers, and a number that is not finite as null.
+std::string Write(const Value& value, Style style = Style::Compact);
+
+/// A record straight from a text: `Json::Read<Manifest>(text)`.
+template <class T>
+Result<T> Read(std::string_view text) {
+    const Result<Value> value = Parse(text);
+    if (!value)
+        return Failure{value.Error()};
+    T data{};
+    if (const Status status = FromValue(*value, data); !status)
+        return Failure{status.Error()};
+    return data;
+}
+
+} // namespace Json

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Result.h"
+
+#include <optional>
+
+/// zlib streams (RFC 1950) with a 15-bit window; safe on any thread.
+namespace Zlib {
+
+constexpr int DEFAULT_LEVEL = 6;
+constexpr size_t DEFAULT_SIZE_LIMIT = size_t{256} << 20;
+
+/// Nothing for a level outside -1 to 9.
+std::optional<Bytes> Compress(ByteView data, int level = DEFAULT_LEVEL);
+
+/// Nothing for a stream that is damaged, cut short, or would inflate to more than `sizeLimit` bytes.
+std::optional<Bytes> Uncompress(ByteView stream, size_t sizeLimit = DEFAULT_SIZE_LIMIT);
+
+} // namespace Zlib

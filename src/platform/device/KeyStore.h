@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Result.h"
+
+#include <optional>
+#include <string>
+
+/// Keeps this installation's own key, in a file that only the player's account can read.
+class KeyStore {
+public:
+    explicit KeyStore(std::string path) : m_Path(std::move(path)) {}
+
+    /// Empty when no key was ever saved. Nothing when there is one that cannot be read just now: making a new key
+    /// then would lock away everything that the old one protects.
+    std::optional<Bytes> Load() const;
+    [[nodiscard]] bool Save(ByteView key) const;
+
+private:
+    std::string m_Path;
+};
