@@ -1,0 +1,45 @@
+#include "platform/crypto/Zlib.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <array>
+#include <climits>
+#include <memory>
+
+namespace Zlib {
+
+std::optional<Bytes> Compress(ByteView data, int level) {
+    uLongf size = compressBound(data.size());
+    Bytes stream(size);
+    if (compress2(stream.data(), &size, data.data(), data.size(), level) != Z_OK)
+        return std::nullopt;
+    stream.resize(size);
+    return stream;
+}
+
+std::optional<Bytes> Uncompress(ByteView stream, size_t sizeLimit) {
+    z_stream inflater{};
+    if (stream.size() > UINT_MAX || inflateInit(&inflater) != Z_OK)
+        return std::nullopt;
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> cleanUp(&inflater, inflateEnd);
+    inflater.next_in = stream.data();
+    inflater.avail_in = static_cast<uInt>(stream.size());
+
+    Bytes data;
+    std::array<uint8_t, 32 * 1024> chunk;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        inflater.next_out = chunk.data();
+        inflater.avail_out = chunk.size();
+        status = inflate(&inflater, Z_NO_FLUSH);
+        if (inflater.total_out > sizeLimit)
+            return std::nullopt;
+        data.insert(data.end(), chunk.data(), inflater.next_out);
+    }
+    if (status != Z_STREAM_END)
+        return std::nullopt;
+    return data;
+}
+
+} // namespace Zlib

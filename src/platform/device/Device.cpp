@@ -1,0 +1,118 @@
+#include "platform/device/Device.h"
+
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/crypto/Digest.h"
+#include "platform/crypto/SecureRandom.h"
+#include "platform/device/Files.h"
+#include "platform/device/KeyStore.h"
+#include "platform/device/LinuxServices.h"
+#include "platform/device/SettingsStore.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <mutex>
+
+namespace {
+
+Value ReadConfig(const std::string& path) {
+    Result<Value> config = Json::Parse(Files::ReadText(path).value_or("{}"));
+    if (config)
+        return std::move(*config);
+    Log::Warning("{} is ignored: {}", path, config.Error());
+    return {};
+}
+
+struct InstalledDevice {
+    explicit InstalledDevice(DeviceSetup given)
+        : setup(std::move(given)), config(ReadConfig(setup.configFile)), settings(setup.dataFolder + "/settings.json") {
+    }
+
+    DeviceSetup setup;
+    Value config;
+    SettingsStore settings;
+    std::once_flag idRead;
+    std::string id;
+};
+
+std::unique_ptr<InstalledDevice> s_Device;
+
+InstalledDevice& Installed() {
+    if (!s_Device)
+        throw std::logic_error("Call Device::Install before anything uses the device.");
+    return *s_Device;
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_dir : "";
+}
+
+/// The XDG rules ignore a variable that is not an absolute path.
+std::string XdgFolder(const char* variable, const char* underHome) {
+    const char* chosen = std::getenv(variable);
+    const std::filesystem::path base = chosen && *chosen == '/' ? chosen : HomeFolder() + underHome;
+    return (base / "tsudoi").string();
+}
+
+std::string ProgramFolder() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
+}
+
+std::string ReadOrDrawId(const std::string& path) {
+    constexpr size_t ID_BYTES = 16;
+    std::string id = Files::ReadText(path).value_or("");
+    if (id.size() == 2 * ID_BYTES)
+        return id;
+    id = Digest::ToHex(SecureRandom::NewBytes(ID_BYTES));
+    if (!Files::WriteText(path, id))
+        Log::Warning("Cannot write {}", path);
+    return id;
+}
+
+} // namespace
+
+DeviceSetup DeviceSetup::ForThisMachine() {
+    return {.dataFolder = XdgFolder("XDG_DATA_HOME", "/.local/share"),
+            .cacheFolder = XdgFolder("XDG_CACHE_HOME", "/.cache"),
+            .builtInFolder = ProgramFolder() + "/content/builtin",
+            .configFile = XdgFolder("XDG_CONFIG_HOME", "/.config") + "/config.json",
+            .services = CreateLinuxServices()};
+}
+
+void Device::Install(DeviceSetup setup) {
+    s_Device.reset();
+    for (const std::string& folder : {setup.dataFolder, setup.cacheFolder}) {
+        if (!Files::CreateFolder(folder))
+            Log::Warning("Cannot create {}: nothing will be saved there.", folder);
+    }
+    s_Device = std::make_unique<InstalledDevice>(std::move(setup));
+}
+
+const DeviceSetup& Device::Setup() {
+    return Installed().setup;
+}
+
+SettingsStore& Device::Settings() {
+    return Installed().settings;
+}
+
+KeyStore Device::Keys() {
+    return KeyStore(DataFolder() + "/key");
+}
+
+std::string Device::Config(const std::string& name, std::string_view builtIn) {
+    const Value& value = Installed().config[name];
+    return value.IsString() ? value.AsString() : std::string(builtIn);
+}
+
+std::string Device::UniqueId() {
+    InstalledDevice& device = Installed();
+    std::call_once(device.idRead, [&] { device.id = ReadOrDrawId(DataFolder() + "/device-id"); });
+    return device.id;
+}

@@ -1,0 +1,204 @@
+#include "platform/device/Files.h"
+
+#include "platform/core/Strings.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace Files {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int number) : m_Number(number) {}
+    Descriptor(Descriptor&& other) noexcept : m_Number(std::exchange(other.m_Number, -1)) {}
+    ~Descriptor() {
+        if (IsOpen())
+            close(m_Number);
+    }
+
+    bool IsOpen() const { return m_Number >= 0; }
+    int Number() const { return m_Number; }
+
+private:
+    int m_Number;
+};
+
+std::string FolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+/// Opens the draft of a file, alone. Its name is fixed so that the next write sweeps up after a crash; the lock keeps
+/// two writers apart, and the one that waited starts again because the draft that it opened has become the file.
+Descriptor LockDraft(const std::string& path, mode_t mode) {
+    while (true) {
+        Descriptor draft(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, mode));
+        struct stat opened;
+        if (!draft.IsOpen() || TEMP_FAILURE_RETRY(flock(draft.Number(), LOCK_EX)) != 0 ||
+            fstat(draft.Number(), &opened) != 0)
+            return Descriptor(-1);
+        struct stat named;
+        if (stat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino)
+            return draft;
+    }
+}
+
+bool WriteAll(const Descriptor& file, ByteView contents) {
+    while (!contents.empty()) {
+        const ssize_t written = TEMP_FAILURE_RETRY(write(file.Number(), contents.data(), contents.size()));
+        if (written <= 0)
+            return false;
+        contents = contents.subspan(written);
+    }
+    return true;
+}
+
+/// Makes a rename durable. Some file systems cannot sync a folder, which is no failure of the write.
+bool SyncFolder(const std::string& path) {
+    const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.IsOpen() && (fsync(folder.Number()) == 0 || errno == EINVAL);
+}
+
+std::vector<std::string> List(const std::string& folder, fs::file_type type) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->status(ignored).type() == type)
+            names.push_back(entry->path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+} // namespace
+
+bool Exists(const std::string& path) {
+    return Size(path).has_value();
+}
+
+bool FolderExists(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+std::optional<int64_t> Size(const std::string& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return status.st_size;
+}
+
+std::optional<Bytes> Read(const std::string& path) {
+    return ReadHead(path, SIZE_MAX);
+}
+
+std::optional<Bytes> ReadHead(const std::string& path, size_t count) {
+    // Without O_NONBLOCK, opening a pipe would wait for its writer.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status;
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+
+    Bytes contents(std::min<size_t>(count, status.st_size));
+    size_t filled = 0;
+    while (filled < contents.size()) {
+        const ssize_t got = TEMP_FAILURE_RETRY(read(file.Number(), &contents[filled], contents.size() - filled));
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    contents.resize(filled);
+    return contents;
+}
+
+std::optional<std::string> ReadText(const std::string& path) {
+    const std::optional<Bytes> contents = Read(path);
+    if (!contents)
+        return std::nullopt;
+    return std::string(contents->begin(), contents->end());
+}
+
+bool Write(const std::string& path, ByteView contents, Access access) {
+    const std::string folder = FolderOf(path);
+    if (!CreateFolder(folder))
+        return false;
+
+    const std::string draftPath = path + ".draft";
+    const Descriptor draft = LockDraft(draftPath, access == Access::OwnerOnly ? 0600 : 0666);
+    if (!draft.IsOpen())
+        return false;
+    if (ftruncate(draft.Number(), 0) != 0 || !WriteAll(draft, contents) || fsync(draft.Number()) != 0 ||
+        rename(draftPath.c_str(), path.c_str()) != 0) {
+        unlink(draftPath.c_str());
+        return false;
+    }
+    return SyncFolder(folder);
+}
+
+bool WriteText(const std::string& path, std::string_view text, Access access) {
+    return Write(path, Strings::AsBytes(text), access);
+}
+
+bool Copy(const std::string& from, const std::string& to) {
+    const std::optional<Bytes> contents = Read(from);
+    return contents && Write(to, *contents);
+}
+
+bool Move(const std::string& from, const std::string& to) {
+    const std::string folder = FolderOf(to);
+    if (!CreateFolder(folder))
+        return false;
+    if (rename(from.c_str(), to.c_str()) == 0)
+        return SyncFolder(folder);
+    return errno == EXDEV && Copy(from, to) && Remove(from);
+}
+
+bool CreateFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return FolderExists(path);
+}
+
+bool Remove(const std::string& path) {
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool RemoveFolder(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+    return List(folder, fs::file_type::regular);
+}
+
+std::vector<std::string> ListFolders(const std::string& folder) {
+    return List(folder, fs::file_type::directory);
+}
+
+std::optional<std::string> Confine(std::string_view folder, std::string_view name) {
+    if (name.find('\0') != name.npos || name.find('\\') != name.npos)
+        return std::nullopt;
+    const fs::path relative(name);
+    if (relative.is_absolute() || std::ranges::find(relative, "..") != relative.end())
+        return std::nullopt;
+    if (relative.empty() || relative.lexically_normal() == ".")
+        return std::nullopt;
+    return (fs::path(folder) / relative).string();
+}
+
+} // namespace Files

@@ -1,0 +1,16 @@
+#include "platform/device/KeyStore.h"
+
+#include "platform/device/Files.h"
+
+#include <filesystem>
+
+std::optional<Bytes> KeyStore::Load() const {
+    std::error_code error;
+    if (!std::filesystem::exists(m_Path, error) && !error)
+        return Bytes();
+    return Files::Read(m_Path);
+}
+
+bool KeyStore::Save(ByteView key) const {
+    return Files::Write(m_Path, key, Files::Access::OwnerOnly);
+}

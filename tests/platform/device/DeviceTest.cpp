@@ -1,0 +1,87 @@
+#include "platform/device/Device.h"
+
+#include "platform/device/Files.h"
+#include "platform/device/KeyStore.h"
+#include "platform/device/SettingsStore.h"
+#include "support/TestDevice.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Files, AFailedWriteKeepsTheOldContentsAndLeavesNothingBehind) {
+    const std::string folder = Device::DataFolder() + "/new/folder";
+    ASSERT_TRUE(Files::WriteText(folder + "/file", "old"));
+    bool written = true;
+    {
+        const FullDisk disk(10);
+        written = Files::Write(folder + "/file", Bytes(100));
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Files::ReadText(folder + "/file"), "old");
+    EXPECT_THAT(Files::ListFiles(folder), ElementsAre("file"));
+    EXPECT_FALSE(Files::Read(folder));
+}
+
+TEST(Files, TwoWritersNeverMixTheirContents) {
+    const std::string path = Device::DataFolder() + "/file";
+    const Bytes small(10, 1), large(50'000, 2);
+    const auto write = [&](const Bytes& contents) {
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_TRUE(Files::Write(path, contents));
+            const auto read = Files::Read(path);
+            EXPECT_TRUE(read == small || read == large);
+        }
+    };
+    const std::jthread other(write, large);
+    write(small);
+}
+
+TEST(Files, ConfineKeepsOutsideNamesInTheFolder) {
+    EXPECT_EQ(Files::Confine("/data", "a/b..c"), "/data/a/b..c");
+    EXPECT_EQ(Files::Confine("/data/", "a"), "/data/a");
+    for (const char* name : {"", ".", "./", "..", "../x", "a/../../x", "/etc/passwd", "a\\b"})
+        EXPECT_FALSE(Files::Confine("/data", name)) << name;
+    EXPECT_FALSE(Files::Confine("/data", std::string_view("a\0b", 3)));
+}
+
+TEST(Device, SettingsKeyAndIdSurviveARestart) {
+    const std::string id = Device::UniqueId();
+    Device::Settings().SetString("text", "集い");
+    Device::Settings().SetInt("count", -3);
+    Device::Settings().SetFloat("volume", 1);
+    EXPECT_EQ(Device::Keys().Load(), Bytes());
+    ASSERT_TRUE(Device::Keys().Save(Bytes{1, 2, 3}));
+
+    TestDevice::Restart();
+
+    EXPECT_EQ(Device::UniqueId(), id);
+    EXPECT_EQ(Device::Settings().GetString("text"), "集い");
+    EXPECT_EQ(Device::Settings().GetInt("count"), -3);
+    EXPECT_EQ(Device::Settings().GetFloat("volume"), 1);
+    EXPECT_EQ(Device::Settings().GetInt("text", 9), 9);
+    EXPECT_EQ(Device::Keys().Load(), (Bytes{1, 2, 3}));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(Device::DataFolder() + "/key").permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
+TEST(Device, ConfigOverridesOnlyTheNamesThatItLists) {
+    TestDevice::Configure(R"({"a.key": "from the file"})");
+    EXPECT_EQ(Device::Config("a.key", "built in"), "from the file");
+    EXPECT_EQ(Device::Config("another.key", "built in"), "built in");
+}
+
+TEST(Device, OpensOnlyWebAddresses) {
+    for (const char* address : {"", "https://", "file:///etc/passwd", "javascript:go()", "--help", "https:///x",
+                                " https://a.example", "https://a.example/\nrm", "HTTPS://a.example/?q=1&r=$(x)"})
+        Device::Services().OpenAddress(address);
+    EXPECT_THAT(TestDevice::Get().openedAddresses, ElementsAre("HTTPS://a.example/?q=1&r=$(x)"));
+}
+
+} // namespace
