@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/PropertyId.h"
+#include "platform/render/RenderTexture.h"
+
+class Camera;
+class Material;
+
+/// Draws frames. Whatever draws here opens a context without a window first, unless there is a context already.
+namespace Graphics {
+
+constexpr int ALL_PASSES = -1;
+
+/// The camera that is drawing, or none.
+Handle<Camera> CurrentCamera();
+
+/// Draws every camera and then the overlay.
+void DrawFrame();
+/// Draws the frame and returns the screen's picture, opaque.
+Ref<Texture> Screenshot();
+/// What a render texture holds, as 8-bit colour.
+Ref<Texture> ReadPixels(const Ref<RenderTexture>& texture);
+
+/// Stretches `source` over `destination`. No destination stands for the viewport of the camera that is drawing.
+void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination);
+/// The same through a pass of a material, with `source` as its "_MainTex".
+void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination, const Material& material,
+          int pass = ALL_PASSES);
+/// The same through the first pass, for a shader that takes its picture as `property`. The material does not keep
+/// the picture, which would hold it out of the pool.
+void BlitAs(PropertyId property, const Ref<Texture>& source, const Ref<RenderTexture>& destination, Material& material);
+void Clear(const Ref<RenderTexture>& texture, const Color& color);
+
+/// What the last frame cost.
+struct Statistics {
+    int drawCalls = 0;
+    int blits = 0;
+    int clears = 0;
+};
+const Statistics& LastFrame();
+
+} // namespace Graphics

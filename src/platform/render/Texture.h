@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/core/Core.h"
+#include "platform/render/DeviceCopy.h"
+
+enum class PixelFormat {
+    RGBA8,
+    /// One byte of coverage a pixel; samples as white with that alpha.
+    Alpha8,
+    // The rest are for render textures only.
+    RGB565,
+    /// Half floats, for colours beyond 1.
+    HDR,
+    Depth,
+};
+
+enum class FilterMode { Point, Bilinear };
+enum class TextureWrap { Clamp, Repeat };
+
+/// A picture in memory, handed to the graphics device when it is first drawn. Rows run from the bottom up, as texture
+/// coordinates do, and alpha is straight (not multiplied into the colour).
+class Texture : public Asset {
+    RECORD(Texture, Asset);
+
+    /// The longest side that the game's devices take.
+    static constexpr int MAX_SIZE = 8192;
+
+    using PixelSource = std::function<std::vector<uint8_t>()>;
+
+    /// A transparent picture.
+    Texture(int width, int height, PixelFormat format = PixelFormat::RGBA8);
+    /// Throws when `pixels` is not of the picture's size.
+    Texture(int width, int height, PixelFormat format, std::vector<uint8_t> pixels);
+    /// A picture that is unpacked only when it is needed, and not kept in memory once it is on the device.
+    Texture(int width, int height, PixelFormat format, PixelSource source);
+
+    /// One opaque white pixel: what an unset texture property samples.
+    static const Ref<Texture>& White();
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    Vector2 Size() const { return {static_cast<float>(m_Width), static_cast<float>(m_Height)}; }
+    PixelFormat GetFormat() const { return m_Format; }
+
+    FilterMode GetFilterMode() const { return m_FilterMode; }
+    void SetFilterMode(FilterMode mode) { m_FilterMode = mode; }
+    TextureWrap WrapU() const { return m_WrapU; }
+    TextureWrap WrapV() const { return m_WrapV; }
+    void SetWrap(TextureWrap both) { SetWrap(both, both); }
+    void SetWrap(TextureWrap u, TextureWrap v);
+    /// For pictures that are drawn at less than half their size.
+    void SetMipmapped(bool mipmapped) { m_Mipmapped = mipmapped; }
+
+    std::span<const uint8_t> Pixels() const;
+    /// The whole picture, to write into. It is uploaded again before it is next drawn.
+    std::span<uint8_t> EditPixels() { return EditRows(0, m_Height); }
+    /// As EditPixels, for `count` rows from row `first`; the span starts at that row.
+    std::span<uint8_t> EditRows(int first, int count);
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const Color& color);
+    void Fill(const Color& color);
+
+protected:
+    struct NoPixels {};
+    Texture(int width, int height, PixelFormat format, NoPixels);
+
+    int m_Width;
+    int m_Height;
+    mutable std::unique_ptr<DeviceCopy> m_DeviceCopy;
+
+private:
+    friend class GlTexture;
+
+    size_t PixelBytes() const;
+    size_t RowBytes() const { return PixelBytes() * m_Width; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_Width && y < m_Height; }
+    void Adopt(std::vector<uint8_t> pixels) const;
+
+    PixelFormat m_Format;
+    FilterMode m_FilterMode = FilterMode::Bilinear;
+    TextureWrap m_WrapU = TextureWrap::Clamp;
+    TextureWrap m_WrapV = TextureWrap::Clamp;
+    bool m_Mipmapped = false;
+    PixelSource m_Source;
+    mutable std::vector<uint8_t> m_Pixels;
+    /// The rows that the device has not seen yet; the end is exclusive.
+    mutable int m_DirtyBegin = 0;
+    mutable int m_DirtyEnd = 0;
+};
