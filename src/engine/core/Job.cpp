@@ -1,0 +1,21 @@
+#include "engine/core/Job.h"
+
+void Job::Invoke() {
+    m_state = JobState::Prosessing;
+    try {
+        if (m_func) {
+            m_func();
+        }
+    } catch (const std::exception&) {
+        m_isError = true;
+    }
+    m_state = JobState::Done;
+}
+
+void Job::Clear() {
+    m_state = JobState::Wait;
+    m_isError = false;
+    m_jobFlagMask = 0;
+    m_func = nullptr;
+    m_arg = nullptr;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Job.h"
+
+/// The one pool of background work: two worker threads that take jobs in the order queued. Call it from the main
+/// thread only.
+namespace JobQueue {
+
+/// Starts the workers. A job queued before this is dropped.
+void Create();
+/// Blocks while CorvelDefs::JOB_QUEUE_JOB_MAX jobs are waiting.
+void Enqueue(const Ref<Job>& job);
+/// Stops the workers and runs what still waits on the calling thread, as Enqueue does with every job from then on.
+void Release();
+
+} // namespace JobQueue

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/core/Reflection.h"
+
+/// One call to the game server: what is sent, how far it has come, and the answer. Always made with MakeRef.
+class CorvelwwwParam : public Shareable {
+public:
+    enum class eRequestMethod { None, Get, Post };
+    enum class eStatus { Wait, Progress, Done };
+    enum class eSystemError { None, Timeout, Unknown };
+
+    struct Parameter {
+        std::string paramName;
+        Value value;
+    };
+    using Callback = ::Callback<const Ref<CorvelwwwParam>&>;
+
+    CorvelwwwParam();
+
+    /// `api` is relative to the API's base and has no leading slash.
+    void Init(std::string api, eRequestMethod method, Callback callback = {});
+    /// Throws when the request is full.
+    void Add(std::string paramName, Value value);
+    /// Adds every listed field of a record, in order.
+    void AddFields(const void* record, const TypeInfo& type);
+    int GetParameterNum() const { return static_cast<int>(m_parameters.size()); }
+    const Parameter& GetParameter(int index) const { return m_parameters.at(index); }
+
+    /// Writes the parameters as the query of a GET or the body of a POST.
+    void Setup();
+    /// The path, and after Setup the query.
+    std::string GetAPI() const { return m_API + m_requestParameter; }
+    const std::string& GetPath() const { return m_API; }
+    eRequestMethod GetMethod() const { return m_method; }
+    const std::string& GetRequestJson() const { return m_requestJson; }
+    const std::string& GetGUID() const { return m_guid; }
+
+    /// Has the body of a POST compressed and enciphered.
+    void SetPostCrypt() { m_postDataCrypt = true; }
+    bool IsPostCrypt() const { return m_postDataCrypt; }
+    /// Attempts after the first.
+    void SetRetryCount(int count) { m_retryCount = std::max(count, 0); }
+    int GetRetryCount() const { return m_retryCount; }
+    /// Requests that share one of the low 16 bits are never under way together.
+    void SetMaskFlag(int bits) { m_maskFlag = bits; }
+    int GetMaskFlag() const { return m_maskFlag; }
+
+    eStatus GetStatus() const { return m_status; }
+    void SetStatus(eStatus status) { m_status = status; }
+    bool IsDone() const { return m_status == eStatus::Done; }
+    const std::string& GetResponseJson() const { return m_responseJson; }
+    void SetResponseJson(std::string json) { m_responseJson = std::move(json); }
+    /// What the transport reported; empty when nothing.
+    const std::string& GetError() const { return m_responseError; }
+    void SetError(std::string error) { m_responseError = std::move(error); }
+    eSystemError GetSystemError() const { return m_systemError; }
+    void SetSystemError(eSystemError error) { m_systemError = error; }
+    bool IsSystemError() const { return m_systemError != eSystemError::None; }
+
+    /// Completes the request: tells the queue, then runs the callback.
+    void OnRecived();
+
+private:
+    std::string m_API;
+    std::string m_requestParameter;
+    eRequestMethod m_method = eRequestMethod::None;
+    std::string m_requestJson;
+    Callback onRecivedCallback;
+    bool m_postDataCrypt = false;
+    int m_retryCount = 0;
+    eStatus m_status = eStatus::Wait;
+    std::string m_responseJson;
+    std::string m_responseError;
+    eSystemError m_systemError = eSystemError::None;
+    int m_maskFlag = 0;
+    std::vector<Parameter> m_parameters;
+    std::string m_guid;
+};

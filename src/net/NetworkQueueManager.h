@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/CorvelDefs.h"
+#include "net/CorvelwwwParam.h"
+#include "platform/scene/Component.h"
+
+class AnswerSource;
+
+/// The one entry for requests to the game server. The game sends nothing: every request is completed, with an empty
+/// answer, before Request returns. So a caller stores its callback and its waiting step before it queues.
+class NetworkQueueManager : public Component {
+    COMPONENT(NetworkQueueManager, Component);
+
+public:
+    /// Made on first use, on a node of its own that outlives the scenes.
+    static NetworkQueueManager& Instance();
+
+    /// The same request may be queued again, also from within its own callback.
+    static void Request(const Ref<CorvelwwwParam>& param) { Instance().RequestParam(param); }
+    static void Done(const Ref<CorvelwwwParam>& param) { Instance().DoneJob(param); }
+    static int TotalJobCounter() { return Instance().totalJobCount(); }
+    /// Whether every request has ended.
+    static bool IsIdle();
+    /// Runs for every finished request, ahead of the request's own callback.
+    static void SetSystemRecvCallback(CorvelwwwParam::Callback callback);
+
+    // The transport's shared settings.
+    static bool IsLogin() { return !GetSessionId().empty(); }
+    static void SetSessionId(std::string sessionId);
+    static const std::string& GetSessionId();
+    static void SetAppVersion(std::string version);
+    static void SetTimeoutSec(int seconds);
+    static void SetRelease(bool isRelease);
+
+    /// The escape of a query's values: backslashes, as in JSON, and no percent-encoding.
+    static std::string escapeSpecialChars(std::string_view text);
+
+    /// For tests only. While there is a source, requests wait their turn and it answers them on a later frame.
+    static void SetAnswerSource(AnswerSource* source);
+
+    void RequestParam(const Ref<CorvelwwwParam>& param);
+    void DoneJob(const Ref<CorvelwwwParam>& param);
+    void ClearRequest();
+    /// The requests that are under way.
+    int totalJobCount() const;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+    void CollectAnswers();
+    void DispatchNext();
+    /// Adds `change` to the counter of each of the request's barrier bits.
+    void CountBarriers(const CorvelwwwParam& param, int change);
+
+    std::vector<Ref<CorvelwwwParam>> m_wwwParams;
+    int m_barrierJobFlagMask = 0;
+    std::array<int, CorvelDefs::WWW_QUEUE_MASK_BIT_FLAG_NUM> m_doingJobCounter{};
+    CorvelwwwParam::Callback m_RecvSystemCallback;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "net/CommonResponse.h"
+#include "net/CorvelwwwParam.h"
+
+/// What every answer goes through before a feature sees it.
+namespace ResponseCommon {
+
+/// The window for an error code that has no handling of its own. With None the caller gets the response instead.
+enum class DialogType { None, Ok, Retry, Title };
+using ResultCodes = std::vector<wire::ResultCode>;
+
+/// Reads a finished request, applies the header and settles the result codes that concern the whole game.
+/// Empty means that a window has taken over: return without calling back.
+Ref<CommonResponse> Func(const TypeInfo& type, const Ref<CorvelwwwParam>& wwwParam, DialogType dialogType,
+                         const ResultCodes& acceptableResultCodes = {});
+
+template <class T>
+Ref<T> Func(const Ref<CorvelwwwParam>& wwwParam, DialogType dialogType = DialogType::Retry,
+            const ResultCodes& acceptableResultCodes = {}) {
+    return Func(T::StaticType(), wwwParam, dialogType, acceptableResultCodes).template As<T>();
+}
+
+/// Empty for anything but a JSON object that fits the record. Shows nothing and changes nothing.
+Ref<CommonResponse> Deserialize(const TypeInfo& type, std::string_view json);
+
+template <class T>
+Ref<T> Deserialize(std::string_view json) {
+    return Deserialize(T::StaticType(), json).template As<T>();
+}
+
+void ShowDialog(const Ref<CorvelwwwParam>& wwwParam, const std::string& errMsg, DialogType dialogType);
+
+} // namespace ResponseCommon

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/core/Result.h"
+
+/// zlib streams for request bodies and battle saves. A failure is logged and gives nothing. Safe on any thread.
+class ZlibUtil {
+public:
+    static std::optional<Bytes> compress(ByteView inbuf, int level);
+    static std::optional<Bytes> uncompress(ByteView inbuf);
+
+    std::optional<Bytes> compressProcess(ByteView inbuf, int level) const { return compress(inbuf, level); }
+    std::optional<Bytes> uncompressProcess(ByteView inbuf) const { return uncompress(inbuf); }
+};

@@ -1,0 +1,147 @@
+#pragma once
+
+// The player's characters, battle parties and master orbs.
+
+#include "net/endpoints/Endpoint.h"
+#include "net/wire/Abilities.h"
+#include "net/wire/Characters.h"
+#include "net/wire/Items.h"
+#include "net/wire/Parties.h"
+
+namespace PlayerRequestTypes {
+
+using Charactergetall = NoParameters;
+using Characterresetallview = NoParameters;
+using Battlepartygetall = NoParameters;
+using Masterorbgetall = NoParameters;
+
+struct Charactersetshown {
+    RECORD(Charactersetshown);
+    int64_t managedCharacterId = 0;
+    int shown = 0;
+};
+
+struct Characterlimitbreak {
+    RECORD(Characterlimitbreak);
+    int64_t managedCharacterId = 0;
+    wire::Array<int> itemIds;
+};
+
+/// `itemId` and `amount` are comma-joined lists of equal length.
+struct Characterupgrade {
+    RECORD(Characterupgrade);
+    int64_t managedCharacterId = 0;
+    std::optional<std::string> itemId;
+    std::optional<std::string> amount;
+};
+
+struct Characterevolution {
+    RECORD(Characterevolution);
+    int64_t managedCharacterId = 0;
+    int recipeId = 0;
+};
+
+struct Charactersetview {
+    RECORD(Charactersetview);
+    wire::Array<int64_t> managedCharacterIds;
+    wire::Array<int> viewEvolutions;
+};
+
+struct Battlepartysetname {
+    RECORD(Battlepartysetname);
+    int64_t managedBattlePartyId = 0;
+    std::optional<std::string> name;
+};
+
+struct Battlepartysetall {
+    RECORD(Battlepartysetall);
+    wire::Records<wire::PlayerBattlePartyMember> battlePartyMembers;
+};
+
+} // namespace PlayerRequestTypes
+
+namespace PlayerResponseTypes {
+
+using Charactersetshown = CommonResponse;
+using Battlepartysetname = CommonResponse;
+using Battlepartysetall = CommonResponse;
+
+struct Charactergetall : CommonResponse {
+    RECORD(Charactergetall, CommonResponse);
+    wire::Records<wire::PlayerCharacter> managedCharacters;
+};
+
+struct Characterlimitbreak : CommonResponse {
+    RECORD(Characterlimitbreak, CommonResponse);
+    wire::Records<wire::PlayerItemSummary> itemSummary;
+    Ref<wire::PlayerCharacter> managedCharacter;
+    int64_t gold = 0;
+};
+
+struct Characterupgrade : CommonResponse {
+    RECORD(Characterupgrade, CommonResponse);
+    wire::Records<wire::PlayerItemSummary> itemSummary;
+    Ref<wire::PlayerCharacter> managedCharacter;
+    int successType = 0;
+    int64_t gold = 0;
+};
+
+struct Characterevolution : CommonResponse {
+    RECORD(Characterevolution, CommonResponse);
+    wire::Records<wire::PlayerItemSummary> itemSummary;
+    Ref<wire::PlayerCharacter> managedCharacter;
+    int64_t gold = 0;
+};
+
+struct Charactersetview : CommonResponse {
+    RECORD(Charactersetview, CommonResponse);
+    wire::Records<wire::PlayerCharacter> managedCharacters;
+};
+
+struct Characterresetallview : CommonResponse {
+    RECORD(Characterresetallview, CommonResponse);
+    wire::Records<wire::PlayerCharacter> managedCharacters;
+};
+
+struct Battlepartygetall : CommonResponse {
+    RECORD(Battlepartygetall, CommonResponse);
+    wire::Records<wire::PlayerBattleParty> managedBattleParties;
+};
+
+struct Masterorbgetall : CommonResponse {
+    RECORD(Masterorbgetall, CommonResponse);
+    wire::Records<wire::PlayerMasterOrb> managedMasterOrbs;
+};
+
+} // namespace PlayerResponseTypes
+
+namespace PlayerRequest {
+inline constexpr GetEndpoint<PlayerRequestTypes::Charactergetall> Charactergetall{"player/character/get_all"};
+inline constexpr PostEndpoint<PlayerRequestTypes::Charactersetshown> Charactersetshown{"player/character/set_shown"};
+inline constexpr PostEndpoint<PlayerRequestTypes::Characterlimitbreak> Characterlimitbreak{
+    "player/character/limitBreak"};
+inline constexpr PostEndpoint<PlayerRequestTypes::Characterupgrade> Characterupgrade{"player/character/upgrade"};
+inline constexpr PostEndpoint<PlayerRequestTypes::Characterevolution> Characterevolution{"player/character/evolution"};
+inline constexpr PostEndpoint<PlayerRequestTypes::Charactersetview> Charactersetview{"player/character/set_view"};
+inline constexpr PostEndpoint<PlayerRequestTypes::Characterresetallview> Characterresetallview{
+    "player/character/reset_all_view"};
+inline constexpr PostEndpoint<PlayerRequestTypes::Battlepartysetname> Battlepartysetname{
+    "player/battle_party/set_name"};
+inline constexpr PostEndpoint<PlayerRequestTypes::Battlepartysetall> Battlepartysetall{"player/battle_party/set_all"};
+inline constexpr GetEndpoint<PlayerRequestTypes::Battlepartygetall> Battlepartygetall{"player/battle_party/get_all"};
+inline constexpr GetEndpoint<PlayerRequestTypes::Masterorbgetall> Masterorbgetall{"player/master_orb/get_all"};
+} // namespace PlayerRequest
+
+namespace PlayerResponse {
+inline constexpr ResponseReader<PlayerResponseTypes::Charactergetall> Charactergetall;
+inline constexpr ResponseReader<PlayerResponseTypes::Charactersetshown> Charactersetshown;
+inline constexpr ResponseReader<PlayerResponseTypes::Characterlimitbreak> Characterlimitbreak;
+inline constexpr ResponseReader<PlayerResponseTypes::Characterupgrade> Characterupgrade;
+inline constexpr ResponseReader<PlayerResponseTypes::Characterevolution> Characterevolution;
+inline constexpr ResponseReader<PlayerResponseTypes::Charactersetview> Charactersetview;
+inline constexpr ResponseReader<PlayerResponseTypes::Characterresetallview> Characterresetallview;
+inline constexpr ResponseReader<PlayerResponseTypes::Battlepartysetname> Battlepartysetname;
+inline constexpr ResponseReader<PlayerResponseTypes::Battlepartysetall> Battlepartysetall;
+inline constexpr ResponseReader<PlayerResponseTypes::Battlepartygetall> Battlepartygetall;
+inline constexpr ResponseReader<PlayerResponseTypes::Masterorbgetall> Masterorbgetall;
+} // namespace PlayerResponse

@@ -1,0 +1,62 @@
+#pragma once
+
+// The requests that characters make of the player.
+
+#include "net/endpoints/Endpoint.h"
+#include "net/wire/Abilities.h"
+#include "net/wire/Goals.h"
+#include "net/wire/Items.h"
+#include "net/wire/Profile.h"
+
+namespace OfferRequestTypes {
+
+using Getall = NoParameters;
+
+struct Order {
+    RECORD(Order);
+    int64_t playerOfferId = 0;
+};
+
+struct Complete {
+    RECORD(Complete);
+    int64_t playerOfferId = 0;
+};
+
+} // namespace OfferRequestTypes
+
+namespace OfferResponseTypes {
+
+struct Getall : CommonResponse {
+    RECORD(Getall, CommonResponse);
+    wire::Records<wire::PlayerOffer> offers;
+};
+
+struct Order : CommonResponse {
+    RECORD(Order, CommonResponse);
+    wire::Records<wire::PlayerOffer> offers;
+    wire::Records<wire::OfferTitleType> offerTitleTypes;
+    wire::Records<wire::PlayerItemSummary> itemSummary;
+};
+
+struct Complete : CommonResponse {
+    RECORD(Complete, CommonResponse);
+    wire::Records<wire::PlayerOffer> offers;
+    wire::Records<wire::OfferTitleType> offerTitleTypes;
+    Ref<wire::Player> player;
+    wire::Records<wire::PlayerMasterOrb> managedMasterOrbs;
+    wire::Records<wire::PlayerItemSummary> itemSummary;
+};
+
+} // namespace OfferResponseTypes
+
+namespace OfferRequest {
+inline constexpr GetEndpoint<OfferRequestTypes::Getall> Getall{"player/offer/get_all"};
+inline constexpr PostEndpoint<OfferRequestTypes::Order> Order{"player/offer/order"};
+inline constexpr PostEndpoint<OfferRequestTypes::Complete> Complete{"player/offer/complete"};
+} // namespace OfferRequest
+
+namespace OfferResponse {
+inline constexpr ResponseReader<OfferResponseTypes::Getall> Getall;
+inline constexpr ResponseReader<OfferResponseTypes::Order> Order;
+inline constexpr ResponseReader<OfferResponseTypes::Complete> Complete;
+} // namespace OfferResponse

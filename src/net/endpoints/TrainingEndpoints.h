@@ -1,0 +1,79 @@
+#pragma once
+
+// The training slots.
+
+#include "net/endpoints/Endpoint.h"
+#include "net/wire/Characters.h"
+#include "net/wire/Items.h"
+#include "net/wire/Profile.h"
+#include "net/wire/Training.h"
+
+namespace TrainingRequestTypes {
+
+using GetList = NoParameters;
+
+struct Orders {
+    RECORD(Orders);
+    wire::Records<wire::TrainingOrderParam> trainingOrderParams;
+};
+
+struct Cancel {
+    RECORD(Cancel);
+    int64_t orderId = 0;
+};
+
+struct Completes {
+    RECORD(Completes);
+    wire::Records<wire::TrainingCompleteParam> trainingCompleteParams;
+};
+
+} // namespace TrainingRequestTypes
+
+namespace TrainingResponseTypes {
+
+struct GetList : CommonResponse {
+    RECORD(GetList, CommonResponse);
+    wire::Records<wire::TrainingSlotInfo> slotInfo;
+    wire::Records<wire::TrainingInfo> trainingInfo;
+};
+
+struct Orders : CommonResponse {
+    RECORD(Orders, CommonResponse);
+    Ref<wire::Player> player;
+    wire::Records<wire::TrainingSlotInfo> slotInfo;
+    wire::Records<wire::TrainingInfo> trainingInfo;
+};
+
+struct Cancel : CommonResponse {
+    RECORD(Cancel, CommonResponse);
+    Ref<wire::Player> player;
+    wire::Records<wire::TrainingSlotInfo> slotInfo;
+    wire::Records<wire::TrainingInfo> trainingInfo;
+};
+
+struct Completes : CommonResponse {
+    RECORD(Completes, CommonResponse);
+    Ref<wire::Player> player;
+    wire::Records<wire::TrainingSlotInfo> slotInfo;
+    wire::Records<wire::TrainingInfo> trainingInfo;
+    wire::Records<wire::PlayerCharacter> managedCharacters;
+    wire::Records<wire::PlayerNamedType> managedNamedTypes;
+    wire::Records<wire::PlayerItemSummary> itemSummary;
+    wire::Records<wire::TrainingCompleteReward> trainingCompleteRewards;
+};
+
+} // namespace TrainingResponseTypes
+
+namespace TrainingRequest {
+inline constexpr PostEndpoint<TrainingRequestTypes::GetList> GetList{"player/training/get_list"};
+inline constexpr PostEndpoint<TrainingRequestTypes::Orders> Orders{"player/training/orders"};
+inline constexpr PostEndpoint<TrainingRequestTypes::Cancel> Cancel{"player/training/cancel"};
+inline constexpr PostEndpoint<TrainingRequestTypes::Completes> Completes{"player/training/completes"};
+} // namespace TrainingRequest
+
+namespace TrainingResponse {
+inline constexpr ResponseReader<TrainingResponseTypes::GetList> GetList;
+inline constexpr ResponseReader<TrainingResponseTypes::Orders> Orders;
+inline constexpr ResponseReader<TrainingResponseTypes::Cancel> Cancel;
+inline constexpr ResponseReader<TrainingResponseTypes::Completes> Completes;
+} // namespace TrainingResponse

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DownloadHandler;
+
+/// One HTTP or HTTPS exchange. It never blocks: Send starts it and each IsDone moves it on.
+/// The certificate and host name of an HTTPS peer are always verified. Destroying a request aborts it.
+class WebRequest {
+public:
+    explicit WebRequest(std::string url);
+    ~WebRequest();
+
+    /// Makes the request a POST of these bytes; without this it is a GET.
+    void SetPostBody(std::vector<uint8_t> body);
+    /// A name or value with a line break makes the request fail unsent.
+    void SetRequestHeader(std::string_view name, std::string_view value);
+    /// For the whole exchange. 0, the default, waits for ever.
+    void SetTimeout(int seconds);
+    /// Off by default, because the request's headers would go along to the new address.
+    void FollowRedirects();
+    void SetDownloadHandler(std::shared_ptr<DownloadHandler> handler);
+
+    void Send();
+    bool IsDone();
+
+    /// Empty on success. A status of 400 or more is an error too.
+    const std::string& Error() const;
+    /// No complete answer arrived.
+    bool IsNetworkError() const;
+    int ResponseCode() const;
+    /// The name's case does not matter. Empty when the answer has no such header.
+    std::string GetResponseHeader(const std::string& name) const;
+    /// The body; empty when a download handler took it.
+    const std::vector<uint8_t>& Data() const;
+    std::string Text() const;
+    /// From 0 to 1; 0 until the end when the server announces no length.
+    float DownloadProgress() const;
+
+    /// Trusts the authorities of this PEM file in place of the system's. Lasts until the run is reset.
+    static void SetTrustedAuthorities(std::string path);
+
+private:
+    struct Transfer;
+    std::unique_ptr<Transfer> m_Transfer;
+};

@@ -1,0 +1,62 @@
+#include "engine/core/JobQueue.h"
+
+#include "engine/core/CorvelDefs.h"
+
+#include <latch>
+#include <thread>
+
+namespace {
+
+class JobQueueTest : public testing::Test {
+protected:
+    JobQueueTest() { JobQueue::Create(); }
+
+    static Ref<Job> Queue(std::function<void(int&)> work, int mask = 0) {
+        auto job = MakeRef<Job>();
+        job->SetFunction(std::move(work), MakeRef<int>(0));
+        job->SetJobFlagMask(mask);
+        JobQueue::Enqueue(job);
+        return job;
+    }
+
+    static bool Finishes(const Ref<Job>& job) {
+        for (int waited = 0; waited < 10'000 && !job->IsDone(); ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return job->IsDone();
+    }
+};
+
+TEST_F(JobQueueTest, AThrowingJobEndsInErrorAndTheNextStillRuns) {
+    const auto failing = Queue([](int&) { throw std::runtime_error("disk"); }, 1);
+    const auto next = Queue([](int& result) { result = 7; }, 1);
+    ASSERT_TRUE(Finishes(next));
+    EXPECT_TRUE(failing->IsDone() && failing->IsError());
+    EXPECT_FALSE(next->IsError());
+    EXPECT_EQ(*next->GetObject<int>(), 7);
+}
+
+TEST_F(JobQueueTest, ASharedBitHoldsAJobBackWhileLaterOnesPass) {
+    const auto gate = std::make_shared<std::latch>(1);
+    Queue([gate](int&) { gate->wait(); }, 1);
+    const auto barred = Queue([](int&) {}, 1);
+    EXPECT_TRUE(Finishes(Queue([](int&) {}, 2)));
+    EXPECT_TRUE(barred->IsWait());
+    gate->count_down();
+    EXPECT_TRUE(Finishes(barred));
+}
+
+TEST_F(JobQueueTest, EveryJobRunsOnceAcrossTheLimitAndTheRelease) {
+    std::vector<Ref<Job>> jobs;
+    for (int i = 0; i < 3 * CorvelDefs::JOB_QUEUE_JOB_MAX; ++i) {
+        jobs.push_back(Queue([](int& runs) { ++runs; }, i % 3));
+    }
+    JobQueue::Release();
+    jobs.push_back(Queue([](int& runs) { ++runs; }));
+    for (const Ref<Job>& job : jobs) {
+        ASSERT_TRUE(job->IsDone());
+        ASSERT_EQ(*job->GetObject<int>(), 1);
+    }
+}
+
+} // namespace

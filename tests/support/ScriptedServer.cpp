@@ -1,0 +1,82 @@
+#include "support/ScriptedServer.h"
+
+#include "net/NetworkQueueManager.h"
+
+#include <gtest/gtest.h>
+
+ScriptedServer::ScriptedServer() {
+    NetworkQueueManager::SetAnswerSource(this);
+}
+
+ScriptedServer::~ScriptedServer() {
+    NetworkQueueManager::SetAnswerSource(nullptr);
+}
+
+void ScriptedServer::Answer(const std::string& path, std::string json) {
+    m_Standing[path] = std::move(json);
+}
+
+void ScriptedServer::AnswerOnce(const std::string& path, std::string json) {
+    m_Once[path].push_back(std::move(json));
+}
+
+void ScriptedServer::RefuseOnce(const std::string& path, wire::ResultCode code) {
+    AnswerOnce(path, fmt::format(R"({{"resultCode": {}}})", ToInt(code)));
+}
+
+void ScriptedServer::FailOnce(const std::string& path) {
+    m_Once[path].push_back(std::nullopt);
+}
+
+std::vector<std::string> ScriptedServer::Paths() const {
+    std::vector<std::string> paths;
+    for (const Sent& sent : m_Requests) {
+        paths.push_back(sent.path);
+    }
+    return paths;
+}
+
+int ScriptedServer::CountOf(std::string_view path) const {
+    return static_cast<int>(std::ranges::count(m_Requests, path, &Sent::path));
+}
+
+Value ScriptedServer::Last(std::string_view path) const {
+    for (auto sent = m_Requests.rbegin(); sent != m_Requests.rend(); ++sent) {
+        if (sent->path == path) {
+            return sent->parameters;
+        }
+    }
+    ADD_FAILURE() << "No request to " << path << " among " << testing::PrintToString(Paths());
+    return {};
+}
+
+void ScriptedServer::OnQueued(CorvelwwwParam& param) {
+    Value parameters = Value::Map();
+    for (int i = 0; i < param.GetParameterNum(); ++i) {
+        parameters.Set(param.GetParameter(i).paramName, param.GetParameter(i).value);
+    }
+    m_Requests.push_back({param.GetPath(), std::move(parameters)});
+}
+
+bool ScriptedServer::TryAnswer(CorvelwwwParam& param) {
+    if (m_IsHeld) {
+        return false;
+    }
+    const Reply reply = NextReply(param.GetPath());
+    param.SetResponseJson(reply.value_or(""));
+    param.SetSystemError(reply ? CorvelwwwParam::eSystemError::None : CorvelwwwParam::eSystemError::Unknown);
+    return true;
+}
+
+ScriptedServer::Reply ScriptedServer::NextReply(const std::string& path) {
+    if (std::deque<Reply>& once = m_Once[path]; !once.empty()) {
+        Reply reply = std::move(once.front());
+        once.pop_front();
+        return reply;
+    }
+    if (const auto standing = m_Standing.find(path); standing != m_Standing.end()) {
+        return standing->second;
+    }
+    ADD_FAILURE() << "The game sent " << path << ", which has no scripted answer";
+    return "";
+}

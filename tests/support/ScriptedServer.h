@@ -1,0 +1,58 @@
+#pragma once
+
+#include "net/AnswerSource.h"
+#include "net/ResultCode.h"
+#include "platform/core/Value.h"
+
+#include <deque>
+#include <map>
+
+/// Answers the game's requests for as long as it lives, each two frames after it was queued, as a real server would
+/// answer later. A request to a path with no script fails the test.
+///
+///     server.Answer("player/login", R"({"sessionId": "s1"})");
+///     ...
+///     EXPECT_EQ(server.Last("player/login")["appVersion"], "3.7.0");
+class ScriptedServer final : private AnswerSource {
+public:
+    struct Sent {
+        std::string path;
+        /// A map in the order sent, for a GET too.
+        Value parameters;
+    };
+
+    ScriptedServer();
+    ScriptedServer(const ScriptedServer&) = delete;
+    ~ScriptedServer();
+
+    /// The standing answer of a path. Without "resultCode" it is a success; without "serverTime" the clock stays.
+    void Answer(const std::string& path, std::string json = "{}");
+    // Each of these serves one request, in the order scripted, ahead of the standing answer.
+    void AnswerOnce(const std::string& path, std::string json);
+    void RefuseOnce(const std::string& path, wire::ResultCode code);
+    /// As if the network were down.
+    void FailOnce(const std::string& path);
+
+    /// While held, requests stay under way.
+    void SetHeld(bool isHeld) { m_IsHeld = isHeld; }
+
+    /// Every request queued so far, retries included.
+    const std::vector<Sent>& Requests() const { return m_Requests; }
+    std::vector<std::string> Paths() const;
+    int CountOf(std::string_view path) const;
+    /// The parameters of the latest request to the path. Fails the test when there was none.
+    Value Last(std::string_view path) const;
+
+private:
+    /// Nothing is a transport failure.
+    using Reply = std::optional<std::string>;
+
+    void OnQueued(CorvelwwwParam& param) override;
+    bool TryAnswer(CorvelwwwParam& param) override;
+    Reply NextReply(const std::string& path);
+
+    std::map<std::string, std::string> m_Standing;
+    std::map<std::string, std::deque<Reply>> m_Once;
+    std::vector<Sent> m_Requests;
+    bool m_IsHeld = false;
+};

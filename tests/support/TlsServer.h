@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// An HTTPS server on the loopback interface, with a self-signed certificate made for this one run.
+class TlsServer {
+public:
+    struct Request {
+        std::string method;
+        std::string target;
+        std::map<std::string, std::string> headers;
+        std::string body;
+    };
+    struct Reply {
+        int status = 200;
+        std::map<std::string, std::string> headers = {};
+        std::string body = {};
+    };
+
+    /// `answer` runs on the server's thread. The certificate is made out to `address`.
+    explicit TlsServer(std::function<Reply(const Request&)> answer, const std::string& address = "127.0.0.1");
+    ~TlsServer();
+
+    /// "https://127.0.0.1:port"
+    std::string Origin() const;
+    /// Has web requests accept this server's certificate until the test ends.
+    void Trust() const;
+    std::vector<Request> Received() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_State;
+};
