@@ -1,0 +1,13 @@
+#pragma once
+
+union SDL_Event;
+
+/// Between SDL and InputFeed, for the host.
+namespace SdlInput {
+
+/// Takes any event and ignores those that are no input.
+void Translate(const SDL_Event& event);
+/// Once a frame: starts, moves and stops the system's text input as the game asks.
+void SyncTextEntry();
+
+} // namespace SdlInput

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/ui/events/PointerEventData.h"
+
+/// Turns each frame's touches into calls of the handlers in PointerHandlers.h. It is always there: no scene needs a
+/// component for it.
+namespace EventSystem {
+
+/// How many pixels a finger goes before it drags.
+inline constexpr float DRAG_THRESHOLD = 10;
+
+/// All that takes a touch at the point, topmost first: graphics, and colliders seen by a ColliderRaycaster.
+std::vector<PointerHit> RaycastAll(Vector2 screenPoint);
+
+bool IsEnabled();
+/// Switching it off drops the pointers.
+void SetEnabled(bool enabled);
+/// Forgets the fingers that are down: they send exit, and then nothing until they come down again.
+void DropPointers();
+
+} // namespace EventSystem
