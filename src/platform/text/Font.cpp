@@ -1,0 +1,169 @@
+#include "platform/text/Font.h"
+
+#include <fmt/format.h>
+#include <ft2build.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <unordered_map>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+namespace {
+
+struct FontFile {
+    const char* path;
+    const char* package;
+};
+
+// The medium cut stands in for regular, which is too thin on a small screen.
+constexpr FontFile REGULAR{"/usr/share/fonts/opentype/mplus/Mplus1-Medium.otf", "fonts-mplus"};
+constexpr FontFile BOLD{"/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf", "fonts-mplus"};
+constexpr FontFile REGULAR_FALLBACK{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "fonts-noto-cjk"};
+constexpr FontFile BOLD_FALLBACK{"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "fonts-noto-cjk"};
+
+constexpr float SUBPIXELS = 64; // FreeType counts in 26.6 fixed point.
+constexpr FT_UInt ONE_POINT_PER_PIXEL = 72;
+
+FT_Library Library() {
+    static const FT_Library library = [] {
+        FT_Library made = nullptr;
+        if (FT_Init_FreeType(&made) != 0)
+            throw std::runtime_error("FreeType could not be started.");
+        return made;
+    }();
+    return library;
+}
+
+FT_Face Open(const FontFile& file) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(Library(), file.path, 0, &face) != 0) {
+        throw std::runtime_error(fmt::format("The font {} cannot be read; install {}.", file.path, file.package));
+    }
+    return face;
+}
+
+/// Turns the glyph in the face's slot into a bitmap, thickened by `radius` pixels. Null when that fails.
+FT_Glyph Rasterise(FT_Face face, float radius) {
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0)
+        return nullptr;
+    FT_Stroker stroker = nullptr;
+    if (radius > 0 && FT_Stroker_New(Library(), &stroker) == 0) {
+        FT_Stroker_Set(stroker, std::lround(radius * SUBPIXELS), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
+        FT_Glyph_Stroke(&glyph, stroker, true);
+        FT_Stroker_Done(stroker);
+    }
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
+        return glyph;
+    FT_Done_Glyph(glyph);
+    return nullptr;
+}
+
+/// Adds `source` to `pixels`, which has the frame of `frame`.
+void Stamp(const FT_BitmapGlyphRec& source, const GlyphBitmap& frame, std::vector<uint8_t>& pixels) {
+    pixels.resize(static_cast<size_t>(frame.width) * frame.height);
+    for (int row = 0; row < static_cast<int>(source.bitmap.rows); ++row) {
+        const int y = frame.top - source.top + row;
+        for (int column = 0; column < static_cast<int>(source.bitmap.width); ++column) {
+            const int x = source.left - frame.left + column;
+            if (x < 0 || y < 0 || x >= frame.width || y >= frame.height)
+                continue;
+            uint8_t& pixel = pixels[y * frame.width + x];
+            pixel =
+                static_cast<uint8_t>(std::min(255, pixel + source.bitmap.buffer[row * source.bitmap.pitch + column]));
+        }
+    }
+}
+
+} // namespace
+
+struct Font::Faces {
+    struct Character {
+        FT_Face face;
+        FT_UInt index;
+        float advance;
+    };
+
+    ~Faces() {
+        FT_Done_Face(main);
+        if (fallback)
+            FT_Done_Face(fallback);
+    }
+
+    const Character& Find(char32_t code) {
+        if (const auto known = characters.find(code); known != characters.end())
+            return known->second;
+        FT_Face face = main;
+        FT_UInt index = FT_Get_Char_Index(face, code);
+        if (index == 0) {
+            // Opened on first need: it is large, and most screens never reach it.
+            if (!fallback)
+                fallback = Open(fallbackFile);
+            face = fallback;
+            index = FT_Get_Char_Index(face, code);
+        }
+        FT_Fixed units = 0;
+        FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &units);
+        return characters[code] = {face, index, static_cast<float>(units) / face->units_per_EM};
+    }
+
+    FT_Face main = nullptr;
+    FT_Face fallback = nullptr;
+    FontFile fallbackFile{};
+    std::unordered_map<char32_t, Character> characters;
+};
+
+Font::Font(bool bold) : m_Faces(std::make_unique<Faces>()) {
+    m_Faces->main = Open(bold ? BOLD : REGULAR);
+    m_Faces->fallbackFile = bold ? BOLD_FALLBACK : REGULAR_FALLBACK;
+}
+
+Font::~Font() = default;
+
+Font& Font::Get(bool bold) {
+    if (bold) {
+        static Font heavy(true);
+        return heavy;
+    }
+    static Font regular(false);
+    return regular;
+}
+
+float Font::Advance(char32_t code) {
+    return m_Faces->Find(code).advance;
+}
+
+GlyphBitmap Font::Render(char32_t code, float pixelSize, float outlinePixels) {
+    const auto& character = m_Faces->Find(code);
+    FT_Set_Char_Size(character.face, 0, std::lround(pixelSize * SUBPIXELS), ONE_POINT_PER_PIXEL, ONE_POINT_PER_PIXEL);
+    // Light hinting sharpens horizontal strokes and leaves widths alone.
+    if (FT_Load_Glyph(character.face, character.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+
+    using OwnedGlyph = std::unique_ptr<FT_GlyphRec, void (*)(FT_Glyph)>;
+    const OwnedGlyph fill(Rasterise(character.face, 0), FT_Done_Glyph);
+    const OwnedGlyph stroke(outlinePixels > 0 ? Rasterise(character.face, outlinePixels) : nullptr, FT_Done_Glyph);
+    if (!fill)
+        return {};
+    const auto& inner = *reinterpret_cast<FT_BitmapGlyph>(fill.get());
+    const auto& outer = stroke ? *reinterpret_cast<FT_BitmapGlyph>(stroke.get()) : inner;
+    if (inner.bitmap.width == 0 || inner.bitmap.rows == 0)
+        return {};
+
+    GlyphBitmap bitmap;
+    bitmap.width = static_cast<int>(outer.bitmap.width);
+    bitmap.height = static_cast<int>(outer.bitmap.rows);
+    bitmap.left = outer.left;
+    bitmap.top = outer.top;
+    Stamp(inner, bitmap, bitmap.fill);
+    if (outlinePixels > 0) {
+        bitmap.outline = bitmap.fill;
+        Stamp(outer, bitmap, bitmap.outline);
+    }
+    return bitmap;
+}

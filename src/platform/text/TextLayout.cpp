@@ -1,0 +1,192 @@
+#include "platform/text/TextLayout.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/text/Font.h"
+
+namespace {
+
+/// From a line's top to its baseline, as a share of its height: centres the square of a kanji in the line.
+constexpr float BASELINE = 0.804f;
+/// A box that was fitted to its text must still hold it after rounding.
+constexpr float TOLERANCE = 0.01f;
+constexpr float TAB_EMS = 2;
+
+bool IsBlank(char32_t code) {
+    return code == U' ' || code == U'\u3000' || code == U'\t';
+}
+
+bool IsInvisible(char32_t code) {
+    return code < U' ' || code == U'\u200B' || code == U'\uFEFF' || (code >= U'\uFE00' && code <= U'\uFE0F');
+}
+
+float AdvanceOf(const StyledCharacter& character, float letterSpacing) {
+    if (character.code == U'\t')
+        return TAB_EMS * character.size;
+    if (character.hidden || IsInvisible(character.code))
+        return 0;
+    return Font::Get(character.bold).Advance(character.code) * character.size + letterSpacing;
+}
+
+/// For each character, whether a line may end after it. Markup takes no part in the rules.
+std::vector<char> FindBreaks(const std::vector<StyledCharacter>& characters) {
+    [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+    std::vector<utf32_t> codes;
+    for (const auto& character : characters) {
+        if (!character.hidden)
+            codes.push_back(character.code);
+    }
+    std::vector<char> rules(codes.size());
+    if (!codes.empty())
+        set_linebreaks_utf32(codes.data(), codes.size(), "ja", rules.data());
+
+    std::vector<char> breaks(characters.size());
+    for (size_t i = 0, shown = 0; i < characters.size(); ++i) {
+        if (!characters[i].hidden)
+            breaks[i] = rules[shown++] != LINEBREAK_NOBREAK;
+    }
+    return breaks;
+}
+
+} // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vector2 box) {
+    StyledCharacter plain;
+    plain.size = style.size;
+    plain.bold = style.bold;
+    plain.italic = style.italic;
+    const auto source = ParseText(text, plain, style.rich);
+    const auto breaks = style.wrap ? FindBreaks(source) : std::vector<char>(source.size());
+
+    Arrange(source, breaks, style, 1, box);
+    for (float size = style.size; m_Overflows && style.minSize > 0 && size > style.minSize;) {
+        size = std::max(size - 1, style.minSize);
+        Arrange(source, breaks, style, size / style.size, box);
+    }
+    if (style.truncate)
+        Truncate(box.y);
+    Place(style.align, box);
+}
+
+void TextLayout::Arrange(const std::vector<StyledCharacter>& source, const std::vector<char>& breaks,
+                         const TextStyle& style, float scale, Vector2 box) {
+    m_Characters.assign(source.size(), {});
+    for (size_t i = 0; i < source.size(); ++i) {
+        auto& character = m_Characters[i];
+        static_cast<StyledCharacter&>(character) = source[i];
+        character.size *= scale;
+        character.advance = AdvanceOf(character, style.letterSpacing * scale);
+        character.hidden |= IsInvisible(character.code);
+    }
+    BreakLines(breaks, style.wrap ? box.x + TOLERANCE : std::numeric_limits<float>::infinity());
+    StackLines(style, style.size * scale);
+    m_Overflows = m_Size.x > box.x + TOLERANCE || m_Size.y > box.y + TOLERANCE;
+}
+
+void TextLayout::BreakLines(const std::vector<char>& breaks, float width) {
+    m_Lines.clear();
+    const int count = static_cast<int>(m_Characters.size());
+    int begin = 0;
+    int lastBreak = 0;
+    float x = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto& character = m_Characters[i];
+        const bool feed = character.code == U'\n';
+        // Blanks may hang over the edge, and a line holds at least one character.
+        const bool full = x > 0 && character.advance > 0 && x + character.advance > width && !IsBlank(character.code);
+        if (!feed && !full) {
+            x += character.advance;
+            if (breaks[i])
+                lastBreak = i + 1;
+            continue;
+        }
+        const int end = feed ? i + 1 : lastBreak > begin ? lastBreak : i;
+        AddLine(begin, end, full);
+        begin = end;
+        i = end - 1;
+        x = 0;
+    }
+    AddLine(begin, count, false);
+}
+
+void TextLayout::AddLine(int begin, int end, bool wrapped) {
+    int inked = end;
+    while (wrapped && inked > begin && (IsBlank(m_Characters[inked - 1].code) || m_Characters[inked - 1].hidden))
+        --inked;
+    TextLine line{.begin = begin, .end = end};
+    for (int i = begin; i < inked; ++i)
+        line.width += m_Characters[i].advance;
+    m_Lines.push_back(line);
+}
+
+void TextLayout::StackLines(const TextStyle& style, float emptySize) {
+    m_Size = {};
+    float depth = 0;
+    for (auto& line : m_Lines) {
+        float size = 0;
+        for (int i = line.begin; i < line.end; ++i) {
+            if (!m_Characters[i].hidden)
+                size = std::max(size, m_Characters[i].size);
+        }
+        if (size == 0)
+            size = line.end > line.begin ? m_Characters[line.end - 1].size : emptySize;
+        line.height = size * LINE_HEIGHT;
+        line.top = -depth;
+        m_Size = {std::max(m_Size.x, line.width), depth + line.height};
+        depth += line.height * style.lineSpacing;
+    }
+}
+
+void TextLayout::Truncate(float height) {
+    while (m_Lines.size() > 1 && m_Size.y > height + TOLERANCE) {
+        m_Lines.pop_back();
+        m_Size.y = m_Lines.back().height - m_Lines.back().top;
+    }
+    for (size_t i = m_Lines.back().end; i < m_Characters.size(); ++i)
+        m_Characters[i].hidden = true;
+}
+
+void TextLayout::Place(Alignment align, Vector2 box) {
+    const Vector2 share = SpareShare(align);
+    for (int index = 0; auto& line : m_Lines) {
+        line.left = (box.x - line.width) * share.x;
+        line.top -= (box.y - m_Size.y) * share.y;
+        Vector2 pen{line.left, line.top - line.height * BASELINE};
+        for (int i = line.begin; i < line.end; ++i) {
+            m_Characters[i].pen = pen;
+            m_Characters[i].line = index;
+            pen.x += m_Characters[i].advance;
+        }
+        ++index;
+    }
+}
+
+Rect TextLayout::Caret(int index) const {
+    if (m_Lines.empty())
+        return {};
+    index = std::max(index, 0);
+    const auto found = std::ranges::find_if(m_Lines, [&](const TextLine& line) { return index < line.end; });
+    const TextLine& line = found != m_Lines.end() ? *found : m_Lines.back();
+    float x = line.left;
+    for (int i = line.begin; i < std::min(index, line.end); ++i)
+        x += m_Characters[i].advance;
+    return {x, line.top - line.height, 0, line.height};
+}
+
+int TextLayout::IndexAt(Vector2 point) const {
+    if (m_Lines.empty())
+        return 0;
+    const auto found =
+        std::ranges::find_if(m_Lines, [&](const TextLine& line) { return point.y >= line.top - line.height; });
+    const TextLine& line = found != m_Lines.end() ? *found : m_Lines.back();
+    // The caret after a line's last character would stand on the next line.
+    const int last = &line == &m_Lines.back() ? line.end : line.end - 1;
+    for (int i = line.begin; i < last; ++i) {
+        if (point.x < m_Characters[i].pen.x + m_Characters[i].advance / 2)
+            return i;
+    }
+    return last;
+}

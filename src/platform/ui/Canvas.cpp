@@ -1,0 +1,216 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/render/Camera.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/ui/CanvasBatcher.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ShortFields.h"
+
+ENUM(CanvasMode, Overlay, Camera, World);
+SHORT_FIELDS(Canvas, m_Mode, m_Camera, m_PlaneDistance, m_Order, m_OverrideOrder);
+SHORT_FIELDS(CanvasScaler, m_Reference, m_Match);
+
+namespace {
+
+constexpr float SMALLEST_SCALE = 1.0f / 16;
+constexpr float LARGEST_WORLD_SCALE = 8;
+
+PerRun<std::vector<Handle<Canvas>>> s_Enabled;
+
+void FitAll() {
+    // By index: fitting reaches components, and they may enable canvases.
+    for (int i = 0; i < Count(*s_Enabled); ++i) {
+        if (Canvas* canvas = (*s_Enabled)[i].Get(); canvas && canvas->IsRoot()) {
+            canvas->FitToScreen();
+        }
+    }
+}
+
+float ViewHeightAt(const Camera& camera, float distance) {
+    return 2 * (camera.IsOrthographic() ? camera.OrthographicSize()
+                                        : distance * std::tan(camera.FieldOfView() * DEG_TO_RAD / 2));
+}
+
+void Place(Node& node, Vector2 size, Vector3 position, Quaternion rotation, float scale) {
+    constexpr Vector2 CENTRE{0.5f, 0.5f};
+    node.SetAnchors(CENTRE, CENTRE);
+    node.SetPivot(CENTRE);
+    node.SetSizeDelta(size);
+    if (const Node* parent = node.ParentOrNull()) {
+        position = parent->InverseTransformPoint(position);
+        rotation = parent->Rotation().Inverse() * rotation;
+        const float above = parent->WorldScale().y;
+        scale = above == 0 ? 0 : scale / above;
+    }
+    node.SetLocalPosition(position);
+    node.SetLocalRotation(rotation);
+    node.SetLocalScale(Vector3::One() * scale);
+}
+
+} // namespace
+
+EVERY_FRAME(Input) {
+    FitAll();
+}
+
+EVERY_FRAME(Layout) {
+    FitAll();
+    Layout::Flush();
+}
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
+std::vector<Handle<Canvas>> Canvas::Roots() {
+    std::vector<Handle<Canvas>> roots = *s_Enabled;
+    std::erase_if(roots, [](const Handle<Canvas>& canvas) { return !canvas || !canvas->IsRoot(); });
+    return roots;
+}
+
+Canvas* Canvas::ParentCanvas() const {
+    const Node* parent = GetNode()->ParentOrNull();
+    return parent ? parent->GetComponentInParent<Canvas>(Inactive::Include).Get() : nullptr;
+}
+
+Canvas* Canvas::RootCanvas() const {
+    const Canvas* parent = ParentCanvas();
+    return parent ? parent->RootCanvas() : const_cast<Canvas*>(this);
+}
+
+CanvasMode Canvas::Mode() const {
+    const Canvas& root = *RootCanvas();
+    return root.m_Mode == CanvasMode::Camera && !root.m_Camera ? CanvasMode::Overlay : root.m_Mode;
+}
+
+void Canvas::SetMode(CanvasMode mode) {
+    m_Mode = mode;
+    FitToScreen();
+}
+
+void Canvas::SetCamera(const Handle<Camera>& camera) {
+    m_Camera = camera;
+    FitToScreen();
+}
+
+Handle<Camera> Canvas::EventCamera() const {
+    if (Mode() == CanvasMode::Overlay) {
+        return {};
+    }
+    return GetCamera() ? GetCamera() : Camera::Main();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+    m_PlaneDistance = distance;
+    FitToScreen();
+}
+
+int Canvas::SortingOrder() const {
+    const Canvas* parent = m_OverrideOrder ? nullptr : ParentCanvas();
+    return parent ? parent->SortingOrder() : m_Order;
+}
+
+float Canvas::ScaleFactor() const {
+    const auto scaler = RootCanvas()->GetComponent<CanvasScaler>();
+    if (!scaler || !scaler->IsEnabled() || Mode() == CanvasMode::World) {
+        return 1;
+    }
+    // The whole target counts, not the camera's viewport.
+    if (Mode() == CanvasMode::Camera && GetCamera()->TargetTexture()) {
+        const auto& target = *GetCamera()->TargetTexture();
+        return scaler->ScaleFor(Vector2(target.Width(), target.Height()));
+    }
+    return scaler->ScaleFor(Screen::Size());
+}
+
+Rect Canvas::PixelRect() const {
+    return Mode() == CanvasMode::Camera ? GetCamera()->PixelRect() : Rect::FromCorners({}, Screen::Size());
+}
+
+void Canvas::FitToScreen() {
+    if (Canvas* root = RootCanvas(); root != this) {
+        root->FitToScreen();
+        return;
+    }
+    const Rect pixels = PixelRect();
+    if (m_Mode == CanvasMode::World || pixels.width <= 0 || pixels.height <= 0) {
+        return;
+    }
+    const float factor = ScaleFactor();
+    const Vector2 size = pixels.Size() / factor;
+    if (Mode() == CanvasMode::Overlay) {
+        Place(*GetNode(), size, Vector3(pixels.Center()), {}, factor);
+        return;
+    }
+    const Node& eye = *m_Camera->GetNode();
+    Place(*GetNode(), size, eye.Position() + eye.Forward() * m_PlaneDistance, eye.Rotation(),
+          ViewHeightAt(*m_Camera, m_PlaneDistance) / size.y);
+}
+
+int64_t Canvas::WrittenVertexCount() const {
+    return m_Batcher ? m_Batcher->WrittenVertexCount() : 0;
+}
+
+void Canvas::OnEnable() {
+    s_Enabled->push_back(this);
+    SetDrawn(true);
+    FitToScreen();
+}
+
+void Canvas::OnDisable() {
+    std::erase(*s_Enabled, Handle<Canvas>(this));
+    SetDrawn(false);
+    m_Batcher.reset();
+}
+
+void Canvas::Collect(DrawList& list) {
+    if (!IsRoot()) {
+        return;
+    }
+    const CanvasMode mode = Mode();
+    const Camera* camera = list.GetCamera();
+    const bool inWorld = mode == CanvasMode::World;
+    if (inWorld ? !camera || !list.Sees(GetNode()->Layer()) : camera != EventCamera().Get()) {
+        return;
+    }
+    if (!m_Batcher) {
+        m_Batcher = std::make_unique<CanvasBatcher>(*this);
+    }
+    m_Batcher->Draw(list, {.pixelScale = inWorld ? PixelsPerUnitIn(*camera) : ScaleFactor(),
+                           .screen = inWorld ? std::nullopt : std::optional(GetNode()->LocalRect())});
+}
+
+float Canvas::PixelsPerUnitIn(const Camera& camera) const {
+    const Node& eye = *camera.GetNode();
+    const float viewHeight = ViewHeightAt(camera, Dot(GetNode()->Position() - eye.Position(), eye.Forward()));
+    const float exact = viewHeight > 0 ? std::abs(GetNode()->WorldScale().y) * camera.PixelHeight() / viewHeight : 1;
+    // In half octaves, so that a zooming camera does not have every character drawn anew in each frame.
+    return std::exp2(std::ceil(2 * std::log2(Clamp(exact, SMALLEST_SCALE, LARGEST_WORLD_SCALE))) / 2);
+}
+
+void CanvasScaler::SetReferenceResolution(Vector2 size) {
+    m_Reference = size;
+    Refit();
+}
+
+void CanvasScaler::SetMatch(std::optional<float> match) {
+    m_Match = match;
+    Refit();
+}
+
+float CanvasScaler::ScaleFor(Vector2 screen) const {
+    if (m_Reference.x <= 0 || m_Reference.y <= 0) {
+        return 1;
+    }
+    const float byWidth = screen.x / m_Reference.x;
+    const float byHeight = screen.y / m_Reference.y;
+    const float scale =
+        m_Match ? std::pow(byWidth, 1 - *m_Match) * std::pow(byHeight, *m_Match) : std::min(byWidth, byHeight);
+    return std::max(scale, SMALLEST_SCALE);
+}
+
+void CanvasScaler::Refit() {
+    if (const auto canvas = GetComponent<Canvas>()) {
+        canvas->FitToScreen();
+    }
+}

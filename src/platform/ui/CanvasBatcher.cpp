@@ -1,0 +1,265 @@
+#include "platform/ui/CanvasBatcher.h"
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasParts.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectUtility.h"
+
+namespace {
+
+/// Less than this changes no 8-bit pixel.
+constexpr float FAINTEST = 0.5f / 255;
+/// A batch takes no more items past this size, which bounds the cost of changing one.
+constexpr size_t BATCH_VERTICES = 1024;
+/// How many batches an item may pass, without overlapping them, to join one of its kind.
+constexpr int LOOK_BACK = 16;
+
+uint64_t s_LastStamp = 0;
+
+/// The scale, within its canvas, at which a text is rasterised: in steps, so that a zoom needs only a few sizes.
+float RasterZoom(const Matrix4& toCanvas) {
+    constexpr float STEP = 0.25f;
+    constexpr float SLACK = 0.11f;
+    const float zoom = toCanvas.Column(1).XYZ().Length();
+    return Clamp(std::ceil((zoom - SLACK) / STEP) * STEP, 0.5f, 4);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
+
+} // namespace
+
+void CanvasBatcher::Draw(DrawList& list, const View& view) {
+    const bool placeAll = view != m_View || !m_HierarchyVersion;
+    m_View = view;
+    m_WorldToCanvas = m_Root.GetNode()->WorldToLocal();
+    if (m_HierarchyVersion != Node::HierarchyVersion()) {
+        m_HierarchyVersion = Node::HierarchyVersion();
+        m_Scopes.clear();
+        m_Entries.clear();
+        Flatten(*m_Root.GetNode(), -1);
+    }
+    if (placeAll) {
+        for (const Entry& entry : m_Entries) {
+            entry.graphic->m_Placement.isStale = true;
+        }
+    }
+    ResolveScopes();
+
+    m_Items.swap(m_LastItems);
+    m_Items.clear();
+    for (const Entry& entry : m_Entries) {
+        World::Guard(entry.graphic, [&] { ListItem(entry); });
+    }
+    if (m_Items != m_LastItems) {
+        Deal();
+    }
+    for (int i = 0; i < m_BatchCount; ++i) {
+        Submit(list, m_Batches[i]);
+    }
+}
+
+void CanvasBatcher::Flatten(Node& node, int scope) {
+    const CanvasParts parts(node);
+    if (parts.hidden) {
+        return;
+    }
+    if (parts.canvas) {
+        scope = OpenScope({.parent = scope, .canvas = parts.canvas});
+    }
+    if (parts.group) {
+        scope = OpenScope({.parent = scope, .group = parts.group});
+    }
+    if (parts.graphic) {
+        m_Entries.push_back({parts.graphic, scope, parts.mask});
+    }
+    const bool clips = parts.mask || parts.rectMask;
+    const int inner =
+        clips ? OpenScope({.parent = scope, .clipper = &node, .isStencil = parts.mask != nullptr}) : scope;
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (node.Child(i)->IsActiveSelf()) {
+            Flatten(*node.Child(i), inner);
+        }
+    }
+    if (parts.mask) {
+        m_Entries.push_back({parts.graphic, scope, parts.mask, true});
+    }
+}
+
+int CanvasBatcher::OpenScope(const Scope& scope) {
+    m_Scopes.push_back(scope);
+    return Count(m_Scopes) - 1;
+}
+
+void CanvasBatcher::ResolveScopes() {
+    const Scope outermost;
+    for (Scope& scope : m_Scopes) {
+        const Scope& above = scope.parent < 0 ? outermost : m_Scopes[scope.parent];
+        scope.alpha = scope.group ? above.alpha * Clamp01(scope.group->Alpha()) : above.alpha;
+        scope.order = above.order;
+        scope.stencilDepth = above.stencilDepth + (scope.isStencil ? 1 : 0);
+        scope.clip = above.clip;
+        if (scope.canvas && (scope.parent < 0 || scope.canvas->OverrideSorting())) {
+            scope.order = scope.canvas->SortingOrder();
+            scope.stencilDepth = 0;
+            scope.clip.reset();
+        }
+        if (scope.clipper) {
+            const Rect box =
+                RectUtility::BoxAround(scope.clipper->LocalRect(), m_WorldToCanvas * scope.clipper->LocalToWorld());
+            scope.clip = above.clip ? above.clip->Intersection(box) : box;
+        }
+    }
+}
+
+void CanvasBatcher::ListItem(const Entry& entry) {
+    const Scope& scope = m_Scopes[entry.scope];
+    Graphic& graphic = *entry.graphic;
+    // A material of its own may draw without colour, or only into the stencil.
+    const bool isClear = scope.alpha * graphic.GetColor().a < FAINTEST;
+    if (scope.alpha < FAINTEST || (isClear && !entry.mask && !graphic.GetMaterial())) {
+        return;
+    }
+    if (graphic.m_Placement.isStale || graphic.NeedsNewMesh()) {
+        Place(graphic);
+    }
+    const Rect& bounds = graphic.m_Placement.bounds;
+    if (bounds.width <= 0 || bounds.height <= 0 || (m_View.screen && !bounds.Overlaps(*m_View.screen))) {
+        return;
+    }
+    if (scope.clip && (scope.clip->width <= 0 || scope.clip->height <= 0 || !bounds.Overlaps(*scope.clip))) {
+        return;
+    }
+    Role role = Role::Draw;
+    if (entry.mask) {
+        role = entry.endsMask                          ? Role::EndMask
+               : entry.mask->ShowGraphic() && !isClear ? Role::BeginShownMask
+                                                       : Role::BeginHiddenMask;
+    }
+    m_Items.push_back(
+        {{&graphic, graphic.m_Placement.stamp, scope.alpha},
+         {graphic.MainTexture(), graphic.GetMaterial().Get(), scope.order, scope.stencilDepth, role, scope.clip}});
+}
+
+void CanvasBatcher::Place(Graphic& graphic) {
+    Matrix4 toCanvas = m_WorldToCanvas * graphic.GetNode()->LocalToWorld();
+    float pixelScale = 1;
+    if (graphic.IsPixelExact()) {
+        pixelScale = m_View.pixelScale * RasterZoom(toCanvas);
+        for (int axis = 0; m_View.screen && axis < 2; ++axis) {
+            const float edge = m_View.screen->Min()[axis];
+            float& place = toCanvas.At(axis, 3);
+            place = edge + std::round((place - edge) * m_View.pixelScale) / m_View.pixelScale;
+        }
+    }
+    graphic.GetMesh(pixelScale);
+    graphic.m_Placement = {.toCanvas = toCanvas,
+                           .bounds = RectUtility::BoxAround(graphic.m_MeshBounds, toCanvas),
+                           .stamp = ++s_LastStamp,
+                           .isStale = false};
+}
+
+void CanvasBatcher::Deal() {
+    m_BatchCount = 0;
+    for (const Item& item : m_Items) {
+        const Graphic& graphic = *item.member.graphic;
+        const Rect& whole = graphic.m_Placement.bounds;
+        Batch& batch = BatchFor(item.key, item.key.clip ? whole.Intersection(*item.key.clip) : whole);
+        batch.members.push_back(item.member);
+        batch.vertexCount += graphic.m_Mesh.vertices.size();
+    }
+    for (int i = 0; i < m_BatchCount; ++i) {
+        Write(m_Batches[i]);
+    }
+}
+
+CanvasBatcher::Batch& CanvasBatcher::BatchFor(const Key& key, const Rect& bounds) {
+    for (int i = m_BatchCount - 1; i >= std::max(m_BatchCount - LOOK_BACK, 0); --i) {
+        Batch& batch = m_Batches[i];
+        if (batch.key == key && batch.vertexCount < BATCH_VERTICES) {
+            batch.bounds = Union(batch.bounds, bounds);
+            return batch;
+        }
+        if (batch.key.order == key.order && batch.bounds.Overlaps(bounds)) {
+            break;
+        }
+    }
+    if (m_BatchCount == Count(m_Batches)) {
+        m_Batches.emplace_back().mesh = MakeRef<Mesh>();
+    }
+    Batch& batch = m_Batches[m_BatchCount++];
+    batch.key = key;
+    batch.bounds = bounds;
+    batch.vertexCount = 0;
+    batch.members.clear();
+    return batch;
+}
+
+void CanvasBatcher::Write(Batch& batch) {
+    // What only marks the stencil must do so however faint its graphic is.
+    const bool isBlank = batch.key.role == Role::BeginHiddenMask || batch.key.role == Role::EndMask;
+    if (batch.members == batch.written && isBlank == batch.isWrittenBlank) {
+        return;
+    }
+    batch.written = batch.members;
+    batch.isWrittenBlank = isBlank;
+    m_WrittenVertexCount += static_cast<int64_t>(batch.vertexCount);
+
+    batch.mesh->Clear();
+    auto& positions = batch.mesh->EditPositions();
+    auto& colors = batch.mesh->EditColors();
+    auto& uvs = batch.mesh->EditUVs();
+    auto& shares = batch.mesh->EditSecondUVs();
+    auto& indices = batch.mesh->EditIndices();
+    for (const auto& [graphic, stamp, alpha] : batch.members) {
+        const int first = Count(positions);
+        for (const int index : graphic->m_Mesh.indices) {
+            indices.push_back(first + index);
+        }
+        const Rect rect = graphic->GetNode()->LocalRect();
+        for (const UIVertex& vertex : graphic->m_Mesh.vertices) {
+            positions.push_back(graphic->m_Placement.toCanvas.TransformPoint(Vector3(vertex.position)));
+            colors.push_back(isBlank ? Color::White() : vertex.color.WithAlpha(vertex.color.a * alpha));
+            uvs.push_back(vertex.uv);
+            if (batch.key.material) {
+                shares.emplace_back((vertex.position.x - rect.x) / rect.width,
+                                    (vertex.position.y - rect.y) / rect.height);
+            }
+        }
+    }
+}
+
+void CanvasBatcher::Submit(DrawList& list, const Batch& batch) const {
+    const Key& key = batch.key;
+    DrawCall call;
+    call.mesh = batch.mesh.Get();
+    call.material = key.material ? key.material : Material::Default().Get();
+    call.mainTexture = key.texture;
+    call.transform = m_Root.GetNode()->LocalToWorld();
+    call.sortingOrder = key.order;
+    call.queue = RenderQueue::TRANSPARENT;
+    call.sortPoint = call.transform.Translation();
+    call.clip = key.clip;
+    call.colorWrite = key.role == Role::Draw || key.role == Role::BeginShownMask;
+    call.alphaClip = key.role != Role::Draw;
+
+    const auto depth = static_cast<uint8_t>(key.stencilDepth);
+    const auto inside = static_cast<uint8_t>(depth + 1);
+    if (key.role == Role::EndMask) {
+        call.stencil = {.compare = CompareFunc::Equal, .reference = inside, .onPass = StencilOp::DecrementSaturate};
+    } else if (key.role != Role::Draw && depth == 0) {
+        call.stencil = {.compare = CompareFunc::Always, .reference = inside, .onPass = StencilOp::Replace};
+    } else if (depth > 0) {
+        call.stencil = {.compare = CompareFunc::Equal,
+                        .reference = depth,
+                        .onPass = key.role == Role::Draw ? StencilOp::Keep : StencilOp::IncrementSaturate};
+    }
+    list.Add(call);
+}

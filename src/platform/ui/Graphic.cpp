@@ -1,0 +1,56 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/render/Material.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/MeshEffect.h"
+#include "platform/ui/ShortFields.h"
+
+SHORT_FIELDS(Graphic, m_Color, m_Material, m_Raycast);
+
+Handle<Canvas> Graphic::GetCanvas() const {
+    return GetComponentInParent<Canvas>(Inactive::Include);
+}
+
+const UIMesh& Graphic::GetMesh(float pixelScale) {
+    // An inactive graphic is not told when its rectangle changes.
+    if (!NeedsNewMesh() && pixelScale == m_PixelScale && IsActiveAndEnabled()) {
+        return m_Mesh;
+    }
+    m_IsMeshDirty = false;
+    m_MeshColor = m_Color;
+    m_PixelScale = pixelScale;
+    m_Placement.isStale = true;
+    m_Mesh.Clear();
+    PopulateMesh(m_Mesh);
+    ApplyEffects();
+    m_MeshBounds = m_Mesh.GetBounds();
+    return m_Mesh;
+}
+
+void Graphic::OnEnable() {
+    SetMeshDirty();
+    Layout::MarkDirty(GetNode());
+}
+
+void Graphic::OnDisable() {
+    Layout::MarkDirty(GetNode());
+}
+
+void Graphic::OnRectChanged() {
+    SetMeshDirty();
+}
+
+void Graphic::PopulateMesh(UIMesh& mesh) {
+    mesh.AddQuad(GetNode()->LocalRect(), m_Color, {0, 0, 1, 1});
+}
+
+void Graphic::ApplyEffects() {
+    auto effects = GetNode()->GetComponents<MeshEffect>();
+    std::ranges::stable_sort(effects, {}, [](const auto& effect) { return effect->GetStage(); });
+    for (const auto& effect : effects) {
+        if (effect->IsEnabled()) {
+            effect->ModifyMesh(m_Mesh);
+        }
+    }
+}

@@ -1,0 +1,108 @@
+#include "platform/ui/Layout.h"
+
+#include "platform/ui/ContentFitter.h"
+#include "platform/ui/LayoutGroup.h"
+
+namespace Layout {
+namespace {
+
+/// A layout can unsettle one that is nested in it further down; more rounds than this mean that two are at odds.
+constexpr int MOST_ROUNDS = 8;
+
+struct Queue {
+    std::vector<Handle<Node>> waiting;
+    const Node* running = nullptr;
+};
+PerRun<Queue> s_Queue;
+
+template <class T>
+T* EnabledOn(const Node* node) {
+    T* component = node ? node->GetComponent<T>().Get() : nullptr;
+    return component && component->IsEnabled() ? component : nullptr;
+}
+
+enum class Reach { Groups, Everything };
+
+void Apply(Node& node, Axis axis, Reach reach) {
+    if (auto* fitter = EnabledOn<ContentFitter>(&node)) {
+        fitter->Fit(axis);
+    }
+    auto* group = EnabledOn<LayoutGroup>(&node);
+    if (group) {
+        group->Arrange(axis);
+    }
+    for (int i = 0; (group || reach == Reach::Everything) && i < node.ChildCount(); ++i) {
+        if (node.Child(i)->IsActiveSelf()) {
+            Apply(*node.Child(i), axis, reach);
+        }
+    }
+}
+
+void Run(Node& node, Reach reach) {
+    const Node* outer = std::exchange(s_Queue->running, &node);
+    Apply(node, Axis::Horizontal, reach);
+    Apply(node, Axis::Vertical, reach);
+    s_Queue->running = outer;
+}
+
+/// The best answer so far to one of the three questions.
+struct Answer {
+    void Offer(float offered, int offeredPriority) {
+        if (offered >= 0 && std::pair(offeredPriority, offered) > std::pair(priority, value)) {
+            priority = offeredPriority;
+            value = offered;
+        }
+    }
+
+    int priority = INT32_MIN;
+    float value = 0;
+};
+
+} // namespace
+
+void Rebuild(const Handle<Node>& node) {
+    Run(*node, Reach::Everything);
+}
+
+void Flush() {
+    for (int round = 0; round < MOST_ROUNDS && !s_Queue->waiting.empty(); ++round) {
+        for (const Handle<Node>& node : std::exchange(s_Queue->waiting, {})) {
+            if (node && node->IsActiveInHierarchy()) {
+                Run(*node, Reach::Groups);
+            }
+        }
+    }
+}
+
+void MarkDirty(Node* node) {
+    if (!node || !node->IsActiveInHierarchy()) {
+        return;
+    }
+    Node* top = node;
+    while (EnabledOn<LayoutGroup>(top->ParentOrNull())) {
+        top = top->ParentOrNull();
+    }
+    if (top == node && !EnabledOn<LayoutGroup>(node) && !EnabledOn<ContentFitter>(node)) {
+        return;
+    }
+    if (top != s_Queue->running && !Contains(s_Queue->waiting, top)) {
+        s_Queue->waiting.emplace_back(top);
+    }
+}
+
+LayoutSize Measure(const Node& node, Axis axis) {
+    Answer min, preferred, flexible;
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        auto* source = dynamic_cast<LayoutSource*>(node.ComponentAt(i));
+        if (!source || !node.ComponentAt(i)->IsEnabled()) {
+            continue;
+        }
+        const LayoutSize size = source->Measure(axis);
+        min.Offer(size.min, source->LayoutPriority());
+        preferred.Offer(size.preferred, source->LayoutPriority());
+        flexible.Offer(size.flexible, source->LayoutPriority());
+    }
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
+}
+
+} // namespace Layout

@@ -1,0 +1,129 @@
+#include "platform/ui/Text.h"
+
+#include "platform/render/Texture.h"
+#include "platform/text/GlyphAtlas.h"
+#include "platform/ui/MeshEffect.h"
+#include "platform/ui/ShortFields.h"
+
+ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+SHORT_FIELDS(Text, m_Text, m_Size, m_MinSize, m_Bold, m_Italic, m_Align, m_LineSpacing, m_LetterSpacing, m_Wrap,
+             m_Truncate, m_Rich);
+
+namespace {
+
+constexpr float ITALIC_SLANT = 0.2f;
+constexpr int MOST_ATTEMPTS = 3;
+
+} // namespace
+
+Text::Text() {
+    SetRaycastTarget(false);
+}
+
+void Text::SetText(std::string_view text) {
+    if (m_Text == text)
+        return;
+    m_Text = text;
+    Invalidate();
+}
+
+float Text::PreferredWidth() {
+    if (!m_PreferredWidth) {
+        const TextStyle style{.size = static_cast<float>(m_Size),
+                              .bold = m_Bold,
+                              .rich = m_Rich,
+                              .letterSpacing = m_LetterSpacing,
+                              .wrap = false};
+        m_PreferredWidth = TextLayout(m_Text, style, {}).Size().x;
+    }
+    return *m_PreferredWidth;
+}
+
+float Text::PreferredHeight() {
+    const float width = GetNode()->LocalRect().width;
+    if (!m_PreferredSizeAtWidth || m_PreferredSizeAtWidth->x != width) {
+        TextStyle style = Style();
+        style.truncate = false;
+        style.minSize = 0;
+        m_PreferredSizeAtWidth = Vector2{width, TextLayout(m_Text, style, {width, 0}).Size().y};
+    }
+    return m_PreferredSizeAtWidth->y;
+}
+
+const TextLayout& Text::GetLayout() {
+    const Rect rect = GetNode()->LocalRect();
+    const Vector2 box{rect.width, rect.height};
+    if (m_LayoutBox != box) {
+        m_Layout = TextLayout(m_Text, Style(), box);
+        m_LayoutBox = box;
+    }
+    return m_Layout;
+}
+
+LayoutSize Text::Measure(Axis axis) {
+    return {.preferred = axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight()};
+}
+
+void Text::OnDisable() {
+    Super::OnDisable();
+    m_Atlas = {};
+}
+
+void Text::Invalidate() {
+    m_LayoutBox.reset();
+    m_PreferredWidth.reset();
+    m_PreferredSizeAtWidth.reset();
+    SetMeshDirty();
+    Layout::MarkDirty(GetNode());
+}
+
+TextStyle Text::Style() const {
+    return {.size = static_cast<float>(m_Size),
+            .bold = m_Bold,
+            .italic = m_Italic,
+            .rich = m_Rich,
+            .lineSpacing = m_LineSpacing,
+            .letterSpacing = m_LetterSpacing,
+            .align = m_Align,
+            .wrap = m_Wrap,
+            .truncate = m_Truncate,
+            .minSize = static_cast<float>(m_MinSize)};
+}
+
+bool Text::IsMeshStale() const {
+    return m_Atlas != GlyphAtlas::Get().GetTexture();
+}
+
+void Text::PopulateMesh(UIMesh& mesh) {
+    const auto outline = GetNode()->GetComponent<Outline>();
+    const float outlineWidth = outline && outline->IsEnabled() ? outline->Width() : 0;
+    const Rect rect = GetNode()->LocalRect();
+    // An atlas that fills up halfway through is replaced, and the text begins again in the new one.
+    for (int attempt = 0; attempt < MOST_ATTEMPTS && (attempt == 0 || IsMeshStale()); ++attempt) {
+        m_Atlas = GlyphAtlas::Get().GetTexture();
+        mesh.Clear();
+        for (const auto& character : GetLayout().Characters())
+            AddCharacter(mesh, character, {rect.x, rect.Max().y}, outlineWidth);
+    }
+}
+
+void Text::AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 origin, float outline) const {
+    const float scale = PixelScale();
+    Glyph glyph;
+    if (!character.hidden)
+        glyph = GlyphAtlas::Get().Find(character.code, character.bold, character.size * scale, outline * scale);
+    const Vector2 exact = (origin + character.pen) * scale;
+    const Vector2 pen{std::round(exact.x), std::round(exact.y)};
+
+    Color color = character.color.value_or(GetColor());
+    if (character.color)
+        color.a *= GetColor().a;
+    mesh.AddQuad({(pen.x + glyph.box.x) / scale, (pen.y + glyph.box.y) / scale, glyph.box.width / scale,
+                  glyph.box.height / scale},
+                 color, glyph.uv);
+    for (auto& vertex : std::span(mesh.vertices).last(4)) {
+        vertex.outlineShift = glyph.outlineShift;
+        if (character.italic)
+            vertex.position.x += (vertex.position.y - pen.y / scale) * ITALIC_SLANT;
+    }
+}

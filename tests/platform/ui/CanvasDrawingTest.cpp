@@ -1,0 +1,199 @@
+#include "platform/render/Graphics.h"
+#include "platform/render/Sprite.h"
+#include "platform/text/GlyphAtlas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/MeshEffect.h"
+#include "platform/ui/Text.h"
+#include "support/Interface.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+
+class CanvasDrawing : public testing::Test {
+protected:
+    CanvasDrawing() {
+        Screen::SetSize(200, 100);
+        canvas = MakeCanvas();
+        root = canvas->GetNode();
+        MakeBox(root, {0, 0, 200, 100}, Color::Black());
+    }
+
+    static char Letter(const Color& color) {
+        return "KBGCRMYW"[(color.r > 0.7f) * 4 + (color.g > 0.7f) * 2 + (color.b > 0.7f)];
+    }
+
+    /// The colours at x = 10, 30, ... 190 of one row of the screen, by their first letters; K is black.
+    static std::string Row(int y = 50) {
+        const auto screen = Graphics::Screenshot();
+        std::string letters;
+        for (int x = 10; x < 200; x += 20) {
+            letters += Letter(screen->GetPixel(x, y));
+        }
+        return letters;
+    }
+
+    static int CountPixels(char letter) {
+        const auto screen = Graphics::Screenshot();
+        int count = 0;
+        for (int i = 0; i < screen->Width() * screen->Height(); ++i) {
+            count += Letter(screen->GetPixel(i % screen->Width(), i / screen->Width())) == letter;
+        }
+        return count;
+    }
+
+    /// One pixel for each colour, side by side.
+    static Ref<Sprite> Strip(const std::vector<Color>& colors, Vector4 border = {}, float unitsPerPixel = 1) {
+        const auto texture = MakeRef<Texture>(Count(colors), 1);
+        texture->SetFilterMode(FilterMode::Point);
+        for (int x = 0; x < Count(colors); ++x) {
+            texture->SetPixel(x, 0, colors[x]);
+        }
+        return MakeRef<Sprite>(texture, Rect{0, 0, static_cast<float>(colors.size()), 1}, Vector2(),
+                               100 / unitsPerPixel, border);
+    }
+
+    Handle<Canvas> canvas;
+    Handle<Node> root;
+};
+
+TEST_F(CanvasDrawing, KeepsTheOrderOfOverlappingGraphicsThroughEveryChange) {
+    const auto red = MakeBox(root, {0, 0, 80, 100}, RED);
+    const auto green = MakeBox(root, {40, 0, 80, 100});
+    green->SetSprite(Strip({GREEN}));
+    const auto blue = MakeBox(root, {140, 0, 60, 100}, BLUE);
+    EXPECT_EQ(Row(), "RRGGGGKBBB");
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+
+    blue->GetNode()->SetOffsets({100, 0}, {160, 100});
+    EXPECT_EQ(Row(), "RRGGGBBBKK");
+    red->GetNode()->SetAsLastSibling();
+    EXPECT_EQ(Row(), "RRRRGBBBKK");
+
+    const auto nested = green->GetNode()->AddComponent<Canvas>();
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(1);
+    EXPECT_EQ(Row(), "RRGGGGBBKK");
+    nested->SetEnabled(false);
+    blue->DestroyComponentNow();
+    EXPECT_EQ(Row(), "RRRRKKKKKK");
+}
+
+TEST_F(CanvasDrawing, GroupsFadeAndWhatCannotBeSeenIsNotDrawn) {
+    const auto outer = MakeRect(root, {0, 0, 200, 100})->AddComponent<CanvasGroup>();
+    const auto box = MakeBox(outer->GetNode(), {0, 0, 200, 100});
+    box->SetSprite(Strip({Color::White()}));
+    box->GetNode()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    MakeBox(root, {300, 0, 50, 50})->SetSprite(Strip({RED}));
+    MakeBox(root, {0, 0, 50, 50}, Color::Clear())->SetSprite(Strip({RED}));
+    outer->SetAlpha(0.5f);
+    EXPECT_NEAR(Graphics::Screenshot()->GetPixel(20, 20).g, 0.25f, 0.01f);
+
+    outer->SetAlpha(0);
+    EXPECT_EQ(Row(), "KKKKKKKKKK");
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+}
+
+TEST_F(CanvasDrawing, MasksNestAndLeaveNothingBehind) {
+    const Handle<Node> window = MakeRect(root, {20, 0, 160, 100});
+    window->AddComponent<RectMask>();
+    const auto outer = MakeBox(window, {-20, 0, 200, 100});
+    outer->SetSprite(Strip({BLUE, BLUE, Color::Clear(), BLUE, BLUE}));
+    const auto outerMask = outer->GetNode()->AddComponent<Mask>();
+    const auto inner = MakeBox(outer->GetNode(), {60, 0, 80, 100}, Color::Clear());
+    inner->GetNode()->AddComponent<Mask>();
+    MakeBox(inner->GetNode(), {-60, 0, 200, 100}, RED);
+    MakeBox(outer->GetNode(), {0, 0, 200, 20}, GREEN);
+    EXPECT_EQ(Row(), "KBBRKKRBBK");
+    EXPECT_EQ(Row(10), "KGGGKKGGGK");
+
+    outerMask->SetShowGraphic(false);
+    EXPECT_EQ(Row(), "KKKRKKRKKK");
+
+    const auto later = MakeBox(root, {0, 0, 200, 100});
+    later->SetSprite(Strip({Color::Clear()}));
+    later->GetNode()->AddComponent<Mask>();
+    MakeBox(later->GetNode(), {0, 0, 200, 100}, GREEN);
+    EXPECT_EQ(Row(), "KKKRKKRKKK");
+}
+
+TEST_F(CanvasDrawing, ImagesSliceAndFill) {
+    const auto image = MakeBox(root, {0, 0, 200, 100});
+    image->SetSprite(Strip({RED, GREEN, BLUE}, {1, 0, 1, 0}, 20));
+    EXPECT_EQ(Row(), "RGGGGGGGGB");
+    image->SetFillAmount(0.3f);
+    EXPECT_EQ(Row(), "RGGKKKKKKK");
+    image->SetFillMethod(FillMethod::Left);
+    EXPECT_EQ(Row(), "KKKKKKKGGB");
+
+    image->SetSprite({});
+    image->SetFillMethod(FillMethod::Clockwise);
+    image->SetFillAmount(0.75f);
+    EXPECT_EQ(Row(80), "KKKKKWWWWW");
+    EXPECT_EQ(Row(20), "WWWWWWWWWW");
+}
+
+TEST_F(CanvasDrawing, TextHasItsColoursAndOutlineAndOutlivesAFullAtlas) {
+    const auto text = MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>();
+    text->SetFontSize(60);
+    text->SetText("■<color=red>■</color>");
+    const int ink = CountPixels('W');
+    EXPECT_GT(ink, 1000);
+    EXPECT_EQ(CountPixels('R'), ink);
+
+    text->GetNode()->AddComponent<Outline>()->SetColor(BLUE);
+    EXPECT_GT(CountPixels('B'), 300);
+    const int outlined = CountPixels('W');
+    EXPECT_NEAR(outlined, ink, ink / 20);
+
+    const auto atlas = GlyphAtlas::Get().GetTexture();
+    for (char32_t code = U'一'; GlyphAtlas::Get().GetTexture() == atlas; ++code) {
+        GlyphAtlas::Get().Find(code, false, 256, 0);
+    }
+    EXPECT_EQ(CountPixels('W'), outlined);
+}
+
+TEST_F(CanvasDrawing, TextIsAsSharpInAScaledCanvasAndBetweenPixels) {
+    const auto text = MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>();
+    text->SetText("田園");
+    text->SetFontSize(30);
+    const int sharp = CountPixels('W');
+
+    root->AddComponent<CanvasScaler>()->SetReferenceResolution({200 / 1.5f, 100 / 1.5f});
+    text->GetNode()->SetOffsets({0.3f, 0.3f}, {120, 60});
+    text->SetFontSize(20);
+    EXPECT_EQ(CountPixels('W'), sharp);
+}
+
+TEST_F(CanvasDrawing, TextGivesEffectsSixVerticesForEveryCharacter) {
+    const auto text = MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>();
+    text->SetText("あ \n<b>い");
+    const auto stream = text->GetMesh().Stream();
+    ASSERT_EQ(stream.size(), 7u * 6);
+    const Vector2 diagonal = stream[6 * 6 + 3].position - stream[6 * 6].position;
+    EXPECT_TRUE(diagonal.x > 10 && diagonal.y < -10);
+}
+
+TEST_F(CanvasDrawing, OneChangeRewritesFewOfManyElements) {
+    std::vector<Handle<Image>> boxes;
+    for (int i = 0; i < 2000; ++i) {
+        boxes.push_back(MakeBox(root, {i % 100 * 2.0f, i / 100 * 2.0f, 2, 2}));
+    }
+    const auto written = [&] {
+        const int64_t before = canvas->WrittenVertexCount();
+        RunFrames();
+        Graphics::DrawFrame();
+        return canvas->WrittenVertexCount() - before;
+    };
+    EXPECT_GE(written(), 8000);
+    Node::Create("Elsewhere");
+    EXPECT_EQ(written(), 0);
+    boxes[700]->SetColor(RED);
+    EXPECT_LE(written(), 1024);
+    boxes[700]->GetNode()->SetActive(false);
+    EXPECT_LE(written(), 1024);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectUtility.h"
+#include "support/Interface.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+std::string HitsAt(Vector2 point) {
+    std::vector<std::string> names;
+    for (const GraphicHit& hit : GraphicRaycaster::RaycastAll(point)) {
+        names.push_back(hit.node->Name());
+    }
+    return Strings::Join(names, " ");
+}
+
+TEST(Canvas, FillsTheScreenOrItsCameraInEveryMode) {
+    const auto canvas = MakeCanvas();
+    const Handle<Node> root = canvas->GetNode();
+    const auto scaler = root->AddComponent<CanvasScaler>();
+    const auto box = MakeBox(root, {100, 50, 200, 100});
+    Screen::SetSize(2668, 2000);
+    RunFrames();
+    EXPECT_TRUE(IsNear(root->Size(), {1334, 1000}));
+
+    const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->GetNode()->SetPosition({3, 4, -5});
+    camera->GetNode()->SetEulerAngles({10, 30, 0});
+    canvas->SetMode(CanvasMode::Camera);
+    for (const auto& [eye, orthographic] : {std::pair(Handle<Camera>(), false), {camera, false}, {camera, true}}) {
+        camera->SetOrthographic(orthographic);
+        canvas->SetCamera(eye);
+        const Rect place = RectUtility::ScreenRect(box->GetNode());
+        EXPECT_TRUE(IsNear(place.Min(), {200, 100}, 0.1f));
+        EXPECT_TRUE(IsNear(place.Size(), {400, 200}, 0.1f));
+        EXPECT_EQ(HitsAt({205, 105}), "Box");
+        EXPECT_EQ(HitsAt({195, 105}), "");
+    }
+
+    // Letterboxed to 16:9, with the reference size widened to match.
+    camera->SetViewport({0, 0.125f, 1, 0.75f});
+    scaler->SetReferenceResolution(Vector2(1334, 750) / 0.75f);
+    scaler->SetMatch(1);
+    EXPECT_TRUE(IsNear(root->Size(), {1334, 750}, 0.1f));
+}
+
+TEST(Canvas, RaycastGivesTheTopmostFirst) {
+    const Rect place{0, 0, 100, 100};
+    const auto high = MakeCanvas(5);
+    MakeBox(high->GetNode(), place, Color::Clear(), "High");
+    const Handle<Node> root = MakeCanvas()->GetNode();
+    const Handle<Node> raised = MakeBox(root, place, Color::White(), "Raised")->GetNode();
+    const Handle<Node> parent = MakeBox(root, place, Color::White(), "Parent")->GetNode();
+    MakeBox(parent, place, Color::White(), "Child");
+    EXPECT_EQ(HitsAt({50, 50}), "High Child Parent Raised");
+
+    const auto nested = raised->AddComponent<Canvas>();
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(9);
+    EXPECT_EQ(HitsAt({50, 50}), "High Child Parent");
+    raised->AddComponent<GraphicRaycaster>();
+    EXPECT_EQ(HitsAt({50, 50}), "Raised High Child Parent");
+
+    high->SetCamera(Node::Create("Camera")->AddComponent<Camera>());
+    high->SetMode(CanvasMode::Camera);
+    EXPECT_EQ(HitsAt({50, 50}), "Raised Child Parent High");
+}
+
+TEST(Canvas, TouchesPassWhatIsMaskedOrSwitchedOff) {
+    const std::function<void(Node & parent, Image & box)> ways[] = {
+        [](Node& parent, Image&) { parent.AddComponent<RectMask>(); },
+        [](Node& parent, Image&) { parent.AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+        [](Node& parent, Image&) { parent.SetLocalScale({}); },
+        [](Node& parent, Image&) { parent.Parent()->GetComponent<GraphicRaycaster>()->SetEnabled(false); },
+        [](Node& parent, Image&) { parent.Parent()->GetComponent<Canvas>()->SetEnabled(false); },
+        [](Node&, Image& box) { box.SetRaycastTarget(false); },
+        [](Node&, Image& box) { box.SetEnabled(false); },
+    };
+    for (int i = 0; const auto& way : ways) {
+        const auto parent = MakeRect(MakeCanvas()->GetNode(), {0, 0, 50, 50});
+        const auto box = MakeBox(parent, {0, 0, 100, 100});
+        ASSERT_EQ(HitsAt({75, 75}), "Box");
+        way(*parent, *box);
+        EXPECT_EQ(HitsAt({75, 75}), "") << i++;
+    }
+}
+
+} // namespace
