@@ -1,0 +1,75 @@
+#include "data/save/OfflineSaveData.h"
+
+#include "goals/OfferData.h"
+#include "platform/crypto/Cipher.h"
+#include "platform/crypto/SecureRandom.h"
+#include "platform/device/Device.h"
+#include "platform/device/KeyStore.h"
+
+FIELDS(OfflineSaveData::SaveData, UserData_, UserCharaDatas, UserAdvData_, m_SubOffers, m_UserNamedDatas);
+
+OfflineSaveData* OfflineSaveData::Inst() {
+    static PerRun<OfflineSaveData> s_Inst;
+    return &*s_Inst;
+}
+
+std::optional<Bytes> OfflineSaveData::getKey() {
+    const KeyStore store = Device::Keys();
+    std::optional<Bytes> key = store.Load();
+    // A key of another length opens nothing, and keeping it would stop every later save.
+    if (!key || key->size() == Cipher::AES_256_KEY_BYTES)
+        return key;
+    key = SecureRandom::NewBytes(Cipher::AES_256_KEY_BYTES);
+    return store.Save(*key) ? key : std::nullopt;
+}
+
+std::optional<Bytes> OfflineSaveData::EncryptAesCore(ByteView plain, ByteView key, ByteView iv) {
+    return Cipher::EncryptAes(plain, key, iv);
+}
+
+std::optional<Bytes> OfflineSaveData::DecryptAesCore(ByteView cipher, ByteView key, ByteView iv) {
+    return Cipher::DecryptAes(cipher, key, iv);
+}
+
+Value OfflineSaveData::PackRecord() const {
+    return ToValue(*m_SaveData);
+}
+
+Status OfflineSaveData::UnpackRecord(const Value& packed) {
+    const Ref<SaveData> record = MakeRef<SaveData>();
+    if (Status status = FromValue(packed, *record); !status)
+        return status;
+
+    // The game cannot start on a nil in these places.
+    if (!record->UserData_)
+        record->UserData_ = MakeRef<UserData>();
+    if (!record->UserAdvData_)
+        record->UserAdvData_ = MakeRef<UserAdvData>();
+    std::erase_if(record->UserCharaDatas,
+                  [](const Ref<UserCharacterData>& owned) { return !owned || !owned->Param(); });
+    m_SaveData = record;
+    return {};
+}
+
+Result<Bytes> OfflineSaveData::Seal(ByteView plain) const {
+    const std::optional<Bytes> key = getKey();
+    Bytes file = SecureRandom::NewBytes(EncryptPasswordCount);
+    const std::optional<Bytes> cipher = key ? EncryptAesCore(plain, *key, file) : std::nullopt;
+    if (!cipher)
+        return Failure{"the key store is not available"};
+    file.insert(file.end(), cipher->begin(), cipher->end());
+    return file;
+}
+
+Result<Bytes> OfflineSaveData::Unseal(ByteView file) const {
+    if (file.size() < EncryptPasswordCount)
+        return Failure{"it is cut short"};
+    const std::optional<Bytes> key = getKey();
+    if (!key)
+        return Failure{"the key store is not available"};
+    std::optional<Bytes> plain =
+        DecryptAesCore(file.subspan(EncryptPasswordCount), *key, file.first(EncryptPasswordCount));
+    if (!plain)
+        return Failure{"it is damaged, or was written by another installation"};
+    return std::move(*plain);
+}

@@ -1,0 +1,90 @@
+#include "data/save/SaveStore.h"
+
+#include "platform/core/MessagePack.h"
+#include "platform/crypto/Digest.h"
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
+
+namespace {
+
+// The cipher does not notice damage, and sixteen garbled bytes can still unpack. So a digest follows the record, where
+// readers that do not know it ignore it. A file without one is taken if nothing else follows the record.
+
+Bytes PackWithDigest(const Value& record) {
+    Bytes plain = MessagePack::Write(record);
+    const Bytes digest = Digest::Sha256(plain);
+    plain.insert(plain.end(), digest.begin(), digest.end());
+    return plain;
+}
+
+Result<Value> UnpackChecked(ByteView plain) {
+    size_t size = 0;
+    Result<Value> record = MessagePack::Parse(plain, &size);
+    if (!record)
+        return record;
+
+    const ByteView trailer = plain.subspan(size);
+    const bool isBare = std::ranges::all_of(trailer, [](uint8_t byte) { return byte == 0; });
+    if (!record->IsMap() || !(isBare || std::ranges::equal(trailer, Digest::Sha256(plain.first(size)))))
+        return Failure{"its contents are damaged"};
+    return record;
+}
+
+} // namespace
+
+std::string SaveStore::SaveFile() const {
+    return Device::DataFolder() + "/" + FilePrefix + m_FileName;
+}
+
+bool SaveStore::Save() {
+    const Result<Bytes> file = Seal(PackWithDigest(PackRecord()));
+    if (!file) {
+        Log::Warning("{} was not saved: {}", SaveFile(), file.Error());
+        return false;
+    }
+    BackUp();
+    if (Files::Write(SaveFile(), *file, Files::Access::OwnerOnly))
+        return true;
+    Log::Warning("{} was not saved: the disk is full or the folder cannot be written", SaveFile());
+    return false;
+}
+
+void SaveStore::BackUp() const {
+    const std::optional<Bytes> current = Files::Read(SaveFile());
+    if (!current || !Open(*current))
+        return;
+    if (!Files::Write(SaveFileBak(), *current, Files::Access::OwnerOnly))
+        Log::Warning("{} was not renewed", SaveFileBak());
+}
+
+bool SaveStore::Load(const std::string& path) {
+    if (!Files::Exists(path))
+        return false;
+    return TryLoad(path) || (path != SaveFileBak() && TryLoad(SaveFileBak())) || OnUnreadable(path);
+}
+
+bool SaveStore::TryLoad(const std::string& path) {
+    const std::optional<Bytes> file = Files::Read(path);
+    const Result<Value> packed = file ? Open(*file) : Failure{"it is missing or cannot be read"};
+    const Status loaded = packed ? UnpackRecord(*packed) : Failure{packed.Error()};
+    if (!loaded)
+        Log::Warning("{} was not loaded: {}", path, loaded.Error());
+    return static_cast<bool>(loaded);
+}
+
+Result<Value> SaveStore::Open(ByteView file) const {
+    const Result<Bytes> plain = Unseal(file);
+    if (!plain)
+        return Failure{plain.Error()};
+    return UnpackChecked(*plain);
+}
+
+void SaveStore::DeleteAllSaveData() const {
+    DeleteSaveData(SaveFile());
+    DeleteSaveData(SaveFileBak());
+}
+
+void SaveStore::DeleteSaveData(const std::string& path) {
+    if (!Files::Remove(path))
+        Log::Warning("{} cannot be deleted", path);
+}

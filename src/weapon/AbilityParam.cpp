@@ -1,0 +1,3 @@
+#include "weapon/AbilityParam.h"
+
+FIELDS(AbilityParam, AbilityBoardID_, EquipItemIDs_);

@@ -1,0 +1,32 @@
+#include "data/save/SystemFileWriteManager.h"
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+TEST(BackgroundWriter, WritesInOrderPastAFailureAndThenLeaves) {
+    const CapturedLog log;
+    const std::string path = Device::DataFolder() + "/cache";
+    SystemFileWriteManager::GetManager()->EntryFileWrite(path, {1});
+    SystemFileWriteManager::GetManager()->EntryFileWrite(path + "/under-a-file", {2});
+    SystemFileWriteManager::GetManager()->EntryFileWrite(path, {3});
+
+    constexpr int MILLISECONDS_TO_WAIT = 30'000;
+    ASSERT_TRUE(RunUntil([] { return usleep(1000), !SystemFileWriteManager::Inst(); }, MILLISECONDS_TO_WAIT));
+    EXPECT_EQ(Files::Read(path), Bytes{3});
+    EXPECT_TRUE(log.Has("under-a-file"));
+    EXPECT_EQ(World::NodeCount(), 0);
+}
+
+TEST(BackgroundWriter, FinishesItsQueueAtQuit) {
+    const std::string path = Device::DataFolder() + "/cache";
+    SystemFileWriteManager::GetManager()->EntryFileWrite(path + "1", {1});
+    SystemFileWriteManager::GetManager()->EntryFileWrite(path + "2", {});
+    RunFrames();
+    World::Quit();
+    EXPECT_EQ(Files::Read(path + "1"), Bytes{1});
+    EXPECT_EQ(Files::Read(path + "2"), Bytes());
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+#include "data/save/AccessSaveData.h"
+#include "data/save/LocalSaveData.h"
+#include "data/save/OfflineSaveData.h"
+#include "goals/OfferData.h"
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
+#include "platform/device/KeyStore.h"
+#include "support/Hex.h"
+#include "support/TestDevice.h"
+#include "support/WorldTest.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+namespace {
+
+/// Without a sync, for the tests that write thousands of damaged files.
+void Plant(const std::string& path, ByteView contents) {
+    std::ofstream(path, std::ios::binary) << Strings::AsText(contents);
+}
+
+/// Gives each save one number to tell its records apart.
+int& Mark(AccessSaveData& save) {
+    return save.ConfirmedVer();
+}
+int& Mark(LocalSaveData& save) {
+    return save.SelectedPartyIndex();
+}
+int& Mark(OfflineSaveData& save) {
+    return save.GetUserData()->Lv();
+}
+
+template <class Save>
+class EverySave : public testing::Test {
+protected:
+    static bool Store(int mark) {
+        Save save;
+        Mark(save) = mark;
+        return save.Save();
+    }
+
+    /// The mark that a new start finds; -1 when it finds none.
+    static int Stored() {
+        Save save;
+        return save.Load() ? Mark(save) : -1;
+    }
+
+    const std::string main = Save().SaveFile();
+    const CapturedLog warnings;
+};
+
+using Saves = testing::Types<AccessSaveData, LocalSaveData, OfflineSaveData>;
+TYPED_TEST_SUITE(EverySave, Saves);
+
+TYPED_TEST(EverySave, AnyCutOrFlippedBitLeavesTheLastOrThePreviousRecord) {
+    ASSERT_TRUE(this->Store(1) && this->Store(2));
+    ASSERT_EQ(this->Stored(), 2);
+    const Bytes good = *Files::Read(this->main);
+    for (size_t place = 0; place < good.size(); ++place) {
+        Plant(this->main, ByteView(good).first(place));
+        ASSERT_EQ(this->Stored(), 1) << "cut at " << place;
+
+        Bytes flipped = good;
+        flipped[place] ^= 1 << place % 8;
+        Plant(this->main, flipped);
+        // Only the random bytes of a header may change unnoticed.
+        const int found = this->Stored();
+        ASSERT_TRUE(found == 1 || (found == 2 && place < 4)) << "flipped at " << place;
+    }
+}
+
+TYPED_TEST(EverySave, ABrokenFileNeverReplacesTheBackup) {
+    ASSERT_TRUE(this->Store(1) && this->Store(2));
+    Plant(this->main, Hex("0102"));
+    ASSERT_TRUE(this->Store(3));
+    EXPECT_EQ(this->Stored(), 3);
+    Plant(this->main, Hex("0102"));
+    EXPECT_EQ(this->Stored(), 1);
+}
+
+TYPED_TEST(EverySave, AFullDiskIsReportedAndLosesNothing) {
+    ASSERT_TRUE(this->Store(1));
+    bool saved = true;
+    {
+        const FullDisk disk(40);
+        saved = this->Store(2);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(this->warnings.Has(this->main + " was not saved"));
+    EXPECT_EQ(this->Stored(), 1);
+}
+
+TYPED_TEST(EverySave, AKillWhileSavingLosesNoFinishedSave) {
+    ASSERT_TRUE(this->Store(0));
+    int last = 0;
+    for (int round = 0; round < 20; ++round) {
+        int finished[2];
+        ASSERT_EQ(pipe(finished), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int mark = last + 1; this->Store(mark) && write(finished[1], &mark, sizeof mark) > 0;)
+                ++mark;
+            _exit(1);
+        }
+        close(finished[1]);
+        usleep(round * 731);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(finished[0], &last, sizeof last) > 0) {
+        }
+        close(finished[0]);
+
+        const int found = this->Stored();
+        ASSERT_TRUE(found == last || found == last + 1) << found << " after " << last;
+        last = found;
+    }
+}
+
+// The three fixtures are hand-written MessagePack, enciphered with the openssl command.
+
+TEST(AccessSave, LoadsAFileFromAnotherTool) {
+    AccessSaveData save;
+    Plant(save.SaveFile(),
+          Hex("f313123483bec0c2c4c6c8caccced0d2d4d6d8dadc4000000024ca612bae6ca959ce7e2d8073fb59626410ce0bb167d6"
+              "611339f33a2ea384506361c42b722c8e5e03abdf70d0fc3e0c97ef1028b554093bb0e0617ad2adb216"));
+    ASSERT_TRUE(save.Load());
+    EXPECT_EQ(save.ConfirmedVer(), 7);
+    EXPECT_EQ(save.UUID(), "uuid-1");
+    EXPECT_EQ(save.AccessToken(), "token");
+    EXPECT_EQ(save.MyCode(), "");
+}
+
+TEST(LocalSave, LoadsAndRepairsAFileFromAnotherTool) {
+    LocalSaveData save;
+    Plant(save.SaveFile(),
+          Hex("f321123483bec0c2c4c6c8caccced0d2d4d6d8dadc9000000090da3dd0306879cd0f28d09aa943029e150377637f60da"
+              "9587c591ae0521378f068cf2c643b0c43ab3ac69209b7804a2a4d330bf86d63cb5582b7b109d8063267364a8f0f5ac6d"
+              "6bf3a1dc173d3c8c601581512bd6741cc59dcaca270ccbaf8b19948d650ccc182b0c63d5337198840e09f7c96c7616da"
+              "b4f98d79cebde05709bdc01283d7d792f126b3bac9ef4b1500"));
+    ASSERT_TRUE(save.Load());
+    EXPECT_EQ(save.BgmVolume(), 0.25f);
+    EXPECT_EQ(save.SeVolume(), 1);
+    // Stored as 0, without the flag that says the player chose it.
+    EXPECT_EQ(save.MovieVolume(), 1);
+    // Stored as the two levels 9 and -1.
+    EXPECT_EQ(save.GetBattleSpeedScale(LocalSaveData::eBattleSpeedLv::PL), 2.5f);
+    EXPECT_EQ(save.GetBattleSpeedScale(LocalSaveData::eBattleSpeedLv::EN), 1);
+    EXPECT_EQ(save.GetBattleSpeedLv(LocalSaveData::eBattleSpeedLv::UniqueSkill), 0);
+    // Stored as the one word 4.
+    EXPECT_TRUE(save.UIFilterParams().at(0).HasFlag(0, 2));
+    EXPECT_EQ(save.UIFilterParams().at(0).m_BitFlgs.at(11), UIFilterParam::SHOW_ALL);
+    EXPECT_FALSE(save.IsOccurredEventType(1));
+}
+
+TEST(OfflineSave, LoadsAFileFromAnotherTool) {
+    ASSERT_TRUE(Device::Keys().Save(Bytes(32, 7)));
+    OfflineSaveData save;
+    Plant(save.SaveFile(),
+          Hex("000102030405060708090a0b0c0d0e0f6fa5b0bc5d56828df0b59b6086d311cac2c83f16c605819d45dc99f7878ea64d"
+              "779fb4fb89b2f365562200945ef097c6ca6e5cbf64e82b7cd341f5d71bf1d70c2076e9b8c6c51077e97fa335e3a008b8"
+              "32ad02e04503eb3c607974ca28cbd62083854ec8eaddb65fb416a867b36bd7c4ea46ee8bac62e5d71417d5b010c8646d"
+              "4ce225bb9644cef2f081b6379718fc7210a8accf675e8af8b506875fa760279b"));
+    ASSERT_TRUE(save.Load());
+    EXPECT_EQ(save.GetUserData()->Name(), "つどい");
+    EXPECT_EQ(save.GetUserData()->Gold(), (int64_t{1} << 53) + 1);
+    EXPECT_EQ(save.UserCharaDatas().at(0)->Param()->CharaID(), 10);
+    EXPECT_TRUE(save.GetUserAdvData()->IsOccurredAdv(3));
+    EXPECT_EQ(save.UserNamedDatas().At(eCharaNamedType::Named_0002)->FriendShip(), 4);
+    EXPECT_FALSE(save.SubOffers());
+}
+
+TEST(AccessSave, FilesOfAnotherVersionAreDeletedUnlessTheBackupIsCurrent) {
+    AccessSaveData save;
+    save.SetUUID("mine");
+    ASSERT_TRUE(save.Save() && save.Save());
+    const auto age = [](const std::string& path) {
+        Bytes file = *Files::Read(path);
+        file[1] = 18;
+        Plant(path, file);
+    };
+
+    age(save.SaveFile());
+    AccessSaveData fromBackup;
+    EXPECT_TRUE(fromBackup.Load());
+    EXPECT_EQ(fromBackup.UUID(), "mine");
+    EXPECT_FALSE(fromBackup.SaveDataAutoDelete());
+
+    age(save.SaveFileBak());
+    AccessSaveData fresh;
+    EXPECT_TRUE(fresh.Load());
+    EXPECT_EQ(fresh.UUID(), "");
+    EXPECT_TRUE(fresh.SaveDataAutoDelete());
+    EXPECT_FALSE(Files::Exists(save.SaveFile()) || Files::Exists(save.SaveFileBak()));
+}
+
+TEST(AccessSave, TakesItsKeyFromTheConfigFile) {
+    ASSERT_TRUE(AccessSaveData().Save());
+    TestDevice::Configure(R"({"save.credentialsKey": "0123456789abcdef0123456789abcdef"})");
+    EXPECT_FALSE(AccessSaveData().Load());
+    EXPECT_TRUE(AccessSaveData().Save() && AccessSaveData().Load());
+}
+
+TEST(OfflineSave, KeepsNestedRecords) {
+    const DateTime login = DateTime::UnixEpoch() + TimeSpan::FromSeconds(1'700'000'000);
+    OfflineSaveData save;
+    save.GetUserData()->SetLastLoginAt(login);
+    save.GetUserData()->Stamina().SetValue(150, false);
+    CharacterParam& param = *save.UserCharaDatas().emplace_back(MakeRef<UserCharacterData>())->Param();
+    param.UniqueSkillLearnDatas().push_back(MakeRef<SkillLearnData>(9, 2, 5, 40, -1, true));
+    param.SetIsRegistAbnormals({false, true});
+    save.SetSubOffers(OfflineSaveData::SubOfferList{nullptr, MakeRef<SubOffer>()});
+    save.SubOffers()->at(1)->m_Datas.emplace_back(MakeRef<OfferData>())->m_Rewards = {{ePresentType::Gold, -1, 30}};
+    ASSERT_TRUE(save.Save());
+
+    OfflineSaveData loaded;
+    ASSERT_TRUE(loaded.Load());
+    EXPECT_EQ(loaded.GetUserData()->LastLoginAt(), login);
+    EXPECT_EQ(loaded.GetUserData()->Stamina().GetValue(), 150);
+    EXPECT_EQ(ToValue(loaded.UserCharaDatas()), ToValue(save.UserCharaDatas()));
+    EXPECT_EQ(ToValue(loaded.SubOffers()), ToValue(save.SubOffers()));
+}
+
+TEST(OfflineSave, AKeyThatCannotBeReadIsNotReplaced) {
+    ASSERT_TRUE(OfflineSaveData().Save());
+    const std::string key = Device::DataFolder() + "/key";
+    ASSERT_TRUE(Files::Move(key, key + ".away") && Files::CreateFolder(key));
+    EXPECT_FALSE(OfflineSaveData().Save());
+
+    ASSERT_TRUE(Files::RemoveFolder(key) && Files::Move(key + ".away", key));
+    EXPECT_TRUE(OfflineSaveData().Load());
+}
+
+TEST(LocalSave, TurningTheSpeedUpOnAlwaysHasAnEffect) {
+    using enum LocalSaveData::eBattleSpeedLv;
+    LocalSaveData save;
+    EXPECT_TRUE(save.ToggleBattleSpeedLvMasterFlg());
+    EXPECT_EQ(save.GetBattleTogetherSpeedScale(UniqueSkill), 1.8f);
+
+    EXPECT_EQ(save.ToggleBattleSpeedLv(PL), 0);
+    save.SetBattleSpeedLvMasterFlg(false);
+    EXPECT_EQ(save.GetBattleSpeedScale(EN), 1);
+    save.SetBattleSpeedLvMasterFlg(true);
+    EXPECT_EQ(save.GetBattleSpeedLv(PL), 0);
+}
+
+TEST(LocalSave, AResetKeepsWhatBelongsToTheDevice) {
+    LocalSaveData save;
+    save.SetBgmVolume(0);
+    save.SetTitleCallCharacterCueSheetIndex(0);
+    save.SetStoreReviewAppVersion("1.2.3");
+    save.SetIsConfirmedDownloadCaution(true);
+    save.UISortParams().push_back({2, 1});
+    save.UIFilterParams().emplace_back().SetFlag(3, 63, true);
+    EXPECT_TRUE(save.UpdateCacheCleanVersion(1, 5));
+    EXPECT_FALSE(save.CheckCacheCleanVersion(1, 5));
+    ASSERT_TRUE(save.ResetSave());
+
+    LocalSaveData loaded;
+    ASSERT_TRUE(loaded.Load());
+    EXPECT_EQ(loaded.BgmVolume(), 1);
+    EXPECT_EQ(loaded.GetTitleCallCharacterCueSheetIndex(), -1);
+    EXPECT_TRUE(loaded.CheckCacheCleanVersion(1, 5));
+    EXPECT_EQ(loaded.UISortParams().at(0).m_Value, 0);
+    EXPECT_EQ(loaded.UIFilterParams().at(0).m_BitFlgs, std::vector<int64_t>(12, 1));
+    EXPECT_EQ(loaded.StoreReviewAppVersion(), "1.2.3");
+    EXPECT_TRUE(loaded.IsConfirmedDownloadCaution());
+}
+
+} // namespace
