@@ -1,0 +1,3 @@
+#include "ui/framework/action/PlayInterfaceComponent.h"
+
+FIELDS(PlayInterfaceComponent);

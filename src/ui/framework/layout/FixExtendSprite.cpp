@@ -1,0 +1,3 @@
+#include "ui/framework/layout/FixExtendSprite.h"
+
+FIELDS(FixExtendSprite);
