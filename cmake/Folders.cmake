@@ -22,3 +22,6 @@ function(always_optimise)
 endfunction()
 
 always_optimise(src/platform/core/Quaternion.cpp)
+always_optimise(src/platform/audio/Mixer.cpp src/platform/video/MovieFile.cpp src/pack/sound/Film.cpp
+    src/pack/sound/Instrument.cpp src/pack/sound/Reverb.cpp src/pack/sound/Score.cpp src/pack/sound/Signal.cpp
+    src/pack/sound/Speaker.cpp)

@@ -31,7 +31,7 @@ public:
     void SetDatabase(const SoundCueSheetDB& cueSheets, const SoundSeListDB& seList, const SoundBgmListDB& bgmList,
                      const SoundVoiceListDB& voiceList, const NamedListDB& namedList);
     /// Applies the saved volumes, and writes later changes into that record.
-    void ApplySaveData(const Ref<LocalSaveData>& saveData);
+    void ApplySaveData(LocalSaveData* saveData);
     void RegisterInstalledScf();
     /// Returns ended, unheld sounds to the pool.
     void Update();
@@ -139,7 +139,7 @@ private:
     float _SetCategoryVolume(SoundDefine::eCategory category, float volume);
 
     std::unique_ptr<Tables> m_Tables;
-    Ref<LocalSaveData> m_LocalSaveData;
+    LocalSaveData* m_LocalSaveData = nullptr;
     /// In the order of registration.
     std::vector<std::string> m_CueSheets;
     std::vector<Ref<SoundObject>> m_InactiveSoundObjs;

@@ -1,0 +1,153 @@
+#include "platform/audio/AudioEngine.h"
+
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
+#include "support/TestSounds.h"
+#include "support/WorldTest.h"
+
+#include <fstream>
+
+using TestSounds::LevelAfter;
+
+namespace {
+
+constexpr float NEAR = 0.005f;
+
+class AudioEngineTest : public testing::Test {
+protected:
+    AudioEngineTest() {
+        TestSounds::WriteBank(
+            path, {{"beep", "SE"}, {"hum", "SE", 0.5f, 0.1, true, 1000}, {"line", "Voice", 0.1f, 1, false, 0, 0.2f}});
+        EXPECT_TRUE(audio.AddCueSheet("Sheet", path + ".cbk", path + ".wbk"));
+    }
+
+    static CueRequest Named(std::string cue) {
+        CueRequest request;
+        request.cueSheet = "Sheet";
+        request.cueName = std::move(cue);
+        return request;
+    }
+
+    std::string path = Device::DataFolder() + "/sheet";
+    AudioEngine& audio = AudioEngine::Get();
+    Mixer& mixer = Mixer::Main();
+};
+
+/// A looped 1 kHz sine of exactly ten periods.
+class Sine : public SoundSource {
+public:
+    SoundFormat Format() const override { return {32000, 1, 320, 0}; }
+    void Read(int64_t frame, std::span<int16_t> samples) const override {
+        for (int16_t& sample : samples)
+            sample = static_cast<int16_t>(16384 * std::sin(static_cast<double>(frame++) * M_PI / 16));
+    }
+};
+
+TEST_F(AudioEngineTest, ResamplingAndLoopingKeepAToneClean) {
+    PlaybackRequest request;
+    request.source = std::make_shared<Sine>();
+    mixer.Start(request);
+    audio.Listen();
+    for (int i = 0; i < 30; ++i)
+        audio.Advance(0.00737);
+
+    const std::vector<float> heard = audio.TakeHeard();
+    for (size_t frame = 2; frame < heard.size() / 2; ++frame) {
+        ASSERT_NEAR(heard[frame * 2 + 1], 0.5 * std::sin(static_cast<double>(frame) * M_PI / 24), 0.001) << frame;
+    }
+}
+
+TEST_F(AudioEngineTest, SoundsEndOnTimeWithNobodyListening) {
+    CueRequest late = Named("beep");
+    late.startMs = 500;
+    const PlaybackId half = audio.Start(late);
+    const PlaybackId whole = audio.Start(Named("beep"));
+    const PlaybackId looped = audio.Start(Named("hum"));
+    EXPECT_FALSE(mixer.IsAlive(audio.Start(Named("unknown"))));
+
+    RunFrames(16);
+    EXPECT_FALSE(mixer.IsAlive(half));
+    RunFrames(13);
+    EXPECT_TRUE(mixer.IsAlive(whole));
+    RunFrames(2);
+    EXPECT_FALSE(mixer.IsAlive(whole));
+    EXPECT_TRUE(mixer.IsAlive(looped));
+}
+
+TEST_F(AudioEngineTest, FadesInAndOutOverTheRequestedOrTheCuesOwnTime) {
+    CueRequest request = Named("hum");
+    request.attackMs = 400;
+    const PlaybackId id = audio.Start(request);
+    EXPECT_NEAR(LevelAfter(0.1), 0.125f, NEAR);
+    EXPECT_NEAR(LevelAfter(0.5), 0.5f, NEAR);
+
+    mixer.Stop(id);
+    mixer.SetHold(id, PlaybackHold::Paused, true);
+    EXPECT_NEAR(LevelAfter(0.5), 0.25f, NEAR);
+    EXPECT_TRUE(mixer.IsAlive(id));
+    EXPECT_EQ(LevelAfter(0.51), 0);
+    EXPECT_FALSE(mixer.IsAlive(id));
+
+    request.releaseMs = 0;
+    const PlaybackId cut = audio.Start(request);
+    mixer.Stop(cut);
+    EXPECT_FALSE(mixer.IsAlive(cut));
+}
+
+TEST_F(AudioEngineTest, APreparedOrPausedSoundWaitsSilentlyAndKeepsItsPlace) {
+    const PlaybackId id = audio.Prepare(Named("beep"));
+    EXPECT_EQ(LevelAfter(2), 0);
+    mixer.SetHold(id, PlaybackHold::Prepared, false);
+    EXPECT_NEAR(LevelAfter(0.5), 0.25f, NEAR);
+    mixer.SetHold(id, PlaybackHold::Paused, true);
+    EXPECT_EQ(LevelAfter(2), 0);
+    EXPECT_NEAR(mixer.Position(id), 0.5, 0.001);
+
+    audio.RemoveCueSheet("Sheet");
+    EXPECT_FALSE(mixer.IsAlive(id));
+}
+
+TEST_F(AudioEngineTest, ALabelPicksItsTrackOrFallsBackOnThePlainOne) {
+    for (const auto& [label, level] : {std::pair{"other", 0.2f}, {"unknown", 0.1f}, {"", 0.1f}}) {
+        CueRequest request = Named("line");
+        request.selector = "chara_version";
+        request.label = label;
+        audio.Start(request);
+        EXPECT_NEAR(LevelAfter(0.5), level, NEAR) << label;
+        audio.Advance(1);
+    }
+}
+
+TEST_F(AudioEngineTest, ACrowdedMixDoesNotClip) {
+    for (int i = 0; i < 8; ++i)
+        audio.Start(Named("hum"));
+    EXPECT_LE(LevelAfter(0.1), 1);
+}
+
+TEST_F(AudioEngineTest, ADamagedBankIsRefusedByName) {
+    const auto expectRefused = [&](const std::string& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+        const Result<SoundBank> bank = SoundBank::Open(path + ".cbk", path + ".wbk");
+        ASSERT_FALSE(bank);
+        EXPECT_EQ(bank.Error(), file + " is damaged");
+    };
+    const std::string bank = *Files::ReadText(path + ".cbk");
+    const std::string waves = *Files::ReadText(path + ".wbk");
+
+    expectRefused(path + ".wbk", waves.substr(0, waves.size() - 2));
+    constexpr size_t HEADER_BYTES = 16;
+    for (size_t i = 0; i < bank.size(); ++i) {
+        expectRefused(path + ".cbk", bank.substr(0, i));
+        std::string changed = bank;
+        changed[i] ^= 0x40;
+        if (i >= HEADER_BYTES)
+            expectRefused(path + ".cbk", changed);
+    }
+
+    // What was registered before its files were damaged plays silence.
+    std::ofstream(path + ".wbk").flush();
+    audio.Start(Named("beep"));
+    EXPECT_EQ(LevelAfter(0.5), 0);
+}
+
+} // namespace
