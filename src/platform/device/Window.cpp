@@ -1,0 +1,93 @@
+#include "platform/device/Window.h"
+
+#include "platform/scene/Screen.h"
+
+#include <SDL.h>
+
+namespace {
+
+constexpr int MIN_WIDTH = 480;
+constexpr int MIN_HEIGHT = 270;
+constexpr std::string_view OFFSCREEN_DRIVER = "offscreen";
+
+Window s_Window;
+
+/// With no display SDL falls back on a driver that shows nothing, which only somebody who named it can want.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != OFFSCREEN_DRIVER && driver != "dummy");
+}
+
+void AskForOpenGlEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+} // namespace
+
+Status Window::Open(const std::string& title) {
+    if (s_Window.m_Window)
+        return {};
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+        return Failure("There is no display to open a window on; start the game from a graphical desktop.");
+    }
+    return s_Window.Create(title, true);
+}
+
+Window& Window::Get() {
+    if (s_Window.m_Window)
+        return s_Window;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFFSCREEN_DRIVER.data(), SDL_HINT_OVERRIDE);
+    // Nobody reads events here, so SDL must not turn an interrupt into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (const Status created = s_Window.Create("", false); !created)
+        throw std::runtime_error(created.Error());
+    return s_Window;
+}
+
+Status Window::Create(const std::string& title, bool visible) {
+    AskForOpenGlEs3();
+    const Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          visible ? Screen::Width() : 1, visible ? Screen::Height() : 1, flags);
+    if (!window || !SDL_GL_CreateContext(window)) {
+        const std::string reason = SDL_GetError();
+        SDL_DestroyWindow(window);
+        return Failure(
+            fmt::format("OpenGL ES 3.0 is not available; install or update the graphics driver ({}).", reason));
+    }
+    m_Window = window;
+    m_IsVisible = visible;
+    if (visible) {
+        SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
+        SDL_GL_SetSwapInterval(1);
+        MeasureScreen();
+    }
+    return {};
+}
+
+void Window::Present() {
+    if (m_IsVisible)
+        SDL_GL_SwapWindow(m_Window);
+}
+
+void Window::MeasureScreen() {
+    if (!m_IsVisible)
+        return;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_Window, &width, &height);
+    Screen::SetSize(std::max(width, 1), std::max(height, 1));
+
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        Screen::SetDpi(dpi);
+}

@@ -1,0 +1,3 @@
+#include "platform/render/ImageFilter.h"
+
+FIELDS(ImageFilter);

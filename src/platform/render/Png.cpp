@@ -1,0 +1,61 @@
+#include "platform/render/Png.h"
+
+#include <filesystem>
+#include <fstream>
+#include <png.h>
+
+namespace {
+
+struct PngImage : png_image {
+    PngImage() : png_image{} { version = PNG_IMAGE_VERSION; }
+    ~PngImage() { png_image_free(this); }
+
+    /// Negative, because a texture's rows run from the bottom up.
+    png_int_32 Stride() const { return -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(*this)); }
+};
+
+} // namespace
+
+Ref<Texture> DecodePng(std::span<const uint8_t> bytes, std::string_view fileName) {
+    const auto damaged = [&](std::string_view reason) {
+        return std::runtime_error(fmt::format("{}: not a usable PNG picture ({})", fileName, reason));
+    };
+    PngImage image;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        throw damaged(image.message);
+    if (std::max(image.width, image.height) > Texture::MAX_SIZE)
+        throw damaged("too large");
+
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), image.Stride(), nullptr))
+        throw damaged(image.message);
+    return MakeRef<Texture>(static_cast<int>(image.width), static_cast<int>(image.height), PixelFormat::RGBA8,
+                            std::move(pixels));
+}
+
+std::vector<uint8_t> EncodePng(const Texture& picture) {
+    PngImage image;
+    image.width = picture.Width();
+    image.height = picture.Height();
+    image.format = picture.GetFormat() == PixelFormat::Alpha8 ? PNG_FORMAT_GRAY : PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::vector<uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, picture.Pixels().data(), image.Stride(), nullptr)) {
+        throw std::runtime_error(fmt::format("cannot encode picture '{}': {}", picture.Name(), image.message));
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+void SavePng(const Texture& picture, const std::string& path) {
+    const std::vector<uint8_t> bytes = EncodePng(picture);
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush())
+        throw std::runtime_error(fmt::format("cannot write {}", path));
+}

@@ -1,0 +1,82 @@
+#include "platform/render/Texture.h"
+
+ENUM(FilterMode, Point, Bilinear);
+ENUM(TextureWrap, Clamp, Repeat);
+FIELDS(Texture);
+
+Texture::Texture(int width, int height, PixelFormat format, NoPixels)
+    : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)), m_Format(format) {}
+
+Texture::Texture(int width, int height, PixelFormat format) : Texture(width, height, format, NoPixels{}) {}
+
+Texture::Texture(int width, int height, PixelFormat format, std::vector<uint8_t> pixels)
+    : Texture(width, height, format, NoPixels{}) {
+    Adopt(std::move(pixels));
+}
+
+Texture::Texture(int width, int height, PixelFormat format, PixelSource source)
+    : Texture(width, height, format, NoPixels{}) {
+    m_Source = std::move(source);
+}
+
+const Ref<Texture>& Texture::White() {
+    static const Ref<Texture> white = MakeRef<Texture>(1, 1, PixelFormat::RGBA8, std::vector<uint8_t>(4, 0xFF));
+    return white;
+}
+
+void Texture::SetWrap(TextureWrap u, TextureWrap v) {
+    m_WrapU = u;
+    m_WrapV = v;
+}
+
+size_t Texture::PixelBytes() const {
+    return m_Format == PixelFormat::Alpha8 ? 1 : 4;
+}
+
+void Texture::Adopt(std::vector<uint8_t> pixels) const {
+    if (pixels.size() != RowBytes() * m_Height) {
+        throw std::runtime_error(
+            fmt::format("picture '{}' of {} x {} came with {} bytes", Name(), m_Width, m_Height, pixels.size()));
+    }
+    m_Pixels = std::move(pixels);
+}
+
+std::span<const uint8_t> Texture::Pixels() const {
+    if (m_Pixels.empty())
+        Adopt(m_Source ? m_Source() : std::vector<uint8_t>(RowBytes() * m_Height));
+    return m_Pixels;
+}
+
+std::span<uint8_t> Texture::EditRows(int first, int count) {
+    Pixels();
+    m_Source = {};
+    const int begin = std::clamp(first, 0, m_Height);
+    const int end = std::clamp(first + count, begin, m_Height);
+    const bool wasClean = m_DirtyBegin == m_DirtyEnd;
+    m_DirtyBegin = wasClean ? begin : std::min(m_DirtyBegin, begin);
+    m_DirtyEnd = wasClean ? end : std::max(m_DirtyEnd, end);
+    return std::span(m_Pixels).subspan(begin * RowBytes(), (end - begin) * RowBytes());
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (!Contains(x, y))
+        return Color::Clear();
+    const auto pixel = Pixels().subspan(y * RowBytes() + x * PixelBytes());
+    if (m_Format == PixelFormat::Alpha8)
+        return Color(1, 1, 1, pixel[0] / 255.0f);
+    return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+    if (!Contains(x, y))
+        return;
+    const auto bytes = std::bit_cast<std::array<uint8_t, 4>>(color.ToBytes());
+    std::ranges::copy(std::span(bytes).last(PixelBytes()), EditRows(y, 1).begin() + x * PixelBytes());
+}
+
+void Texture::Fill(const Color& color) {
+    for (int y = 0; y < m_Height; ++y) {
+        for (int x = 0; x < m_Width; ++x)
+            SetPixel(x, y, color);
+    }
+}

@@ -1,0 +1,148 @@
+#include "platform/render/gl/GlTarget.h"
+
+#include "platform/device/Window.h"
+#include "platform/render/gl/GlMesh.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlState.h"
+#include "platform/render/gl/GlTexture.h"
+#include "platform/scene/Screen.h"
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+void Scissor(const PixelBox& box) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+}
+
+} // namespace
+
+GlTarget::GlTarget(Ref<RenderTexture> texture, int width, int height)
+    : m_Texture(std::move(texture)), m_Box{0, 0, width, height} {}
+
+GlTarget GlTarget::OfScreen() {
+    const int width = Screen::Width(), height = Screen::Height();
+    if (Window::Get().IsVisible())
+        return GlTarget({}, width, height);
+
+    static Ref<RenderTexture> picture;
+    if (!picture || picture->Width() != width || picture->Height() != height) {
+        picture = MakeRef<RenderTexture>(width, height, PixelFormat::RGBA8, true);
+    }
+    return Of(picture);
+}
+
+GlTarget GlTarget::Of(Ref<RenderTexture> texture) {
+    Window::Get();
+    return GlTarget(texture, texture->Width(), texture->Height());
+}
+
+GlTarget GlTarget::Within(const PixelBox& box) const {
+    GlTarget part = *this;
+    part.m_Box = box;
+    return part;
+}
+
+GlSurface& GlTarget::Surface() const {
+    static GlSurface window;
+    return m_Texture ? GlTexture::SurfaceOf(*m_Texture) : window;
+}
+
+void GlTarget::Bind() const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Surface().framebuffer);
+    glViewport(m_Box.x, m_Box.y, m_Box.width, m_Box.height);
+}
+
+void GlTarget::ClearColor(const Color& color) const {
+    Bind();
+    Scissor(m_Box);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlTarget::ClearDepthAndStencil() const {
+    Surface().isDepthClearPending = true;
+}
+
+void GlTarget::SettleDepth(RenderState& state) const {
+    GlSurface& surface = Surface();
+    if (!surface.hasDepth || !surface.isDepthClearPending)
+        return;
+
+    const bool passesOnCleared = state.depthTest == CompareFunc::Less || state.depthTest == CompareFunc::LessEqual ||
+                                 state.depthTest == CompareFunc::Always || state.depthTest == CompareFunc::Disabled;
+    if (passesOnCleared && !state.depthWrite && !GlState::UsesStencil(state.stencil)) {
+        state.depthTest = CompareFunc::Disabled;
+        return;
+    }
+    surface.isDepthClearPending = false;
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+PixelBox GlTarget::ScissorFor(const DrawCall& call, const DrawView& view) const {
+    if (!call.clip)
+        return m_Box;
+    const Rect& clip = *call.clip;
+    if (clip.width <= 0 || clip.height <= 0)
+        return {};
+
+    const Matrix4 toClipSpace = view.viewProjection * call.transform;
+    float left = 1, bottom = 1, right = 0, top = 0;
+    for (const float x : {clip.x, clip.x + clip.width}) {
+        for (const float y : {clip.y, clip.y + clip.height}) {
+            const Vector4 corner = toClipSpace * Vector4(x, y, 0, 1);
+            // A corner behind the eye has no place on the screen.
+            if (corner.w <= 0)
+                return m_Box;
+            const float u = Clamp01(corner.x / corner.w * 0.5f + 0.5f), v = Clamp01(corner.y / corner.w * 0.5f + 0.5f);
+            left = std::min(left, u);
+            right = std::max(right, u);
+            bottom = std::min(bottom, v);
+            top = std::max(top, v);
+        }
+    }
+    const float width = static_cast<float>(m_Box.width), height = static_cast<float>(m_Box.height);
+    const int x = RoundToInt(left * width), y = RoundToInt(bottom * height);
+    return {m_Box.x + x, m_Box.y + y, RoundToInt(right * width) - x, RoundToInt(top * height) - y};
+}
+
+void GlTarget::Draw(const DrawCall& call, const DrawView& view, int pass) const {
+    const PixelBox scissor = ScissorFor(call, view);
+    if (scissor.width <= 0 || scissor.height <= 0)
+        return;
+
+    const Material& material = *call.material;
+    const Shader& shader = *material.GetShader();
+    RenderState state = shader.Passes().at(pass).StateFor(material);
+    state.stencil = call.stencil.value_or(state.stencil);
+    state.colorWrite = call.colorWrite;
+
+    GlProgram::For(shader, {pass, material.KeywordBits(), call.alphaClip})
+        .Use(call, view, Vector2(static_cast<float>(m_Box.width), static_cast<float>(m_Box.height)));
+    Bind();
+    SettleDepth(state);
+    Scissor(scissor);
+    GlState::Apply(state, call.transform.Determinant() < 0);
+    GlMesh::Draw(*call.mesh, call.subMesh);
+}
+
+void GlTarget::CopyFrom(const GlTarget& source) const {
+    const PixelBox &from = source.m_Box, &to = m_Box;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Surface().framebuffer);
+    Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y, to.x + to.width,
+                      to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Ref<Texture> GlTarget::ReadPixels() const {
+    Ref<Texture> picture = MakeRef<Texture>(m_Box.width, m_Box.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Surface().framebuffer);
+    glReadPixels(m_Box.x, m_Box.y, m_Box.width, m_Box.height, GL_RGBA, GL_UNSIGNED_BYTE, picture->EditPixels().data());
+    return picture;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderTexture.h"
+
+struct GlSurface;
+
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// A rectangle of the window or of a render texture, and what can be done to it.
+class GlTarget {
+public:
+    /// All of the screen: the window, or without one a texture of the screen's size.
+    static GlTarget OfScreen();
+    static GlTarget Of(Ref<RenderTexture> texture);
+
+    GlTarget Within(const PixelBox& box) const;
+    const PixelBox& Box() const { return m_Box; }
+
+    void ClearColor(const Color& color) const;
+    /// Takes effect, on the whole surface, when a draw first needs the depth or the stencil.
+    void ClearDepthAndStencil() const;
+    void Draw(const DrawCall& call, const DrawView& view, int pass) const;
+    /// The boxes are of one size.
+    void CopyFrom(const GlTarget& source) const;
+    Ref<Texture> ReadPixels() const;
+
+private:
+    GlTarget(Ref<RenderTexture> texture, int width, int height);
+
+    GlSurface& Surface() const;
+    void Bind() const;
+    void SettleDepth(RenderState& state) const;
+    PixelBox ScissorFor(const DrawCall& call, const DrawView& view) const;
+
+    /// None for the window.
+    Ref<RenderTexture> m_Texture;
+    PixelBox m_Box;
+};

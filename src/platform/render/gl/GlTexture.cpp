@@ -1,0 +1,125 @@
+#include "platform/render/gl/GlTexture.h"
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+struct Layout {
+    GLint storage;
+    GLenum channels;
+    GLenum type;
+};
+
+bool CanDrawHalfFloats() {
+    static const bool can = [] {
+        const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        return extensions.find("GL_EXT_color_buffer_half_float") != std::string_view::npos ||
+               extensions.find("GL_EXT_color_buffer_float") != std::string_view::npos;
+    }();
+    return can;
+}
+
+Layout LayoutOf(PixelFormat format) {
+    if (format == PixelFormat::Alpha8)
+        return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+    if (format == PixelFormat::RGB565)
+        return {GL_RGB565, GL_RGB, GL_UNSIGNED_BYTE};
+    if (format == PixelFormat::HDR && CanDrawHalfFloats())
+        return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT};
+    return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
+GLint ToGl(TextureWrap wrap) {
+    return wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
+
+} // namespace
+
+GlTexture::GlTexture(const Texture& texture) {
+    const Layout layout = LayoutOf(texture.GetFormat());
+    const auto* drawable = dynamic_cast<const RenderTexture*>(&texture);
+    const void* pixels = drawable ? nullptr : texture.Pixels().data();
+    glBindTexture(GL_TEXTURE_2D, m_Texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, texture.Width(), texture.Height(), 0, layout.channels, layout.type,
+                 pixels);
+    texture.m_DirtyBegin = texture.m_DirtyEnd = 0;
+    if (texture.m_Source)
+        texture.m_Pixels = std::vector<uint8_t>();
+
+    if (texture.GetFormat() == PixelFormat::Alpha8) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
+    if (drawable)
+        MakeSurface(*drawable);
+}
+
+GlTexture& GlTexture::Of(const Texture& texture) {
+    if (!texture.m_DeviceCopy)
+        texture.m_DeviceCopy = std::make_unique<GlTexture>(texture);
+    return static_cast<GlTexture&>(*texture.m_DeviceCopy);
+}
+
+void GlTexture::Bind(const Texture& texture) {
+    GlTexture& copy = Of(texture);
+    glBindTexture(GL_TEXTURE_2D, copy.m_Texture);
+    copy.UploadChangedRows(texture);
+    copy.ApplySampling(texture);
+}
+
+GlSurface& GlTexture::SurfaceOf(RenderTexture& texture) {
+    if (!texture.Create()) {
+        throw std::runtime_error(
+            fmt::format("cannot draw into a texture of {} x {}", texture.Width(), texture.Height()));
+    }
+    return Of(texture).m_Surface;
+}
+
+void GlTexture::UploadChangedRows(const Texture& texture) {
+    const int begin = std::exchange(texture.m_DirtyBegin, 0);
+    const int end = std::exchange(texture.m_DirtyEnd, 0);
+    if (begin == end)
+        return;
+    const Layout layout = LayoutOf(texture.GetFormat());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, texture.Width(), end - begin, layout.channels, layout.type,
+                    texture.Pixels().data() + begin * texture.RowBytes());
+    if (texture.m_Mipmapped)
+        m_Sampling.reset();
+}
+
+void GlTexture::ApplySampling(const Texture& texture) {
+    const Sampling wanted{texture.GetFilterMode(), texture.WrapU(), texture.WrapV(), texture.m_Mipmapped};
+    if (m_Sampling == wanted)
+        return;
+    m_Sampling = wanted;
+    const GLint filter = wanted.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    if (wanted.mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wanted.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, ToGl(wanted.wrapU));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, ToGl(wanted.wrapV));
+}
+
+void GlTexture::MakeSurface(const RenderTexture& texture) {
+    // This can happen in the middle of a draw, when a texture is sampled before anything was drawn into it.
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+
+    m_Surface = {m_Framebuffer.emplace(GlName::Kind::Framebuffer), texture.HasDepth()};
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Surface.framebuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
+    if (texture.HasDepth()) {
+        glBindRenderbuffer(GL_RENDERBUFFER, m_DepthBuffer.emplace(GlName::Kind::Renderbuffer));
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.Width(), texture.Height());
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *m_DepthBuffer);
+    }
+    constexpr GLfloat TRANSPARENT[4] = {};
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearBufferfv(GL_COLOR, 0, TRANSPARENT);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, previous);
+}

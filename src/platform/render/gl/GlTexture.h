@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/render/RenderTexture.h"
+#include "platform/render/gl/GlName.h"
+
+/// Something to draw into: the window, or a render texture.
+struct GlSurface {
+    uint32_t framebuffer = 0;
+    bool hasDepth = true;
+    /// The depth and stencil count as cleared but have not been: flat pictures never need them, and a software
+    /// rasteriser is much faster without.
+    bool isDepthClearPending = true;
+};
+
+class GlTexture : public DeviceCopy {
+public:
+    /// Binds the texture to the active unit, first uploading what has changed.
+    static void Bind(const Texture& texture);
+    /// Throws when the device cannot draw into the texture.
+    static GlSurface& SurfaceOf(RenderTexture& texture);
+
+    explicit GlTexture(const Texture& texture);
+
+private:
+    struct Sampling {
+        FilterMode filter;
+        TextureWrap wrapU, wrapV;
+        bool mipmapped;
+
+        bool operator==(const Sampling&) const = default;
+    };
+
+    static GlTexture& Of(const Texture& texture);
+    void UploadChangedRows(const Texture& texture);
+    void ApplySampling(const Texture& texture);
+    void MakeSurface(const RenderTexture& texture);
+
+    GlName m_Texture{GlName::Kind::Texture};
+    std::optional<Sampling> m_Sampling;
+    std::optional<GlName> m_Framebuffer;
+    std::optional<GlName> m_DepthBuffer;
+    GlSurface m_Surface;
+};

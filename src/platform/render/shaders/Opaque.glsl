@@ -1,0 +1,7 @@
+//! shader Platform/Opaque
+
+//! pass
+//! depth LessEqual On
+//! cull Back
+
+//! include Textured.glsl
