@@ -141,6 +141,10 @@ void Graphics::DrawFrame() {
     DrawSources(screen, nullptr);
 }
 
+void Graphics::Finish() {
+    GlTarget::OfScreen().Within({0, 0, 1, 1}).ReadPixels();
+}
+
 Ref<Texture> Graphics::Screenshot() {
     DrawFrame();
     Ref<Texture> picture = GlTarget::OfScreen().ReadPixels();

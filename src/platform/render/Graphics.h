@@ -16,6 +16,8 @@ Handle<Camera> CurrentCamera();
 
 /// Draws every camera and then the overlay.
 void DrawFrame();
+/// Waits until the device has drawn all that it was given.
+void Finish();
 /// Draws the frame and returns the screen's picture, opaque.
 Ref<Texture> Screenshot();
 /// What a render texture holds, as 8-bit colour.

@@ -122,9 +122,10 @@ void GlTarget::Draw(const DrawCall& call, const DrawView& view, int pass) const 
     state.stencil = call.stencil.value_or(state.stencil);
     state.colorWrite = call.colorWrite;
 
+    // The target first: making its texture would displace one of the program's.
+    Bind();
     GlProgram::For(shader, {pass, material.KeywordBits(), call.alphaClip})
         .Use(call, view, Vector2(static_cast<float>(m_Box.width), static_cast<float>(m_Box.height)));
-    Bind();
     SettleDepth(state);
     Scissor(scissor);
     GlState::Apply(state, call.transform.Determinant() < 0);

@@ -1,0 +1,4 @@
+//! shader Corvel/Model
+//! queue 3000
+//! include MaterialPass.glsl
+//! include ModelSurface.glsl

@@ -1,0 +1,184 @@
+#include "support/Drawing.h"
+
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace {
+
+using Drawing = DrawingTest;
+
+TEST_F(Drawing, OrdersBySortingOrderThenQueueThenDepth) {
+    const auto red = AddQuad(WHOLE, RED);
+    const auto green = AddQuad(WHOLE, GREEN);
+    EXPECT_TRUE(Shows(8, 8, GREEN));
+    red->GetNode()->SetPosition({0, 0, -1});
+    EXPECT_TRUE(Shows(8, 8, RED));
+    green->SharedMaterial()->SetRenderQueue(3001);
+    EXPECT_TRUE(Shows(8, 8, GREEN));
+    red->SetSortingOrder(1);
+    EXPECT_TRUE(Shows(8, 8, RED));
+    red->SetEnabled(false);
+    EXPECT_TRUE(Shows(8, 8, GREEN));
+    green->GetNode()->DestroyNow();
+    EXPECT_TRUE(Shows(8, 8, BLACK));
+}
+
+TEST_F(Drawing, DepthHidesWhatIsBehindUntilACameraClearsIt) {
+    AddQuad(LEFT, RED, ShaderName::OPAQUE);
+    const auto behind = AddQuad(WHOLE, GREEN);
+    behind->GetNode()->SetPosition({0, 0, 5});
+    EXPECT_TRUE(Shows(8, 8, RED));
+    EXPECT_TRUE(Shows(40, 8, GREEN));
+
+    behind->GetNode()->SetLayer(Layers::IndexOf("UI"));
+    camera->SetCullingMask(~LayerMask::Of("UI"));
+    const auto second = AddCamera(1, ClearMode::Nothing);
+    second->SetCullingMask(LayerMask::Of("UI"));
+    EXPECT_TRUE(Shows(8, 8, RED));
+    second->SetClearMode(ClearMode::Depth);
+    EXPECT_TRUE(Shows(8, 8, GREEN));
+}
+
+TEST_F(Drawing, BackFacesAreCulledButMirroredFrontsAreNot) {
+    const Handle<Node> node = AddQuad({-16, 0, 32, 32}, RED, ShaderName::OPAQUE)->GetNode();
+    node->SetPosition({32, 0, 0});
+    node->SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(Shows(32, 8, RED));
+    node->SetLocalEulerAngles({0, 180, 0});
+    EXPECT_TRUE(Shows(32, 8, BLACK));
+}
+
+TEST_F(Drawing, StencilPropertiesClipAndStartClearEachFrame) {
+    const auto mask = AddQuad(LEFT, BLUE);
+    mask->SharedMaterial()->SetInt("_StencilComp", ToInt(CompareFunc::Always));
+    mask->SharedMaterial()->SetInt("_StencilOp", ToInt(StencilOp::Replace));
+    mask->SharedMaterial()->SetInt("_Stencil", 255);
+    const Ref<Material> clipped = AddQuad(WHOLE, RED)->SharedMaterial();
+    clipped->SetInt("_StencilComp", ToInt(CompareFunc::Equal));
+    clipped->SetInt("_Stencil", 255);
+    EXPECT_TRUE(Shows(8, 8, RED));
+    EXPECT_TRUE(Shows(40, 8, BLACK));
+    mask->SetEnabled(false);
+    EXPECT_TRUE(Shows(8, 8, BLACK));
+}
+
+TEST_F(Drawing, OverlayCallsAreInPixelsAndClipped) {
+    struct Overlay : DrawSource {
+        Mesh quad;
+        Overlay() { SetDrawn(true); }
+        void Collect(DrawList& list) override {
+            if (list.GetCamera())
+                return;
+            quad.SetQuad({0, 0, 64, 16});
+            list.Add({.mesh = &quad, .material = Material::Default().Get(), .tint = RED, .clip = Rect{8, 0, 8, 64}});
+        }
+    } overlay;
+    AddQuad(WHOLE, BLUE, ShaderName::OPAQUE);
+    EXPECT_TRUE(Shows(8, 15, RED));
+    EXPECT_TRUE(Shows(15, 0, RED));
+    for (const auto [x, y] : {std::pair{7, 8}, {16, 8}, {8, 16}})
+        EXPECT_TRUE(Shows(x, y, BLUE));
+}
+
+TEST_F(Drawing, MaterialsOfOneShaderDoNotLeakIntoEachOther) {
+    const auto stripes = MakeRef<Texture>(2, 1);
+    stripes->SetPixel(0, 0, RED);
+    stripes->SetPixel(1, 0, GREEN);
+    stripes->SetFilterMode(FilterMode::Point);
+    stripes->SetWrap(TextureWrap::Repeat);
+    const Ref<Material> shifted = AddQuad(LEFT, Color::White())->SharedMaterial();
+    shifted->SetMainTexture(stripes);
+    shifted->SetTextureOffset("_MainTex", {0.5f, 0});
+    AddQuad(RIGHT, Color::White())->SharedMaterial()->SetMainTexture(stripes);
+    EXPECT_TRUE(Shows(4, 8, GREEN));
+    EXPECT_TRUE(Shows(36, 8, RED));
+}
+
+TEST_F(Drawing, SpritesShowTheirPartOfATextureAndItsEdits) {
+    int unpackings = 0;
+    const auto sheet = MakeRef<Texture>(2, 3, PixelFormat::Alpha8, [&] {
+        ++unpackings;
+        return Bytes{0, 0, 255, 0, 0, 0};
+    });
+    sheet->SetFilterMode(FilterMode::Point);
+    const auto renderer = Node::Create("Sprite")->AddComponent<SpriteRenderer>();
+    renderer->GetNode()->SetPosition({32, 0, 0});
+    renderer->SetSprite(MakeRef<Sprite>(sheet, Rect{0, 1, 2, 2}, Vector2(0, 0), 1.0f / 16));
+    renderer->SetColor(RED);
+    EXPECT_EQ(unpackings, 0);
+
+    EXPECT_TRUE(Shows(40, 8, RED));
+    EXPECT_TRUE(Shows(40, 24, BLACK));
+    EXPECT_EQ(unpackings, 1);
+    sheet->SetPixel(1, 2, Color::White());
+    renderer->SetFlipX(true);
+    EXPECT_TRUE(Shows(24, 8, RED));
+    EXPECT_TRUE(Shows(8, 24, RED));
+    EXPECT_TRUE(Shows(8, 8, BLACK));
+}
+
+TEST_F(Drawing, MeshesAreRebuiltForEachCameraAndBadIndicesDrawNothing) {
+    struct Rebuilder : Component, WillRenderListener {
+        void OnWillRender(Camera& viewer) override {
+            GetComponent<MeshFilter>()->GetMesh()->EditColors().assign(4, viewer.Depth() == 0 ? RED : GREEN);
+        }
+    };
+    const auto quad = AddQuad(WHOLE, BLUE);
+    quad->GetNode()->AddComponent<Rebuilder>();
+    AddCamera(1, ClearMode::Color)->SetViewport({0.5f, 0, 0.5f, 1});
+    EXPECT_TRUE(Shows(8, 8, RED));
+    EXPECT_TRUE(Shows(40, 8, GREEN));
+
+    const Ref<Mesh> mesh = quad->GetComponent<MeshFilter>()->GetMesh();
+    mesh->SetPositions({{0, 8.5f, 0}, {64, 8.5f, 0}, {32.5f, 32.5f, 0}});
+    mesh->SetIndices({0, 1}, Topology::Lines);
+    EXPECT_TRUE(Shows(8, 8, RED));
+    EXPECT_TRUE(Shows(8, 12, BLACK));
+    mesh->SetIndices({2}, Topology::Points);
+    EXPECT_TRUE(Shows(16 + 16, 32, BLACK));
+    EXPECT_TRUE(Shows(48, 32, GREEN));
+    for (const int bad : {3, -1}) {
+        mesh->SetIndices({0, 1, 2, 0, 1, bad});
+        EXPECT_TRUE(Shows(24, 12, BLACK));
+    }
+}
+
+TEST_F(Drawing, SkinFollowsWhicheverBonesItIsGiven) {
+    const auto mesh = MakeRef<Mesh>();
+    mesh->SetQuad({0, 0, 8, 8});
+    const BoneWeights fixed{{0}, {1}};
+    const BoneWeights halfway{{0, 1}, {0.5f, 0.5f}};
+    mesh->SetBoneWeights({fixed, fixed, halfway, halfway});
+    mesh->SetBindPoses({{}, Matrix4::TRS({0, -8, 0}, {}, Vector3::One())});
+    const auto skin = Node::Create("Skin")->AddComponent<SkinnedMeshRenderer>();
+    skin->SetSharedMesh(mesh);
+    skin->SetMaterial(Material::Default());
+    EXPECT_TRUE(Shows(4, 12, BLACK));
+
+    const Handle<Node> tip = Node::Create("Tip");
+    tip->SetPosition({0, 40, 0});
+    skin->SetBones({skin->GetNode(), tip});
+    EXPECT_TRUE(Shows(4, 23, Color::White()));
+    EXPECT_TRUE(Shows(4, 25, BLACK));
+    EXPECT_EQ(mesh->Positions()[2].y, 8);
+}
+
+TEST_F(Drawing, TrailsRunFromTheHeadBackAndExpire) {
+    const auto trail = Node::Create("Trail")->AddComponent<TrailRenderer>();
+    trail->SetStartWidth(16);
+    trail->SetEndWidth(2);
+    trail->SetTime(0.5f);
+    trail->SetGradient({{1, BLUE}, {0.75f, BLUE}, {0.25f, RED}, {0, RED}});
+    for (const float x : {0, 16, 32, 48, 64}) {
+        trail->GetNode()->SetPosition({x, 32, 0});
+        RunFrames();
+    }
+    EXPECT_TRUE(Shows(60, 37, RED));
+    EXPECT_TRUE(Shows(4, 32, BLUE));
+    EXPECT_TRUE(Shows(4, 37, BLACK));
+    RunSeconds(1);
+    EXPECT_TRUE(Shows(60, 32, BLACK));
+}
+
+} // namespace

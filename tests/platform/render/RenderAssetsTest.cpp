@@ -1,0 +1,73 @@
+#include "platform/render/Png.h"
+#include "support/Drawing.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using RenderAssets = DrawingTest;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(RenderAssets, EveryShaderCompilesWithNoKeywordAndWithAll) {
+    const auto target = MakeRef<RenderTexture>(4, 4);
+    for (const Ref<Shader>& shader : Shader::All()) {
+        Material material(shader);
+        for (const bool on : {false, true}) {
+            for (const PropertyId keyword : shader->Keywords())
+                material.SetKeyword(keyword, on);
+            for (int pass = 0; pass < Count(shader->Passes()); ++pass) {
+                EXPECT_NO_THROW(Graphics::Blit(Texture::White(), target, material, pass)) << shader->Name();
+            }
+        }
+    }
+}
+
+TEST_F(RenderAssets, AWrongShaderIsNamedAndTheRestIsDrawn) {
+    EXPECT_THAT([] { Shader("//! shader Odd\n//! pass\n//! cull Sideways"); },
+                ThrowsMessage<std::exception>(AllOf(HasSubstr("Odd"), HasSubstr("Sideways"))));
+
+    AddQuad(LEFT, RED)->SetMaterial(
+        MakeRef<Material>(MakeRef<Shader>("//! shader Broken\n//! pass\n//! fragment\nnonsense")));
+    AddQuad(RIGHT, GREEN);
+    const CapturedLog log;
+    EXPECT_TRUE(Shows(40, 8, GREEN));
+    EXPECT_TRUE(log.Has("Broken"));
+}
+
+TEST_F(RenderAssets, RenderersAndTheirClonesCopyAMaterialOnceEach) {
+    const auto renderer = AddQuad(WHOLE, RED);
+    const Ref<Material> shared = renderer->SharedMaterial();
+    shared->SetName("Skin");
+    const Ref<Material> own = renderer->GetMaterial();
+    own->SetMainColor(BLUE);
+    EXPECT_EQ(own->Name(), "Skin (Instance)");
+    EXPECT_EQ(renderer->GetMaterials()[0], own);
+    EXPECT_EQ(shared->MainColor(), Color::White());
+
+    const Ref<Material> clones = Instantiate(renderer)->GetMaterial();
+    EXPECT_NE(clones, own);
+    EXPECT_EQ(clones->MainColor(), BLUE);
+}
+
+TEST_F(RenderAssets, ThePoolLendsATextureAgainOnlyOnceItIsFree) {
+    Ref<RenderTexture> first = RenderTexture::Temporary(5, 7, PixelFormat::RGBA8);
+    const Weak<RenderTexture> remembered = first;
+    EXPECT_NE(RenderTexture::Temporary(5, 7, PixelFormat::RGBA8), first);
+    first = nullptr;
+    EXPECT_EQ(RenderTexture::Temporary(5, 7, PixelFormat::RGBA8), remembered.Lock());
+    for (int frame = 0; frame < 100; ++frame)
+        RenderTexture::TrimPool();
+    EXPECT_FALSE(remembered);
+}
+
+TEST_F(RenderAssets, PngSurvivesTheRoundTripAndDamageNamesTheFile) {
+    Texture picture(3, 2);
+    picture.SetPixel(2, 0, Color::FromBytes(10, 20, 30, 40));
+    Bytes png = EncodePng(picture);
+    EXPECT_EQ(CountDifferentPixels(*DecodePng(png, "a.png"), picture), 0);
+    png.resize(png.size() - 24);
+    EXPECT_THAT([&] { DecodePng(png, "cut.png"); }, ThrowsMessage<std::exception>(HasSubstr("cut.png")));
+}
+
+} // namespace
