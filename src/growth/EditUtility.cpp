@@ -6,6 +6,7 @@
 #include "character/tables/CharacterOverrideDB.h"
 #include "character/tables/ClassListDB.h"
 #include "data/master/DatabaseManager.h"
+#include "growth/tables/CharacterLimitBreakListDB.h"
 
 namespace EditUtility {
 
@@ -30,6 +31,16 @@ int CalcCharaCost(int charaID, int arousalLv) {
     if (!arousal)
         return card.m_Cost;
     return static_cast<int>(std::max<int64_t>(int64_t{card.m_Cost} - arousal->m_MinusCost, 0));
+}
+
+int CalcMaxLvFromLimitBreak(int charaID, int limitBreak) {
+    const DatabaseManager& db = DatabaseManager::Current();
+    const CharacterListDB_Param& card = CharacterListDB_Ext::GetParam(db.CharaListDB(), charaID);
+    const auto& recipe = CharacterLimitBreakListDB_Ext::GetParam(db.CharaLimitBreakListDB(), card.m_LimitBreakRecipeID);
+    int maxLv = card.m_InitLimitLv;
+    for (int step = 0; step < std::min(limitBreak, Count(recipe.m_CharaMaxLvUps)); ++step)
+        maxLv += recipe.m_CharaMaxLvUps[step];
+    return maxLv;
 }
 
 bool CheckDefaultWeapon(int weaponID) {

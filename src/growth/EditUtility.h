@@ -11,6 +11,8 @@ int64_t GetCharaNowExp(int currentLv, int64_t exp);
 int64_t GetCharaNextMaxExp(int lv);
 /// The card's party cost, less what its arousal level takes off.
 int CalcCharaCost(int charaID, int arousalLv);
+/// The card's level cap after that many limit breaks, or after all that its recipe has.
+int CalcMaxLvFromLimitBreak(int charaID, int limitBreak);
 
 /// Whether it is some class's or some character's default weapon, which counts as no weapon.
 bool CheckDefaultWeapon(int weaponID);

@@ -32,6 +32,10 @@ UserDataManager::~UserDataManager() {
     std::erase(s_LivingHubs, this);
 }
 
+bool UserDataManager::Exists() {
+    return !s_LivingHubs.empty();
+}
+
 UserDataManager& UserDataManager::Current() {
     if (s_LivingHubs.empty())
         throw std::logic_error("The player's state was read before UserDataManager was made.");

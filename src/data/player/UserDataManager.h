@@ -34,6 +34,7 @@ public:
     /// The newest living hub: in the game, GameSystem's. It lets rules read the player's state without a scene.
     /// Throws when there is none.
     static UserDataManager& Current();
+    static bool Exists();
 
     const Ref<UserData>& GetUserData() const { return m_UserData; }
     const Ref<UserAdvData>& GetUserAdvData() const { return m_UserAdvData; }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+/// The day clock of the town and the rooms: the server's clock, counted from 1970-01-01 with no zone. It is marked
+/// once a frame, so that all readers of a frame see the same instant.
+namespace ScheduleTimeUtil {
+
+/// The marked time in milliseconds; marks it first if it never was.
+int64_t GetSystemTimeMs();
+
+} // namespace ScheduleTimeUtil

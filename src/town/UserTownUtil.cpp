@@ -1,0 +1,101 @@
+#include "town/UserTownUtil.h"
+
+#include "data/master/DatabaseManager.h"
+#include "data/player/UserDataManager.h"
+#include "net/codec/Base64Json.h"
+#include "town/ScheduleTimeUtil.h"
+#include "town/tables/TownObjectListDB.h"
+
+namespace UserTownUtil {
+namespace {
+
+using TownServerForm::DataChunk;
+using TownServerForm::eDataType;
+
+UserTownData& Town() {
+    return *UserDataManager::Current().GetUserTownData();
+}
+
+std::vector<Ref<UserTownObjectData>>& Facilities() {
+    return UserDataManager::Current().UserTownObjDatas();
+}
+
+template <class Record>
+std::string GridText(eDataType type, const Record& record) {
+    return Base64Json::Write(DataChunk{UserTownData::Version, type, Base64Json::Write(record)});
+}
+
+} // namespace
+
+const TownObjectListDB_Param& GetTownResouceData(int objID) {
+    return TownObjectListDB_Ext::GetParam(DatabaseManager::Current().TownObjListDB(), objID);
+}
+
+Ref<UserTownObjectData> GetTownObjData(int64_t mngID) {
+    return FindFirst(Facilities(), [=](const auto& facility) { return facility->m_ManageID == mngID; });
+}
+
+void AddTownObjData(const Ref<UserTownObjectData>& facility) {
+    Facilities().push_back(facility);
+    Town().AddStoreDataNum(facility->ObjID(), 1);
+}
+
+void RemoveTownObjData(int64_t mngID) {
+    if (const auto facility = GetTownObjData(mngID)) {
+        Town().AddStoreDataNum(facility->ObjID(), -1);
+        RemoveFirst(Facilities(), facility);
+    }
+}
+
+void ClearTownObjData() {
+    Facilities().clear();
+    Town().GetStoreDatas().Clear();
+    UserTownObjectData::SetConnect(false);
+}
+
+Ref<UserTownData::BuildObjectData> CreateUserTownBuildData(int64_t mngID, int point, int objID, bool open, int64_t time,
+                                                           int64_t actTime) {
+    const int64_t start = time != 0 ? time : ScheduleTimeUtil::GetSystemTimeMs();
+    auto building = MakeRef<UserTownData::BuildObjectData>(point, objID, open, start, mngID, actTime);
+    LinkTownBuildToObjectData(*building);
+    return building;
+}
+
+void LinkTownBuildToObjectData(UserTownData::BuildObjectData& building) {
+    const auto facility = GetTownObjData(building.m_ManageID);
+    if (!facility) {
+        return;
+    }
+    building.m_Object = facility;
+    building.m_Lv = facility->Lv();
+    building.m_IsOpen = facility->OpenState() == UserTownObjectData::eOpenState::Open;
+    facility->SetBuildTime(building.m_BuildingMs);
+    facility->SetActionTime(building.m_ActionTime);
+}
+
+std::string CreateTownBuildListString(std::optional<UserTownData::BuildObjectUp> extra) {
+    TownServerForm::Build build{Town().CreateBuildTable()};
+    if (extra) {
+        build.m_Table.push_back(*extra);
+    }
+    return GridText(eDataType::Build, build);
+}
+
+std::string CreateTownDebugPlayString() {
+    return GridText(eDataType::DebugPlay, TownServerForm::DebugPlay{.m_DebugPlay = true, .m_Level = Town().Level()});
+}
+
+Ref<DataChunk> GetDataChunk(std::string_view text) {
+    return Base64Json::Read<DataChunk>(text);
+}
+
+Ref<TownServerForm::Build> BuildTownBuildList(const DataChunk& chunk) {
+    return chunk.m_DataType == eDataType::Build ? Base64Json::Read<TownServerForm::Build>(chunk.m_Data) : nullptr;
+}
+
+Ref<TownServerForm::DebugPlay> BuildTownDebugCode(const DataChunk& chunk) {
+    return chunk.m_DataType == eDataType::DebugPlay ? Base64Json::Read<TownServerForm::DebugPlay>(chunk.m_Data)
+                                                    : nullptr;
+}
+
+} // namespace UserTownUtil

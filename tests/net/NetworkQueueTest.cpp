@@ -1,0 +1,94 @@
+#include "net/NetworkQueueManager.h"
+#include "support/ScriptedServer.h"
+
+#include <gtest/gtest-spi.h>
+
+namespace {
+
+using enum CorvelwwwParam::eRequestMethod;
+using testing::ElementsAre;
+
+Ref<CorvelwwwParam> RequestTo(const char* path, CorvelwwwParam::Callback callback = {}) {
+    auto param = MakeRef<CorvelwwwParam>();
+    param->Init(path, Get, std::move(callback));
+    return param;
+}
+
+TEST(Request, EscapesAQueryAndHoldsAHundredParameters) {
+    const auto param = RequestTo("a/b");
+    param->Add("text", "\"/\\\r\n\r\n\t \r");
+    param->Add("flag", false);
+    param->Setup();
+    EXPECT_EQ(param->GetAPI(), R"(a/b?text=\"\/\\\n\n\t \n&flag=False)");
+
+    while (param->GetParameterNum() < 100) {
+        param->Add("more", 1);
+    }
+    EXPECT_THROW(param->Add("tooMany", 1), std::length_error);
+    EXPECT_EQ(param->GetParameterNum(), 100);
+}
+
+TEST(NetworkQueue, CompletesInsideRequestWithAnEmptyAnswerAndLetsGoAfterwards) {
+    std::vector<std::string> calls;
+    NetworkQueueManager::SetSystemRecvCallback(Unowned([&](const auto&) { calls.push_back("system"); }));
+    const auto param = RequestTo(
+        "a", Unowned([&](const Ref<CorvelwwwParam>& done) {
+            calls.push_back(done->IsDone() && !done->IsSystemError() ? "[" + done->GetResponseJson() + "]" : "wrong");
+            if (calls.size() == 2) {
+                NetworkQueueManager::Request(done);
+            }
+        }));
+
+    NetworkQueueManager::Request(param);
+    EXPECT_THAT(calls, ElementsAre("system", "[]", "system", "[]"));
+    RunFrames(3);
+    EXPECT_EQ(calls.size(), 4u);
+    EXPECT_EQ(param.UseCount(), 1);
+}
+
+TEST(NetworkQueue, ScriptedAnswersComeOnALaterFrameInTheOrderScripted) {
+    ScriptedServer server;
+    server.Answer("a", "standing");
+    server.FailOnce("a");
+    server.AnswerOnce("a", "once");
+    std::vector<std::string> answers;
+    NetworkQueueManager::Request(RequestTo("a", Unowned([&](const Ref<CorvelwwwParam>& done) {
+                                               answers.push_back(done->IsSystemError() ? "failed"
+                                                                                       : done->GetResponseJson());
+                                               if (answers.size() < 3) {
+                                                   NetworkQueueManager::Request(done);
+                                               }
+                                           })));
+
+    RunFrames(1);
+    EXPECT_TRUE(answers.empty());
+    ASSERT_TRUE(RunUntil(NetworkQueueManager::IsIdle));
+    EXPECT_THAT(answers, ElementsAre("failed", "once", "standing"));
+}
+
+TEST(NetworkQueue, AnUnscriptedRequestFailsTheTest) {
+    const ScriptedServer server;
+    NetworkQueueManager::Request(RequestTo("player/surprise"));
+    EXPECT_NONFATAL_FAILURE(RunFrames(3), "player/surprise");
+}
+
+TEST(NetworkQueue, KeepsTenUnderWayAndNoTwoThatShareABarrier) {
+    ScriptedServer server;
+    server.Answer("a");
+    server.SetHeld(true);
+    std::vector<Ref<CorvelwwwParam>> params;
+    for (int i = 0; i < 13; ++i) {
+        params.push_back(RequestTo("a"));
+        params.back()->SetMaskFlag(i < 2 ? 4 : 0);
+        NetworkQueueManager::Request(params.back());
+    }
+
+    RunFrames(20);
+    EXPECT_EQ(NetworkQueueManager::TotalJobCounter(), 10);
+    EXPECT_EQ(params[1]->GetStatus(), CorvelwwwParam::eStatus::Wait);
+    EXPECT_EQ(params[10]->GetStatus(), CorvelwwwParam::eStatus::Progress);
+    server.SetHeld(false);
+    EXPECT_TRUE(RunUntil(NetworkQueueManager::IsIdle));
+}
+
+} // namespace
