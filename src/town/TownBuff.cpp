@@ -1,5 +1,12 @@
 #include "town/TownBuff.h"
 
+#include "data/master/DatabaseManager.h"
+#include "data/player/UserDataManager.h"
+#include "town/TownUtility.h"
+#include "town/UserTownUtil.h"
+#include "town/tables/TownObjectBuffDB.h"
+#include "town/tables/TownObjectListDB.h"
+
 namespace {
 
 /// A half goes to the even neighbour.
@@ -21,7 +28,19 @@ std::array<float, COUNT> ByType(const std::vector<TownBuff::BuffParam>& sums) {
 } // namespace
 
 TownBuff TownBuff::CalcTownBuff() {
-    return {};
+    const TownObjectBuffDB& buffs = DatabaseManager::Current().TownObjBuffDB();
+    TownBuff town;
+    for (const auto& building : UserDataManager::Current().GetUserTownData()->Buildings()) {
+        if (building->m_Lv < 1)
+            continue;
+        const TownObjectListDB_Param& object =
+            UserTownUtil::GetTownResouceData(TownUtility::CalcAreaToContentID(building->m_ObjID));
+        for (const TownObjectBuffDB_Data& buff : TownObjectBuffDB_Ext::GetParam(buffs, object.m_BuffParamID).m_Datas) {
+            const float value = ElementOrZero(buff.m_Value, building->m_Lv - 1);
+            town.AddBuffData({buff.m_TargetConditionType, buff.m_TargetCondition, {buff.m_BuffType, value}});
+        }
+    }
+    return town;
 }
 
 std::vector<TownBuff::BuffParam> TownBuff::Sum(const std::function<bool(const BuffData&)>& selects) const {

@@ -4,6 +4,7 @@
 #include "data/player/UserDataManager.h"
 #include "net/codec/Base64Json.h"
 #include "town/ScheduleTimeUtil.h"
+#include "town/tables/FieldItemDropListDB.h"
 #include "town/tables/TownObjectListDB.h"
 
 namespace UserTownUtil {
@@ -29,6 +30,17 @@ std::string GridText(eDataType type, const Record& record) {
 
 const TownObjectListDB_Param& GetTownResouceData(int objID) {
     return TownObjectListDB_Ext::GetParam(DatabaseManager::Current().TownObjListDB(), objID);
+}
+
+std::optional<UserScheduleData::DropState> GetFieldDropItems(int keyID) {
+    using UserScheduleData::eDropCategory;
+    const FieldItemDropListDB_Param& row = DatabaseManager::Current().GetFieldItemDropListDB().Get(keyID);
+    // The table counts its kinds from 1.
+    const auto category = static_cast<eDropCategory>(ElementOrZero(row.m_Category, 0) - 1);
+    if (category < eDropCategory::Money || category > eDropCategory::FriendShip)
+        return std::nullopt;
+    const int itemID = category == eDropCategory::Item ? ElementOrZero(row.m_ObjectID, 0) : 0;
+    return UserScheduleData::DropState{category, itemID, ElementOrZero(row.m_Num, 0)};
 }
 
 Ref<UserTownObjectData> GetTownObjData(int64_t mngID) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "town/TownServerForm.h"
+#include "town/UserScheduleData.h"
 
 struct TownObjectListDB_Param;
 
@@ -9,6 +10,9 @@ namespace UserTownUtil {
 
 /// The zero row for an unknown object.
 const TownObjectListDB_Param& GetTownResouceData(int objID);
+
+/// What a drop key gives; nothing for an unknown key or kind.
+std::optional<UserScheduleData::DropState> GetFieldDropItems(int keyID);
 
 Ref<UserTownObjectData> GetTownObjData(int64_t mngID);
 // These three keep the town's counts of owned facilities in step.

@@ -7,6 +7,9 @@
 #include "data/save/OfflineSaveData.h"
 #include "goals/OfferData.h"
 #include "party/tables/MasterOrbListDB.h"
+#include "room/UserRoomListData.h"
+#include "town/UserFieldCharaData.h"
+#include "town/UserTownData.h"
 
 namespace {
 
@@ -24,7 +27,9 @@ UserDataManager::Characters Collect(const std::vector<Id>& ids, Lookup find) {
 
 } // namespace
 
-UserDataManager::UserDataManager() {
+UserDataManager::UserDataManager()
+    : m_UserTownData(MakeRef<UserTownData>()), m_UserRoomListData(MakeRef<UserRoomListData>()) {
+    SetUserFieldChara(MakeRef<UserFieldCharaData>());
     s_LivingHubs.push_back(this);
 }
 
@@ -43,7 +48,7 @@ UserDataManager& UserDataManager::Current() {
 }
 
 bool UserDataManager::IsAvailable() const {
-    return m_UserData && m_UserAdvData && UserFavoriteData();
+    return m_UserData && m_UserTownData && UserFieldChara() && m_UserAdvData && UserFavoriteData();
 }
 
 void UserDataManager::Update() {

@@ -25,6 +25,7 @@ class UserDataManager {
 public:
     using Characters = std::vector<Ref<UserCharacterData>>;
     using Friendships = OrderedMap<eCharaNamedType, Ref<UserNamedData>>;
+    using Facilities = std::vector<Ref<UserTownObjectData>>;
 
     UserDataManager();
     UserDataManager(const UserDataManager&) = delete;
@@ -53,7 +54,8 @@ public:
     PROPERTY(std::vector<Ref<UserItemData>>, UserItemDatas);
     PROPERTY(std::vector<Ref<UserBattlePartyData>>, UserBattlePartyDatas);
     PROPERTY(std::vector<Ref<UserSupportPartyData>>, UserSupportPartyDatas);
-    PROPERTY(std::vector<Ref<UserTownObjectData>>, UserTownObjDatas);
+    PROPERTY_OF(Facilities, UserTownObjDatas, *m_UserTownObjDatas);
+    const Ref<Facilities>& ShareUserTownObjDatas() const { return m_UserTownObjDatas; }
     PROPERTY(std::vector<Ref<UserRoomObjectData>>, UserRoomObjDatas);
     PROPERTY(Ref<UserFieldCharaData>, UserFieldChara);
     PROPERTY(std::vector<Ref<UserArousalResultData>>, UserArousalResultDatas);
@@ -116,12 +118,11 @@ public:
     void UpdateSubOfferCount(const std::vector<Ref<OfferTitleData>>& titleDatas);
 
 private:
-    void CreateTownRecords();
-
     Ref<UserData> m_UserData = MakeRef<UserData>();
     Ref<Characters> m_UserCharaDatas = MakeRef<Characters>();
     Ref<Friendships> m_UserNamedDatas = MakeRef<Friendships>();
     Ref<UserAdvData> m_UserAdvData = MakeRef<UserAdvData>();
     Ref<UserTownData> m_UserTownData;
+    Ref<Facilities> m_UserTownObjDatas = MakeRef<Facilities>();
     Ref<UserRoomListData> m_UserRoomListData;
 };

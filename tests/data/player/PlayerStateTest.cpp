@@ -5,6 +5,7 @@
 #include "data/save/OfflineSaveData.h"
 #include "goals/OfferData.h"
 #include "party/tables/MasterOrbListDB.h"
+#include "room/UserRoomUtil.h"
 #include "support/TestTables.h"
 
 #include <gmock/gmock.h>
@@ -115,6 +116,25 @@ TEST_F(PlayerState, FavouritesTakeOnlyAFullRowOfOwnedCharacters) {
     favourites.SetDataFromManagedIDs({7, 7});
     EXPECT_THAT(favourites.GetManageedCharacterIDs(), ElementsAre(-1, 7, -1));
     EXPECT_EQ(favourites.dicMemberData.At(1).characterId, 10);
+}
+
+TEST_F(PlayerState, CountsOnlyFurnitureOnTheMainFloorAsPlaced) {
+    EXPECT_EQ(hub.GetUserRoomObjPlacementNum(), 0);
+
+    enum { WALL = 1, UNKNOWN_PIECE, UPSTAIRS };
+    hub.UserRoomObjDatas()
+        .emplace_back(MakeRef<UserRoomObjectData>(eRoomObjectCategory::Wall, 1))
+        ->SetServerData(WALL, 1);
+    const auto room = MakeRef<UserRoomData>();
+    room->SetFloorID(2);
+    for (const int piece : {WALL, UNKNOWN_PIECE, UPSTAIRS})
+        room->AddPlacement(MakeRef<UserRoomData::PlacementData>(
+            UserRoomData::PlacementData{.m_ManageID = piece, .m_RoomNo = piece == UPSTAIRS}));
+    hub.GetUserRoomListData()->CheckEntryFloor(hub.GetUserData()->ID(), 0, room);
+
+    EXPECT_EQ(hub.GetUserRoomObjPlacementNum(), 1);
+    EXPECT_EQ(hub.GetUserRoomObjPlacementNum(2), 1);
+    EXPECT_EQ(hub.GetUserRoomObjPlacementNum(3), 0);
 }
 
 TEST(Stamina, RegainsOnePointAFrameAndCarriesTheOvershoot) {

@@ -1,0 +1,17 @@
+#include "town/TownUtility.h"
+
+#include "data/master/DatabaseManager.h"
+#include "town/tables/TownObjectListDB.h"
+
+namespace TownUtility {
+
+int CalcAreaToContentID(int objID) {
+    const TownObjectListDB& objects = DatabaseManager::Current().TownObjListDB();
+    const eTitleType work = TownObjectListDB_Ext::GetParam(objects, objID).m_TitleType;
+    const TownObjectListDB_Param* content = objects.FindIf([&](const TownObjectListDB_Param& row) {
+        return row.m_Category == eTownObjectCategory::Contents && row.m_TitleType == work;
+    });
+    return content ? content->m_ID : objID;
+}
+
+} // namespace TownUtility
