@@ -31,13 +31,19 @@ float AdvanceOf(const StyledCharacter& character, float letterSpacing) {
     return Font::Get(character.bold).Advance(character.code) * character.size + letterSpacing;
 }
 
+/// The library lets a line begin with a small kana or a long vowel mark, so they are passed as a mark that may not.
+char32_t ForBreaking(char32_t code) {
+    constexpr std::u32string_view NEVER_FIRST = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー～";
+    return NEVER_FIRST.find(code) == std::u32string_view::npos ? code : U'々';
+}
+
 /// For each character, whether a line may end after it. Markup takes no part in the rules.
 std::vector<char> FindBreaks(const std::vector<StyledCharacter>& characters) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     std::vector<utf32_t> codes;
     for (const auto& character : characters) {
         if (!character.hidden)
-            codes.push_back(character.code);
+            codes.push_back(ForBreaking(character.code));
     }
     std::vector<char> rules(codes.size());
     if (!codes.empty())

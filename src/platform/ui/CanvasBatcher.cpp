@@ -14,12 +14,16 @@ namespace {
 
 /// Less than this changes no 8-bit pixel.
 constexpr float FAINTEST = 0.5f / 255;
-/// A batch takes no more items past this size, which bounds the cost of changing one.
-constexpr size_t BATCH_VERTICES = 1024;
+/// Batches are kept short, which bounds the cost of changing one item. They are cut before certain graphics, and not
+/// just when full, so that one item more or less does not move every later cut.
+constexpr uint32_t CUT_INTERVAL = 127;
+constexpr size_t SMALL_BATCH_VERTICES = 256;
+constexpr size_t FULL_BATCH_VERTICES = 8192;
 /// How many batches an item may pass, without overlapping them, to join one of its kind.
 constexpr int LOOK_BACK = 16;
 
 uint64_t s_LastStamp = 0;
+PerRun<uint32_t> s_LastSerial;
 
 /// The scale, within its canvas, at which a text is rasterised: in steps, so that a zoom needs only a few sizes.
 float RasterZoom(const Matrix4& toCanvas) {
@@ -159,6 +163,9 @@ void CanvasBatcher::Place(Graphic& graphic) {
             place = edge + std::round((place - edge) * m_View.pixelScale) / m_View.pixelScale;
         }
     }
+    if (graphic.m_Serial == 0) {
+        graphic.m_Serial = ++*s_LastSerial;
+    }
     graphic.GetMesh(pixelScale);
     graphic.m_Placement = {.toCanvas = toCanvas,
                            .bounds = RectUtility::BoxAround(graphic.m_MeshBounds, toCanvas),
@@ -169,55 +176,74 @@ void CanvasBatcher::Place(Graphic& graphic) {
 void CanvasBatcher::Deal() {
     m_BatchCount = 0;
     for (const Item& item : m_Items) {
-        const Graphic& graphic = *item.member.graphic;
-        const Rect& whole = graphic.m_Placement.bounds;
-        Batch& batch = BatchFor(item.key, item.key.clip ? whole.Intersection(*item.key.clip) : whole);
+        Batch& batch = BatchFor(item);
         batch.members.push_back(item.member);
-        batch.vertexCount += graphic.m_Mesh.vertices.size();
+        batch.vertexCount += item.member.graphic->m_Mesh.vertices.size();
     }
-    for (int i = 0; i < m_BatchCount; ++i) {
-        Write(m_Batches[i]);
-    }
+    AssignMeshes();
 }
 
-CanvasBatcher::Batch& CanvasBatcher::BatchFor(const Key& key, const Rect& bounds) {
+CanvasBatcher::Batch& CanvasBatcher::BatchFor(const Item& item) {
+    const Graphic& graphic = *item.member.graphic;
+    const Key& key = item.key;
+    const Rect bounds = key.clip ? graphic.m_Placement.bounds.Intersection(*key.clip) : graphic.m_Placement.bounds;
+    const size_t limit = graphic.m_Serial % CUT_INTERVAL == 0 ? SMALL_BATCH_VERTICES : FULL_BATCH_VERTICES;
     for (int i = m_BatchCount - 1; i >= std::max(m_BatchCount - LOOK_BACK, 0); --i) {
         Batch& batch = m_Batches[i];
-        if (batch.key == key && batch.vertexCount < BATCH_VERTICES) {
+        if (batch.key == key && batch.vertexCount < limit) {
             batch.bounds = Union(batch.bounds, bounds);
             return batch;
         }
-        if (batch.key.order == key.order && batch.bounds.Overlaps(bounds)) {
+        if (batch.key == key || (batch.key.order == key.order && batch.bounds.Overlaps(bounds))) {
             break;
         }
     }
     if (m_BatchCount == Count(m_Batches)) {
-        m_Batches.emplace_back().mesh = MakeRef<Mesh>();
+        m_Batches.emplace_back();
     }
     Batch& batch = m_Batches[m_BatchCount++];
     batch.key = key;
     batch.bounds = bounds;
     batch.vertexCount = 0;
     batch.members.clear();
+    batch.mesh = nullptr;
     return batch;
 }
 
-void CanvasBatcher::Write(Batch& batch) {
-    // What only marks the stencil must do so however faint its graphic is.
-    const bool isBlank = batch.key.role == Role::BeginHiddenMask || batch.key.role == Role::EndMask;
-    if (batch.members == batch.written && isBlank == batch.isWrittenBlank) {
-        return;
+void CanvasBatcher::AssignMeshes() {
+    const auto batches = std::span(m_Batches).first(m_BatchCount);
+    for (Store& store : m_Stores) {
+        const auto user = std::ranges::find_if(batches, [&](const Batch& batch) {
+            return !batch.mesh && batch.members == store.members && batch.IsBlank() == store.isBlank;
+        });
+        store.isInUse = user != batches.end();
+        if (store.isInUse) {
+            user->mesh = store.mesh.Get();
+        }
     }
-    batch.written = batch.members;
-    batch.isWrittenBlank = isBlank;
+    for (Batch& batch : batches) {
+        if (batch.mesh) {
+            continue;
+        }
+        const auto spare = std::ranges::find(m_Stores, false, &Store::isInUse);
+        Store& store = spare != m_Stores.end() ? *spare : m_Stores.emplace_back(Store{.mesh = MakeRef<Mesh>()});
+        Write(batch, store);
+        batch.mesh = store.mesh.Get();
+    }
+}
+
+void CanvasBatcher::Write(const Batch& batch, Store& store) {
+    store.members = batch.members;
+    store.isBlank = batch.IsBlank();
+    store.isInUse = true;
     m_WrittenVertexCount += static_cast<int64_t>(batch.vertexCount);
 
-    batch.mesh->Clear();
-    auto& positions = batch.mesh->EditPositions();
-    auto& colors = batch.mesh->EditColors();
-    auto& uvs = batch.mesh->EditUVs();
-    auto& shares = batch.mesh->EditSecondUVs();
-    auto& indices = batch.mesh->EditIndices();
+    store.mesh->Clear();
+    auto& positions = store.mesh->EditPositions();
+    auto& colors = store.mesh->EditColors();
+    auto& uvs = store.mesh->EditUVs();
+    auto& shares = store.mesh->EditSecondUVs();
+    auto& indices = store.mesh->EditIndices();
     for (const auto& [graphic, stamp, alpha] : batch.members) {
         const int first = Count(positions);
         for (const int index : graphic->m_Mesh.indices) {
@@ -226,7 +252,7 @@ void CanvasBatcher::Write(Batch& batch) {
         const Rect rect = graphic->GetNode()->LocalRect();
         for (const UIVertex& vertex : graphic->m_Mesh.vertices) {
             positions.push_back(graphic->m_Placement.toCanvas.TransformPoint(Vector3(vertex.position)));
-            colors.push_back(isBlank ? Color::White() : vertex.color.WithAlpha(vertex.color.a * alpha));
+            colors.push_back(store.isBlank ? Color::White() : vertex.color.WithAlpha(vertex.color.a * alpha));
             uvs.push_back(vertex.uv);
             if (batch.key.material) {
                 shares.emplace_back((vertex.position.x - rect.x) / rect.width,
@@ -239,7 +265,7 @@ void CanvasBatcher::Write(Batch& batch) {
 void CanvasBatcher::Submit(DrawList& list, const Batch& batch) const {
     const Key& key = batch.key;
     DrawCall call;
-    call.mesh = batch.mesh.Get();
+    call.mesh = batch.mesh;
     call.material = key.material ? key.material : Material::Default().Get();
     call.mainTexture = key.texture;
     call.transform = m_Root.GetNode()->LocalToWorld();

@@ -89,9 +89,17 @@ private:
         Rect bounds;
         size_t vertexCount = 0;
         std::vector<Member> members;
-        /// What the mesh holds.
-        std::vector<Member> written;
-        bool isWrittenBlank = false;
+        const Mesh* mesh = nullptr;
+
+        /// Whether it only marks the stencil, which it must do however faint its graphics are.
+        bool IsBlank() const { return key.role == Role::BeginHiddenMask || key.role == Role::EndMask; }
+    };
+
+    /// A mesh and what was written into it.
+    struct Store {
+        std::vector<Member> members;
+        bool isBlank = false;
+        bool isInUse = false;
         Ref<Mesh> mesh;
     };
 
@@ -101,8 +109,9 @@ private:
     void ListItem(const Entry& entry);
     void Place(Graphic& graphic);
     void Deal();
-    Batch& BatchFor(const Key& key, const Rect& bounds);
-    void Write(Batch& batch);
+    Batch& BatchFor(const Item& item);
+    void AssignMeshes();
+    void Write(const Batch& batch, Store& store);
     void Submit(DrawList& list, const Batch& batch) const;
 
     const Canvas& m_Root;
@@ -116,5 +125,6 @@ private:
     /// Those past the count are spare, and keep their memory.
     std::vector<Batch> m_Batches;
     int m_BatchCount = 0;
+    std::vector<Store> m_Stores;
     int64_t m_WrittenVertexCount = 0;
 };

@@ -76,6 +76,8 @@ private:
     Ref<Material> m_Material;
     bool m_Raycast = true;
 
+    /// Counts the graphics as they are first drawn; 0 before that.
+    uint32_t m_Serial = 0;
     bool m_IsMeshDirty = true;
     Color m_MeshColor;
     Placement m_Placement;

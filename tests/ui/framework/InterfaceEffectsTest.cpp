@@ -1,0 +1,119 @@
+#include "platform/render/Graphics.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "support/Fields.h"
+#include "support/Interface.h"
+#include "support/WorldTest.h"
+#include "ui/framework/effects/AeUILayer.h"
+#include "ui/framework/effects/Blink.h"
+#include "ui/framework/effects/SoftMask.h"
+#include "ui/framework/effects/SwitchFade.h"
+
+namespace {
+
+using TimeLine = AeUILayer::TimeLine;
+using enum AeUIAnim::eInterpolation;
+
+TEST(AeUIAnim, EasesBetweenKeysAndHoldsBeyondThem) {
+    for (const auto& [out, in, value] : {std::tuple(Linear, Linear, 25.0f),
+                                         {Bezier, Bezier, 15.625f},
+                                         {Linear, Bezier, 43.75f},
+                                         {Bezier, Linear, 6.25f}}) {
+        const TimeLine line{.m_Keys = {{0, {0}, Linear, out}, {1, {100}, in, Linear}}};
+        EXPECT_EQ(line.GetValues(0.25f), std::vector{value});
+        EXPECT_EQ(line.GetValues(-1), std::vector{0.0f});
+        EXPECT_EQ(line.GetValues(2), std::vector{100.0f});
+    }
+}
+
+TEST(AeUIAnim, ShowsItsLayersOnlyWhilePlaying) {
+    const auto anim = Node::Create("Anim")->AddComponent<AeUIAnim>();
+    const auto image = MakeBox(anim->GetNode(), {});
+    const Handle<Node> node = image->GetNode();
+    const auto layer = node->AddComponent<AeUILayer>();
+    layer->SetImage(image);
+    layer->SetTimeLine({TimeLine::eType::Position, {{9, {0, 0}, Linear, Linear}}});
+    layer->SetTimeLine({TimeLine::eType::Position, {{0, {10, 20}, Linear, Linear}}});
+    layer->SetTimeLine({TimeLine::eType::Rotate, {{0, {90}, Linear, Linear}}});
+    layer->SetTimeLine({TimeLine::eType::Opacity, {{0.49f, {50}, Linear, Linear}}});
+    RunFrames();
+    EXPECT_FALSE(node->IsActiveSelf());
+
+    anim->Play();
+    RunFrames(14);
+    EXPECT_TRUE(node->IsActiveSelf());
+    EXPECT_TRUE(IsNear(node->AnchoredPosition(), {10, -20}));
+    EXPECT_TRUE(IsNear(node->Up(), Vector3::Right()));
+    EXPECT_EQ(image->GetColor(), Color(1, 1, 1, 0.5f));
+    RunFrames();
+    EXPECT_FALSE(anim->IsPlaying() || node->IsActiveSelf());
+}
+
+TEST(Blink, PulsesFromTheRecordedLookAndGivesItBack) {
+    const auto image = MakeBox({}, {}, Color::Black());
+    const auto color = image->GetNode()->AddComponent<BlinkColor>();
+    Field<Handle<Graphic>>(*color, "m_TargetGraphic") = image;
+    Field<float>(*color, "m_Speed") = PI / 2;
+    const auto group = image->GetNode()->AddComponent<CanvasGroup>();
+    const auto fade = image->GetNode()->AddComponent<BlinkCanvasGroup>();
+    Field<float>(*fade, "m_MinValue") = 0.2f;
+    Field<float>(*fade, "m_Speed") = 3 * PI / 2;
+    color->Reset();
+
+    RunFrames(30);
+    EXPECT_NEAR(image->GetColor().r, 1, 1e-3f);
+    EXPECT_NEAR(group->Alpha(), 0.2f, 1e-3f);
+    color->Reset();
+    fade->Stop();
+    EXPECT_EQ(image->GetColor(), Color::Black());
+    RunFrames();
+    EXPECT_EQ(group->Alpha(), 1);
+}
+
+TEST(SwitchFade, TakesTurnsOnItsOwnClockOrTheScenes) {
+    for (const bool sync : {true, false}) {
+        World::Reset();
+        const auto fade = Node::Create("Fade")->AddComponent<SwitchFade>();
+        Field<bool>(*fade, "m_Sync") = sync;
+        std::vector<Handle<CanvasGroup>> targets(3);
+        std::ranges::generate(targets, [] { return Node::Create("Target")->AddComponent<CanvasGroup>(); });
+        fade->SetTarget(targets);
+        RunSeconds(2.5f);
+        EXPECT_EQ(targets[1]->Alpha(), 1);
+        EXPECT_LT(targets[0]->Alpha(), 0.2f);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(targets[i]->GetNode()->IsActiveSelf(), i == 1);
+        }
+    }
+}
+
+TEST(SoftMask, FadesImagesAndTextsByTheMasksAlpha) {
+    Screen::SetSize(200, 100);
+    const Handle<Node> root = MakeCanvas()->GetNode();
+    MakeBox(root, {0, 0, 200, 100}, Color::Black());
+    const auto alpha = MakeRef<Texture>(2, 1);
+    alpha->SetFilterMode(FilterMode::Point);
+    alpha->SetPixel(0, 0, Color::White());
+    alpha->SetPixel(1, 0, {1, 1, 1, 0.5f});
+    const auto mask = MakeBox(root, {80, 0, 40, 100}, Color::Clear());
+    mask->SetSprite(MakeRef<Sprite>(alpha));
+    const auto image = MakeBox(mask->GetNode(), {-70, 0, 160, 10});
+    const auto text = MakeRect(mask->GetNode(), {-80, 10, 200, 100})->AddComponent<Text>();
+    text->SetFontSize(100);
+    text->SetText("■");
+    const auto parent = mask->GetNode()->AddComponent<SoftMaskParent>();
+    RunFrames();
+
+    const auto screen = Graphics::Screenshot();
+    for (const int y : {5, 60}) {
+        for (const auto& [x, shown] : {std::pair(77, 0.0f), {83, 1.0f}, {117, 0.5f}, {123, 0.0f}}) {
+            EXPECT_NEAR(screen->GetPixel(x, y).r, shown, 0.02f) << x << ", " << y;
+        }
+    }
+    parent->RemoveChild(image->GetComponent<SoftMask>());
+    RunFrames();
+    EXPECT_EQ(Graphics::Screenshot()->GetPixel(77, 5).r, 1);
+}
+
+} // namespace
