@@ -10,7 +10,7 @@ foreach(target precompiled-tests test-sources)
 endforeach()
 
 add_executable(tsudoi-tests)
-target_link_libraries(tsudoi-tests PRIVATE test-sources game ${TEST_LIBRARIES})
+target_link_libraries(tsudoi-tests PRIVATE test-sources packer ${TEST_LIBRARIES})
 
 # CTest runs each test file as one process. Its label is its folder under tests/ or tests/journeys/.
 set(label_of_pack platform)

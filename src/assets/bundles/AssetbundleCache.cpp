@@ -1,0 +1,154 @@
+#include "assets/bundles/AssetbundleCache.h"
+
+#include "assets/bundles/AssetBundleNameUtility.h"
+#include "assets/bundles/RunJob.h"
+#include "assets/bundles/Utility.h"
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
+#include "platform/device/SettingsStore.h"
+
+#include <filesystem>
+
+using AssetBundles::Utility;
+
+namespace {
+
+struct GetIsEncryptedParam {
+    std::string savePath;
+    bool isEncrypted = false;
+};
+
+struct LoadAssetbundleParam {
+    std::string savePath;
+    std::optional<Bytes> dst = {};
+};
+
+struct SaveAssetbundleParam {
+    std::string savePath;
+    Bytes bytes;
+};
+
+/// The job of each file that has one. It is held by its routine and its worker, so a stopped routine blocks nobody.
+PerRun<std::unordered_map<std::string, Weak<Job>>> m_accessLists;
+
+bool IsBusy(const std::string& fileName) {
+    const Ref<Job> job = (*m_accessLists)[fileName].Lock();
+    return job && !job->IsDone();
+}
+
+/// An empty name stands for the whole cache.
+std::string PlaceOf(const std::string& name) {
+    return name.empty() ? Utility::SavePath() : Utility::GetFilePath(name);
+}
+
+bool TryToClean(const std::string& name, const std::function<void(const std::string& place)>& clean) {
+    try {
+        const std::string place = PlaceOf(name);
+        if (place.empty())
+            throw std::invalid_argument(name + " is outside the cache");
+        clean(place);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("AssetbundleCache.CleanCache Exception : {0}", error.what());
+        return false;
+    }
+}
+
+} // namespace
+
+std::string AssetbundleCache::GetFilePath() const {
+    return PlaceOf(m_fileName);
+}
+
+std::string AssetbundleCache::GetStreamingPath() const {
+    return Utility::GetStreamingPath(m_fileName);
+}
+
+void AssetbundleCache::ExistAssetbundle() {
+    m_isExists = Files::Exists(GetFilePath());
+}
+
+Routine AssetbundleCache::RunAlone(Ref<Job> job) {
+    while (IsBusy(m_fileName))
+        co_await NextFrame();
+    (*m_accessLists)[m_fileName] = job;
+    co_await RunJob(job);
+    if (!IsBusy(m_fileName))
+        m_accessLists->erase(m_fileName);
+}
+
+Routine AssetbundleCache::LoadAssetbundle(bool isStreamingAssetsLoad) {
+    m_bytes.reset();
+    ExistAssetbundle();
+    if (isStreamingAssetsLoad ? !m_isStreamingAssets : !m_isExists)
+        co_return;
+
+    const auto param =
+        MakeRef<LoadAssetbundleParam>(LoadAssetbundleParam{isStreamingAssetsLoad ? GetStreamingPath() : GetFilePath()});
+    co_await RunAlone(MakeJob([](LoadAssetbundleParam& job) { job.dst = Files::Read(job.savePath); }, param));
+    m_bytes = std::move(param->dst);
+    if (!m_bytes && !Files::Exists(param->savePath))
+        DeleteVersion(m_fileName);
+}
+
+Routine AssetbundleCache::SaveAssetbundle(Bytes bytes) {
+    const auto save = [](const SaveAssetbundleParam& job) {
+        if (job.savePath.empty() || !Files::Write(job.savePath, job.bytes))
+            Log::Warning("Cannot write the bundle {}", job.savePath);
+    };
+    co_await RunAlone(
+        MakeJob(save, MakeRef<SaveAssetbundleParam>(SaveAssetbundleParam{GetFilePath(), std::move(bytes)})));
+}
+
+Routine AssetbundleCache::GetIsEncrypted(bool isStreamingAssetsLoad) {
+    const auto param =
+        MakeRef<GetIsEncryptedParam>(GetIsEncryptedParam{isStreamingAssetsLoad ? GetStreamingPath() : GetFilePath()});
+    if (!Files::Exists(param->savePath))
+        co_return;
+    const auto look = [](GetIsEncryptedParam& job) {
+        job.isEncrypted =
+            !Utility::IsAssetbundle(Files::ReadHead(job.savePath, Utility::AssetBundleFileHeader).value());
+    };
+    co_await RunAlone(MakeJob(look, param));
+    m_isEncrypted = param->isEncrypted;
+}
+
+Routine AssetbundleCache::CleanCacheAsync() {
+    if (!m_fileName.empty())
+        DeleteVersion(m_fileName);
+    const auto param = MakeRef<Utility::RemoveOldCacheParam>(Utility::RemoveOldCacheParam{GetFilePath()});
+    if (!Files::Exists(param->Path) && !Files::FolderExists(param->Path))
+        co_return;
+    co_await RunJob(MakeJob(&Utility::DoWork_RemoveOldCache, param));
+}
+
+bool AssetbundleCache::IsExist(std::string_view fileName) {
+    return Files::Exists(
+        Utility::GetFilePath(CorvelAssetBundlesUtilityExt::ToBundleHashName(Strings::ToLower(fileName))));
+}
+
+bool AssetbundleCache::CleanCache(const std::string& bundleName) {
+    if (bundleName.empty())
+        return CleanCacheByDirectoryName(bundleName);
+    return TryToClean(bundleName, [&](const std::string& place) {
+        std::filesystem::remove(place);
+        DeleteVersion(bundleName);
+    });
+}
+
+bool AssetbundleCache::CleanCacheByDirectoryName(const std::string& directoryName) {
+    return TryToClean(directoryName, [](const std::string& place) { CleanCacheProc(place, ""); });
+}
+
+void AssetbundleCache::CleanCacheProc(const std::string& folder, const std::string& path) {
+    for (const std::string& name : Files::ListFiles(folder)) {
+        DeleteVersion(path + name);
+        std::filesystem::remove(folder + "/" + name);
+    }
+    for (const std::string& name : Files::ListFolders(folder))
+        CleanCacheProc(folder + "/" + name, path + name + "/");
+}
+
+void AssetbundleCache::DeleteVersion(const std::string& fileName) {
+    Device::Settings().Remove(PREFS_VERSION_KEY + fileName);
+}

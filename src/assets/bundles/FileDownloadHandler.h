@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/web/DownloadHandler.h"
+
+#include <fstream>
+#include <string>
+
+/// Writes a download straight into a file, and tells from its first bytes whether it is a plain bundle.
+class FileDownloadHandler : public DownloadHandler {
+public:
+    /// Replaces any file at `path`.
+    explicit FileDownloadHandler(const std::string& path);
+
+    void ReceiveContentLength(int64_t length) override { m_length = length; }
+    /// False, which ends the download, when the bytes cannot be written.
+    bool ReceiveData(std::span<const uint8_t> data) override;
+    void CompleteContent() override;
+    void Dispose() { m_fs.close(); }
+
+    /// 0 when no length was announced.
+    float GetProgress() const;
+    /// Known once the content is complete.
+    bool isAssetBundle() const { return m_isAssetBundle; }
+
+private:
+    std::ofstream m_fs;
+    int64_t m_offset = 0;
+    int64_t m_length = 0;
+    std::string m_headers;
+    bool m_isAssetBundle = false;
+};

@@ -1,0 +1,172 @@
+#include "platform/assets/AssetBundle.h"
+
+#include "platform/assets/AssetSet.h"
+#include "platform/assets/LayoutAsset.h"
+#include "platform/device/Files.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+namespace {
+
+/// The threads on which bundles are opened, in the order in which they were asked for.
+class Openers {
+public:
+    static void Run(std::function<void()> task) {
+        static Openers openers;
+        const std::lock_guard lock(openers.m_Mutex);
+        openers.m_Tasks.push_back(std::move(task));
+        openers.m_Wake.notify_one();
+    }
+
+private:
+    Openers() {
+        for (std::jthread& thread : m_Threads)
+            thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
+    }
+
+    void Serve(const std::stop_token& stop) {
+        std::unique_lock lock(m_Mutex);
+        while (m_Wake.wait(lock, stop, [this] { return !m_Tasks.empty(); }) && !stop.stop_requested()) {
+            std::function<void()> task = std::move(m_Tasks.front());
+            m_Tasks.pop_front();
+            lock.unlock();
+            std::exchange(task, {})();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Wake;
+    std::deque<std::function<void()>> m_Tasks;
+    std::array<std::jthread, 2> m_Threads;
+};
+
+bool s_IsLockstep = false;
+PerRun<std::vector<Weak<AssetBundle>>> s_BundlesWithScenes;
+
+bool IsScene(const AssetData& asset) {
+    return asset.kind == LayoutAsset::SCENE_KIND;
+}
+
+} // namespace
+
+struct BundleRequest::Work {
+    std::string name;
+    std::atomic<bool> isFinished = false;
+    // Written by the worker before isFinished.
+    Ref<AssetSet> set;
+    std::vector<Ref<Asset>> preloaded;
+    std::string error;
+};
+
+Ref<BundleRequest> BundleRequest::Start(std::string name, uint32_t integrity,
+                                        std::function<std::optional<Bytes>()> read) {
+    const auto request = MakeRef<BundleRequest>();
+    request->m_StartFrame = Time::FrameCount();
+    request->m_Work = MakeRef<Work>();
+    request->m_Work->name = std::move(name);
+
+    auto open = [work = request->m_Work, integrity, read = std::move(read), preloads = !s_IsLockstep] {
+        const std::optional<Bytes> bytes = read();
+        auto assets = bytes ? BundleFormat::Read(*bytes, integrity) : Failure{"it cannot be read"};
+        if (assets) {
+            work->set = MakeRef<AssetSet>(work->name, std::move(*assets));
+            if (preloads)
+                work->preloaded = work->set->Preload();
+        } else {
+            work->error = fmt::format("Cannot open {}: {}", work->name, assets.Error());
+        }
+        work->isFinished = true;
+    };
+    s_IsLockstep ? open() : Openers::Run(std::move(open));
+    return request;
+}
+
+bool BundleRequest::IsDone() const {
+    if (m_IsDone || Time::FrameCount() == m_StartFrame || !m_Work->isFinished)
+        return m_IsDone;
+    m_IsDone = true;
+    const Ref<AssetSet> set = std::exchange(m_Work->set, {});
+    if (!set) {
+        Log::Warning("{}", m_Work->error);
+        return true;
+    }
+    m_Bundle = MakeRef<AssetBundle>(set, std::exchange(m_Work->preloaded, {}));
+    for (size_t i = 0; i < set->Count(); ++i) {
+        if (!IsScene(set->DataAt(i)))
+            continue;
+        std::erase_if(*s_BundlesWithScenes, [](const Weak<AssetBundle>& bundle) { return !bundle; });
+        s_BundlesWithScenes->push_back(m_Bundle);
+        break;
+    }
+    return true;
+}
+
+Ref<AssetBundle> BundleRequest::Bundle() const {
+    return IsDone() ? m_Bundle : nullptr;
+}
+
+std::string BundleRequest::Error() const {
+    return IsDone() ? m_Work->error : std::string();
+}
+
+Ref<BundleRequest> AssetBundle::OpenFile(const std::string& path, uint32_t integrity) {
+    return BundleRequest::Start(path, integrity, [path] { return Files::Read(path); });
+}
+
+Ref<BundleRequest> AssetBundle::OpenMemory(Bytes bytes, uint32_t integrity, const std::string& name) {
+    return BundleRequest::Start(name, integrity, [bytes = std::move(bytes)]() mutable { return std::move(bytes); });
+}
+
+void AssetBundle::SetLockstep(bool lockstep) {
+    s_IsLockstep = lockstep;
+}
+
+Ref<Asset> AssetBundle::FindScene(std::string_view name) {
+    for (size_t i = s_BundlesWithScenes->size(); i-- > 0;) {
+        const Ref<AssetBundle> bundle = (*s_BundlesWithScenes)[i].Lock();
+        const auto index = bundle && bundle->m_Set ? bundle->m_Set->IndexOf(name) : std::nullopt;
+        if (index && IsScene(bundle->m_Set->DataAt(*index)))
+            return bundle->LoadAt(*index);
+    }
+    return {};
+}
+
+AssetBundle::AssetBundle(Ref<AssetSet> set, std::vector<Ref<Asset>> preloaded)
+    : m_Set(std::move(set)), m_Held(std::move(preloaded)) {}
+
+std::vector<std::string> AssetBundle::AssetNames() const {
+    std::vector<std::string> names;
+    for (size_t i = 0; m_Set && i < m_Set->Count(); ++i)
+        names.push_back(m_Set->DataAt(i).name);
+    return names;
+}
+
+Ref<Asset> AssetBundle::LoadAsset(std::string_view name) {
+    const auto index = m_Set ? m_Set->IndexOf(name) : std::nullopt;
+    return index ? LoadAt(*index) : nullptr;
+}
+
+std::vector<Ref<Asset>> AssetBundle::LoadAll() {
+    std::vector<Ref<Asset>> assets;
+    for (size_t i = 0; m_Set && i < m_Set->Count(); ++i) {
+        if (Ref<Asset> asset = LoadAt(i))
+            assets.push_back(std::move(asset));
+    }
+    return assets;
+}
+
+void AssetBundle::Unload() {
+    m_Set = nullptr;
+    m_Held.clear();
+}
+
+Ref<Asset> AssetBundle::LoadAt(size_t index) {
+    const Ref<Asset> asset = m_Set->Get(index);
+    if (std::ranges::find(m_Held, asset) == m_Held.end())
+        m_Held.push_back(asset);
+    return asset;
+}

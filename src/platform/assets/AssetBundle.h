@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/assets/Resources.h"
+
+class AssetSet;
+class BundleRequest;
+
+/// An open bundle: named assets in order, the main one first. Its scenes load through Scenes::Load while it is open.
+/// Assets that were taken from it outlive it.
+class AssetBundle {
+public:
+    /// Reads, checks and unpacks on a worker. An `integrity` of 0 accepts any undamaged bundle.
+    static Ref<BundleRequest> OpenFile(const std::string& path, uint32_t integrity = 0);
+    /// `name` stands for the file in messages.
+    static Ref<BundleRequest> OpenMemory(Bytes bytes, uint32_t integrity = 0, const std::string& name = "a bundle");
+    /// When set, every request ends in the frame after it began, so that a run can be repeated exactly.
+    static void SetLockstep(bool lockstep);
+    /// The scene of that name in the bundle opened last that has one.
+    static Ref<Asset> FindScene(std::string_view name);
+
+    AssetBundle(Ref<AssetSet> set, std::vector<Ref<Asset>> preloaded);
+
+    std::vector<std::string> AssetNames() const;
+    /// Case-blind; empty when absent.
+    Ref<Asset> LoadAsset(std::string_view name);
+    template <class T>
+    Ref<T> Load(std::string_view name) {
+        return AssetAs<T>(LoadAsset(name));
+    }
+    std::vector<Ref<Asset>> LoadAll();
+    /// Lets go of everything; afterwards it holds no asset and no scene.
+    void Unload();
+
+private:
+    Ref<Asset> LoadAt(size_t index);
+
+    Ref<AssetSet> m_Set;
+    std::vector<Ref<Asset>> m_Held;
+};
+
+/// A bundle being opened. A failure is also printed as a warning that names the file.
+class BundleRequest : public AsyncOperation {
+public:
+    bool IsDone() const override;
+    /// Empty until done, and after a failure.
+    Ref<AssetBundle> Bundle() const;
+    std::string Error() const;
+
+private:
+    friend class AssetBundle;
+    struct Work;
+
+    static Ref<BundleRequest> Start(std::string name, uint32_t integrity, std::function<std::optional<Bytes>()> read);
+
+    Ref<Work> m_Work;
+    int64_t m_StartFrame = 0;
+    mutable bool m_IsDone = false;
+    mutable Ref<AssetBundle> m_Bundle;
+};

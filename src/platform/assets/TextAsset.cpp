@@ -1,0 +1,3 @@
+#include "platform/assets/TextAsset.h"
+
+FIELDS(TextAsset, m_Text);

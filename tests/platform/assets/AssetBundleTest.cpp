@@ -1,0 +1,71 @@
+#include "platform/assets/AssetBundle.h"
+
+#include "platform/assets/BundleFormat.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
+#include "platform/render/Sprite.h"
+
+#include <thread>
+
+namespace {
+
+Bytes Note() {
+    return BundleFormat::Write({{"Note", "TextAsset", ToValue(TextAsset("hello"))}});
+}
+
+TEST(AssetBundle, OpensOnAWorkerAndEndsOnALaterFrame) {
+    AssetBundle::SetLockstep(false);
+    const Bytes note = Note();
+    const Ref<BundleRequest> request = AssetBundle::OpenMemory(note, BundleFormat::IntegrityOf(note));
+    const Ref<ResourceRequest> picture = Resources::LoadAsync("Test/Frame");
+    AssetBundle::SetLockstep(true);
+    EXPECT_FALSE(request->IsDone());
+    ASSERT_TRUE(RunUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return request->IsDone() && picture->IsDone();
+    }));
+    EXPECT_EQ(request->Bundle()->Load<TextAsset>("note")->GetText(), "hello");
+    const Ref<Asset> loaded = picture->GetAsset();
+    EXPECT_EQ(AssetAs<Texture>(loaded)->GetPixel(0, 15), Color(1, 0, 0));
+    EXPECT_EQ(loaded, Resources::LoadAsset("test/frame"));
+}
+
+TEST(AssetBundle, EveryDamageIsAnErrorThatNamesTheFile) {
+    const Bytes sound = Note();
+    std::vector<Bytes> damaged;
+    for (size_t i = 0; i < sound.size(); ++i) {
+        damaged.emplace_back(sound.begin(), sound.begin() + i);
+        damaged.emplace_back(sound)[i] ^= 0x10;
+    }
+    const CapturedLog log;
+    std::vector<Ref<BundleRequest>> requests{
+        AssetBundle::OpenMemory(sound, BundleFormat::IntegrityOf(sound) + 1, "note.bin"),
+        AssetBundle::OpenFile(Device::DataFolder() + "/note.bin")};
+    for (const Bytes& bytes : damaged)
+        requests.push_back(AssetBundle::OpenMemory(bytes, 0, "note.bin"));
+    RunFrames();
+    for (const Ref<BundleRequest>& request : requests) {
+        EXPECT_FALSE(request->Bundle());
+        EXPECT_THAT(request->Error(), testing::HasSubstr("note.bin"));
+    }
+}
+
+TEST(Resources, UnloadingFreesOnlyWhatNobodyHolds) {
+    const Weak<Sprite> sprite = Resources::Load<Sprite>("test/frame");
+    Ref<Texture> texture = Resources::Load<Texture>("test/frame");
+    const Ref<AsyncOperation> unloading = Resources::UnloadUnused();
+    EXPECT_FALSE(unloading->IsDone());
+    RunFrames();
+    EXPECT_TRUE(unloading->IsDone());
+    EXPECT_TRUE(sprite);
+
+    texture = nullptr;
+    Resources::UnloadUnused();
+    RunFrames();
+    EXPECT_FALSE(sprite);
+    EXPECT_TRUE(Resources::Load<Sprite>("test/frame"));
+    EXPECT_FALSE(Resources::LoadAsset("../resources/../../builtin/resources/test/frame"));
+}
+
+} // namespace
