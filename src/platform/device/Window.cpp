@@ -12,10 +12,13 @@ constexpr std::string_view OFFSCREEN_DRIVER = "offscreen";
 
 Window s_Window;
 
-/// With no display SDL falls back on a driver that shows nothing, which only somebody who named it can want.
-bool HasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != OFFSCREEN_DRIVER && driver != "dummy");
+bool StartVideo() {
+    if (SDL_getenv("SDL_VIDEODRIVER"))
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        return false;
+    // When the display does not answer, SDL falls back on a driver that shows nothing.
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetCurrentVideoDriver() != OFFSCREEN_DRIVER;
 }
 
 void AskForOpenGlEs3() {
@@ -33,9 +36,11 @@ void AskForOpenGlEs3() {
 Status Window::Open(const std::string& title) {
     if (s_Window.m_Window)
         return {};
+    // GLX ends the process when it cannot make a context; EGL reports it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+    if (!StartVideo()) {
         return Failure("There is no display to open a window on; start the game from a graphical desktop.");
     }
     return s_Window.Create(title, true);

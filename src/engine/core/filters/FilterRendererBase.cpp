@@ -11,8 +11,8 @@ bool FilterRendererBase::Setup() {
     if (m_Material)
         m_Renderer->SetMaterial(m_Material);
     m_Renderer->SetEnabled(false);
-    m_OrthographicSize = m_TargetCamera->OrthographicSize();
-    m_Mesh = ScreenQuad::Build(*GetNode(), m_OrthographicSize);
+    m_Mesh = GetNode()->GetOrAddComponent<ScreenQuad>();
+    m_Mesh->Fit(m_TargetCamera);
     return true;
 }
 
@@ -45,13 +45,12 @@ void FilterRendererBase::SetEnableRender(bool enable) {
 void FilterRendererBase::SetMeshScale(float scale) {
     if (!m_TargetCamera)
         return;
-    m_OrthographicSize = m_TargetCamera->OrthographicSize();
     m_OrthographicSizeScale = scale;
     if (m_Mesh)
-        ScreenQuad::Resize(*m_Mesh, m_OrthographicSize * scale);
+        m_Mesh->Fit(m_TargetCamera, scale);
 }
 
 void FilterRendererBase::SetMeshColor(const Color& color) {
     if (m_Mesh)
-        ScreenQuad::Paint(*m_Mesh, color);
+        m_Mesh->Paint(color);
 }

@@ -3,6 +3,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 
+class ScreenQuad;
+
 /// Draws a material on a quad that fills the view of an orthographic camera. Its renderer starts switched off.
 class FilterRendererBase : public Component {
     COMPONENT(FilterRendererBase, Component);
@@ -27,9 +29,8 @@ private:
     void Update() override;
 
     Handle<MeshRenderer> m_Renderer;
-    Ref<Mesh> m_Mesh;
+    Handle<ScreenQuad> m_Mesh;
     Handle<Camera> m_TargetCamera;
     Ref<Material> m_Material;
-    float m_OrthographicSize = 0;
     float m_OrthographicSizeScale = 1;
 };

@@ -14,7 +14,8 @@ bool PixelCrashWrapper::Setup() {
     m_Renderer = GetNode()->GetOrAddComponent<MeshRenderer>();
     m_Renderer->SetMaterial(m_PixelCrashMaterial);
     m_Renderer->SetEnabled(m_isEnableRender);
-    m_Mesh = ScreenQuad::Build(*GetNode(), m_RenderCamera->OrthographicSize());
+    m_Mesh = GetNode()->GetOrAddComponent<ScreenQuad>();
+    SetMeshScale(1);
     AttachTargetCamera();
     return true;
 }
@@ -40,10 +41,10 @@ bool PixelCrashWrapper::RefreshPicture() {
 
 void PixelCrashWrapper::SetMeshScale(float scale) {
     if (m_Mesh && m_RenderCamera)
-        ScreenQuad::Resize(*m_Mesh, m_RenderCamera->OrthographicSize() * scale);
+        m_Mesh->Fit(m_RenderCamera, scale);
 }
 
 void PixelCrashWrapper::SetMeshColor(const Color& color) {
     if (m_Mesh)
-        ScreenQuad::Paint(*m_Mesh, color);
+        m_Mesh->Paint(color);
 }

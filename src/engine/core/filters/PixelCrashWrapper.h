@@ -4,6 +4,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 
+class ScreenQuad;
+
 /// Breaks the picture that one camera captures, on a quad that fills the view of another.
 class PixelCrashWrapper : public Component, public PixelCrash {
     COMPONENT(PixelCrashWrapper, Component);
@@ -29,7 +31,7 @@ private:
     Ref<Material> m_PixelCrashMaterialBase;
     Ref<RenderTexture> m_Texture;
     Handle<MeshRenderer> m_Renderer;
-    Ref<Mesh> m_Mesh;
+    Handle<ScreenQuad> m_Mesh;
     /// Replaces the picture.
     Ref<Texture> m_DebugTexture;
 };

@@ -1,15 +1,22 @@
 #pragma once
 
-#include "platform/render/Mesh.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 
-class Node;
+/// Gives its node a white quad in the screen's proportions, which fills the view of an orthographic camera. It is
+/// sized when asked, and again when the window changes.
+class ScreenQuad : public Component, public WillRenderListener {
+    COMPONENT(ScreenQuad, Component);
 
-/// A mesh in the screen's proportions, which fills the view of an orthographic camera of the size `halfHeight`.
-namespace ScreenQuad {
+public:
+    void Fit(const Handle<Camera>& camera, float scale = 1);
+    void Paint(const Color& color);
 
-/// Gives the node a mesh filter with such a quad, in white.
-Ref<Mesh> Build(Node& node, float halfHeight);
-void Resize(Mesh& quad, float halfHeight);
-void Paint(Mesh& quad, const Color& color);
+private:
+    void OnWillRender(Camera&) override;
+    Mesh& Quad();
 
-} // namespace ScreenQuad
+    Handle<Camera> m_Camera;
+    float m_Scale = 1;
+    Vector2 m_ScreenSize;
+};
