@@ -270,7 +270,9 @@ void CanvasBatcher::Submit(DrawList& list, const Batch& batch) const {
     call.mainTexture = key.texture;
     call.transform = m_Root.GetNode()->LocalToWorld();
     call.sortingOrder = key.order;
-    call.queue = RenderQueue::TRANSPARENT;
+    // A mask and what it clips must keep the order of the tree, whatever their materials' queues.
+    if (key.role != Role::Draw || key.stencilDepth > 0)
+        call.queue = RenderQueue::TRANSPARENT;
     call.sortPoint = call.transform.Translation();
     call.clip = key.clip;
     call.colorWrite = key.role == Role::Draw || key.role == Role::BeginShownMask;

@@ -7,9 +7,11 @@
 #include "engine/core/filters/ScrollDistortionRenderer.h"
 #include "engine/core/filters/ScrollDistortionWrapper.h"
 #include "engine/core/filters/ShadeOffRenderer.h"
+#include "platform/assets/LayoutAsset.h"
+#include "platform/assets/Resources.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/Image.h"
 #include "support/Drawing.h"
+#include "support/Interface.h"
 
 namespace {
 
@@ -124,15 +126,15 @@ TEST_F(Filters, DistortionNeedsNoiseAndALevelAndScrolls) {
 }
 
 TEST_F(Filters, TheDistortionWrapperSwapsMaterialsAndGivesThemBack) {
-    const Handle<Node> root = Node::Create("Panel");
+    const Handle<Node> root = MakeRect(MakeCanvas()->GetNode(), WHOLE);
     const auto wrapper = root->AddComponent<ScrollDistortionWrapper>();
     RunFrames(2);
     EXPECT_FALSE(wrapper->IsAvailable());
 
     const auto own = root->AddComponent<Image>();
-    const auto child = Node::Create("Child", root)->AddComponent<Image>();
-    for (const auto& image : {own, child})
-        image->SetSprite(MakeRef<Sprite>(Texture::White()));
+    const auto child = MakeBox(root, WHOLE);
+    own->SetSprite(MakeRef<Sprite>(SolidTexture(RED)));
+    child->SetSprite(MakeRef<Sprite>(SolidTexture(GREEN)));
     own->SetMaterial(Material::Default());
     RunFrames(2);
     EXPECT_EQ(own->GetMaterial()->GetFloat("_DistortionLevel"), 0) << "there is no noise";
@@ -140,9 +142,9 @@ TEST_F(Filters, TheDistortionWrapperSwapsMaterialsAndGivesThemBack) {
 
     wrapper->SetChildrenAlsoAffect(true);
     RunFrames(2);
-    EXPECT_EQ(own->GetMaterial()->GetRenderQueue(), 3001);
-    EXPECT_EQ(child->GetMaterial()->GetRenderQueue(), 3000);
+    EXPECT_TRUE(Shows(8, 8, RED)) << "the first image draws last";
     wrapper->DestroyComponentNow();
+    EXPECT_TRUE(Shows(8, 8, GREEN));
     EXPECT_EQ(own->GetMaterial(), Material::Default());
     EXPECT_FALSE(child->GetMaterial());
 }
@@ -154,7 +156,7 @@ TEST_F(Filters, ACaptureOnTheScreenQuadLooksLikeTheRealThing) {
     const auto capture = Capture();
     const auto quad = Node::Create("Quad")->AddComponent<FilterRendererBase>();
     quad->GetNode()->SetPosition({SIZE / 2, SIZE / 2, 0});
-    quad->SetMaterial(MakeRef<Material>("Corvel/CaptureQuad"));
+    quad->SetMaterial(Resources::Load<Material>("materials/CaptureQuad")->Copy());
     quad->GetMaterial()->SetTexture("_Texture_Albedo", capture->GetRenderTexture());
     EXPECT_FALSE(quad->Setup());
     quad->SetTargetCamera(capture->GetCamera());
@@ -191,11 +193,9 @@ TEST_F(Filters, ThePixelCrashBreaksFromTheTopUntilNothingIsLeft) {
 
 TEST_F(Filters, TheCrashWrapperGathersACaptureWhenRunBackwards) {
     const auto capture = Capture();
-    const auto crash = Node::Create("Crash")->AddComponent<PixelCrashWrapper>();
-    const FieldInfo* base = crash->GetType().FindField("m_PixelCrashMaterialBase");
-    *static_cast<Ref<Material>*>(base->In(crash.Get())) = MakeRef<Material>("Corvel/ProjDepend/PixelCrashShader");
+    const auto crash =
+        Resources::Load<LayoutAsset>("effects/PixelCrashWrapper")->Instantiate()->GetComponent<PixelCrashWrapper>();
     crash->GetNode()->SetPosition({SIZE / 2, SIZE / 2, 0});
-    crash->GetNode()->SetLayer(0);
     EXPECT_FALSE(crash->Setup());
     crash->m_RenderCamera = camera;
     crash->m_CrashTargetCamera = camera;

@@ -1,6 +1,10 @@
 #include "engine/core/shading/CorvelShaderUtility.h"
 #include "engine/core/shading/FakeReflectionCtrl.h"
+#include "engine/core/shading/FakeReflectionCtrlBank.h"
+#include "platform/assets/LayoutAsset.h"
+#include "platform/assets/Resources.h"
 #include "support/Drawing.h"
+#include "support/Interface.h"
 
 namespace {
 
@@ -115,6 +119,22 @@ TEST_F(Shading, TheShineSweepsOverTheFrameAloneAndThenPauses) {
     for (int i = 0; i < 6; ++i)
         World::RunFrame(0.25f);
     EXPECT_GT(CountDifferentPixels(*Graphics::Screenshot(), *plain), 100);
+}
+
+TEST_F(Shading, TheBankHasARunningShineOfItsOwnForEachKindOfFrame) {
+    using eType = FakeReflectionCtrlBank::eType;
+    const auto bank =
+        Resources::Load<LayoutAsset>("engine/ShineBank")->Instantiate()->GetComponent<FakeReflectionCtrlBank>();
+    const Ref<Texture> plain = Graphics::Screenshot();
+    const auto image = MakeBox(MakeCanvas()->GetNode(), WHOLE);
+    RunSeconds(0.5f);
+    EXPECT_EQ(bank->GetFakeReflectionCtrl(eType::Icon)->GetMaterial()->GetInt("_RadialRotNum"), 2);
+    for (int kind = 0; kind < ToInt(eType::Max); ++kind) {
+        const Ref<Material> material = bank->GetFakeReflectionCtrl(static_cast<eType>(kind))->GetMaterial();
+        EXPECT_NE(material, image->GetMaterial());
+        image->SetMaterial(material);
+        EXPECT_GT(CountDifferentPixels(*Graphics::Screenshot(), *plain), 100) << kind;
+    }
 }
 
 } // namespace
