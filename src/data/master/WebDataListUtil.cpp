@@ -2,11 +2,17 @@
 
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/WebDataListDB.h"
+#include "data/player/UserData.h"
+#include "data/player/UserDataManager.h"
 
 namespace WebDataListUtil {
 
 const std::string& GetIDToAdress(int accessId) {
     return DatabaseManager::Current().GetWebDataListDB().Get(accessId).m_WebAdress;
+}
+
+std::string GetIDToAdressMRLUID(int accessId) {
+    return GetIDToAdressMRLUID(accessId, UserDataManager::Current().GetUserData()->MyCode());
 }
 
 std::string GetIDToAdressMRLUID(int accessId, std::string_view playerCode) {

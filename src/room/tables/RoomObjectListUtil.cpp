@@ -1,6 +1,7 @@
 #include "room/tables/RoomObjectListUtil.h"
 
 #include "data/master/DatabaseManager.h"
+#include "room/UserRoomObjectData.h"
 #include "room/tables/RoomObjectListDB.h"
 
 namespace RoomObjectListUtil {
@@ -16,6 +17,10 @@ int CategoryIDToAccessKey(eRoomObjectCategory category, int objID) {
 
 eRoomObjectCategory GetIDToCategory(int accessId) {
     return static_cast<eRoomObjectCategory>(accessId / KEYS_PER_CATEGORY);
+}
+
+int UpDataParamToResourceID(const UserRoomObjectData& pobj) {
+    return CategoryIDToAccessKey(pobj.ObjCategory(), pobj.ObjID());
 }
 
 const RoomObjectListDB_Param& GetObjectParam(eRoomObjectCategory fcategory, int fobjid) {

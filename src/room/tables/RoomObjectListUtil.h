@@ -2,6 +2,7 @@
 
 #include "room/RoomEnums.h"
 
+class UserRoomObjectData;
 struct RoomObjectListDB_Param;
 
 /// A room object's access key holds both its category and its id.
@@ -9,6 +10,7 @@ namespace RoomObjectListUtil {
 
 int CategoryIDToAccessKey(eRoomObjectCategory category, int objID);
 eRoomObjectCategory GetIDToCategory(int accessId);
+int UpDataParamToResourceID(const UserRoomObjectData& pobj);
 
 /// The table's first row stands in for an unknown object.
 const RoomObjectListDB_Param& GetObjectParam(eRoomObjectCategory fcategory, int fobjid);
