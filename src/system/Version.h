@@ -1,7 +1,12 @@
 #pragma once
 
-class Version {
-public:
-    /// The app is under review, and talks to the review servers; see APIUtility::ApplyingOn.
-    static inline bool IsApplying = false;
-};
+namespace Version {
+
+inline constexpr const char* CurrentVersion = "3.7.0";
+inline constexpr int CurrentVersionCode = 37000;
+
+/// Whether the alternative server addresses, those of a version under review, are in use.
+bool IsApplying();
+void SetIsApplying(bool isApplying);
+
+} // namespace Version

@@ -1,0 +1,219 @@
+#include "platform/animation/ClipPlayer.h"
+
+FIELDS(ClipPlayer, clips, autoPlay);
+
+static PerRun<std::vector<Handle<ClipPlayer>>> s_Players;
+
+EVERY_FRAME(Animation) {
+    for (size_t i = 0; i < s_Players->size(); ++i) {
+        if (ClipPlayer* player = (*s_Players)[i].Get()) {
+            World::Guard(player, [&] { player->Advance(Time::Delta()); });
+        }
+    }
+    std::erase(*s_Players, nullptr);
+}
+
+float ClipState::WrappedTime() const {
+    switch (wrapMode) {
+    case WrapMode::Loop: return time == Length() ? time : Repeat(time, Length());
+    case WrapMode::PingPong: return PingPong(time, Length());
+    default: return Clamp(time, 0, Length());
+    }
+}
+
+void ClipState::FadeTo(float target, float seconds) {
+    m_TargetWeight = target;
+    m_FadeRate = std::max(std::abs(target - weight), 1e-3f) / seconds;
+}
+
+void ClipPlayer::OnFieldsSet() {
+    for (const Ref<AnimationClip>& clip : clips) {
+        if (clip && !State(clip->Name())) {
+            AddClip(clip);
+        }
+    }
+}
+
+void ClipPlayer::OnEnable() {
+    s_Players->emplace_back(this);
+    if (!autoPlay.empty()) {
+        Play(autoPlay);
+    }
+}
+
+void ClipPlayer::OnDisable() {
+    // Emptied and not erased, since the list may be being walked.
+    std::replace(s_Players->begin(), s_Players->end(), Handle<ClipPlayer>(this), Handle<ClipPlayer>());
+}
+
+Ref<ClipState> ClipPlayer::AddClip(const Ref<AnimationClip>& clip, std::string name) {
+    const auto state = MakeRef<ClipState>();
+    state->name = name.empty() ? clip->Name() : std::move(name);
+    state->clip = clip;
+    state->wrapMode = clip->wrapMode;
+    RemoveClip(state->name);
+    return m_States.emplace_back(state);
+}
+
+void ClipPlayer::RemoveClip(std::string_view name) {
+    RemoveFirst(m_States, State(name));
+}
+
+Ref<ClipState> ClipPlayer::State(std::string_view name) const {
+    return FindFirst(m_States, [&](const Ref<ClipState>& state) { return state->name == name; });
+}
+
+bool ClipPlayer::Play(std::string_view name) {
+    return CrossFade(name, 0);
+}
+
+bool ClipPlayer::CrossFade(std::string_view name, float seconds) {
+    const Ref<ClipState> next = State(name);
+    if (!next) {
+        return false;
+    }
+    for (const Ref<ClipState>& state : m_States) {
+        if (state != next && state->enabled && state->layer == next->layer) {
+            seconds > 0 ? state->FadeTo(0, seconds) : StopState(*state);
+        }
+    }
+    next->enabled = true;
+    if (seconds > 0) {
+        next->FadeTo(1, seconds);
+    } else {
+        next->weight = 1;
+        next->m_FadeRate = 0;
+    }
+    return true;
+}
+
+void ClipPlayer::StopState(ClipState& state) {
+    state.enabled = false;
+    state.time = state.weight = state.m_FadeRate = 0;
+    state.m_IsAtStart = true;
+}
+
+void ClipPlayer::Stop(std::string_view name) {
+    if (const Ref<ClipState> state = State(name)) {
+        StopState(*state);
+    }
+}
+
+void ClipPlayer::Stop() {
+    for (const Ref<ClipState>& state : m_States) {
+        StopState(*state);
+    }
+}
+
+bool ClipPlayer::IsPlaying(std::string_view name) const {
+    return State(name) && State(name)->enabled;
+}
+
+bool ClipPlayer::IsPlaying() const {
+    return std::any_of(m_States.begin(), m_States.end(), [](const Ref<ClipState>& state) { return state->enabled; });
+}
+
+void ClipPlayer::Rebind() {
+    m_Channels.clear();
+    for (const Ref<ClipState>& state : m_States) {
+        state->m_Bindings.reset();
+    }
+}
+
+void ClipPlayer::Bind(ClipState& state) {
+    state.m_Bindings.emplace();
+    for (const ClipTrack& track : state.clip->tracks) {
+        // One clip serves models that lack some of its joints.
+        const Handle<Node> node = GetNode()->Find(track.path);
+        const std::optional<ClipProperty> property = ClipProperty::Parse(track.property);
+        if (!node || !property) {
+            continue;
+        }
+        int channel = FindIndex(m_Channels, [&](const ClipChannel& known) { return known.Serves(node, *property); });
+        if (channel < 0) {
+            channel = Count(m_Channels);
+            m_Channels.emplace_back(node, *property);
+        }
+        state.m_Bindings->push_back({&track.curve, channel, property->axis});
+    }
+}
+
+void ClipPlayer::Sample() {
+    const auto isAbove = [](const Ref<ClipState>& a, const Ref<ClipState>& b) { return a->layer > b->layer; };
+    if (!std::is_sorted(m_States.begin(), m_States.end(), isAbove)) {
+        std::stable_sort(m_States.begin(), m_States.end(), isAbove);
+    }
+    for (const Ref<ClipState>& state : m_States) {
+        if (!state->enabled || state->weight <= 0) {
+            continue;
+        }
+        if (!state->m_Bindings) {
+            Bind(*state);
+        }
+        const float time = state->WrappedTime();
+        for (const ClipState::Binding& binding : *state->m_Bindings) {
+            m_Channels[binding.channel].Add(binding.axis, binding.curve->Evaluate(time), state->weight, state->layer);
+        }
+    }
+    for (size_t i = 0; i < m_Channels.size(); ++i) {
+        m_Channels[i].Apply();
+    }
+}
+
+void ClipPlayer::CollectEvents(const ClipState& state, float from, float to) {
+    const float length = state.Length();
+    const float period = state.wrapMode == WrapMode::Loop       ? length
+                         : state.wrapMode == WrapMode::PingPong ? 2 * length
+                                                                : 0;
+    const auto isPassed = [&](float moment) {
+        if (period > 0) {
+            // Its latest coming, as seen from the end of the step.
+            moment += period * (to >= from ? std::floor((to - moment) / period) : std::ceil((to - moment) / period));
+        }
+        return moment == from ? state.m_IsAtStart : moment >= std::min(from, to) && moment <= std::max(from, to);
+    };
+    for (const ClipEvent& event : state.clip->events) {
+        if (isPassed(event.time) || (state.wrapMode == WrapMode::PingPong && isPassed(period - event.time))) {
+            m_DueEvents.push_back(event);
+        }
+    }
+}
+
+void ClipPlayer::AdvanceState(ClipState& state, float seconds) {
+    if (state.m_FadeRate > 0) {
+        state.weight = MoveTowards(state.weight, state.m_TargetWeight, state.m_FadeRate * seconds);
+        if (state.weight == state.m_TargetWeight) {
+            state.m_FadeRate = 0;
+            if (state.weight == 0) {
+                StopState(state);
+                return;
+            }
+        }
+    }
+    const float from = std::exchange(state.time, state.time + seconds * state.speed);
+    if (state.time != from) {
+        CollectEvents(state, from, state.time);
+        state.m_IsAtStart = false;
+    }
+}
+
+void ClipPlayer::Advance(float seconds) {
+    for (const Ref<ClipState>& state : m_States) {
+        if (state->enabled) {
+            AdvanceState(*state, seconds);
+        }
+    }
+    Sample();
+    for (const Ref<ClipState>& state : m_States) {
+        const bool playsOnce = state->wrapMode == WrapMode::Default || state->wrapMode == WrapMode::Once;
+        if (state->enabled && playsOnce &&
+            ((state->speed > 0 && state->time >= state->Length()) || (state->speed < 0 && state->time <= 0))) {
+            StopState(*state);
+        }
+    }
+    for (const ClipEvent& event : std::exchange(m_DueEvents, {})) {
+        if (!GetNode()->SendMessage(event.method, {&event.argument, 1})) {
+            Log::Error("{}: no component lists {}, which its clip calls", GetNode()->Path(), event.method);
+        }
+    }
+}

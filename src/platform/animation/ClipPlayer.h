@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/ClipChannel.h"
+
+/// A clip in a player, under a name. Its fields may be written at any time.
+class ClipState {
+public:
+    float Length() const { return clip->Length(); }
+    float NormalizedTime() const { return Length() > 0 ? time / Length() : 0; }
+    void SetNormalizedTime(float normalized) { time = normalized * Length(); }
+
+    std::string name;
+    Ref<AnimationClip> clip;
+    /// Seconds, not wrapped.
+    float time = 0;
+    float speed = 1;
+    float weight = 0;
+    int layer = 0;
+    /// Default plays once.
+    WrapMode wrapMode = WrapMode::Default;
+    bool enabled = false;
+
+private:
+    friend class ClipPlayer;
+    struct Binding {
+        const Curve* curve;
+        int channel;
+        int axis;
+    };
+
+    float WrappedTime() const;
+    void FadeTo(float target, float seconds);
+
+    std::optional<std::vector<Binding>> m_Bindings;
+    float m_TargetWeight = 0;
+    /// Weight a second; 0 when it is not fading.
+    float m_FadeRate = 0;
+    /// So that an event at the very start fires.
+    bool m_IsAtStart = true;
+};
+
+/// Plays and blends clips on the tree under its node, after the frame's updates.
+class ClipPlayer : public Component {
+    COMPONENT(ClipPlayer, Component);
+
+public:
+    /// Under the clip's own name when none is given. Replaces a state of that name.
+    Ref<ClipState> AddClip(const Ref<AnimationClip>& clip, std::string name = {});
+    void RemoveClip(std::string_view name);
+    /// Empty when there is none.
+    Ref<ClipState> State(std::string_view name) const;
+    const std::vector<Ref<ClipState>>& States() const { return m_States; }
+
+    /// Stops the other states of its layer. One that already plays goes on. False for an unknown name.
+    bool Play(std::string_view name);
+    bool CrossFade(std::string_view name, float seconds);
+    /// Stopping rewinds, and leaves the pose as it is.
+    void Stop(std::string_view name);
+    void Stop();
+    bool IsPlaying(std::string_view name) const;
+    bool IsPlaying() const;
+
+    /// Poses the tree by the states as they are now.
+    void Sample();
+    /// Moves the states on, fires their events and samples. The frame loop calls it.
+    void Advance(float seconds);
+    /// Looks the tracks' nodes up again, after the tree has changed.
+    void Rebind();
+
+    void OnFieldsSet() override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Bind(ClipState& state);
+    void AdvanceState(ClipState& state, float seconds);
+    void CollectEvents(const ClipState& state, float from, float to);
+    static void StopState(ClipState& state);
+
+    std::vector<Ref<AnimationClip>> clips;
+    /// The clip that starts whenever the player is enabled.
+    std::string autoPlay;
+
+    std::vector<Ref<ClipState>> m_States;
+    std::vector<ClipChannel> m_Channels;
+    std::vector<ClipEvent> m_DueEvents;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "system/SingletonComponent.h"
+#include "system/scene/SceneDefine.h"
+
+class Scene;
+class SceneOperation;
+namespace CorvelResource {
+class Handler;
+}
+
+/// Replaces the main scene, and loads the child scenes of screens on top of it, built in or from bundles.
+class SceneLoader : public SingletonComponent<SceneLoader> {
+    COMPONENT(SceneLoader, SingletonComponent<SceneLoader>);
+
+public:
+    void TransitSceneAsync(eSceneID id);
+    void ForceTransitTitleScene();
+
+    void AdditiveChildSceneAsync(eChildSceneID id, bool allowSceneActivation = true);
+    bool IsCompleteAdditiveChildScene(eChildSceneID id) const;
+    void ActivationChildScene(eChildSceneID id);
+    void UnloadChildSceneAsync(eChildSceneID id);
+    bool IsCompleteUnloadChildScene(eChildSceneID id);
+
+    /// Empty while it is not loaded.
+    Handle<Scene> GetScene(eSceneID id) const;
+    Handle<Scene> GetChildScene(eChildSceneID id) const;
+
+private:
+    /// At most one of the two is set.
+    struct OperationInfo {
+        Ref<CorvelResource::Handler> m_SceneHandler;
+        Ref<SceneOperation> m_Op;
+    };
+
+    void Update() override;
+    void RetryIfFailed(const Ref<CorvelResource::Handler>& handler);
+    OperationInfo& SlotOf(eChildSceneID id) { return m_ChildList.at(ToInt(id)); }
+
+    Ref<CorvelResource::Handler> m_MainSceneHandler;
+    std::array<OperationInfo, ToInt(eChildSceneID::Num)> m_ChildList;
+    /// The bundles whose failure has been printed.
+    std::set<std::string> m_Reported;
+};
