@@ -14,6 +14,8 @@ inline constexpr const char* FULLOPEN_NAME = "FULLOPEN";
 inline constexpr const char* TXT_DLERR_TITLE = "ダウンロードエラー";
 inline constexpr const char* TXT_DLERR_MSG = "ダウンロード中にエラーが発生しました。\nリトライします。";
 
+enum class eDLScene { DL_First, DL_Always, NotDLScene };
+
 /// Whether a scene asks before it downloads.
 constexpr bool IsDownloadConfirm() {
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "system/GameDefine.h"
 #include "system/SingletonComponent.h"
 
 class AbilityManager;
@@ -188,10 +189,11 @@ public:
     void SetRoomActionScriptPlaySoundFlg(int soundID, bool flag);
     void RegisterPushNotificationService(Callback<> onComplete);
 
-    Ref<SoundDLSizeCheck> CheckSoundDLSize(int downloadScene);
+    Ref<SoundDLSizeCheck> CheckSoundDLSize(GameDefine::eDLScene scene);
     Ref<SoundDLSizeCheck> CheckSoundDLSizeForCueSheet(const std::vector<std::string>& cueSheets);
-    /// Each pair is a file and its version.
-    Ref<SoundDLSizeCheck> CheckSoundDLSizeForFileList(const std::vector<std::pair<std::string, int>>& files);
+
+    Ref<SoundDLSizeCheck>
+    CheckSoundDLSizeForFileList(const std::vector<std::pair<std::string, uint32_t>>& filesAndVersions);
 
     // Who calls the game's name on the title screen; -1 for nobody.
     int GetTitleCallCharacterCueSheetIndex() const;

@@ -9,7 +9,7 @@ ON_RUN_RESET {
 }
 
 std::string AssetServerSettings::assetServerURL() {
-    if (Version::IsApplying)
+    if (Version::IsApplying())
         return m_assetServerReleaseURL;
     return Strings::Replace(Device::Config("assets.serverUrl", "https://assets.tsudoi.invalid/{0}/"), "{0}",
                             m_resourceVersionHash);

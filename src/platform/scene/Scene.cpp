@@ -19,7 +19,7 @@ std::vector<Scenes::Source>& Sources() {
 }
 
 SceneBuilder FindBuilder(std::string_view name) {
-    if (const auto found = s_Loads->defined.find(name); found != s_Loads->defined.end()) {
+    if (const auto found = s_Loads->defined.find(name); found != s_Loads->defined.end() && found->second) {
         return found->second;
     }
     SceneBuilder build;

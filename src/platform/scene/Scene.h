@@ -57,7 +57,7 @@ public:
     /// Gives the builder of a scene that it has, else an empty one. Asked last to first, for the whole process.
     using Source = SceneBuilder (*)(std::string_view name);
     static bool AddSource(Source source);
-    /// Offers one scene until the next reset.
+    /// Offers one scene until the next reset; an empty builder withdraws it.
     static void Define(const std::string& name, SceneBuilder build);
     static bool CanLoad(std::string_view name);
 

@@ -1,0 +1,119 @@
+#include "system/GameSystem.h"
+
+#include "assets/sound/MediaFileInstaller.h"
+#include "assets/sound/SoundManager.h"
+#include "assets/sound/SoundVersionDictionary.h"
+#include "assets/sound/VoiceController.h"
+#include "data/master/DatabaseManager.h"
+#include "data/player/UserDataManager.h"
+#include "data/save/AccessSaveData.h"
+#include "data/save/LocalSaveData.h"
+#include "data/save/OfflineSaveData.h"
+#include "engine/core/JobQueue.h"
+#include "net/ProjDepend.h"
+#include "platform/assets/Resources.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/SettingsStore.h"
+#include "platform/scene/Scene.h"
+#include "system/GameGlobalParameter.h"
+
+namespace {
+
+constexpr int BEFORE_EVERYTHING = -1000;
+constexpr int DOWNLOADS_ON_MOBILE_DATA = 3;
+constexpr const char* MASTER_TABLE_FOLDER = "tables";
+
+} // namespace
+
+int GameSystem::ExecutionOrder() const {
+    return BEFORE_EVERYTHING;
+}
+
+void GameSystem::OnCreate() {
+    if (!CheckInstance()) {
+        return;
+    }
+    Random::Seed(static_cast<int>(DateTime::UtcNow().Ticks() / TimeSpan::TICKS_PER_MILLISECOND));
+    World::SetTargetFrameRate(GameDefine::APP_TARGET_FRAMERATE);
+    JobQueue::Create();
+    m_IsAwakeFromStartup = Scenes::Active()->Name() == STARTUP_SCENE;
+}
+
+void GameSystem::OnStart() {
+    LocalSaveData::Inst()->Load();
+    AccessSaveData::Inst()->Load();
+    OfflineSaveData::Inst()->Load();
+    CreateManagers();
+    m_PrepareStep = ePrepareStep::Start;
+}
+
+void GameSystem::CreateManagers() {
+    m_SoundManager = MakeRef<SoundManager>();
+    m_SoundVersionDictionary = MakeRef<SoundVersionDictionary>();
+    m_VoiceController = MakeRef<VoiceController>();
+    m_MediaFileInstaller = MakeRef<MediaFileInstaller>();
+
+    m_GlobalParameter = MakeRef<GameGlobalParameter>();
+    m_DatabaseManager = MakeRef<DatabaseManager>();
+    if (offlinesDBList.empty()) {
+        offlinesDBList = Resources::LoadAll(MASTER_TABLE_FOLDER);
+    }
+    m_DatabaseManager->CreateOfflineDBDictionary(offlinesDBList);
+    m_UserDataManager = MakeRef<UserDataManager>();
+}
+
+void GameSystem::Update() {
+    UpdateServerClock();
+    UpdateManagers();
+    UpdatePrepare();
+    std::erase_if(m_UnloadUnusedAsyncOps, [](const Ref<AsyncOperation>& unload) { return unload->IsDone(); });
+}
+
+void GameSystem::UpdateManagers() {
+    m_MediaFileInstaller->Update();
+    m_SoundManager->Update();
+    m_VoiceController->Update();
+    m_DatabaseManager->Update();
+    m_UserDataManager->Update();
+}
+
+void GameSystem::LateUpdate() {
+    if (const Reachability network = Device::Services().Network(); network != Reachability::None) {
+        ProjDepend::ASSETBUNDLE_MAX_DOWNLOADING_COUNT =
+            network == Reachability::MobileData ? DOWNLOADS_ON_MOBILE_DATA : ProjDepend::DEFAULT_MAX_DOWNLOADING_COUNT;
+    }
+    if (std::exchange(m_IsRequestedUnloadUnusedAsync, false)) {
+        m_UnloadUnusedAsyncOps.push_back(Resources::UnloadUnused());
+    }
+}
+
+void GameSystem::OnPause(bool paused) {
+    paused ? OnSuspend() : OnResume();
+}
+
+void GameSystem::OnSuspend() {
+    m_IsSuspended = true;
+}
+
+void GameSystem::OnResume() {
+    if (std::exchange(m_IsSuspended, false)) {
+        Request_ResumeGet();
+    }
+}
+
+void GameSystem::OnQuit() {
+    Device::Settings().Save();
+}
+
+void GameSystem::OnDestroy() {
+    if (!IsInstance()) {
+        return;
+    }
+    // The program may end before its first frame.
+    if (m_SoundManager) {
+        m_SoundManager->Destroy();
+        m_MediaFileInstaller->Destroy();
+    }
+    JobQueue::Release();
+}
