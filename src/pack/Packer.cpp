@@ -242,13 +242,27 @@ Bytes Packer::Assemble(const Group& group) const {
     std::vector<AssetData> assets;
     for (const PackedAsset& asset : group) {
         assets.push_back(asset.stored);
-        if (!asset.costly)
-            continue;
-        const Bytes packed =
-            m_Cache.Get(asset.costly->recipe, [&] { return MessagePack::Write(asset.costly->make()); });
-        assets.back().data = std::move(*MessagePack::Parse(packed));
+        if (asset.costly)
+            assets.back().data = Make(*asset.costly);
     }
     return BundleFormat::Write(std::move(assets));
+}
+
+Value Packer::Make(const Costly<Value>& data) const {
+    const Bytes packed = m_Cache.Get(data.recipe, [&] { return MessagePack::Write(data.make()); });
+    return std::move(*MessagePack::Parse(packed));
+}
+
+const Costly<Value>* Packer::FindCostly(const Destination& at, std::string_view kind) const {
+    const std::map<std::string, Group>& groups = at.isBuiltIn ? m_BuiltIn : m_Bundles;
+    const auto group = groups.find(at.path);
+    if (group == groups.end())
+        return nullptr;
+    for (const PackedAsset& asset : group->second) {
+        if (asset.costly && asset.stored.kind == kind && Strings::EqualsIgnoreCase(asset.stored.name, at.assetName))
+            return &*asset.costly;
+    }
+    return nullptr;
 }
 
 void Packer::Refuse(int place, const std::string& reason) {

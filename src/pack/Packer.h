@@ -70,6 +70,10 @@ public:
     void AddAsset(const Destination& to, std::string kind, Value data);
     /// `standIn` is data of the same kind, cheap to load, with which the asset and the references to it are checked.
     void AddAsset(const Destination& to, std::string kind, Value standIn, Costly<Value> data);
+    /// A costly asset that an earlier step has added, or null.
+    const Costly<Value>* FindCostly(const Destination& at, std::string_view kind) const;
+    /// From the cache when it is there. Any thread.
+    Value Make(const Costly<Value>& data) const;
     /// A file in a format of its own; `path` starts with "builtin/" or "install/".
     void AddFile(const std::string& path, Costly<Bytes> contents, int place);
     /// Any thread. `place` is a SourceFile::Place or a Value's line.
