@@ -1,0 +1,50 @@
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+/// One "name value unit" line for each figure. A counter's name is its unit.
+class LineReporter : public benchmark::BenchmarkReporter {
+public:
+    bool hasFailed = false;
+
+private:
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const std::string name =
+                run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            if (run.error_occurred) {
+                hasFailed = true;
+                fmt::print(stderr, "{} failed: {}\n", name, run.error_message);
+                continue;
+            }
+            fmt::print("{} {:.3f} {}\n", name, run.GetAdjustedRealTime(), benchmark::GetTimeUnitString(run.time_unit));
+            for (const auto& [unit, counter] : run.counters)
+                fmt::print("{} {:.3f} {}\n", name, counter.value, unit);
+        }
+    }
+};
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    benchmark::Initialize(&argumentCount, arguments);
+    std::string scratch = std::filesystem::temp_directory_path() / "tsudoi-bench-XXXXXX";
+    if (!mkdtemp(scratch.data()))
+        return EXIT_FAILURE;
+    DeviceSetup setup = DeviceSetup::ForThisMachine();
+    setup.dataFolder = scratch + "/data";
+    setup.cacheFolder = scratch + "/cache";
+    Device::Install(setup);
+
+    LineReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    Files::RemoveFolder(scratch);
+    return reporter.hasFailed ? EXIT_FAILURE : EXIT_SUCCESS;
+}

@@ -1,0 +1,6 @@
+add_folder(bench-sources bench precompiled)
+if(TARGET bench-sources)
+    target_include_directories(bench-sources PRIVATE bench tests)
+    add_executable(tsudoi-bench)
+    target_link_libraries(tsudoi-bench PRIVATE bench-sources game benchmark)
+endif()
