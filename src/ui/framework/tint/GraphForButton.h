@@ -2,7 +2,7 @@
 
 #include "platform/scene/Component.h"
 
-class Animation;
+class ClipPlayer;
 class Graphic;
 
 /// Recolours or hides one part of a button (its base, label, shadow or icon) as the button's state changes.
@@ -58,7 +58,8 @@ private:
     Color m_DisableColor = Color::Gray();
     Color m_DecidedColor = Color::White();
     eDecideObjState m_RenderDecideState = eDecideObjState::Each;
-    Handle<Animation> m_PressedAnim;
+    /// Its first clip plays on a press.
+    Handle<ClipPlayer> m_PressedAnim;
     bool m_IsDecide = false;
     eState m_CurrentState = eState::Default;
     bool m_IsDonePrepare = false;

@@ -1,0 +1,3 @@
+#include "ui/framework/AnimUIPlayer.h"
+
+FIELDS(AnimUIPlayer);

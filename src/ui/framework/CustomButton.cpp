@@ -1,0 +1,3 @@
+#include "ui/framework/CustomButton.h"
+
+FIELDS(CustomButton, m_OnClick);
