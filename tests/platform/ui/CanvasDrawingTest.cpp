@@ -1,3 +1,4 @@
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/GlyphAtlas.h"
@@ -194,6 +195,24 @@ TEST_F(CanvasDrawing, OneChangeRewritesFewOfManyElements) {
     EXPECT_LE(written(), 1024);
     boxes[700]->GetNode()->SetActive(false);
     EXPECT_LE(written(), 1024);
+}
+
+TEST_F(CanvasDrawing, InTheWorldItIsDrawnAndTouchedThroughTheCamera) {
+    const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->SetMain(true);
+    camera->SetOrthographic(true);
+    camera->GetNode()->SetPosition({0, 0, -10});
+    canvas->SetMode(CanvasMode::World);
+    root->SetPosition({});
+    root->SetLocalScale(Vector3::One() / 10);
+    const auto box = MakeBox(root, {0, 0, 40, 100}, RED);
+    EXPECT_EQ(Row(), "RRKKKKKKKK");
+
+    camera->GetNode()->SetPosition({-4, 0, -10});
+    EXPECT_EQ(Row(), "KKRRKKKKKK");
+    EXPECT_EQ(GraphicRaycaster::RaycastAll({60, 50}).at(0).graphic, box);
+    camera->SetCullingMask(LayerMask{0});
+    EXPECT_EQ(Row(), "KKKKKKKKKK");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/core/Json.h"
 #include "platform/ui/ContentFitter.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
@@ -86,6 +87,16 @@ TEST(Layout, GridWrapsAtItsWidth) {
     RunFrames();
     EXPECT_TRUE(IsNear(Corner(node->Child(3)), {60, 34}));
     EXPECT_TRUE(IsNear(node->Size(), {110, 98}));
+}
+
+TEST(Layout, ContentWritesPaddingInThreeForms) {
+    const auto row = MakeRect({}, {})->AddComponent<RowLayout>();
+    for (const auto& [text, expected] :
+         {std::pair("8", Vector4(8, 8, 8, 8)), {"[8, 4]", {8, 4, 8, 4}}, {"[1, 2, 3, 4]", {1, 2, 3, 4}}}) {
+        ASSERT_TRUE(FromValue(*Json::Parse(fmt::format(R"({{"padding": {}}})", text)), *row));
+        const Margins& read = row->Padding();
+        EXPECT_EQ(Vector4(read.left, read.top, read.right, read.bottom), expected) << text;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/framework/action/ActionAggregation.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/Fields.h"
+#include "support/GameRoot.h"
 #include "support/WorldTest.h"
 #include "ui/framework/action/ActionAdapters.h"
 #include "ui/framework/action/ActionAggregationChildTranslateActionAdapter.h"
@@ -102,6 +103,25 @@ TEST(ActionAggregation, SpinShowsItsNodeForItsTime) {
     RunFrames(20);
     EXPECT_FALSE(spin->GetNode()->IsActiveSelf());
     EXPECT_NEAR(spin->GetNode()->EulerAngles().z, 45, 0.01f);
+}
+
+TEST(ActionAggregation, TitleCallKeepsTheVoiceThatItFirstChose) {
+    StartGameRoot();
+    const auto timeline = MakeTimeline(30);
+    const auto voice = AddAction<ActionAggregationChildVoiceActionAdapter>(timeline, 10);
+    const auto choice = [&] { return std::pair(voice->GetRequestCueSheetIndex(), voice->GetRequestNamedIndex()); };
+    // A draw can fall on a person without a voice, and then the next play draws again.
+    for (int play = 0; play < 20 && choice() == std::pair(-1, -1); ++play) {
+        timeline->PlayStart();
+        timeline->Skip();
+    }
+    const auto first = choice();
+    EXPECT_NE(first, std::pair(-1, -1));
+    for (int replay = 0; replay < 5; ++replay) {
+        timeline->PlayStart();
+        timeline->Skip();
+        EXPECT_EQ(choice(), first);
+    }
 }
 
 } // namespace

@@ -1,9 +1,13 @@
+#include "data/master/DatabaseManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/ContentFitter.h"
 #include "platform/ui/Text.h"
 #include "support/Fields.h"
+#include "support/GameRoot.h"
 #include "support/Interface.h"
 #include "support/WorldTest.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/layout/ButtonTemplateClonerAdapter.h"
 #include "ui/framework/layout/CloneInfo.h"
 #include "ui/framework/layout/FixSortOrder.h"
 #include "ui/framework/layout/RectCloner.h"
@@ -115,6 +119,36 @@ TEST(RectCloner, CopiesForAsManyFramesAsAsked) {
         RunFrames();
     }
     EXPECT_EQ(cloner->GetNode()->Size().x, 3);
+}
+
+TEST(FixSortOrder, FindsItsLayersCameraOnceTheGameIsUp) {
+    const auto canvas = MakeCanvas();
+    canvas->GetNode()->AddComponent<FixSortOrder>()->SetSortOrder(UIDefine::eSortOrderTypeID::CmnWindow);
+    canvas->GetNode()->KeepAcrossScenes();
+    RunFrames();
+    EXPECT_EQ(canvas->Mode(), CanvasMode::Overlay);
+
+    const GameSystem& system = StartGameRoot();
+    RunFrames();
+    EXPECT_EQ(canvas->EventCamera(), system.SystemUICamera());
+}
+
+TEST(ButtonTemplateClonerAdapter, LabelsItsButtonAndReportsClicksWithItsArgument) {
+    const DatabaseManager& db = *StartGameRoot().DbMng();
+    const auto source = Node::CreateDormant("Button");
+    source->AddComponent<CustomButton>();
+    Node::Create("Label", source)->AddComponent<Text>()->SetText("?");
+    const auto adapter = MakeRect({}, {})->AddComponent<ButtonTemplateClonerAdapterInt>();
+    Field<Handle<TemplateCloner>>(*adapter, "m_Cloner") = AddCloner(adapter->GetNode(), source);
+    Field<int>(*adapter, "m_ButtonTextCommonId") = 1;
+    Field<int>(*adapter, "m_Arg") = 2;
+    adapter->Setup();
+    EXPECT_EQ(adapter->GetComponentInChildren<Text>()->GetText(), db.GetTextCommon(eText_CommonDB{1}));
+
+    std::vector<int> clicks;
+    adapter->SetOnClickButtonCallback(Unowned([&](int argument) { clicks.push_back(argument); }));
+    adapter->GetInst<CustomButton>()->OnClick()();
+    EXPECT_EQ(clicks, std::vector{2});
 }
 
 } // namespace
