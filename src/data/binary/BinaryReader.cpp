@@ -1,5 +1,7 @@
 #include "data/binary/BinaryReader.h"
 
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/device/Files.h"
 
 #include <algorithm>
@@ -137,5 +139,13 @@ bool BinaryFileReader::OpenFile(const std::string& path) {
     if (!contents)
         return false;
     SetBinary(std::move(*contents));
+    return true;
+}
+
+bool ResourceFileReader::OpenFile(const std::string& name) {
+    const Ref<TextAsset> asset = Resources::Load<TextAsset>(name);
+    if (!asset)
+        return false;
+    SetBinary({asset->GetText().begin(), asset->GetText().end()});
     return true;
 }

@@ -1,5 +1,7 @@
 #include "data/binary/CSVReader.h"
 
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/core/Strings.h"
 #include "platform/device/Files.h"
 
@@ -44,4 +46,12 @@ double TextTable::getDouble(int row, int col) const {
 
 CSVReader::CSVReader(const std::string& path) : TextTable(path) {
     parse(Files::ReadText(path).value_or(""), ',');
+}
+
+UnicodeCSVReader::UnicodeCSVReader(const std::string& name) : TextTable(name) {
+    const Ref<TextAsset> asset = Resources::Load<TextAsset>(name);
+    if (!asset)
+        return;
+    parse(asset->GetText(), TAB_SEPARATOR);
+    m_IsAvailable = true;
 }

@@ -1,5 +1,8 @@
 #include "data/player/UserData.h"
 
+#include "system/GameGlobalParameter.h"
+#include "system/GameSystem.h"
+
 FIELDS(UserStamina, m_Value, m_ValueMax, m_RemainSec, m_RemainSecMax);
 FIELDS(UserMRLPoint, m_Point, m_Limit);
 FIELDS(UserData, ID_, Name_, Comment_, Age_, MyCode_, AchievementID_, Lv_, LvExp_, Exp_, Gold_, UnlimitedGem_,
@@ -32,4 +35,9 @@ TimeSpan UserStamina::GetTimeToCompleteRecoveryForPushNotification() const {
 
 void UserData::Update() {
     Stamina().UpdateStamina(Time::UnscaledDelta());
+    if (!GameSystem::Inst())
+        return;
+    float& untilBadgeRefresh = GameSystem::Inst()->GlobalParam()->RefreshBadgeTimeSec();
+    if (untilBadgeRefresh > 0)
+        untilBadgeRefresh -= Time::Delta();
 }

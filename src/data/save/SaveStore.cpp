@@ -7,27 +7,34 @@
 
 namespace {
 
-// The cipher does not notice damage, and sixteen garbled bytes can still unpack. So a digest follows the record, where
-// readers that do not know it ignore it. A file without one is taken if nothing else follows the record.
+// The cipher does not notice damage, and sixteen garbled bytes can still unpack. So the record is followed by its
+// digest and a mark, where readers that do not know them ignore them. A file without the mark is taken only if nothing
+// follows its record. The mark comes last, two cipher blocks away, so that no one fault can both garble the record and
+// hide it.
+constexpr std::string_view DIGEST_MARK = "SHA-256.";
 
 Bytes PackWithDigest(const Value& record) {
     Bytes plain = MessagePack::Write(record);
     const Bytes digest = Digest::Sha256(plain);
     plain.insert(plain.end(), digest.begin(), digest.end());
+    plain.insert(plain.end(), DIGEST_MARK.begin(), DIGEST_MARK.end());
     return plain;
 }
 
-Result<Value> UnpackChecked(ByteView plain) {
-    size_t size = 0;
-    Result<Value> record = MessagePack::Parse(plain, &size);
-    if (!record)
-        return record;
+bool IsIntact(ByteView plain, size_t recordSize) {
+    const ByteView trailer = plain.subspan(recordSize);
+    if (!Strings::AsText(plain).ends_with(DIGEST_MARK))
+        return std::ranges::all_of(trailer, [](uint8_t byte) { return byte == 0; });
+    return trailer.size() == Digest::SHA256_BYTES + DIGEST_MARK.size() &&
+           std::ranges::equal(trailer.first(Digest::SHA256_BYTES), Digest::Sha256(plain.first(recordSize)));
+}
 
-    const ByteView trailer = plain.subspan(size);
-    const bool isBare = std::ranges::all_of(trailer, [](uint8_t byte) { return byte == 0; });
-    if (!record->IsMap() || !(isBare || std::ranges::equal(trailer, Digest::Sha256(plain.first(size)))))
-        return Failure{"its contents are damaged"};
-    return record;
+Result<Value> UnpackChecked(ByteView plain) {
+    size_t recordSize = 0;
+    Result<Value> record = MessagePack::Parse(plain, &recordSize);
+    if (record && record->IsMap() && IsIntact(plain, recordSize))
+        return record;
+    return Failure{"its contents are damaged"};
 }
 
 } // namespace

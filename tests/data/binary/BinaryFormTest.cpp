@@ -166,4 +166,13 @@ TEST(TextTable, SplitsAtEveryCommaAndEveryKindOfLineEnd) {
     EXPECT_EQ(table.get(2, 2), "");
 }
 
+TEST(BuiltInText, IsFoundByNameOrReportedMissing) {
+    ResourceFileReader reader;
+    EXPECT_FALSE(reader.OpenFile("no such asset"));
+    ASSERT_TRUE(reader.OpenFile("manifest"));
+    EXPECT_EQ(reader.GetByte(), '{');
+    EXPECT_FALSE(UnicodeCSVReader("no such asset").IsAvailable());
+    EXPECT_GT(UnicodeCSVReader("manifest").getRowSize(), 0);
+}
+
 } // namespace

@@ -172,6 +172,24 @@ TEST(OfflineSave, LoadsAFileFromAnotherTool) {
     EXPECT_FALSE(save.SubOffers());
 }
 
+TEST(OfflineSave, DamageThatSwallowsTheDigestIsStillFound) {
+    OfflineSaveData save;
+    ASSERT_TRUE(save.Save());
+    const Bytes key = *OfflineSaveData::getKey();
+    Bytes file = *Files::Read(save.SaveFile());
+    const Bytes iv(file.begin(), file.begin() + OfflineSaveData::EncryptPasswordCount);
+    Bytes plain = *OfflineSaveData::DecryptAesCore(ByteView(file).subspan(iv.size()), key, iv);
+
+    // The last field becomes an unknown one, whose bytes reach exactly to the end.
+    const size_t field = Strings::AsText(plain).find("m_UserNamedDatas") - 1;
+    std::ranges::copy(Hex("a1 3f c4"), &plain[field]);
+    plain[field + 3] = plain.size() - (field + 4);
+    file = *OfflineSaveData::EncryptAesCore(plain, key, iv);
+    file.insert(file.begin(), iv.begin(), iv.end());
+    Plant(save.SaveFile(), file);
+    EXPECT_FALSE(save.Load());
+}
+
 TEST(AccessSave, FilesOfAnotherVersionAreDeletedUnlessTheBackupIsCurrent) {
     AccessSaveData save;
     save.SetUUID("mine");
