@@ -1,0 +1,55 @@
+#include "net/APIUtility.h"
+
+#include "assets/sound/SoundManager.h"
+#include "assets/sound/SoundVersionDictionary.h"
+#include "platform/device/Device.h"
+#include "system/GameGlobalParameter.h"
+#include "system/GameSystem.h"
+#include "system/scene/SceneLoader.h"
+#include "ui/framework/overlays/ConnectingUI.h"
+#include "ui/framework/overlays/GlobalUI.h"
+
+// Whatever keeps the state of a session, or shows above the scenes, is reset here.
+
+namespace {
+
+/// What is alive goes before what it is made of: characters, their resources, those of the town and the rooms,
+/// effects, sprites, sounds.
+void ReleaseResources(GameSystem& game) {
+    game.SoundMng()->ForceResetOnReturnTitle();
+}
+
+/// Behind a white fade: the header, the indicator, the loading screen, the tutorial's windows, the backgrounds and the
+/// input block.
+void CloseGlobalInterface(GameSystem& game) {
+    if (const auto& header = game.GetGlobalUI()) {
+        header->Close();
+        header->ResetSelectedShortCut();
+        header->SetEnableUpdateDisp(true);
+        header->SetActiveGemAddButton(true);
+    }
+    if (const auto& indicator = game.ConnectingIcon()) {
+        indicator->Close();
+    }
+}
+
+void RestoreDefaults(GameSystem& game) {
+    Device::Services().SetKeepAwake(false);
+    game.GetSoundVersionDictionary()->Clear();
+    Time::SetScale(1);
+    World::SetTargetFrameRate(GameDefine::APP_TARGET_FRAMERATE);
+}
+
+} // namespace
+
+void APIUtility::ReturnTitle(bool isForceTransitTitleScene) {
+    GameSystem& game = *GameSystem::Inst();
+    game.GlobalParam()->Reset();
+    ReleaseResources(game);
+    CloseGlobalInterface(game);
+    game.GlobalParam()->SetIsRequestedReturnTitle(true);
+    RestoreDefaults(game);
+    if (isForceTransitTitleScene) {
+        game.GetSceneLoader()->ForceTransitTitleScene();
+    }
+}
