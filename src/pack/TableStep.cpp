@@ -99,7 +99,7 @@ Value ReadRows(Packer& packer, const SourceFile& file) {
     const Value sources = file.Path().ends_with(".csv") ? ReadCsv(packer, file, rowType) : file.Yaml();
     Value rows = Value::List();
     for (const Value& source : sources.Items())
-        packer.Attempt(source.Line(), [&] { rows.Add(Normalise(source, rowType)); });
+        packer.Attempt(source.Line(), [&] { rows.Add(AtPlace(Normalise(source, rowType), source.Line())); });
     return rows;
 }
 

@@ -130,6 +130,21 @@ private:
     int m_Runs = 0;
 };
 
+TEST_F(PackerTest, RefusesUnknownCuesNotesAndMoviePictures) {
+    Write("sounds/categories.yaml", "SE: {}\n");
+    Write("sounds/instruments.yaml", "sine: {partials: [[1, 1]]}\n");
+    Write("sounds/music/hum.yaml", "tempo: 90\ntracks: [{play: sine, notes: C4}]\n");
+    Write("sounds/sheets/Main.yaml", "category: SE\ncues:\n  beep: hum\n");
+    Write("tables/SoundCueSheet.csv", "m_CueSheet\nMain\n");
+    Write("tables/SoundSeList.csv", "m_ID,m_CueName,m_CueSheetID\nSYS_NG,beep,0\nSYS_SELL,boop,0\n");
+    Write("movies/intro.yaml", "music: hum\nshots:\n  - seconds: 1\n    layers: [{picture: builtin/sky}]\n");
+    EXPECT_THAT(Pack(), ElementsAre("intro.yaml:4: there is no picture 'builtin/sky'",
+                                    "SoundSeList.csv:3: the sheet 'Main' has no cue 'boop'"));
+
+    Write("sounds/music/hum.yaml", "tempo: 90\ntracks:\n  - {play: sine, notes: C}\n");
+    EXPECT_THAT(Pack(), ElementsAre("hum.yaml:3: 'C' is not a note"));
+}
+
 TEST_F(PackerTest, ALayoutIsMadeOfTemplatesWithTheirReferencesAndEventsWired) {
     Write("builtin/ui/Star.svg", RED_TOP);
     Write("builtin/ui/Cell.yaml", "use: Button");

@@ -19,6 +19,10 @@ bool SoundHandler::IsPaused() const {
     return m_SoundObject && m_SoundObject->IsPaused();
 }
 
+bool SoundHandler::IsFadingOut() const {
+    return m_SoundObject && m_SoundObject->IsFadingOut();
+}
+
 std::string SoundHandler::GetCueSheet() const {
     return m_SoundObject ? m_SoundObject->CueSeet() : std::string();
 }

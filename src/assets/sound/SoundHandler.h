@@ -20,6 +20,8 @@ public:
     bool IsCompletePrepare() const;
     bool IsPlaying(bool isIgnorePaused = false) const;
     bool IsPaused() const;
+    /// Stopped, but still playing until its fade is over.
+    bool IsFadingOut() const;
     /// Empty without a sound.
     std::string GetCueSheet() const;
     std::string GetCueName() const;

@@ -304,7 +304,8 @@ void SoundManager::RemoveHndl(const Ref<SoundHandler>& handle, bool stopIfStatus
 }
 
 bool SoundManager::IsPlayingBGM(const std::string& cueSheet, const std::string& cueName) const {
-    return m_BgmHandler->IsPlaying() && GetBGMCueSheet() == cueSheet && GetBGMCueName() == cueName;
+    return m_BgmHandler->IsPlaying() && !m_BgmHandler->IsFadingOut() && GetBGMCueSheet() == cueSheet &&
+           GetBGMCueName() == cueName;
 }
 
 bool SoundManager::IsPlayingBGM(eSoundBgmListDB id) const {

@@ -91,7 +91,7 @@ public:
     bool SuspendBGM() { return m_BgmHandler->Suspend(); }
     /// Starts prepared music, or goes on with paused music. Always answers false.
     bool ResumeBGM() { return m_BgmHandler->Resume(); }
-    /// False while it is paused.
+    /// False while it is paused, and from the moment it is stopped: callers ask in order to start it again.
     bool IsPlayingBGM(const std::string& cueSheet, const std::string& cueName) const;
     bool IsPlayingBGM(eSoundBgmListDB id) const;
     std::string GetBGMCueSheet() const { return m_BgmHandler->GetCueSheet(); }

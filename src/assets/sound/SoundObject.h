@@ -24,6 +24,7 @@ public:
     bool IsPrepared() const { return m_IsPrepared; }
     bool IsCompletePrepare() const { return m_IsPrepared && GetStatus() == eStatus::Playing; }
     bool IsPaused() const;
+    bool IsFadingOut() const { return Mixer::Main().IsFadingOut(m_Playback); }
     const std::string& CueSeet() const { return m_Request.cueSheet; }
     const std::string& CueName() const { return m_Request.cueName; }
 

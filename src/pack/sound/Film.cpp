@@ -55,7 +55,7 @@ Surface DrawCaption(const std::string& text) {
     const std::unique_ptr<gchar, decltype(&g_free)> escaped(g_markup_escape_text(text.c_str(), -1), g_free);
     const std::string svg = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">
-<text x="50%" y="72" text-anchor="middle" font-family="M PLUS 1, sans-serif" font-size="46" font-weight="bold"
+<text x="50%" y="72" text-anchor="middle" font-family="'M PLUS 1', sans-serif" font-size="46" font-weight="bold"
  fill="#fffaf0" stroke="#2f2a45" stroke-width="10" stroke-linejoin="round" paint-order="stroke">{2}</text></svg>)",
         STAGE_WIDTH, CAPTION_HEIGHT, escaped.get());
     Surface surface = NewSurface(STAGE_WIDTH, CAPTION_HEIGHT);

@@ -15,7 +15,7 @@ namespace {
 
 /// Raise these when the same sources come to give other sounds, or other movies.
 constexpr int SYNTHESISER_VERSION = 1;
-constexpr int CAMERA_VERSION = 1;
+constexpr int CAMERA_VERSION = 2;
 
 struct CategorySource {
     RECORD(CategorySource);

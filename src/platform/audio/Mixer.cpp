@@ -119,6 +119,12 @@ bool Mixer::IsAlive(PlaybackId id) const {
     return Find(id) != nullptr;
 }
 
+bool Mixer::IsFadingOut(PlaybackId id) const {
+    const std::scoped_lock lock(m_Mutex);
+    const Playback* playback = Find(id);
+    return playback && playback->phase == Phase::Releasing;
+}
+
 bool Mixer::IsHeld(PlaybackId id, PlaybackHold hold) const {
     const std::scoped_lock lock(m_Mutex);
     const Playback* playback = Find(id);

@@ -46,6 +46,7 @@ public:
 
     /// True until the playback is over, also while it is held or fading out.
     bool IsAlive(PlaybackId id) const;
+    bool IsFadingOut(PlaybackId id) const;
     bool IsHeld(PlaybackId id, PlaybackHold hold) const;
     /// Seconds into the source, loops not taken off; 0 once the playback is over.
     double Position(PlaybackId id) const;

@@ -32,6 +32,7 @@ TEST_F(SoundManagerTest, NewMusicReplacesTheOldOverItsFade) {
     EXPECT_FALSE(sound.PlayBGM("Unregistered", "day"));
     EXPECT_TRUE(sound.IsPlayingBGM(NIGHT));
     sound.StopBGM();
+    EXPECT_FALSE(sound.IsPlayingBGM(NIGHT));
     EXPECT_EQ(LevelAfter(1), 0);
 }
 

@@ -1,6 +1,10 @@
 #include "assets/sound/VoiceController.h"
 
 #include "assets/sound/SoundFixture.h"
+#include "assets/sound/tables/SoundVoiceControllListDB.h"
+#include "character/tables/CharacterListDB.h"
+#include "support/GameRoot.h"
+#include "support/TestTables.h"
 
 using SoundDefine::eLoadStatus;
 using testing::ElementsAre;
@@ -68,6 +72,37 @@ TEST_F(VoiceControllerTest, WhatCannotBeSpokenIsRefusedOrStaysSilent) {
     voices.Update();
     EXPECT_GT(notInstalled, 0);
     EXPECT_THAT(Started(), IsEmpty());
+}
+
+TEST_F(VoiceControllerTest, TheHourPicksTheLineAndForcedIndicesRepeatAPick) {
+    constexpr auto CALL = eSoundVoiceControllListDB::TitleCall;
+    GameSystem& game = StartGameRoot();
+    const TestTables tables({
+        MakeTable<SoundVoiceControllListDB>(
+            "SoundVoiceControllList",
+            {{CALL, {{6, 12, {"Main"}, {"shout"}}, {12, 18, {"Main", "Main"}, {"jingle", "click"}, "hello"}}}}),
+        MakeTable<NamedListDB>("NamedList", namedList.m_Params),
+        MakeTable<CharacterListDB>("CharacterList", {{.m_CharaID = 7, .m_MediaLabel = "other"}}),
+    });
+    for (const int hour : {11, 3}) {
+        game.SetServerTime(DateTime(2024, 4, 10, hour));
+        EXPECT_EQ(voices.Request(CALL).m_RequestCueSheetIndex, 0);
+        EXPECT_THAT(Started(), ElementsAre("shout")) << hour;
+    }
+
+    game.SetServerTime(DateTime(2024, 4, 10, 12));
+    for (int i = 0; i < 10; ++i)
+        voices.Request(CALL, 1);
+    EXPECT_EQ(Started(), std::vector<std::string>(10, "click"));
+    EXPECT_EQ(voices.Request(CALL, 2).m_UniqueID, -1);
+    EXPECT_EQ(voices.Request(CALL, -1, 6).m_UniqueID, -1);
+
+    Pass(2);
+    InstallVoice(4);
+    const auto person = voices.Request(CALL, -1, 4, 7);
+    EXPECT_EQ(std::pair(person.m_RequestCueSheetIndex, person.m_RequestNamedIndex), std::pair(-1, 4));
+    voices.Update();
+    EXPECT_NEAR(TestSounds::LevelAfter(0.5), 0.2f, NEAR);
 }
 
 } // namespace

@@ -6,8 +6,12 @@
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/RawImage.h"
+#include "platform/video/MovieController.h"
 #include "support/TestSounds.h"
 #include "support/WorldTest.h"
+
+#include <thread>
 
 namespace {
 
@@ -80,6 +84,27 @@ TEST_F(MoviePlayerTest, APreparedMovieWaitsAndALoopedOneGoesRound) {
     EXPECT_EQ(After(0.5), "blue 0.4");
     player.Stop();
     EXPECT_EQ(Mixer::Main().PlaybackCount(), 0u);
+}
+
+TEST_F(MoviePlayerTest, ASoundDeviceDrivesTheControllerInRealTime) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioEngine::Get().OpenDevice());
+    const Handle<Node> node = Node::Create("Movie");
+    const Handle<RawImage> image = node->AddComponent<RawImage>();
+    const Handle<MovieController> movie = node->AddComponent<MovieController>();
+    EXPECT_FALSE(image->IsEnabled());
+
+    movie->Player().SetFile(path);
+    movie->Play();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return !movie->Player().IsActive();
+        },
+        3000));
+    AudioEngine::Get().CloseDevice();
+    EXPECT_EQ(movie->Player().GetState(), MoviePlayer::State::Ended);
+    EXPECT_TRUE(image->IsEnabled() && image->GetTexture());
 }
 
 TEST_F(MoviePlayerTest, AMissingOrDamagedFileFails) {
