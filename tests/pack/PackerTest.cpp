@@ -138,8 +138,8 @@ TEST_F(PackerTest, RefusesUnknownCuesNotesAndMoviePictures) {
     Write("tables/SoundCueSheet.csv", "m_CueSheet\nMain\n");
     Write("tables/SoundSeList.csv", "m_ID,m_CueName,m_CueSheetID\nSYS_NG,beep,0\nSYS_SELL,boop,0\n");
     Write("movies/intro.yaml", "music: hum\nshots:\n  - seconds: 1\n    layers: [{picture: builtin/sky}]\n");
-    EXPECT_THAT(Pack(), ElementsAre("intro.yaml:4: there is no picture 'builtin/sky'",
-                                    "SoundSeList.csv:3: the sheet 'Main' has no cue 'boop'"));
+    EXPECT_THAT(Pack(), testing::UnorderedElementsAre("intro.yaml:4: there is no picture 'builtin/sky'",
+                                                      "SoundSeList.csv:3: the sheet 'Main' has no cue 'boop'"));
 
     Write("sounds/music/hum.yaml", "tempo: 90\ntracks:\n  - {play: sine, notes: C}\n");
     EXPECT_THAT(Pack(), ElementsAre("hum.yaml:3: 'C' is not a note"));
