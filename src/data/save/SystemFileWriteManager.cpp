@@ -27,6 +27,11 @@ void SystemFileWriteManager::EntryFileWrite(std::string filename, Bytes data) {
     m_List.emplace_back(std::move(filename), std::move(data));
 }
 
+void SystemFileWriteManager::WaitForDisk() const {
+    if (!m_List.empty())
+        m_List.front().Wait();
+}
+
 void SystemFileWriteManager::Update() {
     if (!m_List.empty() && !m_List.front().UpFunc())
         m_List.pop_front();
@@ -63,4 +68,9 @@ void SystemFileWriteManager::FileWriteInfo::Finish() {
         Begin();
     if (!m_Written.get())
         Log::Warning("{} could not be written", m_Filename);
+}
+
+void SystemFileWriteManager::FileWriteInfo::Wait() const {
+    if (m_Written.valid())
+        m_Written.wait();
 }

@@ -16,6 +16,8 @@ public:
     static Handle<SystemFileWriteManager> GetManager();
 
     void EntryFileWrite(std::string filename, Bytes data);
+    /// Blocks while a write is on its way to the disk, so that a replay takes the same frames on any disk.
+    void WaitForDisk() const;
 
 private:
     class FileWriteInfo {
@@ -25,6 +27,7 @@ private:
         /// True while the file is not finished.
         bool UpFunc();
         void Finish();
+        void Wait() const;
 
     private:
         void Begin();

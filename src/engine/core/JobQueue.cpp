@@ -94,11 +94,13 @@ private:
 };
 
 std::unique_ptr<WorkerPool> s_Pool;
+bool s_IsLockstep = false;
 
 } // namespace
 
 ON_RUN_RESET {
     s_Pool.reset();
+    s_IsLockstep = false;
 }
 
 void JobQueue::Create() {
@@ -107,7 +109,7 @@ void JobQueue::Create() {
 
 void JobQueue::Enqueue(const Ref<Job>& job) {
     if (s_Pool) {
-        s_Pool->EnqueueJob(job);
+        s_IsLockstep ? job->Invoke() : s_Pool->EnqueueJob(job);
     }
 }
 
@@ -115,4 +117,8 @@ void JobQueue::Release() {
     if (s_Pool) {
         s_Pool->ReleaseJobQueue();
     }
+}
+
+void JobQueue::UseLockstep() {
+    s_IsLockstep = true;
 }

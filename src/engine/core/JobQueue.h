@@ -12,5 +12,7 @@ void Create();
 void Enqueue(const Ref<Job>& job);
 /// Stops the workers and runs what still waits on the calling thread, as Enqueue does with every job from then on.
 void Release();
+/// Until the next reset, Enqueue runs each job at once, so that a replay takes the same frames every time.
+void UseLockstep();
 
 } // namespace JobQueue

@@ -9,6 +9,9 @@ class Collider : public Component {
     COMPONENT(Collider, Component);
 
 public:
+    /// Those that rays can hit, in the order in which they were enabled.
+    static const std::vector<Handle<Collider>>& All();
+
     /// How far along a world ray with a unit direction the shape begins. A ray that starts inside a solid misses it.
     virtual std::optional<float> Intersect(const Ray& ray) const = 0;
     /// In the world.

@@ -9,5 +9,7 @@ namespace SdlInput {
 void Translate(const SDL_Event& event);
 /// Once a frame: starts, moves and stops the system's text input as the game asks.
 void SyncTextEntry();
+/// Keeps a window responsive, and deaf, while something other than the player plays in it.
+void DiscardEvents();
 
 } // namespace SdlInput

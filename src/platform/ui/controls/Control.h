@@ -35,6 +35,11 @@ protected:
     Look CurrentLook() const { return m_Look; }
     void ShowLook(Look look);
 
+    /// Anchors a part between two shares of its parent, on one axis.
+    static void SpanParent(const Handle<Node>& part, int axis, float from, float to);
+    /// How far along the track the finger is, from 0 at its left or lower end to 1, and beyond.
+    static std::optional<float> ShareAlong(const Handle<Node>& track, int axis, const PointerEventData& event);
+
 private:
     Look RestingLook() const { return m_Interactable ? Look::Normal : Look::Disabled; }
 

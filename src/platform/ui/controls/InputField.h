@@ -55,11 +55,14 @@ private:
     bool Accepts(char32_t character) const;
     void Apply(const Keystroke& stroke);
     void Store(const std::u32string& characters, int caret);
-    bool IsTouchedElsewhere() const;
+    void OnAnyPress(const PointerEventData& event);
     void Refresh();
     /// The part of a single line that fits the label, moved along so that it holds the caret.
-    std::u32string_view VisiblePart(std::u32string_view shown, int caret);
-    void PlaceCaret(int index, int composedCount);
+    std::u32string VisiblePart(const std::u32string& shown, int caret);
+    Handle<Graphic> CreateMark(std::string name) const;
+    /// `area` is in the space of the label's layout.
+    void PlaceMark(const Handle<Graphic>& mark, const Rect& area) const;
+    Vector2 LayoutOrigin() const;
 
     Handle<Text> m_Label;
     Handle<Graphic> m_Placeholder;
@@ -76,6 +79,8 @@ private:
     int m_FirstVisible = 0;
     std::string m_Composition;
     float m_BlinkStart = 0;
+    /// In what the label shows.
+    int m_ShownCaret = 0;
     Handle<Graphic> m_CaretMark;
     Handle<Graphic> m_Underline;
 };

@@ -74,6 +74,7 @@ private:
     void SetNormalizedOnAxis(int axis, float position);
     void Coast(float seconds);
     void ListenToBars(bool listen);
+    void ReportChange();
     void UpdateBars();
 
     Handle<Node> m_Content;

@@ -30,7 +30,6 @@ protected:
     void OnEnable() override;
 
 private:
-    /// How far along the track the finger is, from 0 at its left or lower end to 1.
     std::optional<float> ShareAt(const PointerEventData& event) const;
     float HandleStart() const;
     void PlaceHandle();

@@ -39,6 +39,8 @@ protected:
     void OnEnable() override;
 
 private:
+    /// Between a normalised value and a share of the track, either way.
+    float Oriented(float share) const { return IsReversed(m_Direction) ? 1 - share : share; }
     void PlaceParts();
 
     Handle<Node> m_Fill;
@@ -50,6 +52,6 @@ private:
     float m_Value = 0;
     Event<float> m_OnValueChanged;
 
-    /// From the handle's pivot to where it was grabbed, so that it does not jump under the finger.
-    Vector2 m_GrabOffset;
+    /// From the handle's place to where it is held, as a share of the track, so that it does not jump under the finger.
+    float m_Grab = 0;
 };

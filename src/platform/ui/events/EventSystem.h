@@ -12,6 +12,13 @@ inline constexpr float DRAG_THRESHOLD = 10;
 /// All that takes a touch at the point, topmost first: graphics, and colliders seen by a ColliderRaycaster.
 std::vector<PointerHit> RaycastAll(Vector2 screenPoint);
 
+/// The node on which a press of `hit` would be handled, or none.
+Handle<Node> PressTargetOf(const Handle<Node>& hit);
+/// Raised for every new finger, before its handlers hear of it.
+Event<const PointerEventData&>& OnAnyPress();
+/// False once the finger has been lifted or dropped.
+bool IsPointerDown(int pointerId);
+
 bool IsEnabled();
 /// Switching it off drops the pointers.
 void SetEnabled(bool enabled);

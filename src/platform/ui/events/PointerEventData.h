@@ -25,6 +25,5 @@ struct PointerEventData {
     PointerHit pressHit;
     bool dragging = false;
 
-    /// Whether it is travelling in this frame. A wobble while lifting in place does not count: mice have it too.
-    bool IsPointerMoving() const;
+    bool IsPointerMoving() const { return delta != Vector2(); }
 };

@@ -1,0 +1,236 @@
+#include "platform/ui/events/EventSystem.h"
+
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/events/ColliderRaycaster.h"
+#include "platform/ui/events/PointerHandlers.h"
+
+namespace {
+
+/// The node's enabled components that implement Handler.
+template <class Handler>
+std::vector<Handle<Component>> HandlersOn(const Handle<Node>& node) {
+    std::vector<Handle<Component>> handlers;
+    for (int i = 0; node && i < node->ComponentCount(); ++i) {
+        Component* component = node->ComponentAt(i);
+        if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component)) {
+            handlers.emplace_back(component);
+        }
+    }
+    return handlers;
+}
+
+template <class Handler>
+Handle<Node> NearestWith(Handle<Node> node) {
+    while (node && HandlersOn<Handler>(node).empty()) {
+        node = node->Parent();
+    }
+    return node;
+}
+
+/// One finger, from its press to its release.
+class Pointer {
+public:
+    explicit Pointer(const Touch& touch) {
+        m_Event.pointerId = touch.fingerId;
+        m_Event.pressPosition = touch.position;
+    }
+
+    int Id() const { return m_Event.pointerId; }
+
+    void Follow(const Touch& touch) {
+        m_Event.position = touch.position;
+        m_Event.delta = touch.delta;
+        const std::vector<PointerHit> hits = EventSystem::RaycastAll(touch.position);
+        m_Event.hit = hits.empty() ? PointerHit() : hits.front();
+        switch (touch.phase) {
+        case TouchPhase::Began: return Press();
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary: return Move();
+        case TouchPhase::Ended: return Release();
+        case TouchPhase::Canceled: return Cancel();
+        }
+    }
+
+    /// May be called from one of its own handlers.
+    void Drop() {
+        m_Pressed = m_Clickable = m_Dragged = nullptr;
+        Hover({});
+        m_IsDropped = true;
+    }
+
+private:
+    void Press() {
+        m_Event.pressHit = m_Event.hit;
+        EventSystem::OnAnyPress()(m_Event);
+        Hover(m_Event.hit.node);
+        m_Pressed = EventSystem::PressTargetOf(m_Event.hit.node);
+        m_Clickable = NearestWith<IPointerClickHandler>(m_Event.hit.node);
+        m_Dragged = NearestWith<IDragHandler>(m_Event.hit.node);
+        Send(m_Pressed, &IPointerDownHandler::OnPointerDown);
+        Send(m_Dragged, &IDragHandler::OnPotentialDrag);
+    }
+
+    void Move() {
+        Hover(m_Event.hit.node);
+        if (!m_Event.IsPointerMoving() || !m_Dragged) {
+            return;
+        }
+        if (!m_Event.dragging && HasLeftDragThreshold()) {
+            m_Event.dragging = true;
+            Send(m_Dragged, &IDragHandler::OnBeginDrag);
+            if (m_Pressed != m_Dragged) {
+                m_Clickable = nullptr;
+                Send(std::exchange(m_Pressed, {}), &IPointerUpHandler::OnPointerUp);
+            }
+        }
+        if (m_Event.dragging) {
+            Send(m_Dragged, &IDragHandler::OnDrag);
+        }
+    }
+
+    void Release() {
+        Move();
+        Send(m_Pressed, &IPointerUpHandler::OnPointerUp);
+        if (m_Clickable == NearestWith<IPointerClickHandler>(m_Event.hit.node)) {
+            Send(m_Clickable, &IPointerClickHandler::OnPointerClick);
+        }
+        EndDrag();
+        Hover({});
+    }
+
+    /// The exit goes first, so that a button does not take the release for a click.
+    void Cancel() {
+        Hover({});
+        Send(m_Pressed, &IPointerUpHandler::OnPointerUp);
+        EndDrag();
+    }
+
+    void EndDrag() {
+        if (m_Event.dragging) {
+            Send(m_Dragged, &IDragHandler::OnEndDrag);
+        }
+    }
+
+    bool HasLeftDragThreshold() const {
+        return Distance(m_Event.position, m_Event.pressPosition) >= EventSystem::DRAG_THRESHOLD ||
+               std::ranges::any_of(HandlersOn<IDragHandler>(m_Dragged), [](const Handle<Component>& handler) {
+                   return !handler.As<IDragHandler>()->UsesDragThreshold();
+               });
+    }
+
+    void Hover(const Handle<Node>& innermost) {
+        std::vector<Handle<Node>> now;
+        for (Handle<Node> node = innermost; node; node = node->Parent()) {
+            now.push_back(node);
+        }
+        const std::vector<Handle<Node>> before = std::exchange(m_Hovered, now);
+        for (const Handle<Node>& node : before) {
+            if (!Contains(now, node)) {
+                Send(node, &IPointerExitHandler::OnPointerExit);
+            }
+        }
+        for (const Handle<Node>& node : now) {
+            if (!Contains(before, node)) {
+                Send(node, &IPointerEnterHandler::OnPointerEnter);
+            }
+        }
+    }
+
+    template <class Handler>
+    void Send(const Handle<Node>& node, void (Handler::*method)(const PointerEventData&)) {
+        for (const Handle<Component>& handler : HandlersOn<Handler>(node)) {
+            if (!m_IsDropped && handler && handler->IsActiveAndEnabled()) {
+                World::Guard(handler.Get(), [&] { std::invoke(method, *handler.As<Handler>(), m_Event); });
+            }
+        }
+    }
+
+    PointerEventData m_Event;
+    Handle<Node> m_Pressed;
+    Handle<Node> m_Clickable;
+    Handle<Node> m_Dragged;
+    /// The node under it and all above that one.
+    std::vector<Handle<Node>> m_Hovered;
+    bool m_IsDropped = false;
+};
+
+struct State {
+    bool isEnabled = true;
+    std::vector<Ref<Pointer>> pointers;
+    Event<const PointerEventData&> onAnyPress;
+};
+
+PerRun<State> s_State;
+
+Ref<Pointer> FindPointer(int id) {
+    return FindFirst(s_State->pointers, [id](const Ref<Pointer>& pointer) { return pointer->Id() == id; });
+}
+
+} // namespace
+
+EVERY_FRAME(Events) {
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Began && !touch.isWheelPinch && s_State->isEnabled) {
+            s_State->pointers.push_back(MakeRef<Pointer>(touch));
+        }
+        const Ref<Pointer> pointer = FindPointer(touch.fingerId);
+        if (!pointer) {
+            continue;
+        }
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            RemoveFirst(s_State->pointers, pointer);
+        }
+        pointer->Follow(touch);
+    }
+}
+
+std::vector<PointerHit> EventSystem::RaycastAll(Vector2 screenPoint) {
+    std::vector<PointerHit> hits;
+    for (const GraphicHit& hit : GraphicRaycaster::RaycastAll(screenPoint)) {
+        hits.push_back({hit.node, hit.camera, hit.worldPosition});
+    }
+    for (const Handle<Camera>& camera : Camera::All()) {
+        if (const auto raycaster = camera->GetComponent<ColliderRaycaster>(); raycaster && raycaster->IsEnabled()) {
+            std::ranges::move(raycaster->RaycastAll(screenPoint), std::back_inserter(hits));
+        }
+    }
+    std::ranges::stable_sort(hits, std::greater(), [](const PointerHit& hit) {
+        return hit.camera ? hit.camera->Depth() : std::numeric_limits<float>::infinity();
+    });
+    return hits;
+}
+
+Handle<Node> EventSystem::PressTargetOf(const Handle<Node>& hit) {
+    if (const Handle<Node> node = NearestWith<IPointerDownHandler>(hit)) {
+        return node;
+    }
+    const Handle<Node> clickable = NearestWith<IPointerClickHandler>(hit);
+    return clickable ? clickable : NearestWith<IPointerUpHandler>(hit);
+}
+
+Event<const PointerEventData&>& EventSystem::OnAnyPress() {
+    return s_State->onAnyPress;
+}
+
+bool EventSystem::IsPointerDown(int pointerId) {
+    return static_cast<bool>(FindPointer(pointerId));
+}
+
+bool EventSystem::IsEnabled() {
+    return s_State->isEnabled;
+}
+
+void EventSystem::SetEnabled(bool enabled) {
+    s_State->isEnabled = enabled;
+    if (!enabled) {
+        DropPointers();
+    }
+}
+
+void EventSystem::DropPointers() {
+    for (const Ref<Pointer>& pointer : std::exchange(s_State->pointers, {})) {
+        pointer->Drop();
+    }
+}

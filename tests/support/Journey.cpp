@@ -1,0 +1,381 @@
+#include "support/Journey.h"
+
+#include "data/save/SystemFileWriteManager.h"
+#include "engine/core/JobQueue.h"
+#include "platform/collision/Collider.h"
+#include "platform/device/Window.h"
+#include "platform/input/InputFeed.h"
+#include "platform/input/SdlInput.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Png.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectUtility.h"
+#include "platform/ui/controls/InputField.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/events/ColliderRaycaster.h"
+#include "platform/ui/events/EventSystem.h"
+#include "support/TestContent.h"
+#include "support/TestDevice.h"
+#include "support/WorldTest.h"
+
+#include <thread>
+
+namespace {
+
+constexpr int64_t FINGER = 0;
+constexpr int DRAG_FRAMES = 8;
+constexpr int FLICK_FRAMES = 3;
+/// Long enough for a list's velocity to die away.
+constexpr int REST_FRAMES = 20;
+constexpr int MAX_SCROLL_STEPS = 100;
+/// Frames in which a target must not move before it is touched.
+constexpr int STILL_FRAMES = 2;
+/// Something that bobs for ever is touched after this many frames.
+constexpr int MAX_MOVING_FRAMES = 45;
+/// How many lines of each kind a report lists.
+constexpr size_t MAX_LISTED = 40;
+
+/// The middle first.
+std::vector<Vector2> PointsToTry(const Handle<Node>& node) {
+    std::vector<Vector2> points;
+    if (node->IsRect()) {
+        const Rect area = RectUtility::ScreenRect(node).Intersection({0, 0, Screen::Size().x, Screen::Size().y});
+        for (const float y : {0.5f, 0.2f, 0.8f, 0.04f, 0.96f}) {
+            for (const float x : {0.5f, 0.2f, 0.8f, 0.04f, 0.96f}) {
+                points.push_back(area.Min() + area.Size() * Vector2(x, y));
+            }
+        }
+        return area.width > 0 && area.height > 0 ? points : std::vector<Vector2>();
+    }
+    for (const Handle<Collider>& collider : node->GetComponentsInChildren<Collider>()) {
+        for (const Handle<Camera>& camera : Camera::All()) {
+            if (camera->GetComponent<ColliderRaycaster>()) {
+                points.push_back(camera->WorldToScreenPoint(collider->WorldCenter()).XY());
+            }
+        }
+    }
+    return points;
+}
+
+/// A label is reached by a touch on any part of its button, and a button not by a touch on another one inside it.
+bool Reaches(const Handle<Node>& hit, const Handle<Node>& node) {
+    const Handle<Node> pressed = EventSystem::PressTargetOf(node);
+    return (pressed && pressed == EventSystem::PressTargetOf(hit)) || (pressed != node && hit->IsUnder(node));
+}
+
+std::string Listed(std::string_view title, std::vector<std::string> lines) {
+    if (lines.size() > MAX_LISTED) {
+        lines.resize(MAX_LISTED);
+        lines.emplace_back("...");
+    }
+    return fmt::format("{}:\n    {}\n", title, lines.empty() ? "(none)" : Strings::Join(lines, "\n    "));
+}
+
+std::vector<std::string> ShownTexts() {
+    std::vector<std::string> texts;
+    for (const Handle<Node>& root : World::Roots()) {
+        std::ranges::move(ReadLabels(*root), std::back_inserter(texts));
+    }
+    return texts;
+}
+
+} // namespace
+
+Journey::Journey() : m_IsShown(HasTestFlag("--show")) {
+    InstallTestContent();
+    if (const Status opened = m_IsShown ? Window::Open("Tsudoi") : Status(); !opened) {
+        throw std::runtime_error(opened.Error());
+    }
+}
+
+void Journey::Start(const std::string& scene, Line line) {
+    m_FirstScene = scene;
+    JobQueue::UseLockstep();
+    OnStarting();
+    const Ref<SceneOperation> load = Scenes::Load(scene);
+    if (!load || !RunUntil([&] { return load->IsDone(); }, DEFAULT_WAIT_FRAMES) || load->IsFailed()) {
+        Fail(fmt::format("The scene \"{}\" cannot be loaded", scene), line);
+    }
+}
+
+void Journey::Restart(Line line) {
+    const DateTime now = DateTime::UtcNow();
+    const TimeSpan zone = Clock::ZoneOffset();
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    World::Quit();
+    TestDevice::Restart();
+    Clock::Simulate(now, zone);
+    Screen::SetSize(width, height);
+    Start(m_FirstScene, line);
+}
+
+void Journey::Resize(int width, int height) {
+    Screen::SetSize(width, height);
+    if (!m_FirstScene.empty()) {
+        RunFrames(2);
+    }
+}
+
+void Journey::Tap(const Target& target) {
+    TapAt(WaitUntilTouchable(target));
+}
+
+void Journey::Hold(const Target& target, float seconds) {
+    const Vector2 point = WaitUntilTouchable(target);
+    Stroke(point, point, 0, CeilToInt(seconds / FRAME_SECONDS));
+}
+
+void Journey::Drag(const Target& target, Vector2 by) {
+    const Vector2 point = WaitUntilTouchable(target);
+    Stroke(point, point + by, DRAG_FRAMES, REST_FRAMES);
+}
+
+void Journey::Flick(const Target& target, Vector2 by) {
+    const Vector2 point = WaitUntilTouchable(target);
+    Stroke(point, point + by, FLICK_FRAMES, 0);
+}
+
+void Journey::DragSlider(const Target& target, float share) {
+    const Handle<Slider> slider = Get<Slider>(target);
+    WaitForReach(Target(slider->GetNode(), target.Where()));
+    const auto onScreen = [&](float value) {
+        const Handle<Camera> camera = slider->GetComponentInParent<Canvas>()->EventCamera();
+        return RectUtility::WorldToScreen(slider->Track()->TransformPoint(Vector3(slider->PointOnTrack(value))),
+                                          camera);
+    };
+    // At its very ends the track's edge may lie just outside what takes touches.
+    constexpr float INSIDE = 0.001f;
+    const float from = Clamp(slider->NormalizedValue(), INSIDE, 1 - INSIDE);
+    const Vector2 start = onScreen(from);
+    Stroke(start, onScreen(share) + start - onScreen(slider->NormalizedValue()), DRAG_FRAMES, 0);
+}
+
+void Journey::ScrollTo(const Target& list, const Target& wanted, Vector2 step) {
+    WaitUntilTouchable(list);
+    for (int steps = 0; !CanTouch(wanted); ++steps) {
+        if (steps == MAX_SCROLL_STEPS) {
+            Fail(fmt::format("Scrolling did not bring up {}: {}", wanted.Describe(), Explain(wanted)), wanted.Where());
+        }
+        Drag(list, step);
+    }
+}
+
+void Journey::Type(const Target& target, std::string_view text) {
+    const Handle<InputField> field = Get<InputField>(target);
+    Tap(Target(field->GetNode(), target.Where()));
+    if (!field->IsFocused()) {
+        Fail(target.Describe() + " did not take the keyboard", target.Where());
+    }
+    InputFeed::PressKey(EditKey::End);
+    for (size_t i = Utf8::Decode(field->GetText()).size(); i > 0; --i) {
+        InputFeed::PressKey(EditKey::Backspace);
+    }
+    InputFeed::Type(text);
+    RunFrames();
+    InputFeed::PressBack();
+    RunFrames();
+}
+
+void Journey::TapAt(Vector2 screenPoint) {
+    Stroke(screenPoint, screenPoint, 0, 1);
+}
+
+void Journey::Back() {
+    InputFeed::PressBack();
+    RunFrames(2);
+}
+
+void Journey::Stroke(Vector2 from, Vector2 to, int moveFrames, int restFrames) {
+    InputFeed::Press(FINGER, from);
+    RunFrames();
+    for (int frame = 1; frame <= moveFrames; ++frame) {
+        InputFeed::Move(FINGER, Lerp(from, to, static_cast<float>(frame) / moveFrames));
+        RunFrames();
+    }
+    RunFrames(restFrames);
+    InputFeed::Release(FINGER, to);
+    // The second frame is one without a finger, as there is between any two real touches.
+    RunFrames(2);
+}
+
+void Journey::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        if (const auto writer = SystemFileWriteManager::Inst()) {
+            writer->WaitForDisk();
+        }
+        if (!m_IsShown) {
+            World::RunFrame(FRAME_SECONDS);
+            continue;
+        }
+        std::this_thread::sleep_until(m_NextFrameTime);
+        m_NextFrameTime =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(RoundToInt(FRAME_SECONDS * 1000));
+        SdlInput::DiscardEvents();
+        World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        Window::Get().Present();
+    }
+}
+
+void Journey::RunSeconds(float seconds) {
+    RunFrames(RoundToInt(seconds / FRAME_SECONDS));
+}
+
+bool Journey::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; !done(); ++frame) {
+        if (frame == maxFrames) {
+            return false;
+        }
+        RunFrames();
+    }
+    return true;
+}
+
+void Journey::WaitUntil(std::string_view what, const std::function<bool()>& done, int maxFrames, Line line) {
+    if (!RunUntil(done, maxFrames)) {
+        Fail(fmt::format("Gave up waiting for {} after {} frames", what, maxFrames), line);
+    }
+}
+
+Handle<Node> Journey::WaitFor(const Target& target, int maxFrames) {
+    if (!RunUntil([&] { return Shows(target); }, maxFrames)) {
+        Fail(fmt::format("Gave up waiting for {}: {}", target.Describe(), Explain(target)), target.Where());
+    }
+    return target.Matches().front();
+}
+
+void Journey::WaitUntilGone(const Target& target, int maxFrames) {
+    WaitUntil(
+        target.Describe() + " to go", [&] { return !Shows(target); }, maxFrames, target.Where());
+}
+
+Vector2 Journey::WaitUntilTouchable(const Target& target, int maxFrames) {
+    return *WaitForReach(target, maxFrames).point;
+}
+
+void Journey::WaitForScene(const std::string& scene, Line line) {
+    WaitUntil(
+        "the scene " + scene, [&] { return static_cast<bool>(Scenes::Find(scene)); }, DEFAULT_WAIT_FRAMES, line);
+}
+
+Journey::Reach Journey::WaitForReach(const Target& target, int maxFrames) {
+    Reach reach;
+    int stillFrames = 0;
+    int reachableFrames = 0;
+    const auto isReady = [&] {
+        const Reach before = std::exchange(reach, ReachOf(target));
+        const bool stays = reach.point && before.point && reach.node == before.node;
+        reachableFrames = stays ? reachableFrames + 1 : 0;
+        stillFrames = stays && Distance(*reach.point, *before.point) < 0.1f ? stillFrames + 1 : 0;
+        return stillFrames >= STILL_FRAMES || reachableFrames >= MAX_MOVING_FRAMES;
+    };
+    if (!RunUntil(isReady, maxFrames)) {
+        Fail(fmt::format("Cannot touch {}: {}", target.Describe(), Explain(target)), target.Where());
+    }
+    return reach;
+}
+
+std::string Journey::ObstacleAt(Vector2 point, const Handle<Node>& node) const {
+    const std::vector<PointerHit> hits = EventSystem::RaycastAll(point);
+    if (hits.empty() || !EventSystem::IsEnabled()) {
+        return "takes no touches";
+    }
+    if (!Reaches(hits.front().node, node)) {
+        return "a touch there lands on " + hits.front().node->Path();
+    }
+    const Handle<Node> pressed = EventSystem::PressTargetOf(hits.front().node);
+    return pressed ? WhyRefused(pressed) : "";
+}
+
+Journey::Reach Journey::ReachOf(const Handle<Node>& node) const {
+    const std::vector<Vector2> points = PointsToTry(node);
+    for (const Vector2 point : points) {
+        if (ObstacleAt(point, node).empty()) {
+            return {node, point, {}};
+        }
+    }
+    return {node, std::nullopt, points.empty() ? "is off the screen or has no size" : ObstacleAt(points.front(), node)};
+}
+
+Journey::Reach Journey::ReachOf(const Target& target) const {
+    for (const Handle<Node>& node : target.Matches()) {
+        if (Reach reach = ReachOf(node); reach.point) {
+            return reach;
+        }
+    }
+    return {};
+}
+
+std::string Journey::WhyRefused(const Handle<Node>& pressed) const {
+    const Handle<Control> control = pressed->GetComponent<Control>();
+    return control && !control->IsInteractable() ? "is not interactable" : "";
+}
+
+bool Journey::CanTouch(const Target& target) const {
+    return ReachOf(target).point.has_value();
+}
+
+bool Journey::ShowsText(std::string_view piece) const {
+    return std::ranges::any_of(ShownTexts(), [&](const std::string& text) { return Strings::Contains(text, piece); });
+}
+
+std::string Journey::TextOf(const Target& target) {
+    return Strings::Join(ReadLabels(*WaitFor(target)), "\n");
+}
+
+std::string Journey::Screenshot(const std::string& name) {
+    const std::string path = fmt::format("{}/build/screens/{}.png", TSUDOI_SOURCE_DIR, name);
+    SavePng(*Graphics::Screenshot(), path);
+    return path;
+}
+
+std::string Journey::Explain(const Target& target) const {
+    std::string text;
+    for (const Handle<Node>& node : target.AllMatches()) {
+        const std::string obstacle = !node->IsActiveInHierarchy() ? "is inactive"
+                                     : !IsShown(*node)            ? "is hidden"
+                                                                  : ReachOf(node).obstacle;
+        text += fmt::format("\n    {}: {}", node->Path(), obstacle.empty() ? "can be touched only now" : obstacle);
+    }
+    return text.empty() ? "there is no such thing" : text;
+}
+
+std::string Journey::DescribeScreen() const {
+    std::vector<std::string> scenes;
+    for (const Handle<Scene>& scene : Scenes::Loaded()) {
+        scenes.push_back(scene->Name());
+    }
+    std::vector<Handle<Node>> pressable;
+    for (const Handle<Node>& root : World::Roots()) {
+        root->Walk(Inactive::Skip, [&](Node& node) {
+            if (EventSystem::PressTargetOf(&node) == &node && IsShown(node)) {
+                pressable.emplace_back(&node);
+            }
+            return false;
+        });
+    }
+    std::vector<std::string> touchable;
+    for (const Handle<Node>& node : pressable) {
+        if (ReachOf(node).point) {
+            touchable.push_back(node->Path());
+        }
+    }
+    const std::string state = DescribeState();
+    return fmt::format("Frame {}, scenes: {}\n{}{}", Time::FrameCount(), Strings::Join(scenes, ", "), state,
+                       state.empty() || state.ends_with('\n') ? "" : "\n") +
+           Listed("Can be touched", touchable) + Listed("Texts", ShownTexts());
+}
+
+void Journey::Fail(const std::string& problem, const Line& line) {
+    std::string picture;
+    try {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        picture = Screenshot(fmt::format("failed/{}.{}", test.test_suite_name(), test.name()));
+    } catch (const std::runtime_error& error) {
+        picture = error.what();
+    }
+    throw std::runtime_error(
+        fmt::format("\n{}:{}: {}\n{}Picture: {}\n", line.file_name(), line.line(), problem, DescribeScreen(), picture));
+}
