@@ -94,6 +94,8 @@ private:
         Move();
         Send(m_Pressed, &IPointerUpHandler::OnPointerUp);
         if (m_Clickable == NearestWith<IPointerClickHandler>(m_Event.hit.node)) {
+            if (m_Clickable)
+                Log::Info("Tapped {}", m_Clickable->Path());
             Send(m_Clickable, &IPointerClickHandler::OnPointerClick);
         }
         EndDrag();
