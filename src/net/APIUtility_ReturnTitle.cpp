@@ -3,6 +3,7 @@
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/SoundVersionDictionary.h"
 #include "platform/device/Device.h"
+#include "system/FadeManager.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
 #include "system/scene/SceneLoader.h"
@@ -22,6 +23,8 @@ void ReleaseResources(GameSystem& game) {
 /// Behind a white fade: the header, the indicator, the loading screen, the tutorial's windows, the backgrounds and the
 /// input block.
 void CloseGlobalInterface(GameSystem& game) {
+    game.FadeMng()->SetColor(Color::White());
+    game.FadeMng()->CancelFade(1);
     if (const auto& header = game.GetGlobalUI()) {
         header->Close();
         header->ResetSelectedShortCut();

@@ -17,6 +17,8 @@
 #include "platform/device/SettingsStore.h"
 #include "platform/scene/Scene.h"
 #include "system/GameGlobalParameter.h"
+#include "system/GameScreen.h"
+#include "system/InputTouch.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ void GameSystem::OnCreate() {
     }
     Random::Seed(static_cast<int>(DateTime::UtcNow().Ticks() / TimeSpan::TICKS_PER_MILLISECOND));
     World::SetTargetFrameRate(GameDefine::APP_TARGET_FRAMERATE);
+    GameScreen::Create();
+    InputTouch::Create();
     JobQueue::Create();
     m_IsAwakeFromStartup = Scenes::Active()->Name() == STARTUP_SCENE;
 }
@@ -71,6 +75,7 @@ void GameSystem::Update() {
 }
 
 void GameSystem::UpdateManagers() {
+    InputTouch::Inst()->Update();
     m_MediaFileInstaller->Update();
     m_SoundManager->Update();
     m_VoiceController->Update();

@@ -2,10 +2,21 @@
 
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "system/AspectScopeFilter.h"
+#include "system/FadeManager.h"
+#include "system/TouchEffectManager.h"
 
 // What content/templates/GameRoot.yaml wires.
 // clang-format off
 FIELDS(GameSystem,
        m_UICamera, m_FullUICamera, m_SystemUICamera,
+       m_FadeManager, m_AspectScopeFilter, m_TouchEffectManager,
        manifestForAndroid);
 // clang-format on
+
+void GameSystem::SetCineScoImagesm(bool enabled) {
+    for (int i = 0; i < m_AspectScopeFilter->GetNode()->ChildCount(); ++i) {
+        m_AspectScopeFilter->GetCineScoImages(i)->SetEnabled(enabled);
+    }
+}

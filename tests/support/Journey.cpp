@@ -19,6 +19,8 @@
 #include "support/TestContent.h"
 #include "support/TestDevice.h"
 #include "support/WorldTest.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/UIInputBlock.h"
 
 #include <thread>
 
@@ -85,6 +87,7 @@ std::vector<std::string> ShownTexts() {
 
 Journey::Journey() : m_IsShown(HasTestFlag("--show")) {
     InstallTestContent();
+    JobQueue::UseLockstep();
     if (const Status opened = m_IsShown ? Window::Open("Tsudoi") : Status(); !opened) {
         throw std::runtime_error(opened.Error());
     }
@@ -92,7 +95,6 @@ Journey::Journey() : m_IsShown(HasTestFlag("--show")) {
 
 void Journey::Start(const std::string& scene, Line line) {
     m_FirstScene = scene;
-    JobQueue::UseLockstep();
     OnStarting();
     const Ref<SceneOperation> load = Scenes::Load(scene);
     if (!load || !RunUntil([&] { return load->IsDone(); }, DEFAULT_WAIT_FRAMES) || load->IsFailed()) {
@@ -107,6 +109,7 @@ void Journey::Restart(Line line) {
     const int height = Screen::Height();
     World::Quit();
     TestDevice::Restart();
+    JobQueue::UseLockstep();
     Clock::Simulate(now, zone);
     Screen::SetSize(width, height);
     Start(m_FirstScene, line);
@@ -114,9 +117,7 @@ void Journey::Restart(Line line) {
 
 void Journey::Resize(int width, int height) {
     Screen::SetSize(width, height);
-    if (!m_FirstScene.empty()) {
-        RunFrames(2);
-    }
+    RunFrames(2);
 }
 
 void Journey::Tap(const Target& target) {
@@ -181,6 +182,10 @@ void Journey::Type(const Target& target, std::string_view text) {
 
 void Journey::TapAt(Vector2 screenPoint) {
     Stroke(screenPoint, screenPoint, 0, 1);
+}
+
+void Journey::TapRegardless(const Target& target) {
+    TapAt(RectUtility::ScreenRect(WaitFor(target)).Center());
 }
 
 void Journey::Back() {

@@ -42,8 +42,10 @@ public:
     /// Taps the input field on or below the target, replaces its text, and ends the editing.
     void Type(const Target& field, std::string_view text);
 
-    // These wait for nothing.
+    // These do not wait for anything to take the touch.
 
+    /// In the middle of a shown target, even one that is locked or covered.
+    void TapRegardless(const Target& target);
     void TapAt(Vector2 screenPoint);
     void TapScreen() { TapAt(Screen::Size() / 2); }
     void Back();

@@ -1,0 +1,3 @@
+#include "system/ScreenScrollField.h"
+
+FIELDS(ScreenScrollField);
