@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/shading/RenderEnums.h"
+
+/// How one texture of a material lies on the mesh.
+struct CsbTextureParam {
+    RECORD(CsbTextureParam);
+
+    void UpdateParam();
+    const Matrix4& GetMatrix() const { return m_UVMat; }
+
+    std::string m_Name;
+    eTextureType m_eType = eTextureType_Albedo;
+    int m_Layer = 0;
+    /// The coordinates are divided by it.
+    Vector2 m_CoverageUV = Vector2::One();
+    Vector2 m_TranslationUV;
+    Vector2 m_OffsetUV;
+    /// In degrees.
+    float m_RotateUV = 0;
+    eLayerBlendMode m_LayerBlendMode = eLayerBlendMode_Default;
+    eLayerBlendMode m_LayerBlendModeAlpha = eLayerBlendMode_Default;
+    Matrix4 m_UVMat;
+};
+
+struct CsbMaterialParam {
+    RECORD(CsbMaterialParam);
+
+    /// -1 when there is none.
+    int SearchTexIndex(eTextureType texType, int layerID) const;
+    void UpdateParam();
+
+    Color m_Diffuse;
+    eBlendMode m_BlendMode = eBlendMode_None;
+    /// The first is drawn as the base and the second as the layer over it, whatever their kinds say.
+    std::vector<CsbTextureParam> m_Texture;
+    eBlendMode m_OutlineBlendMode = eBlendMode_None;
+    float m_AlphaTestRefValue = 0.01f;
+};
+
+/// One material of a model, which the objects whose materials have its name push to them.
+class CsbMaterialHandler {
+    RECORD(CsbMaterialHandler);
+
+    /// The working block takes only the colour, the blend mode and the textures from the source.
+    void Init();
+    void UpdateParam() { m_Work->UpdateParam(); }
+    const Ref<CsbMaterialParam>& GetWork() const { return m_Work; }
+
+    std::string m_Name;
+    int m_RefID = 0;
+    CsbMaterialParam m_Src;
+
+private:
+    Ref<CsbMaterialParam> m_Work;
+};

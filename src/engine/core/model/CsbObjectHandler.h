@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/core/model/RenderStage.h"
+#include "engine/core/shading/RenderEnums.h"
+
+class CsbHandler;
+class Material;
+class Renderer;
+struct CsbMaterialParam;
+
+enum eMeshBillBoardType : int {
+    eMeshBillBoardType_None,
+    eMeshBillBoardType_XYZ,
+    eMeshBillBoardType_X,
+    eMeshBillBoardType_Y,
+    eMeshBillBoardType_Z,
+};
+
+struct CsbObjectParam {
+    RECORD(CsbObjectParam);
+
+    Bounds m_AABB;
+    /// Multiplies the material's diffuse colour.
+    Color m_MeshColor;
+    float m_HDRFactor = 1;
+    eRenderStage m_eRenderStage = eRenderStage_Start;
+    int m_RenderOrder = 0;
+    eMeshBillBoardType m_eBillboardType = eMeshBillBoardType_None;
+    bool m_bVisibility = false;
+    /// The colour is stored at half strength.
+    bool m_bHalfVertexColor = false;
+    bool m_bFogEnable = false;
+    float m_OutlineWidth = 0.2f;
+    float m_OutlineDepthOffset = 0.01f;
+    Color m_OutlineColor = Color::Black();
+    eOutlineType m_OutlineType = eOutlineType_Std;
+};
+
+/// One mesh of a model. Clips and the game write its working block, which reaches the renderer late in each frame.
+class CsbObjectHandler {
+    RECORD(CsbObjectHandler);
+
+    void Init(CsbHandler& owner);
+    void Destroy() { m_Slots.clear(); }
+    void UpdateParam();
+
+    const Ref<CsbObjectParam>& GetWork() const { return m_Work; }
+    /// Both are empty when no renderer of the model draws the mesh.
+    const Handle<Renderer>& GetRenderer() const { return m_Renderer; }
+    const Handle<Node>& Transform() const { return m_Transfrom; }
+
+    /// The name of its mesh.
+    std::string m_Name;
+    int m_RefID = 0;
+    int m_HieIndex = 0;
+    int m_BoundingReferHieIndex = 0;
+    CsbObjectParam m_Src;
+
+private:
+    /// What a material last got. It starts with values that no block holds, or that the shader assumes.
+    struct History {
+        Color m_MeshColor{-1, -1, -1, -1};
+        float m_HDRFactor = 1;
+        float m_OutlineWidth = -1;
+        float m_OutlineDepthOffset = -1;
+        Color m_OutlineColor{-1, -1, -1, -1};
+        eOutlineType m_OutlineType = eOutlineType_Invalid;
+        bool m_bFogEnable = false;
+        eLayerBlendMode m_LayerBlendMode = eLayerBlendMode_Invalid;
+        eLayerBlendMode m_LayerBlendModeAlpha = eLayerBlendMode_Invalid;
+        eBlendMode m_BlendMode = eBlendMode_Invalid;
+        float m_AlphaTestRefValue = 0;
+    };
+
+    /// A material of the renderer's own, and the working block of the model's material of that name.
+    struct Slot {
+        Ref<Material> material;
+        Ref<CsbMaterialParam> param;
+        History history = {};
+    };
+
+    void SetUpMaterial(Material& material) const;
+    void PushMaterialParam(Slot& slot) const;
+    void PushObjectParam(Slot& slot) const;
+    void FaceCamera() const;
+
+    Ref<CsbObjectParam> m_Work;
+    Handle<Node> m_Transfrom;
+    Handle<Renderer> m_Renderer;
+    std::vector<Slot> m_Slots;
+};
