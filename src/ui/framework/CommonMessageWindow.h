@@ -88,7 +88,7 @@ private:
     void OpenFromStack();
     void ShowButtons();
     void Answer(int answer);
-    void Animate(float fromScale, float toScale, float delay, Callback<> onComplete);
+    void Animate(bool isOpening, float delay, Callback<> onComplete);
     void OnCompleteOpen() { SetEnableInput(true); }
     void OnCompleteClose();
     void OnUpdateAlpha(float value);

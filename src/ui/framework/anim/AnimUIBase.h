@@ -18,6 +18,7 @@ public:
     virtual void Hide() { Rest(); }
     /// Notes the shown pose and takes the hidden one.
     virtual void Prepare() { m_IsDonePrepare = true; }
+    void PrepareOnce();
 
     Callback<> OnAnimCompleteIn;
     Callback<> OnAnimCompleteOut;
@@ -30,7 +31,6 @@ protected:
     void Complete(ePlayMode mode);
 
 private:
-    void PrepareOnce();
     void Reserve(ePlayMode mode);
     void Rest();
 

@@ -4,7 +4,6 @@
 
 class AnimationClip;
 class ClipPlayer;
-class ClipState;
 
 /// Plays a clip to come in, and the same backwards, or another, to go out.
 class AnimationUI : public AnimUIBase {

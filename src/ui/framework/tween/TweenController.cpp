@@ -1,0 +1,3 @@
+#include "ui/framework/tween/TweenController.h"
+
+FIELDS(TweenController);
