@@ -7,8 +7,10 @@
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
 #include "system/scene/SceneLoader.h"
+#include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/OverlayUIPlayerManager.h"
 
 // Whatever keeps the state of a session, or shows above the scenes, is reset here.
 
@@ -34,6 +36,7 @@ void CloseGlobalInterface(GameSystem& game) {
     if (const auto& indicator = game.ConnectingIcon()) {
         indicator->Close();
     }
+    game.InputBlock()->Clear();
 }
 
 void RestoreDefaults(GameSystem& game) {
@@ -51,6 +54,7 @@ void APIUtility::ReturnTitle(bool isForceTransitTitleScene) {
     ReleaseResources(game);
     CloseGlobalInterface(game);
     game.GlobalParam()->SetIsRequestedReturnTitle(true);
+    game.OverlayUIMng()->Clear();
     RestoreDefaults(game);
     if (isForceTransitTitleScene) {
         game.GetSceneLoader()->ForceTransitTitleScene();

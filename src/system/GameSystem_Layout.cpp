@@ -6,12 +6,16 @@
 #include "system/AspectScopeFilter.h"
 #include "system/FadeManager.h"
 #include "system/TouchEffectManager.h"
+#include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/UIInputBlock.h"
+#include "ui/framework/overlays/OverlayUIPlayerManager.h"
 
 // What content/templates/GameRoot.yaml wires.
 // clang-format off
 FIELDS(GameSystem,
        m_UICamera, m_FullUICamera, m_SystemUICamera,
        m_FadeManager, m_AspectScopeFilter, m_TouchEffectManager,
+       m_UIInputBlock, m_OverlayUIManager, m_CommonMessageWindow,
        manifestForAndroid);
 // clang-format on
 

@@ -5,18 +5,11 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectUtility.h"
 #include "platform/ui/events/EventSystem.h"
+#include "system/Utility.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIInputBlock.h"
 
 namespace UIUtility {
-namespace {
-
-bool IsUncovered(const Handle<Node>& node) {
-    const auto hits = EventSystem::RaycastAll(RectUtility::ScreenRect(node).Center());
-    return hits.empty() || hits.front().node->IsUnder(node);
-}
-
-} // namespace
 
 bool IsInsideScreen(Vector2 pos) {
     return pos.x > 0 && pos.y > 0 && pos.x < Screen::Size().x && pos.y < Screen::Size().y;
@@ -91,7 +84,7 @@ bool GetInputAndroidBackKey(const Handle<CustomButton>& button) {
         return false;
     }
     return !button || (button->GetNode()->IsActiveSelf() && button->IsEnableInput() && button->Interactable() &&
-                       IsUncovered(button->GetNode()));
+                       Utility::CheckTapUI(button->GetNode()));
 }
 
 Handle<Node> FindHrcTransform(const Handle<Node>& root, std::string_view path) {

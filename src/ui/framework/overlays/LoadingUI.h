@@ -1,0 +1,14 @@
+#pragma once
+
+/// The loading screen.
+class LoadingUI : public Component {
+    COMPONENT(LoadingUI, Component);
+
+public:
+    /// With the curtain and a tip, or only the "now loading" mark.
+    enum class eDisplayMode { Default, NowLoadingOnly };
+
+    /// Without a tip.
+    void Open(eDisplayMode displayMode);
+    void Close();
+};

@@ -1,0 +1,3 @@
+#include "ui/widgets/ASyncImage.h"
+
+FIELDS(ASyncImage);
