@@ -314,6 +314,15 @@ Journey::Reach Journey::ReachOf(const Target& target) const {
 }
 
 std::string Journey::WhyRefused(const Handle<Node>& pressed) const {
+    if (const Handle<CustomButton> button = pressed->GetComponent<CustomButton>()) {
+        if (!button->IsEnableInput()) {
+            return "its input is switched off";
+        }
+        if (UIInputBlock::IsGloballyBlocked() && !button->EnableInputOnInputBlock()) {
+            return "the input block is on";
+        }
+        return button->Interactable() || button->EnableInputOnNotInteractable() ? "" : "is locked";
+    }
     const Handle<Control> control = pressed->GetComponent<Control>();
     return control && !control->IsInteractable() ? "is not interactable" : "";
 }

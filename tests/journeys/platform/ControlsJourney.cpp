@@ -1,6 +1,9 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/Toggle.h"
+#include "support/GameRoot.h"
+#include "support/Interface.h"
 #include "support/Journey.h"
+#include "ui/framework/CustomButton.h"
 
 TEST(ControlsJourney, PlaysEveryControlByTouchAtAnySize) {
     Journey game;
@@ -41,4 +44,25 @@ TEST(ControlsJourney, WaitsForACoverToGoAndNamesOneThatStays) {
     cover->Destroy(2);
     game.Tap("Agree");
     EXPECT_TRUE(game.Get<Toggle>("Agree")->IsOn());
+}
+
+TEST(ControlsJourney, WaitsForAButtonToTakeInput) {
+    Journey game;
+    StartGameRoot();
+    const auto button = MakeBox(MakeCanvas()->GetNode(), {100, 100, 200, 88}, Color::White(), "Ok")
+                            ->GetNode()
+                            ->AddComponent<CustomButton>();
+    int clicks = 0;
+    button->AddListerner(Unowned([&] { ++clicks; }));
+    button->SetInteractable(false);
+    EXPECT_FALSE(game.CanTouch("Ok"));
+    button->SetInteractable(true);
+    button->SetIsEnableInput(false);
+    button->StartRoutine([](Handle<CustomButton> late) -> Routine {
+        co_await WaitSeconds(1);
+        late->SetIsEnableInput(true);
+    }(button));
+    game.Tap("Ok");
+    game.Hold("Ok");
+    EXPECT_EQ(clicks, 1);
 }
