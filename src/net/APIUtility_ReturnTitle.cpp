@@ -2,6 +2,7 @@
 
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/SoundVersionDictionary.h"
+#include "assets/sprites/SpriteManager.h"
 #include "platform/device/Device.h"
 #include "system/FadeManager.h"
 #include "system/GameGlobalParameter.h"
@@ -19,6 +20,7 @@ namespace {
 /// What is alive goes before what it is made of: characters, their resources, those of the town and the rooms,
 /// effects, sprites, sounds.
 void ReleaseResources(GameSystem& game) {
+    game.SpriteMng()->ForceResetOnReturnTitle();
     game.SoundMng()->ForceResetOnReturnTitle();
 }
 

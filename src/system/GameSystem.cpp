@@ -1,9 +1,11 @@
 #include "system/GameSystem.h"
 
+#include "assets/bundles/CorvelResourceManager.h"
 #include "assets/sound/MediaFileInstaller.h"
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/SoundVersionDictionary.h"
 #include "assets/sound/VoiceController.h"
+#include "assets/sprites/SpriteManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/AccessSaveData.h"
@@ -65,6 +67,7 @@ void GameSystem::CreateManagers() {
     }
     m_DatabaseManager->CreateOfflineDBDictionary(offlinesDBList);
     m_UserDataManager = MakeRef<UserDataManager>();
+    m_SpriteManager = MakeRef<SpriteManager>();
 }
 
 void GameSystem::Update() {
@@ -81,6 +84,7 @@ void GameSystem::UpdateManagers() {
     m_VoiceController->Update();
     m_DatabaseManager->Update();
     m_UserDataManager->Update();
+    m_SpriteManager->Update();
 }
 
 void GameSystem::LateUpdate() {
@@ -120,5 +124,6 @@ void GameSystem::OnDestroy() {
         m_SoundManager->Destroy();
         m_MediaFileInstaller->Destroy();
     }
+    CorvelResourceManager::UnloadHandlerAll();
     JobQueue::Release();
 }

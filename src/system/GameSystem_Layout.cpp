@@ -9,6 +9,7 @@
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
+#include "system/scene/SceneLoader.h"
 
 // What content/templates/GameRoot.yaml wires.
 // clang-format off
@@ -16,6 +17,7 @@ FIELDS(GameSystem,
        m_UICamera, m_FullUICamera, m_SystemUICamera,
        m_FadeManager, m_AspectScopeFilter, m_TouchEffectManager,
        m_UIInputBlock, m_OverlayUIManager, m_CommonMessageWindow,
+       m_SceneLoader,
        manifestForAndroid);
 // clang-format on
 

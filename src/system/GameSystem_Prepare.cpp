@@ -1,16 +1,70 @@
 #include "system/GameSystem.h"
 
+#include "assets/bundles/AssetBundleManager.h"
+#include "assets/bundles/AssetServerSettings.h"
+#include "assets/bundles/CorvelResourceManager.h"
+#include "assets/sound/MediaFileInstaller.h"
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/SoundVersionDictionary.h"
 #include "assets/sound/VoiceController.h"
 #include "data/master/DatabaseManager.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/LocalSaveData.h"
+#include "net/NetworkQueueManager.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+
+namespace {
+
+constexpr const char* RESIDENT_SHADER_PACK = "residentshaderpack/residentshaderpack.cuast";
+
+} // namespace
 
 void GameSystem::UpdatePrepare() {
     if (m_PrepareStep == ePrepareStep::Start) {
         m_PrepareStep = m_IsAwakeFromStartup ? ePrepareStep::End : ePrepareStep::PreLogin_NonStartup_VersionGet;
     }
+}
+
+void GameSystem::PrepareNetwork(bool isRetry) {
+    m_IsCompletePrepareNetwork = false;
+    if (isRetry) {
+        CorvelResourceManager::ClearError();
+        return;
+    }
+    const std::string assetServer = AssetServerSettings::assetServerURL();
+    m_MediaFileInstaller->Setup(assetServer + "Media/");
+    NetworkQueueManager::SetTimeoutSec(GameDefine::TIMEOUT_SEC);
+    CorvelResourceManager::SetTimeoutSec(GameDefine::AB_TIMEOUT_SEC);
+    AssetBundleManager::SetIsReady(false);
+    CorvelResourceManager::SetAssetbundleServer(assetServer, manifestForAndroid);
+}
+
+bool GameSystem::IsCompletePrepareNetowrk(bool& isError) {
+    isError = CorvelResourceManager::isError();
+    const bool isReady = !isError && CorvelResourceManager::isReadyAssetbundle();
+    m_IsCompletePrepareNetwork |= isReady;
+    return isReady;
+}
+
+void GameSystem::PrepareAssetBundles() {
+    m_IsCompletePrepareAssetBundles = false;
+    m_ResidentShaderPackResourceHandler = CorvelResourceManager::LoadHandler(RESIDENT_SHADER_PACK);
+}
+
+bool GameSystem::IsCompletePrepareAssetBundles() {
+    const Ref<CorvelResource::Handler>& pack = m_ResidentShaderPackResourceHandler;
+    if (m_IsCompletePrepareAssetBundles || !pack || !pack->IsDone()) {
+        return m_IsCompletePrepareAssetBundles;
+    }
+    // The game goes on without the pack: its shaders are then compiled when they are first drawn.
+    if (pack->IsError()) {
+        CorvelResourceManager::ClearError(RESIDENT_SHADER_PACK);
+    } else if (const auto material = pack->GetAsset<Material>()) {
+        Graphics::WarmUp(*material);
+    }
+    m_IsCompletePrepareAssetBundles = true;
+    return true;
 }
 
 void GameSystem::PrepareDatabase() {

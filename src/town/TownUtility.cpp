@@ -14,4 +14,8 @@ int CalcAreaToContentID(int objID) {
     return content ? content->m_ID : objID;
 }
 
+std::string GetResourceNoName(int objID, int level, int /*times*/) {
+    return Format("{0:0000}{1:00}", objID, level - 1);
+}
+
 } // namespace TownUtility

@@ -31,6 +31,11 @@ GameSystem& StartGameRoot() {
     WaitUntilPrepared("itself", [] { return GameSystem::Inst() && GameSystem::Inst()->IsAvailable(); });
     GameSystem& game = *GameSystem::Inst();
     game.SetServerTime(DateTime::Now());
+    game.PrepareNetwork(false);
+    bool isError = false;
+    WaitUntilPrepared("the manifest", [&] { return game.IsCompletePrepareNetowrk(isError); });
+    game.PrepareAssetBundles();
+    WaitUntilPrepared("the shader pack", [&] { return game.IsCompletePrepareAssetBundles(); });
     game.PrepareDatabase();
     WaitUntilPrepared("the master data", [&] { return game.IsCompletePrepareDatabase(); });
     game.PrepareSound(true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/CorvelDefs.h"
 #include "engine/core/JobQueue.h"
+#include "platform/assets/AssetBundle.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ Routine RunJob(Ref<Job> job) {
     while (s_QueuedCount >= MAX_QUEUED)
         co_await NextFrame();
     const QueuePlace place;
-    JobQueue::Enqueue(job);
+    if (AssetBundle::IsLockstep())
+        job->Invoke();
+    else
+        JobQueue::Enqueue(job);
     co_await WaitUntil([&job] { return job->IsDone(); });
 }

@@ -125,6 +125,10 @@ void AssetBundle::SetLockstep(bool lockstep) {
     s_IsLockstep = lockstep;
 }
 
+bool AssetBundle::IsLockstep() {
+    return s_IsLockstep;
+}
+
 Ref<Asset> AssetBundle::FindScene(std::string_view name) {
     for (size_t i = s_BundlesWithScenes->size(); i-- > 0;) {
         const Ref<AssetBundle> bundle = (*s_BundlesWithScenes)[i].Lock();

@@ -15,6 +15,7 @@ public:
     static Ref<BundleRequest> OpenMemory(Bytes bytes, uint32_t integrity = 0, const std::string& name = "a bundle");
     /// When set, every request ends in the frame after it began, so that a run can be repeated exactly.
     static void SetLockstep(bool lockstep);
+    static bool IsLockstep();
     /// The scene of that name in the bundle opened last that has one.
     static Ref<Asset> FindScene(std::string_view name);
 

@@ -46,6 +46,10 @@ Status Window::Open(const std::string& title) {
     return s_Window.Create(title, true);
 }
 
+bool Window::IsOpen() {
+    return s_Window.m_Window != nullptr;
+}
+
 Window& Window::Get() {
     if (s_Window.m_Window)
         return s_Window;

@@ -13,6 +13,8 @@ public:
     static Status Open(const std::string& title);
     /// Without an open window this makes a context that needs no display, and throws when there is no OpenGL.
     static Window& Get();
+    /// Whether there is a context, with a window or without.
+    static bool IsOpen();
 
     bool IsVisible() const { return m_IsVisible; }
     /// Shows the frame that was drawn.

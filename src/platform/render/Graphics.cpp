@@ -1,10 +1,12 @@
 #include "platform/render/Graphics.h"
 
+#include "platform/device/Window.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageFilter.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/gl/GlName.h"
+#include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTarget.h"
 #include "platform/scene/World.h"
 
@@ -139,6 +141,12 @@ void Graphics::DrawFrame() {
 
     screen.ClearDepthAndStencil();
     DrawSources(screen, nullptr);
+}
+
+void Graphics::WarmUp(const Material& material) {
+    const Shader& shader = *material.GetShader();
+    for (int pass = 0; Window::IsOpen() && pass < Count(shader.Passes()); ++pass)
+        GlProgram::For(shader, {pass, material.KeywordBits()});
 }
 
 void Graphics::Finish() {

@@ -16,6 +16,8 @@ Handle<Camera> CurrentCamera();
 
 /// Draws every camera and then the overlay.
 void DrawFrame();
+/// Compiles the material's shader ahead of its first use. Without a context it does nothing.
+void WarmUp(const Material& material);
 /// Waits until the device has drawn all that it was given.
 void Finish();
 /// Draws the frame and returns the screen's picture, opaque.

@@ -40,6 +40,19 @@ void Scene::Adopt(const Handle<Node>& node) {
     }
 }
 
+bool SceneOperation::IsBuilt() const {
+    return m_Progress >= PROGRESS_WHEN_BUILT;
+}
+
+void SceneOperation::Cancel() {
+    if (!std::exchange(m_Build, nullptr)) {
+        return;
+    }
+    for (const Handle<Node>& root : std::exchange(m_Roots, {})) {
+        root->Destroy();
+    }
+}
+
 bool Scenes::AddSource(Source source) {
     Sources().push_back(source);
     return true;
@@ -110,6 +123,8 @@ void Scenes::Advance(SceneOperation& operation) {
         Log::Error("scene \"{}\": {}", operation.m_Name, roots.Error());
         operation.m_IsFailed = true;
     } else if (operation.m_AllowActivation) {
+        // First, so that the scene's own hooks cannot cancel it half-way.
+        operation.m_Build = nullptr;
         Activate(operation);
     } else {
         return;

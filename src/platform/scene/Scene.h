@@ -35,6 +35,10 @@ public:
     /// While false, the load waits at a progress of 0.9.
     void SetAllowActivation(bool allow) { m_AllowActivation = allow; }
     bool AllowActivation() const { return m_AllowActivation; }
+    /// The load needs nothing more than its activation, or has ended.
+    bool IsBuilt() const;
+    /// Ends a load that has not activated its scene yet. An unload goes on.
+    void Cancel();
 
 private:
     friend class Scenes;

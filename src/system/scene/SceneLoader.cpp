@@ -1,0 +1,122 @@
+#include "system/scene/SceneLoader.h"
+
+#include "assets/bundles/AssetBundleManager.h"
+#include "assets/bundles/AssetBundleNameUtility.h"
+#include "assets/bundles/CorvelResourceManager.h"
+#include "platform/scene/Scene.h"
+
+using CorvelResource::Option;
+using SceneDefine::GetSceneInfo;
+
+FIELDS(SceneLoader);
+
+namespace {
+
+std::string BundleOf(const char* folder, const SceneDefine::SceneInfo& scene) {
+    return folder + scene.m_SceneName + CorvelResourceManager::AB_EXTENSION;
+}
+
+/// Whether the content has the scene at all, installed or not.
+bool IsPacked(const char* folder, const SceneDefine::SceneInfo& scene) {
+    if (Scenes::CanLoad(scene.m_SceneName))
+        return true;
+    if (!scene.m_IsAssetBundle)
+        return false;
+    const std::string file = CorvelAssetBundlesUtilityExt::ToBundleHashName(Strings::ToLower(BundleOf(folder, scene)));
+    return !AssetBundleManager::isReady() || AssetBundleManager::GetBundleVersionParam(file, false);
+}
+
+} // namespace
+
+void SceneLoader::TransitSceneAsync(eSceneID id) {
+    CorvelResourceManager::Discard(m_MainSceneHandler);
+    const SceneDefine::SceneInfo& scene = GetSceneInfo(id);
+    if (!IsPacked(SceneDefine::SCENE_DIR, scene)) {
+        Unbuilt(scene.m_SceneName + " scene");
+    } else if (scene.m_IsAssetBundle) {
+        m_MainSceneHandler = CorvelResourceManager::LoadHandler(BundleOf(SceneDefine::SCENE_DIR, scene),
+                                                                scene.m_SceneName, {Option::Scene});
+    } else {
+        Scenes::Load(scene.m_SceneName);
+    }
+}
+
+void SceneLoader::ForceTransitTitleScene() {
+    for (OperationInfo& slot : m_ChildList) {
+        CorvelResourceManager::Discard(slot.m_SceneHandler);
+        if (const auto operation = std::exchange(slot.m_Op, nullptr))
+            operation->Cancel();
+    }
+    TransitSceneAsync(eSceneID::Title);
+}
+
+void SceneLoader::AdditiveChildSceneAsync(eChildSceneID id, bool allowSceneActivation) {
+    const SceneDefine::SceneInfo& scene = GetSceneInfo(id);
+    OperationInfo& slot = SlotOf(id) = {};
+    if (scene.m_IsAssetBundle) {
+        slot.m_SceneHandler = CorvelResourceManager::LoadHandler(
+            BundleOf(SceneDefine::CHILD_SCENE_DIR, scene), scene.m_SceneName,
+            {Option::SceneAdditive, allowSceneActivation ? Option::None : Option::SceneActivationFalse});
+        return;
+    }
+    slot.m_Op = Scenes::Load(scene.m_SceneName, SceneMode::Additive);
+    if (slot.m_Op)
+        slot.m_Op->SetAllowActivation(allowSceneActivation);
+}
+
+bool SceneLoader::IsCompleteAdditiveChildScene(eChildSceneID id) const {
+    const OperationInfo& slot = m_ChildList.at(ToInt(id));
+    if (slot.m_SceneHandler)
+        return slot.m_SceneHandler->IsDone() && !slot.m_SceneHandler->IsError();
+    return slot.m_Op && (slot.m_Op->AllowActivation() ? slot.m_Op->IsDone() : slot.m_Op->IsBuilt());
+}
+
+void SceneLoader::ActivationChildScene(eChildSceneID id) {
+    OperationInfo& slot = SlotOf(id);
+    if (slot.m_SceneHandler && slot.m_SceneHandler->asyncOperation())
+        slot.m_SceneHandler->asyncOperation()->SetAllowActivation(true);
+    else if (slot.m_Op && !slot.m_Op->AllowActivation())
+        std::exchange(slot.m_Op, nullptr)->SetAllowActivation(true);
+}
+
+void SceneLoader::UnloadChildSceneAsync(eChildSceneID id) {
+    OperationInfo& slot = SlotOf(id);
+    if (auto handler = slot.m_SceneHandler) {
+        CorvelResourceManager::Discard(handler);
+        return;
+    }
+    if (slot.m_Op)
+        slot.m_Op->Cancel();
+    slot.m_Op = Scenes::Unload(GetSceneInfo(id).m_SceneName);
+}
+
+bool SceneLoader::IsCompleteUnloadChildScene(eChildSceneID id) {
+    OperationInfo& slot = SlotOf(id);
+    if ((slot.m_SceneHandler && !slot.m_SceneHandler->IsUnloadDone()) || (slot.m_Op && !slot.m_Op->IsDone()))
+        return false;
+    slot = {};
+    return true;
+}
+
+Handle<Scene> SceneLoader::GetScene(eSceneID id) const {
+    return Scenes::Find(GetSceneInfo(id).m_SceneName);
+}
+
+Handle<Scene> SceneLoader::GetChildScene(eChildSceneID id) const {
+    return Scenes::Find(GetSceneInfo(id).m_SceneName);
+}
+
+void SceneLoader::Update() {
+    RetryIfFailed(m_MainSceneHandler);
+    for (const OperationInfo& slot : m_ChildList)
+        RetryIfFailed(slot.m_SceneHandler);
+}
+
+void SceneLoader::RetryIfFailed(const Ref<CorvelResource::Handler>& handler) {
+    if (!handler || !handler->IsError())
+        return;
+    if (m_Reported.insert(handler->resourceName()).second)
+        Log::Warning("Cannot load the scene {}; trying until it is installed", handler->resourceName());
+    AssetBundleManager::RestartManifestUpdate();
+    CorvelResourceManager::RetryHandler(handler);
+}

@@ -1,0 +1,170 @@
+#include "assets/bundles/CorvelResourceManager.h"
+
+#include "assets/InstalledBundle.h"
+#include "assets/bundles/AssetBundleLoadOperation.h"
+#include "assets/bundles/AssetBundleManifest.h"
+#include "assets/bundles/AssetBundleWWW.h"
+#include "assets/bundles/DLSizeHandle.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/render/Sprite.h"
+#include "support/GameRoot.h"
+
+namespace {
+
+using Front = CorvelResourceManager;
+using CorvelResource::Error;
+using CorvelResource::Option;
+using ErrorType = AssetBundleManager::ErrorType;
+
+class ResourceManagerTest : public testing::Test {
+protected:
+    void SetUp() override { StartGameRoot(); }
+
+    static bool Finishes(const Ref<AsyncOperation>& load) {
+        return RunUntil([&] { return load->IsDone(); }, 60);
+    }
+    static bool IsOpen(const std::string& name) {
+        ErrorType error{};
+        return AssetBundleManager::GetLoadedAssetBundle(name, error) != nullptr;
+    }
+
+    const std::string icon = IconBundle(10000);
+    const std::string other = IconBundle(10100);
+};
+
+TEST_F(ResourceManagerTest, ABundleIsSharedAndReleasedAndItsObjectsOutliveIt) {
+    int calls = 0;
+    const auto first = Front::LoadHandler(icon, Unowned([&](const Ref<Front::Handler>&) { ++calls; }));
+    EXPECT_EQ(Front::LoadHandler(icon), first);
+    const auto inCapitals = Front::LoadHandler("TEXTURE" + icon.substr(7));
+    EXPECT_EQ(AssetBundleManager::downloadingWWWs().size(), 1u);
+    ASSERT_TRUE(Finishes(first));
+    const auto picture = first->GetAsset<Sprite>();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(inCapitals->GetAsset<Sprite>(), picture);
+
+    Front::UnloadHandler(first);
+    EXPECT_TRUE(first->IsUnloadDone());
+    EXPECT_TRUE(IsOpen(icon));
+    Front::UnloadHandler(inCapitals);
+    EXPECT_FALSE(IsOpen(icon));
+    EXPECT_EQ(picture->GetTexture()->Pixels().size(), 128u * 128 * 4);
+}
+
+TEST_F(ResourceManagerTest, OneErrorHaltsAllLoadingUntilItIsRetried) {
+    const InstalledBundle file(icon);
+    file.Remove();
+    const auto failing = Front::LoadHandler(icon);
+    ASSERT_TRUE(Finishes(failing));
+    EXPECT_EQ(Front::GetError(), Error::Unknown);
+    EXPECT_EQ(Front::LoadHandler(icon), failing);
+
+    const auto held = Front::LoadHandler(other);
+    const auto sizeCheck = Front::CheckDLSize({icon});
+    RunFrames(10);
+    EXPECT_TRUE(held->IsWait());
+    EXPECT_FALSE(sizeCheck->IsDone());
+    EXPECT_EQ(Front::GetLoadingList(), (std::vector{icon, other}));
+
+    file.Restore();
+    Front::RetryHandler(failing);
+    ASSERT_TRUE(Finishes(failing) && Finishes(held) && Finishes(sizeCheck));
+    EXPECT_TRUE(failing->asset() && held->asset());
+    EXPECT_EQ(sizeCheck->GetResultCode(), 0);
+}
+
+TEST_F(ResourceManagerTest, ALoadThatIsReleasedHalfWayLeavesNothingBehind) {
+    InstalledBundle(other).Remove();
+    for (int frames = 0; frames < 5; ++frames) {
+        const auto good = Front::LoadHandler(icon);
+        auto bad = Front::LoadHandler(other);
+        RunFrames(frames);
+        Front::UnloadHandler(good);
+        Front::Discard(bad);
+        RunFrames(10);
+        EXPECT_TRUE(good->IsUnloadDone()) << frames;
+        EXPECT_FALSE(IsOpen(icon)) << frames;
+        EXPECT_FALSE(Front::isError()) << frames;
+    }
+}
+
+TEST_F(ResourceManagerTest, TimeOutsAreTriedFiveTimes) {
+    const auto handler = Front::LoadHandler(icon);
+    int attempts = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (const auto loader = AssetBundleManager::downloadingWWWs().ValueOr(icon)) {
+            loader->SetError("Request timeout");
+            ++attempts;
+        }
+        return handler->IsDone();
+    }));
+    EXPECT_EQ(attempts, 5);
+    EXPECT_EQ(handler->error(), Error::Timeout);
+}
+
+TEST_F(ResourceManagerTest, RealAndDownloadOnlyRequestsOfOneBundleBothEnd) {
+    const auto presentFirst = AssetBundleManager::DownloadOnlyAsync(icon);
+    const auto loadedSecond = AssetBundleManager::LoadAssetAsync(icon, "", Asset::StaticType());
+    const auto loadedFirst = AssetBundleManager::LoadAssetAsync(other, "", Asset::StaticType());
+    const auto presentSecond = AssetBundleManager::DownloadOnlyAsync(other);
+    ASSERT_TRUE(Finishes(presentFirst) && Finishes(loadedSecond) && Finishes(loadedFirst) && Finishes(presentSecond));
+    EXPECT_TRUE(loadedSecond->GetAsset<Sprite>() && loadedFirst->GetAsset<Sprite>());
+}
+
+TEST_F(ResourceManagerTest, EveryWaiterOnAFailedBundleEndsAndARetryLoadsIt) {
+    const InstalledBundle file(icon);
+    file.Remove();
+    const auto asset = AssetBundleManager::LoadAssetAsync(icon, "", Asset::StaticType());
+    const auto scene = AssetBundleManager::LoadLevelAsync(icon, "Anything", true, true);
+    ASSERT_TRUE(Finishes(asset) && Finishes(scene));
+    EXPECT_TRUE(asset->IsError() && scene->IsError());
+
+    file.Restore();
+    const auto again = AssetBundleManager::Retry(asset);
+    ASSERT_TRUE(Finishes(again));
+    EXPECT_FALSE(again->IsError());
+}
+
+TEST_F(ResourceManagerTest, ABuiltInPictureIsDoneAtOnceAndCountedReferencesKeepIt) {
+    const std::string name = "texture/background/BG_Menu_Com_02_13";
+    const auto handler = Front::LoadHandler(name, {Option::ReferenceCounting});
+    ASSERT_TRUE(handler->IsDone());
+    EXPECT_TRUE(handler->GetAssets<Texture>().at(0) && handler->GetAssets<Sprite>().at(1));
+    Front::LoadHandler(name);
+    Front::UnloadHandler(handler);
+    EXPECT_TRUE(handler->asset());
+    Front::UnloadHandler(handler);
+    EXPECT_FALSE(handler->asset());
+}
+
+TEST_F(ResourceManagerTest, TheLaterOfTwoManifestRecordsWinsAndABadManifestIsNoError) {
+    for (const char* text : {R"({"list": [{"name": "a", "size": 1}, null, {"name": "a", "size": 2}]})", "{broken"}) {
+        AssetBundleManager::SetIsReady(false);
+        Front::SetAssetbundleServer("https://assets.invalid/", MakeRef<TextAsset>(text));
+        EXPECT_TRUE(Front::CanStartLoad());
+        EXPECT_EQ(AssetBundleManager::GetBundleSize("a", false), 2);
+    }
+}
+
+TEST_F(ResourceManagerTest, MeasuringCountsMissingAndOutdatedFiles) {
+    const InstalledBundle missing(icon), outdated(other);
+    missing.Remove();
+    outdated.Damage();
+    const auto check = MakeRef<CorvelResource::DLSizeHandle>(std::vector<std::string>());
+    Front::Inst()->StartRoutine(check->Check({icon, other, IconBundle(10001)}));
+    ASSERT_TRUE(RunUntil([&] { return check->IsDone(); }, 1'000'000));
+    EXPECT_EQ(check->GetResultCode(), missing.Size() + outdated.Size());
+    EXPECT_EQ(check->GetListToDelete(), std::vector{outdated.Path()});
+}
+
+TEST_F(ResourceManagerTest, DependenciesAreListedOnceInTheirPreferredVariant) {
+    const auto table = MakeRef<AssetBundleManifest>();
+    table->dependencies["a.cuast"] = {"font.cuast", "b.cuast"};
+    table->bundlesWithVariant = {"font.sd", "font.hd"};
+    AssetBundleManager::SetAssetBundleManifest(table);
+    AssetBundleManager::SetActiveVariants({"hd"});
+    EXPECT_EQ(AssetBundleManager::RemakeListWithDependencies({"a.cuast", "b.cuast"}),
+              (std::vector<std::string>{"a.cuast", "font.hd", "b.cuast"}));
+}
+
+} // namespace
