@@ -3,6 +3,7 @@
 #include "assets/bundles/AssetServerSettings.h"
 #include "data/master/WebDataListUtil.h"
 #include "data/save/AccessSaveData.h"
+#include "net/CommonResponse.h"
 #include "net/NetworkQueueManager.h"
 #include "net/ProjDepend.h"
 #include "platform/crypto/SecureRandom.h"
@@ -82,6 +83,17 @@ void RequestWithIndicator(const Ref<CorvelwwwParam>& wwwParam) {
         indicator->Open();
     }
     NetworkQueueManager::Request(wwwParam);
+}
+
+void Request(const Ref<CorvelwwwParam>& wwwParam, bool isOpenConnectingIcon) {
+    isOpenConnectingIcon ? RequestWithIndicator(wwwParam) : NetworkQueueManager::Request(wwwParam);
+}
+
+bool IsSuccessElseRetry(const Ref<CorvelwwwParam>& wwwParam, const Ref<CommonResponse>& response) {
+    if (response && !response->IsSuccess()) {
+        ShowErrorWindowRetry(wwwParam, ResultExtension::ToMessageString(response->GetResult()));
+    }
+    return response && response->IsSuccess();
 }
 
 void RetryAPI(const Ref<CorvelwwwParam>& wwwParam) {

@@ -3,6 +3,8 @@
 #include "net/CorvelwwwParam.h"
 #include "net/ResultCode.h"
 
+struct CommonResponse;
+
 /// The error windows of the server API and the way back to the title. They queue in the one message window.
 /// The converters from answers into player records are in net/convert/Converters.h.
 namespace APIUtility {
@@ -34,6 +36,16 @@ void ShowErrorWindowTitle(const Ref<CorvelwwwParam>& wwwParam, const std::string
 /// Opens the connecting indicator and queues the request: the usual way for a feature to send one. In this order
 /// the answer closes the indicator, however soon it comes.
 void RequestWithIndicator(const Ref<CorvelwwwParam>& wwwParam);
+/// For a feature that leaves the indicator to its caller.
+void Request(const Ref<CorvelwwwParam>& wwwParam, bool isOpenConnectingIcon);
+/// Whether the answer can be applied. If not, a window is open: for a refusal, the one that retries.
+bool IsSuccessElseRetry(const Ref<CorvelwwwParam>& wwwParam, const Ref<CommonResponse>& response);
+/// Makes `caller` the only one who waits for an answer.
+template <class... Args>
+void SetCaller(Event<Args...>& onResponse, Callback<Args...> caller) {
+    onResponse.Clear();
+    onResponse += std::move(caller);
+}
 void RetryAPI(const Ref<CorvelwwwParam>& wwwParam);
 
 /// Resets every manager that keeps session state and closes every global overlay. The session id stays.
