@@ -21,6 +21,7 @@
 #include "system/GameGlobalParameter.h"
 #include "system/GameScreen.h"
 #include "system/InputTouch.h"
+#include "ui/framework/CommonMessageWindow.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void GameSystem::OnCreate() {
     GameScreen::Create();
     InputTouch::Create();
     JobQueue::Create();
+    m_CommonMessageWindow->Setup();
     m_IsAwakeFromStartup = Scenes::Active()->Name() == STARTUP_SCENE;
 }
 

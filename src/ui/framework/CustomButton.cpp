@@ -16,7 +16,8 @@ FIELDS(CustomButton, m_Interactable, m_InteractableColorChange, m_EnableInputOnN
        m_TransitSec, m_PlayMove, m_MoveVec, m_PlayScale, m_ScaleVec, m_PlayExtend, m_ExtendWidth, m_PlayAnim,
        m_WaitAnim, m_PressAnim, m_ReleaseAnim, m_DecideAnim, m_PlayColorTint, m_ColorTintMaterial, m_PressColor,
        m_DecideColor, m_PlaySwapObj, m_PlaySEPress, m_PressSound, m_PlaySEClick, m_ClickSound, m_PlaySEHold,
-       m_HoldSound, m_OnClick, m_OnHold, m_NGSEType, m_IsEnableInputSelf, m_IsDecided, m_DecideColorChange);
+       m_HoldSound, m_OnClick, m_OnHold, m_NGSEType, m_IsEnableInputSelf, m_IsDecided, m_DecideColorChange,
+       m_LockedColor);
 
 bool CustomButton::JudgeOnPointer(const PointerEventData& event, bool isEnableInput, bool isEnableInputOnInputBlock) {
     return event.pointerId <= 0 && isEnableInput && (isEnableInputOnInputBlock || !UIInputBlock::IsGloballyBlocked()) &&

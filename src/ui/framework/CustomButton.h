@@ -129,6 +129,8 @@ protected:
     Color m_PressColor = Color::Gray();
     Color m_DecideColor{0.7f, 0.6f, 0.5f};
     bool m_DecideColorChange = true;
+    /// Multiplied over it while it is not usable.
+    Color m_LockedColor = Color::Gray();
     bool m_PlaySwapObj = false;
     std::vector<Handle<SwapObj>> m_SwapObjs;
     bool m_PlaySEPress = false;

@@ -86,7 +86,7 @@ void CustomButton::ApplyStandardColor() {
     }
     ChangeButtonState(m_CurrentButtonState);
     if (!Interactable() && m_InteractableColorChange && GetColorGroup()) {
-        GetColorGroup()->ChangeColor(Color::Gray(), ColorGroup::eColorBlendMode::Mul, 1);
+        GetColorGroup()->ChangeColor(m_LockedColor, ColorGroup::eColorBlendMode::Mul, 1);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/framework/UIGroup.h"
 
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "system/GameSystem.h"
@@ -70,6 +71,9 @@ void UIGroup::BuildWindow() {
     }
     window.SetSortOrder(status.m_SortOrderTypeID, status.m_SortOrderOffset);
     if (status.m_FitWindowRect) {
+        if (const auto fitter = window.WindowRectTransform()->GetComponent<ContentFitter>()) {
+            fitter->SetEnabled(false);
+        }
         window.WindowRectTransform()->SetSizeDelta(status.m_FitWindowRect->SizeDelta());
         window.WindowRectTransform()->SetLocalPosition(status.m_FitWindowRect->LocalPosition());
     }
