@@ -2,6 +2,7 @@
 #include "pack/Theme.h"
 #include "pack/Yaml.h"
 #include "pack/layout/LayoutExpander.h"
+#include "pack/model/ModelCompiler.h"
 #include "platform/assets/LayoutAsset.h"
 
 namespace {
@@ -13,7 +14,8 @@ void PackScene(Packer& packer, const SourceFile& file, Destination to) {
     // A scene is loaded by its name alone, whichever subfolder holds it.
     if (to.isBuiltIn && to.path.starts_with(SCENES_FOLDER))
         to.path = std::string(SCENES_FOLDER) + Strings::ToLower(to.assetName);
-    packer.AddAsset(to, LayoutAsset::SCENE_KIND, packer.Shared<LayoutExpander>().ExpandScene(file.Yaml()["scene"]));
+    packer.AddAsset(to, LayoutAsset::SCENE_KIND,
+                    CompileModels(packer, packer.Shared<LayoutExpander>().ExpandScene(file.Yaml()["scene"])));
 }
 
 void PackYaml(Packer& packer, const SourceFile& file) {
@@ -26,7 +28,8 @@ void PackYaml(Packer& packer, const SourceFile& file) {
         fields.Remove("type");
         return packer.AddAsset(to, type->AsString(), std::move(fields));
     }
-    packer.AddAsset(to, LayoutAsset::TREE_KIND, packer.Shared<LayoutExpander>().ExpandTree(source, file.Stem()));
+    packer.AddAsset(to, LayoutAsset::TREE_KIND,
+                    CompileModels(packer, packer.Shared<LayoutExpander>().ExpandTree(source, file.Stem())));
 }
 
 /// So that a template that nothing uses yet is at least well-formed.

@@ -11,6 +11,7 @@
 #include "data/save/AccessSaveData.h"
 #include "data/save/LocalSaveData.h"
 #include "data/save/OfflineSaveData.h"
+#include "engine/core/Frame.h"
 #include "engine/core/JobQueue.h"
 #include "net/ProjDepend.h"
 #include "platform/assets/Resources.h"
@@ -43,6 +44,7 @@ void GameSystem::OnCreate() {
     World::SetTargetFrameRate(GameDefine::APP_TARGET_FRAMERATE);
     GameScreen::Create();
     InputTouch::Create();
+    Frame::Create();
     JobQueue::Create();
     m_CommonMessageWindow->Setup();
     m_IsAwakeFromStartup = Scenes::Active()->Name() == STARTUP_SCENE;
@@ -80,6 +82,7 @@ void GameSystem::Update() {
 }
 
 void GameSystem::UpdateManagers() {
+    Frame::Instance()->Update();
     InputTouch::Inst()->Update();
     m_MediaFileInstaller->Update();
     m_SoundManager->Update();
@@ -90,6 +93,7 @@ void GameSystem::UpdateManagers() {
 }
 
 void GameSystem::LateUpdate() {
+    Frame::Instance()->LateUpdate();
     if (const Reachability network = Device::Services().Network(); network != Reachability::None) {
         ProjDepend::ASSETBUNDLE_MAX_DOWNLOADING_COUNT =
             network == Reachability::MobileData ? DOWNLOADS_ON_MOBILE_DATA : ProjDepend::DEFAULT_MAX_DOWNLOADING_COUNT;

@@ -5,7 +5,7 @@
 ENUM(WrapMode, Default, Once, Loop, PingPong, ClampForever);
 FIELDS(ClipTrack, path, property, curve);
 FIELDS(ClipEvent, time, method, argument);
-FIELDS(AnimationClip, length, wrapMode, tracks, events);
+FIELDS(AnimationClip, length, frameRate, wrapMode, tracks, events);
 
 float AnimationClip::Length() const {
     if (length > 0) {

@@ -31,6 +31,8 @@ class AnimationClip : public Asset {
     Status OnLoaded() override;
 
     float length = 0;
+    /// The frames a second at which it was written, for those who count in them.
+    float frameRate = 30;
     WrapMode wrapMode = WrapMode::Default;
     std::vector<ClipTrack> tracks;
     std::vector<ClipEvent> events;

@@ -52,6 +52,8 @@ public:
     Ref<ClipState> State(std::string_view name) const;
     const std::vector<Ref<ClipState>>& States() const { return m_States; }
 
+    const std::string& AutoPlay() const { return autoPlay; }
+
     /// Stops the other states of its layer. One that already plays goes on. False for an unknown name.
     bool Play(std::string_view name);
     bool CrossFade(std::string_view name, float seconds);

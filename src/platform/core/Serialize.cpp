@@ -108,30 +108,49 @@ Value WriteRef(const void* field, const FieldType& type) {
     return record;
 }
 
-void CopyFields(void* to, const void* from, const TypeInfo& type, const ObjectRemap& remap) {
+/// One deep copy. It copies each record once, so references that were shared, or went round in a circle, still do.
+class Copier {
+public:
+    explicit Copier(const ObjectRemap& remap) : m_Remap(remap) {}
+
+    void Copy(void* to, const void* from, const FieldType& type);
+    void CopyFields(void* to, const void* from, const TypeInfo& type);
+
+private:
+    void CopyRef(void* to, const void* from, const FieldType& type);
+    void CopyItems(void* to, const void* from, const FieldType& type);
+
+    const ObjectRemap& m_Remap;
+    std::map<std::pair<const TypeInfo*, void*>, std::shared_ptr<void>> m_Copies;
+};
+
+void Copier::CopyFields(void* to, const void* from, const TypeInfo& type) {
     for (const FieldInfo& field : type.Fields()) {
-        Reflection::Copy(field.In(to), field.In(from), *field.type, remap);
+        Copy(field.In(to), field.In(from), *field.type);
     }
 }
 
-void CopyRef(void* to, const void* from, const FieldType& type, const ObjectRemap& remap) {
+void Copier::CopyRef(void* to, const void* from, const FieldType& type) {
     const auto [actual, target] = ActualTarget(from, type);
     if (!target || actual->IsA(Asset::StaticType())) {
         type.setRef(to, type.share(from));
         return;
     }
-    const std::shared_ptr<void> copy = actual->CreateShared();
-    CopyFields(copy.get(), target, *actual, remap);
+    std::shared_ptr<void>& copy = m_Copies[{actual, target}];
+    if (!copy) {
+        copy = actual->CreateShared();
+        CopyFields(copy.get(), target, *actual);
+    }
     type.setRef(to, {copy, actual->Upcast(copy.get(), type.record())});
 }
 
-void CopyItems(void* to, const void* from, const FieldType& type, const ObjectRemap& remap) {
+void Copier::CopyItems(void* to, const void* from, const FieldType& type) {
     const size_t count = type.size(from);
     type.reset(to, count);
     for (size_t i = 0; i < count; ++i) {
-        const auto copyKey = [&](void* key) { Reflection::Copy(key, type.keyAt(from, i), *type.key); };
+        const auto copyKey = [&](void* key) { Copy(key, type.keyAt(from, i), *type.key); };
         void* item = type.kind == Kind::Map ? type.insert(to, copyKey) : type.at(to, i);
-        Reflection::Copy(item, type.at(const_cast<void*>(from), i), *type.item, remap);
+        Copy(item, type.at(const_cast<void*>(from), i), *type.item);
     }
 }
 
@@ -357,7 +376,11 @@ Value Reflection::Write(const void* field, const FieldType& type) {
 }
 
 void Reflection::Copy(void* to, const void* from, const FieldType& type, const ObjectRemap& remap) {
-    const auto mapped = [&](Object* object) { return object && remap ? remap(object) : object; };
+    Copier(remap).Copy(to, from, type);
+}
+
+void Copier::Copy(void* to, const void* from, const FieldType& type) {
+    const auto mapped = [&](Object* object) { return object && m_Remap ? m_Remap(object) : object; };
     switch (type.kind) {
     case Kind::Bool: As<bool>(to) = As<bool>(from); break;
     case Kind::Int:
@@ -369,9 +392,9 @@ void Reflection::Copy(void* to, const void* from, const FieldType& type, const O
     case Kind::Custom: type.assign(to, from); break;
     case Kind::List:
     case Kind::Optional:
-    case Kind::Map: CopyItems(to, from, type, remap); break;
-    case Kind::Record: CopyFields(to, from, type.record(), remap); break;
-    case Kind::Ref: CopyRef(to, from, type, remap); break;
+    case Kind::Map: CopyItems(to, from, type); break;
+    case Kind::Record: CopyFields(to, from, type.record()); break;
+    case Kind::Ref: CopyRef(to, from, type); break;
     case Kind::Handle:
         type.setHandle(to, type.target(from) ? mapped(type.record().ToObject(type.target(from))) : nullptr);
         break;
@@ -386,5 +409,5 @@ void Reflection::Copy(void* to, const void* from, const FieldType& type, const O
 
 void Reflection::CopyObject(Object& to, const Object& from, const ObjectRemap& remap) {
     const TypeInfo& type = from.GetType();
-    CopyFields(type.FromObject(&to), type.FromObject(const_cast<Object*>(&from)), type, remap);
+    Copier(remap).CopyFields(type.FromObject(&to), type.FromObject(const_cast<Object*>(&from)), type);
 }

@@ -1,0 +1,3 @@
+#include "engine/core/model/CsbWorkInspector.h"
+
+FIELDS(CsbWorkInspector);

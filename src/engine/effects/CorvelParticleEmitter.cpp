@@ -1,0 +1,3 @@
+#include "engine/effects/CorvelParticleEmitter.h"
+
+FIELDS(CorvelParticleEmitter, m_isActive);
