@@ -28,6 +28,7 @@ public:
         SetTutoarialSeq(ToInt(m_TutorialSeq) + 1);
         return m_TutorialSeq;
     }
+    void Request_TutorialQuest(Callback<> onComplete);
 
 private:
     eTutorialSeq m_TutorialSeq = eTutorialSeq::Finish;

@@ -5,6 +5,7 @@
 #include "assets/bundles/AssetBundleManifest.h"
 #include "assets/bundles/AssetBundleWWW.h"
 #include "assets/bundles/DLSizeHandle.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Sprite.h"
 #include "support/GameRoot.h"
@@ -49,6 +50,19 @@ TEST_F(ResourceManagerTest, ABundleIsSharedAndReleasedAndItsObjectsOutliveIt) {
     Front::UnloadHandler(inCapitals);
     EXPECT_FALSE(IsOpen(icon));
     EXPECT_EQ(picture->GetTexture()->Pixels().size(), 128u * 128 * 4);
+}
+
+TEST_F(ResourceManagerTest, WorkersDecipherAndOpenABurstOfBundles) {
+    AssetBundle::SetLockstep(false);
+    std::vector<Ref<Front::Handler>> handlers;
+    for (const char* face : {"default", "joy", "angry", "sorrow", "happy", "shy", "surprise"}) {
+        for (const char* person : {"koharu", "suzu", "fumi", "shion", "nagi", "mei"})
+            handlers.push_back(Front::LoadHandler(Format("adv/standpic/{0}/{0}_face_0_{1}.cuast", person, face)));
+    }
+    EXPECT_TRUE(RunUntil([] { return Front::GetLoadingCount() == 0 || Front::isError(); }, 1'000'000));
+    AssetBundle::SetLockstep(true);
+    EXPECT_TRUE(std::ranges::all_of(handlers, [](const auto& handler) { return handler->asset() != nullptr; }));
+    EXPECT_EQ(AssetBundleWWW::currentLoadCount(), 0);
 }
 
 TEST_F(ResourceManagerTest, OneErrorHaltsAllLoadingUntilItIsRetried) {

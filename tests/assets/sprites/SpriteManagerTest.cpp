@@ -9,6 +9,7 @@
 #include "platform/render/Sprite.h"
 #include "room/RoomEnums.h"
 #include "support/GameRoot.h"
+#include "ui/framework/CommonMessageWindow.h"
 
 namespace {
 
@@ -71,6 +72,19 @@ TEST_F(SpriteManagerTest, AMissingOrDamagedIconIsBlankTheOthersLoadAndRestoredIt
     missing.Restore();
     damaged.Restore();
     EXPECT_TRUE(Shows(sprites.LoadAsyncCharaIcon(10000)) && Shows(sprites.LoadAsyncCharaIcon(10001)));
+}
+
+TEST_F(SpriteManagerTest, APictureThatMustLoadIsRetriedAfterTheErrorDialog) {
+    const InstalledBundle file(IconBundle(10000));
+    file.Remove();
+    const auto icon = sprites.LoadAsync(SpriteManager::eSpriteType::CharaIcon, IconBundle(10000), true);
+    RunSeconds(1);
+    CommonMessageWindow& dialog = *GameSystem::Inst()->CmnMsgWindow();
+    ASSERT_EQ(dialog.WindowList().size(), 1u);
+    file.Restore();
+    EXPECT_FALSE(Shows(icon));
+    dialog.OnClickButtonOK();
+    EXPECT_TRUE(Shows(icon));
 }
 
 TEST_F(SpriteManagerTest, IconsAreCachedUntilMarkedAndCardsAreNot) {

@@ -11,4 +11,6 @@ public:
     /// Without a tip.
     void Open(eDisplayMode displayMode);
     void Close();
+    /// Neither opening nor closing.
+    bool IsComplete() const;
 };

@@ -1,0 +1,3 @@
+#include "assets/movie/MoviePlayUI.h"
+
+FIELDS(MoviePlayUI);

@@ -1,0 +1,4 @@
+#include "ui/widgets/InfiniteScroll.h"
+
+FIELDS(InfiniteScrollItem);
+FIELDS(InfiniteScroll, m_ItemTemplate, m_Adjust);
