@@ -316,6 +316,35 @@ TEST_F(PackerTest, WhatIsTakenFromABundleOutlivesIt) {
     EXPECT_EQ(Instantiate(menu->cell)->icon->GetTexture()->GetPixel(0, 3), Color(1, 0, 0));
 }
 
+TEST_F(PackerTest, MistakesInAModelAreRefusedAtTheirLines) {
+    Write("builtin/Doll.yaml", R"(Model: {}
+Clips:
+  idle:
+    frames: 10
+    Nose.rot: 1
+    Neck.alpha: 1
+    Neck.rot: {0: 0, 5: 1 Wobbly}
+    Neck.x: {5: 0, 2: 1}
+    Head.show: {0: true, 10: false}
+children:
+  - {name: Neck, rotation: 5, Sway: {to: Head}, children: [{name: Head, Piece: {size: [1, 1]}}]}
+  - {name: Hat, Piece: {sprite: missing}}
+  - {name: Bow, Piece: {size: [1, 1], blend: Glow}}
+)");
+    std::vector<std::string> places;
+    for (const std::string& refusal : Pack())
+        places.push_back(refusal.substr(0, refusal.find(": ")));
+    EXPECT_THAT(places, testing::IsSupersetOf({"Doll.yaml:5", "Doll.yaml:6", "Doll.yaml:7", "Doll.yaml:8",
+                                               "Doll.yaml:9", "Doll.yaml:11", "Doll.yaml:12", "Doll.yaml:13"}));
+}
+
+TEST_F(PackerTest, ASetOfClipsIsABundleOfHolders) {
+    Write("templates/Doll.yaml", "children: [{name: Mesh, Model: {}, children: [{name: Neck}]}]");
+    Write("bundles/anim/doll.clips.yaml", "{rig: Doll, clips: {nod: {Neck.rot: {0: 0, 9: 5}}, rest: {}}}");
+    PackAndInstall();
+    EXPECT_THAT(Open("anim/doll")->AssetNames(), testing::UnorderedElementsAre("doll@nod", "doll@rest"));
+}
+
 TEST_F(PackerTest, OnlyWhatChangedIsWrittenAndInstalled) {
     Write("bundles/a.svg", RED_TOP);
     Write("bundles/b.svg", RED_TOP);
