@@ -10,6 +10,7 @@ class UserCharacterData;
 class UserSupportPartyData;
 class UserWeaponData;
 class WeaponParam;
+struct CharacterEvolutionListDB_Param;
 struct CharacterListDB_Param;
 struct ItemListDB_Param;
 
@@ -69,7 +70,11 @@ Ref<UserCharacterData> GetHaveChara(int charaID);
 bool IsHaveCharaOrEvolutionChara(int charaID);
 bool IsExistEvolution(int64_t charaMngID);
 bool IsHaveEvolutionChara(int64_t charaMngID);
-/// `isSpecify` picks the recipe of specified materials. Lacking the recipe of that kind alone gives no reason.
+/// The recipe of specified materials, or the normal one; null when the card has none of that kind.
+const CharacterEvolutionListDB_Param* GetEvolutionRecipe(int charaID, bool isSpecify);
+/// Whether the player holds a recipe's items. The lists pair up by index, and an id of -1 is an empty slot.
+bool HasMaterials(const std::vector<int>& itemIDs, const std::vector<int>& itemNums);
+/// Adds what stands in the way to `outReasons`. Having only the other kind of recipe is not among the reasons.
 bool CanEvolution(int64_t charaMngID, bool isSpecify);
 bool CanEvolution(int64_t charaMngID, bool isSpecify, std::vector<EditDefine::eEvolutionFailureReason>& outReasons);
 /// One line for each reason.

@@ -3,15 +3,22 @@
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/SoundVersionDictionary.h"
 #include "assets/sprites/SpriteManager.h"
+#include "goals/AchievementManager.h"
+#include "goals/OfferManager.h"
+#include "goals/mission/MissionManager.h"
+#include "growth/EnhanceManager.h"
 #include "platform/device/Device.h"
 #include "system/FadeManager.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
+#include "system/Unlock.h"
 #include "system/scene/SceneLoader.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
+#include "weapon/AbilityManager.h"
+#include "weapon/WeaponListPlayer.h"
 
 // Whatever keeps the state of a session, or shows above the scenes, is reset here.
 
@@ -22,6 +29,15 @@ namespace {
 void ReleaseResources(GameSystem& game) {
     game.SpriteMng()->ForceResetOnReturnTitle();
     game.SoundMng()->ForceResetOnReturnTitle();
+}
+
+void ResetManagers(GameSystem& game) {
+    game.OfferMng()->ForceResetOnReturnTitle();
+    game.AchievementMng()->ForceResetOnReturnTitle();
+    game.MissionMng()->ForceResetOnReturnTitle();
+    game.EnhanceMng()->ForceResetOnReturnTitle();
+    game.AbilityMng()->ForceResetOnReturnTitle();
+    game.GetUnlock()->ForceResetOnReturnTitle();
 }
 
 /// Behind a white fade: the header, the indicator, the loading screen, the tutorial's windows, the backgrounds and the
@@ -54,8 +70,10 @@ void APIUtility::ReturnTitle(bool isForceTransitTitleScene) {
     GameSystem& game = *GameSystem::Inst();
     game.GlobalParam()->Reset();
     ReleaseResources(game);
+    ResetManagers(game);
     CloseGlobalInterface(game);
     game.GlobalParam()->SetIsRequestedReturnTitle(true);
+    WeaponListPlayer::Inst()->ForceHide();
     game.OverlayUIMng()->Clear();
     RestoreDefaults(game);
     if (isForceTransitTitleScene) {

@@ -13,6 +13,11 @@
 #include "data/save/OfflineSaveData.h"
 #include "engine/core/Frame.h"
 #include "engine/core/JobQueue.h"
+#include "goals/AchievementManager.h"
+#include "goals/OfferManager.h"
+#include "goals/PresentManager.h"
+#include "goals/mission/MissionManager.h"
+#include "growth/EnhanceManager.h"
 #include "net/ProjDepend.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Device.h"
@@ -22,7 +27,10 @@
 #include "system/GameGlobalParameter.h"
 #include "system/GameScreen.h"
 #include "system/InputTouch.h"
+#include "system/TutorialManager.h"
+#include "system/Unlock.h"
 #include "ui/framework/CommonMessageWindow.h"
+#include "weapon/AbilityManager.h"
 
 namespace {
 
@@ -71,7 +79,23 @@ void GameSystem::CreateManagers() {
     }
     m_DatabaseManager->CreateOfflineDBDictionary(offlinesDBList);
     m_UserDataManager = MakeRef<UserDataManager>();
+    m_TutorialManager = MakeRef<TutorialManager>();
+    m_PresentManager = MakeRef<PresentManager>();
+    m_OfferManager = MakeRef<OfferManager>();
+    m_AchievementManager = MakeRef<AchievementManager>();
+    m_MissionManager = MakeRef<MissionManager>();
+    m_EnhanceManager = MakeRef<EnhanceManager>();
+    m_AbilityManager = MakeRef<AbilityManager>();
     m_SpriteManager = MakeRef<SpriteManager>();
+    m_Unlock = MakeRef<Unlock>();
+}
+
+Ref<WeaponUnlock> GameSystem::GetWeaponUnlock() const {
+    return m_Unlock ? m_Unlock->GetWeaponUnlock() : nullptr;
+}
+
+Ref<CharaQuestUnlock> GameSystem::GetCharaQuestUnlock() const {
+    return m_Unlock ? m_Unlock->GetCharaQuestUnlock() : nullptr;
 }
 
 void GameSystem::Update() {
@@ -90,6 +114,8 @@ void GameSystem::UpdateManagers() {
     m_DatabaseManager->Update();
     m_UserDataManager->Update();
     m_SpriteManager->Update();
+    m_MissionManager->Update();
+    m_Unlock->Update();
 }
 
 void GameSystem::LateUpdate() {

@@ -11,4 +11,7 @@ class AbilityParam {
     PROPERTY(int, AbilityBoardID, -1);
     /// One entry for each released slot, in slot order: the item id of its sphere, or -1 when it is empty.
     PROPERTY(std::vector<int>, EquipItemIDs);
+
+    /// Without the empty slots.
+    std::vector<int> GetAvailableEquipItemIDs() const;
 };

@@ -21,8 +21,6 @@ public:
     bool IsPlaying() const { return m_Step != eStep::None && m_Step != eStep::End; }
     /// Gives back the music that the presentations replaced.
     void StopBGM();
-    /// Abandons a receipt that is under way.
-    void ForceResetOnReturnTitle();
 
     bool IsReceived() const { return !m_ReceivedDatas.empty(); }
     /// By card id.
@@ -33,6 +31,7 @@ public:
 private:
     enum class eStep { None = -1, API, API_Wait, EffectPrepare, EffectPrepare_Wait, EffectPlay_Wait, PreEnd, End };
 
+    std::vector<int64_t> CharaMngIDs() const;
     void Request_WeaponReceive();
     void OnResponse_WeaponReceive(const Ref<CorvelwwwParam>& wwwParam);
     void PrepareEffect();

@@ -6,6 +6,7 @@
 class ABResourceLoader;
 class ABResourceObjectHandler;
 class IMissionPakage;
+class LayoutAsset;
 class MenuUIBase;
 class MissionPopupControll;
 class MissionServerApi;
@@ -90,7 +91,7 @@ private:
     Handle<MenuUIBase> m_MissionUI;
     bool m_IsOpenUI = false;
     Handle<MissionServerApi> m_MissionApi;
-    Ref<Asset> m_PopUpModel;
+    Ref<LayoutAsset> m_PopUpModel;
     std::vector<Ref<IMissionPakage>> m_PopupList;
     Handle<MissionPopupControll> m_PopUpWindow;
     Ref<ABResourceLoader> m_Loader;

@@ -50,6 +50,10 @@ void SceneLoader::ForceTransitTitleScene() {
     TransitSceneAsync(eSceneID::Title);
 }
 
+bool SceneLoader::HasChildScene(eChildSceneID id) const {
+    return IsPacked(SceneDefine::CHILD_SCENE_DIR, GetSceneInfo(id));
+}
+
 void SceneLoader::AdditiveChildSceneAsync(eChildSceneID id, bool allowSceneActivation) {
     const SceneDefine::SceneInfo& scene = GetSceneInfo(id);
     OperationInfo& slot = SlotOf(id) = {};

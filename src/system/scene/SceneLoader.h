@@ -17,6 +17,8 @@ public:
     void TransitSceneAsync(eSceneID id);
     void ForceTransitTitleScene();
 
+    /// Whether the content has it at all, installed or not.
+    bool HasChildScene(eChildSceneID id) const;
     void AdditiveChildSceneAsync(eChildSceneID id, bool allowSceneActivation = true);
     bool IsCompleteAdditiveChildScene(eChildSceneID id) const;
     void ActivationChildScene(eChildSceneID id);

@@ -11,6 +11,8 @@ public:
     /// Without a tip.
     void Open(eDisplayMode displayMode);
     void Close();
+    /// From its opening until it has finished closing.
+    bool IsOverlay() const;
     /// Neither opening nor closing.
     bool IsComplete() const;
 };

@@ -1,0 +1,4 @@
+#include "goals/AchievementContent.h"
+
+FIELDS(AchievementContent);
+FIELDS(AchievementTitleContent);

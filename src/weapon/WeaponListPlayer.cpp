@@ -1,0 +1,3 @@
+#include "weapon/WeaponListPlayer.h"
+
+FIELDS(WeaponListPlayer);
