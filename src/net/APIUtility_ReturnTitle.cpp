@@ -1,5 +1,8 @@
 #include "net/APIUtility.h"
 
+#include "party/EditManager.h"
+#include "party/friends/FriendManager.h"
+#include "quest/model/QuestManager.h"
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/SoundVersionDictionary.h"
 #include "assets/sprites/SpriteManager.h"
@@ -32,9 +35,12 @@ void ReleaseResources(GameSystem& game) {
 }
 
 void ResetManagers(GameSystem& game) {
+    game.QuestMng()->ForceResetOnReturnTitle();
     game.OfferMng()->ForceResetOnReturnTitle();
     game.AchievementMng()->ForceResetOnReturnTitle();
     game.MissionMng()->ForceResetOnReturnTitle();
+    game.FriendMng()->ForceResetOnReturnTitle();
+    game.EditMng()->ForceResetOnReturnTitle();
     game.EnhanceMng()->ForceResetOnReturnTitle();
     game.AbilityMng()->ForceResetOnReturnTitle();
     game.GetUnlock()->ForceResetOnReturnTitle();

@@ -1,5 +1,8 @@
 #include "system/GameGlobalParameter.h"
 
+#include "party/friends/FriendData.h"
+#include "quest/tables/EventQuestDropExtDB.h"
+
 void GameGlobalParameter::Reset() {
     GameGlobalParameter fresh;
     fresh.SetIsRequestedReturnTitle(IsRequestedReturnTitle());
@@ -27,4 +30,12 @@ void GameGlobalParameter::SetMoviePlayParam(std::string fileNameWithoutExt, eSce
     SetMoviePlayToNextSceneID(nextSceneID);
     SetMoviePlayEndCallback(std::move(onEnd));
     SetMoviePlayEndCallbackParams(std::move(endParams));
+}
+
+eEventQuestDropExtPlusType GameGlobalParameter::GetSelectSupportDropExtType() const {
+    if (!QuestFriendData()) {
+        return eEventQuestDropExtPlusType::Npc;
+    }
+    return QuestFriendData()->m_Type == FriendDefine::eType::Friend ? eEventQuestDropExtPlusType::Friend
+                                                                    : eEventQuestDropExtPlusType::Guest;
 }

@@ -1,5 +1,8 @@
 #include "system/GameSystem.h"
 
+#include "party/EditManager.h"
+#include "party/friends/FriendManager.h"
+#include "quest/model/QuestManager.h"
 #include "assets/bundles/CorvelResourceManager.h"
 #include "assets/sound/MediaFileInstaller.h"
 #include "assets/sound/SoundManager.h"
@@ -80,10 +83,13 @@ void GameSystem::CreateManagers() {
     m_DatabaseManager->CreateOfflineDBDictionary(offlinesDBList);
     m_UserDataManager = MakeRef<UserDataManager>();
     m_TutorialManager = MakeRef<TutorialManager>();
+    m_QuestManager = MakeRef<QuestManager>();
     m_PresentManager = MakeRef<PresentManager>();
+    m_FriendManager = MakeRef<FriendManager>();
     m_OfferManager = MakeRef<OfferManager>();
     m_AchievementManager = MakeRef<AchievementManager>();
     m_MissionManager = MakeRef<MissionManager>();
+    m_EditManager = MakeRef<EditManager>();
     m_EnhanceManager = MakeRef<EnhanceManager>();
     m_AbilityManager = MakeRef<AbilityManager>();
     m_SpriteManager = MakeRef<SpriteManager>();

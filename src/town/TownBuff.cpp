@@ -7,6 +7,10 @@
 #include "town/tables/TownObjectBuffDB.h"
 #include "town/tables/TownObjectListDB.h"
 
+FIELDS(TownBuff::BuffParam, m_Type, m_Val);
+FIELDS(TownBuff::BuffData, m_CondType, m_Cond, m_Param);
+FIELDS(TownBuff, m_List);
+
 namespace {
 
 /// A half goes to the even neighbour.

@@ -6,15 +6,18 @@
 /// What the buildings of a town add to characters' stats, in per cent.
 /// Every query sums its entries by type, in order of first appearance, and rounds each sum.
 class TownBuff {
-public:
+    RECORD(TownBuff);
+
     static constexpr int ROUND_DIGIT = 2;
 
     struct BuffParam {
+        RECORD(BuffParam);
         eTownObjectBuffType m_Type = eTownObjectBuffType::None;
         float m_Val = 0;
     };
 
     struct BuffData {
+        RECORD(BuffData);
         eTownObjectBuffTargetConditionType m_CondType = eTownObjectBuffTargetConditionType::None;
         int m_Cond = 0;
         BuffParam m_Param;

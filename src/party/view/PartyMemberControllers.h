@@ -22,6 +22,7 @@ public:
     int GetWeaponSkillMaxLv() const override;
     int64_t GetWeaponSkillTotalUseNum() const override;
     int GetWeaponPassiveSkillID() const override;
+    OutputCharaParam GetWeaponParam() const override;
 
 protected:
     virtual Ref<CharacterDataWrapperBase> GetManagedCharacterDataFromGlobal(int partyIndex, int slotIndex) const = 0;

@@ -14,7 +14,6 @@ struct BattleOccurEnemy;
 namespace PlayerResponseTypes {
 struct Questgetall;
 struct Questlogcomplete;
-struct Questlogorder;
 } // namespace PlayerResponseTypes
 namespace wire {
 struct BattleDropItems;
@@ -169,7 +168,8 @@ public:
     Ref<StaminaReduction> GetStaminaReductionFromQuestID(int questID) const;
     /// In a chapter that the player can enter, of that part or of any.
     bool CheckExistChapterStaminaReduction(std::optional<int> part = std::nullopt) const;
-    bool CheckExistEventGroupStaminaReduction(std::optional<int> eventType) const;
+    /// In a listed group of that event type, or of any.
+    bool CheckExistEventGroupStaminaReduction(std::optional<int> eventType = std::nullopt) const;
     bool CheckExistStaminaReduction() const;
 
     /// Shows the notice of the last completion, once. False when there is none; `onClose` has then run.
@@ -223,7 +223,6 @@ private:
     std::vector<Ref<EventQuestPeriodGroup>> GetPeriodGroups(int eventType, bool isUnlocked) const;
     void BeginPointEventRequest(int64_t pointEventId);
     void BeginOrder(int questID, bool isAdvOnly, OrderCallback onResponse);
-    void ApplyOrder(const PlayerResponseTypes::Questlogorder& order);
     void ApplyStoryClear(const PlayerResponseTypes::Questlogcomplete& completion);
     void AddPresentCountFromReward() const;
 

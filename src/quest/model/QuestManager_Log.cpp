@@ -1,0 +1,297 @@
+#include "quest/model/QuestManager.h"
+
+#include "battle/BattleResult.h"
+#include "battle/BattleSystemData.h"
+#include "battle/BattleUtility.h"
+#include "data/player/UserDataManager.h"
+#include "data/player/UserSupportData.h"
+#include "goals/mission/MissionManager.h"
+#include "net/APIUtility.h"
+#include "net/convert/Converters.h"
+#include "net/endpoints/QuestLogEndpoints.h"
+#include "party/friends/FriendData.h"
+#include "system/GameGlobalParameter.h"
+#include "system/GameSystem.h"
+#include "system/Version.h"
+#include "town/TownBuff.h"
+
+using QuestDefine::eReturnLogAdd;
+
+namespace {
+
+constexpr int LOG_STATE_CLEARED = 2;
+
+CharacterDefine::eFriendType FriendTypeOf(const Ref<FriendData>& supporter) {
+    if (!supporter) {
+        return CharacterDefine::eFriendType::NPC;
+    }
+    return supporter->m_Type == FriendDefine::eType::Friend ? CharacterDefine::eFriendType::Registered
+                                                            : CharacterDefine::eFriendType::Unregistered;
+}
+
+void RecordSupporter(BattleSystemData& save) {
+    const GameGlobalParameter& global = *GameSystem::Inst()->GlobalParam();
+    const Ref<UserSupportData>& support = global.QuestUserSupportData();
+    if (!support) {
+        return;
+    }
+    save.FrdType = FriendTypeOf(global.QuestFriendData());
+    save.FrdCharaID = support->CharaID();
+    save.FrdCharaLv = support->Lv();
+    save.FrdLB = support->LimitBreak();
+    save.FrdUSLv = support->UniqueSkillLv();
+    save.FrdCSLvs = support->ClassSkillLvs();
+    save.FrdWpID = support->WeaponID();
+    save.FrdWpLv = support->WeaponLv();
+    save.FrdWpSLv = support->WeaponSkillLv();
+    save.Frdship = support->FriendShip();
+    save.FrdArousalLv = support->ArousalLv();
+    save.FrdDuplicatedCount = support->DuplicatedCount();
+    save.FrdAblID = support->AbilityBoardID();
+    save.FrdAblItemIDs = support->AbilityEquipItemIDs();
+}
+
+void RecordParty(BattleSystemData& save, int64_t partyMngID) {
+    const UserDataManager& player = UserDataManager::Current();
+    save.PtyMngID = partyMngID;
+    const Ref<UserBattlePartyData> party = player.GetUserBattlePartyData(partyMngID);
+    if (const auto orb = party ? player.GetUserMasterOrbData(party->OrbID()) : nullptr) {
+        save.OrbID = orb->OrbID();
+        save.OrbLv = orb->Lv();
+    }
+}
+
+/// The refusals that are the caller's to show.
+std::optional<eReturnLogAdd> ToRefusal(wire::ResultCode code) {
+    switch (code) {
+    case wire::ResultCode::ITEM_IS_SHORT:
+        return eReturnLogAdd::ItemIsShort;
+    case wire::ResultCode::STAMINA_IS_SHORT:
+        return eReturnLogAdd::StaminaIsShort;
+    case wire::ResultCode::QUEST_OUT_OF_PERIOD:
+        return eReturnLogAdd::QuestOutOfPerod;
+    case wire::ResultCode::QUEST_ORDER_LIMIT:
+        return eReturnLogAdd::QuestOrderLimit;
+    case wire::ResultCode::MORE_STAMINA_NEEDED_THAN_EXPECTED:
+        return eReturnLogAdd::MoreStaminaNeededThanExpected;
+    default:
+        return std::nullopt;
+    }
+}
+
+template <class Response>
+void ApplyProfileAndItems(const Response& response) {
+    UserDataManager& player = UserDataManager::Current();
+    APIUtility::wwwToUserData(response.player, player.GetUserData());
+    APIUtility::wwwToUserData(response.itemSummary, player.UserItemDatas());
+}
+
+} // namespace
+
+void QuestManager::ResetOnQuestLogSet() {
+    WorkRecvID = -1;
+    WorkQuestID = -1;
+    WorkTBuff = nullptr;
+    WorkEnemies = nullptr;
+    WorkScheduleItems = nullptr;
+    SaveResponse.clear();
+}
+
+bool QuestManager::IsExistSaveResponse() const {
+    if (WorkRecvID == -1 || WorkQuestID == -1) {
+        return false;
+    }
+    const Ref<BattleSystemData> save = BattleUtility::SaveResponseToBSD(SaveResponse);
+    return save && save->VersionCheck(Version::CurrentVersion) && save->SubVer == BattleSystemData::SUBVERSION;
+}
+
+Ref<BattleResult> QuestManager::CreateResult(int questID, bool isAdvOnly, bool isSaveResponse) {
+    m_Result = MakeRef<BattleResult>();
+    m_Result->m_QuestID = questID;
+    WorkTBuff = isAdvOnly ? nullptr : MakeRef<TownBuff>(TownBuff::CalcTownBuff());
+    if (!isSaveResponse) {
+        WorkEnemies = nullptr;
+        WorkScheduleItems = nullptr;
+    }
+    return m_Result;
+}
+
+void QuestManager::BeginOrder(int questID, bool isAdvOnly, OrderCallback onResponse) {
+    m_OnResponse_QuestLogAdd = std::move(onResponse);
+    WorkQuestID = questID;
+    SaveResponse.clear();
+    CreateResult(questID, isAdvOnly, false);
+}
+
+bool QuestManager::Request_QuestLogAdd(bool isEventQuest, int questID, int eventID, int64_t battlePartyMngId,
+                                       int64_t friendCharaMngID, int64_t questNpcID, int useStamina,
+                                       OrderCallback onResponse) {
+    BeginOrder(questID, false, std::move(onResponse));
+
+    BattleSystemData save;
+    save.Ver = Version::CurrentVersion;
+    save.QuestID = questID;
+    save.QuestNpcID = questNpcID;
+    save.TBuff = WorkTBuff;
+    RecordSupporter(save);
+    RecordParty(save, battlePartyMngId);
+    SaveResponse = BattleUtility::BSDToSaveResponse(save);
+
+    APIUtility::RequestWithIndicator(PlayerRequest::Questlogorder({.questId = isEventQuest ? eventID : questID,
+                                                                   .managedBattlePartyId = battlePartyMngId,
+                                                                   .supportCharacterId = friendCharaMngID,
+                                                                   .questNpcId = questNpcID,
+                                                                   .questData = SaveResponse,
+                                                                   .questStamina = useStamina},
+                                                                  Bind(this, &QuestManager::OnResponse_QuestLogAdd)));
+    return true;
+}
+
+void QuestManager::OnResponse_QuestLogAdd(const Ref<CorvelwwwParam>& request) {
+    const auto order = PlayerResponse::Questlogorder(request);
+    if (const auto refusal = order ? ToRefusal(order->GetResult()) : std::nullopt) {
+        if (refusal == eReturnLogAdd::MoreStaminaNeededThanExpected) {
+            UpdateStaminaReductionAvailableFlg();
+        }
+        std::exchange(m_OnResponse_QuestLogAdd, {})(*refusal, ResultExtension::ToMessageString(order->GetResult()));
+        return;
+    }
+    if (!APIUtility::IsSuccessElseRetry(request, order)) {
+        return;
+    }
+    ApplyProfileAndItems(*order);
+    WorkEnemies = MakeRef<CommonLogic::BattleOccurEnemy>();
+    wwwConvert(order->occurEnemy, *WorkEnemies);
+    WorkScheduleItems = MakeRef<std::vector<CommonLogic::BattleDropItems>>();
+    wwwConvert(order->dropItem, *WorkScheduleItems);
+    WorkRecvID = order->orderReceiveId;
+    std::exchange(m_OnResponse_QuestLogAdd, {})(eReturnLogAdd::Success, "");
+}
+
+bool QuestManager::Request_QuestLogAddAdvOnly(bool isEventQuest, int questID, int eventID, OrderCallback onResponse) {
+    BeginOrder(questID, true, std::move(onResponse));
+    APIUtility::RequestWithIndicator(
+        PlayerRequest::Questlogorder({.questId = isEventQuest ? eventID : questID,
+                                      .managedBattlePartyId = -1,
+                                      .supportCharacterId = -1,
+                                      .questNpcId = -1},
+                                     Bind(this, &QuestManager::OnResponse_QuestLogAddAdvOnly)));
+    return true;
+}
+
+void QuestManager::OnResponse_QuestLogAddAdvOnly(const Ref<CorvelwwwParam>& request) {
+    const auto order = PlayerResponse::Questlogorder(request);
+    if (order && ToRefusal(order->GetResult()) == eReturnLogAdd::QuestOutOfPerod) {
+        std::exchange(m_OnResponse_QuestLogAdd, {})(eReturnLogAdd::QuestOutOfPerod,
+                                                    ResultExtension::ToMessageString(order->GetResult()));
+        return;
+    }
+    if (!APIUtility::IsSuccessElseRetry(request, order)) {
+        return;
+    }
+    ApplyProfileAndItems(*order);
+    WorkRecvID = order->orderReceiveId;
+    std::exchange(m_OnResponse_QuestLogAdd, {})(eReturnLogAdd::Success, "");
+}
+
+bool QuestManager::Request_QuestSuccessAdvOnly(CompleteCallback onResponse) {
+    m_OnResponse_QuestLogSet = std::move(onResponse);
+    if (!m_Result) {
+        CreateResult(WorkQuestID, true, false);
+    }
+    m_Result->m_QuestID = WorkQuestID;
+    m_Result->m_IsFirstClear = !IsClearQuest(WorkQuestID);
+    APIUtility::RequestWithIndicator(
+        PlayerRequest::Questlogcomplete({.orderReceiveId = WorkRecvID,
+                                         .state = LOG_STATE_CLEARED,
+                                         .clearRank = ToInt(QuestDefine::eClearRank::StarMax),
+                                         .skillExps = "",
+                                         .weaponSkillExps = ""},
+                                        Bind(this, &QuestManager::OnResponse_QuestSuccessAdvOnly)));
+    return true;
+}
+
+void QuestManager::OnResponse_QuestSuccessAdvOnly(const Ref<CorvelwwwParam>& request) {
+    const auto completion = PlayerResponse::Questlogcomplete(request);
+    if (completion && completion->IsSuccess()) {
+        ApplyStoryClear(*completion);
+    }
+    bool keepsWaiting = false;
+    m_OnResponse_QuestLogSet(request, completion, keepsWaiting);
+    if (!keepsWaiting) {
+        m_OnResponse_QuestLogSet = {};
+    }
+}
+
+void QuestManager::ApplyStoryClear(const PlayerResponseTypes::Questlogcomplete& completion) {
+    ApplyProfileAndItems(completion);
+    m_Result->m_RewardFirst = completion.rewardFirst;
+    m_Result->m_RewardGroup = completion.rewardGroup;
+    m_Result->m_RewardComp = completion.rewardComp;
+    m_Result->m_IsContinuous = completion.isContinuous != 0;
+    AddPresentCountFromReward();
+
+    m_NoticeData.reset();
+    if (!completion.questNoticeTitle.empty() && !completion.questNoticeMessage.empty()) {
+        m_NoticeData = NoticeData{completion.questNoticeTitle, completion.questNoticeMessage};
+    }
+    if (const Ref<PointEventData> standing = GetPointEventDataFromQuestID(WorkQuestID)) {
+        standing->m_ExpiredAt.reset();
+    }
+    if (const Ref<QuestData> quest = GetQuestData(WorkQuestID)) {
+        quest->m_ClearRank = QuestDefine::eClearRank::StarMax;
+    }
+    SetComingSoonTrigger(completion.isFirstComplete > 0, WorkQuestID);
+    SetClearAnimChapter(completion.isFirstComplete > 0, WorkQuestID);
+    ResetOnQuestLogSet();
+
+    GameSystem::Inst()->MissionMng()->ReserveGetAll(false);
+    GameGlobalParameter& global = *GameSystem::Inst()->GlobalParam();
+    global.SetIsRequestAPIWhenEnterQuestScene(true);
+    global.SetIsNextQuestStart(m_Result->m_IsFirstClear);
+    global.SetQuestStartMode(GameGlobalParameter::eQuestStartMode::NotTop);
+}
+
+/// Weapons and furniture go to the present box.
+void QuestManager::AddPresentCountFromReward() const {
+    int& presents = UserDataManager::Current().NoticePresentCount();
+    for (const auto& reward : {m_Result->m_RewardFirst, m_Result->m_RewardGroup, m_Result->m_RewardComp}) {
+        if (reward) {
+            presents += reward->weaponId != -1 && reward->weaponAmount > 0;
+            presents += reward->roomObjectId != -1 && reward->roomObjectAmount > 0;
+        }
+    }
+}
+
+void QuestManager::wwwConvert(const Ref<wire::BattleOccurEnemy>& src, CommonLogic::BattleOccurEnemy& dest) {
+    if (!src) {
+        return;
+    }
+    dest.m_Waves.clear();
+    for (const auto& srcWave : src->m_Waves) {
+        if (!srcWave || !srcWave->m_Enemies) {
+            continue;
+        }
+        auto& enemies = dest.m_Waves.emplace_back().m_Enemies;
+        for (const auto& enemy : wire::Present(srcWave->m_Enemies)) {
+            enemies.emplace_back(enemy->m_EnemyID, enemy->m_EnemyLv, enemy->m_DropID, enemy->m_Scale, enemy->point);
+        }
+    }
+}
+
+void QuestManager::wwwConvert(const wire::Records<wire::BattleDropItems>& src,
+                              std::vector<CommonLogic::BattleDropItems>& dest) {
+    for (const auto& srcWave : wire::Present(src)) {
+        auto& slots = dest.emplace_back().Items;
+        for (const auto& srcSlot : srcWave->Items) {
+            // An absent slot keeps its place: it belongs to the enemy at the same position.
+            auto& drops = slots.emplace_back().Datas;
+            if (!srcSlot) {
+                continue;
+            }
+            for (const auto& drop : wire::Present(srcSlot->Datas)) {
+                drops.push_back({drop->ID, drop->Num, drop->ExtNum});
+            }
+        }
+    }
+}
