@@ -11,11 +11,14 @@
 #include "goals/mission/MissionManager.h"
 #include "growth/EnhanceManager.h"
 #include "platform/device/Device.h"
+#include "room/RoomObjListBackupParam.h"
+#include "room/RoomObjectResourceManager.h"
 #include "system/FadeManager.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
 #include "system/Unlock.h"
 #include "system/scene/SceneLoader.h"
+#include "town/TownResourceManager.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -30,6 +33,8 @@ namespace {
 /// What is alive goes before what it is made of: characters, their resources, those of the town and the rooms,
 /// effects, sprites, sounds.
 void ReleaseResources(GameSystem& game) {
+    game.TownResMng()->UnloadAllResources();
+    game.RoomResMng()->UnloadAllResources();
     game.SpriteMng()->ForceResetOnReturnTitle();
     game.SoundMng()->ForceResetOnReturnTitle();
 }
@@ -66,6 +71,7 @@ void CloseGlobalInterface(GameSystem& game) {
 void RestoreDefaults(GameSystem& game) {
     Device::Services().SetKeepAwake(false);
     game.GetSoundVersionDictionary()->Clear();
+    game.GetRoomObjListBackupParam()->Clear();
     Time::SetScale(1);
     World::SetTargetFrameRate(GameDefine::APP_TARGET_FRAMERATE);
 }

@@ -27,11 +27,14 @@
 #include "platform/device/DeviceServices.h"
 #include "platform/device/SettingsStore.h"
 #include "platform/scene/Scene.h"
+#include "room/RoomObjListBackupParam.h"
+#include "room/RoomObjectResourceManager.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameScreen.h"
 #include "system/InputTouch.h"
 #include "system/TutorialManager.h"
 #include "system/Unlock.h"
+#include "town/TownResourceManager.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "weapon/AbilityManager.h"
 
@@ -58,6 +61,7 @@ void GameSystem::OnCreate() {
     Frame::Create();
     JobQueue::Create();
     m_CommonMessageWindow->Setup();
+    m_RoomObjListBackupParam = MakeRef<RoomObjListBackupParam>();
     m_IsAwakeFromStartup = Scenes::Active()->Name() == STARTUP_SCENE;
 }
 
@@ -92,6 +96,8 @@ void GameSystem::CreateManagers() {
     m_EditManager = MakeRef<EditManager>();
     m_EnhanceManager = MakeRef<EnhanceManager>();
     m_AbilityManager = MakeRef<AbilityManager>();
+    m_TownResourceManager = MakeRef<TownResourceManager>();
+    m_RoomResourceManager = MakeRef<RoomObjectResourceManager>();
     m_SpriteManager = MakeRef<SpriteManager>();
     m_Unlock = MakeRef<Unlock>();
 }
@@ -119,6 +125,8 @@ void GameSystem::UpdateManagers() {
     m_VoiceController->Update();
     m_DatabaseManager->Update();
     m_UserDataManager->Update();
+    m_TownResourceManager->Update();
+    m_RoomResourceManager->Update();
     m_SpriteManager->Update();
     m_MissionManager->Update();
     m_Unlock->Update();

@@ -28,8 +28,24 @@ int64_t GetSystemTimeBase() {
     return m_SettingTimeBase;
 }
 
+int64_t GetUniversalTime() {
+    return (GameSystem::Inst()->ServerTime().ToUniversalTime() - DayClock::UnitBaseTime).Ticks() /
+           DayClock::BASE_TIME_SEC;
+}
+
+void ResetBaseTime(int /*day*/, int hour, int minute) {
+    m_SettingTimeBase =
+        (GameSystem::Inst()->ServerTime().Date() + TimeSpan(hour, minute, 0) - DayClock::UnitBaseTime).Ticks();
+}
+
+int64_t GetSystemTimeSec() {
+    return m_SettingTimeBase / DayClock::BASE_TIME_SEC;
+}
 int64_t GetSystemTimeMs() {
-    return GetSystemTimeBase() / TimeSpan::TICKS_PER_MILLISECOND;
+    return m_SettingTimeBase / DayClock::BASE_TIME_MS;
+}
+DateTime GetManageUnixTime() {
+    return ChangeBaseTimeToDateTime(m_SettingTimeBase);
 }
 
 } // namespace ScheduleTimeUtil

@@ -4,6 +4,7 @@
 #include "data/player/UserDataManager.h"
 #include "town/TownUtility.h"
 #include "town/UserTownUtil.h"
+#include "town/logic/DropItem.h"
 #include "town/tables/TownObjectBuffDB.h"
 #include "town/tables/TownObjectListDB.h"
 
@@ -45,6 +46,19 @@ TownBuff TownBuff::CalcTownBuff() {
         }
     }
     return town;
+}
+
+int64_t TownBuff::CalcTownGold() {
+    int64_t gold = 0;
+    for (const auto& building : UserDataManager::Current().GetUserTownData()->Buildings()) {
+        CommonLogic::DropItemInfo info;
+        if (!building->m_IsOpen || building->m_Lv < 1 ||
+            !UserTownUtil::CalcTownBuildToDropItemState(info, building->m_ManageID) || info.m_LimitNum == 0)
+            continue;
+        const auto drop = UserTownUtil::GetFieldDropItems(info.m_FirstDropID);
+        gold += drop && drop->m_Category == UserScheduleData::eDropCategory::Money ? drop->m_Num : 0;
+    }
+    return gold;
 }
 
 std::vector<TownBuff::BuffParam> TownBuff::Sum(const std::function<bool(const BuffData&)>& selects) const {

@@ -26,6 +26,8 @@ class TownBuff {
     /// The buffs of the player's town as it stands now.
     static TownBuff CalcTownBuff();
 
+    /// What the open buildings yield in gold at a time.
+    static int64_t CalcTownGold();
     void AddBuffData(const BuffData& entry) { m_List.push_back(entry); }
 
     std::vector<BuffParam> GetBuffData(eTownObjectBuffTargetConditionType condType, int cond) const;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "platform/core/Property.h"
+#include "town/TownDefine.h"
 #include "town/UserScheduleData.h"
 
 namespace wire {
+struct ChangeScheduleMember;
+struct DropPresent;
 struct PlayerFieldPartyMember;
-}
+struct ScheduleMemberParam;
+} // namespace wire
 
 /// The characters that live in a player's rooms and town.
 class UserFieldCharaData {
@@ -68,7 +72,55 @@ public:
         bool m_ScheduleBaseUp = false;
         /// Collected since the last report.
         std::vector<ScheduleDropItem> m_DropList;
+
+        /// Unpacks Flags, which only ever switches things on.
+        void CheckDefaultScheduleUp(int64_t time);
+        /// Packs them again.
+        void UserStateFlagUp();
+        void ClearTouchItemEvent();
+        void ClearTouchItemNew();
+
+        // Times are seconds of the day clock.
+        /// Makes a day when there is no schedule, or with `refresh`.
+        void ChkUpSchedule(bool refresh, int64_t time);
+        void CreateInitCharaSchedule(int64_t time);
+        void SetSchedule(Ref<UserScheduleData::ListPack> day);
+        Ref<UserScheduleData::ListPack> GetScheduleList(int64_t time) const;
+        int64_t GetSchedulePlayTime() const { return m_Schedule ? m_Schedule->m_PlayTime : 0; }
+        void SetSchedulePlayTime(int64_t time);
+        /// Puts a character who is asleep or at home into the room building.
+        void SetLinkObjectPack(const UserScheduleData::ListPack& day, int64_t time);
+        void ReserveReCreateSchedule() { m_isNewCreateSchedule = true; }
+        bool IsReservedReCreateSchedule() const { return m_isNewCreateSchedule; }
+        void ClearReservedReCreateSchedule() { m_isNewCreateSchedule = false; }
+
+        /// The drop that the character will leave on moving on; none for a row that the table lacks.
+        void SetScheduleDropKey(int rowID, float magnification);
+        void SetScheduleDropParam(int tag, int charaID, int64_t time, eTownMoveState moveState, bool simulate);
+        void PushScheduleDropItem(int64_t dropTime, bool simulate);
+        std::vector<wire::DropPresent> CreateDropItemList() const;
+        void ClearDropItemList() { m_DropList.clear(); }
+
+        /// Collects the pending drop at `keyTime` (ticks), and draws the next drop and the tap item.
+        void ChangeBuildPoint(int64_t buildingID, int tag, int newTag, int64_t scheduleTime, int charaID,
+                              int64_t keyTime, eTownMoveState moveState, bool simulate);
+        /// Only the move.
+        void ChangeBuildPoint2(int64_t buildingID, int tag, int newTag);
+
+    private:
+        Ref<UserScheduleData::ListPack> GenerateDay(int64_t time) const;
     };
+
+    /// One place of a wanted line-up; -1 leaves it empty.
+    struct UpFieldCharaData {
+        int64_t ManageID = -1;
+        int RoomID = 0;
+        int LiveIdx = 0;
+        int CharaID = 0;
+    };
+
+    enum class eUpState { In, Out, StateChg };
+    using CharaInOutEvent = Callback<eUpState, const Ref<RoomInCharaData>&>;
 
     /// -1 until filled from the server.
     PROPERTY(int64_t, MngID, -1);
@@ -88,7 +140,29 @@ public:
     bool IsEntryFldChara(int64_t manageID) const { return GetRoomInChara(manageID) != nullptr; }
     int GetRoomInCharaNum() const { return Count(m_RoomInChara); }
     Ref<RoomInCharaData> GetRoomInCharaAt(int index) const { return m_RoomInChara.at(index); }
+    int GetSpecifiedRoomInCharaNum(int roomID) const;
+    /// By LiveIdx, with -1 for an empty place.
+    std::vector<int64_t> GetRoomInCharaManageID() const;
+    /// Those who are at the building, and those who are not.
+    std::vector<int64_t> GetMaskBuildMngIDInCharaManageID(int64_t buildingID) const {
+        return SelectByBuilding(buildingID, true);
+    }
+    std::vector<int64_t> GetNoMaskBuildMngIDInCharaManageID(int64_t buildingID) const {
+        return SelectByBuilding(buildingID, false);
+    }
+
+    static std::vector<UpFieldCharaData> CreateSetUpData(const std::vector<int64_t>& manageIDs);
+    /// Makes the list that line-up, and reports who changed place, then who left, then who came.
+    void CheckManageCharaID(const std::vector<UpFieldCharaData>& lineUp, const CharaInOutEvent& onChange = {});
+
+    // What is sent about a character of the list.
+    Ref<wire::PlayerFieldPartyMember> CreateRoomInChara(int64_t manageID) const;
+    Ref<wire::ScheduleMemberParam> CreateRoomInChara2(int64_t manageID) const;
+    /// Hands over the collected drops.
+    Ref<wire::ChangeScheduleMember> CreateRoomInCharaSchedule(int64_t manageID);
 
 private:
+    std::vector<int64_t> SelectByBuilding(int64_t buildingID, bool isThere) const;
+
     std::vector<Ref<RoomInCharaData>> m_RoomInChara;
 };

@@ -1,5 +1,6 @@
 #include "town/UserTownData.h"
 
+#include "town/TownUtility.h"
 #include "town/UserTownUtil.h"
 #include "town/tables/TownObjectListDB.h"
 
@@ -110,4 +111,10 @@ void UserTownData::AddStoreDataNum(int objID, int change) {
     if ((m_StoreDatas[objID] += change) < 1) {
         m_StoreDatas.Remove(objID);
     }
+}
+
+int UserTownData::GetBuildNumByCategory(eTownObjectCategory category) const {
+    return static_cast<int>(std::ranges::count_if(m_BuildObjectDatas, [category](const Ref<BuildObjectData>& building) {
+        return TownUtility::GetResourceCategory(TownUtility::CalcAreaToContentID(building->m_ObjID)) == category;
+    }));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "town/TownEnums.h"
 #include "town/UserTownObjectData.h"
 
 /// The player's town: the buildings on its grid, and how many facilities of each kind are owned.
@@ -76,6 +77,8 @@ public:
     void RemoveBuildObjectDataAtBuildPointIndex(int point);
     void RemoveBuildObjectDataAtIndex(int index);
     std::vector<BuildObjectUp> CreateBuildTable() const;
+    /// An area counts as its work's content building.
+    int GetBuildNumByCategory(eTownObjectCategory category) const;
 
     /// By town object id; only counts above 0 have an entry.
     OrderedMap<int, int>& GetStoreDatas() { return m_StoreDatas; }

@@ -33,14 +33,7 @@ const TownObjectListDB_Param& GetTownResouceData(int objID) {
 }
 
 std::optional<UserScheduleData::DropState> GetFieldDropItems(int keyID) {
-    using UserScheduleData::eDropCategory;
-    const FieldItemDropListDB_Param& row = DatabaseManager::Current().GetFieldItemDropListDB().Get(keyID);
-    // The table counts its kinds from 1.
-    const auto category = static_cast<eDropCategory>(ElementOrZero(row.m_Category, 0) - 1);
-    if (category < eDropCategory::Money || category > eDropCategory::FriendShip)
-        return std::nullopt;
-    const int itemID = category == eDropCategory::Item ? ElementOrZero(row.m_ObjectID, 0) : 0;
-    return UserScheduleData::DropState{category, itemID, ElementOrZero(row.m_Num, 0)};
+    return FieldItemDropListDB_Ext::GetDrop(DatabaseManager::Current().GetFieldItemDropListDB(), keyID);
 }
 
 Ref<UserTownObjectData> GetTownObjData(int64_t mngID) {

@@ -4,6 +4,9 @@
 #include "town/UserScheduleData.h"
 
 struct TownObjectListDB_Param;
+namespace CommonLogic {
+struct DropItemInfo;
+}
 
 /// Rules over the town and the facilities of the player data hub. A lookup gives the first match, or an empty Ref.
 namespace UserTownUtil {
@@ -27,6 +30,47 @@ Ref<UserTownData::BuildObjectData> CreateUserTownBuildData(int64_t mngID, int po
 /// The building takes its level and state from its facility, which takes the building's times.
 void LinkTownBuildToObjectData(UserTownData::BuildObjectData& building);
 
+Ref<UserTownData::BuildObjectData> GetTownBuildData(int64_t mngID);
+Ref<UserTownData::BuildObjectData> GetTownPointToBuildData(int point);
+/// The management id of the first owned facility of that object, or -1.
+int64_t GetStoreTownObj(int objID);
+/// Whether the player may own one more.
+bool IsAddTownObjData(int objID);
+inline bool IsStoreTownObject(int objID) {
+    return IsAddTownObjData(objID);
+}
+int GetTownObjBuildNum(int objID);
+/// The buildings on area points, without the room building.
+int GetAreaBuildNum();
+/// The owned facilities that stand nowhere, without areas and content buildings.
+int GetTownObjStockNum();
+int64_t MakeBuildObjectToFreeManageID();
+/// Whether that kind of object may stand on that kind of point.
+bool CheckPointToBuilding(int point, int objID);
+
+/// The m_TownUseFunc of a level whose cost goes by the number of areas.
+inline constexpr int USES_STEP_KEY = 1;
+int GetSettingOptionKey(int objID);
+
+// Building, in milliseconds of the day clock.
+bool IsBuildMarks(int objID);
+/// What the level after `level` takes.
+int64_t GetBuildUpTime(int objID, int level);
+int64_t GetBuildTimeMs(int64_t mngID);
+bool IsManageIDToPreComplete(int64_t mngID);
+/// With a `preLevel` of -1, for the building's own level.
+int64_t GetRemainingTime(int64_t mngID, int preLevel);
+/// The gems that finish it now.
+int CalcRemainGemNum(int64_t ms);
+int GetRemainingUseGem(int64_t mngID);
+
+// Whether the building drops anything; `info` is filled for its level.
+bool CalcTownBuildToDropItemState(CommonLogic::DropItemInfo& info, int64_t mngID);
+/// For the last open building of a category.
+bool FindTownBuildToDropItemState(CommonLogic::DropItemInfo& info, eTownObjectCategory category);
+/// Characters drop more in a town of more areas.
+float CalcScheduleDropPer(float rate);
+
 /// The grid text of the player's town, with `extra` as its last building.
 std::string CreateTownBuildListString(std::optional<UserTownData::BuildObjectUp> extra = std::nullopt);
 std::string CreateTownDebugPlayString();
@@ -36,3 +80,10 @@ Ref<TownServerForm::Build> BuildTownBuildList(const TownServerForm::DataChunk& c
 Ref<TownServerForm::DebugPlay> BuildTownDebugCode(const TownServerForm::DataChunk& chunk);
 
 } // namespace UserTownUtil
+
+namespace UserTownDataCheck {
+
+/// Where a character of the field is; -1 for any other, and when its building is gone.
+int CharaManageIDToBuildPoint(int64_t charaMngID);
+
+} // namespace UserTownDataCheck

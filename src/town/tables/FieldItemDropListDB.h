@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/master/Table.h"
+#include "town/UserScheduleData.h"
 
 struct FieldItemDropListDB_Param {
     RECORD(FieldItemDropListDB_Param);
@@ -16,3 +17,10 @@ struct FieldItemDropListDB_Param {
 class FieldItemDropListDB : public IndexedTable<FieldItemDropListDB_Param, &FieldItemDropListDB_Param::m_ID> {
     RECORD(FieldItemDropListDB, Asset);
 };
+
+namespace FieldItemDropListDB_Ext {
+
+/// Nothing for an unknown key or kind.
+std::optional<UserScheduleData::DropState> GetDrop(const FieldItemDropListDB& db, int keyID);
+
+} // namespace FieldItemDropListDB_Ext

@@ -1,0 +1,146 @@
+#include "assets/ObjectResourceManager.h"
+#include "net/codec/Base64Json.h"
+#include "support/GameRoot.h"
+#include "town/ScheduleTimeUtil.h"
+#include "town/TownUtility.h"
+#include "town/UserFieldCharaData.h"
+#include "town/field/ScheduleDataBase.h"
+#include "town/field/ScheduleNameUtil.h"
+#include "town/logic/LogicSchedule.h"
+#include "town/logic/ScheduleDatabaseBank.h"
+
+namespace {
+
+namespace Bank = CommonLogic::ScheduleDatabaseBank;
+namespace Logic = CommonLogic::LogicSchedule;
+using Building = CommonLogic::UserTownData::BuildObjectData;
+
+const DateTime WEDNESDAY(2024, 4, 10);
+const Building WORKSHOP{7, TownUtility::MakeBuildPointID(5, 2), 30, 1, true};
+
+ScheduleSetupDB_Param Fixed(int tag, uint16_t priority, int start, int hours) {
+    return {.m_BuildPriority = priority,
+            .m_ScheduleTagSelf = tag,
+            .m_MakePoint = eXlsScheduleMakePoint::Buf,
+            .m_Week = 1,
+            .m_StartTime = start,
+            .m_EndTime = priority == 0 ? start + hours : start,
+            .m_StartLife = hours,
+            .m_EndLife = hours,
+            .m_BuildUpPer = 100};
+}
+
+void SetUpBank(std::vector<ScheduleSetupDB_Param> rows) {
+    Bank::Tables tables;
+    tables.scheduleSetupDBs.m_Params = std::move(rows);
+    tables.scheduleNameDBs.m_Params = {{.m_ID = 5,
+                                        .m_GroupWakeUp = {100, 0},
+                                        .m_ResultBaseNo = {8, 9},
+                                        .m_WakeBaseUp = {0, 100},
+                                        .m_DropMakeWakeUp = 100,
+                                        .m_DropResultNo = {44},
+                                        .m_DropWakeUp = {100}}};
+    Bank::Release();
+    Bank::Setup(tables);
+}
+
+/// "tag@hour" for each stretch.
+std::string Describe(const wire::ChangeScheduleMember& member) {
+    std::string text;
+    const auto play = Base64Json::Read<UserScheduleData::Play>(*member.scheduleTable);
+    for (const UserScheduleData::Seg& seg : play->m_DayListUp[0]->m_Table) {
+        text += Format("{0}@{1} ", seg.m_TagNameID, seg.m_WakeTime / DayClock::TIME_HOUR);
+    }
+    return text;
+}
+
+wire::ChangeScheduleMember ScheduleAt(DateTime time, std::optional<std::string> last = {},
+                                      std::vector<Building> buildings = {WORKSHOP}) {
+    return Logic::GetScheduleCore({.m_NowTime = time, .m_UserTownData = {1, buildings}, .m_LastScheduleTable = last});
+}
+
+} // namespace
+
+TEST(Schedule, TheDayTurnsAtFourAndTheCalendarAtMidnight) {
+    const int64_t monday = (DateTime(2024, 4, 8) - DateTime::UnixEpoch()).Ticks() / DayClock::BASE_TIME_SEC;
+    EXPECT_EQ(DayClock::GetDayTimeSec(monday + 14340), 100740);
+    EXPECT_EQ(DayClock::GetDayTimeSec(monday + 14400), 14400);
+    ScheduleHolydayDB holidays;
+    holidays.m_Params = {{.m_Year = 2024, .m_Month = 4, .m_Day = 9}};
+    EXPECT_EQ(holidays.GetSecToHolydayType(monday - 1), 1);
+    EXPECT_EQ(holidays.GetSecToHolydayType(monday), 0);
+    EXPECT_EQ(holidays.GetSecToHolydayType(monday + DayClock::TIME_DAY), 1);
+}
+
+TEST(Schedule, LaysRowsOutByPriority) {
+    const std::pair<std::vector<ScheduleSetupDB_Param>, const char*> cases[] = {
+        {{Fixed(5, 0, 22, 6)}, "1@4 5@22 0@28 "},
+        {{Fixed(5, 0, 8, 6), Fixed(6, 0, 10, 6)}, "1@4 5@8 6@10 0@28 "},
+        {{Fixed(5, 0, 8, 4), Fixed(6, 2, 10, 3), Fixed(0, 0, 20, 8)}, "1@4 5@8 6@12 1@15 0@20 0@28 "},
+        {{Fixed(5, 2, 5, 1), Fixed(6, 2, 6, 1), Fixed(7, 2, 7, 1), Fixed(8, 2, 8, 1)}, "1@4 5@5 6@6 7@7 0@28 "},
+        {{Fixed(10005, 0, 2, 4), Fixed(9, 4, 6, 1)}, "1@4 0@28 "},
+    };
+    for (const auto& [rows, expected] : cases) {
+        SetUpBank(rows);
+        EXPECT_EQ(Describe(ScheduleAt(WEDNESDAY.AddHours(12))), expected);
+    }
+}
+
+TEST(Schedule, SettlesDropsSinceTheLastChange) {
+    SetUpBank({Fixed(5, 0, 8, 4), Fixed(0, 0, 22, 6)});
+    const wire::ChangeScheduleMember morning = ScheduleAt(WEDNESDAY.AddHours(5));
+    EXPECT_FALSE(morning.dropPresent);
+
+    const wire::ChangeScheduleMember atWork = ScheduleAt(WEDNESDAY.AddHours(9), morning.scheduleTable);
+    EXPECT_EQ(std::tuple(atWork.scheduleTag, atWork.managedFacilityId, atWork.touchItemResultNo, atWork.flag),
+              std::tuple(5, 7, 9, 1));
+
+    const wire::ChangeScheduleMember nextDay = ScheduleAt(WEDNESDAY.AddHours(24 + 13), atWork.scheduleTable);
+    ASSERT_EQ(nextDay.dropPresent.size(), 2u);
+    EXPECT_EQ(DateTime(nextDay.dropPresent[0]->presentAt), WEDNESDAY.AddHours(12));
+    EXPECT_EQ(DateTime(nextDay.dropPresent[1]->presentAt), WEDNESDAY.AddHours(24 + 12));
+
+    EXPECT_EQ(Describe(ScheduleAt(WEDNESDAY.AddHours(6), morning.scheduleTable, {})), "1@4 1@8 1@12 0@22 0@28 ");
+}
+
+TEST(TownDrops, ABuildingYieldsWholeIntervalsUpToItsLimit) {
+    TownObjectLevelUpDB levels;
+    levels.m_Params = {
+        {.m_ID = 1, .m_TargetLv = 1, .m_WakeTime = 10, .m_LimitNum = 2, .m_Parsent = {100}, .m_ResultNo = {70}},
+        {.m_ID = 1, .m_TargetLv = 2, .m_WakeTime = 10, .m_LimitNum = 5, .m_Parsent = {100}, .m_ResultNo = {71}},
+        {.m_ID = 2, .m_TargetLv = 1}};
+    const CommonLogic::DropItemList tables(levels);
+    EXPECT_FALSE(tables.GetKeyIDToDatabase(2));
+    const std::pair<CommonLogic::DropItemBuildState, const char*> cases[] = {
+        {{true, 1000, 1}, "70x2"}, {{true, 1000, 2}, "71x3"}, {{true, 1000, 9}, "70x0"},
+        {{false, 1000, 1}, ""},    {{true, 0, 1}, ""},        {{true, 36'000, 1}, ""}};
+    for (const auto& [building, expected] : cases) {
+        CommonLogic::DstCalcDropItemList got;
+        const bool isCollected =
+            CommonLogic::LogicDropItem::LogicCalcDropItemList(got, building, {36'000, tables.GetKeyIDToDatabase(1)});
+        EXPECT_EQ(isCollected ? Format("{0}x{1}", got.m_List[0].m_ResultNo, got.m_List[0].m_AddNum) : "", expected);
+    }
+}
+
+TEST(FieldCharacters, ALineUpReportsMovesThenLeaversThenNewcomers) {
+    UserFieldCharaData field;
+    field.CheckManageCharaID({{1, 1, 0}, {2, 1, 1}, {3, 1, 2}});
+    std::string events;
+    field.CheckManageCharaID({{4, 1, 0}, {}, {1, 2, 5}}, Unowned([&](auto state, const auto& entry) {
+                                 events += Format("{0}:{1} ", ToInt(state), entry->ManageID());
+                             }));
+    EXPECT_EQ(events, "2:1 1:3 1:2 0:4 ");
+    EXPECT_THAT(field.GetRoomInCharaManageID(), testing::ElementsAre(4, -1, -1, -1, -1, 1, -1, -1, -1, -1));
+}
+
+TEST(Schedule, TheShippedTablesGiveADayFromSleepToSleep) {
+    StartGameRoot();
+    ObjectResourceManager::SetUpManager(Node::Create("Builder"));
+    ScheduleDataBase::DatabaseSetUp();
+    ScheduleNameUtil::DatabaseSetUp();
+    ASSERT_TRUE(RunUntil([] { return ScheduleDataBase::IsSetUp() && ScheduleNameUtil::IsSetUp(); }, 100'000));
+    ScheduleDataBase::SetUpSharedBank();
+    EXPECT_THAT(Describe(ScheduleAt(WEDNESDAY.AddHours(12), {}, {})),
+                testing::MatchesRegex("0@4 1@[678] 0@2[234] 0@28 "));
+    EXPECT_EQ(ScheduleNameUtil::GetScheduleNameTag(404).m_TagName, "Sleep");
+}
