@@ -1,0 +1,117 @@
+#include "goals/PresentManager.h"
+
+#include "net/wire/Goals.h"
+#include "room/tables/RoomObjectListDB.h"
+#include "support/ServedGame.h"
+#include "system/TutorialManager.h"
+
+namespace {
+
+using enum ePresentType;
+using Reason = PresentManager::eErrorReason;
+using Result = PresentManager::eGetResult;
+using testing::ElementsAre;
+using testing::Pair;
+
+constexpr const char* GET = "player/present/get";
+constexpr int DESK = 1, UNKNOWN_FURNITURE = 2;
+
+std::string Present(int mngID, ePresentType type, int amount = 1, int objectID = 0) {
+    return fmt::format(R"({{"managedPresentId": {}, "type": {}, "amount": {}, "objectId": {}}})", mngID, ToInt(type),
+                       amount, objectID);
+}
+
+std::vector<int64_t> IdsOf(const PresentManager::Presents& list) {
+    std::vector<int64_t> ids;
+    std::ranges::transform(list, std::back_inserter(ids), &PresentData::m_MngID);
+    return ids;
+}
+
+class Presents : public ServedGame {
+protected:
+    void FillBox(const std::vector<std::string>& box) {
+        server.Answer("player/present/get_all", R"({"presents": [)" + Strings::Join(box, ",") + "]}");
+        presents.Request_GetPresentList({});
+        WaitForAnswer();
+    }
+
+    Result Receive(const std::vector<int64_t>& ids) {
+        Result result = Result::Err;
+        presents.Request_Get(ids, Unowned([&](Result answer) { result = answer; }));
+        WaitForAnswer();
+        return result;
+    }
+
+    PresentManager& presents = *game.PresentMng();
+};
+
+TEST_F(Presents, ThoseThatTogetherPassALimitAreHeldBack) {
+    UseTables({MakeTable<RoomObjectListDB>("RoomObjectList", {{.m_ID = DESK, .m_DBAccessID = DESK, .m_MaxNum = 3}})});
+    UserData& profile = *player.GetUserData();
+    profile.MRLPoint().SetPoint(90);
+    profile.MRLPoint().SetLimit(100);
+    profile.SetWeaponLimit(1);
+    profile.SetRoomObjectLimit(4);
+    FillBox({Present(1, MRLPoint, 6), Present(2, MRLPoint, 5), Present(3, MRLPoint, 4), Present(4, Weapon),
+             Present(5, Weapon), Present(6, RoomObject, 2, DESK), Present(7, RoomObject, 2, DESK),
+             Present(8, RoomObject, 3, UNKNOWN_FURNITURE), Present(9, Gold, 99999)});
+    server.Answer(GET);
+    Receive({1, 2, 3, 4, 5, 6, 7, 8, 9, 404});
+    EXPECT_EQ(server.Last(GET)["managedPresentId"], "1,3,4,6,9");
+    std::vector<std::pair<int64_t, Reason>> heldBack;
+    for (const auto& error : presents.GetReceiveErrorList()) {
+        heldBack.emplace_back(error.m_PresentData->m_MngID, error.m_Reason);
+    }
+    EXPECT_THAT(heldBack, ElementsAre(Pair(2, Reason::MPOver), Pair(5, Reason::WeaponOver),
+                                      Pair(7, Reason::RoomObjOver), Pair(8, Reason::RoomObjRemainOver)));
+
+    profile.SetWeaponLimit(0);
+    EXPECT_EQ(Receive({5}), Result::Success);
+    EXPECT_EQ(server.CountOf(GET), 1);
+}
+
+TEST_F(Presents, AReceiptMovesThemToTheHistoryAndAdvancesTheTutorial) {
+    server.Answer("player/present/get_received", R"({"received": [{"managedPresentId": 9}]})");
+    presents.Request_GetPresentReceived({});
+    WaitForAnswer();
+    FillBox({Present(1, Gold), Present(2, Item), Present(3, Item)});
+    EXPECT_THAT(IdsOf(presents.GetPresentList(Item)), ElementsAre(2, 3));
+    game.TutorialMng()->SetTutoarialSeq(eTutorialSeq::SignupComplete_NextIsPresentGet);
+
+    server.RefuseOnce(GET, wire::ResultCode::PRESENT_OUT_OF_PERIOD);
+    EXPECT_EQ(Receive({1, 2}), Result::OutOfPeriod);
+    EXPECT_EQ(player.NoticePresentCount(), 3);
+
+    server.Answer(GET, R"({"received": [{"managedPresentId": 1}, {"managedPresentId": 2}], "player": {"gold": 70},
+        "itemSummary": [{"id": 1000, "amount": 1}]})");
+    EXPECT_EQ(Receive({1, 2}), Result::Success);
+    EXPECT_EQ(server.Last(GET)["stepCode"], 2);
+    EXPECT_THAT(IdsOf(presents.GetPresentList()), ElementsAre(3));
+    EXPECT_THAT(IdsOf(presents.GetGotList()), ElementsAre(1, 2));
+    EXPECT_THAT(IdsOf(presents.GetHistoryList()), ElementsAre(2, 1, 9));
+    EXPECT_EQ(player.NoticePresentCount(), 1);
+    EXPECT_EQ(player.GetUserData()->Gold(), 70);
+    EXPECT_EQ(player.GetItemNum(1000), 1);
+    EXPECT_EQ(game.TutorialMng()->GetTutoarialSeq(), eTutorialSeq::PresentGot_NextIsADVGachaPrevPlay);
+}
+
+TEST(PresentRecords, OnlyTwoNumbersNameAnAlternativeItem) {
+    const std::tuple<const char*, int, int> cases[] = {{"7000:20", 7000, 20}, {"7000:20:x", 7000, 20}, {"", -1, 0},
+                                                       {"7000", -1, 0},       {"7000:many", -1, 0},    {"x:2", -1, 0}};
+    for (const auto& [options, itemID, amount] : cases) {
+        PresentData present;
+        PresentManager::wwwConvert({.options = options}, present, false);
+        EXPECT_THAT(std::pair(present.m_AltItemID, present.m_AltItemAmount), Pair(itemID, amount)) << options;
+    }
+}
+
+TEST(PresentRecords, TheNewestComesFirstThenTheHighestId) {
+    const DateTime now = DateTime::Now();
+    const PresentData older{.m_MngID = 9, .m_CreatedDate = now - TimeSpan::FromHours(1)};
+    const PresentData low{.m_MngID = 1, .m_CreatedDate = now}, high{.m_MngID = 2, .m_CreatedDate = now};
+    EXPECT_LT(low.CompareTo(older), 0);
+    EXPECT_LT(high.CompareTo(low), 0);
+    EXPECT_EQ(low.CompareTo(low), 0);
+}
+
+} // namespace
