@@ -41,7 +41,7 @@ protected:
     eLoadStep m_OverlayStep = eLoadStep::None;
     Handle<MenuUIBase> m_UI;
     Ref<OverlayUIArgBase> m_Arg;
-    Callback<bool> m_SavedBackButtonCallBack;
+    Event<bool> m_SavedBackButtonCallBack;
     Callback<> m_OnClose;
     Callback<> m_OnEnd;
 };
