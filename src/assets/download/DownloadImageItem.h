@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/InfiniteScroll.h"
+#include "ui/widgets/scroll/InfiniteScroll.h"
 
 class Image;
 class Sprite;

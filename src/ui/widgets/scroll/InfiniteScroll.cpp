@@ -1,4 +1,4 @@
-#include "ui/widgets/InfiniteScroll.h"
+#include "ui/widgets/scroll/InfiniteScroll.h"
 
 FIELDS(InfiniteScrollItem);
 FIELDS(InfiniteScroll, m_ItemTemplate, m_Adjust);
