@@ -1,19 +1,190 @@
 #pragma once
 
+#include "engine/effects/EffectComponentBase.h"
+#include "engine/effects/ParticleUnit.h"
+
+class EffectMeshBuffer;
+class EffectRenderer;
 class Material;
+class ParticleRule;
+class PolyLineBuffer;
+class PrimBuffer;
+class PrimGroup;
 
-/// What a model needs of a particle emitter.
-class CorvelParticleEmitter : public Component {
-    RECORD(CorvelParticleEmitter, Component);
+/// Turns a ParticleRule into moving, drawn particles. It emits in every frame while it is active, is alive while any
+/// particle is, and stops being active when the last one dies. Nothing is allocated after Setup.
+class CorvelParticleEmitter : public EffectComponentBase {
+    COMPONENT(CorvelParticleEmitter, EffectComponentBase);
 
-    bool IsActive() const { return m_isActive; }
-    void Activate(bool flg) { m_isActive = flg; }
-    void Kill() { m_isActive = false; }
-    void SetLayer(int layer) { m_Layer = layer; }
-    void SetSortingOrder(int order) { m_SortingOrder = order; }
+public:
+    /// Meshes and a renderer that several emitters share, so that they are drawn together.
+    struct RenderSettings {
+        RECORD(RenderSettings);
+        Handle<EffectMeshBuffer> m_MeshBufferPrimBillboard;
+        Handle<EffectMeshBuffer> m_MeshBufferPrimPoint;
+        Handle<EffectMeshBuffer> m_MeshBufferPrimLine;
+        Handle<EffectMeshBuffer> m_MeshBufferPrimPolyline;
+        Handle<EffectMeshBuffer> m_MeshBufferPrimConfetti;
+        Handle<EffectMeshBuffer> m_MeshBufferPrimRibbon;
+        Handle<EffectMeshBuffer> m_MeshBufferPrimTail;
+        Handle<EffectRenderer> m_EffectRenderer;
+    };
 
+    /// Emits what one frame would. False when nothing was born.
+    bool Shot() override;
+    bool Kill() override;
+    bool KillOnlyParticles();
+    /// Sets up ahead of the first update; false when that has happened.
+    bool FirstSetting();
+    /// Builds the pool and the buffers anew. False without a rule, or with a rule of no particles.
+    bool Setup();
+
+    void SetLayer(int layer);
+    void SetSortingOrder(int order);
+    Vector3 OffsetRot() const { return m_offsetRot; }
+    void SetOffsetRot(Vector3 degrees);
+    const Ref<ParticleRule>& Rule() const { return m_Rule; }
+    void SetRule(Ref<ParticleRule> rule) { m_Rule = std::move(rule); }
+    /// This frame's step under the rule's time scale: in seconds, and in fixed steps.
+    float GetTime() const { return m_Time; }
+    float FrameRate() const { return m_FrameRate; }
+    /// Oldest first.
+    std::span<const ParticleUnit* const> LiveUnits() const {
+        return {m_ActiveUnitArray.data(), m_ActiveUnitArray.size()};
+    }
+    const Ref<PrimGroup>& ParticleGroup() const { return m_Group; }
+    const Ref<PolyLineBuffer>& TailGroup() const { return m_TailBuffer; }
+
+    void AddHook_UpdateShot(Callback<> hook) { m_UpdateHook_Shot += std::move(hook); }
+    void RemoveHook_UpdateShot(const Callback<>& hook) { m_UpdateHook_Shot -= hook; }
+    void AddHook_UpdateBefore(Callback<> hook) { m_UpdateHook_Before += std::move(hook); }
+    void RemoveHook_UpdateBefore(const Callback<>& hook) { m_UpdateHook_Before -= hook; }
+    void AddHook_UpdateAfter(Callback<> hook) { m_UpdateHook_After += std::move(hook); }
+    void RemoveHook_UpdateAfter(const Callback<>& hook) { m_UpdateHook_After -= hook; }
+
+    static float GetRandomRadian();
+    static float GetRandomDegree() { return GetRandomRadian() * RAD_TO_DEG; }
+
+    // The properties are the rule's.
+    int GetPropertyNum() const override;
+    int GetArrayNum(int propertyIdx) const override;
+    std::any GetValue(int propertyIdx, int arrayIdx) override;
+    void SetValue(int propertyIdx, int arrayIdx, int tgtIdx, const std::any& value) override;
+    void SetValue(int propertyIdx, int arrayIdx, int tgtIdx, int componentIdx, float value) override;
+    eEffectAnimTypeCode GetTypeCode(int propertyIdx) const override;
+    std::type_index GetPropertType(int propertyIdx) const override;
+    std::string_view GetPropertyName(int propertyIdx) const override;
+
+    /// What its own renderers draw with.
     Ref<Material> m_Material;
-    bool m_isActive = false;
-    int m_Layer = 0;
+
+private:
+    /// What a rule cannot change without a new Setup.
+    struct History {
+        static History Of(const ParticleRule& rule);
+        bool operator==(const History&) const = default;
+
+        eParticleType m_particleType = eParticleType_Invalid;
+        int m_particleNum = 0;
+        std::array<bool, 7> m_Switches{};
+    };
+    using CalcFuncList = std::vector<void (CorvelParticleEmitter::*)(ParticleUnit&)>;
+
+    // Set-up and the frame
+    void OnStart() override;
+    void Update() override;
+    void Release() override;
+    void PrepareRenderObject();
+    void CreateBuffer();
+    template <class Buffer>
+    Buffer& NeedPrimBuffer(const Handle<EffectMeshBuffer>& external);
+    void CreateTail();
+    void CreateUnits();
+    void DestroyObject(bool isForce);
+    void ChangeParent();
+    void FollowRule();
+    void FlushTime();
+    void FlushMatrix();
+    void FlushMaterial();
+    void UpdateUnits();
+    void UpdateDirtyMesh(bool active);
+
+    // Births
+    bool SingleEmit();
+    int CalcEmitNumberBySingleEmit() const;
+    void ActivateParticleUnit(ParticleUnit& unit);
+    Ray MakePosAndNormal();
+
+    // What happens to a particle at its birth, and in each frame
+    void BuildFuncLists();
+    float WorldScale() const { return GetNode()->WorldScale().x; }
+    void AttachFunc(ParticleUnit& unit);
+    void AttachFunc_Move_Acceleration(ParticleUnit& unit);
+    void AttachFunc_Move_Rotation(ParticleUnit& unit);
+    void AttachFunc_Move_Tail(ParticleUnit& unit);
+    void AttachFunc_Move_PathMove(ParticleUnit& unit);
+    void AttachFunc_ColorAnim_ColorCurve(ParticleUnit& unit);
+    void AttachFunc_ColorAnim_Blink(ParticleUnit& unit);
+    void AttachFunc_UVAnim(ParticleUnit& unit);
+    void AttachFunc_UVAnim_UVAnimation(ParticleUnit& unit);
+    void CalcFunc_Move_Acceleration(ParticleUnit& unit);
+    void CalcFunc_Move_Rotation(ParticleUnit& unit);
+    void CalcFunc_Move_PathMove(ParticleUnit& unit);
+    void CalcFunc_Move(ParticleUnit& unit);
+    void CalcFunc_ColorAnim_ColorCurve(ParticleUnit& unit);
+    void CalcFunc_ColorAnim_NotColorCurve(ParticleUnit& unit);
+    void CalcFunc_ColorAnim_Blink(ParticleUnit& unit);
+    void CalcFunc_UVAnim_UVAnimation(ParticleUnit& unit);
+    void CalcFunc_LifeSpan(ParticleUnit& unit);
+    void CalcFuncMerge(ParticleUnit& unit);
+    /// Between point `segment` and the next.
+    static Vector3 PointOnSpline(std::span<const Vector3> points, int segment, float progress);
+
+    // Writing a particle into its slot
+    void CalcFuncMerge_NotRotation(ParticleUnit& unit);
+    void CalcFuncMerge_Rotation(ParticleUnit& unit);
+    void CalcFuncMerge_Tail(ParticleUnit& unit);
+    void WriteUnit(ParticleUnit& unit, Vector3 displacement, Vector3 rotation);
+    void AdvanceRibbon(ParticleUnit& unit, Vector3 head) const;
+    void WriteStrand(ParticleUnit& unit);
+    void ClearUnit(const ParticleUnit& unit);
+    void ClearTail(const ParticleUnit& unit);
+
+    Ref<ParticleRule> m_Rule;
+    std::optional<RenderSettings> m_RenderSettings;
+    /// As they were before the first frame.
+    RenderSettings m_RenderSettingsFixed;
+
+    Matrix4 m_Matrix;
+    Matrix4 m_OldMatrix;
+    bool m_isMatrixDirty = true;
+    float m_Time = 0;
+    float m_FrameRate = 0;
+
+    Handle<Node> m_RenderObject;
+    bool m_RenderObjectIsSelf = false;
+    Handle<EffectRenderer> m_EffectRenderer;
+    Handle<PrimBuffer> m_PrimBuffer;
+    /// One slot or line for each unit, of the kind that m_History names.
+    Ref<PrimGroup> m_Group;
+    Handle<Node> m_TailRenderObject;
+    Handle<EffectRenderer> m_TailRenderer;
+    Handle<PrimBuffer> m_PrimTailBuffer;
+    Ref<PolyLineBuffer> m_TailBuffer;
     int m_SortingOrder = 0;
+    int m_Layer = 0;
+    Vector3 m_offsetRot;
+
+    std::vector<ParticleUnit> m_Units;
+    // Both point into m_Units. Births take from the front of the free list, and deaths join its back.
+    std::vector<ParticleUnit*> m_ActiveUnitArray;
+    std::vector<ParticleUnit*> m_InActiveUnitArray;
+    bool m_isInitialized = false;
+    History m_History;
+    bool m_isLocalTransHistory = false;
+    CalcFuncList m_AttachFuncList;
+    CalcFuncList m_CalcFuncList;
+    Event<> m_UpdateHook_Shot;
+    Event<> m_UpdateHook_Before;
+    Event<> m_UpdateHook_After;
 };

@@ -60,6 +60,8 @@ public:
     /// Stopping rewinds, and leaves the pose as it is.
     void Stop(std::string_view name);
     void Stop();
+    /// From now on nothing starts by itself when the player is enabled.
+    void CancelAutoPlay() { autoPlay.clear(); }
     bool IsPlaying(std::string_view name) const;
     bool IsPlaying() const;
 

@@ -1,0 +1,50 @@
+#include "engine/effects/EffectRenderer.h"
+
+#include "engine/effects/EffectObjectManager.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+
+FIELDS(EffectRenderer, m_Material, m_SortingOrder);
+
+void EffectRenderer::SetMaterial(Ref<Material> material) {
+    m_Material = std::move(material);
+    MakeMeshRenderer();
+    m_MeshRenderer->SetMaterial(m_Material);
+}
+
+void EffectRenderer::SetSortingOrder(int sortingOrder) {
+    m_SortingOrder = sortingOrder;
+    if (m_MeshRenderer)
+        m_MeshRenderer->SetSortingOrder(sortingOrder);
+}
+
+void EffectRenderer::MakeMeshRenderer() {
+    if (m_MeshRenderer)
+        return;
+    m_MeshRenderer = GetNode()->GetOrAddComponent<MeshRenderer>();
+    m_MeshRenderer->SetSortingOrder(m_SortingOrder);
+    m_MeshRenderer->SetEnabled(IsEnabled());
+    if (m_Material)
+        m_MeshRenderer->SetMaterial(m_Material);
+}
+
+void EffectRenderer::OnStart() {
+    if (const auto& manager = EffectObjectManager::Instance())
+        manager->RegisterRendererComponent(this);
+    MakeMeshRenderer();
+}
+
+void EffectRenderer::OnEnable() {
+    if (m_MeshRenderer)
+        m_MeshRenderer->SetEnabled(true);
+}
+
+void EffectRenderer::OnDisable() {
+    if (m_MeshRenderer)
+        m_MeshRenderer->SetEnabled(false);
+}
+
+void EffectRenderer::OnDestroy() {
+    if (const auto& manager = EffectObjectManager::Instance())
+        manager->RemoveRendererComponent(this);
+}

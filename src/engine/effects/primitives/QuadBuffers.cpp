@@ -1,0 +1,115 @@
+#include "engine/effects/primitives/QuadBuffers.h"
+
+#include "platform/render/Camera.h"
+
+FIELDS(PrimBillboardBuffer);
+FIELDS(PrimConfettiBuffer);
+ENUM(eRotateType, BillboardXYZ, BillboardX, BillboardY, BillboardZ, X, Y, Z);
+
+namespace {
+
+constexpr int CORNERS = 4;
+
+void WriteCornerUVs(const std::vector<Rect>& areas, std::vector<Vector2>& corners) {
+    auto out = corners.begin();
+    for (const Rect& area : areas) {
+        *out++ = area.Min();
+        *out++ = {area.x + area.width, area.y};
+        *out++ = area.Max();
+        *out++ = {area.x, area.y + area.height};
+    }
+}
+
+} // namespace
+
+void QuadGroup::WriteIndices(std::vector<int>& indices) const {
+    // Clockwise, so that the front faces the viewer.
+    constexpr int ORDER[CORNERS] = {0, 3, 2, 1};
+    for (int i = 0; i < Count(indices); ++i)
+        indices[i] = i - i % CORNERS + ORDER[i % CORNERS];
+}
+
+void QuadGroup::WriteCorners(MeshBuffer& block, int i, Vector3 right, Vector3 up) const {
+    const Vector3 center = positions[i];
+    const Vector3 across = right * (sizes[i].x / 2);
+    const Vector3 along = up * (sizes[i].y / 2);
+    Vector3* corners = &block.vertices[CORNERS * i];
+    corners[0] = center - across - along;
+    corners[1] = center + across - along;
+    corners[2] = center + across + along;
+    corners[3] = center - across + along;
+}
+
+void QuadGroup::WriteSurface(MeshBuffer& block, int channels) const {
+    if (channels & TEXTURE)
+        WriteCornerUVs(UVs, block.UVs);
+    if (channels & COLOR) {
+        auto out = block.colors.begin();
+        for (const Color& color : colors)
+            out = std::fill_n(out, CORNERS, color);
+    }
+}
+
+BillboardBuffer::BillboardBuffer(int count, bool isShareVertexColor, bool hasSubUVs)
+    : QuadGroup(count), rots(count), SubUVs(hasSubUVs ? count : 0), colors1(isShareVertexColor ? 0 : count),
+      colors2(colors1), colors3(colors1) {}
+
+Quaternion BillboardBuffer::Facing(const Camera& camera) const {
+    const auto lookWithout = [&](int axis) {
+        Vector3 forward = camera.GetNode()->Forward();
+        forward[axis] = 0;
+        return Quaternion::LookRotation(forward.Normalized());
+    };
+    switch (rotateType) {
+    case eRotateType::BillboardX: return lookWithout(0);
+    case eRotateType::BillboardY: return lookWithout(1);
+    case eRotateType::BillboardZ: return lookWithout(2);
+    case eRotateType::X: return Quaternion::Euler(0, 90, 0);
+    case eRotateType::Y: return Quaternion::Euler(90, 0, 0);
+    case eRotateType::Z: return {};
+    default: return camera.GetNode()->Rotation();
+    }
+}
+
+void BillboardBuffer::Build(MeshBuffer& block, int channels, const Camera* camera) {
+    if (channels & GEOMETRY) {
+        const Quaternion facing = Facing(*camera);
+        const Vector3 right = facing * Vector3::Right();
+        const Vector3 up = facing * Vector3::Up();
+        for (int i = 0; i < Count(positions); ++i) {
+            const float angle = rots[i] * DEG_TO_RAD;
+            const float sine = std::sin(angle), cosine = std::cos(angle);
+            WriteCorners(block, i, right * cosine + up * sine, up * cosine - right * sine);
+        }
+    }
+    WriteSurface(block, channels);
+    if (channels & SUB_TEXTURE)
+        WriteCornerUVs(SubUVs, block.SubUVs);
+    if (channels & COLOR) {
+        for (int i = 0; i < Count(colors1); ++i) {
+            block.colors[CORNERS * i + 1] = colors1[i];
+            block.colors[CORNERS * i + 2] = colors2[i];
+            block.colors[CORNERS * i + 3] = colors3[i];
+        }
+    }
+}
+
+void ConfettiBuffer::Build(MeshBuffer& block, int channels, const Camera*) {
+    if (channels & GEOMETRY) {
+        for (int i = 0; i < Count(positions); ++i) {
+            const Quaternion turn = Quaternion::Euler(rots[i]);
+            WriteCorners(block, i, turn * Vector3::Right(), turn * Vector3::Up());
+        }
+    }
+    WriteSurface(block, channels);
+}
+
+Ref<BillboardBuffer> PrimBillboardBuffer::AddBuffer(int billboardNum, bool isShareVetexColor) {
+    Setup();
+    return AddGroup(MakeRef<BillboardBuffer>(billboardNum, isShareVetexColor, GetMeshBuffer()->m_isUsableSubUVs),
+                    CORNERS * billboardNum, CORNERS * billboardNum);
+}
+
+Ref<ConfettiBuffer> PrimConfettiBuffer::AddBuffer(int confettiNum) {
+    return AddGroup(MakeRef<ConfettiBuffer>(confettiNum), CORNERS * confettiNum, CORNERS * confettiNum);
+}
