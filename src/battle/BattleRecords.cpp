@@ -1,5 +1,9 @@
 #include "battle/BattleRecords.h"
 
+#include "engine/effects/EffectHandler.h"
+#include "engine/effects/EffectManager.h"
+#include "system/GameSystem.h"
+
 namespace BattleDefine {
 
 FIELDS(BuffData, Type, Turn, Val);
@@ -126,3 +130,10 @@ void GaugeUpOnDamage::Reset() {
 }
 
 } // namespace BattleDefine
+
+void BattleDefine::AttachEffect::Destroy() {
+    if (EffectHndl)
+        GameSystem::Inst()->EffectMng()->DestroyToCache(EffectHndl);
+    EffectHndl = nullptr;
+    AttachTo = nullptr;
+}

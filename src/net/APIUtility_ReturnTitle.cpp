@@ -1,16 +1,17 @@
 #include "net/APIUtility.h"
 
-#include "party/EditManager.h"
-#include "party/friends/FriendManager.h"
-#include "quest/model/QuestManager.h"
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/SoundVersionDictionary.h"
 #include "assets/sprites/SpriteManager.h"
+#include "engine/effects/EffectManager.h"
 #include "goals/AchievementManager.h"
 #include "goals/OfferManager.h"
 #include "goals/mission/MissionManager.h"
 #include "growth/EnhanceManager.h"
+#include "party/EditManager.h"
+#include "party/friends/FriendManager.h"
 #include "platform/device/Device.h"
+#include "quest/model/QuestManager.h"
 #include "room/RoomObjListBackupParam.h"
 #include "room/RoomObjectResourceManager.h"
 #include "system/FadeManager.h"
@@ -35,6 +36,7 @@ namespace {
 void ReleaseResources(GameSystem& game) {
     game.TownResMng()->UnloadAllResources();
     game.RoomResMng()->UnloadAllResources();
+    game.EffectMng()->ForceResetOnReturnTitle();
     game.SpriteMng()->ForceResetOnReturnTitle();
     game.SoundMng()->ForceResetOnReturnTitle();
 }

@@ -1,15 +1,16 @@
 #include "system/GameSystem.h"
 
+#include "engine/effects/EffectManager.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "system/AspectScopeFilter.h"
 #include "system/FadeManager.h"
 #include "system/TouchEffectManager.h"
+#include "system/scene/SceneLoader.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
-#include "system/scene/SceneLoader.h"
 
 // What content/templates/GameRoot.yaml wires.
 // clang-format off
@@ -17,7 +18,7 @@ FIELDS(GameSystem,
        m_UICamera, m_FullUICamera, m_SystemUICamera,
        m_FadeManager, m_AspectScopeFilter, m_TouchEffectManager,
        m_UIInputBlock, m_OverlayUIManager, m_CommonMessageWindow,
-       m_SceneLoader,
+       m_SceneLoader, m_EffectManager,
        manifestForAndroid);
 // clang-format on
 

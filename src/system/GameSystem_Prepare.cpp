@@ -10,6 +10,7 @@
 #include "data/master/DatabaseManager.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/LocalSaveData.h"
+#include "engine/effects/EffectManager.h"
 #include "net/NetworkQueueManager.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
@@ -82,6 +83,8 @@ bool GameSystem::IsCompletePrepareDatabase() {
     m_SoundManager->Setup(db.GetSoundCueSheetDB(), db.GetSoundSeListDB(), db.GetSoundBgmListDB(),
                           db.GetSoundVoiceListDB(), db.GetNamedListDB());
     m_VoiceController->Setup(*m_SoundManager);
+    m_EffectManager->SetupFromDB(db.GetEffectListDB());
+    m_EffectManager->SetupSound(m_SoundManager.Get());
     return true;
 }
 

@@ -81,7 +81,7 @@ private:
     void CreateCacheFromAB(const std::string& effectID, ABResourceObjectHandler& bundle);
     void CreateCache(const std::string& effectID, const Handle<Node>& original);
     void OnInitializeObj(const Handle<Node>& instance);
-    bool DestroyCache(const std::string& effectID);
+    void DestroyCache(const std::string& effectID);
     bool IsCachedInstance(const Handle<Node>& instance) const;
     template <class T>
     Handle<T> TakeInstance(const std::string& effectID);

@@ -7,6 +7,7 @@
 #include "pack/Packer.h"
 #include "pack/Yaml.h"
 #include "pack/model/ClipCompiler.h"
+#include "pack/model/ParticleCompiler.h"
 #include "pack/model/Rig.h"
 
 namespace {
@@ -225,7 +226,10 @@ void ModelCompiler::List(std::string_view field, Value item) {
 void CompileBelow(Packer& packer, Value& nodes) {
     for (Value& node : nodes.Items()) {
         if (Rig::IsModel(node))
-            packer.Attempt(node["components"]["Model"].Line(), [&] { ModelCompiler(packer, node).Compile(); });
+            packer.Attempt(node["components"]["Model"].Line(), [&] {
+                CompileParticles(node);
+                ModelCompiler(packer, node).Compile();
+            });
         CompileBelow(packer, *node.Find("children"));
     }
 }

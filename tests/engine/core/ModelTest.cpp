@@ -61,7 +61,7 @@ TEST_F(ModelTest, ACrossFadeEndsInThePoseOfTheNewClip) {
     EXPECT_NEAR(AngleOf("Arm"), 50, 0.1f);
     RunFrames(6);
     EXPECT_NEAR(AngleOf("Arm"), 20, 0.1f) << "hop leaves the arm alone, so it holds it at rest";
-    EXPECT_TRUE(model->GetParticleEmitter(0)->IsActive());
+    EXPECT_TRUE(model->GetParticleEmitter(0)->isActive());
 }
 
 TEST_F(ModelTest, BakedKeysFollowTheirEases) {

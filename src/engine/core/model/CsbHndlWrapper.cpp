@@ -2,18 +2,10 @@
 
 #include "engine/core/model/CsbHandler.h"
 #include "engine/core/shading/CorvelShaderUtility.h"
-#include "engine/effects/CorvelParticleEmitter.h"
+#include "engine/effects/ModelEmitters.h"
 #include "platform/render/Renderer.h"
 
 namespace {
-
-template <class Visit>
-void ForEachEmitter(const Handle<CsbHandler>& model, Visit visit) {
-    for (int i = 0; model && i < model->GetParticleEmitterNum(); ++i) {
-        if (const Handle<CorvelParticleEmitter> emitter = model->GetParticleEmitter(i))
-            visit(*emitter);
-    }
-}
 
 /// The working colours of the objects, and of the materials that tint emitters.
 template <class Visit>

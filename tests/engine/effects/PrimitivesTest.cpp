@@ -1,0 +1,100 @@
+#include "engine/effects/primitives/QuadBuffers.h"
+#include "engine/effects/primitives/StrandBuffers.h"
+#include "engine/effects/primitives/SurfaceBuffers.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+class Primitives : public testing::Test {
+protected:
+    /// The mesh as the camera would draw it.
+    const Mesh& Drawn(const Handle<Camera>& viewer) {
+        RunFrames(1);
+        node->GetComponent<EffectMeshBuffer>()->OnWillRender(*viewer);
+        return *node->GetComponent<MeshFilter>()->SharedMesh();
+    }
+
+    Handle<Node> node = Node::Create("Primitives");
+    Handle<Camera> camera = Node::Create("Camera")->AddComponent<Camera>();
+};
+
+TEST_F(Primitives, BlocksCloseUpWhenOneIsRemoved) {
+    const auto mesh = node->AddComponent<EffectMeshBuffer>();
+    std::vector<Ref<MeshBuffer>> blocks;
+    for (const float x : {1.0f, 2.0f, 3.0f}) {
+        MeshBuffer& block = *blocks.emplace_back(mesh->AddBuffer(2, 3));
+        block.vertices[1].x = x;
+        block.indices = {1, 0, 1};
+        block.UpdateIndices();
+        block.SetEnabled(true);
+    }
+    blocks[1]->Remove();
+    blocks[0]->SetEnabled(false);
+    EXPECT_EQ(Drawn(camera).Positions(), (std::vector<Vector3>{{}, {}, {}, {3, 0, 0}}));
+    EXPECT_EQ(Drawn(camera).Indices(), (std::vector{1, 0, 1, 3, 2, 3}));
+    blocks[2]->SetEnabled(false);
+    Drawn(camera);
+    EXPECT_FALSE(mesh->IsEnabled());
+}
+
+TEST_F(Primitives, ABillboardTurnsInItsPlaneAndFacesEachCamera) {
+    const auto group = node->AddComponent<PrimBillboardBuffer>()->AddBuffer(1, true);
+    group->sizes[0] = {2, 1};
+    group->rots[0] = 90;
+    group->UVs[0] = {0.25f, 0.5f, 0.25f, 0.5f};
+    group->SetEnabled(true);
+    EXPECT_TRUE(IsNear(Drawn(camera).Positions()[0], {0.5f, -1, 0}));
+    EXPECT_EQ(Drawn(camera).Indices(), (std::vector{0, 3, 2, 1}));
+    EXPECT_EQ(Drawn(camera).UVs()[3], Vector2(0.25f, 1));
+
+    const auto side = Node::Create("Side")->AddComponent<Camera>();
+    side->GetNode()->SetEulerAngles({0, 90, 0});
+    EXPECT_TRUE(IsNear(Drawn(side).Positions()[0], {0, -1, -0.5f}));
+}
+
+TEST_F(Primitives, AStripHasTwoEdgesAndLeavesASharedMeshWithItsComponent) {
+    const auto shared = node->AddComponent<EffectMeshBuffer>();
+    const auto strips = Node::Create("Strips")->AddComponent<PrimPolyLineBuffer>();
+    strips->SetExternalMeshBuffer(shared);
+    const auto group = strips->AddBuffer(2, 2);
+    group->outerElement[1] = PolyLineBuffer::eOuterElement::Z;
+    group->GetLine(1).SetPosition({1, 0, 0}, 1);
+    group->GetLine(1).SetWidth(0.2f, 1);
+    group->SetEnabled(true);
+    const Mesh& mesh = Drawn(camera);
+    EXPECT_EQ(mesh.Indices(), (std::vector{0, 1, 3, 2, 4, 5, 7, 6}));
+    EXPECT_EQ(mesh.Positions()[0], Vector3()) << "equal points have no direction";
+    EXPECT_TRUE(IsNear(mesh.Positions()[6], {1, 0.1f, 0}));
+    EXPECT_TRUE(IsNear(mesh.Positions()[7], {1, -0.1f, 0}));
+
+    strips->GetNode()->DestroyNow();
+    EXPECT_EQ(shared->MeshBufferCount(), 0);
+    EXPECT_TRUE(Drawn(camera).Indices().empty());
+}
+
+TEST_F(Primitives, LinesAreNotJoinedToEachOther) {
+    node->AddComponent<PrimLineBuffer>()->AddBuffer(2, 3)->SetEnabled(true);
+    EXPECT_EQ(Drawn(camera).Indices(), (std::vector{0, 1, 1, 2, 3, 4, 4, 5}));
+}
+
+TEST_F(Primitives, CirclesAndSpheresFollowTheTableOfAngles) {
+    for (const auto& [angle, index] : {std::pair{45.0f, 179}, {359.9f, 1438}, {360, 0}, {-90, 1079}})
+        EXPECT_EQ(CircleVertexBase::GetIndexFromAngle(angle), index) << angle;
+
+    const auto circle = node->AddComponent<PrimCircleBuffer>()->AddBuffer(5);
+    circle->m_In.m_AddRandomOffsetR = {10, 10};
+    circle->SetEnabled(true);
+    const auto sphere = Node::Create("Sphere")->AddComponent<PrimSphereBuffer>()->AddBuffer(3, 1);
+    sphere->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_TRUE(IsNear(circle->meshBuffer->vertices[0], {0, -10, 0}));
+    EXPECT_TRUE(IsNear(circle->meshBuffer->vertices[3], {99.999f, 0.436f, 0}));
+    EXPECT_EQ(circle->meshBuffer->UVs[3], Vector2(0.25f, 1));
+    EXPECT_TRUE(IsNear(sphere->meshBuffer->vertices[6], {0.436f, -99.999f, 0}));
+    EXPECT_EQ(sphere->meshBuffer->indices, (std::vector{0, 3, 4, 1, 1, 4, 5, 2, 3, 6, 7, 4, 4, 7, 8, 5}));
+}
+
+} // namespace
