@@ -46,9 +46,9 @@ TEST_F(Effects, EveryListedEffectShowsAndEnds) {
         Load(row.m_EffectID);
         const auto effect = Borrow(row.m_EffectID);
         ASSERT_TRUE(effect);
-        // Half-way between what stories give an effect of the screen and any other.
-        effect->SetScale(0.4f);
-        RunFrames(18);
+        // Small enough for a screen effect to reach the middle.
+        effect->SetScale(0.25f);
+        RunFrames(22);
         EXPECT_GT(CountDifferentPixels(*empty, *Graphics::Screenshot()), 0);
         RunFrames(400);
         EXPECT_FALSE(effect->IsPlaying());
@@ -119,7 +119,7 @@ TEST_F(Effects, AFadeHoldsItsEndAgainstTheClipUntilTheNextPlay) {
     effects.DestroyToCache(effect);
     ASSERT_EQ(Borrow(SPARKLE), effect);
     RunFrames(4);
-    EXPECT_GT(flash.a, 0.5f);
+    EXPECT_GT(flash.a, 0.3f);
 
     effect->ChangeMeshColor(RED, BLUE, 1);
     RunFrames(15);

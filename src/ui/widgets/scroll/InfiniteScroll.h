@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Property.h"
 #include "platform/ui/events/PointerHandlers.h"
 
 class InfiniteScroll;
