@@ -2,3 +2,7 @@
 
 FIELDS(InfiniteScrollItem);
 FIELDS(InfiniteScroll, m_ItemTemplate, m_Adjust);
+
+void InfiniteScroll::Setup() {
+    Unbuilt("endless scroll");
+}
