@@ -7,7 +7,8 @@
 #include "platform/render/Renderer.h"
 #include "system/SceneObject_Ext.h"
 
-FIELDS(EffectHandler, m_CorvelAnimCtrl, m_CorvelAnimClipHolder, m_CsbHndl, m_ControllParam_Visible, m_ControllParam_Color);
+FIELDS(EffectHandler, m_CorvelAnimCtrl, m_CorvelAnimClipHolder, m_CsbHndl, m_ControllParam_Visible,
+       m_ControllParam_Color);
 REQUIRED(EffectHandler, m_CorvelAnimCtrl, m_CsbHndl);
 
 void EffectHandler::Setup() {
@@ -32,6 +33,11 @@ void EffectHandler::Play(Vector3 position, Quaternion rotation, Vector3 localSca
     ResetMeshColor();
     m_CorvelAnimCtrl->Play(PLAY_KEY, 0, wrapMode);
     m_CorvelAnimCtrl->SetAnimationPlaySpeed(animationPlaySpeed);
+    // The controller's first update may be a frame away, and until then the rest pose would flash. It stays before
+    // its start, so that the events of frame 0 are still to come.
+    const float beforeStart = m_CorvelAnimCtrl->m_NormalizedPlayTime;
+    m_CorvelAnimCtrl->UpdateAnimation(0);
+    m_CorvelAnimCtrl->m_NormalizedPlayTime = beforeStart;
 }
 
 bool EffectHandler::IsPlaying() const {

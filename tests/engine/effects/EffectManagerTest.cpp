@@ -38,6 +38,7 @@ protected:
 
 TEST_F(Effects, EveryListedEffectShowsAndEnds) {
     camera = AddCamera(0, ClearMode::Color);
+    Screen::SetSize(320, 180);
     camera->SetOrthographicSize(0.5f);
     camera->GetNode()->SetPosition({SIZE / 2, SIZE / 2, -10});
     const Ref<Texture> empty = Graphics::Screenshot();
@@ -55,6 +56,20 @@ TEST_F(Effects, EveryListedEffectShowsAndEnds) {
         effects.DestroyToCache(effect);
         EXPECT_EQ(CountDifferentPixels(*empty, *Graphics::Screenshot()), 0);
     }
+}
+
+TEST_F(Effects, OneThatStartsInTheMiddleOfAFrameShowsItsFirstPose) {
+    struct Story : Component {
+        void Update() override { step(); }
+        std::function<void()> step;
+    };
+    Load(HEART);
+    Handle<EffectHandler> effect;
+    stage->AddComponent<Story>()->step = [&] { effect = Borrow(HEART); };
+    RunFrames(1);
+    const auto mark = effect->GetCsbHandler()->GetCsbObjectHandlerByName("Mark");
+    EXPECT_EQ(mark->GetWork()->m_MeshColor.a, 0);
+    EXPECT_EQ(mark->Transform()->LocalScale().x, 0);
 }
 
 TEST_F(Effects, OnePlaysWithItsSoundAndGoesBackWhenItsLastParticleDies) {
