@@ -157,7 +157,15 @@ void Packer::AddFile(const std::string& path, Costly<Bytes> contents, int place)
         Refuse(place, fmt::format("{} is made twice", path));
 }
 
+void Packer::RequireBundle(const std::string& resourcePath, int place) {
+    m_RequiredBundles.emplace_back(Strings::ToLower(resourcePath.substr(0, resourcePath.rfind('.'))), place);
+}
+
 void Packer::Check() {
+    for (const auto& [path, place] : m_RequiredBundles) {
+        if (!m_Bundles.contains(path))
+            Refuse(place, fmt::format("nothing makes bundles/{}", path));
+    }
     const auto report = [this](const ValueError& mistake) { Refuse(mistake.line, mistake.what()); };
     std::vector<AssetData> byPath;
     for (const auto& [path, group] : m_BuiltIn)

@@ -76,6 +76,8 @@ public:
     Value Make(const Costly<Value>& data) const;
     /// A file in a format of its own; `path` starts with "builtin/" or "install/".
     void AddFile(const std::string& path, Costly<Bytes> contents, int place);
+    /// Refuses `place` unless some step, earlier or later, makes the bundle that the game loads as `resourcePath`.
+    void RequireBundle(const std::string& resourcePath, int place);
     /// Any thread. `place` is a SourceFile::Place or a Value's line.
     void Refuse(int place, const std::string& reason);
     /// Turns what `work` throws into a refusal, at `place` unless it knows better. Any thread.
@@ -108,6 +110,7 @@ private:
     std::map<std::string, Group> m_BuiltIn;
     std::map<std::string, Group> m_Bundles;
     std::map<std::string, RawFile> m_Files;
+    std::vector<std::pair<std::string, int>> m_RequiredBundles;
     std::mutex m_RefusalMutex;
     std::set<std::pair<int, std::string>> m_Refusals;
     int m_WrittenCount = 0;

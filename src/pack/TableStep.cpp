@@ -91,6 +91,28 @@ const TypeInfo& TableTypeOf(const SourceFile& file) {
     return *type;
 }
 
+std::multimap<std::string, RowSource>& RowSources() {
+    static std::multimap<std::string, RowSource> sources;
+    return sources;
+}
+
+void AddDerivedRows(Packer& packer, const std::string& assetName, std::vector<Value>& rows) {
+    const auto [first, last] = RowSources().equal_range(assetName);
+    if (first == last)
+        return;
+    for (auto source = first; source != last; ++source) {
+        const Value derived = source->second(packer);
+        rows.insert(rows.end(), derived.Items().begin(), derived.Items().end());
+    }
+    const auto idOf = [](const Value& row) { return row.At(0).AsInt(); };
+    std::ranges::stable_sort(rows, {}, idOf);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        if (idOf(rows[i]) == idOf(rows[i - 1]))
+            packer.Refuse(rows[i].Line(), fmt::format("the id {} is taken by {}", idOf(rows[i]),
+                                                      packer.GetSources().Describe(rows[i - 1].Line())));
+    }
+}
+
 Value ReadRows(Packer& packer, const SourceFile& file) {
     const FieldInfo* field = TableTypeOf(file).FindField(ROWS_FIELD);
     if (!field)
@@ -100,6 +122,7 @@ Value ReadRows(Packer& packer, const SourceFile& file) {
     Value rows = Value::List();
     for (const Value& source : sources.Items())
         packer.Attempt(source.Line(), [&] { rows.Add(AtPlace(Normalise(source, rowType), source.Line())); });
+    AddDerivedRows(packer, file.Stem(), rows.Items());
     return rows;
 }
 
@@ -125,6 +148,11 @@ Value ReadTableRows(Packer& packer, const std::string& assetName) {
             return ReadRows(packer, *file);
     }
     return {};
+}
+
+bool AddRowSource(std::string assetName, RowSource source) {
+    RowSources().emplace(std::move(assetName), source);
+    return true;
 }
 
 PACK_STEP("tables/*.csv", PackTable);
