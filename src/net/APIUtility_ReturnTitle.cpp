@@ -3,6 +3,8 @@
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/SoundVersionDictionary.h"
 #include "assets/sprites/SpriteManager.h"
+#include "character/runtime/CharacterManager.h"
+#include "character/runtime/CharacterResourceManager.h"
 #include "engine/effects/EffectManager.h"
 #include "goals/AchievementManager.h"
 #include "goals/OfferManager.h"
@@ -34,6 +36,8 @@ namespace {
 /// What is alive goes before what it is made of: characters, their resources, those of the town and the rooms,
 /// effects, sprites, sounds.
 void ReleaseResources(GameSystem& game) {
+    game.CharaMng()->DestroyCharaAll();
+    game.CharaResMng()->UnloadAll(true);
     game.TownResMng()->UnloadAllResources();
     game.RoomResMng()->UnloadAllResources();
     game.EffectMng()->ForceResetOnReturnTitle();

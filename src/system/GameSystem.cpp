@@ -1,14 +1,13 @@
 #include "system/GameSystem.h"
 
-#include "party/EditManager.h"
-#include "party/friends/FriendManager.h"
-#include "quest/model/QuestManager.h"
 #include "assets/bundles/CorvelResourceManager.h"
 #include "assets/sound/MediaFileInstaller.h"
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/SoundVersionDictionary.h"
 #include "assets/sound/VoiceController.h"
 #include "assets/sprites/SpriteManager.h"
+#include "character/runtime/CharacterManager.h"
+#include "character/runtime/CharacterResourceManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/AccessSaveData.h"
@@ -22,11 +21,14 @@
 #include "goals/mission/MissionManager.h"
 #include "growth/EnhanceManager.h"
 #include "net/ProjDepend.h"
+#include "party/EditManager.h"
+#include "party/friends/FriendManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/SettingsStore.h"
 #include "platform/scene/Scene.h"
+#include "quest/model/QuestManager.h"
 #include "room/RoomObjListBackupParam.h"
 #include "room/RoomObjectResourceManager.h"
 #include "system/GameGlobalParameter.h"
@@ -96,6 +98,8 @@ void GameSystem::CreateManagers() {
     m_EditManager = MakeRef<EditManager>();
     m_EnhanceManager = MakeRef<EnhanceManager>();
     m_AbilityManager = MakeRef<AbilityManager>();
+    m_CharacterManager = MakeRef<CharacterManager>();
+    m_CharacterResourceManager = MakeRef<CharacterResourceManager>();
     m_TownResourceManager = MakeRef<TownResourceManager>();
     m_RoomResourceManager = MakeRef<RoomObjectResourceManager>();
     m_SpriteManager = MakeRef<SpriteManager>();
@@ -125,6 +129,7 @@ void GameSystem::UpdateManagers() {
     m_VoiceController->Update();
     m_DatabaseManager->Update();
     m_UserDataManager->Update();
+    m_CharacterResourceManager->Update();
     m_TownResourceManager->Update();
     m_RoomResourceManager->Update();
     m_SpriteManager->Update();

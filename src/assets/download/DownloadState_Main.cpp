@@ -11,7 +11,7 @@
 #include "assets/sound/SoundDLSizeCheck.h"
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/VoiceController.h"
-#include "character/CharacterResourceManager.h"
+#include "character/runtime/CharacterResourceManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "data/master/tables/AssetBundleDownloadListDB.h"

@@ -18,16 +18,20 @@ Value* FindModel(Value& nodes) {
     return nullptr;
 }
 
-/// Where the clips go, each ending in a slash.
-std::vector<std::string> FoldersOf(const std::string& ownPath, const Value& out) {
-    std::vector<std::string> folders;
-    for (const std::string& bundle : ReadOr(out, std::vector<std::string>()))
-        folders.push_back(fmt::format("bundles/{}.bundle/", bundle));
-    if (!folders.empty())
-        return folders;
-    if (Strings::Contains(ownPath, ".bundle/"))
-        return {ownPath.substr(0, ownPath.rfind('/') + 1)};
-    return {ownPath + (ownPath.starts_with("builtin/") ? "/" : ".bundle/")};
+/// The folders that the clips go to, each ending in a slash, with the name that they have there.
+OrderedMap<std::string, std::string> PlacesOf(const std::string& ownPath, const Value& source) {
+    const std::string name = ReadOr(source["name"], ownPath.substr(ownPath.rfind('/') + 1));
+    const Value& out = source["out"];
+    OrderedMap<std::string, std::string> places;
+    for (size_t i = 0; i < out.Size(); ++i) {
+        const std::string& item = out.At(i).AsString();
+        places.Add(fmt::format("bundles/{}.bundle/", out.IsMap() ? out.Keys()[i] : item), out.IsMap() ? item : name);
+    }
+    if (places.empty() && Strings::Contains(ownPath, ".bundle/"))
+        places.Add(ownPath.substr(0, ownPath.rfind('/') + 1), name);
+    else if (places.empty())
+        places.Add(ownPath + (ownPath.starts_with("builtin/") ? "/" : ".bundle/"), name);
+    return places;
 }
 
 void PackClips(Packer& packer, const SourceFile& file) {
@@ -40,9 +44,8 @@ void PackClips(Packer& packer, const SourceFile& file) {
         source.Refuse("\"rig\" must name a template with a Model");
 
     const std::string ownPath = file.Path().substr(0, file.Path().size() - ENDING.size());
-    const std::string name = ReadOr(source["name"], ownPath.substr(ownPath.rfind('/') + 1));
-    for (const Value& holder : CompileClips(packer, Rig(*model), source["clips"], name, source["hold"])) {
-        for (const std::string& folder : FoldersOf(ownPath, source["out"])) {
+    for (const auto& [folder, name] : PlacesOf(ownPath, source)) {
+        for (const Value& holder : CompileClips(packer, Rig(*model), source["clips"], name, source["hold"])) {
             packer.AddAsset(Destination::Parse(folder + holder["name"].AsString(), file.Place()),
                             LayoutAsset::TREE_KIND, Value::List({holder}));
         }
