@@ -25,7 +25,9 @@
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/LoadingUI.h"
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
+#include "ui/framework/overlays/UIBackGroundManager.h"
 #include "weapon/AbilityManager.h"
 #include "weapon/WeaponListPlayer.h"
 
@@ -68,9 +70,9 @@ void CloseGlobalInterface(GameSystem& game) {
         header->SetEnableUpdateDisp(true);
         header->SetActiveGemAddButton(true);
     }
-    if (const auto& indicator = game.ConnectingIcon()) {
-        indicator->Close();
-    }
+    game.ConnectingIcon()->Close();
+    game.GetLoadingUI()->Abort();
+    game.BackGroundManager()->Clear();
     game.InputBlock()->Clear();
 }
 

@@ -38,6 +38,7 @@
 #include "system/Unlock.h"
 #include "town/TownResourceManager.h"
 #include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/overlays/UIBackGroundManager.h"
 #include "weapon/AbilityManager.h"
 
 namespace {
@@ -72,6 +73,7 @@ void GameSystem::OnStart() {
     AccessSaveData::Inst()->Load();
     OfflineSaveData::Inst()->Load();
     CreateManagers();
+    m_BGManager->Setup();
     m_PrepareStep = ePrepareStep::Start;
 }
 

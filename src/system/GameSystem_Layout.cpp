@@ -10,7 +10,10 @@
 #include "system/scene/SceneLoader.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIInputBlock.h"
+#include "ui/framework/overlays/ConnectingUI.h"
+#include "ui/framework/overlays/LoadingUI.h"
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
+#include "ui/framework/overlays/UIBackGroundManager.h"
 
 // What content/templates/GameRoot.yaml wires.
 // clang-format off
@@ -18,6 +21,7 @@ FIELDS(GameSystem,
        m_UICamera, m_FullUICamera, m_SystemUICamera,
        m_FadeManager, m_AspectScopeFilter, m_TouchEffectManager,
        m_UIInputBlock, m_OverlayUIManager, m_CommonMessageWindow,
+       m_LoadingUI, m_ConnectingUI, m_BGManager,
        m_SceneLoader, m_EffectManager,
        manifestForAndroid);
 // clang-format on
