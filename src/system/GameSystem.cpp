@@ -40,6 +40,7 @@
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
 #include "weapon/AbilityManager.h"
+#include "ui/widgets/filter/UISettings.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ void GameSystem::CreateManagers() {
     }
     m_DatabaseManager->CreateOfflineDBDictionary(offlinesDBList);
     m_UserDataManager = MakeRef<UserDataManager>();
+    m_UISettings = MakeRef<UISettings>();
     m_TutorialManager = MakeRef<TutorialManager>();
     m_QuestManager = MakeRef<QuestManager>();
     m_PresentManager = MakeRef<PresentManager>();

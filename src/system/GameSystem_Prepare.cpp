@@ -14,6 +14,7 @@
 #include "net/NetworkQueueManager.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
+#include "ui/widgets/filter/UISettings.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ bool GameSystem::IsCompletePrepareDatabase() {
     m_VoiceController->Setup(*m_SoundManager);
     m_EffectManager->SetupFromDB(db.GetEffectListDB());
     m_EffectManager->SetupSound(m_SoundManager.Get());
+    m_UISettings->Setup(LocalSaveData::Inst());
     return true;
 }
 

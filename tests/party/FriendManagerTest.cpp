@@ -91,8 +91,7 @@ TEST_F(Friends, ThePlayerFoundBecomesAFriendOnlyByTheirOwnRequest) {
     EXPECT_EQ(Fails(&FriendManager::Request_Propose, 6), false);
 }
 
-// Needs the filter and sort settings of the lists.
-TEST_F(Friends, DISABLED_EachPlayerOffersOneCharacterWhoIsNotInTheParty) {
+TEST_F(Friends, EachPlayerOffersOneCharacterWhoIsNotInTheParty) {
     UseTables({MakeTable<EventQuestDropExtDB>("EventQuestDropExt", {{5, 10200, {40}, {2}}})});
     const auto member = MakeRef<UserCharacterData>();
     member->SetMngID(1);

@@ -88,7 +88,7 @@ public:
     };
 
     /// Needs the master data. Adds the records that the file lacks, and then saves it.
-    void Setup(const Ref<LocalSaveData>& localSaveData);
+    void Setup(LocalSaveData* localSaveData);
     void Save();
     /// Resets every choice, without saving.
     void Clear();
@@ -137,10 +137,10 @@ private:
     /// Null before Setup.
     UIFilterParam* FindFilter(eUsingType_Filter usingType) const;
     UISortParam* FindSort(eUsingType_Sort usingType) const;
-    void CountValues();
     bool AddMissingRecords();
     bool Ask(eUsingType_Filter usingType, eFilterCategory category, const std::function<bool(int typeIndex)>& question);
 
-    Ref<LocalSaveData> m_LocalSaveData;
+    /// It lives for the whole run.
+    LocalSaveData* m_LocalSaveData = nullptr;
     std::array<int, FILTER_CATEGORY_NUM> FilterCategoryMaxs{};
 };
