@@ -5,6 +5,10 @@
 #include "data/save/LocalSaveData.h"
 #include "room/tables/RoomObjectFilterCategoryDB.h"
 
+ENUM(UISettings::eSortValue_Chara, Level, Rare, Cost, Title, GetTime, Hp, Atk, Mgc, Def, MDef, Spd, EventDrop,
+     FriendShip, Arousal);
+ENUM(UISettings::eSortValue_Weapon, Level, Rare, Cost, HaveNum, Get, Atk, Mgc, Def, MDef);
+
 namespace {
 
 using eFilterCategory = UISettings::eFilterCategory;
@@ -93,18 +97,18 @@ void UISettings::Clear() {
 const UISettings::UsingFilterMap& UISettings::GetUsingFilterMap(eUsingType_Filter usingType) {
     using enum eFilterCategory;
     static const std::array<UsingFilterMap, USING_TYPE_FILTER_NUM> UsingFilterMaps{{
-        {{Class, RareChara, Element, Title}},                                    // CharaListView
-        {{Class, RareWeapon}},                                                   // WeaponList
-        {{RareWeapon}},                                                          // WeaponEquip
-        {{Class, RareChara, Element, Title}},                                    // SupportSelect
-        {{TitleSelect}},                                                         // SupportTitle
-        {{DeadLine, PresentType}},                                               // Present
-        {{Class, RareChara, Element, StatusPriority, Title}},                    // Recommend
+        {{Class, RareChara, Element, Title}},                                     // CharaListView
+        {{Class, RareWeapon}},                                                    // WeaponList
+        {{RareWeapon}},                                                           // WeaponEquip
+        {{Class, RareChara, Element, Title}},                                     // SupportSelect
+        {{TitleSelect}},                                                          // SupportTitle
+        {{DeadLine, PresentType}},                                                // Present
+        {{Class, RareChara, Element, StatusPriority, Title}},                     // Recommend
         {{RoomObj_Season, RoomObj_Motif, RoomObj_CharaAction, RoomObj_Category}}, // RoomObjectShop
         {{RoomObj_Season, RoomObj_Motif, RoomObj_CharaAction, RoomObj_Category}}, // RoomObjectStrage
-        {{Class, RareChara, Element}},                                           // ContentRoomMember
-        {{Class, HighRareChara, Element, Title}},                                // Ability
-        {{AbilitySphereDisplay, AbilitySphere}},                                 // AbilitySphere
+        {{Class, RareChara, Element}},                                            // ContentRoomMember
+        {{Class, HighRareChara, Element, Title}},                                 // Ability
+        {{AbilitySphereDisplay, AbilitySphere}},                                  // AbilitySphere
     }};
     return UsingFilterMaps.at(ToInt(usingType));
 }
@@ -138,7 +142,8 @@ uint16_t UISettings::GetSortParamValue(eUsingType_Sort usingType) const {
     using enum eSortValue_Chara;
     const UISortParam* sort = FindSort(usingType);
     const uint16_t key = sort ? sort->m_Value : 0;
-    const bool isRetired = usingType == eUsingType_Sort::CharaListView && (key == ToInt(Cost) || key == ToInt(EventDrop));
+    const bool isRetired =
+        usingType == eUsingType_Sort::CharaListView && (key == ToInt(Cost) || key == ToInt(EventDrop));
     return isRetired ? ToInt(Level) : key;
 }
 
@@ -240,7 +245,8 @@ bool UISettings::GetFilterFlag(eUsingType_Filter usingType, eFilterCategory cate
 }
 
 bool UISettings::GetFilterFlagWithAll(eUsingType_Filter usingType, eFilterCategory category, int bitIndex) {
-    return Ask(usingType, category, [&](int typeIndex) { return GetFilterFlagWithAll(usingType, typeIndex, bitIndex); });
+    return Ask(usingType, category,
+               [&](int typeIndex) { return GetFilterFlagWithAll(usingType, typeIndex, bitIndex); });
 }
 
 std::vector<bool> UISettings::GetFilterFlagsWithAll(eUsingType_Filter usingType, eFilterCategory category) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Property.h"
+
 class Image;
 class Sprite;
 
