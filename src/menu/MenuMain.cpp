@@ -1,0 +1,85 @@
+#include "menu/MenuMain.h"
+
+#include "menu/MenuState_Init.h"
+#include "menu/top/MenuState_Top.h"
+#include "net/APIUtility.h"
+#include "system/GameSystem.h"
+#include "system/scene/CommonState_Final.h"
+#include "ui/framework/overlays/UIBackGroundManager.h"
+
+FIELDS(MenuMain);
+
+namespace {
+
+/// It outlives the scene, which is destroyed for every replay.
+PerRun<std::optional<MenuMain::eLaunchChildScene>> launchChildScene;
+
+} // namespace
+
+Ref<GameStateBase> MenuMain::ChangeState(int stateID) {
+    const auto unbuilt = [this](const char* what) {
+        Unbuilt(what);
+        return MakeRef<MenuState_Top>(*this);
+    };
+    switch (stateID) {
+    case STATE_INIT: BeginVisit(); return MakeRef<MenuState_Init>(*this);
+    case STATE_MENU_TOP: return MakeRef<MenuState_Top>(*this);
+
+    case STATE_MENU_USERINFO: return unbuilt("player information screen");
+    case STATE_MENU_FRIEND: return unbuilt("friends screen");
+    case STATE_MENU_HELP: return unbuilt("help screen");
+    case STATE_MENU_OPTION: return unbuilt("option screen");
+    case STATE_MENU_NOTIFICATION: return unbuilt("notification screen");
+    case STATE_MENU_PLAYER_MOVE_CONFIGURATION: return unbuilt("data transfer screen");
+    case STATE_MENU_PURCHASE_HISTORY: return unbuilt("purchase history screen");
+
+    case COMMON_STATE_FINAL: EndVisit(); [[fallthrough]];
+    case STATE_MENU_OFFICIALSITE:
+    case STATE_MENU_TWITTER:
+    case STATE_MENU_TITLE:
+    case STATE_MENU_CHARACTERLIST: return MakeRef<CommonState_Final>(this);
+    default: return nullptr;
+    }
+}
+
+void MenuMain::OnStart() {
+    m_InstState = eMenuMainInstanceState::StartFunc;
+    SetNextState(STATE_INIT);
+    m_InstState = eMenuMainInstanceState::EndStartFunc;
+}
+
+void MenuMain::BeginVisit() {
+    m_InstState = eMenuMainInstanceState::FirstInitState;
+    if (!*launchChildScene)
+        *launchChildScene = eLaunchChildScene::AllowChange;
+    m_InstState = eMenuMainInstanceState::Idle;
+}
+
+void MenuMain::EndVisit() {
+    m_InstState = eMenuMainInstanceState::CommonStateFinal;
+    if (NextTransitSceneID() != eSceneID::MoviePlay && NextTransitSceneID() != eSceneID::ADV)
+        *launchChildScene = std::nullopt;
+    m_InstState = eMenuMainInstanceState::EndCommonStateFinal;
+}
+
+void MenuMain::SetLaunchChildScene(eLaunchChildScene scene) {
+    if (*launchChildScene == eLaunchChildScene::AllowChange)
+        *launchChildScene = scene;
+}
+
+MenuMain::eLaunchChildScene MenuMain::GetLaunchChildScene() {
+    return launchChildScene->value_or(eLaunchChildScene::Invalid);
+}
+
+void MenuMain::Destroy() {
+    GameSystem::Inst()->BackGroundManager()->Close(UIBackGroundManager::eBackGroundOrderID::Low);
+    if (NextTransitSceneID() == eSceneID::Title)
+        APIUtility::ReturnTitle(false);
+}
+
+void MenuMain::OnDestroy() {
+    m_InstState = eMenuMainInstanceState::DestroyFunc;
+    GameStateMain::OnDestroy();
+    m_NpcUI = nullptr;
+    m_InstState = eMenuMainInstanceState::EndDestroyFunc;
+}
