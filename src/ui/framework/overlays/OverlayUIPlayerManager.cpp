@@ -2,13 +2,14 @@
 
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/OverlayInfoPlayer.h"
+#include "ui/widgets/filter/FilterSortPlayers.h"
 
 FIELDS(OverlayUIPlayerManager);
 
 Ref<OverlayUIPlayerBase> OverlayUIPlayerManager::CreatePlayer(eOverlaySceneID id) {
     switch (id) {
-    case eOverlaySceneID::Filter: Unbuilt("filter overlay"); return nullptr;
-    case eOverlaySceneID::Sort: Unbuilt("sort overlay"); return nullptr;
+    case eOverlaySceneID::Filter: return MakeRef<OverlayFilterPlayer>();
+    case eOverlaySceneID::Sort: return MakeRef<OverlaySortPlayer>();
     case eOverlaySceneID::Info: return MakeRef<OverlayInfoPlayer>();
     default: throw std::invalid_argument(fmt::format("there is no overlay {}", ToInt(id)));
     }

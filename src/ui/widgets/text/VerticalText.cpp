@@ -23,7 +23,7 @@ void VerticalText::ModifyMesh(UIMesh& mesh) {
         }
         const auto quad = std::span(vertices).subspan(i * VERTICES_PER_CHARACTER, VERTICES_PER_CHARACTER);
         const Vector2 centre = (quad[0].position + quad[3].position) / 2;
-        const float shift = Contains(SHIFT_CHARACTERS, characters[i]) ? (centre.y - vertices[0].position.y) / 2 : 0;
+        const float shift = Contains(SHIFT_CHARACTERS, characters[i]) ? (quad[0].position.y - centre.y) / 2 : 0;
         for (UIVertex& vertex : quad) {
             const Vector2 arm = vertex.position - centre;
             vertex.position = centre + Vector2(-arm.y, arm.x + shift);
