@@ -3,7 +3,7 @@
 #include "system/scene/GameStateMain.h"
 
 class ADVPlayer;
-class ADVVoiceDownloadWindow;
+class UIGroup;
 
 /// The story scene: plays the story that the global parameters name, records it as read, and moves on.
 class ADVMain : public GameStateMain {
@@ -14,7 +14,7 @@ public:
     static constexpr int STATE_PLAY = 1;
 
     const Handle<ADVPlayer>& Player() const { return m_Player; }
-    const Handle<ADVVoiceDownloadWindow>& DownloadWindow() const { return m_DownloadWindow; }
+    const Handle<UIGroup>& DownloadWindow() const { return m_DownloadWindow; }
 
     void Destroy() override;
     bool IsCompleteDestroy() override;
@@ -24,5 +24,6 @@ private:
     Ref<GameStateBase> ChangeState(int stateID) override;
 
     Handle<ADVPlayer> m_Player;
-    Handle<ADVVoiceDownloadWindow> m_DownloadWindow;
+    /// Optional: the scene installs no voice files, so no state opens it.
+    Handle<UIGroup> m_DownloadWindow;
 };

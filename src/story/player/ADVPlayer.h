@@ -160,6 +160,7 @@ public:
     void LoadRecentNeedSprite();
 
     // The story tables. A missing key gives a row of zeros.
+    const ADVDataBase& DataBase() const { return *m_DB; }
     const ADVCharacterListDB_Param& GetADVCharacterParam(const std::string& ADVCharaID) const;
     const ADVCharacterListDB_Data& GetADVCharacterListDBData(const std::string& ADVCharaID,
                                                              const std::string& poseName) const;
@@ -252,10 +253,11 @@ private:
     void LoadNeededResources();
     bool IsWaiting();
     bool IsStageReady() const;
-    bool IsCaptionShown() const;
+    // Each is true when nothing of its kind holds the script.
     bool UpdateCaption();
     bool UpdateNovelText();
     bool UpdateTalkText();
+
     void UpdateNovelAuto();
     void RunBatch();
     void TapNovel();
@@ -270,7 +272,7 @@ private:
     bool StepNovelText();
     bool IsTextRevealed() const;
 
-    Vector3 PlaceOf(eADVStandPosition position, Vector2 offset) const;
+    std::optional<Vector3> PlaceOf(eADVStandPosition position, Vector2 offset) const;
     std::optional<Vector3> PlaceOf(const std::string& charaID, eADVCharaAnchor anchor, Vector2 offset) const;
     Vector3 PlaceOf(eADVScreenAnchor anchor, Vector2 offset) const;
     void StopOnlyCharaShakes();
@@ -358,7 +360,7 @@ private:
     /// Reveals novel text at once.
     bool m_StrongTextFlag = false;
     std::vector<ADVParser::EventType> m_msgEventList;
-    /// Those of the novel line so far.
+    /// Those that the last step of the parser measured.
     std::vector<RubyData> m_RubyList;
 
     bool m_IsEmoOffsetRotate = false;

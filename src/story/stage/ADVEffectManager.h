@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/core/Helper.h
-platform / animation /
-    AnimationClip.h "
+#include "platform/animation/AnimationClip.h"
 
-    class ADVPlayer;
+class ADVPlayer;
 class EffectHandler;
 
 /// Plays a story's effects under its node, and remembers each so that the script can wait for it or chain another to
