@@ -1,5 +1,6 @@
 #include "system/GameSystem.h"
 
+#include "engine/core/filters/SaveAreaCamera.h"
 #include "engine/effects/EffectManager.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Camera.h"
@@ -18,7 +19,7 @@
 // What content/templates/GameRoot.yaml wires.
 // clang-format off
 FIELDS(GameSystem,
-       m_UICamera, m_FullUICamera, m_SystemUICamera,
+       m_UICamera, m_FullUICamera, m_SystemUICamera, m_SaveAreaCamera, m_SaveAreaCameraCtrl,
        m_FadeManager, m_AspectScopeFilter, m_TouchEffectManager,
        m_UIInputBlock, m_OverlayUIManager, m_CommonMessageWindow,
        m_LoadingUI, m_ConnectingUI, m_BGManager,

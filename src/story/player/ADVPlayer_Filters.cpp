@@ -21,8 +21,12 @@ const Handle<Camera>& CaptureCamera() {
 }
 
 void StartCapturing(const Camera& mainCamera) {
-    CaptureCamera()->SetOrthographicSize(mainCamera.OrthographicSize());
-    CaptureCamera()->SetEnabled(true);
+    Camera& capture = *CaptureCamera();
+    capture.GetNode()->SetPosition(mainCamera.GetNode()->Position());
+    capture.SetOrthographicSize(mainCamera.OrthographicSize());
+    capture.SetNearClip(mainCamera.NearClip());
+    capture.SetFarClip(mainCamera.FarClip());
+    capture.SetEnabled(true);
 }
 
 template <class Filter>
