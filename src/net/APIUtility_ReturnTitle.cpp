@@ -6,22 +6,27 @@
 #include "character/runtime/CharacterManager.h"
 #include "character/runtime/CharacterResourceManager.h"
 #include "engine/effects/EffectManager.h"
+#include "gacha/Gacha.h"
 #include "goals/AchievementManager.h"
 #include "goals/OfferManager.h"
 #include "goals/mission/MissionManager.h"
 #include "growth/EnhanceManager.h"
 #include "party/EditManager.h"
+#include "party/SupportEditPlayer.h"
 #include "party/friends/FriendManager.h"
 #include "platform/device/Device.h"
 #include "quest/model/QuestManager.h"
 #include "room/RoomObjListBackupParam.h"
 #include "room/RoomObjectResourceManager.h"
+#include "shop/Chest.h"
+#include "shop/store/StoreManager.h"
 #include "system/FadeManager.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
 #include "system/Unlock.h"
 #include "system/scene/SceneLoader.h"
 #include "town/TownResourceManager.h"
+#include "training/TrainingManager.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -48,15 +53,19 @@ void ReleaseResources(GameSystem& game) {
 }
 
 void ResetManagers(GameSystem& game) {
+    game.StoreMng()->ForceResetOnReturnTitle();
     game.QuestMng()->ForceResetOnReturnTitle();
     game.OfferMng()->ForceResetOnReturnTitle();
     game.AchievementMng()->ForceResetOnReturnTitle();
     game.MissionMng()->ForceResetOnReturnTitle();
     game.FriendMng()->ForceResetOnReturnTitle();
+    game.TrainingMng()->ForceResetOnReturnTitle();
+    game.GetChest()->ForceResetOnReturnTitle();
     game.EditMng()->ForceResetOnReturnTitle();
     game.EnhanceMng()->ForceResetOnReturnTitle();
     game.AbilityMng()->ForceResetOnReturnTitle();
     game.GetUnlock()->ForceResetOnReturnTitle();
+    game.GetGacha()->ForceResetOnReturnTitle();
 }
 
 /// Behind a white fade: the header, the indicator, the loading screen, the tutorial's windows, the backgrounds and the
@@ -94,6 +103,7 @@ void APIUtility::ReturnTitle(bool isForceTransitTitleScene) {
     CloseGlobalInterface(game);
     game.GlobalParam()->SetIsRequestedReturnTitle(true);
     WeaponListPlayer::Inst()->ForceHide();
+    SupportEditPlayer::Inst()->ForceHide();
     game.OverlayUIMng()->Clear();
     RestoreDefaults(game);
     if (isForceTransitTitleScene) {

@@ -15,6 +15,7 @@
 #include "data/save/OfflineSaveData.h"
 #include "engine/core/Frame.h"
 #include "engine/core/JobQueue.h"
+#include "gacha/Gacha.h"
 #include "goals/AchievementManager.h"
 #include "goals/OfferManager.h"
 #include "goals/PresentManager.h"
@@ -31,16 +32,20 @@
 #include "quest/model/QuestManager.h"
 #include "room/RoomObjListBackupParam.h"
 #include "room/RoomObjectResourceManager.h"
+#include "shop/Chest.h"
+#include "shop/ShopManager.h"
+#include "shop/store/StoreManager.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameScreen.h"
 #include "system/InputTouch.h"
 #include "system/TutorialManager.h"
 #include "system/Unlock.h"
 #include "town/TownResourceManager.h"
+#include "training/TrainingManager.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
-#include "weapon/AbilityManager.h"
 #include "ui/widgets/filter/UISettings.h"
+#include "weapon/AbilityManager.h"
 
 namespace {
 
@@ -93,12 +98,17 @@ void GameSystem::CreateManagers() {
     m_UserDataManager = MakeRef<UserDataManager>();
     m_UISettings = MakeRef<UISettings>();
     m_TutorialManager = MakeRef<TutorialManager>();
+    m_StoreManager = MakeRef<StoreManager>();
     m_QuestManager = MakeRef<QuestManager>();
     m_PresentManager = MakeRef<PresentManager>();
     m_FriendManager = MakeRef<FriendManager>();
+    m_ShopManager = MakeRef<ShopManager>();
     m_OfferManager = MakeRef<OfferManager>();
     m_AchievementManager = MakeRef<AchievementManager>();
     m_MissionManager = MakeRef<MissionManager>();
+    m_TrainingManager = MakeRef<TrainingManager>();
+    m_Gacha = MakeRef<Gacha>();
+    m_Chest = MakeRef<Chest>();
     m_EditManager = MakeRef<EditManager>();
     m_EnhanceManager = MakeRef<EnhanceManager>();
     m_AbilityManager = MakeRef<AbilityManager>();
@@ -133,10 +143,12 @@ void GameSystem::UpdateManagers() {
     m_VoiceController->Update();
     m_DatabaseManager->Update();
     m_UserDataManager->Update();
+    m_StoreManager->Update();
     m_CharacterResourceManager->Update();
     m_TownResourceManager->Update();
     m_RoomResourceManager->Update();
     m_SpriteManager->Update();
+    m_TrainingManager->Update();
     m_MissionManager->Update();
     m_Unlock->Update();
 }

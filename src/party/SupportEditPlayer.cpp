@@ -1,0 +1,3 @@
+#include "party/SupportEditPlayer.h"
+
+FIELDS(SupportEditPlayer);
