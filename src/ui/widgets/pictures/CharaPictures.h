@@ -13,6 +13,9 @@ public:
     void Destroy() override { Forget(m_CharaID); }
 
 protected:
+    /// The id of the picture to show for a card.
+    int SwitchLook(int charaID, bool enableViewChange);
+
     int m_CharaID = -1;
 };
 
