@@ -1,6 +1,7 @@
 #include "system/GameSystem.h"
 
 #include "engine/core/filters/SaveAreaCamera.h"
+#include "engine/core/shading/FakeReflectionCtrlBank.h"
 #include "engine/effects/EffectManager.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/overlays/LoadingUI.h"
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
+#include "ui/widgets/details/ItemDetailWindow.h"
 
 // What content/templates/GameRoot.yaml wires.
 // clang-format off
@@ -24,6 +26,7 @@ FIELDS(GameSystem,
        m_UIInputBlock, m_OverlayUIManager, m_CommonMessageWindow,
        m_LoadingUI, m_ConnectingUI, m_BGManager,
        m_SceneLoader, m_EffectManager,
+       m_ItemDetailWindow, m_FakeReflectionCtrlBank,
        manifestForAndroid);
 // clang-format on
 
