@@ -35,6 +35,8 @@
 #include "ui/framework/overlays/UIBackGroundManager.h"
 #include "weapon/AbilityManager.h"
 #include "weapon/WeaponListPlayer.h"
+#include "ui/framework/overlays/reward/RewardPlayer.h"
+#include "ui/framework/overlays/web/WebViewWindow.h"
 
 // Whatever keeps the state of a session, or shows above the scenes, is reset here.
 
@@ -104,7 +106,10 @@ void APIUtility::ReturnTitle(bool isForceTransitTitleScene) {
     game.GlobalParam()->SetIsRequestedReturnTitle(true);
     WeaponListPlayer::Inst()->ForceHide();
     SupportEditPlayer::Inst()->ForceHide();
+    RewardPlayer::Inst()->ForceHide();
+    RewardPlayer::Inst()->SetReserveOpen(false);
     game.OverlayUIMng()->Clear();
+    game.WebView()->Hide();
     RestoreDefaults(game);
     if (isForceTransitTitleScene) {
         game.GetSceneLoader()->ForceTransitTitleScene();

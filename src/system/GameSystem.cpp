@@ -46,6 +46,7 @@
 #include "ui/framework/overlays/UIBackGroundManager.h"
 #include "ui/widgets/filter/UISettings.h"
 #include "weapon/AbilityManager.h"
+#include "ui/framework/overlays/info/EventBannerLoader.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void GameSystem::OnCreate() {
     Frame::Create();
     JobQueue::Create();
     m_CommonMessageWindow->Setup();
+    m_EventBannerLoader = MakeRef<EventBannerLoader>();
     m_RoomObjListBackupParam = MakeRef<RoomObjListBackupParam>();
     m_IsAwakeFromStartup = Scenes::Active()->Name() == STARTUP_SCENE;
 }

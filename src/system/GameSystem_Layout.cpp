@@ -17,6 +17,9 @@
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
 #include "ui/widgets/details/ItemDetailWindow.h"
+#include "ui/framework/overlays/CharaUnlockWindow.h"
+#include "ui/framework/overlays/CharaQuestUnlockWindow.h"
+#include "ui/framework/overlays/web/WebViewWindow.h"
 
 // What content/templates/GameRoot.yaml wires.
 // clang-format off
@@ -24,7 +27,8 @@ FIELDS(GameSystem,
        m_UICamera, m_FullUICamera, m_SystemUICamera, m_SaveAreaCamera, m_SaveAreaCameraCtrl,
        m_FadeManager, m_AspectScopeFilter, m_TouchEffectManager,
        m_UIInputBlock, m_OverlayUIManager, m_CommonMessageWindow,
-       m_LoadingUI, m_ConnectingUI, m_BGManager,
+       m_LoadingUI, m_ConnectingUI, m_BGManager, m_GlobalUITemplate,
+       m_CharaUnlockWindow, m_CharaQuestUnlockWindow, m_WebViewWindow,
        m_SceneLoader, m_EffectManager,
        m_ItemDetailWindow, m_FakeReflectionCtrlBank,
        manifestForAndroid);

@@ -15,6 +15,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "ui/widgets/filter/UISettings.h"
+#include "ui/framework/overlays/GlobalUI.h"
 
 namespace {
 
@@ -88,6 +89,15 @@ bool GameSystem::IsCompletePrepareDatabase() {
     m_EffectManager->SetupSound(m_SoundManager.Get());
     m_UISettings->Setup(LocalSaveData::Inst());
     return true;
+}
+
+void GameSystem::PrepareDeferredSetupObject() {
+    if (!m_GlobalUI) {
+        m_GlobalUI = Instantiate(m_GlobalUITemplate->GetComponentInChildren<GlobalUI>(Inactive::Include), GetNode());
+        m_GlobalUI->GetNode()->SetName(m_GlobalUITemplate->Name());
+        m_GlobalUI->Setup();
+    }
+    m_IsCompletePrepareDeferredSetupObject = true;
 }
 
 void GameSystem::PrepareSound(bool isRegisterInstalledScf) {

@@ -38,6 +38,7 @@ GameSystem& StartGameRoot() {
     WaitUntilPrepared("the shader pack", [&] { return game.IsCompletePrepareAssetBundles(); });
     game.PrepareDatabase();
     WaitUntilPrepared("the master data", [&] { return game.IsCompletePrepareDatabase(); });
+    game.PrepareDeferredSetupObject();
     game.PrepareSound(true);
     WaitUntilPrepared("the sounds", [&] { return game.IsCompletePrepareSound(); });
     return game;

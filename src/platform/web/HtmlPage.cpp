@@ -1,0 +1,257 @@
+#include "platform/web/HtmlPage.h"
+
+#include "platform/render/Texture.h"
+#include "platform/text/Font.h"
+#include "platform/text/TextLayout.h"
+
+#include <linebreak.h>
+#include <litehtml/litehtml.h>
+#include <litehtml/url.h>
+
+namespace {
+
+constexpr int DEFAULT_FONT_SIZE = 24;
+/// So that no page can fill the glyph atlas with one character.
+constexpr int MAX_FONT_SIZE = 200;
+constexpr int BOLD_WEIGHT = 600;
+constexpr int PIXELS_PER_INCH = 96;
+constexpr int POINTS_PER_INCH = 72;
+
+constexpr const char* BASE_STYLE = R"(
+html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, hr, pre, blockquote, center,
+header, footer, main, nav, section, article, figure, br { display: block }
+head, title, meta, link, style, script { display: none }
+html { color: black; line-height: 1.6 }
+body { margin: 16px }
+p, ul, ol, dl, pre, blockquote, h1, h2, h3, h4 { margin: 0.7em 0 }
+h1 { font-size: 1.5em } h2 { font-size: 1.25em } h3 { font-size: 1.1em } small { font-size: 0.8em }
+h1, h2, h3, h4, h5, h6, b, strong, th, dt { font-weight: bold }
+i, em { font-style: italic }
+a, u { text-decoration: underline } a { color: #1a5fb4 }
+ul, ol, dd, blockquote { padding-left: 1.5em }
+li { display: list-item } ul { list-style-type: disc } ol { list-style-type: decimal }
+pre { white-space: pre } center, th, caption { text-align: center }
+hr { border-top: 1px solid gray; margin: 0.7em 0 } img { display: inline-block }
+table { display: table; border-collapse: separate; border-spacing: 2px } caption { display: table-caption }
+thead { display: table-header-group } tbody { display: table-row-group } tfoot { display: table-footer-group }
+tr { display: table-row } td, th { display: table-cell; padding: 4px; vertical-align: middle }
+)";
+
+struct PageFont {
+    int size;
+    bool bold;
+    bool italic;
+    bool underlined;
+};
+
+const PageFont& FontOf(litehtml::uint_ptr handle) {
+    return *reinterpret_cast<const PageFont*>(handle);
+}
+
+Color ToColor(litehtml::web_color color) {
+    return Color::FromBytes(color.red, color.green, color.blue, color.alpha);
+}
+
+Rect ToRect(int x, int y, int width, int height) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
+}
+
+} // namespace
+
+/// What the layout library measures with and draws into.
+class HtmlPage::Container final : public litehtml::document_container {
+public:
+    Container(const std::string& html, Vector2 viewSize, Sources sources)
+        : m_Width(RoundToInt(viewSize.x)), m_Height(RoundToInt(viewSize.y)), m_Sources(std::move(sources)) {
+        m_Context.load_master_stylesheet(BASE_STYLE);
+        m_Document = litehtml::document::createFromUTF8(html.c_str(), this, &m_Context);
+        m_Document->render(m_Width);
+        const litehtml::position everything(0, 0, m_Width, PageHeight());
+        m_Document->draw(0, 0, 0, &everything);
+    }
+    // The document gives its fonts back as it goes.
+    ~Container() { m_Document.reset(); }
+
+    int PageHeight() const { return std::max(m_Height, m_Document->height()); }
+    const std::vector<Item>& Items() const { return m_Items; }
+
+    std::string LinkAt(int x, int y) {
+        litehtml::position::vector changed;
+        m_Document->on_mouse_over(x, y, x, y, changed);
+        m_Document->on_lbutton_down(x, y, x, y, changed);
+        m_Document->on_lbutton_up(x, y, x, y, changed);
+        return std::exchange(m_Clicked, {});
+    }
+
+private:
+    litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style style, unsigned decoration,
+                                   litehtml::font_metrics* metrics) override {
+        size = std::clamp(size, 1, MAX_FONT_SIZE);
+        metrics->height = CeilToInt(static_cast<float>(size) * TextLayout::LINE_HEIGHT);
+        metrics->descent = size / 4;
+        metrics->ascent = metrics->height - metrics->descent;
+        metrics->x_height = size / 2;
+        m_Fonts.push_back({size, weight >= BOLD_WEIGHT, style == litehtml::fontStyleItalic,
+                           (decoration & litehtml::font_decoration_underline) != 0});
+        return reinterpret_cast<litehtml::uint_ptr>(&m_Fonts.back());
+    }
+
+    int text_width(const char* text, litehtml::uint_ptr handle) override {
+        const PageFont& font = FontOf(handle);
+        float ems = 0;
+        for (const char32_t code : Utf8::Decode(text)) {
+            ems += Font::Get(font.bold).Advance(code);
+        }
+        return RoundToInt(ems * static_cast<float>(font.size));
+    }
+
+    /// Japanese has no spaces, so a word ends wherever a line may.
+    void split_text(const char* text, const std::function<void(const char*)>& onWord,
+                    const std::function<void(const char*)>& onSpace) override {
+        const std::string_view source = text;
+        std::vector<char> breaks(source.size());
+        set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text), source.size(), "ja", breaks.data());
+        std::string word;
+        for (size_t i = 0; i < source.size(); ++i) {
+            const bool isSpace = std::string_view(" \t\n\r\f").find(source[i]) != std::string_view::npos;
+            if (!isSpace) {
+                word += source[i];
+            }
+            if (!word.empty() && (isSpace || breaks[i] == LINEBREAK_ALLOWBREAK || i + 1 == source.size())) {
+                onWord(std::exchange(word, {}).c_str());
+            }
+            if (isSpace) {
+                onSpace(std::string(1, source[i]).c_str());
+            }
+        }
+    }
+
+    void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr handle, litehtml::web_color color,
+                   const litehtml::position& at) override {
+        const PageFont& font = FontOf(handle);
+        const Rect place = ToRect(at.x, at.y, at.width, at.height);
+        if (font.underlined) {
+            AddBox(ToRect(at.x, at.bottom() - 1, at.width, 1), color);
+        }
+        // Words that follow on become one run: a page of Japanese would otherwise have an item for each character.
+        if (Item* run = m_RunFont == handle ? &m_Items[m_Run] : nullptr; run && run->color == ToColor(color) &&
+                                                                         run->place.y == place.y &&
+                                                                         run->place.x + run->place.width == place.x) {
+            run->text += text;
+            run->place.width += place.width;
+            return;
+        }
+        m_Run = m_Items.size();
+        m_RunFont = handle;
+        m_Items.push_back({place, ToColor(color), nullptr, text, font.size, font.bold, font.italic});
+    }
+
+    void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override {
+        AddBox(ToRect(marker.pos.x, marker.pos.y, marker.pos.width, marker.pos.height), marker.color);
+    }
+
+    void draw_background(litehtml::uint_ptr, const litehtml::background_paint& paint) override {
+        const litehtml::position& box = paint.clip_box;
+        AddBox(paint.is_root ? ToRect(0, 0, m_Width, PageHeight()) : ToRect(box.x, box.y, box.width, box.height),
+               paint.color);
+        if (const auto picture = paint.image.empty() ? nullptr : m_Sources.picture(paint.image)) {
+            const Rect place = ToRect(paint.position_x, paint.position_y, paint.image_size.width, paint.image_size.height);
+            m_Items.push_back({.place = place, .picture = picture});
+        }
+    }
+
+    void draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& at, bool) override {
+        const auto addEdge = [this](const litehtml::border& edge, const Rect& place) {
+            if (edge.style > litehtml::border_style_hidden) {
+                AddBox(place, edge.color);
+            }
+        };
+        addEdge(borders.top, ToRect(at.x, at.y, at.width, borders.top.width));
+        addEdge(borders.bottom, ToRect(at.x, at.bottom() - borders.bottom.width, at.width, borders.bottom.width));
+        addEdge(borders.left, ToRect(at.x, at.y, borders.left.width, at.height));
+        addEdge(borders.right, ToRect(at.right() - borders.right.width, at.y, borders.right.width, at.height));
+    }
+
+    void AddBox(const Rect& place, litehtml::web_color color) {
+        if (color.alpha > 0 && place.width > 0 && place.height > 0) {
+            m_Items.push_back({.place = place, .color = ToColor(color)});
+        }
+    }
+
+    void get_image_size(const char* source, const char*, litehtml::size& size) override {
+        const auto picture = source && *source ? m_Sources.picture(source) : nullptr;
+        size.width = picture ? picture->Width() : 0;
+        size.height = picture ? picture->Height() : 0;
+    }
+
+    void import_css(std::string& text, const std::string& url, std::string&) override {
+        // A sheet may import itself.
+        if (m_ImportedSheets.insert(url).second) {
+            text = m_Sources.styleSheet(url);
+        }
+    }
+
+    void get_media_features(litehtml::media_features& media) const override {
+        media.type = litehtml::media_type_screen;
+        media.width = media.device_width = m_Width;
+        media.height = media.device_height = m_Height;
+        media.color = CHAR_BIT;
+        media.resolution = PIXELS_PER_INCH;
+    }
+
+    void on_anchor_click(const char* url, const litehtml::element::ptr&) override { m_Clicked = url; }
+    void get_client_rect(litehtml::position& client) const override { client = {0, 0, m_Width, m_Height}; }
+    void get_language(std::string& language, std::string&) const override { language = "ja"; }
+    int pt_to_px(int points) const override { return points * PIXELS_PER_INCH / POINTS_PER_INCH; }
+    int get_default_font_size() const override { return DEFAULT_FONT_SIZE; }
+    const char* get_default_font_name() const override { return "sans-serif"; }
+    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
+                                          const litehtml::document::ptr&) override {
+        return nullptr;
+    }
+
+    // What the game's pages have no use for.
+    void delete_font(litehtml::uint_ptr) override {}
+    void load_image(const char*, const char*, bool) override {}
+    void set_caption(const char*) override {}
+    void set_base_url(const char*) override {}
+    void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
+    void set_cursor(const char*) override {}
+    void transform_text(std::string&, litehtml::text_transform) override {}
+    void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
+    void del_clip() override {}
+
+    int m_Width;
+    int m_Height;
+    Sources m_Sources;
+    std::deque<PageFont> m_Fonts;
+    std::set<std::string> m_ImportedSheets;
+    std::vector<Item> m_Items;
+    /// The latest run of text among the items; there is none while it has no font.
+    size_t m_Run = 0;
+    litehtml::uint_ptr m_RunFont = 0;
+    std::string m_Clicked;
+    litehtml::context m_Context;
+    litehtml::document::ptr m_Document;
+};
+
+HtmlPage::HtmlPage(const std::string& html, Vector2 viewSize, Sources sources)
+    : m_Container(std::make_unique<Container>(html, viewSize, std::move(sources))) {}
+
+HtmlPage::~HtmlPage() = default;
+
+float HtmlPage::Height() const {
+    return static_cast<float>(m_Container->PageHeight());
+}
+
+const std::vector<HtmlPage::Item>& HtmlPage::Items() const {
+    return m_Container->Items();
+}
+
+std::string HtmlPage::LinkAt(Vector2 point) {
+    return m_Container->LinkAt(RoundToInt(point.x), RoundToInt(point.y));
+}
+
+std::string HtmlPage::Resolve(const std::string& base, const std::string& reference) {
+    return litehtml::resolve(litehtml::url(base), litehtml::url(reference)).string();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+class Texture;
+
+/// A page of HTML and CSS, laid out for one width. It runs no scripts, and loads and draws nothing by itself.
+/// Places are in the page's own pixels, from its top-left corner, with y growing downwards.
+class HtmlPage {
+public:
+    /// Gives what a page refers to, by the reference as it is written; nothing while that is not there.
+    struct Sources {
+        std::function<Ref<Texture>(const std::string&)> picture;
+        std::function<std::string(const std::string&)> styleSheet;
+    };
+    /// A run of text, a picture, or else a coloured box.
+    struct Item {
+        Rect place;
+        Color color = Color::White();
+        Ref<Texture> picture;
+        std::string text;
+        int fontSize = 0;
+        bool bold = false;
+        bool italic = false;
+    };
+
+    HtmlPage(const std::string& html, Vector2 viewSize, Sources sources);
+    ~HtmlPage();
+
+    float Height() const;
+    /// From back to front.
+    const std::vector<Item>& Items() const;
+    /// The target of the link at that point, as it is written; empty for none.
+    std::string LinkAt(Vector2 point);
+
+    /// The address that `reference` stands for on the page at `base`.
+    static std::string Resolve(const std::string& base, const std::string& reference);
+
+private:
+    class Container;
+    std::unique_ptr<Container> m_Container;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/ui/events/PointerHandlers.h"
+
+class HtmlPage;
+class ScrollRect;
+class Texture;
+class WebRequest;
+
+/// A browser pane above everything else on the screen. It shows a page from an http(s) address, or one that is shipped
+/// with the program ("pages/help.html"). A page from the net reaches nothing but other http(s) addresses.
+///
+/// There are no scripts. A link to "message:TEXT" hands TEXT, percent-decoded, to the pane's owner.
+class WebView : public Component, public IPointerClickHandler {
+    COMPONENT(WebView, Component);
+
+public:
+    /// The body at an address, or none for a failure.
+    using Site = std::function<std::optional<std::string>(const std::string& address)>;
+
+    /// On a root node of its own, which outlives scenes: destroy that node.
+    static Handle<WebView> Create(Callback<const std::string&> onMessage);
+    /// For tests: answers in place of the network until the run is reset.
+    static void ReplaceNetwork(Site site);
+
+    WebView();
+    ~WebView() override;
+
+    /// In screen pixels from each edge.
+    void SetMargins(int left, int top, int right, int bottom);
+    void SetVisibility(bool isVisible) { GetNode()->SetActive(isVisible); }
+    /// The shipped page that stands in for one that cannot be loaded.
+    void SetFailurePage(std::string address) { m_FailurePage = std::move(address); }
+    void LoadURL(const std::string& address);
+    const std::string& Address() const { return m_Address; }
+
+    void OnPointerClick(const PointerEventData& event) override;
+
+private:
+    /// The page itself, or something that it refers to.
+    struct Download {
+        std::unique_ptr<WebRequest> request;
+        std::optional<std::string> body;
+        Ref<Texture> picture;
+    };
+
+    void Update() override;
+    void BuildPane();
+    void FitPane();
+    Download& Fetch(const std::string& address);
+    bool IsDownloading();
+    std::optional<std::string> ReadText(const std::string& address);
+    Ref<Texture> ReadPicture(const std::string& reference);
+    /// Empty for an address that this page may not reach.
+    std::string Resolve(const std::string& reference) const;
+    void ShowPage();
+    void Draw();
+
+    Callback<const std::string&> m_OnMessage;
+    Handle<Node> m_Pane;
+    Handle<Node> m_Content;
+    Handle<ScrollRect> m_Scroll;
+    /// Left, top, right, bottom.
+    std::array<int, 4> m_Margins{};
+    std::string m_Address;
+    std::string m_FailurePage;
+    OrderedMap<std::string, Ref<Download>> m_Downloads;
+    std::unique_ptr<HtmlPage> m_Page;
+    /// The page is laid out again once every download has ended.
+    bool m_IsStale = false;
+};

@@ -1,0 +1,154 @@
+#include "support/Journey.h"
+
+#include "platform/assets/LayoutAsset.h"
+#include "platform/assets/Resources.h"
+#include "platform/web/WebView.h"
+#include "support/GameRoot.h"
+#include "support/ScriptedServer.h"
+#include "support/TestDevice.h"
+#include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/overlays/OverlayUIPlayerManager.h"
+#include "ui/framework/overlays/info/EventBannerLoader.h"
+#include "ui/framework/overlays/info/InfoBanner.h"
+#include "ui/framework/overlays/info/InfoUI.h"
+#include "ui/framework/overlays/info/InfoUIArg.h"
+#include "ui/framework/overlays/web/WebViewWindow.h"
+#include "ui/framework/overlays/web/WebViewWindowUI.h"
+#include "ui/widgets/list/ScrollViewBase.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+std::string Notice(int id, std::string_view url, int sort, int lastYear = 2999, int isFeatured = 0) {
+    return fmt::format(R"({{"id": {0}, "imgId": "{0}", "url": "{1}", "sort": {2}, "isFeatured": {4},
+                           "startAt": "2000-01-01T00:00:00", "endAt": "{3}-01-01T00:00:00",
+                           "dispStartAt": "2000-04-01T09:05:00", "dispEndAt": "2000-04-15T23:59:00"}})",
+                       id, url, sort, lastYear, isFeatured);
+}
+
+std::optional<std::string> Site(const std::string& address) {
+    if (Strings::Contains(address, "/news/update")) {
+        return R"(<h1>最新のおたより</h1><p><a href="message:https://news.example/festival">灯まつりのご案内</a>)"
+               R"(<p><a href="message:pages/sample.html">なかのページ</a>)";
+    }
+    return "<h1>" + address.substr(0, address.find('?')) + "</h1>";
+}
+
+class NoticesJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        WebView::ReplaceNetwork(Site);
+        const Texts notices{Notice(2, "https://news.example/story", 1), Notice(1, "https://news.example/festival", 1),
+                            Notice(3, "Transit:Top", 2), Notice(4, "https://news.example/over", 3, 2001),
+                            Notice(5, "https://news.example/featured", 0, 2999, 1)};
+        server.Answer("information/get_all", R"({"informations": [)" + Strings::Join(notices, ",") + "]}");
+    }
+
+    /// The page takes the touches of its links.
+    void TapLink(const std::string& text) {
+        const auto corners = game.WaitFor(ByText(text, "WebView"))->WorldCorners();
+        game.RunFrames(2);
+        game.TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    }
+
+    void WaitForPage(const std::string& heading) { game.WaitFor(ByText(heading, "WebView")); }
+    static void AddHome() { Resources::Load<LayoutAsset>("test/Notices")->Instantiate({}); }
+
+    Journey game;
+    GameSystem& root = StartGameRoot();
+    ScriptedServer server;
+};
+
+} // namespace
+
+TEST_F(NoticesJourney, AShippedPageScrollsAndItsLinksAreChecked) {
+    root.WebView()->Open("ヘルプ", "pages/sample.html");
+    WaitForPage("あそびかた");
+    game.Screenshot("ui/web_view");
+    TapLink("ファイル");
+    TapLink("公式サイト");
+    EXPECT_EQ(TestDevice::Get().openedAddresses, Texts{"https://tsudoi.example/help"});
+
+    root.CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, "ページの上に");
+    game.Tap("MessageWindow/Ok");
+    WaitForPage("あそびかた");
+    game.Drag("WebView/Pane", {0, 400});
+    game.Drag("WebView/Pane", {0, 400});
+    game.RunSeconds(1);
+    TapLink("つづき");
+    WaitForPage("ページを表示できませんでした");
+    game.Back();
+    game.WaitUntil("the window to close", [&] { return !root.WebView()->IsOpen(); });
+    EXPECT_FALSE(game.Shows("WebView/Pane"));
+}
+
+TEST_F(NoticesJourney, OnlyWebAddressesAndShippedPagesAreLoaded) {
+    for (const char* address : {"file:///etc/passwd", "/etc/passwd.html", "../builtin/pages/sample.html", "manifest.txt"}) {
+        SCOPED_TRACE(address);
+        root.WebView()->Open("ヘルプ", address);
+        WaitForPage("ページを表示できませんでした");
+    }
+}
+
+TEST_F(NoticesJourney, TheWindowListsCurrentNoticesOnceAndOpensThem) {
+    server.Answer("player/information/read");
+    root.OverlayUIMng()->Open(eOverlaySceneID::Info, MakeRef<InfoUIArg>("", nullptr, 7));
+    game.WaitFor("InfoUI/Notices/Period");
+    game.Get<InfoUI>("InfoUI")->OpenWindow();
+    WaitForPage("最新のおたより");
+    EXPECT_EQ(game.Get<ScrollViewBase>("InfoUI/Notices")->GetDataList().size(), 2u);
+    EXPECT_EQ(game.TextOf("InfoUI/Notices/Period"), "▼開催期間 4/1 09:05～4/15 23:59");
+    game.Screenshot("ui/notices");
+
+    TapLink("なかのページ");
+    game.RunSeconds(2);
+    EXPECT_FALSE(game.ShowsText("あそびかた"));
+    TapLink("灯まつりのご案内");
+    WaitForPage("https://news.example/festival");
+    game.Tap("InfoUI/Back");
+    game.Tap("InfoUI/Tab1");
+    WaitForPage("https://tsudoi.example/news/event");
+    game.Tap("InfoUI/Notices/Banner");
+    WaitForPage("https://news.example/festival");
+
+    game.Tap("InfoUI/Close");
+    game.WaitUntil("the overlay to end", [&] { return !root.OverlayUIMng()->IsOpen(eOverlaySceneID::Info); });
+    EXPECT_EQ(server.Paths(), (Texts{"information/get_all", "player/information/read"}));
+}
+
+TEST_F(NoticesJourney, TheStripTurnsByItselfAndOpensItsNotice) {
+    AddHome();
+    const auto strip = game.Get<InfoBanner>("Strip");
+    strip->Setup();
+    strip->RequestGetAndPrepare({});
+    game.RunSeconds(4);
+    const auto pages = game.Get<InfiniteScroll>("Strip");
+    EXPECT_EQ(pages->GetNowSelectDataIdx(), 0);
+    game.Screenshot("ui/notice_strip");
+    game.RunSeconds(3);
+    EXPECT_EQ(pages->GetNowSelectDataIdx(), 1);
+    game.TapScreen();
+    WaitForPage("https://news.example/story");
+}
+
+TEST_F(NoticesJourney, TheTabbedWindowBeginsAtItsAddress) {
+    AddHome();
+    game.Get<WebViewWindowUI>("Tabbed")->OpenInfoWindow("https://news.example/event/3");
+    WaitForPage("https://news.example/event/3");
+    game.Tap(ByText("不具合"));
+    WaitForPage("https://tsudoi.example/news/bug");
+    game.Screenshot("ui/web_tabs");
+    game.Tap(ByText("閉じる"));
+    game.WaitUntilGone("WebView/Pane");
+}
+
+TEST_F(NoticesJourney, EventBannersFindTheirPictures) {
+    EventBannerLoader& events = *root.EventBannerLoad();
+    server.AnswerOnce("event_banner/get_all", R"({"banners": [{"id": 1, "category": 2, "imgId": "festival"}]})");
+    events.Request_EventBanner({});
+    game.WaitUntil("the banners", [&] { return events.UpdatePrepare(), events.IsDonePrepare() && !events.GetList().empty(); });
+    EXPECT_EQ(events.GetList()[0].m_Category, "2");
+    EXPECT_TRUE(events.GetSprite(events.GetList()[0].m_ImgID));
+    EXPECT_FALSE(events.GetSprite("Festival"));
+}
