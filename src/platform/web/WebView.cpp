@@ -14,6 +14,8 @@
 #include "platform/web/HtmlPage.h"
 #include "platform/web/WebRequest.h"
 
+#include <filesystem>
+
 FIELDS(WebView);
 
 namespace {
@@ -166,8 +168,12 @@ bool WebView::IsDownloading() {
 }
 
 std::string WebView::Resolve(const std::string& reference) const {
-    const std::string address = Strings::Replace(HtmlPage::Resolve(m_Address, reference), " ", "%20");
-    return IsRemote(address) || (!IsRemote(m_Address) && IsShipped(address)) ? address : "";
+    if (IsRemote(m_Address) || IsRemote(reference)) {
+        const std::string address = Strings::Replace(HtmlPage::Resolve(m_Address, reference), " ", "%20");
+        return IsRemote(address) ? address : "";
+    }
+    const std::string path = (std::filesystem::path(m_Address).parent_path() / reference).lexically_normal();
+    return IsShipped(path) ? path : "";
 }
 
 std::optional<std::string> WebView::ReadText(const std::string& address) {
@@ -241,7 +247,8 @@ void WebView::OnPointerClick(const PointerEventData& event) {
     const std::string link = m_Page->LinkAt({point.x, -point.y});
     if (link.starts_with(MESSAGE_SCHEME)) {
         m_OnMessage(PercentDecode(std::string_view(link).substr(MESSAGE_SCHEME.size())));
-    } else if (const std::string address = link.empty() || link.starts_with('#') ? "" : Resolve(link); !address.empty()) {
+    } else if (const std::string address = link.empty() || link.starts_with('#') ? "" : Resolve(link);
+               !address.empty()) {
         LoadURL(address);
     }
 }

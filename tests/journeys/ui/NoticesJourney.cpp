@@ -2,10 +2,14 @@
 
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
+#include "platform/render/Png.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/RawImage.h"
 #include "platform/web/WebView.h"
 #include "support/GameRoot.h"
 #include "support/ScriptedServer.h"
 #include "support/TestDevice.h"
+#include "support/TlsServer.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
 #include "ui/framework/overlays/info/EventBannerLoader.h"
@@ -15,6 +19,8 @@
 #include "ui/framework/overlays/web/WebViewWindow.h"
 #include "ui/framework/overlays/web/WebViewWindowUI.h"
 #include "ui/widgets/list/ScrollViewBase.h"
+
+#include <thread>
 
 namespace {
 
@@ -65,6 +71,7 @@ protected:
 TEST_F(NoticesJourney, AShippedPageScrollsAndItsLinksAreChecked) {
     root.WebView()->Open("ヘルプ", "pages/sample.html");
     WaitForPage("あそびかた");
+    EXPECT_TRUE(game.Get<RawImage>("WebView/Page")->GetTexture());
     game.Screenshot("ui/web_view");
     TapLink("ファイル");
     TapLink("公式サイト");
@@ -83,8 +90,29 @@ TEST_F(NoticesJourney, AShippedPageScrollsAndItsLinksAreChecked) {
     EXPECT_FALSE(game.Shows("WebView/Pane"));
 }
 
+TEST_F(NoticesJourney, APageFromTheNetBringsItsOwnPicturesOnly) {
+    const Bytes png = EncodePng(*Resources::Load<Texture>("ui/tokens/gem"));
+    const TlsServer site([&](const TlsServer::Request& request) -> TlsServer::Reply {
+        return {.body = request.target == "/news/gem.png"
+                            ? std::string(png.begin(), png.end())
+                            : R"(<h1>おたより</h1><img src="gem.png"><img src="file:///ui/tokens/gem.png">)"};
+    });
+    site.Trust();
+    WebView::ReplaceNetwork({});
+    root.WebView()->Open("お知らせ", site.Origin() + "/news/today");
+    const auto page = game.WaitFor("WebView/Page");
+    game.WaitUntil("the picture", [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return !page->GetComponentsInChildren<RawImage>().empty();
+    });
+    EXPECT_TRUE(game.ShowsText("おたより"));
+    EXPECT_EQ(page->GetComponentsInChildren<RawImage>().size(), 1u);
+    EXPECT_EQ(site.Received().size(), 2u);
+}
+
 TEST_F(NoticesJourney, OnlyWebAddressesAndShippedPagesAreLoaded) {
-    for (const char* address : {"file:///etc/passwd", "/etc/passwd.html", "../builtin/pages/sample.html", "manifest.txt"}) {
+    for (const char* address :
+         {"file:///etc/passwd", "/etc/passwd.html", "../builtin/pages/sample.html", "manifest.txt"}) {
         SCOPED_TRACE(address);
         root.WebView()->Open("ヘルプ", address);
         WaitForPage("ページを表示できませんでした");
@@ -147,7 +175,8 @@ TEST_F(NoticesJourney, EventBannersFindTheirPictures) {
     EventBannerLoader& events = *root.EventBannerLoad();
     server.AnswerOnce("event_banner/get_all", R"({"banners": [{"id": 1, "category": 2, "imgId": "festival"}]})");
     events.Request_EventBanner({});
-    game.WaitUntil("the banners", [&] { return events.UpdatePrepare(), events.IsDonePrepare() && !events.GetList().empty(); });
+    game.WaitUntil("the banners",
+                   [&] { return events.UpdatePrepare(), events.IsDonePrepare() && !events.GetList().empty(); });
     EXPECT_EQ(events.GetList()[0].m_Category, "2");
     EXPECT_TRUE(events.GetSprite(events.GetList()[0].m_ImgID));
     EXPECT_FALSE(events.GetSprite("Festival"));

@@ -25,7 +25,8 @@ protected:
 
     void OpenTraining(int gems) {
         rewards.SetReserveOpen(true);
-        rewards.OpenTraining(MakeRef<RewardPlayer::TrainingReward>(RewardPlayer::TrainingReward{gems, "薪割り"}), counted);
+        rewards.OpenTraining(MakeRef<RewardPlayer::TrainingReward>(RewardPlayer::TrainingReward{gems, "薪割り"}),
+                             counted);
     }
 
     Journey game;
@@ -40,7 +41,8 @@ protected:
 
 TEST_F(PopUpsJourney, AQuestsRewardsComeInTurn) {
     const auto result = MakeRef<BattleResult>();
-    result->m_RewardFirst = Reward({.gold = 1200, .gem = 5, .itemId1 = 50000, .amount1 = 2, .itemId2 = 50000, .amount2 = 77});
+    result->m_RewardFirst =
+        Reward({.gold = 1200, .gem = 5, .itemId1 = 1000, .amount1 = 2, .itemId2 = 1000, .amount2 = 77});
     result->m_RewardGroup = Reward({});
     result->m_RewardComp = Reward({.weaponId = 1000, .weaponAmount = 1});
     rewards.OpenQuest(result, counted, true);
