@@ -88,7 +88,9 @@ Ref<SpriteHandler> SpriteManager::LoadAsyncItemIcon(int itemID) {
 }
 Ref<SpriteHandler> SpriteManager::LoadAsyncWeaponIcon(int weaponID) {
     const auto& weapon = WeaponListDB_Ext::GetParam(DatabaseManager::Current().GetWeaponListDB(), weaponID);
-    return LoadAsync(eSpriteType::WeaponIcon, Bundled("weaponicon", Format("wpn_{0}", weapon.m_ResourceID_R)));
+    // A weapon without a model has its icon under its own id.
+    const int iconID = weapon.m_ResourceID_R == -1 ? weaponID : weapon.m_ResourceID_R;
+    return LoadAsync(eSpriteType::WeaponIcon, Bundled("weaponicon", Format("wpn_{0}", iconID)));
 }
 Ref<SpriteHandler> SpriteManager::LoadAsyncTownObjectIcon(int townObjectId, int lv) {
     const auto& building = TownObjectListDB_Ext::GetParam(DatabaseManager::Current().TownObjListDB(), townObjectId);

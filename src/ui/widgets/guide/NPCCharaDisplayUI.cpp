@@ -1,127 +1,112 @@
 #include "ui/widgets/guide/NPCCharaDisplayUI.h"
 
 #include "assets/sound/VoiceController.h"
+#include "platform/render/Sprite.h"
 #include "system/GameSystem.h"
 #include "ui/framework/AnimUIPlayer.h"
-#include "ui/framework/layout/FixSortOrder.h"
 #include "ui/widgets/pictures/GuidePictures.h"
 
-FIELDS(NPCCharaDisplayUI, m_AnimUIPlayerArray, m_OffsetObj, m_NPCIllust);
+FIELDS(NPCCharaDisplayUI, m_OffsetObj, m_NPCIllust);
 REQUIRED(NPCCharaDisplayUI, m_OffsetObj, m_NPCIllust);
 
 namespace {
 
-/// Both by eNpc. A position is that of the picture's centre, from the top left corner.
-constexpr Vector2 POSITIONS[] = {{0, 0},      {0, 0},      {118, -516}, {280, -897},
-                                 {236, -600}, {201, -752}, {306, -651}, {0, 0}};
-constexpr float SCALES[] = {1, 1, 0.8f, 1, 1, 1, 1, 1};
+// By eNpc.
+constexpr std::array<Vector2, 8> POSITIONS{
+    {{0, 0}, {0, 0}, {118, -516}, {280, -897}, {236, -600}, {201, -752}, {306, -651}, {0, 0}}};
+constexpr std::array<float, 8> SCALES{1, 1, 0.8f, 1, 1, 1, 1, 1};
 
 } // namespace
-
-void NPCCharaDisplayUI::PlayIn() {
-    ChangeStep(eStep::In);
-    for (const Handle<AnimUIPlayer>& part : m_AnimUIPlayerArray)
-        part->PlayIn();
-}
-
-void NPCCharaDisplayUI::PlayInNpc(eNpc npc) {
-    if (std::exchange(m_Current, npc) == npc)
-        return;
-    m_NPCIllust->Destroy();
-    PictureAnim()->Hide();
-    m_NPCIllust->Apply(npc);
-    m_NPCIllust->GetNode()->SetLocalScale(Vector3::One() * SCALES[ToInt(npc)]);
-    SetOffset(0, 0, true);
-    PlayIn();
-}
-
-void NPCCharaDisplayUI::PlayOut() {
-    m_Current = eNpc::None;
-    ChangeStep(eStep::Out);
-    for (const Handle<AnimUIPlayer>& part : m_AnimUIPlayerArray)
-        part->PlayOut();
-    PictureAnim()->PlayOut();
-}
-
-void NPCCharaDisplayUI::Destroy() {
-    m_OffsetObj = nullptr;
-    m_NPCIllust = nullptr;
-    m_AnimUIPlayerArray.clear();
-}
-
-void NPCCharaDisplayUI::SetOffset(float x, float y, float seconds) {
-    m_Offset = {x, y};
-    if (seconds < 0)
-        m_OffsetObj->SetAnchoredPosition(Target());
-    m_StartPos = m_OffsetObj->AnchoredPosition();
-    m_LerpSec = seconds;
-    m_LerpTimeCount = 0;
-}
-
-void NPCCharaDisplayUI::SetSortOrder(UIDefine::eSortOrderTypeID layer, int offset) {
-    GetComponent<FixSortOrder>()->SetSortOrder(layer, offset);
-}
-
-Vector2 NPCCharaDisplayUI::Target() const {
-    return POSITIONS[ToInt(m_Current)] + m_Offset;
-}
 
 Handle<AnimUIPlayer> NPCCharaDisplayUI::PictureAnim() const {
     return m_NPCIllust->GetComponent<AnimUIPlayer>();
 }
 
-void NPCCharaDisplayUI::ChangeStep(eStep step) {
-    m_Step = step;
-    if (step != eStep::End)
-        GetNode()->SetActive(step != eStep::Hide);
-    SetEnableInput(step == eStep::Idle);
+Vector2 NPCCharaDisplayUI::TargetPosition() const {
+    return POSITIONS.at(ToInt(m_Current)) + m_Offset;
+}
+
+void NPCCharaDisplayUI::PlayInNpc(eNpc npc) {
+    if (std::exchange(m_Current, npc) == npc) {
+        return;
+    }
+    m_NPCIllust->Destroy();
+    PictureAnim()->Hide();
+    m_NPCIllust->Apply(npc);
+    m_NPCIllust->GetNode()->SetLocalScale(Vector3::One() * SCALES.at(ToInt(npc)));
+    SetOffset(0, 0, true);
+    PlayIn();
+}
+
+void NPCCharaDisplayUI::PlayInVoice(eSoundVoiceControllListDB voice) {
+    m_IsReserveVocieCtrl = true;
+    m_VoiceCtrl = voice;
+}
+
+void NPCCharaDisplayUI::SetOffset(float x, float y, float seconds) {
+    m_Offset = {x, y};
+    if (seconds < 0) {
+        m_OffsetObj->SetAnchoredPosition(TargetPosition());
+    }
+    m_StartPos = m_OffsetObj->AnchoredPosition();
+    m_LerpSec = seconds;
+    m_LerpTimeCount = 0;
+}
+
+void NPCCharaDisplayUI::PlayOut() {
+    m_Current = eNpc::None;
+    Super::PlayOut();
+    PictureAnim()->PlayOut();
+}
+
+void NPCCharaDisplayUI::Destroy() {
+    m_OffsetObj = {};
+    m_NPCIllust = {};
+    m_AnimUIPlayerArray.clear();
 }
 
 void NPCCharaDisplayUI::Update() {
     UpdateMove();
-    if (m_Step == eStep::In && m_NPCIllust)
-        UpdateIn();
-    else if (m_Step == eStep::Out)
-        UpdateOut();
+    if (m_Step == eStep::Out) {
+        UpdatePlayOut();
+    } else if (m_Step == eStep::In && m_NPCIllust && UpdatePlayIn(*m_NPCIllust, *PictureAnim())) {
+        // Each guide's picture has a size of its own, for which her place is measured.
+        const Rect& pixels = m_NPCIllust->GetSprite()->GetRect();
+        m_NPCIllust->GetNode()->SetSize({pixels.width, pixels.height});
+        PlayReservedVoice();
+    }
 }
 
 void NPCCharaDisplayUI::UpdateMove() {
-    if (!m_OffsetObj || m_Current == eNpc::None || m_LerpSec <= 0)
+    if (!m_OffsetObj || m_Current == eNpc::None || m_LerpSec <= 0) {
         return;
+    }
     m_LerpTimeCount += Time::Delta();
-    const float left = 1 - std::clamp(m_LerpTimeCount / m_LerpSec, 0.0f, 1.0f);
-    m_OffsetObj->SetAnchoredPosition(Target() + (m_StartPos - Target()) * (left * left));
-    if (left == 0)
+    const float left = 1 - Clamp01(m_LerpTimeCount / m_LerpSec);
+    m_OffsetObj->SetAnchoredPosition(Lerp(TargetPosition(), m_StartPos, left * left));
+    if (left <= 0) {
         m_LerpSec = 0;
+    }
 }
 
-void NPCCharaDisplayUI::UpdateIn() {
-    if (!m_NPCIllust->IsDoneLoad())
-        return;
-    const Handle<AnimUIPlayer> picture = PictureAnim();
-    if (picture->State() == AnimUIPlayer::STATE_WAIT) {
-        m_OnCompletePlayIn();
-        ChangeStep(eStep::Idle);
-        return;
-    }
-    if (picture->State() == AnimUIPlayer::STATE_IN)
-        return;
-    picture->PlayIn();
-    if (const auto voice = std::exchange(m_VoiceCtrl, std::nullopt)) {
+void NPCCharaDisplayUI::UpdatePlayOut() {
+    const auto isLeaving = [](const Handle<AnimUIPlayer>& part) { return part->State() == AnimUIPlayer::STATE_OUT; };
+    if (std::ranges::none_of(m_AnimUIPlayerArray, isLeaving)) {
         StopVoice();
-        m_VoiceReqID = GameSystem::Inst()->VoiceCtrl()->Request(*voice, -1, -1, -1, true).m_UniqueID;
+        m_IsReserveVocieCtrl = false;
+        ChangeStep(eStep::End);
     }
 }
 
-void NPCCharaDisplayUI::UpdateOut() {
-    if (!std::ranges::all_of(m_AnimUIPlayerArray, &AnimUIPlayer::IsEnd))
-        return;
-    StopVoice();
-    m_VoiceCtrl.reset();
-    ChangeStep(eStep::End);
+void NPCCharaDisplayUI::PlayReservedVoice() {
+    if (std::exchange(m_IsReserveVocieCtrl, false)) {
+        StopVoice();
+        m_VoiceReqID = GameSystem::Inst()->VoiceCtrl()->Request(m_VoiceCtrl, -1, -1, -1, true).m_UniqueID;
+    }
 }
 
 void NPCCharaDisplayUI::StopVoice() {
-    if (m_VoiceReqID != -1)
+    if (m_VoiceReqID != -1) {
         GameSystem::Inst()->VoiceCtrl()->StopRequest(std::exchange(m_VoiceReqID, -1));
+    }
 }

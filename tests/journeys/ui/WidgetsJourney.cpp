@@ -1,0 +1,241 @@
+#include "support/Journey.h"
+
+#include "assets/sprites/SpriteHandler.h"
+#include "data/master/DatabaseManager.h"
+#include "data/master/tables/ItemListDB.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "support/Belongings.h"
+#include "support/GameRoot.h"
+#include "ui/widgets/details/CharaDetailDisplay.h"
+#include "ui/widgets/details/ItemDetailWindow.h"
+#include "ui/widgets/details/WeaponInfo.h"
+#include "ui/widgets/gauges/ArousalLvGauge.h"
+#include "ui/widgets/gauges/ExpGauge.h"
+#include "ui/widgets/gauges/FriendshipGauge.h"
+#include "ui/widgets/gauges/ImageNumbers.h"
+#include "ui/widgets/guide/NPCCharaDisplayUI.h"
+#include "ui/widgets/icons/CharaIconWithFrame.h"
+#include "ui/widgets/icons/ItemIconWithFrame.h"
+#include "ui/widgets/icons/VariableIconWithFrame.h"
+#include "ui/widgets/icons/WeaponIconWithFrame.h"
+#include "ui/widgets/marks/Badge.h"
+#include "ui/widgets/marks/ElementIconList.h"
+#include "ui/widgets/marks/GrowthMarks.h"
+#include "ui/widgets/marks/KindIcons.h"
+#include "ui/widgets/pictures/GoodsPictures.h"
+#include "ui/widgets/skills/SkillInfoGauge.h"
+#include "ui/widgets/skills/SkillInfoMasterOrb.h"
+
+namespace {
+
+constexpr auto PLAYER = SkillIcon::eSkillDBType::Player;
+
+class WidgetsJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        StartGameRoot();
+        Scenes::Load("Widgets");
+        game.WaitForScene("Widgets");
+    }
+
+    static Handle<Node> Named(std::string_view name) { return Node::FindInWorld("Widgets")->FindDescendant(name); }
+    template <class T>
+    static Handle<T> Find(std::string_view name) {
+        return Named(name)->GetComponent<T>();
+    }
+
+    void WaitForPictures() {
+        game.WaitUntil("the pictures", [] {
+            return std::ranges::all_of(Named("Widgets")->GetComponentsInChildren<ASyncImage>(), [](const auto& picture) {
+                return !picture->GetSpriteHandler() || picture->IsDoneLoad();
+            });
+        });
+        game.RunFrames(2);
+    }
+
+    static void FillIcons() {
+        GiveChara(1, 10000, 80, 80, 4).SetArousalLv(5);
+        GiveChara(2, 10110, 35, 60, 2);
+        GiveChara(3, 10200).SetArousalLv(2);
+        GiveChara(4, 10310, 50, 60);
+        UserDataManager::Current().GetUserCharaData(int64_t{3})->SetIsNew(true);
+        for (int i = 0; i < 4; ++i) {
+            Find<CharaIconWithFrame>(Format("Chara{0}", i))->ApplyCharaMngID(i + 1);
+        }
+        Find<CharaIconWithFrame>("Chara3")->ChangeDetailText(CharaIconFrame::eDetailType::Atk);
+        Find<CharaIconWithFrame>("Chara4")->ApplyCharaID(10400);
+        Find<CharaIconWithFrame>("Chara5")->ApplyCharaID(10500);
+        using enum ePresentType;
+        int place = 0;
+        for (const ePresentType kind : {Gold, LimitedGem, MRLPoint, Achievement, MasterOrb}) {
+            Find<VariableIconWithFrame>(Format("Reward{0}", place++))->ApplyPresent(kind, 1);
+        }
+        Find<VariableIconWithFrame>("Reward5")->ApplyItem(3100, true, true);
+        for (int i = 0; i < 5; ++i) {
+            Find<WeaponIconWithFrame>(Format("Weapon{0}", i))->Apply(1000 + 100 * i, 1 + i);
+        }
+        Find<WeaponIconWithFrame>("Weapon5")->SetMode(WeaponIconWithFrame::eMode::Add);
+        Find<WeaponIconWithFrame>("Weapon5")->Apply(1000, true);
+    }
+
+    static void FillMarksAndLines() {
+        Find<ElementIconList>("Elements")->Apply(std::array{true, true, true, true, true, true});
+        Named("Marks")->Find("Stars")->GetComponent<RareStar>()->Apply(eRare::Star4);
+        Find<ArousalStar>("Lit")->Apply(eRare::Star4, 2);
+        Find<RareIcon>("Rare")->Apply(eRare::Star5);
+        Find<LevelDisplay>("LevelRow")->SetLevel(5, 80);
+        Find<LevelDisplay>("LevelRow")->SetLimitBreakIconValue(3);
+        Find<ImageNumbers>("Digits")->SetValue(120);
+        Named("Marks")->Find("Count")->GetComponent<Badge>()->Apply(100);
+        Find<FriendshipGauge>("Friendship")->Apply(1, 40, 0);
+        Find<ArousalLvGauge>("Awakening")->Apply(eRare::Star3, 1, 1);
+        Find<SkillInfo>("Plain")->Apply(PLAYER, 100000, eElementType::Sun, 3, 15, 12, false);
+        Find<SkillLvUPInfo>("Rising")->Apply(PLAYER, 2, eElementType::Sun, 3, 15, 5, 8, true);
+        Find<SkillLvUPInfo>("Rising")->ApplyGauge(3, 15, 4, 10);
+        Find<SkillInfoGauge>("Learning")->ApplyPassiveLearning(false, "あと2回の進化で習得");
+        Find<SkillInfoMasterOrb>("OrbSkill")->ApplyLocked(10);
+    }
+
+    Journey game;
+};
+
+TEST_F(WidgetsJourney, IconsShowTheirStatesWhileAGaugeClimbsTwoLevels) {
+    Named("Icons")->SetActive(true);
+    FillIcons();
+    FillMarksAndLines();
+    WaitForPictures();
+    EXPECT_EQ(game.TextOf("Chara0/Status/Value"), "80");
+    EXPECT_EQ(game.TextOf("Marks/Count/Label"), "+99");
+    EXPECT_FALSE(Named("Weapon5")->GetComponentInChildren<WeaponIcon>()->GetSpriteHandler());
+
+    const auto gauge = Find<ExpGauge>("Gauge");
+    std::vector<int> levels;
+    gauge->Setup();
+    gauge->OnLevelupCallback = Unowned([&](int level) { levels.push_back(level); });
+    gauge->SetExpData(270, 3, 50, 5, 20, 80, {100, 200, 300});
+    gauge->Play(true);
+    game.WaitUntil("a level", [&] { return !levels.empty(); });
+    game.RunFrames(14);
+    game.Screenshot("ui/widgets_icons");
+    game.WaitUntil("the gauge", [&] { return !gauge->IsPlaying(); });
+    EXPECT_EQ(levels, (std::vector{4, 5}));
+    EXPECT_FLOAT_EQ(gauge->GetNode()->Find("Bar/Fill")->GetComponent<Image>()->FillAmount(), 20.0f / 300);
+
+    const auto arousalMark = Named("Chara0")->FindDescendant("Arousal")->GetComponent<CanvasGroup>();
+    game.WaitUntil("the marks to change places", [&] { return arousalMark->Alpha() == 1; });
+    EXPECT_EQ(Named("Chara0")->FindDescendant("LimitBreak")->GetComponent<CanvasGroup>()->Alpha(), 0);
+}
+
+TEST_F(WidgetsJourney, EveryItemHasAnIconThatOpensItsDetails) {
+    SetWealth(0, {{1000, 12}});
+    Named("Items")->SetActive(true);
+    const auto& items = DatabaseManager::Current().GetItemListDB().m_Params;
+    // The sprite manager keeps no more item icons than this at a time.
+    constexpr int SHEET = 64;
+    for (const int first : {Count(items) - SHEET, 0}) {
+        for (int i = 0; i < SHEET; ++i) {
+            Find<ItemIconWithDetail>(Format("Item{0}", i))->Apply(-1);
+        }
+        game.RunFrames(1);
+        for (int i = 0; i < SHEET; ++i) {
+            Find<ItemIconWithDetail>(Format("Item{0}", i))->Apply(items[first + i].m_ID, true);
+        }
+        WaitForPictures();
+        for (const Handle<ItemIcon>& icon : Named("Items")->GetComponentsInChildren<ItemIcon>()) {
+            EXPECT_FALSE(icon->GetSpriteHandler()->IsDummySprite()) << icon->GetSpriteHandler()->Path();
+        }
+        game.Screenshot(Format("ui/widgets_items_{0}", first));
+    }
+
+    const auto window = GameSystem::Inst()->GetItemDetailWindow();
+    game.Tap("Items/Item0");
+    game.WaitUntil("the window", [&] { return window->IsIdle(); });
+    game.RunFrames(5);
+    EXPECT_EQ(game.TextOf("ItemDetail/Display/Name"), "炎のしおり");
+    EXPECT_EQ(game.TextOf("ItemDetail/Owned/Value"), "12");
+    game.Screenshot("ui/widgets_item_detail");
+    game.Tap("ItemDetail/CustomButton");
+    game.WaitUntil("it to close", [&] { return !window->IsOpen(); });
+}
+
+TEST_F(WidgetsJourney, DetailsOfACardAndAWeapon) {
+    Named("Details")->SetActive(true);
+    Find<CharaDetailDisplay>("Card")->Apply(10310);
+    Find<WeaponInfo>("Arms")->Apply(1100, 3, true);
+    WaitForPictures();
+    EXPECT_EQ(game.TextOf("Arms/Plate/Name"), "星読みの杖x3");
+    game.Screenshot("ui/widgets_details");
+}
+
+TEST_F(WidgetsJourney, APictureHoldsOneReferenceAndGivesItBack) {
+    const auto icon = Find<ItemIconWithDetail>("Item0");
+    icon->Apply(1000);
+    icon->Apply(1000);
+    const auto picture = icon->GetComponentInChildren<ItemIcon>(Inactive::Include);
+    const Ref<SpriteHandler> first = picture->GetSpriteHandler();
+    EXPECT_EQ(first->RefCount(), 1);
+    icon->Apply(1001);
+    const Ref<SpriteHandler> second = picture->GetSpriteHandler();
+    EXPECT_EQ(first->RefCount(), 0);
+    // Its sheet was never shown, so it gets no OnDestroy.
+    icon->GetNode()->Destroy();
+    game.RunFrames(2);
+    EXPECT_EQ(second->RefCount(), 0);
+}
+
+TEST_F(WidgetsJourney, DigitsDropTheSignLeadingZerosAndWhatDoesNotFit) {
+    const auto digits = Find<ImageNumbers>("Digits");
+    const std::pair<int64_t, std::string> cases[] = {{7, "7"}, {0, "0"}, {-12, "12"}, {1034, "034"}, {12'345'678'901, "901"}};
+    for (const auto& [value, expected] : cases) {
+        digits->SetValue(value);
+        std::string shown;
+        for (int place = 2; place >= 0 ; --place) {
+            if (Node& digit = *digits->GetNumber(place)->GetNode(); digit.IsActiveSelf()) {
+                shown += digit.GetComponent<Image>()->GetSprite()->Name().back();
+            }
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST_F(WidgetsJourney, OddDataBreaksNoWidget) {
+    Named("Icons")->SetActive(true);
+    Find<CharaIconWithFrame>("Chara0")->ApplyCharaMngID(999);
+
+    const auto gauge = Find<ExpGauge>("Gauge");
+    gauge->SetExpData(10, 1, 0, 4, 5, 80, {0});
+    gauge->Play(false);
+    game.WaitUntil("the gauge", [&] { return !gauge->IsPlaying(); });
+
+    const auto line = Find<SkillInfo>("Plain");
+    const float height = line->GetNode()->Size().y;
+    line->ApplyPassive(1, eElementType::None, true);
+    line->ApplyPassive(1, eElementType::None, true);
+    EXPECT_EQ(line->GetNode()->Size().y, height - SkillInfo::PASSIVE_SKILL_ADJUST_HEIGHT);
+    line->Apply(PLAYER, 100000, eElementType::Sun, 1, 1, 0, false);
+    EXPECT_EQ(line->GetNode()->Size().y, height);
+}
+
+TEST_F(WidgetsJourney, AGuideComesInMovesAndLeaves) {
+    Scenes::Load("NPCCharaDisplayUI");
+    game.WaitForScene("NPCCharaDisplayUI");
+    const auto guide = World::FindComponent<NPCCharaDisplayUI>();
+    guide->PlayInNpc(eNpc::Trade);
+    game.WaitUntil("the guide", [&] { return guide->IsIdle(); });
+    guide->SetOffset(50, 0, false);
+    game.RunFrames(8);
+    EXPECT_EQ(guide->GetNode()->FindDescendant("Carrier")->AnchoredPosition(), Vector2(330, -897));
+    EXPECT_EQ(guide->GetNode()->FindDescendant("Figure")->Size().y, 1220);
+    game.Screenshot("ui/widgets_guide");
+    guide->PlayInNpc(eNpc::Training);
+    game.WaitUntil("the next guide", [&] { return guide->IsIdle(); });
+    game.Screenshot("ui/widgets_librarian");
+    guide->PlayOut();
+    game.WaitUntil("her to leave", [&] { return guide->IsMenuEnd(); });
+}
+
+} // namespace
