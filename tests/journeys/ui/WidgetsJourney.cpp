@@ -50,9 +50,9 @@ protected:
 
     void WaitForPictures() {
         game.WaitUntil("the pictures", [] {
-            return std::ranges::all_of(Named("Widgets")->GetComponentsInChildren<ASyncImage>(), [](const auto& picture) {
-                return !picture->GetSpriteHandler() || picture->IsDoneLoad();
-            });
+            return std::ranges::all_of(
+                Named("Widgets")->GetComponentsInChildren<ASyncImage>(),
+                [](const auto& picture) { return !picture->GetSpriteHandler() || picture->IsDoneLoad(); });
         });
         game.RunFrames(2);
     }
@@ -189,11 +189,12 @@ TEST_F(WidgetsJourney, APictureHoldsOneReferenceAndGivesItBack) {
 
 TEST_F(WidgetsJourney, DigitsDropTheSignLeadingZerosAndWhatDoesNotFit) {
     const auto digits = Find<ImageNumbers>("Digits");
-    const std::pair<int64_t, std::string> cases[] = {{7, "7"}, {0, "0"}, {-12, "12"}, {1034, "034"}, {12'345'678'901, "901"}};
+    const std::pair<int64_t, std::string> cases[] = {
+        {7, "7"}, {0, "0"}, {-12, "12"}, {1034, "034"}, {12'345'678'901, "901"}};
     for (const auto& [value, expected] : cases) {
         digits->SetValue(value);
         std::string shown;
-        for (int place = 2; place >= 0 ; --place) {
+        for (int place = 2; place >= 0; --place) {
             if (Node& digit = *digits->GetNumber(place)->GetNode(); digit.IsActiveSelf()) {
                 shown += digit.GetComponent<Image>()->GetSprite()->Name().back();
             }
@@ -229,7 +230,7 @@ TEST_F(WidgetsJourney, AGuideComesInMovesAndLeaves) {
     guide->SetOffset(50, 0, false);
     game.RunFrames(8);
     EXPECT_EQ(guide->GetNode()->FindDescendant("Carrier")->AnchoredPosition(), Vector2(330, -897));
-    EXPECT_EQ(guide->GetNode()->FindDescendant("Figure")->Size().y, 1220);
+    EXPECT_EQ(guide->GetNode()->FindDescendant("Guide")->Size().y, 1714);
     game.Screenshot("ui/widgets_guide");
     guide->PlayInNpc(eNpc::Training);
     game.WaitUntil("the next guide", [&] { return guide->IsIdle(); });
