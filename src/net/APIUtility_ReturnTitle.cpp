@@ -23,8 +23,12 @@
 #include "system/FadeManager.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
+#include "system/TutorialManager.h"
 #include "system/Unlock.h"
 #include "system/scene/SceneLoader.h"
+#include "system/session/LoginManager.h"
+#include "system/tutorial/TutorialMessage.h"
+#include "system/tutorial/TutorialTipsUI.h"
 #include "town/TownResourceManager.h"
 #include "training/TrainingManager.h"
 #include "ui/framework/UIInputBlock.h"
@@ -33,10 +37,10 @@
 #include "ui/framework/overlays/LoadingUI.h"
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
-#include "weapon/AbilityManager.h"
-#include "weapon/WeaponListPlayer.h"
 #include "ui/framework/overlays/reward/RewardPlayer.h"
 #include "ui/framework/overlays/web/WebViewWindow.h"
+#include "weapon/AbilityManager.h"
+#include "weapon/WeaponListPlayer.h"
 
 // Whatever keeps the state of a session, or shows above the scenes, is reset here.
 
@@ -68,6 +72,8 @@ void ResetManagers(GameSystem& game) {
     game.AbilityMng()->ForceResetOnReturnTitle();
     game.GetUnlock()->ForceResetOnReturnTitle();
     game.GetGacha()->ForceResetOnReturnTitle();
+    game.TutorialMng()->ForceResetOnReturnTitle();
+    game.GetLoginManager()->ForceResetOnReturnTitle();
 }
 
 /// Behind a white fade: the header, the indicator, the loading screen, the tutorial's windows, the backgrounds and the
@@ -84,6 +90,8 @@ void CloseGlobalInterface(GameSystem& game) {
     game.ConnectingIcon()->Close();
     game.GetLoadingUI()->Abort();
     game.BackGroundManager()->Clear();
+    game.GetTutorialTipsUI()->Abort();
+    game.GetTutorialMessage()->Clear();
     game.InputBlock()->Clear();
 }
 

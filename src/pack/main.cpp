@@ -1,3 +1,4 @@
+#include "data/save/StarterSave.h"
 #include "pack/Installer.h"
 #include "pack/Packer.h"
 #include "platform/device/Device.h"
@@ -27,6 +28,18 @@ bool Pack(const Packer::Options& options) {
     return isPacked;
 }
 
+bool InstallStarterSave(const std::string& packedFolder) {
+    DeviceSetup setup = DeviceSetup::ForThisMachine();
+    setup.builtInFolder = packedFolder + "/builtin";
+    Device::Install(setup);
+    const Result<bool> isWritten = StarterSave::Install();
+    if (!isWritten)
+        fmt::print(stderr, "The starter save is not installed: {}\n", isWritten.Error());
+    if (isWritten && *isWritten)
+        fmt::print("Wrote the starter save.\n");
+    return static_cast<bool>(isWritten);
+}
+
 bool Install(const std::string& packedFolder) {
     const std::string dataFolder = DeviceSetup::ForThisMachine().dataFolder;
     const Result<int> count = InstallContent(packedFolder, dataFolder);
@@ -34,7 +47,7 @@ bool Install(const std::string& packedFolder) {
         fmt::print(stderr, "The content is not installed: {}\n", count.Error());
     if (count && *count > 0)
         fmt::print("Installed {} files in {}.\n", *count, dataFolder);
-    return static_cast<bool>(count);
+    return count && InstallStarterSave(packedFolder);
 }
 
 } // namespace

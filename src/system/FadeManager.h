@@ -1,37 +1,15 @@
 #pragma once
 
+#include "system/FadeControl.h"
 #include "system/SingletonComponent.h"
 
-class Fade;
-
-/// The fade that covers the whole screen. Without a colour it is black, and a negative time stands for the default.
-/// A fade-in starts from the present ratio, so cover the screen first.
-class FadeManager : public SingletonComponent<FadeManager> {
+/// The fade that covers the whole screen.
+class FadeManager : public SingletonComponent<FadeManager>, public FadeControl {
     COMPONENT(FadeManager, SingletonComponent<FadeManager>);
 
 public:
-    static constexpr float DEFAULT_TIME = -1;
-
-    void SetColor(const Color& color);
-    Color GetColor() const;
-    void SetFadeRatio(float ratio);
     void CancelFade(float ratio);
-    bool IsEnableRender() const;
-    bool IsComplete() const;
-
-    void FadeIn(float time = DEFAULT_TIME, Callback<> onCompleteFunc = {});
-    void FadeIn(const Color& color, float time = DEFAULT_TIME, Callback<> onCompleteFunc = {});
-    void FadeInFromCurrentColor(float time = DEFAULT_TIME, Callback<> onCompleteFunc = {});
-    void FadeOut(float time = DEFAULT_TIME, Callback<> onCompleteFunc = {});
-    void FadeOut(const Color& color, float time = DEFAULT_TIME, Callback<> onCompleteFunc = {});
-    void FadeOutFromCurrentColor(float time = DEFAULT_TIME, Callback<> onCompleteFunc = {});
 
 private:
-    void Update() override;
-
-    Handle<Fade> m_Fade;
-    float m_DefaultFadeOutTime = 0.25f;
-    float m_DefaultFadeInTime = 0.25f;
-    Handle<Node> m_BackGround;
-    Color m_CurrentColor = Color::Black();
+    void Update() override { UpdateBackGround(); }
 };

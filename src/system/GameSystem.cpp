@@ -36,17 +36,19 @@
 #include "shop/ShopManager.h"
 #include "shop/store/StoreManager.h"
 #include "system/GameGlobalParameter.h"
-#include "system/GameScreen.h"
 #include "system/InputTouch.h"
+#include "system/NotificationController.h"
 #include "system/TutorialManager.h"
 #include "system/Unlock.h"
+#include "system/session/LoginManager.h"
+#include "system/tutorial/TutorialTipsUI.h"
 #include "town/TownResourceManager.h"
 #include "training/TrainingManager.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
+#include "ui/framework/overlays/info/EventBannerLoader.h"
 #include "ui/widgets/filter/UISettings.h"
 #include "weapon/AbilityManager.h"
-#include "ui/framework/overlays/info/EventBannerLoader.h"
 
 namespace {
 
@@ -66,7 +68,6 @@ void GameSystem::OnCreate() {
     }
     Random::Seed(static_cast<int>(DateTime::UtcNow().Ticks() / TimeSpan::TICKS_PER_MILLISECOND));
     World::SetTargetFrameRate(GameDefine::APP_TARGET_FRAMERATE);
-    GameScreen::Create();
     InputTouch::Create();
     Frame::Create();
     JobQueue::Create();
@@ -74,6 +75,8 @@ void GameSystem::OnCreate() {
     m_EventBannerLoader = MakeRef<EventBannerLoader>();
     m_RoomObjListBackupParam = MakeRef<RoomObjListBackupParam>();
     m_IsAwakeFromStartup = Scenes::Active()->Name() == STARTUP_SCENE;
+    m_NotificationCtrl = MakeRef<NotificationController>();
+    m_NotificationCtrl->OnAwake();
 }
 
 void GameSystem::OnStart() {
@@ -86,6 +89,7 @@ void GameSystem::OnStart() {
 }
 
 void GameSystem::CreateManagers() {
+    m_LoginManager = MakeRef<LoginManager>();
     m_SoundManager = MakeRef<SoundManager>();
     m_SoundVersionDictionary = MakeRef<SoundVersionDictionary>();
     m_VoiceController = MakeRef<VoiceController>();
@@ -192,6 +196,9 @@ void GameSystem::OnDestroy() {
     if (m_SoundManager) {
         m_SoundManager->Destroy();
         m_MediaFileInstaller->Destroy();
+    }
+    if (m_TutorialTipsUI) {
+        m_TutorialTipsUI->Destroy();
     }
     CorvelResourceManager::UnloadHandlerAll();
     JobQueue::Release();

@@ -65,6 +65,7 @@ class UserDataManager;
 class VoiceController;
 class WeaponUnlock;
 class WebViewWindow;
+struct CommonResponse;
 
 enum class eCharaNamedType;
 namespace CorvelResource {
@@ -261,6 +262,11 @@ private:
     void UpdatePrepare();
     void UpdatePrepareBeforeLogin();
     void UpdatePrepareLogin();
+    void OnResponse_Login(const Ref<CorvelwwwParam>& request, const Ref<CommonResponse>& response);
+    void OnResponse_GetAll(const Ref<CorvelwwwParam>& request, const Ref<CommonResponse>& response);
+    void OnResponse_QuestGetAll();
+    void OnResponse_QuestChapterGetAll() { m_PrepareStep = ePrepareStep::PostAutoLogin_Mission; }
+    void OnResponse_Signup(const Ref<CorvelwwwParam>& request, const Ref<CommonResponse>& response);
     void OnResponse_ResumeGet(const Ref<CorvelwwwParam>& request);
 
     DateTime m_ServerTime;

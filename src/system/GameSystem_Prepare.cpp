@@ -7,6 +7,8 @@
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/SoundVersionDictionary.h"
 #include "assets/sound/VoiceController.h"
+#include "character/runtime/CharacterManager.h"
+#include "character/runtime/CharacterResourceManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/LocalSaveData.h"
@@ -14,20 +16,14 @@
 #include "net/NetworkQueueManager.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
-#include "ui/widgets/filter/UISettings.h"
 #include "ui/framework/overlays/GlobalUI.h"
+#include "ui/widgets/filter/UISettings.h"
 
 namespace {
 
 constexpr const char* RESIDENT_SHADER_PACK = "residentshaderpack/residentshaderpack.cuast";
 
 } // namespace
-
-void GameSystem::UpdatePrepare() {
-    if (m_PrepareStep == ePrepareStep::Start) {
-        m_PrepareStep = m_IsAwakeFromStartup ? ePrepareStep::End : ePrepareStep::PreLogin_NonStartup_VersionGet;
-    }
-}
 
 void GameSystem::PrepareNetwork(bool isRetry) {
     m_IsCompletePrepareNetwork = false;
@@ -119,5 +115,7 @@ bool GameSystem::IsCompletePrepareSound() {
 }
 
 bool GameSystem::IsAvailable() const {
-    return m_PrepareStep == ePrepareStep::End && m_UserDataManager->IsAvailable();
+    // Every manager exists before the first step.
+    return m_PrepareStep == ePrepareStep::End && m_UserDataManager->IsAvailable() &&
+           m_CharacterManager->IsAvailable() && m_CharacterResourceManager->IsAvailable() && m_EffectManager;
 }

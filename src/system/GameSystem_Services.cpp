@@ -9,9 +9,18 @@
 #include "data/player/UserDataManager.h"
 #include "net/NetworkQueueManager.h"
 #include "net/endpoints/AccountEndpoints.h"
+#include "platform/scene/Scene.h"
+#include "room/IRoomActionSounds.h"
+#include "system/notification/PushNotificationService.h"
+#include "system/scene/SceneLoader.h"
+#include "system/session/LoginManager.h"
 
 void GameSystem::UpdateServerClock() {
     m_ServerTime = m_ServerTime.AddSeconds(Time::UnscaledDelta());
+    if (m_LoginManager->IsLogined() && m_ServerTime - m_LastServerTime > m_LastCheckedTimeWithThreshold) {
+        Request_ResumeGet();
+        m_LastServerTime = m_ServerTime;
+    }
 }
 
 void GameSystem::Request_ResumeGet() {
@@ -19,6 +28,44 @@ void GameSystem::Request_ResumeGet() {
         const int64_t playerID = m_UserDataManager->GetUserData()->ID();
         NetworkQueueManager::Request(
             PlayerRequest::Resumeget({.playerId = playerID}, Bind(this, &GameSystem::OnResponse_ResumeGet)));
+    }
+}
+
+/// Nobody asked for this, so a failure shows nothing.
+void GameSystem::OnResponse_ResumeGet(const Ref<CorvelwwwParam>& request) {
+    if (!request->IsDone() || request->IsSystemError()) {
+        return;
+    }
+    const auto response = ResponseCommon::Deserialize<PlayerResponseTypes::Resumeget>(request->GetResponseJson());
+    if (!response || !response->IsSuccess()) {
+        return;
+    }
+    if (response->serverTime != DateTime()) {
+        SetServerTime(response->serverTime);
+    }
+    UserStamina& stamina = m_UserDataManager->GetUserData()->Stamina();
+    stamina.SetValueMax(response->staminaMax);
+    stamina.SetValue(response->stamina, false);
+    stamina.SetRemainSecMax(response->recastTimeMax);
+    stamina.SetRemainSec(response->recastTime);
+}
+
+void GameSystem::RegisterPushNotificationService(Callback<> onComplete) {
+    if (m_PushNotificationService && !std::exchange(m_IsRegisteredPushNotificationService, true)) {
+        m_PushNotificationService->RegisterDevice(std::move(onComplete));
+    }
+}
+
+void GameSystem::SetRoomActionScriptPlaySoundFlg(int soundID, bool flag) {
+    Handle<Scene> room = m_SceneLoader->GetScene(eSceneID::Room);
+    if (!room) {
+        room = m_SceneLoader->GetScene(eSceneID::ContentRoom);
+    }
+    for (const Handle<Node>& root : room ? room->Roots() : std::vector<Handle<Node>>()) {
+        if (const auto owner = root->GetComponent<IRoomActionSounds>()) {
+            owner->SetActionScriptPlaySoundFlg(soundID, flag);
+            return;
+        }
     }
 }
 

@@ -10,6 +10,9 @@ public:
     /// With Tap, the button shows for a while after a tap.
     enum class eSkipMode { Disable, Always, Tap };
 
+    void SetEnableSkipButton(bool isShown);
+    void EnableInput(bool flag);
+    void Destroy();
     void SetSkipMode(eSkipMode mode);
     void SetExecSkip(Callback<> onExecSkip);
 };

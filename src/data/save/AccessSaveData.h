@@ -3,7 +3,7 @@
 #include "data/save/VersionedSave.h"
 #include "platform/core/Reflection.h"
 
-/// The account's credentials, in "a.d". An absent text reads as the empty one. Nothing here saves by itself.
+/// The account's credentials, in "a.d". An absent text reads as the empty one. No setter saves by itself.
 class AccessSaveData : public VersionedSave {
 public:
     /// Files carry the newest dated member.
@@ -31,6 +31,13 @@ public:
     std::string MyCode() const { return m_SaveData.m_MyCode.value_or(""); }
     void SetMyCode(std::string code) { m_SaveData.m_MyCode = std::move(code); }
     PROPERTY_OF(int, ConfirmedVer, m_SaveData.m_ConfirmedVer);
+
+    /// Makes this the device's account, and saves.
+    bool SaveAccount(std::string uuid, std::string accessToken) {
+        SetUUID(std::move(uuid));
+        SetAccessToken(std::move(accessToken));
+        return Save();
+    }
 
     void Reset() { m_SaveData.Reset(); }
     std::string EncryptKey() const override;

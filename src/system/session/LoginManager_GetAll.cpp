@@ -1,0 +1,144 @@
+#include "system/session/LoginManager.h"
+
+#include "battle/BattleUtility.h"
+#include "battle/logic/BattleOccurEnemy.h"
+#include "character/tables/NamedListDB.h"
+#include "data/master/DatabaseManager.h"
+#include "data/player/UserDataManager.h"
+#include "data/player/UserSupportData.h"
+#include "data/save/AccessSaveData.h"
+#include "data/save/LocalSaveData.h"
+#include "goals/OfferManager.h"
+#include "menu/MenuUtility.h"
+#include "net/APIUtility.h"
+#include "net/convert/Converters.h"
+#include "net/convert/InformationData.h"
+#include "net/endpoints/AccountEndpoints.h"
+#include "party/friends/FriendData.h"
+#include "party/friends/FriendManager.h"
+#include "quest/model/QuestManager.h"
+#include "shop/store/StoreManager.h"
+#include "system/GameGlobalParameter.h"
+#include "system/GameSystem.h"
+#include "system/NotificationController.h"
+#include "system/TutorialManager.h"
+
+namespace {
+
+using Account = PlayerResponseTypes::Getall;
+
+void ReadPushSettings(const Account& account, NotificationController& notifications) {
+    using ePush = NotificationController::ePush;
+    notifications.SetPushFlag(ePush::ForUIFlag, account.flagUi == 1);
+    notifications.SetPushFlag(ePush::InfoFromMng, account.flagPush == 1);
+    notifications.SetPushFlag(ePush::StaminaFull, account.flagStamina == 1);
+}
+
+void ReadBelongings(const Account& account, UserDataManager& player) {
+    using APIUtility::wwwToUserData;
+    wwwToUserData(account.player, player.GetUserData());
+    wwwToUserData(account.managedCharacters, player.UserCharaDatas());
+    wwwToUserData(account.managedNamedTypes, player.UserNamedDatas());
+    wwwToUserData(account.itemSummary, player.UserItemDatas());
+    wwwToUserData(account.managedWeapons, player.UserWeaponDatas());
+    wwwToUserData(account.managedMasterOrbs, player.UserMasterOrbDatas());
+    wwwToUserData(account.managedAbilityBoards, player.UserAbilityDatas());
+    wwwToUserData(account.managedBattleParties, player.UserBattlePartyDatas());
+    wwwToUserData(account.managedFieldPartyMembers);
+    wwwToUserData(account.managedTownFacilities);
+    wwwToUserData(account.managedTowns);
+    wwwToUserData(account.managedRoomObjects);
+    wwwToUserData(account.managedRooms);
+    wwwToUserData(account.supportCharacters, player.UserSupportPartyDatas());
+    wwwToUserData(account.favoriteMembers, player.UserFavoriteData());
+}
+
+void ReadUnfinishedQuest(const Account& account, QuestManager& quests) {
+    quests.SaveResponse = account.questData;
+    quests.WorkRecvID = account.orderReceiveId;
+    quests.WorkQuestID = BattleUtility::GetQuestIDFromSaveResponse(account.questData);
+    quests.WorkEnemies = nullptr;
+    if (account.occurEnemy) {
+        quests.WorkEnemies = MakeRef<CommonLogic::BattleOccurEnemy>();
+        QuestManager::wwwConvert(account.occurEnemy, *quests.WorkEnemies);
+    }
+    quests.WorkScheduleItems = nullptr;
+    if (account.dropItem) {
+        quests.WorkScheduleItems = MakeRef<std::vector<CommonLogic::BattleDropItems>>();
+        QuestManager::wwwConvert(account.dropItem, *quests.WorkScheduleItems);
+    }
+}
+
+void ReadProgress(const Account& account, const GameSystem& game) {
+    UserDataManager& player = *game.UserDataMng();
+    game.OfferMng()->SetTitlesFromWWWType(account.offerTitleTypes);
+    if (account.advIds) {
+        player.GetUserAdvData()->SetAdvIDs(account.advIds.Items());
+    }
+    player.SetNoticeLibraryCount(Count(MenuUtility::GetNewADVIDList()));
+    player.SetNoticeFriendCount(account.friendProposedCount);
+    player.SetNoticePresentCount(account.presentCount);
+    player.SetNoticeTrainingCount(account.trainingCount);
+    game.TutorialMng()->SetTutoarialSeq(account.stepCode);
+    game.TutorialMng()->SetTipsIDs(account.tipIds.Items());
+}
+
+void ReadNews(const Account& account, GameSystem& game) {
+    GameGlobalParameter& global = *game.GlobalParam();
+    global.SetSelectedSupportPartyIndex(game.UserDataMng()->GetActivateSupportPartyIndex());
+    global.SetIsOccuredOpenInfo(account.isCloseInfo == 1);
+    const auto featured = wire::Present(account.featuredInformations);
+    global.SetInfoHomeOpen(MakeRef<InformationHomeOpen>(
+        featured.empty() ? InformationHomeOpen{} : InformationHomeOpen{featured.front()->id, featured.front()->url}));
+    game.SetLastAddMemberServerTime(account.lastMemberAdded);
+    game.StoreMng()->SetIsNewAny(account.isNewProduct == 1);
+}
+
+/// Half of the time it is somebody whom the player knows.
+void ChooseNextTitleCall(const GameSystem& game) {
+    const int named = game.GetNamedListIndex();
+    const bool isFriend = Random::Range(0, 100) % 2 == 1 && named >= 0;
+    LocalSaveData& settings = *LocalSaveData::Inst();
+    settings.SetTitleCallCharacterCueSheetIndex(isFriend ? -1 : game.GetTitleCallCharacterCueSheetIndex());
+    settings.SetTitleCallCharacterNamedListIndex(isFriend ? named : -1);
+    settings.SetTitleCallCharacterIdForSelector(
+        isFriend ? game.GetTitleCallCharacterIdForSelector(game.DbMng()->GetNamedListDB().m_Params[named].m_NamedType)
+                 : -1);
+    settings.Save();
+}
+
+} // namespace
+
+void LoginManager::Request_GetAll() {
+    APIUtility::RequestWithIndicator(PlayerRequest::Getall({}, Bind(this, &LoginManager::OnResponse_GetAll)));
+}
+
+void LoginManager::OnResponse_GetAll(const Ref<CorvelwwwParam>& request) {
+    const auto response = PlayerResponse::Getall(request);
+    if (response && response->IsSuccess()) {
+        GameSystem& game = *GameSystem::Inst();
+        ReadPushSettings(*response, *game.NotificationCtrl());
+        ReadBelongings(*response, *game.UserDataMng());
+        ReadUnfinishedQuest(*response, *game.QuestMng());
+        RestoreQuestHelper(*response);
+        ReadProgress(*response, game);
+        ReadNews(*response, game);
+        if (response->player) {
+            AccessSaveData::Inst()->SetMyCode(response->player->myCode);
+            AccessSaveData::Inst()->Save();
+        }
+        ChooseNextTitleCall(game);
+    }
+    m_OnResponse_GetAll(request, response);
+}
+
+void LoginManager::RestoreQuestHelper(const Account& account) {
+    m_QuestFriendDataForRestart = nullptr;
+    m_QuestUserSupportDataForRestart = nullptr;
+    if (account.supportFriend && account.supportCharacter) {
+        m_QuestFriendDataForRestart = MakeRef<FriendData>();
+        FriendManager::wwwConvert(*account.supportFriend, *m_QuestFriendDataForRestart);
+        m_QuestUserSupportDataForRestart = MakeRef<UserSupportData>();
+        APIUtility::wwwToUserData(account.supportCharacter, m_QuestUserSupportDataForRestart);
+    }
+}

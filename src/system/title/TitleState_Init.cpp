@@ -1,0 +1,128 @@
+#include "system/title/TitleState_Init.h"
+
+#include "assets/sound/MediaFileInstaller.h"
+#include "assets/sound/SoundManager.h"
+#include "data/master/DatabaseManager.h"
+#include "platform/ui/Canvas.h"
+#include "system/GameGlobalParameter.h"
+#include "system/GameSystem.h"
+#include "system/TouchEffectManager.h"
+#include "system/title/TitleMain.h"
+#include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/overlays/LoadingUI.h"
+
+namespace {
+
+// Where the bar stands while each thing is prepared.
+constexpr float AT_NETWORK = 0.25f;
+constexpr float AT_SHADERS = 0.4f;
+constexpr float AT_DATABASE = 0.55f;
+constexpr float AT_SOUND_CONFIGURATION = 0.7f;
+constexpr float AT_CUE_SHEETS = 0.85f;
+
+} // namespace
+
+int TitleState_Init::GetStateID() const {
+    return TitleMain::STATE_INIT;
+}
+
+int TitleState_Init::OnStateUpdate() {
+    GameSystem& game = *GameSystem::Inst();
+    switch (m_Step) {
+    case eStep::First: Begin(game); break;
+    case eStep::FromReturnTitle_Wait:
+        if (game.IsCompleteUnloadUnusedAssets()) {
+            m_Step = eStep::SystemPrepareVersionGet;
+        }
+        break;
+    case eStep::SystemPrepareVersionGet:
+        game.GetLoadingUI()->Open(LoadingUI::eDisplayMode::NowLoadingOnly);
+        game.PrepareVersionGet();
+        Advance(eStep::SystemPrepareVersionGet_Wait, 0);
+        break;
+    case eStep::SystemPrepareVersionGet_Wait:
+        if (game.IsCompletePrepareVersionGet()) {
+            m_Step = eStep::SystemPrepare0;
+        }
+        break;
+    case eStep::SystemPrepare0:
+        game.PrepareNetwork(false);
+        Advance(eStep::SystemPrepare0_Wait, AT_NETWORK);
+        break;
+    case eStep::SystemPrepare0_Wait: WaitForNetwork(game); break;
+    case eStep::SystemPrepare1_Wait:
+        if (game.IsCompletePrepareAssetBundles()) {
+            game.PrepareDatabase();
+            Advance(eStep::SystemPrepare2_Wait, AT_DATABASE);
+        }
+        break;
+    case eStep::SystemPrepare2_Wait:
+        if (game.IsCompletePrepareDatabase()) {
+            game.GetMediaFileInstaller()->InstallScf(game.DbMng()->GetMediaFileVersionDB());
+            Advance(eStep::SystemPrepare3_Wait, AT_SOUND_CONFIGURATION);
+        }
+        break;
+    case eStep::SystemPrepare3_Wait: WaitForSoundConfiguration(game); break;
+    case eStep::SystemPrepare4_Wait:
+        if (game.IsCompletePrepareSound()) {
+            Advance(eStep::None, 1);
+            game.GetLoadingUI()->Close();
+            game.CmnMsgWindow()->SetFullScreenFilterFlag(true);
+            return TitleMain::STATE_LOGO;
+        }
+        break;
+    default: break;
+    }
+    return STAY;
+}
+
+void TitleState_Init::Advance(eStep step, float progress) {
+    GameSystem::Inst()->GetLoadingUI()->UpdateProgress(progress);
+    m_Step = step;
+}
+
+void TitleState_Init::Begin(GameSystem& game) {
+    if (!game.IsAvailable()) {
+        return;
+    }
+    if (!game.GlobalParam()->IsRequestedReturnTitle()) {
+        m_Step = eStep::SystemPrepareVersionGet;
+        return;
+    }
+    game.SoundMng()->StopBGM();
+    game.GlobalParam()->SetIsRequestedReturnTitle(false);
+    game.RequesetUnloadUnusedAssets();
+    game.GetLoadingUI()->Abort();
+    game.TouchEffectMng()->ChangeRenderMode(CanvasMode::Overlay);
+    m_Step = eStep::FromReturnTitle_Wait;
+}
+
+void TitleState_Init::WaitForNetwork(GameSystem& game) {
+    bool isError = false;
+    if (game.IsCompletePrepareNetowrk(isError)) {
+        game.PrepareAssetBundles();
+        Advance(eStep::SystemPrepare1_Wait, AT_SHADERS);
+    } else if (isError) {
+        m_Step = eStep::SystemPrepare0_Error;
+        game.CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, GameDefine::TXT_DLERR_TITLE,
+                                  GameDefine::TXT_DLERR_MSG, "", Bind(this, &TitleState_Init::OnClosedNetworkError));
+    }
+}
+
+void TitleState_Init::OnClosedNetworkError(int /*answer*/) {
+    m_Step = eStep::SystemPrepare0_Wait;
+    GameSystem::Inst()->PrepareNetwork(true);
+}
+
+void TitleState_Init::WaitForSoundConfiguration(GameSystem& game) {
+    MediaFileInstaller& installer = *game.GetMediaFileInstaller();
+    if (installer.IsInstalling()) {
+        return;
+    }
+    if (installer.IsError()) {
+        installer.RetryInstall();
+        return;
+    }
+    game.PrepareSound(true);
+    Advance(eStep::SystemPrepare4_Wait, AT_CUE_SHEETS);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "system/title/TitleState.h"
+
+class GameSystem;
+
+/// Drives the root object's preparation behind the loading bar, at every visit of the title.
+class TitleState_Init : public TitleState {
+public:
+    using TitleState::TitleState;
+
+    int GetStateID() const override;
+    void OnStateEnter() override { m_Step = eStep::First; }
+    int OnStateUpdate() override;
+
+private:
+    enum class eStep {
+        None = -1,
+        First,
+        FromReturnTitle_Wait,
+        SystemPrepareVersionGet,
+        SystemPrepareVersionGet_Wait,
+        SystemPrepare0,
+        SystemPrepare0_Wait,
+        SystemPrepare0_Error,
+        SystemPrepare1_Wait,
+        SystemPrepare2_Wait,
+        SystemPrepare3_Wait,
+        SystemPrepare4_Wait
+    };
+
+    void Begin(GameSystem& game);
+    void WaitForNetwork(GameSystem& game);
+    void WaitForSoundConfiguration(GameSystem& game);
+    void Advance(eStep step, float progress);
+    void OnClosedNetworkError(int answer);
+
+    eStep m_Step = eStep::None;
+};
