@@ -55,9 +55,7 @@ private:
 
     /// Not started yet.
     std::deque<LoadParam> m_LoadParamList;
-    /// The window, oldest first.
+    /// The window, oldest first. A layer keeps the picture that it shows when the window has moved on.
     std::deque<SpriteHandlerFileNamePair> m_SpriteHandlerFileNamePairs;
     std::vector<Handle<ADVBackGround>> m_Insts;
-    /// By layer: its own hold on its picture, which may outlast the window's.
-    std::array<SpriteLease, BG_MAX> m_ShownPictures;
 };

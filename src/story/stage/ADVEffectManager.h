@@ -149,6 +149,7 @@ private:
     void StartPreset(ePlayType type, Vector3 position, Quaternion rotation, bool isBehind);
     void PlayPresetStage(ePlayType type, const std::string& effectID, bool loop);
     void UpdatePreset();
+    bool IsComingInPreset(const std::string& effectID) const;
 
     Handle<ADVPlayer> m_Player;
     std::vector<std::string> m_NeedList;

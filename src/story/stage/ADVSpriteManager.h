@@ -18,7 +18,8 @@ public:
     struct ImageInfo {
         void Load();
         void Unload() { m_SpriteHandler.Release(); }
-        bool IsActive() const { return static_cast<bool>(m_SpriteHandler); }
+        /// False again when the sprite manager, over its limit, has taken the picture away.
+        bool IsActive() const;
         bool IsLoading() const { return IsActive() && !IsAvailable(); }
         bool IsAvailable() const { return m_SpriteHandler.IsAvailable(); }
 
@@ -67,7 +68,6 @@ private:
     void Update() override { ApplySpriteAll(); }
     Ref<ImageInfo> FindImage(const std::string& fileName) const;
     Ref<ImageInfo> NextImageOf(int instId) const;
-    void LoadOnDemand(int instId, const std::string& fileName);
     bool IsAny(int id, bool (ADVSprite::*isBusy)() const) const;
 
     Handle<ADVSprite> m_Template;

@@ -28,7 +28,6 @@ private:
     void Update() override;
 
     Handle<ADVBackLogScroll> m_Scroll;
-    Handle<AnimUIPlayer> m_WindowAnim;
     Handle<CustomButton> m_CloseButton;
     float m_StartScrollPosition = 0;
 };

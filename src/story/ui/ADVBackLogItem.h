@@ -18,7 +18,7 @@ public:
     void ApplyData() override;
     void AddRuby(const std::string& text, Vector2 startPos, Vector2 endPos);
     void ClearRuby();
-    void Load();
+    void Load(const std::string& advCharaID);
     bool IsBodyAvailable() const;
     void Destroy() override;
     const Handle<ADVCalcText>& GetCalcTextObj() const { return m_CalcText; }

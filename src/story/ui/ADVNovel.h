@@ -33,7 +33,6 @@ private:
     Handle<ADVNovelCaption> m_CaptionTemplate;
     Handle<ADVRubyPool> m_RubyPool;
 
-    Handle<AnimUIPlayer> m_Anim;
     std::vector<Handle<ADVNovelCaption>> m_ADVNovelCaptionList;
     Handle<ADVNovelCaption> m_LastCaption;
     Vector2 m_StartPosition;

@@ -15,7 +15,6 @@ public:
     void Setup(const Handle<ADVRubyPool>& rubyPool);
     void SetPosition(float x, float y);
     void SetAnchor(eADVAnchor anchor);
-    /// An empty line ends what is measured.
     void CalcSize(const std::string& text);
     /// Lines beyond its texts are not shown.
     void SetText(const std::string& text);

@@ -105,6 +105,10 @@ public:
     void OnClickScreenPenProcess();
 
 private:
+    static constexpr int DEFAULT_ROWS = 2;
+
+    static int CountLines(std::string_view text) { return static_cast<int>(std::ranges::count(text, '\n')) + 1; }
+
     void Update() override;
     void UpdateProcess();
     void UpdateProcess2();
@@ -118,6 +122,9 @@ private:
     std::string ConvertNowAllTextToNowDisplayText(std::string text) const;
     void NewPage() { m_TextState = eTextState::TapToStartOverRowProgress; }
     void TurnPage();
+    void Raise(RubyData& ruby, int lines) const;
+    /// Follows text that has moved up by so many lines, and drops the readings of what has gone.
+    void ScrollRubies(int lines);
 
     Handle<Text> m_TextObj;
     Handle<ADVCalcText> m_CalcTextObj;
