@@ -10,7 +10,7 @@ FIELDS(ADVEffectManager);
 
 namespace {
 
-using Wrapper = ADVEffectManager::ADVEffectHandlerWrapper;
+using Playing = ADVEffectManager::ADVEffectHandlerWrapper;
 using State = ADVEffectManager::eEffectPlayState;
 
 constexpr const char* EMOTION_PACK = "ef_ADV_emo";
@@ -37,32 +37,32 @@ ADVEffectManager::ADVEffectHandlerWrapper::ADVEffectHandlerWrapper(const PlayPro
     }
 }
 
-Handle<Node> Wrapper::GetEffectTransform() const {
+Handle<Node> Playing::GetEffectTransform() const {
     return m_EffectHandler ? m_EffectHandler->GetNode() : nullptr;
 }
 
-bool Wrapper::IsEffectPlaying() const {
+bool Playing::IsEffectPlaying() const {
     return m_EffectHandler && m_EffectHandler->IsPlaying();
 }
 
-void Wrapper::DestroyEffectHandler() {
+void Playing::DestroyEffectHandler() {
     const auto handler = std::exchange(m_EffectHandler, {});
     if (handler && GameSystem::Inst() && GameSystem::Inst()->EffectMng()) {
         Effects().DestroyToCache(handler);
     }
 }
 
-void Wrapper::Remove() {
+void Playing::Remove() {
     DestroyEffectHandler();
     m_PlayState = State::Done;
 }
 
-void Wrapper::Abandon() {
+void Playing::Abandon() {
     m_EffectHandler = nullptr;
     m_PlayState = State::Done;
 }
 
-void Wrapper::LoopEnd() {
+void Playing::LoopEnd() {
     if (m_PlayState != State::PlayLoop || !m_EffectHandler) {
         return;
     }
@@ -162,7 +162,7 @@ void ADVEffectManager::PlayProcess(ePlayType type, int effectUniqueId, const std
     PlayProcess({type, effectUniqueId, effectID, position, rotation, playMode, isBehind});
 }
 
-Ref<Wrapper> ADVEffectManager::PlayProcess(const PlayProcessArgument& argument) {
+Ref<Playing> ADVEffectManager::PlayProcess(const PlayProcessArgument& argument) {
     if (const auto former = argument.m_EffectUniqueId >= 0 ? GetEffect(argument.m_EffectUniqueId) : nullptr) {
         if (former->GetPlayState() != State::Done) {
             Stop(former->GetEffectId());
@@ -185,7 +185,7 @@ Ref<Wrapper> ADVEffectManager::PlayProcess(const PlayProcessArgument& argument) 
             handler->SetScale(SCREEN_EFFECT_SCALE);
         }
     }
-    return m_EffectHandlerList.emplace_back(MakeRef<Wrapper>(argument, handler));
+    return m_EffectHandlerList.emplace_back(MakeRef<Playing>(argument, handler));
 }
 
 void ADVEffectManager::PlayAndReserveNextEffect(const PlayProcessArgument& argument,
@@ -268,7 +268,7 @@ void ADVEffectManager::UpdatePreset() {
     if (!m_Preset || !m_Preset->m_Stage || m_Preset->m_Step == eStep::Finished) {
         return;
     }
-    const Ref<Wrapper> stage = m_Preset->m_Stage;
+    const Ref<Playing> stage = m_Preset->m_Stage;
     if (const auto handler = stage->GetEffectHandler()) {
         const bool isClipOver = stage->GetPlayState() == State::Play && handler->GetPlayingSec() >= handler->GetMaxSec();
         if (!m_Preset->m_ignoreParticle || !isClipOver) {
@@ -333,16 +333,16 @@ bool ADVEffectManager::IsDonePlayingAllFromEmotionIdIgnoreLoop(const std::string
     return IsDonePlayingAllFromEffectIdIgnoreLoop(GetEffectIDByEmotionID(emotionID));
 }
 
-std::vector<Ref<Wrapper>> ADVEffectManager::FilterEffects(eEffectPlayState playState,
+std::vector<Ref<Playing>> ADVEffectManager::FilterEffects(eEffectPlayState playState,
                                                           const std::string& effectID) const {
-    std::vector<Ref<Wrapper>> found;
+    std::vector<Ref<Playing>> found;
     std::ranges::copy_if(m_EffectHandlerList, std::back_inserter(found), [&](const auto& effect) {
         return effect->GetPlayState() == playState && effect->GetEffectId() == effectID;
     });
     return found;
 }
 
-Ref<Wrapper> ADVEffectManager::GetEffect(int uniqueId) const {
+Ref<Playing> ADVEffectManager::GetEffect(int uniqueId) const {
     return FindFirst(m_EffectHandlerList, [&](const auto& effect) { return effect->GetUniqueId() == uniqueId; });
 }
 
