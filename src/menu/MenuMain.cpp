@@ -1,6 +1,8 @@
 #include "menu/MenuMain.h"
 
 #include "menu/MenuState_Init.h"
+#include "menu/library/MenuLibraryStates.h"
+#include "menu/library/stories/MenuState_LibraryEvent.h"
 #include "menu/top/MenuState_Top.h"
 #include "net/APIUtility.h"
 #include "system/GameSystem.h"
@@ -32,6 +34,12 @@ Ref<GameStateBase> MenuMain::ChangeState(int stateID) {
     case STATE_MENU_NOTIFICATION: return unbuilt("notification screen");
     case STATE_MENU_PLAYER_MOVE_CONFIGURATION: return unbuilt("data transfer screen");
     case STATE_MENU_PURCHASE_HISTORY: return unbuilt("purchase history screen");
+
+    case STATE_MENU_LIBRARY: return MakeRef<MenuState_Library>(*this);
+    case STATE_MENU_LIBRARY_TITLE: return MakeRef<MenuState_LibraryTitle>(*this);
+    case STATE_MENU_LIBRARY_EVENT: return MakeRef<MenuState_LibraryEvent>(*this);
+    case STATE_MENU_LIBRARY_ORIGINALCHARA: return MakeRef<MenuState_LibraryOriginalChara>(*this);
+    case STATE_MENU_LIBRARY_OP_MOVIE: return MakeRef<MenuState_LibraryOPMovie>(*this);
 
     case COMMON_STATE_FINAL: EndVisit(); [[fallthrough]];
     case STATE_MENU_OFFICIALSITE:

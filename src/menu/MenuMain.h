@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/library/LibraryPage.h"
+#include "menu/library/LibraryDefine.h"
 #include "system/scene/GameStateMain.h"
 
 class NPCCharaDisplayUI;
