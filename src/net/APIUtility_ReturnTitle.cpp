@@ -19,7 +19,10 @@
 #include "room/RoomObjListBackupParam.h"
 #include "room/RoomObjectResourceManager.h"
 #include "shop/Chest.h"
+#include "shop/store/AgeConfirmWindow.h"
 #include "shop/store/StoreManager.h"
+#include "shop/store/gem/GemShopPlayer.h"
+#include "shop/store/stamina/StaminaShopPlayer.h"
 #include "system/FadeManager.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
@@ -112,12 +115,15 @@ void APIUtility::ReturnTitle(bool isForceTransitTitleScene) {
     ResetManagers(game);
     CloseGlobalInterface(game);
     game.GlobalParam()->SetIsRequestedReturnTitle(true);
+    GemShopPlayer::Inst()->ForceHide();
+    StaminaShopPlayer::Inst()->ForceHide();
     WeaponListPlayer::Inst()->ForceHide();
     SupportEditPlayer::Inst()->ForceHide();
     RewardPlayer::Inst()->ForceHide();
     RewardPlayer::Inst()->SetReserveOpen(false);
     game.OverlayUIMng()->Clear();
     game.WebView()->Hide();
+    game.GetAgeConfirmWindow()->ForceHide();
     RestoreDefaults(game);
     if (isForceTransitTitleScene) {
         game.GetSceneLoader()->ForceTransitTitleScene();

@@ -6,6 +6,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "shop/store/AgeConfirmWindow.h"
 #include "system/AspectScopeFilter.h"
 #include "system/FadeManager.h"
 #include "system/TouchEffectManager.h"
@@ -30,7 +31,7 @@ FIELDS(GameSystem,
        m_UICamera, m_FullUICamera, m_SystemUICamera, m_SaveAreaCamera, m_SaveAreaCameraCtrl,
        m_PushNotificationService, m_TutorialTipsUI, m_TutorialMessage,
        m_FadeManager, m_AspectScopeFilter, m_TouchEffectManager,
-       m_UIInputBlock, m_OverlayUIManager, m_CommonMessageWindow,
+       m_UIInputBlock, m_OverlayUIManager, m_CommonMessageWindow, m_AgeConfirmWindow,
        m_LoadingUI, m_ConnectingUI, m_BGManager, m_GlobalUITemplate,
        m_CharaUnlockWindow, m_CharaQuestUnlockWindow, m_WebViewWindow,
        m_SceneLoader, m_EffectManager,

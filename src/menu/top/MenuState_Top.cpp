@@ -39,7 +39,7 @@ void MenuState_Top::UpdateAndroidBackKey() {
     using eType = CommonMessageWindow::eType;
     const auto& message = GameSystem::Inst()->CmnMsgWindow();
     if (!message->IsActive()) {
-        if (!UI()->IsItemListOpen())
+        if (!UI()->IsCovered())
             message->Open(eType::YES_NO, eText_MessageDB::AppQuitConfirmTitle, eText_MessageDB::AppQuitConfirmMessage,
                           Bind(this, &MenuState_Top::OnConfirmAppQuit));
         return;

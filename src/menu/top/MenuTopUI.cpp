@@ -5,6 +5,7 @@
 #include "data/player/UserDataManager.h"
 #include "platform/device/Device.h"
 #include "system/GameSystem.h"
+#include "system/Utility.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIGroup.h"
@@ -37,6 +38,10 @@ void MenuTopUI::Setup() {
 void MenuTopUI::Destroy() {
     m_AnimList.clear();
     m_MainGroup = nullptr;
+}
+
+bool MenuTopUI::IsCovered() const {
+    return IsItemListOpen() || !Utility::CheckTapUI(m_CharaListButton->GetNode());
 }
 
 bool MenuTopUI::IsItemListOpen() const {

@@ -33,6 +33,8 @@ public:
     /// The last one pressed.
     eButton SelectButton() const { return m_SelectButton; }
     bool IsItemListOpen() const;
+    /// By a window of its own or anyone else's, such as a shop.
+    bool IsCovered() const;
 
     void OnClickButtonCallBack(eButton buttonId);
     void OnClickCloseButton(eButton buttonId);

@@ -8,7 +8,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "shop/ShopDefine.h"
 #include "shop/ShopUtility.h"
+#include "shop/store/AgeConfirmWindow.h"
 #include "shop/store/StoreManager.h"
+#include "shop/store/gem/GemShopPlayer.h"
+#include "shop/store/stamina/StaminaShopPlayer.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
 #include "system/scene/SceneLoader.h"
@@ -64,8 +67,10 @@ eSceneID HandOver(GameGlobalParameter& handOver, eShortCutButton destination) {
 } // namespace
 
 const std::array<eShortCutButton, 15> GlobalUI::SHORTCUT_ALIGNMENTS{
-    Quest,     Mission, Training, eShortCutButton::Gacha,       Edit,    Upgrade, ShopTrade, ShopWeapon,
-    ShopBuild, Library, Room,     ContentRoom, Present, Info,    Menu};
+    Quest,     Mission, Training,  eShortCutButton::Gacha,
+    Edit,      Upgrade, ShopTrade, ShopWeapon,
+    ShopBuild, Library, Room,      ContentRoom,
+    Present,   Info,    Menu};
 
 void GlobalUI::OnShortCutButtonCallBack(eShortCutButton shortCut) {
     const GameSystem& game = *GameSystem::Inst();
@@ -79,25 +84,26 @@ void GlobalUI::OnShortCutButtonCallBack(eShortCutButton shortCut) {
 
 void GlobalUI::OnClickMarketButtonCallBack() {
     if (GameSystem::Inst()->StoreMng()->IsNeedCheckAge()) {
-        Unbuilt("age confirmation window");
+        GameSystem::Inst()->GetAgeConfirmWindow()->Open(Bind(this, [this] { OnShortCutButtonCallBack(Market); }));
         return;
     }
     OnShortCutButtonCallBack(Market);
 }
 
 void GlobalUI::OnClickAddStaminaButtonCallBack() {
-    Unbuilt("stamina shop");
+    StaminaShopPlayer::Inst()->Open();
 }
 
 void GlobalUI::OnClickAddGemButtonCallBack() {
-    Unbuilt("gem shop");
+    GemShopPlayer::Inst()->Open();
 }
 
 void GlobalUI::UpdateMarketUI() {
     using StoreDefine::eBadgeType;
     const int flags = ToInt(GameSystem::Inst()->StoreMng()->GetBadgeType(StoreDefine::eProductType::All));
     std::vector<Handle<CanvasGroup>> shown;
-    for (const auto& [flag, icon] : {std::pair(eBadgeType::New, m_MarketNewIcon), {eBadgeType::Update, m_MarketUpdateIcon}}) {
+    for (const auto& [flag, icon] :
+         {std::pair(eBadgeType::New, m_MarketNewIcon), {eBadgeType::Update, m_MarketUpdateIcon}}) {
         const bool isShown = (flags & ToInt(flag)) != 0;
         icon->GetNode()->SetActive(isShown);
         if (isShown) {

@@ -1,0 +1,76 @@
+#include "gacha/Gacha.h"
+
+#include "net/APIUtility.h"
+#include "support/ServedGame.h"
+#include "system/TutorialManager.h"
+
+namespace {
+
+using GachaDefine::ePlayType;
+using GachaDefine::eReturnGachaPlay;
+
+constexpr const char* DRAW = "player/gacha/draw";
+
+class GachaTest : public ServedGame {
+protected:
+    void Draw() {
+        gacha.Request_GachaPlay(1, ePlayType::Gem1, -1, false, 0, false, false,
+                                Unowned([this](eReturnGachaPlay result, const auto&) { results.push_back(result); }));
+        WaitForAnswer();
+    }
+
+    Gacha& gacha = *game.GetGacha();
+    std::vector<eReturnGachaPlay> results;
+};
+
+TEST_F(GachaTest, TheFirstFreeDrawOfTheDayDecides) {
+    game.SetServerTime(DateTime(2024, 5, 1, 12));
+    server.Answer("player/gacha/get_all", R"({
+        "gachas": [{"gacha": {"id": 1, "type": 6, "gachaSteps": [{"step": 1}, {"step": 2}]}, "gem10CurrentStep": 2},
+                   {"gacha": {"id": 2, "type": 1}, "gem1FreeDrawCount": 1, "gem10CurrentStep": 2}, {}],
+        "gachaDailyFrees": [{"gachaId": 1, "drawType": 2, "startAt": "2024-04-30", "endAt": "2024-05-01"},
+                            {"gachaId": 1, "drawType": 3, "startAt": "2024-05-01", "endAt": "2024-05-02"},
+                            {"gachaId": 2, "drawType": 2, "startAt": "2024-05-01", "endAt": "2024-05-02"},
+                            {"gachaId": 2, "drawType": 3, "startAt": "2024-05-01", "endAt": "2024-05-02"}]})");
+    gacha.Request_GachaGetAll({}, false);
+    WaitForAnswer();
+    ASSERT_EQ(gacha.GetGachaList().size(), 2u);
+    EXPECT_TRUE(gacha.GetGachaData(1)->CheckFreeDraw(ePlayType::Gem10));
+    EXPECT_FALSE(gacha.GetGachaData(1)->CheckFreeDraw(ePlayType::Gem1));
+    EXPECT_FALSE(gacha.GetGachaData(2)->IsFreeDraw());
+    EXPECT_EQ(gacha.GetGachaData(1)->m_StepCurrent, 2);
+    EXPECT_EQ(gacha.GetGachaData(2)->m_StepCurrent, 0);
+}
+
+TEST_F(GachaTest, TheTutorialsDrawGivesItsCharacterAndMovesOn) {
+    game.TutorialMng()->SetTutoarialSeq(eTutorialSeq::ADVGachaPrevPlayed_NextIsGachaPlay);
+    server.RefuseOnce(DRAW, wire::ResultCode::GACHA_POSSIBLE_FREE_DRAW);
+    Draw();
+    EXPECT_TRUE(gacha.GetResults().empty());
+
+    server.RefuseOnce(DRAW, wire::ResultCode::GOLD_IS_SHORT);
+    server.Answer(DRAW, R"({"gachaResults": [{"characterId": 10000, "itemId": -1}], "afterDrawPoint": 1,
+        "managedCharacters": [{"managedCharacterId": 5, "characterId": 10000, "viewCharacterId": 10000, "level": 1}]})");
+    Draw();
+    AnswerMessage();
+    EXPECT_EQ(results, (std::vector{eReturnGachaPlay::PossibleFreeDraw, eReturnGachaPlay::Success}));
+    EXPECT_EQ(server.Last(DRAW)["stepCode"], 5);
+    EXPECT_EQ(game.TutorialMng()->GetTutoarialSeq(), eTutorialSeq::GachaDecided_NextIsADVGachaAfterPlay);
+    EXPECT_TRUE(player.GetUserCharaDataByCharaID(10000));
+    int before = 0;
+    int after = 0;
+    EXPECT_TRUE(gacha.GetDrawPointDelta(1, before, after));
+    EXPECT_EQ(after, 1);
+
+    APIUtility::ReturnTitle(false);
+    EXPECT_TRUE(gacha.GetResults().empty());
+}
+
+TEST_F(GachaTest, ABoxListsItsRarestFirst) {
+    server.Answer("player/gacha/box/get", R"({"characters": [10100, 10001, 10110, 10000]})");
+    gacha.Request_GachaBox(1, {}, true);
+    WaitForAnswer();
+    EXPECT_EQ(gacha.GetBoxCharaIDs(), (std::vector{10000, 10001, 10110, 10100}));
+}
+
+} // namespace

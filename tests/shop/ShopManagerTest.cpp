@@ -1,0 +1,106 @@
+#include "shop/ShopManager.h"
+
+#include "net/APIUtility.h"
+#include "shop/ChestUtility.h"
+#include "shop/ShopUtility.h"
+#include "support/Belongings.h"
+#include "support/ServedGame.h"
+
+namespace {
+
+using wire::ResultCode;
+
+class ShopManagerTest : public ServedGame {
+protected:
+    std::vector<int> TradeIDs(bool isLimited, int group) const {
+        std::vector<int> ids;
+        for (const auto& trade : shop.GetTradeList(isLimited, group)) {
+            ids.push_back(trade->m_ID);
+        }
+        return ids;
+    }
+
+    ShopManager& shop = *game.ShopMng();
+    Chest& chest = *game.GetChest();
+};
+
+TEST_F(ShopManagerTest, AUsedUpTradeMovesToTheEnd) {
+    server.Answer("player/item/trade/recipe/get_all", R"({"itemTradeRecipes": [
+        {"id": 3, "sort": 2, "limitCount": -1, "limitedFlag": 2}, {"id": 2, "sort": 2, "limitCount": 5},
+        {"id": 1, "sort": 1, "limitCount": 3, "resetFlag": 1}, {"id": 4, "limitedFlag": 1, "groupId": 7}]})");
+    shop.Request_GetTradeRecipe({});
+    WaitForAnswer();
+    EXPECT_EQ(TradeIDs(false, 7), (std::vector{1, 2, 3}));
+    EXPECT_EQ(TradeIDs(true, 7), std::vector{4});
+    EXPECT_EQ(TradeIDs(true, 8), std::vector<int>());
+
+    server.Answer("player/item/trade/trade", R"({"monthlyTradeCount": 3, "itemSummary": [{"id": 8000, "amount": 3}]})");
+    shop.Request_Trade(1, 0, 3, {});
+    WaitForAnswer();
+    EXPECT_EQ(TradeIDs(false, -1), (std::vector{2, 3, 1}));
+    EXPECT_EQ(player.GetItemNum(8000), 3);
+}
+
+TEST_F(ShopManagerTest, AMonthlyTradeEndsWithTheMonth) {
+    game.SetServerTime(DateTime(2024, 2, 29, 23));
+    TradeData trade;
+    trade.m_LimitCount = -1;
+    trade.m_ResetFlag = 1;
+    EXPECT_EQ(trade.DeadLineSpan(), std::nullopt);
+    trade.m_EndAt = DateTime(2024, 5, 1);
+    EXPECT_EQ(trade.DeadLineSpan(), TimeSpan(0, 59, 59));
+    EXPECT_TRUE(trade.IsAvailable());
+    trade.m_EndAt = game.ServerTime();
+    EXPECT_FALSE(trade.IsAvailable());
+}
+
+TEST_F(ShopManagerTest, AnUpgradeRetriesAnUnknownRefusalAndReportsItsOwn) {
+    const std::string path = "player/weapon/upgrade";
+    std::vector<ShopDefine::eWeaponUpgradeResult> results;
+    const auto record =
+        Unowned([&](ShopDefine::eWeaponUpgradeResult result, const auto&) { results.push_back(result); });
+    server.RefuseOnce(path, ResultCode::GEM_IS_SHORT);
+    server.RefuseOnce(path, ResultCode::WEAPON_UPGRADE_LIMIT);
+    shop.Request_WeaponUpgrade(1, {{5, 2}, {-1, 0}, {7, 1}}, record);
+    AnswerMessage();
+    EXPECT_EQ(server.Last(path)["itemId"], "5,7,0");
+    EXPECT_EQ(server.Last(path)["amount"], "2,1,0");
+
+    server.Answer(path, R"({"gold": 70, "successType": 2})");
+    shop.Request_WeaponUpgrade(1, {{5, 2}}, record);
+    WaitForAnswer();
+    using enum ShopDefine::eWeaponUpgradeResult;
+    EXPECT_EQ(results, (std::vector{UpgradeLimit, Success}));
+    EXPECT_EQ(player.GetUserData()->Gold(), 70);
+    EXPECT_EQ(shop.WeaponUpgradeSuccessType(), 2);
+    EXPECT_EQ(ShopUtility::GetSkillLvUPItemID(404), -1);
+}
+
+TEST_F(ShopManagerTest, AChestDrawReplacesItsChestAndTheTitleForgetsIt) {
+    const std::string list = "player/chest/get_all";
+    server.RefuseOnce(list, ResultCode::CHEST_OUT_OF_PERIOD);
+    server.Answer(list, R"({"chests": [{"id": 1, "costItemId": 8000, "costItemAmount": 5, "currentStock": 4,
+        "resetChestPrizes": [{"resetTarget": 1, "currentStock": 1}, null, {"currentStock": 3}]}]})");
+    chest.Request_ChestGetAll({});
+    EXPECT_THAT(AnswerMessage().m_Text, testing::StartsWith("CHEST_OUT_OF_PERIOD"));
+    SetWealth(0, {{8000, 152}});
+    EXPECT_EQ(ChestUtility::GetDrawableCount(*chest.GetChestData(1)), 30);
+    EXPECT_EQ(ChestUtility::GetDrawableCount(*chest.GetChestData(1), true, true), 4);
+    EXPECT_TRUE(ChestUtility::IsRemainMainPrize(chest.GetChestData(1)));
+
+    server.Answer("player/chest/draw", R"({"chest": {"id": 1, "resetChestPrizes": [{"resetTarget": 1}]},
+        "prizeResults": [{"rewardType": 2, "resetTarget": 1}], "addPresentAmount": 2})");
+    chest.Request_ChestDraw(1, 1,
+                            Unowned([&](ChestDefine::eReturnChestDraw, int sent, const auto&) { calls += sent; }));
+    WaitForAnswer();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(player.NoticePresentCount(), 2);
+    EXPECT_TRUE(ChestUtility::IsRareChestResult());
+    EXPECT_FALSE(ChestUtility::IsRemainMainPrize(chest.GetChestData(1)));
+
+    APIUtility::ReturnTitle(false);
+    EXPECT_FALSE(chest.GetChestData(1));
+    EXPECT_FALSE(ChestUtility::IsRareChestResult());
+}
+
+} // namespace
