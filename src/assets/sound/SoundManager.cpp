@@ -87,8 +87,10 @@ void SoundManager::ApplySaveData(LocalSaveData* saveData) {
 }
 
 void SoundManager::RegisterInstalledScf() {
-    if (!MediaFileInstaller::IsExist(SoundDefine::SCF_FILE_NAME))
+    if (!MediaFileInstaller::IsExist(SoundDefine::SCF_FILE_NAME)) {
+        Log::Warning("{} is not installed; start the game with ./run.", GenLoadPath(SoundDefine::SCF_FILE_NAME));
         return;
+    }
     AudioEngine::Get().RegisterConfiguration(GenLoadPath(SoundDefine::SCF_FILE_NAME));
 }
 

@@ -1,7 +1,159 @@
 #include "support/GameJourney.h"
 
-TEST(TitleJourney, TheTitleWaitsForATap) {
+#include "assets/sound/MediaFileInstaller.h"
+#include "assets/sound/SoundDefine.h"
+#include "data/player/UserDataManager.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/Mixer.h"
+#include "platform/device/Files.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectUtility.h"
+#include "system/session/LoginManager.h"
+#include "system/title/TitleBG.h"
+#include "system/title/TitleUI.h"
+#include "ui/framework/UIInputBlock.h"
+#include "ui/framework/overlays/ConnectingUI.h"
+#include "ui/framework/overlays/LoadingUI.h"
+
+namespace {
+
+TEST(TitleJourney, AColdStartReachesTheMenuWithoutARequest) {
+    GameJourney game;
+    game.Server();
+    game.Start("Boot");
+    const auto bar = game.Get<Image>("LoadingScreen/Progress/Fill");
+    std::set<float> progress;
+    game.WaitUntil("the first logo", [&] {
+        progress.insert(bar->FillAmount());
+        return game.Shows("Logos/Works");
+    });
+    EXPECT_EQ(progress, (std::set{0.0f, 0.25f, 0.4f, 0.55f, 0.7f, 0.85f, 1.0f}));
+    game.RunSeconds(0.6f);
+    game.Screenshot("title/logos");
+    game.WaitFor("Logos/Notice");
+    EXPECT_FALSE(game.Shows("Logos/Works"));
+
+    game.WaitFor("SkipIntro");
+    const auto background = game.Get<TitleBG>("Title/Back");
+    game.WaitFor("TitleUI/Logo");
+    EXPECT_NEAR(background->GetPlayTime(), 7.6f, 0.15f);
+    EXPECT_EQ(Mixer::Main().SoundingCues("BGM"), std::vector<std::string>{"bgm_title"});
+    game.WaitFor("TitleUI/Footer");
+    EXPECT_NEAR(background->GetPlayTime(), 8.8f, 0.15f);
+    EXPECT_FALSE(game.CanTouch("DataTransfer"));
+    game.WaitUntilTouchable("TitleUI/Start");
+    EXPECT_FALSE(game.Shows("PlayerCode"));
+
+    game.EnterMenu();
+    const auto heard = AudioEngine::Get().TakeStartedCues();
+    for (const auto& [cue, times] : {std::pair{"voice_logo", 2}, {"voice_title_call", 1}, {"voice_title_start", 1}}) {
+        EXPECT_EQ(std::ranges::count(heard, cue), times) << cue;
+    }
+    EXPECT_TRUE(game.Server().Requests().empty());
+    EXPECT_EQ(game.Root().UserDataMng()->UserCharaDatas().size(), 12);
+}
+
+TEST(TitleJourney, ATapSkipsTheIntro) {
+    GameJourney game;
+    game.Start("Boot");
+    game.Tap("SkipIntro");
+    game.WaitUntilTouchable("TitleUI/Start", 10);
+    EXPECT_TRUE(game.Shows("TitleUI/Logo"));
+    EXPECT_EQ(Scenes::Active()->Name(), "Title");
+}
+
+TEST(TitleJourney, TheBackKeyAsksBeforeItQuits) {
     GameJourney game;
     game.StartToTitle();
-    EXPECT_TRUE(game.ShowsText("タップしてはじめる"));
+    game.Back();
+    EXPECT_EQ(game.AnswerMessage("No"), "ゲームの終了\nゲームを終了しますか？");
+
+    game.Tap("DataTransfer");
+    game.WaitUntilTouchable("Transfer/Close");
+    game.Back();
+    game.WaitUntilGone("Transfer");
+    EXPECT_FALSE(game.Shows("MessageWindow/Box"));
+
+    game.Back();
+    game.WaitUntilTouchable("MessageWindow/Yes");
+    game.Back();
+    game.WaitUntilGone("MessageWindow/Box");
+    EXPECT_FALSE(World::IsQuitRequested());
+
+    game.Back();
+    game.AnswerMessage("Yes");
+    EXPECT_TRUE(World::IsQuitRequested());
 }
+
+TEST(TitleJourney, EveryCommunicationErrorLeadsBackToACleanTitle) {
+    GameJourney game;
+    game.StartToTitle();
+    const GameSystem* root = &game.Root();
+    std::vector<int> nodes;
+    for (int round = 0; round < 3; ++round) {
+        game.EnterMenu();
+        game.Root().GetLoginManager()->Request_PlayerMoveGet("password", {});
+        EXPECT_EQ(game.AnswerMessage(), "通信エラー\n通信エラーが発生しました。\nタイトルに戻ります。");
+        game.WaitForTitle();
+
+        EXPECT_EQ(&game.Root(), root);
+        EXPECT_EQ(Target("GameSystem").AllMatches().size(), 1);
+        EXPECT_EQ(Scenes::Loaded().size(), 1);
+        EXPECT_FALSE(game.Root().InputBlock()->IsBlockInput());
+        EXPECT_FALSE(game.Root().ConnectingIcon()->IsOpenConnecting());
+        EXPECT_FALSE(game.Root().GetLoadingUI()->IsOverlay());
+        nodes.push_back(World::NodeCount());
+    }
+    EXPECT_EQ(nodes[1], nodes[2]);
+    game.Screenshot("title/after_error");
+}
+
+TEST(TitleJourney, ThePictureKeepsItsShapeOnEveryScreen) {
+    GameJourney game;
+    game.StartToTitle();
+    for (const auto& [width, height] : {std::pair{1334, 750}, {1024, 768}, {1500, 750}}) {
+        game.Resize(width, height);
+        game.RunFrames(3);
+        const float scale = std::min(width / 1334.0f, height / 750.0f);
+        const Rect picture = RectUtility::ScreenRect(game.WaitFor("TitleUI/Main"));
+        EXPECT_TRUE(IsNear(picture.Size(), Vector2(1334, 750) * scale, 1));
+        const Vector2 bar = RectUtility::ScreenRect(game.WaitFor("Bars/Second")).Size();
+        EXPECT_NEAR(bar.x * bar.y * 2 + picture.width * picture.height, width * height, width);
+        game.Screenshot(fmt::format("title/title_{}x{}", width, height));
+    }
+    game.Tap("TitleUI/Start");
+    game.RunSeconds(1);
+    game.Screenshot("title/curtain_wide");
+}
+
+TEST(TitleJourney, TheGameStartsWithoutASaveAndNamesAMissingFile) {
+    GameJourney game(GameJourney::Save::None);
+    Files::Remove(MediaFileInstaller::GetDestPath(SoundDefine::SCF_FILE_NAME));
+    const CapturedLog log;
+    game.StartToMenu();
+    EXPECT_TRUE(game.Root().UserDataMng()->UserCharaDatas().empty());
+    EXPECT_TRUE(log.Has(SoundDefine::SCF_FILE_NAME));
+    EXPECT_EQ(std::ranges::count(log.Text(), '\n'), 1) << log.Text();
+}
+
+TEST(TitleJourney, TheAgreementReportsEachAnswerOnce) {
+    GameJourney game;
+    game.StartToTitle();
+    std::vector<bool> answers;
+    for (const char* button : {"AgreeWindow/Agree", "AgreeWindow/Decline"}) {
+        game.Get<TitleUI>("TitleUI")->OpenAgreement(Unowned([&](bool agreed) { answers.push_back(agreed); }));
+        game.WaitUntilTouchable(button);
+        game.Screenshot("title/agreement");
+        game.Tap(button);
+        game.WaitUntilGone("AgreeWindow");
+    }
+    EXPECT_EQ(answers, (std::vector{true, false}));
+
+    game.Get<TitleUI>("TitleUI")->OpenAgreement({});
+    game.Tap("AgreeWindow/Terms");
+    game.WaitUntilTouchable(ByText("閉じる", "WebViewWindow"));
+    game.Screenshot("title/terms");
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "support/GameJourney.h"
+
+#include "data/player/UserDataManager.h"
+#include "support/ServedAccount.h"
+#include "system/TutorialManager.h"
+#include "system/scene/SceneLoader.h"
+#include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/LoadingUI.h"
+
+namespace {
+
+TEST(SignupJourney, ARefusedNameIsAskedForAgain) {
+    GameJourney game(GameJourney::Save::None);
+    ScriptedServer& server = game.Server();
+    ServeAccount(server);
+    server.RefuseOnce("player/signup", wire::ResultCode::NG_WORD);
+    game.StartToMenu();
+    game.Root().GetLoadingUI()->Open();
+    game.Root().GetGlobalUI()->Close();
+    game.RunSeconds(2);
+    game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
+
+    game.Type("SignupUI/Name", "だめ");
+    game.Tap("SignupUI/Decide");
+    game.AnswerMessage();
+    EXPECT_EQ(AccessSaveData::Inst()->UUID(), "");
+    game.TapRegardless("SignupUI/Decide");
+    EXPECT_EQ(server.CountOf("player/signup"), 1);
+
+    game.Type("SignupUI/Name", "ひかり");
+    game.Screenshot("title/signup");
+    const CapturedLog log;
+    game.Tap("SignupUI/Decide");
+    game.WaitUntil("the request for the present scene", [&] { return log.Has("Present scene"); });
+
+    EXPECT_EQ(server.Paths(),
+              (std::vector<std::string>{"player/signup", "player/signup", "player/login", "player/get_all",
+                                        "player/quest/get_all", "quest_chapter/get_all", "player/mission/get_all"}));
+    EXPECT_EQ(server.Last("player/signup")["name"], "ひかり");
+    EXPECT_EQ(server.Last("player/signup")["uuid"], StoredAccount().first);
+    EXPECT_EQ(server.Last("player/login")["accessToken"], "new-token");
+    EXPECT_EQ(game.Root().UserDataMng()->UserCharaDatas().size(), 2);
+    EXPECT_EQ(game.Root().UserDataMng()->NoticePresentCount(), 4);
+    EXPECT_TRUE(game.Root().TutorialMng()->IsOccurredTips(eTutorialTipsListDB::FIRST_QUEST));
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "support/ServedGame.h"
+
+#include "data/player/UserDataManager.h"
+#include "net/APIUtility.h"
+#include "net/endpoints/AccountEndpoints.h"
+#include "platform/assets/LayoutAsset.h"
+#include "platform/scene/Scene.h"
+#include "support/ServedAccount.h"
+#include "support/TestContent.h"
+#include "support/TestDevice.h"
+#include "system/NotificationController.h"
+#include "system/TutorialManager.h"
+#include "system/notification/PushNotificationController.h"
+#include "system/notification/PushNotificationService.h"
+#include "system/session/LoginManager.h"
+
+namespace {
+
+using wire::ResultCode;
+
+class SessionTest : public ServedGame {
+protected:
+    void LogIn() {
+        AccessSaveData::Inst()->SaveAccount("old-uuid", "old-token");
+        ServeAccount(server);
+        ASSERT_TRUE(session.Request_Login(false, {}, {}));
+        RunSeconds(1);
+    }
+
+    LoginManager& session = *game.GetLoginManager();
+};
+
+TEST_F(SessionTest, TheLoginBonusIsAskedForOnceADay) {
+    server.Answer("player/login_bonus/get", R"({"serverTime": "2024-04-10T23:59:58", "mirelo": 90, "gainMirelo": 15,
+        "regularPremium": [{"premiumName": "パス", "premiumRewards": [{"itemId": 3, "itemAmount": 2}]}],
+        "bonuses": [{"type": 1, "bonusId": 11}, {"type": 2, "dayIndex": 100},
+                    {"type": 0, "bonusId": 1, "bonusDays": [{"bonusItems": [{"objId": 5, "amount": 30}]}]},
+                    {"type": 0, "bonusId": 2}, {"type": 1, "bonusId": 12}]})");
+    EXPECT_TRUE(session.IsLoginBonusCall());
+    session.Request_LoginBonus(Counted(), true);
+    WaitForAnswer();
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(session.GetLoginBonusNormal()->m_Days.at(0).m_Presents.at(0).m_Amount, 30);
+    EXPECT_EQ(session.GetLoginBonusEvents().at(1)->m_ID, 12);
+    EXPECT_EQ(session.GetLoginBonusTotal()->m_Day, 100);
+    EXPECT_EQ(session.GetLoginPremiumPresents().at(0).m_RewardSets.at(0).m_Amount, 2);
+    EXPECT_EQ(player.GetUserData()->MRLPoint().GetPoint(), 90);
+    EXPECT_FALSE(session.IsLoginBonusCall());
+    RunSeconds(3);
+    EXPECT_TRUE(session.IsLoginBonusCall());
+
+    APIUtility::ReturnTitle(false);
+    EXPECT_FALSE(session.IsAvailableLoginBonus());
+    EXPECT_FALSE(session.IsAvailableAcquiredSupportMRLPoint());
+}
+
+TEST_F(SessionTest, AnHourOfSilenceCorrectsStaminaOnlyWhileLoggedIn) {
+    const auto passAnHour = [this] {
+        World::RunFrame(3601);
+        WaitForAnswer();
+    };
+    passAnHour();
+    EXPECT_TRUE(server.Requests().empty());
+    game.SetServerTime(game.ServerTime());
+
+    LogIn();
+    server.RefuseOnce("player/resume/get", ResultCode::DB_ERROR);
+    server.Answer("player/resume/get", R"({"serverTime": "2024-05-01T09:00:00", "stamina": 26, "staminaMax": 21})");
+    passAnHour();
+    EXPECT_EQ(player.GetUserData()->Stamina().GetValueMax(), 20);
+    passAnHour();
+    EXPECT_EQ(server.CountOf("player/resume/get"), 2);
+    EXPECT_EQ(player.GetUserData()->Stamina().GetValue(), 26);
+    EXPECT_EQ(game.ServerTime().Month(), 5);
+    EXPECT_FALSE(game.CmnMsgWindow()->IsActive());
+}
+
+TEST_F(SessionTest, OnlyARegisteredDeviceIsToldOfFullStamina) {
+    const auto& scheduled = TestDevice::Get().notifications.scheduled;
+    const auto& push = PushNotificationService::Instance();
+    game.RegisterPushNotificationService(Counted());
+    server.RefuseOnce("player/push_token/set", ResultCode::DB_ERROR);
+    push->PushRegister("token");
+    LogIn();
+    EXPECT_TRUE(scheduled.empty());
+
+    server.Answer("player/push_token/set");
+    push->PushRegister("token");
+    LogIn();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(scheduled.at(NotificationController::ID_StaminaFull).delayMilliseconds, 15 * 300 * 1000);
+
+    game.NotificationCtrl()->CancelAll();
+    EXPECT_TRUE(scheduled.empty());
+}
+
+TEST_F(SessionTest, SwitchingTheStaminaNoticeOffCancelsIt) {
+    NotificationController& choices = *game.NotificationCtrl();
+    choices.SetPushFlagsAll(true);
+    EXPECT_FALSE(choices.IsDirty());
+    choices.Save();
+    choices.SetPushFlag(NotificationController::ePush::StaminaFull, false);
+    EXPECT_TRUE(choices.IsDirty());
+
+    server.Answer("player/push_notification/set");
+    choices.Request_SetPushNotification(Counted());
+    WaitForAnswer();
+    const Value sent = server.Last("player/push_notification/set");
+    EXPECT_TRUE(sent["flag1"] == 1 && sent["flag2"] == 0 && sent["flag3"] == 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(TestDevice::Get().notifications.cancelled, std::vector{NotificationController::ID_StaminaFull});
+}
+
+TEST_F(SessionTest, TheRefreshAfterTheFirstGachaRetriesARefusedStep) {
+    const std::vector<std::string> steps{"player/battle_party/get_all", "player/field_party/member/get_all",
+                                         "player/favorite_member/get_all"};
+    for (const std::string& path : steps) {
+        server.Answer(path);
+    }
+    server.RefuseOnce(steps[1], ResultCode::PLAYER_ALREADY_EXISTS);
+    game.TutorialMng()->Request_UpdateAfterTutorialGacha(Counted());
+    AnswerMessage();
+    EXPECT_EQ(server.Paths(), (std::vector{steps[0], steps[1], steps[1], steps[2]}));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SessionTest, TheTownTutorialFollowsTheTipsSeen) {
+    using enum eTownTutorialStep;
+    const std::pair<std::vector<int>, eTownTutorialStep> cases[] = {{{2001, 2002, 2003}, FirstTips},
+                                                                    {{2000, 2001, 2002}, BuildContent},
+                                                                    {{2000, 2003}, AfterContentTips},
+                                                                    {{2000, 2001, 2003}, BuildWeapon},
+                                                                    {{2000, 2001, 2002, 2003}, None}};
+    for (const auto& [seen, step] : cases) {
+        game.TutorialMng()->SetTipsIDs(seen);
+        EXPECT_EQ(game.TutorialMng()->CalcTownTutorialStep(), step);
+    }
+}
+
+TEST(PushNotificationControllerTest, TheLogKeepsTheRegistrationIdToItself) {
+    TestDevice::Configure(R"({"push.projectNumber": "1"})");
+    const auto controller = Node::Create("Push")->AddComponent<PushNotificationController>();
+    controller->RegisterDevice();
+    EXPECT_EQ(TestDevice::Get().notifications.endpoints.size(), 1);
+    EXPECT_TRUE(Strings::Contains(controller->GetLog(), "Your registration Id"));
+    controller->UnregisterDevice();
+    EXPECT_TRUE(TestDevice::Get().notifications.endpoints.empty());
+    EXPECT_FALSE(Strings::Contains(controller->GetLog(), "= " + TestDevice::Get().notifications.registrationId));
+}
+
+/// The root object in a scene other than the title, where it prepares itself and logs in.
+class SelfStartTest : public testing::Test {
+protected:
+    bool StartAfterLoginAnswers(ResultCode result) {
+        StoreAccount();
+        InstallTestContent();
+        ServeAccount(server);
+        server.RefuseOnce("player/login", result);
+        Resources::Load<LayoutAsset>("test/GameRoot")->Instantiate({});
+        return RunUntil([] { return GameSystem::Inst()->IsAvailable(); }, 200);
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(SelfStartTest, AnUnknownAccountSignsUpAnew) {
+    ASSERT_TRUE(StartAfterLoginAnswers(ResultCode::UUID_NOT_FOUND));
+    EXPECT_EQ(server.Last("player/signup")["name"], "FULLOPEN");
+    EXPECT_EQ(StoredAccount().second, "new-token");
+    EXPECT_EQ(server.Paths().back(), "player/mission/get_all");
+}
+
+TEST_F(SelfStartTest, AnyOtherRefusalKeepsTheAccount) {
+    EXPECT_FALSE(StartAfterLoginAnswers(ResultCode::INVALID_AUTH_VOIDED));
+    EXPECT_EQ(server.CountOf("player/signup"), 0);
+    EXPECT_EQ(StoredAccount().first, "old-uuid");
+}
+
+} // namespace
