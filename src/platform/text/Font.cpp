@@ -100,7 +100,8 @@ struct Font::Faces {
             return known->second;
         FT_Face face = main;
         FT_UInt index = FT_Get_Char_Index(face, code);
-        if (index == 0) {
+        // The main font has its ellipsis on the baseline, and Japanese text wants it in the middle of the line.
+        if (index == 0 || code == U'…') {
             // Opened on first need: it is large, and most screens never reach it.
             if (!fallback)
                 fallback = Open(fallbackFile);

@@ -48,6 +48,8 @@ void ADVStandPic::SetEnableRender(bool flg) {
             m_State = eState::Wait;
         }
     } else {
+        // A move that was left to rest would go on at its next appearance.
+        StopMotion();
         GetNode()->SetActive(false);
         m_State = eState::Hide;
         m_OwnerManager->RemovePicList(this);

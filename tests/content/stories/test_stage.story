@@ -18,12 +18,13 @@ SetCharaShotPosition CenterLeft CenterRight
 CharaShot shion nagi
 CharaHighlightAll
 BGScale 0 1.3 0.2 Linear
-BGScroll 0 0 -150 0.2 Linear
+BGScroll 0 0 -100 0.2 Linear
 EffectCharaLoop_CharaBehind ef_ADV_lantern_glow shion Face
 EffectCharaLoop ef_ADV_lantern_glow nagi Face
 EffectScreenLoop ef_ADV_petals Middle
 SpriteSet 0 letter
-SpriteFadeIn 0 0.2 0 0
+SpriteScale 0 0.4 0.4
+SpriteFadeIn 0 0.2 0 -60
 Wait 2
 shion: effects
 

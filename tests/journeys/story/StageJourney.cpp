@@ -1,30 +1,81 @@
 #include "support/StoryJourney.h"
 
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Texture.h"
+#include "story/player/ADVPlayer.h"
+#include "story/stage/ADVEffectManager.h"
+#include "story/stage/StandPicManager.h"
+#include "support/Drawing.h"
+
 namespace {
 
 /// tests/content/stories/test_stage.story
 constexpr int STORY = 9900004;
+/// On the talker's teal plate, and in the night sky.
+constexpr Vector2 NAME_PLATE{120, 194};
+constexpr Vector2 SKY{300, 700};
 
-TEST(StageJourney, EffectsAndFiltersLieBetweenBackgroundCastAndTalkWindow) {
-    StoryJourney game;
-    game.StartStory(STORY);
-    for (const std::string stop : {"cast", "effects", "grey", "distorted", "warp"}) {
+class StageJourney : public testing::Test {
+protected:
+    StageJourney() { game.StartStory(STORY); }
+
+    void Show(const std::string& stop) {
         game.ReadTo(stop);
         game.RunSeconds(0.3f);
         game.Screenshot("story/stage_" + stop);
     }
+
+    Vector2 FaceOf(const std::string& id) {
+        const StandPicManager& cast = *game.Player().GetStandPicManager();
+        const Vector2 place = cast.GetStandPic(id)->GetCharaFacePosition();
+        return Camera::Main()->WorldToScreenPoint(cast.ConvertPositionTo3D(place)).XY();
+    }
+
+    static Color PixelAt(Vector2 point) {
+        return Graphics::Screenshot()->GetPixel(RoundToInt(point.x), RoundToInt(point.y));
+    }
+
+    static bool IsGrey(Color color) { return IsNear(color, {color.r, color.r, color.r, color.a}); }
+
+    StoryJourney game;
+};
+
+TEST_F(StageJourney, EffectsAndFiltersLieBetweenBackgroundCastAndTalkWindow) {
+    Show("cast");
+    Show("effects");
+    ADVEffectManager& effects = *game.Player().GetADVEffectManager();
+    effects.Stop("ef_ADV_petals");
+    game.RunFrames();
+    const Color beforeItsGlow = PixelAt(FaceOf("shion"));
+    const Color behindItsGlow = PixelAt(FaceOf("nagi"));
+    effects.StopAllEffect();
+    game.RunFrames();
+    EXPECT_TRUE(IsNear(PixelAt(FaceOf("shion")), beforeItsGlow));
+    EXPECT_FALSE(IsNear(PixelAt(FaceOf("nagi")), behindItsGlow));
+
+    Show("grey");
+    EXPECT_TRUE(IsGrey(PixelAt(SKY)));
+    EXPECT_TRUE(IsGrey(PixelAt(FaceOf("shion"))));
+    EXPECT_FALSE(IsGrey(PixelAt(NAME_PLATE)));
+
+    const Color plate = PixelAt(NAME_PLATE);
+    Show("distorted");
+    EXPECT_TRUE(IsNear(PixelAt(NAME_PLATE), plate));
+    Show("warp");
 }
 
-TEST(StageJourney, TheStageFillsTallAndWideScreens) {
-    StoryJourney game;
-    game.StartStory(STORY);
+TEST_F(StageJourney, EffectsStayOnTheCastOnTallAndWideScreens) {
     game.ReadTo("effects");
-    game.Resize(1024, 768);
-    game.RunFrames(3);
-    game.Screenshot("story/stage_tall");
-    game.Resize(1624, 750);
-    game.RunFrames(3);
-    game.Screenshot("story/stage_wide");
+    game.Player().GetADVEffectManager()->StopAllEffect();
+    game.RunFrames();
+    const Color skin = PixelAt(FaceOf("shion"));
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1624, 750)}) {
+        game.Resize(width, height);
+        game.RunFrames(3);
+        game.Screenshot(Format("story/stage_{0}", width));
+        EXPECT_TRUE(IsNear(PixelAt(FaceOf("shion")), skin, 0.1f)) << width;
+    }
 }
 
 } // namespace

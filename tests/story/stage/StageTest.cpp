@@ -1,0 +1,210 @@
+#include "platform/ui/Image.h"
+#include "story/player/ADVPlayer.h"
+#include "story/stage/ADVBackGround.h"
+#include "story/stage/ADVBackGroundManager.h"
+#include "story/stage/ADVCaption.h"
+#include "story/stage/ADVEffectManager.h"
+#include "story/stage/ADVShake.h"
+#include "story/stage/ADVSoundManager.h"
+#include "story/stage/ADVSprite.h"
+#include "story/stage/ADVSpriteManager.h"
+#include "story/stage/StandPicManager.h"
+#include "support/StoryJourney.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using eEffectPlayState = ADVEffectManager::eEffectPlayState;
+
+/// tests/content/stories/test_stage.story, held at its first line with five characters on stage.
+class StageTest : public testing::Test {
+protected:
+    static ADVPlayer& Start(StoryJourney& game) {
+        game.StartStory(9900004);
+        game.ReadTo("cast");
+        return game.Player();
+    }
+
+    std::vector<std::string> BackToFront() {
+        std::vector<std::string> names;
+        for (const auto& pic : cast.GetComponentsInChildren<ADVStandPic>()) {
+            names.push_back(pic->ADVCharaID());
+        }
+        return names;
+    }
+
+    void LoadEffects(const std::vector<std::string>& ids) {
+        std::ranges::for_each(ids, [&](const std::string& id) { effects.LoadEffect(id); });
+        game.WaitUntil("the effects", [&] { return effects.IsDonePrepare(); });
+    }
+
+    int CountOf(eEffectPlayState state, const std::string& id) { return Count(effects.FilterEffects(state, id)); }
+
+    StoryJourney game;
+    ADVPlayer& player = Start(game);
+    StandPicManager& cast = *player.GetStandPicManager();
+    ADVEffectManager& effects = *player.GetADVEffectManager();
+};
+
+TEST_F(StageTest, ATalkerComesForwardOnlyWithinTheNormalGroup) {
+    cast.SetAsTopSetGroupLastSibling("koharu");
+    cast.SetAsBottomSetGroupFirstSibling("mei");
+    cast.SetAsLastSibling("suzu");
+    cast.SetAsLastSibling("mei");
+    cast.CharaPriorityBottom("fumi");
+    EXPECT_THAT(BackToFront(), ElementsAre("mei", "fumi", "shion", "suzu", "koharu"));
+    cast.CharaPriorityReset("koharu");
+    cast.SetAsLastSibling("shion");
+    EXPECT_THAT(BackToFront(), ElementsAre("mei", "fumi", "suzu", "koharu", "shion"));
+}
+
+TEST_F(StageTest, WhoReturnsWhileEverybodyFadesOutIsCountedOnce) {
+    cast.HideAllCharaFade(1);
+    cast.SetCharaEnableRender("suzu", true, 0.1f);
+    cast.SetCharaEnableRender("mei", true, 0.1f);
+    game.WaitUntil("the fades", [&] { return !cast.IsFading(); });
+    cast.CharaAlignment(0.1f, eADVCurveType::Linear);
+    game.WaitUntil("the moves", [&] { return !cast.IsMoving(); });
+    EXPECT_NEAR(cast.GetCharaPosition("suzu").x, -1334 / 6.0f, 0.1f);
+    EXPECT_NEAR(cast.GetCharaPosition("mei").x, 1334 / 6.0f, 0.1f);
+}
+
+TEST_F(StageTest, AnExitThatWasCutShortDoesNotHideTheNextAppearance) {
+    cast.SetCharaScreenSide("mei", eADVSidePosition::RightSide, 0, 0.5f, eADVCurveType::Linear, true);
+    game.RunFrames(5);
+    cast.HideChara("mei");
+    cast.SetChara("mei", eADVStandPosition::Center, 0, 0, eADVCurveType::Linear);
+    cast.SetCharaEnableRender("mei", true);
+    game.RunSeconds(1);
+    EXPECT_TRUE(cast.GetStandPic("mei")->IsActive());
+    EXPECT_EQ(cast.GetCharaPosition("mei"), Vector2());
+}
+
+TEST_F(StageTest, PicturesThatNoRowListedAreLoadedOnDemand) {
+    const auto suzu = cast.GetStandPic("suzu");
+    const auto face = suzu->GetNode()->FindDescendant("Face")->GetComponent<Image>();
+    const auto wink = face->GetSprite();
+    suzu->ApplyPose("hips");
+    suzu->ApplyFace(eADVFace::Unique1);
+    EXPECT_FALSE(cast.IsDoneApplyPose());
+    game.WaitUntil("the pose", [&] { return cast.IsDoneApplyPose(); });
+    EXPECT_EQ(suzu->CurrentPoseIdx(), 3);
+    EXPECT_EQ(face->GetSprite(), wink);
+
+    ADVSpriteManager& sprites = *player.GetSpriteManager();
+    sprites.ClearNeedList();
+    game.RunFrames(3);
+    EXPECT_FALSE(sprites.SetUse(0, "letter"));
+    game.WaitUntil("the image", [&] { return !sprites.IsExistLoadingInst(); });
+    EXPECT_TRUE(sprites.GetADVSpriteFromInstID(0)->IsAvailable());
+}
+
+TEST_F(StageTest, EveryBackgroundLoadsBeforeItsRowAndALayerKeepsItsOwn) {
+    ADVBackGroundManager& backgrounds = *player.BackGroundManager();
+    const auto inn = backgrounds.GetActiveMatchIdInstance(0)->GetSprite();
+    const std::vector<std::pair<uint32_t, std::string>> rows = {
+        {9, "bg_town"}, {7, "bg_forest"}, {8, "bg_dusk"}, {7, "bg_tearoom"}, {9, "bg_postoffice"}};
+    constexpr int FIRST_ROW = 100;
+    for (int i = 0; i < Count(rows); ++i) {
+        backgrounds.AddLoad(FIRST_ROW + i, rows[i].second);
+    }
+    for (int i = 0; i < Count(rows); ++i) {
+        game.WaitUntil(rows[i].second, [&] { return backgrounds.IsDoneLoaded(FIRST_ROW + i); });
+        backgrounds.Visible(rows[i].first, rows[i].second);
+        ASSERT_TRUE(backgrounds.GetActiveMatchIdInstance(rows[i].first)) << rows[i].second;
+    }
+    EXPECT_EQ(backgrounds.GetActiveMatchIdInstance(0)->GetSprite(), inn);
+    int place = 0;
+    for (const uint32_t id : {0, 7, 8, 9}) {
+        EXPECT_EQ(backgrounds.GetActiveMatchIdInstance(id)->GetNode()->SiblingIndex(), place++);
+    }
+}
+
+TEST_F(StageTest, AnEndedEffectLetsGoOfItsInstance) {
+    const std::string id = "ef_ADV_sparkle";
+    EXPECT_TRUE(effects.IsDonePlayingAllFromEffectIdIgnoreLoop(id));
+    LoadEffects({id});
+    const auto first = effects.PlayProcess({.m_EffectUniqueId = 1, .m_EffectID = id});
+    game.WaitUntil("its end", [&] { return effects.IsDonePlayingAllFromEffectIdIgnoreLoop(id); });
+    const auto second = effects.PlayProcess({.m_EffectID = id});
+    first->Remove();
+    game.RunFrames(2);
+    EXPECT_TRUE(effects.IsDonePlaying(1));
+    EXPECT_EQ(second->GetPlayState(), eEffectPlayState::Play);
+    EXPECT_TRUE(second->GetEffectTransform()->IsActiveInHierarchy());
+}
+
+TEST_F(StageTest, APresetGoesThroughItsThreeStagesEachTimeItIsPlayed) {
+    const std::string start = "ef_ADV_sparkle", loop = "ef_ADV_lantern_glow", end = "ef_ADV_smoke";
+    LoadEffects({start, loop, end});
+    effects.PresetEffectLoop(start, loop, end, false, false);
+    for (int round = 0; round < 2; ++round) {
+        effects.PlayPreset({}, {}, false);
+        game.RunFrames(2);
+        EXPECT_EQ(CountOf(eEffectPlayState::PlayLoop, loop), 0);
+        game.RunSeconds(10);
+        EXPECT_EQ(CountOf(eEffectPlayState::PlayLoop, loop), 1);
+        effects.LoopEnd(loop);
+        bool sawEnd = false;
+        game.WaitUntil("the last stage", [&] {
+            sawEnd |= CountOf(eEffectPlayState::Play, end) == 1;
+            return effects.IsDonePlayingAllFromEffectIdIgnoreLoop(end);
+        });
+        EXPECT_TRUE(sawEnd);
+    }
+}
+
+TEST_F(StageTest, ACaptionWaitsForItsImageAndTheNextShowsItsOwn) {
+    ADVCaption& caption = *player.Caption();
+    caption.AddUseSprite("left_over_from_another_section");
+    caption.ClearUseSprite();
+    caption.AddUseSprite("letter");
+    caption.AddUseSprite("");
+    caption.SetCaptionBGSprite("letter", 0, 0);
+    caption.Play("一");
+    EXPECT_TRUE(caption.IsPlaying());
+    game.WaitUntil("the caption", [&] { return caption.State() == ADVCaption::eState::Idle; });
+    const auto band = game.Get<Image>("Caption/Band");
+    const auto letter = band->GetSprite();
+    EXPECT_EQ(band->GetNode()->Size(), band->NativeSize());
+    caption.Tap();
+    caption.Tap();
+    caption.SetupDefault();
+    caption.Play("二");
+    EXPECT_EQ(caption.State(), ADVCaption::eState::In);
+    EXPECT_NE(band->GetSprite(), letter);
+}
+
+TEST_F(StageTest, VoiceSheetsAreWantedEightRowsAhead) {
+    ADVSoundManager& sound = *player.GetSoundManager();
+    for (int row = 0; row < 12; ++row) {
+        sound.AddNeedVoice(row < 9 ? "koharu" : "mei", row);
+    }
+    EXPECT_FALSE(Contains(sound.GetRecentlyNeed(1), "Voice_Mei"));
+    EXPECT_EQ(sound.GetRecentlyNeed(2).back(), "Voice_Mei");
+    sound.LoadRecentlyNeed(0);
+    sound.PlayVOICE("Voice_Koharu", "voice_003", true);
+    EXPECT_TRUE(sound.IsPlayingTalkVoice());
+    sound.PlayVOICE("Voice_Nagi", "voice_003", true);
+    EXPECT_FALSE(sound.IsPlayingTalkVoice());
+}
+
+TEST(ADVShakeTest, SwingsBothWaysAndEndsExactlyAtRest) {
+    const Vector3 rest{100, 50, 0};
+    const auto node = Node::Create("Shaken");
+    node->SetLocalPosition(rest);
+    node->AddComponent<ADVShake>()->Shake({}, false, false, ADVShake::eShakeType::Round, 7, ADVShake::eShakeType::None,
+                                          0, 0.02f, 0.25f);
+    std::vector<float> places;
+    for (int frame = 0; frame < 30; ++frame) {
+        World::RunFrame(Time::FIXED_STEP);
+        if (places.empty() || places.back() != node->LocalPosition().x) {
+            places.push_back(node->LocalPosition().x);
+        }
+    }
+    EXPECT_THAT(places, ElementsAre(100, 93, 107, 100));
+    EXPECT_EQ(node->LocalPosition(), rest);
+}
+
+} // namespace
