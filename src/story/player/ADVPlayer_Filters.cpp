@@ -76,8 +76,7 @@ void ADVPlayer::SetupFilters() {
     if (uses("Enable_PP")) {
         SetEnabledIfAny(m_PostProcessRenderer, true);
     }
-    // Not again after a jump, when it may be showing a distorted character.
-    if (m_FilterRenderer && !m_IsPlay) {
+    if (m_FilterRenderer) {
         SetupFilterRenderer();
     }
     if (uses("ShadeOff") && !m_ShadeOffRenderer) {
@@ -118,6 +117,10 @@ void ADVPlayer::SetupDistorsion(Handle<ScrollDistortionRenderer>& renderer, cons
 }
 
 void ADVPlayer::SetupFilterRenderer() {
+    // After a jump it may be showing a distorted character, and is only fitted to the capture's new size.
+    if (m_IsPlay) {
+        return m_FilterRenderer->SetMeshScale(1);
+    }
     m_FilterRenderer->SetTargetCamera(CaptureCamera());
     // The scene's material is a shared asset.
     const Ref<Material> material = m_FilterRenderer->GetMaterial()->Copy();

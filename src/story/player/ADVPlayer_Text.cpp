@@ -14,6 +14,8 @@ const ADVTextDB_Param* ADVPlayer::LoadLine(uint32_t textID) {
     if (!line) {
         return nullptr;
     }
+    // A tap may have completed the last line, and auto mode ended it.
+    m_Parser->SetTapWaitWithTapFlag(false);
     m_TextCount = 0;
     m_TextCountTimer = 0;
     m_TalkText = line->m_text;
@@ -127,7 +129,6 @@ void ADVPlayer::FlushText() {
     m_SoundManager->StopTalkVoice();
     AddBackLogText();
     m_NovelTextState = eNovelTextState::None;
-    m_Parser->SetTapWaitWithTapFlag(false);
     if (IsNovelMode()) {
         m_TalkerText.clear();
         m_TalkText.clear();

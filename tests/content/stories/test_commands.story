@@ -103,10 +103,10 @@ CharaInTarget RightSide 0.1 Linear
 WaitCharaMove
 CharaOutTarget LeftSide 0.1 Linear
 WaitCharaMove
-: group gone
+: left together
 CharaInTarget LeftSide 0.1 Linear 30
 WaitCharaMove
-: group
+: came together
 
 CharaPosition koharu Left 0 -10
 CharaMove koharu CenterLeft 5 0.1 Linear

@@ -1,0 +1,151 @@
+#include "data/player/UserDataManager.h"
+#include "engine/core/filters/FilterRendererBase.h"
+#include "engine/core/filters/PostProcessRenderer.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/Mixer.h"
+#include "story/player/ADVPlayer.h"
+#include "story/stage/ADVBackGround.h"
+#include "story/stage/ADVBackGroundManager.h"
+#include "story/stage/ADVEffectManager.h"
+#include "story/stage/ADVSprite.h"
+#include "story/stage/ADVSpriteManager.h"
+#include "story/stage/StandPicManager.h"
+#include "support/StoryJourney.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+namespace {
+
+/// tests/content/stories/test_commands.story
+constexpr int COMMANDS_STORY = 9900002;
+constexpr int WHOLE_STORY_FRAMES = 9000;
+
+class StoryCommandsJourney : public testing::Test {
+protected:
+    StoryCommandsJourney() { game.StartStory(COMMANDS_STORY); }
+
+    ADVPlayer& Player() { return game.Player(); }
+    Handle<ADVStandPic> Pic(const std::string& id) { return Player().GetStandPicManager()->GetStandPic(id); }
+    Node& Layer(int id) { return *Player().BackGroundManager()->GetActiveMatchIdInstance(id)->RectTransform(); }
+
+    /// Who is shown and where, from back to front.
+    std::vector<std::string> Cast() {
+        std::vector<std::string> cast;
+        for (const auto& pic : Player().GetStandPicManager()->GetComponentsInChildren<ADVStandPic>()) {
+            if (pic->IsActive()) {
+                cast.push_back(Format("{0} {1}", pic->ADVCharaID(), RoundToInt(pic->GetNode()->AnchoredPosition().x)));
+            }
+        }
+        return cast;
+    }
+
+    StoryJourney game;
+};
+
+TEST_F(StoryCommandsJourney, AutoModePlaysEveryCommandToTheEndAndRecordsTheStory) {
+    Player().EnableAuto(true, false);
+    game.WaitUntil(
+        "the end", [&] { return Player().IsEnd(); }, WHOLE_STORY_FRAMES);
+    game.WaitUntil("the scene to go", [] { return !World::FindComponent<ADVPlayer>(); });
+    EXPECT_TRUE(UserDataManager::Current().GetUserAdvData()->IsOccurredAdv(COMMANDS_STORY));
+}
+
+TEST_F(StoryCommandsJourney, SoundsAreAwaitedAndBackgroundsZoomAndStayPut) {
+    game.ReadTo("sound");
+    EXPECT_THAT(AudioEngine::Get().TakeStartedCues(),
+                IsSupersetOf({"adv_knock_1", "adv_wind", "voice_007", "voice_greeting", "voice_008"}));
+    EXPECT_THAT(Mixer::Main().SoundingCues("BGM"), ElementsAre("bgm_adv_1"));
+    EXPECT_THAT(Mixer::Main().SoundingCues("Voice"), IsEmpty());
+    const float width = Layer(0).WorldCorners()[2].x - Layer(0).WorldCorners()[0].x;
+    game.ReadTo("zoomed");
+    EXPECT_NEAR((Layer(0).WorldCorners()[2].x - Layer(0).WorldCorners()[0].x) / width, 2, 0.01f);
+    game.ReadTo("layers");
+    const Vector3 corner = Layer(1).WorldCorners()[0];
+    game.ReadTo("pivot");
+    EXPECT_EQ(Layer(1).Pivot(), Vector2());
+    EXPECT_LT(Distance(Layer(1).WorldCorners()[0], corner), width / 1000);
+}
+
+TEST_F(StoryCommandsJourney, TheCastStandsWhereItIsPut) {
+    const std::pair<std::string, std::vector<std::string>> stops[] = {
+        {"one slot", {"suzu 444"}},
+        {"five", {"nagi 444", "koharu -444", "shion 222", "suzu -222", "fumi 0"}},
+        {"reordered", {"shion -222", "fumi 0", "nagi 444", "suzu 222", "koharu -444"}},
+    };
+    for (const auto& [stop, cast] : stops) {
+        game.ReadTo(stop);
+        EXPECT_EQ(Cast(), cast) << stop;
+    }
+    using testing::UnorderedElementsAre;
+    game.ReadTo("entered");
+    EXPECT_THAT(Cast(),
+                UnorderedElementsAre("koharu -444", "suzu 0", "fumi 424", "shion -555", "nagi 555", "mei -212"));
+    game.ReadTo("aligned");
+    EXPECT_THAT(Cast(), UnorderedElementsAre("mei -222", "fumi 222"));
+    game.ReadTo("left together");
+    EXPECT_THAT(Cast(), IsEmpty());
+    game.ReadTo("came together");
+    EXPECT_THAT(Cast(), UnorderedElementsAre("koharu -414", "fumi 30"));
+    game.ReadTo("looks");
+    EXPECT_EQ(Pic("koharu")->CurrentPoseIdx(), 1);
+    EXPECT_LT(Pic("fumi")->GetColor().r, Pic("koharu")->GetColor().r);
+    game.Screenshot("story/commands_looks");
+}
+
+TEST_F(StoryCommandsJourney, EffectsSpritesAndTagsActOnTheStage) {
+    using enum ADVEffectManager::eEffectPlayState;
+    const ADVEffectManager& effects = *Player().GetADVEffectManager();
+    game.ReadTo("effects");
+    EXPECT_EQ(effects.FilterEffects(PlayLoop, "ef_ADV_lantern_glow").size(), 4);
+    EXPECT_THAT(effects.FilterEffects(Play, "ef_ADV_sparkle"), IsEmpty());
+    game.Screenshot("story/commands_effects");
+    game.ReadTo("sprite");
+    EXPECT_THAT(effects.FilterEffects(PlayLoop, "ef_ADV_lantern_glow"), IsEmpty());
+    const Node& sprite = *Player().GetSpriteManager()->GetADVSpriteFromInstID(0)->RectTransform();
+    EXPECT_EQ(sprite.LocalPosition().XY(), Vector2(120, 100));
+    EXPECT_EQ(sprite.LocalScale().XY(), Vector2(0.5f, 0.5f));
+
+    game.ReadTo("seven");
+    // Measuring the script for the skip log passes a <mov>, which acts after a tap that completes a line.
+    game.Player().Tap();
+    game.RunFrames();
+    game.Player().Tap();
+    const std::vector<std::string> cast = Cast();
+    Player().CreateSkipLogText();
+    EXPECT_EQ(Cast(), cast);
+    AudioEngine::Get().TakeStartedCues();
+    game.ReadTo("tags");
+    EXPECT_THAT(AudioEngine::Get().TakeStartedCues(), IsSupersetOf({"adv_knock_1", "voice_008", "voice_007"}));
+    EXPECT_EQ(Pic("koharu")->CurrentPoseIdx(), 3);
+    EXPECT_THAT(Cast(), testing::Contains("koharu -444"));
+}
+
+TEST_F(StoryCommandsJourney, AJumpLoadsItsSectionAndFiltersComeAndGo) {
+    game.ReadTo("jumped");
+    EXPECT_THAT(Cast(), testing::UnorderedElementsAre("koharu -444", "fumi 444", "shion 0"));
+    EXPECT_EQ(Pic("shion")->CurrentPoseIdx(), 2);
+    game.Screenshot("story/commands_jumped");
+    game.ReadTo("graded");
+    EXPECT_FLOAT_EQ(Player().postProcessRenderer()->CorrectContrastLevel(), 0.2f);
+    EXPECT_FLOAT_EQ(Player().postProcessRenderer()->CorrectChromaLevel(), -1);
+    game.Screenshot("story/commands_graded");
+    game.ReadTo("distorted");
+    EXPECT_EQ(Pic("shion")->GetNode()->Layer(), Layers::IndexOf("SaveArea"));
+    EXPECT_EQ(Cast().size(), 2);
+    const Handle<Node> quad = World::FindComponent<FilterRendererBase>()->GetNode();
+    EXPECT_NEAR(quad->GetComponent<MeshRenderer>()->GetBounds().size.y, 2 * Camera::Main()->OrthographicSize(), 0.01f);
+    game.Screenshot("story/commands_distorted");
+    game.ReadTo("blurred");
+    EXPECT_EQ(Cast().size(), 3);
+    game.Screenshot("story/commands_blurred");
+    game.TapScreen();
+    game.WaitUntil("the warp", [&] { return Player().isPlayingPixelCrash(); });
+    game.RunSeconds(0.4f);
+    game.Screenshot("story/commands_warp");
+    game.ReadTo("warped");
+    EXPECT_THAT(Cast(), ElementsAre("koharu -444"));
+}
+
+} // namespace
