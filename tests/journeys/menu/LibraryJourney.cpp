@@ -1,35 +1,16 @@
+#include "support/LibraryJourney.h"
+
+#include "assets/sound/MediaFileInstaller.h"
+#include "comic/tables/FlavorsDB.h"
 #include "data/player/UserDataManager.h"
-#include "support/GameJourney.h"
+#include "data/save/OfflineSaveData.h"
+#include "goals/OfferData.h"
+#include "platform/assets/Resources.h"
+#include "platform/ui/Image.h"
+#include "story/tables/ADVListDB.h"
+#include "support/TestTables.h"
 
 namespace {
-
-struct LibraryJourney : testing::Test {
-    LibraryJourney() {
-        game.StartToMenu();
-        game.Tap("MenuTopUI/Library");
-    }
-
-    void Shoot(const std::string& name) {
-        game.RunSeconds(0.6f);
-        game.Screenshot("library/" + name);
-    }
-
-    /// Presses the header's back button, and waits for what that leads to.
-    void BackTo(const Target& target) {
-        game.Tap("GlobalUI/Back");
-        game.WaitUntilTouchable(target);
-    }
-
-    void OpenPerson(int work, const std::string& name) {
-        game.Tap("MenuLibraryUI/ADV");
-        game.Tap("Categories/Chara");
-        game.Tap(Format("Works/Cell[{0}]", work));
-        game.Tap(ByText(name, "Persons"));
-        game.WaitUntilTouchable("Person/Summon");
-    }
-
-    GameJourney game;
-};
 
 TEST_F(LibraryJourney, WorksWordsAndTheInnsOwnFolkAreRead) {
     game.WaitUntilTouchable("MenuLibraryUI/ADV");
@@ -130,6 +111,80 @@ TEST_F(LibraryJourney, ASelfIntroductionEndsByItselfOrByATap) {
     game.WaitUntilTouchable("Introductions/Cell", 30);
     game.WaitFor("NPCCharaDisplayUI/Guide");
     BackTo("Person/Summon");
+}
+
+TEST_F(LibraryJourney, AMissingPictureOrMovieLeavesTheRestUsable) {
+    RemoveBundle("texture/originalcharacterillust/originalcharacterillust_1.cuast");
+    ASSERT_TRUE(Files::Remove(MediaFileInstaller::GetDestPath("mv_op.mvf")));
+
+    game.Tap("MenuLibraryUI/OriginalChara");
+    game.Tap("Page/Enlarge");
+    EXPECT_TRUE(game.Get<Image>("Picture/NoIllust")->IsEnabled());
+    game.Tap(ByText("閉じる", "Picture"));
+    game.Tap("Index/Cell[1]");
+    game.Tap("Page/Enlarge");
+    EXPECT_FALSE(game.Get<Image>("Picture/NoIllust")->IsEnabled());
+    EXPECT_TRUE(game.Get<Image>("Picture/Illust")->IsEnabled());
+    game.Tap(ByText("閉じる", "Picture"));
+    BackTo("MenuLibraryUI/OPMovie");
+
+    game.Tap("MenuLibraryUI/OPMovie");
+    game.WaitUntilTouchable("MenuLibraryOPMovieUI/Cell[1]");
+    EXPECT_FALSE(game.CanTouch("MenuLibraryOPMovieUI/Cell[0]"));
+    Shoot("movies");
+    BackTo("MenuLibraryUI/OPMovie");
+}
+
+TEST_F(LibraryJourney, WriterListsWeaponStoriesAndOfferLinesAppearOnceThereAreAny) {
+    std::vector<Ref<Asset>> tables = {
+        MakeTable<ADVListDB>(
+            "ADVList", {{.m_AdvID = 1, .m_MovieFileName = "mv_lost", .m_Title = "余白", .m_LibraryID = 201},
+                        {.m_AdvID = 2, .m_Category = eADVCategory::Weapon, .m_Title = "灯の剣", .m_CharaID = 10001},
+                        {.m_AdvID = 3, .m_Category = eADVCategory::Weapon, .m_CharaID = 10000}}),
+        MakeTable<FlavorsDB>("Flavors", {{1, eFlavorConditionType::Cond_OfferStart, 7},
+                                         {2, eFlavorConditionType::Cond_OfferFinished, 7}})};
+    std::ranges::copy(Resources::LoadAll("tables"), std::back_inserter(tables));
+    const TestTables db(tables);
+    UserDataManager::Current().GetUserAdvData()->SetAdvIDs({1, 2});
+    OfflineSaveData::Inst()->SubOffers()->at(0) =
+        MakeRef<SubOffer>(SubOffer{{MakeRef<OfferData>(OfferData{.m_State = OfferDefine::eState::WIP,
+                                                                 .m_ID = 7,
+                                                                 .m_Lv = 1,
+                                                                 .m_FuncType = OfferDefine::eFuncType::UniqueSkillLv,
+                                                                 .m_FuncID = 10000})}});
+
+    game.Tap("MenuLibraryUI/ADV");
+    game.WaitUntilTouchable("Categories/Writer");
+    EXPECT_FALSE(game.CanTouch("Categories/Main"));
+    Shoot("all_categories");
+    game.Tap("Categories/Writer");
+    game.Tap("Lists/Cell");
+    game.Tap(ByText("余白"));
+    EXPECT_TRUE(Strings::Contains(game.AnswerMessage(), "データが存在しない")) << "its movie is not installed";
+    for (const char* panel : {"Lists/Cell", "Categories/Chara", "MenuLibraryUI/ADV"})
+        BackTo(panel);
+
+    OpenPerson(0, "こはる");
+    Shoot("person_with_everything");
+    EXPECT_EQ(game.TextOf("Person/Weapon/Tally"), " 1/ 2");
+    game.Tap("Person/Weapon");
+    EXPECT_EQ(game.TextOf("Stories/List"), "剣士　こはる【灯の配達人】\n灯の剣");
+    BackTo("Person/Offer");
+    game.Tap("Person/Offer");
+    Shoot("offer_lines");
+    EXPECT_TRUE(game.ShowsText("はじまり"));
+    EXPECT_FALSE(game.ShowsText("おわり"));
+    BackTo("Person/Offer");
+}
+
+TEST_F(LibraryJourney, FitsATabletAndALongPhone) {
+    game.Tap("MenuLibraryUI/ADV");
+    for (const auto& [name, width, height] : {std::tuple{"tablet", 1024, 768}, {"long_phone", 1600, 720}}) {
+        game.Resize(width, height);
+        game.Tap("Categories/Chara");
+        BackTo("Categories/Main");
+        Shoot(name);
+    }
 }
 
 } // namespace
