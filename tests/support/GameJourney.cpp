@@ -3,6 +3,7 @@
 #include "data/save/StarterSave.h"
 #include "platform/scene/Scene.h"
 #include "system/scene/GameStateMain.h"
+#include "system/title/TitleLogoFadeManager.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/LoadingUI.h"
@@ -38,6 +39,9 @@ void GameJourney::Restart(Line line) {
 void GameJourney::WaitForTitle(Line line) {
     Tap({"Logos/Skip", line});
     WaitUntilTouchable({"TitleUI/Start", line});
+    const auto fade = World::FindComponent<TitleLogoFadeManager>();
+    WaitUntil(
+        "the title to fade in", [&] { return fade->IsComplete(); }, DEFAULT_WAIT_FRAMES, line);
 }
 
 void GameJourney::EnterMenu(Line line) {

@@ -4,7 +4,6 @@
 #include "support/ServedAccount.h"
 #include "system/TutorialManager.h"
 #include "system/scene/SceneLoader.h"
-#include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
 namespace {
@@ -14,9 +13,8 @@ TEST(SignupJourney, ARefusedNameIsAskedForAgain) {
     ScriptedServer& server = game.Server();
     ServeAccount(server);
     server.RefuseOnce("player/signup", wire::ResultCode::NG_WORD);
-    game.StartToMenu();
+    game.StartToTitle();
     game.Root().GetLoadingUI()->Open();
-    game.Root().GetGlobalUI()->Close();
     game.RunSeconds(2);
     game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
 

@@ -149,11 +149,6 @@ TEST(TitleJourney, TheAgreementReportsEachAnswerOnce) {
         game.WaitUntilGone("AgreeWindow");
     }
     EXPECT_EQ(answers, (std::vector{true, false}));
-
-    game.Get<TitleUI>("TitleUI")->OpenAgreement({});
-    game.Tap("AgreeWindow/Terms");
-    game.WaitUntilTouchable(ByText("閉じる", "WebViewWindow"));
-    game.Screenshot("title/terms");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/framework/overlays/web/WebViewController.h"
 
+#include "platform/device/Device.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/web/WebView.h"
@@ -109,4 +111,8 @@ void WebViewController::LateUpdate() {
         SetSystemVisibility(!game->CmnMsgWindow()->IsActive());
         FollowTarget();
     }
+}
+
+std::string WebViewController::UserAgent() {
+    return "Android/" + Device::Services().Model();
 }

@@ -22,6 +22,7 @@ public:
     static WebViewMargins TranslateCMRectToMargin(const Handle<Node>& target, const Handle<Camera>& uiCamera);
     /// With the screen's top-left corner as the origin.
     static Rect MarginToRect(const WebViewMargins& margins);
+    static std::string UserAgent();
 
     /// `url` is an http(s) address or a shipped page, such as "pages/help.html". The view follows the rectangle.
     void LoadURL(const std::string& url, const Handle<Node>& rect, MessageCallback callback);
