@@ -9,6 +9,7 @@ class StableAspect : public Component {
 public:
     float TargetWidth() const { return m_Width; }
     float TargetHeight() const { return m_Height; }
+    float HeightPerWidth() const { return m_Height / m_Width; }
     void Apply();
 
 private:

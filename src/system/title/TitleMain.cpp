@@ -1,6 +1,7 @@
 #include "system/title/TitleMain.h"
 
 #include "assets/bundles/CorvelResourceManager.h"
+#include "engine/core/StableAspect.h"
 #include "platform/ui/Canvas.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
@@ -13,8 +14,6 @@
 #include "system/title/TitleState_Title.h"
 #include "system/title/TitleUI.h"
 #include "ui/framework/layout/FixSortOrder.h"
-
-FIELDS(StableAspect, m_Width, m_Height);
 
 FIELDS(TitleMain, m_TitleBG, m_UI, m_TitleLogoFadeManager, m_StableAspect, m_CineScoSortOrder, m_CineScoA, m_CineScoB,
        m_AspectUIScaler, m_LogoGroup, m_LogoObject);

@@ -4,22 +4,11 @@
 
 class CanvasScaler;
 class FixSortOrder;
+class StableAspect;
 class TitleBG;
 class TitleLogoFadeManager;
 class TitleLogoGroup;
 class TitleUI;
-
-/// The shape that a scene keeps on every screen.
-class StableAspect : public Component {
-    COMPONENT(StableAspect, Component);
-
-public:
-    float HeightPerWidth() const { return m_Height / m_Width; }
-
-private:
-    float m_Width = 16;
-    float m_Height = 9;
-};
 
 /// The title scene: it prepares the system behind a loading bar, shows the logos, and waits for the player.
 class TitleMain : public GameStateMain {
