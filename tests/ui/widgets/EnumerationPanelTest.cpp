@@ -2,6 +2,7 @@
 
 #include "data/player/UserSupportData.h"
 #include "party/view/PartyControllers.h"
+#include "platform/ui/CanvasGroup.h"
 #include "support/Fields.h"
 #include "support/GameRoot.h"
 #include "ui/framework/CustomButton.h"
@@ -16,17 +17,47 @@ public:
     void Setup() override {}
     void Destroy() override {}
     void SetStateWeaponIconMode(eIconMode mode) override { iconMode = mode; }
-    void Apply(const Ref<EquipWeaponPartyMemberController>&) override {}
+    void Apply(const Ref<EquipWeaponPartyMemberController>&) override { ++applied; }
     void ApplyGachaDetailDropListCharacter(const Ref<GachaDetailDropListItemDataController>&) override {}
 
     eIconMode iconMode = eIconMode::Normal;
+    int applied = 0;
+};
+
+// A screen's four layers, as the party screens write them.
+class ProbePage;
+
+class ProbeSlot : public EnumerationCharaPanelAdapterExGen<ProbePage> {
+    COMPONENT(ProbeSlot, EnumerationCharaPanelAdapterExGen<ProbePage>);
+};
+
+struct ProbePageRecord : EnumerationPanelCoreGenBaseSharedInstanceEx<ProbePageRecord, ProbePage, ProbeSlot> {};
+
+class ProbeCore : public EnumerationPanelCoreGen<ProbePage, ProbeSlot, EnumerationPanelData, ProbePageRecord> {
+public:
+    Ref<ProbePageRecord> GetSharedIntance() const override { return m_Parts; }
+    void SetSharedIntance(const Ref<ProbePageRecord>& parts) override { m_Parts = parts; }
+
+private:
+    Ref<ProbePageRecord> m_Parts;
+};
+
+using ProbePageBase = EnumerationPanelBaseExGen<ProbePage, ProbeSlot, EnumerationPanelData, ProbeCore, ProbePageRecord>;
+
+class ProbePage : public ProbePageBase {
+    COMPONENT(ProbePage, ProbePageBase);
+
+private:
+    Ref<ProbeCore> CreateCore() override { return MakeRef<ProbeCore>(); }
 };
 
 FIELDS(SlotInfoProbe);
+FIELDS(ProbeSlot);
+FIELDS(ProbePage);
 
 namespace {
 
-/// Eight places, of which the first `limit` are open and the first `lentNum` hold a character.
+/// Places of which the first `limit` are open and the first `lentNum` hold a character.
 Ref<EnumerationPanelData> SupportParty(int lentNum, int limit) {
     std::vector<Ref<UserSupportData>> lent;
     for (int i = 0; i < lentNum; ++i) {
@@ -44,33 +75,84 @@ Handle<Node> SlotTemplate() {
     EnumerationCharaPanelBase::SharedInstance parts;
     parts.m_DataContent = Node::Create("Content", slot);
     parts.m_FriendObj = Node::Create("Locked", slot);
+    parts.m_EmptyObj = Node::Create("Free", slot);
     parts.m_CharaInfo = slot->AddComponent<SlotInfoProbe>();
-    Field<decltype(parts)>(*slot->AddComponent<EnumerationCharaPanelAdapter>(), "m_SerializedConstructInstances") = parts;
+    Field<decltype(parts)>(*slot->AddComponent<ProbeSlot>(), "m_SerializedConstructInstances") = parts;
     return slot;
 }
 
-TEST(EnumerationPanelTest, MakesSixSlotsAFrameAndReusesALockedOne) {
-    StartGameRoot();
-    const auto page = Node::Create("Page")->AddComponent<EnumerationPanelBase>();
-    Field<Handle<Node>>(*page, "m_CharaPanelTemplate") = SlotTemplate();
-    const auto slots = [&] { return page->GetComponentsInChildren<EnumerationCharaPanelAdapter>(); };
-    page->Setup();
+class EnumerationPanelTest : public testing::Test {
+protected:
+    void SetUp() override {
+        StartGameRoot();
+        page = Node::Create("Page")->AddComponent<ProbePage>();
+        page->GetNode()->AddComponent<CanvasGroup>();
+        Field<Handle<Node>>(*page, "m_CharaPanelTemplate") = SlotTemplate();
+        page->Setup();
+    }
+
+    std::vector<Handle<ProbeSlot>> Slots() const { return page->GetComponentsInChildren<ProbeSlot>(); }
+
+    Handle<ProbePage> page;
+};
+
+TEST_F(EnumerationPanelTest, MakesSixSlotsAFrameAndReusesALockedOne) {
     page->Apply(SupportParty(1, 1));
     World::RunFrame(Time::FIXED_STEP);
-    EXPECT_EQ(Count(slots()), 6);
+    EXPECT_EQ(Count(Slots()), 6);
     World::RunFrame(Time::FIXED_STEP);
-    ASSERT_EQ(Count(slots()), 8);
+    ASSERT_EQ(Count(Slots()), 8);
+    EXPECT_EQ(Slots()[7]->GetComponent<SlotInfoProbe>()->applied, 1);
 
-    const auto second = slots()[1];
+    const auto second = Slots()[1];
     EXPECT_EQ(second->GetSlotIndex(), 1);
     EXPECT_TRUE(second->GetNode()->Find("Locked")->IsActiveSelf());
+    EXPECT_FALSE(second->GetNode()->Find("Free")->IsActiveSelf());
     EXPECT_FALSE(second->GetComponent<CustomButton>()->IsEnableInput());
     EXPECT_EQ(second->GetComponent<SlotInfoProbe>()->iconMode, eIconMode::Disable);
 
+    // A new party keeps the slots and shows itself in all of them at once.
     page->Apply(SupportParty(2, 8));
+    EXPECT_EQ(Count(Slots()), 8);
     EXPECT_TRUE(second->GetNode()->Find("Content")->IsActiveSelf());
     EXPECT_TRUE(second->GetComponent<CustomButton>()->IsEnableInput());
     EXPECT_EQ(second->GetComponent<SlotInfoProbe>()->iconMode, eIconMode::Add);
+    const auto third = Slots()[2];
+    EXPECT_TRUE(third->GetNode()->Find("Free")->IsActiveSelf());
+    EXPECT_FALSE(third->GetNode()->Find("Locked")->IsActiveSelf());
+    EXPECT_TRUE(third->GetComponent<CustomButton>()->IsEnableInput());
+}
+
+TEST_F(EnumerationPanelTest, WithoutDataThereAreNoSlotsAndEveryModeTakesTouches) {
+    const Ref<ProbeCore>& core = page->GetCore();
+    EXPECT_EQ(core->HowManyAllChildren(), -1);
+    EXPECT_EQ(core->HowManyEnableChildren(), -1);
+    World::RunFrame(Time::FIXED_STEP);
+    EXPECT_TRUE(Slots().empty());
+
+    page->SetEditMode(EnumerationPanelCoreBase::eMode::View);
+    EXPECT_TRUE(page->GetComponent<CanvasGroup>()->BlocksRaycasts());
+
+    const auto data = SupportParty(0, 8);
+    data->m_NowSelectedCharaSlotIndex = -1;
+    EXPECT_FALSE(data->GetSelectedMember());
+}
+
+TEST(EnumerationCharaPanelTest, SlotModesChooseTheWeaponIconMode) {
+    using eMode = EnumerationCharaPanelBase::eMode;
+    const std::pair<eMode, eIconMode> cases[] = {{eMode::Edit, eIconMode::Add},
+                                                 {eMode::Quest, eIconMode::Add},
+                                                 {eMode::QuestStart, eIconMode::NakedBGOnly},
+                                                 {eMode::View, eIconMode::Disable},
+                                                 {eMode::PartyDetail, eIconMode::Normal},
+                                                 {eMode(9), eIconMode::Normal}};
+    for (const auto& [mode, icon] : cases) {
+        EXPECT_EQ(EnumerationCharaPanelBase::ConvertEnumerationCharaPanelBaseeModeToWeaponIconWithFrameeMode(mode),
+                  icon);
+    }
+    EXPECT_EQ(EnumerationPanelCoreBase::ConvertEnumerationPanelCoreBaseeModeToEnumerationCharaPanelBaseeMode(
+                  EnumerationPanelCoreBase::eMode(7)),
+              eMode::Edit);
 }
 
 } // namespace
