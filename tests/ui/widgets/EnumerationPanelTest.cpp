@@ -51,7 +51,31 @@ private:
     Ref<ProbeCore> CreateCore() override { return MakeRef<ProbeCore>(); }
 };
 
+// The same with slots that are given their members at Setup.
+class ConstProbePage;
+
+class ConstProbeSlot : public EnumerationCharaPanelAdapterConstExGen<ConstProbePage> {
+    COMPONENT(ConstProbeSlot, EnumerationCharaPanelAdapterConstExGen<ConstProbePage>);
+};
+
+struct ConstProbeRecord
+    : EnumerationPanelCoreGenBaseSharedInstanceEx<ConstProbeRecord, ConstProbePage, ConstProbeSlot> {};
+
+using ConstProbeCore =
+    EnumerationPanelConstCoreGen<ConstProbePage, ConstProbeSlot, EnumerationPanelData, ConstProbeRecord>;
+using ConstProbePageBase =
+    EnumerationPanelBaseExGen<ConstProbePage, ConstProbeSlot, EnumerationPanelData, ConstProbeCore, ConstProbeRecord>;
+
+class ConstProbePage : public ConstProbePageBase {
+    COMPONENT(ConstProbePage, ConstProbePageBase);
+
+private:
+    Ref<ConstProbeCore> CreateCore() override { return MakeRef<ConstProbeCore>(); }
+};
+
 FIELDS(SlotInfoProbe);
+FIELDS(ConstProbeSlot);
+FIELDS(ConstProbePage);
 FIELDS(ProbeSlot);
 FIELDS(ProbePage);
 
@@ -69,6 +93,7 @@ Ref<EnumerationPanelData> SupportParty(int lentNum, int limit) {
     return data;
 }
 
+template <class Slot = ProbeSlot>
 Handle<Node> SlotTemplate() {
     const Handle<Node> slot = Node::CreateDormant("Slot");
     slot->AddComponent<CustomButton>();
@@ -77,7 +102,7 @@ Handle<Node> SlotTemplate() {
     parts.m_FriendObj = Node::Create("Locked", slot);
     parts.m_EmptyObj = Node::Create("Free", slot);
     parts.m_CharaInfo = slot->AddComponent<SlotInfoProbe>();
-    Field<decltype(parts)>(*slot->AddComponent<ProbeSlot>(), "m_SerializedConstructInstances") = parts;
+    Field<decltype(parts)>(*slot->AddComponent<Slot>(), "m_SerializedConstructInstances") = parts;
     return slot;
 }
 
@@ -136,6 +161,20 @@ TEST_F(EnumerationPanelTest, WithoutDataThereAreNoSlotsAndEveryModeTakesTouches)
     const auto data = SupportParty(0, 8);
     data->m_NowSelectedCharaSlotIndex = -1;
     EXPECT_FALSE(data->GetSelectedMember());
+}
+
+TEST(EnumerationConstPanelTest, EachSlotShowsTheMemberItWasGiven) {
+    StartGameRoot();
+    const auto page = Node::Create("Page")->AddComponent<ConstProbePage>();
+    Field<Handle<Node>>(*page, "m_CharaPanelTemplate") = SlotTemplate<ConstProbeSlot>();
+    page->Setup();
+    page->Apply(SupportParty(1, 2));
+    World::RunFrame(Time::FIXED_STEP);
+    const auto slots = page->GetComponentsInChildren<ConstProbeSlot>();
+    ASSERT_EQ(Count(slots), 6);
+    EXPECT_EQ(slots[1]->GetSlotIndex(), 1);
+    EXPECT_TRUE(slots[1]->GetNode()->Find("Free")->IsActiveSelf());
+    EXPECT_TRUE(slots[2]->GetNode()->Find("Locked")->IsActiveSelf());
 }
 
 TEST(EnumerationCharaPanelTest, SlotModesChooseTheWeaponIconMode) {

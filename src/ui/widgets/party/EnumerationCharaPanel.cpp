@@ -132,3 +132,8 @@ void EnumerationCharaPanel::Apply(const Ref<EquipWeaponPartyMemberController>& m
     m_SharedIntance->partyMemberController = member;
     ApplyProcess(member);
 }
+
+void EnumerationCharaPanelConst::Apply(const Ref<EquipWeaponPartyMemberController>& member) {
+    m_SharedIntance->partyMemberController = member;
+    ApplyProcess(member);
+}

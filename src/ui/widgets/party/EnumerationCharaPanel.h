@@ -101,6 +101,13 @@ public:
     void Apply() { ApplyProcess(m_SharedIntance->partyMemberController); }
 };
 
+/// The core of a slot that is given its member once, at Setup.
+class EnumerationCharaPanelConst : public EnumerationCharaPanelStandardBase {
+public:
+    void Apply(const Ref<EquipWeaponPartyMemberController>& member);
+    void Apply() { ApplyProcess(m_SharedIntance->partyMemberController); }
+};
+
 struct EnumerationCharaPanelScrollItemIconSharedInstance
     : EnumerationCharaPanelBase::SharedInstanceExGen<EnumerationCharaPanelScrollItemIconAdapterBase> {};
 

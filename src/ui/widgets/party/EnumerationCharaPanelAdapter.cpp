@@ -5,6 +5,7 @@
 FIELDS(EnumerationCharaPanelAdapterBase, m_DataContent, m_CharaInfo, m_Blank, m_EmptyObj, m_FriendObj, m_NpcOnlyObj,
        m_SerializedConstructInstances);
 FIELDS(EnumerationCharaPanelAdapter);
+FIELDS(EnumerationCharaPanelAdapterConst);
 FIELDS(EnumerationCharaPanelScrollItemIconAdapterBase, m_DataContent, m_CharaInfo, m_Blank, m_EmptyObj, m_FriendObj,
        m_SerializedConstructInstances);
 FIELDS(EnumerationCharaPanelScrollItemIconAdapter);
@@ -35,6 +36,15 @@ Ref<EnumerationCharaPanelStandardSharedInstance> EnumerationCharaPanelAdapter::C
     const auto argument = MakeRef<EnumerationCharaPanelStandardSharedInstance>();
     static_cast<EnumerationCharaPanelBase::SharedInstance&>(*argument) = CollectParts();
     argument->parent = this;
+    return argument;
+}
+
+Ref<EnumerationCharaPanelStandardSharedInstance>
+EnumerationCharaPanelAdapterConst::CreateArgument(const Ref<EquipWeaponPartyMemberController>& member) {
+    const auto argument = MakeRef<EnumerationCharaPanelStandardSharedInstance>();
+    static_cast<EnumerationCharaPanelBase::SharedInstance&>(*argument) = CollectParts();
+    argument->parent = this;
+    argument->partyMemberController = member;
     return argument;
 }
 

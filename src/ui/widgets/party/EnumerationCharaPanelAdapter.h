@@ -85,6 +85,40 @@ protected:
     Handle<ParentType> m_Parent;
 };
 
+/// A party's slot that is given its member at Setup, and shows that one.
+class EnumerationCharaPanelAdapterConst : public EnumerationCharaPanelAdapterBaseExGen<EnumerationCharaPanelConst> {
+    COMPONENT(EnumerationCharaPanelAdapterConst, EnumerationCharaPanelAdapterBaseExGen<EnumerationCharaPanelConst>);
+
+public:
+    void Apply() {
+        if (m_Core) {
+            m_Core->Apply();
+        }
+    }
+    int GetSlotIndex() const { return m_Core ? m_Core->GetSlotIndex() : -1; }
+
+protected:
+    virtual Ref<EnumerationCharaPanelStandardSharedInstance>
+    CreateArgument(const Ref<EquipWeaponPartyMemberController>& member);
+
+    Ref<EnumerationCharaPanelStandardSharedInstance> m_SharedInstance;
+};
+
+template <class ParentType>
+class EnumerationCharaPanelAdapterConstExGen : public EnumerationCharaPanelAdapterConst {
+public:
+    virtual void Setup(const Handle<ParentType>& page, const Ref<EquipWeaponPartyMemberController>& member) {
+        m_Core = CreateCore();
+        m_Parent = page;
+        m_SharedInstance = CreateArgument(member);
+        m_Core->Setup(m_SharedInstance);
+    }
+    Handle<EnumerationPanelBase> GetParent() const override { return m_Parent; }
+
+protected:
+    Handle<ParentType> m_Parent;
+};
+
 /// A slot as the cell of a list; it has no object for guests.
 class EnumerationCharaPanelScrollItemIconAdapterBase : public ScrollItemIcon {
     COMPONENT(EnumerationCharaPanelScrollItemIconAdapterBase, ScrollItemIcon);

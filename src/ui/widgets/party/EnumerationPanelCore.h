@@ -219,6 +219,27 @@ public:
     }
 };
 
+/// The core of a party's page whose slots are given their members as they are applied. It keeps the record itself.
+template <class ParentType, class CharaPanelType, class BasedDataType, class SetupArgumentType>
+class EnumerationPanelConstCoreGen
+    : public EnumerationPanelCoreGenBase<ParentType, CharaPanelType, BasedDataType, SetupArgumentType> {
+public:
+    Handle<CharaPanelType> InstantiateProcess() override { return this->CloneSlot(); }
+    void ApplyProcess(const Handle<CharaPanelType>& slot, const Ref<EquipWeaponPartyMemberController>& member,
+                      int /*idx*/) override {
+        if (slot) {
+            slot->Setup(this->GetSharedIntance()->parent, member);
+            slot->SetMode(this->SlotMode());
+            slot->Apply();
+        }
+    }
+    Ref<SetupArgumentType> GetSharedIntance() const override { return m_SharedIntance; }
+    void SetSharedIntance(const Ref<SetupArgumentType>& sharedInstance) override { m_SharedIntance = sharedInstance; }
+
+private:
+    Ref<SetupArgumentType> m_SharedIntance;
+};
+
 /// The core of a page whose slots are the cells of a list. It makes no slots itself: its screen's ApplyCharaData adds
 /// an entry to the list for each row, and each cell sets itself up with the page.
 template <class ParentType, class CharaPanelType, class BasedDataType, class SetupArgumentType>
