@@ -5,6 +5,22 @@
 // A page gets its core at Setup, and does nothing before that. A screen derives its own page from one of the ExGen
 // templates, naming its slot, data, core and record, and makes its core in CreateCore.
 
+/// A record for a page's core: the layout's parts, which take the place of the record's own, and the page.
+template <class Record, class Page>
+Ref<Record> MakeEnumerationPanelArgument(Page* page, Record& serialized, const Handle<Node>& charaPanelTemplate,
+                                         const Handle<Node>& charaPanelParent) {
+    if (charaPanelTemplate) {
+        serialized.m_CharaPanelTemplate = charaPanelTemplate;
+    }
+    if (charaPanelParent) {
+        serialized.m_CharaPanelParent = charaPanelParent;
+    }
+    const auto argument = MakeRef<Record>();
+    argument->parent = Handle<Page>(page);
+    argument->Clone(serialized);
+    return argument;
+}
+
 /// A party as a page of a looping scroll. It holds the parts that a layout sets.
 class EnumerationPanelBase : public InfiniteScrollItem {
     COMPONENT(EnumerationPanelBase, InfiniteScrollItem);
@@ -50,16 +66,8 @@ protected:
     virtual Ref<CoreType> CreateCore() = 0;
     /// A record with the layout's parts, for the core.
     virtual Ref<SetupArgumentType> CreateArgument() {
-        if (m_CharaPanelTemplate) {
-            m_SerializedConstructInstances.m_CharaPanelTemplate = m_CharaPanelTemplate;
-        }
-        if (m_CharaPanelParent) {
-            m_SerializedConstructInstances.m_CharaPanelParent = m_CharaPanelParent;
-        }
-        const auto argument = MakeRef<SetupArgumentType>();
-        argument->parent = Handle<ThisType>(static_cast<ThisType*>(this));
-        argument->Clone(m_SerializedConstructInstances);
-        return argument;
+        return MakeEnumerationPanelArgument(static_cast<ThisType*>(this), m_SerializedConstructInstances,
+                                            m_CharaPanelTemplate, m_CharaPanelParent);
     }
     void Update() override {
         if (m_Core) {
@@ -112,16 +120,8 @@ public:
 protected:
     virtual Ref<CoreType> CreateCore() = 0;
     virtual Ref<SetupArgumentType> CreateArgument() {
-        if (m_CharaPanelTemplate) {
-            m_SerializedConstructInstances.m_CharaPanelTemplate = m_CharaPanelTemplate;
-        }
-        if (m_CharaPanelParent) {
-            m_SerializedConstructInstances.m_CharaPanelParent = m_CharaPanelParent;
-        }
-        const auto argument = MakeRef<SetupArgumentType>();
-        argument->parent = Handle<ThisType>(static_cast<ThisType*>(this));
-        argument->Clone(m_SerializedConstructInstances);
-        return argument;
+        return MakeEnumerationPanelArgument(static_cast<ThisType*>(this), m_SerializedConstructInstances,
+                                            m_CharaPanelTemplate, m_CharaPanelParent);
     }
     void Update() override {
         if (m_Core) {
