@@ -21,6 +21,51 @@ Ref<Record> MakeEnumerationPanelArgument(Page* page, Record& serialized, const H
     return argument;
 }
 
+/// What both kinds of page do with their core, on top of `PageBase`, which holds the parts that a layout sets.
+template <class PageBase, class ThisType, class CoreType, class SetupArgumentType>
+class EnumerationPanelHost : public PageBase {
+public:
+    void SetEditMode(EnumerationPanelCoreBase::eMode mode) {
+        if (m_Core) {
+            m_Core->SetEditMode(mode);
+        }
+    }
+    const Ref<CoreType>& GetCore() const { return m_Core; }
+
+protected:
+    virtual Ref<CoreType> CreateCore() = 0;
+    /// A record with the layout's parts, for the core.
+    virtual Ref<SetupArgumentType> CreateArgument() {
+        return MakeEnumerationPanelArgument(static_cast<ThisType*>(this), m_SerializedConstructInstances,
+                                            this->m_CharaPanelTemplate, this->m_CharaPanelParent);
+    }
+    void SetupCore() {
+        m_Core = CreateCore();
+        m_SharedInstance = CreateArgument();
+        m_Core->Setup(m_SharedInstance);
+    }
+    void ApplyCore(const Ref<EnumerationPanelData>& data) {
+        if (m_Core) {
+            m_Core->Apply(data);
+        }
+    }
+    void DestroyCore() {
+        if (m_Core) {
+            m_Core->Destroy();
+        }
+    }
+    void Update() override {
+        if (m_Core) {
+            m_Core->Update();
+        }
+    }
+
+    /// A screen's own parts, which a screen's page lists among its fields.
+    SetupArgumentType m_SerializedConstructInstances;
+    Ref<CoreType> m_Core;
+    Ref<SetupArgumentType> m_SharedInstance;
+};
+
 /// A party as a page of a looping scroll. It holds the parts that a layout sets.
 class EnumerationPanelBase : public InfiniteScrollItem {
     COMPONENT(EnumerationPanelBase, InfiniteScrollItem);
@@ -35,50 +80,21 @@ protected:
 };
 
 template <class ThisType, class CharaPanelType, class BasedDataType, class CoreType, class SetupArgumentType>
-class EnumerationPanelBaseExGen : public EnumerationPanelBase {
+class EnumerationPanelBaseExGen
+    : public EnumerationPanelHost<EnumerationPanelBase, ThisType, CoreType, SetupArgumentType> {
 public:
     void Setup() override {
         InfiniteScrollItem::Setup();
-        m_Core = CreateCore();
-        m_SharedInstance = CreateArgument();
-        m_Core->Setup(m_SharedInstance);
+        this->SetupCore();
     }
     void Apply(const Ref<InfiniteScrollItemData>& data) override {
         InfiniteScrollItem::Apply(data);
-        if (m_Core) {
-            m_Core->Apply(data.template As<EnumerationPanelData>());
-        }
+        this->ApplyCore(data.template As<EnumerationPanelData>());
     }
     void Destroy() override {
-        if (m_Core) {
-            m_Core->Destroy();
-        }
+        this->DestroyCore();
         InfiniteScrollItem::Destroy();
     }
-    void SetEditMode(EnumerationPanelCoreBase::eMode mode) {
-        if (m_Core) {
-            m_Core->SetEditMode(mode);
-        }
-    }
-    const Ref<CoreType>& GetCore() const { return m_Core; }
-
-protected:
-    virtual Ref<CoreType> CreateCore() = 0;
-    /// A record with the layout's parts, for the core.
-    virtual Ref<SetupArgumentType> CreateArgument() {
-        return MakeEnumerationPanelArgument(static_cast<ThisType*>(this), m_SerializedConstructInstances,
-                                            m_CharaPanelTemplate, m_CharaPanelParent);
-    }
-    void Update() override {
-        if (m_Core) {
-            m_Core->Update();
-        }
-    }
-
-    /// A screen's own parts, which a screen's page lists among its fields.
-    SetupArgumentType m_SerializedConstructInstances;
-    Ref<CoreType> m_Core;
-    Ref<SetupArgumentType> m_SharedInstance;
 };
 
 /// A page that stands alone and shows its slots in a list. It holds the parts that a layout sets.
@@ -91,47 +107,14 @@ protected:
 };
 
 template <class ThisType, class CharaPanelType, class BasedDataType, class CoreType, class SetupArgumentType>
-class EnumerationPanelScrollItemIconBaseExGen : public EnumerationPanelScrollItemIconBase {
+class EnumerationPanelScrollItemIconBaseExGen
+    : public EnumerationPanelHost<EnumerationPanelScrollItemIconBase, ThisType, CoreType, SetupArgumentType> {
 public:
     static constexpr int INSTANTIATE_PER_FRAME = 6;
 
-    virtual void Setup() {
-        m_Core = CreateCore();
-        m_SharedInstance = CreateArgument();
-        m_Core->Setup(m_SharedInstance);
-    }
-    virtual void Destroy() {
-        if (m_Core) {
-            m_Core->Destroy();
-        }
-    }
-    virtual void Apply(const Ref<EnumerationPanelData>& data) {
-        if (m_Core) {
-            m_Core->Apply(data);
-        }
-    }
-    void SetEditMode(EnumerationPanelCoreBase::eMode mode) {
-        if (m_Core) {
-            m_Core->SetEditMode(mode);
-        }
-    }
-    const Ref<CoreType>& GetCore() const { return m_Core; }
-
-protected:
-    virtual Ref<CoreType> CreateCore() = 0;
-    virtual Ref<SetupArgumentType> CreateArgument() {
-        return MakeEnumerationPanelArgument(static_cast<ThisType*>(this), m_SerializedConstructInstances,
-                                            m_CharaPanelTemplate, m_CharaPanelParent);
-    }
-    void Update() override {
-        if (m_Core) {
-            m_Core->Update();
-        }
-    }
-
-    SetupArgumentType m_SerializedConstructInstances;
-    Ref<CoreType> m_Core;
-    Ref<SetupArgumentType> m_SharedInstance;
+    virtual void Setup() { this->SetupCore(); }
+    virtual void Destroy() { this->DestroyCore(); }
+    virtual void Apply(const Ref<EnumerationPanelData>& data) { this->ApplyCore(data); }
 };
 
 template <class ThisType, class CharaPanelType, class BasedDataType, class CoreType, class SetupArgumentType>
