@@ -1,6 +1,7 @@
 #include "ui/widgets/party/EnumerationPanel.h"
 
 #include "data/player/UserSupportData.h"
+#include "gacha/GachaDetailDropList.h"
 #include "party/view/PartyControllers.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/Fields.h"
@@ -175,6 +176,37 @@ TEST(EnumerationConstPanelTest, EachSlotShowsTheMemberItWasGiven) {
     EXPECT_EQ(slots[1]->GetSlotIndex(), 1);
     EXPECT_TRUE(slots[1]->GetNode()->Find("Free")->IsActiveSelf());
     EXPECT_TRUE(slots[2]->GetNode()->Find("Locked")->IsActiveSelf());
+}
+
+struct DropRow : GachaDetailDropListItemDataController {
+    explicit DropRow(eGachaDetailDropListItemDataType kind) : kind(kind) {}
+    eGachaDetailDropListItemDataType GetGachaDetailDropListItemDataType() const override { return kind; }
+    eGachaDetailDropListItemDataType kind;
+};
+
+TEST(EnumerationCharaPanelTest, AListCellShowsEachKindOfDropRow) {
+    StartGameRoot();
+    const Handle<Node> cell = SlotTemplate<EnumerationCharaPanelScrollItemIconAdapter>()->Clone(Node::Create("List"));
+    const auto slot = cell->GetComponent<EnumerationCharaPanelScrollItemIconAdapter>();
+    slot->Setup(nullptr);
+    const auto button = cell->GetComponent<CustomButton>();
+    const auto shows = [&](const char* part) { return cell->Find(part)->IsActiveSelf(); };
+    using eKind = eGachaDetailDropListItemDataType;
+
+    slot->ApplyGachaDetailDropListCharacter(MakeRef<DropRow>(eKind::Title));
+    EXPECT_TRUE(shows("Locked"));
+    EXPECT_FALSE(shows("Content"));
+    EXPECT_FALSE(button->IsEnableInput());
+    for (const eKind kind : {eKind::Message, eKind::Empty}) {
+        slot->ApplyGachaDetailDropListCharacter(MakeRef<DropRow>(kind));
+        EXPECT_TRUE(shows("Free"));
+        EXPECT_FALSE(shows("Locked"));
+        EXPECT_TRUE(button->IsEnableInput());
+    }
+    slot->SetMode(EnumerationCharaPanelBase::eMode::QuestStart);
+    slot->ApplyGachaDetailDropListCharacter(MakeRef<DropRow>(eKind::Character));
+    EXPECT_TRUE(shows("Content"));
+    EXPECT_EQ(cell->GetComponent<SlotInfoProbe>()->iconMode, eIconMode::NakedBGOnly);
 }
 
 TEST(EnumerationCharaPanelTest, SlotModesChooseTheWeaponIconMode) {
