@@ -6,6 +6,7 @@
 #include "platform/ui/controls/InputField.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIGroup.h"
+#include "ui/framework/UIUtility.h"
 
 FIELDS(MenuPlayerMoveConfigurationUI, m_InputPasswordGroup, m_ResultGroup, m_SelectGroup, m_PassWordInputField,
        m_InputPasswordDecideButton, m_IDText, m_PassWordText, m_DeadlineText);
@@ -55,12 +56,7 @@ void MenuPlayerMoveConfigurationUI::Update() {
             ChangeStep(eStep::Idle);
         }
         break;
-    case eStep::Idle:
-        if (m_ActiveWindowType == eWindowType::InputPassword && m_InputPasswordDecideButton) {
-            m_InputPasswordDecideButton->SetInteractable(Utf16::Length(m_PassWordInputField->GetText()) >
-                                                         SHORTEST_REFUSED);
-        }
-        break;
+    case eStep::Idle: UpdateIdle(); break;
     case eStep::Out:
         if (!m_ActiveUIGroup || m_ActiveUIGroup->IsDonePlayOut()) {
             const bool isPasswordChosen = m_ActiveWindowType == eWindowType::InputPassword && m_IsDecided;
@@ -72,6 +68,21 @@ void MenuPlayerMoveConfigurationUI::Update() {
         break;
     case eStep::Hide:
     case eStep::End: break;
+    }
+}
+
+void MenuPlayerMoveConfigurationUI::UpdateIdle() {
+    const bool isBack = UIUtility::GetInputAndroidBackKey();
+    if (m_ActiveWindowType == eWindowType::PlayerMoveData) {
+        if (isBack) {
+            OnClickPlayerMoveDataCloseButton(0);
+        }
+        return;
+    }
+    if (isBack) {
+        OnClickCancelButtonCallBack();
+    } else if (m_InputPasswordDecideButton) {
+        m_InputPasswordDecideButton->SetInteractable(Utf16::Length(m_PassWordInputField->GetText()) > SHORTEST_REFUSED);
     }
 }
 

@@ -68,8 +68,8 @@ int MenuState_PlayerMoveConfiguration::OnStateUpdate() {
             Unload();
         }
         break;
+    case eStep::MainSelect: UIUtility::UpdateAndroidBackKey(m_DataInheritenceSelectWindow->CloseButton()); break;
     case eStep::None:
-    case eStep::MainSelect:
     case eStep::AccountLinkNotifyDialog:
     case eStep::AccountLinkEndDialog: break;
     }

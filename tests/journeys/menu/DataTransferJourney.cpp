@@ -29,7 +29,7 @@ TEST_F(DataTransferJourney, GivesAnIdForAPasswordAndForgetsThePassword) {
     EXPECT_FALSE(game.CanTouch("Password/Decide")) << "four letters at least";
     game.Type("Typed/Field", "abcd");
     game.WaitUntilTouchable("Password/Decide");
-    game.Tap("Password/Cancel");
+    game.Back();
     game.WaitUntilTouchable("Choice/ByPassword");
     EXPECT_EQ(game.Server().CountOf(MOVE), 0);
 
@@ -69,7 +69,8 @@ TEST_F(DataTransferJourney, LinksTheAccountOnlyAfterAYes) {
     game.AnswerMessage("Yes");
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("連携しました"));
     EXPECT_FALSE(Json::Write(game.Server().Last("player/set")["linkId"]).empty());
-    game.Tap("Choice/Close");
+    game.WaitUntilTouchable("Choice/Close");
+    game.Back();
     game.WaitUntilTouchable("MenuTopUI/Library");
 }
 
