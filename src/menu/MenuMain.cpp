@@ -1,9 +1,12 @@
 #include "menu/MenuMain.h"
 
 #include "menu/MenuState_Init.h"
+#include "menu/friends/MenuState_Friend.h"
 #include "menu/library/MenuLibraryStates.h"
 #include "menu/library/stories/MenuState_LibraryEvent.h"
+#include "menu/purchase/MenuState_PurchaseHistory.h"
 #include "menu/top/MenuState_Top.h"
+#include "menu/transfer/MenuState_PlayerMoveConfiguration.h"
 #include "net/APIUtility.h"
 #include "system/GameSystem.h"
 #include "system/scene/CommonState_Final.h"
@@ -28,12 +31,12 @@ Ref<GameStateBase> MenuMain::ChangeState(int stateID) {
     case STATE_MENU_TOP: return MakeRef<MenuState_Top>(*this);
 
     case STATE_MENU_USERINFO: return unbuilt("player information screen");
-    case STATE_MENU_FRIEND: return unbuilt("friends screen");
+    case STATE_MENU_FRIEND: return MakeRef<MenuState_Friend>(*this);
     case STATE_MENU_HELP: return unbuilt("help screen");
     case STATE_MENU_OPTION: return unbuilt("option screen");
     case STATE_MENU_NOTIFICATION: return unbuilt("notification screen");
-    case STATE_MENU_PLAYER_MOVE_CONFIGURATION: return unbuilt("data transfer screen");
-    case STATE_MENU_PURCHASE_HISTORY: return unbuilt("purchase history screen");
+    case STATE_MENU_PLAYER_MOVE_CONFIGURATION: return MakeRef<MenuState_PlayerMoveConfiguration>(*this);
+    case STATE_MENU_PURCHASE_HISTORY: return MakeRef<MenuState_PurchaseHistory>(*this);
 
     case STATE_MENU_LIBRARY: return MakeRef<MenuState_Library>(*this);
     case STATE_MENU_LIBRARY_TITLE: return MakeRef<MenuState_LibraryTitle>(*this);

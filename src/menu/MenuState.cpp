@@ -27,6 +27,9 @@ int MenuScreenState::OnStateUpdate() {
             m_Step = eStep::Main;
         break;
     case eStep::Main:
+        if (!m_Screen) {
+            break; // The game is on its way back to the title.
+        }
         UpdateMain();
         if (m_Screen->IsMenuEnd())
             Finish();
@@ -46,7 +49,7 @@ bool MenuScreenState::SetupAndPlayUI() {
     if (!m_Screen)
         return false;
     SetupUI();
-    m_Screen->PlayIn();
+    PlayInUI();
     return true;
 }
 
