@@ -8,8 +8,8 @@
 FIELDS(MoviePlayMain, m_MovieCanvas, m_UI);
 REQUIRED(MoviePlayMain, m_MovieCanvas, m_UI);
 
-Ref<GameStateBase> MoviePlayMain::ChangeState(int stateID) {
-    switch (stateID) {
+Ref<GameStateBase> MoviePlayMain::ChangeState(int stateId) {
+    switch (stateId) {
     case STATE_INIT: return MakeRef<MoviePlayState_Init>(this);
     case STATE_PLAY: return MakeRef<MoviePlayState_Play>(this);
     case COMMON_STATE_FINAL: return MakeRef<CommonState_Final>(this);

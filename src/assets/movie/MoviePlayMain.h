@@ -27,7 +27,7 @@ public:
 private:
     void OnStart() override { SetNextState(STATE_INIT); }
     void OnDestroy() override;
-    Ref<GameStateBase> ChangeState(int stateID) override;
+    Ref<GameStateBase> ChangeState(int stateId) override;
 
     Handle<MovieCanvas> m_MovieCanvas;
     Handle<MoviePlayUI> m_UI;
