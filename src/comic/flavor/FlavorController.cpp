@@ -93,6 +93,8 @@ void FlavorController::UpdateLoadTemplate() {
 
 bool FlavorController::MakePlayer(const Handle<Node>& templateRoot) {
     const Handle<Node> made = templateRoot->Clone(m_Parent);
+    // A template kept in a screen is usually hidden there.
+    made->SetActive(true);
     m_Player = made->GetComponent<FlavorPlayer>();
     if (!m_Player) {
         made->Destroy();
