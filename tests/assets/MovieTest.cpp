@@ -59,8 +59,13 @@ TEST_F(MovieTest, TheBackKeyShowsTheButtonThenPressesItAndOnlyAsksInTheAlwaysMod
     PressBack();
     EXPECT_TRUE(Asks());
     EXPECT_TRUE(canvas->IsPaused());
-    player.Tap("MessageWindow/Buttons/No");
+    player.WaitUntilTouchable("MessageWindow/Buttons/No");
+    PressBack();
     player.WaitUntil("the question to close", [&] { return !Asks(); });
+    RunFrames(2);
+    EXPECT_FALSE(Asks()) << "the back key answers No, and asks nothing more";
+    EXPECT_FALSE(canvas->IsPaused());
+    EXPECT_EQ(skips, 0);
 
     ui->SetSkipMode(eSkipMode::Disable);
     PressBack();
