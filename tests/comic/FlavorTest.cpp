@@ -1,6 +1,8 @@
+#include "assets/ABResourceLoader.h"
 #include "comic/flavor/FlavorController.h"
 #include "comic/flavor/FlavorPlayer.h"
 #include "data/master/DatabaseManager.h"
+#include "platform/assets/LayoutAsset.h"
 #include "platform/ui/Text.h"
 #include "support/Belongings.h"
 #include "support/Finger.h"
@@ -112,6 +114,23 @@ TEST_F(FlavorTest, AShippedLineIsSpokenInTheSpeakersVoice) {
     ASSERT_TRUE(UntilTyping());
     EXPECT_EQ(flavor.Player()->CharaID(), 10000);
     EXPECT_GE(flavor.Player()->TextPlayer().VoiceRequestID(), 0);
+}
+
+TEST_F(FlavorTest, AScreenThatKeepsTheTemplateSkipsItsLoad) {
+    ABResourceLoader loader;
+    const Ref<ABResourceObjectHandler> bundle = loader.Load(FlavorController::TEMPLATE_PATH_DEFAULT);
+    ASSERT_TRUE(RunUntil([&] {
+        loader.Update();
+        return bundle->IsDone();
+    }));
+    const Handle<Node> kept = bundle->Objs().front().As<LayoutAsset>()->Instantiate();
+    kept->SetActive(false);
+
+    flavor.Play(START, PARTNER_LINE, Unowned([this] { ++ended; }), kept, kept->Parent());
+    EXPECT_EQ(flavor.PrepareStep(), FlavorController::ePrepareStep::LoadFlavorResource);
+    ASSERT_TRUE(UntilTyping());
+    EXPECT_NE(flavor.Player()->GetNode(), kept);
+    EXPECT_FALSE(kept->IsActiveSelf());
 }
 
 TEST_F(FlavorTest, ALineThatNobodySaysOrThatIsMissingLiftsTheLoadingScreenAndCallsBack) {

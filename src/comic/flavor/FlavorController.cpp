@@ -17,7 +17,11 @@ LoadingUI& Loading() {
 FlavorController::FlavorController()
     : TEMPLATE_PATH(TEMPLATE_PATH_DEFAULT), m_Loader(std::make_unique<ABResourceLoader>()) {}
 
-FlavorController::~FlavorController() = default;
+FlavorController::~FlavorController() {
+    // A screen that goes while its flavor plays takes the flavor with it.
+    if (m_Player)
+        m_Player->GetNode()->Destroy();
+}
 
 void FlavorController::Play(eFlavorConditionType type, int conditionId, Callback<> callback, const Handle<Node>& obj,
                             const Handle<Node>& parent) {
