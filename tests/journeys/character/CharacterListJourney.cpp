@@ -1,13 +1,17 @@
 #include "character/CharacterParam.h"
 #include "data/player/UserDataManager.h"
+#include "data/save/LocalSaveData.h"
 #include "menu/MenuMain.h"
+#include "party/EditManager.h"
 #include "party/chara_list/CharaListScroll.h"
 #include "party/chara_list/CharaListScrollItem.h"
 #include "party/chara_list/CharaListUI.h"
 #include "party/chara_list/CharaListWindow.h"
+#include "party/edit/EditMain.h"
 #include "platform/scene/Scene.h"
 #include "support/GameJourney.h"
 #include "support/WorldTest.h"
+#include "system/GameGlobalParameter.h"
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
 
 namespace {
@@ -113,6 +117,65 @@ TEST_F(CharacterListJourney, ATapAsksForTheDetailAndBackReturnsToTheMenu) {
 
     OpenList();
     EXPECT_EQ(Count(ListedCards()), 12);
+}
+
+TEST_F(CharacterListJourney, APartySlotTakesTheTappedCharacterOrIsEmptiedAndLeavesAPartyAsItWasOnBack) {
+    UserDataManager& player = UserDataManager::Current();
+    const auto party = MakeRef<UserBattlePartyData>();
+    party->SetMemberAt(0, player.UserCharaDatas().at(3)->MngID());
+    player.SetUserBattlePartyDatas({party});
+    LocalSaveData::Inst()->SetSelectedPartyIndex(0);
+    game.Root().GlobalParam()->SetSelectedPartyMemberIndex(2);
+    const auto edit = Node::FindInWorld("EditMain")->GetComponent<EditMain>();
+    const auto openSlot = [&] {
+        edit->SetNextState(EditMain::STATE_CHARALIST_PARTY_EDIT);
+        game.WaitUntil("the slot's list", [&] {
+            return Screen()->Window()->Scroll()->Mode() == CharaListScroll::eMode::PartyEdit &&
+                   Screen()->Step() == CharaListUI::eStep::Idle;
+        });
+    };
+    // With no party screen yet, the list comes back to browsing.
+    const auto backToBrowsing = [&](const std::function<void()>& act) {
+        CapturedLog log;
+        act();
+        game.WaitUntil("browsing", [&] {
+            return Screen()->Window()->Scroll()->Mode() == CharaListScroll::eMode::View &&
+                   Screen()->Step() == CharaListUI::eStep::Idle;
+        });
+        EXPECT_TRUE(log.Has("party edit screen"));
+    };
+
+    openSlot();
+    EXPECT_EQ(ListedCards().front(), player.UserCharaDatas().at(3)->Param()->CharaID());
+    EXPECT_FALSE(Screen()->Window()->Scroll()->IsRemoveIconShown());
+    Shoot("party_slot");
+    const int64_t second =
+        player.UserCharaDatas().at(Screen()->Window()->Scroll()->GetShownData().at(1)->m_CharaIdx)->MngID();
+    backToBrowsing([&] { game.Tap("List/CharaListScrollItem[1]"); });
+    EXPECT_EQ(party->GetMemberAt(2), second);
+
+    openSlot();
+    EXPECT_TRUE(Screen()->Window()->Scroll()->IsRemoveIconShown());
+    Shoot("party_slot_filled");
+    backToBrowsing([&] { game.Tap("List/CharaListScrollRemoveItem"); });
+    EXPECT_EQ(party->GetMemberAt(2), -1);
+
+    openSlot();
+    const std::vector<int64_t> members = party->CharaMngIDs();
+    backToBrowsing([&] { game.Tap("Header/Back"); });
+    EXPECT_EQ(party->CharaMngIDs(), members);
+}
+
+TEST(CharacterListEntryJourney, TheUpgradeShortcutAsksForTheEnhanceMenuOnce) {
+    GameJourney game;
+    game.StartToMenu();
+    game.Root().GlobalParam()->SetIsMenuUpgradeStart(true);
+    CapturedLog log;
+    game.Tap("MenuTopUI/CharaList");
+    game.WaitUntilTouchable("Edit_CharaListUI/Sort");
+    EXPECT_TRUE(log.Has("edit top screen"));
+    EXPECT_FALSE(game.Root().GlobalParam()->IsMenuUpgradeStart());
+    EXPECT_EQ(Node::FindInWorld("EditMain")->GetComponent<EditMain>()->TopType(), EditMain::eTopType::EnhanceTop);
 }
 
 } // namespace
