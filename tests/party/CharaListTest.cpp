@@ -306,4 +306,35 @@ TEST_F(Picker, TheScreenEndsWithTheChoiceOrWithNoneAfterBack) {
     EXPECT_EQ(ui->SelectButton(), CharaListUI::eButton::Chara);
 }
 
+TEST_F(Picker, ResettingTheLooksReplacesTheRecordsOnlyWhenTheServerAgrees) {
+    player.UserCharaDatas().at(1)->Param()->SetViewCharaID(10000);
+    const auto reset = window->GetNode()->FindDescendant("ResetLooks")->GetComponent<CustomButton>();
+    const auto ask = [&] {
+        window->OnClickViewChangeResetButtonCallBack();
+        EXPECT_EQ(AnswerMessage().m_TitleText, "姿をすべて戻す");
+        WaitForAnswer();
+    };
+    ui->SetViewChangeMode();
+    ui->PlayIn();
+    RunFrames(2);
+    EXPECT_TRUE(reset->Interactable());
+    EXPECT_TRUE(Entry(2)->m_IsMarked);
+
+    server.RefuseOnce("player/character/reset_all_view", wire::ResultCode::ITEM_IS_SHORT);
+    ask();
+    AnswerMessage();
+    EXPECT_EQ(player.UserCharaDatas().at(1)->Param()->ViewCharaID(), 10000);
+    EXPECT_TRUE(reset->Interactable());
+
+    server.Answer("player/character/reset_all_view", R"({"managedCharacters": [
+        {"managedCharacterId": 2, "characterId": 10001, "viewCharacterId": 10001, "level": 30, "levelLimit": 50}]})");
+    ask();
+    EXPECT_EQ(server.CountOf("player/character/reset_all_view"), 2);
+    ASSERT_EQ(Count(player.UserCharaDatas()), 1);
+    EXPECT_EQ(player.UserCharaDatas().front()->Param()->ViewCharaID(), 10001);
+    EXPECT_FALSE(reset->Interactable());
+    EXPECT_EQ(Listed(), Ids{2});
+    EXPECT_FALSE(Entry(2)->m_IsMarked);
+}
+
 } // namespace

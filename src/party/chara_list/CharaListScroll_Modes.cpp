@@ -33,8 +33,14 @@ void CharaListScroll::ApplyMode() {
 
     const bool hasNoAbilityBoard =
         m_Mode == eMode::Ability && UserDataManager::Current().GetItemListFromUserData(eItemType::AbilityBoard).empty();
+    const int characterNum = Count(UserDataManager::Current().UserCharaDatas());
     for (const Ref<ScrollItemData>& data : m_ItemDataList) {
         auto& entry = static_cast<CharaListScrollItemData&>(*data);
+        // The records may have been replaced since the list was built: such an entry waits for SetupList.
+        if (entry.m_CharaIdx >= characterNum) {
+            entry.m_IsEnable = false;
+            continue;
+        }
         entry.m_IsEnable = true;
         entry.m_CantSelect = false;
         entry.m_Mode = ItemMode::Edit;
