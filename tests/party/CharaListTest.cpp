@@ -129,6 +129,12 @@ TEST_F(Picker, APartySlotListsTheMembersFirstAndLocksOtherFormsOfThem) {
 TEST_F(Picker, TheRemoveCellStandsFirstOnlyForAFilledSlotAndReportsTheRemoval) {
     OpenPartySlot(1);
     ASSERT_TRUE(scroll->IsRemoveIconShown());
+    // The characters make room for it.
+    const Handle<Node> removeCell =
+        scroll->GetNode()->GetComponentsInChildren<CharaListScrollRemoveItem>().front()->GetNode();
+    const Handle<Node> firstCell = CellOf(Listed().front())->GetNode();
+    EXPECT_EQ(removeCell->AnchoredPosition().y, firstCell->AnchoredPosition().y);
+    EXPECT_LT(removeCell->AnchoredPosition().x, firstCell->AnchoredPosition().x);
     TapRemoveCell();
     EXPECT_EQ(removed, 1);
     EXPECT_TRUE(clicked.empty());

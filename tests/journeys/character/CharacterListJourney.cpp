@@ -117,6 +117,8 @@ TEST_F(CharacterListJourney, ATapAsksForTheDetailAndBackReturnsToTheMenu) {
 
     OpenList();
     EXPECT_EQ(Count(ListedCards()), 12);
+    game.Back();
+    game.WaitUntilTouchable("MenuTopUI/CharaList");
 }
 
 TEST_F(CharacterListJourney, APartySlotTakesTheTappedCharacterOrIsEmptiedAndLeavesAPartyAsItWasOnBack) {
