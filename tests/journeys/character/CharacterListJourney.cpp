@@ -168,6 +168,35 @@ TEST_F(CharacterListJourney, APartySlotTakesTheTappedCharacterOrIsEmptiedAndLeav
     EXPECT_EQ(party->CharaMngIDs(), members);
 }
 
+TEST_F(CharacterListJourney, ALookIsPickedOnlyAmongEvolvedCardsAfterTheTip) {
+    UserDataManager& player = UserDataManager::Current();
+    const auto evolved = *std::ranges::find_if(player.UserCharaDatas(), [](const Ref<UserCharacterData>& chara) {
+        return chara->Param()->CharaID() == 10001;
+    });
+    const auto edit = Node::FindInWorld("EditMain")->GetComponent<EditMain>();
+    const auto waitForMode = [&](CharaListScroll::eMode mode) {
+        game.WaitUntil("the list", [&] {
+            return Screen()->Window()->Scroll()->Mode() == mode && Screen()->Step() == CharaListUI::eStep::Idle;
+        });
+    };
+    // The tip is the one thing here that asks the server.
+    game.Server().Answer("player/tutorial/tip/add");
+    edit->SetNextState(EditMain::STATE_CHARALIST_VIEWCHANGE);
+    game.Tap("TipsWindow/Close");
+    waitForMode(CharaListScroll::eMode::ViewChange);
+    // Nobody wears another look yet.
+    EXPECT_FALSE(game.CanTouch("Edit_CharaListUI/ResetLooks"));
+    EXPECT_TRUE(game.Shows("Edit_CharaListUI/ResetLooks"));
+    Shoot("view_change");
+    {
+        CapturedLog log;
+        game.Tap(ByText("50", "List"));
+        waitForMode(CharaListScroll::eMode::View);
+        EXPECT_TRUE(log.Has("view change screen"));
+    }
+    EXPECT_EQ(game.Root().GlobalParam()->SelectedCharaMngID(), evolved->MngID());
+}
+
 TEST(CharacterListEntryJourney, TheUpgradeShortcutAsksForTheEnhanceMenuOnce) {
     GameJourney game;
     game.StartToMenu();
