@@ -1,0 +1,65 @@
+#include "party/edit/EditMain.h"
+
+#include "assets/sound/SoundManager.h"
+#include "party/chara_list/CharaListUI.h"
+#include "party/edit/EditState_CharaList.h"
+#include "party/edit/EditState_Init.h"
+#include "system/GameSystem.h"
+#include "system/scene/CommonState_Final.h"
+#include "ui/framework/overlays/UIBackGroundManager.h"
+
+FIELDS(EditMain);
+ENUM(EditMain::eTopType, CharaList, EnhanceTop);
+ENUM(EditMain::eCharaListType, Upgrade, LimitBreak, Evolution);
+ENUM(EditMain::eEnhanceType, Status, Upgrade, LimitBreak, Evolution);
+
+namespace {
+
+/// Every screen that the scene lacks leads back to the character list, which it has.
+Ref<GameStateBase> Lacking(EditMain& owner, const char* what) {
+    Unbuilt(what);
+    return MakeRef<EditState_CharaListView>(owner);
+}
+
+} // namespace
+
+Ref<GameStateBase> EditMain::ChangeState(int stateID) {
+    switch (stateID) {
+    case STATE_INIT: return MakeRef<EditState_Init>(*this);
+    case STATE_CHARALIST_PARTY_EDIT: return MakeRef<EditState_CharaListPartyEdit>(*this);
+    case STATE_CHARALIST_SUPPORT_EDIT: return MakeRef<EditState_CharaListSupportEdit>(*this);
+    case STATE_CHARALIST_VIEW: return MakeRef<EditState_CharaListView>(*this);
+    case STATE_CHARALIST_VIEWCHANGE: return MakeRef<EditState_CharaListViewChange>(*this);
+
+    case STATE_EDIT_TOP: return Lacking(*this, "edit top screen");
+    case STATE_PARTY_EDIT: return Lacking(*this, "party edit screen");
+    case STATE_SUPPORT_EDIT: return Lacking(*this, "support edit screen");
+    case STATE_VIEWCHANGE: return Lacking(*this, "view change screen");
+    case STATE_ENHANCE:
+    case STATE_CHARALIST_ENHANCE: return Lacking(*this, "growth screens");
+    case STATE_ABILITY:
+    case STATE_CHARALIST_ABILITY: return Lacking(*this, "ability board screens");
+
+    case COMMON_STATE_FINAL: return MakeRef<CommonState_Final>(this);
+    default: return nullptr;
+    }
+}
+
+void EditMain::OnStart() {
+    SetScrollValue(1);
+    SetCharaListType(eCharaListType::Upgrade);
+    SetEnhanceType(eEnhanceType::Status);
+    SetAbilityBoardItemID(-1);
+    SetNextState(STATE_INIT);
+}
+
+void EditMain::Destroy() {
+    const auto game = GameSystem::Inst();
+    game->BackGroundManager()->Close(UIBackGroundManager::eBackGroundOrderID::Low);
+    game->SoundMng()->UnloadCueSheet(eSoundCueSheetDB::Mix);
+}
+
+void EditMain::OnDestroy() {
+    GameStateMain::OnDestroy();
+    SetCharaListUI(nullptr);
+}

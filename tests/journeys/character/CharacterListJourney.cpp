@@ -1,0 +1,212 @@
+#include "character/CharacterParam.h"
+#include "data/player/UserDataManager.h"
+#include "data/save/LocalSaveData.h"
+#include "menu/MenuMain.h"
+#include "party/EditManager.h"
+#include "party/chara_list/CharaListScroll.h"
+#include "party/chara_list/CharaListScrollItem.h"
+#include "party/chara_list/CharaListUI.h"
+#include "party/chara_list/CharaListWindow.h"
+#include "party/edit/EditMain.h"
+#include "platform/scene/Scene.h"
+#include "support/GameJourney.h"
+#include "support/WorldTest.h"
+#include "system/GameGlobalParameter.h"
+#include "ui/framework/overlays/OverlayUIPlayerManager.h"
+
+namespace {
+
+constexpr const char* LIST = "Edit_CharaListUI";
+
+class CharacterListJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        game.StartToMenu();
+        OpenList();
+    }
+
+    void OpenList() {
+        game.Tap("MenuTopUI/CharaList");
+        game.WaitUntilTouchable("Edit_CharaListUI/Sort");
+        game.WaitUntil("the list to settle", [] { return Screen()->Step() == CharaListUI::eStep::Idle; });
+    }
+
+    static Handle<CharaListUI> Screen() {
+        const Handle<Node> root = Node::FindInWorld(LIST);
+        return root ? root->GetComponent<CharaListUI>() : nullptr;
+    }
+
+    /// The card ids of the listed characters, in the order of the list.
+    static std::vector<int> ListedCards() {
+        const auto scroll = Node::FindInWorld(LIST)->FindDescendant("List")->GetComponent<CharaListScroll>();
+        std::vector<int> cards;
+        for (const Ref<CharaListScrollItemData>& entry : scroll->GetShownData()) {
+            cards.push_back(UserDataManager::Current().UserCharaDatas().at(entry->m_CharaIdx)->Param()->CharaID());
+        }
+        return cards;
+    }
+
+    void Decide() {
+        game.Tap("Window/Decide");
+        game.WaitUntil("the overlay to end", [] {
+            const auto& overlays = GameSystem::Inst()->OverlayUIMng();
+            return !overlays->IsOpen(eOverlaySceneID::Filter) && !overlays->IsOpen(eOverlaySceneID::Sort);
+        });
+    }
+
+    void Shoot(const std::string& name) {
+        game.RunSeconds(1);
+        game.Screenshot("character/" + name);
+    }
+
+    GameJourney game;
+};
+
+TEST_F(CharacterListJourney, ListsEveryCharacterWithItsIconLevelAndMarks) {
+    EXPECT_EQ(game.TextOf("Count/Value"), "12");
+    EXPECT_EQ(Count(ListedCards()), 12);
+    EXPECT_FALSE(Screen()->Window()->Scroll()->IsRemoveIconShown());
+    // The starter's newcomer carries its mark, and a level that the frame shows.
+    EXPECT_TRUE(game.ShowsText("NEW"));
+    EXPECT_TRUE(game.ShowsText("50"));
+    for (const auto& [name, width, height] :
+         {std::tuple{"list_16x9", 1334, 750}, {"list_4x3", 1024, 768}, {"list_2x1", 1600, 800}}) {
+        game.Resize(width, height);
+        Shoot(name);
+    }
+}
+
+TEST_F(CharacterListJourney, FilterAndSortChangeTheListAndSurviveARestart) {
+    const std::vector<int> unsorted = ListedCards();
+    game.Tap("Edit_CharaListUI/Filter");
+    game.WaitUntilTouchable("Window/Decide");
+    game.Tap(ByText("炎", "Window"));
+    Decide();
+    const std::vector<int> fiery = ListedCards();
+    EXPECT_LT(Count(fiery), Count(unsorted));
+    EXPECT_EQ(game.TextOf("Count/Value"), std::to_string(fiery.size()));
+
+    game.Tap("Edit_CharaListUI/Sort");
+    game.WaitUntilTouchable("Window/Decide");
+    game.Tap(ByText("レアリティ", "Window"));
+    game.Tap(ByText("降順", "Window"));
+    Decide();
+    const std::vector<int> sorted = ListedCards();
+    EXPECT_EQ(Count(sorted), Count(fiery));
+    Shoot("filtered");
+
+    game.Restart();
+    OpenList();
+    EXPECT_EQ(ListedCards(), sorted);
+    EXPECT_EQ(game.TextOf("Count/Value"), std::to_string(sorted.size()));
+}
+
+TEST_F(CharacterListJourney, ATapAsksForTheDetailAndBackReturnsToTheMenu) {
+    {
+        CapturedLog log;
+        game.Tap("List/CharaListScrollItem[0]");
+        game.RunFrames(2);
+        EXPECT_TRUE(log.Has("character detail screen"));
+    }
+    EXPECT_EQ(Screen()->Step(), CharaListUI::eStep::Idle);
+
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("MenuTopUI/CharaList");
+    EXPECT_EQ(Screen(), nullptr);
+    EXPECT_EQ(MenuMain::GetLaunchChildScene(), MenuMain::eLaunchChildScene::Top);
+
+    OpenList();
+    EXPECT_EQ(Count(ListedCards()), 12);
+    game.Back();
+    game.WaitUntilTouchable("MenuTopUI/CharaList");
+}
+
+TEST_F(CharacterListJourney, APartySlotTakesTheTappedCharacterOrIsEmptiedAndLeavesAPartyAsItWasOnBack) {
+    UserDataManager& player = UserDataManager::Current();
+    const auto party = MakeRef<UserBattlePartyData>();
+    party->SetMemberAt(0, player.UserCharaDatas().at(3)->MngID());
+    player.SetUserBattlePartyDatas({party});
+    LocalSaveData::Inst()->SetSelectedPartyIndex(0);
+    game.Root().GlobalParam()->SetSelectedPartyMemberIndex(2);
+    const auto edit = Node::FindInWorld("EditMain")->GetComponent<EditMain>();
+    const auto openSlot = [&] {
+        edit->SetNextState(EditMain::STATE_CHARALIST_PARTY_EDIT);
+        game.WaitUntil("the slot's list", [&] {
+            return Screen()->Window()->Scroll()->Mode() == CharaListScroll::eMode::PartyEdit &&
+                   Screen()->Step() == CharaListUI::eStep::Idle;
+        });
+    };
+    // With no party screen yet, the list comes back to browsing.
+    const auto backToBrowsing = [&](const std::function<void()>& act) {
+        CapturedLog log;
+        act();
+        game.WaitUntil("browsing", [&] {
+            return Screen()->Window()->Scroll()->Mode() == CharaListScroll::eMode::View &&
+                   Screen()->Step() == CharaListUI::eStep::Idle;
+        });
+        EXPECT_TRUE(log.Has("party edit screen"));
+    };
+
+    openSlot();
+    EXPECT_EQ(ListedCards().front(), player.UserCharaDatas().at(3)->Param()->CharaID());
+    EXPECT_FALSE(Screen()->Window()->Scroll()->IsRemoveIconShown());
+    Shoot("party_slot");
+    const int64_t second =
+        player.UserCharaDatas().at(Screen()->Window()->Scroll()->GetShownData().at(1)->m_CharaIdx)->MngID();
+    backToBrowsing([&] { game.Tap("List/CharaListScrollItem[1]"); });
+    EXPECT_EQ(party->GetMemberAt(2), second);
+
+    openSlot();
+    EXPECT_TRUE(Screen()->Window()->Scroll()->IsRemoveIconShown());
+    Shoot("party_slot_filled");
+    backToBrowsing([&] { game.Tap("List/CharaListScrollRemoveItem"); });
+    EXPECT_EQ(party->GetMemberAt(2), -1);
+
+    openSlot();
+    const std::vector<int64_t> members = party->CharaMngIDs();
+    backToBrowsing([&] { game.Tap("Header/Back"); });
+    EXPECT_EQ(party->CharaMngIDs(), members);
+}
+
+TEST_F(CharacterListJourney, ALookIsPickedOnlyAmongEvolvedCardsAfterTheTip) {
+    UserDataManager& player = UserDataManager::Current();
+    const auto evolved = *std::ranges::find_if(player.UserCharaDatas(), [](const Ref<UserCharacterData>& chara) {
+        return chara->Param()->CharaID() == 10001;
+    });
+    const auto edit = Node::FindInWorld("EditMain")->GetComponent<EditMain>();
+    const auto waitForMode = [&](CharaListScroll::eMode mode) {
+        game.WaitUntil("the list", [&] {
+            return Screen()->Window()->Scroll()->Mode() == mode && Screen()->Step() == CharaListUI::eStep::Idle;
+        });
+    };
+    // The tip is the one thing here that asks the server.
+    game.Server().Answer("player/tutorial/tip/add");
+    edit->SetNextState(EditMain::STATE_CHARALIST_VIEWCHANGE);
+    game.Tap("TipsWindow/Close");
+    waitForMode(CharaListScroll::eMode::ViewChange);
+    // Nobody wears another look yet.
+    EXPECT_FALSE(game.CanTouch("Edit_CharaListUI/ResetLooks"));
+    EXPECT_TRUE(game.Shows("Edit_CharaListUI/ResetLooks"));
+    Shoot("view_change");
+    {
+        CapturedLog log;
+        game.Tap(ByText("50", "List"));
+        waitForMode(CharaListScroll::eMode::View);
+        EXPECT_TRUE(log.Has("view change screen"));
+    }
+    EXPECT_EQ(game.Root().GlobalParam()->SelectedCharaMngID(), evolved->MngID());
+}
+
+TEST(CharacterListEntryJourney, TheUpgradeShortcutAsksForTheEnhanceMenuOnce) {
+    GameJourney game;
+    game.StartToMenu();
+    game.Root().GlobalParam()->SetIsMenuUpgradeStart(true);
+    CapturedLog log;
+    game.Tap("MenuTopUI/CharaList");
+    game.WaitUntilTouchable("Edit_CharaListUI/Sort");
+    EXPECT_TRUE(log.Has("edit top screen"));
+    EXPECT_FALSE(game.Root().GlobalParam()->IsMenuUpgradeStart());
+    EXPECT_EQ(Node::FindInWorld("EditMain")->GetComponent<EditMain>()->TopType(), EditMain::eTopType::EnhanceTop);
+}
+
+} // namespace
