@@ -23,7 +23,7 @@ constexpr Property MakeProperty(std::string_view name, Locate) {
             [](ParticleRule& rule, int arrayIdx) { return Field(Locate()(rule, arrayIdx)); }};
 }
 
-#define RULE_PROPERTY(Name, field) \
+#define RULE_PROPERTY(Name, field)                                                                                     \
     MakeProperty(#Name, [](ParticleRule& rule, [[maybe_unused]] int arrayIdx) { return &rule.field; })
 
 /// In the order of ePropertyID.
@@ -54,9 +54,9 @@ constexpr std::array<Property, ParticleRule::Max> PROPERTIES = {
     RULE_PROPERTY(GravityForceRange, m_gravityForceRange),
     RULE_PROPERTY(LifeSpanType, m_lifeSpanType),
     RULE_PROPERTY(LifeSpanAlpha, m_lifeSpanAlpha),
-    RULE_PROPERTY(LifeSpanTimeRange, m_LifeSpanParam.m_lifeSpanSecRange),
-    RULE_PROPERTY(LifeSpanDistanceMaxRange, m_LifeSpanParam.m_lifeSpanDistanceMaxRange),
-    RULE_PROPERTY(LifeSpanHeightRange, m_LifeSpanParam.m_lifeSpanHeightRange),
+    RULE_PROPERTY(LifeSpanTimeRange, m_LifeSpanParam.m_Time.m_lifeSpanSecRange),
+    RULE_PROPERTY(LifeSpanDistanceMaxRange, m_LifeSpanParam.m_Distance.m_lifeSpanDistanceMaxRange),
+    RULE_PROPERTY(LifeSpanHeightRange, m_LifeSpanParam.m_Height.m_lifeSpanHeightRange),
     RULE_PROPERTY(IncidentNumberPerSec, m_incidentNumberPerSec),
     RULE_PROPERTY(IncidentRandomLevel, m_incidentRandomLevel),
     RULE_PROPERTY(HDRFactor, m_HDR_Factor),

@@ -19,7 +19,7 @@ protected:
     ParticleEmitter() {
         Node::Create("Root")->AddComponent<EffectObjectManager>();
         rule->m_incidentNumberPerSec = 3000;
-        rule->m_LifeSpanParam.m_lifeSpanSecRange = Exactly(1);
+        rule->m_LifeSpanParam.m_Time.m_lifeSpanSecRange = Exactly(1);
         rule->m_lifeScaleRange = Exactly(1);
         emitter->SetRule(rule);
         emitter->m_Material = Material::Default();
@@ -47,7 +47,8 @@ TEST_F(ParticleEmitter, EveryKindDrawsWithItsTailUnderTwoCamerasAndGoesWhenKille
     shape.m_billboard = {shape.m_confetti};
     shape.m_point = {Exactly(6)};
     shape.m_line = {{2, 0}, 6};
-    shape.m_polyLine = shape.m_ribbon = {{2, 5}, Exactly(3), Exactly(3)};
+    shape.m_polyLine = {{2, 5}, Exactly(3), Exactly(3)};
+    shape.m_ribbon = {shape.m_polyLine};
     rule->m_speedRange = Exactly(60);
     rule->m_TailComponent.m_tailJointNum = 8;
     emitter->GetNode()->SetEulerAngles({-45, 90, 0});
@@ -93,7 +94,7 @@ TEST_F(ParticleEmitter, ThePoolLimitsBirthsAndTheLastDeathStopsTheEmitter) {
 TEST_F(ParticleEmitter, AFractionOfABirthIsAChance) {
     rule->m_particleNum = 1000;
     rule->m_incidentNumberPerSec = 45;
-    rule->m_LifeSpanParam.m_lifeSpanSecRange = Exactly(100);
+    rule->m_LifeSpanParam.m_Time.m_lifeSpanSecRange = Exactly(100);
     emitter->Activate(true);
     RunFrames(400);
     EXPECT_NEAR(Count(emitter->LiveUnits()), 600, 40);
@@ -135,7 +136,8 @@ TEST_F(ParticleEmitter, GravityTurnsXRoundAndTheFloorThrowsBack) {
     rule->m_gravityDir = {1, -1, 0};
     rule->m_gravityForceRange = Exactly(900);
     rule->m_collisionType = eParticleCollisionType_Height;
-    rule->m_collisionParam = {.m_height = -0.7f, .m_reflectionCoefficient = 0.5f, .m_frictionCoefficient = 0.1f};
+    rule->m_collisionParam.m_height = {
+        .m_height = -0.7f, .m_reflectionCoefficient = 0.5f, .m_frictionCoefficient = 0.1f};
     const ParticleUnit& unit = Emit();
     EXPECT_TRUE(IsNear(unit.m_pos, {-1, -0.4f, 0}));
     EXPECT_TRUE(IsNear(unit.m_velocity, {-3, 15, 0}));
@@ -193,7 +195,7 @@ TEST_F(ParticleEmitter, ALineSpansItsHistoryAndAppearsFromItsHead) {
     rule->m_speedRange = Exactly(30);
     Emit();
     RunFrames(3);
-    const auto line = emitter->ParticleGroup().As<PolyLineBuffer>()->GetLine(0);
+    const auto& line = emitter->ParticleGroup().As<PolyLineBuffer>()->GetLine(0);
     EXPECT_EQ(line.GetColor(0).a, 1);
     EXPECT_EQ(line.GetColor(1).a, 0);
     RunFrames(8);
