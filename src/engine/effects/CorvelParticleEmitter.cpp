@@ -307,9 +307,26 @@ void CorvelParticleEmitter::FlushMaterial() {
     }
 }
 
+namespace {
+
+/// How many units ahead the walk asks for memory.
+constexpr size_t PREFETCH_DISTANCE = 24;
+constexpr size_t CACHE_LINE = 64;
+
+/// The live units lie all over the pool, so the walk would otherwise wait for each one in turn.
+void Prefetch(const ParticleUnit* unit) {
+    const char* bytes = reinterpret_cast<const char*>(unit);
+    for (size_t offset = 0; offset < sizeof(ParticleUnit); offset += CACHE_LINE)
+        __builtin_prefetch(bytes + offset, 1);
+}
+
+} // namespace
+
 void CorvelParticleEmitter::UpdateUnits() {
     const size_t freeCount = m_InActiveUnitArray.size();
     for (size_t i = m_ActiveUnitArray.size(); i-- > 0;) {
+        if (i >= PREFETCH_DISTANCE)
+            Prefetch(m_ActiveUnitArray[i - PREFETCH_DISTANCE]);
         if (!UpdateUnit(*m_ActiveUnitArray[i]))
             m_InActiveUnitArray.push_back(std::exchange(m_ActiveUnitArray[i], nullptr));
     }

@@ -55,6 +55,11 @@ float ShareOf(float part, float whole) {
     return whole > 0 ? part / whole : 1;
 }
 
+/// What is kept over that many fixed steps. A frame is usually exactly one.
+float PerFixedSteps(float share, float fixedSteps) {
+    return fixedSteps == 1 ? share : std::pow(share, fixedSteps);
+}
+
 float LifeRate(const ParticleUnit& unit, float seconds, float fixedSteps) {
     const auto [limit, upperLimit] = unit.m_lifeSpanParam;
     switch (unit.m_lifeSpanType) {
@@ -222,8 +227,11 @@ void CorvelParticleEmitter::CalcFunc_Move_Acceleration(ParticleUnit& unit) {
     if (unit.m_velocity == Vector3())
         return;
     const auto [acceleration, drag] = unit.m_AccelerationComponent;
-    unit.m_velocity += unit.m_velocity.Normalized() * acceleration * m_Time;
-    unit.m_velocity *= std::pow(drag, m_FrameRate);
+    // Both tests only spare the work of a step that changes nothing.
+    if (acceleration != 0)
+        unit.m_velocity += unit.m_velocity.Normalized() * acceleration * m_Time;
+    if (drag != 1)
+        unit.m_velocity *= PerFixedSteps(drag, m_FrameRate);
 }
 
 void CorvelParticleEmitter::CalcFunc_Move_Rotation(ParticleUnit& unit) {
@@ -231,9 +239,10 @@ void CorvelParticleEmitter::CalcFunc_Move_Rotation(ParticleUnit& unit) {
     if (rotation.m_rotVelocity == Vector3())
         return;
     rotation.m_rot += rotation.m_rotVelocity * m_Time;
-    rotation.m_rotVelocity += rotation.m_rotAcceleration * m_Time * rotation.m_rotVelocity.Normalized();
+    if (rotation.m_rotAcceleration != Vector3())
+        rotation.m_rotVelocity += rotation.m_rotAcceleration * m_Time * rotation.m_rotVelocity.Normalized();
     if (rotation.m_rotDragForce < 1)
-        rotation.m_rotVelocity *= std::pow(rotation.m_rotDragForce, m_FrameRate);
+        rotation.m_rotVelocity *= PerFixedSteps(rotation.m_rotDragForce, m_FrameRate);
 }
 
 void CorvelParticleEmitter::CalcFunc_Move_PathMove(ParticleUnit& unit) {

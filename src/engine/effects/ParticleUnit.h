@@ -61,9 +61,9 @@ struct ParticleUnit {
 
         Billboard m_billboard;
         Point m_point;
+        Billboard m_confetti;
         Line m_line;
         PolyLine m_polyLine;
-        Billboard m_confetti;
         Ribbon m_ribbon;
     };
 
@@ -99,7 +99,6 @@ struct ParticleUnit {
     Vector3 m_offset;
     Vector3 m_velocity;
     Vector3 m_gravityForce;
-    ParticleTypeParam m_particleTypeParam;
     float m_scale = 1;
     float m_lifeScaleMax = 1;
     Rect m_uvRect;
@@ -110,6 +109,8 @@ struct ParticleUnit {
     Blink m_BlinkComponent;
     UVAnimation m_UVAnimationComponent;
     Rotation m_RotationComponent;
+    /// The sizes of the quads come first, as they are what most particles read.
+    ParticleTypeParam m_particleTypeParam;
     Tail m_TailComponent;
     Vector3 m_birthPos;
     /// The points of its wandering path.

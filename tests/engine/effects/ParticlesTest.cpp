@@ -1,9 +1,12 @@
 #include "engine/effects/CorvelParticleEmitter.h"
 #include "engine/effects/EffectObjectManager.h"
+#include "engine/effects/EffectRenderer.h"
 #include "engine/effects/ParticleRule.h"
+#include "engine/effects/primitives/PrimPointBuffer.h"
 #include "engine/effects/primitives/QuadBuffers.h"
 #include "engine/effects/primitives/StrandBuffers.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/Drawing.h"
 #include "support/WorldTest.h"
 
@@ -89,6 +92,37 @@ TEST_F(ParticleEmitter, ThePoolLimitsBirthsAndTheLastDeathStopsTheEmitter) {
     EXPECT_TRUE(emitter->isAlive());
     RunFrames(2);
     EXPECT_FALSE(emitter->isAlive() || emitter->isActive());
+}
+
+TEST_F(ParticleEmitter, ANewCountOrKindKillsTheParticlesAndRebuildsOnlyWhatItMust) {
+    rule->m_particleNum = 2;
+    Emit();
+    const Handle<Node> drawn = emitter->ParticleGroup()->parent->GetNode();
+    rule->m_particleNum = 5;
+    RunFrames(1);
+    EXPECT_TRUE(emitter->LiveUnits().empty());
+    EXPECT_EQ(emitter->ParticleGroup().As<BillboardBuffer>()->billboardNum, 5);
+    EXPECT_EQ(emitter->ParticleGroup()->parent->GroupCount(), 1) << "the old group left the component";
+
+    rule->m_particleType = eParticleType_Point;
+    RunFrames(1);
+    EXPECT_FALSE(drawn->GetComponent<PrimBillboardBuffer>());
+    EXPECT_EQ(emitter->ParticleGroup().As<PointBuffer>()->pointNum, 5);
+    EXPECT_EQ(Count(Emit().m_particleTypeParam.m_line.m_pPos), 0);
+}
+
+TEST_F(ParticleEmitter, ARendererKeepsItsSettingsUntilItHasAMeshRenderer) {
+    const auto renderer = Node::Create("Drawn")->AddComponent<EffectRenderer>();
+    renderer->SetSortingOrder(7);
+    EXPECT_FALSE(EffectObjectManager::Instance()->RemoveRendererComponent(renderer)) << "it registers as it starts";
+    renderer->SetMaterial(Material::Default());
+    const auto mesh = renderer->GetNode()->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->SortingOrder(), 7);
+    RunFrames(1);
+    EXPECT_TRUE(EffectObjectManager::Instance()->RemoveRendererComponent(renderer));
+    renderer->SetEnabled(false);
+    EXPECT_FALSE(mesh->IsEnabled());
 }
 
 TEST_F(ParticleEmitter, AFractionOfABirthIsAChance) {

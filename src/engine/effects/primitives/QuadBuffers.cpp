@@ -98,6 +98,10 @@ void BillboardBuffer::Rebuild(MeshBuffer& block, const Camera* camera) {
         const Vector3 right = facing * Vector3::Right();
         const Vector3 up = facing * Vector3::Up();
         for (int i = 0; i < Count(positions); ++i) {
+            if (rots[i] == 0) {
+                WriteCorners(block, i, right, up);
+                continue;
+            }
             const float angle = rots[i] * DEG_TO_RAD;
             const float sine = std::sin(angle), cosine = std::cos(angle);
             WriteCorners(block, i, right * cosine + up * sine, up * cosine - right * sine);
