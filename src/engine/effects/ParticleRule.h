@@ -266,6 +266,14 @@ class ParticleRule : public Shareable {
         Max,
     };
 
+    /// A property as a timeline sees it.
+    struct Property {
+        std::string_view m_PropertyName;
+        eEffectAnimTypeCode m_TypeCode = eEffectAnimTypeCode::Invalid;
+    };
+    /// In the order of ePropertyID, shared by all rules.
+    static const std::array<Property, Max> m_PropertyList;
+
     static int GetPropertyNum() { return Max; }
     static eEffectAnimTypeCode GetTypeCode(int propertyIdx);
     static std::string_view GetPropertyName(int propertyIdx);
