@@ -42,22 +42,36 @@ void SurfaceGroup::Finish(MeshBuffer& block) {
         block.UpdateColors();
 }
 
+namespace {
+
+/// What changes along one edge of a circle, from its start to its end.
+struct Sweep {
+    float start = 0;
+    float end = 0;
+
+    float At(float t) const { return LerpUnclamped(start, end, t); }
+};
+
+/// `zigzag` is -1 and 1 by turns.
+Vector3 EdgePoint(float t, float zigzag, Sweep angle, float radius, float height, Sweep offsetR, Sweep offsetH,
+                  Sweep zigzagR, Sweep zigzagH) {
+    const float r = radius + offsetR.At(t) + zigzag * zigzagR.At(t);
+    const float h = height + offsetH.At(t) + zigzag * zigzagH.At(t);
+    return Vector3(CircleVertexBase::GetVertexFromAngle(angle.At(t)) * r, h);
+}
+
+} // namespace
+
 Vector3 CircleBuffer::InnerPoint(float t, float zigzag) const {
-    const float radius = m_InR + LerpUnclamped(m_OffsetStartInR, m_OffsetEndInR, t) +
-                         zigzag * LerpUnclamped(m_AddRandomOffsetStartInR, m_AddRandomOffsetEndInR, t);
-    const float height = m_InH + LerpUnclamped(m_OffsetStartInH, m_OffsetEndInH, t) +
-                         zigzag * LerpUnclamped(m_AddRandomOffsetStartInH, m_AddRandomOffsetEndInH, t);
-    const Vector2 direction = CircleVertexBase::GetVertexFromAngle(LerpUnclamped(m_InStartAngle, m_InEndAngle, t));
-    return Vector3(direction * radius, height);
+    return EdgePoint(t, zigzag, {m_InStartAngle, m_InEndAngle}, m_InR, m_InH, {m_OffsetStartInR, m_OffsetEndInR},
+                     {m_OffsetStartInH, m_OffsetEndInH}, {m_AddRandomOffsetStartInR, m_AddRandomOffsetEndInR},
+                     {m_AddRandomOffsetStartInH, m_AddRandomOffsetEndInH});
 }
 
 Vector3 CircleBuffer::OuterPoint(float t, float zigzag) const {
-    const float radius = m_OutR + LerpUnclamped(m_OffsetStartOutR, m_OffsetEndOutR, t) +
-                         zigzag * LerpUnclamped(m_AddRandomOffsetStartOutR, m_AddRandomOffsetEndOutR, t);
-    const float height = m_OutH + LerpUnclamped(m_OffsetStartOutH, m_OffsetEndOutH, t) +
-                         zigzag * LerpUnclamped(m_AddRandomOffsetStartOutH, m_AddRandomOffsetEndOutH, t);
-    const Vector2 direction = CircleVertexBase::GetVertexFromAngle(LerpUnclamped(m_OutStartAngle, m_OutEndAngle, t));
-    return Vector3(direction * radius, height);
+    return EdgePoint(t, zigzag, {m_OutStartAngle, m_OutEndAngle}, m_OutR, m_OutH, {m_OffsetStartOutR, m_OffsetEndOutR},
+                     {m_OffsetStartOutH, m_OffsetEndOutH}, {m_AddRandomOffsetStartOutR, m_AddRandomOffsetEndOutR},
+                     {m_AddRandomOffsetStartOutH, m_AddRandomOffsetEndOutH});
 }
 
 void CircleBuffer::Rebuild(MeshBuffer& block, const Camera*) {
