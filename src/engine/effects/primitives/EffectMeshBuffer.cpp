@@ -47,39 +47,38 @@ void MeshBuffer::SetEnabled(bool enabled) {
     UpdateColors();
 }
 
-void MeshBuffer::UpdateVertices() {
+void MeshBuffer::CopyWith(void (EffectMeshBuffer::*copy)(MeshBuffer&)) {
+    // A removed block has no place in any mesh.
     if (meshBuffer)
-        meshBuffer->SetVertices(*this);
+        (meshBuffer.Get()->*copy)(*this);
+}
+
+void MeshBuffer::UpdateVertices() {
+    CopyWith(&EffectMeshBuffer::SetVertices);
 }
 
 void MeshBuffer::UpdateNormals() {
-    if (meshBuffer)
-        meshBuffer->SetNormals(*this);
+    CopyWith(&EffectMeshBuffer::SetNormals);
 }
 
 void MeshBuffer::UpdateUVs() {
-    if (meshBuffer)
-        meshBuffer->SetUVs(*this);
+    CopyWith(&EffectMeshBuffer::SetUVs);
 }
 
 void MeshBuffer::UpdateSubUVs() {
-    if (meshBuffer)
-        meshBuffer->SetSubUVs(*this);
+    CopyWith(&EffectMeshBuffer::SetSubUVs);
 }
 
 void MeshBuffer::UpdateColors() {
-    if (meshBuffer)
-        meshBuffer->SetColors(*this);
+    CopyWith(&EffectMeshBuffer::SetColors);
 }
 
 void MeshBuffer::UpdateIndices() {
-    if (meshBuffer)
-        meshBuffer->SetIndices(*this);
+    CopyWith(&EffectMeshBuffer::SetIndices);
 }
 
 void MeshBuffer::UpdateRepeatUVRegion() {
-    if (meshBuffer)
-        meshBuffer->SetRepeatUVRegion(*this);
+    CopyWith(&EffectMeshBuffer::SetRepeatUVRegion);
 }
 
 void MeshBuffer::Remove() {

@@ -56,6 +56,8 @@ public:
         bool isDirtyRepeatUVRegion = false;
 
     private:
+        void CopyWith(void (EffectMeshBuffer::*copy)(MeshBuffer&));
+
         bool m_enabled = false;
     };
 
