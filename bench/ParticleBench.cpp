@@ -19,7 +19,7 @@ Ref<ParticleRule> BusyRule() {
     rule->m_incidentNumberPerSec = 2 * PARTICLES;
     rule->m_emitionParam.m_point.m_angleRange = {0.0f, 60.0f};
     rule->m_particleTypeParam.m_billboard = {{{0.1f, 0.2f}, {0.1f, 0.2f}}};
-    rule->m_LifeSpanParam.m_lifeSpanSecRange = rule->m_speedRange = rule->m_gravityForceRange = {1.0f, 2.0f};
+    rule->m_LifeSpanParam.m_Time.m_lifeSpanSecRange = rule->m_speedRange = rule->m_gravityForceRange = {1.0f, 2.0f};
     rule->m_lifeSpanAlpha = eParticleLifeSpanAlpha_FadeInOut;
     rule->m_UsingAccelerationFlg = rule->m_UsingRotationFlg = rule->m_UsingColorCurveFlg = true;
     rule->m_AccelerationComponent.m_dragForceRange = {0.9f, 0.99f};

@@ -9,20 +9,32 @@
 #include "engine/effects/primitives/StrandBuffers.h"
 #include "platform/render/Material.h"
 
-FIELDS(CorvelParticleEmitter::RenderSettings, m_MeshBufferPrimBillboard, m_MeshBufferPrimPoint, m_MeshBufferPrimLine, m_MeshBufferPrimPolyline, m_MeshBufferPrimConfetti, m_MeshBufferPrimRibbon, m_MeshBufferPrimTail, m_EffectRenderer);
+FIELDS(CorvelParticleEmitter::RenderSettings, m_MeshBufferPrimBillboard, m_MeshBufferPrimPoint, m_MeshBufferPrimLine,
+       m_MeshBufferPrimPolyline, m_MeshBufferPrimConfetti, m_MeshBufferPrimRibbon, m_MeshBufferPrimTail,
+       m_EffectRenderer);
 FIELDS(CorvelParticleEmitter, m_Rule, m_Material, m_RenderSettings, m_SortingOrder, m_offsetRot);
 
 // Set-up
 
 CorvelParticleEmitter::History CorvelParticleEmitter::History::Of(const ParticleRule& rule) {
-    return {rule.m_particleType,
-            rule.m_particleNum,
-            {rule.m_UsingAccelerationFlg, rule.m_UsingRotationFlg, rule.m_UsingUVAnimationFlg, rule.m_UsingColorCurveFlg,
-             rule.m_UsingTailFlg, rule.m_UsingBlinkFlg, rule.m_UsingPathMoveFlg}};
+    return {rule.m_particleType,     rule.m_particleNum,         rule.m_UsingAccelerationFlg,
+            rule.m_UsingRotationFlg, rule.m_UsingUVAnimationFlg, rule.m_UsingColorCurveFlg,
+            rule.m_UsingTailFlg,     rule.m_UsingBlinkFlg,       rule.m_UsingPathMoveFlg};
+}
+
+bool CorvelParticleEmitter::History::IsEqual(const ParticleRule& rule) const {
+    const History other = Of(rule);
+    return std::tie(m_particleType, m_particleNum, m_UsingAccelerationFlg, m_UsingRotationFlg, m_UsingUVAnimationFlg,
+                    m_UsingColorCurveFlg, m_UsingTailFlg, m_UsingBlinkFlg, m_UsingPathMoveFlg) ==
+           std::tie(other.m_particleType, other.m_particleNum, other.m_UsingAccelerationFlg, other.m_UsingRotationFlg,
+                    other.m_UsingUVAnimationFlg, other.m_UsingColorCurveFlg, other.m_UsingTailFlg,
+                    other.m_UsingBlinkFlg, other.m_UsingPathMoveFlg);
 }
 
 void CorvelParticleEmitter::OnStart() {
     PrepareRenderObject();
+    m_thisTransform = GetNode();
+    m_isLocalTransHistory = m_Rule && m_Rule->m_isLocalTrans;
     FlushTime();
 }
 
@@ -55,7 +67,7 @@ bool CorvelParticleEmitter::Setup() {
     PrepareRenderObject();
     DestroyObject(/*isForce=*/false);
     CreateBuffer();
-    if (m_Rule->m_UsingTailFlg)
+    if (m_Rule->m_UsingTailFlg && !m_TailRenderObject && !m_TailRenderer)
         CreateTail();
     CreateUnits();
     BuildFuncLists();
@@ -67,37 +79,65 @@ bool CorvelParticleEmitter::Setup() {
 }
 
 template <class Buffer>
-Buffer& CorvelParticleEmitter::NeedPrimBuffer(const Handle<EffectMeshBuffer>& external) {
-    if (!m_PrimBuffer) {
-        m_PrimBuffer = m_RenderObject->AddComponent<Buffer>();
-        m_PrimBuffer->SetExternalMeshBuffer(external);
+Buffer& CorvelParticleEmitter::NeedPrimBuffer(Handle<Buffer>& component, const Handle<EffectMeshBuffer>& external) {
+    if (!component) {
+        component = m_RenderObject->AddComponent<Buffer>();
+        component->SetExternalMeshBuffer(external);
     }
-    return *m_PrimBuffer.As<Buffer>();
+    return *component;
 }
 
 void CorvelParticleEmitter::CreateBuffer() {
     const RenderSettings& shared = m_RenderSettingsFixed;
     const int count = m_Rule->m_particleNum;
-    const int pointNum = m_Rule->GetStrand() ? m_Rule->GetStrand()->PointNum() : 0;
+    const ParticleTypeParam& shapes = m_Rule->m_particleTypeParam;
     switch (m_Rule->m_particleType) {
-    case eParticleType_Point:
-        m_Group = NeedPrimBuffer<PrimPointBuffer>(shared.m_MeshBufferPrimPoint).AddBuffer(count);
+    case eParticleType_Point: {
+        auto& buffer = NeedPrimBuffer(m_PrimPointBuffer, shared.m_MeshBufferPrimPoint);
+        if (!m_PointBuffer)
+            m_PointBuffer = buffer.AddBuffer(count);
         break;
-    case eParticleType_Line:
-        m_Group = NeedPrimBuffer<PrimLineBuffer>(shared.m_MeshBufferPrimLine).AddBuffer(count, pointNum);
-        break;
-    case eParticleType_PolyLine:
-        m_Group = NeedPrimBuffer<PrimPolyLineBuffer>(shared.m_MeshBufferPrimPolyline).AddBuffer(count, pointNum);
-        break;
-    case eParticleType_Ribbon:
-        m_Group = NeedPrimBuffer<PrimPolyLineBuffer>(shared.m_MeshBufferPrimRibbon).AddBuffer(count, pointNum);
-        break;
-    case eParticleType_Confetti:
-        m_Group = NeedPrimBuffer<PrimConfettiBuffer>(shared.m_MeshBufferPrimConfetti).AddBuffer(count);
-        break;
-    default:
-        m_Group = NeedPrimBuffer<PrimBillboardBuffer>(shared.m_MeshBufferPrimBillboard).AddBuffer(count, true);
     }
+    case eParticleType_Line: {
+        auto& buffer = NeedPrimBuffer(m_PrimLineBuffer, shared.m_MeshBufferPrimLine);
+        if (!m_LineBuffer)
+            m_LineBuffer = buffer.AddBuffer(count, shapes.m_line.PointNum());
+        break;
+    }
+    case eParticleType_PolyLine: {
+        auto& buffer = NeedPrimBuffer(m_PrimPolylineBuffer, shared.m_MeshBufferPrimPolyline);
+        if (!m_PolylineBuffer)
+            m_PolylineBuffer = buffer.AddBuffer(count, shapes.m_polyLine.PointNum());
+        break;
+    }
+    case eParticleType_Ribbon: {
+        auto& buffer = NeedPrimBuffer(m_PrimRibbonBuffer, shared.m_MeshBufferPrimRibbon);
+        if (!m_RibbonBuffer)
+            m_RibbonBuffer = buffer.AddBuffer(count, shapes.m_ribbon.PointNum());
+        break;
+    }
+    case eParticleType_Confetti: {
+        auto& buffer = NeedPrimBuffer(m_PrimConfettiBuffer, shared.m_MeshBufferPrimConfetti);
+        if (!m_ConfettiBuffer)
+            m_ConfettiBuffer = buffer.AddBuffer(count);
+        break;
+    }
+    default: {
+        auto& buffer = NeedPrimBuffer(m_PrimBillboardBuffer, shared.m_MeshBufferPrimBillboard);
+        if (!m_BillboardBuffer)
+            m_BillboardBuffer = buffer.AddBuffer(count, /*isShareVetexColor=*/true);
+        m_BillboardBuffer->rotateType = shapes.m_billboard.m_RotateType;
+    }
+    }
+}
+
+Ref<PrimGroup> CorvelParticleEmitter::ParticleGroup() const {
+    for (const Ref<PrimGroup>& group : std::initializer_list<Ref<PrimGroup>>{
+             m_BillboardBuffer, m_PointBuffer, m_LineBuffer, m_PolylineBuffer, m_ConfettiBuffer, m_RibbonBuffer}) {
+        if (group)
+            return group;
+    }
+    return nullptr;
 }
 
 void CorvelParticleEmitter::CreateTail() {
@@ -114,14 +154,17 @@ void CorvelParticleEmitter::CreateTail() {
 
 void CorvelParticleEmitter::CreateUnits() {
     ParticleUnit blank;
-    if (const auto* strand = m_Rule->GetStrand()) {
-        blank.m_strand.m_pPos.resize(strand->m_HistoryPointNum > 0 ? strand->m_HistoryPointNum : strand->PointNum());
+    blank.m_particleType = m_Rule->m_particleType;
+    if (ParticleUnit::ParticleTypeParam::Strand* strand = blank.GetStrand()) {
+        const ParticleTypeParam::Strand& shape = *m_Rule->GetStrand();
+        strand->m_jointNum = static_cast<int16_t>(shape.m_jointNum);
+        strand->m_HistoryPointNum = static_cast<int16_t>(shape.m_HistoryPointNum);
+        strand->m_pPos.resize(shape.m_HistoryPointNum > 0 ? shape.m_HistoryPointNum : shape.PointNum());
         if (m_Rule->m_particleType == eParticleType_Ribbon)
-            blank.m_strand.m_pVelocity.resize(blank.m_strand.m_pPos.size());
+            blank.m_particleTypeParam.m_ribbon.m_pVelocity.resize(strand->m_pPos.size());
     }
     if (m_TailBuffer)
         blank.m_TailComponent.m_pTailPos.resize(m_TailBuffer->pointNum);
-    blank.m_particleType = m_Rule->m_particleType;
     m_Units.assign(m_Rule->m_particleNum, blank);
     m_ActiveUnitArray.reserve(m_Units.size());
     for (ParticleUnit& unit : m_Units) {
@@ -130,24 +173,41 @@ void CorvelParticleEmitter::CreateUnits() {
     }
 }
 
+template <class Buffer, class Group>
+void CorvelParticleEmitter::ReleasePrimBuffer(Handle<Buffer>& component, Ref<Group>& group, bool isDestroyed) {
+    if (component && group)
+        component->RemoveBuffer(group);
+    group = nullptr;
+    if (isDestroyed && component)
+        std::exchange(component, {})->DestroyComponent();
+}
+
 void CorvelParticleEmitter::DestroyObject(bool isForce) {
     KillOnlyParticles();
     m_ActiveUnitArray.clear();
     m_InActiveUnitArray.clear();
-    if (m_PrimBuffer) {
-        m_PrimBuffer->RemoveBuffer(m_Group);
-        if (isForce || m_History.m_particleType != m_Rule->m_particleType)
-            std::exchange(m_PrimBuffer, {})->DestroyComponent();
+    const bool isOtherKind = !m_Rule || m_History.m_particleType != m_Rule->m_particleType;
+    const bool isOtherCount = !m_Rule || m_History.m_particleNum != m_Rule->m_particleNum;
+    const bool isOtherTail = !m_Rule || m_History.m_UsingTailFlg != m_Rule->m_UsingTailFlg;
+    if (isForce || isOtherKind || isOtherCount) {
+        // A component of another kind goes; one of the same kind keeps its mesh for a pool of another size.
+        const bool isDestroyed = isForce || isOtherKind;
+        ReleasePrimBuffer(m_PrimBillboardBuffer, m_BillboardBuffer, isDestroyed);
+        ReleasePrimBuffer(m_PrimPointBuffer, m_PointBuffer, isDestroyed);
+        ReleasePrimBuffer(m_PrimLineBuffer, m_LineBuffer, isDestroyed);
+        ReleasePrimBuffer(m_PrimPolylineBuffer, m_PolylineBuffer, isDestroyed);
+        ReleasePrimBuffer(m_PrimConfettiBuffer, m_ConfettiBuffer, isDestroyed);
+        ReleasePrimBuffer(m_PrimRibbonBuffer, m_RibbonBuffer, isDestroyed);
     }
-    if (m_PrimTailBuffer)
-        m_PrimTailBuffer->RemoveBuffer(m_TailBuffer);
-    if (m_TailRenderObject)
+    if ((isForce || isOtherCount || isOtherTail) && m_TailRenderObject) {
+        if (m_PrimTailBuffer && m_TailBuffer)
+            m_PrimTailBuffer->RemoveBuffer(m_TailBuffer);
         m_TailRenderObject->Destroy();
-    m_Group = nullptr;
-    m_TailBuffer = nullptr;
-    m_TailRenderObject = nullptr;
-    m_TailRenderer = nullptr;
-    m_PrimTailBuffer = nullptr;
+        m_TailBuffer = nullptr;
+        m_TailRenderObject = nullptr;
+        m_TailRenderer = nullptr;
+        m_PrimTailBuffer = nullptr;
+    }
 }
 
 void CorvelParticleEmitter::Release() {
@@ -162,7 +222,7 @@ void CorvelParticleEmitter::ChangeParent() {
     const Handle<EffectObjectManager>& root = EffectObjectManager::Instance();
     for (const Handle<Node>& drawn : {m_RenderObject, m_TailRenderObject}) {
         if (root && drawn) {
-            drawn->SetParent(root->GetNode(), Keep::Local);
+            drawn->SetParent(root->m_ThisTransform, Keep::Local);
             ResetPlacement(*drawn);
         }
     }
@@ -203,8 +263,8 @@ void CorvelParticleEmitter::Update() {
         SingleEmit();
     if (!m_isAlive)
         return;
-    if (m_History.m_particleType == eParticleType_Billboard)
-        static_cast<BillboardBuffer&>(*m_Group).rotateType = m_Rule->m_particleTypeParam.m_billboard.m_RotateType;
+    if (m_BillboardBuffer && m_BillboardBuffer->rotateType != m_Rule->m_particleTypeParam.m_billboard.m_RotateType)
+        m_BillboardBuffer->rotateType = m_Rule->m_particleTypeParam.m_billboard.m_RotateType;
     m_UpdateHook_Before();
     FlushMaterial();
     FlushMatrix();
@@ -225,7 +285,7 @@ void CorvelParticleEmitter::FlushTime() {
 }
 
 void CorvelParticleEmitter::FollowRule() {
-    if (m_History != History::Of(*m_Rule))
+    if (!m_History.IsEqual(*m_Rule))
         Setup();
     if (m_isLocalTransHistory != m_Rule->m_isLocalTrans)
         ChangeParent();
@@ -247,30 +307,83 @@ void CorvelParticleEmitter::FlushMaterial() {
     }
 }
 
+namespace {
+
+/// How many units ahead the walk asks for memory.
+constexpr size_t PREFETCH_DISTANCE = 24;
+constexpr size_t CACHE_LINE = 64;
+
+/// The live units lie all over the pool, so the walk would otherwise wait for each one in turn.
+void Prefetch(const ParticleUnit* unit) {
+    const char* bytes = reinterpret_cast<const char*>(unit);
+    for (size_t offset = 0; offset < sizeof(ParticleUnit); offset += CACHE_LINE)
+        __builtin_prefetch(bytes + offset, 1);
+}
+
+} // namespace
+
 void CorvelParticleEmitter::UpdateUnits() {
     const size_t freeCount = m_InActiveUnitArray.size();
     for (size_t i = m_ActiveUnitArray.size(); i-- > 0;) {
-        ParticleUnit& unit = *m_ActiveUnitArray[i];
-        for (const auto step : m_CalcFuncList)
-            (this->*step)(unit);
-        unit.m_initializedFlg = true;
-        ++unit.m_aliveCount;
-        if (!unit.m_activeFlg)
+        if (i >= PREFETCH_DISTANCE)
+            Prefetch(m_ActiveUnitArray[i - PREFETCH_DISTANCE]);
+        if (!UpdateUnit(*m_ActiveUnitArray[i]))
             m_InActiveUnitArray.push_back(std::exchange(m_ActiveUnitArray[i], nullptr));
     }
     if (m_InActiveUnitArray.size() != freeCount)
         std::erase(m_ActiveUnitArray, nullptr);
 }
 
+bool CorvelParticleEmitter::UpdateUnit(ParticleUnit& unit) {
+    for (const auto step : m_CalcFuncList)
+        (this->*step)(unit);
+    unit.m_initializedFlg = true;
+    ++unit.m_aliveCount;
+    return unit.m_activeFlg;
+}
+
+namespace {
+
+template <class Group>
+void MarkQuads(Group& group, bool active) {
+    group.UpdatePositions();
+    group.UpdateSizes();
+    group.UpdateRots();
+    group.UpdateUVs();
+    group.UpdateColors();
+    group.SetEnabled(active);
+}
+
+void MarkStrands(StrandGroup& group, bool active) {
+    group.UpdatePositions();
+    group.UpdateWidths();
+    group.UpdateUVs();
+    group.UpdateColors();
+    group.SetEnabled(active);
+}
+
+} // namespace
+
 void CorvelParticleEmitter::UpdateDirtyMesh(bool active) {
-    for (PrimGroup* group : std::array<PrimGroup*, 2>{m_Group.Get(), m_TailBuffer.Get()}) {
-        if (group) {
-            group->UpdatePositions();
-            group->UpdateUVs();
-            group->UpdateColors();
-            group->SetEnabled(active);
-        }
+    if (m_BillboardBuffer)
+        MarkQuads(*m_BillboardBuffer, active);
+    if (m_PointBuffer) {
+        m_PointBuffer->UpdatePositions();
+        m_PointBuffer->UpdateSizes();
+        m_PointBuffer->UpdateUVs();
+        m_PointBuffer->UpdateColors();
+        m_PointBuffer->SetEnabled(active);
     }
+    if (m_LineBuffer)
+        MarkStrands(*m_LineBuffer, active);
+    if (m_PolylineBuffer)
+        MarkStrands(*m_PolylineBuffer, active);
+    if (m_ConfettiBuffer)
+        MarkQuads(*m_ConfettiBuffer, active);
+    if (m_RibbonBuffer)
+        MarkStrands(*m_RibbonBuffer, active);
+    if (m_TailBuffer)
+        MarkStrands(*m_TailBuffer, active);
     if (m_RenderObjectIsSelf && m_EffectRenderer)
         m_EffectRenderer->SetEnabled(active);
     if (m_TailRenderer)
@@ -311,7 +424,7 @@ bool CorvelParticleEmitter::Shot() {
 
 bool CorvelParticleEmitter::SingleEmit() {
     // The pool serves only the rule that it was built for.
-    if (!m_isInitialized || !m_Rule || m_History != History::Of(*m_Rule))
+    if (!m_isInitialized || !m_Rule || !m_History.IsEqual(*m_Rule))
         return false;
     const int wanted = CalcEmitNumberBySingleEmit();
     if (wanted <= 0 || m_InActiveUnitArray.empty())
@@ -349,7 +462,8 @@ Ray CorvelParticleEmitter::MakePosAndNormal() {
         return isRibbon ? matrix.TransformVector(birth.origin) : matrix.TransformPoint(birth.origin);
     };
     // A frame's births are spread along the way that the emitter moved.
-    const Vector3 position = m_isAlive ? Lerp(carry(m_OldMatrix), carry(m_Matrix), Helper::GetFRandom()) : carry(m_Matrix);
+    const Vector3 position =
+        m_isAlive ? Lerp(carry(m_OldMatrix), carry(m_Matrix), Helper::GetFRandom()) : carry(m_Matrix);
     return {position, m_Matrix.TransformVector(birth.direction)};
 }
 
@@ -363,12 +477,15 @@ void CorvelParticleEmitter::ActivateParticleUnit(ParticleUnit& unit) {
     unit.m_lifeSpanRate = 0;
     unit.m_lifeSpanType = rule.m_lifeSpanType;
     if (rule.m_lifeSpanType == eParticleLifeSpanType_HeightRange) {
-        unit.m_lifeSpanParam = {life.m_lifeSpanHeightRange.ValueMin(), life.m_lifeSpanHeightRange.ValueMax()};
+        unit.m_lifeSpanParam = {life.m_Height.m_lifeSpanHeightRange.ValueMin(),
+                                life.m_Height.m_lifeSpanHeightRange.ValueMax()};
     } else {
         const bool isDistance = rule.m_lifeSpanType == eParticleLifeSpanType_Distance;
-        unit.m_lifeSpanParam[0] = (isDistance ? life.m_lifeSpanDistanceMaxRange : life.m_lifeSpanSecRange).Random();
+        unit.m_lifeSpanParam[0] =
+            (isDistance ? life.m_Distance.m_lifeSpanDistanceMaxRange : life.m_Time.m_lifeSpanSecRange).Random();
     }
-    const bool fadesIn = rule.m_lifeSpanAlpha == eParticleLifeSpanAlpha_FadeIn || rule.m_lifeSpanAlpha == eParticleLifeSpanAlpha_FadeInOut;
+    const bool fadesIn = rule.m_lifeSpanAlpha == eParticleLifeSpanAlpha_FadeIn ||
+                         rule.m_lifeSpanAlpha == eParticleLifeSpanAlpha_FadeInOut;
     unit.m_lifeSpanFadeAlphaRate = fadesIn ? 0 : 1;
     AttachFunc(unit);
     unit.m_velocity = birth.direction * rule.m_speedRange.Random().m_Value;

@@ -3,13 +3,22 @@
 #include "engine/effects/EffectComponentBase.h"
 #include "engine/effects/ParticleUnit.h"
 
+class BillboardBuffer;
+class ConfettiBuffer;
 class EffectMeshBuffer;
 class EffectRenderer;
+class LineBuffer;
 class Material;
 class ParticleRule;
+class PointBuffer;
 class PolyLineBuffer;
-class PrimBuffer;
+class PrimBillboardBuffer;
+class PrimConfettiBuffer;
 class PrimGroup;
+class PrimLineBuffer;
+class PrimPointBuffer;
+class PrimPolyLineBuffer;
+class StrandGroup;
 
 /// Turns a ParticleRule into moving, drawn particles. It emits in every frame while it is active, is alive while any
 /// particle is, and stops being active when the last one dies. Nothing is allocated after Setup.
@@ -41,7 +50,8 @@ public:
 
     void SetLayer(int layer);
     void SetSortingOrder(int order);
-    Vector3 OffsetRot() const { return m_offsetRot; }
+    /// The turn of its own render object.
+    Vector3 offsetRot() const { return m_offsetRot; }
     void SetOffsetRot(Vector3 degrees);
     const Ref<ParticleRule>& Rule() const { return m_Rule; }
     void SetRule(Ref<ParticleRule> rule) { m_Rule = std::move(rule); }
@@ -52,8 +62,12 @@ public:
     std::span<const ParticleUnit* const> LiveUnits() const {
         return {m_ActiveUnitArray.data(), m_ActiveUnitArray.size()};
     }
-    const Ref<PrimGroup>& ParticleGroup() const { return m_Group; }
+    /// The group of the rule's kind, or none before Setup.
+    Ref<PrimGroup> ParticleGroup() const;
     const Ref<PolyLineBuffer>& TailGroup() const { return m_TailBuffer; }
+
+    /// What a caller may run as the emitter's frame goes by.
+    using HookUpdate = Event<>;
 
     void AddHook_UpdateShot(Callback<> hook) { m_UpdateHook_Shot += std::move(hook); }
     void RemoveHook_UpdateShot(const Callback<>& hook) { m_UpdateHook_Shot -= hook; }
@@ -62,6 +76,8 @@ public:
     void AddHook_UpdateAfter(Callback<> hook) { m_UpdateHook_After += std::move(hook); }
     void RemoveHook_UpdateAfter(const Callback<>& hook) { m_UpdateHook_After -= hook; }
 
+    /// Steps one unit through its frame; false once it has died.
+    bool UpdateUnit(ParticleUnit& unit);
     static float GetRandomRadian();
     static float GetRandomDegree() { return GetRandomRadian() * RAD_TO_DEG; }
 
@@ -82,11 +98,17 @@ private:
     /// What a rule cannot change without a new Setup.
     struct History {
         static History Of(const ParticleRule& rule);
-        bool operator==(const History&) const = default;
+        bool IsEqual(const ParticleRule& rule) const;
 
         eParticleType m_particleType = eParticleType_Invalid;
         int m_particleNum = 0;
-        std::array<bool, 7> m_Switches{};
+        bool m_UsingAccelerationFlg = false;
+        bool m_UsingRotationFlg = false;
+        bool m_UsingUVAnimationFlg = false;
+        bool m_UsingColorCurveFlg = false;
+        bool m_UsingTailFlg = false;
+        bool m_UsingBlinkFlg = false;
+        bool m_UsingPathMoveFlg = false;
     };
     using CalcFuncList = std::vector<void (CorvelParticleEmitter::*)(ParticleUnit&)>;
 
@@ -97,7 +119,9 @@ private:
     void PrepareRenderObject();
     void CreateBuffer();
     template <class Buffer>
-    Buffer& NeedPrimBuffer(const Handle<EffectMeshBuffer>& external);
+    Buffer& NeedPrimBuffer(Handle<Buffer>& component, const Handle<EffectMeshBuffer>& external);
+    template <class Buffer, class Group>
+    void ReleasePrimBuffer(Handle<Buffer>& component, Ref<Group>& group, bool isDestroyed);
     void CreateTail();
     void CreateUnits();
     void DestroyObject(bool isForce);
@@ -138,7 +162,8 @@ private:
     void CalcFunc_LifeSpan(ParticleUnit& unit);
     void CalcFuncMerge(ParticleUnit& unit);
     /// Between point `segment` and the next.
-    static Vector3 PointOnSpline(std::span<const Vector3> points, int segment, float progress);
+    /// Through the control points around it, which it leaves in m_WorkPaths.
+    Vector3 PointOnSpline(std::span<const Vector3> points, int segment, float progress);
 
     // Writing a particle into its slot
     void CalcFuncMerge_NotRotation(ParticleUnit& unit);
@@ -147,6 +172,8 @@ private:
     void WriteUnit(ParticleUnit& unit, Vector3 displacement, Vector3 rotation);
     void AdvanceRibbon(ParticleUnit& unit, Vector3 head) const;
     void WriteStrand(ParticleUnit& unit);
+    /// The group of the lines, poly-lines or ribbons.
+    StrandGroup& Strands() const;
     void ClearUnit(const ParticleUnit& unit);
     void ClearTail(const ParticleUnit& unit);
 
@@ -155,6 +182,7 @@ private:
     /// As they were before the first frame.
     RenderSettings m_RenderSettingsFixed;
 
+    Handle<Node> m_thisTransform;
     Matrix4 m_Matrix;
     Matrix4 m_OldMatrix;
     bool m_isMatrixDirty = true;
@@ -164,12 +192,22 @@ private:
     Handle<Node> m_RenderObject;
     bool m_RenderObjectIsSelf = false;
     Handle<EffectRenderer> m_EffectRenderer;
-    Handle<PrimBuffer> m_PrimBuffer;
-    /// One slot or line for each unit, of the kind that m_History names.
-    Ref<PrimGroup> m_Group;
+    // Only the component of the rule's kind is there, with one slot or line for each unit.
+    Handle<PrimBillboardBuffer> m_PrimBillboardBuffer;
+    Handle<PrimPointBuffer> m_PrimPointBuffer;
+    Handle<PrimLineBuffer> m_PrimLineBuffer;
+    Handle<PrimPolyLineBuffer> m_PrimPolylineBuffer;
+    Handle<PrimConfettiBuffer> m_PrimConfettiBuffer;
+    Handle<PrimPolyLineBuffer> m_PrimRibbonBuffer;
+    Ref<BillboardBuffer> m_BillboardBuffer;
+    Ref<PointBuffer> m_PointBuffer;
+    Ref<LineBuffer> m_LineBuffer;
+    Ref<PolyLineBuffer> m_PolylineBuffer;
+    Ref<ConfettiBuffer> m_ConfettiBuffer;
+    Ref<PolyLineBuffer> m_RibbonBuffer;
     Handle<Node> m_TailRenderObject;
     Handle<EffectRenderer> m_TailRenderer;
-    Handle<PrimBuffer> m_PrimTailBuffer;
+    Handle<PrimPolyLineBuffer> m_PrimTailBuffer;
     Ref<PolyLineBuffer> m_TailBuffer;
     int m_SortingOrder = 0;
     int m_Layer = 0;
@@ -184,7 +222,9 @@ private:
     bool m_isLocalTransHistory = false;
     CalcFuncList m_AttachFuncList;
     CalcFuncList m_CalcFuncList;
-    Event<> m_UpdateHook_Shot;
-    Event<> m_UpdateHook_Before;
-    Event<> m_UpdateHook_After;
+    /// Scratch for the points of a spline.
+    std::array<Vector3, 4> m_WorkPaths{};
+    HookUpdate m_UpdateHook_Shot;
+    HookUpdate m_UpdateHook_Before;
+    HookUpdate m_UpdateHook_After;
 };

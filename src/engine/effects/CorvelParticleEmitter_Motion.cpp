@@ -55,6 +55,11 @@ float ShareOf(float part, float whole) {
     return whole > 0 ? part / whole : 1;
 }
 
+/// What is kept over that many fixed steps. A frame is usually exactly one.
+float PerFixedSteps(float share, float fixedSteps) {
+    return fixedSteps == 1 ? share : std::pow(share, fixedSteps);
+}
+
 float LifeRate(const ParticleUnit& unit, float seconds, float fixedSteps) {
     const auto [limit, upperLimit] = unit.m_lifeSpanParam;
     switch (unit.m_lifeSpanType) {
@@ -77,7 +82,7 @@ float FadeAt(eParticleLifeSpanAlpha fade, float t) {
     return 1;
 }
 
-void Bounce(ParticleUnit& unit, float oldY, const CollisionTypeParam& plane) {
+void Bounce(ParticleUnit& unit, float oldY, const CollisionTypeParam::Height& plane) {
     const float height = plane.m_height;
     const float beyond = height - unit.m_pos.y;
     if (oldY >= height && beyond > 0) {
@@ -87,7 +92,8 @@ void Bounce(ParticleUnit& unit, float oldY, const CollisionTypeParam& plane) {
     } else {
         return;
     }
-    unit.m_velocity = unit.m_velocity * Vector3(plane.m_frictionCoefficient, -plane.m_reflectionCoefficient, plane.m_frictionCoefficient);
+    unit.m_velocity = unit.m_velocity *
+                      Vector3(plane.m_frictionCoefficient, -plane.m_reflectionCoefficient, plane.m_frictionCoefficient);
 }
 
 } // namespace
@@ -139,16 +145,28 @@ void CorvelParticleEmitter::AttachFunc(ParticleUnit& unit) {
     unit.m_gravityForce = rule.m_gravityDir * rule.m_gravityForceRange.Random().m_Value * scale;
     unit.m_gravityForce.x = -unit.m_gravityForce.x;
 
+    ParticleUnit::ParticleTypeParam& own = unit.m_particleTypeParam;
+    const auto widths = [&](const ParticleTypeParam::PolyLine& strip, ParticleUnit::ParticleTypeParam::PolyLine& to) {
+        const Vector2 drawn = RandomPair(strip.m_topWidthRange, strip.m_endWidthRange) * scale;
+        to.m_topWidth = drawn.x;
+        to.m_endWidth = drawn.y;
+    };
+    const auto sides = [&](const ParticleTypeParam::Confetti& quad, ParticleUnit::ParticleTypeParam::Billboard& to) {
+        const Vector2 drawn = RandomPair(quad.m_widthRange, quad.m_heightRange) * scale;
+        to.m_width = drawn.x;
+        to.m_height = drawn.y;
+    };
     switch (unit.m_particleType) {
-    case eParticleType_Point: unit.m_size = {shape.m_point.m_sizeRange.Random(), 0}; break;
-    case eParticleType_Line: unit.m_size = {shape.m_line.m_width, 0}; break;
-    case eParticleType_PolyLine: unit.m_size = RandomPair(shape.m_polyLine.m_topWidthRange, shape.m_polyLine.m_endWidthRange); break;
-    case eParticleType_Ribbon: unit.m_size = RandomPair(shape.m_ribbon.m_topWidthRange, shape.m_ribbon.m_endWidthRange); break;
-    case eParticleType_Confetti: unit.m_size = RandomPair(shape.m_confetti.m_widthRange, shape.m_confetti.m_heightRange); break;
-    default: unit.m_size = RandomPair(shape.m_billboard.m_widthRange, shape.m_billboard.m_heightRange);
+    case eParticleType_Point: own.m_point.m_size = shape.m_point.m_sizeRange.Random().m_Value * scale; break;
+    case eParticleType_Line: own.m_line.m_width = shape.m_line.m_width * scale; break;
+    case eParticleType_PolyLine: widths(shape.m_polyLine, own.m_polyLine); break;
+    case eParticleType_Ribbon: widths(shape.m_ribbon, own.m_ribbon); break;
+    case eParticleType_Confetti: sides(shape.m_confetti, own.m_confetti); break;
+    default: sides(shape.m_billboard, own.m_billboard);
     }
-    unit.m_size *= scale;
-    std::ranges::fill(unit.m_strand.m_pPos, unit.m_pos);
+    if (ParticleUnit::ParticleTypeParam::Strand* strand = unit.GetStrand())
+        std::ranges::fill(strand->m_pPos, unit.m_pos);
+    std::ranges::fill(own.m_ribbon.m_pVelocity, Vector3());
 
     for (const auto step : m_AttachFuncList)
         (this->*step)(unit);
@@ -156,7 +174,8 @@ void CorvelParticleEmitter::AttachFunc(ParticleUnit& unit) {
 
 void CorvelParticleEmitter::AttachFunc_Move_Acceleration(ParticleUnit& unit) {
     const AccelerationComponent& ranges = m_Rule->m_AccelerationComponent;
-    unit.m_AccelerationComponent = {ranges.m_accelerationRange.Random() * WorldScale(), ranges.m_dragForceRange.Random()};
+    unit.m_AccelerationComponent = {ranges.m_accelerationRange.Random() * WorldScale(),
+                                    ranges.m_dragForceRange.Random()};
 }
 
 void CorvelParticleEmitter::AttachFunc_Move_Rotation(ParticleUnit& unit) {
@@ -208,8 +227,11 @@ void CorvelParticleEmitter::CalcFunc_Move_Acceleration(ParticleUnit& unit) {
     if (unit.m_velocity == Vector3())
         return;
     const auto [acceleration, drag] = unit.m_AccelerationComponent;
-    unit.m_velocity += unit.m_velocity.Normalized() * acceleration * m_Time;
-    unit.m_velocity *= std::pow(drag, m_FrameRate);
+    // Both tests only spare the work of a step that changes nothing.
+    if (acceleration != 0)
+        unit.m_velocity += unit.m_velocity.Normalized() * acceleration * m_Time;
+    if (drag != 1)
+        unit.m_velocity *= PerFixedSteps(drag, m_FrameRate);
 }
 
 void CorvelParticleEmitter::CalcFunc_Move_Rotation(ParticleUnit& unit) {
@@ -217,9 +239,10 @@ void CorvelParticleEmitter::CalcFunc_Move_Rotation(ParticleUnit& unit) {
     if (rotation.m_rotVelocity == Vector3())
         return;
     rotation.m_rot += rotation.m_rotVelocity * m_Time;
-    rotation.m_rotVelocity += rotation.m_rotAcceleration * m_Time * rotation.m_rotVelocity.Normalized();
+    if (rotation.m_rotAcceleration != Vector3())
+        rotation.m_rotVelocity += rotation.m_rotAcceleration * m_Time * rotation.m_rotVelocity.Normalized();
     if (rotation.m_rotDragForce < 1)
-        rotation.m_rotVelocity *= std::pow(rotation.m_rotDragForce, m_FrameRate);
+        rotation.m_rotVelocity *= PerFixedSteps(rotation.m_rotDragForce, m_FrameRate);
 }
 
 void CorvelParticleEmitter::CalcFunc_Move_PathMove(ParticleUnit& unit) {
@@ -285,10 +308,11 @@ void CorvelParticleEmitter::CalcFuncMerge(ParticleUnit& unit) {
     if (unit.m_particleType != eParticleType_Ribbon)
         unit.m_pos += unit.m_velocity * m_Time;
     if (m_Rule->m_collisionType == eParticleCollisionType_Height)
-        Bounce(unit, oldY, m_Rule->m_collisionParam);
+        Bounce(unit, oldY, m_Rule->m_collisionParam.m_height);
 }
 
 Vector3 CorvelParticleEmitter::PointOnSpline(std::span<const Vector3> points, int segment, float progress) {
-    const auto at = [&](int index) { return points[Clamp(index, 0, Count(points) - 1)]; };
-    return MathFunc::CatmullRom(at(segment - 1), at(segment), at(segment + 1), at(segment + 2), progress);
+    for (int k = 0; k < Count(m_WorkPaths); ++k)
+        m_WorkPaths[k] = points[Clamp(segment - 1 + k, 0, Count(points) - 1)];
+    return MathFunc::CatmullRom(m_WorkPaths, progress);
 }

@@ -26,7 +26,7 @@ void WriteQuad(QuadGroup& group, const ParticleUnit& unit, Vector3 position, Vec
 }
 
 void ClearLine(StrandGroup& group, int lineIdx) {
-    const StrandGroup::Line line = group.GetLine(lineIdx);
+    StrandGroup::Line& line = group.GetLine(lineIdx);
     for (int j = 0; j < group.pointNum; ++j) {
         line.SetPosition({}, j);
         line.SetWidth(0, j);
@@ -39,6 +39,12 @@ float ShareAlong(const StrandGroup& group, int pointIdx) {
 }
 
 } // namespace
+
+StrandGroup& CorvelParticleEmitter::Strands() const {
+    if (m_LineBuffer)
+        return *m_LineBuffer;
+    return m_PolylineBuffer ? *m_PolylineBuffer : *m_RibbonBuffer;
+}
 
 void CorvelParticleEmitter::CalcFuncMerge_NotRotation(ParticleUnit& unit) {
     WriteUnit(unit, unit.m_offset, {});
@@ -60,35 +66,43 @@ void CorvelParticleEmitter::WriteUnit(ParticleUnit& unit, Vector3 displacement, 
         AdvanceRibbon(unit, m_Matrix.Translation() + displacement);
         return WriteStrand(unit);
     }
-    if (!unit.m_strand.m_pPos.empty()) {
-        PushHistory(unit.m_strand.m_pPos, position, !unit.m_initializedFlg);
+    if (ParticleUnit::ParticleTypeParam::Strand* strand = unit.GetStrand()) {
+        PushHistory(strand->m_pPos, position, !unit.m_initializedFlg);
         return WriteStrand(unit);
     }
 
     if (unit.m_isLocal)
         position = m_Matrix.TransformPoint(position);
     const int slot = unit.m_Index;
-    const Vector2 size = unit.m_particleType == eParticleType_Point ? unit.m_size : unit.m_size * unit.m_scale;
+    const ParticleUnit::ParticleTypeParam& shape = unit.m_particleTypeParam;
+    float width = 0;
     if (unit.m_particleType == eParticleType_Point) {
-        auto& points = static_cast<PointBuffer&>(*m_Group);
+        // Its size does not grow with life.
+        PointBuffer& points = *m_PointBuffer;
+        width = shape.m_point.m_size;
         points.positions[slot] = position;
-        points.sizes[slot] = size.x;
+        points.sizes[slot] = width;
         points.colors[slot] = unit.m_color;
     } else if (unit.m_particleType == eParticleType_Confetti) {
-        auto& confetti = static_cast<ConfettiBuffer&>(*m_Group);
+        ConfettiBuffer& confetti = *m_ConfettiBuffer;
+        const Vector2 size = Vector2(shape.m_confetti.m_width, shape.m_confetti.m_height) * unit.m_scale;
         WriteQuad(confetti, unit, position, size);
         confetti.rots[slot] = rotation;
+        width = size.x;
     } else {
-        auto& billboards = static_cast<BillboardBuffer&>(*m_Group);
+        BillboardBuffer& billboards = *m_BillboardBuffer;
+        const Vector2 size = Vector2(shape.m_billboard.m_width, shape.m_billboard.m_height) * unit.m_scale;
         WriteQuad(billboards, unit, position, size);
         billboards.rots[slot] = rotation.z;
+        width = size.x;
     }
     unit.m_TailComponent.m_TopPos = position;
-    unit.m_TailComponent.m_width = size.x;
+    unit.m_TailComponent.m_width = width;
 }
 
 void CorvelParticleEmitter::AdvanceRibbon(ParticleUnit& unit, Vector3 head) const {
-    auto& [points, velocities] = unit.m_strand;
+    std::vector<Vector3>& points = unit.m_particleTypeParam.m_ribbon.m_pPos;
+    std::vector<Vector3>& velocities = unit.m_particleTypeParam.m_ribbon.m_pVelocity;
     if (unit.m_initializedFlg) {
         for (int k = Count(points) - 1; k >= 1; --k) {
             velocities[k] = velocities[k - 1];
@@ -105,36 +119,40 @@ void CorvelParticleEmitter::AdvanceRibbon(ParticleUnit& unit, Vector3 head) cons
 }
 
 void CorvelParticleEmitter::WriteStrand(ParticleUnit& unit) {
-    auto& group = static_cast<StrandGroup&>(*m_Group);
-    const StrandGroup::Line line = group.GetLine(unit.m_Index);
-    const std::vector<Vector3>& history = unit.m_strand.m_pPos;
+    StrandGroup& group = Strands();
+    StrandGroup::Line& line = group.GetLine(unit.m_Index);
+    const std::vector<Vector3>& history = unit.GetStrand()->m_pPos;
     const Rect& uv = unit.m_uvRect;
     const bool isHairline = unit.m_particleType == eParticleType_Line;
-    const float pointsPerUpdate = std::max(static_cast<float>(group.pointNum) / static_cast<float>(history.size()), 1.0f);
+    const float pointsPerUpdate =
+        std::max(static_cast<float>(group.pointNum) / static_cast<float>(history.size()), 1.0f);
     for (int j = 0; j < group.pointNum; ++j) {
         const float along = ShareAlong(group, j);
         const float age = along * static_cast<float>(history.size() - 1);
-        const Vector3 point = group.pointNum == Count(history) ? history[j] : PointOnSpline(history, TruncToInt(age), age - std::trunc(age));
+        const Vector3 point = group.pointNum == Count(history)
+                                  ? history[j]
+                                  : PointOnSpline(history, TruncToInt(age), age - std::trunc(age));
         line.SetPosition(unit.m_isLocal ? m_Matrix.TransformPoint(point) : point, j);
         if (isHairline) {
             line.SetUV({uv.x, uv.y + uv.height * along}, j);
             line.SetWidth(1, j);
         } else {
             line.SetUV({uv.x + uv.width * along, uv.y}, uv.height, j);
-            line.SetWidth(Lerp(unit.m_size.x, unit.m_size.y, along) * unit.m_scale, j);
+            const ParticleUnit::ParticleTypeParam::PolyLine& strip = unit.GetStrip();
+            line.SetWidth(Lerp(strip.m_topWidth, strip.m_endWidth, along) * unit.m_scale, j);
         }
         if (static_cast<float>(j) / pointsPerUpdate + REVEAL_DELAY < static_cast<float>(unit.m_aliveCount))
             line.SetColor(unit.m_color, j);
     }
     unit.m_TailComponent.m_TopPos = line.GetPosition(0);
-    unit.m_TailComponent.m_width = isHairline ? unit.m_size.x : line.GetWidth(0);
+    unit.m_TailComponent.m_width = isHairline ? unit.m_particleTypeParam.m_line.m_width : line.GetWidth(0);
 }
 
 void CorvelParticleEmitter::CalcFuncMerge_Tail(ParticleUnit& unit) {
     if (!unit.m_activeFlg)
         return ClearTail(unit);
     ParticleUnit::Tail& tail = unit.m_TailComponent;
-    const StrandGroup::Line line = m_TailBuffer->GetLine(unit.m_Index);
+    StrandGroup::Line& line = m_TailBuffer->GetLine(unit.m_Index);
     const Rect& uv = tail.m_tailUVRect;
     PushHistory(tail.m_pTailPos, tail.m_TopPos, !unit.m_initializedFlg);
     for (int j = 0; j < Count(tail.m_pTailPos); ++j) {
@@ -152,12 +170,14 @@ void CorvelParticleEmitter::ClearUnit(const ParticleUnit& unit) {
         group.sizes[slot] = {};
         group.colors[slot] = Color::Clear();
     };
-    if (!unit.m_strand.m_pPos.empty()) {
-        ClearLine(static_cast<StrandGroup&>(*m_Group), unit.m_Index);
-    } else if (unit.m_particleType == eParticleType_Point) {
-        clearSlot(static_cast<PointBuffer&>(*m_Group));
-    } else {
-        clearSlot(static_cast<QuadGroup&>(*m_Group));
+    if (m_LineBuffer || m_PolylineBuffer || m_RibbonBuffer) {
+        ClearLine(Strands(), unit.m_Index);
+    } else if (m_PointBuffer) {
+        clearSlot(*m_PointBuffer);
+    } else if (m_ConfettiBuffer) {
+        clearSlot(*m_ConfettiBuffer);
+    } else if (m_BillboardBuffer) {
+        clearSlot(*m_BillboardBuffer);
     }
 }
 

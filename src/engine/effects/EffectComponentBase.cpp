@@ -7,7 +7,8 @@ FIELDS(EffectLocator);
 FIELDS(EffectComponentBase, m_isActive, m_Locators);
 
 void EffectLocator::Reset() {
-    ResetPlacement(*GetNode());
+    if (m_ThisTransform)
+        ResetPlacement(*m_ThisTransform);
 }
 
 Handle<EffectComponentBase> EffectComponentBase::Clone() const {

@@ -16,9 +16,13 @@ public:
     /// The node that an element made to carry it; none for a locator that was authored.
     const Handle<Node>& GetOwner() const { return m_OwnerGO; }
     void SetOwner(Handle<Node> owner) { m_OwnerGO = std::move(owner); }
-    Node* GetTransform() const { return GetNode(); }
+    /// Also before its node has come to life.
+    Handle<Node> GetTransform() const { return m_ThisTransform ? m_ThisTransform : Handle<Node>(GetNode()); }
 
 private:
+    void OnCreate() override { m_ThisTransform = GetNode(); }
+
+    Handle<Node> m_ThisTransform;
     Handle<Node> m_OwnerGO;
 };
 

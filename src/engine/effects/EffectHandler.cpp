@@ -104,6 +104,7 @@ void EffectHandler::SetMeshColor(Color color) {
 }
 
 void EffectHandler::SetMeshColorA(float a) {
+    m_CurrentAlpha = a;
     for (const Ref<CsbObjectHandler>& object : m_CsbHndl->m_CsbObjectHandlerArray)
         object->GetWork()->m_MeshColor.a = a;
 }

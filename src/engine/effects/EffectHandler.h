@@ -45,6 +45,7 @@ public:
 
     void SetMeshColor(Color color);
     void SetMeshColorA(float a);
+    float CurrentAlpha() const { return m_CurrentAlpha; }
     void ResetMeshColor();
     void ChangeMeshColor(Color startColor, Color endColor, float sec);
     /// Lowers the alpha from 1 to 0. Unless cancelled at its end, a fade holds its last alpha against the clip.
@@ -72,6 +73,8 @@ private:
     Color m_EndColor;
     float m_MeshColorTime = 0;
     float m_MeshColorTimer = 0;
+    /// The last alpha given to the meshes alone.
+    float m_CurrentAlpha = 1;
     bool m_IsUpdateMeshColor = false;
     bool m_IsCancelOnFadeComplete = false;
     eFadeType m_FadeType = eFadeType::ChangeColor;

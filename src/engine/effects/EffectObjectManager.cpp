@@ -16,6 +16,7 @@ void EffectObjectManager::OnCreate() {
         return;
     }
     m_Instance = this;
+    m_ThisTransform = GetNode();
     GetNode()->SetPosition({});
     GetNode()->SetRotation({});
     GetNode()->SetLocalScale(Vector3::One());

@@ -19,6 +19,9 @@ public:
     bool RegisterRendererComponent(const Handle<EffectRenderer>& renderer);
     bool RemoveRendererComponent(const Handle<EffectRenderer>& renderer);
 
+    /// Where particle emitters put what they draw.
+    Handle<Node> m_ThisTransform;
+
 private:
     void OnCreate() override;
 

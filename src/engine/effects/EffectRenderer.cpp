@@ -23,7 +23,7 @@ void EffectRenderer::MakeMeshRenderer() {
         return;
     m_MeshRenderer = GetNode()->GetOrAddComponent<MeshRenderer>();
     m_MeshRenderer->SetSortingOrder(m_SortingOrder);
-    m_MeshRenderer->SetEnabled(IsEnabled());
+    m_MeshRenderer->SetEnabled(m_isEnabled);
     if (m_Material)
         m_MeshRenderer->SetMaterial(m_Material);
 }
@@ -32,16 +32,19 @@ void EffectRenderer::OnStart() {
     if (const auto& manager = EffectObjectManager::Instance())
         manager->RegisterRendererComponent(this);
     MakeMeshRenderer();
+    SetEnabled(m_isEnabled);
 }
 
 void EffectRenderer::OnEnable() {
     if (m_MeshRenderer)
         m_MeshRenderer->SetEnabled(true);
+    m_isEnabled = true;
 }
 
 void EffectRenderer::OnDisable() {
     if (m_MeshRenderer)
         m_MeshRenderer->SetEnabled(false);
+    m_isEnabled = false;
 }
 
 void EffectRenderer::OnDestroy() {

@@ -22,5 +22,7 @@ private:
 
     Ref<Material> m_Material;
     Handle<MeshRenderer> m_MeshRenderer;
+    /// Mirrored to the mesh renderer, also before that exists.
+    bool m_isEnabled = true;
     int m_SortingOrder = 0;
 };

@@ -49,3 +49,14 @@ enum eParticleCollisionType : uint8_t {
     /// Does nothing.
     eParticleCollisionType_Collision,
 };
+
+enum eParticleTextureAnim : uint8_t {
+    eParticleTextureAnim_None,
+    eParticleTextureAnim_Step,
+};
+
+/// Named by authoring tools; a rule chooses with m_isRandomEmitDir.
+enum eParticleEmitDirection : uint8_t {
+    eParticleEmitDirection_ShapeAlong,
+    eParticleEmitDirection_Random,
+};

@@ -9,6 +9,7 @@ FIELDS(ParticleTypeParam::Point, m_sizeRange);
 FIELDS(ParticleTypeParam::Strand, m_jointNum, m_HistoryPointNum);
 FIELDS(ParticleTypeParam::Line, m_width);
 FIELDS(ParticleTypeParam::PolyLine, m_topWidthRange, m_endWidthRange);
+FIELDS(ParticleTypeParam::Ribbon);
 FIELDS(ParticleTypeParam, m_billboard, m_point, m_line, m_polyLine, m_confetti, m_ribbon);
 FIELDS(EmitionParam::Point, m_angleRange);
 FIELDS(EmitionParam::PlaneQuad, m_widthRange, m_heightRange);
@@ -18,23 +19,45 @@ FIELDS(EmitionParam::Sphere, m_angleRange, m_radiusRange);
 FIELDS(EmitionParam::Torus, m_angleRange, m_bigRadiusRange, m_smallRadiusRange);
 FIELDS(EmitionParam::Cylinder, m_RadiusRange, m_HeightRange);
 FIELDS(EmitionParam, m_point, m_box, m_planeQuad, m_planeCircle, m_sphere, m_torus, m_cylinder);
-FIELDS(LifeSpanParam, m_lifeSpanSecRange, m_lifeSpanDistanceMaxRange, m_lifeSpanHeightRange);
-FIELDS(CollisionTypeParam, m_height, m_reflectionCoefficient, m_frictionCoefficient);
+FIELDS(LifeSpanParam::Time, m_lifeSpanSecRange);
+FIELDS(LifeSpanParam::Distance, m_lifeSpanDistanceMaxRange);
+FIELDS(LifeSpanParam::Height, m_lifeSpanHeightRange);
+FIELDS(LifeSpanParam, m_Time, m_Distance, m_Height);
+FIELDS(CollisionTypeParam::Height, m_height, m_reflectionCoefficient, m_frictionCoefficient, m_isLocalHeight);
+FIELDS(CollisionTypeParam::Collision, m_reflectionCoefficient);
+FIELDS(CollisionTypeParam, m_height, m_collision);
 FIELDS(AccelerationComponent, m_accelerationRange, m_dragForceRange);
-FIELDS(RotationComponent, m_rotSpeedRange, m_rotAccelerationRange, m_rotDragForceRange, m_rotAnchorOffsetRange, m_rotRange);
-FIELDS(UVAnimationComponent, m_switchBlockSecRange, m_randomStartBlockFlg);
-FIELDS(ColorCurveComponent, m_pColorCurveArray);
+FIELDS(RotationComponent, m_rotSpeedRange, m_rotAccelerationRange, m_rotDragForceRange, m_rotAnchorOffsetRange,
+       m_rotRange);
+FIELDS(UVAnimationComponent, m_uvAnimeType, m_switchBlockSecRange, m_randomStartBlockFlg);
+FIELDS(ColorCurveComponent, m_pColorCurveArray, m_colorCurveNum);
+FIELDS(ParticleColorCurve, m_Color);
 FIELDS(TailComponent, m_tailUVRect, m_tailJointNum);
 FIELDS(BlinkComponent, m_blinkSpanSecRange);
-FIELDS(PathMoveComponent, m_FocusRadiusRange);
-FIELDS(ParticleRule, m_particleNum, m_particleTypeParam, m_particleType, m_emitionParam, m_emitionType, m_uvRect_TopBlock, m_uvBlockNum, m_LifeScaleType, m_lifeScaleRange, m_speedRange, m_gravityDir, m_gravityForceRange, m_lifeSpanType, m_lifeSpanAlpha, m_LifeSpanParam, m_collisionType, m_collisionParam, m_incidentNumberPerSec, m_incidentRandomLevel, m_HDR_Factor, m_AlphaScale, m_frameSpeedScale, m_isLocalTrans, m_isRandomEmitDir, m_UsingAccelerationFlg, m_AccelerationComponent, m_UsingRotationFlg, m_RotationComponent, m_UsingUVAnimationFlg, m_UVAnimationComponent, m_UsingColorCurveFlg, m_ColorCurveComponent, m_UsingTailFlg, m_TailComponent, m_UsingBlinkFlg, m_BlinkComponent, m_UsingPathMoveFlg, m_PathMoveComponent);
+FIELDS(PathMoveComponent, m_startFocusRadiusRange, m_endFocusRadiusRange, m_FocusRadiusRange);
+FIELDS(ParticleRule, m_particleNum, m_particleTypeParam, m_particleType, m_emitionParam, m_emitionType,
+       m_uvRect_TopBlock, m_uvBlockNum, m_LifeScaleType, m_lifeScaleRange, m_speedRange, m_gravityDir,
+       m_gravityForceRange, m_lifeSpanType, m_lifeSpanAlpha, m_LifeSpanParam, m_collisionType, m_collisionParam,
+       m_incidentNumberPerSec, m_incidentRandomLevel, m_HDR_Factor, m_AlphaScale, m_frameSpeedScale, m_usingLight,
+       m_isLocalTrans, m_isRandomEmitDir, m_UsingAccelerationFlg, m_AccelerationComponent, m_UsingRotationFlg,
+       m_RotationComponent, m_UsingUVAnimationFlg, m_UVAnimationComponent, m_UsingColorCurveFlg, m_ColorCurveComponent,
+       m_UsingTailFlg, m_TailComponent, m_UsingBlinkFlg, m_BlinkComponent, m_UsingPathMoveFlg, m_PathMoveComponent);
 
-ENUM(eParticleType, eParticleType_Billboard, eParticleType_Point, eParticleType_Line, eParticleType_PolyLine, eParticleType_Confetti, eParticleType_Ribbon);
-ENUM(eParticleEmitionType, eParticleEmitionType_Point, eParticleEmitionType_Box, eParticleEmitionType_PlaneQuad, eParticleEmitionType_PlaneCircle, eParticleEmitionType_Sphere, eParticleEmitionType_Torus, eParticleEmitionType_MeshVertex, eParticleEmitionType_Cylinder);
-ENUM(eParticleLifeSpanType, eParticleLifeSpanType_Time, eParticleLifeSpanType_Distance, eParticleLifeSpanType_HeightRange, eParticleLifeSpanType_AnimFrame);
-ENUM(eParticleLifeScaleType, eParticleLifeScaleType_Linear, eParticleLifeScaleType_CurveAcceleration, eParticleLifeScaleType_CurveSlowdonw);
-ENUM(eParticleLifeSpanAlpha, eParticleLifeSpanAlpha_None, eParticleLifeSpanAlpha_FadeInOut, eParticleLifeSpanAlpha_FadeIn, eParticleLifeSpanAlpha_FadeOut);
-ENUM(eParticleCollisionType, eParticleCollisionType_None, eParticleCollisionType_Height, eParticleCollisionType_Collision);
+ENUM(eParticleType, eParticleType_Billboard, eParticleType_Point, eParticleType_Line, eParticleType_PolyLine,
+     eParticleType_Confetti, eParticleType_Ribbon);
+ENUM(eParticleEmitionType, eParticleEmitionType_Point, eParticleEmitionType_Box, eParticleEmitionType_PlaneQuad,
+     eParticleEmitionType_PlaneCircle, eParticleEmitionType_Sphere, eParticleEmitionType_Torus,
+     eParticleEmitionType_MeshVertex, eParticleEmitionType_Cylinder);
+ENUM(eParticleLifeSpanType, eParticleLifeSpanType_Time, eParticleLifeSpanType_Distance,
+     eParticleLifeSpanType_HeightRange, eParticleLifeSpanType_AnimFrame);
+ENUM(eParticleLifeScaleType, eParticleLifeScaleType_Linear, eParticleLifeScaleType_CurveAcceleration,
+     eParticleLifeScaleType_CurveSlowdonw);
+ENUM(eParticleLifeSpanAlpha, eParticleLifeSpanAlpha_None, eParticleLifeSpanAlpha_FadeInOut,
+     eParticleLifeSpanAlpha_FadeIn, eParticleLifeSpanAlpha_FadeOut);
+ENUM(eParticleCollisionType, eParticleCollisionType_None, eParticleCollisionType_Height,
+     eParticleCollisionType_Collision);
+ENUM(eParticleTextureAnim, eParticleTextureAnim_None, eParticleTextureAnim_Step);
+ENUM(eParticleEmitDirection, eParticleEmitDirection_ShapeAlong, eParticleEmitDirection_Random);
 
 namespace {
 
@@ -93,7 +116,8 @@ Ray BornOnTorus(const EmitionParam::Torus& torus) {
     const float angle = torus.m_angleRange.Random() * (2 * DEG_TO_RAD);
     const Vector3 outward(std::cos(angle), std::sin(angle), 0);
     const Vector2 turn = RandomTurn();
-    const Vector3 offCore = (outward * turn.y + Vector3::Forward() * turn.x) * torus.m_smallRadiusRange.Random().m_Value;
+    const Vector3 offCore =
+        (outward * turn.y + Vector3::Forward() * turn.x) * torus.m_smallRadiusRange.Random().m_Value;
     const Vector3 position = outward * torus.m_bigRadiusRange + offCore;
     return {position, offCore == Vector3() ? -position : offCore.Normalized()};
 }

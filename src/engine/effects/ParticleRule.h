@@ -44,12 +44,17 @@ struct ParticleTypeParam {
         RangePareFloat m_endWidthRange;
     };
 
+    /// A trail of the places that its emitter passed, each drifting on.
+    struct Ribbon : PolyLine {
+        RECORD(Ribbon, PolyLine);
+    };
+
     Billboard m_billboard;
     Point m_point;
     Line m_line;
     PolyLine m_polyLine;
     Confetti m_confetti;
-    PolyLine m_ribbon;
+    Ribbon m_ribbon;
 };
 
 /// Where particles are born, for each shape. The ranges of the flat and boxed ones give their inner and outer size.
@@ -103,21 +108,48 @@ struct EmitionParam {
     Cylinder m_cylinder;
 };
 
+/// What ends a life, for each kind of life span.
 struct LifeSpanParam {
     RECORD(LifeSpanParam);
-    RangePareFloat m_lifeSpanSecRange;
-    /// From the birthplace.
-    RangePareFloat m_lifeSpanDistanceMaxRange;
-    /// The lowest and the highest height.
-    RangePareFloat m_lifeSpanHeightRange;
+    struct Time {
+        RECORD(Time);
+        RangePareFloat m_lifeSpanSecRange;
+    };
+    struct Distance {
+        RECORD(Distance);
+        /// From the birthplace.
+        RangePareFloat m_lifeSpanDistanceMaxRange;
+    };
+    struct Height {
+        RECORD(Height);
+        /// The lowest and the highest height.
+        RangePareFloat m_lifeSpanHeightRange;
+    };
+
+    Time m_Time;
+    Distance m_Distance;
+    Height m_Height;
 };
 
-/// A level plane off which particles bounce, from either side.
 struct CollisionTypeParam {
     RECORD(CollisionTypeParam);
-    float m_height = 0;
-    float m_reflectionCoefficient = 0;
-    float m_frictionCoefficient = 0;
+    /// A level plane off which particles bounce, from either side.
+    struct Height {
+        RECORD(Height);
+        float m_height = 0;
+        float m_reflectionCoefficient = 0;
+        float m_frictionCoefficient = 0;
+        /// Only kept: the plane lies at the same height either way.
+        bool m_isLocalHeight = false;
+    };
+    /// Only kept: this kind of collision does nothing.
+    struct Collision {
+        RECORD(Collision);
+        float m_reflectionCoefficient = 0;
+    };
+
+    Height m_height;
+    Collision m_collision;
 };
 
 struct AccelerationComponent {
@@ -140,6 +172,8 @@ struct RotationComponent {
 
 struct UVAnimationComponent {
     RECORD(UVAnimationComponent);
+    /// Only kept: a sheet always steps.
+    eParticleTextureAnim m_uvAnimeType = eParticleTextureAnim_None;
     RangePareFloat m_switchBlockSecRange;
     bool m_randomStartBlockFlg = false;
 };
@@ -148,6 +182,14 @@ struct ColorCurveComponent {
     RECORD(ColorCurveComponent);
     /// Colours over life. Each particle follows one of the curves.
     std::vector<RangeValueColor> m_pColorCurveArray;
+    /// Only kept: the curves count as many as there are.
+    int m_colorCurveNum = 0;
+};
+
+/// Colours of a particle over its life. Only kept, for effects that were written with it.
+struct ParticleColorCurve {
+    RECORD(ParticleColorCurve);
+    std::vector<Color> m_Color;
 };
 
 struct TailComponent {
@@ -165,6 +207,9 @@ struct BlinkComponent {
 
 struct PathMoveComponent {
     RECORD(PathMoveComponent);
+    // Only kept: the four ranges below are what counts.
+    RangePareFloat m_startFocusRadiusRange;
+    RangePareFloat m_endFocusRadiusRange;
     /// Over its life it wanders through four random points at these distances from its position.
     std::array<RangePareFloat, 4> m_FocusRadiusRange;
 };
@@ -221,6 +266,14 @@ class ParticleRule : public Shareable {
         Max,
     };
 
+    /// A property as a timeline sees it.
+    struct Property {
+        std::string_view m_PropertyName;
+        eEffectAnimTypeCode m_TypeCode = eEffectAnimTypeCode::Invalid;
+    };
+    /// In the order of ePropertyID, shared by all rules.
+    static const std::array<Property, Max> m_PropertyList;
+
     static int GetPropertyNum() { return Max; }
     static eEffectAnimTypeCode GetTypeCode(int propertyIdx);
     static std::string_view GetPropertyName(int propertyIdx);
@@ -262,6 +315,8 @@ class ParticleRule : public Shareable {
     float m_HDR_Factor = 1;
     float m_AlphaScale = 1;
     float m_frameSpeedScale = 1;
+    /// Only kept: particles are not lit.
+    bool m_usingLight = false;
     /// The particles live in the emitter's space, and follow it.
     bool m_isLocalTrans = false;
     bool m_isRandomEmitDir = false;

@@ -9,25 +9,45 @@ namespace {
 using Field = std::variant<RangePareFloat*, RangeValueColor*, float*, bool*, Vector3*, eParticleLifeSpanType*,
                            eParticleLifeSpanAlpha*>;
 
-struct Property {
-    std::string_view m_PropertyName;
+/// Where a property lives in a rule.
+struct FieldOfProperty {
+    ParticleRule::Property property;
     const std::type_info& type;
-    bool isEnum;
     Field (*locate)(ParticleRule& rule, int arrayIdx);
 };
 
-template <class Locate>
-constexpr Property MakeProperty(std::string_view name, Locate) {
-    using Type = std::remove_pointer_t<std::invoke_result_t<Locate, ParticleRule&, int>>;
-    return {name, typeid(Type), std::is_enum_v<Type>,
-            [](ParticleRule& rule, int arrayIdx) { return Field(Locate()(rule, arrayIdx)); }};
+/// The code of each type that a property has.
+template <class Type>
+constexpr eEffectAnimTypeCode CodeOf() {
+    if constexpr (std::is_enum_v<Type>) {
+        return eEffectAnimTypeCode::Enum;
+    } else if constexpr (std::is_same_v<Type, RangePareFloat>) {
+        return eEffectAnimTypeCode::RangePareFloat;
+    } else if constexpr (std::is_same_v<Type, RangeValueColor>) {
+        return eEffectAnimTypeCode::RangeValueColor;
+    } else if constexpr (std::is_same_v<Type, float>) {
+        return eEffectAnimTypeCode::Float;
+    } else if constexpr (std::is_same_v<Type, bool>) {
+        return eEffectAnimTypeCode::Bool;
+    } else {
+        static_assert(std::is_same_v<Type, Vector3>);
+        return eEffectAnimTypeCode::Vector3;
+    }
 }
 
-#define RULE_PROPERTY(Name, field) \
+template <class Locate>
+constexpr FieldOfProperty MakeProperty(std::string_view name, Locate) {
+    using Type = std::remove_pointer_t<std::invoke_result_t<Locate, ParticleRule&, int>>;
+    return {{name, CodeOf<Type>()}, typeid(Type), [](ParticleRule& rule, int arrayIdx) {
+                return Field(Locate()(rule, arrayIdx));
+            }};
+}
+
+#define RULE_PROPERTY(Name, field)                                                                                     \
     MakeProperty(#Name, [](ParticleRule& rule, [[maybe_unused]] int arrayIdx) { return &rule.field; })
 
 /// In the order of ePropertyID.
-constexpr std::array<Property, ParticleRule::Max> PROPERTIES = {
+constexpr std::array<FieldOfProperty, ParticleRule::Max> PROPERTIES = {
     RULE_PROPERTY(TypeParamBillboardWidthRange, m_particleTypeParam.m_billboard.m_widthRange),
     RULE_PROPERTY(TypeParamBillboardHeightRange, m_particleTypeParam.m_billboard.m_heightRange),
     RULE_PROPERTY(TypeParamPointSizeRange, m_particleTypeParam.m_point.m_sizeRange),
@@ -54,9 +74,9 @@ constexpr std::array<Property, ParticleRule::Max> PROPERTIES = {
     RULE_PROPERTY(GravityForceRange, m_gravityForceRange),
     RULE_PROPERTY(LifeSpanType, m_lifeSpanType),
     RULE_PROPERTY(LifeSpanAlpha, m_lifeSpanAlpha),
-    RULE_PROPERTY(LifeSpanTimeRange, m_LifeSpanParam.m_lifeSpanSecRange),
-    RULE_PROPERTY(LifeSpanDistanceMaxRange, m_LifeSpanParam.m_lifeSpanDistanceMaxRange),
-    RULE_PROPERTY(LifeSpanHeightRange, m_LifeSpanParam.m_lifeSpanHeightRange),
+    RULE_PROPERTY(LifeSpanTimeRange, m_LifeSpanParam.m_Time.m_lifeSpanSecRange),
+    RULE_PROPERTY(LifeSpanDistanceMaxRange, m_LifeSpanParam.m_Distance.m_lifeSpanDistanceMaxRange),
+    RULE_PROPERTY(LifeSpanHeightRange, m_LifeSpanParam.m_Height.m_lifeSpanHeightRange),
     RULE_PROPERTY(IncidentNumberPerSec, m_incidentNumberPerSec),
     RULE_PROPERTY(IncidentRandomLevel, m_incidentRandomLevel),
     RULE_PROPERTY(HDRFactor, m_HDR_Factor),
@@ -91,20 +111,19 @@ void Visit(ParticleRule& rule, int propertyIdx, int arrayIdx, Visitor visitor) {
 
 } // namespace
 
+const std::array<ParticleRule::Property, ParticleRule::Max> ParticleRule::m_PropertyList = [] {
+    std::array<Property, Max> list;
+    std::ranges::transform(PROPERTIES, list.begin(), &FieldOfProperty::property);
+    return list;
+}();
+
 eEffectAnimTypeCode ParticleRule::GetTypeCode(int propertyIdx) {
-    // Curves ask in every frame, and the search compares the names of types.
-    static const auto codes = [] {
-        std::array<eEffectAnimTypeCode, Max> table{};
-        std::ranges::transform(PROPERTIES, table.begin(), [](const Property& property) {
-            return property.isEnum ? eEffectAnimTypeCode::Enum : EffectHelper::GetTypeCodeFromType(property.type);
-        });
-        return table;
-    }();
-    return HasIndex(codes, propertyIdx) ? codes[propertyIdx] : eEffectAnimTypeCode::Invalid;
+    return HasIndex(m_PropertyList, propertyIdx) ? m_PropertyList[propertyIdx].m_TypeCode
+                                                 : eEffectAnimTypeCode::Invalid;
 }
 
 std::string_view ParticleRule::GetPropertyName(int propertyIdx) {
-    return PROPERTIES.at(propertyIdx).m_PropertyName;
+    return m_PropertyList.at(propertyIdx).m_PropertyName;
 }
 
 std::type_index ParticleRule::GetPropertType(int propertyIdx) {

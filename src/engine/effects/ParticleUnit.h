@@ -32,13 +32,54 @@ struct ParticleUnit {
         Rect m_tailUVRect;
         std::vector<Vector3> m_pTailPos;
     };
-    /// Of a line, a poly-line or a ribbon.
-    struct Strand {
-        /// Where it has been, newest first.
-        std::vector<Vector3> m_pPos;
-        /// Each point of a ribbon drifts on.
-        std::vector<Vector3> m_pVelocity;
+    /// Its shape. Only the member of its own kind means anything.
+    struct ParticleTypeParam {
+        struct Billboard {
+            float m_width = 0;
+            float m_height = 0;
+        };
+        struct Point {
+            float m_size = 0;
+        };
+        struct Strand {
+            int16_t m_jointNum = 0;
+            int16_t m_HistoryPointNum = 0;
+            /// Where it has been, newest first.
+            std::vector<Vector3> m_pPos;
+        };
+        struct Line : Strand {
+            float m_width = 0;
+        };
+        struct PolyLine : Strand {
+            float m_topWidth = 0;
+            float m_endWidth = 0;
+        };
+        struct Ribbon : PolyLine {
+            /// Each point of a ribbon drifts on.
+            std::vector<Vector3> m_pVelocity;
+        };
+
+        Billboard m_billboard;
+        Point m_point;
+        Billboard m_confetti;
+        Line m_line;
+        PolyLine m_polyLine;
+        Ribbon m_ribbon;
     };
+
+    /// Of a line, a poly-line or a ribbon; null for the other kinds.
+    ParticleTypeParam::Strand* GetStrand() {
+        switch (m_particleType) {
+        case eParticleType_Line: return &m_particleTypeParam.m_line;
+        case eParticleType_PolyLine: return &m_particleTypeParam.m_polyLine;
+        case eParticleType_Ribbon: return &m_particleTypeParam.m_ribbon;
+        default: return nullptr;
+        }
+    }
+    /// Of a poly-line or a ribbon.
+    const ParticleTypeParam::PolyLine& GetStrip() const {
+        return m_particleType == eParticleType_Ribbon ? m_particleTypeParam.m_ribbon : m_particleTypeParam.m_polyLine;
+    }
 
     /// Its slot in the primitive buffer.
     int m_Index = 0;
@@ -58,8 +99,6 @@ struct ParticleUnit {
     Vector3 m_offset;
     Vector3 m_velocity;
     Vector3 m_gravityForce;
-    /// Width and height; for a strip, the widths of its head and its end. A point and a line have only x.
-    Vector2 m_size;
     float m_scale = 1;
     float m_lifeScaleMax = 1;
     Rect m_uvRect;
@@ -70,9 +109,10 @@ struct ParticleUnit {
     Blink m_BlinkComponent;
     UVAnimation m_UVAnimationComponent;
     Rotation m_RotationComponent;
+    /// The sizes of the quads come first, as they are what most particles read.
+    ParticleTypeParam m_particleTypeParam;
     Tail m_TailComponent;
     Vector3 m_birthPos;
     /// The points of its wandering path.
     std::array<Vector3, 4> m_offsetPos;
-    Strand m_strand;
 };

@@ -57,7 +57,7 @@ ParticleRule RuleReader::Read() {
 void RuleReader::ReadBirths() {
     if (Has("rate") == Has("burst"))
         m_Source.Refuse("Particles need either a rate or a burst");
-    const RangePareFloat life = m_Rule.m_LifeSpanParam.m_lifeSpanSecRange = ReadRange(m_Source["life"], 1);
+    const RangePareFloat life = m_Rule.m_LifeSpanParam.m_Time.m_lifeSpanSecRange = ReadRange(m_Source["life"], 1);
     m_Rule.m_incidentNumberPerSec = ReadOr(m_Source["rate"], BURST_RATE);
     const int enough = CeilToInt(m_Rule.m_incidentNumberPerSec * life.ValueMax().m_Value);
     m_Rule.m_particleNum = ReadOr(m_Source["count"], ReadOr(m_Source["burst"], enough));
@@ -96,7 +96,8 @@ void RuleReader::ReadShape() {
     shape.m_point = {size};
     const ParticleTypeParam::Strand strand{ReadOr(m_Source["joints"], 0), ReadOr(m_Source["history"], 0)};
     shape.m_line = {strand, size.m_Max};
-    shape.m_polyLine = shape.m_ribbon = {strand, size, Has("endSize") ? Pixels(m_Source["endSize"]) : size};
+    shape.m_polyLine = {strand, size, Has("endSize") ? Pixels(m_Source["endSize"]) : size};
+    shape.m_ribbon = {shape.m_polyLine};
     m_Rule.m_lifeScaleRange = ReadRange(m_Source["grow"], 1);
     const int growth = IndexOf(std::array{"Linear", "In", "Out"}, ReadOr(m_Source["growth"], std::string("Linear")));
     if (growth < 0)

@@ -69,9 +69,15 @@ TEST(EffectValues, EveryPropertyOfARuleKeepsWhatIsWrittenToItAlone) {
     const auto rule = MakeRef<ParticleRule>();
     rule->m_ColorCurveComponent.m_pColorCurveArray.resize(1);
     for (int id = 0; id < rule->GetPropertyNum(); ++id) {
+        const eEffectAnimTypeCode code = ParticleRule::m_PropertyList[id].m_TypeCode;
+        if (code != eEffectAnimTypeCode::Enum)
+            EXPECT_EQ(code, EffectHelper::GetTypeCodeFromType(rule->GetPropertType(id))) << rule->GetPropertyName(id);
         const int last = EffectHelper::GetComponentNum(rule->GetTypeCode(id)) - 1;
         rule->SetValue(id, 0, 0, last, 0);
     }
+    EXPECT_EQ(rule->GetTypeCode(ParticleRule::Particle_LifeSpanType), eEffectAnimTypeCode::Enum);
+    EXPECT_EQ(rule->GetTypeCode(ParticleRule::Particle_ColorCurveColorCurve), eEffectAnimTypeCode::RangeValueColor);
+    EXPECT_EQ(rule->GetPropertyName(ParticleRule::Particle_PathMoveFocusRadiusRange), "PathMoveFocusRadiusRange");
     for (int id = 0; id < rule->GetPropertyNum(); ++id) {
         const int last = EffectHelper::GetComponentNum(rule->GetTypeCode(id)) - 1;
         EXPECT_EQ(EffectHelper::Get(rule->GetValue(id, 0), 0, last), 0) << rule->GetPropertyName(id);

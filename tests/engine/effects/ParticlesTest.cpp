@@ -1,9 +1,12 @@
 #include "engine/effects/CorvelParticleEmitter.h"
 #include "engine/effects/EffectObjectManager.h"
+#include "engine/effects/EffectRenderer.h"
 #include "engine/effects/ParticleRule.h"
+#include "engine/effects/primitives/PrimPointBuffer.h"
 #include "engine/effects/primitives/QuadBuffers.h"
 #include "engine/effects/primitives/StrandBuffers.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/Drawing.h"
 #include "support/WorldTest.h"
 
@@ -19,7 +22,7 @@ protected:
     ParticleEmitter() {
         Node::Create("Root")->AddComponent<EffectObjectManager>();
         rule->m_incidentNumberPerSec = 3000;
-        rule->m_LifeSpanParam.m_lifeSpanSecRange = Exactly(1);
+        rule->m_LifeSpanParam.m_Time.m_lifeSpanSecRange = Exactly(1);
         rule->m_lifeScaleRange = Exactly(1);
         emitter->SetRule(rule);
         emitter->m_Material = Material::Default();
@@ -47,7 +50,8 @@ TEST_F(ParticleEmitter, EveryKindDrawsWithItsTailUnderTwoCamerasAndGoesWhenKille
     shape.m_billboard = {shape.m_confetti};
     shape.m_point = {Exactly(6)};
     shape.m_line = {{2, 0}, 6};
-    shape.m_polyLine = shape.m_ribbon = {{2, 5}, Exactly(3), Exactly(3)};
+    shape.m_polyLine = {{2, 5}, Exactly(3), Exactly(3)};
+    shape.m_ribbon = {shape.m_polyLine};
     rule->m_speedRange = Exactly(60);
     rule->m_TailComponent.m_tailJointNum = 8;
     emitter->GetNode()->SetEulerAngles({-45, 90, 0});
@@ -90,10 +94,41 @@ TEST_F(ParticleEmitter, ThePoolLimitsBirthsAndTheLastDeathStopsTheEmitter) {
     EXPECT_FALSE(emitter->isAlive() || emitter->isActive());
 }
 
+TEST_F(ParticleEmitter, ANewCountOrKindKillsTheParticlesAndRebuildsOnlyWhatItMust) {
+    rule->m_particleNum = 2;
+    Emit();
+    const Handle<Node> drawn = emitter->ParticleGroup()->parent->GetNode();
+    rule->m_particleNum = 5;
+    RunFrames(1);
+    EXPECT_TRUE(emitter->LiveUnits().empty());
+    EXPECT_EQ(emitter->ParticleGroup().As<BillboardBuffer>()->billboardNum, 5);
+    EXPECT_EQ(emitter->ParticleGroup()->parent->GroupCount(), 1) << "the old group left the component";
+
+    rule->m_particleType = eParticleType_Point;
+    RunFrames(1);
+    EXPECT_FALSE(drawn->GetComponent<PrimBillboardBuffer>());
+    EXPECT_EQ(emitter->ParticleGroup().As<PointBuffer>()->pointNum, 5);
+    EXPECT_EQ(Count(Emit().m_particleTypeParam.m_line.m_pPos), 0);
+}
+
+TEST_F(ParticleEmitter, ARendererKeepsItsSettingsUntilItHasAMeshRenderer) {
+    const auto renderer = Node::Create("Drawn")->AddComponent<EffectRenderer>();
+    renderer->SetSortingOrder(7);
+    EXPECT_FALSE(EffectObjectManager::Instance()->RemoveRendererComponent(renderer)) << "it registers as it starts";
+    renderer->SetMaterial(Material::Default());
+    const auto mesh = renderer->GetNode()->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->SortingOrder(), 7);
+    RunFrames(1);
+    EXPECT_TRUE(EffectObjectManager::Instance()->RemoveRendererComponent(renderer));
+    renderer->SetEnabled(false);
+    EXPECT_FALSE(mesh->IsEnabled());
+}
+
 TEST_F(ParticleEmitter, AFractionOfABirthIsAChance) {
     rule->m_particleNum = 1000;
     rule->m_incidentNumberPerSec = 45;
-    rule->m_LifeSpanParam.m_lifeSpanSecRange = Exactly(100);
+    rule->m_LifeSpanParam.m_Time.m_lifeSpanSecRange = Exactly(100);
     emitter->Activate(true);
     RunFrames(400);
     EXPECT_NEAR(Count(emitter->LiveUnits()), 600, 40);
@@ -135,7 +170,8 @@ TEST_F(ParticleEmitter, GravityTurnsXRoundAndTheFloorThrowsBack) {
     rule->m_gravityDir = {1, -1, 0};
     rule->m_gravityForceRange = Exactly(900);
     rule->m_collisionType = eParticleCollisionType_Height;
-    rule->m_collisionParam = {.m_height = -0.7f, .m_reflectionCoefficient = 0.5f, .m_frictionCoefficient = 0.1f};
+    rule->m_collisionParam.m_height = {
+        .m_height = -0.7f, .m_reflectionCoefficient = 0.5f, .m_frictionCoefficient = 0.1f};
     const ParticleUnit& unit = Emit();
     EXPECT_TRUE(IsNear(unit.m_pos, {-1, -0.4f, 0}));
     EXPECT_TRUE(IsNear(unit.m_velocity, {-3, 15, 0}));
@@ -193,7 +229,7 @@ TEST_F(ParticleEmitter, ALineSpansItsHistoryAndAppearsFromItsHead) {
     rule->m_speedRange = Exactly(30);
     Emit();
     RunFrames(3);
-    const auto line = emitter->ParticleGroup().As<PolyLineBuffer>()->GetLine(0);
+    const auto& line = emitter->ParticleGroup().As<PolyLineBuffer>()->GetLine(0);
     EXPECT_EQ(line.GetColor(0).a, 1);
     EXPECT_EQ(line.GetColor(1).a, 0);
     RunFrames(8);

@@ -31,13 +31,35 @@ TEST_F(Primitives, BlocksCloseUpWhenOneIsRemoved) {
         block.UpdateIndices();
         block.SetEnabled(true);
     }
+    EXPECT_EQ(mesh->Indices(), (std::vector{1, 0, 1, 3, 2, 3, 5, 4, 5}));
     blocks[1]->Remove();
+    EXPECT_EQ(blocks[2]->vTopIndex, 2);
+    EXPECT_EQ(blocks[2]->iTopIndex, 3);
     blocks[0]->SetEnabled(false);
+    EXPECT_EQ(mesh->ActiveBlocks().size(), 1);
     EXPECT_EQ(Drawn(camera).Positions(), (std::vector<Vector3>{{}, {}, {}, {3, 0, 0}}));
     EXPECT_EQ(Drawn(camera).Indices(), (std::vector{1, 0, 1, 3, 2, 3}));
-    blocks[2]->SetEnabled(false);
-    Drawn(camera);
+    EXPECT_EQ(mesh->primitiveCount(), 2);
+    blocks[0]->SetEnabled(true);
+    EXPECT_EQ(Drawn(camera).Positions()[1], Vector3(1, 0, 0)) << "enabling copies its vertices back";
+
+    for (const Ref<MeshBuffer>& block : blocks)
+        block->Remove();
+    EXPECT_EQ(mesh->vertexBufferCount(), 0);
+    EXPECT_EQ(Drawn(camera).Indices(), (std::vector{0, 0, 0})) << "the mesh keeps no triangle of a removed block";
     EXPECT_FALSE(mesh->IsEnabled());
+}
+
+TEST_F(Primitives, PrimitivesCountWholeByTheirTopology) {
+    const auto mesh = node->AddComponent<EffectMeshBuffer>();
+    for (const auto& [topology, indices, primitives] : {std::tuple{EffectMeshBuffer::Topology::Points, 7, 7},
+                                                        {EffectMeshBuffer::Topology::Quads, 8, 2},
+                                                        {EffectMeshBuffer::Topology::Quads, 9, 2},
+                                                        {EffectMeshBuffer::Topology::Lines, 5, 2},
+                                                        {EffectMeshBuffer::Topology::Max, 9, 0}}) {
+        mesh->m_MeshTopology = topology;
+        EXPECT_EQ(mesh->CalcPrimitiveNum(indices), primitives) << indices;
+    }
 }
 
 TEST_F(Primitives, ABillboardTurnsInItsPlaneAndFacesEachCamera) {
@@ -49,6 +71,15 @@ TEST_F(Primitives, ABillboardTurnsInItsPlaneAndFacesEachCamera) {
     EXPECT_TRUE(IsNear(Drawn(camera).Positions()[0], {0.5f, -1, 0}));
     EXPECT_EQ(Drawn(camera).Indices(), (std::vector{0, 3, 2, 1}));
     EXPECT_EQ(Drawn(camera).UVs()[3], Vector2(0.25f, 1));
+
+    group->rots[0] = 0;
+    group->rotateType = eRotateType::Z;
+    group->UpdateRots();
+    EXPECT_TRUE(IsNear(Drawn(camera).Positions()[0], {-1, -0.5f, 0}));
+    group->rots[0] = 90;
+    EXPECT_TRUE(IsNear(Drawn(camera).Positions()[0], {-1, -0.5f, 0})) << "an unmarked change is not drawn";
+    group->rotateType = eRotateType::BillboardXYZ;
+    group->UpdateRots();
 
     const auto side = Node::Create("Side")->AddComponent<Camera>();
     side->GetNode()->SetEulerAngles({0, 90, 0});
@@ -70,14 +101,23 @@ TEST_F(Primitives, AStripHasTwoEdgesAndLeavesASharedMeshWithItsComponent) {
     EXPECT_TRUE(IsNear(mesh.Positions()[6], {1, 0.1f, 0}));
     EXPECT_TRUE(IsNear(mesh.Positions()[7], {1, -0.1f, 0}));
 
+    group->GetLine(1).SetUV({0.5f, 0}, 1, 1);
+    EXPECT_EQ(Drawn(camera).UVs()[7], Vector2(0.5f, 1)) << "the texture crosses along V";
+
     strips->GetNode()->DestroyNow();
-    EXPECT_EQ(shared->MeshBufferCount(), 0);
-    EXPECT_TRUE(Drawn(camera).Indices().empty());
+    EXPECT_EQ(shared->meshBufferCount(), 0);
+    EXPECT_EQ(Drawn(camera).Indices(), (std::vector{0, 0, 0}));
 }
 
-TEST_F(Primitives, LinesAreNotJoinedToEachOther) {
-    node->AddComponent<PrimLineBuffer>()->AddBuffer(2, 3)->SetEnabled(true);
+TEST_F(Primitives, LinesAreNotJoinedToEachOtherAndDrawNoWidth) {
+    const auto group = node->AddComponent<PrimLineBuffer>()->AddBuffer(2, 3);
+    group->SetEnabled(true);
     EXPECT_EQ(Drawn(camera).Indices(), (std::vector{0, 1, 1, 2, 3, 4, 4, 5}));
+    EXPECT_EQ(group->GetLine(1).topPointIdx, 3);
+    group->GetLine(1).SetPosition({2, 0, 0}, 0);
+    group->GetLine(1).SetWidth(5, 0);
+    EXPECT_EQ(Drawn(camera).Positions()[3], Vector3(2, 0, 0));
+    EXPECT_EQ(Drawn(camera).Positions()[4], Vector3());
 }
 
 TEST_F(Primitives, CirclesAndSpheresFollowTheTableOfAngles) {
@@ -85,7 +125,7 @@ TEST_F(Primitives, CirclesAndSpheresFollowTheTableOfAngles) {
         EXPECT_EQ(CircleVertexBase::GetIndexFromAngle(angle), index) << angle;
 
     const auto circle = node->AddComponent<PrimCircleBuffer>()->AddBuffer(5);
-    circle->m_In.m_AddRandomOffsetR = {10, 10};
+    circle->m_AddRandomOffsetStartInR = circle->m_AddRandomOffsetEndInR = 10;
     circle->SetEnabled(true);
     const auto sphere = Node::Create("Sphere")->AddComponent<PrimSphereBuffer>()->AddBuffer(3, 1);
     sphere->SetEnabled(true);

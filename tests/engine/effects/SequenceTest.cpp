@@ -39,7 +39,7 @@ protected:
 };
 
 EffectTimeLineCurve CurveOf(Handle<EffectComponentBase> target, int property, std::array<float, 3> values) {
-    EffectTimeLineCurve curve{.m_SourceCurve = {target, 0, 0, {}}, .m_PropertyID = property};
+    EffectTimeLineCurve curve{.m_SourceCurve = {.m_Target = target}, .m_PropertyID = property};
     for (int i = 0; i < 3; ++i)
         curve.m_SourceCurve.m_KeyFrameArray.push_back({static_cast<float>(i), {values[i]}});
     return curve;
@@ -122,7 +122,7 @@ TEST_F(Sequence, AModelPlayerTintsItsModelAndOutlastsItsClipForTheParticles) {
     ASSERT_TRUE(player->Shot());
     RunFrames(25);
     EXPECT_TRUE(player->isAlive());
-    EXPECT_EQ(player->GetCsbHandler()->GetCsbMaterialHandler(0)->GetWork()->m_Diffuse, Color(1, 0.5f, 1));
+    EXPECT_EQ(player->csbHandler()->GetCsbMaterialHandler(0)->GetWork()->m_Diffuse, Color(1, 0.5f, 1));
     RunFrames(90);
     EXPECT_FALSE(player->isAlive() || model->IsActiveSelf());
 }

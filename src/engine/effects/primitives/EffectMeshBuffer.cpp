@@ -1,6 +1,5 @@
 #include "engine/effects/primitives/EffectMeshBuffer.h"
 
-#include "engine/core/ValueTypes.h"
 #include "engine/effects/EffectObjectManager.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -12,67 +11,74 @@ namespace {
 
 /// So large that no camera culls the mesh, wherever its particles fly.
 constexpr float BOUNDS_SIZE = 10000;
-constexpr std::array MESH_TOPOLOGIES = {Topology::Triangles, Topology::Quads, Topology::Lines, Topology::Points};
+/// Below this the bounds are made large again.
+constexpr float SMALLEST_BOUNDS = 100;
 constexpr std::array INDICES_PER_PRIMITIVE = {3, 4, 2, 1};
 
 template <class T>
-void CopyChannel(const std::vector<T>& from, std::vector<T>& to, int first, bool& changed) {
-    if (from.empty())
-        return;
-    std::ranges::copy(from, to.begin() + first);
-    changed = true;
+void CopyAt(const std::vector<T>& from, std::vector<T>& to, int first) {
+    if (!from.empty() && first + Count(from) <= Count(to))
+        std::ranges::copy(from, to.begin() + first);
+}
+
+template <class T>
+void Renew(std::vector<T>& channel, bool isUsed, int size) {
+    channel.assign(isUsed && size > 0 ? size : 0, T());
 }
 
 } // namespace
 
+// A block
+
 void MeshBuffer::SetEnabled(bool enabled) {
-    if (std::exchange(m_enabled, enabled) == enabled)
+    if (m_enabled == enabled)
         return;
-    if (enabled)
-        meshBuffer->SetEnabled(true);
+    m_enabled = enabled;
+    if (!meshBuffer)
+        return;
+    if (enabled) {
+        meshBuffer->SetRenderFlg(true);
+        meshBuffer->AddActiveBufferList(this);
+    } else {
+        meshBuffer->RemoveActiveBufferList(this);
+    }
+    meshBuffer->m_maxTriangleBufferChanged = true;
     UpdateVertices();
     UpdateColors();
 }
 
-void MeshBuffer::UpdateVertices() const {
-    std::vector<Vector3>& all = meshBuffer->m_Channels.vertices;
-    if (m_enabled)
-        return CopyChannel(vertices, all, vTopIndex, meshBuffer->m_Changed.vertices);
-    std::fill_n(all.begin() + vTopIndex, vertices.size(), Vector3());
-    meshBuffer->m_Changed.vertices = true;
+void MeshBuffer::CopyWith(void (EffectMeshBuffer::*copy)(MeshBuffer&)) {
+    // A removed block has no place in any mesh.
+    if (meshBuffer)
+        (meshBuffer.Get()->*copy)(*this);
 }
 
-void MeshBuffer::UpdateNormals() const {
-    CopyChannel(normals, meshBuffer->m_Channels.normals, vTopIndex, meshBuffer->m_Changed.normals);
+void MeshBuffer::UpdateVertices() {
+    CopyWith(&EffectMeshBuffer::SetVertices);
 }
 
-void MeshBuffer::UpdateUVs() const {
-    CopyChannel(UVs, meshBuffer->m_Channels.UVs, vTopIndex, meshBuffer->m_Changed.UVs);
+void MeshBuffer::UpdateNormals() {
+    CopyWith(&EffectMeshBuffer::SetNormals);
 }
 
-void MeshBuffer::UpdateSubUVs() const {
-    CopyChannel(SubUVs, meshBuffer->m_Channels.SubUVs, vTopIndex, meshBuffer->m_Changed.subUVs);
+void MeshBuffer::UpdateUVs() {
+    CopyWith(&EffectMeshBuffer::SetUVs);
 }
 
-void MeshBuffer::UpdateColors() const {
-    if (m_enabled)
-        std::ranges::copy(colors, meshBuffer->m_Channels.colors.begin() + vTopIndex);
-    meshBuffer->m_Changed.colors = true;
+void MeshBuffer::UpdateSubUVs() {
+    CopyWith(&EffectMeshBuffer::SetSubUVs);
 }
 
-void MeshBuffer::UpdateRepeatUVRegion() const {
-    CopyChannel(repeatUVRegion, meshBuffer->m_Channels.repeatUVRegion, vTopIndex, meshBuffer->m_Changed.repeatUVRegion);
+void MeshBuffer::UpdateColors() {
+    CopyWith(&EffectMeshBuffer::SetColors);
 }
 
-void MeshBuffer::UpdateIndices() const {
-    std::ranges::transform(indices, meshBuffer->m_Channels.indices.begin() + iTopIndex,
-                           [&](int index) { return index + vTopIndex; });
-    meshBuffer->m_Changed.indices = true;
+void MeshBuffer::UpdateIndices() {
+    CopyWith(&EffectMeshBuffer::SetIndices);
 }
 
-void MeshBuffer::Minimize() {
-    std::ranges::fill(vertices, Vector3());
-    UpdateVertices();
+void MeshBuffer::UpdateRepeatUVRegion() {
+    CopyWith(&EffectMeshBuffer::SetRepeatUVRegion);
 }
 
 void MeshBuffer::Remove() {
@@ -80,10 +86,182 @@ void MeshBuffer::Remove() {
         meshBuffer->RemoveBuffer(*this);
 }
 
+void MeshBuffer::Minimize() {
+    std::ranges::fill(vertices, Vector3());
+    UpdateVertices();
+}
+
+// Copying blocks in
+
+void EffectMeshBuffer::SetVertices(MeshBuffer& block) {
+    if (block.enabled())
+        CopyAt(block.vertices, m_vertices, block.vTopIndex);
+    else if (block.vTopIndex + Count(block.vertices) <= Count(m_vertices))
+        std::fill_n(m_vertices.begin() + block.vTopIndex, block.vertices.size(), Vector3());
+    block.isDirtyVerts = true;
+    m_vertsChanged = true;
+}
+
+void EffectMeshBuffer::SetNormals(MeshBuffer& block) {
+    CopyAt(block.normals, m_normals, block.vTopIndex);
+    block.isDirtyNorms = true;
+    m_normalsChanged = true;
+}
+
+void EffectMeshBuffer::SetUVs(MeshBuffer& block) {
+    CopyAt(block.UVs, m_UVs, block.vTopIndex);
+    block.isDirtyUVs = true;
+    m_uvsChanged = true;
+}
+
+void EffectMeshBuffer::SetColors(MeshBuffer& block) {
+    if (block.enabled()) {
+        CopyAt(block.colors, m_colors, block.vTopIndex);
+        block.isDirtyColors = true;
+    }
+    m_colorsChanged = true;
+}
+
+void EffectMeshBuffer::SetIndices(MeshBuffer& block) {
+    if (block.iTopIndex + Count(block.indices) <= Count(m_Indices)) {
+        std::ranges::transform(block.indices, m_Indices.begin() + block.iTopIndex,
+                               [&](int index) { return index + block.vTopIndex; });
+    }
+    block.isDirtyIndices = true;
+    m_IndicesChanged = true;
+}
+
+void EffectMeshBuffer::SetSubUVs(MeshBuffer& block) {
+    if (!m_isUsableSubUVs)
+        return;
+    CopyAt(block.SubUVs, m_SubUVs, block.vTopIndex);
+    block.isDirtySubUVs = true;
+    m_subuvsChanged = true;
+}
+
+void EffectMeshBuffer::SetRepeatUVRegion(MeshBuffer& block) {
+    if (!m_isUsableUVRegionRepeat)
+        return;
+    CopyAt(block.repeatUVRegion, m_RepeatUVRegion, block.vTopIndex);
+    block.isDirtyRepeatUVRegion = true;
+    m_RepeatUVRegionChanged = true;
+}
+
+void EffectMeshBuffer::CopyIn(MeshBuffer& block) {
+    block.UpdateVertices();
+    block.UpdateUVs();
+    block.UpdateColors();
+    block.UpdateIndices();
+    block.UpdateSubUVs();
+    block.UpdateNormals();
+    block.UpdateRepeatUVRegion();
+    bufferChangeFlg = true;
+}
+
+void EffectMeshBuffer::AddActiveBufferList(MeshBuffer* block) {
+    m_ActiveMeshBufferList.push_back(block);
+}
+
+void EffectMeshBuffer::RemoveActiveBufferList(MeshBuffer* block) {
+    RemoveFirst(m_ActiveMeshBufferList, block);
+}
+
+// Adding and removing blocks
+
+EffectMeshBuffer::EffectMeshBuffer()
+    : m_MeshTopologyTable{::Topology::Triangles, ::Topology::Quads, ::Topology::Lines, ::Topology::Points} {
+    m_ActiveMeshBufferList.reserve(MAX_ACTIVE_MESHBUFFER);
+}
+
+Ref<MeshBuffer> EffectMeshBuffer::AddBuffer(int vertexCount, int indexCount) {
+    const auto block = MakeRef<MeshBuffer>();
+    block->vertices.resize(vertexCount);
+    block->UVs.resize(vertexCount);
+    block->colors.resize(vertexCount);
+    block->indices.resize(indexCount);
+    if (m_isUsableSubUVs)
+        block->SubUVs.resize(vertexCount);
+    if (m_isUsableNormals)
+        block->normals.resize(vertexCount);
+    block->vTopIndex = m_vTopIndex;
+    block->iTopIndex = m_iTopIndex;
+    m_vTopIndex += vertexCount;
+    m_iTopIndex += indexCount;
+    // Exactly the new totals: the blocks before keep their contents at the front.
+    m_vertices.resize(m_vTopIndex);
+    m_UVs.resize(m_vTopIndex);
+    m_colors.resize(m_vTopIndex);
+    m_Indices.resize(m_iTopIndex);
+    if (m_isUsableSubUVs)
+        m_SubUVs.resize(m_vTopIndex);
+    if (m_isUsableNormals)
+        m_normals.resize(m_vTopIndex);
+    if (m_isUsableUVRegionRepeat)
+        m_RepeatUVRegion.resize(m_vTopIndex);
+    block->meshBuffer = this;
+    m_MeshBufferList.push_back(block);
+    CopyIn(*block);
+    return block;
+}
+
+void EffectMeshBuffer::ReplaceArrays(int vertexCount, int indexCount) {
+    const bool isAny = vertexCount >= 1 && indexCount >= 1;
+    Renew(m_vertices, isAny, vertexCount);
+    Renew(m_UVs, isAny, vertexCount);
+    Renew(m_colors, isAny, vertexCount);
+    Renew(m_Indices, isAny, indexCount);
+    Renew(m_SubUVs, isAny && m_isUsableSubUVs, vertexCount);
+    Renew(m_normals, isAny && m_isUsableNormals, vertexCount);
+    Renew(m_RepeatUVRegion, isAny && m_isUsableUVRegionRepeat, vertexCount);
+}
+
+void EffectMeshBuffer::Repack() {
+    m_vTopIndex = m_iTopIndex = 0;
+    for (const Ref<MeshBuffer>& block : m_MeshBufferList) {
+        block->vTopIndex = m_vTopIndex;
+        block->iTopIndex = m_iTopIndex;
+        m_vTopIndex += Count(block->vertices);
+        m_iTopIndex += Count(block->indices);
+        CopyIn(*block);
+    }
+    // The mesh keeps no triangle of a removed block until the next upload.
+    if (m_Mesh && !m_Mesh->Indices().empty())
+        m_Mesh->SetIndices({0, 0, 0}, ::Topology::Triangles);
+}
+
+void EffectMeshBuffer::RemoveBuffer(MeshBuffer& block) {
+    RemoveBuffer(std::array{&block});
+}
+
+void EffectMeshBuffer::RemoveBuffer(std::span<MeshBuffer* const> blocks) {
+    int vertexCount = Count(m_vertices);
+    int indexCount = Count(m_Indices);
+    bool isAnyRemoved = false;
+    for (MeshBuffer* block : blocks) {
+        block->SetEnabled(false);
+        const auto known =
+            std::ranges::find_if(m_MeshBufferList, [&](const Ref<MeshBuffer>& each) { return each.Get() == block; });
+        if (known == m_MeshBufferList.end())
+            continue;
+        vertexCount -= Count(block->vertices);
+        indexCount -= Count(block->indices);
+        // Its old place in the mesh is no longer its to write.
+        block->meshBuffer = nullptr;
+        m_MeshBufferList.erase(known);
+        isAnyRemoved = true;
+    }
+    if (isAnyRemoved)
+        ReplaceArrays(vertexCount, indexCount);
+    Repack();
+}
+
+// Uploading
+
 void EffectMeshBuffer::OnCreate() {
-    m_Mesh = GetNode()->GetOrAddComponent<MeshFilter>()->GetMesh();
+    m_MeshFilter = GetNode()->GetOrAddComponent<MeshFilter>();
+    m_Mesh = m_MeshFilter->GetMesh();
     m_Mesh->SetIndices({});
-    m_Mesh->SetBounds({{}, Vector3::One() * BOUNDS_SIZE});
+    m_Mesh->SetBounds({m_Mesh->GetBounds().center, Vector3::One() * BOUNDS_SIZE});
 }
 
 void EffectMeshBuffer::OnStart() {
@@ -96,63 +274,20 @@ void EffectMeshBuffer::OnDestroy() {
         manager->RemoveMeshBufferComponent(this);
 }
 
-int EffectMeshBuffer::CalcPrimitiveNum(int indicesNum) const {
-    return ScalarMath::Divide(indicesNum, CalcIndexMax(1));
+void EffectMeshBuffer::Update() {
+    m_primitiveCount = m_Indices.empty() ? 0 : CalcPrimitiveNum(Count(m_Indices));
+    m_Hook_Update();
+}
+
+int EffectMeshBuffer::CalcPrimitiveNum(int IndicesNum) const {
+    const int perPrimitive = CalcIndexMax(1);
+    return perPrimitive > 0 ? IndicesNum / perPrimitive : 0;
 }
 
 int EffectMeshBuffer::CalcIndexMax(int primitiveNum) const {
-    return HasIndex(INDICES_PER_PRIMITIVE, m_MeshTopology) ? primitiveNum * INDICES_PER_PRIMITIVE[ToInt(m_MeshTopology)] : 0;
-}
-
-void EffectMeshBuffer::Resize(MeshChannels& channels, int vertexCount, int indexCount) const {
-    channels.vertices.resize(vertexCount);
-    channels.UVs.resize(vertexCount);
-    channels.colors.resize(vertexCount);
-    channels.normals.resize(m_isUsableNormals ? vertexCount : 0);
-    channels.SubUVs.resize(m_isUsableSubUVs ? vertexCount : 0);
-    channels.repeatUVRegion.resize(m_isUsableUVRegionRepeat ? vertexCount : 0);
-    channels.indices.resize(indexCount);
-}
-
-void EffectMeshBuffer::Append(MeshBuffer& block) {
-    block.vTopIndex = VertexBufferCount();
-    block.iTopIndex = IndexBufferCount();
-    Resize(m_Channels, block.vTopIndex + Count(block.vertices), block.iTopIndex + Count(block.indices));
-    block.UpdateVertices();
-    block.UpdateUVs();
-    block.UpdateColors();
-    block.UpdateIndices();
-    block.UpdateSubUVs();
-    block.UpdateNormals();
-    block.UpdateRepeatUVRegion();
-}
-
-Ref<MeshBuffer> EffectMeshBuffer::AddBuffer(int vertexCount, int indexCount) {
-    const Ref<MeshBuffer> block = m_MeshBufferList.emplace_back(MakeRef<MeshBuffer>());
-    block->meshBuffer = this;
-    Resize(*block, vertexCount, indexCount);
-    Append(*block);
-    return block;
-}
-
-void EffectMeshBuffer::RemoveBuffer(MeshBuffer& block) {
-    RemoveBuffer(std::array{&block});
-}
-
-void EffectMeshBuffer::RemoveBuffer(std::span<MeshBuffer* const> blocks) {
-    for (MeshBuffer* block : blocks) {
-        block->SetEnabled(false);
-        if (block->meshBuffer == this) {
-            // Its old place in the mesh is no longer its to write.
-            block->meshBuffer = nullptr;
-            std::erase_if(m_MeshBufferList, [&](const Ref<MeshBuffer>& known) { return known.Get() == block; });
-        }
-    }
-    m_Channels = {};
-    for (const Ref<MeshBuffer>& block : m_MeshBufferList)
-        Append(*block);
-    if (m_Mesh)
-        m_Mesh->SetIndices({});
+    return HasIndex(INDICES_PER_PRIMITIVE, ToInt(m_MeshTopology))
+               ? primitiveNum * INDICES_PER_PRIMITIVE[ToInt(m_MeshTopology)]
+               : 0;
 }
 
 void EffectMeshBuffer::OnWillRender(Camera& camera) {
@@ -162,23 +297,37 @@ void EffectMeshBuffer::OnWillRender(Camera& camera) {
 }
 
 void EffectMeshBuffer::MeshUpdate() {
-    if (std::ranges::none_of(m_MeshBufferList, [](const Ref<MeshBuffer>& block) { return block->IsEnabled(); }))
-        SetEnabled(false);
-    if (!m_Mesh || m_Channels.vertices.empty())
+    if (IsEnabled() || bufferChangeFlg) {
+        bufferChangeFlg = true;
+        if (std::ranges::none_of(m_MeshBufferList, [](const Ref<MeshBuffer>& block) { return block->enabled(); }))
+            SetEnabled(false);
+    }
+    if (!m_Mesh)
         return;
-    const Changes changed = std::exchange(m_Changed, {});
-    if (changed.vertices)
-        m_Mesh->SetPositions(m_Channels.vertices);
-    if (changed.normals)
-        m_Mesh->SetNormals(m_Channels.normals);
-    if (changed.UVs)
-        m_Mesh->SetUVs(m_Channels.UVs);
-    if (changed.colors)
-        m_Mesh->SetColors(m_Channels.colors);
-    if (changed.indices)
-        m_Mesh->SetIndices(m_Channels.indices, MESH_TOPOLOGIES.at(ToInt(m_MeshTopology)));
-    if (changed.subUVs)
-        m_Mesh->SetSecondUVs(m_Channels.SubUVs);
-    if (changed.repeatUVRegion)
-        m_Mesh->SetExtras(m_Channels.repeatUVRegion);
+    if (m_vertsChanged) {
+        if (m_vertices.empty())
+            return;
+        m_Mesh->SetPositions(m_vertices);
+        if (m_Mesh->VertexCount() != Count(m_vertices))
+            return;
+        m_vertsChanged = false;
+        if (!bInit || m_Mesh->GetBounds().size.x < SMALLEST_BOUNDS) {
+            m_Mesh->SetBounds({m_Mesh->GetBounds().center, Vector3::One() * BOUNDS_SIZE});
+            bInit = true;
+        }
+    }
+    if (m_Mesh->VertexCount() < 1)
+        return;
+    if (std::exchange(m_normalsChanged, false))
+        m_Mesh->SetNormals(m_normals);
+    if (std::exchange(m_uvsChanged, false))
+        m_Mesh->SetUVs(m_UVs);
+    if (std::exchange(m_colorsChanged, false))
+        m_Mesh->SetColors(m_colors);
+    if (std::exchange(m_IndicesChanged, false))
+        m_Mesh->SetIndices(m_Indices, m_MeshTopologyTable.at(ToInt(m_MeshTopology)));
+    if (m_isUsableSubUVs && std::exchange(m_subuvsChanged, false))
+        m_Mesh->SetSecondUVs(m_SubUVs);
+    if (m_isUsableUVRegionRepeat && std::exchange(m_RepeatUVRegionChanged, false))
+        m_Mesh->SetExtras(m_RepeatUVRegion);
 }

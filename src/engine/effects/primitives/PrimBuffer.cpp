@@ -5,42 +5,41 @@
 FIELDS(PrimBuffer);
 
 void PrimGroup::SetEnabled(bool enabled) {
-    if (std::exchange(m_enabled, enabled) == enabled)
+    if (m_enabled == enabled)
         return;
-    if (enabled && parent)
-        parent->SetEnabled(true);
-    Mark(GEOMETRY | COLOR);
+    m_enabled = enabled;
+    if (parent)
+        parent->OnGroupEnabled(*this);
+    MarkShape();
 }
 
-void PrimGroup::Rebuild(const Camera* camera) {
-    MeshBuffer& block = *meshBuffer;
-    if (m_enabled) {
-        const int channels = std::exchange(m_Marks, 0);
-        Build(block, channels, camera);
-        if (channels & GEOMETRY)
-            block.UpdateVertices();
-        if (channels & TEXTURE)
-            block.UpdateUVs();
-        if (channels & SUB_TEXTURE)
-            block.UpdateSubUVs();
-        if (channels & COLOR)
-            block.UpdateColors();
+PrimBuffer::PrimBuffer() {
+    m_ActiveGroups.reserve(MAX_ACTIVE_MESHBUFFER);
+}
+
+void PrimBuffer::OnGroupEnabled(PrimGroup& group) {
+    if (group.enabled()) {
+        SetEnabled(true);
+        m_ActiveGroups.push_back(&group);
+    } else {
+        RemoveFirst(m_ActiveGroups, &group);
     }
-    block.SetEnabled(m_enabled);
+    m_maxTriangleBufferChanged = true;
 }
 
 void PrimBuffer::SetExternalMeshBuffer(const Handle<EffectMeshBuffer>& meshBuffer) {
-    if (!m_EffectMeshBuffer)
+    if (!m_EffectMeshBuffer && meshBuffer)
         m_EffectMeshBuffer = meshBuffer;
 }
 
 void PrimBuffer::Setup() {
-    if (!m_EffectMeshBuffer) {
+    if (!m_EffectMeshBuffer && !m_MeshBufferIsSelf) {
         m_EffectMeshBuffer = GetNode()->AddComponent<EffectMeshBuffer>();
         m_EffectMeshBuffer->m_MeshTopology = GetTopology();
         m_MeshBufferIsSelf = true;
     }
-    if (FacesCamera() && !m_DrawHook) {
+    if (FacesCamera() && !m_SetupIsEnd && m_EffectMeshBuffer) {
+        m_SetupIsEnd = true;
         m_DrawHook = Bind(this, [this](Camera& camera) { UpdateMesh(&camera); });
         m_EffectMeshBuffer->AddHook_OnWillRender(m_DrawHook);
     }
@@ -48,10 +47,11 @@ void PrimBuffer::Setup() {
 
 void PrimBuffer::Register(const Ref<PrimGroup>& group, int vertexCount, int indexCount) {
     Setup();
-    m_Groups.push_back(group);
     group->parent = this;
+    m_Groups.push_back(group);
+    group->MarkAll();
+    bufferChangeFlg = true;
     group->meshBuffer = m_EffectMeshBuffer->AddBuffer(vertexCount, indexCount);
-    group->Mark(PrimGroup::GEOMETRY | PrimGroup::TEXTURE | PrimGroup::COLOR | PrimGroup::SUB_TEXTURE);
     group->WriteIndices(group->meshBuffer->indices);
     group->meshBuffer->UpdateIndices();
 }
@@ -62,22 +62,28 @@ void PrimBuffer::RemoveBuffer(const Ref<PrimGroup>& group) {
     group->SetEnabled(false);
     if (!Contains(m_Groups, group))
         return;
-    std::exchange(group->meshBuffer, {})->Remove();
+    if (group->meshBuffer)
+        std::exchange(group->meshBuffer, {})->Remove();
     RemoveFirst(m_Groups, group);
 }
 
 void PrimBuffer::ClearExternalMeshBuffer() {
     if (!m_EffectMeshBuffer || m_MeshBufferIsSelf)
         return;
-    m_EffectMeshBuffer->RemoveHook_OnWillRender(std::exchange(m_DrawHook, {}));
-    for (const Ref<PrimGroup>& group : std::vector(m_Groups))
-        RemoveBuffer(group);
+    if (m_SetupIsEnd)
+        m_EffectMeshBuffer->RemoveHook_OnWillRender(std::exchange(m_DrawHook, {}));
+    m_SetupIsEnd = false;
+    for (const Ref<PrimGroup>& group : m_Groups) {
+        if (group->meshBuffer)
+            std::exchange(group->meshBuffer, {})->Remove();
+    }
     m_EffectMeshBuffer = nullptr;
 }
 
 void PrimBuffer::OnDestroy() {
     ClearExternalMeshBuffer();
-    if (m_EffectMeshBuffer)
+    // One of its own would otherwise go on drawing from the same mesh as the next component on this node.
+    if (m_MeshBufferIsSelf && m_EffectMeshBuffer)
         m_EffectMeshBuffer->DestroyComponent();
 }
 
@@ -85,25 +91,35 @@ void PrimBuffer::LateUpdate() {
     if (!m_EffectMeshBuffer || m_Groups.empty())
         return;
     FacesCamera() ? UpdateAlways() : UpdateMesh();
-    if (std::ranges::none_of(m_Groups, [](const Ref<PrimGroup>& group) { return group->IsEnabled(); }))
+    if (std::ranges::none_of(m_Groups, [](const Ref<PrimGroup>& group) { return group->enabled(); }))
         SetEnabled(false);
 }
 
 void PrimBuffer::UpdateAlways() {
-    for (const Ref<PrimGroup>& group : m_Groups)
-        group->meshBuffer->SetEnabled(group->IsEnabled());
+    for (const Ref<PrimGroup>& group : m_Groups) {
+        if (group->meshBuffer)
+            group->meshBuffer->SetEnabled(group->enabled());
+    }
 }
 
 void PrimBuffer::UpdateMesh(const Camera* camera) {
-    if (FacesCamera() && !camera)
+    if (m_Groups.empty() || (FacesCamera() && !camera))
         return;
     // Or the second camera of a frame would see what was turned towards the first.
-    const bool isOtherCamera = m_FacedCamera.Get() != camera;
+    const bool isOtherCamera = FacesCamera() && m_FacedCamera.Get() != camera;
     m_FacedCamera = camera;
     for (const Ref<PrimGroup>& group : m_Groups) {
+        if (!group->meshBuffer)
+            continue;
+        MeshBuffer& block = *group->meshBuffer;
+        if (!group->enabled()) {
+            block.SetEnabled(false);
+            continue;
+        }
         if (isOtherCamera)
-            group->UpdatePositions();
-        group->Rebuild(camera);
+            group->MarkFacing();
+        group->Rebuild(block, camera);
+        block.SetEnabled(true);
     }
 }
 

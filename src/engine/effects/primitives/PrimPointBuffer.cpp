@@ -8,11 +8,18 @@ void PointBuffer::WriteIndices(std::vector<int>& indices) const {
     std::iota(indices.begin(), indices.end(), 0);
 }
 
-void PointBuffer::Build(MeshBuffer& block, int channels, const Camera*) {
-    if (channels & GEOMETRY)
-        block.vertices = positions;
-    if (channels & TEXTURE)
+void PointBuffer::Rebuild(MeshBuffer& block, const Camera*) {
+    if (isDirtyPositions || isDirtySizes) {
+        std::ranges::copy(positions, block.vertices.begin());
+        block.UpdateVertices();
+        isDirtyPositions = isDirtySizes = false;
+    }
+    if (std::exchange(isDirtyUVs, false)) {
         std::ranges::transform(UVs, block.UVs.begin(), &Rect::Min);
-    if (channels & COLOR)
-        block.colors = colors;
+        block.UpdateUVs();
+    }
+    if (std::exchange(isDirtyColors, false)) {
+        std::ranges::copy(colors, block.colors.begin());
+        block.UpdateColors();
+    }
 }

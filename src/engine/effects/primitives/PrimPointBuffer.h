@@ -5,9 +5,12 @@
 /// Single pixels.
 class PointBuffer : public PrimGroup {
 public:
-    explicit PointBuffer(int count) : positions(count), sizes(count), UVs(count), colors(count) {}
+    explicit PointBuffer(int count) : positions(count), sizes(count), UVs(count), colors(count), pointNum(count) {}
 
-    void UpdateSizes() { Mark(GEOMETRY); }
+    void UpdatePositions() { isDirtyPositions = true; }
+    void UpdateSizes() { isDirtySizes = true; }
+    void UpdateUVs() { isDirtyUVs = true; }
+    void UpdateColors() { isDirtyColors = true; }
 
     std::vector<Vector3> positions;
     /// Only kept: a mesh has no channel for them.
@@ -15,10 +18,17 @@ public:
     /// The corner of each is sampled.
     std::vector<Rect> UVs;
     std::vector<Color> colors;
+    const int pointNum;
+    bool isDirtyPositions = false;
+    bool isDirtySizes = false;
+    bool isDirtyUVs = false;
+    bool isDirtyColors = false;
 
 private:
     void WriteIndices(std::vector<int>& indices) const override;
-    void Build(MeshBuffer& block, int channels, const Camera* camera) override;
+    void MarkAll() override { isDirtyPositions = isDirtySizes = isDirtyUVs = isDirtyColors = true; }
+    void MarkShape() override { isDirtyPositions = isDirtySizes = isDirtyColors = true; }
+    void Rebuild(MeshBuffer& block, const Camera* camera) override;
 };
 
 class PrimPointBuffer : public PrimBuffer {

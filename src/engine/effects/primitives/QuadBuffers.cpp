@@ -40,10 +40,18 @@ void QuadGroup::WriteCorners(MeshBuffer& block, int i, Vector3 right, Vector3 up
     corners[3] = center - across + along;
 }
 
-void QuadGroup::WriteSurface(MeshBuffer& block, int channels) const {
-    if (channels & TEXTURE)
+void QuadGroup::FinishShape(MeshBuffer& block) {
+    block.UpdateVertices();
+    isDirtyPositions = isDirtySizes = isDirtyRots = false;
+}
+
+void QuadGroup::FinishSurface(MeshBuffer& block) {
+    if (isDirtyUVs) {
         WriteCornerUVs(UVs, block.UVs);
-    if (channels & COLOR) {
+        block.UpdateUVs();
+        isDirtyUVs = false;
+    }
+    if (isDirtyColors) {
         auto out = block.colors.begin();
         for (const Color& color : colors)
             out = std::fill_n(out, CORNERS, color);
@@ -52,7 +60,18 @@ void QuadGroup::WriteSurface(MeshBuffer& block, int channels) const {
 
 BillboardBuffer::BillboardBuffer(int count, bool isShareVertexColor, bool hasSubUVs)
     : QuadGroup(count), rots(count), SubUVs(hasSubUVs ? count : 0), colors1(isShareVertexColor ? 0 : count),
-      colors2(colors1), colors3(colors1) {}
+      colors2(colors1), colors3(colors1), billboardNum(count), m_isShareVertexColor(isShareVertexColor) {}
+
+void BillboardBuffer::MarkAll() {
+    isDirtyPositions = isDirtySizes = isDirtyRots = isDirtyUVs = isDirtyColors = true;
+    isDirtySubUVs = !SubUVs.empty();
+}
+
+const Color& BillboardBuffer::CornerColor(int corner, int i) const {
+    if (m_isShareVertexColor || corner == 0)
+        return colors[i];
+    return (corner == 1 ? colors1 : corner == 2 ? colors2 : colors3)[i];
+}
 
 Quaternion BillboardBuffer::Facing(const Camera& camera) const {
     const auto lookWithout = [&](int axis) {
@@ -71,37 +90,50 @@ Quaternion BillboardBuffer::Facing(const Camera& camera) const {
     }
 }
 
-void BillboardBuffer::Build(MeshBuffer& block, int channels, const Camera* camera) {
-    if (channels & GEOMETRY) {
+void BillboardBuffer::Rebuild(MeshBuffer& block, const Camera* camera) {
+    if (!camera)
+        return;
+    if (IsShapeDirty()) {
         const Quaternion facing = Facing(*camera);
         const Vector3 right = facing * Vector3::Right();
         const Vector3 up = facing * Vector3::Up();
         for (int i = 0; i < Count(positions); ++i) {
+            if (rots[i] == 0) {
+                WriteCorners(block, i, right, up);
+                continue;
+            }
             const float angle = rots[i] * DEG_TO_RAD;
             const float sine = std::sin(angle), cosine = std::cos(angle);
             WriteCorners(block, i, right * cosine + up * sine, up * cosine - right * sine);
         }
+        FinishShape(block);
     }
-    WriteSurface(block, channels);
-    if (channels & SUB_TEXTURE)
+    FinishSurface(block);
+    if (!SubUVs.empty())
         WriteCornerUVs(SubUVs, block.SubUVs);
-    if (channels & COLOR) {
-        for (int i = 0; i < Count(colors1); ++i) {
-            block.colors[CORNERS * i + 1] = colors1[i];
-            block.colors[CORNERS * i + 2] = colors2[i];
-            block.colors[CORNERS * i + 3] = colors3[i];
+    if (std::exchange(isDirtySubUVs, false))
+        block.UpdateSubUVs();
+    if (isDirtyColors) {
+        for (int i = 0; !m_isShareVertexColor && i < billboardNum; ++i) {
+            for (int corner = 1; corner < CORNERS; ++corner)
+                block.colors[CORNERS * i + corner] = CornerColor(corner, i);
         }
+        block.UpdateColors();
+        isDirtyColors = false;
     }
 }
 
-void ConfettiBuffer::Build(MeshBuffer& block, int channels, const Camera*) {
-    if (channels & GEOMETRY) {
+void ConfettiBuffer::Rebuild(MeshBuffer& block, const Camera*) {
+    if (IsShapeDirty()) {
         for (int i = 0; i < Count(positions); ++i) {
             const Quaternion turn = Quaternion::Euler(rots[i]);
             WriteCorners(block, i, turn * Vector3::Right(), turn * Vector3::Up());
         }
+        FinishShape(block);
     }
-    WriteSurface(block, channels);
+    FinishSurface(block);
+    if (std::exchange(isDirtyColors, false))
+        block.UpdateColors();
 }
 
 Ref<BillboardBuffer> PrimBillboardBuffer::AddBuffer(int billboardNum, bool isShareVetexColor) {

@@ -8,26 +8,41 @@ class QuadGroup : public PrimGroup {
 public:
     explicit QuadGroup(int count) : positions(count), sizes(count), UVs(count), colors(count) {}
 
-    void UpdateSizes() { Mark(GEOMETRY); }
-    void UpdateRots() { Mark(GEOMETRY); }
+    void UpdatePositions() { isDirtyPositions = true; }
+    void UpdateSizes() { isDirtySizes = true; }
+    void UpdateRots() { isDirtyRots = true; }
+    void UpdateUVs() { isDirtyUVs = true; }
+    void UpdateColors() { isDirtyColors = true; }
 
     std::vector<Vector3> positions;
+    /// Width and height.
     std::vector<Vector2> sizes;
     std::vector<Rect> UVs;
     std::vector<Color> colors;
+    bool isDirtyPositions = false;
+    bool isDirtySizes = false;
+    bool isDirtyRots = false;
+    bool isDirtyUVs = false;
+    bool isDirtyColors = false;
 
 protected:
+    bool IsShapeDirty() const { return isDirtyPositions || isDirtySizes || isDirtyRots; }
     void WriteIndices(std::vector<int>& indices) const override;
+    void MarkShape() override { isDirtyPositions = isDirtySizes = isDirtyRots = isDirtyColors = true; }
     /// `right` and `up` are the unit axes of rectangle i.
     void WriteCorners(MeshBuffer& block, int i, Vector3 right, Vector3 up) const;
-    void WriteSurface(MeshBuffer& block, int channels) const;
+    /// The shape must have been written.
+    void FinishShape(MeshBuffer& block);
+    /// The UVs and the colours of the first corner, and the copies of the marked channels.
+    void FinishSurface(MeshBuffer& block);
 };
 
 class BillboardBuffer : public QuadGroup {
 public:
     BillboardBuffer(int count, bool isShareVertexColor, bool hasSubUVs);
 
-    void UpdateSubUVs() { Mark(SUB_TEXTURE); }
+    void UpdateSubUVs() { isDirtySubUVs = true; }
+    bool isShareVertexColor() const { return m_isShareVertexColor; }
 
     /// Degrees, in the billboard's plane.
     std::vector<float> rots;
@@ -38,28 +53,38 @@ public:
     std::vector<Color> colors2;
     std::vector<Color> colors3;
     eRotateType rotateType = eRotateType::BillboardXYZ;
+    const int billboardNum;
+    bool isDirtySubUVs = false;
 
 private:
-    void Build(MeshBuffer& block, int channels, const Camera* camera) override;
+    void MarkAll() override;
+    void MarkFacing() override { isDirtyPositions = true; }
+    void Rebuild(MeshBuffer& block, const Camera* camera) override;
     Quaternion Facing(const Camera& camera) const;
+    const Color& CornerColor(int corner, int i) const;
+
+    const bool m_isShareVertexColor;
 };
 
 /// Rectangles that tumble freely, whatever the camera does.
 class ConfettiBuffer : public QuadGroup {
 public:
-    explicit ConfettiBuffer(int count) : QuadGroup(count), rots(count) {}
+    explicit ConfettiBuffer(int count) : QuadGroup(count), rots(count), confettiNum(count) {}
 
     /// Euler degrees.
     std::vector<Vector3> rots;
+    const int confettiNum;
 
 private:
-    void Build(MeshBuffer& block, int channels, const Camera* camera) override;
+    void MarkAll() override { isDirtyPositions = isDirtySizes = isDirtyRots = isDirtyUVs = isDirtyColors = true; }
+    void Rebuild(MeshBuffer& block, const Camera* camera) override;
 };
 
 class PrimBillboardBuffer : public PrimBuffer {
     COMPONENT(PrimBillboardBuffer, PrimBuffer);
 
 public:
+    /// With `isShareVetexColor` the four corners of a billboard take one colour.
     Ref<BillboardBuffer> AddBuffer(int billboardNum, bool isShareVetexColor);
 
 private:

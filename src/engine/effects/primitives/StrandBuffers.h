@@ -8,58 +8,92 @@ public:
     /// Writes one line of a group and marks what it changes. Valid as long as the group.
     class Line {
     public:
-        Line(StrandGroup& group, int lineIdx) : parent(group), topPointIdx(lineIdx * group.pointNum) {}
+        Line(StrandGroup& group, int lineIdx) : parent(&group), topPointIdx(lineIdx * group.pointNum) {}
+        // A copy would take the marks away from the group.
+        Line(const Line&) = delete;
+        Line(Line&&) = default;
+        Line& operator=(const Line&) = delete;
 
-        void SetPosition(Vector3 pos, int pointIdx) const { Write(parent.positions, pointIdx, pos, GEOMETRY); }
+        void SetPosition(Vector3 pos, int pointIdx) { Write(parent->positions, pointIdx, pos, isDirtyPositions); }
         /// It shows with the next change of positions.
-        void SetWidth(float width, int pointIdx) const { Write(parent.widths, pointIdx, width, 0); }
-        void SetColor(Color color, int pointIdx) const { Write(parent.colors, pointIdx, color, COLOR); }
-        void SetUV(Vector2 uv, int pointIdx) const { Write(parent.UVs, pointIdx, uv, TEXTURE); }
-        void SetUV(Vector2 uv, float uWidth, int pointIdx) const {
+        void SetWidth(float width, int pointIdx) { Write(parent->widths, pointIdx, width, isDirtyWidths); }
+        void SetColor(Color color, int pointIdx) { Write(parent->colors, pointIdx, color, isDirtyColors); }
+        void SetUV(Vector2 uv, int pointIdx) { Write(parent->UVs, pointIdx, uv, isDirtyUVs); }
+        /// Also how far the texture reaches across a strip.
+        void SetUV(Vector2 uv, float uWidth, int pointIdx) {
             SetUV(uv, pointIdx);
-            Write(parent.UWidths, pointIdx, uWidth, TEXTURE);
+            parent->UWidths[topPointIdx + pointIdx] = uWidth;
         }
-        Vector3 GetPosition(int pointIdx) const { return parent.positions[topPointIdx + pointIdx]; }
-        float GetWidth(int pointIdx) const { return parent.widths[topPointIdx + pointIdx]; }
-        Color GetColor(int pointIdx) const { return parent.colors[topPointIdx + pointIdx]; }
-        Vector2 GetUV(int pointIdx) const { return parent.UVs[topPointIdx + pointIdx]; }
-        float GetUWidth(int pointIdx) const { return parent.UWidths[topPointIdx + pointIdx]; }
+        Vector3 GetPosition(int pointIdx) const { return parent->positions[topPointIdx + pointIdx]; }
+        float GetWidth(int pointIdx) const { return parent->widths[topPointIdx + pointIdx]; }
+        Color GetColor(int pointIdx) const { return parent->colors[topPointIdx + pointIdx]; }
+        Vector2 GetUV(int pointIdx) const { return parent->UVs[topPointIdx + pointIdx]; }
+        float GetUWidth(int pointIdx) const { return parent->UWidths[topPointIdx + pointIdx]; }
 
-        StrandGroup& parent;
-        const int topPointIdx;
+        StrandGroup* parent;
+        int topPointIdx;
+        bool isDirtyPositions = true;
+        bool isDirtyWidths = true;
+        bool isDirtyUVs = true;
+        bool isDirtyColors = true;
 
     private:
         template <class T>
-        void Write(std::vector<T>& channel, int pointIdx, T value, int marks) const {
+        void Write(std::vector<T>& channel, int pointIdx, T value, bool& dirty) {
             channel[topPointIdx + pointIdx] = value;
-            parent.Mark(marks);
+            dirty = true;
         }
     };
 
     StrandGroup(int lines, int points);
-    Line GetLine(int lineIdx) { return {*this, lineIdx}; }
+    Line& GetLine(int lineIdx) { return lines[lineIdx]; }
+
+    // Mark that channel of every line.
+    void UpdatePositions();
+    void UpdateWidths();
+    void UpdateUVs();
+    void UpdateColors();
 
     const int lineNum;
     const int pointNum;
+    std::vector<Line> lines;
     std::vector<Vector3> positions;
     std::vector<float> widths;
     std::vector<Vector2> UVs;
     /// How far the texture reaches across a strip.
     std::vector<float> UWidths;
     std::vector<Color> colors;
+
+protected:
+    void MarkAll() override;
+    void MarkShape() override;
+    /// The block is copied once for all the lines that marked a channel.
+    template <class Write>
+    static void RebuildChannel(std::vector<Line>& lines, bool Line::*dirty, Write write, MeshBuffer& block,
+                               void (MeshBuffer::*copy)()) {
+        bool isAny = false;
+        for (Line& line : lines) {
+            if (std::exchange(line.*dirty, false)) {
+                write(line);
+                isAny = true;
+            }
+        }
+        if (isAny)
+            (block.*copy)();
+    }
 };
 
-/// Chains of segments one pixel wide.
+/// Chains of segments one pixel wide. A width is kept and not drawn.
 class LineBuffer : public StrandGroup {
 public:
     using StrandGroup::StrandGroup;
 
 private:
     void WriteIndices(std::vector<int>& indices) const override;
-    void Build(MeshBuffer& block, int channels, const Camera* camera) override;
+    void Rebuild(MeshBuffer& block, const Camera* camera) override;
 };
 
-/// Strips with a width at every point. Their joints are not mitred.
+/// Strips with a width at every point, turned towards an outer axis. Their joints are not mitred.
 class PolyLineBuffer : public StrandGroup {
 public:
     /// The axis that a strip's face turns towards.
@@ -74,8 +108,9 @@ public:
 
 private:
     void WriteIndices(std::vector<int>& indices) const override;
-    void Build(MeshBuffer& block, int channels, const Camera* camera) override;
-    void BuildEdges(MeshBuffer& block, int line, Vector3 outer) const;
+    void MarkFacing() override { UpdatePositions(); }
+    void Rebuild(MeshBuffer& block, const Camera* camera) override;
+    void BuildEdges(MeshBuffer& block, const Line& line, Vector3 outer) const;
 };
 
 class PrimLineBuffer : public PrimBuffer {

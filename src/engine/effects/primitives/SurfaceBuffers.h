@@ -5,6 +5,8 @@
 /// Directions by quarter degrees, as (sine, cosine): from +y towards +x.
 namespace CircleVertexBase {
 inline constexpr int CircleVertexNum = 1440;
+/// Made once, before the first use.
+extern const std::array<Vector2, CircleVertexNum>& m_Vertices;
 int GetIndexFromAngle(float angle);
 Vector2 GetVertexFromAngle(float angle);
 } // namespace CircleVertexBase
@@ -12,7 +14,15 @@ Vector2 GetVertexFromAngle(float angle);
 /// A group that is one surface, shaped by its fields. Angles are degrees.
 class SurfaceGroup : public PrimGroup {
 public:
+    void UpdatePositions() { isDirtyPositions = true; }
+    void UpdateUVs() { isDirtyUVs = true; }
+    void UpdateColors() { isDirtyColors = true; }
+
+    bool isDirtyPositions = false;
+    bool isDirtyUVs = false;
+    bool isDirtyColors = false;
     Vector3 m_Position;
+    /// Euler degrees.
     Vector3 m_Rotation;
     Vector3 m_Scale = Vector3::One();
     Rect m_UVRect{0, 0, 1, 1};
@@ -21,53 +31,66 @@ public:
 
 protected:
     Matrix4 Placement() const { return Matrix4::TRS(m_Position, Quaternion::Euler(m_Rotation), m_Scale); }
-    /// Both run from 0 to 1.
-    Vector2 UVAt(float along, float across) const;
+    void MarkAll() override { isDirtyPositions = isDirtyUVs = isDirtyColors = true; }
+    void MarkShape() override { isDirtyPositions = isDirtyColors = true; }
+    /// Copies the marked channels and clears their marks.
+    void Finish(MeshBuffer& block);
 };
 
-/// A ring, an arc or a disc: the strip between two edges.
+/// A ring, an arc or a disc: the strip between an inner and an outer edge, each with its own angles, radius, height
+/// and offsets. A step's vertices are its inner and then its outer one.
 class CircleBuffer : public SurfaceGroup {
 public:
-    /// A value that changes from the start of an edge to its end.
-    template <class T>
-    struct Sweep {
-        T At(float t) const { return LerpUnclamped(start, end, t); }
-        T start{};
-        T end{};
-    };
-    struct Edge {
-        Vector3 PointAt(float t, float zigzag) const;
-
-        Sweep<float> m_Angle{0, 360};
-        float m_R = 0;
-        /// Along z.
-        float m_H = 0;
-        Sweep<float> m_OffsetR;
-        Sweep<float> m_OffsetH;
-        // Subtracted and added by turns, for a jagged edge.
-        Sweep<float> m_AddRandomOffsetR;
-        Sweep<float> m_AddRandomOffsetH;
-        Sweep<Color> m_Color{Color::White(), Color::White()};
-    };
-
-    explicit CircleBuffer(int steps) : vtxNum(steps) { m_Out.m_R = 100; }
+    explicit CircleBuffer(int steps) : vtxNum(steps) {}
 
     const int vtxNum;
-    Edge m_In;
-    Edge m_Out;
+    float m_InStartAngle = 0;
+    float m_InEndAngle = 360;
+    float m_OutStartAngle = 0;
+    float m_OutEndAngle = 360;
+    float m_InR = 0;
+    float m_OutR = 100;
+    /// Along the circle's z.
+    float m_InH = 0;
+    float m_OutH = 0;
+    // From the start of an edge to its end.
+    float m_OffsetStartInR = 0;
+    float m_OffsetEndInR = 0;
+    float m_OffsetStartOutR = 0;
+    float m_OffsetEndOutR = 0;
+    float m_OffsetStartInH = 0;
+    float m_OffsetEndInH = 0;
+    float m_OffsetStartOutH = 0;
+    float m_OffsetEndOutH = 0;
+    // Taken off and added by turns along an edge, for a jagged one.
+    float m_AddRandomOffsetStartInR = 0;
+    float m_AddRandomOffsetEndInR = 0;
+    float m_AddRandomOffsetStartOutR = 0;
+    float m_AddRandomOffsetEndOutR = 0;
+    float m_AddRandomOffsetStartInH = 0;
+    float m_AddRandomOffsetEndInH = 0;
+    float m_AddRandomOffsetStartOutH = 0;
+    float m_AddRandomOffsetEndOutH = 0;
+    Color m_ColorStartInR = Color::White();
+    Color m_ColorEndInR = Color::White();
+    Color m_ColorStartOutR = Color::White();
+    Color m_ColorEndOutR = Color::White();
 
 private:
     void WriteIndices(std::vector<int>& indices) const override { WriteStripIndices(indices.begin(), 0, vtxNum - 1); }
-    void Build(MeshBuffer& block, int channels, const Camera* camera) override;
+    void Rebuild(MeshBuffer& block, const Camera* camera) override;
+    Vector3 InnerPoint(float t, float zigzag) const;
+    Vector3 OuterPoint(float t, float zigzag) const;
 };
 
-/// A sphere, or a part of one. Its scale is its three radii.
+/// A sphere, or a part of one: rings of points from the top down. Its scale is its three radii.
 class SphereBuffer : public SurfaceGroup {
 public:
     SphereBuffer(int ringPoints, int innerRings) : holyzonVtxNum(ringPoints), verticalDivideNum(innerRings) {
         m_Scale = {100, 100, 100};
     }
 
+    /// Points on each ring.
     const int holyzonVtxNum;
     /// The rings between the first and the last.
     const int verticalDivideNum;
@@ -84,7 +107,7 @@ public:
 
 private:
     void WriteIndices(std::vector<int>& indices) const override;
-    void Build(MeshBuffer& block, int channels, const Camera* camera) override;
+    void Rebuild(MeshBuffer& block, const Camera* camera) override;
 };
 
 class PrimCircleBuffer : public PrimBuffer {

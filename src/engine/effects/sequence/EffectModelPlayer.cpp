@@ -6,7 +6,7 @@
 #include "engine/effects/ModelEmitters.h"
 #include "engine/effects/values/EffectHelper.h"
 
-FIELDS(EffectModelPlayer, m_ModelDataTemplate, m_AnimTemplate, m_Color);
+FIELDS(EffectModelPlayer, m_ModelDataTemplate, m_AnimTemplate, m_PlayAnimIdx, m_Color);
 
 namespace {
 
@@ -17,6 +17,7 @@ WrapMode WrapFor(bool isActive) {
 } // namespace
 
 void EffectModelPlayer::OnStart() {
+    m_ThisSceneObject = GetNode();
     if (m_ModelDataTemplate)
         Setup(m_ModelDataTemplate->Clone(GetNode())->GetComponentInChildren<CsbHandler>(), m_AnimTemplate);
 }
@@ -33,7 +34,8 @@ bool EffectModelPlayer::Setup(const Handle<CsbHandler>& csb, const Clips& animes
     for (const Handle<CorvelAnimClipHolder>& holder : animes)
         m_CorvelAnimCtrl->AddClip(csb, holder);
     m_CorvelAnimCtrl->Close();
-    csb->GetNode()->SetActive(false);
+    m_CsbHandlerObject = csb->GetNode();
+    m_CsbHandlerObject->SetActive(false);
     return true;
 }
 
@@ -52,7 +54,7 @@ bool EffectModelPlayer::Shot() {
         return false;
     m_CorvelAnimCtrl->Play(EffectHandler::PLAY_KEY, 0, WrapFor(m_isActive));
     m_isAlive = true;
-    m_CsbHandler->GetNode()->SetActive(true);
+    m_CsbHandlerObject->SetActive(true);
     return true;
 }
 
@@ -61,7 +63,7 @@ bool EffectModelPlayer::Kill() {
         return false;
     m_CorvelAnimCtrl->Pause();
     ForEachEmitter(m_CsbHandler, [](CorvelParticleEmitter& emitter) { emitter.Kill(); });
-    m_CsbHandler->GetNode()->SetActive(false);
+    m_CsbHandlerObject->SetActive(false);
     SetIsActive(false);
     m_isAlive = false;
     return true;

@@ -21,8 +21,11 @@ public:
     /// Also ends the request to keep running.
     bool Kill() override;
     void SetMaterialColor(Color color) { m_Color = color; }
-    const Handle<CsbHandler>& GetCsbHandler() const { return m_CsbHandler; }
-    const Clips& GetCorvelAnimClipHolder() const { return m_Animes; }
+    const Handle<CsbHandler>& csbHandler() const { return m_CsbHandler; }
+    const Clips& corvelAnimClipHolder() const { return m_Animes; }
+    /// Kept, and chooses nothing: the player always plays its first clip's key.
+    int clipIdx() const { return m_PlayAnimIdx; }
+    void SetClipIdx(int index) { m_PlayAnimIdx = index; }
 
     int GetPropertyNum() const override { return 1; }
     int GetArrayNum(int) const override { return 1; }
@@ -41,7 +44,10 @@ private:
 
     Handle<Node> m_ModelDataTemplate;
     Clips m_AnimTemplate;
+    int m_PlayAnimIdx = 0;
+    Handle<Node> m_CsbHandlerObject;
     Handle<CsbHandler> m_CsbHandler;
     Clips m_Animes;
     Handle<CorvelAnimCtrl> m_CorvelAnimCtrl;
+    Handle<Node> m_ThisSceneObject;
 };

@@ -5,6 +5,9 @@
 
 FIELDS(EffectTimeLineAnimation, m_CurveList, m_AnimationSpeedScale);
 FIELDS(EffectTimeLine, m_EffectArray);
+FIELDS(OnTimelineAttribute, name, affiliation, id);
+FIELDS(TimelineFieldAttribute, name, affiliation, id);
+FIELDS(EffectTimeLineFieldAttribute, m_DisplayName, m_TypeCode);
 METHODS(EffectTimeLine, EventShot, EventActivate, EventDeactivate, EventKill);
 
 bool EffectTimeLineAnimation::Play() {
@@ -51,6 +54,7 @@ void EffectTimeLineAnimation::Update() {
 }
 
 void EffectTimeLine::OnCreate() {
+    m_ThisTransform = GetNode();
     m_EffectTimeLineAnimation = GetComponent<EffectTimeLineAnimation>();
     for (const Handle<EffectComponentBase>& child : m_EffectArray)
         m_EffectDictionary.Add(EffectHelper::GetHierarchyPath(GetNode(), *child->GetNode()), child);

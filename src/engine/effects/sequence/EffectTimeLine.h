@@ -16,7 +16,9 @@ class EffectTimeLineAnimation : public Component {
     /// The end of the clip or the last key, whichever is later.
     float GetTimeMax() const;
     bool IsEndFrame() const { return m_AnimationTime >= GetTimeMax(); }
-    const Handle<ClipPlayer>& Animation() const { return m_Animation; }
+    const Handle<ClipPlayer>& animation() const { return m_Animation; }
+    float animationSpeedScale() const { return m_AnimationSpeedScale; }
+    void SetAnimationSpeedScale(float scale) { m_AnimationSpeedScale = scale; }
 
     std::vector<EffectTimeLineCurve> m_CurveList;
     float m_AnimationSpeedScale = 1;
@@ -38,7 +40,8 @@ class EffectTimeLine : public EffectContainer {
 
 public:
     bool Shot() override;
-    const Handle<EffectTimeLineAnimation>& Animation() const { return m_EffectTimeLineAnimation; }
+    const std::vector<Handle<EffectComponentBase>>& effectArray() const { return m_EffectArray; }
+    const Handle<EffectTimeLineAnimation>& animation() const { return m_EffectTimeLineAnimation; }
 
     // The clip's events. An unknown path does nothing.
     void EventShot(const std::string& id);
@@ -51,6 +54,27 @@ private:
     void Update() override;
     void StopClip() override { m_EffectTimeLineAnimation->Stop(); }
 
+    Handle<Node> m_ThisTransform;
     Handle<EffectTimeLineAnimation> m_EffectTimeLineAnimation;
     OrderedMap<std::string, Handle<EffectComponentBase>> m_EffectDictionary;
+};
+
+// Marks of the authoring tools, which the game keeps with the effects that carry them and never reads.
+struct OnTimelineAttribute {
+    RECORD(OnTimelineAttribute);
+    std::string name;
+    std::string affiliation;
+    int id = 0;
+};
+struct TimelineFieldAttribute {
+    RECORD(TimelineFieldAttribute);
+    std::string name;
+    std::string affiliation;
+    int id = 0;
+};
+struct EffectTimeLineFieldAttribute {
+    RECORD(EffectTimeLineFieldAttribute);
+    std::string m_DisplayName;
+    /// Of the platform's basic types, by name.
+    std::string m_TypeCode;
 };

@@ -4,11 +4,12 @@
 #include "engine/effects/values/EffectHelper.h"
 
 FIELDS(EffectTimeLineKeyFrame, m_Time, m_ComponentValue);
-FIELDS(EffectTimeLineSourceCurve, m_Target, m_ArrayIdx, m_TargetIdx, m_KeyFrameArray);
+FIELDS(EffectTimeLineSourceCurve, m_Target, m_ParamPropertyName, m_ArrayIdx, m_TargetIdx, m_ComponentIdx,
+       m_KeyFrameArray);
 FIELDS(EffectTimeLineCurve, m_SourceCurve, m_PropertyID);
 
 void EffectTimeLineCurve::CalcValue(float keyframe) {
-    const auto& [target, arrayIdx, targetIdx, keys] = m_SourceCurve;
+    const auto& [target, name, arrayIdx, targetIdx, componentIdx, keys] = m_SourceCurve;
     if (!target || keys.empty())
         return;
     if (keys.size() > 1)

@@ -12,9 +12,13 @@ struct EffectTimeLineKeyFrame {
 struct EffectTimeLineSourceCurve {
     RECORD(EffectTimeLineSourceCurve);
     Handle<EffectComponentBase> m_Target;
+    /// Kept from authoring: the number in m_PropertyID is what counts.
+    std::string m_ParamPropertyName;
     int m_ArrayIdx = 0;
     /// Which of the values of a RangeValue.
     int m_TargetIdx = 0;
+    /// Kept from authoring: a curve writes every component.
+    int m_ComponentIdx = 0;
     /// In ascending time.
     std::vector<EffectTimeLineKeyFrame> m_KeyFrameArray;
 };
