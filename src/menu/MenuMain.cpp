@@ -1,9 +1,13 @@
 #include "menu/MenuMain.h"
 
 #include "menu/MenuState_Init.h"
+#include "menu/help/MenuState_Help.h"
 #include "menu/library/MenuLibraryStates.h"
 #include "menu/library/stories/MenuState_LibraryEvent.h"
+#include "menu/notification/MenuState_Notification.h"
+#include "menu/option/MenuState_Option.h"
 #include "menu/top/MenuState_Top.h"
+#include "menu/userinfo/MenuState_UserInfomation.h"
 #include "net/APIUtility.h"
 #include "system/GameSystem.h"
 #include "system/scene/CommonState_Final.h"
@@ -27,11 +31,11 @@ Ref<GameStateBase> MenuMain::ChangeState(int stateID) {
     case STATE_INIT: BeginVisit(); return MakeRef<MenuState_Init>(*this);
     case STATE_MENU_TOP: return MakeRef<MenuState_Top>(*this);
 
-    case STATE_MENU_USERINFO: return unbuilt("player information screen");
+    case STATE_MENU_USERINFO: return MakeRef<MenuState_UserInfomation>(*this);
     case STATE_MENU_FRIEND: return unbuilt("friends screen");
-    case STATE_MENU_HELP: return unbuilt("help screen");
-    case STATE_MENU_OPTION: return unbuilt("option screen");
-    case STATE_MENU_NOTIFICATION: return unbuilt("notification screen");
+    case STATE_MENU_HELP: return MakeRef<MenuState_Help>(*this);
+    case STATE_MENU_OPTION: return MakeRef<MenuState_Option>(*this);
+    case STATE_MENU_NOTIFICATION: return MakeRef<MenuState_Notification>(*this);
     case STATE_MENU_PLAYER_MOVE_CONFIGURATION: return unbuilt("data transfer screen");
     case STATE_MENU_PURCHASE_HISTORY: return unbuilt("purchase history screen");
 
