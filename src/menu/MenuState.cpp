@@ -27,6 +27,9 @@ int MenuScreenState::OnStateUpdate() {
             m_Step = eStep::Main;
         break;
     case eStep::Main:
+        // A return to the title takes the screen away before the scene.
+        if (!m_Screen)
+            break;
         UpdateMain();
         if (m_Screen->IsMenuEnd())
             Finish();
