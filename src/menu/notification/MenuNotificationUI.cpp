@@ -4,9 +4,11 @@
 #include "data/master/TextIds.h"
 #include "menu/notification/MenuNoticeItem.h"
 #include "system/GameSystem.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/UIUtility.h"
 #include "ui/widgets/list/ScrollViewBase.h"
 
-FIELDS(MenuNotificationUI, m_Scroll, m_AllItem);
+FIELDS(MenuNotificationUI, m_Scroll, m_AllItem, m_BackButton);
 REQUIRED(MenuNotificationUI, m_Scroll, m_AllItem);
 METHODS(MenuNotificationUI, OnDecideButtonCallBack);
 
@@ -52,6 +54,13 @@ void MenuNotificationUI::OnClickToggleButtonCallBack(ePush push, bool flg) {
         m_AllItem->Apply();
     }
     m_Scroll->ForceApply();
+}
+
+void MenuNotificationUI::Update() {
+    MenuScreen::Update();
+    if (m_Step == eStep::Idle) {
+        UIUtility::UpdateAndroidBackKey(m_BackButton);
+    }
 }
 
 void MenuNotificationUI::OnBackButtonCallBack() {

@@ -3,6 +3,7 @@
 #include "menu/MenuScreen.h"
 #include "system/NotificationController.h"
 
+class CustomButton;
 class MenuNoticeItem;
 struct MenuNoticeItemData;
 class ScrollViewBase;
@@ -20,10 +21,13 @@ public:
     Event<>& OnClickDecideButton() { return m_OnClickDecideButton; }
 
 private:
+    /// The back key presses the screen's back button.
+    void Update() override;
     Ref<MenuNoticeItemData> MakeRow(NotificationController::ePush push, bool interactable);
 
     Handle<ScrollViewBase> m_Scroll;
     Handle<MenuNoticeItem> m_AllItem;
+    Handle<CustomButton> m_BackButton;
     /// The switch for all first, then the others in their order.
     std::vector<Ref<MenuNoticeItemData>> m_DataList;
     Event<> m_OnClickDecideButton;

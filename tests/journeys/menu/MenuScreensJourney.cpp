@@ -124,4 +124,30 @@ TEST_F(NotificationJourney, TheMasterSwitchRulesTheOthersAndBackDropsTheChanges)
     EXPECT_FALSE(Flag(ePush::StaminaFull));
 }
 
+TEST(MenuScreensJourney, EachScreenFitsAFourByThreeScreen) {
+    GameJourney game;
+    game.StartToMenu();
+    game.Resize(1024, 768);
+    SetWealth(12800, {{1000, 3}, {1001, 12}, {1010, 5}, {1020, 1}, {1030, 40}, {1040, 2}, {1050, 7}});
+    game.Tap("MenuTopUI/ItemList");
+    game.WaitUntilTouchable("Belongings/Items/Cell");
+    game.Screenshot("menu/items-4x3");
+    game.Back();
+
+    const std::vector<std::pair<std::string, std::string>> screens{
+        {"Option", "Menu_OptionUI/Ok"}, {"Notification", "Menu_NotificationUI/Decide"}, {"Help", "Menu_HelpUI/Back"}};
+    for (const auto& [button, ready] : screens) {
+        game.Tap("MenuTopUI/" + button);
+        game.WaitUntilTouchable(ready);
+        game.RunSeconds(1);
+        game.Screenshot("menu/" + Strings::ToLower(button) + "-4x3");
+        game.Back();
+        game.WaitUntilTouchable("MenuTopUI/" + button);
+    }
+    game.Tap("MenuTopUI/UserInfomation");
+    game.Tap(ByText("閉じる"));
+    game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
+    game.Screenshot("menu/profile-4x3");
+}
+
 } // namespace
