@@ -27,9 +27,9 @@ int MenuScreenState::OnStateUpdate() {
             m_Step = eStep::Main;
         break;
     case eStep::Main:
-        // A return to the title takes the screen away before the scene.
-        if (!m_Screen)
-            break;
+        if (!m_Screen) {
+            break; // The game is on its way back to the title.
+        }
         UpdateMain();
         if (m_Screen->IsMenuEnd())
             Finish();
@@ -49,7 +49,7 @@ bool MenuScreenState::SetupAndPlayUI() {
     if (!m_Screen)
         return false;
     SetupUI();
-    m_Screen->PlayIn();
+    PlayInUI();
     return true;
 }
 

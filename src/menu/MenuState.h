@@ -45,6 +45,8 @@ protected:
     /// Not asked when a header shortcut has been chosen.
     virtual int ChooseNextState() { return MenuMain::STATE_MENU_TOP; }
     virtual void GoToMenuEnd() { m_Screen->PlayOut(); }
+    /// Right after SetupUI, unless the screen plays itself in later.
+    virtual void PlayInUI() { m_Screen->PlayIn(); }
     virtual void OnClickButton() {}
 
     /// False while the screen cannot be found yet.

@@ -30,6 +30,7 @@ public:
     bool IsPaused() const;
 
 private:
+    void OnDestroy() override { m_MovieController = {}; }
     void SetPaused(bool isPaused);
 
     Handle<MovieController> m_MovieController;

@@ -5,8 +5,8 @@ FIELDS(MoviePlayListDB, m_Params);
 
 namespace MoviePlayListDB_Ext {
 
-const MoviePlayListDB_Param* GetParam(const MoviePlayListDB& db, int conditionId) {
-    return db.Find(conditionId);
+const MoviePlayListDB_Param* GetParam(const MoviePlayListDB& db, int condiitonId) {
+    return db.Find(condiitonId);
 }
 
 } // namespace MoviePlayListDB_Ext

@@ -18,6 +18,6 @@ class MoviePlayListDB : public IndexedTable<MoviePlayListDB_Param, &MoviePlayLis
 
 namespace MoviePlayListDB_Ext {
 
-const MoviePlayListDB_Param* GetParam(const MoviePlayListDB& db, int conditionId);
+const MoviePlayListDB_Param* GetParam(const MoviePlayListDB& db, int condiitonId);
 
 } // namespace MoviePlayListDB_Ext

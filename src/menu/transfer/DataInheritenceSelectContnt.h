@@ -26,6 +26,9 @@ public:
     void SetCallbackALButtonIDAndPassword(Callback<> action) { m_OnClickALButtonUseIDAndPassword = std::move(action); }
     void SetCallbackCloseButton(Callback<> action) { m_OnCkickCloseButton = std::move(action); }
 
+    /// For the back key.
+    const Handle<CustomButton>& CloseButton() const { return m_CloseButton.m_Button; }
+
     void OnClickALButtonUsePlatform() { m_OnClickALButtonUsePlatform(); }
     void OnClickALButtonUseIDAndPassword() { m_OnClickALButtonUseIDAndPassword(); }
     void OnCkickCloseButton() { m_OnCkickCloseButton(); }

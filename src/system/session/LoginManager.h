@@ -37,6 +37,8 @@ public:
     void Request_PlayerMoveGet(const std::string& movePassward, Callback<bool> onResponse);
     const std::string& MoveCode() const { return m_MoveCode; }
     const std::string& MovePassward() const { return m_MovePassward; }
+    /// Once the screen that showed it has gone.
+    void ForgetMovePassward() { m_MovePassward.clear(); }
     DateTime MoveDeadLine() const { return m_MoveDeadLine; }
     /// Takes an account over. The caller gets the reason for a refusal; empty on success.
     void Request_PlayerMoveSet(const std::string& moveCode, const std::string& movePassward,

@@ -77,6 +77,42 @@ TEST_F(SelectorsJourney, ARangeStepsRepeatsAndNeverLeavesItsBounds) {
     EXPECT_EQ(range->GetValue(), 6);
 }
 
+TEST_F(SelectorsJourney, AStepperKeepsToItsRangeAndReportsEachChangeOnce) {
+    int changes = 0;
+    stepper->SetChangeCurrentNumCallBack(Unowned([&] { ++changes; }));
+    stepper->SetRange(1, 5);
+    EXPECT_EQ(stepper->GetCurrentNum(), 1);
+    EXPECT_EQ(changes, 1);
+
+    finger.Press(game.WaitUntilTouchable("Stepper/Plus"));
+    game.RunSeconds(3);
+    finger.Release();
+    // 2 at the press, 3 at 0.4 s, and a step of 2 at 0.6 s, which stops at the top.
+    EXPECT_EQ(stepper->GetCurrentNum(), 5);
+    EXPECT_EQ(changes, 4);
+    EXPECT_FALSE(game.CanTouch("Stepper/Plus"));
+
+    stepper->SetCurrentNum(3, false);
+    EXPECT_EQ(stepper->GetCurrentNum(), 3);
+    EXPECT_EQ(changes, 4);
+    stepper->SetAddInteractable(false);
+    game.TapRegardless("Stepper/Plus");
+    EXPECT_EQ(stepper->GetCurrentNum(), 3);
+}
+
+TEST_F(SelectorsJourney, APressAtTheTopStillReportsItself) {
+    int presses = 0;
+    int changes = 0;
+    range->OnValueChangedButtonInternal() += Unowned([&] { ++presses; });
+    range->OnValueChanged() += Unowned([&] { ++changes; });
+    range->SetValue(10);
+    EXPECT_EQ(range->GetValue(), 10);
+    game.TapRegardless("Range/Plus");
+    EXPECT_EQ(range->GetValue(), 10);
+    EXPECT_EQ(presses, 1);
+    EXPECT_GE(changes, 1);
+}
+
 TEST_F(SelectorsJourney, ASpecialLineLeavesAfterItsVoiceOrWhenSkipped) {
     constexpr int64_t OWNED = 7;
     const auto character = MakeRef<UserCharacterData>();

@@ -25,6 +25,7 @@
 #include "ui/widgets/marks/Badge.h"
 #include "ui/widgets/marks/ElementIconList.h"
 #include "ui/widgets/marks/GrowthMarks.h"
+#include "ui/widgets/marks/HaveImageTitle.h"
 #include "ui/widgets/marks/KindIcons.h"
 #include "ui/widgets/pictures/GoodsPictures.h"
 #include "ui/widgets/skills/SkillInfoGauge.h"
@@ -168,6 +169,12 @@ TEST_F(WidgetsJourney, DetailsOfACardAndAWeapon) {
     Find<WeaponInfo>("Arms")->Apply(1100, 3, true);
     WaitForPictures();
     EXPECT_EQ(game.TextOf("Arms/Plate/Name"), "星読みの杖x3");
+    Find<HaveImageTitle>("Heading")->SetTitle("宝箱");
+    const auto chest = Named("Chest")->GetComponentInChildren<ChestBadge>(Inactive::Include);
+    chest->Apply(0);
+    EXPECT_FALSE(game.Shows("Chest/Count"));
+    chest->Apply(1000);
+    EXPECT_EQ(game.TextOf("Chest/Count/Label"), "+999");
     game.Screenshot("ui/widgets_details");
 }
 

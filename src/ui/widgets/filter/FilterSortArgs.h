@@ -14,5 +14,12 @@ public:
     Callback<> m_OnFilterExecute;
 };
 
-using FilterUIArg = ListOverlayArg<UISettings::eUsingType_Filter>;
+class FilterUIArg : public ListOverlayArg<UISettings::eUsingType_Filter> {
+public:
+    using ListOverlayArg::ListOverlayArg;
+
+    /// For choosing a support character's work; no list asks for it yet.
+    bool m_IsSupportTitleSelect = false;
+};
+
 using SortUIArg = ListOverlayArg<UISettings::eUsingType_Sort>;

@@ -21,12 +21,14 @@ void OverlayFilterPlayer::Open(Ref<OverlayUIArgBase> arg, Callback<> onClose, Ca
 
 void OverlayFilterPlayer::Setup(const Ref<OverlayUIArgBase>& arg) {
     const auto filter = arg.As<FilterUIArg>();
-    GetUI<FilterUI>()->Setup(filter->m_UsingType, filter->m_OnFilterExecute);
-    GetUI<FilterUI>()->OnStartOut() += Bind(this, &OverlayFilterPlayer::GoToMenuEnd);
+    m_FilterUI = GetUI<FilterUI>();
+    m_FilterUI->Setup(filter->m_UsingType, filter->m_OnFilterExecute);
+    m_FilterUI->OnStartOut() += Bind(this, &OverlayFilterPlayer::GoToMenuEnd);
 }
 
 void OverlaySortPlayer::Setup(const Ref<OverlayUIArgBase>& arg) {
     const auto sort = arg.As<SortUIArg>();
-    GetUI<SortUI>()->Setup(sort->m_UsingType, sort->m_OnFilterExecute);
-    GetUI<SortUI>()->OnStartOut() += Bind(this, &OverlaySortPlayer::GoToMenuEnd);
+    m_SortUI = GetUI<SortUI>();
+    m_SortUI->Setup(sort->m_UsingType, sort->m_OnFilterExecute);
+    m_SortUI->OnStartOut() += Bind(this, &OverlaySortPlayer::GoToMenuEnd);
 }

@@ -44,6 +44,7 @@ void FilterTypeCell::Setup(UISettings::eFilterCategory category, eCellMode cellM
     m_TitleText->SetText(db.GetTextCommon(titleTextId));
     m_ButtonFlags.assign(buttonNames.size(), false);
     m_ButtonList.clear();
+    m_ButtonNum = Count(buttonNames);
     if (cellMode != eCellMode::Choice) {
         CreateButton(ALLBUTTON_IDX, db.GetTextCommon(eText_CommonDB::CommonAll));
     }
@@ -57,10 +58,11 @@ void FilterTypeCell::CreateButton(int idx, std::string_view label) {
     const bool isAll = idx == ALLBUTTON_IDX;
     const bool standsAlone = isAll && m_TitleMode;
     const Handle<Node>& parent = standsAlone ? m_TitleButtonAllParent : m_ButtonParent;
-    const Handle<FilterButton>& source = m_ButtonList.empty()               ? m_HeadButtonTemplate
-                                         : idx == Count(m_ButtonFlags) - 1 ? m_TailButtonTemplate
-                                                                           : m_BodyButtonTemplate;
-    const auto button = source->CreateCopy(parent, idx, label, Bind(this, &FilterTypeCell::OnClickFilterButtonCallBack));
+    const Handle<FilterButton>& source = m_ButtonList.empty()     ? m_HeadButtonTemplate
+                                         : idx == m_ButtonNum - 1 ? m_TailButtonTemplate
+                                                                  : m_BodyButtonTemplate;
+    const auto button =
+        source->CreateCopy(parent, idx, label, Bind(this, &FilterTypeCell::OnClickFilterButtonCallBack));
     m_ButtonList.push_back(button);
 
     Node& node = *button->GetNode();
@@ -69,7 +71,7 @@ void FilterTypeCell::CreateButton(int idx, std::string_view label) {
         return;
     }
     const float room = parent->Size().x - (m_CellMode == eCellMode::Choice ? 0 : ALLBUTTON_WIDTH);
-    node.SetSize({isAll ? ALLBUTTON_WIDTH : room / Count(m_ButtonFlags), node.Size().y});
+    node.SetSize({isAll ? ALLBUTTON_WIDTH : room / m_ButtonNum, node.Size().y});
 }
 
 void FilterTypeCell::RebuildLayoutImmdiate() {

@@ -77,6 +77,9 @@ private:
 
     UISettings::eFilterCategory m_FilterCategory{};
     eText_CommonDB m_eTextCommon{};
+    /// Value buttons, without All.
+    int m_ButtonNum = 0;
+    /// All first, when there is one.
     std::vector<Handle<FilterButton>> m_ButtonList;
     bool m_All = false;
     std::vector<bool> m_ButtonFlags;

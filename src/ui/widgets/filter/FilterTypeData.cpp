@@ -5,6 +5,7 @@
 #include "data/master/TextIds.h"
 #include "room/tables/RoomObjectFilterCategoryDB.h"
 #include "ui/framework/UIDefine.h"
+#include "ui/widgets/filter/FilterWindow.h"
 
 namespace {
 
@@ -24,12 +25,16 @@ void AddButton(FilterTypeData& cell, std::string name, int value) {
 }
 
 /// A cell whose buttons stand for the values 0, 1, 2...
-FilterTypeData Listing(TextId title, std::initializer_list<TextId> labels, Mode mode = Mode::Filter) {
+FilterTypeData Listing(TextId title, std::span<const TextId> labels, Mode mode = Mode::Filter) {
     FilterTypeData cell{.m_CellMode = mode, .m_eTextCommon = title};
     for (const TextId label : labels) {
         AddButton(cell, TextOf(label), Count(cell.m_ButtonValues));
     }
     return cell;
+}
+
+FilterTypeData Listing(TextId title, std::initializer_list<TextId> labels, Mode mode = Mode::Filter) {
+    return Listing(title, std::span(labels.begin(), labels.size()), mode);
 }
 
 FilterTypeData Rarities(int min, int max) {
@@ -48,10 +53,9 @@ FilterTypeData Elements() {
     return cell;
 }
 
-FilterTypeData Titles() {
+FilterTypeData Titles(const eTitleTypeConverter& titles) {
     FilterTypeData cell{.m_ContentTitleMode = true, .m_eTextCommon = TextId::ContentTitle};
-    eTitleTypeConverter titles;
-    for (const eTitleType title : titles.Setup().SealNonplayableTitle().GetOrderTitleTypes()) {
+    for (const eTitleType title : titles.GetOrderTitleTypes()) {
         AddButton(cell, titles.ConvertFromTitleTypeToTitleName(title), ToInt(title));
     }
     return cell;
@@ -75,38 +79,36 @@ FilterTypeData Furniture(Category category, TextId title) {
     return cell;
 }
 
-std::optional<FilterTypeData> Describe(Category category) {
+std::optional<FilterTypeData> Describe(Category category, const eTitleTypeConverter& titles) {
     using enum eText_CommonDB;
     switch (category) {
-    case Category::Class: return Listing(Class, {ClassFighter, ClassMagician, ClassPriest, ClassKnight, ClassAlchemist});
+    case Category::Class:
+        return Listing(Class, {ClassFighter, ClassMagician, ClassPriest, ClassKnight, ClassAlchemist});
     case Category::RareChara: return Rarities(UISettings::RARE_CHARA_MIN, UISettings::RARE_CHARA_MAX);
     case Category::RareWeapon: return Rarities(UISettings::RARE_WEAPON_MIN, UISettings::RARE_WEAPON_MAX);
     case Category::HighRareChara: return Rarities(UISettings::HIGH_RARE_CHARA_MIN, UISettings::HIGH_RARE_CHARA_MAX);
     case Category::Element: return Elements();
-    case Category::Title: return Titles();
+    case Category::Title: return Titles(titles);
     case Category::DeadLine:
         return Listing(FilterDeadline, {PresentFilterExistDeadLine, PresentFilterNotExistDeadLine},
                        Mode::FilterSingleSelect);
-    case Category::PresentType:
-        return Listing(FilterPresentType,
-                       {CommonType_Character, CommonType_Weapon, CommonType_Item, CommonType_Gold, CommonEtc});
+    case Category::PresentType: return Listing(FilterPresentType, FilterWindow::FILTER_LABEL_COMMONTYPE);
     case Category::StatusPriority: return StatusPriorities();
     case Category::RoomObj_Season: return Furniture(category, FilterRoomObjSeason);
     case Category::RoomObj_Motif: return Furniture(category, FilterRoomObjMotif);
     case Category::RoomObj_CharaAction: return Furniture(category, FilterRoomObjCharaAction);
     case Category::RoomObj_Category: return Furniture(category, FilterRoomObjCategory);
     case Category::AbilitySphereDisplay: return Listing(FilterAbilitySphereDisplay, {AbilitySphereFilterEquip});
-    case Category::AbilitySphere:
-        return Listing(FilterAbilitySphereEffect,
-                       {StatusHp, StatusAtk, StatusMgc, StatusDef, StatusMDef, AbilitySphereFilterSkill});
+    case Category::AbilitySphere: return Listing(FilterAbilitySphereEffect, FilterWindow::FILTER_LABEL_ABILITYSPHERE);
     default: return std::nullopt;
     }
 }
 
 } // namespace
 
-std::optional<FilterTypeData> FilterTypeData::Of(UISettings::eFilterCategory category) {
-    std::optional<FilterTypeData> cell = ::Describe(category);
+std::optional<FilterTypeData> FilterTypeData::Of(UISettings::eFilterCategory category,
+                                                 const eTitleTypeConverter& titles) {
+    std::optional<FilterTypeData> cell = ::Describe(category, titles);
     if (cell) {
         cell->m_FilterCategory = category;
     }

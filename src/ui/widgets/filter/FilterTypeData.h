@@ -2,10 +2,12 @@
 
 #include "ui/widgets/filter/FilterTypeCell.h"
 
+class eTitleTypeConverter;
+
 /// How the filter window shows one category.
 struct FilterTypeData {
-    /// None for a category that has no cell.
-    static std::optional<FilterTypeData> Of(UISettings::eFilterCategory category);
+    /// None for a category that has no cell. The title cell has a button for each work of `titles`, in its order.
+    static std::optional<FilterTypeData> Of(UISettings::eFilterCategory category, const eTitleTypeConverter& titles);
 
     UISettings::eFilterCategory m_FilterCategory{};
     FilterTypeCell::eCellMode m_CellMode = FilterTypeCell::eCellMode::Filter;

@@ -9,7 +9,7 @@
 #include "system/GameSystem.h"
 #include "ui/framework/CommonMessageWindow.h"
 
-FIELDS(FilterWindow, m_CellTemplate, m_CellContentTitleTemplate, m_Scroll, m_HeaderText);
+FIELDS(FilterWindow, m_CellTemplate, m_CellChoiceTemplate, m_CellContentTitleTemplate, m_Scroll, m_HeaderText);
 REQUIRED(FilterWindow, m_CellTemplate, m_CellContentTitleTemplate, m_Scroll, m_HeaderText);
 METHODS(FilterWindow, OnClickDecideButtonCallBack, OnClickDefaultButtonCallBack);
 
@@ -43,8 +43,9 @@ std::optional<eText_CommonDB> HeaderOf(List list) {
 
 void FilterWindow::Setup(UISettings::eUsingType_Filter usingType) {
     m_UsingType = usingType;
+    m_Conv.Setup().SealNonplayableTitle();
     for (const UISettings::eFilterCategory category : UISettings::GetUsingFilterMap(usingType).m_Categories) {
-        if (const auto type = FilterTypeData::Of(category)) {
+        if (const auto type = FilterTypeData::Of(category, m_Conv)) {
             AddCell(*type);
             ShowStoredChoice(Count(m_CellList) - 1);
         }
@@ -55,9 +56,11 @@ void FilterWindow::Setup(UISettings::eUsingType_Filter usingType) {
 }
 
 void FilterWindow::AddCell(const FilterTypeData& type) {
-    const auto cell = Instantiate(type.m_ContentTitleMode ? m_CellContentTitleTemplate : m_CellTemplate, m_Scroll->Content());
+    const auto cell =
+        Instantiate(type.m_ContentTitleMode ? m_CellContentTitleTemplate : m_CellTemplate, m_Scroll->Content());
     cell->GetNode()->SetActive(true);
-    cell->Setup(type.m_FilterCategory, type.m_CellMode, type.m_eTextCommon, type.m_ButtonNames, type.m_ContentTitleMode);
+    cell->Setup(type.m_FilterCategory, type.m_CellMode, type.m_eTextCommon, type.m_ButtonNames,
+                type.m_ContentTitleMode);
     m_TypeList.push_back(type);
     m_CellList.push_back(cell);
     m_IsDirty = true;
@@ -112,7 +115,7 @@ void FilterWindow::LayOutCells() {
 }
 
 void FilterWindow::OnClickDecideButtonCallBack() {
-    const std::vector<StoredChoice> before = TakeSnapshot();
+    TakeSnapshot();
     StoreCells();
     if (CheckFilterResult()) {
         Settings().Save();
@@ -121,7 +124,7 @@ void FilterWindow::OnClickDecideButtonCallBack() {
         return;
     }
     // At once, so that no other save writes the refused choice while the message is shown.
-    Restore(before);
+    Restore();
     CommonMessageWindow& messages = *GameSystem::Inst()->CmnMsgWindow();
     messages.Open(CommonMessageWindow::eType::OK, eText_MessageDB::FilterResultZeroRoomObjectTitle,
                   eText_MessageDB::FilterResultZeroRoomObject);
@@ -134,22 +137,24 @@ void FilterWindow::OnClickDefaultButtonCallBack() {
     }
 }
 
-std::vector<FilterWindow::StoredChoice> FilterWindow::TakeSnapshot() const {
-    std::vector<StoredChoice> snapshot;
+void FilterWindow::TakeSnapshot() {
+    m_dicBeforeFilterFlags.Clear();
+    m_beforeAllFlags.clear();
     for (const FilterTypeData& type : m_TypeList) {
-        snapshot.push_back({Settings().GetFilterFlagIsAll(m_UsingType, Count(snapshot)),
-                            Settings().GetFilterFlagsWithAll(m_UsingType, type.m_FilterCategory)});
+        m_dicBeforeFilterFlags[type.m_FilterCategory] =
+            Settings().GetFilterFlagsWithAll(m_UsingType, type.m_FilterCategory);
+        m_beforeAllFlags.push_back(Settings().GetFilterFlagIsAll(m_UsingType, Count(m_beforeAllFlags)));
     }
-    return snapshot;
 }
 
-void FilterWindow::Restore(const std::vector<StoredChoice>& snapshot) const {
-    for (int typeIndex = 0; typeIndex < Count(snapshot); ++typeIndex) {
-        const auto& [all, flags] = snapshot[typeIndex];
-        Settings().SetFilterFlagIsAll(m_UsingType, typeIndex, all);
+void FilterWindow::Restore() const {
+    int typeIndex = 0;
+    for (const auto& [category, flags] : m_dicBeforeFilterFlags) {
+        Settings().SetFilterFlagIsAll(m_UsingType, typeIndex, m_beforeAllFlags[typeIndex]);
         for (int value = 0; value < Count(flags); ++value) {
             Settings().SetFilterFlag(m_UsingType, typeIndex, value, flags[value]);
         }
+        ++typeIndex;
     }
 }
 

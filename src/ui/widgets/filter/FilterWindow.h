@@ -1,5 +1,7 @@
 #pragma once
 
+#include "character/tables/eTitleTypeConverter.h"
+#include "data/master/TextIds.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/widgets/filter/FilterTypeData.h"
 
@@ -11,6 +13,15 @@ class FilterWindow : public UIGroup {
 
 public:
     using eCellMode = FilterTypeCell::eCellMode;
+
+    /// The labels of the kinds of present, in the order of their values.
+    static constexpr eText_CommonDB FILTER_LABEL_COMMONTYPE[] = {
+        eText_CommonDB::CommonType_Character, eText_CommonDB::CommonType_Weapon, eText_CommonDB::CommonType_Item,
+        eText_CommonDB::CommonType_Gold, eText_CommonDB::CommonEtc};
+    /// The labels of what an ability sphere raises.
+    static constexpr eText_CommonDB FILTER_LABEL_ABILITYSPHERE[] = {
+        eText_CommonDB::StatusHp,  eText_CommonDB::StatusAtk,  eText_CommonDB::StatusMgc,
+        eText_CommonDB::StatusDef, eText_CommonDB::StatusMDef, eText_CommonDB::AbilitySphereFilterSkill};
 
     void Setup(UISettings::eUsingType_Filter usingType);
     void Open() override;
@@ -28,24 +39,21 @@ public:
     void OnClickDefaultButtonCallBack();
 
 private:
-    /// The stored choice of one category.
-    struct StoredChoice {
-        bool all = false;
-        std::vector<bool> flags;
-    };
-
     void LateUpdate() override;
 
     void AddCell(const FilterTypeData& type);
     void ShowStoredChoice(int typeIndex);
     void LayOutCells();
-    std::vector<StoredChoice> TakeSnapshot() const;
-    void Restore(const std::vector<StoredChoice>& snapshot) const;
+    /// Keeps the stored choice as it was before Decide, and puts it back.
+    void TakeSnapshot();
+    void Restore() const;
     void StoreCells() const;
     /// False when it would leave a list of furniture empty.
     bool CheckFilterResult() const;
 
     Handle<FilterTypeCell> m_CellTemplate;
+    /// Optional, for a cell of single choices; the ordinary cell serves them as well.
+    Handle<FilterTypeCell> m_CellChoiceTemplate;
     Handle<FilterTypeCell> m_CellContentTitleTemplate;
     Handle<ScrollRect> m_Scroll;
     Handle<Text> m_HeaderText;
@@ -56,4 +64,9 @@ private:
     bool m_IsDirty = false;
     UISettings::eUsingType_Filter m_UsingType = UISettings::eUsingType_Filter::None;
     Event<> m_OnExecute;
+    /// By category, with every value set where All was; and All by type index.
+    OrderedMap<UISettings::eFilterCategory, std::vector<bool>> m_dicBeforeFilterFlags;
+    std::vector<bool> m_beforeAllFlags;
+    /// The playable works, in the order of the title cell's buttons.
+    eTitleTypeConverter m_Conv;
 };

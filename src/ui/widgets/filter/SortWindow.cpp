@@ -16,29 +16,49 @@ using CharaKey = UISettings::eSortValue_Chara;
 using WeaponKey = UISettings::eSortValue_Weapon;
 using SupportKey = UISettings::eSortValue_Support;
 
-struct SortKey {
-    constexpr SortKey(eText_CommonDB label, auto key) : label(label), value(static_cast<uint16_t>(key)) {}
+// The label of each key button, and the key that it selects, position by position.
+constexpr eText_CommonDB CHARALIST_SORT[] = {SortOrderLv,    SortOrderRare,    SortOrderArousal, Friendship,
+                                             SortOrderTitle, SortOrderGetTime, SortOrderHp,      SortOrderAtk,
+                                             SortOrderMgc,   SortOrderDef,     SortOrderMDef,    SortOrderSpd};
+constexpr CharaKey CHARALIST_ORDER_VALUE[] = {
+    CharaKey::Level, CharaKey::Rare, CharaKey::Arousal, CharaKey::FriendShip, CharaKey::Title, CharaKey::GetTime,
+    CharaKey::Hp,    CharaKey::Atk,  CharaKey::Mgc,     CharaKey::Def,        CharaKey::MDef,  CharaKey::Spd};
+constexpr eText_CommonDB WEAPONLIST_SORT[] = {SortOrderLv,      SortOrderRare,    SortOrderCost,
+                                              SortOrderHaveNum, SortOrderGetTime, SortOrderAtk,
+                                              SortOrderMgc,     SortOrderDef,     SortOrderMDef};
+constexpr WeaponKey WEAPONLIST_ORDER_VALUE[] = {WeaponKey::Level,   WeaponKey::Rare, WeaponKey::Cost,
+                                                WeaponKey::HaveNum, WeaponKey::Get,  WeaponKey::Atk,
+                                                WeaponKey::Mgc,     WeaponKey::Def,  WeaponKey::MDef};
+constexpr eText_CommonDB SUPPORT_SORT[] = {SortOrderLv,  SortOrderRare, SortOrderHp,   SortOrderAtk,
+                                           SortOrderMgc, SortOrderDef,  SortOrderMDef, SortOrderSpd};
+constexpr SupportKey SUPPORT_ORDER_VALUE[] = {SupportKey::Level, SupportKey::Rare, SupportKey::HP,   SupportKey::Atk,
+                                              SupportKey::Mgc,   SupportKey::Def,  SupportKey::MDef, SupportKey::Spd};
+static_assert(std::size(CHARALIST_SORT) == std::size(CHARALIST_ORDER_VALUE));
+static_assert(std::size(WEAPONLIST_SORT) == std::size(WEAPONLIST_ORDER_VALUE));
+static_assert(std::size(SUPPORT_SORT) == std::size(SUPPORT_ORDER_VALUE));
 
-    eText_CommonDB label;
-    uint16_t value;
+struct SortKeys {
+    std::span<const eText_CommonDB> labels;
+    std::vector<uint16_t> values;
 };
 
-constexpr SortKey CHARALIST_SORT[] = {
-    {SortOrderLv, CharaKey::Level},     {SortOrderRare, CharaKey::Rare},   {SortOrderArousal, CharaKey::Arousal},
-    {Friendship, CharaKey::FriendShip}, {SortOrderTitle, CharaKey::Title}, {SortOrderGetTime, CharaKey::GetTime},
-    {SortOrderHp, CharaKey::Hp},        {SortOrderAtk, CharaKey::Atk},     {SortOrderMgc, CharaKey::Mgc},
-    {SortOrderDef, CharaKey::Def},      {SortOrderMDef, CharaKey::MDef},   {SortOrderSpd, CharaKey::Spd}};
-constexpr SortKey WEAPONLIST_SORT[] = {
-    {SortOrderLv, WeaponKey::Level},        {SortOrderRare, WeaponKey::Rare},   {SortOrderCost, WeaponKey::Cost},
-    {SortOrderHaveNum, WeaponKey::HaveNum}, {SortOrderGetTime, WeaponKey::Get}, {SortOrderAtk, WeaponKey::Atk},
-    {SortOrderMgc, WeaponKey::Mgc},         {SortOrderDef, WeaponKey::Def},     {SortOrderMDef, WeaponKey::MDef}};
-constexpr SortKey SUPPORT_SORT[] = {
-    {SortOrderLv, SupportKey::Level},  {SortOrderRare, SupportKey::Rare}, {SortOrderHp, SupportKey::HP},
-    {SortOrderAtk, SupportKey::Atk},   {SortOrderMgc, SupportKey::Mgc},   {SortOrderDef, SupportKey::Def},
-    {SortOrderMDef, SupportKey::MDef}, {SortOrderSpd, SupportKey::Spd}};
-/// By list.
-constexpr std::array<std::span<const SortKey>, UISettings::USING_TYPE_SORT_NUM> KEYS{CHARALIST_SORT, WEAPONLIST_SORT,
-                                                                                     SUPPORT_SORT};
+template <class Key, size_t N>
+SortKeys KeysOf(std::span<const eText_CommonDB> labels, const Key (&values)[N]) {
+    SortKeys keys{labels, {}};
+    for (const Key value : values) {
+        keys.values.push_back(static_cast<uint16_t>(value));
+    }
+    return keys;
+}
+
+SortKeys KeysOf(UISettings::eUsingType_Sort list) {
+    switch (list) {
+    case UISettings::eUsingType_Sort::CharaListView: return KeysOf(CHARALIST_SORT, CHARALIST_ORDER_VALUE);
+    case UISettings::eUsingType_Sort::WeaponList: return KeysOf(WEAPONLIST_SORT, WEAPONLIST_ORDER_VALUE);
+    case UISettings::eUsingType_Sort::SupportSelect: return KeysOf(SUPPORT_SORT, SUPPORT_ORDER_VALUE);
+    default: return {};
+    }
+}
 
 void Select(const std::vector<Handle<FilterButton>>& buttons, int idx) {
     for (const Handle<FilterButton>& button : buttons) {
@@ -50,14 +70,15 @@ void Select(const std::vector<Handle<FilterButton>>& buttons, int idx) {
 
 void SortWindow::Setup(UISettings::eUsingType_Sort usingType) {
     const DatabaseManager& db = DatabaseManager::Current();
-    const std::span<const SortKey> keys = KEYS.at(ToInt(usingType));
-    const int inFirstRow = (Count(keys) + 1) / 2;
+    const SortKeys keys = KeysOf(usingType);
+    // 6, 5 and 4 of the 12, 9 and 8 keys.
+    const int inFirstRow = (Count(keys.values) + 1) / 2;
     m_UsingType = usingType;
     m_OrderValueList.clear();
-    for (int idx = 0; idx < Count(keys); ++idx) {
-        m_OrderValueList.push_back(keys[idx].value);
+    for (int idx = 0; idx < Count(keys.values); ++idx) {
+        m_OrderValueList.push_back(keys.values[idx]);
         m_OrderKeyButtonList.push_back(m_ButtonTemplate->CreateCopy(
-            idx < inFirstRow ? m_ButtonParent : m_ButtonParentLow, idx, db.GetTextCommon(keys[idx].label),
+            idx < inFirstRow ? m_ButtonParent : m_ButtonParentLow, idx, db.GetTextCommon(keys.labels[idx]),
             Bind(this, &SortWindow::OnClickSortKeyButtonCallBack)));
     }
     for (const eText_CommonDB label : {SortOrderASC, SortOrderDESC}) {

@@ -114,9 +114,10 @@ const UISettings::UsingFilterMap& UISettings::GetUsingFilterMap(eUsingType_Filte
 }
 
 uint16_t UISettings::GetUsingSortMap(eUsingType_Sort usingType) {
-    constexpr std::array<uint16_t, USING_TYPE_SORT_NUM> UsingSortMaps{
-        ToInt(eSortValue_Chara::Arousal) + 1, ToInt(eSortValue_Weapon::MDef) + 1, ToInt(eSortValue_Support::Spd) + 1};
-    return UsingSortMaps.at(ToInt(usingType));
+    constexpr std::array<UsingSortMap, USING_TYPE_SORT_NUM> UsingSortMaps{{{ToInt(eSortValue_Chara::Arousal) + 1},
+                                                                           {ToInt(eSortValue_Weapon::MDef) + 1},
+                                                                           {ToInt(eSortValue_Support::Spd) + 1}}};
+    return UsingSortMaps.at(ToInt(usingType)).m_SortValueMax;
 }
 
 eRoomObjFilterType UISettings::GetRoomObjFilterType(eFilterCategory category) {

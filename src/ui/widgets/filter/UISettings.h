@@ -86,6 +86,10 @@ public:
     struct UsingFilterMap {
         std::vector<eFilterCategory> m_Categories;
     };
+    /// How many keys a list sorts by.
+    struct UsingSortMap {
+        uint16_t m_SortValueMax = 0;
+    };
 
     /// Needs the master data. Adds the records that the file lacks, and then saves it.
     void Setup(LocalSaveData* localSaveData);

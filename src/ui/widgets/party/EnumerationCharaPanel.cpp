@@ -6,6 +6,7 @@
 #include "system/GameSystem.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/widgets/OptionalPart.h"
+#include "ui/widgets/party/EnumerationCharaPanelAdapter.h"
 
 FIELDS(CharaSlotInfo);
 FIELDS(EnumerationCharaPanelBase::SharedInstance, m_DataContent, m_CharaInfo, m_Blank, m_EmptyObj, m_FriendObj,
@@ -25,29 +26,30 @@ WeaponIconWithFrame::eMode
 EnumerationCharaPanelBase::ConvertEnumerationCharaPanelBaseeModeToWeaponIconWithFrameeMode(eMode mode) {
     switch (mode) {
     case eMode::Edit:
-    case eMode::Quest:
-        return WeaponIconWithFrame::eMode::Add;
-    case eMode::QuestStart:
-        return WeaponIconWithFrame::eMode::NakedBGOnly;
-    case eMode::View:
-        return WeaponIconWithFrame::eMode::Disable;
-    default:
-        return WeaponIconWithFrame::eMode::Normal;
+    case eMode::Quest: return WeaponIconWithFrame::eMode::Add;
+    case eMode::QuestStart: return WeaponIconWithFrame::eMode::NakedBGOnly;
+    case eMode::View: return WeaponIconWithFrame::eMode::Disable;
+    default: return WeaponIconWithFrame::eMode::Normal;
     }
 }
 
-void EnumerationCharaPanelBase::Setup(const SharedInstance& sharedInstance) {
+template <class ParentType, class SetupArgumentType>
+void EnumerationCharaPanelBaseExGen<ParentType, SetupArgumentType>::Setup(
+    const Ref<SetupArgumentType>& sharedInstance) {
     m_SharedIntance = sharedInstance;
-    m_SharedIntance.m_CharaInfo->Setup();
+    m_SharedIntance->m_CharaInfo->Setup();
 }
 
-void EnumerationCharaPanelBase::Destroy() {
-    if (m_SharedIntance.m_CharaInfo) {
-        m_SharedIntance.m_CharaInfo->Destroy();
+template <class ParentType, class SetupArgumentType>
+void EnumerationCharaPanelBaseExGen<ParentType, SetupArgumentType>::Destroy() {
+    if (m_SharedIntance && m_SharedIntance->m_CharaInfo) {
+        m_SharedIntance->m_CharaInfo->Destroy();
     }
 }
 
-void EnumerationCharaPanelBase::ApplyProcess(const Ref<EquipWeaponPartyMemberController>& member) {
+template <class ParentType, class SetupArgumentType>
+void EnumerationCharaPanelBaseExGen<ParentType, SetupArgumentType>::ApplyProcess(
+    const Ref<EquipWeaponPartyMemberController>& member) {
     const eCharacterDataType type = member ? member->GetCharacterDataType() : eCharacterDataType::Lock;
     ApplyPanelState(type);
     if (type == eCharacterDataType::Lock) {
@@ -57,25 +59,29 @@ void EnumerationCharaPanelBase::ApplyProcess(const Ref<EquipWeaponPartyMemberCon
     } else {
         ApplyExistCharacter(member);
     }
-    m_SharedIntance.m_CharaInfo->Apply(member);
+    m_SharedIntance->m_CharaInfo->Apply(member);
 }
 
-void EnumerationCharaPanelBase::ApplyGachaDetailDropListCharacter(const Ref<GachaDetailDropListItemDataController>& row) {
+template <class ParentType, class SetupArgumentType>
+void EnumerationCharaPanelBaseExGen<ParentType, SetupArgumentType>::ApplyGachaDetailDropListCharacter(
+    const Ref<GachaDetailDropListItemDataController>& row) {
     using eKind = eGachaDetailDropListItemDataType;
     const eKind kind = row ? row->GetGachaDetailDropListItemDataType() : eKind::Error;
     ShowPlace(kind == eKind::Character, kind == eKind::Title);
-    m_SharedIntance.m_CharaInfo->ApplyGachaDetailDropListCharacter(row);
+    m_SharedIntance->m_CharaInfo->ApplyGachaDetailDropListCharacter(row);
 }
 
-void EnumerationCharaPanelBase::ApplyPanelState(eCharacterDataType type) {
+template <class ParentType, class SetupArgumentType>
+void EnumerationCharaPanelBaseExGen<ParentType, SetupArgumentType>::ApplyPanelState(eCharacterDataType type) {
     const bool isLocked = type == eCharacterDataType::Lock;
     ShowPlace(CharacterDataController::IsExistCharacterStatic(type), isLocked);
-    if (m_SharedIntance.m_NpcOnlyObj) {
-        m_SharedIntance.m_NpcOnlyObj->SetActive(isLocked && m_Mode == eMode::Quest && IsSelectedQuestNpcOnly());
+    if (m_SharedIntance->m_NpcOnlyObj) {
+        m_SharedIntance->m_NpcOnlyObj->SetActive(isLocked && m_Mode == eMode::Quest && IsSelectedQuestNpcOnly());
     }
 }
 
-void EnumerationCharaPanelBase::ShowPlace(bool exists, bool isLocked) {
+template <class ParentType, class SetupArgumentType>
+void EnumerationCharaPanelBaseExGen<ParentType, SetupArgumentType>::ShowPlace(bool exists, bool isLocked) {
     SetActive(exists);
     if (exists) {
         // The slot may have been a locked place before.
@@ -87,32 +93,47 @@ void EnumerationCharaPanelBase::ShowPlace(bool exists, bool isLocked) {
     }
 }
 
-void EnumerationCharaPanelBase::SetActive(bool exists) {
-    m_SharedIntance.m_DataContent->SetActive(exists);
-    OptionalPart::Show(m_SharedIntance.m_Blank, !exists);
+template <class ParentType, class SetupArgumentType>
+void EnumerationCharaPanelBaseExGen<ParentType, SetupArgumentType>::SetActive(bool exists) {
+    m_SharedIntance->m_DataContent->SetActive(exists);
+    OptionalPart::Show(m_SharedIntance->m_Blank, !exists);
 }
 
-void EnumerationCharaPanelBase::FriendMode(bool flg) {
-    OptionalPart::Show(m_SharedIntance.m_FriendObj, flg);
-    OptionalPart::Show(m_SharedIntance.m_EmptyObj, !flg);
+template <class ParentType, class SetupArgumentType>
+void EnumerationCharaPanelBaseExGen<ParentType, SetupArgumentType>::FriendMode(bool flg) {
+    OptionalPart::Show(m_SharedIntance->m_FriendObj, flg);
+    OptionalPart::Show(m_SharedIntance->m_EmptyObj, !flg);
     EnableButton(!flg);
 }
 
-void EnumerationCharaPanelBase::EnableButton(bool isEnabled) {
-    if (const auto button = m_SharedIntance.parent->GetComponentInChildren<CustomButton>()) {
+template <class ParentType, class SetupArgumentType>
+void EnumerationCharaPanelBaseExGen<ParentType, SetupArgumentType>::EnableButton(bool isEnabled) {
+    if (const auto button = m_SharedIntance->parent->template GetComponentInChildren<CustomButton>()) {
         button->SetIsEnableInput(isEnabled);
     }
 }
 
-void EnumerationCharaPanelBase::SetWeaponIconMode(WeaponIconWithFrame::eMode mode) {
-    m_SharedIntance.m_CharaInfo->SetStateWeaponIconMode(mode);
+template <class ParentType, class SetupArgumentType>
+void EnumerationCharaPanelBaseExGen<ParentType, SetupArgumentType>::SetWeaponIconMode(WeaponIconWithFrame::eMode mode) {
+    m_SharedIntance->m_CharaInfo->SetStateWeaponIconMode(mode);
+}
+
+template class EnumerationCharaPanelBaseExGen<EnumerationCharaPanelAdapterBase,
+                                              EnumerationCharaPanelStandardSharedInstance>;
+template class EnumerationCharaPanelBaseExGen<EnumerationCharaPanelScrollItemIconAdapterBase,
+                                              EnumerationCharaPanelScrollItemIconSharedInstance>;
+
+int EnumerationCharaPanelStandardBase::GetSlotIndex() const {
+    const auto& member = m_SharedIntance ? m_SharedIntance->partyMemberController : nullptr;
+    return member ? member->GetPartySlotIndex() : -1;
 }
 
 void EnumerationCharaPanel::Apply(const Ref<EquipWeaponPartyMemberController>& member) {
-    partyMemberController = member;
+    m_SharedIntance->partyMemberController = member;
     ApplyProcess(member);
 }
 
-int EnumerationCharaPanel::GetSlotIndex() const {
-    return partyMemberController ? partyMemberController->GetPartySlotIndex() : -1;
+void EnumerationCharaPanelConst::Apply(const Ref<EquipWeaponPartyMemberController>& member) {
+    m_SharedIntance->partyMemberController = member;
+    ApplyProcess(member);
 }

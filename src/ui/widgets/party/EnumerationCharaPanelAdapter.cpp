@@ -1,25 +1,51 @@
 #include "ui/widgets/party/EnumerationCharaPanelAdapter.h"
 
-FIELDS(EnumerationCharaPanelAdapter, m_SerializedConstructInstances);
-FIELDS(EnumerationCharaPanelScrollItemIconAdapter, m_SerializedConstructInstances);
+#include "ui/widgets/party/EnumerationPanel.h"
 
-void EnumerationCharaPanelAdapter::Setup(const Handle<Component>& page) {
-    m_Core = CreateCore();
-    m_Parent = page;
-    m_SerializedConstructInstances.parent = this;
-    m_Core->Setup(m_SerializedConstructInstances);
-}
+FIELDS(EnumerationCharaPanelAdapterBase, m_DataContent, m_CharaInfo, m_Blank, m_EmptyObj, m_FriendObj, m_NpcOnlyObj,
+       m_SerializedConstructInstances);
+FIELDS(EnumerationCharaPanelAdapter);
+FIELDS(EnumerationCharaPanelAdapterConst);
+FIELDS(EnumerationCharaPanelScrollItemIconAdapterBase, m_DataContent, m_CharaInfo, m_Blank, m_EmptyObj, m_FriendObj,
+       m_SerializedConstructInstances);
+FIELDS(EnumerationCharaPanelScrollItemIconAdapter);
 
-void EnumerationCharaPanelAdapter::Destroy() {
-    if (m_Core) {
-        m_Core->Destroy();
+namespace {
+
+template <class T>
+void Override(Handle<T>& target, const Handle<T>& source) {
+    if (source) {
+        target = source;
     }
 }
 
-void EnumerationCharaPanelAdapter::SetMode(EnumerationCharaPanelBase::eMode mode) {
-    if (m_Core) {
-        m_Core->SetMode(mode);
-    }
+} // namespace
+
+EnumerationCharaPanelBase::SharedInstance EnumerationCharaPanelAdapterBase::CollectParts() const {
+    EnumerationCharaPanelBase::SharedInstance parts = m_SerializedConstructInstances;
+    Override(parts.m_DataContent, m_DataContent);
+    Override(parts.m_CharaInfo, m_CharaInfo);
+    Override(parts.m_Blank, m_Blank);
+    Override(parts.m_EmptyObj, m_EmptyObj);
+    Override(parts.m_FriendObj, m_FriendObj);
+    Override(parts.m_NpcOnlyObj, m_NpcOnlyObj);
+    return parts;
+}
+
+Ref<EnumerationCharaPanelStandardSharedInstance> EnumerationCharaPanelAdapter::CreateArgument() {
+    const auto argument = MakeRef<EnumerationCharaPanelStandardSharedInstance>();
+    static_cast<EnumerationCharaPanelBase::SharedInstance&>(*argument) = CollectParts();
+    argument->parent = this;
+    return argument;
+}
+
+Ref<EnumerationCharaPanelStandardSharedInstance>
+EnumerationCharaPanelAdapterConst::CreateArgument(const Ref<EquipWeaponPartyMemberController>& member) {
+    const auto argument = MakeRef<EnumerationCharaPanelStandardSharedInstance>();
+    static_cast<EnumerationCharaPanelBase::SharedInstance&>(*argument) = CollectParts();
+    argument->parent = this;
+    argument->partyMemberController = member;
+    return argument;
 }
 
 void EnumerationCharaPanelAdapter::Apply(const Ref<EquipWeaponPartyMemberController>& member) {
@@ -28,32 +54,47 @@ void EnumerationCharaPanelAdapter::Apply(const Ref<EquipWeaponPartyMemberControl
     }
 }
 
-void EnumerationCharaPanelScrollItemIconAdapter::Setup(const Handle<Component>& page) {
+void EnumerationCharaPanelScrollItemIconAdapterBase::Setup(const Handle<EnumerationPanelScrollItemIconBase>& page) {
     m_Core = CreateCore();
     m_Parent = page;
-    m_SerializedConstructInstances.parent = this;
-    m_Core->Setup(m_SerializedConstructInstances);
+    m_SharedInstance = CreateArgument();
+    m_Core->Setup(m_SharedInstance);
 }
 
-void EnumerationCharaPanelScrollItemIconAdapter::Destroy() {
+Ref<EnumerationCharaPanelScrollItemIconSharedInstance>
+EnumerationCharaPanelScrollItemIconAdapterBase::CreateArgument() {
+    const auto argument = MakeRef<EnumerationCharaPanelScrollItemIconSharedInstance>();
+    EnumerationCharaPanelBase::SharedInstance& parts = *argument;
+    parts = m_SerializedConstructInstances;
+    Override(parts.m_DataContent, m_DataContent);
+    Override(parts.m_CharaInfo, m_CharaInfo);
+    Override(parts.m_Blank, m_Blank);
+    Override(parts.m_EmptyObj, m_EmptyObj);
+    Override(parts.m_FriendObj, m_FriendObj);
+    argument->parent = this;
+    return argument;
+}
+
+void EnumerationCharaPanelScrollItemIconAdapterBase::Destroy() {
     if (m_Core) {
         m_Core->Destroy();
     }
 }
 
-void EnumerationCharaPanelScrollItemIconAdapter::SetMode(EnumerationCharaPanelBase::eMode mode) {
+void EnumerationCharaPanelScrollItemIconAdapterBase::SetMode(EnumerationCharaPanelBase::eMode mode) {
     if (m_Core) {
         m_Core->SetMode(mode);
     }
 }
 
-void EnumerationCharaPanelScrollItemIconAdapter::Apply(const Ref<EquipWeaponPartyMemberController>& member) {
+void EnumerationCharaPanelScrollItemIconAdapterBase::Apply(const Ref<EquipWeaponPartyMemberController>& member) {
     if (m_Core) {
-        m_Core->Apply(member);
+        m_Core->ApplyProcess(member);
     }
 }
 
-void EnumerationCharaPanelScrollItemIconAdapter::ApplyGachaDetailDropListCharacter(const Ref<GachaDetailDropListItemDataController>& row) {
+void EnumerationCharaPanelScrollItemIconAdapterBase::ApplyGachaDetailDropListCharacter(
+    const Ref<GachaDetailDropListItemDataController>& row) {
     if (m_Core) {
         m_Core->ApplyGachaDetailDropListCharacter(row);
     }

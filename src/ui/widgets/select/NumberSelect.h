@@ -12,16 +12,18 @@ public:
     /// After one second of holding; it is divided by the time held.
     static constexpr float HOLD_REPEAT_WAIT = 0.075f;
 
+    NumberSelect();
+
     /// A negative bound is none. The maximum is cut to what three digits show.
     void SetRange(int min, int max);
     int GetCurrentNum() const { return m_CurrentNum; }
     void SetCurrentNum(int value, bool enableCallback);
 
     /// Whether the owner allows the button.
-    bool AddInteractable() const { return m_Add.isAllowed; }
-    void SetAddInteractable(bool flag) { Allow(m_Add, flag); }
-    bool SubInteractable() const { return m_Sub.isAllowed; }
-    void SetSubInteractable(bool flag) { Allow(m_Sub, flag); }
+    bool AddInteractable() const { return m_AddInteractable; }
+    void SetAddInteractable(bool flag);
+    bool SubInteractable() const { return m_SubInteractable; }
+    void SetSubInteractable(bool flag);
     /// Applies the buttons' tints now.
     void UpdateColor();
 
@@ -29,37 +31,38 @@ public:
     /// In place of every other subscriber.
     void SetChangeCurrentNumCallBack(Callback<> callback);
 
-    void StartHoldAdd() { StartHold(m_Add, *m_AddButton); }
-    void StartHoldSub() { StartHold(m_Sub, *m_SubButton); }
-    void EndHoldAdd() { m_Add.isHeld = false; }
-    void EndHoldSub() { m_Sub.isHeld = false; }
+    // Bound to the press and the release of the buttons; a click itself changes nothing.
+    void StartHoldAdd();
+    void StartHoldSub();
+    void EndHoldAdd();
+    void EndHoldSub();
+    void OnClickAddButton() {}
+    void OnClickSubButton() {}
 
 private:
-    /// The state of one button.
-    struct Side {
-        int sign = 1;
-        bool isAllowed = true;
-        bool isHeld = false;
-        float wait = 0;
-        float holdTime = 0;
-    };
-
     void OnStart() override;
     void Update() override;
 
-    void Allow(Side& side, bool flag);
-    void StartHold(Side& side, const CustomButton& button);
-    void Repeat(Side& side);
-    void Step(const Side& side);
+    /// The curve's step after so long a hold.
+    int Accel(float holdTime) const;
 
     Handle<CustomButton> m_AddButton;
     Handle<CustomButton> m_SubButton;
     Handle<ImageNumbers> m_ImageNumbers;
+    /// The step by the seconds held.
+    Curve m_CurveNumberAccel;
 
     int m_CurrentNum = 0;
     int m_Min = -1;
     int m_Max = -1;
-    Side m_Add{.sign = 1};
-    Side m_Sub{.sign = -1};
+    bool m_HoldSub = false;
+    bool m_HoldAdd = false;
+    /// Seconds to the next repeat.
+    float m_SubWait = 0;
+    float m_AddWait = 0;
+    float m_SubHoldTime = 0;
+    float m_AddHoldTime = 0;
+    bool m_AddInteractable = true;
+    bool m_SubInteractable = true;
     Event<> m_OnChangeCurrentNum;
 };

@@ -1,0 +1,49 @@
+#include "menu/friends/MenuFriendUIBase.h"
+
+#include "menu/friends/MenuFriendListItem.h"
+
+FIELDS(MenuFriendUIBase);
+
+std::optional<MenuFriendUIBase::FriendUIList>* MenuFriendUIBase::GetListPointer(eFriendListType type) {
+    switch (type) {
+    case eFriendListType::Friend: return &m_FriendList;
+    case eFriendListType::Propose: return &m_ProposeFriendList;
+    case eFriendListType::Pending: return &m_PendingFriendList;
+    default: return nullptr;
+    }
+}
+
+const MenuFriendUIBase::FriendUIList* MenuFriendUIBase::GetList(eFriendListType type) const {
+    const auto* list = const_cast<MenuFriendUIBase*>(this)->GetListPointer(type);
+    return list && *list ? &**list : nullptr;
+}
+
+MenuFriendUIBase::FriendUIList& MenuFriendUIBase::Acquire(eFriendListType type) {
+    std::optional<FriendUIList>* list = GetListPointer(type);
+    if (!list) {
+        throw std::invalid_argument("a friend list of no kind");
+    }
+    return list->has_value() ? **list : list->emplace();
+}
+
+void MenuFriendUIBase::ClearList(eFriendListType type) {
+    if (std::optional<FriendUIList>* list = GetListPointer(type); list && *list) {
+        (*list)->clear();
+    }
+}
+
+void MenuFriendUIBase::AddList(FriendUIList& to, const Ref<IFriendUIData>& from) {
+    const auto later = std::ranges::find_if(
+        to, [&](const Ref<IFriendUIData>& entry) { return entry->m_LoginTime > from->m_LoginTime; });
+    to.insert(later, from);
+}
+
+int MenuFriendUIBase::HowManyListItems(eFriendListType type) const {
+    const FriendUIList* list = GetList(type);
+    return list ? Count(*list) : 0;
+}
+
+Ref<IFriendUIData> MenuFriendUIBase::GetListItem(eFriendListType type, int index) const {
+    const FriendUIList* list = GetList(type);
+    return list && HasIndex(*list, index) ? (*list)[index] : nullptr;
+}

@@ -1,0 +1,86 @@
+#include "platform/core/Json.h"
+#include "support/GameJourney.h"
+#include "support/TestDevice.h"
+#include "system/session/LoginManager.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* MOVE = "player/move/get";
+
+class DataTransferJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        game.StartToMenu();
+        game.Tap("MenuTopUI/Dock/PlayerMoveConfiguration");
+        game.WaitUntilTouchable("Choice/ByPassword");
+    }
+
+    GameJourney game;
+};
+
+TEST_F(DataTransferJourney, GivesAnIdForAPasswordAndForgetsThePassword) {
+    game.RunSeconds(1);
+    game.Screenshot("menu/transfer");
+    game.Tap("Choice/ByPassword");
+    game.Type("Typed/Field", "abc");
+    game.RunFrames(2);
+    EXPECT_FALSE(game.CanTouch("Password/Decide")) << "four letters at least";
+    game.Type("Typed/Field", "abcd");
+    game.WaitUntilTouchable("Password/Decide");
+    game.Back();
+    game.WaitUntilTouchable("Choice/ByPassword");
+    EXPECT_EQ(game.Server().CountOf(MOVE), 0);
+
+    game.Server().Answer(MOVE, R"({"moveCode": "MV12345678", "moveDeadline": "2024-05-31 18:05"})");
+    game.Tap("Choice/ByPassword");
+    game.Type("Typed/Field", "lantern7");
+    game.RunSeconds(1);
+    game.Screenshot("menu/transfer_password");
+    game.Tap("Password/Decide");
+    game.WaitUntilTouchable("Result/Close");
+    game.RunSeconds(1);
+    game.Screenshot("menu/transfer_result");
+    EXPECT_EQ(Json::Write(game.Server().Last(MOVE)), R"({"password":"lantern7"})");
+    EXPECT_EQ(game.TextOf("Result/Id/Value"), "MV12345678");
+    EXPECT_EQ(game.TextOf("Result/Secret/Value"), "lantern7");
+    EXPECT_EQ(game.TextOf("Result/Until/Value"), "2024/05/31 18:05");
+
+    game.Tap("Result/Close");
+    game.WaitUntilTouchable("MenuTopUI/Library");
+    EXPECT_EQ(game.Root().GetLoginManager()->MovePassward(), "");
+    EXPECT_EQ(game.Root().GetLoginManager()->MoveCode(), "MV12345678");
+}
+
+TEST_F(DataTransferJourney, LinksTheAccountOnlyAfterAYes) {
+    game.Tap("Choice/ByAccount");
+    game.AnswerMessage("No");
+    game.WaitUntilTouchable("Choice/ByAccount");
+
+    game.Tap("Choice/ByAccount");
+    game.AnswerMessage("Yes");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("サインインできませんでした"));
+    game.WaitUntilTouchable("Choice/ByAccount");
+
+    TestDevice::Get().signIn.account = {.id = "42", .displayName = "こはる"};
+    game.Server().Answer("player/set");
+    game.Tap("Choice/ByAccount");
+    game.AnswerMessage("Yes");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("連携しました"));
+    EXPECT_FALSE(Json::Write(game.Server().Last("player/set")["linkId"]).empty());
+    game.WaitUntilTouchable("Choice/Close");
+    game.Back();
+    game.WaitUntilTouchable("MenuTopUI/Library");
+}
+
+TEST_F(DataTransferJourney, WithoutAServerThePasswordEndsAtTheTitle) {
+    game.Tap("Choice/ByPassword");
+    game.Type("Typed/Field", "lantern7");
+    game.Tap("Password/Decide");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
+    game.WaitForTitle();
+    EXPECT_EQ(game.Root().GetLoginManager()->MovePassward(), "");
+}
+
+} // namespace

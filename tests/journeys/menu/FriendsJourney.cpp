@@ -1,0 +1,141 @@
+#include "data/player/UserDataManager.h"
+#include "platform/core/Json.h"
+#include "support/GameJourney.h"
+#include "support/TestDevice.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// Three friends who were last seen on Monday, Wednesday and Tuesday; two who have asked; one who has been asked.
+constexpr const char* LIST = R"({"friends": [
+    {"playerId": 1, "managedFriendId": 10, "state": 2, "name": "<b>Aki</b>", "comment": "<color=red>hi</color>",
+     "level": 32, "myCode": "AKI0000001", "lastLoginAt": "2024-04-29 09:00",
+     "firstFavoriteMember": {"characterId": 10000, "level": 50}},
+    {"playerId": 2, "managedFriendId": 20, "state": 2, "name": "Botan", "comment": "よろしくね", "level": 12,
+     "lastLoginAt": "2024-05-01 09:00", "firstFavoriteMember": {"characterId": 10100, "level": 30}},
+    {"playerId": 3, "managedFriendId": 30, "state": 2, "name": "Chiyo", "level": 5, "lastLoginAt": "2024-04-30 09:00"},
+    {"playerId": 4, "managedFriendId": 40, "state": 1, "direction": 2, "name": "Daichi", "level": 20,
+     "lastLoginAt": "2024-04-30 20:00"},
+    {"playerId": 5, "managedFriendId": 50, "state": 1, "direction": 2, "name": "Emi", "level": 8,
+     "lastLoginAt": "2024-04-28 20:00"},
+    {"playerId": 6, "managedFriendId": 60, "state": 1, "direction": 1, "name": "Fuji", "level": 41,
+     "lastLoginAt": "2024-04-27 20:00"}]})";
+
+class FriendsJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        game.StartToMenu();
+        game.Root().SetServerTime(DateTime(2024, 5, 1, 12));
+        UserDataManager::Current().GetUserData()->SetMyCode("OWNCODE123");
+        UserDataManager::Current().GetUserData()->SetFriendLimit(30);
+    }
+
+    void Open() {
+        game.Server().Answer("player/friend/get_all", LIST);
+        game.Tap("MenuTopUI/Friend");
+        game.WaitUntilTouchable("Menu_FriendUI/Sort");
+    }
+
+    std::vector<std::string> Names(const std::string& list) {
+        std::vector<std::string> names;
+        for (const Handle<Node>& name : Target(list + "/Cell/Name").Matches()) {
+            names.push_back(ReadLabel(*name).value_or(""));
+        }
+        return names;
+    }
+
+    void Answer(const Target& button, const std::string& answer) {
+        game.Tap(button);
+        game.AnswerMessage(answer);
+    }
+
+    void Shoot(const std::string& name) {
+        game.RunSeconds(1);
+        game.Screenshot("menu/" + name);
+    }
+
+    GameJourney game;
+};
+
+TEST_F(FriendsJourney, ListsSortsAndAnswersRequests) {
+    Open();
+    Shoot("friends");
+    EXPECT_EQ(Names("Friends"), (std::vector<std::string>{"Botan", "Chiyo", "<b>Aki</b>"}))
+        << "the latest login first, and a name as it was typed";
+    EXPECT_EQ(game.TextOf("Count/Value"), "3/30");
+    EXPECT_EQ(game.TextOf("AskingCount"), "2");
+    game.Tap("Menu_FriendUI/Sort");
+    EXPECT_EQ(Names("Friends"), (std::vector<std::string>{"<b>Aki</b>", "Chiyo", "Botan"}));
+
+    game.Tap(ByText("承認待ち", "Tabs"));
+    game.WaitUntilTouchable("Asking/Cell/Accept");
+    Shoot("friends_asking");
+    game.Server().Answer("player/friend/accept");
+    game.Server().Answer("player/friend/refuse");
+    Answer(Target("Asking/Cell/Refuse[1]"), "No");
+    EXPECT_EQ(game.Server().CountOf("player/friend/refuse"), 0);
+    Answer(Target("Asking/Cell/Accept[0]"), "Yes");
+    game.WaitUntil("the list without Emi, who asked first", [&] { return Names("Asking").size() == 1; });
+    EXPECT_EQ(Json::Write(game.Server().Last("player/friend/accept")), R"({"managedFriendId":50})");
+    Answer(Target("Asking/Cell/Refuse"), "Yes");
+    game.WaitUntil("no more requests", [&] { return Names("Asking").empty(); });
+    EXPECT_TRUE(game.Shows(ByText("届いている申請はありません。")));
+
+    game.Server().Answer("player/friend/cancel");
+    game.Tap(ByText("申請中", "Tabs"));
+    Answer(Target("Asked/Cell/Cancel"), "Yes");
+    game.WaitUntil("the request withdrawn", [&] { return Names("Asked").empty(); });
+    EXPECT_EQ(Json::Write(game.Server().Last("player/friend/cancel")), R"({"managedFriendId":60})");
+
+    game.Server().Answer("player/friend/terminate");
+    game.Tap(ByText("フレンド", "Tabs"));
+    game.WaitUntilTouchable("Friends/Cell/End");
+    EXPECT_EQ(Names("Friends").size(), 4u) << "Emi was accepted";
+    Answer(Target("Friends/Cell/End[0]"), "Yes");
+    game.WaitUntil("one friend fewer", [&] { return Names("Friends").size() == 3; });
+    EXPECT_EQ(game.Server().CountOf("player/friend/terminate"), 1);
+}
+
+TEST_F(FriendsJourney, FindsAPlayerByCodeAndAsks) {
+    Open();
+    game.Tap(ByText("さがす", "Tabs"));
+    EXPECT_FALSE(game.Shows("Menu_FriendUI/Sort")) << "the search has nothing to sort";
+    game.Type("SearchBoard/Code", "owncode12");
+    EXPECT_FALSE(game.CanTouch("SearchBoard/Find")) << "a code has ten letters";
+    game.Type("SearchBoard/Code", "owncode123");
+    game.Tap("SearchBoard/Find");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("あなた自身のID"));
+    EXPECT_EQ(game.Server().CountOf("player/friend/search"), 0);
+
+    game.Server().Answer("player/friend/search", R"({"friend": {"playerId": 9, "managedFriendId": -1,
+        "name": "Gin", "comment": "初心者です", "level": 3, "lastLoginAt": "2024-05-01 11:00"}})");
+    game.Server().Answer("player/friend/propose", R"({"managedFriendId": 90})");
+    game.Type("SearchBoard/Code", "gin0000009");
+    game.Tap("SearchBoard/Find");
+    game.WaitUntilTouchable("Found/Propose");
+    Shoot("friends_search");
+    EXPECT_EQ(Json::Write(game.Server().Last("player/friend/search")), R"({"myCode":"GIN0000009"})");
+    game.Server().RefuseOnce("player/friend/search", wire::ResultCode::PLAYER_NOT_FOUND);
+    game.Tap("SearchBoard/Find");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("見つかりませんでした"));
+    EXPECT_FALSE(game.Shows("Found/Propose")) << "a failed search hides the one before";
+    game.Tap("SearchBoard/Find");
+    Answer(Target("Found/Propose"), "Yes");
+    game.WaitUntilGone("Found/Propose");
+    EXPECT_EQ(Json::Write(game.Server().Last("player/friend/propose")), R"({"targetPlayerId":9})");
+    game.Tap(ByText("申請中", "Tabs"));
+    game.WaitUntil("Gin among those asked", [&] { return Names("Asked").size() == 2; });
+
+    game.Tap(ByText("さがす", "Tabs"));
+    game.Tap("SearchBoard/Copy");
+    EXPECT_EQ(TestDevice::Get().clipboard, "OWNCODE123");
+}
+
+TEST_F(FriendsJourney, WithoutAServerTheListEndsAtTheTitle) {
+    game.Tap("MenuTopUI/Friend");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
+    game.WaitForTitle();
+}
+
+} // namespace
