@@ -112,6 +112,7 @@ SoundDefine::eCategory OptionWindow::ToSoundCategory(eOptionItem option) {
 }
 
 void OptionWindow::Open(const std::optional<BattleOption>& /*battleOption*/) {
+    DestroyClosedItems();
     UIGroup::Open();
     m_IsDirty = false;
     m_IsDirtyMovieSlider = false;
@@ -176,12 +177,21 @@ Handle<OptionMenuItem> OptionWindow::CreateItem(const OptionItemData& data) {
 
 void OptionWindow::Close() {
     UIGroup::Close();
-    for (const Handle<OptionMenuItem>& item : m_Objs) {
+    std::ranges::move(m_Objs, std::back_inserter(m_ClosedObjs));
+    m_Objs.clear();
+}
+
+void OptionWindow::OnFinishPlayOut() {
+    UIGroup::OnFinishPlayOut();
+    DestroyClosedItems();
+}
+
+void OptionWindow::DestroyClosedItems() {
+    for (const Handle<OptionMenuItem>& item : std::exchange(m_ClosedObjs, {})) {
         if (item) {
             item->GetNode()->Destroy();
         }
     }
-    m_Objs.clear();
 }
 
 void OptionWindow::Decide() {

@@ -120,8 +120,12 @@ public:
     Handle<OptionMenuItem> GetItem(eOptionItem option) const { return GetItem(ToInt(option)); }
     Handle<OptionMenuItem> GetItem(int option) const;
 
+protected:
+    void OnFinishPlayOut() override;
+
 private:
     Handle<OptionMenuItem> CreateItem(const OptionItemData& data);
+    void DestroyClosedItems();
     bool AnyItem(bool (OptionMenuItem::*isMatch)() const) const;
     static float SavedVolume(int option);
 
@@ -135,6 +139,8 @@ private:
     Handle<CustomButton> m_RestoreButton;
     /// By option; empty while the window is closed.
     std::vector<Handle<OptionMenuItem>> m_Objs;
+    /// The rows of a closing window, which stay in sight until it has faded.
+    std::vector<Handle<OptionMenuItem>> m_ClosedObjs;
     bool m_IsDirty = false;
     bool m_IsDirtyMovieSlider = false;
 };

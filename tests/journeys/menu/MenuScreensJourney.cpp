@@ -107,6 +107,17 @@ TEST_F(NotificationJourney, DecideSendsOnlyWhatChanged) {
     EXPECT_EQ(sent["flag3"], 1);
 }
 
+TEST(MenuScreensJourney, WithoutAServerAChangedSwitchEndsInTheCommunicationErrorAndTheTitle) {
+    GameJourney game;
+    game.StartToMenu();
+    game.Tap("MenuTopUI/Notification");
+    const bool wasOn = game.Root().NotificationCtrl()->GetPushFlag(ePush::ForUIFlag);
+    game.Tap(wasOn ? "Menu_NotificationUI/All/Off" : "Menu_NotificationUI/All/On");
+    game.Tap("Menu_NotificationUI/Decide");
+    EXPECT_EQ(game.AnswerMessage(), "通信エラー\n通信エラーが発生しました。\nタイトルに戻ります。");
+    game.WaitForTitle();
+}
+
 TEST_F(NotificationJourney, TheMasterSwitchRulesTheOthersAndBackDropsTheChanges) {
     game.StartToMenu();
     OpenWith(false, true, false);

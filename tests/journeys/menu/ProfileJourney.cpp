@@ -21,9 +21,12 @@ void OpenProfile(GameJourney& game) {
     game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
 }
 
-void Rename(GameJourney& game, const std::string& name) {
+void Rename(GameJourney& game, const std::string& name, const std::string& screenshot = {}) {
     game.Tap("Menu_UserInfomationUI/NameRow/Edit");
     game.Type("NameWindow/Input", name);
+    if (!screenshot.empty()) {
+        game.Screenshot(screenshot);
+    }
     game.Tap("NameWindow/Decide");
     game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
 }
@@ -48,7 +51,7 @@ TEST(ProfileJourney, AChangedNameIsSentOnLeavingAndARefusedOneComesBack) {
     game.Server().Answer("player/set");
     game.StartToMenu();
     OpenProfile(game);
-    Rename(game, "ひどい名前");
+    Rename(game, "ひどい名前", "menu/profile-name");
     game.Tap("Header/Back");
     EXPECT_EQ(game.AnswerMessage(), "使えない言葉が含まれています\nこのテキストは使用できません。");
     EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/NameRow/Value"), "灯守");
@@ -137,6 +140,12 @@ TEST(ProfileJourney, WithoutAServerAChangeEndsInTheCommunicationErrorAndTheTitle
     OpenProfile(game);
     Rename(game, "ともしび");
     game.Tap("Header/Back");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("タイトルに戻ります"));
+    game.WaitForTitle();
+
+    game.EnterMenu();
+    OpenProfile(game);
+    game.Tap("Menu_UserInfomationUI/TitleRow/Choose");
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("タイトルに戻ります"));
     game.WaitForTitle();
 }
