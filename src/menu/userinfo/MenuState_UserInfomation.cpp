@@ -28,7 +28,11 @@ void MenuState_UserInfomation::SetupUI() {
 
 void MenuState_UserInfomation::UpdateMain() {
     if (!std::exchange(m_TipsChecked, true)) {
-        GameSystem::Inst()->TutorialMng()->OpenTipsWindowIfNotOccurred(eTutorialTipsListDB::FIRST_PROFILE);
+        // Nothing else remembers these tips, which the game keeps to itself: they are told once a run.
+        const Ref<TutorialManager>& tutorial = GameSystem::Inst()->TutorialMng();
+        tutorial->OpenTipsWindowIfNotOccurred(eTutorialTipsListDB::FIRST_PROFILE, Bind(this, [tutorial] {
+                                                  tutorial->AddOccurredTipsID(eTutorialTipsListDB::FIRST_PROFILE);
+                                              }));
     }
 }
 

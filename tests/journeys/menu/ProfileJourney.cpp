@@ -14,10 +14,12 @@ UserData& Player() {
     return *UserDataManager::Current().GetUserData();
 }
 
-/// Each visit explains the screen first: without a server, nothing remembers that it was read.
-void OpenProfile(GameJourney& game) {
+/// The first visit of a run explains the screen first.
+void OpenProfile(GameJourney& game, bool isFirst = false) {
     game.Tap("MenuTopUI/UserInfomation");
-    game.Tap(ByText("閉じる"));
+    if (isFirst) {
+        game.Tap(ByText("閉じる"));
+    }
     game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
 }
 
@@ -34,7 +36,7 @@ void Rename(GameJourney& game, const std::string& name, const std::string& scree
 TEST(ProfileJourney, LeavingUntouchedSendsNothingAndTheCodeIsCopied) {
     GameJourney game;
     game.StartToMenu();
-    OpenProfile(game);
+    OpenProfile(game, true);
     EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/NameRow/Value"), "灯守");
     EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/CommentRow/Value"), "つどい亭へようこそ！");
     game.Screenshot("menu/profile");
@@ -50,7 +52,7 @@ TEST(ProfileJourney, AChangedNameIsSentOnLeavingAndARefusedOneComesBack) {
     game.Server().RefuseOnce("player/set", wire::ResultCode::NG_WORD);
     game.Server().Answer("player/set");
     game.StartToMenu();
-    OpenProfile(game);
+    OpenProfile(game, true);
     Rename(game, "ひどい名前", "menu/profile-name");
     game.Tap("Header/Back");
     EXPECT_EQ(game.AnswerMessage(), "使えない言葉が含まれています\nこのテキストは使用できません。");
@@ -76,7 +78,7 @@ TEST(ProfileJourney, AnotherRefusalKeepsTheChangesToSendAgain) {
     game.Server().RefuseOnce("player/set", wire::ResultCode::PLAYER_NOT_FOUND);
     game.Server().Answer("player/set");
     game.StartToMenu();
-    OpenProfile(game);
+    OpenProfile(game, true);
     Rename(game, "ともしび");
     game.Tap("Header/Back");
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
@@ -104,7 +106,7 @@ TEST(ProfileJourney, ATitleIsChosenAndTheOpenedWorksAreMarkedSeen) {
     game.StartToMenu();
     Player().SetAchievementID(1);
     UserDataManager::Current().SetNoticeAchievementCount(2);
-    OpenProfile(game);
+    OpenProfile(game, true);
     EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/TitleBadge"), "2");
     game.Tap("Menu_UserInfomationUI/TitleRow/Choose");
     game.WaitUntilTouchable("TitleList/Titles/Cell");
@@ -137,7 +139,7 @@ namespace {
 TEST(ProfileJourney, WithoutAServerAChangeEndsInTheCommunicationErrorAndTheTitle) {
     GameJourney game;
     game.StartToMenu();
-    OpenProfile(game);
+    OpenProfile(game, true);
     Rename(game, "ともしび");
     game.Tap("Header/Back");
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("タイトルに戻ります"));
