@@ -1,5 +1,10 @@
+#include "data/master/tables/WebDataListDB.h"
+#include "data/player/UserDataManager.h"
 #include "menu/option/OptionWindow.h"
+#include "menu/support/MenuSupportUI.h"
 #include "menu/top/ItemListGroup.h"
+#include "support/TestDevice.h"
+#include "support/TestTables.h"
 
 namespace {
 
@@ -42,6 +47,31 @@ TEST(OptionWindowTest, AnOptionMapsToItsSoundCategoryAndTitle) {
         EXPECT_EQ(OptionWindow::GetTitle(option), title) << ToInt(option);
         EXPECT_EQ(OptionWindow::OptionItemData(option).m_Title, title) << ToInt(option);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(MenuSupportUITest, APageGoesToTheBrowserWithThePlayersCodeEscapedAndOnlyFromTheNet) {
+    const TestTables db({MakeTable<WebDataListDB>("WebDataList", {{1001, "https://tsudoi.example/contact?code={0}"},
+                                                                  {1002, "https://tsudoi.example/rights"},
+                                                                  {1003, "file:///etc/passwd"}})});
+    UserDataManager player;
+    player.GetUserData()->SetMyCode("A&b=1 #");
+    const auto support = Node::Create("Support")->AddComponent<MenuSupportUI>();
+    bool toPurchases = false;
+    support->SetOnClickPurchaseHistory(Unowned([&] { toPurchases = true; }));
+
+    for (const int page : {1001, 1002, 1003, 1099}) {
+        support->OnSelectButtonCallBack(page);
+    }
+    EXPECT_EQ(TestDevice::Get().openedAddresses,
+              (std::vector<std::string>{"https://tsudoi.example/contact?code=A%26b%3D1%20%23",
+                                        "https://tsudoi.example/rights"}));
+    EXPECT_FALSE(toPurchases);
+    support->OnSelectButtonCallBack(MenuSupportUI::PURCHASE_HISTORY);
+    EXPECT_TRUE(toPurchases);
 }
 
 } // namespace
