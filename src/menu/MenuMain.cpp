@@ -2,11 +2,15 @@
 
 #include "menu/MenuState_Init.h"
 #include "menu/friends/MenuState_Friend.h"
+#include "menu/help/MenuState_Help.h"
 #include "menu/library/MenuLibraryStates.h"
 #include "menu/library/stories/MenuState_LibraryEvent.h"
+#include "menu/notification/MenuState_Notification.h"
+#include "menu/option/MenuState_Option.h"
 #include "menu/purchase/MenuState_PurchaseHistory.h"
 #include "menu/top/MenuState_Top.h"
 #include "menu/transfer/MenuState_PlayerMoveConfiguration.h"
+#include "menu/userinfo/MenuState_UserInfomation.h"
 #include "net/APIUtility.h"
 #include "system/GameSystem.h"
 #include "system/scene/CommonState_Final.h"
@@ -22,19 +26,15 @@ PerRun<std::optional<MenuMain::eLaunchChildScene>> launchChildScene;
 } // namespace
 
 Ref<GameStateBase> MenuMain::ChangeState(int stateID) {
-    const auto unbuilt = [this](const char* what) {
-        Unbuilt(what);
-        return MakeRef<MenuState_Top>(*this);
-    };
     switch (stateID) {
     case STATE_INIT: BeginVisit(); return MakeRef<MenuState_Init>(*this);
     case STATE_MENU_TOP: return MakeRef<MenuState_Top>(*this);
 
-    case STATE_MENU_USERINFO: return unbuilt("player information screen");
+    case STATE_MENU_USERINFO: return MakeRef<MenuState_UserInfomation>(*this);
     case STATE_MENU_FRIEND: return MakeRef<MenuState_Friend>(*this);
-    case STATE_MENU_HELP: return unbuilt("help screen");
-    case STATE_MENU_OPTION: return unbuilt("option screen");
-    case STATE_MENU_NOTIFICATION: return unbuilt("notification screen");
+    case STATE_MENU_HELP: return MakeRef<MenuState_Help>(*this);
+    case STATE_MENU_OPTION: return MakeRef<MenuState_Option>(*this);
+    case STATE_MENU_NOTIFICATION: return MakeRef<MenuState_Notification>(*this);
     case STATE_MENU_PLAYER_MOVE_CONFIGURATION: return MakeRef<MenuState_PlayerMoveConfiguration>(*this);
     case STATE_MENU_PURCHASE_HISTORY: return MakeRef<MenuState_PurchaseHistory>(*this);
 

@@ -3,6 +3,7 @@
 #include "data/master/TextIds.h"
 #include "data/master/WebDataListUtil.h"
 #include "data/player/UserDataManager.h"
+#include "menu/top/ItemListGroup.h"
 #include "platform/device/Device.h"
 #include "system/GameSystem.h"
 #include "system/Utility.h"
@@ -15,7 +16,7 @@
 ENUM(MenuTopUI::eButton, None, UserInfomation, Purchase, Friend, Help, Option, Notification, Ask, Site, Twitter, Title,
      PlayerMoveConfiguration, Library, ItemList, CharaList);
 FIELDS(MenuTopUI, m_FriendBadge, m_CharaListButton, m_ItemListGroup);
-REQUIRED(MenuTopUI, m_CharaListButton);
+REQUIRED(MenuTopUI, m_CharaListButton, m_ItemListGroup);
 METHODS(MenuTopUI, OnClickButtonCallBack, OnClickCloseButton);
 
 namespace {
@@ -33,6 +34,7 @@ void OpenInBrowser(const std::string& address) {
 
 void MenuTopUI::Setup() {
     m_CharaListButton->SetInteractable(!UserDataManager::Current().UserCharaDatas().empty());
+    m_ItemListGroup->Setup();
 }
 
 void MenuTopUI::Destroy() {
@@ -45,7 +47,7 @@ bool MenuTopUI::IsCovered() const {
 }
 
 bool MenuTopUI::IsItemListOpen() const {
-    return m_ItemListGroup && m_ItemListGroup->IsOpen();
+    return m_ItemListGroup->IsOpen();
 }
 
 void MenuTopUI::OnClickButtonCallBack(eButton buttonId) {
@@ -64,7 +66,7 @@ void MenuTopUI::OnClickButtonCallBack(eButton buttonId) {
     case eButton::Site:
     case eButton::Twitter: confirm(MenuOpenWebTitle, MenuOpenWeb); break;
     case eButton::Title: confirm(MenuGotoTitleTitle, MenuGotoTitle); break;
-    case eButton::ItemList: m_ItemListGroup ? m_ItemListGroup->Open() : Unbuilt("item list"); break;
+    case eButton::ItemList: m_ItemListGroup->Open(); break;
     default: GameSystem::Inst()->GetGlobalUI()->CloseSceneInfo(); PlayOut();
     }
 }

@@ -4,6 +4,7 @@
 
 class Badge;
 class CustomButton;
+class ItemListGroup;
 
 /// The hub of the menu scene. It plays out when a button leads elsewhere, and its state reads which.
 class MenuTopUI : public MenuScreen {
@@ -43,6 +44,6 @@ public:
 private:
     Handle<Badge> m_FriendBadge;
     Handle<CustomButton> m_CharaListButton;
-    Handle<UIGroup> m_ItemListGroup;
+    Handle<ItemListGroup> m_ItemListGroup;
     eButton m_SelectButton = eButton::None;
 };

@@ -1,0 +1,155 @@
+#include "data/player/UserDataManager.h"
+#include "goals/AchievementManager.h"
+#include "net/ResultCode.h"
+#include "support/GameJourney.h"
+#include "support/TestDevice.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+UserData& Player() {
+    return *UserDataManager::Current().GetUserData();
+}
+
+/// The first visit of a run explains the screen first.
+void OpenProfile(GameJourney& game, bool isFirst = false) {
+    game.Tap("MenuTopUI/UserInfomation");
+    if (isFirst) {
+        game.Tap(ByText("閉じる"));
+    }
+    game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
+}
+
+void Rename(GameJourney& game, const std::string& name, const std::string& screenshot = {}) {
+    game.Tap("Menu_UserInfomationUI/NameRow/Edit");
+    game.Type("NameWindow/Input", name);
+    if (!screenshot.empty()) {
+        game.Screenshot(screenshot);
+    }
+    game.Tap("NameWindow/Decide");
+    game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
+}
+
+TEST(ProfileJourney, LeavingUntouchedSendsNothingAndTheCodeIsCopied) {
+    GameJourney game;
+    game.StartToMenu();
+    OpenProfile(game, true);
+    EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/NameRow/Value"), "灯守");
+    EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/CommentRow/Value"), "つどい亭へようこそ！");
+    game.Screenshot("menu/profile");
+    game.Tap("Menu_UserInfomationUI/CodeRow/Copy");
+    EXPECT_EQ(TestDevice::Get().clipboard, Player().MyCode());
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("MenuTopUI/UserInfomation");
+    EXPECT_EQ(game.Server().Requests().size(), 0u);
+}
+
+TEST(ProfileJourney, AChangedNameIsSentOnLeavingAndARefusedOneComesBack) {
+    GameJourney game;
+    game.Server().RefuseOnce("player/set", wire::ResultCode::NG_WORD);
+    game.Server().Answer("player/set");
+    game.StartToMenu();
+    OpenProfile(game, true);
+    Rename(game, "ひどい名前", "menu/profile-name");
+    game.Tap("Header/Back");
+    EXPECT_EQ(game.AnswerMessage(), "使えない言葉が含まれています\nこのテキストは使用できません。");
+    EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/NameRow/Value"), "灯守");
+    EXPECT_EQ(game.Server().Last("player/set")["name"], "ひどい名前");
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("MenuTopUI/UserInfomation");
+    EXPECT_EQ(game.Server().CountOf("player/set"), 1) << "nothing was left to send";
+
+    OpenProfile(game);
+    Rename(game, "ともしび");
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("MenuTopUI/UserInfomation");
+    const Value sent = game.Server().Last("player/set");
+    EXPECT_EQ(sent["name"], "ともしび");
+    EXPECT_EQ(sent["comment"], "つどい亭へようこそ！");
+    EXPECT_EQ(sent["managedFavoriteCharacterIds"].Size(), 5u);
+    EXPECT_EQ(Player().Name(), "ともしび");
+}
+
+TEST(ProfileJourney, AnotherRefusalKeepsTheChangesToSendAgain) {
+    GameJourney game;
+    game.Server().RefuseOnce("player/set", wire::ResultCode::PLAYER_NOT_FOUND);
+    game.Server().Answer("player/set");
+    game.StartToMenu();
+    OpenProfile(game, true);
+    Rename(game, "ともしび");
+    game.Tap("Header/Back");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("MenuTopUI/UserInfomation");
+    EXPECT_EQ(game.Server().CountOf("player/set"), 2);
+    EXPECT_EQ(Player().Name(), "ともしび");
+}
+
+/// Titles of no work, and of the first two works. The player shows title 1.
+constexpr const char* TITLES = R"({"achievements": [
+    {"id": 1, "enable": 1, "isNew": 0, "titleType": -1, "description": "はじめて宿に泊まった"},
+    {"id": 2, "enable": 1, "isNew": 1, "titleType": -1, "description": "物語を十話読んだ"},
+    {"id": 3, "enable": 0, "isNew": 0, "titleType": -1, "description": "百人と友だちになる"},
+    {"id": 6, "enable": 1, "isNew": 1, "titleType": 0, "description": "風見坂の手紙をすべて届けた"},
+    {"id": 7, "enable": 1, "isNew": 0, "titleType": 1, "description": "星見台で夜を明かした"}]})";
+
+TEST(ProfileJourney, ATitleIsChosenAndTheOpenedWorksAreMarkedSeen) {
+    GameJourney game;
+    game.Server().Answer("player/achievement/get_all", TITLES);
+    game.Server().Answer("player/achievement/set",
+                         R"({"player": {"name": "灯守", "level": 12, "currentAchievementId": 2,
+                                                         "gold": 12800, "limitedGem": 300, "stamina": 32, "staminaMax": 32}})");
+    game.Server().Answer("player/achievement/shown");
+    game.StartToMenu();
+    Player().SetAchievementID(1);
+    UserDataManager::Current().SetNoticeAchievementCount(2);
+    OpenProfile(game, true);
+    EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/TitleBadge"), "2");
+    game.Tap("Menu_UserInfomationUI/TitleRow/Choose");
+    game.WaitUntilTouchable("TitleList/Titles/Cell");
+    game.RunSeconds(1);
+    game.Screenshot("menu/titles");
+
+    game.Tap("TitleList/Titles/Cell[0]");
+    game.WaitFor(ByText("はじめて宿に泊まった", "Info"));
+    game.Tap(ByText("閉じる", "Info"));
+    game.Tap("TitleList/Titles/Cell[1]");
+    game.WaitUntilTouchable("Change/Yes");
+    game.Screenshot("menu/title-change");
+    game.Tap("Change/Yes");
+    game.WaitUntilGone("Change/Yes");
+    EXPECT_EQ(game.Server().Last("player/achievement/set")["achievementId"], 2);
+    EXPECT_EQ(Player().AchievementID(), 2);
+
+    game.Tap("TitleList/Works/Cell[1]");
+    game.Tap("TitleList/Works/Cell[2]");
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
+    EXPECT_EQ(game.Server().Last("player/achievement/shown")["titleTypes"], Value::List({-1, 0}));
+    EXPECT_FALSE(game.Root().AchievementMng()->IsNew(eTitleType::None));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProfileJourney, WithoutAServerAChangeEndsInTheCommunicationErrorAndTheTitle) {
+    GameJourney game;
+    game.StartToMenu();
+    OpenProfile(game, true);
+    Rename(game, "ともしび");
+    game.Tap("Header/Back");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("タイトルに戻ります"));
+    game.WaitForTitle();
+
+    game.EnterMenu();
+    OpenProfile(game);
+    game.Tap("Menu_UserInfomationUI/TitleRow/Choose");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("タイトルに戻ります"));
+    game.WaitForTitle();
+}
+
+} // namespace
