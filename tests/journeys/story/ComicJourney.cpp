@@ -61,16 +61,18 @@ struct ComicJourney : LibraryJourney {
 
 TEST_F(ComicJourney, AComicIsReadToItsEndStepsBackAndForthWithItsMusicAndStaysRead) {
     ASSERT_FALSE(IsRead());
+    StartedMusic();
     OpenComic();
-    EXPECT_EQ(Counter(), "1/4");
+    game.WaitUntil("the first panel", [&] { return Counter() == "1/4"; });
     game.WaitUntil("the music", [] { return Contains(Mixer::Main().SoundingCues("BGM"), std::string(MUSIC)); });
     EXPECT_EQ(StartedMusic(), std::vector<std::string>{MUSIC});
-    game.WaitUntilTouchable("TapMark");
+    game.WaitFor("TapMark/Bob/Ring");
     Picture("comic_first");
 
     ReadTo("2/4");
     Picture("comic_second");
     OpenMenu();
+    Picture("comic_menu");
     game.Tap("Bar/Next");
     game.WaitUntil("the third panel", [&] { return Counter() == "3/4"; });
     game.Tap("Bar/Prev");
@@ -82,7 +84,7 @@ TEST_F(ComicJourney, AComicIsReadToItsEndStepsBackAndForthWithItsMusicAndStaysRe
     EXPECT_TRUE(Contains(Mixer::Main().SoundingCues("BGM"), std::string(MUSIC)));
 
     ReadTo("4/4");
-    game.WaitUntilTouchable("TapMark");
+    game.WaitFor("TapMark/Bob/Ring");
     Picture("comic_last");
     game.WaitUntil("the menu", [&] {
         if (World::FindComponent<MenuMain>())
