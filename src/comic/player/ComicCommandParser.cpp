@@ -21,11 +21,6 @@ const P ACTION{K::Action};
 const P CURVE{K::Curve};
 const P EFFECT{K::Effect};
 
-/// Seconds as whole milliseconds, taken in single precision; -1 for a negative time.
-int MilliSeconds(float sec) {
-    return sec < 0 ? -1 : TruncToInt(sec * 1000.0f);
-}
-
 } // namespace
 
 const std::vector<ComicCommandForm>& ComicCommandParser::Forms() {
@@ -225,8 +220,8 @@ void ComicCommandParser::WaitVoice(const ComicArguments&) {
 }
 
 void ComicCommandParser::PlayBGM(const ComicArguments& a) {
-    m_Player->GetSoundPlayer().PlayBGM(m_Player->GetCurrentCommandIdx(), a.TextOrEmpty(0), MilliSeconds(a.Number(1)),
-                                       MilliSeconds(a.Number(2)));
+    m_Player->GetSoundPlayer().PlayBGM(m_Player->GetCurrentCommandIdx(), a.TextOrEmpty(0), ToMilliSeconds(a.Number(1)),
+                                       ToMilliSeconds(a.Number(2)));
 }
 
 void ComicCommandParser::StopBGM(const ComicArguments&) {

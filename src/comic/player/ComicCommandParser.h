@@ -43,6 +43,8 @@ public:
     static const ComicCommandForm* Find(std::string_view name);
     /// Numbers are written with a point, whatever the device's settings.
     static std::optional<float> ParseNumber(std::string_view text);
+    /// Seconds as whole milliseconds, taken in single precision; -1 for a negative time.
+    static int ToMilliSeconds(float sec) { return sec < 0 ? -1 : TruncToInt(sec * 1000.0f); }
 
     /// A name that no command has, or a number that does not read, leaves the command out.
     void Exec(const ComicCommand& cmd, ComicPlayer& player);

@@ -13,7 +13,8 @@ float ComicSprite::Move::Ratio() {
         count = time = 0;
         return 1;
     }
-    return ComicActionUtility::Shape(curve, count / time);
+    // Unlike a key, a move without a curve is at its target at once.
+    return curve == eComicActionCurveType::None ? 1.0f : ComicActionUtility::Shape(curve, count / time);
 }
 
 void ComicSprite::Move::Advance(float delta) {
