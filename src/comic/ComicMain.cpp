@@ -26,8 +26,8 @@ void ComicMain::Play() {
     m_Player->Play(HandOver().AdvID());
 }
 
-Ref<GameStateBase> ComicMain::ChangeState(int stateID) {
-    return stateID == COMMON_STATE_FINAL ? MakeRef<CommonState_Final>(this) : nullptr;
+Ref<GameStateBase> ComicMain::ChangeState(int stateId) {
+    return stateId == COMMON_STATE_FINAL ? MakeRef<CommonState_Final>(this) : nullptr;
 }
 
 void ComicMain::Update() {

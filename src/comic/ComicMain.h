@@ -19,7 +19,7 @@ public:
 private:
     void OnStart() override;
     void Update() override;
-    Ref<GameStateBase> ChangeState(int stateID) override;
+    Ref<GameStateBase> ChangeState(int stateId) override;
     void RequestQuestClear();
     void OpenReward();
 

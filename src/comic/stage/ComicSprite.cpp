@@ -6,7 +6,10 @@
 FIELDS(ComicSprite, m_Image, m_OffsetTarget, m_ActTarget, m_FadeTarget);
 REQUIRED(ComicSprite, m_Image, m_OffsetTarget, m_ActTarget, m_FadeTarget);
 
-float ComicSprite::Move::Ratio() {
+namespace {
+
+/// Ends the move once its time is up.
+float MoveRatio(float& count, float& time, eComicActionCurveType curve) {
     if (time <= 0)
         return 1;
     if (count >= time) {
@@ -17,10 +20,16 @@ float ComicSprite::Move::Ratio() {
     return curve == eComicActionCurveType::None ? 1.0f : ComicActionUtility::Shape(curve, count / time);
 }
 
-void ComicSprite::Move::Advance(float delta) {
+void Advance(float& count, float time) {
     if (time > 0)
-        count += delta;
+        count += Time::Delta();
 }
+
+bool IsRunning(float count, float time) {
+    return time > 0 && count < time;
+}
+
+} // namespace
 
 void ComicSprite::Clear() {
     m_Image->SetSprite(nullptr);
@@ -35,7 +44,8 @@ void ComicSprite::Clear() {
     m_ActTarget->SetPivot({0.5f, 0.5f});
     m_Image->SetColor(Color::White());
     m_FadeTarget->SetAlpha(1);
-    m_LerpPos = m_LerpRotate = m_LerpScale = {};
+    m_LerpPosCount = m_LerpPosTime = m_LerpRotateCount = m_LerpRotateTime = m_LerpScaleCount = m_LerpScaleTime = 0;
+    m_LerpCurvePos = m_LerpCurveRotate = m_LerpCurveScale = eComicActionCurveType::None;
     m_LerpStartPos = m_LerpFinalPos = {};
     m_LerpStartRotate = m_LerpFinalRotate = 0;
     m_LerpStartScale = m_LerpFinalScale = Vector2::One();
@@ -63,27 +73,34 @@ void ComicSprite::SetActionPivot(float x, float y) {
 void ComicSprite::SetLerpPosition(float x, float y, float sec, eComicActionCurveType curve) {
     m_LerpStartPos = m_LerpFinalPos;
     m_LerpFinalPos = {x, y};
-    m_LerpPos = {0, sec, curve};
+    m_LerpPosCount = 0;
+    m_LerpPosTime = sec;
+    m_LerpCurvePos = curve;
 }
 
 void ComicSprite::SetLerpRotate(float r, float sec, eComicActionCurveType curve) {
     m_LerpStartRotate = m_LerpFinalRotate;
     m_LerpFinalRotate = r;
-    m_LerpRotate = {0, sec, curve};
+    m_LerpRotateCount = 0;
+    m_LerpRotateTime = sec;
+    m_LerpCurveRotate = curve;
 }
 
 void ComicSprite::SetLerpScale(float x, float y, float sec, eComicActionCurveType curve) {
     m_LerpStartScale = m_LerpFinalScale;
     m_LerpFinalScale = {x, y};
-    m_LerpScale = {0, sec, curve};
+    m_LerpScaleCount = 0;
+    m_LerpScaleTime = sec;
+    m_LerpCurveScale = curve;
 }
 
 void ComicSprite::Update() {
     ApplyActionAndFade(m_ActionTimeCount);
     m_ActionTimeCount += Time::Delta() * m_ActionSpeed;
     ApplyMoves();
-    for (Move* move : {&m_LerpPos, &m_LerpRotate, &m_LerpScale})
-        move->Advance(Time::Delta());
+    Advance(m_LerpPosCount, m_LerpPosTime);
+    Advance(m_LerpRotateCount, m_LerpRotateTime);
+    Advance(m_LerpScaleCount, m_LerpScaleTime);
 }
 
 void ComicSprite::ApplyActionAndFade(float sec) {
@@ -106,17 +123,18 @@ void ComicSprite::ApplyActionAndFade(float sec) {
 }
 
 void ComicSprite::ApplyMoves() {
-    const float position = m_LerpPos.Ratio();
+    const float position = MoveRatio(m_LerpPosCount, m_LerpPosTime, m_LerpCurvePos);
     const Vector2 at = Lerp(m_LerpStartPos, m_LerpFinalPos, position);
     m_OffsetTarget->SetLocalPosition({at.x, at.y, 0});
-    const float rotate = m_LerpRotate.Ratio();
+    const float rotate = MoveRatio(m_LerpRotateCount, m_LerpRotateTime, m_LerpCurveRotate);
     m_OffsetTarget->SetLocalEulerAngles({0, 0, m_LerpStartRotate + rotate * (m_LerpFinalRotate - m_LerpStartRotate)});
-    const Vector2 scale = Lerp(m_LerpStartScale, m_LerpFinalScale, m_LerpScale.Ratio());
+    const Vector2 scale = Lerp(m_LerpStartScale, m_LerpFinalScale, MoveRatio(m_LerpScaleCount, m_LerpScaleTime, m_LerpCurveScale));
     m_OffsetTarget->SetLocalScale({scale.x, scale.y, 1});
 }
 
 bool ComicSprite::IsMoving() const {
-    return m_LerpPos.IsRunning() || m_LerpRotate.IsRunning() || m_LerpScale.IsRunning();
+    return IsRunning(m_LerpPosCount, m_LerpPosTime) || IsRunning(m_LerpRotateCount, m_LerpRotateTime) ||
+           IsRunning(m_LerpScaleCount, m_LerpScaleTime);
 }
 
 bool ComicSprite::IsExecutingAction() const {
@@ -128,8 +146,9 @@ void ComicSprite::SkipAction() {
     if (m_CurrentAciton)
         m_ActionTimeCount = std::max(m_ActionTimeCount, m_CurrentAciton->GetMaxSec());
     m_ActionTimeCount = std::max(m_ActionTimeCount, m_FadeSec);
-    for (Move* move : {&m_LerpPos, &m_LerpRotate, &m_LerpScale})
-        move->count = move->time;
+    m_LerpPosCount = m_LerpPosTime;
+    m_LerpRotateCount = m_LerpRotateTime;
+    m_LerpScaleCount = m_LerpScaleTime;
     ApplyActionAndFade(m_ActionTimeCount);
     ApplyMoves();
 }

@@ -31,17 +31,6 @@ public:
     const Handle<Node>& GetOffsetTarget() const { return m_OffsetTarget; }
 
 private:
-    struct Move {
-        float count = 0;
-        float time = 0;
-        eComicActionCurveType curve = eComicActionCurveType::None;
-
-        /// Ends the move once its time is up.
-        float Ratio();
-        void Advance(float delta);
-        bool IsRunning() const { return time > 0 && count < time; }
-    };
-
     void Update() override;
     void ApplyActionAndFade(float sec);
     void ApplyMoves();
@@ -56,13 +45,19 @@ private:
     float m_FadeSec = 0;
     float m_ActionTimeCount = 0;
     float m_ActionSpeed = 1;
-    Move m_LerpPos;
+    float m_LerpPosCount = 0;
+    float m_LerpPosTime = 0;
     Vector2 m_LerpStartPos;
     Vector2 m_LerpFinalPos;
-    Move m_LerpRotate;
+    eComicActionCurveType m_LerpCurvePos = eComicActionCurveType::None;
+    float m_LerpRotateCount = 0;
+    float m_LerpRotateTime = 0;
     float m_LerpStartRotate = 0;
     float m_LerpFinalRotate = 0;
-    Move m_LerpScale;
+    eComicActionCurveType m_LerpCurveRotate = eComicActionCurveType::None;
+    float m_LerpScaleCount = 0;
+    float m_LerpScaleTime = 0;
     Vector2 m_LerpStartScale = Vector2::One();
     Vector2 m_LerpFinalScale = Vector2::One();
+    eComicActionCurveType m_LerpCurveScale = eComicActionCurveType::None;
 };

@@ -125,4 +125,20 @@ TEST_F(ComicJourney, AutoModeReadsOnAndSkipAsksFirst) {
     EXPECT_TRUE(IsRead()) << "a skipped comic has been read too";
 }
 
+TEST_F(ComicJourney, TheLibraryRefusesAComicWhoseFilesAreMissingOrBroken) {
+    const auto expectRefusal = [&](const char* message) {
+        game.Tap(ByText("風よみ速達便"));
+        EXPECT_EQ(game.AnswerMessage(), message);
+        EXPECT_TRUE(World::FindComponent<MenuMain>());
+    };
+    OpenPerson(0, "すず");
+    game.Tap("Person/Single");
+    RemoveBundle("comic/resource/kazeyomi.cuast");
+    expectRefusal("データエラー\nデータが不足しているため\nシナリオを再生できません");
+    // A table that is there but cannot be read is as good as missing.
+    ASSERT_TRUE(Files::Write(FileOf("comic/script/comicscript_kazamizaka.cuast"), Bytes(64, 'x')));
+    expectRefusal("データエラー\nデータが存在しないため\nシナリオを再生できません");
+    EXPECT_FALSE(IsRead());
+}
+
 } // namespace
