@@ -1,3 +1,5 @@
+#include "assets/bundles/AssetBundleNameUtility.h"
+#include "assets/bundles/Utility.h"
 #include "comic/ComicDBManager.h"
 #include "comic/ComicMain.h"
 #include "comic/player/ComicPlayer.h"
@@ -6,11 +8,13 @@
 #include "data/player/UserDataManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/Mixer.h"
+#include "platform/device/Files.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "support/GameRoot.h"
 #include "support/StoryJourney.h"
 #include "system/GameGlobalParameter.h"
+#include "system/GameSystem.h"
 
 namespace {
 
@@ -243,6 +247,19 @@ TEST_F(ComicPlayerTest, APanelWithOnlyAFadeComesInOverItsTime) {
     EXPECT_FALSE(Player().GetDBMng()->GetComicAction("無し"));
     EXPECT_FALSE(Player().GetDBMng()->GetComicAction(""));
     EXPECT_FALSE(Player().GetDBMng()->GetComicAction("ない"));
+}
+
+TEST(ComicPlayerErrorTest, AComicWhoseTablesCannotBeReadEndsWithAWindowAndStaysUnread) {
+    StoryJourney game;
+    GameSystem& root = StartGameRoot();
+    ASSERT_TRUE(Files::Write(AssetBundles::Utility::GetFilePath(CorvelAssetBundlesUtilityExt::ToBundleHashName(
+                                 "comic/script/comicscript_testgroup.cuast")),
+                             Bytes(64, 'x')));
+    root.GlobalParam()->SetAdvParam(TEST_COMIC, eSceneID::Title, false);
+    Scenes::Load("Comic");
+    EXPECT_EQ(game.AnswerMessage(), "データエラー\nデータが存在しないため\nシナリオを再生できません");
+    game.WaitForTitle();
+    EXPECT_FALSE(UserDataManager::Current().GetUserAdvData()->IsOccurredAdv(TEST_COMIC));
 }
 
 } // namespace

@@ -30,6 +30,8 @@ using Wait = ComicPlayer::eWaitFlagType;
 using CellState = ComicCell::eState;
 
 constexpr Color CLEAR{0, 0, 0, 0};
+constexpr const char* DATA_ERROR_TITLE = "データエラー";
+constexpr const char* DATA_MISSING = "データが存在しないため\nシナリオを再生できません";
 
 GameSystem& Game() {
     return *GameSystem::Inst();
@@ -135,9 +137,9 @@ void ComicPlayer::UpdatePrepare() {
 }
 
 void ComicPlayer::AbortOnError() {
-    // The library lets no comic through whose tables are missing; one that breaks while loading ends here.
+    // The library lets no comic through whose tables are missing; one that cannot be read ends here, unread.
     Game().GetLoadingUI()->Close();
-    APIUtility::ShowErrorWindowTitle(nullptr, APIUtility::GENERAL_ERROR);
+    APIUtility::ShowErrorWindowOk(DATA_ERROR_TITLE, DATA_MISSING);
     m_AdvId = -1;
     Destroy();
 }
