@@ -40,7 +40,8 @@ void ComicDBManager::UpdatePrepare() {
         m_IsError = true;
         return;
     }
-    m_SpriteListParam = ComicSpriteListDB::OrZero(m_SpriteListDB->FindBy(&ComicSpriteListDB_Param::m_ComicName, m_ComicName));
+    m_SpriteListParam =
+        ComicSpriteListDB::OrZero(m_SpriteListDB->FindBy(&ComicSpriteListDB_Param::m_ComicName, m_ComicName));
     m_IsDonePrepare = true;
 }
 

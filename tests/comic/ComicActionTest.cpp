@@ -44,7 +44,8 @@ TEST(ComicActionTest, EachPropertyStartsFromItsDefaultAndKeysStayInTimeOrder) {
 }
 
 TEST(ComicActionTest, ValuesBeyondWhatThePropertyHasAreLeftOut) {
-    const ActionElement lerped = ActionElement::Lerp(Element(Type::Rotate, {0, 5, 5}), Element(Type::Rotate, {10}), 0.5f);
+    const ActionElement lerped =
+        ActionElement::Lerp(Element(Type::Rotate, {0, 5, 5}), Element(Type::Rotate, {10}), 0.5f);
     EXPECT_FLOAT_EQ(lerped.ToRotate(), 5);
     EXPECT_FLOAT_EQ(lerped.Arg(1), 0);
 

@@ -1,8 +1,8 @@
+#include "comic/player/ComicPlayer.h"
 #include "assets/bundles/AssetBundleNameUtility.h"
 #include "assets/bundles/Utility.h"
 #include "comic/ComicDBManager.h"
 #include "comic/ComicMain.h"
-#include "comic/player/ComicPlayer.h"
 #include "comic/stage/ComicCell.h"
 #include "comic/stage/ComicSprite.h"
 #include "data/player/UserDataManager.h"
@@ -43,9 +43,8 @@ protected:
 
     /// Runs frames until the script waits at `index`, the command after a tap wait.
     void WaitAt(int index) {
-        game.WaitUntil(Format("command {0}", index), [&] {
-            return Player().GetCurrentCommandIdx() == index && Player().IsWaitingCommand();
-        });
+        game.WaitUntil(Format("command {0}", index),
+                       [&] { return Player().GetCurrentCommandIdx() == index && Player().IsWaitingCommand(); });
     }
 
     std::vector<std::string> Sprites() const {
@@ -196,8 +195,9 @@ TEST_F(ComicPlayerTest, UnknownCommandsAndUnreadableNumbersAreLeftOut) {
 
 TEST_F(ComicPlayerTest, CurveNamesChooseTheCurve) {
     const std::pair<std::optional<std::string>, Curve> cases[] = {
-        {std::nullopt, Curve::Linear}, {"", Curve::Linear},       {"補間無し", Curve::None},  {"リニア", Curve::Linear},
-        {"加速", Curve::EaseIn},      {"減速", Curve::EaseOut}, {"加速減速", Curve::EaseInOut}, {"ease", Curve::None}};
+        {std::nullopt, Curve::Linear},  {"", Curve::Linear},     {"補間無し", Curve::None},
+        {"リニア", Curve::Linear},      {"加速", Curve::EaseIn}, {"減速", Curve::EaseOut},
+        {"加速減速", Curve::EaseInOut}, {"ease", Curve::None}};
     for (const auto& [name, curve] : cases)
         EXPECT_EQ(ComicPlayer::CurveNameStringToEnum(name), curve) << name.value_or("none");
 }

@@ -97,8 +97,8 @@ void ComicCommandParser::Exec(const ComicCommand& cmd, ComicPlayer& player) {
 }
 
 void ComicCommandParser::BG(const ComicArguments& a) {
-    m_Player->ChangeBG(ComicCommand(ComicDefine::COMMAND_CELLCHANGE,
-                                    {a.TextOrEmpty(0), a.TextOrEmpty(1), a.TextOrEmpty(2), Format("{0}", a.Number(3))}));
+    m_Player->ChangeBG(ComicCommand(ComicDefine::COMMAND_CELLCHANGE, {a.TextOrEmpty(0), a.TextOrEmpty(1),
+                                                                      a.TextOrEmpty(2), Format("{0}", a.Number(3))}));
 }
 
 void ComicCommandParser::Sprite(const ComicArguments& a) {

@@ -5,7 +5,20 @@
 class ComicPlayer;
 
 /// What a parameter of a comic command stands for; the packer checks each word by it.
-enum class eComicArgKind { Number, Text, Picture, Sprite, Action, Curve, Color, Effect, Music, Sound, VoiceSheet, Voice };
+enum class eComicArgKind {
+    Number,
+    Text,
+    Picture,
+    Sprite,
+    Action,
+    Curve,
+    Color,
+    Effect,
+    Music,
+    Sound,
+    VoiceSheet,
+    Voice
+};
 
 struct ComicParameter {
     eComicArgKind kind = eComicArgKind::Number;
@@ -18,7 +31,9 @@ class ComicCommandParser;
 /// The arguments of one command, converted for its parameters.
 class ComicArguments {
 public:
-    std::optional<std::string> Text(int index) const { return HasIndex(m_Texts, index) ? m_Texts[index] : std::nullopt; }
+    std::optional<std::string> Text(int index) const {
+        return HasIndex(m_Texts, index) ? m_Texts[index] : std::nullopt;
+    }
     /// Empty for a missing text.
     std::string TextOrEmpty(int index) const { return Text(index).value_or(""); }
     float Number(int index) const { return HasIndex(m_Numbers, index) ? m_Numbers[index] : 0.0f; }

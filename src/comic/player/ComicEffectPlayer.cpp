@@ -8,7 +8,8 @@
 namespace {
 
 /// Screen effects are made for a screen SCREENEFFECT_SIZE wide under a camera of CAMERA_ORTHOGRAPHIC_SIZE.
-constexpr float SCREEN_SCALE = ComicEffectPlayer::CAMERA_ORTHOGRAPHIC_SIZE * 2 * 250 / ComicEffectPlayer::SCREENEFFECT_SIZE;
+constexpr float SCREEN_SCALE =
+    ComicEffectPlayer::CAMERA_ORTHOGRAPHIC_SIZE * 2 * 250 / ComicEffectPlayer::SCREENEFFECT_SIZE;
 
 Handle<EffectManager> Manager() {
     const auto system = GameSystem::Inst();

@@ -74,7 +74,8 @@ void ComicPlayer::Prepare(const std::string& groupName, const std::string& comic
     m_Cell->GetNode()->SetActive(false);
     m_SpriteOrig->GetNode()->SetActive(false);
     while (Count(m_InactiveSpriteList) < DEFAULT_SPRITE_INST_NUM)
-        m_InactiveSpriteList.push_back(m_SpriteOrig->GetNode()->Clone(m_SpriteOrig->GetNode()->Parent())->GetComponent<ComicSprite>());
+        m_InactiveSpriteList.push_back(
+            m_SpriteOrig->GetNode()->Clone(m_SpriteOrig->GetNode()->Parent())->GetComponent<ComicSprite>());
     for (const Handle<ComicSprite>& sprite : m_InactiveSpriteList) {
         sprite->Clear();
         sprite->GetNode()->SetActive(false);
@@ -168,8 +169,7 @@ void ComicPlayer::PrepareResource() {
 }
 
 bool ComicPlayer::IsDonePrepareResource() const {
-    return m_ABHandler && m_ABHandler->IsDone() && !Game().EffectMng()->IsLoadingAny() &&
-           m_SoundPlayer.IsDonePrepare();
+    return m_ABHandler && m_ABHandler->IsDone() && !Game().EffectMng()->IsLoadingAny() && m_SoundPlayer.IsDonePrepare();
 }
 
 void ComicPlayer::StartCommand() {

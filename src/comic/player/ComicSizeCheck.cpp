@@ -5,9 +5,8 @@
 #include "system/GameDefine.h"
 
 void ComicSizeCheck::Check(const std::string&, const std::vector<ComicCommand>&) {
-    const bool isDisabled =
-        VelkaDefineDB_Ext::GetValue(DatabaseManager::Current().GetVelkaDefineDB(),
-                                    eVelkaDefineDB::DisableDownloadSizeCheckADV) == 1;
+    const bool isDisabled = VelkaDefineDB_Ext::GetValue(DatabaseManager::Current().GetVelkaDefineDB(),
+                                                        eVelkaDefineDB::DisableDownloadSizeCheckADV) == 1;
     if (isDisabled || !GameDefine::IsDownloadConfirm())
         return;
     m_State = eState::Check;

@@ -128,7 +128,8 @@ void ComicSprite::ApplyMoves() {
     m_OffsetTarget->SetLocalPosition({at.x, at.y, 0});
     const float rotate = MoveRatio(m_LerpRotateCount, m_LerpRotateTime, m_LerpCurveRotate);
     m_OffsetTarget->SetLocalEulerAngles({0, 0, m_LerpStartRotate + rotate * (m_LerpFinalRotate - m_LerpStartRotate)});
-    const Vector2 scale = Lerp(m_LerpStartScale, m_LerpFinalScale, MoveRatio(m_LerpScaleCount, m_LerpScaleTime, m_LerpCurveScale));
+    const Vector2 scale =
+        Lerp(m_LerpStartScale, m_LerpFinalScale, MoveRatio(m_LerpScaleCount, m_LerpScaleTime, m_LerpCurveScale));
     m_OffsetTarget->SetLocalScale({scale.x, scale.y, 1});
 }
 

@@ -19,7 +19,6 @@ METHODS(ComicUI, OnClickSkipButtonCallBack, OnClickAutoButtonCallBack, OnClickAu
 
 namespace {
 
-
 bool IsShownOrComing(const AnimUIPlayer& anim) {
     return anim.State() == AnimUIPlayer::STATE_IN || anim.State() == AnimUIPlayer::STATE_WAIT;
 }
@@ -91,10 +90,9 @@ void ComicUI::OnClickSkipButtonCallBack() {
     if (!IsAvailable())
         return;
     const DatabaseManager& db = DatabaseManager::Current();
-    GameSystem::Inst()->CmnMsgWindow()->Open(CommonMessageWindow::eType::YES_NO,
-                                             db.GetTextCommon(eText_CommonDB::ADVSkipButton),
-                                             db.GetTextCommon(eText_CommonDB::ADVSkipWindowHeaderMessage), "",
-                                             Bind(this, &ComicUI::OnAnswerSkip));
+    GameSystem::Inst()->CmnMsgWindow()->Open(
+        CommonMessageWindow::eType::YES_NO, db.GetTextCommon(eText_CommonDB::ADVSkipButton),
+        db.GetTextCommon(eText_CommonDB::ADVSkipWindowHeaderMessage), "", Bind(this, &ComicUI::OnAnswerSkip));
     m_Player->SetAuto(false);
 }
 

@@ -29,8 +29,8 @@ std::string PictureOut(const std::string& comic, const std::string& resource) {
 }
 
 std::string CurveNames() {
-    return Strings::Join(std::vector<std::string>(std::begin(ComicDefine::CURVE_NAME), std::end(ComicDefine::CURVE_NAME)),
-                         ", ");
+    return Strings::Join(
+        std::vector<std::string>(std::begin(ComicDefine::CURVE_NAME), std::end(ComicDefine::CURVE_NAME)), ", ");
 }
 
 } // namespace
@@ -156,7 +156,8 @@ void ComicCompiler::ReadPicture(const std::vector<std::string>& words, int place
            "a picture is written: picture NAME RESOURCE, and for a placed one its X Y in the cell");
     const std::string out = PictureOut(m_Row.m_ComicName, words[1]);
     Expect(m_Catalogue.IsPicture(out), place, "no SVG and no picture recipe makes {}", out);
-    const bool isTaken = std::ranges::any_of(m_Sprites.m_Datas, [&](const auto& row) { return row.m_RefName == words[0]; });
+    const bool isTaken =
+        std::ranges::any_of(m_Sprites.m_Datas, [&](const auto& row) { return row.m_RefName == words[0]; });
     Expect(!isTaken, place, "there is a picture \"{}\" already", words[0]);
     ComicSpriteListDB_Data row{words[0], words[1]};
     if (words.size() == 4) {
@@ -185,12 +186,15 @@ void ComicCompiler::CheckWord(int kind, const std::string& word, const std::stri
         return std::ranges::any_of(m_Sprites.m_Datas, [&](const auto& row) { return row.m_RefName == word; });
     };
     switch (static_cast<K>(kind)) {
-    case K::Number: return Expect(ComicCommandParser::ParseNumber(word).has_value(), place, "\"{}\" is not a number", word);
+    case K::Number:
+        return Expect(ComicCommandParser::ParseNumber(word).has_value(), place, "\"{}\" is not a number", word);
     case K::Text: return;
     case K::Picture:
     case K::Sprite: return Expect(isPicture(), place, "the comic has no picture \"{}\" yet", word);
     case K::Action: return m_Catalogue.CheckAction(word, place);
-    case K::Curve: return Expect(Contains(ComicDefine::CURVE_NAME, word), place, "\"{}\" is not a curve; say {}", word, CurveNames());
+    case K::Curve:
+        return Expect(Contains(ComicDefine::CURVE_NAME, word), place, "\"{}\" is not a curve; say {}", word,
+                      CurveNames());
     case K::Color: return Expect(Color::Parse(word).has_value(), place, "\"{}\" is not a colour", word);
     case K::Effect: return Expect(m_Catalogue.IsEffect(word), place, "there is no effect \"{}\"", word);
     case K::Music: return m_Catalogue.CheckCue(MUSIC_SHEET, word, place);

@@ -1,8 +1,8 @@
+#include "comic/ComicDBManager.h"
 #include "pack/Packer.h"
 #include "pack/TableStep.h"
 #include "pack/Yaml.h"
 #include "pack/comic/ComicCompiler.h"
-#include "comic/ComicDBManager.h"
 
 namespace {
 

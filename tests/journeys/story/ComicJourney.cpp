@@ -15,6 +15,8 @@ struct ComicJourney : LibraryJourney {
     void OpenComic() {
         OpenPerson(0, "すず");
         game.Tap("Person/Single");
+        game.WaitUntilTouchable(ByText("風よみ速達便"));
+        Picture("comic_in_library");
         game.Tap(ByText("風よみ速達便"));
         game.WaitUntil("the comic", [] {
             const Handle<ComicMain> scene = World::FindComponent<ComicMain>();
@@ -86,13 +88,16 @@ TEST_F(ComicJourney, AComicIsReadToItsEndStepsBackAndForthWithItsMusicAndStaysRe
     ReadTo("4/4");
     game.WaitFor("TapMark/Bob/Ring");
     Picture("comic_last");
-    game.WaitUntil("the menu", [&] {
-        if (World::FindComponent<MenuMain>())
-            return true;
-        if (World::FindComponent<ComicMain>() && game.CanTouch("ComicUI/TapArea"))
-            game.Tap("ComicUI/TapArea");
-        return false;
-    }, 3000);
+    game.WaitUntil(
+        "the menu",
+        [&] {
+            if (World::FindComponent<MenuMain>())
+                return true;
+            if (World::FindComponent<ComicMain>() && game.CanTouch("ComicUI/TapArea"))
+                game.Tap("ComicUI/TapArea");
+            return false;
+        },
+        3000);
     game.WaitUntilUncovered("Menu");
     EXPECT_TRUE(IsRead());
     game.WaitUntilTouchable(ByText("風よみ速達便", "Stories"));
@@ -111,7 +116,8 @@ TEST_F(ComicJourney, AutoModeReadsOnAndSkipAsksFirst) {
     game.WaitUntilTouchable("AutoMark/Release");
     EXPECT_TRUE(Player().IsAuto());
     Picture("comic_auto");
-    game.WaitUntil("the second panel by itself", [&] { return Counter() == "2/4"; }, 600);
+    game.WaitUntil(
+        "the second panel by itself", [&] { return Counter() == "2/4"; }, 600);
     game.Tap("AutoMark/Release");
     EXPECT_FALSE(Player().IsAuto());
 

@@ -16,7 +16,8 @@ protected:
 type: ComicActionListDB
 m_Params: [{m_ActionName: pop, m_Datas: [[0.2, EaseOut, Scale, [1, 1]]]}]
 )");
-        Write("bundles/comic/resource/a.bundle/cell.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
+        Write("bundles/comic/resource/a.bundle/cell.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
         Write("art/star.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
         Write("pictures/a.pictures.yaml", "- {out: bundles/comic/resource/a.bundle/star, svg: art/star.svg}\n");
         Write("sounds/sheets/BGM_adv.yaml", "cues: {bgm_a: tune}\n");
@@ -55,9 +56,9 @@ Effect ef_spark 0 0 0
     std::vector<std::string> rows;
     for (const ComicScriptDB_Data& row : comic.Script().m_Datas)
         rows.push_back(row.m_CommandName + " " + Strings::Join(row.m_Args, " "));
-    EXPECT_THAT(rows, testing::ElementsAre("BG one pop 無し 0.5", "Sprite star pop", "SpritePosition star 1 10 -20 加速",
-                                           "FadeOut 1 #ffcc00", "PlayBGM bgm_a 0.5 1", "PlaySE adv_pop",
-                                           "Effect ef_spark 0 0 0"));
+    EXPECT_THAT(rows, testing::ElementsAre("BG one pop 無し 0.5", "Sprite star pop",
+                                           "SpritePosition star 1 10 -20 加速", "FadeOut 1 #ffcc00",
+                                           "PlayBGM bgm_a 0.5 1", "PlaySE adv_pop", "Effect ef_spark 0 0 0"));
     EXPECT_EQ(comic.Script().m_ComicName, "a");
     ASSERT_EQ(comic.Sprites().m_Datas.size(), 2u);
     EXPECT_EQ(comic.Sprites().m_Datas[1].m_ResourceName, "star");
