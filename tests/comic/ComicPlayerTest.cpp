@@ -6,6 +6,8 @@
 #include "comic/stage/ComicCell.h"
 #include "comic/stage/ComicSprite.h"
 #include "data/player/UserDataManager.h"
+#include "engine/effects/EffectHandler.h"
+#include "engine/effects/EffectManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Files.h"
@@ -247,6 +249,27 @@ TEST_F(ComicPlayerTest, APanelWithOnlyAFadeComesInOverItsTime) {
     EXPECT_FALSE(Player().GetDBMng()->GetComicAction("無し"));
     EXPECT_FALSE(Player().GetDBMng()->GetComicAction(""));
     EXPECT_FALSE(Player().GetDBMng()->GetComicAction("ない"));
+}
+
+TEST_F(ComicPlayerTest, EffectsStopOneAtATimeAndATapEndsTheOnesThatPlayOnce) {
+    EffectManager& effects = *GameSystem::Inst()->EffectMng();
+    effects.LoadSingleEffect("ef_ADV_sparkle");
+    game.WaitUntil("the effect", [&] { return !effects.IsLoadingAny(); });
+    Player().ClearWait();
+    Run("EffectLoop", {"ef_ADV_sparkle", "0", "0", "0"});
+    Run("EffectScreenLoop", {"ef_ADV_sparkle", "10", "0", "0", "2"});
+    ASSERT_EQ(Count(Player().GetEffectPlayer().Effects()), 2);
+    Run("StopEffect", {"ef_ADV_sparkle"});
+    ASSERT_EQ(Count(Player().GetEffectPlayer().Effects()), 1);
+    EXPECT_TRUE(Player().GetEffectPlayer().Effects().front()->GetNode()->IsUnder(Player().GetScreenEffectParent()))
+        << "the first went";
+
+    Run("Effect", {"ef_ADV_sparkle", "0", "0", "0"});
+    Run("WaitEffect");
+    EXPECT_TRUE(Player().IsPlayingEffect());
+    Player().TapNext();
+    EXPECT_FALSE(Player().IsPlayingEffect());
+    EXPECT_EQ(Count(Player().GetEffectPlayer().Effects()), 1) << "the loop plays on";
 }
 
 TEST(ComicPlayerErrorTest, AComicWhoseTablesCannotBeReadEndsWithAWindowAndStaysUnread) {

@@ -79,6 +79,7 @@ public:
     const std::vector<ComicCommand>& GetCommandList() const { return m_CommandList; }
     const std::vector<Handle<ComicSprite>>& GetActiveSprites() const { return m_ActiveSpriteList; }
     const Handle<Image>& GetFadeImage() const { return m_FadeImage; }
+    const Handle<Node>& GetScreenEffectParent() const { return m_ScreenEffectParent; }
     void SetWaitFlag(eWaitFlagType type, bool flag) { m_WaitFlags[ToInt(type)] = flag; }
     void SetWaitSec(float sec) { m_WaitSec = sec; }
     void ClearWait();

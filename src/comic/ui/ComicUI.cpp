@@ -74,8 +74,11 @@ void ComicUI::Update() {
 }
 
 void ComicUI::UpdateBackKey() {
-    if (!Input::IsBackPressed() || InputTouch::Inst()->GetAvailableTouchCnt() >= 1 ||
-        GameSystem::Inst()->CmnMsgWindow()->IsActive() || !IsAvailable() || !IsEnableInput())
+    // A message that the same press has just answered counts as shown, or the key would ask again at once.
+    const bool isMessageShown = GameSystem::Inst()->CmnMsgWindow()->IsActive() || m_WasMessageShown;
+    m_WasMessageShown = GameSystem::Inst()->CmnMsgWindow()->IsActive();
+    if (!Input::IsBackPressed() || InputTouch::Inst()->GetAvailableTouchCnt() >= 1 || isMessageShown ||
+        !IsAvailable() || !IsEnableInput())
         return;
     OnClickSkipButtonCallBack();
 }

@@ -46,4 +46,5 @@ private:
     Handle<Node> m_WaitTapUIAnimTransform;
     Handle<ComicPlayer> m_Player;
     float m_UIAnimCount = 0;
+    bool m_WasMessageShown = false;
 };

@@ -121,6 +121,14 @@ TEST_F(ComicJourney, AutoModeReadsOnAndSkipAsksFirst) {
     game.Tap("AutoMark/Release");
     EXPECT_FALSE(Player().IsAuto());
 
+    game.Back();
+    game.WaitUntilTouchable("MessageWindow/No");
+    game.Back();
+    game.WaitUntilGone("MessageWindow/Buttons/No");
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(game.Shows("MessageWindow/Buttons/No")) << "the key that answers no asks nothing more";
+    EXPECT_TRUE(Player().IsIdle());
+
     OpenMenu();
     game.Tap("Bar/Skip");
     EXPECT_EQ(game.AnswerMessage("No"), "スキップ\nこのストーリーをスキップしますか？");
