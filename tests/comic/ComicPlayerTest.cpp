@@ -272,6 +272,32 @@ TEST_F(ComicPlayerTest, EffectsStopOneAtATimeAndATapEndsTheOnesThatPlayOnce) {
     EXPECT_EQ(Count(Player().GetEffectPlayer().Effects()), 1) << "the loop plays on";
 }
 
+TEST_F(ComicPlayerTest, AutoModeTapsAWhileAfterTheWaitAndOnlyOnceAVoiceHasEnded) {
+    WaitAt(4);
+    game.RunSeconds(0.5f);
+    ComicSoundPlayer& sound = Player().GetSoundPlayer();
+    sound.LoadVoiceCueSheet("Voice_Koharu");
+    game.WaitUntil("the voices", [&] { return sound.IsDonePrepare(); });
+    sound.PlayVoice("Voice_Koharu", "voice_flavor");
+    ASSERT_TRUE(Player().IsPlayingVoice());
+
+    Player().SetAuto(true);
+    Player().OnClickTapButtonCallBack();
+    EXPECT_FALSE(Player().IsAuto()) << "a tap in auto mode only ends it";
+    EXPECT_TRUE(Player().IsWaiting(Wait::Tap));
+    Player().SetAuto(true);
+    int frame = 0;
+    int lastVoiced = 0;
+    game.WaitUntil("the tap of auto mode", [&] {
+        ++frame;
+        if (Player().IsPlayingVoice())
+            lastVoiced = frame;
+        return !Player().IsWaiting(Wait::Tap);
+    });
+    ASSERT_GT(lastVoiced, 45) << "the voice outlasts the wait";
+    EXPECT_LE(frame - lastVoiced, 2) << "the tap comes as the voice ends";
+}
+
 TEST(ComicPlayerErrorTest, AComicWhoseTablesCannotBeReadEndsWithAWindowAndStaysUnread) {
     StoryJourney game;
     GameSystem& root = StartGameRoot();
