@@ -298,6 +298,30 @@ TEST_F(ComicPlayerTest, AutoModeTapsAWhileAfterTheWaitAndOnlyOnceAVoiceHasEnded)
     EXPECT_LE(frame - lastVoiced, 2) << "the tap comes as the voice ends";
 }
 
+TEST(ComicSceneTest, AComicThatIsAQuestCompletesItAndShowsItsRewardBeforeItMovesOn) {
+    StoryJourney game;
+    GameSystem& root = StartGameRoot();
+    game.Server().Answer("player/quest_log/complete", R"({"questNoticeTitle": "", "questNoticeMessage": ""})");
+    root.GlobalParam()->SetAdvParam(TEST_COMIC, eSceneID::Title, true);
+    Scenes::Load("Comic");
+    game.WaitForScene("Comic");
+    game.WaitUntil("the comic", [] { return World::FindComponent<ComicPlayer>()->IsIdle(); });
+    World::FindComponent<ComicPlayer>()->Skip();
+    const Handle<ComicMain> scene = World::FindComponent<ComicMain>();
+    game.WaitUntil("the reward", [&] { return scene->GetStep() == ComicMain::eStep::RewardWait; });
+    EXPECT_FALSE(game.Server().Last("player/quest_log/complete").IsNull());
+    EXPECT_TRUE(UserDataManager::Current().GetUserAdvData()->IsOccurredAdv(TEST_COMIC));
+    game.WaitUntil(
+        "the title",
+        [&] {
+            if (!World::FindComponent<ComicMain>())
+                return true;
+            game.TapScreen();
+            return false;
+        },
+        1200);
+}
+
 TEST(ComicPlayerErrorTest, AComicWhoseTablesCannotBeReadEndsWithAWindowAndStaysUnread) {
     StoryJourney game;
     GameSystem& root = StartGameRoot();
