@@ -86,6 +86,9 @@ TEST_F(ComicJourney, AComicIsReadToItsEndStepsBackAndForthWithItsMusicAndStaysRe
     EXPECT_TRUE(Contains(Mixer::Main().SoundingCues("BGM"), std::string(MUSIC)));
 
     ReadTo("4/4");
+    game.WaitUntil("the heart", [&] { return Player().IsPlayingEffect(); });
+    game.RunSeconds(0.3f);
+    game.Screenshot("story/comic_heart");
     game.WaitFor("TapMark/Bob/Ring");
     Picture("comic_last");
     game.WaitUntil(
