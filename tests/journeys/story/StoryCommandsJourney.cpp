@@ -195,4 +195,24 @@ TEST_F(StoryCommandsJourney, RowsThatNameWhatIsNotThereArePassedOver) {
     EXPECT_THAT(Cast(), ElementsAre("koharu -222"));
 }
 
+TEST_F(StoryCommandsJourney, MusicFadesOutOverTheTimeOfTheNextStopOfItsSection) {
+    game.ReadTo("sound");
+    const auto idOf = [&](const std::string& text) {
+        const auto& lines = Player().GetScriptPlayer()->TextDB().m_Params;
+        return std::to_string(std::ranges::find(lines, text, &ADVTextDB_Param::m_text)->m_id);
+    };
+    ScriptData_Param section;
+    section.FuncParam = {Row("PlayBGM", {"bgm_adv_2", "0.5"}), Row("CharaTalk", {idOf("sound")}),
+                         Row("StopBGM", {"1.5"}), Row("CharaTalk", {idOf("zoomed")}), Row("StopBGM", {"0.1"})};
+    Player().GetScriptPlayer()->SetCommandList(section);
+    Player().GetScriptPlayer()->Play(0);
+    game.ReadTo("zoomed");
+    EXPECT_THAT(Mixer::Main().SoundingCues("BGM"), IsEmpty());
+    const size_t playing = Mixer::Main().PlaybackCount();
+    game.RunSeconds(1);
+    EXPECT_EQ(Mixer::Main().PlaybackCount(), playing) << "still fading";
+    game.RunSeconds(1);
+    EXPECT_EQ(Mixer::Main().PlaybackCount(), playing - 1);
+}
+
 } // namespace
