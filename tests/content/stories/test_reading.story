@@ -23,4 +23,4 @@ CloseTalk
   ただ、小さな{灯|あか}りの絵がひとつ。
 >
 > 風が、坂をのぼっていく。
-koharu: 行きましょう！
+koharu: <mov=koharu,Center,0.3,OutQuad>行きましょう！

@@ -174,4 +174,19 @@ TEST_F(ReadingJourney, ASkipAsksFirstAndOffersTheWholeText) {
     ExpectEndedAndRecorded();
 }
 
+TEST_F(ReadingJourney, TheWholeTextIsMeasuredWithoutMovingAnybody) {
+    // A line completed by a tap lets its moves arrive at once; listing the whole text must not take that for a tap.
+    game.ReadTo("お届けもの");
+    game.TapScreen();
+    game.WaitUntil("the next line", [&] { return game.ShowsText("ちょっと"); });
+    game.TapScreen();
+    EXPECT_TRUE(game.ShowsText("走りなさいよ。"));
+    const Vector2 koharu = game.Player().GetStandPicManager()->GetCharaPosition("koharu");
+
+    PressInMenu("Skip");
+    game.Tap("SkipWindow/ReadAll");
+    game.WaitUntilTouchable("SkipLog/Close");
+    EXPECT_EQ(game.Player().GetStandPicManager()->GetCharaPosition("koharu"), koharu);
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/Mixer.h"
 #include "story/player/ADVPlayer.h"
+#include "story/script/ADVCommandTable.h"
+#include "story/script/ScriptPlayer.h"
 #include "story/stage/ADVBackGround.h"
 #include "story/stage/ADVBackGroundManager.h"
 #include "story/stage/ADVEffectManager.h"
@@ -39,6 +41,17 @@ protected:
             }
         }
         return cast;
+    }
+
+    /// A row as the packer would write it, with the argument types of the form that has that many arguments.
+    static ScriptData_FuncParam Row(const std::string& name, const std::vector<std::string>& arguments) {
+        ADVCommand row;
+        row.param = {name, Count(arguments), {}};
+        const ADVSignature& signature = *ADVCommandTable::Find(name, Count(arguments));
+        for (int i = 0; i < Count(arguments); ++i) {
+            row.param.argParam[i] = {ToInt(signature.parameters[i].type), arguments[i]};
+        }
+        return row.ToRow();
     }
 
     StoryJourney game;
@@ -146,6 +159,60 @@ TEST_F(StoryCommandsJourney, AJumpLoadsItsSectionAndFiltersComeAndGo) {
     game.Screenshot("story/commands_warp");
     game.ReadTo("warped");
     EXPECT_THAT(Cast(), ElementsAre("koharu -444"));
+}
+
+TEST_F(StoryCommandsJourney, RowsThatNameWhatIsNotThereArePassedOver) {
+    game.ReadTo("sound");
+    const ADVTextDB_Param& last = Player().GetScriptPlayer()->TextDB().m_Params.back();
+    constexpr const char* MISSING_LINE = "99999";
+    ScriptData_Param section;
+    section.FuncParam = {
+        Row("SetCharaShotPosition", {"20", "1"}),
+        Row("CharaShot", {"suzu", "koharu"}),
+        Row("CharaIn", {"koharu", "11"}),
+        Row("CharaIn", {"koharu", "-3", "0", "0.2", "0"}),
+        Row("CharaMove", {"koharu", "40", "0", "0.2", "0"}),
+        Row("CharaPosition", {"koharu", "12", "10", "10"}),
+        Row("CharaFace", {"koharu", "25"}),
+        Row("CharaEmotion", {"koharu", "joy", "9"}),
+        Row("Effect", {"ef_ADV_sparkle", "15"}),
+        Row("EffectScreen", {"ef_ADV_sparkle", "6"}),
+        Row("EffectChara", {"ef_ADV_sparkle", "koharu", "5"}),
+        Row("WaitEffect", {"ef_ADV_sparkle"}),
+        Row("Shake", {"12", "0.2"}),
+        Row("SetBGAnchor", {"0", "8"}),
+        Row("NovelAnchorSetting", {"12", "0", "0"}),
+        Row("SetCaptionTextAlignment", {"-2"}),
+        Row("CharaTalk", {MISSING_LINE, "1"}),
+        Row("AddNovelText", {MISSING_LINE}),
+        Row("PlayCaption", {MISSING_LINE}),
+        Row("CharaTalk", {std::to_string(last.m_id)}),
+    };
+    Player().GetScriptPlayer()->SetCommandList(section);
+    Player().LoadFirstNeedResource();
+    Player().EnableAuto(true, false);
+    game.WaitUntil("the end", [&] { return Player().IsEnd(); });
+    EXPECT_THAT(Cast(), ElementsAre("koharu -222"));
+}
+
+TEST_F(StoryCommandsJourney, MusicFadesOutOverTheTimeOfTheNextStopOfItsSection) {
+    game.ReadTo("sound");
+    const auto idOf = [&](const std::string& text) {
+        const auto& lines = Player().GetScriptPlayer()->TextDB().m_Params;
+        return std::to_string(std::ranges::find(lines, text, &ADVTextDB_Param::m_text)->m_id);
+    };
+    ScriptData_Param section;
+    section.FuncParam = {Row("PlayBGM", {"bgm_adv_2", "0.5"}), Row("CharaTalk", {idOf("sound")}),
+                         Row("StopBGM", {"1.5"}), Row("CharaTalk", {idOf("zoomed")}), Row("StopBGM", {"0.1"})};
+    Player().GetScriptPlayer()->SetCommandList(section);
+    Player().GetScriptPlayer()->Play(0);
+    game.ReadTo("zoomed");
+    EXPECT_THAT(Mixer::Main().SoundingCues("BGM"), IsEmpty());
+    const size_t playing = Mixer::Main().PlaybackCount();
+    game.RunSeconds(1);
+    EXPECT_EQ(Mixer::Main().PlaybackCount(), playing) << "still fading";
+    game.RunSeconds(1);
+    EXPECT_EQ(Mixer::Main().PlaybackCount(), playing - 1);
 }
 
 } // namespace

@@ -100,6 +100,65 @@ TEST_F(StageTest, PicturesThatNoRowListedAreLoadedOnDemand) {
     EXPECT_TRUE(sprites.GetADVSpriteFromInstID(0)->IsAvailable());
 }
 
+TEST_F(StageTest, PosesAreBookedByTheirNextRowAndAnExitPassesItsBookingOn) {
+    cast.ClearNeedList();
+    for (const int row : {12, 3, 12}) {
+        cast.AddNeedList(row, "nagi", "wave");
+    }
+    const auto wave = cast.GetRecentNeedStandPic();
+    EXPECT_THAT(wave->m_UseIdxList, ElementsAre(3, 12));
+    cast.AddNeedList(5, "nagi", "chest");
+    std::vector<std::string> booked;
+    for (int i = 0; i < 4; ++i) {
+        if (const auto soonest = cast.GetRecentNeedStandPic()) {
+            booked.push_back(soonest->m_PoseName);
+        }
+        cast.LoadRecentPic();
+    }
+    EXPECT_THAT(booked, ElementsAre("wave", "chest", "wave"));
+    EXPECT_EQ(wave->m_UseCount, 2);
+
+    // Koharu stands in her waving pose; leaving the stage ends that booking and books what comes next.
+    cast.AddNeedList(1, "koharu", "wave");
+    const auto koharu = cast.GetRecentNeedStandPic();
+    cast.LoadRecentPic();
+    cast.AddNeedList(8, "koharu", "wave");
+    cast.AddNeedList(4, "nagi", "hips");
+    const auto hips = cast.GetRecentNeedStandPic();
+    cast.HideChara("koharu");
+    EXPECT_EQ(koharu->m_UseCount, 0);
+    EXPECT_EQ(koharu->m_UnuseIdx, player.GetCurrentCommandIdx());
+    EXPECT_EQ(hips->m_UseCount, 1);
+    EXPECT_THAT(koharu->m_UseIdxList, ElementsAre(8));
+}
+
+TEST_F(StageTest, TheIdlePoseThatEndedEarliestIsLetGoFirst) {
+    const Handle<ADVStandPic> nagi = cast.GetStandPic("nagi");
+    cast.ClearNeedList();
+    std::vector<Ref<StandPicLoadParam>> idle;
+    // The booking of "default" never ended; as the first in the list it is taken for any later one.
+    const std::pair<const char*, int> poses[] = {{"default", -1}, {"wave", 7}, {"chest", 4}, {"hips", 9}};
+    for (int i = 0; i < Count(poses); ++i) {
+        cast.AddNeedList(100 - i, "nagi", poses[i].first);
+        idle.push_back(cast.GetRecentNeedStandPic());
+        cast.LoadStandPic(idle.back());
+        idle.back()->m_UseCount = 0;
+        idle.back()->m_UnuseIdx = poses[i].second;
+    }
+    game.WaitUntil("the poses", [&] { return !cast.IsLoading(); });
+    std::vector<std::string> released;
+    for (int i = 0; i < Count(poses); ++i) {
+        const int loaded = nagi->GetLoadedPoseNum();
+        cast.UnloadUnusePose();
+        const auto gone = std::ranges::find_if(idle, [&](const auto& need) { return !need->m_IsLoaded; });
+        ASSERT_NE(gone, idle.end());
+        released.push_back((*gone)->m_PoseName);
+        idle.erase(gone);
+        EXPECT_EQ(nagi->GetLoadedPoseNum(), loaded - 1);
+    }
+    EXPECT_THAT(released, ElementsAre("chest", "wave", "hips", "default"));
+}
+
 TEST_F(StageTest, EveryBackgroundLoadsBeforeItsRowAndALayerKeepsItsOwn) {
     ADVBackGroundManager& backgrounds = *player.BackGroundManager();
     const auto inn = backgrounds.GetActiveMatchIdInstance(0)->GetSprite();
