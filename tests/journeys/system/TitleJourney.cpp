@@ -117,6 +117,16 @@ TEST(TitleJourney, EveryCommunicationErrorLeadsBackToACleanTitle) {
         game.EnterMenu();
         game.Root().GetLoginManager()->Request_PlayerMoveGet("password", {});
         EXPECT_EQ(game.AnswerMessage(), "通信エラー\n通信エラーが発生しました。\nタイトルに戻ります。");
+        if (round == 0) {
+            // Everything is prepared again, behind the bar.
+            const auto bar = game.Get<Image>("LoadingScreen/Progress/Fill");
+            std::set<float> progress;
+            game.WaitUntil("the logos", [&] {
+                progress.insert(bar->FillAmount());
+                return game.Shows("Logos/Works");
+            });
+            EXPECT_EQ(progress, (std::set{0.0f, 0.25f, 0.4f, 0.55f, 0.7f, 0.85f, 1.0f}));
+        }
         game.WaitForTitle();
 
         EXPECT_EQ(&game.Root(), root);
