@@ -167,6 +167,12 @@ TEST(TitleJourney, ThePictureKeepsItsShapeOnEveryScreen) {
         loading.Close();
         game.WaitUntil("the curtain to open", [&] { return !loading.IsOverlay(); });
     }
+    // And when the window changes its shape under it.
+    loading.Open();
+    game.WaitUntil("the curtain to close", [&] { return loading.IsComplete(); });
+    game.Resize(1024, 768);
+    game.RunFrames(3);
+    game.Screenshot("title/curtain_reshaped");
 }
 
 TEST(TitleJourney, TheGameStartsWithoutASaveAndNamesAMissingFile) {
