@@ -48,3 +48,33 @@ TEST(Unlock, WithNothingToTellItEndsAtOnceAndAnUnknownStartOnlyBlocks) {
     unlock.ForceResetOnReturnTitle();
     EXPECT_FALSE(UIInputBlock::IsGloballyBlocked());
 }
+
+TEST(GameSystem, KeepsOneMenuCharacterOutOfSight) {
+    GameSystem& game = StartGameRoot();
+    const Handle<Node> stage = Node::Create("Stage");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(game.PrepareCharaHndlForMenu(10100, stage));
+        RunFrames(2);
+    }
+    ASSERT_EQ(stage->ChildCount(), 1);
+    EXPECT_EQ(stage->Children().front()->Name(), "CHARA_MENU");
+    EXPECT_EQ(stage->Children().front()->Position().y, 10000);
+    game.DestroyCharaHndlForMenu();
+    RunFrames(1);
+    EXPECT_EQ(stage->ChildCount(), 0);
+    EXPECT_FALSE(game.CharaHndlForMenu());
+}
+
+TEST(GameSystem, AnUnloadAskedTwiceIsWaitedForOnceAndTheServerRangeIsInclusive) {
+    GameSystem& game = StartGameRoot();
+    game.RequesetUnloadUnusedAssets();
+    game.RequesetUnloadUnusedAssets();
+    EXPECT_FALSE(game.IsCompleteUnloadUnusedAssets());
+    EXPECT_TRUE(RunUntil([&] { return game.IsCompleteUnloadUnusedAssets(); }, 10));
+
+    const DateTime now = game.ServerTime();
+    EXPECT_TRUE(game.IsInRangeServerTime(now, now));
+    EXPECT_FALSE(game.IsInRangeServerTime(now.AddSeconds(1), now.AddSeconds(2)));
+    // Neither room is loaded, so there is nobody to tell.
+    game.SetRoomActionScriptPlaySoundFlg(1, true);
+}
