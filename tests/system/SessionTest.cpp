@@ -4,12 +4,15 @@
 #include "net/APIUtility.h"
 #include "net/endpoints/AccountEndpoints.h"
 #include "platform/assets/LayoutAsset.h"
+#include "platform/device/Device.h"
+#include "platform/device/SettingsStore.h"
 #include "platform/scene/Scene.h"
 #include "support/ServedAccount.h"
 #include "support/TestContent.h"
 #include "support/TestDevice.h"
 #include "system/NotificationController.h"
 #include "system/TutorialManager.h"
+#include "system/notification/LocalNotificationService.h"
 #include "system/notification/PushNotificationController.h"
 #include "system/notification/PushNotificationService.h"
 #include "system/session/LoginManager.h"
@@ -136,6 +139,20 @@ TEST_F(SessionTest, TheTownTutorialFollowsTheTipsSeen) {
         game.TutorialMng()->SetTipsIDs(seen);
         EXPECT_EQ(game.TutorialMng()->CalcTownTutorialStep(), step);
     }
+}
+
+TEST(ScheduledNotificationsTest, OnlyAListOfIdsIsReadBackFromTheSettings) {
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {"[100, 7]", {100, 7}}, {"", {}}, {"\"100\"", {}}, {R"({"$type": "Shell", "run": "rm"})", {}}, {"[100", {}}};
+    for (const auto& [stored, cancelled] : cases) {
+        Device::Settings().SetString(ScheduledNotifications::PREFS_KEY, stored);
+        TestDevice::Get().notifications.cancelled.clear();
+        LocalNotificationService::CancellAll();
+        EXPECT_EQ(TestDevice::Get().notifications.cancelled, cancelled) << stored;
+    }
+    const auto ninetySeconds = TimeSpan::FromSeconds(90.9);
+    LocalNotificationController::SimpleNotification(5, ninetySeconds, "", "", "", "", Color::White());
+    EXPECT_EQ(TestDevice::Get().notifications.scheduled.at(5).delayMilliseconds, 90'000);
 }
 
 TEST(PushNotificationControllerTest, TheLogKeepsTheRegistrationIdToItself) {

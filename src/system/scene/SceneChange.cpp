@@ -27,7 +27,8 @@ void SceneChange::Prepare() {
 
 void SceneChange::AdjustScale() {
     const float baseShape = static_cast<float>(m_BaseHeight) / m_BaseWidth;
-    const float scale = std::max(1.0f, Screen::Size().y / Screen::Size().x / baseShape);
+    m_FittedScreen = Screen::Size();
+    const float scale = std::max(1.0f, m_FittedScreen.y / m_FittedScreen.x / baseShape);
     m_BaseTransform->SetLocalScale({scale, scale, 1});
 }
 
@@ -61,6 +62,9 @@ bool SceneChange::IsPlaying() const {
 }
 
 void SceneChange::Update() {
+    // A window may change its shape while the curtain is down.
+    if (m_Step != eStep::None && m_FittedScreen != Screen::Size())
+        AdjustScale();
     if (!IsComplete() && !IsPlaying())
         Rest(m_Step == eStep::In ? eStep::Overlay : eStep::None);
 }

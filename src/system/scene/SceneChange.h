@@ -37,4 +37,6 @@ private:
     int m_BaseHeight = 750;
     eStep m_Step = eStep::None;
     bool m_IsPrepared = false;
+    /// The window's size when the scale was last fitted to it.
+    Vector2 m_FittedScreen;
 };

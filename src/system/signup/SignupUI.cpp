@@ -38,7 +38,7 @@ void SignupUI::ChangeStep(eStep step) {
     m_Step = step;
     SetEnableInput(step == eStep::Idle);
     if (step == eStep::In) {
-        m_DecideButton->SetInteractable(!UserName().empty());
+        m_DecideButton->SetInteractable(!TextInput::CheckEmptyString(UserName()));
     } else if (step == eStep::Idle) {
         m_MainGroup->SetEnableInput(true);
     }

@@ -23,6 +23,8 @@ TEST(SignupJourney, ARefusedNameIsAskedForAgain) {
     game.AnswerMessage();
     EXPECT_EQ(AccessSaveData::Inst()->UUID(), "");
     game.TapRegardless("SignupUI/Decide");
+    game.Type("SignupUI/Name", " \u3000 ");
+    game.TapRegardless("SignupUI/Decide");
     EXPECT_EQ(server.CountOf("player/signup"), 1);
 
     game.Type("SignupUI/Name", "ひかり");

@@ -152,4 +152,15 @@ TEST_F(TitleDataJourney, ClearingTheCacheKeepsTheSaves) {
     EXPECT_EQ(StoredAccount().first, "old-uuid");
 }
 
+TEST_F(TitleDataJourney, ACacheThatIsNotAllClearedSaysSo) {
+    // A name that the game refuses to build a path from, so the file stays.
+    const std::string odd = MediaFileInstaller::InstallPath() + "/odd\\name.cbk";
+    ASSERT_TRUE(Files::WriteText(odd, "left over"));
+    RevealAndConfirm("CacheClear");
+    EXPECT_EQ(game.AnswerMessage(), "キャッシュ削除\nキャッシュの一部を削除できませんでした。");
+    EXPECT_TRUE(Files::Exists(odd));
+    game.WaitForTitle();
+    EXPECT_EQ(StoredAccount().first, "old-uuid");
+}
+
 } // namespace

@@ -44,6 +44,10 @@ TEST(TitleJourney, AColdStartReachesTheMenuWithoutARequest) {
     EXPECT_FALSE(game.CanTouch("DataTransfer"));
     game.WaitUntilTouchable("TitleUI/Start");
     EXPECT_FALSE(game.Shows("PlayerCode"));
+    // Nothing can be downloaded again, so nothing is offered to be cleared or copied.
+    for (const char* hidden : {"Footer/CacheClear", "Footer/OfflineData", "Footer/OfflineResources"}) {
+        EXPECT_FALSE(game.Shows(hidden)) << hidden;
+    }
 
     game.EnterMenu();
     const auto heard = AudioEngine::Get().TakeStartedCues();
@@ -52,6 +56,24 @@ TEST(TitleJourney, AColdStartReachesTheMenuWithoutARequest) {
     }
     EXPECT_TRUE(game.Server().Requests().empty());
     EXPECT_EQ(game.Root().UserDataMng()->UserCharaDatas().size(), 12);
+}
+
+TEST(TitleJourney, ATapDuringTheLogosSkipsThemAndTheIntro) {
+    GameJourney game;
+    game.Start("Boot");
+    game.WaitFor("Logos/Works");
+    game.Tap("Logos/Skip");
+    bool wasNoticeShown = false;
+    game.WaitUntil(
+        "the title after the skip",
+        [&] {
+            wasNoticeShown |= game.Shows("Logos/Notice");
+            return game.CanTouch("TitleUI/Start");
+        },
+        45);
+    EXPECT_FALSE(wasNoticeShown);
+    EXPECT_TRUE(game.Shows("TitleUI/Logo"));
+    EXPECT_FALSE(game.Shows("SkipIntro"));
 }
 
 TEST(TitleJourney, ATapSkipsTheIntro) {
@@ -95,6 +117,16 @@ TEST(TitleJourney, EveryCommunicationErrorLeadsBackToACleanTitle) {
         game.EnterMenu();
         game.Root().GetLoginManager()->Request_PlayerMoveGet("password", {});
         EXPECT_EQ(game.AnswerMessage(), "通信エラー\n通信エラーが発生しました。\nタイトルに戻ります。");
+        if (round == 0) {
+            // Everything is prepared again, behind the bar.
+            const auto bar = game.Get<Image>("LoadingScreen/Progress/Fill");
+            std::set<float> progress;
+            game.WaitUntil("the logos", [&] {
+                progress.insert(bar->FillAmount());
+                return game.Shows("Logos/Works");
+            });
+            EXPECT_EQ(progress, (std::set{0.0f, 0.25f, 0.4f, 0.55f, 0.7f, 0.85f, 1.0f}));
+        }
         game.WaitForTitle();
 
         EXPECT_EQ(&game.Root(), root);
@@ -122,9 +154,25 @@ TEST(TitleJourney, ThePictureKeepsItsShapeOnEveryScreen) {
         EXPECT_NEAR(bar.x * bar.y * 2 + picture.width * picture.height, width * height, width);
         game.Screenshot(fmt::format("title/title_{}x{}", width, height));
     }
-    game.Tap("TitleUI/Start");
-    game.RunSeconds(1);
-    game.Screenshot("title/curtain_wide");
+    // The curtain as the loading screen draws it over any other scene.
+    game.EnterMenu();
+    LoadingUI& loading = *game.Root().GetLoadingUI();
+    for (const auto& [width, height] : {std::pair{1334, 750}, {1024, 768}, {1500, 750}}) {
+        game.Resize(width, height);
+        game.RunFrames(3);
+        loading.Open();
+        game.WaitUntil("the curtain to close", [&] { return loading.IsComplete(); });
+        game.RunSeconds(0.5f);
+        game.Screenshot(fmt::format("title/curtain_{}x{}", width, height));
+        loading.Close();
+        game.WaitUntil("the curtain to open", [&] { return !loading.IsOverlay(); });
+    }
+    // And when the window changes its shape under it.
+    loading.Open();
+    game.WaitUntil("the curtain to close", [&] { return loading.IsComplete(); });
+    game.Resize(1024, 768);
+    game.RunFrames(3);
+    game.Screenshot("title/curtain_reshaped");
 }
 
 TEST(TitleJourney, TheGameStartsWithoutASaveAndNamesAMissingFile) {
@@ -149,6 +197,23 @@ TEST(TitleJourney, TheAgreementReportsEachAnswerOnce) {
         game.WaitUntilGone("AgreeWindow");
     }
     EXPECT_EQ(answers, (std::vector{true, false}));
+}
+
+TEST(TitleJourney, TheProgressWindowCountsEvenWhenThereIsNothingToFetch) {
+    GameJourney game;
+    game.StartToTitle();
+    TitleUI& title = *game.Get<TitleUI>("TitleUI");
+    title.OpenCreatingOfflineRes({});
+    game.WaitUntilTouchable("ProgressWindow/Quit");
+    const auto bar = game.Get<Image>("ProgressWindow/Gauge/Fill");
+    const std::tuple<float, float, float, std::string> cases[] = {
+        {0, 0, 0, "0/0 0 %"}, {1, 4, 0.25f, "1/4 25 %"}, {5, 4, 1, "5/4 100 %"}};
+    for (const auto& [done, total, fill, line] : cases) {
+        title.UpdateCreatingOfflineResState(done, total);
+        game.RunFrames(1);
+        EXPECT_EQ(bar->FillAmount(), fill) << line;
+        EXPECT_EQ(game.TextOf("ProgressWindow/Count"), line);
+    }
 }
 
 } // namespace
