@@ -1,11 +1,15 @@
+#include "data/master/tables/VelkaDefineDB.h"
 #include "data/player/UserDataManager.h"
 #include "net/convert/WWWComUtil.h"
 #include "net/wire/Town.h"
 #include "platform/core/Json.h"
 #include "platform/crypto/Base64.h"
+#include "support/TestTables.h"
+#include "town/TownUtility.h"
 #include "town/UserTownData.h"
 #include "town/UserTownObjectData.h"
 #include "town/UserTownUtil.h"
+#include "town/tables/TownObjectListDB.h"
 
 namespace {
 
@@ -67,6 +71,51 @@ TEST(UserTownRecords, TheBuildingsStayOnlyForTheSameTownAndStamp) {
         town.ClearData(id, stamp);
         build();
         EXPECT_EQ(town.GetBuildObjectDataNum(), expected) << id << " " << stamp;
+    }
+}
+
+/// The tunables are found by their place in the table.
+std::vector<VelkaDefineDB_Param> Tunables(const std::map<eVelkaDefineDB, float>& values) {
+    std::vector<VelkaDefineDB_Param> rows;
+    for (int id = 0; id <= ToInt(values.rbegin()->first); ++id) {
+        const auto key = static_cast<eVelkaDefineDB>(id);
+        rows.push_back({key, values.contains(key) ? values.at(key) : 0});
+    }
+    return rows;
+}
+
+TEST(UserTownRecords, EachKindOfPointTakesItsOwnBuildingsAndAreasRaiseTheDropRate) {
+    using enum eTownObjectCategory;
+    const TestTables tables({
+        MakeTable<TownObjectListDB>("TownObjectList", {{.m_ID = 1, .m_Category = Area},
+                                                       {.m_ID = 2, .m_Category = Contents},
+                                                       {.m_ID = 3, .m_Category = Menu},
+                                                       {.m_ID = 4, .m_Category = Money},
+                                                       {.m_ID = 5, .m_Category = Room}}),
+        MakeTable<VelkaDefineDB>("VelkaDefine", Tunables({{eVelkaDefineDB::ReduceBuildTimeTownFacilityAmount, 3},
+                                                          {eVelkaDefineDB::ReduceBuildTimeTownFacilityPeriod, 10.5f}})),
+    });
+    const std::pair<int, const char*> kinds[] = {
+        {0, "12"}, {0x10000000, "3"}, {0x20000000, "2"}, {0x40000000, "4"}, {0x70000000, ""}};
+    for (const auto& [kind, allowed] : kinds) {
+        std::string fits;
+        for (int objID = 1; objID <= 5; ++objID) {
+            fits += UserTownUtil::CheckPointToBuilding(kind | 7, objID) ? std::to_string(objID) : "";
+        }
+        EXPECT_EQ(fits, allowed) << kind;
+    }
+
+    // Ten minutes a step: a minute and a half past one step costs two.
+    EXPECT_EQ(UserTownUtil::CalcRemainGemNum(11 * 60'000 + 30'000), 6);
+    EXPECT_EQ(UserTownUtil::CalcRemainGemNum(0), 0);
+
+    const UserDataManager player;
+    const std::pair<int, float> rates[] = {{0, 7}, {1, 8}, {4, 11}, {7, 13}, {9, 13}};
+    for (const auto& [areas, rate] : rates) {
+        while (player.GetUserTownData()->GetBuildObjectDataNum() < areas) {
+            player.GetUserTownData()->AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(0, 1, true, 1, 1, 1));
+        }
+        EXPECT_FLOAT_EQ(UserTownUtil::CalcScheduleDropPer(10), rate) << areas;
     }
 }
 
