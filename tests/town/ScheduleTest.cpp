@@ -32,14 +32,14 @@ ScheduleSetupDB_Param Fixed(int tag, uint16_t priority, int start, int hours) {
 
 void SetUpBank(std::vector<ScheduleSetupDB_Param> rows) {
     Bank::Tables tables;
-    tables.scheduleSetupDBs.m_Params = std::move(rows);
-    tables.scheduleNameDBs.m_Params = {{.m_ID = 5,
-                                        .m_GroupWakeUp = {100, 0},
-                                        .m_ResultBaseNo = {8, 9},
-                                        .m_WakeBaseUp = {0, 100},
-                                        .m_DropMakeWakeUp = 100,
-                                        .m_DropResultNo = {44},
-                                        .m_DropWakeUp = {100}}};
+    tables.m_ScheduleSetupDBs.m_Params = std::move(rows);
+    tables.m_ScheduleNameDBs.m_Params = {{.m_ID = 5,
+                                          .m_GroupWakeUp = {100, 0},
+                                          .m_ResultBaseNo = {8, 9},
+                                          .m_WakeBaseUp = {0, 100},
+                                          .m_DropMakeWakeUp = 100,
+                                          .m_DropResultNo = {44},
+                                          .m_DropWakeUp = {100}}};
     Bank::Release();
     Bank::Setup(tables);
 }

@@ -39,27 +39,27 @@ const ScheduleSetUpDataBase& scheduleSetupDatabase() {
     return s_Bank->m_ScheduleSetupDatabase;
 }
 const ScheduleNameDB_Param& GetScheduleName(int id) {
-    return Get().scheduleNameDBs.Get(id);
+    return Get().m_ScheduleNameDBs.Get(id);
 }
 const CharacterListDB_Param& GetChara(int charaID) {
-    return Get().characterListDBs.Get(charaID);
+    return Get().m_CharacterListDBs.Get(charaID);
 }
 const NamedListDB_Param& GetNamed(eCharaNamedType namedType) {
-    return NamedListDB_Ext::GetParam(Get().namedListDBs, namedType);
+    return NamedListDB_Ext::GetParam(Get().m_NamedListDBs, namedType);
 }
 const TownObjectListDB_Param& GetTownObject(int townObjectID) {
-    return Get().townObjectListDBs.Get(townObjectID);
+    return Get().m_TownObjectListDBs.Get(townObjectID);
 }
 
 const TownObjectLevelUpDB_Param& GetTownObjectLevelUp(int levelUpListID, int level) {
-    return TownObjectLevelUpDB_Ext::GetParam(Get().townObjectLevelUpDBs, levelUpListID, level);
+    return TownObjectLevelUpDB_Ext::GetParam(Get().m_TownObjectLevelUpDBs, levelUpListID, level);
 }
 
 } // namespace ScheduleDatabaseBank
 
 void TownItemDropDatabase::DatabaseSetUp() {
     if (!*ms_DropItemDB) {
-        ms_DropItemDB->emplace(ScheduleDatabaseBank::Get().townObjectLevelUpDBs);
+        ms_DropItemDB->emplace(ScheduleDatabaseBank::Get().m_TownObjectLevelUpDBs);
     }
 }
 
@@ -88,7 +88,7 @@ std::optional<UserScheduleData::DropState> UserCharaUtil::GetScheduleDropState(i
 }
 
 std::optional<UserScheduleData::DropState> UserTownUtil::GetFieldDropItems(int keyID) {
-    return FieldItemDropListDB_Ext::GetDrop(ScheduleDatabaseBank::Get().fieldItemDropListDBs, keyID);
+    return FieldItemDropListDB_Ext::GetDrop(ScheduleDatabaseBank::Get().m_FieldItemDropListDBs, keyID);
 }
 
 bool UserTownUtil::CalcTownBuildToDropItemState(DropItemInfo& info, int64_t buildingID, const UserTownData& town) {

@@ -14,14 +14,14 @@ namespace CommonLogic {
 namespace ScheduleDatabaseBank {
 
 struct Tables {
-    ScheduleHolydayDB scheduleHolydayDBs;
-    ScheduleNameDB scheduleNameDBs;
-    ScheduleSetupDB scheduleSetupDBs;
-    NamedListDB namedListDBs;
-    CharacterListDB characterListDBs;
-    FieldItemDropListDB fieldItemDropListDBs;
-    TownObjectListDB townObjectListDBs;
-    TownObjectLevelUpDB townObjectLevelUpDBs;
+    ScheduleHolydayDB m_ScheduleHolydayDBs;
+    ScheduleNameDB m_ScheduleNameDBs;
+    ScheduleSetupDB m_ScheduleSetupDBs;
+    NamedListDB m_NamedListDBs;
+    CharacterListDB m_CharacterListDBs;
+    FieldItemDropListDB m_FieldItemDropListDBs;
+    TownObjectListDB m_TownObjectListDBs;
+    TownObjectLevelUpDB m_TownObjectLevelUpDBs;
 };
 
 /// The first call wins: false, and nothing changes, until Release.
