@@ -8,6 +8,7 @@
 #include "town/field/ScheduleNameUtil.h"
 #include "town/logic/LogicSchedule.h"
 #include "town/logic/ScheduleDatabaseBank.h"
+#include "town/logic/ScheduleTimeUtil.h"
 
 namespace {
 
@@ -70,6 +71,25 @@ TEST(Schedule, TheDayTurnsAtFourAndTheCalendarAtMidnight) {
     EXPECT_EQ(holidays.GetSecToHolydayType(monday - 1), 1);
     EXPECT_EQ(holidays.GetSecToHolydayType(monday), 0);
     EXPECT_EQ(holidays.GetSecToHolydayType(monday + DayClock::TIME_DAY), 1);
+}
+
+TEST(Schedule, TheDayClocksUnitsAndWhereTheTwoClocksDiffer) {
+    constexpr int64_t D = 19'000 * int64_t(DayClock::TIME_DAY);
+    const std::tuple<int64_t, int, int64_t> times[] = {{14'400, 14'400, 0},          {100'799, 100'799, 1},
+                                                       {100'800, 14'400, 1},         {D + 14'340, 100'740, 19'000},
+                                                       {D + 14'400, 14'400, 19'000}, {D + 86'399, 86'399, 19'000}};
+    for (const auto& [sec, dayTime, key] : times) {
+        EXPECT_EQ(DayClock::GetDayTimeSec(sec), dayTime) << sec;
+        EXPECT_EQ(DayClock::GetDayKey(sec), key) << sec;
+    }
+    EXPECT_EQ(DayClock::ChangeUnitTimeSec(0, 28, 0), 100'800);
+    EXPECT_EQ(DayClock::ChangeUnitTimeMinute(1, 0, 0), 1'440);
+    EXPECT_EQ(DayClock::ChangeBaseTimeToDateTime(DayClock::ChangeUnitTimeSecToBase(90)),
+              DateTime::UnixEpoch() + TimeSpan(0, 1, 30));
+    EXPECT_EQ(DayClock::GetMsTimeToDateTime(1'500), DateTime::UnixEpoch() + TimeSpan::FromMilliseconds(1'500));
+    // The game counts minutes of the schedule day, the shared logic minutes since midnight.
+    EXPECT_EQ(ScheduleTimeUtil::GetDayTimeMinute(D + 3'600), 1'500);
+    EXPECT_EQ(CommonLogic::ScheduleTimeUtil::GetDayTimeMinute(D + 3'600), 60);
 }
 
 TEST(Schedule, LaysRowsOutByPriority) {
