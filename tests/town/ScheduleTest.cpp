@@ -92,6 +92,30 @@ TEST(Schedule, TheDayClocksUnitsAndWhereTheTwoClocksDiffer) {
     EXPECT_EQ(CommonLogic::ScheduleTimeUtil::GetDayTimeMinute(D + 3'600), 60);
 }
 
+TEST(Schedule, AChanceOfCHitsCPlusOneTimesInAHundredAndOne) {
+    Bank::Tables tables;
+    for (const uint16_t chance : {0, 99, 100}) {
+        tables.m_ScheduleNameDBs.m_Params.push_back(
+            {.m_ID = 10 + chance, .m_GroupWakeUp = {chance, 0}, .m_ResultBaseNo = {7}, .m_WakeBaseUp = {100}});
+    }
+    Bank::Release();
+    Bank::Setup(tables);
+    Random::Seed(7);
+    constexpr int DRAWS = 5'050;
+    std::map<int, int> hits;
+    for (int i = 0; i < DRAWS; ++i) {
+        for (const int chance : {0, 99, 100}) {
+            hits[chance] += Logic::LotteryTapItem(10 + chance).resultNo == 7;
+        }
+    }
+    // About 50 of the draws are 0, and about 50 are 100.
+    EXPECT_GT(hits[0], 20);
+    EXPECT_LT(hits[0], 100);
+    EXPECT_GT(DRAWS - hits[99], 20);
+    EXPECT_LT(DRAWS - hits[99], 100);
+    EXPECT_EQ(hits[100], DRAWS);
+}
+
 TEST(Schedule, LaysRowsOutByPriority) {
     const std::pair<std::vector<ScheduleSetupDB_Param>, const char*> cases[] = {
         {{Fixed(5, 0, 22, 6)}, "1@4 5@22 0@28 "},
