@@ -30,6 +30,14 @@ bool Release();
 bool IsAvailable();
 /// Empty before Setup.
 const Tables& Get();
+const ScheduleHolydayDB& scheduleHolydayDBs();
+const ScheduleNameDB& scheduleNameDBs();
+const ScheduleSetupDB& scheduleSetupDBs();
+const NamedListDB& namedListDBs();
+const CharacterListDB& characterListDBs();
+const FieldItemDropListDB& fieldItemDropListDBs();
+const TownObjectListDB& townObjectListDBs();
+const TownObjectLevelUpDB& townObjectLevelUpDBs();
 const ScheduleSetUpDataBase& scheduleSetupDatabase();
 
 const ScheduleNameDB_Param& GetScheduleName(int id);
