@@ -73,4 +73,71 @@ TEST_F(GachaTest, ABoxListsItsRarestFirst) {
     EXPECT_EQ(gacha.GetBoxCharaIDs(), (std::vector{10000, 10001, 10110, 10100}));
 }
 
+TEST_F(GachaTest, ARedrawReplacesTheResultsAndOnlyItsOwnRefusalsReachTheCaller) {
+    constexpr const char* REDRAW = "player/gacha/redraw";
+    std::vector<wire::ResultCode> codes;
+    const auto redraw = [&] {
+        gacha.Request_GachaReDraw(4, Unowned([&](wire::ResultCode code) { codes.push_back(code); }));
+        WaitForAnswer();
+    };
+    server.RefuseOnce(REDRAW, wire::ResultCode::ITEM_IS_SHORT);
+    redraw();
+    EXPECT_EQ(codes, std::vector{wire::ResultCode::ITEM_IS_SHORT});
+    EXPECT_TRUE(gacha.GetResults().empty());
+    EXPECT_EQ(gacha.GetPlayedGachaID(), 4);
+
+    server.RefuseOnce(REDRAW, wire::ResultCode::GOLD_IS_SHORT);
+    server.Answer(REDRAW, R"({"gachaResults": [{"characterId": 10100, "itemId": -1}, {"characterId": -1, "itemId": 7,
+        "itemAmount": 3}], "gachaBonuses": [{"ItemId": 9, "ItemAmount": 2}], "beforeDrawPoint": 10, "afterDrawPoint": 20})");
+    redraw();
+    EXPECT_EQ(codes.size(), 1u);
+    AnswerMessage();
+    EXPECT_EQ(codes.back(), wire::ResultCode::SUCCESS);
+    ASSERT_EQ(gacha.GetResults().size(), 2u);
+    EXPECT_EQ(gacha.GetResults()[1].m_ItemNum, 3);
+    EXPECT_TRUE(gacha.IsExistBonusItems());
+    int before = 0;
+    int after = 0;
+    EXPECT_TRUE(gacha.GetDrawPointDelta(4, before, after));
+    EXPECT_EQ(std::pair(before, after), std::pair(10, 20));
+    EXPECT_FALSE(gacha.GetDrawPointDelta(5, before, after));
+    EXPECT_EQ(std::pair(before, after), std::pair(-1, -1));
+}
+
+TEST_F(GachaTest, PointsBuyACharacterAndTheTitleForgetsOnlyTheResults) {
+    constexpr const char* TO_CHARACTER = "player/gacha/point_to_character";
+    server.Answer("player/gacha/get_all",
+                  R"({"gachas": [{"gacha": {"id": 3, "type": 6, "gachaSteps": [{"step": 1}]}}]})");
+    server.Answer("player/gacha/box/get", R"({"characters": [10000]})");
+    gacha.Request_GachaGetAll({}, false);
+    gacha.Request_GachaBox(3, {}, false);
+    WaitForAnswer();
+
+    server.RefuseOnce(TO_CHARACTER, wire::ResultCode::GACHA_OUT_OF_PERIOD);
+    server.Answer(TO_CHARACTER, R"({"gachaResults": [{"characterId": 10000, "itemId": -1}], "afterDrawPoint": 0,
+        "beforeDrawPoint": 300, "managedCharacters": [{"managedCharacterId": 5, "characterId": 10000,
+        "viewCharacterId": 10000, "level": 1}]})");
+    std::vector<eReturnGachaPlay> outcomes;
+    const auto exchange = [&] {
+        gacha.Request_DrawPointToCharacter(
+            3, 10000, Unowned([&](eReturnGachaPlay result, const std::string&) { outcomes.push_back(result); }));
+        WaitForAnswer();
+    };
+    exchange();
+    EXPECT_TRUE(gacha.GetResults().empty());
+    EXPECT_FALSE(player.GetUserCharaDataByCharaID(10000));
+    exchange();
+    EXPECT_EQ(outcomes, (std::vector{eReturnGachaPlay::GachaOutOfPeriod, eReturnGachaPlay::Success}));
+    EXPECT_EQ(server.Last(TO_CHARACTER)["characterId"], 10000);
+    EXPECT_TRUE(gacha.GetPlayedDrawPointGacha());
+    EXPECT_TRUE(gacha.GetPlayedStepGacha());
+    EXPECT_TRUE(player.GetUserCharaDataByCharaID(10000));
+    EXPECT_EQ(gacha.GetResults().size(), 1u);
+
+    APIUtility::ReturnTitle(false);
+    EXPECT_TRUE(gacha.GetResults().empty());
+    EXPECT_TRUE(gacha.GetGachaData(3));
+    EXPECT_EQ(gacha.GetBoxCharaIDs(), std::vector{10000});
+}
+
 } // namespace

@@ -114,4 +114,15 @@ TEST(PresentRecords, TheNewestComesFirstThenTheHighestId) {
     EXPECT_EQ(low.CompareTo(low), 0);
 }
 
+TEST(PresentRecords, TheBoxDatesByDeadlineTheHistoryByReceiptAndTheFlagMeansNoDeadline) {
+    const DateTime deadline(2024, 5, 1), received(2024, 4, 1);
+    const wire::PlayerPresent sent{.deadlineFlag = true, .deadlineAt = deadline, .receivedAt = received};
+    PresentData inBox, inHistory;
+    PresentManager::wwwConvert(sent, inBox, false);
+    PresentManager::wwwConvert(sent, inHistory, true);
+    EXPECT_EQ(inBox.m_Date, deadline);
+    EXPECT_EQ(inHistory.m_Date, received);
+    EXPECT_TRUE(inBox.m_IsIndefinitePeriod);
+}
+
 } // namespace

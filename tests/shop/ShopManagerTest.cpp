@@ -1,5 +1,6 @@
 #include "shop/ShopManager.h"
 
+#include "data/master/TextIds.h"
 #include "net/APIUtility.h"
 #include "shop/ChestUtility.h"
 #include "shop/ShopUtility.h"
@@ -101,6 +102,45 @@ TEST_F(ShopManagerTest, AChestDrawReplacesItsChestAndTheTitleForgetsIt) {
     APIUtility::ReturnTitle(false);
     EXPECT_FALSE(chest.GetChestData(1));
     EXPECT_FALSE(ChestUtility::IsRareChestResult());
+}
+
+TEST_F(ShopManagerTest, AStorageExtensionTellsHowItWentAndAlwaysCallsBack) {
+    const std::string path = "player/weapon/limit/add";
+    const auto message = [&](eText_MessageDB id) { return game.DbMng()->GetTextMessage(id); };
+    const auto extend = [&] {
+        shop.Request_WeaponLimitAdd(Unowned([&](const auto&, const auto&) { ++calls; }));
+        return AnswerMessage();
+    };
+    server.Answer(path, R"({"player": {"weaponLimit": 120}})");
+    const auto done = extend();
+    EXPECT_EQ(done.m_TitleText, message(eText_MessageDB::WeaponLimitExtendTitle));
+    EXPECT_EQ(done.m_Text, message(eText_MessageDB::WeaponLimitExtendResult));
+    EXPECT_EQ(server.Last(path)["num"], 1);
+    EXPECT_EQ(player.GetUserData()->WeaponLimit(), 120);
+
+    server.RefuseOnce(path, ResultCode::WEAPON_EXT_LIMIT);
+    EXPECT_EQ(extend().m_Text, message(eText_MessageDB::WeaponLimitExtendErr));
+    EXPECT_EQ(player.GetUserData()->WeaponLimit(), 120);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ShopManagerTest, ASkillAlreadyAtItsCapLeadsBackToTheTitleWithoutAnAnswer) {
+    const std::string path = "player/weapon/skill/up";
+    std::vector<ShopDefine::eWeaponSkillLvUPResult> results;
+    const auto record =
+        Unowned([&](ShopDefine::eWeaponSkillLvUPResult result, const auto&) { results.push_back(result); });
+    server.RefuseOnce(path, ResultCode::ITEM_IS_SHORT);
+    shop.Request_WeaponSkillLvUP(1, {5, 6}, {1, 2}, record);
+    WaitForAnswer();
+    EXPECT_EQ(server.Last(path)["itemIds"].At(1), 6);
+    EXPECT_EQ(results, std::vector{ShopDefine::eWeaponSkillLvUPResult::ItemIsShort});
+
+    server.RefuseOnce(path, ResultCode::WEAPON_SKILL_UP_LIMIT);
+    shop.Request_WeaponSkillLvUP(1, {5}, {1}, record);
+    WaitForAnswer();
+    ASSERT_FALSE(game.CmnMsgWindow()->WindowList().empty());
+    EXPECT_THAT(game.CmnMsgWindow()->WindowList().front().m_Text, testing::EndsWith("タイトルに戻ります。"));
+    EXPECT_EQ(results.size(), 1u);
 }
 
 } // namespace

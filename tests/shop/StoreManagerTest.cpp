@@ -1,9 +1,11 @@
 #include "shop/store/StoreManager.h"
 
 #include "data/master/TextIds.h"
+#include "data/master/tables/ItemListDB.h"
 #include "net/wire/Store.h"
 #include "shop/store/gem/GemShopAPI.h"
 #include "shop/store/gem/GemShopCommon.h"
+#include "shop/store/gem/GemShopTexts.h"
 #include "support/ServedGame.h"
 #include "support/StoreAnswers.h"
 #include "support/TestDevice.h"
@@ -195,6 +197,27 @@ TEST_F(StoreManagerTest, ReportsEachKindOfShownProductOnce) {
     EXPECT_EQ(Json::Write(server.Last(reports[0])["shown"]), R"([{"id":1,"premiumId":-1}])");
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(store.IsNewAny());
+}
+
+TEST_F(StoreManagerTest, AGemPackSaysWhatItHoldsAndWarnsOfLimitsAndDatedTickets) {
+    enum { TICKET = 7000, STONE = 7001 };
+    UseTables(
+        {MakeTable<ItemListDB>("ItemList", {{.m_ID = TICKET, .m_Name = "Ticket", .m_Type = eItemType::GachaTicket},
+                                            {.m_ID = STONE, .m_Name = "Stone"}})});
+    Store::Product pack{.m_ProductType = eProductType::GemPack, .m_Name = "Pack", .m_LimitedGem = 10};
+    pack.m_Package = MakeRef<Store::PackageData>();
+    const std::string prelude = "次の商品が含まれます。\n\n";
+    // Without paid gems the free ones still start a line of their own.
+    EXPECT_EQ(GemShopTexts::DetailOf(pack).message, prelude + "\n・無償灯石×10");
+
+    pack.m_Limit = 2;
+    pack.m_Package->m_StoreRewards = {{ePresentType::Item, TICKET, 1, DateTime(2024, 6, 30)},
+                                      {ePresentType::Item, STONE, 3, DateTime(2024, 6, 30)},
+                                      {ePresentType::Item, TICKET, 1, std::nullopt}};
+    EXPECT_EQ(GemShopTexts::DetailOf(pack).message,
+              prelude + "\n・無償灯石×10\n・Ticket×1\n・Stone×3\n・Ticket×1\n\nご注意\n※「Pack」は2回まで購入できます。"
+                        "\n※Ticketは2024年6月30日まで使えます。");
+    EXPECT_EQ(GemShopTexts::DetailOf(Store::Product{.m_ProductType = eProductType::Gem}).message, "");
 }
 
 TEST(GemShopCommonTest, AHelpBannersNameCannotLeaveItsFolder) {

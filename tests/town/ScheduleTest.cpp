@@ -8,6 +8,7 @@
 #include "town/field/ScheduleNameUtil.h"
 #include "town/logic/LogicSchedule.h"
 #include "town/logic/ScheduleDatabaseBank.h"
+#include "town/logic/ScheduleTimeUtil.h"
 
 namespace {
 
@@ -32,14 +33,14 @@ ScheduleSetupDB_Param Fixed(int tag, uint16_t priority, int start, int hours) {
 
 void SetUpBank(std::vector<ScheduleSetupDB_Param> rows) {
     Bank::Tables tables;
-    tables.scheduleSetupDBs.m_Params = std::move(rows);
-    tables.scheduleNameDBs.m_Params = {{.m_ID = 5,
-                                        .m_GroupWakeUp = {100, 0},
-                                        .m_ResultBaseNo = {8, 9},
-                                        .m_WakeBaseUp = {0, 100},
-                                        .m_DropMakeWakeUp = 100,
-                                        .m_DropResultNo = {44},
-                                        .m_DropWakeUp = {100}}};
+    tables.m_ScheduleSetupDBs.m_Params = std::move(rows);
+    tables.m_ScheduleNameDBs.m_Params = {{.m_ID = 5,
+                                          .m_GroupWakeUp = {100, 0},
+                                          .m_ResultBaseNo = {8, 9},
+                                          .m_WakeBaseUp = {0, 100},
+                                          .m_DropMakeWakeUp = 100,
+                                          .m_DropResultNo = {44},
+                                          .m_DropWakeUp = {100}}};
     Bank::Release();
     Bank::Setup(tables);
 }
@@ -70,6 +71,49 @@ TEST(Schedule, TheDayTurnsAtFourAndTheCalendarAtMidnight) {
     EXPECT_EQ(holidays.GetSecToHolydayType(monday - 1), 1);
     EXPECT_EQ(holidays.GetSecToHolydayType(monday), 0);
     EXPECT_EQ(holidays.GetSecToHolydayType(monday + DayClock::TIME_DAY), 1);
+}
+
+TEST(Schedule, TheDayClocksUnitsAndWhereTheTwoClocksDiffer) {
+    constexpr int64_t D = 19'000 * int64_t(DayClock::TIME_DAY);
+    const std::tuple<int64_t, int, int64_t> times[] = {{14'400, 14'400, 0},          {100'799, 100'799, 1},
+                                                       {100'800, 14'400, 1},         {D + 14'340, 100'740, 19'000},
+                                                       {D + 14'400, 14'400, 19'000}, {D + 86'399, 86'399, 19'000}};
+    for (const auto& [sec, dayTime, key] : times) {
+        EXPECT_EQ(DayClock::GetDayTimeSec(sec), dayTime) << sec;
+        EXPECT_EQ(DayClock::GetDayKey(sec), key) << sec;
+    }
+    EXPECT_EQ(DayClock::ChangeUnitTimeSec(0, 28, 0), 100'800);
+    EXPECT_EQ(DayClock::ChangeUnitTimeMinute(1, 0, 0), 1'440);
+    EXPECT_EQ(DayClock::ChangeBaseTimeToDateTime(DayClock::ChangeUnitTimeSecToBase(90)),
+              DateTime::UnixEpoch() + TimeSpan(0, 1, 30));
+    EXPECT_EQ(DayClock::GetMsTimeToDateTime(1'500), DateTime::UnixEpoch() + TimeSpan::FromMilliseconds(1'500));
+    // The game counts minutes of the schedule day, the shared logic minutes since midnight.
+    EXPECT_EQ(ScheduleTimeUtil::GetDayTimeMinute(D + 3'600), 1'500);
+    EXPECT_EQ(CommonLogic::ScheduleTimeUtil::GetDayTimeMinute(D + 3'600), 60);
+}
+
+TEST(Schedule, AChanceOfCHitsCPlusOneTimesInAHundredAndOne) {
+    Bank::Tables tables;
+    for (const uint16_t chance : {0, 99, 100}) {
+        tables.m_ScheduleNameDBs.m_Params.push_back(
+            {.m_ID = 10 + chance, .m_GroupWakeUp = {chance, 0}, .m_ResultBaseNo = {7}, .m_WakeBaseUp = {100}});
+    }
+    Bank::Release();
+    Bank::Setup(tables);
+    Random::Seed(7);
+    constexpr int DRAWS = 5'050;
+    std::map<int, int> hits;
+    for (int i = 0; i < DRAWS; ++i) {
+        for (const int chance : {0, 99, 100}) {
+            hits[chance] += Logic::LotteryTapItem(10 + chance).resultNo == 7;
+        }
+    }
+    // About 50 of the draws are 0, and about 50 are 100.
+    EXPECT_GT(hits[0], 20);
+    EXPECT_LT(hits[0], 100);
+    EXPECT_GT(DRAWS - hits[99], 20);
+    EXPECT_LT(DRAWS - hits[99], 100);
+    EXPECT_EQ(hits[100], DRAWS);
 }
 
 TEST(Schedule, LaysRowsOutByPriority) {

@@ -154,9 +154,15 @@ MissionServerApi::CompList MissionServerApi::MakeCompatibleDictionary(const Comp
     return chosen;
 }
 
-void MissionServerApi::AddCompList(CompList& targetDict, const IMissionPakage& mission) {
-    if (std::vector<int64_t>& ids = targetDict[mission.m_Type]; !Contains(ids, mission.m_KeyManageID)) {
-        ids.push_back(mission.m_KeyManageID);
+void MissionServerApi::AddCompList(CompList& targetDict, eMissionCategory category, int64_t managedID) {
+    if (std::vector<int64_t>& ids = targetDict[category]; !Contains(ids, managedID)) {
+        ids.push_back(managedID);
+    }
+}
+
+void MissionServerApi::RemoveCompList(CompList& targetDict, eMissionCategory category, int64_t managedID) {
+    if (std::vector<int64_t>* ids = targetDict.Find(category)) {
+        std::erase(*ids, managedID);
     }
 }
 
@@ -181,16 +187,14 @@ Ref<IMissionPakage> MissionServerApi::GetNewCompMission(bool isFull) {
 }
 
 void MissionServerApi::RemoveNewCompMission(eMissionCategory category, int64_t missionManageID) {
-    if (std::vector<int64_t>* ids = m_NewCompList.Find(category)) {
-        std::erase(*ids, missionManageID);
-    }
+    RemoveNewCompList(category, missionManageID);
 }
 
 void MissionServerApi::Reach(IMissionPakage& mission, bool isNews) {
     mission.m_State = PreComp;
-    AddCompList(m_PreCompList, mission);
+    AddPreCompList(mission.m_Type, mission.m_KeyManageID);
     if (isNews) {
-        AddCompList(m_NewCompList, mission);
+        AddNewCompList(mission.m_Type, mission.m_KeyManageID);
     }
 }
 

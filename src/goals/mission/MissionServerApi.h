@@ -40,6 +40,21 @@ public:
     /// Empty when there is none. Ids that no longer name a mission of their category are dropped on the way.
     Ref<IMissionPakage> GetNewCompMission(bool isFull);
     void RemoveNewCompMission(eMissionCategory category, int64_t missionManageID);
+    void AddNewCompList(eMissionCategory category, int64_t managedID) {
+        AddCompList(m_NewCompList, category, managedID);
+    }
+    void RemoveNewCompList(eMissionCategory category, int64_t managedID) {
+        RemoveCompList(m_NewCompList, category, managedID);
+    }
+    void AddPreCompList(eMissionCategory category, int64_t managedID) {
+        AddCompList(m_PreCompList, category, managedID);
+    }
+    void RemovePreCompList(eMissionCategory category, int64_t managedID) {
+        RemoveCompList(m_PreCompList, category, managedID);
+    }
+    /// An id is held once in its category.
+    static void AddCompList(CompList& targetDict, eMissionCategory category, int64_t managedID);
+    static void RemoveCompList(CompList& targetDict, eMissionCategory category, int64_t managedID);
 
     void UnlockAction(eXlsMissionSeg fcategory, int factionno, const CommonLogic::MissionConditionBase* condition);
     void CompleteMission(int64_t fcompmanageid);
@@ -53,7 +68,6 @@ private:
     enum class eStep { None = -1, Init, ComUp, Calc, End };
 
     static CompList MakeCompatibleDictionary(const CompList& srcDict, bool isFull);
-    static void AddCompList(CompList& targetDict, const IMissionPakage& mission);
 
     void Update() override;
     void Clear();

@@ -81,7 +81,7 @@ void LotteryTapItem(const UserScheduleData::ListPack& day, int pastSec, int nowS
 void LotteryDropPresent(int tag, DateTime time, const UserCharacterData& character, const UserTownData& town,
                         Drops& drops) {
     const int chanceRoll = Roll();
-    const ScheduleNameDB_Param* row = ScheduleDatabaseBank::Get().scheduleNameDBs.Find(tag);
+    const ScheduleNameDB_Param* row = ScheduleDatabaseBank::scheduleNameDBs().Find(tag);
     if (!row || chanceRoll > row->m_DropMakeWakeUp) {
         return;
     }
@@ -115,7 +115,7 @@ void LotteryDropPresent(const UserScheduleData::ListPack& day, const UserCharact
 std::vector<int> GetPossibleDropItemList(int tag, const UserCharacterData& character, const UserTownData& town) {
     std::vector<int> keys;
     for (const ScheduleNameDB_Param& row :
-         ScheduleDatabaseBank::Get().scheduleNameDBs.SelectBy(&ScheduleNameDB_Param::m_ID, tag)) {
+         ScheduleDatabaseBank::scheduleNameDBs().SelectBy(&ScheduleNameDB_Param::m_ID, tag)) {
         for (int entry = 0; entry < DropEntryCount(row); ++entry) {
             if (const std::optional<int> key = DropKeyOf(row, entry, character, town)) {
                 keys.push_back(*key);

@@ -35,31 +35,55 @@ bool IsAvailable() {
 const Tables& Get() {
     return s_Bank->tables;
 }
+const ScheduleHolydayDB& scheduleHolydayDBs() {
+    return Get().m_ScheduleHolydayDBs;
+}
+const ScheduleNameDB& scheduleNameDBs() {
+    return Get().m_ScheduleNameDBs;
+}
+const ScheduleSetupDB& scheduleSetupDBs() {
+    return Get().m_ScheduleSetupDBs;
+}
+const NamedListDB& namedListDBs() {
+    return Get().m_NamedListDBs;
+}
+const CharacterListDB& characterListDBs() {
+    return Get().m_CharacterListDBs;
+}
+const FieldItemDropListDB& fieldItemDropListDBs() {
+    return Get().m_FieldItemDropListDBs;
+}
+const TownObjectListDB& townObjectListDBs() {
+    return Get().m_TownObjectListDBs;
+}
+const TownObjectLevelUpDB& townObjectLevelUpDBs() {
+    return Get().m_TownObjectLevelUpDBs;
+}
 const ScheduleSetUpDataBase& scheduleSetupDatabase() {
     return s_Bank->m_ScheduleSetupDatabase;
 }
 const ScheduleNameDB_Param& GetScheduleName(int id) {
-    return Get().scheduleNameDBs.Get(id);
+    return scheduleNameDBs().Get(id);
 }
 const CharacterListDB_Param& GetChara(int charaID) {
-    return Get().characterListDBs.Get(charaID);
+    return characterListDBs().Get(charaID);
 }
 const NamedListDB_Param& GetNamed(eCharaNamedType namedType) {
-    return NamedListDB_Ext::GetParam(Get().namedListDBs, namedType);
+    return NamedListDB_Ext::GetParam(namedListDBs(), namedType);
 }
 const TownObjectListDB_Param& GetTownObject(int townObjectID) {
-    return Get().townObjectListDBs.Get(townObjectID);
+    return townObjectListDBs().Get(townObjectID);
 }
 
 const TownObjectLevelUpDB_Param& GetTownObjectLevelUp(int levelUpListID, int level) {
-    return TownObjectLevelUpDB_Ext::GetParam(Get().townObjectLevelUpDBs, levelUpListID, level);
+    return TownObjectLevelUpDB_Ext::GetParam(townObjectLevelUpDBs(), levelUpListID, level);
 }
 
 } // namespace ScheduleDatabaseBank
 
 void TownItemDropDatabase::DatabaseSetUp() {
     if (!*ms_DropItemDB) {
-        ms_DropItemDB->emplace(ScheduleDatabaseBank::Get().townObjectLevelUpDBs);
+        ms_DropItemDB->emplace(ScheduleDatabaseBank::townObjectLevelUpDBs());
     }
 }
 
@@ -88,7 +112,7 @@ std::optional<UserScheduleData::DropState> UserCharaUtil::GetScheduleDropState(i
 }
 
 std::optional<UserScheduleData::DropState> UserTownUtil::GetFieldDropItems(int keyID) {
-    return FieldItemDropListDB_Ext::GetDrop(ScheduleDatabaseBank::Get().fieldItemDropListDBs, keyID);
+    return FieldItemDropListDB_Ext::GetDrop(ScheduleDatabaseBank::fieldItemDropListDBs(), keyID);
 }
 
 bool UserTownUtil::CalcTownBuildToDropItemState(DropItemInfo& info, int64_t buildingID, const UserTownData& town) {

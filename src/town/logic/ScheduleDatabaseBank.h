@@ -14,14 +14,14 @@ namespace CommonLogic {
 namespace ScheduleDatabaseBank {
 
 struct Tables {
-    ScheduleHolydayDB scheduleHolydayDBs;
-    ScheduleNameDB scheduleNameDBs;
-    ScheduleSetupDB scheduleSetupDBs;
-    NamedListDB namedListDBs;
-    CharacterListDB characterListDBs;
-    FieldItemDropListDB fieldItemDropListDBs;
-    TownObjectListDB townObjectListDBs;
-    TownObjectLevelUpDB townObjectLevelUpDBs;
+    ScheduleHolydayDB m_ScheduleHolydayDBs;
+    ScheduleNameDB m_ScheduleNameDBs;
+    ScheduleSetupDB m_ScheduleSetupDBs;
+    NamedListDB m_NamedListDBs;
+    CharacterListDB m_CharacterListDBs;
+    FieldItemDropListDB m_FieldItemDropListDBs;
+    TownObjectListDB m_TownObjectListDBs;
+    TownObjectLevelUpDB m_TownObjectLevelUpDBs;
 };
 
 /// The first call wins: false, and nothing changes, until Release.
@@ -30,6 +30,14 @@ bool Release();
 bool IsAvailable();
 /// Empty before Setup.
 const Tables& Get();
+const ScheduleHolydayDB& scheduleHolydayDBs();
+const ScheduleNameDB& scheduleNameDBs();
+const ScheduleSetupDB& scheduleSetupDBs();
+const NamedListDB& namedListDBs();
+const CharacterListDB& characterListDBs();
+const FieldItemDropListDB& fieldItemDropListDBs();
+const TownObjectListDB& townObjectListDBs();
+const TownObjectLevelUpDB& townObjectLevelUpDBs();
 const ScheduleSetUpDataBase& scheduleSetupDatabase();
 
 const ScheduleNameDB_Param& GetScheduleName(int id);

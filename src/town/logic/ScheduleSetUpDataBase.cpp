@@ -86,7 +86,7 @@ void ListUpContent(const std::vector<Row>& rows, const ChrCheckDataBase& charact
 
 void ScheduleSetUpDataBase::SetUpResource() {
     m_CategoryDB = {};
-    for (const Row& row : ScheduleDatabaseBank::Get().scheduleSetupDBs.m_Params) {
+    for (const Row& row : ScheduleDatabaseBank::scheduleSetupDBs().m_Params) {
         for (const bool isHoliday : {false, true}) {
             std::vector<Pack>& packs = m_CategoryDB[isHoliday];
             if (!(isHoliday ? row.m_Holyday : row.m_Week)) {
@@ -105,8 +105,7 @@ void ScheduleSetUpDataBase::CreateList(const UserCharacterData& character, int64
                                        const UserTownData& town) const {
     const ChrCheckDataBase check(character);
     ScheduleUpParam layout;
-    for (const Pack& pack :
-         m_CategoryDB[ScheduleDatabaseBank::Get().scheduleHolydayDBs.GetSecToHolydayType(setTimeSec)]) {
+    for (const Pack& pack : m_CategoryDB[ScheduleDatabaseBank::scheduleHolydayDBs().GetSecToHolydayType(setTimeSec)]) {
         switch (pack.front().m_BuildPriority) {
         case CONTENT_PRIORITY: ListUpContent(pack, check, layout, town); break;
         case BUFF_PRIORITY: ListUpBuff(pack, check, layout, town); break;
