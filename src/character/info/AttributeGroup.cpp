@@ -2,6 +2,7 @@
 
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "system/GameSystem.h"

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "system/GameSystem.h"
+#include "ui/framework/CustomButton.h"
 #include "ui/widgets/gauges/ImageNumbers.h"
 #include "ui/widgets/list/ScrollViewBase.h"
 

@@ -117,7 +117,7 @@ void SelectedCharaInfoCharacterViewBase::ManualUpdateInternal() {
     case eState::In:
         if (advance(eState::In, !IsAnimStateIn())) {
             SetState(eState::Idle);
-            Callback<>(m_FinishInCallback)();
+            m_FinishInCallback();
         }
         break;
     case eState::Idle:

@@ -56,9 +56,8 @@ void SelectedCharaInfoModelArea::PlaceModel() {
         return;
     }
     const Handle<Node> model = m_CharaHandl->GetNode();
-    model->SetParent(m_CharaParent, Node::Keep::Local);
+    model->SetParent(m_CharaParent, Keep::Local);
     model->SetLocalPosition({0, 0, -50});
-    model->SetLocalRotation(Quaternion::Identity());
     model->SetLocalScale(Vector3(MODEL_SCALE, MODEL_SCALE, MODEL_SCALE) * m_CharaHandl->DispScale());
     model->SetLayerRecursively(m_CharaParent->Layer());
     m_CharaHandl->CharaAnim()->SetSortingOrder(MODEL_SORTING_ORDER);
