@@ -1,5 +1,6 @@
 #include "growth/CharaDetailUI.h"
 
+#include "assets/sprites/SpriteHandler.h"
 #include "character/info/AbilityInfoGroup.h"
 #include "character/info/AttributeGroup.h"
 #include "character/info/CharaDetailInfo.h"
@@ -13,7 +14,6 @@
 #include "data/player/UserInventory.h"
 #include "growth/EditUtility.h"
 #include "growth/tables/CharacterEvolutionListDB.h"
-#include "assets/sprites/SpriteHandler.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "system/FadeManager.h"
@@ -175,7 +175,8 @@ void CharaDetailUI::Setup(Handle<CharaDetailPlayer> owner, eCharaCommonCategoryT
     int before = -1;
     if (CharacterEvolutionListDB_Ext::GetBeforeEvolutionCharacterID(evolutions, param.ViewCharaID(), before)) {
         m_CharaEvolutionSwitchID[0] = before;
-    } else if (const auto* evolution = CharacterEvolutionListDB_Ext::GetParamBySrcCharaID(evolutions, param.ViewCharaID())) {
+    } else if (const auto* evolution =
+                   CharacterEvolutionListDB_Ext::GetParamBySrcCharaID(evolutions, param.ViewCharaID())) {
         m_CharaEvolutionSwitchID[1] = evolution->m_DestCharaID;
     }
 
@@ -382,7 +383,8 @@ void CharaDetailUI::ChangeStep(eStep step) {
     }
     case eStep::IllustViewIn:
         m_IsRareIllust = IsRare();
-        Game().FadeMng()->FadeOut(Color::White(), m_IsRareIllust ? ILLUST_VIEW_FADETIME_OUT_RARE : ILLUST_VIEW_FADETIME_OUT);
+        Game().FadeMng()->FadeOut(Color::White(),
+                                  m_IsRareIllust ? ILLUST_VIEW_FADETIME_OUT_RARE : ILLUST_VIEW_FADETIME_OUT);
         break;
     default: SetEnableInput(step == eStep::Idle); break;
     }
@@ -471,7 +473,8 @@ void CharaDetailUI::UpdateIdleSubGroup() {
     GlobalUI& header = *Game().GetGlobalUI();
     switch (m_SubStep) {
     case eSubGroupStep::StartCloseCurrent: {
-        const auto active = m_CharaViewController ? m_CharaViewController->GetActiveViewTypes() : std::vector<eViewType>{};
+        const auto active =
+            m_CharaViewController ? m_CharaViewController->GetActiveViewTypes() : std::vector<eViewType>{};
         m_ChangeCardIllustView = !active.empty() && active.front() != eViewType::Illust;
         if (m_ChangeCardIllustView) {
             m_CharaStatusGroup->SetCharacterToggleState(false);
@@ -679,7 +682,8 @@ void CharaDetailUI::UpdateIllustView() {
             Show(m_MenuObject, false);
             Show(m_IllustBG, m_IsRareIllust);
             m_ViewIllust->Apply(GetDisplayCharacterID(), false,
-                                m_IsRareIllust ? CharaIllust::eCharaIllustType::Full : CharaIllust::eCharaIllustType::Chara);
+                                m_IsRareIllust ? CharaIllust::eCharaIllustType::Full
+                                               : CharaIllust::eCharaIllustType::Chara);
             Game().GetLoadingUI()->Open(LoadingUI::eDisplayMode::NowLoadingOnly);
             m_IllustViewGroup->Open();
             SizeViewIllust(false);

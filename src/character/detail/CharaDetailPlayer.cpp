@@ -35,12 +35,11 @@ Ref<UserCharacterData> SupportCharacter(const UserSupportData& support) {
     CharacterUtility::SetupCharacterParam(param, -1, support.CharaID(), support.CharaID(), support.Lv(),
                                           support.MaxLv(), support.Exp(), support.LimitBreak(), support.ArousalLv(),
                                           support.DuplicatedCount());
-    const CharacterListDB_Param& card =
-        CharacterListDB_Ext::GetParam(Game().DbMng()->CharaListDB(), support.CharaID());
+    const CharacterListDB_Param& card = CharacterListDB_Ext::GetParam(Game().DbMng()->CharaListDB(), support.CharaID());
     const int uniqueMax =
         EditUtility::GetUniqueSkillMaxLv(support.CharaID(), support.LimitBreak(), card.m_Rare, support.ArousalLv());
-    param.SetUniqueSkillLearnDatas({MakeRef<SkillLearnData>(card.m_CharaSkillID, support.UniqueSkillLv(), uniqueMax,
-                                                            0, card.m_CharaSkillExpTableID, true)});
+    param.SetUniqueSkillLearnDatas({MakeRef<SkillLearnData>(card.m_CharaSkillID, support.UniqueSkillLv(), uniqueMax, 0,
+                                                            card.m_CharaSkillExpTableID, true)});
     std::vector<Ref<SkillLearnData>> classSkills;
     const int classMax = EditUtility::GetSkillMaxLv(support.CharaID(), support.LimitBreak());
     for (int i = 0; i < Count(card.m_ClassSkillIDs); ++i) {
@@ -136,8 +135,8 @@ void CharaDetailPlayer::Open(const UserSupportData& supportData, Ref<UserMasterO
         CharacterUtility::SetupAbilityParam(*ability->Param(), supportData.AbilityBoardID(),
                                             supportData.AbilityEquipItemIDs());
     }
-    Open(SupportCharacter(supportData), std::move(weapon), std::move(userOrbData), std::move(ability),
-         eMode::StateOnly, eStatusCategoryType::Status, false);
+    Open(SupportCharacter(supportData), std::move(weapon), std::move(userOrbData), std::move(ability), eMode::StateOnly,
+         eStatusCategoryType::Status, false);
     // Only once the opening is accepted, so that a refused one leaves the friendship of the one on show.
     m_FriendShip = supportData.FriendShip();
     m_FriendShipExp = supportData.FriendShipExp();
@@ -158,8 +157,8 @@ void CharaDetailPlayer::Update() {
     switch (m_Step) {
     case eStep::UILoad: {
         Game().GetSceneLoader()->AdditiveChildSceneAsync(SCENE_ID);
-        const eCharaNamedType named = m_UserCharacterData ? m_UserCharacterData->Param()->NamedType()
-                                                          : eCharaNamedType::None;
+        const eCharaNamedType named =
+            m_UserCharacterData ? m_UserCharacterData->Param()->NamedType() : eCharaNamedType::None;
         if (named != eCharaNamedType::None) {
             m_VoiceCueSheet = Game().SoundMng()->GetVoiceCueSheet(named);
             Game().SoundMng()->LoadVoiceCueSheet(m_VoiceCueSheet);

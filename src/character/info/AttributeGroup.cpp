@@ -10,8 +10,8 @@
 #include "ui/framework/UIDefine.h"
 #include "ui/framework/UIUtility.h"
 
-FIELDS(AttributeGroup, m_ClassSpriteArray, m_ElementSpriteArray, m_ClassIcon, m_ClassText, m_ElementIcon,
-       m_ElementText, m_ClassLabel, m_ElementLabel);
+FIELDS(AttributeGroup, m_ClassSpriteArray, m_ElementSpriteArray, m_ClassIcon, m_ClassText, m_ElementIcon, m_ElementText,
+       m_ClassLabel, m_ElementLabel);
 
 namespace {
 
@@ -33,7 +33,8 @@ void AttributeGroup::Open() {
     for (int p = 0; p < Count(UIDefine::ELEMENT_SORT); ++p) {
         const int e = ToInt(UIUtility::ElementSortIdxToEnum(p));
         if (HasIndex(m_ElementText, p) && m_ElementText[p]) {
-            m_ElementText[p]->SetText(Format("{0}{1}", db.GetTextCommon(static_cast<eText_CommonDB>(ToInt(ElementFire) + e)),
+            m_ElementText[p]->SetText(Format("{0}{1}",
+                                             db.GetTextCommon(static_cast<eText_CommonDB>(ToInt(ElementFire) + e)),
                                              db.GetTextCommon(Element)));
         }
         if (HasIndex(m_ElementIcon, p) && m_ElementIcon[p] && HasIndex(m_ElementSpriteArray, e) &&

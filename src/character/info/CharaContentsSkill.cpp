@@ -53,8 +53,7 @@ bool CharaContentsSkill::HoldsOwnWeapon() const {
 }
 
 void CharaContentsSkill::Apply(Ref<UserCharacterData> userCharacterData, Ref<UserWeaponData> userWeaponData,
-                               Ref<UserAbilityData> userAbilityData, bool disableSkillExpGauge,
-                               int initialSkillIndex) {
+                               Ref<UserAbilityData> userAbilityData, bool disableSkillExpGauge, int initialSkillIndex) {
     m_UserCharacterData = std::move(userCharacterData);
     m_UserWeaponData = std::move(userWeaponData);
     m_UserAbilityData = std::move(userAbilityData);

@@ -21,8 +21,8 @@ public:
                Ref<UserAbilityData> userAbilityData, bool disableSkillExpGauge, int initialSkillIndex);
     void ApplyWeaponInfo(const Ref<UserWeaponData>& userWeaponData);
     void OnClickSkillIcon(int index);
-    void ApplySkillInfo(SkillIcon::eSkillDBType skillDBType, const SkillLearnData& skillLearnData,
-                        eElementType element, bool isAppealSkillMaxLevel);
+    void ApplySkillInfo(SkillIcon::eSkillDBType skillDBType, const SkillLearnData& skillLearnData, eElementType element,
+                        bool isAppealSkillMaxLevel);
     int GetCurrentSkillIndex() const { return m_CurrentSkillIndex; }
     const std::vector<Handle<SelectedSkillIcon>>& Icons() const { return m_SelectedSkillIconList; }
     void Destroy();

@@ -42,8 +42,8 @@ std::string Padded(int value) {
 void CharaContentsStatus::Setup() {
     using enum eText_CommonDB;
     if (m_CharacterToggle) {
-        m_CharacterToggle->Setup(
-            {Db().GetTextCommon(ProfileViewRadioButtonIllustButton), Db().GetTextCommon(ProfileViewRadioButtonSDButton)});
+        m_CharacterToggle->Setup({Db().GetTextCommon(ProfileViewRadioButtonIllustButton),
+                                  Db().GetTextCommon(ProfileViewRadioButtonSDButton)});
         m_CharacterToggle->OnChangeIndex = Bind(this, &CharaContentsStatus::OnChangeIndexCharacterSwitch);
     }
     if (m_EvolutionToggle) {
@@ -82,8 +82,8 @@ void CharaContentsStatus::Apply(int friendship, int64_t friendshipExp, const Ref
                                stats.NextMaxExp());
     }
     if (m_ArousalIcon) {
-        m_ArousalIcon->Apply(param.ArousalLv(),
-                             ArousalLevelsDB_Ext::IsMax(Db().GetArousalLevelsDB(), param.RareType(), param.ArousalLv()));
+        m_ArousalIcon->Apply(param.ArousalLv(), ArousalLevelsDB_Ext::IsMax(Db().GetArousalLevelsDB(), param.RareType(),
+                                                                           param.ArousalLv()));
     }
     if (m_AroualExpGauge) {
         m_AroualExpGauge->Apply(param.RareType(), param.ArousalLv(), param.DuplicatedCount());

@@ -10,7 +10,8 @@ void CharaDetailStateDetailGroup::SetCharacter(const CharaDetailInfo& detailInfo
     using Calc = CharacterParamCalculator;
     const int charaID = detailInfo.m_CharaID;
     if (m_StatusFriendship) {
-        m_StatusFriendship->Apply(Calc::CalcFriendshipRate(charaID, detailInfo.m_FriendShip).ToFloatsForCharaStatusPercent());
+        m_StatusFriendship->Apply(
+            Calc::CalcFriendshipRate(charaID, detailInfo.m_FriendShip).ToFloatsForCharaStatusPercent());
     }
     if (m_StatusDisplayTown) {
         m_StatusDisplayTown->Apply(Calc::CalcTownBuffRate(charaID).ToFloatsForCharaStatusPercent());

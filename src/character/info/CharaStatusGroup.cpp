@@ -111,8 +111,7 @@ void CharaStatusGroup::Refresh(Ref<UserCharacterData> character) {
                         m_UserAbilityData);
     }
     if (m_Skill) {
-        m_Skill->Apply(m_UserCharaData, m_UserWeaponData, m_UserAbilityData, m_DisableSkillExpGauge,
-                       m_PrevSkillIndex);
+        m_Skill->Apply(m_UserCharaData, m_UserWeaponData, m_UserAbilityData, m_DisableSkillExpGauge, m_PrevSkillIndex);
     }
     if (m_Profile) {
         m_Profile->Apply(m_UserCharaData);

@@ -131,7 +131,8 @@ void SelectedCharaInfoVoiceListItem::SetVoiceTitle(const std::string& text) {
 }
 
 void SelectedCharaInfoVoiceListItem::SetLock(const SelectedCharaInfoVoiceListItemData& data) {
-    const std::string& nickname = NamedListDB_Ext::GetParam(Game().DbMng()->GetNamedListDB(), data.charaNamed).m_NickName;
+    const std::string& nickname =
+        NamedListDB_Ext::GetParam(Game().DbMng()->GetNamedListDB(), data.charaNamed).m_NickName;
     SetLock(nickname, data.needFriendship);
 }
 

@@ -6,8 +6,8 @@
 #include "ui/framework/layout/TemplateCloner.h"
 #include "ui/framework/tint/ColorGroup.h"
 
-FIELDS(SelectedSkillIcon, m_ClonerGroup, m_Cloner, m_LevelGroup, m_LevelText, m_CursorGroup, m_Filter, m_BG,
-       m_LockIcon, m_Button, m_ColorGroup);
+FIELDS(SelectedSkillIcon, m_ClonerGroup, m_Cloner, m_LevelGroup, m_LevelText, m_CursorGroup, m_Filter, m_BG, m_LockIcon,
+       m_Button, m_ColorGroup);
 METHODS(SelectedSkillIcon, OnClickButton);
 
 namespace {

@@ -81,13 +81,11 @@ void SelectedCharaInfoCharacterViewController::RequestLoadView(eViewType viewTyp
 void SelectedCharaInfoCharacterViewController::RequestLoadView(eViewType viewType,
                                                                const CharacterDataController& characterController,
                                                                bool automaticDisplay) {
-    RequestLoadView(viewType, characterController.GetCharaId(), !IsSupport(characterController), -1,
-                    automaticDisplay);
+    RequestLoadView(viewType, characterController.GetCharaId(), !IsSupport(characterController), -1, automaticDisplay);
 }
 
-void SelectedCharaInfoCharacterViewController::ForceRequestLoadView(eViewType viewType, int charaID,
-                                                                    bool isUserChara, int weaponID,
-                                                                    bool automaticDisplay) {
+void SelectedCharaInfoCharacterViewController::ForceRequestLoadView(eViewType viewType, int charaID, bool isUserChara,
+                                                                    int weaponID, bool automaticDisplay) {
     if (m_ViewRequestFlagPairs.empty()) {
         return;
     }
@@ -104,8 +102,7 @@ void SelectedCharaInfoCharacterViewController::ForceRequestLoadView(eViewType vi
         return;
     }
     const int shownID = m_IsEnableChangeViewCharaID && m_IsUserChara ? UIUtility::GetViewCharaID(m_CharaID) : m_CharaID;
-    pair->m_CharaView->ForceRequestLoad(shownID, m_WeaponID,
-                                        m_AutomaticStateAdvance ? eState::Idle : eState::Invalid);
+    pair->m_CharaView->ForceRequestLoad(shownID, m_WeaponID, m_AutomaticStateAdvance ? eState::Idle : eState::Invalid);
     pair->m_CharaView->GetNode()->SetActive(true);
 }
 
@@ -141,9 +138,8 @@ void SelectedCharaInfoCharacterViewController::RequestLoadAll() {
             continue;
         }
         if (pair.m_NextRequestFlag && m_CharaID >= 0) {
-            pair.m_CharaView->RequestLoad(shownID, m_WeaponID,
-                                          m_AutomaticStateAdvance ? eState::Idle : eState::Prepared,
-                                          m_FinishInCallback);
+            pair.m_CharaView->RequestLoad(
+                shownID, m_WeaponID, m_AutomaticStateAdvance ? eState::Idle : eState::Prepared, m_FinishInCallback);
         }
         pair.m_CharaView->GetNode()->SetActive(pair.m_NextRequestFlag);
     }
@@ -164,9 +160,7 @@ SelectedCharaInfoCharacterViewController::eState SelectedCharaInfoCharacterViewC
         return eState::Invalid;
     }
     const auto views = Views();
-    const auto isIn = [&](eState s) {
-        return [s](const Handle<View>& view) { return view->GetState() == s; };
-    };
+    const auto isIn = [&](eState s) { return [s](const Handle<View>& view) { return view->GetState() == s; }; };
     if (std::ranges::all_of(views, isIn(eState::Wait))) {
         return eState::Wait;
     }
