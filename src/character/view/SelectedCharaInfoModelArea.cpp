@@ -12,8 +12,8 @@ namespace {
 
 using CharacterDefine::eDir;
 
-/// Above the screen's own pictures, which draw at the orders of their canvas.
-constexpr int MODEL_SORTING_ORDER = 20;
+/// Above the pictures of a screen over the overlay background, and below the header.
+constexpr int MODEL_SORTING_ORDER = 450;
 
 } // namespace
 

@@ -24,7 +24,11 @@ constexpr int KOHARU = 10000;
 constexpr int NEW_CARD = 10310;
 
 struct DetailJourney : testing::Test {
-    DetailJourney() { game.StartToMenu(); }
+    DetailJourney() {
+        game.StartToMenu();
+        // The list that opens the detail lies under it, with its header set up.
+        game.WaitUntilTouchable("MenuTopUI/Library");
+    }
 
     static Ref<UserCharacterData> Owned(int charaID) {
         return UserDataManager::Current().GetUserCharaDataByCharaID(charaID);
@@ -77,7 +81,7 @@ struct DetailJourney : testing::Test {
     static std::vector<std::string> Texts(const OutputCharaParam& stats) {
         std::vector<std::string> texts;
         for (const int value : stats.ToIntsForCharaStatus()) {
-            texts.push_back(Format("{0}", value));
+            texts.push_back(Format("{0:#,0}", value));
         }
         return texts;
     }
@@ -98,14 +102,14 @@ TEST_F(DetailJourney, ShowsTheStatsOfTheFormulaAndTheirBreakdown) {
     Shoot("detail_status");
 
     game.Tap("StatusTab/Breakdown");
-    game.WaitUntilTouchable("StateDetail/Content/Total");
+    game.WaitUntil("the breakdown", [&] { return game.Shows("StateDetail/Content/Total"); });
     EXPECT_EQ(game.TextOf("StateDetail/Content/Weapon/V0"), "0");
     Shoot("detail_breakdown");
     game.Back();
     game.WaitUntilGone("StateDetail/Content/Total");
 
     game.Tap("StatusTab/Info");
-    game.WaitUntilTouchable("Attribute/Content/Classes");
+    game.WaitUntil("the legend", [&] { return game.Shows("Attribute/Content/Classes"); });
     Shoot("detail_attributes");
     game.Back();
     game.WaitUntilGone("Attribute/Content/Classes");
