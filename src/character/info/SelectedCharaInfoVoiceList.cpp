@@ -150,7 +150,8 @@ void SelectedCharaInfoVoiceListItem::SetLock(const std::string& lockMessage) {
 
 void SelectedCharaInfoVoiceListItem::OnClickItem() {
     const SelectedCharaInfoVoiceListItemData* data = Data();
-    if (!data) {
+    // The cover of a locked line lies on the cell's button, so a touch on it reaches the cell.
+    if (!data || data->needFriendship >= 0) {
         return;
     }
     SoundDefine::Selector selector;

@@ -31,6 +31,8 @@ void SelectedCharaInfoModelArea::RequestLoad(int charaID, int weaponID, eState t
         m_NoImage->GetNode()->SetActive(false);
     }
     ReleaseModel();
+    // A new model faces left, as every menu model begins.
+    m_NowDir = eDir::L;
     if (charaID >= 0) {
         m_CharaHandl = GameSystem::Inst()->PrepareCharaHndlForMenu(charaID, m_CharaParent);
     }

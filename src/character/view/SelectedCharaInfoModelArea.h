@@ -13,7 +13,7 @@ class SelectedCharaInfoModelArea : public SelectedCharaInfoCharacterViewBase {
 
 public:
     /// Pixels of the stage for one unit of the model.
-    static constexpr float MODEL_SCALE = 270;
+    static constexpr float MODEL_SCALE = 390;
 
     /// Leaves the model alone: GameSystem owns it.
     void Destroy() override;

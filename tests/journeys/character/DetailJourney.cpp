@@ -3,19 +3,21 @@
 #include "character/CharacterParamCalculator.h"
 #include "character/CharacterUtility.h"
 #include "character/detail/CharaDetailPlayer.h"
+#include "character/info/SelectedCharaInfoVoiceList.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterManager.h"
 #include "character/tables/CharacterListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "data/player/UserDataManager.h"
-#include "system/FadeManager.h"
-#include "ui/framework/overlays/GlobalUI.h"
 #include "data/player/UserSupportData.h"
 #include "data/save/OfflineSaveData.h"
 #include "growth/CharaDetailUI.h"
 #include "platform/device/Files.h"
+#include "platform/render/Renderer.h"
 #include "support/GameJourney.h"
+#include "system/FadeManager.h"
 #include "ui/framework/UIUtility.h"
+#include "ui/framework/overlays/GlobalUI.h"
 
 namespace {
 
@@ -28,6 +30,10 @@ struct DetailJourney : testing::Test {
         game.StartToMenu();
         // The list that opens the detail lies under it, with its header set up.
         game.WaitUntilTouchable("MenuTopUI/Library");
+    }
+
+    static bool Shows(const CharacterHandler& chara, const char* piece) {
+        return chara.GetNode()->FindDescendant(piece)->GetComponent<Renderer>()->IsEnabled();
     }
 
     static Ref<UserCharacterData> Owned(int charaID) {
@@ -86,6 +92,13 @@ struct DetailJourney : testing::Test {
         return texts;
     }
 
+    static std::vector<Handle<SelectedCharaInfoVoiceListItem>> VoiceCells() {
+        return Screen()
+            ->GetNode()
+            ->FindDescendant("VoiceTab")
+            ->GetComponentsInChildren<SelectedCharaInfoVoiceListItem>();
+    }
+
     static Handle<CharaDetailUI> Screen() { return UIUtility::GetMenuComponent<CharaDetailUI>("Edit_CharaDetailUI"); }
 
     GameJourney game;
@@ -130,6 +143,8 @@ TEST_F(DetailJourney, TheModelIdlesBlinksTurnsAndLeavesNothingBehind) {
         const Handle<CharacterHandler> model = game.Root().CharaHndlForMenu();
         EXPECT_EQ(model->CharaAnim()->GetLastActionKey(), "room_idle_skirt_L");
         if (round == 0) {
+            game.WaitUntil(
+                "a blink", [&] { return Shows(*model, "FaceShut"); }, 8 * 30);
             Shoot("detail_model");
         }
         game.Tap("Views/Model/Stage");
@@ -179,11 +194,11 @@ TEST_F(DetailJourney, TheIllustrationOpensTurnsUprightAndCloses) {
 TEST_F(DetailJourney, SkillProfileAndVoiceTabs) {
     OpenOwned(KOHARU);
     game.Tap(ByText("スキル", "Status/Tabs"));
-    game.WaitUntilTouchable("SkillTab/Icons");
+    game.WaitUntil("the skill icons", [&] { return game.Shows("SkillTab/Icons/Template/Cursor"); });
     Shoot("detail_skills");
 
     game.Tap(ByText("プロフィール", "Status/Tabs"));
-    game.WaitUntilTouchable("ProfileTab/About");
+    game.WaitUntil("the profile", [&] { return game.Shows("ProfileTab/About"); });
     EXPECT_FALSE(game.TextOf("ProfileTab/About").empty());
     Shoot("detail_profile");
 
@@ -191,13 +206,14 @@ TEST_F(DetailJourney, SkillProfileAndVoiceTabs) {
     game.WaitUntilTouchable("VoiceTab/List/Cell");
     Shoot("detail_voices");
     game.Tap("VoiceTab/List/Cell[0]");
-    game.WaitUntil("the first line to play", [&] { return game.Shows("VoiceTab/List/Cell[0]/Bars/Bar0"); });
-    std::set<bool> lastBarStates;
-    for (int frame = 0; frame < 20; ++frame) {
+    const Handle<SelectedCharaInfoVoiceListItem> first = VoiceCells().front();
+    game.WaitUntil("the first line to play", [&] { return first->IsPlaying(); });
+    bool dropped = false;
+    for (int frame = 0; frame < 30 && first->IsPlaying(); ++frame) {
         game.RunFrames(1);
-        lastBarStates.insert(game.Shows("VoiceTab/List/Cell[0]/Bars/Bar4"));
+        dropped = dropped || !first->GetNode()->FindDescendant("Bar4")->IsActiveInHierarchy();
     }
-    EXPECT_EQ(lastBarStates.size(), 2u) << "the bars move while the line plays";
+    EXPECT_TRUE(dropped) << "the bars move while the line plays";
     Shoot("detail_voice_playing");
     Close();
 }
@@ -211,16 +227,24 @@ TEST_F(DetailJourney, ALockedLinePlaysNothing) {
     game.Tap(ByText("ボイス", "Status/Tabs"));
     game.WaitUntilTouchable("VoiceTab/List/Cell");
     int locked = -1;
-    for (int i = 0; i < 8 && locked < 0; ++i) {
-        if (game.Shows(Format("VoiceTab/List/Cell[{0}]/Lock/Sheet", i))) {
-            locked = i;
+    int shown = 0;
+    for (const Handle<SelectedCharaInfoVoiceListItem>& cell : VoiceCells()) {
+        if (!cell->GetNode()->IsActiveInHierarchy()) {
+            continue;
         }
+        if (locked < 0 && cell->GetNode()->FindDescendant("Sheet")->IsActiveInHierarchy()) {
+            locked = shown;
+        }
+        ++shown;
     }
     ASSERT_GE(locked, 0);
     Shoot("detail_voice_locked");
-    game.TapRegardless(Format("VoiceTab/List/Cell[{0}]/Lock/Sheet", locked));
+    // A real touch, which the cover takes.
+    game.Tap("VoiceTab/Sheet");
     game.RunFrames(3);
-    EXPECT_TRUE(game.Shows(Format("VoiceTab/List/Cell[{0}]/Bars/Bar4", locked))) << "the bars stay still";
+    for (const Handle<SelectedCharaInfoVoiceListItem>& cell : VoiceCells()) {
+        EXPECT_FALSE(cell->IsPlaying());
+    }
     Close();
 }
 
