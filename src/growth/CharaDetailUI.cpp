@@ -1,6 +1,7 @@
 #include "growth/CharaDetailUI.h"
 
 #include "assets/sprites/SpriteHandler.h"
+#include "assets/sprites/SpriteManager.h"
 #include "character/info/AbilityInfoGroup.h"
 #include "character/info/AttributeGroup.h"
 #include "character/info/CharaDetailInfo.h"
@@ -14,7 +15,10 @@
 #include "data/player/UserInventory.h"
 #include "growth/EditUtility.h"
 #include "growth/tables/CharacterEvolutionListDB.h"
+#include "net/ResultCode.h"
+#include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "system/FadeManager.h"
 #include "system/GameSystem.h"
@@ -25,12 +29,14 @@
 #include "ui/framework/overlays/UIBackGroundHandler.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
 #include "ui/framework/select/RadioButton.h"
+#include "ui/widgets/marks/GrowthMarks.h"
 #include "ui/widgets/pictures/CharaPictures.h"
 
 FIELDS(CharaCommonGroup, m_RadioButton);
 FIELDS(CharaDetailUI, m_AnimUIPlayerArray, m_MainGroups, m_SubGroups, m_StateDetailGroup, m_AttributeGroup,
        m_IllustViewGroup, m_MenuObject, m_ViewIllust, m_IllustBG, m_CharaCommonGroup, m_CharaStatusGroup,
-       m_AbilityInfoGroup, m_CharaViewController, m_TouchScreen, m_EvolutionLevelRoot);
+       m_AbilityInfoGroup, m_CharaViewController, m_TouchScreen, m_EvolutionLevelRoot, m_EvolutionLevelCanvasGroup,
+       m_EvolutionLevelDisplayBefore, m_EvolutionLevelDisplayAfter);
 METHODS(CharaDetailUI, OnClickCategory_Status, OnClickCategory_Upgrade, OnClickCategory_LimitBreak,
         OnClickCategory_Evolution, OnClickOpenStateDetailCallback, OnClickCloseStateDetailCallback,
         OnClickInfoButtonCallback, OnClickCloseAttributeWindow, OnClickIllustCallBack, OnClickScreen);
@@ -744,9 +750,102 @@ void CharaDetailUI::UpdateIllustView() {
     }
 }
 
+// Growth.
+
+void CharaDetailUI::OpenUpgradeConfirmWindow() {
+    Unbuilt("the upgrade confirmation of the character detail");
+}
+
+void CharaDetailUI::OnClickDecideButtonCallback() {
+    Unbuilt("the upgrade request of the character detail");
+}
+
+void CharaDetailUI::PlayUpgradeExpGauge() {
+    Unbuilt("the experience gauge of the upgrade panel");
+}
+
+void CharaDetailUI::OnResponse_Upgrade(wire::ResultCode resultCode, int successLevel) {
+    if (resultCode != wire::ResultCode::SUCCESS) {
+        SetEnableInput(true);
+        return;
+    }
+    m_UpgradeSuccessLevel = successLevel;
+    m_EnhanceEffectType = EnhanceEffectType::Upgrade;
+}
+
+void CharaDetailUI::OnResponse_LimitBreak(wire::ResultCode resultCode, int limitBreakBefore, int limitBreakAfter) {
+    if (resultCode != wire::ResultCode::SUCCESS) {
+        SetEnableInput(true);
+        return;
+    }
+    m_LimitBreakBefore = limitBreakBefore;
+    m_LimitBreakAfter = limitBreakAfter;
+    m_EnhanceEffectType = EnhanceEffectType::LimitBreak;
+}
+
+void CharaDetailUI::OnResponse_Evolution(wire::ResultCode resultCode, LevelInfo beforeLevelInfo,
+                                         LevelInfo afterLevelInfo) {
+    if (resultCode != wire::ResultCode::SUCCESS) {
+        SetEnableInput(true);
+        return;
+    }
+    m_EvolutionLevelInfoBefore = beforeLevelInfo;
+    m_EvolutionLevelInfoAfter = afterLevelInfo;
+    m_EnhanceEffectType = EnhanceEffectType::Evolution;
+}
+
+void CharaDetailUI::DispEvolutionLevel(bool isActive) {
+    Show(m_EvolutionLevelRoot, isActive);
+    if (!isActive) {
+        return;
+    }
+    if (m_EvolutionLevelCanvasGroup) {
+        m_EvolutionLevelCanvasGroup->SetAlpha(1);
+    }
+    const auto show = [](const Handle<LevelDisplay>& display, const LevelInfo& info) {
+        if (display) {
+            display->SetLevel(info.m_NowLevel, info.m_MaxLevel);
+            display->SetLimitBreakIconValue(info.m_LimitBreak);
+        }
+    };
+    show(m_EvolutionLevelDisplayBefore, m_EvolutionLevelInfoBefore);
+    show(m_EvolutionLevelDisplayAfter, m_EvolutionLevelInfoAfter);
+}
+
+void CharaDetailUI::EvolutionFadeOut(float startAlpha, float endAlpha, float sec) {
+    m_EvolutionFadeElapsed = m_EvolutionFadeElapsedMax = sec;
+    m_EvolutionFadeStartAlpha = startAlpha;
+    m_EvolutionFadeEndAlpha = endAlpha;
+}
+
+void CharaDetailUI::EvolutionFadeOutUpdate() {
+    if (m_EvolutionFadeElapsed <= 0) {
+        return;
+    }
+    m_EvolutionFadeElapsed = std::max(m_EvolutionFadeElapsed - Time::Delta(), 0.0f);
+    const float t =
+        m_EvolutionFadeElapsedMax > 0 ? Clamp01(1 - m_EvolutionFadeElapsed / m_EvolutionFadeElapsedMax) : 1.0f;
+    if (m_EvolutionLevelCanvasGroup) {
+        m_EvolutionLevelCanvasGroup->SetAlpha(m_EvolutionFadeStartAlpha +
+                                              (m_EvolutionFadeEndAlpha - m_EvolutionFadeStartAlpha) * t);
+    }
+}
+
+void CharaDetailUI::ReplaceCardIllust() {
+    const auto available = [](const Ref<SpriteHandler>& picture) { return picture && picture->IsAvailable(); };
+    if (m_CharaViewController && available(m_CharacterIllustBefore) && available(m_CharacterIllustAfter)) {
+        m_CharaViewController->Replace(m_UserCharacterData->Param()->CharaID(), false);
+    }
+}
+
 void CharaDetailUI::Destroy() {
     if (std::exchange(m_IsDestroyed, true)) {
         return;
+    }
+    for (Ref<SpriteHandler>* picture : {&m_CharacterIllustBefore, &m_CharacterIllustAfter}) {
+        if (*picture) {
+            Game().SpriteMng()->Unload(std::exchange(*picture, nullptr));
+        }
     }
     if (m_CharaViewController) {
         m_CharaViewController->Destroy();

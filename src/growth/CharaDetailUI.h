@@ -6,7 +6,12 @@
 #include "ui/framework/MenuUIBase.h"
 #include "ui/framework/UIGroup.h"
 
+namespace wire {
+enum class ResultCode;
+}
 class AbilityInfoGroup;
+class LevelDisplay;
+class SpriteHandler;
 class AnimUIPlayer;
 class AttributeGroup;
 class CharaDetailStateDetailGroup;
@@ -79,6 +84,14 @@ public:
     enum class eEffectStep { None, Load, WaitResource, Wait, End };
     enum class EnhanceEffectType { None, Upgrade, LimitBreak, Evolution };
 
+    /// A character before or after its evolution.
+    struct LevelInfo {
+        int m_CharaID = -1;
+        int m_LimitBreak = 0;
+        int m_NowLevel = 0;
+        int m_MaxLevel = 0;
+    };
+
     /// Every white fade of the illustration viewer.
     static constexpr float ILLUST_VIEW_FADETIME_IN = 0.1f;
     static constexpr float ILLUST_VIEW_FADETIME_OUT = 0.1f;
@@ -122,6 +135,20 @@ public:
     void OnFinishInCallback();
     void OnClickScreen();
 
+    // For the growth panels and their effects.
+    void OpenUpgradeConfirmWindow();
+    void OnClickDecideButtonCallback();
+    /// A refusal has shown its error already: the screen only takes input again.
+    void OnResponse_Upgrade(wire::ResultCode resultCode, int successLevel);
+    void OnResponse_LimitBreak(wire::ResultCode resultCode, int limitBreakBefore, int limitBreakAfter);
+    void OnResponse_Evolution(wire::ResultCode resultCode, LevelInfo beforeLevelInfo, LevelInfo afterLevelInfo);
+    void PlayUpgradeExpGauge();
+    void DispEvolutionLevel(bool isActive);
+    void EvolutionFadeOut(float startAlpha, float endAlpha, float sec);
+    void EvolutionFadeOutUpdate();
+    bool EvolutionFadeOutIsFinish() const { return m_EvolutionFadeElapsed <= 0; }
+    void ReplaceCardIllust();
+
     Event<> OnStartViewIllust;
     Event<> OnEndViewIllust;
     Callback<> OnClickScreenCallback;
@@ -162,6 +189,9 @@ private:
     Handle<SelectedCharaInfoCharacterViewController> m_CharaViewController;
     Handle<Node> m_TouchScreen;
     Handle<Node> m_EvolutionLevelRoot;
+    Handle<CanvasGroup> m_EvolutionLevelCanvasGroup;
+    Handle<LevelDisplay> m_EvolutionLevelDisplayBefore;
+    Handle<LevelDisplay> m_EvolutionLevelDisplayAfter;
 
     Handle<CharaDetailPlayer> m_Owner;
     eStep m_Step = eStep::Hide;
@@ -174,6 +204,8 @@ private:
     Ref<UserWeaponData> m_UserWeaponData;
     Ref<UserMasterOrbData> m_UserOrbData;
     Ref<UserAbilityData> m_UserAbilityData;
+    Ref<SpriteHandler> m_CharacterIllustBefore;
+    Ref<SpriteHandler> m_CharacterIllustAfter;
     bool m_IsRareIllust = false;
     bool m_ChangeCardIllustView = false;
     int m_Friendship = 1;
@@ -181,5 +213,15 @@ private:
     /// Before and after evolution.
     std::array<int, 2> m_CharaEvolutionSwitchID{-1, -1};
     std::array<bool, 4> m_CategoryPermission{true, false, false, false};
+    int m_UpgradeSuccessLevel = 0;
+    int m_LimitBreakBefore = 0;
+    int m_LimitBreakAfter = 0;
+    LevelInfo m_EvolutionLevelInfoBefore;
+    LevelInfo m_EvolutionLevelInfoAfter;
+    /// Seconds left of the fade of the evolution levels.
+    float m_EvolutionFadeElapsed = 0;
+    float m_EvolutionFadeElapsedMax = 0;
+    float m_EvolutionFadeStartAlpha = 0;
+    float m_EvolutionFadeEndAlpha = 0;
     bool m_IsDestroyed = false;
 };

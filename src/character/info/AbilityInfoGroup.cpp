@@ -8,7 +8,9 @@ FIELDS(AbilityInfoGroup, m_parent, m_ExSkillTemplate, m_BtnClose, m_AbilityIconT
 
 void AbilityInfoGroup::SetUp(const Ref<UserAbilityData>& data) {
     if (m_BtnClose) {
-        m_BtnClose->AddListerner(Bind(this, &AbilityInfoGroup::Close));
+        // Once, however often it is set up.
+        m_BtnClose->RemoveListener(Bind(this, &AbilityInfoGroup::CloseWindow));
+        m_BtnClose->AddListerner(Bind(this, &AbilityInfoGroup::CloseWindow));
     }
     if (m_parent) {
         for (const Handle<Node>& line : m_parent->Children()) {
