@@ -1,5 +1,6 @@
 #include "character/detail/CharaDetailPlayer.h"
 #include "character/info/SelectedCharaInfoLevel.h"
+#include "character/info/SelectedCharaInfoTitle.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
 #include "support/Belongings.h"
@@ -36,6 +37,12 @@ TEST(CharacterDetail, ALevelSplitsAtItsOnlySlash) {
     for (const Case& c : cases) {
         EXPECT_EQ(NewLine::Split(c.source, c.type), c.parts) << c.source;
     }
+}
+
+TEST(CharacterDetail, ATitleAddsTheWeaponsCostOnlyWhenThereIsOne) {
+    EXPECT_EQ(SelectedCharaInfoTitle::CostText(12, 5), " 12+ 5");
+    EXPECT_EQ(SelectedCharaInfoTitle::CostText(10, 0), " 10");
+    EXPECT_EQ(SelectedCharaInfoTitle::CostText(1234, 56), "1234+56");
 }
 
 struct DetailOverlay : testing::Test {
