@@ -1,6 +1,7 @@
 #include "character/detail/CharaDetailPlayer.h"
 #include "character/info/SelectedCharaInfoLevel.h"
 #include "character/info/SelectedCharaInfoTitle.h"
+#include "character/info/detail/SelectedCharaInfoDetailInfo.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
 #include "support/Belongings.h"
@@ -43,6 +44,13 @@ TEST(CharacterDetail, ATitleAddsTheWeaponsCostOnlyWhenThereIsOne) {
     EXPECT_EQ(SelectedCharaInfoTitle::CostText(12, 5), " 12+ 5");
     EXPECT_EQ(SelectedCharaInfoTitle::CostText(10, 0), " 10");
     EXPECT_EQ(SelectedCharaInfoTitle::CostText(1234, 56), "1234+56");
+}
+
+TEST(CharacterDetail, ACapChangeColoursOnlyTheNewCap) {
+    using List = SelectedCharaInfoDetailInfoList;
+    EXPECT_EQ(List::CapChangeText({1, 10}, {1, 15}), "10 → <color=#00c882>15</color>");
+    EXPECT_EQ(List::CapChangeText({1, 10}, {1, 10}), "10 → 10");
+    EXPECT_EQ(List::CapChangeText({1, 10}, {1, 8}), "10 → <color=#ff4141>8</color>");
 }
 
 struct DetailOverlay : testing::Test {
