@@ -1,5 +1,6 @@
 #include "character/info/CharaContentsProfile.h"
 
+#include "character/info/detail/SelectedCharaInfoDetailInfo.h"
 #include "character/tables/NamedListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
@@ -8,7 +9,7 @@
 #include "system/GameSystem.h"
 #include "ui/widgets/pictures/TitleImage.h"
 
-FIELDS(CharaContentsProfile, m_TitleImage, m_CV, m_ProfileText);
+FIELDS(CharaContentsProfile, m_TitleImage, m_CV, m_ProfileText, m_PresentInfo);
 
 void CharaContentsProfile::Apply(const Ref<UserCharacterData>& userCharacterData) {
     if (!userCharacterData) {
@@ -28,10 +29,16 @@ void CharaContentsProfile::Apply(const Ref<UserCharacterData>& userCharacterData
     if (m_ProfileText) {
         m_ProfileText->SetText(person.m_ProfileText);
     }
+    if (m_PresentInfo) {
+        m_PresentInfo->Apply(userCharacterData->Param()->CharaID());
+    }
 }
 
 void CharaContentsProfile::Destroy() {
     if (m_TitleImage) {
         m_TitleImage->Destroy();
+    }
+    if (m_PresentInfo) {
+        m_PresentInfo->Destroy();
     }
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+class SelectedCharaInfoScheduleDropStateInfo;
 class Text;
 class TitleImage;
 class UserCharacterData;
 
-/// The profile tab: the logo of the character's work, the voice actor and the profile text.
+/// The profile tab: the logo of the character's work, the voice actor, the profile text and the souvenir.
 class CharaContentsProfile : public Component {
     COMPONENT(CharaContentsProfile, Component);
 
@@ -16,4 +17,5 @@ private:
     Handle<TitleImage> m_TitleImage;
     Handle<Text> m_CV;
     Handle<Text> m_ProfileText;
+    Handle<SelectedCharaInfoScheduleDropStateInfo> m_PresentInfo;
 };
