@@ -1,5 +1,6 @@
 #include "character/view/SelectedCharaInfoPictureViews.h"
 
+#include "assets/sprites/SpriteHandler.h"
 #include "character/tables/ArousalLevelsDB.h"
 #include "data/master/DatabaseManager.h"
 #include "ui/framework/AnimUIPlayer.h"
@@ -55,7 +56,14 @@ void SelectedCharaInfoCharacterViewASyncImage::RequestLoad(int charaID, int weap
 }
 
 bool SelectedCharaInfoCharacterViewASyncImage::IsPreparing() const {
-    return m_ASyncImage && !m_ASyncImage->IsDoneLoad();
+    if (!m_ASyncImage || m_ASyncImage->IsDoneLoad()) {
+        return false;
+    }
+    // A picture that failed shows the blank one, and must not hold the view in its preparation for ever.
+    const Handle<Component> host = m_ASyncImage->GetHostComponent();
+    const auto* picture = dynamic_cast<const ASyncImage*>(host ? host.Get() : nullptr);
+    const Ref<SpriteHandler> handler = picture ? picture->GetSpriteHandler() : nullptr;
+    return !handler || !handler->IsError();
 }
 
 void SelectedCharaInfoCharacterViewASyncImage::OnBeginIn() {

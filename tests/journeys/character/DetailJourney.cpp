@@ -1,5 +1,6 @@
 #include "assets/bundles/AssetBundleNameUtility.h"
 #include "assets/bundles/Utility.h"
+#include "assets/sprites/SpriteManager.h"
 #include "character/CharacterParamCalculator.h"
 #include "character/CharacterUtility.h"
 #include "character/detail/CharaDetailPlayer.h"
@@ -14,6 +15,7 @@
 #include "growth/CharaDetailUI.h"
 #include "platform/device/Files.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
 #include "support/GameJourney.h"
 #include "system/FadeManager.h"
 #include "ui/framework/UIUtility.h"
@@ -30,6 +32,13 @@ struct DetailJourney : testing::Test {
         game.StartToMenu();
         // The list that opens the detail lies under it, with its header set up.
         game.WaitUntilTouchable("MenuTopUI/Library");
+    }
+
+    static void RemoveBundle(const std::string& bundle) {
+        const std::string file = AssetBundles::Utility::GetFilePath(
+            CorvelAssetBundlesUtilityExt::ToBundleHashName(Strings::ToLower(bundle)));
+        ASSERT_TRUE(Files::Exists(file)) << bundle;
+        Files::Remove(file);
     }
 
     static bool Shows(const CharacterHandler& chara, const char* piece) {
@@ -162,14 +171,22 @@ TEST_F(DetailJourney, TheModelIdlesBlinksTurnsAndLeavesNothingBehind) {
 
 TEST_F(DetailJourney, AModelWithoutItsBundleShowsTheBlankPicture) {
     const int resource = CharacterListDB_Ext::GetParam(game.Root().DbMng()->CharaListDB(), KOHARU).m_ResourceID;
-    const std::string file = AssetBundles::Utility::GetFilePath(CorvelAssetBundlesUtilityExt::ToBundleHashName(
-        Strings::ToLower(CharacterUtility::GetModelResourcePath(eCharaResourceType::Player, resource))));
-    ASSERT_TRUE(Files::Exists(file));
-    Files::Remove(file);
+    RemoveBundle(CharacterUtility::GetModelResourcePath(eCharaResourceType::Player, resource));
     OpenOwned(KOHARU);
     game.Tap(ByText("ミニ", "StatusTab/Picture"));
     game.WaitUntil("the blank picture", [&] { return game.Shows("Views/Model/NoImage"); });
     Shoot("detail_model_missing");
+    Close();
+}
+
+TEST_F(DetailJourney, AMissingIllustrationLeavesTheScreenUsable) {
+    RemoveBundle(SpriteManager::GetCharaIllustCardPath(KOHARU));
+    OpenOwned(KOHARU);
+    game.WaitUntil("the blank picture",
+                   [&] { return Screen()->GetNode()->FindDescendant("NoImage")->GetComponent<Image>()->IsEnabled(); });
+    Shoot("detail_illust_missing");
+    game.Tap(ByText("ミニ", "StatusTab/Picture"));
+    game.WaitUntilTouchable("Views/Model/Stage");
     Close();
 }
 
