@@ -290,6 +290,16 @@ TEST_F(DetailJourney, AFriendsSupportShowsTheFriendsFriendshipAndTheNextOneItsOw
     Close();
 }
 
+TEST_F(DetailJourney, ACharacterNotOwnedShowsItsProfileOnly) {
+    const size_t owned = UserDataManager::Current().UserCharaDatas().size();
+    CharaDetailPlayer::Inst()->OpenProfileOnly(10100, 0);
+    game.WaitUntil("the profile", [&] { return game.Shows("ProfileTab/About"); });
+    EXPECT_FALSE(game.Shows("StatusTab/Name"));
+    Shoot("detail_profile_only");
+    Close();
+    EXPECT_EQ(UserDataManager::Current().UserCharaDatas().size(), owned);
+}
+
 TEST_F(DetailJourney, ClosingANewCharacterClearsItsMarkForGood) {
     ASSERT_TRUE(Owned(NEW_CARD)->IsNew());
     OpenOwned(NEW_CARD);
