@@ -5,6 +5,7 @@
 #include "character/CharacterUtility.h"
 #include "character/detail/CharaDetailPlayer.h"
 #include "character/info/SelectedCharaInfoVoiceList.h"
+#include "character/info/SelectedSkillIcon.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterManager.h"
 #include "character/tables/CharacterListDB.h"
@@ -213,11 +214,21 @@ TEST_F(DetailJourney, SkillProfileAndVoiceTabs) {
     game.Tap(ByText("スキル", "Status/Tabs"));
     game.WaitUntil("the skill icons", [&] { return game.Shows("SkillTab/Icons/Template/Cursor"); });
     Shoot("detail_skills");
+    game.Tap("SkillTab/Icons/Template[2]");
+    const auto cursorAt = [&](int index) {
+        const auto icons =
+            Screen()->GetNode()->FindDescendant("SkillTab")->GetComponentsInChildren<SelectedSkillIcon>();
+        return HasIndex(icons, index) && icons[index]->GetNode()->FindDescendant("Cursor")->IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(cursorAt(2));
 
     game.Tap(ByText("プロフィール", "Status/Tabs"));
     game.WaitUntil("the profile", [&] { return game.Shows("ProfileTab/About"); });
     EXPECT_FALSE(game.TextOf("ProfileTab/About").empty());
     Shoot("detail_profile");
+
+    game.Tap(ByText("スキル", "Status/Tabs"));
+    game.WaitUntil("the skill tab again", [&] { return cursorAt(2); });
 
     game.Tap(ByText("ボイス", "Status/Tabs"));
     game.WaitUntilTouchable("VoiceTab/List/Cell");
