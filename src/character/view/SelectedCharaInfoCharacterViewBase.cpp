@@ -69,7 +69,10 @@ void SelectedCharaInfoCharacterViewBase::PlayOut(eState toStateAutomaticallyAdva
     if (m_State != eState::Idle) {
         return;
     }
-    RegisterStateAutomaticAdvanceRange(eState::Idle, std::max(toStateAutomaticallyAdvance, eState::Out));
+    // Out at once; what follows it waits for the out-play.
+    RegisterStateAutomaticAdvanceRange(eState::Out, toStateAutomaticallyAdvance);
+    SetState(eState::Out);
+    OnBeginOut();
 }
 
 void SelectedCharaInfoCharacterViewBase::FinishWait() {

@@ -102,7 +102,7 @@ void SelectedCharaInfoCharacterViewController::ForceRequestLoadView(eViewType vi
         return;
     }
     const int shownID = m_IsEnableChangeViewCharaID && m_IsUserChara ? UIUtility::GetViewCharaID(m_CharaID) : m_CharaID;
-    pair->m_CharaView->ForceRequestLoad(shownID, m_WeaponID, m_AutomaticStateAdvance ? eState::Idle : eState::Invalid);
+    pair->m_CharaView->ForceRequestLoad(shownID, m_WeaponID, automaticDisplay ? eState::Idle : eState::Invalid);
     pair->m_CharaView->GetNode()->SetActive(true);
 }
 
