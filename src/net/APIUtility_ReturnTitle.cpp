@@ -41,6 +41,7 @@
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
 #include "ui/framework/overlays/reward/RewardPlayer.h"
+#include "character/detail/CharaDetailPlayer.h"
 #include "ui/framework/overlays/web/WebViewWindow.h"
 #include "weapon/AbilityManager.h"
 #include "weapon/WeaponListPlayer.h"
@@ -121,6 +122,7 @@ void APIUtility::ReturnTitle(bool isForceTransitTitleScene) {
     SupportEditPlayer::Inst()->ForceHide();
     RewardPlayer::Inst()->ForceHide();
     RewardPlayer::Inst()->SetReserveOpen(false);
+    CharaDetailPlayer::Inst()->ForceHide();
     game.OverlayUIMng()->Clear();
     game.WebView()->Hide();
     game.GetAgeConfirmWindow()->ForceHide();

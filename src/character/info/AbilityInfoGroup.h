@@ -12,6 +12,7 @@ class AbilityInfoGroup : public UIGroup {
 public:
     /// Before each Open.
     void SetUp(const Ref<UserAbilityData>& data);
+    void CloseWindow() { Close(); }
 
 private:
     Handle<Node> m_parent;

@@ -21,6 +21,9 @@ void CharacterMenu::Setup(const Handle<CharacterHandler>& charaHndl) {
 }
 
 void CharacterMenu::RequestIdleMode(float blendSec, float /*delaySec*/) {
+    m_Mode = eMode::Idle;
+    m_UpdateIdleStep = eUpdateIdleStep::ExecAnimation_Wait;
+    m_BlendSec = blendSec;
     // After a failed load there is no model, or one without its clips.
     if (!m_Owner || !m_Owner->IsDonePreparePerfect()) {
         return;

@@ -55,6 +55,9 @@ public:
     bool IsAllowStateAdvance(eState state) const;
 
 protected:
+    /// When it begins to play in, and to play out.
+    virtual void OnBeginIn() {}
+    virtual void OnBeginOut() {}
     bool CanLoad() const { return m_State == eState::Wait || m_State == eState::Prepared; }
     bool CanPlayIn() const { return m_State == eState::Prepare || m_State == eState::Prepared; }
 

@@ -20,8 +20,6 @@ public:
     void Setup() override;
     void Destroy() override;
     void RequestLoad(int charaID, int weaponID, eState toStateAutomaticallyAdvance, Callback<> callback) override;
-    void PlayIn(eState toStateAutomaticallyAdvance) override;
-    void PlayOut(eState toStateAutomaticallyAdvance) override;
     bool IsPreparing() const override;
     bool IsAnimStateIn() const override;
     bool IsAnimStateOut() const override;
@@ -32,6 +30,8 @@ public:
 
 protected:
     virtual Ref<ASyncImageAdapter> CreateASyncImageAdapter() = 0;
+    void OnBeginIn() override;
+    void OnBeginOut() override;
 
 private:
     Ref<ASyncImageAdapter> m_ASyncImage;

@@ -1,0 +1,166 @@
+#include "character/view/SelectedCharaInfoCharacterViewBase.h"
+
+#include "party/view/CharacterDataController.h"
+
+FIELDS(SelectedCharaInfoCharacterViewBase);
+
+void SelectedCharaInfoCharacterViewBase::Setup() {
+    m_State = eState::Wait;
+    ResetAllowStateAdvanceAll();
+    ForgetIDs();
+}
+
+void SelectedCharaInfoCharacterViewBase::RequestLoad(int charaID, int weaponID, eState toStateAutomaticallyAdvance,
+                                                     Callback<> callback) {
+    if (!CanLoad()) {
+        return;
+    }
+    m_CharaID = charaID;
+    m_WeaponID = weaponID;
+    m_FinishInCallback = std::move(callback);
+    SetStateAndRegisterStateAutomaticAdvanceRange(eState::Prepare, toStateAutomaticallyAdvance);
+}
+
+void SelectedCharaInfoCharacterViewBase::ForceRequestLoad(int charaID, int weaponID,
+                                                          eState toStateAutomaticallyAdvance) {
+    if (CanLoad()) {
+        RequestLoad(charaID, weaponID, toStateAutomaticallyAdvance, m_FinishInCallback);
+        return;
+    }
+    if (m_State == eState::Idle) {
+        PlayOut(eState::Num);
+    }
+    ForgetIDs();
+}
+
+void SelectedCharaInfoCharacterViewBase::PlayIn(eState toStateAutomaticallyAdvance, int charaId, int weaponId) {
+    if (charaId != m_CharaID || weaponId != m_WeaponID) {
+        RequestLoad(charaId, weaponId, toStateAutomaticallyAdvance, m_FinishInCallback);
+        return;
+    }
+    PlayIn(toStateAutomaticallyAdvance);
+}
+
+void SelectedCharaInfoCharacterViewBase::PlayIn(eState toStateAutomaticallyAdvance,
+                                                const EquipWeaponCharacterDataController& partyMember) {
+    PlayIn(toStateAutomaticallyAdvance, partyMember.GetCharaId(), partyMember.GetWeaponId());
+}
+
+void SelectedCharaInfoCharacterViewBase::PlayIn(eState toStateAutomaticallyAdvance,
+                                                const CharacterDataController& character) {
+    PlayIn(toStateAutomaticallyAdvance, character.GetCharaId(), -1);
+}
+
+void SelectedCharaInfoCharacterViewBase::PlayIn(eState toStateAutomaticallyAdvance) {
+    if (!CanPlayIn()) {
+        return;
+    }
+    // However little it is asked to go on by itself, it begins to play in.
+    RegisterStateAutomaticAdvanceRange(m_State, std::max(toStateAutomaticallyAdvance, eState::In));
+}
+
+void SelectedCharaInfoCharacterViewBase::FinishIn() {
+    if (m_State == eState::In) {
+        RegisterStateAutomaticAdvance(eState::In);
+    }
+}
+
+void SelectedCharaInfoCharacterViewBase::PlayOut(eState toStateAutomaticallyAdvance) {
+    if (m_State != eState::Idle) {
+        return;
+    }
+    // Out at once; what follows it waits for the out-play.
+    RegisterStateAutomaticAdvanceRange(eState::Out, toStateAutomaticallyAdvance);
+    SetState(eState::Out);
+    OnBeginOut();
+}
+
+void SelectedCharaInfoCharacterViewBase::FinishWait() {
+    SetState(eState::Prepared);
+}
+
+void SelectedCharaInfoCharacterViewBase::Recovery() {
+    ResetAllowStateAdvanceAll();
+    SetState(eState::Wait);
+    ForgetIDs();
+}
+
+void SelectedCharaInfoCharacterViewBase::ManualUpdate() {
+    if (m_ManualUpdate) {
+        ManualUpdateInternal();
+    }
+}
+
+void SelectedCharaInfoCharacterViewBase::Update() {
+    if (!m_ManualUpdate) {
+        ManualUpdateInternal();
+    }
+}
+
+void SelectedCharaInfoCharacterViewBase::ManualUpdateInternal() {
+    const auto advance = [this](eState from, bool ready) {
+        if (!ready || !IsAllowStateAdvance(from)) {
+            return false;
+        }
+        ResetAllowStateAdvance(from);
+        return true;
+    };
+    switch (m_State) {
+    case eState::Prepare:
+        if (advance(eState::Prepare, !IsPreparing())) {
+            SetState(eState::Prepared);
+        }
+        break;
+    case eState::Prepared:
+        if (advance(eState::Prepared, !IsPreparing())) {
+            SetState(eState::In);
+            OnBeginIn();
+        }
+        break;
+    case eState::In:
+        if (advance(eState::In, !IsAnimStateIn())) {
+            SetState(eState::Idle);
+            m_FinishInCallback();
+        }
+        break;
+    case eState::Idle:
+        if (advance(eState::Idle, true)) {
+            SetState(eState::Out);
+            OnBeginOut();
+        }
+        break;
+    case eState::Out:
+        if (advance(eState::Out, !IsAnimStateOut())) {
+            FinishWait();
+        }
+        break;
+    default: break;
+    }
+}
+
+void SelectedCharaInfoCharacterViewBase::SetState(eState state) {
+    m_State = state;
+}
+
+void SelectedCharaInfoCharacterViewBase::SetStateAndRegisterStateAutomaticAdvanceRange(
+    eState state, eState toStateAutomaticallyAdvance) {
+    SetState(state);
+    ResetAllowStateAdvanceAll();
+    RegisterStateAutomaticAdvanceRange(state, toStateAutomaticallyAdvance);
+}
+
+void SelectedCharaInfoCharacterViewBase::RegisterStateAutomaticAdvanceRange(eState begin, eState end) {
+    for (int s = ToInt(begin); s < ToInt(end) && s < ToInt(eState::Num); ++s) {
+        Allow(static_cast<eState>(s), true);
+    }
+}
+
+bool SelectedCharaInfoCharacterViewBase::IsAllowStateAdvance(eState state) const {
+    return HasIndex(m_AllowStateAdvances, ToInt(state)) && m_AllowStateAdvances[ToInt(state)];
+}
+
+void SelectedCharaInfoCharacterViewBase::Allow(eState state, bool isAllowed) {
+    if (HasIndex(m_AllowStateAdvances, ToInt(state))) {
+        m_AllowStateAdvances[ToInt(state)] = isAllowed;
+    }
+}

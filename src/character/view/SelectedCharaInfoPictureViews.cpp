@@ -1,0 +1,152 @@
+#include "character/view/SelectedCharaInfoPictureViews.h"
+
+#include "assets/sprites/SpriteHandler.h"
+#include "character/tables/ArousalLevelsDB.h"
+#include "data/master/DatabaseManager.h"
+#include "ui/framework/AnimUIPlayer.h"
+#include "ui/framework/layout/TemplateCloner.h"
+#include "ui/widgets/icons/CharaIconWithFrame.h"
+#include "ui/widgets/marks/ReflectFrameImage.h"
+#include "ui/widgets/pictures/ASyncImageAdapter.h"
+
+FIELDS(SelectedCharaInfoCharacterViewASyncImage, m_AnimPlayer);
+FIELDS(SelectedCharaInfoCharacterIllust, m_CharacterIllust, m_Reflection);
+FIELDS(SelectedCharaInfoCharacterBattlePartyIllust);
+FIELDS(SelectedCharaInfoCharacterBustImage, m_BustImage);
+FIELDS(SelectedCharaInfoCharacterIcon, m_CharacterIconCloner, m_CharacterIcon);
+
+namespace {
+
+bool IsLastArousal(eRare rarity, int arousalLevel) {
+    return ArousalLevelsDB_Ext::IsMax(DatabaseManager::Current().GetArousalLevelsDB(), rarity, arousalLevel);
+}
+
+} // namespace
+
+void SelectedCharaInfoCharacterViewASyncImage::Setup() {
+    SelectedCharaInfoCharacterViewBase::Setup();
+    if (!m_ASyncImage) {
+        m_ASyncImage = CreateASyncImageAdapter();
+    }
+    if (!m_AnimPlayer && m_ASyncImage) {
+        m_AnimPlayer = m_ASyncImage->GetAnimUIPlayer();
+    }
+}
+
+void SelectedCharaInfoCharacterViewASyncImage::Destroy() {
+    SelectedCharaInfoCharacterViewBase::Destroy();
+    if (m_ASyncImage) {
+        m_ASyncImage->Destroy();
+    }
+}
+
+void SelectedCharaInfoCharacterViewASyncImage::RequestLoad(int charaID, int weaponID,
+                                                           eState toStateAutomaticallyAdvance, Callback<> callback) {
+    if (!CanLoad()) {
+        return;
+    }
+    if (m_AnimPlayer) {
+        m_AnimPlayer->Hide();
+    }
+    if (m_ASyncImage) {
+        m_ASyncImage->Apply(charaID, weaponID);
+    }
+    SelectedCharaInfoCharacterViewBase::RequestLoad(charaID, weaponID, toStateAutomaticallyAdvance,
+                                                    std::move(callback));
+}
+
+bool SelectedCharaInfoCharacterViewASyncImage::IsPreparing() const {
+    if (!m_ASyncImage || m_ASyncImage->IsDoneLoad()) {
+        return false;
+    }
+    // A picture that failed shows the blank one, and must not hold the view in its preparation for ever.
+    const Handle<Component> host = m_ASyncImage->GetHostComponent();
+    const auto* picture = dynamic_cast<const ASyncImage*>(host ? host.Get() : nullptr);
+    const Ref<SpriteHandler> handler = picture ? picture->GetSpriteHandler() : nullptr;
+    return !handler || !handler->IsError();
+}
+
+void SelectedCharaInfoCharacterViewASyncImage::OnBeginIn() {
+    if (m_AnimPlayer) {
+        m_AnimPlayer->PlayIn();
+    }
+}
+
+void SelectedCharaInfoCharacterViewASyncImage::OnBeginOut() {
+    if (m_AnimPlayer) {
+        m_AnimPlayer->PlayOut();
+    }
+}
+
+bool SelectedCharaInfoCharacterViewASyncImage::IsAnimStateIn() const {
+    return m_AnimPlayer && m_AnimPlayer->State() == AnimUIPlayer::STATE_IN;
+}
+
+bool SelectedCharaInfoCharacterViewASyncImage::IsAnimStateOut() const {
+    return m_AnimPlayer && m_AnimPlayer->State() == AnimUIPlayer::STATE_OUT;
+}
+
+int SelectedCharaInfoCharacterViewASyncImage::GetAnimState() const {
+    return m_AnimPlayer ? m_AnimPlayer->State() : -1;
+}
+
+Ref<ASyncImageAdapter> SelectedCharaInfoCharacterIllust::CreateASyncImageAdapter() {
+    return MakeRef<CharaIllustAdapter>(m_CharacterIllust, m_CharacterIllustType);
+}
+
+void SelectedCharaInfoCharacterIllust::SetReflection(eRare rarity, int arousalLevel) {
+    if (m_Reflection) {
+        m_Reflection->Activate(IsLastArousal(rarity, arousalLevel));
+    }
+}
+
+void SelectedCharaInfoCharacterIllust::Replace(int charaID) {
+    if (m_CharacterIllust) {
+        m_CharacterIllust->Apply(charaID, false, m_CharacterIllustType);
+    }
+}
+
+void SelectedCharaInfoCharacterBattlePartyIllust::Setup() {
+    m_CharacterIllustType = CharaIllust::eCharaIllustType::Edit;
+    SelectedCharaInfoCharacterIllust::Setup();
+}
+
+Ref<ASyncImageAdapter> SelectedCharaInfoCharacterBustImage::CreateASyncImageAdapter() {
+    return MakeRef<BustImageAdapter>(m_BustImage);
+}
+
+void SelectedCharaInfoCharacterBustImage::RequestLoad(int charaID, int weaponID, eState toStateAutomaticallyAdvance,
+                                                      Callback<> callback) {
+    SelectedCharaInfoCharacterViewASyncImage::RequestLoad(charaID, weaponID, toStateAutomaticallyAdvance,
+                                                          std::move(callback));
+}
+
+void SelectedCharaInfoCharacterIcon::Setup() {
+    if (m_CharacterIconCloner && !m_CharacterIcon && m_CharacterIconCloner->IsExistTemplate()) {
+        m_CharacterIconCloner->Setup();
+        m_CharacterIcon = m_CharacterIconCloner->GetInst<CharaIconWithFrame>();
+    }
+    SelectedCharaInfoCharacterViewASyncImage::Setup();
+}
+
+Ref<ASyncImageAdapter> SelectedCharaInfoCharacterIcon::CreateASyncImageAdapter() {
+    return MakeRef<CharaIconWithFrameAdapter>(m_CharacterIcon);
+}
+
+void SelectedCharaInfoCharacterIcon::SetLimitBreak(int lb) {
+    if (m_CharacterIcon) {
+        m_CharacterIcon->SetLimitBreak(lb);
+    }
+}
+
+void SelectedCharaInfoCharacterIcon::SetArousal(eRare rarity, int arousalLevel) {
+    if (m_CharacterIcon) {
+        m_CharacterIcon->SetArousal(rarity, arousalLevel);
+    }
+}
+
+void SelectedCharaInfoCharacterIcon::SetReflection(eRare rarity, int arousalLevel) {
+    if (m_CharacterIcon) {
+        m_CharacterIcon->SetReflection(rarity, arousalLevel);
+    }
+}

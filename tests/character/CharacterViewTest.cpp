@@ -1,0 +1,71 @@
+#include "character/view/SelectedCharaInfoCharacterViewController.h"
+#include "character/view/SelectedCharaInfoPictureViews.h"
+#include "support/Fields.h"
+#include "support/GameRoot.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using Controller = SelectedCharaInfoCharacterViewController;
+using eState = Controller::eState;
+using eViewType = Controller::eViewType;
+
+/// A portrait area of two pictures without images, which load at once.
+struct CharacterViews : testing::Test {
+    CharacterViews() {
+        StartGameRoot();
+        controller = Node::Create("Views")->AddComponent<Controller>();
+        illust = Node::Create("Illust", controller->GetNode())->AddComponent<SelectedCharaInfoCharacterIllust>();
+        bust = Node::Create("Bust", controller->GetNode())->AddComponent<SelectedCharaInfoCharacterBustImage>();
+        Field<Handle<SelectedCharaInfoCharacterIllust>>(*controller, "m_CharacterIllust") = illust;
+        Field<Handle<SelectedCharaInfoCharacterBustImage>>(*controller, "m_BustImage") = bust;
+        controller->Setup();
+    }
+
+    bool Shows(const Handle<SelectedCharaInfoCharacterViewBase>& view) const { return view->GetNode()->IsActiveSelf(); }
+
+    Handle<Controller> controller;
+    Handle<SelectedCharaInfoCharacterIllust> illust;
+    Handle<SelectedCharaInfoCharacterBustImage> bust;
+};
+
+TEST_F(CharacterViews, ARequestWaitsForTheShownViewToPlayOut) {
+    EXPECT_TRUE(controller->IsIdle()) << "nothing was ever loaded";
+    controller->RequestLoadView(eViewType::Illust, 10000, false, -1, true);
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+    EXPECT_TRUE(Shows(illust));
+    EXPECT_FALSE(Shows(bust));
+
+    controller->RequestLoadView(eViewType::Bust, 10000, false, -1, true);
+    EXPECT_EQ(illust->GetState(), eState::Out) << "the request plays the shown view out first";
+    ASSERT_TRUE(RunUntil([&] { return bust->GetState() == eState::Idle; }));
+    EXPECT_FALSE(Shows(illust));
+    EXPECT_TRUE(Shows(bust));
+}
+
+TEST_F(CharacterViews, OnlyTheLastOfTwoRequestsIsServed) {
+    controller->RequestLoadView(eViewType::Illust, 10000, false, -1, true);
+    controller->RequestLoadView(eViewType::Bust, 10100, false, -1, true);
+    ASSERT_TRUE(RunUntil([&] { return bust->GetState() == eState::Idle; }));
+    EXPECT_EQ(illust->GetState(), eState::Wait);
+    EXPECT_EQ(controller->GetViewCharaID(), -1) << "served once";
+}
+
+TEST_F(CharacterViews, ARequestForNoViewHidesThemAll) {
+    controller->RequestLoadView(eViewType::Illust, 10000, false, -1, true);
+    ASSERT_TRUE(RunUntil([&] { return controller->IsIdle() && Shows(illust); }));
+    controller->RequestLoadView(eViewType::End, 10000, false, -1, true);
+    ASSERT_TRUE(RunUntil([&] { return !Shows(illust); }));
+    EXPECT_FALSE(Shows(bust));
+}
+
+TEST_F(CharacterViews, WithoutAutomaticDisplayTheOwnerPlaysTheViewIn) {
+    controller->RequestLoadView(eViewType::Illust, 10000, false, -1, false);
+    ASSERT_TRUE(RunUntil([&] { return controller->GetState() == eState::Prepared && Shows(illust); }));
+    RunFrames(3);
+    EXPECT_EQ(illust->GetState(), eState::Prepared);
+    controller->PlayIn(true);
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+}
+
+} // namespace
