@@ -79,6 +79,10 @@ TEST_F(Filters, BloomSpillsOnlyWhatIsAboveTheThreshold) {
     EXPECT_EQ(Graphics::LastFrame().blits, 6) << "a bright pass, two blurs twice, and no luminance";
     filter->SetBlurIterationNum(0);
     EXPECT_TRUE(Shows(35, 8, BLACK));
+
+    orange->SharedMaterial()->SetFloat("_HDRFactor", 1);
+    filter->SetEnableBloom(false);
+    EXPECT_EQ(ChangedPixels(), 0);
 }
 
 TEST_F(Filters, AnAdaptingToneCurveBrightensADarkPictureAndSettles) {
