@@ -59,6 +59,7 @@ TEST_F(Filters, EachCorrectionChangesTheColourOnlyWhileItIsOn) {
     for (const auto& [enable, expected] : cases) {
         (*filter.*enable)(true);
         EXPECT_TRUE(Shows(8, 8, expected));
+        EXPECT_EQ(Graphics::LastFrame().blits, 1) << "a fixed white point needs no measurement";
         (*filter.*enable)(false);
         EXPECT_EQ(ChangedPixels(), 0);
         EXPECT_EQ(Graphics::LastFrame().blits, 0);
