@@ -59,6 +59,7 @@ TEST_F(Filters, EachCorrectionChangesTheColourOnlyWhileItIsOn) {
     for (const auto& [enable, expected] : cases) {
         (*filter.*enable)(true);
         EXPECT_TRUE(Shows(8, 8, expected));
+        EXPECT_EQ(Graphics::LastFrame().blits, 1) << "a fixed white point needs no measurement";
         (*filter.*enable)(false);
         EXPECT_EQ(ChangedPixels(), 0);
         EXPECT_EQ(Graphics::LastFrame().blits, 0);
@@ -79,6 +80,10 @@ TEST_F(Filters, BloomSpillsOnlyWhatIsAboveTheThreshold) {
     EXPECT_EQ(Graphics::LastFrame().blits, 6) << "a bright pass, two blurs twice, and no luminance";
     filter->SetBlurIterationNum(0);
     EXPECT_TRUE(Shows(35, 8, BLACK));
+
+    orange->SharedMaterial()->SetFloat("_HDRFactor", 1);
+    filter->SetEnableBloom(false);
+    EXPECT_EQ(ChangedPixels(), 0);
 }
 
 TEST_F(Filters, AnAdaptingToneCurveBrightensADarkPictureAndSettles) {

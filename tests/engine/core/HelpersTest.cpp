@@ -53,6 +53,13 @@ TEST(MathFuncTest, OddInputsEndAndStayInBounds) {
     EXPECT_EQ(count, 4);
 }
 
+TEST(MathFuncTest, TheBezierTangentIsItsOwnSumAndNotTheDerivative) {
+    // Callers expect this sum, which the true derivative, 2 (1 - t) (pt - st) + 2 t (ed - pt), is not.
+    const Vector2 st(1, 0), ed(0, 4), pt(2, 2);
+    EXPECT_TRUE(IsNear(MathFunc::BezierTangent(st, ed, pt, 0.25f), Vector2(1.5f + 1, 2 + 1)));
+    EXPECT_TRUE(IsNear(MathFunc::BezierTangent(st, ed, pt, 0), Vector2(4, 2)));
+}
+
 TEST(MathFuncTest, LinesMeetRectangles) {
     const auto meets = [](Vector2 from, Vector2 to) {
         return MathFunc::IsLineInRectangle(Vector3(from), Vector3(to), {0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0});

@@ -34,6 +34,18 @@ TEST_F(JobQueueTest, AThrowingJobEndsInErrorAndTheNextStillRuns) {
     EXPECT_TRUE(failing->IsDone() && failing->IsError());
     EXPECT_FALSE(next->IsError());
     EXPECT_EQ(*next->GetObject<int>(), 7);
+
+    // A finished job is reused, and one without work ends at once without an error.
+    failing->Clear();
+    EXPECT_TRUE(failing->IsWait() && !failing->IsError() && failing->GetJobFlagMask() == 0);
+    JobQueue::Enqueue(failing);
+    ASSERT_TRUE(Finishes(failing));
+    EXPECT_FALSE(failing->IsError());
+    failing->Clear();
+    failing->SetFunction([](int& result) { result = 9; }, MakeRef<int>(0));
+    JobQueue::Enqueue(failing);
+    ASSERT_TRUE(Finishes(failing));
+    EXPECT_EQ(*failing->GetObject<int>(), 9);
 }
 
 TEST_F(JobQueueTest, ASharedBitHoldsAJobBackWhileLaterOnesPass) {
