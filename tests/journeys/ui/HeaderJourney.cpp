@@ -4,7 +4,9 @@
 #include "data/master/tables/MasterRankDB.h"
 #include "data/player/UserDataManager.h"
 #include "net/APIUtility.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/RectUtility.h"
 #include "support/GameRoot.h"
 #include "system/scene/CommonState_Final.h"
 #include "ui/framework/overlays/ConnectingUI.h"
@@ -122,6 +124,15 @@ TEST_F(HeaderJourney, TheLoadingScreenCoversTheScreenAndTellsTips) {
     loading.UpdateProgress(0.4f);
     game.WaitFor("Mark/Dot3");
     game.Screenshot("ui/loading");
+    // A wider screen keeps the mark clear of its side bars.
+    game.Resize(1500, 750);
+    game.RunFrames(2);
+    const Rect shown = root.UICamera()->PixelRect();
+    for (const char* part : {"Mark/Lantern", "Mark/Dot3", "LoadingScreen/Progress"}) {
+        const Rect place = RectUtility::ScreenRect(game.WaitFor(part));
+        EXPECT_TRUE(place.x >= shown.x && place.Max().x <= shown.Max().x) << part;
+    }
+    game.Screenshot("ui/loading_2x1");
 
     loading.Close();
     EXPECT_FALSE(loading.IsComplete());
