@@ -132,12 +132,25 @@ TEST_F(HeaderJourney, TheLoadingScreenCoversTheScreenAndTellsTips) {
         const Rect place = RectUtility::ScreenRect(game.WaitFor(part));
         EXPECT_TRUE(place.x >= shown.x && place.Max().x <= shown.Max().x) << part;
     }
+    const auto markGap = [&] {
+        return shown.Max().x - RectUtility::ScreenRect(game.WaitFor("LoadingScreen/Mark")).Max().x;
+    };
+    EXPECT_NEAR(markGap(), 32, 1);
     game.Screenshot("ui/loading_2x1");
 
     loading.Close();
     EXPECT_FALSE(loading.IsComplete());
     game.Tap("Header/Back");
     EXPECT_FALSE(loading.IsOverlay());
+
+    // Without the curtain the whole screen is narrowed to the picture, and goes on the next frame.
+    loading.Open(LoadingUI::eDisplayMode::NowLoadingOnly);
+    game.WaitFor("Mark/Dot3");
+    EXPECT_NEAR(markGap(), 32 * shown.width / 1500, 1);
+    game.Screenshot("ui/loading_quick_2x1");
+    loading.Close();
+    game.RunFrames(1);
+    EXPECT_TRUE(loading.IsComplete() && !loading.IsOverlay());
 }
 
 TEST_F(HeaderJourney, TheIndicatorStaysItsMinimumTime) {
