@@ -4,7 +4,9 @@
 #include "data/master/tables/MasterRankDB.h"
 #include "data/player/UserDataManager.h"
 #include "net/APIUtility.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/RectUtility.h"
 #include "support/GameRoot.h"
 #include "system/scene/CommonState_Final.h"
 #include "ui/framework/overlays/ConnectingUI.h"
@@ -122,11 +124,33 @@ TEST_F(HeaderJourney, TheLoadingScreenCoversTheScreenAndTellsTips) {
     loading.UpdateProgress(0.4f);
     game.WaitFor("Mark/Dot3");
     game.Screenshot("ui/loading");
+    // A wider screen keeps the mark clear of its side bars.
+    game.Resize(1500, 750);
+    game.RunFrames(2);
+    const Rect shown = root.UICamera()->PixelRect();
+    for (const char* part : {"Mark/Lantern", "Mark/Dot3", "LoadingScreen/Progress"}) {
+        const Rect place = RectUtility::ScreenRect(game.WaitFor(part));
+        EXPECT_TRUE(place.x >= shown.x && place.Max().x <= shown.Max().x) << part;
+    }
+    const auto markGap = [&] {
+        return shown.Max().x - RectUtility::ScreenRect(game.WaitFor("LoadingScreen/Mark")).Max().x;
+    };
+    EXPECT_NEAR(markGap(), 32, 1);
+    game.Screenshot("ui/loading_2x1");
 
     loading.Close();
     EXPECT_FALSE(loading.IsComplete());
     game.Tap("Header/Back");
     EXPECT_FALSE(loading.IsOverlay());
+
+    // Without the curtain the whole screen is narrowed to the picture, and goes on the next frame.
+    loading.Open(LoadingUI::eDisplayMode::NowLoadingOnly);
+    game.WaitFor("Mark/Dot3");
+    EXPECT_NEAR(markGap(), 32 * shown.width / 1500, 1);
+    game.Screenshot("ui/loading_quick_2x1");
+    loading.Close();
+    game.RunFrames(1);
+    EXPECT_TRUE(loading.IsComplete() && !loading.IsOverlay());
 }
 
 TEST_F(HeaderJourney, TheIndicatorStaysItsMinimumTime) {

@@ -123,6 +123,11 @@ TEST_F(SelectorsJourney, ASpecialLineLeavesAfterItsVoiceOrWhenSkipped) {
     const auto tweet = Node::FindInWorld("Selectors")->GetComponentInChildren<SpecialTweet>(Inactive::Include);
     int ends = 0;
     tweet->OnComplete = Unowned([&] { ++ends; });
+    // A character that the player does not have ends the line at once.
+    tweet->Play(OWNED + 1, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(tweet->IsPlaying());
+    ends = 0;
 
     tweet->PlayVoiceOnly(OWNED, eSoundVoiceListDB::voice_007);
     game.RunSeconds(SpecialTweet::SKIP_TIME);

@@ -16,7 +16,7 @@
 #include "ui/framework/overlays/loading/LoadingUITipsWindow.h"
 
 FIELDS(LoadingUI, m_Body, m_TipsWindow, m_TipsWindowAnim, m_TipsWindowButton, m_SceneChange, m_InvisibleGraphic,
-       m_Accessories, m_ProgressBar, m_Gauge, m_FitSafeAreaTarget);
+       m_Accessories, m_ProgressBar, m_Gauge, m_FitSafeAreaTarget, m_SafeArea);
 
 namespace {
 
@@ -94,15 +94,29 @@ void LoadingUI::BeginOpening(eTipsCategory tipsCategory) {
     m_DelayAccessoriesCount = -1;
 }
 
-void LoadingUI::FitSafeArea(bool flag) {
-    if (!m_FitSafeAreaTarget) {
-        return;
-    }
+float LoadingUI::InterfaceShare() {
     const GameSystem& game = *GameSystem::Inst();
-    const float scale = flag ? game.UICamera()->Viewport().width / game.FullUICamera()->Viewport().width : 1;
-    m_FitSafeAreaTarget->SetLocalScale({scale, scale, 1});
-    // Narrower, and still as high as the screen.
-    m_FitSafeAreaTarget->SetSizeDelta({0, (1 - scale) * GetNode()->Size().y / scale});
+    const auto& full = game.FullUICamera();
+    return game.UICamera() && full && full->Viewport().width > 0
+               ? game.UICamera()->Viewport().width / full->Viewport().width
+               : 1;
+}
+
+void LoadingUI::FitSafeArea(bool flag) {
+    const float share = InterfaceShare();
+    m_Fitted = {Screen::Size(), share};
+    if (m_FitSafeAreaTarget) {
+        const float scale = flag ? share : 1;
+        m_FitSafeAreaTarget->SetLocalScale({scale, scale, 1});
+        // Narrower, and still as high as the screen.
+        m_FitSafeAreaTarget->SetSizeDelta({0, (1 - scale) * GetNode()->Size().y / scale});
+    }
+    if (m_SafeArea) {
+        // A fitted target is that area already.
+        const float width = flag && m_FitSafeAreaTarget ? 1 : share;
+        m_SafeArea->SetAnchors({(1 - width) / 2, 0}, {(1 + width) / 2, 1});
+        m_SafeArea->SetOffsets({}, {});
+    }
 }
 
 void LoadingUI::Close() {
@@ -169,6 +183,10 @@ void LoadingUI::UpdateProgress(float progress) {
 }
 
 void LoadingUI::Update() {
+    // The window may change its shape while the screen is covered.
+    if (m_Body->IsActiveSelf() && m_Fitted != std::pair(Screen::Size(), InterfaceShare())) {
+        FitSafeArea(m_DisplayMode == eDisplayMode::NowLoadingOnly);
+    }
     if (m_Step == eStep::In && !IsCurtainMoving()) {
         OnCovered();
     } else if (m_Step == eStep::Out && !IsCurtainMoving()) {

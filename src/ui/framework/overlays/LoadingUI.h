@@ -46,6 +46,8 @@ private:
     void Prepare();
     void BeginOpening(eTipsCategory tipsCategory);
     void FitSafeArea(bool flag);
+    /// The interface camera's share of the width of the full-screen one.
+    static float InterfaceShare();
     bool IsCurtainMoving() const;
     void OnCovered();
     void OnUncovered();
@@ -62,6 +64,8 @@ private:
     Handle<Node> m_ProgressBar;
     Handle<Image> m_Gauge;
     Handle<Node> m_FitSafeAreaTarget;
+    /// What keeps to the interface camera's area in either mode, clear of the side bars of a wide screen.
+    Handle<Node> m_SafeArea;
     eStep m_Step = eStep::None;
     eTipsCategory m_TipsCategory = eTipsCategory::None;
     eDisplayMode m_DisplayMode = eDisplayMode::Default;
@@ -69,4 +73,6 @@ private:
     /// While positive, the seconds until the mark appears.
     float m_DelayAccessoriesCount = -1;
     bool m_IsPrepared = false;
+    /// The window, and the share of its width that the interface takes, that the last fitting was for.
+    std::pair<Vector2, float> m_Fitted;
 };

@@ -17,10 +17,14 @@ void LoadingUIAccessories::SetShown(bool isShown) {
         dot->GetNode()->SetActive(false);
     }
     m_LoadIcon->SetActive(isShown);
+    m_MatchAct = isShown;
     m_Count = 0;
 }
 
 void LoadingUIAccessories::Update() {
+    if (m_LoadIcon->IsActiveSelf() && !m_MatchAct) {
+        m_LoadIcon->SetActive(false);
+    }
     if (!m_LabelImage->GetNode()->IsActiveSelf()) {
         return;
     }

@@ -22,4 +22,6 @@ private:
     std::vector<Handle<Graphic>> m_LabelDots;
     Handle<Node> m_LoadIcon;
     float m_Count = 0;
+    /// The icon stays only while this holds: it goes with the mark even when something else showed it.
+    bool m_MatchAct = true;
 };
