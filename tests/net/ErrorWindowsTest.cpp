@@ -99,9 +99,9 @@ TEST_F(ServerAnswers, EachCodeShowsItsWindowOrReachesTheCaller) {
 }
 
 TEST_F(ServerAnswers, MaintenanceIsAnnouncedOnceInTheServersWords) {
-    Receive(R"({"resultCode": 10, "message": "15時まで"})");
+    Receive(R"({"resultCode": 10, "message": "15時まで<br>お待ちください。"})");
     Receive(R"({"resultCode": 10})");
-    EXPECT_THAT(Windows(), ElementsAre("メンテナンス中|15時まで"));
+    EXPECT_THAT(Windows(), ElementsAre("メンテナンス中|15時まで\nお待ちください。"));
 }
 
 TEST_F(ServerAnswers, WithoutAServerARequestEndsAtTheTitleAndNeverCallsBack) {
@@ -187,6 +187,17 @@ TEST_F(ServerAnswers, AFieldBuiltRequestGivesUpAtTheThirdRefusal) {
     PressOk();
     PressOk();
     EXPECT_THAT(Windows(), ElementsAre("通信エラー|ルームの所持上限に達しています。\nタイトルに戻ります。"));
+}
+
+TEST_F(ServerAnswers, AFieldBuiltAnswerThatDoesNotFitItsTypeIsUnreadable) {
+    ScriptedServer server;
+    server.Answer("player/room/set", R"({"resultCode": 0, "managedRoomId": "eight"})");
+    auto handle = MakeRef<TestRoomSet>();
+    handle->SetCallback(Unowned([](const Ref<INetComHandle>&) { ADD_FAILURE(); }));
+    handle->CreateComParam();
+    AwaitAnswers();
+    EXPECT_THAT(Windows(), ElementsAre("通信エラー|通信エラーが発生しました。\nタイトルに戻ります。"));
+    EXPECT_FALSE(handle->GetResponse());
 }
 
 TEST_F(ServerAnswers, RequestsThatNobodyReadsShowNothing) {
