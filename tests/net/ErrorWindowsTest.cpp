@@ -19,6 +19,7 @@
 #include "support/TestDevice.h"
 #include "system/GameGlobalParameter.h"
 #include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/overlays/ConnectingUI.h"
 
 namespace {
 
@@ -96,6 +97,15 @@ TEST_F(ServerAnswers, EachCodeShowsItsWindowOrReachesTheCaller) {
             EXPECT_EQ(Windows().back(), window);
         }
     }
+}
+
+TEST_F(ServerAnswers, AnUnfinishedRequestIsLeftAlone) {
+    game.ConnectingIcon()->Open();
+    RunSeconds(1);
+    EXPECT_FALSE(GachaResponse::Fix(GachaRequest::Fix({})));
+    RunSeconds(1);
+    EXPECT_TRUE(game.ConnectingIcon()->IsOpenConnecting());
+    EXPECT_THAT(Windows(), IsEmpty());
 }
 
 TEST_F(ServerAnswers, MaintenanceIsAnnouncedOnceInTheServersWords) {
