@@ -1,3 +1,4 @@
+#include "data/master/tables/WebDataListDB.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/AccessSaveData.h"
 #include "data/save/LocalSaveData.h"
@@ -17,6 +18,7 @@
 #include "support/Journey.h"
 #include "support/ScriptedServer.h"
 #include "support/TestDevice.h"
+#include "support/TestTables.h"
 #include "system/GameGlobalParameter.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/ConnectingUI.h"
@@ -142,6 +144,16 @@ TEST_F(ServerAnswers, AnOutdatedAppOpensTheStoreOnceAndStaysBlocked) {
     PressOk();
     EXPECT_THAT(TestDevice::Get().openedAddresses, ElementsAre(testing::StartsWith("https://")));
     EXPECT_THAT(Windows(), ElementsAre(testing::StartsWith("アプリの更新|")));
+}
+
+TEST_F(ServerAnswers, TheStoreOpensOnlyAWebAddress) {
+    const CapturedLog log;
+    for (const char* address : {"file:///etc/passwd", "https://store.example/tsudoi"}) {
+        const TestTables db({MakeTable<WebDataListDB>("WebDataList", {{1013, address}})});
+        APIUtility::OpenStore();
+    }
+    EXPECT_THAT(TestDevice::Get().openedAddresses, ElementsAre("https://store.example/tsudoi"));
+    EXPECT_TRUE(log.Has("file:///etc/passwd"));
 }
 
 TEST_F(ServerAnswers, ADeletedPlayerLosesTheSavedCredentials) {
