@@ -149,6 +149,18 @@ TEST_F(Converters, ABattlePartyHasFiveSlotsWhateverTheAnswerSays) {
     EXPECT_THAT(hub.UserBattlePartyDatas()[0]->WeaponMngIDs(), ElementsAre(8, -1, -1, -1, -1));
 }
 
+// A card id where a management id belongs, or the reverse, does not compile.
+template <class Id>
+concept FindsByManagementID = requires(const UserDataManager& hub, Id id) {
+    hub.GetUserCharaData(id);
+};
+template <class Id>
+concept FindsByCardID = requires(const UserDataManager& hub, Id id) {
+    hub.GetUserCharaDataByCharaID(id);
+};
+static_assert(FindsByManagementID<int64_t> && !FindsByManagementID<int>);
+static_assert(FindsByCardID<int> && !FindsByCardID<int64_t>);
+
 TEST_F(Converters, ArousalResultsStartFromTheOwnedCharacter) {
     wwwToUserData(Wire<wire::PlayerCharacter>(R"([{"characterId": 10, "level": 1, "arousalLevel": 2}])"),
                   hub.UserCharaDatas());
