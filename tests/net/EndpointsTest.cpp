@@ -23,6 +23,11 @@
 #include "net/endpoints/TownEndpoints.h"
 #include "net/endpoints/TrainingEndpoints.h"
 #include "net/endpoints/WeaponEndpoints.h"
+#include "net/wire/Abilities.h"
+#include "net/wire/Characters.h"
+#include "net/wire/Gacha.h"
+#include "net/wire/Items.h"
+#include "net/wire/Weapons.h"
 #include "platform/core/Json.h"
 #include "platform/core/Serialize.h"
 
@@ -412,6 +417,20 @@ TEST(Responses, EveryFieldSurvivesWritingAndReading) {
         const Ref<CommonResponse> read = ResponseCommon::Deserialize(*type, json);
         ASSERT_TRUE(read) << json;
         EXPECT_EQ(Json::Write(Reflection::WriteRecord(read.Get(), read->GetType())), json);
+    }
+}
+
+TEST(Records, ThoseThatNoAnswerCarriesSurviveWritingAndReading) {
+    for (const TypeInfo* type : TypesOf<wire::CharacterExp, wire::CharacterLimitBreak, wire::CharacterEvolution,
+                                        wire::FriendshipExp, wire::SkillExp, wire::WeaponExp, wire::MasterOrbExp,
+                                        wire::PlayerItem, wire::PlayerGachaLog, wire::GachaOneStep>()) {
+        const auto original = type->CreateShared();
+        int serial = 0;
+        FillRecord(original.get(), *type, serial);
+        const std::string json = Json::Write(Reflection::WriteRecord(original.get(), *type));
+        const auto read = type->CreateShared();
+        ValueReader().ReadRecord(*Json::Parse(json), read.get(), *type);
+        EXPECT_EQ(Json::Write(Reflection::WriteRecord(read.get(), *type)), json) << type->Name();
     }
 }
 
