@@ -5,6 +5,5 @@ namespace wire {
 FIELDS(PlayerMasterOrb, managedMasterOrbId, level, exp, masterOrbId);
 FIELDS(MasterOrb, id, name, classType, expTableId, levelLimit);
 FIELDS(PlayerAbilityBoard, managedAbilityBoardId, abilityBoardId, managedCharacterId, equipItemIds);
-FIELDS(MasterOrbExp, tableId, level, exp);
 
 } // namespace wire

@@ -30,12 +30,4 @@ struct PlayerAbilityBoard {
     Array<int> equipItemIds; ///< The sphere in each released slot, -1 for none.
 };
 
-// The server has these too, though no request or answer of the game carries them.
-struct MasterOrbExp {
-    RECORD(MasterOrbExp);
-    int tableId = 0;
-    int level = 0;
-    int exp = 0;
-};
-
 } // namespace wire

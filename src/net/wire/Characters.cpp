@@ -16,7 +16,6 @@ FIELDS(CharacterLimitBreak, recipeId, rarity, classType, costGold, costItemId, c
        levelUpMax1, skillUpMax1, levelUpMax2, skillUpMax2, levelUpMax3, skillUpMax3, levelUpMax4, skillUpMax4);
 FIELDS(CharacterEvolution, recipeId, srcCharacterId, dstCharacterId, amount, itemId0, num0, itemId1, num1, itemId2,
        num2, itemId3, num3, itemId4, num4);
-FIELDS(FriendshipExp, tableId, level, exp);
-FIELDS(SkillExp, tableId, level, exp);
+FIELDS(TableExp, tableId, level, exp);
 
 } // namespace wire

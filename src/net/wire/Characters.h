@@ -130,18 +130,16 @@ struct CharacterEvolution {
     int num4 = 0;
 };
 
-struct FriendshipExp {
-    RECORD(FriendshipExp);
+/// A row of one of the level tables: the level that an amount of experience reaches.
+struct TableExp {
+    RECORD(TableExp);
     int tableId = 0;
     int level = 0;
     int exp = 0;
 };
-
-struct SkillExp {
-    RECORD(SkillExp);
-    int tableId = 0;
-    int level = 0;
-    int exp = 0;
-};
+using FriendshipExp = TableExp;
+using SkillExp = TableExp;
+using WeaponExp = TableExp;
+using MasterOrbExp = TableExp;
 
 } // namespace wire

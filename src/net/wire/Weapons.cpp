@@ -8,6 +8,5 @@ FIELDS(Weapon, id, name, classType, cost, expTableId, levelLimit, attack, magic,
        passiveSkillId, equipableCharacterId);
 FIELDS(WeaponRecipe, id, dstWeaponId, amount, itemId0, num0, itemId1, num1, itemId2, num2, itemId3, num3, itemId4,
        num4);
-FIELDS(WeaponExp, tableId, level, exp);
 
 } // namespace wire

@@ -58,12 +58,4 @@ struct WeaponRecipe {
     int num4 = 0;
 };
 
-// The server has these too, though no request or answer of the game carries them.
-struct WeaponExp {
-    RECORD(WeaponExp);
-    int tableId = 0;
-    int level = 0;
-    int exp = 0;
-};
-
 } // namespace wire
