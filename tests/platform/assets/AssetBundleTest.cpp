@@ -63,6 +63,7 @@ TEST(AssetBundle, ALayoutThatDoesNotFitIsRefusedWithItsFileAndBuildsNothing) {
     const Ref<BundleRequest> request = AssetBundle::OpenMemory(bytes, BundleFormat::IntegrityOf(bytes), "old.bin");
     RunFrames();
     ASSERT_TRUE(request->Bundle());
+    EXPECT_EQ(request->Bundle()->AssetNames(), (std::vector<std::string>{"Panel", "Empty", "Stage"}));
 
     const CapturedLog log;
     const Ref<LayoutAsset> panel = request->Bundle()->Load<LayoutAsset>("Panel");

@@ -271,6 +271,11 @@ TEST(Nodes, AClonedCloneIsLiveAndReparentingKeepsWhatWasAsked) {
     EXPECT_TRUE(IsNear(kept->Position(), {10, 2, 0}));
     kept->SetParent(nullptr, Keep::World);
     EXPECT_TRUE(IsNear(kept->Position(), {10, 2, 0}));
+
+    // Under a flat parent the world place cannot be kept on its flat axis, but nothing becomes NaN.
+    kept->SetParent(parent, Keep::World);
+    EXPECT_TRUE(IsNear(kept->Position(), {10, 2, 0}));
+    EXPECT_FALSE(std::isnan(kept->LocalPosition().x) || std::isnan(kept->LocalScale().x));
 }
 
 TEST(Scenes, AnAdditiveSceneJoinsTheOthersAndAWaitingRoutineSeesItDone) {
