@@ -168,4 +168,20 @@ TEST_F(AudioEngineTest, ACategoryScalesItsCuesAndANewOneEndsTheOldestBeyondItsLi
     EXPECT_FLOAT_EQ(audio.CategoryVolume("SE"), 0.5f);
 }
 
+TEST_F(AudioEngineTest, WithoutASoundDeviceTheGameGoesOnInSilence) {
+    const char* const given = std::getenv("SDL_AUDIODRIVER");
+    const std::string driver = given ? given : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const CapturedLog log;
+    EXPECT_FALSE(audio.OpenDevice());
+    given ? setenv("SDL_AUDIODRIVER", driver.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+    EXPECT_TRUE(audio.IsRealTime());
+    const PlaybackId beep = audio.Start(Named("beep"));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(mixer.IsAlive(beep));
+    RunSeconds(0.6f);
+    EXPECT_FALSE(mixer.IsAlive(beep));
+    audio.CloseDevice();
+}
+
 } // namespace
