@@ -1,5 +1,8 @@
 #include "support/GameJourney.h"
 
+#include "assets/InstalledBundle.h"
+
+#include "assets/bundles/CorvelResourceManager.h"
 #include "assets/download/DownloadUI.h"
 #include "assets/movie/MovieCanvas.h"
 #include "data/save/LocalSaveData.h"
@@ -15,6 +18,7 @@
 namespace {
 
 constexpr const char* CAUTION = "ダウンロードのご案内\nデータをダウンロードします。\nWi-Fiでの接続をおすすめします。";
+constexpr const char* FAILED = "ダウンロードエラー\nダウンロードに失敗しました。\n通信環境と空き容量をご確認ください。";
 constexpr const char* FINISHED = "ダウンロード完了\nダウンロードが終わりました。";
 
 /// From the title into the download scene, as the end of a story leads there.
@@ -64,6 +68,26 @@ TEST_F(DownloadJourney, AFirstDownloadCautionsOnceAndLeadsANewPlayerToTheSignup)
         return static_cast<bool>(Scenes::Find("Signup"));
     });
     EXPECT_FALSE(isAsked);
+}
+
+TEST_F(DownloadJourney, ALoadErrorStopsTheDownloadUntilOkRetriesIt) {
+    game.StartToTitle();
+    const InstalledBundle icon(IconBundle(10100));
+    icon.Remove();
+    const auto failed = CorvelResourceManager::LoadHandler(IconBundle(10100));
+    game.WaitUntil("the load to fail", [&] { return failed->IsError(); });
+    EnterDownload();
+    EXPECT_EQ(game.AnswerMessage(), CAUTION);
+    game.WaitUntilTouchable("MessageWindow/Buttons/Ok");
+    game.Screenshot("assets/download_error");
+    EXPECT_EQ(game.AnswerMessage(), FAILED);
+    EXPECT_EQ(game.AnswerMessage(), FAILED) << "asked again for as long as the file is missing";
+
+    icon.Restore();
+    EXPECT_EQ(game.AnswerMessage(), FAILED);
+    game.WaitUntilUncovered("Signup");
+    EXPECT_TRUE(failed->asset()) << "the retry loaded it";
+    EXPECT_EQ(CorvelResourceManager::GetError(), CorvelResource::Error::None);
 }
 
 struct PrologueDownloadJourney : DownloadJourney {
