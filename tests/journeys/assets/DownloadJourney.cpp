@@ -5,8 +5,10 @@
 #include "assets/bundles/CorvelResourceManager.h"
 #include "assets/download/DownloadUI.h"
 #include "assets/movie/MovieCanvas.h"
+#include "assets/sound/MediaFileInstaller.h"
 #include "data/save/LocalSaveData.h"
 #include "platform/audio/Mixer.h"
+#include "platform/device/Files.h"
 #include "platform/scene/Scene.h"
 #include "support/ServedAccount.h"
 #include "system/GameGlobalParameter.h"
@@ -110,11 +112,25 @@ TEST_F(PrologueDownloadJourney, ThePrologueLoopsUntilTheEndAndTheReadStoryIsRepo
     game.Screenshot("assets/download_prologue");
     EXPECT_EQ(game.AnswerMessage(), FINISHED);
 
-    const CapturedLog log;
     game.WaitUntil("the next story to be asked for", [&] { return game.Root().GlobalParam()->AdvID() == 1000003; });
     EXPECT_EQ(game.Server().Paths(), std::vector<std::string>{"player/adv/add"});
     EXPECT_EQ(game.Server().Last("player/adv/add")["advId"], "1000002");
     EXPECT_EQ(tutorial.GetTutoarialSeq(), eTutorialSeq::ADVPrologueIntro1Played_NextIsADVPrologueIntro2Play);
+}
+
+TEST_F(PrologueDownloadJourney, WithoutTheMovieFileTheSlidesShowAndTheStoryIsStillReported) {
+    StoreAccount();
+    game.Server().Answer("player/adv/add");
+    game.StartToTitle();
+    ASSERT_TRUE(Files::Remove(MediaFileInstaller::GetDestPath("mv_prologue.mvf")));
+    game.Root().TutorialMng()->SetTutoarialSeq(eTutorialSeq::ADVGachaAfterPlayed_NextIsADVPrologueIntro1Play);
+    EnterDownload();
+
+    game.WaitUntil("the slides", [&] { return game.Shows("DownloadUI/Slides"); });
+    EXPECT_THAT(Mixer::Main().SoundingCues("BGM"), testing::ElementsAre("bgm_title"));
+    game.WaitUntil("the next story to be asked for", [&] { return game.Root().GlobalParam()->AdvID() == 1000003; });
+    EXPECT_EQ(game.Server().CountOf("player/adv/add"), 1);
+    EXPECT_TRUE(game.Root().CmnMsgWindow()->WindowList().empty()) << "only over the movie does the end ask for a tap";
 }
 
 } // namespace
