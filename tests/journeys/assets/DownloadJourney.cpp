@@ -57,6 +57,7 @@ TEST_F(DownloadJourney, AFirstDownloadCautionsOnceAndLeadsANewPlayerToTheSignup)
     EXPECT_THAT(shown, testing::IsSupersetOf({"50.0％", "99.0％", "100.0％"}));
     game.Screenshot("assets/download_done");
     game.WaitUntilUncovered("Signup");
+    game.WaitUntilTouchable("SignupUI/Name");
     game.Screenshot("assets/download_then_signup");
     EXPECT_TRUE(LocalSaveData::Inst()->IsConfirmedDownloadCaution());
 
