@@ -120,9 +120,14 @@ TEST_F(CharacterListJourney, ATapOpensTheDetailAndClosingItRestoresTheListWithou
     const CharacterParam& param = *UserDataManager::Current().GetUserCharaDataByCharaID(card)->Param();
     EXPECT_EQ(game.TextOf("StatusTab/Level/Level"), fmt::format("Lv{:>3} / {:>3}", param.Lv(), param.MaxLv()));
     EXPECT_EQ(sceneTitle(), eSceneInfo::CharaDetail);
+    for (const auto& [name, width, height] :
+         {std::tuple{"list_detail_4x3", 1024, 768}, {"list_detail_2x1", 1600, 800}, {"list_detail_16x9", 1334, 750}}) {
+        game.Resize(width, height);
+        Shoot(name);
+    }
     game.Tap("StatusTab/Breakdown");
     game.WaitUntil("the breakdown", [&] { return game.Shows("StateDetail/Content/Total"); });
-    Shoot("list_detail");
+    Shoot("list_breakdown");
     game.Back();
     game.WaitUntilGone("StateDetail/Content/Total");
 
