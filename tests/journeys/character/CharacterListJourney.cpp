@@ -184,6 +184,15 @@ TEST_F(CharacterListJourney, APartySlotTakesTheTappedCharacterOrIsEmptiedAndLeav
     EXPECT_EQ(ListedCards().front(), player.UserCharaDatas().at(3)->Param()->CharaID());
     EXPECT_FALSE(Screen()->Window()->Scroll()->IsRemoveIconShown());
     Shoot("party_slot");
+    // A hold shows the detail over the slot's list, and the list goes on as it was.
+    game.Hold("List/CharaListScrollItem[2]");
+    game.WaitUntilTouchable("StatusTab/Breakdown");
+    EXPECT_EQ(Screen()->Window()->Step(), CharaListWindow::eStep::CharaDetail);
+    game.Tap("GlobalUI/Back");
+    game.WaitUntil("the slot's list to take input again",
+                   [] { return Screen()->Window()->Step() == CharaListWindow::eStep::Idle; });
+    EXPECT_EQ(Screen()->Window()->Scroll()->Mode(), CharaListScroll::eMode::PartyEdit);
+    EXPECT_EQ(party->GetMemberAt(2), -1);
     const int64_t second =
         player.UserCharaDatas().at(Screen()->Window()->Scroll()->GetShownData().at(1)->m_CharaIdx)->MngID();
     backToBrowsing([&] { game.Tap("List/CharaListScrollItem[1]"); });
