@@ -4,6 +4,7 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/EffectListDB.h"
 #include "engine/effects/EffectHandler.h"
+#include "engine/effects/EffectObjectManager.h"
 #include "engine/effects/ModelEmitters.h"
 #include "engine/effects/TrailHandler.h"
 #include "platform/audio/AudioEngine.h"
@@ -115,6 +116,18 @@ TEST_F(Effects, PacksLoadWholeAndCanBeKept) {
     effects.ForceResetOnReturnTitle();
     RunFrames(1);
     EXPECT_FALSE(joy || Borrow(HEART));
+}
+
+TEST_F(Effects, TheRootHoldsTheOneRootOfParticlesAndASecondGoes) {
+    const Handle<EffectObjectManager> root = EffectObjectManager::Instance();
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->GetNode()->IsUnder(game.GetNode()));
+    const Handle<Node> second = Node::Create("SecondRoot");
+    Node::Create("Child", second);
+    second->AddComponent<EffectObjectManager>();
+    RunFrames(3);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(EffectObjectManager::Instance(), root);
 }
 
 TEST_F(Effects, AMissingBundleLeavesItsEffectAbsent) {

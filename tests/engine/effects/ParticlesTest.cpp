@@ -138,11 +138,14 @@ TEST_F(ParticleEmitter, NothingOfAKilledParticleOrEmitterIsLeft) {
     const int nodeCount = World::NodeCount();
     rule->m_particleNum = 2;
     rule->m_UsingTailFlg = true;
+    rule->m_UsingRotationFlg = true;
+    rule->m_RotationComponent.m_rotRange = Exactly(30);
     Emit();
     RunFrames(6);
     ASSERT_EQ(emitter->TailGroup()->colors.back(), Color::White());
     emitter->Kill();
     EXPECT_EQ(emitter->TailGroup()->colors, std::vector<Color>(4));
+    EXPECT_EQ(emitter->ParticleGroup().As<BillboardBuffer>()->rots, std::vector<float>(2));
 
     emitter->GetNode()->Destroy();
     RunFrames(2);
