@@ -144,6 +144,11 @@ TEST_F(Effects, AFadeHoldsItsEndAgainstTheClipUntilTheNextPlay) {
     effect->FadeIn(0, false);
     RunFrames(4);
     EXPECT_EQ(flash.a, 0);
+    effect->FadeOut(0, true);
+    RunFrames(1);
+    EXPECT_EQ(effect->CurrentAlpha(), 1) << "a fade-out raises the alpha";
+    effect->FadeIn(0, false);
+    RunFrames(4);
     effects.DestroyToCache(effect);
     ASSERT_EQ(Borrow(SPARKLE), effect);
     RunFrames(4);
