@@ -215,6 +215,25 @@ TEST_F(ParticleEmitter, ASheetIsReadInRowsFromTheTop) {
     }
 }
 
+TEST_F(ParticleEmitter, AMovingEmitterSpreadsItsBirthsAlongItsWay) {
+    rule->m_particleNum = 400;
+    emitter->Activate(true);
+    RunFrames(1);
+    const int first = Count(emitter->LiveUnits());
+    ASSERT_GT(first, 0);
+    for (const ParticleUnit* unit : emitter->LiveUnits())
+        EXPECT_EQ(unit->m_birthPos.x, 0) << "the first births are all where it stands";
+    emitter->GetNode()->SetPosition({10, 0, 0});
+    RunFrames(1);
+    float least = 10, most = 0;
+    for (const ParticleUnit* unit : emitter->LiveUnits().subspan(first)) {
+        least = std::min(least, unit->m_birthPos.x);
+        most = std::max(most, unit->m_birthPos.x);
+    }
+    EXPECT_LT(least, 2);
+    EXPECT_GT(most, 8);
+}
+
 TEST_F(ParticleEmitter, OnlyLocalOnesFollowTheEmitter) {
     for (const bool isLocal : {false, true}) {
         rule->m_isLocalTrans = isLocal;
