@@ -73,13 +73,14 @@ float LifeRate(const ParticleUnit& unit, float seconds, float fixedSteps) {
     }
 }
 
-float FadeAt(eParticleLifeSpanAlpha fade, float t) {
+/// A fade-out holds what it had reached while a life that runs back (by distance or height) is short of its fade.
+float FadeAt(eParticleLifeSpanAlpha fade, float t, float current) {
     const bool both = fade == eParticleLifeSpanAlpha_FadeInOut;
     if (t < FADE_SPAN && (both || fade == eParticleLifeSpanAlpha_FadeIn))
         return 1 - Square(1 - t / FADE_SPAN);
     if (t >= 1 - FADE_SPAN && (both || fade == eParticleLifeSpanAlpha_FadeOut))
         return 1 - Square((t - (1 - FADE_SPAN)) / FADE_SPAN);
-    return 1;
+    return fade == eParticleLifeSpanAlpha_FadeOut ? current : 1;
 }
 
 void Bounce(ParticleUnit& unit, float oldY, const CollisionTypeParam::Height& plane) {
@@ -298,7 +299,7 @@ void CorvelParticleEmitter::CalcFunc_LifeSpan(ParticleUnit& unit) {
     if (!unit.m_initializedFlg)
         return;
     unit.m_lifeSpanRate = Clamp01(LifeRate(unit, m_Time, m_FrameRate));
-    unit.m_lifeSpanFadeAlphaRate = FadeAt(m_Rule->m_lifeSpanAlpha, unit.m_lifeSpanRate);
+    unit.m_lifeSpanFadeAlphaRate = FadeAt(m_Rule->m_lifeSpanAlpha, unit.m_lifeSpanRate, unit.m_lifeSpanFadeAlphaRate);
     unit.m_activeFlg = unit.m_lifeSpanRate < 1;
 }
 

@@ -176,8 +176,10 @@ void CorvelParticleEmitter::ClearUnit(const ParticleUnit& unit) {
         clearSlot(*m_PointBuffer);
     } else if (m_ConfettiBuffer) {
         clearSlot(*m_ConfettiBuffer);
+        m_ConfettiBuffer->rots[unit.m_Index] = {};
     } else if (m_BillboardBuffer) {
         clearSlot(*m_BillboardBuffer);
+        m_BillboardBuffer->rots[unit.m_Index] = 0;
     }
 }
 

@@ -151,7 +151,8 @@ std::any ParticleRule::GetValue(int propertyIdx, int arrayIdx) {
 void ParticleRule::SetValue(int propertyIdx, int arrayIdx, int tgtIdx, const std::any& value) {
     Visit(*this, propertyIdx, arrayIdx, [&]<class T>(T& field) {
         if constexpr (std::is_enum_v<T>) {
-            SetEnumerator(field, EffectHelper::UnBox<int>(value));
+            // Both enumerations are kept in a byte.
+            SetEnumerator(field, static_cast<uint8_t>(EffectHelper::UnBox<int>(value)));
         } else {
             EffectHelper::Copy(field, tgtIdx, value);
         }

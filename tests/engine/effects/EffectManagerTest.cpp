@@ -4,6 +4,7 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/EffectListDB.h"
 #include "engine/effects/EffectHandler.h"
+#include "engine/effects/EffectObjectManager.h"
 #include "engine/effects/ModelEmitters.h"
 #include "engine/effects/TrailHandler.h"
 #include "platform/audio/AudioEngine.h"
@@ -117,6 +118,18 @@ TEST_F(Effects, PacksLoadWholeAndCanBeKept) {
     EXPECT_FALSE(joy || Borrow(HEART));
 }
 
+TEST_F(Effects, TheRootHoldsTheOneRootOfParticlesAndASecondGoes) {
+    const Handle<EffectObjectManager> root = EffectObjectManager::Instance();
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->GetNode()->IsUnder(game.GetNode()));
+    const Handle<Node> second = Node::Create("SecondRoot");
+    Node::Create("Child", second);
+    second->AddComponent<EffectObjectManager>();
+    RunFrames(3);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(EffectObjectManager::Instance(), root);
+}
+
 TEST_F(Effects, AMissingBundleLeavesItsEffectAbsent) {
     const CapturedLog log;
     EXPECT_TRUE(effects.LoadSingleEffect(HEART, false));
@@ -131,6 +144,11 @@ TEST_F(Effects, AFadeHoldsItsEndAgainstTheClipUntilTheNextPlay) {
     effect->FadeIn(0, false);
     RunFrames(4);
     EXPECT_EQ(flash.a, 0);
+    effect->FadeOut(0, true);
+    RunFrames(1);
+    EXPECT_EQ(effect->CurrentAlpha(), 1) << "a fade-out raises the alpha";
+    effect->FadeIn(0, false);
+    RunFrames(4);
     effects.DestroyToCache(effect);
     ASSERT_EQ(Borrow(SPARKLE), effect);
     RunFrames(4);

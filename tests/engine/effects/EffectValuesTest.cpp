@@ -89,6 +89,13 @@ TEST(EffectValues, EveryPropertyOfARuleKeepsWhatIsWrittenToItAlone) {
         rule->SetValue(ParticleRule::Particle_LifeSpanAlpha, 0, 0, 0, value);
         EXPECT_EQ(rule->m_lifeSpanAlpha, eParticleLifeSpanAlpha_FadeIn) << value;
     }
+    // A whole number in a box is kept in a byte, as the enumeration is.
+    for (const auto& [boxed, expected] : {std::pair{258, eParticleLifeSpanType_HeightRange},
+                                          {7, eParticleLifeSpanType_HeightRange},
+                                          {1, eParticleLifeSpanType_Distance}}) {
+        rule->SetValue(ParticleRule::Particle_LifeSpanType, 0, 0, std::any(boxed));
+        EXPECT_EQ(rule->m_lifeSpanType, expected) << boxed;
+    }
     EXPECT_FALSE(rule->GetValue(ParticleRule::Max, 0).has_value());
 }
 

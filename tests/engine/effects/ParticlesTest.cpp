@@ -138,11 +138,14 @@ TEST_F(ParticleEmitter, NothingOfAKilledParticleOrEmitterIsLeft) {
     const int nodeCount = World::NodeCount();
     rule->m_particleNum = 2;
     rule->m_UsingTailFlg = true;
+    rule->m_UsingRotationFlg = true;
+    rule->m_RotationComponent.m_rotRange = Exactly(30);
     Emit();
     RunFrames(6);
     ASSERT_EQ(emitter->TailGroup()->colors.back(), Color::White());
     emitter->Kill();
     EXPECT_EQ(emitter->TailGroup()->colors, std::vector<Color>(4));
+    EXPECT_EQ(emitter->ParticleGroup().As<BillboardBuffer>()->rots, std::vector<float>(2));
 
     emitter->GetNode()->Destroy();
     RunFrames(2);
@@ -210,6 +213,25 @@ TEST_F(ParticleEmitter, ASheetIsReadInRowsFromTheTop) {
         EXPECT_EQ(unit.m_uvRect.Min(), corner);
         RunFrames(1);
     }
+}
+
+TEST_F(ParticleEmitter, AMovingEmitterSpreadsItsBirthsAlongItsWay) {
+    rule->m_particleNum = 400;
+    emitter->Activate(true);
+    RunFrames(1);
+    const int first = Count(emitter->LiveUnits());
+    ASSERT_GT(first, 0);
+    for (const ParticleUnit* unit : emitter->LiveUnits())
+        EXPECT_EQ(unit->m_birthPos.x, 0) << "the first births are all where it stands";
+    emitter->GetNode()->SetPosition({10, 0, 0});
+    RunFrames(1);
+    float least = 10, most = 0;
+    for (const ParticleUnit* unit : emitter->LiveUnits().subspan(first)) {
+        least = std::min(least, unit->m_birthPos.x);
+        most = std::max(most, unit->m_birthPos.x);
+    }
+    EXPECT_LT(least, 2);
+    EXPECT_GT(most, 8);
 }
 
 TEST_F(ParticleEmitter, OnlyLocalOnesFollowTheEmitter) {

@@ -121,7 +121,15 @@ TEST_F(Primitives, LinesAreNotJoinedToEachOtherAndDrawNoWidth) {
 }
 
 TEST_F(Primitives, CirclesAndSpheresFollowTheTableOfAngles) {
-    for (const auto& [angle, index] : {std::pair{45.0f, 179}, {359.9f, 1438}, {360, 0}, {-90, 1079}})
+    for (const auto& [angle, index] : {std::pair{0.0f, 0},
+                                       {45, 179},
+                                       {90, 359},
+                                       {180, 719},
+                                       {270, 1079},
+                                       {359.9f, 1438},
+                                       {360, 0},
+                                       {-90, 1079},
+                                       {720, 0}})
         EXPECT_EQ(CircleVertexBase::GetIndexFromAngle(angle), index) << angle;
 
     const auto circle = node->AddComponent<PrimCircleBuffer>()->AddBuffer(5);

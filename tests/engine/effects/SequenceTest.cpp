@@ -20,9 +20,10 @@ public:
         return m_isAlive = true;
     }
     bool Kill() override { return std::exchange(m_isAlive, false); }
-    int GetLocatorNum() const override { return 2; }
+    int GetLocatorNum() const override { return locators; }
 
     int shots = 0;
+    int locators = 2;
 };
 
 /// A container whose clip lasts a second, and shoots `argument` early in it.
@@ -102,12 +103,30 @@ TEST_F(Sequence, ASequencerCountsOnlyElementsAndLoopsWhileActive) {
     EXPECT_EQ(second->shots, 2);
 }
 
-TEST_F(Sequence, AnElementTakesTheLocatorsThatItMadeWithIt) {
+TEST_F(Sequence, AnElementMakesTheLocatorsThatItLacksAndTakesOnlyThoseWithIt) {
+    node->SetActive(false);
     const auto probe = node->AddComponent<Probe>();
-    EXPECT_EQ(probe->GetLocatorsTransform(1)->Name(), "LocatorObject[1]");
+    probe->locators = 3;
+    const auto authored = Node::Create("Authored", node)->AddComponent<EffectLocator>();
+    authored->GetNode()->SetLocalPosition({1, 2, 3});
+    probe->m_Locators = {nullptr, authored};
+    const Handle<Node> alone = Node::Create("Alone");
+    alone->SetActive(false);
+    const auto single = alone->AddComponent<Probe>();
+    single->locators = 1;
+    node->SetActive(true);
+    alone->SetActive(true);
+
+    EXPECT_EQ(probe->GetLocatorsTransform(0)->Name(), "LocatorObject[0]");
+    EXPECT_EQ(probe->GetLocatorsTransform(1).Get(), authored->GetNode());
+    EXPECT_EQ(probe->GetLocatorsTransform(2)->Name(), "LocatorObject[2]");
+    EXPECT_EQ(probe->GetLocatorsTransform(2)->LocalPosition(), Vector3());
+    EXPECT_EQ(single->GetLocatorsTransform(0).Get(), single->GetNode());
+    EXPECT_EQ(single->GetNode()->ChildCount(), 0);
     probe->DestroyComponentNow();
     RunFrames(1);
-    EXPECT_EQ(node->ChildCount(), 0);
+    ASSERT_EQ(node->ChildCount(), 1);
+    EXPECT_EQ(authored->GetNode()->LocalPosition(), Vector3(1, 2, 3));
 }
 
 TEST_F(Sequence, AModelPlayerTintsItsModelAndOutlastsItsClipForTheParticles) {
