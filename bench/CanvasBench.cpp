@@ -1,3 +1,4 @@
+#include "Allocations.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Text.h"
 #include "support/Interface.h"
@@ -36,12 +37,17 @@ struct BusyScreen {
     DrawList list;
 };
 
-/// The aim is under 0.3 ms.
+/// The aim is under 0.3 ms, and no allocation.
 void CanvasUnchanged(benchmark::State& state) {
     BusyScreen screen;
+    screen.Frame();
+    int64_t allocations = 0;
     for (auto _ : state) {
+        const int64_t before = AllocationCount();
         screen.Frame();
+        allocations += AllocationCount() - before;
     }
+    state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(CanvasUnchanged)->Unit(benchmark::kMillisecond);
 

@@ -31,7 +31,9 @@ Bytes PackItems(int count) {
 void MasterTableLoad(benchmark::State& state) {
     const Bytes file = PackItems(state.range(0));
     for (auto _ : state) {
-        const auto set = MakeRef<AssetSet>("items", *BundleFormat::Read(file));
+        // Moved in, as the game's loaders do: a copy of the tree would be measured too.
+        auto assets = BundleFormat::Read(file);
+        const auto set = MakeRef<AssetSet>("items", std::move(*assets));
         if (Count(set->Get(0).As<ItemListDB>()->m_Params) != state.range(0)) {
             state.SkipWithError("rows are missing");
         }

@@ -68,7 +68,10 @@ bool Settle(const Ref<CorvelwwwParam>& param, const CommonResponse& response) {
     case OUTDATED:
         APIUtility::ShowErrorWindowOk_NoClose("アプリの更新", text, Unowned(&APIUtility::OpenStore));
         return true;
-    case MAINTENANCE: AnnounceMaintenance(param, response.message.empty() ? text : response.message); return true;
+    case MAINTENANCE:
+        // The server marks its line breaks as it does on the web.
+        AnnounceMaintenance(param, response.message.empty() ? text : Strings::Replace(response.message, "<br>", "\n"));
+        return true;
     case OUTDATED_AB_VERSION:
         if (!IsAnnounced(OUTDATED_AB_VERSION)) {
             ShowErrorWindowTitle(param, "データの更新", text, WITH_RETURN_LINE, OUTDATED_AB_VERSION);

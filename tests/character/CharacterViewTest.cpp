@@ -1,5 +1,8 @@
+#include "character/tables/CharacterIllustOffsetDB.h"
+#include "character/tables/CharacterListDB.h"
 #include "character/view/SelectedCharaInfoCharacterViewController.h"
 #include "character/view/SelectedCharaInfoPictureViews.h"
+#include "data/master/DatabaseManager.h"
 #include "support/Fields.h"
 #include "support/GameRoot.h"
 #include "support/WorldTest.h"
@@ -66,6 +69,21 @@ TEST_F(CharacterViews, WithoutAutomaticDisplayTheOwnerPlaysTheViewIn) {
     EXPECT_EQ(illust->GetState(), eState::Prepared);
     controller->PlayIn(true);
     ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CharacterPictures, EveryCardHasAnIllustrationOffsetThatShowsIt) {
+    StartGameRoot();
+    const DatabaseManager& db = DatabaseManager::Current();
+    ASSERT_FALSE(db.CharaListDB().m_Params.empty());
+    for (const CharacterListDB_Param& card : db.CharaListDB().m_Params) {
+        // A missing row reads as a scale of 0, which would shrink the bust to nothing.
+        EXPECT_GT(CharacterIllustOffsetDB_Ext::GetParam(db.CharaIllustOffsetDB(), card.m_CharaID).m_BustSupportScl, 0)
+            << card.m_CharaID;
+    }
 }
 
 } // namespace

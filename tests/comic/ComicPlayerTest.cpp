@@ -142,6 +142,7 @@ TEST_F(ComicPlayerTest, TheEndSendsThePanelOutEndsAndRecordsTheStory) {
     ASSERT_FALSE(UserDataManager::Current().GetUserAdvData()->IsOccurredAdv(TEST_COMIC));
     Player().NextCell();
     WaitAt(11);
+    EXPECT_EQ(Player().GetCurrentCellIdx(), 2) << "past the last command, the count stays on the last panel";
     Player().TapNext();
     EXPECT_EQ(Player().GetCurrentCommandIdx(), 11) << "the first tap completes the panel's way in";
     Player().TapNext();
@@ -322,17 +323,25 @@ TEST(ComicSceneTest, AComicThatIsAQuestCompletesItAndShowsItsRewardBeforeItMoves
         1200);
 }
 
-TEST(ComicPlayerErrorTest, AComicWhoseTablesCannotBeReadEndsWithAWindowAndStaysUnread) {
+/// Spoils the comic's script table, then plays the comic: it ends with a window, unread.
+void ExpectDataErrorWhenTheScript(const std::function<bool(const std::string&)>& spoil) {
     StoryJourney game;
     GameSystem& root = StartGameRoot();
-    ASSERT_TRUE(Files::Write(AssetBundles::Utility::GetFilePath(CorvelAssetBundlesUtilityExt::ToBundleHashName(
-                                 "comic/script/comicscript_testgroup.cuast")),
-                             Bytes(64, 'x')));
+    ASSERT_TRUE(spoil(AssetBundles::Utility::GetFilePath(
+        CorvelAssetBundlesUtilityExt::ToBundleHashName("comic/script/comicscript_testgroup.cuast"))));
     root.GlobalParam()->SetAdvParam(TEST_COMIC, eSceneID::Title, false);
     Scenes::Load("Comic");
     EXPECT_EQ(game.AnswerMessage(), "データエラー\nデータが存在しないため\nシナリオを再生できません");
     game.WaitForTitle();
     EXPECT_FALSE(UserDataManager::Current().GetUserAdvData()->IsOccurredAdv(TEST_COMIC));
+}
+
+TEST(ComicPlayerErrorTest, AComicWhoseTablesCannotBeReadEndsWithAWindowAndStaysUnread) {
+    ExpectDataErrorWhenTheScript([](const std::string& path) { return Files::Write(path, Bytes(64, 'x')); });
+}
+
+TEST(ComicPlayerErrorTest, AComicWhoseTablesAreMissingEndsWithAWindowAndStaysUnread) {
+    ExpectDataErrorWhenTheScript([](const std::string& path) { return Files::Remove(path); });
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "assets/ABResourceLoader.h"
+#include "assets/bundles/AssetBundleNameUtility.h"
+#include "assets/bundles/Utility.h"
 #include "comic/flavor/FlavorController.h"
 #include "comic/flavor/FlavorPlayer.h"
 #include "data/master/DatabaseManager.h"
 #include "platform/assets/LayoutAsset.h"
+#include "platform/device/Files.h"
 #include "platform/ui/Text.h"
 #include "support/Belongings.h"
 #include "support/Finger.h"
@@ -142,6 +145,20 @@ TEST_F(FlavorTest, ALineThatNobodySaysOrThatIsMissingLiftsTheLoadingScreenAndCal
         EXPECT_TRUE(log.Has("cannot be shown")) << conditionId;
     }
     EXPECT_EQ(ended, 2);
+    EXPECT_EQ(loaded, 0);
+}
+
+TEST_F(FlavorTest, AnInterfaceThatCannotBeReadLiftsTheLoadingScreenAndCallsBack) {
+    const std::string file = AssetBundles::Utility::GetFilePath(
+        CorvelAssetBundlesUtilityExt::ToBundleHashName(Strings::ToLower(FlavorController::TEMPLATE_PATH_DEFAULT)));
+    ASSERT_TRUE(Files::Exists(file));
+    ASSERT_TRUE(Files::Write(file, Bytes(64, 'x')));
+    CapturedLog log;
+    Play(START, PARTNER_LINE);
+    ASSERT_TRUE(Until([&] { return flavor.State() == eFlavorState::Stay; }, 120));
+    ASSERT_TRUE(RunUntil([&] { return game.GetLoadingUI()->IsComplete(); }));
+    EXPECT_TRUE(log.Has("did not load")) << log.Text();
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(loaded, 0);
 }
 

@@ -5,12 +5,16 @@
 #include "character/tables/NamedListDB.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
+#include "goals/OfferData.h"
+#include "goals/OfferManager.h"
 #include "growth/tables/CharacterLimitBreakListDB.h"
 #include "net/convert/WWWComUtil.h"
 #include "net/endpoints/AccountEndpoints.h"
+#include "net/wire/Goals.h"
 #include "platform/core/Json.h"
 #include "room/UserRoomUtil.h"
 #include "room/tables/RoomObjectListDB.h"
+#include "support/GameRoot.h"
 #include "support/TestTables.h"
 #include "town/UserFieldCharaData.h"
 #include "town/UserTownUtil.h"
@@ -145,6 +149,18 @@ TEST_F(Converters, ABattlePartyHasFiveSlotsWhateverTheAnswerSays) {
     EXPECT_THAT(hub.UserBattlePartyDatas()[0]->WeaponMngIDs(), ElementsAre(8, -1, -1, -1, -1));
 }
 
+// A card id where a management id belongs, or the reverse, does not compile.
+template <class Id>
+concept FindsByManagementID = requires(const UserDataManager& hub, Id id) {
+    hub.GetUserCharaData(id);
+};
+template <class Id>
+concept FindsByCardID = requires(const UserDataManager& hub, Id id) {
+    hub.GetUserCharaDataByCharaID(id);
+};
+static_assert(FindsByManagementID<int64_t> && !FindsByManagementID<int>);
+static_assert(FindsByCardID<int> && !FindsByCardID<int64_t>);
+
 TEST_F(Converters, ArousalResultsStartFromTheOwnedCharacter) {
     wwwToUserData(Wire<wire::PlayerCharacter>(R"([{"characterId": 10, "level": 1, "arousalLevel": 2}])"),
                   hub.UserCharaDatas());
@@ -223,6 +239,22 @@ TEST_F(Converters, AFieldMemberJoinsOnceWithItsSchedule) {
     EXPECT_EQ(field.GetRoomInChara(1)->PlayScheduleTagID(), 6);
     EXPECT_EQ(field.GetRoomInChara(1)->m_Schedule->m_PlayTime, 5);
     EXPECT_FALSE(field.GetRoomInChara(2)->m_Schedule);
+}
+
+// The badge counts the sub offers that wait to be ordered only while the item that orders them is held, wherever
+// that item stands in the answer.
+TEST(ItemConverters, TheSubOfferBadgeSeesEveryItemOfTheAnswer) {
+    GameSystem& game = StartGameRoot();
+    UserDataManager& player = *game.UserDataMng();
+    const auto title = MakeRef<wire::OfferTitleType>();
+    title->subState1 = 2;
+    game.OfferMng()->SetTitlesFromWWWType({title});
+    ASSERT_EQ(player.NoticeSubOfferCount(), 0);
+
+    wwwToUserData(Wire<wire::PlayerItemSummary>(fmt::format(R"([{{"id": 1, "amount": 3}}, {{"id": {}, "amount": 1}}])",
+                                                            OfferDefine::SUBOFFER_UNLOCK_ITEM_ID)),
+                  player.UserItemDatas());
+    EXPECT_EQ(player.NoticeSubOfferCount(), 2);
 }
 
 } // namespace

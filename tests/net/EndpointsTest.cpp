@@ -1,3 +1,4 @@
+#include "net/APIUtility.h"
 #include "net/endpoints/AbilityEndpoints.h"
 #include "net/endpoints/AccountEndpoints.h"
 #include "net/endpoints/AchievementEndpoints.h"
@@ -22,7 +23,13 @@
 #include "net/endpoints/TownEndpoints.h"
 #include "net/endpoints/TrainingEndpoints.h"
 #include "net/endpoints/WeaponEndpoints.h"
+#include "net/wire/Abilities.h"
+#include "net/wire/Characters.h"
+#include "net/wire/Gacha.h"
+#include "net/wire/Items.h"
+#include "net/wire/Weapons.h"
 #include "platform/core/Json.h"
+#include "platform/core/Serialize.h"
 
 #include <gtest/gtest.h>
 
@@ -262,14 +269,95 @@ TEST(Endpoints, LooseArgumentsBuildTheSameRequest) {
 }
 
 TEST(Endpoints, AbsentDiffersFromEmptyInWhatIsSent) {
-    EXPECT_EQ(OnTheWire(PlayerRequest::Set({.name = "", .managedFavoriteCharacterIds = Ids64{}})),
-              R"(POST player/set {"name":"","comment":null,"linkId":null,"managedFavoriteCharacterIds":[]})");
-
+    const auto supportWithoutMembers = MakeRef<wire::PlayerSupport>();
+    supportWithoutMembers->managedCharacterIds = Ids64{};
+    supportWithoutMembers->managedWeaponIds = Ids64{};
     const auto member = MakeRef<wire::ChangeScheduleMember>();
     member->dropPresent.push_back(MakeRef<wire::DropPresent>(1, 2, 0.1f));
-    EXPECT_TRUE(
-        OnTheWire(FieldPartyMemberRequest::ChangescheduleAll({{member}}))
-            .ends_with(R"("scheduleTable":null,"dropPresent":[{"itemNo":1,"presentAt":2,"magnification":0.1}]}]})"));
+    // clang-format off
+    const std::pair<Ref<CorvelwwwParam>, const char*> cases[] = {
+        {PlayerRequest::Set({.name = "", .managedFavoriteCharacterIds = Ids64{}}), R"(POST player/set {"name":"","comment":null,"linkId":null,"managedFavoriteCharacterIds":[]})"},
+        {PlayerRequest::Signup({}), R"(POST player/signup {"uuid":null,"platform":0,"name":null,"stepCode":0})"},
+        {PlayerRequest::Questlogcomplete({.orderReceiveId = 1, .skillExps = ""}), R"(POST player/quest_log/complete {"orderReceiveId":1,"state":0,"clearRank":0,"skillExps":"","weaponSkillExps":null,"friendUseNum":0,"masterSkillUseNum":0,"uniqueSkillUseNum":0,"stepCode":0})"},
+        {RoomObjectRequest::BuySet({300012, 1, -1, -1, 0, std::nullopt}), R"(POST player/room_object/buy_set {"roomObjectId":300012,"buyAmount":1,"managedRoomId":-1,"floorId":-1,"groupId":0,"arrangeData":null})"},
+        {RoomRequest::Set({7, 1, 0, std::vector<Ref<wire::PlayerRoomArrangement>>{}}), R"(POST player/room/set {"managedRoomId":7,"floorId":1,"groupId":0,"arrangeData":[]})"},
+        {ContentroomRequest::Membersetall({1, Ids64{}}), R"(POST player/content_room/member/set_all {"titleType":1,"managedCharacterIds":[]})"},
+        {ContentroomRequest::Membersetall({1, std::nullopt}), R"(POST player/content_room/member/set_all {"titleType":1,"managedCharacterIds":null})"},
+        {SupportcharacterRequest::Set({{supportWithoutMembers}}), R"(POST player/character/support/set_all {"supportCharacters":[{"managedSupportId":0,"name":"","active":0,"managedCharacterIds":[],"managedWeaponIds":[]}]})"},
+        {FieldPartyMemberRequest::Changeschedule({1, 2, 3, 4, -1, 6, std::nullopt}), R"(POST player/field_party/member/change_schedule {"managedPartyMemberId":1,"scheduleId":2,"scheduleTag":3,"managedFacilityId":4,"touchItemResultNo":-1,"flag":6,"scheduleTable":null})"},
+        {FieldPartyMemberRequest::ChangescheduleAll({{member}}), R"(POST player/field_party/member/change_schedule_all {"changeScheduleMembers":[{"managedPartyMemberId":0,"scheduleId":0,"scheduleTag":0,"managedFacilityId":0,"touchItemResultNo":0,"flag":0,"scheduleTable":null,"dropPresent":[{"itemNo":1,"presentAt":2,"magnification":0.1}]}]})"},
+        {FriendRequest::GetAll({1, -1, 1, 0}), R"(POST player/friend/get_all {"type":1,"managedBattlePartyId":-1,"ignoreSupport":1,"reload":0})"},
+        {FriendRequest::Search({"007"}), R"(POST player/friend/search {"myCode":"007"})"},
+        {GachaRequest::GetAll({""}), "GET player/gacha/get_all?gachaIds="},
+    };
+    // clang-format on
+    for (const auto& [param, expected] : cases) {
+        EXPECT_EQ(OnTheWire(param), expected);
+    }
+}
+
+TEST(Endpoints, IdListsInTextsAreJoinedByCommas) {
+    EXPECT_EQ(APIUtility::ArrayToStr(Ids64{}), "");
+    EXPECT_EQ(APIUtility::ArrayToStr(Ids32{7}), "7");
+    EXPECT_EQ(APIUtility::ArrayToStr(std::optional<Ids32>()), std::nullopt);
+    EXPECT_EQ(OnTheWire(TownFacilityRequest::Sale({APIUtility::ArrayToStr(Ids64{5000000001, 2, 3})})),
+              R"(POST player/town_facility/sale {"managedTownFacilityId":"5000000001,2,3"})");
+    EXPECT_EQ(OnTheWire(PlayerRequest::Presentget({APIUtility::ArrayToStr(Ids64{1, 2}), 0})),
+              "GET player/present/get?managedPresentId=1,2&stepCode=0");
+}
+
+template <class Record>
+std::string Written() {
+    const Record record{};
+    return Json::Write(Reflection::WriteRecord(&record, Record::StaticType()));
+}
+
+// The server reads these under exactly these keys.
+TEST(Requests, TheRecordsInsideThemKeepTheServersKeys) {
+    // clang-format off
+    const std::pair<std::string, const char*> cases[] = {
+        {Written<wire::PlayerBattlePartyMember>(), R"({"managedBattlePartyId":0,"managedCharacterIds":null,"managedWeaponIds":null,"masterOrbId":0})"},
+        {Written<wire::ShownProduct>(), R"({"id":0,"premiumId":0})"},
+        {Written<wire::TownFacilityBuyState>(), R"({"facilityId":0,"actionNo":0,"openState":0,"nextLevel":0,"buildPointIndex":0,"actionTime":0,"buildTime":0})"},
+        {Written<wire::TownFacilitySetState>(), R"({"managedTownFacilityId":0,"buildPointIndex":0,"openState":0,"buildTime":0,"actionNo":0})"},
+        {Written<wire::ScheduleMemberParam>(), R"({"managedPartyMemberId":0,"managedCharacterId":0,"roomId":0,"liveIdx":0})"},
+        {Written<wire::PlayerRoomArrangement>(), R"({"managedRoomObjectId":0,"roomObjectId":0,"roomNo":0,"x":0,"y":0,"dir":0})"},
+        {Written<wire::TrainingOrderParam>(), R"({"slotId":0,"trainingId":0,"managedCharacterIds":null})"},
+        {Written<wire::TrainingCompleteParam>(), R"({"orderId":0,"skipGem":0})"},
+        {Written<wire::MissionReward>(), R"({"RewardType":0,"RewardNo":0,"RewardNum":0})"},
+        {Written<wire::PlayerMissionLog>(), R"({"managedMissionId":0,"missionID":0,"subCode":0,"rate":0,"rateMax":0,"state":0,"reward":null,"limitTime":"0001-01-01T00:00:00","targetMessage":null,"category":0,"missionSegType":0,"missionFuncType":0,"transitScene":0,"transitParam":0,"uiPriority":0})"},
+    };
+    // clang-format on
+    for (const auto& [written, expected] : cases) {
+        EXPECT_EQ(written, expected);
+    }
+}
+
+// The records that only the client writes: each field goes out under its key and reads back as it was.
+TEST(Requests, EveryFieldIsSentAndReadsBack) {
+    for (const TypeInfo* type :
+         TypesOf<PlayerRequestTypes::Set, PlayerRequestTypes::Battlepartysetall, PlayerRequestTypes::Questread,
+                 PlayerRequestTypes::Weaponskillup, PlayerRequestTypes::Charactersetview,
+                 STORERequestTypes::ProductSetShown, STORERequestTypes::ShownDirectSale, MISSIONRequestTypes::Set,
+                 SupportcharacterRequestTypes::Set, TownFacilityRequestTypes::Buyall,
+                 TownFacilityRequestTypes::Buildpointsetall, FieldPartyMemberRequestTypes::Add,
+                 FieldPartyMemberRequestTypes::AddAll, FieldPartyMemberRequestTypes::Set,
+                 FieldPartyMemberRequestTypes::SetAll, FieldPartyMemberRequestTypes::ChangescheduleAll,
+                 ScheduleRequestTypes::Scheduleaddall, RoomRequestTypes::Set, RoomObjectRequestTypes::BuySet,
+                 AbilityRequestTypes::UpgradeSphere, TrainingRequestTypes::Orders, TrainingRequestTypes::Completes>()) {
+        const auto original = type->CreateShared();
+        int serial = 0;
+        FillRecord(original.get(), *type, serial);
+        const auto param =
+            EndpointAddress{"x", CorvelwwwParam::eRequestMethod::Post, PostCrypt::On}.Build(original.get(), *type, {});
+        param->Setup();
+        const std::string sent = param->GetRequestJson();
+        EXPECT_EQ(sent, Json::Write(Reflection::WriteRecord(original.get(), *type)));
+
+        const auto read = type->CreateShared();
+        ValueReader().ReadRecord(*Json::Parse(sent), read.get(), *type);
+        EXPECT_EQ(Json::Write(Reflection::WriteRecord(read.get(), *type)), sent) << type->Name();
+    }
 }
 
 TEST(Responses, EveryFieldSurvivesWritingAndReading) {
@@ -332,6 +420,20 @@ TEST(Responses, EveryFieldSurvivesWritingAndReading) {
     }
 }
 
+TEST(Records, ThoseThatNoAnswerCarriesSurviveWritingAndReading) {
+    for (const TypeInfo* type : TypesOf<wire::CharacterExp, wire::CharacterLimitBreak, wire::CharacterEvolution,
+                                        wire::FriendshipExp, wire::SkillExp, wire::WeaponExp, wire::MasterOrbExp,
+                                        wire::PlayerItem, wire::PlayerGachaLog, wire::GachaOneStep>()) {
+        const auto original = type->CreateShared();
+        int serial = 0;
+        FillRecord(original.get(), *type, serial);
+        const std::string json = Json::Write(Reflection::WriteRecord(original.get(), *type));
+        const auto read = type->CreateShared();
+        ValueReader().ReadRecord(*Json::Parse(json), read.get(), *type);
+        EXPECT_EQ(Json::Write(Reflection::WriteRecord(read.get(), *type)), json) << type->Name();
+    }
+}
+
 TEST(Responses, ReadWhatIsThereAndIgnoreTheRest) {
     const auto found = ResponseCommon::Deserialize<FriendResponseTypes::Search>(
         R"({"resultCode": 12345, "unknown": [1], "serverTime": "2024-03-01T04:05:06",
@@ -344,6 +446,8 @@ TEST(Responses, ReadWhatIsThereAndIgnoreTheRest) {
     EXPECT_TRUE(found->friend_->supportCharacters[0]->equipItemIds);
     EXPECT_FALSE(found->friend_->supportCharacters[1]->equipItemIds);
     EXPECT_EQ(found->ToMessage(), "123452024-03-01T04:05:0600Record");
+
+    EXPECT_FALSE(ResponseCommon::Deserialize<QuestChapterResponseTypes::GetAll>(R"({"chapters": []})")->newDispEndAt);
 }
 
 TEST(Responses, AnythingButAFittingObjectIsUnreadable) {

@@ -1,3 +1,4 @@
+#include "data/master/tables/WebDataListDB.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/AccessSaveData.h"
 #include "data/save/LocalSaveData.h"
@@ -17,8 +18,10 @@
 #include "support/Journey.h"
 #include "support/ScriptedServer.h"
 #include "support/TestDevice.h"
+#include "support/TestTables.h"
 #include "system/GameGlobalParameter.h"
 #include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/overlays/ConnectingUI.h"
 
 namespace {
 
@@ -98,10 +101,19 @@ TEST_F(ServerAnswers, EachCodeShowsItsWindowOrReachesTheCaller) {
     }
 }
 
+TEST_F(ServerAnswers, AnUnfinishedRequestIsLeftAlone) {
+    game.ConnectingIcon()->Open();
+    RunSeconds(1);
+    EXPECT_FALSE(GachaResponse::Fix(GachaRequest::Fix({})));
+    RunSeconds(1);
+    EXPECT_TRUE(game.ConnectingIcon()->IsOpenConnecting());
+    EXPECT_THAT(Windows(), IsEmpty());
+}
+
 TEST_F(ServerAnswers, MaintenanceIsAnnouncedOnceInTheServersWords) {
-    Receive(R"({"resultCode": 10, "message": "15時まで"})");
+    Receive(R"({"resultCode": 10, "message": "15時まで<br>お待ちください。"})");
     Receive(R"({"resultCode": 10})");
-    EXPECT_THAT(Windows(), ElementsAre("メンテナンス中|15時まで"));
+    EXPECT_THAT(Windows(), ElementsAre("メンテナンス中|15時まで\nお待ちください。"));
 }
 
 TEST_F(ServerAnswers, WithoutAServerARequestEndsAtTheTitleAndNeverCallsBack) {
@@ -132,6 +144,16 @@ TEST_F(ServerAnswers, AnOutdatedAppOpensTheStoreOnceAndStaysBlocked) {
     PressOk();
     EXPECT_THAT(TestDevice::Get().openedAddresses, ElementsAre(testing::StartsWith("https://")));
     EXPECT_THAT(Windows(), ElementsAre(testing::StartsWith("アプリの更新|")));
+}
+
+TEST_F(ServerAnswers, TheStoreOpensOnlyAWebAddress) {
+    const CapturedLog log;
+    for (const char* address : {"file:///etc/passwd", "https://store.example/tsudoi"}) {
+        const TestTables db({MakeTable<WebDataListDB>("WebDataList", {{1013, address}})});
+        APIUtility::OpenStore();
+    }
+    EXPECT_THAT(TestDevice::Get().openedAddresses, ElementsAre("https://store.example/tsudoi"));
+    EXPECT_TRUE(log.Has("file:///etc/passwd"));
 }
 
 TEST_F(ServerAnswers, ADeletedPlayerLosesTheSavedCredentials) {
@@ -187,6 +209,17 @@ TEST_F(ServerAnswers, AFieldBuiltRequestGivesUpAtTheThirdRefusal) {
     PressOk();
     PressOk();
     EXPECT_THAT(Windows(), ElementsAre("通信エラー|ルームの所持上限に達しています。\nタイトルに戻ります。"));
+}
+
+TEST_F(ServerAnswers, AFieldBuiltAnswerThatDoesNotFitItsTypeIsUnreadable) {
+    ScriptedServer server;
+    server.Answer("player/room/set", R"({"resultCode": 0, "managedRoomId": "eight"})");
+    auto handle = MakeRef<TestRoomSet>();
+    handle->SetCallback(Unowned([](const Ref<INetComHandle>&) { ADD_FAILURE(); }));
+    handle->CreateComParam();
+    AwaitAnswers();
+    EXPECT_THAT(Windows(), ElementsAre("通信エラー|通信エラーが発生しました。\nタイトルに戻ります。"));
+    EXPECT_FALSE(handle->GetResponse());
 }
 
 TEST_F(ServerAnswers, RequestsThatNobodyReadsShowNothing) {

@@ -8,6 +8,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/Zlib.h"
+#include "platform/web/WebRequest.h"
 #include "support/TestDevice.h"
 #include "support/TlsServer.h"
 
@@ -78,6 +79,7 @@ TEST_F(Transport, APostTravelsSignedCompressedAndEnciphered) {
     EXPECT_EQ(sent.headers["X-Tsudoi-Request-Id"], param->GetGUID());
     EXPECT_EQ(sent.headers["Kestro-User-Agent"], "app/0.0.0; TestOS 1.0; Test Device");
     EXPECT_FALSE(sent.headers.contains("X-Tsudoi-Session"));
+    EXPECT_EQ(WebRequest::SentCount(), 1);
 }
 
 TEST_F(Transport, AGetSignsItsSessionAndQueryAndHasNoBody) {

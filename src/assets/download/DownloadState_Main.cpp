@@ -159,15 +159,16 @@ void DownloadState_Main::ShowScreen() {
 
 void DownloadState_Main::PrepareDownloadFiles() {
     const DatabaseManager& db = *Game().DbMng();
-    m_BundlePaths = AssetBundleDownloadListDB_Ext::GetPaths(m_DLScene == eDLScene::DL_First ? db.ABDLDB_First()
-                                                                                            : db.ABDLDB_Always());
+    m_DownloadSize = 0;
+    m_ABDLDB = m_DLScene == eDLScene::DL_First ? &db.ABDLDB_First() : &db.ABDLDB_Always();
+    m_AssetBundleDownloadCountMax = Count(AssetBundleDownloadListDB_Ext::GetPaths(*m_ABDLDB));
     MediaFileInstaller::VersionMap versions;
     std::vector<std::string> files;
     m_MediaFileDownloadCountMax =
         MediaFileInstaller::ParseMediaFileVersionDB(db.GetMediaFileVersionDB(), m_DLScene, versions, files);
     if (!ConfirmsSize())
         return;
-    m_ABDLSizeHndl = CorvelResourceManager::CheckDLSize(m_BundlePaths);
+    m_ABDLSizeHndl = CorvelResourceManager::CheckDLSize(AssetBundleDownloadListDB_Ext::GetPaths(*m_ABDLDB));
     m_SoundDLSizeHndl = Game().CheckSoundDLSize(m_DLScene);
     m_Owner.GetDownloadUI()->SetDLSizeChecking(true);
 }
@@ -194,15 +195,15 @@ void DownloadState_Main::AskPlayer() {
     DownloadUI& screen = *m_Owner.GetDownloadUI();
     if (!IsCompletePrepareDownloadFiles() || !Game().GetLoadingUI()->IsComplete() || screen.GetLoadedSprNum() == 0)
         return;
-    const double megabytes = CollectDownloadSize();
+    m_DownloadSize = CollectDownloadSize();
     screen.SetDLSizeChecking(false);
 
     m_Step = eStep::PreProcess_4;
-    if (megabytes > 0 && ConfirmsSize()) {
+    if (m_DownloadSize > 0 && ConfirmsSize()) {
         const DatabaseManager& db = *Game().DbMng();
         DimmedWindow().Open(CommonMessageWindow::eType::YES_NO,
                             db.GetTextMessage(eText_MessageDB::DownloadConfirmTitle),
-                            db.GetTextMessage(eText_MessageDB::DownloadConfirm, megabytes), "",
+                            db.GetTextMessage(eText_MessageDB::DownloadConfirm, m_DownloadSize), "",
                             Bind(this, &DownloadState_Main::OnConfirmDownloadSize));
     } else if (m_DLScene == eDLScene::DL_First && !LocalSaveData::Inst()->IsConfirmedDownloadCaution()) {
         DimmedWindow().Open(CommonMessageWindow::eType::OK, eText_MessageDB::DownloadCautionTitle,
@@ -241,16 +242,18 @@ void DownloadState_Main::StartMovie() {
 }
 
 void DownloadState_Main::RequestBundles() {
-    for (const std::string& path : m_BundlePaths)
+    const std::vector<std::string> paths = AssetBundleDownloadListDB_Ext::GetPaths(*m_ABDLDB);
+    for (const std::string& path : paths)
         CorvelResourceManager::LoadHandler(path, {CorvelResource::Option::DownloadOnly});
+    m_AssetBundleDownloadCountMax = Count(paths);
     ShowProgress(eDownloadPart::AB, 0);
     m_Step = eStep::DownloadAssetBundle_Wait;
 }
 
 void DownloadState_Main::WaitForBundles() {
-    const int total = Count(m_BundlePaths);
     const int running = CorvelResourceManager::GetLoadingCount();
-    ShowProgress(eDownloadPart::AB, ShareDone(static_cast<float>(total - running), total));
+    ShowProgress(eDownloadPart::AB,
+                 ShareDone(static_cast<float>(m_AssetBundleDownloadCountMax - running), m_AssetBundleDownloadCountMax));
     if (m_IsErrorWindow)
         return;
     if (CorvelResourceManager::isError())

@@ -4,6 +4,7 @@
 #include "system/GameDefine.h"
 
 class ADVAPI;
+class AssetBundleDownloadListDB;
 class SoundDLSizeCheck;
 enum class eText_MessageDB;
 namespace CorvelResource {
@@ -88,8 +89,11 @@ private:
 
     eStep m_Step = eStep::None;
     RoutineHandle m_RemoveOldCache;
-    std::vector<std::string> m_BundlePaths;
+    const AssetBundleDownloadListDB* m_ABDLDB = nullptr;
+    int m_AssetBundleDownloadCountMax = 0;
     int m_MediaFileDownloadCountMax = 0;
+    /// Megabytes.
+    double m_DownloadSize = 0;
     Ref<CorvelResource::DLSizeHandle> m_ABDLSizeHndl;
     Ref<SoundDLSizeCheck> m_SoundDLSizeHndl;
     GameDefine::eDLScene m_DLScene = GameDefine::eDLScene::DL_Always;

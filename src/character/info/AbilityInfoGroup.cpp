@@ -1,5 +1,6 @@
 #include "character/info/AbilityInfoGroup.h"
 
+#include "battle/ui/BattleStatusWindowStatusChange.h"
 #include "data/player/UserInventory.h"
 #include "ui/framework/CustomButton.h"
 #include "weapon/AbilityUtility.h"
@@ -17,8 +18,15 @@ void AbilityInfoGroup::SetUp(const Ref<UserAbilityData>& data) {
             line->Destroy();
         }
     }
-    if (!data || AbilityUtility::CreateSortedAbilityPassiveSets(data->Param()).empty()) {
+    if (!data || !m_parent || !m_ExSkillTemplate) {
         return;
     }
-    Unbuilt("the passive lines of the ability window");
+    for (const AbilityDefine::AbilityPassiveSet& passive :
+         AbilityUtility::CreateSortedAbilityPassiveSets(data->Param())) {
+        const Handle<Node> line = m_ExSkillTemplate->Clone(m_parent);
+        line->SetActive(true);
+        if (const auto status = line->GetComponent<BattleStatusWindowStatusChange>()) {
+            status->ApplyAbilityForStatusUI(passive, m_AbilityIconTemplate);
+        }
+    }
 }

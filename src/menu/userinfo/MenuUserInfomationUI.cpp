@@ -7,6 +7,7 @@
 #include "goals/AchievementManager.h"
 #include "menu/userinfo/AchievementListWindow.h"
 #include "menu/userinfo/FavoriteCharaIcon.h"
+#include "party/chara_list/CharaListWindow.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Text.h"
 #include "system/GameSystem.h"
@@ -20,10 +21,10 @@
 
 FIELDS(MenuUserInfomationUI, m_CharaIllust, m_UserNameInputGroup, m_UserNameInput, m_UserName, m_UserCommentInputGroup,
        m_UserCommentInput, m_UserComment, m_MyCode, m_Reflection, m_favoriteCharaIcon, m_ImgUserAchv, m_BtnACHVSetting,
-       m_AchvListWindowTemplate, m_AchvBadgeCloner);
+       m_AchvListWindowTemplate, m_AchvBadgeCloner, m_charaListWindow);
 REQUIRED(MenuUserInfomationUI, m_CharaIllust, m_UserNameInputGroup, m_UserNameInput, m_UserName,
          m_UserCommentInputGroup, m_UserCommentInput, m_UserComment, m_MyCode, m_ImgUserAchv, m_BtnACHVSetting,
-         m_AchvListWindowTemplate, m_AchvBadgeCloner);
+         m_AchvListWindowTemplate, m_AchvBadgeCloner, m_charaListWindow);
 METHODS(MenuUserInfomationUI, OnCopyButtonCallBack, OnClickUserNameCallBack, OnDecideUserNameCallBack,
         OnClickUserCommentCallBack, OnDecideUserCommentCallBack);
 
@@ -45,6 +46,9 @@ void MenuUserInfomationUI::Setup() {
     m_listCharaMngID = Player().UserFavoriteData()->GetManageedCharacterIDs();
     m_ImgUserAchv->Apply(user.AchievementID());
     UpdateCharaIllust();
+    m_charaListWindow->OnEnd() += Bind(this, &MenuUserInfomationUI::OnEndCharaListCallBack);
+    m_charaListWindow->OnClickChara() += Bind(this, &MenuUserInfomationUI::OnClickChara);
+    m_charaListWindow->OnClickRemove() += Bind(this, &MenuUserInfomationUI::OnClickRemove);
     m_BtnACHVSetting->AddListerner(Bind(this, &MenuUserInfomationUI::OnClickAchvSetting));
     m_AchvBadgeCloner->GetInst<Badge>()->Apply(Player().NoticeAchievementCount());
     int slot = 0;
@@ -133,8 +137,10 @@ void MenuUserInfomationUI::OnDecideUserCommentCallBack() {
 
 void MenuUserInfomationUI::OnClickCharIcon(int index, int64_t /*mngId*/) {
     m_selectedIndex = index;
-    // It answers through OnClickChara, OnClickRemove and OnEndCharaListCallBack, and the panel waits for it closed.
-    Unbuilt("character picker for a favourite slot");
+    // The picker answers through OnClickChara or OnClickRemove, and OnEndCharaListCallBack brings the panel back.
+    m_charaListWindow->OpenFavoriteChara(m_listCharaMngID, index);
+    m_MainGroup->Close();
+    m_CharaIllust->Destroy();
 }
 
 void MenuUserInfomationUI::SetFavorite(int64_t mngId) {

@@ -5,6 +5,7 @@
 class AchievementImage;
 class AchievementListWindow;
 class CharaIllust;
+class CharaListWindow;
 class CustomButton;
 class FavoriteCharaIcon;
 class ReflectFrameImage;
@@ -58,6 +59,7 @@ private:
     Handle<Text> m_MyCode;
     Handle<ReflectFrameImage> m_Reflection;
     std::vector<Handle<FavoriteCharaIcon>> m_favoriteCharaIcon;
+    Handle<CharaListWindow> m_charaListWindow;
     Handle<AchievementImage> m_ImgUserAchv;
     Handle<CustomButton> m_BtnACHVSetting;
     Handle<AchievementListWindow> m_AchvListWindowTemplate;

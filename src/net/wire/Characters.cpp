@@ -11,5 +11,11 @@ FIELDS(PlayerFavoriteMember, favoriteIndex, managedCharacterId, characterId, aro
 FIELDS(Character, id, name, namedType, titleType, friendshipExpTableId, rarity, classType, elementType, cost, level,
        levelLimit, hp, attack, magic, defence, magicDefence, speed, luck, skillLevelLimit, charSkillId,
        charSkillExpTableId, classSkillId1, classSkillExpTableId1, classSkillId2, classSkillExpTableId2);
+FIELDS(CharacterExp, level, exp);
+FIELDS(CharacterLimitBreak, recipeId, rarity, classType, costGold, costItemId, costItemAmount, costTitleItemAmount,
+       levelUpMax1, skillUpMax1, levelUpMax2, skillUpMax2, levelUpMax3, skillUpMax3, levelUpMax4, skillUpMax4);
+FIELDS(CharacterEvolution, recipeId, srcCharacterId, dstCharacterId, amount, itemId0, num0, itemId1, num1, itemId2,
+       num2, itemId3, num3, itemId4, num4);
+FIELDS(TableExp, tableId, level, exp);
 
 } // namespace wire

@@ -86,4 +86,60 @@ struct Character {
     int classSkillExpTableId2 = 0;
 };
 
+// The server has these too, though no request or answer of the game carries them.
+struct CharacterExp {
+    RECORD(CharacterExp);
+    int level = 0;
+    int exp = 0;
+};
+
+struct CharacterLimitBreak {
+    RECORD(CharacterLimitBreak);
+    int recipeId = 0;
+    int rarity = 0;
+    int classType = 0;
+    int costGold = 0;
+    int costItemId = 0;
+    int costItemAmount = 0;
+    int costTitleItemAmount = 0;
+    int levelUpMax1 = 0;
+    int skillUpMax1 = 0;
+    int levelUpMax2 = 0;
+    int skillUpMax2 = 0;
+    int levelUpMax3 = 0;
+    int skillUpMax3 = 0;
+    int levelUpMax4 = 0;
+    int skillUpMax4 = 0;
+};
+
+struct CharacterEvolution {
+    RECORD(CharacterEvolution);
+    int recipeId = 0;
+    int srcCharacterId = 0;
+    int dstCharacterId = 0;
+    int amount = 0;
+    int itemId0 = 0;
+    int num0 = 0;
+    int itemId1 = 0;
+    int num1 = 0;
+    int itemId2 = 0;
+    int num2 = 0;
+    int itemId3 = 0;
+    int num3 = 0;
+    int itemId4 = 0;
+    int num4 = 0;
+};
+
+/// A row of one of the level tables: the level that an amount of experience reaches.
+struct TableExp {
+    RECORD(TableExp);
+    int tableId = 0;
+    int level = 0;
+    int exp = 0;
+};
+using FriendshipExp = TableExp;
+using SkillExp = TableExp;
+using WeaponExp = TableExp;
+using MasterOrbExp = TableExp;
+
 } // namespace wire

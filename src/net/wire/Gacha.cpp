@@ -14,5 +14,7 @@ FIELDS(GachaDailyFree, gachaId, drawType, startAt, endAt);
 FIELDS(FinishedGacha, gachaId, point);
 FIELDS(GachaResult, characterId, itemId, itemAmount);
 FIELDS(GachaBonus, ItemId, ItemAmount);
+FIELDS(PlayerGachaLog, playerId, gachaId, drawType, drawAt, gachaResults);
+FIELDS(GachaOneStep, limitedGem, unlimitedGem, lotteryBoxId, count, exType, exId, exAmount);
 
 } // namespace wire

@@ -104,4 +104,25 @@ struct GachaBonus {
     int ItemAmount = 0;
 };
 
+// The server has these too, though no request or answer of the game carries them.
+struct PlayerGachaLog {
+    RECORD(PlayerGachaLog);
+    int64_t playerId = 0;
+    int gachaId = 0;
+    int drawType = 0;
+    DateTime drawAt;
+    Records<GachaResult> gachaResults;
+};
+
+struct GachaOneStep {
+    RECORD(GachaOneStep);
+    int limitedGem = 0;
+    int unlimitedGem = 0;
+    int lotteryBoxId = 0;
+    int count = 0;
+    int exType = 0;
+    int exId = 0;
+    int exAmount = 0;
+};
+
 } // namespace wire

@@ -56,4 +56,14 @@ struct ItemTradeRecipe {
     int labelId = 0;
 };
 
+// The server has these too, though no request or answer of the game carries them.
+struct PlayerItem {
+    RECORD(PlayerItem);
+    int64_t managedItemId = 0;
+    int state = 0;
+    DateTime usedAt;
+    DateTime soldAt;
+    int itemId = 0;
+};
+
 } // namespace wire

@@ -1,7 +1,10 @@
 #include "party/chara_list/CharaListWindow.h"
 
+#include "character/detail/CharaDetailPlayer.h"
 #include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
+#include "data/player/UserInventory.h"
+#include "data/player/UserPartyData.h"
 #include "data/save/LocalSaveData.h"
 #include "net/APIUtility.h"
 #include "net/ResultCode.h"
@@ -185,10 +188,42 @@ void CharaListWindow::OnHoldIcon(int64_t charaMngID) {
     OpenCharaDetail(charaMngID);
 }
 
-void CharaListWindow::OpenCharaDetail(int64_t /*charaMngID*/) {
-    // The detail opens on the status tab with the character's record and ability board, the master orb of party
-    // PartyIndex() in party edit and no growth allowed; the window takes no input until it has closed again.
-    Unbuilt("character detail screen");
+void CharaListWindow::OpenCharaDetail(int64_t charaMngID) {
+    const UserDataManager& user = *GameSystem::Inst()->UserDataMng();
+    Ref<UserCharacterData> character = user.GetUserCharaData(charaMngID);
+    CharaDetailPlayer& detail = *CharaDetailPlayer::Inst();
+    if (!character || detail.IsOpen()) {
+        return;
+    }
+    Ref<UserMasterOrbData> orb;
+    if (m_Scroll->Mode() == ScrollMode::PartyEdit) {
+        const auto& parties = user.UserBattlePartyDatas();
+        const int partyIdx = m_Scroll->PartyIndex();
+        if (HasIndex(parties, partyIdx) && parties[partyIdx]) {
+            orb = user.GetUserMasterOrbData(parties[partyIdx]->OrbID());
+        }
+    }
+    // Growth is reached through its own lists, never from a picker.
+    detail.SetCategoryPermission(false, false, false);
+    detail.Open(CharaDetailPlayer::eCategory::Status, std::move(character), nullptr, std::move(orb),
+                user.GetUserAbilityDataFromCharaMngID(charaMngID), CharaDetailPlayer::eMode::Normal,
+                CharaDetailPlayer::eStatusCategoryType::Status, false);
+    detail.OnClose += Bind(this, &CharaListWindow::OnCloseCharaDetail);
+    SetEnableInput(false);
+    m_Step = eStep::CharaDetail;
+}
+
+void CharaListWindow::OnCloseCharaDetail() {
+    // The detail may have cleared a new mark; the cells show the records as they are now.
+    m_Scroll->Refresh();
+}
+
+void CharaListWindow::Update() {
+    UIGroup::Update();
+    if (m_Step == eStep::CharaDetail && CharaDetailPlayer::Inst()->Step() == CharaDetailPlayer::eStep::Hide) {
+        SetEnableInput(true);
+        m_Step = eStep::Idle;
+    }
 }
 
 void CharaListWindow::OpenFilterWindow() {

@@ -66,6 +66,7 @@ public:
     const Handle<CharaListScroll>& Scroll() const { return m_Scroll; }
 
 protected:
+    void Update() override;
     void OnFinishFinalize() override;
 
 private:
@@ -80,7 +81,9 @@ private:
     void OnClickIcon(int64_t charaMngID);
     void OnHoldIcon(int64_t charaMngID);
     void OnClickRemoveIcon();
+    /// The window takes no input until the detail has gone again.
     void OpenCharaDetail(int64_t charaMngID);
+    void OnCloseCharaDetail();
 
     void OnExecuteFilter();
     void OnExecuteSort();

@@ -66,6 +66,8 @@ void Host::RunFrame() {
     World::RunFrame(elapsed.count(), Graphics::DrawFrame);
     Window::Get().Present();
     SdlInput::SyncTextEntry();
+    if (Time::FrameCount() == 1)
+        Log::Info("Drew the first frame");
 }
 
 void Host::SleepUntilNextFrame() {

@@ -15,8 +15,13 @@ Window s_Window;
 bool StartVideo() {
     if (SDL_getenv("SDL_VIDEODRIVER"))
         return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+    const bool hasX = SDL_getenv("DISPLAY") != nullptr;
+    const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!hasX && !hasWayland)
         return false;
+    // Trying a kind of display that is not there only prints the library's own complaints.
+    if (hasX != hasWayland)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX ? "x11" : "wayland");
     // When the display does not answer, SDL falls back on a driver that shows nothing.
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetCurrentVideoDriver() != OFFSCREEN_DRIVER;
 }

@@ -10,11 +10,13 @@ constexpr int FIRST_ERROR_STATUS = 400;
 constexpr long MAX_REDIRECTS = 10;
 
 std::string s_TrustedAuthorities;
+int s_SentCount = 0;
 
 } // namespace
 
 ON_RUN_RESET {
     s_TrustedAuthorities.clear();
+    s_SentCount = 0;
 }
 
 struct WebRequest::Transfer {
@@ -129,6 +131,7 @@ void WebRequest::Send() {
     if (transfer.done || transfer.multi)
         return;
     curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headers);
+    ++s_SentCount;
     transfer.multi = curl_multi_init();
     const CURLMcode result = curl_multi_add_handle(transfer.multi, transfer.easy);
     if (result != CURLM_OK)
@@ -187,4 +190,8 @@ float WebRequest::DownloadProgress() const {
 
 void WebRequest::SetTrustedAuthorities(std::string path) {
     s_TrustedAuthorities = std::move(path);
+}
+
+int WebRequest::SentCount() {
+    return s_SentCount;
 }

@@ -43,6 +43,8 @@ public:
 
     /// Trusts the authorities of this PEM file in place of the system's. Lasts until the run is reset.
     static void SetTrustedAuthorities(std::string path);
+    /// How many requests have been sent since the run began: what shows that a program talks to nobody.
+    static int SentCount();
 
 private:
     struct Transfer;

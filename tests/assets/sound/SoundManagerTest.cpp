@@ -114,6 +114,19 @@ TEST_F(SoundManagerTest, TheEffectListEndsAtItsFirstDuplicate) {
     EXPECT_THAT(Started(), ElementsAre("click"));
 }
 
+TEST_F(SoundManagerTest, ASheetIdPastTheEndOfItsTableNamesNothing) {
+    constexpr auto PAST_THE_END = eSoundCueSheetDB::System;
+    seList.m_Params = {{CLICK, "click", PAST_THE_END}};
+    bgmList.m_Params = {{DAY, "day", eSoundCueSheetDB::Max}};
+    GiveTables();
+    EXPECT_FALSE(sound.LoadCueSheet(PAST_THE_END));
+    EXPECT_FALSE(sound.UnloadCueSheet(eSoundCueSheetDB::Max));
+    EXPECT_EQ(sound.GetCueSheetLoadStatus(PAST_THE_END), eLoadStatus::None);
+    EXPECT_FALSE(sound.PlaySE(CLICK));
+    EXPECT_FALSE(sound.PlayBGM(DAY));
+    EXPECT_THAT(Started(), IsEmpty());
+}
+
 TEST_F(SoundManagerTest, FrameCuesPlayInOrderAndAgainOnEachLoop) {
     SoundFrameController controller(&sound, "Main");
     controller.AddRequestParam(30, "jingle", false, false);

@@ -3,9 +3,11 @@
 #include "battle/tables/SkillContentAndEffectCombiDB.h"
 #include "battle/tables/TogetherChargeDefineDB.h"
 #include "character/tables/ClassListDB.h"
+#include "character/tables/NamedListDB.h"
 #include "data/master/TableCatalogue.h"
 #include "data/master/tables/Text_CommonDB.h"
 #include "data/master/tables/Text_MessageDB.h"
+#include "data/master/tables/TweetListDB.h"
 #include "data/master/tables/VelkaDefineDB.h"
 #include "platform/assets/Resources.h"
 #include "support/TestTables.h"
@@ -42,6 +44,22 @@ TEST_F(ShippedTables, EveryTextIdHasItsText) {
     EXPECT_EQ(db.GetTextCommon(eText_CommonDB::PresentDate, 2030, 1, 2, 3, 4), "2030/01/02 03:04");
     // Buttons read this text as the seconds of a long hold.
     EXPECT_EQ(Strings::ParseInt(db.GetTextCommon(eText_CommonDB::TitleTitleMainDataClearMessageCount)), 5);
+}
+
+TEST_F(ShippedTables, EveryPersonHasLinesForEachBlock) {
+    using enum eTweetIDBase;
+    ASSERT_FALSE(db.GetNamedListDB().m_Params.empty());
+    for (const auto& person : db.GetNamedListDB().m_Params) {
+        const TweetListDB& lines = db.GetTweetListDB(person.m_NamedType);
+        for (const eTweetIDBase block : {RoomTweet_Weekday, RoomTweet_Holiday, Greeting, TownTweet_Visit,
+                                         TownTweet_Visit_Overtime, TownTweet_Special, Training_Mission, HomeComment}) {
+            const auto said = TweetListDB_Ext::GetParams(lines, block);
+            EXPECT_FALSE(said.empty()) << person.m_NickName << " " << EnumName(block);
+            for (const auto& line : said) {
+                EXPECT_FALSE(line.m_Text.empty()) << person.m_NickName << " " << line.m_ID;
+            }
+        }
+    }
 }
 
 TEST_F(ShippedTables, TablesReadByPositionMatchTheirEnumerations) {

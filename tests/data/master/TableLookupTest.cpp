@@ -1,3 +1,4 @@
+#include "assets/sound/SoundFrameController.h"
 #include "assets/sound/tables/SoundHomeBgmListDB.h"
 #include "battle/tables/SkillExpDB.h"
 #include "character/tables/ArousalLevelsDB.h"
@@ -5,6 +6,7 @@
 #include "character/tables/NamedFriendshipExpDB.h"
 #include "character/tables/TitleListDB.h"
 #include "character/tables/eTitleTypeConverter.h"
+#include "data/master/tables/EffectListDB.h"
 #include "data/master/tables/MasterRankDB.h"
 #include "growth/tables/CharacterEvolutionListDB.h"
 #include "quest/tables/EventQuestDropExtDB.h"
@@ -125,6 +127,20 @@ TEST(TableLookup, AttachPointsGatherByGroup) {
     ASSERT_EQ(options.m_DataID.size(), 2u);
     EXPECT_EQ(options.m_DataID[0]->m_Table, (std::vector<RoomObjOptionKey>{{1, 3, 1, 2}, {1, 7, 0, 0}, {2, 5, 0, 0}}));
     EXPECT_TRUE(options.m_DataID[1]->m_Table.empty());
+}
+
+TEST(TableLookup, AnEffectPlaysOnlyTheFramesThatHaveASound) {
+    namespace Effects = EffectListDB_Ext;
+    const auto effects = MakeTable<EffectListDB>(
+        "", {{.m_PlayFrames = {3, 6, 9}, .m_CueIDs = {eSoundSeListDB{4}}}, {.m_PlayFrames = {3}}});
+    EXPECT_TRUE(Effects::IsExistSoundSetting(*effects, 0));
+    EXPECT_FALSE(Effects::IsExistSoundSetting(*effects, 1));
+    EXPECT_FALSE(Effects::IsExistSoundSetting(*effects, 2));
+    // Three frames and one cue: only the first frame is registered, and nothing is read past the cues.
+    SoundFrameController sounds(nullptr);
+    Effects::SetupSoundFrameController(*effects, 0, sounds);
+    Effects::SetupSoundFrameController(*effects, 1, sounds);
+    Effects::SetupSoundFrameController(*effects, 5, sounds);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "character/CharacterParam.h"
+#include "character/detail/CharaDetailPlayer.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/LocalSaveData.h"
 #include "menu/MenuMain.h"
@@ -13,6 +14,7 @@
 #include "support/WorldTest.h"
 #include "system/GameGlobalParameter.h"
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
+#include "ui/framework/overlays/header/GlobalSceneInfoWindow.h"
 
 namespace {
 
@@ -101,24 +103,55 @@ TEST_F(CharacterListJourney, FilterAndSortChangeTheListAndSurviveARestart) {
     EXPECT_EQ(game.TextOf("Count/Value"), std::to_string(sorted.size()));
 }
 
-TEST_F(CharacterListJourney, ATapAsksForTheDetailAndBackReturnsToTheMenu) {
-    {
-        CapturedLog log;
-        game.Tap("List/CharaListScrollItem[0]");
-        game.RunFrames(2);
-        EXPECT_TRUE(log.Has("character detail screen"));
-    }
-    EXPECT_EQ(Screen()->Step(), CharaListUI::eStep::Idle);
+TEST_F(CharacterListJourney, ATapOpensTheDetailAndClosingItRestoresTheListWithoutTheNewMark) {
+    const std::vector<int> cards = ListedCards();
+    const auto newcomer = std::ranges::find_if(
+        cards, [](int card) { return UserDataManager::Current().GetUserCharaDataByCharaID(card)->IsNew(); });
+    ASSERT_NE(newcomer, cards.end());
+    const int card = *newcomer;
+    const auto sceneTitle = [&] { return game.Get<GlobalSceneInfoWindow>("GlobalUI")->CurrentSceneInfo(); };
+    const eSceneInfo title = sceneTitle();
+    EXPECT_EQ(title, eSceneInfo::CharaList);
+    ASSERT_TRUE(game.ShowsText("NEW"));
 
+    game.Tap(Format("List/CharaListScrollItem[{0}]", newcomer - cards.begin()));
+    game.WaitUntilTouchable("StatusTab/Breakdown");
+    EXPECT_EQ(Screen()->Window()->Step(), CharaListWindow::eStep::CharaDetail);
+    const CharacterParam& param = *UserDataManager::Current().GetUserCharaDataByCharaID(card)->Param();
+    EXPECT_EQ(game.TextOf("StatusTab/Level/Level"), fmt::format("Lv{:>3} / {:>3}", param.Lv(), param.MaxLv()));
+    EXPECT_EQ(sceneTitle(), eSceneInfo::CharaDetail);
+    for (const auto& [name, width, height] :
+         {std::tuple{"list_detail_4x3", 1024, 768}, {"list_detail_2x1", 1600, 800}, {"list_detail_16x9", 1334, 750}}) {
+        game.Resize(width, height);
+        Shoot(name);
+    }
+    game.Tap("StatusTab/Breakdown");
+    game.WaitUntil("the breakdown", [&] { return game.Shows("StateDetail/Content/Total"); });
+    Shoot("list_breakdown");
+    game.Back();
+    game.WaitUntilGone("StateDetail/Content/Total");
+
+    game.Tap("GlobalUI/Back");
+    game.WaitUntil("the list to take input again",
+                   [] { return Screen()->Window()->Step() == CharaListWindow::eStep::Idle; });
+    EXPECT_FALSE(CharaDetailPlayer::Inst()->IsOpen());
+    EXPECT_EQ(sceneTitle(), title);
+    EXPECT_EQ(ListedCards(), cards);
+    EXPECT_FALSE(game.ShowsText("NEW"));
+    Shoot("list_after_detail");
+
+    // The list still answers, and its back button leaves for the menu.
+    game.Tap("Edit_CharaListUI/Sort");
+    game.WaitUntilTouchable("Window/Decide");
+    Decide();
     game.Tap("Header/Back");
     game.WaitUntilTouchable("MenuTopUI/CharaList");
     EXPECT_EQ(Screen(), nullptr);
     EXPECT_EQ(MenuMain::GetLaunchChildScene(), MenuMain::eLaunchChildScene::Top);
 
+    game.Restart();
     OpenList();
-    EXPECT_EQ(Count(ListedCards()), 12);
-    game.Back();
-    game.WaitUntilTouchable("MenuTopUI/CharaList");
+    EXPECT_FALSE(game.ShowsText("NEW"));
 }
 
 TEST_F(CharacterListJourney, APartySlotTakesTheTappedCharacterOrIsEmptiedAndLeavesAPartyAsItWasOnBack) {
@@ -151,6 +184,15 @@ TEST_F(CharacterListJourney, APartySlotTakesTheTappedCharacterOrIsEmptiedAndLeav
     EXPECT_EQ(ListedCards().front(), player.UserCharaDatas().at(3)->Param()->CharaID());
     EXPECT_FALSE(Screen()->Window()->Scroll()->IsRemoveIconShown());
     Shoot("party_slot");
+    // A hold shows the detail over the slot's list, and the list goes on as it was.
+    game.Hold("List/CharaListScrollItem[2]");
+    game.WaitUntilTouchable("StatusTab/Breakdown");
+    EXPECT_EQ(Screen()->Window()->Step(), CharaListWindow::eStep::CharaDetail);
+    game.Tap("GlobalUI/Back");
+    game.WaitUntil("the slot's list to take input again",
+                   [] { return Screen()->Window()->Step() == CharaListWindow::eStep::Idle; });
+    EXPECT_EQ(Screen()->Window()->Scroll()->Mode(), CharaListScroll::eMode::PartyEdit);
+    EXPECT_EQ(party->GetMemberAt(2), -1);
     const int64_t second =
         player.UserCharaDatas().at(Screen()->Window()->Scroll()->GetShownData().at(1)->m_CharaIdx)->MngID();
     backToBrowsing([&] { game.Tap("List/CharaListScrollItem[1]"); });

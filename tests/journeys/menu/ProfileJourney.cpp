@@ -1,6 +1,9 @@
 #include "data/player/UserDataManager.h"
+#include "data/player/UserFavoriteMemberData.h"
 #include "goals/AchievementManager.h"
 #include "net/ResultCode.h"
+#include "party/chara_list/CharaListScroll.h"
+#include "party/chara_list/CharaListScrollItemData.h"
 #include "support/GameJourney.h"
 #include "support/TestDevice.h"
 
@@ -86,6 +89,55 @@ TEST(ProfileJourney, AnotherRefusalKeepsTheChangesToSendAgain) {
     game.WaitUntilTouchable("MenuTopUI/UserInfomation");
     EXPECT_EQ(game.Server().CountOf("player/set"), 2);
     EXPECT_EQ(Player().Name(), "ともしび");
+}
+
+/// Picks, for the favourite slot, the first character that the picker lets the player take.
+int64_t PickFavorite(GameJourney& game, int slot) {
+    game.Tap(Format("Menu_UserInfomationUI/Favorites/Slot{0}", slot + 1));
+    game.WaitUntilTouchable("Menu_UserInfomationUI/Picker/Sort");
+    const auto scroll = game.Get<CharaListScroll>("Menu_UserInfomationUI/Picker/List");
+    const auto& shown = scroll->GetShownData();
+    const auto pickable = std::ranges::find_if(shown, [](const auto& entry) { return entry->m_IsEnable; });
+    EXPECT_NE(pickable, shown.end());
+    const int64_t mngID = UserDataManager::Current().UserCharaDatas().at((*pickable)->m_CharaIdx)->MngID();
+    game.Screenshot("menu/profile-picker");
+    game.Tap(Format("Menu_UserInfomationUI/List/CharaListScrollItem[{0}]", pickable - shown.begin()));
+    game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
+    return mngID;
+}
+
+TEST(ProfileJourney, AFavouriteIsPickedShownAndSentEvenAfterARefusedName) {
+    GameJourney game;
+    game.Server().RefuseOnce("player/set", wire::ResultCode::NG_WORD);
+    game.Server().Answer("player/set");
+    game.StartToMenu();
+    OpenProfile(game, true);
+    const int64_t first = PickFavorite(game, 0);
+    EXPECT_EQ(UserDataManager::Current().UserFavoriteData()->GetManageedCharacterIDs().at(0), first);
+    EXPECT_TRUE(game.Shows("Menu_UserInfomationUI/Favorites/Slot1/Icon"));
+    EXPECT_FALSE(game.Shows("Menu_UserInfomationUI/Favorites/Slot1/Empty"));
+    game.RunSeconds(1);
+    game.Screenshot("menu/profile-favourite");
+
+    // The picker's back button returns to the profile and changes nothing.
+    game.Tap("Menu_UserInfomationUI/Favorites/Slot2");
+    game.WaitUntilTouchable("Menu_UserInfomationUI/Picker/Sort");
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
+    EXPECT_EQ(UserDataManager::Current().UserFavoriteData()->GetManageedCharacterIDs().at(0), first);
+
+    Rename(game, "ひどい名前");
+    game.Tap("Header/Back");
+    EXPECT_EQ(game.AnswerMessage(), "使えない言葉が含まれています\nこのテキストは使用できません。");
+    EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/NameRow/Value"), "灯守");
+    // The name came back, but the favourite is still to be sent.
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("MenuTopUI/UserInfomation");
+    ASSERT_EQ(game.Server().CountOf("player/set"), 2);
+    const Value sent = game.Server().Last("player/set");
+    EXPECT_EQ(sent["name"], "灯守");
+    EXPECT_EQ(sent["managedFavoriteCharacterIds"].At(0).AsInt(), first);
+    EXPECT_EQ(UserDataManager::Current().UserFavoriteData()->GetManageedCharacterIDs().at(0), first);
 }
 
 /// Titles of no work, and of the first two works. The player shows title 1.

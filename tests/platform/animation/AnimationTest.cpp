@@ -92,3 +92,78 @@ TEST(ClipPlayer, FiresEachEventOnceARoundInEitherDirection) {
     player->Sample();
     EXPECT_FLOAT_EQ(lamp->tint.a, 0.25f);
 }
+
+TEST(ClipPlayer, EachWrapModeEndsARoundItsOwnWay) {
+    struct Case {
+        WrapMode mode;
+        float x;
+        bool isPlaying;
+    };
+    for (const Case& c : {Case{WrapMode::Once, 4, false}, Case{WrapMode::Loop, 1, true},
+                          Case{WrapMode::PingPong, 3, true}, Case{WrapMode::ClampForever, 4, true}}) {
+        const Handle<Node> node = Node::Create("Node");
+        const Handle<ClipPlayer> player = node->AddComponent<ClipPlayer>();
+        player->AddClip(MakeClip("position.x", 0, 4, c.mode), "move");
+        player->Play("move");
+        RunSeconds(1.25f);
+        EXPECT_NEAR(node->LocalPosition().x, c.x, 0.15f) << EnumName(c.mode);
+        EXPECT_EQ(player->IsPlaying("move"), c.isPlaying) << EnumName(c.mode);
+        node->DestroyNow();
+    }
+}
+
+TEST(ClipPlayer, AStoppedClockHoldsAClipAndABackwardOneRewindsIt) {
+    const Handle<Node> node = Node::Create("Node");
+    const Handle<ClipPlayer> player = node->AddComponent<ClipPlayer>();
+    const Ref<ClipState> state = player->AddClip(MakeClip("position.x", 0, 4, WrapMode::ClampForever), "move");
+    player->Play("move");
+    RunSeconds(0.5f);
+    state->speed = 0;
+    RunSeconds(1);
+    EXPECT_NEAR(node->LocalPosition().x, 2, 0.15f);
+    state->speed = -2;
+    RunSeconds(0.5f);
+    EXPECT_NEAR(node->LocalPosition().x, 0, 0.15f);
+}
+
+TEST(Tween, PunchAndShakeComeBackAndLoopsCompleteEachRound) {
+    const Handle<Node> node = Node::Create("Node");
+    node->SetLocalPosition({1, 2, 3});
+    Tween::PunchScale(node, {0.5f, 0.5f, 0}, {.time = 0.5f});
+    Tween::ShakePosition(node, {4, 4, 0}, {.time = 0.5f});
+    RunSeconds(0.25f);
+    EXPECT_NE(node->LocalPosition(), Vector3(1, 2, 3));
+    RunSeconds(0.4f);
+    EXPECT_EQ(node->LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(node->LocalScale(), Vector3::One());
+
+    int rounds = 0;
+    float unscaled = 0;
+    Tween::ValueTo(node, 0, 1, {}, {.time = 0.2f, .loop = TweenLoop::Loop, .onComplete = Unowned([&] { ++rounds; })});
+    Tween::ValueTo(node, 0, 1, Unowned([&](float value) { unscaled = value; }),
+                   {.time = 0.5f, .ignoreTimeScale = true});
+    Time::SetScale(0.5f);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(unscaled, 0.5f, 0.07f);
+    RunSeconds(0.75f);
+    EXPECT_EQ(rounds, 2);
+    EXPECT_EQ(unscaled, 1);
+}
+
+TEST(Tween, StoppingOneKindLeavesTheOthersAndCallsNoCompletion) {
+    const Handle<Node> node = Node::Create("Node");
+    bool isCompleted = false;
+    const TweenOptions options{.time = 1, .onComplete = Unowned([&] { isCompleted = true; })};
+    Tween::MoveTo(node, Vector3(10, 0, 0), options);
+    Tween::ScaleTo(node, Vector3(2, 2, 2), options);
+    RunSeconds(0.5f);
+    Tween::Stop(node, TweenKind::Move);
+    EXPECT_FALSE(Tween::IsPlaying(node, TweenKind::Move));
+    EXPECT_TRUE(Tween::IsPlaying(node, TweenKind::Scale));
+    RunSeconds(0.3f);
+    EXPECT_NEAR(node->LocalPosition().x, 5, 0.4f);
+    Tween::Stop(node);
+    RunSeconds(1);
+    EXPECT_FALSE(isCompleted);
+    EXPECT_LT(node->LocalScale().x, 2);
+}

@@ -1,7 +1,9 @@
 #include "platform/assets/AssetBundle.h"
 
 #include "platform/assets/BundleFormat.h"
+#include "platform/assets/LayoutAsset.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/Json.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/render/Sprite.h"
@@ -49,6 +51,31 @@ TEST(AssetBundle, EveryDamageIsAnErrorThatNamesTheFile) {
         EXPECT_FALSE(request->Bundle());
         EXPECT_THAT(request->Error(), testing::HasSubstr("note.bin"));
     }
+}
+
+TEST(AssetBundle, ALayoutThatDoesNotFitIsRefusedWithItsFileAndBuildsNothing) {
+    const auto tree = [](const char* text) { return *Json::Parse(text); };
+    const Bytes bytes = BundleFormat::Write({
+        {"Panel", LayoutAsset::TREE_KIND, tree(R"([{"name": "Panel", "components": {"NoSuchPart": {}}}])")},
+        {"Empty", LayoutAsset::TREE_KIND, tree("[]")},
+        {"Stage", LayoutAsset::SCENE_KIND, tree(R"([{"name": "Stage", "rect": "sideways"}])")},
+    });
+    const Ref<BundleRequest> request = AssetBundle::OpenMemory(bytes, BundleFormat::IntegrityOf(bytes), "old.bin");
+    RunFrames();
+    ASSERT_TRUE(request->Bundle());
+    EXPECT_EQ(request->Bundle()->AssetNames(), (std::vector<std::string>{"Panel", "Empty", "Stage"}));
+
+    const CapturedLog log;
+    const Ref<LayoutAsset> panel = request->Bundle()->Load<LayoutAsset>("Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Instantiate()->Name(), "Panel(Clone)");
+    EXPECT_FALSE(request->Bundle()->Load<LayoutAsset>("Empty"));
+    const auto stage = request->Bundle()->Load<LayoutAsset>("Stage")->Build();
+    EXPECT_FALSE(stage);
+    EXPECT_THAT(stage.Error(), testing::HasSubstr("old.bin"));
+    for (const char* piece : {"\"Panel\"", "NoSuchPart", "\"Empty\"", "\"Stage\""})
+        EXPECT_TRUE(log.Has(piece)) << piece << " in " << log.Text();
+    EXPECT_THAT(log.Text(), testing::HasSubstr("old.bin"));
 }
 
 TEST(Resources, UnloadingFreesOnlyWhatNobodyHolds) {

@@ -150,4 +150,38 @@ TEST_F(AudioEngineTest, ADamagedBankIsRefusedByName) {
     EXPECT_EQ(LevelAfter(0.5), 0);
 }
 
+TEST_F(AudioEngineTest, ACategoryScalesItsCuesAndANewOneEndsTheOldestBeyondItsLimit) {
+    mixer.SetCategoryLimits({{"SE", 1}});
+    mixer.SetCategoryVolume("SE", 0.5f);
+    const PlaybackId first = audio.Start(Named("hum"));
+    EXPECT_NEAR(LevelAfter(0.5), 0.25f, NEAR);
+    const PlaybackId second = audio.Start(Named("hum"));
+    EXPECT_TRUE(mixer.IsFadingOut(first));
+    EXPECT_FALSE(mixer.IsFadingOut(second));
+    EXPECT_NEAR(LevelAfter(1.1), 0.25f, NEAR);
+    EXPECT_FALSE(mixer.IsAlive(first));
+    EXPECT_EQ(mixer.SoundingCues("SE"), std::vector<std::string>{"hum"});
+
+    // Voices are not limited, and their volume is their own.
+    audio.Start(Named("line"));
+    EXPECT_NEAR(LevelAfter(0.1), 0.35f, NEAR);
+    EXPECT_FLOAT_EQ(audio.CategoryVolume("SE"), 0.5f);
+}
+
+TEST_F(AudioEngineTest, WithoutASoundDeviceTheGameGoesOnInSilence) {
+    const char* const given = std::getenv("SDL_AUDIODRIVER");
+    const std::string driver = given ? given : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const CapturedLog log;
+    EXPECT_FALSE(audio.OpenDevice());
+    given ? setenv("SDL_AUDIODRIVER", driver.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+    EXPECT_TRUE(audio.IsRealTime());
+    const PlaybackId beep = audio.Start(Named("beep"));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(mixer.IsAlive(beep));
+    RunSeconds(0.6f);
+    EXPECT_FALSE(mixer.IsAlive(beep));
+    audio.CloseDevice();
+}
+
 } // namespace

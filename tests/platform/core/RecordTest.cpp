@@ -110,3 +110,21 @@ TEST(Callback, FallsSilentWithItsOwnerAndSurvivesItsOwnRemoval) {
     EXPECT_EQ(stays.sum, 2);
     EXPECT_THROW(goes->sum++, std::runtime_error);
 }
+
+TEST(OrderedMap, WalksInTheOrderOfAddingThroughRemovals) {
+    OrderedMap<std::string, int> map;
+    for (const char* key : {"c", "a", "b", "d"})
+        map[key] = static_cast<int>(map.size());
+    EXPECT_FALSE(map.Add("a", 9));
+    EXPECT_TRUE(map.Remove("a"));
+    map["a"] = 4;
+    EXPECT_EQ(map.Keys(), (std::vector<std::string>{"c", "b", "d", "a"}));
+    EXPECT_EQ(map.At("d"), 3);
+    EXPECT_EQ(map.ValueOr("z", -1), -1);
+}
+
+TEST(Unbuilt, IsAnErrorThatNamesTheMissingFeature) {
+    const CapturedLog log;
+    Unbuilt("battle result screen");
+    EXPECT_TRUE(log.Has("battle result screen")) << log.Text();
+}

@@ -1,7 +1,11 @@
 #include "platform/device/Device.h"
 
+#include "platform/device/AccountServices.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
+#include "platform/device/LinuxServices.h"
+#include "platform/device/NotificationService.h"
+#include "platform/device/PurchaseService.h"
 #include "platform/device/SettingsStore.h"
 #include "support/TestDevice.h"
 
@@ -82,6 +86,31 @@ TEST(Device, OpensOnlyWebAddresses) {
                                 " https://a.example", "https://a.example/\nrm", "HTTPS://a.example/?q=1&r=$(x)"})
         Device::Services().OpenAddress(address);
     EXPECT_THAT(TestDevice::Get().openedAddresses, ElementsAre("HTTPS://a.example/?q=1&r=$(x)"));
+}
+
+TEST(Device, TheDesktopSaysThatItHasNoStoreAccountTrophiesOrNotifications) {
+    const std::shared_ptr<DeviceServices> desktop = CreateLinuxServices();
+    std::vector<std::string> heard;
+    PurchaseService::Listener listener;
+    listener.onInitialized = Unowned([&] { heard.push_back("initialized"); });
+    listener.onInitializeFailed = Unowned([&] { heard.push_back("no store"); });
+    listener.onPurchaseFailed = Unowned([&](const StoreProduct& product, PurchaseFailure failure) {
+        heard.push_back(product.id + (failure == PurchaseFailure::PurchasingUnavailable ? " unavailable" : " other"));
+    });
+    desktop->Purchases().Initialize({"gem_100"}, listener);
+    desktop->Purchases().Purchase("gem_100", "payload");
+    EXPECT_TRUE(desktop->Purchases().Products().empty());
+
+    EXPECT_FALSE(desktop->SignIn().IsAvailable());
+    desktop->SignIn().SignIn("client", Unowned([&](const DeviceAccount&) { heard.push_back("signed in"); }),
+                             Unowned([&](const std::string& reason) { heard.push_back(reason); }));
+    desktop->Trophies().ReportProgress("first", 100,
+                                       Unowned([&](bool taken) { heard.push_back(taken ? "taken" : "not taken"); }));
+    EXPECT_FALSE(desktop->Notifications().Schedule({.id = 1, .title = "t"}));
+    desktop->Notifications().RequestRegistrationId(
+        "1", Unowned([&](const std::string& id) { heard.push_back("id " + id); }));
+    EXPECT_THAT(heard, ElementsAre("no store", "gem_100 unavailable", "Signing in is not available on this device.",
+                                   "not taken", "id "));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/Drawing.h"
 
+#include "support/Interface.h"
+
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
@@ -60,6 +62,27 @@ TEST_F(Drawing, StencilPropertiesClipAndStartClearEachFrame) {
     EXPECT_TRUE(Shows(8, 8, RED));
     EXPECT_TRUE(Shows(40, 8, BLACK));
     mask->SetEnabled(false);
+    EXPECT_TRUE(Shows(8, 8, BLACK));
+}
+
+TEST_F(Drawing, AModelStandsInsideTheStencilThatACanvasPictureWrote) {
+    const Handle<Canvas> canvas = MakeCanvas();
+    canvas->SetMode(CanvasMode::Camera);
+    canvas->SetCamera(camera);
+    const Handle<Image> frame = MakeBox(canvas->GetNode(), LEFT, BLUE);
+    const auto writer = MakeRef<Material>(ShaderName::SPRITE);
+    writer->SetInt("_StencilComp", ToInt(CompareFunc::Always));
+    writer->SetInt("_StencilOp", ToInt(StencilOp::Replace));
+    writer->SetInt("_Stencil", 255);
+    frame->SetMaterial(writer);
+
+    const Handle<MeshRenderer> model = AddQuad(WHOLE, RED);
+    model->SetSortingOrder(canvas->SortingOrder() + 1);
+    model->SharedMaterial()->SetInt("_StencilComp", ToInt(CompareFunc::Equal));
+    model->SharedMaterial()->SetInt("_Stencil", 255);
+    EXPECT_TRUE(Shows(8, 8, RED));
+    EXPECT_TRUE(Shows(40, 8, BLACK));
+    frame->SetEnabled(false);
     EXPECT_TRUE(Shows(8, 8, BLACK));
 }
 

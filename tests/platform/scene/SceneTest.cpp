@@ -3,6 +3,8 @@
 namespace {
 
 PerRun<std::string> s_Calls;
+/// Not put back by a reset, so that it outlives World::Quit.
+std::string s_Farewells;
 
 std::string TakeCalls() {
     return std::exchange(*s_Calls, {});
@@ -26,6 +28,8 @@ private:
     void OnStart() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnQuit() override { s_Farewells += GetNode()->Name() + ".quit "; }
     void LateUpdate() override { Note("late"); }
     void Update() override {
         Note("update");
@@ -44,6 +48,13 @@ class SecondRoot : public Probe {
     void OnCreate() override { GetNode()->Destroy(); }
 };
 FIELDS(SecondRoot);
+
+/// Made last, it still goes first.
+class RootProbe : public Probe {
+    COMPONENT(RootProbe, Probe);
+    int ExecutionOrder() const override { return -100; }
+};
+FIELDS(RootProbe);
 
 Handle<Probe> MakeProbe(const char* name, const Handle<Node>& parent = {}) {
     return Node::Create(name, parent)->AddComponent<Probe>();
@@ -165,4 +176,128 @@ TEST(Scenes, AHeldLoadParksThenReplacesAllButTheKept) {
     EXPECT_TRUE(load->IsDone() && kept && !old);
     EXPECT_THAT(TakeCalls(), testing::Not(testing::HasSubstr("child")));
     EXPECT_EQ(World::NodeCount(), 1);
+}
+
+TEST(Hooks, TheRootGoesFirstAndPauseResumeAndQuitReachEveryone) {
+    MakeProbe("a");
+    Node::Create("root")->AddComponent<RootProbe>();
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "a.create a.enable root.create root.enable root.start a.start root.update a.update "
+                           "root.late a.late ");
+    World::SetPaused(true);
+    World::SetPaused(false);
+    EXPECT_EQ(TakeCalls(), "root.pause a.pause root.resume a.resume ");
+    s_Farewells.clear();
+    World::Quit();
+    EXPECT_EQ(s_Farewells, "root.quit a.quit ");
+    EXPECT_EQ(World::NodeCount(), 0);
+}
+
+TEST(Nodes, DestroyWaitsForTheFrameOrItsDelayUnlessItIsNow) {
+    const Handle<Node> node = Node::Create("node");
+    const Handle<Probe> first = node->AddComponent<Probe>();
+    const Handle<Probe> second = node->AddComponent<Probe>();
+    EXPECT_EQ(node->GetComponents<Probe>().size(), 2u);
+    first->DestroyComponent();
+    EXPECT_TRUE(first);
+    RunFrames();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(node->GetComponent<Probe>(), second);
+
+    second->DestroyComponent(0.2f);
+    RunSeconds(0.15f);
+    EXPECT_TRUE(second);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(second);
+
+    const Handle<Node> later = Node::Create("later");
+    later->Destroy(0.5f);
+    node->DestroyNow();
+    EXPECT_FALSE(node);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(later);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(later);
+}
+
+TEST(Nodes, SearchesGoDepthFirstSelfFirstAndSkipInactiveOnlyWhenAsked) {
+    const Handle<Node> root = Node::Create("Root");
+    const Handle<Probe> own = root->AddComponent<Probe>();
+    const Handle<Node> shelf = Node::Create("Shelf", root);
+    const Handle<Probe> deep = MakeProbe("Item", Node::Create("Box", shelf));
+    const Handle<Probe> late = MakeProbe("Item", root);
+    shelf->SetActive(false);
+
+    EXPECT_FALSE(deep->GetNode()->IsActiveInHierarchy());
+    EXPECT_TRUE(deep->GetNode()->IsActiveSelf());
+    EXPECT_EQ(root->FindDescendant("Item"), deep->GetNode());
+    EXPECT_EQ(root->FindDescendant("Item", Inactive::Skip), late->GetNode());
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), own);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 2u);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(Inactive::Include)[1], deep);
+    EXPECT_EQ(deep->GetComponentInParent<Probe>(Inactive::Include), deep);
+    EXPECT_EQ(root->Find("Shelf/Box/Item"), deep->GetNode());
+    EXPECT_EQ(deep->GetNode()->Find("../../.."), root);
+    EXPECT_EQ(Node::FindInWorld("Root/Item"), late->GetNode());
+
+    late->GetNode()->SetAsFirstSibling();
+    EXPECT_EQ(root->FindDescendant("Item"), late->GetNode());
+    EXPECT_EQ(shelf->SiblingIndex(), 1);
+
+    const int layer = Layers::IndexOf("Characters");
+    EXPECT_EQ(Layers::IndexOf("Characters"), layer);
+    EXPECT_EQ(Layers::NameOf(layer), "Characters");
+    EXPECT_EQ(Layers::IndexOf("Default"), 0);
+    root->SetLayerRecursively(layer);
+    EXPECT_EQ(deep->GetNode()->Layer(), layer);
+}
+
+TEST(Nodes, AClonedCloneIsLiveAndReparentingKeepsWhatWasAsked) {
+    const Handle<Probe> source = MakeProbe("Panel");
+    MakeProbe("Child", source->GetNode());
+    TakeCalls();
+    const Handle<Probe> copy = Instantiate(Instantiate(source));
+    EXPECT_EQ(copy->GetNode()->Name(), "Panel(Clone)(Clone)");
+    EXPECT_EQ(TakeCalls(), "Panel(Clone).create Panel(Clone).enable Child.create Child.enable "
+                           "Panel(Clone)(Clone).create Panel(Clone)(Clone).enable Child.create Child.enable ");
+
+    const Handle<Node> parent = Node::Create("Parent");
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalScale({0, 2, 1});
+    const Handle<Node> kept = Node::Create("Kept");
+    kept->SetLocalPosition({1, 1, 0});
+    kept->SetParent(parent, Keep::Local);
+    EXPECT_EQ(kept->LocalPosition(), Vector3(1, 1, 0));
+    EXPECT_TRUE(IsNear(kept->Position(), {10, 2, 0}));
+    kept->SetParent(nullptr, Keep::World);
+    EXPECT_TRUE(IsNear(kept->Position(), {10, 2, 0}));
+
+    // Under a flat parent the world place cannot be kept on its flat axis, but nothing becomes NaN.
+    kept->SetParent(parent, Keep::World);
+    EXPECT_TRUE(IsNear(kept->Position(), {10, 2, 0}));
+    EXPECT_FALSE(std::isnan(kept->LocalPosition().x) || std::isnan(kept->LocalScale().x));
+}
+
+TEST(Scenes, AnAdditiveSceneJoinsTheOthersAndAWaitingRoutineSeesItDone) {
+    Scenes::Define("Extra",
+                   []() -> Result<std::vector<Handle<Node>>> { return std::vector{Node::CreateDormant("Extra")}; });
+    const Handle<Probe> waiter = MakeProbe("Waiter");
+    std::string steps;
+    waiter->StartRoutine([](std::string* steps) -> Routine {
+        const Ref<SceneOperation> load = Scenes::Load("Extra", SceneMode::Additive);
+        co_await WaitFor(load);
+        *steps += Node::FindInWorld("Extra") ? "loaded" : "missing";
+    }(&steps));
+    EXPECT_TRUE(RunUntil([&] { return !steps.empty(); }));
+    EXPECT_EQ(steps, "loaded");
+    EXPECT_TRUE(waiter);
+    EXPECT_EQ(Scenes::Loaded().size(), 2u);
+
+    const RoutineHandle stopped = waiter->StartRoutine([](std::string* steps) -> Routine {
+        co_await WaitSeconds(1);
+        *steps += " late";
+    }(&steps));
+    stopped.Stop();
+    RunSeconds(2);
+    EXPECT_EQ(steps, "loaded");
 }

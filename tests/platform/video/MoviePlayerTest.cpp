@@ -112,11 +112,13 @@ TEST_F(MoviePlayerTest, AMissingOrDamagedFileFails) {
     ASSERT_TRUE(Files::Write(path + ".short", movie.first(movie.size() / 2)));
     ASSERT_TRUE(Files::WriteText(path + ".text", "not a movie"));
     for (const char* suffix : {".missing", ".short", ".text"}) {
+        const CapturedLog log;
         player.SetFile(path + suffix);
         player.Play();
         player.Update();
         EXPECT_EQ(player.GetState(), MoviePlayer::State::Failed) << suffix;
         EXPECT_FALSE(player.IsActive());
+        EXPECT_TRUE(log.Has("movie.mvf" + std::string(suffix))) << log.Text();
     }
 }
 
