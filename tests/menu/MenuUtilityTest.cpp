@@ -122,4 +122,14 @@ TEST(MenuUtility, OfferLinesFollowTheStateOfTheirOffer) {
     EXPECT_EQ(listed(nullptr, false), Ids{});
 }
 
+// Going back from a replay leads through the list's part, so a list outside the main story must have none.
+TEST(MenuUtility, OnlyListsOfTheMainStoryHaveAPart) {
+    const TestTables db(ShippedTablesWith({}));
+    const auto& lists = db.GetADVLibraryListDB().m_Params;
+    ASSERT_FALSE(lists.empty());
+    for (const ADVLibraryListDB_Param& list : lists) {
+        EXPECT_EQ(list.m_Category == eADVLibraryCategory::Story, list.m_Part != -1) << list.m_ListName;
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "comic/ComicMain.h"
 #include "data/master/DatabaseManager.h"
 #include "menu/MenuMain.h"
 #include "story/ADVUtility.h"
@@ -99,6 +100,32 @@ TEST_F(ReplayJourney, MissingFilesRefuseAStoryAndAnotherThenPlays) {
     game.Tap(ByText("星の味"));
     ReadToTheEnd();
     game.WaitUntilTouchable(ByText("星の味", "Stories"));
+}
+
+TEST_F(ReplayJourney, AComicThatWasRefusedPlaysOnceItsFilesAreBack) {
+    OpenFirstChapter();
+    RemoveBundle(ADVUtility::GetADVBackGroundPath("bg_forest"));
+    game.Tap("Stories/Cell[0]");
+    EXPECT_EQ(game.AnswerMessage(), INCOMPLETE);
+    for (const char* panel : {"Lists/Cell", "Parts/Cell", "Categories/Chara"})
+        BackTo(panel);
+    BackTo("MenuLibraryUI/ADV");
+
+    OpenPerson(0, "すず");
+    game.Tap("Person/Single");
+    const std::string resource = FileOf("comic/resource/kazeyomi.cuast");
+    const std::optional<Bytes> kept = Files::Read(resource);
+    ASSERT_TRUE(kept);
+    RemoveBundle("comic/resource/kazeyomi.cuast");
+    game.Tap(ByText("風よみ速達便"));
+    EXPECT_EQ(game.AnswerMessage(), INCOMPLETE);
+    EXPECT_FALSE(game.Root().GlobalParam()->MenuLibADVParam());
+
+    // The check before has to have let go of the comic's tables, or this one would wait for them for ever.
+    ASSERT_TRUE(Files::Write(resource, *kept));
+    game.Tap(ByText("風よみ速達便"));
+    game.WaitUntil("the comic", [] { return bool(World::FindComponent<ComicMain>()); });
+    EXPECT_EQ(game.Root().GlobalParam()->MenuLibADVParam()->m_AdvId, 3000101);
 }
 
 TEST_F(ReplayJourney, AChosenMovieIsHandedOverWithTheWayBack) {

@@ -2,6 +2,9 @@
 
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
+#include "platform/scene/Scene.h"
+#include "room/IRoomActionSounds.h"
+#include "room/PlayScriptSoundId.h"
 #include "shop/store/PackageDetailDisplay.h"
 #include "shop/store/gem/GemShopPlayer.h"
 #include "shop/store/gem/GemShopScrollView.h"
@@ -9,6 +12,18 @@
 #include "support/Belongings.h"
 #include "support/StoreAnswers.h"
 #include "support/TestDevice.h"
+
+/// Stands for a room behind the shops, and hears whether its scripts may sound.
+class ListeningRoom : public Component, public IRoomActionSounds {
+    COMPONENT(ListeningRoom, Component);
+
+public:
+    void SetActionScriptPlaySoundFlg(int soundID, bool flag) override { sounds[soundID] = flag; }
+
+    std::map<int, bool> sounds;
+};
+
+FIELDS(ListeningRoom);
 
 namespace {
 
@@ -197,6 +212,36 @@ TEST_F(ShopJourney, TurningBackAtTheAgeWindowEndsTheFirstCaller) {
     game.Tap(ByText("キャンセル", "AgeConfirmWindow"));
     ExpectClosed();
     EXPECT_EQ(ended, std::vector{1});
+}
+
+TEST_F(ShopJourney, ARoomBehindTheShopsIsQuietWhileTheyAreOpenAndSoundsAgainAfter) {
+    Scenes::Define("Room", []() -> Result<std::vector<Handle<Node>>> {
+        const Handle<Node> root = Node::CreateDormant("Room");
+        root->AddComponent<ListeningRoom>();
+        return std::vector{root};
+    });
+    Scenes::Load("Room", SceneMode::Additive);
+    game.WaitUntil("the room", [] { return bool(World::FindComponent<ListeningRoom>()); });
+    const Handle<ListeningRoom> room = World::FindComponent<ListeningRoom>();
+    const int system = ToInt(ePlayScriptSoundId::System);
+    const auto isQuiet = [&] { return room->sounds.contains(system) && !room->sounds.at(system); };
+
+    game.Tap(ADD_STAMINA);
+    game.WaitUntilTouchable(ByText("閉じる", "StaminaShopUI"));
+    EXPECT_TRUE(isQuiet());
+    game.Tap(ByText("閉じる", "StaminaShopUI"));
+    ExpectClosed();
+    EXPECT_FALSE(isQuiet());
+
+    // Turned back before the shop has shown anything.
+    Player().SetAge(eAgeType::None);
+    room->sounds.clear();
+    game.Tap(ADD_GEMS);
+    game.WaitUntilTouchable(ByText("キャンセル", "AgeConfirmWindow"));
+    EXPECT_TRUE(isQuiet());
+    game.Tap(ByText("キャンセル", "AgeConfirmWindow"));
+    ExpectClosed();
+    EXPECT_FALSE(isQuiet());
 }
 
 TEST_F(ShopJourney, WithoutAServerBothShopsEndAtTheTitleAndOpenAgain) {

@@ -7,6 +7,79 @@
 
 namespace {
 
+using testing::HasSubstr;
+
+constexpr const char* LIBRARY = "MenuTopUI/Library";
+
+/// A button of the top menu or the header, and what it leads to without a server.
+struct Press {
+    std::string button;
+    /// What shows once the screen that it opens has settled; empty where it opens no screen.
+    std::string opens;
+    enum class Then { GoBack, AnswerNo, CommunicationError } then = Then::GoBack;
+    /// Tapped before going back: the tips of a first visit.
+    std::string dismiss = {};
+};
+
+/// Presses the button and comes back to the top menu: by the back key from a screen, by No from a question, and
+/// through the title from the communication error.
+void PressAndComeBack(GameJourney& game, const Press& press) {
+    SCOPED_TRACE(press.button);
+    using enum Press::Then;
+    game.Tap(press.button);
+    if (!press.opens.empty()) {
+        game.WaitUntilTouchable(press.opens);
+    }
+    if (!press.dismiss.empty()) {
+        game.Tap(press.dismiss);
+    }
+    switch (press.then) {
+    case GoBack:
+        for (int presses = 0; !game.CanTouch(LIBRARY) && presses < 4; ++presses) {
+            game.Back();
+            game.RunSeconds(1);
+        }
+        break;
+    case AnswerNo: game.AnswerMessage("No"); break;
+    case CommunicationError:
+        EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
+        game.WaitForTitle();
+        game.EnterMenu();
+        break;
+    }
+    game.WaitUntilTouchable(LIBRARY);
+}
+
+TEST(TopMenuJourney, EveryButtonOfTheMenuAndTheHeaderWorksOrEndsAtTheTitle) {
+    GameJourney game;
+    game.StartToMenu();
+    using enum Press::Then;
+    const std::vector<Press> presses{
+        {"MenuTopUI/Library", "MenuLibraryUI/ADV"},
+        {"MenuTopUI/CharaList", "Edit_CharaListUI/Sort"},
+        {"MenuTopUI/UserInfomation", "TipsWindow/Close", GoBack, "TipsWindow/Close"},
+        {"MenuTopUI/ItemList", "Belongings/Items"},
+        {"MenuTopUI/Friend", "", CommunicationError},
+        {"MenuTopUI/Option", "Menu_OptionUI/Ok"},
+        {"MenuTopUI/Help", "Menu_HelpUI/Back"},
+        {"MenuTopUI/Dock/Notification", "Menu_NotificationUI/Decide"},
+        {"MenuTopUI/Dock/Purchase", "", CommunicationError},
+        {"MenuTopUI/Dock/PlayerMoveConfiguration", "Choice/ByPassword"},
+        {"MenuTopUI/Dock/Ask", "", AnswerNo},
+        {"MenuTopUI/Dock/Site", "", AnswerNo},
+        {"MenuTopUI/Dock/Twitter", "", AnswerNo},
+        {"Header/AddStamina", "StaminaShopUI/Choices/Choice"},
+        // Without a declared age the age window comes first, and declaring one asks the server.
+        {"Header/AddGem", "AgeConfirmWindow/Age2", CommunicationError, "AgeConfirmWindow/Age2"},
+        {"MenuTopUI/Dock/Title", "", AnswerNo},
+    };
+    for (const Press& press : presses) {
+        PressAndComeBack(game, press);
+    }
+    EXPECT_TRUE(TestDevice::Get().openedAddresses.empty());
+    EXPECT_FALSE(game.Shows("Header/Toggle")) << "without a server the shortcuts stay closed";
+}
+
 TEST(TopMenuJourney, OpensWithMusicAndAsksBeforeTheBrowserAndTheTitle) {
     GameJourney game;
     game.StartToMenu();
