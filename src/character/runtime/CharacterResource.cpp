@@ -38,7 +38,9 @@ Ref<Asset> FirstOf(const Ref<ABResourceObjectHandler>& bundle) {
 } // namespace
 
 void CharacterResource::Prepare() {
+    m_NeedPrepareFlgs = {};
     m_CharaModelHndl = Loader().Load(CharacterUtility::GetModelResourcePath(m_ResourceType, m_ResourceID));
+    SetNeedsPrepare(ePrepareFlg::CharaModel);
     if (m_Owner.Mode() != eMode::Room) {
         RequestWeapon();
     }
@@ -56,6 +58,7 @@ void CharacterResource::RequestWeapon() {
     if (weapon && weapon->WeaponID() != -1) {
         m_WeaponModelHndl =
             Loader().Load(CharacterUtility::GetWeaponModelResourcePath(weapon->ResourceID_L(), weapon->ResourceID_R()));
+        SetNeedsPrepare(ePrepareFlg::WeaponModel);
     }
 }
 
@@ -70,6 +73,7 @@ void CharacterResource::RequestVoice() {
         m_VoiceCueSheetName = Sound().GetVoiceCueSheet(m_Owner.CharaParam()->NamedType());
     }
     Sound().LoadVoiceCueSheet(m_VoiceCueSheetName);
+    SetNeedsPrepare(ePrepareFlg::Voice);
 }
 
 void CharacterResource::UpdatePrepare() {
@@ -78,22 +82,36 @@ void CharacterResource::UpdatePrepare() {
         return;
     }
     if (m_PrepareStep == ePrepareStep::Step_1) {
-        AttachAnimations();
-        m_Owner.SetupFacialAnimClip(TemplateOf(FirstOf(m_FacialHndl)));
-        m_Owner.SetupShadow(CopyOf(FirstOf(m_ShadowHndl)));
+        if (NeedsPrepare(ePrepareFlg::Animation)) {
+            AttachAnimations();
+        }
+        if (NeedsPrepare(ePrepareFlg::Facial)) {
+            m_Owner.SetupFacialAnimClip(TemplateOf(FirstOf(m_FacialHndl)));
+        }
+        if (NeedsPrepare(ePrepareFlg::Shadow)) {
+            m_Owner.SetupShadow(CopyOf(FirstOf(m_ShadowHndl)));
+        }
         m_PrepareStep = ePrepareStep::Done;
         return;
     }
-    AttachModel();
-    AttachWeapon();
-    m_IsAvailableVoice = voice == SoundDefine::eLoadStatus::Loaded;
+    if (NeedsPrepare(ePrepareFlg::CharaModel)) {
+        AttachModel();
+    }
+    if (NeedsPrepare(ePrepareFlg::WeaponModel)) {
+        AttachWeapon();
+    }
+    if (NeedsPrepare(ePrepareFlg::Voice)) {
+        m_IsAvailableVoice = voice == SoundDefine::eLoadStatus::Loaded;
+    }
     RequestAnimations();
     if (m_ResourceType == eCharaResourceType::Player) {
         m_FacialHndl =
             Loader().Load(CharacterUtility::GetCharacterFacialAnimSetting(m_Owner.CharaParam()->NamedType()));
+        SetNeedsPrepare(ePrepareFlg::Facial);
     }
     if (m_Owner.Mode() == eMode::Battle) {
         m_ShadowHndl = Loader().Load(CharacterUtility::GetBattleShadowResourcePath());
+        SetNeedsPrepare(ePrepareFlg::Shadow);
     }
     m_PrepareStep = ePrepareStep::Step_1;
 }
@@ -143,7 +161,6 @@ void CharacterResource::AttachWeapon() {
 }
 
 void CharacterResource::RequestAnimations() {
-    m_HasAnimations = false;
     m_AnimResHndlWrappers.resize(m_Owner.CharaAnim()->ModelSetsNum());
     for (int part = 0; part < Count(m_AnimResHndlWrappers); ++part) {
         const auto settings = CharacterUtility::GetCharacterAnimSettingsFromCurrentState(
@@ -162,12 +179,12 @@ void CharacterResource::RequestAnimations() {
             clips.m_Paths.push_back(setting.m_ObjectNameWithoutExt);
         }
     }
-    m_HasAnimations = true;
+    SetNeedsPrepare(ePrepareFlg::Animation);
 }
 
 void CharacterResource::AttachAnimations() {
     m_AnimKeyForViewer.clear();
-    for (int part = 0; m_HasAnimations && part < Count(m_AnimResHndlWrappers); ++part) {
+    for (int part = 0; part < Count(m_AnimResHndlWrappers); ++part) {
         m_Owner.SetupAnimClip_Open(part);
         for (const auto& [path, clips] : m_AnimResHndlWrappers[part]) {
             for (int i = 0; clips.m_ABResObjHndl && i < Count(clips.m_ActKeys); ++i) {

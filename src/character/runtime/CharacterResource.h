@@ -34,6 +34,8 @@ public:
 private:
     using Bundle = Ref<ABResourceObjectHandler>;
     enum class ePrepareStep { None = -1, Step_0, Step_1, Done, Error };
+    /// What this preparation asked for, and so what it takes into use once loaded.
+    enum class ePrepareFlg { CharaModel, WeaponModel, Voice, Animation, Facial, Shadow, Num };
 
     /// A bundle of clips, and those that are wanted from it.
     struct CharaAnimResourceHndlWrapper {
@@ -51,6 +53,8 @@ private:
     std::vector<Bundle> HeldBundles() const;
     /// Ends the preparation when one has failed.
     bool AreBundlesLoaded();
+    bool NeedsPrepare(ePrepareFlg flag) const { return m_NeedPrepareFlgs[ToInt(flag)]; }
+    void SetNeedsPrepare(ePrepareFlg flag) { m_NeedPrepareFlgs[ToInt(flag)] = true; }
 
     CharacterHandler& m_Owner;
     Bundle m_CharaModelHndl;
@@ -65,6 +69,6 @@ private:
     std::string m_VoiceCueSheetName;
     bool m_IsAvailableVoice = false;
     std::vector<std::string> m_AnimKeyForViewer;
-    bool m_HasAnimations = false;
+    std::array<bool, ToInt(ePrepareFlg::Num)> m_NeedPrepareFlgs{};
     ePrepareStep m_PrepareStep = ePrepareStep::None;
 };

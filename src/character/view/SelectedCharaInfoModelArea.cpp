@@ -2,24 +2,56 @@
 
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
+#include "engine/core/shading/CorvelShaderUtility.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "system/GameSystem.h"
+#include "ui/framework/UIDefine.h"
 
-FIELDS(SelectedCharaInfoModelArea, m_CharaParent, m_NoImage);
+FIELDS(SelectedCharaInfoModelArea, m_CharaParent, m_UICanvas, m_CharaFrameImage, m_CharaFrameMaskImage, m_BGImage,
+       m_RarityFrameTexture, m_NoImage);
 METHODS(SelectedCharaInfoModelArea, OnPushButton);
 
 namespace {
 
 using CharacterDefine::eDir;
 
-/// Above the pictures of a screen over the overlay background, and below the header.
-constexpr int MODEL_SORTING_ORDER = 450;
+/// The model stands this far in front of its stage.
+constexpr float MODEL_DEPTH = -50;
 
 } // namespace
+
+void SelectedCharaInfoModelArea::Setup() {
+    SelectedCharaInfoCharacterViewBase::Setup();
+    if (m_CharaFrameImage && !m_LayoutFrameSprite) {
+        m_LayoutFrameSprite = m_CharaFrameImage->GetSprite();
+    }
+    if (m_CharaFrameMaskImage && !m_CharaFrameMaskImage->GetMaterial()) {
+        const auto mask = MakeRef<Material>(ShaderName::STENCIL_MASK);
+        mask->SetInt("_Stencil", MASK_STENCIL);
+        m_CharaFrameMaskImage->SetMaterial(mask);
+    }
+    ShowFrame(false);
+}
 
 void SelectedCharaInfoModelArea::Destroy() {
     SelectedCharaInfoCharacterViewBase::Destroy();
     ReleaseModel();
+    m_RarityFrameTexture.clear();
+    for (const Handle<Image>& image : {m_CharaFrameMaskImage, m_CharaFrameImage}) {
+        if (image) {
+            image->SetSprite(nullptr);
+        }
+    }
+    m_FrameImageSprite = nullptr;
+    m_LayoutFrameSprite = nullptr;
+    for (const Handle<Image>& image : m_BGImage) {
+        if (image) {
+            image->SetSprite(nullptr);
+        }
+    }
 }
 
 void SelectedCharaInfoModelArea::RequestLoad(int charaID, int weaponID, eState toStateAutomaticallyAdvance,
@@ -48,7 +80,42 @@ bool SelectedCharaInfoModelArea::HasModel() const {
     return m_CharaHandl && m_CharaHandl->IsDonePreparePerfect() && m_CharaHandl->CharaAnim();
 }
 
-void SelectedCharaInfoModelArea::PlaceModel() {
+void SelectedCharaInfoModelArea::OnBeginIn() {
+    PlaceModel(ShowFrame(true));
+}
+
+bool SelectedCharaInfoModelArea::ShowFrame(bool isShown) {
+    if (isShown) {
+        const Ref<Texture> texture = RarityFrame();
+        if (!texture) {
+            return false;
+        }
+        m_FrameImageSprite = MakeRef<Sprite>(texture, m_LayoutFrameSprite->GetRect(), Vector2(0, 0));
+        m_CharaFrameImage->SetSprite(m_FrameImageSprite);
+    }
+    if (m_CharaFrameImage) {
+        m_CharaFrameImage->SetEnabled(isShown);
+    }
+    if (m_CharaFrameMaskImage) {
+        m_CharaFrameMaskImage->SetEnabled(isShown && m_CharaFrameMaskImage->GetSprite());
+    }
+    for (const Handle<Image>& image : m_BGImage) {
+        if (image) {
+            image->SetEnabled(isShown);
+        }
+    }
+    return isShown;
+}
+
+Ref<Texture> SelectedCharaInfoModelArea::RarityFrame() const {
+    if (!m_CharaFrameImage || !m_LayoutFrameSprite || !m_CharaHandl || !m_CharaHandl->CharaParam()) {
+        return nullptr;
+    }
+    const int rarity = ToInt(m_CharaHandl->CharaParam()->RareType());
+    return HasIndex(m_RarityFrameTexture, rarity) ? m_RarityFrameTexture[rarity] : nullptr;
+}
+
+void SelectedCharaInfoModelArea::PlaceModel(bool isFramed) {
     const bool hasModel = HasModel();
     if (m_NoImage) {
         // A model whose bundles are missing stands as the blank picture.
@@ -59,12 +126,41 @@ void SelectedCharaInfoModelArea::PlaceModel() {
     }
     const Handle<Node> model = m_CharaHandl->GetNode();
     model->SetParent(m_CharaParent, Keep::Local);
-    model->SetLocalPosition({0, 0, -50});
+    model->SetLocalPosition({0, 0, MODEL_DEPTH});
     model->SetLocalScale(Vector3(MODEL_SCALE, MODEL_SCALE, MODEL_SCALE) * m_CharaHandl->DispScale());
     model->SetLayerRecursively(m_CharaParent->Layer());
-    m_CharaHandl->CharaAnim()->SetSortingOrder(MODEL_SORTING_ORDER);
+    m_CharaHandl->CharaAnim()->SetSortingOrder(ModelSortingOrder());
     m_CharaHandl->CharaAnim()->ChangeDir(m_NowDir, true);
     m_CharaHandl->SetEnableRender(true);
+    // Without its mask the stencil holds nothing, and the clip would hide the whole model.
+    if (isFramed) {
+        SetStencilParamForResult(0);
+    }
+}
+
+int SelectedCharaInfoModelArea::ModelSortingOrder() const {
+    // Just above the stage's canvas, so that the model covers the stage and nothing drawn after it.
+    const int canvasOrder =
+        m_UICanvas ? m_UICanvas->SortingOrder() : UIDefine::SORT_ORDER[ToInt(UIDefine::eSortOrderTypeID::UI)];
+    return canvasOrder + 1;
+}
+
+void SelectedCharaInfoModelArea::SetStencilParamForResult(int idx) {
+    if (!m_CharaHandl || !m_CharaHandl->CharaAnim()) {
+        return;
+    }
+    const auto reference = static_cast<uint8_t>(MASK_STENCIL - std::clamp(idx, 0, MASK_STENCIL));
+    for (const Ref<Material>& material : m_CharaHandl->CharaAnim()->GetMaterials()) {
+        if (!material) {
+            continue;
+        }
+        CorvelShaderUtility::SetStencilID(*material, reference);
+        CorvelShaderUtility::SetStencilCompare(*material, CompareFunc::Equal);
+        CorvelShaderUtility::SetStencilOp(*material, StencilOp::Keep);
+        CorvelShaderUtility::SetOutlineStencilID(*material, reference);
+        CorvelShaderUtility::SetOutlineStencilCompare(*material, CompareFunc::Equal);
+        CorvelShaderUtility::SetOutlineStencilOp(*material, StencilOp::Keep);
+    }
 }
 
 void SelectedCharaInfoModelArea::OnPushButton() {
@@ -76,6 +172,7 @@ void SelectedCharaInfoModelArea::OnPushButton() {
 }
 
 void SelectedCharaInfoModelArea::FinishWait() {
+    ShowFrame(false);
     ReleaseModel();
     SetState(eState::Wait);
 }

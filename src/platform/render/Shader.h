@@ -15,6 +15,9 @@ constexpr std::string_view SPRITE = "Platform/Sprite";
 /// As SPRITE, but opaque and writing depth.
 constexpr std::string_view OPAQUE = "Platform/Opaque";
 constexpr std::string_view COPY = "Platform/Copy";
+/// As SPRITE, but it writes 255 into the stencil wherever its picture is at least half opaque, and draws nothing
+/// elsewhere, however it is tinted: a model whose material tests Equal 255 stands inside that shape.
+constexpr std::string_view STENCIL_MASK = "Platform/StencilMask";
 } // namespace ShaderName
 
 /// One drawing of a mesh by a shader.

@@ -13,10 +13,18 @@
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
 #include "data/save/OfflineSaveData.h"
+#include "engine/core/shading/CorvelShaderUtility.h"
 #include "growth/CharaDetailUI.h"
+#include "platform/assets/Resources.h"
 #include "platform/device/Files.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectUtility.h"
+#include "support/Drawing.h"
 #include "support/GameJourney.h"
 #include "system/FadeManager.h"
 #include "ui/framework/UIUtility.h"
@@ -44,6 +52,47 @@ struct DetailJourney : testing::Test {
 
     static bool Shows(const CharacterHandler& chara, const char* piece) {
         return chara.GetNode()->FindDescendant(piece)->GetComponent<Renderer>()->IsEnabled();
+    }
+
+    Handle<CharacterHandler> WaitForModel() {
+        game.WaitUntil("the model", [] {
+            const auto model = GameSystem::Inst()->CharaHndlForMenu();
+            return model && model->IsDonePreparePerfect() && model->GetNode()->IsActiveInHierarchy();
+        });
+        game.WaitUntilTouchable("Views/Model/Stage");
+        return game.Root().CharaHndlForMenu();
+    }
+
+    /// Screen points on the band of the model's frame, which the model must never cover, all round but the bottom.
+    std::vector<Vector2> FramePoints() {
+        constexpr float FRAME_WIDTH = 448;
+        constexpr float BAND_MIDDLE = 9;
+        const Rect frame = RectUtility::ScreenRect(game.WaitFor("Views/Model/Frame"));
+        const float inset = frame.width / FRAME_WIDTH * BAND_MIDDLE;
+        std::vector<Vector2> points;
+        for (const float share : {0.15f, 0.3f, 0.45f, 0.6f, 0.75f, 0.9f}) {
+            points.push_back({frame.x + inset, frame.y + frame.height * share});
+            points.push_back({frame.x + frame.width - inset, frame.y + frame.height * share});
+            points.push_back({frame.x + frame.width * share, frame.y + frame.height - inset});
+        }
+        return points;
+    }
+
+    /// How many of the points differ between two pictures of the screen.
+    static int Changed(const Texture& before, const Texture& after, const std::vector<Vector2>& points) {
+        int changed = 0;
+        for (const Vector2 point : points) {
+            const int x = FloorToInt(point.x);
+            const int y = FloorToInt(point.y);
+            changed += IsNear(before.GetPixel(x, y), after.GetPixel(x, y)) ? 0 : 1;
+        }
+        return changed;
+    }
+
+    static void SetClip(CharacterHandler& model, bool isClipped) {
+        for (const Ref<Material>& material : model.CharaAnim()->GetMaterials()) {
+            CorvelShaderUtility::SetStencilCompare(*material, isClipped ? CompareFunc::Equal : CompareFunc::Disabled);
+        }
     }
 
     static Ref<UserCharacterData> Owned(int charaID) {
@@ -145,12 +194,7 @@ TEST_F(DetailJourney, TheModelIdlesBlinksTurnsAndLeavesNothingBehind) {
     OpenOwned(KOHARU);
     for (int round = 0; round < 2; ++round) {
         game.Tap(ByText("ミニ", "StatusTab/Picture"));
-        game.WaitUntil("the model", [] {
-            const auto model = GameSystem::Inst()->CharaHndlForMenu();
-            return model && model->IsDonePreparePerfect() && model->GetNode()->IsActiveInHierarchy();
-        });
-        game.WaitUntilTouchable("Views/Model/Stage");
-        const Handle<CharacterHandler> model = game.Root().CharaHndlForMenu();
+        const Handle<CharacterHandler> model = WaitForModel();
         EXPECT_EQ(model->CharaAnim()->GetLastActionKey(), "room_idle_skirt_L");
         if (round == 0) {
             game.WaitUntil(
@@ -168,6 +212,48 @@ TEST_F(DetailJourney, TheModelIdlesBlinksTurnsAndLeavesNothingBehind) {
         EXPECT_EQ(game.Root().CharaMng()->GetCharaNum(), 0) << "round " << round;
     }
     Close();
+}
+
+TEST_F(DetailJourney, TheModelStandsInTheFrameOfItsRarityAndIsCutAtIt) {
+    struct Case {
+        int width, height;
+        const char* screen;
+        int card;
+        int stars;
+    };
+    constexpr float OVERFLOWING = 4;
+    for (const Case& c :
+         {Case{1334, 750, "16x9", KOHARU, 5}, {1000, 750, "4x3", 10100, 3}, {1500, 750, "2x1", 10110, 4}}) {
+        SCOPED_TRACE(c.screen);
+        game.Resize(c.width, c.height);
+        OpenOwned(c.card);
+        game.Tap(ByText("ミニ", "StatusTab/Picture"));
+        const Handle<CharacterHandler> model = WaitForModel();
+        EXPECT_EQ(game.Get<Image>("Views/Model/Frame")->GetSprite()->GetTexture(),
+                  Resources::Load<Texture>(Format("ui/modelframe/frame_{0}", c.stars)));
+        EXPECT_EQ(model->CharaAnim()->GetSortingOrder(),
+                  Screen()->GetNode()->GetComponent<Canvas>()->SortingOrder() + 1);
+        Shoot(std::string("detail_model_") + c.screen);
+        const std::vector<Vector2> band = FramePoints();
+        const Ref<Texture> standing = Graphics::Screenshot();
+
+        // Grown and turned, the model would reach far past its window on every side.
+        const Vector3 scale = model->GetNode()->LocalScale();
+        model->GetNode()->SetLocalScale(scale * OVERFLOWING);
+        game.Tap("Views/Model/Stage");
+        game.RunFrames(2);
+        const Ref<Texture> grown = Graphics::Screenshot();
+        EXPECT_GT(CountDifferentPixels(*standing, *grown), 0);
+        EXPECT_EQ(Changed(*standing, *grown, band), 0);
+        Shoot(std::string("detail_model_grown_") + c.screen);
+
+        // Without the clip the same model covers the frame, so the points are where the clip shows.
+        SetClip(*model, false);
+        game.RunFrames(1);
+        EXPECT_GT(Changed(*standing, *Graphics::Screenshot(), band), 0);
+        SetClip(*model, true);
+        Close();
+    }
 }
 
 TEST_F(DetailJourney, AModelWithoutItsBundleShowsTheBlankPicture) {

@@ -86,6 +86,28 @@ TEST_F(Drawing, AModelStandsInsideTheStencilThatACanvasPictureWrote) {
     EXPECT_TRUE(Shows(8, 8, BLACK));
 }
 
+TEST_F(Drawing, AStencilMaskWritesTheShapeOfItsPictureEvenWhenTintedClear) {
+    const Handle<Canvas> canvas = MakeCanvas();
+    canvas->SetMode(CanvasMode::Camera);
+    canvas->SetCamera(camera);
+    const auto shape = MakeRef<Texture>(2, 1);
+    shape->SetPixel(0, 0, Color::White());
+    shape->SetPixel(1, 0, Color(1, 1, 1, 0));
+    shape->SetFilterMode(FilterMode::Point);
+    const Handle<Image> mask = MakeBox(canvas->GetNode(), WHOLE, Color(1, 1, 1, 0));
+    mask->SetSprite(MakeRef<Sprite>(shape));
+    mask->SetMaterial(MakeRef<Material>(ShaderName::STENCIL_MASK));
+
+    const Handle<MeshRenderer> model = AddQuad(WHOLE, RED);
+    model->SetSortingOrder(canvas->SortingOrder() + 1);
+    model->SharedMaterial()->SetInt("_StencilComp", ToInt(CompareFunc::Equal));
+    model->SharedMaterial()->SetInt("_Stencil", 255);
+    EXPECT_TRUE(Shows(8, 8, RED));
+    EXPECT_TRUE(Shows(40, 8, BLACK));
+    model->SetEnabled(false);
+    EXPECT_TRUE(Shows(8, 8, BLACK));
+}
+
 TEST_F(Drawing, OverlayCallsAreInPixelsAndClipped) {
     struct Overlay : DrawSource {
         Mesh quad;
