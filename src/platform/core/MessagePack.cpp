@@ -17,6 +17,9 @@ namespace {
 /// The events of the library's parser, under the names that it expects.
 class Events : public msgpack::v2::null_visitor {
 public:
+    /// Every item takes at least one byte, so no true length exceeds the size of the input.
+    explicit Events(size_t inputSize) : builder(inputSize) {}
+
     ValueBuilder builder;
 
     bool visit_nil() { return Add(nullptr); }
@@ -108,7 +111,7 @@ private:
 } // namespace
 
 Result<Value> Parse(ByteView bytes, size_t* usedBytes) {
-    Events events;
+    Events events(bytes.size());
     size_t used = 0;
     if (!msgpack::v2::parse(Strings::AsText(bytes).data(), bytes.size(), used, events))
         events.builder.Refuse("it is not MessagePack");

@@ -8,7 +8,11 @@ public:
     /// Whatever walks a Value recurses, so no text or file may nest deeper than this.
     static constexpr size_t MAX_DEPTH = 128;
 
-    bool Add(Value value) {
+    /// `reserveBudget` bounds the items that declared sizes may reserve in all, so that a file that lies about its
+    /// lengths cannot claim more memory than its real contents would take; pass its length in bytes.
+    explicit ValueBuilder(size_t reserveBudget = 0) : m_ReserveBudget(reserveBudget) {}
+
+    bool Add(Value&& value) {
         Place(std::move(value));
         return true;
     }
@@ -19,12 +23,15 @@ public:
     }
 
     /// `declaredSize` is only a hint: the data may be lying.
-    bool Open(Value container, size_t declaredSize = 0) {
-        constexpr size_t MAX_RESERVE = 1024;
+    bool Open(Value&& container, size_t declaredSize = 0) {
         if (m_Open.size() == MAX_DEPTH)
             return Refuse("it is nested too deeply");
         m_Open.push_back(&Place(std::move(container)));
-        m_Open.back()->Items().reserve(std::min(declaredSize, MAX_RESERVE));
+        // Large lists are reserved in full while the budget lasts, since growing one moves its items again and again.
+        constexpr size_t ALWAYS_RESERVED = 1024;
+        const size_t reserved = std::min(declaredSize, std::max(ALWAYS_RESERVED, m_ReserveBudget));
+        m_ReserveBudget -= std::min(reserved, m_ReserveBudget);
+        m_Open.back()->Items().reserve(reserved);
         return true;
     }
 
@@ -47,15 +54,18 @@ public:
     }
 
 private:
-    Value& Place(Value value) {
+    Value& Place(Value&& value) {
         if (m_Open.empty())
             return m_Root = std::move(value);
         Value& parent = *m_Open.back();
         // Append, because looking for a repeated key would make a large map quadratic.
-        return parent.IsMap() ? parent.Append(std::move(m_Key), std::move(value)) : parent.Add(std::move(value));
+        if (parent.IsMap())
+            return parent.Append(std::move(m_Key), std::move(value));
+        return parent.Items().emplace_back(std::move(value));
     }
 
     Value m_Root;
+    size_t m_ReserveBudget;
     /// A container does not grow while one of its items is open, so these stay valid.
     std::vector<Value*> m_Open;
     std::string m_Key;

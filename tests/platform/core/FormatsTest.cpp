@@ -40,6 +40,12 @@ TEST(MessagePack, WritesAndReadsTheStandardForms) {
     EXPECT_EQ(*MessagePack::Parse(packed, &used), value);
     EXPECT_EQ(used, size);
     EXPECT_EQ(Json::Write(*MessagePack::Parse(Hex("81 ff 01"))), R"({"-1":1})");
+
+    // Long enough to be reserved from its declared length, as a master table's rows are.
+    Value rows = Value::List();
+    for (int i = 0; i < 5000; ++i)
+        rows.Add(Value::List({i, "row"}));
+    EXPECT_EQ(*MessagePack::Parse(MessagePack::Write(rows)), rows);
 }
 
 TEST(MessagePack, RefusesLyingLengthsAndBottomlessData) {
