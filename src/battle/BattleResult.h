@@ -6,7 +6,7 @@
 class UserCharacterData;
 struct OfferTitleData;
 enum class eTitleType;
-namespace wire {
+namespace WWWTypes {
 struct QuestReward;
 }
 
@@ -79,9 +79,9 @@ public:
     int64_t m_BeforeGold = 0;
     int64_t m_AfterGold = 0;
     // For the first clear, for clearing the group, and for completing it. Each may be empty.
-    Ref<wire::QuestReward> m_RewardFirst;
-    Ref<wire::QuestReward> m_RewardGroup;
-    Ref<wire::QuestReward> m_RewardComp;
+    Ref<WWWTypes::QuestReward> m_RewardFirst;
+    Ref<WWWTypes::QuestReward> m_RewardGroup;
+    Ref<WWWTypes::QuestReward> m_RewardComp;
     // Event points; -1 outside a point event.
     int64_t m_GainPoint = -1;
     int64_t m_TotalPoint = -1;

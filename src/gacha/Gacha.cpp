@@ -14,7 +14,7 @@ using GachaDefine::eFreeDrawType;
 using GachaDefine::ePlayType;
 using GachaDefine::eReturnGachaBox;
 using GachaDefine::eReturnGachaPlay;
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 
 namespace {
 
@@ -26,7 +26,7 @@ bool IsTutorialDraw() {
 }
 
 /// Counts the player's free draws off the schedule. The first entry for the present time decides.
-void ApplyFreeDraws(std::vector<GachaDailyFrees>& schedule, const wire::GachaList& counts, GachaData& gacha) {
+void ApplyFreeDraws(std::vector<GachaDailyFrees>& schedule, const WWWTypes::GachaList& counts, GachaData& gacha) {
     for (GachaDailyFrees& day : schedule) {
         switch (day.m_DrawType) {
         case ePlayType::Gem1: day.m_DrawRemain = std::max(1 - counts.gem1FreeDrawCount, 0); break;
@@ -108,11 +108,11 @@ void Gacha::ClearPlayedGacha() {
 
 void Gacha::SetLotteries(const GachaResponseTypes::GetAll& response) {
     FreeSchedule schedule;
-    for (const auto& day : wire::Present(response.gachaDailyFrees)) {
+    for (const auto& day : WWWTypes::Present(response.gachaDailyFrees)) {
         schedule[day->gachaId].push_back({static_cast<ePlayType>(day->drawType), {day->startAt, day->endAt}});
     }
     m_GachaList.clear();
-    for (const auto& entry : wire::Present(response.gachas)) {
+    for (const auto& entry : WWWTypes::Present(response.gachas)) {
         if (!entry->gacha) {
             continue;
         }
@@ -124,20 +124,20 @@ void Gacha::SetLotteries(const GachaResponseTypes::GetAll& response) {
     m_GachaFreeSchedule = schedule.empty() ? std::nullopt : std::optional(std::move(schedule));
     m_FreeGachaRefreshAt = response.gachaFreeNextRefreshAt;
     m_FinishedGachaList.clear();
-    for (const auto& finished : wire::Present(response.finishedGachas)) {
+    for (const auto& finished : WWWTypes::Present(response.finishedGachas)) {
         m_FinishedGachaList.push_back({finished->gachaId, finished->point});
     }
     m_DrawPointDeltaList.Clear();
 }
 
-void Gacha::SetResults(const wire::Records<wire::GachaResult>& results,
-                       const wire::Records<wire::GachaBonus>& bonuses) {
+void Gacha::SetResults(const WWWTypes::Records<WWWTypes::GachaResult>& results,
+                       const WWWTypes::Records<WWWTypes::GachaBonus>& bonuses) {
     m_Results.clear();
-    for (const auto& result : wire::Present(results)) {
+    for (const auto& result : WWWTypes::Present(results)) {
         m_Results.push_back({result->characterId, result->itemId, result->itemAmount});
     }
     m_BonusItems.clear();
-    for (const auto& bonus : wire::Present(bonuses)) {
+    for (const auto& bonus : WWWTypes::Present(bonuses)) {
         m_BonusItems.push_back({bonus->ItemId, bonus->ItemAmount});
     }
 }

@@ -7,11 +7,11 @@ class CorvelwwwParam;
 namespace GachaResponseTypes {
 struct GetAll;
 }
-namespace wire {
+namespace WWWTypes {
 enum class ResultCode;
 struct GachaBonus;
 struct GachaResult;
-} // namespace wire
+} // namespace WWWTypes
 
 /// The lotteries that the server offers, the result of the last draw, and the requests about them.
 class Gacha : public Tracked {
@@ -78,21 +78,21 @@ public:
     bool Request_GachaPlay(int gachaID, GachaDefine::ePlayType playType, int selectionCharaID, bool isStepup,
                            int stepupNum, bool isFree, bool isRateUp, PlayCallback onResponse);
     /// Replaces the results of the last draw, which the player owns only after Request_GachaFix.
-    bool Request_GachaReDraw(int gachaId, Callback<wire::ResultCode> onResponse);
-    bool Request_GachaFix(Callback<wire::ResultCode> onResponse);
+    bool Request_GachaReDraw(int gachaId, Callback<WWWTypes::ResultCode> onResponse);
+    bool Request_GachaFix(Callback<WWWTypes::ResultCode> onResponse);
     bool Request_GachaBox(int gachaID, Callback<GachaDefine::eReturnGachaBox, const std::string&> onResponse,
                           bool isOpenConnectionIcon);
     bool Request_DrawPointToCharacter(int gachaId, int characterId, PlayCallback onResponse);
-    bool Request_DrawPointToItem(const std::vector<int>& gachaIDs, Callback<wire::ResultCode> onResponse);
+    bool Request_DrawPointToItem(const std::vector<int>& gachaIDs, Callback<WWWTypes::ResultCode> onResponse);
 
     // Who waits for each answer. A request replaces them with its own caller.
     Event<const Ref<CorvelwwwParam>&, const Ref<GachaResponseTypes::GetAll>&> m_OnResponse_GachaGetAll;
     Event<GachaDefine::eReturnGachaPlay, const std::string&> m_OnResponse_GachaPlay;
     Event<GachaDefine::eReturnGachaBox, const std::string&> m_OnResponse_GachaBox;
-    Event<wire::ResultCode> m_OnResponse_GachaReDraw;
-    Event<wire::ResultCode> m_OnResponse_GachaFix;
+    Event<WWWTypes::ResultCode> m_OnResponse_GachaReDraw;
+    Event<WWWTypes::ResultCode> m_OnResponse_GachaFix;
     Event<GachaDefine::eReturnGachaPlay, const std::string&> m_OnResponse_PointToCharacter;
-    Event<wire::ResultCode> m_OnResponse_PointToItem;
+    Event<WWWTypes::ResultCode> m_OnResponse_PointToItem;
 
 private:
     struct DrawPointDelta {
@@ -108,7 +108,7 @@ private:
     void OnResponse_DrawPointToCharacter(const Ref<CorvelwwwParam>& wwwParam);
     void OnResponse_DrawPointToItem(const Ref<CorvelwwwParam>& wwwParam);
     void SetLotteries(const GachaResponseTypes::GetAll& response);
-    void SetResults(const wire::Records<wire::GachaResult>& results, const wire::Records<wire::GachaBonus>& bonuses);
+    void SetResults(const WWWTypes::Records<WWWTypes::GachaResult>& results, const WWWTypes::Records<WWWTypes::GachaBonus>& bonuses);
     /// Of the lottery last played.
     void SetDrawPointDelta(int before, int after);
 

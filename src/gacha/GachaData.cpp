@@ -5,7 +5,7 @@
 
 namespace {
 
-void CopyCosts(const wire::Gacha& src, GachaData& dest) {
+void CopyCosts(const WWWTypes::Gacha& src, GachaData& dest) {
     dest.m_Cost_Gem1 = src.gem1;
     dest.m_Cost_UnlimitedGem1Flag = src.unlimitedGem1Flag == 1;
     dest.m_Cost_Gem10 = src.gem10;
@@ -19,7 +19,7 @@ void CopyCosts(const wire::Gacha& src, GachaData& dest) {
     dest.m_GachaReDrawItemID = src.reDrawItemId;
 }
 
-void CopyCounts(const wire::GachaList& src, GachaData& dest) {
+void CopyCounts(const WWWTypes::GachaList& src, GachaData& dest) {
     dest.m_PlayNum_Gem1Total = src.gem1Total;
     dest.m_PlayNum_Gem1Daily = src.gem1Daily;
     dest.m_PlayNum_Gem10Total = src.gem10Total;
@@ -33,8 +33,8 @@ void CopyCounts(const wire::GachaList& src, GachaData& dest) {
 
 } // namespace
 
-GachaData::GachaData(const wire::GachaList& src) {
-    const wire::Gacha& gacha = *src.gacha;
+GachaData::GachaData(const WWWTypes::GachaList& src) {
+    const WWWTypes::Gacha& gacha = *src.gacha;
     m_ID = gacha.id;
     m_Name = gacha.name;
     m_BannerID = gacha.bannerId;
@@ -51,13 +51,13 @@ GachaData::GachaData(const wire::GachaList& src) {
     CopyCosts(gacha, *this);
     CopyCounts(src, *this);
 
-    for (const auto& step : wire::Present(gacha.gachaSteps)) {
+    for (const auto& step : WWWTypes::Present(gacha.gachaSteps)) {
         m_Steps.emplace_back().m_Step = step->step;
         APIUtility::wwwToUserData(step->gachaBonusItems, m_Steps.back().m_BonusList);
     }
     m_StepCurrent = IsStepup() ? src.gem10CurrentStep : 0;
     m_StepMax = Count(m_Steps);
-    for (const auto& reward : wire::Present(src.drawPoints)) {
+    for (const auto& reward : WWWTypes::Present(src.drawPoints)) {
         m_DrawPointReward.push_back({reward->point, reward->characterId});
     }
 }

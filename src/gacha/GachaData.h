@@ -3,7 +3,7 @@
 #include "gacha/GachaDefine.h"
 
 class UserItemData;
-namespace wire {
+namespace WWWTypes {
 struct GachaList;
 }
 
@@ -50,7 +50,7 @@ struct GachaDataBase {
 struct GachaData : GachaDataBase {
     GachaData() = default;
     /// `src.gacha` must be there.
-    explicit GachaData(const wire::GachaList& src);
+    explicit GachaData(const WWWTypes::GachaList& src);
 
     bool IsStepup() const { return m_Type == eGachaType::Stepup; }
     bool IsFreeDraw() const { return m_FreeType != GachaDefine::eFreeDrawType::None; }

@@ -42,9 +42,9 @@ bool AchievementManager::IsAnyNew() const {
     return std::ranges::any_of(m_Achievements, &AchievementData::m_IsNew);
 }
 
-void AchievementManager::SetAchievementsFromWWWType(const wire::Records<wire::PlayerAchievement>& src) {
+void AchievementManager::SetAchievementsFromWWWType(const WWWTypes::Records<WWWTypes::PlayerAchievement>& src) {
     m_Achievements.clear();
-    for (const Ref<wire::PlayerAchievement>& sent : wire::Present(src)) {
+    for (const Ref<WWWTypes::PlayerAchievement>& sent : WWWTypes::Present(src)) {
         m_Achievements.push_back(
             MakeRef<AchievementData>(AchievementData{sent->id, static_cast<eTitleType>(sent->titleType),
                                                      sent->enable == 1, sent->isNew == 1, sent->description}));

@@ -6,7 +6,7 @@
 
 class CorvelwwwParam;
 
-namespace wire {
+namespace WWWTypes {
 struct PlayerAchievement;
 }
 
@@ -44,7 +44,7 @@ public:
     /// Reports the groups that the player has looked at. When none of them has anything new, it calls back at once.
     void Request_Shown(const std::vector<eTitleType>& titleTypes, Callback<> onResponse, bool isOpenConnectingIcon);
 
-    void SetAchievementsFromWWWType(const wire::Records<wire::PlayerAchievement>& src);
+    void SetAchievementsFromWWWType(const WWWTypes::Records<WWWTypes::PlayerAchievement>& src);
     void ForceResetOnReturnTitle();
 
 private:

@@ -14,7 +14,7 @@ namespace {
 using OfferDefine::eCategory;
 using OfferDefine::eState;
 
-Ref<OfferTitleData> ToTitle(const wire::OfferTitleType& src) {
+Ref<OfferTitleData> ToTitle(const WWWTypes::OfferTitleType& src) {
     const auto title = MakeRef<OfferTitleData>();
     title->m_TitleType = static_cast<eTitleType>(src.titleType);
     title->m_IsReleased = src.contentRoomFlg != 0;
@@ -32,7 +32,7 @@ Ref<OfferTitleData> ToTitle(const wire::OfferTitleType& src) {
     return title;
 }
 
-Ref<OfferData> ToOffer(const wire::PlayerOffer& src) {
+Ref<OfferData> ToOffer(const WWWTypes::PlayerOffer& src) {
     const auto offer = MakeRef<OfferData>();
     offer->m_MngID = src.id;
     offer->m_State = static_cast<eState>(src.state);
@@ -51,7 +51,7 @@ Ref<OfferData> ToOffer(const wire::PlayerOffer& src) {
     offer->m_Body = src.body;
     offer->m_FuncType = static_cast<OfferDefine::eFuncType>(src.funcType);
     offer->m_FuncID = src.funcId;
-    for (const Ref<wire::OfferReward>& reward : wire::Present(src.offerRewards)) {
+    for (const Ref<WWWTypes::OfferReward>& reward : WWWTypes::Present(src.offerRewards)) {
         offer->m_Rewards.push_back({static_cast<ePresentType>(reward->contentType), reward->contentId,
                                     reward->contentAmount, reward->contentName});
     }
@@ -59,7 +59,7 @@ Ref<OfferData> ToOffer(const wire::PlayerOffer& src) {
 }
 
 template <class Group>
-void AddToGroup(std::vector<Ref<Group>>& groups, const wire::PlayerOffer& src) {
+void AddToGroup(std::vector<Ref<Group>>& groups, const WWWTypes::PlayerOffer& src) {
     if (!HasIndex(groups, src.titleType)) {
         Log::Warning("Offer {} belongs to the unknown work {}", src.offerId, src.titleType);
         return;
@@ -71,7 +71,7 @@ void AddToGroup(std::vector<Ref<Group>>& groups, const wire::PlayerOffer& src) {
     group->m_Datas.push_back(ToOffer(src));
 }
 
-bool IsSub(const wire::PlayerOffer& offer) {
+bool IsSub(const WWWTypes::PlayerOffer& offer) {
     return offer.category == ToInt(eCategory::Sub);
 }
 
@@ -118,14 +118,14 @@ bool OfferManager::CheckMainOfferStateAll(eTitleType titleType, eCategory catego
            std::ranges::all_of(offers, [&](const Ref<OfferData>& offer) { return offer->m_State == state; });
 }
 
-void OfferManager::SetTitlesFromWWWType(const wire::Records<wire::OfferTitleType>& src) {
+void OfferManager::SetTitlesFromWWWType(const WWWTypes::Records<WWWTypes::OfferTitleType>& src) {
     UserDataManager& player = UserDataManager::Current();
     if (src.empty()) {
         player.SetNoticeMainOfferCount(0);
         return;
     }
     m_Titles.clear();
-    for (const Ref<wire::OfferTitleType>& title : src) {
+    for (const Ref<WWWTypes::OfferTitleType>& title : src) {
         // They are found by position, so even a null one keeps its place.
         m_Titles.push_back(title ? ToTitle(*title) : MakeRef<TitleData>());
     }
@@ -133,32 +133,32 @@ void OfferManager::SetTitlesFromWWWType(const wire::Records<wire::OfferTitleType
     player.SetNoticeMainOfferCount(static_cast<int>(std::ranges::count_if(m_Titles, &TitleData::IsAttention)));
 }
 
-void OfferManager::SetOffersFromWWWType(const wire::Records<wire::PlayerOffer>& src) {
+void OfferManager::SetOffersFromWWWType(const WWWTypes::Records<WWWTypes::PlayerOffer>& src) {
     if (src.empty()) {
         return;
     }
     const int titleNum = TitleListDB_Ext::GetTitleNum(DatabaseManager::Current().GetTitleListDB());
     m_MainOffers.assign(titleNum, nullptr);
     m_SubOffers = MakeRef<std::vector<Ref<SubOffer>>>(titleNum);
-    for (const Ref<wire::PlayerOffer>& offer : wire::Present(src)) {
+    for (const Ref<WWWTypes::PlayerOffer>& offer : WWWTypes::Present(src)) {
         IsSub(*offer) ? AddToGroup(*m_SubOffers, *offer) : AddToGroup(m_MainOffers, *offer);
     }
 }
 
-void OfferManager::SetChangedToWipReachCharaIDsOnSubOffer(const wire::Records<wire::PlayerOffer>& src,
+void OfferManager::SetChangedToWipReachCharaIDsOnSubOffer(const WWWTypes::Records<WWWTypes::PlayerOffer>& src,
                                                           bool isDiffCheck) {
     if (src.empty()) {
         return;
     }
     m_ChangedToWipReachCharaIDsOnSubOffer.clear();
-    for (const Ref<wire::PlayerOffer>& offer : wire::Present(src)) {
+    for (const Ref<WWWTypes::PlayerOffer>& offer : WWWTypes::Present(src)) {
         if (IsSub(*offer) && offer->state == ToInt(eState::WIP_Reach) && (!isDiffCheck || IsHeldAndUnreached(*offer))) {
             m_ChangedToWipReachCharaIDsOnSubOffer.push_back(offer->funcId);
         }
     }
 }
 
-bool OfferManager::IsHeldAndUnreached(const wire::PlayerOffer& offer) const {
+bool OfferManager::IsHeldAndUnreached(const WWWTypes::PlayerOffer& offer) const {
     const Ref<SubOffer> group = GetSubOffer(offer.titleType);
     const Ref<OfferData> held = group ? group->GetOfferData(offer.offerId) : nullptr;
     return held && held->m_State != eState::WIP_Reach;
@@ -212,7 +212,7 @@ void OfferManager::OnResponse_GetAll(const Ref<CorvelwwwParam>& wwwParam) {
     std::exchange(m_OnResponse_GetAll, {})();
 }
 
-void OfferManager::Request_Order(int64_t mngID, Callback<> onResponse, Callback<wire::ResultCode> onResponseFailed,
+void OfferManager::Request_Order(int64_t mngID, Callback<> onResponse, Callback<WWWTypes::ResultCode> onResponseFailed,
                                  bool isOpenConnectingIcon) {
     APIUtility::SetCaller(m_OnResponse_Order, std::move(onResponse));
     APIUtility::SetCaller(m_OnResponse_Order_Failed, std::move(onResponseFailed));
@@ -222,7 +222,7 @@ void OfferManager::Request_Order(int64_t mngID, Callback<> onResponse, Callback<
 
 void OfferManager::OnResponse_Order(const Ref<CorvelwwwParam>& wwwParam) {
     const auto response = OfferResponse::Order(wwwParam);
-    if (response && response->GetResult() == wire::ResultCode::ITEM_IS_SHORT) {
+    if (response && response->GetResult() == WWWTypes::ResultCode::ITEM_IS_SHORT) {
         APIUtility::ShowErrorWindowOk(ResultExtension::ToMessageString(response->GetResult()));
         std::exchange(m_OnResponse_Order_Failed, {})(response->GetResult());
         return;

@@ -6,10 +6,10 @@
 
 class CorvelwwwParam;
 
-namespace wire {
+namespace WWWTypes {
 struct OfferTitleType;
 struct PlayerOffer;
-} // namespace wire
+} // namespace WWWTypes
 
 /// The requests that characters make of the player, as the server last sent them. Every answer builds new records, so
 /// one that a screen holds keeps its values. What is not loaded, or not there, gives an empty Ref or list.
@@ -44,11 +44,11 @@ public:
 
     // An empty list leaves the records as they are.
     /// Also recounts the badges.
-    void SetTitlesFromWWWType(const wire::Records<wire::OfferTitleType>& src);
-    void SetOffersFromWWWType(const wire::Records<wire::PlayerOffer>& src);
+    void SetTitlesFromWWWType(const WWWTypes::Records<WWWTypes::OfferTitleType>& src);
+    void SetOffersFromWWWType(const WWWTypes::Records<WWWTypes::PlayerOffer>& src);
     /// With `isDiffCheck`, only offers that are held and had not reached their goal count: call it before they are
     /// replaced.
-    void SetChangedToWipReachCharaIDsOnSubOffer(const wire::Records<wire::PlayerOffer>& src, bool isDiffCheck);
+    void SetChangedToWipReachCharaIDsOnSubOffer(const WWWTypes::Records<WWWTypes::PlayerOffer>& src, bool isDiffCheck);
     /// Shares the save's own list.
     void SetSubOfferFromOfflineSaveData();
     /// The works and the main offers stay.
@@ -59,7 +59,7 @@ public:
     /// There are no offers until it is answered.
     void Request_GetAll(Callback<> onResponse, bool isOpenConnectingIcon);
     /// `onResponseFailed` runs when the player lacks the item that a sub offer takes.
-    void Request_Order(int64_t mngID, Callback<> onResponse, Callback<wire::ResultCode> onResponseFailed,
+    void Request_Order(int64_t mngID, Callback<> onResponse, Callback<WWWTypes::ResultCode> onResponseFailed,
                        bool isOpenConnectingIcon);
     void Request_Complete(int64_t mngID, Callback<> onResponse, bool isOpenConnectingIcon);
 
@@ -67,7 +67,7 @@ public:
     Event<> m_OnResponse_SetShown;
     Event<> m_OnResponse_GetAll;
     Event<> m_OnResponse_Order;
-    Event<wire::ResultCode> m_OnResponse_Order_Failed;
+    Event<WWWTypes::ResultCode> m_OnResponse_Order_Failed;
     Event<> m_OnResponse_Complete;
 
 private:
@@ -75,7 +75,7 @@ private:
     void OnResponse_GetAll(const Ref<CorvelwwwParam>& wwwParam);
     void OnResponse_Order(const Ref<CorvelwwwParam>& wwwParam);
     void OnResponse_Complete(const Ref<CorvelwwwParam>& wwwParam);
-    bool IsHeldAndUnreached(const wire::PlayerOffer& offer) const;
+    bool IsHeldAndUnreached(const WWWTypes::PlayerOffer& offer) const;
 
     std::vector<Ref<TitleData>> m_Titles;
     std::vector<Ref<MainOffer>> m_MainOffers;

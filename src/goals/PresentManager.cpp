@@ -72,9 +72,9 @@ void ReadAltItem(const std::string& options, PresentData& dest) {
     dest.m_AltItemAmount = itemID && amount ? *amount : 0;
 }
 
-PresentManager::Presents ToPresents(const wire::Records<wire::PlayerPresent>& src, bool isHistory) {
+PresentManager::Presents ToPresents(const WWWTypes::Records<WWWTypes::PlayerPresent>& src, bool isHistory) {
     PresentManager::Presents presents;
-    for (const Ref<wire::PlayerPresent>& sent : wire::Present(src)) {
+    for (const Ref<WWWTypes::PlayerPresent>& sent : WWWTypes::Present(src)) {
         PresentManager::wwwConvert(*sent, *presents.emplace_back(MakeRef<PresentData>()), isHistory);
     }
     return presents;
@@ -113,7 +113,7 @@ int PresentData::CompareTo(const PresentData& other) const {
     return (m_MngID < other.m_MngID) - (m_MngID > other.m_MngID);
 }
 
-void PresentManager::wwwConvert(const wire::PlayerPresent& src, PresentData& dest, bool isHistory) {
+void PresentManager::wwwConvert(const WWWTypes::PlayerPresent& src, PresentData& dest, bool isHistory) {
     dest.m_MngID = src.managedPresentId;
     dest.m_Title = src.title;
     dest.m_Message = src.message;
@@ -212,7 +212,7 @@ PresentManager::RemoveReceiveError(std::vector<int64_t>& presentMngIDs) const {
 
 void PresentManager::OnResponse_Get(const Ref<CorvelwwwParam>& wwwParam) {
     const auto response = PlayerResponse::Presentget(wwwParam);
-    if (response && response->GetResult() == wire::ResultCode::PRESENT_OUT_OF_PERIOD) {
+    if (response && response->GetResult() == WWWTypes::ResultCode::PRESENT_OUT_OF_PERIOD) {
         std::exchange(m_OnResponse_Get, {})(eGetResult::OutOfPeriod);
         return;
     }

@@ -7,7 +7,7 @@ class CorvelwwwParam;
 namespace PlayerResponseTypes {
 struct Presentget;
 }
-namespace wire {
+namespace WWWTypes {
 struct PlayerPresent;
 }
 
@@ -62,7 +62,7 @@ public:
     /// Presents that would pass a limit are held back. When none is left to send, it succeeds at once.
     bool Request_Get(std::vector<int64_t> presentMngIDs, Callback<eGetResult> onResponse);
 
-    static void wwwConvert(const wire::PlayerPresent& src, PresentData& dest, bool isHistory);
+    static void wwwConvert(const WWWTypes::PlayerPresent& src, PresentData& dest, bool isHistory);
 
 private:
     /// Takes out of the list those that are held back, and those that are not in the box.

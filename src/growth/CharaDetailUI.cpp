@@ -764,8 +764,8 @@ void CharaDetailUI::PlayUpgradeExpGauge() {
     Unbuilt("the experience gauge of the upgrade panel");
 }
 
-void CharaDetailUI::OnResponse_Upgrade(wire::ResultCode resultCode, int successLevel) {
-    if (resultCode != wire::ResultCode::SUCCESS) {
+void CharaDetailUI::OnResponse_Upgrade(WWWTypes::ResultCode resultCode, int successLevel) {
+    if (resultCode != WWWTypes::ResultCode::SUCCESS) {
         SetEnableInput(true);
         return;
     }
@@ -773,8 +773,8 @@ void CharaDetailUI::OnResponse_Upgrade(wire::ResultCode resultCode, int successL
     m_EnhanceEffectType = EnhanceEffectType::Upgrade;
 }
 
-void CharaDetailUI::OnResponse_LimitBreak(wire::ResultCode resultCode, int limitBreakBefore, int limitBreakAfter) {
-    if (resultCode != wire::ResultCode::SUCCESS) {
+void CharaDetailUI::OnResponse_LimitBreak(WWWTypes::ResultCode resultCode, int limitBreakBefore, int limitBreakAfter) {
+    if (resultCode != WWWTypes::ResultCode::SUCCESS) {
         SetEnableInput(true);
         return;
     }
@@ -783,9 +783,9 @@ void CharaDetailUI::OnResponse_LimitBreak(wire::ResultCode resultCode, int limit
     m_EnhanceEffectType = EnhanceEffectType::LimitBreak;
 }
 
-void CharaDetailUI::OnResponse_Evolution(wire::ResultCode resultCode, LevelInfo beforeLevelInfo,
+void CharaDetailUI::OnResponse_Evolution(WWWTypes::ResultCode resultCode, LevelInfo beforeLevelInfo,
                                          LevelInfo afterLevelInfo) {
-    if (resultCode != wire::ResultCode::SUCCESS) {
+    if (resultCode != WWWTypes::ResultCode::SUCCESS) {
         SetEnableInput(true);
         return;
     }

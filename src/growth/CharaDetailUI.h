@@ -6,7 +6,7 @@
 #include "ui/framework/MenuUIBase.h"
 #include "ui/framework/UIGroup.h"
 
-namespace wire {
+namespace WWWTypes {
 enum class ResultCode;
 }
 class AbilityInfoGroup;
@@ -139,9 +139,9 @@ public:
     void OpenUpgradeConfirmWindow();
     void OnClickDecideButtonCallback();
     /// A refusal has shown its error already: the screen only takes input again.
-    void OnResponse_Upgrade(wire::ResultCode resultCode, int successLevel);
-    void OnResponse_LimitBreak(wire::ResultCode resultCode, int limitBreakBefore, int limitBreakAfter);
-    void OnResponse_Evolution(wire::ResultCode resultCode, LevelInfo beforeLevelInfo, LevelInfo afterLevelInfo);
+    void OnResponse_Upgrade(WWWTypes::ResultCode resultCode, int successLevel);
+    void OnResponse_LimitBreak(WWWTypes::ResultCode resultCode, int limitBreakBefore, int limitBreakAfter);
+    void OnResponse_Evolution(WWWTypes::ResultCode resultCode, LevelInfo beforeLevelInfo, LevelInfo afterLevelInfo);
     void PlayUpgradeExpGauge();
     void DispEvolutionLevel(bool isActive);
     void EvolutionFadeOut(float startAlpha, float endAlpha, float sec);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 
 /// A character that an answer has changed, and what it was.
 struct Growth {

@@ -18,10 +18,10 @@ struct CharaLevelInfo {
 class EnhanceManager : public Tracked {
 public:
     /// With the grade of the upgrade, 0 to 2.
-    using UpgradeCallback = Callback<wire::ResultCode, int>;
+    using UpgradeCallback = Callback<WWWTypes::ResultCode, int>;
     /// With the number of limit breaks before and after.
-    using LimitBreakCallback = Callback<wire::ResultCode, int, int>;
-    using EvolutionCallback = Callback<wire::ResultCode, Ref<CharaLevelInfo>, Ref<CharaLevelInfo>>;
+    using LimitBreakCallback = Callback<WWWTypes::ResultCode, int, int>;
+    using EvolutionCallback = Callback<WWWTypes::ResultCode, Ref<CharaLevelInfo>, Ref<CharaLevelInfo>>;
 
     void Request_Upgrade(int64_t charaMngID, const EditDefine::ItemCounts& list, UpgradeCallback callback);
     void Request_LimitBreak(int64_t charaMngID, const std::vector<int>& itemList, LimitBreakCallback callback);

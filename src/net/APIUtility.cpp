@@ -22,7 +22,7 @@ using eType = CommonMessageWindow::eType;
 constexpr int STORE_PAGE_ID = 1013;
 
 void OpenWindow(eType type, const std::string& title, const std::string& text, Callback<> onClosed,
-                std::optional<wire::ResultCode> resultCode = std::nullopt) {
+                std::optional<WWWTypes::ResultCode> resultCode = std::nullopt) {
     GameSystem::Inst()->CmnMsgWindow()->Open(type, title, text, "", Unowned([onClosed](int) { onClosed(); }),
                                              resultCode);
 }
@@ -70,7 +70,7 @@ void ShowErrorWindowTitle(const Ref<CorvelwwwParam>& wwwParam, const std::string
 
 void ShowErrorWindowTitle(const Ref<CorvelwwwParam>& wwwParam, const std::string& errorTitle,
                           const std::string& errorMessage, bool isAddMessageReturnTitle,
-                          std::optional<wire::ResultCode> resultCode) {
+                          std::optional<WWWTypes::ResultCode> resultCode) {
     std::string text = MessageOrGeneralError(errorMessage, wwwParam);
     if (isAddMessageReturnTitle) {
         text += "\nタイトルに戻ります。";

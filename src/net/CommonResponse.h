@@ -14,7 +14,7 @@ struct TypedResponse {
 /// The header that every answer of the server starts with.
 struct CommonResponse : TypedResponse {
     RECORD(CommonResponse);
-    wire::ResultCode resultCode = wire::ResultCode::SUCCESS;
+    WWWTypes::ResultCode resultCode = WWWTypes::ResultCode::SUCCESS;
     DateTime serverTime;
     int serverVersion = 0;
     std::string subject;
@@ -22,8 +22,8 @@ struct CommonResponse : TypedResponse {
     /// -1 for no change.
     int newAchievementCount = 0;
 
-    wire::ResultCode GetResult() const { return resultCode; }
-    bool IsSuccess() const { return resultCode == wire::ResultCode::SUCCESS; }
+    WWWTypes::ResultCode GetResult() const { return resultCode; }
+    bool IsSuccess() const { return resultCode == WWWTypes::ResultCode::SUCCESS; }
     /// For debugging: every field of the whole response as text, run together. It may hold credentials.
     std::string ToMessage() const;
 };

@@ -7,7 +7,7 @@ namespace APIUtility {
 
 /// The refusals that a feature's caller is told of, each with what the feature calls it.
 template <class Outcome>
-using Refusals = std::initializer_list<std::pair<wire::ResultCode, Outcome>>;
+using Refusals = std::initializer_list<std::pair<WWWTypes::ResultCode, Outcome>>;
 
 /// Whether the answer can be applied. One of the `refusals` goes to `caller` with its message, after which the caller
 /// is forgotten. Any other opens the retry window, and the caller goes on waiting.

@@ -12,7 +12,7 @@ namespace {
 
 using APIUtility::ERROR_TITLE;
 using APIUtility::ShowErrorWindowTitle;
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 
 constexpr int ACHIEVEMENTS_UNCHANGED = -1;
 constexpr bool WITH_RETURN_LINE = true;

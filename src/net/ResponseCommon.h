@@ -8,7 +8,7 @@ namespace ResponseCommon {
 
 /// The window for an error code that has no handling of its own. With None the caller gets the response instead.
 enum class DialogType { None, Ok, Retry, Title };
-using ResultCodes = std::vector<wire::ResultCode>;
+using ResultCodes = std::vector<WWWTypes::ResultCode>;
 
 /// Reads a finished request, applies the header and settles the result codes that concern the whole game.
 /// Empty means that a window has taken over: return without calling back.

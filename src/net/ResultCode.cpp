@@ -1,6 +1,6 @@
 #include "net/ResultCode.h"
 
-ENUM(wire::ResultCode, ERROR, SUCCESS, OUTDATED, APPLYING, ACCESS_LIMITATION, TERMS_UPDATED, MAINTENANCE, UNAVAILABLE,
+ENUM(WWWTypes::ResultCode, ERROR, SUCCESS, OUTDATED, APPLYING, ACCESS_LIMITATION, TERMS_UPDATED, MAINTENANCE, UNAVAILABLE,
      OUTDATED_AB_VERSION, INVALID_REQUEST_HASH, INVALID_PARAMETERS, INSUFFICIENT_PARAMETERS, INVALID_JSON_SCHEMA,
      DB_ERROR, NG_WORD, ALREADY_PROCESSED, PLAYER_ALREADY_EXISTS, PLAYER_NOT_FOUND, PLAYER_SESSION_EXPIRED,
      PLAYER_SUSPENDED, PLAYER_STOPPED, PLAYER_DELETED, INVALID_MOVE_PARAMETERS, INVALID_LINK_PARAMETERS, UUID_NOT_FOUND,
@@ -23,10 +23,10 @@ ENUM(wire::ResultCode, ERROR, SUCCESS, OUTDATED, APPLYING, ACCESS_LIMITATION, TE
 
 namespace {
 
-using enum wire::ResultCode;
+using enum WWWTypes::ResultCode;
 
 struct CodeMessage {
-    wire::ResultCode code;
+    WWWTypes::ResultCode code;
     const char* message;
 };
 
@@ -139,13 +139,13 @@ constexpr CodeMessage MESSAGES[] = {
 
 } // namespace
 
-std::string ResultExtension::ToMessageString(wire::ResultCode code) {
+std::string ResultExtension::ToMessageString(WWWTypes::ResultCode code) {
     const auto found = std::ranges::find(MESSAGES, code, &CodeMessage::code);
     if (found != std::end(MESSAGES))
         return found->message;
     return "通信エラーが発生しました。\n" + std::to_string(static_cast<int>(code));
 }
 
-std::string ResultExtension::ToDebugString(wire::ResultCode) {
+std::string ResultExtension::ToDebugString(WWWTypes::ResultCode) {
     return {};
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace wire {
+namespace WWWTypes {
 
 /// How the server ended a request. An answer may carry a number that is not listed here.
 enum class ResultCode {
@@ -111,13 +111,13 @@ enum class ResultCode {
     UNKNOWN_ERROR = 999,
 };
 
-} // namespace wire
+} // namespace WWWTypes
 
 namespace ResultExtension {
 
 /// What to tell the player. A code that is not listed gives the general error and its number.
-std::string ToMessageString(wire::ResultCode code);
+std::string ToMessageString(WWWTypes::ResultCode code);
 /// Always empty: a code adds no detail for developers.
-std::string ToDebugString(wire::ResultCode code);
+std::string ToDebugString(WWWTypes::ResultCode code);
 
 } // namespace ResultExtension

@@ -52,14 +52,14 @@ std::vector<int64_t> WeaponsOf(const UserPartyData& party) {
     return weapons;
 }
 
-Ref<wire::PlayerBattlePartyMember> ToWire(const UserBattlePartyData& party) {
+Ref<WWWTypes::PlayerBattlePartyMember> ToWire(const UserBattlePartyData& party) {
     const bool ownsOrb = bool(UserDataManager::Current().GetUserMasterOrbData(party.OrbID()));
-    return MakeRef<wire::PlayerBattlePartyMember>(party.MngID(), party.CharaMngIDs(), WeaponsOf(party),
+    return MakeRef<WWWTypes::PlayerBattlePartyMember>(party.MngID(), party.CharaMngIDs(), WeaponsOf(party),
                                                   ownsOrb ? party.OrbID() : NO_ORB);
 }
 
-Ref<wire::PlayerSupport> ToWire(const UserSupportPartyData& party) {
-    return MakeRef<wire::PlayerSupport>(party.MngID(), party.PartyName(), party.IsActive() ? 1 : 0, party.CharaMngIDs(),
+Ref<WWWTypes::PlayerSupport> ToWire(const UserSupportPartyData& party) {
+    return MakeRef<WWWTypes::PlayerSupport>(party.MngID(), party.PartyName(), party.IsActive() ? 1 : 0, party.CharaMngIDs(),
                                         WeaponsOf(party));
 }
 
@@ -161,7 +161,7 @@ void EditManager::Request_BattlePartySetAll(Callback<> callback, Callback<> call
         return;
     }
 
-    std::vector<Ref<wire::PlayerBattlePartyMember>> parties;
+    std::vector<Ref<WWWTypes::PlayerBattlePartyMember>> parties;
     for (const BattleParty& party : UserDataManager::Current().UserBattlePartyDatas()) {
         parties.push_back(ToWire(*party));
     }
@@ -229,7 +229,7 @@ void EditManager::Request_SupportPartySetAll(Callback<> callback) {
     }
     m_OnResultSupportPartySetAllCallBack = std::move(callback);
 
-    std::vector<Ref<wire::PlayerSupport>> parties;
+    std::vector<Ref<WWWTypes::PlayerSupport>> parties;
     for (const SupportParty& party : player.UserSupportPartyDatas()) {
         party->SetIsActive(Count(parties) == shownIndex);
         parties.push_back(ToWire(*party));

@@ -26,7 +26,7 @@ struct RoomList {
 namespace UserRoomUtil {
 
 /// The room's furniture as a request carries it.
-wire::Records<wire::PlayerRoomArrangement> CreateRoomDataString(const UserRoomData& room);
+WWWTypes::Records<WWWTypes::PlayerRoomArrangement> CreateRoomDataString(const UserRoomData& room);
 /// Empty for a chunk of another kind, or a damaged one.
 Ref<RoomServerForm::RoomList> BuildRoomList(const RoomServerForm::DataChunk& chunk);
 Ref<UserRoomData::PlacementData> GetCategoryToPlacementData(const UserRoomData& room, eRoomObjectCategory category);

@@ -9,13 +9,13 @@ using ChestDefine::eReturnChestDraw;
 using ChestDefine::eReturnChestGetList;
 using ChestDefine::eReturnChestGetProgress;
 using ChestDefine::eReturnChestReset;
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 
 namespace {
 
-std::vector<Chest::ChestContent> ToContents(const wire::Records<wire::ChestPrize>& prizes) {
+std::vector<Chest::ChestContent> ToContents(const WWWTypes::Records<WWWTypes::ChestPrize>& prizes) {
     std::vector<Chest::ChestContent> contents;
-    for (const auto& prize : wire::Present(prizes)) {
+    for (const auto& prize : WWWTypes::Present(prizes)) {
         contents.push_back({static_cast<ePresentType>(prize->rewardType), prize->rewardId, prize->rewardAmount,
                             prize->resetTarget != 0, prize->currentStock, prize->maxStock});
     }
@@ -33,7 +33,7 @@ std::optional<eReturnChestDraw> ToDrawRefusal(ResultCode code) {
 
 } // namespace
 
-Chest::ChestData::ChestData(const wire::ChestInfo& src)
+Chest::ChestData::ChestData(const WWWTypes::ChestInfo& src)
     : m_ID(src.id), m_Name(src.name), m_BannerName(src.bannerName), m_BGBaseName(src.bgName),
       m_EventType(src.eventType), m_TradeGroupID(src.tradeGroupId), m_StartAt(src.startAt), m_EndAt(src.endAt),
       m_DispStartAt(src.dispStartAt), m_DispEndAt(src.dispEndAt), m_CostItemId(src.costItemId),
@@ -58,7 +58,7 @@ void Chest::ForceResetOnReturnTitle() {
     m_OnResponse_ChestReset.Clear();
 }
 
-void Chest::ReplaceChest(const Ref<wire::ChestInfo>& chest) {
+void Chest::ReplaceChest(const Ref<WWWTypes::ChestInfo>& chest) {
     const int index = FindIndex(m_ChestList, [&](const auto& known) { return chest && known->m_ID == chest->id; });
     if (index >= 0) {
         m_ChestList[index] = MakeRef<ChestData>(*chest);
@@ -81,7 +81,7 @@ void Chest::OnResponse_ChestGetAll(const Ref<CorvelwwwParam>& wwwParam) {
         return;
     }
     m_ChestList.clear();
-    for (const auto& chest : wire::Present(response->chests)) {
+    for (const auto& chest : WWWTypes::Present(response->chests)) {
         m_ChestList.push_back(MakeRef<ChestData>(*chest));
     }
     std::exchange(m_OnResponse_ChestGetAll, {})(eReturnChestGetList::Success, "");
@@ -124,7 +124,7 @@ void Chest::OnResponse_ChestPlay(const Ref<CorvelwwwParam>& wwwParam) {
     }
     ReplaceChest(response->chest);
     m_Results.clear();
-    for (const auto& prize : wire::Present(response->prizeResults)) {
+    for (const auto& prize : WWWTypes::Present(response->prizeResults)) {
         m_Results.push_back({static_cast<ePresentType>(prize->rewardType), prize->rewardId, prize->rewardAmount,
                              prize->resetTarget != 0});
     }

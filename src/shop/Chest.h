@@ -4,7 +4,7 @@
 #include "shop/ChestDefine.h"
 
 class CorvelwwwParam;
-namespace wire {
+namespace WWWTypes {
 struct ChestInfo;
 }
 
@@ -24,7 +24,7 @@ public:
 
     struct ChestData {
         ChestData() = default;
-        explicit ChestData(const wire::ChestInfo& src);
+        explicit ChestData(const WWWTypes::ChestInfo& src);
 
         int m_ID = 0;
         std::string m_Name;
@@ -85,7 +85,7 @@ private:
     void OnResponse_ChestPlay(const Ref<CorvelwwwParam>& wwwParam);
     void OnResponse_ChestReset(const Ref<CorvelwwwParam>& wwwParam);
     /// A chest that is not in the list stays out of it.
-    void ReplaceChest(const Ref<wire::ChestInfo>& chest);
+    void ReplaceChest(const Ref<WWWTypes::ChestInfo>& chest);
 
     std::vector<Ref<ChestData>> m_ChestList;
     std::vector<ChestContent> m_ChestContents;

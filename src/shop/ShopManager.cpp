@@ -15,17 +15,17 @@ namespace {
 
 /// What the player is told about the extension of one store.
 struct Extension {
-    wire::ResultCode atMaximum;
+    WWWTypes::ResultCode atMaximum;
     eText_MessageDB title;
     eText_MessageDB extended;
     eText_MessageDB refused;
 };
 
-constexpr Extension WEAPONS{wire::ResultCode::WEAPON_EXT_LIMIT, eText_MessageDB::WeaponLimitExtendTitle,
+constexpr Extension WEAPONS{WWWTypes::ResultCode::WEAPON_EXT_LIMIT, eText_MessageDB::WeaponLimitExtendTitle,
                             eText_MessageDB::WeaponLimitExtendResult, eText_MessageDB::WeaponLimitExtendErr};
-constexpr Extension FURNITURE{wire::ResultCode::ROOM_OBJECT_EXT_LIMIT, eText_MessageDB::RoomLimitExtendTitle,
+constexpr Extension FURNITURE{WWWTypes::ResultCode::ROOM_OBJECT_EXT_LIMIT, eText_MessageDB::RoomLimitExtendTitle,
                               eText_MessageDB::RoomLimitExtendResult, eText_MessageDB::RoomLimitExtendErr};
-constexpr Extension FACILITIES{wire::ResultCode::FACILITY_EXT_LIMIT, eText_MessageDB::FacilityLimitExtendTitle,
+constexpr Extension FACILITIES{WWWTypes::ResultCode::FACILITY_EXT_LIMIT, eText_MessageDB::FacilityLimitExtendTitle,
                                eText_MessageDB::FacilityLimitExtendResult, eText_MessageDB::FacilityLimitExtendErr};
 
 template <class Response>
@@ -88,7 +88,7 @@ void ShopManager::OnResponse_GetTradeRecipe(const Ref<CorvelwwwParam>& wwwParam)
     const auto response = ItemTradeResponse::Getrecipe(wwwParam);
     if (response && response->IsSuccess()) {
         m_TradeList.clear();
-        for (const auto& recipe : wire::Present(response->itemTradeRecipes)) {
+        for (const auto& recipe : WWWTypes::Present(response->itemTradeRecipes)) {
             m_TradeList.push_back(MakeRef<TradeData>(*recipe));
         }
         SortTradeList();

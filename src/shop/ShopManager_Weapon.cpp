@@ -11,12 +11,12 @@ using ShopDefine::eWeaponEvolutionResult;
 using ShopDefine::eWeaponSaleResult;
 using ShopDefine::eWeaponSkillLvUPResult;
 using ShopDefine::eWeaponUpgradeResult;
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 
 namespace {
 
 /// Stores the weapon that was worked on, and what is left of the materials.
-void ApplyWork(const Ref<wire::PlayerWeapon>& weapon, const wire::Records<wire::PlayerItemSummary>& items) {
+void ApplyWork(const Ref<WWWTypes::PlayerWeapon>& weapon, const WWWTypes::Records<WWWTypes::PlayerItemSummary>& items) {
     UserDataManager& player = UserDataManager::Current();
     if (const Ref<UserWeaponData> owned = weapon ? player.GetUserWpnData(weapon->managedWeaponId) : nullptr) {
         APIUtility::wwwToUserData(weapon, owned);

@@ -45,7 +45,7 @@ bool TradeSrcData::IsEnoughSrc() const {
     }
 }
 
-TradeData::TradeData(const wire::ItemTradeRecipe& src)
+TradeData::TradeData(const WWWTypes::ItemTradeRecipe& src)
     : m_ID(src.id), m_IsLimited(src.limitedFlag == 1), m_DstType(static_cast<ePresentType>(src.dstType)),
       m_DstID(src.dstId), m_DstAmount(src.dstAmount), m_AltType(static_cast<ePresentType>(src.altType)),
       m_AltID(src.altId),

@@ -2,7 +2,7 @@
 
 #include "goals/PresentType.h"
 
-namespace wire {
+namespace WWWTypes {
 struct ItemTradeRecipe;
 }
 
@@ -21,7 +21,7 @@ struct TradeSrcData {
 /// One trade of the item shop.
 struct TradeData {
     TradeData() = default;
-    explicit TradeData(const wire::ItemTradeRecipe& src);
+    explicit TradeData(const WWWTypes::ItemTradeRecipe& src);
 
     /// Negative for a trade without a limit.
     int RemainNum() const;

@@ -96,7 +96,7 @@ void GameSystem::OnResponse_Login(const Ref<CorvelwwwParam>& /*request*/, const 
         return;
     }
     // After any other refusal the stored account may still be good, and a sign-up would replace it.
-    if (response->GetResult() == wire::ResultCode::UUID_NOT_FOUND) {
+    if (response->GetResult() == WWWTypes::ResultCode::UUID_NOT_FOUND) {
         m_PrepareStep = ePrepareStep::AutoSignup;
     } else {
         APIUtility::ShowErrorWindowNone(ResultExtension::ToMessageString(response->GetResult()));

@@ -37,7 +37,7 @@ Ref<UserFieldCharaData::RoomInCharaData> UserFieldCharaData::AddRoomInChara(int6
     return m_RoomInChara.emplace_back(MakeRef<RoomInCharaData>(manageID, characterID, roomID, liveIdx));
 }
 
-void UserFieldCharaData::AddRoomInChara(const wire::PlayerFieldPartyMember& member) {
+void UserFieldCharaData::AddRoomInChara(const WWWTypes::PlayerFieldPartyMember& member) {
     const auto owned = UserDataManager::Current().GetUserCharaData(member.managedCharacterId);
     const int characterID = member.characterId < 1 && owned ? owned->Param()->CharaID() : member.characterId;
 
@@ -126,9 +126,9 @@ void UserFieldCharaData::CheckManageCharaID(const std::vector<UpFieldCharaData>&
     }
 }
 
-Ref<wire::PlayerFieldPartyMember> UserFieldCharaData::CreateRoomInChara(int64_t manageID) const {
+Ref<WWWTypes::PlayerFieldPartyMember> UserFieldCharaData::CreateRoomInChara(int64_t manageID) const {
     const RoomInCharaData& entry = *GetRoomInChara(manageID);
-    const auto member = ScheduleOf<wire::PlayerFieldPartyMember>(entry);
+    const auto member = ScheduleOf<WWWTypes::PlayerFieldPartyMember>(entry);
     member->managedCharacterId = manageID;
     member->characterId = entry.CharacterID();
     member->roomId = entry.RoomID();
@@ -136,17 +136,17 @@ Ref<wire::PlayerFieldPartyMember> UserFieldCharaData::CreateRoomInChara(int64_t 
     return member;
 }
 
-Ref<wire::ScheduleMemberParam> UserFieldCharaData::CreateRoomInChara2(int64_t manageID) const {
+Ref<WWWTypes::ScheduleMemberParam> UserFieldCharaData::CreateRoomInChara2(int64_t manageID) const {
     const RoomInCharaData& entry = *GetRoomInChara(manageID);
-    return MakeRef<wire::ScheduleMemberParam>(-1, manageID, entry.RoomID(), entry.LiveIdx());
+    return MakeRef<WWWTypes::ScheduleMemberParam>(-1, manageID, entry.RoomID(), entry.LiveIdx());
 }
 
-Ref<wire::ChangeScheduleMember> UserFieldCharaData::CreateRoomInCharaSchedule(int64_t manageID) {
+Ref<WWWTypes::ChangeScheduleMember> UserFieldCharaData::CreateRoomInCharaSchedule(int64_t manageID) {
     RoomInCharaData& entry = *GetRoomInChara(manageID);
-    const auto member = ScheduleOf<wire::ChangeScheduleMember>(entry);
-    member->dropPresent = std::vector<Ref<wire::DropPresent>>();
-    for (const wire::DropPresent& drop : entry.CreateDropItemList()) {
-        member->dropPresent.push_back(MakeRef<wire::DropPresent>(drop));
+    const auto member = ScheduleOf<WWWTypes::ChangeScheduleMember>(entry);
+    member->dropPresent = std::vector<Ref<WWWTypes::DropPresent>>();
+    for (const WWWTypes::DropPresent& drop : entry.CreateDropItemList()) {
+        member->dropPresent.push_back(MakeRef<WWWTypes::DropPresent>(drop));
     }
     entry.ClearDropItemList();
     entry.m_NewUpSchedule &= !entry.m_Schedule;

@@ -4,12 +4,12 @@
 #include "town/TownDefine.h"
 #include "town/UserScheduleData.h"
 
-namespace wire {
+namespace WWWTypes {
 struct ChangeScheduleMember;
 struct DropPresent;
 struct PlayerFieldPartyMember;
 struct ScheduleMemberParam;
-} // namespace wire
+} // namespace WWWTypes
 
 /// The characters that live in a player's rooms and town.
 class UserFieldCharaData {
@@ -98,7 +98,7 @@ public:
         void SetScheduleDropKey(int rowID, float magnification);
         void SetScheduleDropParam(int tag, int charaID, int64_t time, eTownMoveState moveState, bool simulate);
         void PushScheduleDropItem(int64_t dropTime, bool simulate);
-        std::vector<wire::DropPresent> CreateDropItemList() const;
+        std::vector<WWWTypes::DropPresent> CreateDropItemList() const;
         void ClearDropItemList() { m_DropList.clear(); }
 
         /// Collects the pending drop at `keyTime` (ticks), and draws the next drop and the tap item.
@@ -133,7 +133,7 @@ public:
 
     Ref<RoomInCharaData> AddRoomInChara(int64_t manageID, int characterID, int roomID, int liveIdx);
     /// A schedule that cannot be read counts as none.
-    void AddRoomInChara(const wire::PlayerFieldPartyMember& member);
+    void AddRoomInChara(const WWWTypes::PlayerFieldPartyMember& member);
     void RemoveRoomInChara(int64_t manageID) { RemoveFirst(m_RoomInChara, GetRoomInChara(manageID)); }
 
     Ref<RoomInCharaData> GetRoomInChara(int64_t manageID) const;
@@ -156,10 +156,10 @@ public:
     void CheckManageCharaID(const std::vector<UpFieldCharaData>& lineUp, const CharaInOutEvent& onChange = {});
 
     // What is sent about a character of the list.
-    Ref<wire::PlayerFieldPartyMember> CreateRoomInChara(int64_t manageID) const;
-    Ref<wire::ScheduleMemberParam> CreateRoomInChara2(int64_t manageID) const;
+    Ref<WWWTypes::PlayerFieldPartyMember> CreateRoomInChara(int64_t manageID) const;
+    Ref<WWWTypes::ScheduleMemberParam> CreateRoomInChara2(int64_t manageID) const;
     /// Hands over the collected drops.
-    Ref<wire::ChangeScheduleMember> CreateRoomInCharaSchedule(int64_t manageID);
+    Ref<WWWTypes::ChangeScheduleMember> CreateRoomInCharaSchedule(int64_t manageID);
 
 private:
     std::vector<int64_t> SelectByBuilding(int64_t buildingID, bool isThere) const;

@@ -124,8 +124,8 @@ void Entry::PushScheduleDropItem(int64_t dropTime, bool simulate) {
     SetScheduleDropKey(-1, 0);
 }
 
-std::vector<wire::DropPresent> Entry::CreateDropItemList() const {
-    std::vector<wire::DropPresent> presents;
+std::vector<WWWTypes::DropPresent> Entry::CreateDropItemList() const {
+    std::vector<WWWTypes::DropPresent> presents;
     for (const ScheduleDropItem& drop : m_DropList) {
         presents.push_back({drop.m_ItemNo, drop.m_DropTime, drop.m_Mag});
     }

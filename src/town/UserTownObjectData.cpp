@@ -14,7 +14,7 @@ ON_RUN_RESET {
     ms_SetUp = false;
 }
 
-UserTownObjectData::UserTownObjectData(const wire::PlayerTownFacility& facility)
+UserTownObjectData::UserTownObjectData(const WWWTypes::PlayerTownFacility& facility)
     : m_ManageID(facility.managedTownFacilityId), ObjID_(facility.facilityId), Lv_(facility.level),
       BuildTime_(facility.buildTime), ActionTime_(facility.actionTime), BuildPoint_(facility.buildPointIndex),
       OpenState_(static_cast<eOpenState>(facility.openState)) {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Property.h"
 
-namespace wire {
+namespace WWWTypes {
 struct PlayerTownFacility;
 }
 
@@ -14,7 +14,7 @@ public:
 
     UserTownObjectData() = default;
     UserTownObjectData(int objID, int64_t manageID) : m_ManageID(manageID), ObjID_(objID) {}
-    explicit UserTownObjectData(const wire::PlayerTownFacility& facility);
+    explicit UserTownObjectData(const WWWTypes::PlayerTownFacility& facility);
 
     /// Whether the facilities have come from the server.
     static bool IsSetUpConnect();

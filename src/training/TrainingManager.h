@@ -94,11 +94,11 @@ private:
     void OnResponse_Order(const Ref<CorvelwwwParam>& wwwParam);
     void OnResponse_Complete(const Ref<CorvelwwwParam>& wwwParam);
     void OnResponse_Cancel(const Ref<CorvelwwwParam>& wwwParam);
-    void SetLists(const wire::Records<wire::TrainingSlotInfo>& slots,
-                  const wire::Records<wire::TrainingInfo>& trainings);
+    void SetLists(const WWWTypes::Records<WWWTypes::TrainingSlotInfo>& slots,
+                  const WWWTypes::Records<WWWTypes::TrainingInfo>& trainings);
     /// SetLists, but the slots in the buffer stay as they are. It empties the buffer.
-    void SetTouchedSlots(const wire::Records<wire::TrainingSlotInfo>& slots,
-                         const wire::Records<wire::TrainingInfo>& trainings);
+    void SetTouchedSlots(const WWWTypes::Records<WWWTypes::TrainingSlotInfo>& slots,
+                         const WWWTypes::Records<WWWTypes::TrainingInfo>& trainings);
     void SetResults(const TrainingResponseTypes::Completes& response, const OrderedMap<int, int>& trainingOfSlot);
 
     Handle<TrainingUI> m_TrainingUI;

@@ -10,23 +10,23 @@
 using TrainingDefine::eCancelResult;
 using TrainingDefine::eCompleteResult;
 using TrainingDefine::eOrderResult;
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 
 namespace {
 
 /// An omitted array leaves the list as it was.
 template <class Wire, class Record>
-void Refill(const wire::Records<Wire>& src, std::vector<Ref<Record>>& dest) {
+void Refill(const WWWTypes::Records<Wire>& src, std::vector<Ref<Record>>& dest) {
     if (!src) {
         return;
     }
     dest.clear();
-    for (const auto& record : wire::Present(src)) {
+    for (const auto& record : WWWTypes::Present(src)) {
         dest.push_back(MakeRef<Record>(Training::wwwConvert(*record)));
     }
 }
 
-Ref<Training::OrderResult> ToResult(const wire::TrainingCompleteReward& reward) {
+Ref<Training::OrderResult> ToResult(const WWWTypes::TrainingCompleteReward& reward) {
     const auto result = MakeRef<Training::OrderResult>();
     result->m_slotID = reward.slotId;
     result->m_RewardCharaExp = reward.rewardCharaExp;
@@ -34,7 +34,7 @@ Ref<Training::OrderResult> ToResult(const wire::TrainingCompleteReward& reward) 
     result->m_RewardGold = reward.rewardGold;
     result->m_RewardMRLPoint = reward.rewardMRLPoint;
     result->m_RewardFirstGem = reward.firstGem;
-    for (const auto& item : wire::Present(reward.trainingRewardItems)) {
+    for (const auto& item : WWWTypes::Present(reward.trainingRewardItems)) {
         result->m_RewardItemDatas.push_back({item->itemId, item->itemAmount, item->rareDisp == 1});
     }
     return result;
@@ -60,14 +60,14 @@ void TrainingManager::RequestDataBuffer::Copy2SlotDataList(std::vector<Ref<SlotD
     }
 }
 
-void TrainingManager::SetLists(const wire::Records<wire::TrainingSlotInfo>& slots,
-                               const wire::Records<wire::TrainingInfo>& trainings) {
+void TrainingManager::SetLists(const WWWTypes::Records<WWWTypes::TrainingSlotInfo>& slots,
+                               const WWWTypes::Records<WWWTypes::TrainingInfo>& trainings) {
     Refill(slots, m_SlotList);
     Refill(trainings, m_TrainingList);
 }
 
-void TrainingManager::SetTouchedSlots(const wire::Records<wire::TrainingSlotInfo>& slots,
-                                      const wire::Records<wire::TrainingInfo>& trainings) {
+void TrainingManager::SetTouchedSlots(const WWWTypes::Records<WWWTypes::TrainingSlotInfo>& slots,
+                                      const WWWTypes::Records<WWWTypes::TrainingInfo>& trainings) {
     SetLists(slots, trainings);
     m_RequestBuffer.Copy2SlotDataList(m_SlotList);
     m_RequestBuffer.Clear();
@@ -92,7 +92,7 @@ void TrainingManager::OnResponse_GetList(const Ref<CorvelwwwParam>& wwwParam) {
 
 bool TrainingManager::Request_Order(const std::vector<TrainingRequestData>& requestDataList,
                                     Callback<eOrderResult, const std::string&> onResponse, bool isOpenConnectingIcon) {
-    std::vector<Ref<wire::TrainingOrderParam>> orders;
+    std::vector<Ref<WWWTypes::TrainingOrderParam>> orders;
     std::vector<int> slotIDs;
     for (const TrainingRequestData& order : requestDataList) {
         orders.push_back(order.ConvertData());
@@ -126,7 +126,7 @@ void TrainingManager::OnResponse_Order(const Ref<CorvelwwwParam>& wwwParam) {
 bool TrainingManager::Request_Complete(const std::vector<TrainingCompleteData>& dataList,
                                        Callback<eCompleteResult, const std::string&> onResponse,
                                        bool isOpenConnectingIcon) {
-    std::vector<Ref<wire::TrainingCompleteParam>> orders;
+    std::vector<Ref<WWWTypes::TrainingCompleteParam>> orders;
     std::vector<int> slotIDs;
     m_CompletedList.clear();
     for (const TrainingCompleteData& order : dataList) {
@@ -185,7 +185,7 @@ void TrainingManager::OnResponse_Complete(const Ref<CorvelwwwParam>& wwwParam) {
 void TrainingManager::SetResults(const TrainingResponseTypes::Completes& response,
                                  const OrderedMap<int, int>& trainingOfSlot) {
     m_ResultList.clear();
-    for (const auto& reward : wire::Present(response.trainingCompleteRewards)) {
+    for (const auto& reward : WWWTypes::Present(response.trainingCompleteRewards)) {
         const Ref<OrderResult>& result = m_ResultList.emplace_back(ToResult(*reward));
         result->m_trainingID = trainingOfSlot.ValueOr(reward->slotId);
         if (const Ref<SlotData> slot = GetSlotData(reward->slotId)) {

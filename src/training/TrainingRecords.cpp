@@ -55,12 +55,12 @@ bool SlotData::checkTrainingMember(int64_t mngID) const {
            });
 }
 
-Ref<wire::TrainingOrderParam> TrainingRequestData::ConvertData() const {
-    return MakeRef<wire::TrainingOrderParam>(wire::TrainingOrderParam{slotId, trainingId, managedCharacterIds});
+Ref<WWWTypes::TrainingOrderParam> TrainingRequestData::ConvertData() const {
+    return MakeRef<WWWTypes::TrainingOrderParam>(WWWTypes::TrainingOrderParam{slotId, trainingId, managedCharacterIds});
 }
 
-Ref<wire::TrainingCompleteParam> TrainingCompleteData::ConvertData() const {
-    return MakeRef<wire::TrainingCompleteParam>(wire::TrainingCompleteParam{orderId, skipGem});
+Ref<WWWTypes::TrainingCompleteParam> TrainingCompleteData::ConvertData() const {
+    return MakeRef<WWWTypes::TrainingCompleteParam>(WWWTypes::TrainingCompleteParam{orderId, skipGem});
 }
 
 OrderResult::CharaData OrderResult::CharaData::Before(int64_t mngID) {
@@ -110,7 +110,7 @@ std::vector<Ref<UserCharacterData>> OrderResult::GetUserCharaDatas() const {
     return UserDataManager::Current().GetUserCharaDatas(mngIDs);
 }
 
-TrainingData wwwConvert(const wire::TrainingInfo& src) {
+TrainingData wwwConvert(const WWWTypes::TrainingInfo& src) {
     TrainingData training;
     training.m_TrainingID = src.trainingId;
     training.m_TrainingName = src.name;
@@ -129,13 +129,13 @@ TrainingData wwwConvert(const wire::TrainingInfo& src) {
     training.m_RewardCurrencyType = static_cast<TrainingDefine::eRewardCurrencyType>(src.rewardCurrencyType);
     training.m_RewardCurrencyAmount = src.rewardCurrencyAmount;
     training.m_IsClear = src.clear == 1;
-    for (const auto& reward : wire::Present(src.rewards)) {
+    for (const auto& reward : WWWTypes::Present(src.rewards)) {
         training.m_RewardItems.push_back({reward->itemId, reward->rareDisp == 1});
     }
     return training;
 }
 
-SlotData wwwConvert(const wire::TrainingSlotInfo& src) {
+SlotData wwwConvert(const WWWTypes::TrainingSlotInfo& src) {
     SlotData slot;
     slot.m_ID = src.slotId;
     slot.m_IsOpen = src.openState == 1;

@@ -3,12 +3,12 @@
 #include "training/TrainingDefine.h"
 
 class UserCharacterData;
-namespace wire {
+namespace WWWTypes {
 struct TrainingCompleteParam;
 struct TrainingInfo;
 struct TrainingOrderParam;
 struct TrainingSlotInfo;
-} // namespace wire
+} // namespace WWWTypes
 
 namespace Training {
 
@@ -80,7 +80,7 @@ struct SlotData {
 
 /// An order to place.
 struct TrainingRequestData {
-    Ref<wire::TrainingOrderParam> ConvertData() const;
+    Ref<WWWTypes::TrainingOrderParam> ConvertData() const;
 
     int slotId = 0;
     int trainingId = 0;
@@ -90,7 +90,7 @@ struct TrainingRequestData {
 /// An order to complete.
 struct TrainingCompleteData {
     TrainingCompleteData(int64_t orderMngID, bool isSkip) : orderId(orderMngID), skipGem(isSkip ? 1 : 0) {}
-    Ref<wire::TrainingCompleteParam> ConvertData() const;
+    Ref<WWWTypes::TrainingCompleteParam> ConvertData() const;
 
     int64_t orderId;
     int skipGem;
@@ -149,7 +149,7 @@ struct OrderResult {
     std::vector<ItemData> m_RewardItemDatas;
 };
 
-TrainingData wwwConvert(const wire::TrainingInfo& src);
-SlotData wwwConvert(const wire::TrainingSlotInfo& src);
+TrainingData wwwConvert(const WWWTypes::TrainingInfo& src);
+SlotData wwwConvert(const WWWTypes::TrainingSlotInfo& src);
 
 } // namespace Training

@@ -65,7 +65,7 @@ void WeaponUnlock::OnResponse_WeaponReceive(const Ref<CorvelwwwParam>& wwwParam)
     }
     UserDataManager& player = UserDataManager::Current();
     player.GetUserData()->SetWeaponLimit(response->weaponLimit);
-    for (const Ref<wire::PlayerWeapon>& sent : wire::Present(response->managedWeapons)) {
+    for (const Ref<WWWTypes::PlayerWeapon>& sent : WWWTypes::Present(response->managedWeapons)) {
         const auto weapon = MakeRef<UserWeaponData>();
         APIUtility::wwwToUserData(sent, weapon);
         player.UserWeaponDatas().push_back(weapon);

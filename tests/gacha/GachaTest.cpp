@@ -44,11 +44,11 @@ TEST_F(GachaTest, TheFirstFreeDrawOfTheDayDecides) {
 
 TEST_F(GachaTest, TheTutorialsDrawGivesItsCharacterAndMovesOn) {
     game.TutorialMng()->SetTutoarialSeq(eTutorialSeq::ADVGachaPrevPlayed_NextIsGachaPlay);
-    server.RefuseOnce(DRAW, wire::ResultCode::GACHA_POSSIBLE_FREE_DRAW);
+    server.RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_POSSIBLE_FREE_DRAW);
     Draw();
     EXPECT_TRUE(gacha.GetResults().empty());
 
-    server.RefuseOnce(DRAW, wire::ResultCode::GOLD_IS_SHORT);
+    server.RefuseOnce(DRAW, WWWTypes::ResultCode::GOLD_IS_SHORT);
     server.Answer(DRAW, R"({"gachaResults": [{"characterId": 10000, "itemId": -1}], "afterDrawPoint": 1,
         "managedCharacters": [{"managedCharacterId": 5, "characterId": 10000, "viewCharacterId": 10000, "level": 1}]})");
     Draw();
@@ -75,24 +75,24 @@ TEST_F(GachaTest, ABoxListsItsRarestFirst) {
 
 TEST_F(GachaTest, ARedrawReplacesTheResultsAndOnlyItsOwnRefusalsReachTheCaller) {
     constexpr const char* REDRAW = "player/gacha/redraw";
-    std::vector<wire::ResultCode> codes;
+    std::vector<WWWTypes::ResultCode> codes;
     const auto redraw = [&] {
-        gacha.Request_GachaReDraw(4, Unowned([&](wire::ResultCode code) { codes.push_back(code); }));
+        gacha.Request_GachaReDraw(4, Unowned([&](WWWTypes::ResultCode code) { codes.push_back(code); }));
         WaitForAnswer();
     };
-    server.RefuseOnce(REDRAW, wire::ResultCode::ITEM_IS_SHORT);
+    server.RefuseOnce(REDRAW, WWWTypes::ResultCode::ITEM_IS_SHORT);
     redraw();
-    EXPECT_EQ(codes, std::vector{wire::ResultCode::ITEM_IS_SHORT});
+    EXPECT_EQ(codes, std::vector{WWWTypes::ResultCode::ITEM_IS_SHORT});
     EXPECT_TRUE(gacha.GetResults().empty());
     EXPECT_EQ(gacha.GetPlayedGachaID(), 4);
 
-    server.RefuseOnce(REDRAW, wire::ResultCode::GOLD_IS_SHORT);
+    server.RefuseOnce(REDRAW, WWWTypes::ResultCode::GOLD_IS_SHORT);
     server.Answer(REDRAW, R"({"gachaResults": [{"characterId": 10100, "itemId": -1}, {"characterId": -1, "itemId": 7,
         "itemAmount": 3}], "gachaBonuses": [{"ItemId": 9, "ItemAmount": 2}], "beforeDrawPoint": 10, "afterDrawPoint": 20})");
     redraw();
     EXPECT_EQ(codes.size(), 1u);
     AnswerMessage();
-    EXPECT_EQ(codes.back(), wire::ResultCode::SUCCESS);
+    EXPECT_EQ(codes.back(), WWWTypes::ResultCode::SUCCESS);
     ASSERT_EQ(gacha.GetResults().size(), 2u);
     EXPECT_EQ(gacha.GetResults()[1].m_ItemNum, 3);
     EXPECT_TRUE(gacha.IsExistBonusItems());
@@ -113,7 +113,7 @@ TEST_F(GachaTest, PointsBuyACharacterAndTheTitleForgetsOnlyTheResults) {
     gacha.Request_GachaBox(3, {}, false);
     WaitForAnswer();
 
-    server.RefuseOnce(TO_CHARACTER, wire::ResultCode::GACHA_OUT_OF_PERIOD);
+    server.RefuseOnce(TO_CHARACTER, WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
     server.Answer(TO_CHARACTER, R"({"gachaResults": [{"characterId": 10000, "itemId": -1}], "afterDrawPoint": 0,
         "beforeDrawPoint": 300, "managedCharacters": [{"managedCharacterId": 5, "characterId": 10000,
         "viewCharacterId": 10000, "level": 1}]})");

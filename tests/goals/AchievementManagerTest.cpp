@@ -42,7 +42,7 @@ TEST_F(Achievements, OnlyGroupsWithNewsAreReportedAndLoseTheirMarks) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(server.CountOf(SHOWN), 0);
 
-    server.RefuseOnce(SHOWN, wire::ResultCode::ITEM_IS_SHORT);
+    server.RefuseOnce(SHOWN, WWWTypes::ResultCode::ITEM_IS_SHORT);
     server.Answer(SHOWN);
     achievements.Request_Shown({Title_0000, Title_0001}, Counted(), true);
     WaitForAnswer();

@@ -167,7 +167,7 @@ TEST_F(Missions, ReceiptsGoOneAtATimeAndAFetchInBetweenDoesNotOfferThemAgain) {
 
 TEST_F(Missions, ARefusedReceiptIsToldAndNotRetried) {
     LogIn({{1, 2}});
-    server.RefuseOnce(COMPLETE, wire::ResultCode::ITEM_IS_SHORT);
+    server.RefuseOnce(COMPLETE, WWWTypes::ResultCode::ITEM_IS_SHORT);
     missions.CompleteMission(1);
     AnswerMessage();
     EXPECT_THAT(server.Paths(), ElementsAre(GET_ALL, COMPLETE));

@@ -101,11 +101,11 @@ TEST_F(Offers, AnOrderAnnouncesOnlyWhatItBroughtToTheGoalInTheOwnedForm) {
 }
 
 TEST_F(Offers, AnOrderWithoutTheItemFailsAndIsNotRetried) {
-    server.RefuseOnce(ORDER, wire::ResultCode::ITEM_IS_SHORT);
-    std::vector<wire::ResultCode> failures;
-    offers.Request_Order(1, Counted(), Unowned([&](wire::ResultCode code) { failures.push_back(code); }), true);
+    server.RefuseOnce(ORDER, WWWTypes::ResultCode::ITEM_IS_SHORT);
+    std::vector<WWWTypes::ResultCode> failures;
+    offers.Request_Order(1, Counted(), Unowned([&](WWWTypes::ResultCode code) { failures.push_back(code); }), true);
     EXPECT_EQ(AnswerMessage().m_Text, "所持アイテムが不足しています。");
-    EXPECT_THAT(failures, ElementsAre(wire::ResultCode::ITEM_IS_SHORT));
+    EXPECT_THAT(failures, ElementsAre(WWWTypes::ResultCode::ITEM_IS_SHORT));
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(server.CountOf(ORDER), 1);
 }

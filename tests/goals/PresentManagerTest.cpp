@@ -78,7 +78,7 @@ TEST_F(Presents, AReceiptMovesThemToTheHistoryAndAdvancesTheTutorial) {
     EXPECT_THAT(IdsOf(presents.GetPresentList(Item)), ElementsAre(2, 3));
     game.TutorialMng()->SetTutoarialSeq(eTutorialSeq::SignupComplete_NextIsPresentGet);
 
-    server.RefuseOnce(GET, wire::ResultCode::PRESENT_OUT_OF_PERIOD);
+    server.RefuseOnce(GET, WWWTypes::ResultCode::PRESENT_OUT_OF_PERIOD);
     EXPECT_EQ(Receive({1, 2}), Result::OutOfPeriod);
     EXPECT_EQ(player.NoticePresentCount(), 3);
 
@@ -116,7 +116,7 @@ TEST(PresentRecords, TheNewestComesFirstThenTheHighestId) {
 
 TEST(PresentRecords, TheBoxDatesByDeadlineTheHistoryByReceiptAndTheFlagMeansNoDeadline) {
     const DateTime deadline(2024, 5, 1), received(2024, 4, 1);
-    const wire::PlayerPresent sent{.deadlineFlag = true, .deadlineAt = deadline, .receivedAt = received};
+    const WWWTypes::PlayerPresent sent{.deadlineFlag = true, .deadlineAt = deadline, .receivedAt = received};
     PresentData inBox, inHistory;
     PresentManager::wwwConvert(sent, inBox, false);
     PresentManager::wwwConvert(sent, inHistory, true);

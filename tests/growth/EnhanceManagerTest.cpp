@@ -13,7 +13,7 @@
 namespace {
 
 using testing::ElementsAre;
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 using enum eCharaQuestOpenCondition;
 
 constexpr int CARD = 10000, EVOLVED = 10001;

@@ -29,8 +29,8 @@ constexpr int WALL = 1'100'002;
 constexpr auto PERSON = static_cast<eCharaNamedType>(7);
 
 template <class Record>
-wire::Records<Record> Wire(std::string_view json) {
-    return *Json::Read<wire::Records<Record>>(json);
+WWWTypes::Records<Record> Wire(std::string_view json) {
+    return *Json::Read<WWWTypes::Records<Record>>(json);
 }
 
 class Converters : public testing::Test {
@@ -53,14 +53,14 @@ protected:
     UserDataManager hub;
 
     void OwnTwoChairsAndAWall() {
-        wwwToUserData(Wire<wire::PlayerRoomObject>(R"([{"managedRoomObjectId": 1, "roomObjectId": 100001},
+        wwwToUserData(Wire<WWWTypes::PlayerRoomObject>(R"([{"managedRoomObjectId": 1, "roomObjectId": 100001},
             {"managedRoomObjectId": 2, "roomObjectId": 1100002}, {"managedRoomObjectId": 3, "roomObjectId": 100001}])"));
     }
 };
 
 TEST_F(Converters, TheProfileTakesItsWalletAndStaminaAboveTheMaximum) {
     const auto player =
-        *Json::Read<Ref<wire::Player>>(R"({"id": 5000000000, "name": "つどい", "levelExp": 3, "totalExp": 4,
+        *Json::Read<Ref<WWWTypes::Player>>(R"({"id": 5000000000, "name": "つどい", "levelExp": 3, "totalExp": 4,
         "unlimitedGem": 5, "limitedGem": 6, "mirelo": 7, "mireloLimit": 8, "stamina": 150, "staminaMax": 100,
         "recastTime": 20, "recastTimeMax": 300})");
     wwwToUserData(player, hub.GetUserData());
@@ -77,7 +77,7 @@ TEST_F(Converters, TheProfileTakesItsWalletAndStaminaAboveTheMaximum) {
 
 TEST_F(Converters, ACharacterLearnsItsUniqueSkillAndAtMostTwoClassSkills) {
     wwwToUserData(
-        Wire<wire::PlayerCharacter>(R"([{"managedCharacterId": 1, "characterId": 10, "level": 1, "skillLevel1": 4,
+        Wire<WWWTypes::PlayerCharacter>(R"([{"managedCharacterId": 1, "characterId": 10, "level": 1, "skillLevel1": 4,
         "skillLevel2": 5, "skillLevel3": 6, "skillLevelLimit3": 15, "skillExp3": 70}, null,
         {"managedCharacterId": 2, "characterId": 20, "level": 1, "shown": 2}])"),
         hub.UserCharaDatas());
@@ -129,13 +129,13 @@ TEST_F(Converters, AnOmittedArrayKeepsTheListAndAnEmptyOneEmptiesIt) {
 TEST_F(Converters, DerivedValuesComeFromTheTables) {
     std::vector<Ref<UserSupportData>> supports;
     wwwToUserData(
-        Wire<wire::SupportCharacter>(R"([{"characterId": 10, "levelBreak": 1}, {"characterId": 10, "levelBreak": 9}])"),
+        Wire<WWWTypes::SupportCharacter>(R"([{"characterId": 10, "levelBreak": 1}, {"characterId": 10, "levelBreak": 9}])"),
         supports);
     EXPECT_EQ(supports[0]->MaxLv(), 55);
     EXPECT_EQ(supports[1]->MaxLv(), 65);
     EXPECT_EQ(supports[0]->Cost(), 9);
 
-    wwwToUserData(Wire<wire::PlayerNamedType>(R"([{"namedType": 7, "level": 1}, {"namedType": 7, "level": 2}])"),
+    wwwToUserData(Wire<WWWTypes::PlayerNamedType>(R"([{"namedType": 7, "level": 1}, {"namedType": 7, "level": 2}])"),
                   hub.UserNamedDatas());
     EXPECT_EQ(hub.GetUserNamedData(PERSON)->FriendShip(), 1);
     EXPECT_EQ(hub.GetUserNamedData(PERSON)->FriendShipMax(), 2);
@@ -143,7 +143,7 @@ TEST_F(Converters, DerivedValuesComeFromTheTables) {
 
 TEST_F(Converters, ABattlePartyHasFiveSlotsWhateverTheAnswerSays) {
     wwwToUserData(
-        Wire<wire::PlayerBattleParty>(R"([{"managedCharacterIds": [1, 2, 3, 4, 5, 6, 7], "managedWeaponIds": [8]}])"),
+        Wire<WWWTypes::PlayerBattleParty>(R"([{"managedCharacterIds": [1, 2, 3, 4, 5, 6, 7], "managedWeaponIds": [8]}])"),
         hub.UserBattlePartyDatas());
     EXPECT_THAT(hub.UserBattlePartyDatas()[0]->CharaMngIDs(), ElementsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(hub.UserBattlePartyDatas()[0]->WeaponMngIDs(), ElementsAre(8, -1, -1, -1, -1));
@@ -162,9 +162,9 @@ static_assert(FindsByManagementID<int64_t> && !FindsByManagementID<int>);
 static_assert(FindsByCardID<int> && !FindsByCardID<int64_t>);
 
 TEST_F(Converters, ArousalResultsStartFromTheOwnedCharacter) {
-    wwwToUserData(Wire<wire::PlayerCharacter>(R"([{"characterId": 10, "level": 1, "arousalLevel": 2}])"),
+    wwwToUserData(Wire<WWWTypes::PlayerCharacter>(R"([{"characterId": 10, "level": 1, "arousalLevel": 2}])"),
                   hub.UserCharaDatas());
-    wwwToUserData(Wire<wire::ArousalResult>(
+    wwwToUserData(Wire<WWWTypes::ArousalResult>(
                       R"([{"characterId": 10, "arousalLevel": 3}, {"characterId": 20, "arousalLevel": 1}])"),
                   hub.UserArousalResultDatas());
     EXPECT_EQ(hub.GetUserArousalResultData(10)->BeforeArousalLevel(), 2);
@@ -173,14 +173,14 @@ TEST_F(Converters, ArousalResultsStartFromTheOwnedCharacter) {
 }
 
 TEST_F(Converters, TheTownComesBackFromItsGridTextAndABadGridIsSkipped) {
-    wwwToUserData(Wire<wire::PlayerTownFacility>(
+    wwwToUserData(Wire<WWWTypes::PlayerTownFacility>(
         R"([{"managedTownFacilityId": 4, "facilityId": 30, "level": 3, "openState": 2, "buildTime": 10, "actionTime": 900}])"));
     const std::string grid = UserTownUtil::CreateTownBuildListString(
         {{.m_ManageID = 4, .m_ObjID = 30, .m_IsOpen = true, .m_BuildingMs = 500, .m_ActionTime = 600}});
 
     const CapturedLog log;
     EXPECT_FALSE(WWWComUtil::SetTownBuildListKey(
-        {MakeRef<wire::PlayerTown>(8, grid), MakeRef<wire::PlayerTown>(9, "e30="), MakeRef<wire::PlayerTown>(10, "?")},
+        {MakeRef<WWWTypes::PlayerTown>(8, grid), MakeRef<WWWTypes::PlayerTown>(9, "e30="), MakeRef<WWWTypes::PlayerTown>(10, "?")},
         true));
 
     UserTownData& town = *hub.GetUserTownData();
@@ -195,7 +195,7 @@ TEST_F(Converters, TheTownComesBackFromItsGridTextAndABadGridIsSkipped) {
 TEST_F(Converters, OwnRoomsLockTheirPiecesAndAFriendsDoNot) {
     OwnTwoChairsAndAWall();
     const auto rooms = [](int id) {
-        return Wire<wire::PlayerRoom>(
+        return Wire<WWWTypes::PlayerRoom>(
             fmt::format(R"([{{"managedRoomId": {}, "arrangeData": [{{"managedRoomObjectId": 1, "roomObjectId": 100001}},
             {{"managedRoomObjectId": 2, "roomObjectId": 1100009}}]}}, {{"managedRoomId": {}, "floorId": 3}}])",
                         id, id + 1));
@@ -214,24 +214,24 @@ TEST_F(Converters, OwnRoomsLockTheirPiecesAndAFriendsDoNot) {
     EXPECT_TRUE(UserRoomUtil::SetRoomChange(hub.GetUserData()->ID()));
     EXPECT_EQ(UserRoomUtil::GetActiveRoomFloorId(), 3);
 
-    EXPECT_EQ(WWWComUtil::SetRoomPlacementKey(Wire<wire::PlayerRoom>("[]"), true), 1);
+    EXPECT_EQ(WWWComUtil::SetRoomPlacementKey(Wire<WWWTypes::PlayerRoom>("[]"), true), 1);
 }
 
 TEST_F(Converters, FurnitureIsAddedOnceAndAMergeDropsWhatItDoesNotName) {
     OwnTwoChairsAndAWall();
-    APIUtility::AddNewRoomObj(Wire<wire::PlayerRoomObject>(R"([{"managedRoomObjectId": -1, "roomObjectId": 100001},
+    APIUtility::AddNewRoomObj(Wire<WWWTypes::PlayerRoomObject>(R"([{"managedRoomObjectId": -1, "roomObjectId": 100001},
         {"managedRoomObjectId": 2, "roomObjectId": 100001}, {"managedRoomObjectId": 4, "roomObjectId": 100001}])"));
     const auto chairs = UserRoomUtil::GetAccessIDToUserRoomObjData(CHAIR);
     EXPECT_EQ(chairs->RawHaveNum(), 3);
 
-    WWWComUtil::SetRoomObjectList(Wire<wire::PlayerRoomObject>(R"([{"managedRoomObjectId": 3}])"), false, true);
+    WWWComUtil::SetRoomObjectList(Wire<WWWTypes::PlayerRoomObject>(R"([{"managedRoomObjectId": 3}])"), false, true);
     EXPECT_THAT(hub.UserRoomObjDatas(), ElementsAre(chairs));
     EXPECT_EQ(chairs->GetFreeLinkMngID(false), 3);
 }
 
 TEST_F(Converters, AFieldMemberJoinsOnceWithItsSchedule) {
     // The first schedule is {"m_PlayTime":5}.
-    wwwToUserData(Wire<wire::PlayerFieldPartyMember>(
+    wwwToUserData(Wire<WWWTypes::PlayerFieldPartyMember>(
         R"([{"managedCharacterId": 1, "scheduleTag": 6, "scheduleTable": "eyJtX1BsYXlUaW1lIjo1fQ=="},
         {"managedCharacterId": 1}, {"managedCharacterId": 2, "scheduleTable": "?"}])"));
     const UserFieldCharaData& field = *hub.UserFieldChara();
@@ -246,12 +246,12 @@ TEST_F(Converters, AFieldMemberJoinsOnceWithItsSchedule) {
 TEST(ItemConverters, TheSubOfferBadgeSeesEveryItemOfTheAnswer) {
     GameSystem& game = StartGameRoot();
     UserDataManager& player = *game.UserDataMng();
-    const auto title = MakeRef<wire::OfferTitleType>();
+    const auto title = MakeRef<WWWTypes::OfferTitleType>();
     title->subState1 = 2;
     game.OfferMng()->SetTitlesFromWWWType({title});
     ASSERT_EQ(player.NoticeSubOfferCount(), 0);
 
-    wwwToUserData(Wire<wire::PlayerItemSummary>(fmt::format(R"([{{"id": 1, "amount": 3}}, {{"id": {}, "amount": 1}}])",
+    wwwToUserData(Wire<WWWTypes::PlayerItemSummary>(fmt::format(R"([{{"id": 1, "amount": 3}}, {{"id": {}, "amount": 1}}])",
                                                             OfferDefine::SUBOFFER_UNLOCK_ITEM_ID)),
                   player.UserItemDatas());
     EXPECT_EQ(player.NoticeSubOfferCount(), 2);

@@ -269,18 +269,18 @@ TEST(Endpoints, LooseArgumentsBuildTheSameRequest) {
 }
 
 TEST(Endpoints, AbsentDiffersFromEmptyInWhatIsSent) {
-    const auto supportWithoutMembers = MakeRef<wire::PlayerSupport>();
+    const auto supportWithoutMembers = MakeRef<WWWTypes::PlayerSupport>();
     supportWithoutMembers->managedCharacterIds = Ids64{};
     supportWithoutMembers->managedWeaponIds = Ids64{};
-    const auto member = MakeRef<wire::ChangeScheduleMember>();
-    member->dropPresent.push_back(MakeRef<wire::DropPresent>(1, 2, 0.1f));
+    const auto member = MakeRef<WWWTypes::ChangeScheduleMember>();
+    member->dropPresent.push_back(MakeRef<WWWTypes::DropPresent>(1, 2, 0.1f));
     // clang-format off
     const std::pair<Ref<CorvelwwwParam>, const char*> cases[] = {
         {PlayerRequest::Set({.name = "", .managedFavoriteCharacterIds = Ids64{}}), R"(POST player/set {"name":"","comment":null,"linkId":null,"managedFavoriteCharacterIds":[]})"},
         {PlayerRequest::Signup({}), R"(POST player/signup {"uuid":null,"platform":0,"name":null,"stepCode":0})"},
         {PlayerRequest::Questlogcomplete({.orderReceiveId = 1, .skillExps = ""}), R"(POST player/quest_log/complete {"orderReceiveId":1,"state":0,"clearRank":0,"skillExps":"","weaponSkillExps":null,"friendUseNum":0,"masterSkillUseNum":0,"uniqueSkillUseNum":0,"stepCode":0})"},
         {RoomObjectRequest::BuySet({300012, 1, -1, -1, 0, std::nullopt}), R"(POST player/room_object/buy_set {"roomObjectId":300012,"buyAmount":1,"managedRoomId":-1,"floorId":-1,"groupId":0,"arrangeData":null})"},
-        {RoomRequest::Set({7, 1, 0, std::vector<Ref<wire::PlayerRoomArrangement>>{}}), R"(POST player/room/set {"managedRoomId":7,"floorId":1,"groupId":0,"arrangeData":[]})"},
+        {RoomRequest::Set({7, 1, 0, std::vector<Ref<WWWTypes::PlayerRoomArrangement>>{}}), R"(POST player/room/set {"managedRoomId":7,"floorId":1,"groupId":0,"arrangeData":[]})"},
         {ContentroomRequest::Membersetall({1, Ids64{}}), R"(POST player/content_room/member/set_all {"titleType":1,"managedCharacterIds":[]})"},
         {ContentroomRequest::Membersetall({1, std::nullopt}), R"(POST player/content_room/member/set_all {"titleType":1,"managedCharacterIds":null})"},
         {SupportcharacterRequest::Set({{supportWithoutMembers}}), R"(POST player/character/support/set_all {"supportCharacters":[{"managedSupportId":0,"name":"","active":0,"managedCharacterIds":[],"managedWeaponIds":[]}]})"},
@@ -316,16 +316,16 @@ std::string Written() {
 TEST(Requests, TheRecordsInsideThemKeepTheServersKeys) {
     // clang-format off
     const std::pair<std::string, const char*> cases[] = {
-        {Written<wire::PlayerBattlePartyMember>(), R"({"managedBattlePartyId":0,"managedCharacterIds":null,"managedWeaponIds":null,"masterOrbId":0})"},
-        {Written<wire::ShownProduct>(), R"({"id":0,"premiumId":0})"},
-        {Written<wire::TownFacilityBuyState>(), R"({"facilityId":0,"actionNo":0,"openState":0,"nextLevel":0,"buildPointIndex":0,"actionTime":0,"buildTime":0})"},
-        {Written<wire::TownFacilitySetState>(), R"({"managedTownFacilityId":0,"buildPointIndex":0,"openState":0,"buildTime":0,"actionNo":0})"},
-        {Written<wire::ScheduleMemberParam>(), R"({"managedPartyMemberId":0,"managedCharacterId":0,"roomId":0,"liveIdx":0})"},
-        {Written<wire::PlayerRoomArrangement>(), R"({"managedRoomObjectId":0,"roomObjectId":0,"roomNo":0,"x":0,"y":0,"dir":0})"},
-        {Written<wire::TrainingOrderParam>(), R"({"slotId":0,"trainingId":0,"managedCharacterIds":null})"},
-        {Written<wire::TrainingCompleteParam>(), R"({"orderId":0,"skipGem":0})"},
-        {Written<wire::MissionReward>(), R"({"RewardType":0,"RewardNo":0,"RewardNum":0})"},
-        {Written<wire::PlayerMissionLog>(), R"({"managedMissionId":0,"missionID":0,"subCode":0,"rate":0,"rateMax":0,"state":0,"reward":null,"limitTime":"0001-01-01T00:00:00","targetMessage":null,"category":0,"missionSegType":0,"missionFuncType":0,"transitScene":0,"transitParam":0,"uiPriority":0})"},
+        {Written<WWWTypes::PlayerBattlePartyMember>(), R"({"managedBattlePartyId":0,"managedCharacterIds":null,"managedWeaponIds":null,"masterOrbId":0})"},
+        {Written<WWWTypes::ShownProduct>(), R"({"id":0,"premiumId":0})"},
+        {Written<WWWTypes::TownFacilityBuyState>(), R"({"facilityId":0,"actionNo":0,"openState":0,"nextLevel":0,"buildPointIndex":0,"actionTime":0,"buildTime":0})"},
+        {Written<WWWTypes::TownFacilitySetState>(), R"({"managedTownFacilityId":0,"buildPointIndex":0,"openState":0,"buildTime":0,"actionNo":0})"},
+        {Written<WWWTypes::ScheduleMemberParam>(), R"({"managedPartyMemberId":0,"managedCharacterId":0,"roomId":0,"liveIdx":0})"},
+        {Written<WWWTypes::PlayerRoomArrangement>(), R"({"managedRoomObjectId":0,"roomObjectId":0,"roomNo":0,"x":0,"y":0,"dir":0})"},
+        {Written<WWWTypes::TrainingOrderParam>(), R"({"slotId":0,"trainingId":0,"managedCharacterIds":null})"},
+        {Written<WWWTypes::TrainingCompleteParam>(), R"({"orderId":0,"skipGem":0})"},
+        {Written<WWWTypes::MissionReward>(), R"({"RewardType":0,"RewardNo":0,"RewardNum":0})"},
+        {Written<WWWTypes::PlayerMissionLog>(), R"({"managedMissionId":0,"missionID":0,"subCode":0,"rate":0,"rateMax":0,"state":0,"reward":null,"limitTime":"0001-01-01T00:00:00","targetMessage":null,"category":0,"missionSegType":0,"missionFuncType":0,"transitScene":0,"transitParam":0,"uiPriority":0})"},
     };
     // clang-format on
     for (const auto& [written, expected] : cases) {
@@ -421,9 +421,9 @@ TEST(Responses, EveryFieldSurvivesWritingAndReading) {
 }
 
 TEST(Records, ThoseThatNoAnswerCarriesSurviveWritingAndReading) {
-    for (const TypeInfo* type : TypesOf<wire::CharacterExp, wire::CharacterLimitBreak, wire::CharacterEvolution,
-                                        wire::FriendshipExp, wire::SkillExp, wire::WeaponExp, wire::MasterOrbExp,
-                                        wire::PlayerItem, wire::PlayerGachaLog, wire::GachaOneStep>()) {
+    for (const TypeInfo* type : TypesOf<WWWTypes::CharacterExp, WWWTypes::CharacterLimitBreak, WWWTypes::CharacterEvolution,
+                                        WWWTypes::FriendshipExp, WWWTypes::SkillExp, WWWTypes::WeaponExp, WWWTypes::MasterOrbExp,
+                                        WWWTypes::PlayerItem, WWWTypes::PlayerGachaLog, WWWTypes::GachaOneStep>()) {
         const auto original = type->CreateShared();
         int serial = 0;
         FillRecord(original.get(), *type, serial);

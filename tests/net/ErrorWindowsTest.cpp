@@ -28,7 +28,7 @@ namespace {
 using ResponseCommon::DialogType;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 
 struct TestRoomSet : INetComHandle {
     RECORD(TestRoomSet, INetComHandle);

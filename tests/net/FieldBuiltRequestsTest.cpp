@@ -103,7 +103,7 @@ TEST_F(FieldBuiltRequests, AFilledRequestSendsItsValues) {
     buy->amount = "2";
     buy->managedRoomId = 5'000'000'001;
     buy->floorId = 1;
-    buy->arrangeData.push_back(MakeRef<wire::PlayerRoomArrangement>());
+    buy->arrangeData.push_back(MakeRef<WWWTypes::PlayerRoomArrangement>());
     server.Answer("player/room_object/buy_set", R"({"managedRoomObjectIds": "7,8"})");
     std::string ids;
     buy->SetCallback(Unowned([&](const Ref<INetComHandle>& done) {

@@ -326,7 +326,7 @@ TEST_F(Picker, ResettingTheLooksReplacesTheRecordsOnlyWhenTheServerAgrees) {
     EXPECT_TRUE(reset->Interactable());
     EXPECT_TRUE(Entry(2)->m_IsMarked);
 
-    server.RefuseOnce("player/character/reset_all_view", wire::ResultCode::ITEM_IS_SHORT);
+    server.RefuseOnce("player/character/reset_all_view", WWWTypes::ResultCode::ITEM_IS_SHORT);
     ask();
     AnswerMessage();
     EXPECT_EQ(player.UserCharaDatas().at(1)->Param()->ViewCharaID(), 10000);

@@ -53,7 +53,7 @@ TEST_F(Friends, EachAnswerChangesTheRelationThatWasAskedAbout) {
     EXPECT_EQ(Fails(&FriendManager::Request_Propose, 4), false);
     EXPECT_EQ(friends.GetFriendDataByMngFriendID(40)->m_Type, eType::SelfPropose);
 
-    server.RefuseOnce("player/friend/cancel", wire::ResultCode::FRIEND_NOT_REQUEST);
+    server.RefuseOnce("player/friend/cancel", WWWTypes::ResultCode::FRIEND_NOT_REQUEST);
     EXPECT_EQ(Fails(&FriendManager::Request_Cancel, 30), false);
     EXPECT_EQ(friends.GetFriendData(3)->m_MngFriendID, -1);
 
@@ -69,7 +69,7 @@ TEST_F(Friends, EachAnswerChangesTheRelationThatWasAskedAbout) {
 }
 
 TEST_F(Friends, ARefusalIsReportedOnceItsWindowHasClosed) {
-    for (const auto code : {wire::ResultCode::FRIEND_LIMIT_TARGET, wire::ResultCode::ALREADY_FRIEND}) {
+    for (const auto code : {WWWTypes::ResultCode::FRIEND_LIMIT_TARGET, WWWTypes::ResultCode::ALREADY_FRIEND}) {
         server.RefuseOnce("player/friend/accept", code);
         EXPECT_EQ(Fails(&FriendManager::Request_Accept, 20), std::nullopt);
         AnswerMessage();
@@ -85,7 +85,7 @@ TEST_F(Friends, ThePlayerFoundBecomesAFriendOnlyByTheirOwnRequest) {
     Fails(&FriendManager::Request_Accept, 50);
     EXPECT_EQ(friends.GetFriendData(5)->m_Type, eType::Friend);
 
-    server.RefuseOnce("player/friend/search", wire::ResultCode::PLAYER_NOT_FOUND);
+    server.RefuseOnce("player/friend/search", WWWTypes::ResultCode::PLAYER_NOT_FOUND);
     EXPECT_EQ(Fails(&FriendManager::Request_Search, "CODE"), true);
     EXPECT_FALSE(friends.SearchedFriendData());
     EXPECT_EQ(Fails(&FriendManager::Request_Propose, 6), false);

@@ -111,7 +111,7 @@ TEST_F(Parties, APartyThatCostsTooMuchIsSentOnlyOnceReverted) {
 TEST_F(Parties, ARefusedSaveIsTriedAgainUntilTheReturnToTheTitle) {
     global.SetSelectedSupportPartyIndex(1);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        server.RefuseOnce(SAVE_SUPPORT, wire::ResultCode::SUPPORT_CHAR_LIMIT);
+        server.RefuseOnce(SAVE_SUPPORT, WWWTypes::ResultCode::SUPPORT_CHAR_LIMIT);
         edit.Request_SupportPartySetAll(Counted());
         AnswerMessage();
     }

@@ -94,7 +94,7 @@ TEST_F(QuestModel, ARefusedListChangesNothingAndIsAskedForAgain) {
     EXPECT_TRUE(quests.IsOverGetAllNextTime());
 
     server.Answer(QUEST_LIST);
-    server.RefuseOnce(QUEST_LIST, wire::ResultCode::PLAYER_NOT_FOUND);
+    server.RefuseOnce(QUEST_LIST, WWWTypes::ResultCode::PLAYER_NOT_FOUND);
     calls = 0;
     quests.Request_QuestGetAll(Counted());
     WaitForAnswer();
@@ -263,7 +263,7 @@ TEST_F(QuestModel, ReadMarksAndPointStandingsFollowTheirAnswers) {
 TEST_F(QuestModel, AnOrderLeavesASaveThatTheReturnToTheTitleForgets) {
     FetchStory({{11, 0}});
     global.SetQuestUserSupportData(MakeRef<UserSupportData>());
-    server.RefuseOnce(ORDER, static_cast<wire::ResultCode>(451));
+    server.RefuseOnce(ORDER, static_cast<WWWTypes::ResultCode>(451));
     server.Answer(ORDER, R"({"orderReceiveId": 77, "dropItem": [{"Items": [null, {"Datas": [{"ID": 3}]}]}],
                              "occurEnemy": {"m_Waves": [{}, {"m_Enemies": [null, {"point": 5}]}]}})");
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -289,7 +289,7 @@ TEST_F(QuestModel, AStoryQuestIsClearedByItsCompletionAndLeavesItsNoticeOnce) {
     constexpr const char* COMPLETE = "player/quest_log/complete";
     FetchStory({{11, 0}});
     server.Answer(ORDER, R"({"orderReceiveId": 77})");
-    server.RefuseOnce(COMPLETE, wire::ResultCode::PLAYER_NOT_FOUND);
+    server.RefuseOnce(COMPLETE, WWWTypes::ResultCode::PLAYER_NOT_FOUND);
     server.Answer(COMPLETE, R"({"questNoticeTitle": "T", "questNoticeMessage": "M",
         "rewardFirst": {"weaponId": 1, "weaponAmount": 0, "roomObjectId": 1, "roomObjectAmount": 2}})");
     quests.Request_QuestLogAddAdvOnly(false, 11, -1, Recorded());

@@ -9,7 +9,7 @@
 
 namespace {
 
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 
 class ShopManagerTest : public ServedGame {
 protected:

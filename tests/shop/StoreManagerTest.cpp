@@ -14,7 +14,7 @@ namespace {
 
 using StoreDefine::eBadgeType;
 using StoreDefine::eProductType;
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 
 class StoreManagerTest : public ServedGame {
 protected:
@@ -26,7 +26,7 @@ protected:
     }
 
     void Offer(const std::string& products) {
-        store.RefreshProductList(*Json::Read<std::vector<Ref<wire::StoreProduct>>>("[" + products + "]"));
+        store.RefreshProductList(*Json::Read<std::vector<Ref<WWWTypes::StoreProduct>>>("[" + products + "]"));
     }
 
     void OpenStore() {
@@ -185,7 +185,7 @@ TEST_F(StoreManagerTest, ReportsEachKindOfShownProductOnce) {
     }
     Offer(R"({"id": 1, "limitNum": -1, "isNew": true},
              {"id": 2, "limitNum": -1, "directSale": {"stock": -1, "badgeType": 1}})");
-    store.RefreshProductListExchange({MakeRef<wire::ExchangeShop>(wire::ExchangeShop{.stock = -1, .badgeType = 2})});
+    store.RefreshProductListExchange({MakeRef<WWWTypes::ExchangeShop>(WWWTypes::ExchangeShop{.stock = -1, .badgeType = 2})});
     store.SetIsNewAny(true);
 
     GemShopAPI_SetShown shown;

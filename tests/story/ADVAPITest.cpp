@@ -11,7 +11,7 @@ TEST(ADVAPITest, AReportRecordsTheStoryAndMovesTheTutorialOnlyWhenAccepted) {
     constexpr int STORY = 77;
     TutorialManager& tutorial = *StartGameRoot().TutorialMng();
     ScriptedServer server;
-    server.RefuseOnce("player/adv/add", wire::ResultCode::DB_ERROR);
+    server.RefuseOnce("player/adv/add", WWWTypes::ResultCode::DB_ERROR);
     server.Answer("player/adv/add");
     ADVAPI api;
     int calls = 0;

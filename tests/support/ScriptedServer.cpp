@@ -20,7 +20,7 @@ void ScriptedServer::AnswerOnce(const std::string& path, std::string json) {
     m_Once[path].push_back(std::move(json));
 }
 
-void ScriptedServer::RefuseOnce(const std::string& path, wire::ResultCode code) {
+void ScriptedServer::RefuseOnce(const std::string& path, WWWTypes::ResultCode code) {
     AnswerOnce(path, fmt::format(R"({{"resultCode": {}}})", ToInt(code)));
 }
 

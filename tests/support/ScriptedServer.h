@@ -29,7 +29,7 @@ public:
     void Answer(const std::string& path, std::string json = "{}");
     // Each of these serves one request, in the order scripted, ahead of the standing answer.
     void AnswerOnce(const std::string& path, std::string json);
-    void RefuseOnce(const std::string& path, wire::ResultCode code);
+    void RefuseOnce(const std::string& path, WWWTypes::ResultCode code);
     /// As if the network were down.
     void FailOnce(const std::string& path);
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 
 class SessionTest : public ServedGame {
 protected:

@@ -46,7 +46,7 @@ void SetUpBank(std::vector<ScheduleSetupDB_Param> rows) {
 }
 
 /// "tag@hour" for each stretch.
-std::string Describe(const wire::ChangeScheduleMember& member) {
+std::string Describe(const WWWTypes::ChangeScheduleMember& member) {
     std::string text;
     const auto play = Base64Json::Read<UserScheduleData::Play>(*member.scheduleTable);
     for (const UserScheduleData::Seg& seg : play->m_DayListUp[0]->m_Table) {
@@ -55,7 +55,7 @@ std::string Describe(const wire::ChangeScheduleMember& member) {
     return text;
 }
 
-wire::ChangeScheduleMember ScheduleAt(DateTime time, std::optional<std::string> last = {},
+WWWTypes::ChangeScheduleMember ScheduleAt(DateTime time, std::optional<std::string> last = {},
                                       std::vector<Building> buildings = {WORKSHOP}) {
     return Logic::GetScheduleCore({.m_NowTime = time, .m_UserTownData = {1, buildings}, .m_LastScheduleTable = last});
 }
@@ -132,14 +132,14 @@ TEST(Schedule, LaysRowsOutByPriority) {
 
 TEST(Schedule, SettlesDropsSinceTheLastChange) {
     SetUpBank({Fixed(5, 0, 8, 4), Fixed(0, 0, 22, 6)});
-    const wire::ChangeScheduleMember morning = ScheduleAt(WEDNESDAY.AddHours(5));
+    const WWWTypes::ChangeScheduleMember morning = ScheduleAt(WEDNESDAY.AddHours(5));
     EXPECT_FALSE(morning.dropPresent);
 
-    const wire::ChangeScheduleMember atWork = ScheduleAt(WEDNESDAY.AddHours(9), morning.scheduleTable);
+    const WWWTypes::ChangeScheduleMember atWork = ScheduleAt(WEDNESDAY.AddHours(9), morning.scheduleTable);
     EXPECT_EQ(std::tuple(atWork.scheduleTag, atWork.managedFacilityId, atWork.touchItemResultNo, atWork.flag),
               std::tuple(5, 7, 9, 1));
 
-    const wire::ChangeScheduleMember nextDay = ScheduleAt(WEDNESDAY.AddHours(24 + 13), atWork.scheduleTable);
+    const WWWTypes::ChangeScheduleMember nextDay = ScheduleAt(WEDNESDAY.AddHours(24 + 13), atWork.scheduleTable);
     ASSERT_EQ(nextDay.dropPresent.size(), 2u);
     EXPECT_EQ(DateTime(nextDay.dropPresent[0]->presentAt), WEDNESDAY.AddHours(12));
     EXPECT_EQ(DateTime(nextDay.dropPresent[1]->presentAt), WEDNESDAY.AddHours(24 + 12));

@@ -40,8 +40,8 @@ TEST(UserTownRecords, OwnedCountsFollowTheFacilitiesAndTheirListMarksTheSetUp) {
     const UserDataManager player;
     UserTownData& town = *player.GetUserTownData();
     WWWComUtil::SetTownObjectListKey(
-        {MakeRef<wire::PlayerTownFacility>(wire::PlayerTownFacility{.managedTownFacilityId = 1, .facilityId = 30}),
-         MakeRef<wire::PlayerTownFacility>(wire::PlayerTownFacility{.managedTownFacilityId = 2, .facilityId = 30})},
+        {MakeRef<WWWTypes::PlayerTownFacility>(WWWTypes::PlayerTownFacility{.managedTownFacilityId = 1, .facilityId = 30}),
+         MakeRef<WWWTypes::PlayerTownFacility>(WWWTypes::PlayerTownFacility{.managedTownFacilityId = 2, .facilityId = 30})},
         true);
     EXPECT_TRUE(UserTownObjectData::IsSetUpConnect());
     EXPECT_EQ(town.GetStoreDataNum(30), 2);
@@ -58,7 +58,7 @@ TEST(UserTownRecords, OwnedCountsFollowTheFacilitiesAndTheirListMarksTheSetUp) {
     UserTownUtil::ClearTownObjData();
     EXPECT_FALSE(UserTownObjectData::IsSetUpConnect());
     WWWComUtil::SetTownObjectListKey(
-        wire::Records<wire::PlayerTownFacility>(std::vector<Ref<wire::PlayerTownFacility>>{}), true);
+        WWWTypes::Records<WWWTypes::PlayerTownFacility>(std::vector<Ref<WWWTypes::PlayerTownFacility>>{}), true);
     EXPECT_FALSE(UserTownObjectData::IsSetUpConnect());
 }
 

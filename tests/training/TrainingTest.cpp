@@ -55,7 +55,7 @@ TEST_F(TrainingTest, ACompletionTellsTheGainsAndKeepsAnEditedParty) {
     const std::string path = "player/training/completes";
     training.GetSlotData(20)->m_CharaMngIDs[0] = 3;
     player.GetUserData()->MRLPoint().SetPoint(900);
-    server.RefuseOnce(path, wire::ResultCode::TRAINING_COMPLETE_TIME_ERROR);
+    server.RefuseOnce(path, WWWTypes::ResultCode::TRAINING_COMPLETE_TIME_ERROR);
     training.Request_Complete({{77, false}}, {}, true);
     WaitForAnswer();
     EXPECT_TRUE(training.GetSlotData(10)->IsOrder());

@@ -91,7 +91,7 @@ constexpr const char* CHANGED = R"({"player": {"gold": 40}, "itemSummary": [{"id
 
 TEST_F(Abilities, ARefusedSlotIsRetriedAndCallsBackOnceWithItsIndex) {
     const std::string path = "player/ability/release_slot";
-    server.RefuseOnce(path, wire::ResultCode::GOLD_IS_SHORT);
+    server.RefuseOnce(path, WWWTypes::ResultCode::GOLD_IS_SHORT);
     server.Answer(path, CHANGED);
     std::vector<int> slots;
     abilities.Request_ReleaseSlot(8, 3, Unowned([&](int slot) { slots.push_back(slot); }), true);

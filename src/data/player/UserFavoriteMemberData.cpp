@@ -14,7 +14,7 @@ int SlotCount() {
 
 } // namespace
 
-void UserFavoriteMemberData::SetData(const wire::PlayerFavoriteMember& favoriteMember) {
+void UserFavoriteMemberData::SetData(const WWWTypes::PlayerFavoriteMember& favoriteMember) {
     dicMemberData[favoriteMember.favoriteIndex] = {favoriteMember.managedCharacterId, favoriteMember.characterId,
                                                    favoriteMember.arousalLevel};
 }

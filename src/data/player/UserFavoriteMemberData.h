@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace wire {
+namespace WWWTypes {
 struct PlayerFavoriteMember;
 }
 
@@ -21,7 +21,7 @@ public:
     OrderedMap<int, FavoriteMemberData> dicMemberData;
 
     void DataClear() { dicMemberData.Clear(); }
-    void SetData(const wire::PlayerFavoriteMember& favoriteMember);
+    void SetData(const WWWTypes::PlayerFavoriteMember& favoriteMember);
     /// A negative id, or one that the player does not own, empties the slot.
     void SetDataFromManagedID(int index, int64_t managedID);
     /// Does nothing unless there is one id for each slot.

@@ -20,9 +20,9 @@ namespace {
 
 // The records are described as the server would, so that its converters derive stats and skills.
 
-Ref<wire::PlayerCharacter> Describe(const StarterSave::Character& source, int64_t mngID) {
+Ref<WWWTypes::PlayerCharacter> Describe(const StarterSave::Character& source, int64_t mngID) {
     const int id = source.m_CharaID;
-    const auto owned = MakeRef<wire::PlayerCharacter>();
+    const auto owned = MakeRef<WWWTypes::PlayerCharacter>();
     owned->managedCharacterId = mngID;
     owned->characterId = owned->viewCharacterId = id;
     owned->shown = !source.m_IsNew;
@@ -39,9 +39,9 @@ Ref<wire::PlayerCharacter> Describe(const StarterSave::Character& source, int64_
     return owned;
 }
 
-Ref<wire::PlayerNamedType> Describe(const StarterSave::Friendship& source, int64_t mngID) {
+Ref<WWWTypes::PlayerNamedType> Describe(const StarterSave::Friendship& source, int64_t mngID) {
     const auto& person = NamedListDB_Ext::GetParam(DatabaseManager::Current().GetNamedListDB(), source.m_NamedType);
-    const auto friendship = MakeRef<wire::PlayerNamedType>();
+    const auto friendship = MakeRef<WWWTypes::PlayerNamedType>();
     friendship->managedNamedTypeId = mngID;
     friendship->namedType = ToInt(source.m_NamedType);
     friendship->exp = source.m_Exp;
@@ -52,7 +52,7 @@ Ref<wire::PlayerNamedType> Describe(const StarterSave::Friendship& source, int64
 /// Management ids count from 1.
 template <class Source>
 auto DescribeAll(const std::vector<Source>& sources) {
-    wire::Array<decltype(Describe(sources.front(), 0))> records;
+    WWWTypes::Array<decltype(Describe(sources.front(), 0))> records;
     for (const Source& source : sources) {
         records.push_back(Describe(source, Count(records) + 1));
     }

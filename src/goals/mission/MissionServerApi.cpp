@@ -24,19 +24,19 @@ eMissionState StateByRate(const IMissionPakage& mission) {
     return mission.m_Rate >= mission.m_RateBase ? PrePop : Non;
 }
 
-void ReadRewards(const wire::Records<wire::MissionReward>& src, IMissionPakage::Rewards& dest) {
+void ReadRewards(const WWWTypes::Records<WWWTypes::MissionReward>& src, IMissionPakage::Rewards& dest) {
     if (src.empty()) {
         return;
     }
     dest.clear();
-    for (const Ref<wire::MissionReward>& reward : wire::Present(src)) {
+    for (const Ref<WWWTypes::MissionReward>& reward : WWWTypes::Present(src)) {
         const bool isKnown = reward->RewardType >= 0 && reward->RewardType <= ToInt(eMissionRewardCategory::Gem);
         dest.push_back({static_cast<eMissionRewardCategory>(isKnown ? reward->RewardType : 0), reward->RewardNo,
                         reward->RewardNum});
     }
 }
 
-void Fill(IMissionPakage& mission, const wire::PlayerMissionLog& record) {
+void Fill(IMissionPakage& mission, const WWWTypes::PlayerMissionLog& record) {
     mission.m_MissionID = record.missionID;
     mission.m_KeyManageID = record.managedMissionId;
     mission.m_SubCodeID = record.subCode;
@@ -58,7 +58,7 @@ void Fill(IMissionPakage& mission, const wire::PlayerMissionLog& record) {
     mission.m_TransitSceneParam = record.transitParam;
 }
 
-Ref<IMissionPakage> MakeMission(const wire::PlayerMissionLog& record) {
+Ref<IMissionPakage> MakeMission(const WWWTypes::PlayerMissionLog& record) {
     Ref<IMissionPakage> mission = MakeRef<IMissionPakage>();
     if (record.category == ToInt(eXlsMissionCategory::CharaUp)) {
         mission = MakeRef<MissionPakageChara>();
@@ -67,8 +67,8 @@ Ref<IMissionPakage> MakeMission(const wire::PlayerMissionLog& record) {
     return mission;
 }
 
-Ref<wire::PlayerMissionLog> ProgressOf(const IMissionPakage& mission) {
-    const auto record = MakeRef<wire::PlayerMissionLog>();
+Ref<WWWTypes::PlayerMissionLog> ProgressOf(const IMissionPakage& mission) {
+    const auto record = MakeRef<WWWTypes::PlayerMissionLog>();
     record->managedMissionId = mission.m_KeyManageID;
     record->missionID = static_cast<int>(mission.m_MissionID);
     record->rate = mission.m_Rate;
@@ -211,7 +211,7 @@ void MissionServerApi::CommonGetAllCallback(const Ref<CorvelwwwParam>& wwwParam)
     m_List.clear();
     m_NewCompList.Clear();
     m_PreCompList.Clear();
-    for (const Ref<wire::PlayerMissionLog>& record : wire::Present(response->missionLogs)) {
+    for (const Ref<WWWTypes::PlayerMissionLog>& record : WWWTypes::Present(response->missionLogs)) {
         if (IMissionPakage& mission = *m_List.emplace_back(MakeMission(*record)); mission.m_State == PrePop) {
             Reach(mission, false);
         }
@@ -234,7 +234,7 @@ void MissionServerApi::CommonRefreshCallback(const Ref<CorvelwwwParam>& wwwParam
         mission->m_MissionID = -1;
     }
     m_PreCompList.Clear();
-    for (const Ref<wire::PlayerMissionLog>& record : wire::Present(response->missionLogs)) {
+    for (const Ref<WWWTypes::PlayerMissionLog>& record : WWWTypes::Present(response->missionLogs)) {
         Merge(*record);
     }
     std::erase_if(m_List, [](const Ref<IMissionPakage>& mission) { return mission->m_MissionID < 0; });
@@ -243,7 +243,7 @@ void MissionServerApi::CommonRefreshCallback(const Ref<CorvelwwwParam>& wwwParam
     m_Step = eStep::Calc;
 }
 
-void MissionServerApi::Merge(const wire::PlayerMissionLog& record) {
+void MissionServerApi::Merge(const WWWTypes::PlayerMissionLog& record) {
     Ref<IMissionPakage> mission = FindMission(record.managedMissionId);
     const bool wasInProgress = !mission || mission->m_State == Non;
     if (mission) {
@@ -299,7 +299,7 @@ void MissionServerApi::CheckSendStateEntry(int64_t fmanageid) {
 void MissionServerApi::SendMissionSetList() {
     m_SendComFlagSet = true;
     m_SentSetList = std::exchange(m_SendSetList, {});
-    std::vector<Ref<wire::PlayerMissionLog>> records;
+    std::vector<Ref<WWWTypes::PlayerMissionLog>> records;
     for (const int64_t id : m_SentSetList) {
         if (const Ref<IMissionPakage> mission = FindMission(id)) {
             records.push_back(ProgressOf(*mission));

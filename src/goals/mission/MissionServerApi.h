@@ -5,7 +5,7 @@
 
 class CorvelwwwParam;
 
-namespace wire {
+namespace WWWTypes {
 struct PlayerMissionLog;
 }
 
@@ -75,7 +75,7 @@ private:
     void GetMissionLogList();
     void CommonGetAllCallback(const Ref<CorvelwwwParam>& wwwParam);
     void CommonRefreshCallback(const Ref<CorvelwwwParam>& wwwParam);
-    void Merge(const wire::PlayerMissionLog& record);
+    void Merge(const WWWTypes::PlayerMissionLog& record);
     void KeepWhatIsUnsent(IMissionPakage& mission, int earlierRate) const;
     /// Its reward waits from now on.
     void Reach(IMissionPakage& mission, bool isNews);

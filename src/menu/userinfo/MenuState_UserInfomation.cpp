@@ -58,8 +58,8 @@ void MenuState_UserInfomation::OnResponsePlayerRequest(const Ref<CorvelwwwParam>
     if (!response) {
         return; // A window has taken over.
     }
-    const wire::ResultCode result = response->GetResult();
-    if (result == wire::ResultCode::NG_WORD) {
+    const WWWTypes::ResultCode result = response->GetResult();
+    if (result == WWWTypes::ResultCode::NG_WORD) {
         UI()->Refresh();
         APIUtility::ShowErrorWindowOk(GameSystem::Inst()->DbMng()->GetTextMessage(eText_MessageDB::NgWordError),
                                       ResultExtension::ToMessageString(result));

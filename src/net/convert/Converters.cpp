@@ -25,12 +25,12 @@ namespace APIUtility {
 namespace {
 
 template <class Wire, class User>
-void Refill(const wire::Records<Wire>& src, std::vector<Ref<User>>& dest) {
+void Refill(const WWWTypes::Records<Wire>& src, std::vector<Ref<User>>& dest) {
     if (!src) {
         return;
     }
     dest.clear();
-    for (const Ref<Wire>& entry : wire::Present(src)) {
+    for (const Ref<Wire>& entry : WWWTypes::Present(src)) {
         wwwToUserData(entry, dest.emplace_back(MakeRef<User>()));
     }
 }
@@ -43,7 +43,7 @@ Param& Ensure(Ref<Param>& param) {
     return *param;
 }
 
-void CopyWallet(const wire::Player& src, UserData& dest) {
+void CopyWallet(const WWWTypes::Player& src, UserData& dest) {
     dest.SetGold(src.gold);
     dest.SetUnlimitedGem(src.unlimitedGem);
     dest.SetLimitedGem(src.limitedGem);
@@ -52,7 +52,7 @@ void CopyWallet(const wire::Player& src, UserData& dest) {
     dest.MRLPoint().SetLimit(src.mireloLimit);
 }
 
-void CopyLimits(const wire::Player& src, UserData& dest) {
+void CopyLimits(const WWWTypes::Player& src, UserData& dest) {
     dest.SetPartyCost(src.partyCost);
     dest.SetWeaponLimit(src.weaponLimit);
     dest.SetWeaponLimitCount(src.weaponLimitCount);
@@ -66,7 +66,7 @@ void CopyLimits(const wire::Player& src, UserData& dest) {
     dest.SetSupportLimit(src.supportLimit);
 }
 
-void CopyStamina(const wire::Player& src, UserStamina& dest) {
+void CopyStamina(const WWWTypes::Player& src, UserStamina& dest) {
     dest.SetValueMax(src.staminaMax);
     dest.SetValue(src.stamina, /*isMaxLimit=*/false);
     dest.SetRemainSecMax(static_cast<float>(src.recastTimeMax));
@@ -74,7 +74,7 @@ void CopyStamina(const wire::Player& src, UserStamina& dest) {
 }
 
 /// The answer has levels for the unique skill and two class skills; the card's row says which skills those are.
-void LearnSkills(const wire::PlayerCharacter& src, CharacterParam& param) {
+void LearnSkills(const WWWTypes::PlayerCharacter& src, CharacterParam& param) {
     constexpr bool USED_WHEN_CONFUSED = true;
     const auto& row = CharacterListDB_Ext::GetParam(DatabaseManager::Current().CharaListDB(), param.CharaID());
     param.SetUniqueSkillLearnDatas(
@@ -92,7 +92,7 @@ void LearnSkills(const wire::PlayerCharacter& src, CharacterParam& param) {
     learnClassSkill(1, src.skillLevel3, src.skillLevelLimit3, src.skillExp3);
 }
 
-void CopyItem(const wire::PlayerItemSummary& src, UserItemData& dest) {
+void CopyItem(const WWWTypes::PlayerItemSummary& src, UserItemData& dest) {
     dest.SetItemID(src.id);
     dest.SetItemNum(src.amount);
 }
@@ -105,7 +105,7 @@ void RecountSubOffers() {
 
 } // namespace
 
-void wwwToUserData(const Ref<wire::Player>& src, const Ref<UserData>& dest) {
+void wwwToUserData(const Ref<WWWTypes::Player>& src, const Ref<UserData>& dest) {
     if (!src) {
         return;
     }
@@ -130,7 +130,7 @@ void wwwToUserData(const Ref<wire::Player>& src, const Ref<UserData>& dest) {
     }
 }
 
-void wwwToUserData(const Ref<wire::PlayerCharacter>& src, const Ref<UserCharacterData>& dest) {
+void wwwToUserData(const Ref<WWWTypes::PlayerCharacter>& src, const Ref<UserCharacterData>& dest) {
     if (!src) {
         return;
     }
@@ -143,7 +143,7 @@ void wwwToUserData(const Ref<wire::PlayerCharacter>& src, const Ref<UserCharacte
     LearnSkills(*src, param);
 }
 
-void wwwToUserData(const Ref<wire::SupportCharacter>& src, const Ref<UserSupportData>& dest) {
+void wwwToUserData(const Ref<WWWTypes::SupportCharacter>& src, const Ref<UserSupportData>& dest) {
     if (!src) {
         return;
     }
@@ -168,7 +168,7 @@ void wwwToUserData(const Ref<wire::SupportCharacter>& src, const Ref<UserSupport
     dest->SetCost(EditUtility::CalcCharaCost(src->characterId, src->arousalLevel));
 }
 
-void wwwToUserData(const Ref<wire::PlayerNamedType>& src, const Ref<UserNamedData>& dest) {
+void wwwToUserData(const Ref<WWWTypes::PlayerNamedType>& src, const Ref<UserNamedData>& dest) {
     if (!src) {
         return;
     }
@@ -182,7 +182,7 @@ void wwwToUserData(const Ref<wire::PlayerNamedType>& src, const Ref<UserNamedDat
     dest->SetFriendShipMax(NamedFriendshipExpDB_Ext::GetFriendShipMax(db.GetNamedFriendshipExpDB(), curve));
 }
 
-void wwwToUserData(const Ref<wire::PlayerWeapon>& src, const Ref<UserWeaponData>& dest) {
+void wwwToUserData(const Ref<WWWTypes::PlayerWeapon>& src, const Ref<UserWeaponData>& dest) {
     if (!src) {
         return;
     }
@@ -191,7 +191,7 @@ void wwwToUserData(const Ref<wire::PlayerWeapon>& src, const Ref<UserWeaponData>
                                        src->skillLevel, src->skillExp);
 }
 
-void wwwToUserData(const Ref<wire::PlayerItemSummary>& src, const Ref<UserItemData>& dest) {
+void wwwToUserData(const Ref<WWWTypes::PlayerItemSummary>& src, const Ref<UserItemData>& dest) {
     if (!src) {
         return;
     }
@@ -199,7 +199,7 @@ void wwwToUserData(const Ref<wire::PlayerItemSummary>& src, const Ref<UserItemDa
     RecountSubOffers();
 }
 
-void wwwToUserData(const Ref<wire::PlayerMasterOrb>& src, const Ref<UserMasterOrbData>& dest) {
+void wwwToUserData(const Ref<WWWTypes::PlayerMasterOrb>& src, const Ref<UserMasterOrbData>& dest) {
     if (!src) {
         return;
     }
@@ -209,7 +209,7 @@ void wwwToUserData(const Ref<wire::PlayerMasterOrb>& src, const Ref<UserMasterOr
     dest->SetExp(src->exp);
 }
 
-void wwwToUserData(const Ref<wire::PlayerBattleParty>& src, const Ref<UserBattlePartyData>& dest) {
+void wwwToUserData(const Ref<WWWTypes::PlayerBattleParty>& src, const Ref<UserBattlePartyData>& dest) {
     if (!src) {
         return;
     }
@@ -225,7 +225,7 @@ void wwwToUserData(const Ref<wire::PlayerBattleParty>& src, const Ref<UserBattle
     dest->SetOrbID(src->masterOrbId);
 }
 
-void wwwToUserData(const Ref<wire::PlayerSupport>& src, const Ref<UserSupportPartyData>& dest) {
+void wwwToUserData(const Ref<WWWTypes::PlayerSupport>& src, const Ref<UserSupportPartyData>& dest) {
     if (!src) {
         return;
     }
@@ -236,7 +236,7 @@ void wwwToUserData(const Ref<wire::PlayerSupport>& src, const Ref<UserSupportPar
     dest->SetWeapons(src->managedWeaponIds.Items());
 }
 
-void wwwToUserData(const Ref<wire::PlayerAbilityBoard>& src, const Ref<UserAbilityData>& dest) {
+void wwwToUserData(const Ref<WWWTypes::PlayerAbilityBoard>& src, const Ref<UserAbilityData>& dest) {
     if (!src) {
         return;
     }
@@ -245,71 +245,71 @@ void wwwToUserData(const Ref<wire::PlayerAbilityBoard>& src, const Ref<UserAbili
     CharacterUtility::SetupAbilityParam(Ensure(dest->Param()), src->abilityBoardId, src->equipItemIds.Items());
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerCharacter>& src, std::vector<Ref<UserCharacterData>>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerCharacter>& src, std::vector<Ref<UserCharacterData>>& dest) {
     Refill(src, dest);
 }
 
-void wwwToUserData(const wire::Records<wire::SupportCharacter>& src, std::vector<Ref<UserSupportData>>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::SupportCharacter>& src, std::vector<Ref<UserSupportData>>& dest) {
     Refill(src, dest);
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerNamedType>& src,
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerNamedType>& src,
                    OrderedMap<eCharaNamedType, Ref<UserNamedData>>& dest) {
     if (!src) {
         return;
     }
     dest.Clear();
-    for (const auto& entry : wire::Present(src)) {
+    for (const auto& entry : WWWTypes::Present(src)) {
         const auto friendship = MakeRef<UserNamedData>();
         wwwToUserData(entry, friendship);
         dest.Add(friendship->NamedType(), friendship);
     }
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerWeapon>& src, std::vector<Ref<UserWeaponData>>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerWeapon>& src, std::vector<Ref<UserWeaponData>>& dest) {
     Refill(src, dest);
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerItemSummary>& src, std::vector<Ref<UserItemData>>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerItemSummary>& src, std::vector<Ref<UserItemData>>& dest) {
     if (!src) {
         return;
     }
     dest.clear();
-    for (const auto& entry : wire::Present(src)) {
+    for (const auto& entry : WWWTypes::Present(src)) {
         CopyItem(*entry, *dest.emplace_back(MakeRef<UserItemData>()));
     }
     RecountSubOffers();
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerMasterOrb>& src, std::vector<Ref<UserMasterOrbData>>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerMasterOrb>& src, std::vector<Ref<UserMasterOrbData>>& dest) {
     Refill(src, dest);
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerBattleParty>& src, std::vector<Ref<UserBattlePartyData>>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerBattleParty>& src, std::vector<Ref<UserBattlePartyData>>& dest) {
     Refill(src, dest);
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerSupport>& src, std::vector<Ref<UserSupportPartyData>>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerSupport>& src, std::vector<Ref<UserSupportPartyData>>& dest) {
     Refill(src, dest);
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerAbilityBoard>& src, std::vector<Ref<UserAbilityData>>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerAbilityBoard>& src, std::vector<Ref<UserAbilityData>>& dest) {
     Refill(src, dest);
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerFavoriteMember>& src, const Ref<UserFavoriteMemberData>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerFavoriteMember>& src, const Ref<UserFavoriteMemberData>& dest) {
     if (!src) {
         return;
     }
     dest->DataClear();
-    for (const auto& entry : wire::Present(src)) {
+    for (const auto& entry : WWWTypes::Present(src)) {
         dest->SetData(*entry);
     }
 }
 
-void wwwToUserData(const wire::Records<wire::ArousalResult>& src, std::vector<Ref<UserArousalResultData>>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::ArousalResult>& src, std::vector<Ref<UserArousalResultData>>& dest) {
     dest.clear();
-    for (const auto& entry : wire::Present(src)) {
+    for (const auto& entry : WWWTypes::Present(src)) {
         UserArousalResultData& result = *dest.emplace_back(MakeRef<UserArousalResultData>());
         result.SetCharaID(entry->characterId);
         if (const auto owned = UserDataManager::Current().GetUserCharaDataByCharaID(entry->characterId)) {
@@ -323,29 +323,29 @@ void wwwToUserData(const wire::Records<wire::ArousalResult>& src, std::vector<Re
     }
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerTownFacility>& src) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerTownFacility>& src) {
     WWWComUtil::SetTownObjectListKey(src, /*clear=*/true);
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerTown>& src) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerTown>& src) {
     WWWComUtil::SetTownBuildListKey(src, /*clear=*/true);
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerRoomObject>& src) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerRoomObject>& src) {
     WWWComUtil::SetRoomObjectList(src, /*clear=*/true, /*merge=*/false);
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerRoom>& src) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerRoom>& src) {
     WWWComUtil::SetRoomPlacementKey(src, /*clear=*/true);
 }
 
-void wwwToUserData(const wire::Records<wire::PlayerFieldPartyMember>& src) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerFieldPartyMember>& src) {
     WWWComUtil::SetFieldPartyListKey(src, /*clear=*/true);
 }
 
-void AddNewRoomObj(const wire::Records<wire::PlayerRoomObject>& src) {
-    wire::Records<wire::PlayerRoomObject> added;
-    for (const auto& piece : wire::Present(src)) {
+void AddNewRoomObj(const WWWTypes::Records<WWWTypes::PlayerRoomObject>& src) {
+    WWWTypes::Records<WWWTypes::PlayerRoomObject> added;
+    for (const auto& piece : WWWTypes::Present(src)) {
         const int64_t id = piece->managedRoomObjectId;
         if (id != -1 && !UserRoomUtil::GetManageIDToUserRoomObjData(id)) {
             added.push_back(piece);

@@ -6,8 +6,8 @@
 
 void WWWComUtil::SetPlayedGachaAdvertiseList(const GachaResponseTypes::GetAll& response) {
     const std::vector<int>& played = LocalSaveData::Inst()->playedGachaAdvertiseList();
-    for (const auto& entry : wire::Present(response.gachas)) {
-        const Ref<wire::Gacha>& gacha = entry->gacha;
+    for (const auto& entry : WWWTypes::Present(response.gachas)) {
+        const Ref<WWWTypes::Gacha>& gacha = entry->gacha;
         if (gacha && !gacha->mvName.empty() && !Contains(played, gacha->id)) {
             GameSystem::Inst()->AddUnplayedGachaAdvertise(
                 MakeRef<GameSystem::UnplayedGachaAdvertise>(gacha->id, gacha->mvName, gacha->startAt, gacha->endAt));

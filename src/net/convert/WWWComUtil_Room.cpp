@@ -30,7 +30,7 @@ void LinkFriendsPiece(PlacementData& placed) {
     }
 }
 
-void EnterRooms(int64_t playerId, const std::vector<Ref<wire::PlayerRoom>>& rooms, void (*link)(PlacementData&)) {
+void EnterRooms(int64_t playerId, const std::vector<Ref<WWWTypes::PlayerRoom>>& rooms, void (*link)(PlacementData&)) {
     UserRoomListData& list = *UserDataManager::Current().GetUserRoomListData();
     for (const auto& stored : rooms) {
         const auto known = list.GetRoomData(stored->managedRoomId);
@@ -39,7 +39,7 @@ void EnterRooms(int64_t playerId, const std::vector<Ref<wire::PlayerRoom>>& room
         room->SetPlayerID(playerId);
         room->SetFloorID(std::max(stored->floorId, FIRST_FLOOR_ID));
         room->ClearPlacements();
-        for (const auto& piece : wire::Present(stored->arrangeData)) {
+        for (const auto& piece : WWWTypes::Present(stored->arrangeData)) {
             const auto placed =
                 MakeRef<PlacementData>(piece->x, piece->y, static_cast<CharacterDefine::eDir>(piece->dir),
                                        piece->managedRoomObjectId, piece->roomNo, piece->roomObjectId);
@@ -59,14 +59,14 @@ Ref<UserRoomObjectData> AddKind(int accessKey) {
         MakeRef<UserRoomObjectData>(row.m_Category, row.m_ID));
 }
 
-void AddPieces(const std::vector<Ref<wire::PlayerRoomObject>>& pieces) {
+void AddPieces(const std::vector<Ref<WWWTypes::PlayerRoomObject>>& pieces) {
     for (const auto& piece : pieces) {
         const auto known = UserRoomUtil::GetAccessIDToUserRoomObjData(piece->roomObjectId);
         (known ? known : AddKind(piece->roomObjectId))->SetServerData(piece->managedRoomObjectId, piece->roomObjectId);
     }
 }
 
-void MergePieces(const std::vector<Ref<wire::PlayerRoomObject>>& pieces) {
+void MergePieces(const std::vector<Ref<WWWTypes::PlayerRoomObject>>& pieces) {
     auto& kinds = UserDataManager::Current().UserRoomObjDatas();
     for (const auto& kind : kinds) {
         kind->ClrToListUpUse();
@@ -84,22 +84,22 @@ void MergePieces(const std::vector<Ref<wire::PlayerRoomObject>>& pieces) {
 
 } // namespace
 
-int WWWComUtil::SetRoomPlacementKey(const wire::Records<wire::PlayerRoom>& rooms, bool clear) {
+int WWWComUtil::SetRoomPlacementKey(const WWWTypes::Records<WWWTypes::PlayerRoom>& rooms, bool clear) {
     if (!rooms) {
         return 0;
     }
     if (clear) {
         UserRoomUtil::ClearRoomData();
     }
-    EnterRooms(UserDataManager::Current().GetUserData()->ID(), wire::Present(rooms), LinkOwnPiece);
+    EnterRooms(UserDataManager::Current().GetUserData()->ID(), WWWTypes::Present(rooms), LinkOwnPiece);
     return rooms.empty() ? 1 : 0;
 }
 
-void WWWComUtil::SetFriendRoomPlacementKey(int64_t playerId, const wire::Records<wire::PlayerRoom>& rooms) {
-    EnterRooms(playerId, wire::Present(rooms), LinkFriendsPiece);
+void WWWComUtil::SetFriendRoomPlacementKey(int64_t playerId, const WWWTypes::Records<WWWTypes::PlayerRoom>& rooms) {
+    EnterRooms(playerId, WWWTypes::Present(rooms), LinkFriendsPiece);
 }
 
-void WWWComUtil::SetRoomObjectList(const wire::Records<wire::PlayerRoomObject>& objects, bool clear, bool merge) {
+void WWWComUtil::SetRoomObjectList(const WWWTypes::Records<WWWTypes::PlayerRoomObject>& objects, bool clear, bool merge) {
     if (!objects) {
         return;
     }
@@ -107,8 +107,8 @@ void WWWComUtil::SetRoomObjectList(const wire::Records<wire::PlayerRoomObject>& 
         UserRoomUtil::ClearRoomObjData();
     }
     if (merge) {
-        MergePieces(wire::Present(objects));
+        MergePieces(WWWTypes::Present(objects));
     } else {
-        AddPieces(wire::Present(objects));
+        AddPieces(WWWTypes::Present(objects));
     }
 }

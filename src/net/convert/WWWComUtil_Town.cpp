@@ -33,7 +33,7 @@ bool ReadDebugRecord(const TownServerForm::DataChunk& chunk, int64_t townID, Use
     return debug != nullptr;
 }
 
-bool ReadGrid(const wire::PlayerTown& stored, UserTownData& town) {
+bool ReadGrid(const WWWTypes::PlayerTown& stored, UserTownData& town) {
     const auto chunk = UserTownUtil::GetDataChunk(stored.gridData);
     if (!chunk) {
         return false;
@@ -47,13 +47,13 @@ bool ReadGrid(const wire::PlayerTown& stored, UserTownData& town) {
 
 } // namespace
 
-bool WWWComUtil::SetTownBuildListKey(const wire::Records<wire::PlayerTown>& towns, bool clear) {
+bool WWWComUtil::SetTownBuildListKey(const WWWTypes::Records<WWWTypes::PlayerTown>& towns, bool clear) {
     UserTownData& town = *UserDataManager::Current().GetUserTownData();
     if (towns && clear) {
         town.ClearData(-1, 0);
     }
     bool isWhole = true;
-    for (const auto& stored : wire::Present(towns)) {
+    for (const auto& stored : WWWTypes::Present(towns)) {
         if (!ReadGrid(*stored, town)) {
             Log::Warning("The grid of town {} cannot be read", stored->managedTownId);
             isWhole = false;
@@ -62,23 +62,23 @@ bool WWWComUtil::SetTownBuildListKey(const wire::Records<wire::PlayerTown>& town
     return isWhole;
 }
 
-void WWWComUtil::SetTownObjectListKey(const wire::Records<wire::PlayerTownFacility>& facilities, bool clear) {
+void WWWComUtil::SetTownObjectListKey(const WWWTypes::Records<WWWTypes::PlayerTownFacility>& facilities, bool clear) {
     if (facilities && clear) {
         UserTownUtil::ClearTownObjData();
     }
-    for (const auto& facility : wire::Present(facilities)) {
+    for (const auto& facility : WWWTypes::Present(facilities)) {
         UserTownObjectData::SetConnect(true);
         UserTownUtil::AddTownObjData(MakeRef<UserTownObjectData>(*facility));
     }
 }
 
-void WWWComUtil::SetFieldPartyListKey(const wire::Records<wire::PlayerFieldPartyMember>& members, bool clear) {
+void WWWComUtil::SetFieldPartyListKey(const WWWTypes::Records<WWWTypes::PlayerFieldPartyMember>& members, bool clear) {
     UserFieldCharaData& field = *UserDataManager::Current().UserFieldChara();
     if (members && clear) {
         field.ClearAll(-1);
         field.UpManageID(FILLED_FIELD_ID);
     }
-    for (const auto& member : wire::Present(members)) {
+    for (const auto& member : WWWTypes::Present(members)) {
         if (!field.IsEntryFldChara(member->managedCharacterId)) {
             field.AddRoomInChara(*member);
         }

@@ -33,8 +33,8 @@ struct UpgradeSphere {
     int64_t managedAbilityBoardId = 0;
     int slotIndex = 0;
     int srcItemId = 0;
-    wire::Array<int> materialItemIds;
-    wire::Array<int> materialItemAmounts;
+    WWWTypes::Array<int> materialItemIds;
+    WWWTypes::Array<int> materialItemAmounts;
     int amount = 0;
 };
 
@@ -44,28 +44,28 @@ namespace AbilityResponseTypes {
 
 struct Release : CommonResponse {
     RECORD(Release, CommonResponse);
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerAbilityBoard> playerAbilityBoards;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerAbilityBoard> playerAbilityBoards;
 };
 
 struct ReleaseSlot : CommonResponse {
     RECORD(ReleaseSlot, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerAbilityBoard> playerAbilityBoards;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerAbilityBoard> playerAbilityBoards;
 };
 
 struct Equip : CommonResponse {
     RECORD(Equip, CommonResponse);
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerAbilityBoard> playerAbilityBoards;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerAbilityBoard> playerAbilityBoards;
 };
 
 struct UpgradeSphere : CommonResponse {
     RECORD(UpgradeSphere, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerAbilityBoard> playerAbilityBoards;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerAbilityBoard> playerAbilityBoards;
 };
 
 } // namespace AbilityResponseTypes

@@ -75,7 +75,7 @@ struct Set {
     std::optional<std::string> name;
     std::optional<std::string> comment;
     std::optional<std::string> linkId;
-    wire::Array<int64_t> managedFavoriteCharacterIds;
+    WWWTypes::Array<int64_t> managedFavoriteCharacterIds;
 };
 
 struct Setage {
@@ -126,41 +126,41 @@ struct Login : CommonResponse {
 
 struct Getall : CommonResponse {
     RECORD(Getall, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerCharacter> managedCharacters;
-    wire::Records<wire::PlayerNamedType> managedNamedTypes;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerWeapon> managedWeapons;
-    wire::Records<wire::PlayerMasterOrb> managedMasterOrbs;
-    wire::Records<wire::PlayerBattleParty> managedBattleParties;
-    wire::Records<wire::PlayerFieldPartyMember> managedFieldPartyMembers;
-    wire::Records<wire::PlayerFavoriteMember> favoriteMembers;
-    wire::Records<wire::PlayerTown> managedTowns;
-    wire::Records<wire::PlayerTownFacility> managedTownFacilities;
-    wire::Records<wire::PlayerRoom> managedRooms;
-    wire::Records<wire::PlayerRoomObject> managedRoomObjects;
-    wire::Records<wire::PlayerSupport> supportCharacters;
-    wire::Array<int> advIds;
-    wire::Array<int> tipIds;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerCharacter> managedCharacters;
+    WWWTypes::Records<WWWTypes::PlayerNamedType> managedNamedTypes;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerWeapon> managedWeapons;
+    WWWTypes::Records<WWWTypes::PlayerMasterOrb> managedMasterOrbs;
+    WWWTypes::Records<WWWTypes::PlayerBattleParty> managedBattleParties;
+    WWWTypes::Records<WWWTypes::PlayerFieldPartyMember> managedFieldPartyMembers;
+    WWWTypes::Records<WWWTypes::PlayerFavoriteMember> favoriteMembers;
+    WWWTypes::Records<WWWTypes::PlayerTown> managedTowns;
+    WWWTypes::Records<WWWTypes::PlayerTownFacility> managedTownFacilities;
+    WWWTypes::Records<WWWTypes::PlayerRoom> managedRooms;
+    WWWTypes::Records<WWWTypes::PlayerRoomObject> managedRoomObjects;
+    WWWTypes::Records<WWWTypes::PlayerSupport> supportCharacters;
+    WWWTypes::Array<int> advIds;
+    WWWTypes::Array<int> tipIds;
     int stepCode = 0;
     int friendProposedCount = 0;
     int presentCount = 0;
     int trainingCount = 0;
     int64_t orderReceiveId = 0;
     std::string questData;
-    wire::Records<wire::BattleDropItems> dropItem;
-    Ref<wire::BattleOccurEnemy> occurEnemy;
-    Ref<wire::FriendList> supportFriend;
-    Ref<wire::SupportCharacter> supportCharacter;
+    WWWTypes::Records<WWWTypes::BattleDropItems> dropItem;
+    Ref<WWWTypes::BattleOccurEnemy> occurEnemy;
+    Ref<WWWTypes::FriendList> supportFriend;
+    Ref<WWWTypes::SupportCharacter> supportCharacter;
     int flagPush = 0;
     int flagStamina = 0;
     int flagUi = 0;
     DateTime lastMemberAdded;
-    wire::Records<wire::Information> featuredInformations;
+    WWWTypes::Records<WWWTypes::Information> featuredInformations;
     int isCloseInfo = 0;
     int isNewProduct = 0;
-    wire::Records<wire::OfferTitleType> offerTitleTypes;
-    wire::Records<wire::PlayerAbilityBoard> managedAbilityBoards;
+    WWWTypes::Records<WWWTypes::OfferTitleType> offerTitleTypes;
+    WWWTypes::Records<WWWTypes::PlayerAbilityBoard> managedAbilityBoards;
 };
 
 struct Resumeget : CommonResponse {
@@ -198,11 +198,11 @@ struct Getbadgecount : CommonResponse {
 
 struct Loginbonus : CommonResponse {
     RECORD(Loginbonus, CommonResponse);
-    wire::Records<wire::Bonus> bonuses;
+    WWWTypes::Records<WWWTypes::Bonus> bonuses;
     int missionChange = 0;
     int64_t gainMirelo = 0;
     int64_t mirelo = 0;
-    wire::Records<wire::RegularPremium> regularPremium;
+    WWWTypes::Records<WWWTypes::RegularPremium> regularPremium;
 };
 
 } // namespace PlayerResponseTypes

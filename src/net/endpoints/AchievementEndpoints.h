@@ -17,7 +17,7 @@ struct Set {
 
 struct Shown {
     RECORD(Shown);
-    wire::Array<int> titleTypes;
+    WWWTypes::Array<int> titleTypes;
 };
 
 } // namespace AchievementRequestTypes
@@ -28,12 +28,12 @@ using Shown = CommonResponse;
 
 struct Getall : CommonResponse {
     RECORD(Getall, CommonResponse);
-    wire::Records<wire::PlayerAchievement> achievements;
+    WWWTypes::Records<WWWTypes::PlayerAchievement> achievements;
 };
 
 struct Set : CommonResponse {
     RECORD(Set, CommonResponse);
-    Ref<wire::Player> player;
+    Ref<WWWTypes::Player> player;
 };
 
 } // namespace AchievementResponseTypes

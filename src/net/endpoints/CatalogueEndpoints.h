@@ -26,12 +26,12 @@ namespace ItemResponseTypes {
 
 struct Getall : CommonResponse {
     RECORD(Getall, CommonResponse);
-    wire::Records<wire::Item> items;
+    WWWTypes::Records<WWWTypes::Item> items;
 };
 
 struct Get : CommonResponse {
     RECORD(Get, CommonResponse);
-    wire::Records<wire::Item> items;
+    WWWTypes::Records<WWWTypes::Item> items;
 };
 
 } // namespace ItemResponseTypes
@@ -61,12 +61,12 @@ namespace CharacterResponseTypes {
 
 struct Getall : CommonResponse {
     RECORD(Getall, CommonResponse);
-    wire::Records<wire::Character> characters;
+    WWWTypes::Records<WWWTypes::Character> characters;
 };
 
 struct Get : CommonResponse {
     RECORD(Get, CommonResponse);
-    wire::Records<wire::Character> characters;
+    WWWTypes::Records<WWWTypes::Character> characters;
 };
 
 } // namespace CharacterResponseTypes
@@ -96,12 +96,12 @@ namespace WeaponResponseTypes {
 
 struct Getall : CommonResponse {
     RECORD(Getall, CommonResponse);
-    wire::Records<wire::Weapon> weapons;
+    WWWTypes::Records<WWWTypes::Weapon> weapons;
 };
 
 struct Get : CommonResponse {
     RECORD(Get, CommonResponse);
-    wire::Records<wire::Weapon> weapons;
+    WWWTypes::Records<WWWTypes::Weapon> weapons;
 };
 
 } // namespace WeaponResponseTypes
@@ -131,12 +131,12 @@ namespace WeaponRecipeResponseTypes {
 
 struct Getall : CommonResponse {
     RECORD(Getall, CommonResponse);
-    wire::Records<wire::WeaponRecipe> weaponRecipes;
+    WWWTypes::Records<WWWTypes::WeaponRecipe> weaponRecipes;
 };
 
 struct Get : CommonResponse {
     RECORD(Get, CommonResponse);
-    wire::Records<wire::WeaponRecipe> weaponRecipes;
+    WWWTypes::Records<WWWTypes::WeaponRecipe> weaponRecipes;
 };
 
 } // namespace WeaponRecipeResponseTypes
@@ -166,12 +166,12 @@ namespace MasterOrbResponseTypes {
 
 struct Getall : CommonResponse {
     RECORD(Getall, CommonResponse);
-    wire::Records<wire::MasterOrb> masterOrbs;
+    WWWTypes::Records<WWWTypes::MasterOrb> masterOrbs;
 };
 
 struct Get : CommonResponse {
     RECORD(Get, CommonResponse);
-    wire::Records<wire::MasterOrb> masterOrbs;
+    WWWTypes::Records<WWWTypes::MasterOrb> masterOrbs;
 };
 
 } // namespace MasterOrbResponseTypes

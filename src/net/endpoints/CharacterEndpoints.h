@@ -24,7 +24,7 @@ struct Charactersetshown {
 struct Characterlimitbreak {
     RECORD(Characterlimitbreak);
     int64_t managedCharacterId = 0;
-    wire::Array<int> itemIds;
+    WWWTypes::Array<int> itemIds;
 };
 
 /// `itemId` and `amount` are comma-joined lists of equal length.
@@ -43,8 +43,8 @@ struct Characterevolution {
 
 struct Charactersetview {
     RECORD(Charactersetview);
-    wire::Array<int64_t> managedCharacterIds;
-    wire::Array<int> viewEvolutions;
+    WWWTypes::Array<int64_t> managedCharacterIds;
+    WWWTypes::Array<int> viewEvolutions;
 };
 
 struct Battlepartysetname {
@@ -55,7 +55,7 @@ struct Battlepartysetname {
 
 struct Battlepartysetall {
     RECORD(Battlepartysetall);
-    wire::Records<wire::PlayerBattlePartyMember> battlePartyMembers;
+    WWWTypes::Records<WWWTypes::PlayerBattlePartyMember> battlePartyMembers;
 };
 
 } // namespace PlayerRequestTypes
@@ -68,49 +68,49 @@ using Battlepartysetall = CommonResponse;
 
 struct Charactergetall : CommonResponse {
     RECORD(Charactergetall, CommonResponse);
-    wire::Records<wire::PlayerCharacter> managedCharacters;
+    WWWTypes::Records<WWWTypes::PlayerCharacter> managedCharacters;
 };
 
 struct Characterlimitbreak : CommonResponse {
     RECORD(Characterlimitbreak, CommonResponse);
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    Ref<wire::PlayerCharacter> managedCharacter;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    Ref<WWWTypes::PlayerCharacter> managedCharacter;
     int64_t gold = 0;
 };
 
 struct Characterupgrade : CommonResponse {
     RECORD(Characterupgrade, CommonResponse);
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    Ref<wire::PlayerCharacter> managedCharacter;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    Ref<WWWTypes::PlayerCharacter> managedCharacter;
     int successType = 0;
     int64_t gold = 0;
 };
 
 struct Characterevolution : CommonResponse {
     RECORD(Characterevolution, CommonResponse);
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    Ref<wire::PlayerCharacter> managedCharacter;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    Ref<WWWTypes::PlayerCharacter> managedCharacter;
     int64_t gold = 0;
 };
 
 struct Charactersetview : CommonResponse {
     RECORD(Charactersetview, CommonResponse);
-    wire::Records<wire::PlayerCharacter> managedCharacters;
+    WWWTypes::Records<WWWTypes::PlayerCharacter> managedCharacters;
 };
 
 struct Characterresetallview : CommonResponse {
     RECORD(Characterresetallview, CommonResponse);
-    wire::Records<wire::PlayerCharacter> managedCharacters;
+    WWWTypes::Records<WWWTypes::PlayerCharacter> managedCharacters;
 };
 
 struct Battlepartygetall : CommonResponse {
     RECORD(Battlepartygetall, CommonResponse);
-    wire::Records<wire::PlayerBattleParty> managedBattleParties;
+    WWWTypes::Records<WWWTypes::PlayerBattleParty> managedBattleParties;
 };
 
 struct Masterorbgetall : CommonResponse {
     RECORD(Masterorbgetall, CommonResponse);
-    wire::Records<wire::PlayerMasterOrb> managedMasterOrbs;
+    WWWTypes::Records<WWWTypes::PlayerMasterOrb> managedMasterOrbs;
 };
 
 } // namespace PlayerResponseTypes

@@ -36,28 +36,28 @@ namespace ChestResponseTypes {
 
 struct GetAll : CommonResponse {
     RECORD(GetAll, CommonResponse);
-    wire::Records<wire::ChestInfo> chests;
+    WWWTypes::Records<WWWTypes::ChestInfo> chests;
 };
 
 struct GetStep : CommonResponse {
     RECORD(GetStep, CommonResponse);
-    wire::Records<wire::ChestPrize> prizes;
+    WWWTypes::Records<WWWTypes::ChestPrize> prizes;
 };
 
 struct Draw : CommonResponse {
     RECORD(Draw, CommonResponse);
-    Ref<wire::ChestInfo> chest;
-    wire::Records<wire::ChestPrizeResult> prizeResults;
+    Ref<WWWTypes::ChestInfo> chest;
+    WWWTypes::Records<WWWTypes::ChestPrizeResult> prizeResults;
     int addPresentAmount = 0;
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerWeapon> managedWeapons;
-    wire::Records<wire::PlayerRoomObject> managedRoomObjects;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerWeapon> managedWeapons;
+    WWWTypes::Records<WWWTypes::PlayerRoomObject> managedRoomObjects;
 };
 
 struct Reset : CommonResponse {
     RECORD(Reset, CommonResponse);
-    Ref<wire::ChestInfo> chest;
+    Ref<WWWTypes::ChestInfo> chest;
 };
 
 } // namespace ChestResponseTypes

@@ -15,12 +15,12 @@ struct Membergetall {
 struct Membersetall {
     RECORD(Membersetall);
     int titleType = 0;
-    wire::Array<int64_t> managedCharacterIds;
+    WWWTypes::Array<int64_t> managedCharacterIds;
 };
 
 struct Setshown {
     RECORD(Setshown);
-    wire::Array<int> titleTypes;
+    WWWTypes::Array<int> titleTypes;
 };
 
 } // namespace ContentroomRequestTypes
@@ -29,17 +29,17 @@ namespace ContentroomResponseTypes {
 
 struct Membergetall : CommonResponse {
     RECORD(Membergetall, CommonResponse);
-    wire::Array<int64_t> managedCharacterIds;
+    WWWTypes::Array<int64_t> managedCharacterIds;
 };
 
 struct Membersetall : CommonResponse {
     RECORD(Membersetall, CommonResponse);
-    wire::Array<int64_t> managedCharacterIds;
+    WWWTypes::Array<int64_t> managedCharacterIds;
 };
 
 struct Setshown : CommonResponse {
     RECORD(Setshown, CommonResponse);
-    wire::Records<wire::OfferTitleType> offerTitleTypes;
+    WWWTypes::Records<WWWTypes::OfferTitleType> offerTitleTypes;
 };
 
 } // namespace ContentroomResponseTypes

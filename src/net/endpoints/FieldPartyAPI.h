@@ -11,7 +11,7 @@ struct FieldPartyAPIAddAll : INetComHandle {
     FieldPartyAPIAddAll()
         : INetComHandle("player/field_party/member/add_all", POST,
                         FieldPartyMemberResponseTypes::AddAll::StaticType()) {}
-    wire::Records<wire::PlayerFieldPartyMember> fieldPartyMembers;
+    WWWTypes::Records<WWWTypes::PlayerFieldPartyMember> fieldPartyMembers;
 };
 
 /// The player's own members: the server knows whose.
@@ -36,7 +36,7 @@ struct FieldPartyAPISetAll : INetComHandle {
     FieldPartyAPISetAll()
         : INetComHandle("player/field_party/member/set_all", POST,
                         FieldPartyMemberResponseTypes::SetAll::StaticType()) {}
-    wire::Records<wire::PlayerFieldPartyMember> fieldPartyMembers;
+    WWWTypes::Records<WWWTypes::PlayerFieldPartyMember> fieldPartyMembers;
 };
 
 struct FieldPartyAPIRemoveAll : INetComHandle {
@@ -44,7 +44,7 @@ struct FieldPartyAPIRemoveAll : INetComHandle {
     FieldPartyAPIRemoveAll()
         : INetComHandle("player/field_party/member/remove_all", POST,
                         FieldPartyMemberResponseTypes::RemoveAll::StaticType()) {}
-    wire::Array<int64_t> managedPartyMemberIds;
+    WWWTypes::Array<int64_t> managedPartyMemberIds;
 };
 
 struct FieldPartyAPIChangeScheduleAll : INetComHandle {
@@ -52,7 +52,7 @@ struct FieldPartyAPIChangeScheduleAll : INetComHandle {
     FieldPartyAPIChangeScheduleAll()
         : INetComHandle("player/field_party/member/change_schedule_all", POST,
                         FieldPartyMemberResponseTypes::ChangescheduleAll::StaticType()) {}
-    wire::Records<wire::ChangeScheduleMember> changeScheduleMembers;
+    WWWTypes::Records<WWWTypes::ChangeScheduleMember> changeScheduleMembers;
 };
 
 struct FieldPartyAPIItemUp : INetComHandle {
@@ -70,14 +70,14 @@ struct FieldPartyAPIGetScheduleAll : INetComHandle {
     RECORD(FieldPartyAPIGetScheduleAll, INetComHandle);
     FieldPartyAPIGetScheduleAll()
         : INetComHandle("player/schedule/get_all", POST, ScheduleResponseTypes::Schedulegetall::StaticType()) {}
-    wire::Array<int64_t> managedCharacterIds;
+    WWWTypes::Array<int64_t> managedCharacterIds;
 };
 
 struct FieldPartyAPIAddAllNew : INetComHandle {
     RECORD(FieldPartyAPIAddAllNew, INetComHandle);
     FieldPartyAPIAddAllNew()
         : INetComHandle("player/schedule/add_all", POST, ScheduleResponseTypes::Scheduleaddall::StaticType()) {}
-    wire::Records<wire::ScheduleMemberParam> members;
+    WWWTypes::Records<WWWTypes::ScheduleMemberParam> members;
 };
 
 struct FieldPartyAPIItemUpNew : INetComHandle {

@@ -12,12 +12,12 @@ namespace FieldPartyMemberRequestTypes {
 
 struct Add {
     RECORD(Add);
-    Ref<wire::PlayerFieldPartyMember> fieldPartyMember;
+    Ref<WWWTypes::PlayerFieldPartyMember> fieldPartyMember;
 };
 
 struct AddAll {
     RECORD(AddAll);
-    wire::Records<wire::PlayerFieldPartyMember> fieldPartyMembers;
+    WWWTypes::Records<WWWTypes::PlayerFieldPartyMember> fieldPartyMembers;
 };
 
 struct Get {
@@ -32,12 +32,12 @@ struct GetAll {
 
 struct Set {
     RECORD(Set);
-    Ref<wire::PlayerFieldPartyMember> fieldPartyMember;
+    Ref<WWWTypes::PlayerFieldPartyMember> fieldPartyMember;
 };
 
 struct SetAll {
     RECORD(SetAll);
-    wire::Records<wire::PlayerFieldPartyMember> fieldPartyMembers;
+    WWWTypes::Records<WWWTypes::PlayerFieldPartyMember> fieldPartyMembers;
 };
 
 struct Remove {
@@ -47,7 +47,7 @@ struct Remove {
 
 struct RemoveAll {
     RECORD(RemoveAll);
-    wire::Array<int64_t> managedPartyMemberIds;
+    WWWTypes::Array<int64_t> managedPartyMemberIds;
 };
 
 struct Changeschedule {
@@ -63,7 +63,7 @@ struct Changeschedule {
 
 struct ChangescheduleAll {
     RECORD(ChangescheduleAll);
-    wire::Records<wire::ChangeScheduleMember> changeScheduleMembers;
+    WWWTypes::Records<WWWTypes::ChangeScheduleMember> changeScheduleMembers;
 };
 
 struct Itemup {
@@ -92,24 +92,24 @@ struct Add : CommonResponse {
 
 struct AddAll : CommonResponse {
     RECORD(AddAll, CommonResponse);
-    wire::Array<int64_t> managedPartyMemberIds;
+    WWWTypes::Array<int64_t> managedPartyMemberIds;
 };
 
 struct Get : CommonResponse {
     RECORD(Get, CommonResponse);
-    Ref<wire::PlayerFieldPartyMember> fieldPartyMember;
+    Ref<WWWTypes::PlayerFieldPartyMember> fieldPartyMember;
 };
 
 struct GetAll : CommonResponse {
     RECORD(GetAll, CommonResponse);
-    wire::Records<wire::PlayerFieldPartyMember> fieldPartyMembers;
+    WWWTypes::Records<WWWTypes::PlayerFieldPartyMember> fieldPartyMembers;
 };
 
 struct Itemup : CommonResponse {
     RECORD(Itemup, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerNamedType> managedNamedTypes;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerNamedType> managedNamedTypes;
 };
 
 } // namespace FieldPartyMemberResponseTypes
@@ -149,12 +149,12 @@ namespace ScheduleRequestTypes {
 
 struct Schedulegetall {
     RECORD(Schedulegetall);
-    wire::Array<int64_t> managedCharacterIds;
+    WWWTypes::Array<int64_t> managedCharacterIds;
 };
 
 struct Scheduleaddall {
     RECORD(Scheduleaddall);
-    wire::Records<wire::ScheduleMemberParam> members;
+    WWWTypes::Records<WWWTypes::ScheduleMemberParam> members;
 };
 
 struct Schedulereapdrop {
@@ -168,19 +168,19 @@ namespace ScheduleResponseTypes {
 
 struct Schedulegetall : CommonResponse {
     RECORD(Schedulegetall, CommonResponse);
-    wire::Records<wire::ScheduleMember> members;
+    WWWTypes::Records<WWWTypes::ScheduleMember> members;
 };
 
 struct Scheduleaddall : CommonResponse {
     RECORD(Scheduleaddall, CommonResponse);
-    wire::Records<wire::ScheduleMember> members;
+    WWWTypes::Records<WWWTypes::ScheduleMember> members;
 };
 
 struct Schedulereapdrop : CommonResponse {
     RECORD(Schedulereapdrop, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerNamedType> managedNamedTypes;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerNamedType> managedNamedTypes;
 };
 
 } // namespace ScheduleResponseTypes

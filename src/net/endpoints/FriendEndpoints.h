@@ -62,13 +62,13 @@ struct Propose : CommonResponse {
 
 struct Search : CommonResponse {
     RECORD(Search, CommonResponse);
-    Ref<wire::FriendList> friend_;
+    Ref<WWWTypes::FriendList> friend_;
 };
 
 struct GetAll : CommonResponse {
     RECORD(GetAll, CommonResponse);
-    wire::Records<wire::FriendList> friends;
-    wire::Records<wire::FriendList> guests;
+    WWWTypes::Records<WWWTypes::FriendList> friends;
+    WWWTypes::Records<WWWTypes::FriendList> guests;
 };
 
 } // namespace FriendResponseTypes
@@ -99,7 +99,7 @@ using GetAll = NoParameters;
 
 struct Set {
     RECORD(Set);
-    wire::Records<wire::PlayerSupport> supportCharacters;
+    WWWTypes::Records<WWWTypes::PlayerSupport> supportCharacters;
 };
 
 struct Setname {
@@ -117,7 +117,7 @@ using Setname = CommonResponse;
 
 struct GetAll : CommonResponse {
     RECORD(GetAll, CommonResponse);
-    wire::Records<wire::PlayerSupport> supportCharacters;
+    WWWTypes::Records<WWWTypes::PlayerSupport> supportCharacters;
 };
 
 } // namespace SupportcharacterResponseTypes
@@ -144,7 +144,7 @@ namespace FavoriteMemberResponseTypes {
 
 struct GetAll : CommonResponse {
     RECORD(GetAll, CommonResponse);
-    wire::Records<wire::PlayerFavoriteMember> managedFavoriteMembers;
+    WWWTypes::Records<WWWTypes::PlayerFavoriteMember> managedFavoriteMembers;
 };
 
 } // namespace FavoriteMemberResponseTypes

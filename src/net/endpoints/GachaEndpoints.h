@@ -44,7 +44,7 @@ struct PointToCharacter {
 
 struct PointToItem {
     RECORD(PointToItem);
-    wire::Array<int> gachaIds;
+    WWWTypes::Array<int> gachaIds;
 };
 
 } // namespace GachaRequestTypes
@@ -55,64 +55,64 @@ using PointToItem = CommonResponse;
 
 struct GetAll : CommonResponse {
     RECORD(GetAll, CommonResponse);
-    wire::Records<wire::GachaList> gachas;
-    wire::Records<wire::FinishedGacha> finishedGachas;
-    wire::Records<wire::GachaDailyFree> gachaDailyFrees;
+    WWWTypes::Records<WWWTypes::GachaList> gachas;
+    WWWTypes::Records<WWWTypes::FinishedGacha> finishedGachas;
+    WWWTypes::Records<WWWTypes::GachaDailyFree> gachaDailyFrees;
     DateTime gachaFreeNextRefreshAt;
 };
 
 struct Draw : CommonResponse {
     RECORD(Draw, CommonResponse);
-    wire::Records<wire::GachaResult> gachaResults;
-    wire::Records<wire::GachaBonus> gachaBonuses;
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerCharacter> managedCharacters;
-    wire::Records<wire::PlayerNamedType> managedNamedTypes;
-    wire::Records<wire::ArousalResult> arousalResults;
-    wire::Records<wire::OfferTitleType> offerTitleTypes;
-    wire::Records<wire::PlayerOffer> offers;
+    WWWTypes::Records<WWWTypes::GachaResult> gachaResults;
+    WWWTypes::Records<WWWTypes::GachaBonus> gachaBonuses;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerCharacter> managedCharacters;
+    WWWTypes::Records<WWWTypes::PlayerNamedType> managedNamedTypes;
+    WWWTypes::Records<WWWTypes::ArousalResult> arousalResults;
+    WWWTypes::Records<WWWTypes::OfferTitleType> offerTitleTypes;
+    WWWTypes::Records<WWWTypes::PlayerOffer> offers;
     int beforeDrawPoint = 0;
     int afterDrawPoint = 0;
 };
 
 struct GetBox : CommonResponse {
     RECORD(GetBox, CommonResponse);
-    wire::Array<int> characters;
-    wire::Array<int> pickups;
+    WWWTypes::Array<int> characters;
+    WWWTypes::Array<int> pickups;
 };
 
 struct PointToCharacter : CommonResponse {
     RECORD(PointToCharacter, CommonResponse);
-    wire::Records<wire::GachaResult> gachaResults;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerCharacter> managedCharacters;
-    wire::Records<wire::PlayerNamedType> managedNamedTypes;
-    wire::Records<wire::ArousalResult> arousalResults;
-    wire::Records<wire::OfferTitleType> offerTitleTypes;
-    wire::Records<wire::PlayerOffer> offers;
+    WWWTypes::Records<WWWTypes::GachaResult> gachaResults;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerCharacter> managedCharacters;
+    WWWTypes::Records<WWWTypes::PlayerNamedType> managedNamedTypes;
+    WWWTypes::Records<WWWTypes::ArousalResult> arousalResults;
+    WWWTypes::Records<WWWTypes::OfferTitleType> offerTitleTypes;
+    WWWTypes::Records<WWWTypes::PlayerOffer> offers;
     int beforeDrawPoint = 0;
     int afterDrawPoint = 0;
 };
 
 struct Redraw : CommonResponse {
     RECORD(Redraw, CommonResponse);
-    wire::Records<wire::GachaResult> gachaResults;
-    wire::Records<wire::GachaBonus> gachaBonuses;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::ArousalResult> arousalResults;
+    WWWTypes::Records<WWWTypes::GachaResult> gachaResults;
+    WWWTypes::Records<WWWTypes::GachaBonus> gachaBonuses;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::ArousalResult> arousalResults;
     int beforeDrawPoint = 0;
     int afterDrawPoint = 0;
 };
 
 struct Fix : CommonResponse {
     RECORD(Fix, CommonResponse);
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerCharacter> managedCharacters;
-    wire::Records<wire::PlayerNamedType> managedNamedTypes;
-    wire::Records<wire::ArousalResult> arousalResults;
-    wire::Records<wire::OfferTitleType> offerTitleTypes;
-    wire::Records<wire::PlayerOffer> offers;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerCharacter> managedCharacters;
+    WWWTypes::Records<WWWTypes::PlayerNamedType> managedNamedTypes;
+    WWWTypes::Records<WWWTypes::ArousalResult> arousalResults;
+    WWWTypes::Records<WWWTypes::OfferTitleType> offerTitleTypes;
+    WWWTypes::Records<WWWTypes::PlayerOffer> offers;
 };
 
 } // namespace GachaResponseTypes

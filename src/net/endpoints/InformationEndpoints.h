@@ -15,7 +15,7 @@ namespace EventBannerResponseTypes {
 
 struct Getall : CommonResponse {
     RECORD(Getall, CommonResponse);
-    wire::Records<wire::EventBanner> banners;
+    WWWTypes::Records<WWWTypes::EventBanner> banners;
 };
 
 } // namespace EventBannerResponseTypes
@@ -38,7 +38,7 @@ struct Getall {
 struct Read {
     RECORD(Read);
     int platform = 0;
-    wire::Array<int> informationIds;
+    WWWTypes::Array<int> informationIds;
 };
 
 } // namespace InformationRequestTypes
@@ -49,7 +49,7 @@ using Read = CommonResponse;
 
 struct Getall : CommonResponse {
     RECORD(Getall, CommonResponse);
-    wire::Records<wire::Information> informations;
+    WWWTypes::Records<WWWTypes::Information> informations;
 };
 
 } // namespace InformationResponseTypes

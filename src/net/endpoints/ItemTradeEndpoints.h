@@ -25,16 +25,16 @@ namespace ItemTradeResponseTypes {
 
 struct Getrecipe : CommonResponse {
     RECORD(Getrecipe, CommonResponse);
-    wire::Records<wire::ItemTradeRecipe> itemTradeRecipes;
+    WWWTypes::Records<WWWTypes::ItemTradeRecipe> itemTradeRecipes;
 };
 
 struct Trade : CommonResponse {
     RECORD(Trade, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerWeapon> managedWeapons;
-    wire::Records<wire::PlayerCharacter> managedCharacters;
-    wire::Records<wire::PlayerNamedType> managedNamedTypes;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerWeapon> managedWeapons;
+    WWWTypes::Records<WWWTypes::PlayerCharacter> managedCharacters;
+    WWWTypes::Records<WWWTypes::PlayerNamedType> managedNamedTypes;
     int totalTradeCount = 0;
     int monthlyTradeCount = 0;
 };

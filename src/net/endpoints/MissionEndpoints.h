@@ -13,7 +13,7 @@ using Refresh = NoParameters;
 
 struct Set {
     RECORD(Set);
-    wire::Records<wire::PlayerMissionLog> missionLogs;
+    WWWTypes::Records<WWWTypes::PlayerMissionLog> missionLogs;
 };
 
 struct Complete {
@@ -30,13 +30,13 @@ using Refresh = CommonResponse;
 
 struct GetAll : CommonResponse {
     RECORD(GetAll, CommonResponse);
-    wire::Records<wire::PlayerMissionLog> missionLogs;
+    WWWTypes::Records<WWWTypes::PlayerMissionLog> missionLogs;
 };
 
 struct Complete : CommonResponse {
     RECORD(Complete, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerPresent> presents;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerPresent> presents;
 };
 
 } // namespace MISSIONResponseTypes

@@ -28,23 +28,23 @@ namespace OfferResponseTypes {
 
 struct Getall : CommonResponse {
     RECORD(Getall, CommonResponse);
-    wire::Records<wire::PlayerOffer> offers;
+    WWWTypes::Records<WWWTypes::PlayerOffer> offers;
 };
 
 struct Order : CommonResponse {
     RECORD(Order, CommonResponse);
-    wire::Records<wire::PlayerOffer> offers;
-    wire::Records<wire::OfferTitleType> offerTitleTypes;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerOffer> offers;
+    WWWTypes::Records<WWWTypes::OfferTitleType> offerTitleTypes;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
 };
 
 struct Complete : CommonResponse {
     RECORD(Complete, CommonResponse);
-    wire::Records<wire::PlayerOffer> offers;
-    wire::Records<wire::OfferTitleType> offerTitleTypes;
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerMasterOrb> managedMasterOrbs;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerOffer> offers;
+    WWWTypes::Records<WWWTypes::OfferTitleType> offerTitleTypes;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerMasterOrb> managedMasterOrbs;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
 };
 
 } // namespace OfferResponseTypes

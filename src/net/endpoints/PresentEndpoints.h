@@ -30,28 +30,28 @@ namespace PlayerResponseTypes {
 
 struct Presentgetall : CommonResponse {
     RECORD(Presentgetall, CommonResponse);
-    wire::Records<wire::PlayerPresent> presents;
+    WWWTypes::Records<WWWTypes::PlayerPresent> presents;
 };
 
 struct Presentreceived : CommonResponse {
     RECORD(Presentreceived, CommonResponse);
-    wire::Records<wire::PlayerPresent> received;
+    WWWTypes::Records<WWWTypes::PlayerPresent> received;
 };
 
 struct Presentget : CommonResponse {
     RECORD(Presentget, CommonResponse);
-    wire::Records<wire::PlayerPresent> received;
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerCharacter> managedCharacters;
-    wire::Records<wire::PlayerNamedType> managedNamedTypes;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerWeapon> managedWeapons;
-    wire::Records<wire::PlayerMasterOrb> managedMasterOrbs;
-    wire::Records<wire::PlayerTownFacility> managedTownFacilities;
-    wire::Records<wire::PlayerRoomObject> managedRoomObjects;
-    wire::Records<wire::ArousalResult> arousalResults;
-    wire::Records<wire::OfferTitleType> offerTitleTypes;
-    wire::Records<wire::PlayerOffer> offers;
+    WWWTypes::Records<WWWTypes::PlayerPresent> received;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerCharacter> managedCharacters;
+    WWWTypes::Records<WWWTypes::PlayerNamedType> managedNamedTypes;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerWeapon> managedWeapons;
+    WWWTypes::Records<WWWTypes::PlayerMasterOrb> managedMasterOrbs;
+    WWWTypes::Records<WWWTypes::PlayerTownFacility> managedTownFacilities;
+    WWWTypes::Records<WWWTypes::PlayerRoomObject> managedRoomObjects;
+    WWWTypes::Records<WWWTypes::ArousalResult> arousalResults;
+    WWWTypes::Records<WWWTypes::OfferTitleType> offerTitleTypes;
+    WWWTypes::Records<WWWTypes::PlayerOffer> offers;
 };
 
 } // namespace PlayerResponseTypes

@@ -18,8 +18,8 @@ namespace QuestResponseTypes {
 
 struct Getall : CommonResponse {
     RECORD(Getall, CommonResponse);
-    wire::Records<wire::Quest> quests;
-    wire::Records<wire::EventQuest> eventQuests;
+    WWWTypes::Records<WWWTypes::Quest> quests;
+    WWWTypes::Records<WWWTypes::EventQuest> eventQuests;
 };
 
 } // namespace QuestResponseTypes
@@ -47,12 +47,12 @@ namespace QuestChapterResponseTypes {
 
 struct Get : CommonResponse {
     RECORD(Get, CommonResponse);
-    wire::Records<wire::QuestChapter> chapters;
+    WWWTypes::Records<WWWTypes::QuestChapter> chapters;
 };
 
 struct GetAll : CommonResponse {
     RECORD(GetAll, CommonResponse);
-    wire::Records<wire::QuestChapterArray> chapters;
+    WWWTypes::Records<WWWTypes::QuestChapterArray> chapters;
     std::optional<DateTime> newDispEndAt;
 };
 

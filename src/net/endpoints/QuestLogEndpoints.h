@@ -20,7 +20,7 @@ using Questlogreset = NoParameters;
 
 struct Questread {
     RECORD(Questread);
-    wire::Records<wire::PlayerReadGroup> readGroups;
+    WWWTypes::Records<WWWTypes::PlayerReadGroup> readGroups;
 };
 
 struct Questlogorder {
@@ -79,25 +79,25 @@ using Questlogreset = CommonResponse;
 
 struct Questgetall : CommonResponse {
     RECORD(Questgetall, CommonResponse);
-    wire::Records<wire::PlayerQuest> quests;
-    wire::Records<wire::PlayerQuest> questPart2s;
-    wire::Records<wire::PlayerEventQuest> eventQuests;
-    wire::Records<wire::PlayerCharacterQuest> characterQuests;
-    wire::Records<wire::PlayerOfferQuest> playerOfferQuests;
-    wire::Records<wire::PlayerReadGroup> readGroups;
-    wire::Records<wire::EventQuestPeriod> eventQuestPeriods;
-    wire::Records<wire::QuestStaminaReduction> questStaminaReductions;
-    wire::Array<int> lastPlayedChapterQuestIds;
-    wire::Array<int> playedOpenChapterIds;
+    WWWTypes::Records<WWWTypes::PlayerQuest> quests;
+    WWWTypes::Records<WWWTypes::PlayerQuest> questPart2s;
+    WWWTypes::Records<WWWTypes::PlayerEventQuest> eventQuests;
+    WWWTypes::Records<WWWTypes::PlayerCharacterQuest> characterQuests;
+    WWWTypes::Records<WWWTypes::PlayerOfferQuest> playerOfferQuests;
+    WWWTypes::Records<WWWTypes::PlayerReadGroup> readGroups;
+    WWWTypes::Records<WWWTypes::EventQuestPeriod> eventQuestPeriods;
+    WWWTypes::Records<WWWTypes::QuestStaminaReduction> questStaminaReductions;
+    WWWTypes::Array<int> lastPlayedChapterQuestIds;
+    WWWTypes::Array<int> playedOpenChapterIds;
 };
 
 struct Questlogorder : CommonResponse {
     RECORD(Questlogorder, CommonResponse);
     int64_t orderReceiveId = 0;
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::BattleDropItems> dropItem;
-    Ref<wire::BattleOccurEnemy> occurEnemy;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::BattleDropItems> dropItem;
+    Ref<WWWTypes::BattleOccurEnemy> occurEnemy;
 };
 
 struct Questlogload : CommonResponse {
@@ -109,27 +109,27 @@ struct Questlogload : CommonResponse {
 struct Questlogretry : CommonResponse {
     RECORD(Questlogretry, CommonResponse);
     int64_t orderReceiveId = 0;
-    Ref<wire::Player> player;
+    Ref<WWWTypes::Player> player;
 };
 
 struct Questlogcomplete : CommonResponse {
     RECORD(Questlogcomplete, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerCharacter> managedCharacters;
-    wire::Records<wire::PlayerNamedType> managedNamedTypes;
-    wire::Records<wire::PlayerWeapon> managedWeapons;
-    Ref<wire::PlayerMasterOrb> managedMasterOrb;
-    Ref<wire::QuestReward> rewardFirst;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerCharacter> managedCharacters;
+    WWWTypes::Records<WWWTypes::PlayerNamedType> managedNamedTypes;
+    WWWTypes::Records<WWWTypes::PlayerWeapon> managedWeapons;
+    Ref<WWWTypes::PlayerMasterOrb> managedMasterOrb;
+    Ref<WWWTypes::QuestReward> rewardFirst;
     int isFirstComplete = 0;
     std::string questNoticeTitle;
     std::string questNoticeMessage;
-    Ref<wire::PointEventResult> pointEventResult;
-    Ref<wire::QuestReward> rewardGroup;
-    Ref<wire::QuestReward> rewardComp;
-    wire::Records<wire::OfferTitleType> offerTitleTypes;
+    Ref<WWWTypes::PointEventResult> pointEventResult;
+    Ref<WWWTypes::QuestReward> rewardGroup;
+    Ref<WWWTypes::QuestReward> rewardComp;
+    WWWTypes::Records<WWWTypes::OfferTitleType> offerTitleTypes;
     int isContinuous = 0;
-    wire::Records<wire::PlayerOffer> offers;
+    WWWTypes::Records<WWWTypes::PlayerOffer> offers;
 };
 
 struct Pointeventget : CommonResponse {
@@ -143,7 +143,7 @@ struct Pointeventget : CommonResponse {
 
 struct Pointeventreceivetotalreward : CommonResponse {
     RECORD(Pointeventreceivetotalreward, CommonResponse);
-    wire::Records<wire::PointEventTotalReward> receivedTotalRewards;
+    WWWTypes::Records<WWWTypes::PointEventTotalReward> receivedTotalRewards;
 };
 
 } // namespace PlayerResponseTypes

@@ -12,7 +12,7 @@ struct RoomComAPISet : INetComHandle {
     int64_t managedRoomId = 0;
     int floorId = 0;
     int groupId = 0;
-    wire::Records<wire::PlayerRoomArrangement> arrangeData;
+    WWWTypes::Records<WWWTypes::PlayerRoomArrangement> arrangeData;
 };
 
 /// Stores a room that the server has not numbered yet.
@@ -21,7 +21,7 @@ struct RoomComAPINewSet : INetComHandle {
     RoomComAPINewSet() : INetComHandle("player/room/set", POST, RoomResponseTypes::Set::StaticType()) {}
     int floorId = 0;
     int groupId = 0;
-    wire::Records<wire::PlayerRoomArrangement> arrangeData;
+    WWWTypes::Records<WWWTypes::PlayerRoomArrangement> arrangeData;
 };
 
 struct RoomComAPIGetAll : INetComHandle {
@@ -76,7 +76,7 @@ struct RoomComAPIObjBuySet : INetComHandle {
     int64_t managedRoomId = 0;
     int floorId = 0;
     int groupId = 0;
-    wire::Records<wire::PlayerRoomArrangement> arrangeData;
+    WWWTypes::Records<WWWTypes::PlayerRoomArrangement> arrangeData;
 };
 
 struct RoomComAPIObjGetAll : INetComHandle {

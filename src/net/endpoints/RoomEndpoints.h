@@ -15,7 +15,7 @@ struct Set {
     int64_t managedRoomId = 0;
     int floorId = 0;
     int groupId = 0;
-    wire::Records<wire::PlayerRoomArrangement> arrangeData;
+    WWWTypes::Records<WWWTypes::PlayerRoomArrangement> arrangeData;
 };
 
 struct GetAll {
@@ -49,7 +49,7 @@ struct Set : CommonResponse {
 
 struct GetAll : CommonResponse {
     RECORD(GetAll, CommonResponse);
-    wire::Records<wire::PlayerRoom> managedRooms;
+    WWWTypes::Records<WWWTypes::PlayerRoom> managedRooms;
 };
 
 struct Getactiveroom : CommonResponse {
@@ -93,7 +93,7 @@ struct BuySet {
     int64_t managedRoomId = 0;
     int floorId = 0;
     int groupId = 0;
-    wire::Records<wire::PlayerRoomArrangement> arrangeData;
+    WWWTypes::Records<WWWTypes::PlayerRoomArrangement> arrangeData;
 };
 
 struct Remove {
@@ -126,30 +126,30 @@ struct Add : CommonResponse {
 struct BuySet : CommonResponse {
     RECORD(BuySet, CommonResponse);
     std::string managedRoomObjectIds;
-    wire::Records<wire::PlayerRoomObject> managedRoomObjects;
-    wire::Records<wire::PlayerRoom> managedRooms;
-    Ref<wire::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerRoomObject> managedRoomObjects;
+    WWWTypes::Records<WWWTypes::PlayerRoom> managedRooms;
+    Ref<WWWTypes::Player> player;
 };
 
 struct GetAll : CommonResponse {
     RECORD(GetAll, CommonResponse);
-    wire::Records<wire::PlayerRoomObject> managedRoomObjects;
+    WWWTypes::Records<WWWTypes::PlayerRoomObject> managedRoomObjects;
 };
 
 struct Sale : CommonResponse {
     RECORD(Sale, CommonResponse);
-    wire::Records<wire::PlayerRoomObject> managedRoomObjects;
-    Ref<wire::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerRoomObject> managedRoomObjects;
+    Ref<WWWTypes::Player> player;
 };
 
 struct GetList : CommonResponse {
     RECORD(GetList, CommonResponse);
-    wire::Records<wire::RoomObject> roomObjects;
+    WWWTypes::Records<WWWTypes::RoomObject> roomObjects;
 };
 
 struct Limitadd : CommonResponse {
     RECORD(Limitadd, CommonResponse);
-    Ref<wire::Player> player;
+    Ref<WWWTypes::Player> player;
 };
 
 } // namespace RoomObjectResponseTypes

@@ -19,7 +19,7 @@ struct GetAll {
 
 struct ProductSetShown {
     RECORD(ProductSetShown);
-    wire::Records<wire::ShownProduct> shown;
+    WWWTypes::Records<WWWTypes::ShownProduct> shown;
 };
 
 struct PurchaseAppStore {
@@ -45,14 +45,14 @@ struct GetApplePayload {
 
 struct ProductRemindSetShown {
     RECORD(ProductRemindSetShown);
-    wire::Array<int> premiumIds;
+    WWWTypes::Array<int> premiumIds;
 };
 
 struct ShownDirectSale {
     RECORD(ShownDirectSale);
     int platform = 0;
     int env = 0;
-    wire::Array<int> productIds;
+    WWWTypes::Array<int> productIds;
 };
 
 struct RegisterGooglePendingTransaction {
@@ -72,18 +72,18 @@ using RegisterGooglePendingTransaction = CommonResponse;
 
 struct GetAll : CommonResponse {
     RECORD(GetAll, CommonResponse);
-    wire::Records<wire::StoreProduct> products;
-    wire::Records<wire::ExchangeShop> exchangeShops;
+    WWWTypes::Records<WWWTypes::StoreProduct> products;
+    WWWTypes::Records<WWWTypes::ExchangeShop> exchangeShops;
     int64_t monthlyAmount = 0;
     int64_t availableBalance = 0;
 };
 
 struct PurchaseAppStore : CommonResponse {
     RECORD(PurchaseAppStore, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::StoreProduct> purchased;
-    wire::Records<wire::StoreProduct> products;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::StoreProduct> purchased;
+    WWWTypes::Records<WWWTypes::StoreProduct> products;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
 };
 
 using PurchaseGooglePlay = PurchaseAppStore;
@@ -99,12 +99,12 @@ using GetApplePayload = GetGooglePayload;
 
 struct GetPurchaseLog : CommonResponse {
     RECORD(GetPurchaseLog, CommonResponse);
-    wire::Records<wire::PlayerPurchase> purchases;
+    WWWTypes::Records<WWWTypes::PlayerPurchase> purchases;
 };
 
 struct ShownDirectSale : CommonResponse {
     RECORD(ShownDirectSale, CommonResponse);
-    wire::Records<wire::StoreProduct> products;
+    WWWTypes::Records<WWWTypes::StoreProduct> products;
 };
 
 } // namespace STOREResponseTypes
@@ -148,7 +148,7 @@ struct Buy {
 
 struct Shown {
     RECORD(Shown);
-    wire::Array<int64_t> exchangeShopIds;
+    WWWTypes::Array<int64_t> exchangeShopIds;
 };
 
 } // namespace ExchangeshopRequestTypes
@@ -157,14 +157,14 @@ namespace ExchangeshopResponseTypes {
 
 struct Buy : CommonResponse {
     RECORD(Buy, CommonResponse);
-    wire::Records<wire::ExchangeShop> exchangeShops;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    Ref<wire::Player> player;
+    WWWTypes::Records<WWWTypes::ExchangeShop> exchangeShops;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    Ref<WWWTypes::Player> player;
 };
 
 struct Shown : CommonResponse {
     RECORD(Shown, CommonResponse);
-    wire::Records<wire::ExchangeShop> exchangeShops;
+    WWWTypes::Records<WWWTypes::ExchangeShop> exchangeShops;
 };
 
 } // namespace ExchangeshopResponseTypes

@@ -47,7 +47,7 @@ struct TownComAPIObjBuyAll : INetComHandle {
     RECORD(TownComAPIObjBuyAll, INetComHandle);
     TownComAPIObjBuyAll()
         : INetComHandle("player/town_facility/buy_all", POST, TownFacilityResponseTypes::Buyall::StaticType()) {}
-    wire::Records<wire::TownFacilityBuyState> townFacilityBuyStates;
+    WWWTypes::Records<WWWTypes::TownFacilityBuyState> townFacilityBuyStates;
 };
 
 struct TownComAPIObjbuildPointSet : INetComHandle {
@@ -67,7 +67,7 @@ struct TownComAPIObjbuildPointSetAll : INetComHandle {
     TownComAPIObjbuildPointSetAll()
         : INetComHandle("player/town_facility/build_point/set_all", POST,
                         TownFacilityResponseTypes::Buildpointsetall::StaticType()) {}
-    wire::Records<wire::TownFacilitySetState> townFacilitySetStates;
+    WWWTypes::Records<WWWTypes::TownFacilitySetState> townFacilitySetStates;
 };
 
 struct TownComAPIObjPreLeveUp : INetComHandle {

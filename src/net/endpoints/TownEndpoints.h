@@ -39,7 +39,7 @@ struct Set : CommonResponse {
 
 struct GetAll : CommonResponse {
     RECORD(GetAll, CommonResponse);
-    wire::Records<wire::PlayerTown> managedTowns;
+    WWWTypes::Records<WWWTypes::PlayerTown> managedTowns;
 };
 
 } // namespace TownResponseTypes
@@ -68,7 +68,7 @@ struct Add {
 
 struct Buyall {
     RECORD(Buyall);
-    wire::Records<wire::TownFacilityBuyState> townFacilityBuyStates;
+    WWWTypes::Records<WWWTypes::TownFacilityBuyState> townFacilityBuyStates;
 };
 
 struct Buildpointset {
@@ -82,7 +82,7 @@ struct Buildpointset {
 
 struct Buildpointsetall {
     RECORD(Buildpointsetall);
-    wire::Records<wire::TownFacilitySetState> townFacilitySetStates;
+    WWWTypes::Records<WWWTypes::TownFacilitySetState> townFacilitySetStates;
 };
 
 struct Buildpointremove {
@@ -171,56 +171,56 @@ struct Add : CommonResponse {
 struct Buyall : CommonResponse {
     RECORD(Buyall, CommonResponse);
     std::string managedTownFacilityIds;
-    Ref<wire::Player> player;
+    Ref<WWWTypes::Player> player;
 };
 
 struct Buildpointset : CommonResponse {
     RECORD(Buildpointset, CommonResponse);
-    Ref<wire::Player> player;
+    Ref<WWWTypes::Player> player;
 };
 
 struct Buildpointsetall : CommonResponse {
     RECORD(Buildpointsetall, CommonResponse);
-    Ref<wire::Player> player;
+    Ref<WWWTypes::Player> player;
 };
 
 struct Preparelevelup : CommonResponse {
     RECORD(Preparelevelup, CommonResponse);
-    Ref<wire::Player> player;
+    Ref<WWWTypes::Player> player;
 };
 
 struct Openup : CommonResponse {
     RECORD(Openup, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerRoomObject> managedRoomObjects;
-    Ref<wire::PlayerRoom> managedRoom;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerRoomObject> managedRoomObjects;
+    Ref<WWWTypes::PlayerRoom> managedRoom;
 };
 
 struct Gemlevelup : CommonResponse {
     RECORD(Gemlevelup, CommonResponse);
-    Ref<wire::Player> player;
+    Ref<WWWTypes::Player> player;
 };
 
 struct Itemup : CommonResponse {
     RECORD(Itemup, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
 };
 
 struct GetAll : CommonResponse {
     RECORD(GetAll, CommonResponse);
-    wire::Records<wire::PlayerTownFacility> managedTownFacilities;
+    WWWTypes::Records<WWWTypes::PlayerTownFacility> managedTownFacilities;
 };
 
 struct Sale : CommonResponse {
     RECORD(Sale, CommonResponse);
-    wire::Records<wire::PlayerTownFacility> managedTownFacilities;
-    Ref<wire::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerTownFacility> managedTownFacilities;
+    Ref<WWWTypes::Player> player;
 };
 
 struct Limitadd : CommonResponse {
     RECORD(Limitadd, CommonResponse);
-    Ref<wire::Player> player;
+    Ref<WWWTypes::Player> player;
 };
 
 } // namespace TownFacilityResponseTypes

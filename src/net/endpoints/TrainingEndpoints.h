@@ -14,7 +14,7 @@ using GetList = NoParameters;
 
 struct Orders {
     RECORD(Orders);
-    wire::Records<wire::TrainingOrderParam> trainingOrderParams;
+    WWWTypes::Records<WWWTypes::TrainingOrderParam> trainingOrderParams;
 };
 
 struct Cancel {
@@ -24,7 +24,7 @@ struct Cancel {
 
 struct Completes {
     RECORD(Completes);
-    wire::Records<wire::TrainingCompleteParam> trainingCompleteParams;
+    WWWTypes::Records<WWWTypes::TrainingCompleteParam> trainingCompleteParams;
 };
 
 } // namespace TrainingRequestTypes
@@ -33,33 +33,33 @@ namespace TrainingResponseTypes {
 
 struct GetList : CommonResponse {
     RECORD(GetList, CommonResponse);
-    wire::Records<wire::TrainingSlotInfo> slotInfo;
-    wire::Records<wire::TrainingInfo> trainingInfo;
+    WWWTypes::Records<WWWTypes::TrainingSlotInfo> slotInfo;
+    WWWTypes::Records<WWWTypes::TrainingInfo> trainingInfo;
 };
 
 struct Orders : CommonResponse {
     RECORD(Orders, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::TrainingSlotInfo> slotInfo;
-    wire::Records<wire::TrainingInfo> trainingInfo;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::TrainingSlotInfo> slotInfo;
+    WWWTypes::Records<WWWTypes::TrainingInfo> trainingInfo;
 };
 
 struct Cancel : CommonResponse {
     RECORD(Cancel, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::TrainingSlotInfo> slotInfo;
-    wire::Records<wire::TrainingInfo> trainingInfo;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::TrainingSlotInfo> slotInfo;
+    WWWTypes::Records<WWWTypes::TrainingInfo> trainingInfo;
 };
 
 struct Completes : CommonResponse {
     RECORD(Completes, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::TrainingSlotInfo> slotInfo;
-    wire::Records<wire::TrainingInfo> trainingInfo;
-    wire::Records<wire::PlayerCharacter> managedCharacters;
-    wire::Records<wire::PlayerNamedType> managedNamedTypes;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::TrainingCompleteReward> trainingCompleteRewards;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::TrainingSlotInfo> slotInfo;
+    WWWTypes::Records<WWWTypes::TrainingInfo> trainingInfo;
+    WWWTypes::Records<WWWTypes::PlayerCharacter> managedCharacters;
+    WWWTypes::Records<WWWTypes::PlayerNamedType> managedNamedTypes;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::TrainingCompleteReward> trainingCompleteRewards;
 };
 
 } // namespace TrainingResponseTypes

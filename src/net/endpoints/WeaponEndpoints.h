@@ -33,7 +33,7 @@ struct Weaponsale {
 
 struct Weaponreceive {
     RECORD(Weaponreceive);
-    wire::Array<int64_t> managedCharacterIds;
+    WWWTypes::Array<int64_t> managedCharacterIds;
 };
 
 struct Weaponevolution {
@@ -50,8 +50,8 @@ struct Weaponlimitadd {
 struct Weaponskillup {
     RECORD(Weaponskillup);
     int64_t managedWeaponId = 0;
-    wire::Array<int> itemIds;
-    wire::Array<int> amounts;
+    WWWTypes::Array<int> itemIds;
+    WWWTypes::Array<int> amounts;
 };
 
 struct Itemsale {
@@ -74,69 +74,69 @@ namespace PlayerResponseTypes {
 
 struct Weapongetall : CommonResponse {
     RECORD(Weapongetall, CommonResponse);
-    wire::Records<wire::PlayerWeapon> managedWeapons;
+    WWWTypes::Records<WWWTypes::PlayerWeapon> managedWeapons;
 };
 
 struct Weaponmake : CommonResponse {
     RECORD(Weaponmake, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    wire::Records<wire::PlayerWeapon> managedWeapons;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerWeapon> managedWeapons;
 };
 
 struct Weaponupgrade : CommonResponse {
     RECORD(Weaponupgrade, CommonResponse);
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    Ref<wire::PlayerWeapon> managedWeapon;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    Ref<WWWTypes::PlayerWeapon> managedWeapon;
     int64_t gold = 0;
     int successType = 0;
 };
 
 struct Weaponsale : CommonResponse {
     RECORD(Weaponsale, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerWeapon> managedWeapons;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerWeapon> managedWeapons;
 };
 
 struct Weaponreceive : CommonResponse {
     RECORD(Weaponreceive, CommonResponse);
-    wire::Records<wire::PlayerWeapon> managedWeapons;
+    WWWTypes::Records<WWWTypes::PlayerWeapon> managedWeapons;
     int weaponLimit = 0;
 };
 
 struct Weaponevolution : CommonResponse {
     RECORD(Weaponevolution, CommonResponse);
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    Ref<wire::PlayerWeapon> managedWeapon;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    Ref<WWWTypes::PlayerWeapon> managedWeapon;
     int64_t gold = 0;
 };
 
 struct Weaponlimitadd : CommonResponse {
     RECORD(Weaponlimitadd, CommonResponse);
-    Ref<wire::Player> player;
+    Ref<WWWTypes::Player> player;
 };
 
 struct Weaponskillup : CommonResponse {
     RECORD(Weaponskillup, CommonResponse);
-    wire::Records<wire::PlayerItemSummary> itemSummary;
-    Ref<wire::PlayerWeapon> managedWeapon;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
+    Ref<WWWTypes::PlayerWeapon> managedWeapon;
 };
 
 struct Itemgetsummary : CommonResponse {
     RECORD(Itemgetsummary, CommonResponse);
-    wire::Records<wire::PlayerItemSummary> itemSummary;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
 };
 
 struct Itemsale : CommonResponse {
     RECORD(Itemsale, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
 };
 
 struct Staminaadd : CommonResponse {
     RECORD(Staminaadd, CommonResponse);
-    Ref<wire::Player> player;
-    wire::Records<wire::PlayerItemSummary> itemSummary;
+    Ref<WWWTypes::Player> player;
+    WWWTypes::Records<WWWTypes::PlayerItemSummary> itemSummary;
 };
 
 } // namespace PlayerResponseTypes

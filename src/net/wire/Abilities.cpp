@@ -1,9 +1,9 @@
 #include "net/wire/Abilities.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(PlayerMasterOrb, managedMasterOrbId, level, exp, masterOrbId);
 FIELDS(MasterOrb, id, name, classType, expTableId, levelLimit);
 FIELDS(PlayerAbilityBoard, managedAbilityBoardId, abilityBoardId, managedCharacterId, equipItemIds);
 
-} // namespace wire
+} // namespace WWWTypes

@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 struct PlayerMasterOrb {
     RECORD(PlayerMasterOrb);
@@ -30,4 +30,4 @@ struct PlayerAbilityBoard {
     Array<int> equipItemIds; ///< The sphere in each released slot, -1 for none.
 };
 
-} // namespace wire
+} // namespace WWWTypes

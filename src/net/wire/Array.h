@@ -3,7 +3,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Reflection.h"
 
-namespace wire {
+namespace WWWTypes {
 
 /// A JSON array that may be absent. Absent differs from empty in what is sent (null, not []) and in what an answer
 /// means (unchanged, not none), but it can be walked like an empty one. A new Array, and `{}`, is absent.
@@ -47,8 +47,8 @@ std::vector<Ref<Record>> Present(const Records<Record>& records) {
     return present;
 }
 
-} // namespace wire
+} // namespace WWWTypes
 
 /// An Array is laid out as its one member.
 template <class T>
-struct Reflection::TypeOf<wire::Array<T>> : TypeOf<std::optional<std::vector<T>>> {};
+struct Reflection::TypeOf<WWWTypes::Array<T>> : TypeOf<std::optional<std::vector<T>>> {};

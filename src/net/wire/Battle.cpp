@@ -1,6 +1,6 @@
 #include "net/wire/Battle.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(OneEnemy, m_EnemyID, m_EnemyLv, m_DropID, m_Scale, point);
 FIELDS(OneWave, m_Enemies);
@@ -9,4 +9,4 @@ FIELDS(DropData, ID, Num, ExtNum);
 FIELDS(BattleDropItem, Datas);
 FIELDS(BattleDropItems, Items);
 
-} // namespace wire
+} // namespace WWWTypes

@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 struct OneEnemy {
     RECORD(OneEnemy);
@@ -42,4 +42,4 @@ struct BattleDropItems {
     Records<BattleDropItem> Items;
 };
 
-} // namespace wire
+} // namespace WWWTypes

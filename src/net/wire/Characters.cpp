@@ -1,6 +1,6 @@
 #include "net/wire/Characters.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(PlayerCharacter, managedCharacterId, level, levelLimit, exp, levelBreak, skillLevel1, skillLevelLimit1,
        skillExp1, skillLevel2, skillLevelLimit2, skillExp2, skillLevel3, skillLevelLimit3, skillExp3, characterId,
@@ -18,4 +18,4 @@ FIELDS(CharacterEvolution, recipeId, srcCharacterId, dstCharacterId, amount, ite
        num2, itemId3, num3, itemId4, num4);
 FIELDS(TableExp, tableId, level, exp);
 
-} // namespace wire
+} // namespace WWWTypes

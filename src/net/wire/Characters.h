@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 /// A character that the player owns. Skill 1 is the unique skill; 2 and 3 are the class skills.
 struct PlayerCharacter {
@@ -142,4 +142,4 @@ using SkillExp = TableExp;
 using WeaponExp = TableExp;
 using MasterOrbExp = TableExp;
 
-} // namespace wire
+} // namespace WWWTypes

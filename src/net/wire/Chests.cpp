@@ -1,6 +1,6 @@
 #include "net/wire/Chests.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(ChestPrize, rewardType, rewardId, rewardAmount, resetTarget, currentStock, maxStock);
 FIELDS(ChestInfo, id, name, bannerName, bgName, eventType, tradeGroupId, startAt, endAt, dispStartAt, dispEndAt,
@@ -8,4 +8,4 @@ FIELDS(ChestInfo, id, name, bannerName, bgName, eventType, tradeGroupId, startAt
        resetChestPrizes);
 FIELDS(ChestPrizeResult, rewardType, rewardId, rewardAmount, resetTarget);
 
-} // namespace wire
+} // namespace WWWTypes

@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 struct ChestPrize {
     RECORD(ChestPrize);
@@ -46,4 +46,4 @@ struct ChestPrizeResult {
     int resetTarget = 0;
 };
 
-} // namespace wire
+} // namespace WWWTypes

@@ -1,6 +1,6 @@
 #include "net/wire/Gacha.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(GachaStep, step, gachaBonusItems);
 FIELDS(Gacha, id, name, bannerId, mvName, type, unlimitedGem, unlimitedGemDrawCount, gem1, unlimitedGem1Flag, gem10,
@@ -17,4 +17,4 @@ FIELDS(GachaBonus, ItemId, ItemAmount);
 FIELDS(PlayerGachaLog, playerId, gachaId, drawType, drawAt, gachaResults);
 FIELDS(GachaOneStep, limitedGem, unlimitedGem, lotteryBoxId, count, exType, exId, exAmount);
 
-} // namespace wire
+} // namespace WWWTypes

@@ -3,7 +3,7 @@
 #include "net/wire/Array.h"
 #include "net/wire/Items.h"
 
-namespace wire {
+namespace WWWTypes {
 
 struct GachaStep {
     RECORD(GachaStep);
@@ -125,4 +125,4 @@ struct GachaOneStep {
     int exAmount = 0;
 };
 
-} // namespace wire
+} // namespace WWWTypes

@@ -1,6 +1,6 @@
 #include "net/wire/Goals.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(MissionReward, RewardType, RewardNo, RewardNum);
 FIELDS(PlayerMissionLog, managedMissionId, missionID, subCode, rate, rateMax, state, reward, limitTime, targetMessage,
@@ -17,4 +17,4 @@ FIELDS(BonusItem, type, objId, amount);
 FIELDS(BonusDay, iconId, bonusItems);
 FIELDS(Bonus, bonusId, imageId, type, dayIndex, bonusDays);
 
-} // namespace wire
+} // namespace WWWTypes

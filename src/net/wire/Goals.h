@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 struct MissionReward {
     RECORD(MissionReward);
@@ -130,4 +130,4 @@ struct Bonus {
     Records<BonusDay> bonusDays;
 };
 
-} // namespace wire
+} // namespace WWWTypes

@@ -1,6 +1,6 @@
 #include "net/wire/Items.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(PlayerItemSummary, id, amount);
 FIELDS(Item, id, name, rarity, saleAmount, type, typeArg0, typeArg1, typeArg2, typeArg3);
@@ -9,4 +9,4 @@ FIELDS(ItemTradeRecipe, id, limitedFlag, dstType, dstId, dstAmount, altType, alt
        totalTradeCount, monthlyTradeCount, groupId, eventType, sort, labelId);
 FIELDS(PlayerItem, managedItemId, state, usedAt, soldAt, itemId);
 
-} // namespace wire
+} // namespace WWWTypes

@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 /// How many of one item the player holds.
 struct PlayerItemSummary {
@@ -66,4 +66,4 @@ struct PlayerItem {
     int itemId = 0;
 };
 
-} // namespace wire
+} // namespace WWWTypes

@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 /// A notice of the home and menu screens.
 struct Information {
@@ -32,4 +32,4 @@ struct EventBanner {
     DateTime dispEndAt;
 };
 
-} // namespace wire
+} // namespace WWWTypes

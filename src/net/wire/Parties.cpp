@@ -1,6 +1,6 @@
 #include "net/wire/Parties.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(PlayerBattleParty, managedBattlePartyId, name, managedCharacterIds, managedWeaponIds, masterOrbId);
 FIELDS(PlayerBattlePartyMember, managedBattlePartyId, managedCharacterIds, managedWeaponIds, masterOrbId);
@@ -11,4 +11,4 @@ FIELDS(SupportCharacter, managedCharacterId, characterId, level, exp, levelBreak
 FIELDS(FriendList, managedFriendId, state, direction, playerId, name, supportLimit, comment, myCode,
        currentAchievementId, level, totalExp, lastLoginAt, supportName, supportCharacters, firstFavoriteMember);
 
-} // namespace wire
+} // namespace WWWTypes

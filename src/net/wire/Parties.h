@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 /// A battle party; the two arrays hold one id a slot, -1 for an empty one.
 struct PlayerBattleParty {
@@ -76,4 +76,4 @@ struct FriendList {
     Ref<SupportCharacter> firstFavoriteMember;
 };
 
-} // namespace wire
+} // namespace WWWTypes

@@ -1,6 +1,6 @@
 #include "net/wire/Profile.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(Player, id, name, comment, age, myCode, currentAchievementId, level, levelExp, totalExp, gold, mirelo,
        unlimitedGem, limitedGem, lotteryTicket, partyCost, stamina, staminaMax, staminaUpdatedAt, recastTime,
@@ -8,4 +8,4 @@ FIELDS(Player, id, name, comment, age, myCode, currentAchievementId, level, leve
        facilityLimitCount, roomObjectLimit, roomObjectLimitCount, characterLimit, itemLimit, friendLimit, supportLimit,
        loginCount, loginDays, continuousDays, lastLoginAt, ipAddr, userAgent);
 
-} // namespace wire
+} // namespace WWWTypes

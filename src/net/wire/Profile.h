@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 /// The profile and the wallet.
 struct Player {
@@ -47,4 +47,4 @@ struct Player {
     std::string userAgent;
 };
 
-} // namespace wire
+} // namespace WWWTypes

@@ -1,6 +1,6 @@
 #include "net/wire/Quests.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(QuestNpc, id, characterId, characterLevel, characterLimitBreak, characterSkillLevel, weaponId, weaponLevel,
        weaponSkillLevel);
@@ -33,4 +33,4 @@ FIELDS(PlayerReadGroup, groupId, eventType);
 FIELDS(PointEventResult, playerGainedPoint, playerTotalPoint);
 FIELDS(PointEventTotalReward, id, pointEventId, point, contentType, contentId, contentAmount);
 
-} // namespace wire
+} // namespace WWWTypes

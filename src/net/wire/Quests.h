@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 struct QuestNpc {
     RECORD(QuestNpc);
@@ -280,4 +280,4 @@ struct PointEventTotalReward {
     int contentAmount = 0;
 };
 
-} // namespace wire
+} // namespace WWWTypes

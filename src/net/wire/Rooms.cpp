@@ -1,6 +1,6 @@
 #include "net/wire/Rooms.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(PlayerRoomArrangement, managedRoomObjectId, roomObjectId, roomNo, x, y, dir);
 FIELDS(PlayerRoom, managedRoomId, floorId, groupId, arrangeData, active);
@@ -8,4 +8,4 @@ FIELDS(PlayerRoomObject, managedRoomObjectId, roomObjectId);
 FIELDS(RoomObject, id, name, type, buyAmount, saleAmount, objectLimit, dispStartAt, dispEndAt, bargainFlag,
        bargainStartAt, bargainEndAt, bargainBuyAmount);
 
-} // namespace wire
+} // namespace WWWTypes

@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 /// One piece of furniture placed in a room.
 struct PlayerRoomArrangement {
@@ -48,4 +48,4 @@ struct RoomObject {
     int bargainBuyAmount = 0;
 };
 
-} // namespace wire
+} // namespace WWWTypes

@@ -1,6 +1,6 @@
 #include "net/wire/Store.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(PremiumReward, itemId, itemAmount, premiumId, grantType, contentType);
 FIELDS(Premium, id, name, expiredDay, rewards, bgName, bannerName, helpBannerName, summary, notice, expiredAt,
@@ -16,4 +16,4 @@ FIELDS(PlayerPurchase, id, platform, receiptNo, sku, price, name, state, purchas
 FIELDS(ExchangeShop, id, startAt, endAt, restockType, stock, uiPriority, srcType, srcId, srcAmount, rewardType,
        rewardId, rewardAmount, description, detailText, buyCount, badgeType, restockAt);
 
-} // namespace wire
+} // namespace WWWTypes

@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 struct PremiumReward {
     RECORD(PremiumReward);
@@ -130,4 +130,4 @@ struct ExchangeShop {
     std::optional<DateTime> restockAt;
 };
 
-} // namespace wire
+} // namespace WWWTypes

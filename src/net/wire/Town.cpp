@@ -1,6 +1,6 @@
 #include "net/wire/Town.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(PlayerTown, managedTownId, gridData);
 FIELDS(PlayerTownFacility, managedTownFacilityId, facilityId, buildPointIndex, level, openState, actionTime, buildTime);
@@ -15,4 +15,4 @@ FIELDS(DropPresent, itemNo, presentAt, magnification);
 FIELDS(ChangeScheduleMember, managedPartyMemberId, scheduleId, scheduleTag, managedFacilityId, touchItemResultNo, flag,
        scheduleTable, dropPresent);
 
-} // namespace wire
+} // namespace WWWTypes

@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 struct PlayerTown {
     RECORD(PlayerTown);
@@ -97,4 +97,4 @@ struct ChangeScheduleMember {
     Records<DropPresent> dropPresent;
 };
 
-} // namespace wire
+} // namespace WWWTypes

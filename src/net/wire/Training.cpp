@@ -1,6 +1,6 @@
 #include "net/wire/Training.h"
 
-namespace wire {
+namespace WWWTypes {
 
 FIELDS(TrainingRewardInfo, id, itemId, rareDisp);
 FIELDS(TrainingInfo, trainingId, clear, name, category, openRank, num, limitNum, costType, cost, clearTime, skipGem,
@@ -13,4 +13,4 @@ FIELDS(TrainingRewardItem, itemId, itemAmount, rareDisp);
 FIELDS(TrainingCompleteReward, slotId, trainingRewardItems, rewardCharaExp, rewardFriendship, rewardGold,
        rewardMRLPoint, firstGem);
 
-} // namespace wire
+} // namespace WWWTypes

@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 struct TrainingRewardInfo {
     RECORD(TrainingRewardInfo);
@@ -76,4 +76,4 @@ struct TrainingCompleteReward {
     int firstGem = 0;
 };
 
-} // namespace wire
+} // namespace WWWTypes

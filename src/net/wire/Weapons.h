@@ -2,7 +2,7 @@
 
 #include "net/wire/Array.h"
 
-namespace wire {
+namespace WWWTypes {
 
 struct PlayerWeapon {
     RECORD(PlayerWeapon);
@@ -58,4 +58,4 @@ struct WeaponRecipe {
     int num4 = 0;
 };
 
-} // namespace wire
+} // namespace WWWTypes

@@ -13,7 +13,7 @@ using FriendDefine::eType;
 
 namespace {
 
-eType RelationOf(const wire::FriendList& player) {
+eType RelationOf(const WWWTypes::FriendList& player) {
     constexpr int STATE_PROPOSED = 1;
     constexpr int STATE_FRIENDS = 2;
     constexpr int DIRECTION_RECEIVED = 2;
@@ -23,13 +23,13 @@ eType RelationOf(const wire::FriendList& player) {
     return player.state == STATE_FRIENDS ? eType::Friend : eType::Guest;
 }
 
-bool HasCode(const Ref<CommonResponse>& response, wire::ResultCode code) {
+bool HasCode(const Ref<CommonResponse>& response, WWWTypes::ResultCode code) {
     return response && response->GetResult() == code;
 }
 
 } // namespace
 
-void FriendManager::wwwConvert(const wire::FriendList& src, FriendData& dest) {
+void FriendManager::wwwConvert(const WWWTypes::FriendList& src, FriendData& dest) {
     dest = {};
     dest.m_Type = RelationOf(src);
     dest.m_MngFriendID = src.managedFriendId;
@@ -49,9 +49,9 @@ void FriendManager::wwwConvert(const wire::FriendList& src, FriendData& dest) {
     APIUtility::wwwToUserData(src.supportCharacters, dest.m_UserSupportData);
 }
 
-void FriendManager::wwwConvert(const wire::Records<wire::FriendList>& src, FriendDatas& dest) {
+void FriendManager::wwwConvert(const WWWTypes::Records<WWWTypes::FriendList>& src, FriendDatas& dest) {
     dest.clear();
-    for (const auto& player : wire::Present(src)) {
+    for (const auto& player : WWWTypes::Present(src)) {
         wwwConvert(*player, *dest.emplace_back(MakeRef<FriendData>()));
     }
 }
@@ -140,8 +140,8 @@ bool FriendManager::Accepts(const Ref<CommonResponse>& response) {
 }
 
 bool FriendManager::AcceptsWithinLimit(const Ref<CommonResponse>& response) {
-    if (HasCode(response, wire::ResultCode::FRIEND_PROPOSE_LIMIT) ||
-        HasCode(response, wire::ResultCode::FRIEND_LIMIT_TARGET)) {
+    if (HasCode(response, WWWTypes::ResultCode::FRIEND_PROPOSE_LIMIT) ||
+        HasCode(response, WWWTypes::ResultCode::FRIEND_LIMIT_TARGET)) {
         ErrorLimitTarget();
         return false;
     }
@@ -241,7 +241,7 @@ bool FriendManager::Request_Cancel(int64_t mngFriendID, ResponseCallback onRespo
 void FriendManager::OnResponse_Cancel(const Ref<CorvelwwwParam>& request) {
     const auto response = FriendResponse::Cancel(request);
     // A request that is gone already is as good as cancelled.
-    if (!HasCode(response, wire::ResultCode::FRIEND_NOT_REQUEST) && !Accepts(response)) {
+    if (!HasCode(response, WWWTypes::ResultCode::FRIEND_NOT_REQUEST) && !Accepts(response)) {
         return;
     }
     if (const Ref<FriendData> player = GetFriendDataByMngFriendID(m_CancelMngFriendID)) {
@@ -272,7 +272,7 @@ bool FriendManager::Request_Search(const std::string& myCode, ResponseCallback o
 
 void FriendManager::OnResponse_Search(const Ref<CorvelwwwParam>& request) {
     const auto response = FriendResponse::Search(request);
-    if (!HasCode(response, wire::ResultCode::PLAYER_NOT_FOUND) && !Accepts(response)) {
+    if (!HasCode(response, WWWTypes::ResultCode::PLAYER_NOT_FOUND) && !Accepts(response)) {
         return;
     }
     if (!response->IsSuccess() || !response->friend_) {

@@ -4,11 +4,11 @@
 
 class CorvelwwwParam;
 struct CommonResponse;
-namespace wire {
+namespace WWWTypes {
 struct FriendList;
 template <class T>
 class Array;
-} // namespace wire
+} // namespace WWWTypes
 
 /// The player's friends, pending requests and guests, and the choice of supporters among them.
 class FriendManager : public Tracked {
@@ -57,8 +57,8 @@ public:
     bool Request_Terminate(int64_t mngFriendID, ResponseCallback onResponse);
     bool Request_Search(const std::string& myCode, ResponseCallback onResponse);
 
-    static void wwwConvert(const wire::FriendList& src, FriendData& dest);
-    static void wwwConvert(const wire::Array<Ref<wire::FriendList>>& src, FriendDatas& dest);
+    static void wwwConvert(const WWWTypes::FriendList& src, FriendData& dest);
+    static void wwwConvert(const WWWTypes::Array<Ref<WWWTypes::FriendList>>& src, FriendDatas& dest);
 
 private:
     bool Send(const Ref<CorvelwwwParam>& request, ResponseCallback onResponse);

@@ -46,7 +46,7 @@ std::vector<PossibleEnemy> ListPossibleEnemies(const QuestListDB_Param& quest) {
     return enemies;
 }
 
-Ref<UserSupportData> ToSupportData(const wire::QuestNpc& npc) {
+Ref<UserSupportData> ToSupportData(const WWWTypes::QuestNpc& npc) {
     const auto support = MakeRef<UserSupportData>();
     support->SetCharaID(npc.characterId);
     support->SetLv(npc.characterLevel);

@@ -15,14 +15,14 @@ namespace PlayerResponseTypes {
 struct Questgetall;
 struct Questlogcomplete;
 } // namespace PlayerResponseTypes
-namespace wire {
+namespace WWWTypes {
 struct BattleDropItems;
 struct BattleOccurEnemy;
 struct PlayerEventQuest;
 struct QuestChapterArray;
 template <class T>
 class Array;
-} // namespace wire
+} // namespace WWWTypes
 
 /// The player's quests, the current selection and the quest in play. A lookup gives the first match, or an empty Ref.
 ///
@@ -188,8 +188,8 @@ public:
     const Ref<BattleResult>& GetResult() const { return m_Result; }
 
     /// What the answer omits leaves `dest` as it was. Drops are appended.
-    static void wwwConvert(const Ref<wire::BattleOccurEnemy>& src, CommonLogic::BattleOccurEnemy& dest);
-    static void wwwConvert(const wire::Array<Ref<wire::BattleDropItems>>& src,
+    static void wwwConvert(const Ref<WWWTypes::BattleOccurEnemy>& src, CommonLogic::BattleOccurEnemy& dest);
+    static void wwwConvert(const WWWTypes::Array<Ref<WWWTypes::BattleDropItems>>& src,
                            std::vector<CommonLogic::BattleDropItems>& dest);
 
     // The order in progress; the login restores these for an unfinished one.
@@ -214,8 +214,8 @@ private:
     void OnResponse_QuestSuccessAdvOnly(const Ref<CorvelwwwParam>& request);
 
     void CreateQuestDatas(const PlayerResponseTypes::Questgetall& list);
-    void AddToEventGroup(const wire::PlayerEventQuest& src);
-    void CreateChapterDatas(const std::vector<Ref<wire::QuestChapterArray>>& chapters);
+    void AddToEventGroup(const WWWTypes::PlayerEventQuest& src);
+    void CreateChapterDatas(const std::vector<Ref<WWWTypes::QuestChapterArray>>& chapters);
     void UpdateOutOfPeriod();
     /// Listed and not cleared.
     bool IsOpenQuest(int questID) const;

@@ -99,9 +99,9 @@ bool QuestManager::Request_Read(const std::vector<int>& eventTypes, const std::v
                                 Callback<> onResponse) {
     m_OnResponse_Read = std::move(onResponse);
     m_WorkReadGroupIDs = groupIDs;
-    std::vector<Ref<wire::PlayerReadGroup>> groups;
+    std::vector<Ref<WWWTypes::PlayerReadGroup>> groups;
     for (size_t i = 0; i < std::min(eventTypes.size(), groupIDs.size()); ++i) {
-        groups.push_back(MakeRef<wire::PlayerReadGroup>(groupIDs[i], eventTypes[i]));
+        groups.push_back(MakeRef<WWWTypes::PlayerReadGroup>(groupIDs[i], eventTypes[i]));
     }
     APIUtility::RequestWithIndicator(
         PlayerRequest::Questread({.readGroups = groups}, Bind(this, &QuestManager::OnResponse_Read)));
@@ -182,7 +182,7 @@ void QuestManager::OnResponse_PointEventReward(const Ref<CorvelwwwParam>& reques
     }
     if (const Ref<PointEventData> standing = GetPointEventData(m_WorkPointEventID)) {
         std::vector<RewardSet>& rewards = standing->m_GainTotalRewardSets.emplace();
-        for (const auto& reward : wire::Present(response->receivedTotalRewards)) {
+        for (const auto& reward : WWWTypes::Present(response->receivedTotalRewards)) {
             rewards.push_back({static_cast<ePresentType>(reward->contentType), reward->contentId, reward->contentAmount});
         }
         UserDataManager::Current().NoticePresentCount() += Count(rewards);

@@ -8,7 +8,7 @@
 
 namespace {
 
-QuestListDB_Param ToRow(const wire::Quest& quest) {
+QuestListDB_Param ToRow(const WWWTypes::Quest& quest) {
     return {.m_ID = quest.id,
             .m_Category = static_cast<eQuestCategory>(quest.category),
             .m_QuestName = quest.name,
@@ -38,8 +38,8 @@ QuestListDB_Param ToRow(const wire::Quest& quest) {
             .m_IsNpcOnly = quest.isNpcOnly};
 }
 
-Ref<QuestData> ToQuestData(const wire::Quest& quest, int clearRank, bool isNew, int eventID = -1) {
-    return MakeRef<QuestData>(ToRow(quest), wire::Present(quest.questNpcs),
+Ref<QuestData> ToQuestData(const WWWTypes::Quest& quest, int clearRank, bool isNew, int eventID = -1) {
+    return MakeRef<QuestData>(ToRow(quest), WWWTypes::Present(quest.questNpcs),
                               static_cast<QuestDefine::eClearRank>(clearRank), isNew, eventID);
 }
 
@@ -51,8 +51,8 @@ std::optional<std::array<bool, N>> ToAllowed(const int (&flags)[N]) {
     return Contains(allowed, true) ? std::optional(allowed) : std::nullopt;
 }
 
-Ref<EventData> ToEventData(const wire::PlayerEventQuest& src) {
-    const wire::EventQuest& event = *src.eventQuest;
+Ref<EventData> ToEventData(const WWWTypes::PlayerEventQuest& src) {
+    const WWWTypes::EventQuest& event = *src.eventQuest;
     return MakeRef<EventData>(EventData{
         .m_EventID = event.id,
         .m_QuestID = event.quest->id,
@@ -70,7 +70,7 @@ Ref<EventData> ToEventData(const wire::PlayerEventQuest& src) {
         .m_ExClasses = ToAllowed({event.exFighter, event.exMagician, event.exPriest, event.exKnight, event.exAlchemist})});
 }
 
-Ref<EventGroupData> ToEmptyGroup(const wire::EventQuest& event) {
+Ref<EventGroupData> ToEmptyGroup(const WWWTypes::EventQuest& event) {
     const auto group = MakeRef<EventGroupData>();
     group->m_EventType = event.eventType;
     group->m_TradeGroupID = event.tradeGroupId;
@@ -85,30 +85,30 @@ Ref<EventGroupData> ToEmptyGroup(const wire::EventQuest& event) {
 
 /// Converts every record that is present.
 template <class Wire, class Convert>
-auto ConvertAll(const wire::Records<Wire>& records, Convert convert) {
+auto ConvertAll(const WWWTypes::Records<Wire>& records, Convert convert) {
     std::vector<std::invoke_result_t<Convert, const Wire&>> converted;
-    for (const Ref<Wire>& record : wire::Present(records)) {
+    for (const Ref<Wire>& record : WWWTypes::Present(records)) {
         converted.push_back(convert(*record));
     }
     return converted;
 }
 
-Ref<EventQuestPeriodGroupQuest> ToPeriodQuest(const wire::EventQuestPeriodGroupQuest& quest) {
+Ref<EventQuestPeriodGroupQuest> ToPeriodQuest(const WWWTypes::EventQuestPeriodGroupQuest& quest) {
     return MakeRef<EventQuestPeriodGroupQuest>(quest.eventQuestId, quest.questId, quest.condEventQuestIds.Items(),
                                                quest.startAt, quest.endAt, quest.unlocked);
 }
 
-Ref<EventQuestPeriodGroup> ToPeriodGroup(const wire::EventQuestPeriodGroup& group) {
+Ref<EventQuestPeriodGroup> ToPeriodGroup(const WWWTypes::EventQuestPeriodGroup& group) {
     return MakeRef<EventQuestPeriodGroup>(group.groupId, group.startAt, group.endAt, group.unlocked,
                                           ConvertAll(group.eventQuestPeriodGroupQuests, ToPeriodQuest));
 }
 
-Ref<EventQuestPeriod> ToPeriod(const wire::EventQuestPeriod& period) {
+Ref<EventQuestPeriod> ToPeriod(const WWWTypes::EventQuestPeriod& period) {
     return MakeRef<EventQuestPeriod>(period.eventType, period.startAt, period.endAt, period.lossTimeEndAt,
                                      ConvertAll(period.eventQuestPeriodGroups, ToPeriodGroup));
 }
 
-Ref<StaminaReduction> ToReduction(const wire::QuestStaminaReduction& src) {
+Ref<StaminaReduction> ToReduction(const WWWTypes::QuestStaminaReduction& src) {
     return MakeRef<StaminaReduction>(
         StaminaReduction{.m_QuestCategory = static_cast<eQuestCategory>(src.questCategory),
                          .m_TargetID = src.targetId,
@@ -117,7 +117,7 @@ Ref<StaminaReduction> ToReduction(const wire::QuestStaminaReduction& src) {
                          .m_EndAt = src.endAt});
 }
 
-Ref<ChapterData> ToChapterData(const wire::QuestChapterArray& src) {
+Ref<ChapterData> ToChapterData(const WWWTypes::QuestChapterArray& src) {
     const std::vector<int>& ids = src.questIds.Items();
     return MakeRef<ChapterData>(ChapterData{.m_ChapterID = src.id,
                                             .m_Difficulty = static_cast<QuestDefine::eDifficulty>(src.difficulty),
@@ -150,7 +150,7 @@ void QuestManager::OnResponse_QuestGetAll(const Ref<CorvelwwwParam>& request) {
     m_GetAllNextTime = now.Date().AddHours(now.Hour() + 1);
 
     CreateQuestDatas(*list);
-    m_ReadGroupIDs = ConvertAll(list->readGroups, [](const wire::PlayerReadGroup& group) { return group.groupId; });
+    m_ReadGroupIDs = ConvertAll(list->readGroups, [](const WWWTypes::PlayerReadGroup& group) { return group.groupId; });
     m_EventQuestPeriods = ConvertAll(list->eventQuestPeriods, ToPeriod);
     m_StaminaReductions = ConvertAll(list->questStaminaReductions, ToReduction);
     UpdateStaminaReductionAvailableFlg();
@@ -194,7 +194,7 @@ void QuestManager::CreateQuestDatas(const PlayerResponseTypes::Questgetall& list
     }
 }
 
-void QuestManager::AddToEventGroup(const wire::PlayerEventQuest& src) {
+void QuestManager::AddToEventGroup(const WWWTypes::PlayerEventQuest& src) {
     Ref<EventGroupData> group = GetEventGroupData(src.eventQuest->groupId);
     if (!group) {
         group = m_EventGroupDatas.emplace_back(ToEmptyGroup(*src.eventQuest));
@@ -230,7 +230,7 @@ void QuestManager::OnResponse_QuestChapterGetAll(const Ref<CorvelwwwParam>& requ
         return;
     }
     m_IsNewDispChapter = list->newDispEndAt && GameSystem::Inst()->ServerTime() <= *list->newDispEndAt;
-    CreateChapterDatas(wire::Present(list->chapters));
+    CreateChapterDatas(WWWTypes::Present(list->chapters));
     if (m_SelectQuest.IsInvalid()) {
         m_SelectQuest.Reset();
         QuestUtility::SetupSelectQuestChapterFirstView(m_SelectQuest, QuestDefine::PART_1);
@@ -238,7 +238,7 @@ void QuestManager::OnResponse_QuestChapterGetAll(const Ref<CorvelwwwParam>& requ
     std::exchange(m_OnResponse_QuestChapterGetAll, {})();
 }
 
-void QuestManager::CreateChapterDatas(const std::vector<Ref<wire::QuestChapterArray>>& chapters) {
+void QuestManager::CreateChapterDatas(const std::vector<Ref<WWWTypes::QuestChapterArray>>& chapters) {
     OrderedMap<int, ChapterSlots> byID;
     for (const auto& src : chapters) {
         if (!HasIndex(ChapterSlots{}, src->difficulty)) {

@@ -62,17 +62,17 @@ void RecordParty(BattleSystemData& save, int64_t partyMngID) {
 }
 
 /// The refusals that are the caller's to show.
-std::optional<eReturnLogAdd> ToRefusal(wire::ResultCode code) {
+std::optional<eReturnLogAdd> ToRefusal(WWWTypes::ResultCode code) {
     switch (code) {
-    case wire::ResultCode::ITEM_IS_SHORT:
+    case WWWTypes::ResultCode::ITEM_IS_SHORT:
         return eReturnLogAdd::ItemIsShort;
-    case wire::ResultCode::STAMINA_IS_SHORT:
+    case WWWTypes::ResultCode::STAMINA_IS_SHORT:
         return eReturnLogAdd::StaminaIsShort;
-    case wire::ResultCode::QUEST_OUT_OF_PERIOD:
+    case WWWTypes::ResultCode::QUEST_OUT_OF_PERIOD:
         return eReturnLogAdd::QuestOutOfPerod;
-    case wire::ResultCode::QUEST_ORDER_LIMIT:
+    case WWWTypes::ResultCode::QUEST_ORDER_LIMIT:
         return eReturnLogAdd::QuestOrderLimit;
-    case wire::ResultCode::MORE_STAMINA_NEEDED_THAN_EXPECTED:
+    case WWWTypes::ResultCode::MORE_STAMINA_NEEDED_THAN_EXPECTED:
         return eReturnLogAdd::MoreStaminaNeededThanExpected;
     default:
         return std::nullopt;
@@ -263,7 +263,7 @@ void QuestManager::AddPresentCountFromReward() const {
     }
 }
 
-void QuestManager::wwwConvert(const Ref<wire::BattleOccurEnemy>& src, CommonLogic::BattleOccurEnemy& dest) {
+void QuestManager::wwwConvert(const Ref<WWWTypes::BattleOccurEnemy>& src, CommonLogic::BattleOccurEnemy& dest) {
     if (!src) {
         return;
     }
@@ -273,15 +273,15 @@ void QuestManager::wwwConvert(const Ref<wire::BattleOccurEnemy>& src, CommonLogi
             continue;
         }
         auto& enemies = dest.m_Waves.emplace_back().m_Enemies;
-        for (const auto& enemy : wire::Present(srcWave->m_Enemies)) {
+        for (const auto& enemy : WWWTypes::Present(srcWave->m_Enemies)) {
             enemies.emplace_back(enemy->m_EnemyID, enemy->m_EnemyLv, enemy->m_DropID, enemy->m_Scale, enemy->point);
         }
     }
 }
 
-void QuestManager::wwwConvert(const wire::Records<wire::BattleDropItems>& src,
+void QuestManager::wwwConvert(const WWWTypes::Records<WWWTypes::BattleDropItems>& src,
                               std::vector<CommonLogic::BattleDropItems>& dest) {
-    for (const auto& srcWave : wire::Present(src)) {
+    for (const auto& srcWave : WWWTypes::Present(src)) {
         auto& slots = dest.emplace_back().Items;
         for (const auto& srcSlot : srcWave->Items) {
             // An absent slot keeps its place: it belongs to the enemy at the same position.
@@ -289,7 +289,7 @@ void QuestManager::wwwConvert(const wire::Records<wire::BattleDropItems>& src,
             if (!srcSlot) {
                 continue;
             }
-            for (const auto& drop : wire::Present(srcSlot->Datas)) {
+            for (const auto& drop : WWWTypes::Present(srcSlot->Datas)) {
                 drops.push_back({drop->ID, drop->Num, drop->ExtNum});
             }
         }

@@ -8,7 +8,7 @@
 // The player's quests as the server reported them. A new list makes new records, so one that a screen keeps is a
 // snapshot. Times are on the server's clock.
 
-namespace wire {
+namespace WWWTypes {
 struct QuestNpc;
 }
 
@@ -16,7 +16,7 @@ struct QuestNpc;
 struct QuestData {
     QuestListDB_Param m_Param;
     /// The support characters that the quest lends.
-    std::vector<Ref<wire::QuestNpc>> m_QuestNpcs;
+    std::vector<Ref<WWWTypes::QuestNpc>> m_QuestNpcs;
     QuestDefine::eClearRank m_ClearRank = QuestDefine::eClearRank::None;
     /// Not read yet. A chapter quest is never new.
     bool m_IsNew = false;

@@ -24,10 +24,10 @@ bool IsPurchasable(const Store::Product& product) {
 
 } // namespace
 
-std::vector<std::string> StoreManager::RefreshProductList(const wire::Records<wire::StoreProduct>& storeProducts) {
+std::vector<std::string> StoreManager::RefreshProductList(const WWWTypes::Records<WWWTypes::StoreProduct>& storeProducts) {
     std::vector<std::string> productIDs;
     m_Products.clear();
-    for (const auto& product : wire::Present(storeProducts)) {
+    for (const auto& product : WWWTypes::Present(storeProducts)) {
         m_Products.push_back(MakeRef<Product>(Store::wwwConvert(*product)));
         productIDs.push_back(product->sku);
     }
@@ -36,9 +36,9 @@ std::vector<std::string> StoreManager::RefreshProductList(const wire::Records<wi
     return productIDs;
 }
 
-void StoreManager::RefreshProductListExchange(const wire::Records<wire::ExchangeShop>& exchangeShops) {
+void StoreManager::RefreshProductListExchange(const WWWTypes::Records<WWWTypes::ExchangeShop>& exchangeShops) {
     m_ExchangeProducts.clear();
-    for (const auto& exchange : wire::Present(exchangeShops)) {
+    for (const auto& exchange : WWWTypes::Present(exchangeShops)) {
         m_ExchangeProducts.push_back(MakeRef<Product>(Store::wwwConvert(*exchange)));
     }
     SortProduct(m_ExchangeProducts);

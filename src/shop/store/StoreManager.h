@@ -6,10 +6,10 @@
 
 class CorvelwwwParam;
 enum class eAgeType;
-namespace wire {
+namespace WWWTypes {
 enum class ResultCode;
 struct ShownProduct;
-} // namespace wire
+} // namespace WWWTypes
 
 /// Everything that is sold for money or exchanged for paid gems: the catalogue, and the road of a purchase from the
 /// server's token through the device's store to the server's check of the receipt.
@@ -28,8 +28,8 @@ public:
     // The catalogue
 
     /// Gives the products' ids in the device's store, in the server's order.
-    std::vector<std::string> RefreshProductList(const wire::Records<wire::StoreProduct>& storeProducts);
-    void RefreshProductListExchange(const wire::Records<wire::ExchangeShop>& exchangeShops);
+    std::vector<std::string> RefreshProductList(const WWWTypes::Records<WWWTypes::StoreProduct>& storeProducts);
+    void RefreshProductListExchange(const WWWTypes::Records<WWWTypes::ExchangeShop>& exchangeShops);
 
     /// Those on offer now, the purchasable ones first; exchanges follow the others.
     Products GetProducts(StoreDefine::eProductType productType = StoreDefine::eProductType::All) const;
@@ -81,19 +81,19 @@ public:
     /// The token is empty after a refusal, which has been shown.
     void Request_GetPayload(int id, Callback<const std::string&> onComplete);
     void Request_SendReceipt(const std::string& receipt, const std::string& signature,
-                             Callback<wire::ResultCode> onComplete);
+                             Callback<WWWTypes::ResultCode> onComplete);
     /// False when there is nothing to send.
     bool Request_PendingPurchaseRegister(const std::string& bundleId,
                                          const std::optional<InAppPurchaser::PendingProduct>& product,
                                          Callback<> callback);
     /// `onCompleteFailure` hears of too few gems, an ended offer and an empty stock.
-    void Request_ExchangeShopBuy(int64_t exchangeShopId, int buyAmount, Callback<wire::ResultCode> onCompleteSuccess,
-                                 Callback<wire::ResultCode> onCompleteFailure);
+    void Request_ExchangeShopBuy(int64_t exchangeShopId, int buyAmount, Callback<WWWTypes::ResultCode> onCompleteSuccess,
+                                 Callback<WWWTypes::ResultCode> onCompleteFailure);
 
     // A refusal of any of these opens the retry window.
     void Request_SetAge(eAgeType ageType, Callback<> onComplete);
     void Request_PurchaseLog(Callback<> onComplete);
-    void Request_ProductSetShown(const std::vector<Ref<wire::ShownProduct>>& shownList, Callback<> onComplete);
+    void Request_ProductSetShown(const std::vector<Ref<WWWTypes::ShownProduct>>& shownList, Callback<> onComplete);
     void Request_DirectSaleSetShown(const std::vector<int>& shownList, Callback<> onComplete);
     void Request_ExchangeShopSetShown(const std::vector<int64_t>& shownList, Callback<> onComplete);
     void Request_ProductRemindSetShown(const std::vector<int>& shownPremiumIds, Callback<> onComplete);
@@ -105,14 +105,14 @@ public:
     Event<> m_OnPendingPurchase;
     Event<const std::string&> m_OnCompleteGetPayload;
     Event<> m_OnCompletePendingPurchaseRegister;
-    Event<wire::ResultCode> m_OnCompleteSendReceipt;
+    Event<WWWTypes::ResultCode> m_OnCompleteSendReceipt;
     Event<> m_OnCompleteGetPurchaseLog;
     Event<> m_OnCompleteProductSetShown;
     Event<> m_OnCompleteDirectSaleSetShown;
     Event<> m_OnCompleteExchangeShopSetShown;
     Event<> m_OnCompleteProductRemindSetShown;
-    Event<wire::ResultCode> m_OnCompleteExchangeShopBuy_Success;
-    Event<wire::ResultCode> m_OnCompleteExchangeShopBuy_Failure;
+    Event<WWWTypes::ResultCode> m_OnCompleteExchangeShopBuy_Success;
+    Event<WWWTypes::ResultCode> m_OnCompleteExchangeShopBuy_Failure;
 
 private:
     enum class eStep {
@@ -136,8 +136,8 @@ private:
     void UpdatePurchaseWait();
     void OnInitializeProducts(bool isError);
     void OnCompleteGetPayload(const std::string& payload);
-    void OnCompleteSendReceiptByRestore(wire::ResultCode resultCode);
-    void OnCompleteSendReceiptByPurchase(wire::ResultCode resultCode);
+    void OnCompleteSendReceiptByRestore(WWWTypes::ResultCode resultCode);
+    void OnCompleteSendReceiptByPurchase(WWWTypes::ResultCode resultCode);
     void OnCompleteRegisterPendingPurchase();
 
     void OnResponse_InitializeProducts(const Ref<CorvelwwwParam>& wwwParam);

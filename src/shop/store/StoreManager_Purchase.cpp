@@ -13,7 +13,7 @@
 
 // Opening the store and buying with money. The steps wait for the device's store; answers of the server move them on.
 
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 
 namespace {
 

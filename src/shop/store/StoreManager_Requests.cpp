@@ -9,7 +9,7 @@
 
 // The requests that need nothing of the device's store.
 
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 
 void StoreManager::Request_SetAge(eAgeType ageType, Callback<> onComplete) {
     APIUtility::SetCaller(m_OnCompleteSetAge, std::move(onComplete));
@@ -37,13 +37,13 @@ void StoreManager::OnResponse_PurchaseLog(const Ref<CorvelwwwParam>& wwwParam) {
         return;
     }
     m_PurchaseLogs.clear();
-    for (const auto& purchase : wire::Present(response->purchases)) {
+    for (const auto& purchase : WWWTypes::Present(response->purchases)) {
         m_PurchaseLogs.push_back(Store::wwwConvert(*purchase));
     }
     m_OnCompleteGetPurchaseLog();
 }
 
-void StoreManager::Request_ProductSetShown(const std::vector<Ref<wire::ShownProduct>>& shownList,
+void StoreManager::Request_ProductSetShown(const std::vector<Ref<WWWTypes::ShownProduct>>& shownList,
                                            Callback<> onComplete) {
     APIUtility::SetCaller(m_OnCompleteProductSetShown, std::move(onComplete));
     m_WorkProductSetShownIDs.clear();

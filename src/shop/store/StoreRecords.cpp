@@ -26,7 +26,7 @@ int FirstAmount(const std::vector<PremiumReward>& rewards, ePresentType type, eG
         .m_ContentAmount;
 }
 
-Ref<PremiumData> ToPass(const wire::Premium& src, int passType) {
+Ref<PremiumData> ToPass(const WWWTypes::Premium& src, int passType) {
     const auto pass = MakeRef<PremiumData>();
     pass->m_ID = src.id;
     pass->m_Name = src.name;
@@ -43,7 +43,7 @@ Ref<PremiumData> ToPass(const wire::Premium& src, int passType) {
     if (src.expiredAt && src.extendDay > 0) {
         pass->m_ReloadDate = src.expiredAt->Date().AddDays(-src.extendDay);
     }
-    for (const auto& reward : wire::Present(src.rewards)) {
+    for (const auto& reward : WWWTypes::Present(src.rewards)) {
         pass->m_RewardItem.push_back({static_cast<ePresentType>(reward->contentType), reward->itemId,
                                       reward->itemAmount, static_cast<eGrantType>(reward->grantType)});
     }
@@ -70,8 +70,8 @@ StoreReward ToReward(int type, int id, int amount) {
 }
 
 /// Of several attachments, the first here counts.
-void Attach(const wire::StoreProduct& src, Product& dest) {
-    if (const auto bonuses = wire::Present(src.storeBonuses); !bonuses.empty()) {
+void Attach(const WWWTypes::StoreProduct& src, Product& dest) {
+    if (const auto bonuses = WWWTypes::Present(src.storeBonuses); !bonuses.empty()) {
         dest.m_ProductType = eProductType::GemPack;
         dest.m_Package = MakeRef<PackageData>();
         for (const auto& bonus : bonuses) {
@@ -140,7 +140,7 @@ bool Product::IsExpiredNextRestockAt(eRestockType restockType, DateTime restockA
     }
 }
 
-Product wwwConvert(const wire::StoreProduct& src) {
+Product wwwConvert(const WWWTypes::StoreProduct& src) {
     Product product;
     product.m_ID = src.id;
     product.m_ProductID = src.sku;
@@ -162,7 +162,7 @@ Product wwwConvert(const wire::StoreProduct& src) {
     return product;
 }
 
-Product wwwConvert(const wire::ExchangeShop& src) {
+Product wwwConvert(const WWWTypes::ExchangeShop& src) {
     const auto exchange = ToStockedOffer<Exchange>(src);
     exchange->m_StartAt = src.startAt;
     exchange->m_EndAt = src.endAt;
@@ -183,7 +183,7 @@ Product wwwConvert(const wire::ExchangeShop& src) {
     return product;
 }
 
-PurchaseLog wwwConvert(const wire::PlayerPurchase& src) {
+PurchaseLog wwwConvert(const WWWTypes::PlayerPurchase& src) {
     return {src.name, src.price, src.purchasedAt, src.expiredAt};
 }
 

@@ -3,11 +3,11 @@
 #include "goals/PresentType.h"
 #include "shop/store/StoreDefine.h"
 
-namespace wire {
+namespace WWWTypes {
 struct ExchangeShop;
 struct PlayerPurchase;
 struct StoreProduct;
-} // namespace wire
+} // namespace WWWTypes
 
 /// What the store offers. Times are the server's.
 namespace Store {
@@ -137,8 +137,8 @@ struct PurchaseLog {
     std::optional<DateTime> m_ExpirationAt;
 };
 
-Product wwwConvert(const wire::StoreProduct& src);
-Product wwwConvert(const wire::ExchangeShop& src);
-PurchaseLog wwwConvert(const wire::PlayerPurchase& src);
+Product wwwConvert(const WWWTypes::StoreProduct& src);
+Product wwwConvert(const WWWTypes::ExchangeShop& src);
+PurchaseLog wwwConvert(const WWWTypes::PlayerPurchase& src);
 
 } // namespace Store

@@ -22,12 +22,12 @@ void ForgetAccount() {
     AccessSaveData::Inst()->Save();
 }
 
-std::string WhyMoveWasRefused(wire::ResultCode result) {
+std::string WhyMoveWasRefused(WWWTypes::ResultCode result) {
     const DatabaseManager& db = DatabaseManager::Current();
     switch (result) {
-    case wire::ResultCode::PLAYER_SUSPENDED: return db.GetTextMessage(eText_MessageDB::PlayerMoveErrMessageSuspended);
-    case wire::ResultCode::PLAYER_STOPPED: return db.GetTextMessage(eText_MessageDB::PlayerMoveErrMessageStopped);
-    case wire::ResultCode::PLAYER_DELETED: return db.GetTextMessage(eText_MessageDB::PlayerMoveErrMessageDeleted);
+    case WWWTypes::ResultCode::PLAYER_SUSPENDED: return db.GetTextMessage(eText_MessageDB::PlayerMoveErrMessageSuspended);
+    case WWWTypes::ResultCode::PLAYER_STOPPED: return db.GetTextMessage(eText_MessageDB::PlayerMoveErrMessageStopped);
+    case WWWTypes::ResultCode::PLAYER_DELETED: return db.GetTextMessage(eText_MessageDB::PlayerMoveErrMessageDeleted);
     default: return ResultExtension::ToMessageString(result);
     }
 }
@@ -66,7 +66,7 @@ void LoginManager::OnResponse_Login(const Ref<CorvelwwwParam>& request) {
         m_IsLogined = true;
         NetworkQueueManager::SetSessionId(response->sessionId);
         Request_GetAll();
-    } else if (response && response->GetResult() == wire::ResultCode::UUID_NOT_FOUND) {
+    } else if (response && response->GetResult() == WWWTypes::ResultCode::UUID_NOT_FOUND) {
         ForgetAccount();
     }
     m_OnResponse_Login(request, response);

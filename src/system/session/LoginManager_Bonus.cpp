@@ -12,11 +12,11 @@ constexpr int SHEET_NORMAL = 0;
 constexpr int SHEET_EVENT = 1;
 constexpr int SHEET_TOTAL = 2;
 
-Ref<LoginBonus> ToSheet(const wire::Bonus& bonus) {
+Ref<LoginBonus> ToSheet(const WWWTypes::Bonus& bonus) {
     const auto sheet = MakeRef<LoginBonus>(LoginBonus{bonus.bonusId, bonus.imageId, bonus.dayIndex, {}});
-    for (const auto& day : wire::Present(bonus.bonusDays)) {
+    for (const auto& day : WWWTypes::Present(bonus.bonusDays)) {
         auto& presents = sheet->m_Days.emplace_back(LoginBonusDay{day->iconId, {}}).m_Presents;
-        for (const auto& item : wire::Present(day->bonusItems)) {
+        for (const auto& item : WWWTypes::Present(day->bonusItems)) {
             presents.push_back({static_cast<ePresentType>(item->type), item->objId, item->amount});
         }
     }
@@ -32,9 +32,9 @@ Ref<LoginBonusTotal> ToTotal(const LoginBonus& sheet) {
     return total;
 }
 
-LoginPremiumPresent ToPresent(const wire::RegularPremium& pass) {
+LoginPremiumPresent ToPresent(const WWWTypes::RegularPremium& pass) {
     LoginPremiumPresent present{pass.premiumName, {}};
-    for (const auto& reward : wire::Present(pass.premiumRewards)) {
+    for (const auto& reward : WWWTypes::Present(pass.premiumRewards)) {
         present.m_RewardSets.push_back(
             {static_cast<ePresentType>(reward->contentType), reward->itemId, reward->itemAmount});
     }
@@ -79,7 +79,7 @@ void LoginManager::ReadLoginBonus(const PlayerResponseTypes::Loginbonus& answer)
     const GameSystem& game = *GameSystem::Inst();
     game.UserDataMng()->GetUserData()->MRLPoint().SetPoint(answer.mirelo);
     m_AcquiredSupportMRLPoint = answer.gainMirelo;
-    for (const auto& pass : wire::Present(answer.regularPremium)) {
+    for (const auto& pass : WWWTypes::Present(answer.regularPremium)) {
         m_LoginPremiumPresents.push_back(ToPresent(*pass));
     }
     // The clock has just been set by this answer, if it told the time.
@@ -89,7 +89,7 @@ void LoginManager::ReadLoginBonus(const PlayerResponseTypes::Loginbonus& answer)
     if (!answer.bonuses.empty()) {
         game.MissionMng()->UnlockAction(eXlsMissionSeg::System, eXlsMissionSystemFuncType::ContinutiyLogin);
     }
-    for (const auto& bonus : wire::Present(answer.bonuses)) {
+    for (const auto& bonus : WWWTypes::Present(answer.bonuses)) {
         if (bonus->type == SHEET_NORMAL && !m_LoginBonusNormal) {
             m_LoginBonusNormal = ToSheet(*bonus);
         } else if (bonus->type == SHEET_EVENT) {

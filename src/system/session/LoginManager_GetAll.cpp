@@ -87,7 +87,7 @@ void ReadNews(const Account& account, GameSystem& game) {
     GameGlobalParameter& global = *game.GlobalParam();
     global.SetSelectedSupportPartyIndex(game.UserDataMng()->GetActivateSupportPartyIndex());
     global.SetIsOccuredOpenInfo(account.isCloseInfo == 1);
-    const auto featured = wire::Present(account.featuredInformations);
+    const auto featured = WWWTypes::Present(account.featuredInformations);
     global.SetInfoHomeOpen(MakeRef<InformationHomeOpen>(
         featured.empty() ? InformationHomeOpen{} : InformationHomeOpen{featured.front()->id, featured.front()->url}));
     game.SetLastAddMemberServerTime(account.lastMemberAdded);

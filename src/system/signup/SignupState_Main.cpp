@@ -87,7 +87,7 @@ void SignupState_Main::OnResponse_Signup(const Ref<CorvelwwwParam>& request, con
     }
     if (response->IsSuccess()) {
         Login(false);
-    } else if (response->GetResult() == wire::ResultCode::NG_WORD) {
+    } else if (response->GetResult() == WWWTypes::ResultCode::NG_WORD) {
         APIUtility::ShowErrorWindowOk(DatabaseManager::Current().GetTextMessage(eText_MessageDB::NgWordError),
                                       ResultExtension::ToMessageString(response->GetResult()));
         m_Owner.GetSignupUI()->SetUserName("");
@@ -105,7 +105,7 @@ void SignupState_Main::OnResponse_Login(const Ref<CorvelwwwParam>& request, cons
     if (!response || response->IsSuccess()) {
         return;
     }
-    if (response->GetResult() == wire::ResultCode::INVALID_AUTH_VOIDED) {
+    if (response->GetResult() == WWWTypes::ResultCode::INVALID_AUTH_VOIDED) {
         APIUtility::ShowErrorWindowOk(response->subject, response->message, Bind(this, [this] { Login(true); }));
     } else {
         APIUtility::ShowErrorWindowTitle(request, ResultExtension::ToMessageString(response->GetResult()));

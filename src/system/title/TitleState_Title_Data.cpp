@@ -160,11 +160,11 @@ void TitleState_Title::OnResponse_Login(const Ref<CorvelwwwParam>& /*request*/,
     if (!response || response->IsSuccess()) {
         return;
     }
-    switch (const wire::ResultCode result = response->GetResult()) {
-    case wire::ResultCode::UUID_NOT_FOUND:
+    switch (const WWWTypes::ResultCode result = response->GetResult()) {
+    case WWWTypes::ResultCode::UUID_NOT_FOUND:
         APIUtility::ShowErrorWindowOk(MOVED_AWAY_TITLE, ResultExtension::ToMessageString(result));
         break;
-    case wire::ResultCode::INVALID_AUTH_VOIDED:
+    case WWWTypes::ResultCode::INVALID_AUTH_VOIDED:
         APIUtility::ShowErrorWindowOk(response->subject, response->message);
         m_AutoVoided = true;
         break;

@@ -103,7 +103,7 @@ int64_t SearchNowAccessBuildObject(int tag, const UserCharacterData& character, 
     return -1;
 }
 
-wire::ChangeScheduleMember GetScheduleCore(const CreateListParam& request) {
+WWWTypes::ChangeScheduleMember GetScheduleCore(const CreateListParam& request) {
     const int64_t now = ScheduleUtil::TickToSec((request.m_NowTime - UnitBaseTime).Ticks());
     TapItem tap{request.m_LastTouchItemResultNo, request.m_LastFlag};
     Drops drops;
@@ -125,7 +125,7 @@ wire::ChangeScheduleMember GetScheduleCore(const CreateListParam& request) {
         }
     }
 
-    wire::ChangeScheduleMember member;
+    WWWTypes::ChangeScheduleMember member;
     member.managedPartyMemberId = request.m_UserCharacterData.MngID;
     member.scheduleId = member.scheduleTag = found < 0 ? ROOM_TAG : currentTag;
     member.managedFacilityId =
@@ -134,8 +134,8 @@ wire::ChangeScheduleMember GetScheduleCore(const CreateListParam& request) {
     member.flag = tap.flag;
     member.scheduleTable =
         Base64Json::Write(UserScheduleData::Play{{day, day}, now, UserFieldCharaData::ScheduleVersion, 0, 0});
-    for (const wire::DropPresent& drop : drops) {
-        member.dropPresent.push_back(MakeRef<wire::DropPresent>(drop));
+    for (const WWWTypes::DropPresent& drop : drops) {
+        member.dropPresent.push_back(MakeRef<WWWTypes::DropPresent>(drop));
     }
     return member;
 }

@@ -11,7 +11,7 @@ class UserTownData;
 /// A character's schedule at a given moment, and what it drops on the way.
 namespace CommonLogic::LogicSchedule {
 
-using Drops = std::vector<wire::DropPresent>;
+using Drops = std::vector<WWWTypes::DropPresent>;
 
 UserCharacterData CopyUserCharacterData(const ::UserCharacterData& source);
 UserTownData CopyUserTownData(const ::UserTownData& source);
@@ -29,7 +29,7 @@ struct CreateListParam {
 };
 
 /// Keeps the last schedule within its day, else draws a new one, and settles the drops since its last change.
-wire::ChangeScheduleMember GetScheduleCore(const CreateListParam& request);
+WWWTypes::ChangeScheduleMember GetScheduleCore(const CreateListParam& request);
 
 // In the lotteries a chance of c hits c + 1 times in 101.
 

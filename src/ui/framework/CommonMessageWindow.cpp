@@ -55,7 +55,7 @@ void CommonMessageWindow::Open(eType type, const std::string& title, const std::
 
 void CommonMessageWindow::Open(eType type, const std::string& title, const std::string& text,
                                const std::string& subText, Callback<int> onClosed,
-                               std::optional<wire::ResultCode> resultCode) {
+                               std::optional<WWWTypes::ResultCode> resultCode) {
     OpenCommonConstruct({type, title, text, subText, 0, std::move(onClosed), resultCode});
 }
 

@@ -8,7 +8,7 @@ class CustomButton;
 class InvisibleGraphic;
 class Text;
 enum class eText_MessageDB;
-namespace wire {
+namespace WWWTypes {
 enum class ResultCode;
 }
 
@@ -41,7 +41,7 @@ public:
         float m_Delay = 0;
         Callback<int> OnClosedWindowFunc;
         /// Set for the server's troubles, so that none is announced twice.
-        std::optional<wire::ResultCode> m_ResultCode;
+        std::optional<WWWTypes::ResultCode> m_ResultCode;
     };
 
     void Setup();
@@ -49,7 +49,7 @@ public:
     void Open(eType type, const std::string& title, const std::string& text, const std::string& subText, float delay,
               Callback<int> onClosed);
     void Open(eType type, const std::string& title, const std::string& text, const std::string& subText,
-              Callback<int> onClosed = {}, std::optional<wire::ResultCode> resultCode = {});
+              Callback<int> onClosed = {}, std::optional<WWWTypes::ResultCode> resultCode = {});
     void Open(eType type, const std::string& text, float delay, Callback<int> onClosed);
     void Open(eType type, const std::string& text, Callback<int> onClosed = {});
     void Open(eType type, eText_MessageDB titleId, eText_MessageDB textId, float delay, Callback<int> onClosed);

@@ -116,7 +116,7 @@ TEST_F(FriendsJourney, FindsAPlayerByCodeAndAsks) {
     game.WaitUntilTouchable("Found/Propose");
     Shoot("friends_search");
     EXPECT_EQ(Json::Write(game.Server().Last("player/friend/search")), R"({"myCode":"GIN0000009"})");
-    game.Server().RefuseOnce("player/friend/search", wire::ResultCode::PLAYER_NOT_FOUND);
+    game.Server().RefuseOnce("player/friend/search", WWWTypes::ResultCode::PLAYER_NOT_FOUND);
     game.Tap("SearchBoard/Find");
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("見つかりませんでした"));
     EXPECT_FALSE(game.Shows("Found/Propose")) << "a failed search hides the one before";

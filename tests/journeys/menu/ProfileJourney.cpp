@@ -52,7 +52,7 @@ TEST(ProfileJourney, LeavingUntouchedSendsNothingAndTheCodeIsCopied) {
 
 TEST(ProfileJourney, AChangedNameIsSentOnLeavingAndARefusedOneComesBack) {
     GameJourney game;
-    game.Server().RefuseOnce("player/set", wire::ResultCode::NG_WORD);
+    game.Server().RefuseOnce("player/set", WWWTypes::ResultCode::NG_WORD);
     game.Server().Answer("player/set");
     game.StartToMenu();
     OpenProfile(game, true);
@@ -78,7 +78,7 @@ TEST(ProfileJourney, AChangedNameIsSentOnLeavingAndARefusedOneComesBack) {
 
 TEST(ProfileJourney, AnotherRefusalKeepsTheChangesToSendAgain) {
     GameJourney game;
-    game.Server().RefuseOnce("player/set", wire::ResultCode::PLAYER_NOT_FOUND);
+    game.Server().RefuseOnce("player/set", WWWTypes::ResultCode::PLAYER_NOT_FOUND);
     game.Server().Answer("player/set");
     game.StartToMenu();
     OpenProfile(game, true);
@@ -108,7 +108,7 @@ int64_t PickFavorite(GameJourney& game, int slot) {
 
 TEST(ProfileJourney, AFavouriteIsPickedShownAndSentEvenAfterARefusedName) {
     GameJourney game;
-    game.Server().RefuseOnce("player/set", wire::ResultCode::NG_WORD);
+    game.Server().RefuseOnce("player/set", WWWTypes::ResultCode::NG_WORD);
     game.Server().Answer("player/set");
     game.StartToMenu();
     OpenProfile(game, true);

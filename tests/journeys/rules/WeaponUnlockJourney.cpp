@@ -79,7 +79,7 @@ TEST_F(WeaponUnlockJourney, WithNothingEarnedOrARefusalItEndsByItself) {
     EXPECT_EQ(server.CountOf(RECEIVE), 0);
 
     koharu.SetLv(5);
-    server.RefuseOnce(RECEIVE, wire::ResultCode::ITEM_IS_SHORT);
+    server.RefuseOnce(RECEIVE, WWWTypes::ResultCode::ITEM_IS_SHORT);
     Start();
     ExpectSuccess();
     EXPECT_FALSE(game.GetWeaponUnlock()->IsReceived());

@@ -12,7 +12,7 @@ TEST(SignupJourney, ARefusedNameIsAskedForAgain) {
     GameJourney game(GameJourney::Save::None);
     ScriptedServer& server = game.Server();
     ServeAccount(server);
-    server.RefuseOnce("player/signup", wire::ResultCode::NG_WORD);
+    server.RefuseOnce("player/signup", WWWTypes::ResultCode::NG_WORD);
     game.StartToTitle();
     game.Root().GetLoadingUI()->Open();
     game.RunSeconds(2);

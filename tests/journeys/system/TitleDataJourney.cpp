@@ -9,7 +9,7 @@
 
 namespace {
 
-using wire::ResultCode;
+using WWWTypes::ResultCode;
 
 /// At the title, with an account on the device and a server that knows it.
 class TitleDataJourney : public testing::Test {

@@ -16,11 +16,11 @@ namespace {
 
 class PopUpsJourney : public testing::Test {
 protected:
-    static Ref<wire::QuestReward> Reward(wire::QuestReward reward) {
+    static Ref<WWWTypes::QuestReward> Reward(WWWTypes::QuestReward reward) {
         for (int* id : {&reward.itemId1, &reward.itemId2, &reward.itemId3, &reward.roomObjectId, &reward.weaponId}) {
             *id = *id == 0 ? -1 : *id;
         }
-        return MakeRef<wire::QuestReward>(reward);
+        return MakeRef<WWWTypes::QuestReward>(reward);
     }
 
     void OpenTraining(int gems) {

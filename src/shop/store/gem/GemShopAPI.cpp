@@ -102,7 +102,7 @@ void GemShopAPI_Exchange::Clear() {
     RefreshUI = {};
 }
 
-void GemShopAPI_Exchange::OnCompleteExchangeShopBuy_Success(wire::ResultCode /*resultCode*/) {
+void GemShopAPI_Exchange::OnCompleteExchangeShopBuy_Success(WWWTypes::ResultCode /*resultCode*/) {
     RefreshUI();
     if (!m_Product) {
         return;
@@ -112,7 +112,7 @@ void GemShopAPI_Exchange::OnCompleteExchangeShopBuy_Success(wire::ResultCode /*r
     Tell(Common(ShopMarketExchangeSelectTitle), Common(ShopMarketExchangeResultMessage, package.name, m_BuyAmount));
 }
 
-void GemShopAPI_Exchange::OnCompleteExchangeShopBuy_Failure(wire::ResultCode resultCode) {
+void GemShopAPI_Exchange::OnCompleteExchangeShopBuy_Failure(WWWTypes::ResultCode resultCode) {
     RefreshUI();
     APIUtility::ShowErrorWindowOk(ResultExtension::ToMessageString(resultCode));
 }
@@ -131,8 +131,8 @@ void GemShopAPI_SetShown::AddShownList(const StoreManager::Products& productList
 
 void GemShopAPI_SetShown::AddSetShown(const Store::Product& product) {
     if (!FindFirst(m_ShownList, [&](const auto& shown) { return shown->id == product.m_ID; })) {
-        m_ShownList.push_back(MakeRef<wire::ShownProduct>(
-            wire::ShownProduct{.id = product.m_ID, .premiumId = product.m_Premium ? product.m_Premium->m_ID : -1}));
+        m_ShownList.push_back(MakeRef<WWWTypes::ShownProduct>(
+            WWWTypes::ShownProduct{.id = product.m_ID, .premiumId = product.m_Premium ? product.m_Premium->m_ID : -1}));
     }
 }
 

@@ -27,8 +27,8 @@ public:
     Callback<> RefreshUI;
 
 private:
-    void OnCompleteExchangeShopBuy_Success(wire::ResultCode resultCode);
-    void OnCompleteExchangeShopBuy_Failure(wire::ResultCode resultCode);
+    void OnCompleteExchangeShopBuy_Success(WWWTypes::ResultCode resultCode);
+    void OnCompleteExchangeShopBuy_Failure(WWWTypes::ResultCode resultCode);
 
     Ref<Store::Product> m_Product;
     int m_BuyAmount = 0;
@@ -56,7 +56,7 @@ public:
 private:
     void SendNextReport();
 
-    std::vector<Ref<wire::ShownProduct>> m_ShownList;
+    std::vector<Ref<WWWTypes::ShownProduct>> m_ShownList;
     std::vector<int> m_ShownListDirectSale;
     std::vector<int64_t> m_ShownListExchangeShop;
     Callback<> m_OnResponseSetShownFlowCallback;

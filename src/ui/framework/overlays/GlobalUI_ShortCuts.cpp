@@ -193,7 +193,7 @@ bool GlobalUI::Request_GetBadge() {
 
 void GlobalUI::OnResponse_GetBadge(const Ref<CorvelwwwParam>& wwwParam) {
     const auto response = PlayerResponse::Getbadgecount(wwwParam);
-    if (!response || response->resultCode != wire::ResultCode::SUCCESS) {
+    if (!response || response->resultCode != WWWTypes::ResultCode::SUCCESS) {
         return;
     }
     UserDataManager& player = *GameSystem::Inst()->UserDataMng();

@@ -19,7 +19,7 @@ void EventBannerLoader::OnResponse_EventBanner(const Ref<CorvelwwwParam>& wwwPar
     }
     if (APIUtility::IsSuccessElseRetry(wwwParam, response)) {
         m_EventBannerData.clear();
-        for (const auto& banner : wire::Present(response->banners)) {
+        for (const auto& banner : WWWTypes::Present(response->banners)) {
             const auto& featured = banner->pickupCharacterIds;
             m_EventBannerData.push_back({banner->id, std::to_string(banner->category), banner->imgId, banner->offsetX,
                                          banner->offsetY, banner->startAt, banner->endAt, banner->dispEndAt,

@@ -37,9 +37,9 @@ void InfoBannerLoader::OnResponse_InfoBanner(const Ref<CorvelwwwParam>& wwwParam
     if (!response) {
         return;
     }
-    if (response->resultCode == wire::ResultCode::SUCCESS) {
+    if (response->resultCode == WWWTypes::ResultCode::SUCCESS) {
         m_InfoList.clear();
-        for (const auto& notice : wire::Present(response->informations)) {
+        for (const auto& notice : WWWTypes::Present(response->informations)) {
             if (notice->isFeatured != 1) {
                 m_InfoList.push_back({notice->id, notice->imgId, notice->url, false, notice->startAt, notice->endAt,
                                       notice->dispStartAt, notice->dispEndAt, notice->sort});

@@ -46,7 +46,7 @@ QuestGroup FindQuestGroup(int questID) {
 
 bool RewardPlayer::DisplayData::IsEmpty() const {
     if (m_Reward) {
-        const wire::QuestReward& r = *m_Reward;
+        const WWWTypes::QuestReward& r = *m_Reward;
         return std::max<int64_t>({r.gem, r.gold, r.amount1, r.amount2, r.amount3, r.roomObjectAmount, r.weaponAmount}) < 1;
     }
     if (m_ADVReward) {

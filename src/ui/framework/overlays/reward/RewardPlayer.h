@@ -6,7 +6,7 @@
 
 class BattleResult;
 class RewardUI;
-namespace wire {
+namespace WWWTypes {
 struct QuestReward;
 }
 
@@ -30,7 +30,7 @@ public:
     /// One window.
     struct DisplayData {
         eRewardType m_RewardType = eRewardType::None;
-        Ref<wire::QuestReward> m_Reward;
+        Ref<WWWTypes::QuestReward> m_Reward;
         std::string m_Text;
         Ref<ADVReward> m_ADVReward;
         Ref<TrainingReward> m_TrainingReward;

@@ -75,7 +75,7 @@ void RewardUI::ApplyHeading(const RewardPlayer::DisplayData& displayData) {
     }
 }
 
-std::vector<std::string> RewardUI::ApplyQuestReward(const wire::QuestReward& reward) {
+std::vector<std::string> RewardUI::ApplyQuestReward(const WWWTypes::QuestReward& reward) {
     if (const auto panel = TakePanel(reward.gold > 0)) {
         panel->ApplyGold(reward.gold);
     }

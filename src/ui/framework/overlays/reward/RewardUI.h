@@ -33,7 +33,7 @@ private:
     bool IsAnyAnimIn(int state) const;
     void ApplyHeading(const RewardPlayer::DisplayData& displayData);
     /// Gives the names of the kinds shown that the note is about.
-    std::vector<std::string> ApplyQuestReward(const wire::QuestReward& reward);
+    std::vector<std::string> ApplyQuestReward(const WWWTypes::QuestReward& reward);
     /// Shows the next free panel if `isWanted`; empty otherwise, or when none is left.
     Handle<RewardPanel> TakePanel(bool isWanted);
 
