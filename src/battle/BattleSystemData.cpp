@@ -7,9 +7,9 @@
 #include "town/TownBuff.h"
 
 FIELDS(BattleSystemData, Ver, SubVer, Phase, RecvID, QuestID, PtyMngID, QuestNpcID, ContCount, WaveIdx, OrbID, OrbLv,
-       MstSkillCount, MstSkillFlg, FrdType, FrdCharaID, FrdCharaLv, FrdLB, FrdUSLv, FrdCSLvs, FrdWpID, FrdWpLv, FrdWpSLv,
-       Frdship, FrdArousalLv, FrdDuplicatedCount, FrdAblID, FrdAblItemIDs, FrdRemainTurn, FrdUseCount, FrdUsed,
-       TogetherChainBoost, TBuff, Enemies, ScheduleItems);
+       MstSkillCount, MstSkillFlg, FrdType, FrdCharaID, FrdCharaLv, FrdLB, FrdUSLv, FrdCSLvs, FrdWpID, FrdWpLv,
+       FrdWpSLv, Frdship, FrdArousalLv, FrdDuplicatedCount, FrdAblID, FrdAblItemIDs, FrdRemainTurn, FrdUseCount,
+       FrdUsed, TogetherChainBoost, TBuff, Enemies, ScheduleItems);
 
 // The text is the record's JSON without its outer braces, compressed, in Base64.
 namespace BattleUtility {

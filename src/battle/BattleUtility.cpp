@@ -1,12 +1,12 @@
 #include "battle/BattleUtility.h"
 
 #include "battle/logic/LogicBattle.h"
-#include "quest/tables/QuestWaveDropsDB.h"
-#include "quest/tables/QuestWaveListDB.h"
-#include "quest/tables/QuestWaveRandomListDB.h"
 #include "battle/tables/BattleDefineDB.h"
 #include "battle/tables/TogetherChargeDefineDB.h"
 #include "data/master/DatabaseManager.h"
+#include "quest/tables/QuestWaveDropsDB.h"
+#include "quest/tables/QuestWaveListDB.h"
+#include "quest/tables/QuestWaveRandomListDB.h"
 
 namespace BattleUtility {
 
@@ -35,7 +35,8 @@ std::vector<int> GetBorderFromSkillLvs() {
 std::vector<CommonLogic::QuestWaveListData> Convert(const QuestWaveListDB& db) {
     std::vector<CommonLogic::QuestWaveListData> waves;
     for (const auto& row : db.m_Params) {
-        waves.push_back({row.m_ID, row.m_QuestEnemyIDs, row.m_QuestRandomIDs, row.m_QuestEnemyLvs, row.m_DropIDs, row.m_DispScales});
+        waves.push_back({row.m_ID, row.m_QuestEnemyIDs, row.m_QuestRandomIDs, row.m_QuestEnemyLvs, row.m_DropIDs,
+                         row.m_DispScales});
     }
     return waves;
 }
@@ -43,7 +44,8 @@ std::vector<CommonLogic::QuestWaveListData> Convert(const QuestWaveListDB& db) {
 std::vector<CommonLogic::QuestWaveRandomListData> Convert(const QuestWaveRandomListDB& db) {
     std::vector<CommonLogic::QuestWaveRandomListData> draws;
     for (const auto& row : db.m_Params) {
-        draws.push_back({row.m_ID, row.m_Num, row.m_Prob, row.m_QuestEnemyIDs, row.m_QuestRandomIDs, row.m_QuestEnemyLvs, row.m_DropIDs, row.m_DispScales});
+        draws.push_back({row.m_ID, row.m_Num, row.m_Prob, row.m_QuestEnemyIDs, row.m_QuestRandomIDs,
+                         row.m_QuestEnemyLvs, row.m_DropIDs, row.m_DispScales});
     }
     return draws;
 }

@@ -108,7 +108,8 @@ private:
     void OnResponse_DrawPointToCharacter(const Ref<CorvelwwwParam>& wwwParam);
     void OnResponse_DrawPointToItem(const Ref<CorvelwwwParam>& wwwParam);
     void SetLotteries(const GachaResponseTypes::GetAll& response);
-    void SetResults(const WWWTypes::Records<WWWTypes::GachaResult>& results, const WWWTypes::Records<WWWTypes::GachaBonus>& bonuses);
+    void SetResults(const WWWTypes::Records<WWWTypes::GachaResult>& results,
+                    const WWWTypes::Records<WWWTypes::GachaBonus>& bonuses);
     /// Of the lottery last played.
     void SetDrawPointDelta(int before, int after);
 

@@ -55,12 +55,12 @@ std::vector<int64_t> WeaponsOf(const UserPartyData& party) {
 Ref<WWWTypes::PlayerBattlePartyMember> ToWire(const UserBattlePartyData& party) {
     const bool ownsOrb = bool(UserDataManager::Current().GetUserMasterOrbData(party.OrbID()));
     return MakeRef<WWWTypes::PlayerBattlePartyMember>(party.MngID(), party.CharaMngIDs(), WeaponsOf(party),
-                                                  ownsOrb ? party.OrbID() : NO_ORB);
+                                                      ownsOrb ? party.OrbID() : NO_ORB);
 }
 
 Ref<WWWTypes::PlayerSupport> ToWire(const UserSupportPartyData& party) {
-    return MakeRef<WWWTypes::PlayerSupport>(party.MngID(), party.PartyName(), party.IsActive() ? 1 : 0, party.CharaMngIDs(),
-                                        WeaponsOf(party));
+    return MakeRef<WWWTypes::PlayerSupport>(party.MngID(), party.PartyName(), party.IsActive() ? 1 : 0,
+                                            party.CharaMngIDs(), WeaponsOf(party));
 }
 
 void ShowRefusal(const CommonResponse& response) {
@@ -132,8 +132,8 @@ void EditManager::RevertPartyData(const BattleParty& partyData) {
     if (!m_SavedPartyData) {
         return;
     }
-    if (const BattleParty saved =
-            FindFirst(*m_SavedPartyData, [&](const BattleParty& copy) { return copy->MngID() == partyData->MngID(); })) {
+    if (const BattleParty saved = FindFirst(
+            *m_SavedPartyData, [&](const BattleParty& copy) { return copy->MngID() == partyData->MngID(); })) {
         partyData->SetCharaMngIDs(saved->CharaMngIDs());
         partyData->SetWeaponMngIDs(saved->WeaponMngIDs());
         partyData->SetOrbID(saved->OrbID());

@@ -16,7 +16,8 @@ bool IsShown(List list, eRoomObjectCategory objectCategory, int id) {
     return std::ranges::all_of(UISettings::GetUsingFilterMap(list).m_Categories, [&](auto category) {
         const eRoomObjFilterType type = UISettings::GetRoomObjFilterType(category);
         const int value = RoomObjectFilterCategoryDB_Ext::GetCategoryIndexFromName(
-            DatabaseManager::Current().RoomObjFilterCategoryDB(), type, HasIndex(names, type) ? names[ToInt(type)] : "");
+            DatabaseManager::Current().RoomObjFilterCategoryDB(), type,
+            HasIndex(names, type) ? names[ToInt(type)] : "");
         return GameSystem::Inst()->GetUISettings()->GetFilterFlagWithAll(list, category, value);
     });
 }

@@ -35,8 +35,8 @@ std::vector<Ref<UserRoomData>> ActiveGroup(int64_t playerID) {
 WWWTypes::Records<WWWTypes::PlayerRoomArrangement> CreateRoomDataString(const UserRoomData& room) {
     std::vector<Ref<WWWTypes::PlayerRoomArrangement>> list;
     for (const auto& placed : room.Placements()) {
-        list.push_back(MakeRef<WWWTypes::PlayerRoomArrangement>(placed->m_ManageID, placed->m_ObjectID, placed->m_RoomNo,
-                                                            placed->m_X, placed->m_Y, ToInt(placed->m_Dir)));
+        list.push_back(MakeRef<WWWTypes::PlayerRoomArrangement>(
+            placed->m_ManageID, placed->m_ObjectID, placed->m_RoomNo, placed->m_X, placed->m_Y, ToInt(placed->m_Dir)));
     }
     return list;
 }

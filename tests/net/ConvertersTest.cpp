@@ -128,9 +128,9 @@ TEST_F(Converters, AnOmittedArrayKeepsTheListAndAnEmptyOneEmptiesIt) {
 
 TEST_F(Converters, DerivedValuesComeFromTheTables) {
     std::vector<Ref<UserSupportData>> supports;
-    wwwToUserData(
-        Wire<WWWTypes::SupportCharacter>(R"([{"characterId": 10, "levelBreak": 1}, {"characterId": 10, "levelBreak": 9}])"),
-        supports);
+    wwwToUserData(Wire<WWWTypes::SupportCharacter>(
+                      R"([{"characterId": 10, "levelBreak": 1}, {"characterId": 10, "levelBreak": 9}])"),
+                  supports);
     EXPECT_EQ(supports[0]->MaxLv(), 55);
     EXPECT_EQ(supports[1]->MaxLv(), 65);
     EXPECT_EQ(supports[0]->Cost(), 9);
@@ -142,9 +142,9 @@ TEST_F(Converters, DerivedValuesComeFromTheTables) {
 }
 
 TEST_F(Converters, ABattlePartyHasFiveSlotsWhateverTheAnswerSays) {
-    wwwToUserData(
-        Wire<WWWTypes::PlayerBattleParty>(R"([{"managedCharacterIds": [1, 2, 3, 4, 5, 6, 7], "managedWeaponIds": [8]}])"),
-        hub.UserBattlePartyDatas());
+    wwwToUserData(Wire<WWWTypes::PlayerBattleParty>(
+                      R"([{"managedCharacterIds": [1, 2, 3, 4, 5, 6, 7], "managedWeaponIds": [8]}])"),
+                  hub.UserBattlePartyDatas());
     EXPECT_THAT(hub.UserBattlePartyDatas()[0]->CharaMngIDs(), ElementsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(hub.UserBattlePartyDatas()[0]->WeaponMngIDs(), ElementsAre(8, -1, -1, -1, -1));
 }
@@ -179,9 +179,10 @@ TEST_F(Converters, TheTownComesBackFromItsGridTextAndABadGridIsSkipped) {
         {{.m_ManageID = 4, .m_ObjID = 30, .m_IsOpen = true, .m_BuildingMs = 500, .m_ActionTime = 600}});
 
     const CapturedLog log;
-    EXPECT_FALSE(WWWComUtil::SetTownBuildListKey(
-        {MakeRef<WWWTypes::PlayerTown>(8, grid), MakeRef<WWWTypes::PlayerTown>(9, "e30="), MakeRef<WWWTypes::PlayerTown>(10, "?")},
-        true));
+    EXPECT_FALSE(WWWComUtil::SetTownBuildListKey({MakeRef<WWWTypes::PlayerTown>(8, grid),
+                                                  MakeRef<WWWTypes::PlayerTown>(9, "e30="),
+                                                  MakeRef<WWWTypes::PlayerTown>(10, "?")},
+                                                 true));
 
     UserTownData& town = *hub.GetUserTownData();
     EXPECT_EQ(town.MngID(), 8);
@@ -251,9 +252,10 @@ TEST(ItemConverters, TheSubOfferBadgeSeesEveryItemOfTheAnswer) {
     game.OfferMng()->SetTitlesFromWWWType({title});
     ASSERT_EQ(player.NoticeSubOfferCount(), 0);
 
-    wwwToUserData(Wire<WWWTypes::PlayerItemSummary>(fmt::format(R"([{{"id": 1, "amount": 3}}, {{"id": {}, "amount": 1}}])",
-                                                            OfferDefine::SUBOFFER_UNLOCK_ITEM_ID)),
-                  player.UserItemDatas());
+    wwwToUserData(
+        Wire<WWWTypes::PlayerItemSummary>(fmt::format(R"([{{"id": 1, "amount": 3}}, {{"id": {}, "amount": 1}}])",
+                                                      OfferDefine::SUBOFFER_UNLOCK_ITEM_ID)),
+        player.UserItemDatas());
     EXPECT_EQ(player.NoticeSubOfferCount(), 2);
 }
 

@@ -421,9 +421,10 @@ TEST(Responses, EveryFieldSurvivesWritingAndReading) {
 }
 
 TEST(Records, ThoseThatNoAnswerCarriesSurviveWritingAndReading) {
-    for (const TypeInfo* type : TypesOf<WWWTypes::CharacterExp, WWWTypes::CharacterLimitBreak, WWWTypes::CharacterEvolution,
-                                        WWWTypes::FriendshipExp, WWWTypes::SkillExp, WWWTypes::WeaponExp, WWWTypes::MasterOrbExp,
-                                        WWWTypes::PlayerItem, WWWTypes::PlayerGachaLog, WWWTypes::GachaOneStep>()) {
+    for (const TypeInfo* type :
+         TypesOf<WWWTypes::CharacterExp, WWWTypes::CharacterLimitBreak, WWWTypes::CharacterEvolution,
+                 WWWTypes::FriendshipExp, WWWTypes::SkillExp, WWWTypes::WeaponExp, WWWTypes::MasterOrbExp,
+                 WWWTypes::PlayerItem, WWWTypes::PlayerGachaLog, WWWTypes::GachaOneStep>()) {
         const auto original = type->CreateShared();
         int serial = 0;
         FillRecord(original.get(), *type, serial);

@@ -1,5 +1,5 @@
-#include "net/APIUtility.h"
 #include "data/player/UserSupportData.h"
+#include "net/APIUtility.h"
 #include "party/EditManager.h"
 #include "party/view/PartiesControllers.h"
 #include "party/view/UserSupportDataWrapper.h"

@@ -185,7 +185,8 @@ TEST_F(StoreManagerTest, ReportsEachKindOfShownProductOnce) {
     }
     Offer(R"({"id": 1, "limitNum": -1, "isNew": true},
              {"id": 2, "limitNum": -1, "directSale": {"stock": -1, "badgeType": 1}})");
-    store.RefreshProductListExchange({MakeRef<WWWTypes::ExchangeShop>(WWWTypes::ExchangeShop{.stock = -1, .badgeType = 2})});
+    store.RefreshProductListExchange(
+        {MakeRef<WWWTypes::ExchangeShop>(WWWTypes::ExchangeShop{.stock = -1, .badgeType = 2})});
     store.SetIsNewAny(true);
 
     GemShopAPI_SetShown shown;

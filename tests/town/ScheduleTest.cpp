@@ -56,7 +56,7 @@ std::string Describe(const WWWTypes::ChangeScheduleMember& member) {
 }
 
 WWWTypes::ChangeScheduleMember ScheduleAt(DateTime time, std::optional<std::string> last = {},
-                                      std::vector<Building> buildings = {WORKSHOP}) {
+                                          std::vector<Building> buildings = {WORKSHOP}) {
     return Logic::GetScheduleCore({.m_NowTime = time, .m_UserTownData = {1, buildings}, .m_LastScheduleTable = last});
 }
 

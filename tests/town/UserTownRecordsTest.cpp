@@ -39,10 +39,11 @@ TEST(UserTownRecords, TheGridTextIsCompactJsonInBase64WithinAChunk) {
 TEST(UserTownRecords, OwnedCountsFollowTheFacilitiesAndTheirListMarksTheSetUp) {
     const UserDataManager player;
     UserTownData& town = *player.GetUserTownData();
-    WWWComUtil::SetTownObjectListKey(
-        {MakeRef<WWWTypes::PlayerTownFacility>(WWWTypes::PlayerTownFacility{.managedTownFacilityId = 1, .facilityId = 30}),
-         MakeRef<WWWTypes::PlayerTownFacility>(WWWTypes::PlayerTownFacility{.managedTownFacilityId = 2, .facilityId = 30})},
-        true);
+    WWWComUtil::SetTownObjectListKey({MakeRef<WWWTypes::PlayerTownFacility>(
+                                          WWWTypes::PlayerTownFacility{.managedTownFacilityId = 1, .facilityId = 30}),
+                                      MakeRef<WWWTypes::PlayerTownFacility>(
+                                          WWWTypes::PlayerTownFacility{.managedTownFacilityId = 2, .facilityId = 30})},
+                                     true);
     EXPECT_TRUE(UserTownObjectData::IsSetUpConnect());
     EXPECT_EQ(town.GetStoreDataNum(30), 2);
 

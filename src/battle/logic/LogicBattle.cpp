@@ -63,7 +63,8 @@ BattleDropItem DrawDrops(int dropID, const std::vector<QuestWaveDropItemData>& d
                          const std::vector<const EventQuestDropExtData*>& bonuses) {
     BattleDropItem drops;
     for (const QuestWaveDropItemData& drop : dropList) {
-        if (drop.m_DropID != dropID || drop.m_DropItemID == -1 || drop.m_DropProbability < Random::Range(0.0f, PERCENT)) {
+        if (drop.m_DropID != dropID || drop.m_DropItemID == -1 ||
+            drop.m_DropProbability < Random::Range(0.0f, PERCENT)) {
             continue;
         }
         int extra = 0;

@@ -64,8 +64,8 @@ std::vector<BattleDropItems> CreateDropItemsList(const BattleOccurEnemy& occurEn
                                                  int eventType = -1, const std::vector<int>& selfCharaIDs = {},
                                                  int friendCharaID = -1);
 
-const EventQuestDropExtData* FindEventQuestDropExtData(const std::vector<EventQuestDropExtData>& extList,
-                                                       int eventType, int charaID);
+const EventQuestDropExtData* FindEventQuestDropExtData(const std::vector<EventQuestDropExtData>& extList, int eventType,
+                                                       int charaID);
 
 } // namespace LogicBattle
 

@@ -285,19 +285,23 @@ void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerMasterOrb>& src, std:
     Refill(src, dest);
 }
 
-void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerBattleParty>& src, std::vector<Ref<UserBattlePartyData>>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerBattleParty>& src,
+                   std::vector<Ref<UserBattlePartyData>>& dest) {
     Refill(src, dest);
 }
 
-void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerSupport>& src, std::vector<Ref<UserSupportPartyData>>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerSupport>& src,
+                   std::vector<Ref<UserSupportPartyData>>& dest) {
     Refill(src, dest);
 }
 
-void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerAbilityBoard>& src, std::vector<Ref<UserAbilityData>>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerAbilityBoard>& src,
+                   std::vector<Ref<UserAbilityData>>& dest) {
     Refill(src, dest);
 }
 
-void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerFavoriteMember>& src, const Ref<UserFavoriteMemberData>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerFavoriteMember>& src,
+                   const Ref<UserFavoriteMemberData>& dest) {
     if (!src) {
         return;
     }
@@ -307,7 +311,8 @@ void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerFavoriteMember>& src,
     }
 }
 
-void wwwToUserData(const WWWTypes::Records<WWWTypes::ArousalResult>& src, std::vector<Ref<UserArousalResultData>>& dest) {
+void wwwToUserData(const WWWTypes::Records<WWWTypes::ArousalResult>& src,
+                   std::vector<Ref<UserArousalResultData>>& dest) {
     dest.clear();
     for (const auto& entry : WWWTypes::Present(src)) {
         UserArousalResultData& result = *dest.emplace_back(MakeRef<UserArousalResultData>());

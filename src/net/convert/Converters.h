@@ -61,14 +61,17 @@ void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerNamedType>& src,
 void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerWeapon>& src, std::vector<Ref<UserWeaponData>>& dest);
 void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerItemSummary>& src, std::vector<Ref<UserItemData>>& dest);
 void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerMasterOrb>& src, std::vector<Ref<UserMasterOrbData>>& dest);
-void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerBattleParty>& src, std::vector<Ref<UserBattlePartyData>>& dest);
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerBattleParty>& src,
+                   std::vector<Ref<UserBattlePartyData>>& dest);
 void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerSupport>& src, std::vector<Ref<UserSupportPartyData>>& dest);
 void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerAbilityBoard>& src, std::vector<Ref<UserAbilityData>>& dest);
-void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerFavoriteMember>& src, const Ref<UserFavoriteMemberData>& dest);
+void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerFavoriteMember>& src,
+                   const Ref<UserFavoriteMemberData>& dest);
 
 /// Convert these before the characters of the same answer: the "before" values come from the owned ones. They are
 /// news, not state, so an omitted array does empty the list.
-void wwwToUserData(const WWWTypes::Records<WWWTypes::ArousalResult>& src, std::vector<Ref<UserArousalResultData>>& dest);
+void wwwToUserData(const WWWTypes::Records<WWWTypes::ArousalResult>& src,
+                   std::vector<Ref<UserArousalResultData>>& dest);
 
 // These replace the records of the player data hub. Facilities go before towns, and room objects before rooms.
 void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerTownFacility>& src);

@@ -99,7 +99,8 @@ void WWWComUtil::SetFriendRoomPlacementKey(int64_t playerId, const WWWTypes::Rec
     EnterRooms(playerId, WWWTypes::Present(rooms), LinkFriendsPiece);
 }
 
-void WWWComUtil::SetRoomObjectList(const WWWTypes::Records<WWWTypes::PlayerRoomObject>& objects, bool clear, bool merge) {
+void WWWComUtil::SetRoomObjectList(const WWWTypes::Records<WWWTypes::PlayerRoomObject>& objects, bool clear,
+                                   bool merge) {
     if (!objects) {
         return;
     }

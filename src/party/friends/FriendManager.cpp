@@ -180,7 +180,8 @@ void FriendManager::OnResponse_GetAll(const Ref<CorvelwwwParam>& request) {
 
 bool FriendManager::Request_Propose(int64_t playerID, ResponseCallback onResponse) {
     m_ProposePlayerID = playerID;
-    return Send(FriendRequest::Propose(playerID, Bind(this, &FriendManager::OnResponse_Propose)), std::move(onResponse));
+    return Send(FriendRequest::Propose(playerID, Bind(this, &FriendManager::OnResponse_Propose)),
+                std::move(onResponse));
 }
 
 void FriendManager::OnResponse_Propose(const Ref<CorvelwwwParam>& request) {
@@ -200,7 +201,8 @@ void FriendManager::OnResponse_Propose(const Ref<CorvelwwwParam>& request) {
 
 bool FriendManager::Request_Accept(int64_t mngFriendID, ResponseCallback onResponse) {
     m_AcceptMngFriendID = mngFriendID;
-    return Send(FriendRequest::Accept(mngFriendID, Bind(this, &FriendManager::OnResponse_Accept)), std::move(onResponse));
+    return Send(FriendRequest::Accept(mngFriendID, Bind(this, &FriendManager::OnResponse_Accept)),
+                std::move(onResponse));
 }
 
 void FriendManager::OnResponse_Accept(const Ref<CorvelwwwParam>& request) {
@@ -219,7 +221,8 @@ void FriendManager::OnResponse_Accept(const Ref<CorvelwwwParam>& request) {
 
 bool FriendManager::Request_Refuse(int64_t mngFriendID, ResponseCallback onResponse) {
     m_RefuseMngFriendID = mngFriendID;
-    return Send(FriendRequest::Refuse(mngFriendID, Bind(this, &FriendManager::OnResponse_Refuse)), std::move(onResponse));
+    return Send(FriendRequest::Refuse(mngFriendID, Bind(this, &FriendManager::OnResponse_Refuse)),
+                std::move(onResponse));
 }
 
 void FriendManager::OnResponse_Refuse(const Ref<CorvelwwwParam>& request) {
@@ -235,7 +238,8 @@ void FriendManager::OnResponse_Refuse(const Ref<CorvelwwwParam>& request) {
 
 bool FriendManager::Request_Cancel(int64_t mngFriendID, ResponseCallback onResponse) {
     m_CancelMngFriendID = mngFriendID;
-    return Send(FriendRequest::Cancel(mngFriendID, Bind(this, &FriendManager::OnResponse_Cancel)), std::move(onResponse));
+    return Send(FriendRequest::Cancel(mngFriendID, Bind(this, &FriendManager::OnResponse_Cancel)),
+                std::move(onResponse));
 }
 
 void FriendManager::OnResponse_Cancel(const Ref<CorvelwwwParam>& request) {

@@ -101,7 +101,8 @@ void SortBySetting(std::vector<FriendSupportData>& lines) {
     for (const FriendSupportData& line : lines) {
         keys[line.m_UserSupportData.Get()] = sign * GetSortKey(*line.m_UserSupportData, value);
     }
-    std::ranges::stable_sort(lines, {}, [&](const FriendSupportData& line) { return keys[line.m_UserSupportData.Get()]; });
+    std::ranges::stable_sort(lines, {},
+                             [&](const FriendSupportData& line) { return keys[line.m_UserSupportData.Get()]; });
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 
 int EquipWeaponCharacterDataController::GetWeaponCost() const {
     const int weaponID = GetWeaponIdNaked();
-    return weaponID == -1 ? 0 : WeaponListDB_Ext::GetParam(DatabaseManager::Current().GetWeaponListDB(), weaponID).m_Cost;
+    return weaponID == -1 ? 0
+                          : WeaponListDB_Ext::GetParam(DatabaseManager::Current().GetWeaponListDB(), weaponID).m_Cost;
 }
 
 int EquipWeaponCharacterDataController::GetWeaponId() const {

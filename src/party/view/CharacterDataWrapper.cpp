@@ -16,7 +16,8 @@ std::optional<DropExtTable> CharacterDataWrapperBase::GetCharaEventQuestDropExtT
         return std::nullopt;
     }
     return EventQuestDropExtDB_Ext::GetPlusNum(DatabaseManager::Current().GetEventQuestDropExtDB(),
-                                               selection.EventType(), GetCharaId(), GetCharaEventQuestDropExtPlusType());
+                                               selection.EventType(), GetCharaId(),
+                                               GetCharaEventQuestDropExtPlusType());
 }
 
 int64_t UserCharacterDataWrapperBase::GetMngId() const {

@@ -4,7 +4,8 @@
 #include "data/player/UserDataManager.h"
 #include "growth/EditUtility.h"
 
-Ref<EquipWeaponManagedPartyMemberController> EquipWeaponManagedPartyMemberController::Setup(int partyIndex, int slotIndex) {
+Ref<EquipWeaponManagedPartyMemberController> EquipWeaponManagedPartyMemberController::Setup(int partyIndex,
+                                                                                            int slotIndex) {
     SetIndices(partyIndex, slotIndex);
     weaponData = GetManagedWeaponDataFromGlobal(partyIndex, slotIndex);
     return ApplyCharacterDataEx(GetManagedCharacterDataFromGlobal(partyIndex, slotIndex));
@@ -58,20 +59,24 @@ OutputCharaParam EquipWeaponManagedPartyMemberController::GetWeaponParam() const
     return CharacterParamCalculator::CalcOutputWeaponParam(GetWeaponIdNaked(), GetWeaponLv());
 }
 
-Ref<CharacterDataWrapperBase> EquipWeaponManagedBattlePartyMemberController::GetManagedCharacterDataFromGlobal(int partyIndex, int slotIndex) const {
+Ref<CharacterDataWrapperBase>
+EquipWeaponManagedBattlePartyMemberController::GetManagedCharacterDataFromGlobal(int partyIndex, int slotIndex) const {
     const Ref<UserBattlePartyData> party = EditUtility::GetBattlePartyUserBattlePartyData(partyIndex);
-    if (const auto character = party ? UserDataManager::Current().GetUserCharaData(party->GetMemberAt(slotIndex)) : nullptr) {
+    if (const auto character =
+            party ? UserDataManager::Current().GetUserCharaData(party->GetMemberAt(slotIndex)) : nullptr) {
         return MakeRef<UserCharacterDataWrapper>(character);
     }
     return MakeRef<CharacterDataEmpty>();
 }
 
-Ref<UserWeaponData> EquipWeaponManagedBattlePartyMemberController::GetManagedWeaponDataFromGlobal(int partyIndex, int slotIndex) const {
+Ref<UserWeaponData> EquipWeaponManagedBattlePartyMemberController::GetManagedWeaponDataFromGlobal(int partyIndex,
+                                                                                                  int slotIndex) const {
     const Ref<UserBattlePartyData> party = EditUtility::GetBattlePartyUserBattlePartyData(partyIndex);
     return party ? UserDataManager::Current().GetUserWpnData(party->GetWeaponAt(slotIndex)) : nullptr;
 }
 
-Ref<CharacterDataWrapperBase> EquipWeaponManagedSupportPartyMemberController::GetManagedCharacterDataFromGlobal(int partyIndex, int slotIndex) const {
+Ref<CharacterDataWrapperBase>
+EquipWeaponManagedSupportPartyMemberController::GetManagedCharacterDataFromGlobal(int partyIndex, int slotIndex) const {
     if (const auto character = EditUtility::GetSupportPartyUserCharacterData(partyIndex, slotIndex)) {
         return MakeRef<UserCharacterDataWrapper>(character);
     }
@@ -81,11 +86,14 @@ Ref<CharacterDataWrapperBase> EquipWeaponManagedSupportPartyMemberController::Ge
     return MakeRef<CharacterDataLocked>();
 }
 
-Ref<UserWeaponData> EquipWeaponManagedSupportPartyMemberController::GetManagedWeaponDataFromGlobal(int partyIndex, int slotIndex) const {
+Ref<UserWeaponData>
+EquipWeaponManagedSupportPartyMemberController::GetManagedWeaponDataFromGlobal(int partyIndex, int slotIndex) const {
     return EditUtility::GetSupportPartyUserWeaponData(partyIndex, slotIndex);
 }
 
-Ref<EquipWeaponUnmanagedSupportPartyMemberController> EquipWeaponUnmanagedSupportPartyMemberController::Setup(const Ref<CharacterDataWrapperBase>& characterData, int partyIndex, int slotIndex) {
+Ref<EquipWeaponUnmanagedSupportPartyMemberController>
+EquipWeaponUnmanagedSupportPartyMemberController::Setup(const Ref<CharacterDataWrapperBase>& characterData,
+                                                        int partyIndex, int slotIndex) {
     SetIndices(partyIndex, slotIndex);
     return ApplyCharacterDataEx(characterData);
 }

@@ -23,8 +23,9 @@ UserSupportDataWrapper::UserSupportDataWrapper(Ref<UserSupportData> support)
         return;
     }
     cldbp = CharacterListDB_Ext::GetParam(DatabaseManager::Current().CharaListDB(), data->CharaID());
-    usld = LentSkill(cldbp.m_CharaSkillID, data->UniqueSkillLv(),
-                     EditUtility::GetUniqueSkillMaxLv(cldbp.m_CharaID, data->LimitBreak(), cldbp.m_Rare, data->ArousalLv()));
+    usld = LentSkill(
+        cldbp.m_CharaSkillID, data->UniqueSkillLv(),
+        EditUtility::GetUniqueSkillMaxLv(cldbp.m_CharaID, data->LimitBreak(), cldbp.m_Rare, data->ArousalLv()));
     const int classSkillMaxLv = EditUtility::GetSkillMaxLv(cldbp.m_CharaID, data->LimitBreak());
     // The server may send more levels than the card has skills.
     for (size_t i = 0; i < std::min(data->ClassSkillLvs().size(), cldbp.m_ClassSkillIDs.size()); ++i) {

@@ -155,12 +155,14 @@ private:
         AddBox(paint.is_root ? ToRect(0, 0, m_Width, PageHeight()) : ToRect(box.x, box.y, box.width, box.height),
                paint.color);
         if (const auto picture = paint.image.empty() ? nullptr : m_Sources.picture(paint.image)) {
-            const Rect place = ToRect(paint.position_x, paint.position_y, paint.image_size.width, paint.image_size.height);
+            const Rect place =
+                ToRect(paint.position_x, paint.position_y, paint.image_size.width, paint.image_size.height);
             m_Items.push_back({.place = place, .picture = picture});
         }
     }
 
-    void draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& at, bool) override {
+    void draw_borders(litehtml::uint_ptr, const litehtml::borders& borders, const litehtml::position& at,
+                      bool) override {
         const auto addEdge = [this](const litehtml::border& edge, const Rect& place) {
             if (edge.style > litehtml::border_style_hidden) {
                 AddBox(place, edge.color);

@@ -1,5 +1,6 @@
 #include "quest/model/QuestManager.h"
 
+#include "battle/logic/LogicBattle.h"
 #include "data/master/DatabaseManager.h"
 #include "data/player/UserSupportData.h"
 #include "growth/EditUtility.h"
@@ -10,7 +11,6 @@
 #include "quest/tables/QuestWaveRandomListDB.h"
 #include "system/GameSystem.h"
 #include "ui/framework/CommonMessageWindow.h"
-#include "battle/logic/LogicBattle.h"
 
 namespace {
 

@@ -87,7 +87,8 @@ Ref<ChapterData> QuestManager::GetChapterDataFromQuestID(int questID) const {
 
 int QuestManager::GetNextChapterID(int chapterID) const {
     const std::vector<ChapterSlots> chapters = GetChapterList(ChapterIdToPart(chapterID));
-    const int index = FindIndex(chapters, [&](const auto& chapter) { return Normal(chapter)->m_ChapterID == chapterID; });
+    const int index =
+        FindIndex(chapters, [&](const auto& chapter) { return Normal(chapter)->m_ChapterID == chapterID; });
     return index >= 0 && HasIndex(chapters, index + 1) ? Normal(chapters[index + 1])->m_ChapterID : -1;
 }
 

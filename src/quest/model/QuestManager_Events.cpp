@@ -183,7 +183,8 @@ void QuestManager::OnResponse_PointEventReward(const Ref<CorvelwwwParam>& reques
     if (const Ref<PointEventData> standing = GetPointEventData(m_WorkPointEventID)) {
         std::vector<RewardSet>& rewards = standing->m_GainTotalRewardSets.emplace();
         for (const auto& reward : WWWTypes::Present(response->receivedTotalRewards)) {
-            rewards.push_back({static_cast<ePresentType>(reward->contentType), reward->contentId, reward->contentAmount});
+            rewards.push_back(
+                {static_cast<ePresentType>(reward->contentType), reward->contentId, reward->contentAmount});
         }
         UserDataManager::Current().NoticePresentCount() += Count(rewards);
     }

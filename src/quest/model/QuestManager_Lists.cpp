@@ -53,21 +53,22 @@ std::optional<std::array<bool, N>> ToAllowed(const int (&flags)[N]) {
 
 Ref<EventData> ToEventData(const WWWTypes::PlayerEventQuest& src) {
     const WWWTypes::EventQuest& event = *src.eventQuest;
-    return MakeRef<EventData>(EventData{
-        .m_EventID = event.id,
-        .m_QuestID = event.quest->id,
-        .m_FreqType = static_cast<eEventQuestFreqType>(event.freq),
-        .m_StartAt = event.startAt,
-        .m_EndAt = event.endAt,
-        .m_OrderTotal = src.orderTotal,
-        .m_OrderDaily = src.orderDaily,
-        .m_CondEventQuestIDs = event.condEventQuestIds.Items(),
-        .m_ExTitleType = static_cast<eTitleType>(event.exTitle),
-        .m_ExNamedType = static_cast<eCharaNamedType>(event.exName),
-        .m_ExRare = static_cast<eRare>(event.exRarity),
-        .m_ExCost = event.exCost,
-        .m_ExElements = ToAllowed({event.exFire, event.exWater, event.exEarth, event.exWind, event.exMoon, event.exSun}),
-        .m_ExClasses = ToAllowed({event.exFighter, event.exMagician, event.exPriest, event.exKnight, event.exAlchemist})});
+    return MakeRef<EventData>(EventData{.m_EventID = event.id,
+                                        .m_QuestID = event.quest->id,
+                                        .m_FreqType = static_cast<eEventQuestFreqType>(event.freq),
+                                        .m_StartAt = event.startAt,
+                                        .m_EndAt = event.endAt,
+                                        .m_OrderTotal = src.orderTotal,
+                                        .m_OrderDaily = src.orderDaily,
+                                        .m_CondEventQuestIDs = event.condEventQuestIds.Items(),
+                                        .m_ExTitleType = static_cast<eTitleType>(event.exTitle),
+                                        .m_ExNamedType = static_cast<eCharaNamedType>(event.exName),
+                                        .m_ExRare = static_cast<eRare>(event.exRarity),
+                                        .m_ExCost = event.exCost,
+                                        .m_ExElements = ToAllowed({event.exFire, event.exWater, event.exEarth,
+                                                                   event.exWind, event.exMoon, event.exSun}),
+                                        .m_ExClasses = ToAllowed({event.exFighter, event.exMagician, event.exPriest,
+                                                                  event.exKnight, event.exAlchemist})});
 }
 
 Ref<EventGroupData> ToEmptyGroup(const WWWTypes::EventQuest& event) {
@@ -133,7 +134,8 @@ Ref<ChapterData> ToChapterData(const WWWTypes::QuestChapterArray& src) {
 
 bool QuestManager::Request_QuestGetAll(Callback<> onResponse, bool isOpenConnectingIcon) {
     m_OnResponse_QuestGetAll = std::move(onResponse);
-    APIUtility::Request(PlayerRequest::Questgetall({}, Bind(this, &QuestManager::OnResponse_QuestGetAll)), isOpenConnectingIcon);
+    APIUtility::Request(PlayerRequest::Questgetall({}, Bind(this, &QuestManager::OnResponse_QuestGetAll)),
+                        isOpenConnectingIcon);
     return true;
 }
 
@@ -174,7 +176,8 @@ void QuestManager::CreateQuestDatas(const PlayerResponseTypes::Questgetall& list
     }
     for (const auto& src : list.eventQuests) {
         if (src && src->eventQuest && src->eventQuest->quest) {
-            m_QuestList.push_back(ToQuestData(*src->eventQuest->quest, src->clearRank, !src->isRead, src->eventQuest->id));
+            m_QuestList.push_back(
+                ToQuestData(*src->eventQuest->quest, src->clearRank, !src->isRead, src->eventQuest->id));
             AddToEventGroup(*src);
         }
     }
@@ -220,7 +223,7 @@ void QuestManager::UpdateOutOfPeriod() {
 bool QuestManager::Request_QuestChapterGetAll(Callback<> onResponse, bool isOpenConnectingIcon) {
     m_OnResponse_QuestChapterGetAll = std::move(onResponse);
     APIUtility::Request(QuestChapterRequest::GetAll({}, Bind(this, &QuestManager::OnResponse_QuestChapterGetAll)),
-         isOpenConnectingIcon);
+                        isOpenConnectingIcon);
     return true;
 }
 

@@ -64,18 +64,12 @@ void RecordParty(BattleSystemData& save, int64_t partyMngID) {
 /// The refusals that are the caller's to show.
 std::optional<eReturnLogAdd> ToRefusal(WWWTypes::ResultCode code) {
     switch (code) {
-    case WWWTypes::ResultCode::ITEM_IS_SHORT:
-        return eReturnLogAdd::ItemIsShort;
-    case WWWTypes::ResultCode::STAMINA_IS_SHORT:
-        return eReturnLogAdd::StaminaIsShort;
-    case WWWTypes::ResultCode::QUEST_OUT_OF_PERIOD:
-        return eReturnLogAdd::QuestOutOfPerod;
-    case WWWTypes::ResultCode::QUEST_ORDER_LIMIT:
-        return eReturnLogAdd::QuestOrderLimit;
-    case WWWTypes::ResultCode::MORE_STAMINA_NEEDED_THAN_EXPECTED:
-        return eReturnLogAdd::MoreStaminaNeededThanExpected;
-    default:
-        return std::nullopt;
+    case WWWTypes::ResultCode::ITEM_IS_SHORT: return eReturnLogAdd::ItemIsShort;
+    case WWWTypes::ResultCode::STAMINA_IS_SHORT: return eReturnLogAdd::StaminaIsShort;
+    case WWWTypes::ResultCode::QUEST_OUT_OF_PERIOD: return eReturnLogAdd::QuestOutOfPerod;
+    case WWWTypes::ResultCode::QUEST_ORDER_LIMIT: return eReturnLogAdd::QuestOrderLimit;
+    case WWWTypes::ResultCode::MORE_STAMINA_NEEDED_THAN_EXPECTED: return eReturnLogAdd::MoreStaminaNeededThanExpected;
+    default: return std::nullopt;
     }
 }
 

@@ -47,7 +47,8 @@ void Select(SelectQuest& selection, const EventGroupData& group, const EventData
 /// The group's running events that clearing `eventID` helps to unlock.
 std::vector<Ref<EventData>> EventsAfter(const EventGroupData& group, int eventID) {
     auto events = group.m_EventDatas;
-    std::erase_if(events, [&](const auto& event) { return event->m_IsOutOfPeriod || !event->ContainCondition(eventID); });
+    std::erase_if(events,
+                  [&](const auto& event) { return event->m_IsOutOfPeriod || !event->ContainCondition(eventID); });
     return events;
 }
 
@@ -104,7 +105,8 @@ eQuestLogAddResult CheckQuestLogAdd(const Ref<QuestData>& questData, const Ref<E
     const UserDataManager& player = UserDataManager::Current();
     const QuestListDB_Param& quest = questData->m_Param;
     const bool isReduced = staminaReduction && staminaReduction->m_IsAvailable;
-    if (player.GetUserData()->Stamina().GetValue() < (isReduced ? CalcReducedStamina(quest.m_Stamina) : quest.m_Stamina)) {
+    if (player.GetUserData()->Stamina().GetValue() <
+        (isReduced ? CalcReducedStamina(quest.m_Stamina) : quest.m_Stamina)) {
         return eQuestLogAddResult::StaminaIsShort;
     }
     if (quest.m_KeyItemID != -1 && player.GetItemNum(quest.m_KeyItemID) < quest.m_KeyItemNum) {
@@ -131,14 +133,10 @@ bool CheckExCondition(const Ref<EventData>& eventData, int64_t partyMngID) {
 
 SelectQuest& NextSelectQuest(SelectQuest& selectQuest) {
     switch (selectQuest.Category()) {
-    case QuestDefine::eUICategory::Chapter:
-        return CalcNextQuestChapter(selectQuest);
-    case QuestDefine::eUICategory::Event:
-        return CalcNextQuestEvent(selectQuest);
-    case QuestDefine::eUICategory::Chara:
-        return CalcNextQuestChara(selectQuest);
-    default:
-        return selectQuest;
+    case QuestDefine::eUICategory::Chapter: return CalcNextQuestChapter(selectQuest);
+    case QuestDefine::eUICategory::Event: return CalcNextQuestEvent(selectQuest);
+    case QuestDefine::eUICategory::Chara: return CalcNextQuestChara(selectQuest);
+    default: return selectQuest;
     }
 }
 
@@ -254,7 +252,8 @@ OrderedMap<eTitleType, CharaQuests> GetCharaQuestDatasPerTitle() {
     const CharacterListDB& cards = DatabaseManager::Current().CharaListDB();
     OrderedMap<eTitleType, CharaQuests> perTitle;
     for (const auto& quest : Quests().GetCharaQuestDatas()) {
-        perTitle[TitleOf(CharacterListDB_Ext::GetParam(cards, quest->m_EvolutionAfterCharaID).m_NamedType)].push_back(quest);
+        perTitle[TitleOf(CharacterListDB_Ext::GetParam(cards, quest->m_EvolutionAfterCharaID).m_NamedType)].push_back(
+            quest);
     }
     return perTitle;
 }
@@ -281,8 +280,8 @@ std::vector<eTitleType> GetCharaQuestSortedKey(const OrderedMap<eTitleType, Char
 std::vector<int> GetCharaQuestSortedKey(const OrderedMap<int, CharaQuests>& perCharaID) {
     std::vector<int> charaIDs = perCharaID.Keys();
     std::ranges::sort(charaIDs);
-    std::ranges::stable_partition(charaIDs,
-                                  [&](int charaID) { return std::ranges::any_of(perCharaID.At(charaID), IsUncleared); });
+    std::ranges::stable_partition(
+        charaIDs, [&](int charaID) { return std::ranges::any_of(perCharaID.At(charaID), IsUncleared); });
     return charaIDs;
 }
 

@@ -47,7 +47,8 @@ void SelectQuest::SetupOffer(eTitleType titleType, int questID) {
 
 bool SelectQuest::IsExistDropExt() const {
     return Category() == eUICategory::Event && GroupID() != -1 &&
-           EventQuestDropExtDB_Ext::GetPlusCharaNum(DatabaseManager::Current().GetEventQuestDropExtDB(), EventType()) > 0;
+           EventQuestDropExtDB_Ext::GetPlusCharaNum(DatabaseManager::Current().GetEventQuestDropExtDB(), EventType()) >
+               0;
 }
 
 bool SelectQuest::IsExistUISetting() const {

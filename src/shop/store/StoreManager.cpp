@@ -24,7 +24,8 @@ bool IsPurchasable(const Store::Product& product) {
 
 } // namespace
 
-std::vector<std::string> StoreManager::RefreshProductList(const WWWTypes::Records<WWWTypes::StoreProduct>& storeProducts) {
+std::vector<std::string>
+StoreManager::RefreshProductList(const WWWTypes::Records<WWWTypes::StoreProduct>& storeProducts) {
     std::vector<std::string> productIDs;
     m_Products.clear();
     for (const auto& product : WWWTypes::Present(storeProducts)) {

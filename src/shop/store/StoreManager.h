@@ -87,7 +87,8 @@ public:
                                          const std::optional<InAppPurchaser::PendingProduct>& product,
                                          Callback<> callback);
     /// `onCompleteFailure` hears of too few gems, an ended offer and an empty stock.
-    void Request_ExchangeShopBuy(int64_t exchangeShopId, int buyAmount, Callback<WWWTypes::ResultCode> onCompleteSuccess,
+    void Request_ExchangeShopBuy(int64_t exchangeShopId, int buyAmount,
+                                 Callback<WWWTypes::ResultCode> onCompleteSuccess,
                                  Callback<WWWTypes::ResultCode> onCompleteFailure);
 
     // A refusal of any of these opens the retry window.

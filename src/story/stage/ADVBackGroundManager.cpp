@@ -78,8 +78,7 @@ void ADVBackGroundManager::Visible(uint32_t id, const std::string& fileName) {
     }
     layer->SetID(id);
     layer->Initialize();
-    const auto load =
-        std::ranges::find(m_SpriteHandlerFileNamePairs, fileName, &SpriteHandlerFileNamePair::m_FileName);
+    const auto load = std::ranges::find(m_SpriteHandlerFileNamePairs, fileName, &SpriteHandlerFileNamePair::m_FileName);
     if (load == m_SpriteHandlerFileNamePairs.end() || !load->m_Handler.IsAvailable()) {
         return;
     }

@@ -53,7 +53,8 @@ void ADVCaption::SetupDefault() {
     constexpr Color SEEN = Color::White();
     constexpr Color UNSEEN = SEEN.WithAlpha(0);
     m_BGPoses = {{{{}, SIZE, UNSEEN}, {{}, SIZE, SEEN}, {{}, SIZE, UNSEEN}}};
-    m_TextPoses = {{{{-DEFAULT_TEXT_SLIDE, 0}, SIZE, UNSEEN}, {{}, SIZE, SEEN}, {{DEFAULT_TEXT_SLIDE, 0}, SIZE, UNSEEN}}};
+    m_TextPoses = {
+        {{{-DEFAULT_TEXT_SLIDE, 0}, SIZE, UNSEEN}, {{}, SIZE, SEEN}, {{DEFAULT_TEXT_SLIDE, 0}, SIZE, UNSEEN}}};
     SetCaptionBGEaseIn(DEFAULT_SEC, 0, eADVCurveType::Linear);
     SetCaptionBGEaseOut(DEFAULT_SEC, 0, eADVCurveType::Linear);
     SetCaptionTextEaseIn(DEFAULT_SEC, DEFAULT_SEC, eADVCurveType::OutQuad);

@@ -270,7 +270,8 @@ void ADVEffectManager::UpdatePreset() {
     }
     const Ref<Playing> stage = m_Preset->m_Stage;
     if (const auto handler = stage->GetEffectHandler()) {
-        const bool isClipOver = stage->GetPlayState() == State::Play && handler->GetPlayingSec() >= handler->GetMaxSec();
+        const bool isClipOver =
+            stage->GetPlayState() == State::Play && handler->GetPlayingSec() >= handler->GetMaxSec();
         if (!m_Preset->m_ignoreParticle || !isClipOver) {
             return;
         }

@@ -81,7 +81,8 @@ void ADVStandPic::StartMotionStep(const ADVMotionListDB_Data& step, bool endsBat
         options.onComplete = Bind(this, &Self::OnCompleteMotAction);
     }
     if (step.m_Action == eADVMotAction::Move) {
-        Tween::MoveTo(GetNode(), TweenAxes{.x = m_OrigPosition.x + step.m_X, .y = m_OrigPosition.y + step.m_Y}, options);
+        Tween::MoveTo(GetNode(), TweenAxes{.x = m_OrigPosition.x + step.m_X, .y = m_OrigPosition.y + step.m_Y},
+                      options);
     } else if (step.m_Action == eADVMotAction::Scale) {
         Tween::ScaleTo(GetNode(), TweenAxes{.x = step.m_X, .y = step.m_Y}, options);
     } else if (endsBatch) {

@@ -22,8 +22,8 @@ void StandPicManager::ClearNeedList() {
 }
 
 Ref<StandPicLoadParam> StandPicManager::FindNeed(const std::string& advCharaID, const std::string& poseName) const {
-    return FindFirst(m_NeedList,
-                     [&](const auto& need) { return need->m_AdvCharaID == advCharaID && need->m_PoseName == poseName; });
+    return FindFirst(
+        m_NeedList, [&](const auto& need) { return need->m_AdvCharaID == advCharaID && need->m_PoseName == poseName; });
 }
 
 Ref<StandPicLoadParam> StandPicManager::FindOrAddNeed(const std::string& advCharaID, const std::string& poseName) {

@@ -84,7 +84,8 @@ void ADVBackLogItem::Load(const std::string& advCharaID) {
         m_BodySpriteHandler.Hold(sprites.LoadAsyncADVStandPic(resourceName, 0));
     }
     if (pose->m_FacePattern != ADVCharacterListDB_Data::NO_FACE_PATTERN) {
-        m_FaceSpriteHandler.Hold(sprites.LoadAsyncADVFace(resourceName, pose->m_FacePattern, ToText(eADVFace::Default)));
+        m_FaceSpriteHandler.Hold(
+            sprites.LoadAsyncADVFace(resourceName, pose->m_FacePattern, ToText(eADVFace::Default)));
         m_FaceImage->GetNode()->SetPivot({pose->m_FacePivotX, pose->m_FacePivotY});
         m_FaceImage->GetNode()->SetAnchoredPosition({pose->m_FacePicX, -pose->m_FacePicY});
     }

@@ -8,10 +8,10 @@
 #include "story/ui/ADVRubyPool.h"
 
 FIELDS(ADVTalkCustomWindow, m_TextObj, m_CalcTextObj, m_RubyPool, m_TalkWindowFrame, m_TalkWindowFrameSprite,
-       m_TalkerObj, m_TalkerLabelRectTransform, m_BalloonProtrsion, m_BalloonProtrsionSprite,
-       m_FitBalloonProtrsionRect, m_PenParent, m_AutoIcon, m_ManualUpdate, m_IsHeightVariable,
-       m_TapToStartOverRowProgress, m_IsPenActive, m_TextProgressPerSec, m_AutoPage, m_IsActiveTapToNextPage,
-       m_IsActiveTapToProgressSkip, m_AutoWait, m_AutoPageWait);
+       m_TalkerObj, m_TalkerLabelRectTransform, m_BalloonProtrsion, m_BalloonProtrsionSprite, m_FitBalloonProtrsionRect,
+       m_PenParent, m_AutoIcon, m_ManualUpdate, m_IsHeightVariable, m_TapToStartOverRowProgress, m_IsPenActive,
+       m_TextProgressPerSec, m_AutoPage, m_IsActiveTapToNextPage, m_IsActiveTapToProgressSkip, m_AutoWait,
+       m_AutoPageWait);
 REQUIRED(ADVTalkCustomWindow, m_TextObj, m_RubyPool, m_TalkerObj, m_TalkerLabelRectTransform);
 
 namespace {

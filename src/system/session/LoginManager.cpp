@@ -25,7 +25,8 @@ void ForgetAccount() {
 std::string WhyMoveWasRefused(WWWTypes::ResultCode result) {
     const DatabaseManager& db = DatabaseManager::Current();
     switch (result) {
-    case WWWTypes::ResultCode::PLAYER_SUSPENDED: return db.GetTextMessage(eText_MessageDB::PlayerMoveErrMessageSuspended);
+    case WWWTypes::ResultCode::PLAYER_SUSPENDED:
+        return db.GetTextMessage(eText_MessageDB::PlayerMoveErrMessageSuspended);
     case WWWTypes::ResultCode::PLAYER_STOPPED: return db.GetTextMessage(eText_MessageDB::PlayerMoveErrMessageStopped);
     case WWWTypes::ResultCode::PLAYER_DELETED: return db.GetTextMessage(eText_MessageDB::PlayerMoveErrMessageDeleted);
     default: return ResultExtension::ToMessageString(result);

@@ -3,7 +3,8 @@
 #include "platform/animation/ClipPlayer.h"
 
 FIELDS(EffectSequencer);
-METHODS(EffectSequencer, ComponentAction_Shot, ComponentAction_Activate, ComponentAction_Deactivate, ComponentAction_Kill);
+METHODS(EffectSequencer, ComponentAction_Shot, ComponentAction_Activate, ComponentAction_Deactivate,
+        ComponentAction_Kill);
 
 void EffectSequencer::OnStart() {
     for (const Handle<Node>& child : GetNode()->Children()) {

@@ -27,7 +27,9 @@ inline constexpr bool IS_KEYED<RangeValue<T>> = true;
 template <class T>
 inline constexpr bool IS_RANGE = IS_PAIR<T> || IS_KEYED<T>;
 template <class T>
-concept Wrapper = requires { T::COMPONENTS; };
+concept Wrapper = requires {
+    T::COMPONENTS;
+};
 
 /// How a T is held in a box or in a parameter.
 template <class T>

@@ -6,8 +6,8 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "data/master/tables/ProfileVoiceListDB.h"
-#include "data/player/UserDataManager.h"
 #include "data/player/UserCharacterData.h"
+#include "data/player/UserDataManager.h"
 #include "menu/MenuUtility.h"
 #include "platform/ui/Text.h"
 #include "story/ADVUtility.h"
@@ -130,7 +130,8 @@ void CharaUnlockWindow::AddUnlockADV(int charaID, int beforeFriendship, int afte
 
 void CharaUnlockWindow::AddOfferPop(eTitleType type, const std::string& titleName, bool isRepeat) {
     auto& queue = m_PopOfferParamList;
-    if (std::ranges::any_of(queue, [&](const auto& p) { return p.m_TitleType == type && p.m_IsRepeatOffer == isRepeat; })) {
+    if (std::ranges::any_of(queue,
+                            [&](const auto& p) { return p.m_TitleType == type && p.m_IsRepeatOffer == isRepeat; })) {
         return;
     }
     const auto place = isRepeat ? queue.end() : std::ranges::find(queue, true, &PopOfferParam::m_IsRepeatOffer);

@@ -38,8 +38,8 @@ namespace {
 using enum GlobalUI::eUIState;
 
 constexpr std::pair<GlobalUI::eUIState, GlobalUI::eUIState> ALLOWED_SWITCHES[]{
-    {Hide, In},  {In, Wait}, {In, Out},           {Wait, Out},        {Wait, ShortCutWait},
-    {Out, Hide}, {Out, In},  {ShortCutWait, Wait}, {ShortCutWait, Out},
+    {Hide, In}, {In, Wait},           {In, Out},           {Wait, Out}, {Wait, ShortCutWait}, {Out, Hide},
+    {Out, In},  {ShortCutWait, Wait}, {ShortCutWait, Out},
 };
 
 } // namespace

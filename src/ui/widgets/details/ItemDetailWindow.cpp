@@ -37,16 +37,11 @@ void ItemDetailWindow::OpenGem() {
 
 void ItemDetailWindow::OpenPresent(ePresentType presentType, int id) {
     switch (presentType) {
-    case ePresentType::Item:
-        return OpenItem(id);
-    case ePresentType::MRLPoint:
-        return OpenMP();
-    case ePresentType::Gold:
-        return OpenGold();
+    case ePresentType::Item: return OpenItem(id);
+    case ePresentType::MRLPoint: return OpenMP();
+    case ePresentType::Gold: return OpenGold();
     case ePresentType::UnlimitedGem:
-    case ePresentType::LimitedGem:
-        return OpenGem();
-    default:
-        return;
+    case ePresentType::LimitedGem: return OpenGem();
+    default: return;
     }
 }

@@ -72,8 +72,9 @@ void WeaponInfo::Apply(const Ref<UserWeaponData>& weaponData) {
         details.skillID = skill->SkillID();
         details.skillLv = skill->SkillLv();
         details.skillMaxLv = skill->SkillMaxLv();
-        details.skillRemainExp = SkillExpDB_Ext::GetNeedRemainExp(DatabaseManager::Current().GetSkillExpDB(),
-            skill->SkillLv(), skill->SkillMaxLv(), skill->TotalUseNum(), skill->ExpTableID());
+        details.skillRemainExp =
+            SkillExpDB_Ext::GetNeedRemainExp(DatabaseManager::Current().GetSkillExpDB(), skill->SkillLv(),
+                                             skill->SkillMaxLv(), skill->TotalUseNum(), skill->ExpTableID());
     }
     ShowDetails(details);
 }

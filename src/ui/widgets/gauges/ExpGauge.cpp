@@ -63,7 +63,7 @@ void ExpGauge::SetLevelText(std::string_view text) {
 
 void ExpGauge::Play(bool playSE) {
     m_IsPlaying = !m_NeedExps.empty() && (m_BeforeLv != m_AfterLv || m_BeforeExp != m_AfterExp);
-    m_IsPlaying && playSE ? PlaySE() : StopSE();
+    m_IsPlaying&& playSE ? PlaySE() : StopSE();
 }
 
 void ExpGauge::SkipUpdateExp(bool popup) {

@@ -32,8 +32,8 @@ int64_t FriendshipGauge::NextExp(int friendship) const {
 }
 
 void FriendshipGauge::ShowRemain(int64_t current, int64_t next) {
-    OptionalPart::Write(m_TextValue,
-                        next < 1 ? std::string(GaugeBar::NO_REMAIN) : UIUtility::ExpValueToString(next - current, true));
+    OptionalPart::Write(m_TextValue, next < 1 ? std::string(GaugeBar::NO_REMAIN)
+                                              : UIUtility::ExpValueToString(next - current, true));
 }
 
 void FriendshipGauge::Apply(int friendship, int64_t exp, int8_t expTableID) {

@@ -71,18 +71,26 @@ void CharaIconWithFrame::Destroy() {
 
 void CharaIconWithFrame::ChangeDetailTextToCharaListSort() {
     using enum UISettings::eSortValue_Chara;
-    ChangeDetailText(DetailOfSort<UISettings::eSortValue_Chara>(
-        UISettings::eUsingType_Sort::CharaListView,
-        {{Cost, eDetailType::Cost}, {Hp, eDetailType::HP}, {Atk, eDetailType::Atk}, {Mgc, eDetailType::Mgc},
-         {Def, eDetailType::Def}, {MDef, eDetailType::MDef}, {Spd, eDetailType::Spd}, {FriendShip, eDetailType::FriendShip}}));
+    ChangeDetailText(DetailOfSort<UISettings::eSortValue_Chara>(UISettings::eUsingType_Sort::CharaListView,
+                                                                {{Cost, eDetailType::Cost},
+                                                                 {Hp, eDetailType::HP},
+                                                                 {Atk, eDetailType::Atk},
+                                                                 {Mgc, eDetailType::Mgc},
+                                                                 {Def, eDetailType::Def},
+                                                                 {MDef, eDetailType::MDef},
+                                                                 {Spd, eDetailType::Spd},
+                                                                 {FriendShip, eDetailType::FriendShip}}));
 }
 
 void CharaIconWithFrame::ChangeDetailTextToSupportSelectSort() {
     using enum UISettings::eSortValue_Support;
-    ChangeDetailText(DetailOfSort<UISettings::eSortValue_Support>(
-        UISettings::eUsingType_Sort::SupportSelect,
-        {{HP, eDetailType::HP}, {Atk, eDetailType::Atk}, {Mgc, eDetailType::Mgc},
-         {Def, eDetailType::Def}, {MDef, eDetailType::MDef}, {Spd, eDetailType::Spd}}));
+    ChangeDetailText(DetailOfSort<UISettings::eSortValue_Support>(UISettings::eUsingType_Sort::SupportSelect,
+                                                                  {{HP, eDetailType::HP},
+                                                                   {Atk, eDetailType::Atk},
+                                                                   {Mgc, eDetailType::Mgc},
+                                                                   {Def, eDetailType::Def},
+                                                                   {MDef, eDetailType::MDef},
+                                                                   {Spd, eDetailType::Spd}}));
 }
 
 void FaceIcon::Apply(int charaID) {

@@ -13,10 +13,10 @@ FIELDS(VariableIconWithFrame, m_CharaIconWithFrameCloner, m_ItemIconWithFrameClo
        m_GemCloner, m_MPCloner, m_PackageIconWithFrameCloner, m_AchievementIconWithFrameCloner);
 
 void VariableIconWithFrame::DestroyAllIcon() {
-    for (const auto& cloner : {m_CharaIconWithFrameCloner, m_ItemIconWithFrameCloner, m_WeaponIconWithFrameCloner,
-                               m_TownObjectIconWithFrameCloner, m_RoomObjectIconWithFrameCloner,
-                               m_MasterOrbIconWithFrameCloner, m_GoldCloner, m_GemCloner, m_MPCloner,
-                               m_PackageIconWithFrameCloner, m_AchievementIconWithFrameCloner}) {
+    for (const auto& cloner :
+         {m_CharaIconWithFrameCloner, m_ItemIconWithFrameCloner, m_WeaponIconWithFrameCloner,
+          m_TownObjectIconWithFrameCloner, m_RoomObjectIconWithFrameCloner, m_MasterOrbIconWithFrameCloner,
+          m_GoldCloner, m_GemCloner, m_MPCloner, m_PackageIconWithFrameCloner, m_AchievementIconWithFrameCloner}) {
         OptionalPart::Show(cloner, false);
     }
 }
@@ -108,30 +108,18 @@ void VariableIconWithFrame::ApplyRoomObject(int accessKey) {
 
 void VariableIconWithFrame::ApplyPresent(ePresentType presentType, int id) {
     switch (presentType) {
-    case ePresentType::Chara:
-        return ApplyChara(id);
-    case ePresentType::Item:
-        return ApplyItem(id, false, true);
-    case ePresentType::Weapon:
-        return ApplyWeapon(id, true);
-    case ePresentType::TownFacility:
-        return ApplyTownObject(id, 1);
-    case ePresentType::RoomObject:
-        return ApplyRoomObject(id);
-    case ePresentType::MasterOrb:
-        return ApplyOrb(id);
-    case ePresentType::MRLPoint:
-        return ApplyMirelo();
-    case ePresentType::Gold:
-        return ApplyGold();
+    case ePresentType::Chara: return ApplyChara(id);
+    case ePresentType::Item: return ApplyItem(id, false, true);
+    case ePresentType::Weapon: return ApplyWeapon(id, true);
+    case ePresentType::TownFacility: return ApplyTownObject(id, 1);
+    case ePresentType::RoomObject: return ApplyRoomObject(id);
+    case ePresentType::MasterOrb: return ApplyOrb(id);
+    case ePresentType::MRLPoint: return ApplyMirelo();
+    case ePresentType::Gold: return ApplyGold();
     case ePresentType::UnlimitedGem:
-    case ePresentType::LimitedGem:
-        return ApplyGem();
-    case ePresentType::PackageItem:
-        return ApplyPackageItem(id);
-    case ePresentType::Achievement:
-        return ApplyAchievement();
-    default:
-        return;
+    case ePresentType::LimitedGem: return ApplyGem();
+    case ePresentType::PackageItem: return ApplyPackageItem(id);
+    case ePresentType::Achievement: return ApplyAchievement();
+    default: return;
     }
 }

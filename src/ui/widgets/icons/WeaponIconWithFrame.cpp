@@ -47,7 +47,8 @@ void WeaponIconWithFrame::Apply(const Ref<EquipWeaponCharacterDataController>& c
     SetEnableRenderDetailText(holdsWeapon);
     if (holdsWeapon) {
         const OutputCharaParam stats = cdc->GetWeaponParam();
-        m_DetailStatus = {cdc->GetWeaponLv(), cdc->GetWeaponCost(), stats.Atk(), stats.Mgc(), stats.Def(), stats.MDef()};
+        m_DetailStatus = {cdc->GetWeaponLv(), cdc->GetWeaponCost(), stats.Atk(),
+                          stats.Mgc(),        stats.Def(),          stats.MDef()};
     }
     ShowWeapon(cdc ? cdc->GetWeaponId() : -1, true);
     ApplyDetailText(m_CurrentDetail);
@@ -61,18 +62,12 @@ void WeaponIconWithFrame::ApplyDetailText(UISettings::eSortValue_Weapon sortValu
         m_DetailText->SetText(ToText(value));
     };
     switch (sortValue) {
-    case eSort::Cost:
-        return show(eTitle::Cost, m_DetailStatus.m_Cost);
-    case eSort::Atk:
-        return show(eTitle::Atk, m_DetailStatus.m_Atk);
-    case eSort::Mgc:
-        return show(eTitle::Mgc, m_DetailStatus.m_Mgc);
-    case eSort::Def:
-        return show(eTitle::Def, m_DetailStatus.m_Def);
-    case eSort::MDef:
-        return show(eTitle::MDef, m_DetailStatus.m_MDef);
-    default:
-        return show(eTitle::Lv, m_DetailStatus.m_Lv);
+    case eSort::Cost: return show(eTitle::Cost, m_DetailStatus.m_Cost);
+    case eSort::Atk: return show(eTitle::Atk, m_DetailStatus.m_Atk);
+    case eSort::Mgc: return show(eTitle::Mgc, m_DetailStatus.m_Mgc);
+    case eSort::Def: return show(eTitle::Def, m_DetailStatus.m_Def);
+    case eSort::MDef: return show(eTitle::MDef, m_DetailStatus.m_MDef);
+    default: return show(eTitle::Lv, m_DetailStatus.m_Lv);
     }
 }
 
@@ -142,27 +137,19 @@ Ref<Sprite> WeaponIconWithFrame::GetExistSwapBackgroundSprite() const {
 
 Ref<Sprite> WeaponIconWithFrame::GetNoExistBackgroundSprite() const {
     switch (m_Mode) {
-    case eMode::Add:
-        return m_NoExistAddModeBackground;
-    case eMode::NakedBGOnly:
-        return m_NoExistNakedSkipLoadModeBackground;
-    case eMode::Disable:
-        return {};
-    default:
-        return m_NoExistBackground;
+    case eMode::Add: return m_NoExistAddModeBackground;
+    case eMode::NakedBGOnly: return m_NoExistNakedSkipLoadModeBackground;
+    case eMode::Disable: return {};
+    default: return m_NoExistBackground;
     }
 }
 
 Ref<Sprite> WeaponIconWithFrame::GetNoExistSwapBackgroundSpriteNaked() const {
     switch (m_Mode) {
-    case eMode::Add:
-        return m_NoExistAddModeSwapBackground;
-    case eMode::NakedBGOnly:
-        return m_NoExistNakedSkipLoadModeSwapBackground;
-    case eMode::Disable:
-        return {};
-    default:
-        return m_NoExistSwapBackground;
+    case eMode::Add: return m_NoExistAddModeSwapBackground;
+    case eMode::NakedBGOnly: return m_NoExistNakedSkipLoadModeSwapBackground;
+    case eMode::Disable: return {};
+    default: return m_NoExistSwapBackground;
     }
 }
 

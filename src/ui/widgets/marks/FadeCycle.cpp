@@ -16,14 +16,10 @@ FadeCycle FadeCycle::Now(int count, float dispTime, float fadeTime) {
 
 float FadeCycle::Alpha(float fadeTime) const {
     switch (m_Step) {
-    case eStep::Hide:
-        return 0;
-    case eStep::In:
-        return Clamp01(m_StepTime / fadeTime);
-    case eStep::Out:
-        return Clamp01(1 - m_StepTime / fadeTime);
-    case eStep::Idle:
-        break;
+    case eStep::Hide: return 0;
+    case eStep::In: return Clamp01(m_StepTime / fadeTime);
+    case eStep::Out: return Clamp01(1 - m_StepTime / fadeTime);
+    case eStep::Idle: break;
     }
     return 1;
 }

@@ -48,14 +48,10 @@ Ref<SpriteHandler> CharaIllust::Load(int charaID, eCharaIllustType type) {
             return Sprites().LoadAsyncCharaIllustFull(charaID);
         }
         [[fallthrough]];
-    case eCharaIllustType::Chara:
-        return Sprites().LoadAsyncCharaIllustChara(charaID);
-    case eCharaIllustType::Bust:
-        return Sprites().LoadAsyncCharaIllustBust(charaID);
-    case eCharaIllustType::Edit:
-        return Sprites().LoadAsyncCharaIllustEdit(charaID);
-    case eCharaIllustType::Card:
-        return Sprites().LoadAsyncCharaCard(charaID);
+    case eCharaIllustType::Chara: return Sprites().LoadAsyncCharaIllustChara(charaID);
+    case eCharaIllustType::Bust: return Sprites().LoadAsyncCharaIllustBust(charaID);
+    case eCharaIllustType::Edit: return Sprites().LoadAsyncCharaIllustEdit(charaID);
+    case eCharaIllustType::Card: return Sprites().LoadAsyncCharaCard(charaID);
     }
     return {};
 }
@@ -71,10 +67,8 @@ void BustImage::Apply(int charaID, bool enableViewChange, eBustImageType bustIma
     const int viewID = SwitchLook(charaID, enableViewChange);
     Change(m_CharaID, viewID, [&]() -> Ref<SpriteHandler> {
         switch (bustImageType) {
-        case eBustImageType::Chara:
-            return Sprites().LoadAsyncBust(viewID);
-        case eBustImageType::Full:
-            return Sprites().LoadAsyncBustFull(viewID);
+        case eBustImageType::Chara: return Sprites().LoadAsyncBust(viewID);
+        case eBustImageType::Full: return Sprites().LoadAsyncBustFull(viewID);
         }
         return {};
     });
@@ -89,9 +83,8 @@ void OrderIcon::Apply(eType type, int id) {
     if (type != m_Type) {
         Destroy();
     }
-    Change(m_ID, id, [&] {
-        return type == eType::PL ? Sprites().LoadAsyncPLOrderIcon(id) : Sprites().LoadAsyncENOrderIcon(id);
-    });
+    Change(m_ID, id,
+           [&] { return type == eType::PL ? Sprites().LoadAsyncPLOrderIcon(id) : Sprites().LoadAsyncENOrderIcon(id); });
     m_Type = type;
 }
 

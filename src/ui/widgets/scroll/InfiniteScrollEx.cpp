@@ -22,7 +22,8 @@ void InfiniteScrollEx::SetOnEndDragCallback(Callback<Handle<Node>> callback) {
 }
 
 bool InfiniteScrollEx::IsOn(eActiveControlType type) const {
-    return type == eActiveControlType::AlwaysActive || (type == eActiveControlType::AutoActive && Count(m_ItemList) > 1);
+    return type == eActiveControlType::AlwaysActive ||
+           (type == eActiveControlType::AutoActive && Count(m_ItemList) > 1);
 }
 
 void InfiniteScrollEx::Update() {

@@ -95,18 +95,12 @@ Ref<Sprite> SkillIcon::SpriteOf(const SkillListDB_Param& skill) const {
         return skill.m_SkillType == eSkillType::Recovery ? m_CharacterRecoverSprite : m_CharacterBuffSprite;
     }
     switch (skill.m_SkillType) {
-    case eSkillType::Attack_atk:
-        return m_AtkSprite;
-    case eSkillType::Attack_mgc:
-        return m_MgcSprite;
-    case eSkillType::Recovery:
-        return m_RecoverSprite;
-    case eSkillType::AssistBuff:
-        return m_BuffSprite;
-    case eSkillType::AssistDeBuff:
-        return m_DebuffSprite;
-    default:
-        return m_SkillIcon->GetSprite();
+    case eSkillType::Attack_atk: return m_AtkSprite;
+    case eSkillType::Attack_mgc: return m_MgcSprite;
+    case eSkillType::Recovery: return m_RecoverSprite;
+    case eSkillType::AssistBuff: return m_BuffSprite;
+    case eSkillType::AssistDeBuff: return m_DebuffSprite;
+    default: return m_SkillIcon->GetSprite();
     }
 }
 

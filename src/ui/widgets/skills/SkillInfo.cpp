@@ -9,8 +9,8 @@
 #include "ui/framework/layout/TemplateCloner.h"
 #include "ui/widgets/OptionalPart.h"
 
-FIELDS(SkillInfo, m_NameText, m_SkillIconCloner, m_DetailText, m_LvText, m_ExpRemainText, m_ExistFreeText, m_NoExistText,
-       m_ExistCommon, m_Exist, m_ExistFree, m_NoExist, m_SkillNameField, m_IconBG);
+FIELDS(SkillInfo, m_NameText, m_SkillIconCloner, m_DetailText, m_LvText, m_ExpRemainText, m_ExistFreeText,
+       m_NoExistText, m_ExistCommon, m_Exist, m_ExistFree, m_NoExist, m_SkillNameField, m_IconBG);
 REQUIRED(SkillInfo, m_NameText, m_SkillIconCloner, m_DetailText, m_LvText);
 
 namespace {

@@ -66,7 +66,8 @@ void GlobalContentRoomWindow::ApplyList(eMode mode) {
     m_TabGroup->ChangeIdx(ToInt(mode));
     ScrollViewBase& list = *(isSub ? m_SubOfferScroll : m_MainOfferScroll);
     list.RemoveAllData();
-    for (const auto& title : ReleasedTitles(isSub ? &OfferTitleData::m_IsExistSubOffer : &OfferTitleData::m_IsUnlocked)) {
+    for (const auto& title :
+         ReleasedTitles(isSub ? &OfferTitleData::m_IsExistSubOffer : &OfferTitleData::m_IsUnlocked)) {
         list.AddItem(MakeRef<ContentRoomItemData>(title, m_OnClick));
     }
 }

@@ -9,7 +9,8 @@
 void EventBannerLoader::Request_EventBanner(Callback<> onResponse) {
     m_OnResponse = std::move(onResponse);
     m_EventBannerData.clear();
-    NetworkQueueManager::Request(EventBannerRequest::Getall({}, Bind(this, &EventBannerLoader::OnResponse_EventBanner)));
+    NetworkQueueManager::Request(
+        EventBannerRequest::Getall({}, Bind(this, &EventBannerLoader::OnResponse_EventBanner)));
 }
 
 void EventBannerLoader::OnResponse_EventBanner(const Ref<CorvelwwwParam>& wwwParam) {

@@ -28,8 +28,8 @@ void InfoBannerLoader::Request_InfoBanner(Callback<> onResponse, bool isNeedInfo
         return;
     }
     m_InfoList.clear();
-    NetworkQueueManager::Request(
-        InformationRequest::Getall({.platform = Platform::Get()}, Bind(this, &InfoBannerLoader::OnResponse_InfoBanner)));
+    NetworkQueueManager::Request(InformationRequest::Getall({.platform = Platform::Get()},
+                                                            Bind(this, &InfoBannerLoader::OnResponse_InfoBanner)));
 }
 
 void InfoBannerLoader::OnResponse_InfoBanner(const Ref<CorvelwwwParam>& wwwParam) {

@@ -155,8 +155,8 @@ void InfoUI::EnterStep() {
         break;
     case eStep::WebWindowClose: CloseWebPanel(); break;
     case eStep::WebWindowOpen:
-        m_WebViewGroup->Open(m_ActiveURL, isTop ? Callback<const std::string&>(Bind(this, &InfoUI::CallbackFromWebView))
-                                                : nullptr);
+        m_WebViewGroup->Open(m_ActiveURL,
+                             isTop ? Callback<const std::string&>(Bind(this, &InfoUI::CallbackFromWebView)) : nullptr);
         break;
     default: break;
     }
@@ -201,7 +201,8 @@ void InfoUI::FillList() {
     }
     m_ScrollView->RemoveAllData();
     for (const InformationData& notice : m_BannerLoader->GetList()) {
-        if (HoldsCommand(notice.m_Url) || !GameSystem::Inst()->IsInRangeServerTime(notice.m_StartTime, notice.m_EndTime)) {
+        if (HoldsCommand(notice.m_Url) ||
+            !GameSystem::Inst()->IsInRangeServerTime(notice.m_StartTime, notice.m_EndTime)) {
             continue;
         }
         const auto entry = MakeRef<InfoUIScrollItemData>();

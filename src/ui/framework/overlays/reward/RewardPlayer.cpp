@@ -47,7 +47,8 @@ QuestGroup FindQuestGroup(int questID) {
 bool RewardPlayer::DisplayData::IsEmpty() const {
     if (m_Reward) {
         const WWWTypes::QuestReward& r = *m_Reward;
-        return std::max<int64_t>({r.gem, r.gold, r.amount1, r.amount2, r.amount3, r.roomObjectAmount, r.weaponAmount}) < 1;
+        return std::max<int64_t>({r.gem, r.gold, r.amount1, r.amount2, r.amount3, r.roomObjectAmount, r.weaponAmount}) <
+               1;
     }
     if (m_ADVReward) {
         return m_ADVReward->m_AdvGem < 1;
