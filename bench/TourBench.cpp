@@ -1,0 +1,226 @@
+// The real game, played by taps at the pace of its frame loop: from the launch through the title, the menu, a story and
+// the character list. Against the floor (FloorBench.cpp, run first in a process of its own), whose figures arrive in
+// TSUDOI_FLOOR_FIRST_FRAME_MS, TSUDOI_FLOOR_FRAME_MS and TSUDOI_FLOOR_MB.
+#include "data/save/StarterSave.h"
+#include "menu/MenuMain.h"
+#include "platform/device/Device.h"
+#include "platform/device/Window.h"
+#include "platform/input/InputFeed.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/RectUtility.h"
+#include "platform/ui/events/EventSystem.h"
+#include "system/GameSystem.h"
+#include "ui/framework/UIInputBlock.h"
+#include "ui/framework/overlays/LoadingUI.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A minute at 30 frames a second: any step of the tour that waits longer is broken.
+constexpr int MAX_WAIT_FRAMES = 1800;
+/// Drawn frames timed on each screen once it has settled.
+constexpr int MEASURED_FRAMES = 150;
+constexpr int MAX_STORY_TAPS = 600;
+constexpr int FRAMES_BETWEEN_STORY_TAPS = 8;
+constexpr int64_t FINGER = 0;
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != field) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+std::optional<double> FloorFigure(const char* name) {
+    const char* text = std::getenv(name);
+    const double value = text ? std::atof(text) : 0;
+    return value > 0 ? std::optional(value) : std::nullopt;
+}
+
+class Tour {
+public:
+    /// Launch to the first frame that shows the game: the logos.
+    double Launch() {
+        using enum std::filesystem::copy_options;
+        const Clock::time_point launch = Clock::now();
+        std::filesystem::create_directories(Device::DataFolder());
+        std::filesystem::copy(Device::BuiltInFolder() + "/../install", Device::DataFolder(), recursive | skip_existing);
+        if (const Result<bool> installed = StarterSave::Install(); !installed)
+            throw std::runtime_error(installed.Error());
+        Scenes::Load("Boot");
+        m_LastFrame = m_NextFrame = Clock::now();
+        do {
+            Frame();
+        } while (!Node::FindInWorld("Logos") && m_Frames < MAX_WAIT_FRAMES);
+        return Milliseconds(Clock::now() - launch);
+    }
+
+    void Tap(std::string_view parent, std::string_view name) {
+        const Vector2 point = WaitUntilTouchable(parent, name);
+        InputFeed::Press(FINGER, point);
+        Frame();
+        InputFeed::Release(FINGER, point);
+        Frame();
+        Frame();
+    }
+
+    void TapScreen() {
+        const Vector2 middle = Screen::Size() / 2;
+        InputFeed::Press(FINGER, middle);
+        Frame();
+        InputFeed::Release(FINGER, middle);
+        Frame();
+    }
+
+    void WaitUntil(std::string_view what, const std::function<bool()>& done) {
+        for (int frame = 0; !done(); ++frame) {
+            if (frame == MAX_WAIT_FRAMES)
+                throw std::runtime_error(fmt::format("the tour gave up waiting for {}", what));
+            Frame();
+        }
+    }
+
+    void WaitUntilUncovered(const std::string& scene) {
+        WaitUntil(scene, [&] { return Scenes::Find(scene) && !GameSystem::Inst()->GetLoadingUI()->IsOverlay(); });
+    }
+
+    /// The median of the drawn frames, sleeps aside.
+    double MeasureScreen(int frames = MEASURED_FRAMES) {
+        std::vector<double> times;
+        for (int i = 0; i < frames; ++i)
+            times.push_back(Frame());
+        std::ranges::nth_element(times, times.begin() + Count(times) / 2);
+        return times[times.size() / 2];
+    }
+
+    /// One frame of the game's loop: its work, the picture on the screen, and the sleep until the next. Gives the
+    /// milliseconds of work.
+    double Frame() {
+        const Clock::time_point start = Clock::now();
+        const std::chrono::duration<float> elapsed = start - std::exchange(m_LastFrame, start);
+        World::RunFrame(elapsed.count(), Graphics::DrawFrame);
+        // What the game asks of the graphics device is issued by now; the rest is the device's own work.
+        const Clock::time_point issued = Clock::now();
+        Window::Get().Present();
+        Graphics::Finish();
+        const Clock::time_point end = Clock::now();
+        m_Logic.push_back(Milliseconds(issued - start));
+        ++m_Frames;
+        const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(World::TargetFrameRate(), 1);
+        m_NextFrame = std::max(m_NextFrame + period, Clock::now());
+        std::this_thread::sleep_until(m_NextFrame);
+        return Milliseconds(end - start);
+    }
+
+    const std::vector<double>& LogicTimes() const { return m_Logic; }
+
+private:
+    /// Waits until the named node stands still and a touch at its middle would reach it.
+    Vector2 WaitUntilTouchable(std::string_view parentName, std::string_view name) {
+        std::optional<Vector2> last;
+        for (int frame = 0; frame < MAX_WAIT_FRAMES; ++frame) {
+            Frame();
+            const Handle<Node> parent = Node::FindInWorld(parentName);
+            const Handle<Node> node = parent ? parent->FindDescendant(name, Inactive::Skip) : Handle<Node>();
+            if (!node || !node->IsRect() || UIInputBlock::IsGloballyBlocked() || !EventSystem::IsEnabled()) {
+                last.reset();
+                continue;
+            }
+            const Vector2 point = RectUtility::ScreenRect(node).Center();
+            const std::vector<PointerHit> hits = EventSystem::RaycastAll(point);
+            const bool reaches =
+                !hits.empty() && EventSystem::PressTargetOf(hits.front().node) == EventSystem::PressTargetOf(node);
+            if (reaches && last && Distance(*last, point) < 0.1f)
+                return point;
+            last = reaches ? std::optional(point) : std::nullopt;
+        }
+        throw std::runtime_error(fmt::format("the tour cannot touch {}/{}", parentName, name));
+    }
+
+    Clock::time_point m_LastFrame;
+    Clock::time_point m_NextFrame;
+    std::vector<double> m_Logic;
+    int m_Frames = 0;
+};
+
+void Figure(benchmark::State& state, std::string_view name, std::string_view unit, double value) {
+    state.counters[fmt::format("{} {}", name, unit)] = value;
+}
+
+/// The whole tour, once. Its figures are printed as lines of their own.
+void GameTour(benchmark::State& state) {
+    for (auto _ : state) {
+        Tour tour;
+        const double start = tour.Launch();
+        tour.Tap("Logos", "Skip");
+        tour.WaitUntil("the title", [] { return static_cast<bool>(Node::FindInWorld("TitleUI")); });
+        const double title = tour.MeasureScreen();
+
+        tour.Tap("TitleUI", "Start");
+        tour.WaitUntilUncovered("Menu");
+        const double menu = tour.MeasureScreen();
+
+        for (const auto& [parent, button] : {std::pair{"MenuTopUI", "Library"},
+                                             {"MenuLibraryUI", "ADV"},
+                                             {"Categories", "Main"},
+                                             {"Parts", "Cell"},
+                                             {"Lists", "Cell"},
+                                             {"Stories", "Cell"}})
+            tour.Tap(parent, button);
+        tour.WaitUntilUncovered("ADV");
+        tour.TapScreen();
+        const double story = tour.MeasureScreen();
+        for (int taps = 0; !World::FindComponent<MenuMain>(); ++taps) {
+            if (taps == MAX_STORY_TAPS)
+                throw std::runtime_error("the story did not end");
+            tour.TapScreen();
+            for (int frame = 0; frame < FRAMES_BETWEEN_STORY_TAPS; ++frame)
+                tour.Frame();
+        }
+        tour.WaitUntilUncovered("Menu");
+        // Up the library's screens to the top of the menu.
+        for (int back = 0; back < 6 && !Node::FindInWorld("MenuTopUI/CharaList"); ++back)
+            tour.Tap("GlobalUI", "Back");
+        tour.Tap("MenuTopUI", "CharaList");
+        tour.WaitUntil("the character list", [] { return static_cast<bool>(Node::FindInWorld("Edit_CharaListUI")); });
+        tour.MeasureScreen(30);
+        const double characters = tour.MeasureScreen();
+
+        std::vector<double> logic = tour.LogicTimes();
+        std::ranges::sort(logic);
+        const double worstMedian = std::max({title, menu, story, characters});
+        Figure(state, "start_ms", "ms", start);
+        Figure(state, "title_frame_ms", "ms", title);
+        Figure(state, "menu_frame_ms", "ms", menu);
+        Figure(state, "story_frame_ms", "ms", story);
+        Figure(state, "character_list_frame_ms", "ms", characters);
+        Figure(state, "peak_memory_mb", "MB", StatusMegabytes("VmHWM:"));
+        Figure(state, "logic_p99_ms", "ms", logic[static_cast<size_t>(0.99 * static_cast<double>(logic.size() - 1))]);
+        Figure(state, "logic_worst_ms", "ms", logic.back());
+        if (const auto floorStart = FloorFigure("TSUDOI_FLOOR_FIRST_FRAME_MS"))
+            Figure(state, "start_vs_floor", "times", start / *floorStart);
+        if (const auto floorFrame = FloorFigure("TSUDOI_FLOOR_FRAME_MS"))
+            Figure(state, "frame_vs_floor", "times", worstMedian / *floorFrame);
+        if (const auto floorMemory = FloorFigure("TSUDOI_FLOOR_MB"))
+            Figure(state, "memory_vs_floor", "times", StatusMegabytes("VmHWM:") / *floorMemory);
+    }
+    World::Reset();
+}
+BENCHMARK(GameTour)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
