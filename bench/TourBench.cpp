@@ -52,6 +52,38 @@ std::optional<double> FloorFigure(const char* name) {
     return value > 0 ? std::optional(value) : std::nullopt;
 }
 
+/// The first active node of that name, or a copy of it, below a node of the other name.
+Handle<Node> Find(std::string_view parentName, std::string_view name) {
+    const Handle<Node> parent = Node::FindInWorld(parentName);
+    if (!parent)
+        return {};
+    // The cells of a list are copies of a template.
+    const Handle<Node> node = parent->FindDescendant(name, Inactive::Skip);
+    return node ? node : parent->FindDescendant(std::string(name) + "(Clone)", Inactive::Skip);
+}
+
+std::string Obstacle(std::string_view parentName, std::string_view name) {
+    const Handle<Node> node = Find(parentName, name);
+    if (!node)
+        return "there is none";
+    if (UIInputBlock::IsGloballyBlocked() || !EventSystem::IsEnabled())
+        return "input is blocked";
+    const std::vector<PointerHit> hits = EventSystem::RaycastAll(RectUtility::ScreenRect(node).Center());
+    return hits.empty() ? "nothing takes a touch there" : "a touch lands on " + hits.front().node->Path();
+}
+
+/// Where a touch would reach the named node now.
+std::optional<Vector2> Reach(std::string_view parentName, std::string_view name) {
+    const Handle<Node> node = Find(parentName, name);
+    if (!node || !node->IsRect() || UIInputBlock::IsGloballyBlocked() || !EventSystem::IsEnabled())
+        return std::nullopt;
+    const Vector2 point = RectUtility::ScreenRect(node).Center();
+    const std::vector<PointerHit> hits = EventSystem::RaycastAll(point);
+    const bool reaches =
+        !hits.empty() && EventSystem::PressTargetOf(hits.front().node) == EventSystem::PressTargetOf(node);
+    return reaches ? std::optional(point) : std::nullopt;
+}
+
 class Tour {
 public:
     /// Launch to the first frame that shows the game: the logos.
@@ -67,6 +99,8 @@ public:
         do {
             Frame();
         } while (!Node::FindInWorld("Logos") && m_Frames < MAX_WAIT_FRAMES);
+        if (!Node::FindInWorld("Logos"))
+            throw std::runtime_error("the game showed no logos");
         return Milliseconds(Clock::now() - launch);
     }
 
@@ -135,21 +169,13 @@ private:
         std::optional<Vector2> last;
         for (int frame = 0; frame < MAX_WAIT_FRAMES; ++frame) {
             Frame();
-            const Handle<Node> parent = Node::FindInWorld(parentName);
-            const Handle<Node> node = parent ? parent->FindDescendant(name, Inactive::Skip) : Handle<Node>();
-            if (!node || !node->IsRect() || UIInputBlock::IsGloballyBlocked() || !EventSystem::IsEnabled()) {
-                last.reset();
-                continue;
-            }
-            const Vector2 point = RectUtility::ScreenRect(node).Center();
-            const std::vector<PointerHit> hits = EventSystem::RaycastAll(point);
-            const bool reaches =
-                !hits.empty() && EventSystem::PressTargetOf(hits.front().node) == EventSystem::PressTargetOf(node);
-            if (reaches && last && Distance(*last, point) < 0.1f)
-                return point;
-            last = reaches ? std::optional(point) : std::nullopt;
+            const std::optional<Vector2> point = Reach(parentName, name);
+            if (point && last && Distance(*last, *point) < 0.1f)
+                return *point;
+            last = point;
         }
-        throw std::runtime_error(fmt::format("the tour cannot touch {}/{}", parentName, name));
+        throw std::runtime_error(
+            fmt::format("the tour cannot touch {}/{}: {}", parentName, name, Obstacle(parentName, name)));
     }
 
     Clock::time_point m_LastFrame;
@@ -163,61 +189,77 @@ void Figure(benchmark::State& state, std::string_view name, std::string_view uni
 }
 
 /// The whole tour, once. Its figures are printed as lines of their own.
+void TakeTheTour(benchmark::State& state) {
+    Tour tour;
+    const double start = tour.Launch();
+    tour.Tap("Logos", "Skip");
+    tour.WaitUntil("the title", [] { return static_cast<bool>(Node::FindInWorld("TitleUI")); });
+    // Until the title has faded in.
+    tour.MeasureScreen(60);
+    const double title = tour.MeasureScreen();
+
+    tour.Tap("TitleUI", "Start");
+    tour.WaitUntilUncovered("Menu");
+    const double menu = tour.MeasureScreen();
+
+    constexpr std::pair<const char*, const char*> TO_THE_FIRST_STORY[] = {{"Menu_MenuTopUI", "Library"},
+                                                                          {"Menu_LibraryUI", "ADV"},
+                                                                          {"Categories", "Main"},
+                                                                          {"Parts", "Cell"},
+                                                                          {"Lists", "Cell"},
+                                                                          {"Stories", "Cell"}};
+    for (const auto& [parent, button] : TO_THE_FIRST_STORY)
+        tour.Tap(parent, button);
+    tour.WaitUntilUncovered("ADV");
+    tour.TapScreen();
+    const double story = tour.MeasureScreen();
+    for (int taps = 0; !World::FindComponent<MenuMain>(); ++taps) {
+        if (taps == MAX_STORY_TAPS)
+            throw std::runtime_error("the story did not end");
+        tour.TapScreen();
+        for (int frame = 0; frame < FRAMES_BETWEEN_STORY_TAPS; ++frame)
+            tour.Frame();
+    }
+    tour.WaitUntilUncovered("Menu");
+    // Up the library's screens to the top of the menu.
+    tour.WaitUntil("the way back", [&] {
+        if (Find("Menu_MenuTopUI", "CharaList"))
+            return true;
+        if (Reach("GameSystem/Header/Place", "Back"))
+            tour.Tap("GameSystem/Header/Place", "Back");
+        return false;
+    });
+    tour.Tap("Menu_MenuTopUI", "CharaList");
+    tour.WaitUntil("the character list", [] { return static_cast<bool>(Node::FindInWorld("Edit_CharaListUI")); });
+    tour.MeasureScreen(30);
+    const double characters = tour.MeasureScreen();
+
+    std::vector<double> logic = tour.LogicTimes();
+    std::ranges::sort(logic);
+    const double worstMedian = std::max({title, menu, story, characters});
+    Figure(state, "start_ms", "ms", start);
+    Figure(state, "title_frame_ms", "ms", title);
+    Figure(state, "menu_frame_ms", "ms", menu);
+    Figure(state, "story_frame_ms", "ms", story);
+    Figure(state, "character_list_frame_ms", "ms", characters);
+    Figure(state, "peak_memory_mb", "MB", StatusMegabytes("VmHWM:"));
+    Figure(state, "logic_p99_ms", "ms", logic[static_cast<size_t>(0.99 * static_cast<double>(logic.size() - 1))]);
+    Figure(state, "logic_worst_ms", "ms", logic.back());
+    if (const auto floorStart = FloorFigure("TSUDOI_FLOOR_FIRST_FRAME_MS"))
+        Figure(state, "start_vs_floor", "times", start / *floorStart);
+    if (const auto floorFrame = FloorFigure("TSUDOI_FLOOR_FRAME_MS"))
+        Figure(state, "frame_vs_floor", "times", worstMedian / *floorFrame);
+    if (const auto floorMemory = FloorFigure("TSUDOI_FLOOR_MB"))
+        Figure(state, "memory_vs_floor", "times", StatusMegabytes("VmHWM:") / *floorMemory);
+}
+
 void GameTour(benchmark::State& state) {
     for (auto _ : state) {
-        Tour tour;
-        const double start = tour.Launch();
-        tour.Tap("Logos", "Skip");
-        tour.WaitUntil("the title", [] { return static_cast<bool>(Node::FindInWorld("TitleUI")); });
-        const double title = tour.MeasureScreen();
-
-        tour.Tap("TitleUI", "Start");
-        tour.WaitUntilUncovered("Menu");
-        const double menu = tour.MeasureScreen();
-
-        for (const auto& [parent, button] : {std::pair{"MenuTopUI", "Library"},
-                                             {"MenuLibraryUI", "ADV"},
-                                             {"Categories", "Main"},
-                                             {"Parts", "Cell"},
-                                             {"Lists", "Cell"},
-                                             {"Stories", "Cell"}})
-            tour.Tap(parent, button);
-        tour.WaitUntilUncovered("ADV");
-        tour.TapScreen();
-        const double story = tour.MeasureScreen();
-        for (int taps = 0; !World::FindComponent<MenuMain>(); ++taps) {
-            if (taps == MAX_STORY_TAPS)
-                throw std::runtime_error("the story did not end");
-            tour.TapScreen();
-            for (int frame = 0; frame < FRAMES_BETWEEN_STORY_TAPS; ++frame)
-                tour.Frame();
+        try {
+            TakeTheTour(state);
+        } catch (const std::runtime_error& error) {
+            state.SkipWithError(error.what());
         }
-        tour.WaitUntilUncovered("Menu");
-        // Up the library's screens to the top of the menu.
-        for (int back = 0; back < 6 && !Node::FindInWorld("MenuTopUI/CharaList"); ++back)
-            tour.Tap("GlobalUI", "Back");
-        tour.Tap("MenuTopUI", "CharaList");
-        tour.WaitUntil("the character list", [] { return static_cast<bool>(Node::FindInWorld("Edit_CharaListUI")); });
-        tour.MeasureScreen(30);
-        const double characters = tour.MeasureScreen();
-
-        std::vector<double> logic = tour.LogicTimes();
-        std::ranges::sort(logic);
-        const double worstMedian = std::max({title, menu, story, characters});
-        Figure(state, "start_ms", "ms", start);
-        Figure(state, "title_frame_ms", "ms", title);
-        Figure(state, "menu_frame_ms", "ms", menu);
-        Figure(state, "story_frame_ms", "ms", story);
-        Figure(state, "character_list_frame_ms", "ms", characters);
-        Figure(state, "peak_memory_mb", "MB", StatusMegabytes("VmHWM:"));
-        Figure(state, "logic_p99_ms", "ms", logic[static_cast<size_t>(0.99 * static_cast<double>(logic.size() - 1))]);
-        Figure(state, "logic_worst_ms", "ms", logic.back());
-        if (const auto floorStart = FloorFigure("TSUDOI_FLOOR_FIRST_FRAME_MS"))
-            Figure(state, "start_vs_floor", "times", start / *floorStart);
-        if (const auto floorFrame = FloorFigure("TSUDOI_FLOOR_FRAME_MS"))
-            Figure(state, "frame_vs_floor", "times", worstMedian / *floorFrame);
-        if (const auto floorMemory = FloorFigure("TSUDOI_FLOOR_MB"))
-            Figure(state, "memory_vs_floor", "times", StatusMegabytes("VmHWM:") / *floorMemory);
     }
     World::Reset();
 }

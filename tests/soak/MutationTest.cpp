@@ -90,10 +90,6 @@ void Feed(std::string_view reader, const Sample& sample, const std::function<voi
     }
 }
 
-Bytes BytesOf(std::string_view text) {
-    return {text.begin(), text.end()};
-}
-
 void Plant(const std::string& path, ByteView contents) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(contents.data()), static_cast<std::streamsize>(contents.size()));
@@ -142,7 +138,7 @@ TEST(Mutation, SoundBanksAreRefusedWhole) {
         const std::string file = path + extension;
         const Bytes good = *Files::Read(file);
         Feed<Bytes>("sound banks " + extension, good, [&](const Bytes& damaged) {
-            ASSERT_TRUE(Files::Write(file, damaged));
+            Plant(file, damaged);
             const Result<SoundBank> bank = SoundBank::Open(path + ".cbk", path + ".wbk");
             if (!bank) {
                 EXPECT_NE(bank.Error().find(file), std::string::npos) << bank.Error();

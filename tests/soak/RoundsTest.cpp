@@ -16,7 +16,6 @@ constexpr int WARM_UP_ROUNDS = 2;
 /// Workers and caches of fixed size make the heap sway by a little, whatever the number of rounds.
 constexpr int64_t HEAP_SWAY_BYTES = 2 << 20;
 constexpr int MAX_STORY_TAPS = 2000;
-constexpr int MAX_BACK_STEPS = 8;
 
 struct Census {
     int nodes = 0;
@@ -70,10 +69,12 @@ protected:
 
     /// The header's back button leads up the menu's screens.
     void BackUntilTouchable(const std::string& wanted) {
-        for (int step = 0; !game.CanTouch(wanted); ++step) {
-            ASSERT_LT(step, MAX_BACK_STEPS) << "the way back did not reach " << wanted;
-            game.Tap("GlobalUI/Back");
-            game.RunSeconds(0.5f);
+        for (int frame = 0; !game.CanTouch(wanted); ++frame) {
+            ASSERT_LT(frame, Journey::DEFAULT_WAIT_FRAMES) << "the way back did not reach " << wanted;
+            if (game.CanTouch("GlobalUI/Back")) {
+                game.Tap("GlobalUI/Back");
+            }
+            game.RunFrames(1);
         }
     }
 

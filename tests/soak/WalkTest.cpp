@@ -22,12 +22,10 @@ constexpr int MAX_STUCK_FRAMES = 900;
 /// What leads to a screen that a later version brings; the walker does not press these, so that it tests what exists.
 /// Each is a piece of a node's path.
 const std::vector<std::string> NOT_YET_BUILT = {
-    // Holding a character opens its detail.
-    "Edit_CharaListUI/List",
+    // A character of the list opens its detail.
+    "Edit_CharaListUI/Picker/Sheet/Shelf/List/Viewport/Content/Cell",
     // The favourite slots of the profile pick a character.
-    "MenuUserInfomationUI/Favorite",
-    // A friend's support character.
-    "Support",
+    "Menu_UserInfomationUI/Main/Profile/Favorites/Slot",
 };
 
 class Walker {
