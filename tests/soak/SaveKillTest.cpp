@@ -14,40 +14,23 @@ namespace {
 /// Long enough to land anywhere in a few saves, the first opening of the key included.
 constexpr int MAX_LIFE_MICROSECONDS = 20'000;
 
-int& Mark(AccessSaveData& save) {
-    return save.ConfirmedVer();
-}
-int& Mark(LocalSaveData& save) {
-    return save.SelectedPartyIndex();
-}
-int& Mark(OfflineSaveData& save) {
-    return save.GetUserData()->Lv();
-}
-
+/// Saves over and over in a child, kills it at a random moment, and looks at what a new start finds; `mark` is the
+/// number that tells the records apart.
 template <class Save>
-class KilledWhileSaving : public testing::Test {
-protected:
-    static bool Store(int mark) {
+void KillWhileSaving(int& (*mark)(Save&)) {
+    const auto store = [&](int value) {
         Save save;
-        Mark(save) = mark;
+        mark(save) = value;
         return save.Save();
-    }
-
-    /// -1 when a new start finds no record.
-    static int Stored() {
+    };
+    const auto stored = [&] {
         Save save;
-        return save.Load() ? Mark(save) : -1;
-    }
-};
-
-using Saves = testing::Types<AccessSaveData, LocalSaveData, OfflineSaveData>;
-TYPED_TEST_SUITE(KilledWhileSaving, Saves);
-
-TYPED_TEST(KilledWhileSaving, LosesOnlyTheSaveInProgress) {
+        return save.Load() ? mark(save) : -1;
+    };
     const uint64_t seed = Soak::Seed();
     SCOPED_TRACE(Soak::Replay(seed));
     Soak::Mutator random(seed);
-    ASSERT_TRUE(this->Store(0));
+    ASSERT_TRUE(store(0));
     int last = 0;
     const int64_t kills = Soak::Rounds(30, 1000);
     for (int64_t round = 0; round < kills; ++round) {
@@ -58,8 +41,8 @@ TYPED_TEST(KilledWhileSaving, LosesOnlyTheSaveInProgress) {
         if (child == 0) {
             close(finished[0]);
             // Each mark is told only once its save has returned.
-            for (int mark = last + 1; this->Store(mark) && write(finished[1], &mark, sizeof mark) > 0;) {
-                ++mark;
+            for (int value = last + 1; store(value) && write(finished[1], &value, sizeof value) > 0;) {
+                ++value;
             }
             _exit(1);
         }
@@ -71,10 +54,22 @@ TYPED_TEST(KilledWhileSaving, LosesOnlyTheSaveInProgress) {
         }
         close(finished[0]);
 
-        const int found = this->Stored();
+        const int found = stored();
         ASSERT_TRUE(found == last || found == last + 1) << "kill " << round << " found " << found << " after " << last;
         last = found;
     }
+}
+
+TEST(KilledWhileSaving, TheCredentialsLoseOnlyTheSaveInProgress) {
+    KillWhileSaving<AccessSaveData>([](AccessSaveData& save) -> int& { return save.ConfirmedVer(); });
+}
+
+TEST(KilledWhileSaving, TheSettingsLoseOnlyTheSaveInProgress) {
+    KillWhileSaving<LocalSaveData>([](LocalSaveData& save) -> int& { return save.SelectedPartyIndex(); });
+}
+
+TEST(KilledWhileSaving, ThePlayersRecordsLoseOnlyTheSaveInProgress) {
+    KillWhileSaving<OfflineSaveData>([](OfflineSaveData& save) -> int& { return save.GetUserData()->Lv(); });
 }
 
 } // namespace
