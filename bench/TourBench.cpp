@@ -86,14 +86,15 @@ std::optional<Vector2> Reach(std::string_view parentName, std::string_view name)
 
 class Tour {
 public:
-    /// Launch to the first frame that shows the game: the logos.
+    /// Launch to the first frame that shows the game: the logos. The data folder is prepared first, as by the install.
     double Launch() {
         using enum std::filesystem::copy_options;
-        const Clock::time_point launch = Clock::now();
         std::filesystem::create_directories(Device::DataFolder());
         std::filesystem::copy(Device::BuiltInFolder() + "/../install", Device::DataFolder(), recursive | skip_existing);
         if (const Result<bool> installed = StarterSave::Install(); !installed)
             throw std::runtime_error(installed.Error());
+        // What the install step put in place is not part of a launch.
+        const Clock::time_point launch = Clock::now();
         Scenes::Load("Boot");
         m_LastFrame = m_NextFrame = Clock::now();
         do {
@@ -147,13 +148,20 @@ public:
     double Frame() {
         const Clock::time_point start = Clock::now();
         const std::chrono::duration<float> elapsed = start - std::exchange(m_LastFrame, start);
-        World::RunFrame(elapsed.count(), Graphics::DrawFrame);
-        // What the game asks of the graphics device is issued by now; the rest is the device's own work.
-        const Clock::time_point issued = Clock::now();
+        Clock::duration drawing{};
+        World::RunFrame(elapsed.count(), [&] {
+            const Clock::time_point drawStart = Clock::now();
+            Graphics::DrawFrame();
+            drawing = Clock::now() - drawStart;
+        });
+        const Clock::time_point ran = Clock::now();
         Window::Get().Present();
         Graphics::Finish();
         const Clock::time_point end = Clock::now();
-        m_Logic.push_back(Milliseconds(issued - start));
+        // With a software device, issuing the draws also uploads, compiles and rasterises on this thread, so the
+        // game's own work is counted without them; the draws' issuing is a figure of its own.
+        m_Logic.push_back(Milliseconds(ran - start - drawing));
+        m_Drawing.push_back(Milliseconds(drawing));
         ++m_Frames;
         const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(World::TargetFrameRate(), 1);
         m_NextFrame = std::max(m_NextFrame + period, Clock::now());
@@ -162,6 +170,7 @@ public:
     }
 
     const std::vector<double>& LogicTimes() const { return m_Logic; }
+    const std::vector<double>& DrawingTimes() const { return m_Drawing; }
 
 private:
     /// Waits until the named node stands still and a touch at its middle would reach it.
@@ -181,6 +190,7 @@ private:
     Clock::time_point m_LastFrame;
     Clock::time_point m_NextFrame;
     std::vector<double> m_Logic;
+    std::vector<double> m_Drawing;
     int m_Frames = 0;
 };
 
@@ -245,6 +255,10 @@ void TakeTheTour(benchmark::State& state) {
     Figure(state, "peak_memory_mb", "MB", StatusMegabytes("VmHWM:"));
     Figure(state, "logic_p99_ms", "ms", logic[static_cast<size_t>(0.99 * static_cast<double>(logic.size() - 1))]);
     Figure(state, "logic_worst_ms", "ms", logic.back());
+    std::vector<double> drawing = tour.DrawingTimes();
+    std::ranges::sort(drawing);
+    Figure(state, "draw_issue_p99_ms", "ms",
+           drawing[static_cast<size_t>(0.99 * static_cast<double>(drawing.size() - 1))]);
     if (const auto floorStart = FloorFigure("TSUDOI_FLOOR_FIRST_FRAME_MS"))
         Figure(state, "start_vs_floor", "times", start / *floorStart);
     if (const auto floorFrame = FloorFigure("TSUDOI_FLOOR_FRAME_MS"))

@@ -34,7 +34,8 @@ public:
 
     void Walk(int64_t frames) {
         const int64_t end = Time::FrameCount() + frames;
-        while (Time::FrameCount() < end && !testing::Test::HasFatalFailure()) {
+        // The first failure ends the walk: what follows it says little more.
+        while (Time::FrameCount() < end && !testing::Test::HasFailure()) {
             if (World::IsQuitRequested()) {
                 // The player said yes to quitting; a new start goes on with the same save.
                 m_LastAction = "a new start after quitting";
@@ -163,7 +164,8 @@ TEST(Walk, RandomTouchesNeverBreakOrStallTheGame) {
     const Log::Sink previous = Log::SetSink({});
     Log::SetSink([&](Log::Level level, std::string_view message) {
         if (level == Log::Level::Error) {
-            fmt::print(stderr, "{}, after {}\n", Soak::Replay(seed), walker.LastAction());
+            fmt::print(stderr, "{}, at frame {}, after {}\n", Soak::Replay(seed), Time::FrameCount(),
+                       walker.LastAction());
         }
         previous(level, message);
     });
