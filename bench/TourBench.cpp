@@ -86,23 +86,26 @@ std::optional<Vector2> Reach(std::string_view parentName, std::string_view name)
 
 class Tour {
 public:
-    /// Launch to the first frame that shows the game: the logos. The data folder is prepared first, as by the install.
+    /// Launch to the end of the first frame that shows the first scene, which is white like the fade to the title.
+    /// The data folder is prepared first, as by the install.
     double Launch() {
         using enum std::filesystem::copy_options;
         std::filesystem::create_directories(Device::DataFolder());
         std::filesystem::copy(Device::BuiltInFolder() + "/../install", Device::DataFolder(), recursive | skip_existing);
         if (const Result<bool> installed = StarterSave::Install(); !installed)
             throw std::runtime_error(installed.Error());
-        // What the install step put in place is not part of a launch.
-        const Clock::time_point launch = Clock::now();
+        m_Launch = Clock::now();
         Scenes::Load("Boot");
         m_LastFrame = m_NextFrame = Clock::now();
-        do {
-            Frame();
-        } while (!Node::FindInWorld("Logos") && m_Frames < MAX_WAIT_FRAMES);
-        if (!Node::FindInWorld("Logos"))
-            throw std::runtime_error("the game showed no logos");
-        return Milliseconds(Clock::now() - launch);
+        WaitUntil("the first scene", [] { return static_cast<bool>(Scenes::Find("Boot")); });
+        Frame();
+        return Milliseconds(m_FrameEnd - m_Launch);
+    }
+
+    /// Launch to the logos, the first picture of the game's own.
+    double WaitForLogos() {
+        WaitUntil("the logos", [] { return static_cast<bool>(Node::FindInWorld("Logos")); });
+        return Milliseconds(m_FrameEnd - m_Launch);
     }
 
     void Tap(std::string_view parent, std::string_view name) {
@@ -158,11 +161,11 @@ public:
         Window::Get().Present();
         Graphics::Finish();
         const Clock::time_point end = Clock::now();
+        m_FrameEnd = end;
         // With a software device, issuing the draws also uploads, compiles and rasterises on this thread, so the
         // game's own work is counted without them; the draws' issuing is a figure of its own.
         m_Logic.push_back(Milliseconds(ran - start - drawing));
         m_Drawing.push_back(Milliseconds(drawing));
-        ++m_Frames;
         const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(World::TargetFrameRate(), 1);
         m_NextFrame = std::max(m_NextFrame + period, Clock::now());
         std::this_thread::sleep_until(m_NextFrame);
@@ -187,11 +190,12 @@ private:
             fmt::format("the tour cannot touch {}/{}: {}", parentName, name, Obstacle(parentName, name)));
     }
 
+    Clock::time_point m_Launch;
+    Clock::time_point m_FrameEnd;
     Clock::time_point m_LastFrame;
     Clock::time_point m_NextFrame;
     std::vector<double> m_Logic;
     std::vector<double> m_Drawing;
-    int m_Frames = 0;
 };
 
 void Figure(benchmark::State& state, std::string_view name, std::string_view unit, double value) {
@@ -202,6 +206,7 @@ void Figure(benchmark::State& state, std::string_view name, std::string_view uni
 void TakeTheTour(benchmark::State& state) {
     Tour tour;
     const double start = tour.Launch();
+    const double logos = tour.WaitForLogos();
     tour.Tap("Logos", "Skip");
     tour.WaitUntil("the title", [] { return static_cast<bool>(Node::FindInWorld("TitleUI")); });
     // Until the title has faded in.
@@ -248,6 +253,7 @@ void TakeTheTour(benchmark::State& state) {
     std::ranges::sort(logic);
     const double worstMedian = std::max({title, menu, story, characters});
     Figure(state, "start_ms", "ms", start);
+    Figure(state, "logos_ms", "ms", logos);
     Figure(state, "title_frame_ms", "ms", title);
     Figure(state, "menu_frame_ms", "ms", menu);
     Figure(state, "story_frame_ms", "ms", story);
