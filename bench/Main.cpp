@@ -7,7 +7,7 @@
 
 namespace {
 
-/// One "name value unit" line for each figure. A counter's name is its unit.
+/// One "name value unit" line for each figure. A counter's name is its unit, or "figure unit".
 class LineReporter : public benchmark::BenchmarkReporter {
 public:
     bool hasFailed = false;
@@ -25,8 +25,13 @@ private:
                 continue;
             }
             fmt::print("{} {:.3f} {}\n", name, run.GetAdjustedRealTime(), benchmark::GetTimeUnitString(run.time_unit));
-            for (const auto& [unit, counter] : run.counters)
-                fmt::print("{} {:.3f} {}\n", name, counter.value, unit);
+            for (const auto& [unit, counter] : run.counters) {
+                // A counter named "figure unit" is a figure of its own.
+                if (const size_t space = unit.find(' '); space != std::string::npos)
+                    fmt::print("{} {:.3f} {}\n", unit.substr(0, space), counter.value, unit.substr(space + 1));
+                else
+                    fmt::print("{} {:.3f} {}\n", name, counter.value, unit);
+            }
         }
     }
 };

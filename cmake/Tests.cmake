@@ -16,6 +16,7 @@ target_link_libraries(tsudoi-tests PRIVATE test-sources packer ${TEST_LIBRARIES}
 set(label_of_pack platform)
 set(label_of_net data)
 set(label_of_comic story)
+set(label_of_soak game)
 foreach(folder battle quest party town room contentroom gacha growth weapon goals shop training)
     set(label_of_${folder} rules)
 endforeach()

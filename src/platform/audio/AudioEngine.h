@@ -56,6 +56,7 @@ public:
     /// Also stops the sheet's sounds.
     void RemoveCueSheet(const std::string& name);
     bool HasCueSheet(const std::string& name) const { return m_CueSheets.contains(name); }
+    int CueSheetCount() const { return static_cast<int>(m_CueSheets.size()); }
     const Cue* FindCue(const std::string& cueSheet, const std::string& cueName) const;
 
     /// An unknown cue gives a playback that is already over.

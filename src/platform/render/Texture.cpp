@@ -1,11 +1,29 @@
 #include "platform/render/Texture.h"
 
+#include <atomic>
+
 ENUM(FilterMode, Point, Bilinear);
 ENUM(TextureWrap, Clamp, Repeat);
 FIELDS(Texture);
 
+namespace {
+
+std::atomic<int> s_LiveCount = 0;
+
+} // namespace
+
 Texture::Texture(int width, int height, PixelFormat format, NoPixels)
-    : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)), m_Format(format) {}
+    : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)), m_Format(format) {
+    ++s_LiveCount;
+}
+
+Texture::~Texture() {
+    --s_LiveCount;
+}
+
+int Texture::LiveCount() {
+    return s_LiveCount;
+}
 
 Texture::Texture(int width, int height, PixelFormat format) : Texture(width, height, format, NoPixels{}) {}
 

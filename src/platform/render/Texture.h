@@ -33,6 +33,10 @@ class Texture : public Asset {
     Texture(int width, int height, PixelFormat format, std::vector<uint8_t> pixels);
     /// A picture that is unpacked only when it is needed, and not kept in memory once it is on the device.
     Texture(int width, int height, PixelFormat format, PixelSource source);
+    ~Texture() override;
+
+    /// How many pictures exist now, on any thread: for the checks that nothing leaks.
+    static int LiveCount();
 
     /// One opaque white pixel: what an unset texture property samples.
     static const Ref<Texture>& White();

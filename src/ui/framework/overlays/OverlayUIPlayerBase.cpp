@@ -50,7 +50,9 @@ void OverlayUIPlayerBase::UpdateStep() {
             loading->Close();
         }
         m_OverlayStep = eLoadStep::Loaded;
-    } else if (m_OverlayStep == eLoadStep::Loaded && m_UI->IsMenuEnd()) {
+    } else if (m_OverlayStep == eLoadStep::Loaded && (!m_UI || m_UI->IsMenuEnd())) {
+        // The screen may go before it has played out, with the screen below it: a back key that reaches that screen
+        // while the overlay is open leaves both. The overlay then ends as if it had been closed.
         loader.UnloadChildSceneAsync(scene);
         Destroy();
         m_OnEnd();

@@ -1,0 +1,207 @@
+// Every reader of outside bytes, fed damaged copies of a good sample: each gives an error or a fallback, in good time.
+#include "data/binary/CSVReader.h"
+#include "data/save/LocalSaveData.h"
+#include "data/save/OfflineSaveData.h"
+#include "net/ResponseCommon.h"
+#include "net/endpoints/PresentEndpoints.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/BundleFormat.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/core/Json.h"
+#include "platform/core/MessagePack.h"
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
+#include "platform/text/RichText.h"
+#include "soak/Soak.h"
+#include "story/script/ADVParser.h"
+#include "story/tables/ADVTextDB.h"
+#include "story/tables/ScriptData.h"
+#include "support/TestSounds.h"
+#include "support/WorldTest.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+namespace {
+
+/// Far more than any reader takes on its worst input, even under the sanitizers: a longer one is a hang.
+constexpr auto MAX_SECONDS_AN_INPUT = std::chrono::seconds(2);
+
+/// Story lines whose tags cover what a writer uses, some nested and some left open.
+const std::vector<std::string> LINES = {
+    "<ruby=かざみざか>風見坂</ruby>の<color=#e05a47>朝</color>は、<size=40>早い</size>。",
+    "<b>はい</b>、<i>お届けもの</i>で<wait=0.5>ーす！<page>つぎ<shift>",
+    "<strong>灯守</strong>の<speed=2>しごと</speed><br>です",
+};
+
+ScriptData SampleScript() {
+    ScriptData script;
+    ScriptData_Param section;
+    section.ScriptID = 1;
+    section.ScriptName = "first";
+    const auto row = [](std::string name, std::string first, std::string second) {
+        ScriptData_FuncParam command;
+        command.funcName = std::move(name);
+        command.argNum = second.empty() ? 1 : 2;
+        command.m_value1 = std::move(first);
+        command.argType2 = 1;
+        command.m_value2 = std::move(second);
+        return command;
+    };
+    section.FuncParam = {row("BGVisible", "0", "bg_town"), row("CharaTalk", "1", ""),
+                         row("EffectScreenLoop", "ef_ADV_petals", "0"), row("Jump", "2", "")};
+    script.m_Params = {section, section};
+    script.m_Params[1].ScriptID = 2;
+    return script;
+}
+
+ADVTextDB SampleLines() {
+    ADVTextDB lines;
+    for (uint32_t i = 0; i < LINES.size(); ++i) {
+        ADVTextDB_Param line;
+        line.m_id = i + 1;
+        line.m_text = LINES[i];
+        lines.m_Params.push_back(line);
+    }
+    return lines;
+}
+
+/// Feeds `count` damaged copies of the sample to `read`, which must return; one that throws, or takes too long, fails
+/// with the seed that gives it again.
+template <class Sample>
+void Feed(std::string_view reader, const Sample& sample, const std::function<void(const Sample&)>& read) {
+    const uint64_t seed = Soak::Seed();
+    SCOPED_TRACE(fmt::format("{}, {}", reader, Soak::Replay(seed)));
+    Soak::Mutator mutator(seed);
+    const CapturedLog warnings;
+    const int64_t count = Soak::Rounds(3000, 100'000);
+    for (int64_t i = 0; i < count; ++i) {
+        const Sample damaged = mutator.Mutate(sample);
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            read(damaged);
+        } catch (const std::exception& error) {
+            FAIL() << "input " << i << " threw: " << error.what();
+        }
+        ASSERT_LT(std::chrono::steady_clock::now() - start, MAX_SECONDS_AN_INPUT) << "input " << i << " hung";
+    }
+}
+
+void Plant(const std::string& path, ByteView contents) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(contents.data()), static_cast<std::streamsize>(contents.size()));
+}
+
+/// The backup is a good file, so a load that gives up on the damaged main file still finds a record.
+template <class Save>
+void FeedSave(std::string_view name) {
+    Save save;
+    ASSERT_TRUE(save.Save() && save.Save());
+    const Bytes main = *Files::Read(save.SaveFile());
+    const Bytes backup = *Files::Read(save.SaveFileBak());
+    Feed<Bytes>(name, main, [&](const Bytes& damaged) {
+        Plant(save.SaveFile(), damaged);
+        Plant(save.SaveFileBak(), backup);
+        EXPECT_TRUE(Save().Load());
+    });
+}
+
+TEST(Mutation, SavesLoadTheBackupOrNothing) {
+    FeedSave<LocalSaveData>("settings");
+    FeedSave<OfflineSaveData>("records");
+}
+
+TEST(Mutation, BundlesOpenOrNameTheirFault) {
+    const Bytes good = BundleFormat::Write({{"Script", "ScriptData", ToValue(SampleScript())},
+                                            {"Lines", "ADVTextDB", ToValue(SampleLines())},
+                                            {"Note", "TextAsset", ToValue(TextAsset("こんにちは"))}});
+    Feed<Bytes>("bundles", good, [](const Bytes& damaged) {
+        (void)BundleFormat::Read(damaged);
+        const Ref<BundleRequest> request = AssetBundle::OpenMemory(damaged, 0, "damaged.bin");
+        ASSERT_TRUE(RunUntil([&] { return request->IsDone(); }));
+        if (const Ref<AssetBundle> bundle = request->Bundle()) {
+            bundle->LoadAll();
+            bundle->Unload();
+        } else {
+            EXPECT_NE(request->Error().find("damaged.bin"), std::string::npos) << request->Error();
+        }
+    });
+}
+
+TEST(Mutation, SoundBanksAreRefusedWhole) {
+    const std::string path = Device::DataFolder() + "/sheet";
+    TestSounds::WriteBank(path, {{"beep", "SE"}, {"hum", "SE", 0.5f, 0.1, true, 1000}});
+    for (const std::string extension : {".cbk", ".wbk"}) {
+        const std::string file = path + extension;
+        const Bytes good = *Files::Read(file);
+        Feed<Bytes>("sound banks " + extension, good, [&](const Bytes& damaged) {
+            Plant(file, damaged);
+            const Result<SoundBank> bank = SoundBank::Open(path + ".cbk", path + ".wbk");
+            if (!bank) {
+                EXPECT_NE(bank.Error().find(file), std::string::npos) << bank.Error();
+            }
+        });
+        ASSERT_TRUE(Files::Write(file, good));
+    }
+}
+
+/// A table or a script as it lies in a bundle, read back into its record.
+template <class Record>
+void FeedPacked(std::string_view reader, const Record& sample) {
+    Feed<Bytes>(reader, MessagePack::Write(ToValue(sample)), [](const Bytes& damaged) {
+        const Result<Value> value = MessagePack::Parse(damaged);
+        if (!value) {
+            return;
+        }
+        Record record;
+        if (FromValue(*value, record)) {
+            (void)record.OnLoaded();
+        }
+    });
+}
+
+TEST(Mutation, TablesAndScriptsReadOrFail) {
+    FeedPacked("tables", SampleLines());
+    FeedPacked("scripts", SampleScript());
+
+    struct Table : TextTable {
+        explicit Table(std::string_view text) : TextTable("damaged.csv") { parse(text, ','); }
+    };
+    const std::string csv = "id,name,value\n1,こはる,10\n2,すず,-3\n3,\"ふみ\",4.5\n";
+    Feed<std::string>("text tables", csv, [](const std::string& damaged) {
+        const Table table(damaged);
+        for (int row = 0; row < table.getRowSize() + 1; ++row) {
+            (void)table.getInt(row, 0);
+            (void)table.getFloat(row, 2);
+            (void)table.get(row, table.getColumnSize(row));
+        }
+    });
+}
+
+TEST(Mutation, AnswersAreRefusedWithoutQuotingThem) {
+    PlayerResponseTypes::Presentget answer;
+    answer.player = MakeRef<wire::Player>();
+    answer.message = "受け取りました";
+    const std::string good = Json::Write(ToValue(answer));
+    Feed<std::string>("answers", good, [](const std::string& damaged) {
+        (void)Json::Parse(damaged);
+        (void)ResponseCommon::Deserialize<PlayerResponseTypes::Presentget>(damaged);
+    });
+    const std::string deep = R"({"a":[{"b":[1,2.5,-3e9,"x\u3042"],"c":null,"d":true}],"e":{"f":{"g":[[[]]]}}})";
+    Feed<std::string>("nested answers", deep, [](const std::string& damaged) { (void)Json::Parse(damaged); });
+}
+
+TEST(Mutation, TextTagsAlwaysGiveText) {
+    for (const std::string& line : LINES) {
+        Feed<std::string>("text tags", line, [](const std::string& damaged) {
+            (void)ParseText(damaged, StyledCharacter{'a', 32}, true);
+            std::vector<RubyData> rubies;
+            (void)ADVParser().ParseAll(damaged, false, false, nullptr, rubies);
+        });
+    }
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// Round after round of the same visit leaves the game as it was: no node, picture, sound or memory piles up.
+#include "menu/MenuMain.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/render/Texture.h"
+#include "soak/Soak.h"
+#include "story/player/ADVPlayer.h"
+#include "support/GameJourney.h"
+#include "support/WorldTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The first rounds fill the caches and pools that then stay.
+constexpr int WARM_UP_ROUNDS = 2;
+/// Workers and caches of fixed size make the heap sway by a little, whatever the number of rounds.
+constexpr int64_t HEAP_SWAY_BYTES = 2 << 20;
+constexpr int MAX_STORY_TAPS = 2000;
+
+struct Census {
+    int nodes = 0;
+    int textures = 0;
+    int soundSheets = 0;
+    int playbacks = 0;
+    int64_t heap = 0;
+
+    static Census Now() {
+        return {World::NodeCount(), Texture::LiveCount(), AudioEngine::Get().CueSheetCount(),
+                static_cast<int>(AudioEngine::Get().GetMixer().PlaybackCount()), Soak::HeapBytes()};
+    }
+
+    std::string Describe() const {
+        return fmt::format("{} nodes, {} textures, {} sound sheets, {} playbacks, {:.1f} MB of heap", nodes, textures,
+                           soundSheets, playbacks, static_cast<double>(heap) / (1 << 20));
+    }
+};
+
+class Rounds : public testing::Test {
+protected:
+    /// From the waiting title, through a story and the character list, back to the waiting title.
+    void PlayRound() {
+        game.EnterMenu();
+        ReadAStory();
+        BackUntilTouchable("MenuTopUI/CharaList");
+        game.Tap("MenuTopUI/CharaList");
+        game.WaitUntilTouchable("Edit_CharaListUI/Sort");
+        game.RunSeconds(0.5f);
+        BackUntilTouchable("MenuTopUI/Title");
+        game.Tap("MenuTopUI/Title");
+        game.AnswerMessage("Yes");
+        game.WaitForTitle();
+    }
+
+    void ReadAStory() {
+        game.Tap("MenuTopUI/Library");
+        game.Tap("MenuLibraryUI/ADV");
+        game.Tap("Categories/Main");
+        game.Tap("Parts/Cell");
+        game.Tap("Lists/Cell[0]");
+        game.Tap("Stories/Cell[0]");
+        game.WaitUntilUncovered("ADV");
+        for (int taps = 0; !World::FindComponent<MenuMain>(); ++taps) {
+            ASSERT_LT(taps, MAX_STORY_TAPS) << "the story did not end";
+            game.TapScreen();
+            game.RunFrames(8);
+        }
+        game.WaitUntilUncovered("Menu");
+    }
+
+    /// The header's back button leads up the menu's screens.
+    void BackUntilTouchable(const std::string& wanted) {
+        for (int frame = 0; !game.CanTouch(wanted); ++frame) {
+            ASSERT_LT(frame, Journey::DEFAULT_WAIT_FRAMES) << "the way back did not reach " << wanted;
+            if (game.CanTouch("GlobalUI/Back")) {
+                game.Tap("GlobalUI/Back");
+            }
+            game.RunFrames(1);
+        }
+    }
+
+    GameJourney game;
+};
+
+TEST_F(Rounds, TitleMenuStoryAndCharactersLeaveNothingBehind) {
+    game.StartToTitle();
+    const int64_t rounds = Soak::Rounds(WARM_UP_ROUNDS + 2, 100);
+    Census before;
+    for (int64_t round = 0; round < rounds; ++round) {
+        if (round == WARM_UP_ROUNDS) {
+            before = Census::Now();
+        }
+        SCOPED_TRACE(fmt::format("round {}", round));
+        ASSERT_NO_FATAL_FAILURE(PlayRound());
+    }
+    const Census after = Census::Now();
+    SCOPED_TRACE(
+        fmt::format("after {} rounds: {}\nafter {}: {}", WARM_UP_ROUNDS, before.Describe(), rounds, after.Describe()));
+    EXPECT_LE(after.nodes, before.nodes);
+    EXPECT_LE(after.textures, before.textures);
+    EXPECT_LE(after.soundSheets, before.soundSheets);
+    EXPECT_LE(after.playbacks, before.playbacks);
+    EXPECT_LE(after.heap, before.heap + HEAP_SWAY_BYTES);
+}
+
+} // namespace

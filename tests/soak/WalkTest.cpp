@@ -1,0 +1,182 @@
+// A restless player: seeded random taps, drags and back keys for a long while. Nothing may fail, print an error or
+// leave the game stuck with its input blocked.
+#include "platform/input/InputFeed.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/RectUtility.h"
+#include "platform/ui/events/EventSystem.h"
+#include "soak/Soak.h"
+#include "support/GameJourney.h"
+#include "support/WorldTest.h"
+#include "ui/framework/UIInputBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+constexpr int64_t FINGER = 0;
+/// Half a minute of game time.
+constexpr int MAX_STUCK_FRAMES = 900;
+
+/// What leads to a screen that a later version brings; the walker does not press these, so that it tests what exists.
+/// Each is a piece of a node's path.
+const std::vector<std::string> NOT_YET_BUILT = {
+    // A character of the list opens its detail.
+    "Edit_CharaListUI/Picker/Sheet/Shelf/List/Viewport/Content/Cell",
+    // The favourite slots of the profile pick a character.
+    "Menu_UserInfomationUI/Main/Profile/Favorites/Slot",
+};
+
+class Walker {
+public:
+    Walker(GameJourney& game, uint64_t seed) : m_Game(game), m_Random(seed) {}
+
+    void Walk(int64_t frames) {
+        const int64_t end = Time::FrameCount() + frames;
+        // The first failure ends the walk: what follows it says little more.
+        while (Time::FrameCount() < end && !testing::Test::HasFailure()) {
+            if (World::IsQuitRequested()) {
+                // The player said yes to quitting; a new start goes on with the same save.
+                m_LastAction = "a new start after quitting";
+                m_Game.Restart();
+                continue;
+            }
+            Act();
+        }
+    }
+
+    const std::string& LastAction() const { return m_LastAction; }
+
+private:
+    void Act() {
+        const int roll = Pick(0, 99);
+        if (roll < 50) {
+            TapSomething();
+        } else if (roll < 62) {
+            Tap(RandomPoint());
+        } else if (roll < 80) {
+            Drag(RandomPoint(), RandomPoint(), Pick(2, 12));
+        } else if (roll < 86) {
+            m_LastAction = "the back key";
+            InputFeed::PressBack();
+            Step(2);
+        } else {
+            m_LastAction = "a pause";
+            Step(Pick(5, 90));
+        }
+    }
+
+    /// One of the shown things that take a touch.
+    void TapSomething() {
+        std::vector<Vector2> points;
+        for (const Handle<Node>& root : World::Roots()) {
+            root->Walk(Inactive::Skip, [&](Node& node) {
+                if (node.IsRect() && IsShown(node) && EventSystem::PressTargetOf(&node) == &node) {
+                    points.push_back(RectUtility::ScreenRect(&node).Center());
+                }
+                return false;
+            });
+        }
+        if (points.empty()) {
+            Step(1);
+            return;
+        }
+        Tap(points[Pick(0, Count(points) - 1)]);
+    }
+
+    void Tap(Vector2 point) {
+        if (IsAvoided(point)) {
+            Step(1);
+            return;
+        }
+        InputFeed::Press(FINGER, point);
+        Step(Pick(1, 3));
+        InputFeed::Release(FINGER, point);
+        Step(2);
+    }
+
+    void Drag(Vector2 from, Vector2 to, int moveFrames) {
+        if (IsAvoided(from)) {
+            Step(1);
+            return;
+        }
+        m_LastAction += fmt::format(" on to ({:.0f}, {:.0f})", to.x, to.y);
+        InputFeed::Press(FINGER, from);
+        Step(1);
+        for (int frame = 1; frame <= moveFrames; ++frame) {
+            InputFeed::Move(FINGER, Lerp(from, to, static_cast<float>(frame) / moveFrames));
+            Step(1);
+        }
+        InputFeed::Release(FINGER, to);
+        Step(2);
+    }
+
+    /// Also names the touch, for a failure's report.
+    bool IsAvoided(Vector2 point) {
+        const std::vector<PointerHit> hits = EventSystem::RaycastAll(point);
+        const Handle<Node> pressed = hits.empty() ? Handle<Node>() : EventSystem::PressTargetOf(hits.front().node);
+        const std::string path = pressed ? pressed->Path() : hits.empty() ? "nothing" : hits.front().node->Path();
+        m_LastAction = fmt::format("a touch at ({:.0f}, {:.0f}) on {}", point.x, point.y, path);
+        return pressed && std::ranges::any_of(NOT_YET_BUILT,
+                                              [&](const std::string& piece) { return Strings::Contains(path, piece); });
+    }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            m_Game.RunFrames(1);
+            WatchForAStall();
+        }
+    }
+
+    /// Input blocked while the scenes and their nodes stay as they are means the game waits for what never comes.
+    void WatchForAStall() {
+        const bool blocked = UIInputBlock::IsGloballyBlocked() || !EventSystem::IsEnabled();
+        const uint64_t version = Node::HierarchyVersion();
+        if (!blocked || version != m_StuckVersion) {
+            m_StuckFrames = 0;
+            m_StuckVersion = version;
+            return;
+        }
+        if (++m_StuckFrames == MAX_STUCK_FRAMES) {
+            ADD_FAILURE() << "input has been blocked for 30 s with nothing changing, since " << m_LastAction;
+        }
+    }
+
+    Vector2 RandomPoint() {
+        return {static_cast<float>(Pick(0, Screen::Width() - 1)), static_cast<float>(Pick(0, Screen::Height() - 1))};
+    }
+
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_Random); }
+
+    GameJourney& m_Game;
+    std::mt19937_64 m_Random;
+    std::string m_LastAction = "the start";
+    int m_StuckFrames = 0;
+    uint64_t m_StuckVersion = 0;
+};
+
+TEST(Walk, RandomTouchesNeverBreakOrStallTheGame) {
+    const uint64_t seed = Soak::Seed();
+    GameJourney game;
+    Walker walker(game, seed);
+    // Every failure, printed errors and Unbuilt among them, names the seed and what the walker did last.
+    const Log::Sink previous = Log::SetSink({});
+    Log::SetSink([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error) {
+            fmt::print(stderr, "{}, at frame {}, after {}\n", Soak::Replay(seed), Time::FrameCount(),
+                       walker.LastAction());
+        }
+        previous(level, message);
+    });
+    SCOPED_TRACE(Soak::Replay(seed));
+    try {
+        game.StartToMenu();
+        walker.Walk(Soak::Rounds(6000, 1'000'000));
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what() << "after " << walker.LastAction();
+    }
+    Log::SetSink(previous);
+}
+
+} // namespace
