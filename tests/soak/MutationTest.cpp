@@ -183,7 +183,7 @@ TEST(Mutation, TablesAndScriptsReadOrFail) {
 
 TEST(Mutation, AnswersAreRefusedWithoutQuotingThem) {
     PlayerResponseTypes::Presentget answer;
-    answer.player = MakeRef<wire::Player>();
+    answer.player = MakeRef<WWWTypes::Player>();
     answer.message = "受け取りました";
     const std::string good = Json::Write(ToValue(answer));
     Feed<std::string>("answers", good, [](const std::string& damaged) {

@@ -21,12 +21,7 @@ constexpr int MAX_STUCK_FRAMES = 900;
 
 /// What leads to a screen that a later version brings; the walker does not press these, so that it tests what exists.
 /// Each is a piece of a node's path.
-const std::vector<std::string> NOT_YET_BUILT = {
-    // A character of the list opens its detail.
-    "Edit_CharaListUI/Picker/Sheet/Shelf/List/Viewport/Content/Cell",
-    // The favourite slots of the profile pick a character.
-    "Menu_UserInfomationUI/Main/Profile/Favorites/Slot",
-};
+const std::vector<std::string> NOT_YET_BUILT = {};
 
 class Walker {
 public:

@@ -29,10 +29,11 @@ void MenuState_UserInfomation::SetupUI() {
 void MenuState_UserInfomation::UpdateMain() {
     if (!std::exchange(m_TipsChecked, true)) {
         // Nothing else remembers these tips, which the game keeps to itself: they are told once a run.
-        const Ref<TutorialManager>& tutorial = GameSystem::Inst()->TutorialMng();
-        tutorial->OpenTipsWindowIfNotOccurred(eTutorialTipsListDB::FIRST_PROFILE, Bind(this, [tutorial] {
-                                                  tutorial->AddOccurredTipsID(eTutorialTipsListDB::FIRST_PROFILE);
-                                              }));
+        // The callback is kept by the tutorial manager itself, so it must not hold the manager.
+        GameSystem::Inst()->TutorialMng()->OpenTipsWindowIfNotOccurred(
+            eTutorialTipsListDB::FIRST_PROFILE, Bind(this, [] {
+                GameSystem::Inst()->TutorialMng()->AddOccurredTipsID(eTutorialTipsListDB::FIRST_PROFILE);
+            }));
     }
 }
 
