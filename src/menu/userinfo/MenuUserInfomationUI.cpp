@@ -20,8 +20,8 @@
 #include "ui/widgets/text/TextInput.h"
 
 FIELDS(MenuUserInfomationUI, m_CharaIllust, m_UserNameInputGroup, m_UserNameInput, m_UserName, m_UserCommentInputGroup,
-       m_UserCommentInput, m_UserComment, m_MyCode, m_Reflection, m_favoriteCharaIcon, m_ImgUserAchv, m_BtnACHVSetting,
-       m_AchvListWindowTemplate, m_AchvBadgeCloner, m_charaListWindow);
+       m_UserCommentInput, m_UserComment, m_MyCode, m_CopyButton, m_Reflection, m_favoriteCharaIcon, m_ImgUserAchv,
+       m_BtnACHVSetting, m_AchvListWindowTemplate, m_AchvBadgeCloner, m_charaListWindow);
 REQUIRED(MenuUserInfomationUI, m_CharaIllust, m_UserNameInputGroup, m_UserNameInput, m_UserName,
          m_UserCommentInputGroup, m_UserCommentInput, m_UserComment, m_MyCode, m_ImgUserAchv, m_BtnACHVSetting,
          m_AchvListWindowTemplate, m_AchvBadgeCloner, m_charaListWindow);
@@ -43,6 +43,10 @@ void MenuUserInfomationUI::Setup() {
     m_UserName->SetText(user.Name());
     m_UserComment->SetText(user.Comment());
     m_MyCode->SetText(user.MyCode());
+    // Without a server there is no code yet, and nothing to copy.
+    if (m_CopyButton) {
+        m_CopyButton->SetInteractable(!user.MyCode().empty());
+    }
     m_listCharaMngID = Player().UserFavoriteData()->GetManageedCharacterIDs();
     m_ImgUserAchv->Apply(user.AchievementID());
     UpdateCharaIllust();
@@ -108,7 +112,11 @@ void MenuUserInfomationUI::ChangeStep(eStep step) {
 }
 
 void MenuUserInfomationUI::OnCopyButtonCallBack() {
-    Device::Services().SetClipboard(Player().GetUserData()->MyCode());
+    const std::string& code = Player().GetUserData()->MyCode();
+    if (code.empty()) {
+        return; // what the player copied elsewhere stays
+    }
+    Device::Services().SetClipboard(code);
 }
 
 void MenuUserInfomationUI::OnClickUserNameCallBack() {

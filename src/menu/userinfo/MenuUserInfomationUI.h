@@ -57,6 +57,7 @@ private:
     Handle<TextInput> m_UserCommentInput;
     Handle<Text> m_UserComment;
     Handle<Text> m_MyCode;
+    Handle<CustomButton> m_CopyButton;
     Handle<ReflectFrameImage> m_Reflection;
     std::vector<Handle<FavoriteCharaIcon>> m_favoriteCharaIcon;
     Handle<CharaListWindow> m_charaListWindow;

@@ -10,6 +10,7 @@
 #include "system/tutorial/TutorialTipsScroll.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIGroup.h"
+#include "ui/framework/UIUtility.h"
 
 FIELDS(TutorialTipsUI, m_Group, m_Scroll, m_DestTitleText, m_CloseButton);
 REQUIRED(TutorialTipsUI, m_Group, m_Scroll, m_DestTitleText, m_CloseButton);
@@ -71,6 +72,8 @@ void TutorialTipsUI::Update() {
     } else if (m_Step == eStep::Idle) {
         UpdateTitle();
         UpdateCloseButton();
+        // The back key closes the book as its button does, and only while the button is shown.
+        UIUtility::UpdateAndroidBackKey(m_CloseButton);
     } else if (m_Step == eStep::Out && m_Group->IsDonePlayOut()) {
         ReleasePictures();
         m_Step = eStep::None;

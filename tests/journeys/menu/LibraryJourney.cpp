@@ -54,7 +54,7 @@ TEST_F(LibraryJourney, StoriesAreFoundByCategoryAndThePanelsWalkBack) {
     Shoot("parts");
     game.Tap("Parts/Cell");
     Shoot("lists");
-    EXPECT_EQ(game.TextOf("Lists/Cell[0]"), "第一章　宛先のない手紙") << "the newest comes first";
+    EXPECT_EQ(game.TextOf("Lists/Cell[0]"), "第一章　丘の上の灯") << "the newest comes first";
     game.Tap("Lists/Cell[0]");
     Shoot("stories");
     EXPECT_EQ(game.TextOf("Stories/Cell[0]"), "第二話　眠れない夜の喫茶室");

@@ -36,18 +36,32 @@ void Rename(GameJourney& game, const std::string& name, const std::string& scree
     game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
 }
 
-TEST(ProfileJourney, LeavingUntouchedSendsNothingAndTheCodeIsCopied) {
+TEST(ProfileJourney, LeavingUntouchedSendsNothingAndOnlyACodeIsCopied) {
     GameJourney game;
     game.StartToMenu();
-    OpenProfile(game, true);
+    TestDevice::Get().clipboard = "copied elsewhere";
+    // The back key closes the tips of the first visit, as it closes any window.
+    game.Tap("MenuTopUI/UserInfomation");
+    game.WaitUntilTouchable(ByText("閉じる"));
+    game.Back();
+    game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
     EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/NameRow/Value"), "灯守");
     EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/CommentRow/Value"), "つどい亭へようこそ！");
     game.Screenshot("menu/profile");
-    game.Tap("Menu_UserInfomationUI/CodeRow/Copy");
-    EXPECT_EQ(TestDevice::Get().clipboard, Player().MyCode());
+    ASSERT_EQ(Player().MyCode(), "") << "no server has given a code";
+    EXPECT_FALSE(game.CanTouch("Menu_UserInfomationUI/CodeRow/Copy"));
+    game.TapRegardless("Menu_UserInfomationUI/CodeRow/Copy");
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(TestDevice::Get().clipboard, "copied elsewhere");
     game.Tap("Header/Back");
     game.WaitUntilTouchable("MenuTopUI/UserInfomation");
     EXPECT_EQ(game.Server().Requests().size(), 0u);
+
+    Player().SetMyCode("TOMOSHI42");
+    OpenProfile(game);
+    EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/CodeRow/Value"), "TOMOSHI42");
+    game.Tap("Menu_UserInfomationUI/CodeRow/Copy");
+    EXPECT_EQ(TestDevice::Get().clipboard, "TOMOSHI42");
 }
 
 TEST(ProfileJourney, AChangedNameIsSentOnLeavingAndARefusedOneComesBack) {

@@ -21,6 +21,9 @@ TEST(TutorialJourney, ATipIsPagedThroughAndDoesNotReturn) {
     game.WaitUntilTouchable("TipsWindow/Next");
     EXPECT_FALSE(game.Shows("TipsWindow/Previous"));
     EXPECT_FALSE(game.Shows("TipsWindow/Close"));
+    game.Back();
+    game.RunSeconds(1);
+    EXPECT_TRUE(game.Shows("TipsWindow/Next")) << "the back key does not skip pages that must be read";
     const auto picture = game.Get<Image>("TipsWindow/Picture");
     const auto first = picture->GetSprite();
     game.Screenshot("tutorial/tip_first");
@@ -36,7 +39,8 @@ TEST(TutorialJourney, ATipIsPagedThroughAndDoesNotReturn) {
     EXPECT_EQ(picture->GetSprite(), first);
 
     game.Tap("TipsWindow/Next");
-    game.Tap("TipsWindow/Close");
+    game.WaitUntilTouchable("TipsWindow/Close");
+    game.Back();
     game.WaitUntil("the window to close", [&] { return !game.Root().GetTutorialTipsUI()->IsOpen(); });
     EXPECT_EQ(calls, "opened done");
     EXPECT_EQ(game.Server().Last("player/tutorial/tip/add")["tipId"], "101");

@@ -35,6 +35,24 @@ protected:
 
     int ShownBackGrounds() { return Count(backgrounds.GetComponentsInChildren<UIBackGroundHandler>()); }
 
+    /// The two small buttons take a whole finger, keep their small look, and cover nothing else that is touched.
+    void ExpectFingerSizedAddButtons(const std::string& screen) {
+        const float scale = RectUtility::ScreenRect(game.WaitFor("Header/Bar")).width / 920;
+        const Rect back = RectUtility::ScreenRect(game.WaitFor("Header/Back"));
+        std::vector<Rect> areas;
+        for (const char* button : {"Header/AddStamina", "Header/AddGem"}) {
+            const Rect area = RectUtility::ScreenRect(game.WaitFor(button));
+            EXPECT_GE(area.width / scale, 87.9f) << button << " at " << screen;
+            EXPECT_GE(area.height / scale, 87.9f) << button << " at " << screen;
+            EXPECT_NEAR(RectUtility::ScreenRect(game.WaitFor(std::string(button) + "/Plate")).width / scale, 56, 0.5f)
+                << button << " at " << screen;
+            EXPECT_TRUE(game.CanTouch(button)) << button << " at " << screen;
+            EXPECT_FALSE(area.Overlaps(back)) << button << " at " << screen;
+            areas.push_back(area);
+        }
+        EXPECT_FALSE(areas[0].Overlaps(areas[1])) << screen;
+    }
+
     Journey game;
     GameSystem& root = StartGameRoot();
     GlobalUI& header = *root.GetGlobalUI();
@@ -59,6 +77,7 @@ TEST_F(HeaderJourney, ShowsThePlayerAndThePlace) {
     EXPECT_EQ(game.TextOf("Header/Gold"), "1,234,500");
     EXPECT_EQ(game.TextOf("Header/Stamina"), "31/48");
     game.Screenshot("ui/header");
+    ExpectFingerSizedAddButtons("16:9");
 
     // A new level with the same experience.
     player.SetLv(13);
@@ -71,6 +90,11 @@ TEST_F(HeaderJourney, ShowsThePlayerAndThePlace) {
     game.Resize(1024, 768);
     game.RunSeconds(0.5f);
     game.Screenshot("ui/header_4x3");
+    ExpectFingerSizedAddButtons("4:3");
+    game.Resize(1500, 750);
+    game.RunSeconds(0.5f);
+    game.Screenshot("ui/header_2x1");
+    ExpectFingerSizedAddButtons("2:1");
     header.RemoveSceneInfoStack(entry);
     EXPECT_FALSE(game.ShowsText("プレゼント"));
 }
