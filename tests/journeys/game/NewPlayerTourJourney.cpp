@@ -31,12 +31,13 @@ protected:
         game.WaitUntilTouchable(target);
     }
 
-    /// Reads the opening lines of the story that is about to start, then skips the rest.
-    void ReadAndSkip(const std::string& name) {
+    /// Reads the story that is about to start up to its second line, or to the line that holds `piece`, then skips
+    /// the rest.
+    void ReadAndSkip(const std::string& name, std::string_view piece = {}) {
         game.WaitUntilUncovered("ADV");
         game.WaitForLine();
         game.TapScreen();
-        game.WaitForLine();
+        piece.empty() ? void(game.WaitForLine()) : game.ReadTo(piece);
         Shoot(name);
         game.Back();
         game.Tap(ByText("はい", "SkipWindow"));
@@ -80,7 +81,7 @@ protected:
         game.Tap(ByText("灯まつり", "Lists"));
         game.WaitUntilTouchable("Stories/Cell");
         game.Tap("Stories/Cell");
-        ReadAndSkip("story_event");
+        ReadAndSkip("story_event", "どなたか存じませんが");
         BackTo("Lists/Cell");
         BackTo("Categories/Chara");
 
