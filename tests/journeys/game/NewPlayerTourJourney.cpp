@@ -64,6 +64,13 @@ protected:
         game.Tap("MenuTopUI/Library");
         game.WaitUntilTouchable("MenuLibraryUI/ADV");
         Shoot("library");
+        for (const auto& [page, name] : std::vector<std::pair<const char*, const char*>>{
+                 {"TitleExp", "library_works"}, {"Word", "library_words"}, {"OriginalChara", "library_inn_folk"}}) {
+            game.Tap(std::string("MenuLibraryUI/") + page);
+            game.WaitUntilTouchable("Index/Cell");
+            Shoot(name);
+            BackTo("MenuLibraryUI/ADV");
+        }
 
         game.Tap("MenuLibraryUI/ADV");
         game.Tap("Categories/Main");
@@ -156,6 +163,23 @@ protected:
         game.WaitUntilTouchable("MenuTopUI/CharaList");
     }
 
+    void ProfileAndBelongings() {
+        game.Tap("MenuTopUI/UserInfomation");
+        // The first visit explains the screen.
+        game.WaitUntilTouchable(ByText("閉じる"));
+        Shoot("profile_tips");
+        game.Tap(ByText("閉じる"));
+        game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
+        Shoot("profile");
+        BackTo("MenuTopUI/ItemList");
+
+        game.Tap("MenuTopUI/ItemList");
+        game.WaitFor("Belongings/Items");
+        Shoot("belongings");
+        game.Back();
+        game.WaitUntilTouchable("MenuTopUI/ItemList");
+    }
+
     void OptionsAndHelp() {
         game.Tap("MenuTopUI/Option");
         game.WaitUntilTouchable("Menu_OptionUI/Ok");
@@ -183,6 +207,7 @@ TEST_P(NewPlayerTourJourney, EveryScreenIsShownAndTheVisitIsRememberedAfterARest
 
     Library();
     Characters();
+    ProfileAndBelongings();
     OptionsAndHelp();
 
     game.Restart();
