@@ -74,6 +74,12 @@ EffectEnd ef_ADV_petals
 BGVisible 0 bg_hill
 BGScroll 0 0 -100 9 InOutQuad
 EffectScreenLoop ef_ADV_fireflies Middle
+EffectScreen ef_ADV_sky_lanterns Middle
+# The lanterns warm the night sky as they rise.
+Enable_PP_ColorBlend on
+SetPP_ColorBlendColor 255 190 120
+SetPP_ColorBlendLevel 0.15 3
+SetPP_BloomThshold -0.25 3
 FadeIn black 1.2
 WaitFade
 > 六つのちょうちんが、夜空へのぼっていく。
@@ -85,3 +91,5 @@ ClearNovelText
 StopBGM 2
 FadeOut black 2
 WaitFade
+Enable_PP_ColorBlend off
+SetPP_BloomThshold 0 0

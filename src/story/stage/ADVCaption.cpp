@@ -9,7 +9,9 @@
 #include "platform/ui/Text.h"
 #include "story/ADVUtility.h"
 #include "story/player/ADVPlayer.h"
+#include "story/script/ADVParser.h"
 #include "story/stage/StageSpace.h"
+#include "story/ui/ADVUI.h"
 #include "system/GameSystem.h"
 
 FIELDS(ADVCaption, m_Body, m_BG, m_Text, m_TextGroup, m_PlainBand);
@@ -161,7 +163,10 @@ void ADVCaption::Play(const std::string& text) {
         m_Reserve = text;
         return;
     }
-    m_Text->SetText(text);
+    // The band has one short line and no room above it for readings: it shows the words, and the log their readings.
+    std::vector<RubyData> unmeasured;
+    m_Text->SetText(ADVParser().ParseAll(text, false, false, {}, unmeasured));
+    m_Source = text;
     m_BG->SetSprite(hasImage ? m_SpriteHandler->Obj() : m_PlainBand);
     const Vector2 size = m_BG->GetNode()->Size();
     if (hasImage && (size.x <= 0 || size.y <= 0)) {
@@ -175,11 +180,17 @@ void ADVCaption::Tap() {
     case eState::Hide: break;
     case eState::In: ChangeState(eState::Idle); break;
     case eState::Idle:
-        m_Player->AddBackLogText({}, {}, m_Text->GetText(), {});
+        LogCaption();
         ChangeState(eState::Out);
         break;
     case eState::Out: End(); break;
     }
+}
+
+void ADVCaption::LogCaption() {
+    std::vector<RubyData> rubies;
+    const std::string text = ADVParser().ParseAll(m_Source, false, false, m_Player->UI()->GetBackLogCalcText(), rubies);
+    m_Player->AddBackLogText({}, {}, text, rubies);
 }
 
 void ADVCaption::ChangeState(eState state) {

@@ -78,6 +78,8 @@ private:
     void StartEase(const Handle<Node>& node, const Eases& eases, void (ADVCaption::*apply)(float), bool& isEasing);
     void UpdateState();
     void End();
+    /// Adds the shown caption to the log, with the readings of its words.
+    void LogCaption();
     Pose PoseAt(const Poses& poses, float rate) const;
     void ApplyBGPose(float rate);
     void ApplyTextPose(float rate);
@@ -103,4 +105,6 @@ private:
     SpriteLease m_SpriteHandler;
     std::string m_CurrentSprite;
     std::optional<std::string> m_Reserve;
+    /// The shown caption as written, with its tags.
+    std::string m_Source;
 };

@@ -5,15 +5,37 @@
 #include "assets/sound/VoiceController.h"
 #include "assets/sound/tables/MediaFileVersionDB.h"
 #include "assets/sound/tables/SoundBgmListDB.h"
+#include "assets/sound/tables/SoundCueSheetDB.h"
+#include "assets/sound/tables/SoundSeListDB.h"
 #include "assets/sound/tables/SoundVoiceListDB.h"
 #include "character/tables/NamedListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/video/MoviePlayer.h"
 #include "support/GameRoot.h"
 
 namespace {
+
+/// The whole of one take, as numbers from -1 to 1.
+std::vector<float> SamplesOf(const SoundSource& source) {
+    const SoundFormat format = source.Format();
+    std::vector<int16_t> raw(static_cast<size_t>(format.frames * format.channels));
+    source.Read(0, raw);
+    std::vector<float> samples(raw.size());
+    std::ranges::transform(raw, samples.begin(), [](int16_t sample) { return sample / 32768.0f; });
+    return samples;
+}
+
+float Peak(const std::vector<float>& samples) {
+    float peak = 0;
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    return peak;
+}
 
 class ShippedSoundsTest : public testing::Test {
 protected:
@@ -34,6 +56,46 @@ TEST_F(ShippedSoundsTest, EveryTuneIsStillHeardAfterItHasLooped) {
         sound.LoadCueSheet(row.m_CueSheetID);
         ASSERT_TRUE(sound.PlayBGM(row.m_ID, 1, FIVE_MINUTES_MS, 0, 0)) << row.m_CueName;
         EXPECT_GT(PeakOver(1), 0.05f) << row.m_CueName;
+    }
+}
+
+TEST_F(ShippedSoundsTest, EveryEffectThatTheTablesOrAStoryCanNameIsHeardAndIsOfItsOwn) {
+    // The sheets of the interface and of the stories and comics; the others have no bank yet.
+    std::map<std::string, SoundBank> banks;
+    for (const char* sheet : {"System", "ADV"}) {
+        const SoundCueSheetDB_Param& row = SoundCueSheetDB_Ext::GetParam(db.GetSoundCueSheetDB(), sheet);
+        const std::string builtIn =
+            (std::filesystem::path(Device::BuiltInFolder()) / AudioEngine::BUILT_IN_FOLDER / row.m_CBK).string();
+        auto bank = SoundBank::Open(Files::Exists(builtIn) ? builtIn : sound.GenLoadPath(row.m_CBK), {});
+        ASSERT_TRUE(bank) << sheet;
+        banks.emplace(sheet, std::move(*bank));
+    }
+    for (const SoundSeListDB_Param& row : db.GetSoundSeListDB().m_Params) {
+        const std::string& sheet = SoundCueSheetDB_Ext::GetQueSheet(db.GetSoundCueSheetDB(), row.m_CueSheetID);
+        if (const auto bank = banks.find(sheet); bank != banks.end()) {
+            EXPECT_TRUE(bank->second.FindCue(row.m_CueName)) << row.m_CueName << " is not in " << sheet;
+        }
+    }
+
+    constexpr float HEARD = 0.1f;
+    constexpr double SHORTEST_S = 0.04;
+    constexpr double LONGEST_S = 6;
+    constexpr double LONGEST_INTERFACE_S = 2.5;
+    std::map<std::vector<float>, std::string> seen;
+    for (const auto& [sheet, bank] : banks) {
+        for (const Cue& cue : bank.Cues()) {
+            ASSERT_FALSE(cue.tracks.empty()) << cue.name;
+            const SoundSource& wave = *bank.WaveOf(cue.tracks.front());
+            const SoundFormat format = wave.Format();
+            const std::vector<float> samples = SamplesOf(wave);
+            EXPECT_GT(Peak(samples), HEARD) << cue.name << " is hardly heard";
+            EXPECT_GE(format.Seconds(), SHORTEST_S) << cue.name;
+            if (!format.IsLooped()) {
+                EXPECT_LE(format.Seconds(), sheet == "System" ? LONGEST_INTERFACE_S : LONGEST_S) << cue.name;
+            }
+            const auto [copy, isNew] = seen.emplace(samples, cue.name);
+            EXPECT_TRUE(isNew) << cue.name << " sounds the same as " << copy->second;
+        }
     }
 }
 

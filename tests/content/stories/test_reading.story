@@ -4,7 +4,7 @@
 BGVisible 0 bg_town
 FadeIn black 0.3
 WaitFade
-* 風見坂、朝
+* {風見坂|かざみざか}、朝
 
 CharaIn koharu CenterLeftLeft LeftSide 0.5 OutCubic
 CharaIn suzu CenterRightRight RightSide 0.5 OutCubic

@@ -55,6 +55,8 @@ protected:
 
 TEST_F(ReadingJourney, TapsReadCaptionTalkAndNovelWithRubyOverItsWords) {
     EXPECT_EQ(game.WaitForLine(), "風見坂、朝");
+    EXPECT_EQ(World::FindComponent<ADVCaption>()->GetComponentInChildren<Text>()->GetText(), "風見坂、朝")
+        << "the band shows the words without their reading";
     game.Screenshot("story/caption");
     game.TapScreen();
     game.RunSeconds(0.5f);
@@ -141,6 +143,7 @@ TEST_F(ReadingJourney, TheBacklogOpensAtTheNewestLineAndKeepsTapsFromTheStory) {
     game.RunSeconds(1);
     game.Screenshot("story/backlog");
     EXPECT_THAT(game.TextOf("BackLog"), HasSubstr("風見坂、朝"));
+    EXPECT_THAT(game.TextOf("BackLog"), Not(HasSubstr("ruby")));
     ExpectRubyOver("風見坂", "かざみざか", "BackLog");
     EXPECT_EQ(Count(Target("BackLog/Portrait").Matches()), 2);
 
