@@ -24,7 +24,9 @@ constexpr size_t FULL_BATCH_VERTICES = 8192;
 /// of 64 pixels, and so to be worth a draw call of its own.
 constexpr float LEAST_COVER = 128;
 /// Graphics of more triangles, such as text, are not searched for opaque parts.
-constexpr size_t MOST_COVER_CORNERS = 3 * 64;
+constexpr size_t MOST_COVER_TRIANGLES = 64;
+/// Past this many graphics, a batch counts as overlapping whatever its bounds overlap.
+constexpr size_t MOST_MEMBERS_LOOKED_AT = 16;
 /// How many batches an item may pass, without overlapping them, to join one of its kind or to start one.
 constexpr int LOOK_BACK = 32;
 
@@ -187,22 +189,27 @@ void CanvasBatcher::Place(Graphic& graphic) {
         graphic.m_Serial = ++*s_LastSerial;
     }
     graphic.GetMesh(pixelScale);
-    graphic.m_Placement = {.toCanvas = toCanvas,
-                           .bounds = RectUtility::BoxAround(graphic.m_MeshBounds, toCanvas),
-                           .stamp = ++s_LastStamp,
-                           .isStale = false};
+    // Field by field, so that the cover keeps its memory.
+    Graphic::Placement& placement = graphic.m_Placement;
+    placement.toCanvas = toCanvas;
+    placement.bounds = RectUtility::BoxAround(graphic.m_MeshBounds, toCanvas);
+    placement.stamp = ++s_LastStamp;
+    placement.isStale = false;
     FindCover(graphic, m_View.pixelScale);
 }
 
 void CanvasBatcher::FindCover(Graphic& graphic, float pixelScale) const {
     Graphic::Placement& placement = graphic.m_Placement;
+    placement.covers.clear();
+    placement.coversAll = false;
     const UIMesh& mesh = graphic.m_Mesh;
     const Texture& texture = graphic.MainTexture() ? *graphic.MainTexture() : *Texture::White();
-    if (graphic.GetMaterial() || texture.IsMipmapped() || mesh.indices.size() < 3 ||
-        mesh.indices.size() > MOST_COVER_CORNERS) {
+    const size_t triangles = mesh.indices.size() / 3;
+    if (graphic.GetMaterial() || texture.GetFormat() != PixelFormat::RGBA8 || texture.IsMipmapped() || triangles == 0 ||
+        triangles > MOST_COVER_TRIANGLES || placement.bounds.width * pixelScale < LEAST_COVER ||
+        placement.bounds.height * pixelScale < LEAST_COVER) {
         return;
     }
-    const auto triangles = static_cast<size_t>(mesh.indices.size() / 3);
     const auto corner = [&](size_t triangle, int i) -> const UIVertex& {
         return mesh.vertices[mesh.indices[triangle * 3 + i]];
     };
@@ -214,8 +221,8 @@ void CanvasBatcher::FindCover(Graphic& graphic, float pixelScale) const {
         }
         return std::pair(Clamp(FloorToInt(texel), 0, size - 1), Clamp(FloorToInt(texel) + 1, 0, size - 1));
     };
-    std::vector<bool> covers(triangles);
-    std::vector<Rect> boxes(triangles);
+    std::array<Rect, MOST_COVER_TRIANGLES> boxes;
+    std::array<bool, MOST_COVER_TRIANGLES> covers{};
     std::optional<Rect> cover;
     for (size_t triangle = 0; triangle < triangles; ++triangle) {
         Vector2 low = corner(triangle, 0).position, high = low, uvLow = corner(triangle, 0).uv, uvHigh = uvLow;
@@ -229,12 +236,15 @@ void CanvasBatcher::FindCover(Graphic& graphic, float pixelScale) const {
             opaque = opaque && vertex.color.a >= 1;
         }
         boxes[triangle] = Rect::FromCorners(low, high);
+        if (!opaque) {
+            continue;
+        }
         const auto left = reach(uvLow.x, texture.Width(), texture.WrapU());
         const auto right = reach(uvHigh.x, texture.Width(), texture.WrapU());
         const auto bottom = reach(uvLow.y, texture.Height(), texture.WrapV());
         const auto top = reach(uvHigh.y, texture.Height(), texture.WrapV());
-        covers[triangle] = opaque && left && right && bottom && top &&
-                           texture.IsOpaque(left->first, bottom->first, right->second, top->second);
+        covers[triangle] =
+            left && right && bottom && top && texture.IsOpaque(left->first, bottom->first, right->second, top->second);
         if (covers[triangle]) {
             cover = cover ? Union(*cover, boxes[triangle]) : boxes[triangle];
         }
@@ -254,8 +264,9 @@ void CanvasBatcher::FindCover(Graphic& graphic, float pixelScale) const {
             }
         }
     }
-    placement.coversAll = std::ranges::all_of(covers, std::identity());
-    placement.covers = std::move(covers);
+    placement.covers.assign(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(triangles));
+    placement.coversAll =
+        std::all_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(triangles), std::identity());
 }
 
 void CanvasBatcher::Deal() {
@@ -308,8 +319,10 @@ bool CanvasBatcher::Overlaps(const Batch& batch, const Rect& bounds) {
     if (!batch.bounds.Overlaps(bounds)) {
         return false;
     }
-    // The box around a batch's members can cover much that none of them draws.
-    return batch.members.size() == 1 || std::ranges::any_of(batch.members, [&](const Member& member) {
+    // The box around a batch's members can cover much that none of them draws. Those of a long batch are not looked
+    // at one by one, which would cost more than it could save.
+    return batch.members.size() == 1 || batch.members.size() > MOST_MEMBERS_LOOKED_AT ||
+           std::ranges::any_of(batch.members, [&](const Member& member) {
                const Rect& drawn = member.graphic->m_Placement.bounds;
                return (batch.key.clip ? drawn.Intersection(*batch.key.clip) : drawn).Overlaps(bounds);
            });
