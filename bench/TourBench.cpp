@@ -31,6 +31,13 @@ constexpr int MEASURED_FRAMES = 150;
 constexpr int MAX_STORY_TAPS = 600;
 constexpr int FRAMES_BETWEEN_STORY_TAPS = 8;
 constexpr int64_t FINGER = 0;
+/// From the top of the menu through the library to the first main story.
+constexpr std::pair<const char*, const char*> TO_THE_FIRST_STORY[] = {{"Menu_MenuTopUI", "Library"},
+                                                                      {"Menu_LibraryUI", "ADV"},
+                                                                      {"Categories", "Main"},
+                                                                      {"Parts", "Cell"},
+                                                                      {"Lists", "Cell"},
+                                                                      {"Stories", "Cell"}};
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -137,6 +144,11 @@ public:
         WaitUntil(scene, [&] { return Scenes::Find(scene) && !GameSystem::Inst()->GetLoadingUI()->IsOverlay(); });
     }
 
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+
     /// The median of the drawn frames, sleeps aside.
     double MeasureScreen(int frames = MEASURED_FRAMES) {
         std::vector<double> times;
@@ -217,12 +229,6 @@ void TakeTheTour(benchmark::State& state) {
     tour.WaitUntilUncovered("Menu");
     const double menu = tour.MeasureScreen();
 
-    constexpr std::pair<const char*, const char*> TO_THE_FIRST_STORY[] = {{"Menu_MenuTopUI", "Library"},
-                                                                          {"Menu_LibraryUI", "ADV"},
-                                                                          {"Categories", "Main"},
-                                                                          {"Parts", "Cell"},
-                                                                          {"Lists", "Cell"},
-                                                                          {"Stories", "Cell"}};
     for (const auto& [parent, button] : TO_THE_FIRST_STORY)
         tour.Tap(parent, button);
     tour.WaitUntilUncovered("ADV");
@@ -284,5 +290,49 @@ void GameTour(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(GameTour)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The title, the menu, the character list and the first page of the story, each settled and then timed for as many
+/// frames as the argument says: the tour's screens without its long read, short enough to run under a profiler.
+void ScreenVisit(benchmark::State& state) {
+    const int frames = static_cast<int>(state.range(0));
+    // The median frame, and the draw calls of the last one.
+    const auto measure = [&](std::string_view screen, double milliseconds) {
+        state.counters[fmt::format("{}_ms", screen)] = milliseconds;
+        state.counters[fmt::format("{}_draws", screen)] = Graphics::LastFrame().drawCalls;
+    };
+    for (auto _ : state) {
+        try {
+            Tour tour;
+            tour.Launch();
+            tour.WaitForLogos();
+            tour.Tap("Logos", "Skip");
+            tour.WaitUntil("the title", [] { return static_cast<bool>(Node::FindInWorld("TitleUI")); });
+            tour.Frames(60);
+            measure("title", tour.MeasureScreen(frames));
+
+            tour.Tap("TitleUI", "Start");
+            tour.WaitUntilUncovered("Menu");
+            measure("menu", tour.MeasureScreen(frames));
+
+            tour.Tap("Menu_MenuTopUI", "CharaList");
+            tour.WaitUntil("the character list",
+                           [] { return static_cast<bool>(Node::FindInWorld("Edit_CharaListUI")); });
+            tour.Frames(30);
+            measure("character_list", tour.MeasureScreen(frames));
+
+            tour.Tap("GameSystem/Header/Place", "Back");
+            tour.WaitUntilUncovered("Menu");
+            for (const auto& [parent, button] : TO_THE_FIRST_STORY)
+                tour.Tap(parent, button);
+            tour.WaitUntilUncovered("ADV");
+            tour.TapScreen();
+            measure("story", tour.MeasureScreen(frames));
+        } catch (const std::runtime_error& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+    World::Reset();
+}
+BENCHMARK(ScreenVisit)->Arg(30)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -36,6 +36,8 @@ struct DrawCall {
     bool colorWrite = true;
     /// Fully transparent pixels leave the stencil and depth alone.
     bool alphaClip = false;
+    /// Every pixel that it draws has full alpha, so under the usual blending it simply replaces what is behind it.
+    bool opaque = false;
 };
 
 /// How the world maps to a target.

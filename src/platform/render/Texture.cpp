@@ -68,6 +68,7 @@ std::span<const uint8_t> Texture::Pixels() const {
 std::span<uint8_t> Texture::EditRows(int first, int count) {
     Pixels();
     m_Source = {};
+    m_OpaqueBoxes.clear();
     const int begin = std::clamp(first, 0, m_Height);
     const int end = std::clamp(first + count, begin, m_Height);
     const bool wasClean = m_DirtyBegin == m_DirtyEnd;
@@ -97,4 +98,24 @@ void Texture::Fill(const Color& color) {
         for (int x = 0; x < m_Width; ++x)
             SetPixel(x, y, color);
     }
+}
+
+bool Texture::IsOpaque(int x0, int y0, int x1, int y1) const {
+    if (m_Format != PixelFormat::RGBA8 || x0 < 0 || y0 < 0 || x1 >= m_Width || y1 >= m_Height || x0 > x1 || y0 > y1)
+        return false;
+    const std::array box{x0, y0, x1, y1};
+    if (const auto known = std::ranges::find(m_OpaqueBoxes, box, &decltype(m_OpaqueBoxes)::value_type::first);
+        known != m_OpaqueBoxes.end())
+        return known->second;
+    // Unpacking again what the device already holds would cost more than it could save.
+    if (m_Pixels.empty() && (!m_Source || m_DeviceCopy))
+        return false;
+    const std::span<const uint8_t> pixels = Pixels();
+    bool opaque = true;
+    for (int y = y0; opaque && y <= y1; ++y) {
+        for (size_t alpha = y * RowBytes() + x0 * 4 + 3, end = y * RowBytes() + x1 * 4 + 4; alpha < end; alpha += 4)
+            opaque = opaque && pixels[alpha] == 0xFF;
+    }
+    m_OpaqueBoxes.push_back({box, opaque});
+    return opaque;
 }

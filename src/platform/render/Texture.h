@@ -54,6 +54,7 @@ class Texture : public Asset {
     void SetWrap(TextureWrap u, TextureWrap v);
     /// For pictures that are drawn at less than half their size.
     void SetMipmapped(bool mipmapped) { m_Mipmapped = mipmapped; }
+    bool IsMipmapped() const { return m_Mipmapped; }
 
     std::span<const uint8_t> Pixels() const;
     /// The whole picture, to write into. It is uploaded again before it is next drawn.
@@ -63,6 +64,9 @@ class Texture : public Asset {
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);
     void Fill(const Color& color);
+    /// Whether every texel from (x0, y0) to (x1, y1), both included, has full alpha. Known only while the pixels are
+    /// in memory or before they first go to the device; otherwise, and for render textures, it is false.
+    bool IsOpaque(int x0, int y0, int x1, int y1) const;
 
 protected:
     struct NoPixels {};
@@ -87,6 +91,8 @@ private:
     bool m_Mipmapped = false;
     PixelSource m_Source;
     mutable std::vector<uint8_t> m_Pixels;
+    /// The boxes asked about since the pixels last changed, with their answers.
+    mutable std::vector<std::pair<std::array<int, 4>, bool>> m_OpaqueBoxes;
     /// The rows that the device has not seen yet; the end is exclusive.
     mutable int m_DirtyBegin = 0;
     mutable int m_DirtyEnd = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -19,8 +20,15 @@ constexpr float FAINTEST = 0.5f / 255;
 constexpr uint32_t CUT_INTERVAL = 127;
 constexpr size_t SMALL_BATCH_VERTICES = 256;
 constexpr size_t FULL_BATCH_VERTICES = 8192;
-/// How many batches an item may pass, without overlapping them, to join one of its kind.
-constexpr int LOOK_BACK = 16;
+/// The side, in pixels, that an opaque part needs to hide anything behind it on a software rasteriser, whose tiles are
+/// of 64 pixels, and so to be worth a draw call of its own.
+constexpr float LEAST_COVER = 128;
+/// Graphics of more triangles, such as text, are not searched for opaque parts.
+constexpr size_t MOST_COVER_TRIANGLES = 64;
+/// Past this many graphics, a batch counts as overlapping whatever its bounds overlap.
+constexpr size_t MOST_MEMBERS_LOOKED_AT = 16;
+/// How many batches an item may pass, without overlapping them, to join one of its kind or to start one.
+constexpr int LOOK_BACK = 32;
 
 uint64_t s_LastStamp = 0;
 PerRun<uint32_t> s_LastSerial;
@@ -147,9 +155,23 @@ void CanvasBatcher::ListItem(const Entry& entry) {
                : entry.mask->ShowGraphic() && !isClear ? Role::BeginShownMask
                                                        : Role::BeginHiddenMask;
     }
-    m_Items.push_back(
-        {{&graphic, graphic.m_Placement.stamp, scope.alpha},
-         {graphic.MainTexture(), graphic.GetMaterial().Get(), scope.order, scope.stencilDepth, role, scope.clip}});
+    const Member member{&graphic, graphic.m_Placement.stamp, scope.alpha};
+    const Key key{
+        graphic.MainTexture(), graphic.GetMaterial().Get(), scope.order, scope.stencilDepth, role, scope.clip};
+    const Graphic::Placement& placement = graphic.m_Placement;
+    if (placement.covers.empty() || role != Role::Draw || scope.stencilDepth > 0 || scope.alpha < 1 || key.material) {
+        m_Items.push_back({member, key});
+        return;
+    }
+    Item covering{member, key};
+    covering.key.covers = true;
+    if (!placement.coversAll) {
+        covering.member.part = Part::Covering;
+        Item rest{member, key};
+        rest.member.part = Part::Rest;
+        m_Items.push_back(rest);
+    }
+    m_Items.push_back(covering);
 }
 
 void CanvasBatcher::Place(Graphic& graphic) {
@@ -167,10 +189,84 @@ void CanvasBatcher::Place(Graphic& graphic) {
         graphic.m_Serial = ++*s_LastSerial;
     }
     graphic.GetMesh(pixelScale);
-    graphic.m_Placement = {.toCanvas = toCanvas,
-                           .bounds = RectUtility::BoxAround(graphic.m_MeshBounds, toCanvas),
-                           .stamp = ++s_LastStamp,
-                           .isStale = false};
+    // Field by field, so that the cover keeps its memory.
+    Graphic::Placement& placement = graphic.m_Placement;
+    placement.toCanvas = toCanvas;
+    placement.bounds = RectUtility::BoxAround(graphic.m_MeshBounds, toCanvas);
+    placement.stamp = ++s_LastStamp;
+    placement.isStale = false;
+    FindCover(graphic, m_View.pixelScale);
+}
+
+void CanvasBatcher::FindCover(Graphic& graphic, float pixelScale) const {
+    Graphic::Placement& placement = graphic.m_Placement;
+    placement.covers.clear();
+    placement.coversAll = false;
+    const UIMesh& mesh = graphic.m_Mesh;
+    const Texture& texture = graphic.MainTexture() ? *graphic.MainTexture() : *Texture::White();
+    const size_t triangles = mesh.indices.size() / 3;
+    if (graphic.GetMaterial() || texture.GetFormat() != PixelFormat::RGBA8 || texture.IsMipmapped() || triangles == 0 ||
+        triangles > MOST_COVER_TRIANGLES || placement.bounds.width * pixelScale < LEAST_COVER ||
+        placement.bounds.height * pixelScale < LEAST_COVER) {
+        return;
+    }
+    const auto corner = [&](size_t triangle, int i) -> const UIVertex& {
+        return mesh.vertices[mesh.indices[triangle * 3 + i]];
+    };
+    // The texels that filtering can reach from each corner, and so must all be opaque.
+    const auto reach = [](float uv, int size, TextureWrap wrap) -> std::optional<std::pair<int, int>> {
+        const float texel = uv * static_cast<float>(size) - 0.5f;
+        if (wrap == TextureWrap::Repeat && (uv < 0 || uv > 1)) {
+            return std::nullopt;
+        }
+        return std::pair(Clamp(FloorToInt(texel), 0, size - 1), Clamp(FloorToInt(texel) + 1, 0, size - 1));
+    };
+    std::array<Rect, MOST_COVER_TRIANGLES> boxes;
+    std::array<bool, MOST_COVER_TRIANGLES> covers{};
+    std::optional<Rect> cover;
+    for (size_t triangle = 0; triangle < triangles; ++triangle) {
+        Vector2 low = corner(triangle, 0).position, high = low, uvLow = corner(triangle, 0).uv, uvHigh = uvLow;
+        bool opaque = true;
+        for (int i = 0; i < 3; ++i) {
+            const UIVertex& vertex = corner(triangle, i);
+            low = Vector2(std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y));
+            high = Vector2(std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y));
+            uvLow = Vector2(std::min(uvLow.x, vertex.uv.x), std::min(uvLow.y, vertex.uv.y));
+            uvHigh = Vector2(std::max(uvHigh.x, vertex.uv.x), std::max(uvHigh.y, vertex.uv.y));
+            opaque = opaque && vertex.color.a >= 1;
+        }
+        boxes[triangle] = Rect::FromCorners(low, high);
+        if (!opaque) {
+            continue;
+        }
+        const auto left = reach(uvLow.x, texture.Width(), texture.WrapU());
+        const auto right = reach(uvHigh.x, texture.Width(), texture.WrapU());
+        const auto bottom = reach(uvLow.y, texture.Height(), texture.WrapV());
+        const auto top = reach(uvHigh.y, texture.Height(), texture.WrapV());
+        covers[triangle] =
+            left && right && bottom && top && texture.IsOpaque(left->first, bottom->first, right->second, top->second);
+        if (covers[triangle]) {
+            cover = cover ? Union(*cover, boxes[triangle]) : boxes[triangle];
+        }
+    }
+    if (!cover) {
+        return;
+    }
+    const Rect onScreen = RectUtility::BoxAround(*cover, placement.toCanvas);
+    if (onScreen.width * pixelScale < LEAST_COVER || onScreen.height * pixelScale < LEAST_COVER) {
+        return;
+    }
+    // Drawn apart, the covering triangles come after the rest, which must therefore lie beside them.
+    for (size_t triangle = 0; triangle < triangles; ++triangle) {
+        for (size_t other = 0; !covers[triangle] && other < triangles; ++other) {
+            if (covers[other] && boxes[triangle].Overlaps(boxes[other])) {
+                return;
+            }
+        }
+    }
+    placement.covers.assign(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(triangles));
+    placement.coversAll =
+        std::all_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(triangles), std::identity());
 }
 
 void CanvasBatcher::Deal() {
@@ -188,26 +284,48 @@ CanvasBatcher::Batch& CanvasBatcher::BatchFor(const Item& item) {
     const Key& key = item.key;
     const Rect bounds = key.clip ? graphic.m_Placement.bounds.Intersection(*key.clip) : graphic.m_Placement.bounds;
     const size_t limit = graphic.m_Serial % CUT_INTERVAL == 0 ? SMALL_BATCH_VERTICES : FULL_BATCH_VERTICES;
-    for (int i = m_BatchCount - 1; i >= std::max(m_BatchCount - LOOK_BACK, 0); --i) {
+    // The item may be drawn earlier than the batches that it does not overlap, so it joins one of its kind there, or
+    // else starts one just after the last batch that it must follow: what comes after it can then join batches of its
+    // own kind past it too, as the same parts of the cells of a list do.
+    int earliest = std::max(m_BatchCount - LOOK_BACK, 0);
+    for (int i = m_BatchCount - 1; i >= earliest; --i) {
         Batch& batch = m_Batches[i];
         if (batch.key == key && batch.vertexCount < limit) {
             batch.bounds = Union(batch.bounds, bounds);
             return batch;
         }
-        if (batch.key == key || (batch.key.order == key.order && batch.bounds.Overlaps(bounds))) {
+        if (batch.key == key || (batch.key.order == key.order && Overlaps(batch, bounds))) {
+            earliest = i + 1;
             break;
         }
     }
     if (m_BatchCount == Count(m_Batches)) {
         m_Batches.emplace_back();
     }
-    Batch& batch = m_Batches[m_BatchCount++];
+    // The first spare batch moves to its place.
+    const auto first = m_Batches.begin();
+    std::rotate(first + earliest, first + m_BatchCount, first + m_BatchCount + 1);
+    ++m_BatchCount;
+    Batch& batch = m_Batches[earliest];
     batch.key = key;
     batch.bounds = bounds;
     batch.vertexCount = 0;
     batch.members.clear();
     batch.mesh = nullptr;
     return batch;
+}
+
+bool CanvasBatcher::Overlaps(const Batch& batch, const Rect& bounds) {
+    if (!batch.bounds.Overlaps(bounds)) {
+        return false;
+    }
+    // The box around a batch's members can cover much that none of them draws. Those of a long batch are not looked
+    // at one by one, which would cost more than it could save.
+    return batch.members.size() == 1 || batch.members.size() > MOST_MEMBERS_LOOKED_AT ||
+           std::ranges::any_of(batch.members, [&](const Member& member) {
+               const Rect& drawn = member.graphic->m_Placement.bounds;
+               return (batch.key.clip ? drawn.Intersection(*batch.key.clip) : drawn).Overlaps(bounds);
+           });
 }
 
 void CanvasBatcher::AssignMeshes() {
@@ -244,10 +362,14 @@ void CanvasBatcher::Write(const Batch& batch, Store& store) {
     auto& uvs = store.mesh->EditUVs();
     auto& shares = store.mesh->EditSecondUVs();
     auto& indices = store.mesh->EditIndices();
-    for (const auto& [graphic, stamp, alpha] : batch.members) {
+    for (const auto& [graphic, stamp, alpha, part] : batch.members) {
         const int first = Count(positions);
-        for (const int index : graphic->m_Mesh.indices) {
-            indices.push_back(first + index);
+        const std::vector<int>& corners = graphic->m_Mesh.indices;
+        const std::vector<bool>& covers = graphic->m_Placement.covers;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            if (part == Part::All || covers[i / 3] == (part == Part::Covering)) {
+                indices.push_back(first + corners[i]);
+            }
         }
         const Rect rect = graphic->GetNode()->LocalRect();
         for (const UIVertex& vertex : graphic->m_Mesh.vertices) {
@@ -277,6 +399,7 @@ void CanvasBatcher::Submit(DrawList& list, const Batch& batch) const {
     call.clip = key.clip;
     call.colorWrite = key.role == Role::Draw || key.role == Role::BeginShownMask;
     call.alphaClip = key.role != Role::Draw;
+    call.opaque = key.covers;
 
     const auto depth = static_cast<uint8_t>(key.stencilDepth);
     const auto inside = static_cast<uint8_t>(depth + 1);

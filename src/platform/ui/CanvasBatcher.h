@@ -64,15 +64,21 @@ private:
         int stencilDepth;
         Role role;
         std::optional<Rect> clip;
+        /// Drawn without blending, since all of it is opaque.
+        bool covers = false;
 
         bool operator==(const Key&) const = default;
     };
+
+    /// Which triangles of a graphic a member draws.
+    enum class Part : uint8_t { All, Covering, Rest };
 
     /// A graphic as it looks now; equal members give equal vertices.
     struct Member {
         Graphic* graphic;
         uint64_t stamp;
         float alpha;
+        Part part = Part::All;
 
         bool operator==(const Member&) const = default;
     };
@@ -108,8 +114,10 @@ private:
     void ResolveScopes();
     void ListItem(const Entry& entry);
     void Place(Graphic& graphic);
+    void FindCover(Graphic& graphic, float pixelScale) const;
     void Deal();
     Batch& BatchFor(const Item& item);
+    static bool Overlaps(const Batch& batch, const Rect& bounds);
     void AssignMeshes();
     void Write(const Batch& batch, Store& store);
     void Submit(DrawList& list, const Batch& batch) const;

@@ -67,6 +67,10 @@ private:
         /// New with every change of the mesh or its place.
         uint64_t stamp = 0;
         bool isStale = true;
+        /// For each triangle, whether it covers what lies behind it outright. Empty when none is worth drawing apart
+        /// from the rest, or when the order of the triangles could show.
+        std::vector<bool> covers;
+        bool coversAll = false;
     };
 
     bool NeedsNewMesh() const { return m_IsMeshDirty || m_Color != m_MeshColor || IsMeshStale(); }

@@ -1,4 +1,5 @@
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/GlyphAtlas.h"
@@ -118,6 +119,62 @@ TEST_F(CanvasDrawing, MasksNestAndLeaveNothingBehind) {
     later->GetNode()->AddComponent<Mask>();
     MakeBox(later->GetNode(), {0, 0, 200, 100}, GREEN);
     EXPECT_EQ(Row(), "KKKRKKRKKK");
+}
+
+TEST_F(CanvasDrawing, CellsWithAPictureOfTheirOwnShareTheDrawCallsOfTheirOtherParts) {
+    // Each cell: a green frame, a red picture of its own on it, and a blue badge on the picture.
+    constexpr int CELLS = 10;
+    const Ref<Sprite> badge = Strip({BLUE});
+    for (int i = 0; i < CELLS; ++i) {
+        const auto frame = MakeBox(root, {i * 20.0f, 0, 20, 100}, GREEN);
+        MakeBox(frame->GetNode(), {2, 10, 16, 80})->SetSprite(Strip({RED}));
+        MakeBox(frame->GetNode(), {4, 70, 12, 16})->SetSprite(badge);
+    }
+    EXPECT_EQ(Row(5), "GGGGGGGGGG");
+    EXPECT_EQ(Row(40), "RRRRRRRRRR");
+    EXPECT_EQ(Row(78), "BBBBBBBBBB");
+    // The background with the frames, a call for each picture, and one for the badges.
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1 + CELLS + 1);
+}
+
+TEST_F(CanvasDrawing, WhatIsOpaqueAllOverReplacesWhatIsBehindIt) {
+    Screen::SetSize(400, 300);
+    // Red, but for a clear texel at each corner, sliced at two texels from each side.
+    const auto texture = MakeRef<Texture>(8, 8);
+    texture->Fill(RED);
+    for (const auto& [x, y] : {std::pair(0, 0), {7, 0}, {0, 7}, {7, 7}}) {
+        texture->SetPixel(x, y, Color::Clear());
+    }
+    const auto panel = MakeBox(root, {0, 0, 400, 300});
+    panel->SetSprite(MakeRef<Sprite>(texture, Rect{0, 0, 8, 8}, Vector2(), 100, Vector4(2, 2, 2, 2)));
+    const auto calls = [] {
+        RunFrames();
+        static DrawList list;
+        list.Begin(nullptr);
+        DrawSource::CollectAll(list);
+        std::string kinds;
+        for (const DrawCall* call : list.Sorted()) {
+            kinds += call->opaque ? 'O' : 'b';
+        }
+        return kinds;
+    };
+    // The background, the panel's corners, and the rest of the panel, which leaves only its corners to blend.
+    EXPECT_EQ(calls(), "bbO");
+    const auto screen = Graphics::Screenshot();
+    EXPECT_EQ(Letter(screen->GetPixel(200, 150)), 'R');
+    EXPECT_EQ(Letter(screen->GetPixel(399, 299)), 'K');
+    EXPECT_EQ(Letter(screen->GetPixel(0, 150)), 'R');
+
+    // Nothing that lets the background through, however little, nor what is too small to hide anything.
+    panel->SetColor(Color(1, 1, 1, 0.99f));
+    EXPECT_EQ(calls(), "bb");
+    panel->SetColor(Color::White());
+    const auto group = panel->GetNode()->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.99f);
+    EXPECT_EQ(calls(), "bb");
+    group->DestroyComponentNow();
+    panel->GetNode()->SetOffsets({0, 0}, {100, 300});
+    EXPECT_EQ(calls(), "bb");
 }
 
 TEST_F(CanvasDrawing, ImagesSliceAndFill) {

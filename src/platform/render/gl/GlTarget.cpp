@@ -49,13 +49,14 @@ GlSurface& GlTarget::Surface() const {
     return m_Texture ? GlTexture::SurfaceOf(*m_Texture) : window;
 }
 
-void GlTarget::Bind() const {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Surface().framebuffer);
+void GlTarget::Bind(bool withDepth) const {
+    const GlSurface& surface = Surface();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, withDepth ? surface.framebuffer : surface.flatFramebuffer);
     glViewport(m_Box.x, m_Box.y, m_Box.width, m_Box.height);
 }
 
 void GlTarget::ClearColor(const Color& color) const {
-    Bind();
+    Bind(false);
     Scissor(m_Box);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -66,22 +67,27 @@ void GlTarget::ClearDepthAndStencil() const {
     Surface().isDepthClearPending = true;
 }
 
-void GlTarget::SettleDepth(RenderState& state) const {
+bool GlTarget::SettleDepth(RenderState& state) const {
     GlSurface& surface = Surface();
-    if (!surface.hasDepth || !surface.isDepthClearPending)
-        return;
-
-    const bool passesOnCleared = state.depthTest == CompareFunc::Less || state.depthTest == CompareFunc::LessEqual ||
-                                 state.depthTest == CompareFunc::Always || state.depthTest == CompareFunc::Disabled;
-    if (passesOnCleared && !state.depthWrite && !GlState::UsesStencil(state.stencil)) {
-        state.depthTest = CompareFunc::Disabled;
-        return;
+    if (!surface.hasDepth)
+        return false;
+    if (surface.isDepthClearPending) {
+        const bool passesOnCleared = state.depthTest == CompareFunc::Less ||
+                                     state.depthTest == CompareFunc::LessEqual ||
+                                     state.depthTest == CompareFunc::Always || state.depthTest == CompareFunc::Disabled;
+        if (passesOnCleared && !state.depthWrite && !GlState::UsesStencil(state.stencil)) {
+            state.depthTest = CompareFunc::Disabled;
+            return false;
+        }
+        surface.isDepthClearPending = false;
+        Bind(true);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    surface.isDepthClearPending = false;
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return state.depthWrite || GlState::UsesStencil(state.stencil) ||
+           (state.depthTest != CompareFunc::Always && state.depthTest != CompareFunc::Disabled);
 }
 
 PixelBox GlTarget::ScissorFor(const DrawCall& call, const DrawView& view) const {
@@ -122,11 +128,18 @@ void GlTarget::Draw(const DrawCall& call, const DrawView& view, int pass) const 
     state.stencil = call.stencil.value_or(state.stencil);
     state.colorWrite = call.colorWrite;
 
+    // What is opaque all over replaces what lies behind it, which is the same as blending it but cheaper, and lets a
+    // software rasteriser skip what it covers.
+    if (call.opaque && state.blendSource == BlendFactor::SrcAlpha &&
+        state.blendDestination == BlendFactor::OneMinusSrcAlpha && state.blendColor == BlendOp::Add) {
+        state.blendSource = BlendFactor::One;
+        state.blendDestination = BlendFactor::Zero;
+    }
+
     // The target first: making its texture would displace one of the program's.
-    Bind();
+    Bind(SettleDepth(state));
     GlProgram::For(shader, {pass, material.KeywordBits(), call.alphaClip})
         .Use(call, view, Vector2(static_cast<float>(m_Box.width), static_cast<float>(m_Box.height)));
-    SettleDepth(state);
     Scissor(scissor);
     GlState::Apply(state, call.transform.Determinant() < 0);
     GlMesh::Draw(*call.mesh, call.subMesh);
@@ -135,7 +148,7 @@ void GlTarget::Draw(const DrawCall& call, const DrawView& view, int pass) const 
 void GlTarget::CopyFrom(const GlTarget& source) const {
     const PixelBox &from = source.m_Box, &to = m_Box;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Surface().framebuffer);
-    Bind();
+    Bind(false);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y, to.x + to.width,
                       to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -36,8 +36,10 @@ private:
     GlTarget(Ref<RenderTexture> texture, int width, int height);
 
     GlSurface& Surface() const;
-    void Bind() const;
-    void SettleDepth(RenderState& state) const;
+    /// Without the depth and stencil unless the draw needs them.
+    void Bind(bool withDepth) const;
+    /// Whether the draw needs the depth or the stencil, clearing them first if it does.
+    bool SettleDepth(RenderState& state) const;
     PixelBox ScissorFor(const DrawCall& call, const DrawView& view) const;
 
     /// None for the window.

@@ -109,7 +109,13 @@ void GlTexture::MakeSurface(const RenderTexture& texture) {
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
 
-    m_Surface = {m_Framebuffer.emplace(GlName::Kind::Framebuffer), texture.HasDepth()};
+    m_Surface.framebuffer = m_Surface.flatFramebuffer = m_Framebuffer.emplace(GlName::Kind::Framebuffer);
+    m_Surface.hasDepth = texture.HasDepth();
+    if (texture.HasDepth()) {
+        m_Surface.flatFramebuffer = m_FlatFramebuffer.emplace(GlName::Kind::Framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Surface.flatFramebuffer);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Surface.framebuffer);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
     if (texture.HasDepth()) {

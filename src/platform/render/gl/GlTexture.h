@@ -6,6 +6,9 @@
 /// Something to draw into: the window, or a render texture.
 struct GlSurface {
     uint32_t framebuffer = 0;
+    /// The same picture without the depth and stencil, for the draws that need neither: a software rasteriser can then
+    /// drop what an opaque draw covers. The window has only the one.
+    uint32_t flatFramebuffer = 0;
     bool hasDepth = true;
     /// The depth and stencil count as cleared but have not been: flat pictures never need them, and a software
     /// rasteriser is much faster without.
@@ -38,6 +41,7 @@ private:
     GlName m_Texture{GlName::Kind::Texture};
     std::optional<Sampling> m_Sampling;
     std::optional<GlName> m_Framebuffer;
+    std::optional<GlName> m_FlatFramebuffer;
     std::optional<GlName> m_DepthBuffer;
     GlSurface m_Surface;
 };
