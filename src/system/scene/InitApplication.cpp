@@ -6,7 +6,12 @@
 FIELDS(InitApplication);
 
 void InitApplication::FixedUpdate() {
+    if (!std::exchange(m_IsTitleRequested, true)) {
+        m_TitleLoad = Scenes::Load(SceneDefine::GetSceneInfo(eSceneID::Title).m_SceneName);
+        if (m_TitleLoad)
+            m_TitleLoad->SetAllowActivation(false);
+    }
     m_waitSecWork += Time::FIXED_STEP;
-    if (m_waitSecWork >= m_waitSec && !std::exchange(m_IsLeaving, true))
-        Scenes::Load(SceneDefine::GetSceneInfo(eSceneID::Title).m_SceneName);
+    if (m_waitSecWork >= m_waitSec && !std::exchange(m_IsLeaving, true) && m_TitleLoad)
+        m_TitleLoad->SetAllowActivation(true);
 }

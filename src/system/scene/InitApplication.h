@@ -2,7 +2,10 @@
 
 #include "platform/scene/Component.h"
 
-/// The first scene: it waits a moment and makes way for the title.
+class SceneOperation;
+
+/// The first scene: it waits a moment and makes way for the title. The title is read and built during the wait, and
+/// takes the first scene's place once the wait is over.
 class InitApplication : public Component {
     COMPONENT(InitApplication, Component);
 
@@ -13,4 +16,6 @@ private:
 
     float m_waitSecWork = 0;
     bool m_IsLeaving = false;
+    bool m_IsTitleRequested = false;
+    Ref<SceneOperation> m_TitleLoad;
 };
