@@ -151,7 +151,7 @@ struct ResourcePrefetch::Work {
             if (known.insert(path).second)
                 waiting.push_back(std::move(path));
         };
-        if (!path.empty())
+        for (const std::string& path : paths)
             consider(path);
         if (data)
             ForEachName(data->data, consider);
@@ -165,15 +165,16 @@ struct ResourcePrefetch::Work {
                 continue;
             const auto set = MakeRef<AssetSet>(*file, std::move(*assets));
             std::vector<Ref<Asset>> preloaded = preloads ? set->Preload() : std::vector<Ref<Asset>>();
-            for (size_t i = 0; i < set->Count(); ++i)
+            for (size_t i = 0; followsNames && i < set->Count(); ++i)
                 ForEachName(set->DataAt(i).data, consider);
             fetched.push_back({std::move(next), set, std::move(preloaded)});
         }
         isFinished = true;
     }
 
-    std::string path;
+    std::vector<std::string> paths;
     Ref<const AssetData> data;
+    bool followsNames = true;
     /// What is loaded already, or on the list.
     std::unordered_set<std::string> known;
     bool preloads = true;
@@ -216,12 +217,8 @@ Ref<Asset> Resources::LoadAsset(std::string_view path) {
 
 std::vector<Ref<Asset>> Resources::LoadAll(std::string_view folder) {
     std::vector<Ref<Asset>> assets;
-    for (const std::string& file :
-         Files::ListFiles(fmt::format("{}/{}/{}", Device::BuiltInFolder(), FOLDER, Strings::ToLower(folder)))) {
-        if (!file.ends_with(EXTENSION))
-            continue;
-        Ref<Asset> asset = LoadAsset(fmt::format("{}/{}", folder, file.substr(0, file.size() - EXTENSION.size())));
-        if (asset)
+    for (const std::string& path : PathsIn(folder)) {
+        if (Ref<Asset> asset = LoadAsset(path))
             assets.push_back(std::move(asset));
     }
     return assets;
@@ -232,16 +229,39 @@ Ref<ResourceRequest> Resources::LoadAsync(std::string_view path) {
 }
 
 Ref<ResourcePrefetch> Resources::Prefetch(std::string_view path, Ref<const AssetData> data) {
+    const auto work = MakeRef<ResourcePrefetch::Work>();
+    if (!path.empty())
+        work->paths.emplace_back(path);
+    work->data = std::move(data);
+    return StartPrefetch(work);
+}
+
+Ref<ResourcePrefetch> Resources::PrefetchAll(std::string_view folder) {
+    const auto work = MakeRef<ResourcePrefetch::Work>();
+    work->paths = PathsIn(folder);
+    work->followsNames = false;
+    return StartPrefetch(work);
+}
+
+Ref<ResourcePrefetch> Resources::StartPrefetch(const Ref<ResourcePrefetch::Work>& work) {
     const auto prefetch = MakeRef<ResourcePrefetch>();
     prefetch->m_StartFrame = Time::FrameCount();
-    const auto work = prefetch->m_Work = MakeRef<ResourcePrefetch::Work>();
-    work->path = Strings::ToLower(path);
-    work->data = std::move(data);
+    prefetch->m_Work = work;
     work->preloads = !AssetBundle::IsLockstep();
     for (const auto& [loaded, asset] : s_Loaded->assets)
         work->known.insert(loaded);
     AssetBundle::RunOnOpeners([work] { work->Run(); });
     return prefetch;
+}
+
+std::vector<std::string> Resources::PathsIn(std::string_view folder) {
+    std::vector<std::string> paths;
+    for (const std::string& file :
+         Files::ListFiles(fmt::format("{}/{}/{}", Device::BuiltInFolder(), FOLDER, Strings::ToLower(folder)))) {
+        if (file.ends_with(EXTENSION))
+            paths.push_back(fmt::format("{}/{}", folder, file.substr(0, file.size() - EXTENSION.size())));
+    }
+    return paths;
 }
 
 Ref<AsyncOperation> Resources::UnloadUnused() {

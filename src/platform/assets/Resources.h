@@ -62,10 +62,17 @@ public:
     /// Gets ready, on a worker, the asset of a path (when given) and what the data names, so that loading them costs
     /// the main thread little. Only what is not loaded yet is read; what cannot be read is left to the load itself.
     static Ref<ResourcePrefetch> Prefetch(std::string_view path, Ref<const AssetData> data = {});
+    /// Gets ready, on a worker, every asset directly in a folder, as LoadAll will give them, without what they name.
+    static Ref<ResourcePrefetch> PrefetchAll(std::string_view folder);
     /// At the end of this frame, frees what nobody holds. Layouts whose original has been built stay, since handles
     /// may point into it.
     static Ref<AsyncOperation> UnloadUnused();
 
     /// Where the asset of a path is stored, below the built-in folder.
     static std::string FileOf(std::string_view path);
+
+private:
+    static Ref<ResourcePrefetch> StartPrefetch(const Ref<ResourcePrefetch::Work>& work);
+    /// The assets directly in a folder, by path, in the order of the file names.
+    static std::vector<std::string> PathsIn(std::string_view folder);
 };

@@ -118,4 +118,21 @@ TEST(Resources, APrefetchReadsOnAWorkerWhatItsDataNamesAndHoldsItWhileItLives) {
     EXPECT_FALSE(sprite);
 }
 
+TEST(Resources, AFolderPrefetchHoldsEveryAssetOfTheFolderAndNothingThatTheyName) {
+    const Ref<ResourcePrefetch> prefetch = Resources::PrefetchAll("test");
+    RunFrames();
+    ASSERT_TRUE(prefetch->IsDone());
+    std::vector<Weak<Asset>> held;
+    for (const Ref<Asset>& asset : Resources::LoadAll("test"))
+        held.emplace_back(asset);
+    ASSERT_FALSE(held.empty());
+    // The root object of the tests names this picture.
+    const Weak<Asset> named = Resources::LoadAsset("curtain/cloth");
+    ASSERT_TRUE(named);
+    Resources::UnloadUnused();
+    RunFrames();
+    EXPECT_TRUE(std::ranges::all_of(held, [](const Weak<Asset>& asset) { return static_cast<bool>(asset); }));
+    EXPECT_FALSE(named);
+}
+
 } // namespace
