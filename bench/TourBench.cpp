@@ -24,6 +24,28 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// A frame whose own work takes longer than this is printed with where its time went.
+constexpr double SLOW_FRAME_MS = 8;
+
+/// The moments at which the frame reached each of its phases, for the account of a slow frame.
+struct PhaseMarks {
+    std::array<Clock::time_point, ToInt(FramePhase::Count)> at{};
+};
+PhaseMarks s_Marks;
+
+#define MARK_PHASE(phase)                                                                                              \
+    EVERY_FRAME_NAMED(phase, Mark##phase) {                                                                            \
+        s_Marks.at[ToInt(FramePhase::phase)] = Clock::now();                                                           \
+    }
+MARK_PHASE(Input)
+MARK_PHASE(Loading)
+MARK_PHASE(Events)
+MARK_PHASE(Animation)
+MARK_PHASE(Layout)
+MARK_PHASE(Audio)
+MARK_PHASE(End)
+#undef MARK_PHASE
+
 /// A minute at 30 frames a second: any step of the tour that waits longer is broken.
 constexpr int MAX_WAIT_FRAMES = 1800;
 /// Drawn frames timed on each screen once it has settled.
@@ -177,6 +199,8 @@ public:
         // With a software device, issuing the draws also uploads, compiles and rasterises on this thread, so the
         // game's own work is counted without them; the draws' issuing is a figure of its own.
         m_Logic.push_back(Milliseconds(ran - start - drawing));
+        if (m_Logic.back() > SLOW_FRAME_MS)
+            PrintSlowFrame(start, ran, drawing);
         m_Drawing.push_back(Milliseconds(drawing));
         const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(World::TargetFrameRate(), 1);
         m_NextFrame = std::max(m_NextFrame + period, Clock::now());
@@ -188,6 +212,29 @@ public:
     const std::vector<double>& DrawingTimes() const { return m_Drawing; }
 
 private:
+    /// Where a slow frame's time went: from the start of the frame to each phase, the drawing aside.
+    void PrintSlowFrame(Clock::time_point start, Clock::time_point ran, Clock::duration drawing) const {
+        // Each names what runs before the mark of a phase, since the one before.
+        static constexpr const char* BEFORE[] = {"start", "input",  "loading+fixed", "update",
+                                                 "late",  "layout", "audio+sweep"};
+        std::string account;
+        Clock::time_point from = start;
+        for (int phase = 0; phase < ToInt(FramePhase::Count); ++phase) {
+            const Clock::time_point to = s_Marks.at[phase];
+            double spent = Milliseconds(to - from);
+            if (phase == ToInt(FramePhase::End))
+                spent -= Milliseconds(drawing);
+            account += fmt::format(" {} {:.1f}", BEFORE[phase], spent);
+            from = to;
+        }
+        account += fmt::format(" end {:.1f}", Milliseconds(ran - from));
+        std::string scenes;
+        for (const Handle<Scene>& scene : Scenes::Loaded())
+            scenes += " " + scene->Name();
+        fmt::print(stderr, "slow frame {} at {:.0f} ms: {:.1f} ms;{} | scenes:{}\n", Count(m_Logic) - 1,
+                   Milliseconds(start - m_Launch), m_Logic.back(), account, scenes);
+    }
+
     /// Waits until the named node stands still and a touch at its middle would reach it.
     Vector2 WaitUntilTouchable(std::string_view parentName, std::string_view name) {
         std::optional<Vector2> last;

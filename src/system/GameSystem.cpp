@@ -58,6 +58,10 @@ constexpr const char* MASTER_TABLE_FOLDER = "tables";
 
 } // namespace
 
+Ref<AsyncOperation> GameSystem::PrefetchMasterTables() {
+    return Resources::PrefetchAll(MASTER_TABLE_FOLDER);
+}
+
 int GameSystem::ExecutionOrder() const {
     return BEFORE_EVERYTHING;
 }

@@ -216,6 +216,8 @@ public:
     bool IsCompletePrepareSound();
     bool IsPreparing() const { return m_PrepareStep != ePrepareStep::End; }
     bool IsAvailable() const;
+    /// Reads the master tables on a worker before the root object is made, so that making it takes a frame less work.
+    static Ref<AsyncOperation> PrefetchMasterTables();
 
 private:
     static constexpr const char* STARTUP_SCENE = "Title";

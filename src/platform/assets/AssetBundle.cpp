@@ -81,7 +81,7 @@ Ref<BundleRequest> BundleRequest::Start(std::string name, uint32_t integrity,
         }
         work->isFinished = true;
     };
-    s_IsLockstep ? open() : Openers::Run(std::move(open));
+    AssetBundle::RunOnOpeners(std::move(open));
     return request;
 }
 
@@ -119,6 +119,10 @@ Ref<BundleRequest> AssetBundle::OpenFile(const std::string& path, uint32_t integ
 
 Ref<BundleRequest> AssetBundle::OpenMemory(Bytes bytes, uint32_t integrity, const std::string& name) {
     return BundleRequest::Start(name, integrity, [bytes = std::move(bytes)]() mutable { return std::move(bytes); });
+}
+
+void AssetBundle::RunOnOpeners(std::function<void()> task) {
+    s_IsLockstep ? task() : Openers::Run(std::move(task));
 }
 
 void AssetBundle::SetLockstep(bool lockstep) {

@@ -13,6 +13,8 @@ public:
     static Ref<BundleRequest> OpenFile(const std::string& path, uint32_t integrity = 0);
     /// `name` stands for the file in messages.
     static Ref<BundleRequest> OpenMemory(Bytes bytes, uint32_t integrity = 0, const std::string& name = "a bundle");
+    /// Runs a task on the threads that open bundles, after those asked for before it; at once in lockstep.
+    static void RunOnOpeners(std::function<void()> task);
     /// When set, every request ends in the frame after it began, so that a run can be repeated exactly.
     static void SetLockstep(bool lockstep);
     static bool IsLockstep();

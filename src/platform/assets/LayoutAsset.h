@@ -23,6 +23,8 @@ class LayoutAsset : public Asset {
     Handle<Node> Instantiate(const Handle<Node>& parent = {}, Keep keep = Keep::Local) {
         return Root()->Clone(parent, keep);
     }
+    /// What it was read from.
+    const Ref<const AssetData>& Stored() const { return m_Stored; }
     /// New dormant trees, one for each root.
     Result<std::vector<Handle<Node>>> Build() const;
 

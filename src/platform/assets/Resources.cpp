@@ -9,6 +9,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 
+#include <atomic>
+#include <deque>
+#include <unordered_set>
+
 namespace {
 
 constexpr std::string_view FOLDER = "resources";
@@ -51,17 +55,46 @@ bool IsUnused(const Ref<Asset>& asset) {
     return !layout || !layout->HasRoot();
 }
 
-SceneBuilder FindSceneBuilder(std::string_view name) {
-    const std::string_view stem = name.substr(name.rfind('/') + 1);
-    Ref<LayoutAsset> scene = AssetBundle::FindScene(stem).As<LayoutAsset>();
-    if (!scene)
-        scene = Resources::Load<LayoutAsset>(fmt::format("scenes/{}", stem));
-    if (!scene)
-        return {};
-    return [scene] { return scene->Build(); };
+/// Whether a text of stored data may be the path of a built-in asset, as a layout names a picture or a template.
+bool MayNameAsset(const std::string& text) {
+    constexpr size_t LONGEST = 200;
+    return text.size() > 2 && text.size() < LONGEST && std::isalnum(static_cast<unsigned char>(text.front())) &&
+           text.find('/') != std::string::npos &&
+           std::ranges::none_of(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
-[[maybe_unused]] const bool s_OffersScenes = Scenes::AddSource(&FindSceneBuilder);
+template <class Found>
+void ForEachName(const Value& data, const Found& found) {
+    if (data.IsString()) {
+        if (MayNameAsset(data.AsString()))
+            found(data.AsString());
+        return;
+    }
+    for (const Value& item : data.Items())
+        ForEachName(item, found);
+}
+
+constexpr std::string_view SCENE_FOLDER = "scenes";
+
+SceneRecipe FindSceneRecipe(std::string_view name) {
+    const std::string_view stem = name.substr(name.rfind('/') + 1);
+    if (const Ref<LayoutAsset> scene = AssetBundle::FindScene(stem).As<LayoutAsset>()) {
+        return {.build = [scene] { return scene->Build(); },
+                .prepare = [scene] { return Resources::Prefetch("", scene->Stored()); }};
+    }
+    const std::string path = fmt::format("{}/{}", SCENE_FOLDER, stem);
+    if (!Resources::Exists(path))
+        return {};
+    const auto build = [path]() -> Result<std::vector<Handle<Node>>> {
+        const Ref<LayoutAsset> scene = Resources::Load<LayoutAsset>(path);
+        if (!scene)
+            return Failure{fmt::format("{} cannot be read", Resources::FileOf(path))};
+        return scene->Build();
+    };
+    return {.build = build, .prepare = [path] { return Resources::Prefetch(path); }};
+}
+
+[[maybe_unused]] const bool s_OffersScenes = Scenes::AddSource(&FindSceneRecipe);
 
 } // namespace
 
@@ -103,6 +136,70 @@ Ref<Asset> ResourceRequest::GetAsset() const {
     return assets.empty() ? nullptr : s_Loaded->assets[m_Path] = assets.front();
 }
 
+struct ResourcePrefetch::Work {
+    struct Fetched {
+        std::string path;
+        Ref<AssetSet> set;
+        std::vector<Ref<Asset>> preloaded;
+    };
+
+    /// Read on the worker, in the order found.
+    void Run() {
+        std::deque<std::string> waiting;
+        const auto consider = [&](const std::string& name) {
+            std::string path = Strings::ToLower(name);
+            if (known.insert(path).second)
+                waiting.push_back(std::move(path));
+        };
+        for (const std::string& path : paths)
+            consider(path);
+        if (data)
+            ForEachName(data->data, consider);
+        while (!waiting.empty()) {
+            std::string next = std::move(waiting.front());
+            waiting.pop_front();
+            const auto file = ExistingFile(next);
+            const std::optional<Bytes> bytes = file ? Files::Read(*file) : std::nullopt;
+            auto assets = bytes ? BundleFormat::Read(*bytes) : Failure{"it cannot be read"};
+            if (!assets || assets->empty())
+                continue;
+            const auto set = MakeRef<AssetSet>(*file, std::move(*assets));
+            std::vector<Ref<Asset>> preloaded = preloads ? set->Preload() : std::vector<Ref<Asset>>();
+            for (size_t i = 0; followsNames && i < set->Count(); ++i)
+                ForEachName(set->DataAt(i).data, consider);
+            fetched.push_back({std::move(next), set, std::move(preloaded)});
+        }
+        isFinished = true;
+    }
+
+    std::vector<std::string> paths;
+    Ref<const AssetData> data;
+    bool followsNames = true;
+    /// What is loaded already, or on the list.
+    std::unordered_set<std::string> known;
+    bool preloads = true;
+    std::atomic<bool> isFinished = false;
+    // Written by the worker before isFinished.
+    std::vector<Fetched> fetched;
+};
+
+bool ResourcePrefetch::IsDone() const {
+    if (m_IsDone || Time::FrameCount() == m_StartFrame || !m_Work->isFinished)
+        return m_IsDone;
+    m_IsDone = true;
+    for (Work::Fetched& fetched : std::exchange(m_Work->fetched, {})) {
+        auto found = s_Loaded->assets.find(fetched.path);
+        if (found == s_Loaded->assets.end()) {
+            Ref<Asset> asset = fetched.set->Get(0);
+            if (!asset)
+                continue;
+            found = s_Loaded->assets.emplace(fetched.path, std::move(asset)).first;
+        }
+        m_Held.push_back(found->second);
+    }
+    return true;
+}
+
 bool Resources::Exists(std::string_view path) {
     return ExistingFile(path).has_value();
 }
@@ -120,12 +217,8 @@ Ref<Asset> Resources::LoadAsset(std::string_view path) {
 
 std::vector<Ref<Asset>> Resources::LoadAll(std::string_view folder) {
     std::vector<Ref<Asset>> assets;
-    for (const std::string& file :
-         Files::ListFiles(fmt::format("{}/{}/{}", Device::BuiltInFolder(), FOLDER, Strings::ToLower(folder)))) {
-        if (!file.ends_with(EXTENSION))
-            continue;
-        Ref<Asset> asset = LoadAsset(fmt::format("{}/{}", folder, file.substr(0, file.size() - EXTENSION.size())));
-        if (asset)
+    for (const std::string& path : PathsIn(folder)) {
+        if (Ref<Asset> asset = LoadAsset(path))
             assets.push_back(std::move(asset));
     }
     return assets;
@@ -133,6 +226,42 @@ std::vector<Ref<Asset>> Resources::LoadAll(std::string_view folder) {
 
 Ref<ResourceRequest> Resources::LoadAsync(std::string_view path) {
     return MakeRef<ResourceRequest>(std::string(path));
+}
+
+Ref<ResourcePrefetch> Resources::Prefetch(std::string_view path, Ref<const AssetData> data) {
+    const auto work = MakeRef<ResourcePrefetch::Work>();
+    if (!path.empty())
+        work->paths.emplace_back(path);
+    work->data = std::move(data);
+    return StartPrefetch(work);
+}
+
+Ref<ResourcePrefetch> Resources::PrefetchAll(std::string_view folder) {
+    const auto work = MakeRef<ResourcePrefetch::Work>();
+    work->paths = PathsIn(folder);
+    work->followsNames = false;
+    return StartPrefetch(work);
+}
+
+Ref<ResourcePrefetch> Resources::StartPrefetch(const Ref<ResourcePrefetch::Work>& work) {
+    const auto prefetch = MakeRef<ResourcePrefetch>();
+    prefetch->m_StartFrame = Time::FrameCount();
+    prefetch->m_Work = work;
+    work->preloads = !AssetBundle::IsLockstep();
+    for (const auto& [loaded, asset] : s_Loaded->assets)
+        work->known.insert(loaded);
+    AssetBundle::RunOnOpeners([work] { work->Run(); });
+    return prefetch;
+}
+
+std::vector<std::string> Resources::PathsIn(std::string_view folder) {
+    std::vector<std::string> paths;
+    for (const std::string& file :
+         Files::ListFiles(fmt::format("{}/{}/{}", Device::BuiltInFolder(), FOLDER, Strings::ToLower(folder)))) {
+        if (file.ends_with(EXTENSION))
+            paths.push_back(fmt::format("{}/{}", folder, file.substr(0, file.size() - EXTENSION.size())));
+    }
+    return paths;
 }
 
 Ref<AsyncOperation> Resources::UnloadUnused() {

@@ -4,6 +4,7 @@
 #include "platform/core/Routine.h"
 
 class BundleRequest;
+struct AssetData;
 
 /// The asset as that type, else empty. A picture loads as a Sprite; asking it for a Texture gives the sprite's.
 Ref<Asset> AssetAs(const Ref<Asset>& asset, const TypeInfo& type);
@@ -28,6 +29,22 @@ private:
     Ref<BundleRequest> m_Opening;
 };
 
+/// Built-in assets on their way, each with the built-in assets that its data names and those that they name in turn,
+/// read and unpacked on a worker. Once done, they are loaded for everybody, and held while this is.
+class ResourcePrefetch : public AsyncOperation {
+public:
+    bool IsDone() const override;
+
+private:
+    friend class Resources;
+    struct Work;
+
+    Ref<Work> m_Work;
+    int64_t m_StartFrame = 0;
+    mutable bool m_IsDone = false;
+    mutable std::vector<Ref<Asset>> m_Held;
+};
+
 /// The assets that are shipped with the program, by case-blind path without an extension. Main thread only.
 class Resources {
 public:
@@ -42,10 +59,20 @@ public:
     static std::vector<Ref<Asset>> LoadAll(std::string_view folder);
     /// Reads and unpacks on a worker.
     static Ref<ResourceRequest> LoadAsync(std::string_view path);
+    /// Gets ready, on a worker, the asset of a path (when given) and what the data names, so that loading them costs
+    /// the main thread little. Only what is not loaded yet is read; what cannot be read is left to the load itself.
+    static Ref<ResourcePrefetch> Prefetch(std::string_view path, Ref<const AssetData> data = {});
+    /// Gets ready, on a worker, every asset directly in a folder, as LoadAll will give them, without what they name.
+    static Ref<ResourcePrefetch> PrefetchAll(std::string_view folder);
     /// At the end of this frame, frees what nobody holds. Layouts whose original has been built stay, since handles
     /// may point into it.
     static Ref<AsyncOperation> UnloadUnused();
 
     /// Where the asset of a path is stored, below the built-in folder.
     static std::string FileOf(std::string_view path);
+
+private:
+    static Ref<ResourcePrefetch> StartPrefetch(const Ref<ResourcePrefetch::Work>& work);
+    /// The assets directly in a folder, by path, in the order of the file names.
+    static std::vector<std::string> PathsIn(std::string_view folder);
 };

@@ -18,15 +18,15 @@ std::vector<Scenes::Source>& Sources() {
     return sources;
 }
 
-SceneBuilder FindBuilder(std::string_view name) {
+SceneRecipe FindRecipe(std::string_view name) {
     if (const auto found = s_Loads->defined.find(name); found != s_Loads->defined.end() && found->second) {
-        return found->second;
+        return {.build = found->second};
     }
-    SceneBuilder build;
-    for (auto source = Sources().rbegin(); !build && source != Sources().rend(); ++source) {
-        build = (*source)(name);
+    SceneRecipe recipe;
+    for (auto source = Sources().rbegin(); !recipe && source != Sources().rend(); ++source) {
+        recipe = (*source)(name);
     }
-    return build;
+    return recipe;
 }
 
 } // namespace
@@ -45,6 +45,7 @@ bool SceneOperation::IsBuilt() const {
 }
 
 void SceneOperation::Cancel() {
+    m_Preparing = nullptr;
     if (!std::exchange(m_Build, nullptr)) {
         return;
     }
@@ -63,18 +64,21 @@ void Scenes::Define(const std::string& name, SceneBuilder build) {
 }
 
 bool Scenes::CanLoad(std::string_view name) {
-    return FindBuilder(name) != nullptr;
+    return static_cast<bool>(FindRecipe(name));
 }
 
 Ref<SceneOperation> Scenes::Load(std::string_view name, SceneMode mode) {
     const auto operation = MakeRef<SceneOperation>();
     operation->m_Name = name;
     operation->m_Mode = mode;
-    operation->m_Build = FindBuilder(name);
-    if (!operation->m_Build) {
+    SceneRecipe recipe = FindRecipe(name);
+    if (!recipe) {
         Log::Warning("there is no scene \"{}\"", name);
         return nullptr;
     }
+    operation->m_Build = std::move(recipe.build);
+    if (recipe.prepare)
+        operation->m_Preparing = recipe.prepare();
     return s_Loads->running.emplace_back(operation);
 }
 
@@ -114,7 +118,11 @@ void Scenes::Advance(SceneOperation& operation) {
             SceneTree::Get().RemoveScene(*operation.m_Leaving);
         }
     } else if (operation.m_Progress < PROGRESS_WHEN_BUILT) {
+        if (operation.m_Preparing && !operation.m_Preparing->IsDone())
+            return;
         Result<std::vector<Handle<Node>>> roots = operation.m_Build();
+        // What was prepared is now held by what was built.
+        operation.m_Preparing = nullptr;
         if (roots) {
             operation.m_Roots = std::move(*roots);
             operation.m_Progress = PROGRESS_WHEN_BUILT;

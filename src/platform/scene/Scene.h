@@ -25,6 +25,15 @@ enum class SceneMode { Single, Additive };
 /// Makes a scene's roots, dormant.
 using SceneBuilder = std::function<Result<std::vector<Handle<Node>>>()>;
 
+/// How a source makes a scene. `prepare`, when given, is started with the load and gets ready what the build will
+/// need, such as the scene's files read on a worker; the build waits until it is done.
+struct SceneRecipe {
+    SceneBuilder build;
+    std::function<Ref<AsyncOperation>()> prepare;
+
+    explicit operator bool() const { return static_cast<bool>(build); }
+};
+
 /// A scene on its way in or out.
 class SceneOperation : public AsyncOperation {
 public:
@@ -47,6 +56,8 @@ private:
     SceneMode m_Mode = SceneMode::Single;
     /// Empty for an unload.
     SceneBuilder m_Build;
+    /// What the build waits for.
+    Ref<AsyncOperation> m_Preparing;
     Handle<Scene> m_Leaving;
     std::vector<Handle<Node>> m_Roots;
     float m_Progress = 0;
@@ -58,8 +69,9 @@ private:
 /// Loads and unloads scenes, at the start of a frame.
 class Scenes {
 public:
-    /// Gives the builder of a scene that it has, else an empty one. Asked last to first, for the whole process.
-    using Source = SceneBuilder (*)(std::string_view name);
+    /// Gives the recipe of a scene that it has, else an empty one; it starts nothing yet. Asked last to first, for the
+    /// whole process.
+    using Source = SceneRecipe (*)(std::string_view name);
     static bool AddSource(Source source);
     /// Offers one scene until the next reset; an empty builder withdraws it.
     static void Define(const std::string& name, SceneBuilder build);

@@ -2,7 +2,11 @@
 
 #include "platform/scene/Component.h"
 
-/// The first scene: it waits a moment and makes way for the title.
+class AsyncOperation;
+class SceneOperation;
+
+/// The first scene: it waits a moment and makes way for the title. The title and the master tables are read during
+/// the wait, and the title takes the first scene's place once the wait is over.
 class InitApplication : public Component {
     COMPONENT(InitApplication, Component);
 
@@ -13,4 +17,7 @@ private:
 
     float m_waitSecWork = 0;
     bool m_IsLeaving = false;
+    bool m_IsTitleRequested = false;
+    Ref<SceneOperation> m_TitleLoad;
+    Ref<AsyncOperation> m_TablesRead;
 };

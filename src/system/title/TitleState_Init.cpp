@@ -26,8 +26,21 @@ int TitleState_Init::GetStateID() const {
     return TitleMain::STATE_INIT;
 }
 
+// A step that has nothing to wait for and leaves the bar where it was hands over to the next in the same frame: the
+// player sees every stand of the bar, and waits no frame for a step that shows nothing.
 int TitleState_Init::OnStateUpdate() {
     GameSystem& game = *GameSystem::Inst();
+    for (;;) {
+        const eStep step = m_Step;
+        m_HasBarMoved = false;
+        const int next = RunStep(game);
+        if (next != STAY || m_Step == step || m_HasBarMoved || m_Step == eStep::SystemPrepare0_Error) {
+            return next;
+        }
+    }
+}
+
+int TitleState_Init::RunStep(GameSystem& game) {
     switch (m_Step) {
     case eStep::First: Begin(game); break;
     case eStep::FromReturnTitle_Wait:
@@ -78,6 +91,7 @@ int TitleState_Init::OnStateUpdate() {
 
 void TitleState_Init::Advance(eStep step, float progress) {
     GameSystem::Inst()->GetLoadingUI()->UpdateProgress(progress);
+    m_HasBarMoved = true;
     m_Step = step;
 }
 

@@ -29,6 +29,8 @@ private:
         SystemPrepare4_Wait
     };
 
+    /// One step; gives the next state, or STAY.
+    int RunStep(GameSystem& game);
     void Begin(GameSystem& game);
     void WaitForNetwork(GameSystem& game);
     void WaitForSoundConfiguration(GameSystem& game);
@@ -36,4 +38,6 @@ private:
     void OnClosedNetworkError(int answer);
 
     eStep m_Step = eStep::None;
+    /// The step just run set the bar.
+    bool m_HasBarMoved = false;
 };

@@ -95,4 +95,44 @@ TEST(Resources, UnloadingFreesOnlyWhatNobodyHolds) {
     EXPECT_FALSE(Resources::LoadAsset("../resources/../../builtin/resources/test/frame"));
 }
 
+TEST(Resources, APrefetchReadsOnAWorkerWhatItsDataNamesAndHoldsItWhileItLives) {
+    const auto panel = MakeRef<AssetData>(AssetData{"Panel", LayoutAsset::TREE_KIND, *Json::Parse(R"([{
+        "name": "Panel", "components": {"Image": {"sprite": "Test/Frame"}},
+        "children": [{"name": "no/such/picture"}, {"name": "../../builtin/resources/test/frame"}]}])")});
+    AssetBundle::SetLockstep(false);
+    Ref<ResourcePrefetch> prefetch = Resources::Prefetch("", panel);
+    AssetBundle::SetLockstep(true);
+    ASSERT_TRUE(RunUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return prefetch->IsDone();
+    }));
+    const Weak<Sprite> sprite = Resources::Load<Sprite>("test/frame");
+    EXPECT_EQ(AssetAs<Texture>(sprite.Lock())->GetPixel(0, 15), Color(1, 0, 0));
+    Resources::UnloadUnused();
+    RunFrames();
+    EXPECT_TRUE(sprite);
+
+    prefetch = nullptr;
+    Resources::UnloadUnused();
+    RunFrames();
+    EXPECT_FALSE(sprite);
+}
+
+TEST(Resources, AFolderPrefetchHoldsEveryAssetOfTheFolderAndNothingThatTheyName) {
+    const Ref<ResourcePrefetch> prefetch = Resources::PrefetchAll("test");
+    RunFrames();
+    ASSERT_TRUE(prefetch->IsDone());
+    std::vector<Weak<Asset>> held;
+    for (const Ref<Asset>& asset : Resources::LoadAll("test"))
+        held.emplace_back(asset);
+    ASSERT_FALSE(held.empty());
+    // The root object of the tests names this picture.
+    const Weak<Asset> named = Resources::LoadAsset("curtain/cloth");
+    ASSERT_TRUE(named);
+    Resources::UnloadUnused();
+    RunFrames();
+    EXPECT_TRUE(std::ranges::all_of(held, [](const Weak<Asset>& asset) { return static_cast<bool>(asset); }));
+    EXPECT_FALSE(named);
+}
+
 } // namespace

@@ -178,6 +178,46 @@ TEST(Scenes, AHeldLoadParksThenReplacesAllButTheKept) {
     EXPECT_EQ(World::NodeCount(), 1);
 }
 
+/// Done when the test says so.
+class Gate : public AsyncOperation {
+public:
+    bool IsDone() const override { return isOpen; }
+    bool isOpen = false;
+};
+
+PerRun<std::vector<Ref<Gate>>> s_Gates;
+
+/// Offers "Prepared", which waits for a gate of its own before each build.
+SceneRecipe PreparedScenes(std::string_view name) {
+    if (name != "Prepared")
+        return {};
+    return {.build = []() -> Result<std::vector<Handle<Node>>> {
+                *s_Calls += "build ";
+                return std::vector{Node::CreateDormant("Prepared")};
+            },
+            .prepare = [] { return s_Gates->emplace_back(MakeRef<Gate>()); }};
+}
+
+[[maybe_unused]] const bool s_OffersPreparedScenes = Scenes::AddSource(&PreparedScenes);
+
+TEST(Scenes, ABuildWaitsForItsPreparationAndACancelledLoadBuildsNothing) {
+    const Ref<SceneOperation> load = Scenes::Load("Prepared");
+    const Ref<SceneOperation> cancelled = Scenes::Load("Prepared", SceneMode::Additive);
+    ASSERT_EQ(s_Gates->size(), 2u);
+    RunFrames(3);
+    EXPECT_EQ(load->Progress(), 0);
+    EXPECT_EQ(TakeCalls(), "");
+    cancelled->Cancel();
+    (*s_Gates)[1]->isOpen = true;
+    (*s_Gates)[0]->isOpen = true;
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "build ");
+    EXPECT_TRUE(load->IsBuilt());
+    RunFrames();
+    EXPECT_TRUE(load->IsDone() && Scenes::Find("Prepared"));
+    EXPECT_TRUE(cancelled->IsDone() && Scenes::Loaded().size() == 1u);
+}
+
 TEST(Hooks, TheRootGoesFirstAndPauseResumeAndQuitReachEveryone) {
     MakeProbe("a");
     Node::Create("root")->AddComponent<RootProbe>();
