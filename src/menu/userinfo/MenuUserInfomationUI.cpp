@@ -42,8 +42,10 @@ void MenuUserInfomationUI::Setup() {
     const UserData& user = *Player().GetUserData();
     m_UserName->SetText(user.Name());
     m_UserComment->SetText(user.Comment());
-    m_MyCode->SetText(user.MyCode());
-    // Without a server there is no code yet, and nothing to copy.
+    // Without a server there is no code yet: the layout's dash stays, and there is nothing to copy.
+    if (!user.MyCode().empty()) {
+        m_MyCode->SetText(user.MyCode());
+    }
     if (m_CopyButton) {
         m_CopyButton->SetInteractable(!user.MyCode().empty());
     }

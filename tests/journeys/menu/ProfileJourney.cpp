@@ -49,6 +49,7 @@ TEST(ProfileJourney, LeavingUntouchedSendsNothingAndOnlyACodeIsCopied) {
     EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/CommentRow/Value"), "つどい亭へようこそ！");
     game.Screenshot("menu/profile");
     ASSERT_EQ(Player().MyCode(), "") << "no server has given a code";
+    EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/CodeRow/Value"), "ー");
     EXPECT_FALSE(game.CanTouch("Menu_UserInfomationUI/CodeRow/Copy"));
     game.TapRegardless("Menu_UserInfomationUI/CodeRow/Copy");
     game.RunSeconds(0.5f);
