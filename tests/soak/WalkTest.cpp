@@ -27,10 +27,11 @@ class Walker {
 public:
     Walker(GameJourney& game, uint64_t seed) : m_Game(game), m_Random(seed) {}
 
+    /// The walk's own count: the game's frame clock starts again with each new start.
     void Walk(int64_t frames) {
-        const int64_t end = Time::FrameCount() + frames;
+        const int64_t end = m_Frames + frames;
         // The first failure ends the walk: what follows it says little more.
-        while (Time::FrameCount() < end && !testing::Test::HasFailure()) {
+        while (m_Frames < end && !testing::Test::HasFailure()) {
             if (World::IsQuitRequested()) {
                 // The player said yes to quitting; a new start goes on with the same save.
                 m_LastAction = "a new start after quitting";
@@ -41,10 +42,20 @@ public:
         }
     }
 
-    const std::string& LastAction() const { return m_LastAction; }
+    /// The last few actions, the latest last, for a failure's report.
+    int64_t Frames() const { return m_Frames; }
+
+    std::string LastActions() const {
+        std::string actions;
+        for (const std::string& action : m_History) {
+            actions += "\n  " + action;
+        }
+        return actions + "\n  " + m_LastAction;
+    }
 
 private:
     void Act() {
+        Remember();
         const int roll = Pick(0, 99);
         if (roll < 50) {
             TapSomething();
@@ -117,9 +128,17 @@ private:
                                               [&](const std::string& piece) { return Strings::Contains(path, piece); });
     }
 
+    void Remember() {
+        m_History.push_back(fmt::format("frame {}: {}", m_Frames, m_LastAction));
+        if (m_History.size() > HISTORY) {
+            m_History.pop_front();
+        }
+    }
+
     void Step(int frames) {
-        for (int i = 0; i < frames; ++i) {
+        for (int i = 0; i < frames && !testing::Test::HasFailure(); ++i) {
             m_Game.RunFrames(1);
+            ++m_Frames;
             WatchForAStall();
         }
     }
@@ -134,7 +153,7 @@ private:
             return;
         }
         if (++m_StuckFrames == MAX_STUCK_FRAMES) {
-            ADD_FAILURE() << "input has been blocked for 30 s with nothing changing, since " << m_LastAction;
+            ADD_FAILURE() << "input has been blocked for 30 s with nothing changing, since" << LastActions();
         }
     }
 
@@ -146,7 +165,10 @@ private:
 
     GameJourney& m_Game;
     std::mt19937_64 m_Random;
+    static constexpr size_t HISTORY = 12;
     std::string m_LastAction = "the start";
+    std::deque<std::string> m_History;
+    int64_t m_Frames = 0;
     int m_StuckFrames = 0;
     uint64_t m_StuckVersion = 0;
 };
@@ -159,8 +181,7 @@ TEST(Walk, RandomTouchesNeverBreakOrStallTheGame) {
     const Log::Sink previous = Log::SetSink({});
     Log::SetSink([&](Log::Level level, std::string_view message) {
         if (level == Log::Level::Error) {
-            fmt::print(stderr, "{}, at frame {}, after {}\n", Soak::Replay(seed), Time::FrameCount(),
-                       walker.LastAction());
+            fmt::print(stderr, "{}, at frame {}, after{}\n", Soak::Replay(seed), walker.Frames(), walker.LastActions());
         }
         previous(level, message);
     });
@@ -169,7 +190,7 @@ TEST(Walk, RandomTouchesNeverBreakOrStallTheGame) {
         game.StartToMenu();
         walker.Walk(Soak::Rounds(6000, 1'000'000));
     } catch (const std::exception& error) {
-        ADD_FAILURE() << error.what() << "after " << walker.LastAction();
+        ADD_FAILURE() << error.what() << " after" << walker.LastActions();
     }
     Log::SetSink(previous);
 }

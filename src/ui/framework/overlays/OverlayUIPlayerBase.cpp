@@ -6,6 +6,7 @@
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
+#include "ui/framework/overlays/OverlayUIPlayerManager.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void OverlayUIPlayerBase::Open(Ref<OverlayUIArgBase> arg, Callback<> onClose, Ca
     if (const auto& header = game.GetGlobalUI()) {
         m_SavedBackButtonCallBack = header->GetBackButtonCallBack();
         header->SetBackButtonCallBack(Bind(this, &OverlayUIPlayerBase::OnClickBackButtonCallBack));
+        m_IsHoldingBackButton = true;
     }
     m_Arg = std::move(arg);
     m_OnClose = std::move(onClose);
@@ -30,7 +32,14 @@ void OverlayUIPlayerBase::Open(Ref<OverlayUIArgBase> arg, Callback<> onClose, Ca
 }
 
 void OverlayUIPlayerBase::Destroy() {
-    if (const auto& header = GameSystem::Inst()->GetGlobalUI()) {
+    const GameSystem& game = *GameSystem::Inst();
+    const bool wasHolding = std::exchange(m_IsHoldingBackButton, false);
+    // An overlay opened over this one took its back handler, and ends later: it gives back this one's instead.
+    if (!wasHolding ||
+        (game.OverlayUIMng() && game.OverlayUIMng()->HandOnBackButton(*this, m_SavedBackButtonCallBack))) {
+        return;
+    }
+    if (const auto& header = game.GetGlobalUI()) {
         header->SetBackButtonCallBack(m_SavedBackButtonCallBack);
     }
 }

@@ -31,6 +31,10 @@ public:
     virtual void UpdateStep();
     virtual void OnClickBackButtonCallBack(bool /*isShortCut*/) { GoToMenuEnd(); }
     virtual void GoToMenuEnd();
+    /// Whether it took the header's back button when it opened, and has not given it back yet.
+    bool HoldsBackButton() const { return m_IsHoldingBackButton; }
+    /// What it gives the header back when it ends: an overlay opened under it that ends first hands on its own.
+    void SetSavedBackButtonCallBack(const Event<bool>& saved) { m_SavedBackButtonCallBack = saved; }
 
 protected:
     /// False while the screen's root is not there.
@@ -42,6 +46,7 @@ protected:
     Handle<MenuUIBase> m_UI;
     Ref<OverlayUIArgBase> m_Arg;
     Event<bool> m_SavedBackButtonCallBack;
+    bool m_IsHoldingBackButton = false;
     Callback<> m_OnClose;
     Callback<> m_OnEnd;
 };

@@ -27,6 +27,18 @@ void OverlayUIPlayerManager::Open(eOverlaySceneID id, Ref<OverlayUIArgBase> arg,
     }
 }
 
+bool OverlayUIPlayerManager::HandOnBackButton(const OverlayUIPlayerBase& ending, const Event<bool>& saved) {
+    const auto at =
+        std::ranges::find_if(m_PlayerList, [&](const PlayerInfo& info) { return &*info.m_Player == &ending; });
+    const auto above = std::find_if(at == m_PlayerList.end() ? at : std::next(at), m_PlayerList.end(),
+                                    [](const PlayerInfo& info) { return info.m_Player->HoldsBackButton(); });
+    if (above == m_PlayerList.end()) {
+        return false;
+    }
+    above->m_Player->SetSavedBackButtonCallBack(saved);
+    return true;
+}
+
 void OverlayUIPlayerManager::Clear() {
     m_PlayerList.clear();
     m_ReqParam.clear();

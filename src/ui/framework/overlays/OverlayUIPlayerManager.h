@@ -19,6 +19,9 @@ public:
     Ref<T> GetUI(eOverlaySceneID id) const {
         return FindPlayer(id).As<T>();
     }
+    /// Gives `saved` to the next overlay opened after `ending` that holds the back button, and says whether there was
+    /// one. Overlays are listed in the order they opened.
+    bool HandOnBackButton(const OverlayUIPlayerBase& ending, const Event<bool>& saved);
     /// Forgets the open overlays and the waiting requests.
     void Clear();
     /// For tests, which bring players of their own.

@@ -4,6 +4,7 @@
 #include "data/master/TextIds.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/AnimUIPlayer.h"
+#include "ui/framework/UIInputBlock.h"
 #include "ui/widgets/filter/FilterWindow.h"
 #include "ui/widgets/filter/SortWindow.h"
 
@@ -51,6 +52,11 @@ void ListOverlayUI::ChangeStep(eStep step) {
     m_Step = step;
     GetNode()->SetActive(step != eStep::Hide);
     SetEnableInput(step == eStep::Idle);
+    // Without its input the overlay lets touches through; while it comes and goes, the list beneath must not take
+    // them, or a second overlay would open over one that is closing.
+    if (const auto block = UIInputBlock::Global()) {
+        block->SetBlockObj(GetNode(), step == eStep::In || step == eStep::Out);
+    }
 }
 
 bool ListOverlayUI::IsAnyAnimIn(int state) const {
