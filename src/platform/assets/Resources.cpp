@@ -32,9 +32,13 @@ struct Loaded {
 PerRun<Loaded> s_Loaded;
 
 /// Nothing for a path that has no file, or that leaves the built-in folder.
-std::optional<std::string> ExistingFile(std::string_view path) {
-    const auto file = Files::Confine(Device::BuiltInFolder(), Resources::FileOf(path));
+std::optional<std::string> ExistingFile(std::string_view builtInFolder, std::string_view path) {
+    const auto file = Files::Confine(builtInFolder, Resources::FileOf(path));
     return file && Files::Exists(*file) ? file : std::nullopt;
+}
+
+std::optional<std::string> ExistingFile(std::string_view path) {
+    return ExistingFile(Device::BuiltInFolder(), path);
 }
 
 Ref<Asset> ReadAsset(const std::string& file) {
@@ -155,10 +159,10 @@ struct ResourcePrefetch::Work {
             consider(path);
         if (data)
             ForEachName(data->data, consider);
-        while (!waiting.empty()) {
+        while (!waiting.empty() && !isAbandoned) {
             std::string next = std::move(waiting.front());
             waiting.pop_front();
-            const auto file = ExistingFile(next);
+            const auto file = ExistingFile(builtInFolder, next);
             const std::optional<Bytes> bytes = file ? Files::Read(*file) : std::nullopt;
             auto assets = bytes ? BundleFormat::Read(*bytes) : Failure{"it cannot be read"};
             if (!assets || assets->empty())
@@ -172,16 +176,25 @@ struct ResourcePrefetch::Work {
         isFinished = true;
     }
 
+    /// A copy, since the device may be put back while this runs.
+    std::string builtInFolder;
     std::vector<std::string> paths;
     Ref<const AssetData> data;
     bool followsNames = true;
     /// What is loaded already, or on the list.
     std::unordered_set<std::string> known;
     bool preloads = true;
+    /// Nobody waits for it any more: what is left is not read.
+    std::atomic<bool> isAbandoned = false;
     std::atomic<bool> isFinished = false;
     // Written by the worker before isFinished.
     std::vector<Fetched> fetched;
 };
+
+ResourcePrefetch::~ResourcePrefetch() {
+    if (m_Work)
+        m_Work->isAbandoned = true;
+}
 
 bool ResourcePrefetch::IsDone() const {
     if (m_IsDone || Time::FrameCount() == m_StartFrame || !m_Work->isFinished)
@@ -247,6 +260,7 @@ Ref<ResourcePrefetch> Resources::StartPrefetch(const Ref<ResourcePrefetch::Work>
     const auto prefetch = MakeRef<ResourcePrefetch>();
     prefetch->m_StartFrame = Time::FrameCount();
     prefetch->m_Work = work;
+    work->builtInFolder = Device::BuiltInFolder();
     work->preloads = !AssetBundle::IsLockstep();
     for (const auto& [loaded, asset] : s_Loaded->assets)
         work->known.insert(loaded);

@@ -33,6 +33,8 @@ private:
 /// read and unpacked on a worker. Once done, they are loaded for everybody, and held while this is.
 class ResourcePrefetch : public AsyncOperation {
 public:
+    /// Stops the reading of what is not read yet.
+    ~ResourcePrefetch() override;
     bool IsDone() const override;
 
 private:

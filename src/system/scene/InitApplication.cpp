@@ -20,3 +20,8 @@ void InitApplication::FixedUpdate() {
     if (m_waitSecWork >= m_waitSec && !std::exchange(m_IsLeaving, true) && m_TitleLoad)
         m_TitleLoad->SetAllowActivation(true);
 }
+
+void InitApplication::OnDestroy() {
+    if (m_TitleLoad && !m_TitleLoad->IsDone())
+        m_TitleLoad->Cancel();
+}

@@ -14,6 +14,8 @@ private:
     static constexpr float m_waitSec = 1;
 
     void FixedUpdate() override;
+    /// A title that has not taken this scene's place is given up with it.
+    void OnDestroy() override;
 
     float m_waitSecWork = 0;
     bool m_IsLeaving = false;
