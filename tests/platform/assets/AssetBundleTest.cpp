@@ -8,9 +8,39 @@
 #include "platform/device/Files.h"
 #include "platform/render/Sprite.h"
 
+#include <future>
+#include <latch>
 #include <thread>
 
 namespace {
+
+/// Keeps every thread that opens bundles busy until it is let go, so that what is asked of them meanwhile waits.
+class HeldOpeners {
+public:
+    static constexpr int THREADS = 2;
+
+    HeldOpeners() {
+        const std::shared_future<void> go = m_Go.get_future().share();
+        for (int i = 0; i < THREADS; ++i) {
+            AssetBundle::RunOnOpeners([this, go] {
+                m_Busy.count_down();
+                go.wait();
+            });
+        }
+        m_Busy.wait();
+    }
+    ~HeldOpeners() { Release(); }
+
+    void Release() {
+        if (!std::exchange(m_IsReleased, true))
+            m_Go.set_value();
+    }
+
+private:
+    std::latch m_Busy{THREADS};
+    std::promise<void> m_Go;
+    bool m_IsReleased = false;
+};
 
 Bytes Note() {
     return BundleFormat::Write({{"Note", "TextAsset", ToValue(TextAsset("hello"))}});
@@ -133,6 +163,31 @@ TEST(Resources, AFolderPrefetchHoldsEveryAssetOfTheFolderAndNothingThatTheyName)
     RunFrames();
     EXPECT_TRUE(std::ranges::all_of(held, [](const Weak<Asset>& asset) { return static_cast<bool>(asset); }));
     EXPECT_FALSE(named);
+}
+
+TEST(Resources, APrefetchReadsFromTheFolderItStartedInWhenTheDeviceIsPutBackMeanwhile) {
+    const DeviceSetup original = Device::Setup();
+    const TemporaryFolder elsewhere;
+    Ref<ResourcePrefetch> prefetch;
+    {
+        AssetBundle::SetLockstep(false);
+        HeldOpeners held;
+        prefetch = Resources::Prefetch("test/frame");
+        AssetBundle::SetLockstep(true);
+        DeviceSetup moved = original;
+        moved.builtInFolder = elsewhere.Path().string();
+        Device::Install(std::move(moved));
+    }
+    const bool isDone = RunUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return prefetch->IsDone();
+    });
+    // Only the prefetch can have put the picture there: the new folder has none.
+    const Ref<Sprite> sprite = Resources::Load<Sprite>("test/frame");
+    Device::Install(original);
+    ASSERT_TRUE(isDone);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(AssetAs<Texture>(sprite)->GetPixel(0, 15), Color(1, 0, 0));
 }
 
 } // namespace

@@ -22,6 +22,22 @@ TEST(SceneLoaderTest, TheBootSceneMakesWayForTheTitleAfterASecond) {
     EXPECT_EQ(Scenes::Active()->Name(), "Title");
 }
 
+TEST(SceneLoaderTest, ATitleMadeReadyDuringTheBootSceneGoesWithItWhenAnotherSceneComesFirst) {
+    Handle<Node> titleRoot;
+    Scenes::Define("Title", [&]() -> Result<std::vector<Handle<Node>>> {
+        titleRoot = Node::CreateDormant("Title Root");
+        return std::vector{titleRoot};
+    });
+    DefineEmptyScene("Elsewhere");
+    Scenes::Load("Boot");
+    RunSeconds(0.3f);
+    ASSERT_TRUE(titleRoot);
+    Scenes::Load("Elsewhere");
+    RunSeconds(1.5f);
+    EXPECT_EQ(Scenes::Active()->Name(), "Elsewhere");
+    EXPECT_FALSE(titleRoot);
+}
+
 TEST(SceneLoaderTest, AChildSceneWaitsForItsActivationAndUnloads) {
     SceneLoader& loader = *StartGameRoot().GetSceneLoader();
     constexpr eChildSceneID SORT = eChildSceneID::SortUI;
