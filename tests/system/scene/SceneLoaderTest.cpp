@@ -1,7 +1,9 @@
 #include "system/scene/SceneLoader.h"
 
 #include "assets/bundles/CorvelResourceManager.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/World.h"
 #include "support/GameRoot.h"
 
 namespace {
@@ -36,6 +38,18 @@ TEST(SceneLoaderTest, ATitleMadeReadyDuringTheBootSceneGoesWithItWhenAnotherScen
     RunSeconds(1.5f);
     EXPECT_EQ(Scenes::Active()->Name(), "Elsewhere");
     EXPECT_FALSE(titleRoot);
+}
+
+// The title and the tables are read on the workers here, as in the game, and the game is left before they are done.
+TEST(SceneLoaderTest, TheGameCanBeLeftWhileTheBootSceneIsStillReadingAhead) {
+    AssetBundle::SetLockstep(false);
+    Scenes::Load("Boot");
+    RunFrames(2);
+    AssetBundle::SetLockstep(true);
+    World::Quit();
+    EXPECT_FALSE(Scenes::Find("Boot"));
+    Scenes::Load("Boot");
+    EXPECT_TRUE(RunUntil([] { return Scenes::Active()->Name() == "Title"; }));
 }
 
 TEST(SceneLoaderTest, AChildSceneWaitsForItsActivationAndUnloads) {
