@@ -5,17 +5,21 @@
 
 namespace {
 
-std::recursive_mutex s_Mutex;
+// Never destroyed: a worker that is still busy while the process exits may log after every static is gone.
+std::recursive_mutex& Mutex() {
+    static auto* const mutex = new std::recursive_mutex;
+    return *mutex;
+}
 
 Log::Sink& CurrentSink() {
-    static Log::Sink sink;
-    return sink;
+    static auto* const sink = new Log::Sink;
+    return *sink;
 }
 
 } // namespace
 
 void Log::Write(Level level, std::string_view message) {
-    const std::lock_guard lock(s_Mutex);
+    const std::lock_guard lock(Mutex());
     if (CurrentSink()) {
         CurrentSink()(level, message);
         return;
@@ -29,7 +33,7 @@ void Log::Write(Level level, std::string_view message) {
 }
 
 Log::Sink Log::SetSink(Sink sink) {
-    const std::lock_guard lock(s_Mutex);
+    const std::lock_guard lock(Mutex());
     return std::exchange(CurrentSink(), std::move(sink));
 }
 
