@@ -75,6 +75,8 @@ public:
     bool Request_QuestChapterGetAll(Callback<> onResponse, bool isOpenConnectingIcon = true);
     /// A list is good until the next whole hour.
     bool IsOverGetAllNextTime() const;
+    /// Whether the lists open every quest whatever the player has cleared; never in a game that is played.
+    static constexpr bool QuestGetAllApiTypeIsDebugFullOpen() { return false; }
 
     /// The same object for the whole run.
     SelectQuest& GetSelectQuest() { return m_SelectQuest; }

@@ -10,6 +10,7 @@
 #include "quest/scene/QuestEventAdditiveUIScene.h"
 #include "quest/scene/QuestState_Init.h"
 #include "quest/scene/category/QuestState_QuestCategorySelect.h"
+#include "quest/scene/chapter/QuestState_QuestChapterSelect.h"
 #include "quest/tables/ChapterUISettingDB.h"
 #include "quest/tables/EventQuestUISettingDB.h"
 #include "system/GameGlobalParameter.h"
@@ -63,7 +64,7 @@ Ref<GameStateBase> QuestMain::ChangeState(int stateID) {
     case STATE_INIT: return MakeRef<QuestState_Init>(*this);
     case STATE_QUEST_CATEGORY_SELECT: return MakeRef<QuestState_QuestCategorySelect>(*this);
     case STATE_QUEST_GROUP_SELECT: return Lacking(*this, "event group select");
-    case STATE_QUEST_CHAPTER_SELECT: return Lacking(*this, "chapter select");
+    case STATE_QUEST_CHAPTER_SELECT: return MakeRef<QuestState_QuestChapterSelect>(*this);
     case STATE_QUEST_SELECT: return Lacking(*this, "quest select");
     case STATE_QUEST_MAP: return Lacking(*this, "quest map");
     case STATE_QUEST_CHARA_SELECT: return Lacking(*this, "character quest select");

@@ -1,5 +1,6 @@
 #include "platform/web/WebRequest.h"
 #include "quest/model/QuestManager.h"
+#include "quest/scene/chapter/ChapterSelectScroll.h"
 #include "support/GameJourney.h"
 #include "support/QuestWorld.h"
 #include "system/GameGlobalParameter.h"
@@ -10,6 +11,18 @@ namespace {
 using testing::HasSubstr;
 
 constexpr const char* CATEGORIES = "Quest_QuestCategorySelectUI";
+constexpr const char* CHAPTERS = "Quest_QuestChapterSelectUI";
+
+std::string In(const char* screen, const std::string& what) {
+    return std::string(screen) + "/" + what;
+}
+
+/// As a story of the chapter leaves it, asking for the chapter list on the way back.
+void ComeBackFromAStoryOf(GameJourney& game, int chapterID) {
+    game.Root().QuestMng()->GetSelectQuest().SetupChapter(chapterID, -1);
+    game.Root().GlobalParam()->SetQuestStartMode(GameGlobalParameter::eQuestStartMode::NotTop);
+    game.Root().GlobalParam()->SetIsChapterSelectStart(true);
+}
 
 /// The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
 void TakeTheQuestShortCut(GameJourney& game) {
@@ -48,6 +61,27 @@ TEST(QuestSceneJourney, TheCategoriesListTheStoryAndEveryEventWithTheirTimes) {
     EXPECT_TRUE(game.Shows(std::string(CATEGORIES) + "/Chara"));
     game.RunSeconds(1);
     game.Screenshot("quest/categories");
+}
+
+TEST(QuestSceneJourney, TheChaptersOfAPartStandUpToTheFirstOneNotCleared) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    ComeBackFromAStoryOf(game, 3);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    const auto& strip = *game.Get<ChapterSelectScroll>(In(CHAPTERS, "Strip"));
+    EXPECT_EQ(strip.DataList().size(), 3u);
+    EXPECT_EQ(strip.CurrentIdx(), 2);
+    EXPECT_FALSE(game.Shows(In(CHAPTERS, "Next")));
+    game.RunSeconds(1);
+    game.Screenshot("quest/chapters");
+
+    game.Tap(In(CHAPTERS, "Previous"));
+    game.WaitUntil("the strip to move", [&] { return strip.CurrentIdx() == 1; });
+    game.WaitUntilTouchable(In(CHAPTERS, "Next"));
+    EXPECT_TRUE(game.ShowsText("77％")) << "seven stars of nine in the second chapter";
+    EXPECT_EQ(strip.DataList()[2]->m_ClearPercents, (std::array{44, 0, 0}));
 }
 
 } // namespace
