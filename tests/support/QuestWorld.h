@@ -28,41 +28,41 @@ inline constexpr int QUEST_101_COLLECT = 2100091;
 inline constexpr const char* QUESTS = R"({
   "serverTime": "2024-04-10T12:00:00",
   "quests": [
-    {"quest": {"id": 1100010, "category": 0, "name": "灯のともる宿", "stamina": 5, "rewardMoney": 300, "advOnly": 0, "advId1": -1, "exId2": -1}, "clearRank": 3},
-    {"quest": {"id": 1100020, "category": 0, "name": "はじめての依頼", "stamina": 5, "advId1": -1, "exId2": -1}, "clearRank": 3},
-    {"quest": {"id": 1100030, "category": 0, "name": "森のまよいご", "stamina": 6, "advId1": -1, "exId2": -1}, "clearRank": 2},
-    {"quest": {"id": 1100040, "category": 0, "name": "坂の上の風見", "stamina": 6, "advId1": -1, "exId2": -1}, "clearRank": 3},
-    {"quest": {"id": 1100050, "category": 0, "name": "消えた郵便", "stamina": 7, "advId1": -1, "exId2": -1}, "clearRank": 1},
-    {"quest": {"id": 1100060, "category": 0, "name": "夕暮れの約束", "stamina": 7, "advId1": -1, "exId2": -1}, "clearRank": 3},
-    {"quest": {"id": 1100070, "category": 0, "name": "霧の朝", "stamina": 8, "advId1": -1, "exId2": -1}, "clearRank": 3},
-    {"quest": {"id": 1100080, "category": 0, "name": "あわいの道", "stamina": 8, "advId1": -1, "exId2": -1}, "clearRank": 1},
-    {"quest": {"id": 1100090, "category": 0, "name": "灯の行方", "stamina": 9, "advId1": -1, "exId2": -1}, "clearRank": 0},
-    {"quest": {"id": 1200070, "category": 0, "name": "霧の朝（難）", "stamina": 12, "advId1": -1, "exId2": -1}, "clearRank": 0},
-    {"quest": {"id": 1300070, "category": 0, "name": "霧の朝（星）", "stamina": 15, "advId1": -1, "exId2": -1}, "clearRank": 0}
+    {"quest": {"id": 1100010, "category": 0, "name": "灯のともる宿", "stamina": 5, "typeIconId": -1, "section": -1, "rewardMoney": 300, "advOnly": 0, "advId1": -1, "exId2": -1}, "clearRank": 3},
+    {"quest": {"id": 1100020, "category": 0, "name": "はじめての依頼", "stamina": 5, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 3},
+    {"quest": {"id": 1100030, "category": 0, "name": "森のまよいご", "stamina": 6, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 2},
+    {"quest": {"id": 1100040, "category": 0, "name": "坂の上の風見", "stamina": 6, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 3},
+    {"quest": {"id": 1100050, "category": 0, "name": "消えた郵便", "stamina": 7, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 1},
+    {"quest": {"id": 1100060, "category": 0, "name": "夕暮れの約束", "stamina": 7, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 3},
+    {"quest": {"id": 1100070, "category": 0, "name": "霧の朝", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 3},
+    {"quest": {"id": 1100080, "category": 0, "name": "あわいの道", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 1},
+    {"quest": {"id": 1100090, "category": 0, "name": "灯の行方", "stamina": 9, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 0},
+    {"quest": {"id": 1200070, "category": 0, "name": "霧の朝（難）", "stamina": 12, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 0},
+    {"quest": {"id": 1300070, "category": 0, "name": "霧の朝（星）", "stamina": 15, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 0}
   ],
   "questPart2s": [
-    {"quest": {"id": 2100010, "category": 4, "name": "ふたたびの灯", "stamina": 10, "advId1": -1, "exId2": -1}, "clearRank": 3},
-    {"quest": {"id": 2100020, "category": 4, "name": "星の降る丘", "stamina": 10, "advId1": -1, "exId2": -1}, "clearRank": 3},
-    {"quest": {"id": 2100090, "category": 4, "name": "試しの門", "stamina": 12, "advId1": -1, "exId2": -1}, "clearRank": 3},
-    {"quest": {"id": 2100091, "category": 4, "name": "集めの庭", "stamina": 12, "advId1": -1, "exId2": -1}, "clearRank": 0}
+    {"quest": {"id": 2100010, "category": 4, "name": "ふたたびの灯", "stamina": 10, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 3},
+    {"quest": {"id": 2100020, "category": 4, "name": "星の降る丘", "stamina": 10, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 3},
+    {"quest": {"id": 2100090, "category": 4, "name": "試しの門", "stamina": 12, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 3},
+    {"quest": {"id": 2100091, "category": 4, "name": "集めの庭", "stamina": 12, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 0}
   ],
   "eventQuests": [
     {"eventQuest": {"id": 10, "eventType": 0, "groupId": 100, "groupName": "月曜の依頼", "startAt": "2024-04-01", "endAt": "2024-05-01",
-                    "quest": {"id": 5000010, "category": 1, "name": "月曜の畑", "stamina": 8, "advId1": -1, "exId2": -1}}, "clearRank": 3, "isRead": 1},
+                    "quest": {"id": 5000010, "category": 1, "name": "月曜の畑", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "clearRank": 3, "isRead": 1},
     {"eventQuest": {"id": 20, "eventType": 1, "groupId": 200, "groupName": "腕だめし　初級", "startAt": "2024-04-01", "endAt": "2024-05-01",
-                    "quest": {"id": 5000020, "category": 1, "name": "初級の試練", "stamina": 10, "advId1": -1, "exId2": -1}}, "isRead": 1},
+                    "quest": {"id": 5000020, "category": 1, "name": "初級の試練", "stamina": 10, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "isRead": 1},
     {"eventQuest": {"id": 30, "eventType": 2, "groupId": 300, "groupName": "作家の頁　一", "startAt": "2024-04-01", "endAt": "2024-05-01",
-                    "quest": {"id": 5000030, "category": 1, "name": "書きかけの頁", "stamina": 6, "advId1": -1, "exId2": -1}}, "isRead": 1},
+                    "quest": {"id": 5000030, "category": 1, "name": "書きかけの頁", "stamina": 6, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "isRead": 1},
     {"eventQuest": {"id": 31, "eventType": 2, "groupId": 301, "groupName": "作家の頁　二", "startAt": "2024-03-01", "endAt": "2024-04-01",
-                    "quest": {"id": 5000031, "category": 1, "name": "閉じた頁", "stamina": 6, "advId1": -1, "exId2": -1}}, "isRead": 1},
+                    "quest": {"id": 5000031, "category": 1, "name": "閉じた頁", "stamina": 6, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "isRead": 1},
     {"eventQuest": {"id": 40, "eventType": 3, "groupId": 400, "groupName": "森の入口", "mapFlg": 1, "startAt": "2024-04-01", "endAt": "2024-04-20",
-                    "quest": {"id": 5000040, "category": 1, "name": "森の入口", "stamina": 8, "advId1": -1, "exId2": -1}}, "isRead": 1}
+                    "quest": {"id": 5000040, "category": 1, "name": "森の入口", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "isRead": 1}
   ],
   "characterQuests": [
-    {"quest": {"id": 3000010, "category": 2, "name": "こはるの小さな願い", "stamina": 5, "advId1": -1, "exId2": -1}, "characterId": 10000}
+    {"quest": {"id": 3000010, "category": 2, "name": "こはるの小さな願い", "stamina": 5, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "characterId": 10000}
   ],
   "playerOfferQuests": [
-    {"quest": {"id": 4000010, "category": 3, "name": "届けもの", "stamina": 5, "advId1": -1, "exId2": -1}, "offerId": 1, "titleType": 0, "category": 0, "isOrder": 1}
+    {"quest": {"id": 4000010, "category": 3, "name": "届けもの", "stamina": 5, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "offerId": 1, "titleType": 0, "category": 0, "isOrder": 1}
   ],
   "readGroups": [{"groupId": 100, "eventType": 0}, {"groupId": 200, "eventType": 1}, {"groupId": 300, "eventType": 2},
                  {"groupId": 400, "eventType": 3}],

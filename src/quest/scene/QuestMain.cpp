@@ -11,6 +11,7 @@
 #include "quest/scene/QuestState_Init.h"
 #include "quest/scene/category/QuestState_QuestCategorySelect.h"
 #include "quest/scene/chapter/QuestState_QuestChapterSelect.h"
+#include "quest/scene/select/QuestState_QuestSelect.h"
 #include "quest/tables/ChapterUISettingDB.h"
 #include "quest/tables/EventQuestUISettingDB.h"
 #include "system/GameGlobalParameter.h"
@@ -65,7 +66,7 @@ Ref<GameStateBase> QuestMain::ChangeState(int stateID) {
     case STATE_QUEST_CATEGORY_SELECT: return MakeRef<QuestState_QuestCategorySelect>(*this);
     case STATE_QUEST_GROUP_SELECT: return Lacking(*this, "event group select");
     case STATE_QUEST_CHAPTER_SELECT: return MakeRef<QuestState_QuestChapterSelect>(*this);
-    case STATE_QUEST_SELECT: return Lacking(*this, "quest select");
+    case STATE_QUEST_SELECT: return MakeRef<QuestState_QuestSelect>(*this);
     case STATE_QUEST_MAP: return Lacking(*this, "quest map");
     case STATE_QUEST_CHARA_SELECT: return Lacking(*this, "character quest select");
     case STATE_QUEST_OFFER_SELECT: return Lacking(*this, "offer quest select");

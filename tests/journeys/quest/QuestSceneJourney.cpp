@@ -1,3 +1,4 @@
+#include "platform/ui/Text.h"
 #include "platform/web/WebRequest.h"
 #include "quest/model/QuestManager.h"
 #include "quest/scene/chapter/ChapterSelectScroll.h"
@@ -12,6 +13,7 @@ using testing::HasSubstr;
 
 constexpr const char* CATEGORIES = "Quest_QuestCategorySelectUI";
 constexpr const char* CHAPTERS = "Quest_QuestChapterSelectUI";
+constexpr const char* QUESTS = "Quest_QuestSelectUI";
 
 std::string In(const char* screen, const std::string& what) {
     return std::string(screen) + "/" + what;
@@ -82,6 +84,31 @@ TEST(QuestSceneJourney, TheChaptersOfAPartStandUpToTheFirstOneNotCleared) {
     game.WaitUntilTouchable(In(CHAPTERS, "Next"));
     EXPECT_TRUE(game.ShowsText("77％")) << "seven stars of nine in the second chapter";
     EXPECT_EQ(strip.DataList()[2]->m_ClearPercents, (std::array{44, 0, 0}));
+}
+
+TEST(QuestSceneJourney, AChapterListsItsQuestsNewestFirstUpToOnePastTheLastCleared) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    ComeBackFromAStoryOf(game, 3);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    game.Tap(In(CHAPTERS, "Panel[2]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Name/Label")), "あわいの霧");
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Body/Title[0]")), "灯の行方");
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Body/Title[2]")), "霧の朝");
+    EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().QuestID(), QuestWorld::QUEST_3_3);
+    // Half the stamina today, in the reduction's colour.
+    EXPECT_EQ(game.Get<Text>(In(QUESTS, "Body/Cost[0]"))->GetText(), "x<color=blue>  5</color>");
+    EXPECT_TRUE(game.Shows(In(QUESTS, "Hard")));
+    EXPECT_TRUE(game.Shows(In(QUESTS, "Star")));
+    game.RunSeconds(1);
+    game.Screenshot("quest/quests");
+
+    game.Tap(In(QUESTS, "Hard"));
+    game.WaitUntil("the hard quests", [&] { return game.TextOf(In(QUESTS, "Body/Title[0]")) == "霧の朝（難）"; });
+    EXPECT_EQ(game.Root().QuestMng()->GetLastOpenDifficulty(3), QuestDefine::eDifficulty::Hard);
 }
 
 } // namespace
