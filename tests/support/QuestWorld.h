@@ -36,7 +36,9 @@ inline constexpr const char* QUESTS = R"({
     {"quest": {"id": 1100060, "category": 0, "name": "夕暮れの約束", "stamina": 7, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 3},
     {"quest": {"id": 1100070, "category": 0, "name": "霧の朝", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 3},
     {"quest": {"id": 1100080, "category": 0, "name": "あわいの道", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 1},
-    {"quest": {"id": 1100090, "category": 0, "name": "灯の行方", "stamina": 9, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 0},
+    {"quest": {"id": 1100090, "category": 0, "name": "灯の行方", "stamina": 9, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1,
+               "questNpcs": [{"id": 7001, "characterId": 10000, "characterLevel": 30, "weaponId": -1},
+                             {"id": 7002, "characterId": 10200, "characterLevel": 30, "weaponId": -1}]}, "clearRank": 0},
     {"quest": {"id": 1200070, "category": 0, "name": "霧の朝（難）", "stamina": 12, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 0},
     {"quest": {"id": 1300070, "category": 0, "name": "霧の朝（星）", "stamina": 15, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 0}
   ],
@@ -89,6 +91,16 @@ inline constexpr const char* CHAPTERS = R"({"serverTime": "2024-04-10T12:00:00",
   {"id": 101, "part": 1, "name": "ふたたびの灯", "questIds": [2100010, 2100020], "trialQuestId": 2100090, "collectQuestId": 2100091},
   {"id": 102, "part": 1, "name": "星の降る夜", "questIds": [-1], "trialQuestId": -1, "collectQuestId": -1}
 ]})";
+
+inline constexpr const char* FRIEND_LIST = "player/friend/get_all";
+
+/// A friend and a guest, each lending one character.
+inline constexpr const char* FRIENDS = R"({"friends": [
+  {"playerId": 1, "managedFriendId": 10, "state": 2, "name": "<b>あかり</b>", "level": 32, "lastLoginAt": "2024-04-10 09:00",
+   "supportLimit": 1, "supportCharacters": [{"managedCharacterId": 501, "characterId": 10100, "level": 40, "weaponId": -1}]}],
+ "guests": [
+  {"playerId": 2, "name": "ぼたん", "level": 12, "lastLoginAt": "2024-04-09 09:00",
+   "supportLimit": 1, "supportCharacters": [{"managedCharacterId": 502, "characterId": 10110, "level": 20, "weaponId": -1}]}]})";
 
 /// The two lists, for every time they are asked for.
 inline void Serve(ScriptedServer& server) {

@@ -11,6 +11,7 @@
 #include "quest/scene/QuestState_Init.h"
 #include "quest/scene/category/QuestState_QuestCategorySelect.h"
 #include "quest/scene/chapter/QuestState_QuestChapterSelect.h"
+#include "quest/scene/friend/QuestState_QuestFriendSelect.h"
 #include "quest/scene/select/QuestState_QuestSelect.h"
 #include "quest/tables/ChapterUISettingDB.h"
 #include "quest/tables/EventQuestUISettingDB.h"
@@ -72,7 +73,7 @@ Ref<GameStateBase> QuestMain::ChangeState(int stateID) {
     case STATE_QUEST_OFFER_SELECT: return Lacking(*this, "offer quest select");
     case STATE_QUEST_CONFIRM: return Lacking(*this, "quest confirmation");
     case STATE_QUEST_CHARALIST_PARTY_EDIT: return Lacking(*this, "party slot picker of the quest confirmation");
-    case STATE_QUEST_FRIEND_SELECT: return Lacking(*this, "support character select");
+    case STATE_QUEST_FRIEND_SELECT: return MakeRef<QuestState_QuestFriendSelect>(*this);
     case STATE_QUEST_MAINPART_SELECT: return Lacking(*this, "main story part select");
     case COMMON_STATE_FINAL: return MakeRef<CommonState_Final>(this);
     default: return nullptr;

@@ -1,11 +1,18 @@
+#include "data/player/UserDataManager.h"
+#include "data/player/UserSupportData.h"
+#include "data/save/LocalSaveData.h"
 #include "platform/ui/Text.h"
 #include "platform/web/WebRequest.h"
 #include "quest/model/QuestManager.h"
+#include "quest/scene/QuestMain.h"
 #include "quest/scene/chapter/ChapterSelectScroll.h"
+#include "quest/scene/friend/QuestFriendSelectItem.h"
 #include "support/GameJourney.h"
 #include "support/QuestWorld.h"
 #include "system/GameGlobalParameter.h"
+#include "system/scene/SceneLoader.h"
 #include "ui/framework/overlays/GlobalUI.h"
+#include "ui/widgets/list/ScrollViewBase.h"
 
 namespace {
 
@@ -14,6 +21,7 @@ using testing::HasSubstr;
 constexpr const char* CATEGORIES = "Quest_QuestCategorySelectUI";
 constexpr const char* CHAPTERS = "Quest_QuestChapterSelectUI";
 constexpr const char* QUESTS = "Quest_QuestSelectUI";
+constexpr const char* SUPPORTS = "Quest_QuestFriendSelectUI";
 
 std::string In(const char* screen, const std::string& what) {
     return std::string(screen) + "/" + what;
@@ -109,6 +117,69 @@ TEST(QuestSceneJourney, AChapterListsItsQuestsNewestFirstUpToOnePastTheLastClear
     game.Tap(In(QUESTS, "Hard"));
     game.WaitUntil("the hard quests", [&] { return game.TextOf(In(QUESTS, "Body/Title[0]")) == "霧の朝（難）"; });
     EXPECT_EQ(game.Root().QuestMng()->GetLastOpenDifficulty(3), QuestDefine::eDifficulty::Hard);
+}
+
+/// The player's first party, as the login would give it, with こはる in it.
+void GiveAParty(GameJourney& game) {
+    UserDataManager& player = UserDataManager::Current();
+    const auto party = MakeRef<UserBattlePartyData>();
+    party->SetMngID(900);
+    party->SetMemberAt(0, player.GetUserCharaDataByCharaID(10000)->MngID());
+    player.SetUserBattlePartyDatas({party});
+    LocalSaveData::Inst()->SetSelectedPartyIndex(0);
+}
+
+/// Stands in for the party confirmation, which is still to come: it hands the chosen quest to the support list.
+void AskForTheSupportOf(GameJourney& game, int questID) {
+    game.Root().QuestMng()->GetSelectQuest().SetupChapter(3, questID);
+    SceneLoader::Inst()->UnloadChildSceneAsync(eChildSceneID::QuestCategorySelectUI);
+    Node::FindInWorld("QuestMain")->GetComponent<QuestMain>()->SetNextState(QuestMain::STATE_QUEST_FRIEND_SELECT);
+}
+
+TEST(QuestSceneJourney, TheSupportsOfAQuestComeFirstAndAReloadWaitsItsTurn) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.Server().Answer(QuestWorld::FRIEND_LIST, QuestWorld::FRIENDS);
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    GiveAParty(game);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+    AskForTheSupportOf(game, QuestWorld::QUEST_3_3);
+    // The first time, the tips say what a quest costs.
+    game.Tap("TipsWindow/Next");
+    game.Tap("TipsWindow/Close");
+    game.WaitUntilTouchable(In(SUPPORTS, "Reload"));
+    EXPECT_EQ(game.Server().CountOf(QuestWorld::FRIEND_LIST), 1);
+    EXPECT_EQ(game.Server().Last(QuestWorld::FRIEND_LIST)["managedBattlePartyId"], 900);
+
+    // The quest's own usable support, the one whose family is in the party, then the friend and the guest.
+    const auto& list = game.Get<ScrollViewBase>(In(SUPPORTS, "List"))->GetDataList();
+    ASSERT_EQ(list.size(), 4u);
+    const auto choice = [&](int i) { return list[i].As<QuestFriendSelectItemData>(); };
+    EXPECT_EQ(choice(0)->m_NpcID, 7002);
+    EXPECT_EQ(choice(1)->m_NpcID, 7001);
+    EXPECT_FALSE(choice(1)->m_IsEnable);
+    EXPECT_THAT((std::vector{choice(2)->m_UserName, choice(3)->m_UserName}),
+                testing::UnorderedElementsAre("<b>あかり</b>", "ぼたん"));
+    EXPECT_EQ(choice(2)->m_NpcID, -1);
+    EXPECT_TRUE(game.ShowsText("<b>あかり</b>")) << "another player's name is shown as it is written";
+    game.RunSeconds(1);
+    game.Screenshot("quest/supports");
+
+    game.Tap(In(SUPPORTS, "Reload"));
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("更新しました"));
+    EXPECT_EQ(game.Server().CountOf(QuestWorld::FRIEND_LIST), 2);
+    game.RunSeconds(5);
+    game.Tap(In(SUPPORTS, "Reload"));
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("少し待って"));
+    EXPECT_EQ(game.Server().CountOf(QuestWorld::FRIEND_LIST), 2);
+
+    const Ref<QuestFriendSelectItemData> picked = choice(2);
+    game.Tap(In(SUPPORTS, "Cell[2]"));
+    game.WaitUntil("the support to be handed on", [&] { return game.Root().GlobalParam()->QuestNpcID() == -1; });
+    EXPECT_EQ(game.Root().GlobalParam()->QuestUserSupportData(), picked->m_SupportData);
+    EXPECT_EQ(game.Root().GlobalParam()->QuestFriendData(), picked->m_FriendData);
 }
 
 } // namespace
