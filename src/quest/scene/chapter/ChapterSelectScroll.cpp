@@ -45,14 +45,14 @@ void ChapterSelectScroll::AddItem(const Ref<ChapterData>& data) {
     m_IsDirty = true;
 }
 
-std::vector<int> ChapterSelectScroll::GetShowIdxList(int center) const {
+std::vector<int> ChapterSelectScroll::ShowIdxList(int center, int count, int maxShowPanel) {
     std::vector<int> shown;
-    for (int i = 0; i < MAX_SHOW_PANEL; ++i) {
-        const int idx = center + i - MAX_SHOW_PANEL / 2;
+    for (int i = 0; i < maxShowPanel; ++i) {
+        const int idx = center + i - maxShowPanel / 2;
         if (idx < 0) {
             continue;
         }
-        if (idx >= Count(m_DataList)) {
+        if (idx >= count) {
             break;
         }
         shown.push_back(idx);

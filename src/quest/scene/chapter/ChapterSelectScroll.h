@@ -21,7 +21,9 @@ public:
     void SetSelectChapterIdx(int idx) { SetCurrentIdx(idx, true); }
     int CurrentIdx() const { return m_CurrentIdx; }
     float GetIdxPosition(int idx) const { return (m_PanelWidth + m_Space) * idx; }
-    std::vector<int> GetShowIdxList(int center) const;
+    std::vector<int> GetShowIdxList(int center) const { return ShowIdxList(center, Count(m_DataList), MAX_SHOW_PANEL); }
+    /// The indices around `center` that have panels, of `count` chapters.
+    static std::vector<int> ShowIdxList(int center, int count, int maxShowPanel);
     std::vector<int> GetShowIdxList() const { return GetShowIdxList(m_CurrentIdx); }
     Handle<ChapterPanel> GetChapterPanel(int idx) const;
     int GetExistChapterPanelNum() const { return Count(m_InstList); }

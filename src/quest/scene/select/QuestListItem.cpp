@@ -76,6 +76,12 @@ void QuestListItemData::OnClickItemCallBack() {
     OnClick(m_QuestID, m_EventData ? m_EventData->m_EventID : -1);
 }
 
+std::string QuestListItem::StaminaCostText(int rawStamina, int64_t stamina, bool isStaminaReduction) {
+    const int cost = isStaminaReduction ? QuestUtility::CalcReducedStamina(rawStamina) : rawStamina;
+    const std::string_view color = stamina < cost ? "red" : isStaminaReduction ? UIDefine::STAMINA_REDUCTION : "";
+    return CostText(cost, color);
+}
+
 const QuestListItemData& QuestListItem::Entry() const {
     return *m_Data.As<QuestListItemData>();
 }

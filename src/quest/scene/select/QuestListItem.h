@@ -49,6 +49,9 @@ class QuestListItem : public ScrollItemIcon {
     COMPONENT(QuestListItem, ScrollItemIcon);
 
 public:
+    /// "x" and the cost in three places: red when the stamina is short, else blue when it is reduced.
+    static std::string StaminaCostText(int rawStamina, int64_t stamina, bool isStaminaReduction);
+
     void ApplyData() override;
     void UpdateStaminaText();
     void ApplyLimit();

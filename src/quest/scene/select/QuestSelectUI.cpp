@@ -129,16 +129,8 @@ void QuestSelectUI::ApplyChapterQuestList(int chapterID, eDifficulty difficulty)
     const Ref<StaminaReduction> reduction = Quests().GetStaminaReductionChapter(chapterID, difficulty);
     m_EventUICtrl->Apply(true, false, false, false, false, false, reduction);
     const std::vector<int>& ids = chapter->m_QuestIDs;
-    const int n = Count(ids);
-    if (n >= 1) {
-        // One quest past the last one cleared; the chapter's last quest never widens the list.
-        int last = 0;
-        for (int k = n - 2; k >= 0; --k) {
-            if (!Quests().GetQuestData(ids[k]) || IsCleared(ids[k])) {
-                last = k + 1;
-                break;
-            }
-        }
+    if (!ids.empty()) {
+        const int last = CalcLastShownIndex(ids);
         const bool isReduced = static_cast<bool>(reduction);
         if (Quests().IsExistTrialAndCollect(*chapter)) {
             if (Quests().IsClearQuest(chapter->m_TrialQuestID)) {
@@ -158,6 +150,16 @@ void QuestSelectUI::ApplyChapterQuestList(int chapterID, eDifficulty difficulty)
     }
     m_EventNameText->SetText(chapter->m_ChapterName);
     Quests().SetLastOpenDifficulty(chapterID, difficulty);
+}
+
+int QuestSelectUI::CalcLastShownIndex(const std::vector<int>& questIDs) {
+    // The chapter's last quest never widens the list.
+    for (int k = Count(questIDs) - 2; k >= 0; --k) {
+        if (!Quests().GetQuestData(questIDs[k]) || IsCleared(questIDs[k])) {
+            return k + 1;
+        }
+    }
+    return 0;
 }
 
 void QuestSelectUI::ApplyCharaQuestList(int charaID) {

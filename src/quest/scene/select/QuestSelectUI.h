@@ -30,6 +30,8 @@ public:
     void ApplyCharaQuestList(int charaID);
     void ApplyOfferQuestList(eTitleType titleType);
     void ApplyEventQuestList(int groupID);
+    /// The last index of a chapter's quests that the list shows: one past the last one cleared.
+    static int CalcLastShownIndex(const std::vector<int>& questIDs);
     /// Numbers the plain quests from the oldest, which is last.
     static void ApplySectionToScrollData(const std::vector<Ref<QuestListItemData>>& entries);
     void SetScrollPositionByQuestID(int questID);
