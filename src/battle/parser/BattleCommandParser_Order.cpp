@@ -102,6 +102,10 @@ int UpdateOrder(BattleOrder& order, int commandIndex, bool isUseUniqueSkill, boo
         const Handle<CharacterHandler> owner = top->m_Owner;
         const int placed =
             order.MoveTopFrameWhileFixing(CalcOrderValue(owner, commandIndex, isUseUniqueSkill), isRealMove);
+        // A preview adds no frame, so the search below would only find the acting frame itself: give the place.
+        if (!isRealMove) {
+            return placed;
+        }
         for (int i = order.GetFrameNum() - 1; i >= 0; --i) {
             if (order.GetFrameDataAt(i)->CompareOwnerCharaOnly(owner)) {
                 return i;
@@ -117,6 +121,9 @@ int UpdateOrder(BattleOrder& order, int commandIndex, bool isUseUniqueSkill, boo
         return -1;
     }
     const int placed = order.MoveTopFrameWhileFixing(CalcCardOrderValue(top->m_Owner, *card->m_Command), isRealMove);
+    if (!isRealMove) {
+        return placed;
+    }
     for (int i = order.GetFrameNum() - 1; i >= 0; --i) {
         const BattleOrder::FrameData* frame = order.GetFrameDataAt(i);
         if (frame->IsCardType() && frame->m_CardArgs == card) {
