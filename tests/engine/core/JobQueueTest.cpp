@@ -74,6 +74,28 @@ TEST_F(JobQueueTest, EveryJobRunsOnceAcrossTheLimitAndTheRelease) {
     }
 }
 
+TEST_F(JobQueueTest, TheHundredAndFirstWaitingJobWaitsUntilAWorkerTakesOne) {
+    const auto gate = std::make_shared<std::latch>(1);
+    const std::vector<Ref<Job>> busy = {Queue([gate](int&) { gate->wait(); }), Queue([gate](int&) { gate->wait(); })};
+    for (int waited = 0; waited < 10'000 && !std::ranges::all_of(busy, &Job::IsProsessing); ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(std::ranges::all_of(busy, &Job::IsProsessing)) << "both workers held";
+    for (int i = 0; i < CorvelDefs::JOB_QUEUE_JOB_MAX; ++i) {
+        Queue([](int&) {});
+    }
+    std::atomic<bool> isQueued = false;
+    std::jthread producer([&] {
+        Queue([](int&) {});
+        isQueued = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(isQueued) << "the list is full";
+    gate->count_down();
+    producer.join();
+    EXPECT_TRUE(isQueued);
+}
+
 TEST_F(JobQueueTest, AWorkerWhoseLoopFailsReleasesTheQueueAndLaterJobsRunOnTheCaller) {
     const CapturedLog log;
     JobQueue::BreakNextDequeue();
