@@ -2,8 +2,11 @@
 
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Png.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "platform/web/WebView.h"
 #include "support/GameRoot.h"
@@ -180,4 +183,29 @@ TEST_F(NoticesJourney, EventBannersFindTheirPictures) {
     EXPECT_EQ(events.GetList()[0].m_Category, "2");
     EXPECT_TRUE(events.GetSprite(events.GetList()[0].m_ImgID));
     EXPECT_FALSE(events.GetSprite("Festival"));
+}
+
+TEST_F(NoticesJourney, ThePageCoversItsAreaOnEveryScreenShape) {
+    for (const auto [width, height] : {std::pair(1334, 750), std::pair(1000, 750), std::pair(1500, 750)}) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, height);
+        game.RunFrames(2);
+        root.WebView()->Open("お知らせ", "https://news.example/shape");
+        WaitForPage("https://news.example/shape");
+        const auto area = game.WaitFor("WebViewWindow/Window/PageArea");
+        const auto camera = area->GetComponentInParent<Canvas>(Inactive::Include)->EventCamera();
+        const auto corners = area->WorldCorners();
+        const Vector3 low = camera->WorldToScreenPoint(corners[0]);
+        const Vector3 high = camera->WorldToScreenPoint(corners[2]);
+        // The pane's canvas lays out in screen pixels. At 1500 x 750 the interface keeps its reference height, so a
+        // page sized by the width ratio alone would stand 12 % wider than its area.
+        const auto pane = game.WaitFor("WebView/Pane")->WorldCorners();
+        EXPECT_NEAR(pane[0].x, low.x, 1);
+        EXPECT_NEAR(pane[0].y, low.y, 1);
+        EXPECT_NEAR(pane[2].x, high.x, 1);
+        EXPECT_NEAR(pane[2].y, high.y, 1);
+        root.WebView()->Close();
+        game.WaitUntilGone("WebView/Pane");
+    }
+    Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
 }

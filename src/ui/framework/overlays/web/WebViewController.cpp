@@ -13,15 +13,25 @@ FIELDS(WebViewController);
 namespace {
 
 constexpr const char* FAILURE_PAGE = "pages/unavailable.html";
+/// Of the interface, where no canvas scaler says otherwise.
+constexpr float REFERENCE_WIDTH = 1334;
 
 } // namespace
 
-WebViewMargins WebViewController::TranslateCMRectToMargin(const Handle<Node>& target, const Handle<Camera>& uiCamera) {
-    const auto corners = target->WorldCorners();
-    const Vector3 low = uiCamera ? uiCamera->WorldToScreenPoint(corners[0]) : corners[0];
-    const Vector3 high = uiCamera ? uiCamera->WorldToScreenPoint(corners[2]) : corners[2];
+Vector4 WebViewController::TranslateCMRectToMargin(const Handle<Node>& target, const Handle<Camera>& uiCamera) {
+    const Vector3 centre = uiCamera->WorldToScreenPoint(target->Position());
+    const auto pixelHeight = static_cast<float>(uiCamera->PixelHeight());
     const Vector2 screen = Screen::Size();
-    return {RoundToInt(low.x), RoundToInt(screen.y - high.y), RoundToInt(screen.x - high.x), RoundToInt(low.y)};
+    // Pixels for each unit of the interface. A canvas keeps all of its reference size in view, so on a screen wider
+    // than the reference's shape it keeps the reference height, and the width ratio alone would make the page too
+    // wide (by an eighth at 1500 x 750). Both ratios agree on the reference's shape and on narrower screens.
+    const auto scaler = target->GetComponentInParent<CanvasScaler>(Inactive::Include);
+    const float k = scaler ? scaler->ScaleFor(screen) : screen.x / REFERENCE_WIDTH;
+    const float width = target->Size().x * k * target->LocalScale().x;
+    const float height = target->Size().y * k * target->LocalScale().y;
+    const float left = centre.x - width / 2;
+    const float top = pixelHeight - centre.y - height / 2;
+    return {left, top, screen.x - (width + left), screen.y - (height + top)};
 }
 
 Rect WebViewController::MarginToRect(const WebViewMargins& margins) {
@@ -32,16 +42,19 @@ Rect WebViewController::MarginToRect(const WebViewMargins& margins) {
 }
 
 void WebViewController::LoadURL(const std::string& url, const Handle<Node>& rect, MessageCallback callback) {
-    LoadURL(url, 0, 0, 0, 0, std::move(callback));
-    m_Target = rect;
-    FollowTarget();
+    // Through the camera that draws the rectangle: the interface layers have cameras of their own, and another's
+    // would put the page off the screen.
+    const auto canvas = rect->GetComponentInParent<Canvas>(Inactive::Include);
+    const Vector4 margins =
+        TranslateCMRectToMargin(rect, canvas ? canvas->EventCamera() : GameSystem::Inst()->UICamera());
+    LoadURL(url, TruncToInt(margins.x), TruncToInt(margins.y), TruncToInt(margins.z), TruncToInt(margins.w),
+            std::move(callback));
 }
 
 void WebViewController::LoadURL(const std::string& url, int marginLeft, int marginTop, int marginRight,
                                 int marginBottom, MessageCallback callback) {
     m_Url = url;
     m_Margin = {marginLeft, marginTop, marginRight, marginBottom};
-    m_Target = nullptr;
     m_Callback = std::move(callback);
     OpenStoredPage();
 }
@@ -51,12 +64,6 @@ void WebViewController::OpenStoredPage() {
     SetMargins(m_Margin);
     SetVisibility(true);
     m_WebView->LoadURL(m_Url);
-}
-
-void WebViewController::FollowTarget() {
-    if (const auto canvas = m_Target ? m_Target->GetComponentInParent<Canvas>(Inactive::Include) : nullptr) {
-        SetMargins(TranslateCMRectToMargin(m_Target, canvas->EventCamera()));
-    }
 }
 
 void WebViewController::SetMargins(const WebViewMargins& margins) {
@@ -109,7 +116,6 @@ void WebViewController::LateUpdate() {
     const auto& game = GameSystem::Inst();
     if (m_WebView && game && game->IsAvailable()) {
         SetSystemVisibility(!game->CmnMsgWindow()->IsActive());
-        FollowTarget();
     }
 }
 
