@@ -185,6 +185,24 @@ TEST_F(NoticesJourney, EventBannersFindTheirPictures) {
     EXPECT_FALSE(events.GetSprite("Festival"));
 }
 
+TEST_F(NoticesJourney, AnAddressWithSpacesIsAskedForWithPercentTwentyAndAMessageWindowHidesThePageUntilItReloads) {
+    Texts asked;
+    WebView::ReplaceNetwork([&](const std::string& address) -> std::optional<std::string> {
+        asked.push_back(address);
+        return "<h1>ご案内</h1>";
+    });
+    root.WebView()->Open("お知らせ", "https://news.example/spring fair");
+    WaitForPage("ご案内");
+    EXPECT_EQ(asked, Texts{"https://news.example/spring%20fair"});
+
+    root.CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, "ページの上に");
+    game.WaitFor("MessageWindow/Ok");
+    EXPECT_FALSE(game.Shows("WebView/Pane")) << "under the message";
+    game.Tap("MessageWindow/Ok");
+    WaitForPage("ご案内");
+    EXPECT_EQ(asked.size(), 2u) << "loaded afresh";
+}
+
 TEST_F(NoticesJourney, ThePageCoversItsAreaOnEveryScreenShape) {
     for (const auto [width, height] : {std::pair(1334, 750), std::pair(1000, 750), std::pair(1500, 750)}) {
         SCOPED_TRACE(width);
