@@ -2,6 +2,8 @@
 
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Png.h"
 #include "platform/render/Texture.h"
@@ -37,6 +39,10 @@ std::string Notice(int id, std::string_view url, int sort, int lastYear = 2999, 
 }
 
 std::optional<std::string> Site(const std::string& address) {
+    if (address.ends_with("/gem.png")) {
+        const Bytes png = EncodePng(*Resources::Load<Texture>("ui/tokens/gem"));
+        return std::string(png.begin(), png.end());
+    }
     if (Strings::Contains(address, "/news/update")) {
         return R"(<h1>最新のおたより</h1><p><a href="message:https://news.example/festival">灯まつりのご案内</a>)"
                R"(<p><a href="message:pages/sample.html">なかのページ</a>)";
@@ -74,11 +80,17 @@ protected:
 TEST_F(NoticesJourney, AShippedPageScrollsAndItsLinksAreChecked) {
     root.WebView()->Open("ヘルプ", "pages/sample.html");
     WaitForPage("あそびかた");
+    const std::string copy = Device::DataFolder() + "/pages/sample.html";
+    EXPECT_EQ(game.Get<WebView>("WebView")->Address(), "file://" + copy) << "opened from its copy";
+    EXPECT_TRUE(Strings::Contains(Files::ReadText(copy).value_or(""), "あそびかた"));
     EXPECT_TRUE(game.Get<RawImage>("WebView/Page")->GetTexture());
     game.Screenshot("ui/web_view");
     TapLink("ファイル");
     TapLink("公式サイト");
     EXPECT_EQ(TestDevice::Get().openedAddresses, Texts{"https://tsudoi.example/help"});
+    TapLink("外のファイル");
+    game.RunFrames(5);
+    EXPECT_EQ(game.Get<WebView>("WebView")->Address(), "file://" + copy) << "no file outside the data folder";
 
     root.CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, "ページの上に");
     game.Tap("MessageWindow/Ok");
@@ -87,7 +99,9 @@ TEST_F(NoticesJourney, AShippedPageScrollsAndItsLinksAreChecked) {
     game.Drag("WebView/Pane", {0, 400});
     game.RunSeconds(1);
     TapLink("つづき");
-    WaitForPage("ページを表示できませんでした");
+    game.WaitUntil("the missing page", [&] { return !game.ShowsText("あそびかた"); });
+    EXPECT_TRUE(game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->Children().empty())
+        << "a page that cannot be read stays blank";
     game.Back();
     game.WaitUntil("the window to close", [&] { return !root.WebView()->IsOpen(); });
     EXPECT_FALSE(game.Shows("WebView/Pane"));
@@ -118,7 +132,10 @@ TEST_F(NoticesJourney, OnlyWebAddressesAndShippedPagesAreLoaded) {
          {"file:///etc/passwd", "/etc/passwd.html", "../builtin/pages/sample.html", "manifest.txt"}) {
         SCOPED_TRACE(address);
         root.WebView()->Open("ヘルプ", address);
-        WaitForPage("ページを表示できませんでした");
+        game.WaitFor("WebView/Pane");
+        game.RunFrames(5);
+        EXPECT_TRUE(game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->Children().empty());
+        EXPECT_FALSE(Files::Exists(Device::DataFolder() + "/etc/passwd.html"));
     }
 }
 

@@ -1,7 +1,10 @@
 #include "ui/framework/overlays/web/WebViewController.h"
 
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/device/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/web/WebView.h"
@@ -12,7 +15,7 @@ FIELDS(WebViewController);
 
 namespace {
 
-constexpr const char* FAILURE_PAGE = "pages/unavailable.html";
+constexpr std::string_view PAGE_EXTENSION = ".html";
 /// Of the interface, where no canvas scaler says otherwise.
 constexpr float REFERENCE_WIDTH = 1334;
 
@@ -63,7 +66,26 @@ void WebViewController::OpenStoredPage() {
     CreateAndOldDestroyWebView();
     SetMargins(m_Margin);
     SetVisibility(true);
-    m_WebView->LoadURL(m_Url);
+    Load(m_Url);
+}
+
+void WebViewController::Load(const std::string& url) {
+    if (url.starts_with("http")) {
+        m_WebView->LoadURL(Strings::Replace(url, " ", "%20"));
+        return;
+    }
+    // A built-in page is copied to the data folder and opened from there. Built-in assets are named by their path
+    // without the extension, so no picture or script of the page's own name can stand beside it: the page goes alone,
+    // and what it shows beyond its text comes from the net.
+    const auto copy = url.ends_with(PAGE_EXTENSION) ? Files::Confine(Device::DataFolder(), url) : std::nullopt;
+    if (!copy) {
+        return;
+    }
+    const auto page = Resources::Load<TextAsset>(std::string_view(url).substr(0, url.size() - PAGE_EXTENSION.size()));
+    if (page && !Files::WriteText(*copy, page->GetText())) {
+        Log::Warning("{} could not be copied to {}", url, *copy);
+    }
+    m_WebView->LoadURL("file://" + Strings::Replace(*copy, " ", "%20"));
 }
 
 void WebViewController::SetMargins(const WebViewMargins& margins) {
@@ -92,9 +114,7 @@ void WebViewController::SetSystemVisibility(bool flg) {
 }
 
 Handle<WebView> WebViewController::CreateWebView() {
-    const auto view = WebView::Create(Bind(this, [this](const std::string& message) { m_Callback(message); }));
-    view->SetFailurePage(FAILURE_PAGE);
-    return view;
+    return WebView::Create(Bind(this, [this](const std::string& message) { m_Callback(message); }));
 }
 
 bool WebViewController::AcquireWebView() {

@@ -46,6 +46,7 @@ private:
     void OnDestroy() override { DestroyWebView(); }
     Handle<WebView> CreateWebView();
     void OpenStoredPage();
+    void Load(const std::string& url);
 
     Handle<WebView> m_WebView;
     bool m_Visibility = true;
