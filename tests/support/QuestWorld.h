@@ -49,15 +49,16 @@ inline constexpr const char* QUESTS = R"({
     {"quest": {"id": 2100091, "category": 4, "name": "集めの庭", "stamina": 12, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 0}
   ],
   "eventQuests": [
-    {"eventQuest": {"id": 10, "eventType": 0, "groupId": 100, "groupName": "月曜の依頼", "startAt": "2024-04-01", "endAt": "2024-05-01",
+    {"eventQuest": {"id": 10, "eventType": 0, "groupId": 100, "groupName": "月曜の依頼", "startAt": "2024-04-01", "endAt": "2024-05-01", "exTitle": -1, "exName": -1, "exRarity": -1, "tradeGroupId": -1, "chestId": -1,
                     "quest": {"id": 5000010, "category": 1, "name": "月曜の畑", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "clearRank": 3, "isRead": 1},
-    {"eventQuest": {"id": 20, "eventType": 1, "groupId": 200, "groupName": "腕だめし　初級", "startAt": "2024-04-01", "endAt": "2024-05-01",
+    {"eventQuest": {"id": 20, "eventType": 1, "groupId": 200, "groupName": "腕だめし　初級", "startAt": "2024-04-01", "endAt": "2024-05-01", "exTitle": -1, "exName": -1, "exRarity": -1, "tradeGroupId": -1, "chestId": -1,
                     "quest": {"id": 5000020, "category": 1, "name": "初級の試練", "stamina": 10, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "isRead": 1},
     {"eventQuest": {"id": 30, "eventType": 2, "groupId": 300, "groupName": "作家の頁　一", "startAt": "2024-04-01", "endAt": "2024-05-01",
+                    "exTitle": -1, "exName": -1, "exRarity": -1, "tradeGroupId": -1, "chestId": -1, "exFighter": 1, "exPriest": 1, "exCost": 30,
                     "quest": {"id": 5000030, "category": 1, "name": "書きかけの頁", "stamina": 6, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "isRead": 1},
-    {"eventQuest": {"id": 31, "eventType": 2, "groupId": 301, "groupName": "作家の頁　二", "startAt": "2024-03-01", "endAt": "2024-04-01",
+    {"eventQuest": {"id": 31, "eventType": 2, "groupId": 301, "groupName": "作家の頁　二", "startAt": "2024-03-01", "endAt": "2024-04-01", "exTitle": -1, "exName": -1, "exRarity": -1, "tradeGroupId": -1, "chestId": -1,
                     "quest": {"id": 5000031, "category": 1, "name": "閉じた頁", "stamina": 6, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "isRead": 1},
-    {"eventQuest": {"id": 40, "eventType": 3, "groupId": 400, "groupName": "森の入口", "mapFlg": 1, "startAt": "2024-04-01", "endAt": "2024-04-20",
+    {"eventQuest": {"id": 40, "eventType": 3, "groupId": 400, "groupName": "森の入口", "mapFlg": 1, "startAt": "2024-04-01", "endAt": "2024-04-20", "exTitle": -1, "exName": -1, "exRarity": -1, "tradeGroupId": -1, "chestId": -1,
                     "quest": {"id": 5000040, "category": 1, "name": "森の入口", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "isRead": 1}
   ],
   "characterQuests": [
@@ -69,11 +70,13 @@ inline constexpr const char* QUESTS = R"({
   "readGroups": [{"groupId": 100, "eventType": 0}, {"groupId": 200, "eventType": 1}, {"groupId": 300, "eventType": 2},
                  {"groupId": 400, "eventType": 3}],
   "eventQuestPeriods": [
-    {"eventType": 0, "startAt": "2024-04-01", "endAt": "2024-05-01", "eventQuestPeriodGroups": [{"groupId": 100, "unlocked": true}]},
-    {"eventType": 1, "startAt": "2024-04-01", "endAt": "2024-05-01", "eventQuestPeriodGroups": [{"groupId": 200, "unlocked": true}]},
-    {"eventType": 2, "startAt": "2024-04-01", "endAt": "2024-05-01", "eventQuestPeriodGroups": [
-        {"groupId": 300, "unlocked": true}, {"groupId": 301, "unlocked": true}, {"groupId": 302, "startAt": "2024-04-20", "endAt": "2024-05-01"}]},
-    {"eventType": 3, "startAt": "2024-04-01", "endAt": "2024-04-09", "lossTimeEndAt": "2024-04-20", "eventQuestPeriodGroups": [{"groupId": 400, "unlocked": true}]}
+    {"eventType": 0, "startAt": "2024-04-01", "endAt": "2024-05-01", "eventQuestPeriodGroups": [{"groupId": 100, "startAt": "2024-04-01", "endAt": "2024-05-01", "unlocked": true}]},
+    {"eventType": 1, "startAt": "2024-04-01", "endAt": "2024-05-01", "eventQuestPeriodGroups": [{"groupId": 200, "startAt": "2024-04-01", "endAt": "2024-05-01", "unlocked": true}]},
+    {"eventType": 2, "startAt": "2024-04-01", "endAt": "2024-05-01", "lossTimeEndAt": "2024-05-08", "eventQuestPeriodGroups": [
+        {"groupId": 300, "startAt": "2024-04-01", "endAt": "2024-05-01", "unlocked": true, "eventQuestPeriodGroupQuests": [
+            {"questId": 5000030, "eventQuestId": 30, "startAt": "2024-04-01", "endAt": "2024-05-01", "unlocked": true},
+            {"questId": 5000032, "eventQuestId": 32, "startAt": "2024-04-20", "endAt": "2024-05-01", "condEventQuestIds": [30]}]}, {"groupId": 301, "startAt": "2024-03-01", "endAt": "2024-04-01", "unlocked": true}, {"groupId": 302, "startAt": "2024-04-20", "endAt": "2024-05-01"}]},
+    {"eventType": 3, "startAt": "2024-04-01", "endAt": "2024-04-09", "lossTimeEndAt": "2024-04-20", "eventQuestPeriodGroups": [{"groupId": 400, "startAt": "2024-04-01", "endAt": "2024-04-20", "unlocked": true}]}
   ],
   "questStaminaReductions": [
     {"questCategory": 0, "targetId": 3, "difficulty": 0, "startAt": "2024-04-10", "endAt": "2024-04-12"}

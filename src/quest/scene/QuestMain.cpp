@@ -12,6 +12,7 @@
 #include "quest/scene/category/QuestState_QuestCategorySelect.h"
 #include "quest/scene/chapter/QuestState_QuestChapterSelect.h"
 #include "quest/scene/friend/QuestState_QuestFriendSelect.h"
+#include "quest/scene/group/QuestState_QuestGroupSelect.h"
 #include "quest/scene/select/QuestState_QuestSelect.h"
 #include "quest/tables/ChapterUISettingDB.h"
 #include "quest/tables/EventQuestUISettingDB.h"
@@ -65,7 +66,7 @@ Ref<GameStateBase> QuestMain::ChangeState(int stateID) {
     switch (stateID) {
     case STATE_INIT: return MakeRef<QuestState_Init>(*this);
     case STATE_QUEST_CATEGORY_SELECT: return MakeRef<QuestState_QuestCategorySelect>(*this);
-    case STATE_QUEST_GROUP_SELECT: return Lacking(*this, "event group select");
+    case STATE_QUEST_GROUP_SELECT: return MakeRef<QuestState_QuestGroupSelect>(*this);
     case STATE_QUEST_CHAPTER_SELECT: return MakeRef<QuestState_QuestChapterSelect>(*this);
     case STATE_QUEST_SELECT: return MakeRef<QuestState_QuestSelect>(*this);
     case STATE_QUEST_MAP: return Lacking(*this, "quest map");

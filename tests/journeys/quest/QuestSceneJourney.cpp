@@ -7,6 +7,7 @@
 #include "quest/scene/QuestMain.h"
 #include "quest/scene/chapter/ChapterSelectScroll.h"
 #include "quest/scene/friend/QuestFriendSelectItem.h"
+#include "quest/scene/group/QuestGroupItem.h"
 #include "support/GameJourney.h"
 #include "support/QuestWorld.h"
 #include "system/GameGlobalParameter.h"
@@ -22,6 +23,7 @@ constexpr const char* CATEGORIES = "Quest_QuestCategorySelectUI";
 constexpr const char* CHAPTERS = "Quest_QuestChapterSelectUI";
 constexpr const char* QUESTS = "Quest_QuestSelectUI";
 constexpr const char* SUPPORTS = "Quest_QuestFriendSelectUI";
+constexpr const char* GROUPS = "Quest_QuestGroupSelectUI";
 
 std::string In(const char* screen, const std::string& what) {
     return std::string(screen) + "/" + what;
@@ -117,6 +119,37 @@ TEST(QuestSceneJourney, AChapterListsItsQuestsNewestFirstUpToOnePastTheLastClear
     game.Tap(In(QUESTS, "Hard"));
     game.WaitUntil("the hard quests", [&] { return game.TextOf(In(QUESTS, "Body/Title[0]")) == "霧の朝（難）"; });
     EXPECT_EQ(game.Root().QuestMng()->GetLastOpenDifficulty(3), QuestDefine::eDifficulty::Hard);
+}
+
+TEST(QuestSceneJourney, TheWritersPagesListTheirOpenAndLockedGroupsAndAGroupItsQuests) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+    game.ScrollTo(In(CATEGORIES, "Row"), In(CATEGORIES, "Row/Cell[3]"), {-300, 0});
+    game.Tap(In(CATEGORIES, "Row/Cell[3]"));
+    game.WaitUntilTouchable(In(GROUPS, "Cell[0]"));
+    EXPECT_EQ(game.TextOf(In(GROUPS, "Name/Label")), "作家の頁");
+    // The second page is over; the third is still locked, and says when it opens.
+    const auto& groups = game.Get<ScrollViewBase>(In(GROUPS, "List"))->GetDataList();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].As<QuestGroupItemData>()->m_GroupID, 300);
+    EXPECT_EQ(groups[1].As<QuestGroupItemData>()->m_State, QuestGroupItem::eState::Locked);
+    EXPECT_TRUE(game.ShowsText("二の頁を読み終えると開きます"));
+    game.RunSeconds(1);
+    game.Screenshot("quest/groups");
+
+    game.Tap(In(GROUPS, "Cell[0]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
+    EXPECT_FALSE(game.CanTouch(In(QUESTS, "Cell[0]"))) << "a quest still to open takes no tap";
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Name/Label")), "作家の頁　一");
+    // The page still to open, newest first, then the one that is open with its party conditions.
+    EXPECT_THAT(game.TextOf(In(QUESTS, "Lock[0]")), HasSubstr("2024/04/20"));
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Body/Title[0]")), "書きかけの頁");
+    EXPECT_THAT(game.TextOf(In(QUESTS, "Limits[0]")), HasSubstr("コスト30以下"));
+    game.RunSeconds(1);
+    game.Screenshot("quest/event_quests");
 }
 
 /// The player's first party, as the login would give it, with こはる in it.

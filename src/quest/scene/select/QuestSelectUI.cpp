@@ -78,6 +78,8 @@ void QuestSelectUI::RefreshList() {
     m_SelectEventID = -1;
     m_ChapterID = -1;
     const SelectQuest& sq = Quests().GetSelectQuest();
+    // Only a chapter has difficulties: the other lists show no tabs at all.
+    m_DifficultyButtonNormal->GetNode()->Parent()->SetActive(sq.Category() == eUICategory::Chapter);
     switch (sq.Category()) {
     case eUICategory::Offer: ApplyOfferQuestList(sq.OfferTitleType()); break;
     case eUICategory::Chara: ApplyCharaQuestList(sq.CharaID()); break;
