@@ -12,12 +12,10 @@
 #include "ui/framework/overlays/UIBackGroundManager.h"
 #include "ui/widgets/list/HorizontalScrollView.h"
 
-FIELDS(QuestCategorySelectUI, m_AnimUIPlayerArray, m_MainGroup, m_HorizontalScroll, m_LapQuestCategories,
-       m_CategoryButtons);
-REQUIRED(QuestCategorySelectUI, m_MainGroup, m_HorizontalScroll);
+FIELDS(QuestCategorySelectUI, m_HorizontalScroll, m_LapQuestCategories, m_CategoryButtons);
+REQUIRED(QuestCategorySelectUI, m_HorizontalScroll);
 METHODS(QuestCategorySelectUI, OnClickDayOfWeekQuestButtonCallBack, OnClickCraftQuestButtonCallBack,
         OnClickMemorialQuestButtonCallBack);
-ENUM(QuestCategorySelectUI::eStep, Hide, In, Idle, Out, End);
 ENUM(QuestCategorySelectUI::eQuestType, None, DayOfWeek, OfferQuest, CharaQuest);
 
 namespace {
@@ -117,58 +115,20 @@ float QuestCategorySelectUI::ScrollNormalizedPosition() const {
     return m_HorizontalScroll->GetNormalizedPosition();
 }
 
-void QuestCategorySelectUI::ChangeStep(eStep step) {
-    m_Step = step;
-    switch (step) {
-    case eStep::Hide:
-        SetEnableInput(false);
-        GetNode()->SetActive(false);
-        break;
-    case eStep::In:
-        GetNode()->SetActive(true);
-        SetEnableInput(false);
-        m_MainGroup->Open();
-        break;
-    case eStep::Idle:
-        GetNode()->SetActive(true);
-        SetEnableInput(true);
-        break;
-    case eStep::Out:
-        GetNode()->SetActive(true);
-        SetEnableInput(false);
-        m_MainGroup->Close();
-        break;
-    case eStep::End: SetEnableInput(false); break;
-    }
-}
-
-bool QuestCategorySelectUI::IsAnimInState(int state) const {
-    return std::ranges::any_of(m_AnimUIPlayerArray, [&](const auto& anim) { return anim->State() == state; });
-}
-
 void QuestCategorySelectUI::Update() {
-    if (m_Step == eStep::In && !IsAnimInState(AnimUIPlayer::STATE_IN) &&
-        !GameSystem::Inst()->BackGroundManager()->IsLoadingAny() && m_MainGroup->IsDonePlayIn()) {
-        ChangeStep(eStep::Idle);
-    } else if (m_Step == eStep::Out && !IsAnimInState(AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
-        ChangeStep(eStep::End);
-    }
+    UpdateSteps(!GameSystem::Inst()->BackGroundManager()->IsLoadingAny());
 }
 
 void QuestCategorySelectUI::PlayIn() {
     ChangeStep(eStep::In);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayIn();
-    }
+    PlayAnims(true);
     m_SelectQuestUICategory = eUICategory::None;
     m_SelectEventType = -1;
 }
 
 void QuestCategorySelectUI::PlayOut() {
     ChangeStep(eStep::Out);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayOut();
-    }
+    PlayAnims(false);
 }
 
 void QuestCategorySelectUI::Destroy() {

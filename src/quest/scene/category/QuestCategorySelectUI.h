@@ -1,26 +1,22 @@
 #pragma once
 
 #include "quest/QuestDefine.h"
-#include "ui/framework/MenuUIBase.h"
+#include "quest/scene/QuestScreen.h"
 
-class AnimUIPlayer;
 class CustomButton;
 class HorizontalScrollView;
 class LapQuestCategory;
-class UIGroup;
 
 /// The quest scene's top screen: a row of the main story and the events, and three fixed category buttons.
-class QuestCategorySelectUI : public MenuUIBase {
-    COMPONENT(QuestCategorySelectUI, MenuUIBase);
+class QuestCategorySelectUI : public QuestScreen {
+    COMPONENT(QuestCategorySelectUI, QuestScreen);
 
 public:
-    enum class eStep { Hide, In, Idle, Out, End };
     /// The fixed categories, in the order of their bubbles.
     enum class eQuestType { None = -1, DayOfWeek, OfferQuest, CharaQuest };
 
     void PlayIn() override;
     void PlayOut() override;
-    bool IsMenuEnd() override { return m_Step == eStep::End; }
     void Destroy() override;
 
     /// -1 leaves the row where it starts.
@@ -38,16 +34,11 @@ public:
 
 private:
     void Update() override;
-    void ChangeStep(eStep step);
     void SetupList();
     void AddEventItem(int eventType);
     void SetupLaps();
-    bool IsAnimInState(int state) const;
     void Choose(QuestDefine::eUICategory category, int eventType);
 
-    eStep m_Step = eStep::Hide;
-    std::vector<Handle<AnimUIPlayer>> m_AnimUIPlayerArray;
-    Handle<UIGroup> m_MainGroup;
     Handle<HorizontalScrollView> m_HorizontalScroll;
     /// By eQuestType.
     std::vector<Handle<LapQuestCategory>> m_LapQuestCategories;

@@ -19,13 +19,11 @@
 #include "ui/widgets/filter/FilterSortArgs.h"
 #include "ui/widgets/list/ScrollViewBase.h"
 
-FIELDS(QuestFriendSelectUI, m_AnimUIPlayerArray, m_MainGroup, m_Scroll, m_EventFilterButton, m_NpcOnlyObj,
-       m_ReloadButton, m_FilterButton, m_SortButton);
-REQUIRED(QuestFriendSelectUI, m_MainGroup, m_Scroll, m_EventFilterButton, m_NpcOnlyObj, m_ReloadButton, m_FilterButton,
+FIELDS(QuestFriendSelectUI, m_Scroll, m_EventFilterButton, m_NpcOnlyObj, m_ReloadButton, m_FilterButton, m_SortButton);
+REQUIRED(QuestFriendSelectUI, m_Scroll, m_EventFilterButton, m_NpcOnlyObj, m_ReloadButton, m_FilterButton,
          m_SortButton);
 METHODS(QuestFriendSelectUI, OnClickBackButtonCallBack, OnClickReloadButtonCallBack, OpenFilterWindow, OpenSortWindow,
         OnClickEventFilterButtonCallBack);
-ENUM(QuestFriendSelectUI::eStep, Hide, In, Idle, Out, End);
 ENUM(QuestFriendSelectUI::eButton, None, Back, Friend);
 
 namespace {
@@ -171,16 +169,12 @@ void QuestFriendSelectUI::OnClickEventFilterButtonCallBack() {
 
 void QuestFriendSelectUI::PlayIn() {
     ChangeStep(eStep::In);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayIn();
-    }
+    PlayAnims(true);
 }
 
 void QuestFriendSelectUI::PlayOut() {
     ChangeStep(eStep::Out);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayOut();
-    }
+    PlayAnims(false);
     LocalSaveData& settings = *LocalSaveData::Inst();
     if (IsEventFilterShown() && m_EventFilterButton->IsDecided() != settings.EventBonusFilterSupport()) {
         settings.SetEventBonusFilterSupport(m_EventFilterButton->IsDecided());
@@ -192,43 +186,9 @@ void QuestFriendSelectUI::Destroy() {
     m_Scroll->Destroy();
 }
 
-void QuestFriendSelectUI::ChangeStep(eStep step) {
-    m_Step = step;
-    switch (step) {
-    case eStep::Hide:
-        SetEnableInput(false);
-        GetNode()->SetActive(false);
-        break;
-    case eStep::In:
-        GetNode()->SetActive(true);
-        SetEnableInput(false);
-        m_MainGroup->Open();
-        break;
-    case eStep::Idle:
-        GetNode()->SetActive(true);
-        SetEnableInput(true);
-        break;
-    case eStep::Out:
-        GetNode()->SetActive(true);
-        SetEnableInput(false);
-        m_MainGroup->Close();
-        break;
-    case eStep::End: SetEnableInput(false); break;
-    }
-}
-
-bool QuestFriendSelectUI::IsAnimInState(int state) const {
-    return std::ranges::any_of(m_AnimUIPlayerArray, [&](const auto& anim) { return anim->State() == state; });
-}
-
 void QuestFriendSelectUI::Update() {
     if (m_ReloadWaitTime > 0) {
         m_ReloadWaitTime -= Time::Delta();
     }
-    if (m_Step == eStep::In && !IsAnimInState(AnimUIPlayer::STATE_IN) && m_MainGroup->IsDonePlayIn()) {
-        ChangeStep(eStep::Idle);
-    } else if (m_Step == eStep::Out && !IsAnimInState(AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
-        ChangeStep(eStep::End);
-        SetEnableInput(false);
-    }
+    UpdateSteps();
 }

@@ -1,23 +1,20 @@
 #pragma once
 
-#include "ui/framework/MenuUIBase.h"
+#include "quest/scene/QuestScreen.h"
 
-class AnimUIPlayer;
 class CustomButton;
 class FriendData;
 class ScrollViewBase;
-class UIGroup;
 class UserSupportData;
 
 /// The choice of a support for the quest: the quest's own supports first, then friends and guests, or none.
-class QuestFriendSelectUI : public MenuUIBase {
-    COMPONENT(QuestFriendSelectUI, MenuUIBase);
+class QuestFriendSelectUI : public QuestScreen {
+    COMPONENT(QuestFriendSelectUI, QuestScreen);
 
 public:
     /// Seconds between two reloads of the list.
     static constexpr float RELOAD_WAIT = 15.0f;
 
-    enum class eStep { Hide, In, Idle, Out, End };
     enum class eButton { None = -1, Back, Friend };
 
     void Setup();
@@ -25,7 +22,6 @@ public:
     void Refresh() { Apply(); }
     void PlayIn() override;
     void PlayOut() override;
-    bool IsMenuEnd() override { return m_Step == eStep::End; }
     void Destroy() override;
 
     eButton SelectButton() const { return m_SelectButton; }
@@ -48,13 +44,8 @@ public:
 
 private:
     void Update() override;
-    void ChangeStep(eStep step);
-    bool IsAnimInState(int state) const;
     bool IsEventFilterShown() const;
 
-    eStep m_Step = eStep::Hide;
-    std::vector<Handle<AnimUIPlayer>> m_AnimUIPlayerArray;
-    Handle<UIGroup> m_MainGroup;
     Handle<ScrollViewBase> m_Scroll;
     Handle<CustomButton> m_EventFilterButton;
     Handle<Node> m_NpcOnlyObj;

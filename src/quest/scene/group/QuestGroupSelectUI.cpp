@@ -12,10 +12,8 @@
 #include "ui/framework/overlays/web/WebViewGroup.h"
 #include "ui/widgets/list/ScrollViewBase.h"
 
-FIELDS(QuestGroupSelectUI, m_AnimUIPlayerArray, m_MainGroup, m_Scroll, m_LossTimeObj, m_EventNameAnim, m_EventNameText,
-       m_EventUICtrl);
-REQUIRED(QuestGroupSelectUI, m_MainGroup, m_Scroll, m_LossTimeObj, m_EventNameAnim, m_EventNameText, m_EventUICtrl);
-ENUM(QuestGroupSelectUI::eStep, Hide, In, Idle, Out, End);
+FIELDS(QuestGroupSelectUI, m_Scroll, m_LossTimeObj, m_EventNameAnim, m_EventNameText, m_EventUICtrl);
+REQUIRED(QuestGroupSelectUI, m_Scroll, m_LossTimeObj, m_EventNameAnim, m_EventNameText, m_EventUICtrl);
 ENUM(QuestGroupSelectUI::eButton, None, Group, Shop, Chest);
 
 namespace {
@@ -83,9 +81,7 @@ void QuestGroupSelectUI::Setup(int eventType) {
 
 void QuestGroupSelectUI::PlayIn() {
     ChangeStep(eStep::In);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayIn();
-    }
+    PlayAnims(true);
     if (!m_EventNameText->GetText().empty()) {
         m_EventNameAnim->PlayIn();
     }
@@ -93,9 +89,7 @@ void QuestGroupSelectUI::PlayIn() {
 
 void QuestGroupSelectUI::PlayOut() {
     ChangeStep(eStep::Out);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayOut();
-    }
+    PlayAnims(false);
     m_EventNameAnim->PlayOut();
 }
 
@@ -128,40 +122,6 @@ void QuestGroupSelectUI::OnClickChestButtonCallBack() {
     m_OnClickButton();
 }
 
-void QuestGroupSelectUI::ChangeStep(eStep step) {
-    m_Step = step;
-    switch (step) {
-    case eStep::Hide:
-        GetNode()->SetActive(false);
-        SetEnableInput(false);
-        break;
-    case eStep::In:
-        GetNode()->SetActive(true);
-        SetEnableInput(false);
-        m_MainGroup->Open();
-        break;
-    case eStep::Idle:
-        GetNode()->SetActive(true);
-        SetEnableInput(true);
-        break;
-    case eStep::Out:
-        GetNode()->SetActive(true);
-        SetEnableInput(false);
-        m_MainGroup->Close();
-        break;
-    case eStep::End: SetEnableInput(false); break;
-    }
-}
-
-bool QuestGroupSelectUI::IsAnimInState(int state) const {
-    return std::ranges::any_of(m_AnimUIPlayerArray, [&](const auto& anim) { return anim->State() == state; });
-}
-
 void QuestGroupSelectUI::Update() {
-    if (m_Step == eStep::In && !IsAnimInState(AnimUIPlayer::STATE_IN) && m_MainGroup->IsDonePlayIn()) {
-        ChangeStep(eStep::Idle);
-    } else if (m_Step == eStep::Out && !IsAnimInState(AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
-        ChangeStep(eStep::End);
-        SetEnableInput(false);
-    }
+    UpdateSteps();
 }

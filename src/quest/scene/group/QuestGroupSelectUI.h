@@ -1,26 +1,23 @@
 #pragma once
 
-#include "ui/framework/MenuUIBase.h"
+#include "quest/scene/QuestScreen.h"
 
 class AnimUIPlayer;
 class QuestEventUICtrl;
 class ScrollViewBase;
 class Text;
-class UIGroup;
 struct EventGroupData;
 
 /// The groups of one event: open ones, then those of its period still locked, or all of them as over.
-class QuestGroupSelectUI : public MenuUIBase {
-    COMPONENT(QuestGroupSelectUI, MenuUIBase);
+class QuestGroupSelectUI : public QuestScreen {
+    COMPONENT(QuestGroupSelectUI, QuestScreen);
 
 public:
-    enum class eStep { Hide, In, Idle, Out, End };
     enum class eButton { None = -1, Group, Shop, Chest };
 
     void Setup(int eventType);
     void PlayIn() override;
     void PlayOut() override;
-    bool IsMenuEnd() override { return m_Step == eStep::End; }
     void Destroy() override;
     void OpenURL();
     bool IsReadyPlayVoice() const;
@@ -36,12 +33,7 @@ public:
 
 private:
     void Update() override;
-    void ChangeStep(eStep step);
-    bool IsAnimInState(int state) const;
 
-    eStep m_Step = eStep::Hide;
-    std::vector<Handle<AnimUIPlayer>> m_AnimUIPlayerArray;
-    Handle<UIGroup> m_MainGroup;
     Handle<ScrollViewBase> m_Scroll;
     Handle<Node> m_LossTimeObj;
     Handle<AnimUIPlayer> m_EventNameAnim;
