@@ -1,11 +1,14 @@
 #include "quest/scene/QuestState.h"
 
 #include "data/master/DatabaseManager.h"
+#include "goals/mission/MissionManager.h"
 #include "quest/model/QuestManager.h"
 #include "quest/scene/QuestEventAdditiveUIScene.h"
 #include "quest/tables/ChapterUISettingDB.h"
 #include "quest/tables/EventQuestUISettingDB.h"
+#include "system/GameStateUtility.h"
 #include "system/GameSystem.h"
+#include "system/Unlock.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/widgets/guide/MasterDisplayUI.h"
 
@@ -83,6 +86,26 @@ void QuestState::PlayOutChara(int nextState) {
         companion.PlayOutOnCondition(param);
     } else {
         companion.PlayOut();
+    }
+}
+
+void QuestState::PlayUnlock() {
+    GameSystem::Inst()->GetUnlock()->Play(Unlock::eStartPoint::CharaADV, false, false);
+}
+
+bool QuestState::FollowUnlockResult() {
+    switch (GameSystem::Inst()->GetUnlock()->GetResult()) {
+    case Unlock::eResult::Success_GotoCharaQuest:
+        m_NextState = QuestMain::STATE_QUEST_CHARA_SELECT;
+        m_Owner.SetNextTransitSceneID(GameStateUtility::SetupCharaQuestTransit());
+        PlayOutChara(m_NextState);
+        m_Owner.BGLoadCommon(true);
+        return true;
+    case Unlock::eResult::Success_GotoADV:
+        m_NextState = GameStateMain::COMMON_STATE_FINAL;
+        m_Owner.SetNextTransitSceneID(GameStateUtility::SetupQuestToAdvTransit(-1, false));
+        return true;
+    default: GameSystem::Inst()->MissionMng()->ExecuteReserveGetAll(); return false;
     }
 }
 

@@ -20,6 +20,11 @@ public:
     void PlayInChara(int nextState);
     /// Hides what the next state does not show.
     void PlayOutChara(int nextState);
+    /// Starts the unlocks that a closed notice leads to.
+    static void PlayUnlock();
+    /// Follows the end of the unlocks: to a character's quests, or to a story, setting the next state; else the
+    /// missions are refreshed. True when the screen is to go.
+    bool FollowUnlockResult();
     /// The player refused to save a party: the shortcut that asked to leave is dropped.
     void OnCanceledPartyEditSave();
 

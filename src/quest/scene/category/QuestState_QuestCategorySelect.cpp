@@ -71,7 +71,7 @@ void QuestState_QuestCategorySelect::UpdatePlayIn() {
 }
 
 void QuestState_QuestCategorySelect::OnConfirmQuestNotice() {
-    GameSystem::Inst()->GetUnlock()->Play(Unlock::eStartPoint::CharaADV, false, false);
+    PlayUnlock();
     ChangeStep(eStep::Unlock);
 }
 
@@ -81,10 +81,8 @@ void QuestState_QuestCategorySelect::UpdateUnlock() {
         return;
     }
     ChangeStep(eStep::Main);
-    switch (unlock.GetResult()) {
-    case Unlock::eResult::Success_GotoCharaQuest: OnGotoCharaQuest(); break;
-    case Unlock::eResult::Success_GotoADV: OnGotoADV(); break;
-    default: GameSystem::Inst()->MissionMng()->ExecuteReserveGetAll(); break;
+    if (FollowUnlockResult()) {
+        _GotoMenuEnd();
     }
 }
 
@@ -167,20 +165,6 @@ void QuestState_QuestCategorySelect::OnClickBackButton(bool isCallFromShortCut) 
     }
     m_NextState = GameStateMain::COMMON_STATE_FINAL;
     m_Owner.SetNextTransitSceneID(eSceneID::Town);
-    _GotoMenuEnd();
-}
-
-void QuestState_QuestCategorySelect::OnGotoADV() {
-    m_NextState = GameStateMain::COMMON_STATE_FINAL;
-    m_Owner.SetNextTransitSceneID(GameStateUtility::SetupQuestToAdvTransit(-1, false));
-    _GotoMenuEnd();
-}
-
-void QuestState_QuestCategorySelect::OnGotoCharaQuest() {
-    m_NextState = QuestMain::STATE_QUEST_CHARA_SELECT;
-    GameStateUtility::SetupCharaQuestTransit();
-    PlayOutChara(QuestMain::STATE_QUEST_CHARA_SELECT);
-    m_Owner.BGLoadCommon(true);
     _GotoMenuEnd();
 }
 

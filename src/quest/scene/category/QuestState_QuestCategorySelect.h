@@ -19,8 +19,6 @@ public:
 
     void OnClickCategoryCallBack();
     void OnConfirmQuestNotice();
-    void OnGotoADV();
-    void OnGotoCharaQuest();
 
 private:
     void ChangeStep(eStep step) { m_Step = step; }

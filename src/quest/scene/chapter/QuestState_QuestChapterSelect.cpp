@@ -114,7 +114,7 @@ void QuestState_QuestChapterSelect::OpenNotice() {
 }
 
 void QuestState_QuestChapterSelect::OnConfirmQuestNotice() {
-    GameSystem::Inst()->GetUnlock()->Play(Unlock::eStartPoint::CharaADV, false, false);
+    PlayUnlock();
     ChangeStep(eStep::Unlock);
 }
 
@@ -124,22 +124,14 @@ void QuestState_QuestChapterSelect::UpdateUnlock() {
         return;
     }
     ChangeStep(eStep::Main);
-    switch (unlock.GetResult()) {
-    case Unlock::eResult::Success_GotoCharaQuest:
-        m_NextState = QuestMain::STATE_QUEST_CHARA_SELECT;
-        m_Owner.SetNextTransitSceneID(GameStateUtility::SetupCharaQuestTransit());
-        PlayOutChara(QuestMain::STATE_QUEST_CHARA_SELECT);
-        m_Owner.BGLoadCommon(true);
-        _GotoMenuEnd();
-        break;
-    case Unlock::eResult::Success_GotoADV:
-        m_NextState = GameStateMain::COMMON_STATE_FINAL;
-        m_Owner.SetNextTransitSceneID(GameStateUtility::SetupQuestToAdvTransit(-1, false));
-        GameSystem::Inst()->GlobalParam()->SetIsChapterSelectStart(true);
-        _GotoMenuEnd();
-        break;
-    default: GameSystem::Inst()->MissionMng()->ExecuteReserveGetAll(); break;
+    if (!FollowUnlockResult()) {
+        return;
     }
+    // After the story, the scene opens on the chapters again.
+    if (m_NextState == GameStateMain::COMMON_STATE_FINAL) {
+        GameSystem::Inst()->GlobalParam()->SetIsChapterSelectStart(true);
+    }
+    _GotoMenuEnd();
 }
 
 void QuestState_QuestChapterSelect::UpdateMain() {

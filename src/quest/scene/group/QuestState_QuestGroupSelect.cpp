@@ -88,7 +88,7 @@ void QuestState_QuestGroupSelect::UpdatePlayIn() {
 }
 
 void QuestState_QuestGroupSelect::OnConfirmQuestNotice() {
-    GameSystem::Inst()->GetUnlock()->Play(Unlock::eStartPoint::CharaADV, false, false);
+    PlayUnlock();
     ChangeStep(eStep::Unlock);
 }
 
@@ -98,25 +98,12 @@ void QuestState_QuestGroupSelect::UpdateUnlock() {
         return;
     }
     ChangeStep(eStep::Main);
-    switch (unlock.GetResult()) {
-    case Unlock::eResult::Success_GotoCharaQuest:
-        m_NextState = QuestMain::STATE_QUEST_CHARA_SELECT;
-        m_Owner.SetNextTransitSceneID(GameStateUtility::SetupCharaQuestTransit());
-        PlayOutChara(m_NextState);
-        m_Owner.BGLoadCommon(true);
+    if (FollowUnlockResult()) {
         GotoMenuEnd();
-        break;
-    case Unlock::eResult::Success_GotoADV:
-        m_NextState = GameStateMain::COMMON_STATE_FINAL;
-        m_Owner.SetNextTransitSceneID(GameStateUtility::SetupQuestToAdvTransit(-1, false));
-        GotoMenuEnd();
-        break;
-    default:
-        GameSystem::Inst()->MissionMng()->ExecuteReserveGetAll();
-        if (!QuestUtility::GetHelpURLIfNotOccurred(Quests().GetSelectQuest().EventType()).empty()) {
-            m_UI->OpenURL();
-        }
-        break;
+        return;
+    }
+    if (!QuestUtility::GetHelpURLIfNotOccurred(Quests().GetSelectQuest().EventType()).empty()) {
+        m_UI->OpenURL();
     }
 }
 

@@ -154,7 +154,7 @@ void QuestState_QuestSelect::OnCompleteTipsWindow() {
 }
 
 void QuestState_QuestSelect::OnConfirmQuestNotice() {
-    GameSystem::Inst()->GetUnlock()->Play(Unlock::eStartPoint::CharaADV, false, false);
+    PlayUnlock();
     ChangeStep(eStep::Unlock);
 }
 
@@ -164,15 +164,12 @@ void QuestState_QuestSelect::UpdateUnlock() {
         return;
     }
     ChangeStep(eStep::Main);
-    switch (unlock.GetResult()) {
-    case Unlock::eResult::Success_GotoCharaQuest: GoToCharaQuest(); break;
-    case Unlock::eResult::Success_GotoADV: GoToADV(); break;
-    default:
-        GameSystem::Inst()->MissionMng()->ExecuteReserveGetAll();
-        if (!QuestUtility::GetHelpURLFromGroupIDIfNotOccurred(Selection().GroupID()).empty()) {
-            m_UI->OpenURL();
-        }
-        break;
+    if (FollowUnlockResult()) {
+        GotoMenuEnd();
+        return;
+    }
+    if (!QuestUtility::GetHelpURLFromGroupIDIfNotOccurred(Selection().GroupID()).empty()) {
+        m_UI->OpenURL();
     }
 }
 
@@ -273,20 +270,6 @@ void QuestState_QuestSelect::OnClickBackButton(bool isCallFromShortCut) {
         break;
     }
     PlayOutChara(m_NextState);
-    GotoMenuEnd();
-}
-
-void QuestState_QuestSelect::GoToCharaQuest() {
-    m_NextState = QuestMain::STATE_QUEST_CHARA_SELECT;
-    GameStateUtility::SetupCharaQuestTransit();
-    PlayOutChara(m_NextState);
-    m_Owner.BGLoadCommon(true);
-    GotoMenuEnd();
-}
-
-void QuestState_QuestSelect::GoToADV() {
-    m_NextState = GameStateMain::COMMON_STATE_FINAL;
-    m_Owner.SetNextTransitSceneID(GameStateUtility::SetupQuestToAdvTransit(-1, false));
     GotoMenuEnd();
 }
 

@@ -47,8 +47,6 @@ private:
     void UpdateMain();
     bool SetupAndPlayUI();
     eStep PlayPopup();
-    void GoToCharaQuest();
-    void GoToADV();
     void GotoMenuEnd();
 
     eStep m_Step = eStep::None;
