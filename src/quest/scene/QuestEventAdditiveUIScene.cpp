@@ -16,8 +16,10 @@ bool IsCue(const std::string& cue) {
     return !cue.empty() && cue != QuestEventAdditiveUIScene::INVALID_CUENAME;
 }
 
-/// Every (character, cue) that the setting may say.
-std::vector<std::pair<int, std::string>> VoicesOf(const EventQuestUISettingDB_Param& setting) {
+} // namespace
+
+std::vector<std::pair<int, std::string>>
+QuestEventAdditiveUIScene::VoicesOf(const EventQuestUISettingDB_Param& setting) {
     std::vector<std::pair<int, std::string>> voices;
     if (setting.m_CharaDispMode == eEventQuestUISettingCharaDispMode::Chara) {
         for (const std::string& cue : setting.m_VoiceCueNames) {
@@ -42,8 +44,6 @@ std::vector<std::pair<int, std::string>> VoicesOf(const EventQuestUISettingDB_Pa
     }
     return voices;
 }
-
-} // namespace
 
 bool QuestEventAdditiveUIScene::LoadIfExistUISetting(bool isOpenLoadingUI) {
     if (!GameSystem::Inst()->QuestMng()->GetSelectQuest().IsExistUISetting()) {

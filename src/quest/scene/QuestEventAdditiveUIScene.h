@@ -33,6 +33,10 @@ public:
     void PlayVoice(bool useGroupSetting);
     void StopVoice();
 
+    /// Every (character, cue) that a setting may say: its character's own cues, or, unseen, those of its hidden
+    /// characters, each of whose entries may list several cues.
+    static std::vector<std::pair<int, std::string>> VoicesOf(const EventQuestUISettingDB_Param& setting);
+
 private:
     Handle<QuestEventAdditiveUI> m_UI;
     eStep m_Step = eStep::None;

@@ -4,6 +4,7 @@
 #include "platform/ui/Text.h"
 #include "platform/web/WebRequest.h"
 #include "quest/model/QuestManager.h"
+#include "quest/scene/QuestEventAdditiveUIScene.h"
 #include "quest/scene/QuestMain.h"
 #include "quest/scene/chapter/ChapterSelectScroll.h"
 #include "quest/scene/friend/QuestFriendSelectItem.h"
@@ -13,6 +14,7 @@
 #include "system/GameGlobalParameter.h"
 #include "system/scene/SceneLoader.h"
 #include "ui/framework/overlays/GlobalUI.h"
+#include "ui/widgets/guide/MasterDisplayUI.h"
 #include "ui/widgets/list/ScrollViewBase.h"
 
 namespace {
@@ -150,6 +152,22 @@ TEST(QuestSceneJourney, TheWritersPagesListTheirOpenAndLockedGroupsAndAGroupItsQ
     EXPECT_THAT(game.TextOf(In(QUESTS, "Limits[0]")), HasSubstr("コスト30以下"));
     game.RunSeconds(1);
     game.Screenshot("quest/event_quests");
+}
+
+TEST(QuestSceneJourney, TheChallengeStandsWithItsCompanion) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+    game.ScrollTo(In(CATEGORIES, "Row"), In(CATEGORIES, "Row/Cell[2]"), {-300, 0});
+    game.Tap(In(CATEGORIES, "Row/Cell[2]"));
+    game.WaitUntilTouchable(In(GROUPS, "Cell[0]"));
+    const QuestMain& scene = *Node::FindInWorld("QuestMain")->GetComponent<QuestMain>();
+    game.WaitUntil("the companion", [&] { return scene.QuestEventAdditiveUIScene()->GetDisplayCharaID() == 10100; });
+    EXPECT_FALSE(game.Shows("MasterDisplayUI/Figure")) << "the master steps aside";
+    game.RunSeconds(1);
+    game.Screenshot("quest/companion");
 }
 
 /// The player's first party, as the login would give it, with こはる in it.
