@@ -7,7 +7,8 @@
 // The story's first part has chapters 1 to 3: 1 and 2 are cleared, 3 is reached and not cleared, with a hard and a
 // star difficulty. Its second part has chapter 101, cleared, with a trial and a collect quest, and chapter 102 coming
 // soon. Every event type has a period and a group: the day of week (0), the challenge (1), the writer's pages (2, one
-// group locked and one out of period) and the forest map (3). Unused ids are -1.
+// group locked and one out of period) and the forest map (3). The day's quest has a rank out of range and a cost
+// limit of -1, as a faulty answer might. Unused ids are -1.
 
 namespace QuestWorld {
 
@@ -49,8 +50,8 @@ inline constexpr const char* QUESTS = R"({
     {"quest": {"id": 2100091, "category": 4, "name": "集めの庭", "stamina": 12, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 0}
   ],
   "eventQuests": [
-    {"eventQuest": {"id": 10, "eventType": 0, "groupId": 100, "groupName": "月曜の依頼", "startAt": "2024-04-01", "endAt": "2024-05-01", "exTitle": -1, "exName": -1, "exRarity": -1, "tradeGroupId": -1, "chestId": -1,
-                    "quest": {"id": 5000010, "category": 1, "name": "月曜の畑", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "clearRank": 3, "isRead": 1},
+    {"eventQuest": {"id": 10, "eventType": 0, "groupId": 100, "groupName": "月曜の依頼", "startAt": "2024-04-01", "endAt": "2024-05-01", "exTitle": -1, "exName": -1, "exRarity": -1, "exCost": -1, "tradeGroupId": -1, "chestId": -1,
+                    "quest": {"id": 5000010, "category": 1, "name": "月曜の畑", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "clearRank": 7, "isRead": 1},
     {"eventQuest": {"id": 20, "eventType": 1, "groupId": 200, "groupName": "腕だめし　初級", "startAt": "2024-04-01", "endAt": "2024-05-01", "exTitle": -1, "exName": -1, "exRarity": -1, "tradeGroupId": -1, "chestId": -1,
                     "quest": {"id": 5000020, "category": 1, "name": "初級の試練", "stamina": 10, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "isRead": 1},
     {"eventQuest": {"id": 30, "eventType": 2, "groupId": 300, "groupName": "作家の頁　一", "startAt": "2024-04-01", "endAt": "2024-05-01",
@@ -70,7 +71,8 @@ inline constexpr const char* QUESTS = R"({
   "readGroups": [{"groupId": 100, "eventType": 0}, {"groupId": 200, "eventType": 1}, {"groupId": 300, "eventType": 2},
                  {"groupId": 400, "eventType": 3}],
   "eventQuestPeriods": [
-    {"eventType": 0, "startAt": "2024-04-01", "endAt": "2024-05-01", "eventQuestPeriodGroups": [{"groupId": 100, "startAt": "2024-04-01", "endAt": "2024-05-01", "unlocked": true}]},
+    {"eventType": 0, "startAt": "2024-04-01", "endAt": "2024-05-01", "eventQuestPeriodGroups": [{"groupId": 100, "startAt": "2024-04-01", "endAt": "2024-05-01", "unlocked": true, "eventQuestPeriodGroupQuests": [
+            {"questId": 5000010, "eventQuestId": 10, "startAt": "2024-04-01", "endAt": "2024-05-01", "unlocked": true}]}]},
     {"eventType": 1, "startAt": "2024-04-01", "endAt": "2024-05-01", "eventQuestPeriodGroups": [{"groupId": 200, "startAt": "2024-04-01", "endAt": "2024-05-01", "unlocked": true}]},
     {"eventType": 2, "startAt": "2024-04-01", "endAt": "2024-05-01", "lossTimeEndAt": "2024-05-08", "eventQuestPeriodGroups": [
         {"groupId": 300, "startAt": "2024-04-01", "endAt": "2024-05-01", "unlocked": true, "eventQuestPeriodGroupQuests": [

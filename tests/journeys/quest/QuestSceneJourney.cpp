@@ -1,12 +1,16 @@
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
 #include "data/save/LocalSaveData.h"
+#include "platform/assets/Resources.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/web/WebRequest.h"
 #include "quest/model/QuestManager.h"
 #include "quest/scene/QuestEventAdditiveUIScene.h"
 #include "quest/scene/QuestMain.h"
 #include "quest/scene/chapter/ChapterSelectScroll.h"
+#include "quest/scene/chapter/QuestChapterSelectUI.h"
 #include "quest/scene/friend/QuestFriendSelectItem.h"
 #include "quest/scene/group/QuestGroupItem.h"
 #include "support/GameJourney.h"
@@ -96,6 +100,11 @@ TEST(QuestSceneJourney, TheChaptersOfAPartStandUpToTheFirstOneNotCleared) {
     game.WaitUntilTouchable(In(CHAPTERS, "Next"));
     EXPECT_TRUE(game.ShowsText("77％")) << "seven stars of nine in the second chapter";
     EXPECT_EQ(strip.DataList()[2]->m_ClearPercents, (std::array{44, 0, 0}));
+
+    // The screen's own back, which this layout does not show, leads to the chapter's quests as the header's does.
+    game.Get<QuestChapterSelectUI>(CHAPTERS)->OnClickBackButtonCallBack();
+    game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Name/Label")), "あわいの霧");
 }
 
 TEST(QuestSceneJourney, AChapterListsItsQuestsNewestFirstUpToOnePastTheLastCleared) {
@@ -168,6 +177,19 @@ TEST(QuestSceneJourney, TheChallengeStandsWithItsCompanion) {
     EXPECT_FALSE(game.Shows("MasterDisplayUI/Figure")) << "the master steps aside";
     game.RunSeconds(1);
     game.Screenshot("quest/companion");
+}
+
+TEST(QuestSceneJourney, ADayQuestWithAFaultyRankAndCostLimitShowsNeither) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.Tap(In(CATEGORIES, "DayOfWeek"));
+    game.Tap(In(GROUPS, "Cell[0]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Body/Title[0]")), "月曜の畑");
+    EXPECT_FALSE(game.Shows(In(QUESTS, "Limits[0]"))) << "a cost limit of -1 is no limit";
+    EXPECT_EQ(game.Get<Image>(In(QUESTS, "Body/Rank[0]"))->GetSprite(), Resources::Load<Sprite>("ui/quest/rank_0"));
 }
 
 /// The player's first party, as the login would give it, with こはる in it.

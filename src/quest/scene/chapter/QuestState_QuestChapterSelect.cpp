@@ -136,6 +136,11 @@ void QuestState_QuestChapterSelect::UpdateUnlock() {
 
 void QuestState_QuestChapterSelect::UpdateMain() {
     if (m_UI->IsMenuEnd()) {
+        // The screen's own back goes where the header's back goes, rather than nowhere.
+        if (m_NextState == STAY && m_UI->SelectButton() == QuestChapterSelectUI::eButton::Back) {
+            m_NextState = QuestMain::STATE_QUEST_SELECT;
+            m_Owner.BGLoadChapter(Quests().GetSelectQuest().ChapterID(), true);
+        }
         m_UI->Destroy();
         SceneLoader::Inst()->UnloadChildSceneAsync(m_ChildSceneID);
         ChangeStep(eStep::UnloadChildSceneWait);
