@@ -12,6 +12,9 @@
 #include "data/master/DatabaseManager.h"
 #include "growth/EditUtility.h"
 
+FIELDS(BattleCommandData, UseNum, RecastVal);
+ENUM(BattleCommandData::eCommandType, NormalAttack, Guard, Skill, WeaponSkill, UniqueSkill, MasterSkill, Card, Num);
+
 namespace {
 
 using eCommandType = BattleCommandData::eCommandType;
