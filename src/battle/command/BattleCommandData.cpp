@@ -85,7 +85,7 @@ void BattleCommandData::Setup(eCommandType type, int commandIndex, const Handle<
         m_UniqueSkillBgmCueName = shown->m_UniqueSkillBgmCueName;
     }
     if (isUserControll) {
-        ChooseActionIDs(isUserControll);
+        ChooseActionIDs();
     }
     m_TotalUseNum += UseNum;
     UpdateSkillLvFromCurrentParam(true, true);
@@ -95,7 +95,7 @@ void BattleCommandData::Setup(eCommandType type, int commandIndex, const Handle<
     }
 }
 
-void BattleCommandData::ChooseActionIDs(bool) {
+void BattleCommandData::ChooseActionIDs() {
     const DatabaseManager& db = DatabaseManager::Current();
     const int charaID = m_Owner->CharaID();
     const bool dedicated =

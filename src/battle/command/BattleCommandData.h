@@ -89,7 +89,7 @@ public:
     Handle<CharacterHandler> solvedSingleCardTarget;
 
 private:
-    void ChooseActionIDs(bool isUserControll);
+    void ChooseActionIDs();
     void ChooseActionKey();
     void AddContents(const SkillContentListDB& contents);
 
