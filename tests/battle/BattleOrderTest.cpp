@@ -61,6 +61,14 @@ TEST_F(BattleOrderTest, ANewTurnGoesBehindEveryEqualValueAndIsPlacedOnce) {
     EXPECT_EQ(order.GetFrameOwnerAt(1), players[0]);
 }
 
+TEST_F(BattleOrderTest, APreviewGivesThePlaceTheTurnWouldTake) {
+    Lay({{players[0], 0}, {enemy, 10}, {players[1], 120}});
+    EXPECT_EQ(BattleCommandParser::GetMoveToOrder(order, -1, false), 2);
+    EXPECT_EQ(order.GetFrameNum(), 3);
+    EXPECT_EQ(BattleCommandParser::UpdateOrder(order, -1, false, true), 2);
+    EXPECT_EQ(order.GetFrameNum(), 4);
+}
+
 TEST_F(BattleOrderTest, ValuesCountFromTheActingTurnAndSortsKeepTies) {
     Lay({{players[0], 12}, {players[1], 15}, {enemy, 30}});
     order.UpdateOrderValue();
