@@ -2,6 +2,7 @@
 // built-in content.
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
+#include "platform/scene/World.h"
 #include "support/Fuzz.h"
 
 namespace {
@@ -25,4 +26,6 @@ void Fuzz::Read(ByteView input) {
         for (const Handle<Node>& root : *roots)
             root->DestroyNow();
     }
+    // What is destroyed is freed at the end of a frame.
+    World::RunFrame(0);
 }
