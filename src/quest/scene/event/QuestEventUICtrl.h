@@ -1,5 +1,6 @@
 #pragma once
 
+// The QuestEventUICtrl family: QuestEventUICtrl, QuestPointEventDisplay and StaminaReductionIcon.
 // The event controls over the event group and quest lists, with their two parts:
 //   QuestEventUICtrl       the chapter, shop, chest and help buttons, the help page, and the point rewards
 //   QuestPointEventDisplay the points of the event, and the button that receives its rewards
