@@ -25,5 +25,8 @@ private:
     int m_Answers = -1;
 };
 
+/// The middle one of the values, of which there is at least one.
+double Median(std::vector<double> values);
+
 /// The machine's load average over the last minute.
 double LoadAverage();

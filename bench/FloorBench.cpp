@@ -62,11 +62,6 @@ BENCHMARK(FloorFirstFrame)->Iterations(1)->UseRealTime()->Unit(benchmark::kMilli
 
 constexpr const char* ON_CALL_VARIABLE = "TSUDOI_FLOOR_ON_CALL";
 
-double Median(std::vector<double> values) {
-    std::ranges::nth_element(values, values.begin() + Count(values) / 2);
-    return values[values.size() / 2];
-}
-
 void ClosePipe(int& end) {
     if (end >= 0)
         close(std::exchange(end, -1));
@@ -153,6 +148,11 @@ int FloorOnCall::Serve() {
     }
     World::Reset();
     return EXIT_SUCCESS;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + Count(values) / 2);
+    return values[values.size() / 2];
 }
 
 double LoadAverage() {

@@ -73,11 +73,6 @@ double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-double Median(std::vector<double> values) {
-    std::ranges::nth_element(values, values.begin() + Count(values) / 2);
-    return values[values.size() / 2];
-}
-
 double StatusMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     std::string word;
