@@ -37,7 +37,7 @@ inline Ref<UserSupportPartyData> SupportParty(int64_t mngID, std::string name, s
     return party;
 }
 
-/// Five battle parties (the second over the cost, the third empty), two support parties lending 4 of 8 (the second
+/// Five battle parties (the second 6 below the cost, the third empty), two support parties lending 4 of 8 (the second
 /// lends nobody), four orbs (orb 3 below its second skill's level) and a weapon of each class.
 inline void Give() {
     UserDataManager& player = UserDataManager::Current();
@@ -45,7 +45,7 @@ inline void Give() {
     player.GetUserData()->SetSupportLimit(SUPPORT_LIMIT);
     player.SetUserBattlePartyDatas({
         BattleParty(101, "はじめの灯", {1, 3, 5}, 2),
-        BattleParty(102, "にぎやかな夜", {1, 8, 10, 4, 6}, 3),
+        BattleParty(102, "にぎやかな夜", {1, 8, 10, 4}, 3),
         BattleParty(103, "空きのパーティ", {}, 2),
         BattleParty(104, "星見の組", {7, 9}, 4),
         BattleParty(105, "坂の組", {11, 12}, 2),
