@@ -4,7 +4,7 @@
 #include "data/player/UserPartyData.h"
 #include "data/save/LocalSaveData.h"
 #include "growth/EditUtility.h"
-#include "journeys/party/PartyPlayer.h"
+#include "journeys/party/EditSteps.h"
 #include "party/EditManager.h"
 #include "party/chara_list/CharaListScroll.h"
 #include "party/chara_list/CharaListUI.h"
@@ -31,40 +31,12 @@ constexpr const char* SAVE_ALL = "player/battle_party/set_all";
 
 class PartyEditJourney : public testing::Test {
 protected:
-    void SetUp() override {
-        game.Server().Answer("player/tutorial/tip/add");
-        game.StartToMenu();
-        PartyPlayer::Give();
-        OpenEditTop();
-    }
-
-    /// No play reaches the edit top yet: the scene opens on its character list. This step alone sends it there.
-    void OpenEditTop() {
-        game.Tap("MenuTopUI/CharaList");
-        game.WaitUntil("the edit scene to choose its first screen", [] {
-            const auto edit = Node::FindInWorld("EditMain");
-            const auto main = edit ? edit->GetComponent<EditMain>() : nullptr;
-            if (!main || main->NextStateID() != EditMain::STATE_CHARALIST_VIEW) {
-                return false;
-            }
-            main->SetTopType(EditMain::eTopType::CharaList);
-            main->SetNextState(EditMain::STATE_EDIT_TOP);
-            return true;
-        });
-        game.WaitUntilTouchable("Edit_EditTopUI/PartyEdit");
-    }
+    void SetUp() override { EditSteps::Start(game); }
 
     void OpenPartyEdit() {
         game.Tap("Edit_EditTopUI/PartyEdit");
-        CloseTips();
+        EditSteps::CloseTips(game);
         WaitForScreen();
-    }
-
-    /// The first visit of a party screen explains it.
-    void CloseTips() {
-        game.WaitUntil("the tips", [&] { return game.CanTouch("TipsWindow/Close"); });
-        game.Tap("TipsWindow/Close");
-        game.WaitUntilGone("TipsWindow/Close");
     }
 
     static Handle<PartyEditUI> Screen() {
@@ -95,16 +67,7 @@ protected:
 
     /// Picks a character in the list that a slot opened.
     void Pick(int64_t charaMngID) {
-        game.WaitUntilTouchable("Edit_CharaListUI/Sort");
-        const auto list =
-            Node::FindInWorld("Edit_CharaListUI")->FindDescendant("List")->GetComponent<CharaListScroll>();
-        game.WaitUntil("the list", [&] { return !list->GetShownData().empty(); });
-        const auto& shown = list->GetShownData();
-        const int index = FindIndex(shown, [&](const auto& entry) {
-            return UserDataManager::Current().UserCharaDatas().at(entry->m_CharaIdx)->MngID() == charaMngID;
-        });
-        ASSERT_GE(index, 0);
-        game.Tap(Format("List/CharaListScrollItem[{0}]", index));
+        EditSteps::Pick(game, charaMngID);
         WaitForScreen();
     }
 
