@@ -105,6 +105,13 @@ TEST_F(PartyEditJourney, TheEditTopShowsItsFourButtonsAndKeepsItsScroll) {
     }
     game.RunSeconds(1);
     game.Screenshot("party/edit_top");
+    // The edit shortcut asks for the very menu on show: it stays, and the shortcut is dropped.
+    const auto& header = GameSystem::Inst()->GetGlobalUI();
+    header->StartShortCut(GlobalUI::eShortCutButton::Edit);
+    game.RunFrames(2);
+    EXPECT_FALSE(header->IsSelectedShortCut());
+    EXPECT_TRUE(game.CanTouch("Edit_EditTopUI/PartyEdit"));
+    const auto edit = Node::FindInWorld("EditMain")->GetComponent<EditMain>();
 
     OpenPartyEdit();
     game.RunSeconds(1);
@@ -112,6 +119,8 @@ TEST_F(PartyEditJourney, TheEditTopShowsItsFourButtonsAndKeepsItsScroll) {
     game.Tap("GlobalUI/Back");
     game.WaitUntilTouchable("Edit_EditTopUI/PartyEdit");
     EXPECT_EQ(game.Server().CountOf(SAVE_ALL), 0);
+    EXPECT_FLOAT_EQ(edit->ScrollValue(), game.Get<EditTopUI>("Edit_EditTopUI")->GetScrollValue())
+        << "the menu comes back where it was left";
 }
 
 TEST_F(PartyEditJourney, PagesRunRoundAndShowAnOverCostInRed) {

@@ -129,6 +129,17 @@ TEST_F(LookJourney, TheOtherCardIsSentOnceAVisitAndARefusalKeepsTheChoice) {
     EditSteps::CloseTips(game);
     OpenLook();
     EXPECT_FALSE(Window()->DecideButton()->Interactable());
+    // At 30 frames a second a switch takes 6 frames: the timer runs from -1 to 1 at 10 a second.
+    const auto normal = game.Get<ViewSelectImage>("Window/Normal");
+    Window()->OnClickNormalImage();
+    game.RunFrames(5);
+    EXPECT_TRUE(normal->IsMoving());
+    game.RunFrames(1);
+    EXPECT_FALSE(normal->IsMoving());
+    EXPECT_EQ(normal->AnimTimer(), 1);
+    Window()->OnClickEvoImage();
+    EXPECT_FALSE(Window()->DecideButton()->Interactable()) << "back to the look in force";
+    game.RunFrames(6);
     game.Tap("Window/Normal");
     EXPECT_TRUE(Window()->DecideButton()->Interactable());
     game.RunSeconds(1);
