@@ -33,7 +33,7 @@ void PartyEditCharaPanelBaseCore::ApplyProcess(const Ref<EquipWeaponPartyMemberC
     if (!m_SharedIntance) {
         return;
     }
-    EnumerationCharaPanel::ApplyProcess(member);
+    PartyCharaPanelBaseCore::ApplyProcess(member);
     const auto& shown = m_SharedIntance->partyMemberController;
     ApplyFrameImage(shown && shown->IsExistCharacter() ? ToInt(shown->GetRarity()) + 1 : -1);
 }

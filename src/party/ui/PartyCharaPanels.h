@@ -22,8 +22,11 @@ public:
     void OnHoldCharaCallBack();
 };
 
+/// The core of a plain member slot: the shared one, unchanged.
+using PartyCharaPanelBaseCore = EnumerationCharaPanel;
+
 /// The core of a slot with a frame: sprite 0 for no character, then one per rarity.
-class PartyEditCharaPanelBaseCore : public EnumerationCharaPanel {
+class PartyEditCharaPanelBaseCore : public PartyCharaPanelBaseCore {
 public:
     void ApplyProcess(const Ref<EquipWeaponPartyMemberController>& member) override;
     /// Clamped to the sprites that there are.

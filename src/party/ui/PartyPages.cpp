@@ -49,7 +49,7 @@ bool PartyEditPartyPanelBase::AcquirePartyScroll() {
     return static_cast<bool>(m_PartyScroll);
 }
 
-Ref<PartyEditPartyPanelSharedInstance> PartyEditPartyPanelBase::CreateArgument() {
+Ref<SharedInstanceExOverrideBase> PartyEditPartyPanelBase::CreateArgument() {
     AcquirePartyScroll();
     m_SerializedConstructInstances.m_PartyScroll = m_PartyScroll;
     return MakeEnumerationPanelArgument(this, m_SerializedConstructInstances, m_CharaPanelTemplate, m_CharaPanelParent);

@@ -18,10 +18,10 @@ public:
 class PartyEditPartyPanelBase;
 
 /// The parts that a page hands to its core, with the scroll that the page belongs to.
-struct PartyEditPartyPanelSharedInstance
-    : EnumerationPanelCoreGenBaseSharedInstanceEx<PartyEditPartyPanelSharedInstance, PartyEditPartyPanelBase,
+struct SharedInstanceExOverrideBase
+    : EnumerationPanelCoreGenBaseSharedInstanceEx<SharedInstanceExOverrideBase, PartyEditPartyPanelBase,
                                                   PartyCharaPanelBase> {
-    PartyEditPartyPanelSharedInstance& Clone(const PartyEditPartyPanelSharedInstance& source) override {
+    SharedInstanceExOverrideBase& Clone(const SharedInstanceExOverrideBase& source) override {
         EnumerationPanelCoreGenBaseSharedInstanceEx::Clone(source);
         m_PartyScroll = source.m_PartyScroll;
         return *this;
@@ -32,24 +32,25 @@ struct PartyEditPartyPanelSharedInstance
 
 /// Keeps a touched slot as the page's selection and tells the page's data.
 class PartyEditPartyPanelBaseCore : public EnumerationPanelCoreGen<PartyEditPartyPanelBase, PartyCharaPanelBase,
-                                                                   PartyPanelData, PartyEditPartyPanelSharedInstance> {
+                                                                   PartyPanelData, SharedInstanceExOverrideBase> {
 public:
     void OnClickCharaPanel(int slotIndex, PartyCharaPanelBase::eButton button);
     void OnHoldCharaPanel(int slotIndex);
 
-    Ref<PartyEditPartyPanelSharedInstance> GetSharedIntance() const override { return m_SharedIntance; }
-    void SetSharedIntance(const Ref<PartyEditPartyPanelSharedInstance>& parts) override { m_SharedIntance = parts; }
+    Ref<SharedInstanceExOverrideBase> GetSharedIntance() const override { return m_SharedIntance; }
+    void SetSharedIntance(const Ref<SharedInstanceExOverrideBase>& parts) override { m_SharedIntance = parts; }
 
 private:
-    Ref<PartyEditPartyPanelSharedInstance> m_SharedIntance;
+    Ref<SharedInstanceExOverrideBase> m_SharedIntance;
 };
 
+/// A battle party page's core; its slots take the shared record as it is.
 class PartyEditPartyPanelCore : public PartyEditPartyPanelBaseCore {};
 class PartyEditSupportPartyPanelCore : public PartyEditPartyPanelBaseCore {};
 
 using PartyEditPartyPanelBaseGen =
     EnumerationPanelBaseExGen<PartyEditPartyPanelBase, PartyCharaPanelBase, PartyPanelData, PartyEditPartyPanelBaseCore,
-                              PartyEditPartyPanelSharedInstance>;
+                              SharedInstanceExOverrideBase>;
 
 class PartyEditPartyPanelBase : public PartyEditPartyPanelBaseGen {
     COMPONENT(PartyEditPartyPanelBase, PartyEditPartyPanelBaseGen);
@@ -63,7 +64,7 @@ public:
     bool AcquirePartyScroll();
 
 protected:
-    Ref<PartyEditPartyPanelSharedInstance> CreateArgument() override;
+    Ref<SharedInstanceExOverrideBase> CreateArgument() override;
 
     Handle<PartyScroll> m_PartyScroll;
 };
