@@ -314,3 +314,18 @@ TEST_F(PartyEditJourney, TheRecommendedPartyFillsTheFiveSlotsWithinTheCost) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PartyEditShippedJourney, WithoutAServerTheWayInEndsInTheCommunicationErrorAndTheTitle) {
+    GameJourney game;
+    game.StartToMenu();
+    EditSteps::OpenEditTop(game);
+    game.Tap("Edit_EditTopUI/PartyEdit");
+    game.WaitUntil("the tips", [&] { return game.CanTouch("TipsWindow/Close"); });
+    game.Tap("TipsWindow/Close");
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("通信エラー"));
+    game.WaitForTitle();
+}
+
+} // namespace
