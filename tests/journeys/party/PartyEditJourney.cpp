@@ -270,6 +270,18 @@ TEST_F(PartyEditJourney, TheDetailWindowListsTheMembersStats) {
     }
 }
 
+TEST_F(PartyEditJourney, ASavedPageIndexPastThePartiesAndNoOrbsBreakNothing) {
+    LocalSaveData::Inst()->SetSelectedPartyIndex(7);
+    UserDataManager::Current().SetUserMasterOrbDatas({});
+    OpenPartyEdit();
+    EXPECT_EQ(Page(), 2) << "taken round the five parties";
+    // Without an orb the arrows have nothing to step to.
+    game.Tap("Orb/Right");
+    game.Tap("Orb/Left");
+    EXPECT_EQ(Party(2)->OrbID(), 2);
+    EXPECT_FALSE(GameSystem::Inst()->EditMng()->IsDirtyBattleParty());
+}
+
 TEST_F(PartyEditJourney, ARenameIsSentAndARefusedWordKeepsTheOldName) {
     constexpr const char* RENAME = "player/battle_party/set_name";
     OpenPartyEdit();
