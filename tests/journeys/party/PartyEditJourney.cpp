@@ -19,7 +19,10 @@
 #include "party/ui/PartyPages.h"
 #include "party/ui/PartyScroll.h"
 #include "platform/core/Json.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/Fields.h"
 #include "support/GameJourney.h"
 #include "system/GameSystem.h"
 #include "ui/framework/CustomButton.h"
@@ -280,6 +283,20 @@ TEST_F(PartyEditJourney, ASavedPageIndexPastThePartiesAndNoOrbsBreakNothing) {
     game.Tap("Orb/Left");
     EXPECT_EQ(Party(2)->OrbID(), 2);
     EXPECT_FALSE(GameSystem::Inst()->EditMng()->IsDirtyBattleParty());
+}
+
+TEST_F(PartyEditJourney, ASlotsFrameFollowsTheRarityAndStopsAtTheLastSprite) {
+    OpenPartyEdit();
+    const auto first = Slot(0)->GetComponent<PartyCharaPanel>();
+    const auto& sprites = first->GetRareFrameSprites();
+    ASSERT_EQ(Count(sprites), 6);
+    EXPECT_EQ(first->GetFrame()->GetSprite(), sprites[5]) << "card 10000 has five stars";
+    EXPECT_EQ(Slot(3)->GetComponent<PartyCharaPanel>()->GetFrame()->GetSprite(), sprites[0]) << "an empty place";
+    // With fewer sprites than rarities, the last one serves.
+    Field<std::vector<Ref<Sprite>>>(*first, "m_RareFrameSprites").resize(3);
+    Screen()->MainGroup()->Refresh();
+    game.RunFrames(2);
+    EXPECT_EQ(first->GetFrame()->GetSprite(), first->GetRareFrameSprites()[2]);
 }
 
 TEST_F(PartyEditJourney, ARenameIsSentAndARefusedWordKeepsTheOldName) {
