@@ -74,7 +74,8 @@ private:
         return static_cast<bool>(m_UI);
     }
     int UpdateMain() {
-        if (!m_UI->IsMenuEnd()) {
+        // On the way back to the title the screen goes before its scene.
+        if (!m_UI || !m_UI->IsMenuEnd()) {
             return STAY;
         }
         return DecideNextState();

@@ -19,7 +19,10 @@
 #include "party/ui/PartyPages.h"
 #include "party/ui/PartyScroll.h"
 #include "platform/core/Json.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/Fields.h"
 #include "support/GameJourney.h"
 #include "system/GameSystem.h"
 #include "ui/framework/CustomButton.h"
@@ -270,6 +273,32 @@ TEST_F(PartyEditJourney, TheDetailWindowListsTheMembersStats) {
     }
 }
 
+TEST_F(PartyEditJourney, ASavedPageIndexPastThePartiesAndNoOrbsBreakNothing) {
+    LocalSaveData::Inst()->SetSelectedPartyIndex(7);
+    UserDataManager::Current().SetUserMasterOrbDatas({});
+    OpenPartyEdit();
+    EXPECT_EQ(Page(), 2) << "taken round the five parties";
+    // Without an orb the arrows have nothing to step to.
+    game.Tap("Orb/Right");
+    game.Tap("Orb/Left");
+    EXPECT_EQ(Party(2)->OrbID(), 2);
+    EXPECT_FALSE(GameSystem::Inst()->EditMng()->IsDirtyBattleParty());
+}
+
+TEST_F(PartyEditJourney, ASlotsFrameFollowsTheRarityAndStopsAtTheLastSprite) {
+    OpenPartyEdit();
+    const auto first = Slot(0)->GetComponent<PartyCharaPanel>();
+    const auto& sprites = first->GetRareFrameSprites();
+    ASSERT_EQ(Count(sprites), 6);
+    EXPECT_EQ(first->GetFrame()->GetSprite(), sprites[5]) << "card 10000 has five stars";
+    EXPECT_EQ(Slot(3)->GetComponent<PartyCharaPanel>()->GetFrame()->GetSprite(), sprites[0]) << "an empty place";
+    // With fewer sprites than rarities, the last one serves.
+    Field<std::vector<Ref<Sprite>>>(*first, "m_RareFrameSprites").resize(3);
+    Screen()->MainGroup()->Refresh();
+    game.RunFrames(2);
+    EXPECT_EQ(first->GetFrame()->GetSprite(), first->GetRareFrameSprites()[2]);
+}
+
 TEST_F(PartyEditJourney, ARenameIsSentAndARefusedWordKeepsTheOldName) {
     constexpr const char* RENAME = "player/battle_party/set_name";
     OpenPartyEdit();
@@ -311,6 +340,21 @@ TEST_F(PartyEditJourney, TheRecommendedPartyFillsTheFiveSlotsWithinTheCost) {
     EXPECT_FALSE(Contains(members, 1) && Contains(members, 2)) << "never a card with its evolved form";
     EXPECT_LE(EditUtility::CalcPartyTotalCost(Party(2)), PartyPlayer::PARTY_COST);
     EXPECT_EQ(LocalSaveData::Inst()->SelectedPartyIndex(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PartyEditShippedJourney, WithoutAServerTheWayInEndsInTheCommunicationErrorAndTheTitle) {
+    GameJourney game;
+    game.StartToMenu();
+    EditSteps::OpenEditTop(game);
+    game.Tap("Edit_EditTopUI/PartyEdit");
+    game.WaitUntil("the tips", [&] { return game.CanTouch("TipsWindow/Close"); });
+    game.Tap("TipsWindow/Close");
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("通信エラー"));
+    game.WaitForTitle();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "party/view/PartyControllers.h"
 #include "platform/core/Json.h"
 #include "ui/framework/CustomButton.h"
+#include "ui/framework/overlays/GlobalUI.h"
 
 namespace {
 
@@ -241,6 +242,13 @@ TEST_F(FriendSupportJourney, AFriendsSupportsShowReadOnlyAndOpenTheirDetail) {
     game.WaitUntil("the viewer to close", [] { return !SupportEditPlayer::Inst()->IsOpen(); });
     game.WaitUntilTouchable("Menu_FriendUI/Sort");
     EXPECT_EQ(game.Server().Paths(), (std::vector<std::string>{"player/friend/get_all"}));
+}
+
+TEST_F(FriendSupportJourney, AHeaderShortcutLeavesTheFriendScreenToo) {
+    OpenSupports(0);
+    GameSystem::Inst()->GetGlobalUI()->StartShortCut(GlobalUI::eShortCutButton::Library);
+    game.WaitUntil("the viewer to close", [] { return !SupportEditPlayer::Inst()->IsOpen(); });
+    game.WaitUntilGone("Menu_FriendUI/Sort");
 }
 
 TEST_F(FriendSupportJourney, ALimitPastTheEightPlacesShowsThemAll) {
