@@ -1,5 +1,9 @@
 #pragma once
 
+// The PartyCharaInformation family: EditAdditiveSceneCharacterInformationPanel,
+// PartyEditPartyCharaPanelCharacterInformation, BattlePartyEditCharacterInformationPanel and
+// SupportPartyEditCharacterInformationPanel.
+//
 // What a party slot shows of its character: EditAdditiveSceneCharacterInformationPanel applies a slot when it
 // changed; PartyEditPartyCharaPanelCharacterInformation tells a character from an empty place;
 // BattlePartyEditCharacterInformationPanel shows a battle party's member with its illustration and

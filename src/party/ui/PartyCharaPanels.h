@@ -1,5 +1,8 @@
 #pragma once
 
+// The PartyCharaPanels family: PartyCharaPanelBase, PartyEditCharaPanelBase, PartyCharaPanel and
+// SupportPartyCharaPanel.
+//
 // A member slot of a party's page: PartyCharaPanelBase reports touches to its page; PartyEditCharaPanelBase adds the
 // frame coloured by rarity; PartyCharaPanel is a battle party's slot and SupportPartyCharaPanel a support party's.
 

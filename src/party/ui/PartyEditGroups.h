@@ -1,5 +1,7 @@
 #pragma once
 
+// The PartyEditGroups family: PartyEditPartyNameChangeGroup and PartyEditQuestStartGroup.
+//
 // The party edit screen's small windows: PartyEditPartyNameChangeGroup (the rename window) and
 // PartyEditQuestStartGroup (the caption of the last confirmation before a quest, with its warning).
 

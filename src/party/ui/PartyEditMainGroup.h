@@ -1,5 +1,7 @@
 #pragma once
 
+// The PartyEditMainGroup family: PartyEditMainGroupBase and PartyEditMainGroup.
+//
 // The page area of the party screens: PartyEditMainGroupBase holds the party scroll and the name panel;
 // PartyEditMainGroup adds the battle parties' control panel, the supporter's slot and the recommended party.
 // The support parties' group is SupportEditMainGroup.

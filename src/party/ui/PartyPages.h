@@ -1,5 +1,7 @@
 #pragma once
 
+// The PartyPages family: PartyEditPartyPanelBase, PartyPanel and SupportPartyPanel.
+//
 // A party's page on the party scroll: PartyEditPartyPanelBase passes its slots' touches to the scroll through the
 // page's data (PartyPanelData); PartyPanel is a battle party's page and SupportPartyPanel a support party's.
 

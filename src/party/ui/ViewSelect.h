@@ -1,5 +1,7 @@
 #pragma once
 
+// The ViewSelect family: ViewSelectImage, ViewSelectPanel and ViewSelectWindow.
+//
 // The two looks of a character side by side: ViewSelectWindow with its two cards (ViewSelectImage) and the panel
 // that slides towards the chosen one (ViewSelectPanel).
 
