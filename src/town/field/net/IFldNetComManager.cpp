@@ -1,0 +1,131 @@
+#include "town/field/net/IFldNetComManager.h"
+
+#include "system/GameSystem.h"
+#include "ui/framework/overlays/ConnectingUI.h"
+
+FIELDS(IFldNetComManager);
+
+namespace {
+
+PerRun<Handle<IFldNetComManager>> s_Instance;
+
+template <class T>
+void Grow(std::vector<T>& table, int& max, int step) {
+    max += step;
+    table.resize(max);
+}
+
+void ShowConnecting(bool isShown) {
+    const auto game = GameSystem::Inst();
+    if (game && game->ConnectingIcon()) {
+        isShown ? game->ConnectingIcon()->Open() : game->ConnectingIcon()->Close();
+    }
+}
+
+} // namespace
+
+IFldNetComModule::IFldNetComModule(IFldNetComManager* manager) : m_NetMngPtr(manager) {
+    if (manager) {
+        m_NetMng = manager->GetLifeline();
+    }
+}
+
+IFldNetComManager* IFldNetComManager::Instance() {
+    return *s_Instance ? &**s_Instance : nullptr;
+}
+
+void IFldNetComManager::AwakeCom() {
+    *s_Instance = Handle<IFldNetComManager>(this);
+    m_ComTable.assign(TABLE_START, nullptr);
+    m_ModuleTable.assign(TABLE_START, nullptr);
+    m_ComMax = m_ModMax = TABLE_START;
+}
+
+void IFldNetComManager::DestroyCom() {
+    if (Instance() == this) {
+        *s_Instance = {};
+    }
+}
+
+void IFldNetComManager::OnDestroy() {
+    DestroyCom();
+}
+
+void IFldNetComManager::SendCom(const Ref<INetComHandle>& handle, INetComHandle::ResponseCallbak callback,
+                                bool openUI) {
+    if (m_ComNum >= m_ComMax) {
+        Grow(m_ComTable, m_ComMax, TABLE_STEP);
+    }
+    handle->SetCallback(std::move(callback));
+    m_ComTable[m_ComNum] = handle;
+    const bool isHead = m_ComNum == 0;
+    // Counted before it starts, so that a callback that runs inside the start and sends again queues behind it.
+    ++m_ComNum;
+    if (isHead) {
+        handle->CreateComParam();
+        if (openUI) {
+            ShowConnecting(true);
+            m_OpenUI = true;
+        }
+    }
+}
+
+void IFldNetComManager::AddModule(const Ref<IFldNetComModule>& module) {
+    if (m_ModNum >= m_ModMax) {
+        Grow(m_ModuleTable, m_ModMax, TABLE_STEP);
+    }
+    m_ModuleTable[m_ModNum] = module;
+    ++m_ModNum;
+}
+
+bool IFldNetComManager::UpCom() {
+    if (m_ComNum == 0 || !m_ComTable[0]->IsComEnd()) {
+        return m_ComNum > 0;
+    }
+    std::move(m_ComTable.begin() + 1, m_ComTable.begin() + m_ComNum, m_ComTable.begin());
+    --m_ComNum;
+    m_ComTable[m_ComNum] = nullptr;
+    if (m_ComNum > 0) {
+        m_ComTable[0]->CreateComParam();
+    } else if (m_OpenUI) {
+        ShowConnecting(false);
+        m_OpenUI = false;
+    }
+    return m_ComNum > 0;
+}
+
+bool IFldNetComManager::UpModule() {
+    if (m_ModNum <= 0) {
+        return false;
+    }
+    bool isEmptied = false;
+    for (int i = 0; i < m_ModNum; ++i) {
+        // Held for the call: the module may be the last holder of itself.
+        const Ref<IFldNetComModule> module = m_ModuleTable[i];
+        if (module && !module->UpFunc()) {
+            m_ModuleTable[i] = nullptr;
+            isEmptied = true;
+        }
+    }
+    if (isEmptied) {
+        const auto kept = std::remove(m_ModuleTable.begin(), m_ModuleTable.begin() + m_ModNum, nullptr);
+        m_ModNum = static_cast<int>(kept - m_ModuleTable.begin());
+    }
+    return m_ModNum > 0;
+}
+
+int IFldNetComManager::GetNetComHandle() const {
+    return static_cast<int>(std::ranges::count_if(m_ComTable, [](const auto& entry) { return entry != nullptr; }));
+}
+
+int IFldNetComManager::GetNetComModule() const {
+    return static_cast<int>(std::ranges::count_if(m_ModuleTable, [](const auto& entry) { return entry != nullptr; }));
+}
+
+Ref<INetComHandle> IFldNetComManager::AtNetComHandle(int index) const {
+    return HasIndex(m_ComTable, index) ? m_ComTable[index] : nullptr;
+}
+
+Ref<IFldNetComModule> IFldNetComManager::AtNetComModule(int index) const {
+    return HasIndex(m_ModuleTable, index) ? m_ModuleTable[index] : nullptr;
+}
