@@ -34,6 +34,11 @@ ServedTown::ServedTown(ScriptedServer& server) {
     const auto answer = [this](std::function<Value(const Value&)> make) {
         return [this, make](const Value& sent) {
             Value reply = make(sent);
+            if (clock) {
+                const DateTime now = clock();
+                reply.Set("serverTime", fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", now.Year(), now.Month(),
+                                                    now.Day(), now.Hour(), now.Minute(), now.Second()));
+            }
             if (!reply.Find("player")) {
                 reply.Set("player", *Json::Parse(Player()));
             }

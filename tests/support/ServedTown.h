@@ -30,6 +30,8 @@ public:
 
     explicit ServedTown(ScriptedServer& server);
 
+    /// The server's time that every answer carries; none leaves the game's clock as it is.
+    std::function<DateTime()> clock;
     /// The schedule that a character gets: Base64 of its JSON. Empty gives none.
     std::function<std::string(int64_t charaId)> schedule;
 

@@ -515,6 +515,7 @@ bool FldComBuildScript::UpFunc() {
             return false;
         }
         m_Step = eStep::ComCheck;
+        m_Table.front()->m_IO = RefTo(this);
         m_Table.front()->MakeSendCom(*this);
         EntryCallback(m_Table.front()->m_Callback);
         return true;

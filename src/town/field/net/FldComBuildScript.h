@@ -65,6 +65,8 @@ public:
         void SendTownPlacement();
 
         Weak<FldComBuildScript> m_IO;
+
+        friend class FldComBuildScript;
     };
 
     FldComBuildScript();
