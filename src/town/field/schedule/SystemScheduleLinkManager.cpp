@@ -177,7 +177,7 @@ void SystemScheduleLinkManager::ReadBackUpFile() {
     const auto size = Take<int32_t>(bytes, 0);
     const auto key = Take<uint16_t>(bytes, 4);
     const auto check = Take<uint16_t>(bytes, 6);
-    if (!size || *size < 0 || static_cast<size_t>(*size) > bytes.size() - FILE_HEADER_SIZE) {
+    if (!size || !key || !check || *size < 0 || static_cast<size_t>(*size) > bytes.size() - FILE_HEADER_SIZE) {
         Log::Warning("The room link cache {} is cut short or damaged, and is not read", m_CashFileName);
         return;
     }
