@@ -12,6 +12,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/Renderer.h"
 #include "support/GameRoot.h"
+#include "weapon/WeaponParam.h"
 
 namespace {
 
@@ -115,4 +116,70 @@ TEST(CharacterRuntime, ChoosesClipsByClassWeaponAndMode) {
     EXPECT_EQ(clipsOf(10300, 1, eMode::Battle, 1)[6],
               "anim/player/common_battle_body.cuast corvelac_common_body@damage");
     EXPECT_EQ(clipsOf(10100, 0, eMode::Viewer, 1).size(), 16u + 8 + 4);
+}
+
+namespace {
+
+/// A weapon model as a resource step hands it over: an object with its mesh root below it.
+Handle<Node> FakeWeapon(const std::string& name) {
+    const auto weapon = Node::Create(name);
+    const auto meshRoot = Node::Create("MeshRoot_" + name, weapon);
+    Node::Create(name + "(Clone)", meshRoot);
+    return weapon;
+}
+
+} // namespace
+
+TEST(CharacterRuntime, ScalesAPlayerFlatAndAnEnemyWhole) {
+    GameSystem& game = StartGameRoot();
+    struct Case {
+        eCharaResourceType type;
+        float dispScale;
+        Vector3 scale;
+    };
+    // A player asking for no scale gets its list's, which is 1 for every shipped card.
+    for (const Case& row :
+         {Case{eCharaResourceType::Player, 0, {1, 1, 1}}, Case{eCharaResourceType::Player, 2, {2, 2, 1}},
+          Case{eCharaResourceType::Enemy, 0, {1, 1, 1}}, Case{eCharaResourceType::Enemy, 2, {2, 2, 2}},
+          Case{eCharaResourceType::Enemy, -3, {1, 1, 1}}}) {
+        CharacterSetup setup{.charaParam = MakeRef<CharacterParam>(),
+                             .resourceType = row.type,
+                             .resourceID = 10000,
+                             .mode = eMode::Viewer,
+                             .dispScale = row.dispScale};
+        CharacterUtility::SetupCharacterParam(*setup.charaParam, -1, 10000, 10000, 1, 99, 0, 0, 0, 0);
+        const Handle<CharacterHandler> chara = game.CharaMng()->InstantiateCharacter(setup);
+        EXPECT_TRUE(IsNear(chara->GetNode()->LocalScale(), row.scale)) << ToInt(row.type) << " " << row.dispScale;
+        game.CharaMng()->DestroyChara(chara);
+    }
+}
+
+TEST(CharacterRuntime, AWeaponHeldInTheRightHandOnlyKeepsTheLeftHiddenUnlessAHandAsksForIt) {
+    GameSystem& game = StartGameRoot();
+    CharacterSetup setup{.charaParam = MakeRef<CharacterParam>(),
+                         .weaponParam = MakeRef<WeaponParam>(),
+                         .resourceID = 10000,
+                         .mode = eMode::Viewer};
+    CharacterUtility::SetupCharacterParam(*setup.charaParam, -1, 10000, 10000, 1, 99, 0, 0, 0, 0);
+    setup.weaponParam->SetControllType(eWeaponControllType::RightON_LeftHIDE);
+    const Handle<CharacterHandler> chara = game.CharaMng()->InstantiateCharacter(setup);
+    chara->SetupCharaModel({});
+    const Handle<Node> left = FakeWeapon("WpnL");
+    const Handle<Node> right = FakeWeapon("WpnR");
+    chara->SetupWeaponModel({left, right});
+    EXPECT_FALSE(left->IsActiveSelf());
+    EXPECT_TRUE(right->IsActiveSelf());
+
+    chara->SetEnableRenderWeapon(false);
+    EXPECT_FALSE(right->IsActiveSelf()) << "the master switch";
+    chara->SetEnableRenderWeapon(eWeaponIndex::L, true);
+    EXPECT_FALSE(left->IsActiveSelf()) << "still under the master switch";
+    chara->SetEnableRenderWeapon(eWeaponIndex::L, true, true);
+    EXPECT_TRUE(left->IsActiveSelf()) << "past it when asked";
+
+    chara->RevertDefaultEnableRenderWeapon();
+    EXPECT_FALSE(left->IsActiveSelf());
+    EXPECT_TRUE(right->IsActiveSelf());
+    chara->SetEnableRenderWeapon(eWeaponIndex::L, true);
+    EXPECT_TRUE(left->IsActiveSelf()) << "a hand's own call shows it while the master switch is on";
 }

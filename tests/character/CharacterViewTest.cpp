@@ -3,9 +3,11 @@
 #include "character/view/SelectedCharaInfoCharacterViewController.h"
 #include "character/view/SelectedCharaInfoPictureViews.h"
 #include "data/master/DatabaseManager.h"
+#include "platform/ui/Image.h"
 #include "support/Fields.h"
 #include "support/GameRoot.h"
 #include "support/WorldTest.h"
+#include "ui/widgets/pictures/CharaPictures.h"
 
 namespace {
 
@@ -69,6 +71,30 @@ TEST_F(CharacterViews, WithoutAutomaticDisplayTheOwnerPlaysTheViewIn) {
     EXPECT_EQ(illust->GetState(), eState::Prepared);
     controller->PlayIn(true);
     ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+}
+
+TEST(CharacterBust, EveryLoadFitsTheCardsOwnOffsetToThePlaceTheLayoutGave) {
+    StartGameRoot();
+    const auto bust = Node::Create("Bust")->AddComponent<SelectedCharaInfoCharacterBustImage>();
+    const auto pictureNode = Node::Create("Picture", bust->GetNode());
+    pictureNode->AddComponent<Image>();
+    const auto picture = pictureNode->AddComponent<BustImage>();
+    Field<Handle<BustImage>>(*bust, "m_BustImage") = picture;
+    bust->Setup();
+    picture->GetNode()->SetLocalPosition({100, 50, 3});
+    picture->GetNode()->SetLocalScale({0.8f, 0.8f, 1});
+    const auto& offsets = DatabaseManager::Current().CharaIllustOffsetDB();
+    for (const int charaID : {10001, 10200, 10000}) {
+        const CharacterIllustOffsetDB_Param& offset = CharacterIllustOffsetDB_Ext::GetParam(offsets, charaID);
+        bust->RequestLoad(charaID, -1, eState::Prepared, {});
+        ASSERT_TRUE(RunUntil([&] { return bust->GetState() == eState::Prepared; })) << charaID;
+        const float scale = 0.8f * offset.m_BustSupportScl;
+        EXPECT_TRUE(IsNear(picture->GetNode()->LocalScale(), {scale, scale, scale})) << charaID;
+        EXPECT_TRUE(IsNear(picture->GetNode()->LocalPosition(),
+                           {100 - offset.m_BustSupportX * scale, 50 - offset.m_BustSupportY * scale, 3}))
+            << charaID;
+    }
+    EXPECT_NE(CharacterIllustOffsetDB_Ext::GetParam(offsets, 10001).m_BustSupportScl, 1) << "a fitted card to show it";
 }
 
 } // namespace

@@ -76,6 +76,21 @@ TEST_F(AdvertiseMovePlayerTest, AMovieThatEndsByItselfEndsThePlayOnce) {
     EXPECT_TRUE(backdrop->IsActiveSelf());
 }
 
+TEST_F(AdvertiseMovePlayerTest, TheEndCallbackCannotSetTheNextMovieUpButCanOnceItHasReturned) {
+    std::optional<bool> fromCallback;
+    advertise->SetPlayEndCallback(Unowned([&] {
+        advertise->ForceStop();
+        fromCallback = advertise->Setup(MovieDefine::MV_PROLOGUE, false);
+    }));
+    ASSERT_TRUE(advertise->Setup(MovieDefine::MV_OPENING, true));
+    RunFrames(2);
+    advertise->movieCanvas()->Stop();
+    RunFrames(2);
+    EXPECT_EQ(fromCallback, false) << "still playing inside the callback";
+    EXPECT_TRUE(advertise->IsDonePrepare());
+    EXPECT_TRUE(advertise->Setup(MovieDefine::MV_PROLOGUE, false));
+}
+
 TEST_F(AdvertiseMovePlayerTest, AMovieNotYetInstalledCannotBePlayedOrReplacedWhileItIsPrepared) {
     EXPECT_FALSE(advertise->Setup("", true));
     ASSERT_TRUE(advertise->Setup("mv_none", false));

@@ -2,6 +2,7 @@
 
 #include "assets/sprites/SpriteHandler.h"
 #include "character/tables/ArousalLevelsDB.h"
+#include "character/tables/CharacterIllustOffsetDB.h"
 #include "data/master/DatabaseManager.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/layout/TemplateCloner.h"
@@ -117,8 +118,26 @@ Ref<ASyncImageAdapter> SelectedCharaInfoCharacterBustImage::CreateASyncImageAdap
 
 void SelectedCharaInfoCharacterBustImage::RequestLoad(int charaID, int weaponID, eState toStateAutomaticallyAdvance,
                                                       Callback<> callback) {
+    if (!CanLoad()) {
+        return;
+    }
     SelectedCharaInfoCharacterViewASyncImage::RequestLoad(charaID, weaponID, toStateAutomaticallyAdvance,
                                                           std::move(callback));
+    if (!m_BustImage) {
+        return;
+    }
+    // Each card's bust is fitted from the layout's place and size, never from the last card's.
+    Node& picture = *m_BustImage->GetNode();
+    if (!m_BasePosition) {
+        m_BasePosition = picture.LocalPosition();
+        m_BaseScale = picture.LocalScale().x;
+    }
+    const CharacterIllustOffsetDB_Param& offset =
+        CharacterIllustOffsetDB_Ext::GetParam(DatabaseManager::Current().CharaIllustOffsetDB(), charaID);
+    const float scale = m_BaseScale * offset.m_BustSupportScl;
+    picture.SetLocalScale({scale, scale, scale});
+    picture.SetLocalPosition({m_BasePosition->x - offset.m_BustSupportX * scale,
+                              m_BasePosition->y - offset.m_BustSupportY * scale, m_BasePosition->z});
 }
 
 void SelectedCharaInfoCharacterIcon::Setup() {

@@ -6,7 +6,8 @@ void Job::Invoke() {
         if (m_func) {
             m_func();
         }
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Whatever the work throws stays with the job: its producer reads IsError.
         m_isError = true;
     }
     m_state = JobState::Done;

@@ -18,33 +18,74 @@ public:
             m_workerThreads.emplace_back(&WorkerPool::Exec, this);
         }
     }
-    ~WorkerPool() { ReleaseJobQueue(); }
+    ~WorkerPool() {
+        ReleaseJobQueue();
+        // A worker that failed released the queue itself and may still be running what was left.
+        std::vector<std::jthread> retired;
+        {
+            const std::scoped_lock lock(m_Lock);
+            retired = std::exchange(m_retired, {});
+        }
+        retired.clear();
+    }
 
     void EnqueueJob(const Ref<Job>& job) {
-        if (m_workerThreads.empty()) {
+        std::unique_lock lock(m_Lock);
+        m_JobTaken.wait(lock, [this] { return m_exit || Count(m_jobs) < CorvelDefs::JOB_QUEUE_JOB_MAX; });
+        if (m_exit) {
+            lock.unlock();
             job->Invoke();
             return;
         }
-        std::unique_lock lock(m_Lock);
-        m_JobTaken.wait(lock, [this] { return Count(m_jobs) < CorvelDefs::JOB_QUEUE_JOB_MAX; });
         m_jobs.push_back(job);
         m_WakeUp.notify_all();
     }
 
+    /// Once only, whoever calls it first: the main thread at the end, or a worker whose own loop failed.
     void ReleaseJobQueue() {
+        std::vector<std::jthread> workers;
         {
             const std::scoped_lock lock(m_Lock);
             m_exit = true;
+            workers = std::exchange(m_workerThreads, {});
         }
         m_WakeUp.notify_all();
-        m_workerThreads.clear();
-        for (const Ref<Job>& job : std::exchange(m_jobs, {})) {
+        m_JobTaken.notify_all();
+        for (std::jthread& worker : workers) {
+            if (worker.get_id() == std::this_thread::get_id()) {
+                // A thread cannot wait for itself; the pool's owner does.
+                const std::scoped_lock lock(m_Lock);
+                m_retired.push_back(std::move(worker));
+            }
+        }
+        workers.clear();
+        std::deque<Ref<Job>> left;
+        {
+            const std::scoped_lock lock(m_Lock);
+            left = std::exchange(m_jobs, {});
+        }
+        for (const Ref<Job>& job : left) {
             job->Invoke();
         }
     }
 
+    void BreakNextDequeue() {
+        const std::scoped_lock lock(m_Lock);
+        m_isBroken = true;
+    }
+
 private:
     void Exec() {
+        try {
+            Serve();
+        } catch (...) {
+            // Jobs catch their own failures; this is the loop itself. What waits is run rather than left waiting.
+            Log::Error("a worker failed and the job queue runs its jobs on the caller from now on");
+            ReleaseJobQueue();
+        }
+    }
+
+    void Serve() {
         std::unique_lock lock(m_Lock);
         while (!m_exit) {
             const Ref<Job> job = DequeueJob();
@@ -64,6 +105,9 @@ private:
 
     /// Jobs that a running one bars keep their places.
     Ref<Job> DequeueJob() {
+        if (std::exchange(m_isBroken, false)) {
+            throw std::runtime_error("the job list is broken");
+        }
         const auto found = std::ranges::find_if(
             m_jobs, [this](const Ref<Job>& job) { return (job->GetJobFlagMask() & m_barrierJobFlagMask) == 0; });
         if (found == m_jobs.end()) {
@@ -82,7 +126,7 @@ private:
         }
     }
 
-    /// Guards the waiting jobs, the barrier and the exit flag.
+    /// Guards everything below.
     std::mutex m_Lock;
     std::condition_variable m_WakeUp;
     std::condition_variable m_JobTaken;
@@ -90,7 +134,10 @@ private:
     /// The bits of the running jobs. No bit has two holders, so it needs no counters.
     int m_barrierJobFlagMask = 0;
     bool m_exit = false;
+    bool m_isBroken = false;
     std::vector<std::jthread> m_workerThreads;
+    /// A worker that released the queue, to be waited for by the pool's owner.
+    std::vector<std::jthread> m_retired;
 };
 
 std::unique_ptr<WorkerPool> s_Pool;
@@ -116,6 +163,12 @@ void JobQueue::Enqueue(const Ref<Job>& job) {
 void JobQueue::Release() {
     if (s_Pool) {
         s_Pool->ReleaseJobQueue();
+    }
+}
+
+void JobQueue::BreakNextDequeue() {
+    if (s_Pool) {
+        s_Pool->BreakNextDequeue();
     }
 }
 

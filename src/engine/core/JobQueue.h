@@ -12,6 +12,8 @@ void Create();
 void Enqueue(const Ref<Job>& job);
 /// Stops the workers and runs what still waits on the calling thread, as Enqueue does with every job from then on.
 void Release();
+/// For tests: the next look for a job fails as a broken list would, outside any job.
+void BreakNextDequeue();
 /// Until the next reset, Enqueue runs each job at once, so that a replay takes the same frames every time.
 void UseLockstep();
 

@@ -37,6 +37,7 @@ constexpr T FromFloat(float number) {
 template <class Raw>
 struct Operand {
     static constexpr bool IS_SCALAR = std::is_arithmetic_v<Raw>;
+    static constexpr bool IS_COLOUR = std::is_same_v<Raw, Color>;
     static constexpr int COMPONENTS = sizeof(Raw) / sizeof(float);
 
     Raw m_Value{};
@@ -47,6 +48,26 @@ struct Operand {
         requires(!IS_SCALAR && sizeof...(Numbers) == COMPONENTS)
     constexpr Operand(Numbers... components) : m_Value(static_cast<float>(components)...) {}
     constexpr operator Raw() const { return m_Value; }
+
+    constexpr Raw value() const { return m_Value; }
+    constexpr void SetValue(Raw value) { m_Value = value; }
+    // A vector's components by name; a colour's are r, g, b and a.
+    constexpr float x() const requires(!IS_SCALAR && !IS_COLOUR) { return m_Value[0]; }
+    constexpr float y() const requires(!IS_SCALAR && !IS_COLOUR) { return m_Value[1]; }
+    constexpr float z() const requires(!IS_SCALAR && !IS_COLOUR && COMPONENTS > 2) { return m_Value[2]; }
+    constexpr float w() const requires(!IS_SCALAR && !IS_COLOUR && COMPONENTS > 3) { return m_Value[3]; }
+    constexpr void SetX(float x) requires(!IS_SCALAR && !IS_COLOUR) { m_Value[0] = x; }
+    constexpr void SetY(float y) requires(!IS_SCALAR && !IS_COLOUR) { m_Value[1] = y; }
+    constexpr void SetZ(float z) requires(!IS_SCALAR && !IS_COLOUR && COMPONENTS > 2) { m_Value[2] = z; }
+    constexpr void SetW(float w) requires(!IS_SCALAR && !IS_COLOUR && COMPONENTS > 3) { m_Value[3] = w; }
+    constexpr float r() const requires IS_COLOUR { return m_Value[0]; }
+    constexpr float g() const requires IS_COLOUR { return m_Value[1]; }
+    constexpr float b() const requires IS_COLOUR { return m_Value[2]; }
+    constexpr float a() const requires IS_COLOUR { return m_Value[3]; }
+    constexpr void SetR(float r) requires IS_COLOUR { m_Value[0] = r; }
+    constexpr void SetG(float g) requires IS_COLOUR { m_Value[1] = g; }
+    constexpr void SetB(float b) requires IS_COLOUR { m_Value[2] = b; }
+    constexpr void SetA(float a) requires IS_COLOUR { m_Value[3] = a; }
 
     /// Throws for an index that is no component's.
     float& operator[](int idx) requires(!IS_SCALAR) { return m_Value[Checked(idx)]; }
@@ -140,6 +161,27 @@ using Float2 = Operand<Vector2>;
 using Float3 = Operand<Vector3>;
 using Float4 = Operand<Vector4>;
 using RGBA = Operand<Color>;
+
+/// The operations that generic code may call on any effect parameter, each storing its result in the value it is
+/// called on. A concept rather than a base class with virtual functions, so that an operand keeps the layout of its
+/// plain value.
+template <class T>
+concept IOperatorFast = requires(T self, const T& a, const T& b, float f, const std::any& o) {
+    self.Add(a, b);
+    self.Sub(a, b);
+    self.Mul(a, b);
+    self.Mul(a, f);
+    self.Div(a, b);
+    self.Add(b);
+    self.Sub(b);
+    self.Mul(b);
+    self.Mul(f);
+    self.Div(b);
+    self.SetRowValue(o);
+};
+
+static_assert(IOperatorFast<f32> && IOperatorFast<s32> && IOperatorFast<u32> && IOperatorFast<Float2> &&
+              IOperatorFast<Float3> && IOperatorFast<Float4> && IOperatorFast<RGBA>);
 
 /// An operand is laid out as its plain value.
 template <class Raw>

@@ -2,7 +2,9 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/device/Device.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/device/Files.h"
 #include "platform/render/Png.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
@@ -32,6 +34,15 @@ bool IsRemote(std::string_view address) {
     return DeviceServices::IsWebAddress(address);
 }
 
+constexpr std::string_view FILE_SCHEME = "file://";
+
+/// The file of a "file://" address: only one in the data folder, which holds nothing but what the game wrote.
+std::optional<std::string> LocalFile(std::string_view address);
+
+bool IsLocal(std::string_view address) {
+    return address.starts_with(FILE_SCHEME);
+}
+
 bool IsShipped(std::string_view address) {
     return !address.empty() && !address.starts_with('/') && address.find_first_of(":\\") == std::string_view::npos &&
            !Strings::Contains(address, "..");
@@ -55,6 +66,16 @@ std::string PercentDecode(std::string_view text) {
         }
     }
     return decoded;
+}
+
+std::optional<std::string> LocalFile(std::string_view address) {
+    if (!IsLocal(address)) {
+        return std::nullopt;
+    }
+    const std::string path = PercentDecode(address.substr(FILE_SCHEME.size()));
+    const std::string folder = std::filesystem::path(Device::DataFolder()).lexically_normal().generic_string();
+    const std::string inside = std::filesystem::path(path).lexically_relative(folder).generic_string();
+    return inside.empty() || inside.starts_with("..") ? std::nullopt : Files::Confine(folder, inside);
 }
 
 Handle<Graphic> AddGraphic(Node& node, const HtmlPage::Item& item) {
@@ -172,6 +193,20 @@ std::string WebView::Resolve(const std::string& reference) const {
         const std::string address = Strings::Replace(HtmlPage::Resolve(m_Address, reference), " ", "%20");
         return IsRemote(address) ? address : "";
     }
+    if (IsLocal(m_Address)) {
+        if (IsLocal(reference)) {
+            return LocalFile(reference) ? reference : "";
+        }
+        const auto page = LocalFile(m_Address);
+        const bool isRelative = !reference.starts_with('/') && reference.find(':') == std::string::npos;
+        const auto file = page && isRelative
+                              ? LocalFile(std::string(FILE_SCHEME) +
+                                          (std::filesystem::path(*page).parent_path() / PercentDecode(reference))
+                                              .lexically_normal()
+                                              .generic_string())
+                              : std::nullopt;
+        return file ? Strings::Replace(std::string(FILE_SCHEME) + *file, " ", "%20") : "";
+    }
     const std::string path = (std::filesystem::path(m_Address).parent_path() / reference).lexically_normal();
     return IsShipped(path) ? path : "";
 }
@@ -180,16 +215,24 @@ std::optional<std::string> WebView::ReadText(const std::string& address) {
     if (IsRemote(address)) {
         return Fetch(address).body;
     }
+    if (IsLocal(address)) {
+        const auto file = LocalFile(address);
+        return file ? Files::ReadText(*file) : std::nullopt;
+    }
     const auto asset = IsShipped(address) ? Resources::Load<TextAsset>(AssetPath(address)) : nullptr;
     return asset ? std::optional(asset->GetText()) : std::nullopt;
 }
 
 Ref<Texture> WebView::ReadPicture(const std::string& reference) {
     const std::string address = Resolve(reference);
-    if (!IsRemote(address)) {
+    if (!IsRemote(address) && !IsLocal(address)) {
         return address.empty() ? nullptr : Resources::Load<Texture>(AssetPath(address));
     }
-    Download& download = Fetch(address);
+    if (Ref<Download>& file = m_Downloads[address]; IsLocal(address) && !file) {
+        file = MakeRef<Download>();
+        file->body = ReadText(address);
+    }
+    Download& download = IsLocal(address) ? *m_Downloads[address] : Fetch(address);
     if (const auto bytes = std::exchange(download.body, std::nullopt)) {
         try {
             download.picture = DecodePng({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, address);
@@ -210,11 +253,8 @@ void WebView::Update() {
 
 void WebView::ShowPage() {
     const bool isPage = IsRemote(m_Address) || m_Address.ends_with(SHIPPED_EXTENSION);
-    auto html = isPage ? ReadText(m_Address) : std::nullopt;
-    if (!html) {
-        m_Address = m_FailurePage;
-        html = ReadText(m_FailurePage);
-    }
+    // A page that cannot be read shows nothing; its owner is not told.
+    const auto html = isPage ? ReadText(m_Address) : std::nullopt;
     HtmlPage::Sources sources{
         .picture = [this](const std::string& reference) { return ReadPicture(reference); },
         .styleSheet = [this](const std::string& reference) { return ReadText(Resolve(reference)).value_or(""); }};

@@ -7,8 +7,9 @@ class ScrollRect;
 class Texture;
 class WebRequest;
 
-/// A browser pane above everything else on the screen. It shows a page from an http(s) address, or one that is shipped
-/// with the program ("pages/help.html"). A page from the net reaches nothing but other http(s) addresses.
+/// A browser pane above everything else on the screen. It shows a page from an http(s) address, a "file://" one in the
+/// data folder, or one that is shipped with the program ("pages/help.html"). A page from the net reaches nothing but
+/// other http(s) addresses; a page from a file reaches those and the files of the data folder.
 ///
 /// There are no scripts. A link to "message:TEXT" hands TEXT, percent-decoded, to the pane's owner.
 class WebView : public Component, public IPointerClickHandler {
@@ -29,8 +30,6 @@ public:
     /// In screen pixels from each edge.
     void SetMargins(int left, int top, int right, int bottom);
     void SetVisibility(bool isVisible) { GetNode()->SetActive(isVisible); }
-    /// The shipped page that stands in for one that cannot be loaded.
-    void SetFailurePage(std::string address) { m_FailurePage = std::move(address); }
     void LoadURL(const std::string& address);
     const std::string& Address() const { return m_Address; }
 
@@ -63,7 +62,6 @@ private:
     /// Left, top, right, bottom.
     std::array<int, 4> m_Margins{};
     std::string m_Address;
-    std::string m_FailurePage;
     OrderedMap<std::string, Ref<Download>> m_Downloads;
     std::unique_ptr<HtmlPage> m_Page;
     /// The page is laid out again once every download has ended.

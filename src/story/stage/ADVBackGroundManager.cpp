@@ -59,6 +59,9 @@ bool ADVBackGroundManager::IsDonePrepare() const {
     return std::ranges::none_of(m_SpriteHandlerFileNamePairs, IsLoading);
 }
 
+// More than a query: the window only moves on when a layer is shown, so after four layers have each shown a picture
+// without replacing one, the next row's picture would never start, and its layer would stay empty. The row that is
+// about to run starts its own picture if looking ahead has not; for any other row this only asks.
 bool ADVBackGroundManager::IsDoneLoaded(int cmdIdx) {
     if (!m_LoadParamList.empty() && m_LoadParamList.front().m_UseIdx == cmdIdx) {
         LoadRecently();

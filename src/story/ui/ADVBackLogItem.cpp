@@ -108,19 +108,22 @@ void ADVBackLogItem::Update() {
 void ADVBackLogItem::ShowPictures(const ADVCharacterListDB_Data& pose) {
     Show(*m_BodyImage, m_BodySpriteHandler);
     Show(*m_FaceImage, m_FaceSpriteHandler);
-    m_BodyImage->GetNode()->SetAnchoredPosition(BodyPosition(pose));
+    m_BodyImage->GetNode()->SetAnchoredPosition(BodyPosition(pose, *m_BodyImage->GetNode(), *m_FaceImage->GetNode()));
     m_MaskImage->SetActive(true);
 }
 
-/// Puts the face's anchor in the middle of the mask. The body's pivot is the middle of its lower edge.
-Vector2 ADVBackLogItem::BodyPosition(const ADVCharacterListDB_Data& pose) const {
-    const Node& body = *m_BodyImage->GetNode();
-    Vector2 anchor = body.Size() * Vector2(-0.5f, 1) + Vector2(pose.m_FaceX, -pose.m_FaceY);
-    if (pose.m_FaceReferenceImageType != eADVCharaListPicType::StandPic) {
-        const Node& face = *m_FaceImage->GetNode();
-        anchor += face.AnchoredPosition() + face.Size() * Vector2(-pose.m_FacePivotX, 1 - pose.m_FacePivotY);
+/// Puts the face's anchor in the middle of the mask, measured on the standing picture or, where it is the reference, on
+/// the face picture alone (a dummy pose has no standing picture). The body's pivot is the middle of its lower edge.
+Vector2 ADVBackLogItem::BodyPosition(const ADVCharacterListDB_Data& pose, const Node& body, const Node& face) {
+    const Vector3 scale = body.LocalScale();
+    if (pose.m_FaceReferenceImageType == eADVCharaListPicType::StandPic) {
+        const Vector2 stand = body.Size();
+        return {-((pose.m_FaceX - stand.x * 0.5f) * scale.x), -((stand.y - pose.m_FaceY) * scale.y)};
     }
-    return -anchor * body.LocalScale().XY();
+    const Vector2 picture = face.Size();
+    const float x = -((pose.m_FacePicX - picture.x * pose.m_FacePivotX + pose.m_FaceX) * scale.x);
+    const float y = -(pose.m_FacePicY + picture.y * (1 - pose.m_FacePivotY) - pose.m_FaceY);
+    return Vector2(x, y) * scale.y;
 }
 
 void ADVBackLogItem::Destroy() {

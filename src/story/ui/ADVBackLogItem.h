@@ -22,6 +22,8 @@ public:
     bool IsBodyAvailable() const;
     void Destroy() override;
     const Handle<ADVCalcText>& GetCalcTextObj() const { return m_CalcText; }
+    /// Where the body picture goes so that the face shows through the mask; each node is the size of its picture.
+    static Vector2 BodyPosition(const ADVCharacterListDB_Data& pose, const Node& body, const Node& face);
 
 private:
     void Update() override;
@@ -30,7 +32,6 @@ private:
     const ADVCharacterListDB_Data* FirstPose() const;
     void FitText();
     void ShowPictures(const ADVCharacterListDB_Data& pose);
-    Vector2 BodyPosition(const ADVCharacterListDB_Data& pose) const;
 
     Handle<Image> m_BodyImage;
     Handle<Image> m_FaceImage;

@@ -61,9 +61,9 @@ void AdvertiseMovePlayer::Update() {
             OnReady();
         }
     } else if (m_Step == eStep::Playing && (m_SkipFlg || !m_MovieCanvas->IsPlaying())) {
-        // First, so that the callback can set the next movie up.
-        m_Step = eStep::Wait;
+        // The movie still counts as playing inside the callback, so a next movie is set up once it has returned.
         m_OnPlayEnd();
+        m_Step = eStep::Wait;
     }
 }
 

@@ -3,12 +3,15 @@
 #include "assets/InstalledBundle.h"
 #include "assets/bundles/AssetBundleLoadOperation.h"
 #include "assets/bundles/AssetBundleManifest.h"
+#include "assets/bundles/AssetBundleNameUtility.h"
 #include "assets/bundles/AssetBundleWWW.h"
 #include "assets/bundles/DLSizeHandle.h"
+#include "net/ProjDepend.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Sprite.h"
 #include "support/GameRoot.h"
+#include "system/tools/AnimEventSinks.h"
 
 namespace {
 
@@ -123,6 +126,32 @@ TEST_F(ResourceManagerTest, RealAndDownloadOnlyRequestsOfOneBundleBothEnd) {
     const auto presentSecond = AssetBundleManager::DownloadOnlyAsync(other);
     ASSERT_TRUE(Finishes(presentFirst) && Finishes(loadedSecond) && Finishes(loadedFirst) && Finishes(presentSecond));
     EXPECT_TRUE(loadedSecond->GetAsset<Sprite>() && loadedFirst->GetAsset<Sprite>());
+}
+
+TEST_F(ResourceManagerTest, AtMostTwoHundredLoadsHoldASlotAndADownloadOnlyLoadOpensNothing) {
+    const auto host = Node::Create("Loaders")->AddComponent<AppAnimEventNotifier>();
+    const auto loaderOf = [&](const std::string& name, bool isDownloadOnly) {
+        const auto loader = MakeRef<AssetBundleWWW>(AssetBundleManager::BaseDownloadingURL(), false,
+                                                    AssetBundleNameUtility::Encode(name));
+        loader->SetIsDownloadOnly(isDownloadOnly);
+        host->StartRoutine(loader->Update());
+        return loader;
+    };
+    std::vector<Ref<AssetBundleWWW>> loaders;
+    for (int i = 0; i <= ProjDepend::ASSETBUNDLE_MAX_LOADING_COUNT; ++i) {
+        loaders.push_back(loaderOf(icon, false));
+    }
+    EXPECT_EQ(AssetBundleWWW::currentLoadCount(), ProjDepend::ASSETBUNDLE_MAX_LOADING_COUNT) << "the last one waits";
+    EXPECT_FALSE(loaders.back()->isDone());
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(loaders, &AssetBundleWWW::isDone); }, 600));
+    EXPECT_TRUE(std::ranges::all_of(loaders, [](const auto& loader) { return loader->assetBundle() != nullptr; }));
+    EXPECT_EQ(AssetBundleWWW::currentLoadCount(), 0);
+
+    const auto present = loaderOf(other, true);
+    ASSERT_TRUE(RunUntil([&] { return present->isDone(); }, 60));
+    EXPECT_FALSE(present->assetBundle()) << "present, not opened";
+    EXPECT_FALSE(present->isError());
+    EXPECT_EQ(AssetBundleWWW::currentLoadCount(), 0);
 }
 
 TEST_F(ResourceManagerTest, EveryWaiterOnAFailedBundleEndsAndARetryLoadsIt) {

@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
+#include "story/StoryEnums.h"
 #include "support/Hex.h"
 #include "support/TestDevice.h"
 #include "support/WorldTest.h"
@@ -285,6 +286,39 @@ TEST(LocalSave, AResetKeepsWhatBelongsToTheDevice) {
     EXPECT_EQ(loaded.UIFilterParams().at(0).m_BitFlgs, std::vector<int64_t>(12, 1));
     EXPECT_EQ(loaded.StoreReviewAppVersion(), "1.2.3");
     EXPECT_TRUE(loaded.IsConfirmedDownloadCaution());
+}
+
+TEST(LocalSave, FullVoiceIsChosenAndSavedPerStoryCategoryAndOtherStoriesAlwaysHaveIt) {
+    using enum eADVCategory;
+    LocalSaveData& save = *LocalSaveData::Inst();
+    for (const eADVCategory category : {Story, Event, Weapon}) {
+        EXPECT_FALSE(LocalSaveData::IsADVFullVoice(category)) << ToInt(category);
+    }
+    LocalSaveData::SetADVFullVoice(Event, true);
+    LocalSaveData::SetADVFullVoiceConfirm(Weapon, true);
+    for (const eADVCategory category : {None, Chara, Cross, Other, Writer}) {
+        LocalSaveData::SetADVFullVoice(category, false);
+        EXPECT_TRUE(LocalSaveData::IsADVFullVoice(category) && LocalSaveData::IsADVFullVoiceConfirm(category))
+            << ToInt(category);
+    }
+    // Filter types outside the twelve ask for everything and change nothing.
+    UIFilterParam& filter = save.UIFilterParams().emplace_back(0);
+    for (const int type : {-1, UIFilterParam::FILTER_TYPE_MAX}) {
+        filter.SetFlag(type, 5, true);
+        EXPECT_TRUE(filter.HasFlag(type, 5)) << type;
+    }
+    filter.SetFlag(11, 64 + 3, true);
+    ASSERT_TRUE(save.Save());
+
+    LocalSaveData loaded;
+    ASSERT_TRUE(loaded.Load());
+    EXPECT_FALSE(loaded.isADV_Story_FullVoice());
+    EXPECT_TRUE(loaded.isADV_Event_FullVoice());
+    EXPECT_FALSE(loaded.isADV_Memorial_FullVoice());
+    EXPECT_TRUE(loaded.isADV_Memorial_FullVoiceConfirm());
+    std::vector<int64_t> words(UIFilterParam::FILTER_TYPE_MAX, 0);
+    words[11] = int64_t{1} << 3;
+    EXPECT_EQ(loaded.UIFilterParams().back().m_BitFlgs, words) << "the bit index wraps at 64";
 }
 
 } // namespace

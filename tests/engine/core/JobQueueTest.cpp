@@ -34,6 +34,9 @@ TEST_F(JobQueueTest, AThrowingJobEndsInErrorAndTheNextStillRuns) {
     EXPECT_TRUE(failing->IsDone() && failing->IsError());
     EXPECT_FALSE(next->IsError());
     EXPECT_EQ(*next->GetObject<int>(), 7);
+    const auto notAnException = Queue([](int&) { throw 42; });
+    ASSERT_TRUE(Finishes(notAnException));
+    EXPECT_TRUE(notAnException->IsError()) << "whatever is thrown";
 
     // A finished job is reused, and one without work ends at once without an error.
     failing->Clear();
@@ -69,6 +72,45 @@ TEST_F(JobQueueTest, EveryJobRunsOnceAcrossTheLimitAndTheRelease) {
         ASSERT_TRUE(job->IsDone());
         ASSERT_EQ(*job->GetObject<int>(), 1);
     }
+}
+
+TEST_F(JobQueueTest, TheHundredAndFirstWaitingJobWaitsUntilAWorkerTakesOne) {
+    const auto gate = std::make_shared<std::latch>(1);
+    const std::vector<Ref<Job>> busy = {Queue([gate](int&) { gate->wait(); }), Queue([gate](int&) { gate->wait(); })};
+    for (int waited = 0; waited < 10'000 && !std::ranges::all_of(busy, &Job::IsProsessing); ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(std::ranges::all_of(busy, &Job::IsProsessing)) << "both workers held";
+    for (int i = 0; i < CorvelDefs::JOB_QUEUE_JOB_MAX; ++i) {
+        Queue([](int&) {});
+    }
+    std::atomic<bool> isQueued = false;
+    std::jthread producer([&] {
+        Queue([](int&) {});
+        isQueued = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(isQueued) << "the list is full";
+    gate->count_down();
+    producer.join();
+    EXPECT_TRUE(isQueued);
+}
+
+TEST_F(JobQueueTest, AWorkerWhoseLoopFailsReleasesTheQueueAndLaterJobsRunOnTheCaller) {
+    const CapturedLog log;
+    JobQueue::BreakNextDequeue();
+    const auto first = Queue([](int& runs) { ++runs; });
+    // The other worker may still take a job or two before the failing one has released the queue.
+    bool isInline = false;
+    for (int tries = 0; tries < 10'000 && !isInline; ++tries) {
+        std::thread::id ranOn;
+        const auto probe = Queue([&ranOn](int&) { ranOn = std::this_thread::get_id(); });
+        isInline = probe->IsDone() && ranOn == std::this_thread::get_id();
+        ASSERT_TRUE(Finishes(probe));
+    }
+    EXPECT_TRUE(isInline) << "later jobs run within the call";
+    EXPECT_TRUE(Finishes(first)) << "run by the worker that is left or by the release";
+    EXPECT_TRUE(log.Has("a worker failed"));
 }
 
 } // namespace

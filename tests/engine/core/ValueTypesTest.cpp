@@ -32,4 +32,33 @@ TEST(ValueTypes, RefuseWrongBoxesAndIndices) {
     EXPECT_THROW(Float2()[2], std::out_of_range);
 }
 
+/// Generic code as the effects write it: a blend of two parameters of any kind.
+template <IOperatorFast T>
+T Midway(const T& from, const T& to) {
+    T result;
+    result.Sub(to, from);
+    result.Mul(0.5f);
+    result.Add(from);
+    return result;
+}
+
+TEST(ValueTypes, ReachTheirValueAndComponentsByNameAndServeGenericCode) {
+    RGBA colour(0.1f, 0.2f, 0.3f, 0.4f);
+    colour.SetG(0.5f);
+    colour.SetA(1);
+    EXPECT_EQ(colour.value(), Color(0.1f, 0.5f, 0.3f, 1));
+    EXPECT_EQ(colour.r() + colour.b(), 0.1f + 0.3f);
+    Float4 vector(1, 2, 3, 4);
+    vector.SetW(8);
+    vector.SetX(vector.z());
+    EXPECT_TRUE(vector == Float4(3, 2, 3, 8)) << vector.y();
+    s32 number;
+    number.SetValue(-9);
+    EXPECT_EQ(number.value(), -9);
+
+    EXPECT_EQ(Midway(s32(2), s32(9)).value(), 5) << "3.5, truncated";
+    EXPECT_TRUE(Midway(Float2(0, 4), Float2(2, 0)) == Float2(1, 2));
+    EXPECT_TRUE(Midway(RGBA(0, 0, 0, 1), RGBA(1, 1, 1, 1)) == RGBA(0.5f, 0.5f, 0.5f, 1));
+}
+
 } // namespace

@@ -45,3 +45,33 @@ TEST(SignupJourney, ARefusedNameIsAskedForAgain) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SignupJourney, AVoidedLoginIsExplainedAndSentAgainAndAFinishedTutorialGoesToTheTown) {
+    GameJourney game(GameJourney::Save::None);
+    ScriptedServer& server = game.Server();
+    ServeAccount(server);
+    server.AnswerOnce("player/login",
+                      R"({"resultCode": 213, "subject": "お知らせ", "message": "以前のデータは使えなくなりました。"})");
+    server.AnswerOnce("player/get_all", R"({
+        "player": {"id": 7, "name": "ひかり", "myCode": "HIKARI77", "level": 3, "stamina": 5, "staminaMax": 20,
+                   "recastTime": 300, "recastTimeMax": 300},
+        "managedCharacters": [{"managedCharacterId": 1, "characterId": 10100, "level": 4, "levelLimit": 30}],
+        "advIds": [], "tipIds": [], "stepCode": -1, "presentCount": 0, "flagStamina": 1})");
+    game.StartToTitle();
+    game.Root().GetLoadingUI()->Open();
+    game.RunSeconds(2);
+    game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
+
+    game.Type("SignupUI/Name", "ひかり");
+    game.Tap("SignupUI/Decide");
+    const CapturedLog log;
+    EXPECT_TRUE(Strings::Contains(game.AnswerMessage(), "以前のデータは使えなくなりました。")) << "the answer's own";
+    game.WaitUntil("the request for the town scene", [&] { return log.Has("Town scene"); });
+    EXPECT_EQ(server.CountOf("player/login"), 2);
+    EXPECT_EQ(server.Last("player/login")["authVoided"], 1);
+    EXPECT_FALSE(log.Has("Present scene"));
+}
+
+} // namespace

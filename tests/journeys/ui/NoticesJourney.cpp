@@ -2,8 +2,13 @@
 
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Png.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "platform/web/WebView.h"
 #include "support/GameRoot.h"
@@ -34,6 +39,10 @@ std::string Notice(int id, std::string_view url, int sort, int lastYear = 2999, 
 }
 
 std::optional<std::string> Site(const std::string& address) {
+    if (address.ends_with("/gem.png")) {
+        const Bytes png = EncodePng(*Resources::Load<Texture>("ui/tokens/gem"));
+        return std::string(png.begin(), png.end());
+    }
     if (Strings::Contains(address, "/news/update")) {
         return R"(<h1>最新のおたより</h1><p><a href="message:https://news.example/festival">灯まつりのご案内</a>)"
                R"(<p><a href="message:pages/sample.html">なかのページ</a>)";
@@ -71,11 +80,17 @@ protected:
 TEST_F(NoticesJourney, AShippedPageScrollsAndItsLinksAreChecked) {
     root.WebView()->Open("ヘルプ", "pages/sample.html");
     WaitForPage("あそびかた");
+    const std::string copy = Device::DataFolder() + "/pages/sample.html";
+    EXPECT_EQ(game.Get<WebView>("WebView")->Address(), "file://" + copy) << "opened from its copy";
+    EXPECT_TRUE(Strings::Contains(Files::ReadText(copy).value_or(""), "あそびかた"));
     EXPECT_TRUE(game.Get<RawImage>("WebView/Page")->GetTexture());
     game.Screenshot("ui/web_view");
     TapLink("ファイル");
     TapLink("公式サイト");
     EXPECT_EQ(TestDevice::Get().openedAddresses, Texts{"https://tsudoi.example/help"});
+    TapLink("外のファイル");
+    game.RunFrames(5);
+    EXPECT_EQ(game.Get<WebView>("WebView")->Address(), "file://" + copy) << "no file outside the data folder";
 
     root.CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, "ページの上に");
     game.Tap("MessageWindow/Ok");
@@ -84,7 +99,9 @@ TEST_F(NoticesJourney, AShippedPageScrollsAndItsLinksAreChecked) {
     game.Drag("WebView/Pane", {0, 400});
     game.RunSeconds(1);
     TapLink("つづき");
-    WaitForPage("ページを表示できませんでした");
+    game.WaitUntil("the missing page", [&] { return !game.ShowsText("あそびかた"); });
+    EXPECT_TRUE(game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->Children().empty())
+        << "a page that cannot be read stays blank";
     game.Back();
     game.WaitUntil("the window to close", [&] { return !root.WebView()->IsOpen(); });
     EXPECT_FALSE(game.Shows("WebView/Pane"));
@@ -115,7 +132,10 @@ TEST_F(NoticesJourney, OnlyWebAddressesAndShippedPagesAreLoaded) {
          {"file:///etc/passwd", "/etc/passwd.html", "../builtin/pages/sample.html", "manifest.txt"}) {
         SCOPED_TRACE(address);
         root.WebView()->Open("ヘルプ", address);
-        WaitForPage("ページを表示できませんでした");
+        game.WaitFor("WebView/Pane");
+        game.RunFrames(5);
+        EXPECT_TRUE(game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->Children().empty());
+        EXPECT_FALSE(Files::Exists(Device::DataFolder() + "/etc/passwd.html"));
     }
 }
 
@@ -180,4 +200,47 @@ TEST_F(NoticesJourney, EventBannersFindTheirPictures) {
     EXPECT_EQ(events.GetList()[0].m_Category, "2");
     EXPECT_TRUE(events.GetSprite(events.GetList()[0].m_ImgID));
     EXPECT_FALSE(events.GetSprite("Festival"));
+}
+
+TEST_F(NoticesJourney, AnAddressWithSpacesIsAskedForWithPercentTwentyAndAMessageWindowHidesThePageUntilItReloads) {
+    Texts asked;
+    WebView::ReplaceNetwork([&](const std::string& address) -> std::optional<std::string> {
+        asked.push_back(address);
+        return "<h1>ご案内</h1>";
+    });
+    root.WebView()->Open("お知らせ", "https://news.example/spring fair");
+    WaitForPage("ご案内");
+    EXPECT_EQ(asked, Texts{"https://news.example/spring%20fair"});
+
+    root.CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, "ページの上に");
+    game.WaitFor("MessageWindow/Ok");
+    EXPECT_FALSE(game.Shows("WebView/Pane")) << "under the message";
+    game.Tap("MessageWindow/Ok");
+    WaitForPage("ご案内");
+    EXPECT_EQ(asked.size(), 2u) << "loaded afresh";
+}
+
+TEST_F(NoticesJourney, ThePageCoversItsAreaOnEveryScreenShape) {
+    for (const auto [width, height] : {std::pair(1334, 750), std::pair(1000, 750), std::pair(1500, 750)}) {
+        SCOPED_TRACE(width);
+        Screen::SetSize(width, height);
+        game.RunFrames(2);
+        root.WebView()->Open("お知らせ", "https://news.example/shape");
+        WaitForPage("https://news.example/shape");
+        const auto area = game.WaitFor("WebViewWindow/Window/PageArea");
+        const auto camera = area->GetComponentInParent<Canvas>(Inactive::Include)->EventCamera();
+        const auto corners = area->WorldCorners();
+        const Vector3 low = camera->WorldToScreenPoint(corners[0]);
+        const Vector3 high = camera->WorldToScreenPoint(corners[2]);
+        // The pane's canvas lays out in screen pixels. At 1500 x 750 the interface keeps its reference height, so a
+        // page sized by the width ratio alone would stand 12 % wider than its area.
+        const auto pane = game.WaitFor("WebView/Pane")->WorldCorners();
+        EXPECT_NEAR(pane[0].x, low.x, 1);
+        EXPECT_NEAR(pane[0].y, low.y, 1);
+        EXPECT_NEAR(pane[2].x, high.x, 1);
+        EXPECT_NEAR(pane[2].y, high.y, 1);
+        root.WebView()->Close();
+        game.WaitUntilGone("WebView/Pane");
+    }
+    Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
 }

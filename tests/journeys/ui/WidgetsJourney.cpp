@@ -10,9 +10,11 @@
 #include "platform/ui/Text.h"
 #include "support/Belongings.h"
 #include "support/GameRoot.h"
+#include "system/GameSystem.h"
 #include "ui/widgets/details/CharaDetailDisplay.h"
 #include "ui/widgets/details/ItemDetailWindow.h"
 #include "ui/widgets/details/WeaponInfo.h"
+#include "ui/widgets/filter/UISettings.h"
 #include "ui/widgets/gauges/ArousalLvGauge.h"
 #include "ui/widgets/gauges/ExpGauge.h"
 #include "ui/widgets/gauges/FriendshipGauge.h"
@@ -129,6 +131,69 @@ TEST_F(WidgetsJourney, IconsShowTheirStatesWhileAGaugeClimbsTwoLevels) {
     const auto arousalMark = Named("Chara0")->FindDescendant("Arousal")->GetComponent<CanvasGroup>();
     game.WaitUntil("the marks to change places", [&] { return arousalMark->Alpha() == 1; });
     EXPECT_EQ(Named("Chara0")->FindDescendant("LimitBreak")->GetComponent<CanvasGroup>()->Alpha(), 0);
+}
+
+TEST_F(WidgetsJourney, MarksShowTheirValuesAndFramesFollowTheirOwnerAndTheSort) {
+    Named("Icons")->SetActive(true);
+    FillIcons();
+    WaitForPictures();
+    const auto badge = Named("Marks")->Find("Count");
+    for (const auto& [value, shown] : {std::pair(0, ""), std::pair(99, "99"), std::pair(100, "+99")}) {
+        badge->GetComponent<Badge>()->Apply(value);
+        EXPECT_EQ(badge->IsActiveSelf(), value > 0) << value;
+        if (value > 0) {
+            EXPECT_EQ(game.TextOf("Marks/Count/Label"), shown);
+        }
+    }
+    const auto shownOf = [](const Handle<Node>& row) {
+        return std::ranges::count_if(row->GetComponentsInChildren<Image>(),
+                                     [](const auto& star) { return star->IsActiveAndEnabled(); });
+    };
+    const auto stars = Named("Marks")->Find("Stars");
+    stars->GetComponent<RareStar>()->Apply(eRare::Star3);
+    EXPECT_EQ(shownOf(stars), 3);
+    stars->GetComponent<RareStar>()->Apply(static_cast<eRare>(-1));
+    EXPECT_EQ(shownOf(stars), 0);
+    const auto lit = Find<ArousalStar>("Lit");
+    lit->Apply(eRare::Star4, 2);
+    const auto litStars = lit->GetComponentsInChildren<Image>();
+    EXPECT_EQ(shownOf(lit->GetNode()), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(litStars[i]->GetColor().a, i < 2 ? 1 : 0) << "star " << i;
+    }
+    Find<RareIcon>("Rare")->Apply(static_cast<eRare>(7));
+    EXPECT_FALSE(Named("Rare")->IsActiveSelf());
+    Find<LevelDisplay>("LevelRow")->SetLevel(5, 80);
+    EXPECT_TRUE(Strings::Contains(game.TextOf("Marks/LevelRow"), "  5 /  80"));
+
+    // A frame is drawn for a 128-unit icon and scales to its owner.
+    const auto small = Instantiate(Find<CharaIconWithFrame>("Chara0"), Named("Icons"));
+    small->GetNode()->SetName("Small");
+    small->GetNode()->SetSize({96, 96});
+    small->ApplyCharaMngID(1);
+    game.RunFrames(2);
+    EXPECT_TRUE(IsNear(small->GetCharaIconFrame()->GetNode()->LocalScale(), {0.75f, 0.75f, 0.75f}));
+
+    // A character list sorted by a stat shows it; a support list sorted by cost shows levels.
+    UISettings& settings = *GameSystem::Inst()->GetUISettings();
+    settings.SetSortParamValue(UISettings::eUsingType_Sort::CharaListView, ToInt(UISettings::eSortValue_Chara::Atk));
+    settings.SetSortParamValue(UISettings::eUsingType_Sort::SupportSelect, ToInt(UISettings::eSortValue_Support::Cost));
+    const auto chara = Find<CharaIconWithFrame>("Chara0");
+    chara->ChangeDetailTextToCharaListSort();
+    const std::string attack = game.TextOf("Chara0/Status/Value");
+    chara->ChangeDetailTextToSupportSelectSort();
+    EXPECT_EQ(game.TextOf("Chara0/Status/Value"), "80");
+    EXPECT_EQ(attack, ToText(UserDataManager::Current().GetUserCharaData(int64_t{1})->Param()->Atk()));
+
+    // Both kinds of gem show as gems; a kind that has no icon leaves the last one.
+    const auto reward = Named("Reward0");
+    for (const ePresentType gem : {ePresentType::LimitedGem, ePresentType::UnlimitedGem}) {
+        reward->GetComponent<VariableIconWithFrame>()->ApplyPresent(gem, 0);
+        EXPECT_TRUE(reward->Find("Gem")->IsActiveSelf());
+        EXPECT_FALSE(reward->Find("Gold")->IsActiveSelf());
+    }
+    reward->GetComponent<VariableIconWithFrame>()->ApplyPresent(ePresentType::MasterOrbLvUp, 1);
+    EXPECT_TRUE(reward->Find("Gem")->IsActiveSelf());
 }
 
 TEST_F(WidgetsJourney, EveryItemHasAnIconThatOpensItsDetails) {

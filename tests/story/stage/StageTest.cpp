@@ -180,6 +180,20 @@ TEST_F(StageTest, EveryBackgroundLoadsBeforeItsRowAndALayerKeepsItsOwn) {
     }
 }
 
+TEST_F(StageTest, TheWaitForARowStartsOnlyThatRowsOwnBackground) {
+    ADVBackGroundManager& backgrounds = *player.BackGroundManager();
+    game.WaitUntil("the story's backgrounds", [&] { return backgrounds.IsDonePrepare(); });
+    backgrounds.ClearLoadParamList();
+    backgrounds.AddLoad(200, "bg_postoffice");
+    EXPECT_TRUE(backgrounds.IsDoneLoaded(199)) << "no picture of its own";
+    EXPECT_TRUE(backgrounds.IsDonePrepare()) << "and nothing started for a row that does not run yet";
+
+    EXPECT_FALSE(backgrounds.IsDoneLoaded(200)) << "its own picture, which nothing had started";
+    game.WaitUntil("the row's picture", [&] { return backgrounds.IsDoneLoaded(200); });
+    backgrounds.Visible(6, "bg_postoffice");
+    EXPECT_TRUE(backgrounds.GetActiveMatchIdInstance(6));
+}
+
 TEST_F(StageTest, AnEndedEffectLetsGoOfItsInstance) {
     const std::string id = "ef_ADV_sparkle";
     EXPECT_TRUE(effects.IsDonePlayingAllFromEffectIdIgnoreLoop(id));

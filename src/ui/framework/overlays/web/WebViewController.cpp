@@ -1,7 +1,10 @@
 #include "ui/framework/overlays/web/WebViewController.h"
 
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/device/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/web/WebView.h"
@@ -12,16 +15,26 @@ FIELDS(WebViewController);
 
 namespace {
 
-constexpr const char* FAILURE_PAGE = "pages/unavailable.html";
+constexpr std::string_view PAGE_EXTENSION = ".html";
+/// Of the interface, where no canvas scaler says otherwise.
+constexpr float REFERENCE_WIDTH = 1334;
 
 } // namespace
 
-WebViewMargins WebViewController::TranslateCMRectToMargin(const Handle<Node>& target, const Handle<Camera>& uiCamera) {
-    const auto corners = target->WorldCorners();
-    const Vector3 low = uiCamera ? uiCamera->WorldToScreenPoint(corners[0]) : corners[0];
-    const Vector3 high = uiCamera ? uiCamera->WorldToScreenPoint(corners[2]) : corners[2];
+Vector4 WebViewController::TranslateCMRectToMargin(const Handle<Node>& target, const Handle<Camera>& uiCamera) {
+    const Vector3 centre = uiCamera->WorldToScreenPoint(target->Position());
+    const auto pixelHeight = static_cast<float>(uiCamera->PixelHeight());
     const Vector2 screen = Screen::Size();
-    return {RoundToInt(low.x), RoundToInt(screen.y - high.y), RoundToInt(screen.x - high.x), RoundToInt(low.y)};
+    // Pixels for each unit of the interface. A canvas keeps all of its reference size in view, so on a screen wider
+    // than the reference's shape it keeps the reference height, and the width ratio alone would make the page too
+    // wide (by an eighth at 1500 x 750). Both ratios agree on the reference's shape and on narrower screens.
+    const auto scaler = target->GetComponentInParent<CanvasScaler>(Inactive::Include);
+    const float k = scaler ? scaler->ScaleFor(screen) : screen.x / REFERENCE_WIDTH;
+    const float width = target->Size().x * k * target->LocalScale().x;
+    const float height = target->Size().y * k * target->LocalScale().y;
+    const float left = centre.x - width / 2;
+    const float top = pixelHeight - centre.y - height / 2;
+    return {left, top, screen.x - (width + left), screen.y - (height + top)};
 }
 
 Rect WebViewController::MarginToRect(const WebViewMargins& margins) {
@@ -32,16 +45,19 @@ Rect WebViewController::MarginToRect(const WebViewMargins& margins) {
 }
 
 void WebViewController::LoadURL(const std::string& url, const Handle<Node>& rect, MessageCallback callback) {
-    LoadURL(url, 0, 0, 0, 0, std::move(callback));
-    m_Target = rect;
-    FollowTarget();
+    // Through the camera that draws the rectangle: the interface layers have cameras of their own, and another's
+    // would put the page off the screen.
+    const auto canvas = rect->GetComponentInParent<Canvas>(Inactive::Include);
+    const Vector4 margins =
+        TranslateCMRectToMargin(rect, canvas ? canvas->EventCamera() : GameSystem::Inst()->UICamera());
+    LoadURL(url, TruncToInt(margins.x), TruncToInt(margins.y), TruncToInt(margins.z), TruncToInt(margins.w),
+            std::move(callback));
 }
 
 void WebViewController::LoadURL(const std::string& url, int marginLeft, int marginTop, int marginRight,
                                 int marginBottom, MessageCallback callback) {
     m_Url = url;
     m_Margin = {marginLeft, marginTop, marginRight, marginBottom};
-    m_Target = nullptr;
     m_Callback = std::move(callback);
     OpenStoredPage();
 }
@@ -50,13 +66,26 @@ void WebViewController::OpenStoredPage() {
     CreateAndOldDestroyWebView();
     SetMargins(m_Margin);
     SetVisibility(true);
-    m_WebView->LoadURL(m_Url);
+    Load(m_Url);
 }
 
-void WebViewController::FollowTarget() {
-    if (const auto canvas = m_Target ? m_Target->GetComponentInParent<Canvas>(Inactive::Include) : nullptr) {
-        SetMargins(TranslateCMRectToMargin(m_Target, canvas->EventCamera()));
+void WebViewController::Load(const std::string& url) {
+    if (url.starts_with("http")) {
+        m_WebView->LoadURL(Strings::Replace(url, " ", "%20"));
+        return;
     }
+    // A built-in page is copied to the data folder and opened from there. Built-in assets are named by their path
+    // without the extension, so no picture or script of the page's own name can stand beside it: the page goes alone,
+    // and what it shows beyond its text comes from the net.
+    const auto copy = url.ends_with(PAGE_EXTENSION) ? Files::Confine(Device::DataFolder(), url) : std::nullopt;
+    if (!copy) {
+        return;
+    }
+    const auto page = Resources::Load<TextAsset>(std::string_view(url).substr(0, url.size() - PAGE_EXTENSION.size()));
+    if (page && !Files::WriteText(*copy, page->GetText())) {
+        Log::Warning("{} could not be copied to {}", url, *copy);
+    }
+    m_WebView->LoadURL("file://" + Strings::Replace(*copy, " ", "%20"));
 }
 
 void WebViewController::SetMargins(const WebViewMargins& margins) {
@@ -85,9 +114,7 @@ void WebViewController::SetSystemVisibility(bool flg) {
 }
 
 Handle<WebView> WebViewController::CreateWebView() {
-    const auto view = WebView::Create(Bind(this, [this](const std::string& message) { m_Callback(message); }));
-    view->SetFailurePage(FAILURE_PAGE);
-    return view;
+    return WebView::Create(Bind(this, [this](const std::string& message) { m_Callback(message); }));
 }
 
 bool WebViewController::AcquireWebView() {
@@ -109,7 +136,6 @@ void WebViewController::LateUpdate() {
     const auto& game = GameSystem::Inst();
     if (m_WebView && game && game->IsAvailable()) {
         SetSystemVisibility(!game->CmnMsgWindow()->IsActive());
-        FollowTarget();
     }
 }
 

@@ -19,12 +19,14 @@ class WebViewController : public Component {
 public:
     using MessageCallback = Callback<const std::string&>;
 
-    static WebViewMargins TranslateCMRectToMargin(const Handle<Node>& target, const Handle<Camera>& uiCamera);
+    /// Left, top, right and bottom, in screen pixels, of a rectangle of the interface.
+    static Vector4 TranslateCMRectToMargin(const Handle<Node>& target, const Handle<Camera>& uiCamera);
     /// With the screen's top-left corner as the origin.
     static Rect MarginToRect(const WebViewMargins& margins);
     static std::string UserAgent();
 
-    /// `url` is an http(s) address or a shipped page, such as "pages/help.html". The view follows the rectangle.
+    /// `url` is an http(s) address or a shipped page, such as "pages/help.html". The view covers the rectangle as it
+    /// is now.
     void LoadURL(const std::string& url, const Handle<Node>& rect, MessageCallback callback);
     void LoadURL(const std::string& url, int marginLeft, int marginTop, int marginRight, int marginBottom,
                  MessageCallback callback);
@@ -44,7 +46,7 @@ private:
     void OnDestroy() override { DestroyWebView(); }
     Handle<WebView> CreateWebView();
     void OpenStoredPage();
-    void FollowTarget();
+    void Load(const std::string& url);
 
     Handle<WebView> m_WebView;
     bool m_Visibility = true;
@@ -52,6 +54,5 @@ private:
     bool m_SystemVisible = true;
     std::string m_Url;
     WebViewMargins m_Margin;
-    Handle<Node> m_Target;
     MessageCallback m_Callback;
 };
