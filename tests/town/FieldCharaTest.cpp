@@ -121,9 +121,8 @@ TEST_F(FieldChara, ATagShowsItsFirstSixMessagesAndASpecialOneWhenItHasAny) {
 }
 
 TEST_F(FieldChara, TheReplayTakesEachStretchOnceAtItsOwnSecond) {
-    FieldBuildMapReq requests;
     FieldBuildCmdQue commands;
-    FieldBuildMap map(requests, commands);
+    FieldBuildMap map(commands);
     const DateTime day(2024, 4, 10);
     const auto a = Chara(
         1, Day({{eType::Sleep, 4 * H, 6 * H, 0}, {eType::Room, 10 * H, 2 * H, 1}, {eType::Sleep, 12 * H, 16 * H, 0}}));

@@ -170,6 +170,23 @@ TEST_F(FieldFlow, SwappingMovesBothAndStoringSendsItsVisitorHome) {
     EXPECT_FALSE(FieldMapManager::GetBuildState(dummy));
 }
 
+TEST_F(FieldFlow, ALevelUpThatClosesAFacilityAsksAtOnceForTheDaysThatLostIt) {
+    SetUpField();
+    Buy(POINT_A, TRAINING_DUMMY);
+    const int64_t dummy = built[0].id;
+    FieldMapManager::ActiveBuildObject(dummy, false, {});
+    ASSERT_TRUE(Settle());
+    AddKoharu();
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(FieldMapManager::GetCharaState(KOHARU)->GetStayBuildMngID(), dummy);
+    const int sent = Count(server.Requests());
+    FieldMapManager::ChangeTownBuildLevelWait(POINT_A, dummy, false, {});
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(PathsFrom(sent),
+                testing::UnorderedElementsAre("player/town_facility/open_up", "player/schedule/get_all"));
+    EXPECT_EQ(town.FindFacility(dummy)->openState, 4) << "it waits for its next level";
+}
+
 TEST_F(FieldFlow, ASegmentsEndAsksOnceAndAsksAgainUntilTheAnswerMovesTheChangeOn) {
     SetUpField();
     AddKoharu();

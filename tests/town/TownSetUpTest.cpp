@@ -151,3 +151,14 @@ TEST_F(TownSetUp, AnAddAnswerWithoutAnIdMakesNoFacilityAndTheRestGoOn) {
     EXPECT_EQ(player.GetUserTownData()->GetStoreDataNum(QUEST_BOARD), 1);
     EXPECT_EQ(server.CountOf("player/town_facility/level_up"), 6);
 }
+
+TEST(ShippedTown, TheSetUpsFirstRequestEndsInTheCommunicationError) {
+    GameSystem& game = StartGameRoot();
+    const auto builder = Node::Create("TownBuilder");
+    ObjectResourceManager::SetUpManager(builder);
+    TownNetComManager::SetUpManager(builder, false);
+    CommonMessageWindow& window = *game.CmnMsgWindow();
+    ASSERT_TRUE(RunUntil([&] { return window.IsActive(); }, 100'000));
+    EXPECT_EQ(window.WindowList().front().m_TitleText, "通信エラー");
+    EXPECT_FALSE(TownNetComManager::IsSetUp());
+}

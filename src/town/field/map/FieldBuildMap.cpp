@@ -209,7 +209,9 @@ int64_t FieldBuildMap::RemoveTownBuildObject(int64_t manageID, int point, Callba
     UserTownUtil::GetTownObjData(building->m_UserMngID)->SetOpenState(eOpenState::Non);
     Town().RemoveBuildObjectDataAtBuildPointIndex(point);
     if (manageID == -1) {
-        m_ReserveComScript = building->BackBuildToRemove(m_ReqManage, false);
+        // Their moves home are not kept: the schedules asked for with them say where they go.
+        FieldBuildMapReq returns;
+        m_ReserveComScript = building->BackBuildToRemove(returns, false);
         RemoveFirst(m_BuildList, building);
         return result;
     }
@@ -227,7 +229,8 @@ void FieldBuildMap::CallbackBuildRemove(const Ref<IFldNetComModule>&) {
         return;
     }
     if (const auto building = GetFieldBuildPointState(entry->m_BuildPoint)) {
-        const auto script = building->BackBuildToRemove(m_ReqManage, true);
+        FieldBuildMapReq returns;
+        const auto script = building->BackBuildToRemove(returns, true);
         RemoveFirst(m_BuildList, building);
         if (script) {
             script->PlaySend();

@@ -11,7 +11,8 @@ class FldComBuildScript;
 /// as a build script; the town view hears of the results through the buildings' feedback and the build-up callbacks.
 class FieldBuildMap : public Tracked {
 public:
-    FieldBuildMap(FieldBuildMapReq& requests, FieldBuildCmdQue& commands) : m_ReqManage(requests), m_ComQue(commands) {}
+    /// The characters' moves home from a removed facility are not kept, so it needs no shared list of moves.
+    explicit FieldBuildMap(FieldBuildCmdQue& commands) : m_ComQue(commands) {}
 
     /// A building for each of the player's.
     void SetUpTownData();
@@ -72,7 +73,6 @@ private:
     std::vector<Ref<FieldObjHandleBuild>> m_BuildList;
     BuildUpCallback m_BuildUpCallback;
     BuildUpCallback m_ChangeCallback;
-    FieldBuildMapReq& m_ReqManage;
     FieldBuildCmdQue& m_ComQue;
     /// The schedule requests of the characters of a facility being replaced, sent once it is stored.
     Ref<FldComPartyScript> m_ReserveComScript;

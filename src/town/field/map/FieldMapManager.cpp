@@ -86,7 +86,7 @@ void FieldMapManager::SetResToBuildData() {
     if (m_InitSetUp) {
         return;
     }
-    m_BuildMap = std::make_unique<FieldBuildMap>(m_ReqManage, m_ComQue);
+    m_BuildMap = std::make_unique<FieldBuildMap>(m_ComQue);
     m_BuildMap->SetUpTownData();
     m_CharaTable.assign(CHARA_TABLE_STEP, nullptr);
     ChkRoomInCharaManage({});
@@ -349,6 +349,8 @@ void FieldMapManager::ChangeTownBuildLevelWait(int point, int64_t manageID, bool
                                                IFldNetComModule::CallBack callback) {
     Inst()->m_BuildMap->ChangeBuildLevelUp(point, manageID, open, std::move(callback));
     Inst()->CheckBuildToCharaSchedule();
+    // The characters whose day lost its building ask for a new one at once, as after a change or a removal.
+    Inst()->SendReserve();
 }
 
 void FieldMapManager::RemoveTownBuildObject(int64_t manageID, int point, Callback<bool> completion) {
@@ -364,21 +366,29 @@ void FieldMapManager::AreaSwapBuild(int point1, int point2, IFldNetComModule::Ca
     Inst()->m_BuildMap->AreaSwapBuildTable(TownUtility::GetBuildAreaID(point1), TownUtility::GetBuildAreaID(point2),
                                            std::move(callback));
     Inst()->CheckBuildToCharaSchedule();
+    // The characters whose day lost its building ask for a new one at once, as after a change or a removal.
+    Inst()->SendReserve();
 }
 
 void FieldMapManager::AreaMoveBuild(int point1, int point2) {
     Inst()->m_BuildMap->AreaMoveBuild(TownUtility::GetBuildAreaID(point1), TownUtility::GetBuildAreaID(point2));
     Inst()->CheckBuildToCharaSchedule();
+    // The characters whose day lost its building ask for a new one at once, as after a change or a removal.
+    Inst()->SendReserve();
 }
 
 void FieldMapManager::BuildSwapPoint(int point1, int point2, IFldNetComModule::CallBack callback) {
     Inst()->m_BuildMap->BuildSwapPointTable(point1, point2, std::move(callback));
     Inst()->CheckBuildToCharaSchedule();
+    // The characters whose day lost its building ask for a new one at once, as after a change or a removal.
+    Inst()->SendReserve();
 }
 
 void FieldMapManager::BuildMovePoint(int nowPoint, int nextPoint, IFldNetComModule::CallBack callback) {
     Inst()->m_BuildMap->BuildMovePoint(nowPoint, nextPoint, std::move(callback));
     Inst()->CheckBuildToCharaSchedule();
+    // The characters whose day lost its building ask for a new one at once, as after a change or a removal.
+    Inst()->SendReserve();
 }
 
 void FieldMapManager::CheckBuildToCharaSchedule() {

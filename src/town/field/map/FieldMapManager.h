@@ -77,7 +77,6 @@ private:
     void CallbackLevelUpCom(const Ref<IFldNetComModule>& module);
     Ref<FieldObjHandleChara> GetFieldCharaState(int64_t manageID) const;
 
-    FieldBuildMapReq m_ReqManage;
     std::vector<Ref<FieldObjHandleChara>> m_CharaTable;
     std::unique_ptr<FieldBuildMap> m_BuildMap;
     FieldBuildCmdQue m_ComQue;
