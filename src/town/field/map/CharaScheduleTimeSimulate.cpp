@@ -31,9 +31,9 @@ void CharaScheduleTimeSimulate::ScheduleTimePack::InsertSchedule(const UserSched
     }
 }
 
-void CharaScheduleTimeSimulate::CreateTable(int num) {
-    m_EntryCharaTable.assign(num, nullptr);
-    m_EntryCharaMax = num;
+void CharaScheduleTimeSimulate::CreateTable(int fnum) {
+    m_EntryCharaTable.assign(fnum, nullptr);
+    m_EntryCharaMax = fnum;
     m_EntryCharaNum = 0;
 }
 
@@ -63,7 +63,8 @@ bool CharaScheduleTimeSimulate::TakeUp(FieldObjHandleChara& chara, int index, in
     return true;
 }
 
-void CharaScheduleTimeSimulate::CalcSimulate(int64_t fromTime, int64_t toTime, FieldBuildMap& map, bool refresh) {
+void CharaScheduleTimeSimulate::CalcSimulate(int64_t fromTime, int64_t toTime, FieldBuildMap& map, bool frefresh) {
+    const bool refresh = frefresh;
     const int64_t a = DaySec(fromTime);
     const int64_t b = DaySec(toTime);
     const int64_t from = a == 0 ? -1 : a;
@@ -105,7 +106,8 @@ void CharaScheduleTimeSimulate::CalcSimulate(int64_t fromTime, int64_t toTime, F
 }
 
 bool CharaScheduleTimeSimulate::CalcSimulate2(int64_t nowTimeBase, int64_t nextTimeBase, FieldBuildMap& map,
-                                              bool refresh, bool isAllSimulate) {
+                                              bool frefresh, bool isAllSimulate) {
+    const bool refresh = frefresh;
     if (m_EntryCharaNum == 0) {
         return refresh;
     }

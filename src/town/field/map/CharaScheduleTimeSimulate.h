@@ -31,15 +31,16 @@ public:
         int m_Max;
     };
 
-    void CreateTable(int num);
+    void CreateTable(int fnum);
     void AddSumilateState(const Ref<FieldObjHandleChara>& chara);
     /// One schedule change for each character, in the order entered.
     void SetUpPartyCom(FldComPartyScript& script) const;
     /// Every stretch that began after `fromTime` and by `toTime`, all characters together in time order.
-    void CalcSimulate(int64_t fromTime, int64_t toTime, FieldBuildMap& map, bool refresh);
+    void CalcSimulate(int64_t fromTime, int64_t toTime, FieldBuildMap& map, bool frefresh);
     /// Each character from where it last played up to `nextTimeBase`. True when any took a stretch up, or with
-    /// `refresh`.
-    bool CalcSimulate2(int64_t nowTimeBase, int64_t nextTimeBase, FieldBuildMap& map, bool refresh, bool isAllSimulate);
+    /// `frefresh`.
+    bool CalcSimulate2(int64_t nowTimeBase, int64_t nextTimeBase, FieldBuildMap& map, bool frefresh,
+                       bool isAllSimulate);
 
 private:
     /// Plays the stretch; true when that made requests, which have been played at `timeSec`.

@@ -332,19 +332,22 @@ void FieldBuildMap::ChangeBuildLevelUp(int point, int64_t manageID, bool open, I
         script->PlaySend();
         return;
     }
-    script->StackSendCmd(
-        eCmd::LevelUpBuild, manageID, 1, 0, Bind(this, [this, callback](const Ref<IFldNetComModule>& module) {
-            if (const auto* done = dynamic_cast<const FldComBuildScript*>(module.Get())) {
-                for (int i = 0; i < done->GetBuildUpNum(); ++i) {
-                    const auto building = GetFieldBuildState(done->GetIndexToBuildUpParam(i).m_ManageID);
-                    if (building) {
-                        building->Report(eCallBackType::LevelUp);
-                    }
-                }
-            }
-            callback(module);
-        }));
+    script->StackSendCmd(eCmd::LevelUpBuild, manageID, 1, 0,
+                         Bind(this, [this, callback](const Ref<IFldNetComModule>& module) {
+                             CallbackLevelUpBuild(module);
+                             callback(module);
+                         }));
     script->PlaySend();
+}
+
+void FieldBuildMap::CallbackLevelUpBuild(const Ref<IFldNetComModule>& module) {
+    if (const auto* done = dynamic_cast<const FldComBuildScript*>(module.Get())) {
+        for (int i = 0; i < done->GetBuildUpNum(); ++i) {
+            if (const auto building = GetFieldBuildState(done->GetIndexToBuildUpParam(i).m_ManageID)) {
+                building->Report(eCallBackType::LevelUp);
+            }
+        }
+    }
 }
 
 // ---- The characters' moves

@@ -63,6 +63,8 @@ private:
     void CallbackBuildStateChg(const Ref<IFldNetComModule>& module);
     void CallbackBuildRemoveChara(const Ref<IFldNetComModule>& module);
     void CallbackBuildRemove(const Ref<IFldNetComModule>& module);
+    /// Reports the level-up of each facility that the script levelled.
+    void CallbackLevelUpBuild(const Ref<IFldNetComModule>& module);
 
     /// Moves a building to another point, marking its record as moved.
     void MoveBuilding(FieldObjHandleBuild& building, int point);

@@ -25,8 +25,9 @@ void FieldObjHandleBuild::SetUpSystemBuild(int64_t manageID, int point, int objI
 }
 
 bool FieldObjHandleBuild::AddCharaManageID(int64_t charaMngID) {
-    if (m_StoreNum >= Count(m_StoreCharaMngID)) {
-        m_StoreCharaMngID.resize(m_StoreCharaMngID.size() + STORE_STEP, 0);
+    if (m_StoreNum >= m_StoreMax) {
+        m_StoreMax += STORE_STEP;
+        m_StoreCharaMngID.resize(m_StoreMax, 0);
     }
     m_StoreCharaMngID[m_StoreNum++] = charaMngID;
     m_StateUp = true;

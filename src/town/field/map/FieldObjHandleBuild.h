@@ -64,6 +64,8 @@ private:
 
     std::vector<int64_t> m_StoreCharaMngID = std::vector<int64_t>(STORE_STEP, 0);
     int m_StoreNum = 0;
+    /// Slots of m_StoreCharaMngID.
+    int m_StoreMax = STORE_STEP;
     FeedBackResultCallback m_Callback;
     std::vector<StackEventQue> m_StackQue;
     int16_t m_StackQueNum = 0;

@@ -9,23 +9,24 @@
 #include "town/UserFieldCharaData.h"
 #include "ui/framework/overlays/CharaUnlockWindow.h"
 
-void ComItemUpState::AddCategory(eUpCategory category, int itemNo, int64_t num) {
+void ComItemUpState::AddCategory(eUpCategory fcategory, int fitemno, int64_t fnum) {
     const auto found = std::ranges::find_if(
-        m_List, [&](const UpCategory& entry) { return entry.m_Category == category && entry.m_No == itemNo; });
+        m_List, [&](const UpCategory& entry) { return entry.m_Category == fcategory && entry.m_No == fitemno; });
     if (found != m_List.end()) {
-        found->m_Num += num;
+        found->m_Num += fnum;
         return;
     }
-    m_List.push_back({category, num, itemNo});
+    m_List.push_back({fcategory, fnum, fitemno});
 }
 
-const ComItemUpState::UpCategory* ComItemUpState::SearchCategory(eUpCategory category, int itemNo) const {
+const ComItemUpState::UpCategory* ComItemUpState::SearchCategory(eUpCategory fcategory, int fitemno) const {
     const auto found = std::ranges::find_if(
-        m_List, [&](const UpCategory& entry) { return entry.m_Category == category && entry.m_No == itemNo; });
+        m_List, [&](const UpCategory& entry) { return entry.m_Category == fcategory && entry.m_No == fitemno; });
     return found != m_List.end() ? &*found : nullptr;
 }
 
-void ComItemUpState::CalcPlayerDataNewParam(const Ref<WWWTypes::Player>& player) {
+void ComItemUpState::CalcPlayerDataNewParam(const Ref<WWWTypes::Player>& pcompdata) {
+    const Ref<WWWTypes::Player>& player = pcompdata;
     if (!player) {
         return;
     }
@@ -41,11 +42,11 @@ void ComItemUpState::CalcPlayerDataNewParam(const Ref<WWWTypes::Player>& player)
     }
 }
 
-void ComItemUpState::CalcPlayerItemNewParam(const WWWTypes::Records<WWWTypes::PlayerItemSummary>& items) {
+void ComItemUpState::CalcPlayerItemNewParam(const WWWTypes::Records<WWWTypes::PlayerItemSummary>& pcompdata) {
     UserDataManager& hub = UserDataManager::Current();
     // Only the records that were there when the answer came count as old.
     const std::vector<Ref<UserItemData>> before = hub.UserItemDatas();
-    for (const auto& summary : WWWTypes::Present(items)) {
+    for (const auto& summary : WWWTypes::Present(pcompdata)) {
         const auto record = FindFirst(before, [&](const auto& item) { return item->ItemID() == summary->id; });
         if (!record) {
             const auto added = MakeRef<UserItemData>();
@@ -61,9 +62,9 @@ void ComItemUpState::CalcPlayerItemNewParam(const WWWTypes::Records<WWWTypes::Pl
     }
 }
 
-void ComItemUpState::CalcNamedFriendShipNewParam(const WWWTypes::Records<WWWTypes::PlayerNamedType>& named) {
+void ComItemUpState::CalcNamedFriendShipNewParam(const WWWTypes::Records<WWWTypes::PlayerNamedType>& pcompdata) {
     UserDataManager& hub = UserDataManager::Current();
-    for (const auto& entry : WWWTypes::Present(named)) {
+    for (const auto& entry : WWWTypes::Present(pcompdata)) {
         const auto namedType = static_cast<eCharaNamedType>(entry->namedType);
         const auto record = hub.GetUserNamedData(namedType);
         if (!record || (entry->level == record->FriendShip() && entry->exp == record->FriendShipExp())) {

@@ -23,17 +23,17 @@ public:
     };
 
     /// Adds to the entry of that category and number, or makes it.
-    void AddCategory(eUpCategory category, int itemNo, int64_t num);
-    const UpCategory* SearchCategory(eUpCategory category, int itemNo) const;
+    void AddCategory(eUpCategory fcategory, int fitemno, int64_t fnum);
+    const UpCategory* SearchCategory(eUpCategory fcategory, int fitemno) const;
     int GetNewListNum() const { return Count(m_List); }
     const UpCategory& GetNewListAt(int index) const { return m_List.at(index); }
 
     /// Gold, points and stamina; the profile is left as it is.
-    void CalcPlayerDataNewParam(const Ref<WWWTypes::Player>& player);
+    void CalcPlayerDataNewParam(const Ref<WWWTypes::Player>& pcompdata);
     /// Also writes the items into the player's records.
-    void CalcPlayerItemNewParam(const WWWTypes::Records<WWWTypes::PlayerItemSummary>& items);
+    void CalcPlayerItemNewParam(const WWWTypes::Records<WWWTypes::PlayerItemSummary>& pcompdata);
     /// Also writes the friendship into the player's records, and queues the unlock notices of a new level.
-    void CalcNamedFriendShipNewParam(const WWWTypes::Records<WWWTypes::PlayerNamedType>& named);
+    void CalcNamedFriendShipNewParam(const WWWTypes::Records<WWWTypes::PlayerNamedType>& pcompdata);
 
 private:
     std::vector<UpCategory> m_List;

@@ -485,20 +485,20 @@ void Command::SendTownPlacement() {
 
 FldComBuildScript::FldComBuildScript() : IFldNetComModule(IFldNetComManager::Instance()) {}
 
-Ref<Command> FldComBuildScript::CreateBuildCommand(eCmd calc) {
-    if (const auto found = FindFirst(m_Table, [calc](const auto& command) { return command->m_NextStep == calc; })) {
+Ref<Command> FldComBuildScript::CreateBuildCommand(eCmd fcalc) {
+    if (const auto found = FindFirst(m_Table, [fcalc](const auto& command) { return command->m_NextStep == fcalc; })) {
         return found;
     }
-    const Ref<Command> made = MakeCommand(calc);
-    made->m_NextStep = calc;
+    const Ref<Command> made = MakeCommand(fcalc);
+    made->m_NextStep = fcalc;
     m_Table.push_back(made);
     return made;
 }
 
-void FldComBuildScript::StackSendCmd(eCmd calc, int64_t keyCode, int option, int subKey, CallBack callback) {
-    const Ref<Command> command = CreateBuildCommand(calc);
-    command->AddCode(keyCode, option, subKey);
-    command->m_Callback = std::move(callback);
+void FldComBuildScript::StackSendCmd(eCmd fcalc, int64_t fkeycode, int foption, int fsubkey, CallBack pcallback) {
+    const Ref<Command> command = CreateBuildCommand(fcalc);
+    command->AddCode(fkeycode, foption, fsubkey);
+    command->m_Callback = std::move(pcallback);
 }
 
 void FldComBuildScript::PlaySend() {
@@ -534,14 +534,14 @@ bool FldComBuildScript::UpFunc() {
     return false;
 }
 
-void FldComBuildScript::AddBuildUpParam(int64_t manageID, int objID, int buildPoint) {
-    if (std::ranges::none_of(m_BuildUp, [manageID](const auto& entry) { return entry.m_ManageID == manageID; })) {
-        m_BuildUp.push_back({objID, buildPoint, manageID});
+void FldComBuildScript::AddBuildUpParam(int64_t fmanageid, int fobjid, int fbuildpoint) {
+    if (std::ranges::none_of(m_BuildUp, [fmanageid](const auto& entry) { return entry.m_ManageID == fmanageid; })) {
+        m_BuildUp.push_back({fobjid, fbuildpoint, fmanageid});
     }
 }
 
-const FldComBuildScript::BuildUpParam* FldComBuildScript::SearchBuildUpParam(int objID, int buildPoint) const {
+const FldComBuildScript::BuildUpParam* FldComBuildScript::SearchBuildUpParam(int fobjid, int fbuildpoint) const {
     const auto found = std::ranges::find_if(
-        m_BuildUp, [&](const auto& entry) { return entry.m_ObjID == objID && entry.m_BuildPoint == buildPoint; });
+        m_BuildUp, [&](const auto& entry) { return entry.m_ObjID == fobjid && entry.m_BuildPoint == fbuildpoint; });
     return found != m_BuildUp.end() ? &*found : nullptr;
 }

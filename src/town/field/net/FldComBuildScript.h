@@ -44,9 +44,9 @@ public:
     public:
         virtual ~StackScriptCommand() = default;
         /// The base sends nothing, and so is done at once.
-        virtual void MakeSendCom(FldComBuildScript& script) { (void)script; }
-        virtual void AddCode(int64_t keyCode, int subOption, int subKey) {
-            (void)keyCode, (void)subOption, (void)subKey;
+        virtual void MakeSendCom(FldComBuildScript& pbase) { (void)pbase; }
+        virtual void AddCode(int64_t fkeycode, int fsuboption, int fsubkey) {
+            (void)fkeycode, (void)fsuboption, (void)fsubkey;
         }
         virtual bool IsAddCode() const { return false; }
 
@@ -71,20 +71,20 @@ public:
 
     FldComBuildScript();
 
-    void StackSendCmd(eCmd calc, int64_t keyCode, int option, int subKey, CallBack callback);
+    void StackSendCmd(eCmd fcalc, int64_t fkeycode, int foption, int fsubkey, CallBack pcallback);
     /// The first command of that kind, or a new one at the end.
-    Ref<StackScriptCommand> CreateBuildCommand(eCmd calc);
+    Ref<StackScriptCommand> CreateBuildCommand(eCmd fcalc);
     void PlaySend();
     bool UpFunc() override;
 
-    void AddBuildUpParam(int64_t manageID, int objID, int buildPoint);
-    const BuildUpParam* SearchBuildUpParam(int objID, int buildPoint) const;
+    void AddBuildUpParam(int64_t fmanageid, int fobjid, int fbuildpoint);
+    const BuildUpParam* SearchBuildUpParam(int fobjid, int fbuildpoint) const;
     int GetBuildUpNum() const { return Count(m_BuildUp); }
     const BuildUpParam& GetIndexToBuildUpParam(int index) const { return m_BuildUp.at(index); }
     /// Null until an item-up answer has arrived.
     const std::optional<ComItemUpState>& GetUpItemState() const { return m_UpUserData; }
     ComItemUpState& UpItemState() { return m_UpUserData ? *m_UpUserData : m_UpUserData.emplace(); }
-    void SetMarkTime(int64_t buildTime) { m_TimeUp = buildTime; }
+    void SetMarkTime(int64_t fbuildtime) { m_TimeUp = fbuildtime; }
     eStep Step() const { return m_Step; }
     int CommandNum() const { return Count(m_Table); }
     const Ref<StackScriptCommand>& CommandAt(int index) const { return m_Table.at(index); }

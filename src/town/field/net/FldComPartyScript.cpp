@@ -177,7 +177,7 @@ public:
 /// One character's collection; the tally of its answer replaces the script's.
 class TouchItemCom : public Command {
 public:
-    explicit TouchItemCom(bool isNew) : m_IsNew(isNew) {}
+    TouchItemCom() = default;
 
     void AddCode(int64_t keyCode) override { m_KeyCode = keyCode; }
 
@@ -235,10 +235,23 @@ private:
         CopyPlayer(player);
     }
 
-    bool m_IsNew;
+protected:
+    explicit TouchItemCom(bool isNew) : m_IsNew(isNew) {}
+
+private:
+    bool m_IsNew = false;
     int64_t m_KeyCode = -1;
     Weak<FldComPartyScript> m_parent;
 };
+
+/// The same collection through the schedule's own endpoint.
+class TouchItemNewCom : public TouchItemCom {
+public:
+    TouchItemNewCom() : TouchItemCom(true) {}
+};
+
+/// Sends nothing; its callback marks a point between the commands around it.
+class DummyEventCom : public Command {};
 
 Ref<Command> MakeCommand(eCmd calc) {
     switch (calc) {
@@ -246,11 +259,11 @@ Ref<Command> MakeCommand(eCmd calc) {
     case eCmd::ChangeSchedule: return MakeRef<ChangeScheduleCom>();
     case eCmd::AddMember: return MakeRef<AddMemberCom>();
     case eCmd::RemoveMember: return MakeRef<RemoveMemberCom>();
-    case eCmd::TouchItem: return MakeRef<TouchItemCom>(false);
+    case eCmd::TouchItem: return MakeRef<TouchItemCom>();
     case eCmd::GetSchedule: return MakeRef<GetScheduleCom>();
-    case eCmd::TouchItemNew: return MakeRef<TouchItemCom>(true);
+    case eCmd::TouchItemNew: return MakeRef<TouchItemNewCom>();
     case eCmd::AddMemberNew: return MakeRef<AddMemberNewCom>();
-    case eCmd::CallEvt: return MakeRef<Command>();
+    case eCmd::CallEvt: return MakeRef<DummyEventCom>();
     default: return nullptr;
     }
 }
@@ -324,31 +337,31 @@ void FldComPartyScript::ApplyScheduleMembers(const WWWTypes::Records<WWWTypes::S
 
 FldComPartyScript::FldComPartyScript() : IFldNetComModule(IFldNetComManager::Instance()) {}
 
-Ref<Command> FldComPartyScript::FindComCode(eCmd calc, int64_t keyCode) {
-    const auto found =
-        FindFirst(m_Table, [calc](const auto& command) { return command->m_NextStep == calc && command->IsAddCode(); });
+Ref<Command> FldComPartyScript::FindComCode(eCmd fcalc, int64_t fkeycode) {
+    const auto found = FindFirst(
+        m_Table, [fcalc](const auto& command) { return command->m_NextStep == fcalc && command->IsAddCode(); });
     if (found) {
-        found->AddCode(keyCode);
+        found->AddCode(fkeycode);
     }
     return found;
 }
 
-bool FldComPartyScript::IsExistComCode(eCmd calc) const {
+bool FldComPartyScript::IsExistComCode(eCmd fcalc) const {
     return std::ranges::any_of(
-        m_Table, [calc](const auto& command) { return command->m_NextStep == calc && command->IsAddCode(); });
+        m_Table, [fcalc](const auto& command) { return command->m_NextStep == fcalc && command->IsAddCode(); });
 }
 
-void FldComPartyScript::StackSendCmd(eCmd calc, int64_t keyCode, CallBack callback) {
-    if (FindComCode(calc, keyCode)) {
+void FldComPartyScript::StackSendCmd(eCmd fcalc, int64_t fkeycode, CallBack pcallback) {
+    if (FindComCode(fcalc, fkeycode)) {
         return;
     }
-    const Ref<Command> made = MakeCommand(calc);
+    const Ref<Command> made = MakeCommand(fcalc);
     if (!made) {
         return;
     }
-    made->m_NextStep = calc;
-    made->AddCode(keyCode);
-    made->m_Callback = std::move(callback);
+    made->m_NextStep = fcalc;
+    made->AddCode(fkeycode);
+    made->m_Callback = std::move(pcallback);
     m_Table.push_back(made);
 }
 

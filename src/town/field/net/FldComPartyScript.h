@@ -34,11 +34,11 @@ public:
     public:
         virtual ~StackScriptCommand() = default;
         /// The base is done at once.
-        virtual void MakeSendCom(FldComPartyScript& script) {
-            (void)script;
+        virtual void MakeSendCom(FldComPartyScript& pbase) {
+            (void)pbase;
             m_Active = false;
         }
-        virtual void AddCode(int64_t keyCode) { (void)keyCode; }
+        virtual void AddCode(int64_t fkeycode) { (void)fkeycode; }
         /// Whether later keys of its kind join it.
         virtual bool IsAddCode() const { return false; }
 
@@ -55,10 +55,10 @@ public:
 
     FldComPartyScript();
 
-    void StackSendCmd(eCmd calc, int64_t keyCode, CallBack callback);
+    void StackSendCmd(eCmd fcalc, int64_t fkeycode, CallBack pcallback);
     /// Gives the key to the command of that kind that gathers keys, if there is one.
-    Ref<StackScriptCommand> FindComCode(eCmd calc, int64_t keyCode);
-    bool IsExistComCode(eCmd calc) const;
+    Ref<StackScriptCommand> FindComCode(eCmd fcalc, int64_t fkeycode);
+    bool IsExistComCode(eCmd fcalc) const;
     void PlaySend();
     bool UpFunc() override;
     /// Empty until a collecting answer has arrived.

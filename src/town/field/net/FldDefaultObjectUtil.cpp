@@ -5,22 +5,22 @@
 namespace {
 
 using Holder = FieldTable<DefaultObjectListDB>;
-PerRun<Ref<Holder>> s_DefaultObjDB;
+PerRun<Ref<Holder>> ms_FldDefaultObjDB;
 
 } // namespace
 
 void FldDefaultObjectUtil::DatabaseSetUp() {
-    LoadFieldTable(*s_DefaultObjDB, "Template/FldDB/DefaultObjectList");
+    LoadFieldTable(*ms_FldDefaultObjDB, "Template/FldDB/DefaultObjectList");
 }
 
 bool FldDefaultObjectUtil::IsSetUp() {
-    return *s_DefaultObjDB && (*s_DefaultObjDB)->IsDone();
+    return *ms_FldDefaultObjDB && (*ms_FldDefaultObjDB)->IsDone();
 }
 
 Ref<DefaultObjectListDB> FldDefaultObjectUtil::GetDB() {
-    return *s_DefaultObjDB ? (*s_DefaultObjDB)->GetDatabase() : nullptr;
+    return *ms_FldDefaultObjDB ? (*ms_FldDefaultObjDB)->GetDatabase() : nullptr;
 }
 
 void FldDefaultObjectUtil::DatabaseRelease() {
-    ReleaseFieldTable(*s_DefaultObjDB);
+    ReleaseFieldTable(*ms_FldDefaultObjDB);
 }

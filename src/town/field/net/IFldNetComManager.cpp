@@ -24,9 +24,9 @@ void ShowConnecting(bool isShown) {
 
 } // namespace
 
-IFldNetComModule::IFldNetComModule(IFldNetComManager* manager) : m_NetMngPtr(manager) {
-    if (manager) {
-        m_NetMng = manager->GetLifeline();
+IFldNetComModule::IFldNetComModule(IFldNetComManager* pmanager) : m_NetMngPtr(pmanager) {
+    if (pmanager) {
+        m_NetMng = pmanager->GetLifeline();
     }
 }
 
@@ -51,30 +51,31 @@ void IFldNetComManager::OnDestroy() {
     DestroyCom();
 }
 
-void IFldNetComManager::SendCom(const Ref<INetComHandle>& handle, INetComHandle::ResponseCallbak callback,
-                                bool openUI) {
+void IFldNetComManager::SendCom(const Ref<INetComHandle>& phandle, INetComHandle::ResponseCallbak pcallback,
+                                bool fopenui) {
+    const Ref<INetComHandle>& handle = phandle;
     if (m_ComNum >= m_ComMax) {
         Grow(m_ComTable, m_ComMax, TABLE_STEP);
     }
-    handle->SetCallback(std::move(callback));
+    handle->SetCallback(std::move(pcallback));
     m_ComTable[m_ComNum] = handle;
     const bool isHead = m_ComNum == 0;
     // Counted before it starts, so that a callback that runs inside the start and sends again queues behind it.
     ++m_ComNum;
     if (isHead) {
         handle->CreateComParam();
-        if (openUI) {
+        if (fopenui) {
             ShowConnecting(true);
             m_OpenUI = true;
         }
     }
 }
 
-void IFldNetComManager::AddModule(const Ref<IFldNetComModule>& module) {
+void IFldNetComManager::AddModule(const Ref<IFldNetComModule>& pmodule) {
     if (m_ModNum >= m_ModMax) {
         Grow(m_ModuleTable, m_ModMax, TABLE_STEP);
     }
-    m_ModuleTable[m_ModNum] = module;
+    m_ModuleTable[m_ModNum] = pmodule;
     ++m_ModNum;
 }
 

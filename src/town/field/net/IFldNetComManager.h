@@ -17,9 +17,9 @@ public:
     void AwakeCom();
     void DestroyCom();
 
-    /// `openUI` shows the connecting indicator, and counts only when the handle is sent at once.
-    void SendCom(const Ref<INetComHandle>& handle, INetComHandle::ResponseCallbak callback, bool openUI);
-    void AddModule(const Ref<IFldNetComModule>& module);
+    /// `fopenui` shows the connecting indicator, and counts only when the handle is sent at once.
+    void SendCom(const Ref<INetComHandle>& phandle, INetComHandle::ResponseCallbak pcallback, bool fopenui);
+    void AddModule(const Ref<IFldNetComModule>& pmodule);
 
     /// Retires the head once its request is done, at most one a frame. True while handles remain.
     bool UpCom();
@@ -31,7 +31,7 @@ public:
     int GetNetComModule() const;
     Ref<INetComHandle> AtNetComHandle(int index) const;
     Ref<IFldNetComModule> AtNetComModule(int index) const;
-    void SetDebugMode(bool) {}
+    void SetDebugMode(bool fset) { (void)fset; }
 
     int ComMax() const { return m_ComMax; }
     int ModMax() const { return m_ModMax; }

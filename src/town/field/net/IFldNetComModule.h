@@ -9,7 +9,7 @@ public:
     /// Called with the module when one of its commands has finished.
     using CallBack = Callback<const Ref<IFldNetComModule>&>;
 
-    explicit IFldNetComModule(IFldNetComManager* manager);
+    explicit IFldNetComModule(IFldNetComManager* pmanager);
     virtual ~IFldNetComModule() = default;
 
     void EntryCallback(CallBack callback) { m_Callback = std::move(callback); }

@@ -29,8 +29,8 @@ bool TownNetComManager::IsSetUp() {
     return Inst() && Inst()->m_Step == eComStep::Update;
 }
 
-void TownNetComManager::SetNextStep(eComStep next) {
-    m_Step = next;
+void TownNetComManager::SetNextStep(eComStep fnextup) {
+    m_Step = fnextup;
     if (m_Step == eComStep::ListIn) {
         if (!FldComDefaultDB::IsSetUp()) {
             AddModule(MakeRef<FldComDefaultDB>());

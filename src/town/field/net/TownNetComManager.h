@@ -17,8 +17,8 @@ public:
     /// The town may be built.
     static bool IsSetUp();
 
-    /// From `next` on, the first step whose data is missing; Update adds nothing.
-    void SetNextStep(eComStep next);
+    /// From `fnextup` on, the first step whose data is missing; Update adds nothing.
+    void SetNextStep(eComStep fnextup);
     eComStep Step() const { return m_Step; }
 
 private:

@@ -13,7 +13,8 @@
 
 namespace {
 
-PerRun<bool> s_DefaultListSetUp;
+/// The default object list has loaded once in this run.
+PerRun<bool> m_SetUpChk;
 
 UserTownData& Town() {
     return *UserDataManager::Current().GetUserTownData();
@@ -61,12 +62,12 @@ bool FldComDefaultDB::UpFunc() {
     if (!FldDefaultObjectUtil::IsSetUp()) {
         return true;
     }
-    *s_DefaultListSetUp = true;
+    *m_SetUpChk = true;
     return false;
 }
 
 bool FldComDefaultDB::IsSetUp() {
-    return *s_DefaultListSetUp;
+    return *m_SetUpChk;
 }
 
 // ---- The facilities

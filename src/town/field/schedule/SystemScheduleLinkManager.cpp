@@ -51,11 +51,40 @@ std::optional<T> Take(const Bytes& bytes, size_t offset) {
     return static_cast<T>(value);
 }
 
+/// The file's first 8 bytes, and the whole image behind them.
+struct FileCliperHeader {
+    /// Bytes after the header.
+    int32_t m_Size = 0;
+    uint16_t m_KeyCode = 0;
+    /// Of the plain chunks.
+    uint16_t m_ChkSum = 0;
+    Bytes m_Data;
+};
+
+/// The head of a chunk, in the order written: key, version, flag, size.
+struct FileHeader {
+    int32_t m_Size = 0;
+    int16_t m_Key = 0;
+    /// 1 while another chunk follows.
+    uint8_t m_Flag = 0;
+    uint8_t m_Ver = 0;
+
+    void Write(Bytes& bytes) const {
+        Put<int16_t>(bytes, m_Key);
+        Put<uint8_t>(bytes, m_Ver);
+        Put<uint8_t>(bytes, m_Flag);
+        Put<int32_t>(bytes, m_Size);
+    }
+};
+
+/// The payload of a TimeKey chunk: the field's last set-up, in seconds.
+struct SystemTimeKey {
+    int64_t m_Times = 0;
+};
+
 void PutChunk(Bytes& bytes, eSaveTagKey key, bool isMore, int32_t size) {
-    Put<int16_t>(bytes, ToInt(key));
-    Put<uint8_t>(bytes, 0);
-    Put<uint8_t>(bytes, isMore ? 1 : 0);
-    Put<int32_t>(bytes, size);
+    FileHeader{.m_Size = size, .m_Key = static_cast<int16_t>(key), .m_Flag = static_cast<uint8_t>(isMore ? 1 : 0)}
+        .Write(bytes);
 }
 
 struct ReadCache {
@@ -76,7 +105,7 @@ std::optional<ReadCache> ParseChunks(const Bytes& bytes, size_t end) {
         }
         const size_t payload = offset + CHUNK_HEADER_SIZE;
         if (*key == ToInt(eSaveTagKey::TimeKey) && *size >= TIME_KEY_SIZE) {
-            read.m_Time = Take<int64_t>(bytes, payload);
+            read.m_Time = SystemTimeKey{*Take<int64_t>(bytes, payload)}.m_Times;
         } else if (*key == ToInt(eSaveTagKey::ActionTag) && *size >= ACTION_TAG_SIZE) {
             read.m_Actions.push_back({*Take<int64_t>(bytes, payload), *Take<int32_t>(bytes, payload + 8)});
         }
@@ -150,21 +179,23 @@ void SystemScheduleLinkManager::SaveReserveChara(int64_t manageID) {
 }
 
 void SystemScheduleLinkManager::SaveBackUpFile() const {
-    Bytes bytes(FILE_HEADER_SIZE, 0);
+    FileCliperHeader file;
+    Bytes& bytes = file.m_Data;
+    bytes.assign(FILE_HEADER_SIZE, 0);
     PutChunk(bytes, eSaveTagKey::TimeKey, true, TIME_KEY_SIZE);
-    Put<int64_t>(bytes, Field().ScheduleTime());
+    Put<int64_t>(bytes, SystemTimeKey{Field().ScheduleTime()}.m_Times);
     for (const RoomActionChara& action : m_RoomActionKey) {
         PutChunk(bytes, eSaveTagKey::ActionTag, true, ACTION_TAG_SIZE);
         Put<int64_t>(bytes, action.m_ManageID);
         Put<int32_t>(bytes, action.m_ActionKey);
     }
     PutChunk(bytes, eSaveTagKey::End, false, 0);
-    const int size = Count(bytes) - FILE_HEADER_SIZE;
-    const uint16_t key = BinaryFileUtil::MakeCipherCode();
-    const uint16_t check = BinaryFileUtil::CipherCode(bytes, size, key, FILE_HEADER_SIZE).value_or(0);
-    PutAt<int32_t>(bytes, 0, size);
-    PutAt<uint16_t>(bytes, 4, key);
-    PutAt<uint16_t>(bytes, 6, check);
+    file.m_Size = Count(bytes) - FILE_HEADER_SIZE;
+    file.m_KeyCode = BinaryFileUtil::MakeCipherCode();
+    file.m_ChkSum = BinaryFileUtil::CipherCode(bytes, file.m_Size, file.m_KeyCode, FILE_HEADER_SIZE).value_or(0);
+    PutAt<int32_t>(bytes, 0, file.m_Size);
+    PutAt<uint16_t>(bytes, 4, file.m_KeyCode);
+    PutAt<uint16_t>(bytes, 6, file.m_ChkSum);
     SystemFileWriteManager::GetManager()->EntryFileWrite(m_CashFileName, std::move(bytes));
 }
 
