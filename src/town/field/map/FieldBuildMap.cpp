@@ -116,16 +116,22 @@ void FieldBuildMap::CallbackCompleteAddTownBuild(const Ref<IFldNetComModule>& mo
     FieldSceneLinks::PostTownCommand(command);
 }
 
-void FieldBuildMap::CallbackAddTownBuildIn(const Ref<IFldNetComModule>& module) {
+void FieldBuildMap::AddBuildings(const Ref<IFldNetComModule>& module, bool isReported) {
     if (const auto* script = dynamic_cast<const FldComBuildScript*>(module.Get())) {
         for (int i = 0; i < script->GetBuildUpNum(); ++i) {
             const auto& entry = script->GetIndexToBuildUpParam(i);
             const auto building = MakeRef<FieldObjHandleBuild>();
             building->SetUpBuild(entry.m_ManageID, entry.m_BuildPoint);
             m_BuildList.push_back(building);
-            m_BuildUpCallback(entry.m_BuildPoint, entry.m_ObjID, entry.m_ManageID);
+            if (isReported) {
+                m_BuildUpCallback(entry.m_BuildPoint, entry.m_ObjID, entry.m_ManageID);
+            }
         }
     }
+}
+
+void FieldBuildMap::CallbackAddTownBuildIn(const Ref<IFldNetComModule>& module) {
+    AddBuildings(module, true);
     BlockInput(false);
 }
 
@@ -165,14 +171,7 @@ void FieldBuildMap::CallbackBuildRemoveChara(const Ref<IFldNetComModule>&) {
 }
 
 void FieldBuildMap::CallbackBuildMake(const Ref<IFldNetComModule>& module) {
-    if (const auto* script = dynamic_cast<const FldComBuildScript*>(module.Get())) {
-        for (int i = 0; i < script->GetBuildUpNum(); ++i) {
-            const auto& entry = script->GetIndexToBuildUpParam(i);
-            const auto building = MakeRef<FieldObjHandleBuild>();
-            building->SetUpBuild(entry.m_ManageID, entry.m_BuildPoint);
-            m_BuildList.push_back(building);
-        }
-    }
+    AddBuildings(module, false);
 }
 
 void FieldBuildMap::CallbackBuildStateChg(const Ref<IFldNetComModule>& module) {

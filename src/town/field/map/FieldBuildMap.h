@@ -66,6 +66,8 @@ private:
     /// Reports the level-up of each facility that the script levelled.
     void CallbackLevelUpBuild(const Ref<IFldNetComModule>& module);
 
+    /// A building for each facility that the script bought or placed; `isReported` tells the build-up callback.
+    void AddBuildings(const Ref<IFldNetComModule>& module, bool isReported);
     /// Moves a building to another point, marking its record as moved.
     void MoveBuilding(FieldObjHandleBuild& building, int point);
     void SendCheckBuildState(IFldNetComModule::CallBack callback);

@@ -11,28 +11,17 @@
 #include "room/tables/RoomObjectListUtil.h"
 #include "town/UserTownUtil.h"
 #include "town/field/map/FieldBuildMap.h"
+#include "town/field/net/FieldNetUtil.h"
 #include "town/field/net/IFldNetComManager.h"
 
 using Command = FldComBuildScript::StackScriptCommand;
 using eOpenState = UserTownObjectData::eOpenState;
+using FieldNetUtil::CopyPlayer;
 
 namespace {
 
 UserTownData& Town() {
     return *UserDataManager::Current().GetUserTownData();
-}
-
-void CopyPlayer(const Ref<WWWTypes::Player>& player) {
-    if (player) {
-        APIUtility::wwwToUserData(player, UserDataManager::Current().GetUserData());
-    }
-}
-
-/// A decimal id, or none.
-std::optional<int64_t> ReadID(std::string_view text) {
-    int64_t id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty() ? std::optional(id) : std::nullopt;
 }
 
 // ---- The commands
@@ -81,7 +70,7 @@ private:
         const std::vector<std::string> ids = Strings::Split(response->managedTownFacilityIds, ',');
         for (int i = 0; i < std::min(Count(ids), Count(m_List)); ++i) {
             const AddObjState& entry = m_List[i];
-            const auto id = ReadID(Strings::Trim(ids[i]));
+            const auto id = FieldNetUtil::ReadManageID(Strings::Trim(ids[i]));
             if (!id) {
                 // A facility with id 0 would stand for nothing on the server; the others of the answer go on.
                 Log::Warning("The purchase of facility {} gave an id that cannot be read: \"{}\"", entry.m_ObjID,
@@ -234,8 +223,9 @@ public:
     int m_OptionCode = 0;
 
 protected:
-    /// Null, and the command done, when the facility is gone.
+    /// Marks the command sent. Null, and the command done, when the facility is gone.
     Ref<UserTownObjectData> TakeFacility() {
+        m_Active = true;
         const auto facility = UserTownUtil::GetTownObjData(m_ManageID);
         if (!facility) {
             Log::Warning("Facility {} is gone before its level-up was sent", m_ManageID);
@@ -287,8 +277,6 @@ protected:
 class BuildLevelUp : public SingleFacilityCommand {
 public:
     void MakeSendCom(FldComBuildScript& script) override {
-        m_Active = true;
-        m_IO = RefTo(&script);
         const auto facility = TakeFacility();
         if (!facility) {
             return;
@@ -338,7 +326,6 @@ private:
 class BuildGemLevelUp : public SingleFacilityCommand {
 public:
     void MakeSendCom(FldComBuildScript& script) override {
-        m_Active = true;
         const auto facility = TakeFacility();
         if (!facility) {
             return;
@@ -364,7 +351,6 @@ public:
 class BuildLevelUpWait : public SingleFacilityCommand {
 public:
     void MakeSendCom(FldComBuildScript& script) override {
-        m_Active = true;
         const auto facility = TakeFacility();
         if (!facility) {
             return;

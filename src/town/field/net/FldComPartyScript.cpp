@@ -10,23 +10,18 @@
 #include "town/field/map/FieldBuildMap.h"
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/map/FieldObjHandleChara.h"
+#include "town/field/net/FieldNetUtil.h"
 #include "town/field/net/IFldNetComManager.h"
-#include "ui/framework/overlays/ConnectingUI.h"
 
 using Command = FldComPartyScript::StackScriptCommand;
 using eCmd = FldComPartyScript::eCmd;
+
+using FieldNetUtil::CopyPlayer, FieldNetUtil::ShowConnecting;
 
 namespace {
 
 UserFieldCharaData& Field() {
     return *UserDataManager::Current().UserFieldChara();
-}
-
-void ShowConnecting(bool isShown) {
-    const auto game = GameSystem::Inst();
-    if (game && game->ConnectingIcon()) {
-        isShown ? game->ConnectingIcon()->Open() : game->ConnectingIcon()->Close();
-    }
 }
 
 /// The keys whose characters still live on the field: one that left since it was stacked has nothing to send.
@@ -40,12 +35,6 @@ std::vector<int64_t> LivingKeys(const std::vector<int64_t>& keys) {
         }
     }
     return living;
-}
-
-void CopyPlayer(const Ref<WWWTypes::Player>& player) {
-    if (player) {
-        APIUtility::wwwToUserData(player, UserDataManager::Current().GetUserData());
-    }
 }
 
 /// Gathers keys, in the order given, repeats and all.

@@ -1,7 +1,6 @@
 #include "town/field/net/IFldNetComManager.h"
 
-#include "system/GameSystem.h"
-#include "ui/framework/overlays/ConnectingUI.h"
+#include "town/field/net/FieldNetUtil.h"
 
 FIELDS(IFldNetComManager);
 
@@ -13,13 +12,6 @@ template <class T>
 void Grow(std::vector<T>& table, int& max, int step) {
     max += step;
     table.resize(max);
-}
-
-void ShowConnecting(bool isShown) {
-    const auto game = GameSystem::Inst();
-    if (game && game->ConnectingIcon()) {
-        isShown ? game->ConnectingIcon()->Open() : game->ConnectingIcon()->Close();
-    }
 }
 
 } // namespace
@@ -65,7 +57,7 @@ void IFldNetComManager::SendCom(const Ref<INetComHandle>& phandle, INetComHandle
     if (isHead) {
         handle->CreateComParam();
         if (fopenui) {
-            ShowConnecting(true);
+            FieldNetUtil::ShowConnecting(true);
             m_OpenUI = true;
         }
     }
@@ -89,7 +81,7 @@ bool IFldNetComManager::UpCom() {
     if (m_ComNum > 0) {
         m_ComTable[0]->CreateComParam();
     } else if (m_OpenUI) {
-        ShowConnecting(false);
+        FieldNetUtil::ShowConnecting(false);
         m_OpenUI = false;
     }
     return m_ComNum > 0;

@@ -4,12 +4,11 @@
 #include "net/APIUtility.h"
 #include "net/convert/WWWComUtil.h"
 #include "net/endpoints/TownComAPI.h"
-#include "system/GameSystem.h"
 #include "town/TownUtility.h"
 #include "town/UserTownUtil.h"
+#include "town/field/net/FieldNetUtil.h"
 #include "town/field/net/FldDefaultObjectUtil.h"
 #include "town/field/net/IFldNetComManager.h"
-#include "ui/framework/overlays/ConnectingUI.h"
 
 namespace {
 
@@ -26,15 +25,6 @@ std::vector<DefaultObjectListDB_Param> TownDefaults() {
         std::ranges::copy_if(list->m_Params, std::back_inserter(rows), FldDefaultObjectUtil::IsTownDefault);
     }
     return rows;
-}
-
-std::optional<int64_t> ReadManageID(std::string_view text) {
-    int64_t id = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return id;
 }
 
 void SendTownPlacement(IFldNetComManager* runner, INetComHandle::ResponseCallbak callback) {
@@ -132,7 +122,7 @@ void TownComObjSetUp::DefaultSetUpQue::SendUp(IFldNetComManager* manager) {
 
 void TownComObjSetUp::DefaultSetUpQue::CallbackDefaultAdd(const Ref<INetComHandle>& handle) {
     const auto response = handle->GetResponse<TownFacilityResponseTypes::Add>();
-    const auto id = ReadManageID(response->managedTownFacilityIds);
+    const auto id = FieldNetUtil::ReadManageID(response->managedTownFacilityIds);
     if (!id) {
         Log::Warning("The server gave facility {} no id it could read: \"{}\"", m_ObjID,
                      response->managedTownFacilityIds);
@@ -263,9 +253,7 @@ bool TownComAllDelete::UpFunc() {
     IFldNetComManager* runner = Runner();
     switch (m_Step) {
     case eStep::GetState: {
-        if (const auto game = GameSystem::Inst(); game && game->ConnectingIcon()) {
-            game->ConnectingIcon()->Open();
-        }
+        FieldNetUtil::ShowConnecting(true);
         const auto handle = MakeRef<TownComAPIGetAll>();
         handle->playerId = UserDataManager::Current().GetUserData()->ID();
         if (runner) {
@@ -315,9 +303,7 @@ void TownComAllDelete::StepDelete(bool isFacility) {
     m_Step = eStep::SetUpCheck;
     if (m_DelStep >= Count(m_Table)) {
         if (isFacility) {
-            if (const auto game = GameSystem::Inst(); game && game->ConnectingIcon()) {
-                game->ConnectingIcon()->Close();
-            }
+            FieldNetUtil::ShowConnecting(false);
         }
         m_Step = isFacility ? eStep::End : eStep::GetObjState;
         return;
