@@ -1,5 +1,6 @@
 #include "town/FieldFixture.h"
 #include "town/ScheduleTimeUtil.h"
+#include "town/field/ScheduleDataBase.h"
 #include "town/field/ScheduleNameUtil.h"
 #include "town/field/map/CharaScheduleTimeSimulate.h"
 #include "town/field/map/FieldBuildMap.h"
@@ -145,4 +146,37 @@ TEST_F(FieldChara, TheReplayTakesEachStretchOnceAtItsOwnSecond) {
     moves.clear();
     replay.CalcSimulate(0, Sec(day.AddHours(9)), map, false);
     EXPECT_EQ(moves, (std::vector<std::string>{"1@0", "2@0"})) << "from no time, from the first stretch";
+}
+
+TEST_F(FieldChara, TheCatchUpTakesTheStretchesSinceTheLastPlayedOneAndTheDaysEndOnlyInTheWholeReplay) {
+    ScheduleNameUtil::DatabaseSetUp();
+    ScheduleDataBase::DatabaseSetUp();
+    ASSERT_TRUE(RunUntil([] { return ScheduleNameUtil::IsSetUp() && ScheduleDataBase::IsSetUp(); }, 100'000));
+    // The inn at point 0, where a stretch at home takes the character.
+    player.GetUserTownData()->AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(0, 10, true, 0, 500, 0));
+    TownDefine::CalcRoomManageID();
+    FieldBuildCmdQue commands;
+    FieldBuildMap map(commands);
+    map.SetUpTownData();
+    const DateTime day(2024, 4, 10);
+    const auto dayOf = [&] {
+        return Day({{eType::Sleep, 4 * H, 6 * H, 0}, {eType::Room, 10 * H, 2 * H, 1}, {eType::Room, 12 * H, 16 * H, 1}},
+                   day);
+    };
+    const auto a = Chara(1, dayOf());
+    a->SetLastPlayScheduleTagTime(Sec(day.AddHours(10)));
+    CharaScheduleTimeSimulate replay;
+    replay.CreateTable(1);
+    replay.AddSumilateState(a);
+    EXPECT_TRUE(replay.CalcSimulate2(Sec(day.AddHours(12)), Sec(day.AddHours(12)), map, false, false));
+    EXPECT_EQ(a->m_PlayIndex, 2) << "the stretch at noon, not the one at ten again";
+    EXPECT_EQ(a->GetScheduleList()->m_ChangeStateTime, Sec(day.AddHours(12)) * DayClock::BASE_TIME_SEC);
+
+    const auto whole = Chara(2, dayOf());
+    whole->SetLastPlayScheduleTagTime(Sec(day.AddHours(10)));
+    CharaScheduleTimeSimulate all;
+    all.CreateTable(1);
+    all.AddSumilateState(whole);
+    EXPECT_TRUE(all.CalcSimulate2(Sec(day), 0, map, false, true)) << "a next time of 0 reaches the end of the day";
+    EXPECT_EQ(whole->GetScheduleList()->m_ChangeStateTime, Sec(day.AddDays(1)) * DayClock::BASE_TIME_SEC);
 }

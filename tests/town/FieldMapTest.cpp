@@ -1,5 +1,6 @@
 #include "net/codec/Base64Json.h"
 #include "town/FieldFixture.h"
+#include "town/TownUtility.h"
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/net/FldComPartyScript.h"
 
@@ -82,4 +83,38 @@ TEST_F(FieldMap, AScheduleThatCannotBeReadLeavesTheOldOnePlaying) {
         EXPECT_EQ(entry->m_Schedule->m_DayListUp[0], day) << text;
         EXPECT_EQ(FieldMapManager::GetCharaState(1)->GetScheduleList(), day) << text;
     }
+}
+
+TEST_F(FieldMap, SwappingTwoAreasReportsOnlyOnceEveryBuildingHasMoved) {
+    FieldBuildCmdQue commands;
+    FieldBuildMap map(commands);
+    UserTownData& grid = *player.GetUserTownData();
+    const int area3 = TownUtility::MakeBuildContentID(3);
+    const int area5 = TownUtility::MakeBuildContentID(5);
+    const int buff3 = TownUtility::MakeBuildPointID(3, 1);
+    for (const auto& [point, id] : {std::pair{area3, 1}, {buff3, 2}, {area5, 3}}) {
+        grid.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(point, 100, true, 0, id, 0));
+    }
+    map.SetUpTownData();
+    std::vector<std::string> seen;
+    for (const auto& building : map.Buildings()) {
+        building->LinkFeedBackCall(Unowned([&](eCallBackType type, FieldObjHandleBuild& moved, bool) {
+            ASSERT_EQ(type, eCallBackType::SwapBuild);
+            // By now every building stands in its new area.
+            seen.push_back(Format("{0}:{1}", moved.m_UserMngID, TownUtility::GetBuildAreaID(moved.m_BuildPoint)));
+            EXPECT_EQ(TownUtility::GetBuildAreaID(map.GetFieldBuildState(1)->m_BuildPoint), 5);
+            EXPECT_EQ(TownUtility::GetBuildAreaID(map.GetFieldBuildState(3)->m_BuildPoint), 3);
+        }));
+    }
+    map.AreaSwapBuildTable(3, 5, {});
+    EXPECT_EQ(seen, (std::vector<std::string>{"3:3", "1:5", "2:5"}));
+    EXPECT_EQ(grid.GetBuildObjectDataAtBuildMngID(2)->m_BuildPointIndex, TownUtility::MakeBuildPointID(5, 1));
+}
+
+TEST_F(FieldMap, TheInnsSecondLevelGivesTheNewRoomItsFurniture) {
+    std::vector<int> unlocked;
+    FieldSceneLinks::SetRoomUnlockDefault(Unowned([&](int key) { unlocked.push_back(key); }));
+    FieldMapManager::BuildUpOptionCode(10, 1);
+    FieldMapManager::BuildUpOptionCode(10, 2);
+    EXPECT_EQ(unlocked, std::vector<int>{1});
 }

@@ -8,6 +8,7 @@
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/net/FldComBuildScript.h"
 #include "town/field/net/FldComPartyScript.h"
+#include "town/field/net/TownSetUpModules.h"
 
 using testing::ElementsAre;
 using eBuild = FldComBuildScript::eCmd;
@@ -152,4 +153,25 @@ TEST_F(FieldScript, ATallyRecordsAnItemNeverHeldWithItsWholeAmount) {
     ASSERT_EQ(player.UserItemDatas().size(), 1u);
     EXPECT_EQ(player.UserItemDatas()[0]->ItemNum(), 3);
     EXPECT_EQ(tally.SearchCategory(ComItemUpState::eUpCategory::Item, 1000)->m_Num, 3);
+}
+
+TEST_F(FieldScript, DeletingEverythingGoesOneRequestAtATimeTownsFirst) {
+    town.towns = {{900, ""}, {901, ""}};
+    town.facilities = {{70, FLOWER_FIELD, 0, 1, 1, 0, 0}};
+    town.members = {{11, 1, 1, 0, 0}, {12, 2, 1, 1, 0}, {13, 3, 1, 2, 0}};
+    server.Answer("player/town/remove");
+    server.Answer("player/town_facility/remove");
+    server.Answer("player/field_party/member/get_all",
+                  R"({"fieldPartyMembers": [{"managedPartyMemberId": 11}, {"managedPartyMemberId": 12},
+                                            {"managedPartyMemberId": 13}]})");
+    MakeRef<TownComAllDelete>()->PlaySend();
+    MakeRef<FldPartyComAllDelete>()->PlaySend();
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(server.Paths(), testing::UnorderedElementsAre(
+                                    "player/town/get_all", "player/field_party/member/get_all", "player/town/remove",
+                                    "player/town/remove", "player/town_facility/get_all",
+                                    "player/field_party/member/remove_all", "player/town_facility/remove"));
+    EXPECT_EQ(server.Last("player/town/remove")["managedTownId"], 901);
+    EXPECT_EQ(server.Last("player/field_party/member/remove_all")["managedPartyMemberIds"].Size(), 3u);
+    EXPECT_TRUE(town.members.empty());
 }
