@@ -180,3 +180,30 @@ TEST_F(FieldChara, TheCatchUpTakesTheStretchesSinceTheLastPlayedOneAndTheDaysEnd
     EXPECT_TRUE(all.CalcSimulate2(Sec(day), 0, map, false, true)) << "a next time of 0 reaches the end of the day";
     EXPECT_EQ(whole->GetScheduleList()->m_ChangeStateTime, Sec(day.AddDays(1)) * DayClock::BASE_TIME_SEC);
 }
+
+TEST_F(FieldChara, ACharacterShowsItsOwnNameForATagOnlyFromItsFirstReplacementRow) {
+    ScheduleNameUtil::DatabaseSetUp();
+    ASSERT_TRUE(RunUntil([] { return ScheduleNameUtil::GetScheduleNameReplaceDataBase() != nullptr; }, 100'000));
+    auto& names = ScheduleNameUtil::GetScheduleDataBase()->m_Params;
+    names.push_back({.m_ID = 900, .m_TagName = "Bake", .m_DisplayName = "お菓子づくり"});
+    names.push_back({.m_ID = 901, .m_TagName = "Read", .m_DisplayName = "読書"});
+    names.push_back({.m_ID = 902, .m_TagName = "Nap", .m_DisplayName = "昼寝"});
+    ScheduleNameUtil::GetScheduleNameReplaceDataBase()->m_Params = {
+        {.m_CharaID = 10500, .m_ScheduleID = {900, 901, 902}, .m_ReplaceScheduleName = {"爆発実験", ""}},
+        {.m_CharaID = 10500, .m_ScheduleID = {902}, .m_ReplaceScheduleName = {"まだ寝る"}},
+    };
+    const auto mei = MakeRef<UserCharacterData>();
+    mei->SetMngID(5);
+    mei->Param()->SetCharaID(10500);
+    player.SetUserCharaDatas({mei});
+    const std::pair<int, const char*> cases[] = {
+        {900, "爆発実験"}, // replaced
+        {901, "読書"},     // an empty name keeps the tag's
+        {902, "昼寝"},     // fewer names than ids, and the second row is never read
+    };
+    for (const auto& [tag, shown] : cases) {
+        EXPECT_EQ(ScheduleNameUtil::GetDisplayName(tag, 5), shown) << tag;
+    }
+    EXPECT_EQ(ScheduleNameUtil::GetDisplayName(900, 6), "お菓子づくり") << "a character the player does not own";
+    EXPECT_EQ((ScheduleUIData{.m_NameTagID = 900}).GetSegName(), "Bake") << "the internal name";
+}
