@@ -101,6 +101,8 @@ TEST_F(TownSetUp, ANewPlayerGetsEveryDefaultOnceAndASecondVisitOnlyReadsTheList)
     // Adding the defaults does not mark the facilities as fetched, so the list is read again: it finds them all.
     ASSERT_TRUE(SetUpTown());
     EXPECT_THAT(PathsFrom(sent), ElementsAre("player/town_facility/get_all"));
+    const auto inn = grid.GetBuildObjectDataAtBuildPointIndex(0);
+    EXPECT_EQ(inn->m_Object, UserTownUtil::GetTownObjData(inn->m_ManageID)) << "the grid follows the refilled list";
     EXPECT_EQ(player.GetUserTownData()->GetStoreDataNum(INN), 1);
 }
 

@@ -97,6 +97,10 @@ void TownComObjSetUp::SendNext() {
 void TownComObjSetUp::CallbackSetUp(const Ref<INetComHandle>& handle) {
     const auto response = handle->GetResponse<TownFacilityResponseTypes::GetAll>();
     WWWComUtil::SetTownObjectListKey(response->managedTownFacilities, true);
+    // The grid read on an earlier visit still points at the facilities that the list has just replaced.
+    for (const auto& building : Town().Buildings()) {
+        building->m_Object = UserTownUtil::GetTownObjData(building->m_ManageID);
+    }
     const auto facilities = WWWTypes::Present(response->managedTownFacilities);
     for (const DefaultObjectListDB_Param& row : TownDefaults()) {
         const bool isOwned =
