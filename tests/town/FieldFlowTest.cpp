@@ -74,8 +74,13 @@ protected:
 
     void AddKoharu() {
         player.UserFieldChara()->ClearAll(1);
+        LineUp({KOHARU});
+    }
+
+    /// As the town's icons refresh after the schedule window's change.
+    void LineUp(const std::vector<int64_t>& ids) {
         FieldMapManager::MemberComCheck check;
-        player.UserFieldChara()->CheckManageCharaID(UserFieldCharaData::CreateSetUpData({KOHARU}),
+        player.UserFieldChara()->CheckManageCharaID(UserFieldCharaData::CreateSetUpData(ids),
                                                     Bind(&check, &FieldMapManager::MemberComCheck::CallbackEvent));
         check.SendComCheck();
         FieldMapManager::RefreshManageChara({});
@@ -168,6 +173,29 @@ TEST_F(FieldFlow, SwappingMovesBothAndStoringSendsItsVisitorHome) {
     EXPECT_EQ(town.FindFacility(dummy)->point, -1);
     EXPECT_EQ(server.Last("player/schedule/get_all")["managedCharacterIds"].At(0), KOHARU);
     EXPECT_FALSE(FieldMapManager::GetBuildState(dummy));
+}
+
+TEST_F(FieldFlow, ChangingMembersRemovesTheLeaverAddsTheNewcomerAndLocksForTheHour) {
+    const auto shion = MakeRef<UserCharacterData>();
+    shion->SetMngID(8002);
+    shion->Param()->SetCharaID(10300);
+    auto owned = player.UserCharaDatas();
+    owned.push_back(shion);
+    player.SetUserCharaDatas(owned);
+    SetUpField();
+    AddKoharu();
+    ASSERT_TRUE(Settle());
+    const int64_t koharusMembership = player.UserFieldChara()->GetRoomInChara(KOHARU)->ServerManageID();
+    game.SetServerTime(MORNING.AddHours(1).AddSeconds(1));
+    EXPECT_EQ(FieldMapManager::GetFieldCharaChangeRemainTimeSec(), 0);
+    const int sent = Count(server.Requests());
+    LineUp({8002});
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(PathsFrom(sent), ElementsAre("player/field_party/member/remove_all", "player/schedule/add_all"));
+    EXPECT_EQ(server.Last("player/field_party/member/remove_all")["managedPartyMemberIds"].At(0), koharusMembership);
+    EXPECT_FALSE(FieldMapManager::GetCharaState(KOHARU));
+    EXPECT_TRUE(FieldMapManager::GetCharaState(8002)->GetScheduleList());
+    EXPECT_EQ(FieldMapManager::GetFieldCharaChangeRemainTimeSec(), 3600);
 }
 
 TEST_F(FieldFlow, ALevelUpThatClosesAFacilityAsksAtOnceForTheDaysThatLostIt) {
