@@ -13,8 +13,3 @@ float BattleSystem::CalcTogetherAttackGauge(float) {
     Unbuilt("the battle's together gauge");
     return 0;
 }
-
-Ref<BattleSystemData> BattleSystem::GetBSD() const {
-    Unbuilt("the battle's saved state");
-    return nullptr;
-}

@@ -11,11 +11,10 @@ public:
     virtual bool SelectIsUniqueSkill() const;
     /// Changes the together gauge at once, outside the pending buffer.
     virtual float CalcTogetherAttackGauge(float value);
-    /// The saved battle state of the running battle.
-    virtual Ref<BattleSystemData> GetBSD() const;
-
     /// Gains of the together gauge waiting for the next flush, in bars.
     float m_TogetherGaugeWillAdd = 0;
     /// Losses waiting for the next flush: zero or negative bars.
     float m_TogetherGaugeWillSub = 0;
+    /// The saved state of the running battle.
+    Ref<BattleSystemData> m_BSD;
 };

@@ -32,6 +32,15 @@ TEST(BattleCommandParser, OrderValuesFollowSpeedLoadAndReductions) {
     }
 }
 
+TEST(BattleCommandParser, TuningIsReadFromTheHubInForceAndAZeroIntervalCountsAsOne) {
+    {
+        TestTables tables{{MakeBattleDefine()}};
+        EXPECT_EQ(CalcOrderBaseCount(102), 98);
+    }
+    TestTables reloaded{{MakeBattleDefine({{eBattleDefineDB::OrderValueDecreaseInterval, 0}})}};
+    EXPECT_EQ(CalcOrderBaseCount(102), 97);
+}
+
 TEST(BattleCommandParser, ABattlersOrderReadsItsStateAndCommand) {
     TestTables tables{{MakeBattleDefine()}};
     const Handle<CharacterHandler> chara = MakeBattler({.spd = 100});

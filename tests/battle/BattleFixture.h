@@ -53,11 +53,9 @@ class StandInSystem : public BattleSystem {
 public:
     bool SelectIsUniqueSkill() const override { return m_IsUniqueSkill; }
     float CalcTogetherAttackGauge(float value) override { return m_Gauge += value; }
-    Ref<BattleSystemData> GetBSD() const override { return m_BSD; }
 
     bool m_IsUniqueSkill = false;
     float m_Gauge = 0;
-    Ref<BattleSystemData> m_BSD;
 };
 
 struct BattlerSpec {

@@ -1,5 +1,6 @@
 #include "battle/order/BattleOrder.h"
 #include "battle/BattleFixture.h"
+#include "battle/BattleSystemData.h"
 #include "battle/BattleTogetherGauge.h"
 #include "battle/parser/BattleCommandParser.h"
 #include "battle/party/BattlePartyData.h"
@@ -58,6 +59,14 @@ TEST_F(BattleOrderTest, ANewTurnGoesBehindEveryEqualValueAndIsPlacedOnce) {
     EXPECT_EQ(order.MoveTopFrameWhileFixing(5, true), 1);
     EXPECT_EQ(Values(), (std::vector<float>{0, 5, 10, 10}));
     EXPECT_EQ(order.GetFrameOwnerAt(1), players[0]);
+}
+
+TEST_F(BattleOrderTest, APreviewGivesThePlaceTheTurnWouldTake) {
+    Lay({{players[0], 0}, {enemy, 10}, {players[1], 120}});
+    EXPECT_EQ(BattleCommandParser::GetMoveToOrder(order, -1, false), 2);
+    EXPECT_EQ(order.GetFrameNum(), 3);
+    EXPECT_EQ(BattleCommandParser::UpdateOrder(order, -1, false, true), 2);
+    EXPECT_EQ(order.GetFrameNum(), 4);
 }
 
 TEST_F(BattleOrderTest, ValuesCountFromTheActingTurnAndSortsKeepTies) {
@@ -135,6 +144,33 @@ TEST_F(BattleOrderTest, ACardFiresAsOftenAsItWasMadeFor) {
     order.SaveFrames();
     EXPECT_EQ(BattleCommandParser::UpdateOrder(order, -1, false, true), -1);
     EXPECT_EQ(order.GetFrameNum(), 1);
+}
+
+TEST_F(BattleOrderTest, ATogetherAttackGivesItsLivingMembersNewTurns) {
+    BattleCommandData unique;
+    StandIn(players[1]).m_Unique = Ref<BattleCommandData>(std::shared_ptr<BattleCommandData>(&unique, [](auto*) {}));
+    StandIn(players[2]).m_Unique = StandIn(players[1]).m_Unique;
+    Lay({{players[0], 0}, {enemy, 5}, {players[0], 20}, {players[1], 30}, {players[2], 40}, {players[0], 50}});
+    ParamOf(players[2]).SetHp(0);
+    ParamOf(players[2]).SetDeadDetail(eDeadDetail::Dead_Complete);
+    BattleCommandParser::UpdateOrderAfterTogetherAttack(order, {players[1], players[2], nullptr});
+    // The owner's next turn went; the living member comes round again at its unique skill's value.
+    ASSERT_EQ(order.GetFrameNum(), 5);
+    EXPECT_EQ(order.GetFrameOwnerAt(2), players[2]);
+    EXPECT_EQ(order.GetFrameOwnerAt(3), players[0]);
+    EXPECT_EQ(order.GetFrameOwnerAt(4), players[1]);
+    EXPECT_EQ(order.GetFrameDataAt(4)->m_OrderValue, 99);
+
+    // A support character with no turns left takes no more.
+    const Handle<CharacterHandler> support =
+        MakeBattler({.name = "PF", .friendType = CharacterDefine::eFriendType::Registered});
+    const Handle<StandInSystem> system = Node::Create("Battle")->AddComponent<StandInSystem>();
+    system->m_BSD = MakeRef<BattleSystemData>();
+    support->CharaBattle()->SetSystem(system);
+    Lay({{support, 0}, {enemy, 5}, {support, 20}, {support, 60}});
+    BattleCommandParser::UpdateOrderAfterTogetherAttack(order, {});
+    ASSERT_EQ(order.GetFrameNum(), 1);
+    EXPECT_EQ(order.GetFrameOwnerAt(0), enemy);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "battle/party/BattlePartyData.h"
 #include "battle/BattleFixture.h"
+#include "support/GameRoot.h"
 #include "support/TestTables.h"
 
 namespace {
@@ -106,6 +107,20 @@ TEST_F(BattlePartyDataTest, EachBattlersSkillEffectsAreAskedForOnce) {
     StandIn(members[1]).m_EffectIDs = {{"ef_a", 3}};
     // Nobody is prepared yet: their models have not been loaded.
     EXPECT_FALSE(party.GetEffectIDFromSkillAction());
+}
+
+TEST(BattlePartyData, ADestroyedSideHasNobodyLeft) {
+    StartGameRoot();
+    BattlePartyData party(BattleDefine::ePartyType::Enemy, {});
+    const Handle<CharacterHandler> enemy = MakeBattler({.name = "E0", .isUserControll = false});
+    party.SetMemberAt(0, enemy);
+    party.Destroy();
+    RunFrames();
+    EXPECT_FALSE(enemy);
+    EXPECT_EQ(party.PartyType(), BattleDefine::ePartyType::None);
+    EXPECT_FALSE(party.GetMember(eJoinMember::Join_1));
+    EXPECT_TRUE(party.GetAvailableMembers().empty());
+    EXPECT_TRUE(party.CheckDeadAll());
 }
 
 } // namespace

@@ -224,6 +224,33 @@ TEST_F(CharacterBattleParamTest, RevivalsAreUsedInTurnAndUnhappinessEmptiesThem)
     EXPECT_TRUE(param.IsExistRevive());
 }
 
+TEST_F(CharacterBattleParamTest, ASavedRecordComesBackWithItsEffectsAndPassives) {
+    param.SetHp(321);
+    param.SetStatusBuff(eStatus::Spd, eSkillTurnConsume::Self, 2, 0.8f);
+    param.SetStateAbnormal(eStateAbnormal::Poison, 2);
+    param.AddRevive(eReviveRecoverType::Ratio, 50);
+    param.RevivedCount = 1;
+    param.SetCounterStatusChangeParam(eSkillTargetType::MyAll, {1, 2, 10});
+    const auto passive = MakeRef<BattlePassiveSkillParam_HateChange>();
+    passive->IsAvailable = true;
+    passive->Val = 0.2f;
+    param.GivePassiveSkillParam(passive);
+    param.m_ChargeCount = 2;
+    const Value saved = ToValue(param);
+    EXPECT_FALSE(saved.Find("m_ChargeCount"));
+
+    CharacterBattleParam restored;
+    ASSERT_TRUE(FromValue(saved, restored));
+    restored.SetupParams(chara, std::nullopt, -1, -1);
+    EXPECT_EQ(restored.GetHp(), 321);
+    EXPECT_EQ(restored.GetStatusBuff(eStatus::Spd).GetStackAt(0).Turn, 3);
+    EXPECT_TRUE(restored.IsEnableStateAbnormal(eStateAbnormal::Poison));
+    EXPECT_FALSE(restored.IsExistRevive());
+    EXPECT_EQ(restored.GetCounterStatusChangeTarget(), eSkillTargetType::MyAll);
+    EXPECT_FLOAT_EQ(restored.GetHateChangeValue(), 0.2f);
+    EXPECT_EQ(restored.GetChargeCount(), 0);
+}
+
 TEST_F(CharacterBattleParamTest, TheGaugeBuffReachesTheBattle) {
     const Handle<StandInSystem> system = Node::Create("Battle")->AddComponent<StandInSystem>();
     chara->CharaBattle()->SetSystem(system);

@@ -12,6 +12,9 @@
 #include "data/master/DatabaseManager.h"
 #include "growth/EditUtility.h"
 
+FIELDS(BattleCommandData, UseNum, RecastVal);
+ENUM(BattleCommandData::eCommandType, NormalAttack, Guard, Skill, WeaponSkill, UniqueSkill, MasterSkill, Card, Num);
+
 namespace {
 
 using eCommandType = BattleCommandData::eCommandType;
@@ -82,7 +85,7 @@ void BattleCommandData::Setup(eCommandType type, int commandIndex, const Handle<
         m_UniqueSkillBgmCueName = shown->m_UniqueSkillBgmCueName;
     }
     if (isUserControll) {
-        ChooseActionIDs(isUserControll);
+        ChooseActionIDs();
     }
     m_TotalUseNum += UseNum;
     UpdateSkillLvFromCurrentParam(true, true);
@@ -92,7 +95,7 @@ void BattleCommandData::Setup(eCommandType type, int commandIndex, const Handle<
     }
 }
 
-void BattleCommandData::ChooseActionIDs(bool) {
+void BattleCommandData::ChooseActionIDs() {
     const DatabaseManager& db = DatabaseManager::Current();
     const int charaID = m_Owner->CharaID();
     const bool dedicated =

@@ -11,6 +11,8 @@ class CharacterHandler;
 /// master skill, or a skill card firing from the timeline. It binds the skill to its master rows and owns the result
 /// of every solve.
 class BattleCommandData {
+    RECORD(BattleCommandData);
+
 public:
     enum class eCommandType { NormalAttack, Guard, Skill, WeaponSkill, UniqueSkill, MasterSkill, Card, Num };
 
@@ -24,10 +26,6 @@ public:
         eSkillTargetType m_Target{};
         SkillContentListDB_Data m_Data;
     };
-
-    BattleCommandData() = default;
-    BattleCommandData(const BattleCommandData&) = delete;
-    BattleCommandData& operator=(const BattleCommandData&) = delete;
 
     void Setup(eCommandType type, int commandIndex, const Handle<CharacterHandler>& owner, int skillID, int skillLv,
                int skillMaxLv, int64_t totalUseNum, int8_t expTableID, bool canUseOnConfusion, bool isCharaCutIn);
@@ -82,6 +80,7 @@ public:
     bool CanUseOnConfusion() const { return m_CanUseOnConfusion; }
     eSkillTargetType MainSkillTargetType() const { return m_MainSkillTargetType; }
 
+    // A saved battle keeps these two of a command; the rest is rebuilt from the tables.
     /// Uses made in this battle.
     int UseNum = 0;
     /// Turns until the command can be used again; 0 is ready.
@@ -90,7 +89,7 @@ public:
     Handle<CharacterHandler> solvedSingleCardTarget;
 
 private:
-    void ChooseActionIDs(bool isUserControll);
+    void ChooseActionIDs();
     void ChooseActionKey();
     void AddContents(const SkillContentListDB& contents);
 

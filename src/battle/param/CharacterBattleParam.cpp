@@ -5,6 +5,9 @@
 #include "battle/tables/BattleDefineDB.h"
 #include "character/CharacterParamCalculator.h"
 #include "character/runtime/CharacterHandler.h"
+#include "character/tables/NamedFriendshipExpDB.h"
+#include "character/tables/NamedListDB.h"
+#include "data/master/DatabaseManager.h"
 
 using namespace BattleDefine;
 
@@ -48,7 +51,19 @@ void CharacterBattleParam::SetupParams(const Handle<CharacterHandler>& owner,
     const CharacterParam& chara = *owner->CharaParam();
     Bases base{{chara.Hp(), chara.Atk(), chara.Mgc(), chara.Def(), chara.MDef(), chara.Spd(), chara.Luck()}};
     if (const Ref<NamedParam>& named = owner->GetNamedParam()) {
-        base.Correct(Calc::CalcFriendshipRate(chara.CharaID(), named->FriendShip()));
+        const DatabaseManager& db = DatabaseManager::Current();
+        const int8_t table = NamedListDB_Ext::GetParam(db.GetNamedListDB(), chara.NamedType()).m_FriendshipTableID;
+        const NamedFriendshipExpDB_Param& row =
+            NamedFriendshipExpDB_Ext::GetParam(db.GetNamedFriendshipExpDB(), named->FriendShip(), table);
+        OutputCharaPercentParam friendship;
+        friendship.SetHp(row.m_CorrectHp);
+        friendship.SetAtk(row.m_CorrectAtk);
+        friendship.SetMgc(row.m_CorrectMgc);
+        friendship.SetDef(row.m_CorrectDef);
+        friendship.SetMDef(row.m_CorrectMDef);
+        friendship.SetSpd(row.m_CorrectSpd);
+        friendship.SetLuck(row.m_CorrectLuck);
+        base.Correct(friendship);
     }
     if (m_TBuff) {
         for (int k = 0; k < Count(base.values); ++k) {

@@ -155,7 +155,7 @@ void UpdateOrderAfterTogetherAttack(BattleOrder& order, std::vector<Handle<Chara
     }
     if (owner && owner->IsFriendChara()) {
         const Handle<BattleSystem>& system = BattlerOf(owner).System();
-        const Ref<BattleSystemData> bsd = system ? system->GetBSD() : nullptr;
+        const Ref<BattleSystemData> bsd = system ? system->m_BSD : nullptr;
         if (bsd && bsd->FrdRemainTurn < 1) {
             order.RemoveFrameData(BattleOrder::eFrameType::Chara, owner, false);
         }
