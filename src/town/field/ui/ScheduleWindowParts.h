@@ -1,6 +1,7 @@
 #pragma once
 
-// The pieces of the schedule window:
+// The ScheduleWindowParts family: ScheduleChara, ScheduleItem, ScheduleCharaSwapGroup and ScheduleTimeItem, the pieces
+// of the schedule window:
 //   ScheduleChara           the head of a member row: the character's icon, or an empty slot
 //   ScheduleItem            one bar of a day
 //   ScheduleCharaSwapGroup  the panel that shows who leaves and who comes
