@@ -1,6 +1,7 @@
 #pragma once
 
-// What a party slot shows of its character: EditAdditiveSceneCharacterInformationPanel applies a slot when it
+// The PartyCharaInformation family, what a party slot shows of its character:
+// EditAdditiveSceneCharacterInformationPanel applies a slot when it
 // changed; PartyEditPartyCharaPanelCharacterInformation tells a character from an empty place;
 // BattlePartyEditCharacterInformationPanel shows a battle party's member with its illustration and
 // SupportPartyEditCharacterInformationPanel a support party's with its bust.

@@ -1,7 +1,8 @@
 #pragma once
 
-// A member slot of a party's page: PartyCharaPanelBase reports touches to its page; PartyEditCharaPanelBase adds the
-// frame coloured by rarity; PartyCharaPanel is a battle party's slot and SupportPartyCharaPanel a support party's.
+// The PartyCharaPanels family, a member slot of a party's page: PartyCharaPanelBase reports touches to its page;
+// PartyEditCharaPanelBase adds the frame coloured by rarity; PartyCharaPanel is a battle party's slot and
+// SupportPartyCharaPanel a support party's.
 
 #include "ui/widgets/party/EnumerationCharaPanelAdapter.h"
 

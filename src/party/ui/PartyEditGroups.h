@@ -1,7 +1,7 @@
 #pragma once
 
-// The party edit screen's small windows: PartyEditPartyNameChangeGroup (the rename window) and
-// PartyEditQuestStartGroup (the caption of the last confirmation before a quest, with its warning).
+// The PartyEditGroups family, the party edit screen's small windows: PartyEditPartyNameChangeGroup (the rename window)
+// and PartyEditQuestStartGroup (the caption of the last confirmation before a quest, with its warning).
 
 #include "ui/framework/UIGroup.h"
 

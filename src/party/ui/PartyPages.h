@@ -1,7 +1,8 @@
 #pragma once
 
-// A party's page on the party scroll: PartyEditPartyPanelBase passes its slots' touches to the scroll through the
-// page's data (PartyPanelData); PartyPanel is a battle party's page and SupportPartyPanel a support party's.
+// The PartyPages family, a party's page on the party scroll: PartyEditPartyPanelBase passes its slots' touches to the
+// scroll through the page's data (PartyPanelData); PartyPanel is a battle party's page and SupportPartyPanel a support
+// party's.
 
 #include "party/ui/PartyCharaPanels.h"
 #include "ui/widgets/party/EnumerationPanel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// The two looks of a character side by side: ViewSelectWindow with its two cards (ViewSelectImage) and the panel
-// that slides towards the chosen one (ViewSelectPanel).
+// The ViewSelect family, the two looks of a character side by side: ViewSelectWindow with its two cards
+// (ViewSelectImage) and the panel that slides towards the chosen one (ViewSelectPanel).
 
 #include "ui/framework/UIGroup.h"
 
