@@ -1,7 +1,8 @@
 #pragma once
 
-// The PartyEditGroups family, the party edit screen's small windows: PartyEditPartyNameChangeGroup (the rename window)
+// The PartyEditGroups family: PartyEditPartyNameChangeGroup (the rename window)
 // and PartyEditQuestStartGroup (the caption of the last confirmation before a quest, with its warning).
+// Together they make the party edit screen's small windows.
 
 #include "ui/framework/UIGroup.h"
 
