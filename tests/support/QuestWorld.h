@@ -6,7 +6,7 @@
 //
 // The story's first part has chapters 1 to 3: 1 and 2 are cleared, 3 is reached and not cleared, with a hard and a
 // star difficulty. Its second part has chapter 101, cleared, with a trial and a collect quest, and chapter 102 coming
-// soon. Every event type has a period and a group: the day of week (0), the challenge (1), the writer's pages (2, one
+// soon. The third chapter ends with a quest that is only a story, the tests' letter. Every event type has a period and a group: the day of week (0), the challenge (1), the writer's pages (2, one
 // group locked and one out of period) and the forest map (3). The day's quest has a rank out of range and a cost
 // limit of -1, as a faulty answer might. Unused ids are -1.
 
@@ -37,7 +37,7 @@ inline constexpr const char* QUESTS = R"({
     {"quest": {"id": 1100060, "category": 0, "name": "夕暮れの約束", "stamina": 7, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 3},
     {"quest": {"id": 1100070, "category": 0, "name": "霧の朝", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 3},
     {"quest": {"id": 1100080, "category": 0, "name": "あわいの道", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 1},
-    {"quest": {"id": 1100090, "category": 0, "name": "灯の行方", "stamina": 9, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1,
+    {"quest": {"id": 1100090, "category": 0, "name": "灯の行方", "stamina": 9, "typeIconId": -1, "section": -1, "advOnly": 1, "advId1": 9900001, "exId2": -1,
                "questNpcs": [{"id": 7001, "characterId": 10000, "characterLevel": 30, "weaponId": -1},
                              {"id": 7002, "characterId": 10200, "characterLevel": 30, "weaponId": -1}]}, "clearRank": 0},
     {"quest": {"id": 1200070, "category": 0, "name": "霧の朝（難）", "stamina": 12, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 0},

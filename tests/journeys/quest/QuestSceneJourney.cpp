@@ -13,6 +13,7 @@
 #include "quest/scene/chapter/QuestChapterSelectUI.h"
 #include "quest/scene/friend/QuestFriendSelectItem.h"
 #include "quest/scene/group/QuestGroupItem.h"
+#include "story/player/ADVPlayer.h"
 #include "support/GameJourney.h"
 #include "support/QuestWorld.h"
 #include "system/GameGlobalParameter.h"
@@ -190,6 +191,36 @@ TEST(QuestSceneJourney, ADayQuestWithAFaultyRankAndCostLimitShowsNeither) {
     EXPECT_EQ(game.TextOf(In(QUESTS, "Body/Title[0]")), "月曜の畑");
     EXPECT_FALSE(game.Shows(In(QUESTS, "Limits[0]"))) << "a cost limit of -1 is no limit";
     EXPECT_EQ(game.Get<Image>(In(QUESTS, "Body/Rank[0]"))->GetSprite(), Resources::Load<Sprite>("ui/quest/rank_0"));
+}
+
+TEST(QuestSceneJourney, AStoryQuestIsOrderedReadAndCompletedAndTheListComesBack) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.Server().Answer(QuestWorld::ORDER, R"({"orderReceiveId": 31})");
+    game.Server().Answer(QuestWorld::COMPLETE, R"({"isFirstComplete": 1})");
+    game.StartToMenu();
+    ComeBackFromAStoryOf(game, 3);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    game.Tap(In(CHAPTERS, "Panel[2]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
+    EXPECT_TRUE(game.Shows(In(QUESTS, "Body/StoryOnly[0]")));
+    game.Tap(In(QUESTS, "Cell[0]"));
+    game.WaitForScene("ADV");
+    EXPECT_EQ(game.Server().Last(QuestWorld::ORDER)["questId"], QuestWorld::QUEST_3_3);
+    EXPECT_EQ(game.Server().Last(QuestWorld::ORDER)["managedBattlePartyId"], -1);
+
+    // Read to its end: the story completes the quest at the best rank.
+    Handle<ADVPlayer> player;
+    game.WaitUntil("the story", [&] { return (player = World::FindComponent<ADVPlayer>()) && player->IsPlay(); });
+    player->SkipScript();
+    game.WaitUntil("the completion", [&] { return game.Server().CountOf(QuestWorld::COMPLETE) == 1; });
+    EXPECT_EQ(game.Server().Last(QuestWorld::COMPLETE)["orderReceiveId"], 31);
+    EXPECT_EQ(game.Server().Last(QuestWorld::COMPLETE)["state"], 2);
+    EXPECT_EQ(game.Server().Last(QuestWorld::COMPLETE)["clearRank"], 3);
+    game.WaitForScene("Quest");
+    game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
+    EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().QuestID(), QuestWorld::QUEST_3_3);
 }
 
 /// The player's first party, as the login would give it, with こはる in it.
