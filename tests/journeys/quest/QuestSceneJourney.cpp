@@ -6,7 +6,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/web/WebRequest.h"
+#include "net/ResultCode.h"
 #include "quest/model/QuestManager.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "quest/scene/QuestEventAdditiveUIScene.h"
 #include "quest/scene/QuestMain.h"
 #include "quest/scene/chapter/ChapterSelectScroll.h"
@@ -278,6 +280,16 @@ TEST(QuestSceneJourney, TheSupportsOfAQuestComeFirstAndAReloadWaitsItsTurn) {
     game.Tap(In(SUPPORTS, "Reload"));
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("少し待って"));
     EXPECT_EQ(game.Server().CountOf(QuestWorld::FRIEND_LIST), 2);
+
+    // A reload that the server refuses says so, and not that the list was updated; the wait starts again all the same.
+    game.RunSeconds(11);
+    game.Server().RefuseOnce(QuestWorld::FRIEND_LIST, WWWTypes::ResultCode::FRIEND_NOT_REQUEST);
+    game.Tap(In(SUPPORTS, "Reload"));
+    EXPECT_THAT(game.AnswerMessage(), testing::Not(HasSubstr("更新しました")));
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Root().CmnMsgWindow()->IsActive());
+    game.Tap(In(SUPPORTS, "Reload"));
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("少し待って"));
 
     const Ref<QuestFriendSelectItemData> picked = choice(2);
     game.Tap(In(SUPPORTS, "Cell[2]"));
