@@ -1,14 +1,13 @@
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
 #include "data/save/LocalSaveData.h"
+#include "net/ResultCode.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/web/WebRequest.h"
-#include "net/ResultCode.h"
 #include "quest/model/QuestManager.h"
-#include "ui/framework/CommonMessageWindow.h"
 #include "quest/scene/QuestEventAdditiveUIScene.h"
 #include "quest/scene/QuestMain.h"
 #include "quest/scene/chapter/ChapterSelectScroll.h"
@@ -20,6 +19,7 @@
 #include "support/QuestWorld.h"
 #include "system/GameGlobalParameter.h"
 #include "system/scene/SceneLoader.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/widgets/guide/MasterDisplayUI.h"
 #include "ui/widgets/list/ScrollViewBase.h"
@@ -223,6 +223,31 @@ TEST(QuestSceneJourney, AStoryQuestIsOrderedReadAndCompletedAndTheListComesBack)
     game.WaitForScene("Quest");
     game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
     EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().QuestID(), QuestWorld::QUEST_3_3);
+}
+
+/// Enters the scene with a selection of the third chapter, and waits for the screen that it opens on.
+void EnterWith(GameGlobalParameter::eQuestStartMode mode, int questID, const std::string& opens) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    game.Root().QuestMng()->GetSelectQuest().SetupChapter(3, questID);
+    game.Root().GlobalParam()->SetQuestStartMode(mode);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(opens);
+    EXPECT_EQ(game.Root().GlobalParam()->QuestStartMode(), GameGlobalParameter::eQuestStartMode::Top);
+}
+
+TEST(QuestSceneJourney, AChapterWithoutAQuestOpensItsList) {
+    EnterWith(GameGlobalParameter::eQuestStartMode::NotTop, -1, "Quest_QuestSelectUI/Cell[0]");
+}
+
+TEST(QuestSceneJourney, AQuestThatIsGoneOpensTheChapters) {
+    EnterWith(GameGlobalParameter::eQuestStartMode::NotTop, 4242, "Quest_QuestChapterSelectUI/Previous");
+}
+
+TEST(QuestSceneJourney, TheTopAlwaysOpensTheCategories) {
+    EnterWith(GameGlobalParameter::eQuestStartMode::Top, QuestWorld::QUEST_3_1,
+              "Quest_QuestCategorySelectUI/Row/Cell[0]");
 }
 
 /// The player's first party, as the login would give it, with こはる in it.
