@@ -1,6 +1,7 @@
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
 #include "data/save/LocalSaveData.h"
+#include "journeys/party/PartyPlayer.h"
 #include "net/ResultCode.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/Sprite.h"
@@ -248,6 +249,56 @@ TEST(QuestSceneJourney, AQuestThatIsGoneOpensTheChapters) {
 TEST(QuestSceneJourney, TheTopAlwaysOpensTheCategories) {
     EnterWith(GameGlobalParameter::eQuestStartMode::Top, QuestWorld::QUEST_3_1,
               "Quest_QuestCategorySelectUI/Row/Cell[0]");
+}
+
+/// Taps through the tips that a first visit shows, when they show.
+void DismissTips(GameJourney& game) {
+    game.WaitUntilTouchable("TipsWindow/Viewport");
+    while (!game.CanTouch("TipsWindow/Close")) {
+        game.Tap("TipsWindow/Next");
+        game.RunSeconds(0.5f);
+    }
+    game.Tap("TipsWindow/Close");
+}
+
+TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAskedFor) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.Server().Answer(QuestWorld::FRIEND_LIST, QuestWorld::FRIENDS);
+    game.Server().Answer("player/tutorial/tip/add");
+    game.Server().Answer("player/battle_party/set_all");
+    game.Server().Answer(QuestWorld::ORDER, R"({"orderReceiveId": 41})");
+    game.StartToMenu();
+    PartyPlayer::Give();
+    ComeBackFromAStoryOf(game, 3);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    game.Tap(In(CHAPTERS, "Panel[2]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
+    game.Tap(In(QUESTS, "Cell[1]"));
+
+    // The party check, then the support, then the start.
+    DismissTips(game);
+    game.WaitUntilTouchable("Edit_PartyEditUI/Decide");
+    game.RunSeconds(1);
+    game.Screenshot("quest/party_check");
+    game.Tap("Edit_PartyEditUI/Decide");
+    DismissTips(game);
+    game.WaitUntilTouchable(In(SUPPORTS, "Cell[0]"));
+    game.Tap(In(SUPPORTS, "Cell[0]"));
+    game.WaitUntilTouchable("Edit_PartyEditUI/Start");
+    const Ref<UserSupportData> support = game.Root().GlobalParam()->QuestUserSupportData();
+    ASSERT_TRUE(support);
+    game.Tap("Edit_PartyEditUI/Start");
+    const QuestMain& scene = *Node::FindInWorld("QuestMain")->GetComponent<QuestMain>();
+    game.WaitUntil("the battle to be asked for", [&] { return scene.NextTransitSceneID() == eSceneID::Battle; });
+    const Value order = game.Server().Last(QuestWorld::ORDER);
+    EXPECT_EQ(order["questId"], QuestWorld::QUEST_3_2);
+    EXPECT_EQ(order["managedBattlePartyId"], 101);
+    EXPECT_EQ(order["supportCharacterId"], support->MngID());
+    EXPECT_EQ(order["questNpcId"], -1);
+    EXPECT_EQ(order["questStamina"], 4) << "half of 8 while the chapter's stamina is halved";
+    EXPECT_EQ(game.Root().QuestMng()->WorkRecvID, 41);
 }
 
 /// The player's first party, as the login would give it, with こはる in it.
