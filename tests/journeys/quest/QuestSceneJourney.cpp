@@ -19,7 +19,6 @@
 #include "support/GameJourney.h"
 #include "support/QuestWorld.h"
 #include "system/GameGlobalParameter.h"
-#include "system/scene/SceneLoader.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/widgets/guide/MasterDisplayUI.h"
@@ -51,6 +50,16 @@ void TakeTheQuestShortCut(GameJourney& game) {
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
     game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
     header->StartShortCut(GlobalUI::eShortCutButton::Quest);
+}
+
+/// Taps through the tips that a first visit shows, when they show.
+void DismissTips(GameJourney& game) {
+    game.WaitUntilTouchable("TipsWindow/Viewport");
+    while (!game.CanTouch("TipsWindow/Close")) {
+        game.Tap("TipsWindow/Next");
+        game.RunSeconds(0.5f);
+    }
+    game.Tap("TipsWindow/Close");
 }
 
 TEST(QuestSceneJourney, WithoutAServerTheQuestListsEndAtTheTitle) {
@@ -251,16 +260,6 @@ TEST(QuestSceneJourney, TheTopAlwaysOpensTheCategories) {
               "Quest_QuestCategorySelectUI/Row/Cell[0]");
 }
 
-/// Taps through the tips that a first visit shows, when they show.
-void DismissTips(GameJourney& game) {
-    game.WaitUntilTouchable("TipsWindow/Viewport");
-    while (!game.CanTouch("TipsWindow/Close")) {
-        game.Tap("TipsWindow/Next");
-        game.RunSeconds(0.5f);
-    }
-    game.Tap("TipsWindow/Close");
-}
-
 TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAskedFor) {
     GameJourney game;
     QuestWorld::Serve(game.Server());
@@ -295,27 +294,12 @@ TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAs
     const Value order = game.Server().Last(QuestWorld::ORDER);
     EXPECT_EQ(order["questId"], QuestWorld::QUEST_3_2);
     EXPECT_EQ(order["managedBattlePartyId"], 101);
-    EXPECT_EQ(order["supportCharacterId"], support->MngID());
-    EXPECT_EQ(order["questNpcId"], -1);
+    // The first choice is the quest's own companion.
+    EXPECT_EQ(order["supportCharacterId"], -1);
+    EXPECT_EQ(order["questNpcId"], 7002);
+    EXPECT_EQ(support->CharaID(), 10400);
     EXPECT_EQ(order["questStamina"], 4) << "half of 8 while the chapter's stamina is halved";
     EXPECT_EQ(game.Root().QuestMng()->WorkRecvID, 41);
-}
-
-/// The player's first party, as the login would give it, with こはる in it.
-void GiveAParty(GameJourney& game) {
-    UserDataManager& player = UserDataManager::Current();
-    const auto party = MakeRef<UserBattlePartyData>();
-    party->SetMngID(900);
-    party->SetMemberAt(0, player.GetUserCharaDataByCharaID(10000)->MngID());
-    player.SetUserBattlePartyDatas({party});
-    LocalSaveData::Inst()->SetSelectedPartyIndex(0);
-}
-
-/// Stands in for the party confirmation, which is still to come: it hands the chosen quest to the support list.
-void AskForTheSupportOf(GameJourney& game, int questID) {
-    game.Root().QuestMng()->GetSelectQuest().SetupChapter(3, questID);
-    SceneLoader::Inst()->UnloadChildSceneAsync(eChildSceneID::QuestCategorySelectUI);
-    Node::FindInWorld("QuestMain")->GetComponent<QuestMain>()->SetNextState(QuestMain::STATE_QUEST_FRIEND_SELECT);
 }
 
 TEST(QuestSceneJourney, TheSupportsOfAQuestComeFirstAndAReloadWaitsItsTurn) {
@@ -323,17 +307,21 @@ TEST(QuestSceneJourney, TheSupportsOfAQuestComeFirstAndAReloadWaitsItsTurn) {
     QuestWorld::Serve(game.Server());
     game.Server().Answer(QuestWorld::FRIEND_LIST, QuestWorld::FRIENDS);
     game.Server().Answer("player/tutorial/tip/add");
+    game.Server().Answer("player/battle_party/set_all");
     game.StartToMenu();
-    GiveAParty(game);
+    PartyPlayer::Give();
+    ComeBackFromAStoryOf(game, 3);
     TakeTheQuestShortCut(game);
-    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
-    AskForTheSupportOf(game, QuestWorld::QUEST_3_3);
-    // The first time, the tips say what a quest costs.
-    game.Tap("TipsWindow/Next");
-    game.Tap("TipsWindow/Close");
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    game.Tap(In(CHAPTERS, "Panel[2]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
+    game.Tap(In(QUESTS, "Cell[1]"));
+    DismissTips(game);
+    game.Tap("Edit_PartyEditUI/Decide");
+    DismissTips(game);
     game.WaitUntilTouchable(In(SUPPORTS, "Reload"));
     EXPECT_EQ(game.Server().CountOf(QuestWorld::FRIEND_LIST), 1);
-    EXPECT_EQ(game.Server().Last(QuestWorld::FRIEND_LIST)["managedBattlePartyId"], 900);
+    EXPECT_EQ(game.Server().Last(QuestWorld::FRIEND_LIST)["managedBattlePartyId"], 101);
 
     // The quest's own usable support, the one whose family is in the party, then the friend and the guest.
     const auto& list = game.Get<ScrollViewBase>(In(SUPPORTS, "List"))->GetDataList();
