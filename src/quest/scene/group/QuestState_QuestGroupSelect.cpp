@@ -5,6 +5,7 @@
 #include "quest/model/QuestUtility.h"
 #include "quest/scene/QuestEventAdditiveUIScene.h"
 #include "quest/scene/group/QuestGroupSelectUI.h"
+#include "shop/scene/ShopMain.h"
 #include "system/GameStateUtility.h"
 #include "system/GameSystem.h"
 #include "system/Unlock.h"
@@ -130,9 +131,12 @@ void QuestState_QuestGroupSelect::OnClickButton() {
     case QuestGroupSelectUI::eButton::Shop:
     case QuestGroupSelectUI::eButton::Chest:
         if (hasGroup) {
-            Unbuilt(m_UI->SelectButton() == QuestGroupSelectUI::eButton::Chest
-                        ? "the shop opened on an event group's chest"
-                        : "the shop opened on an event group's limited trades");
+            const EventGroupData& first = *m_UI->EventGroupDataList().front();
+            if (m_UI->SelectButton() == QuestGroupSelectUI::eButton::Chest) {
+                ShopMainBase::ReserveTransitChest(first.m_ChestID);
+            } else {
+                ShopMainBase::ReserveTransitLimitTrade(first.m_TradeGroupID);
+            }
         }
         m_NextState = GameStateMain::COMMON_STATE_FINAL;
         m_Owner.SetNextTransitSceneID(eSceneID::Shop);

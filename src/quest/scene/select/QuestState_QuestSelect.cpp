@@ -9,6 +9,7 @@
 #include "quest/scene/QuestEventAdditiveUIScene.h"
 #include "quest/scene/select/QuestSelectUI.h"
 #include "quest/tables/EventQuestUISettingDB.h"
+#include "shop/scene/ShopMain.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameStateUtility.h"
 #include "system/GameSystem.h"
@@ -228,10 +229,12 @@ void QuestState_QuestSelect::OnClickChapterButton() {
 void QuestState_QuestSelect::OnClickShopButton() {
     m_NextState = GameStateMain::COMMON_STATE_FINAL;
     m_Owner.SetNextTransitSceneID(eSceneID::Shop);
-    if (m_UI->CurrentGroupData()) {
-        Unbuilt(m_UI->SelectButton() == QuestSelectUI::eButton::Chest
-                    ? "the shop opened on an event group's chest"
-                    : "the shop opened on an event group's limited trades");
+    if (const Ref<EventGroupData>& group = m_UI->CurrentGroupData()) {
+        if (m_UI->SelectButton() == QuestSelectUI::eButton::Chest) {
+            ShopMainBase::ReserveTransitChest(group->m_ChestID);
+        } else {
+            ShopMainBase::ReserveTransitLimitTrade(group->m_TradeGroupID);
+        }
     }
     GotoMenuEnd();
 }

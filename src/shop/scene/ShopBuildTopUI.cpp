@@ -1,0 +1,79 @@
+#include "shop/scene/ShopBuildTopUI.h"
+
+#include "system/GameSystem.h"
+#include "ui/framework/AnimUIPlayer.h"
+#include "ui/framework/UIGroup.h"
+#include "ui/framework/overlays/UIBackGroundManager.h"
+
+FIELDS(ShopBuildTopUI, m_AnimUIPlayerArray, m_MainGroup);
+REQUIRED(ShopBuildTopUI, m_MainGroup);
+ENUM(ShopBuildTopUI::eStep, Hide, BGLoad, In, Idle, Out, End);
+ENUM(ShopBuildTopUI::eMainButton, None, Buy, Sale, LimitExtend, LimitExtendTown);
+METHODS(ShopBuildTopUI, OnClickMainButtonCallBack);
+
+void ShopBuildTopUI::OnClickMainButtonCallBack(int btn) {
+    m_SelectButton = static_cast<eMainButton>(btn);
+    m_OnClickMainButton();
+}
+
+bool ShopBuildTopUI::IsAnyAnimIn(int state) const {
+    return std::ranges::any_of(m_AnimUIPlayerArray, [&](const auto& anim) { return anim->State() == state; });
+}
+
+void ShopBuildTopUI::Update() {
+    switch (m_Step) {
+    case eStep::BGLoad:
+        if (!GameSystem::Inst()->BackGroundManager()->IsLoadingAny()) {
+            ChangeStep(eStep::In);
+        }
+        break;
+    case eStep::In:
+        if (!IsAnyAnimIn(AnimUIPlayer::STATE_IN) && m_MainGroup->IsDonePlayIn()) {
+            ChangeStep(eStep::Idle);
+        }
+        break;
+    case eStep::Out:
+        if (!IsAnyAnimIn(AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
+            ChangeStep(eStep::End);
+        }
+        break;
+    default: break;
+    }
+}
+
+void ShopBuildTopUI::ChangeStep(eStep step) {
+    m_Step = step;
+    switch (step) {
+    case eStep::Hide:
+        SetEnableInput(false);
+        GetNode()->SetActive(false);
+        break;
+    case eStep::BGLoad:
+        GetNode()->SetActive(true);
+        SetEnableInput(false);
+        GameSystem::Inst()->BackGroundManager()->Change(UIBackGroundManager::eBackGroundOrderID::Low,
+                                                        UIBackGroundManager::eBackGroundID::Build, true);
+        break;
+    case eStep::In:
+        GetNode()->SetActive(true);
+        SetEnableInput(false);
+        for (const auto& anim : m_AnimUIPlayerArray) {
+            anim->PlayIn();
+        }
+        m_MainGroup->Open();
+        break;
+    case eStep::Idle:
+        GetNode()->SetActive(true);
+        SetEnableInput(true);
+        break;
+    case eStep::Out:
+        GetNode()->SetActive(true);
+        SetEnableInput(false);
+        for (const auto& anim : m_AnimUIPlayerArray) {
+            anim->PlayOut();
+        }
+        m_MainGroup->Close();
+        break;
+    case eStep::End: SetEnableInput(false); break;
+    }
+}

@@ -1,0 +1,94 @@
+#include "shop/scene/ShopMain.h"
+
+#include "assets/sound/SoundManager.h"
+#include "shop/scene/ShopState_Init.h"
+#include "shop/scene/ShopState_Top.h"
+#include "system/GameSystem.h"
+#include "system/scene/CommonState_Final.h"
+#include "ui/framework/overlays/UIBackGroundManager.h"
+#include "ui/widgets/guide/NPCCharaDisplayUI.h"
+
+FIELDS(ShopMainBase);
+FIELDS(ShopMain);
+
+Ref<ShopMainBase::SelectData> ShopMainBase::m_stNextSceneData;
+
+void ShopMainBase::ReserveTransitLimitTrade(int groupId) {
+    m_stNextSceneData = MakeRef<ShopTradeTopUI::TransitLimitTradeData>(groupId);
+}
+
+void ShopMainBase::ReserveTransitChest(int chestID) {
+    m_stNextSceneData = MakeRef<ShopTradeTopUI::TransitChestData>(chestID);
+}
+
+namespace {
+
+/// A screen that the scene does not have yet: the top menu stands in for it.
+Ref<GameStateBase> Lacking(ShopMain& owner, const char* what) {
+    Unbuilt(what);
+    return MakeRef<ShopState_Top>(owner);
+}
+
+} // namespace
+
+Ref<GameStateBase> ShopMain::ChangeState(int stateID) {
+    if ((stateID == STATE_SHOP_TOP || stateID == STATE_SHOP_TRADE_LIST) && HasNextSceneData()) {
+        return ChangeStateBySelection();
+    }
+    switch (stateID) {
+    case STATE_INIT: return MakeRef<ShopState_Init>(*this);
+    case STATE_SHOP_TOP: return MakeRef<ShopState_Top>(*this);
+    case STATE_SHOP_TRADE_TOP: return Lacking(*this, "trade top");
+    case STATE_SHOP_TRADE_LIST: return Lacking(*this, "trade list");
+    case STATE_SHOP_TRADE_SALE: return Lacking(*this, "item sale");
+    case STATE_SHOP_CHEST: return Lacking(*this, "chest");
+    case STATE_SHOP_WEAPON_TOP:
+    case STATE_SHOP_WEAPON_CREATE:
+    case STATE_SHOP_WEAPON_UPGRADELIST:
+    case STATE_SHOP_WEAPON_UPGRADE:
+    case STATE_SHOP_WEAPON_SALE:
+    case STATE_SHOP_WEAPON_EVOLUTION_LIST:
+    case STATE_SHOP_WEAPON_EVOLUTION:
+    case STATE_SHOP_WEAPON_SKILL_LVUP_LIST:
+    case STATE_SHOP_WEAPON_SKILL_LVUP: return Lacking(*this, "weapon workshop");
+    case STATE_SHOP_BUILD_TOP: return Lacking(*this, "build top");
+    case STATE_SHOP_BUILD_BUY:
+    case STATE_SHOP_BUILD_SALE: return Lacking(*this, "room shop list");
+    case STATE_SHOP_MARKET: return Lacking(*this, "exchange market");
+    case COMMON_STATE_FINAL:
+        // A choice never outlives a scene change made by the shop.
+        PopNextSceneData();
+        return MakeRef<CommonState_Final>(this);
+    default: return nullptr;
+    }
+}
+
+Ref<GameStateBase> ShopMain::ChangeStateBySelection() {
+    const Ref<SelectData> selection = PopNextSceneData();
+    switch (selection->GetClickedMainButton()) {
+    case ShopTradeTopUI::eMainButton::Trade:
+    case ShopTradeTopUI::eMainButton::Limit:
+        SetIsLimitList(selection->GetClickedMainButton() == ShopTradeTopUI::eMainButton::Limit);
+        // Left for the trade list, which reads its group from it.
+        PushNextSceneData(selection);
+        return Lacking(*this, "trade list");
+    case ShopTradeTopUI::eMainButton::Sale: return Lacking(*this, "item sale");
+    case ShopTradeTopUI::eMainButton::Chest: PushNextSceneData(selection); return Lacking(*this, "chest");
+    default: return MakeRef<ShopState_Top>(*this);
+    }
+}
+
+void ShopMain::OnStart() {
+    SetNextState(STATE_INIT);
+}
+
+void ShopMain::Destroy() {
+    const auto game = GameSystem::Inst();
+    game->BackGroundManager()->Close(UIBackGroundManager::eBackGroundOrderID::Low);
+    game->SoundMng()->UnloadCueSheet(eSoundCueSheetDB::Shop);
+}
+
+void ShopMain::OnDestroy() {
+    GameStateMain::OnDestroy();
+    m_NpcUI = nullptr;
+}

@@ -1,0 +1,84 @@
+#include "shop/scene/ShopTopUI.h"
+
+#include "system/GameSystem.h"
+#include "ui/framework/AnimUIPlayer.h"
+#include "ui/framework/UIGroup.h"
+#include "ui/framework/overlays/UIBackGroundManager.h"
+
+FIELDS(ShopTopUI, m_AnimUIPlayerArray, m_MainGroup);
+REQUIRED(ShopTopUI, m_MainGroup);
+ENUM(ShopTopUI::eStep, Hide, In, Idle, Out, End);
+ENUM(ShopTopUI::eMainButton, None, Trade, Weapon, Build, Market);
+METHODS(ShopTopUI, OnClickMainButtonCallBack);
+
+void ShopTopUI::Setup() {
+    // Nothing to prepare: the buttons are in the layout.
+}
+
+void ShopTopUI::PlayIn() {
+    ChangeStep(eStep::In);
+    for (const auto& anim : m_AnimUIPlayerArray) {
+        anim->PlayIn();
+    }
+}
+
+void ShopTopUI::PlayOut() {
+    ChangeStep(eStep::Out);
+    for (const auto& anim : m_AnimUIPlayerArray) {
+        anim->PlayOut();
+    }
+}
+
+void ShopTopUI::OnClickMainButtonCallBack(int btn) {
+    m_SelectButton = static_cast<eMainButton>(btn);
+    m_OnClickMainButton();
+}
+
+bool ShopTopUI::IsAnyAnimIn(int state) const {
+    return std::ranges::any_of(m_AnimUIPlayerArray, [&](const auto& anim) { return anim->State() == state; });
+}
+
+void ShopTopUI::Update() {
+    switch (m_Step) {
+    case eStep::In:
+        // The panel plays in over the background while it still loads, and waits for it.
+        if (!GameSystem::Inst()->BackGroundManager()->IsLoadingAny() && !IsAnyAnimIn(AnimUIPlayer::STATE_IN) &&
+            m_MainGroup->IsDonePlayIn()) {
+            ChangeStep(eStep::Idle);
+        }
+        break;
+    case eStep::Out:
+        if (!IsAnyAnimIn(AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
+            ChangeStep(eStep::End);
+        }
+        break;
+    default: break;
+    }
+}
+
+void ShopTopUI::ChangeStep(eStep step) {
+    m_Step = step;
+    switch (step) {
+    case eStep::Hide:
+        SetEnableInput(false);
+        GetNode()->SetActive(false);
+        break;
+    case eStep::In:
+        GetNode()->SetActive(true);
+        SetEnableInput(false);
+        GameSystem::Inst()->BackGroundManager()->Change(UIBackGroundManager::eBackGroundOrderID::Low,
+                                                        UIBackGroundManager::eBackGroundID::Shop, true);
+        m_MainGroup->Open();
+        break;
+    case eStep::Idle:
+        GetNode()->SetActive(true);
+        SetEnableInput(true);
+        break;
+    case eStep::Out:
+        GetNode()->SetActive(true);
+        SetEnableInput(false);
+        m_MainGroup->Close();
+        break;
+    case eStep::End: SetEnableInput(false); break;
+    }
+}
