@@ -147,6 +147,8 @@ void PackTable(Packer& packer, const SourceFile& file) {
     const TypeInfo& type = TableTypeOf(file);
     Value fields = Value::Map();
     if (file.Path().ends_with(".yaml") && file.Yaml().IsMap()) {
+        // A table written as a map is checked as one row, in its source, where every entry has its line.
+        packer.Attempt(file.Place(), [&] { CheckRow(file.Stem(), AtPlace(file.Yaml(), file.Place())); });
         fields = Normalise(file.Yaml(), type);
     } else {
         // A row is stored as a list in field order, which is smaller and faster to read than a map.

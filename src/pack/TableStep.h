@@ -14,6 +14,7 @@ bool AddRowSource(std::string assetName, RowSource source);
 
 /// Lets a master table refuse rows that the game could not use. The check gives the reason, or nothing for a sound
 /// row; the packer reports it with the row's file and line. Checks apply to every table whose name starts with the
-/// prefix. Call it at namespace scope.
+/// prefix; a table written as one map is checked as one row. A check may also throw ValueError at a line of its own.
+/// Call it at namespace scope.
 using RowCheck = std::string (*)(const Value& row);
 bool AddRowCheck(std::string assetNamePrefix, RowCheck check);
