@@ -262,6 +262,26 @@ TEST_F(PackerTest, SkillsWithoutContentsOrShortOfArgumentsAreRefused) {
                                           HasSubstr("content 0 (Attack) has 2 arguments of the 8"))));
 }
 
+TEST_F(PackerTest, SkillActionsOutOfFrameOrderOrWithARepeatedUniqueIDAreRefused) {
+    Write("tables/SAP_late.yaml", R"(m_ID: late
+m_evSolve:
+  - {m_Frame: 12}
+  - {m_Frame: 4}
+)");
+    Write("tables/SAG_twice.yaml", R"(m_ID: twice
+m_evEffectProjectile_Straight:
+  - {m_Frame: 2, m_UniqueID: 1}
+m_evEffectProjectile_Parabola:
+  - {m_Frame: 3, m_UniqueID: 1}
+m_evEffectAttach:
+  - {m_Frame: 3, m_UniqueID: 1}
+)");
+    EXPECT_THAT(Pack(), testing::UnorderedElementsAre(
+                            AllOf(testing::StartsWith("SAP_late.yaml:4: "), HasSubstr("m_evSolve is out of frame order")),
+                            AllOf(testing::StartsWith("SAG_twice.yaml:5: "),
+                                  HasSubstr("the unique id 1 of m_evEffectProjectile_Parabola is taken"))));
+}
+
 TEST_F(PackerTest, PicturesComeFromFilesSheetsAndRecipes) {
     Write("builtin/frame.svg", RED_TOP);
     Write("builtin/icons.svg", R"~(<svg data-sheet="2 2" data-scale="2">
