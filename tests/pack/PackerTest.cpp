@@ -276,10 +276,11 @@ m_evEffectProjectile_Parabola:
 m_evEffectAttach:
   - {m_Frame: 3, m_UniqueID: 1}
 )");
-    EXPECT_THAT(Pack(), testing::UnorderedElementsAre(
-                            AllOf(testing::StartsWith("SAP_late.yaml:4: "), HasSubstr("m_evSolve is out of frame order")),
-                            AllOf(testing::StartsWith("SAG_twice.yaml:5: "),
-                                  HasSubstr("the unique id 1 of m_evEffectProjectile_Parabola is taken"))));
+    EXPECT_THAT(Pack(),
+                testing::UnorderedElementsAre(
+                    AllOf(testing::StartsWith("SAP_late.yaml:4: "), HasSubstr("m_evSolve is out of frame order")),
+                    AllOf(testing::StartsWith("SAG_twice.yaml:5: "),
+                          HasSubstr("the unique id 1 of m_evEffectProjectile_Parabola is taken"))));
 }
 
 TEST_F(PackerTest, PicturesComeFromFilesSheetsAndRecipes) {
