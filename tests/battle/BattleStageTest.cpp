@@ -10,7 +10,9 @@
 #include "platform/assets/LayoutAsset.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Png.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
+#include "platform/scene/World.h"
 #include "support/Drawing.h"
 #include "support/GameRoot.h"
 #include "support/WorldTest.h"
@@ -22,11 +24,10 @@ class BattleStageTest : public testing::Test {
 protected:
     void SetUp() override {
         Screen::SetSize(1334, 750);
-        const Handle<Node> cameraNode = Node::Create("BattleCamera");
-        cameraNode->SetPosition({0, 0, -10});
-        cameraNode->AddComponent<Camera>()->SetOrthographic(true);
-        battle.battleCamera = cameraNode->AddComponent<BattleCamera>();
-        battle.camera = cameraNode->GetComponent<Camera>();
+        const Ref<SceneOperation> load = Scenes::Load("BattleStage", SceneMode::Additive);
+        EXPECT_TRUE(RunUntil([&] { return load->IsDone(); }));
+        battle.battleCamera = World::FindComponent<BattleCamera>();
+        battle.camera = battle.battleCamera->GetCamera();
         stage = Node::Create("Stage");
         battle.playerCenter = Node::Create("CenterPlayer", stage);
         battle.enemyCenter = Node::Create("CenterEnemy", stage);
@@ -84,6 +85,11 @@ TEST_F(BattleStageTest, BothBackgroundsLoopTheirLayersAndAShotCrossesTheForest) 
                              std::nullopt, nullptr));
     ASSERT_TRUE(RunUntil([&] { return !player->Projectiles().empty(); }, 30));
     RunFrames(6);
+    // The framings come with the camera.
+    battle.battleCamera->SetZoom(BattleCamera::eZoomType::QuestStart);
+    EXPECT_FLOAT_EQ(battle.camera->OrthographicSize(), 6.2f);
+    battle.battleCamera->ResetDefault();
+    EXPECT_FLOAT_EQ(battle.camera->OrthographicSize(), 5.4f);
     const Vector3 flying = player->Projectiles().begin()->second->Transform()->Position();
     EXPECT_GT(flying.x, -4);
     EXPECT_LT(flying.x, 4);
