@@ -8,10 +8,13 @@ class BattleOrder;
 class CharacterHandler;
 
 /// The battle's rules as plain functions: the turn order, and the formulas of damage, recovery, elements, critical
-/// hits, stun and chance. Split by concern: BattleCommandParser_Order.cpp, BattleCommandParser_Formulas.cpp.
+/// hits, stun and chance. Split by concern: BattleCommandParser_Order.cpp, BattleCommandParser_Formulas.cpp and
+/// BattleCommandParser_Targets.cpp.
 namespace BattleCommandParser {
 
 using SkillContentSet = BattleCommandData::SkillContentSet;
+/// Null differs from empty: null when no content of the command aims that way.
+using CharaList = std::optional<std::vector<Handle<CharacterHandler>>>;
 
 /// The option of an attack content.
 enum class eSkillContentTypeAttackOption {
@@ -60,6 +63,11 @@ void UpdateOrderOnStunWeakAttacked(BattleOrder& order, const Handle<CharacterHan
 float CalcStunDecreaseValueOnTurnStart();
 float CalcAdditiveOrderValueOnStun(float orderValue);
 float CalcAdditiveOrderValueOnStunWeakAttacked(float orderValue, float ratio);
+
+// --- Targets ---
+
+/// The battlers the command acts on, on the opposing side and on its own, for the presentation.
+void GetTakeCharaList(const BattleCommandData& command, CharaList& tgtCharaList, CharaList& myCharaList);
 
 // --- Formulas ---
 
