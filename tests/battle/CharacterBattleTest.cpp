@@ -5,6 +5,8 @@
 #include "battle/SkillLearnData.h"
 #include "battle/command/BattleCommandData.h"
 #include "battle/order/BattleOrder.h"
+#include "battle/param/CharacterBattleParam.h"
+#include "battle/parser/BattleCommandParser.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/tables/BattleDefineDB.h"
 #include "battle/tables/SkillContentListDB.h"
@@ -90,13 +92,15 @@ std::vector<Ref<Asset>> Tables() {
 
 class CharacterBattleTest : public testing::Test {
 protected:
+    /// The first battler takes `saved`, every later one a saved slot of its own.
     CharacterBattle& Battler(const Spec& spec = {}) {
-        charas.push_back(Prepare(spec, saved));
+        charas.push_back(Prepare(spec, charas.empty() ? saved : otherSaves.emplace_back()));
         return *charas.back()->CharaBattle();
     }
 
     TestTables tables{Tables()};
     BattleSystemDataForPL saved;
+    std::deque<BattleSystemDataForPL> otherSaves;
     std::vector<Handle<CharacterHandler>> charas;
 };
 
@@ -233,6 +237,75 @@ TEST_F(CharacterBattleTest, AnAIsFlagsAreWrittenAtTheEndOfItsOwnTurnOnly) {
     enemy.IncrementAIExecedNum(0, 2);
     EXPECT_EQ(enemy.GetAIExecedNum(0, 2), 2);
     EXPECT_EQ(enemy.GetAIExecedNum(1, 2), 0);
+}
+
+// The automatic battle and confusion, on a side of three against three.
+class AutoCommandTest : public CharacterBattleTest {
+protected:
+    static void Kill(BattlePartyData& party, int slot) {
+        CharacterBattleParam& param = *party.GetMemberAt(slot)->CharaBattle()->Param();
+        param.SetHp(0);
+        param.SetDeadDetail(eDeadDetail::Dead_Complete);
+    }
+    AutoCommandTest() {
+        for (int k = 0; k < 3; ++k) {
+            Place(*players, k, Battler({.name = Format("P{0}", k), .classSkills = {121, 101}}));
+            Place(*enemies, k,
+                  Battler(
+                      {.name = Format("E{0}", k), .isUser = false, .classSkills = {1001, 1002}, .uniqueSkill = 1039}));
+        }
+        for (const Handle<CharacterHandler>& chara : charas) {
+            chara->CharaBattle()->SetParties(chara->IsUserControll() ? players : enemies,
+                                             chara->IsUserControll() ? enemies : players);
+        }
+    }
+    static void Place(BattlePartyData& party, int slot, CharacterBattle& battler) {
+        party.SetMemberAt(slot, battler.Owner());
+        party.SetJoinMemberIndex(static_cast<eJoinMember>(slot), slot);
+    }
+    CharacterBattle& Player(int k) { return *players->GetMemberAt(k)->CharaBattle(); }
+    CharacterBattle& Enemy(int k) { return *enemies->GetMemberAt(k)->CharaBattle(); }
+
+    Ref<BattlePartyData> players = MakeRef<BattlePartyData>(ePartyType::Player, std::vector<int>{});
+    Ref<BattlePartyData> enemies = MakeRef<BattlePartyData>(ePartyType::Enemy, std::vector<int>{});
+};
+
+TEST_F(AutoCommandTest, AHurtAllyIsHealedAndHealthyOnesAreNot) {
+    Player(2).Param()->SetHp(Player(2).Param()->FixedMaxHp() / 2);
+    EXPECT_EQ(BattleCommandParser::SolveAutoCommand(Player(0).Owner()), 1);
+    EXPECT_EQ(players->SingleDefTargetIndex(), eJoinMember::Join_3);
+
+    Player(2).Param()->RecoveryFullHp();
+    EXPECT_EQ(BattleCommandParser::SolveAutoCommand(Player(0).Owner()), 2) << "the strongest attack instead";
+}
+
+TEST_F(AutoCommandTest, ASilencedBattlerAttacksTheDyingBeforeTheWeak) {
+    Player(0).Param()->SetStateAbnormal(eStateAbnormal::Silence, 2);
+    const eElementType own = Player(0).Owner()->CharaParam()->ElementType();
+    Enemy(1).Owner()->CharaParam()->SetElementType(BattleCommandParser::GetStrongElementType(own));
+    Enemy(2).Param()->SetHp(1);
+    EXPECT_EQ(BattleCommandParser::SolveAutoCommand(Player(0).Owner()), 0);
+    EXPECT_EQ(players->SingleAtkTargetIndex(), eJoinMember::Join_3);
+
+    Enemy(2).Param()->RecoveryFullHp();
+    BattleCommandParser::SolveAutoCommand(Player(0).Owner());
+    EXPECT_EQ(players->SingleAtkTargetIndex(), eJoinMember::Join_2) << "then the one that takes a weak hit";
+}
+
+TEST_F(AutoCommandTest, AConfusedBattlerFallsBackToItsFirstCommand) {
+    for (const Ref<BattleCommandData>& command : Player(0).GetCommandDatas()) {
+        command->RecastVal = command->CommandIndex() == 0 ? 0 : 3;
+    }
+    for (const Ref<BattleCommandData>& command : Enemy(0).GetCommandDatas()) {
+        EXPECT_FALSE(command->CanUseOnConfusion());
+    }
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(BattleCommandParser::SolveConfusionCommand(Player(0).Owner()), 0);
+        EXPECT_EQ(BattleCommandParser::SolveConfusionCommand(Enemy(0).Owner()), 0);
+    }
+    Kill(*enemies, 0);
+    BattleCommandParser::SolveConfusionCommand(Player(0).Owner());
+    EXPECT_NE(players->SingleAtkTargetIndex(), eJoinMember::Join_1) << "never a fallen target";
 }
 
 // The modes, with no model loaded: every animation has ended as soon as it starts.

@@ -5,6 +5,7 @@
 #include "character/CharacterEnums.h"
 
 class BattleOrder;
+class CharacterBattle;
 class CharacterHandler;
 
 /// The battle's rules as plain functions: the turn order, and the formulas of damage, recovery, elements, critical
@@ -66,8 +67,55 @@ float CalcAdditiveOrderValueOnStunWeakAttacked(float orderValue, float ratio);
 
 // --- Targets ---
 
+/// Moves the battler's side's single target of that kind off an empty or fallen position.
+void OptimizeTargetIndex(const Handle<CharacterHandler>& charaHndl, eSkillTargetType targetType);
+
 /// The battlers the command acts on, on the opposing side and on its own, for the presentation.
 void GetTakeCharaList(const BattleCommandData& command, CharaList& tgtCharaList, CharaList& myCharaList);
+
+// --- The automatic battle's and confusion's choice ---
+
+/// The priority of a content in the automatic battle; smaller is preferred.
+enum class eAutoSkillTypeOrdinal {
+    Recover,
+    Card,
+    Regene,
+    AbnormalRecover,
+    StatusChangeReset,
+    HateUp,
+    HateDown,
+    GaugeUpOnDamage,
+    RandomBuffDebuff,
+    AtkBuff,
+    DefDebuff,
+    ElemDebuff,
+    DefBuff,
+    ElemBuff,
+    AtkDebuff,
+    StatusChangeDisable,
+    Unknown,
+    Attack,
+    Num
+};
+
+/// The command that the automatic battle gives; the side's single target is set for it.
+int SolveAutoCommand(const Handle<CharacterHandler>& charaHndl);
+int SolveConfusionCommand(const Handle<CharacterHandler>& targetCharaHndl);
+/// The content that decides how the command is used; null for a command without contents.
+const SkillContentSet* GetSkillAutoTargetType(const BattleCommandData& bcd, int& skillPower, int& skillIndex);
+eAutoSkillTypeOrdinal GetAISkillOrdinal(eSkillContentType sct, int power, BattleDefine::eStatus buffCategory);
+/// What the content is worth to the automatic battle, and the status, element or state it is about.
+float GetAISkillContentPower(const SkillContentSet& set, int& targetIndex);
+BattleDefine::eJoinMember GetBuffTarget(const SkillContentSet& scs, bool isPlayerExecute,
+                                        const std::vector<Handle<CharacterHandler>>& chl);
+BattleDefine::eJoinMember GetElementTarget(const SkillContentSet& scs,
+                                           const std::vector<Handle<CharacterHandler>>& chl);
+BattleDefine::eJoinMember GetHateTarget(const SkillContentSet& scs, const std::vector<Handle<CharacterHandler>>& chl);
+/// The first timeline frame of a battler at that side and position; -1 for none.
+int GetOrderFrameIndex(const Handle<CharacterHandler>& chara);
+/// A self-only content never looks at the other members.
+bool IsSelfTargetSkill_OnOthers(const CharacterBattle& other, const Handle<CharacterHandler>& myself,
+                                eSkillTargetType skillRange);
 
 // --- Formulas ---
 

@@ -1,5 +1,6 @@
 // Whom a command reaches.
 #include "battle/battler/CharacterBattle.h"
+#include "battle/param/CharacterBattleParam.h"
 #include "battle/parser/BattleCommandParser.h"
 #include "battle/party/BattlePartyData.h"
 #include "character/runtime/CharacterHandler.h"
@@ -36,6 +37,31 @@ void GetTakeCharaList(const BattleCommandData& command, CharaList& tgtCharaList,
             myCharaList = own->GetJoinMembers(true);
         } else if (used[ToInt(eSkillTargetType::MySingle)]) {
             myCharaList = single(*own, own->SingleDefTargetIndex());
+        }
+    }
+}
+
+void OptimizeTargetIndex(const Handle<CharacterHandler>& charaHndl, eSkillTargetType targetType) {
+    const CharacterBattle& battler = *charaHndl->CharaBattle();
+    const Ref<BattlePartyData>& own = battler.MyParty();
+    const Ref<BattlePartyData>& party = targetType == eSkillTargetType::TgtSingle  ? battler.TgtParty()
+                                        : targetType == eSkillTargetType::MySingle ? own
+                                                                                   : nullptr;
+    if (!party || !own) {
+        return;
+    }
+    const auto isStanding = [&](BattleDefine::eJoinMember join) {
+        const Handle<CharacterHandler> member = party->GetMember(join);
+        return member && !member->CharaBattle()->Param()->IsDead();
+    };
+    if (isStanding(own->GetSingleTargetIndex(targetType))) {
+        return;
+    }
+    for (const auto join :
+         {BattleDefine::eJoinMember::Join_1, BattleDefine::eJoinMember::Join_2, BattleDefine::eJoinMember::Join_3}) {
+        if (isStanding(join)) {
+            own->SetSingleTargetIndex(join, targetType);
+            return;
         }
     }
 }
