@@ -19,3 +19,8 @@ void BattleSystem::UpdateUICharaStatus(BattleDefine::ePartyType, BattleDefine::e
                                        bool) {
     Unbuilt("the battle's status display");
 }
+
+int BattleSystem::TutorialSequence() const {
+    Unbuilt("the battle tutorial");
+    return -1;
+}

@@ -17,6 +17,8 @@ public:
     /// Refreshes the status display of the battler at that position.
     virtual void UpdateUICharaStatus(BattleDefine::ePartyType partyType, BattleDefine::eJoinMember join,
                                      eUIEnableRenderChange renderChange, bool isMoveHpBar, bool isUpdateIconOnly);
+    /// The running step of the battle tutorial; -1 when none runs.
+    virtual int TutorialSequence() const;
     /// The main camera's node; empty without one.
     virtual Handle<Node> MainCameraTransform() const { return {}; }
     /// Whether the command being chosen or played is a unique skill of a together attack.

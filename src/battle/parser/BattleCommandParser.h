@@ -1,11 +1,13 @@
 #pragma once
 
 #include "battle/BattleEnums.h"
+#include "battle/action/SkillActionEffectSet.h"
 #include "battle/command/BattleCommandData.h"
 #include "character/CharacterEnums.h"
 
 class BattleOrder;
 class CharacterBattle;
+class SkillActionEffectSet;
 class CharacterHandler;
 
 /// The battle's rules as plain functions: the turn order, and the formulas of damage, recovery, elements, critical
@@ -116,6 +118,38 @@ int GetOrderFrameIndex(const Handle<CharacterHandler>& chara);
 /// A self-only content never looks at the other members.
 bool IsSelfTargetSkill_OnOthers(const CharacterBattle& other, const Handle<CharacterHandler>& myself,
                                 eSkillTargetType skillRange);
+
+// --- Hits ---
+
+/// The drain pop-up when the executor drained, else empty: the damage shows from the solve result. optionParams[0]
+/// is the share in percent of the skill's damage that this solve frame deals.
+std::optional<std::vector<SkillActionEffectSet>>
+SolveSkillContent_Attack(const Handle<CharacterHandler>& executor, bool isMasterSkill, bool isCard,
+                         const std::vector<Handle<CharacterHandler>>& skillTargets, const SkillContentSet& contentSet,
+                         int skillLv, const std::vector<float>* optionParams, float orderValue,
+                         BattleCommandSolveResult& out_result);
+/// Shows no pop-up.
+void SolveSkillContent_AttackSelf(const Handle<CharacterHandler>& executor, bool isMasterSkill, bool isCard,
+                                  const std::vector<Handle<CharacterHandler>>& skillTargets,
+                                  const SkillContentSet& contentSet, int skillLv,
+                                  const std::vector<float>* optionParams, float orderValue,
+                                  BattleCommandSolveResult& out_result);
+std::vector<SkillActionEffectSet> SolveSkillContent_Recover(const Handle<CharacterHandler>& executor,
+                                                            bool isMasterSkill, bool isCard,
+                                                            const std::vector<Handle<CharacterHandler>>& skillTargets,
+                                                            const SkillContentSet& contentSet, int skillLv,
+                                                            BattleCommandSolveResult& out_result);
+/// The amount healed by the formula, not the HP actually gained.
+int _SolveRecover(const Handle<CharacterHandler>& executor, const Handle<CharacterHandler>& receiver,
+                  bool isMasterSkill, bool isRegene, bool isCard, int power, float togetherAttackChainCoef,
+                  float& out_elementCoef, bool& out_recoveryValueIsZeroBecauseUnhappy);
+void DrainByAttackDamage(const Handle<CharacterHandler>& executor, bool isCannotRecover, int damage, float divRatio,
+                         std::vector<SkillActionEffectSet>& effectSets, BattleCommandSolveResult& out_result);
+/// The HP lost, never the last point.
+int SolvePoison(const Handle<CharacterHandler>& target);
+int SolveRegene(const Handle<CharacterHandler>& target, bool& out_recoveryValueIsZeroBecauseUnhappy);
+/// True when the paralysis takes the battler's turn.
+bool SolveParalysisCancel(const Handle<CharacterHandler>& target);
 
 // --- Formulas ---
 
