@@ -147,6 +147,16 @@ TEST_F(CharacterBattleTest, AnEnemysCommandsAreItsSkillsAndItsChargeSkills) {
     EXPECT_FALSE(enemy.GetCommandDataAt(2));
 }
 
+TEST(CharacterBattle, ABattlersSkillsAreItsOwnCopiesNotThePlayersRecords) {
+    const Ref<CharacterParam> players = MakeRef<CharacterParam>();
+    players->SetClassSkillLearnDatas({Learned(101)});
+    const Handle<CharacterHandler> other = Node::Create("Other")->AddComponent<CharacterHandler>();
+    other->SetupInInstantiate({.charaParam = players, .mode = CharacterDefine::eMode::Battle, .dispScale = 1});
+    // What a weapon's skill change does to the battler's skills.
+    other->CharaParam()->ClassSkillLearnDatas()[0]->SetSkillID(111);
+    EXPECT_EQ(players->ClassSkillLearnDatas()[0]->SkillID(), 101);
+}
+
 TEST_F(CharacterBattleTest, SilenceLocksTheSkillsButNotTheNormalAttack) {
     CharacterBattle& battler = Battler();
     battler.Param()->SetStateAbnormal(eStateAbnormal::Silence, 2);

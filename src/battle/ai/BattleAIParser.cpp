@@ -4,6 +4,7 @@
 #include "battle/battler/CharacterBattle.h"
 #include "battle/command/BattleCommandData.h"
 #include "battle/param/CharacterBattleParam.h"
+#include "battle/parser/BattleCommandParser.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/tables/BattleDefineDB.h"
 #include "character/runtime/CharacterHandler.h"
@@ -87,19 +88,6 @@ int CountOpposingDead(const BattlePartyData& party) {
 bool JudgeActionCount(const Handle<CharacterHandler>& executor, const BattleAICommandCondition& condition,
                       eActionCountType type) {
     return BattlerOf(executor).TgtParty()->GetActionCount(type) >= Arg(condition.m_Args, 0);
-}
-
-// The element that beats this one.
-eElementType BeatenBy(eElementType element) {
-    switch (element) {
-    case eElementType::Fire: return eElementType::Wind;
-    case eElementType::Water: return eElementType::Fire;
-    case eElementType::Earth: return eElementType::Water;
-    case eElementType::Wind: return eElementType::Earth;
-    case eElementType::Moon: return eElementType::Sun;
-    case eElementType::Sun: return eElementType::Moon;
-    default: return eElementType::Fire;
-    }
 }
 
 } // namespace
@@ -541,7 +529,9 @@ bool Judge_StatusChange(const Handle<CharacterHandler>& target, const BattleAICo
 
 bool Judge_WeakElement(const Handle<CharacterHandler>& executor, const Handle<CharacterHandler>& target,
                        const BattleAICommandTargetSingleCondition&) {
-    return target->CharaParam()->ElementType() == BeatenBy(executor->CharaParam()->ElementType());
+    // The element that the executor's beats, as the rules of elements have it.
+    return target->CharaParam()->ElementType() ==
+           BattleCommandParser::GetStrongElementType(executor->CharaParam()->ElementType());
 }
 
 bool Judge_IsSelf(const Handle<CharacterHandler>& executor, const Handle<CharacterHandler>& target,

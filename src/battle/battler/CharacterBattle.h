@@ -170,6 +170,7 @@ public:
     BattleDefine::eJoinMember GetOldSingleTargetIndex(eSkillTargetType skillTargetType) const;
 
     const Ref<BattlePassiveSkill>& GetPassiveSkill() const { return m_PassiveSkill; }
+    const Ref<BattlePassiveSkill>& PassiveSkill() const { return m_PassiveSkill; }
     virtual bool IsExistPassiveSkill() const;
     bool IsExistWeaponPassiveSkill() const;
     bool IsExistAbilityPassiveSkill() const;
