@@ -148,6 +148,7 @@ TEST_F(CharacterBattleTest, AnEnemysCommandsAreItsSkillsAndItsChargeSkills) {
 }
 
 TEST(CharacterBattle, ABattlersSkillsAreItsOwnCopiesNotThePlayersRecords) {
+    const TestTables tables{Resources::LoadAll("tables")};
     const Ref<CharacterParam> players = MakeRef<CharacterParam>();
     players->SetClassSkillLearnDatas({Learned(101)});
     const Handle<CharacterHandler> other = Node::Create("Other")->AddComponent<CharacterHandler>();
