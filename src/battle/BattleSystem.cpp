@@ -24,3 +24,7 @@ int BattleSystem::TutorialSequence() const {
     Unbuilt("the battle tutorial");
     return -1;
 }
+
+void BattleSystem::AddTogetherAttackGauge(float) {
+    Unbuilt("the battle's together gauge");
+}

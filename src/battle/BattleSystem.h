@@ -17,6 +17,8 @@ public:
     /// Refreshes the status display of the battler at that position.
     virtual void UpdateUICharaStatus(BattleDefine::ePartyType partyType, BattleDefine::eJoinMember join,
                                      eUIEnableRenderChange renderChange, bool isMoveHpBar, bool isUpdateIconOnly);
+    /// Adds bars to the together gauge, which the interface then shows.
+    virtual void AddTogetherAttackGauge(float value);
     /// The running step of the battle tutorial; -1 when none runs.
     virtual int TutorialSequence() const;
     /// The main camera's node; empty without one.

@@ -72,6 +72,16 @@ float CalcAdditiveOrderValueOnStunWeakAttacked(float orderValue, float ratio);
 /// Moves the battler's side's single target of that kind off an empty or fallen position.
 void OptimizeTargetIndex(const Handle<CharacterHandler>& charaHndl, eSkillTargetType targetType);
 
+/// The battlers a target type names: the single ones at the side's single positions, the whole ones dead or alive.
+std::vector<Handle<CharacterHandler>> GetSkillTargets(eSkillTargetType type, const Handle<CharacterHandler>& executor);
+// What a command reaches of each kind; empty when no content aims that way.
+CharaList GetTgtAllCharaHndlsFromCommand(const Handle<CharacterHandler>& executor, const BattleCommandData& command);
+Handle<CharacterHandler> GetTgtSingleCharaHndlFromCommand(const Handle<CharacterHandler>& executor,
+                                                          const BattleCommandData& command);
+CharaList GetMyAllCharaHndlsFromCommand(const Handle<CharacterHandler>& executor, const BattleCommandData& command,
+                                        bool isIncludeExecutor);
+Handle<CharacterHandler> GetMySingleCharaHndlFromCommand(const Handle<CharacterHandler>& executor,
+                                                         const BattleCommandData& command);
 /// The battlers the command acts on, on the opposing side and on its own, for the presentation.
 void GetTakeCharaList(const BattleCommandData& command, CharaList& tgtCharaList, CharaList& myCharaList);
 
@@ -118,6 +128,22 @@ int GetOrderFrameIndex(const Handle<CharacterHandler>& chara);
 /// A self-only content never looks at the other members.
 bool IsSelfTargetSkill_OnOthers(const CharacterBattle& other, const Handle<CharacterHandler>& myself,
                                 eSkillTargetType skillRange);
+
+// --- Solving ---
+
+/// False, with no pop-ups, for an index past the contents. A given battler narrows the targets to itself when it is
+/// one of them.
+bool SolveCommandAt(BattleCommandData& command, int contentIndex, const std::vector<float>* optionParams,
+                    const Handle<CharacterHandler>& targetCharaHndl,
+                    std::optional<std::vector<SkillActionEffectSet>>& out_effectSets);
+std::optional<std::vector<SkillActionEffectSet>> SolveSkillContent(BattleCommandData& command, int contentIndex,
+                                                                   const std::vector<float>* optionParams,
+                                                                   const Handle<CharacterHandler>& targetCharaHndl);
+/// Whether a miss was shown, which a second call passes on so that a battler shows one miss at most.
+bool SetStatusChangeEffect(const Handle<CharacterHandler>& receiver, const std::vector<float>* opt, bool isBuff,
+                           bool isMissed, std::vector<SkillActionEffectSet>& effectSets);
+void SetSkillMissEffect(const Handle<CharacterHandler>& receiver, std::vector<SkillActionEffectSet>& effectSets,
+                        eSkillContentType skillType);
 
 // --- Hits ---
 

@@ -7,37 +7,69 @@
 
 namespace BattleCommandParser {
 
+namespace {
+
+bool Uses(const BattleCommandData& command, eSkillTargetType type) {
+    return command.SkillContentSets() &&
+           std::ranges::any_of(*command.SkillContentSets(),
+                               [type](const SkillContentSet& set) { return set.m_Target == type; });
+}
+
+const CharacterBattle* BattlerOf(const Handle<CharacterHandler>& executor) {
+    return executor && executor->CharaBattle() ? &*executor->CharaBattle() : nullptr;
+}
+
+} // namespace
+
+CharaList GetTgtAllCharaHndlsFromCommand(const Handle<CharacterHandler>& executor, const BattleCommandData& command) {
+    const CharacterBattle* battler = BattlerOf(executor);
+    if (!battler || !battler->TgtParty() || !Uses(command, eSkillTargetType::TgtAll)) {
+        return std::nullopt;
+    }
+    return battler->TgtParty()->GetJoinMembers(true);
+}
+
+Handle<CharacterHandler> GetTgtSingleCharaHndlFromCommand(const Handle<CharacterHandler>& executor,
+                                                          const BattleCommandData& command) {
+    const CharacterBattle* battler = BattlerOf(executor);
+    if (!battler || !battler->TgtParty() || !battler->MyParty() || !Uses(command, eSkillTargetType::TgtSingle)) {
+        return nullptr;
+    }
+    return battler->TgtParty()->GetMember(battler->MyParty()->SingleAtkTargetIndex());
+}
+
+CharaList GetMyAllCharaHndlsFromCommand(const Handle<CharacterHandler>& executor, const BattleCommandData& command,
+                                        bool isIncludeExecutor) {
+    const CharacterBattle* battler = BattlerOf(executor);
+    if (!battler || !battler->MyParty() || !Uses(command, eSkillTargetType::MyAll)) {
+        return std::nullopt;
+    }
+    std::vector<Handle<CharacterHandler>> members = battler->MyParty()->GetJoinMembers(true);
+    if (!isIncludeExecutor) {
+        std::erase_if(members,
+                      [&](const Handle<CharacterHandler>& m) { return m.GetLifeline() == executor.GetLifeline(); });
+    }
+    return members;
+}
+
+Handle<CharacterHandler> GetMySingleCharaHndlFromCommand(const Handle<CharacterHandler>& executor,
+                                                         const BattleCommandData& command) {
+    const CharacterBattle* battler = BattlerOf(executor);
+    if (!battler || !battler->MyParty() || !Uses(command, eSkillTargetType::MySingle)) {
+        return nullptr;
+    }
+    return battler->MyParty()->GetMember(battler->MyParty()->SingleDefTargetIndex());
+}
+
 void GetTakeCharaList(const BattleCommandData& command, CharaList& tgtCharaList, CharaList& myCharaList) {
-    tgtCharaList.reset();
-    myCharaList.reset();
-    if (!command.SkillContentSets() || !command.Owner()) {
-        return;
+    const Handle<CharacterHandler>& executor = command.Owner();
+    tgtCharaList = GetTgtAllCharaHndlsFromCommand(executor, command);
+    if (!tgtCharaList && Uses(command, eSkillTargetType::TgtSingle) && BattlerOf(executor)) {
+        tgtCharaList = std::vector{GetTgtSingleCharaHndlFromCommand(executor, command)};
     }
-    std::array<bool, ToInt(eSkillTargetType::Num)> used{};
-    for (const SkillContentSet& set : *command.SkillContentSets()) {
-        if (HasIndex(used, ToInt(set.m_Target))) {
-            used[ToInt(set.m_Target)] = true;
-        }
-    }
-    const CharacterBattle& battler = *command.Owner()->CharaBattle();
-    const Ref<BattlePartyData>& own = battler.MyParty();
-    const Ref<BattlePartyData>& tgt = battler.TgtParty();
-    const auto single = [](const BattlePartyData& party, BattleDefine::eJoinMember join) {
-        return std::vector<Handle<CharacterHandler>>{party.GetMember(join)};
-    };
-    if (tgt && own) {
-        if (used[ToInt(eSkillTargetType::TgtAll)]) {
-            tgtCharaList = tgt->GetJoinMembers(true);
-        } else if (used[ToInt(eSkillTargetType::TgtSingle)]) {
-            tgtCharaList = single(*tgt, own->SingleAtkTargetIndex());
-        }
-    }
-    if (own) {
-        if (used[ToInt(eSkillTargetType::MyAll)]) {
-            myCharaList = own->GetJoinMembers(true);
-        } else if (used[ToInt(eSkillTargetType::MySingle)]) {
-            myCharaList = single(*own, own->SingleDefTargetIndex());
-        }
+    myCharaList = GetMyAllCharaHndlsFromCommand(executor, command, true);
+    if (!myCharaList && Uses(command, eSkillTargetType::MySingle) && BattlerOf(executor)) {
+        myCharaList = std::vector{GetMySingleCharaHndlFromCommand(executor, command)};
     }
 }
 
