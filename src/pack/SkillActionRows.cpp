@@ -55,18 +55,12 @@ void CheckUniqueIDs(const Value& asset) {
     }
 }
 
-std::string CheckPlan(const Value& asset) {
-    CheckFrameOrder(asset);
-    return {};
-}
-
-std::string CheckGraphics(const Value& asset) {
+void CheckGraphics(const Value& asset) {
     CheckFrameOrder(asset);
     CheckUniqueIDs(asset);
-    return {};
 }
 
-[[maybe_unused]] const bool s_IsPlanChecked = AddRowCheck("SAP_", &CheckPlan);
-[[maybe_unused]] const bool s_IsGraphicsChecked = AddRowCheck("SAG_", &CheckGraphics);
+[[maybe_unused]] const bool s_IsPlanChecked = AddSourceCheck("SAP_", &CheckFrameOrder);
+[[maybe_unused]] const bool s_IsGraphicsChecked = AddSourceCheck("SAG_", &CheckGraphics);
 
 } // namespace

@@ -14,7 +14,12 @@ bool AddRowSource(std::string assetName, RowSource source);
 
 /// Lets a master table refuse rows that the game could not use. The check gives the reason, or nothing for a sound
 /// row; the packer reports it with the row's file and line. Checks apply to every table whose name starts with the
-/// prefix; a table written as one map is checked as one row. A check may also throw ValueError at a line of its own.
-/// Call it at namespace scope.
+/// prefix. Call it at namespace scope.
 using RowCheck = std::string (*)(const Value& row);
 bool AddRowCheck(std::string assetNamePrefix, RowCheck check);
+
+/// Lets a master table written as one map refuse its source as written, before it is read into its record: the check
+/// throws ValueError at the line of what is wrong. Checks apply to every table whose name starts with the prefix. Call
+/// it at namespace scope.
+using SourceCheck = void (*)(const Value& source);
+bool AddSourceCheck(std::string assetNamePrefix, SourceCheck check);

@@ -51,9 +51,11 @@ std::array<std::array<std::string, 3>, 6> ElementDownIDs() {
 
 } // namespace
 
+const std::array<std::array<std::string, 4>, 6> SkillActionEffectSet::EffectID_ElementUp = ElementUpIDs();
+const std::array<std::array<std::string, 3>, 6> SkillActionEffectSet::EffectID_ElementDown = ElementDownIDs();
+
 SkillActionEffectSet::SkillActionEffectSet(Handle<CharacterHandler> targetCharaHndl)
-    : EffectID_ElementUp(ElementUpIDs()), EffectID_ElementDown(ElementDownIDs()),
-      m_TargetCharaHndl(std::move(targetCharaHndl)) {
+    : m_TargetCharaHndl(std::move(targetCharaHndl)) {
     if (!m_TargetCharaHndl) {
         return;
     }
@@ -103,10 +105,12 @@ SkillActionEffectSet& SkillActionEffectSet::SetupTo_UpDownEffectCombi(bool isMin
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_Recover(int opt_power) {
+    m_Kind = eKind::Recover;
     return Build(1, std::nullopt, CreateEffectDatas_Recover(GradeIn(Combi::Recover, static_cast<float>(opt_power))));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_DrainRecover() {
+    m_Kind = eKind::DrainRecover;
     return Build(1, std::nullopt, CreateEffectDatas_Recover(0));
 }
 
@@ -145,43 +149,52 @@ SkillActionEffectSet& SkillActionEffectSet::SetupTo_StatusChange(bool isMinus, c
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_StatusChange_Up(const std::vector<float>& opt_values) {
+    m_Kind = eKind::StatusChange_Up;
     return SetupTo_StatusChange(false, opt_values);
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_StatusChange_Down(const std::vector<float>& opt_values) {
+    m_Kind = eKind::StatusChange_Down;
     return SetupTo_StatusChange(true, opt_values);
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_StatusChangeReset(bool isBoth, bool isBuff) {
+    m_Kind = eKind::StatusChangeReset;
     const Icon icon = isBoth ? Icon::StatusReset_Both : isBuff ? Icon::StatusReset_Up : Icon::StatusReset_Down;
     return BuildOne(icon, 1, 1, CreateEffectDatas_StatusChangeReset());
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_StatusChangeDisable(bool isBuff) {
+    m_Kind = eKind::StatusChangeDisable;
     return BuildOne(isBuff ? Icon::StatusChangeDisableUp : Icon::StatusChangeDisableDown, 0, 1,
                     CreateEffectDatas_StatusChangeDisable(isBuff));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_Abnormal(eStateAbnormal opt_stateAbnormal) {
+    m_Kind = eKind::Abnormal;
     return BuildOne(IconAfter(Icon::Confusion, ToInt(opt_stateAbnormal)), -1, 1,
                     CreateEffectDatas_Abnormal(ToInt(opt_stateAbnormal)));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_AbnormalMiss() {
+    m_Kind = eKind::AbnormalMiss;
     return Build(0, std::vector<IconData>{{Icon::None, -1, true}}, std::nullopt);
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_AbnormalRecover() {
+    m_Kind = eKind::AbnormalRecover;
     return Build(1, std::nullopt, CreateEffectDatas_AbnormalRecover());
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_AbnormalAdditionalProbability(bool opt_isUp) {
+    m_Kind = eKind::AbnormalAdditionalProbability;
     return BuildOne(opt_isUp ? Icon::AbnormalAdditionalProbabilityUp : Icon::AbnormalAdditionalProbabilityDown, 0, 1,
                     opt_isUp ? CreateEffectDatas_Abnormal(ToInt(eStateAbnormal::Num))
                              : CreateEffectDatas_AbnormalRecover());
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_ElementResist_Up(eElementType opt_elementType, float opt_value) {
+    m_Kind = eKind::ElementResist_Up;
     const int e = ToInt(opt_elementType);
     const int grade = GradeIn(static_cast<Combi>(ToInt(Combi::ElementResist_FireUp) + e), opt_value);
     return BuildOne(IconAfter(Icon::ElementFireUp, e), grade, grade + 1,
@@ -189,6 +202,7 @@ SkillActionEffectSet& SkillActionEffectSet::SetupTo_ElementResist_Up(eElementTyp
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_ElementResist_Down(eElementType opt_elementType, float opt_value) {
+    m_Kind = eKind::ElementResist_Down;
     const int e = ToInt(opt_elementType);
     const int grade = GradeIn(static_cast<Combi>(ToInt(Combi::ElementResist_FireDown) + e), opt_value);
     return BuildOne(IconAfter(Icon::ElementFireDown, e), grade, grade + 1,
@@ -196,76 +210,92 @@ SkillActionEffectSet& SkillActionEffectSet::SetupTo_ElementResist_Down(eElementT
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_ElementChange(eElementType opt_elementType) {
+    m_Kind = eKind::ElementChange;
     return BuildOne(IconAfter(Icon::ElementChangeFire, ToInt(opt_elementType)), 0, 1,
                     CreateEffectDatas_ElementUp(1, opt_elementType));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_WeakElementBonus(float opt_value) {
+    m_Kind = eKind::WeakElementBonus;
     return BuildOne(Icon::WeakElementBonus, GradeIn(Combi::WeakElementBonus, opt_value), 1, CreateEffectDatas_Buff(1));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_CriticalDamageUp(float opt_value) {
+    m_Kind = eKind::CriticalDamageUp;
     const int grade = GradeIn(Combi::CriticalDamageUp, opt_value);
     return BuildOne(Icon::CriticalDamageUp, grade, grade + 1, CreateEffectDatas_Buff(grade + 1));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_CriticalDamageDown(float opt_value) {
+    m_Kind = eKind::CriticalDamageDown;
     const int grade = GradeIn(Combi::CriticalDamageDown, opt_value);
     return BuildOne(Icon::CriticalDamageDown, grade, grade + 1, CreateEffectDatas_Debuff(grade + 1));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_NextAttackUp(bool opt_isAtk, float opt_value) {
+    m_Kind = eKind::NextAttackUp;
     const int grade = GradeIn(Combi::NextAttackUp, opt_value);
     return BuildOne(opt_isAtk ? Icon::NextAtkUp : Icon::NextMgcUp, grade, grade + 1, CreateEffectDatas_Buff(grade + 1));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_NextAttackCritical() {
+    m_Kind = eKind::NextAttackCritical;
     return BuildOne(Icon::NextCritical, -1, 1, CreateEffectDatas_Buff(1));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_Barrier(bool isPlayerReceived, float cutRatio) {
+    m_Kind = eKind::Barrier;
     return BuildOne(cutRatio >= 100 ? Icon::Barrier : Icon::DamageCut, -1, 1,
                     CreateEffectDatas_Barrier(isPlayerReceived, cutRatio));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_RecastChange(bool opt_isUp) {
+    m_Kind = eKind::RecastChange;
     return BuildOne(opt_isUp ? Icon::RecastUp : Icon::RecastDown, -1, 1,
                     opt_isUp ? CreateEffectDatas_Debuff(1) : CreateEffectDatas_Buff(1));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_MireloJumpGaugeChange(float value) {
+    m_Kind = eKind::MireloJumpGaugeChange;
     return BuildOne(value < 0 ? Icon::TogetherAttackGaugeDown : Icon::TogetherAttackGaugeUp, -1, 1,
                     value < 0 ? CreateEffectDatas_Debuff(1) : CreateEffectDatas_Buff(1));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_MireloJumpGaugeUpOnDamage() {
+    m_Kind = eKind::MireloJumpGaugeUpOnDamage;
     return SetupTo_UpDownEffect(false, Icon::TogetherAttackGaugeUpOnDamage, 0);
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_HateChange(bool opt_isUp, float opt_value) {
+    m_Kind = eKind::HateChange;
     return BuildOne(opt_isUp ? Icon::HateUp : Icon::HateDown, GradeIn(Combi::HateChange, opt_value), 1,
                     opt_isUp ? CreateEffectDatas_HateUp() : CreateEffectDatas_HateDown());
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_ChargeChange(bool opt_isUp) {
+    m_Kind = eKind::ChargeChange;
     return BuildOne(opt_isUp ? Icon::ChargeCountUp : Icon::ChargeCountDown, -1, 1,
                     opt_isUp ? CreateEffectDatas_Buff(1) : CreateEffectDatas_Debuff(1));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_ChainCoefChange(float value) {
+    m_Kind = eKind::ChainCoefChange;
     return BuildOne(Icon::TogetherAttackChainCoefChange, -1, 1,
                     value < 0 ? CreateEffectDatas_Debuff(1) : CreateEffectDatas_Buff(1));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_StunRecover() {
+    m_Kind = eKind::StunRecover;
     return Build(1, std::nullopt, CreateEffectDatas_AbnormalRecover());
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_Regene() {
+    m_Kind = eKind::Regene;
     return BuildOne(Icon::Regene, -1, 1, CreateEffectDatas_Recover(0));
 }
 
 SkillActionEffectSet& SkillActionEffectSet::SetupTo_LoadFactorReduce() {
+    m_Kind = eKind::LoadFactorReduce;
     return Build(1, std::nullopt, CreateEffectDatas_LoadFactorReduce());
 }
 

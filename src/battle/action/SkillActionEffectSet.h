@@ -52,6 +52,39 @@ public:
         bool m_IsMiss = false;
     };
 
+    /// Which result the set shows, by the operation that built it.
+    enum class eKind {
+        None,
+        DrainRecover,
+        Recover,
+        AbnormalMiss,
+        StatusChange_Up,
+        StatusChange_Down,
+        StatusChangeReset,
+        Abnormal,
+        AbnormalRecover,
+        AbnormalAdditionalProbability,
+        ElementResist_Up,
+        ElementResist_Down,
+        ElementChange,
+        WeakElementBonus,
+        NextAttackUp,
+        NextAttackCritical,
+        Barrier,
+        RecastChange,
+        MireloJumpGaugeChange,
+        HateChange,
+        ChargeChange,
+        ChainCoefChange,
+        StunRecover,
+        Regene,
+        LoadFactorReduce,
+        CriticalDamageUp,
+        CriticalDamageDown,
+        MireloJumpGaugeUpOnDamage,
+        StatusChangeDisable,
+    };
+
     explicit SkillActionEffectSet(Handle<CharacterHandler> targetCharaHndl);
 
     // Each builds the set for one result and gives it back.
@@ -99,6 +132,8 @@ public:
     void Destroy();
 
     const Handle<CharacterHandler>& TargetCharaHndl() const { return m_TargetCharaHndl; }
+    const Handle<CharacterHandler>& Target() const { return m_TargetCharaHndl; }
+    eKind Kind() const { return m_Kind; }
     /// Absent for a result without effects.
     const std::optional<std::vector<EffectData>>& EffectDatas() const { return m_EffectDatas; }
     const std::optional<std::vector<IconData>>& IconDatas() const { return m_IconDatas; }
@@ -112,8 +147,8 @@ public:
     static int ClampOverlay(int overlayNum);
 
     /// Effect ids of an element resist change, one row per element.
-    const std::array<std::array<std::string, 4>, 6> EffectID_ElementUp;
-    const std::array<std::array<std::string, 3>, 6> EffectID_ElementDown;
+    static const std::array<std::array<std::string, 4>, 6> EffectID_ElementUp;
+    static const std::array<std::array<std::string, 3>, 6> EffectID_ElementDown;
 
 private:
     using EffectList = std::vector<EffectData>;
@@ -144,6 +179,7 @@ private:
     void StartEntry(EffectData& entry, const Camera& camera, const Node* parent);
     void PopUpIcons();
 
+    eKind m_Kind = eKind::None;
     std::optional<EffectList> m_EffectDatas;
     std::optional<std::vector<IconData>> m_IconDatas;
     Handle<CharacterHandler> m_TargetCharaHndl;

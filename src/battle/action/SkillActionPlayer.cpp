@@ -145,7 +145,7 @@ void SkillActionPlayer::LateUpdate() {
 }
 
 void SkillActionPlayer::AdvanceClock() {
-    if (GetRefAnimTimeCallback && GetRefAnimTimeCallback().m_WrapMode == WrapMode::Loop) {
+    if (GetRefAnimTimeCallback && GetRefAnimTimeCallback().wrapMode == WrapMode::Loop) {
         // A looping animation never ends, so it cannot lead the clock.
         GetRefAnimTimeCallback = nullptr;
     }
@@ -153,10 +153,10 @@ void SkillActionPlayer::AdvanceClock() {
         m_PlayingSec += Time::Delta();
     } else {
         const RefAnimTime ref = GetRefAnimTimeCallback();
-        if (ref.m_PlayingSec < ref.m_MaxSec) {
-            m_PlayingSec = ref.m_PlayingSec;
+        if (ref.playingSec < ref.maxSec) {
+            m_PlayingSec = ref.playingSec;
         } else {
-            m_PlayingSec += std::max(ref.m_PlayingSec - m_PlayingSec, Time::Delta());
+            m_PlayingSec += std::max(ref.playingSec - m_PlayingSec, Time::Delta());
             m_IsOverRefAnimTime = true;
         }
     }

@@ -8,6 +8,7 @@
 #include "battle/action/SkillActionMovement.h"
 #include "battle/action/SkillActionPlan.h"
 #include "battle/action/SkillActionProjectile.h"
+#include "battle/battler/CharacterBattle.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/scene/Component.h"
 
@@ -45,12 +46,8 @@ public:
         void Clear() { *this = {}; }
     };
 
-    struct RefAnimTime {
-        /// Seconds played and the clip's length.
-        float m_PlayingSec = 0;
-        float m_MaxSec = 0;
-        WrapMode m_WrapMode = WrapMode::ClampForever;
-    };
+    /// What the actor's animation reports: seconds played, its length and its wrap mode.
+    using RefAnimTime = CharacterBattle::RefAnimTime;
     using GetRefAnimTimeDelegate = std::function<RefAnimTime()>;
     using CharaList = std::optional<std::vector<Handle<CharacterHandler>>>;
 
@@ -65,6 +62,8 @@ public:
     int PlayingKeyFrame() const { return m_PlayingKeyFrame; }
     Handle<Node> OwnerTransform() const;
     void ClearGetRefAnimTimeCallback() { GetRefAnimTimeCallback = nullptr; }
+    /// The battler's word for it, when its action animation has ended.
+    void ClearRefAnimTime() { ClearGetRefAnimTimeCallback(); }
     /// Solves the rest of the play at once.
     void Skip();
     void Destroy();

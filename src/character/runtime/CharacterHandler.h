@@ -108,6 +108,8 @@ public:
 
     /// Springs back after being squashed by a stun.
     void OnCompleteStunScale();
+    /// The end of the battle part's move.
+    void OnCompleteMoveTo();
 
 private:
     void OnCreate() override;
@@ -116,7 +118,7 @@ private:
     void OnDestroy() override;
     void PrepareMain();
     void EnsureAnim();
-    void SetUpBattler();
+    void SetUpBattler(bool setupParameterOnly);
     bool HidesLeftWeapon() const;
     void ShowWeapon(eWeaponIndex wpnIndex, bool isShown);
     /// Stops the last line; false when there is no voice.
