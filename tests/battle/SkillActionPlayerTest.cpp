@@ -94,7 +94,12 @@ TEST_F(SkillActionPlayerTest, AnUpdateFiresEveryFrameItSpansWithSolvesFirstAndEa
 
 TEST_F(SkillActionPlayerTest, TheClockFollowsItsAnimationThenFrameTimeAndStandsStillAtTimeScaleZero) {
     sag.m_evPlaySE = {CueAt(40, "late")};
-    float animSec = 0.98f;
+    // In single precision a second is 29 frames and a little.
+    float animSec = 1.0f;
+    ASSERT_TRUE(Play([&] { return SkillActionPlayer::RefAnimTime{animSec, 2, WrapMode::ClampForever}; }));
+    RunFrames(1);
+    EXPECT_EQ(player->PlayingKeyFrame(), 29);
+    animSec = 0.98f;
     ASSERT_TRUE(Play([&] { return SkillActionPlayer::RefAnimTime{animSec, 1, WrapMode::ClampForever}; }));
     RunFrames(1);
     EXPECT_EQ(player->PlayingKeyFrame(), 29);

@@ -26,6 +26,18 @@ void SkillActionMovementBase::Place(Vector3 position) const {
     }
 }
 
+bool SkillActionMovementBase::StopOnArrival(bool isOver, Vector3 targetPos, bool& isArrival,
+                                            std::vector<Arrival>& arrivals) {
+    if (isOver) {
+        m_IsMoving = false;
+        if (!isArrival) {
+            arrivals.push_back({0, targetPos});
+            isArrival = true;
+        }
+    }
+    return m_IsMoving;
+}
+
 SkillActionMovementStraight::SkillActionMovementStraight(Handle<Node> moveObj, bool isLocalPos, Vector3 startPos,
                                                          Vector3 targetPos, float speed)
     : SkillActionMovementBase(std::move(moveObj), isLocalPos), m_StartPos(startPos), m_TargetPos(targetPos),
@@ -44,14 +56,7 @@ bool SkillActionMovementStraight::Update(std::vector<Arrival>& arrivals) {
         m_t = std::min(m_t + Time::Delta(), m_ArrivalSec);
         Place(Lerp(m_StartPos, m_TargetPos, m_t / m_ArrivalSec));
     }
-    if (m_t >= m_ArrivalSec) {
-        m_IsMoving = false;
-        if (!m_IsArrival) {
-            arrivals.push_back({0, m_TargetPos});
-            m_IsArrival = true;
-        }
-    }
-    return m_IsMoving;
+    return StopOnArrival(m_t >= m_ArrivalSec, m_TargetPos, m_IsArrival, arrivals);
 }
 
 SkillActionMovementParabola::SkillActionMovementParabola(Handle<Node> moveObj, bool isLocalPos, Vector3 startPos,
@@ -73,14 +78,7 @@ bool SkillActionMovementParabola::Update(std::vector<Arrival>& arrivals) {
         const float t = m_t;
         Place(m_StartPos + Vector3(m_vMove.x * t, t * (m_vMove.y - 0.5f * m_g * t), m_vMove.z * t));
     }
-    if (m_t >= m_ArrivalSec) {
-        m_IsMoving = false;
-        if (!m_IsArrival) {
-            arrivals.push_back({0, m_TargetPos});
-            m_IsArrival = true;
-        }
-    }
-    return m_IsMoving;
+    return StopOnArrival(m_t >= m_ArrivalSec, m_TargetPos, m_IsArrival, arrivals);
 }
 
 SkillActionMovementPenetrate::SkillActionMovementPenetrate(Handle<Node> moveObj, bool isLocalPos, Vector3 startPos,

@@ -27,6 +27,8 @@ public:
 protected:
     Vector3 Position() const;
     void Place(Vector3 position) const;
+    /// Once the flight is over the mover stops, and tells its one target the first time.
+    bool StopOnArrival(bool isOver, Vector3 targetPos, bool& isArrival, std::vector<Arrival>& arrivals);
 
     bool m_IsMoving = false;
     Handle<Node> m_MoveObj;
