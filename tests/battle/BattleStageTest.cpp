@@ -15,6 +15,7 @@
 #include "platform/scene/World.h"
 #include "support/Drawing.h"
 #include "support/GameRoot.h"
+#include "support/ScreenLooks.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -94,7 +95,10 @@ TEST_F(BattleStageTest, BothBackgroundsLoopTheirLayersAndAShotCrossesTheForest) 
     EXPECT_GT(flying.x, -4);
     EXPECT_LT(flying.x, 4);
     ASSERT_TRUE(player->Projectiles().begin()->second->EffectHndl());
-    SavePng(*Graphics::Screenshot(), Format("{0}/build/screens/battle/stage_shot.png", TSUDOI_SOURCE_DIR));
+    const Ref<Texture> screen = Graphics::Screenshot();
+    const std::string picture = Format("{0}/build/screens/battle/stage_shot.png", TSUDOI_SOURCE_DIR);
+    SavePng(*screen, picture);
+    ScreenLooks::Check("battle/stage_shot", *screen, picture, std::source_location::current());
 
     ASSERT_TRUE(RunUntil([&] { return !player->IsPlaying(); }, 120));
     EXPECT_EQ(std::ranges::count(battle.calls, "solve 0"), 1);
