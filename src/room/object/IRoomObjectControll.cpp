@@ -24,6 +24,8 @@ bool IRoomObjectControll::ObjTouchState::IsMoveSlide() const {
 
 IRoomObjectControll::IRoomObjectControll() : m_BlockData(MakeRef<RoomBlockData>()) {}
 
+IRoomObjectControll::~IRoomObjectControll() = default;
+
 void IRoomObjectControll::OnCreate() {
     m_OwnerTrs = GetNode();
     m_BlockData->SetLinkObject(this);

@@ -63,6 +63,7 @@ public:
     using SortingOrderFunc = Callback<float, int, bool>;
 
     IRoomObjectControll();
+    ~IRoomObjectControll() override;
 
     // Life.
     virtual void StartPreparing() { m_IsPreparing = true; }

@@ -1,0 +1,3 @@
+#include "room/TestBuilder.h"
+
+FIELDS(TestBuilder);
