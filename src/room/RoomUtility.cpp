@@ -1,7 +1,9 @@
 #include "room/RoomUtility.h"
 
 #include "data/master/DatabaseManager.h"
+#include "engine/core/model/CsbHandler.h"
 #include "room/grid/RoomDefine.h"
+#include "room/object/IRoomObjectControll.h"
 #include "room/tables/RoomObjectListDB.h"
 #include "room/tables/RoomObjectListUtil.h"
 
@@ -128,6 +130,53 @@ eDir ChangeObjectDir(eDir fdir) {
 
 eDir ChangeObjectRevDir(eDir fdir) {
     return fdir == eDir::R ? eDir::R : eDir::L;
+}
+
+eDir CalcObjectLockDir(const IRoomObjectControll& ptarget, const IRoomObjectControll& pbase) {
+    return ptarget.BlockData()->PosSpaceX() >= pbase.BlockData()->PosSpaceX() ? eDir::R : eDir::L;
+}
+
+bool CalcObjectChildDir(const IRoomObjectControll& ptarget, const IRoomObjectControll& pbase) {
+    if (RoomObjectListUtil::GetObjectParam(ptarget.ObjCategory(), ptarget.ObjID()).m_nonReverce > 0) {
+        return false;
+    }
+    return ptarget.GetDir() == pbase.GetDir();
+}
+
+namespace {
+
+template <class Match>
+Handle<Node> Search(const Handle<Node>& node, int levels, const Match& match) {
+    if (!node) {
+        return {};
+    }
+    if (match(node->Name())) {
+        return node;
+    }
+    if (levels <= 0) {
+        return {};
+    }
+    for (const auto& child : node->Children()) {
+        if (auto found = Search(child, levels - 1, match)) {
+            return found;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Handle<Node> FindTransform(const Handle<Node>& ptarget, std::string_view findname, int fchkcall) {
+    return Search(ptarget, fchkcall, [&](std::string_view name) { return name == findname; });
+}
+
+Handle<Node> FindStrTransform(const Handle<Node>& ptarget, std::string_view findname, int fchkcall) {
+    return Search(ptarget, fchkcall, [&](std::string_view name) { return Strings::Contains(findname, name); });
+}
+
+Handle<Node> GetCorvelControllNode(const Handle<Node>& pobj) {
+    const auto handler = pobj ? pobj->GetComponentInChildren<CsbHandler>(Inactive::Include) : Handle<CsbHandler>();
+    return handler ? Handle<Node>(handler->GetNode()) : Handle<Node>();
 }
 
 } // namespace RoomUtility

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "character/CharacterDefine.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Vector.h"
 #include "room/RoomEditObject.h"
 #include "room/RoomEnums.h"
+
+class IRoomObjectControll;
+class Node;
 
 namespace RoomUtility {
 
@@ -30,6 +34,16 @@ bool ChkChangeNight(int accessKey);
 bool IsPlacementCountObj(eRoomObjectCategory category);
 /// Sets the edit class of a piece of that category on that floor.
 void IsPlacementObject(EditObjectState& pret, eRoomObjectCategory category, int floorID);
+/// R when the object is at or right of the character, else L.
+CharacterDefine::eDir CalcObjectLockDir(const IRoomObjectControll& ptarget, const IRoomObjectControll& pbase);
+/// False for a piece that is never mirrored; else whether both face the same way.
+bool CalcObjectChildDir(const IRoomObjectControll& ptarget, const IRoomObjectControll& pbase);
+/// Depth first, children in order; `fchkcall` levels below the start are searched (0: the start alone).
+Handle<Node> FindTransform(const Handle<Node>& ptarget, std::string_view findname, int fchkcall);
+/// The same, for the first node whose name occurs inside `findname`.
+Handle<Node> FindStrTransform(const Handle<Node>& ptarget, std::string_view findname, int fchkcall);
+/// The node of the first model handler at or under the object.
+Handle<Node> GetCorvelControllNode(const Handle<Node>& pobj);
 CharacterDefine::eDir ChangeObjectDir(CharacterDefine::eDir fdir);
 CharacterDefine::eDir ChangeObjectRevDir(CharacterDefine::eDir fdir);
 

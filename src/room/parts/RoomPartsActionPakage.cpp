@@ -47,6 +47,19 @@ IRoomPartsAction* RoomPartsActionPakage::GetAction(uint32_t fuid) const {
     return nullptr;
 }
 
+void RoomPartsActionPakage::RemoveAction(const IRoomPartsAction* action) {
+    for (int i = 0; i < m_Num; ++i) {
+        if (m_Table[i].get() != action) {
+            continue;
+        }
+        for (int k = i; k + 1 < m_Num; ++k) {
+            m_Table[k] = std::move(m_Table[k + 1]);
+        }
+        m_Table[--m_Num].reset();
+        return;
+    }
+}
+
 void RoomPartsActionPakage::CancelAction() {
     for (int i = 0; i < m_Num; ++i) {
         m_Table[i]->m_Active = false;

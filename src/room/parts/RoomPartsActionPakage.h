@@ -23,6 +23,8 @@ public:
         return nullptr;
     }
     IRoomPartsAction* GetAction(uint32_t fuid) const;
+    /// Drops a running action at once, without cancelling it.
+    void RemoveAction(const IRoomPartsAction* action);
     void CancelAction();
     /// The package cannot be used afterwards.
     void Release();
