@@ -1,5 +1,6 @@
 #pragma once
 
+#include "room/RoomFloorCateory.h"
 #include "room/builder/RoomBuilderBase.h"
 #include "room/chara/IRoomCharaManager.h"
 #include "room/event/IRoomEventCommand.h"
@@ -16,6 +17,9 @@ public:
     void SendActionToOwner(Ref<IMainComCommand>) override {}
     int GetFloorNO() const override { return 1; }
     void ObjRequestToEditMode(const Handle<IRoomObjectControll>&) override { ++editRequests; }
+
+    /// Adds a floor of that size and wall height, with its grid.
+    IRoomFloorManager& AddFloor(int sizeX, int sizeY, int sizeZ);
 
     std::vector<Ref<IRoomEventCommand>> events;
     int editRequests = 0;
