@@ -18,6 +18,10 @@ public:
         return piece;
     }
     void SetDepth(int depth) { m_DefaultDepth = depth; }
+    void SetIdentity(eRoomObjectCategory category, int id) {
+        m_Category = category;
+        m_ObjID = id;
+    }
     bool IsAction() const override { return m_Free; }
     void SetBaseColor(Color color) override { m_Tint = color; }
     void LinkObjectParam(int forder, float fposz) override { m_LinkedOrder = forder; }
