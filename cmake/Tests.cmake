@@ -12,14 +12,13 @@ endforeach()
 add_executable(tsudoi-tests)
 target_link_libraries(tsudoi-tests PRIVATE test-sources packer ${TEST_LIBRARIES})
 
-# CTest runs each test file as one process. Its label is its folder under tests/ or tests/journeys/.
+# CTest runs each test file as one process. Its label is its folder under tests/ or tests/journeys/; these folders
+# go under the label of the area that they belong to.
 set(label_of_pack platform)
 set(label_of_net data)
 set(label_of_comic story)
 set(label_of_soak game)
-foreach(folder battle quest party town room contentroom gacha growth weapon goals shop training)
-    set(label_of_${folder} rules)
-endforeach()
+set(label_of_contentroom room)
 
 file(GLOB_RECURSE files RELATIVE ${CMAKE_SOURCE_DIR} tests/*Test.cpp tests/*Journey.cpp)
 list(FILTER files EXCLUDE REGEX "^tests/support/")

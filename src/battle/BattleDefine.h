@@ -128,6 +128,9 @@ inline constexpr std::array VOICE_SKILLS{
     eSoundVoiceListDB::voice_411, eSoundVoiceListDB::voice_406, eSoundVoiceListDB::voice_411,
 };
 
+/// The name of a kind that the lists below lack.
+inline constexpr const char* UNDEFINED_STRING = "文字列未定義";
+
 /// By eSkillContentType.
 inline constexpr std::array SKILL_CONTENT_TYPE_STRINGS{
     "攻撃",

@@ -10,6 +10,8 @@
 
 namespace BattleUtility {
 
+// The two tables are asked of the hub each time rather than kept: the lookup is a reference, and a kept one could
+// outlive a reload of the master data.
 const BattleDefineDB& CacheBtlDefDB() {
     return DatabaseManager::Current().GetBattleDefineDB();
 }

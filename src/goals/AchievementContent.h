@@ -1,5 +1,7 @@
 #pragma once
 
+// The AchievementContent family: AchievementContent and AchievementTitleContent.
+
 /// Marks the node that holds the achievements of one group.
 class AchievementContent : public Component {
     COMPONENT(AchievementContent, Component);

@@ -1,5 +1,7 @@
 #pragma once
 
+// The CharaDetailUI family: CharaCommonGroup and CharaDetailUI.
+
 #include "character/detail/CharaDetailPlayer.h"
 #include "character/info/CharaStatusGroup.h"
 #include "character/view/SelectedCharaInfoCharacterViewController.h"

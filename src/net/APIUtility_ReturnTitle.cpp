@@ -1,15 +1,20 @@
 #include "net/APIUtility.h"
 
+#include "assets/sound/MediaFileInstaller.h"
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/SoundVersionDictionary.h"
+#include "assets/sound/VoiceController.h"
 #include "assets/sprites/SpriteManager.h"
 #include "character/detail/CharaDetailPlayer.h"
 #include "character/runtime/CharacterManager.h"
 #include "character/runtime/CharacterResourceManager.h"
+#include "data/master/DatabaseManager.h"
+#include "data/player/UserDataManager.h"
 #include "engine/effects/EffectManager.h"
 #include "gacha/Gacha.h"
 #include "goals/AchievementManager.h"
 #include "goals/OfferManager.h"
+#include "goals/PresentManager.h"
 #include "goals/mission/MissionManager.h"
 #include "growth/EnhanceManager.h"
 #include "party/EditManager.h"
@@ -20,6 +25,7 @@
 #include "room/RoomObjListBackupParam.h"
 #include "room/RoomObjectResourceManager.h"
 #include "shop/Chest.h"
+#include "shop/ShopManager.h"
 #include "shop/store/AgeConfirmWindow.h"
 #include "shop/store/StoreManager.h"
 #include "shop/store/gem/GemShopPlayer.h"
@@ -43,6 +49,7 @@
 #include "ui/framework/overlays/UIBackGroundManager.h"
 #include "ui/framework/overlays/reward/RewardPlayer.h"
 #include "ui/framework/overlays/web/WebViewWindow.h"
+#include "ui/widgets/filter/UISettings.h"
 #include "weapon/AbilityManager.h"
 #include "weapon/WeaponListPlayer.h"
 
@@ -62,22 +69,26 @@ void ReleaseResources(GameSystem& game) {
     game.SoundMng()->ForceResetOnReturnTitle();
 }
 
+template <class Manager>
+void OnReturnTitle_Reset(Manager& manager) {
+    manager.ForceResetOnReturnTitle();
+}
+template <class Manager>
+void OnReturnTitle_Step(Manager&) {}
+template <class Manager>
+void OnReturnTitle_Keep(Manager&) {
+    static_assert(sizeof(Manager) > 0, "include the manager's header");
+    static_assert(
+        !requires(Manager & kept) { kept.ForceResetOnReturnTitle(); },
+        "a manager that has a reset for the return to the title is marked Reset");
+}
+
+/// Every manager of the list that is marked Reset, in the list's order. The resets do not reach into one another, so
+/// the order in which the managers are made serves as theirs.
 void ResetManagers(GameSystem& game) {
-    game.StoreMng()->ForceResetOnReturnTitle();
-    game.QuestMng()->ForceResetOnReturnTitle();
-    game.OfferMng()->ForceResetOnReturnTitle();
-    game.AchievementMng()->ForceResetOnReturnTitle();
-    game.MissionMng()->ForceResetOnReturnTitle();
-    game.FriendMng()->ForceResetOnReturnTitle();
-    game.TrainingMng()->ForceResetOnReturnTitle();
-    game.GetChest()->ForceResetOnReturnTitle();
-    game.EditMng()->ForceResetOnReturnTitle();
-    game.EnhanceMng()->ForceResetOnReturnTitle();
-    game.AbilityMng()->ForceResetOnReturnTitle();
-    game.GetUnlock()->ForceResetOnReturnTitle();
-    game.GetGacha()->ForceResetOnReturnTitle();
-    game.TutorialMng()->ForceResetOnReturnTitle();
-    game.GetLoginManager()->ForceResetOnReturnTitle();
+#define MANAGER(Class, member, Getter, onReturnTitle) OnReturnTitle_##onReturnTitle(*game.Getter());
+#include "system/GameManagerList.inc"
+#undef MANAGER
 }
 
 /// Behind a white fade: the header, the indicator, the loading screen, the tutorial's windows, the backgrounds and the

@@ -113,6 +113,20 @@ void AddDerivedRows(Packer& packer, const std::string& assetName, std::vector<Va
     }
 }
 
+std::vector<std::pair<std::string, RowCheck>>& RowChecks() {
+    static std::vector<std::pair<std::string, RowCheck>> checks;
+    return checks;
+}
+
+void CheckRow(const std::string& assetName, const Value& row) {
+    for (const auto& [prefix, check] : RowChecks()) {
+        if (!assetName.starts_with(prefix))
+            continue;
+        if (const std::string reason = check(row); !reason.empty())
+            throw ValueError(reason, row.Line());
+    }
+}
+
 Value ReadRows(Packer& packer, const SourceFile& file) {
     const FieldInfo* field = TableTypeOf(file).FindField(ROWS_FIELD);
     if (!field)
@@ -121,7 +135,10 @@ Value ReadRows(Packer& packer, const SourceFile& file) {
     const Value sources = file.Path().ends_with(".csv") ? ReadCsv(packer, file, rowType) : file.Yaml();
     Value rows = Value::List();
     for (const Value& source : sources.Items())
-        packer.Attempt(source.Line(), [&] { rows.Add(AtPlace(Normalise(source, rowType), source.Line())); });
+        packer.Attempt(source.Line(), [&] {
+            rows.Add(AtPlace(Normalise(source, rowType), source.Line()));
+            CheckRow(file.Stem(), rows.Items().back());
+        });
     AddDerivedRows(packer, file.Stem(), rows.Items());
     return rows;
 }
@@ -148,6 +165,11 @@ Value ReadTableRows(Packer& packer, const std::string& assetName) {
             return ReadRows(packer, *file);
     }
     return {};
+}
+
+bool AddRowCheck(std::string assetNamePrefix, RowCheck check) {
+    RowChecks().emplace_back(std::move(assetNamePrefix), check);
+    return true;
 }
 
 bool AddRowSource(std::string assetName, RowSource source) {

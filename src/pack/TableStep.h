@@ -11,3 +11,9 @@ Value ReadTableRows(Packer& packer, const std::string& assetName);
 /// then put in that order. Call it at namespace scope.
 using RowSource = Value (*)(Packer& packer);
 bool AddRowSource(std::string assetName, RowSource source);
+
+/// Lets a master table refuse rows that the game could not use. The check gives the reason, or nothing for a sound
+/// row; the packer reports it with the row's file and line. Checks apply to every table whose name starts with the
+/// prefix. Call it at namespace scope.
+using RowCheck = std::string (*)(const Value& row);
+bool AddRowCheck(std::string assetNamePrefix, RowCheck check);

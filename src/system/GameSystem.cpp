@@ -93,41 +93,13 @@ void GameSystem::OnStart() {
 }
 
 void GameSystem::CreateManagers() {
-    m_LoginManager = MakeRef<LoginManager>();
-    m_SoundManager = MakeRef<SoundManager>();
-    m_SoundVersionDictionary = MakeRef<SoundVersionDictionary>();
-    m_VoiceController = MakeRef<VoiceController>();
-    m_MediaFileInstaller = MakeRef<MediaFileInstaller>();
-
-    m_GlobalParameter = MakeRef<GameGlobalParameter>();
-    m_DatabaseManager = MakeRef<DatabaseManager>();
+#define MANAGER(Class, member, Getter, onReturnTitle) member = MakeRef<Class>();
+#include "system/GameManagerList.inc"
+#undef MANAGER
     if (offlinesDBList.empty()) {
         offlinesDBList = Resources::LoadAll(MASTER_TABLE_FOLDER);
     }
     m_DatabaseManager->CreateOfflineDBDictionary(offlinesDBList);
-    m_UserDataManager = MakeRef<UserDataManager>();
-    m_UISettings = MakeRef<UISettings>();
-    m_TutorialManager = MakeRef<TutorialManager>();
-    m_StoreManager = MakeRef<StoreManager>();
-    m_QuestManager = MakeRef<QuestManager>();
-    m_PresentManager = MakeRef<PresentManager>();
-    m_FriendManager = MakeRef<FriendManager>();
-    m_ShopManager = MakeRef<ShopManager>();
-    m_OfferManager = MakeRef<OfferManager>();
-    m_AchievementManager = MakeRef<AchievementManager>();
-    m_MissionManager = MakeRef<MissionManager>();
-    m_TrainingManager = MakeRef<TrainingManager>();
-    m_Gacha = MakeRef<Gacha>();
-    m_Chest = MakeRef<Chest>();
-    m_EditManager = MakeRef<EditManager>();
-    m_EnhanceManager = MakeRef<EnhanceManager>();
-    m_AbilityManager = MakeRef<AbilityManager>();
-    m_CharacterManager = MakeRef<CharacterManager>();
-    m_CharacterResourceManager = MakeRef<CharacterResourceManager>();
-    m_TownResourceManager = MakeRef<TownResourceManager>();
-    m_RoomResourceManager = MakeRef<RoomObjectResourceManager>();
-    m_SpriteManager = MakeRef<SpriteManager>();
-    m_Unlock = MakeRef<Unlock>();
 }
 
 Ref<WeaponUnlock> GameSystem::GetWeaponUnlock() const {

@@ -3,8 +3,6 @@
 #include "system/GameDefine.h"
 #include "system/SingletonComponent.h"
 
-class AbilityManager;
-class AchievementManager;
 class AgeConfirmWindow;
 class AspectScopeFilter;
 class Camera;
@@ -12,60 +10,36 @@ class CharaQuestUnlock;
 class CharaQuestUnlockWindow;
 class CharaUnlockWindow;
 class CharacterHandler;
-class CharacterManager;
-class CharacterResourceManager;
-class Chest;
 class CommonMessageWindow;
 class ConnectingUI;
 class CorvelwwwParam;
-class DatabaseManager;
-class EditManager;
 class EffectManager;
-class EnhanceManager;
 class EventBannerLoader;
 class FadeManager;
 class FakeReflectionCtrlBank;
-class FriendManager;
-class Gacha;
-class GameGlobalParameter;
 class GlobalUI;
 class ItemDetailWindow;
 class LoadingUI;
-class LoginManager;
-class MediaFileInstaller;
-class MissionManager;
 class NotificationController;
-class OfferManager;
 class OverlayUIPlayerManager;
-class PresentManager;
 class PushNotificationService;
-class QuestManager;
 class RoomObjListBackupParam;
-class RoomObjectResourceManager;
 class SaveAreaCamera;
 class SceneLoader;
-class ShopManager;
 class SoundDLSizeCheck;
-class SoundManager;
-class SoundVersionDictionary;
-class SpriteManager;
-class StoreManager;
 class TextAsset;
 class TouchEffectManager;
-class TownResourceManager;
-class TrainingManager;
-class TutorialManager;
 class TutorialMessage;
 class TutorialTipsUI;
 class UIBackGroundManager;
 class UIInputBlock;
-class UISettings;
-class Unlock;
-class UserDataManager;
-class VoiceController;
 class WeaponUnlock;
 class WebViewWindow;
 struct CommonResponse;
+
+#define MANAGER(Class, member, Getter, onReturnTitle) class Class;
+#include "system/GameManagerList.inc"
+#undef MANAGER
 
 enum class eCharaNamedType;
 namespace CorvelResource {
@@ -90,37 +64,7 @@ public:
         int64_t m_EndAt_Tick;
     };
 
-    // The managers, made in the first frame and never replaced.
-    const Ref<LoginManager>& GetLoginManager() const { return m_LoginManager; }
-    const Ref<GameGlobalParameter>& GlobalParam() const { return m_GlobalParameter; }
-    const Ref<DatabaseManager>& DbMng() const { return m_DatabaseManager; }
-    const Ref<UserDataManager>& UserDataMng() const { return m_UserDataManager; }
-    const Ref<TutorialManager>& TutorialMng() const { return m_TutorialManager; }
-    const Ref<StoreManager>& StoreMng() const { return m_StoreManager; }
-    const Ref<QuestManager>& QuestMng() const { return m_QuestManager; }
-    const Ref<PresentManager>& PresentMng() const { return m_PresentManager; }
-    const Ref<FriendManager>& FriendMng() const { return m_FriendManager; }
-    const Ref<ShopManager>& ShopMng() const { return m_ShopManager; }
-    const Ref<OfferManager>& OfferMng() const { return m_OfferManager; }
-    const Ref<AchievementManager>& AchievementMng() const { return m_AchievementManager; }
-    const Ref<MissionManager>& MissionMng() const { return m_MissionManager; }
-    const Ref<TrainingManager>& TrainingMng() const { return m_TrainingManager; }
-    const Ref<Gacha>& GetGacha() const { return m_Gacha; }
-    const Ref<Chest>& GetChest() const { return m_Chest; }
-    const Ref<EditManager>& EditMng() const { return m_EditManager; }
-    const Ref<EnhanceManager>& EnhanceMng() const { return m_EnhanceManager; }
-    const Ref<AbilityManager>& AbilityMng() const { return m_AbilityManager; }
-    const Ref<CharacterManager>& CharaMng() const { return m_CharacterManager; }
-    const Ref<CharacterResourceManager>& CharaResMng() const { return m_CharacterResourceManager; }
-    const Ref<TownResourceManager>& TownResMng() const { return m_TownResourceManager; }
-    const Ref<RoomObjectResourceManager>& RoomResMng() const { return m_RoomResourceManager; }
-    const Ref<SpriteManager>& SpriteMng() const { return m_SpriteManager; }
-    const Ref<SoundManager>& SoundMng() const { return m_SoundManager; }
-    const Ref<SoundVersionDictionary>& GetSoundVersionDictionary() const { return m_SoundVersionDictionary; }
-    const Ref<VoiceController>& VoiceCtrl() const { return m_VoiceController; }
-    const Ref<MediaFileInstaller>& GetMediaFileInstaller() const { return m_MediaFileInstaller; }
-    const Ref<Unlock>& GetUnlock() const { return m_Unlock; }
-    const Ref<UISettings>& GetUISettings() const { return m_UISettings; }
+    // The managers, made in the first frame and never replaced, are at the end.
     const Ref<NotificationController>& NotificationCtrl() const { return m_NotificationCtrl; }
     const Ref<EventBannerLoader>& EventBannerLoad() const { return m_EventBannerLoader; }
     const Ref<RoomObjListBackupParam>& GetRoomObjListBackupParam() const { return m_RoomObjListBackupParam; }
@@ -276,36 +220,6 @@ private:
     DateTime m_LastAddMemberServerTime;
     TimeSpan m_LastCheckedTimeWithThreshold = TimeSpan::FromHours(1);
 
-    Ref<LoginManager> m_LoginManager;
-    Ref<GameGlobalParameter> m_GlobalParameter;
-    Ref<DatabaseManager> m_DatabaseManager;
-    Ref<UserDataManager> m_UserDataManager;
-    Ref<TutorialManager> m_TutorialManager;
-    Ref<StoreManager> m_StoreManager;
-    Ref<QuestManager> m_QuestManager;
-    Ref<PresentManager> m_PresentManager;
-    Ref<FriendManager> m_FriendManager;
-    Ref<ShopManager> m_ShopManager;
-    Ref<OfferManager> m_OfferManager;
-    Ref<AchievementManager> m_AchievementManager;
-    Ref<MissionManager> m_MissionManager;
-    Ref<TrainingManager> m_TrainingManager;
-    Ref<Gacha> m_Gacha;
-    Ref<Chest> m_Chest;
-    Ref<EditManager> m_EditManager;
-    Ref<EnhanceManager> m_EnhanceManager;
-    Ref<AbilityManager> m_AbilityManager;
-    Ref<CharacterManager> m_CharacterManager;
-    Ref<CharacterResourceManager> m_CharacterResourceManager;
-    Ref<TownResourceManager> m_TownResourceManager;
-    Ref<RoomObjectResourceManager> m_RoomResourceManager;
-    Ref<SpriteManager> m_SpriteManager;
-    Ref<SoundManager> m_SoundManager;
-    Ref<SoundVersionDictionary> m_SoundVersionDictionary;
-    Ref<VoiceController> m_VoiceController;
-    Ref<MediaFileInstaller> m_MediaFileInstaller;
-    Ref<Unlock> m_Unlock;
-    Ref<UISettings> m_UISettings;
     Ref<NotificationController> m_NotificationCtrl;
     Ref<EventBannerLoader> m_EventBannerLoader;
     Ref<RoomObjListBackupParam> m_RoomObjListBackupParam;
@@ -355,4 +269,15 @@ private:
     bool m_IsCompletePrepareDatabase = false;
     bool m_IsCompletePrepareSound = false;
     bool m_IsCompletePrepareDeferredSetupObject = false;
+#define MANAGER(Class, member, Getter, onReturnTitle) Ref<Class> member;
+#include "system/GameManagerList.inc"
+#undef MANAGER
+
+public:
+    // The managers, made in the first frame and never replaced.
+    // clang-format off
+#define MANAGER(Class, member, Getter, onReturnTitle) const Ref<Class>& Getter() const { return member; }
+#include "system/GameManagerList.inc"
+#undef MANAGER
+    // clang-format on
 };

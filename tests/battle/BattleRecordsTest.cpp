@@ -1,4 +1,5 @@
 #include "battle/BattleRecords.h"
+#include "battle/BattleTogetherGauge.h"
 
 #include "battle/action/SkillActionGraphics.h"
 #include "battle/action/SkillActionPlan.h"
@@ -22,6 +23,53 @@ TEST(BattleRecords, BuffsRunDownByTheirOwnRule) {
 
     speed.DecreaseTurn(true);
     EXPECT_EQ(speed.GetValue(true), 0);
+}
+
+TEST(BattleRecords, StacksAddUpAndSpeedFactorsCombineBySum) {
+    const struct {
+        bool isSpd;
+        std::vector<BuffData> entries;
+        float value;
+    } cases[] = {
+        {false, {}, 0},
+        {true, {}, 0},
+        {true, {{eSkillTurnConsume::Always, 0, 0.5f}}, 1},
+        {true, {{eSkillTurnConsume::Always, 1, 0.8f}, {eSkillTurnConsume::Always, 1, 0.8f}}, 0.6f},
+        {false, {{eSkillTurnConsume::Always, 1, 0.2f}, {eSkillTurnConsume::Self, 0, 0.5f}}, 0.2f},
+    };
+    for (const auto& c : cases) {
+        BuffStack stack;
+        for (const BuffData& entry : c.entries) {
+            stack.Add(entry);
+        }
+        EXPECT_FLOAT_EQ(stack.GetValue(c.isSpd), c.value) << c.entries.size();
+    }
+}
+
+TEST(BattleRecords, NextBuffsLastUntilTheTurnAfterUseAndRevivalsTruncate) {
+    NextBuff next;
+    next.Val = 0.5f;
+    next.SetUsedIfAvailable();
+    EXPECT_EQ(next.GetCoef(), 0.5f);
+    next.ResetIfUsed();
+    EXPECT_EQ(next.GetCoef(), 0);
+    EXPECT_EQ(ReviveData(eReviveRecoverType::Ratio, 50).CalcRecoverValue(999), 499);
+    EXPECT_EQ(ReviveData(eReviveRecoverType::Direct, 12.9f).CalcRecoverValue(999), 12);
+
+    TurnChecker checker(eSkillTurnConsume::Self, 1);
+    checker.DecreaseTurn(false);
+    EXPECT_TRUE(checker.IsEnable());
+    checker.DecreaseTurn(true);
+    checker.DecreaseTurn(true);
+    EXPECT_EQ(checker.Turn, 0);
+}
+
+TEST(BattleRecords, TheTogetherGaugeNudgesTenthsUpToWholeBars) {
+    BattleTogetherGauge gauge;
+    gauge.CalcGauge(2.95f);
+    EXPECT_GE(gauge.CalcGauge(0.05f), 3.0f);
+    EXPECT_EQ(gauge.CalcGauge(1), 3);
+    EXPECT_EQ(gauge.CalcGauge(-5), 0);
 }
 
 TEST(BattleRecords, SkillActionsNameTheEffectsToPreload) {

@@ -251,6 +251,17 @@ TEST_F(PackerTest, EveryMistakeIsRefusedInOneRunWithItsFileAndLine) {
     EXPECT_THAT(Pack(), testing::UnorderedElementsAreArray(expected));
 }
 
+TEST_F(PackerTest, SkillsWithoutContentsOrShortOfArgumentsAreRefused) {
+    Write("tables/SkillContentList_PL.yaml", R"(- {m_ID: 1, m_Datas: []}
+- {m_ID: 2, m_Datas: [{m_Type: Attack, m_Args: [100, 0]}]}
+- {m_ID: 3, m_Datas: [{m_Type: Card, m_Args: [2, 1]}, {m_Type: NextAttackCritical}]}
+)");
+    EXPECT_THAT(Pack(), ElementsAre(AllOf(testing::StartsWith("SkillContentList_PL.yaml:1: "),
+                                          HasSubstr("at least one content")),
+                                    AllOf(testing::StartsWith("SkillContentList_PL.yaml:2: "),
+                                          HasSubstr("content 0 (Attack) has 2 arguments of the 8"))));
+}
+
 TEST_F(PackerTest, PicturesComeFromFilesSheetsAndRecipes) {
     Write("builtin/frame.svg", RED_TOP);
     Write("builtin/icons.svg", R"~(<svg data-sheet="2 2" data-scale="2">

@@ -1,5 +1,8 @@
 #pragma once
 
+// The SelectedCharaInfoFields family: SelectedCharaInfoHaveTitleField, SelectedCharaInfoHaveTitleTextField,
+// SelectedCharaInfoCharacterVoiceNameField and SelectedCharaInfoProfileMessageField.
+
 class HaveImageTitle;
 class Text;
 

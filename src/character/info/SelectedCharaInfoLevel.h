@@ -1,5 +1,8 @@
 #pragma once
 
+// The SelectedCharaInfoLevel family: SelectedCharaInfoLevelInfo, SelectedCharaInfoLevelData and
+// SelectedCharaInfoLevelNewLine.
+
 class AnimUIPlayer;
 class LimitBreakIcon;
 class Text;

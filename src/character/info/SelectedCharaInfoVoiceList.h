@@ -1,5 +1,8 @@
 #pragma once
 
+// The SelectedCharaInfoVoiceList family: SelectedCharaInfoVoiceListItemLock, SelectedCharaInfoVoiceListItem and
+// SelectedCharaInfoVoiceList.
+
 #include "character/CharacterEnums.h"
 #include "ui/widgets/list/ScrollItemIcon.h"
 

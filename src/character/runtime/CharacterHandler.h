@@ -7,6 +7,7 @@
 #include "weapon/WeaponParam.h"
 
 class CharacterAnim;
+class CharacterBattle;
 class CharacterMenu;
 class CharacterResource;
 class Collider;
@@ -53,6 +54,9 @@ public:
     const Ref<CharacterMenu>& CharaMenu() const { return m_CharaMenu; }
     /// Empty until the model has arrived.
     const Ref<CharacterAnim>& CharaAnim() const { return m_CharaAnim; }
+    /// Empty outside a battle.
+    const Handle<CharacterBattle>& CharaBattle() const { return m_CharaBattle; }
+    void SetCharaBattle(Handle<CharacterBattle> battler) { m_CharaBattle = std::move(battler); }
     const Ref<CharacterParam>& CharaParam() const { return m_CharaParam; }
     const Ref<NamedParam>& GetNamedParam() const { return m_NamedParam; }
     const Ref<WeaponParam>& GetWeaponParam() const { return m_WeaponParam; }
@@ -126,6 +130,7 @@ private:
     Ref<CharacterResource> m_CharaResource;
     Ref<CharacterMenu> m_CharaMenu;
     Ref<CharacterAnim> m_CharaAnim;
+    Handle<CharacterBattle> m_CharaBattle;
     eMode m_Mode = eMode::None;
     bool m_IsUserControll = false;
     CharacterDefine::eFriendType m_FriendType = CharacterDefine::eFriendType::None;

@@ -1,5 +1,8 @@
 #pragma once
 
+// The SelectedCharaInfoPictureViews family: SelectedCharaInfoCharacterViewASyncImage, SelectedCharaInfoCharacterIllust,
+// SelectedCharaInfoCharacterBattlePartyIllust, SelectedCharaInfoCharacterBustImage and SelectedCharaInfoCharacterIcon.
+
 #include "character/view/SelectedCharaInfoCharacterViewBase.h"
 #include "ui/widgets/pictures/CharaPictures.h"
 

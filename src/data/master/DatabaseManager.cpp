@@ -117,10 +117,15 @@ Ref<Asset> DatabaseManager::SearchOfflineDB(const std::string& name) const {
 
 void DatabaseManager::Preparing() {
     for (size_t i = 0; i < m_Tables.size(); ++i) {
-        const TableEntry& entry = MasterTables()[i];
-        // A table without an asset keeps what it held.
-        if (const Ref<Asset> asset = SearchOfflineDB(std::string(entry.assetName))) {
-            m_Tables[i] = asset->GetType().Name() == entry.className ? asset : nullptr;
+        // A table without an asset keeps what it held; an asset of another class is refused.
+        if (const Ref<Asset> asset = SearchOfflineDB(std::string(MasterTables()[i].assetName))) {
+            const TypeInfo& type = MasterTableType(i);
+            const bool fits = &asset->GetType() == &type;
+            if (!fits) {
+                Log::Error("the table {} is of class {}, not {}", asset->Name(), asset->GetType().Name(), type.Name());
+            }
+            m_Tables[i] = fits ? asset : nullptr;
+            m_TableRecords[i] = fits ? type.FromObject(asset.Get()) : nullptr;
         }
     }
     ParseCharaWeaponOverrideDB();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -12,6 +13,9 @@ struct TableEntry {
 
 /// The hub's tables, in the order of DatabaseManager::eDatabase.
 std::span<const TableEntry> MasterTables();
+
+/// The class of the hub's table in this slot of DatabaseManager::eDatabase.
+const TypeInfo& MasterTableType(size_t slot);
 
 /// The class of the table, or of the member of a table family, that has this name. Null for any other name.
 const TypeInfo* MasterTypeOf(std::string_view assetName);

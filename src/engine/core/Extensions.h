@@ -1,5 +1,7 @@
 #pragma once
 
+// The Extensions family: NodeTag.
+
 namespace Action_Ext {
 
 /// A callback that is empty, or whose owner is gone, does nothing.

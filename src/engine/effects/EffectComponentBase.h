@@ -1,5 +1,7 @@
 #pragma once
 
+// The EffectComponentBase family: EffectLocator and EffectComponentBase.
+
 #include "engine/effects/values/EffectAnimTypeCode.h"
 
 #include <any>

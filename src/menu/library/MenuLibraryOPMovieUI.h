@@ -1,5 +1,7 @@
 #pragma once
 
+// The MenuLibraryOPMovieUI family: MenuLibraryOPMovieUI and OPMovieListItem.
+
 #include "comic/tables/MoviePlayListDB.h"
 #include "menu/MenuScreen.h"
 #include "ui/widgets/list/ScrollItemIcon.h"

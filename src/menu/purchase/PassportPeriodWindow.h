@@ -1,5 +1,7 @@
 #pragma once
 
+// The PassportPeriodWindow family: PassportPeriodWindow and PassportPeriodUnit.
+
 #include "ui/framework/UIGroup.h"
 #include "ui/widgets/list/ScrollItemIcon.h"
 

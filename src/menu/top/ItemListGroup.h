@@ -1,5 +1,7 @@
 #pragma once
 
+// The ItemListGroup family: ItemListGroup and ItemListScrollItem.
+
 #include "data/master/ItemType.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/widgets/list/ScrollItemIcon.h"

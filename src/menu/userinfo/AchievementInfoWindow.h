@@ -1,5 +1,7 @@
 #pragma once
 
+// The AchievementInfoWindow family: AchievementInfoWindow and ConfirmChangeAchvWindow.
+
 #include "ui/framework/UIGroup.h"
 
 class AchievementImage;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The AchievementListWindow family: AchievementListWindow, AchievementTitleItem and AchievementItemIcon.
+
 #include "character/CharacterEnums.h"
 #include "goals/AchievementDefine.h"
 #include "ui/framework/UIGroup.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The CharaListScrollItem family: CharaListScrollItem and CharaListScrollRemoveItem.
+
 #include "ui/widgets/list/ScrollItemIcon.h"
 
 class CanvasGroup;

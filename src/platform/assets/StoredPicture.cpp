@@ -9,6 +9,12 @@ FIELDS(StoredPicture, width, height, scale, pivot, border, repeats, pixels);
 namespace {
 
 constexpr int MAX_SIDE = 8192;
+/// zlib packs a long run of one byte at best 1032 to 1, so no shorter stream can inflate to a picture's pixels.
+constexpr size_t MAX_INFLATION = 1032;
+
+size_t PixelBytes(const StoredPicture& picture) {
+    return sizeof(Color32) * static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
+}
 
 /// Unpacks a picture each time that its texture asks; the first answer may have been prepared on a worker.
 class PixelUnpacker {
@@ -21,7 +27,7 @@ public:
 
 private:
     Bytes Unpack() const {
-        const size_t size = sizeof(Color32) * m_Picture.width * m_Picture.height;
+        const size_t size = PixelBytes(m_Picture);
         std::optional<Bytes> pixels = Zlib::Uncompress(m_Picture.pixels, size);
         if (pixels && pixels->size() == size)
             return std::move(*pixels);
@@ -39,6 +45,12 @@ Ref<Asset> ReadPicture(const Ref<const AssetData>& stored, AssetSet& set) {
     ValueReader().ReadRecord(stored->data, &picture, StoredPicture::StaticType());
     if (std::min(picture.width, picture.height) < 1 || std::max(picture.width, picture.height) > MAX_SIDE) {
         stored->data.Refuse(fmt::format("a picture's sides are 1 to {} pixels long", MAX_SIDE));
+    }
+    // Refused before anything is allocated: a few bytes that claim a large picture would otherwise reserve all of it,
+    // on every preload. The packer checks its pictures before it draws them, so it has no pixels yet.
+    if (!set.IsCheckOnly() && picture.pixels.size() * MAX_INFLATION < PixelBytes(picture)) {
+        stored->data.Refuse(fmt::format("{} bytes of pixels cannot fill a picture of {} x {}", picture.pixels.size(),
+                                        picture.width, picture.height));
     }
     const auto unpacker = MakeRef<PixelUnpacker>(picture, set.Source());
     if (set.IsPreloading())

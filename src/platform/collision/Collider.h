@@ -1,5 +1,7 @@
 #pragma once
 
+// The Collider family: Collider, SphereCollider, BoxCollider and MeshCollider.
+
 #include "platform/scene/Component.h"
 
 class Mesh;

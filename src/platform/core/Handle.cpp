@@ -1,11 +1,12 @@
 #include "platform/core/Handle.h"
 
-void ThrowEmptyReference(const char* where) {
+void ThrowEmptyReference(const char* where, const void* reference, bool wasSet) {
     // The compiler ends the function's name with "[T = Type]".
     const std::string_view function = where;
     const size_t start = function.find("T = ") + 4;
     const std::string_view type = function.substr(start, function.rfind(']') - start);
-    throw std::runtime_error(fmt::format("used a reference to {} that is empty or destroyed", type));
+    throw EmptyReferenceError(fmt::format("used a reference to {} that is empty or destroyed", type), reference,
+                              wasSet);
 }
 
 const Lifeline& Tracked::GetLifeline() const {

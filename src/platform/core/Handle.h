@@ -74,7 +74,7 @@ public:
 
             T* operator->() const {
                 if (!*this) {
-                    ThrowEmptyReference(__PRETTY_FUNCTION__);
+                    ThrowEmptyReference(__PRETTY_FUNCTION__, this, m_Lifeline.IsSet());
                 }
                 return m_Target;
             }

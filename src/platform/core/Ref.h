@@ -2,9 +2,27 @@
 
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
-[[noreturn]] void ThrowEmptyReference(const char* where);
+/// What using an empty Ref or Handle throws. It keeps the address of the reference itself, so that whoever catches it
+/// can tell which listed field of a component it was.
+class EmptyReferenceError : public std::runtime_error {
+public:
+    EmptyReferenceError(const std::string& what, const void* reference, bool wasSet)
+        : std::runtime_error(what), m_Reference(reference), m_WasSet(wasSet) {}
+
+    const void* Reference() const { return m_Reference; }
+    /// It pointed at something that has since been destroyed.
+    bool WasSet() const { return m_WasSet; }
+
+private:
+    const void* m_Reference;
+    bool m_WasSet;
+};
+
+[[noreturn]] void ThrowEmptyReference(const char* where, const void* reference, bool wasSet);
 
 /// A shared, nullable reference to a record, request or asset. Copying aliases; dereferencing an empty one throws.
 template <class T>
@@ -18,7 +36,7 @@ public:
 
         T* operator->() const {
             if (!m_Target) {
-                ThrowEmptyReference(__PRETTY_FUNCTION__);
+                ThrowEmptyReference(__PRETTY_FUNCTION__, this, false);
             }
             return m_Target.get();
         }

@@ -114,6 +114,12 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     return index < 0 ? nullptr : &m_Fields[index];
 }
 
+const FieldInfo* TypeInfo::FieldAt(const void* record, const void* address) const {
+    const auto found =
+        std::ranges::find_if(m_Fields, [&](const FieldInfo& field) { return field.In(record) == address; });
+    return found == m_Fields.end() ? nullptr : &*found;
+}
+
 bool TypeInfo::IsRequired(std::string_view field) const {
     return Contains(m_Required, field) || (m_Base && m_Base->IsRequired(field));
 }

@@ -120,6 +120,8 @@ public:
     /// The base's fields, then its own, in the order listed.
     const std::vector<FieldInfo>& Fields() const { return m_Fields; }
     const FieldInfo* FindField(std::string_view name) const;
+    /// The listed field that lies at this address of the record, or null.
+    const FieldInfo* FieldAt(const void* record, const void* address) const;
     /// Whether a layout must wire this reference.
     bool IsRequired(std::string_view field) const;
     /// Its own listed methods, without the base's.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The MeshRenderer family: MeshFilter and MeshRenderer.
+
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 

@@ -98,8 +98,36 @@ std::vector<Handle<Node>> World::Roots() {
     return roots;
 }
 
+namespace {
+
+/// For an empty reference that is a listed field of the component: which one, and what to do about it. Empty otherwise.
+std::string EmptyFieldAdvice(const Component& component, const std::exception& error) {
+    const auto* empty = dynamic_cast<const EmptyReferenceError*>(&error);
+    if (!empty) {
+        return {};
+    }
+    const TypeInfo& type = component.GetType();
+    const FieldInfo* field = type.FieldAt(type.FromObject(const_cast<Component*>(&component)), empty->Reference());
+    if (!field) {
+        return {};
+    }
+    if (empty->WasSet()) {
+        return fmt::format("{} was wired, but what it points at has been destroyed", field->name);
+    }
+    if (type.IsRequired(field->name)) {
+        return fmt::format("{} is not wired: wire it in the layout", field->name);
+    }
+    return fmt::format("{} is not wired: wire it in the layout or list it in REQUIRED", field->name);
+}
+
+} // namespace
+
 void World::Report(const Component* component, const std::exception& error) {
     if (component) {
+        if (const std::string advice = EmptyFieldAdvice(*component, error); !advice.empty()) {
+            Log::Error("{} on {}: {}", component->GetType().Name(), component->GetNode()->Path(), advice);
+            return;
+        }
         Log::Error("{} on {}: {}", component->GetType().Name(), component->GetNode()->Path(), error.what());
     } else {
         Log::Error("{}", error.what());

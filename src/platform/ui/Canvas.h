@@ -1,5 +1,7 @@
 #pragma once
 
+// The Canvas family: Canvas and CanvasScaler.
+
 #include "platform/render/DrawList.h"
 #include "platform/scene/Component.h"
 

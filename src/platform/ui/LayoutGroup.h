@@ -1,5 +1,7 @@
 #pragma once
 
+// The LayoutGroup family: LayoutGroup, LineLayout, RowLayout, ColumnLayout and GridLayout.
+
 #include "platform/scene/Component.h"
 #include "platform/text/Alignment.h"
 #include "platform/ui/Layout.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The Mask family: RectMask and Mask.
+
 #include "platform/scene/Component.h"
 
 /// Shows the graphics below its node, and lets them be touched, only inside its upright rectangle. It costs nothing

@@ -1,5 +1,7 @@
 #pragma once
 
+// The MeshEffect family: MeshEffect, Outline and Shadow.
+
 #include "platform/scene/Component.h"
 #include "platform/ui/UIMesh.h"
 

@@ -3,7 +3,10 @@
 #include "quest/model/QuestRecords.h"
 #include "quest/model/SelectQuest.h"
 
+/// The party of a running battle, which the battle system defines.
+class BattlePartyData;
 class BattleResult;
+struct BattleSystemData;
 class CorvelwwwParam;
 class TownBuff;
 class UserSupportData;
@@ -14,6 +17,7 @@ struct BattleOccurEnemy;
 namespace PlayerResponseTypes {
 struct Questgetall;
 struct Questlogcomplete;
+struct Questlogretry;
 } // namespace PlayerResponseTypes
 namespace WWWTypes {
 struct BattleDropItems;
@@ -53,6 +57,8 @@ public:
     using CompleteCallback =
         Callback<const Ref<CorvelwwwParam>&, const Ref<PlayerResponseTypes::Questlogcomplete>&, bool&>;
 
+    using RetryCallback = Callback<const Ref<CorvelwwwParam>&, const Ref<PlayerResponseTypes::Questlogretry>&, bool&>;
+
     /// What a completion left to be shown.
     struct NoticeData {
         std::string m_Title;
@@ -69,6 +75,8 @@ public:
     bool Request_QuestChapterGetAll(Callback<> onResponse, bool isOpenConnectingIcon = true);
     /// A list is good until the next whole hour.
     bool IsOverGetAllNextTime() const;
+    /// Whether the lists open every quest whatever the player has cleared; never in a game that is played.
+    static constexpr bool QuestGetAllApiTypeIsDebugFullOpen() { return false; }
 
     /// The same object for the whole run.
     SelectQuest& GetSelectQuest() { return m_SelectQuest; }
@@ -180,6 +188,19 @@ public:
                              int64_t friendCharaMngID, int64_t questNpcID, int useStamina, OrderCallback onResponse);
     bool Request_QuestLogAddAdvOnly(bool isEventQuest, int questID, int eventID, OrderCallback onResponse);
     bool Request_QuestSuccessAdvOnly(CompleteCallback onResponse);
+    /// The battle's party and its use of each command come from the battle system.
+    bool Request_QuestSuccess(const Ref<BattlePartyData>& battlePartyData, CompleteCallback onResponse);
+    /// A lost battle. The party is not kept.
+    bool Request_QuestFailed(const Ref<BattlePartyData>& battlePartyData, CompleteCallback onResponse);
+    /// Goes on after a defeat; the answer gives a new receive id.
+    bool Request_QuestRetry(RetryCallback onResponse);
+    /// Keeps the battle on the server. `retryCount` -1 sends the last save again while tries are left and none is
+    /// under way; any other count starts a new save with that many tries. An empty `bsd` sends the kept save. False
+    /// when nothing was sent.
+    bool Request_SaveBSD(const Ref<BattleSystemData>& bsd, int retryCount);
+    bool IsRequestingSaveBSD() const { return m_IsRequestingSaveBSD; }
+    /// Drops the unfinished quest.
+    bool Request_DeleteBSD(Callback<> onResponse);
     /// Whether there is an unfinished battle that this version can resume.
     bool IsExistSaveResponse() const;
     /// `isSaveResponse` keeps the enemies and drops that were restored for a resumed quest.
@@ -195,6 +216,8 @@ public:
     // The order in progress; the login restores these for an unfinished one.
     int64_t WorkRecvID = -1;
     int WorkQuestID = -1;
+    /// The party of the completion in progress; -1 none.
+    int64_t m_WorkBattlePartyMngID = -1;
     /// Empty for a quest that is only a story.
     Ref<TownBuff> WorkTBuff;
     Ref<CommonLogic::BattleOccurEnemy> WorkEnemies;
@@ -212,6 +235,12 @@ private:
     void OnResponse_QuestLogAdd(const Ref<CorvelwwwParam>& request);
     void OnResponse_QuestLogAddAdvOnly(const Ref<CorvelwwwParam>& request);
     void OnResponse_QuestSuccessAdvOnly(const Ref<CorvelwwwParam>& request);
+    void OnResponse_QuestFailed(const Ref<CorvelwwwParam>& request);
+    void OnResponse_QuestRetry(const Ref<CorvelwwwParam>& request);
+    void OnResponse_SaveBSD(const Ref<CorvelwwwParam>& request);
+    void OnResponse_DeleteBSD(const Ref<CorvelwwwParam>& request);
+    void CallCompleteCallback(const Ref<CorvelwwwParam>& request,
+                              const Ref<PlayerResponseTypes::Questlogcomplete>& response);
 
     void CreateQuestDatas(const PlayerResponseTypes::Questgetall& list);
     void AddToEventGroup(const WWWTypes::PlayerEventQuest& src);
@@ -255,4 +284,9 @@ private:
     Callback<> m_OnResponse_PointEventReward;
     OrderCallback m_OnResponse_QuestLogAdd;
     CompleteCallback m_OnResponse_QuestLogSet;
+    RetryCallback m_OnResponse_QuestRetry;
+    Callback<> m_OnResponse_DeleteBSD;
+    bool m_IsRequestingSaveBSD = false;
+    /// Sends left for the last save.
+    int m_SaveBSDRetryCount = 0;
 };

@@ -7,11 +7,14 @@
 #include "data/player/UserSupportData.h"
 #include "goals/mission/MissionManager.h"
 #include "net/APIUtility.h"
+#include "net/ResponseCommon.h"
 #include "net/convert/Converters.h"
 #include "net/endpoints/QuestLogEndpoints.h"
 #include "party/friends/FriendData.h"
+#include "party/friends/FriendManager.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
+#include "system/TutorialManager.h"
 #include "system/Version.h"
 #include "town/TownBuff.h"
 
@@ -19,6 +22,7 @@ using QuestDefine::eReturnLogAdd;
 
 namespace {
 
+constexpr int LOG_STATE_FAILED = 1;
 constexpr int LOG_STATE_CLEARED = 2;
 
 CharacterDefine::eFriendType FriendTypeOf(const Ref<FriendData>& supporter) {
@@ -85,6 +89,7 @@ void ApplyProfileAndItems(const Response& response) {
 void QuestManager::ResetOnQuestLogSet() {
     WorkRecvID = -1;
     WorkQuestID = -1;
+    m_WorkBattlePartyMngID = -1;
     WorkTBuff = nullptr;
     WorkEnemies = nullptr;
     WorkScheduleItems = nullptr;
@@ -210,11 +215,122 @@ void QuestManager::OnResponse_QuestSuccessAdvOnly(const Ref<CorvelwwwParam>& req
     if (completion && completion->IsSuccess()) {
         ApplyStoryClear(*completion);
     }
+    CallCompleteCallback(request, completion);
+}
+
+void QuestManager::CallCompleteCallback(const Ref<CorvelwwwParam>& request,
+                                        const Ref<PlayerResponseTypes::Questlogcomplete>& response) {
+    // The caller hears every answer, and decides itself what a refusal means.
     bool keepsWaiting = false;
-    m_OnResponse_QuestLogSet(request, completion, keepsWaiting);
+    const CompleteCallback callback = m_OnResponse_QuestLogSet;
+    callback(request, response, keepsWaiting);
     if (!keepsWaiting) {
         m_OnResponse_QuestLogSet = {};
     }
+}
+
+bool QuestManager::Request_QuestSuccess(const Ref<BattlePartyData>&, CompleteCallback onResponse) {
+    m_OnResponse_QuestLogSet = std::move(onResponse);
+    Unbuilt("the completion of a won battle, which counts the uses of the battle party's commands");
+    return true;
+}
+
+bool QuestManager::Request_QuestFailed(const Ref<BattlePartyData>&, CompleteCallback onResponse) {
+    m_OnResponse_QuestLogSet = std::move(onResponse);
+    // A lost battle earns no weapon skill: the field is left out of the request.
+    APIUtility::RequestWithIndicator(
+        PlayerRequest::Questlogcomplete({.orderReceiveId = WorkRecvID,
+                                         .state = LOG_STATE_FAILED,
+                                         .clearRank = 0,
+                                         .skillExps = "",
+                                         .weaponSkillExps = std::nullopt,
+                                         .friendUseNum = 0,
+                                         .masterSkillUseNum = 0,
+                                         .uniqueSkillUseNum = 0,
+                                         .stepCode = 0},
+                                        Bind(this, &QuestManager::OnResponse_QuestFailed)));
+    return true;
+}
+
+void QuestManager::OnResponse_QuestFailed(const Ref<CorvelwwwParam>& request) {
+    const auto completion = PlayerResponse::Questlogcomplete(request);
+    if (completion && completion->IsSuccess()) {
+        ApplyProfileAndItems(*completion);
+        if (const Ref<PointEventData> standing = GetPointEventDataFromQuestID(WorkQuestID)) {
+            standing->m_ExpiredAt.reset();
+        }
+        ResetOnQuestLogSet();
+        GameSystem::Inst()->FriendMng()->ClearFriendList();
+    }
+    CallCompleteCallback(request, completion);
+}
+
+bool QuestManager::Request_QuestRetry(RetryCallback onResponse) {
+    m_OnResponse_QuestRetry = std::move(onResponse);
+    APIUtility::RequestWithIndicator(PlayerRequest::Questlogretry(
+        {.orderReceiveId = WorkRecvID, .questData = SaveResponse}, Bind(this, &QuestManager::OnResponse_QuestRetry)));
+    return true;
+}
+
+void QuestManager::OnResponse_QuestRetry(const Ref<CorvelwwwParam>& request) {
+    const auto retry = PlayerResponse::Questlogretry(request);
+    if (retry && retry->IsSuccess()) {
+        APIUtility::wwwToUserData(retry->player, UserDataManager::Current().GetUserData());
+        WorkRecvID = retry->orderReceiveId;
+    }
+    bool keepsWaiting = false;
+    const RetryCallback callback = m_OnResponse_QuestRetry;
+    callback(request, retry, keepsWaiting);
+    if (!keepsWaiting) {
+        m_OnResponse_QuestRetry = {};
+    }
+}
+
+bool QuestManager::Request_SaveBSD(const Ref<BattleSystemData>& bsd, int retryCount) {
+    if (!GameSystem::Inst()->TutorialMng()->IsFinishedTutorialSeq()) {
+        return false;
+    }
+    if (retryCount != -1) {
+        m_SaveBSDRetryCount = retryCount;
+    } else if (m_SaveBSDRetryCount < 1 || m_IsRequestingSaveBSD) {
+        return false;
+    }
+    m_IsRequestingSaveBSD = true;
+    if (bsd) {
+        SaveResponse = BattleUtility::BSDToSaveResponse(*bsd);
+    }
+    APIUtility::Request(PlayerRequest::Questlogsave({.orderReceiveId = WorkRecvID, .questData = SaveResponse},
+                                                    Bind(this, &QuestManager::OnResponse_SaveBSD)),
+                        false);
+    return true;
+}
+
+void QuestManager::OnResponse_SaveBSD(const Ref<CorvelwwwParam>& request) {
+    m_IsRequestingSaveBSD = false;
+    --m_SaveBSDRetryCount;
+    // A save that fails is sent again at a later turn; the player is never told.
+    if (!request->IsDone() || request->IsSystemError()) {
+        return;
+    }
+    const auto answer = ResponseCommon::Deserialize<PlayerResponseTypes::Questlogsave>(request->GetResponseJson());
+    if (answer && answer->IsSuccess()) {
+        m_SaveBSDRetryCount = 0;
+    }
+}
+
+bool QuestManager::Request_DeleteBSD(Callback<> onResponse) {
+    m_OnResponse_DeleteBSD = std::move(onResponse);
+    APIUtility::RequestWithIndicator(PlayerRequest::Questlogreset({}, Bind(this, &QuestManager::OnResponse_DeleteBSD)));
+    return true;
+}
+
+void QuestManager::OnResponse_DeleteBSD(const Ref<CorvelwwwParam>& request) {
+    const auto answer = PlayerResponse::Questlogreset(request);
+    if (!APIUtility::IsSuccessElseRetry(request, answer)) {
+        return;
+    }
+    ResetOnQuestLogSet();
+    std::exchange(m_OnResponse_DeleteBSD, {})();
 }
 
 void QuestManager::ApplyStoryClear(const PlayerResponseTypes::Questlogcomplete& completion) {

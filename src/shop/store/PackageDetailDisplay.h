@@ -1,5 +1,7 @@
 #pragma once
 
+// The PackageDetailDisplay family: ShopPackageContentDetail and PackageDetailDisplay.
+
 #include "shop/tables/PackageItemContentsDB.h"
 #include "ui/widgets/list/ScrollItemIcon.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The ADVPenParent family: ADVPenParentChild, ADVPenParentChildPen, ADVPenParentChildPenShadow and ADVPenParent.
+
 #include "platform/animation/Tween.h"
 
 class TweenWrapper;

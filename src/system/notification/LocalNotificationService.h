@@ -1,5 +1,7 @@
 #pragma once
 
+// The LocalNotificationService family: LocalNotificationService and LocalNotificationController.
+
 #include "platform/device/NotificationService.h"
 #include "system/SingletonComponent.h"
 #include "system/notification/ScheduledNotifications.h"

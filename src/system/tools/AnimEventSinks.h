@@ -1,5 +1,7 @@
 #pragma once
 
+// The AnimEventSinks family: AppAnimEventNotifier and Template_AnimEventNotifier.
+
 #include "platform/scene/Component.h"
 
 // These take a clip's events and do nothing, so that a clip that has such events plays on any node.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The SceneViewer family: SceneViewer and SceneViewerInst.
+
 #include "platform/scene/Component.h"
 
 class CorvelAnimClipHolder;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The TutorialMessage family: TutorialMessage and TutorialTarget.
+
 #include "data/master/TutorialIds.h"
 
 class Text;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The TutorialTipsScroll family: TutorialTipsUIItem and TutorialTipsScroll.
+
 #include "ui/widgets/scroll/InfiniteScrollEx.h"
 
 class Image;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The CustomWindow family: FooterButton and CustomWindow.
+
 #include "ui/framework/UIDefine.h"
 
 class AnimUIPlayer;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The MenuUIBase family: MenuUIBase and MenuUI.
+
 #include "platform/scene/Component.h"
 
 class CanvasScaler;

@@ -40,7 +40,11 @@ TEST(DatabaseManager, KeepsAMissingTableButDropsOneOfTheWrongClass) {
     TestTables db({MakeTable<ItemListDB>("ItemList", {}), MakeTable<SkillListDB>("SkillList_PL", {})});
     db.CreateOfflineDBDictionary({MakeTable<ItemListDB>("SkillList_PL", {{.m_ID = 1}})});
     db.Prepare();
-    db.Update();
+    {
+        const CapturedLog log;
+        db.Update();
+        EXPECT_TRUE(log.Has("the table SkillList_PL is of class ItemListDB, not SkillListDB")) << log.Text();
+    }
     EXPECT_TRUE(db.IsLoaded(eDatabase::ItemListDB));
     EXPECT_FALSE(db.IsLoaded(eDatabase::SkillListDB_PL));
     EXPECT_TRUE(db.SkillListDB_PL().m_Params.empty());

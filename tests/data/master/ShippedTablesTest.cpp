@@ -12,12 +12,40 @@
 #include "platform/assets/Resources.h"
 #include "support/TestTables.h"
 
+#include <filesystem>
+#include <set>
+
 namespace {
 
 class ShippedTables : public testing::Test {
 protected:
-    TestTables db{Resources::LoadAll("tables")};
+    std::vector<Ref<Asset>> shipped = Resources::LoadAll("tables");
+    TestTables db{shipped};
+
+    /// The hub's getter gives the shipped asset of that name, which is of the class that the list gives it.
+    void ExpectServed(DatabaseManager::eDatabase slot, std::string_view assetName, std::string_view className,
+                      const void* served) const {
+        EXPECT_TRUE(db.IsLoaded(slot)) << assetName;
+        const auto found = std::ranges::find_if(
+            shipped, [&](const Ref<Asset>& asset) { return std::filesystem::path(asset->Name()).stem() == assetName; });
+        ASSERT_NE(found, shipped.end()) << "no shipped table " << assetName;
+        const Ref<Asset>& asset = *found;
+        EXPECT_EQ(asset->GetType().Name(), className) << assetName;
+        EXPECT_EQ(served, asset->GetType().FromObject(asset.Get())) << assetName;
+    }
 };
+
+TEST_F(ShippedTables, EveryTableIsServedAsItsOwnClass) {
+#define MASTER_TABLE(slot, asset, Class, Getter)                                                                       \
+    ExpectServed(DatabaseManager::eDatabase::slot, #asset, #Class, &db.Getter());
+#include "data/master/MasterTableList.inc"
+#undef MASTER_TABLE
+
+    std::set<std::string_view> names;
+    for (const TableEntry& table : MasterTables()) {
+        EXPECT_TRUE(names.insert(table.assetName).second) << table.assetName << " is listed twice";
+    }
+}
 
 /// Every named id has exactly one text, and all its placeholders are well formed.
 template <class Id, class Texts>
@@ -29,12 +57,6 @@ void ExpectComplete(const Texts& texts, int count) {
         EXPECT_EQ(texts.Find(row.m_ID), &row) << name;
         EXPECT_EQ(row.m_Text.empty(), name == "Empty") << name;
         EXPECT_EQ(Format(row.m_Text, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9).find_first_of("{}\\"), std::string::npos) << name;
-    }
-}
-
-TEST_F(ShippedTables, EveryTableLoads) {
-    for (int i = 0; i < Count(MasterTables()); ++i) {
-        EXPECT_TRUE(db.IsLoaded(static_cast<DatabaseManager::eDatabase>(i))) << MasterTables()[i].assetName;
     }
 }
 

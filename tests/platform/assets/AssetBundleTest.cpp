@@ -1,9 +1,12 @@
 #include "platform/assets/AssetBundle.h"
 
+#include "platform/assets/AssetSet.h"
 #include "platform/assets/BundleFormat.h"
 #include "platform/assets/LayoutAsset.h"
+#include "platform/assets/StoredPicture.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Json.h"
+#include "platform/crypto/Zlib.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/render/Sprite.h"
@@ -81,6 +84,35 @@ TEST(AssetBundle, EveryDamageIsAnErrorThatNamesTheFile) {
         EXPECT_FALSE(request->Bundle());
         EXPECT_THAT(request->Error(), testing::HasSubstr("note.bin"));
     }
+}
+
+TEST(AssetBundle, APictureWhosePixelsCannotFillItsSidesIsRefusedWithItsFileBeforeItIsUnpacked) {
+    const auto picture = [](int width, int height, Bytes pixels) {
+        StoredPicture stored;
+        stored.width = width;
+        stored.height = height;
+        stored.pixels = std::move(pixels);
+        return ToValue(stored);
+    };
+    // One colour packs as tightly as zlib can, so the largest of these is the most that so few bytes may claim.
+    const auto plain = [](int width, int height) {
+        return *Zlib::Compress(Bytes(sizeof(Color32) * width * height, 0x80), 9);
+    };
+    const Bytes few = plain(2, 2);
+    AssetSet set("huge.bin", {{"Empty", StoredPicture::KIND, picture(8192, 8192, {})},
+                              {"Claims", StoredPicture::KIND, picture(4096, 4096, few)},
+                              {"Small", StoredPicture::KIND, picture(2, 2, few)},
+                              {"Plain", StoredPicture::KIND, picture(2048, 2048, plain(2048, 2048))}});
+    const CapturedLog log;
+    const std::vector<Ref<Asset>> made = set.Preload();
+    ASSERT_EQ(made.size(), 4u);
+    EXPECT_FALSE(made[0]);
+    EXPECT_FALSE(made[1]);
+    ASSERT_TRUE(made[2] && made[3]);
+    EXPECT_EQ(AssetAs<Texture>(made[3])->GetPixel(2047, 2047), Color::FromBytes(0x80, 0x80, 0x80, 0x80));
+    for (const char* name : {"\"Empty\"", "\"Claims\""})
+        EXPECT_THAT(log.Text(), testing::HasSubstr(fmt::format("huge.bin: cannot read {}", name))) << log.Text();
+    EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr("\"Plain\""))) << log.Text();
 }
 
 TEST(AssetBundle, ALayoutThatDoesNotFitIsRefusedWithItsFileAndBuildsNothing) {

@@ -108,6 +108,40 @@ TEST(Hooks, AnErrorNamesTheNodeAndTheFrameGoesOn) {
     EXPECT_THAT(TakeCalls(), testing::HasSubstr("next.update"));
 }
 
+/// A panel whose pictures a layout wires.
+class IllustPanel : public Component {
+    COMPONENT(IllustPanel, Component);
+
+public:
+    Handle<Node> m_ViewIllust;
+    Handle<Node> m_Frame;
+    Handle<Node> m_Shadow;
+};
+FIELDS(IllustPanel, m_ViewIllust, m_Frame, m_Shadow);
+REQUIRED(IllustPanel, m_Frame);
+
+TEST(Hooks, AnEmptyListedReferenceIsNamedWithWhatToDo) {
+    const Handle<IllustPanel> panel = Node::Create("Panel")->AddComponent<IllustPanel>();
+    panel->m_Shadow = Node::Create("Shadow");
+    panel->m_Shadow->DestroyNow();
+    const Handle<Node> local;
+    const struct {
+        std::function<void()> use;
+        std::string said;
+    } cases[] = {
+        {[&] { (void)panel->m_ViewIllust->Name(); },
+         "m_ViewIllust is not wired: wire it in the layout or list it in REQUIRED"},
+        {[&] { (void)panel->m_Frame->Name(); }, "m_Frame is not wired: wire it in the layout\n"},
+        {[&] { (void)panel->m_Shadow->Name(); }, "m_Shadow was wired, but what it points at has been destroyed"},
+        {[&] { (void)local->Name(); }, "used a reference to Node that is empty or destroyed"},
+    };
+    for (const auto& each : cases) {
+        const CapturedLog log;
+        World::Guard(panel.Get(), each.use);
+        EXPECT_EQ(log.Text().find("IllustPanel on Panel: " + each.said), 0u) << log.Text();
+    }
+}
+
 TEST(Nodes, ACloneRemapsInnerReferencesAndBindings) {
     const Handle<Probe> outside = MakeProbe("Outside");
     const Handle<Probe> source = MakeProbe("Panel");

@@ -1,5 +1,11 @@
 #pragma once
 
+// The SelectedCharaInfoDetailInfo family: SelectedCharaInfoDetailInfoBase, SelectedCharaInfoSkillInfoBase,
+// SelectedCharaInfoSkillInfo, SelectedCharaInfoSkillLevelBeforeAfterInfo, SelectedCharaInfoScheduleDropStateInfo,
+// SelectedCharaInfoDetailInfoGroupBase, SelectedCharaInfoDetailInfoGroup, SelectedCharaInfoScheduleDropStateInfoGroup,
+// SelectedCharaInfoDetailInfoList, SelectedCharaInfoEventQuestInfo, SelectedCharaInfoFriendship,
+// SelectedCharaInfoFriendshipIcon and SelectedCharaInfoArousalLv.
+
 #include "character/info/SelectedCharaInfoFields.h"
 #include "character/info/SelectedCharaInfoLevel.h"
 #include "town/UserScheduleData.h"

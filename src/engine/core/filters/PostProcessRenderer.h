@@ -1,5 +1,7 @@
 #pragma once
 
+// The PostProcessRenderer family: PostProcessRenderer and MultiCameraPostProcessFilter.
+
 #include "engine/core/filters/PostProcessFilter.h"
 
 /// The colour pipeline that model scenes drive on the camera that they are given.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The QuadBuffers family: PrimBillboardBuffer and PrimConfettiBuffer.
+
 #include "engine/effects/primitives/BillboardRotateType.h"
 #include "engine/effects/primitives/PrimBuffer.h"
 

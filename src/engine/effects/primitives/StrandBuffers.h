@@ -1,5 +1,7 @@
 #pragma once
 
+// The StrandBuffers family: PrimLineBuffer and PrimPolyLineBuffer.
+
 #include "engine/effects/primitives/PrimBuffer.h"
 
 /// `lineNum` lines of `pointNum` points each, which lie line after line in the arrays.

@@ -1,5 +1,7 @@
 #pragma once
 
+// The SurfaceBuffers family: PrimCircleBuffer and PrimSphereBuffer.
+
 #include "engine/effects/primitives/PrimBuffer.h"
 
 /// Directions by quarter degrees, as (sine, cosine): from +y towards +x.

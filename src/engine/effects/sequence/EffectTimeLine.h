@@ -1,5 +1,7 @@
 #pragma once
 
+// The EffectTimeLine family: EffectTimeLineAnimation and EffectTimeLine.
+
 #include "engine/effects/sequence/EffectContainer.h"
 #include "engine/effects/sequence/EffectTimeLineCurve.h"
 

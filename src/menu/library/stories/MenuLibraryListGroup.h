@@ -1,5 +1,7 @@
 #pragma once
 
+// The MenuLibraryListGroup family: MenuLibraryListGroup and MenuLibraryItem.
+
 #include "ui/framework/UIGroup.h"
 #include "ui/widgets/list/ScrollItemIcon.h"
 

@@ -1,5 +1,9 @@
 #pragma once
 
+// The PersonPanels family: MenuLibraryADVTitleGroup, MenuLibraryADVTitleItem, MenuLibraryADVCharaGroup,
+// MenuLibraryADVCharaItem, MenuLibrarySummonGroup, MenuLibrarySummonItem, MenuLibraryFlavorGroup and
+// MenuLibraryFlavorItem.
+
 #include "character/CharacterEnums.h"
 #include "comic/tables/FlavorsDB.h"
 #include "menu/library/stories/MenuLibraryListGroup.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The StoryPanels family: MenuLibraryADVPartLibGroup, MenuLibraryADVPartLibItem, MenuLibraryADVLibGroup,
+// MenuLibraryADVLibItem, MenuLibraryADVListGroup and MenuLibraryADVItem.
+
 #include "menu/library/stories/MenuLibraryListGroup.h"
 #include "story/StoryEnums.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The GemShopPackageItems family: GemShopPackageItem, GemShopDirectSaleItem and GemShopExchangeItem.
+
 #include "shop/store/gem/GemShopItem.h"
 
 class ColorGroup;

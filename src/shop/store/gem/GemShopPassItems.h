@@ -1,5 +1,7 @@
 #pragma once
 
+// The GemShopPassItems family: GemShopPassItem and GemShopRegularPassItem.
+
 #include "shop/store/gem/GemShopItem.h"
 
 class Image;

@@ -1,5 +1,8 @@
 #pragma once
 
+// The GemShopTextGroups family: GemShopTextGroup, GemShopDetailGroup, GemShopDetailContainerGroup and
+// GemShopPurchaseListGroup.
+
 #include "ui/framework/UIGroup.h"
 
 class ColumnLayout;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The StaminaConfirmGroups family: StaminaConfirmGroupBase, StaminaConfirmGroup and StaminaItemConfirmGroup.
+
 #include "ui/framework/UIGroup.h"
 
 class RangeSelector;

@@ -1,5 +1,9 @@
 #pragma once
 
+// The ActionAdapters family: ActionAggregationChildActionAggregationActionAdapter,
+// ActionAggregationChildAnimUIPlayerActionAdapter, ActionAggregationChildPlayInterfaceActionAdapter,
+// ActionAggregationChildRotateZActionAdapter and ActionAggregationChildVoiceActionAdapter.
+
 #include "ui/framework/action/ActionAggregationChildActionAdapter.h"
 
 class ActionAggregation;

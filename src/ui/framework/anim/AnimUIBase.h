@@ -1,5 +1,7 @@
 #pragma once
 
+// The AnimUIBase family: AnimUIBase and TweenAnimUI.
+
 #include "platform/animation/Ease.h"
 
 struct TweenOptions;

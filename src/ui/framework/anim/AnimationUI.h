@@ -1,5 +1,7 @@
 #pragma once
 
+// The AnimationUI family: AnimationUI and AlwaysAnimation.
+
 #include "ui/framework/anim/AnimUIBase.h"
 
 class AnimationClip;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The TweenAnimParts family: AlphaAnimUI, MoveAnimUI and ScaleAnimUI.
+
 #include "ui/framework/anim/AnimUIBase.h"
 
 /// Fades the canvas group on its node.

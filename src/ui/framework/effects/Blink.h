@@ -1,5 +1,7 @@
 #pragma once
 
+// The Blink family: BlinkColor and BlinkCanvasGroup.
+
 #include "platform/scene/Component.h"
 
 class CanvasGroup;

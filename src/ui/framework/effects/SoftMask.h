@@ -1,5 +1,7 @@
 #pragma once
 
+// The SoftMask family: SoftMask and SoftMaskParent.
+
 #include "platform/scene/Component.h"
 
 class Canvas;

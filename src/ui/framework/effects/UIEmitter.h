@@ -1,5 +1,7 @@
 #pragma once
 
+// The UIEmitter family: UIEmitter and UIEmittersGroup.
+
 #include "ui/framework/action/PlayInterfaceComponent.h"
 #include "ui/framework/effects/UIParticle.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The ButtonTemplateClonerAdapter family: ButtonTemplateClonerAdapterBase and ButtonTemplateClonerAdapterInt.
+
 #include "ui/framework/layout/TemplateCloner.h"
 
 class CustomButton;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The RadioButton family: RadioButtonParts and RadioButton.
+
 #include "platform/scene/Component.h"
 
 class CustomButton;

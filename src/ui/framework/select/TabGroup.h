@@ -1,5 +1,7 @@
 #pragma once
 
+// The TabGroup family: TabButton and TabGroup.
+
 #include "platform/scene/Component.h"
 
 class CustomButton;

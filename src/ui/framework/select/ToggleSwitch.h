@@ -1,5 +1,7 @@
 #pragma once
 
+// The ToggleSwitch family: ToggleSwitch and ToggleImage.
+
 #include "platform/scene/Component.h"
 
 class CustomButton;

@@ -1,5 +1,8 @@
 #pragma once
 
+// The TweenWrapper family: TweenWrapper, TweenMoveToWrapper, TweenMoveAddWrapper, TweenRotateToWrapper,
+// TweenScaleToWrapper and TweenLocalMoveAddWrapper.
+
 #include "platform/scene/Component.h"
 #include "ui/framework/tween/TweenWrapperPlayArgument.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The StatusRows family: WeaponStatus, CharaStatus, CharaStatusBase and CharaStatusPercent.
+
 class Text;
 
 /// A weapon's Atk, Mgc, Def and MDef, and what they would become.

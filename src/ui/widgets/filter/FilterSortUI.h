@@ -1,5 +1,7 @@
 #pragma once
 
+// The FilterSortUI family: ListOverlayUI, FilterUI and SortUI.
+
 #include "ui/framework/MenuUIBase.h"
 #include "ui/widgets/filter/UISettings.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The FilterTypeCell family: FilterButton and FilterTypeCell.
+
 #include "ui/widgets/filter/UISettings.h"
 
 class CustomButton;

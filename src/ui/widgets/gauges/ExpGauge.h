@@ -1,5 +1,7 @@
 #pragma once
 
+// The ExpGauge family: ExpGauge and ExpGaugeWrapper.
+
 class Image;
 class LevelUpPop;
 class SoundHandler;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The ImageNumbers family: ImageNumber and ImageNumbers.
+
 class Image;
 class Sprite;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The LevelUpPop family: LevelUpPop and LvupPopPlayer.
+
 class AnimUIPlayer;
 
 /// The words that spring out of a gauge when a level is gained.

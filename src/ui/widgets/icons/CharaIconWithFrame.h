@@ -1,5 +1,7 @@
 #pragma once
 
+// The CharaIconWithFrame family: CharaIconWithFrame and FaceIcon.
+
 #include "ui/widgets/icons/CharaIconFrame.h"
 
 class CharaIcon;

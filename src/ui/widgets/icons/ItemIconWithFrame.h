@@ -1,5 +1,8 @@
 #pragma once
 
+// The ItemIconWithFrame family: ItemIconWithFrame, ItemIconWithDetail, PackageIconWithFrame, OrbIconWithFrame,
+// RoomObjectIconWithFrame and TownObjectIconWithFrame.
+
 #include "room/RoomEnums.h"
 
 class Image;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The Badge family: Badge and ChestBadge.
+
 class Image;
 class Text;
 

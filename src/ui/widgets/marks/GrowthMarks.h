@@ -1,5 +1,7 @@
 #pragma once
 
+// The GrowthMarks family: RareStar, LimitBreakIcon, ArousalLvIcon, ArousalStar and LevelDisplay.
+
 #include "character/CharacterEnums.h"
 
 class Image;

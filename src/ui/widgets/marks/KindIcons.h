@@ -1,5 +1,7 @@
 #pragma once
 
+// The KindIcons family: ElementIcon, ClassIcon, RareIcon and IconStatusTitle.
+
 #include "character/CharacterEnums.h"
 
 class Image;

@@ -1,5 +1,9 @@
 #pragma once
 
+// The EnumerationCharaPanelAdapter family: EnumerationCharaPanelAdapterBase, EnumerationCharaPanelAdapter,
+// EnumerationCharaPanelAdapterConst, EnumerationCharaPanelScrollItemIconAdapterBase and
+// EnumerationCharaPanelScrollItemIconAdapter.
+
 #include "ui/widgets/list/ScrollItemIcon.h"
 #include "ui/widgets/party/EnumerationCharaPanel.h"
 

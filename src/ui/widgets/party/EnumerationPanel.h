@@ -1,5 +1,7 @@
 #pragma once
 
+// The EnumerationPanel family: EnumerationPanelBase and EnumerationPanelScrollItemIconBase.
+
 #include "ui/widgets/party/EnumerationPanelCore.h"
 
 // A page gets its core at Setup, and does nothing before that. A screen derives its own page from one of the ExGen

@@ -1,5 +1,8 @@
 #pragma once
 
+// The BannerPictures family: TitleIcon, ContentTitleLogo, MovieBanner, ADVLibraryIcon, QuestGroupIcon, QuestTypeIcon,
+// QuestPartImage, ShopItemLabel and QuestEventTypeIcon.
+
 #include "character/CharacterEnums.h"
 #include "ui/widgets/ASyncImage.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The CharaPictures family: CharaPicture, CharaIcon, CharaIllust, BustImage and OrderIcon.
+
 #include "ui/widgets/ASyncImage.h"
 
 // With `enableViewChange`, an owned card shows the look that the player has chosen for it.

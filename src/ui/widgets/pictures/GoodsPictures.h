@@ -1,5 +1,8 @@
 #pragma once
 
+// The GoodsPictures family: ItemIcon, WeaponIcon, OrbIcon, PackageIcon, AchievementImage, RoomObjectIcon and
+// TownObjectIcon.
+
 #include "room/RoomEnums.h"
 #include "ui/widgets/ASyncImage.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The GuidePictures family: NpcIllust and MasterIllust.
+
 #include "assets/sprites/Npc.h"
 #include "ui/widgets/ASyncImage.h"
 

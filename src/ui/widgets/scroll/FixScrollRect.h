@@ -1,5 +1,7 @@
 #pragma once
 
+// The FixScrollRect family: FixScrollRect and ContainerScrollRect.
+
 #include "platform/ui/events/PointerHandlers.h"
 
 class Scrollbar;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The InfiniteScroll family: InfiniteScrollItem and InfiniteScroll.
+
 #include "platform/core/Property.h"
 #include "platform/ui/events/PointerHandlers.h"
 

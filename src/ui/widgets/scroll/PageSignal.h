@@ -1,5 +1,7 @@
 #pragma once
 
+// The PageSignal family: PageSignalButton and PageSignal.
+
 #include "platform/core/Property.h"
 
 class Image;

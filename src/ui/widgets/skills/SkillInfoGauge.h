@@ -1,5 +1,7 @@
 #pragma once
 
+// The SkillInfoGauge family: SkillInfoGauge and SkillLvUPInfo.
+
 #include "ui/widgets/skills/SkillInfo.h"
 
 class ExpGauge;

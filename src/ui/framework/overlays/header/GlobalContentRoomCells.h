@@ -1,5 +1,7 @@
 #pragma once
 
+// The GlobalContentRoomCells family: ContentRoomCell, GlobalContentRoomScrollItem and GlobalSubOfferScrollItem.
+
 #include "goals/OfferData.h"
 #include "ui/widgets/list/ScrollItemIcon.h"
 

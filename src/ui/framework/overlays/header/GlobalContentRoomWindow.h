@@ -1,5 +1,7 @@
 #pragma once
 
+// The GlobalContentRoomWindow family: GlobalContentRoomScroll and GlobalContentRoomWindow.
+
 #include "ui/widgets/list/ScrollViewBase.h"
 
 class Badge;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The InfoBanner family: BannerScrollItem and InfoBanner.
+
 #include "ui/widgets/scroll/InfiniteScroll.h"
 
 class Image;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The ConnectingIcon family: ConnectingIconChild and ConnectingIcon.
+
 class Image;
 class InvisibleGraphic;
 

@@ -1,0 +1,24 @@
+# One program for each family of readers of outside input: fuzz/<Family>Fuzz.cpp becomes fuzz-<family>, which
+# shares fuzz/support/. CTest runs each for a few seconds under the label "fuzz" (tools/fuzz.sh says how long).
+enable_testing()
+
+file(GLOB support CONFIGURE_DEPENDS fuzz/support/*.cpp)
+add_library(fuzz-support OBJECT ${support})
+target_precompile_headers(fuzz-support REUSE_FROM precompiled)
+target_include_directories(fuzz-support PUBLIC fuzz)
+target_compile_definitions(fuzz-support PRIVATE TSUDOI_BUILD_DIR="${CMAKE_BINARY_DIR}")
+
+add_custom_target(fuzz)
+file(GLOB targets CONFIGURE_DEPENDS fuzz/*Fuzz.cpp)
+foreach(file ${targets})
+    get_filename_component(family ${file} NAME_WE)
+    string(REGEX REPLACE "Fuzz$" "" family ${family})
+    string(TOLOWER ${family} family)
+    add_executable(fuzz-${family} ${file})
+    target_precompile_headers(fuzz-${family} REUSE_FROM precompiled)
+    target_link_libraries(fuzz-${family} PRIVATE fuzz-support game)
+    target_link_options(fuzz-${family} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzz fuzz-${family})
+    add_test(NAME fuzz/${family} COMMAND ${CMAKE_SOURCE_DIR}/tools/fuzz.sh $<TARGET_FILE:fuzz-${family}>)
+    set_tests_properties(fuzz/${family} PROPERTIES LABELS fuzz TIMEOUT 900)
+endforeach()

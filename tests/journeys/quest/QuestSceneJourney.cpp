@@ -1,0 +1,258 @@
+#include "data/player/UserDataManager.h"
+#include "data/player/UserSupportData.h"
+#include "data/save/LocalSaveData.h"
+#include "platform/assets/Resources.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/web/WebRequest.h"
+#include "quest/model/QuestManager.h"
+#include "quest/scene/QuestEventAdditiveUIScene.h"
+#include "quest/scene/QuestMain.h"
+#include "quest/scene/chapter/ChapterSelectScroll.h"
+#include "quest/scene/chapter/QuestChapterSelectUI.h"
+#include "quest/scene/friend/QuestFriendSelectItem.h"
+#include "quest/scene/group/QuestGroupItem.h"
+#include "support/GameJourney.h"
+#include "support/QuestWorld.h"
+#include "system/GameGlobalParameter.h"
+#include "system/scene/SceneLoader.h"
+#include "ui/framework/overlays/GlobalUI.h"
+#include "ui/widgets/guide/MasterDisplayUI.h"
+#include "ui/widgets/list/ScrollViewBase.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* CATEGORIES = "Quest_QuestCategorySelectUI";
+constexpr const char* CHAPTERS = "Quest_QuestChapterSelectUI";
+constexpr const char* QUESTS = "Quest_QuestSelectUI";
+constexpr const char* SUPPORTS = "Quest_QuestFriendSelectUI";
+constexpr const char* GROUPS = "Quest_QuestGroupSelectUI";
+
+std::string In(const char* screen, const std::string& what) {
+    return std::string(screen) + "/" + what;
+}
+
+/// As a story of the chapter leaves it, asking for the chapter list on the way back.
+void ComeBackFromAStoryOf(GameJourney& game, int chapterID) {
+    game.Root().QuestMng()->GetSelectQuest().SetupChapter(chapterID, -1);
+    game.Root().GlobalParam()->SetQuestStartMode(GameGlobalParameter::eQuestStartMode::NotTop);
+    game.Root().GlobalParam()->SetIsChapterSelectStart(true);
+}
+
+/// The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
+void TakeTheQuestShortCut(GameJourney& game) {
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Quest);
+}
+
+TEST(QuestSceneJourney, WithoutAServerTheQuestListsEndAtTheTitle) {
+    GameJourney game;
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
+    game.WaitForTitle();
+    EXPECT_EQ(WebRequest::SentCount(), 0);
+}
+
+TEST(QuestSceneJourney, TheCategoriesListTheStoryAndEveryEventWithTheirTimes) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(std::string(CATEGORIES) + "/Row/Cell[0]");
+    EXPECT_EQ(game.Server().CountOf(QuestWorld::QUEST_LIST), 1);
+    EXPECT_EQ(game.Server().CountOf(QuestWorld::CHAPTER_LIST), 1);
+    EXPECT_EQ(game.TextOf("Header/Title"), "クエスト");
+
+    game.RunSeconds(1);
+    game.Screenshot("quest/categories");
+    // The story, then the other events newest first, then the challenge and the writer's pages.
+    EXPECT_THAT(game.TextOf(std::string(CATEGORIES) + "/Row/Cell[0]"), HasSubstr("消費半減"));
+    EXPECT_THAT(game.TextOf(std::string(CATEGORIES) + "/Row/Cell[1]"), HasSubstr("交換期間中"));
+    EXPECT_THAT(game.TextOf(std::string(CATEGORIES) + "/Row/Cell[2]"), HasSubstr("日"));
+    EXPECT_TRUE(game.Shows(std::string(CATEGORIES) + "/DayOfWeek"));
+    EXPECT_TRUE(game.Shows(std::string(CATEGORIES) + "/Offer"));
+    EXPECT_TRUE(game.Shows(std::string(CATEGORIES) + "/Chara"));
+    game.RunSeconds(1);
+    game.Screenshot("quest/categories");
+}
+
+TEST(QuestSceneJourney, TheChaptersOfAPartStandUpToTheFirstOneNotCleared) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    ComeBackFromAStoryOf(game, 3);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    const auto& strip = *game.Get<ChapterSelectScroll>(In(CHAPTERS, "Strip"));
+    EXPECT_EQ(strip.DataList().size(), 3u);
+    EXPECT_EQ(strip.CurrentIdx(), 2);
+    EXPECT_FALSE(game.Shows(In(CHAPTERS, "Next")));
+    game.RunSeconds(1);
+    game.Screenshot("quest/chapters");
+
+    game.Tap(In(CHAPTERS, "Previous"));
+    game.WaitUntil("the strip to move", [&] { return strip.CurrentIdx() == 1; });
+    game.WaitUntilTouchable(In(CHAPTERS, "Next"));
+    EXPECT_TRUE(game.ShowsText("77％")) << "seven stars of nine in the second chapter";
+    EXPECT_EQ(strip.DataList()[2]->m_ClearPercents, (std::array{44, 0, 0}));
+
+    // The screen's own back, which this layout does not show, leads to the chapter's quests as the header's does.
+    game.Get<QuestChapterSelectUI>(CHAPTERS)->OnClickBackButtonCallBack();
+    game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Name/Label")), "あわいの霧");
+}
+
+TEST(QuestSceneJourney, AChapterListsItsQuestsNewestFirstUpToOnePastTheLastCleared) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    ComeBackFromAStoryOf(game, 3);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    game.Tap(In(CHAPTERS, "Panel[2]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Name/Label")), "あわいの霧");
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Body/Title[0]")), "灯の行方");
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Body/Title[2]")), "霧の朝");
+    EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().QuestID(), QuestWorld::QUEST_3_3);
+    // Half the stamina today, in the reduction's colour.
+    EXPECT_EQ(game.Get<Text>(In(QUESTS, "Body/Cost[0]"))->GetText(), "x<color=blue>  5</color>");
+    EXPECT_TRUE(game.Shows(In(QUESTS, "Hard")));
+    EXPECT_TRUE(game.Shows(In(QUESTS, "Star")));
+    game.RunSeconds(1);
+    game.Screenshot("quest/quests");
+
+    game.Tap(In(QUESTS, "Hard"));
+    game.WaitUntil("the hard quests", [&] { return game.TextOf(In(QUESTS, "Body/Title[0]")) == "霧の朝（難）"; });
+    EXPECT_EQ(game.Root().QuestMng()->GetLastOpenDifficulty(3), QuestDefine::eDifficulty::Hard);
+}
+
+TEST(QuestSceneJourney, TheWritersPagesListTheirOpenAndLockedGroupsAndAGroupItsQuests) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+    game.ScrollTo(In(CATEGORIES, "Row"), In(CATEGORIES, "Row/Cell[3]"), {-300, 0});
+    game.Tap(In(CATEGORIES, "Row/Cell[3]"));
+    game.WaitUntilTouchable(In(GROUPS, "Cell[0]"));
+    EXPECT_EQ(game.TextOf(In(GROUPS, "Name/Label")), "作家の頁");
+    // The second page is over; the third is still locked, and says when it opens.
+    const auto& groups = game.Get<ScrollViewBase>(In(GROUPS, "List"))->GetDataList();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].As<QuestGroupItemData>()->m_GroupID, 300);
+    EXPECT_EQ(groups[1].As<QuestGroupItemData>()->m_State, QuestGroupItem::eState::Locked);
+    EXPECT_TRUE(game.ShowsText("二の頁を読み終えると開きます"));
+    game.RunSeconds(1);
+    game.Screenshot("quest/groups");
+
+    game.Tap(In(GROUPS, "Cell[0]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
+    EXPECT_FALSE(game.CanTouch(In(QUESTS, "Cell[0]"))) << "a quest still to open takes no tap";
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Name/Label")), "作家の頁　一");
+    // The page still to open, newest first, then the one that is open with its party conditions.
+    EXPECT_THAT(game.TextOf(In(QUESTS, "Lock[0]")), HasSubstr("2024/04/20"));
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Body/Title[0]")), "書きかけの頁");
+    EXPECT_THAT(game.TextOf(In(QUESTS, "Limits[0]")), HasSubstr("コスト30以下"));
+    game.RunSeconds(1);
+    game.Screenshot("quest/event_quests");
+}
+
+TEST(QuestSceneJourney, TheChallengeStandsWithItsCompanion) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+    game.ScrollTo(In(CATEGORIES, "Row"), In(CATEGORIES, "Row/Cell[2]"), {-300, 0});
+    game.Tap(In(CATEGORIES, "Row/Cell[2]"));
+    game.WaitUntilTouchable(In(GROUPS, "Cell[0]"));
+    const QuestMain& scene = *Node::FindInWorld("QuestMain")->GetComponent<QuestMain>();
+    game.WaitUntil("the companion", [&] { return scene.QuestEventAdditiveUIScene()->GetDisplayCharaID() == 10100; });
+    EXPECT_FALSE(game.Shows("MasterDisplayUI/Figure")) << "the master steps aside";
+    game.RunSeconds(1);
+    game.Screenshot("quest/companion");
+}
+
+TEST(QuestSceneJourney, ADayQuestWithAFaultyRankAndCostLimitShowsNeither) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.Tap(In(CATEGORIES, "DayOfWeek"));
+    game.Tap(In(GROUPS, "Cell[0]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
+    EXPECT_EQ(game.TextOf(In(QUESTS, "Body/Title[0]")), "月曜の畑");
+    EXPECT_FALSE(game.Shows(In(QUESTS, "Limits[0]"))) << "a cost limit of -1 is no limit";
+    EXPECT_EQ(game.Get<Image>(In(QUESTS, "Body/Rank[0]"))->GetSprite(), Resources::Load<Sprite>("ui/quest/rank_0"));
+}
+
+/// The player's first party, as the login would give it, with こはる in it.
+void GiveAParty(GameJourney& game) {
+    UserDataManager& player = UserDataManager::Current();
+    const auto party = MakeRef<UserBattlePartyData>();
+    party->SetMngID(900);
+    party->SetMemberAt(0, player.GetUserCharaDataByCharaID(10000)->MngID());
+    player.SetUserBattlePartyDatas({party});
+    LocalSaveData::Inst()->SetSelectedPartyIndex(0);
+}
+
+/// Stands in for the party confirmation, which is still to come: it hands the chosen quest to the support list.
+void AskForTheSupportOf(GameJourney& game, int questID) {
+    game.Root().QuestMng()->GetSelectQuest().SetupChapter(3, questID);
+    SceneLoader::Inst()->UnloadChildSceneAsync(eChildSceneID::QuestCategorySelectUI);
+    Node::FindInWorld("QuestMain")->GetComponent<QuestMain>()->SetNextState(QuestMain::STATE_QUEST_FRIEND_SELECT);
+}
+
+TEST(QuestSceneJourney, TheSupportsOfAQuestComeFirstAndAReloadWaitsItsTurn) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.Server().Answer(QuestWorld::FRIEND_LIST, QuestWorld::FRIENDS);
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    GiveAParty(game);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+    AskForTheSupportOf(game, QuestWorld::QUEST_3_3);
+    // The first time, the tips say what a quest costs.
+    game.Tap("TipsWindow/Next");
+    game.Tap("TipsWindow/Close");
+    game.WaitUntilTouchable(In(SUPPORTS, "Reload"));
+    EXPECT_EQ(game.Server().CountOf(QuestWorld::FRIEND_LIST), 1);
+    EXPECT_EQ(game.Server().Last(QuestWorld::FRIEND_LIST)["managedBattlePartyId"], 900);
+
+    // The quest's own usable support, the one whose family is in the party, then the friend and the guest.
+    const auto& list = game.Get<ScrollViewBase>(In(SUPPORTS, "List"))->GetDataList();
+    ASSERT_EQ(list.size(), 4u);
+    const auto choice = [&](int i) { return list[i].As<QuestFriendSelectItemData>(); };
+    EXPECT_EQ(choice(0)->m_NpcID, 7002);
+    EXPECT_EQ(choice(1)->m_NpcID, 7001);
+    EXPECT_FALSE(choice(1)->m_IsEnable);
+    EXPECT_THAT((std::vector{choice(2)->m_UserName, choice(3)->m_UserName}),
+                testing::UnorderedElementsAre("<b>あかり</b>", "ぼたん"));
+    EXPECT_EQ(choice(2)->m_NpcID, -1);
+    EXPECT_TRUE(game.ShowsText("<b>あかり</b>")) << "another player's name is shown as it is written";
+    game.RunSeconds(1);
+    game.Screenshot("quest/supports");
+
+    game.Tap(In(SUPPORTS, "Reload"));
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("更新しました"));
+    EXPECT_EQ(game.Server().CountOf(QuestWorld::FRIEND_LIST), 2);
+    game.RunSeconds(5);
+    game.Tap(In(SUPPORTS, "Reload"));
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("少し待って"));
+    EXPECT_EQ(game.Server().CountOf(QuestWorld::FRIEND_LIST), 2);
+
+    const Ref<QuestFriendSelectItemData> picked = choice(2);
+    game.Tap(In(SUPPORTS, "Cell[2]"));
+    game.WaitUntil("the support to be handed on", [&] { return game.Root().GlobalParam()->QuestNpcID() == -1; });
+    EXPECT_EQ(game.Root().GlobalParam()->QuestUserSupportData(), picked->m_SupportData);
+    EXPECT_EQ(game.Root().GlobalParam()->QuestFriendData(), picked->m_FriendData);
+}
+
+} // namespace
