@@ -1,5 +1,6 @@
 #include "room/builder/RoomBuilder.h"
 
+#include "assets/ObjectResourceManager.h"
 #include "assets/sound/SoundIds.h"
 #include "assets/sound/SoundManager.h"
 #include "data/master/DatabaseManager.h"
@@ -97,6 +98,7 @@ RoomBuilder::~RoomBuilder() = default;
 
 void RoomBuilder::OnCreate() {
     RoomBuilderBase::OnCreate();
+    ObjectResourceManager::SetUpManager(GetNode());
     m_Camera = Camera::Main();
     if (m_Camera) {
         const Vector3 pos = m_Camera->GetNode()->LocalPosition();
@@ -108,6 +110,7 @@ void RoomBuilder::OnCreate() {
 
 void RoomBuilder::OnDestroy() {
     m_ObjectCache.Destroy();
+    ObjectResourceManager::ReleaseCheck();
 }
 
 void RoomBuilder::Initialize() {
@@ -508,5 +511,6 @@ bool RoomBuilder::CheckWithProcDestory() {
         }
         m_NewPlacementRoomObj = {};
     }
+    ObjectResourceManager::ReleaseCheck();
     return true;
 }
