@@ -1,6 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "room/TestPiece.h"
 #include "room/floor/IRoomFloorManager.h"
+#include "room/grid/RoomGridRender.h"
 #include "room/grid/RoomHitObject.h"
 #include "support/WorldTest.h"
 
@@ -95,6 +96,14 @@ TEST(RoomFloor, ADragLeavingTheFloorIsMappedToTheCellWhereItCrossed) {
         floor->CheckCrossLine(cell, origin + Vector3(0, 1.5f - 0.35f, 0), origin + Vector3(3.5f, 0.65f, 0), false));
     EXPECT_EQ(cell, IVector3(6, 0, 0));
     EXPECT_FALSE(floor->CheckCrossLine(cell, origin + Vector3(0, 1.1f, 0), origin + Vector3(0.1f, 1.2f, 0), false));
+}
+
+TEST(RoomFloor, AGridOfLinesHasARowAndAColumnOfSegmentsForEachCellEdge) {
+    const auto grid = RoomGridRender::CreateGridTile(3, 2);
+    EXPECT_EQ(grid->GetNode()->Name(), "Grid");
+    EXPECT_EQ(grid->m_GridLine->Positions().size(), 12u);
+    EXPECT_EQ(grid->m_GridLine->Positions()[6], Vector3(0.5f, 0.75f, 0)); // corner (2, 1)
+    EXPECT_EQ(grid->m_GridLine->Indices().size(), size_t(2 * (2 * 4 + 3 * 3)));
 }
 
 } // namespace

@@ -28,8 +28,8 @@ void RoomGameCamera::OnCreate() {
     const float h = float(Screen::Height());
     m_ThresholdMovePixel = m_ThresholdMoveRatio * std::min(w, h);
     m_DecisionType = eCamMoveDecisionType::type_Normal;
-    m_edgeWidth = w * EDGE_RANGE_RATE;
-    m_edgeHeight = h * EDGE_RANGE_RATE;
+    m_edgeWidth = w * edgeRangeRate;
+    m_edgeHeight = h * edgeRangeRate;
 }
 
 float RoomGameCamera::GetZoom() const {

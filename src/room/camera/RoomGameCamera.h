@@ -62,7 +62,7 @@ protected:
     void Update() override;
 
 private:
-    static constexpr float EDGE_RANGE_RATE = 0.25f;
+    static constexpr float edgeRangeRate = 0.25f;
     /// Of the screen's size, a frame, while edge scrolling.
     static constexpr float EDGE_STEP_RATE = 0.01f;
 

@@ -220,6 +220,18 @@ void RoomEnvEffectManager::Main() {
     if (m_Builder->GetBG()) {
         objectList.push_back(m_Builder->GetBG());
     }
+    auto fresh = MakeEffectList(charaList, objectList);
+    for (const auto& old : m_EffectList) {
+        if (old && old->effect()) {
+            old->effect()->GetNode()->Destroy();
+        }
+    }
+    m_EffectList = std::move(fresh);
+    UpdateEffectList();
+}
+
+std::vector<std::unique_ptr<RoomEnvEffect>> RoomEnvEffectManager::MakeEffectList(const ObjectList& charaList,
+                                                                                 const ObjectList& objectList) {
     std::vector<std::unique_ptr<RoomEnvEffect>> fresh;
     const auto& rows = DatabaseManager::Current().GetRoomEnvEffectDB().m_Params;
     for (int row = 0; row < int(rows.size()) && row < int(m_ConditionSetList.size()); ++row) {
@@ -233,13 +245,7 @@ void RoomEnvEffectManager::Main() {
             }
         }
     }
-    for (const auto& old : m_EffectList) {
-        if (old && old->effect()) {
-            old->effect()->GetNode()->Destroy();
-        }
-    }
-    m_EffectList = std::move(fresh);
-    UpdateEffectList();
+    return fresh;
 }
 
 void RoomEnvEffectManager::UpdateEffectList() {
@@ -270,3 +276,5 @@ void RoomEnvEffectManager::UpdateEffectList() {
         instance->effect()->Activate(instance->active());
     }
 }
+
+ENUM(eRoomEnvEffectID, Ripple00, Ripple01);

@@ -10,6 +10,9 @@ struct RoomEnvEffectDB_Param;
 
 /// Shows the room's small effects by rule: on a character or a piece while a condition holds, such as a piece
 /// standing in the room or something playing a clip. Effects that stop meeting their rule play out, then go.
+/// The effect templates the table's rows name.
+enum class eRoomEnvEffectID { Ripple00, Ripple01 };
+
 class RoomEnvEffectManager : public Component {
     COMPONENT(RoomEnvEffectManager, Component);
 
@@ -69,6 +72,8 @@ protected:
 
 private:
     void Main();
+    std::vector<std::unique_ptr<RoomEnvEffect>> MakeEffectList(const ObjectList& charaList,
+                                                               const ObjectList& objectList);
     bool Holds(const ConditionSet& rule, const IRoomObjectControll& obj, const ObjectList& charaList,
                const ObjectList& objectList) const;
     void Apply(std::vector<std::unique_ptr<RoomEnvEffect>>& fresh, int row, IRoomObjectControll& obj, bool holds);

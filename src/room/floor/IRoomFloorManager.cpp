@@ -59,8 +59,7 @@ std::string IRoomFloorManager::KindName() const {
 }
 
 void IRoomFloorManager::CreateObject(const Handle<Node>& parent, bool) {
-    m_List.assign(SORT_LIST_STEP, {});
-    m_EntryNum = 0;
+    SetUpList(SORT_LIST_STEP);
     m_Root = Node::Create("Floor" + KindName(), parent);
 }
 

@@ -76,6 +76,7 @@ public:
     const std::vector<Handle<Node>>& TilingFloors() const { return m_TilingFloors; }
 
     // The drawing order.
+    void SetUpList(int size);
     void AttachSortObject(const Handle<IRoomObjectControll>& obj, int compkey, bool isChara);
     void DetachObject(const IRoomObjectControll* obj);
     int AssignCompKeyIndex(int base) const;

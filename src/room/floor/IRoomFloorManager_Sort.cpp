@@ -20,6 +20,11 @@ void IRoomFloorManager::RoomSortObject::UpdateIsoBounds() {
     RoomIso::UpdateIsoBounds(m_Box, *m_Block);
 }
 
+void IRoomFloorManager::SetUpList(int size) {
+    m_List.assign(std::max(0, size), {});
+    m_EntryNum = 0;
+}
+
 void IRoomFloorManager::AttachSortObject(const Handle<IRoomObjectControll>& obj, int compkey, bool isChara) {
     if (!obj) {
         return;
