@@ -104,6 +104,12 @@ protected:
     void UpGridStateGroupUp(RoomGridState& grid, int state);
     void UpGridStateDepth(RoomGridState& grid, int state);
     void HideInitNodes(const Handle<Node>& from, int depth) const;
+    /// A cell in the footprint's own frame, x and y exchanged when turned.
+    Vector2 ToLocalCell(float fgridx, float fgridy) const;
+    /// The use rule holds and the cell is one of the footprint's own.
+    bool IsInRangeOnBlock(int gridX, int gridY, int fdir);
+    /// What every seat and bed does first: the user's block takes the link flags.
+    void ShareLinkFlags(const Handle<IRoomObjectControll>& plink, bool fattach) const;
     void ApplyOrders(int order, int offset) const;
     void ApplyColorTween(int mode, Color tint, Color markColor);
 

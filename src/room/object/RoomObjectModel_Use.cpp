@@ -80,3 +80,26 @@ bool RoomObjectModel::IsCharaCheck(RoomObjectCtrlChara& pbase) {
 bool RoomObjectModel::IsPopMessage(const TweetListDB& tweets, int fid) {
     return tweets.Find(fid) != nullptr;
 }
+
+Vector2 RoomObjectModel::ToLocalCell(float fgridx, float fgridy) const {
+    const float bx = m_BlockData->PosSpaceX();
+    const float by = m_BlockData->PosSpaceY();
+    return m_Dir == eDir::L ? Vector2(fgridx - bx, fgridy - by) : Vector2(fgridy - by, fgridx - bx);
+}
+
+bool RoomObjectModel::IsInRangeOnBlock(int gridX, int gridY, int fdir) {
+    if (!RoomObjectModel::IsInRange(gridX, gridY, fdir)) {
+        return false;
+    }
+    const int px = m_BlockData->PosX();
+    const int py = m_BlockData->PosY();
+    return gridX >= px && gridX < px + m_BlockData->SizeX() && gridY >= py && gridY < py + m_BlockData->SizeY();
+}
+
+void RoomObjectModel::ShareLinkFlags(const Handle<IRoomObjectControll>& plink, bool fattach) const {
+    if (plink) {
+        plink->BlockData()->SetAttachObject(fattach);
+        plink->ActivateLinkObject(m_isActiveLinkObject);
+        plink->BlockData()->ActivateLinkObject(m_isActiveLinkObject);
+    }
+}

@@ -40,11 +40,7 @@ void RoomObjectCtrlBase::ActivateLinkObject(bool flg) {
 }
 
 void RoomObjectCtrlBase::SetLinkObject(const Handle<IRoomObjectControll>& plink, bool fattach) {
-    if (plink) {
-        plink->BlockData()->SetAttachObject(fattach);
-        plink->ActivateLinkObject(m_isActiveLinkObject);
-        plink->BlockData()->ActivateLinkObject(m_isActiveLinkObject);
-    }
+    ShareLinkFlags(plink, fattach);
     if (fattach) {
         m_ActionWait = false;
         if (plink) {

@@ -29,9 +29,7 @@ void RoomObjectCtrlBedding::SetUpObjectKey(const Handle<Node>& model) {
 }
 
 int RoomObjectCtrlBedding::CalcAttachIndex(float fgridx, float fgridy) const {
-    const float bx = m_BlockData->PosSpaceX();
-    const float by = m_BlockData->PosSpaceY();
-    const Vector2 local = m_Dir == eDir::L ? Vector2(fgridx - bx, fgridy - by) : Vector2(fgridy - by, fgridx - bx);
+    const Vector2 local = ToLocalCell(fgridx, fgridy);
     int best = -1;
     float bestDistance = NO_DISTANCE;
     for (int i = 0; i < int(m_Locator.size()); ++i) {
@@ -45,12 +43,7 @@ int RoomObjectCtrlBedding::CalcAttachIndex(float fgridx, float fgridy) const {
 }
 
 bool RoomObjectCtrlBedding::IsInRange(int gridX, int gridY, int fdir) {
-    if (!RoomObjectModel::IsInRange(gridX, gridY, fdir)) {
-        return false;
-    }
-    const int px = m_BlockData->PosX();
-    const int py = m_BlockData->PosY();
-    if (gridX < px || gridX >= px + m_BlockData->SizeX() || gridY < py || gridY >= py + m_BlockData->SizeY()) {
+    if (!IsInRangeOnBlock(gridX, gridY, fdir)) {
         return false;
     }
     const int index = CalcAttachIndex(float(gridX), float(gridY));
@@ -73,11 +66,7 @@ void RoomObjectCtrlBedding::ActivateLinkObject(bool flg) {
 }
 
 void RoomObjectCtrlBedding::SetLinkObject(const Handle<IRoomObjectControll>& plink, bool fattach) {
-    if (plink) {
-        plink->BlockData()->SetAttachObject(fattach);
-        plink->ActivateLinkObject(m_isActiveLinkObject);
-        plink->BlockData()->ActivateLinkObject(m_isActiveLinkObject);
-    }
+    ShareLinkFlags(plink, fattach);
     if (fattach) {
         if (plink) {
             plink->BlockData()->SetAttachObject(true);

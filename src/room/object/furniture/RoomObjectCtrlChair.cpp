@@ -70,9 +70,7 @@ void RoomObjectCtrlChair::SetUpObjectKey(const Handle<Node>& model) {
 }
 
 int RoomObjectCtrlChair::CalcAttachIndex(int& fsubindex, float fgridx, float fgridy) const {
-    const float bx = m_BlockData->PosSpaceX();
-    const float by = m_BlockData->PosSpaceY();
-    const Vector2 local = m_Dir == eDir::L ? Vector2(fgridx - bx, fgridy - by) : Vector2(fgridy - by, fgridx - bx);
+    const Vector2 local = ToLocalCell(fgridx, fgridy);
     fsubindex = 0;
     int best = -1;
     float bestDistance = NO_DISTANCE;
@@ -90,12 +88,7 @@ int RoomObjectCtrlChair::CalcAttachIndex(int& fsubindex, float fgridx, float fgr
 }
 
 bool RoomObjectCtrlChair::IsInRange(int gridX, int gridY, int fdir) {
-    if (!RoomObjectModel::IsInRange(gridX, gridY, fdir)) {
-        return false;
-    }
-    const int px = m_BlockData->PosX();
-    const int py = m_BlockData->PosY();
-    if (gridX < px || gridX >= px + m_BlockData->SizeX() || gridY < py || gridY >= py + m_BlockData->SizeY()) {
+    if (!IsInRangeOnBlock(gridX, gridY, fdir)) {
         return false;
     }
     int sub = 0;
@@ -123,11 +116,7 @@ void RoomObjectCtrlChair::ActivateLinkObject(bool flg) {
 }
 
 void RoomObjectCtrlChair::SetLinkObject(const Handle<IRoomObjectControll>& plink, bool fattach) {
-    if (plink) {
-        plink->BlockData()->SetAttachObject(fattach);
-        plink->ActivateLinkObject(m_isActiveLinkObject);
-        plink->BlockData()->ActivateLinkObject(m_isActiveLinkObject);
-    }
+    ShareLinkFlags(plink, fattach);
     if (fattach) {
         if (plink) {
             plink->BlockData()->SetAttachObject(true);
