@@ -270,6 +270,18 @@ TEST_F(RoomBuilding, EditingMovesAPieceWithinTheFloorAndCancellingPutsItBack) {
     EXPECT_FALSE(chair.As<RoomObjectModel>()->HitMark());
 }
 
+TEST_F(RoomBuilding, LettingGoOfAPieceThatWasNeverLiftedLeavesItsCellsAsTheyAre) {
+    auto pieces = Pictures();
+    pieces.push_back(Piece(C::Desk, 1, 2, 2, 10));
+    Room(1, pieces);
+    const auto builder = Build();
+    builder->ObjRequestToEditMode(builder->ActiveObjects()[0]);
+    EXPECT_EQ(builder->Mode(), RoomBuilder::eMode::Main);
+    builder->RequestCancelSelectMode();
+    EXPECT_EQ(builder->GetFloorFreeSpaceNum(0), 62);
+    EXPECT_FALSE(builder->SelectingObj());
+}
+
 TEST_F(RoomBuilding, APlacedPieceIsSavedAndSent) {
     auto pieces = Pictures();
     pieces.push_back(Piece(C::Chair, 1, 6, 6, 12));
