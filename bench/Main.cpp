@@ -1,3 +1,5 @@
+#include "Floor.h"
+
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 
@@ -47,6 +49,11 @@ int main(int argumentCount, char** arguments) {
     setup.dataFolder = scratch + "/data";
     setup.cacheFolder = scratch + "/cache";
     Device::Install(setup);
+    if (FloorOnCall::IsCalled()) {
+        const int code = FloorOnCall::Serve();
+        Files::RemoveFolder(scratch);
+        return code;
+    }
 
     LineReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

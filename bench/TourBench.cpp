@@ -1,6 +1,9 @@
 // The real game, played by taps at the pace of its frame loop: from the launch through the title, the menu, a story and
-// the character list. Against the floor (FloorBench.cpp, run first in a process of its own), whose figures arrive in
-// TSUDOI_FLOOR_FIRST_FRAME_MS, TSUDOI_FLOOR_FRAME_MS and TSUDOI_FLOOR_MB.
+// the character list. Each screen's frames are timed in turns with the floor's (FloorBench.cpp), which draws in a
+// process of its own, so that both see the same load. The figures of the floor's first frame and memory, which must
+// be taken in a fresh process, arrive in TSUDOI_FLOOR_FIRST_FRAME_MS (for GameStart) and TSUDOI_FLOOR_MB.
+#include "Floor.h"
+
 #include "data/save/StarterSave.h"
 #include "menu/MenuMain.h"
 #include "platform/device/Device.h"
@@ -50,6 +53,11 @@ MARK_PHASE(End)
 constexpr int MAX_WAIT_FRAMES = 1800;
 /// Drawn frames timed on each screen once it has settled.
 constexpr int MEASURED_FRAMES = 150;
+/// Each screen is timed in as many turns with the floor, each of as many frames for the screen as for the floor, both
+/// at the pace of the frame loop: a turn takes a third of a second, so that a change in the machine's load reaches
+/// both of its halves alike.
+constexpr int TURNS = 30;
+constexpr int FRAMES_A_TURN = MEASURED_FRAMES / TURNS;
 constexpr int MAX_STORY_TAPS = 600;
 constexpr int FRAMES_BETWEEN_STORY_TAPS = 8;
 constexpr int64_t FINGER = 0;
@@ -176,8 +184,30 @@ public:
         std::vector<double> times;
         for (int i = 0; i < frames; ++i)
             times.push_back(Frame());
-        std::ranges::nth_element(times, times.begin() + Count(times) / 2);
-        return times[times.size() / 2];
+        return Median(times);
+    }
+
+    struct Measured {
+        /// The median of the screen's frames.
+        double frameMs = 0;
+        /// The median of the turns' ratios of the screen's frame to the floor's.
+        double vsFloor = 0;
+        double floorFrameMs = 0;
+    };
+
+    /// The screen and the floor in turns.
+    Measured MeasureAgainst(FloorOnCall& floor) {
+        std::vector<double> frames;
+        std::vector<double> floors;
+        std::vector<double> ratios;
+        for (int turn = 0; turn < TURNS; ++turn) {
+            floors.push_back(floor.MeasureFrames(FRAMES_A_TURN, World::TargetFrameRate()));
+            // The game stood still while the floor drew: its clock goes on from here, not by the pause.
+            m_LastFrame = m_NextFrame = Clock::now();
+            frames.push_back(MeasureScreen(FRAMES_A_TURN));
+            ratios.push_back(frames.back() / floors.back());
+        }
+        return {Median(frames), Median(ratios), Median(floors)};
     }
 
     /// One frame of the game's loop: its work, the picture on the screen, and the sleep until the next. Gives the
@@ -263,24 +293,27 @@ void Figure(benchmark::State& state, std::string_view name, std::string_view uni
 
 /// The whole tour, once. Its figures are printed as lines of their own.
 void TakeTheTour(benchmark::State& state) {
+    FloorOnCall floor;
+    // Until the floor's window is open, before the launch is timed.
+    floor.MeasureFrames(1, 1);
     Tour tour;
-    const double start = tour.Launch();
+    tour.Launch();
     const double logos = tour.WaitForLogos();
     tour.Tap("Logos", "Skip");
     tour.WaitUntil("the title", [] { return static_cast<bool>(Node::FindInWorld("TitleUI")); });
     // Until the title has faded in.
     tour.MeasureScreen(60);
-    const double title = tour.MeasureScreen();
+    const Tour::Measured title = tour.MeasureAgainst(floor);
 
     tour.Tap("TitleUI", "Start");
     tour.WaitUntilUncovered("Menu");
-    const double menu = tour.MeasureScreen();
+    const Tour::Measured menu = tour.MeasureAgainst(floor);
 
     for (const auto& [parent, button] : TO_THE_FIRST_STORY)
         tour.Tap(parent, button);
     tour.WaitUntilUncovered("ADV");
     tour.TapScreen();
-    const double story = tour.MeasureScreen();
+    const Tour::Measured story = tour.MeasureAgainst(floor);
     for (int taps = 0; !World::FindComponent<MenuMain>(); ++taps) {
         if (taps == MAX_STORY_TAPS)
             throw std::runtime_error("the story did not end");
@@ -300,17 +333,28 @@ void TakeTheTour(benchmark::State& state) {
     tour.Tap("Menu_MenuTopUI", "CharaList");
     tour.WaitUntil("the character list", [] { return static_cast<bool>(Node::FindInWorld("Edit_CharaListUI")); });
     tour.MeasureScreen(30);
-    const double characters = tour.MeasureScreen();
+    const Tour::Measured characters = tour.MeasureAgainst(floor);
 
     std::vector<double> logic = tour.LogicTimes();
     std::ranges::sort(logic);
-    const double worstMedian = std::max({title, menu, story, characters});
-    Figure(state, "start_ms", "ms", start);
+    const Tour::Measured* screens[] = {&title, &menu, &story, &characters};
+    // The launch's own figure comes from GameStart, taken in turns with the floor's first frame.
     Figure(state, "logos_ms", "ms", logos);
-    Figure(state, "title_frame_ms", "ms", title);
-    Figure(state, "menu_frame_ms", "ms", menu);
-    Figure(state, "story_frame_ms", "ms", story);
-    Figure(state, "character_list_frame_ms", "ms", characters);
+    Figure(state, "title_frame_ms", "ms", title.frameMs);
+    Figure(state, "menu_frame_ms", "ms", menu.frameMs);
+    Figure(state, "story_frame_ms", "ms", story.frameMs);
+    Figure(state, "character_list_frame_ms", "ms", characters.frameMs);
+    Figure(state, "title_vs_floor", "times", title.vsFloor);
+    Figure(state, "menu_vs_floor", "times", menu.vsFloor);
+    Figure(state, "story_vs_floor", "times", story.vsFloor);
+    Figure(state, "character_list_vs_floor", "times", characters.vsFloor);
+    Figure(state, "frame_vs_floor", "times",
+           std::ranges::max(screens, {}, [](const Tour::Measured* screen) { return screen->vsFloor; })->vsFloor);
+    std::vector<double> floorFrames;
+    for (const Tour::Measured* screen : screens)
+        floorFrames.push_back(screen->floorFrameMs);
+    Figure(state, "floor_frame_ms", "ms", Median(floorFrames));
+    Figure(state, "load_average", "tasks", LoadAverage());
     Figure(state, "peak_memory_mb", "MB", StatusMegabytes("VmHWM:"));
     Figure(state, "logic_p99_ms", "ms", logic[static_cast<size_t>(0.99 * static_cast<double>(logic.size() - 1))]);
     Figure(state, "logic_worst_ms", "ms", logic.back());
@@ -318,10 +362,6 @@ void TakeTheTour(benchmark::State& state) {
     std::ranges::sort(drawing);
     Figure(state, "draw_issue_p99_ms", "ms",
            drawing[static_cast<size_t>(0.99 * static_cast<double>(drawing.size() - 1))]);
-    if (const auto floorStart = FloorFigure("TSUDOI_FLOOR_FIRST_FRAME_MS"))
-        Figure(state, "start_vs_floor", "times", start / *floorStart);
-    if (const auto floorFrame = FloorFigure("TSUDOI_FLOOR_FRAME_MS"))
-        Figure(state, "frame_vs_floor", "times", worstMedian / *floorFrame);
     if (const auto floorMemory = FloorFigure("TSUDOI_FLOOR_MB"))
         Figure(state, "memory_vs_floor", "times", StatusMegabytes("VmHWM:") / *floorMemory);
 }
@@ -337,6 +377,24 @@ void GameTour(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(GameTour)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The launch alone, in a process of its own, to be taken in turns with the floor's first frame: its figure is
+/// `start_ms`, and `start_vs_floor` when the floor's first frame is given.
+void GameStart(benchmark::State& state) {
+    for (auto _ : state) {
+        try {
+            Tour tour;
+            const double start = tour.Launch();
+            Figure(state, "start_ms", "ms", start);
+            if (const auto floorStart = FloorFigure("TSUDOI_FLOOR_FIRST_FRAME_MS"))
+                Figure(state, "start_vs_floor", "times", start / *floorStart);
+        } catch (const std::runtime_error& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+    World::Reset();
+}
+BENCHMARK(GameStart)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// The title, the menu, the character list and the first page of the story, each settled and then timed for as many
 /// frames as the argument says: the tour's screens without its long read, short enough to run under a profiler.

@@ -16,6 +16,7 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/events/ColliderRaycaster.h"
 #include "platform/ui/events/EventSystem.h"
+#include "support/ScreenLooks.h"
 #include "support/TestContent.h"
 #include "support/TestDevice.h"
 #include "support/WorldTest.h"
@@ -38,6 +39,14 @@ constexpr int STILL_FRAMES = 2;
 constexpr int MAX_MOVING_FRAMES = 45;
 /// How many lines of each kind a report lists.
 constexpr size_t MAX_LISTED = 40;
+
+/// Draws the screen into build/screens/<name>.png.
+std::pair<Ref<Texture>, std::string> SavePicture(const std::string& name) {
+    std::pair<Ref<Texture>, std::string> saved{Graphics::Screenshot(),
+                                               fmt::format("{}/build/screens/{}.png", TSUDOI_SOURCE_DIR, name)};
+    SavePng(*saved.first, saved.second);
+    return saved;
+}
 
 /// The middle first.
 std::vector<Vector2> PointsToTry(const Handle<Node>& node) {
@@ -339,9 +348,9 @@ std::string Journey::TextOf(const Target& target) {
     return Strings::Join(ReadLabels(*WaitFor(target)), "\n");
 }
 
-std::string Journey::Screenshot(const std::string& name) {
-    const std::string path = fmt::format("{}/build/screens/{}.png", TSUDOI_SOURCE_DIR, name);
-    SavePng(*Graphics::Screenshot(), path);
+std::string Journey::Screenshot(const std::string& name, Line line) {
+    const auto [picture, path] = SavePicture(name);
+    ScreenLooks::Check(name, *picture, path, line);
     return path;
 }
 
@@ -386,7 +395,7 @@ void Journey::Fail(const std::string& problem, const Line& line) {
     std::string picture;
     try {
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-        picture = Screenshot(fmt::format("failed/{}.{}", test.test_suite_name(), test.name()));
+        picture = SavePicture(fmt::format("failed/{}.{}", test.test_suite_name(), test.name())).second;
     } catch (const std::runtime_error& error) {
         picture = error.what();
     }

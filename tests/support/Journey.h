@@ -80,8 +80,9 @@ public:
         }
         return component;
     }
-    /// Draws the screen into build/screens/<name>.png, and gives that path.
-    std::string Screenshot(const std::string& name);
+    /// Draws the screen into build/screens/<name>.png, checks it against its approved look, and gives that path. A
+    /// look that differs, or none approved, fails the test (see docs/journeys.md).
+    std::string Screenshot(const std::string& name, Line line = Line::current());
 
 protected:
     /// Why the node, which a press would reach, would not act on it now; empty when it would.

@@ -1,3 +1,4 @@
+#include "support/ScreenLooks.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -52,5 +53,7 @@ int main(int argc, char** argv) {
         }
     }
     testing::UnitTest::GetInstance()->listeners().Append(new FreshWorld);
-    return RUN_ALL_TESTS();
+    testing::UnitTest::GetInstance()->listeners().Append(ScreenLooks::NewListener());
+    const int result = RUN_ALL_TESTS();
+    return ScreenLooks::Finish() ? result : EXIT_FAILURE;
 }

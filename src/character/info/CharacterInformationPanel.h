@@ -2,6 +2,7 @@
 
 #include "character/info/SelectedCharaInfoState.h"
 #include "character/view/SelectedCharaInfoCharacterViewController.h"
+#include "ui/widgets/party/CharaSlotInfo.h"
 
 class BustImage;
 class CharacterDataController;
@@ -19,17 +20,20 @@ class TitleImage;
 
 /// One character's information block on the party, support and lottery screens. Every piece is optional; a call for a
 /// missing one does nothing. Screens derive their panels from it.
-class CharacterInformationPanel : public Component {
-    COMPONENT(CharacterInformationPanel, Component);
+class CharacterInformationPanel : public CharaSlotInfo {
+    COMPONENT(CharacterInformationPanel, CharaSlotInfo);
 
 public:
     using eViewType = SelectedCharaInfoCharacterViewController::eViewType;
     using Member = Ref<EquipWeaponCharacterDataController>;
     using EmphasisExpressionInfo = SelectedCharaInfoLevelInfo::EmphasisExpressionInfo;
 
-    virtual void Setup();
-    virtual void Destroy();
-    virtual void ApplyGachaDetailDropListCharacter(const Ref<GachaDetailDropListItemDataController>& item);
+    void Setup() override;
+    void Destroy() override;
+    void ApplyGachaDetailDropListCharacter(const Ref<GachaDetailDropListItemDataController>& item) override;
+    /// The pictures of a slot's character, and its numbers.
+    virtual void ApplyResource(const Member& /*partyMember*/) {}
+    virtual void ApplyParameter(const Member& /*partyMember*/) {}
 
     void SetTitleImage(int charaId);
     void SetCharaInfoTitle(int charaId);
@@ -56,7 +60,7 @@ public:
     void ApplyState(const Member& partyMember);
     void SetStateWeaponIcon(int weaponId);
     void SetStateWeaponIcon(const Member& partyMember);
-    void SetStateWeaponIconMode(WeaponIconWithFrame::eMode mode);
+    void SetStateWeaponIconMode(WeaponIconWithFrame::eMode mode) override;
 
 protected:
     /// Both parts are applied again on every application.

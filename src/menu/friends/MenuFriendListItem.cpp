@@ -1,6 +1,7 @@
 #include "menu/friends/MenuFriendListItem.h"
 
 #include "data/master/TextIds.h"
+#include "party/SupportEditPlayer.h"
 #include "party/friends/FriendManager.h"
 #include "platform/ui/Text.h"
 #include "system/GameGlobalParameter.h"
@@ -132,7 +133,8 @@ void MenuFriendListItem::OpenSupport(const IFriendUIData& entry) const {
         player = Friends().SearchedFriendData();
     }
     if (player) {
-        Unbuilt("support character viewer");
+        SupportEditPlayer::Inst()->Open(player->m_UserSupportData, player->m_SupportPartyName, player->m_SupportLimit,
+                                        PartyEditUIBase::eMode::View);
     }
 }
 

@@ -3,7 +3,10 @@
 #include "assets/sound/SoundManager.h"
 #include "party/chara_list/CharaListUI.h"
 #include "party/edit/EditState_CharaList.h"
+#include "party/edit/EditState_EditTop.h"
 #include "party/edit/EditState_Init.h"
+#include "party/edit/EditState_PartyEdit.h"
+#include "party/edit/EditState_ViewChange.h"
 #include "system/GameSystem.h"
 #include "system/scene/CommonState_Final.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
@@ -26,15 +29,15 @@ Ref<GameStateBase> Lacking(EditMain& owner, const char* what) {
 Ref<GameStateBase> EditMain::ChangeState(int stateID) {
     switch (stateID) {
     case STATE_INIT: return MakeRef<EditState_Init>(*this);
+    case STATE_EDIT_TOP: return MakeRef<EditState_EditTop>(*this);
+    case STATE_PARTY_EDIT: return MakeRef<EditState_PartyEdit>(*this);
+    case STATE_SUPPORT_EDIT: return MakeRef<EditState_SupportEdit>(*this);
+    case STATE_VIEWCHANGE: return MakeRef<EditState_ViewChange>(*this);
     case STATE_CHARALIST_PARTY_EDIT: return MakeRef<EditState_CharaListPartyEdit>(*this);
     case STATE_CHARALIST_SUPPORT_EDIT: return MakeRef<EditState_CharaListSupportEdit>(*this);
     case STATE_CHARALIST_VIEW: return MakeRef<EditState_CharaListView>(*this);
     case STATE_CHARALIST_VIEWCHANGE: return MakeRef<EditState_CharaListViewChange>(*this);
 
-    case STATE_EDIT_TOP: return Lacking(*this, "edit top screen");
-    case STATE_PARTY_EDIT: return Lacking(*this, "party edit screen");
-    case STATE_SUPPORT_EDIT: return Lacking(*this, "support edit screen");
-    case STATE_VIEWCHANGE: return Lacking(*this, "view change screen");
     case STATE_ENHANCE:
     case STATE_CHARALIST_ENHANCE: return Lacking(*this, "growth screens");
     case STATE_ABILITY:

@@ -147,7 +147,10 @@ protected:
         if (!parts->m_CharaPanelParent) {
             parts->m_CharaPanelParent = parts->parent->GetNode();
         }
-        return parts->m_CharaPanelTemplate->Clone(parts->m_CharaPanelParent)->template GetComponent<CharaPanelType>();
+        // A layout keeps its template hidden; the slots show.
+        const Handle<Node> slot = parts->m_CharaPanelTemplate->Clone(parts->m_CharaPanelParent);
+        slot->SetActive(true);
+        return slot->template GetComponent<CharaPanelType>();
     }
     EnumerationCharaPanelBase::eMode SlotMode() const {
         return ConvertEnumerationPanelCoreBaseeModeToEnumerationCharaPanelBaseeMode(m_Mode);
