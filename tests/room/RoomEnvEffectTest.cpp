@@ -21,8 +21,8 @@ public:
 };
 
 /// A piece that plays a clip a test names.
-class Player : public TestPiece {
-    COMPONENT(Player, TestPiece);
+class EffectPiece : public TestPiece {
+    COMPONENT(EffectPiece, TestPiece);
 
 public:
     std::string GetPlayingAnim() const override { return clip; }
@@ -43,8 +43,8 @@ protected:
         EXPECT_FALSE(manager->Setup(builder));
     }
 
-    Handle<Player> Add(C category, int id, int64_t mngID) {
-        const auto piece = Node::Create("Piece")->AddComponent<Player>();
+    Handle<EffectPiece> Add(C category, int id, int64_t mngID) {
+        const auto piece = Node::Create("Piece")->AddComponent<EffectPiece>();
         piece->SetManageID(mngID);
         piece->SetIdentity(category, id);
         floor->AttachSortObject(piece, 0, false);
@@ -111,7 +111,7 @@ TEST_F(RoomEnvEffects, CharacterRulesFollowAClipAndOnlyTheMainFloorCounts) {
     const auto sitter = Add(C::Num, 0, 9);
     sitter->clip = "sit_L";
     auto& sleep = builder->AddFloor(6, 4, 0);
-    const auto sleeper = Node::Create("Sleeper")->AddComponent<Player>();
+    const auto sleeper = Node::Create("Sleeper")->AddComponent<EffectPiece>();
     sleeper->SetIdentity(C::Num, 0);
     sleeper->clip = "sit";
     sleep.AttachSortObject(sleeper, 0, true);
@@ -126,4 +126,4 @@ TEST_F(RoomEnvEffects, CharacterRulesFollowAClipAndOnlyTheMainFloorCounts) {
 } // namespace
 
 FIELDS(Ripple);
-FIELDS(Player);
+FIELDS(EffectPiece);
