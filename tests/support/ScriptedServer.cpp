@@ -16,6 +16,10 @@ void ScriptedServer::Answer(const std::string& path, std::string json) {
     m_Standing[path] = std::move(json);
 }
 
+void ScriptedServer::Serve(const std::string& path, std::function<std::string(const Value&)> answer) {
+    m_Served[path] = std::move(answer);
+}
+
 void ScriptedServer::AnswerOnce(const std::string& path, std::string json) {
     m_Once[path].push_back(std::move(json));
 }
@@ -50,29 +54,37 @@ Value ScriptedServer::Last(std::string_view path) const {
     return {};
 }
 
-void ScriptedServer::OnQueued(CorvelwwwParam& param) {
+Value ScriptedServer::ParametersOf(const CorvelwwwParam& param) {
     Value parameters = Value::Map();
     for (int i = 0; i < param.GetParameterNum(); ++i) {
         parameters.Set(param.GetParameter(i).paramName, param.GetParameter(i).value);
     }
-    m_Requests.push_back({param.GetPath(), std::move(parameters)});
+    return parameters;
+}
+
+void ScriptedServer::OnQueued(CorvelwwwParam& param) {
+    m_Requests.push_back({param.GetPath(), ParametersOf(param)});
 }
 
 bool ScriptedServer::TryAnswer(CorvelwwwParam& param) {
     if (m_IsHeld) {
         return false;
     }
-    const Reply reply = NextReply(param.GetPath());
+    const Reply reply = NextReply(param);
     param.SetResponseJson(reply.value_or(""));
     param.SetSystemError(reply ? CorvelwwwParam::eSystemError::None : CorvelwwwParam::eSystemError::Unknown);
     return true;
 }
 
-ScriptedServer::Reply ScriptedServer::NextReply(const std::string& path) {
+ScriptedServer::Reply ScriptedServer::NextReply(const CorvelwwwParam& param) {
+    const std::string& path = param.GetPath();
     if (std::deque<Reply>& once = m_Once[path]; !once.empty()) {
         Reply reply = std::move(once.front());
         once.pop_front();
         return reply;
+    }
+    if (const auto served = m_Served.find(path); served != m_Served.end()) {
+        return served->second(ParametersOf(param));
     }
     if (const auto standing = m_Standing.find(path); standing != m_Standing.end()) {
         return standing->second;

@@ -27,6 +27,8 @@ public:
 
     /// The standing answer of a path. Without "resultCode" it is a success; without "serverTime" the clock stays.
     void Answer(const std::string& path, std::string json = "{}");
+    /// An answer made from what was sent, for a model that changes as a real server's data would.
+    void Serve(const std::string& path, std::function<std::string(const Value& parameters)> answer);
     // Each of these serves one request, in the order scripted, ahead of the standing answer.
     void AnswerOnce(const std::string& path, std::string json);
     void RefuseOnce(const std::string& path, WWWTypes::ResultCode code);
@@ -49,9 +51,11 @@ private:
 
     void OnQueued(CorvelwwwParam& param) override;
     bool TryAnswer(CorvelwwwParam& param) override;
-    Reply NextReply(const std::string& path);
+    Reply NextReply(const CorvelwwwParam& param);
+    static Value ParametersOf(const CorvelwwwParam& param);
 
     std::map<std::string, std::string> m_Standing;
+    std::map<std::string, std::function<std::string(const Value&)>> m_Served;
     std::map<std::string, std::deque<Reply>> m_Once;
     std::vector<Sent> m_Requests;
     bool m_IsHeld = false;

@@ -15,3 +15,4 @@ FIELDS(TownComAPIObjGemLeveUp, managedTownFacilityId, nextLevel, openState, acti
 FIELDS(TownComAPIObjItemUp, managedTownFacilityId, itemNo, amount, actionTime);
 FIELDS(TownComAPIObjGetAll);
 FIELDS(TownComAPIObjRemove, managedTownFacilityId);
+FIELDS(FieldComAPITimeGet);

@@ -4,6 +4,7 @@
 // Made with MakeRef and run by INetComHandle::CreateComParam; each field is a parameter, sent in the order listed.
 
 #include "net/INetComHandle.h"
+#include "net/endpoints/AppEndpoints.h"
 #include "net/endpoints/TownEndpoints.h"
 
 /// Stores the town's grid.
@@ -134,4 +135,10 @@ struct TownComAPIObjRemove : INetComHandle {
     TownComAPIObjRemove()
         : INetComHandle("player/town_facility/remove", POST, TownFacilityResponseTypes::Remove::StaticType()) {}
     int64_t managedTownFacilityId = 0;
+};
+
+/// The server database's clock. Nothing sends it yet.
+struct FieldComAPITimeGet : INetComHandle {
+    RECORD(FieldComAPITimeGet, INetComHandle);
+    FieldComAPITimeGet() : INetComHandle("api/app/health", GET, AppResponseTypes::Health::StaticType()) {}
 };

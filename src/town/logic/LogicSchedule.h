@@ -13,6 +13,9 @@ namespace CommonLogic::LogicSchedule {
 
 using Drops = std::vector<WWWTypes::DropPresent>;
 
+/// Whether a schedule is out of date: from another game day, or a stretch of it has ended since it last changed.
+enum class eType { None = 0, ChangeDay = 2, Get = 3 };
+
 UserCharacterData CopyUserCharacterData(const ::UserCharacterData& source);
 UserTownData CopyUserTownData(const ::UserTownData& source);
 /// The first building on the grid that serves the tag, finished or not; -1 for none.

@@ -1,0 +1,217 @@
+#include "support/ServedTown.h"
+
+#include "platform/core/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Write(Value value) {
+    return Json::Write(value);
+}
+
+int64_t IntOf(const Value& parameters, std::string_view key) {
+    const Value* found = parameters.Find(key);
+    if (!found || found->IsNull()) {
+        return 0;
+    }
+    return found->IsString() ? std::stoll(found->AsString()) : found->AsInt();
+}
+
+std::vector<int64_t> IdsOf(const Value& parameters, std::string_view key) {
+    std::vector<int64_t> ids;
+    if (const Value* found = parameters.Find(key); found && found->IsList()) {
+        for (const Value& id : found->Items()) {
+            ids.push_back(id.AsInt());
+        }
+    }
+    return ids;
+}
+
+} // namespace
+
+ServedTown::ServedTown(ScriptedServer& server) {
+    const auto answer = [this](std::function<Value(const Value&)> make) {
+        return [this, make](const Value& sent) {
+            Value reply = make(sent);
+            if (clock) {
+                const DateTime now = clock();
+                reply.Set("serverTime", fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", now.Year(), now.Month(),
+                                                    now.Day(), now.Hour(), now.Minute(), now.Second()));
+            }
+            if (!reply.Find("player")) {
+                reply.Set("player", *Json::Parse(Player()));
+            }
+            return Write(reply);
+        };
+    };
+    server.Serve("player/town_facility/get_all", answer([this](const Value&) {
+                     Value reply = Value::Map();
+                     reply.Set("managedTownFacilities", Facilities());
+                     return reply;
+                 }));
+    server.Serve("player/town_facility/add", answer([this](const Value& sent) {
+                     const int64_t id = nextId++;
+                     facilities.push_back({id, static_cast<int>(IntOf(sent, "facilityId")), 0, 0, 0, 0, 0});
+                     Value reply = Value::Map();
+                     reply.Set("managedTownFacilityIds", std::to_string(id));
+                     return reply;
+                 }));
+    server.Serve("player/town_facility/build_point/set", answer([this](const Value& sent) {
+                     Facility& facility = At(IntOf(sent, "managedTownFacilityId"));
+                     facility.point = static_cast<int>(IntOf(sent, "buildPointIndex"));
+                     facility.openState = static_cast<int>(IntOf(sent, "openState"));
+                     facility.buildTime = IntOf(sent, "buildTime");
+                     return Value::Map();
+                 }));
+    server.Serve("player/town_facility/build_point/set_all", answer([this](const Value& sent) {
+                     for (const Value& state : sent["townFacilitySetStates"].Items()) {
+                         Facility& facility = At(IntOf(state, "managedTownFacilityId"));
+                         facility.point = static_cast<int>(IntOf(state, "buildPointIndex"));
+                         facility.openState = static_cast<int>(IntOf(state, "openState"));
+                         facility.buildTime = IntOf(state, "buildTime");
+                     }
+                     return Value::Map();
+                 }));
+    const auto levelUp = answer([this](const Value& sent) {
+        Facility& facility = At(IntOf(sent, "managedTownFacilityId"));
+        facility.level = static_cast<int>(IntOf(sent, "nextLevel"));
+        facility.openState = static_cast<int>(IntOf(sent, "openState"));
+        Value reply = Value::Map();
+        reply.Set("managedRoomObjects", Value::List());
+        return reply;
+    });
+    server.Serve("player/town_facility/level_up", levelUp);
+    server.Serve("player/town_facility/open_up", levelUp);
+    server.Serve("player/town_facility/gem_level_up", levelUp);
+    server.Serve("player/town_facility/buy_all", answer([this](const Value& sent) {
+                     std::vector<std::string> ids;
+                     for (const Value& state : sent["townFacilityBuyStates"].Items()) {
+                         const int64_t id = nextId++;
+                         facilities.push_back({id, static_cast<int>(IntOf(state, "facilityId")),
+                                               static_cast<int>(IntOf(state, "buildPointIndex")),
+                                               static_cast<int>(IntOf(state, "nextLevel")),
+                                               static_cast<int>(IntOf(state, "openState")), IntOf(state, "actionTime"),
+                                               IntOf(state, "buildTime")});
+                         ids.push_back(std::to_string(id));
+                     }
+                     Value reply = Value::Map();
+                     reply.Set("managedTownFacilityIds", fmt::format("{}", fmt::join(ids, ",")));
+                     return reply;
+                 }));
+    server.Serve("player/town_facility/item_up", answer([this](const Value& sent) {
+                     At(IntOf(sent, "managedTownFacilityId")).actionTime = IntOf(sent, "actionTime");
+                     gold += reward;
+                     return Value::Map();
+                 }));
+    server.Serve("player/town/get_all", answer([this](const Value&) {
+                     Value list = Value::List();
+                     for (const Town& town : towns) {
+                         Value entry = Value::Map();
+                         entry.Set("managedTownId", town.id);
+                         entry.Set("gridData", town.gridData);
+                         list.Add(entry);
+                     }
+                     Value reply = Value::Map();
+                     reply.Set("managedTowns", list);
+                     return reply;
+                 }));
+    server.Serve("player/town/set", answer([this](const Value& sent) {
+                     int64_t id = IntOf(sent, "managedTownId");
+                     const auto town = std::ranges::find(towns, id, &Town::id);
+                     if (town == towns.end()) {
+                         id = nextId++;
+                         towns.push_back({id, sent["gridData"].AsString()});
+                     } else {
+                         town->gridData = sent["gridData"].AsString();
+                     }
+                     Value reply = Value::Map();
+                     reply.Set("managedTownId", id);
+                     return reply;
+                 }));
+    server.Serve("player/schedule/get_all", answer([this](const Value& sent) {
+                     Value reply = Value::Map();
+                     reply.Set("members", Members(IdsOf(sent, "managedCharacterIds")));
+                     return reply;
+                 }));
+    server.Serve("player/schedule/add_all", answer([this](const Value& sent) {
+                     std::vector<int64_t> added;
+                     for (const Value& member : sent["members"].Items()) {
+                         members.push_back({nextId++, IntOf(member, "managedCharacterId"),
+                                            static_cast<int>(IntOf(member, "roomId")),
+                                            static_cast<int>(IntOf(member, "liveIdx")), 0});
+                         added.push_back(members.back().charaId);
+                     }
+                     Value reply = Value::Map();
+                     reply.Set("members", Members(added));
+                     return reply;
+                 }));
+    server.Serve("player/field_party/member/remove_all", answer([this](const Value& sent) {
+                     for (const int64_t id : IdsOf(sent, "managedPartyMemberIds")) {
+                         std::erase_if(members, [id](const Member& member) { return member.partyId == id; });
+                     }
+                     return Value::Map();
+                 }));
+    server.Serve("player/field_party/member/set_all", answer([](const Value&) { return Value::Map(); }));
+    server.Serve("player/field_party/member/change_schedule_all", answer([](const Value&) { return Value::Map(); }));
+    server.Serve("player/schedule/reap_drop", answer([this](const Value&) {
+                     gold += reward;
+                     return Value::Map();
+                 }));
+}
+
+const ServedTown::Facility* ServedTown::FindFacility(int64_t id) const {
+    const auto found = std::ranges::find(facilities, id, &Facility::id);
+    return found == facilities.end() ? nullptr : &*found;
+}
+
+int ServedTown::FacilityCount(int facilityId) const {
+    return static_cast<int>(std::ranges::count(facilities, facilityId, &Facility::facilityId));
+}
+
+ServedTown::Facility& ServedTown::At(int64_t id) {
+    const auto found = std::ranges::find(facilities, id, &Facility::id);
+    if (found == facilities.end()) {
+        ADD_FAILURE() << "The game named facility " << id << ", which the server does not have";
+        static Facility none;
+        return none;
+    }
+    return *found;
+}
+
+std::string ServedTown::Player() const {
+    return fmt::format(R"({{"gold": {}, "mirelo": {}, "stamina": {}}})", gold, mirelo, stamina);
+}
+
+Value ServedTown::Facilities() const {
+    Value list = Value::List();
+    for (const Facility& facility : facilities) {
+        Value entry = Value::Map();
+        entry.Set("managedTownFacilityId", facility.id);
+        entry.Set("facilityId", facility.facilityId);
+        entry.Set("buildPointIndex", facility.point);
+        entry.Set("level", facility.level);
+        entry.Set("openState", facility.openState);
+        entry.Set("actionTime", facility.actionTime);
+        entry.Set("buildTime", facility.buildTime);
+        list.Add(entry);
+    }
+    return list;
+}
+
+Value ServedTown::Members(const std::vector<int64_t>& charaIds) const {
+    Value list = Value::List();
+    for (const Member& member : members) {
+        if (std::ranges::find(charaIds, member.charaId) == charaIds.end()) {
+            continue;
+        }
+        Value entry = Value::Map();
+        entry.Set("managedPartyMemberId", member.partyId);
+        entry.Set("managedCharacterId", member.charaId);
+        entry.Set("flag", member.flag);
+        const std::string table = schedule ? schedule(member.charaId) : "";
+        entry.Set("scheduleTable", table.empty() ? Value() : Value(table));
+        list.Add(entry);
+    }
+    return list;
+}

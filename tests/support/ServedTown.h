@@ -1,0 +1,57 @@
+#pragma once
+
+#include "support/ScriptedServer.h"
+
+/// A small server of the town: it keeps the player's towns, facilities and field members, and answers the town's,
+/// the facilities', the field party's and the schedules' requests from them, as the real one would. What it holds can
+/// be read and set by a test. Gold, points and stamina are in `player`; a collection adds `reward` gold.
+class ServedTown {
+public:
+    struct Facility {
+        int64_t id = 0;
+        int facilityId = 0;
+        int point = 0;
+        int level = 0;
+        int openState = 0;
+        int64_t actionTime = 0;
+        int64_t buildTime = 0;
+    };
+    struct Town {
+        int64_t id = 0;
+        std::string gridData;
+    };
+    struct Member {
+        int64_t partyId = 0;
+        int64_t charaId = 0;
+        int roomId = 0;
+        int liveIdx = 0;
+        int flag = 0;
+    };
+
+    explicit ServedTown(ScriptedServer& server);
+
+    /// The server's time that every answer carries; none leaves the game's clock as it is.
+    std::function<DateTime()> clock;
+    /// The schedule that a character gets: Base64 of its JSON. Empty gives none.
+    std::function<std::string(int64_t charaId)> schedule;
+
+    std::vector<Facility> facilities;
+    std::vector<Town> towns;
+    std::vector<Member> members;
+    int64_t gold = 10'000;
+    int64_t mirelo = 0;
+    int64_t stamina = 50;
+    /// What one item-up or reap gives.
+    int reward = 100;
+    int64_t nextId = 5000;
+
+    const Facility* FindFacility(int64_t id) const;
+    int FacilityCount(int facilityId) const;
+
+private:
+    std::string Player() const;
+    Value Facilities() const;
+    Value Members(const std::vector<int64_t>& charaIds) const;
+
+    Facility& At(int64_t id);
+};
