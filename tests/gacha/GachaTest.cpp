@@ -1,5 +1,7 @@
 #include "gacha/Gacha.h"
 
+#include "gacha/GachaUtility.h"
+
 #include "net/APIUtility.h"
 #include "support/ServedGame.h"
 #include "system/TutorialManager.h"
@@ -40,6 +42,21 @@ TEST_F(GachaTest, TheFirstFreeDrawOfTheDayDecides) {
     EXPECT_FALSE(gacha.GetGachaData(2)->IsFreeDraw());
     EXPECT_EQ(gacha.GetGachaData(1)->m_StepCurrent, 2);
     EXPECT_EQ(gacha.GetGachaData(2)->m_StepCurrent, 0);
+}
+
+TEST_F(GachaTest, AFreeDrawWaitsWhileItsDayLastsAndAfterTheRenewal) {
+    EXPECT_FALSE(GachaUtility::IsExistFreeDraw());
+    game.SetServerTime(DateTime(2024, 5, 1, 12));
+    // The single draw of today is used up, and the free draw of tomorrow is not yet.
+    server.Answer("player/gacha/get_all", R"({"gachaFreeNextRefreshAt": "2024-05-02 04:00",
+        "gachas": [{"gacha": {"id": 1, "type": 1}, "gem1FreeDrawCount": 1}],
+        "gachaDailyFrees": [{"gachaId": 1, "drawType": 2, "startAt": "2024-05-01", "endAt": "2024-05-01 12:00"},
+                            {"gachaId": 1, "drawType": 2, "startAt": "2024-05-02", "endAt": "2024-05-03"}]})");
+    gacha.Request_GachaGetAll({}, false);
+    WaitForAnswer();
+    EXPECT_FALSE(GachaUtility::IsExistFreeDraw());
+    game.SetServerTime(DateTime(2024, 5, 2, 5));
+    EXPECT_TRUE(GachaUtility::IsExistFreeDraw());
 }
 
 TEST_F(GachaTest, TheTutorialsDrawGivesItsCharacterAndMovesOn) {
