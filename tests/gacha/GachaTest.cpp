@@ -83,6 +83,20 @@ TEST_F(GachaTest, TheTutorialsDrawGivesItsCharacterAndMovesOn) {
     EXPECT_TRUE(gacha.GetResults().empty());
 }
 
+TEST_F(GachaTest, ADrawOfCardsAndItemsTheTablesLackIsKeptAndTold) {
+    server.Answer(DRAW, R"({"gachaResults": [{"characterId": 99999, "itemId": -1},
+        {"characterId": 10000, "itemId": 12345, "itemAmount": 1}, {"characterId": 10000, "itemId": 7000,
+        "itemAmount": 1}]})");
+    const CapturedLog log;
+    Draw();
+    EXPECT_TRUE(log.Has("card 99999"));
+    EXPECT_TRUE(log.Has("item 12345"));
+    EXPECT_FALSE(log.Has("7000"));
+    EXPECT_EQ(results, std::vector{eReturnGachaPlay::Success});
+    ASSERT_EQ(gacha.GetResults().size(), 3u);
+    EXPECT_EQ(gacha.GetResults()[0].m_CharaID, 99999);
+}
+
 TEST_F(GachaTest, ABoxListsItsRarestFirst) {
     server.Answer("player/gacha/box/get", R"({"characters": [10100, 10001, 10110, 10000]})");
     gacha.Request_GachaBox(1, {}, true);
@@ -104,7 +118,8 @@ TEST_F(GachaTest, ARedrawReplacesTheResultsAndOnlyItsOwnRefusalsReachTheCaller) 
     EXPECT_EQ(gacha.GetPlayedGachaID(), 4);
 
     server.RefuseOnce(REDRAW, WWWTypes::ResultCode::GOLD_IS_SHORT);
-    server.Answer(REDRAW, R"({"gachaResults": [{"characterId": 10100, "itemId": -1}, {"characterId": -1, "itemId": 7,
+    server.Answer(REDRAW,
+                  R"({"gachaResults": [{"characterId": 10100, "itemId": -1}, {"characterId": 10000, "itemId": 7000,
         "itemAmount": 3}], "gachaBonuses": [{"ItemId": 9, "ItemAmount": 2}], "beforeDrawPoint": 10, "afterDrawPoint": 20})");
     redraw();
     EXPECT_EQ(codes.size(), 1u);
