@@ -27,8 +27,14 @@ std::optional<std::string> BattleSystemData::FindResumeFault() const {
     if (WaveNum > 0 && (WaveIdx < 0 || WaveIdx >= WaveNum)) {
         return Format("wave {0} of {1}", WaveIdx, WaveNum);
     }
-    if (Enemies && WaveNum > 0 && Enemies->GetWaveNum() > WaveNum) {
+    if (Enemies && WaveNum > 0 && Enemies->GetWaveNum() != WaveNum) {
         return Format("{0} waves of enemies for {1} waves", Enemies->GetWaveNum(), WaveNum);
+    }
+    for (int wave = 0; Enemies && wave < Enemies->GetWaveNum(); ++wave) {
+        const auto& enemies = Enemies->m_Waves[wave].m_Enemies;
+        if (std::ranges::none_of(enemies, [](const auto& enemy) { return enemy.m_EnemyID != -1; })) {
+            return Format("wave {0} without enemies", wave);
+        }
     }
     if (Count(ScheduleItems) > std::max(WaveNum, Enemies ? Enemies->GetWaveNum() : 0)) {
         return Format("drops for {0} waves", Count(ScheduleItems));

@@ -41,8 +41,9 @@ struct BattleSystemData {
     bool GetMasterSkillFlg(int skillIndex) const;
     void SetMasterSkillFlg(int skillIndex, bool used);
     void ResetMasterSkillFlg() { MstSkillFlg = 0; }
-    /// Why a decoded state cannot be resumed: an index, a slot map or a list that does not fit its battle. Empty
-    /// when it fits. A missing support level counts as 1 and a missing drop as none, so those are let through.
+    /// Why a decoded state cannot be resumed: an index, a slot map or a list that does not fit its battle, or a wave
+    /// without enemies. Empty when it fits. A missing support level counts as 1 and a missing drop as none, so those
+    /// are let through.
     std::optional<std::string> FindResumeFault() const;
 
     std::string Ver;

@@ -3,8 +3,10 @@
 #include "battle/SkillLearnData.h"
 #include "battle/command/BattleCommandData.h"
 #include "battle/party/BattlePartyData.h"
+#include "battle/tables/SkillListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "platform/assets/Resources.h"
+#include "quest/tables/QuestEnemyListDB.h"
 #include "support/TestTables.h"
 
 namespace {
@@ -214,12 +216,32 @@ TEST_F(BattleAIParserTest, ConditionsReadTheirArgumentsByPosition) {
 }
 
 TEST_F(BattleAIParserTest, TheShippedEnemiesHaveAnAIThatAlwaysChooses) {
+    const DatabaseManager& db = DatabaseManager::Current();
     for (const int id : {100, 101, 102, 103}) {
         SCOPED_TRACE(id);
-        const BattleAIData* ai = DatabaseManager::Current().FindBattleAIData(id);
+        const QuestEnemyListDB_Param& enemy = QuestEnemyListDB_Ext::GetParam(db.GetQuestEnemyListDB(), id);
+        const BattleAIData* ai = db.FindBattleAIData(enemy.m_AIID);
         ASSERT_TRUE(ai);
         EXPECT_FALSE(ai->m_PatternDatas.empty());
+        const auto& skills = db.GetSkillListDB(DatabaseManager::IDX_SKILL_EN);
+        for (int k = 0; k < QuestEnemyListDB_Ext::GetSkillIDNum(enemy); ++k) {
+            EXPECT_FALSE(SkillListDB_Ext::GetParam(skills, enemy.m_SkillIDs[k]).m_SkillName.empty());
+        }
+        // Every choice names a command that the enemy has.
+        for (const BattleAIPatternData& pattern : ai->m_PatternDatas) {
+            for (const BattleAICommandData& rule : pattern.m_CommandDatas) {
+                for (const BattleAIExecData& choice : rule.m_ExecDatas) {
+                    EXPECT_LT(choice.m_CommandIndex, QuestEnemyListDB_Ext::GetSkillIDNum(enemy));
+                }
+            }
+        }
+        for (const BattleAICommandData& rule : ai->m_ChargeCommandDatas) {
+            for (const BattleAIExecData& choice : rule.m_ExecDatas) {
+                EXPECT_LT(choice.m_CommandIndex, QuestEnemyListDB_Ext::GetChargeSkillIDNum(enemy));
+            }
+        }
     }
+    EXPECT_EQ(QuestEnemyListDB_Ext::GetParam(db.GetQuestEnemyListDB(), 103).m_CharageMax, 2);
 }
 
 } // namespace

@@ -114,6 +114,9 @@ TEST(BattleSystemData, AStateThatDoesNotFitItsBattleIsNotResumed) {
         {"a negative wave", [](BattleSystemData& bsd) { bsd.WaveIdx = -1; }},
         {"three waves of enemies for two",
          [](BattleSystemData& bsd) { bsd.Enemies->m_Waves.push_back(bsd.Enemies->m_Waves[0]); }},
+        {"fewer waves of enemies than the quest has", [](BattleSystemData& bsd) { bsd.Enemies->m_Waves.pop_back(); }},
+        {"a wave without enemies",
+         [](BattleSystemData& bsd) { bsd.Enemies->m_Waves[1].m_Enemies = {BattleOccurEnemy::OneEnemy()}; }},
         {"drops for three waves", [](BattleSystemData& bsd) { bsd.ScheduleItems.resize(3); }},
         {"a join map of four",
          [](BattleSystemData& bsd) {

@@ -150,6 +150,11 @@ bool SolveBattleAI_CommandDatas(const Handle<CharacterHandler>& executor, const 
         result.m_TargetJoin = join;
         battler.MyParty()->SetSingleTargetIndex(join, command.MainSkillTargetType());
     };
+    // A battler with nothing to choose from has nothing to do; its first command is named all the same.
+    if (commands.empty()) {
+        result.m_CommandIndex = 0;
+        return false;
+    }
     for (int i = 0; rules && i < Count(*rules); ++i) {
         const BattleAICommandData& rule = (*rules)[i];
         if (rule.m_ExecNum >= 1 && battler.GetAIExecedNum(patternIndex, i) >= rule.m_ExecNum) {

@@ -37,6 +37,8 @@ void CharacterBattle::Setup(const Handle<CharacterHandler>& charaHndl, bool setu
 }
 
 void CharacterBattle::Destroy() {
+    // The component may see a frame more before its node goes: with no owner left, no mode may run.
+    m_Mode = eMode::None;
     m_Owner = {};
     m_ExecCommand = nullptr;
     for (const Ref<BattleCommandData>& command : m_Commands) {

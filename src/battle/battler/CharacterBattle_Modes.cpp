@@ -207,7 +207,7 @@ CharacterBattle::RefAnimTime CharacterBattle::SkillActionPlayerGetRefAnimTime() 
 // --- Steps ---
 
 void CharacterBattle::UpdateIdle() {
-    if (m_UpdateIdleStep != eUpdateStep::ExecAnimation || !m_Owner) {
+    if (m_UpdateIdleStep != eUpdateStep::ExecAnimation || !m_Owner || !m_Param) {
         return;
     }
     CharacterBattleParam& param = *m_Param;

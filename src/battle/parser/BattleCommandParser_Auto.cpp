@@ -351,6 +351,9 @@ int SolveAutoCommand(const Handle<CharacterHandler>& charaHndl) {
     const Members allies = battler.MyParty()->GetJoinMembers(true);
     const int enemies = battler.TgtParty()->GetJoinCharaNum(true);
     const std::vector<Ref<BattleCommandData>>& list = battler.GetCommandDatas();
+    if (list.empty()) {
+        return 0;
+    }
     int best = 0;
     eJoinMember found = eJoinMember::None;
     const LocalSaveData* settings = LocalSaveData::Inst();

@@ -1,4 +1,5 @@
-// Solving a command one content at a time: its targets, and every kind of content but the hits.
+// Solving a command one content at a time: its targets, and every kind of content but the hits. The kinds that need
+// more than a line or two have a solver of their own; the rest are solved where the dispatch names them.
 #include "battle/BattleSystem.h"
 #include "battle/BattleUtility.h"
 #include "battle/battler/CharacterBattle.h"
@@ -92,7 +93,7 @@ Effects OnLivingMembers(const BattlePartyData& party, const std::function<void(S
     return effects;
 }
 
-Effects SolveStatusChange(const Solve& s) {
+Effects SolveSkillContent_StatusChange(const Solve& s) {
     Effects effects;
     const std::vector<float>& args = s.set.m_Data.m_Args;
     for (const Handle<CharacterHandler>& target : s.targets) {
@@ -132,7 +133,7 @@ Effects SolveStatusChange(const Solve& s) {
     return effects;
 }
 
-Effects SolveAbnormal(const Solve& s) {
+Effects SolveSkillContent_Abnormal(const Solve& s) {
     Effects effects;
     const std::vector<float>& args = s.set.m_Data.m_Args;
     for (const Handle<CharacterHandler>& target : s.targets) {
@@ -170,7 +171,7 @@ Effects SolveAbnormal(const Solve& s) {
     return effects;
 }
 
-Effects SolveElementResist(const Solve& s) {
+Effects SolveSkillContent_ElementResist(const Solve& s) {
     Effects effects;
     const std::vector<float>& args = s.set.m_Data.m_Args;
     for (const Handle<CharacterHandler>& target : s.targets) {
@@ -205,7 +206,7 @@ Effects SolveElementResist(const Solve& s) {
     return effects;
 }
 
-Effects SolveElementChange(const Solve& s) {
+Effects SolveSkillContent_ElementChange(const Solve& s) {
     const auto element = static_cast<eElementType>(s.ArgInt(0));
     return ForEachTarget(s, [&](const Handle<CharacterHandler>& target, SkillActionEffectSet& popUp) {
         const eElementType before = target->CharaParam()->ElementType();
@@ -220,7 +221,7 @@ Effects SolveElementChange(const Solve& s) {
     });
 }
 
-Effects SolveChargeChange(const Solve& s) {
+Effects SolveSkillContent_ChargeChange(const Solve& s) {
     Effects effects;
     const float chance = s.set.m_Data.m_Args.size() > 1 ? s.Arg(1) : 100;
     for (const Handle<CharacterHandler>& target : s.targets) {
@@ -235,7 +236,7 @@ Effects SolveChargeChange(const Solve& s) {
     return effects;
 }
 
-void SolveCard(const Solve& s, const BattleCommandData& command) {
+void SolveSkillContent_Card(const Solve& s, const BattleCommandData& command) {
     CharacterBattle& battler = BattlerOf(s.executor);
     const int firings = s.ArgInt(0) + (s.isMaster ? 0 : ParamOf(s.executor).GetCardTurnChange());
     const int cardSkill = s.ArgInt(1);
@@ -273,7 +274,7 @@ void SolveCard(const Solve& s, const BattleCommandData& command) {
     order.SortOrder();
 }
 
-Effects SolveRandomStatusChange(const Solve& s) {
+Effects SolveSkillContent_RandomStatusChange(const Solve& s) {
     const BattleRandomStatusChangeDB_Param* row = BattleRandomStatusChangeDB_Ext::GetParam(
         DatabaseManager::Current().GetBattleRandomStatusChangeDB(), s.ArgInt(2));
     if (!row || row->m_Datas.empty()) {
@@ -288,7 +289,7 @@ Effects SolveRandomStatusChange(const Solve& s) {
     args.insert(args.end(), row->m_Datas[i].m_Args.begin(), row->m_Datas[i].m_Args.end());
     const SkillContentSet drawn(eSkillTargetType::TgtAll,
                                 {s.set.m_Data.m_SkillLvCoef, s.set.m_Data.m_Target, K::StatusChange, args});
-    return SolveStatusChange({s.executor, s.isMaster, s.isCard, s.targets, drawn, s.skillLv, s.result});
+    return SolveSkillContent_StatusChange({s.executor, s.isMaster, s.isCard, s.targets, drawn, s.skillLv, s.result});
 }
 
 } // namespace
@@ -353,7 +354,7 @@ std::optional<Effects> SolveSkillContent(BattleCommandData& command, int content
     case K::Recover:
         return SolveSkillContent_Recover(executor, isMaster, isCard, targets, set, command.SkillLv(),
                                          command.SolveResult());
-    case K::StatusChange: return SolveStatusChange(s);
+    case K::StatusChange: return SolveSkillContent_StatusChange(s);
     case K::StatusChangeReset: {
         const bool both = set.m_Data.m_Args.size() == 6;
         const bool isBuff = s.Arg(6) > 0;
@@ -371,7 +372,7 @@ std::optional<Effects> SolveSkillContent(BattleCommandData& command, int content
             popUp.SetupTo_StatusChangeReset(both, isBuff);
         });
     }
-    case K::Abnormal: return SolveAbnormal(s);
+    case K::Abnormal: return SolveSkillContent_Abnormal(s);
     case K::AbnormalRecover:
         return ForEachTarget(s, [&](const Handle<CharacterHandler>& target, SkillActionEffectSet& popUp) {
             for (int k = 0; k < CharacterBattleParam::ABNORMAL_NUM; ++k) {
@@ -394,8 +395,8 @@ std::optional<Effects> SolveSkillContent(BattleCommandData& command, int content
             ParamOf(target).SetStateAbnormalAddProbabilityBuff(s.Consume(), s.ArgInt(1), s.Arg(2));
             popUp.SetupTo_AbnormalAdditionalProbability(s.Arg(2) > 0);
         });
-    case K::ElementResist: return SolveElementResist(s);
-    case K::ElementChange: return SolveElementChange(s);
+    case K::ElementResist: return SolveSkillContent_ElementResist(s);
+    case K::ElementChange: return SolveSkillContent_ElementChange(s);
     case K::WeakElementBonus:
         return ForEachTarget(s, [&](const Handle<CharacterHandler>& target, SkillActionEffectSet& popUp) {
             ParamOf(target).SetWeakElementBonusBuff(s.Consume(), s.Turns(eTurnIncrease::WeakElementBonus, true),
@@ -445,7 +446,7 @@ std::optional<Effects> SolveSkillContent(BattleCommandData& command, int content
             ParamOf(target).SetHateChange(s.Consume(), s.Turns(eTurnIncrease::HateChange, isUp), s.Arg(2) * 0.01f);
             popUp.SetupTo_HateChange(isUp, s.Arg(2));
         });
-    case K::ChargeChange: return SolveChargeChange(s);
+    case K::ChargeChange: return SolveSkillContent_ChargeChange(s);
     case K::ChainCoefChange: {
         const Ref<BattlePartyData>& own = BattlerOf(executor).MyParty();
         if (!own) {
@@ -454,7 +455,7 @@ std::optional<Effects> SolveSkillContent(BattleCommandData& command, int content
         own->SetTogetherAttackChainCoefChange(s.Arg(0));
         return OnLivingMembers(*own, [&](SkillActionEffectSet& popUp) { popUp.SetupTo_ChainCoefChange(s.Arg(0)); });
     }
-    case K::Card: SolveCard(s, command); return std::nullopt;
+    case K::Card: SolveSkillContent_Card(s, command); return std::nullopt;
     case K::StunRecover:
         return ForEachTarget(s, [&](const Handle<CharacterHandler>& target, SkillActionEffectSet& popUp) {
             BattlerOf(target).ResetStun();
@@ -488,7 +489,7 @@ std::optional<Effects> SolveSkillContent(BattleCommandData& command, int content
             }
         });
     case K::RandomStatusChange: {
-        Effects effects = SolveRandomStatusChange(s);
+        Effects effects = SolveSkillContent_RandomStatusChange(s);
         return effects;
     }
     case K::MireloJumpGaugeUpOnDamage:

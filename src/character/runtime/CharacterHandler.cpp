@@ -124,6 +124,10 @@ void CharacterHandler::SetUpBattler(bool setupParameterOnly) {
     m_CharaBattle->Setup(this, setupParameterOnly);
 }
 
+const BattleAIData* CharacterHandler::GetBattleAIData() const {
+    return m_CharaBattle ? m_CharaBattle->GetBattleAIData() : nullptr;
+}
+
 void CharacterHandler::OnCompleteMoveTo() {
     if (m_CharaBattle) {
         m_CharaBattle->SetIsMoveTo(false);
