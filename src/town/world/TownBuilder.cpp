@@ -67,6 +67,26 @@ void TownBuilder::Update() {
         break;
     default: break;
     }
+    FlushEventRequest();
+}
+
+void TownBuilder::BuildRequest(Ref<ITownEventCommand> command) {
+    if (m_EventQue) {
+        m_EventQue->PushComCommand(std::move(command));
+    }
+}
+
+void TownBuilder::FlushEventRequest() {
+    if (!m_EventQue) {
+        return;
+    }
+    // What a step queues waits for the next frame, and is not dropped before it has run once, whatever its flag.
+    const int count = m_EventQue->GetComCommandNum();
+    for (int i = 0; i < count; ++i) {
+        const Ref<ITownEventCommand> command = m_EventQue->GetComCommand(i);
+        command->CalcRequest(*this);
+    }
+    m_EventQue->Flush(count);
 }
 
 void TownBuilder::UpdatePrepareFirst() {
@@ -75,7 +95,7 @@ void TownBuilder::UpdatePrepareFirst() {
     }
     GameSystem::Inst()->SoundMng()->LoadCueSheet(eSoundCueSheetDB::Town);
     FieldMapManager::CheckWakeUpObject(GetNode(), TownBuilderLink{});
-    m_HasEventQue = true;
+    m_EventQue.emplace(EVENT_SLOTS);
     const int hour = ScheduleTimeUtil::GetManageUnixTime().Hour();
     m_TimeCategory = TimeCategoryOfHour(hour);
     m_TimeCheckHour = hour;
@@ -126,6 +146,9 @@ void TownBuilder::UpdatePrepareFieldObject() {
 }
 
 void TownBuilder::UpdateBuildObjectsWait() {
+    if (m_EventQue && m_EventQue->GetComCommandNum() > 0) {
+        return;
+    }
     if (const auto* runner = IFldNetComManager::Instance(); runner && runner->IsWorking()) {
         return;
     }

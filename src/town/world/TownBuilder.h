@@ -1,6 +1,7 @@
 #pragma once
 
 #include "town/scene/TownComCommands.h"
+#include "town/world/TownEventQue.h"
 
 class TownMain;
 class UserTownData;
@@ -81,6 +82,12 @@ public:
     eMode Mode() const { return m_Mode; }
     uint8_t TimeCategory() const { return m_TimeCategory; }
 
+    /// Queue a command; dropped when the 60 slots are full.
+    void BuildRequest(Ref<ITownEventCommand> command);
+    void EventRequest(Ref<ITownEventCommand> command) { BuildRequest(std::move(command)); }
+    /// One step of every command queued before the flush began; then the finished ones leave.
+    void FlushEventRequest();
+    const std::optional<TownEventQue>& EventQue() const { return m_EventQue; }
     /// Posts a command to the scene at once; always true.
     bool StackEventQue(Ref<IMainComCommand> command);
     /// The scene's mode, as `TownMain::eMode`.
@@ -124,6 +131,7 @@ private:
     bool m_MenuActive = false;
     /// Keys of actions that wait to run.
     std::vector<int> m_ActionKey;
-    /// The queue of the town's event commands was made.
-    bool m_HasEventQue = false;
+    static constexpr int EVENT_SLOTS = 60;
+    /// The town's event commands, from the first preparation on.
+    std::optional<TownEventQue> m_EventQue;
 };

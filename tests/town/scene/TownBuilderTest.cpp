@@ -1,5 +1,6 @@
 #include "town/world/TownBuilder.h"
 #include "support/ServedGame.h"
+#include "support/ServedTown.h"
 #include "town/UserTownData.h"
 
 namespace {
@@ -36,6 +37,7 @@ struct Town {
 
 class Builder : public ServedGame {
 protected:
+    ServedTown town{server};
     Handle<TownBuilder> builder = Node::Create("TownBuilder")->AddComponent<TownBuilder>();
 };
 
@@ -133,4 +135,73 @@ TEST(TownBuilderTime, NightRunsFromSixInTheEveningToSixInTheMorning) {
 
 TEST_F(Builder, TheSceneLevelIsNoLowerThanNought) {
     EXPECT_EQ(TownBuilder::GetSceneLevel(), 0);
+}
+
+namespace {
+
+/// Runs a given number of steps, and queues a follower on its first when asked.
+struct Steps : ITownEventCommand {
+    Steps(int steps, std::vector<int>& log, int name) : left(steps), log(log), name(name) { m_Enable = true; }
+    bool CalcRequest(TownBuilder& builder) override {
+        log.push_back(name);
+        if (follower) {
+            builder.BuildRequest(std::move(follower));
+        }
+        m_Enable = --left > 0;
+        return m_Enable;
+    }
+    int left;
+    std::vector<int>& log;
+    int name;
+    Ref<ITownEventCommand> follower;
+};
+
+} // namespace
+
+TEST(TownEventQue, AFullQueueDropsAndAFlushKeepsTheUnfinishedInOrder) {
+    std::vector<int> log;
+    TownEventQue queue(60);
+    for (int i = 0; i < 61; ++i) {
+        queue.PushComCommand(MakeRef<Steps>(1, log, i));
+    }
+    EXPECT_EQ(queue.GetComCommandNum(), 60) << "the 61st is dropped";
+    queue.Flush();
+    EXPECT_EQ(queue.GetComCommandNum(), 60) << "all are still enabled";
+
+    struct Case {
+        std::vector<bool> enabled;
+        std::vector<int> left;
+    };
+    for (const Case& c :
+         {Case{{true, false, true, false}, {0, 2}}, Case{{false, false}, {}}, Case{{true, true}, {0, 1}}}) {
+        TownEventQue four(60);
+        for (int i = 0; i < Count(c.enabled); ++i) {
+            const auto command = MakeRef<Steps>(1, log, i);
+            command->m_Enable = c.enabled[i];
+            four.PushComCommand(command);
+        }
+        four.Flush();
+        std::vector<int> left;
+        for (int i = 0; i < four.GetComCommandNum(); ++i) {
+            left.push_back(static_cast<const Steps&>(*four.GetComCommand(i)).name);
+        }
+        EXPECT_EQ(left, c.left);
+    }
+}
+
+TEST_F(Builder, ACommandQueuedDuringAFlushRunsOnTheNextFrameEvenWhenItIsAlreadyFinished) {
+    RunFrames(1);
+    ASSERT_TRUE(builder->Prepare());
+    ASSERT_TRUE(RunUntil([&] { return builder->EventQue().has_value(); }, 6000));
+    std::vector<int> log;
+    const auto first = MakeRef<Steps>(2, log, 1);
+    const auto follower = MakeRef<Steps>(1, log, 2);
+    follower->m_Enable = false;
+    first->follower = follower;
+    builder->BuildRequest(first);
+    builder->FlushEventRequest();
+    EXPECT_EQ(log, std::vector<int>{1});
+    builder->FlushEventRequest();
+    EXPECT_EQ(log, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(builder->EventQue()->GetComCommandNum(), 0);
 }
