@@ -6,9 +6,10 @@
 //
 // The story's first part has chapters 1 to 3: 1 and 2 are cleared, 3 is reached and not cleared, with a hard and a
 // star difficulty. Its second part has chapter 101, cleared, with a trial and a collect quest, and chapter 102 coming
-// soon. Every event type has a period and a group: the day of week (0), the challenge (1), the writer's pages (2, one
-// group locked and one out of period) and the forest map (3). The day's quest has a rank out of range and a cost
-// limit of -1, as a faulty answer might. Unused ids are -1.
+// soon. Its second quest lends two companions, こはる and なぎ. The third chapter ends with a quest that is only a
+// story, the tests' letter. Every event type has a period and a group: the day of week (0), the challenge (1), the
+// writer's pages (2, one group locked and one out of period) and the forest map (3). The day's quest has a rank out of
+// range and a cost limit of -1, as a faulty answer might. Unused ids are -1.
 
 namespace QuestWorld {
 
@@ -36,10 +37,10 @@ inline constexpr const char* QUESTS = R"({
     {"quest": {"id": 1100050, "category": 0, "name": "消えた郵便", "stamina": 7, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 1},
     {"quest": {"id": 1100060, "category": 0, "name": "夕暮れの約束", "stamina": 7, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 3},
     {"quest": {"id": 1100070, "category": 0, "name": "霧の朝", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 3},
-    {"quest": {"id": 1100080, "category": 0, "name": "あわいの道", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 1},
-    {"quest": {"id": 1100090, "category": 0, "name": "灯の行方", "stamina": 9, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1,
+    {"quest": {"id": 1100080, "category": 0, "name": "あわいの道", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1,
                "questNpcs": [{"id": 7001, "characterId": 10000, "characterLevel": 30, "weaponId": -1},
-                             {"id": 7002, "characterId": 10200, "characterLevel": 30, "weaponId": -1}]}, "clearRank": 0},
+                             {"id": 7002, "characterId": 10400, "characterLevel": 30, "weaponId": -1}]}, "clearRank": 1},
+    {"quest": {"id": 1100090, "category": 0, "name": "灯の行方", "stamina": 9, "typeIconId": -1, "section": -1, "advOnly": 1, "advId1": 9900001, "exId2": -1}, "clearRank": 0},
     {"quest": {"id": 1200070, "category": 0, "name": "霧の朝（難）", "stamina": 12, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 0},
     {"quest": {"id": 1300070, "category": 0, "name": "霧の朝（星）", "stamina": 15, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "clearRank": 0}
   ],
@@ -102,10 +103,10 @@ inline constexpr const char* FRIEND_LIST = "player/friend/get_all";
 /// A friend and a guest, each lending one character.
 inline constexpr const char* FRIENDS = R"({"friends": [
   {"playerId": 1, "managedFriendId": 10, "state": 2, "name": "<b>あかり</b>", "level": 32, "lastLoginAt": "2024-04-10 09:00",
-   "supportLimit": 1, "supportCharacters": [{"managedCharacterId": 501, "characterId": 10100, "level": 40, "weaponId": -1}]}],
+   "supportLimit": 1, "supportCharacters": [{"managedCharacterId": 501, "characterId": 10300, "level": 40, "weaponId": -1}]}],
  "guests": [
   {"playerId": 2, "name": "ぼたん", "level": 12, "lastLoginAt": "2024-04-09 09:00",
-   "supportLimit": 1, "supportCharacters": [{"managedCharacterId": 502, "characterId": 10110, "level": 20, "weaponId": -1}]}]})";
+   "supportLimit": 1, "supportCharacters": [{"managedCharacterId": 502, "characterId": 10500, "level": 20, "weaponId": -1}]}]})";
 
 /// The two lists, for every time they are asked for.
 inline void Serve(ScriptedServer& server) {

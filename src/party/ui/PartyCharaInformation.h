@@ -1,13 +1,10 @@
 #pragma once
 
-// The PartyCharaInformation family: EditAdditiveSceneCharacterInformationPanel,
-// PartyEditPartyCharaPanelCharacterInformation, BattlePartyEditCharacterInformationPanel and
-// SupportPartyEditCharacterInformationPanel.
-//
-// What a party slot shows of its character: EditAdditiveSceneCharacterInformationPanel applies a slot when it
-// changed; PartyEditPartyCharaPanelCharacterInformation tells a character from an empty place;
+// The PartyCharaInformation family: EditAdditiveSceneCharacterInformationPanel applies a slot when it changed;
+// PartyEditPartyCharaPanelCharacterInformation tells a character from an empty place;
 // BattlePartyEditCharacterInformationPanel shows a battle party's member with its illustration and
-// SupportPartyEditCharacterInformationPanel a support party's with its bust.
+// SupportPartyEditCharacterInformationPanel a support party's with its bust. Together they make what a party slot shows
+// of its character.
 
 #include "character/info/CharacterInformationPanel.h"
 

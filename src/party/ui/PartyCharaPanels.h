@@ -1,10 +1,9 @@
 #pragma once
 
-// The PartyCharaPanels family: PartyCharaPanelBase, PartyEditCharaPanelBase, PartyCharaPanel and
-// SupportPartyCharaPanel.
-//
-// A member slot of a party's page: PartyCharaPanelBase reports touches to its page; PartyEditCharaPanelBase adds the
-// frame coloured by rarity; PartyCharaPanel is a battle party's slot and SupportPartyCharaPanel a support party's.
+// The PartyCharaPanels family: PartyCharaPanelBase reports touches to its page;
+// PartyEditCharaPanelBase adds the frame coloured by rarity; PartyCharaPanel is a battle party's slot and
+// SupportPartyCharaPanel a support party's.
+// Together they make a member slot of a party's page.
 
 #include "ui/widgets/party/EnumerationCharaPanelAdapter.h"
 

@@ -1,9 +1,8 @@
 #pragma once
 
-// The PartyEditGroups family: PartyEditPartyNameChangeGroup and PartyEditQuestStartGroup.
-//
-// The party edit screen's small windows: PartyEditPartyNameChangeGroup (the rename window) and
-// PartyEditQuestStartGroup (the caption of the last confirmation before a quest, with its warning).
+// The PartyEditGroups family: PartyEditPartyNameChangeGroup (the rename window)
+// and PartyEditQuestStartGroup (the caption of the last confirmation before a quest, with its warning).
+// Together they make the party edit screen's small windows.
 
 #include "ui/framework/UIGroup.h"
 

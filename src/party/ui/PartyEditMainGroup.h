@@ -1,10 +1,9 @@
 #pragma once
 
-// The PartyEditMainGroup family: PartyEditMainGroupBase and PartyEditMainGroup.
-//
-// The page area of the party screens: PartyEditMainGroupBase holds the party scroll and the name panel;
-// PartyEditMainGroup adds the battle parties' control panel, the supporter's slot and the recommended party.
-// The support parties' group is SupportEditMainGroup.
+// The PartyEditMainGroup family: PartyEditMainGroupBase holds the party scroll and
+// the name panel; PartyEditMainGroup adds the battle parties' control panel, the supporter's slot and the recommended
+// party. The support parties' group is SupportEditMainGroup.
+// Together they make the page area of the party screens.
 
 #include "party/ui/PartyEditUIBase.h"
 #include "ui/framework/UIGroup.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-// The PartyPages family: PartyEditPartyPanelBase, PartyPanel and SupportPartyPanel.
-//
-// A party's page on the party scroll: PartyEditPartyPanelBase passes its slots' touches to the scroll through the
-// page's data (PartyPanelData); PartyPanel is a battle party's page and SupportPartyPanel a support party's.
+// The PartyPages family: PartyEditPartyPanelBase passes its slots' touches to the
+// scroll through the page's data (PartyPanelData); PartyPanel is a battle party's page and SupportPartyPanel a support
+// party's.
+// Together they make a party's page on the party scroll.
 
 #include "party/ui/PartyCharaPanels.h"
 #include "ui/widgets/party/EnumerationPanel.h"

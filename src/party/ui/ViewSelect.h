@@ -1,9 +1,8 @@
 #pragma once
 
-// The ViewSelect family: ViewSelectImage, ViewSelectPanel and ViewSelectWindow.
-//
-// The two looks of a character side by side: ViewSelectWindow with its two cards (ViewSelectImage) and the panel
-// that slides towards the chosen one (ViewSelectPanel).
+// The ViewSelect family: ViewSelectWindow with its two cards
+// (ViewSelectImage) and the panel that slides towards the chosen one (ViewSelectPanel).
+// Together they make the two looks of a character side by side.
 
 #include "ui/framework/UIGroup.h"
 

@@ -11,6 +11,8 @@
 #include "quest/scene/QuestState_Init.h"
 #include "quest/scene/category/QuestState_QuestCategorySelect.h"
 #include "quest/scene/chapter/QuestState_QuestChapterSelect.h"
+#include "quest/scene/confirm/QuestState_CharaListPartyEdit.h"
+#include "quest/scene/confirm/QuestState_QuestConfirm.h"
 #include "quest/scene/friend/QuestState_QuestFriendSelect.h"
 #include "quest/scene/group/QuestState_QuestGroupSelect.h"
 #include "quest/scene/select/QuestState_QuestSelect.h"
@@ -72,8 +74,8 @@ Ref<GameStateBase> QuestMain::ChangeState(int stateID) {
     case STATE_QUEST_MAP: return Lacking(*this, "quest map");
     case STATE_QUEST_CHARA_SELECT: return Lacking(*this, "character quest select");
     case STATE_QUEST_OFFER_SELECT: return Lacking(*this, "offer quest select");
-    case STATE_QUEST_CONFIRM: return Lacking(*this, "quest confirmation");
-    case STATE_QUEST_CHARALIST_PARTY_EDIT: return Lacking(*this, "party slot picker of the quest confirmation");
+    case STATE_QUEST_CONFIRM: return MakeRef<QuestState_QuestConfirm>(*this);
+    case STATE_QUEST_CHARALIST_PARTY_EDIT: return MakeRef<QuestState_CharaListPartyEdit>(*this);
     case STATE_QUEST_FRIEND_SELECT: return MakeRef<QuestState_QuestFriendSelect>(*this);
     case STATE_QUEST_MAINPART_SELECT: return Lacking(*this, "main story part select");
     case COMMON_STATE_FINAL: return MakeRef<CommonState_Final>(this);

@@ -9,6 +9,12 @@
 #include "party/chara_list/CharaListUI.h"
 #include "party/chara_list/CharaListWindow.h"
 #include "party/edit/EditMain.h"
+#include "party/ui/EditViewChangeUI.h"
+#include "party/ui/PartyEditMainGroup.h"
+#include "party/ui/PartyEditUI.h"
+#include "party/ui/PartyPages.h"
+#include "party/ui/PartyScroll.h"
+#include "party/ui/ViewSelect.h"
 #include "platform/scene/Scene.h"
 #include "support/GameJourney.h"
 #include "support/WorldTest.h"
@@ -162,22 +168,38 @@ TEST_F(CharacterListJourney, APartySlotTakesTheTappedCharacterOrIsEmptiedAndLeav
     LocalSaveData::Inst()->SetSelectedPartyIndex(0);
     game.Root().GlobalParam()->SetSelectedPartyMemberIndex(2);
     const auto edit = Node::FindInWorld("EditMain")->GetComponent<EditMain>();
+    // The first time from the browsing list; afterwards by a tap on the party screen's slot.
+    bool isOnPartyScreen = false;
     const auto openSlot = [&] {
-        edit->SetNextState(EditMain::STATE_CHARALIST_PARTY_EDIT);
+        if (isOnPartyScreen) {
+            const auto ui = Node::FindInWorld("Edit_PartyEditUI")->GetComponent<PartyEditUI>();
+            for (const auto& page : ui->GetNode()->GetComponentsInChildren<PartyPanel>()) {
+                if (page->PosIdx() == ui->MainGroup()->Scroll()->GetNowSelect()) {
+                    game.Tap(Target(Handle<Node>(page->GetNode()->FindDescendant("Row")->Child(2))));
+                }
+            }
+        } else {
+            edit->SetNextState(EditMain::STATE_CHARALIST_PARTY_EDIT);
+        }
         game.WaitUntil("the slot's list", [&] {
-            return Screen()->Window()->Scroll()->Mode() == CharaListScroll::eMode::PartyEdit &&
+            return Screen() && Screen()->Window()->Scroll()->Mode() == CharaListScroll::eMode::PartyEdit &&
                    Screen()->Step() == CharaListUI::eStep::Idle;
         });
     };
-    // With no party screen yet, the list comes back to browsing.
-    const auto backToBrowsing = [&](const std::function<void()>& act) {
-        CapturedLog log;
+    // The list hands the slot back to the party screen, which shows the change.
+    game.Server().Answer("player/tutorial/tip/add");
+    const auto backToPartyScreen = [&](const std::function<void()>& act) {
         act();
-        game.WaitUntil("browsing", [&] {
-            return Screen()->Window()->Scroll()->Mode() == CharaListScroll::eMode::View &&
-                   Screen()->Step() == CharaListUI::eStep::Idle;
+        if (!isOnPartyScreen) {
+            game.WaitUntil("the tips", [&] { return game.CanTouch("TipsWindow/Close"); });
+            game.Tap("TipsWindow/Close");
+            isOnPartyScreen = true;
+        }
+        game.WaitUntil("the party screen", [&] {
+            const auto root = Node::FindInWorld("Edit_PartyEditUI");
+            const auto ui = root ? root->GetComponent<PartyEditUI>() : nullptr;
+            return ui && ui->Step() == PartyEditUIBase::eStep::Idle;
         });
-        EXPECT_TRUE(log.Has("party edit screen"));
     };
 
     openSlot();
@@ -195,18 +217,18 @@ TEST_F(CharacterListJourney, APartySlotTakesTheTappedCharacterOrIsEmptiedAndLeav
     EXPECT_EQ(party->GetMemberAt(2), -1);
     const int64_t second =
         player.UserCharaDatas().at(Screen()->Window()->Scroll()->GetShownData().at(1)->m_CharaIdx)->MngID();
-    backToBrowsing([&] { game.Tap("List/CharaListScrollItem[1]"); });
+    backToPartyScreen([&] { game.Tap("List/CharaListScrollItem[1]"); });
     EXPECT_EQ(party->GetMemberAt(2), second);
 
     openSlot();
     EXPECT_TRUE(Screen()->Window()->Scroll()->IsRemoveIconShown());
     Shoot("party_slot_filled");
-    backToBrowsing([&] { game.Tap("List/CharaListScrollRemoveItem"); });
+    backToPartyScreen([&] { game.Tap("List/CharaListScrollRemoveItem"); });
     EXPECT_EQ(party->GetMemberAt(2), -1);
 
     openSlot();
     const std::vector<int64_t> members = party->CharaMngIDs();
-    backToBrowsing([&] { game.Tap("Header/Back"); });
+    backToPartyScreen([&] { game.Tap("Header/Back"); });
     EXPECT_EQ(party->CharaMngIDs(), members);
 }
 
@@ -230,12 +252,11 @@ TEST_F(CharacterListJourney, ALookIsPickedOnlyAmongEvolvedCardsAfterTheTip) {
     EXPECT_FALSE(game.CanTouch("Edit_CharaListUI/ResetLooks"));
     EXPECT_TRUE(game.Shows("Edit_CharaListUI/ResetLooks"));
     Shoot("view_change");
-    {
-        CapturedLog log;
-        game.Tap(ByText("50", "List"));
-        waitForMode(CharaListScroll::eMode::View);
-        EXPECT_TRUE(log.Has("view change screen"));
-    }
+    game.Tap(ByText("50", "List"));
+    game.WaitUntil("the look's screen", [] {
+        const auto root = Node::FindInWorld("Edit_ViewChangeUI");
+        return root && root->GetComponent<EditViewChangeUI>()->SelectWindow()->IsIdle();
+    });
     EXPECT_EQ(game.Root().GlobalParam()->SelectedCharaMngID(), evolved->MngID());
 }
 
@@ -243,10 +264,13 @@ TEST(CharacterListEntryJourney, TheUpgradeShortcutAsksForTheEnhanceMenuOnce) {
     GameJourney game;
     game.StartToMenu();
     game.Root().GlobalParam()->SetIsMenuUpgradeStart(true);
-    CapturedLog log;
     game.Tap("MenuTopUI/CharaList");
-    game.WaitUntilTouchable("Edit_CharaListUI/Sort");
-    EXPECT_TRUE(log.Has("edit top screen"));
+    // The enhance menu, with its own four buttons.
+    game.WaitUntilTouchable("Edit_EditTopUI/Upgrade");
+    for (const char* shown : {"Upgrade", "LimitBreak", "Evolution", "Ability"}) {
+        EXPECT_TRUE(game.CanTouch(std::string("Edit_EditTopUI/") + shown)) << shown;
+    }
+    EXPECT_FALSE(game.Shows("Edit_EditTopUI/PartyEdit"));
     EXPECT_FALSE(game.Root().GlobalParam()->IsMenuUpgradeStart());
     EXPECT_EQ(Node::FindInWorld("EditMain")->GetComponent<EditMain>()->TopType(), EditMain::eTopType::EnhanceTop);
 }

@@ -1,6 +1,8 @@
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
 #include "data/save/LocalSaveData.h"
+#include "journeys/party/PartyPlayer.h"
+#include "net/ResultCode.h"
 #include "platform/assets/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
@@ -13,10 +15,11 @@
 #include "quest/scene/chapter/QuestChapterSelectUI.h"
 #include "quest/scene/friend/QuestFriendSelectItem.h"
 #include "quest/scene/group/QuestGroupItem.h"
+#include "story/player/ADVPlayer.h"
 #include "support/GameJourney.h"
 #include "support/QuestWorld.h"
 #include "system/GameGlobalParameter.h"
-#include "system/scene/SceneLoader.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/widgets/guide/MasterDisplayUI.h"
 #include "ui/widgets/list/ScrollViewBase.h"
@@ -47,6 +50,16 @@ void TakeTheQuestShortCut(GameJourney& game) {
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
     game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
     header->StartShortCut(GlobalUI::eShortCutButton::Quest);
+}
+
+/// Taps through the tips that a first visit shows, when they show.
+void DismissTips(GameJourney& game) {
+    game.WaitUntilTouchable("TipsWindow/Viewport");
+    while (!game.CanTouch("TipsWindow/Close")) {
+        game.Tap("TipsWindow/Next");
+        game.RunSeconds(0.5f);
+    }
+    game.Tap("TipsWindow/Close");
 }
 
 TEST(QuestSceneJourney, WithoutAServerTheQuestListsEndAtTheTitle) {
@@ -192,21 +205,101 @@ TEST(QuestSceneJourney, ADayQuestWithAFaultyRankAndCostLimitShowsNeither) {
     EXPECT_EQ(game.Get<Image>(In(QUESTS, "Body/Rank[0]"))->GetSprite(), Resources::Load<Sprite>("ui/quest/rank_0"));
 }
 
-/// The player's first party, as the login would give it, with こはる in it.
-void GiveAParty(GameJourney& game) {
-    UserDataManager& player = UserDataManager::Current();
-    const auto party = MakeRef<UserBattlePartyData>();
-    party->SetMngID(900);
-    party->SetMemberAt(0, player.GetUserCharaDataByCharaID(10000)->MngID());
-    player.SetUserBattlePartyDatas({party});
-    LocalSaveData::Inst()->SetSelectedPartyIndex(0);
+TEST(QuestSceneJourney, AStoryQuestIsOrderedReadAndCompletedAndTheListComesBack) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.Server().Answer(QuestWorld::ORDER, R"({"orderReceiveId": 31})");
+    game.Server().Answer(QuestWorld::COMPLETE, R"({"isFirstComplete": 1})");
+    game.StartToMenu();
+    ComeBackFromAStoryOf(game, 3);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    game.Tap(In(CHAPTERS, "Panel[2]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
+    EXPECT_TRUE(game.Shows(In(QUESTS, "Body/StoryOnly[0]")));
+    game.Tap(In(QUESTS, "Cell[0]"));
+    game.WaitForScene("ADV");
+    EXPECT_EQ(game.Server().Last(QuestWorld::ORDER)["questId"], QuestWorld::QUEST_3_3);
+    EXPECT_EQ(game.Server().Last(QuestWorld::ORDER)["managedBattlePartyId"], -1);
+
+    // Read to its end: the story completes the quest at the best rank.
+    Handle<ADVPlayer> player;
+    game.WaitUntil("the story", [&] { return (player = World::FindComponent<ADVPlayer>()) && player->IsPlay(); });
+    player->SkipScript();
+    game.WaitUntil("the completion", [&] { return game.Server().CountOf(QuestWorld::COMPLETE) == 1; });
+    EXPECT_EQ(game.Server().Last(QuestWorld::COMPLETE)["orderReceiveId"], 31);
+    EXPECT_EQ(game.Server().Last(QuestWorld::COMPLETE)["state"], 2);
+    EXPECT_EQ(game.Server().Last(QuestWorld::COMPLETE)["clearRank"], 3);
+    game.WaitForScene("Quest");
+    game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
+    EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().QuestID(), QuestWorld::QUEST_3_3);
 }
 
-/// Stands in for the party confirmation, which is still to come: it hands the chosen quest to the support list.
-void AskForTheSupportOf(GameJourney& game, int questID) {
+/// Enters the scene with a selection of the third chapter, and waits for the screen that it opens on.
+void EnterWith(GameGlobalParameter::eQuestStartMode mode, int questID, const std::string& opens) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
     game.Root().QuestMng()->GetSelectQuest().SetupChapter(3, questID);
-    SceneLoader::Inst()->UnloadChildSceneAsync(eChildSceneID::QuestCategorySelectUI);
-    Node::FindInWorld("QuestMain")->GetComponent<QuestMain>()->SetNextState(QuestMain::STATE_QUEST_FRIEND_SELECT);
+    game.Root().GlobalParam()->SetQuestStartMode(mode);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(opens);
+    EXPECT_EQ(game.Root().GlobalParam()->QuestStartMode(), GameGlobalParameter::eQuestStartMode::Top);
+}
+
+TEST(QuestSceneJourney, AChapterWithoutAQuestOpensItsList) {
+    EnterWith(GameGlobalParameter::eQuestStartMode::NotTop, -1, "Quest_QuestSelectUI/Cell[0]");
+}
+
+TEST(QuestSceneJourney, AQuestThatIsGoneOpensTheChapters) {
+    EnterWith(GameGlobalParameter::eQuestStartMode::NotTop, 4242, "Quest_QuestChapterSelectUI/Previous");
+}
+
+TEST(QuestSceneJourney, TheTopAlwaysOpensTheCategories) {
+    EnterWith(GameGlobalParameter::eQuestStartMode::Top, QuestWorld::QUEST_3_1,
+              "Quest_QuestCategorySelectUI/Row/Cell[0]");
+}
+
+TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAskedFor) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.Server().Answer(QuestWorld::FRIEND_LIST, QuestWorld::FRIENDS);
+    game.Server().Answer("player/tutorial/tip/add");
+    game.Server().Answer("player/battle_party/set_all");
+    game.Server().Answer(QuestWorld::ORDER, R"({"orderReceiveId": 41})");
+    game.StartToMenu();
+    PartyPlayer::Give();
+    ComeBackFromAStoryOf(game, 3);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    game.Tap(In(CHAPTERS, "Panel[2]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
+    game.Tap(In(QUESTS, "Cell[1]"));
+
+    // The party check, then the support, then the start.
+    DismissTips(game);
+    game.WaitUntilTouchable("Edit_PartyEditUI/Decide");
+    game.RunSeconds(1);
+    game.Screenshot("quest/party_check");
+    game.Tap("Edit_PartyEditUI/Decide");
+    DismissTips(game);
+    game.WaitUntilTouchable(In(SUPPORTS, "Cell[0]"));
+    game.Tap(In(SUPPORTS, "Cell[0]"));
+    game.WaitUntilTouchable("Edit_PartyEditUI/Start");
+    const Ref<UserSupportData> support = game.Root().GlobalParam()->QuestUserSupportData();
+    ASSERT_TRUE(support);
+    game.Tap("Edit_PartyEditUI/Start");
+    const QuestMain& scene = *Node::FindInWorld("QuestMain")->GetComponent<QuestMain>();
+    game.WaitUntil("the battle to be asked for", [&] { return scene.NextTransitSceneID() == eSceneID::Battle; });
+    const Value order = game.Server().Last(QuestWorld::ORDER);
+    EXPECT_EQ(order["questId"], QuestWorld::QUEST_3_2);
+    EXPECT_EQ(order["managedBattlePartyId"], 101);
+    // The first choice is the quest's own companion.
+    EXPECT_EQ(order["supportCharacterId"], -1);
+    EXPECT_EQ(order["questNpcId"], 7002);
+    EXPECT_EQ(support->CharaID(), 10400);
+    EXPECT_EQ(order["questStamina"], 4) << "half of 8 while the chapter's stamina is halved";
+    EXPECT_EQ(game.Root().QuestMng()->WorkRecvID, 41);
 }
 
 TEST(QuestSceneJourney, TheSupportsOfAQuestComeFirstAndAReloadWaitsItsTurn) {
@@ -214,17 +307,21 @@ TEST(QuestSceneJourney, TheSupportsOfAQuestComeFirstAndAReloadWaitsItsTurn) {
     QuestWorld::Serve(game.Server());
     game.Server().Answer(QuestWorld::FRIEND_LIST, QuestWorld::FRIENDS);
     game.Server().Answer("player/tutorial/tip/add");
+    game.Server().Answer("player/battle_party/set_all");
     game.StartToMenu();
-    GiveAParty(game);
+    PartyPlayer::Give();
+    ComeBackFromAStoryOf(game, 3);
     TakeTheQuestShortCut(game);
-    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
-    AskForTheSupportOf(game, QuestWorld::QUEST_3_3);
-    // The first time, the tips say what a quest costs.
-    game.Tap("TipsWindow/Next");
-    game.Tap("TipsWindow/Close");
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    game.Tap(In(CHAPTERS, "Panel[2]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
+    game.Tap(In(QUESTS, "Cell[1]"));
+    DismissTips(game);
+    game.Tap("Edit_PartyEditUI/Decide");
+    DismissTips(game);
     game.WaitUntilTouchable(In(SUPPORTS, "Reload"));
     EXPECT_EQ(game.Server().CountOf(QuestWorld::FRIEND_LIST), 1);
-    EXPECT_EQ(game.Server().Last(QuestWorld::FRIEND_LIST)["managedBattlePartyId"], 900);
+    EXPECT_EQ(game.Server().Last(QuestWorld::FRIEND_LIST)["managedBattlePartyId"], 101);
 
     // The quest's own usable support, the one whose family is in the party, then the friend and the guest.
     const auto& list = game.Get<ScrollViewBase>(In(SUPPORTS, "List"))->GetDataList();
@@ -247,6 +344,16 @@ TEST(QuestSceneJourney, TheSupportsOfAQuestComeFirstAndAReloadWaitsItsTurn) {
     game.Tap(In(SUPPORTS, "Reload"));
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("少し待って"));
     EXPECT_EQ(game.Server().CountOf(QuestWorld::FRIEND_LIST), 2);
+
+    // A reload that the server refuses says so, and not that the list was updated; the wait starts again all the same.
+    game.RunSeconds(11);
+    game.Server().RefuseOnce(QuestWorld::FRIEND_LIST, WWWTypes::ResultCode::FRIEND_NOT_REQUEST);
+    game.Tap(In(SUPPORTS, "Reload"));
+    EXPECT_THAT(game.AnswerMessage(), testing::Not(HasSubstr("更新しました")));
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Root().CmnMsgWindow()->IsActive());
+    game.Tap(In(SUPPORTS, "Reload"));
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("少し待って"));
 
     const Ref<QuestFriendSelectItemData> picked = choice(2);
     game.Tap(In(SUPPORTS, "Cell[2]"));

@@ -1,7 +1,7 @@
 #pragma once
 
-// The QuestEventUICtrl family: QuestEventUICtrl, QuestPointEventDisplay and StaminaReductionIcon.
-// The event controls over the event group and quest lists, with their two parts:
+// The QuestEventUICtrl family: QuestEventUICtrl, QuestPointEventDisplay and StaminaReductionIcon, the event controls
+// over the event group and quest lists.
 //   QuestEventUICtrl       the chapter, shop, chest and help buttons, the help page, and the point rewards
 //   QuestPointEventDisplay the points of the event, and the button that receives its rewards
 //   StaminaReductionIcon   the time left of a running stamina reduction
