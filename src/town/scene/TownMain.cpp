@@ -1,5 +1,8 @@
 #include "town/scene/TownMain.h"
 
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
+#include "data/master/tables/ItemListDB.h"
 #include "data/player/UserDataManager.h"
 #include "goals/mission/MissionManager.h"
 #include "quest/model/QuestManager.h"
@@ -15,6 +18,7 @@
 #include "town/field/map/FieldSceneLinks.h"
 #include "town/scene/TownState.h"
 #include "town/world/TownBuilder.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -279,6 +283,25 @@ void TownMain::OnClickQuestButtonCallBack() {
 
 void TownMain::OnClickContentRoomButtonCallBack() {
     LackScreen("town screen");
+}
+
+std::string TownMain::GetItemsText(const std::vector<ItemStack>& list) {
+    const auto& db = *GameSystem::Inst()->DbMng();
+    std::string text;
+    for (const ItemStack& item : list) {
+        if (!text.empty()) {
+            text += "\n";
+        }
+        text += ItemListDB_Ext::GetParam(db.GetItemListDB(), item.m_ItemID).m_Name + "x" + std::to_string(item.m_Num);
+    }
+    return text;
+}
+
+void TownMain::ShowGetItems(const std::vector<ItemStack>& list, float delay) {
+    const auto game = GameSystem::Inst();
+    game->CmnMsgWindow()->Open(CommonMessageWindow::eType::OK,
+                               game->DbMng()->GetTextCommon(eText_CommonDB::TownGetProductTitle), GetItemsText(list),
+                               "", delay, {});
 }
 
 void TownMain::ChangeStep(eStep step) {

@@ -161,6 +161,9 @@ public:
     void OnClickQuestButtonCallBack();
     void OnClickContentRoomButtonCallBack();
     void OpenMissionBoard() { ChangeStep(eStep::Mission); }
+    /// One line an item, its name, "x" and the amount, in a message that opens after `delay` seconds.
+    void ShowGetItems(const std::vector<ItemStack>& list, float delay);
+    static std::string GetItemsText(const std::vector<ItemStack>& list);
     void OpenBeginnersMission() { ChangeStep(eStep::BeginnersMission); }
 
     void Destroy() override;

@@ -163,3 +163,8 @@ TEST_F(TownScene, AWayToAnotherSceneEndsTheModeAndNamesTheScene) {
     EXPECT_EQ(state.OnStateUpdate(), GameStateMain::COMMON_STATE_FINAL);
     EXPECT_EQ(main->NextTransitSceneID(), eSceneID::Shop);
 }
+
+TEST_F(TownScene, TheProduceMessageHasALineAnItemAndNoneAfterTheLast) {
+    EXPECT_EQ(TownMain::GetItemsText({{1000, 3}, {1001, 12}}), "炎のしおりx3\n炎の手帖x12");
+    EXPECT_EQ(TownMain::GetItemsText({}), "");
+}
