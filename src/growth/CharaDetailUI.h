@@ -159,9 +159,32 @@ private:
     void Update() override;
     void OnDestroy() override { Destroy(); }
     void ChangeStep(eStep step);
+    // The steps; each file of the screen holds its own.
+    void EnterIdle();
+    void EnterStateDetail();
+    void EnterIllustViewIn();
+    void UpdateBGIn();
+    void UpdateIn();
     void UpdateIdle();
     void UpdateIdleSubGroup();
-    void UpdateIllustView();
+    void StartCloseCurrentSubGroup();
+    void WaitCloseCurrentSubGroup();
+    void StartOpenNextSubGroup();
+    void WaitOpenNextSubGroup();
+    void UpdateOut();
+    void UpdateStateDetail();
+    void UpdateIllustViewIn();
+    void UpdateIllustViewLoad();
+    void UpdateIllustViewShown();
+    void UpdateIllustViewRotateFadeOut();
+    void UpdateIllustViewRotateFadeIn();
+    void UpdateIllustViewVertical();
+    void UpdateIllustViewOut();
+    void StartEffect();
+    void UpdateEffect();
+    bool IsAnimsPlaying(int state) const;
+    float IllustFadeInTime() const;
+    float IllustFadeOutTime() const;
     void ApplyStatusGroup(eMode mode, bool disableSkillExpGauge, eStatusCategoryType startTab);
     void SetupGrowthPanels();
     void OnClickCategory(eCharaCommonCategoryType category);
