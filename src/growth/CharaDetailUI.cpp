@@ -451,11 +451,7 @@ void CharaDetailUI::Destroy() {
     if (std::exchange(m_IsDestroyed, true)) {
         return;
     }
-    for (Ref<SpriteHandler>* picture : {&m_CharacterIllustBefore, &m_CharacterIllustAfter}) {
-        if (*picture) {
-            Game().SpriteMng()->Unload(std::exchange(*picture, nullptr));
-        }
-    }
+    DestroyEffects();
     if (m_CharaViewController) {
         m_CharaViewController->Destroy();
     }
