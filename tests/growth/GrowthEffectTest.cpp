@@ -156,6 +156,22 @@ TEST_F(GrowthEffect, ALimitBreakAddsItsLeavesAndASkipShowsThemAll) {
     EXPECT_FALSE(scene.IsPlaying());
 }
 
+TEST_F(GrowthEffect, AnEvolutionSwapsTheCardOnceAtItsEvent) {
+    EvolutionEffectScene scene(nullptr);
+    scene.SetCharacterID(CARD, CARD);
+    Prepare(scene);
+    const auto model = World::FindComponent<EvolutionEffectHandler>();
+    ASSERT_TRUE(model);
+    model->OnReplaceCardCallback = Counted();
+    scene.Play(chara);
+    ASSERT_TRUE(Drive(
+        scene, [&] { return calls > 0; }, 90));
+    EXPECT_TRUE(Drive(scene, [&] { return model->CurrentAnimType() == eAnimType::Loop; }));
+    model->OnReplaceCard();
+    EXPECT_EQ(calls, 1) << "once a play";
+    scene.Destroy();
+}
+
 /// A scene whose model came without its handler.
 class BareScene : public GrowthEffectScene {
 public:
