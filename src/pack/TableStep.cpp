@@ -148,6 +148,8 @@ void PackTable(Packer& packer, const SourceFile& file) {
     Value fields = Value::Map();
     if (file.Path().ends_with(".yaml") && file.Yaml().IsMap()) {
         fields = Normalise(file.Yaml(), type);
+        // A table written as one record, such as an enemy's AI, is checked as a whole.
+        packer.Attempt(file.Yaml().Line(), [&] { CheckRow(file.Stem(), AtPlace(fields, file.Yaml().Line())); });
     } else {
         // A row is stored as a list in field order, which is smaller and faster to read than a map.
         Value& rows = fields.Set(ROWS_FIELD, ReadRows(packer, file));

@@ -267,6 +267,23 @@ Book& BookOf(const std::string& source) {
     return book;
 }
 
+/// Whether this program has a test of that name, run or not: a look of a test that was renamed or removed would
+/// otherwise stay in its file for good, approved by nothing.
+bool IsATest(const std::string& name) {
+    static const std::set<std::string> tests = [] {
+        std::set<std::string> names;
+        const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+        for (int suite = 0; suite < unit.total_test_suite_count(); ++suite) {
+            const testing::TestSuite& inSuite = *unit.GetTestSuite(suite);
+            for (int test = 0; test < inSuite.total_test_count(); ++test) {
+                names.insert(TestName(*inSuite.GetTestInfo(test)));
+            }
+        }
+        return names;
+    }();
+    return tests.contains(name);
+}
+
 std::string HowToApprove(const std::string& source) {
     return fmt::format("if the new look is right, approve it with `./test approve` (or {}=1 with this journey) and "
                        "commit {}",
@@ -357,7 +374,9 @@ bool Finish() {
             int changed = 0;
             for (const auto& [key, entry] : book.approved) {
                 const bool ranWell = book.passed.contains(entry.test) && !book.failed.contains(entry.test);
-                if (!ranWell) {
+                if (!IsATest(entry.test)) {
+                    ++changed;
+                } else if (!ranWell) {
                     looks[key] = entry;
                 } else if (!book.taken.contains(key)) {
                     ++changed;
@@ -388,7 +407,14 @@ bool Finish() {
             continue;
         }
         for (const auto& [key, entry] : book.approved) {
-            if (book.passed.contains(entry.test) && !book.taken.contains(key)) {
+            if (!IsATest(entry.test)) {
+                kept = false;
+                fmt::print(
+                    stderr,
+                    "{} has an approved look of {} for {}, which is no test: `./test approve` (or {}=1 with this "
+                    "file) drops it\n",
+                    BookPathOf(source), key, entry.test, APPROVE_VARIABLE);
+            } else if (book.passed.contains(entry.test) && !book.taken.contains(key)) {
                 kept = false;
                 fmt::print(stderr, "{} has an approved look of {} that {} no longer takes: {}\n", BookPathOf(source),
                            key, entry.test, HowToApprove(source));

@@ -1,6 +1,8 @@
 #include "platform/render/Graphics.h"
 #include "support/GameJourney.h"
 #include "support/ScreenLooks.h"
+#include "system/GameSystem.h"
+#include "ui/framework/CommonMessageWindow.h"
 
 #include <filesystem>
 
@@ -36,7 +38,7 @@ TEST(ScreenLooksJourney, TheMenuPlayingOnLooksAsApproved) {
     }
 }
 
-TEST(ScreenLooksJourney, APanelMovedBy40PixelsOrAPictureLeftOutFailsAndWritesTheDifference) {
+TEST(ScreenLooksJourney, AMovedPanelAMissingPictureACoverOrABlankFailsAndWritesTheDifference) {
     const std::vector<std::pair<std::string, std::function<void(GameJourney&)>>> breakages{
         {"checks/library_moved",
          [](GameJourney& game) {
@@ -52,6 +54,13 @@ TEST(ScreenLooksJourney, APanelMovedBy40PixelsOrAPictureLeftOutFailsAndWritesThe
          [](GameJourney& game) { game.WaitFor("MenuTopUI/Library/Picture")->SetActive(false); }},
         {"checks/icon_left_out",
          [](GameJourney& game) { game.WaitFor("MenuTopUI/Dock/Notification/Icon")->SetActive(false); }},
+        {"checks/blank", [](GameJourney& game) { game.WaitFor("MenuTopUI")->SetActive(false); }},
+        // Last: the window stays open over the next start.
+        {"checks/covered",
+         [](GameJourney& game) {
+             GameSystem::Inst()->CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, "お知らせ");
+             game.WaitFor("MessageWindow/Ok");
+         }},
     };
     for (const auto& [name, breakage] : breakages) {
         SCOPED_TRACE(name);
