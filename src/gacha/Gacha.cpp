@@ -2,6 +2,7 @@
 
 #include "character/tables/CharacterListDB.h"
 #include "data/master/DatabaseManager.h"
+#include "data/master/tables/ItemListDB.h"
 #include "data/player/UserDataManager.h"
 #include "goals/OfferManager.h"
 #include "net/ReportResult.h"
@@ -133,7 +134,15 @@ void Gacha::SetLotteries(const GachaResponseTypes::GetAll& response) {
 void Gacha::SetResults(const WWWTypes::Records<WWWTypes::GachaResult>& results,
                        const WWWTypes::Records<WWWTypes::GachaBonus>& bonuses) {
     m_Results.clear();
+    const DatabaseManager& db = DatabaseManager::Current();
     for (const auto& result : WWWTypes::Present(results)) {
+        // The server has already given these to the player, so an id that these tables lack is kept and only told.
+        if (!CharacterListDB_Ext::IsExistParam(db.CharaListDB(), result->characterId)) {
+            Log::Warning("A draw gave the card {}, which the character table lacks", result->characterId);
+        }
+        if (result->itemId != -1 && !db.GetItemListDB().Find(result->itemId)) {
+            Log::Warning("A draw gave the item {}, which the item table lacks", result->itemId);
+        }
         m_Results.push_back({result->characterId, result->itemId, result->itemAmount});
     }
     m_BonusItems.clear();

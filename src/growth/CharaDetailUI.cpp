@@ -29,6 +29,7 @@
 #include "ui/framework/overlays/UIBackGroundHandler.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
 #include "ui/framework/select/RadioButton.h"
+#include "ui/widgets/OptionalPart.h"
 #include "ui/widgets/marks/GrowthMarks.h"
 #include "ui/widgets/pictures/CharaPictures.h"
 
@@ -47,34 +48,11 @@ using eCategory = CharaDetailPlayer::eCategory;
 using eViewType = SelectedCharaInfoCharacterViewController::eViewType;
 using BGLayer = UIBackGroundManager::eBackGroundOrderID;
 
-/// The master rarity of a card with a full illustration.
-constexpr eRare RARE_ILLUST = eRare::Star5;
-
 GameSystem& Game() {
     return *GameSystem::Inst();
 }
 
-void Show(const Handle<Node>& node, bool flag) {
-    if (node) {
-        node->SetActive(flag);
-    }
-}
-
-template <class T>
-void Show(const Handle<T>& part, bool flag) {
-    if (part) {
-        part->GetNode()->SetActive(flag);
-    }
-}
-
-eSceneInfo SceneInfoOf(eCategory category) {
-    switch (category) {
-    case eCategory::Upgrade: return eSceneInfo::Upgrade;
-    case eCategory::LimitBreak: return eSceneInfo::LimitBreak;
-    case eCategory::Evolution: return eSceneInfo::Evolution;
-    default: return eSceneInfo::CharaDetail;
-    }
-}
+using OptionalPart::Show;
 
 } // namespace
 
@@ -302,7 +280,7 @@ bool CharaDetailUI::CanUse(eCharaCommonCategoryType category) const {
 
 void CharaDetailUI::PlayIn() {
     Game().BackGroundManager()->Open(BGLayer::OverlayUI1, UIBackGroundManager::eBackGroundID::Common, true);
-    m_Step = eStep::BGIn;
+    ChangeStep(eStep::BGIn);
 }
 
 void CharaDetailUI::PlayOut() {
@@ -344,184 +322,6 @@ CharaDetailUI::eCharaCommonCategoryType CharaDetailUI::GetCurrentCategory() cons
 Handle<UIGroup> CharaDetailUI::SubGroup(eCharaCommonCategoryType category) const {
     const int index = ToInt(category);
     return HasIndex(m_SubGroups, index) ? m_SubGroups[index] : nullptr;
-}
-
-void CharaDetailUI::ChangeStep(eStep step) {
-    m_Step = step;
-    switch (step) {
-    case eStep::Hide:
-    case eStep::In: SetEnableInput(false); break;
-    case eStep::Idle: {
-        SetEnableInput(true);
-        for (const Handle<UIGroup>& group : m_SubGroups) {
-            if (group) {
-                group->SetEnableInput(group == SubGroup(m_SubGroupCategoryCurrent));
-            }
-        }
-        // The tips of the growth categories, after the first of them.
-        static constexpr std::array<eTutorialTipsListDB, 3> TIPS{eTutorialTipsListDB::FIRST_CHARA_UPGRADE,
-                                                                 eTutorialTipsListDB::FIRST_CHARA_LIMITBREAK,
-                                                                 eTutorialTipsListDB::FIRST_CHARA_EVOLUTION};
-        if (m_SubGroupCategoryCurrent != eCategory::Status) {
-            Game().TutorialMng()->OpenTipsWindowIfNotOccurred(TIPS.at(ToInt(m_SubGroupCategoryCurrent) - 1));
-        }
-        break;
-    }
-    case eStep::End:
-        SetEnableInput(false);
-        if (m_CharaViewController) {
-            m_CharaViewController->Destroy();
-        }
-        break;
-    case eStep::StateDetail: {
-        if (!m_StateDetailGroup) {
-            m_Step = eStep::Idle;
-            break;
-        }
-        CharaDetailInfo info =
-            CharaDetailInfo::Of(*m_UserCharacterData, m_Friendship, m_UserWeaponData, m_UserOrbData, m_UserAbilityData);
-        if (!m_UserWeaponData) {
-            info.m_WeaponLv = 0;
-        }
-        m_StateDetailGroup->SetCharacter(info);
-        m_StateDetailGroup->Open();
-        break;
-    }
-    case eStep::IllustViewIn:
-        m_IsRareIllust = IsRare();
-        Game().FadeMng()->FadeOut(Color::White(),
-                                  m_IsRareIllust ? ILLUST_VIEW_FADETIME_OUT_RARE : ILLUST_VIEW_FADETIME_OUT);
-        break;
-    default: SetEnableInput(step == eStep::Idle); break;
-    }
-}
-
-void CharaDetailUI::Update() {
-    switch (m_Step) {
-    case eStep::BGIn:
-        if (!Game().BackGroundManager()->IsLoadingAny()) {
-            ChangeStep(eStep::In);
-            for (const Handle<AnimUIPlayer>& anim : m_AnimUIPlayerArray) {
-                anim->PlayIn();
-            }
-            for (const Handle<UIGroup>& group : m_MainGroups) {
-                group->Open();
-            }
-            if (const Handle<UIGroup> current = SubGroup(m_SubGroupCategoryCurrent)) {
-                current->Open();
-            }
-        }
-        break;
-    case eStep::In: {
-        const bool animsDone = std::ranges::none_of(m_AnimUIPlayerArray, [](const Handle<AnimUIPlayer>& anim) {
-            return anim->State() == AnimUIPlayer::STATE_IN;
-        });
-        const bool groupsDone = std::ranges::all_of(m_MainGroups, [](const Handle<UIGroup>& g) { return g->IsIdle(); });
-        const Handle<UIGroup> current = SubGroup(m_SubGroupCategoryCurrent);
-        if (animsDone && groupsDone && (!current || current->IsIdle())) {
-            if (m_CharaCommonGroup) {
-                m_CharaCommonGroup->OnClickStatus = Bind(this, &CharaDetailUI::OnClickCategory_Status);
-                m_CharaCommonGroup->OnClickUpgrade = Bind(this, &CharaDetailUI::OnClickCategory_Upgrade);
-                m_CharaCommonGroup->OnClickLimitBreak = Bind(this, &CharaDetailUI::OnClickCategory_LimitBreak);
-                m_CharaCommonGroup->OnClickEvolution = Bind(this, &CharaDetailUI::OnClickCategory_Evolution);
-            }
-            ChangeStep(eStep::Idle);
-        }
-        break;
-    }
-    case eStep::Idle: UpdateIdle(); break;
-    case eStep::IdleSubGroup: UpdateIdleSubGroup(); break;
-    case eStep::UpdateEffectUpgrade:
-    case eStep::UpdateEffectLimitBreak:
-    case eStep::UpdateEffectEvolution: Unbuilt("the growth effects of the character detail"); break;
-    case eStep::Out: {
-        const bool animsDone = std::ranges::none_of(m_AnimUIPlayerArray, [](const Handle<AnimUIPlayer>& anim) {
-            return anim->State() == AnimUIPlayer::STATE_OUT;
-        });
-        const bool groupsDone =
-            std::ranges::all_of(m_MainGroups, [](const Handle<UIGroup>& g) { return g->IsDonePlayOut(); });
-        const Handle<UIGroup> current = SubGroup(m_SubGroupCategoryCurrent);
-        const bool viewDone = !m_CharaViewController || m_CharaViewController->IsDonePlayOut();
-        if (animsDone && groupsDone && (!current || current->IsDonePlayOut()) && viewDone) {
-            ChangeStep(eStep::End);
-        }
-        break;
-    }
-    case eStep::StateDetail:
-        if (!m_StateDetailGroup->IsOpen()) {
-            ChangeStep(eStep::Idle);
-        }
-        break;
-    case eStep::IllustViewIn:
-    case eStep::IllustView:
-    case eStep::IllustViewLoad:
-    case eStep::IllustViewRotateFadeOut:
-    case eStep::IllustViewRotateFadeIn:
-    case eStep::IllustViewVertical:
-    case eStep::IllustViewOut: UpdateIllustView(); break;
-    default: break;
-    }
-}
-
-void CharaDetailUI::UpdateIdle() {
-    if (m_EnhanceEffectType != EnhanceEffectType::None) {
-        Unbuilt("the growth effects of the character detail");
-        m_EnhanceEffectType = EnhanceEffectType::None;
-        return;
-    }
-    if (m_SubGroupCategoryNext != m_SubGroupCategoryCurrent) {
-        m_SubStep = eSubGroupStep::StartCloseCurrent;
-        ChangeStep(eStep::IdleSubGroup);
-    }
-}
-
-void CharaDetailUI::UpdateIdleSubGroup() {
-    GlobalUI& header = *Game().GetGlobalUI();
-    switch (m_SubStep) {
-    case eSubGroupStep::StartCloseCurrent: {
-        const auto active =
-            m_CharaViewController ? m_CharaViewController->GetActiveViewTypes() : std::vector<eViewType>{};
-        m_ChangeCardIllustView = !active.empty() && active.front() != eViewType::Illust;
-        if (m_ChangeCardIllustView) {
-            m_CharaStatusGroup->SetCharacterToggleState(false);
-            LoadView(eViewType::Illust, false);
-        }
-        header.CloseSceneInfo();
-        if (const Handle<UIGroup> current = SubGroup(m_SubGroupCategoryCurrent)) {
-            current->Close();
-        }
-        m_SubStep = eSubGroupStep::WaitCloseCurrent;
-        break;
-    }
-    case eSubGroupStep::WaitCloseCurrent: {
-        const Handle<UIGroup> current = SubGroup(m_SubGroupCategoryCurrent);
-        if ((!current || current->IsDonePlayOut()) && !header.IsPlayingInOutSceneInfo()) {
-            m_SubStep = eSubGroupStep::StartOpenNext;
-        }
-        break;
-    }
-    case eSubGroupStep::StartOpenNext:
-        if (const Handle<UIGroup> next = SubGroup(m_SubGroupCategoryNext)) {
-            next->Open();
-        }
-        if (m_Owner && m_Owner->SceneInfoStack()) {
-            m_Owner->SceneInfoStack()->m_SceneInfo = SceneInfoOf(m_SubGroupCategoryNext);
-        }
-        header.ApplySceneInfoLatest();
-        m_SubStep = eSubGroupStep::WaitOpenNext;
-        break;
-    case eSubGroupStep::WaitOpenNext: {
-        const Handle<UIGroup> next = SubGroup(m_SubGroupCategoryNext);
-        const bool viewReady = !m_ChangeCardIllustView || m_CharaViewController->IsIdle();
-        if ((!next || next->IsIdle()) && viewReady) {
-            m_SubStep = eSubGroupStep::End;
-            m_SubGroupCategoryCurrent = m_SubGroupCategoryNext;
-            ChangeStep(eStep::Idle);
-        }
-        break;
-    }
-    default: break;
-    }
 }
 
 // Choosing.
@@ -613,7 +413,7 @@ void CharaDetailUI::OnFinishInCallback() {
 }
 
 void CharaDetailUI::OnClickOpenStateDetailCallback() {
-    if (m_Step == eStep::Idle) {
+    if (m_Step == eStep::Idle && m_StateDetailGroup) {
         ChangeStep(eStep::StateDetail);
     }
 }
@@ -647,206 +447,11 @@ void CharaDetailUI::OnClickScreen() {
     OnClickScreenCallback();
 }
 
-// The illustration viewer.
-
-bool CharaDetailUI::IsRare() const {
-    return CharacterListDB_Ext::GetParam(Game().DbMng()->CharaListDB(), GetDisplayCharacterID()).m_Rare == RARE_ILLUST;
-}
-
-void CharaDetailUI::OnClickIllustCallBack() {
-    if (m_Step != eStep::Idle || !m_IllustViewGroup || !m_ViewIllust) {
-        return;
-    }
-    ChangeStep(eStep::IllustViewIn);
-    OnStartViewIllust();
-}
-
-void CharaDetailUI::SizeViewIllust(bool isVertical) {
-    const Handle<Node> picture = m_ViewIllust->GetNode();
-    const Vector2 screen = GetNode()->LocalRect().Size();
-    picture->SetLocalEulerAngles({0, 0, isVertical ? 90.0f : 0.0f});
-    if (!isVertical) {
-        picture->SetSizeDelta(screen);
-        return;
-    }
-    const Ref<Sprite> sprite = m_ViewIllust->GetSprite();
-    const Vector2 size = sprite ? sprite->GetRect().Size() : screen;
-    picture->SetSizeDelta({screen.y, std::min(screen.x, screen.y * size.y / size.x)});
-}
-
-void CharaDetailUI::UpdateIllustView() {
-    FadeManager& fade = *Game().FadeMng();
-    const float fadeIn = m_IsRareIllust ? ILLUST_VIEW_FADETIME_IN_RARE : ILLUST_VIEW_FADETIME_IN;
-    const float fadeOut = m_IsRareIllust ? ILLUST_VIEW_FADETIME_OUT_RARE : ILLUST_VIEW_FADETIME_OUT;
-    Vector2 touch;
-    const bool touched = InputTouch::Inst()->DetectTriggerOfSingleTouch(touch, 0);
-    const auto background = [] { return Game().BackGroundManager()->GetHandler(BGLayer::OverlayUI1); };
-    switch (m_Step) {
-    case eStep::IllustViewIn:
-        if (fade.IsComplete()) {
-            m_Step = eStep::IllustViewLoad;
-            Show(m_MenuObject, false);
-            Show(m_IllustBG, m_IsRareIllust);
-            m_ViewIllust->Apply(GetDisplayCharacterID(), false,
-                                m_IsRareIllust ? CharaIllust::eCharaIllustType::Full
-                                               : CharaIllust::eCharaIllustType::Chara);
-            Game().GetLoadingUI()->Open(LoadingUI::eDisplayMode::NowLoadingOnly);
-            m_IllustViewGroup->Open();
-            SizeViewIllust(false);
-        }
-        break;
-    case eStep::IllustViewLoad:
-        // A picture that failed shows the blank one, which counts as loaded.
-        if (m_ViewIllust->IsDoneLoad() || !m_ViewIllust->GetSpriteHandler() ||
-            m_ViewIllust->GetSpriteHandler()->IsError()) {
-            m_Step = eStep::IllustView;
-            Game().GetLoadingUI()->Close();
-            fade.FadeIn(Color::White(), fadeIn);
-        }
-        break;
-    case eStep::IllustView:
-        if (touched && fade.IsComplete()) {
-            m_Step = eStep::IllustViewRotateFadeOut;
-            fade.FadeOut(Color::White(), fadeOut);
-        }
-        break;
-    case eStep::IllustViewRotateFadeOut:
-        if (fade.IsComplete()) {
-            m_Step = eStep::IllustViewRotateFadeIn;
-            fade.FadeIn(Color::White(), fadeIn);
-            SizeViewIllust(true);
-            if (const auto bg = background()) {
-                bg->RotateVertical(true);
-            }
-        }
-        break;
-    case eStep::IllustViewRotateFadeIn:
-        if (fade.IsComplete()) {
-            m_Step = eStep::IllustViewVertical;
-        }
-        break;
-    case eStep::IllustViewVertical:
-        if (touched) {
-            m_Step = eStep::IllustViewOut;
-            fade.FadeOut(Color::White(), fadeOut);
-        }
-        break;
-    case eStep::IllustViewOut:
-        if (fade.IsComplete()) {
-            m_IllustViewGroup->Hide();
-            if (const auto bg = background()) {
-                bg->RotateVertical(false);
-            }
-            OnEndViewIllust();
-            m_ViewIllust->Destroy();
-            SizeViewIllust(false);
-            Show(m_MenuObject, true);
-            fade.FadeIn(Color::White(), fadeIn);
-            Show(m_IllustBG, false);
-            ChangeStep(eStep::Idle);
-        }
-        break;
-    default: break;
-    }
-}
-
-// Growth.
-
-void CharaDetailUI::OpenUpgradeConfirmWindow() {
-    Unbuilt("the upgrade confirmation of the character detail");
-}
-
-void CharaDetailUI::OnClickDecideButtonCallback() {
-    Unbuilt("the upgrade request of the character detail");
-}
-
-void CharaDetailUI::PlayUpgradeExpGauge() {
-    Unbuilt("the experience gauge of the upgrade panel");
-}
-
-void CharaDetailUI::OnResponse_Upgrade(WWWTypes::ResultCode resultCode, int successLevel) {
-    if (resultCode != WWWTypes::ResultCode::SUCCESS) {
-        SetEnableInput(true);
-        return;
-    }
-    m_UpgradeSuccessLevel = successLevel;
-    m_EnhanceEffectType = EnhanceEffectType::Upgrade;
-}
-
-void CharaDetailUI::OnResponse_LimitBreak(WWWTypes::ResultCode resultCode, int limitBreakBefore, int limitBreakAfter) {
-    if (resultCode != WWWTypes::ResultCode::SUCCESS) {
-        SetEnableInput(true);
-        return;
-    }
-    m_LimitBreakBefore = limitBreakBefore;
-    m_LimitBreakAfter = limitBreakAfter;
-    m_EnhanceEffectType = EnhanceEffectType::LimitBreak;
-}
-
-void CharaDetailUI::OnResponse_Evolution(WWWTypes::ResultCode resultCode, LevelInfo beforeLevelInfo,
-                                         LevelInfo afterLevelInfo) {
-    if (resultCode != WWWTypes::ResultCode::SUCCESS) {
-        SetEnableInput(true);
-        return;
-    }
-    m_EvolutionLevelInfoBefore = beforeLevelInfo;
-    m_EvolutionLevelInfoAfter = afterLevelInfo;
-    m_EnhanceEffectType = EnhanceEffectType::Evolution;
-}
-
-void CharaDetailUI::DispEvolutionLevel(bool isActive) {
-    Show(m_EvolutionLevelRoot, isActive);
-    if (!isActive) {
-        return;
-    }
-    if (m_EvolutionLevelCanvasGroup) {
-        m_EvolutionLevelCanvasGroup->SetAlpha(1);
-    }
-    const auto show = [](const Handle<LevelDisplay>& display, const LevelInfo& info) {
-        if (display) {
-            display->SetLevel(info.m_NowLevel, info.m_MaxLevel);
-            display->SetLimitBreakIconValue(info.m_LimitBreak);
-        }
-    };
-    show(m_EvolutionLevelDisplayBefore, m_EvolutionLevelInfoBefore);
-    show(m_EvolutionLevelDisplayAfter, m_EvolutionLevelInfoAfter);
-}
-
-void CharaDetailUI::EvolutionFadeOut(float startAlpha, float endAlpha, float sec) {
-    m_EvolutionFadeElapsed = m_EvolutionFadeElapsedMax = sec;
-    m_EvolutionFadeStartAlpha = startAlpha;
-    m_EvolutionFadeEndAlpha = endAlpha;
-}
-
-void CharaDetailUI::EvolutionFadeOutUpdate() {
-    if (m_EvolutionFadeElapsed <= 0) {
-        return;
-    }
-    m_EvolutionFadeElapsed = std::max(m_EvolutionFadeElapsed - Time::Delta(), 0.0f);
-    const float t =
-        m_EvolutionFadeElapsedMax > 0 ? Clamp01(1 - m_EvolutionFadeElapsed / m_EvolutionFadeElapsedMax) : 1.0f;
-    if (m_EvolutionLevelCanvasGroup) {
-        m_EvolutionLevelCanvasGroup->SetAlpha(m_EvolutionFadeStartAlpha +
-                                              (m_EvolutionFadeEndAlpha - m_EvolutionFadeStartAlpha) * t);
-    }
-}
-
-void CharaDetailUI::ReplaceCardIllust() {
-    const auto available = [](const Ref<SpriteHandler>& picture) { return picture && picture->IsAvailable(); };
-    if (m_CharaViewController && available(m_CharacterIllustBefore) && available(m_CharacterIllustAfter)) {
-        m_CharaViewController->Replace(m_UserCharacterData->Param()->CharaID(), false);
-    }
-}
-
 void CharaDetailUI::Destroy() {
     if (std::exchange(m_IsDestroyed, true)) {
         return;
     }
-    for (Ref<SpriteHandler>* picture : {&m_CharacterIllustBefore, &m_CharacterIllustAfter}) {
-        if (*picture) {
-            Game().SpriteMng()->Unload(std::exchange(*picture, nullptr));
-        }
-    }
+    DestroyEffects();
     if (m_CharaViewController) {
         m_CharaViewController->Destroy();
     }

@@ -5,6 +5,7 @@
 #include "character/detail/CharaDetailPlayer.h"
 #include "character/info/CharaStatusGroup.h"
 #include "character/view/SelectedCharaInfoCharacterViewController.h"
+#include "growth/effect/EnhanceSequence.h"
 #include "ui/framework/MenuUIBase.h"
 #include "ui/framework/UIGroup.h"
 
@@ -159,9 +160,44 @@ private:
     void Update() override;
     void OnDestroy() override { Destroy(); }
     void ChangeStep(eStep step);
+    // The steps; each file of the screen holds its own.
+    void EnterIdle();
+    void EnterStateDetail();
+    void EnterIllustViewIn();
+    void UpdateBGIn();
+    void UpdateIn();
     void UpdateIdle();
     void UpdateIdleSubGroup();
-    void UpdateIllustView();
+    void StartCloseCurrentSubGroup();
+    void WaitCloseCurrentSubGroup();
+    void StartOpenNextSubGroup();
+    void WaitOpenNextSubGroup();
+    void UpdateOut();
+    void UpdateStateDetail();
+    void UpdateIllustViewIn();
+    void UpdateIllustViewLoad();
+    void UpdateIllustViewShown();
+    void UpdateIllustViewRotateFadeOut();
+    void UpdateIllustViewRotateFadeIn();
+    void UpdateIllustViewVertical();
+    void UpdateIllustViewOut();
+    void StartEffect();
+    void UpdateEffect();
+    /// Each true once its effect is over.
+    bool UpdateEffectUpgrade();
+    bool UpdateEffectLimitBreak();
+    bool UpdateEffectEvolution();
+    void LoadEvolutionCards();
+    void WaitEvolutionCards();
+    void ReleaseEvolutionCards();
+    void EndEffect();
+    /// Shows the character as the records now hold it.
+    void RefreshUI();
+    void RefreshGrowthPanels();
+    void DestroyEffects();
+    bool IsAnimsPlaying(int state) const;
+    float IllustFadeInTime() const;
+    float IllustFadeOutTime() const;
     void ApplyStatusGroup(eMode mode, bool disableSkillExpGauge, eStatusCategoryType startTab);
     void SetupGrowthPanels();
     void OnClickCategory(eCharaCommonCategoryType category);
@@ -206,6 +242,10 @@ private:
     Ref<UserWeaponData> m_UserWeaponData;
     Ref<UserMasterOrbData> m_UserOrbData;
     Ref<UserAbilityData> m_UserAbilityData;
+    /// Made on first use.
+    std::unique_ptr<EnhanceUpgrade> m_EnhanceUpgrade;
+    std::unique_ptr<EnhanceLimitBreak> m_EnhanceLimitBreak;
+    std::unique_ptr<EnhanceEvolution> m_EnhanceEvolution;
     Ref<SpriteHandler> m_CharacterIllustBefore;
     Ref<SpriteHandler> m_CharacterIllustAfter;
     bool m_IsRareIllust = false;

@@ -127,6 +127,18 @@ void CheckRow(const std::string& assetName, const Value& row) {
     }
 }
 
+std::vector<std::pair<std::string, SourceCheck>>& SourceChecks() {
+    static std::vector<std::pair<std::string, SourceCheck>> checks;
+    return checks;
+}
+
+void CheckSource(const std::string& assetName, const Value& source) {
+    for (const auto& [prefix, check] : SourceChecks()) {
+        if (assetName.starts_with(prefix))
+            check(source);
+    }
+}
+
 Value ReadRows(Packer& packer, const SourceFile& file) {
     const FieldInfo* field = TableTypeOf(file).FindField(ROWS_FIELD);
     if (!field)
@@ -147,7 +159,11 @@ void PackTable(Packer& packer, const SourceFile& file) {
     const TypeInfo& type = TableTypeOf(file);
     Value fields = Value::Map();
     if (file.Path().ends_with(".yaml") && file.Yaml().IsMap()) {
+        // Its source first, where every entry still has its line.
+        packer.Attempt(file.Place(), [&] { CheckSource(file.Stem(), file.Yaml()); });
         fields = Normalise(file.Yaml(), type);
+        // A table written as one record, such as an enemy's AI, is checked as a whole.
+        packer.Attempt(file.Yaml().Line(), [&] { CheckRow(file.Stem(), AtPlace(fields, file.Yaml().Line())); });
     } else {
         // A row is stored as a list in field order, which is smaller and faster to read than a map.
         Value& rows = fields.Set(ROWS_FIELD, ReadRows(packer, file));
@@ -169,6 +185,11 @@ Value ReadTableRows(Packer& packer, const std::string& assetName) {
 
 bool AddRowCheck(std::string assetNamePrefix, RowCheck check) {
     RowChecks().emplace_back(std::move(assetNamePrefix), check);
+    return true;
+}
+
+bool AddSourceCheck(std::string assetNamePrefix, SourceCheck check) {
+    SourceChecks().emplace_back(std::move(assetNamePrefix), check);
     return true;
 }
 

@@ -17,3 +17,9 @@ bool AddRowSource(std::string assetName, RowSource source);
 /// prefix. Call it at namespace scope.
 using RowCheck = std::string (*)(const Value& row);
 bool AddRowCheck(std::string assetNamePrefix, RowCheck check);
+
+/// Lets a master table written as one map refuse its source as written, before it is read into its record: the check
+/// throws ValueError at the line of what is wrong. Checks apply to every table whose name starts with the prefix. Call
+/// it at namespace scope.
+using SourceCheck = void (*)(const Value& source);
+bool AddSourceCheck(std::string assetNamePrefix, SourceCheck check);

@@ -53,7 +53,8 @@ void UserRoomObjectData::LockLinkMngID(int64_t manageID) {
 }
 
 void UserRoomObjectData::SetFreeLinkMngID(int64_t manageID) {
-    if (const auto piece = GetMngIDState(manageID)) {
+    // A piece that is already free is not counted off again: the count would fall below what is placed.
+    if (const auto piece = GetMngIDState(manageID); piece && piece->m_LinkUse) {
         piece->m_LinkUse = false;
         --PlacementNum();
     }

@@ -1,5 +1,7 @@
 #include "gacha/Gacha.h"
 
+#include "gacha/GachaUtility.h"
+
 #include "net/APIUtility.h"
 #include "support/ServedGame.h"
 #include "system/TutorialManager.h"
@@ -42,6 +44,21 @@ TEST_F(GachaTest, TheFirstFreeDrawOfTheDayDecides) {
     EXPECT_EQ(gacha.GetGachaData(2)->m_StepCurrent, 0);
 }
 
+TEST_F(GachaTest, AFreeDrawWaitsWhileItsDayLastsAndAfterTheRenewal) {
+    EXPECT_FALSE(GachaUtility::IsExistFreeDraw());
+    game.SetServerTime(DateTime(2024, 5, 1, 12));
+    // The single draw of today is used up, and the free draw of tomorrow is not yet.
+    server.Answer("player/gacha/get_all", R"({"gachaFreeNextRefreshAt": "2024-05-02 04:00",
+        "gachas": [{"gacha": {"id": 1, "type": 1}, "gem1FreeDrawCount": 1}],
+        "gachaDailyFrees": [{"gachaId": 1, "drawType": 2, "startAt": "2024-05-01", "endAt": "2024-05-01 12:00"},
+                            {"gachaId": 1, "drawType": 2, "startAt": "2024-05-02", "endAt": "2024-05-03"}]})");
+    gacha.Request_GachaGetAll({}, false);
+    WaitForAnswer();
+    EXPECT_FALSE(GachaUtility::IsExistFreeDraw());
+    game.SetServerTime(DateTime(2024, 5, 2, 5));
+    EXPECT_TRUE(GachaUtility::IsExistFreeDraw());
+}
+
 TEST_F(GachaTest, TheTutorialsDrawGivesItsCharacterAndMovesOn) {
     game.TutorialMng()->SetTutoarialSeq(eTutorialSeq::ADVGachaPrevPlayed_NextIsGachaPlay);
     server.RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_POSSIBLE_FREE_DRAW);
@@ -66,6 +83,20 @@ TEST_F(GachaTest, TheTutorialsDrawGivesItsCharacterAndMovesOn) {
     EXPECT_TRUE(gacha.GetResults().empty());
 }
 
+TEST_F(GachaTest, ADrawOfCardsAndItemsTheTablesLackIsKeptAndTold) {
+    server.Answer(DRAW, R"({"gachaResults": [{"characterId": 99999, "itemId": -1},
+        {"characterId": 10000, "itemId": 12345, "itemAmount": 1}, {"characterId": 10000, "itemId": 7000,
+        "itemAmount": 1}]})");
+    const CapturedLog log;
+    Draw();
+    EXPECT_TRUE(log.Has("card 99999"));
+    EXPECT_TRUE(log.Has("item 12345"));
+    EXPECT_FALSE(log.Has("7000"));
+    EXPECT_EQ(results, std::vector{eReturnGachaPlay::Success});
+    ASSERT_EQ(gacha.GetResults().size(), 3u);
+    EXPECT_EQ(gacha.GetResults()[0].m_CharaID, 99999);
+}
+
 TEST_F(GachaTest, ABoxListsItsRarestFirst) {
     server.Answer("player/gacha/box/get", R"({"characters": [10100, 10001, 10110, 10000]})");
     gacha.Request_GachaBox(1, {}, true);
@@ -87,7 +118,8 @@ TEST_F(GachaTest, ARedrawReplacesTheResultsAndOnlyItsOwnRefusalsReachTheCaller) 
     EXPECT_EQ(gacha.GetPlayedGachaID(), 4);
 
     server.RefuseOnce(REDRAW, WWWTypes::ResultCode::GOLD_IS_SHORT);
-    server.Answer(REDRAW, R"({"gachaResults": [{"characterId": 10100, "itemId": -1}, {"characterId": -1, "itemId": 7,
+    server.Answer(REDRAW,
+                  R"({"gachaResults": [{"characterId": 10100, "itemId": -1}, {"characterId": 10000, "itemId": 7000,
         "itemAmount": 3}], "gachaBonuses": [{"ItemId": 9, "ItemAmount": 2}], "beforeDrawPoint": 10, "afterDrawPoint": 20})");
     redraw();
     EXPECT_EQ(codes.size(), 1u);

@@ -262,6 +262,43 @@ TEST_F(PackerTest, SkillsWithoutContentsOrShortOfArgumentsAreRefused) {
                                           HasSubstr("content 0 (Attack) has 2 arguments of the 8"))));
 }
 
+TEST_F(PackerTest, SkillActionsOutOfFrameOrderOrWithARepeatedUniqueIDAreRefused) {
+    Write("tables/SAP_late.yaml", R"(m_ID: late
+m_evSolve:
+  - {m_Frame: 12}
+  - {m_Frame: 4}
+)");
+    Write("tables/SAG_twice.yaml", R"(m_ID: twice
+m_evEffectProjectile_Straight:
+  - {m_Frame: 2, m_UniqueID: 1}
+m_evEffectProjectile_Parabola:
+  - {m_Frame: 3, m_UniqueID: 1}
+m_evEffectAttach:
+  - {m_Frame: 3, m_UniqueID: 1}
+)");
+    EXPECT_THAT(Pack(),
+                testing::UnorderedElementsAre(
+                    AllOf(testing::StartsWith("SAP_late.yaml:4: "), HasSubstr("m_evSolve is out of frame order")),
+                    AllOf(testing::StartsWith("SAG_twice.yaml:5: "),
+                          HasSubstr("the unique id 1 of m_evEffectProjectile_Parabola is taken"))));
+}
+
+TEST_F(PackerTest, AnEnemyAIThatCouldLeaveItWithoutAChoiceIsRefused) {
+    Write("tables/BattleAIData_1.yaml", "m_ID: 1\nm_PatternDatas: []\n");
+    Write("tables/BattleAIData_2.yaml", "m_ID: 2\nm_PatternDatas:\n  - m_CommandDatas: [{m_ExecDatas: []}]\n");
+    Write("tables/BattleAIData_3.yaml",
+          "m_ID: 3\nm_PatternDatas:\n  - m_CommandDatas: [{m_ExecDatas: [{m_CommandIndex: -1, m_Ratio: 1}]}]\n");
+    Write("tables/BattleAIData_4.yaml",
+          "m_ID: 4\nm_PatternDatas: [{m_CommandDatas: []}]\nm_PatternChangeDatas: [{m_ChangeToPatternIndex: 3}]\n");
+    Write("tables/BattleAIData_5.yaml", "m_ID: 5\nm_PatternDatas: [{m_CommandDatas: []}]\n");
+    EXPECT_THAT(Pack(),
+                testing::UnorderedElementsAre(
+                    AllOf(testing::StartsWith("BattleAIData_1.yaml:1: "), HasSubstr("at least one pattern")),
+                    AllOf(testing::StartsWith("BattleAIData_2.yaml:1: "), HasSubstr("pattern 0 rule 0 has no choice")),
+                    AllOf(testing::StartsWith("BattleAIData_3.yaml:1: "), HasSubstr("names the command -1")),
+                    AllOf(testing::StartsWith("BattleAIData_4.yaml:1: "), HasSubstr("leads to pattern 3 of 1"))));
+}
+
 TEST_F(PackerTest, PicturesComeFromFilesSheetsAndRecipes) {
     Write("builtin/frame.svg", RED_TOP);
     Write("builtin/icons.svg", R"~(<svg data-sheet="2 2" data-scale="2">

@@ -13,7 +13,8 @@ struct Desk final : RoomObjectResModel::Owner {
     Key GetResourceKey() const override { return {eRoomObjectCategory::Desk, objID}; }
     void AttachModel(const Handle<Node>& loaded) override { model = loaded; }
     void SetUpObjectKey(const Handle<Node>&) override {}
-    void AnimCtrlOpen() override { FAIL() << "it has no clips"; }
+    // The desk moves: its clips are handed over and kept by the model, not here.
+    void AnimCtrlOpen() override {}
     void AddAnim(const std::string&, const Handle<CorvelAnimClipHolder>&) override {}
     void AnimCtrlClose() override {}
     void SetUpAnimation() override {}

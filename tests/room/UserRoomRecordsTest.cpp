@@ -51,9 +51,9 @@ TEST(UserRoomRecords, APieceIsHeldOnceAndPlacedPiecesAreCounted) {
     EXPECT_EQ(chairs.RemainNum(), 0);
 
     chairs.SetFreeLinkMngID(6);
-    chairs.SetFreeLinkMngID(6);
+    chairs.SetFreeLinkMngID(6); // already free: not counted off twice
     chairs.SetFreeLinkMngID(99);
-    EXPECT_EQ(chairs.PlacementNum(), 0);
+    EXPECT_EQ(chairs.PlacementNum(), 1);
     EXPECT_FALSE(chairs.ReleaseLinkMngID(5));
     EXPECT_TRUE(chairs.ReleaseLinkMngID(6));
 }

@@ -108,6 +108,28 @@ inline constexpr const char* FRIENDS = R"({"friends": [
   {"playerId": 2, "name": "ぼたん", "level": 12, "lastLoginAt": "2024-04-09 09:00",
    "supportLimit": 1, "supportCharacters": [{"managedCharacterId": 502, "characterId": 10500, "level": 20, "weaponId": -1}]}]})";
 
+/// The characters' and offers' quests of a fuller world. The first work's こはる (10000) waits for level 80; the
+/// second work's しおん (10310) has cleared hers and なぎ (10410) has not. Offers: the first work's one is cleared,
+/// the second work's is repeatable and new, and an offer of the second work is not yet accepted.
+inline constexpr const char* PERSONAL_QUESTS = R"("characterQuests": [
+    {"quest": {"id": 3000010, "category": 2, "name": "こはるの小さな願い", "stamina": 5, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "characterId": 10000},
+    {"quest": {"id": 3000020, "category": 2, "name": "しおんの星図", "stamina": 5, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "characterId": 10310, "clearRank": 3, "isRead": 1},
+    {"quest": {"id": 3000030, "category": 2, "name": "なぎの忘れもの", "stamina": 5, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "characterId": 10410}
+  ],
+  "playerOfferQuests": [
+    {"quest": {"id": 4000010, "category": 3, "name": "届けもの", "stamina": 5, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "offerId": 1, "titleType": 0, "category": 1, "isOrder": 1, "clearRank": 3, "isRead": 1},
+    {"quest": {"id": 4000020, "category": 3, "name": "夜のお茶会", "stamina": 5, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "offerId": 2, "titleType": 1, "category": 2, "isOrder": 1},
+    {"quest": {"id": 4000030, "category": 3, "name": "星見の手伝い", "stamina": 5, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "offerId": 3, "titleType": 1, "category": 1, "isOrder": 0}
+  ],)";
+
+/// The quest list with the fuller characters' and offers' quests in place of the plain ones.
+inline std::string QuestsWithPersonalQuests() {
+    std::string quests = QUESTS;
+    const size_t from = quests.find("\"characterQuests\"");
+    const size_t to = quests.find("\"readGroups\"");
+    return quests.replace(from, to - from, std::string(PERSONAL_QUESTS) + "\n  ");
+}
+
 /// The two lists, for every time they are asked for.
 inline void Serve(ScriptedServer& server) {
     server.Answer(QUEST_LIST, QUESTS);

@@ -4,6 +4,7 @@
 #include "character/tables/CharacterListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "growth/tables/CharacterEvolutionListDB.h"
+#include "platform/render/Camera.h"
 
 using namespace SkillActionDefine;
 
@@ -76,6 +77,14 @@ std::string ConvertDmgEffectID(const std::string& srcEffectID, eElementType elem
         return Format(EFFECT_ID_FORMAT_DAMAGE_SINGLE, grade);
     }
     return Format(EFFECT_ID_FORMAT_DAMAGE_ALL, ConvertEffectID_element(elementType), grade);
+}
+
+void CorrectEffectParam(const Camera& camera, const std::string& effectID, Vector3& position, int& sortingOrder) {
+    const bool isDamage = Strings::Contains(effectID, EFFECT_KEY_DMG);
+    const float forwardZ = camera.GetNode()->Forward().z;
+    const float depth = isDamage ? 10 : 20;
+    position.z = camera.GetNode()->Position().z + forwardZ * depth + forwardZ * camera.NearClip();
+    sortingOrder = isDamage ? 1500 : 1000;
 }
 
 } // namespace SkillActionUtility

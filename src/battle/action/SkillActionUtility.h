@@ -3,6 +3,9 @@
 #include "battle/action/SkillActionEnums.h"
 #include "character/CharacterEnums.h"
 
+class Camera;
+struct Vector3;
+
 #include <cstdint>
 #include <string>
 
@@ -17,5 +20,7 @@ std::string ConvertEffectID(const std::string& srcEffectID, int charaID, int vie
                             eClassType classType, int classAnimType, int8_t motionID, uint8_t grade);
 std::string ConvertDmgEffectID(const std::string& srcEffectID, eElementType elementType, uint8_t grade,
                                eDmgEffectType dmgEffectType);
+/// Puts an effect at its depth in front of the battle camera, hits nearer than the rest, and gives its sorting order.
+void CorrectEffectParam(const Camera& camera, const std::string& effectID, Vector3& position, int& sortingOrder);
 
 } // namespace SkillActionUtility

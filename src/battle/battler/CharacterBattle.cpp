@@ -1,11 +1,13 @@
 #include "battle/battler/CharacterBattle.h"
 
-#include "battle/BattleSystem.h"
 #include "battle/command/BattleCommandData.h"
 #include "battle/param/CharacterBattleParam.h"
-#include "battle/party/BattlePartyData.h"
-#include "battle/passive/BattlePassiveSkillSolve.h"
+#include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
+#include "character/runtime/CharacterResource.h"
+#include "character/tables/NamedListDB.h"
+#include "data/master/DatabaseManager.h"
+#include "engine/effects/EffectHandler.h"
 
 FIELDS(CharacterBattle);
 
@@ -14,77 +16,74 @@ void CharacterBattle::SetParties(Ref<BattlePartyData> myParty, Ref<BattlePartyDa
     m_TgtParty = std::move(tgtParty);
 }
 
-void CharacterBattle::WavePreProcess(int) {
-    Unbuilt("the battler's wave start");
+void CharacterBattle::Setup(const Handle<CharacterHandler>& charaHndl, bool setupParameterOnly) {
+    m_Owner = charaHndl;
+    if (!m_SetupedParameter) {
+        if (const Ref<CharacterParam>& chara = m_Owner->CharaParam()) {
+            m_BattleWinID = NamedListDB_Ext::GetParam(DatabaseManager::Current().GetNamedListDB(), chara->NamedType())
+                                .m_BattleWinID;
+        }
+        SetupSkillID();
+        SetupAI();
+        SetupSkillActionData();
+        m_SetupedParameter = true;
+    }
+    if (setupParameterOnly || m_SetupedResource) {
+        return;
+    }
+    SetupShadow();
+    SetupCollision();
+    m_SetupedResource = true;
 }
 
-void CharacterBattle::TurnStartProcess(const Handle<CharacterHandler>&) {
-    Unbuilt("the battler's turn start");
+void CharacterBattle::Destroy() {
+    // The component may see a frame more before its node goes: with no owner left, no mode may run.
+    m_Mode = eMode::None;
+    m_Owner = {};
+    m_ExecCommand = nullptr;
+    for (const Ref<BattleCommandData>& command : m_Commands) {
+        command->Clear();
+    }
+    m_Commands.clear();
+    m_BattleAIData = nullptr;
+    m_SAPs.Clear();
+    m_SAGs.Clear();
+    m_SkillActionPlayer = nullptr;
+    DetachReviveEffectHandler();
+    DetachStunOccurEffect();
+    DetachStunEffect();
+    DestroyEffect(m_SmokeEffectHandler);
+    FreeAttachEffects();
 }
 
-void CharacterBattle::TurnEndProcess(const Handle<CharacterHandler>&) {
-    Unbuilt("the battler's turn end");
+void CharacterBattle::Update() {
+    switch (m_Mode) {
+    case eMode::Idle: UpdateIdle(); break;
+    case eMode::Damage: UpdateDamage(); break;
+    case eMode::Dead: UpdateDead(); break;
+    case eMode::Command: UpdateCommand(); break;
+    case eMode::Win: UpdateWin(); break;
+    case eMode::In: UpdateIn(); break;
+    case eMode::Out: UpdateOut(); break;
+    case eMode::Revive: // runs whole inside its request
+    case eMode::None: break;
+    }
+    if (m_StunOccurEffectHandler && !m_StunOccurEffectHandler->IsPlaying()) {
+        DetachStunOccurEffect();
+    }
 }
 
-void CharacterBattle::ResetOnRetry() {
-    Unbuilt("the battler's retry");
+void CharacterBattle::LateUpdate() {
+    UpdateAutoFacial();
+    UpdateFixRootBone();
+    UpdateShadow();
 }
 
-bool CharacterBattle::IsExistPassiveSkill() const {
-    Unbuilt("the battler's passive skills");
-    return false;
+bool CharacterBattle::IsPlayerModel() const {
+    return !m_Owner || !m_Owner->CharaResource() ||
+           m_Owner->CharaResource()->ResourceType() == eCharaResourceType::Player;
 }
 
-std::vector<Ref<BattlePassiveSkillSolve>> CharacterBattle::SolvePassiveSkills(ePassiveSkillTrigger) {
-    Unbuilt("the battler's passive skills");
-    return {};
-}
-
-void CharacterBattle::ShowAttachEffects(int) {
-    Unbuilt("the battler's attached effects");
-}
-
-std::vector<std::pair<std::string, int>> CharacterBattle::GetEffectIDFromSkillAction() {
-    Unbuilt("the battler's skill action effects");
-    return {};
-}
-
-std::optional<std::vector<std::string>> CharacterBattle::SetupAttachEffects() {
-    Unbuilt("the battler's attached effects");
-    return {};
-}
-
-bool CharacterBattle::JudgeAndApplyStun() {
-    Unbuilt("the battler's stun");
-    return false;
-}
-
-bool CharacterBattle::CanBeTogetherAttack() const {
-    Unbuilt("the battler's together attack");
-    return false;
-}
-
-int CharacterBattle::TogetherAttackChainCount() const {
-    Unbuilt("the battler's together attack");
-    return 0;
-}
-
-Ref<BattleCommandData> CharacterBattle::GetCommandDataAt(int) const {
-    Unbuilt("the battler's commands");
-    return nullptr;
-}
-
-Ref<BattleCommandData> CharacterBattle::GetUniqueSkillCommandData(int) const {
-    Unbuilt("the battler's commands");
-    return nullptr;
-}
-
-Ref<BattleCommandData> CharacterBattle::ExecCommand() const {
-    Unbuilt("the battler's commands");
-    return nullptr;
-}
-
-const SkillActionGraphics* CharacterBattle::FindSAG(const std::string&) const {
-    Unbuilt("the battler's skill actions");
-    return nullptr;
+bool CharacterBattle::IsBossModel() const {
+    return m_Owner && m_Owner->CharaResource() && m_Owner->CharaResource()->IsBosssResource();
 }

@@ -1,17 +1,23 @@
 #pragma once
 
 #include "battle/BattleEnums.h"
+#include "battle/action/SkillActionEffectSet.h"
 #include "battle/command/BattleCommandData.h"
 #include "character/CharacterEnums.h"
 
 class BattleOrder;
+class CharacterBattle;
+class SkillActionEffectSet;
 class CharacterHandler;
 
 /// The battle's rules as plain functions: the turn order, and the formulas of damage, recovery, elements, critical
-/// hits, stun and chance. Split by concern: BattleCommandParser_Order.cpp, BattleCommandParser_Formulas.cpp.
+/// hits, stun and chance. Split by concern: BattleCommandParser_Order.cpp, BattleCommandParser_Formulas.cpp and
+/// BattleCommandParser_Targets.cpp.
 namespace BattleCommandParser {
 
 using SkillContentSet = BattleCommandData::SkillContentSet;
+/// Null differs from empty: null when no content of the command aims that way.
+using CharaList = std::optional<std::vector<Handle<CharacterHandler>>>;
 
 /// The option of an attack content.
 enum class eSkillContentTypeAttackOption {
@@ -60,6 +66,116 @@ void UpdateOrderOnStunWeakAttacked(BattleOrder& order, const Handle<CharacterHan
 float CalcStunDecreaseValueOnTurnStart();
 float CalcAdditiveOrderValueOnStun(float orderValue);
 float CalcAdditiveOrderValueOnStunWeakAttacked(float orderValue, float ratio);
+
+// --- Targets ---
+
+/// Moves the battler's side's single target of that kind off an empty or fallen position.
+void OptimizeTargetIndex(const Handle<CharacterHandler>& charaHndl, eSkillTargetType targetType);
+
+/// The battlers a target type names: the single ones at the side's single positions, the whole ones dead or alive.
+std::vector<Handle<CharacterHandler>> GetSkillTargets(eSkillTargetType type, const Handle<CharacterHandler>& executor);
+// What a command reaches of each kind; empty when no content aims that way.
+CharaList GetTgtAllCharaHndlsFromCommand(const Handle<CharacterHandler>& executor, const BattleCommandData& command);
+Handle<CharacterHandler> GetTgtSingleCharaHndlFromCommand(const Handle<CharacterHandler>& executor,
+                                                          const BattleCommandData& command);
+CharaList GetMyAllCharaHndlsFromCommand(const Handle<CharacterHandler>& executor, const BattleCommandData& command,
+                                        bool isIncludeExecutor);
+Handle<CharacterHandler> GetMySingleCharaHndlFromCommand(const Handle<CharacterHandler>& executor,
+                                                         const BattleCommandData& command);
+/// The battlers the command acts on, on the opposing side and on its own, for the presentation.
+void GetTakeCharaList(const BattleCommandData& command, CharaList& tgtCharaList, CharaList& myCharaList);
+
+// --- The automatic battle's and confusion's choice ---
+
+/// The priority of a content in the automatic battle; smaller is preferred.
+enum class eAutoSkillTypeOrdinal {
+    Recover,
+    Card,
+    Regene,
+    AbnormalRecover,
+    StatusChangeReset,
+    HateUp,
+    HateDown,
+    GaugeUpOnDamage,
+    RandomBuffDebuff,
+    AtkBuff,
+    DefDebuff,
+    ElemDebuff,
+    DefBuff,
+    ElemBuff,
+    AtkDebuff,
+    StatusChangeDisable,
+    Unknown,
+    Attack,
+    Num
+};
+
+/// The command that the automatic battle gives; the side's single target is set for it.
+int SolveAutoCommand(const Handle<CharacterHandler>& charaHndl);
+int SolveConfusionCommand(const Handle<CharacterHandler>& targetCharaHndl);
+/// The content that decides how the command is used; null for a command without contents.
+const SkillContentSet* GetSkillAutoTargetType(const BattleCommandData& bcd, int& skillPower, int& skillIndex);
+eAutoSkillTypeOrdinal GetAISkillOrdinal(eSkillContentType sct, int power, BattleDefine::eStatus buffCategory);
+/// What the content is worth to the automatic battle, and the status, element or state it is about.
+float GetAISkillContentPower(const SkillContentSet& set, int& targetIndex);
+BattleDefine::eJoinMember GetBuffTarget(const SkillContentSet& scs, bool isPlayerExecute,
+                                        const std::vector<Handle<CharacterHandler>>& chl);
+BattleDefine::eJoinMember GetElementTarget(const SkillContentSet& scs,
+                                           const std::vector<Handle<CharacterHandler>>& chl);
+BattleDefine::eJoinMember GetHateTarget(const SkillContentSet& scs, const std::vector<Handle<CharacterHandler>>& chl);
+/// The first timeline frame of a battler at that side and position; -1 for none.
+int GetOrderFrameIndex(const Handle<CharacterHandler>& chara);
+/// A self-only content never looks at the other members.
+bool IsSelfTargetSkill_OnOthers(const CharacterBattle& other, const Handle<CharacterHandler>& myself,
+                                eSkillTargetType skillRange);
+
+// --- Solving ---
+
+/// False, with no pop-ups, for an index past the contents. A given battler narrows the targets to itself when it is
+/// one of them.
+bool SolveCommandAt(BattleCommandData& command, int contentIndex, const std::vector<float>* optionParams,
+                    const Handle<CharacterHandler>& targetCharaHndl,
+                    std::optional<std::vector<SkillActionEffectSet>>& out_effectSets);
+std::optional<std::vector<SkillActionEffectSet>> SolveSkillContent(BattleCommandData& command, int contentIndex,
+                                                                   const std::vector<float>* optionParams,
+                                                                   const Handle<CharacterHandler>& targetCharaHndl);
+/// Whether a miss was shown, which a second call passes on so that a battler shows one miss at most.
+bool SetStatusChangeEffect(const Handle<CharacterHandler>& receiver, const std::vector<float>* opt, bool isBuff,
+                           bool isMissed, std::vector<SkillActionEffectSet>& effectSets);
+void SetSkillMissEffect(const Handle<CharacterHandler>& receiver, std::vector<SkillActionEffectSet>& effectSets,
+                        eSkillContentType skillType);
+
+// --- Hits ---
+
+/// The drain pop-up when the executor drained, else empty: the damage shows from the solve result. optionParams[0]
+/// is the share in percent of the skill's damage that this solve frame deals.
+std::optional<std::vector<SkillActionEffectSet>>
+SolveSkillContent_Attack(const Handle<CharacterHandler>& executor, bool isMasterSkill, bool isCard,
+                         const std::vector<Handle<CharacterHandler>>& skillTargets, const SkillContentSet& contentSet,
+                         int skillLv, const std::vector<float>* optionParams, float orderValue,
+                         BattleCommandSolveResult& out_result);
+/// Shows no pop-up.
+void SolveSkillContent_AttackSelf(const Handle<CharacterHandler>& executor, bool isMasterSkill, bool isCard,
+                                  const std::vector<Handle<CharacterHandler>>& skillTargets,
+                                  const SkillContentSet& contentSet, int skillLv,
+                                  const std::vector<float>* optionParams, float orderValue,
+                                  BattleCommandSolveResult& out_result);
+std::vector<SkillActionEffectSet> SolveSkillContent_Recover(const Handle<CharacterHandler>& executor,
+                                                            bool isMasterSkill, bool isCard,
+                                                            const std::vector<Handle<CharacterHandler>>& skillTargets,
+                                                            const SkillContentSet& contentSet, int skillLv,
+                                                            BattleCommandSolveResult& out_result);
+/// The amount healed by the formula, not the HP actually gained.
+int _SolveRecover(const Handle<CharacterHandler>& executor, const Handle<CharacterHandler>& receiver,
+                  bool isMasterSkill, bool isRegene, bool isCard, int power, float togetherAttackChainCoef,
+                  float& out_elementCoef, bool& out_recoveryValueIsZeroBecauseUnhappy);
+void DrainByAttackDamage(const Handle<CharacterHandler>& executor, bool isCannotRecover, int damage, float divRatio,
+                         std::vector<SkillActionEffectSet>& effectSets, BattleCommandSolveResult& out_result);
+/// The HP lost, never the last point.
+int SolvePoison(const Handle<CharacterHandler>& target);
+int SolveRegene(const Handle<CharacterHandler>& target, bool& out_recoveryValueIsZeroBecauseUnhappy);
+/// True when the paralysis takes the battler's turn.
+bool SolveParalysisCancel(const Handle<CharacterHandler>& target);
 
 // --- Formulas ---
 

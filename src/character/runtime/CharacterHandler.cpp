@@ -3,6 +3,7 @@
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/SoundUtility.h"
 #include "battle/SkillLearnData.h"
+#include "battle/battler/CharacterBattle.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterMenu.h"
 #include "character/runtime/CharacterResource.h"
@@ -14,7 +15,7 @@
 #include "system/GameSystem.h"
 
 FIELDS(CharacterHandler);
-METHODS(CharacterHandler, OnCompleteStunScale);
+METHODS(CharacterHandler, OnCompleteStunScale, OnCompleteMoveTo);
 
 namespace {
 
@@ -69,7 +70,7 @@ void CharacterHandler::PrepareWithoutResourceSetup(bool isFirstPrepare) {
     }
     if (isFirstPrepare) {
         EnsureAnim();
-        SetUpBattler();
+        SetUpBattler(true);
         m_IsPreparing = false;
     } else {
         Prepare();
@@ -111,12 +112,26 @@ void CharacterHandler::PrepareMain() {
         m_CharaMenu = m_CharaMenu ? m_CharaMenu : MakeRef<CharacterMenu>();
         m_CharaMenu->Setup(this);
     } else if (m_Mode == eMode::Battle) {
-        SetUpBattler();
+        SetUpBattler(false);
     }
 }
 
-void CharacterHandler::SetUpBattler() {
-    Unbuilt("battler");
+// The battle part is a component beside the handler, so the frame's updates reach it after the handler's own.
+void CharacterHandler::SetUpBattler(bool setupParameterOnly) {
+    if (!m_CharaBattle) {
+        m_CharaBattle = GetNode()->AddComponent<CharacterBattle>();
+    }
+    m_CharaBattle->Setup(this, setupParameterOnly);
+}
+
+const BattleAIData* CharacterHandler::GetBattleAIData() const {
+    return m_CharaBattle ? m_CharaBattle->GetBattleAIData() : nullptr;
+}
+
+void CharacterHandler::OnCompleteMoveTo() {
+    if (m_CharaBattle) {
+        m_CharaBattle->SetIsMoveTo(false);
+    }
 }
 
 void CharacterHandler::EnsureAnim() {
@@ -129,6 +144,9 @@ void CharacterHandler::Destroy() {
     m_IsPreparing = false;
     if (m_CharaMenu) {
         m_CharaMenu->Destroy();
+    }
+    if (m_CharaBattle) {
+        m_CharaBattle->Destroy();
     }
     if (m_CharaAnim) {
         m_CharaAnim->Destroy();
@@ -149,10 +167,11 @@ void CharacterHandler::OnDestroy() {
 }
 
 std::string CharacterHandler::GetNickName() const {
-    return m_CharaParam
-               ? NamedListDB_Ext::GetParam(DatabaseManager::Current().GetNamedListDB(), m_CharaParam->NamedType())
-                     .m_NickName
-               : "";
+    if (m_CharaParam && m_CharaParam->NamedType() != eCharaNamedType::None) {
+        return NamedListDB_Ext::GetParam(DatabaseManager::Current().GetNamedListDB(), m_CharaParam->NamedType())
+            .m_NickName;
+    }
+    return m_CharaBattle ? m_CharaBattle->Name() : "";
 }
 
 void CharacterHandler::SetEnableRender(bool flg) {

@@ -6,6 +6,7 @@
 #include "weapon/AbilityParam.h"
 #include "weapon/WeaponParam.h"
 
+class BattleAIData;
 class CharacterAnim;
 class CharacterBattle;
 class CharacterMenu;
@@ -57,6 +58,8 @@ public:
     /// Empty outside a battle.
     const Handle<CharacterBattle>& CharaBattle() const { return m_CharaBattle; }
     void SetCharaBattle(Handle<CharacterBattle> battler) { m_CharaBattle = std::move(battler); }
+    /// The battle part's enemy AI; null without a battle part or an AI.
+    const BattleAIData* GetBattleAIData() const;
     const Ref<CharacterParam>& CharaParam() const { return m_CharaParam; }
     const Ref<NamedParam>& GetNamedParam() const { return m_NamedParam; }
     const Ref<WeaponParam>& GetWeaponParam() const { return m_WeaponParam; }
@@ -108,6 +111,8 @@ public:
 
     /// Springs back after being squashed by a stun.
     void OnCompleteStunScale();
+    /// The end of the battle part's move.
+    void OnCompleteMoveTo();
 
 private:
     void OnCreate() override;
@@ -116,7 +121,7 @@ private:
     void OnDestroy() override;
     void PrepareMain();
     void EnsureAnim();
-    void SetUpBattler();
+    void SetUpBattler(bool setupParameterOnly);
     bool HidesLeftWeapon() const;
     void ShowWeapon(eWeaponIndex wpnIndex, bool isShown);
     /// Stops the last line; false when there is no voice.

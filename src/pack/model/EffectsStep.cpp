@@ -14,12 +14,12 @@ constexpr float PIXELS_PER_UNIT = 750;
 constexpr float SCREEN_EFFECT_SCALE = 250.0f / 1334;
 
 /// The model, with its handler, that an effect's entry stands for.
-Value LayoutOf(const std::string& id, const Value& effect) {
+Value LayoutOf(const std::string& id, const Value& effect, float stagePixelsPerUnit) {
     ExpectKeys(effect, "an effect", {"screen", "clip", "children", "variants"});
     if (!effect.Find("clip"))
         effect.Refuse("an effect needs a clip");
     const auto here = [&](Value value) { return AtPlace(std::move(value), effect.Line()); };
-    const float pixelsPerUnit = PIXELS_PER_UNIT * (ReadOr(effect["screen"], false) ? SCREEN_EFFECT_SCALE : 1);
+    const float pixelsPerUnit = stagePixelsPerUnit * (ReadOr(effect["screen"], false) ? SCREEN_EFFECT_SCALE : 1);
     Value handler = MapOf({{"m_EffectID", id},
                            {"m_CorvelAnimCtrl", "."},
                            {"m_CsbHndl", "."},
@@ -38,12 +38,15 @@ Value LayoutOf(const std::string& id, const Value& effect) {
 
 void PackEffects(Packer& packer, const SourceFile& file) {
     const Value& source = file.Yaml();
-    ExpectKeys(source, "a file of effects", {"pack", "shared", "effects"});
+    ExpectKeys(source, "a file of effects", {"pack", "shared", "pixelsPerUnit", "effects"});
+    // A stage of its own scale, such as the battle's, which is drawn at 100 pixels a unit.
+    const float stagePixelsPerUnit = ReadOr(source["pixelsPerUnit"], PIXELS_PER_UNIT);
     const Value& effects = source["effects"];
     for (const std::string& id : effects.Keys()) {
         packer.Attempt(effects[id].Line(), [&] {
             const std::string to = fmt::format("bundles/effect/{}.bundle/{}", ReadOr(source["pack"], id), id);
-            const Value layout = packer.Shared<LayoutExpander>().ExpandTree(LayoutOf(id, effects[id]), id);
+            const Value layout =
+                packer.Shared<LayoutExpander>().ExpandTree(LayoutOf(id, effects[id], stagePixelsPerUnit), id);
             packer.AddAsset(Destination::Parse(to, effects[id].Line()), LayoutAsset::TREE_KIND,
                             CompileModels(packer, layout));
         });

@@ -11,10 +11,13 @@
 #include "quest/scene/QuestState_Init.h"
 #include "quest/scene/category/QuestState_QuestCategorySelect.h"
 #include "quest/scene/chapter/QuestState_QuestChapterSelect.h"
+#include "quest/scene/chara/QuestState_QuestCharaSelect.h"
 #include "quest/scene/confirm/QuestState_CharaListPartyEdit.h"
 #include "quest/scene/confirm/QuestState_QuestConfirm.h"
 #include "quest/scene/friend/QuestState_QuestFriendSelect.h"
 #include "quest/scene/group/QuestState_QuestGroupSelect.h"
+#include "quest/scene/offer/QuestState_QuestOfferSelect.h"
+#include "quest/scene/part/QuestState_QuestMainPartSelect.h"
 #include "quest/scene/select/QuestState_QuestSelect.h"
 #include "quest/tables/ChapterUISettingDB.h"
 #include "quest/tables/EventQuestUISettingDB.h"
@@ -72,12 +75,12 @@ Ref<GameStateBase> QuestMain::ChangeState(int stateID) {
     case STATE_QUEST_CHAPTER_SELECT: return MakeRef<QuestState_QuestChapterSelect>(*this);
     case STATE_QUEST_SELECT: return MakeRef<QuestState_QuestSelect>(*this);
     case STATE_QUEST_MAP: return Lacking(*this, "quest map");
-    case STATE_QUEST_CHARA_SELECT: return Lacking(*this, "character quest select");
-    case STATE_QUEST_OFFER_SELECT: return Lacking(*this, "offer quest select");
+    case STATE_QUEST_CHARA_SELECT: return MakeRef<QuestState_QuestCharaSelect>(*this);
+    case STATE_QUEST_OFFER_SELECT: return MakeRef<QuestState_QuestOfferSelect>(*this);
     case STATE_QUEST_CONFIRM: return MakeRef<QuestState_QuestConfirm>(*this);
     case STATE_QUEST_CHARALIST_PARTY_EDIT: return MakeRef<QuestState_CharaListPartyEdit>(*this);
     case STATE_QUEST_FRIEND_SELECT: return MakeRef<QuestState_QuestFriendSelect>(*this);
-    case STATE_QUEST_MAINPART_SELECT: return Lacking(*this, "main story part select");
+    case STATE_QUEST_MAINPART_SELECT: return MakeRef<QuestState_QuestMainPartSelect>(*this);
     case COMMON_STATE_FINAL: return MakeRef<CommonState_Final>(this);
     default: return nullptr;
     }

@@ -89,24 +89,28 @@ void QuestState::PlayOutChara(int nextState) {
     }
 }
 
-void QuestState::PlayUnlock() {
-    GameSystem::Inst()->GetUnlock()->Play(Unlock::eStartPoint::CharaADV, false, false);
+void QuestState::PlayUnlock(bool disableGotoCharaQuest) {
+    GameSystem::Inst()->GetUnlock()->Play(Unlock::eStartPoint::CharaADV, false, disableGotoCharaQuest);
 }
 
 bool QuestState::FollowUnlockResult() {
     switch (GameSystem::Inst()->GetUnlock()->GetResult()) {
-    case Unlock::eResult::Success_GotoCharaQuest:
-        m_NextState = QuestMain::STATE_QUEST_CHARA_SELECT;
-        m_Owner.SetNextTransitSceneID(GameStateUtility::SetupCharaQuestTransit());
-        PlayOutChara(m_NextState);
-        m_Owner.BGLoadCommon(true);
-        return true;
-    case Unlock::eResult::Success_GotoADV:
-        m_NextState = GameStateMain::COMMON_STATE_FINAL;
-        m_Owner.SetNextTransitSceneID(GameStateUtility::SetupQuestToAdvTransit(-1, false));
-        return true;
+    case Unlock::eResult::Success_GotoCharaQuest: OnGotoCharaQuest(); return true;
+    case Unlock::eResult::Success_GotoADV: OnGotoADV(); return true;
     default: GameSystem::Inst()->MissionMng()->ExecuteReserveGetAll(); return false;
     }
+}
+
+void QuestState::OnGotoADV() {
+    m_NextState = GameStateMain::COMMON_STATE_FINAL;
+    m_Owner.SetNextTransitSceneID(GameStateUtility::SetupQuestToAdvTransit(-1, false));
+}
+
+void QuestState::OnGotoCharaQuest() {
+    m_NextState = QuestMain::STATE_QUEST_CHARA_SELECT;
+    m_Owner.SetNextTransitSceneID(GameStateUtility::SetupCharaQuestTransit());
+    PlayOutChara(m_NextState);
+    m_Owner.BGLoadCommon(true);
 }
 
 void QuestState::OnCanceledPartyEditSave() {

@@ -20,11 +20,15 @@ public:
     void PlayInChara(int nextState);
     /// Hides what the next state does not show.
     void PlayOutChara(int nextState);
-    /// Starts the unlocks that a closed notice leads to.
-    static void PlayUnlock();
+    /// Starts the unlocks that a closed notice leads to; the lists of characters' quests keep their own jump to them.
+    static void PlayUnlock(bool disableGotoCharaQuest = false);
     /// Follows the end of the unlocks: to a character's quests, or to a story, setting the next state; else the
     /// missions are refreshed. True when the screen is to go.
     bool FollowUnlockResult();
+    /// An unlock ends with a story: the scene leaves for it.
+    void OnGotoADV();
+    /// An unlock asks for a character's quest: the character list comes next.
+    void OnGotoCharaQuest();
     /// The player refused to save a party: the shortcut that asked to leave is dropped.
     void OnCanceledPartyEditSave();
 

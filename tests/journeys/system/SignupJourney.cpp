@@ -2,8 +2,10 @@
 
 #include "data/player/UserDataManager.h"
 #include "support/ServedAccount.h"
+#include "support/ServedTown.h"
 #include "system/TutorialManager.h"
 #include "system/scene/SceneLoader.h"
+#include "town/scene/TownMain.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
 namespace {
@@ -52,6 +54,7 @@ TEST(SignupJourney, AVoidedLoginIsExplainedAndSentAgainAndAFinishedTutorialGoesT
     GameJourney game(GameJourney::Save::None);
     ScriptedServer& server = game.Server();
     ServeAccount(server);
+    const ServedTown town(server);
     server.AnswerOnce("player/login",
                       R"({"resultCode": 213, "subject": "お知らせ", "message": "以前のデータは使えなくなりました。"})");
     server.AnswerOnce("player/get_all", R"({
@@ -68,7 +71,7 @@ TEST(SignupJourney, AVoidedLoginIsExplainedAndSentAgainAndAFinishedTutorialGoesT
     game.Tap("SignupUI/Decide");
     const CapturedLog log;
     EXPECT_TRUE(Strings::Contains(game.AnswerMessage(), "以前のデータは使えなくなりました。")) << "the answer's own";
-    game.WaitUntil("the request for the town scene", [&] { return log.Has("Town scene"); });
+    game.WaitUntil("the town scene", [] { return bool(World::FindComponent<TownMain>()); });
     EXPECT_EQ(server.CountOf("player/login"), 2);
     EXPECT_EQ(server.Last("player/login")["authVoided"], 1);
     EXPECT_FALSE(log.Has("Present scene"));

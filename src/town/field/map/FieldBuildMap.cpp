@@ -108,12 +108,11 @@ void FieldBuildMap::CallbackCompleteAddTownBuild(const Ref<IFldNetComModule>& mo
     if (!script) {
         return;
     }
-    TownComAddBuildComEnd command;
+    std::vector<FldComBuildScript::BuildUpParam> built;
     for (int i = 0; i < script->GetBuildUpNum(); ++i) {
-        const auto& entry = script->GetIndexToBuildUpParam(i);
-        command.m_List.push_back({entry.m_ManageID, entry.m_ObjID, entry.m_BuildPoint});
+        built.push_back(script->GetIndexToBuildUpParam(i));
     }
-    FieldSceneLinks::PostTownCommand(command);
+    FieldSceneLinks::PostTownCommand(MakeRef<TownComAddBuildComEnd>(std::move(built)));
 }
 
 void FieldBuildMap::AddBuildings(const Ref<IFldNetComModule>& module, bool isReported) {

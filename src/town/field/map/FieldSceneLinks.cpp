@@ -3,22 +3,22 @@
 namespace {
 
 struct Receivers {
-    Callback<const TownComAddBuildComEnd&> townMain;
+    Callback<Ref<IMainComCommand>> townMain;
     Callback<int> roomUnlockDefault;
 };
 PerRun<Receivers> s_Receivers;
 
 } // namespace
 
-void FieldSceneLinks::SetTownMain(Callback<const TownComAddBuildComEnd&> onComEvent) {
+void FieldSceneLinks::SetTownMain(Callback<Ref<IMainComCommand>> onComEvent) {
     s_Receivers->townMain = std::move(onComEvent);
 }
 
-bool FieldSceneLinks::PostTownCommand(const TownComAddBuildComEnd& command) {
+bool FieldSceneLinks::PostTownCommand(Ref<IMainComCommand> command) {
     if (!s_Receivers->townMain) {
         return false;
     }
-    s_Receivers->townMain(command);
+    s_Receivers->townMain(std::move(command));
     return true;
 }
 

@@ -2,12 +2,12 @@
 
 // What the field asks of the scenes around it, which fill these in:
 //   TownBuilderLink        the town builder's input lock and level labels
-//   TownComAddBuildComEnd  the town scene's notice that facilities were bought
 //   FieldSceneLinks        where the town scene and the room code hand their receivers in
 //   eCallBackType, FeedBackResultCallback, FeedBackCharaCallBack, BuildUpCallback, CharaBuildState
 //                          what the town view and the room hear of the field's buildings and characters
 
 #include "platform/core/Callback.h"
+#include "town/scene/TownComCommands.h"
 
 class FieldObjHandleBuild;
 class FieldObjHandleChara;
@@ -30,24 +30,12 @@ struct TownBuilderLink {
     Callback<bool> SetBuildLvViewFlg;
 };
 
-/// The town scene's command that tells of new facilities: for each, its management id, object id and build point.
-struct TownComAddBuildComEnd {
-    static constexpr int CLASS_ID = 7;
-
-    struct Built {
-        int64_t m_ManageID = -1;
-        int m_ObjID = 0;
-        int m_BuildPoint = 0;
-    };
-    std::vector<Built> m_List;
-};
-
 namespace FieldSceneLinks {
 
-/// The town scene's main component, while it exists.
-void SetTownMain(Callback<const TownComAddBuildComEnd&> onComEvent);
+/// The town scene's main component's command entry, while the scene exists.
+void SetTownMain(Callback<Ref<IMainComCommand>> onComEvent);
 /// False, and the command goes nowhere, without a town scene.
-bool PostTownCommand(const TownComAddBuildComEnd& command);
+bool PostTownCommand(Ref<IMainComCommand> command);
 
 /// The room code's module that gives a new room its default furniture, by unlock key.
 void SetRoomUnlockDefault(Callback<int> playSend);

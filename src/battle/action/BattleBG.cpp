@@ -1,0 +1,131 @@
+#include "battle/action/BattleBG.h"
+
+#include "battle/BattleDefine.h"
+#include "engine/core/animation/CorvelAnimCtrl.h"
+#include "engine/core/model/CsbHandler.h"
+#include "engine/core/model/CsbMaterialHandler.h"
+#include "engine/core/model/CsbObjectHandler.h"
+#include "engine/effects/CorvelParticleEmitter.h"
+#include "platform/core/Math.h"
+#include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
+
+FIELDS(BattleBG, m_ID, m_Transform, m_CorvelAnimCtrls, m_CorvelAnimClipHolders, m_CsbHndl);
+
+void BattleBG::OnCreate() {
+    if (!m_CsbHndl) {
+        return;
+    }
+    for (size_t i = 0; i < m_CorvelAnimCtrls.size() && i < m_CorvelAnimClipHolders.size(); ++i) {
+        if (m_CorvelAnimCtrls[i] && m_CorvelAnimClipHolders[i]) {
+            m_CorvelAnimCtrls[i]->Open();
+            m_CorvelAnimCtrls[i]->AddClip(m_CsbHndl, m_CorvelAnimClipHolders[i]);
+            m_CorvelAnimCtrls[i]->Close();
+        }
+    }
+}
+
+void BattleBG::Play() {
+    if (m_CsbHndl) {
+        for (const Handle<Renderer>& renderer : m_CsbHndl->GetRendererCache()) {
+            if (renderer) {
+                renderer->SetSortingOrder(BattleDefine::SORTING_ORDER_BG);
+            }
+        }
+        for (int i = 0; i < m_CsbHndl->GetParticleEmitterNum(); ++i) {
+            if (const auto emitter = m_CsbHndl->GetParticleEmitter(i)) {
+                emitter->SetSortingOrder(BattleDefine::SORTING_ORDER_BG);
+            }
+        }
+    }
+    // Each layer's controller runs its own clip, so the layers keep in step without a layered animation of their own.
+    for (size_t i = 0; i < m_CorvelAnimCtrls.size(); ++i) {
+        if (m_CorvelAnimCtrls[i]) {
+            m_CorvelAnimCtrls[i]->Play(Format(PLAY_KEY, i), 0, WrapMode::Loop);
+        }
+    }
+}
+
+bool BattleBG::IsPlayingAnim() const {
+    return std::ranges::any_of(m_CorvelAnimCtrls, [](const Handle<CorvelAnimCtrl>& ctrl) {
+        return ctrl && ctrl->GetPlayState() == CorvelAnimCtrl::ePlayState_Play;
+    });
+}
+
+void BattleBG::SetEnableRender(bool flg) {
+    if (flg) {
+        EnableRender();
+    } else {
+        DisableRender();
+    }
+}
+
+void BattleBG::EnableRender() {
+    GetNode()->SetActive(true);
+    Play();
+}
+
+void BattleBG::DisableRender() {
+    if (m_CsbHndl) {
+        for (int i = 0; i < m_CsbHndl->GetParticleEmitterNum(); ++i) {
+            if (const auto emitter = m_CsbHndl->GetParticleEmitter(i)) {
+                emitter->Kill();
+            }
+        }
+    }
+    for (const Handle<CorvelAnimCtrl>& ctrl : m_CorvelAnimCtrls) {
+        if (ctrl) {
+            ctrl->Pause();
+        }
+    }
+    GetNode()->SetActive(false);
+}
+
+void BattleBG::ChangeColor(Color startColor, Color endColor, float sec) {
+    m_StartColor = startColor;
+    m_EndColor = endColor;
+    m_ColorTime = sec;
+    m_ColorTimer = 0;
+    SetColor(sec > 0 ? startColor : endColor);
+    m_IsUpdateColor = sec > 0;
+}
+
+void BattleBG::ResetColor() {
+    m_IsUpdateColor = false;
+    SetColor(Color::White());
+}
+
+void BattleBG::SetColor(Color color) {
+    m_CurrentColor = color;
+    if (!m_CsbHndl) {
+        return;
+    }
+    // The meshes keep their own alpha; the particles take the colour whole.
+    for (const Ref<CsbObjectHandler>& object : m_CsbHndl->m_CsbObjectHandlerArray) {
+        if (object && object->GetWork()) {
+            Color& mesh = object->GetWork()->m_MeshColor;
+            mesh = color.WithAlpha(mesh.a);
+        }
+    }
+    for (const CsbHandler::CsbParticleEmitter& tinted : m_CsbHndl->m_CsbParticleEmitterArray) {
+        if (tinted.m_CsbMaterialHandler && tinted.m_CsbMaterialHandler->GetWork()) {
+            tinted.m_CsbMaterialHandler->GetWork()->m_Diffuse = color;
+        }
+    }
+}
+
+void BattleBG::LateUpdate() {
+    UpdateColor();
+}
+
+void BattleBG::UpdateColor() {
+    if (!m_IsUpdateColor) {
+        return;
+    }
+    m_ColorTimer += Time::Delta();
+    const float k = std::min(m_ColorTimer / m_ColorTime, 1.0f);
+    SetColor(Lerp(m_StartColor, m_EndColor, k));
+    if (k >= 1) {
+        m_IsUpdateColor = false;
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/scene/Component.h"
+
+class CorvelAnimClipHolder;
+class CorvelAnimCtrl;
+class CsbHandler;
+
+/// The picture behind a battle: a model whose layers loop, drawn behind everything, whose colour the battle fades to
+/// darken the stage.
+class BattleBG : public Component {
+    COMPONENT(BattleBG, Component);
+
+public:
+    static constexpr const char* PLAY_KEY = "anim_{0}";
+    static constexpr const char* PLAY_KEY_FOR_ANIM = "BattleBG_{0}@anim_{1}";
+    /// Seconds of the fades of the battle's menus.
+    static constexpr float CHANGE_COLOR_DEFAULT_TIME = 0.3f;
+
+    void Play();
+    bool IsPlayingAnim() const;
+    void SetEnableRender(bool flg);
+    void EnableRender();
+    void DisableRender();
+    void ChangeColor(Color startColor, Color endColor, float sec);
+    void ChangeColorFromCurrent(Color endColor, float sec) { ChangeColor(m_CurrentColor, endColor, sec); }
+    void ResetColor();
+    void SetColor(Color color);
+    Color CurrentColor() const { return m_CurrentColor; }
+    int ID() const { return m_ID; }
+
+private:
+    void OnCreate() override;
+    void LateUpdate() override;
+    void UpdateColor();
+
+    /// Names the layers' clips.
+    int m_ID = 0;
+    Handle<Node> m_Transform;
+    /// One controller a layer, and its clip by the same index; an entry may be empty.
+    std::vector<Handle<CorvelAnimCtrl>> m_CorvelAnimCtrls;
+    std::vector<Handle<CorvelAnimClipHolder>> m_CorvelAnimClipHolders;
+    Handle<CsbHandler> m_CsbHndl;
+    Color m_StartColor = Color::White();
+    Color m_EndColor = Color::White();
+    Color m_CurrentColor = Color::White();
+    /// Seconds of the running fade, and seconds gone.
+    float m_ColorTime = 0;
+    float m_ColorTimer = 0;
+    bool m_IsUpdateColor = false;
+};

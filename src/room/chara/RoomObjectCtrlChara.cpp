@@ -1,0 +1,3 @@
+#include "room/chara/RoomObjectCtrlChara.h"
+
+FIELDS(RoomObjectCtrlChara);

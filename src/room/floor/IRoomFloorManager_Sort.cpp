@@ -1,0 +1,168 @@
+#include "room/floor/IRoomFloorManager.h"
+
+#include "room/grid/RoomBlockData.h"
+#include "room/object/IRoomObjectControll.h"
+
+namespace {
+
+/// Layer positions a floor group apart.
+constexpr int LAYER_POS_GROUP = 400;
+constexpr int ORDER_STEP = 10;
+constexpr float LAYER_POS_STEP = 3;
+constexpr int COMP_KEY_SPAN = 100;
+
+} // namespace
+
+void IRoomFloorManager::RoomSortObject::UpdateIsoBounds() {
+    m_Key = RoomIso::CalcBlockKey(*m_Block);
+    m_NameVert = RoomIso::GetIsoNamedSpaceVerts(*m_Block);
+    m_Vert = RoomIso::GetIsoVerts(*m_Block);
+    RoomIso::UpdateIsoBounds(m_Box, *m_Block);
+}
+
+void IRoomFloorManager::SetUpList(int size) {
+    m_List.assign(std::max(0, size), {});
+    m_EntryNum = 0;
+}
+
+void IRoomFloorManager::AttachSortObject(const Handle<IRoomObjectControll>& obj, int compkey, bool isChara) {
+    if (!obj) {
+        return;
+    }
+    if (m_EntryNum >= int(m_List.size())) {
+        m_List.resize(m_List.size() + SORT_LIST_STEP);
+    }
+    auto entry = MakeRef<RoomSortObject>();
+    entry->m_Block = obj->BlockData();
+    entry->m_Object = obj;
+    entry->UpdateIsoBounds();
+    m_List[m_EntryNum] = entry;
+    entry->m_CompKey = isChara ? compkey : AssignCompKeyIndex(compkey);
+    obj->SetBaseColor(m_BasePer);
+    ++m_EntryNum;
+}
+
+int IRoomFloorManager::AssignCompKeyIndex(int base) const {
+    for (int key = base; key < base + COMP_KEY_SPAN; ++key) {
+        const bool held =
+            std::ranges::any_of(m_List, [&](const auto& entry) { return entry && entry->m_CompKey == key; });
+        if (!held) {
+            return key;
+        }
+    }
+    return -1;
+}
+
+void IRoomFloorManager::DetachObject(const IRoomObjectControll* obj) {
+    for (int i = 0; i < m_EntryNum; ++i) {
+        if (m_List[i]->m_Object.Get() != obj) {
+            continue;
+        }
+        for (int k = i; k + 1 < m_EntryNum; ++k) {
+            m_List[k] = m_List[k + 1];
+        }
+        m_List[--m_EntryNum] = {};
+        return;
+    }
+}
+
+Handle<IRoomObjectControll> IRoomFloorManager::GetObject(int i) const {
+    return i >= 0 && i < m_EntryNum ? m_List[i]->m_Object : Handle<IRoomObjectControll>();
+}
+
+const IRoomFloorManager::RoomSortObject* IRoomFloorManager::GetSortEntry(int i) const {
+    return i >= 0 && i < m_EntryNum ? m_List[i].Get() : nullptr;
+}
+
+int IRoomFloorManager::GetFreeNum() const {
+    int count = 0;
+    for (int i = 0; i < m_EntryNum; ++i) {
+        const auto& obj = m_List[i]->m_Object;
+        count += obj && obj->IsAction();
+    }
+    return count;
+}
+
+Handle<IRoomObjectControll> IRoomFloorManager::GetFreeObject(const IRoomObjectControll*, int index) const {
+    if (index < 0) {
+        for (int i = 0; i < m_EntryNum; ++i) {
+            const auto& obj = m_List[i]->m_Object;
+            if (obj && obj->IsAction()) {
+                return obj;
+            }
+        }
+        return {};
+    }
+    const auto obj = GetObject(index);
+    return obj && obj->IsAction() ? obj : Handle<IRoomObjectControll>();
+}
+
+void IRoomFloorManager::ListSort() {
+    const int n = m_EntryNum;
+    if (n < 1) {
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        m_List[i]->UpdateIsoBounds();
+    }
+    for (int j = 0; j < n; ++j) {
+        for (int k = n - 1; k > j; --k) {
+            const auto& a = *m_List[j];
+            const auto& b = *m_List[k];
+            if (a.m_Key > b.m_Key || (a.m_Key == b.m_Key && a.m_CompKey > b.m_CompKey)) {
+                std::swap(m_List[j], m_List[k]);
+            }
+        }
+    }
+    // Pairs whose extents overlap are put right. The repeat count bounds the exchanges at one index to n - i, so the
+    // pass always ends.
+    int i = 0;
+    int c = 0;
+    while (i < n) {
+        if (m_List[i]->m_Block->IsLinkObject()) {
+            c = 0;
+            ++i;
+            continue;
+        }
+        bool exchanged = false;
+        for (int k = n - 1; k > i; --k) {
+            if (m_List[k]->m_Block->IsLinkObject()) {
+                continue;
+            }
+            const int cross = RoomIso::GetIsoBoxCross(m_List[i]->m_Box, m_List[k]->m_Box);
+            if (cross == 0) {
+                continue;
+            }
+            const RoomBlockData* front = RoomIso::GetFrontBlockCross(*m_List[i]->m_Block, *m_List[k]->m_Block, cross);
+            if (front && front == m_List[k]->m_Block.Get()) {
+                std::swap(m_List[i], m_List[k]);
+                exchanged = true;
+                break;
+            }
+        }
+        if (exchanged && i + c + 1 < n) {
+            ++c;
+        } else {
+            c = 0;
+            ++i;
+        }
+    }
+}
+
+void IRoomFloorManager::BuildSortingOrder(int layerGroup, int order) {
+    ListSort();
+    float p = float(LAYER_POS_GROUP * layerGroup);
+    int o = order + ORDER_STEP;
+    for (int i = m_EntryNum - 1; i >= 0; --i) {
+        const auto& entry = *m_List[i];
+        const bool linked = entry.m_Block->IsLinkObject();
+        if (!linked && entry.m_Object) {
+            const auto obj = entry.m_Object;
+            obj->SetSortingOrder(p, o, !linked);
+            obj->LinkObjectParam(o, p);
+        }
+        o += ORDER_STEP;
+        p -= LAYER_POS_STEP;
+    }
+    SetSortOrder(float(LAYER_POS_GROUP * layerGroup) + LAYER_POS_STEP);
+}

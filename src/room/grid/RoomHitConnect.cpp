@@ -1,0 +1,5 @@
+#include "room/grid/RoomHitConnect.h"
+
+#include "room/object/IRoomObjectControll.h"
+
+FIELDS(RoomHitConnect, m_Link);

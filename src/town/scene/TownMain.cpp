@@ -1,0 +1,375 @@
+#include "town/scene/TownMain.h"
+
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
+#include "data/master/tables/ItemListDB.h"
+#include "data/player/UserDataManager.h"
+#include "goals/mission/MissionManager.h"
+#include "quest/model/QuestManager.h"
+#include "system/GameGlobalParameter.h"
+#include "system/GameStateUtility.h"
+#include "system/GameSystem.h"
+#include "system/TutorialManager.h"
+#include "system/scene/CommonState_Final.h"
+#include "system/scene/SceneLoader.h"
+#include "town/UserFieldCharaData.h"
+#include "town/UserTownData.h"
+#include "town/field/map/FieldMapManager.h"
+#include "town/field/map/FieldSceneLinks.h"
+#include "town/scene/TownState.h"
+#include "town/world/TownBuilder.h"
+#include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/UIInputBlock.h"
+#include "ui/framework/overlays/GlobalUI.h"
+
+FIELDS(TownMain, m_Builder);
+ENUM(TownMain::eMode, None, Home, Town);
+ENUM(TownMain::eStep, Home, Idle, BuildPointSelect, BuildPointSelectDecide, BuildPointSelectCancel, BuildObjectSelect,
+     BuildObjectSelectArea, BuildObjectSelectBuff, ExecuteBuild, ExecuteLevelUp, ExecuteQuick, ExecuteStore,
+     ExecuteSell, MovePointSelect, MovePointDecide, MovePointCancel, ExecuteMoveObj, Mission, Transit, BeginnersMission,
+     BeginnersMissionEndProduction);
+ENUM(TownMain::eTransit, None, Home, Town, Quest, Edit, Room, Gacha, Shop, Training, ADV, Present, Movie, UserInfo,
+     ContentRoom);
+
+Ref<GameStateBase> TownMain::ChangeState(int stateID) {
+    switch (stateID) {
+    case STATE_INIT: return MakeRef<TownState_Init>(*this);
+    case STATE_MAIN: return MakeRef<TownState_Main>(*this);
+    case STATE_HOME: LackScreen("home screen"); return nullptr;
+    case COMMON_STATE_FINAL: return MakeRef<CommonState_Final>(this);
+    default: return nullptr;
+    }
+}
+
+void TownMain::OnStart() {
+    FieldSceneLinks::SetTownMain(Bind(this, &TownMain::OnComEvent));
+    // The town camera with its move range and its kept place between visits comes with the camera's own work.
+    SetNextState(STATE_INIT);
+}
+
+void TownMain::LackScreen(const char* which) {
+    Unbuilt(which);
+}
+
+void TownMain::InitializeBuilder() {
+    m_Builder->Initialize();
+    m_Builder->SetOwner(Handle<TownMain>(this));
+    m_Builder->OnEventSend() += Bind(this, &TownMain::OnComEvent);
+}
+
+bool TownMain::InitializeUI() {
+    const auto& loader = SceneLoader::Inst();
+    if (!loader->GetChildScene(eChildSceneID::TownUI) || !loader->GetChildScene(eChildSceneID::HomeUI)) {
+        return false;
+    }
+    // Both screens' components and their wiring come with the screens.
+    LackScreen("town screen");
+    return false;
+}
+
+bool TownMain::IsTownTutorial() const {
+    return GameSystem::Inst()->TutorialMng()->IsTownTutorial();
+}
+
+void TownMain::SetCameraControllable(bool flg) {
+    m_CameraControllable = flg && !IsTownTutorial();
+}
+
+void TownMain::SetCameraHomePosition(float time) {
+    (void)time;
+    SetCameraControllable(false);
+}
+
+void TownMain::BlockSceneInput(bool flag) {
+    GameSystem::Inst()->InputBlock()->SetBlockObj(GetNode(), flag);
+}
+
+void TownMain::ReleaseInputBlock() {
+    BlockSceneInput(false);
+}
+
+void TownMain::StartMode(eMode mode) {
+    if (mode == m_NowMode) {
+        return;
+    }
+    const float time = m_NowMode == eMode::None ? 0.f : m_TownStartTransitTime;
+    m_NowMode = mode;
+    m_IsModeEnded = false;
+    if (m_Builder) {
+        m_Builder->SetMenuActive(false);
+        m_Builder->SetMainMode(ToInt(mode));
+    }
+    if (mode == eMode::Home) {
+        SetCameraHomePosition(time);
+        ChangeStep(eStep::Home);
+    } else if (mode == eMode::Town) {
+        SetCameraControllable(true);
+        ChangeStep(eStep::Idle);
+    }
+    ReleaseInputBlock();
+}
+
+void TownMain::EndMode(bool changeMode) {
+    m_IsModeEnded = true;
+    if (m_IsInitilalizedUI) {
+        const bool town = m_NowMode == eMode::Town;
+        SetCameraControllable(!town);
+        if (changeMode) {
+            if (town) {
+                SetCameraHomePosition(m_TownStartTransitTime);
+            }
+            GameSystem::Inst()->GetGlobalUI()->CloseSceneInfo();
+        }
+    }
+    if (changeMode) {
+        BlockSceneInput(true);
+    }
+}
+
+void TownMain::SetTransitCallBack(Callback<> action) {
+    m_OnTransit.Clear();
+    m_OnTransit += std::move(action);
+}
+
+void TownMain::DestroyReq() {
+    // The camera keeps its place through the camera's own work.
+}
+
+void TownMain::OnComEvent(Ref<IMainComCommand> command) {
+    m_ComEvent.PushComCommand(std::move(command));
+}
+
+void TownMain::UpdateEditing() {
+    FlushCommand();
+    UpdateStep();
+    if (m_Builder) {
+        m_Builder->SetMenuActive(false);
+        m_Builder->SetMainMode(ToInt(m_NowMode));
+    }
+    UpdateTutorialWait();
+}
+
+void TownMain::UpdateTutorialWait() {
+    using enum eTownTutorialStep;
+    const eTownTutorialStep step = GameSystem::Inst()->TutorialMng()->GetTownTutorialStep();
+    eTownObjectCategory category;
+    switch (step) {
+    case WaitBuildContent: category = eTownObjectCategory::Contents; break;
+    case WaitBuildWeapon: category = eTownObjectCategory::Item; break;
+    case WaitBuildMoney: category = eTownObjectCategory::Money; break;
+    default: return;
+    }
+    m_TutorialWaitBuildContent += Time::Delta();
+    if (m_TutorialWaitBuildContent <= TUTORIALBUILDWAIT) {
+        return;
+    }
+    const auto& town = GameSystem::Inst()->UserDataMng()->GetUserTownData();
+    if (town && town->GetBuildNumByCategory(category) >= 1) {
+        m_TutorialWaitBuildContent = 0;
+        RefreshTutorialStep();
+    }
+}
+
+void TownMain::FlushCommand() {
+    const int count = m_ComEvent.GetComCommandNum();
+    for (int i = 0; i < count; ++i) {
+        const Ref<IMainComCommand> command = m_ComEvent.GetComCommand(i);
+        switch (command->GetHashCode()) {
+        case ToInt(eMainComClassID::AddResultData): {
+            const auto& item = static_cast<const MainComResultItem&>(*command);
+            m_ItemStackList.push_back({item.m_ResultNo, item.m_AddNum});
+            break;
+        }
+        case ToInt(eMainComClassID::AddResultPlayerData): LackScreen("town screen"); break;
+        case ToInt(eTownComClassID::ComUI): OnComUI(static_cast<const TownComUI&>(*command)); break;
+        case ToInt(eTownComClassID::Build):
+            BuildReqData().m_BuildPoint = static_cast<const TownComBuild&>(*command).m_BuildPoint;
+            ChangeStep(eStep::BuildPointSelectDecide);
+            break;
+        case ToInt(eTownComClassID::CompleteBuild): OnComComplete(static_cast<const TownComComplete&>(*command)); break;
+        case ToInt(eTownComClassID::CharaPopup):
+            if (static_cast<const TownComCharaPopup&>(*command).m_SpecialNo != 0) {
+                LackScreen("town screen");
+            } else {
+                m_IsReserveADVCheck = true;
+            }
+            break;
+        case ToInt(eTownComClassID::MoveDecision): {
+            const auto& move = static_cast<const TownComMoveDecision&>(*command);
+            m_MoveBaseBuildPoint = move.m_BaseBuildPoint;
+            m_MoveTargetBuildPoint = move.m_TargetBuildPoint;
+            m_MoveTargetManageID = move.m_ChangeMngID;
+            ChangeStep(eStep::MovePointDecide);
+            break;
+        }
+        case ToInt(eTownComClassID::AddBuildComEnd):
+            OnComAddBuildComEnd(static_cast<const TownComAddBuildComEnd&>(*command));
+            break;
+        default: break;
+        }
+    }
+    // What was posted while the commands ran goes with them.
+    m_ComEvent.Flush();
+    m_ItemStackList.clear();
+}
+
+void TownMain::OnComUI(const TownComUI& command) {
+    if (!command.m_IsOpen) {
+        return;
+    }
+    // Every window that a touched object asks for belongs to the town screen or the home screen.
+    LackScreen(m_NowMode == eMode::Town ? "town screen" : "home screen");
+}
+
+void TownMain::OnComComplete(const TownComComplete& command) {
+    FieldMapManager::ActiveBuildObject(command.m_ManageID, false, {});
+    const auto& tutorial = GameSystem::Inst()->TutorialMng();
+    if (tutorial->IsTownTutorial() && tutorial->GetTownTutorialStep() == eTownTutorialStep::CompleteMoney) {
+        const auto& field = GameSystem::Inst()->UserDataMng()->UserFieldChara();
+        for (int i = 0; field && i < field->GetRoomInCharaNum(); ++i) {
+            field->GetRoomInCharaAt(i)->ReserveReCreateSchedule();
+        }
+    }
+    RefreshTutorialStep();
+}
+
+void TownMain::OnComAddBuildComEnd(const TownComAddBuildComEnd& command) {
+    if (!command.m_BuildUpParamList) {
+        return;
+    }
+    const auto& tutorial = GameSystem::Inst()->TutorialMng();
+    switch (tutorial->GetTownTutorialStep()) {
+    case eTownTutorialStep::BuildContent: tutorial->SetTownTutorialStep(eTownTutorialStep::WaitBuildContent); break;
+    case eTownTutorialStep::BuildWeapon: tutorial->SetTownTutorialStep(eTownTutorialStep::WaitBuildWeapon); break;
+    case eTownTutorialStep::BuildMoney: tutorial->SetTownTutorialStep(eTownTutorialStep::WaitBuildMoney); break;
+    default: break;
+    }
+}
+
+void TownMain::RefreshTutorialStep() {
+    // The tutorial's arrow, message and tips windows are shown by the town screen.
+    if (!m_IsInitilalizedUI) {
+        return;
+    }
+    GameSystem::Inst()->TutorialMng()->CalcTownTutorialStep();
+}
+
+void TownMain::SetEnableInputObj(bool flg) {
+    SetCameraControllable(flg);
+}
+
+void TownMain::OnClosedCharaTweetWindow() {
+    SetCameraControllable(true);
+    m_IsReserveADVCheck = true;
+}
+
+void TownMain::OnConfirmADVUnlock() {
+    ChangeStep(eStep::Transit);
+    SetTransit(eTransit::ADV);
+    GameGlobalParameter& handOver = *GameSystem::Inst()->GlobalParam();
+    handOver.SetAdvToNextSceneID(eSceneID::Town);
+    handOver.SetIsHomeModeStart(false);
+}
+
+void TownMain::LeaveFor(eTransit transit) {
+    ChangeStep(eStep::Transit);
+    SetTransit(transit);
+}
+
+void TownMain::OnClickQuestButtonCallBack() {
+    // The event that the home screen shows picks the quest's scene.
+    LackScreen("home screen");
+}
+
+void TownMain::OnClickContentRoomButtonCallBack() {
+    LackScreen("town screen");
+}
+
+std::string TownMain::GetItemsText(const std::vector<ItemStack>& list) {
+    const auto& db = *GameSystem::Inst()->DbMng();
+    std::string text;
+    for (const ItemStack& item : list) {
+        if (!text.empty()) {
+            text += "\n";
+        }
+        text += ItemListDB_Ext::GetParam(db.GetItemListDB(), item.m_ItemID).m_Name + "x" + std::to_string(item.m_Num);
+    }
+    return text;
+}
+
+void TownMain::ShowGetItems(const std::vector<ItemStack>& list, float delay) {
+    const auto game = GameSystem::Inst();
+    game->CmnMsgWindow()->Open(CommonMessageWindow::eType::OK,
+                               game->DbMng()->GetTextCommon(eText_CommonDB::TownGetProductTitle), GetItemsText(list),
+                               "", delay, {});
+}
+
+void TownMain::ChangeStep(eStep step) {
+    m_Step = step;
+    switch (step) {
+    case eStep::Home:
+        SetCameraControllable(false);
+        ReleaseInputBlock();
+        break;
+    case eStep::Idle:
+        SetCameraControllable(true);
+        ReleaseInputBlock();
+        break;
+    case eStep::BuildPointSelectDecide:
+        SetCameraControllable(false);
+        ChangeStep(eStep::ExecuteBuild);
+        break;
+    case eStep::BuildPointSelectCancel:
+    case eStep::MovePointCancel:
+        SetCameraControllable(false);
+        BuildReqData().Clear();
+        ChangeStep(eStep::Idle);
+        break;
+    case eStep::BuildObjectSelect:
+        SetCameraControllable(false);
+        BuildReqData().m_MngID = -1;
+        BuildReqData().m_ObjID = -1;
+        LackScreen("town screen");
+        break;
+    case eStep::ExecuteBuild:
+    case eStep::ExecuteLevelUp:
+    case eStep::ExecuteQuick:
+    case eStep::ExecuteStore:
+    case eStep::ExecuteSell:
+    case eStep::ExecuteMoveObj:
+    case eStep::MovePointDecide:
+        // The facility operations ask through the town screen's windows.
+        LackScreen("the town's facility operations");
+        break;
+    case eStep::Mission:
+        SetCameraControllable(false);
+        GameSystem::Inst()->MissionMng()->OpenUI();
+        break;
+    case eStep::Transit: m_OnTransit(); break;
+    case eStep::BeginnersMission:
+    case eStep::BeginnersMissionEndProduction: LackScreen("home screen"); break;
+    default: break;
+    }
+}
+
+void TownMain::UpdateStep() {
+    switch (m_Step) {
+    case eStep::Mission:
+        if (!GameSystem::Inst()->MissionMng()->IsOpenUI()) {
+            ChangeStep(m_NowMode == eMode::Town ? eStep::Idle : eStep::Home);
+        }
+        break;
+    default: break;
+    }
+}
+
+void TownMain::Destroy() {
+    GameStateMain::Destroy();
+    GameSystem::Inst()->GetGlobalUI()->SetInteractable(true);
+    if (m_Builder) {
+        m_Builder->Destroy();
+    }
+    m_Builder = nullptr;
+    FieldSceneLinks::SetTownMain({});
+    GameSystem::Inst()->MissionMng()->UnloadBeginnersMissionUI();
+}

@@ -1,0 +1,3 @@
+#include "town/world/ITownObjectHandler.h"
+
+FIELDS(ITownObjectHandler);

@@ -1,0 +1,40 @@
+#include "battle/action/BattleBG.h"
+#include "battle/action/BattlePosLocator.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/World.h"
+#include "support/Fields.h"
+#include "support/WorldTest.h"
+
+TEST(BattleBG, AFadeBlendsOverItsTimeAndStartsFromTheLastColour) {
+    const auto bg = Node::Create("BattleBG_1")->AddComponent<BattleBG>();
+    const Color grey(0.5f, 0.5f, 0.5f);
+    bg->ChangeColor(Color::White(), grey, 0);
+    EXPECT_EQ(bg->CurrentColor(), grey);
+    bg->ChangeColor(Color::White(), Color::Black(), 0.3f);
+    EXPECT_EQ(bg->CurrentColor(), Color::White());
+    World::RunFrame(0.15f);
+    EXPECT_NEAR(bg->CurrentColor().r, 0.5f, 1e-4f);
+    const Color midway = bg->CurrentColor();
+    bg->ChangeColorFromCurrent(Color::White(), 0.3f);
+    EXPECT_EQ(bg->CurrentColor(), midway);
+    RunSeconds(0.4f);
+    EXPECT_EQ(bg->CurrentColor(), Color::White());
+    bg->ChangeColor(Color::White(), grey, 1);
+    bg->ResetColor();
+    RunSeconds(0.2f);
+    EXPECT_EQ(bg->CurrentColor(), Color::White());
+}
+
+TEST(BattlePosLocator, PlacesAreInTheLocatorsOwnScaleAndMissingOnesAreTheOrigin) {
+    const Handle<Node> side = Node::Create("Side");
+    side->SetLocalScale({2, 2, 2});
+    const Handle<Node> front = Node::Create("Front0", side);
+    front->SetPosition({2, 0, 6});
+    const auto locator = side->AddComponent<BattlePosLocator>();
+    Field<std::vector<Handle<Node>>>(*locator, "m_Locators") = {front};
+    EXPECT_EQ(locator->GetLocatorPos(0), Vector3(1, 0, 3));
+    EXPECT_EQ(locator->GetLocatorPos(-1), Vector3());
+    EXPECT_EQ(locator->GetLocatorPos(1), Vector3());
+    EXPECT_FALSE(locator->GetBackLocator(0));
+    EXPECT_EQ(locator->GetBackLocatorPos(0), Vector3());
+}

@@ -1,0 +1,53 @@
+#include "platform/web/WebRequest.h"
+#include "support/GameJourney.h"
+#include "support/ServedAccount.h"
+#include "support/ServedTown.h"
+#include "support/WorldTest.h"
+#include "town/field/net/TownNetComManager.h"
+#include "town/scene/TownMain.h"
+#include "town/world/TownBuilder.h"
+#include "ui/framework/overlays/GlobalUI.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// The one step that is not a tap: the header's Home shortcut, whose window stays shut without a server.
+void TakeTheHomeShortCut(GameJourney& game) {
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Home);
+}
+
+} // namespace
+
+TEST(TownSceneJourney, WithoutAServerTheWayHomeEndsAtTheTitle) {
+    // The town and home screens are not in the game yet; the town is prepared without them.
+    const CapturedLog lacking;
+    GameJourney game;
+    game.StartToMenu();
+    TakeTheHomeShortCut(game);
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
+    game.WaitForTitle();
+    EXPECT_EQ(WebRequest::SentCount(), 0);
+    EXPECT_TRUE(lacking.Has("home screen"));
+    EXPECT_EQ(World::TargetFrameRate(), 30) << "the preparation's quicker frames end with the scene";
+}
+
+TEST(TownSceneJourney, WithTheTownsAnswersTheTownIsPreparedToItsMainMode) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    game.StartToMenu();
+    TakeTheHomeShortCut(game);
+    game.WaitUntil("the town's builder", [] {
+        const auto builder = World::FindComponent<TownBuilder>();
+        return builder && builder->Mode() == TownBuilder::eMode::Main;
+    });
+    for (const char* path : {"player/town_facility/get_all", "player/town/get_all"}) {
+        EXPECT_GE(game.Server().CountOf(path), 1) << path;
+    }
+    EXPECT_EQ(World::TargetFrameRate(), 30);
+    EXPECT_TRUE(lacking.Has("town screen"));
+}

@@ -1,0 +1,385 @@
+#include "room/builder/RoomBuilder.h"
+#include "data/player/UserData.h"
+#include "data/player/UserDataManager.h"
+#include "room/RoomUtility.h"
+#include "room/UserRoomData.h"
+#include "room/UserRoomListData.h"
+#include "room/UserRoomObjectData.h"
+#include "room/chara/IRoomCharaManager.h"
+#include "room/event/RoomEventCommands.h"
+#include "room/floor/IRoomFloorManager.h"
+#include "room/grid/RoomDefine.h"
+#include "room/grid/RoomGridState.h"
+#include "room/object/RoomObjectModel.h"
+#include "room/scene/IRoomScene.h"
+#include "room/scene/IRoomServices.h"
+#include "room/tables/RoomObjectListDB.h"
+#include "support/GameRoot.h"
+#include "support/WorldTest.h"
+#include "town/ScheduleTimeUtil.h"
+
+namespace {
+
+using CharacterDefine::eDir;
+using C = eRoomObjectCategory;
+
+constexpr int LOAD_FRAMES = 3000;
+
+int Key(C category, int id) {
+    return ToInt(category) * 100000 + id;
+}
+
+/// The room scene's network, field map and event commands, as a test plays them.
+class Services : public IRoomServices {
+public:
+    Services() { IRoomServices::Set(this); }
+    ~Services() { IRoomServices::Set(nullptr); }
+
+    void SetUpNetwork(const Handle<Node>&, int64_t) override {}
+    bool IsNetworkSetUp() const override { return true; }
+    void SendRoomCommand(int64_t, eRoomCmd cmd, int64_t, Callback<> done) override {
+        sent.push_back(cmd);
+        done();
+    }
+    void CheckWakeUpObject(const Handle<Node>&) override {}
+    bool IsFieldSetUp() const override { return true; }
+    void ReleaseFieldStore() override {}
+    void StartCharaTables() override {}
+    bool IsCharaTablesSetUp() const override { return true; }
+    void ReleaseCharaTables() override {}
+    void RunRoomEvent(IRoomEventCommand& cmd, RoomBuilderBase&) override {
+        ++events[cmd.m_Type];
+        cmd.m_Enable = false;
+    }
+
+    std::vector<eRoomCmd> sent;
+    std::map<eRoomRequest, int> events;
+};
+
+/// A room with nobody in it.
+class NoCharas : public IRoomCharaManager {
+    COMPONENT(NoCharas, IRoomCharaManager);
+
+public:
+    bool IsAcitveResource() const override { return true; }
+    void SetUpRoomCharacter() override {}
+    bool IsBuild() const override { return true; }
+    void ResetState() override { ++resets; }
+    void AbortAllCharaObjEventMode(Vector2, Vector2) override { ++aborts; }
+    void RefreshCharaCall() override {}
+    void DeleteChara() override {}
+    bool IsCompleteDestory() const override { return true; }
+    void BackLinkManager() override {}
+    int resets = 0;
+    int aborts = 0;
+};
+
+class Scene : public IRoomScene {
+public:
+    bool IsIdleStep() const override { return true; }
+    bool CheckRaycast() const override { return true; }
+    bool IsBuyStep() const override { return buying; }
+    int editingObjNum() const override { return placed; }
+    int editingObjMax() const override { return batch; }
+    void AddEditingObjNum() override { ++placed; }
+    void OnResultBuy() override { ++results; }
+    void MarkShopRefresh() override { ++refreshes; }
+    void RequestBuySet(C, int, int, BuyResult callback, RoomBuilder&) override { pending = std::move(callback); }
+
+    bool buying = false;
+    int placed = 0;
+    int batch = 1;
+    int results = 0;
+    int refreshes = 0;
+    BuyResult pending;
+};
+
+class RoomBuilding : public testing::Test {
+protected:
+    RoomBuilding() {
+        StartGameRoot();
+        IRoomCharaManager::SetLinkUp([](const Handle<Node>& node, RoomBuilderBase&, int64_t, bool) {
+            return Handle<IRoomCharaManager>(node->AddComponent<NoCharas>());
+        });
+        player = UserDataManager::Current().GetUserData()->ID();
+    }
+    ~RoomBuilding() override { IRoomCharaManager::SetLinkUp({}); }
+
+    /// The player's room on floor id `floorID`, with its pictures and these pieces.
+    Ref<UserRoomData> Room(int floorID, std::vector<UserRoomData::PlacementData> pieces, int64_t owner = -1) {
+        auto room = MakeRef<UserRoomData>();
+        room->SetMngID(900);
+        room->SetFloorID(floorID);
+        room->SetPlayerID(owner == -1 ? player : owner);
+        for (auto piece : pieces) {
+            room->AddPlacement(MakeRef<UserRoomData::PlacementData>(piece));
+        }
+        UserDataManager::Current().GetUserRoomListData()->CheckEntryFloor(owner == -1 ? player : owner, 1, room);
+        return room;
+    }
+
+    static UserRoomData::PlacementData Piece(C category, int id, int x, int y, int64_t mngID, int roomNo = 0) {
+        return {.m_X = x,
+                .m_Y = y,
+                .m_Dir = eDir::L,
+                .m_ManageID = mngID,
+                .m_RoomNo = roomNo,
+                .m_ObjectID = Key(category, id)};
+    }
+
+    static std::vector<UserRoomData::PlacementData> Pictures() {
+        return {Piece(C::Background, 1, 0, 0, 1, -1), Piece(C::Floor, 1, 0, 0, 2, -1), Piece(C::Wall, 1, 0, 0, 3, -1)};
+    }
+
+    void Own(C category, int id, std::vector<int64_t> mngIDs) {
+        auto owned = MakeRef<UserRoomObjectData>(category, id);
+        for (const int64_t mngID : mngIDs) {
+            owned->SetServerData(mngID, Key(category, id));
+        }
+        auto list = UserDataManager::Current().UserRoomObjDatas();
+        list.push_back(owned);
+        UserDataManager::Current().SetUserRoomObjDatas(list);
+    }
+
+    Handle<RoomBuilder> Build(int64_t who = -1) {
+        const auto node = Node::Create("RoomBuilder");
+        const auto builder = node->AddComponent<RoomBuilder>();
+        builder->m_FloorCategory = {
+            {.m_RoomID = 1, .m_Type = RoomFloorCateory::eCategory::Main, .m_SizeX = 8, .m_SizeY = 8, .m_SizeZ = 3},
+            {.m_RoomID = 2, .m_Type = RoomFloorCateory::eCategory::Main, .m_SizeX = 8, .m_SizeY = 8, .m_SizeZ = 3},
+            {.m_RoomID = 2,
+             .m_Type = RoomFloorCateory::eCategory::Sleep,
+             .m_PosX = 6,
+             .m_PosY = -2,
+             .m_SizeX = 6,
+             .m_SizeY = 4,
+             .m_SizeZ = 3}};
+        builder->Initialize();
+        builder->SetOwner(&scene);
+        EXPECT_TRUE(builder->Prepare(who == -1 ? player : who, false));
+        EXPECT_FALSE(builder->Prepare(who == -1 ? player : who, false));
+        EXPECT_TRUE(RunUntil([&] { return builder->Mode() == RoomBuilder::eMode::Main; }, LOAD_FRAMES))
+            << "stuck in step " << ToInt(builder->Mode());
+        return builder;
+    }
+
+    int64_t player = -1;
+    Services services;
+    Scene scene;
+};
+
+TEST_F(RoomBuilding, ARoomIsBuiltFromItsRecordAndItsPiecesTakeTheirCells) {
+    auto pieces = Pictures();
+    pieces.push_back(Piece(C::Desk, 1, 2, 2, 10));
+    pieces.push_back(Piece(C::Screen, 1, 5, 5, 11));
+    pieces.back().m_Dir = eDir::R;
+    pieces.push_back(Piece(C::Chair, 1, 0, 0, 12, -1)); // kept in the record, not in the room
+    Room(1, pieces);
+    const auto builder = Build();
+    ASSERT_EQ(builder->ActiveObjects().size(), 2u);
+    EXPECT_EQ(builder->ActiveObjects()[1]->GetDir(), eDir::L); // a screen is never turned
+    const auto& grid = *builder->GetGridStatus(0);
+    EXPECT_EQ(grid.GetGridMap()[2][2], RoomDefine::GRID_STATUS_ANY);
+    EXPECT_EQ(grid.GetGridMap()[3][2], RoomDefine::GRID_STATUS_ANY);
+    EXPECT_EQ(grid.m_MoveFreeSpaceNum, 64 - 2 - 2);
+    EXPECT_TRUE(builder->GetBG());
+    EXPECT_TRUE(builder->IsBuilt());
+    EXPECT_EQ(builder->GetFloorNum(), 1);
+}
+
+TEST_F(RoomBuilding, AnUnknownFloorIdAndAMissingWallStillGiveARoom) {
+    CapturedLog log;
+    auto pieces = std::vector<UserRoomData::PlacementData>{Piece(C::Background, 1, 0, 0, 1, -1)};
+    pieces.push_back(Piece(C::Desk, 1, 1, 1, 10));
+    pieces.push_back(Piece(C::Bedding, 1, 1, 1, 13, 1)); // on a sleep floor this room does not have
+    const auto room = Room(77, pieces);
+    const auto builder = Build();
+    EXPECT_EQ(builder->GetFloorNum(), 1);
+    EXPECT_TRUE(builder->GetFloorManager(0)->GetWall());
+    EXPECT_EQ(builder->ActiveObjects().size(), 1u);
+    EXPECT_EQ(room->GetPlacementNum(), 3);
+    EXPECT_TRUE(log.Has("no layout for floor id 77"));
+    EXPECT_TRUE(log.Has("no Wall placed"));
+    EXPECT_TRUE(log.Has("on floor 1"));
+}
+
+TEST_F(RoomBuilding, TwoFloorsWidenTheRoomAndEachHasItsGrid) {
+    auto pieces = Pictures();
+    pieces.push_back(Piece(C::Bedding, 1, 1, 1, 13, 1));
+    Room(2, pieces);
+    const auto builder = Build();
+    ASSERT_EQ(builder->GetFloorNum(), 2);
+    EXPECT_EQ(builder->GetGridStatus(1)->SizeX(), 6);
+    EXPECT_EQ(builder->ActiveObjects().size(), 1u);
+    EXPECT_EQ(builder->GetGridStatus(1)->GetGridMap()[1][1], RoomDefine::GRID_STATUS_ANY);
+}
+
+TEST_F(RoomBuilding, AtSixInTheEveningEveryNightPieceIsSwapped) {
+    // The day clock is marked each frame by the field map; here by the test.
+    GameSystem::Inst()->SetServerTime(DateTime(2024, 4, 10, 17, 59, 50));
+    ScheduleTimeUtil::SetMarkingTime();
+    auto pieces = Pictures();
+    for (int i = 0; i < 30; ++i) {
+        pieces.push_back(Piece(C::Appliances, 1, i % 8, i / 8, 100 + i));
+    }
+    Room(1, pieces);
+    const auto builder = Build();
+    ASSERT_EQ(ScheduleTimeUtil::GetManageUnixTime().Hour(), 17) << ScheduleTimeUtil::GetManageUnixTime().ToIso8601();
+    EXPECT_EQ(builder->GetTimeCategory(), 0);
+    CapturedLog log; // 30 swaps are more than the queue was made for
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            ScheduleTimeUtil::SetMarkingTime();
+            return builder->GetTimeCategory() == 1;
+        },
+        30 * 60))
+        << ScheduleTimeUtil::GetManageUnixTime().ToIso8601();
+    RunFrames(2);
+    EXPECT_TRUE(log.Has("21 event commands"));
+    EXPECT_EQ(services.events[eRoomRequest::ChangeModel], 30);
+    EXPECT_EQ(services.events[eRoomRequest::ChangeWall], 1); // the wall has a night look; the floor has none
+    EXPECT_EQ(services.events[eRoomRequest::ChangeFloor], 0);
+}
+
+TEST_F(RoomBuilding, EditingMovesAPieceWithinTheFloorAndCancellingPutsItBack) {
+    auto pieces = Pictures();
+    pieces.push_back(Piece(C::Desk, 1, 2, 2, 10));
+    pieces.push_back(Piece(C::Chair, 1, 6, 6, 12));
+    Room(1, pieces);
+    const auto builder = Build();
+    const auto chair = builder->ActiveObjects()[1];
+    builder->ObjRequestToEditMode(chair);
+    builder->RequestEditMode(false);
+    ASSERT_EQ(builder->Mode(), RoomBuilder::eMode::Main_Edit);
+    int can = 0;
+    int cannot = 0;
+    builder->OnSelectingObjectCanPlacement.Add(Unowned([&] { ++can; }));
+    builder->OnSelectingObjectCanNotPlacement.Add(Unowned([&] { ++cannot; }));
+    builder->MoveSelectingObj(*chair, 2, 2, 0, eEditObject::Floor); // over the desk
+    EXPECT_EQ(cannot, 1);
+    builder->MoveSelectingObj(*chair, 20, -3, 0, eEditObject::Floor); // kept on the floor
+    EXPECT_EQ(chair->BlockData()->Pos(), Vector2(7, 0));
+    EXPECT_EQ(can, 1);
+    builder->RequestFlip();
+    EXPECT_EQ(chair->GetDir(), eDir::R);
+    builder->RequestCancelEditMode();
+    EXPECT_EQ(builder->Mode(), RoomBuilder::eMode::Main);
+    EXPECT_EQ(chair->BlockData()->Pos(), Vector2(6, 6));
+    EXPECT_EQ(chair->GetDir(), eDir::L);
+    EXPECT_EQ(builder->GetGridStatus(0)->GetGridMap()[6][6], RoomDefine::GRID_STATUS_ANY);
+    EXPECT_FALSE(chair.As<RoomObjectModel>()->HitMark());
+}
+
+TEST_F(RoomBuilding, LettingGoOfAPieceThatWasNeverLiftedLeavesItsCellsAsTheyAre) {
+    auto pieces = Pictures();
+    pieces.push_back(Piece(C::Desk, 1, 2, 2, 10));
+    Room(1, pieces);
+    const auto builder = Build();
+    builder->ObjRequestToEditMode(builder->ActiveObjects()[0]);
+    EXPECT_EQ(builder->Mode(), RoomBuilder::eMode::Main);
+    builder->RequestCancelSelectMode();
+    EXPECT_EQ(builder->GetFloorFreeSpaceNum(0), 62);
+    EXPECT_FALSE(builder->SelectingObj());
+}
+
+TEST_F(RoomBuilding, APlacedPieceIsSavedAndSent) {
+    auto pieces = Pictures();
+    pieces.push_back(Piece(C::Chair, 1, 6, 6, 12));
+    const auto room = Room(1, pieces);
+    const auto builder = Build();
+    const auto chair = builder->ActiveObjects()[0];
+    builder->ObjRequestToEditMode(chair);
+    builder->RequestEditMode(false);
+    builder->MoveSelectingObj(*chair, 3, 4, 0, eEditObject::Floor);
+    builder->RequestPlacement();
+    EXPECT_EQ(room->GetPlacementManageID(12)->m_X, 3);
+    EXPECT_EQ(services.sent, std::vector<eRoomCmd>{eRoomCmd::ChangePlacement});
+    EXPECT_FALSE(builder->isBuyAndPlacementDataSending);
+    EXPECT_EQ(builder->GetGridStatus(0)->GetGridMap()[3][4], RoomDefine::GRID_STATUS_ANY);
+    EXPECT_EQ(builder->GetGridStatus(0)->GetGridMap()[6][6], RoomDefine::GRID_STATUS_EMPTY);
+}
+
+TEST_F(RoomBuilding, AFailedPurchaseTakesThePieceAwayAndFreesItsCells) {
+    Room(1, Pictures());
+    const auto builder = Build();
+    scene.buying = true;
+    scene.placed = 1; // the scene counts the piece it opened the purchase with
+    builder->RequestDummyPlacement(C::Desk, 1);
+    ASSERT_TRUE(RunUntil([&] { return builder->Mode() == RoomBuilder::eMode::Main_Edit; }, LOAD_FRAMES));
+    ASSERT_EQ(builder->Mode(), RoomBuilder::eMode::Main_Edit);
+    builder->RequestPlacement();
+    EXPECT_TRUE(builder->isBuyAndPlacementDataSending);
+    EXPECT_EQ(builder->GetFloorFreeSpaceNum(0), 62);
+    scene.pending(std::nullopt);
+    EXPECT_FALSE(builder->isBuyAndPlacementDataSending);
+    EXPECT_EQ(scene.refreshes, 1);
+    EXPECT_TRUE(builder->ActiveObjects().empty());
+    EXPECT_EQ(builder->GetFloorFreeSpaceNum(0), 64);
+    EXPECT_EQ(builder->GetGridStatus(0)->GetGridMap()[4][4], RoomDefine::GRID_STATUS_EMPTY);
+}
+
+TEST_F(RoomBuilding, PuttingEverythingAwayStopsWhenTheStockIsFull) {
+    auto pieces = Pictures();
+    Own(C::Chair, 1, {21, 22, 23});
+    for (int i = 0; i < 3; ++i) {
+        pieces.push_back(Piece(C::Chair, 1, i, 0, 21 + i));
+    }
+    Room(1, pieces);
+    for (int64_t id : {21, 22, 23}) {
+        UserDataManager::Current().GetUserRoomObjData(C::Chair, 1)->LockLinkMngID(id);
+    }
+    UserDataManager::Current().GetUserData()->SetRoomObjectLimit(2);
+    const auto builder = Build();
+    EXPECT_EQ(builder->RequestPutAll(), 2);
+    EXPECT_EQ(builder->ActiveObjects().size(), 1u);
+    EXPECT_EQ(UserDataManager::Current().GetUserRoomObjData(C::Chair, 1)->PlacementNum(), 1);
+}
+
+TEST_F(RoomBuilding, TakingFromAnEmptyStockSavesNothing) {
+    Own(C::Chair, 1, {21});
+    const auto room = Room(1, Pictures());
+    UserDataManager::Current().GetUserRoomObjData(C::Chair, 1)->LockLinkMngID(21);
+    const auto builder = Build();
+    builder->RequestObjectToPlacement(C::Chair, 1);
+    RunFrames(3);
+    EXPECT_TRUE(builder->ActiveObjects().empty());
+    EXPECT_EQ(room->GetPlacementNum(), 3);
+}
+
+TEST_F(RoomBuilding, AFriendsRoomCannotBeEdited) {
+    const int64_t friendID = player + 1000;
+    auto pieces = Pictures();
+    pieces.push_back(Piece(C::Chair, 1, 6, 6, 12));
+    Room(1, pieces, friendID);
+    const auto builder = Build(friendID);
+    const auto chair = builder->ActiveObjects()[0];
+    int asked = 0;
+    builder->OnEventSend = Unowned([&](const Ref<IMainComCommand>&) { ++asked; });
+    builder->ObjRequestToEditMode(chair);
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(builder->SelectingObj());
+}
+
+TEST_F(RoomBuilding, FreeSpaceDecidesWhatMayStillBeBought) {
+    Room(1, Pictures());
+    const auto builder = Build();
+    struct Case {
+        RoomObjectListDB_Param row;
+        bool fits;
+    } cases[] = {
+        {{.m_Category = C::Desk, .m_SizeX = 2, .m_SizeY = 2, .m_Flag = 0}, true},
+        {{.m_Category = C::Desk, .m_SizeX = 8, .m_SizeY = 8, .m_Flag = 1}, false},
+        {{.m_Category = C::Desk, .m_SizeX = 7, .m_SizeY = 9, .m_Flag = 1}, true},
+        {{.m_Category = C::Wall, .m_SizeX = 9, .m_SizeY = 9, .m_Flag = 1}, true},
+        {{.m_Category = C::Msgboard, .m_Flag = 1}, false},
+        {{.m_Category = C::WallDecoration, .m_SizeX = 4, .m_Depth = 16, .m_Flag = 1}, false},
+        {{.m_Category = C::WallDecoration, .m_SizeX = 4, .m_Depth = 0, .m_Flag = 1}, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(builder->CheckFreeSpace(c.row, 0), c.fits) << ToInt(c.row.m_Category);
+    }
+}
+
+} // namespace
+
+FIELDS(NoCharas);

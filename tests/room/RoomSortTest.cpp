@@ -1,0 +1,156 @@
+#include "room/TestPiece.h"
+#include "room/floor/IRoomFloorManager.h"
+#include "room/sort/RoomIso.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+class RoomSort : public testing::Test {
+protected:
+    RoomSort() {
+        RoomFloorCateory layout;
+        layout.m_SizeX = layout.m_SizeY = 8;
+        layout.m_SizeZ = 3;
+        floor = IRoomFloorManager::CreateFloorManager(layout);
+        floor->CreateObject(Node::Create("Builder"), true);
+    }
+
+    Handle<TestPiece> Add(float x, float y, int sx, int sy, int compkey = 0) {
+        const auto piece = TestPiece::Make(x, y, sx, sy);
+        floor->AttachSortObject(piece, compkey, false);
+        return piece;
+    }
+
+    /// The pieces from front to back.
+    std::vector<IRoomObjectControll*> Order() {
+        std::vector<IRoomObjectControll*> order;
+        for (int i = 0; i < floor->GetObjectListNum(); ++i) {
+            order.push_back(floor->GetObject(i).Get());
+        }
+        return order;
+    }
+
+    std::unique_ptr<IRoomFloorManager> floor;
+};
+
+TEST_F(RoomSort, CompareKeysAreHandedOutFromTheBaseAndBreakTies) {
+    const auto a = Add(1, 2, 1, 1);
+    const auto b = Add(2, 1, 1, 1);
+    // The new entry's own 0 is taken, so the first key is 1.
+    EXPECT_EQ(floor->GetSortEntry(0)->m_CompKey, 1);
+    EXPECT_EQ(floor->GetSortEntry(1)->m_CompKey, 2);
+    const auto chara = TestPiece::Make(5, 5, 1, 1);
+    floor->AttachSortObject(chara, 1003, true);
+    EXPECT_EQ(floor->GetSortEntry(2)->m_CompKey, 1003);
+
+    floor->DetachObject(chara.Get());
+    std::swap(*const_cast<IRoomFloorManager::RoomSortObject*>(floor->GetSortEntry(0)),
+              *const_cast<IRoomFloorManager::RoomSortObject*>(floor->GetSortEntry(1)));
+    floor->ListSort();
+    EXPECT_EQ(Order(), (std::vector<IRoomObjectControll*>{a.Get(), b.Get()}));
+}
+
+TEST_F(RoomSort, AllHundredKeysTakenGivesNone) {
+    for (int i = 0; i < 100; ++i) {
+        Add(0, 0, 1, 1, 10000);
+    }
+    EXPECT_EQ(floor->GetSortEntry(99)->m_CompKey, 10099);
+    EXPECT_EQ(floor->AssignCompKeyIndex(10001), 10100);
+    EXPECT_EQ(floor->AssignCompKeyIndex(10000), -1);
+    EXPECT_EQ(floor->GetMaxList(), 100);
+}
+
+TEST_F(RoomSort, ALongPieceBehindASmallOneIsPutBehindItThoughItsKeyIsSmaller) {
+    const auto longOne = Add(2, 0, 1, 4);
+    const auto small = Add(0, 3, 1, 1);
+    EXPECT_NEAR(RoomIso::CalcBlockKey(*longOne->BlockData()), 1.41f, 0.01f);
+    EXPECT_NEAR(RoomIso::CalcBlockKey(*small->BlockData()), 2.12f, 0.01f);
+    floor->ListSort();
+    EXPECT_EQ(Order(), (std::vector<IRoomObjectControll*>{small.Get(), longOne.Get()}));
+}
+
+TEST_F(RoomSort, PiecesOnTheSameCellsNeverTradePlaces) {
+    const auto a = Add(3, 3, 2, 1);
+    const auto b = Add(3, 3, 2, 1);
+    for (int i = 0; i < 3; ++i) {
+        floor->ListSort();
+        EXPECT_EQ(Order(), (std::vector<IRoomObjectControll*>{a.Get(), b.Get()}));
+    }
+}
+
+TEST_F(RoomSort, ARoomFullOfPiecesSortsIntoASettledOrder) {
+    // A furnished room: every pass must end and give the same order again.
+    std::vector<Handle<TestPiece>> pieces;
+    for (int i = 0; i < 40; ++i) {
+        pieces.push_back(Add(float(i % 7), float((i * 3) % 8), 1 + i % 2, 1 + i % 3));
+    }
+    floor->ListSort();
+    const auto once = Order();
+    floor->ListSort();
+    EXPECT_EQ(Order(), once);
+}
+
+TEST_F(RoomSort, OrdersAndDepthsRunFromTheBackAndLinkedPiecesAreLeftToWhatHoldsThem) {
+    const auto front = Add(0, 0, 1, 1);
+    const auto back = Add(5, 5, 1, 1);
+    const auto held = Add(2, 2, 1, 1);
+    held->BlockData()->SetAttachObject(true);
+    held->BlockData()->ActivateLinkObject(true);
+    floor->BuildSortingOrder(1, -4000);
+
+    EXPECT_EQ(floor->GetSortEntry(2)->m_Key, 10000);
+    EXPECT_EQ(floor->GetObject(2).Get(), held.Get());
+    // From the back: the held piece's slot still takes a step.
+    EXPECT_EQ(held->baseSortingOrder(), 0);
+    EXPECT_EQ(back->baseSortingOrder(), -3980);
+    EXPECT_EQ(back->m_LinkedOrder, -3980);
+    EXPECT_EQ(front->baseSortingOrder(), -3970);
+    EXPECT_FLOAT_EQ(back->GetNode()->LocalPosition().z, 397);
+    EXPECT_FLOAT_EQ(front->GetNode()->LocalPosition().z, 394);
+}
+
+TEST_F(RoomSort, TheListGrowsByTenAndADetachKeepsTheOrder) {
+    std::vector<Handle<TestPiece>> pieces;
+    for (int i = 0; i < 11; ++i) {
+        pieces.push_back(Add(float(i), 0, 1, 1));
+    }
+    EXPECT_EQ(floor->GetMaxList(), 20);
+    EXPECT_EQ(pieces[0]->m_Tint, Color::White());
+
+    const auto stranger = TestPiece::Make(0, 0, 1, 1);
+    floor->DetachObject(stranger.Get());
+    EXPECT_EQ(floor->GetObjectListNum(), 11);
+    floor->DetachObject(pieces[4].Get());
+    EXPECT_EQ(floor->GetObjectListNum(), 10);
+    EXPECT_EQ(floor->GetObject(4).Get(), pieces[5].Get());
+    EXPECT_EQ(floor->GetObject(9).Get(), pieces[10].Get());
+    EXPECT_FALSE(floor->GetObject(10));
+
+    pieces[7]->m_Free = pieces[9]->m_Free = true;
+    EXPECT_EQ(floor->GetFreeNum(), 2);
+    EXPECT_EQ(floor->GetFreeObject(nullptr, -1).Get(), pieces[7].Get());
+    EXPECT_FALSE(floor->GetFreeObject(nullptr, 0));
+}
+
+TEST(RoomIsoSpace, BoundsAndCrossings) {
+    const RoomBlockData block(1, 2, 2, 3);
+    const auto box = RoomIso::CreateIsoBounds(block);
+    EXPECT_EQ(box.xmin, 1);
+    EXPECT_EQ(box.xmax, 4);
+    EXPECT_EQ(box.ymin, 2);
+    EXPECT_EQ(box.ymax, 6);
+    EXPECT_NEAR(box.hmin, (1 - 2 - 3) * 0.8660254f, 1e-5f);
+    EXPECT_NEAR(box.hmax, (1 + 2 - 2) * 0.8660254f, 1e-5f);
+
+    RoomIso::IsoBounds a;
+    a.Set(0, 1, 0, 1, 0, 1);
+    RoomIso::IsoBounds b;
+    b.Set(1, 2, 5, 6, -3, 0);
+    EXPECT_EQ(RoomIso::GetIsoBoxCross(a, b), RoomIso::CROSS_X | RoomIso::CROSS_H);
+    const RoomBlockData left(0, 0, 1, 1);
+    const RoomBlockData right(1, 0, 1, 1);
+    EXPECT_EQ(RoomIso::GetFrontBlockCross(left, right, RoomIso::CROSS_X | RoomIso::CROSS_H), &left);
+    EXPECT_EQ(RoomIso::GetFrontBlockCross(left, right, RoomIso::CROSS_X), nullptr);
+}
+
+} // namespace

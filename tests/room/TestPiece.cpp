@@ -1,0 +1,3 @@
+#include "room/TestPiece.h"
+
+FIELDS(TestPiece);

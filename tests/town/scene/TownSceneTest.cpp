@@ -1,0 +1,170 @@
+#include "support/ServedGame.h"
+#include "support/WorldTest.h"
+#include "system/TutorialManager.h"
+#include "town/scene/TownMain.h"
+#include "town/scene/TownState.h"
+#include "ui/framework/overlays/GlobalUI.h"
+
+namespace {
+
+using eStep = TownMain::eStep;
+using eTransit = TownMain::eTransit;
+
+class TownScene : public ServedGame {
+protected:
+    TownScene() { main = Node::Create("TownMain")->AddComponent<TownMain>(); }
+
+    void Post(Ref<IMainComCommand> command) { main->OnComEvent(std::move(command)); }
+    TutorialManager& Tutorial() { return *game.TutorialMng(); }
+
+    Handle<TownMain> main;
+};
+
+} // namespace
+
+TEST(TownComManager, KeepsTheFirstCommandsOfAFullTableInPostingOrderAndFlushEmptiesIt) {
+    TownComManager table(TownMain::COMMAND_SLOTS);
+    for (int i = 0; i <= TownMain::COMMAND_SLOTS; ++i) {
+        table.PushComCommand(MakeRef<MainComResultItem>(i, 1));
+    }
+    ASSERT_EQ(table.GetComCommandNum(), 256) << "the 257th is dropped";
+    EXPECT_EQ(static_cast<const MainComResultItem&>(*table.GetComCommand(0)).m_ResultNo, 0);
+    EXPECT_EQ(static_cast<const MainComResultItem&>(*table.GetComCommand(255)).m_ResultNo, 255);
+    table.Flush();
+    EXPECT_EQ(table.GetComCommandNum(), 0);
+    EXPECT_FALSE(table.GetComCommand(0));
+}
+
+TEST(TownComUI, AClosingCommandHasNoObjectToAsk) {
+    const TownComUI closing(false);
+    const auto info = closing.GetBuildInfomation();
+    EXPECT_EQ(info.m_ManageID, -1);
+    EXPECT_EQ(info.m_ObjID, -1);
+    EXPECT_EQ(closing.GetHashCode(), 2);
+}
+
+TEST_F(TownScene, AFinishedPurchaseMovesTheTutorialOnToItsWait) {
+    struct Case {
+        eTownTutorialStep before;
+        eTownTutorialStep after;
+    };
+    using enum eTownTutorialStep;
+    for (const Case& c : {Case{BuildContent, WaitBuildContent}, Case{BuildWeapon, WaitBuildWeapon},
+                          Case{BuildMoney, WaitBuildMoney}, Case{CompleteMoney, CompleteMoney}}) {
+        Tutorial().SetTownTutorialStep(c.before);
+        Post(MakeRef<TownComAddBuildComEnd>(std::vector<FldComBuildScript::BuildUpParam>{{1200, 5, 40}}));
+        main->UpdateEditing();
+        EXPECT_EQ(Tutorial().GetTownTutorialStep(), c.after) << ToInt(c.before);
+    }
+    const auto none = MakeRef<TownComAddBuildComEnd>(std::vector<FldComBuildScript::BuildUpParam>{});
+    none->m_BuildUpParamList.reset();
+    Tutorial().SetTownTutorialStep(BuildContent);
+    Post(none);
+    main->UpdateEditing();
+    EXPECT_EQ(Tutorial().GetTownTutorialStep(), BuildContent) << "without a list nothing moves";
+}
+
+TEST_F(TownScene, ItemsAndAPlainCharacterPopUpLeaveNothingButTheDueLookForUnlocks) {
+    Post(MakeRef<MainComResultItem>(3, 2));
+    Post(MakeRef<TownComCharaPopup>());
+    EXPECT_EQ(main->Commands().GetComCommandNum(), 2);
+    main->UpdateEditing();
+    EXPECT_EQ(main->Commands().GetComCommandNum(), 0);
+    EXPECT_TRUE(main->IsReserveADVCheck());
+    EXPECT_EQ(main->Step(), eStep::Idle);
+}
+
+TEST_F(TownScene, AMoveDecisionKeepsBothPointsAndTheObjectAtTheTarget) {
+    const CapturedLog log;
+    const auto move = MakeRef<TownComMoveDecision>();
+    move->m_BaseBuildPoint = 0x40000001;
+    move->m_TargetBuildPoint = 0x40000002;
+    move->m_ChangeMngID = 77;
+    Post(move);
+    main->UpdateEditing();
+    EXPECT_EQ(main->MoveBaseBuildPoint(), 0x40000001);
+    EXPECT_EQ(main->MoveTargetBuildPoint(), 0x40000002);
+    EXPECT_EQ(main->MoveTargetManageID(), 77);
+    EXPECT_EQ(main->Step(), eStep::MovePointDecide);
+    EXPECT_TRUE(log.Has("facility operations")) << "the question belongs to the facility operations";
+}
+
+TEST_F(TownScene, AWayOutEntersTransitBeforeTheTransitIsStored) {
+    struct Case {
+        void (TownMain::*handler)();
+        eTransit transit;
+    };
+    const std::vector<Case> cases = {
+        {&TownMain::OnClickRoomButtonCallBack, eTransit::Room}, {&TownMain::ChangeSceneShop, eTransit::Shop},
+        {&TownMain::ChangeSceneGacha, eTransit::Gacha},         {&TownMain::ChangeSceneTraining, eTransit::Training},
+        {&TownMain::ChangeSceneEdit, eTransit::Edit},           {&TownMain::ChangeSceneQuest, eTransit::Quest},
+        {&TownMain::ChangeSceneUserInfo, eTransit::UserInfo},   {&TownMain::OpenPresentWindow, eTransit::Present},
+        {&TownMain::OnClickTownButtonCallBack, eTransit::Town}, {&TownMain::OnClickTrainingIcon, eTransit::Training},
+    };
+    for (const Case& c : cases) {
+        main->SetTransit(eTransit::None);
+        std::vector<eTransit> seen;
+        main->SetTransitCallBack(Unowned([&] { seen.push_back(main->Transit()); }));
+        (main.Get()->*c.handler)();
+        EXPECT_EQ(seen, std::vector<eTransit>{eTransit::None}) << ToInt(c.transit);
+        EXPECT_EQ(main->Transit(), c.transit);
+        EXPECT_EQ(main->Step(), eStep::Transit);
+    }
+}
+
+TEST_F(TownScene, ACancelledPointClearsTheRequestAndTheTutorialKeepsTheCameraStill) {
+    main->SetBuildReqData({5, 0x40000003, 12});
+    main->OnClickBuildPointCancelButton();
+    EXPECT_EQ(main->Step(), eStep::Idle);
+    EXPECT_EQ(main->BuildReqData().m_BuildPoint, -1);
+    EXPECT_EQ(main->BuildReqData().m_MngID, -1);
+    EXPECT_TRUE(main->IsCameraControllable());
+
+    Tutorial().SetTownTutorialStep(eTownTutorialStep::BuildContent);
+    main->ChangeStep(eStep::Idle);
+    EXPECT_FALSE(main->IsCameraControllable());
+}
+
+TEST(TownState_Main, EachTransitLeavesForItsScene) {
+    using enum eTransit;
+    const std::vector<std::pair<eTransit, eSceneID>> cases = {
+        {Quest, eSceneID::Quest},     {Edit, eSceneID::Edit},
+        {Room, eSceneID::Room},       {Gacha, eSceneID::Gacha},
+        {Shop, eSceneID::Shop},       {Training, eSceneID::Training},
+        {ADV, eSceneID::ADV},         {Present, eSceneID::Present},
+        {Movie, eSceneID::MoviePlay}, {ContentRoom, eSceneID::ContentRoom},
+        {None, eSceneID::None},       {Town, eSceneID::None},
+        {UserInfo, eSceneID::None},
+    };
+    for (const auto& [transit, scene] : cases) {
+        EXPECT_EQ(TownState_Main::SceneOfTransit(transit), scene) << ToInt(transit);
+    }
+}
+
+TEST_F(TownScene, TheBackButtonEndsTheTownModeAndGoesHome) {
+    TownState_Main state(*main);
+    state.OnStateEnter();
+    EXPECT_EQ(state.OnStateUpdate(), GameStateBase::STAY);
+    EXPECT_EQ(main->NowMode(), TownMain::eMode::Town);
+    EXPECT_EQ(main->Step(), eStep::Idle);
+    EXPECT_EQ(state.OnStateUpdate(), GameStateBase::STAY) << "the town runs until the mode ends";
+    main->ChangeSceneUserInfo();
+    EXPECT_EQ(state.OnStateUpdate(), GameStateBase::STAY) << "the user information waits in the town mode";
+    state.OnClickBackButton(false);
+    EXPECT_EQ(main->Transit(), eTransit::Home);
+    EXPECT_EQ(state.OnStateUpdate(), TownMain::STATE_HOME);
+}
+
+TEST_F(TownScene, AWayToAnotherSceneEndsTheModeAndNamesTheScene) {
+    TownState_Main state(*main);
+    state.OnStateEnter();
+    state.OnStateUpdate();
+    main->ChangeSceneShop();
+    EXPECT_EQ(state.OnStateUpdate(), GameStateMain::COMMON_STATE_FINAL);
+    EXPECT_EQ(main->NextTransitSceneID(), eSceneID::Shop);
+}
+
+TEST_F(TownScene, TheProduceMessageHasALineAnItemAndNoneAfterTheLast) {
+    EXPECT_EQ(TownMain::GetItemsText({{1000, 3}, {1001, 12}}), "炎のしおりx3\n炎の手帖x12");
+    EXPECT_EQ(TownMain::GetItemsText({}), "");
+}
