@@ -285,6 +285,17 @@ TEST_F(PartyEditJourney, ASavedPageIndexPastThePartiesAndNoOrbsBreakNothing) {
     EXPECT_FALSE(GameSystem::Inst()->EditMng()->IsDirtyBattleParty());
 }
 
+TEST_F(PartyEditJourney, WithoutAPartyNoPageIsShownAndLeavingSendsNothing) {
+    UserDataManager::Current().SetUserBattlePartyDatas({});
+    OpenPartyEdit();
+    EXPECT_EQ(Page(), -1) << "no page to show";
+    EXPECT_EQ(Screen()->MainGroup()->Scroll()->SelectParty(), nullptr);
+    game.RunFrames(10);
+    game.Tap("GlobalUI/Back");
+    game.WaitUntilTouchable("Edit_EditTopUI/PartyEdit");
+    EXPECT_EQ(game.Server().CountOf(SAVE_ALL), 0);
+}
+
 TEST_F(PartyEditJourney, ASlotsFrameFollowsTheRarityAndStopsAtTheLastSprite) {
     OpenPartyEdit();
     const auto first = Slot(0)->GetComponent<PartyCharaPanel>();
