@@ -44,36 +44,27 @@ void ShopBuildTopUI::Update() {
 void ShopBuildTopUI::ChangeStep(eStep step) {
     m_Step = step;
     switch (step) {
-    case eStep::Hide:
-        SetEnableInput(false);
-        GetNode()->SetActive(false);
-        break;
+    case eStep::Hide: ApplyShowing(eShowing::Hidden); break;
     case eStep::BGLoad:
-        GetNode()->SetActive(true);
-        SetEnableInput(false);
+        ApplyShowing(eShowing::Moving);
         GameSystem::Inst()->BackGroundManager()->Change(UIBackGroundManager::eBackGroundOrderID::Low,
                                                         UIBackGroundManager::eBackGroundID::Build, true);
         break;
     case eStep::In:
-        GetNode()->SetActive(true);
-        SetEnableInput(false);
+        ApplyShowing(eShowing::Moving);
         for (const auto& anim : m_AnimUIPlayerArray) {
             anim->PlayIn();
         }
         m_MainGroup->Open();
         break;
-    case eStep::Idle:
-        GetNode()->SetActive(true);
-        SetEnableInput(true);
-        break;
+    case eStep::Idle: ApplyShowing(eShowing::Idle); break;
     case eStep::Out:
-        GetNode()->SetActive(true);
-        SetEnableInput(false);
+        ApplyShowing(eShowing::Moving);
         for (const auto& anim : m_AnimUIPlayerArray) {
             anim->PlayOut();
         }
         m_MainGroup->Close();
         break;
-    case eStep::End: SetEnableInput(false); break;
+    case eStep::End: ApplyShowing(eShowing::Ended); break;
     }
 }

@@ -59,26 +59,18 @@ void ShopTopUI::Update() {
 void ShopTopUI::ChangeStep(eStep step) {
     m_Step = step;
     switch (step) {
-    case eStep::Hide:
-        SetEnableInput(false);
-        GetNode()->SetActive(false);
-        break;
+    case eStep::Hide: ApplyShowing(eShowing::Hidden); break;
     case eStep::In:
-        GetNode()->SetActive(true);
-        SetEnableInput(false);
+        ApplyShowing(eShowing::Moving);
         GameSystem::Inst()->BackGroundManager()->Change(UIBackGroundManager::eBackGroundOrderID::Low,
                                                         UIBackGroundManager::eBackGroundID::Shop, true);
         m_MainGroup->Open();
         break;
-    case eStep::Idle:
-        GetNode()->SetActive(true);
-        SetEnableInput(true);
-        break;
+    case eStep::Idle: ApplyShowing(eShowing::Idle); break;
     case eStep::Out:
-        GetNode()->SetActive(true);
-        SetEnableInput(false);
+        ApplyShowing(eShowing::Moving);
         m_MainGroup->Close();
         break;
-    case eStep::End: SetEnableInput(false); break;
+    case eStep::End: ApplyShowing(eShowing::Ended); break;
     }
 }

@@ -10,6 +10,21 @@
 FIELDS(MenuUIBase);
 FIELDS(MenuUI);
 
+void MenuUIBase::ApplyShowing(eShowing showing) {
+    switch (showing) {
+    case eShowing::Hidden:
+        SetEnableInput(false);
+        GetNode()->SetActive(false);
+        break;
+    case eShowing::Moving:
+    case eShowing::Idle:
+        GetNode()->SetActive(true);
+        SetEnableInput(showing == eShowing::Idle);
+        break;
+    case eShowing::Ended: SetEnableInput(false); break;
+    }
+}
+
 void MenuUIBase::SetEnableInput(bool flag) {
     if (const auto raycaster = GetComponent<GraphicRaycaster>()) {
         raycaster->SetEnabled(flag);

@@ -28,6 +28,15 @@ public:
     Vector2 RawScreenPositionToUICameraPosition(Vector2 rawPos) const;
 
 protected:
+    /// How the screen stands in one of its own steps.
+    enum class eShowing {
+        Hidden, ///< switched off, taking no touch
+        Moving, ///< shown, taking no touch while it plays in or out
+        Idle,   ///< shown and taking touches
+        Ended,  ///< left as it is, taking no touch
+    };
+    void ApplyShowing(eShowing showing);
+
     void OnDisable() override;
 
     /// For the screen's own use.

@@ -345,20 +345,11 @@ void QuestSelectUI::Update() {
 void QuestSelectUI::ChangeStep(eStep step) {
     m_Step = step;
     switch (step) {
-    case eStep::Hide:
-        SetEnableInput(false);
-        GetNode()->SetActive(false);
-        break;
+    case eStep::Hide: ApplyShowing(eShowing::Hidden); break;
     case eStep::In:
-    case eStep::Out:
-        GetNode()->SetActive(true);
-        SetEnableInput(false);
-        break;
-    case eStep::Idle:
-        GetNode()->SetActive(true);
-        SetEnableInput(true);
-        break;
-    case eStep::End: SetEnableInput(false); break;
+    case eStep::Out: ApplyShowing(eShowing::Moving); break;
+    case eStep::Idle: ApplyShowing(eShowing::Idle); break;
+    case eStep::End: ApplyShowing(eShowing::Ended); break;
     }
 }
 
