@@ -16,7 +16,13 @@ constexpr int64_t DAY = 86'400;
 class ScheduleLinkCache : public testing::Test {
 protected:
     void WaitForWrites() {
-        ASSERT_TRUE(RunUntil([] { return !SystemFileWriteManager::Inst(); }));
+        // Each frame waits for the write on its way, as a journey's frames do, so a loaded machine cannot outrun it.
+        ASSERT_TRUE(RunUntil([] {
+            if (const auto writer = SystemFileWriteManager::Inst()) {
+                writer->WaitForDisk();
+            }
+            return !SystemFileWriteManager::Inst();
+        }));
     }
 
     /// Another run's manager, reading what is on the disk.
