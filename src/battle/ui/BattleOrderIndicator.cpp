@@ -555,7 +555,10 @@ void BattleOrderIndicator::UpdateTogether() {
     if (m_TogetherFrameList.empty()) {
         m_TogetherLine->SetActive(false);
         for (const auto& ring : m_TogetherFrames) {
-            ring->SetActive(false);
+            // None before the bar is set up.
+            if (ring) {
+                ring->SetActive(false);
+            }
         }
         return;
     }
