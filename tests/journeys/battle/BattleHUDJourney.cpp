@@ -5,7 +5,9 @@
 #include "character/CharacterParam.h"
 
 #include "battle/BattleSystem.h"
+#include "battle/BattleSystemData.h"
 #include "battle/BattleTogetherGauge.h"
+#include "battle/command/BattleCommandData.h"
 #include "battle/order/BattleOrder.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/ui/BattleFade.h"
@@ -14,7 +16,9 @@
 #include "battle/ui/BattleMessage.h"
 #include "battle/ui/BattleOrderIndicator.h"
 #include "battle/ui/BattleUI.h"
+#include "battle/ui/MemberChange.h"
 #include "character/runtime/CharacterHandler.h"
+#include "data/master/DatabaseManager.h"
 #include "platform/scene/Scene.h"
 #include "support/GameRoot.h"
 #include "support/WorldTest.h"
@@ -159,6 +163,44 @@ TEST_F(BattleHUDJourney, ASlotRefusedForTheSupportKeepsTheQuestionOpen) {
     allowed = true;
     game.Tap(ByText("決定", "FriendJoin"));
     game.WaitUntil("the decision", [&] { return decided == 1; });
+    EXPECT_EQ(ui->InteractionState(), ToInt(BattleUI::eInteraction::CommandInput));
+}
+
+TEST_F(BattleHUDJourney, AnEnemysStatusAndTheBenchWithTheOrbsSkills) {
+    BuildHUD();
+    const Handle<CharacterHandler> enemy = order->GetFrameDataAt(1)->m_Owner;
+    ParamOf(enemy).SetStateAbnormal(eStateAbnormal::Poison, 3);
+    ParamOf(enemy).SetStateAbnormal(eStateAbnormal::Sleep, 2);
+    ui->OpenStatusWindow(enemy);
+    game.WaitUntilTouchable("StatusWindow/Body/Close");
+    game.Screenshot("battle/status_enemy");
+    game.Tap("StatusWindow/Body/Close");
+    game.WaitUntilGone("StatusWindow/Body");
+
+    const int classOrb = DatabaseManager::Current().GetMasterOrbListDB().m_Params.front().m_ID;
+    std::vector<Ref<BattleCommandData>> skills;
+    for (const int skill : DatabaseManager::Current().GetMasterOrbListDB().m_Params.front().m_SkillIDs) {
+        skills.push_back(MakeRef<BattleCommandData>());
+        skills.back()->Setup(BattleCommandData::eCommandType::MasterSkill, 0, {}, skill, 1, 1, 0, 0, false, false);
+    }
+    ui->GetMemberChange()->SetMasterOrb(classOrb, 3, skills, BattleSystemData{});
+    ui->GetBenchStatus(eJoinMember::Bench_1)
+        ->SetupForOpenMemberChange(10110, 42, 60, 830, 1000, eElementType::Water, 0, 2, "すず", "こはる", false, false,
+                                   false);
+    ui->GetBenchStatus(eJoinMember::Bench_2)
+        ->SetupForOpenMemberChange(10200, 38, 60, 1000, 1000, eElementType::Earth, 2, 2, "", "こはる", false, false,
+                                   false);
+    ui->OpenMemberChange();
+    game.WaitUntilTouchable("MemberChange/Main/Back");
+    game.Screenshot("battle/member_change");
+    int cancels = 0;
+    ui->OnCancelMemberChange += Unowned([&] { ++cancels; });
+    ui->StartCommandInput();
+    ui->StartMemberChange();
+    EXPECT_EQ(ui->InteractionState(), ToInt(BattleUI::eInteraction::MemberChange));
+    EXPECT_EQ(ui->GetMemberChange()->State(), MemberChange::eState::Wait);
+    game.Tap("MemberChange/Main/Back");
+    game.WaitUntil("the cancel", [&] { return cancels == 1; });
     EXPECT_EQ(ui->InteractionState(), ToInt(BattleUI::eInteraction::CommandInput));
 }
 
