@@ -98,6 +98,8 @@ bool BattleUI::IsDonePrepareCharaResource() const {
 
 void BattleUI::Setup(const Handle<BattleSystem>& system, int friendcharaID, int masterOrbID) {
     m_System = system;
+    const Handle<Node> cameraNode = system ? system->MainCameraTransform() : Handle<Node>{};
+    m_MainCamera = cameraNode ? cameraNode->GetComponent<Camera>() : Camera::Main();
     Unbuilt(STATUS_BARS);
     Unbuilt(REWARD);
     m_MainUIGroup->SetEnableInput(false);
@@ -777,16 +779,15 @@ bool BattleUI::IsPlayingPopUpIcon() const {
 
 Vector3 BattleUI::UIPositionToWorld(Vector3 uiPosition) const {
     const auto scaler = GetComponent<CanvasScaler>();
-    const Handle<Camera> camera = Camera::Main();
-    if (!scaler || !camera) {
+    if (!scaler || !m_MainCamera) {
         return {};
     }
-    return uiPosition / (scaler->ReferenceResolution().y / 2) * camera->OrthographicSize();
+    return uiPosition / (scaler->ReferenceResolution().y / 2) * m_MainCamera->OrthographicSize();
 }
 
 Vector2 BattleUI::GetWorldRewardPosition() const {
     const Handle<Camera> uiCamera = GameSystem::Inst() ? GameSystem::Inst()->UICamera() : Handle<Camera>{};
-    const Handle<Camera> mainCamera = Camera::Main();
+    const Handle<Camera>& mainCamera = m_MainCamera;
     if (!m_RewardBox || !uiCamera || !mainCamera) {
         Unbuilt(REWARD);
         return {};

@@ -16,6 +16,7 @@ class BattleSystem;
 class BattleTransitFade;
 class BattleDescription;
 class BenchStatus;
+class Camera;
 class CharacterHandler;
 class CustomButton;
 class InterruptFriendJoinSelect;
@@ -304,5 +305,7 @@ private:
     BattleDefine::eJoinMember m_SelectMasterSkillTarget = BattleDefine::eJoinMember::None;
     std::vector<CharaUIResource> m_CharaResourceList;
     Handle<BattleSystem> m_System;
+    /// The battle's camera; the scene's main one when the battle has none of its own.
+    Handle<Camera> m_MainCamera;
     bool m_IsExectuteRetireFromDirect = false;
 };
