@@ -4,7 +4,9 @@
 #include "battle/ui/BattleHUDFixture.h"
 #include "battle/ui/BattleIcons.h"
 #include "battle/ui/BattleMessage.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/Fields.h"
 #include "ui/widgets/gauges/ImageNumbers.h"
@@ -217,6 +219,25 @@ TEST_F(BattleHUDWidgets, ASingleStateStaysAndASecondStartsTheCycle) {
     RunFrames(1);
     EXPECT_EQ(slot->CurrentBuff(), eStateIconType::None);
     EXPECT_EQ(node->ChildCount(), 0);
+}
+
+TEST_F(BattleHUDWidgets, ATargetMarkerLooksLikeHowTheHitWillLand) {
+    SetupAsTheBattleDoes();
+    const Handle<Node> marker = Named("Target0");
+    const auto frame = marker->FindDescendant("Frame")->GetComponent<Image>();
+    const std::tuple<TargetMarker::eMode, std::string, bool, bool> cases[] = {
+        {TargetMarker::eMode::Weak, "target_weak", true, false},
+        {TargetMarker::eMode::Resist, "target_resist", false, true},
+        {TargetMarker::eMode::Normal, "target_normal", false, false},
+    };
+    for (const auto& [mode, sprite, weak, resist] : cases) {
+        // Hidden, it keeps its place and takes the look.
+        ui->SetTargetMarker(0, false, {}, {}, mode);
+        EXPECT_TRUE(frame->GetSprite()->Name().ends_with(sprite)) << frame->GetSprite()->Name();
+        EXPECT_EQ(marker->FindDescendant("Weak")->IsActiveSelf(), weak);
+        EXPECT_EQ(marker->FindDescendant("Resist")->IsActiveSelf(), resist);
+        EXPECT_FALSE(marker->IsActiveSelf());
+    }
 }
 
 } // namespace
