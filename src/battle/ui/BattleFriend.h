@@ -53,6 +53,7 @@ public:
     enum class eState { Hide, In, Wait, Out, Num };
     enum class eButton { None, Decide, Cancel };
 
+    /// The screen's root hands itself over, so that the question needs no reference up the layout.
     void Setup(const Handle<BattleUI>& ui);
     void PlayIn();
     void PlayOut();

@@ -146,12 +146,14 @@ public:
         bool isInteractable = false;
     };
 
+    /// The screen's root hands itself over, so that the panel needs no reference up the layout.
     void Setup(int masterOrbID, const Handle<BattleUI>& ui);
     /// A view character id for the player's side, a resource id for the enemy's; -1 for an empty slot.
     void SetTarget(BattleDefine::ePartyType party, BattleDefine::eJoinMember join, int id, bool isInteractable);
     void SetPlayerTargetState(BattleDefine::eJoinMember join, int charaID, bool isInteractable);
     void SetEnemyTargetState(BattleDefine::eJoinMember join, int resourceID, bool isInteractable);
-    /// The orb and its commands, by skill index; an orb id of -1 for a party without one.
+    /// The orb and its commands, by skill index; an orb id of -1 for a party without one. The battle passes what it
+    /// knows of the orb as these pieces: the panel reads nothing else of it.
     void SetMasterOrb(int orbID, int orbLv, const std::vector<Ref<BattleCommandData>>& commands,
                       const BattleSystemData& bsd);
     void PlayIn();
