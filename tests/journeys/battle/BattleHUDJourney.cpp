@@ -108,7 +108,7 @@ TEST_F(BattleHUDJourney, ShowsTheTopBarTheOrderAndTheWaveCoverAtEverySize) {
     EXPECT_EQ(game.TextOf("Wave/Count"), "1 / 3");
     ui->GetBattleMessage()->SetMessage("こはるのこうげき！", false);
     ui->GetUniqueSkillNameWindow()->SetText("とびきり速達便！", "とびきりそくたつびん", 3);
-    for (const auto [width, height] : {std::pair{1334, 750}, {1000, 750}, {1500, 750}}) {
+    for (const auto [width, height] : {std::pair{1334, 750}, {1500, 750}, {1000, 750}}) {
         game.Resize(width, height);
         game.RunFrames(2);
         game.Screenshot("battle/hud");
