@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "support/TestTables.h"
 #include "ui/framework/CustomButton.h"
+#include "ui/framework/UIGroup.h"
 
 namespace {
 
@@ -344,6 +345,50 @@ TEST_F(MemberChangePanel, AnOrbOfTwoSkillsSealsTheThirdAndAUsedOneLocksAllWhenUs
     panel->SetMasterOrb(-1, 1, {}, BattleSystemData{});
     EXPECT_EQ(Named("Orb")->FindDescendant("Name")->GetComponent<Text>()->GetText(), "オーブを装備していません。");
     EXPECT_FALSE(Named("Skill0")->IsActiveSelf());
+}
+
+TEST_F(MemberChangePanel, ACancelledTargetLeavesTheSkillsAndASkillOnAllGoesStraightToItsCutIn) {
+    const auto& orb = DatabaseManager::Current().GetMasterOrbListDB().m_Params.front();
+    std::vector<Ref<BattleCommandData>> commands;
+    for (const int skill : orb.m_SkillIDs) {
+        commands.push_back(MakeRef<BattleCommandData>());
+        commands.back()->Setup(BattleCommandData::eCommandType::MasterSkill, 0, {}, skill, 1, 1, 0, 0, false, false);
+    }
+    const auto single = std::ranges::find_if(commands, [](const Ref<BattleCommandData>& command) {
+        return command->MainSkillTargetType() == eSkillTargetType::TgtSingle;
+    });
+    const auto all = std::ranges::find_if(commands, [](const Ref<BattleCommandData>& command) {
+        return command->MainSkillTargetType() == eSkillTargetType::MyAll;
+    });
+    ASSERT_NE(single, commands.end());
+    ASSERT_NE(all, commands.end());
+    std::vector<int> reported;
+    ui->OnSelectMasterSkill += Unowned([&](int skill, eJoinMember) { reported.push_back(skill); });
+    CapturedLog unbuilt;
+    const Handle<MemberChange> panel = ui->GetMemberChange();
+    panel->SetMasterOrb(orb.m_ID, 1, commands, BattleSystemData{});
+    ui->SetMasterSkillTarget(ePartyType::Enemy, eJoinMember::Join_1, 100, true);
+    ui->StartMemberChange();
+    ui->OpenMemberChange();
+    ASSERT_TRUE(RunUntil([&] { return panel->State() == MemberChange::eState::Wait; }));
+
+    panel->OnClickMasterSkill(static_cast<int>(single - commands.begin()));
+    ASSERT_TRUE(RunUntil([&] { return Named("Confirm")->GetComponent<UIGroup>()->IsIdle(); }));
+    panel->OnClickConfirmSkillButtonCallBack();
+    ASSERT_TRUE(RunUntil([&] { return panel->State() == MemberChange::eState::TargetSelect; }));
+    ASSERT_TRUE(RunUntil([&] { return Named("Target")->GetComponent<UIGroup>()->IsIdle(); }));
+    Named("Target")->GetComponent<MasterSkillTargetWindow>()->OnClickCancelButtonCallBack();
+    ASSERT_TRUE(RunUntil([&] { return panel->State() == MemberChange::eState::Wait; }));
+    EXPECT_TRUE(reported.empty());
+
+    const int onAll = static_cast<int>(all - commands.begin());
+    panel->OnClickMasterSkill(onAll);
+    ASSERT_TRUE(RunUntil([&] { return Named("Confirm")->GetComponent<UIGroup>()->IsIdle(); }));
+    panel->OnClickConfirmSkillButtonCallBack();
+    ASSERT_TRUE(RunUntil([&] { return !reported.empty(); }));
+    EXPECT_EQ(reported, std::vector{onAll});
+    EXPECT_EQ(panel->State(), MemberChange::eState::Hide);
+    EXPECT_EQ(ui->InteractionState(), ToInt(eInteraction::CommandInput));
 }
 
 } // namespace
