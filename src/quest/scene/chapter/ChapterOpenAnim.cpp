@@ -196,6 +196,8 @@ void ChapterOpenAnim::UpdatePlay() {
         m_TargetChapterPanel->GetNode()->SetActive(true);
         SetPanelGraphicsEnabled(true);
     }
+    // The layers that stood in for the panel while it was broken would cover it now, since they are drawn on top.
+    m_PanelEffectRect->SetActive(false);
     m_FadeoutRate = 0;
     m_Step = eStep::PlayInterval;
 }
@@ -218,6 +220,8 @@ void ChapterOpenAnim::UpdatePlayInterval() {
     }
     if (m_IsLabelEffect) {
         m_ScreenObj->SetActive(true);
+        // Its fade-out starts from the layer shown in full.
+        m_OutAnim->Show();
         m_LabelObj->SetActive(true);
         m_Anim->Play();
         m_Step = eStep::PlaySecond;
