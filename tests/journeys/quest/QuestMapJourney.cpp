@@ -122,6 +122,11 @@ TEST(QuestMapJourney, DragAndPinchKeepTheViewOnTheMap) {
 TEST(QuestMapJourney, ATapOpensAClearingsQuestsAndBackShowsTheMapAsItWas) {
     GameJourney game;
     QuestMapHandler& map = OpenTheMap(game);
+    // A press held too long is no tap.
+    game.Hold(map.PointDatas()[1].m_QuestMapObj, 0.7f);
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().GroupID(), -1);
+    EXPECT_TRUE(map.Controller().IsControllable());
     game.Tap(map.PointDatas()[1].m_QuestMapObj);
     game.WaitUntilTouchable(std::string(QUESTS) + "/Cell[0]");
     EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().GroupID(), 401);
@@ -137,6 +142,23 @@ TEST(QuestMapJourney, ATapOpensAClearingsQuestsAndBackShowsTheMapAsItWas) {
     game.Tap("Header/Back");
     game.WaitUntilTouchable(std::string(CATEGORIES) + "/Row/Cell[1]");
     EXPECT_FALSE(Scene().QuestMapHndl()) << "the categories throw the map away";
+}
+
+TEST(QuestMapJourney, AMapThatCannotBeLoadedEndsAtTheTitle) {
+    GameJourney game;
+    // The writer's pages marked as a map, which has no bundle.
+    std::string quests = QuestWorld::QUESTS;
+    const std::string pages = R"("groupId": 300, "groupName": "作家の頁　一",)";
+    quests.replace(quests.find(pages), pages.size(), std::string(pages) + R"( "mapFlg": 1,)");
+    game.Server().Answer(QuestWorld::QUEST_LIST, quests);
+    game.Server().Answer(QuestWorld::CHAPTER_LIST, QuestWorld::CHAPTERS);
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(std::string(CATEGORIES) + "/Row/Cell[0]");
+    game.ScrollTo(std::string(CATEGORIES) + "/Row", std::string(CATEGORIES) + "/Row/Cell[3]", {-300, 0});
+    game.Tap(std::string(CATEGORIES) + "/Row/Cell[3]");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
+    game.WaitForTitle();
 }
 
 } // namespace
