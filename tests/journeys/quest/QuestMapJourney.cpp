@@ -2,6 +2,7 @@
 #include "platform/render/Camera.h"
 #include "quest/map/QuestLandMarkUI.h"
 #include "quest/map/QuestMapHandler.h"
+#include "quest/map/QuestMapSDChara.h"
 #include "quest/map/QuestMapScene.h"
 #include "quest/model/QuestManager.h"
 #include "quest/scene/QuestMain.h"
@@ -9,6 +10,8 @@
 #include "support/GameJourney.h"
 #include "support/QuestWorld.h"
 #include "ui/framework/overlays/GlobalUI.h"
+
+#include <regex>
 
 namespace {
 
@@ -20,18 +23,18 @@ constexpr const char* READ = "player/quest/read";
 
 /// The forest map with three clearings: the entrance, read before, and two that open on this visit. The deepest
 /// holds the map's main quest, not cleared yet.
-std::string ForestWorld() {
+std::string ForestWorld(bool isBridgeCleared = false) {
     std::string quests = QuestWorld::QUESTS;
     const std::string entrance = R"({"eventQuest": {"id": 40, "eventType": 3, "groupId": 400)";
     const size_t from = quests.find(entrance);
     const size_t to = quests.find("\n", from);
     const std::string more = R"(,
     {"eventQuest": {"id": 41, "eventType": 3, "groupId": 401, "groupName": "小川の橋", "mapFlg": 1, "startAt": "2024-04-01", "endAt": "2024-04-20", "exTitle": -1, "exName": -1, "exRarity": -1, "tradeGroupId": -1, "chestId": -1,
-                    "quest": {"id": 5000041, "category": 1, "name": "小川の橋", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}},
+                    "quest": {"id": 5000041, "category": 1, "name": "小川の橋", "stamina": 8, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "clearRank": CLEAR},
     {"eventQuest": {"id": 42, "eventType": 3, "groupId": 402, "groupName": "木漏れ日の広場", "mapFlg": 1, "startAt": "2024-04-01", "endAt": "2024-04-20", "exTitle": -1, "exName": -1, "exRarity": -1, "tradeGroupId": -1, "chestId": -1,
                     "quest": {"id": 5000042, "category": 1, "name": "木漏れ日の広場", "stamina": 8, "typeIconId": -1, "section": -1, "mainFlg": 1, "advId1": -1, "exId2": -1}}})";
     const size_t entryEnd = quests.find("\"isRead\": 1}", to) + std::string("\"isRead\": 1}").size();
-    quests.insert(entryEnd, more);
+    quests.insert(entryEnd, std::regex_replace(more, std::regex("CLEAR"), isBridgeCleared ? "2" : "0"));
     const std::string period = R"({"groupId": 400, "startAt": "2024-04-01", "endAt": "2024-04-20", "unlocked": true})";
     std::string periods = period;
     for (const int clearing : {1, 2}) {
@@ -54,8 +57,8 @@ QuestMain& Scene() {
 }
 
 /// Opens the forest map from the categories and waits until it takes taps.
-QuestMapHandler& OpenTheMap(GameJourney& game) {
-    game.Server().Answer(QuestWorld::QUEST_LIST, ForestWorld());
+QuestMapHandler& OpenTheMap(GameJourney& game, bool isBridgeCleared = false) {
+    game.Server().Answer(QuestWorld::QUEST_LIST, ForestWorld(isBridgeCleared));
     game.Server().Answer(QuestWorld::CHAPTER_LIST, QuestWorld::CHAPTERS);
     game.Server().Answer(READ);
     game.StartToMenu();
@@ -89,6 +92,14 @@ TEST(QuestMapJourney, TheUnreadClearingsOpenInTurnAndAreToldOnce) {
     EXPECT_EQ(map.SdDatas().size(), 2u);
     game.RunSeconds(1);
     game.Screenshot("quest/map");
+}
+
+TEST(QuestMapJourney, OnceTheBridgeIsClearedAThirdPersonStandsThere) {
+    GameJourney game;
+    QuestMapHandler& map = OpenTheMap(game, true);
+    ASSERT_EQ(map.SdDatas().size(), 3u);
+    EXPECT_EQ(map.SdDatas()[2].m_ui->CharaID(), 10400);
+    EXPECT_EQ(map.PointDatas()[1].m_ui->IsNew(), false);
 }
 
 TEST(QuestMapJourney, DragAndPinchKeepTheViewOnTheMap) {
