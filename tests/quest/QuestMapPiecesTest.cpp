@@ -2,6 +2,7 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "quest/map/QuestMapSDChara.h"
+#include "quest/scene/chapter/ChapterOpenAnim.h"
 #include "support/Fields.h"
 #include "support/WorldTest.h"
 
@@ -42,6 +43,29 @@ TEST(QuestMapPieces, APersonWithoutPicturesNeverChanges) {
     RunSeconds(3);
     EXPECT_EQ(person->SpriteIdx(), 0);
     EXPECT_FALSE(Field<Handle<Image>>(*person, "m_Image")->GetSprite());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChapterOpening, TheEffectStartsPartWayAlongOnlyForASweepingLine) {
+    using eType = PixelCrash::eType;
+    using eMove = PixelCrash::eMove;
+    struct Case {
+        eType type;
+        eMove move;
+        float rate;
+    } cases[] = {{eType::Circle, eMove::Acceleration, 0},  {eType::None, eMove::Standard, 0},
+                 {eType::Line, eMove::Standard, 0.6f},     {eType::Line, eMove::Acceleration, 0.9f},
+                 {eType::Line, eMove::Acceleration_x2, 1}, {eType::Line, eMove::Slowdown, 0.5f},
+                 {eType::Line, eMove::Slowdown_x2, 0.6f}};
+    for (const Case& c : cases) {
+        PixelCrash::Param param;
+        param.m_Type = c.type;
+        param.m_RateMove = c.move;
+        EXPECT_FLOAT_EQ(ChapterOpenAnim::StartRate(param), c.rate) << ToInt(c.type) << " " << ToInt(c.move);
+    }
 }
 
 } // namespace

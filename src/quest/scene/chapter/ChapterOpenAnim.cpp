@@ -125,12 +125,12 @@ void ChapterOpenAnim::SetPanelGraphicsEnabled(bool enabled) {
     }
 }
 
-float ChapterOpenAnim::StartRate() const {
+float ChapterOpenAnim::StartRate(const PixelCrash::Param& param) {
     using eMove = PixelCrash::eMove;
-    if (m_PixelCrashWrapper->m_Param.m_Type != PixelCrash::eType::Line) {
+    if (param.m_Type != PixelCrash::eType::Line) {
         return 0;
     }
-    switch (m_PixelCrashWrapper->m_Param.m_RateMove) {
+    switch (param.m_RateMove) {
     case eMove::Acceleration: return 0.9f;
     case eMove::Acceleration_x2: return 1.0f;
     case eMove::Slowdown: return 0.5f;
@@ -145,7 +145,7 @@ void ChapterOpenAnim::Play(bool isLabelEffect) {
     if (m_ChapterPanelClone) {
         m_ChapterPanelClone->GetNode()->SetActive(true);
     }
-    m_PixelCrashWrapper->Play(StartRate());
+    m_PixelCrashWrapper->Play(StartRate(m_PixelCrashWrapper->m_Param));
     m_IsFirstFadeOut = false;
     UIInputBlock::Global()->SetBlockObj(GetNode(), true);
     m_Step = eStep::Play;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/filters/PixelCrash.h"
+
 class AeUIAnim;
 class AlphaAnimUI;
 class Canvas;
@@ -37,6 +39,8 @@ public:
     void PlayIdle();
     void OnClickWaitTapCallBack();
     float FadeAlpha() const;
+    /// Where the effect starts: a sweeping line part of the way along, by how its rate moves; any other shape at 0.
+    static float StartRate(const PixelCrash::Param& param);
 
 private:
     void OnEnable() override;
@@ -51,7 +55,6 @@ private:
     void SetPanelGraphicsEnabled(bool enabled);
     /// Puts the cameras back as they were before the effect, also when the screen goes in the middle of it.
     void RestoreCameras();
-    float StartRate() const;
 
     Handle<ChapterPanel> m_TargetChapterPanel;
     Handle<Image> m_ImageDark;
