@@ -1,0 +1,78 @@
+#include "assets/sprites/SpriteManager.h"
+#include "battle/cutin/BattleCharaCutIn.h"
+#include "battle/cutin/BattleTitleCutIn.h"
+#include "engine/effects/EffectHandler.h"
+#include "engine/effects/EffectManager.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Png.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/World.h"
+#include "support/GameRoot.h"
+#include "support/ScreenLooks.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+class CutInTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(1334, 750);
+        const Ref<SceneOperation> load = Scenes::Load("BattleCutIns", SceneMode::Additive);
+        ASSERT_TRUE(RunUntil([&] { return load->IsDone(); }));
+        chara = World::FindComponent<BattleCharaCutIn>();
+        title = World::FindComponent<BattleTitleCutIn>();
+        ASSERT_TRUE(chara && title);
+    }
+
+    GameSystem& game = StartGameRoot();
+    Handle<BattleCharaCutIn> chara;
+    Handle<BattleTitleCutIn> title;
+};
+
+} // namespace
+
+TEST_F(CutInTest, TheCharacterCutInSweepsInWithItsElementAndLoadsItsModelOnce) {
+    chara->Play(10000, eElementType::Sun);
+    EXPECT_FALSE(chara->IsCompletePlay());
+    ASSERT_TRUE(RunUntil([&] { return chara->IsPlaying() || chara->IsPrepareError(); }, 600));
+    ASSERT_FALSE(chara->IsPrepareError());
+    const Handle<Node> model = chara->GetNode()->FindDescendant("CharaCutIn(Clone)");
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->FindDescendant("sun")->IsActiveSelf());
+    EXPECT_FALSE(model->FindDescendant("fire")->IsActiveSelf());
+    RunFrames(12);
+    const Ref<Texture> screen = Graphics::Screenshot();
+    const std::string picture = Format("{0}/build/screens/battle/chara_cutin.png", TSUDOI_SOURCE_DIR);
+    SavePng(*screen, picture);
+    ScreenLooks::Check("battle/chara_cutin", *screen, picture, std::source_location::current());
+    ASSERT_TRUE(RunUntil([&] { return chara->IsCompletePlay(); }, 120));
+    EXPECT_FALSE(model->IsActiveSelf());
+
+    // A second play keeps the model and puts another card's bust and element on it.
+    chara->Play(10400, eElementType::Water);
+    ASSERT_TRUE(RunUntil([&] { return chara->IsPlaying(); }, 600));
+    EXPECT_EQ(chara->GetNode()->FindDescendant("CharaCutIn(Clone)"), model);
+    EXPECT_TRUE(model->FindDescendant("water")->IsActiveSelf());
+    EXPECT_FALSE(model->FindDescendant("sun")->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return chara->IsCompletePlay(); }, 120));
+}
+
+TEST_F(CutInTest, ATitleWithoutItsEffectCompletesAtOnceAndOneWithItPlaysItOut) {
+    title->Play(BattleTitleCutIn::eType::Clear);
+    RunFrames(2);
+    EXPECT_TRUE(title->IsCompletePlay()) << "its effect is not loaded";
+
+    EffectManager& effects = *game.EffectMng();
+    effects.LoadPack("btl_always");
+    ASSERT_TRUE(RunUntil([&] { return !effects.IsLoadingAny(); }));
+    title->Play(BattleTitleCutIn::eType::Start);
+    RunFrames(2);
+    ASSERT_FALSE(title->IsCompletePlay());
+    ASSERT_TRUE(title->EffectHndl());
+    EXPECT_EQ(title->EffectHndl()->GetNode()->Layer(), Layers::IndexOf("Graphic2D"));
+    EXPECT_FLOAT_EQ(title->EffectHndl()->GetNode()->LocalScale().x, 2.5f);
+    ASSERT_TRUE(RunUntil([&] { return title->IsCompletePlay(); }, 300));
+    EXPECT_FALSE(title->EffectHndl());
+}
