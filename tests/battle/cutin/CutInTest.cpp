@@ -1,5 +1,6 @@
 #include "assets/sprites/SpriteManager.h"
 #include "battle/cutin/BattleCharaCutIn.h"
+#include "battle/cutin/BattleFriendCutIn.h"
 #include "battle/cutin/BattleTitleCutIn.h"
 #include "engine/effects/EffectHandler.h"
 #include "engine/effects/EffectManager.h"
@@ -23,12 +24,14 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return load->IsDone(); }));
         chara = World::FindComponent<BattleCharaCutIn>();
         title = World::FindComponent<BattleTitleCutIn>();
-        ASSERT_TRUE(chara && title);
+        friendCutIn = World::FindComponent<BattleFriendCutIn>();
+        ASSERT_TRUE(chara && title && friendCutIn);
     }
 
     GameSystem& game = StartGameRoot();
     Handle<BattleCharaCutIn> chara;
     Handle<BattleTitleCutIn> title;
+    Handle<BattleFriendCutIn> friendCutIn;
 };
 
 } // namespace
@@ -75,4 +78,21 @@ TEST_F(CutInTest, ATitleWithoutItsEffectCompletesAtOnceAndOneWithItPlaysItOut) {
     EXPECT_FLOAT_EQ(title->EffectHndl()->GetNode()->LocalScale().x, 2.5f);
     ASSERT_TRUE(RunUntil([&] { return title->IsCompletePlay(); }, 300));
     EXPECT_FALSE(title->EffectHndl());
+}
+
+TEST_F(CutInTest, TheSupportCharacterRisesIntoItsWreathAndAPreparedCutInPlaysAtOnce) {
+    friendCutIn->Play(10310);
+    ASSERT_TRUE(RunUntil([&] { return friendCutIn->IsPlaying() || friendCutIn->IsPrepareError(); }, 600));
+    ASSERT_FALSE(friendCutIn->IsPrepareError());
+    RunFrames(14);
+    const Ref<Texture> screen = Graphics::Screenshot();
+    const std::string picture = Format("{0}/build/screens/battle/friend_cutin.png", TSUDOI_SOURCE_DIR);
+    SavePng(*screen, picture);
+    ScreenLooks::Check("battle/friend_cutin", *screen, picture, std::source_location::current());
+    ASSERT_TRUE(RunUntil([&] { return friendCutIn->IsCompletePlay(); }, 120));
+
+    friendCutIn->Play(10310);
+    RunFrames(2);
+    EXPECT_TRUE(friendCutIn->IsPlaying()) << "its model and picture are held";
+    ASSERT_TRUE(RunUntil([&] { return friendCutIn->IsCompletePlay(); }, 120));
 }
