@@ -2,6 +2,7 @@
 #include "assets/ABResourceObjectHandler.h"
 #include "battle/BattleFixture.h"
 #include "battle/action/BattleCamera.h"
+#include "battle/command/BattleCommandData.h"
 #include "battle/cutin/BattleCutInUtility.h"
 #include "battle/uniqueskill/BattleCinematicHost.h"
 #include "battle/uniqueskill/BattleUniqueSkillBaseObjectHandler.h"
@@ -10,6 +11,7 @@
 #include "character/CharacterUtility.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterManager.h"
+#include "data/save/LocalSaveData.h"
 #include "engine/core/animation/CabHandler.h"
 #include "engine/core/model/CsbHandler.h"
 #include "engine/core/model/CsbObjectHandler.h"
@@ -20,6 +22,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/World.h"
+#include "support/Finger.h"
 #include "support/GameRoot.h"
 #include "support/ScreenLooks.h"
 #include "support/WorldTest.h"
@@ -293,6 +296,61 @@ TEST_F(UniqueSkillStageTest, TheSceneHandsTheStageItsCastPlaysItAndGivesThemBack
     EXPECT_FALSE(owner->GetNode()->Parent());
     EXPECT_FALSE(target->GetNode()->Parent());
     EXPECT_FALSE(scene.GetLocator(eLocatorType::LOC_TGT_0));
+}
+
+TEST_F(UniqueSkillStageTest, ATouchSkipsOnlyAfterTheFirstSecondWithTheOptionOn) {
+    const Handle<CharacterHandler> owner = LoadCard(10000);
+    const Handle<StandInBattler> battler = owner->GetNode()->AddComponent<StandInBattler>();
+    battler->SetOwner(owner);
+    battler->SetParam(MakeRef<CharacterBattleParam>());
+    owner->SetCharaBattle(battler);
+    battler->m_Exec = MakeRef<BattleCommandData>();
+    battler->m_Exec->Setup(BattleCommandData::eCommandType::UniqueSkill, 0, owner, 100000, 1, 5, 0, 0, false, true);
+    const Handle<CharacterHandler> target = MakeBattler({.name = "Target"});
+    StandInHost host;
+    BattleUniqueSkillScene scene;
+    Finger finger;
+    const auto frame = [&] {
+        RunFrames(1);
+        host.Tick();
+        scene.Update();
+        scene.LateUpdate();
+    };
+    // A released touch keeps its slot for the frame after, so each tap begins on a frame of its own.
+    const auto tapThenFrame = [&] {
+        finger.Press({667, 375});
+        scene.Update();
+        finger.Release();
+        frame();
+        frame();
+    };
+
+    LocalSaveData::Inst()->SetBattleIsSkipUniqueSkill(false);
+    ASSERT_TRUE(scene.Prepare("koharu_01", &host, nullptr, owner, {target}, target, {owner}, nullptr, false, 0));
+    ASSERT_TRUE(RunUntil([&] {
+        frame();
+        return scene.IsCompltePrepare();
+    }));
+    ASSERT_TRUE(scene.Play());
+    const BattleUniqueSkillOwnerControllHandler& ownerClip = *scene.OwnerControllHandler();
+    tapThenFrame();
+    EXPECT_FALSE(scene.ExecutedSkip()) << "the first second";
+    ASSERT_TRUE(RunUntil([&] {
+        frame();
+        return ownerClip.GetPlayingSec() >= BattleUniqueSkillScene::SKIPPABLE_TIME_FROM_START + 0.1f;
+    }));
+    tapThenFrame();
+    EXPECT_FALSE(scene.ExecutedSkip()) << "the option is off";
+    LocalSaveData::Inst()->SetBattleIsSkipUniqueSkill(true);
+    tapThenFrame();
+    EXPECT_TRUE(scene.ExecutedSkip());
+    EXPECT_EQ(scene.MainStep(), BattleUniqueSkillScene::eMainStep::SkipWait);
+    ASSERT_TRUE(RunUntil([&] {
+        frame();
+        return scene.IsCompltePlay();
+    }));
+    EXPECT_LT(ownerClip.GetPlayingSec(), ownerClip.GetMaxSec() - 1) << "it ended well before its clip";
+    LocalSaveData::Inst()->SetBattleIsSkipUniqueSkill(false);
 }
 
 TEST(UniqueSkillScene, AStageWithoutItsModelIsAPrepareErrorAndTheMusicFollowsTheOwner) {
