@@ -76,6 +76,11 @@ TEST_F(CutInTest, ATitleWithoutItsEffectCompletesAtOnceAndOneWithItPlaysItOut) {
     ASSERT_TRUE(title->EffectHndl());
     EXPECT_EQ(title->EffectHndl()->GetNode()->Layer(), Layers::IndexOf("Graphic2D"));
     EXPECT_FLOAT_EQ(title->EffectHndl()->GetNode()->LocalScale().x, 2.5f);
+    RunFrames(10);
+    const Ref<Texture> screen = Graphics::Screenshot();
+    const std::string picture = Format("{0}/build/screens/battle/title_start.png", TSUDOI_SOURCE_DIR);
+    SavePng(*screen, picture);
+    ScreenLooks::Check("battle/title_start", *screen, picture, std::source_location::current());
     ASSERT_TRUE(RunUntil([&] { return title->IsCompletePlay(); }, 300));
     EXPECT_FALSE(title->EffectHndl());
 }
