@@ -3,6 +3,7 @@
 #include "battle/BattleDefine.h"
 #include "battle/action/BattleBG.h"
 #include "battle/drop/BattleDropObjectManager.h"
+#include "battle/tables/EnemyResourceListDB.h"
 #include "engine/core/model/CsbHandler.h"
 #include "engine/core/model/CsbObjectHandler.h"
 #include "engine/effects/EffectHandler.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/Screen.h"
 #include "support/GameRoot.h"
 #include "support/ScreenLooks.h"
+#include "support/TestTables.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -149,4 +151,16 @@ TEST_F(TreasureBoxTest, WithoutItsEffectABoxStillBringsItsDrop) {
     Drop(1, {0, 0, 0});
     EXPECT_EQ(arrived, std::vector<int>{1001});
     EXPECT_FALSE(manager.IsPlayingTreasureBox());
+}
+
+TEST(EnemyResourceList, AnUnknownEnemyHasAnEmptyRow) {
+    const auto db = MakeTable<EnemyResourceListDB>(
+        "EnemyResourceList", {{.m_ResourceID = 100, .m_ShadowScale = 1.4f, .m_AttachEffectIDs = {"ef_glow"}}});
+    EXPECT_TRUE(EnemyResourceListDB_Ext::IsExistParam(*db, 100));
+    EXPECT_FLOAT_EQ(EnemyResourceListDB_Ext::GetParam(*db, 100).m_ShadowScale, 1.4f);
+    EXPECT_FALSE(EnemyResourceListDB_Ext::IsExistParam(*db, 7));
+    const EnemyResourceListDB_Param& none = EnemyResourceListDB_Ext::GetParam(*db, 7);
+    EXPECT_EQ(none.m_ShadowScale, 0);
+    EXPECT_TRUE(none.m_AttachEffectIDs.empty());
+    EXPECT_EQ(none.m_IsBoss, 0);
 }

@@ -16,6 +16,7 @@
 #include "engine/core/model/CsbHandler.h"
 #include "engine/core/model/CsbObjectHandler.h"
 #include "platform/assets/LayoutAsset.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Png.h"
@@ -306,6 +307,7 @@ TEST_F(UniqueSkillStageTest, ATouchSkipsOnlyAfterTheFirstSecondWithTheOptionOn) 
     owner->SetCharaBattle(battler);
     battler->m_Exec = MakeRef<BattleCommandData>();
     battler->m_Exec->Setup(BattleCommandData::eCommandType::UniqueSkill, 0, owner, 100000, 1, 5, 0, 0, false, true);
+    battler->m_Unique = battler->m_Exec;
     const Handle<CharacterHandler> target = MakeBattler({.name = "Target"});
     StandInHost host;
     BattleUniqueSkillScene scene;
@@ -332,6 +334,7 @@ TEST_F(UniqueSkillStageTest, ATouchSkipsOnlyAfterTheFirstSecondWithTheOptionOn) 
         return scene.IsCompltePrepare();
     }));
     ASSERT_TRUE(scene.Play());
+    AudioEngine::Get().TakeStartedCues();
     const BattleUniqueSkillOwnerControllHandler& ownerClip = *scene.OwnerControllHandler();
     tapThenFrame();
     EXPECT_FALSE(scene.ExecutedSkip()) << "the first second";
@@ -339,6 +342,11 @@ TEST_F(UniqueSkillStageTest, ATouchSkipsOnlyAfterTheFirstSecondWithTheOptionOn) 
         frame();
         return ownerClip.GetPlayingSec() >= BattleUniqueSkillScene::SKIPPABLE_TIME_FROM_START + 0.1f;
     }));
+    // The voice sheet's lines are numbered by their place in its row, whatever the row calls them.
+    const std::vector<std::string> started = AudioEngine::Get().TakeStartedCues();
+    EXPECT_EQ(std::ranges::count(started, "voice_mirelojump_000"), 1);
+    EXPECT_EQ(std::ranges::count(started, "voice_mirelojump_001"), 1);
+    EXPECT_EQ(std::ranges::count(started, "todoke"), 0);
     tapThenFrame();
     EXPECT_FALSE(scene.ExecutedSkip()) << "the option is off";
     LocalSaveData::Inst()->SetBattleIsSkipUniqueSkill(true);
