@@ -100,8 +100,8 @@ void BattleMasterSkillCutIn::UpdatePrepareWait() {
         m_Step = eStep::Prepare_Error;
         return;
     }
+    // It stands in the interface's canvas, which looks at it from the front.
     m_BodyObj = model->Instantiate(GetNode());
-    m_BodyObj->SetLocalEulerAngles({0, 180, 0});
     m_BaseTransform = m_BodyObj->Find(CharacterUtility::ConvertCorvelFbx2TemplateObjPath(model->Root()->Name(), false));
     m_CsbHndl = m_BaseTransform ? m_BaseTransform->GetComponent<CsbHandler>() : nullptr;
     if (!m_CsbHndl) {

@@ -1,6 +1,7 @@
 #include "assets/sprites/SpriteManager.h"
 #include "battle/cutin/BattleCharaCutIn.h"
 #include "battle/cutin/BattleFriendCutIn.h"
+#include "battle/cutin/BattleMasterSkillCutIn.h"
 #include "battle/cutin/BattleTitleCutIn.h"
 #include "engine/effects/EffectHandler.h"
 #include "engine/effects/EffectManager.h"
@@ -100,4 +101,37 @@ TEST_F(CutInTest, TheSupportCharacterRisesIntoItsWreathAndAPreparedCutInPlaysAtO
     RunFrames(2);
     EXPECT_TRUE(friendCutIn->IsPlaying()) << "its model and picture are held";
     ASSERT_TRUE(RunUntil([&] { return friendCutIn->IsCompletePlay(); }, 120));
+}
+
+TEST(MasterSkillCutIn, PreparedOnceItPlaysAnySkillAndBeforeThatIgnoresPlay) {
+    GameSystem& game = StartGameRoot();
+    (void)game;
+    Screen::SetSize(1334, 750);
+    const Ref<SceneOperation> load = Scenes::Load("BattleMasterCutIn", SceneMode::Additive);
+    ASSERT_TRUE(RunUntil([&] { return load->IsDone(); }));
+    const Handle<BattleMasterSkillCutIn> cutIn = World::FindComponent<BattleMasterSkillCutIn>();
+    ASSERT_TRUE(cutIn);
+    cutIn->Play(0);
+    EXPECT_FALSE(cutIn->IsPlaying()) << "not prepared";
+    cutIn->Prepare(2, 5);
+    EXPECT_FALSE(cutIn->IsCompletePrepare());
+    cutIn->Play(0);
+    EXPECT_FALSE(cutIn->IsPlaying());
+    ASSERT_TRUE(RunUntil([&] { return cutIn->IsCompletePrepare() || cutIn->IsPrepareError(); }, 600));
+    ASSERT_TRUE(cutIn->IsCompletePrepare());
+    const Handle<Node> model = cutIn->GetNode()->FindDescendant("MasterSkillCutIn(Clone)");
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->IsActiveInHierarchy()) << "hidden until played";
+    cutIn->Prepare(3, 5);
+    cutIn->Play(1);
+    RunFrames(16);
+    ASSERT_TRUE(cutIn->IsPlaying());
+    const Ref<Texture> screen = Graphics::Screenshot();
+    const std::string picture = Format("{0}/build/screens/battle/master_skill_cutin.png", TSUDOI_SOURCE_DIR);
+    SavePng(*screen, picture);
+    ScreenLooks::Check("battle/master_skill_cutin", *screen, picture, std::source_location::current());
+    ASSERT_TRUE(RunUntil([&] { return cutIn->IsCompletePlay(); }, 120));
+    cutIn->Play(0);
+    RunFrames(2);
+    EXPECT_TRUE(cutIn->IsPlaying()) << "again, without preparing";
 }
