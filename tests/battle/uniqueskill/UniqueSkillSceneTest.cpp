@@ -361,15 +361,20 @@ TEST_F(UniqueSkillStageTest, ATouchSkipsOnlyAfterTheFirstSecondWithTheOptionOn) 
     LocalSaveData::Inst()->SetBattleIsSkipUniqueSkill(false);
 }
 
-TEST(UniqueSkillScene, AStageWithoutItsModelIsAPrepareErrorAndTheMusicFollowsTheOwner) {
+TEST(UniqueSkillScene, AMissingStageOrABundleWithoutItIsAPrepareErrorAndTheMusicFollowsTheOwner) {
     GameSystem& game = StartGameRoot();
     (void)game;
-    BattleUniqueSkillScene scene;
-    ASSERT_TRUE(scene.Prepare("none", nullptr, nullptr, nullptr, {}, nullptr, {}, nullptr, false, 0));
-    ASSERT_TRUE(RunUntil([&] {
-        scene.Update();
-        return scene.IsPrepareError();
-    }));
+    // A bundle that does not load, and one that loads without the stage and its clip.
+    for (const char* name : {"none", "bare"}) {
+        BattleUniqueSkillScene scene;
+        ASSERT_TRUE(scene.Prepare(name, nullptr, nullptr, nullptr, {}, nullptr, {}, nullptr, false, 0));
+        ASSERT_TRUE(RunUntil([&] {
+            scene.Update();
+            return scene.IsPrepareError() || scene.IsCompltePrepare();
+        }));
+        EXPECT_TRUE(scene.IsPrepareError()) << name;
+        EXPECT_FALSE(scene.BaseObjectHandler()) << name;
+    }
 
     using Bgm = eSoundBgmListDB;
     struct Case {
