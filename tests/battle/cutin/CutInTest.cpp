@@ -3,8 +3,10 @@
 #include "battle/cutin/BattleFriendCutIn.h"
 #include "battle/cutin/BattleMasterSkillCutIn.h"
 #include "battle/cutin/BattleTitleCutIn.h"
+#include "battle/cutin/BattleUniqueSkillCutIn.h"
 #include "engine/effects/EffectHandler.h"
 #include "engine/effects/EffectManager.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Png.h"
 #include "platform/scene/Layers.h"
@@ -134,4 +136,36 @@ TEST(MasterSkillCutIn, PreparedOnceItPlaysAnySkillAndBeforeThatIgnoresPlay) {
     cutIn->Play(0);
     RunFrames(2);
     EXPECT_TRUE(cutIn->IsPlaying()) << "again, without preparing";
+}
+
+TEST_F(CutInTest, TheTogetherSelectionsModelPlaysUnderTheInterfaceAndFitsTheScreensShape) {
+    const Handle<BattleUniqueSkillCutIn> rays = World::FindComponent<BattleUniqueSkillCutIn>();
+    ASSERT_TRUE(rays);
+    const Handle<Camera> camera = rays->GetNode()->Find("Eye")->GetComponent<Camera>();
+    EXPECT_FALSE(camera->IsEnabled());
+    rays->Play();
+    const Handle<Node> model = rays->GetNode()->Find("TogetherRays(Clone)");
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->IsActiveSelf());
+    EXPECT_TRUE(camera->IsEnabled());
+    EXPECT_FLOAT_EQ(camera->Depth(), game.UICamera()->Depth() - 1);
+    const Handle<Node> root = model->Find("MeshRoot_TogetherRays/TogetherRays(Clone)");
+    EXPECT_FLOAT_EQ(root->LocalScale().x, 1) << "1334 by 750";
+    RunFrames(20);
+    const Ref<Texture> screen = Graphics::Screenshot();
+    const std::string picture = Format("{0}/build/screens/battle/together_rays.png", TSUDOI_SOURCE_DIR);
+    SavePng(*screen, picture);
+    ScreenLooks::Check("battle/together_rays", *screen, picture, std::source_location::current());
+    rays->Stop();
+    EXPECT_FALSE(camera->IsEnabled());
+    EXPECT_EQ(camera->Depth(), 20);
+    EXPECT_FALSE(model->IsActiveSelf());
+
+    // A wider screen narrows the model so that its height still fills the screen.
+    Screen::SetSize(1624, 750);
+    rays->Play();
+    EXPECT_NEAR(root->LocalScale().x, 750.0f / 1624 / (750.0f / 1334), 1e-4f);
+    EXPECT_FLOAT_EQ(root->LocalScale().z, 1);
+    EXPECT_EQ(rays->GetNode()->Find("TogetherRays(Clone)"), model) << "made once";
+    rays->Stop();
 }
