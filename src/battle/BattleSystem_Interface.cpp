@@ -1,0 +1,96 @@
+#include "battle/BattleSystem.h"
+#include "battle/BattleSystemData.h"
+#include "battle/battler/CharacterBattle.h"
+#include "battle/param/CharacterBattleParam.h"
+#include "battle/party/BattlePartyData.h"
+#include "battle/ui/BattleUI.h"
+#include "character/runtime/CharacterHandler.h"
+#include "net/APIUtility.h"
+
+// The battle's side of its interface, and the hand-overs to the parts of a turn that other operations give: the
+// touches that aim, the tutorial's tips, member changes, the support character and the together attack. Each one stands
+// aside while it has nothing to do, and names itself when it would be needed.
+
+void BattleSystem::ShowBattleMessage(const std::string& text, bool isStack) {
+    if (m_BattleUI) {
+        m_BattleUI->SetMessage(text, isStack);
+    }
+}
+
+void BattleSystem::UpdateTouchCancleAuto() {
+    // Only a tap on the interface can cancel auto; without one there is no tap to watch.
+    if (m_BattleUI && m_Option.GetIsAuto() && m_Option.GetAutoCancel() == BattleOption::eAutoCancel::AllScreen) {
+        Unbuilt("the battle's cancel of auto by a tap");
+    }
+}
+
+void BattleSystem::OpenTutorialTipsOnCommandInput() {
+    Unbuilt("the battle tutorial's tips");
+}
+
+void BattleSystem::CloseBattleUIOnPlayerTurn() {
+    if (m_BattleUI && IsPlayerSide(TurnOwner())) {
+        Unbuilt("the battle interface's close at the end of the player's choice");
+    }
+}
+
+void BattleSystem::UpdateTouchChangeTarget() {
+    if (m_BattleUI) {
+        Unbuilt("the battle's touch targeting");
+    }
+}
+
+void BattleSystem::UpdateUIStun(const Handle<CharacterHandler>&, bool) {
+    if (m_BattleUI) {
+        Unbuilt("the battle's stun display");
+    }
+}
+
+void BattleSystem::SetTurnOwnerMarker(bool) {
+    if (m_BattleUI) {
+        Unbuilt("the battle's turn-owner marker");
+    }
+}
+
+void BattleSystem::UpdateTargetMarker() {
+    if (m_BattleUI) {
+        Unbuilt("the battle's target markers");
+    }
+}
+
+bool BattleSystem::CanBeContinueTogetherAttack() const {
+    if (m_Order && m_Order->GetTogetherData().IsAvailable()) {
+        Unbuilt("the together attack's next member");
+    }
+    return false;
+}
+
+bool BattleSystem::CalcAutoMemberChange() {
+    // Only a fallen member with a living bench member behind it is replaced.
+    if (m_DeadPlayerDatas.empty() || PlayerParty()->GetBenchMembers(true).empty()) {
+        return false;
+    }
+    Unbuilt("the automatic member change");
+    return false;
+}
+
+bool BattleSystem::CalcGoBackFriend() {
+    if (!m_BSD->FrdUsed || m_IsGoBackFriendCheck) {
+        return false;
+    }
+    Unbuilt("the support character's leaving");
+    return false;
+}
+
+void BattleSystem::DestroyCutIns() {
+    // The cut-ins are their own presentation, which the scene does not carry yet: there are none to take down.
+}
+
+void BattleSystem::ShowErrorAndStop(const std::string& why) {
+    Log::Warning("the battle cannot go on: {}", why);
+    if (m_Mode == eMode::Prepare) {
+        m_PrepareStep = ePrepareStep::PrepareError;
+        return;
+    }
+    m_MainStep = eMainStep::PrepareError;
+}
