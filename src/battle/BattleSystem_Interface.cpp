@@ -20,47 +20,47 @@ void BattleSystem::ShowBattleMessage(const std::string& text, bool isStack) {
 void BattleSystem::UpdateTouchCancleAuto() {
     // Only a tap on the interface can cancel auto; without one there is no tap to watch.
     if (m_BattleUI && m_Option.GetIsAuto() && m_Option.GetAutoCancel() == BattleOption::eAutoCancel::AllScreen) {
-        Unbuilt("the battle's cancel of auto by a tap");
+        Unbuilt("battle's cancel of auto by a tap");
     }
 }
 
 void BattleSystem::OpenTutorialTipsOnCommandInput() {
-    Unbuilt("the battle tutorial's tips");
+    Unbuilt("battle tutorial's tips");
 }
 
 void BattleSystem::CloseBattleUIOnPlayerTurn() {
     if (m_BattleUI && IsPlayerSide(TurnOwner())) {
-        Unbuilt("the battle interface's close at the end of the player's choice");
+        Unbuilt("battle interface's close at the end of the player's choice");
     }
 }
 
 void BattleSystem::UpdateTouchChangeTarget() {
     if (m_BattleUI) {
-        Unbuilt("the battle's touch targeting");
+        Unbuilt("battle's touch targeting");
     }
 }
 
 void BattleSystem::UpdateUIStun(const Handle<CharacterHandler>&, bool) {
     if (m_BattleUI) {
-        Unbuilt("the battle's stun display");
+        Unbuilt("battle's stun display");
     }
 }
 
 void BattleSystem::SetTurnOwnerMarker(bool) {
     if (m_BattleUI) {
-        Unbuilt("the battle's turn-owner marker");
+        Unbuilt("battle's turn-owner marker");
     }
 }
 
 void BattleSystem::UpdateTargetMarker() {
     if (m_BattleUI) {
-        Unbuilt("the battle's target markers");
+        Unbuilt("battle's target markers");
     }
 }
 
 bool BattleSystem::CanBeContinueTogetherAttack() const {
     if (m_Order && m_Order->GetTogetherData().IsAvailable()) {
-        Unbuilt("the together attack's next member");
+        Unbuilt("together attack's next member");
     }
     return false;
 }
@@ -70,7 +70,7 @@ bool BattleSystem::CalcAutoMemberChange() {
     if (m_DeadPlayerDatas.empty() || PlayerParty()->GetBenchMembers(true).empty()) {
         return false;
     }
-    Unbuilt("the automatic member change");
+    Unbuilt("automatic member change");
     return false;
 }
 
@@ -78,7 +78,7 @@ bool BattleSystem::CalcGoBackFriend() {
     if (!m_BSD->FrdUsed || m_IsGoBackFriendCheck) {
         return false;
     }
-    Unbuilt("the support character's leaving");
+    Unbuilt("support character's leaving");
     return false;
 }
 

@@ -93,10 +93,10 @@ BattleSystem::StepResult BattleSystem::RunMainStep() {
     case eMainStep::TurnSkip_Wait: Step_TurnSkip_Wait(); break;
     case eMainStep::CommandInputStartCheck: Step_CommandInputStartCheck(); break;
     case eMainStep::CommandInput_Wait: Step_CommandInput_Wait(); break;
-    case eMainStep::ViewStatusWindowInput_Wait: Step_Unbuilt("the battle's status window"); break;
+    case eMainStep::ViewStatusWindowInput_Wait: Step_Unbuilt("battle's status window"); break;
     case eMainStep::MasterUIInput_Wait:
     case eMainStep::MasterSkillExecute_0:
-    case eMainStep::MasterSkillExecute_1: Step_Unbuilt("the battle's master menu and master skills"); break;
+    case eMainStep::MasterSkillExecute_1: Step_Unbuilt("battle's master menu and master skills"); break;
     case eMainStep::MemberChangeExecute_0:
     case eMainStep::MemberChangeExecute_1:
     case eMainStep::MemberChangeExecute_2:
@@ -118,7 +118,7 @@ BattleSystem::StepResult BattleSystem::RunMainStep() {
     case eMainStep::InterruptFriendExecute_3:
     case eMainStep::InterruptFriendExecute_4:
     case eMainStep::InterruptFriendExecute_5:
-    case eMainStep::InterruptFriendExecute_6: Step_Unbuilt("the battle's member change and support character"); break;
+    case eMainStep::InterruptFriendExecute_6: Step_Unbuilt("battle's member change and support character"); break;
     case eMainStep::TogetherAttackInput_Wait:
     case eMainStep::TogetherAttackExecute_0:
     case eMainStep::MireloJumpScenePrepare:
@@ -131,7 +131,7 @@ BattleSystem::StepResult BattleSystem::RunMainStep() {
     case eMainStep::UniqueSkillScenePlaying:
     case eMainStep::UniqueSkillSceneDestroy_Wait_0:
     case eMainStep::UniqueSkillSceneDestroy_Wait_1:
-    case eMainStep::UniqueSkillSceneDestroy_Wait_2: Step_Unbuilt("the battle's together attack"); break;
+    case eMainStep::UniqueSkillSceneDestroy_Wait_2: Step_Unbuilt("battle's together attack"); break;
     case eMainStep::CommandExecute: Step_CommandExecute(); break;
     case eMainStep::CommandExecute_CharaCutInWait: Step_CommandExecute_CharaCutInWait(); break;
     case eMainStep::CommandExecute_Wait_0: Step_CommandExecute_Wait_0(); break;
@@ -161,7 +161,7 @@ BattleSystem::StepResult BattleSystem::RunMainStep() {
     case eMainStep::RetrySelect:
     case eMainStep::RetryRequest:
     case eMainStep::Retry:
-    case eMainStep::Retry_Wait: Step_Unbuilt("the battle's retry"); break;
+    case eMainStep::Retry_Wait: Step_Unbuilt("battle's retry"); break;
     case eMainStep::RetryCancel: m_MainStep = eMainStep::None; return eMode::BattleFinished;
     case eMainStep::ToResult: m_MainStep = eMainStep::ToResult_Wait; break;
     case eMainStep::ToResult_Wait: return Step_ToResult_Wait();
@@ -362,9 +362,9 @@ void BattleSystem::Step_CommandInput_Wait() {
         CloseBattleUIOnPlayerTurn();
         m_MainStep = eMainStep::CommandExecute;
         return;
-    case eResult::Master: Step_Unbuilt("the battle's master menu"); return;
-    case eResult::TogetherAttack: Step_Unbuilt("the together attack's selection"); return;
-    case eResult::ViewStatusWindow: Step_Unbuilt("the battle's status window"); return;
+    case eResult::Master: Step_Unbuilt("battle's master menu"); return;
+    case eResult::TogetherAttack: Step_Unbuilt("together attack's selection"); return;
+    case eResult::ViewStatusWindow: Step_Unbuilt("battle's status window"); return;
     default: break;
     }
     if (m_BattleUI) {
@@ -381,7 +381,7 @@ void BattleSystem::Step_CommandExecute() {
         ExecSkillCard();
         m_Timer.SetTimeAndPlay(POST_SLILL_CARD_EXE_WAIT_TIME);
     } else if (m_InputData.Result == BattleInputData::eResult::TogetherAttack) {
-        Step_Unbuilt("the together attack played without its scene");
+        Step_Unbuilt("together attack played without its scene");
         return;
     } else if (ExecCharaCutInOfTurnOwner()) {
         m_MainStep = eMainStep::CommandExecute_CharaCutInWait;

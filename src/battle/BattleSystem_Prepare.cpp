@@ -643,20 +643,20 @@ bool BattleSystem::IsDonePrecedeInitializeBattleUI() const {
 
 bool BattleSystem::InitializeBattleUI() {
     if (m_BattleUI) {
-        Unbuilt("the battle interface's set-up");
+        Unbuilt("battle interface's set-up");
     }
     return true;
 }
 
 void BattleSystem::SetupBattleUIOnWaveStart() {
     if (m_BattleUI) {
-        Unbuilt("the battle interface's wave start");
+        Unbuilt("battle interface's wave start");
     }
 }
 
 void BattleSystem::SetupMasterOrb() {
     // A battle with no master orb equipped has none to set up.
     if (m_BSD->OrbID != -1) {
-        Unbuilt("the battle's master orb");
+        Unbuilt("battle's master orb");
     }
 }

@@ -423,7 +423,7 @@ void BattleSystem::TurnEndProcess() {
     }
     UpdateAllCharacterStatus(eUIEnableRenderChange::Visible, true, true);
     if (isChara && togetherRan) {
-        Unbuilt("the turn end of a together attack");
+        Unbuilt("turn end of a together attack");
     } else if (isChara && m_ExecCommand && owner) {
         if (IsPlayerSide(owner) && !owner->IsFriendChara() && m_ExecCommand->IncrementSkillUseNum() && m_BattleUI) {
             m_BattleUI->PlayCommandButtonLevelup(m_ExecCommand->CommandIndex());
@@ -465,6 +465,6 @@ void BattleSystem::UpdateAllCharacterStatus(eUIEnableRenderChange change, bool i
 void BattleSystem::UpdateUICharaStatus(ePartyType, eJoinMember, eUIEnableRenderChange, bool, bool) {
     // The status panels belong to the interface; without one there is nothing to refresh.
     if (m_BattleUI) {
-        Unbuilt("the battle's status display");
+        Unbuilt("battle's status display");
     }
 }

@@ -4,7 +4,14 @@
 #include "battle/scene/BattleMain.h"
 #include "journeys/battle/BattleJourney.h"
 #include "platform/scene/Node.h"
+#include "battle/BattleTogetherGauge.h"
+#include "battle/battler/CharacterBattle.h"
+#include "battle/param/CharacterBattleParam.h"
+#include "battle/party/BattlePartyData.h"
+#include "character/runtime/CharacterHandler.h"
+#include "platform/scene/World.h"
 #include "quest/model/QuestManager.h"
+#include "system/scene/GameStateMain.h"
 
 namespace {
 
@@ -61,6 +68,59 @@ TEST(BattleWavesJourney, TwoWavesAreSavedAtTheirStartsAndAFailedSaveGoesAgainAtT
     EXPECT_EQ(system.QuestResult()->m_Status, BattleResult::eStatus::Clear);
     // A save that was answered is not sent again.
     EXPECT_EQ(game.Server().CountOf(SAVE), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleWavesJourney, ABattleSavedAtItsSecondWaveResumesThereWithItsPartyAsSaved) {
+    GameJourney game;
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    BattleSystem& first = SystemOf(game);
+    game.WaitUntil("the save of the second wave", [&] { return game.Server().CountOf(SAVE) == 2; }, BATTLE_FRAMES);
+    const std::string saved = game.Server().Last(SAVE)["questData"].AsString();
+    const Ref<BattleSystemData> expected = SavedBattleOf(game.Server().Requests().back());
+    ASSERT_EQ(expected->WaveIdx, 1);
+    ASSERT_TRUE(first.IsPrepareing() || first.BSD()->WaveIdx == 1);
+
+    // The game is closed in the second wave. At the next start the server's all-data answer hands back the
+    // unfinished quest, which the quest manager keeps as the login leaves it.
+    game.Restart();
+    GiveParty(true);
+    const int savesBefore = game.Server().CountOf(SAVE);
+    QuestManager& quests = *game.Root().QuestMng();
+    quests.SaveResponse = saved;
+    quests.WorkRecvID = ORDER_ID;
+    quests.WorkQuestID = QUEST_ID;
+    struct Waiter : Tracked {
+    } waiter;
+    bool isListed = false;
+    quests.Request_QuestGetAll(Bind(&waiter, [&] { isListed = true; }));
+    game.WaitUntil("the quests to be listed", [&] { return isListed; });
+    ASSERT_TRUE(quests.IsExistSaveResponse());
+    GameStateMain& menu = *World::FindComponent<GameStateMain>();
+    menu.SetNextTransitSceneID(eSceneID::Battle);
+    menu.SetNextState(GameStateMain::COMMON_STATE_FINAL);
+
+    BattleSystem& resumed = SystemOf(game);
+    game.WaitUntil("the resumed wave", [&] { return resumed.Mode() == BattleSystem::eMode::BattleMain; });
+    EXPECT_EQ(resumed.BSD()->WaveIdx, 1);
+    EXPECT_EQ(resumed.EnemyParty()->GetJoinCharaNum(false), 1);
+    for (int slot = 0; slot < 3; ++slot) {
+        const Handle<CharacterHandler> member = resumed.PlayerParty()->GetMemberAt(slot);
+        ASSERT_TRUE(member);
+        EXPECT_EQ(member->CharaBattle()->Param()->Hp, (*expected->PLs)[slot].Param->Hp) << "slot " << slot;
+    }
+    EXPECT_FLOAT_EQ(resumed.Order()->GetGauge()->GetValue(), expected->Gauge->GetValue());
+    // The resumed wave's start is saved again, with the same wave.
+    game.WaitUntil("the save of the resumed wave", [&] { return game.Server().CountOf(SAVE) == savesBefore + 1; });
+    EXPECT_EQ(SavedBattleOf(game.Server().Requests().back())->WaveIdx, 1);
+    game.WaitUntil("the end of the battle", [&] { return resumed.IsBattleFinished(); }, BATTLE_FRAMES);
+    EXPECT_EQ(resumed.QuestResult()->m_Status, BattleResult::eStatus::Clear);
 }
 
 } // namespace
