@@ -1,14 +1,14 @@
 #include "battle/BattleResult.h"
 #include "battle/BattleSystem.h"
 #include "battle/BattleSystemData.h"
-#include "battle/scene/BattleMain.h"
-#include "journeys/battle/BattleJourney.h"
-#include "platform/scene/Node.h"
 #include "battle/BattleTogetherGauge.h"
 #include "battle/battler/CharacterBattle.h"
 #include "battle/param/CharacterBattleParam.h"
 #include "battle/party/BattlePartyData.h"
+#include "battle/scene/BattleMain.h"
 #include "character/runtime/CharacterHandler.h"
+#include "journeys/battle/BattleJourney.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/World.h"
 #include "quest/model/QuestManager.h"
 #include "system/scene/GameStateMain.h"
@@ -81,7 +81,8 @@ TEST(BattleWavesJourney, ABattleSavedAtItsSecondWaveResumesThereWithItsPartyAsSa
     GiveParty(true);
     OrderAndEnterBattle(game);
     BattleSystem& first = SystemOf(game);
-    game.WaitUntil("the save of the second wave", [&] { return game.Server().CountOf(SAVE) == 2; }, BATTLE_FRAMES);
+    game.WaitUntil(
+        "the save of the second wave", [&] { return game.Server().CountOf(SAVE) == 2; }, BATTLE_FRAMES);
     const std::string saved = game.Server().Last(SAVE)["questData"].AsString();
     const Ref<BattleSystemData> expected = SavedBattleOf(game.Server().Requests().back());
     ASSERT_EQ(expected->WaveIdx, 1);
@@ -119,7 +120,8 @@ TEST(BattleWavesJourney, ABattleSavedAtItsSecondWaveResumesThereWithItsPartyAsSa
     // The resumed wave's start is saved again, with the same wave.
     game.WaitUntil("the save of the resumed wave", [&] { return game.Server().CountOf(SAVE) == savesBefore + 1; });
     EXPECT_EQ(SavedBattleOf(game.Server().Requests().back())->WaveIdx, 1);
-    game.WaitUntil("the end of the battle", [&] { return resumed.IsBattleFinished(); }, BATTLE_FRAMES);
+    game.WaitUntil(
+        "the end of the battle", [&] { return resumed.IsBattleFinished(); }, BATTLE_FRAMES);
     EXPECT_EQ(resumed.QuestResult()->m_Status, BattleResult::eStatus::Clear);
 }
 
