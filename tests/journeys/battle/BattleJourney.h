@@ -20,6 +20,12 @@ inline constexpr const char* COMPLETE = "player/quest_log/complete";
 
 /// Serves the quest list, the chapters and the order of the forest quest.
 void Serve(ScriptedServer& server);
+/// An order that brings the enemies of the first wave only, as a faulty answer might.
+inline constexpr const char* ORDERED_ONE_WAVE = R"({
+  "orderReceiveId": 77,
+  "occurEnemy": {"m_Waves": [{"m_Enemies": [{"m_EnemyID": 101, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1}]}]},
+  "dropItem": [{"Items": [{"Datas": []}]}]
+})";
 /// The battle party of the journeys, auto on or off.
 void GiveParty(bool isAuto);
 /// Orders the quest as the quest screen does and, as the one step that is not a tap, enters the battle scene.

@@ -2,6 +2,7 @@
 #include "battle/BattleSystem.h"
 #include "battle/BattleSystemData.h"
 #include "battle/BattleTogetherGauge.h"
+#include "battle/BattleUtility.h"
 #include "battle/battler/CharacterBattle.h"
 #include "battle/param/CharacterBattleParam.h"
 #include "battle/party/BattlePartyData.h"
@@ -123,6 +124,56 @@ TEST(BattleWavesJourney, ABattleSavedAtItsSecondWaveResumesThereWithItsPartyAsSa
     game.WaitUntil(
         "the end of the battle", [&] { return resumed.IsBattleFinished(); }, BATTLE_FRAMES);
     EXPECT_EQ(resumed.QuestResult()->m_Status, BattleResult::eStatus::Clear);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleWavesJourney, AWaveThatTheOrderLeftWithoutEnemiesStopsTheBattleWithTheCommunicationError) {
+    GameJourney game;
+    Serve(game.Server());
+    game.Server().Answer(ORDER, ORDERED_ONE_WAVE);
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    BattleSystem& system = SystemOf(game);
+    game.WaitUntil(
+        "the second wave's preparation", [&] { return system.BSD() && system.BSD()->WaveIdx == 1; }, BATTLE_FRAMES);
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("通信エラー"));
+    game.WaitForTitle();
+}
+
+TEST(BattleWavesJourney, ASaveThatDoesNotFitItsQuestStartsTheBattleAfresh) {
+    GameJourney game;
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(true);
+    QuestManager& quests = *game.Root().QuestMng();
+    struct Waiter : Tracked {
+    } waiter;
+    bool isListed = false;
+    quests.Request_QuestGetAll(Bind(&waiter, [&] { isListed = true; }));
+    game.WaitUntil("the quests to be listed", [&] { return isListed; });
+    bool isOrdered = false;
+    quests.Request_QuestLogAdd(
+        false, QUEST_ID, -1, PARTY_ID, -1, -1, 5,
+        Bind(&waiter, [&](QuestDefine::eReturnLogAdd, const std::string&) { isOrdered = true; }));
+    game.WaitUntil("the quest to be ordered", [&] { return isOrdered; });
+    // A saved battle at a wave that the quest does not have.
+    const Ref<BattleSystemData> faulty = BattleUtility::SaveResponseToBSD(quests.SaveResponse);
+    ASSERT_TRUE(faulty);
+    faulty->WaveIdx = 7;
+    quests.SaveResponse = BattleUtility::BSDToSaveResponse(*faulty);
+    GameStateMain& menu = *World::FindComponent<GameStateMain>();
+    menu.SetNextTransitSceneID(eSceneID::Battle);
+    menu.SetNextState(GameStateMain::COMMON_STATE_FINAL);
+
+    BattleSystem& system = SystemOf(game);
+    game.WaitUntil("the first turn", [&] { return system.MainStep() == BattleSystem::eMainStep::CommandInput_Wait; });
+    EXPECT_EQ(system.BSD()->WaveIdx, 0);
+    EXPECT_EQ(system.EnemyParty()->GetJoinCharaNum(false), 2);
+    EXPECT_EQ(SavedBattleOf(game.Server().Requests().back())->WaveIdx, 0);
 }
 
 } // namespace
