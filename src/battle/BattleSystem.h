@@ -13,6 +13,10 @@
 #include "system/SimpleTimer.h"
 
 class ABResourceLoader;
+class CorvelwwwParam;
+namespace PlayerResponseTypes {
+struct Questlogretry;
+}
 class ABResourceObjectHandler;
 class BattleBG;
 class BattleCommandData;
@@ -234,6 +238,9 @@ public:
     void SetDestroyStep(eDestroyStep step) { m_DestroyStep = step; }
     /// The draw order is recomputed in the next late pass.
     void RequestSort() { m_IsRequestSort = true; }
+    /// Marks for timing a target's preparation while developing; they do nothing.
+    void StartStopwatchForDebugPrepare(ePrepareTarget) {}
+    void StopStopwatchForDebugPrepare(ePrepareTarget) {}
 
     // --- Properties ---
 
@@ -298,6 +305,10 @@ public:
     /// Refreshes the status display of the battler at that position.
     virtual void UpdateUICharaStatus(ePartyType partyType, eJoinMember join, eUIEnableRenderChange renderChange,
                                      bool isMoveHpBar, bool isUpdateIconOnly);
+    void UpdateUIPlayerStatus(eJoinMember join, eUIEnableRenderChange renderChange, bool isMoveHpBar,
+                              bool isUpdateIconOnly);
+    void UpdateUIEnemyStatus(eJoinMember join, eUIEnableRenderChange renderChange, bool isMoveHpBar,
+                             bool isUpdateIconOnly);
 
     // --- Command input and execution (BattleSystem_Command.cpp) ---
 
@@ -346,8 +357,22 @@ public:
     static int CompareSortData_UniqueSkillScene(const SortData& a, const SortData& b);
     void UniqueSkillScenePreProcess();
     void RevertUniqueSkillSceneToSystem();
+    // --- Phase check, retire and retry (BattleSystem_Phase.cpp) ---
+
     /// After a turn: the battle or the wave is over, or the next turn comes. True when the battle or the wave is over.
     bool CheckAndShiftBattlePhase(bool isWaveIn);
+    void OnClickRetireButton();
+    /// 0 is Yes.
+    void OnClosedWindow_BattleRetire(int answer);
+    /// The continue offer with its gem price.
+    void OpenRetryWindow();
+    void OnClosedWindow_BattleRetry(int answer);
+    void OnResponse_QuestRetry(const Ref<CorvelwwwParam>& request,
+                               const Ref<PlayerResponseTypes::Questlogretry>& response, bool& keepsWaiting);
+    void OnConfirmPurchaseGem(int answer);
+    /// The party stands up again at the start of the wave; the gauge, the drops and the enemies stay.
+    void ExecRetry();
+    bool IsDonePrepareOnRetry() const;
 
     // --- Preparation (BattleSystem_Prepare.cpp) ---
 
@@ -476,6 +501,10 @@ private:
     StepResult Step_GameOver_Wait_1();
     StepResult Step_ToResult_Wait();
     StepResult Step_Retire();
+    void Step_RetrySelect();
+    void Step_RetryRequest();
+    void Step_Retry();
+    void Step_Retry_Wait();
     void Step_PrepareError();
     void ChooseBaseTimeScale();
     void Update_Destroy();
@@ -585,6 +614,8 @@ private:
     /// The fallen player battler that speaks at a game over.
     Handle<CharacterHandler> m_CharaHndlForGameOver;
     std::vector<Handle<CharacterHandler>> m_StunCharaHndls;
+    /// Cue sheets to unload after a unique-skill scene.
+    std::vector<std::string> m_UniqueSkillSceneUnloadCueSheetNames;
     /// Event points of the wave's enemies, by slot.
     std::vector<int64_t> m_EnemyPoints;
     /// Event points gained in this battle.

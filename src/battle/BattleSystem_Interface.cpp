@@ -17,6 +17,19 @@ void BattleSystem::ShowBattleMessage(const std::string& text, bool isStack) {
     }
 }
 
+// The status panels belong to the interface; without one there is nothing to refresh.
+void BattleSystem::UpdateUIPlayerStatus(eJoinMember, eUIEnableRenderChange, bool, bool) {
+    if (m_BattleUI) {
+        Unbuilt("battle's status display of the player's side");
+    }
+}
+
+void BattleSystem::UpdateUIEnemyStatus(eJoinMember, eUIEnableRenderChange, bool, bool) {
+    if (m_BattleUI) {
+        Unbuilt("battle's status display of the enemies");
+    }
+}
+
 void BattleSystem::UpdateTouchCancleAuto() {
     // Only a tap on the interface can cancel auto; without one there is no tap to watch.
     if (m_BattleUI && m_Option.GetIsAuto() && m_Option.GetAutoCancel() == BattleOption::eAutoCancel::AllScreen) {

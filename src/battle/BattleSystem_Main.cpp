@@ -17,6 +17,7 @@
 #include "data/master/DatabaseManager.h"
 #include "data/save/LocalSaveData.h"
 #include "net/APIUtility.h"
+#include "quest/model/QuestManager.h"
 #include "quest/tables/QuestListDB.h"
 #include "system/FadeManager.h"
 #include "system/GameSystem.h"
@@ -158,10 +159,10 @@ BattleSystem::StepResult BattleSystem::RunMainStep() {
     case eMainStep::GameOver: Step_GameOver(); break;
     case eMainStep::GameOver_Wait_0: Step_GameOver_Wait_0(); break;
     case eMainStep::GameOver_Wait_1: return Step_GameOver_Wait_1();
-    case eMainStep::RetrySelect:
-    case eMainStep::RetryRequest:
-    case eMainStep::Retry:
-    case eMainStep::Retry_Wait: Step_Unbuilt("battle's retry"); break;
+    case eMainStep::RetrySelect: Step_RetrySelect(); break;
+    case eMainStep::RetryRequest: Step_RetryRequest(); break;
+    case eMainStep::Retry: Step_Retry(); break;
+    case eMainStep::Retry_Wait: Step_Retry_Wait(); break;
     case eMainStep::RetryCancel: m_MainStep = eMainStep::None; return eMode::BattleFinished;
     case eMainStep::ToResult: m_MainStep = eMainStep::ToResult_Wait; break;
     case eMainStep::ToResult_Wait: return Step_ToResult_Wait();
@@ -674,6 +675,29 @@ BattleSystem::StepResult BattleSystem::Step_GameOver_Wait_1() {
     }
     m_MainStep = eMainStep::None;
     return eMode::BattleFinished;
+}
+
+void BattleSystem::Step_RetrySelect() {
+    OpenRetryWindow();
+    m_MainStep = eMainStep::RetrySelect_Wait;
+}
+
+void BattleSystem::Step_RetryRequest() {
+    // The step waits before the request goes, so that an answer that comes at once is not overwritten.
+    m_MainStep = eMainStep::RetryRequest_Wait;
+    GameSystem::Inst()->QuestMng()->Request_QuestRetry(Bind(this, &BattleSystem::OnResponse_QuestRetry));
+}
+
+void BattleSystem::Step_Retry() {
+    ExecRetry();
+    m_MainStep = eMainStep::Retry_Wait;
+}
+
+void BattleSystem::Step_Retry_Wait() {
+    if (!IsDonePrepareOnRetry() || IsCameraMoving()) {
+        return;
+    }
+    m_MainStep = eMainStep::WaveInCharacter;
 }
 
 BattleSystem::StepResult BattleSystem::Step_ToResult_Wait() {

@@ -462,9 +462,11 @@ void BattleSystem::UpdateAllCharacterStatus(eUIEnableRenderChange change, bool i
     }
 }
 
-void BattleSystem::UpdateUICharaStatus(ePartyType, eJoinMember, eUIEnableRenderChange, bool, bool) {
-    // The status panels belong to the interface; without one there is nothing to refresh.
-    if (m_BattleUI) {
-        Unbuilt("battle's status display");
+void BattleSystem::UpdateUICharaStatus(ePartyType partyType, eJoinMember join, eUIEnableRenderChange change,
+                                       bool isMoveHpBar, bool isUpdateIconOnly) {
+    if (partyType == ePartyType::Enemy) {
+        UpdateUIEnemyStatus(join, change, isMoveHpBar, isUpdateIconOnly);
+    } else {
+        UpdateUIPlayerStatus(join, change, isMoveHpBar, isUpdateIconOnly);
     }
 }

@@ -272,27 +272,3 @@ void BattleSystem::RevertUniqueSkillSceneToSystem() {
     }
     InitPlacementParty(false);
 }
-
-bool BattleSystem::CheckAndShiftBattlePhase(bool isWaveIn) {
-    if (CheckGameOver()) {
-        m_MainStep = eMainStep::GameOver;
-        return true;
-    }
-    if (CheckClearAllWave()) {
-        m_MainStep = eMainStep::BattleClear;
-        return true;
-    }
-    if (CheckClearCurrentWave()) {
-        m_MainStep = eMainStep::WaveOut;
-        return true;
-    }
-    if (isWaveIn || !m_Order->GetTogetherData().IsAvailable()) {
-        m_MainStep = eMainStep::OrderSlide;
-        return false;
-    }
-    if (m_BattleUI) {
-        m_BattleUI->PlayInTopUI();
-    }
-    m_MainStep = eMainStep::OrderCheck;
-    return false;
-}

@@ -77,8 +77,9 @@ public:
     virtual bool IsTransitFadeShowComplete() const { return true; }
     virtual bool IsTransitFadeHideComplete() const { return true; }
     virtual void PlayOutWaveOut(bool isFinalWave) {}
-    /// The whole interface plays out at the end of the battle.
+    /// The whole interface plays out at the end of the battle, and in again on a retry.
     virtual void PlayOut() {}
+    virtual void PlayIn() {}
     virtual bool IsMenuEnd() const { return true; }
     /// A line of the battle's message; a stacked one waits for the one before.
     virtual void SetMessage(const std::string& text, bool isStack) {}

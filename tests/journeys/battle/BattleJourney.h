@@ -18,6 +18,15 @@ inline constexpr const char* ORDER = "player/quest_log/order";
 inline constexpr const char* SAVE = "player/quest_log/save";
 inline constexpr const char* COMPLETE = "player/quest_log/complete";
 
+inline constexpr const char* RETRY = "player/quest_log/retry";
+/// An order whose only enemy is far too strong for the party.
+inline constexpr const char* ORDERED_TOO_STRONG = R"({
+  "orderReceiveId": 77,
+  "occurEnemy": {"m_Waves": [{"m_Enemies": [{"m_EnemyID": 103, "m_EnemyLv": 60, "m_DropID": -1, "m_Scale": 1}]},
+                             {"m_Enemies": [{"m_EnemyID": 102, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1}]}]},
+  "dropItem": [{"Items": [{"Datas": []}]}, {"Items": [{"Datas": []}]}]
+})";
+
 /// Serves the quest list, the chapters and the order of the forest quest.
 void Serve(ScriptedServer& server);
 /// An order that brings the enemies of the first wave only, as a faulty answer might.

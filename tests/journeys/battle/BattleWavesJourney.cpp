@@ -177,3 +177,42 @@ TEST(BattleWavesJourney, ASaveThatDoesNotFitItsQuestStartsTheBattleAfresh) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(BattleWavesJourney, ALostBattleContinuesAtItsWaveForGemsAndEndsLostWhenTheContinueIsDeclined) {
+    GameJourney game;
+    Serve(game.Server());
+    game.Server().Answer(ORDER, ORDERED_TOO_STRONG);
+    game.Server().Answer(RETRY, R"({"orderReceiveId": 78})");
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    BattleSystem& system = SystemOf(game);
+
+    const auto waitForTheOffer = [&] {
+        game.WaitUntil(
+            "the continue offer", [&] { return system.MainStep() == BattleSystem::eMainStep::RetrySelect_Wait; },
+            BATTLE_FRAMES);
+    };
+    waitForTheOffer();
+    const std::string offer = game.AnswerMessage("Yes");
+    EXPECT_THAT(offer, testing::HasSubstr("300"));
+    game.WaitUntil("the party back on its feet",
+                   [&] { return system.MainStep() == BattleSystem::eMainStep::OrderCheck; });
+    EXPECT_EQ(game.Server().CountOf(RETRY), 1);
+    EXPECT_EQ(system.BSD()->ContCount, 1);
+    EXPECT_EQ(system.BSD()->WaveIdx, 0);
+    EXPECT_FALSE(system.CheckGameOver());
+    // A continue turns auto off; the player turns it on again with its button.
+    EXPECT_FALSE(system.Option().GetIsAuto());
+    system.Option().SetIsAuto(true);
+
+    waitForTheOffer();
+    game.AnswerMessage("No");
+    game.WaitUntil("the end of the battle", [&] { return system.IsBattleFinished(); });
+    EXPECT_EQ(system.QuestResult()->m_Status, BattleResult::eStatus::GameOver);
+    EXPECT_EQ(game.Server().CountOf(RETRY), 1);
+}
+
+} // namespace
