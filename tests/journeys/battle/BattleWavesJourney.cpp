@@ -12,6 +12,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/World.h"
 #include "quest/model/QuestManager.h"
+#include "system/GameGlobalParameter.h"
 #include "system/scene/GameStateMain.h"
 
 namespace {
@@ -213,6 +214,51 @@ TEST(BattleWavesJourney, ALostBattleContinuesAtItsWaveForGemsAndEndsLostWhenTheC
     game.WaitUntil("the end of the battle", [&] { return system.IsBattleFinished(); });
     EXPECT_EQ(system.QuestResult()->m_Status, BattleResult::eStatus::GameOver);
     EXPECT_EQ(game.Server().CountOf(RETRY), 1);
+}
+
+} // namespace
+
+namespace {
+
+/// Plays the part of the result screen, which is not in the game yet: as the battle hands over to its result, the scene
+/// goes on to its final state.
+void LeaveAsTheResultDoes(GameJourney& game, BattleSystem& system, bool isReorder) {
+    game.WaitUntil(
+        "the hand-over to the result", [&] { return system.MainStep() == BattleSystem::eMainStep::ToResult_Wait; },
+        BATTLE_FRAMES);
+    BattleMain& scene = *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>();
+    scene.SetIsReorder(isReorder);
+    scene.SetNextState(BattleMain::STATE_FINAL);
+}
+
+TEST(BattleWavesJourney, AfterTheBattleTheSceneIsTakenDownAndTheQuestsComeNext) {
+    GameJourney game;
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    LeaveAsTheResultDoes(game, SystemOf(game), false);
+    game.WaitUntil("the quest scene", [] { return static_cast<bool>(Node::FindInWorld("QuestMain")); });
+    const GameGlobalParameter& global = *game.Root().GlobalParam();
+    EXPECT_TRUE(global.IsRequestAPIWhenEnterQuestScene());
+    EXPECT_EQ(global.QuestStartMode(), GameGlobalParameter::eQuestStartMode::NotTop);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(BattleWavesJourney, PlayingAgainLoadsTheBattleSceneAgain) {
+    GameJourney game;
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    BattleSystem& first = SystemOf(game);
+    const Handle<Node> firstScene = Node::FindInWorld("BattleMain");
+    LeaveAsTheResultDoes(game, first, true);
+    game.WaitUntil("the battle scene again", [&] {
+        const Handle<Node> scene = Node::FindInWorld("BattleMain");
+        return !firstScene && scene;
+    });
+    EXPECT_FALSE(Node::FindInWorld("QuestMain"));
 }
 
 } // namespace
