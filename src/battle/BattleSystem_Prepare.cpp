@@ -152,7 +152,7 @@ void BattleSystem::ApplyTutorialOptions() {
     using eSpeed = BattleOption::eBattleSpeedLv;
     LocalSaveData& settings = *LocalSaveData::Inst();
     for (const eSpeed speed : {eSpeed::UniqueSkill, eSpeed::EN, eSpeed::PL}) {
-        m_Option.SetSpeedLv(speed, 0, true);
+        m_Option.SetSpeedLv(speed, 0, false);
     }
     settings.SetBattleSpeedLvMasterFlg(false);
     m_Option.SetIsAuto(false);
