@@ -10,6 +10,7 @@
 #include "battle/system/BattleOption.h"
 #include "battle/system/BattleTimeScaler.h"
 #include "character/runtime/CharacterHandler.h"
+#include "quest/QuestDefine.h"
 #include "system/SimpleTimer.h"
 
 class ABResourceLoader;
@@ -373,6 +374,10 @@ public:
     /// The party stands up again at the start of the wave; the gauge, the drops and the enemies stay.
     void ExecRetry();
     bool IsDonePrepareOnRetry() const;
+    /// The battle's side of the result, just before the completion is sent.
+    void CalcResultPreRequest();
+    /// A battle meant to be lost is won outright; a continue, or two fallen members, give one star.
+    static QuestDefine::eClearRank ClearRankOf(bool isLoserBattle, int continueCount, int deadCount);
 
     // --- Preparation (BattleSystem_Prepare.cpp) ---
 

@@ -1,4 +1,5 @@
 #include "assets/sound/SoundManager.h"
+#include "battle/BattleResult.h"
 #include "battle/BattleSystem.h"
 #include "battle/BattleSystemData.h"
 #include "battle/action/BattleCamera.h"
@@ -16,6 +17,8 @@
 #include "net/APIUtility.h"
 #include "net/endpoints/QuestLogEndpoints.h"
 #include "quest/model/QuestManager.h"
+#include "quest/model/QuestRecords.h"
+#include "quest/tables/QuestListDB.h"
 #include "shop/store/gem/GemShopPlayer.h"
 #include "system/GameSystem.h"
 #include "ui/framework/CommonMessageWindow.h"
@@ -180,4 +183,47 @@ bool BattleSystem::IsDonePrepareOnRetry() const {
         }
     }
     return true;
+}
+
+void BattleSystem::CalcResultPreRequest() {
+    const Ref<QuestData> quest = GameSystem::Inst()->QuestMng()->GetQuestData(m_BSD->QuestID);
+    if (!quest || !m_Result) {
+        return;
+    }
+    BattleResult& result = *m_Result;
+    result.m_QuestID = quest->m_Param.m_ID;
+    result.m_InterruptFriendUseNum = m_BSD->FrdUseCount;
+    result.m_MasterSkillUseNum = m_BSD->MstSkillCount;
+    if (result.m_Status == BattleResult::eStatus::Clear && m_BSD->Enemies) {
+        // Every enemy drawn for the quest counts as killed.
+        for (const CommonLogic::BattleOccurEnemy::OneWave& wave : m_BSD->Enemies->m_Waves) {
+            for (const CommonLogic::BattleOccurEnemy::OneEnemy& enemy : wave.m_Enemies) {
+                if (enemy.m_EnemyID != -1) {
+                    result.AddKilledEnemy(enemy.m_EnemyID);
+                }
+            }
+        }
+    }
+    result.m_IsFirstClear = quest->m_ClearRank == QuestDefine::eClearRank::None;
+    int dead = 0;
+    for (int position = 0; position < BattlePartyData::MEMBER_NUM; ++position) {
+        const Handle<CharacterHandler> member = PlayerParty()->GetMember(static_cast<eJoinMember>(position));
+        if (member && member->CharaBattle() && member->CharaBattle()->Param()->IsDead()) {
+            ++dead;
+        }
+    }
+    result.m_DeadCount = dead;
+    result.m_ContinueCount = m_BSD->ContCount;
+    result.m_ClearRank = ClearRankOf(m_QuestParam->m_IsLoserBattle == 1, result.m_ContinueCount, dead);
+}
+
+QuestDefine::eClearRank BattleSystem::ClearRankOf(bool isLoserBattle, int continueCount, int deadCount) {
+    using eRank = QuestDefine::eClearRank;
+    if (isLoserBattle) {
+        return eRank::StarMax;
+    }
+    if (continueCount > 0) {
+        return eRank::Star1;
+    }
+    return deadCount == 0 ? eRank::StarMax : (deadCount == 1 ? eRank::Star2 : eRank::Star1);
 }

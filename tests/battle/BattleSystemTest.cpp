@@ -81,3 +81,25 @@ TEST(BattleTimeScaler, TheBattleSpeedScalesTimeAndAStunFreezeReturnsOverItsSecon
 }
 
 } // namespace
+
+namespace {
+
+TEST(BattleClearRank, FallenMembersAndContinuesCostStars) {
+    using eRank = QuestDefine::eClearRank;
+    struct Case {
+        bool isLoserBattle;
+        int continues;
+        int dead;
+        eRank expected;
+    };
+    const Case cases[] = {
+        {false, 0, 0, eRank::StarMax}, {false, 0, 1, eRank::Star2},  {false, 0, 2, eRank::Star1},
+        {false, 1, 0, eRank::Star1},   {true, 1, 3, eRank::StarMax},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BattleSystem::ClearRankOf(c.isLoserBattle, c.continues, c.dead), c.expected)
+            << c.isLoserBattle << " " << c.continues << " " << c.dead;
+    }
+}
+
+} // namespace

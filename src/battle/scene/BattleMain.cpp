@@ -25,7 +25,7 @@ void BattleMain::LateUpdate() {
 Ref<GameStateBase> BattleMain::ChangeState(int stateID) {
     switch (stateID) {
     case STATE_FINAL: return MakeRef<BattleState_Final>(this);
-    case STATE_RESULT: Unbuilt("battle result screen"); return nullptr;
+    case STATE_RESULT: return MakeRef<BattleState_Result>(this);
     case STATE_MAIN: return MakeRef<BattleState_Main>(this);
     default: return nullptr;
     }

@@ -1,8 +1,14 @@
 #pragma once
 
-// The BattleState family: BattleState, BattleState_Main and BattleState_Final, the states of the battle scene.
+// The BattleState family: BattleState, BattleState_Main, BattleState_Result and BattleState_Final, the states of the
+// battle scene.
 
 #include "system/scene/GameStateMain.h"
+
+class CorvelwwwParam;
+namespace PlayerResponseTypes {
+struct Questlogcomplete;
+}
 
 class BattleMain;
 
@@ -34,6 +40,57 @@ public:
 
 private:
     eStep m_Step = eStep::None;
+};
+
+/// Sends the quest's completion, takes the battle down to its characters and shows how it ended.
+class BattleState_Result : public BattleState {
+public:
+    enum class eStep {
+        None = -1,
+        First,
+        Request_Wait,
+        RequestPostProcess,
+        RequestPostProcess_Wait,
+        ResultLoad,
+        ResultLoad_Wait,
+        ResultPlayIn,
+        Result_Wait,
+        FriendPropose,
+        FriendProposeWait,
+        StoreReview,
+        StoreReview_AppOpenWait,
+        StoreReview_NativeOpenWait,
+        LoadOpen,
+        LoadOpenWait,
+        ResultUnload,
+        ResultUnload_Wait,
+        FailedTips,
+        FailedTipsWait,
+        Failed,
+        Failed_Wait,
+        Transit
+    };
+
+    explicit BattleState_Result(BattleMain* owner);
+    ~BattleState_Result() override;
+    int GetStateID() const override;
+    void OnStateEnter() override { m_Step = eStep::First; }
+    int OnStateUpdate() override;
+    eStep Step() const { return m_Step; }
+    /// The completion's answer; true keeps waiting for a retried request.
+    void OnResponse_QuestSuccess(const Ref<CorvelwwwParam>& request,
+                                 const Ref<PlayerResponseTypes::Questlogcomplete>& response, bool& keepsWaiting);
+    void OnResponse_QuestFailed(const Ref<CorvelwwwParam>& request,
+                                const Ref<PlayerResponseTypes::Questlogcomplete>& response, bool& keepsWaiting);
+
+private:
+    void SendCompletion();
+    void PrepareCharactersForResult();
+    bool AreCharactersReadyForResult() const;
+    void OpenFailedTips();
+
+    eStep m_Step = eStep::None;
+    bool m_IsTipsClosed = false;
 };
 
 /// Fades out, has the driver take everything down and goes on to the next scene.

@@ -42,6 +42,7 @@ void Serve(ScriptedServer& server) {
     server.Answer(CHAPTER_LIST, R"({"chapters": []})");
     server.Answer(ORDER, ORDERED);
     server.Answer(SAVE);
+    server.Answer(COMPLETE);
 }
 
 void GiveParty(bool isAuto) {

@@ -211,9 +211,19 @@ TEST(BattleWavesJourney, ALostBattleContinuesAtItsWaveForGemsAndEndsLostWhenTheC
 
     waitForTheOffer();
     game.AnswerMessage("No");
-    game.WaitUntil("the end of the battle", [&] { return system.IsBattleFinished(); });
-    EXPECT_EQ(system.QuestResult()->m_Status, BattleResult::eStatus::GameOver);
+    game.WaitUntil("the completion", [&] { return game.Server().CountOf(COMPLETE) == 1; });
+    EXPECT_EQ(game.Root().QuestMng()->GetResult()->m_Status, BattleResult::eStatus::GameOver);
+    EXPECT_EQ(game.Server().Last(COMPLETE)["state"], 1);
     EXPECT_EQ(game.Server().CountOf(RETRY), 1);
+
+    // A lost battle shows the next advice on losing, then the quests.
+    game.WaitUntilTouchable("TipsWindow/Viewport");
+    while (!game.CanTouch("TipsWindow/Close")) {
+        game.Tap("TipsWindow/Next");
+        game.RunSeconds(0.5f);
+    }
+    game.Tap("TipsWindow/Close");
+    game.WaitUntil("the quest scene", [] { return static_cast<bool>(Node::FindInWorld("QuestMain")); });
 }
 
 } // namespace
