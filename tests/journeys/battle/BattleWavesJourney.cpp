@@ -272,3 +272,36 @@ TEST(BattleWavesJourney, PlayingAgainLoadsTheBattleSceneAgain) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(BattleWavesJourney, AGivenUpBattleIsSentAsLostAndGoesBackToTheQuests) {
+    GameJourney game;
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(false);
+    OrderAndEnterBattle(game);
+    BattleSystem& system = SystemOf(game);
+    game.WaitUntil(
+        "the player's turn",
+        [&] {
+            return system.MainStep() == BattleSystem::eMainStep::CommandInput_Wait &&
+                   system.Order()->GetTurnOwner()->CharaBattle()->MyParty()->IsPlayerParty();
+        },
+        BATTLE_FRAMES);
+    // As the retire button of the battle's menu does.
+    system.OnClickRetireButton();
+    EXPECT_THAT(game.AnswerMessage("Yes"), testing::HasSubstr("あきらめますか"));
+    game.WaitUntil("the completion", [&] { return game.Server().CountOf(COMPLETE) == 1; });
+    EXPECT_EQ(game.Root().QuestMng()->GetResult()->m_Status, BattleResult::eStatus::Retire);
+    EXPECT_EQ(game.Server().Last(COMPLETE)["state"], 1);
+    game.WaitUntilTouchable("TipsWindow/Viewport");
+    while (!game.CanTouch("TipsWindow/Close")) {
+        game.Tap("TipsWindow/Next");
+        game.RunSeconds(0.5f);
+    }
+    game.Tap("TipsWindow/Close");
+    game.WaitUntil("the quest scene", [] { return static_cast<bool>(Node::FindInWorld("QuestMain")); });
+}
+
+} // namespace
