@@ -35,8 +35,9 @@ struct BattleSystemData;
 /// the result for the whole battle and works in modes: Prepare loads a wave, BattleMain runs the turns, BattleFinished
 /// hands over to the scene's result, Destroy tears everything down. Its operations are split by concern: the life
 /// cycle here, the step machine (`_Main`), the turn's start and end (`_Turn`), the command (`_Command`), waves,
-/// placement and draw order (`_Wave`), the preparation (`_Prepare`), and what the skill action player asks of the
-/// battle (`_Action`).
+/// placement and draw order (`_Wave`), the preparation (`_Prepare`), the phase check with retire and continue
+/// (`_Phase`), what the skill action player asks of the battle (`_Action`), and the hand-overs to the interface and
+/// to the other parts of a turn (`_Interface`).
 class BattleSystem : public Component, public SkillActionBattle {
     COMPONENT(BattleSystem, Component);
 
