@@ -3,6 +3,9 @@
 #include "platform/scene/Component.h"
 
 class RoomBuilderBase;
+namespace CorvelResource {
+class Handler;
+}
 
 /// The characters of a room, as its builder drives them. The characters themselves are made elsewhere.
 class IRoomCharaManager : public Component {
@@ -29,5 +32,12 @@ public:
     virtual void DeleteChara() = 0;
     virtual bool IsCompleteDestory() const = 0;
     virtual void BackLinkManager() = 0;
+    /// A character that has left the room by itself, or was taken out of it.
+    virtual void DeleteCharacter(int64_t fmanageid, bool fcutout) {}
     void StopAction(bool stop) {}
+    /// The characters' drop shadow.
+    const Ref<CorvelResource::Handler>& GetShadowResource() const { return m_ShadowHandle; }
+
+protected:
+    Ref<CorvelResource::Handler> m_ShadowHandle;
 };
