@@ -8,7 +8,7 @@
 #include "goals/mission/MissionManager.h"
 #include "platform/render/Material.h"
 #include "room/RoomUtility.h"
-#include "room/builder/RoomBuilderBase.h"
+#include "room/builder/RoomBuilder.h"
 #include "room/camera/RoomGameCamera.h"
 #include "room/object/RoomHitMark.h"
 #include "room/parts/RoomObjectPickMatch.h"
@@ -175,9 +175,11 @@ void RoomObjectCtrlChara::RequestLiftUp() {
 }
 
 void RoomObjectCtrlChara::ShowRoomInterface(bool show) {
-    // The room's screen and the content room hide their interface while a character is carried.
-    Unbuilt(show ? "the room screen's return of its interface after a lift"
-                 : "the room screen's hiding of its interface during a lift");
+    // The room's screen hides its interface while a character is carried; other builders have none to hide.
+    if (m_Builder.As<RoomBuilder>()) {
+        Unbuilt(show ? "the room screen's return of its interface after a lift"
+                     : "the room screen's hiding of its interface during a lift");
+    }
 }
 
 bool RoomObjectCtrlChara::TouchActionCharaMove(eTouchStep step, const ObjTouchState& state) {

@@ -1,4 +1,7 @@
+#include "character/CharacterParam.h"
+#include "character/runtime/CharacterHandler.h"
 #include "character/tables/CharacterListDB.h"
+#include "data/master/tables/VelkaDefineDB.h"
 #include "pack/XlsBinWriter.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -6,9 +9,13 @@
 #include "room/TestBuilder.h"
 #include "room/anim/RoomAnimePlay.h"
 #include "room/chara/RoomObjectCtrlChara.h"
+#include "room/chara/RoomShadowControll.h"
 #include "room/grid/RoomDefine.h"
 #include "room/grid/RoomGridState.h"
+#include "room/object/RoomObjectControllCreate.h"
+#include "room/object/furniture/RoomObjectCtrlBedding.h"
 #include "room/path/AStar.h"
+#include "room/tables/RoomObjectListDB.h"
 #include "support/TestTables.h"
 #include "support/WorldTest.h"
 
@@ -46,14 +53,32 @@ Ref<RoomAnimePlay::RoomAnimePlayTagList> TagTable(const std::vector<std::vector<
 class RoomChara : public testing::Test {
 protected:
     RoomChara() {
-        tables.emplace(std::vector<Ref<Asset>>{MakeTable<CharacterListDB>("CharacterList", {})});
+        UseTables(false);
         builder = Node::Create("Builder")->AddComponent<TestBuilder>();
         builder->AddFloor(6, 6, 2);
+        builder->AddFloor(8, 8, 2);
         UseTable({{{"Idle", 0}, {"Idle", 100}}, {{"Move", 0}, {"Enjoy", 100}}});
     }
     ~RoomChara() override {
         RoomAnimePlay::SetTable(nullptr);
         Time::SetScale(1);
+    }
+
+    /// The master rows: a bed, two cards, and whether residents may be carried.
+    void UseTables(bool carrying) {
+        RoomObjectListDB_Param bed{
+            .m_ID = 4, .m_Category = eRoomObjectCategory::Bedding, .m_SizeX = 1, .m_SizeY = 1, .m_DBAccessID = 300004};
+        bed.m_Flag = RoomObjectModel::OPTION_FLG_HIT;
+        // The tunables are read by their place in the table.
+        std::vector<VelkaDefineDB_Param> tunables(size_t(ToInt(eVelkaDefineDB::RoomCharacterMoveEnableMove)) + 1);
+        tunables.back() = {eVelkaDefineDB::RoomCharacterMoveEnableMove, carrying ? 1.0f : 0};
+        tables.reset();
+        tables.emplace(std::vector<Ref<Asset>>{
+            MakeTable<CharacterListDB>("CharacterList",
+                                       {{.m_CharaID = 1, .m_DispScale = 0}, {.m_CharaID = 2, .m_DispScale = 0.95f}}),
+            MakeTable<RoomObjectListDB>("RoomObjectList", {bed}),
+            MakeTable<VelkaDefineDB>("VelkaDefine", tunables),
+        });
     }
 
     void UseTable(const std::vector<std::vector<std::pair<std::string, float>>>& acts) {
@@ -221,6 +246,111 @@ TEST_F(RoomChara, AnInterruptIsTakenWhenTheActEndsAndALockedOneIsNotCancelled) {
     slot.CancelEventCommand();
     EXPECT_FALSE(slot.IsIrqRequest());
     EXPECT_FALSE(slot.GetCommand());
+}
+
+TEST_F(RoomChara, ATapTweetsOnTheMainFloorAndWakesOnTheSleepFloor) {
+    const auto chara = Resident(1, 1);
+    const IRoomObjectControll::ObjTouchState touch({});
+    chara->TouchAction(eTouchStep::Begin, touch);
+    RunFrames(2);
+    chara->TouchAction(eTouchStep::Drag, touch);
+    chara->TouchAction(eTouchStep::End, touch);
+    ASSERT_TRUE(chara->IsIrqRequest());
+    EXPECT_TRUE(RunUntil([&] { return chara->GetActMode() == eMode::Tweet; }, 120));
+
+    const auto sleeper = Resident(2, 2);
+    sleeper->ChangeFloor(1);
+    sleeper->TouchAction(eTouchStep::Begin, touch);
+    sleeper->TouchAction(eTouchStep::End, touch);
+    EXPECT_TRUE(sleeper->IsWakeUpAction());
+    EXPECT_FALSE(sleeper->IsIrqRequest());
+    // A release without a press does nothing.
+    sleeper->SetWakeUpAction(false);
+    sleeper->TouchAction(eTouchStep::End, touch);
+    EXPECT_FALSE(sleeper->IsWakeUpAction());
+}
+
+TEST_F(RoomChara, AHeldResidentIsLiftedAndPutDownBesideATakenCell) {
+    UseTables(true);
+    EXPECT_FLOAT_EQ(RoomObjectCtrlChara::GetLongTapTime(), RoomDefine::CHARA_LONG_TAP_TIME);
+    const auto chara = Resident(2, 2);
+    chara->SetIsPickable(true);
+    const IRoomObjectControll::ObjTouchState touch({});
+    chara->TouchAction(eTouchStep::Begin, touch);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            chara->TouchAction(eTouchStep::Drag, touch);
+            return chara->m_flgCharaMove;
+        },
+        30));
+    EXPECT_EQ(chara->GetActMode(), eMode::Pic);
+    ASSERT_TRUE(chara->HitMark());
+    EXPECT_EQ(chara->TargetPos().x, 2);
+    EXPECT_EQ(chara->TargetPos().y, 2);
+    // While carried the drag keeps the touch, also when the finger leaves the resident.
+    EXPECT_TRUE(chara->TouchAction(eTouchStep::Drag, touch));
+    EXPECT_FALSE(chara->TouchAction(eTouchStep::RayCheck, touch));
+
+    Grid().SetGridStatus(2, 2, 1, 1, RoomDefine::GRID_STATUS_ANY, RoomDefine::HitGroupKeyBase);
+    chara->TouchAction(eTouchStep::End, touch);
+    EXPECT_FALSE(chara->m_flgCharaMove);
+    EXPECT_FALSE(chara->HitMark());
+    const Vector2 cell = chara->GetGridPos();
+    EXPECT_NE(cell, Vector2(2, 2));
+    EXPECT_LE(std::abs(cell.x - 2) + std::abs(cell.y - 2), 1.0f);
+    EXPECT_EQ(Grid().GetGridMap()[int(cell.x)][int(cell.y)], RoomDefine::GRID_STATUS_EMPTY);
+}
+
+TEST_F(RoomChara, EachSlotSleepsInItsOwnBedInCellOrder) {
+    const auto bedAt = [&](int x, int y) {
+        const auto bed = RoomObjectControllCreate::SetupHandle(Node::Create("Bed"), *builder,
+                                                               eRoomObjectCategory::Bedding, 4, eDir::L, x, y, 1, 1, 0)
+                             .As<RoomObjectCtrlBedding>();
+        const auto model = Node::Create("Bedding_4");
+        Node::Create("LOC_0", model);
+        bed->SetUpObjectKey(model);
+        builder->AttachSortObject(bed, 0, false);
+        return bed;
+    };
+    bedAt(3, 1);
+    const auto middle = bedAt(1, 5);
+    bedAt(1, 2);
+    const auto chara = Resident(0, 0);
+    const auto cellOf = [&](int slot) {
+        const IRoomObjectControll* bed = RoomCharaActSleep::SearchEmptyBed(*chara, slot);
+        return bed ? bed->BlockData()->Pos() : Vector2(-1, -1);
+    };
+    EXPECT_EQ(cellOf(0), Vector2(1, 2));
+    EXPECT_EQ(cellOf(1), Vector2(1, 5));
+    EXPECT_EQ(cellOf(2), Vector2(3, 1));
+    EXPECT_EQ(cellOf(3), Vector2(-1, -1));
+    // The slot's own bed in use: no other bed is taken instead.
+    middle->LinkKeyLock(true);
+    EXPECT_EQ(cellOf(1), Vector2(-1, -1));
+}
+
+TEST_F(RoomChara, TheRoomScaleAndTheShadowFollowTheCardAndTheHips) {
+    const auto scaleOf = [&](int charaID) {
+        const auto node = Node::Create("Model");
+        const auto handler = node->AddComponent<CharacterHandler>();
+        CharacterSetup setup{.charaParam = MakeRef<CharacterParam>()};
+        setup.charaParam->SetCharaID(charaID);
+        setup.charaParam->SetViewCharaID(charaID);
+        handler->SetupInInstantiate(setup);
+        const auto chara = node->AddComponent<RoomObjectCtrlChara>();
+        chara->Setup(handler);
+        EXPECT_FLOAT_EQ(node->LocalScale().x, chara->GetRoomsCharaScale());
+        return chara->GetRoomsCharaScale();
+    };
+    EXPECT_FLOAT_EQ(scaleOf(1), 1.31f);
+    EXPECT_FLOAT_EQ(scaleOf(2), 1.2445f);
+
+    RoomShadowControll shadow;
+    shadow.m_ShadowSizeKey = 0.5f;
+    const struct { float rise, factor; } cases[] = {{0.2f, 1}, {0.5f, 1}, {0.625f, 0.5f}, {0.75f, 0}, {1.0f, -1}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(shadow.Factor(c.rise), c.factor) << c.rise;
+    }
 }
 
 TEST(RoomCharaActMode, NamesOfModes) {
