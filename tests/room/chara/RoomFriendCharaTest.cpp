@@ -1,0 +1,75 @@
+#include "assets/ObjectResourceManager.h"
+#include "room/TestBuilder.h"
+#include "room/chara/RoomFriendCharaManager.h"
+#include "room/chara/RoomObjectCtrlChara.h"
+#include "room/path/AStar.h"
+#include "support/GameRoot.h"
+#include "support/WorldTest.h"
+#include "town/UserFieldCharaData.h"
+
+namespace {
+
+class RoomFriendChara : public testing::Test {
+protected:
+    RoomFriendChara() {
+        StartGameRoot();
+        builder = Node::Create("Builder")->AddComponent<TestBuilder>();
+        ObjectResourceManager::SetUpManager(builder->GetNode());
+        builder->AddFloor(6, 6, 2);
+        const auto records = MakeRef<UserFieldCharaData>();
+        // The room shown is the builder's floor 1.
+        records->AddRoomInChara(11, 10000, 1, 0);
+        records->AddRoomInChara(12, 10000, 1, 1);
+        records->AddRoomInChara(13, 10001, 1, 2);
+        records->AddRoomInChara(14, 10002, 2, 5);
+        builder->GetNode()->AddComponent<RoomFriendFieldCharaIO>()->m_ListUp = records;
+    }
+
+    Handle<RoomFriendCharaManager> Link() {
+        CapturedLog log; // the action scripts are not read yet
+        const auto manager =
+            IRoomCharaManager::LinkUpManager(builder->GetNode(), *builder, 7, false).As<RoomFriendCharaManager>();
+        EXPECT_TRUE(manager);
+        return manager;
+    }
+
+    Handle<TestBuilder> builder;
+};
+
+TEST_F(RoomFriendChara, EachRecordOfTheRoomShownGivesOneCharacter) {
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    ASSERT_EQ(manager->EntryNum(), 3);
+    EXPECT_EQ(manager->At(0)->m_CharaID, 10000);
+    EXPECT_EQ(manager->At(1)->m_CharaID, 10000);
+    EXPECT_EQ(manager->At(2)->m_CharaID, 10001);
+    EXPECT_EQ(manager->At(0)->m_RoomID, 1);
+    EXPECT_FALSE(manager->At(3));
+}
+
+TEST_F(RoomFriendChara, TheCharactersArePlacedOnFreeCellsAndCannotBeLifted) {
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    ASSERT_TRUE(
+        RunUntil([&] { return manager->IsBuild() && manager->At(2)->m_State == RoomCharaModels::eState::Update; }));
+    for (int slot = 0; slot < manager->EntryNum(); ++slot) {
+        const auto& chara = manager->At(slot)->m_RoomObj;
+        ASSERT_TRUE(chara) << slot;
+        EXPECT_FALSE(chara->isPickable());
+        const Vector2 cell = chara->GetGridPos();
+        EXPECT_EQ(chara->GetAStar()->GetCost(cell), 1) << slot;
+    }
+    manager->DeleteChara();
+    ASSERT_TRUE(RunUntil([&] { return manager->IsCompleteDestory(); }));
+    EXPECT_EQ(manager->EntryNum(), 0);
+}
+
+TEST_F(RoomFriendChara, WithoutTheFriendsRecordsTheRoomIsEmpty) {
+    builder->GetNode()->GetComponent<RoomFriendFieldCharaIO>()->DestroyComponentNow();
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    EXPECT_EQ(manager->EntryNum(), 0);
+    EXPECT_TRUE(manager->IsBuild());
+}
+
+} // namespace
