@@ -1,6 +1,10 @@
 #include "room/anim/RoomAnimePlay.h"
 
+#include "assets/CcatFileHelper.h"
+#include "assets/bundles/CorvelResource.h"
+#include "character/runtime/CharacterHandler.h"
 #include "data/binary/BinaryReader.h"
+#include "platform/assets/LayoutAsset.h"
 #include "data/binary/CRC32.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/AssetBundleDownloadListDB.h"
@@ -28,42 +32,58 @@ int SideCount(const XlsRoomAnimeTagData::XlsAnimaAccess& row) {
     return row.m_LR == 0 ? 1 : 2;
 }
 
+void AnimeUp(CharacterHandler& chara, const Ref<CorvelResource::Handler>& handle, int part) {
+    if (!handle || !handle->IsDone()) {
+        return;
+    }
+    const auto layout = handle->GetAsset<LayoutAsset>();
+    const auto catalogue =
+        layout && layout->Root() ? layout->Root()->GetComponent<CcatFileHelper>() : Handle<CcatFileHelper>();
+    chara.SetupAnimClip_Open(part);
+    if (catalogue) {
+        for (const auto& entry : catalogue->m_Table) {
+            chara.SetupAnimClip(entry.m_AnimeName, entry.m_CabFile, part);
+        }
+    }
+    chara.SetupAnimClip_Close(part);
+}
+
 bool IsListed(const std::vector<std::string>& first, const std::vector<std::string>& always, const std::string& path) {
     return Contains(first, path) || Contains(always, path);
 }
 
 } // namespace
 
-void XlsRoomAnimeTagData::SheetDataTag(const std::string& name, int rowCount, BinaryReader& reader) {
-    if (name == "animedata") {
-        for (int i = 0; i < rowCount; ++i) {
+void XlsRoomAnimeTagData::SheetDataTag(const std::string& psheetname, int ftablenum, BinaryReader& pfiles) {
+    if (psheetname == "animedata") {
+        for (int i = 0; i < ftablenum; ++i) {
             XlsAnimaAccess row;
-            row.m_KeyCode = CRC32::Calc(std::string_view(reader.GetMsgName()));
-            row.m_LR = reader.GetShort();
-            row.m_Type = reader.GetShort();
-            row.m_Num = reader.GetInt();
-            row.m_BaseName = reader.GetMsgName();
-            if (reader.HasFailed()) {
+            row.m_KeyCode = CRC32::Calc(std::string_view(pfiles.GetMsgName()));
+            row.m_LR = pfiles.GetShort();
+            row.m_Type = pfiles.GetShort();
+            row.m_Num = pfiles.GetInt();
+            row.m_BaseName = pfiles.GetMsgName();
+            if (pfiles.HasFailed()) {
                 return;
             }
             m_AnimeAccess.push_back(std::move(row));
         }
         return;
     }
-    if (name == "Action") {
-        for (int i = 0; i < rowCount; ++i) {
+    if (psheetname == "Action") {
+        for (int i = 0; i < ftablenum; ++i) {
             RoomAcitionWakeUp row;
-            row.m_Key = RoomCharaActMode::GetNameToMode(reader.GetMsgName());
+            row.m_Key = RoomCharaActMode::GetNameToMode(pfiles.GetMsgName());
             for (int pair = 0; pair < kActionPairs; ++pair) {
-                const float chance = reader.GetFloat();
-                const std::string next = reader.GetMsgName();
+                const float chance = pfiles.GetFloat();
+                const std::string next = pfiles.GetMsgName();
                 // The pairs with a chance are packed to the front, so that a pair after an empty one still counts
                 // instead of landing past the row's table.
                 if (chance > 0) {
                     row.m_Table.push_back({RoomCharaActMode::GetNameToMode(next), chance});
                 }
             }
-            if (reader.HasFailed()) {
+            if (pfiles.HasFailed()) {
                 return;
             }
             m_ActionAccess.push_back(std::move(row));
@@ -230,6 +250,14 @@ const RoomAcitionWakeUp* GetNextActionParam(RoomCharaActMode::eMode fmode) {
     }
     const auto it = std::ranges::find(table->m_ActionAccess, fmode, &RoomAcitionWakeUp::m_Key);
     return it == table->m_ActionAccess.end() ? nullptr : &*it;
+}
+
+void BodyAnimeUp(CharacterHandler& pchara, const Ref<CorvelResource::Handler>& phandle, int /*fkeycode*/) {
+    AnimeUp(pchara, phandle, ToInt(CharacterDefine::ePlayerModelParts::Body));
+}
+
+void HeadAnimeUp(CharacterHandler& pchara, const Ref<CorvelResource::Handler>& phandle, int /*fkeycode*/) {
+    AnimeUp(pchara, phandle, ToInt(CharacterDefine::ePlayerModelParts::Head));
 }
 
 const XlsRoomAnimeTagData::XlsAnimaAccess* FindAction(std::string_view baseName) {

@@ -6,6 +6,10 @@
 #include "room/chara/RoomCharaActMode.h"
 
 struct AnimSettings;
+class CharacterHandler;
+namespace CorvelResource {
+class Handler;
+}
 
 /// One next act of an act mode and its chance.
 struct RoomWakeUpKey {
@@ -57,7 +61,7 @@ public:
     std::vector<RoomAcitionWakeUp> m_ActionAccess;
 
 protected:
-    void SheetDataTag(const std::string& name, int rowCount, BinaryReader& reader) override;
+    void SheetDataTag(const std::string& psheetname, int ftablenum, BinaryReader& pfiles) override;
 };
 
 /// The loadable package of the table.
@@ -90,6 +94,10 @@ void GetRoomCharacterAnimSettings(std::vector<AnimSettings>& settings, int parts
 RoomAnimAccessMap CreateAnimeMap(int fkey);
 /// None when the mode has no row.
 const RoomAcitionWakeUp* GetNextActionParam(RoomCharaActMode::eMode fmode);
+/// Registers the clips that a loaded catalogue bundle lists with the body (1) or head (0) of a model, once the bundle
+/// is done. `fkeycode` is not read.
+void BodyAnimeUp(CharacterHandler& pchara, const Ref<CorvelResource::Handler>& phandle, int fkeycode);
+void HeadAnimeUp(CharacterHandler& pchara, const Ref<CorvelResource::Handler>& phandle, int fkeycode);
 /// The row of an action loaded on demand; none when no group has that base name.
 const XlsRoomAnimeTagData::XlsAnimaAccess* FindAction(std::string_view baseName);
 

@@ -150,7 +150,7 @@ void RoomObjectCtrlChara::UpdateObj() {
     }
     if (m_CallUpdate && !m_CallUpdate->UpdateMode(*this)) {
         m_CallUpdate = nullptr;
-        ChooseNextAct();
+        CheckNextUpdate();
         if (!m_CallUpdate) {
             RequestIdleMode();
         }
@@ -164,7 +164,7 @@ void RoomObjectCtrlChara::UpdateObj() {
     }
 }
 
-void RoomObjectCtrlChara::ChooseNextAct() {
+void RoomObjectCtrlChara::CheckNextUpdate() {
     const float draw = Random::Range(0.0f, 100.0f);
     if (m_IrqReq.IsIrqRequest()) {
         const RoomActionCommand command = m_IrqReq.GetCommand().value_or(RoomActionCommand{});

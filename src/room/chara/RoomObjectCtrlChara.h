@@ -190,7 +190,7 @@ private:
     void ResetModelOffsets();
     void SetCameraForDrag(bool dragging);
     void ShowRoomInterface(bool show);
-    void ChooseNextAct();
+    void CheckNextUpdate();
     void TakeInterrupt(const RoomActionCommand& command);
     void ChooseFromTable(float draw);
     bool IsScheduleWindowOpen() const;
