@@ -1,5 +1,6 @@
 #include "assets/ObjectResourceManager.h"
 #include "room/TestBuilder.h"
+#include "room/anim/RoomAnimePlay.h"
 #include "room/chara/RoomFriendCharaManager.h"
 #include "room/chara/RoomObjectCtrlChara.h"
 #include "room/path/AStar.h"
@@ -62,6 +63,23 @@ TEST_F(RoomFriendChara, TheCharactersArePlacedOnFreeCellsAndCannotBeLifted) {
     manager->DeleteChara();
     ASSERT_TRUE(RunUntil([&] { return manager->IsCompleteDestory(); }));
     EXPECT_EQ(manager->EntryNum(), 0);
+}
+
+TEST_F(RoomFriendChara, WithTheShippedTablesTheCharactersPlayTheirRoomClips) {
+    RoomAnimePlay::DatabaseSetUp();
+    ASSERT_TRUE(RunUntil([] { return RoomAnimePlay::IsSetUp(); }));
+    const RoomAcitionWakeUp* idle = RoomAnimePlay::GetNextActionParam(RoomCharaActMode::eMode::Idle);
+    ASSERT_TRUE(idle);
+    EXPECT_EQ(idle->m_Table.size(), 4u);
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    ASSERT_TRUE(
+        RunUntil([&] { return manager->IsBuild() && manager->At(2)->m_State == RoomCharaModels::eState::Update; }));
+    RunFrames(2);
+    const auto& chara = manager->At(0)->m_RoomObj;
+    EXPECT_THAT(chara->GetPlayingAnim(), testing::StartsWith("room_"));
+    EXPECT_TRUE(chara->IsPlayingAnim(chara->GetPlayingAnim())) << chara->GetPlayingAnim();
+    RoomAnimePlay::DatabaseRelease();
 }
 
 TEST_F(RoomFriendChara, WithoutTheFriendsRecordsTheRoomIsEmpty) {
