@@ -1,4 +1,5 @@
 #include "assets/ObjectResourceManager.h"
+#include "platform/animation/AnimationClip.h"
 #include "room/TestBuilder.h"
 #include "room/anim/RoomAnimePlay.h"
 #include "room/chara/RoomFriendCharaManager.h"
@@ -79,6 +80,26 @@ TEST_F(RoomFriendChara, WithTheShippedTablesTheCharactersPlayTheirRoomClips) {
     const auto& chara = manager->At(0)->m_RoomObj;
     EXPECT_THAT(chara->GetPlayingAnim(), testing::StartsWith("room_"));
     EXPECT_TRUE(chara->IsPlayingAnim(chara->GetPlayingAnim())) << chara->GetPlayingAnim();
+
+    // An action's own clips load on demand; the key of a common motion is not one.
+    EXPECT_FALSE(chara->LoadActionAnim("room_idle"));
+    ASSERT_TRUE(chara->LoadActionAnim("room_sleep"));
+    EXPECT_EQ(chara->GetActMode(), RoomCharaActMode::eMode::Idle);
+    EXPECT_TRUE(chara->IsLoadingActionAnim("room_sleep"));
+    ASSERT_TRUE(RunUntil([&] { return chara->IsLoadedActionAnim("room_sleep"); }));
+    chara->PlayMotion("room_sleep_lp_L", WrapMode::Loop);
+    EXPECT_EQ(chara->GetPlayingAnim(), "room_sleep_lp_L");
+    RunFrames(2);
+    EXPECT_TRUE(chara->IsPlayingAnim("room_sleep_lp_L"));
+    EXPECT_GT(chara->GetMaxSec("room_sleep_lp_L"), 0);
+    // A set that fails to load is done too: the action is dropped, and a later load tries again.
+    {
+        CapturedLog log;
+        ASSERT_TRUE(chara->LoadActionAnim("room_sit_book"));
+        ASSERT_TRUE(RunUntil([&] { return !chara->IsLoadingActionAnim("room_sit_book"); }));
+        EXPECT_TRUE(log.Has("did not load"));
+    }
+    EXPECT_FALSE(chara->IsLoadedActionAnim("room_sit_book"));
     RoomAnimePlay::DatabaseRelease();
 }
 
