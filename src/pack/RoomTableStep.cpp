@@ -66,15 +66,23 @@ XlsBinWriter::Row ActRow(const Value& act) {
     return row;
 }
 
-Bytes AnimeTagTable(const Value& source) {
-    ExpectKeys(source, "the animation tag table", {"table", "animedata", "Action"});
-    std::vector<XlsBinWriter::Row> groups;
-    for (const Value& group : source["animedata"].Items()) {
-        groups.push_back(GroupRow(group));
+/// The rows of a sheet; each bad row is refused at its line, and the others are still checked.
+std::vector<XlsBinWriter::Row> Rows(Packer& packer, const Value& list, XlsBinWriter::Row (*row)(const Value&),
+                                    bool& isGood) {
+    std::vector<XlsBinWriter::Row> rows;
+    for (const Value& item : list.Items()) {
+        isGood &= packer.Attempt(item.Line(), [&] { rows.push_back(row(item)); });
     }
-    std::vector<XlsBinWriter::Row> acts;
-    for (const Value& act : source["Action"].Items()) {
-        acts.push_back(ActRow(act));
+    return rows;
+}
+
+std::optional<Bytes> AnimeTagTable(Packer& packer, const Value& source) {
+    ExpectKeys(source, "the animation tag table", {"table", "animedata", "Action"});
+    bool isGood = true;
+    auto groups = Rows(packer, source["animedata"], &GroupRow, isGood);
+    auto acts = Rows(packer, source["Action"], &ActRow, isGood);
+    if (!isGood) {
+        return std::nullopt;
     }
     XlsBinWriter writer;
     writer.AddSheet("animedata", std::move(groups));
@@ -85,13 +93,14 @@ Bytes AnimeTagTable(const Value& source) {
 void PackRoomTable(Packer& packer, const SourceFile& file) {
     const Value& source = file.Yaml();
     const Value& kind = source["table"];
-    RoomBinaryTable table;
-    if (kind.IsString() && kind.AsString() == "animetag") {
-        table.m_Bytes = AnimeTagTable(source);
-    } else {
+    if (!kind.IsString() || kind.AsString() != "animetag") {
         (kind.IsNull() ? source : kind).Refuse("a room table says which it is: \"table: animetag\"");
     }
-    packer.AddAsset(Destination::Of(file), RoomBinaryTable::StaticType().Name(), ToValue(table));
+    RoomBinaryTable table;
+    if (auto bytes = AnimeTagTable(packer, source)) {
+        table.m_Bytes = std::move(*bytes);
+        packer.AddAsset(Destination::Of(file), RoomBinaryTable::StaticType().Name(), ToValue(table));
+    }
 }
 
 } // namespace
