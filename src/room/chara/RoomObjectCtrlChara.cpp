@@ -270,6 +270,11 @@ bool RoomObjectCtrlChara::IsScheduleWindowOpen() const {
 }
 
 void RoomObjectCtrlChara::RequestIdleMode(float /*offset*/) {
+    // Before Setup and after Destroy there are no acts to start: a piece that lets go of a departed resident asks in
+    // vain.
+    if (!m_IdleAct) {
+        return;
+    }
     float tweetTimer = 0;
     int voice = -1;
     if (m_CallUpdate) {
@@ -286,7 +291,7 @@ void RoomObjectCtrlChara::RequestIdleMode(float /*offset*/) {
 }
 
 void RoomObjectCtrlChara::RequestMoveMode(Vector2 target) {
-    if (m_MoveAct->RequestMoveMode(*this, target)) {
+    if (m_MoveAct && m_MoveAct->RequestMoveMode(*this, target)) {
         ChangeMode(eMode::Move, m_MoveAct.get());
         return;
     }
@@ -294,6 +299,9 @@ void RoomObjectCtrlChara::RequestMoveMode(Vector2 target) {
 }
 
 bool RoomObjectCtrlChara::RequestObjectEvent(IRoomObjectControll* furniture) {
+    if (!m_ObjAct) {
+        return false;
+    }
     const bool started = m_ObjAct->RequestObjectAct(*this, furniture);
     if (started) {
         ChangeMode(eMode::ObjEvent, m_ObjAct.get());
@@ -303,6 +311,9 @@ bool RoomObjectCtrlChara::RequestObjectEvent(IRoomObjectControll* furniture) {
 }
 
 bool RoomObjectCtrlChara::RequestSleep(int actionNo) {
+    if (!m_SleepAct) {
+        return false;
+    }
     const bool started = m_SleepAct->RequestSleep(*this, actionNo);
     if (started) {
         ChangeMode(eMode::Sleep, m_SleepAct.get());

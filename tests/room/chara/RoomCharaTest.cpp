@@ -169,6 +169,12 @@ TEST_F(RoomChara, InterruptsWithoutAMeaningAreDroppedAndTheResidentIdles) {
         EXPECT_FALSE(chara->IsIrqRequest());
         chara->GetNode()->Destroy();
     }
+    // A piece that lets go of a resident never set up, or already gone, asks for nothing.
+    const auto bare = Node::Create("Bare")->AddComponent<RoomObjectCtrlChara>();
+    bare->AbortObjEventMode();
+    EXPECT_FALSE(bare->RequestSleep(0));
+    EXPECT_EQ(bare->GetActMode(), eMode::None);
+
     const auto chara = Resident(1, 1);
     chara->RequestIrqCommand({.m_Command = eActionCode::Jump, .m_ParamI1 = 4, .m_ParamI2 = 3});
     RunFrames(1);
