@@ -1,11 +1,16 @@
 #include "assets/ObjectResourceManager.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Png.h"
+#include "platform/scene/Screen.h"
 #include "room/TestBuilder.h"
 #include "room/anim/RoomAnimePlay.h"
 #include "room/chara/RoomFriendCharaManager.h"
 #include "room/chara/RoomObjectCtrlChara.h"
 #include "room/path/AStar.h"
 #include "support/GameRoot.h"
+#include "support/ScreenLooks.h"
 #include "support/WorldTest.h"
 #include "town/UserFieldCharaData.h"
 
@@ -79,6 +84,21 @@ TEST_F(RoomFriendChara, WithTheShippedTablesTheCharactersPlayTheirRoomClips) {
     RunFrames(2);
     const auto& chara = manager->At(0)->m_RoomObj;
     EXPECT_THAT(chara->GetPlayingAnim(), testing::StartsWith("room_"));
+    {
+        // The room seen from the front, as the room's camera sees a floor of 6 x 6 cells.
+        Screen::SetSize(1334, 750);
+        const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+        camera->GetNode()->SetPosition({0, 2.0f, -10});
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(1.9f);
+        camera->SetBackgroundColor(Color(0.98f, 0.95f, 0.88f, 1));
+        RunFrames(30);
+        const Ref<Texture> screen = Graphics::Screenshot();
+        const std::string picture = Format("{0}/build/screens/room/residents.png", TSUDOI_SOURCE_DIR);
+        SavePng(*screen, picture);
+        ScreenLooks::Check("room/residents", *screen, picture, std::source_location::current());
+        camera->GetNode()->Destroy();
+    }
     EXPECT_TRUE(chara->IsPlayingAnim(chara->GetPlayingAnim())) << chara->GetPlayingAnim();
 
     // An action's own clips load on demand; the key of a common motion is not one.
