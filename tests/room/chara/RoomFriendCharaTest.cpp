@@ -93,10 +93,22 @@ TEST_F(RoomFriendChara, WithTheShippedTablesTheCharactersPlayTheirRoomClips) {
         camera->SetOrthographicSize(1.9f);
         camera->SetBackgroundColor(Color(0.98f, 0.95f, 0.88f, 1));
         RunFrames(30);
-        const Ref<Texture> screen = Graphics::Screenshot();
-        const std::string picture = Format("{0}/build/screens/room/residents.png", TSUDOI_SOURCE_DIR);
-        SavePng(*screen, picture);
-        ScreenLooks::Check("room/residents", *screen, picture, std::source_location::current());
+        const auto shoot = [](const std::string& name) {
+            const Ref<Texture> screen = Graphics::Screenshot();
+            const std::string picture = Format("{0}/build/screens/room/{1}.png", TSUDOI_SOURCE_DIR, name);
+            SavePng(*screen, picture);
+            ScreenLooks::Check("room/" + name, *screen, picture, std::source_location::current());
+        };
+        shoot("residents");
+        // Two of them set off across the floor, each turning to the way it goes.
+        manager->At(1)->m_RoomObj->RequestIrqCommand(
+            {.m_Command = RoomActionCommand::eActionCode::Walk, .m_ParamI1 = 0, .m_ParamI2 = 5});
+        manager->At(2)->m_RoomObj->RequestIrqCommand(
+            {.m_Command = RoomActionCommand::eActionCode::Walk, .m_ParamI1 = 5, .m_ParamI2 = 0});
+        ASSERT_TRUE(RunUntil([&] { return manager->At(2)->m_RoomObj->GetActMode() == RoomCharaActMode::eMode::Move; }));
+        RunSeconds(RoomDefine::CHARA_MOVE_TIME * 1.5f);
+        EXPECT_THAT(manager->At(2)->m_RoomObj->GetPlayingAnim(), testing::StartsWith("room_walk_"));
+        shoot("residents_walking");
         camera->GetNode()->Destroy();
     }
     EXPECT_TRUE(chara->IsPlayingAnim(chara->GetPlayingAnim())) << chara->GetPlayingAnim();
