@@ -1,4 +1,5 @@
 #include "assets/ObjectResourceManager.h"
+#include "character/tables/CharacterListDB.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -11,6 +12,7 @@
 #include "room/path/AStar.h"
 #include "support/GameRoot.h"
 #include "support/ScreenLooks.h"
+#include "support/TestTables.h"
 #include "support/WorldTest.h"
 #include "town/UserFieldCharaData.h"
 
@@ -141,6 +143,38 @@ TEST_F(RoomFriendChara, WithoutTheFriendsRecordsTheRoomIsEmpty) {
     manager->SetUpRoomCharacter();
     EXPECT_EQ(manager->EntryNum(), 0);
     EXPECT_TRUE(manager->IsBuild());
+}
+
+} // namespace
+
+namespace {
+
+TEST(RoomFriendCharaAlone, ACharacterThatCannotBeMadeGivesUpItsPlace) {
+    // No game root: nothing can make a model.
+    TestTables tables({MakeTable<CharacterListDB>("CharacterList", {{.m_CharaID = 10000}})});
+    const auto builder = Node::Create("Builder")->AddComponent<TestBuilder>();
+    builder->AddFloor(6, 6, 2);
+    ObjectResourceManager::SetUpManager(builder->GetNode());
+    const auto manager = builder->GetNode()->AddComponent<RoomFriendCharaManager>();
+    {
+        CapturedLog log; // the action scripts are not read yet
+        manager->SetLinkManager(*builder);
+    }
+    manager->CheckEntryCharaManager(10000, 1, 0);
+    manager->CheckEntryCharaManager(10000, 1, 0);
+    ASSERT_EQ(manager->EntryNum(), 2);
+    {
+        CapturedLog log;
+        RunFrames(1);
+        EXPECT_TRUE(log.Has("could not be made"));
+    }
+    EXPECT_EQ(manager->EntryNum(), 0);
+    EXPECT_TRUE(manager->IsBuild());
+    EXPECT_TRUE(manager->IsCompleteDestory());
+    // The count is that of the filled slots: the next one takes the first place.
+    manager->CheckEntryCharaManager(10000, 1, 3);
+    EXPECT_EQ(manager->EntryNum(), 1);
+    EXPECT_EQ(manager->At(0)->m_ArousalLv, 3);
 }
 
 } // namespace
