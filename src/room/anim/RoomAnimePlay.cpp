@@ -4,11 +4,11 @@
 #include "assets/bundles/CorvelResource.h"
 #include "character/runtime/CharacterHandler.h"
 #include "data/binary/BinaryReader.h"
-#include "platform/assets/LayoutAsset.h"
 #include "data/binary/CRC32.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/AssetBundleDownloadListDB.h"
 #include "engine/core/animation/AnimSettings.h"
+#include "platform/assets/LayoutAsset.h"
 #include "room/anim/RoomBinaryTable.h"
 
 namespace RoomAnimePlay {
