@@ -1,0 +1,129 @@
+#include "data/player/UserDataManager.h"
+#include "support/GameJourney.h"
+#include "support/ServedAccount.h"
+#include "support/ServedTown.h"
+#include "support/WorldTest.h"
+#include "system/GameGlobalParameter.h"
+#include "system/GameSystem.h"
+#include "town/TownUtility.h"
+#include "town/UserTownData.h"
+#include "town/UserTownUtil.h"
+#include "town/handlers/TownObjHandleArea.h"
+#include "town/handlers/TownObjHandleBuild.h"
+#include "town/handlers/TownObjHandleContent.h"
+#include "town/handlers/TownObjHandleField.h"
+#include "town/handlers/TownObjHandleMenu.h"
+#include "town/world/TownBuildCommands.h"
+#include "town/world/TownBuildTree.h"
+#include "town/world/TownBuilder.h"
+#include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/LoadingUI.h"
+
+namespace {
+
+constexpr int INN = 10;
+constexpr int AREA = 1;
+constexpr int POST_OFFICE = 100;
+
+struct Placed {
+    int64_t id;
+    int objID;
+    int point;
+    int level;
+};
+
+/// A lived-in town: the inn and the menus, two areas with their content buildings and five facilities.
+std::vector<Placed> LivedInTown() {
+    using namespace TownUtility;
+    std::vector<Placed> town{{100, INN, 0, 2}};
+    for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
+        town.push_back({menu, menu, MakeMenuPointID(menu), 1});
+    }
+    town.push_back({201, AREA, 1, 1});
+    town.push_back({202, AREA, 2, 1});
+    town.push_back({301, POST_OFFICE, MakeBuildContentID(1), 1});
+    town.push_back({302, 110, MakeBuildContentID(2), 1});
+    town.push_back({401, 30, MakeBuildPointID(1, 1), 1});
+    town.push_back({402, 31, MakeBuildPointID(1, 2), 2});
+    town.push_back({403, 32, MakeBuildPointID(1, 4), 3});
+    town.push_back({404, 33, MakeBuildPointID(2, 1), 2});
+    town.push_back({405, 34, MakeBuildPointID(2, 3), 1});
+    return town;
+}
+
+/// The town's answers: its facilities, and the layout that stands for them as the game writes it.
+void ServeTheTown(ServedTown& served, const std::vector<Placed>& placed) {
+    UserTownData& layout = *GameSystem::Inst()->UserDataMng()->GetUserTownData();
+    for (const Placed& each : placed) {
+        served.facilities.push_back({each.id, each.objID, each.point, each.level, 1, 0, 0});
+        auto entry = MakeRef<UserTownData::BuildObjectData>(each.point, each.objID, true, 0, each.id, 0);
+        entry->m_Lv = each.level;
+        layout.AddBuildObjectData(entry);
+    }
+    served.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+}
+
+/// The one step that is not a tap: the header's Home shortcut enters the town scene, in its town mode as the home
+/// screen's way to the town would. The home and town screens are not in the game yet: the scene's first state waits
+/// for them under the loading screen, which is taken away once the town stands.
+Handle<TownBuilder> EnterTheTownMode(GameJourney& game) {
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Home);
+    Handle<TownBuilder> builder;
+    game.WaitUntil("the town scene", [&] { return static_cast<bool>(builder = World::FindComponent<TownBuilder>()); });
+    GameSystem::Inst()->GlobalParam()->SetIsHomeModeStart(false);
+    game.WaitUntil("the town to stand", [&] { return builder->Mode() == TownBuilder::eMode::Main; });
+    GameSystem::Inst()->GetLoadingUI()->Abort();
+    return builder;
+}
+
+Handle<ITownObjectHandler> HandlerAt(const TownBuilder& builder, int point) {
+    const auto node = builder.GetBuildTree()->GetBuildPointTreeNode(point);
+    return node && node->m_Pakage ? node->m_Pakage->GetHandle() : Handle<ITownObjectHandler>();
+}
+
+} // namespace
+
+TEST(TownViewJourney, TheTownStandsWithEveryBuildingOnItsPointByDay) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    using namespace TownUtility;
+
+    EXPECT_EQ(builder->TimeCategory(), 0);
+    EXPECT_TRUE(builder->GetTownField().As<TownObjHandleField>());
+    EXPECT_TRUE(HandlerAt(*builder, 0).As<TownObjHandleBuild>()) << "the inn";
+    EXPECT_TRUE(HandlerAt(*builder, MakeMenuPointID(1205)).As<TownObjHandleMenu>());
+    EXPECT_TRUE(HandlerAt(*builder, 1).As<TownObjHandleArea>());
+    EXPECT_TRUE(HandlerAt(*builder, MakeBuildContentID(1)).As<TownObjHandleContent>());
+    EXPECT_TRUE(HandlerAt(*builder, MakeBuildPointID(1, 2)).As<TownObjHandleBuild>());
+    EXPECT_TRUE(HandlerAt(*builder, MakeBuildPointID(1, 3)).As<TownObjHandleBufFree>()) << "an empty plot";
+    EXPECT_TRUE(HandlerAt(*builder, 2).As<TownObjHandleArea>());
+    EXPECT_FALSE(builder->GetBuildTree()->GetBuildPointTreeNode(3)) << "the third area waits for the town to grow";
+    const auto inn = HandlerAt(*builder, 0).As<TownObjHandleBuild>();
+    EXPECT_EQ(inn->GetResourceKey(), 1001) << "the inn's model of its level";
+    EXPECT_TRUE(inn->Model()->IsActiveSelf());
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/day");
+}
+
+TEST(TownViewJourney, AtNightTheTownStandsInItsNightModels) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 20, 30); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    EXPECT_EQ(builder->TimeCategory(), 1);
+    EXPECT_EQ(HandlerAt(*builder, 0)->GetTimeKey(), 1);
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/night");
+}
