@@ -223,6 +223,9 @@ private:
     /// The handler whose collider lies under the screen position; none when no collider of the town is there.
     std::optional<Handle<ITownObjectHandler>> HitHandler(Vector2 position) const;
     bool IsCameraDragging() const;
+    /// A press on a point that `accepts` takes, decided on its release.
+    void UpdatePointSelect(const std::function<bool(TownUtility::eResCategory)>& accepts,
+                           void (TownBuilder::*decide)(const Handle<ITownObjectHandler>&));
     /// Sends the action to the nodes that `pick` chooses; nodes without a handler are skipped.
     void SendToNodes(const Ref<ITownHandleAction>& action,
                      const std::function<bool(const TownBuildLinkPoint&)>& pick) const;

@@ -249,7 +249,8 @@ void TownBuilder::CloseSelectAreaMarker(int select, int target) {
     });
 }
 
-void TownBuilder::UpdateBufSelect() {
+void TownBuilder::UpdatePointSelect(const std::function<bool(eResCategory)>& accepts,
+                                    void (TownBuilder::*decide)(const Handle<ITownObjectHandler>&)) {
     const Ref<InputTouch>& input = InputTouch::Inst();
     if (!input || !input->IsAvailable(0)) {
         return;
@@ -260,14 +261,7 @@ void TownBuilder::UpdateBufSelect() {
         if (touch.m_TouchPhase != TouchPhase::Began || m_IsPointOverUI) {
             return;
         }
-        const auto hit = HitHandler(touch.m_CurrentPos);
-        if (!hit || !*hit) {
-            return;
-        }
-        const eResCategory category = (*hit)->HandleCategory();
-        const bool accepted =
-            category == eResCategory::BufFree || (m_Mode == eMode::BufSelect && category == eResCategory::Buf);
-        if (accepted) {
+        if (const auto hit = HitHandler(touch.m_CurrentPos); hit && *hit && accepts((*hit)->HandleCategory())) {
             m_DownBuildPoint = *hit;
         }
         return;
@@ -278,43 +272,27 @@ void TownBuilder::UpdateBufSelect() {
         return;
     }
     if (touch.m_TouchPhase == TouchPhase::Ended) {
-        const Handle<ITownObjectHandler> pressed = std::exchange(m_DownBuildPoint, {});
-        m_Mode == eMode::FreeBufSelect ? DecideBuildBufPoint(pressed) : DecideSwapBufPoint(pressed);
+        (this->*decide)(std::exchange(m_DownBuildPoint, {}));
     }
 }
 
+void TownBuilder::UpdateBufSelect() {
+    const bool free = m_Mode == eMode::FreeBufSelect;
+    UpdatePointSelect(
+        [free](eResCategory category) {
+            return category == eResCategory::BufFree || (!free && category == eResCategory::Buf);
+        },
+        free ? &TownBuilder::DecideBuildBufPoint : &TownBuilder::DecideSwapBufPoint);
+}
+
 void TownBuilder::UpdateAreaSelect() {
-    const Ref<InputTouch>& input = InputTouch::Inst();
-    if (!input || !input->IsAvailable(0)) {
-        return;
-    }
-    const TOUCH_INFO touch = input->GetInfo(0);
-    if (!m_DownBuildPoint) {
-        m_IsPointOverUI = UIUtility::CheckPointOverUI(touch.m_StartPos, -1);
-        if (touch.m_TouchPhase != TouchPhase::Began || m_IsPointOverUI) {
-            return;
-        }
-        const auto hit = HitHandler(touch.m_CurrentPos);
-        if (!hit || !*hit) {
-            return;
-        }
-        const eResCategory category = (*hit)->HandleCategory();
-        const bool accepted =
-            category == eResCategory::AreaFree ||
-            (m_Mode == eMode::AreaSelect && (category == eResCategory::Area || category == eResCategory::Content));
-        if (accepted) {
-            m_DownBuildPoint = *hit;
-        }
-        return;
-    }
-    if (IsCameraDragging() || touch.m_TouchPhase == TouchPhase::Canceled) {
-        m_DownBuildPoint = {};
-        return;
-    }
-    if (touch.m_TouchPhase == TouchPhase::Ended) {
-        const Handle<ITownObjectHandler> pressed = std::exchange(m_DownBuildPoint, {});
-        m_Mode == eMode::FreeAreaSelect ? DecideBuildAreaPoint(pressed) : DecideSwapAreaPoint(pressed);
-    }
+    const bool free = m_Mode == eMode::FreeAreaSelect;
+    UpdatePointSelect(
+        [free](eResCategory category) {
+            return category == eResCategory::AreaFree ||
+                   (!free && (category == eResCategory::Area || category == eResCategory::Content));
+        },
+        free ? &TownBuilder::DecideBuildAreaPoint : &TownBuilder::DecideSwapAreaPoint);
 }
 
 void TownBuilder::DecideBuildAreaPoint(const Handle<ITownObjectHandler>& point) {

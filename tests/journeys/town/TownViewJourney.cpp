@@ -1,4 +1,5 @@
 #include "data/player/UserDataManager.h"
+#include "platform/render/Camera.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
 #include "support/ServedTown.h"
@@ -126,4 +127,76 @@ TEST(TownViewJourney, AtNightTheTownStandsInItsNightModels) {
     EXPECT_EQ(HandlerAt(*builder, 0)->GetTimeKey(), 1);
     game.RunSeconds(0.5f);
     game.Screenshot("town/night");
+}
+
+namespace {
+
+Vector2 OnScreen(const Handle<Node>& node) {
+    const Vector3 at = Camera::Main()->WorldToScreenPoint(node->Position());
+    return {at.x, at.y};
+}
+
+struct Posted {
+    eTownUICategory category;
+    int point;
+    bool open;
+};
+
+} // namespace
+
+TEST(TownViewJourney, TapsOnBuildingsPlotsAndGroundAskForTheirWindows) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    std::vector<Posted> posted;
+    builder->OnEventSend() += Unowned([&](Ref<IMainComCommand> command) {
+        if (const auto ui = command.As<TownComUI>()) {
+            posted.push_back({ui->m_OpenUI, ui->m_BuildPoint, ui->m_IsOpen});
+        }
+    });
+    using namespace TownUtility;
+    const auto tapOn = [&](int point) {
+        const auto handler = HandlerAt(*builder, point);
+        const auto buildingModel = handler.As<TownObjModelHandle>();
+        const Handle<Node> at = buildingModel && buildingModel->Model() ? buildingModel->Model()->Find("Hit")
+                                                                         : handler.As<TownObjHandleBufFree>()->HitNode();
+        posted.clear();
+        game.TapAt(OnScreen(at));
+        game.RunSeconds(0.2f);
+    };
+
+    tapOn(MakeBuildPointID(1, 2));
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().category, eTownUICategory::Buf);
+    EXPECT_EQ(posted.back().point, MakeBuildPointID(1, 2));
+    EXPECT_EQ(builder->BackSelectingObj(), HandlerAt(*builder, MakeBuildPointID(1, 2))) << "the tapped one blinks";
+
+    tapOn(MakeMenuPointID(1204));
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().category, eTownUICategory::ShopView);
+
+    tapOn(MakeBuildContentID(1));
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().category, eTownUICategory::Content);
+
+    tapOn(0);
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().category, eTownUICategory::Room) << "the inn opens its rooms";
+
+    tapOn(MakeBuildPointID(1, 3));
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().category, eTownUICategory::FreeBuf) << "an empty plot offers a building";
+    EXPECT_EQ(posted.back().point, MakeBuildPointID(1, 3));
+
+    posted.clear();
+    game.TapAt({20, 20});
+    game.RunSeconds(0.2f);
+    ASSERT_FALSE(posted.empty());
+    EXPECT_FALSE(posted.back().open) << "the ground clears the selection";
+    EXPECT_FALSE(builder->BackSelectingObj());
 }
