@@ -164,7 +164,7 @@ TEST(TownViewJourney, TapsOnBuildingsPlotsAndGroundAskForTheirWindows) {
         const auto handler = HandlerAt(*builder, point);
         const auto buildingModel = handler.As<TownObjModelHandle>();
         const Handle<Node> at = buildingModel && buildingModel->Model() ? buildingModel->Model()->Find("Hit")
-                                                                         : handler.As<TownObjHandleBufFree>()->HitNode();
+                                                                        : handler.As<TownObjHandleBufFree>()->HitNode();
         posted.clear();
         game.TapAt(OnScreen(at));
         game.RunSeconds(0.2f);
@@ -199,4 +199,30 @@ TEST(TownViewJourney, TapsOnBuildingsPlotsAndGroundAskForTheirWindows) {
     ASSERT_FALSE(posted.empty());
     EXPECT_FALSE(posted.back().open) << "the ground clears the selection";
     EXPECT_FALSE(builder->BackSelectingObj());
+}
+
+TEST(TownViewJourney, ALayoutLongerThanTheQueueStandsAndPointsThatNeverComeUpDoNotHoldTheTownBack) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    using namespace TownUtility;
+    // Sixty facilities on plots that the field does not have, and the area that has not opened yet with one of its
+    // own, come before the town that stands.
+    std::vector<Placed> placed;
+    for (int i = 0; i < 60; ++i) {
+        placed.push_back({1000 + i, 30, MakeBuildPointID(1, 9 + i), 1});
+    }
+    placed.push_back({2001, AREA, 3, 1});
+    placed.push_back({2000, 31, MakeBuildPointID(3, 1), 1});
+    std::ranges::copy(LivedInTown(), std::back_inserter(placed));
+    ServeTheTown(town, placed);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    EXPECT_TRUE(HandlerAt(*builder, MakeBuildPointID(2, 3)).As<TownObjHandleBuild>()) << "the last entry stands";
+    EXPECT_EQ(builder->EventQue()->GetComCommandNum(), 0);
+    const auto& layout = *GameSystem::Inst()->UserDataMng()->GetUserTownData();
+    EXPECT_TRUE(layout.GetBuildObjectDataAtBuildMngID(2000)) << "the records of those that wait are kept";
+    EXPECT_TRUE(layout.GetBuildObjectDataAtBuildMngID(1059));
 }
