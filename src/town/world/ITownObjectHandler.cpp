@@ -5,6 +5,7 @@
 #include "platform/scene/Layers.h"
 #include "town/handlers/TownObjHandleArea.h"
 #include "town/handlers/TownObjHandleBuild.h"
+#include "town/handlers/TownObjHandleChara.h"
 #include "town/handlers/TownObjHandleContent.h"
 #include "town/handlers/TownObjHandleField.h"
 #include "town/handlers/TownObjHandleMenu.h"
@@ -47,8 +48,8 @@ Handle<ITownObjectHandler> ITownObjectHandler::CreateHandler(const Handle<Node>&
     case eResCategory::BufFree: handler = object->AddComponent<TownObjHandleBufFree>(); break;
     case eResCategory::MenuBuf: handler = object->AddComponent<TownObjHandleMenu>(); break;
     case eResCategory::Content: handler = object->AddComponent<TownObjHandleContent>(); break;
-    case eResCategory::Chara:
-    case eResCategory::MenuChara: Unbuilt("the town's character handlers"); return {};
+    case eResCategory::Chara: handler = object->AddComponent<TownObjHandleChara>(); break;
+    case eResCategory::MenuChara: handler = object->AddComponent<TownObjHandleMenuChara>(); break;
     default: return {};
     }
     handler->m_Transform = object;

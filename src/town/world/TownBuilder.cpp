@@ -19,6 +19,7 @@
 #include "town/world/BindTownCharaMap.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
+#include "town/world/TownCharaManager.h"
 
 FIELDS(TownBuilder, m_TraningIcon);
 ENUM(TownBuilder::eMode, None, Prepare_First, Prepare_VeriryBuildObjects, Prepare_VeriryBuildObjects_Wait,
@@ -248,9 +249,13 @@ void TownBuilder::UpdateBuildObjectsWait() {
     if (const auto* runner = IFldNetComManager::Instance(); runner && runner->IsWorking()) {
         return;
     }
-    const auto& fieldCharas = GameSystem::Inst()->UserDataMng()->UserFieldChara();
-    if (fieldCharas && fieldCharas->GetRoomInCharaNum() > 0) {
-        Unbuilt("the town's characters");
+    if (!m_CharaManager) {
+        m_CharaManager = std::make_unique<TownCharaManager>(Handle<TownBuilder>(this));
+        if (const auto& fieldCharas = GameSystem::Inst()->UserDataMng()->UserFieldChara()) {
+            for (int i = 0; i < fieldCharas->GetRoomInCharaNum(); ++i) {
+                m_CharaManager->AddCharacter(fieldCharas->GetRoomInCharaAt(i)->ManageID(), true, false);
+            }
+        }
     }
     m_Mode = eMode::Prepare_CharaObject_Wait;
 }
@@ -480,6 +485,24 @@ void TownBuilder::PlayTownEffect(eTownEffect effect, Vector3 position, int sorti
     Unbuilt("the town's effects");
 }
 
+TownBuilderLink TownBuilder::MakeLink() {
+    return TownBuilderLink{Bind(this, &TownBuilder::SetEnableInputTownUI), Bind(this, &TownBuilder::SetBuildLvViewFlg)};
+}
+
+void TownBuilder::RefreshIcon(const std::vector<UserFieldCharaData::UpFieldCharaData>* table) {
+    if (table && m_CharaManager) {
+        FieldMapManager::MemberComCheck check;
+        if (const auto& fieldCharas = GameSystem::Inst()->UserDataMng()->UserFieldChara()) {
+            fieldCharas->CheckManageCharaID(*table, Bind(&check, &FieldMapManager::MemberComCheck::CallbackEvent));
+        }
+        check.SendComCheck();
+        FieldMapManager::RefreshManageChara(Bind(m_CharaManager.get(), &TownCharaManager::CallbackCharaState));
+    }
+    if (m_CharaManager) {
+        m_CharaManager->RefreshBindPos();
+    }
+}
+
 void TownBuilder::SetEnableInputTownUI(bool enable) {
     // Touches on the town's objects follow it here; the town screen's own buttons follow it once that screen is up.
     m_InputTownUI = enable;
@@ -490,6 +513,10 @@ void TownBuilder::SetEnableInputTownUI(bool enable) {
 
 void TownBuilder::Destroy() {
     World::SetTargetFrameRate(MAIN_FRAME_RATE);
+    if (m_CharaManager) {
+        m_CharaManager->Release();
+        m_CharaManager.reset();
+    }
     ModelDestory();
     m_ActPakage.reset();
     m_RestoreList.clear();

@@ -2,6 +2,8 @@
 
 #include "data/save/LocalSaveData.h"
 #include "town/TownDefine.h"
+#include "town/UserFieldCharaData.h"
+#include "town/field/map/FieldSceneLinks.h"
 #include "town/scene/TownComCommands.h"
 #include "town/world/TownEventQue.h"
 #include "town/world/TownResourceObjectData.h"
@@ -13,6 +15,7 @@ class ITownObjectHandler;
 class TownBuildLinkPoint;
 class TownBuildTree;
 class TownBuildUpAreaParam;
+class TownCharaManager;
 class TownBuildUpBufParam;
 class TownMain;
 class UserTownData;
@@ -193,6 +196,12 @@ public:
     void CameraZoomOut(float seconds);
     void PlayTownEffect(eTownEffect effect, Vector3 position, int sortingOrder, Vector3 scale);
     void SetEnableInputTownUI(bool enable);
+    /// What the field model may ask of the builder: its input lock and its level labels.
+    TownBuilderLink MakeLink();
+    /// The characters shown in the town; none before the town has first stood.
+    TownCharaManager* CharaManager() const { return m_CharaManager.get(); }
+    /// The town's characters follow the field's members, and stand again at their buildings.
+    void RefreshIcon(const std::vector<UserFieldCharaData::UpFieldCharaData>* table);
     bool IsEnableInputTownUI() const { return m_InputTownUI; }
 
     int CreateSyncKey(int uid);
@@ -236,6 +245,8 @@ private:
     /// Never read.
     int64_t m_UserTownMngID = -1;
     std::unique_ptr<ActiveBuildPakage> m_ActPakage;
+    /// Made once, when the town first stands; a rebuild keeps it.
+    std::unique_ptr<TownCharaManager> m_CharaManager;
     bool m_MouseFirstTouch = false;
     int m_MenuTouchLock = 0;
     /// The menu asks for the buildings' level labels.

@@ -11,12 +11,14 @@
 #include "town/UserTownUtil.h"
 #include "town/handlers/TownObjHandleArea.h"
 #include "town/handlers/TownObjHandleBuild.h"
+#include "town/handlers/TownObjHandleChara.h"
 #include "town/handlers/TownObjHandleContent.h"
 #include "town/handlers/TownObjHandleField.h"
 #include "town/handlers/TownObjHandleMenu.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
+#include "town/world/TownCharaManager.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
@@ -98,6 +100,8 @@ TEST(TownViewJourney, TheTownStandsWithEveryBuildingOnItsPointByDay) {
     using namespace TownUtility;
 
     EXPECT_EQ(builder->TimeCategory(), 0);
+    ASSERT_TRUE(builder->CharaManager()) << "made once the town stands, with no one in it";
+    EXPECT_EQ(builder->CharaManager()->CharaNum(), 0);
     EXPECT_TRUE(builder->GetTownField().As<TownObjHandleField>());
     EXPECT_TRUE(HandlerAt(*builder, 0).As<TownObjHandleBuild>()) << "the inn";
     EXPECT_TRUE(HandlerAt(*builder, MakeMenuPointID(1205)).As<TownObjHandleMenu>());
