@@ -209,7 +209,7 @@ bool TownObjHandleBufFree::CalcTouchEvent(eTouchState state, TownBuilder& builde
 
 // A placed area.
 
-void TownObjHandleArea::SetUnderConstruction(bool value) {
+void TownObjHandleArea::isUnderConstruction(bool value) {
     m_isUnderConstruction = value;
     if (const Handle<UIInputBlock> block = UIInputBlock::Global()) {
         block->SetBlockObj(Handle<Node>(GetNode()), value);
@@ -321,7 +321,7 @@ bool TownObjHandleArea::CallAreaCreate(int key) {
         break;
     case 3:
         FieldMapManager::SetEnableInputTownUI(true);
-        SetUnderConstruction(false);
+        isUnderConstruction(false);
         if (m_Builder) {
             m_Builder->SetBuildLvViewFlg(true);
         }

@@ -87,8 +87,8 @@ public:
         int m_BuildPoint = 0;
     };
 
-    void SetUnderConstruction(bool value) override;
-    bool IsUnderConstruction() const override { return m_isUnderConstruction; }
+    void isUnderConstruction(bool value) override;
+    bool isUnderConstruction() const override { return m_isUnderConstruction; }
     void SetupHandle(int objID, int buildPointIndex, int64_t manageID, int sortingOrder, uint8_t timeKey,
                      bool initBuild) override;
     bool PrepareMain() override;

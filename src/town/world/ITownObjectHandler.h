@@ -142,8 +142,8 @@ public:
     /// A handler of the very class of `handler` on another object, with its values.
     static Handle<ITownObjectHandler> CopyHandle(const Handle<Node>& object, const Handle<ITownObjectHandler>& handler);
 
-    virtual void SetUnderConstruction(bool value) { (void)value; }
-    virtual bool IsUnderConstruction() const { return false; }
+    virtual void isUnderConstruction(bool value) { (void)value; }
+    virtual bool isUnderConstruction() const { return false; }
     virtual void SetupHandle(int objID, int buildPointIndex, int64_t manageID, int sortingOrder, uint8_t timeKey,
                              bool initBuild);
     /// Ends at once: the component goes.

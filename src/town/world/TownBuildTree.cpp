@@ -37,7 +37,11 @@ void TownBuildTree::AddBuildPoint(const Ref<TownBuildLinkPoint>& node) {
         node->m_AccessMngID = entry->m_ManageID;
     }
     m_List.push_back(node);
-    std::ranges::stable_sort(m_List, {}, &TownBuildLinkPoint::m_AccessID);
+    std::ranges::stable_sort(m_List, [](const auto& a, const auto& b) { return CompToBuildPoint(a, b) < 0; });
+}
+
+int TownBuildTree::CompToBuildPoint(const Ref<TownBuildLinkPoint>& a, const Ref<TownBuildLinkPoint>& b) {
+    return a->m_AccessID > b->m_AccessID ? 1 : a->m_AccessID < b->m_AccessID ? -1 : 0;
 }
 
 Ref<TownBuildLinkPoint> TownBuildTree::GetBuildPointTreeNode(int point) const {
@@ -207,7 +211,7 @@ void TownBuildLvInfo::UpdateInfo() {
 
 void TownBuildLvInfo::SetActive(bool flag) {
     const bool shown = flag && m_Builder &&
-                       m_Builder->BuffLvInfoState() == LocalSaveData::eTownBuildLvInfoState::Show &&
+                       m_Builder->buffLvInfoState() == LocalSaveData::eTownBuildLvInfoState::Show &&
                        GameSystem::Inst()->TutorialMng()->GetTownTutorialStep() == eTownTutorialStep::None;
     GetNode()->SetActive(shown);
     UpdateInfo();

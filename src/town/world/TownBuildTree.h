@@ -52,6 +52,8 @@ public:
 
     /// Takes the management id of the layout's entry at the point.
     void AddBuildPoint(const Ref<TownBuildLinkPoint>& node);
+    /// 1 when the first id is larger, -1 when smaller, 0 when equal.
+    static int CompToBuildPoint(const Ref<TownBuildLinkPoint>& a, const Ref<TownBuildLinkPoint>& b);
     int GetTreeNodeNum() const { return Count(m_List); }
     const Ref<TownBuildLinkPoint>& GetIndexToNode(int index) const { return m_List.at(index); }
     Ref<TownBuildLinkPoint> GetBuildPointTreeNode(int point) const;

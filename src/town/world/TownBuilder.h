@@ -136,7 +136,7 @@ public:
     void UpdateAreaSelect();
     /// On: the menu mode, with no selection; off: the main mode.
     void SetUIMode(bool flag);
-    void SetBuildPointsEnable(eSelectType select, int buildID, int64_t manageID, int maskBuildPoint);
+    void SetBuildPointsEnable(eSelectType select, int buildID, int64_t manageID, int maskPoint);
     void ClearSelectUI();
     void CancelSelectObject();
     void ObjectSelectEventCmd(const Handle<ITownObjectHandler>& handler);
@@ -178,8 +178,8 @@ public:
     void UpdateBuildLvInfo();
     void SetBuildLvViewFlg(bool flag);
     void UpdateBuildLvViewFlgFromOutside();
-    LocalSaveData::eTownBuildLvInfoState BuffLvInfoState() const { return m_buffLvInfoState; }
-    void SetBuffLvInfoState(LocalSaveData::eTownBuildLvInfoState state) { m_buffLvInfoState = state; }
+    LocalSaveData::eTownBuildLvInfoState buffLvInfoState() const { return m_buffLvInfoState; }
+    void buffLvInfoState(LocalSaveData::eTownBuildLvInfoState state) { m_buffLvInfoState = state; }
     bool IsBuildLvInfoVisible() const { return m_MenuBuildLvInfo && m_MenuBuildLvInfoOutside; }
 
     /// The character icons of the building; made when it has none and `create` asks for it.

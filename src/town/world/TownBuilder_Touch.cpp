@@ -62,20 +62,18 @@ void TownBuilder::UpdateMain() {
         return;
     }
     const Ref<InputTouch>& input = InputTouch::Inst();
-    if (!input || !input->IsAvailable(0)) {
-        return;
-    }
-    const TOUCH_INFO touch = input->GetInfo(0);
-    if (touch.m_TouchPhase == TouchPhase::Canceled) {
-        // A touch that the device took away ends as a cancel: the object under it lets go, and the next tap
-        // starts afresh.
-        if (m_SelectingObj) {
+    const bool available = input && input->IsAvailable(0);
+    if (!available || input->GetInfo(0).m_TouchPhase == TouchPhase::Canceled) {
+        // A touch that the device took away, or that vanished without ending, ends as a cancel: the object under
+        // it lets go, and the next tap starts afresh.
+        if (m_MouseFirstTouch && m_SelectingObj) {
             m_SelectingObj->CalcTouchEvent(eTouchState::Cancel, *this);
             m_SelectingObj = {};
         }
         m_MouseFirstTouch = false;
         return;
     }
+    const TOUCH_INFO touch = input->GetInfo(0);
     if (touch.m_TouchPhase == TouchPhase::Ended) {
         if (m_MouseFirstTouch) {
             ObjectSelectEventCmd(m_SelectingObj);
@@ -173,14 +171,14 @@ void TownBuilder::SendToNodes(const Ref<ITownHandleAction>& action,
     }
 }
 
-void TownBuilder::SetBuildPointsEnable(eSelectType select, int buildID, int64_t manageID, int maskBuildPoint) {
+void TownBuilder::SetBuildPointsEnable(eSelectType select, int buildID, int64_t manageID, int maskPoint) {
     using enum eBuildPointCategory;
     const auto categoryOf = [](const TownBuildLinkPoint& node) { return node.m_Pakage->GetHandle()->HandleCategory(); };
     const auto open = ITownHandleAction::CreateAction(eTownEventAct::OpenSelectUI);
     switch (select) {
     case eSelectType::FreeArea:
         m_BuildBufID = buildID;
-        m_MarkBuildPoint = maskBuildPoint;
+        m_MarkBuildPoint = maskPoint;
         m_Mode = eMode::FreeAreaSelect;
         SendToNodes(open, [&](const auto& node) {
             return node.GetCategory() == Area && categoryOf(node) == eResCategory::AreaFree;
@@ -189,9 +187,9 @@ void TownBuilder::SetBuildPointsEnable(eSelectType select, int buildID, int64_t 
     case eSelectType::MaskArea: {
         m_BuildManageID = manageID;
         m_BuildBufID = buildID;
-        m_MarkBuildPoint = maskBuildPoint;
+        m_MarkBuildPoint = maskPoint;
         m_Mode = eMode::AreaSelect;
-        const int maskArea = TownUtility::GetBuildAreaID(maskBuildPoint);
+        const int maskArea = TownUtility::GetBuildAreaID(maskPoint);
         SendToNodes(open, [&](const auto& node) {
             return (node.GetCategory() == Area || node.GetCategory() == Contents) &&
                    TownUtility::GetBuildAreaID(node.GetAccessID()) != maskArea;
@@ -207,7 +205,7 @@ void TownBuilder::SetBuildPointsEnable(eSelectType select, int buildID, int64_t 
     case eSelectType::MaskBufPoint:
         m_BuildManageID = manageID;
         m_BuildBufID = buildID;
-        m_MarkBuildPoint = maskBuildPoint;
+        m_MarkBuildPoint = maskPoint;
         m_Mode = eMode::BufSelect;
         SendToNodes(open, [&](const auto& node) {
             return node.GetCategory() == Buf && IsSelectableBufFacility(node.GetAccessMngID());

@@ -1,5 +1,7 @@
 #include "data/player/UserDataManager.h"
+#include "platform/input/InputFeed.h"
 #include "platform/render/Camera.h"
+#include "support/Finger.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
 #include "support/ServedTown.h"
@@ -196,6 +198,24 @@ TEST(TownViewJourney, TapsOnBuildingsPlotsAndGroundAskForTheirWindows) {
     ASSERT_FALSE(posted.empty());
     EXPECT_EQ(posted.back().category, eTownUICategory::FreeBuf) << "an empty plot offers a building";
     EXPECT_EQ(posted.back().point, MakeBuildPointID(1, 3));
+
+    // A touch that the device takes away lets go of the building under it: the next tap decides afresh.
+    const auto press = [&](int point) {
+        const auto handler = HandlerAt(*builder, point).As<TownObjModelHandle>();
+        return OnScreen(handler->Model()->Find("Hit"));
+    };
+    Finger finger;
+    finger.Press(press(MakeBuildPointID(1, 1)));
+    RunFrames(2);
+    EXPECT_EQ(builder->SelectingObj(), HandlerAt(*builder, MakeBuildPointID(1, 1)));
+    InputFeed::CancelTouches();
+    RunFrames(2);
+    EXPECT_FALSE(builder->SelectingObj()) << "a cancelled touch selects nothing";
+    posted.clear();
+    game.TapAt(press(MakeBuildPointID(1, 2)));
+    game.RunSeconds(0.2f);
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().point, MakeBuildPointID(1, 2)) << "the next tap is not lost";
 
     posted.clear();
     game.TapAt({20, 20});
