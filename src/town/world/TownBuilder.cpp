@@ -9,6 +9,7 @@
 #include "quest/model/QuestManager.h"
 #include "system/GameSystem.h"
 #include "town/ScheduleTimeUtil.h"
+#include "town/TownUtility.h"
 #include "town/UserFieldCharaData.h"
 #include "town/UserTownData.h"
 #include "town/UserTownUtil.h"
@@ -18,8 +19,10 @@
 #include "town/scene/TownMain.h"
 #include "town/world/BindTownCharaMap.h"
 #include "town/world/TownBuildCommands.h"
+#include "town/world/TownBuildCrossFade.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownCharaManager.h"
+#include "town/world/TownResourceDownload.h"
 
 FIELDS(TownBuilder, m_TraningIcon);
 ENUM(TownBuilder::eMode, None, Prepare_First, Prepare_VeriryBuildObjects, Prepare_VeriryBuildObjects_Wait,
@@ -80,7 +83,12 @@ void TownBuilder::Update() {
         World::SetTargetFrameRate(MAIN_FRAME_RATE);
         m_Mode = eMode::Main;
         break;
-    case eMode::Main: UpdateMain(); break;
+    case eMode::Main:
+        UpdateMain();
+        if (m_Owner && IsTownUncovered()) {
+            CheckTimeBuilding();
+        }
+        break;
     case eMode::FreeBufSelect:
     case eMode::BufSelect: UpdateBufSelect(); break;
     case eMode::FreeAreaSelect:
@@ -389,7 +397,53 @@ void TownBuilder::ModelDestory() {
 }
 
 void TownBuilder::RebuildObject() {
+    if (m_Preload) {
+        ObjectResourceManager::ObjectDestroy(Handle<Node>(m_Preload->GetNode()), true);
+        m_Preload = {};
+    }
     m_Mode = eMode::RebuildMode;
+}
+
+bool TownBuilder::IsTownUncovered() const {
+    // The town and home screens tell whether a window covers the town; they come with their own work, and until then
+    // nothing covers it.
+    return m_Owner->IsIdleStep() || m_Owner->IsHomeStep();
+}
+
+void TownBuilder::CheckTimeBuilding() {
+    const int hour = ScheduleTimeUtil::GetManageUnixTime().Hour();
+    if (hour == m_TimeCheckHour) {
+        return;
+    }
+    if (const uint8_t category = TimeCategoryOfHour(hour); category != m_TimeCategory) {
+        TownBuildCrossFade::CreateFade(Handle<TownBuilder>(this));
+        m_TimeCategory = category;
+        SoundManager& sound = *GameSystem::Inst()->SoundMng();
+        const eSoundBgmListDB tune = TownUtility::GetTownBgmID(ePlayBGMState::PlayState_HomeTown);
+        if (!sound.IsPlayingBGM(tune)) {
+            sound.PlayBGM(tune, 1, 0, -1, -1);
+        }
+    }
+    m_TimeCheckHour = hour;
+}
+
+void TownBuilder::PreLoadResource() {
+    World::SetTargetFrameRate(PREPARING_FRAME_RATE);
+    m_Preload = Node::Create("PreLoader")->AddComponent<TownResourceDownload>();
+    m_Preload->AddResource(TownUtility::GetModelResourcePath(TownUtility::eResCategory::Field, 0, m_TimeCategory));
+    const TownBuildTree* tree = GetBuildTree();
+    for (int i = 0; tree && i < tree->GetTreeNodeNum(); ++i) {
+        const auto& node = tree->GetIndexToNode(i);
+        const Handle<ITownObjectHandler> handler = node->m_Pakage ? node->m_Pakage->GetHandle() : nullptr;
+        if (handler && TownUtility::IsModelResourcePath(handler->HandleCategory(), handler->GetResourceKey())) {
+            m_Preload->AddResource(TownUtility::GetModelResourcePath(handler->HandleCategory(),
+                                                                     handler->GetResourceKey(), m_TimeCategory));
+        }
+    }
+}
+
+bool TownBuilder::IsEndPreLoadResource() const {
+    return m_Preload && m_Preload->IsDownloadEnd();
 }
 
 void TownBuilder::SendHandleAction(const Ref<ITownHandleAction>& action, int64_t manageID) const {

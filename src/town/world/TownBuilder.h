@@ -16,6 +16,7 @@ class TownBuildLinkPoint;
 class TownBuildTree;
 class TownBuildUpAreaParam;
 class TownCharaManager;
+class TownResourceDownload;
 class TownBuildUpBufParam;
 class TownMain;
 class UserTownData;
@@ -170,6 +171,13 @@ public:
     /// The models go; the town is built again for the time of day.
     void ModelDestory();
     void RebuildObject();
+    /// On a new hour of another time of day: the music of the hour, and the cross fade to the other models.
+    void CheckTimeBuilding();
+    /// The models of the town for the time of day go into the cache.
+    void PreLoadResource();
+    bool IsEndPreLoadResource() const;
+    /// The camera that draws the town.
+    Handle<Camera> TownCameraView() const { return m_Camera; }
     /// One event to the handler of the object with that management id; nothing for -1 or an id without a node.
     void SendHandleAction(const Ref<ITownHandleAction>& action, int64_t manageID) const;
     /// The field shows the areas that the town's level has reached.
@@ -227,6 +235,8 @@ private:
     /// The field stands, and every shown point's handler is usable; entries that wait for a point that never
     /// comes up keep their records and no longer hold the town back.
     bool IsTownStanding() const;
+    /// Nothing covers the town.
+    bool IsTownUncovered() const;
     /// An up-build whose point has no node.
     bool IsUnplaceable(const ITownEventCommand& command) const;
     /// The handler whose collider lies under the screen position; none when no collider of the town is there.
@@ -268,6 +278,8 @@ private:
     Handle<ITownObjectHandler> m_DownBuildPoint;
     /// Written only.
     bool m_IsPointOverUI = false;
+    /// The pre-loader of a rebuild.
+    Handle<TownResourceDownload> m_Preload;
     /// The layout's entries that wait for room in the queue, in layout order.
     std::deque<Ref<ITownEventCommand>> m_RestoreList;
     /// The last key made; 0 at start.

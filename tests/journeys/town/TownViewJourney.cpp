@@ -18,6 +18,7 @@
 #include "town/handlers/TownObjHandleField.h"
 #include "town/handlers/TownObjHandleMenu.h"
 #include "town/world/TownBuildCommands.h"
+#include "town/world/TownBuildCrossFade.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
 #include "town/world/TownCharaManager.h"
@@ -249,4 +250,32 @@ TEST(TownViewJourney, ALayoutLongerThanTheQueueStandsAndPointsThatNeverComeUpDoN
     const auto& layout = *GameSystem::Inst()->UserDataMng()->GetUserTownData();
     EXPECT_TRUE(layout.GetBuildObjectDataAtBuildMngID(2000)) << "the records of those that wait are kept";
     EXPECT_TRUE(layout.GetBuildObjectDataAtBuildMngID(1059));
+}
+
+TEST(TownViewJourney, AtSixInTheEveningTheTownCrossFadesToItsNightModelsWithNoFrameWithoutIt) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 17, 59, 56); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    ASSERT_EQ(builder->TimeCategory(), 0);
+    bool faded = false;
+    for (int frame = 0; frame < 600 && !(faded && builder->Mode() == TownBuilder::eMode::Main &&
+                                         !World::FindComponent<TownBuildCrossFade>());
+         ++frame) {
+        const auto fade = World::FindComponent<TownBuildCrossFade>();
+        faded |= static_cast<bool>(fade);
+        const bool townShown = builder->GetTownField() && builder->Mode() == TownBuilder::eMode::Main;
+        const bool pictureShown = fade && fade->Step() >= 3;
+        ASSERT_TRUE(townShown || pictureShown || (fade && fade->Step() < 3)) << "frame " << frame;
+        game.RunFrames(1);
+    }
+    EXPECT_TRUE(faded);
+    EXPECT_EQ(builder->TimeCategory(), 1);
+    EXPECT_EQ(builder->GetTownField()->GetTimeKey(), 1) << "the field was built again for the night";
+    EXPECT_EQ(HandlerAt(*builder, 0)->GetTimeKey(), 1);
+    EXPECT_EQ(World::TargetFrameRate(), 30);
 }
