@@ -2,15 +2,19 @@
 
 #include "data/master/DatabaseManager.h"
 #include "goals/mission/MissionManager.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/render/MeshRenderer.h"
 #include "system/GameSystem.h"
 #include "town/UserTownUtil.h"
 #include "town/actions/TownPartsActions.h"
 #include "town/handlers/TownObjHandleBuild.h"
+#include "town/handlers/TownObjHandleChara.h"
 #include "town/scene/TownComCommands.h"
 #include "town/tables/TownObjectListDB.h"
 #include "town/world/BindTownCharaMap.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
+#include "town/world/TownCharaManager.h"
 
 FIELDS(TownObjHandleMenu);
 
@@ -22,6 +26,31 @@ void TownMenuActMission::UpdateMenu(TownObjHandleMenu& menu) {
         m_MenuIcon = Handle<Node>(menu.GetNode());
     } else if (count == 0 && m_MenuIcon) {
         m_MenuIcon = {};
+    }
+}
+
+void TownMenuActTraning::TownIconModel::SetIconModel(const Handle<Node>& object) {
+    m_PlayAnime = object->GetComponentInChildren<ClipPlayer>(Inactive::Include);
+    m_AnimeTable = m_PlayAnime ? m_PlayAnime->States() : std::vector<Ref<ClipState>>{};
+    m_Render = object->GetComponentInChildren<MeshRenderer>(Inactive::Include);
+    m_PlayAnimeNo = -1;
+}
+
+void TownMenuActTraning::TownIconModel::PlayMotion(int index) {
+    if (m_PlayAnime && index >= 0 && index < Count(m_AnimeTable)) {
+        m_PlayAnime->Play(m_AnimeTable[index]->name);
+        m_PlayAnimeNo = index;
+    }
+}
+
+bool TownMenuActTraning::TownIconModel::IsPlaying(int index) const {
+    return m_PlayAnime && index >= 0 && index < Count(m_AnimeTable) &&
+           m_PlayAnime->IsPlaying(m_AnimeTable[index]->name);
+}
+
+void TownMenuActTraning::TownIconModel::ChangeLayer(int order) const {
+    if (m_Render) {
+        m_Render->SetSortingOrder(order);
     }
 }
 
@@ -49,6 +78,9 @@ void TownMenuActTraning::TraningCharaIcon::SetUpModel(int64_t manageID, const Ha
     m_Search = true;
     m_Object = Node::Create("MenuChara");
     m_Model = ITownObjectHandler::CreateHandler(m_Object, TownUtility::eResCategory::MenuChara, builder);
+    if (const auto chara = m_Model.As<TownObjHandleMenuChara>()) {
+        chara->SetUpChara(manageID, 0.33f, TownObjHandleMenuChara::eMenuType::Traning);
+    }
     m_Object->SetParent(Handle<Node>(menu.GetNode()), Keep::Local);
 }
 
@@ -63,6 +95,9 @@ bool TownMenuActTraning::TraningCharaIcon::UpdateModel(const Handle<TownBuilder>
         return false;
     }
     if (m_Step == 0 && m_Model && m_Model->IsAvailable()) {
+        if (const auto chara = m_Model.As<TownObjHandleMenuChara>(); chara && chara->GetModel()) {
+            chara->GetModel()->ChangeLayer(11);
+        }
         m_Step = 1;
     }
     return true;

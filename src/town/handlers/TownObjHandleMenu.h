@@ -8,6 +8,9 @@
 #include "town/handlers/TownObjModelHandle.h"
 
 class BindTownCharaMap;
+class ClipPlayer;
+class ClipState;
+class MeshRenderer;
 class TownObjHandleMenu;
 
 /// What a menu building does each frame beyond its model.
@@ -39,6 +42,18 @@ private:
 /// Characters shown in front of the training building.
 class TownMenuActTraning : public ITownMenuAct {
 public:
+    /// The training icon's picture and its motions.
+    struct TownIconModel {
+        Handle<ClipPlayer> m_PlayAnime;
+        std::vector<Ref<ClipState>> m_AnimeTable;
+        Handle<MeshRenderer> m_Render;
+        int m_PlayAnimeNo = -1;
+
+        void SetIconModel(const Handle<Node>& object);
+        void PlayMotion(int index);
+        bool IsPlaying(int index) const;
+        void ChangeLayer(int order) const;
+    };
     struct TraningCharaIcon {
         bool m_Search = false;
         int64_t m_ManageID = -1;
@@ -63,8 +78,11 @@ public:
     const TraningCharaIcon& EntryAt(int index) const { return m_CharaTable.at(index); }
 
 private:
+    /// Never set.
     Handle<Node> m_MenuIcon;
     Handle<TownBuilder> m_Builder;
+    /// Never set.
+    TownIconModel m_IconUp;
     std::vector<TraningCharaIcon> m_CharaTable;
     int m_CharaEntryNum = 0;
     int m_CharaEntryMax = 0;

@@ -17,6 +17,7 @@
 #include "town/handlers/TownObjHandleContent.h"
 #include "town/handlers/TownObjHandleField.h"
 #include "town/handlers/TownObjHandleMenu.h"
+#include "town/world/BindTownCharaMap.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildCrossFade.h"
 #include "town/world/TownBuildTree.h"
@@ -278,4 +279,43 @@ TEST(TownViewJourney, AtSixInTheEveningTheTownCrossFadesToItsNightModelsWithNoFr
     EXPECT_EQ(builder->GetTownField()->GetTimeKey(), 1) << "the field was built again for the night";
     EXPECT_EQ(HandlerAt(*builder, 0)->GetTimeKey(), 1);
     EXPECT_EQ(World::TargetFrameRate(), 30);
+}
+
+namespace {
+
+/// A command that stays queued until told.
+struct Waiting : ITownEventCommand {
+    Waiting() { m_Enable = true; }
+    bool CalcRequest(TownBuilder&) override { return m_Enable = !done; }
+    bool done = false;
+};
+
+} // namespace
+
+TEST(TownViewJourney, ACharacterMapThatFoundTheQueueFullIsQueuedOnceThereIsRoom) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    std::vector<Ref<Waiting>> waiting;
+    while (!builder->EventQue()->IsFull()) {
+        waiting.push_back(MakeRef<Waiting>());
+        builder->EventRequest(waiting.back());
+    }
+    EXPECT_FALSE(builder->EventRequest(MakeRef<Waiting>())) << "a full queue says so";
+    const auto map = builder->GetCharaBind(100);
+    const Handle<ITownObjectHandler> someone = Node::Create("Someone")->AddComponent<TownObjHandleMenuChara>();
+    map->BindSceneObject(someone);
+    EXPECT_FALSE(map->m_Enable) << "a map whose push was dropped is not counted as queued";
+    waiting.front()->done = true;
+    game.RunFrames(1);
+    map->BindSceneObject(Node::Create("Another")->AddComponent<TownObjHandleMenuChara>());
+    EXPECT_TRUE(map->m_Enable);
+    EXPECT_EQ(map->BindNum(), 2);
+    for (const auto& each : waiting) {
+        each->done = true;
+    }
 }
