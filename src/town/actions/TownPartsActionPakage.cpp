@@ -11,12 +11,16 @@ void TownPartsActionPakage::EntryAction(Ref<ITownPartsAction> action, int uid) {
         for (int i = 0; i < m_Num; ++i) {
             const ITownPartsAction& held = *m_Table[i];
             if (typeid(held) == typeid(entered)) {
-                m_Table[i] = std::move(action);
+                // What the replaced action took from the town's pools goes back, so that nothing stays on screen
+                // or out of its pool.
+                std::exchange(m_Table[i], std::move(action))->Destory();
                 return;
             }
         }
     }
     if (m_Num >= MAX_ACTION) {
+        // A ninth is dropped, and gives back what it took.
+        action->Destory();
         return;
     }
     action->m_UID = uid;

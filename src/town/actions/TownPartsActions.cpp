@@ -3,6 +3,8 @@
 #include "engine/core/model/CsbHandler.h"
 #include "engine/core/model/CsbObjectHandler.h"
 #include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
+#include "town/handlers/TownObjHandleArea.h"
 #include "town/world/ITownObjectHandler.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
@@ -180,4 +182,97 @@ bool TownPartsChangeArea::PartsUpdate() {
         return true;
     default: return false;
     }
+}
+
+TownPartsMaker::TownPartsMaker(Handle<TownBuilder> builder, const Handle<Node>& parent, const Handle<Node>& hitNode,
+                               int layer)
+    : m_Builder(std::move(builder)), m_LayerID(layer) {
+    (void)hitNode;
+    m_Maker = m_Builder ? m_Builder->GetMakerGauge() : Handle<Node>();
+    if (m_Maker && parent) {
+        m_Maker->SetPosition(parent->Position());
+    }
+    m_Active = true;
+}
+
+void TownPartsMaker::GiveBack() {
+    if (m_Maker) {
+        if (const auto point = m_Maker->GetComponentInChildren<TownMakerPoint>(Inactive::Include)) {
+            point->SetEnable(true);
+        }
+        m_Maker->SetActive(false);
+        if (m_Builder) {
+            m_Builder->ReleaseMakerGauge(m_Maker);
+        }
+        m_Maker = {};
+    }
+}
+
+void TownPartsMaker::Destory() {
+    GiveBack();
+    EndBlink();
+}
+
+bool TownPartsMaker::PartsUpdate() {
+    switch (m_CalcStep) {
+    case eCalcStep::Init:
+        if (m_Maker) {
+            m_Maker->SetActive(true);
+            if (const auto point = m_Maker->GetComponentInChildren<TownMakerPoint>(Inactive::Include)) {
+                point->SetEnable(true);
+            }
+            for (const auto& renderer : m_Maker->GetComponentsInChildren<Renderer>(Inactive::Include)) {
+                renderer->SetSortingOrder(m_LayerID);
+            }
+        }
+        m_CalcStep = eCalcStep::Calc;
+        return true;
+    case eCalcStep::Calc:
+        if (!m_Active) {
+            GiveBack();
+            m_BlinkTime = 0;
+            EndBlink();
+            for (const auto& renderer : m_MarkRender) {
+                if (renderer) {
+                    renderer->SetEnabled(false);
+                }
+            }
+            m_MarkRender.clear();
+            m_CalcStep = eCalcStep::End;
+            return false;
+        }
+        m_BlinkTime += Time::Delta();
+        if (m_BlinkTime >= BlinkTime) {
+            m_BlinkTime -= BlinkTime;
+        }
+        Blink(1 - 0.4f * (1 - (0.5f * std::cos(2 * PI * m_BlinkTime / BlinkTime) + 0.5f)));
+        return true;
+    default: return false;
+    }
+}
+
+TownPartsModelMaker::TownPartsModelMaker(Handle<TownBuilder> builder, const Handle<Node>& parent,
+                                         const Handle<Node>& hitNode, int layer)
+    : TownPartsMaker(std::move(builder), parent, hitNode, layer) {
+    if (hitNode) {
+        m_CsbHndl = hitNode->GetComponentsInChildren<CsbHandler>(Inactive::Include);
+    }
+}
+
+void TownPartsModelMaker::Blink(float value) {
+    for (const Handle<CsbHandler>& model : m_CsbHndl) {
+        if (!model) {
+            continue;
+        }
+        for (const auto& object : model->m_CsbObjectHandlerArray) {
+            if (const auto& work = object->GetWork()) {
+                work->m_MeshColor = {value, value, value, 1};
+            }
+        }
+    }
+}
+
+void TownPartsModelMaker::EndBlink() {
+    Blink(1);
+    m_CsbHndl.clear();
 }

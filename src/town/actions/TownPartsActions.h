@@ -7,6 +7,7 @@
 #include "town/actions/TownPartsActionPakage.h"
 
 class CsbHandler;
+class Renderer;
 class ITownObjectHandler;
 class TownBuilder;
 
@@ -113,6 +114,47 @@ private:
     Handle<ITownObjectHandler> m_Handle;
     int m_NextObjectID;
     int m_BackBuildPoint;
+};
+
+/// The selection marker over an object, until told to end; the model variant also pulses the object's brightness.
+class TownPartsMaker : public ITownPartsAction {
+public:
+    enum class eCalcStep { Init, Calc, End };
+    static constexpr float BlinkTime = 1.5f;
+
+    TownPartsMaker(Handle<TownBuilder> builder, const Handle<Node>& parent, const Handle<Node>& hitNode, int layer);
+    bool PartsUpdate() override;
+    /// The marker goes back to the builder when the package lets go of the action before its end.
+    void Destory() override;
+    void SetEndMark() { m_Active = false; }
+    void SetBlinkHitModel() {}
+    const Handle<Node>& Marker() const { return m_Maker; }
+
+protected:
+    /// The brightness of the blinking model, once a frame; nothing for the plain marker.
+    virtual void Blink(float value) { (void)value; }
+    virtual void EndBlink() {}
+    void GiveBack();
+
+    Handle<TownBuilder> m_Builder;
+    Handle<Node> m_Maker;
+    eCalcStep m_CalcStep = eCalcStep::Init;
+    int m_LayerID;
+    /// Nothing fills it.
+    std::vector<Handle<Renderer>> m_MarkRender;
+    float m_BlinkTime = 0;
+};
+
+class TownPartsModelMaker : public TownPartsMaker {
+public:
+    TownPartsModelMaker(Handle<TownBuilder> builder, const Handle<Node>& parent, const Handle<Node>& hitNode,
+                        int layer);
+
+private:
+    void Blink(float value) override;
+    void EndBlink() override;
+
+    std::vector<Handle<CsbHandler>> m_CsbHndl;
 };
 
 /// Ends at once.

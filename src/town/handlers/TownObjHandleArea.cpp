@@ -108,8 +108,16 @@ void TownObjHandleFree::ChangeColliderActive(bool active) {
 
 bool TownObjHandleFree::RecvEvent(const Ref<ITownHandleAction>& action) {
     switch (action->m_Type) {
-    case eTownEventAct::OpenSelectUI: Unbuilt("the town's selection markers"); break;
-    case eTownEventAct::CloseSelectUI: break;
+    case eTownEventAct::OpenSelectUI:
+        m_Action->EntryAction(MakeRef<TownPartsModelMaker>(m_Builder, m_HitNode ? m_HitNode : Handle<Node>(GetNode()),
+                                                           m_HitModel, m_LayerID + 10),
+                              0);
+        break;
+    case eTownEventAct::CloseSelectUI:
+        if (const auto maker = m_Action->GetAction<TownPartsModelMaker>()) {
+            maker->SetEndMark();
+        }
+        break;
     case eTownEventAct::StepIn:
         m_State = eState::WakeUp;
         SetEnabled(true);
@@ -159,6 +167,9 @@ void TownObjHandleBufFree::Update() {
         break;
     case eState::Sleep:
         m_State = eState::Main;
+        if (const auto maker = m_Action->GetAction<TownPartsMaker>(); maker && maker->Marker()) {
+            maker->Marker()->SetActive(false);
+        }
         SetEnabled(false);
         break;
     case eState::EndStart: m_State = eState::End; break;
@@ -177,8 +188,15 @@ void TownObjHandleBufFree::DestroyRequest() {
 
 bool TownObjHandleBufFree::RecvEvent(const Ref<ITownHandleAction>& action) {
     switch (action->m_Type) {
-    case eTownEventAct::OpenSelectUI: Unbuilt("the town's selection markers"); break;
-    case eTownEventAct::CloseSelectUI: break;
+    case eTownEventAct::OpenSelectUI:
+        m_Action->EntryAction(MakeRef<TownPartsMaker>(m_Builder, Handle<Node>(GetNode()), m_HitNode, m_LayerID + 10),
+                              0);
+        break;
+    case eTownEventAct::CloseSelectUI:
+        if (const auto maker = m_Action->GetAction<TownPartsMaker>()) {
+            maker->SetEndMark();
+        }
+        break;
     case eTownEventAct::StepIn:
         m_State = eState::WakeUp;
         SetEnabled(true);
@@ -406,8 +424,17 @@ void TownObjHandleArea::ChangeColliderActive(bool active) {
 
 bool TownObjHandleArea::RecvEvent(const Ref<ITownHandleAction>& action) {
     switch (action->m_Type) {
-    case eTownEventAct::OpenSelectUI: Unbuilt("the town's selection markers"); break;
-    case eTownEventAct::CloseSelectUI: break;
+    case eTownEventAct::OpenSelectUI:
+        m_Action->EntryAction(MakeRef<TownPartsModelMaker>(m_Builder,
+                                                           m_MarkerNode ? m_MarkerNode : Handle<Node>(GetNode()),
+                                                           Handle<Node>(GetNode()), m_LayerID + 10),
+                              0);
+        break;
+    case eTownEventAct::CloseSelectUI:
+        if (const auto maker = m_Action->GetAction<TownPartsModelMaker>()) {
+            maker->SetEndMark();
+        }
+        break;
     case eTownEventAct::ChangeObject:
     case eTownEventAct::ChangeModel: {
         int objID = m_ObjID;

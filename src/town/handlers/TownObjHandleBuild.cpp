@@ -408,8 +408,14 @@ void TownObjHandleBuild::ReSetUpHandle(int objID, int64_t manageID) {
 
 bool TownObjHandleBuild::RecvEvent(const Ref<ITownHandleAction>& action) {
     switch (action->m_Type) {
-    case eTownEventAct::OpenSelectUI: Unbuilt("the town's selection markers"); break;
-    case eTownEventAct::CloseSelectUI: break;
+    case eTownEventAct::OpenSelectUI:
+        m_Action->EntryAction(MakeRef<TownPartsMaker>(m_Builder, Handle<Node>(GetNode()), m_Obj, m_LayerID + 10), 0);
+        break;
+    case eTownEventAct::CloseSelectUI:
+        if (const auto maker = m_Action->GetAction<TownPartsMaker>()) {
+            maker->SetEndMark();
+        }
+        break;
     case eTownEventAct::ReFlesh: m_ReBindPos = true; break;
     case eTownEventAct::ChangeObject:
         if (const auto change = action.As<TownHandleActionChangeObj>()) {

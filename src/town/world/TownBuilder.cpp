@@ -24,7 +24,7 @@
 #include "town/world/TownCharaManager.h"
 #include "town/world/TownResourceDownload.h"
 
-FIELDS(TownBuilder, m_TraningIcon);
+FIELDS(TownBuilder, m_TraningIcon, m_MarkerTemplate, m_MarkerCacheSize);
 ENUM(TownBuilder::eMode, None, Prepare_First, Prepare_VeriryBuildObjects, Prepare_VeriryBuildObjects_Wait,
      Prepare_FieldObject, Prepare_BuildObjects_Wait, Prepare_CharaObject_Wait, Prepare_Final, Main, RebuildMode,
      MenuMode, FreeBufSelect, BufSelect, FreeAreaSelect, AreaSelect, Num);
@@ -50,6 +50,7 @@ void TownBuilder::OnStart() {
 
 void TownBuilder::Initialize() {
     m_CharaCache.Initialize("Template/Town/Object/TownObjectDatabase");
+    m_MarkerCache.Initialize(m_MarkerTemplate, m_MarkerCacheSize, Handle<Node>(GetNode()));
 }
 
 bool TownBuilder::Prepare() {

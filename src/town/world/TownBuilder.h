@@ -5,6 +5,7 @@
 #include "town/UserFieldCharaData.h"
 #include "town/field/map/FieldSceneLinks.h"
 #include "town/scene/TownComCommands.h"
+#include "town/world/TownCacheObjectData.h"
 #include "town/world/TownEventQue.h"
 #include "town/world/TownResourceObjectData.h"
 
@@ -195,6 +196,9 @@ public:
     /// An instance of the town's template of that kind; none before the templates have arrived.
     Handle<Node> GetGeneralObj(eTownObjectType type);
     void ReleaseCharaMarker(const Handle<Node>& object);
+    /// A selection marker from the marker cache, and its return.
+    Handle<Node> GetMakerGauge() { return m_MarkerCache.GetNextObjectInCache(); }
+    void ReleaseMakerGauge(const Handle<Node>& object) { m_MarkerCache.FreeObjectInCache(object); }
     const TownResourceObjectData& GeneralPool() const { return m_CharaCache; }
     /// The training icon template, the same for every kind of menu.
     Handle<Node> GetMenuIcon(eTownMenuType type) const;
@@ -252,6 +256,10 @@ private:
     std::vector<SyncResult> m_SyncResult;
     /// The pool of the town's general objects.
     TownResourceObjectData m_CharaCache;
+    /// The selection markers; their template and first size are settings of the scene.
+    TownCacheObjectData m_MarkerCache;
+    Handle<Node> m_MarkerTemplate;
+    int m_MarkerCacheSize = 1;
     /// Never read.
     int64_t m_UserTownMngID = -1;
     std::unique_ptr<ActiveBuildPakage> m_ActPakage;

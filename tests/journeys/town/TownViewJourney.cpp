@@ -319,3 +319,45 @@ TEST(TownViewJourney, ACharacterMapThatFoundTheQueueFullIsQueuedOnceThereIsRoom)
         each->done = true;
     }
 }
+
+TEST(TownViewJourney, PickingAPlotShowsMarkersOnTheEmptyOnesAndATapPostsTheBuild) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    std::vector<int> built;
+    builder->OnEventSend() += Unowned([&](Ref<IMainComCommand> command) {
+        if (const auto build = command.As<TownComBuild>()) {
+            built.push_back(build->m_BuildPoint);
+        }
+    });
+    using namespace TownUtility;
+    // What the town screen's build list does once a facility is chosen.
+    builder->SetBuildPointsEnable(TownBuilder::eSelectType::FreeBufPoint, 30, -1, -1);
+    game.RunSeconds(0.3f);
+    const auto markers = [&] {
+        int shown = 0;
+        for (const auto& point : builder->GetNode()->GetComponentsInChildren<TownMakerPoint>(Inactive::Include)) {
+            shown += point->GetNode()->IsActiveInHierarchy() ? 1 : 0;
+        }
+        for (const auto& point :
+             World::FindComponent<TownObjHandleField>()->GetComponentsInChildren<TownMakerPoint>()) {
+            shown += point->GetNode()->IsActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    };
+    EXPECT_EQ(markers(), 3) << "the three empty plots of the two areas";
+    game.Screenshot("town/pick_plot");
+    const auto plot = HandlerAt(*builder, MakeBuildPointID(1, 3)).As<TownObjHandleBufFree>();
+    game.TapAt(OnScreen(plot->HitNode()));
+    game.RunSeconds(0.2f);
+    EXPECT_EQ(built, (std::vector{MakeBuildPointID(1, 3)}));
+    builder->SetBuildPointsEnable(TownBuilder::eSelectType::Close, 0, -1, -1);
+    game.RunSeconds(0.2f);
+    EXPECT_EQ(markers(), 0) << "the markers went back to their cache";
+    EXPECT_EQ(builder->Mode(), TownBuilder::eMode::Main);
+}
