@@ -352,6 +352,9 @@ TEST(TownViewJourney, PickingAPlotShowsMarkersOnTheEmptyOnesAndATapPostsTheBuild
     };
     EXPECT_EQ(markers(), 3) << "the three empty plots of the two areas";
     game.Screenshot("town/pick_plot");
+    builder->SetBuildPointsEnable(TownBuilder::eSelectType::FreeBufPoint, 30, -1, -1);
+    game.RunSeconds(0.1f);
+    EXPECT_EQ(markers(), 3) << "a marker whose presentation was replaced went back";
     const auto plot = HandlerAt(*builder, MakeBuildPointID(1, 3)).As<TownObjHandleBufFree>();
     game.TapAt(OnScreen(plot->HitNode()));
     game.RunSeconds(0.2f);
