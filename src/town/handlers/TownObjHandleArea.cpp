@@ -17,7 +17,7 @@
 FIELDS(TownObjHandleFree);
 FIELDS(TownObjHandleBufFree);
 FIELDS(TownObjHandleArea);
-FIELDS(TownMakerPoint, m_Sprite, m_Arrow, m_Index, m_OrderInLayer);
+FIELDS(TownMakerPoint);
 
 namespace {
 
@@ -502,30 +502,4 @@ void TownObjHandleArea::Destroy() {
         block->SetBlockObj(Handle<Node>(GetNode()), false);
     }
     ITownObjectHandler::Destroy();
-}
-
-void TownMakerPoint::SetEnable(bool flag) {
-    if (m_Sprite) {
-        m_Sprite->SetEnabled(flag);
-    }
-    if (m_Arrow) {
-        m_Arrow->SetActive(flag);
-    }
-    m_Blinking = flag;
-    m_Time = 0;
-}
-
-void TownMakerPoint::SetEnableColor(float value) {
-    if (m_Sprite) {
-        m_Sprite->GetMaterial()->SetMainColor(Lerp(Color{1, 0, 1, 1}, Color{0.7f, 0, 0.7f, 1}, value));
-    }
-}
-
-void TownMakerPoint::Update() {
-    if (!m_Blinking) {
-        return;
-    }
-    constexpr float PERIOD = 0.75f;
-    m_Time = std::fmod(m_Time + Time::Delta(), PERIOD * 2);
-    SetEnableColor(m_Time <= PERIOD ? m_Time / PERIOD : 2 - m_Time / PERIOD);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-// The Town area family: TownObjHandleFree (an empty area point), TownObjHandleArea (a placed area, which offers its
-// facility and content points), TownObjHandleBufFree (an empty facility or content point) and TownMakerPoint (the
-// blinking marker of a selection).
+// The TownObjHandleArea family: TownObjHandleFree (an empty area point), TownObjHandleArea (a placed area, which
+// offers its facility and content points), TownObjHandleBufFree (an empty facility or content point) and
+// TownMakerPoint (the blinking marker of a selection).
 
 #include "town/field/map/FieldSceneLinks.h"
 #include "town/world/ITownObjectHandler.h"
+#include "town/world/TownBuildTree.h"
 
 class FieldObjHandleBuild;
-class Renderer;
 class TownBuildPakage;
 
 /// An empty area point of the field, where an area may be placed.
@@ -125,25 +125,7 @@ private:
     eState m_State = eState::Init;
 };
 
-/// A blinking marker sprite with its arrow.
-class TownMakerPoint : public Component {
-    COMPONENT(TownMakerPoint, Component);
-
-public:
-    void SetEnable(bool flag);
-    void SetEnableColor(float value);
-    int Index() const { return m_Index; }
-    int OrderInLayer() const { return m_OrderInLayer; }
-
-    Handle<Renderer> m_Sprite;
-    Handle<Node> m_Arrow;
-    int m_Index = 0;
-    int m_OrderInLayer = 0;
-
-protected:
-    void Update() override;
-
-private:
-    bool m_Blinking = false;
-    float m_Time = 0;
+/// The marker that a selection shows over a point.
+class TownMakerPoint : public TownBlinkingMark {
+    COMPONENT(TownMakerPoint, TownBlinkingMark);
 };

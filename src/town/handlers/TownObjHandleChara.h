@@ -1,6 +1,6 @@
 #pragma once
 
-// The Town character handler family: TownObjHandleChara, a character of the town at the building where its day puts
+// The TownObjHandleChara family: TownObjHandleChara, a character of the town at the building where its day puts
 // it, TownObjHandleMenuChara, a character shown at a menu building, and TownPartsMoveChara, the hop of a character
 // from one building to another.
 

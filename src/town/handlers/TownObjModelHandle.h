@@ -1,7 +1,7 @@
 #pragma once
 
-// The Town model family: TownObjModelHandle, the handler of every town object that shows one loaded model; its
-// loader TownObjectResource; and TownModelIO, which tints a model by one colour.
+// The TownObjModelHandle family: TownObjModelHandle, the handler of every town object that shows one loaded model;
+// its loader TownObjectResource; and TownModelIO, which tints a model by one colour.
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Color.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The Town object handler family: ITownObjectHandler, the base of every object of the town view; TownObjectConnect,
+// The ITownObjectHandler family: ITownObjectHandler, the base of every object of the town view; TownObjectConnect,
 // which leads a collider to its handler; and the events that handlers hear, ITownHandleAction with its kinds
 // TownHandleAction, TownHandleActionBuildLvInfo, TownHandleActionChangeObj, TownHandleActionModelObj,
 // TownHandleActionEffectPlay, TownHandleActionLinkCut, TownHandleActionMenuMode, TownHandleActionMovePos and

@@ -1,6 +1,6 @@
 #pragma once
 
-// The Build command family: the package on each build point that swaps the handler standing there
+// The TownBuildCommands family: the package on each build point that swaps the handler standing there
 // (TownBuildPakage), and the queued commands that change what stands on the points: TownBuildUpBufParam,
 // TownBuildUpAreaParam, TownBuildUpFieldParam, TownBuildChangeAreaParam, TownBuildChangeBufParam,
 // TownBuildMoveAreaParam, TownBuildMoveBufParam, TownPakageDestroy and TownEventActBackCharaBind.

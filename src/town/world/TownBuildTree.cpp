@@ -18,7 +18,8 @@ FIELDS(TownBuildPointDB_Param, m_Group, m_AttachType, m_ActiveNum, m_MakeID, m_O
 FIELDS(TownBuildPointDB, m_Params);
 FIELDS(TownHitNodeState);
 FIELDS(TownBuildLvInfo, m_txtLvInfo);
-FIELDS(TownBuildPoint, m_Sprite, m_Arrow, m_Collider, m_Index, m_OrderInLayer);
+FIELDS(TownBlinkingMark, m_Sprite, m_Arrow, m_Index, m_OrderInLayer);
+FIELDS(TownBuildPoint, m_Collider);
 ENUM(TownBuildAnime::eType, FadeIn, FadeOut);
 FIELDS(TownBuildAnime::AnimeTools, m_Type, m_Anime);
 FIELDS(TownBuildAnime, m_Table);
@@ -221,7 +222,7 @@ void TownBuildLvInfo::DestoryRequest() {
     GetNode()->Destroy();
 }
 
-void TownBuildPoint::SetEnable(bool flag) {
+void TownBlinkingMark::SetEnable(bool flag) {
     if (m_Sprite) {
         m_Sprite->SetEnabled(flag);
     }
@@ -232,13 +233,13 @@ void TownBuildPoint::SetEnable(bool flag) {
     m_Time = 0;
 }
 
-void TownBuildPoint::SetEnableColor(float value) {
+void TownBlinkingMark::SetEnableColor(float value) {
     if (m_Sprite) {
         m_Sprite->GetMaterial()->SetMainColor(Lerp(Color{1, 0, 1, 1}, Color{0.7f, 0, 0.7f, 1}, value));
     }
 }
 
-void TownBuildPoint::Update() {
+void TownBlinkingMark::Update() {
     if (!m_Blinking) {
         return;
     }

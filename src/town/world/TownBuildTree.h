@@ -1,9 +1,9 @@
 #pragma once
 
-// The Build point family: the tree of the town's build points (TownBuildTree, TownBuildLinkPoint), the build point
+// The TownBuildTree family: the tree of the town's build points (TownBuildTree, TownBuildLinkPoint), the build point
 // table (TownBuildPointDB, TownBuildPointDB_Param, TownBuildPointUtil), an area's touch and locator nodes
-// (TownHitNodeState), a building's level label (TownBuildLvInfo), the point marker (TownBuildPoint) and the build
-// animation clips (TownBuildAnime).
+// (TownHitNodeState), a building's level label (TownBuildLvInfo), the markers (TownBlinkingMark, TownBuildPoint) and
+// the build animation clips (TownBuildAnime).
 
 #include "data/master/Table.h"
 #include "town/field/FieldTable.h"
@@ -154,9 +154,9 @@ private:
     Handle<TownBuilder> m_Builder;
 };
 
-/// A blinking marker of a build point.
-class TownBuildPoint : public Component {
-    COMPONENT(TownBuildPoint, Component);
+/// A marker sprite with its arrow that blinks between two purples while it is on.
+class TownBlinkingMark : public Component {
+    COMPONENT(TownBlinkingMark, Component);
 
 public:
     void SetEnable(bool flag);
@@ -166,17 +166,26 @@ public:
 
     Handle<Renderer> m_Sprite;
     Handle<Node> m_Arrow;
-    Handle<Component> m_Collider;
     int m_Index = 0;
     int m_OrderInLayer = 0;
 
 protected:
-    void OnStart() override { SetEnable(false); }
     void Update() override;
 
 private:
     bool m_Blinking = false;
     float m_Time = 0;
+};
+
+/// A blinking marker of a build point; no code of the town switches one on.
+class TownBuildPoint : public TownBlinkingMark {
+    COMPONENT(TownBuildPoint, TownBlinkingMark);
+
+public:
+    Handle<Component> m_Collider;
+
+protected:
+    void OnStart() override { SetEnable(false); }
 };
 
 /// The fade-in and fade-out clips of a build animation group.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The Town character family: TownCharaManager, which keeps the characters shown in the town, and TownCharaModel, a
+// The TownCharaManager family: TownCharaManager, which keeps the characters shown in the town, and TownCharaModel, a
 // character's icon with its frame and sparkle.
 
 #include "town/field/map/FieldSceneLinks.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// The Town loader family: TownResourceDownload, which brings the models that the town will show into the disk cache
-// before the town is built, and TownRenderSync, which lets a camera draw one frame into a picture.
+// The TownResourceDownload family: TownResourceDownload, which brings the models that the town will show into the
+// disk cache before the town is built, and TownRenderSync, which lets a camera draw one frame into a picture.
 
 #include "platform/render/Camera.h"
 

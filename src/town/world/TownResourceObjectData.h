@@ -1,7 +1,7 @@
 #pragma once
 
-// The Town pool family: TownObjectDataBase, the list of the town's object templates that one asset carries, and
-// TownResourceObjectData, the pool of instances taken from it.
+// The TownResourceObjectData family: TownObjectDataBase, the list of the town's object templates that one asset
+// carries, and TownResourceObjectData, the pool of instances taken from it.
 
 namespace CorvelResource {
 class Handler;
