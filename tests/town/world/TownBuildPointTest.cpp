@@ -1,6 +1,8 @@
+#include "platform/scene/Screen.h"
 #include "support/ServedGame.h"
 #include "support/WorldTest.h"
 #include "town/actions/TownPartsActions.h"
+#include "town/world/FldUICamera.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
 
@@ -199,4 +201,15 @@ TEST(TownPartsPackage, FrameEventsCallInTimeOrderAndEndAfterTheLast) {
     }
     EXPECT_EQ(keys, (std::vector{0, 1, 2}));
     EXPECT_TRUE(package.IsEmpty());
+}
+
+TEST(TownFieldCanvas, ScreenPointsLandOnACanvas1334Wide) {
+    // 1334 x 750 at the reference shape: the corners and the centre.
+    EXPECT_FLOAT_EQ(FldUICamera::CanvasHeight(), 750.0f * Screen::Height() / Screen::Width() * 1334.0f / 750.0f);
+    const Vector3 corner = FldUICamera::CalcScreenCanvasPos({0, 0});
+    EXPECT_FLOAT_EQ(corner.x, -667);
+    EXPECT_FLOAT_EQ(corner.y, -FldUICamera::CanvasHeight() / 2);
+    const Vector3 centre = FldUICamera::CalcScreenCanvasPos(Screen::Size() / 2);
+    EXPECT_FLOAT_EQ(centre.x, 0);
+    EXPECT_FLOAT_EQ(centre.y, 0);
 }
