@@ -1,0 +1,150 @@
+#include "support/GameJourney.h"
+
+#include "data/player/UserDataManager.h"
+#include "ui/framework/overlays/GlobalUI.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* GET_ALL = "player/gacha/get_all";
+constexpr const char* DRAW = "player/gacha/draw";
+constexpr const char* MULTI = "Gacha_GachaSelectUI/Buttons/Multi";
+
+/// The festival's lottery with its first ten-draw and today's free single draw, a step-up lottery, the selection
+/// lottery of the first visit and one that takes the festival's invitations.
+constexpr const char* LOTTERIES = R"({"serverTime": "2024-05-01 12:00",
+    "gachas": [
+        {"gacha": {"id": 10, "name": "灯まつり召喚", "bannerId": "akari", "type": 2, "gem1": 50, "gem10": 1500,
+                   "first10": 500, "itemId": -1, "unlimitedGem": -1, "rateUpTicketId": 9100, "reDrawItemId": 9300,
+                   "sort": 1, "hasPeriod": true, "dispStartAt": "2024-04-25 15:00", "dispEndAt": "2024-05-09 14:59"},
+         "gem1FreeDrawCount": 0, "drawPoints": [{"point": 200, "characterId": 10001}], "playerDrawPoint": 30},
+        {"gacha": {"id": 20, "name": "招待状ステップ召喚", "bannerId": "invite", "type": 6, "gem1": -1, "gem10": 1000,
+                   "first10": -1, "itemId": -1, "unlimitedGem": -1, "rateUpTicketId": -1, "reDrawItemId": -1,
+                   "sort": 2, "gachaSteps": [{"step": 1}, {"step": 2}, {"step": 3}, {"step": 4}, {"step": 5}]},
+         "gem10CurrentStep": 2},
+        {"gacha": {"id": 1, "name": "はじまりの召喚", "bannerId": "hajimari", "type": 5, "gem1": -1, "gem10": 0,
+                   "first10": -1, "itemId": -1, "unlimitedGem": -1, "rateUpTicketId": -1, "reDrawItemId": -1,
+                   "sort": 3},
+         "selectionCharacterIds": [10000, 10001, 10100]},
+        {"gacha": {"id": 30, "name": "招待状召喚", "bannerId": "lantern", "type": 1, "gem1": -1, "gem10": -1,
+                   "first10": -1, "itemId": 6001, "itemAmount": 1, "unlimitedGem": -1, "rateUpTicketId": -1,
+                   "reDrawItemId": -1, "sort": 4}}],
+    "gachaDailyFrees": [{"gachaId": 10, "drawType": 2, "startAt": "2024-01-01", "endAt": "2030-01-01"}]})";
+
+/// The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
+void TakeTheGachaShortCut(GameJourney& game) {
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Gacha);
+}
+
+/// Taps through the tips that a first visit shows, when they show.
+void DismissTips(GameJourney& game) {
+    game.RunSeconds(1);
+    if (!game.Shows("TipsWindow/Viewport")) {
+        return;
+    }
+    game.WaitUntilTouchable("TipsWindow/Viewport");
+    while (!game.CanTouch("TipsWindow/Close")) {
+        game.Tap("TipsWindow/Next");
+        game.RunSeconds(0.5f);
+    }
+    game.Tap("TipsWindow/Close");
+}
+
+/// Waits for the data panel of the lottery whose ten-draw costs that much.
+void WaitForTenDraw(GameJourney& game, std::string_view cost) {
+    game.WaitUntil("the lottery's ten-draw", [&] {
+        return game.CanTouch(MULTI) && game.TextOf(std::string(MULTI) + "/Cost").find(cost) != std::string::npos;
+    });
+}
+
+/// From the menu to the select screen, on the festival's lottery.
+void OpenTheGacha(GameJourney& game) {
+    game.Server().Answer(GET_ALL, LOTTERIES);
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    TakeTheGachaShortCut(game);
+    game.WaitUntilUncovered("Gacha");
+    DismissTips(game);
+    game.WaitUntilTouchable(MULTI);
+}
+
+void SetGems(int free) {
+    UserDataManager::Current().GetUserData()->SetLimitedGem(free);
+}
+
+TEST(GachaSelectJourney, WithoutAServerTheWayInEndsAtTheTitle) {
+    GameJourney game;
+    game.StartToMenu();
+    TakeTheGachaShortCut(game);
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
+    game.WaitForTitle();
+}
+
+TEST(GachaSelectJourney, TheLotteriesShowTheirBannersPricesAndFreeDraw) {
+    GameJourney game;
+    OpenTheGacha(game);
+    EXPECT_EQ(game.TextOf("Header/Title"), "召喚");
+    EXPECT_THAT(game.TextOf("Gacha_GachaSelectUI/Buttons/Single/Cost"), HasSubstr("0"));
+    EXPECT_THAT(game.TextOf(std::string(MULTI) + "/Cost"), HasSubstr("500"));
+    EXPECT_FALSE(game.CanTouch("Gacha_GachaSelectUI/Buttons/Day"));
+    EXPECT_TRUE(game.Shows("Gacha_GachaSelectUI/Balloons/Free1"));
+    EXPECT_THAT(game.TextOf("Gacha_GachaSelectUI/Period/Label"), HasSubstr("5/9"));
+    game.Screenshot("gacha/select");
+
+    // The list's next row is the step-up lottery: its ten-draw, its step and its bonus button.
+    game.Tap("Gacha_GachaSelectUI/List/Down");
+    WaitForTenDraw(game, "1,000");
+    EXPECT_EQ(game.TextOf("Gacha_GachaSelectUI/Step/Current"), "2");
+    EXPECT_TRUE(game.Shows("Gacha_GachaSelectUI/Info/Bonus"));
+    game.RunSeconds(1);
+    game.Screenshot("gacha/select_step");
+}
+
+TEST(GachaSelectJourney, ShortOfGemsTheTenDrawOffersTheShopAndSendsNothing) {
+    GameJourney game;
+    OpenTheGacha(game);
+    SetGems(0);
+    game.Tap(MULTI);
+    EXPECT_THAT(game.AnswerMessage("No"), HasSubstr("足りません"));
+    game.RunSeconds(1);
+    EXPECT_EQ(game.Server().CountOf(DRAW), 0);
+    EXPECT_TRUE(game.CanTouch(MULTI));
+}
+
+TEST(GachaSelectJourney, AConfirmedTenDrawIsSentAndAnEndedLotteryReloadsTheScene) {
+    GameJourney game;
+    OpenTheGacha(game);
+    SetGems(3000);
+    game.Server().RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
+    game.Tap(MULTI);
+    EXPECT_THAT(game.AnswerMessage("Yes"), HasSubstr("500"));
+    game.AnswerMessage();
+    EXPECT_EQ(game.Server().Last(DRAW)["gachaId"], 10);
+    game.WaitUntilUncovered("Gacha");
+    game.WaitUntilTouchable(MULTI);
+    EXPECT_EQ(game.Server().CountOf(GET_ALL), 2);
+}
+
+TEST(GachaSelectJourney, ASelectionLotteryOpensItsCharactersAndBackReturnsHome) {
+    GameJourney game;
+    OpenTheGacha(game);
+    game.Tap("Gacha_GachaSelectUI/List/Down");
+    WaitForTenDraw(game, "1,000");
+    game.Tap("Gacha_GachaSelectUI/List/Down");
+    WaitForTenDraw(game, "無料");
+    game.Tap(MULTI);
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
+    EXPECT_FALSE(game.CanTouch("MessageWindow/Yes"));
+    game.RunSeconds(1);
+    game.Screenshot("gacha/selection");
+
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable(MULTI);
+    EXPECT_TRUE(game.Shows("Header/HomeIcon"));
+    EXPECT_EQ(game.Server().CountOf(DRAW), 0);
+}
+
+} // namespace
