@@ -128,15 +128,20 @@ TEST(GachaSelectJourney, AConfirmedTenDrawIsSentAndAnEndedLotteryReloadsTheScene
     EXPECT_EQ(game.Server().CountOf(GET_ALL), 2);
 }
 
-TEST(GachaSelectJourney, ASelectionLotteryOpensItsCharactersAndBackReturnsHome) {
-    GameJourney game;
-    OpenTheGacha(game);
+/// From the select screen's first lottery to the selection lottery's characters.
+void OpenTheSelection(GameJourney& game) {
     game.Tap("Gacha_GachaSelectUI/List/Down");
     WaitForTenDraw(game, "1,000");
     game.Tap("Gacha_GachaSelectUI/List/Down");
     WaitForTenDraw(game, "無料");
     game.Tap(MULTI);
     game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
+}
+
+TEST(GachaSelectJourney, ASelectionLotteryOpensItsCharactersAndBackReturnsHome) {
+    GameJourney game;
+    OpenTheGacha(game);
+    OpenTheSelection(game);
     EXPECT_FALSE(game.CanTouch("MessageWindow/Yes"));
     game.RunSeconds(1);
     game.Screenshot("gacha/selection");
@@ -145,6 +150,32 @@ TEST(GachaSelectJourney, ASelectionLotteryOpensItsCharactersAndBackReturnsHome) 
     game.WaitUntilTouchable(MULTI);
     EXPECT_TRUE(game.Shows("Header/HomeIcon"));
     EXPECT_EQ(game.Server().CountOf(DRAW), 0);
+}
+
+TEST(GachaSelectJourney, ASelectionOpenedTwiceAsksOnceAndSendsTheChosenCharacter) {
+    GameJourney game;
+    OpenTheGacha(game);
+    OpenTheSelection(game);
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable(MULTI);
+    game.Tap(MULTI);
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
+    EXPECT_EQ(game.TextOf("Gacha_GachaSelectionUI/Plate0/Name"), "日向井 こはる");
+
+    // Another character takes the other picture slot.
+    game.Tap("Gacha_GachaSelectionUI/Charas/Cell[2]");
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
+    const std::string chosen = game.TextOf("Gacha_GachaSelectionUI/Plate1/Name");
+    EXPECT_NE(chosen, "日向井 こはる");
+
+    game.Server().RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
+    game.Tap("Gacha_GachaSelectionUI/Decide");
+    EXPECT_THAT(game.AnswerMessage("Yes"), HasSubstr("すでになかまです"));
+    game.AnswerMessage();
+    game.WaitUntilUncovered("Gacha");
+    EXPECT_EQ(game.Server().CountOf(DRAW), 1);
+    EXPECT_EQ(game.Server().Last(DRAW)["characterId"], 10100);
+    EXPECT_EQ(game.Server().Last(DRAW)["gachaId"], 1);
 }
 
 } // namespace
