@@ -11,6 +11,7 @@
 #include "gacha/select/GachaBanner.h"
 #include "gacha/select/GachaButton.h"
 #include "gacha/select/GachaInfoBannerScrollView.h"
+#include "gacha/select/GachaRateTicketWindow.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -26,15 +27,15 @@
 #include "ui/widgets/icons/VariableIcon.h"
 #include "ui/widgets/scroll/InfiniteScrollEx.h"
 
-FIELDS(GachaSelectUI, m_AnimList, m_MainGroup, m_WebviewGroup, m_GachaScroll, m_GachaInfoBannerScroll,
-       m_GachaInfoBannerObj, m_GachaInfoBannerArrowUp, m_GachaInfoBannerArrowDown, m_GachaDataAnim, m_DrawPtButton,
-       m_DayButton, m_SingleButton, m_MultiButton, m_InfoButtonsObj, m_InfoButtonsRate, m_InfoButtonsList,
-       m_InfoButtonsBonus, m_InfoButtonsLayoutGroup, m_StepupObj, m_StepupValueCurrent, m_StepupValueMax, m_BalloonObj,
-       m_BalloonFree1, m_BalloonFree10, m_BalloonVariable, m_DrawPointText, m_DrawPointNumText, m_DrawPointWarningText,
-       m_UnlimitedGemNumText, m_LimitedGemNumText, m_TicketNumObj, m_TicketHaveNumText, m_TicketHaveNumIcon,
-       m_RateTicketNumObj, m_RateTicketHaveNumText, m_RateTicketHaveNumIcon, m_RetryKeyholderNumObj,
-       m_RetryKeyholderHaveNumText, m_RetryKeyholderHaveNumIcon, m_PeriodText, m_PeriodObj, m_NoGachaObj,
-       m_NoGachaImage);
+FIELDS(GachaSelectUI, m_AnimList, m_MainGroup, m_GachaRateTicketWindow, m_WebviewGroup, m_GachaScroll,
+       m_GachaInfoBannerScroll, m_GachaInfoBannerObj, m_GachaInfoBannerArrowUp, m_GachaInfoBannerArrowDown,
+       m_GachaDataAnim, m_DrawPtButton, m_DayButton, m_SingleButton, m_MultiButton, m_InfoButtonsObj, m_InfoButtonsRate,
+       m_InfoButtonsList, m_InfoButtonsBonus, m_InfoButtonsLayoutGroup, m_StepupObj, m_StepupValueCurrent,
+       m_StepupValueMax, m_BalloonObj, m_BalloonFree1, m_BalloonFree10, m_BalloonVariable, m_DrawPointText,
+       m_DrawPointNumText, m_DrawPointWarningText, m_UnlimitedGemNumText, m_LimitedGemNumText, m_TicketNumObj,
+       m_TicketHaveNumText, m_TicketHaveNumIcon, m_RateTicketNumObj, m_RateTicketHaveNumText, m_RateTicketHaveNumIcon,
+       m_RetryKeyholderNumObj, m_RetryKeyholderHaveNumText, m_RetryKeyholderHaveNumIcon, m_PeriodText, m_PeriodObj,
+       m_NoGachaObj, m_NoGachaImage);
 REQUIRED(GachaSelectUI, m_MainGroup, m_GachaScroll, m_GachaInfoBannerScroll, m_GachaDataAnim, m_DrawPtButton,
          m_DayButton, m_SingleButton, m_MultiButton);
 ENUM(GachaSelectUI::eStep, Hide, Prepare, In, Idle, Out, Clean, End);
@@ -157,6 +158,9 @@ void GachaSelectUI::UpdateOut() {
 
 void GachaSelectUI::Destroy() {
     m_GachaBannerDataList.clear();
+    if (m_GachaRateTicketWindow) {
+        m_GachaRateTicketWindow->Destroy();
+    }
     ReleaseBanners();
 }
 

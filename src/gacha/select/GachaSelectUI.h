@@ -11,6 +11,7 @@ class Gacha;
 class GachaBannerItemData;
 class GachaButton;
 class GachaInfoBannerScrollView;
+class GachaRateTicketWindow;
 class GachaState_Main;
 class Image;
 class RowLayout;
@@ -133,6 +134,7 @@ private:
 
     std::vector<Handle<AnimUIPlayer>> m_AnimList;
     Handle<UIGroup> m_MainGroup;
+    Handle<GachaRateTicketWindow> m_GachaRateTicketWindow;
     Handle<WebViewGroup> m_WebviewGroup;
     Handle<InfiniteScrollEx> m_GachaScroll;
     Handle<GachaInfoBannerScrollView> m_GachaInfoBannerScroll;

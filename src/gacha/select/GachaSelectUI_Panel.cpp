@@ -9,6 +9,7 @@
 #include "gacha/scene/GachaState_Main.h"
 #include "gacha/select/GachaButton.h"
 #include "gacha/select/GachaInfoBannerScrollView.h"
+#include "gacha/select/GachaRateTicketWindow.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/CustomButton.h"
@@ -253,11 +254,16 @@ void GachaSelectUI::OpenGachaBox() {
     Unbuilt("gacha line-up");
 }
 
-void GachaSelectUI::OpenGachaRateTicketWindow(const std::string& /*title*/, const std::string& /*message*/,
-                                              const std::string& /*itemName*/, int /*itemHaveNum*/, int /*itemUseNum*/,
-                                              bool /*isHighRarity*/, Callback<int> /*confirmGachaPlay*/,
-                                              Callback<bool> /*useGachaRateTicket*/) {
-    Unbuilt("rate-up ticket window");
+void GachaSelectUI::OpenGachaRateTicketWindow(const std::string& title, const std::string& message,
+                                              const std::string& itemName, int itemHaveNum, int itemUseNum,
+                                              bool isHighRarity, Callback<int> confirmGachaPlay,
+                                              Callback<bool> useGachaRateTicket) {
+    GachaRateTicketWindow& window = *m_GachaRateTicketWindow;
+    window.Setup(title, message, itemName, itemHaveNum, itemUseNum, isHighRarity);
+    window.ConfirmGachaPlay = std::move(confirmGachaPlay);
+    window.UseGachaRateTicket = std::move(useGachaRateTicket);
+    window.OpenRateWindow = Bind(this, &GachaSelectUI::OnClickURLCallBack);
+    window.Open();
 }
 
 // --- The two scrolls ---

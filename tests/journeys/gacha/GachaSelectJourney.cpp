@@ -1,6 +1,7 @@
 #include "support/GameJourney.h"
 
 #include "data/player/UserDataManager.h"
+#include "support/Belongings.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 namespace {
@@ -176,6 +177,39 @@ TEST(GachaSelectJourney, ASelectionOpenedTwiceAsksOnceAndSendsTheChosenCharacter
     EXPECT_EQ(game.Server().CountOf(DRAW), 1);
     EXPECT_EQ(game.Server().Last(DRAW)["characterId"], 10100);
     EXPECT_EQ(game.Server().Last(DRAW)["gachaId"], 1);
+}
+
+TEST(GachaSelectJourney, RateUpTicketsAreOfferedTickedAndAskedForOnceMore) {
+    GameJourney game;
+    OpenTheGacha(game);
+    SetWealth(12800, {{9100, 12}});
+    SetGems(3000);
+    constexpr const char* WINDOW = "Gacha_GachaSelectUI/RateTicket/";
+    const std::string have = std::string(WINDOW) + "Have";
+    game.Tap(MULTI);
+    game.WaitUntilTouchable(std::string(WINDOW) + "Plain");
+    EXPECT_EQ(game.TextOf(have), "所持数：12");
+    EXPECT_FALSE(game.CanTouch(std::string(WINDOW) + "WithTicket"));
+    game.Tap(std::string(WINDOW) + "Check");
+    EXPECT_EQ(game.TextOf(have), "所持数：12 → 2");
+    EXPECT_THAT(game.TextOf(std::string(WINDOW) + "Warning"), HasSubstr("10枚"));
+    game.RunSeconds(1);
+    game.Screenshot("gacha/rate_ticket");
+
+    // No to the second question brings the window back unticked, and sends nothing.
+    game.Tap(std::string(WINDOW) + "WithTicket");
+    EXPECT_THAT(game.AnswerMessage("No"), HasSubstr("四つ葉の消印を10枚"));
+    game.WaitUntilTouchable(std::string(WINDOW) + "Plain");
+    EXPECT_EQ(game.TextOf(have), "所持数：12");
+    EXPECT_EQ(game.Server().CountOf(DRAW), 0);
+
+    game.Server().RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
+    game.Tap(std::string(WINDOW) + "Check");
+    game.Tap(std::string(WINDOW) + "WithTicket");
+    game.AnswerMessage("Yes");
+    game.AnswerMessage();
+    EXPECT_EQ(game.Server().Last(DRAW)["isRateUp"], true);
+    EXPECT_EQ(game.Server().Last(DRAW)["drawType"], 3);
 }
 
 } // namespace
