@@ -10,6 +10,9 @@
 #include "gacha/scene/GachaState_Main.h"
 #include "gacha/select/GachaBanner.h"
 #include "gacha/select/GachaButton.h"
+#include "gacha/select/GachaDrawPointConfirmWindow.h"
+#include "gacha/select/GachaDrawPointExchangedWindow.h"
+#include "gacha/select/GachaDrawPointSelectWindow.h"
 #include "gacha/select/GachaInfoBannerScrollView.h"
 #include "gacha/select/GachaRateTicketWindow.h"
 #include "platform/render/Sprite.h"
@@ -27,7 +30,8 @@
 #include "ui/widgets/icons/VariableIcon.h"
 #include "ui/widgets/scroll/InfiniteScrollEx.h"
 
-FIELDS(GachaSelectUI, m_AnimList, m_MainGroup, m_GachaRateTicketWindow, m_WebviewGroup, m_GachaScroll,
+FIELDS(GachaSelectUI, m_AnimList, m_MainGroup, m_GachaRateTicketWindow, m_GachaDrawPointSelectWindow,
+       m_GachaDrawPointConfirmWindow, m_GachaDrawPointExchangedWindow, m_WebviewGroup, m_GachaScroll,
        m_GachaInfoBannerScroll, m_GachaInfoBannerObj, m_GachaInfoBannerArrowUp, m_GachaInfoBannerArrowDown,
        m_GachaDataAnim, m_DrawPtButton, m_DayButton, m_SingleButton, m_MultiButton, m_InfoButtonsObj, m_InfoButtonsRate,
        m_InfoButtonsList, m_InfoButtonsBonus, m_InfoButtonsLayoutGroup, m_StepupObj, m_StepupValueCurrent,
@@ -206,6 +210,14 @@ void GachaSelectUI::Setup(Gacha& gacha) {
     m_GachaScroll->Setup();
     m_GachaInfoBannerScroll->Setup();
     m_GachaDataList.clear();
+    if (m_GachaDrawPointSelectWindow) {
+        m_GachaDrawPointSelectWindow->Setup();
+        m_GachaDrawPointSelectWindow->OnHoldChara = Bind(this, &GachaSelectUI::OnHoldPointSelectChara);
+        m_GachaDrawPointSelectWindow->OnClickClose = Bind(this, &GachaSelectUI::OnClickPointSelectCharaCloseButton);
+    }
+    if (m_GachaDrawPointExchangedWindow) {
+        m_GachaDrawPointExchangedWindow->OnClickClose = Bind(this, &GachaSelectUI::OnClickPointToPointCloseButton);
+    }
     const DatabaseManager& db = DatabaseManager::Current();
     if (m_DrawPointText) {
         m_DrawPointText->SetText(db.GetTextCommon(eText_CommonDB::GachaPointInfoText));

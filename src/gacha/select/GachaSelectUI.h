@@ -10,6 +10,9 @@ class CustomButton;
 class Gacha;
 class GachaBannerItemData;
 class GachaButton;
+class GachaDrawPointConfirmWindow;
+class GachaDrawPointExchangedWindow;
+class GachaDrawPointSelectWindow;
 class GachaInfoBannerScrollView;
 class GachaRateTicketWindow;
 class GachaState_Main;
@@ -120,6 +123,13 @@ private:
     void ShowPeriod(const UIGachaData& data);
     void ShowInfoButtons(const UIGachaData& data);
     void ShowBalloon(const UIGachaData& data);
+    // The draw points' windows.
+    void OpenDrawPointSelect();
+    void OnDecideDrawPointCharacter();
+    void ExecuteDrawPointGacha();
+    void OnHoldPointSelectChara();
+    void OnClickPointSelectCharaCloseButton();
+    void OnClickPointToPointCloseButton();
     /// Releases the drag and moves to the current lottery, while a window of the info buttons is up.
     void HoldStill(int gachaID);
 
@@ -135,6 +145,9 @@ private:
     std::vector<Handle<AnimUIPlayer>> m_AnimList;
     Handle<UIGroup> m_MainGroup;
     Handle<GachaRateTicketWindow> m_GachaRateTicketWindow;
+    Handle<GachaDrawPointSelectWindow> m_GachaDrawPointSelectWindow;
+    Handle<GachaDrawPointConfirmWindow> m_GachaDrawPointConfirmWindow;
+    Handle<GachaDrawPointExchangedWindow> m_GachaDrawPointExchangedWindow;
     Handle<WebViewGroup> m_WebviewGroup;
     Handle<InfiniteScrollEx> m_GachaScroll;
     Handle<GachaInfoBannerScrollView> m_GachaInfoBannerScroll;

@@ -8,6 +8,9 @@
 #include "gacha/Gacha.h"
 #include "gacha/scene/GachaState_Main.h"
 #include "gacha/select/GachaButton.h"
+#include "gacha/select/GachaDrawPointConfirmWindow.h"
+#include "gacha/select/GachaDrawPointExchangedWindow.h"
+#include "gacha/select/GachaDrawPointSelectWindow.h"
 #include "gacha/select/GachaInfoBannerScrollView.h"
 #include "gacha/select/GachaRateTicketWindow.h"
 #include "platform/ui/LayoutGroup.h"
@@ -196,7 +199,7 @@ void GachaSelectUI::OnClickButtonCallback(int costPattern) {
             m_OnClickDecideButton(data->m_GachaID, data->Slot(pattern).m_PlayType);
         }
         break;
-    case eCostPattern::DrawPoint: Unbuilt("gacha draw-point windows"); break;
+    case eCostPattern::DrawPoint: OpenDrawPointSelect(); break;
     default: break;
     }
 }
@@ -246,8 +249,58 @@ void GachaSelectUI::OnClickDownArrow() {
     }
 }
 
-void GachaSelectUI::OpenGachaDrawPointExchangedWindow(int /*num*/) {
-    Unbuilt("gacha draw-point windows");
+void GachaSelectUI::OpenGachaDrawPointExchangedWindow(int num) {
+    m_GachaDrawPointExchangedWindow->Setup(num, num);
+    m_GachaDrawPointExchangedWindow->Open();
+}
+
+void GachaSelectUI::OpenDrawPointSelect() {
+    const UIGachaData* data = CurrentGachaData();
+    if (!data) {
+        return;
+    }
+    m_GachaDrawPointSelectWindow->SetupParam(*data, data->m_PlayerDrawPoint,
+                                             Bind(this, &GachaSelectUI::OnDecideDrawPointCharacter));
+    m_GachaDrawPointSelectWindow->Open();
+}
+
+void GachaSelectUI::OnDecideDrawPointCharacter() {
+    const UIGachaData* data = CurrentGachaData();
+    if (!data) {
+        return;
+    }
+    m_GachaDrawPointConfirmWindow->Setup(m_GachaDrawPointSelectWindow->SelectChara(), data->m_PlayerDrawPoint,
+                                         Bind(this, &GachaSelectUI::ExecuteDrawPointGacha));
+    m_GachaDrawPointConfirmWindow->Open();
+}
+
+void GachaSelectUI::ExecuteDrawPointGacha() {
+    const UIGachaData* data = CurrentGachaData();
+    if (!data) {
+        return;
+    }
+    const int charaID = m_GachaDrawPointConfirmWindow->SelectCharaID();
+    m_GachaDrawPointSelectWindow->Close();
+    if (m_OwnerState) {
+        m_OwnerState->SetFromPointSelectWindowFlag(false);
+    }
+    m_OnClickDecidePointGachaButton(data->m_GachaID, charaID);
+}
+
+void GachaSelectUI::OnHoldPointSelectChara() {
+    if (m_OwnerState) {
+        m_OwnerState->SetFromPointSelectWindowFlag(true);
+    }
+}
+
+void GachaSelectUI::OnClickPointSelectCharaCloseButton() {
+    if (m_OwnerState) {
+        m_OwnerState->SetFromPointSelectWindowFlag(false);
+    }
+}
+
+void GachaSelectUI::OnClickPointToPointCloseButton() {
+    m_OnClickPointToItemCloseCallBack();
 }
 
 void GachaSelectUI::OpenGachaBox() {

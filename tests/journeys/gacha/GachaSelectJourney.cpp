@@ -1,6 +1,7 @@
 #include "support/GameJourney.h"
 
 #include "data/player/UserDataManager.h"
+#include "gacha/Gacha.h"
 #include "support/Belongings.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -54,6 +55,16 @@ void DismissTips(GameJourney& game) {
     game.Tap("TipsWindow/Close");
 }
 
+/// The lotteries, with the festival's points enough for its character and two ended lotteries' points left over.
+std::string WithPoints() {
+    std::string answer = LOTTERIES;
+    answer.replace(answer.find(R"("playerDrawPoint": 30)"), 21, R"("playerDrawPoint": 250)");
+    answer.replace(
+        answer.find(R"("gachaDailyFrees")"), 17,
+        R"("finishedGachas": [{"gachaId": 7, "point": 30}, {"gachaId": 8, "point": 20}], "gachaDailyFrees")");
+    return answer;
+}
+
 /// Waits for the data panel of the lottery whose ten-draw costs that much.
 void WaitForTenDraw(GameJourney& game, std::string_view cost) {
     game.WaitUntil("the lottery's ten-draw", [&] {
@@ -62,14 +73,14 @@ void WaitForTenDraw(GameJourney& game, std::string_view cost) {
 }
 
 /// From the menu to the select screen, on the festival's lottery.
-void OpenTheGacha(GameJourney& game) {
-    game.Server().Answer(GET_ALL, LOTTERIES);
+void OpenTheGacha(GameJourney& game, const std::string& lotteries = LOTTERIES, const char* shown = MULTI) {
+    game.Server().Answer(GET_ALL, lotteries);
     game.Server().Answer("player/tutorial/tip/add");
     game.StartToMenu();
     TakeTheGachaShortCut(game);
     game.WaitUntilUncovered("Gacha");
     DismissTips(game);
-    game.WaitUntilTouchable(MULTI);
+    game.WaitUntilTouchable(shown);
 }
 
 void SetGems(int free) {
@@ -210,6 +221,52 @@ TEST(GachaSelectJourney, RateUpTicketsAreOfferedTickedAndAskedForOnceMore) {
     game.AnswerMessage();
     EXPECT_EQ(game.Server().Last(DRAW)["isRateUp"], true);
     EXPECT_EQ(game.Server().Last(DRAW)["drawType"], 3);
+}
+
+TEST(GachaSelectJourney, PointsLeftOnEndedLotteriesAreToldOnceAndThenConverted) {
+    GameJourney game;
+    game.Server().Answer("player/gacha/point_to_item");
+    constexpr const char* NOTICE = "Gacha_GachaSelectUI/PointExchanged/";
+    OpenTheGacha(game, WithPoints(), "Gacha_GachaSelectUI/PointExchanged/Close");
+    EXPECT_EQ(game.TextOf(std::string(NOTICE) + "Line1"), "召喚ポイント 50pt");
+    EXPECT_EQ(game.TextOf(std::string(NOTICE) + "Line3"), "召喚のあかし×50");
+    EXPECT_EQ(game.Server().CountOf("player/gacha/point_to_item"), 0);
+    game.RunSeconds(1);
+    game.Screenshot("gacha/points_converted");
+
+    game.Tap(std::string(NOTICE) + "Close");
+    game.WaitUntil("the conversion", [&] { return game.Server().CountOf("player/gacha/point_to_item") == 1; });
+    const Value sent = game.Server().Last("player/gacha/point_to_item");
+    EXPECT_EQ(sent["gachaIds"].At(0), 7);
+    EXPECT_EQ(sent["gachaIds"].At(1), 8);
+    EXPECT_TRUE(game.Root().GetGacha()->GetFinishedGachaList().empty());
+}
+
+TEST(GachaSelectJourney, PointsBuyTheChosenCharacterAfterAConfirmation) {
+    GameJourney game;
+    game.Server().Answer("player/gacha/point_to_item");
+    OpenTheGacha(game, WithPoints(), "Gacha_GachaSelectUI/PointExchanged/Close");
+    game.Tap("Gacha_GachaSelectUI/PointExchanged/Close");
+    constexpr const char* SELECT_WINDOW = "Gacha_GachaSelectUI/PointSelect/";
+    game.Tap("Gacha_GachaSelectUI/PointButton");
+    game.WaitUntilTouchable(std::string(SELECT_WINDOW) + "Cancel");
+    EXPECT_FALSE(game.CanTouch(std::string(SELECT_WINDOW) + "Decide"));
+    EXPECT_FALSE(game.Shows(std::string(SELECT_WINDOW) + "NotEnough"));
+    game.Tap(std::string(SELECT_WINDOW) + "Row[0]");
+    game.Tap(std::string(SELECT_WINDOW) + "Decide");
+    constexpr const char* CONFIRM = "Gacha_GachaSelectUI/PointConfirm/";
+    game.WaitUntilTouchable(std::string(CONFIRM) + "Decide");
+    EXPECT_THAT(game.TextOf(std::string(CONFIRM) + "Message"), HasSubstr("250 → 50"));
+    game.RunSeconds(1);
+    game.Screenshot("gacha/points_confirm");
+
+    game.Server().RefuseOnce("player/gacha/point_to_character", WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
+    game.Tap(std::string(CONFIRM) + "Decide");
+    game.AnswerMessage();
+    const Value sent = game.Server().Last("player/gacha/point_to_character");
+    EXPECT_EQ(sent["gachaId"], 10);
+    EXPECT_EQ(sent["characterId"], 10001);
+    game.WaitUntilUncovered("Gacha");
 }
 
 } // namespace
