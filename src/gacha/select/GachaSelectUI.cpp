@@ -7,6 +7,7 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "gacha/Gacha.h"
+#include "gacha/bonus/GachaBonusListWindow.h"
 #include "gacha/scene/GachaState_Main.h"
 #include "gacha/select/GachaBanner.h"
 #include "gacha/select/GachaButton.h"
@@ -39,7 +40,7 @@ FIELDS(GachaSelectUI, m_AnimList, m_MainGroup, m_GachaRateTicketWindow, m_GachaD
        m_DrawPointNumText, m_DrawPointWarningText, m_UnlimitedGemNumText, m_LimitedGemNumText, m_TicketNumObj,
        m_TicketHaveNumText, m_TicketHaveNumIcon, m_RateTicketNumObj, m_RateTicketHaveNumText, m_RateTicketHaveNumIcon,
        m_RetryKeyholderNumObj, m_RetryKeyholderHaveNumText, m_RetryKeyholderHaveNumIcon, m_PeriodText, m_PeriodObj,
-       m_NoGachaObj, m_NoGachaImage);
+       m_NoGachaObj, m_NoGachaImage, m_BonusListWindow);
 REQUIRED(GachaSelectUI, m_MainGroup, m_GachaScroll, m_GachaInfoBannerScroll, m_GachaDataAnim, m_DrawPtButton,
          m_DayButton, m_SingleButton, m_MultiButton);
 ENUM(GachaSelectUI::eStep, Hide, Prepare, In, Idle, Out, Clean, End);

@@ -9,6 +9,7 @@ class AnimUIPlayer;
 class CustomButton;
 class Gacha;
 class GachaBannerItemData;
+class GachaBonusListWindow;
 class GachaButton;
 class GachaDrawPointConfirmWindow;
 class GachaDrawPointExchangedWindow;
@@ -176,6 +177,7 @@ private:
     Handle<Node> m_PeriodObj;
     Handle<Node> m_NoGachaObj;
     Handle<Image> m_NoGachaImage;
+    Handle<GachaBonusListWindow> m_BonusListWindow;
 
     std::vector<Ref<GachaBannerItemData>> m_GachaBannerDataList;
     float m_ButtonAppearWait = BUTTON_APPEAR_WAIT;

@@ -6,6 +6,7 @@
 #include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
 #include "gacha/Gacha.h"
+#include "gacha/bonus/GachaBonusListWindow.h"
 #include "gacha/scene/GachaState_Main.h"
 #include "gacha/select/GachaButton.h"
 #include "gacha/select/GachaDrawPointConfirmWindow.h"
@@ -231,10 +232,14 @@ void GachaSelectUI::OnClickOpenGachaDetailButton() {
 }
 
 void GachaSelectUI::OnClickBonusListButton() {
-    if (const UIGachaData* data = CurrentGachaData()) {
-        Unbuilt("gacha bonus list");
-        HoldStill(data->m_GachaID);
+    const UIGachaData* data = CurrentGachaData();
+    const Ref<GachaData> gacha = data && m_Gacha ? m_Gacha->GetGachaData(data->m_GachaID) : nullptr;
+    if (!gacha || !m_BonusListWindow) {
+        return;
     }
+    m_BonusListWindow->Open(*gacha);
+    m_BonusListWindow->OnEnd().Add(Bind(this, [this] { m_ReserveCancelDrag = false; }));
+    HoldStill(data->m_GachaID);
 }
 
 void GachaSelectUI::OnClickUpArrow() {

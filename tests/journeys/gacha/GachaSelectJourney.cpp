@@ -23,7 +23,11 @@ constexpr const char* LOTTERIES = R"({"serverTime": "2024-05-01 12:00",
          "gem1FreeDrawCount": 0, "drawPoints": [{"point": 200, "characterId": 10001}], "playerDrawPoint": 30},
         {"gacha": {"id": 20, "name": "招待状ステップ召喚", "bannerId": "invite", "type": 6, "gem1": -1, "gem10": 1000,
                    "first10": -1, "itemId": -1, "unlimitedGem": -1, "rateUpTicketId": -1, "reDrawItemId": -1,
-                   "sort": 2, "gachaSteps": [{"step": 1}, {"step": 2}, {"step": 3}, {"step": 4}, {"step": 5}]},
+                   "sort": 2, "gachaSteps": [{"step": 1, "gachaBonusItems": [{"id": 6001, "amount": 1}]},
+                                 {"step": 2, "gachaBonusItems": [{"id": 9300, "amount": 2}]},
+                                 {"step": 3, "gachaBonusItems": [{"id": 6001, "amount": 3}]},
+                                 {"step": 4, "gachaBonusItems": [{"id": 9100, "amount": 5}]},
+                                 {"step": 5, "gachaBonusItems": [{"id": 6001, "amount": 10}]}]},
          "gem10CurrentStep": 2},
         {"gacha": {"id": 1, "name": "はじまりの召喚", "bannerId": "hajimari", "type": 5, "gem1": -1, "gem10": 0,
                    "first10": -1, "itemId": -1, "unlimitedGem": -1, "rateUpTicketId": -1, "reDrawItemId": -1,
@@ -113,6 +117,14 @@ TEST(GachaSelectJourney, TheLotteriesShowTheirBannersPricesAndFreeDraw) {
     EXPECT_TRUE(game.Shows("Gacha_GachaSelectUI/Info/Bonus"));
     game.RunSeconds(1);
     game.Screenshot("gacha/select_step");
+
+    game.Tap("Gacha_GachaSelectUI/Info/Bonus");
+    game.WaitUntilTouchable("Gacha_GachaSelectUI/BonusList/FooterLesser(Clone)");
+    EXPECT_TRUE(game.ShowsText("いまここ"));
+    game.RunSeconds(1);
+    game.Screenshot("gacha/step_bonus");
+    game.Tap("Gacha_GachaSelectUI/BonusList/FooterLesser(Clone)");
+    WaitForTenDraw(game, "1,000");
 }
 
 TEST(GachaSelectJourney, ShortOfGemsTheTenDrawOffersTheShopAndSendsNothing) {
