@@ -131,6 +131,8 @@ private:
     void OnHoldPointSelectChara();
     void OnClickPointSelectCharaCloseButton();
     void OnClickPointToPointCloseButton();
+    void OnEndWebviewGroup() { m_ReserveCancelDrag = false; }
+    void OnEndBonusListButton() { m_ReserveCancelDrag = false; }
     /// Releases the drag and moves to the current lottery, while a window of the info buttons is up.
     void HoldStill(int gachaID);
 

@@ -217,7 +217,7 @@ void GachaSelectUI::OnClickURLCallBack() {
         return;
     }
     m_WebviewGroup->Open(Format(URL_WITH_PARAM, data->m_Url, data->m_GachaID));
-    m_WebviewGroup->OnEnd().Add(Bind(this, [this] { m_ReserveCancelDrag = false; }));
+    m_WebviewGroup->OnEnd().Add(Bind(this, &GachaSelectUI::OnEndWebviewGroup));
     HoldStill(data->m_GachaID);
 }
 
@@ -238,7 +238,7 @@ void GachaSelectUI::OnClickBonusListButton() {
         return;
     }
     m_BonusListWindow->Open(*gacha);
-    m_BonusListWindow->OnEnd().Add(Bind(this, [this] { m_ReserveCancelDrag = false; }));
+    m_BonusListWindow->OnEnd().Add(Bind(this, &GachaSelectUI::OnEndBonusListButton));
     HoldStill(data->m_GachaID);
 }
 

@@ -110,6 +110,11 @@ TEST(GachaSelectJourney, TheLotteriesShowTheirBannersPricesAndFreeDraw) {
     EXPECT_THAT(game.TextOf("Gacha_GachaSelectUI/Period/Label"), HasSubstr("5/9"));
     game.Screenshot("gacha/select");
 
+    // The rate page opens over the screen, with the lottery's id.
+    game.Tap("Gacha_GachaSelectUI/Info/Rate");
+    game.Tap("Gacha_GachaSelectUI/Rates/FooterLesser(Clone)");
+    game.WaitUntilTouchable(MULTI);
+
     // The list's next row is the step-up lottery: its ten-draw, its step and its bonus button.
     game.Tap("Gacha_GachaSelectUI/List/Down");
     WaitForTenDraw(game, "1,000");
