@@ -2,6 +2,7 @@
 
 #include "data/player/UserDataManager.h"
 #include "gacha/Gacha.h"
+#include "system/TutorialManager.h"
 #include "support/Belongings.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -284,6 +285,26 @@ TEST(GachaSelectJourney, PointsBuyTheChosenCharacterAfterAConfirmation) {
     EXPECT_EQ(sent["gachaId"], 10);
     EXPECT_EQ(sent["characterId"], 10001);
     game.WaitUntilUncovered("Gacha");
+}
+
+TEST(GachaSelectJourney, TheTutorialsDrawGoesStraightToTheFirstLotterysCharacters) {
+    GameJourney game;
+    game.Server().Answer(GET_ALL, LOTTERIES);
+    game.StartToMenu();
+    game.Root().TutorialMng()->SetTutoarialSeq(eTutorialSeq::ADVGachaPrevPlayed_NextIsGachaPlay);
+    TakeTheGachaShortCut(game);
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
+    EXPECT_EQ(game.Server().Last(GET_ALL)["gachaIds"], "1");
+    EXPECT_FALSE(game.Shows("Gacha_GachaSelectUI"));
+    EXPECT_FALSE(game.Root().GetGlobalUI()->IsOpen());
+
+    game.Server().RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
+    game.Tap("Gacha_GachaSelectionUI/Decide");
+    game.AnswerMessage("Yes");
+    game.AnswerMessage();
+    EXPECT_EQ(game.Server().Last(DRAW)["stepCode"], 5);
+    EXPECT_EQ(game.Server().Last(DRAW)["characterId"], 10000);
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
 }
 
 } // namespace
