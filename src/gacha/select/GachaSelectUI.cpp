@@ -11,6 +11,7 @@
 #include "gacha/scene/GachaState_Main.h"
 #include "gacha/select/GachaBanner.h"
 #include "gacha/select/GachaButton.h"
+#include "gacha/select/GachaDetailGroup.h"
 #include "gacha/select/GachaDrawPointConfirmWindow.h"
 #include "gacha/select/GachaDrawPointExchangedWindow.h"
 #include "gacha/select/GachaDrawPointSelectWindow.h"
@@ -31,16 +32,16 @@
 #include "ui/widgets/icons/VariableIcon.h"
 #include "ui/widgets/scroll/InfiniteScrollEx.h"
 
-FIELDS(GachaSelectUI, m_AnimList, m_MainGroup, m_GachaRateTicketWindow, m_GachaDrawPointSelectWindow,
-       m_GachaDrawPointConfirmWindow, m_GachaDrawPointExchangedWindow, m_WebviewGroup, m_GachaScroll,
-       m_GachaInfoBannerScroll, m_GachaInfoBannerObj, m_GachaInfoBannerArrowUp, m_GachaInfoBannerArrowDown,
-       m_GachaDataAnim, m_DrawPtButton, m_DayButton, m_SingleButton, m_MultiButton, m_InfoButtonsObj, m_InfoButtonsRate,
-       m_InfoButtonsList, m_InfoButtonsBonus, m_InfoButtonsLayoutGroup, m_StepupObj, m_StepupValueCurrent,
-       m_StepupValueMax, m_BalloonObj, m_BalloonFree1, m_BalloonFree10, m_BalloonVariable, m_DrawPointText,
-       m_DrawPointNumText, m_DrawPointWarningText, m_UnlimitedGemNumText, m_LimitedGemNumText, m_TicketNumObj,
-       m_TicketHaveNumText, m_TicketHaveNumIcon, m_RateTicketNumObj, m_RateTicketHaveNumText, m_RateTicketHaveNumIcon,
-       m_RetryKeyholderNumObj, m_RetryKeyholderHaveNumText, m_RetryKeyholderHaveNumIcon, m_PeriodText, m_PeriodObj,
-       m_NoGachaObj, m_NoGachaImage, m_BonusListWindow);
+FIELDS(GachaSelectUI, m_AnimList, m_MainGroup, m_GachaDetailGroup, m_GachaRateTicketWindow,
+       m_GachaDrawPointSelectWindow, m_GachaDrawPointConfirmWindow, m_GachaDrawPointExchangedWindow, m_WebviewGroup,
+       m_GachaScroll, m_GachaInfoBannerScroll, m_GachaInfoBannerObj, m_GachaInfoBannerArrowUp,
+       m_GachaInfoBannerArrowDown, m_GachaDataAnim, m_DrawPtButton, m_DayButton, m_SingleButton, m_MultiButton,
+       m_InfoButtonsObj, m_InfoButtonsRate, m_InfoButtonsList, m_InfoButtonsBonus, m_InfoButtonsLayoutGroup,
+       m_StepupObj, m_StepupValueCurrent, m_StepupValueMax, m_BalloonObj, m_BalloonFree1, m_BalloonFree10,
+       m_BalloonVariable, m_DrawPointText, m_DrawPointNumText, m_DrawPointWarningText, m_UnlimitedGemNumText,
+       m_LimitedGemNumText, m_TicketNumObj, m_TicketHaveNumText, m_TicketHaveNumIcon, m_RateTicketNumObj,
+       m_RateTicketHaveNumText, m_RateTicketHaveNumIcon, m_RetryKeyholderNumObj, m_RetryKeyholderHaveNumText,
+       m_RetryKeyholderHaveNumIcon, m_PeriodText, m_PeriodObj, m_NoGachaObj, m_NoGachaImage, m_BonusListWindow);
 REQUIRED(GachaSelectUI, m_MainGroup, m_GachaScroll, m_GachaInfoBannerScroll, m_GachaDataAnim, m_DrawPtButton,
          m_DayButton, m_SingleButton, m_MultiButton);
 ENUM(GachaSelectUI::eStep, Hide, Prepare, In, Idle, Out, Clean, End);
@@ -210,6 +211,9 @@ void GachaSelectUI::Setup(Gacha& gacha) {
     m_GachaScroll->SetEnableReserveFlick(false);
     m_GachaScroll->Setup();
     m_GachaInfoBannerScroll->Setup();
+    if (m_GachaDetailGroup) {
+        m_GachaDetailGroup->Setup();
+    }
     m_GachaDataList.clear();
     if (m_GachaDrawPointSelectWindow) {
         m_GachaDrawPointSelectWindow->Setup();

@@ -11,6 +11,7 @@ class Gacha;
 class GachaBannerItemData;
 class GachaBonusListWindow;
 class GachaButton;
+class GachaDetailGroup;
 class GachaDrawPointConfirmWindow;
 class GachaDrawPointExchangedWindow;
 class GachaDrawPointSelectWindow;
@@ -147,6 +148,7 @@ private:
 
     std::vector<Handle<AnimUIPlayer>> m_AnimList;
     Handle<UIGroup> m_MainGroup;
+    Handle<GachaDetailGroup> m_GachaDetailGroup;
     Handle<GachaRateTicketWindow> m_GachaRateTicketWindow;
     Handle<GachaDrawPointSelectWindow> m_GachaDrawPointSelectWindow;
     Handle<GachaDrawPointConfirmWindow> m_GachaDrawPointConfirmWindow;

@@ -9,6 +9,7 @@
 #include "gacha/bonus/GachaBonusListWindow.h"
 #include "gacha/scene/GachaState_Main.h"
 #include "gacha/select/GachaButton.h"
+#include "gacha/select/GachaDetailGroup.h"
 #include "gacha/select/GachaDrawPointConfirmWindow.h"
 #include "gacha/select/GachaDrawPointExchangedWindow.h"
 #include "gacha/select/GachaDrawPointSelectWindow.h"
@@ -309,7 +310,8 @@ void GachaSelectUI::OnClickPointToPointCloseButton() {
 }
 
 void GachaSelectUI::OpenGachaBox() {
-    Unbuilt("gacha line-up");
+    m_GachaDetailGroup->SetLineUpCharacterIds(m_Gacha->GetBoxPickupCharaIDs(), m_Gacha->GetBoxCharaIDs());
+    m_GachaDetailGroup->Open();
 }
 
 void GachaSelectUI::OpenGachaRateTicketWindow(const std::string& title, const std::string& message,

@@ -2,8 +2,8 @@
 
 #include "data/player/UserDataManager.h"
 #include "gacha/Gacha.h"
-#include "system/TutorialManager.h"
 #include "support/Belongings.h"
+#include "system/TutorialManager.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 namespace {
@@ -131,6 +131,23 @@ TEST(GachaSelectJourney, TheLotteriesShowTheirBannersPricesAndFreeDraw) {
     game.Screenshot("gacha/step_bonus");
     game.Tap("Gacha_GachaSelectUI/BonusList/FooterLesser(Clone)");
     WaitForTenDraw(game, "1,000");
+}
+
+TEST(GachaSelectJourney, TheLineUpListsThePickUpsFirstWithTheirNotes) {
+    GameJourney game;
+    game.Server().Answer("player/gacha/box/get", R"({"pickups": [10310], "characters": [10100, 10001, 10110, 10000]})");
+    OpenTheGacha(game);
+    game.Tap("Gacha_GachaSelectUI/Info/Lineup");
+    game.WaitUntilTouchable("Gacha_GachaSelectUI/LineUp/FooterLesser(Clone)");
+    EXPECT_EQ(game.Server().Last("player/gacha/box/get")["gachaId"], 10);
+    EXPECT_TRUE(game.ShowsText("しおん【灯まつり】"));
+    EXPECT_TRUE(game.ShowsText("ピックアップ"));
+    game.RunSeconds(1);
+    game.Screenshot("gacha/lineup");
+
+    // While the list is open the banners stay where they are; closing it lets them move again.
+    game.Tap("Gacha_GachaSelectUI/LineUp/FooterLesser(Clone)");
+    WaitForTenDraw(game, "500");
 }
 
 TEST(GachaSelectJourney, ShortOfGemsTheTenDrawOffersTheShopAndSendsNothing) {
