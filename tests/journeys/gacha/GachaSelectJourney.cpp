@@ -150,6 +150,35 @@ TEST(GachaSelectJourney, TheLineUpListsThePickUpsFirstWithTheirNotes) {
     WaitForTenDraw(game, "500");
 }
 
+TEST(GachaSelectJourney, TheListsArrowsStopAtItsEndsAndTheGachaShortCutStaysHere) {
+    GameJourney game;
+    OpenTheGacha(game);
+    game.Tap("Gacha_GachaSelectUI/List/Up");
+    game.RunSeconds(1);
+    WaitForTenDraw(game, "500");
+    for (const char* cost : {"1,000", "無料"}) {
+        game.Tap("Gacha_GachaSelectUI/List/Down");
+        WaitForTenDraw(game, cost);
+    }
+    // The last lottery takes only tickets, greyed while none is held; the filler rows below it never become current.
+    const auto ticketOnly = [&] {
+        return game.Shows("Gacha_GachaSelectUI/Buttons/Single") && !game.Shows(MULTI) &&
+               game.TextOf("Gacha_GachaSelectUI/Buttons/Single/Cost") == "1枚";
+    };
+    game.Tap("Gacha_GachaSelectUI/List/Down");
+    game.WaitUntil("the ticket lottery", ticketOnly);
+    EXPECT_FALSE(game.CanTouch("Gacha_GachaSelectUI/Buttons/Single"));
+    game.Tap("Gacha_GachaSelectUI/List/Down");
+    game.RunSeconds(1);
+    EXPECT_TRUE(ticketOnly());
+
+    TakeTheGachaShortCut(game);
+    game.RunSeconds(2);
+    EXPECT_TRUE(game.CanTouch("Gacha_GachaSelectUI/List/Up"));
+    EXPECT_TRUE(ticketOnly());
+    EXPECT_EQ(game.Server().CountOf(GET_ALL), 1);
+}
+
 TEST(GachaSelectJourney, ShortOfGemsTheTenDrawOffersTheShopAndSendsNothing) {
     GameJourney game;
     OpenTheGacha(game);
