@@ -179,6 +179,18 @@ TEST(GachaSelectJourney, TheListsArrowsStopAtItsEndsAndTheGachaShortCutStaysHere
     EXPECT_EQ(game.Server().CountOf(GET_ALL), 1);
 }
 
+TEST(GachaSelectJourney, WithNoLotteryTheScreenSaysSoAndOffersNothing) {
+    GameJourney game;
+    OpenTheGacha(game, R"({"gachas": []})", "Gacha_GachaSelectUI/List/Up");
+    game.RunSeconds(1);
+    EXPECT_TRUE(game.Shows("Gacha_GachaSelectUI/NoGacha"));
+    EXPECT_FALSE(game.Shows(MULTI));
+    EXPECT_FALSE(game.Shows("Gacha_GachaSelectUI/Info"));
+    EXPECT_TRUE(game.Shows("Gacha_GachaSelectUI/PointButton"));
+    EXPECT_FALSE(game.CanTouch("Gacha_GachaSelectUI/PointButton"));
+    game.Screenshot("gacha/no_lottery");
+}
+
 TEST(GachaSelectJourney, ShortOfGemsTheTenDrawOffersTheShopAndSendsNothing) {
     GameJourney game;
     OpenTheGacha(game);
