@@ -5,6 +5,7 @@
 #include "data/master/tables/ItemListDB.h"
 #include "data/player/UserInventory.h"
 #include "gacha/GachaData.h"
+#include "gacha/GachaLayoutParts.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
@@ -23,20 +24,11 @@ METHODS(GachaBonusListWindow, OnClickCloseButton);
 
 namespace {
 
+using GachaLayoutParts::SetActive;
+using GachaLayoutParts::SetText;
+
 /// The largest step number that has one digit.
 constexpr int ONE_DIGIT_MAX = 9;
-
-void SetActive(const Handle<Node>& node, bool active) {
-    if (node) {
-        node->SetActive(active);
-    }
-}
-
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
 
 } // namespace
 

@@ -151,22 +151,12 @@ void GachaState_Main::OnClickSelectionDecideButtonCallBack() {
 }
 
 void GachaState_Main::OnResponse_GachaPlay(eReturnGachaPlay result, const std::string& message) {
-    switch (result) {
-    case eReturnGachaPlay::Success:
-        m_IsSuccessGachaPlay = true;
-        GoToMenuEnd();
-        break;
-    case eReturnGachaPlay::GachaOutOfPeriod:
-        m_IsOutOfPeriod = true;
-        ShowErrorAndLeave(message);
-        break;
-    case eReturnGachaPlay::NotFreeDraw:
-    case eReturnGachaPlay::PossibleFreeDraw:
+    if (result == eReturnGachaPlay::NotFreeDraw || result == eReturnGachaPlay::PossibleFreeDraw) {
         m_IsUpdateFreeGacha = true;
         ShowErrorAndLeave(message);
-        break;
-    default: APIUtility::ShowErrorWindowOk(message); break;
+        return;
     }
+    OnResponse_PointToCharacter(result, message);
 }
 
 void GachaState_Main::ShowErrorAndLeave(const std::string& message) {
@@ -202,6 +192,7 @@ void GachaState_Main::OnClickDecidePointGachaCallBack(int gachaID, int charaID) 
                                             Bind(this, &GachaState_Main::OnResponse_PointToCharacter));
 }
 
+// A draw's answers are an exchange's, and two more.
 void GachaState_Main::OnResponse_PointToCharacter(eReturnGachaPlay result, const std::string& message) {
     switch (result) {
     case eReturnGachaPlay::Success:

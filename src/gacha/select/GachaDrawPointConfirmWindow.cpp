@@ -4,6 +4,7 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
+#include "gacha/GachaLayoutParts.h"
 #include "growth/EditUtility.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/CustomButton.h"
@@ -21,13 +22,10 @@ METHODS(GachaDrawPointConfirmWindow, OnClickDecide, OnClickCancel);
 
 namespace {
 
-using Common = eText_CommonDB;
+using GachaLayoutParts::SetActive;
+using GachaLayoutParts::SetText;
 
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
+using Common = eText_CommonDB;
 
 } // namespace
 

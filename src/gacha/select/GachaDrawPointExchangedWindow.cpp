@@ -4,6 +4,7 @@
 #include "data/master/TextIds.h"
 #include "data/master/tables/ItemListDB.h"
 #include "gacha/GachaDefine.h"
+#include "gacha/GachaLayoutParts.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/UIUtility.h"
 
@@ -12,14 +13,11 @@ METHODS(GachaDrawPointExchangedWindow, OnClickCloseButton);
 
 namespace {
 
+using GachaLayoutParts::SetActive;
+using GachaLayoutParts::SetText;
+
 using Common = eText_CommonDB;
 constexpr int MESSAGE_LINES = 4;
-
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "gacha/Gacha.h"
+#include "gacha/GachaLayoutParts.h"
 #include "gacha/select/GachaSelectUI.h"
 #include "growth/EditUtility.h"
 #include "platform/ui/Text.h"
@@ -29,13 +30,10 @@ METHODS(GachaDrawPointSelectWindow, OnClickDecide, OnClickCloseButton);
 
 namespace {
 
-using Common = eText_CommonDB;
+using GachaLayoutParts::SetActive;
+using GachaLayoutParts::SetText;
 
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
+using Common = eText_CommonDB;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "gacha/select/GachaInfoBannerScrollView.h"
 
+#include "gacha/GachaLayoutParts.h"
 #include "gacha/select/GachaSelectUI.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
@@ -17,16 +18,13 @@ FIELDS(GachaInfoBannerScrollView);
 
 namespace {
 
+using GachaLayoutParts::SetActive;
+using GachaLayoutParts::SetText;
+
 /// Below this a step of the ease is lengthened, so that it ends.
 constexpr float MIN_EASE_STEP = 0.01f;
 /// Below this the ease has arrived.
 constexpr float EASE_ARRIVED = 0.001f;
-
-void SetActive(const Handle<Node>& node, bool active) {
-    if (node) {
-        node->SetActive(active);
-    }
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
+#include "gacha/GachaLayoutParts.h"
 #include "net/ResultCode.h"
 #include "platform/ui/Text.h"
 #include "system/GameSystem.h"
@@ -17,14 +18,11 @@ METHODS(GachaRateTicketWindow, OnClickCheck, OnClickCancel, OnClickDecide, OnCli
 
 namespace {
 
+using GachaLayoutParts::SetActive;
+using GachaLayoutParts::SetText;
+
 using Common = eText_CommonDB;
 constexpr int TEN_TICKETS = 10;
-
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
 
 } // namespace
 

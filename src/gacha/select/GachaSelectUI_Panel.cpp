@@ -6,6 +6,7 @@
 #include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
 #include "gacha/Gacha.h"
+#include "gacha/GachaLayoutParts.h"
 #include "gacha/bonus/GachaBonusListWindow.h"
 #include "gacha/scene/GachaState_Main.h"
 #include "gacha/select/GachaButton.h"
@@ -29,17 +30,8 @@ using GachaDefine::eFreeDrawType;
 
 namespace {
 
-void SetActive(const Handle<Node>& node, bool active) {
-    if (node) {
-        node->SetActive(active);
-    }
-}
-
-void SetText(const Handle<Text>& text, const std::string& value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
+using GachaLayoutParts::SetActive;
+using GachaLayoutParts::SetText;
 
 } // namespace
 
