@@ -198,8 +198,17 @@ TEST(GachaSelectJourney, ShortOfGemsTheTenDrawOffersTheShopAndSendsNothing) {
     game.Tap(MULTI);
     EXPECT_THAT(game.AnswerMessage("No"), HasSubstr("足りません"));
     game.RunSeconds(1);
-    EXPECT_EQ(game.Server().CountOf(DRAW), 0);
     EXPECT_TRUE(game.CanTouch(MULTI));
+
+    // Yes opens the gem shop; the screen is as it was once the shop has closed.
+    UserDataManager::Current().GetUserData()->SetAge(eAgeType::Age20);
+    game.Server().Answer("player/store/get_all", "{}");
+    game.Server().Answer("player/store/set_shown");
+    game.Tap(MULTI);
+    game.AnswerMessage("Yes");
+    game.Tap("GemShopUI/Close");
+    game.WaitUntilTouchable(MULTI);
+    EXPECT_EQ(game.Server().CountOf(DRAW), 0);
 }
 
 TEST(GachaSelectJourney, AConfirmedTenDrawIsSentAndAnEndedLotteryReloadsTheScene) {
