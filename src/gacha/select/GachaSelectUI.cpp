@@ -69,9 +69,6 @@ void GachaSelectUI::PlayOut() {
         anim->PlayOut();
     }
     m_MainGroup->Close();
-    if (m_GachaDataAnim->IsOpen()) {
-        m_GachaDataAnim->Close();
-    }
     ChangeStep(eStep::Out);
 }
 
