@@ -25,7 +25,9 @@ public:
     Ref<GachaDetailDropListItemDataController> partyMemberController;
 };
 
-/// A cell of the line-up: a character with its name, class, element and stars; a rarity heading; a note; or a gap.
+/// A cell of the line-up: a character with its icon, name, stars and work; a rarity heading; a note; or a gap. It
+/// draws the character itself rather than through the party screens' slot and information panel, which know
+/// nothing of a character the player may not own.
 class GachaDetailCharaPanel : public ScrollItemIcon {
     COMPONENT(GachaDetailCharaPanel, ScrollItemIcon);
 
