@@ -26,8 +26,8 @@ public:
 };
 
 /// A cell of the line-up: a character with its icon, name, stars and work; a rarity heading; a note; or a gap. It
-/// draws the character itself rather than through the party screens' slot and information panel, which know
-/// nothing of a character the player may not own.
+/// draws the character itself rather than through the party screens' slot and its information panel, which are
+/// made for a party member's record, and a line-up row carries only the character's table row.
 class GachaDetailCharaPanel : public ScrollItemIcon {
     COMPONENT(GachaDetailCharaPanel, ScrollItemIcon);
 
