@@ -66,18 +66,25 @@ public:
     bool IsBuild() const override { return true; }
     void ResetState() override { ++resets; }
     void AbortAllCharaObjEventMode(Vector2, Vector2) override { ++aborts; }
-    void RefreshCharaCall() override {}
+    void RefreshCharaCall() override { ++refreshes; }
     void DeleteChara() override {}
     bool IsCompleteDestory() const override { return true; }
     void BackLinkManager() override {}
     int resets = 0;
     int aborts = 0;
+    int refreshes = 0;
+};
+
+class Screen : public IRoomUI {
+public:
+    bool CheckRaycast() const override { return uncovered; }
+    bool uncovered = true;
 };
 
 class Scene : public IRoomScene {
 public:
     bool IsIdleStep() const override { return true; }
-    bool CheckRaycast() const override { return true; }
+    IRoomUI* RoomUI() const override { return screen; }
     bool IsBuyStep() const override { return buying; }
     int editingObjNum() const override { return placed; }
     int editingObjMax() const override { return batch; }
@@ -92,6 +99,7 @@ public:
     int results = 0;
     int refreshes = 0;
     BuyResult pending;
+    IRoomUI* screen = nullptr;
 };
 
 class RoomBuilding : public testing::Test {
@@ -102,6 +110,7 @@ protected:
             return Handle<IRoomCharaManager>(node->AddComponent<NoCharas>());
         });
         player = UserDataManager::Current().GetUserData()->ID();
+        scene.screen = &screen;
     }
     ~RoomBuilding() override { IRoomCharaManager::SetLinkUp({}); }
 
@@ -165,6 +174,7 @@ protected:
 
     int64_t player = -1;
     Services services;
+    Screen screen;
     Scene scene;
 };
 
@@ -226,6 +236,13 @@ TEST_F(RoomBuilding, AtSixInTheEveningEveryNightPieceIsSwapped) {
     const auto builder = Build();
     ASSERT_EQ(ScheduleTimeUtil::GetManageUnixTime().Hour(), 17) << ScheduleTimeUtil::GetManageUnixTime().ToIso8601();
     EXPECT_EQ(builder->GetTimeCategory(), 0);
+    // A window over the room holds the swap back.
+    screen.uncovered = false;
+    GameSystem::Inst()->SetServerTime(DateTime(2024, 4, 10, 18, 0, 5));
+    ScheduleTimeUtil::SetMarkingTime();
+    RunFrames(10);
+    EXPECT_EQ(builder->GetTimeCategory(), 0);
+    screen.uncovered = true;
     CapturedLog log; // 30 swaps are more than the queue was made for
     EXPECT_TRUE(RunUntil(
         [&] {
@@ -239,6 +256,19 @@ TEST_F(RoomBuilding, AtSixInTheEveningEveryNightPieceIsSwapped) {
     EXPECT_EQ(services.events[eRoomRequest::ChangeModel], 30);
     EXPECT_EQ(services.events[eRoomRequest::ChangeWall], 1); // the wall has a night look; the floor has none
     EXPECT_EQ(services.events[eRoomRequest::ChangeFloor], 0);
+}
+
+TEST_F(RoomBuilding, ChosenMembersComeIntoTheRoomAndItsCharactersAreRefreshed) {
+    Room(1, Pictures());
+    const auto builder = Build();
+    UserFieldCharaData& field = *UserDataManager::Current().UserFieldChara();
+    field.ClearAll(1);
+    builder->RefreshChara(UserFieldCharaData::CreateSetUpData({501, 502}));
+    EXPECT_THAT(field.GetRoomInCharaManageID(), testing::IsSupersetOf({501, 502}));
+    builder->RefreshChara(UserFieldCharaData::CreateSetUpData({502}));
+    EXPECT_THAT(field.GetRoomInCharaManageID(), testing::Contains(502));
+    EXPECT_THAT(field.GetRoomInCharaManageID(), testing::Not(testing::Contains(501)));
+    EXPECT_EQ(builder->GetCharaManager().As<NoCharas>()->refreshes, 2);
 }
 
 TEST_F(RoomBuilding, EditingMovesAPieceWithinTheFloorAndCancellingPutsItBack) {

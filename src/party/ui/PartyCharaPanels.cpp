@@ -4,12 +4,14 @@
 #include "party/view/CharacterDataController.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/widgets/OptionalPart.h"
 
 FIELDS(PartyCharaPanelBase);
 METHODS(PartyCharaPanelBase, OnClickCallBack, OnClickWeaponCallBack, OnHoldCharaCallBack);
 FIELDS(PartyEditCharaPanelBase, m_Frame, m_RareFrameSprites);
 FIELDS(PartyCharaPanel);
-FIELDS(SupportPartyCharaPanel);
+FIELDS(SupportPartyCharaPanel, m_ReadOnlyEmptyObj);
 
 void PartyCharaPanelBase::OnClickCallBack() {
     if (m_Parent) {
@@ -45,4 +47,25 @@ void PartyEditCharaPanelBaseCore::ApplyFrameImage(int rare) {
     }
     const auto& sprites = slot->GetRareFrameSprites();
     slot->GetFrame()->SetSprite(sprites[Clamp(rare, 0, Count(sprites) - 1)]);
+}
+
+void SupportPartyCharaPanelCore::ApplyProcess(const Ref<EquipWeaponPartyMemberController>& member) {
+    PartyEditCharaPanelBaseCore::ApplyProcess(member);
+    if (!m_SharedIntance) {
+        return;
+    }
+    const auto slot = m_SharedIntance->parent.As<SupportPartyCharaPanel>();
+    const auto& shown = m_SharedIntance->partyMemberController;
+    const bool readOnlyEmpty =
+        m_Mode == eMode::View && shown && shown->GetCharacterDataType() == eCharacterDataType::Empty;
+    if (!slot || !slot->GetReadOnlyEmptyObj()) {
+        return;
+    }
+    slot->GetReadOnlyEmptyObj()->SetActive(readOnlyEmpty);
+    if (readOnlyEmpty) {
+        OptionalPart::Show(m_SharedIntance->m_EmptyObj, false);
+        if (const auto button = slot->GetNode()->GetComponent<CustomButton>()) {
+            button->SetIsEnableInput(false);
+        }
+    }
 }

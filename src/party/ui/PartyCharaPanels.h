@@ -2,7 +2,7 @@
 
 // The PartyCharaPanels family: PartyCharaPanelBase reports touches to its page;
 // PartyEditCharaPanelBase adds the frame coloured by rarity; PartyCharaPanel is a battle party's slot and
-// SupportPartyCharaPanel a support party's.
+// SupportPartyCharaPanel a support party's, with its core SupportPartyCharaPanelCore.
 // Together they make a member slot of a party's page.
 
 #include "ui/widgets/party/EnumerationCharaPanelAdapter.h"
@@ -54,6 +54,22 @@ class PartyCharaPanel : public PartyEditCharaPanelBase {
     COMPONENT(PartyCharaPanel, PartyEditCharaPanelBase);
 };
 
+/// A support slot's core: on a read-only page an empty slot reads as empty and takes no touch.
+class SupportPartyCharaPanelCore : public PartyEditCharaPanelBaseCore {
+public:
+    void ApplyProcess(const Ref<EquipWeaponPartyMemberController>& member) override;
+};
+
 class SupportPartyCharaPanel : public PartyEditCharaPanelBase {
     COMPONENT(SupportPartyCharaPanel, PartyEditCharaPanelBase);
+
+public:
+    /// Shown in place of the free place's invitation on a friend's page.
+    const Handle<Node>& GetReadOnlyEmptyObj() const { return m_ReadOnlyEmptyObj; }
+
+protected:
+    Ref<EnumerationCharaPanel> CreateCore() override { return MakeRef<SupportPartyCharaPanelCore>(); }
+
+private:
+    Handle<Node> m_ReadOnlyEmptyObj;
 };

@@ -131,6 +131,10 @@ void PartyEditUI::OpenMasterOrbGroup() {
 
 void PartyEditUI::OnSavedForMasterOrb() {
     m_MainGroup->Refresh();
+    // A screen laid out without the orb window keeps its page open: the parties are saved all the same.
+    if (!m_MasterOrbGroup) {
+        return;
+    }
     m_MainGroup->Close();
     m_MasterOrbGroup->Open(SelectPartyIndex(), Bind(this, &PartyEditUI::OnCloseMasterOrbGroup));
 }

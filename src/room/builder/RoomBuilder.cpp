@@ -31,6 +31,7 @@
 #include "system/GameSystem.h"
 #include "town/ScheduleTimeUtil.h"
 #include "town/TownUtility.h"
+#include "town/field/map/FieldMapManager.h"
 
 FIELDS(RoomBuilder, m_FloorCategory);
 
@@ -336,7 +337,8 @@ void RoomBuilder::UpdateMain() {
         return;
     }
     UpdateSelect();
-    if (m_Owner && m_Owner->IsIdleStep() && m_Owner->CheckRaycast() && CheckTimeBuilding()) {
+    const IRoomUI* ui = GetRoomUI();
+    if (m_Owner && m_Owner->IsIdleStep() && ui && ui->CheckRaycast() && CheckTimeBuilding()) {
         SwapDayAndNight();
     }
 }
@@ -436,6 +438,20 @@ void RoomBuilder::DestroyObjectQue(const Handle<IRoomObjectControll>& obj) {
 
 void RoomBuilder::SendActionToOwner(Ref<IMainComCommand> cmd) {
     OnEventSend(cmd);
+}
+
+IRoomUI* RoomBuilder::GetRoomUI() const {
+    return m_Owner ? m_Owner->RoomUI() : nullptr;
+}
+
+void RoomBuilder::RefreshChara(const std::vector<UserFieldCharaData::UpFieldCharaData>& charaMngTable) {
+    FieldMapManager::MemberComCheck check;
+    UserDataManager::Current().UserFieldChara()->CheckManageCharaID(
+        charaMngTable, Bind(&check, &FieldMapManager::MemberComCheck::CallbackEvent));
+    check.SendComCheck();
+    if (m_CharaManager) {
+        m_CharaManager->RefreshCharaCall();
+    }
 }
 
 void RoomBuilder::StopCharaManagerAction(bool fstop) {

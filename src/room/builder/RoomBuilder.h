@@ -5,8 +5,10 @@
 #include "room/builder/RoomCacheObjectData.h"
 #include "room/event/RoomEventQue.h"
 #include "room/object/IRoomObjectControll.h"
+#include "town/UserFieldCharaData.h"
 
 class IRoomScene;
+class IRoomUI;
 class UserRoomData;
 struct RoomObjectListDB_Param;
 
@@ -48,6 +50,7 @@ public:
     void Initialize();
     void SetOwner(IRoomScene* owner) { m_Owner = owner; }
     IRoomScene* GetOwner() const { return m_Owner; }
+    IRoomUI* GetRoomUI() const;
     bool Prepare(int64_t playerId, bool feditmode);
     bool IsPreparing() const override;
     bool IsBuilt() const { return m_IsBuilt; }
@@ -66,6 +69,9 @@ public:
     void DestroyObjectQue(const Handle<IRoomObjectControll>& obj) override;
     void SendActionToOwner(Ref<IMainComCommand> cmd) override;
     void SendActionToMain(Ref<IMainComCommand> cmd) { SendActionToOwner(std::move(cmd)); }
+    /// Brings the room's characters in line with the chosen members: the schedule's party commands go out for
+    /// those who came in, left or changed, then the characters are refreshed.
+    void RefreshChara(const std::vector<UserFieldCharaData::UpFieldCharaData>& charaMngTable);
     void StopCharaManagerAction(bool fstop);
     void SortRoom() override;
     void Destroy() override;

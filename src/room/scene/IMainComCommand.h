@@ -1,10 +1,14 @@
 #pragma once
 
-/// A command from the room's builder to the room scene.
-class IMainComCommand {
-public:
-    virtual ~IMainComCommand() = default;
-};
+// The room scene's commands. Their base is the one that the commands of every scene share, told apart by class id.
+
+#include "town/scene/TownComCommands.h"
+
+/// Class ids of the room scene's commands, after the two shared result commands.
+enum class eRoomComClassID { OpenUI = 2, ActionPopup, ModelChange, MoveEditMode };
 
 /// Asks the room scene to start moving the builder's selected piece.
-class RoomComEditMode : public IMainComCommand {};
+class RoomComEditMode : public IMainComCommand {
+public:
+    int GetHashCode() const override { return ToInt(eRoomComClassID::MoveEditMode); }
+};

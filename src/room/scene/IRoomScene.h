@@ -5,6 +5,16 @@
 
 class RoomBuilder;
 
+/// What the room builder needs of the room screen.
+class IRoomUI {
+public:
+    /// No window covers the room.
+    virtual bool CheckRaycast() const = 0;
+
+protected:
+    ~IRoomUI() = default;
+};
+
 /// What the room builder needs of the room scene that owns it.
 class IRoomScene {
 public:
@@ -12,8 +22,8 @@ public:
     using BuyResult = Callback<const std::optional<std::vector<int64_t>>&>;
 
     virtual bool IsIdleStep() const = 0;
-    /// No window covers the room.
-    virtual bool CheckRaycast() const = 0;
+    /// The room screen, none until it has loaded.
+    virtual IRoomUI* RoomUI() const = 0;
     /// Newly bought pieces are being placed.
     virtual bool IsBuyStep() const = 0;
     /// Pieces placed so far in this batch, and the batch's size.

@@ -247,6 +247,18 @@ TEST_F(PartyEditJourney, TheOrbArrowsGoRoundAndTheWindowEquipsOnYesOnly) {
     game.WaitUntilTouchable("Orb/OrbButton");
 }
 
+TEST_F(PartyEditJourney, AScreenWithoutItsOrbWindowOnlySavesAndKeepsThePage) {
+    OpenPartyEdit();
+    Screen()->GetMasterOrbGroup()->GetNode()->DestroyNow();
+    ASSERT_FALSE(Screen()->GetMasterOrbGroup());
+    game.Tap("Orb/Right"); // a change, so that the parties are sent
+    game.Server().Answer(SAVE_ALL);
+    game.Tap("Orb/OrbButton");
+    game.WaitUntil("the parties to be saved", [&] { return game.Server().CountOf(SAVE_ALL) == 1; });
+    game.RunFrames(3);
+    game.WaitUntilTouchable("Orb/OrbButton");
+}
+
 TEST_F(PartyEditJourney, TheDetailWindowListsTheMembersStats) {
     OpenPartyEdit();
     game.Tap("Controls/Detail");

@@ -70,6 +70,7 @@ TEST_F(SupportEditJourney, APickOnTheSecondPageIsSavedWithThatPageActive) {
     game.Tap("Pages/Next");
     game.WaitUntil("the second page", [] { return Screen()->SelectPartyIndex() == 1; });
     EXPECT_FALSE(game.Get<CustomButton>("Bar/Reset")->Interactable()) << "nobody in its lent places";
+    EXPECT_TRUE(SlotOf(Screen(), 0)->FindDescendant("Free")->IsActiveSelf()) << "an own free place invites a pick";
 
     game.Tap(SlotOf(Screen(), 0));
     game.WaitUntilTouchable("Edit_CharaListUI/Sort");
@@ -233,8 +234,12 @@ TEST_F(FriendSupportJourney, AFriendsSupportsShowReadOnlyAndOpenTheirDetail) {
     game.Tap("GlobalUI/Back");
     game.WaitUntil("the detail to close", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
     game.WaitUntil("the viewer", [] { return Screen()->Step() == PartyEditUIBase::eStep::Idle; });
-    // Past the three supports, the fourth place opens nothing.
-    game.Tap(SlotOf(Screen(), 3));
+    // Past the three supports, the fourth place reads as empty: it invites no tap, and a tap opens nothing.
+    const Handle<Node> empty = SlotOf(Screen(), 3);
+    EXPECT_EQ(game.TextOf(empty->FindDescendant("None")), "未設定");
+    EXPECT_FALSE(empty->FindDescendant("Free")->IsActiveSelf());
+    EXPECT_FALSE(game.CanTouch(empty));
+    game.TapRegardless(empty);
     game.RunFrames(3);
     EXPECT_FALSE(CharaDetailPlayer::Inst()->IsOpen());
 
