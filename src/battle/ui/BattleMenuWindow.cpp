@@ -3,6 +3,7 @@
 #include "battle/ui/BattleIcons.h"
 #include "battle/ui/BattleStatusWindowStatusChange.h"
 #include "data/master/DatabaseManager.h"
+#include "menu/option/OptionWindow.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/framework/UIStateController.h"
@@ -21,8 +22,7 @@ constexpr int FIRST_ICON_TYPE = 1;
 
 } // namespace
 
-void BattleMenuWindow::Setup(const BattleOption& battleOption) {
-    m_BattleOption = battleOption;
+void BattleMenuWindow::Setup() {
     m_StateController->Setup(static_cast<int>(eState::Num), static_cast<int>(eState::Hide), false);
     const auto allow = [this](eState from, eState to) {
         m_StateController->AddTransit(static_cast<int>(from), static_cast<int>(to), true);
@@ -130,7 +130,7 @@ void BattleMenuWindow::OnClickOpenOptionButtonCallBack() {
         return;
     }
     m_MainGroup->Close();
-    m_OptionGroup->Open(m_BattleOption);
+    m_OptionGroup->Open(BattleOption{});
 }
 
 void BattleMenuWindow::OnClickOpenTownBuffButtonCallBack() {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "menu/option/OptionWindow.h"
-
 class AnimUIPlayer;
 class BattleHelpIconDescript;
 class BattleHelpIconDescriptTitle;
+class OptionWindow;
 class StateIconOwner;
 class UIGroup;
 class UIStateController;
@@ -18,7 +17,9 @@ public:
     enum class eState { Hide, In, Wait, Out, Window, Num };
     enum class eButton { None, Close, Retire };
 
-    void Setup(const BattleOption& battleOption);
+    /// The option window shows the same rows in a battle as in the menu and reads nothing of the battle's options,
+    /// so none are handed over.
+    void Setup();
     void PlayIn();
     void PlayOut();
     void SetState(eState state);
@@ -52,5 +53,4 @@ private:
     Handle<BattleHelpIconDescript> m_DescriptTemplate;
     eButton m_Button = eButton::None;
     bool m_IsDoneHelpSetup = false;
-    BattleOption m_BattleOption;
 };

@@ -14,7 +14,6 @@
 #include "battle/ui/BattleOrderIndicator.h"
 #include "battle/ui/BattleStatusWindow.h"
 #include "battle/ui/MemberChange.h"
-#include "menu/option/OptionWindow.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -117,8 +116,7 @@ void BattleUI::Setup(const Handle<BattleSystem>& system, int friendcharaID, int 
     m_MemberChange->Setup(masterOrbID, Handle<BattleUI>(this));
     Unbuilt(TOGETHER);
     m_InterruptFriendJoinSelect->Setup(Handle<BattleUI>(this));
-    // The battle's options carry nothing that the option window reads.
-    m_BattleMenuWindow->Setup(BattleOption{});
+    m_BattleMenuWindow->Setup();
     m_BattleMenuWindow->OnCancel += Bind(this, &BattleUI::OnCancelBattleMenuWindowCallBack);
     m_BattleMenuWindow->OnRetire += Bind(this, &BattleUI::OnClickRetireButtonCallBack);
     m_BattleStatusWindow->Setup();
@@ -796,4 +794,112 @@ Vector2 BattleUI::GetWorldRewardPosition() const {
     const Vector3 main = mainCamera->GetNode()->Position();
     const float scale = mainCamera->OrthographicSize() / uiCamera->OrthographicSize();
     return {box.x * scale + main.x, box.y * scale + main.y};
+}
+
+// The calls of the battle's turns.
+
+void BattleUI::SetOrderFrames(BattleOrder& order, int selectIndex, eOrderFrameMode mode) {
+    using eMove = BattleOrderIndicator::eMoveType;
+    const eMove move = mode == eOrderFrameMode::Immediate ? eMove::Immediate
+                       : mode == eOrderFrameMode::Slide   ? eMove::Slide
+                                                          : eMove::Selecting;
+    m_OrderIndicator->SetFrames(order, selectIndex, move);
+}
+
+void BattleUI::SlideOrderFrames() {
+    if (m_System && m_System->m_Order) {
+        m_OrderIndicator->SlideFrames(*m_System->m_Order);
+    }
+}
+
+void BattleUI::SlideStunFrames() {
+    if (m_System && m_System->m_Order) {
+        m_OrderIndicator->SlideStunFrames(*m_System->m_Order);
+    }
+}
+
+void BattleUI::MoveOwnerFrameToSelectFrame() {
+    m_OrderIndicator->MoveOwnerFrameToSelectFrame();
+}
+
+void BattleUI::ShowOrder() {
+    m_OrderIndicator->SetEnableRender(true);
+}
+
+bool BattleUI::IsOrderSlide() const {
+    return m_OrderIndicator->IsSlide();
+}
+
+bool BattleUI::IsOrderPopup() const {
+    return m_OrderIndicator->IsPopup();
+}
+
+void BattleUI::SetupCommandButton(int, BattleCommandData&, const Handle<CharacterHandler>&) {
+    Unbuilt(COMMAND_BUTTONS);
+}
+
+void BattleUI::HideCommandButton(int) {
+    Unbuilt(COMMAND_BUTTONS);
+}
+
+void BattleUI::SetDescriptionText(const std::string& text) {
+    m_Description->SetText(text);
+    m_Description->SetEnableRender(!text.empty());
+}
+
+void BattleUI::ApplyTogetherButton(float, bool, bool) {
+    Unbuilt(TOGETHER);
+}
+
+void BattleUI::SetTogetherButtonEnable(bool) {
+    Unbuilt(TOGETHER);
+}
+
+void BattleUI::SetFriendButtonEnableInput(bool flg) {
+    m_BattleFriendButton->SetEnableInput(flg);
+}
+
+void BattleUI::SetFriendRemainTurn(int turn) {
+    m_BattleFriendButton->SetRemainTurn(turn);
+}
+
+void BattleUI::SetRewardNum(const CommonLogic::BattleDropItem&, int, bool) {
+    Unbuilt(REWARD);
+}
+
+void BattleUI::DisplayEventPoint(int64_t, const Handle<CharacterHandler>&) {
+    Unbuilt(NUMBERS);
+}
+
+void BattleUI::PlayWarningStart() {
+    m_Warning->SetEnableRender(true);
+    m_Warning->Play();
+}
+
+bool BattleUI::IsPlayingWarningStart() const {
+    return m_Warning->IsPlaying();
+}
+
+bool BattleUI::IsTransitFadeRender() const {
+    return m_TransitFade->IsEnableRender();
+}
+
+void BattleUI::PlayInTransitFade(int waveIndex, int waveNum) {
+    m_TransitFade->PlayIn(waveIndex, waveNum);
+}
+
+void BattleUI::PlayOutTransitFade() {
+    m_TransitFade->PlayOut();
+}
+
+bool BattleUI::IsTransitFadeShowComplete() const {
+    return m_TransitFade->IsShowComplete();
+}
+
+bool BattleUI::IsTransitFadeHideComplete() const {
+    return m_TransitFade->IsHideComplete();
+}
+
+void BattleUI::SetMessage(const std::string& text, bool isStack) {
+    m_BattleMessage->SetMessage(text, isStack);
 }

@@ -6,7 +6,13 @@
 #include "character/CharacterEnums.h"
 #include "ui/framework/MenuUIBase.h"
 
+namespace CommonLogic {
+struct BattleDropItem;
+}
+
 class AnimUIPlayer;
+class BattleCommandData;
+class BattleOrder;
 class BattleFriendButton;
 class BattleMenuWindow;
 class BattleMessage;
@@ -257,6 +263,36 @@ public:
     const Handle<InterruptFriendJoinSelect>& GetInterruptFriendJoinSelect() const {
         return m_InterruptFriendJoinSelect;
     }
+
+    // The calls of the battle's turns, by the names the battle uses: each goes to the widget that shows it.
+
+    /// How the turn-order bar lays out its frames.
+    enum class eOrderFrameMode { Immediate, Slide, Selecting };
+    void SetOrderFrames(BattleOrder& order, int selectIndex, eOrderFrameMode mode);
+    void SlideOrderFrames();
+    void SlideStunFrames();
+    void MoveOwnerFrameToSelectFrame();
+    void ShowOrder();
+    bool IsOrderSlide() const;
+    bool IsOrderPopup() const;
+    void SetupCommandButton(int index, BattleCommandData& command, const Handle<CharacterHandler>& owner);
+    void HideCommandButton(int index);
+    void SetDescriptionText(const std::string& text);
+    void ApplyTogetherButton(float value, bool isImmediate, bool isSeal);
+    void SetTogetherButtonEnable(bool flg);
+    void SetFriendButtonEnableInput(bool flg);
+    void SetFriendRemainTurn(int turn);
+    void SetRewardNum(const CommonLogic::BattleDropItem& drop, int count, bool isAnimation);
+    void DisplayEventPoint(int64_t point, const Handle<CharacterHandler>& chara);
+    void PlayWarningStart();
+    bool IsPlayingWarningStart() const;
+    bool IsTransitFadeRender() const;
+    void PlayInTransitFade(int waveIndex, int waveNum);
+    void PlayOutTransitFade();
+    bool IsTransitFadeShowComplete() const;
+    bool IsTransitFadeHideComplete() const;
+    /// A line of the message; a stacked one waits for the one before.
+    void SetMessage(const std::string& text, bool isStack);
 
     // Positions.
     Vector3 UIPositionToWorld(Vector3 uiPosition) const;
