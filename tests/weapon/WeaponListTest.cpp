@@ -1,3 +1,4 @@
+#include "data/master/DatabaseManager.h"
 #include "data/player/UserPartyData.h"
 #include "platform/ui/Text.h"
 #include "support/Belongings.h"
@@ -6,8 +7,10 @@
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/widgets/filter/UISettings.h"
+#include "weapon/WeaponListPlayer.h"
 #include "weapon/WeaponListUI.h"
 #include "weapon/WeaponScroll.h"
+#include "weapon/tables/WeaponListDB.h"
 
 namespace {
 
@@ -215,10 +218,100 @@ TEST_F(WeaponList, TheSaleSelectionStopsAtTwentyRenumbersOnRemovalAndPricesTheRo
     EXPECT_EQ(ui->SelectButton(), WeaponListUI::eButton::Sale);
 }
 
-TEST_F(WeaponList, TheSaleCounterLeavesCharacterWeaponsOutOfTheLimit) {
-    // A character weapon of the shipped tables, if there is one, is left out; the count is the weapon limit less it.
+/// The same, where the rapier is こはる's own weapon.
+class WeaponListWithOwnWeapon : public WeaponList {
+protected:
+    WeaponListWithOwnWeapon() {
+        auto rows = DatabaseManager::Current().GetWeaponListDB().m_Params;
+        for (auto& row : rows) {
+            if (row.m_ID == RAPIER) {
+                row.m_EquipableCharaID = 10000;
+            }
+        }
+        UseTables({MakeTable<WeaponListDB>("WeaponList", rows)});
+    }
+};
+
+TEST_F(WeaponListWithOwnWeapon, ASaleLeavesCharacterWeaponsOutOfTheListAndOfTheLimit) {
     ui->SetupSale();
-    EXPECT_EQ(CountText(), "5/100");
+    EXPECT_EQ(Listed(), (Ids{11, 13, 14, 15}));
+    EXPECT_EQ(CountText(), "4/99");
+    ui->SetUpSkillLvUP();
+    EXPECT_TRUE(Entry(12)->m_Enable) << "only a character's own weapon can be raised in skill";
+    EXPECT_FALSE(Entry(11)->m_Enable);
+}
+
+} // namespace
+
+namespace {
+
+/// The equip overlay over a support party of three, where the third member holds the dagger 31; a battle party holds
+/// it too.
+class WeaponOverlay : public ServedGame {
+protected:
+    WeaponOverlay() {
+        player.UserWeaponDatas().clear();
+        player.UserCharaDatas().clear();
+        GiveWeapon(31, DAGGER);
+        GiveWeapon(32, RAPIER);
+        GiveChara(1, 10000); // こはる, a fighter
+        GiveChara(2, 10100); // すず, a fighter
+        support->SetMembers({1, -1, 2});
+        support->SetWeapons({-1, -1, 31});
+        battle->ClearSlotAll();
+        battle->SetMemberAt(0, 2);
+        battle->SetWeaponAt(0, 31);
+        player.SetUserSupportPartyDatas({support});
+        player.SetUserBattlePartyDatas({battle});
+    }
+
+    /// Opens the overlay on the first slot and chooses a weapon there.
+    void Choose(int64_t weaponMngID) {
+        overlay.Open(support, 0);
+        ASSERT_TRUE(RunUntil([&] { return overlay.UI() && overlay.UI()->Step() == WeaponListUI::eStep::Idle; }));
+        const auto& list = *overlay.UI()->Scroll();
+        for (const auto& entry : list.GetFilteredDataList()) {
+            if (entry->m_WeaponMngID == weaponMngID) {
+                overlay.UI()->Scroll()->OnClickWeapon()(entry);
+            }
+        }
+        overlay.UI()->DetailGroup()->OnClickEquipButton();
+    }
+
+    bool Closed() {
+        return RunUntil([&] { return !overlay.IsOpen(); });
+    }
+
+    Ref<UserSupportPartyData> support = MakeRef<UserSupportPartyData>();
+    Ref<UserBattlePartyData> battle = MakeRef<UserBattlePartyData>();
+    WeaponListPlayer& overlay = *WeaponListPlayer::Inst();
+};
+
+TEST_F(WeaponOverlay, AWeaponOfAnotherSlotMovesAfterYesAndStaysInOtherParties) {
+    Choose(31);
+    const auto asked = AnswerMessage(CommonMessageWindow::ANSWER_NO);
+    EXPECT_EQ(asked.m_TitleText, "ぶき装備");
+    EXPECT_EQ(asked.m_Text, "この武器はすずが装備しています。\nこはるに持ちかえますか？");
+    EXPECT_EQ(support->WeaponMngIDs(), (std::vector<int64_t>{-1, -1, 31})) << "No changes nothing";
+    EXPECT_TRUE(overlay.IsOpen());
+
+    overlay.UI()->DetailGroup()->OnClickEquipButton();
+    AnswerMessage(CommonMessageWindow::ANSWER_YES);
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(support->WeaponMngIDs(), (std::vector<int64_t>{31, -1, -1}));
+    EXPECT_EQ(battle->GetWeaponAt(0), 31) << "only the party being edited gives it up";
+}
+
+TEST_F(WeaponOverlay, AFreeWeaponOrTheRemoveCellChangesTheSlotWithoutAsking) {
+    Choose(32);
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(support->GetWeaponAt(0), 32);
+    overlay.Open(support, 0);
+    ASSERT_TRUE(RunUntil([&] { return overlay.UI() && overlay.UI()->Step() == WeaponListUI::eStep::Idle; }));
+    overlay.UI()->Scroll()->OnClickRemove()();
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(support->GetWeaponAt(0), -1);
+    EXPECT_FALSE(game.CmnMsgWindow()->IsActive());
 }
 
 } // namespace
