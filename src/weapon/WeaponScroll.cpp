@@ -28,7 +28,6 @@ using Category = UISettings::eFilterCategory;
 using SortKeyType = UISettings::eSortValue_Weapon;
 using OrderType = UISettings::eSortOrderType;
 constexpr auto LIST_SORT = UISettings::eUsingType_Sort::WeaponList;
-constexpr Vector2 TOP_LEFT{0, 1};
 
 const WeaponListDB_Param& RowOf(const WeaponScrollItemData& entry) {
     return WeaponListDB_Ext::GetParam(DatabaseManager::Current().GetWeaponListDB(),
@@ -105,12 +104,7 @@ void WeaponScroll::ShowRemoveIcon(bool show) {
         return;
     }
     if (!m_RemoveIconViewItem) {
-        const Handle<ScrollItemIcon> cell = Instantiate(m_RemoveIconTemplate, m_Content);
-        Node& node = *cell->GetNode();
-        node.SetPivot(TOP_LEFT);
-        node.SetAnchors(TOP_LEFT, TOP_LEFT);
-        node.SetSize({m_ItemWidth, m_ItemHeight});
-        node.SetLocalScale(Vector3::One());
+        const Handle<ScrollItemIcon> cell = InstantiateCell(m_RemoveIconTemplate);
         cell->OnClickIcon() += Bind(this, [this](const Handle<ScrollItemIcon>&) { m_OnClickRemove(); });
         m_RemoveIconViewItem = cell->GetNode();
     }
