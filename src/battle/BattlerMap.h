@@ -35,6 +35,9 @@ public:
         }
         m_Entries.emplace_back(key, std::move(value));
     }
+    void Remove(const Handle<CharacterHandler>& key) {
+        std::erase_if(m_Entries, [&](const Entry& entry) { return entry.first.GetLifeline() == key.GetLifeline(); });
+    }
     void Clear() { m_Entries.clear(); }
     int Size() const { return Count(m_Entries); }
     bool Empty() const { return m_Entries.empty(); }

@@ -8,6 +8,7 @@
 #include "data/master/DatabaseManager.h"
 #include "engine/core/animation/AnimSettings.h"
 #include "growth/tables/CharacterEvolutionListDB.h"
+#include "room/anim/RoomAnimePlay.h"
 
 namespace CharacterUtility {
 namespace {
@@ -148,7 +149,12 @@ std::vector<AnimSettings> GetCharacterAnimSettingsFromCurrentState(eCharaResourc
                                                                    bool isViewerSetting) {
     std::vector<AnimSettings> settings;
     if (mode == eMode::Room) {
-        Unbuilt("motions for characters in a room");
+        // A resident's clips are those of the room's animation tag table, for every character (key 1).
+        const auto* row = chara.CharaParam()
+                              ? CharacterListDB_Ext::GetParamNullable(DatabaseManager::Current().CharaListDB(),
+                                                                      chara.CharaParam()->ViewCharaID())
+                              : nullptr;
+        RoomAnimePlay::GetRoomCharacterAnimSettings(settings, partsIndex, row ? row->m_HeadID : 0, 1);
         return settings;
     }
     const bool isEnemy = type == eCharaResourceType::Enemy;

@@ -3,6 +3,7 @@
 #include "assets/sound/tables/SoundHomeBgmListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "system/GameSystem.h"
 #include "town/ScheduleTimeUtil.h"
 #include "town/UserTownUtil.h"
@@ -115,6 +116,10 @@ Handle<Node> FindTransform(const Handle<Node>& target, std::string_view name, in
 void SetRenderLayer(const Handle<Node>& node, int layer) {
     for (const Handle<Renderer>& renderer : node->GetComponentsInChildren<Renderer>()) {
         renderer->SetSortingOrder(layer);
+    }
+    // A label or a count drawn by a world canvas sorts with the models around it.
+    for (const Handle<Canvas>& canvas : node->GetComponentsInChildren<Canvas>()) {
+        canvas->SetSortingOrder(layer);
     }
 }
 

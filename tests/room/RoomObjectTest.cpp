@@ -24,31 +24,19 @@ namespace {
 using CharacterDefine::eDir;
 using C = eRoomObjectCategory;
 
-/// A character standing in for the room's own.
-class StandIn : public RoomObjectCtrlChara {
-    COMPONENT(StandIn, RoomObjectCtrlChara);
-
-public:
-    static Handle<StandIn> Make(int charaID, float x = 0, float y = 0) {
+/// A resident with a card and nothing else: no model, no tables.
+struct StandIn {
+    static Handle<RoomObjectCtrlChara> Make(int charaID, float x = 0, float y = 0) {
         const auto node = Node::Create("Chara");
-        const auto chara = node->AddComponent<StandIn>();
         const auto handler = node->AddComponent<CharacterHandler>();
         CharacterSetup setup{.charaParam = MakeRef<CharacterParam>()};
         setup.charaParam->SetCharaID(charaID);
         handler->SetupInInstantiate(setup);
-        chara->m_Handler = handler;
+        const auto chara = node->AddComponent<RoomObjectCtrlChara>();
+        chara->Setup(handler);
         chara->BlockData()->SetPos(x, y);
         return chara;
     }
-    Handle<CharacterHandler> GetHandle() const override { return m_Handler; }
-    void AbortObjEventMode() override { ++aborted; }
-    void SetWakeUpAction(bool) override { ++woken; }
-    void SetSortingOrderSeen(float z, int order, bool) { seenOrder = order; }
-
-    Handle<CharacterHandler> m_Handler;
-    int aborted = 0;
-    int woken = 0;
-    int seenOrder = 0;
 };
 
 int Key(C category, int id) {
@@ -236,7 +224,10 @@ TEST_F(RoomObjects, AChairSeatsACharacterAtTheNearestPlaceOnlyWhenThatIsFree) {
     chair->SetLinkObject(second, false); // never seated: nothing changes
     EXPECT_EQ(chair->GetAttachTransform(loc0)->Name(), "LOC_0");
     chair->AbortLinkEventObj();
-    EXPECT_EQ(first->aborted + third->aborted, 2);
+    // The seated are sent back to idle; the one never seated keeps its first act.
+    EXPECT_EQ(first->GetActMode(), RoomCharaActMode::eMode::Idle);
+    EXPECT_EQ(third->GetActMode(), RoomCharaActMode::eMode::Idle);
+    EXPECT_EQ(second->GetActMode(), RoomCharaActMode::eMode::None);
 }
 
 TEST_F(RoomObjects, ABedWithoutItsPointIsNeverFreeAndATapWakesItsSleeper) {
@@ -259,7 +250,7 @@ TEST_F(RoomObjects, ABedWithoutItsPointIsNeverFreeAndATapWakesItsSleeper) {
     EXPECT_TRUE(sleeper->BlockData()->IsLinkObject());
     const auto camera = Node::Create("Camera")->AddComponent<RoomGameCamera>();
     bed->TouchAction(eTouchStep::End, IRoomObjectControll::ObjTouchState(camera));
-    EXPECT_EQ(sleeper->woken, 1);
+    EXPECT_TRUE(sleeper->IsWakeUpAction());
     bed->SetLinkObject(StandIn::Make(2), false); // the last to lie down gets up, whoever is named
     EXPECT_TRUE(bed->IsAction());
 }
@@ -367,5 +358,3 @@ TEST_F(RoomObjects, APieceOneWalksOverLiesUnderTheRestUntilItIsEdited) {
 }
 
 } // namespace
-
-FIELDS(StandIn);

@@ -139,6 +139,12 @@ bool SolveCommandAt(BattleCommandData& command, int contentIndex, const std::vec
 std::optional<std::vector<SkillActionEffectSet>> SolveSkillContent(BattleCommandData& command, int contentIndex,
                                                                    const std::vector<float>* optionParams,
                                                                    const Handle<CharacterHandler>& targetCharaHndl);
+/// A status change of the given content on the given targets, outside any command: a counter's, at a turn end.
+std::vector<SkillActionEffectSet> SolveSkillContent_StatusChange(const Handle<CharacterHandler>& executor,
+                                                                 bool isMasterSkill,
+                                                                 const std::vector<Handle<CharacterHandler>>& targets,
+                                                                 const SkillContentSet& set, int skillLv,
+                                                                 BattleCommandSolveResult& result);
 /// Whether a miss was shown, which a second call passes on so that a battler shows one miss at most.
 bool SetStatusChangeEffect(const Handle<CharacterHandler>& receiver, const std::vector<float>* opt, bool isBuff,
                            bool isMissed, std::vector<SkillActionEffectSet>& effectSets);

@@ -319,6 +319,14 @@ bool SolveCommandAt(BattleCommandData& command, int contentIndex, const std::vec
     return true;
 }
 
+std::vector<SkillActionEffectSet> SolveSkillContent_StatusChange(const Handle<CharacterHandler>& executor,
+                                                                 bool isMasterSkill,
+                                                                 const std::vector<Handle<CharacterHandler>>& targets,
+                                                                 const SkillContentSet& set, int skillLv,
+                                                                 BattleCommandSolveResult& result) {
+    return SolveSkillContent_StatusChange(Solve{executor, isMasterSkill, false, targets, set, skillLv, result});
+}
+
 std::optional<Effects> SolveSkillContent(BattleCommandData& command, int contentIndex,
                                          const std::vector<float>* optionParams,
                                          const Handle<CharacterHandler>& targetCharaHndl) {

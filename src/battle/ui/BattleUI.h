@@ -3,6 +3,13 @@
 #include "battle/BattleEnums.h"
 #include "character/CharacterEnums.h"
 
+class BattleCommandData;
+class BattleOrder;
+class CharacterHandler;
+namespace CommonLogic {
+struct BattleDropItem;
+}
+
 /// The battle's interface, as far as the battlers reach it; the interface itself fills these in.
 class BattleUI : public Component {
     COMPONENT(BattleUI, Component);
@@ -14,4 +21,66 @@ public:
     /// The status panel of the battler at that position plays its change of element.
     virtual void ChangeCharacterStatusElement(BattleDefine::ePartyType partyType, BattleDefine::eJoinMember join,
                                               eElementType before, eElementType after);
+
+    // What the battle's turns ask of the interface. Each does nothing here, and each wait reports done, until the
+    // interface gives it.
+
+    /// How the turn-order bar lays out its frames.
+    enum class eOrderFrameMode { Immediate, Slide, Selecting };
+
+    /// Takes the interface down before its node goes.
+    virtual void Destroy() {}
+    virtual void PrepareCharaResource(const std::vector<int>& viewCharaIDs) {}
+    virtual bool IsDonePrepareCharaResource() const { return true; }
+    // The turn-order bar.
+    virtual void SetOrderFrames(BattleOrder& order, int selectIndex, eOrderFrameMode mode) {}
+    virtual void SlideOrderFrames() {}
+    virtual void SlideStunFrames() {}
+    virtual void MoveOwnerFrameToSelectFrame() {}
+    virtual void ShowOrder() {}
+    virtual bool IsOrderSlide() const { return false; }
+    virtual bool IsOrderPopup() const { return false; }
+    // The command set.
+    virtual int GetCommandButtonNum() const { return 0; }
+    virtual void SetupCommandButton(int index, BattleCommandData& command, const Handle<CharacterHandler>& owner) {}
+    virtual void HideCommandButton(int index) {}
+    virtual void SetAllCommandButtonNotSelect() {}
+    virtual void SetCommandButtonSelecting(int index) {}
+    virtual void SetCommandButtonDecided(int index, bool isDecided) {}
+    virtual void PlayCommandButtonLevelup(int index) {}
+    virtual void SetCommandSetBlank() {}
+    virtual void ShiftDownCommandSet(bool isDown, bool isImmediate) {}
+    virtual void SetDescriptionText(const std::string& text) {}
+    virtual void SetOwnerImage(int viewCharaID, bool isAppear) {}
+    virtual void AppearOwnerImage() {}
+    virtual void StartCommandInput() {}
+    virtual void UpdateAndroidBackKey() {}
+    // The top of the screen, the together and support buttons.
+    virtual void PlayInTopUI() {}
+    virtual void ShowMainUIAutoOnly(bool isAutoOnly) {}
+    virtual void UpdateOnPlayerChange(const Handle<CharacterHandler>& turnOwner, float togetherGauge) {}
+    virtual void ApplyTogetherButton(float value, bool isImmediate, bool isSeal) {}
+    virtual void SetTogetherButtonEnable(bool flg) {}
+    virtual void SetFriendButtonEnableInput(bool flg) {}
+    virtual void SetFriendRemainTurn(int turn) {}
+    // Rewards and event points.
+    virtual void PlayInReward() {}
+    virtual void SetRewardNum(const CommonLogic::BattleDropItem& drop, int count, bool isAnimation) {}
+    virtual void SetTotalPointValue(int64_t total, bool isMove) {}
+    virtual void DisplayEventPoint(int64_t point, const Handle<CharacterHandler>& chara) {}
+    // Titles and the wave's transit fade.
+    virtual void PlayWarningStart() {}
+    virtual bool IsPlayingWarningStart() const { return false; }
+    virtual bool IsTransitFadeRender() const { return false; }
+    virtual void PlayInTransitFade(int waveIndex, int waveNum) {}
+    virtual void PlayOutTransitFade() {}
+    virtual bool IsTransitFadeShowComplete() const { return true; }
+    virtual bool IsTransitFadeHideComplete() const { return true; }
+    virtual void PlayOutWaveOut(bool isFinalWave) {}
+    /// The whole interface plays out at the end of the battle, and in again on a retry.
+    virtual void PlayOut() {}
+    virtual void PlayIn() {}
+    virtual bool IsMenuEnd() const { return true; }
+    /// A line of the battle's message; a stacked one waits for the one before.
+    virtual void SetMessage(const std::string& text, bool isStack) {}
 };

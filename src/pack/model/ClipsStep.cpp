@@ -3,6 +3,7 @@
 #include "pack/Yaml.h"
 #include "pack/layout/LayoutExpander.h"
 #include "pack/model/ClipCompiler.h"
+#include "pack/model/ParticleCompiler.h"
 #include "pack/model/Rig.h"
 #include "platform/assets/LayoutAsset.h"
 
@@ -42,6 +43,8 @@ void PackClips(Packer& packer, const SourceFile& file) {
     Value* model = FindModel(nodes);
     if (!model)
         source.Refuse("\"rig\" must name a template with a Model");
+    // As in the model itself, so that clips of their own can switch its emitters too.
+    CompileParticles(*model);
 
     const std::string ownPath = file.Path().substr(0, file.Path().size() - ENDING.size());
     for (const auto& [folder, name] : PlacesOf(ownPath, source)) {

@@ -235,6 +235,8 @@ private:
     void OnResponse_QuestLogAdd(const Ref<CorvelwwwParam>& request);
     void OnResponse_QuestLogAddAdvOnly(const Ref<CorvelwwwParam>& request);
     void OnResponse_QuestSuccessAdvOnly(const Ref<CorvelwwwParam>& request);
+    void OnResponse_QuestSuccess(const Ref<CorvelwwwParam>& request);
+    void ApplyBattleClear(const PlayerResponseTypes::Questlogcomplete& completion);
     void OnResponse_QuestFailed(const Ref<CorvelwwwParam>& request);
     void OnResponse_QuestRetry(const Ref<CorvelwwwParam>& request);
     void OnResponse_SaveBSD(const Ref<CorvelwwwParam>& request);

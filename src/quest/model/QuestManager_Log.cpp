@@ -3,9 +3,23 @@
 #include "battle/BattleResult.h"
 #include "battle/BattleSystemData.h"
 #include "battle/BattleUtility.h"
+#include "battle/battler/CharacterBattle.h"
+#include "battle/command/BattleCommandData.h"
+#include "battle/party/BattlePartyData.h"
+#include "character/runtime/CharacterHandler.h"
+#include "character/tables/CharacterExpDB.h"
+#include "character/tables/NamedFriendshipExpDB.h"
+#include "character/tables/NamedListDB.h"
+#include "data/master/DatabaseManager.h"
+#include "data/master/tables/MasterRankDB.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
+#include "goals/OfferData.h"
+#include "goals/OfferManager.h"
+#include "goals/mission/MissionConditions.h"
+#include "goals/mission/MissionDefine.h"
 #include "goals/mission/MissionManager.h"
+#include "growth/CharaQuestUnlock.h"
 #include "net/APIUtility.h"
 #include "net/ResponseCommon.h"
 #include "net/convert/Converters.h"
@@ -24,6 +38,113 @@ namespace {
 
 constexpr int LOG_STATE_FAILED = 1;
 constexpr int LOG_STATE_CLEARED = 2;
+/// The first tutorial battle, whose clear moves the tutorial on.
+constexpr int TUTORIAL_QUEST_ID = 1100010;
+/// How many of a member's skills earn experience.
+constexpr int SKILL_EXP_COMMANDS = 2;
+constexpr int PARTY_SLOTS = 5;
+
+using eCommandType = BattleCommandData::eCommandType;
+
+/// A battler's commands in their order; the stand-ins of tests list theirs only by index.
+std::vector<Ref<BattleCommandData>> CommandsOf(const CharacterBattle& battle) {
+    std::vector<Ref<BattleCommandData>> commands;
+    for (int index = 0; const Ref<BattleCommandData> command = battle.GetCommandDataAt(index); ++index) {
+        commands.push_back(command);
+    }
+    return commands;
+}
+
+/// The uses in this battle of the member's first `count` commands of a type, 0 for each that it lacks.
+std::vector<int> UsesOf(const CharacterBattle& battle, eCommandType type, int count) {
+    std::vector<int> uses;
+    for (const Ref<BattleCommandData>& command : CommandsOf(battle)) {
+        if (Count(uses) < count && command->CommandType() == type) {
+            uses.push_back(command->UseNum);
+        }
+    }
+    uses.resize(count, 0);
+    return uses;
+}
+
+int UniqueSkillUses(const CharacterBattle& battle) {
+    const Ref<BattleCommandData> unique = battle.GetUniqueSkillCommandData(-1);
+    return unique ? unique->UseNum : 0;
+}
+
+/// The party's own members, without empty slots and the support character.
+std::vector<Handle<CharacterHandler>> OwnMembers(const BattlePartyData& party) {
+    std::vector<Handle<CharacterHandler>> members;
+    for (const Handle<CharacterHandler>& member : party.GetAvailableMembers()) {
+        if (member && !member->IsFriendChara() && member->CharaBattle()) {
+            members.push_back(member);
+        }
+    }
+    return members;
+}
+
+/// "mng:unique:skill1:skill2" for each member, joined by commas.
+std::string SkillExps(const BattlePartyData& party) {
+    std::vector<std::string> entries;
+    for (const Handle<CharacterHandler>& member : OwnMembers(party)) {
+        const CharacterBattle& battle = *member->CharaBattle();
+        std::string entry = fmt::format("{}:{}", member->CharaParam()->MngID(), UniqueSkillUses(battle));
+        for (const int uses : UsesOf(battle, eCommandType::Skill, SKILL_EXP_COMMANDS)) {
+            entry += fmt::format(":{}", uses);
+        }
+        entries.push_back(std::move(entry));
+    }
+    return fmt::format("{}", fmt::join(entries, ","));
+}
+
+/// "weaponMng:uses" for each member that carries a weapon the player still has.
+std::string WeaponSkillExps(const BattlePartyData& party) {
+    std::vector<std::string> entries;
+    for (const Handle<CharacterHandler>& member : OwnMembers(party)) {
+        const Ref<WeaponParam>& weapon = member->GetWeaponParam();
+        if (!weapon || !UserDataManager::Current().GetUserWpnData(weapon->MngID())) {
+            continue;
+        }
+        const int uses = UsesOf(*member->CharaBattle(), eCommandType::WeaponSkill, 1).front();
+        entries.push_back(fmt::format("{}:{}", weapon->MngID(), uses));
+    }
+    return fmt::format("{}", fmt::join(entries, ","));
+}
+
+/// Every member's unique skill, the support character's included.
+int AllUniqueSkillUses(const BattlePartyData& party) {
+    int total = 0;
+    for (const Handle<CharacterHandler>& member : party.GetAvailableMembers()) {
+        if (!member || !member->CharaBattle()) {
+            continue;
+        }
+        const Ref<BattleCommandData> unique = member->CharaBattle()->GetUniqueSkillCommandData(-1);
+        if (unique && unique->IsAvailable()) {
+            total += unique->UseNum;
+        }
+    }
+    return total;
+}
+
+/// A party member's character record and its person's, or none when either is gone.
+std::pair<Ref<UserCharacterData>, Ref<UserNamedData>> FindMember(int64_t mngID) {
+    const UserDataManager& player = UserDataManager::Current();
+    const Ref<UserCharacterData> chara = player.GetUserCharaData(mngID);
+    const Ref<UserNamedData> named = chara ? player.GetUserNamedData(chara->Param()->NamedType()) : nullptr;
+    return {named ? chara : nullptr, named};
+}
+
+/// Copies of the offer titles' records, in the order of the works; works without one leave empty entries last.
+std::vector<Ref<OfferTitleData>> CopyTitles(const std::set<eTitleType>& titles) {
+    std::vector<Ref<OfferTitleData>> copies;
+    for (const eTitleType title : titles) {
+        if (const Ref<OfferTitleData> record = GameSystem::Inst()->OfferMng()->GetTitle(title)) {
+            copies.push_back(MakeRef<OfferTitleData>(DeepCopy(*record)));
+        }
+    }
+    copies.resize(titles.size());
+    return copies;
+}
 
 CharacterDefine::eFriendType FriendTypeOf(const Ref<FriendData>& supporter) {
     if (!supporter) {
@@ -229,10 +350,142 @@ void QuestManager::CallCompleteCallback(const Ref<CorvelwwwParam>& request,
     }
 }
 
-bool QuestManager::Request_QuestSuccess(const Ref<BattlePartyData>&, CompleteCallback onResponse) {
+bool QuestManager::Request_QuestSuccess(const Ref<BattlePartyData>& battlePartyData, CompleteCallback onResponse) {
     m_OnResponse_QuestLogSet = std::move(onResponse);
-    Unbuilt("the completion of a won battle, which counts the uses of the battle party's commands");
+    m_WorkBattlePartyMngID = battlePartyData ? battlePartyData->PartyMngID() : -1;
+    const bool isTutorialBattle =
+        GameSystem::Inst()->TutorialMng()->GetTutoarialSeq() == eTutorialSeq::ADVPrologueIntro2Played_NextIsQuestLogSet;
+    APIUtility::RequestWithIndicator(PlayerRequest::Questlogcomplete(
+        {.orderReceiveId = WorkRecvID,
+         .state = LOG_STATE_CLEARED,
+         .clearRank = m_Result ? ToInt(m_Result->m_ClearRank) : 0,
+         .skillExps = battlePartyData ? SkillExps(*battlePartyData) : "",
+         .weaponSkillExps = battlePartyData ? WeaponSkillExps(*battlePartyData) : "",
+         .friendUseNum = m_Result ? m_Result->m_InterruptFriendUseNum : 0,
+         .masterSkillUseNum = m_Result ? m_Result->m_MasterSkillUseNum : 0,
+         .uniqueSkillUseNum = battlePartyData ? AllUniqueSkillUses(*battlePartyData) : 0,
+         .stepCode = isTutorialBattle ? ToInt(eTutorialSeq::QuestLogSeted_NextIsADVPrologueEnd) : 0},
+        Bind(this, &QuestManager::OnResponse_QuestSuccess)));
     return true;
+}
+
+void QuestManager::OnResponse_QuestSuccess(const Ref<CorvelwwwParam>& request) {
+    const auto completion = PlayerResponse::Questlogcomplete(request);
+    if (completion && completion->IsSuccess() && m_Result) {
+        ApplyBattleClear(*completion);
+    }
+    CallCompleteCallback(request, completion);
+}
+
+void QuestManager::ApplyBattleClear(const PlayerResponseTypes::Questlogcomplete& completion) {
+    UserDataManager& player = UserDataManager::Current();
+    const DatabaseManager& db = DatabaseManager::Current();
+    BattleResult& result = *m_Result;
+    // The party or the quest may be gone by now: what needs it is skipped, and the rest still applies.
+    const Ref<UserBattlePartyData> party = player.GetUserBattlePartyData(m_WorkBattlePartyMngID);
+    const Ref<QuestData> quest = GetQuestData(WorkQuestID);
+    if (quest) {
+        result.m_RewardUserExp = quest->m_Param.m_RewardUserExp;
+        result.m_RewardCharaExp = quest->m_Param.m_RewardCharaExp;
+        result.m_RewardFriendshipExp = quest->m_Param.m_RewardFriendshipExp;
+        result.m_RewardGold = quest->m_Param.m_RewardMoney;
+    }
+
+    const Ref<UserData>& profile = player.GetUserData();
+    result.m_BeforeUserLv = profile->Lv();
+    result.m_BeforeUserExp = profile->Exp();
+    result.m_BeforeGold = profile->Gold();
+    result.m_CharaDatas.assign(PARTY_SLOTS, {});
+    std::set<eTitleType> titles;
+    for (int slot = 0; party && slot < PARTY_SLOTS; ++slot) {
+        const auto [chara, named] = FindMember(party->GetMemberAt(slot));
+        if (!chara) {
+            continue;
+        }
+        BattleResult::CharaData& entry = result.m_CharaDatas[slot];
+        entry.m_IsAvailable = true;
+        entry.m_MngID = chara->MngID();
+        entry.m_BeforeLv = chara->Param()->Lv();
+        entry.m_BeforeExp = chara->Param()->Exp();
+        entry.m_BeforeFriendship = named->FriendShip();
+        entry.m_BeforeFriendshipExp = named->FriendShipExp();
+        titles.insert(NamedListDB_Ext::GetTitleType(db.GetNamedListDB(), chara->Param()->NamedType()));
+    }
+    result.m_BeforeTitleDatas = CopyTitles(titles);
+
+    ApplyProfileAndItems(completion);
+    APIUtility::wwwToUserData(completion.managedCharacters, player.UserCharaDatas());
+    APIUtility::wwwToUserData(completion.managedNamedTypes, player.UserNamedDatas());
+    if (completion.managedWeapons) {
+        std::vector<Ref<UserWeaponData>> weapons;
+        APIUtility::wwwToUserData(completion.managedWeapons, weapons);
+        player.SetUserWeaponDatas(std::move(weapons));
+    }
+    result.m_RewardFirst = completion.rewardFirst;
+    result.m_RewardGroup = completion.rewardGroup;
+    result.m_RewardComp = completion.rewardComp;
+    AddPresentCountFromReward();
+    result.m_GainPoint = completion.pointEventResult ? completion.pointEventResult->playerGainedPoint : -1;
+    result.m_TotalPoint = completion.pointEventResult ? completion.pointEventResult->playerTotalPoint : -1;
+
+    result.m_AfterUserLv = profile->Lv();
+    result.m_AfterUserExp = profile->Exp();
+    // Worked out rather than read back, as the result screen counts the gold up to it.
+    result.m_AfterGold = result.m_BeforeGold + result.m_RewardGold;
+    result.m_UserNextExps =
+        MasterRankDB_Ext::GetNextMaxExps(db.GetMasterRankDB(), result.m_BeforeUserLv, result.m_AfterUserLv);
+    for (BattleResult::CharaData& entry : result.m_CharaDatas) {
+        const auto [chara, named] = entry.m_IsAvailable ? FindMember(entry.m_MngID) : std::pair{nullptr, nullptr};
+        if (!chara) {
+            continue;
+        }
+        entry.m_AfterLv = chara->Param()->Lv();
+        entry.m_AfterExp = chara->Param()->Exp();
+        entry.m_AddExp = entry.m_AfterExp - entry.m_BeforeExp;
+        entry.m_NextExps = CharacterExpDB_Ext::GetNextMaxExps(db.CharaExpDB(), entry.m_BeforeLv, entry.m_AfterLv);
+        entry.m_AfterFriendship = named->FriendShip();
+        entry.m_AfterFriendshipExp = named->FriendShipExp();
+        entry.m_AddFriendshipExp = entry.m_AfterFriendshipExp - entry.m_BeforeFriendshipExp;
+        entry.m_FriendshipNextExps = NamedFriendshipExpDB_Ext::GetNextMaxExps(
+            db.GetNamedFriendshipExpDB(), entry.m_BeforeFriendship, entry.m_AfterFriendship,
+            NamedListDB_Ext::GetFriendshipTableID(db.GetNamedListDB(), chara->Param()->NamedType()));
+    }
+
+    OfferManager& offers = *GameSystem::Inst()->OfferMng();
+    offers.SetTitlesFromWWWType(completion.offerTitleTypes);
+    offers.SetChangedToWipReachCharaIDsOnSubOffer(completion.offers, false);
+    result.m_AfterTitleDatas = CopyTitles(titles);
+    result.m_IsContinuous = completion.isContinuous != 0;
+    if (quest) {
+        // The rank just won replaces the stored one, also a lower one.
+        quest->m_ClearRank = result.m_ClearRank;
+    }
+    GameSystem::Inst()->GetCharaQuestUnlock()->CheckAndStackUnlock_CharaLvUp(result.GetBeforeLvs(),
+                                                                             result.GetUserCharaDatas());
+    TutorialManager& tutorial = *GameSystem::Inst()->TutorialMng();
+    if (tutorial.GetTutoarialSeq() == eTutorialSeq::ADVPrologueIntro2Played_NextIsQuestLogSet &&
+        WorkQuestID == TUTORIAL_QUEST_ID) {
+        tutorial.ApplyNextTutorialSeq();
+    }
+    m_NoticeData.reset();
+    if (!completion.questNoticeTitle.empty() && !completion.questNoticeMessage.empty()) {
+        m_NoticeData = NoticeData{completion.questNoticeTitle, completion.questNoticeMessage};
+    }
+    if (const Ref<PointEventData> standing = GetPointEventDataFromQuestID(WorkQuestID)) {
+        standing->m_ExpiredAt.reset();
+    }
+    const Ref<OfferQuestData> offerQuest = GetOfferQuestData(WorkQuestID);
+    if (offerQuest && offerQuest->m_Category == OfferDefine::eCategory::MainRepeat) {
+        tutorial.SetRequestTipsBonusCraft(true);
+    }
+    SetComingSoonTrigger(completion.isFirstComplete > 0, WorkQuestID);
+    SetClearAnimChapter(completion.isFirstComplete > 0, WorkQuestID);
+    ResetOnQuestLogSet();
+    MissionManager& missions = *GameSystem::Inst()->MissionMng();
+    const CommonLogic::MissionBattleQuestClearCondition cleared(true, true);
+    missions.UnlockAction(eXlsMissionSeg::Battle, eXlsMissionBattleFuncType::QuestClear, &cleared);
+    missions.ReserveGetAll(false);
+    GameSystem::Inst()->FriendMng()->ClearFriendList();
 }
 
 bool QuestManager::Request_QuestFailed(const Ref<BattlePartyData>&, CompleteCallback onResponse) {

@@ -6,6 +6,7 @@
 #include "data/player/UserDataManager.h"
 #include "data/save/LocalSaveData.h"
 #include "party/chara_list/CharaListUI.h"
+#include "quest/map/QuestMapScene.h"
 #include "quest/model/QuestManager.h"
 #include "quest/scene/QuestEventAdditiveUIScene.h"
 #include "quest/scene/QuestState_Init.h"
@@ -16,6 +17,7 @@
 #include "quest/scene/confirm/QuestState_QuestConfirm.h"
 #include "quest/scene/friend/QuestState_QuestFriendSelect.h"
 #include "quest/scene/group/QuestState_QuestGroupSelect.h"
+#include "quest/scene/map/QuestState_QuestMap.h"
 #include "quest/scene/offer/QuestState_QuestOfferSelect.h"
 #include "quest/scene/part/QuestState_QuestMainPartSelect.h"
 #include "quest/scene/select/QuestState_QuestSelect.h"
@@ -59,12 +61,6 @@ bool FollowsBackground(int stateID) {
     }
 }
 
-/// A screen of the scene that is still to be built: the scene goes back to its first list.
-Ref<GameStateBase> Lacking(QuestMain& owner, const char* what) {
-    Unbuilt(what);
-    return MakeRef<QuestState_QuestCategorySelect>(owner);
-}
-
 } // namespace
 
 Ref<GameStateBase> QuestMain::ChangeState(int stateID) {
@@ -74,7 +70,7 @@ Ref<GameStateBase> QuestMain::ChangeState(int stateID) {
     case STATE_QUEST_GROUP_SELECT: return MakeRef<QuestState_QuestGroupSelect>(*this);
     case STATE_QUEST_CHAPTER_SELECT: return MakeRef<QuestState_QuestChapterSelect>(*this);
     case STATE_QUEST_SELECT: return MakeRef<QuestState_QuestSelect>(*this);
-    case STATE_QUEST_MAP: return Lacking(*this, "quest map");
+    case STATE_QUEST_MAP: return MakeRef<QuestState_QuestMap>(*this);
     case STATE_QUEST_CHARA_SELECT: return MakeRef<QuestState_QuestCharaSelect>(*this);
     case STATE_QUEST_OFFER_SELECT: return MakeRef<QuestState_QuestOfferSelect>(*this);
     case STATE_QUEST_CONFIRM: return MakeRef<QuestState_QuestConfirm>(*this);
@@ -88,6 +84,7 @@ Ref<GameStateBase> QuestMain::ChangeState(int stateID) {
 
 void QuestMain::OnCreate() {
     m_EventScene = MakeRef<::QuestEventAdditiveUIScene>();
+    m_QuestMapScene = MakeRef<::QuestMapScene>();
     SetIsReserveFriendList(true);
 }
 
@@ -97,6 +94,7 @@ void QuestMain::OnStart() {
 
 void QuestMain::Update() {
     GameStateMain::Update();
+    m_QuestMapScene->Update();
     m_EventScene->Update();
     UpdateBGFilter();
 }
@@ -240,4 +238,11 @@ void QuestMain::OnDestroy() {
     SetCharaListUI(nullptr);
     m_EventScene = nullptr;
     m_QuestLandMarkUITemplate = nullptr;
+    if (m_QuestMapScene) {
+        m_QuestMapScene->Destory();
+    }
+}
+
+Handle<QuestMapHandler> QuestMain::QuestMapHndl() const {
+    return m_QuestMapScene ? m_QuestMapScene->QuestMapHndl() : Handle<QuestMapHandler>();
 }

@@ -7,6 +7,8 @@ class AnimUIPlayer;
 class CharaListUI;
 class MasterDisplayUI;
 class QuestEventAdditiveUIScene;
+class QuestMapHandler;
+class QuestMapScene;
 struct EventQuestUISettingDB_Param;
 enum class eTitleType;
 
@@ -49,6 +51,9 @@ public:
     /// The category list's position, restored when it is shown again.
     PROPERTY(float, HorizontalScrollNormalizedPosition);
     const Ref<::QuestEventAdditiveUIScene>& QuestEventAdditiveUIScene() const { return m_EventScene; }
+    ::QuestMapScene& QuestMapScene() const { return *m_QuestMapScene; }
+    /// The quest map's handler; none while no map stands.
+    Handle<QuestMapHandler> QuestMapHndl() const;
 
     void Destroy() override;
     bool IsCompleteDestroy() override;
@@ -81,4 +86,5 @@ private:
     bool m_IsUseBGFilter = false;
     Handle<Node> m_QuestLandMarkUITemplate;
     Ref<::QuestEventAdditiveUIScene> m_EventScene;
+    Ref<::QuestMapScene> m_QuestMapScene;
 };

@@ -17,11 +17,6 @@ namespace {
 constexpr Vector3 BG_PLACE{0, 0, 900};
 constexpr float BG_SCALE = 2;
 
-std::function<Handle<RoomObjectCtrlChara>(const Handle<Node>&)>& CharaMaker() {
-    static std::function<Handle<RoomObjectCtrlChara>(const Handle<Node>&)> maker;
-    return maker;
-}
-
 Handle<Node> FindOrMake(const std::string& name) {
     if (const auto found = Node::FindInWorld(name)) {
         return found;
@@ -52,15 +47,7 @@ Handle<RoomObjectMdlSprite> CreateObjectMdlSprite(const Handle<Node>& node, eRoo
 }
 
 Handle<RoomObjectCtrlChara> CreateCharaObject(const Handle<Node>& node) {
-    if (!CharaMaker()) {
-        Unbuilt("room characters");
-        return {};
-    }
-    return CharaMaker()(node);
-}
-
-void SetCharaMaker(std::function<Handle<RoomObjectCtrlChara>(const Handle<Node>&)> maker) {
-    CharaMaker() = std::move(maker);
+    return node->AddComponent<RoomObjectCtrlChara>();
 }
 
 Handle<IRoomObjectControll> SetupHandle(const Handle<Node>& node, RoomBuilderBase& builder,

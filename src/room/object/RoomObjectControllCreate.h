@@ -36,7 +36,4 @@ Handle<Node> CreateFloorObject();
 Handle<Node> CreateWallObject();
 Handle<Node> CreateRoomObject();
 
-/// Who makes the characters' objects; none until the room's characters exist.
-void SetCharaMaker(std::function<Handle<RoomObjectCtrlChara>(const Handle<Node>&)> maker);
-
 } // namespace RoomObjectControllCreate

@@ -9,7 +9,7 @@ class TownBuilder;
 enum class eTownRequest { BuildBuf, BuildArea, ChangeBuf, ChangeArea, BackCharaBind };
 
 /// A small step machine that changes what stands on a build point. It stays queued while it is enabled.
-class ITownEventCommand {
+class ITownEventCommand : public Shareable {
 public:
     virtual ~ITownEventCommand() = default;
     /// One step; gives the enabled flag after it.

@@ -47,6 +47,9 @@ TEST(StoryPartJourney, ThePartsStandNewestFirstAndEachLeadsToTheQuestsOfItsChapt
     EXPECT_TRUE(first->m_IsNew);
     EXPECT_TRUE(first->m_IsStaminaReduction);
     EXPECT_EQ(Target(In(PARTS, "Reduced")).Matches().size(), 1u);
+    // Each part shows its own picture: they are counted from 0 here as in the library.
+    game.RunSeconds(1);
+    game.Screenshot("quest/parts");
 
     game.Tap(In(PARTS, "Cell[1]"));
     game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));

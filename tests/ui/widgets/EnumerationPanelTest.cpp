@@ -179,9 +179,9 @@ TEST(EnumerationConstPanelTest, EachSlotShowsTheMemberItWasGiven) {
 }
 
 struct DropRow : GachaDetailDropListItemDataController {
-    explicit DropRow(eGachaDetailDropListItemDataType kind) : kind(kind) {}
-    eGachaDetailDropListItemDataType GetGachaDetailDropListItemDataType() const override { return kind; }
-    eGachaDetailDropListItemDataType kind;
+    explicit DropRow(eGachaDetailDropListItemDataType kind) : row(MakeRef<GachaDetailDropListItemData>(kind)) {}
+    Ref<GachaDetailDropListItemData> GetGachaDetailDropListItemData() const override { return row; }
+    Ref<GachaDetailDropListItemData> row;
 };
 
 TEST(EnumerationCharaPanelTest, AListCellShowsEachKindOfDropRow) {

@@ -1,6 +1,7 @@
 #include "quest/scene/category/QuestState_QuestCategorySelect.h"
 
 #include "goals/mission/MissionManager.h"
+#include "quest/map/QuestMapScene.h"
 #include "quest/model/QuestManager.h"
 #include "quest/scene/category/QuestCategorySelectUI.h"
 #include "system/GameGlobalParameter.h"
@@ -46,6 +47,7 @@ int QuestState_QuestCategorySelect::OnStateUpdate() {
 
 void QuestState_QuestCategorySelect::UpdateFirst() {
     SceneLoader::Inst()->AdditiveChildSceneAsync(m_ChildSceneID, true);
+    m_Owner.QuestMapScene().Destory();
     if (m_Owner.PrevStateID() != QuestMain::STATE_INIT) {
         GameSystem::Inst()->RequesetUnloadUnusedAssets();
     }

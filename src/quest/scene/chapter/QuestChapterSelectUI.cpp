@@ -5,13 +5,15 @@
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "quest/model/QuestManager.h"
+#include "quest/scene/chapter/ChapterOpenAnim.h"
 #include "quest/scene/chapter/ChapterSelectScroll.h"
 #include "system/GameSystem.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIGroup.h"
+#include "ui/framework/UIInputBlock.h"
 #include "ui/framework/effects/AeUIAnim.h"
 
-FIELDS(QuestChapterSelectUI, m_Scroll, m_AnimArray, m_UIGroups, m_ClearAnim, m_OpenAnimAe);
+FIELDS(QuestChapterSelectUI, m_Scroll, m_AnimArray, m_UIGroups, m_ClearAnim, m_OpenAnimAe, m_ChapterOpenAnim);
 REQUIRED(QuestChapterSelectUI, m_Scroll);
 METHODS(QuestChapterSelectUI, OnClickBackButtonCallBack);
 ENUM(QuestChapterSelectUI::eStep, Hide, LoadWait, In, ClearAnim, ClearAnimWait, OpenAnimCheck, OpenAnimStart,
@@ -69,6 +71,9 @@ void QuestChapterSelectUI::Setup(int chapterID, bool playClearAnim, bool playOpe
         return;
     }
     m_IsPlayOpenAnim = playOpenAnim;
+    if (m_ChapterOpenAnim) {
+        m_ChapterOpenAnim->Initialize();
+    }
     m_Scroll->Setup();
     const Ref<::ChapterData> selected = Quests().GetChapterData(chapterID, eDifficulty::Normal);
     m_Part = selected ? selected->m_Part : QuestDefine::PART_1;
@@ -93,6 +98,9 @@ void QuestChapterSelectUI::Setup(int chapterID, bool playClearAnim, bool playOpe
 
     const int count = Count(m_List);
     if (playOpenAnim) {
+        if (m_ChapterOpenAnim) {
+            m_ChapterOpenAnim->SetUpFirst();
+        }
         m_OpenChapterIdx = count - 1;
         startIdx = count - 2;
     }
@@ -197,8 +205,8 @@ void QuestChapterSelectUI::Update() {
         break;
     case eStep::ClearAnimWait: UpdateClearAnimWait(); break;
     case eStep::OpenAnimCheck: UpdateOpenAnimCheck(); break;
-    case eStep::OpenAnimStart:
-    case eStep::OpenAnimWait: ChangeStep(eStep::Idle); break;
+    case eStep::OpenAnimStart: UpdateOpenAnimStart(); break;
+    case eStep::OpenAnimWait: UpdateOpenAnimWait(); break;
     case eStep::OpenAnimAe: UpdateOpenAnimAe(); break;
     case eStep::OpenAnimAeWait: UpdateOpenAnimAeWait(); break;
     case eStep::OpenAnimSaveCheck:
@@ -238,6 +246,13 @@ void QuestChapterSelectUI::UpdateIn() {
             panel->GetNode()->SetActive(false);
         }
     }
+    if (m_IsPlayOpenAnim && m_Part == QuestDefine::PART_1 && m_ChapterOpenAnim &&
+        !m_ChapterOpenAnim->IsDoneSetTarget()) {
+        if (const Handle<ChapterPanel> panel = m_Scroll->GetChapterPanel(m_OpenChapterIdx)) {
+            m_ChapterOpenAnim->SetChapterPanelObj(panel);
+            UIInputBlock::Global()->SetBlockObj(GetNode(), true);
+        }
+    }
     if (!AreAnimsDone(true)) {
         return;
     }
@@ -275,10 +290,26 @@ void QuestChapterSelectUI::UpdateOpenAnimCheck() {
         ChangeStep(eStep::OpenAnimAe);
         return;
     }
-    if (m_Part == QuestDefine::PART_1) {
-        Unbuilt("the opening of a chapter of the first part");
+    if (m_Part == QuestDefine::PART_1 && m_ChapterOpenAnim && m_ChapterOpenAnim->IsDoneSetTarget()) {
+        ChangeStep(eStep::OpenAnimStart);
+        return;
     }
     ChangeStep(eStep::Idle);
+}
+
+void QuestChapterSelectUI::UpdateOpenAnimStart() {
+    m_ChapterOpenAnim->GetNode()->SetAsLastSibling();
+    m_Scroll->SetCurrentIdx(m_OpenChapterIdx, false);
+    m_ChapterOpenAnim->Play(OpenChapter() && !OpenChapter()->m_IsComingSoon);
+    m_SeRequest_Open1.Play();
+    UIInputBlock::Global()->SetBlockObj(GetNode(), false);
+    ChangeStep(eStep::OpenAnimWait);
+}
+
+void QuestChapterSelectUI::UpdateOpenAnimWait() {
+    if (!m_ChapterOpenAnim->IsPlaying()) {
+        ChangeStep(eStep::OpenAnimSaveCheck);
+    }
 }
 
 void QuestChapterSelectUI::UpdateOpenAnimAe() {

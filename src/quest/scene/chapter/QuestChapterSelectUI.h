@@ -6,6 +6,7 @@
 #include "ui/framework/MenuUIBase.h"
 
 class AeUIAnim;
+class ChapterOpenAnim;
 class AnimUIPlayer;
 class CanvasGroup;
 class ChapterSelectScroll;
@@ -80,6 +81,8 @@ private:
     /// The swap of pictures within a celebration.
     void SwapPictures();
     const ChapterData* OpenChapter() const;
+    void UpdateOpenAnimStart();
+    void UpdateOpenAnimWait();
 
     eStep m_Step = eStep::Hide;
     Handle<ChapterSelectScroll> m_Scroll;
@@ -87,6 +90,7 @@ private:
     std::vector<Handle<UIGroup>> m_UIGroups;
     Handle<AeUIAnim> m_ClearAnim;
     Handle<AeUIAnim> m_OpenAnimAe;
+    Handle<ChapterOpenAnim> m_ChapterOpenAnim;
     Handle<CanvasGroup> m_CanvasGroup;
     eButton m_SelectButton = eButton::None;
     int m_SelectChapterId = -1;

@@ -4,6 +4,7 @@
 #include "data/master/TutorialIds.h"
 #include "goals/mission/MissionManager.h"
 #include "net/APIUtility.h"
+#include "quest/map/QuestMapScene.h"
 #include "quest/model/QuestManager.h"
 #include "quest/model/QuestUtility.h"
 #include "quest/scene/QuestEventAdditiveUIScene.h"
@@ -70,9 +71,8 @@ int QuestState_QuestSelect::OnStateUpdate() {
 void QuestState_QuestSelect::UpdateFirst() {
     SceneLoader::Inst()->AdditiveChildSceneAsync(m_ChildSceneID, true);
     const SelectQuest& sq = Selection();
-    if (Quests().IsQuestMap(sq.EventType())) {
-        Unbuilt("the quest map under the list of a map event");
-    }
+    m_WasStartedPrepareQuestMap = Quests().IsQuestMap(sq.EventType()) &&
+                                  m_Owner.QuestMapScene().Prepare(sq.EventType(), m_Owner.QuestLandMarkUITemplate());
     if (m_Owner.QuestEventAdditiveUIScene()->LoadIfExistUISetting(!m_WasStartedPrepareQuestMap)) {
         PlayOutChara(QuestMain::STATE_QUEST_SELECT);
     }
@@ -90,8 +90,13 @@ void QuestState_QuestSelect::UpdateFirst() {
 }
 
 void QuestState_QuestSelect::UpdateLoadWait0() {
+    const QuestMapScene& map = m_Owner.QuestMapScene();
+    if (map.IsPrepareError()) {
+        ChangeStep(eStep::PrepareError);
+        return;
+    }
     if (!SceneLoader::Inst()->IsCompleteAdditiveChildScene(m_ChildSceneID) ||
-        m_Owner.QuestEventAdditiveUIScene()->IsLoading()) {
+        (m_WasStartedPrepareQuestMap && !map.IsCompletePrepare()) || m_Owner.QuestEventAdditiveUIScene()->IsLoading()) {
         return;
     }
     SceneLoader::Inst()->ActivationChildScene(m_ChildSceneID);

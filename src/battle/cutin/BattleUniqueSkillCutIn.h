@@ -1,0 +1,38 @@
+#pragma once
+
+class Camera;
+class CorvelAnimClipHolder;
+class CorvelAnimCtrl;
+class CsbHandler;
+
+/// The model that the together attack's selection shows behind its cut-in, on its own camera just under the
+/// interface's, scaled to the screen's shape.
+class BattleUniqueSkillCutIn : public Component {
+    COMPONENT(BattleUniqueSkillCutIn, Component);
+
+public:
+    static constexpr const char* LAYER_MASK = "Graphic2D";
+    static constexpr const char* ANIM_KEY = "Take 001";
+
+    /// When the cut-in's fade has ended; the model is made on the first call.
+    void Play();
+    /// When the cut-in ends.
+    void Stop();
+    void AdjustScale();
+    /// The width of one side bar of a letter-boxed screen; this system's window has none.
+    static float LetterBoxBarWidth() { return 0; }
+
+private:
+    void OnDestroy() override;
+
+    Handle<Camera> m_Camera;
+    Handle<CorvelAnimCtrl> m_CorvelAnimCtrl;
+    Handle<Node> m_ModelTemplate;
+    Handle<CorvelAnimClipHolder> m_CorvelAnimClipHolder;
+    int m_BaseWidth = 1334;
+    int m_BaseHeight = 750;
+    Handle<Node> m_BodyObj;
+    Handle<Node> m_BaseTransform;
+    Handle<CsbHandler> m_CsbHndl;
+    float m_SaveCameraDepth = 0;
+};

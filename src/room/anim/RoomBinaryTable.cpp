@@ -1,0 +1,3 @@
+#include "room/anim/RoomBinaryTable.h"
+
+FIELDS(RoomBinaryTable, m_Bytes);

@@ -1,0 +1,105 @@
+#include "battle/BattleSystem.h"
+#include "battle/BattleSystemData.h"
+#include "battle/BattleTogetherGauge.h"
+#include "battle/system/BattleTimeScaler.h"
+
+namespace {
+
+using eJoinMember = BattleDefine::eJoinMember;
+
+class BattleSystemTest : public testing::Test {
+protected:
+    BattleSystemTest() {
+        system->m_BSD = MakeRef<BattleSystemData>();
+        system->m_BSD->Gauge = MakeRef<BattleTogetherGauge>();
+        system->m_Order = MakeRef<BattleOrder>(system->m_BSD->Gauge);
+    }
+
+    float Gauge() const { return system->m_BSD->Gauge->GetValue(); }
+
+    Handle<BattleSystem> system = Node::Create("BattleSystem")->AddComponent<BattleSystem>();
+};
+
+TEST_F(BattleSystemTest, TheTurnEndTakesThePendingGainAndLossIntoTheGaugeOnce) {
+    struct Case {
+        float gauge;
+        float loss;
+        float gain;
+        float expected;
+    };
+    const Case cases[] = {
+        // The gain crosses the top and stops there.
+        {2.95f, 0, 0.1f, 3.0f},
+        // The loss below zero is taken from the gain.
+        {0.5f, -1, 0.7f, 0.2f},
+        // Applied as one change, the gain as it was: the part of the loss below zero is not taken twice.
+        {0.25f, -1, 1.5f, 0.75f},
+    };
+    for (const Case& c : cases) {
+        system->m_BSD->Gauge->Val = c.gauge;
+        system->m_TogetherGaugeWillSub = c.loss;
+        system->m_TogetherGaugeWillAdd = c.gain;
+        system->CalcTogetherAttackGaugeBuffer();
+        EXPECT_NEAR(Gauge(), c.expected, 0.0001f) << c.gauge << ", " << c.loss << ", +" << c.gain;
+        EXPECT_EQ(system->m_TogetherGaugeWillAdd, 0);
+        EXPECT_EQ(system->m_TogetherGaugeWillSub, 0);
+    }
+}
+
+TEST_F(BattleSystemTest, AnEnemyDropsOnlyWhatTheScheduleHasForItsWaveAndPlace) {
+    CommonLogic::BattleDropItem box;
+    box.Datas.push_back({.ID = 1040, .Num = 1, .ExtNum = 0});
+    CommonLogic::BattleDropItems wave;
+    wave.Items = {box, CommonLogic::BattleDropItem()};
+    system->m_BSD->ScheduleItems = {wave};
+    const std::optional<CommonLogic::BattleDropItem> drop = system->JudgeDropItem(0, eJoinMember::Join_1);
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop->GetDropDataAt(0).ID, 1040);
+    EXPECT_FALSE(system->JudgeDropItem(0, eJoinMember::Join_2));
+    // A schedule shorter than the wave's enemies or its waves drops nothing there, rather than reading past it.
+    EXPECT_FALSE(system->JudgeDropItem(0, eJoinMember::Join_3));
+    EXPECT_FALSE(system->JudgeDropItem(1, eJoinMember::Join_1));
+}
+
+TEST(BattleTimeScaler, TheBattleSpeedScalesTimeAndAStunFreezeReturnsOverItsSecondHalf) {
+    BattleTimeScaler scaler;
+    scaler.SetBaseTimeScale(2.5f);
+    scaler.Update();
+    EXPECT_FLOAT_EQ(Time::Scale(), 2.5f);
+
+    scaler.SetBaseTimeScale(1);
+    scaler.SetChangeTimeScale(0, 0.1f, 0.5f);
+    const auto after = [&](float seconds) {
+        Time::Advance(seconds);
+        scaler.Update();
+        return Time::Scale();
+    };
+    EXPECT_FLOAT_EQ(after(0.04f), 0);
+    EXPECT_NEAR(after(0.035f), 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(after(0.05f), 1);
+    EXPECT_FALSE(scaler.IsChangeTimeScale());
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleClearRank, FallenMembersAndContinuesCostStars) {
+    using eRank = QuestDefine::eClearRank;
+    struct Case {
+        bool isLoserBattle;
+        int continues;
+        int dead;
+        eRank expected;
+    };
+    const Case cases[] = {
+        {false, 0, 0, eRank::StarMax}, {false, 0, 1, eRank::Star2},  {false, 0, 2, eRank::Star1},
+        {false, 1, 0, eRank::Star1},   {true, 1, 3, eRank::StarMax},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BattleSystem::ClearRankOf(c.isLoserBattle, c.continues, c.dead), c.expected)
+            << c.isLoserBattle << " " << c.continues << " " << c.dead;
+    }
+}
+
+} // namespace

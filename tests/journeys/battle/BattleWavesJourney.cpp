@@ -1,0 +1,307 @@
+#include "battle/BattleResult.h"
+#include "battle/BattleSystem.h"
+#include "battle/BattleSystemData.h"
+#include "battle/BattleTogetherGauge.h"
+#include "battle/BattleUtility.h"
+#include "battle/battler/CharacterBattle.h"
+#include "battle/param/CharacterBattleParam.h"
+#include "battle/party/BattlePartyData.h"
+#include "battle/scene/BattleMain.h"
+#include "character/runtime/CharacterHandler.h"
+#include "journeys/battle/BattleJourney.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/World.h"
+#include "quest/model/QuestManager.h"
+#include "system/GameGlobalParameter.h"
+#include "system/scene/GameStateMain.h"
+
+namespace {
+
+using namespace BattleWorld;
+
+constexpr int BATTLE_FRAMES = 30 * 60 * 4;
+
+BattleSystem& SystemOf(GameJourney& game) {
+    game.WaitUntil("the battle scene", [] { return static_cast<bool>(Node::FindInWorld("BattleMain")); });
+    return *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>()->System();
+}
+
+std::vector<Ref<BattleSystemData>> SavesSent(const ScriptedServer& server) {
+    std::vector<Ref<BattleSystemData>> saves;
+    for (const ScriptedServer::Sent& sent : server.Requests()) {
+        if (sent.path == SAVE) {
+            saves.push_back(SavedBattleOf(sent));
+        }
+    }
+    return saves;
+}
+
+TEST(BattleWavesJourney, TwoWavesAreSavedAtTheirStartsAndAFailedSaveGoesAgainAtTheNextTurn) {
+    GameJourney game;
+    Serve(game.Server());
+    // The first wave's save does not reach the server; the next turn start sends it again.
+    game.Server().FailOnce(SAVE);
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    BattleSystem& system = SystemOf(game);
+
+    game.WaitUntil("the first turn", [&] { return system.MainStep() == BattleSystem::eMainStep::CommandInput_Wait; });
+    game.WaitUntil(
+        "the second save of the first wave", [&] { return game.Server().CountOf(SAVE) == 2; }, BATTLE_FRAMES);
+    for (const Ref<BattleSystemData>& save : SavesSent(game.Server())) {
+        EXPECT_EQ(save->WaveIdx, 0);
+        EXPECT_EQ(save->Phase, 0);
+        EXPECT_EQ(save->QuestID, QUEST_ID);
+    }
+
+    game.WaitUntil(
+        "the second wave", [&] { return system.BSD()->WaveIdx == 1 && !system.IsPrepareing(); }, BATTLE_FRAMES);
+    game.WaitUntil("the turn of the second wave",
+                   [&] { return system.MainStep() == BattleSystem::eMainStep::CommandInput_Wait; });
+    const std::vector<Ref<BattleSystemData>> saves = SavesSent(game.Server());
+    ASSERT_EQ(saves.size(), 3u);
+    EXPECT_EQ(saves.back()->WaveIdx, 1);
+    // The drop of the first wave's first enemy was taken.
+    EXPECT_EQ(game.Root().QuestMng()->GetResult()->m_DropItems.size(), 1u);
+
+    game.WaitUntil(
+        "the end of the battle", [&] { return system.IsBattleFinished(); }, BATTLE_FRAMES);
+    EXPECT_EQ(system.QuestResult()->m_Status, BattleResult::eStatus::Clear);
+    // A save that was answered is not sent again.
+    EXPECT_EQ(game.Server().CountOf(SAVE), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleWavesJourney, ABattleSavedAtItsSecondWaveResumesThereWithItsPartyAsSaved) {
+    GameJourney game;
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    BattleSystem& first = SystemOf(game);
+    game.WaitUntil(
+        "the save of the second wave", [&] { return game.Server().CountOf(SAVE) == 2; }, BATTLE_FRAMES);
+    const std::string saved = game.Server().Last(SAVE)["questData"].AsString();
+    const Ref<BattleSystemData> expected = SavedBattleOf(game.Server().Requests().back());
+    ASSERT_EQ(expected->WaveIdx, 1);
+    ASSERT_TRUE(first.IsPrepareing() || first.BSD()->WaveIdx == 1);
+
+    // The game is closed in the second wave. At the next start the server's all-data answer hands back the
+    // unfinished quest, which the quest manager keeps as the login leaves it.
+    game.Restart();
+    GiveParty(true);
+    const int savesBefore = game.Server().CountOf(SAVE);
+    QuestManager& quests = *game.Root().QuestMng();
+    quests.SaveResponse = saved;
+    quests.WorkRecvID = ORDER_ID;
+    quests.WorkQuestID = QUEST_ID;
+    struct Waiter : Tracked {
+    } waiter;
+    bool isListed = false;
+    quests.Request_QuestGetAll(Bind(&waiter, [&] { isListed = true; }));
+    game.WaitUntil("the quests to be listed", [&] { return isListed; });
+    ASSERT_TRUE(quests.IsExistSaveResponse());
+    GameStateMain& menu = *World::FindComponent<GameStateMain>();
+    menu.SetNextTransitSceneID(eSceneID::Battle);
+    menu.SetNextState(GameStateMain::COMMON_STATE_FINAL);
+
+    BattleSystem& resumed = SystemOf(game);
+    game.WaitUntil("the resumed wave", [&] { return resumed.Mode() == BattleSystem::eMode::BattleMain; });
+    EXPECT_EQ(resumed.BSD()->WaveIdx, 1);
+    EXPECT_EQ(resumed.EnemyParty()->GetJoinCharaNum(false), 1);
+    for (int slot = 0; slot < 3; ++slot) {
+        const Handle<CharacterHandler> member = resumed.PlayerParty()->GetMemberAt(slot);
+        ASSERT_TRUE(member);
+        EXPECT_EQ(member->CharaBattle()->Param()->Hp, (*expected->PLs)[slot].Param->Hp) << "slot " << slot;
+    }
+    EXPECT_FLOAT_EQ(resumed.Order()->GetGauge()->GetValue(), expected->Gauge->GetValue());
+    // The resumed wave's start is saved again, with the same wave.
+    game.WaitUntil("the save of the resumed wave", [&] { return game.Server().CountOf(SAVE) == savesBefore + 1; });
+    EXPECT_EQ(SavedBattleOf(game.Server().Requests().back())->WaveIdx, 1);
+    game.WaitUntil(
+        "the end of the battle", [&] { return resumed.IsBattleFinished(); }, BATTLE_FRAMES);
+    EXPECT_EQ(resumed.QuestResult()->m_Status, BattleResult::eStatus::Clear);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleWavesJourney, AWaveThatTheOrderLeftWithoutEnemiesStopsTheBattleWithTheCommunicationError) {
+    GameJourney game;
+    Serve(game.Server());
+    game.Server().Answer(ORDER, ORDERED_ONE_WAVE);
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    BattleSystem& system = SystemOf(game);
+    game.WaitUntil(
+        "the second wave's preparation", [&] { return system.BSD() && system.BSD()->WaveIdx == 1; }, BATTLE_FRAMES);
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("通信エラー"));
+    game.WaitForTitle();
+}
+
+TEST(BattleWavesJourney, ASaveThatDoesNotFitItsQuestStartsTheBattleAfresh) {
+    GameJourney game;
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(true);
+    QuestManager& quests = *game.Root().QuestMng();
+    struct Waiter : Tracked {
+    } waiter;
+    bool isListed = false;
+    quests.Request_QuestGetAll(Bind(&waiter, [&] { isListed = true; }));
+    game.WaitUntil("the quests to be listed", [&] { return isListed; });
+    bool isOrdered = false;
+    quests.Request_QuestLogAdd(
+        false, QUEST_ID, -1, PARTY_ID, -1, -1, 5,
+        Bind(&waiter, [&](QuestDefine::eReturnLogAdd, const std::string&) { isOrdered = true; }));
+    game.WaitUntil("the quest to be ordered", [&] { return isOrdered; });
+    // A saved battle at a wave that the quest does not have.
+    const Ref<BattleSystemData> faulty = BattleUtility::SaveResponseToBSD(quests.SaveResponse);
+    ASSERT_TRUE(faulty);
+    faulty->WaveIdx = 7;
+    quests.SaveResponse = BattleUtility::BSDToSaveResponse(*faulty);
+    GameStateMain& menu = *World::FindComponent<GameStateMain>();
+    menu.SetNextTransitSceneID(eSceneID::Battle);
+    menu.SetNextState(GameStateMain::COMMON_STATE_FINAL);
+
+    BattleSystem& system = SystemOf(game);
+    game.WaitUntil("the first turn", [&] { return system.MainStep() == BattleSystem::eMainStep::CommandInput_Wait; });
+    EXPECT_EQ(system.BSD()->WaveIdx, 0);
+    EXPECT_EQ(system.EnemyParty()->GetJoinCharaNum(false), 2);
+    EXPECT_EQ(SavedBattleOf(game.Server().Requests().back())->WaveIdx, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleWavesJourney, ALostBattleContinuesAtItsWaveForGemsAndEndsLostWhenTheContinueIsDeclined) {
+    GameJourney game;
+    Serve(game.Server());
+    game.Server().Answer(ORDER, ORDERED_TOO_STRONG);
+    game.Server().Answer(RETRY, R"({"orderReceiveId": 78})");
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    BattleSystem& system = SystemOf(game);
+
+    const auto waitForTheOffer = [&] {
+        game.WaitUntil(
+            "the continue offer", [&] { return system.MainStep() == BattleSystem::eMainStep::RetrySelect_Wait; },
+            BATTLE_FRAMES);
+    };
+    waitForTheOffer();
+    const std::string offer = game.AnswerMessage("Yes");
+    EXPECT_THAT(offer, testing::HasSubstr("300"));
+    game.WaitUntil("the party back on its feet",
+                   [&] { return system.MainStep() == BattleSystem::eMainStep::OrderCheck; });
+    EXPECT_EQ(game.Server().CountOf(RETRY), 1);
+    EXPECT_EQ(system.BSD()->ContCount, 1);
+    EXPECT_EQ(system.BSD()->WaveIdx, 0);
+    EXPECT_FALSE(system.CheckGameOver());
+    // A continue turns auto off; the player turns it on again with its button.
+    EXPECT_FALSE(system.Option().GetIsAuto());
+    system.Option().SetIsAuto(true);
+
+    waitForTheOffer();
+    game.AnswerMessage("No");
+    game.WaitUntil("the completion", [&] { return game.Server().CountOf(COMPLETE) == 1; });
+    EXPECT_EQ(game.Root().QuestMng()->GetResult()->m_Status, BattleResult::eStatus::GameOver);
+    EXPECT_EQ(game.Server().Last(COMPLETE)["state"], 1);
+    EXPECT_EQ(game.Server().CountOf(RETRY), 1);
+
+    // A lost battle shows the next advice on losing, then the quests.
+    game.WaitUntilTouchable("TipsWindow/Viewport");
+    while (!game.CanTouch("TipsWindow/Close")) {
+        game.Tap("TipsWindow/Next");
+        game.RunSeconds(0.5f);
+    }
+    game.Tap("TipsWindow/Close");
+    game.WaitUntil("the quest scene", [] { return static_cast<bool>(Node::FindInWorld("QuestMain")); });
+}
+
+} // namespace
+
+namespace {
+
+/// Plays the part of the result screen, which is not in the game yet: as the battle hands over to its result, the scene
+/// goes on to its final state.
+void LeaveAsTheResultDoes(GameJourney& game, BattleSystem& system, bool isReorder) {
+    game.WaitUntil(
+        "the hand-over to the result", [&] { return system.MainStep() == BattleSystem::eMainStep::ToResult_Wait; },
+        BATTLE_FRAMES);
+    BattleMain& scene = *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>();
+    scene.SetIsReorder(isReorder);
+    scene.SetNextState(BattleMain::STATE_FINAL);
+}
+
+TEST(BattleWavesJourney, AfterTheBattleTheSceneIsTakenDownAndTheQuestsComeNext) {
+    GameJourney game;
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    LeaveAsTheResultDoes(game, SystemOf(game), false);
+    game.WaitUntil("the quest scene", [] { return static_cast<bool>(Node::FindInWorld("QuestMain")); });
+    const GameGlobalParameter& global = *game.Root().GlobalParam();
+    EXPECT_TRUE(global.IsRequestAPIWhenEnterQuestScene());
+    EXPECT_EQ(global.QuestStartMode(), GameGlobalParameter::eQuestStartMode::NotTop);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(BattleWavesJourney, PlayingAgainLoadsTheBattleSceneAgain) {
+    GameJourney game;
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    BattleSystem& first = SystemOf(game);
+    const Handle<Node> firstScene = Node::FindInWorld("BattleMain");
+    LeaveAsTheResultDoes(game, first, true);
+    game.WaitUntil("the battle scene again", [&] {
+        const Handle<Node> scene = Node::FindInWorld("BattleMain");
+        return !firstScene && scene;
+    });
+    EXPECT_FALSE(Node::FindInWorld("QuestMain"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleWavesJourney, AGivenUpBattleIsSentAsLostAndGoesBackToTheQuests) {
+    GameJourney game;
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(false);
+    OrderAndEnterBattle(game);
+    BattleSystem& system = SystemOf(game);
+    game.WaitUntil(
+        "the player's turn",
+        [&] {
+            return system.MainStep() == BattleSystem::eMainStep::CommandInput_Wait &&
+                   system.Order()->GetTurnOwner()->CharaBattle()->MyParty()->IsPlayerParty();
+        },
+        BATTLE_FRAMES);
+    // As the retire button of the battle's menu does.
+    system.OnClickRetireButton();
+    EXPECT_THAT(game.AnswerMessage("Yes"), testing::HasSubstr("あきらめますか"));
+    game.WaitUntil("the completion", [&] { return game.Server().CountOf(COMPLETE) == 1; });
+    EXPECT_EQ(game.Root().QuestMng()->GetResult()->m_Status, BattleResult::eStatus::Retire);
+    EXPECT_EQ(game.Server().Last(COMPLETE)["state"], 1);
+    game.WaitUntilTouchable("TipsWindow/Viewport");
+    while (!game.CanTouch("TipsWindow/Close")) {
+        game.Tap("TipsWindow/Next");
+        game.RunSeconds(0.5f);
+    }
+    game.Tap("TipsWindow/Close");
+    game.WaitUntil("the quest scene", [] { return static_cast<bool>(Node::FindInWorld("QuestMain")); });
+}
+
+} // namespace

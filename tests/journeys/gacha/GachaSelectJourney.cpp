@@ -1,0 +1,377 @@
+#include "support/GameJourney.h"
+
+#include "data/player/UserDataManager.h"
+#include "gacha/Gacha.h"
+#include "support/Belongings.h"
+#include "system/TutorialManager.h"
+#include "ui/framework/overlays/GlobalUI.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* GET_ALL = "player/gacha/get_all";
+constexpr const char* DRAW = "player/gacha/draw";
+constexpr const char* MULTI = "Gacha_GachaSelectUI/Buttons/Multi";
+
+/// The festival's lottery with its first ten-draw and today's free single draw, a step-up lottery, the selection
+/// lottery of the first visit and one that takes the festival's invitations.
+constexpr const char* LOTTERIES = R"({"serverTime": "2024-05-01 12:00",
+    "gachas": [
+        {"gacha": {"id": 10, "name": "灯まつり召喚", "bannerId": "akari", "type": 2, "gem1": 50, "gem10": 1500,
+                   "first10": 500, "itemId": -1, "unlimitedGem": -1, "rateUpTicketId": 9100, "reDrawItemId": 9300,
+                   "sort": 1, "hasPeriod": true, "dispStartAt": "2024-04-25 15:00", "dispEndAt": "2024-05-09 14:59"},
+         "gem1FreeDrawCount": 0, "drawPoints": [{"point": 200, "characterId": 10001}], "playerDrawPoint": 30},
+        {"gacha": {"id": 20, "name": "招待状ステップ召喚", "bannerId": "invite", "type": 6, "gem1": -1, "gem10": 1000,
+                   "first10": -1, "itemId": -1, "unlimitedGem": -1, "rateUpTicketId": -1, "reDrawItemId": -1,
+                   "sort": 2, "gachaSteps": [{"step": 1, "gachaBonusItems": [{"id": 6001, "amount": 1}]},
+                                 {"step": 2, "gachaBonusItems": [{"id": 9300, "amount": 2}]},
+                                 {"step": 3, "gachaBonusItems": [{"id": 6001, "amount": 3}]},
+                                 {"step": 4, "gachaBonusItems": [{"id": 9100, "amount": 5}]},
+                                 {"step": 5, "gachaBonusItems": [{"id": 6001, "amount": 10}]}]},
+         "gem10CurrentStep": 2},
+        {"gacha": {"id": 1, "name": "はじまりの召喚", "bannerId": "hajimari", "type": 5, "gem1": -1, "gem10": 0,
+                   "first10": -1, "itemId": -1, "unlimitedGem": -1, "rateUpTicketId": -1, "reDrawItemId": -1,
+                   "sort": 3},
+         "selectionCharacterIds": [10000, 10001, 10100]},
+        {"gacha": {"id": 30, "name": "招待状召喚", "bannerId": "lantern", "type": 1, "gem1": -1, "gem10": -1,
+                   "first10": -1, "itemId": 6001, "itemAmount": 1, "unlimitedGem": -1, "rateUpTicketId": -1,
+                   "reDrawItemId": -1, "sort": 4}}],
+    "gachaDailyFrees": [{"gachaId": 10, "drawType": 2, "startAt": "2024-01-01", "endAt": "2030-01-01"}]})";
+
+/// The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
+void TakeTheGachaShortCut(GameJourney& game) {
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Gacha);
+}
+
+/// Taps through the tips that a first visit shows, when they show.
+void DismissTips(GameJourney& game) {
+    game.RunSeconds(1);
+    if (!game.Shows("TipsWindow/Viewport")) {
+        return;
+    }
+    game.WaitUntilTouchable("TipsWindow/Viewport");
+    while (!game.CanTouch("TipsWindow/Close")) {
+        game.Tap("TipsWindow/Next");
+        game.RunSeconds(0.5f);
+    }
+    game.Tap("TipsWindow/Close");
+}
+
+/// The lotteries, with the festival's points enough for its character and two ended lotteries' points left over.
+std::string WithPoints() {
+    std::string answer = LOTTERIES;
+    answer.replace(answer.find(R"("playerDrawPoint": 30)"), 21, R"("playerDrawPoint": 250)");
+    answer.replace(
+        answer.find(R"("gachaDailyFrees")"), 17,
+        R"("finishedGachas": [{"gachaId": 7, "point": 30}, {"gachaId": 8, "point": 20}], "gachaDailyFrees")");
+    return answer;
+}
+
+/// Waits for the data panel of the lottery whose ten-draw costs that much.
+void WaitForTenDraw(GameJourney& game, std::string_view cost) {
+    game.WaitUntil("the lottery's ten-draw", [&] {
+        return game.CanTouch(MULTI) && game.TextOf(std::string(MULTI) + "/Cost").find(cost) != std::string::npos;
+    });
+}
+
+/// From the menu to the select screen, on the festival's lottery.
+void OpenTheGacha(GameJourney& game, const std::string& lotteries = LOTTERIES, const char* shown = MULTI) {
+    game.Server().Answer(GET_ALL, lotteries);
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    TakeTheGachaShortCut(game);
+    game.WaitUntilUncovered("Gacha");
+    DismissTips(game);
+    game.WaitUntilTouchable(shown);
+}
+
+void SetGems(int free) {
+    UserDataManager::Current().GetUserData()->SetLimitedGem(free);
+}
+
+TEST(GachaSelectJourney, WithoutAServerTheWayInEndsAtTheTitle) {
+    GameJourney game;
+    game.StartToMenu();
+    TakeTheGachaShortCut(game);
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
+    game.WaitForTitle();
+}
+
+TEST(GachaSelectJourney, TheLotteriesShowTheirBannersPricesAndFreeDraw) {
+    GameJourney game;
+    OpenTheGacha(game);
+    EXPECT_EQ(game.TextOf("Header/Title"), "召喚");
+    EXPECT_THAT(game.TextOf("Gacha_GachaSelectUI/Buttons/Single/Cost"), HasSubstr("0"));
+    EXPECT_THAT(game.TextOf(std::string(MULTI) + "/Cost"), HasSubstr("500"));
+    EXPECT_FALSE(game.CanTouch("Gacha_GachaSelectUI/Buttons/Day"));
+    EXPECT_TRUE(game.Shows("Gacha_GachaSelectUI/Balloons/Free1"));
+    EXPECT_THAT(game.TextOf("Gacha_GachaSelectUI/Period/Label"), HasSubstr("5/9"));
+    game.Screenshot("gacha/select");
+
+    // The rate page opens over the screen, with the lottery's id.
+    game.Tap("Gacha_GachaSelectUI/Info/Rate");
+    game.Tap("Gacha_GachaSelectUI/Rates/FooterLesser(Clone)");
+    game.WaitUntilTouchable(MULTI);
+
+    // The list's next row is the step-up lottery: its ten-draw, its step and its bonus button.
+    game.Tap("Gacha_GachaSelectUI/List/Down");
+    WaitForTenDraw(game, "1,000");
+    EXPECT_EQ(game.TextOf("Gacha_GachaSelectUI/Step/Current"), "2");
+    EXPECT_TRUE(game.Shows("Gacha_GachaSelectUI/Info/Bonus"));
+    game.RunSeconds(1);
+    game.Screenshot("gacha/select_step");
+
+    game.Tap("Gacha_GachaSelectUI/Info/Bonus");
+    game.WaitUntilTouchable("Gacha_GachaSelectUI/BonusList/FooterLesser(Clone)");
+    EXPECT_TRUE(game.ShowsText("いまここ"));
+    game.RunSeconds(1);
+    game.Screenshot("gacha/step_bonus");
+    game.Tap("Gacha_GachaSelectUI/BonusList/FooterLesser(Clone)");
+    WaitForTenDraw(game, "1,000");
+}
+
+TEST(GachaSelectJourney, TheLineUpListsThePickUpsFirstWithTheirNotes) {
+    GameJourney game;
+    game.Server().Answer("player/gacha/box/get", R"({"pickups": [10310], "characters": [10100, 10001, 10110, 10000]})");
+    OpenTheGacha(game);
+    game.Tap("Gacha_GachaSelectUI/Info/Lineup");
+    game.WaitUntilTouchable("Gacha_GachaSelectUI/LineUp/FooterLesser(Clone)");
+    EXPECT_EQ(game.Server().Last("player/gacha/box/get")["gachaId"], 10);
+    EXPECT_TRUE(game.ShowsText("しおん【灯まつり】"));
+    EXPECT_TRUE(game.ShowsText("ピックアップ"));
+    game.RunSeconds(1);
+    game.Screenshot("gacha/lineup");
+
+    // While the list is open the banners stay where they are; closing it lets them move again.
+    game.Tap("Gacha_GachaSelectUI/LineUp/FooterLesser(Clone)");
+    WaitForTenDraw(game, "500");
+}
+
+TEST(GachaSelectJourney, TheListsArrowsStopAtItsEndsAndTheGachaShortCutStaysHere) {
+    GameJourney game;
+    OpenTheGacha(game);
+    game.Tap("Gacha_GachaSelectUI/List/Up");
+    game.RunSeconds(1);
+    WaitForTenDraw(game, "500");
+    for (const char* cost : {"1,000", "無料"}) {
+        game.Tap("Gacha_GachaSelectUI/List/Down");
+        WaitForTenDraw(game, cost);
+    }
+    // The last lottery takes only tickets, greyed while none is held; the filler rows below it never become current.
+    const auto ticketOnly = [&] {
+        return game.Shows("Gacha_GachaSelectUI/Buttons/Single") && !game.Shows(MULTI) &&
+               game.TextOf("Gacha_GachaSelectUI/Buttons/Single/Cost") == "1枚";
+    };
+    game.Tap("Gacha_GachaSelectUI/List/Down");
+    game.WaitUntil("the ticket lottery", ticketOnly);
+    EXPECT_FALSE(game.CanTouch("Gacha_GachaSelectUI/Buttons/Single"));
+    game.Tap("Gacha_GachaSelectUI/List/Down");
+    game.RunSeconds(1);
+    EXPECT_TRUE(ticketOnly());
+
+    TakeTheGachaShortCut(game);
+    game.RunSeconds(2);
+    EXPECT_TRUE(game.CanTouch("Gacha_GachaSelectUI/List/Up"));
+    EXPECT_TRUE(ticketOnly());
+    EXPECT_EQ(game.Server().CountOf(GET_ALL), 1);
+}
+
+TEST(GachaSelectJourney, WithNoLotteryTheScreenSaysSoAndOffersNothing) {
+    GameJourney game;
+    OpenTheGacha(game, R"({"gachas": []})", "Gacha_GachaSelectUI/List/Up");
+    game.RunSeconds(1);
+    EXPECT_TRUE(game.Shows("Gacha_GachaSelectUI/NoGacha"));
+    EXPECT_FALSE(game.Shows(MULTI));
+    EXPECT_FALSE(game.Shows("Gacha_GachaSelectUI/Info"));
+    EXPECT_TRUE(game.Shows("Gacha_GachaSelectUI/PointButton"));
+    EXPECT_FALSE(game.CanTouch("Gacha_GachaSelectUI/PointButton"));
+    game.Screenshot("gacha/no_lottery");
+}
+
+TEST(GachaSelectJourney, ShortOfGemsTheTenDrawOffersTheShopAndSendsNothing) {
+    GameJourney game;
+    OpenTheGacha(game);
+    SetGems(0);
+    game.Tap(MULTI);
+    EXPECT_THAT(game.AnswerMessage("No"), HasSubstr("足りません"));
+    game.RunSeconds(1);
+    EXPECT_TRUE(game.CanTouch(MULTI));
+
+    // Yes opens the gem shop; the screen is as it was once the shop has closed.
+    UserDataManager::Current().GetUserData()->SetAge(eAgeType::Age20);
+    game.Server().Answer("player/store/get_all", "{}");
+    game.Server().Answer("player/store/set_shown");
+    game.Tap(MULTI);
+    game.AnswerMessage("Yes");
+    game.Tap("GemShopUI/Close");
+    game.WaitUntilTouchable(MULTI);
+    EXPECT_EQ(game.Server().CountOf(DRAW), 0);
+}
+
+TEST(GachaSelectJourney, AConfirmedTenDrawIsSentAndAnEndedLotteryReloadsTheScene) {
+    GameJourney game;
+    OpenTheGacha(game);
+    SetGems(3000);
+    game.Server().RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
+    game.Tap(MULTI);
+    EXPECT_THAT(game.AnswerMessage("Yes"), HasSubstr("500"));
+    game.AnswerMessage();
+    EXPECT_EQ(game.Server().Last(DRAW)["gachaId"], 10);
+    game.WaitUntilUncovered("Gacha");
+    game.WaitUntilTouchable(MULTI);
+    EXPECT_EQ(game.Server().CountOf(GET_ALL), 2);
+}
+
+/// From the select screen's first lottery to the selection lottery's characters.
+void OpenTheSelection(GameJourney& game) {
+    game.Tap("Gacha_GachaSelectUI/List/Down");
+    WaitForTenDraw(game, "1,000");
+    game.Tap("Gacha_GachaSelectUI/List/Down");
+    WaitForTenDraw(game, "無料");
+    game.Tap(MULTI);
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
+}
+
+TEST(GachaSelectJourney, ASelectionLotteryOpensItsCharactersAndBackReturnsHome) {
+    GameJourney game;
+    OpenTheGacha(game);
+    OpenTheSelection(game);
+    EXPECT_FALSE(game.CanTouch("MessageWindow/Yes"));
+    game.RunSeconds(1);
+    game.Screenshot("gacha/selection");
+
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable(MULTI);
+    EXPECT_TRUE(game.Shows("Header/HomeIcon"));
+    EXPECT_EQ(game.Server().CountOf(DRAW), 0);
+}
+
+TEST(GachaSelectJourney, ASelectionOpenedTwiceAsksOnceAndSendsTheChosenCharacter) {
+    GameJourney game;
+    OpenTheGacha(game);
+    OpenTheSelection(game);
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable(MULTI);
+    game.Tap(MULTI);
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
+    EXPECT_EQ(game.TextOf("Gacha_GachaSelectionUI/Plate0/Name"), "日向井 こはる");
+
+    // Another character takes the other picture slot.
+    game.Tap("Gacha_GachaSelectionUI/Charas/Cell[2]");
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
+    const std::string chosen = game.TextOf("Gacha_GachaSelectionUI/Plate1/Name");
+    EXPECT_NE(chosen, "日向井 こはる");
+
+    game.Server().RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
+    game.Tap("Gacha_GachaSelectionUI/Decide");
+    EXPECT_THAT(game.AnswerMessage("Yes"), HasSubstr("すでになかまです"));
+    game.AnswerMessage();
+    game.WaitUntilUncovered("Gacha");
+    EXPECT_EQ(game.Server().CountOf(DRAW), 1);
+    EXPECT_EQ(game.Server().Last(DRAW)["characterId"], 10100);
+    EXPECT_EQ(game.Server().Last(DRAW)["gachaId"], 1);
+}
+
+TEST(GachaSelectJourney, RateUpTicketsAreOfferedTickedAndAskedForOnceMore) {
+    GameJourney game;
+    OpenTheGacha(game);
+    SetWealth(12800, {{9100, 12}});
+    SetGems(3000);
+    constexpr const char* WINDOW = "Gacha_GachaSelectUI/RateTicket/";
+    const std::string have = std::string(WINDOW) + "Have";
+    game.Tap(MULTI);
+    game.WaitUntilTouchable(std::string(WINDOW) + "Plain");
+    EXPECT_EQ(game.TextOf(have), "所持数：12");
+    EXPECT_FALSE(game.CanTouch(std::string(WINDOW) + "WithTicket"));
+    game.Tap(std::string(WINDOW) + "Check");
+    EXPECT_EQ(game.TextOf(have), "所持数：12 → 2");
+    EXPECT_THAT(game.TextOf(std::string(WINDOW) + "Warning"), HasSubstr("10枚"));
+    game.RunSeconds(1);
+    game.Screenshot("gacha/rate_ticket");
+
+    // No to the second question brings the window back unticked, and sends nothing.
+    game.Tap(std::string(WINDOW) + "WithTicket");
+    EXPECT_THAT(game.AnswerMessage("No"), HasSubstr("四つ葉の消印を10枚"));
+    game.WaitUntilTouchable(std::string(WINDOW) + "Plain");
+    EXPECT_EQ(game.TextOf(have), "所持数：12");
+    EXPECT_EQ(game.Server().CountOf(DRAW), 0);
+
+    game.Server().RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
+    game.Tap(std::string(WINDOW) + "Check");
+    game.Tap(std::string(WINDOW) + "WithTicket");
+    game.AnswerMessage("Yes");
+    game.AnswerMessage();
+    EXPECT_EQ(game.Server().Last(DRAW)["isRateUp"], true);
+    EXPECT_EQ(game.Server().Last(DRAW)["drawType"], 3);
+}
+
+TEST(GachaSelectJourney, PointsLeftOnEndedLotteriesAreToldOnceAndThenConverted) {
+    GameJourney game;
+    game.Server().Answer("player/gacha/point_to_item");
+    constexpr const char* NOTICE = "Gacha_GachaSelectUI/PointExchanged/";
+    OpenTheGacha(game, WithPoints(), "Gacha_GachaSelectUI/PointExchanged/Close");
+    EXPECT_EQ(game.TextOf(std::string(NOTICE) + "Line1"), "召喚ポイント 50pt");
+    EXPECT_EQ(game.TextOf(std::string(NOTICE) + "Line3"), "召喚のあかし×50");
+    EXPECT_EQ(game.Server().CountOf("player/gacha/point_to_item"), 0);
+    game.RunSeconds(1);
+    game.Screenshot("gacha/points_converted");
+
+    game.Tap(std::string(NOTICE) + "Close");
+    game.WaitUntil("the conversion", [&] { return game.Server().CountOf("player/gacha/point_to_item") == 1; });
+    const Value sent = game.Server().Last("player/gacha/point_to_item");
+    EXPECT_EQ(sent["gachaIds"].At(0), 7);
+    EXPECT_EQ(sent["gachaIds"].At(1), 8);
+    EXPECT_TRUE(game.Root().GetGacha()->GetFinishedGachaList().empty());
+}
+
+TEST(GachaSelectJourney, PointsBuyTheChosenCharacterAfterAConfirmation) {
+    GameJourney game;
+    game.Server().Answer("player/gacha/point_to_item");
+    OpenTheGacha(game, WithPoints(), "Gacha_GachaSelectUI/PointExchanged/Close");
+    game.Tap("Gacha_GachaSelectUI/PointExchanged/Close");
+    constexpr const char* SELECT_WINDOW = "Gacha_GachaSelectUI/PointSelect/";
+    game.Tap("Gacha_GachaSelectUI/PointButton");
+    game.WaitUntilTouchable(std::string(SELECT_WINDOW) + "Cancel");
+    EXPECT_FALSE(game.CanTouch(std::string(SELECT_WINDOW) + "Decide"));
+    EXPECT_FALSE(game.Shows(std::string(SELECT_WINDOW) + "NotEnough"));
+    game.Tap(std::string(SELECT_WINDOW) + "Row[0]");
+    game.Tap(std::string(SELECT_WINDOW) + "Decide");
+    constexpr const char* CONFIRM = "Gacha_GachaSelectUI/PointConfirm/";
+    game.WaitUntilTouchable(std::string(CONFIRM) + "Decide");
+    EXPECT_THAT(game.TextOf(std::string(CONFIRM) + "Message"), HasSubstr("250 → 50"));
+    game.RunSeconds(1);
+    game.Screenshot("gacha/points_confirm");
+
+    game.Server().RefuseOnce("player/gacha/point_to_character", WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
+    game.Tap(std::string(CONFIRM) + "Decide");
+    game.AnswerMessage();
+    const Value sent = game.Server().Last("player/gacha/point_to_character");
+    EXPECT_EQ(sent["gachaId"], 10);
+    EXPECT_EQ(sent["characterId"], 10001);
+    game.WaitUntilUncovered("Gacha");
+}
+
+TEST(GachaSelectJourney, TheTutorialsDrawGoesStraightToTheFirstLotterysCharacters) {
+    GameJourney game;
+    game.Server().Answer(GET_ALL, LOTTERIES);
+    game.StartToMenu();
+    game.Root().TutorialMng()->SetTutoarialSeq(eTutorialSeq::ADVGachaPrevPlayed_NextIsGachaPlay);
+    TakeTheGachaShortCut(game);
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
+    EXPECT_EQ(game.Server().Last(GET_ALL)["gachaIds"], "1");
+    EXPECT_FALSE(game.Shows("Gacha_GachaSelectUI"));
+    EXPECT_FALSE(game.Root().GetGlobalUI()->IsOpen());
+
+    game.Server().RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
+    game.Tap("Gacha_GachaSelectionUI/Decide");
+    game.AnswerMessage("Yes");
+    game.AnswerMessage();
+    EXPECT_EQ(game.Server().Last(DRAW)["stepCode"], 5);
+    EXPECT_EQ(game.Server().Last(DRAW)["characterId"], 10000);
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
+}
+
+} // namespace

@@ -1,0 +1,366 @@
+#include "data/player/UserDataManager.h"
+#include "platform/input/InputFeed.h"
+#include "platform/render/Camera.h"
+#include "support/Finger.h"
+#include "support/GameJourney.h"
+#include "support/ServedAccount.h"
+#include "support/ServedTown.h"
+#include "support/WorldTest.h"
+#include "system/GameGlobalParameter.h"
+#include "system/GameSystem.h"
+#include "town/TownUtility.h"
+#include "town/UserTownData.h"
+#include "town/UserTownUtil.h"
+#include "town/handlers/TownObjHandleArea.h"
+#include "town/handlers/TownObjHandleBuild.h"
+#include "town/handlers/TownObjHandleChara.h"
+#include "town/handlers/TownObjHandleContent.h"
+#include "town/handlers/TownObjHandleField.h"
+#include "town/handlers/TownObjHandleMenu.h"
+#include "town/world/BindTownCharaMap.h"
+#include "town/world/TownBuildCommands.h"
+#include "town/world/TownBuildCrossFade.h"
+#include "town/world/TownBuildTree.h"
+#include "town/world/TownBuilder.h"
+#include "town/world/TownCharaManager.h"
+#include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/LoadingUI.h"
+
+namespace {
+
+constexpr int INN = 10;
+constexpr int AREA = 1;
+constexpr int POST_OFFICE = 100;
+
+struct Placed {
+    int64_t id;
+    int objID;
+    int point;
+    int level;
+};
+
+/// A lived-in town: the inn and the menus, two areas with their content buildings and five facilities.
+std::vector<Placed> LivedInTown() {
+    using namespace TownUtility;
+    std::vector<Placed> town{{100, INN, 0, 2}};
+    for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
+        town.push_back({menu, menu, MakeMenuPointID(menu), 1});
+    }
+    town.push_back({201, AREA, 1, 1});
+    town.push_back({202, AREA, 2, 1});
+    town.push_back({301, POST_OFFICE, MakeBuildContentID(1), 1});
+    town.push_back({302, 110, MakeBuildContentID(2), 1});
+    town.push_back({401, 30, MakeBuildPointID(1, 1), 1});
+    town.push_back({402, 31, MakeBuildPointID(1, 2), 2});
+    town.push_back({403, 32, MakeBuildPointID(1, 4), 3});
+    town.push_back({404, 33, MakeBuildPointID(2, 1), 2});
+    town.push_back({405, 34, MakeBuildPointID(2, 3), 1});
+    return town;
+}
+
+/// The town's answers: its facilities, and the layout that stands for them as the game writes it.
+void ServeTheTown(ServedTown& served, const std::vector<Placed>& placed) {
+    UserTownData& layout = *GameSystem::Inst()->UserDataMng()->GetUserTownData();
+    for (const Placed& each : placed) {
+        served.facilities.push_back({each.id, each.objID, each.point, each.level, 1, 0, 0});
+        auto entry = MakeRef<UserTownData::BuildObjectData>(each.point, each.objID, true, 0, each.id, 0);
+        entry->m_Lv = each.level;
+        layout.AddBuildObjectData(entry);
+    }
+    served.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+}
+
+/// The one step that is not a tap: the header's Home shortcut enters the town scene, in its town mode as the home
+/// screen's way to the town would. The home and town screens are not in the game yet: the scene's first state waits
+/// for them under the loading screen, which is taken away once the town stands.
+Handle<TownBuilder> EnterTheTownMode(GameJourney& game) {
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Home);
+    Handle<TownBuilder> builder;
+    game.WaitUntil("the town scene", [&] { return static_cast<bool>(builder = World::FindComponent<TownBuilder>()); });
+    GameSystem::Inst()->GlobalParam()->SetIsHomeModeStart(false);
+    game.WaitUntil("the town to stand", [&] { return builder->Mode() == TownBuilder::eMode::Main; });
+    GameSystem::Inst()->GetLoadingUI()->Abort();
+    return builder;
+}
+
+Handle<ITownObjectHandler> HandlerAt(const TownBuilder& builder, int point) {
+    const auto node = builder.GetBuildTree()->GetBuildPointTreeNode(point);
+    return node && node->m_Pakage ? node->m_Pakage->GetHandle() : Handle<ITownObjectHandler>();
+}
+
+} // namespace
+
+TEST(TownViewJourney, TheTownStandsWithEveryBuildingOnItsPointByDay) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    using namespace TownUtility;
+
+    EXPECT_EQ(builder->TimeCategory(), 0);
+    ASSERT_TRUE(builder->CharaManager()) << "made once the town stands, with no one in it";
+    EXPECT_EQ(builder->CharaManager()->CharaNum(), 0);
+    EXPECT_TRUE(builder->GetTownField().As<TownObjHandleField>());
+    EXPECT_TRUE(HandlerAt(*builder, 0).As<TownObjHandleBuild>()) << "the inn";
+    EXPECT_TRUE(HandlerAt(*builder, MakeMenuPointID(1205)).As<TownObjHandleMenu>());
+    EXPECT_TRUE(HandlerAt(*builder, 1).As<TownObjHandleArea>());
+    EXPECT_TRUE(HandlerAt(*builder, MakeBuildContentID(1)).As<TownObjHandleContent>());
+    EXPECT_TRUE(HandlerAt(*builder, MakeBuildPointID(1, 2)).As<TownObjHandleBuild>());
+    EXPECT_TRUE(HandlerAt(*builder, MakeBuildPointID(1, 3)).As<TownObjHandleBufFree>()) << "an empty plot";
+    EXPECT_TRUE(HandlerAt(*builder, 2).As<TownObjHandleArea>());
+    EXPECT_FALSE(builder->GetBuildTree()->GetBuildPointTreeNode(3)) << "the third area waits for the town to grow";
+    const auto inn = HandlerAt(*builder, 0).As<TownObjHandleBuild>();
+    EXPECT_EQ(inn->GetResourceKey(), 1001) << "the inn's model of its level";
+    EXPECT_TRUE(inn->Model()->IsActiveSelf());
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/day");
+}
+
+TEST(TownViewJourney, AtNightTheTownStandsInItsNightModels) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 20, 30); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    EXPECT_EQ(builder->TimeCategory(), 1);
+    EXPECT_EQ(HandlerAt(*builder, 0)->GetTimeKey(), 1);
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/night");
+}
+
+namespace {
+
+Vector2 OnScreen(const Handle<Node>& node) {
+    const Vector3 at = Camera::Main()->WorldToScreenPoint(node->Position());
+    return {at.x, at.y};
+}
+
+struct Posted {
+    eTownUICategory category;
+    int point;
+    bool open;
+};
+
+} // namespace
+
+TEST(TownViewJourney, TapsOnBuildingsPlotsAndGroundAskForTheirWindows) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    std::vector<Posted> posted;
+    builder->OnEventSend() += Unowned([&](Ref<IMainComCommand> command) {
+        if (const auto ui = command.As<TownComUI>()) {
+            posted.push_back({ui->m_OpenUI, ui->m_BuildPoint, ui->m_IsOpen});
+        }
+    });
+    using namespace TownUtility;
+    const auto tapOn = [&](int point) {
+        const auto handler = HandlerAt(*builder, point);
+        const auto buildingModel = handler.As<TownObjModelHandle>();
+        const Handle<Node> at = buildingModel && buildingModel->Model() ? buildingModel->Model()->Find("Hit")
+                                                                        : handler.As<TownObjHandleBufFree>()->HitNode();
+        posted.clear();
+        game.TapAt(OnScreen(at));
+        game.RunSeconds(0.2f);
+    };
+
+    tapOn(MakeBuildPointID(1, 2));
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().category, eTownUICategory::Buf);
+    EXPECT_EQ(posted.back().point, MakeBuildPointID(1, 2));
+    EXPECT_EQ(builder->BackSelectingObj(), HandlerAt(*builder, MakeBuildPointID(1, 2))) << "the tapped one blinks";
+
+    tapOn(MakeMenuPointID(1204));
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().category, eTownUICategory::ShopView);
+
+    tapOn(MakeBuildContentID(1));
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().category, eTownUICategory::Content);
+
+    tapOn(0);
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().category, eTownUICategory::Room) << "the inn opens its rooms";
+
+    tapOn(MakeBuildPointID(1, 3));
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().category, eTownUICategory::FreeBuf) << "an empty plot offers a building";
+    EXPECT_EQ(posted.back().point, MakeBuildPointID(1, 3));
+
+    // A touch that the device takes away lets go of the building under it: the next tap decides afresh.
+    const auto press = [&](int point) {
+        const auto handler = HandlerAt(*builder, point).As<TownObjModelHandle>();
+        return OnScreen(handler->Model()->Find("Hit"));
+    };
+    Finger finger;
+    finger.Press(press(MakeBuildPointID(1, 1)));
+    RunFrames(2);
+    EXPECT_EQ(builder->SelectingObj(), HandlerAt(*builder, MakeBuildPointID(1, 1)));
+    InputFeed::CancelTouches();
+    RunFrames(2);
+    EXPECT_FALSE(builder->SelectingObj()) << "a cancelled touch selects nothing";
+    posted.clear();
+    game.TapAt(press(MakeBuildPointID(1, 2)));
+    game.RunSeconds(0.2f);
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().point, MakeBuildPointID(1, 2)) << "the next tap is not lost";
+
+    posted.clear();
+    game.TapAt({20, 20});
+    game.RunSeconds(0.2f);
+    ASSERT_FALSE(posted.empty());
+    EXPECT_FALSE(posted.back().open) << "the ground clears the selection";
+    EXPECT_FALSE(builder->BackSelectingObj());
+}
+
+TEST(TownViewJourney, ALayoutLongerThanTheQueueStandsAndPointsThatNeverComeUpDoNotHoldTheTownBack) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    using namespace TownUtility;
+    // Sixty facilities on plots that the field does not have, and the area that has not opened yet with one of its
+    // own, come before the town that stands.
+    std::vector<Placed> placed;
+    for (int i = 0; i < 60; ++i) {
+        placed.push_back({1000 + i, 30, MakeBuildPointID(1, 9 + i), 1});
+    }
+    placed.push_back({2001, AREA, 3, 1});
+    placed.push_back({2000, 31, MakeBuildPointID(3, 1), 1});
+    std::ranges::copy(LivedInTown(), std::back_inserter(placed));
+    ServeTheTown(town, placed);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    EXPECT_TRUE(HandlerAt(*builder, MakeBuildPointID(2, 3)).As<TownObjHandleBuild>()) << "the last entry stands";
+    EXPECT_EQ(builder->EventQue()->GetComCommandNum(), 0);
+    const auto& layout = *GameSystem::Inst()->UserDataMng()->GetUserTownData();
+    EXPECT_TRUE(layout.GetBuildObjectDataAtBuildMngID(2000)) << "the records of those that wait are kept";
+    EXPECT_TRUE(layout.GetBuildObjectDataAtBuildMngID(1059));
+}
+
+TEST(TownViewJourney, AtSixInTheEveningTheTownCrossFadesToItsNightModelsWithNoFrameWithoutIt) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 17, 59, 56); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    ASSERT_EQ(builder->TimeCategory(), 0);
+    bool faded = false;
+    for (int frame = 0; frame < 600 && !(faded && builder->Mode() == TownBuilder::eMode::Main &&
+                                         !World::FindComponent<TownBuildCrossFade>());
+         ++frame) {
+        const auto fade = World::FindComponent<TownBuildCrossFade>();
+        faded |= static_cast<bool>(fade);
+        const bool townShown = builder->GetTownField() && builder->Mode() == TownBuilder::eMode::Main;
+        const bool pictureShown = fade && fade->Step() >= 3;
+        ASSERT_TRUE(townShown || pictureShown || (fade && fade->Step() < 3)) << "frame " << frame;
+        game.RunFrames(1);
+    }
+    EXPECT_TRUE(faded);
+    EXPECT_EQ(builder->TimeCategory(), 1);
+    EXPECT_EQ(builder->GetTownField()->GetTimeKey(), 1) << "the field was built again for the night";
+    EXPECT_EQ(HandlerAt(*builder, 0)->GetTimeKey(), 1);
+    EXPECT_EQ(World::TargetFrameRate(), 30);
+}
+
+namespace {
+
+/// A command that stays queued until told.
+struct Waiting : ITownEventCommand {
+    Waiting() { m_Enable = true; }
+    bool CalcRequest(TownBuilder&) override { return m_Enable = !done; }
+    bool done = false;
+};
+
+} // namespace
+
+TEST(TownViewJourney, ACharacterMapThatFoundTheQueueFullIsQueuedOnceThereIsRoom) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    std::vector<Ref<Waiting>> waiting;
+    while (!builder->EventQue()->IsFull()) {
+        waiting.push_back(MakeRef<Waiting>());
+        builder->EventRequest(waiting.back());
+    }
+    EXPECT_FALSE(builder->EventRequest(MakeRef<Waiting>())) << "a full queue says so";
+    const auto map = builder->GetCharaBind(100);
+    const Handle<ITownObjectHandler> someone = Node::Create("Someone")->AddComponent<TownObjHandleMenuChara>();
+    map->BindSceneObject(someone);
+    EXPECT_FALSE(map->m_Enable) << "a map whose push was dropped is not counted as queued";
+    waiting.front()->done = true;
+    game.RunFrames(1);
+    map->BindSceneObject(Node::Create("Another")->AddComponent<TownObjHandleMenuChara>());
+    EXPECT_TRUE(map->m_Enable);
+    EXPECT_EQ(map->BindNum(), 2);
+    for (const auto& each : waiting) {
+        each->done = true;
+    }
+}
+
+TEST(TownViewJourney, PickingAPlotShowsMarkersOnTheEmptyOnesAndATapPostsTheBuild) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    std::vector<int> built;
+    builder->OnEventSend() += Unowned([&](Ref<IMainComCommand> command) {
+        if (const auto build = command.As<TownComBuild>()) {
+            built.push_back(build->m_BuildPoint);
+        }
+    });
+    using namespace TownUtility;
+    // What the town screen's build list does once a facility is chosen.
+    builder->SetBuildPointsEnable(TownBuilder::eSelectType::FreeBufPoint, 30, -1, -1);
+    game.RunSeconds(0.3f);
+    const auto markers = [&] {
+        int shown = 0;
+        for (const auto& point : builder->GetNode()->GetComponentsInChildren<TownMakerPoint>(Inactive::Include)) {
+            shown += point->GetNode()->IsActiveInHierarchy() ? 1 : 0;
+        }
+        for (const auto& point :
+             World::FindComponent<TownObjHandleField>()->GetComponentsInChildren<TownMakerPoint>()) {
+            shown += point->GetNode()->IsActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    };
+    EXPECT_EQ(markers(), 3) << "the three empty plots of the two areas";
+    game.Screenshot("town/pick_plot");
+    builder->SetBuildPointsEnable(TownBuilder::eSelectType::FreeBufPoint, 30, -1, -1);
+    game.RunSeconds(0.1f);
+    EXPECT_EQ(markers(), 3) << "a marker whose presentation was replaced went back";
+    const auto plot = HandlerAt(*builder, MakeBuildPointID(1, 3)).As<TownObjHandleBufFree>();
+    game.TapAt(OnScreen(plot->HitNode()));
+    game.RunSeconds(0.2f);
+    EXPECT_EQ(built, (std::vector{MakeBuildPointID(1, 3)}));
+    builder->SetBuildPointsEnable(TownBuilder::eSelectType::Close, 0, -1, -1);
+    game.RunSeconds(0.2f);
+    EXPECT_EQ(markers(), 0) << "the markers went back to their cache";
+    EXPECT_EQ(builder->Mode(), TownBuilder::eMode::Main);
+}

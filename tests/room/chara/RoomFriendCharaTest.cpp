@@ -1,0 +1,180 @@
+#include "assets/ObjectResourceManager.h"
+#include "character/tables/CharacterListDB.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Png.h"
+#include "platform/scene/Screen.h"
+#include "room/TestBuilder.h"
+#include "room/anim/RoomAnimePlay.h"
+#include "room/chara/RoomFriendCharaManager.h"
+#include "room/chara/RoomObjectCtrlChara.h"
+#include "room/path/AStar.h"
+#include "support/GameRoot.h"
+#include "support/ScreenLooks.h"
+#include "support/TestTables.h"
+#include "support/WorldTest.h"
+#include "town/UserFieldCharaData.h"
+
+namespace {
+
+class RoomFriendChara : public testing::Test {
+protected:
+    RoomFriendChara() {
+        StartGameRoot();
+        builder = Node::Create("Builder")->AddComponent<TestBuilder>();
+        ObjectResourceManager::SetUpManager(builder->GetNode());
+        builder->AddFloor(6, 6, 2);
+        const auto records = MakeRef<UserFieldCharaData>();
+        // The room shown is the builder's floor 1.
+        records->AddRoomInChara(11, 10000, 1, 0);
+        records->AddRoomInChara(12, 10000, 1, 1);
+        records->AddRoomInChara(13, 10001, 1, 2);
+        records->AddRoomInChara(14, 10002, 2, 5);
+        builder->GetNode()->AddComponent<RoomFriendFieldCharaIO>()->m_ListUp = records;
+    }
+
+    Handle<RoomFriendCharaManager> Link() {
+        CapturedLog log; // the action scripts are not read yet
+        const auto manager =
+            IRoomCharaManager::LinkUpManager(builder->GetNode(), *builder, 7, false).As<RoomFriendCharaManager>();
+        EXPECT_TRUE(manager);
+        return manager;
+    }
+
+    Handle<TestBuilder> builder;
+};
+
+TEST_F(RoomFriendChara, EachRecordOfTheRoomShownGivesOneCharacter) {
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    ASSERT_EQ(manager->EntryNum(), 3);
+    EXPECT_EQ(manager->At(0)->m_CharaID, 10000);
+    EXPECT_EQ(manager->At(1)->m_CharaID, 10000);
+    EXPECT_EQ(manager->At(2)->m_CharaID, 10001);
+    EXPECT_EQ(manager->At(0)->m_RoomID, 1);
+    EXPECT_FALSE(manager->At(3));
+}
+
+TEST_F(RoomFriendChara, TheCharactersArePlacedOnFreeCellsAndCannotBeLifted) {
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    ASSERT_TRUE(
+        RunUntil([&] { return manager->IsBuild() && manager->At(2)->m_State == RoomCharaModels::eState::Update; }));
+    for (int slot = 0; slot < manager->EntryNum(); ++slot) {
+        const auto& chara = manager->At(slot)->m_RoomObj;
+        ASSERT_TRUE(chara) << slot;
+        EXPECT_FALSE(chara->isPickable());
+        const Vector2 cell = chara->GetGridPos();
+        EXPECT_EQ(chara->GetAStar()->GetCost(cell), 1) << slot;
+    }
+    manager->DeleteChara();
+    ASSERT_TRUE(RunUntil([&] { return manager->IsCompleteDestory(); }));
+    EXPECT_EQ(manager->EntryNum(), 0);
+}
+
+TEST_F(RoomFriendChara, WithTheShippedTablesTheCharactersPlayTheirRoomClips) {
+    RoomAnimePlay::DatabaseSetUp();
+    ASSERT_TRUE(RunUntil([] { return RoomAnimePlay::IsSetUp(); }));
+    const RoomAcitionWakeUp* idle = RoomAnimePlay::GetNextActionParam(RoomCharaActMode::eMode::Idle);
+    ASSERT_TRUE(idle);
+    EXPECT_EQ(idle->m_Table.size(), 4u);
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    ASSERT_TRUE(
+        RunUntil([&] { return manager->IsBuild() && manager->At(2)->m_State == RoomCharaModels::eState::Update; }));
+    RunFrames(2);
+    const auto& chara = manager->At(0)->m_RoomObj;
+    EXPECT_THAT(chara->GetPlayingAnim(), testing::StartsWith("room_"));
+    {
+        // The room seen from the front, as the room's camera sees a floor of 6 x 6 cells.
+        Screen::SetSize(1334, 750);
+        const auto camera = Node::Create("Camera")->AddComponent<Camera>();
+        camera->GetNode()->SetPosition({0, 2.0f, -10});
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(1.9f);
+        camera->SetBackgroundColor(Color(0.98f, 0.95f, 0.88f, 1));
+        RunFrames(30);
+        const auto shoot = [](const std::string& name) {
+            const Ref<Texture> screen = Graphics::Screenshot();
+            const std::string picture = Format("{0}/build/screens/room/{1}.png", TSUDOI_SOURCE_DIR, name);
+            SavePng(*screen, picture);
+            ScreenLooks::Check("room/" + name, *screen, picture, std::source_location::current());
+        };
+        shoot("residents");
+        // Two of them set off across the floor, each turning to the way it goes.
+        manager->At(1)->m_RoomObj->RequestIrqCommand(
+            {.m_Command = RoomActionCommand::eActionCode::Walk, .m_ParamI1 = 0, .m_ParamI2 = 5});
+        manager->At(2)->m_RoomObj->RequestIrqCommand(
+            {.m_Command = RoomActionCommand::eActionCode::Walk, .m_ParamI1 = 5, .m_ParamI2 = 0});
+        ASSERT_TRUE(RunUntil([&] { return manager->At(2)->m_RoomObj->GetActMode() == RoomCharaActMode::eMode::Move; }));
+        RunSeconds(RoomDefine::CHARA_MOVE_TIME * 1.5f);
+        EXPECT_THAT(manager->At(2)->m_RoomObj->GetPlayingAnim(), testing::StartsWith("room_walk_"));
+        shoot("residents_walking");
+        camera->GetNode()->Destroy();
+    }
+    EXPECT_TRUE(chara->IsPlayingAnim(chara->GetPlayingAnim())) << chara->GetPlayingAnim();
+
+    // An action's own clips load on demand; the key of a common motion is not one.
+    EXPECT_FALSE(chara->LoadActionAnim("room_idle"));
+    ASSERT_TRUE(chara->LoadActionAnim("room_sleep"));
+    EXPECT_EQ(chara->GetActMode(), RoomCharaActMode::eMode::Idle);
+    EXPECT_TRUE(chara->IsLoadingActionAnim("room_sleep"));
+    ASSERT_TRUE(RunUntil([&] { return chara->IsLoadedActionAnim("room_sleep"); }));
+    chara->PlayMotion("room_sleep_lp_L", WrapMode::Loop);
+    EXPECT_EQ(chara->GetPlayingAnim(), "room_sleep_lp_L");
+    RunFrames(2);
+    EXPECT_TRUE(chara->IsPlayingAnim("room_sleep_lp_L"));
+    EXPECT_GT(chara->GetMaxSec("room_sleep_lp_L"), 0);
+    // A set that fails to load is done too: the action is dropped, and a later load tries again.
+    {
+        CapturedLog log;
+        ASSERT_TRUE(chara->LoadActionAnim("room_sit_book"));
+        ASSERT_TRUE(RunUntil([&] { return !chara->IsLoadingActionAnim("room_sit_book"); }));
+        EXPECT_TRUE(log.Has("did not load"));
+    }
+    EXPECT_FALSE(chara->IsLoadedActionAnim("room_sit_book"));
+    RoomAnimePlay::DatabaseRelease();
+}
+
+TEST_F(RoomFriendChara, WithoutTheFriendsRecordsTheRoomIsEmpty) {
+    builder->GetNode()->GetComponent<RoomFriendFieldCharaIO>()->DestroyComponentNow();
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    EXPECT_EQ(manager->EntryNum(), 0);
+    EXPECT_TRUE(manager->IsBuild());
+}
+
+} // namespace
+
+namespace {
+
+TEST(RoomFriendCharaAlone, ACharacterThatCannotBeMadeGivesUpItsPlace) {
+    // No game root: nothing can make a model.
+    TestTables tables({MakeTable<CharacterListDB>("CharacterList", {{.m_CharaID = 10000}})});
+    const auto builder = Node::Create("Builder")->AddComponent<TestBuilder>();
+    builder->AddFloor(6, 6, 2);
+    ObjectResourceManager::SetUpManager(builder->GetNode());
+    const auto manager = builder->GetNode()->AddComponent<RoomFriendCharaManager>();
+    {
+        CapturedLog log; // the action scripts are not read yet
+        manager->SetLinkManager(*builder);
+    }
+    manager->CheckEntryCharaManager(10000, 1, 0);
+    manager->CheckEntryCharaManager(10000, 1, 0);
+    ASSERT_EQ(manager->EntryNum(), 2);
+    {
+        CapturedLog log;
+        RunFrames(1);
+        EXPECT_TRUE(log.Has("could not be made"));
+    }
+    EXPECT_EQ(manager->EntryNum(), 0);
+    EXPECT_TRUE(manager->IsBuild());
+    EXPECT_TRUE(manager->IsCompleteDestory());
+    // The count is that of the filled slots: the next one takes the first place.
+    manager->CheckEntryCharaManager(10000, 1, 3);
+    EXPECT_EQ(manager->EntryNum(), 1);
+    EXPECT_EQ(manager->At(0)->m_ArousalLv, 3);
+}
+
+} // namespace
