@@ -344,7 +344,7 @@ bool CommandButton::TakesPointer(const PointerEventData& event) const {
     return event.pointerId < 1 && IsAnimShown() && m_IsEnableInput;
 }
 
-void CommandButton::OnPointerDown(const PointerEventData& event) {
+void CommandButton::OnPointerDownCallBack(const PointerEventData& event) {
     if (!TakesPointer(event)) {
         return;
     }
@@ -360,7 +360,7 @@ void CommandButton::OnPointerDown(const PointerEventData& event) {
     ScaleUp();
 }
 
-void CommandButton::OnPointerEnter(const PointerEventData& event) {
+void CommandButton::OnPointerEnterCallBack(const PointerEventData& event) {
     if (!TakesPointer(event) || TouchCount() != 1) {
         return;
     }
@@ -375,13 +375,13 @@ void CommandButton::OnPointerEnter(const PointerEventData& event) {
     m_Button->ForceEnableHold(true);
 }
 
-void CommandButton::OnPointerUp(const PointerEventData& event) {
+void CommandButton::OnPointerUpCallBack(const PointerEventData& event) {
     if (TakesPointer(event)) {
         ScaleRevert();
     }
 }
 
-void CommandButton::OnPointerExit(const PointerEventData& event) {
+void CommandButton::OnPointerExitCallBack(const PointerEventData& event) {
     if (TakesPointer(event)) {
         ScaleRevert();
     }

@@ -116,12 +116,17 @@ public:
     void ScaleUp();
     void ScaleRevert();
 
-    void OnPointerDown(const PointerEventData& event) override;
-    void OnPointerEnter(const PointerEventData& event) override;
-    void OnPointerUp(const PointerEventData& event) override;
-    void OnPointerExit(const PointerEventData& event) override;
+    // The pointer events of the button's node.
+    void OnPointerDownCallBack(const PointerEventData& event);
+    void OnPointerEnterCallBack(const PointerEventData& event);
+    void OnPointerUpCallBack(const PointerEventData& event);
+    void OnPointerExitCallBack(const PointerEventData& event);
     /// The custom button's click.
     void OnPointerClickCallBack();
+    void OnPointerDown(const PointerEventData& event) override { OnPointerDownCallBack(event); }
+    void OnPointerEnter(const PointerEventData& event) override { OnPointerEnterCallBack(event); }
+    void OnPointerUp(const PointerEventData& event) override { OnPointerUpCallBack(event); }
+    void OnPointerExit(const PointerEventData& event) override { OnPointerExitCallBack(event); }
 
     /// Index, whether it is the button's first selection, whether the command is silenced.
     Event<int, bool, bool> OnClickDecideButton;

@@ -16,7 +16,8 @@ protected:
         BattleHUDFixture::SetUp();
         SetupAsTheBattleDoes();
         set = ui->GetCommandSet();
-        set->PlayIn();
+        ui->ShowMainUIGroup(false);
+        ui->PlayInTopUI();
     }
 
     Handle<CommandButton> Button(int i) const { return set->GetButton(i); }
@@ -37,6 +38,19 @@ protected:
     }
 
     bool Shown(int i) const { return Button(i)->Anim()->State() == AnimUIPlayer::STATE_WAIT; }
+    /// Until every new look is on and the buttons have played in.
+    bool Applied() {
+        RunFrames(1);
+        return RunUntil([&] {
+            for (int i = 0; i < set->GetButtonNum(); ++i) {
+                if (Button(i)->HasReserve() || Button(i)->Anim()->State() == AnimUIPlayer::STATE_IN ||
+                    Button(i)->Anim()->State() == AnimUIPlayer::STATE_OUT) {
+                    return false;
+                }
+            }
+            return true;
+        });
+    }
 
     Handle<CommandSet> set;
 };
@@ -48,7 +62,8 @@ TEST_F(BattleHUDCommands, ButtonsStandFromTheRightAndShowTheirNewLooksTogetherOn
     EXPECT_NEAR(xs[0] - xs[1], xs[2] - xs[3], 0.01f);
 
     Fill(4);
-    ASSERT_TRUE(RunUntil([&] { return Shown(0) && Shown(3); }));
+    ASSERT_TRUE(Applied());
+    EXPECT_TRUE(Shown(0) && Shown(3));
     EXPECT_TRUE(Button(0)->FaceImage()->IsEnabled());
     // The left arrow of a button hints at the one beside it.
     EXPECT_TRUE(Named("ArrowLeft")->IsActiveSelf());
@@ -57,8 +72,8 @@ TEST_F(BattleHUDCommands, ButtonsStandFromTheRightAndShowTheirNewLooksTogetherOn
     // those are hidden.
     Fill(2);
     EXPECT_FALSE(Button(2)->HasReserve());
-    ASSERT_TRUE(RunUntil([&] { return Shown(0) && Shown(1); }));
-    EXPECT_FALSE(Button(0)->HasReserve());
+    ASSERT_TRUE(Applied());
+    EXPECT_TRUE(Shown(0) && Shown(1));
     EXPECT_FALSE(Shown(2));
     EXPECT_FALSE(Shown(3));
     EXPECT_TRUE(Button(2)->IsNone());
@@ -67,14 +82,15 @@ TEST_F(BattleHUDCommands, ButtonsStandFromTheRightAndShowTheirNewLooksTogetherOn
 TEST_F(BattleHUDCommands, ARecastRunsDownFromWhereItLastStoodAndBlocksTheDecisionWhileItMoves) {
     const Handle<CharacterBattle> battler = Node::Create("Battler")->AddComponent<StandInBattler>();
     Fill(1, battler);
-    ASSERT_TRUE(RunUntil([&] { return Shown(0); }));
+    ASSERT_TRUE(Applied());
     EXPECT_FALSE(Button(0)->Gauge()->GetNode()->IsActiveSelf());
 
     // Used: two of three turns left. It starts full (an empty fill) and runs to 2 in a second.
     const auto fill = [&](int recast, bool recovered) {
         Button(0)->SetupSkill(eSkillType::Attack_atk, false, {}, eClassType::Fighter, false);
         Button(0)->SetRecastGauge(recast, 3, recovered, battler);
-        ASSERT_TRUE(RunUntil([&] { return Shown(0); }));
+        // Applied as soon as the button has played out, and before it has played in again.
+        ASSERT_TRUE(RunUntil([&] { return !Button(0)->HasReserve(); }));
     };
     fill(2, false);
     EXPECT_NEAR(Button(0)->Gauge()->CurrentValue(), 3, 0.2f);
@@ -109,7 +125,8 @@ TEST_F(BattleHUDCommands, TheFirstTouchSelectsAndATapOnTheSelectedButtonDecides)
     ui->OnClickCommandButton += Unowned([&](int index) { decided.push_back(index); });
     Fill(3);
     ui->StartCommandInput();
-    ASSERT_TRUE(RunUntil([&] { return Shown(2) && Button(2)->Button()->IsEnableInput(); }));
+    ASSERT_TRUE(Applied());
+    RunFrames(1);
     ui->SetCommandButtonSelecting(0);
 
     Button(2)->OnPointerDown({});
@@ -139,7 +156,7 @@ TEST_F(BattleHUDCommands, ASilencedCommandIsChosenButNotDecidedAndTapsOutsideCom
     Button(0)->SetupSkill(eSkillType::AssistBuff, true, {}, eClassType::Fighter, true);
     Button(0)->SetEnableRender(true);
     ui->StartCommandInput();
-    ASSERT_TRUE(RunUntil([&] { return Shown(0); }));
+    ASSERT_TRUE(Applied());
     EXPECT_TRUE(Named("Silence")->IsActiveSelf());
     RunFrames(1);
     EXPECT_FALSE(Button(0)->Button()->Interactable());
@@ -163,9 +180,9 @@ TEST_F(BattleHUDCommands, FacesFollowTheSkillAndABlankStaysBlank) {
     EXPECT_FALSE(face(eSkillType::Num, false));
 
     Fill(4);
-    ASSERT_TRUE(RunUntil([&] { return Shown(0); }));
+    ASSERT_TRUE(Applied());
     ui->SetCommandSetBlank();
-    ASSERT_TRUE(RunUntil([&] { return Shown(0) && !Button(0)->HasReserve(); }));
+    ASSERT_TRUE(Applied());
     EXPECT_FALSE(Button(0)->FaceImage()->IsEnabled());
     EXPECT_TRUE(Named("Blank")->IsActiveSelf());
     Button(0)->SetupBlank();

@@ -15,7 +15,8 @@ protected:
     void SetUp() override {
         BattleHUDFixture::SetUp();
         SetupAsTheBattleDoes();
-        ui->PlayInStatus();
+        ui->ShowMainUIGroup(false);
+        ui->PlayInTopUI();
         bar = ui->GetEnemyStatus(0);
         bar->SetEnableRender(true, true);
     }
@@ -32,14 +33,15 @@ TEST_F(BattleHUDStatus, AnHPLossRunsDownAndTheLossTrailsItUntilBothArrive) {
     RunFrames(1);
     EXPECT_FALSE(bar->IsMovingHP());
     bar->SetHp(0, 1000, true);
-    EXPECT_EQ(Part("HPText")->GetComponent<Text>()->GetText(), "0");
+    EXPECT_EQ(bar->GetNode()->FindDescendant("HPText")->GetComponent<Text>()->GetText(), "0");
     RunFrames(10);
     EXPECT_NEAR(bar->CurrentDispHP(), 0.5f, 0.001f);
     EXPECT_GT(Part("Damage")->FillAmount(), Part("Body")->FillAmount());
     RunFrames(10);
     EXPECT_EQ(bar->CurrentDispHP(), 0);
     EXPECT_TRUE(bar->IsMovingHP());
-    RunFrames(30);
+    // Fifty steps of 0.02, and one for what the float sum leaves over.
+    RunFrames(31);
     EXPECT_FALSE(bar->IsMovingHP());
     EXPECT_EQ(Part("Damage")->FillAmount(), 0);
 }

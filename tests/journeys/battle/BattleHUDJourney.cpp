@@ -204,9 +204,10 @@ TEST_F(BattleTurnJourney, TheTurnOwnerPicksACommandAndItsHitShowsOverTheEnemy) {
     game.Tap(CommandButtonNode(1));
     EXPECT_EQ(changed, std::vector{1});
     EXPECT_EQ(game.TextOf("Description"), "敵単体に中ダメージ。スタン中の敵には大ダメージ");
-    // A skill still waiting out its recast is chosen, but not taken.
-    game.Tap(CommandButtonNode(2));
-    game.Tap(CommandButtonNode(2));
+    // A skill still waiting out its recast is chosen, but its button takes no decision.
+    game.TapRegardless(CommandButtonNode(2));
+    EXPECT_EQ(changed, (std::vector{1, 2}));
+    game.TapRegardless(CommandButtonNode(2));
     EXPECT_TRUE(decided.empty());
     game.Tap(CommandButtonNode(1));
     game.Tap(CommandButtonNode(1));
@@ -216,6 +217,10 @@ TEST_F(BattleTurnJourney, TheTurnOwnerPicksACommandAndItsHitShowsOverTheEnemy) {
     // The hit: a critical number on the weak enemy, a number on another, and the states it left.
     const Handle<CharacterHandler> weak = order->GetFrameDataAt(3)->m_Owner;
     const Handle<CharacterHandler> other = order->GetFrameDataAt(1)->m_Owner;
+    // Where the battlers stand on the field: the enemies on the right, the turn owner on the left.
+    weak->GetNode()->SetPosition({1.2f, 0.8f, 0});
+    other->GetNode()->SetPosition({3.4f, -1.4f, 0});
+    order->GetFrameDataAt(0)->m_Owner->GetNode()->SetPosition({-3.6f, -1.2f, 0});
     ui->DisplayDamage(-1820, true, 1, false, false, weak->GetNode(), 1.2f);
     ui->DisplayDamage(-240, false, -1, false, false, other->GetNode(), 1.2f);
     ui->GetEnemyStatus(1)->SetHp(0, 1000, true);
@@ -241,8 +246,10 @@ TEST_F(BattleTurnJourney, ASwipeAcrossTheCommandsSelectsEachAndTheBustSlidesInto
     game.WaitUntilTouchable(CommandButtonNode(3));
     const Vector2 from = RectUtility::ScreenRect(CommandButtonNode(0)).Center();
     const Vector2 to = RectUtility::ScreenRect(CommandButtonNode(2)).Center();
+    // The first is already selected as the turn starts; the finger selects the others as it passes.
     game.Drag(CommandButtonNode(0), to - from);
-    EXPECT_EQ(changed, (std::vector{0, 1, 2}));
+    EXPECT_EQ(changed, (std::vector{1, 2}));
+    EXPECT_EQ(ui->GetCommandButton(2)->Mode(), CommandButton::eMode::Select);
     EXPECT_EQ(memberChanges, 0);
 
     game.Drag("Owner", {120, 0});
@@ -272,6 +279,7 @@ TEST_F(BattleTurnJourney, ATogetherAttackOfThreeIsPickedInOrderAndTheirTotalShow
     }
     EXPECT_EQ(ui->GetTogetherSelect()->GetSelectOrderJoin(),
               (std::vector{eJoinMember::Join_1, eJoinMember::Join_3, eJoinMember::Join_2}));
+    game.RunSeconds(1);
     game.Screenshot("battle/together_select");
     game.Tap(ByText("決定", "TogetherSelect"));
     ASSERT_EQ(decided.size(), 1u);
