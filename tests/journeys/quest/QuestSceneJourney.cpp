@@ -16,6 +16,7 @@
 #include "quest/scene/friend/QuestFriendSelectItem.h"
 #include "quest/scene/group/QuestGroupItem.h"
 #include "story/player/ADVPlayer.h"
+#include "support/Finger.h"
 #include "support/GameJourney.h"
 #include "support/QuestWorld.h"
 #include "system/GameGlobalParameter.h"
@@ -192,6 +193,37 @@ TEST(QuestSceneJourney, TheChallengeStandsWithItsCompanion) {
     game.Screenshot("quest/companion");
 }
 
+TEST(QuestSceneJourney, TheChallengesPointsAreShownAndTheirRewardIsReceivedAndFetchedAgain) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+    game.ScrollTo(In(CATEGORIES, "Row"), In(CATEGORIES, "Row/Cell[2]"), {-300, 0});
+    game.Tap(In(CATEGORIES, "Row/Cell[2]"));
+    game.WaitUntilTouchable(In(GROUPS, "Points/Receive"));
+    EXPECT_EQ(game.Server().CountOf(QuestWorld::POINTS), 1);
+    EXPECT_EQ(game.Server().Last(QuestWorld::POINTS)["pointEventId"], 1001);
+    EXPECT_TRUE(game.Shows(In(GROUPS, "Points/Next")));
+    EXPECT_FALSE(game.Shows(In(GROUPS, "Points/AllReceived")));
+    game.RunSeconds(1);
+    game.Screenshot("quest/points");
+
+    // Once received, the total's rewards are all taken.
+    game.Server().AnswerOnce(QuestWorld::POINTS, R"({"totalPoint": 1250, "playerTotalPoint": 320,
+      "nextRewardNeedTotalPoint": 0, "canReceiveTotalReward": false, "expiredAt": "2024-05-01"})");
+    game.Tap(In(GROUPS, "Points/Receive"));
+    game.WaitUntilTouchable(In(GROUPS, "Received/FooterLesser(Clone)"));
+    EXPECT_EQ(game.Server().Last(QuestWorld::RECEIVE_POINT_REWARDS)["pointEventId"], 1001);
+    EXPECT_THAT(game.TextOf(In(GROUPS, "Received/Result")), HasSubstr("5,000"));
+    EXPECT_EQ(game.Server().CountOf(QuestWorld::POINTS), 1) << "fetched again only once the rewards are seen";
+    game.Tap(In(GROUPS, "Received/FooterLesser(Clone)"));
+    game.WaitUntil("the points fetched again", [&] { return game.Server().CountOf(QuestWorld::POINTS) == 2; });
+    game.WaitUntil("the points shown again", [&] { return game.Shows(In(GROUPS, "Points/AllReceived")); });
+    EXPECT_FALSE(game.Shows(In(GROUPS, "Points/Next")));
+    EXPECT_FALSE(game.CanTouch(In(GROUPS, "Points/Receive")));
+}
+
 TEST(QuestSceneJourney, ADayQuestWithAFaultyRankAndCostLimitShowsNeither) {
     GameJourney game;
     QuestWorld::Serve(game.Server());
@@ -300,6 +332,62 @@ TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAs
     EXPECT_EQ(support->CharaID(), 10400);
     EXPECT_EQ(order["questStamina"], 4) << "half of 8 while the chapter's stamina is halved";
     EXPECT_EQ(game.Root().QuestMng()->WorkRecvID, 41);
+}
+
+TEST(QuestSceneJourney, AQuestsDropsOpenOverTheListAndCloseByTheirButton) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    // The path's first wave: two enemies that may leave the moon's bookmark and its notebook.
+    std::string quests = QuestWorld::QUESTS;
+    const std::string path = R"("id": 1100080,)";
+    quests.replace(quests.find(path), path.size(), path + R"( "waveId1": 11000101,)");
+    game.Server().Answer(QuestWorld::QUEST_LIST, quests);
+    game.StartToMenu();
+    ComeBackFromAStoryOf(game, 3);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    game.Tap(In(CHAPTERS, "Panel[2]"));
+    const Handle<Node> path32 = game.WaitFor(In(QUESTS, "Cell[1]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
+    game.Tap(path32->FindDescendant("DropButton", Inactive::Skip));
+    game.WaitUntilTouchable(In(QUESTS, "Drops/FooterLesser(Clone)"));
+    game.WaitUntil("both drops", [&] { return Target(In(QUESTS, "Icons/DropIcon")).Matches().size() == 2; });
+    game.RunSeconds(1);
+    game.Screenshot("quest/drops");
+
+    game.Tap(In(QUESTS, "Drops/FooterLesser(Clone)"));
+    game.WaitUntilGone(In(QUESTS, "Drops/FooterLesser(Clone)"));
+    game.WaitUntil("the icons to go with the window",
+                   [&] { return Target(In(QUESTS, "Icons/DropIcon(Clone)")).AllMatches().empty(); });
+    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
+}
+
+TEST(QuestSceneJourney, AFingerThatSlidesOffAQuestLeavesItUnchosenAndATapStillChoosesIt) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    PartyPlayer::Give();
+    ComeBackFromAStoryOf(game, 3);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    game.Tap(In(CHAPTERS, "Panel[2]"));
+    // Sideways off the cell, and along the list.
+    for (const Vector2 way : {Vector2(-420, 0), Vector2(0, -240)}) {
+        Finger finger;
+        finger.Press(game.WaitUntilTouchable(In(QUESTS, "Cell[1]")));
+        for (int step = 0; step < 6; ++step) {
+            finger.MoveBy(way / 6);
+        }
+        finger.Release();
+        game.RunSeconds(1);
+        EXPECT_FALSE(game.Shows("Edit_PartyEditUI")) << way.x;
+        EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().QuestID(), QuestWorld::QUEST_3_3) << way.x;
+    }
+    game.Tap(In(QUESTS, "Cell[1]"));
+    DismissTips(game);
+    game.WaitUntilTouchable("Edit_PartyEditUI/Decide");
+    EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().QuestID(), QuestWorld::QUEST_3_2);
 }
 
 TEST(QuestSceneJourney, TheSupportsOfAQuestComeFirstAndAReloadWaitsItsTurn) {
