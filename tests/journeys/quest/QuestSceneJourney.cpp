@@ -53,6 +53,16 @@ void TakeTheQuestShortCut(GameJourney& game) {
     header->StartShortCut(GlobalUI::eShortCutButton::Quest);
 }
 
+/// From the menu, by the header's shortcut, to the event in that cell of the categories.
+void OpenTheEventOfCategory(GameJourney& game, int cell) {
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+    const std::string category = In(CATEGORIES, "Row/Cell[" + std::to_string(cell) + "]");
+    game.ScrollTo(In(CATEGORIES, "Row"), category, {-300, 0});
+    game.Tap(category);
+}
+
 /// Taps through the tips that a first visit shows, when they show.
 void DismissTips(GameJourney& game) {
     game.WaitUntilTouchable("TipsWindow/Viewport");
@@ -149,11 +159,7 @@ TEST(QuestSceneJourney, AChapterListsItsQuestsNewestFirstUpToOnePastTheLastClear
 TEST(QuestSceneJourney, TheWritersPagesListTheirOpenAndLockedGroupsAndAGroupItsQuests) {
     GameJourney game;
     QuestWorld::Serve(game.Server());
-    game.StartToMenu();
-    TakeTheQuestShortCut(game);
-    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
-    game.ScrollTo(In(CATEGORIES, "Row"), In(CATEGORIES, "Row/Cell[3]"), {-300, 0});
-    game.Tap(In(CATEGORIES, "Row/Cell[3]"));
+    OpenTheEventOfCategory(game, 3);
     game.WaitUntilTouchable(In(GROUPS, "Cell[0]"));
     EXPECT_EQ(game.TextOf(In(GROUPS, "Name/Label")), "作家の頁");
     // The second page is over; the third is still locked, and says when it opens.
@@ -180,11 +186,7 @@ TEST(QuestSceneJourney, TheWritersPagesListTheirOpenAndLockedGroupsAndAGroupItsQ
 TEST(QuestSceneJourney, TheChallengeStandsWithItsCompanion) {
     GameJourney game;
     QuestWorld::Serve(game.Server());
-    game.StartToMenu();
-    TakeTheQuestShortCut(game);
-    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
-    game.ScrollTo(In(CATEGORIES, "Row"), In(CATEGORIES, "Row/Cell[2]"), {-300, 0});
-    game.Tap(In(CATEGORIES, "Row/Cell[2]"));
+    OpenTheEventOfCategory(game, 2);
     game.WaitUntilTouchable(In(GROUPS, "Cell[0]"));
     const QuestMain& scene = *Node::FindInWorld("QuestMain")->GetComponent<QuestMain>();
     game.WaitUntil("the companion", [&] { return scene.QuestEventAdditiveUIScene()->GetDisplayCharaID() == 10100; });
@@ -196,11 +198,7 @@ TEST(QuestSceneJourney, TheChallengeStandsWithItsCompanion) {
 TEST(QuestSceneJourney, TheChallengesPointsAreShownAndTheirRewardIsReceivedAndFetchedAgain) {
     GameJourney game;
     QuestWorld::Serve(game.Server());
-    game.StartToMenu();
-    TakeTheQuestShortCut(game);
-    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
-    game.ScrollTo(In(CATEGORIES, "Row"), In(CATEGORIES, "Row/Cell[2]"), {-300, 0});
-    game.Tap(In(CATEGORIES, "Row/Cell[2]"));
+    OpenTheEventOfCategory(game, 2);
     game.WaitUntilTouchable(In(GROUPS, "Points/Receive"));
     EXPECT_EQ(game.Server().CountOf(QuestWorld::POINTS), 1);
     EXPECT_EQ(game.Server().Last(QuestWorld::POINTS)["pointEventId"], 1001);
