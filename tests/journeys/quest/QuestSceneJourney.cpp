@@ -105,6 +105,20 @@ TEST(QuestSceneJourney, TheCategoriesListTheStoryAndEveryEventWithTheirTimes) {
     game.Screenshot("quest/categories");
 }
 
+TEST(QuestSceneJourney, ACategoryWithNothingInItIsNotOffered) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    std::string quests = QuestWorld::QUESTS;
+    const size_t from = quests.find("\"characterQuests\"");
+    quests.replace(from, quests.find("\"readGroups\"") - from, R"("characterQuests": [], "playerOfferQuests": [], )");
+    game.Server().Answer(QuestWorld::QUEST_LIST, quests);
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "DayOfWeek"));
+    EXPECT_FALSE(game.Shows(In(CATEGORIES, "Offer"))) << "no offer quests";
+    EXPECT_FALSE(game.Shows(In(CATEGORIES, "Chara"))) << "no character quests";
+}
+
 TEST(QuestSceneJourney, TheChaptersOfAPartStandUpToTheFirstOneNotCleared) {
     GameJourney game;
     QuestWorld::Serve(game.Server());
