@@ -1,3 +1,4 @@
+#include "character/detail/CharaDetailPlayer.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
 #include "data/save/LocalSaveData.h"
@@ -436,6 +437,15 @@ TEST(QuestSceneJourney, TheSupportsOfAQuestComeFirstAndAReloadWaitsItsTurn) {
     EXPECT_TRUE(game.ShowsText("<b>あかり</b>")) << "another player's name is shown as it is written";
     game.RunSeconds(1);
     game.Screenshot("quest/supports");
+
+    // A hold shows a support's detail, and picks nothing.
+    game.Hold(In(SUPPORTS, "Cell[2]"));
+    game.WaitUntil("the support's detail", [] { return CharaDetailPlayer::Inst()->IsOpen(); });
+    game.WaitUntilTouchable("GlobalUI/Back");
+    game.Tap("GlobalUI/Back");
+    game.WaitUntil("the detail to close", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
+    EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().QuestID(), QuestWorld::QUEST_3_2);
+    EXPECT_FALSE(game.Root().GlobalParam()->QuestUserSupportData());
 
     game.Tap(In(SUPPORTS, "Reload"));
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("更新しました"));
