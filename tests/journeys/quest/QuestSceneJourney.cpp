@@ -16,6 +16,7 @@
 #include "quest/scene/chapter/QuestChapterSelectUI.h"
 #include "quest/scene/friend/QuestFriendSelectItem.h"
 #include "quest/scene/group/QuestGroupItem.h"
+#include "shop/scene/ShopMain.h"
 #include "story/player/ADVPlayer.h"
 #include "support/Finger.h"
 #include "support/GameJourney.h"
@@ -235,6 +236,45 @@ TEST(QuestSceneJourney, TheChallengesPointsAreShownAndTheirRewardIsReceivedAndFe
     game.WaitUntil("the points shown again", [&] { return game.Shows(In(GROUPS, "Points/AllReceived")); });
     EXPECT_FALSE(game.Shows(In(GROUPS, "Points/Next")));
     EXPECT_FALSE(game.CanTouch(In(GROUPS, "Points/Receive")));
+}
+
+/// Monday's requests, which trade at group 5 and draw from chest 7, left by one of their buttons: the page that the
+/// shop is to open on.
+Ref<ShopMainBase::SelectData> LeaveMondayBy(const char* button, bool isLooked = false) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    std::string quests = QuestWorld::QUESTS;
+    const size_t monday = quests.find(R"("groupId": 100, "groupName": "月曜の依頼")");
+    const std::string none = R"("tradeGroupId": -1, "chestId": -1)";
+    quests.replace(quests.find(none, monday), none.size(), R"("tradeGroupId": 5, "chestId": 7)");
+    game.Server().Answer(QuestWorld::QUEST_LIST, quests);
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "DayOfWeek"));
+    game.Tap(In(CATEGORIES, "DayOfWeek"));
+    game.WaitUntilTouchable(In(GROUPS, button));
+    if (isLooked) {
+        game.RunSeconds(1);
+        game.Screenshot("quest/event_controls");
+    }
+    game.Tap(In(GROUPS, button));
+    const QuestMain& scene = *Node::FindInWorld("QuestMain")->GetComponent<QuestMain>();
+    EXPECT_EQ(scene.NextTransitSceneID(), eSceneID::Shop) << button;
+    return ShopMainBase::PopNextSceneData();
+}
+
+TEST(QuestSceneJourney, AnEventsShopLeavesForTheShopOnItsTrades) {
+    const Ref<ShopMainBase::SelectData> trades = LeaveMondayBy("Buttons/Shop", true);
+    ASSERT_TRUE(trades);
+    EXPECT_EQ(trades->GetParameter(0), 5);
+    EXPECT_FALSE(trades.As<ShopTradeTopUI::TransitChestData>());
+}
+
+TEST(QuestSceneJourney, AnEventsChestLeavesForTheShopOnIt) {
+    const Ref<ShopMainBase::SelectData> chest = LeaveMondayBy("Buttons/Chest");
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->GetParameter(0), 7);
+    EXPECT_TRUE(chest.As<ShopTradeTopUI::TransitChestData>());
 }
 
 TEST(QuestSceneJourney, ADayQuestWithAFaultyRankAndCostLimitShowsNeither) {
