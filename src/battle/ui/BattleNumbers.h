@@ -247,6 +247,8 @@ public:
         bool m_IconSpace = false;
     };
 
+    /// The screen's root hands over the state icon pool that it shares with the bars, rather than the layout
+    /// naming it a second time.
     void Setup(const Handle<StateIconOwner>& owner);
     void Display(const std::vector<SkillActionEffectSet::IconData>& datas, const Handle<Node>& targetTransform,
                  float offsetY);

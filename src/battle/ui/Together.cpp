@@ -503,6 +503,7 @@ void TogetherCutIn::Setup(const Handle<BattleUI>& owner) {
 }
 
 void TogetherCutIn::OnEnable() {
+    // Shown only by Play, which leaves Hide first; an enable in Hide, the layout's first among them, hides it again.
     if (m_Step == eStep::Hide) {
         GetNode()->SetActive(false);
     }
