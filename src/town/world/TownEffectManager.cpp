@@ -74,7 +74,9 @@ void TownEffectPlayer::SetTrs(Vector3 position, Quaternion rotation, Vector3 sca
 }
 
 void TownEffectPlayer::SetUpObject(const Ref<LayoutAsset>& asset) {
+    // An asset that is no scene object cannot play: the player ends, so that it and its share of the asset go.
     if (!asset || !asset->Root()) {
+        m_Active = false;
         return;
     }
     m_EffectNode = asset->Instantiate(GetNode());
@@ -263,6 +265,10 @@ void TownEffectManager::ReleaseEffRes(int slot) {
     if (--entry.m_UseNum > 0) {
         return;
     }
+    // A slot still waiting for its load stays in the queue: it is emptied once the load has arrived.
+    if (entry.m_ReadWait) {
+        return;
+    }
     entry.m_Active = false;
     entry.m_Object = nullptr;
     if (entry.m_Handle) {
@@ -272,14 +278,19 @@ void TownEffectManager::ReleaseEffRes(int slot) {
 }
 
 void TownEffectManager::Update() {
-    if (m_ResUp == 1 && m_WaitResNum > 0) {
+    if (m_ResUp != 0 && m_WaitResNum > 0) {
         EffectResource& head = *m_ResTable[size_t(m_WaitResTable[0])];
         if (head.m_Handle && head.m_Handle->IsError()) {
             AssetBundleManager::RestartManifestUpdate();
             ObjectResourceManager::RetryHandle(head.m_Handle);
         }
     }
-    if (m_ResUp == 2 && m_WaitResNum > 0) {
+    // An asset that another holder has asked for calls back at once, loaded or not: it is taken once it is there.
+    const auto headArrived = [&] {
+        const EffectResource& head = *m_ResTable[size_t(m_WaitResTable[0])];
+        return !head.m_Handle || (head.m_Handle->IsDone() && !head.m_Handle->IsError());
+    };
+    if (m_ResUp == 2 && m_WaitResNum > 0 && headArrived()) {
         const int slot = m_WaitResTable[0];
         EffectResource& head = *m_ResTable[size_t(slot)];
         if (head.m_Handle) {
@@ -289,6 +300,10 @@ void TownEffectManager::Update() {
         head.m_Active = true;
         m_ResUp = 0;
         Pack(m_WaitResTable, m_WaitResNum, [first = true](int) mutable { return std::exchange(first, false); });
+        if (head.m_UseNum <= 0) {
+            ++head.m_UseNum;
+            ReleaseEffRes(slot);
+        }
         if (m_WaitResNum > 0) {
             StartHeadLoad();
         }

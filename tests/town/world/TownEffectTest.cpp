@@ -75,6 +75,17 @@ TEST_F(TownEffectTest, ANumberOffTheListOrNoServicePlaysNothing) {
     EXPECT_FALSE(TownEffectManager::CreateEffect(6));
     EXPECT_FALSE(TownEffectManager::CreateEffect(-1));
     EXPECT_EQ(manager->PlayerNum(), 0);
+
+    // A player that cannot be set up ends, and its asset goes once it has arrived.
+    const Handle<TownEffectPlayer> broken = TownEffectManager::CreateEffect(COINS);
+    const int slot = broken->GetResourceNo();
+    broken->SetUpObject(nullptr);
+    EXPECT_FALSE(broken->IsActive());
+    RunFrames();
+    EXPECT_FALSE(broken);
+    ASSERT_TRUE(RunUntil([&] { return manager->WaitResNum() == 0; }, 1000));
+    EXPECT_EQ(manager->ResourceAt(slot), nullptr);
+
     TownEffectManager::ReleaseEffectManager(manager);
     EXPECT_FALSE(TownEffectManager::Inst());
     EXPECT_FALSE(TownEffectManager::CreateEffect(COINS));
