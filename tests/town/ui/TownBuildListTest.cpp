@@ -1,5 +1,11 @@
 #include "town/ui/TownBuildList.h"
 
+#include "data/player/UserData.h"
+#include "platform/ui/Text.h"
+#include "support/Fields.h"
+#include "town/ui/BuildListWindow.h"
+#include "ui/framework/CustomButton.h"
+
 #include "data/player/UserDataManager.h"
 #include "support/GameRoot.h"
 #include "support/TestTables.h"
@@ -23,13 +29,14 @@ protected:
     TownBuildListTest()
         : game(StartGameRoot()),
           tables({
-              MakeTable<TownObjectListDB>("TownObjectList",
-                                          {{.m_ID = AREA, .m_sortID = 0, .m_Category = Area},
-                                           {.m_ID = SMITHY, .m_sortID = 30, .m_Category = Item},
-                                           {.m_ID = MARKET, .m_sortID = 10, .m_Category = Money, .m_Tutorial = 1},
-                                           {.m_ID = BELL, .m_sortID = 20, .m_Category = Buf},
-                                           {.m_ID = WORKSHOP, .m_sortID = 1, .m_Category = Item, .m_Tutorial = 1},
-                                           {.m_ID = POST, .m_sortID = 5, .m_Category = Contents}}),
+              MakeTable<TownObjectListDB>(
+                  "TownObjectList",
+                  {{.m_ID = AREA, .m_sortID = 0, .m_Category = Area},
+                   {.m_ID = SMITHY, .m_sortID = 30, .m_Category = Item, .m_ObjName = "鍛冶小屋", .m_MaxNum = 2},
+                   {.m_ID = MARKET, .m_sortID = 10, .m_Category = Money, .m_MaxNum = 1, .m_Tutorial = 1},
+                   {.m_ID = BELL, .m_sortID = 20, .m_Category = Buf},
+                   {.m_ID = WORKSHOP, .m_sortID = 1, .m_Category = Item, .m_Tutorial = 1},
+                   {.m_ID = POST, .m_sortID = 5, .m_Category = Contents}}),
               MakeTable<TownShopListDB>("TownShopList", {{SMITHY}, {MARKET}, {BELL}, {WORKSHOP}, {POST}}),
           }) {
         UserDataManager& player = *GameSystem::Inst()->UserDataMng();
@@ -98,6 +105,85 @@ TEST_F(TownBuildListTest, ATutorialBuildStepOffersOnlyItsFacilitiesForNothing) {
     ASSERT_TRUE(list.UpdateOpen());
     EXPECT_EQ(list.GetItem(0)->cost, 0);
     EXPECT_EQ(list.GetItem(0)->costMP, 0);
+}
+
+TEST_F(TownBuildListTest, ACellOffersTheBuildOnlyBelowTheMaximumAndWithTheGold) {
+    const Handle<Node> node = Node::Create("Cell");
+    const auto cell = node->AddComponent<TownBuildSelectItem>();
+    const auto text = [&](const char* field) {
+        return Field<Handle<Text>>(*cell, field) = Node::Create(field, node)->AddComponent<Text>();
+    };
+    const auto block = [&](const char* field) { return Field<Handle<Node>>(*cell, field) = Node::Create(field, node); };
+    const auto count = text("m_HaveNumTextObj");
+    const auto name = text("m_NameTextObj");
+    const auto shop = block("m_BuildObj");
+    const auto store = block("m_StoreObj");
+    const auto points = block("m_CostMPObj");
+    const auto build = Field<Handle<CustomButton>>(*cell, "m_BuildButton") =
+        Node::Create("Build", shop)->AddComponent<CustomButton>();
+    const auto show = [&](int objID, int placed, int gold, int mp, int64_t have) {
+        game.UserDataMng()->GetUserData()->SetGold(have);
+        const auto entry = MakeRef<TownBuildSelectItemData>();
+        entry->m_ObjID = objID;
+        entry->m_PlaceNum = placed;
+        entry->m_Cost = gold;
+        entry->m_CostMP = mp;
+        cell->SetItemData(entry);
+        return entry;
+    };
+
+    show(SMITHY, 1, 500, 0, 100);
+    EXPECT_EQ(name->GetText(), "鍛冶小屋");
+    EXPECT_EQ(count->GetText(), "1/2");
+    EXPECT_FALSE(build->Interactable()) << "short of gold";
+    EXPECT_FALSE(points->IsActiveSelf());
+    EXPECT_TRUE(shop->IsActiveSelf());
+    EXPECT_FALSE(store->IsActiveSelf());
+    show(SMITHY, 1, 500, 50, 1000);
+    EXPECT_TRUE(build->Interactable()) << "the points are asked for by the confirmation";
+    EXPECT_TRUE(points->IsActiveSelf());
+    show(MARKET, 1, 0, 0, 1000);
+    EXPECT_EQ(count->GetText(), "<color=red>1</color>/1");
+    EXPECT_FALSE(build->Interactable());
+
+    int asked = 0;
+    const auto entry = show(SMITHY, 0, 0, 0, 0);
+    entry->OnClickBuild += Unowned([&](int objID) { asked = objID; });
+    cell->OnClickBuildCallBack();
+    EXPECT_EQ(asked, SMITHY);
+    entry->m_IsStore = true;
+    cell->Apply();
+    EXPECT_FALSE(shop->IsActiveSelf());
+    EXPECT_TRUE(store->IsActiveSelf());
+}
+
+TEST_F(TownBuildListTest, TheListWindowOpensTheFrameAfterItsEntriesAndAnswersWithTheChosenIds) {
+    const auto window = Node::Create("BuildList")->AddComponent<BuildListWindow>();
+    window->Setup();
+    window->Open(TownBuildList::eCategory::Have);
+    EXPECT_TRUE(window->IsHaveList());
+    RunFrames();
+    EXPECT_TRUE(window->List().IsAvailable());
+    ASSERT_TRUE(RunUntil([&] { return window->IsIdle(); }, 30));
+    using enum BuildListWindow::eButton;
+    const struct {
+        std::function<void()> press;
+        BuildListWindow::eButton answer;
+        int objID;
+        int64_t mngID;
+    } cases[] = {
+        {[&] { window->OnClickPlacementCallBack(101); }, Placement, BELL, 101},
+        {[&] { window->OnClickSellCallBack(103); }, Sell, -1, 103},
+        {[&] { window->OnClickBuildCallBack(SMITHY); }, Build, SMITHY, -1},
+        {[&] { window->OnCancelButtonCallBack(); }, Cancel, -1, -1},
+        {[&] { window->OnBackButtonCallBack(); }, Back, -1, -1},
+    };
+    for (const auto& c : cases) {
+        c.press();
+        EXPECT_EQ(window->SelectButton(), c.answer);
+        EXPECT_EQ(window->SelectObjID(), c.objID);
+        EXPECT_EQ(window->SelectObjMngID(), c.mngID);
+    }
 }
 
 } // namespace
