@@ -4,6 +4,7 @@
 #include "platform/ui/Text.h"
 #include "support/Fields.h"
 #include "town/ui/BuildListWindow.h"
+#include "town/ui/ContentAreaListWindow.h"
 #include "ui/framework/CustomButton.h"
 
 #include "data/player/UserDataManager.h"
@@ -42,7 +43,7 @@ protected:
         UserDataManager& player = *GameSystem::Inst()->UserDataMng();
         // A placed smithy; a stored bell and market; a stored post office, which the warehouse never lists.
         player.SetUserTownObjDatas(
-            {Facility(100, SMITHY, 2), Facility(103, MARKET, 1), Facility(101, BELL, 3), Facility(102, POST, 1)});
+            {Facility(100, SMITHY, 2), Facility(103, MARKET, 1), Facility(101, BELL, 3), Facility(102, POST, 2)});
         const auto& town = player.GetUserTownData();
         town->AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(7, SMITHY, true, 0, 100, 0));
         for (const int objID : {SMITHY, MARKET, BELL, POST}) {
@@ -184,6 +185,42 @@ TEST_F(TownBuildListTest, TheListWindowOpensTheFrameAfterItsEntriesAndAnswersWit
         EXPECT_EQ(window->SelectObjID(), c.objID);
         EXPECT_EQ(window->SelectObjMngID(), c.mngID);
     }
+}
+
+TEST_F(TownBuildListTest, AContentCellShowsTheStoredCopysLevelAndGreysOneThatStands) {
+    const Handle<Node> node = Node::Create("Cell");
+    const auto cell = node->AddComponent<ContentAreaListItem>();
+    const auto button = Field<Handle<CustomButton>>(*cell, "m_CustomButton") = node->AddComponent<CustomButton>();
+    const auto level = Field<Handle<Text>>(*cell, "m_textBuildLv") = Node::Create("Lv", node)->AddComponent<Text>();
+    const auto built = Field<Handle<Node>>(*cell, "m_Builded") = Node::Create("Built", node);
+    const auto entry = MakeRef<ContentAreaListItemData>();
+    entry->m_ObjID = POST;
+    entry->m_ObjMngID = 102;
+    cell->SetItemData(entry);
+    EXPECT_TRUE(level->GetText().ends_with("2")) << "the stored copy's level";
+    EXPECT_TRUE(button->Interactable());
+    EXPECT_FALSE(built->IsActiveSelf());
+    entry->m_ObjMngID = -1;
+    game.UserDataMng()->GetUserTownData()->AddBuildObjectData(
+        MakeRef<UserTownData::BuildObjectData>(5, POST, true, 0, 102, 0));
+    cell->Apply();
+    EXPECT_TRUE(level->GetText().ends_with("1"));
+    EXPECT_FALSE(button->Interactable()) << "it stands in the town already";
+    EXPECT_TRUE(built->IsActiveSelf());
+
+    const Handle<Node> root = Node::Create("Areas");
+    const auto window = root->AddComponent<ContentAreaListWindow>();
+    const auto cancel = Field<Handle<CustomButton>>(*window, "m_CancelButton") = root->AddComponent<CustomButton>();
+    GameSystem::Inst()->TutorialMng()->SetTownTutorialStep(eTownTutorialStep::BuildContent);
+    window->Open(true);
+    EXPECT_TRUE(window->IsSwapMode());
+    EXPECT_FALSE(cancel->Interactable()) << "the tutorial's list cannot be cancelled";
+    ASSERT_TRUE(RunUntil([&] { return window->IsIdle(); }, 30));
+    window->OnClickItemCallBack(POST, 102);
+    EXPECT_EQ(window->SelectButton(), ContentAreaListWindow::eButton::Build);
+    EXPECT_EQ(window->SelectObjMngID(), 102);
+    window->OnBackButtonCallBack();
+    EXPECT_EQ(window->SelectObjID(), -1);
 }
 
 } // namespace
