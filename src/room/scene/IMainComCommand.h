@@ -2,6 +2,7 @@
 
 // The room scene's commands. Their base is the one that the commands of every scene share, told apart by class id.
 
+#include "room/chara/RoomGreet.h"
 #include "town/scene/TownComCommands.h"
 
 /// Class ids of the room scene's commands, after the two shared result commands.
@@ -11,4 +12,13 @@ enum class eRoomComClassID { OpenUI = 2, ActionPopup, ModelChange, MoveEditMode 
 class RoomComEditMode : public IMainComCommand {
 public:
     int GetHashCode() const override { return ToInt(eRoomComClassID::MoveEditMode); }
+};
+
+/// Asks the room scene to show a character's greeting to its owner.
+class RoomComActionPopup : public IMainComCommand {
+public:
+    int GetHashCode() const override { return ToInt(eRoomComClassID::ActionPopup); }
+
+    int64_t m_CharaManageID = -1;
+    RoomGreet::eCategory m_CategoryID = RoomGreet::eCategory::None;
 };
