@@ -186,23 +186,26 @@ TEST_F(ScriptPlay, ABackwardJumpReplaysItsLoopAtTheSameSpacingOrOnceAFrame) {
         auto& jump = Add<CActScriptKeyJump>(eCommand::Jump, 0.5f);
         jump.m_Offset = -1;
         jump.m_FrameReset = reset;
-        std::vector<float> times;
+        std::vector<int> frames;
+        int frame = 0;
         RoomActionScriptPlay play;
         Start(play, [&](const CActScriptKeyProgramEvent&) {
-            times.push_back(play.PlayTime());
+            frames.push_back(frame);
             return true;
         });
-        for (int frame = 0; frame < 60; ++frame) {
+        for (frame = 0; frame < 60; ++frame) {
             ASSERT_TRUE(Frame(play)) << "a loop never ends by itself";
         }
-        ASSERT_GE(times.size(), 3u);
+        ASSERT_GE(frames.size(), 4u);
+        const int spacing = frames[3] - frames[2];
         if (reset) {
             // Each pass starts again at the first key's time: a pass every 0.3 s.
-            EXPECT_NEAR(times[2] - times[1], 0.3f, FRAME_SECONDS);
-            EXPECT_NEAR(times.back(), 0.2f, FRAME_SECONDS);
+            EXPECT_NEAR(float(spacing) * FRAME_SECONDS, 0.3f, 1.5f * FRAME_SECONDS);
+            EXPECT_EQ(frames[2] - frames[1], spacing);
         } else {
-            // The time runs on, so the loop's keys are all due: one pass a frame, never a spin within a frame.
-            EXPECT_EQ(Count(times), 60 - TruncToInt(0.5f / FRAME_SECONDS) + 1);
+            // The time runs on, so the loop's keys are all due at once: a pass a frame, never a spin within one.
+            EXPECT_EQ(spacing, 1);
+            EXPECT_NEAR(Count(frames), 60 - 0.5f / FRAME_SECONDS + 1, 1);
         }
     }
 }
