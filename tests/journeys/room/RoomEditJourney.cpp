@@ -14,6 +14,7 @@
 #include "room/grid/RoomDefine.h"
 #include "room/grid/RoomGridState.h"
 #include "room/object/RoomObjectModel.h"
+#include "support/Belongings.h"
 #include "support/Finger.h"
 #include "support/GameRoot.h"
 #include "support/Journey.h"
@@ -74,7 +75,18 @@ protected:
             const auto records = MakeRef<UserFieldCharaData>();
             for (int slot = 0; slot < Count(residents); ++slot) {
                 const int card = residents[size_t(slot)];
-                records->AddRoomInChara(player.GetUserCharaDataByCharaID(card)->MngID(), card, floorID, slot);
+                const auto owned = player.GetUserCharaDataByCharaID(card);
+                const int64_t mngID = owned ? owned->MngID() : 500 + slot;
+                if (!owned) {
+                    GiveChara(mngID, card);
+                }
+                records->AddRoomInChara(mngID, card, floorID, slot);
+            }
+            // Cards of other people, who may come to visit.
+            for (const int card : {10200, 10300, 10400, 10500}) {
+                if (!player.GetUserCharaDataByCharaID(card)) {
+                    GiveChara(600 + card / 100 % 10, card);
+                }
             }
             player.SetUserFieldChara(records);
         }
