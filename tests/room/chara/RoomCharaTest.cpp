@@ -16,6 +16,7 @@
 #include "room/object/furniture/RoomObjectCtrlBedding.h"
 #include "room/path/AStar.h"
 #include "room/scene/IMainComCommand.h"
+#include "room/scene/RoomComManager.h"
 #include "room/tables/RoomObjectListDB.h"
 #include "support/TestTables.h"
 #include "support/WorldTest.h"
@@ -298,6 +299,22 @@ TEST_F(RoomChara, WithCarryingOffALongPressAsksForTheCharactersPanelOnce) {
         chara->TouchAction(eTouchStep::End, touch);
         EXPECT_FALSE(chara->IsIrqRequest()) << "no tweet after the panel";
     }
+}
+
+TEST(RoomComQueue, KeepsTheOrderOfPostingAndLosesWhatComesWhenFull) {
+    RoomComManager queue(RoomComManager::ROOM_SCENE_CAPACITY);
+    for (int i = 0; i < RoomComManager::ROOM_SCENE_CAPACITY + 2; ++i) {
+        auto popup = MakeRef<RoomComActionPopup>();
+        popup->m_CharaManageID = i;
+        queue.PushComCommand(popup);
+    }
+    ASSERT_EQ(queue.GetComCommandNum(), 16);
+    EXPECT_EQ(dynamic_cast<const RoomComActionPopup&>(*queue.GetComCommand(15)).m_CharaManageID, 15);
+    EXPECT_FALSE(queue.GetComCommand(16));
+    queue.Flush();
+    EXPECT_EQ(queue.GetComCommandNum(), 0);
+    queue.PushComCommand(MakeRef<RoomComEditMode>());
+    EXPECT_EQ(queue.GetComCommand(0)->GetHashCode(), ToInt(eRoomComClassID::MoveEditMode));
 }
 
 TEST_F(RoomChara, AHeldResidentIsLiftedAndPutDownBesideATakenCell) {

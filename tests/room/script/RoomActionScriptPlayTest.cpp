@@ -285,12 +285,21 @@ TEST_F(ScriptPlay, APartMovedByTheScriptMirrorsBySideAndACancelPutsItBack) {
     }
 }
 
-TEST_F(ScriptPlay, WithoutAScriptThePlayEndsAtOnce) {
+TEST_F(ScriptPlay, WithoutAScriptOrWithAClipGroupNoTableNamesThePlayEndsAtOnce) {
     RoomActionScriptPlay play;
     RoomEventParameter param;
     param.m_Table = {SCRIPT + 1};
     play.SetUpPlayScene(*piece, *chara, param, {}, parts);
     EXPECT_FALSE(play.PlayScene(*chara));
+
+    bool fired = false;
+    Event(0, 1);
+    Add<CActScriptKeyPlayAnim>(eCommand::AnimePlay, 0).m_Category = 12345;
+    RoomActionScriptPlay unknown;
+    Start(unknown, [&](const CActScriptKeyProgramEvent&) { return fired = true; });
+    EXPECT_FALSE(unknown.ActionScript());
+    EXPECT_FALSE(Frame(unknown));
+    EXPECT_FALSE(fired);
 }
 
 TEST(FurnitureAction, EachKindOfUseMakesItsAction) {
