@@ -1,9 +1,13 @@
+#include "assets/ObjectResourceManager.h"
 #include "data/binary/BinaryWrite.h"
 #include "data/binary/CRC32.h"
 #include "pack/Packer.h"
 #include "platform/device/Device.h"
 #include "room/script/ActXlsKey.h"
 #include "room/script/RoomActionDataPakage.h"
+#include "room/tables/RoomObjectListDB.h"
+#include "support/GameRoot.h"
+#include "support/TestTables.h"
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
@@ -232,6 +236,26 @@ TEST(RoomActionScript, ThePackerRefusesUnknownKindsChoicesAndFieldsAtTheirLines)
                             AllOf(StartsWith(file + "8:"), HasSubstr("has no field \"cue\"")),
                             AllOf(StartsWith(file + "9:"), HasSubstr("0 or more")),
                             AllOf(StartsWith(file + "10:"), HasSubstr("its name"))));
+}
+
+TEST(RoomActionScript, EveryShippedPieceThatPlaysAScriptFindsItsOwn) {
+    StartGameRoot();
+    ObjectResourceManager::SetUpManager(Node::Create("Loader"));
+    const TestTables db(Resources::LoadAll("tables"));
+    RoomActionDataPakage::ReadPakage();
+    ASSERT_TRUE(RunUntil([] { return RoomActionDataPakage::IsSetUp(); }));
+    int scripted = 0;
+    for (const auto& row : db.GetRoomObjectListDB().m_Params) {
+        // A bed sleeps by a course of its own, without a script.
+        if (row.m_ObjEventType == eRoomObjectEventType::None || row.m_ObjEventType == eRoomObjectEventType::Sleep) {
+            continue;
+        }
+        ++scripted;
+        ASSERT_FALSE(row.m_ObjEventArgs.empty()) << row.m_Name;
+        EXPECT_TRUE(RoomActionDataPakage::GetActionScript(row.m_ObjEventArgs[0])) << row.m_Name;
+    }
+    EXPECT_GE(scripted, 4) << "the chair, the bench, the reading chair and the desk";
+    RoomActionDataPakage::DataRelease();
 }
 
 } // namespace
