@@ -3,6 +3,7 @@
 #include "assets/sound/SoundManager.h"
 #include "shop/scene/ShopState_BuildTop.h"
 #include "shop/scene/ShopState_Init.h"
+#include "shop/scene/ShopState_Market.h"
 #include "shop/scene/ShopState_Top.h"
 #include "shop/scene/ShopState_TradeList.h"
 #include "shop/scene/ShopState_TradeSale.h"
@@ -58,7 +59,7 @@ Ref<GameStateBase> ShopMain::ChangeState(int stateID) {
     case STATE_SHOP_BUILD_TOP: return MakeRef<ShopState_BuildTop>(*this);
     case STATE_SHOP_BUILD_BUY:
     case STATE_SHOP_BUILD_SALE: return Lacking(*this, "room shop list");
-    case STATE_SHOP_MARKET: return Lacking(*this, "exchange market");
+    case STATE_SHOP_MARKET: return MakeRef<ShopState_Market>(*this);
     case COMMON_STATE_FINAL:
         // A choice never outlives a scene change made by the shop.
         PopNextSceneData();
