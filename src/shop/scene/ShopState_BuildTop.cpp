@@ -14,7 +14,6 @@
 #include "shop/scene/ShopBuildTopUI.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
-#include "system/scene/SceneLoader.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -79,19 +78,18 @@ int ShopState_BuildTop::OnStateUpdate() {
     case eStep::None: break;
     case eStep::First:
     case eStep::LoadStart:
-        SceneLoader::Inst()->AdditiveChildSceneAsync(m_ChildSceneID, true);
+        BeginLoadScreen(m_ChildSceneID);
         ChangeStep(eStep::LoadWait);
         break;
     case eStep::LoadWait:
-        if (SceneLoader::Inst()->IsCompleteAdditiveChildScene(m_ChildSceneID)) {
-            SceneLoader::Inst()->ActivationChildScene(m_ChildSceneID);
+        if (EndLoadScreen(m_ChildSceneID)) {
             ChangeStep(eStep::PlayIn);
         }
         break;
     case eStep::PlayIn: UpdatePlayIn(); break;
     case eStep::Main: UpdateMain(); break;
     case eStep::UnloadChildSceneWait:
-        if (SceneLoader::Inst()->IsCompleteUnloadChildScene(m_ChildSceneID)) {
+        if (IsUnloadedScreen(m_ChildSceneID)) {
             ChangeStep(eStep::None);
             return m_NextState;
         }
@@ -145,7 +143,7 @@ void ShopState_BuildTop::UpdateMain() {
         default: m_NextState = ShopMain::STATE_SHOP_TOP; break;
         }
     }
-    SceneLoader::Inst()->UnloadChildSceneAsync(m_ChildSceneID);
+    BeginUnloadScreen(m_ChildSceneID);
     ChangeStep(eStep::UnloadChildSceneWait);
 }
 
@@ -170,10 +168,9 @@ void ShopState_BuildTop::OnClickButtonCallBack() {
     case eMainButton::Buy:
     case eMainButton::Sale:
         if (!HasSeenRoomTip()) {
-            GameSystem::Inst()->CmnMsgWindow()->Open(CommonMessageWindow::eType::YES_NO,
-                                                     eText_MessageDB::RoomShopTutorialTitle,
-                                                     eText_MessageDB::RoomShopTutorialText,
-                                                     Bind(this, &ShopState_BuildTop::OnConfirmTutorial));
+            GameSystem::Inst()->CmnMsgWindow()->Open(
+                CommonMessageWindow::eType::YES_NO, eText_MessageDB::RoomShopTutorialTitle,
+                eText_MessageDB::RoomShopTutorialText, Bind(this, &ShopState_BuildTop::OnConfirmTutorial));
             return;
         }
         break;
@@ -212,7 +209,8 @@ void ShopState_BuildTop::LimitExtendTown() {
 
 void ShopState_BuildTop::OnConfirmLimitAdd(int button) {
     if (button == CommonMessageWindow::ANSWER_YES) {
-        GameSystem::Inst()->ShopMng()->Request_RoomObjectLimitAdd(1, Bind(this, &ShopState_BuildTop::OnResponseLimitAdd));
+        GameSystem::Inst()->ShopMng()->Request_RoomObjectLimitAdd(1,
+                                                                  Bind(this, &ShopState_BuildTop::OnResponseLimitAdd));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "shop/store/gem/GemShopAPI.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
-#include "system/scene/SceneLoader.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -31,17 +30,15 @@ int ShopState_Market::OnStateUpdate() {
         break;
     case eStep::InitProducts:
         ChangeStep(eStep::InitProducts_Wait);
-        game->StoreMng()->Request_InitializeProducts(Bind(this, &ShopState_Market::OnCompleteInitProducts), true,
-                                                     true);
+        game->StoreMng()->Request_InitializeProducts(Bind(this, &ShopState_Market::OnCompleteInitProducts), true, true);
         break;
     case eStep::InitProducts_Wait: break;
     case eStep::LoadStart:
-        SceneLoader::Inst()->AdditiveChildSceneAsync(m_ChildSceneID, true);
+        BeginLoadScreen(m_ChildSceneID);
         ChangeStep(eStep::LoadWait);
         break;
     case eStep::LoadWait:
-        if (SceneLoader::Inst()->IsCompleteAdditiveChildScene(m_ChildSceneID)) {
-            SceneLoader::Inst()->ActivationChildScene(m_ChildSceneID);
+        if (EndLoadScreen(m_ChildSceneID)) {
             ChangeStep(eStep::PlayIn);
         }
         break;
@@ -85,11 +82,11 @@ int ShopState_Market::OnStateUpdate() {
         }
         break;
     case eStep::UnloadChildScene:
-        SceneLoader::Inst()->UnloadChildSceneAsync(m_ChildSceneID);
+        BeginUnloadScreen(m_ChildSceneID);
         ChangeStep(eStep::UnloadChildSceneWait);
         break;
     case eStep::UnloadChildSceneWait:
-        if (SceneLoader::Inst()->IsCompleteUnloadChildScene(m_ChildSceneID)) {
+        if (IsUnloadedScreen(m_ChildSceneID)) {
             game->RequesetUnloadUnusedAssets();
             Header()->SetActiveGemAddButton(true);
             ChangeStep(eStep::None);

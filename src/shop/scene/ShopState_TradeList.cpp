@@ -17,7 +17,6 @@
 #include "system/GameGlobalParameter.h"
 #include "system/GameStateUtility.h"
 #include "system/GameSystem.h"
-#include "system/scene/SceneLoader.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -44,7 +43,7 @@ int ShopState_TradeList::OnStateUpdate() {
     case eStep::None: break;
     case eStep::First:
         ChangeStep(RequestGetTradeListFirstStep() == eIsRequestState::JustSended ? eStep::Request_Wait
-                                                                                  : eStep::CheckExistRecipe);
+                                                                                 : eStep::CheckExistRecipe);
         break;
     case eStep::Request_Wait:
         if (IsWaitResponse(GetGetTradeListRequestState())) {
@@ -58,12 +57,11 @@ int ShopState_TradeList::OnStateUpdate() {
         break;
     case eStep::CheckExistRecipe: return UpdateCheckExistRecipe();
     case eStep::LoadStart:
-        SceneLoader::Inst()->AdditiveChildSceneAsync(m_ChildSceneID, true);
+        BeginLoadScreen(m_ChildSceneID);
         ChangeStep(eStep::LoadWait);
         break;
     case eStep::LoadWait:
-        if (SceneLoader::Inst()->IsCompleteAdditiveChildScene(m_ChildSceneID)) {
-            SceneLoader::Inst()->ActivationChildScene(m_ChildSceneID);
+        if (EndLoadScreen(m_ChildSceneID)) {
             ChangeStep(eStep::PlayIn);
         }
         break;
@@ -108,8 +106,8 @@ void ShopState_TradeList::UpdatePlayIn() {
         return;
     }
     m_UI->Setup(m_TradeDataList);
-    m_UI->OnClickExecuteTradeButton().Add(
-        Bind(this, [this](int recipeID, int idx, int amount) { OnClickExecuteTradeButtonCallBack(recipeID, idx, amount); }));
+    m_UI->OnClickExecuteTradeButton().Add(Bind(
+        this, [this](int recipeID, int idx, int amount) { OnClickExecuteTradeButtonCallBack(recipeID, idx, amount); }));
     m_UI->OnClickChestButton().Add(Bind(this, &ShopState_TradeList::OnClickChestButtonCallBack));
     m_UI->OnClickQuestButton().Add(Bind(this, &ShopState_TradeList::OnClickQuestButtonCallBack));
     if (!Header()->IsOpen()) {
@@ -174,12 +172,12 @@ void ShopState_TradeList::UpdateMain() {
     }
     ShopMainBase::PushNextSceneData(m_SceneData);
     m_SceneData = nullptr;
-    SceneLoader::Inst()->UnloadChildSceneAsync(m_ChildSceneID);
+    BeginUnloadScreen(m_ChildSceneID);
     ChangeStep(eStep::UnloadChildSceneWait);
 }
 
 int ShopState_TradeList::UpdateUnloadWait() {
-    if (!SceneLoader::Inst()->IsCompleteUnloadChildScene(m_ChildSceneID)) {
+    if (!IsUnloadedScreen(m_ChildSceneID)) {
         return STAY;
     }
     ChangeStep(eStep::None);
@@ -221,8 +219,7 @@ void ShopState_TradeList::OnResponse_Trade(const Ref<CorvelwwwParam>& /*request*
     const bool toPresent = trade && (trade->m_DstType == ePresentType::Chara ||
                                      trade->m_DstType == ePresentType::PackageItem || trade->m_LabelID > 0);
     game->CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, eText_MessageDB::ShopTradeTitle,
-                               toPresent ? eText_MessageDB::ShopTradeResultToPresent
-                                         : eText_MessageDB::ShopTradeResult,
+                               toPresent ? eText_MessageDB::ShopTradeResultToPresent : eText_MessageDB::ShopTradeResult,
                                Bind(this, &ShopState_TradeList::CloseConfirm));
     game->MissionMng()->RequestAdditionalGetAll();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shop/scene/ShopState.h"
 #include "shop/TradeData.h"
+#include "shop/scene/ShopState.h"
 
 class ShopTradeListUI;
 namespace ItemTradeResponseTypes {
@@ -24,7 +24,9 @@ public:
 
     void GoToMenuEnd();
     void OnClickExecuteTradeButtonCallBack(int recipeID, int idx, int amount);
-    void OnClickExecuteTradeButtonCallBack(int recipeID, int idx) { OnClickExecuteTradeButtonCallBack(recipeID, idx, 1); }
+    void OnClickExecuteTradeButtonCallBack(int recipeID, int idx) {
+        OnClickExecuteTradeButtonCallBack(recipeID, idx, 1);
+    }
     void OnResponse_Trade(const Ref<CorvelwwwParam>& request, const Ref<ItemTradeResponseTypes::Trade>& record);
     void CloseConfirm(int button);
     void OnClickChestButtonCallBack();

@@ -7,7 +7,6 @@
 #include "shop/ShopManager.h"
 #include "shop/scene/ShopTradeSaleListUI.h"
 #include "system/GameSystem.h"
-#include "system/scene/SceneLoader.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -24,26 +23,25 @@ int ShopState_TradeSale::OnStateUpdate() {
     case eStep::None: break;
     case eStep::First:
     case eStep::LoadStart:
-        SceneLoader::Inst()->AdditiveChildSceneAsync(m_ChildSceneID, true);
+        BeginLoadScreen(m_ChildSceneID);
         ChangeStep(eStep::LoadWait);
         break;
     case eStep::LoadWait:
-        if (SceneLoader::Inst()->IsCompleteAdditiveChildScene(m_ChildSceneID)) {
-            SceneLoader::Inst()->ActivationChildScene(m_ChildSceneID);
+        if (EndLoadScreen(m_ChildSceneID)) {
             ChangeStep(eStep::PlayIn);
         }
         break;
     case eStep::PlayIn: UpdatePlayIn(); break;
     case eStep::Main:
         if (m_UI && m_UI->IsMenuEnd()) {
-            m_NextState = Header()->IsSelectedShortCut() ? GameStateMain::COMMON_STATE_FINAL
-                                                         : ShopMain::STATE_SHOP_TRADE_TOP;
-            SceneLoader::Inst()->UnloadChildSceneAsync(m_ChildSceneID);
+            m_NextState =
+                Header()->IsSelectedShortCut() ? GameStateMain::COMMON_STATE_FINAL : ShopMain::STATE_SHOP_TRADE_TOP;
+            BeginUnloadScreen(m_ChildSceneID);
             ChangeStep(eStep::UnloadChildSceneWait);
         }
         break;
     case eStep::UnloadChildSceneWait:
-        if (SceneLoader::Inst()->IsCompleteUnloadChildScene(m_ChildSceneID)) {
+        if (IsUnloadedScreen(m_ChildSceneID)) {
             ChangeStep(eStep::None);
             return m_NextState;
         }

@@ -5,7 +5,6 @@
 #include "shop/ShopManager.h"
 #include "shop/scene/ShopTradeTopUI.h"
 #include "system/GameSystem.h"
-#include "system/scene/SceneLoader.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/widgets/guide/NPCCharaDisplayUI.h"
@@ -25,7 +24,7 @@ int ShopState_TradeTop::OnStateUpdate() {
     case eStep::None: break;
     case eStep::First:
         ChangeStep(RequestGetTradeListFirstStep() == eIsRequestState::JustSended ? eStep::Request_Wait
-                                                                                  : eStep::LoadStart);
+                                                                                 : eStep::LoadStart);
         break;
     case eStep::Request_Wait:
         if (IsWaitResponse(GetGetTradeListRequestState())) {
@@ -38,12 +37,11 @@ int ShopState_TradeTop::OnStateUpdate() {
         ChangeStep(eStep::LoadStart);
         break;
     case eStep::LoadStart:
-        SceneLoader::Inst()->AdditiveChildSceneAsync(m_ChildSceneID, true);
+        BeginLoadScreen(m_ChildSceneID);
         ChangeStep(eStep::LoadWait);
         break;
     case eStep::LoadWait:
-        if (SceneLoader::Inst()->IsCompleteAdditiveChildScene(m_ChildSceneID)) {
-            SceneLoader::Inst()->ActivationChildScene(m_ChildSceneID);
+        if (EndLoadScreen(m_ChildSceneID)) {
             ChangeStep(eStep::PlayIn);
         }
         break;
@@ -104,12 +102,12 @@ void ShopState_TradeTop::UpdateMain() {
         ShopMainBase::PushNextSceneData(selection);
     }
     m_SceneData = nullptr;
-    SceneLoader::Inst()->UnloadChildSceneAsync(m_ChildSceneID);
+    BeginUnloadScreen(m_ChildSceneID);
     ChangeStep(eStep::UnloadChildSceneWait);
 }
 
 int ShopState_TradeTop::UpdateUnloadWait() {
-    if (!SceneLoader::Inst()->IsCompleteUnloadChildScene(m_ChildSceneID)) {
+    if (!IsUnloadedScreen(m_ChildSceneID)) {
         return STAY;
     }
     ChangeStep(eStep::None);

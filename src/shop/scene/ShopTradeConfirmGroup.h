@@ -32,7 +32,9 @@ public:
     /// With "x" and the amount when a trade takes two or more.
     std::string GetName(bool withUseNum) const;
     const Handle<Text>& GetNameText() const { return m_NameText; }
-    bool IsUseGem() const { return m_SrcPresentType == ePresentType::UnlimitedGem || m_SrcPresentType == ePresentType::LimitedGem; }
+    bool IsUseGem() const {
+        return m_SrcPresentType == ePresentType::UnlimitedGem || m_SrcPresentType == ePresentType::LimitedGem;
+    }
     PROPERTY(bool, IsEnoughSrc);
 
 private:

@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "shop/scene/ShopScreenAnims.h"
 #include "shop/scene/ShopTradeConfirmGroup.h"
 #include "system/GameSystem.h"
 #include "ui/framework/AnimUIPlayer.h"
@@ -26,11 +27,10 @@
 #include "ui/widgets/pictures/BannerPictures.h"
 #include "ui/widgets/pictures/GoodsPictures.h"
 
-FIELDS(ShopTradeListUI, m_AnimUIPlayerArray, m_MainGroup, m_TabGroup, m_Scroll, m_ConfirmGroup,
-       m_TradeNumSelectGroup, m_HaveItemCanvasGroup, m_HaveItemParent, m_HaveItems, m_MPText, m_QuestButton,
-       m_ChestButton, m_ChestBadge);
-REQUIRED(ShopTradeListUI, m_MainGroup, m_TabGroup, m_Scroll, m_ConfirmGroup, m_HaveItemCanvasGroup,
-         m_HaveItemParent, m_MPText, m_QuestButton, m_ChestButton, m_ChestBadge);
+FIELDS(ShopTradeListUI, m_AnimUIPlayerArray, m_MainGroup, m_TabGroup, m_Scroll, m_ConfirmGroup, m_TradeNumSelectGroup,
+       m_HaveItemCanvasGroup, m_HaveItemParent, m_HaveItems, m_MPText, m_QuestButton, m_ChestButton, m_ChestBadge);
+REQUIRED(ShopTradeListUI, m_MainGroup, m_TabGroup, m_Scroll, m_ConfirmGroup, m_HaveItemCanvasGroup, m_HaveItemParent,
+         m_MPText, m_QuestButton, m_ChestButton, m_ChestBadge);
 METHODS(ShopTradeListUI, OnClickChestButtonCallBack, OnClickQuestButtonCallBack);
 ENUM(ShopTradeListUI::eStep, Hide, In, Idle, Out, End);
 ENUM(ShopTradeListUI::eDispState, None, In, Idle, Out);
@@ -38,8 +38,8 @@ ENUM(ShopTradeListUI::eButton, None, Chest, Quest);
 ENUM(ShopTradeListUI::eTab, Feature, Summon, Upgrade, LimitBreak, Evolution, Weapon, Etc, Num);
 FIELDS(ShopTradeListItem, m_DstVariableIconWithFrameCloner, m_ImgLabel, m_NameText, m_LimitText, m_DeadlineText,
        m_SrcObj, m_SrcVariableIconCloners, m_SrcAmountTexts, m_HaveNumTextObj, m_HaveNumText, m_CantExecCG);
-REQUIRED(ShopTradeListItem, m_DstVariableIconWithFrameCloner, m_NameText, m_LimitText, m_DeadlineText,
-         m_HaveNumTextObj, m_HaveNumText, m_CantExecCG);
+REQUIRED(ShopTradeListItem, m_DstVariableIconWithFrameCloner, m_NameText, m_LimitText, m_DeadlineText, m_HaveNumTextObj,
+         m_HaveNumText, m_CantExecCG);
 
 namespace {
 
@@ -62,9 +62,9 @@ bool IsGem(ePresentType type) {
 }
 
 int OwnedWeaponsOf(int weaponID) {
-    return static_cast<int>(std::ranges::count_if(UserDataManager::Current().UserWeaponDatas(), [&](const auto& weapon) {
-        return weapon->Param()->WeaponID() == weaponID;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(UserDataManager::Current().UserWeaponDatas(),
+                              [&](const auto& weapon) { return weapon->Param()->WeaponID() == weaponID; }));
 }
 
 } // namespace
@@ -77,13 +77,14 @@ ShopTradeListItemData::ShopTradeListItemData(Ref<TradeData> tradeData) : m_Trade
     }
     m_TradeName = m_TradeData->GetDstName();
     if (m_TradeData->m_DstAmount > 1) {
-        m_TradeName += "x" + UIUtility::GetPresentValueToString(m_TradeData->m_DstType, m_TradeData->m_DstAmount, false);
+        m_TradeName +=
+            "x" + UIUtility::GetPresentValueToString(m_TradeData->m_DstType, m_TradeData->m_DstAmount, false);
     }
 }
 
 const TradeSrcData* ShopTradeListItemData::GetSrcData(int index) const {
     return m_TradeData && index >= 0 && index < m_TradeData->HowManySrcDatas() ? &m_TradeData->m_SrcDatas[index]
-                                                                                : nullptr;
+                                                                               : nullptr;
 }
 
 bool ShopTradeListItemData::IsActiveSrc(int index) const {
@@ -164,8 +165,8 @@ void ShopTradeListItem::ApplyData() {
     m_DeadlineText->SetAlignment(span ? Alignment::Right : Alignment::Center);
 
     bool anyEnough = false;
-    const int shown = std::min({entry.HowManySrcDatas(), Count(m_SrcObj), Count(m_SrcVariableIconCloners),
-                                Count(m_SrcAmountTexts)});
+    const int shown =
+        std::min({entry.HowManySrcDatas(), Count(m_SrcObj), Count(m_SrcVariableIconCloners), Count(m_SrcAmountTexts)});
     for (int i = 0; i < shown; ++i) {
         if (!entry.IsActiveSrc(i)) {
             m_SrcObj[i]->SetActive(false);
@@ -280,8 +281,8 @@ void ShopTradeListUI::SetupTab() {
     }
     std::vector<std::string> labels;
     for (int i = 0; i < static_cast<int>(eTab::Num); ++i) {
-        labels.push_back(Db().GetTextCommon(
-            static_cast<eText_CommonDB>(static_cast<int>(eText_CommonDB::ShopTradeTabFeature) + i)));
+        labels.push_back(
+            Db().GetTextCommon(static_cast<eText_CommonDB>(static_cast<int>(eText_CommonDB::ShopTradeTabFeature) + i)));
     }
     m_TabGroup->Setup(labels, -1);
     for (int i = 0; i < static_cast<int>(eTab::Num); ++i) {
@@ -406,33 +407,25 @@ void ShopTradeListUI::UpdateHaveItemDisp() {
 
 void ShopTradeListUI::PlayIn() {
     ChangeStep(eStep::In);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayIn();
-    }
+    ShopScreenAnims::PlayIn(m_AnimUIPlayerArray);
 }
 
 void ShopTradeListUI::PlayOut() {
     ChangeStep(eStep::Out);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayOut();
-    }
-}
-
-bool ShopTradeListUI::IsAnyAnimIn(int state) const {
-    return std::ranges::any_of(m_AnimUIPlayerArray, [&](const auto& anim) { return anim->State() == state; });
+    ShopScreenAnims::PlayOut(m_AnimUIPlayerArray);
 }
 
 void ShopTradeListUI::Update() {
     switch (m_Step) {
     case eStep::In:
-        if (!GameSystem::Inst()->BackGroundManager()->IsLoadingAny() && !IsAnyAnimIn(AnimUIPlayer::STATE_IN) &&
-            m_MainGroup->IsDonePlayIn()) {
+        if (!GameSystem::Inst()->BackGroundManager()->IsLoadingAny() &&
+            !ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_IN) && m_MainGroup->IsDonePlayIn()) {
             ChangeStep(eStep::Idle);
         }
         break;
     case eStep::Idle: UpdateHaveItemDisp(); break;
     case eStep::Out:
-        if (!IsAnyAnimIn(AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
+        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
             ChangeStep(eStep::End);
         }
         break;

@@ -76,7 +76,6 @@ public:
 private:
     void Update() override;
     void ChangeStep(eStep step);
-    bool IsAnyAnimIn(int state) const;
     void SetupTab();
     void ApplyTab(int tabIndex);
     void ApplyTab(eTab tab);
@@ -127,6 +126,17 @@ public:
 
     void OnClickItemCallBack() override { OnClick(m_TradeData); }
     const Ref<TradeData>& GetData() const { return m_TradeData; }
+    int GetDstID() const { return m_TradeData->m_DstID; }
+    ePresentType GetDstType() const { return m_TradeData->m_DstType; }
+    int GetLabelID() const { return m_TradeData->m_LabelID; }
+    int GetTotalTradeCount() const { return m_TradeData ? m_TradeData->m_TotalTradeCount : -1; }
+    /// None without a trade.
+    const std::array<TradeSrcData, 2>* GetSrcDatas() const { return m_TradeData ? &m_TradeData->m_SrcDatas : nullptr; }
+    ePresentType GetSrcType(int index) const {
+        return GetSrcData(index) ? GetSrcData(index)->m_SrcType : ePresentType::None;
+    }
+    int GetSrcID(int index) const { return GetSrcData(index) ? GetSrcData(index)->m_SrcID : -1; }
+    int GetSrcAmount(int index) const { return GetSrcData(index) ? GetSrcData(index)->m_SrcAmount : -1; }
     bool IsAvailable() const { return m_TradeData && m_TradeData->IsAvailable(); }
     int GetLimitCount() const { return m_TradeData ? m_TradeData->m_LimitCount : -1; }
     int RemainNum() const { return m_TradeData ? m_TradeData->RemainNum() : -1; }

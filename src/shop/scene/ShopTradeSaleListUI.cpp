@@ -5,6 +5,7 @@
 #include "data/master/tables/ItemListDB.h"
 #include "data/player/UserDataManager.h"
 #include "platform/ui/Text.h"
+#include "shop/scene/ShopScreenAnims.h"
 #include "system/GameSystem.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIUtility.h"
@@ -111,7 +112,7 @@ void ShopTradeSaleListUI::Setup() {
     ApplyTab(m_Tab);
     m_ConfirmGroup->OnExecuteSaleButton().Add(
         Bind(this, [this](int itemID, int num) { m_OnClickExecuteSaleButton(itemID, num); }));
-    m_ConfirmGroup->OnCancelSaleButton().Add(Bind(this, &ShopTradeSaleListUI::CloseConfirm));
+    m_ConfirmGroup->OnCancelSaleButton().Add(Bind(this, &ShopTradeSaleListUI::OnCancelSaleButtonCallBack));
 }
 
 ShopTradeSaleListUI::eTab ShopTradeSaleListUI::TabOf(int itemType) {
@@ -186,32 +187,24 @@ void ShopTradeSaleListUI::OnBackConfirmCallBack(bool shortcut) {
 
 void ShopTradeSaleListUI::PlayIn() {
     ChangeStep(eStep::In);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayIn();
-    }
+    ShopScreenAnims::PlayIn(m_AnimUIPlayerArray);
 }
 
 void ShopTradeSaleListUI::PlayOut() {
     ChangeStep(eStep::Out);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayOut();
-    }
-}
-
-bool ShopTradeSaleListUI::IsAnyAnimIn(int state) const {
-    return std::ranges::any_of(m_AnimUIPlayerArray, [&](const auto& anim) { return anim->State() == state; });
+    ShopScreenAnims::PlayOut(m_AnimUIPlayerArray);
 }
 
 void ShopTradeSaleListUI::Update() {
     switch (m_Step) {
     case eStep::In:
-        if (!GameSystem::Inst()->BackGroundManager()->IsLoadingAny() && !IsAnyAnimIn(AnimUIPlayer::STATE_IN) &&
-            m_MainGroup->IsDonePlayIn()) {
+        if (!GameSystem::Inst()->BackGroundManager()->IsLoadingAny() &&
+            !ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_IN) && m_MainGroup->IsDonePlayIn()) {
             ChangeStep(eStep::Idle);
         }
         break;
     case eStep::Out:
-        if (!IsAnyAnimIn(AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
+        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
             ChangeStep(eStep::End);
         }
         break;

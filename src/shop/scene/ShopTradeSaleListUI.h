@@ -86,6 +86,7 @@ public:
     /// After a sale: the shown tab again, at the same place.
     void Refresh();
     void CloseConfirm();
+    void OnCancelSaleButtonCallBack() { CloseConfirm(); }
     void OnBackConfirmCallBack(bool shortcut);
     void OnClickSaleListButtonCallBack(int itemID);
     Event<int, int>& OnClickExecuteSaleButton() { return m_OnClickExecuteSaleButton; }
@@ -98,7 +99,6 @@ public:
 private:
     void Update() override;
     void ChangeStep(eStep step);
-    bool IsAnyAnimIn(int state) const;
     void ApplyTab(eTab tab);
 
     eStep m_Step = eStep::Hide;

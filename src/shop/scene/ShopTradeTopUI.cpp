@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shop/ShopManager.h"
+#include "shop/scene/ShopScreenAnims.h"
 #include "system/GameSystem.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/CustomButton.h"
@@ -174,8 +175,8 @@ int Node_::ParameterToIndex(int parameter) const {
 }
 
 void ShopTradeTopUI::TradeTopCategoryDataControllerRoot::Setup(Ref<ScrollWrapper> scroll,
-                                                                Ref<ScrollWrapper> limitTradeScroll,
-                                                                Callback<int> limitTradeChildrenAction) {
+                                                               Ref<ScrollWrapper> limitTradeScroll,
+                                                               Callback<int> limitTradeChildrenAction) {
     auto trade = MakeRef<Node_>(eGenType::MainButton, eMainButtonToInteger(eMainButton::Trade), this);
     auto limit = MakeRef<Node_>(eGenType::MainButton, eMainButtonToInteger(eMainButton::Limit), this);
     auto sale = MakeRef<Node_>(eGenType::MainButton, eMainButtonToInteger(eMainButton::Sale), this);
@@ -197,8 +198,8 @@ void ShopTradeTopUI::TradeTopCategoryDataControllerRoot::Setup(Ref<ScrollWrapper
     }
     limit->SetChildren(MakeRef<Children>(eGenType::Int, std::move(limitTradeScroll), std::move(groupNodes),
                                          std::move(limitTradeChildrenAction), true));
-    SetChildren(MakeRef<Children>(eGenType::MainButton, std::move(scroll),
-                                  std::vector<Ref<Node_>>{trade, limit, sale}));
+    SetChildren(
+        MakeRef<Children>(eGenType::MainButton, std::move(scroll), std::vector<Ref<Node_>>{trade, limit, sale}));
     SetSelectIndex(-1);
 }
 
@@ -239,9 +240,7 @@ void ShopTradeTopUI::Setup(bool existLimitTrade, Ref<ShopTradeTopUISelectData> s
 void ShopTradeTopUI::PlayOut() {
     const bool goesDown = m_NextCategoryDataController && m_NextCategoryDataController->HowManyChildren() > 0;
     ChangeStep(goesDown ? eStep::GroupOut : eStep::Out);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayOut();
-    }
+    ShopScreenAnims::PlayOut(m_AnimUIPlayerArray);
 }
 
 void ShopTradeTopUI::OnClickMainButtonCallBack(eMainButton parameter) {
@@ -297,10 +296,6 @@ void ShopTradeTopUI::OnClickBackButton() {
     PlayOut();
 }
 
-bool ShopTradeTopUI::IsAnyAnimIn(int state) const {
-    return std::ranges::any_of(m_AnimUIPlayerArray, [&](const auto& anim) { return anim->State() == state; });
-}
-
 void ShopTradeTopUI::Update() {
     switch (m_Step) {
     case eStep::BGLoad:
@@ -309,12 +304,12 @@ void ShopTradeTopUI::Update() {
         }
         break;
     case eStep::In:
-        if (!IsAnyAnimIn(AnimUIPlayer::STATE_IN) && m_MainGroup->IsDonePlayIn()) {
+        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_IN) && m_MainGroup->IsDonePlayIn()) {
             ChangeStep(eStep::Idle);
         }
         break;
     case eStep::GroupOut:
-        if (!IsAnyAnimIn(AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
+        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
             if (m_CurrentButtonInfo) {
                 m_CurrentButtonInfo->CloseCategory();
             }
@@ -324,7 +319,7 @@ void ShopTradeTopUI::Update() {
         }
         break;
     case eStep::Out:
-        if (!IsAnyAnimIn(AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
+        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
             ChangeStep(eStep::End);
         }
         break;
@@ -343,9 +338,7 @@ void ShopTradeTopUI::ChangeStep(eStep step) {
         break;
     case eStep::In:
         ApplyShowing(eShowing::Moving);
-        for (const auto& anim : m_AnimUIPlayerArray) {
-            anim->PlayIn();
-        }
+        ShopScreenAnims::PlayIn(m_AnimUIPlayerArray);
         m_MainGroup->Open();
         if (m_CurrentButtonInfo) {
             m_CurrentButtonInfo->OpenCategory();

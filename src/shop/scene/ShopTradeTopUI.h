@@ -134,8 +134,7 @@ public:
     /// its button carries; a node with a list of children remembers which of them was chosen.
     class TradeTopCategoryDataControllerBase {
     public:
-        TradeTopCategoryDataControllerBase(eGenType genType, int parameter,
-                                           TradeTopCategoryDataControllerBase* parent)
+        TradeTopCategoryDataControllerBase(eGenType genType, int parameter, TradeTopCategoryDataControllerBase* parent)
             : m_GenType(genType), m_Parameter(parameter), m_Parent(parent) {}
 
         eGenType GetGenType() const { return m_GenType; }
@@ -208,7 +207,6 @@ public:
 private:
     void Update() override;
     void ChangeStep(eStep step);
-    bool IsAnyAnimIn(int state) const;
     void OnClickButtonCallBackInternal(eGenType clickType, int parameter);
 
     std::vector<Handle<AnimUIPlayer>> m_AnimUIPlayerArray;

@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "shop/ShopUtility.h"
+#include "shop/scene/ShopScreenAnims.h"
 #include "shop/scene/ShopState_Market.h"
 #include "shop/store/gem/GemShopScrollView.h"
 #include "shop/store/gem/GemShopTextGroups.h"
@@ -35,8 +36,8 @@ REQUIRED(MarketExchangeConfirmGroup, m_ProductName, m_PriceTitle, m_Price, m_Hav
          m_DecideButtonText, m_CancelButtonText);
 METHODS(MarketExchangeConfirmGroup, OnClickDecideButton, OnClickCancelButton);
 FIELDS(ShopMarketUI, m_AnimUIPlayerArray, m_MainGroup, m_DetailGroup, m_DetailContainerGroup, m_PurchaseListGroup,
-       m_MarketExchangeSelectGroup, m_MarketExchangeConfirmGroup, m_UnlimitedGemCount, m_Scroll,
-       m_MarketCategoryButton, m_PageButton);
+       m_MarketExchangeSelectGroup, m_MarketExchangeConfirmGroup, m_UnlimitedGemCount, m_Scroll, m_MarketCategoryButton,
+       m_PageButton);
 REQUIRED(ShopMarketUI, m_DetailGroup, m_DetailContainerGroup, m_PurchaseListGroup, m_MarketExchangeSelectGroup,
          m_MarketExchangeConfirmGroup, m_UnlimitedGemCount, m_Scroll);
 METHODS(ShopMarketUI, OnClickChangePageButton, OnClickURLButton);
@@ -72,7 +73,8 @@ std::string PackageName(const Store::Product& product) {
 std::string GemsBeforeAndAfter(const Store::Product& product, int amount) {
     const int64_t now = UnlimitedGem();
     return Format(Db().GetTextCommon(eText_CommonDB::ShopMarketExchangeSelectHaveGemFormat),
-                  UIUtility::GemValueToString(now, true), UIUtility::GemValueToString(now - CostOf(product) * amount, true));
+                  UIUtility::GemValueToString(now, true),
+                  UIUtility::GemValueToString(now - CostOf(product) * amount, true));
 }
 
 /// Both exchange panels are titled alike.
@@ -351,8 +353,8 @@ void ShopMarketUI::OpenExchangeConfirmGroup(const Ref<Store::Product>& product, 
     m_MarketExchangeConfirmGroup->Open();
 }
 
-void ShopMarketUI::OpenDetailWindow(const std::string& title, const std::string& message,
-                                    const std::string& buttonText, bool existImage) {
+void ShopMarketUI::OpenDetailWindow(const std::string& title, const std::string& message, const std::string& buttonText,
+                                    bool existImage) {
     if (existImage) {
         m_DetailContainerGroup->Setup(title, message, buttonText, true);
         m_DetailContainerGroup->Open();
@@ -393,9 +395,7 @@ void ShopMarketUI::OnDestroy() {
 
 void ShopMarketUI::PlayIn() {
     ChangeStep(eStep::In);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayIn();
-    }
+    ShopScreenAnims::PlayIn(m_AnimUIPlayerArray);
     for (const auto& group : m_MainGroup) {
         group->Open();
     }
@@ -403,29 +403,23 @@ void ShopMarketUI::PlayIn() {
 
 void ShopMarketUI::PlayOut() {
     ChangeStep(eStep::Out);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayOut();
-    }
+    ShopScreenAnims::PlayOut(m_AnimUIPlayerArray);
     for (const auto& group : m_MainGroup) {
         group->Close();
     }
 }
 
-bool ShopMarketUI::IsAnyAnimIn(int state) const {
-    return std::ranges::any_of(m_AnimUIPlayerArray, [&](const auto& anim) { return anim->State() == state; });
-}
-
 void ShopMarketUI::Update() {
     switch (m_Step) {
     case eStep::In:
-        if (!IsAnyAnimIn(AnimUIPlayer::STATE_IN) &&
+        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_IN) &&
             std::ranges::all_of(m_MainGroup, [](const auto& group) { return group->IsDonePlayIn(); })) {
             ChangeStep(eStep::Idle);
         }
         break;
     case eStep::Idle: m_GemShopCommon.Update_OnIdle(m_CurrentCategory); break;
     case eStep::Out:
-        if (!IsAnyAnimIn(AnimUIPlayer::STATE_OUT) &&
+        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_OUT) &&
             std::ranges::all_of(m_MainGroup, [](const auto& group) { return group->IsDonePlayOut(); })) {
             ChangeStep(eStep::End);
         }

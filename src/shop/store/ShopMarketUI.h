@@ -143,7 +143,6 @@ private:
     void Update() override;
     void OnDestroy() override;
     void ChangeStep(eStep step);
-    bool IsAnyAnimIn(int state) const;
     void Purchase(int id);
     void Exchange(const Ref<Store::Product>& product, int buyAmount);
     void OpenExchangeSelectGroup(const Ref<Store::Product>& product);

@@ -27,7 +27,8 @@ constexpr float NATIVE_WAIT_SEC = 3.0f;
 } // namespace
 
 bool StoreReviewController::CheckConditionFull(int prevLv, int currentLv, int questID) const {
-    return CheckCondition_ReviewVersion() && (CheckCondition_UserLv(prevLv, currentLv) || CheckCondition_Quest(questID));
+    return CheckCondition_ReviewVersion() &&
+           (CheckCondition_UserLv(prevLv, currentLv) || CheckCondition_Quest(questID));
 }
 
 bool StoreReviewController::CheckCondition_ReviewVersion() {

@@ -44,7 +44,8 @@ protected:
     void SetUp() override {
         game.Server().Answer(STORE_LIST, STORE);
         game.Server().Answer("player/tutorial/tip/add");
-        for (const char* path : {"player/store/set_shown", "player/store/shown_direct_sale", "player/exchange_shop/shown"}) {
+        for (const char* path :
+             {"player/store/set_shown", "player/store/shown_direct_sale", "player/exchange_shop/shown"}) {
             game.Server().Answer(path);
         }
         game.StartToMenu();
