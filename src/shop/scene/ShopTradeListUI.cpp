@@ -27,12 +27,11 @@
 #include "ui/widgets/pictures/BannerPictures.h"
 #include "ui/widgets/pictures/GoodsPictures.h"
 
-FIELDS(ShopTradeListUI, m_AnimUIPlayerArray, m_MainGroup, m_TabGroup, m_Scroll, m_ConfirmGroup, m_TradeNumSelectGroup,
-       m_HaveItemCanvasGroup, m_HaveItemParent, m_HaveItems, m_MPText, m_QuestButton, m_ChestButton, m_ChestBadge);
-REQUIRED(ShopTradeListUI, m_MainGroup, m_TabGroup, m_Scroll, m_ConfirmGroup, m_HaveItemCanvasGroup, m_HaveItemParent,
-         m_MPText, m_QuestButton, m_ChestButton, m_ChestBadge);
+FIELDS(ShopTradeListUI, m_TabGroup, m_Scroll, m_ConfirmGroup, m_TradeNumSelectGroup, m_HaveItemCanvasGroup,
+       m_HaveItemParent, m_HaveItems, m_MPText, m_QuestButton, m_ChestButton, m_ChestBadge);
+REQUIRED(ShopTradeListUI, m_TabGroup, m_Scroll, m_ConfirmGroup, m_HaveItemCanvasGroup, m_HaveItemParent, m_MPText,
+         m_QuestButton, m_ChestButton, m_ChestBadge);
 METHODS(ShopTradeListUI, OnClickChestButtonCallBack, OnClickQuestButtonCallBack);
-ENUM(ShopTradeListUI::eStep, Hide, In, Idle, Out, End);
 ENUM(ShopTradeListUI::eDispState, None, In, Idle, Out);
 ENUM(ShopTradeListUI::eButton, None, Chest, Quest);
 ENUM(ShopTradeListUI::eTab, Feature, Summon, Upgrade, LimitBreak, Evolution, Weapon, Etc, Num);
@@ -405,56 +404,8 @@ void ShopTradeListUI::UpdateHaveItemDisp() {
     }
 }
 
-void ShopTradeListUI::PlayIn() {
-    ChangeStep(eStep::In);
-    ShopScreenAnims::PlayIn(m_AnimUIPlayerArray);
-}
-
-void ShopTradeListUI::PlayOut() {
-    ChangeStep(eStep::Out);
-    ShopScreenAnims::PlayOut(m_AnimUIPlayerArray);
-}
-
-void ShopTradeListUI::Update() {
-    switch (m_Step) {
-    case eStep::In:
-        if (!GameSystem::Inst()->BackGroundManager()->IsLoadingAny() &&
-            !ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_IN) && m_MainGroup->IsDonePlayIn()) {
-            ChangeStep(eStep::Idle);
-        }
-        break;
-    case eStep::Idle: UpdateHaveItemDisp(); break;
-    case eStep::Out:
-        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
-            ChangeStep(eStep::End);
-        }
-        break;
-    default: break;
-    }
-}
-
-void ShopTradeListUI::ChangeStep(eStep step) {
-    m_Step = step;
-    switch (step) {
-    case eStep::Hide: ApplyShowing(eShowing::Hidden); break;
-    case eStep::In:
-        ApplyShowing(eShowing::Moving);
-        GameSystem::Inst()->BackGroundManager()->Change(UIBackGroundManager::eBackGroundOrderID::Low,
-                                                        UIBackGroundManager::eBackGroundID::Trade, true);
-        m_MainGroup->Open();
-        break;
-    case eStep::Idle: ApplyShowing(eShowing::Idle); break;
-    case eStep::Out:
-        ApplyShowing(eShowing::Moving);
-        if (m_MainGroup->IsOpenOrIn()) {
-            m_MainGroup->Close();
-        }
-        if (m_ConfirmGroup->IsOpenOrIn()) {
-            m_ConfirmGroup->Close();
-        }
-        break;
-    case eStep::End: ApplyShowing(eShowing::Ended); break;
-    }
+Handle<UIGroup> ShopTradeListUI::ConfirmPanel() const {
+    return m_ConfirmGroup;
 }
 
 void ShopTradeListUI::Refresh(const TradeList& tradeList) {

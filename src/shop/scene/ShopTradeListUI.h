@@ -2,7 +2,7 @@
 
 #include "platform/core/Event.h"
 #include "shop/TradeData.h"
-#include "ui/framework/MenuUIBase.h"
+#include "shop/scene/ShopListScreen.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/widgets/list/ScrollItemIcon.h"
 
@@ -23,8 +23,8 @@ class UIGroup;
 /// The trades of one list in tabs, each with what it gives, its prices, what is left of it and until when. Above the
 /// list, what the player owns of the tab's trade items, five at a time. A tapped trade opens its confirmation and the
 /// choice of the number of trades.
-class ShopTradeListUI : public MenuUIBase {
-    COMPONENT(ShopTradeListUI, MenuUIBase);
+class ShopTradeListUI : public ShopListScreen {
+    COMPONENT(ShopTradeListUI, ShopListScreen);
 
 public:
     static constexpr float DISPHAVEITEM_DISPSEC = 3.0f;
@@ -32,7 +32,6 @@ public:
     static constexpr float DISPHAVEITEM_FADESEC = 3.0f;
     static constexpr int DISPHAVEITEM_ROWMAX = 5;
 
-    enum class eStep { Hide, In, Idle, Out, End };
     enum class eDispState { None, In, Idle, Out };
     enum class eButton { None = -1, Chest, Quest };
     enum class eTab { Feature, Summon, Upgrade, LimitBreak, Evolution, Weapon, Etc, Num };
@@ -40,9 +39,6 @@ public:
     using TradeList = std::vector<Ref<TradeData>>;
 
     void Setup(const TradeList& tradeList);
-    void PlayIn() override;
-    void PlayOut() override;
-    bool IsMenuEnd() override { return m_Step == eStep::End; }
     /// After a trade: the shown tab again with the new list, at the same place.
     void Refresh(const TradeList& tradeList);
 
@@ -74,8 +70,8 @@ public:
     const std::vector<int>& GetDispHaveItemIDList() const { return m_DispHaveItemIDList; }
 
 private:
-    void Update() override;
-    void ChangeStep(eStep step);
+    void UpdateIdle() override { UpdateHaveItemDisp(); }
+    Handle<UIGroup> ConfirmPanel() const override;
     void SetupTab();
     void ApplyTab(int tabIndex);
     void ApplyTab(eTab tab);
@@ -87,9 +83,6 @@ private:
     void OnClickExecuteButton(int recipeId, int idx);
     void CloseConfirm();
 
-    eStep m_Step = eStep::Hide;
-    std::vector<Handle<AnimUIPlayer>> m_AnimUIPlayerArray;
-    Handle<UIGroup> m_MainGroup;
     Handle<TabGroup> m_TabGroup;
     Handle<ScrollViewBase> m_Scroll;
     Handle<ShopTradeConfirmGroup> m_ConfirmGroup;

@@ -22,9 +22,8 @@ REQUIRED(ShopTradeSaleListItem, m_ItemIconWithFrameCloner, m_NameText, m_HaveNum
 FIELDS(ShopTradeSaleConfirmGroup, m_NumSelect, m_Item, m_BeforeGold, m_AfterGold);
 REQUIRED(ShopTradeSaleConfirmGroup, m_NumSelect, m_Item, m_BeforeGold, m_AfterGold);
 METHODS(ShopTradeSaleConfirmGroup, OnClickYesButtonCallBack, OnClickNoButtonCallBack);
-FIELDS(ShopTradeSaleListUI, m_AnimUIPlayerArray, m_MainGroup, m_TabGroup, m_Scroll, m_ConfirmGroup);
-REQUIRED(ShopTradeSaleListUI, m_MainGroup, m_TabGroup, m_Scroll, m_ConfirmGroup);
-ENUM(ShopTradeSaleListUI::eStep, Hide, In, Idle, Out, End);
+FIELDS(ShopTradeSaleListUI, m_TabGroup, m_Scroll, m_ConfirmGroup);
+REQUIRED(ShopTradeSaleListUI, m_TabGroup, m_Scroll, m_ConfirmGroup);
 ENUM(ShopTradeSaleListUI::eTab, None, Upgrade, LimitBreak, Evolution, Weapon);
 
 namespace {
@@ -151,6 +150,10 @@ void ShopTradeSaleListUI::ApplyTab(eTab tab) {
     }
 }
 
+Handle<UIGroup> ShopTradeSaleListUI::ConfirmPanel() const {
+    return m_ConfirmGroup;
+}
+
 void ShopTradeSaleListUI::Refresh() {
     const float scroll = m_Scroll->GetScrollValue();
     m_Scroll->RemoveAll();
@@ -183,55 +186,4 @@ void ShopTradeSaleListUI::OnBackConfirmCallBack(bool shortcut) {
     }
     m_ConfirmGroup->Close();
     m_SavedBackButtonCallBack(true);
-}
-
-void ShopTradeSaleListUI::PlayIn() {
-    ChangeStep(eStep::In);
-    ShopScreenAnims::PlayIn(m_AnimUIPlayerArray);
-}
-
-void ShopTradeSaleListUI::PlayOut() {
-    ChangeStep(eStep::Out);
-    ShopScreenAnims::PlayOut(m_AnimUIPlayerArray);
-}
-
-void ShopTradeSaleListUI::Update() {
-    switch (m_Step) {
-    case eStep::In:
-        if (!GameSystem::Inst()->BackGroundManager()->IsLoadingAny() &&
-            !ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_IN) && m_MainGroup->IsDonePlayIn()) {
-            ChangeStep(eStep::Idle);
-        }
-        break;
-    case eStep::Out:
-        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
-            ChangeStep(eStep::End);
-        }
-        break;
-    default: break;
-    }
-}
-
-void ShopTradeSaleListUI::ChangeStep(eStep step) {
-    m_Step = step;
-    switch (step) {
-    case eStep::Hide: ApplyShowing(eShowing::Hidden); break;
-    case eStep::In:
-        ApplyShowing(eShowing::Moving);
-        GameSystem::Inst()->BackGroundManager()->Change(UIBackGroundManager::eBackGroundOrderID::Low,
-                                                        UIBackGroundManager::eBackGroundID::Trade, true);
-        m_MainGroup->Open();
-        break;
-    case eStep::Idle: ApplyShowing(eShowing::Idle); break;
-    case eStep::Out:
-        ApplyShowing(eShowing::Moving);
-        if (m_MainGroup->IsOpenOrIn()) {
-            m_MainGroup->Close();
-        }
-        if (m_ConfirmGroup->IsOpenOrIn()) {
-            m_ConfirmGroup->Close();
-        }
-        break;
-    case eStep::End: ApplyShowing(eShowing::Ended); break;
-    }
 }

@@ -4,7 +4,7 @@
 // ShopTradeSaleConfirmGroup.
 
 #include "platform/core/Event.h"
-#include "ui/framework/MenuUIBase.h"
+#include "shop/scene/ShopListScreen.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/widgets/list/ScrollItemIcon.h"
@@ -72,17 +72,13 @@ private:
 };
 
 /// The player's growth items that sell for gold, in four tabs.
-class ShopTradeSaleListUI : public MenuUIBase {
-    COMPONENT(ShopTradeSaleListUI, MenuUIBase);
+class ShopTradeSaleListUI : public ShopListScreen {
+    COMPONENT(ShopTradeSaleListUI, ShopListScreen);
 
 public:
-    enum class eStep { Hide, In, Idle, Out, End };
     enum class eTab { None = -1, Upgrade, LimitBreak, Evolution, Weapon };
 
     void Setup();
-    void PlayIn() override;
-    void PlayOut() override;
-    bool IsMenuEnd() override { return m_Step == eStep::End; }
     /// After a sale: the shown tab again, at the same place.
     void Refresh();
     void CloseConfirm();
@@ -97,13 +93,9 @@ public:
     std::vector<int> ListedItemIDs();
 
 private:
-    void Update() override;
-    void ChangeStep(eStep step);
+    Handle<UIGroup> ConfirmPanel() const override;
     void ApplyTab(eTab tab);
 
-    eStep m_Step = eStep::Hide;
-    std::vector<Handle<AnimUIPlayer>> m_AnimUIPlayerArray;
-    Handle<UIGroup> m_MainGroup;
     Handle<TabGroup> m_TabGroup;
     Handle<ScrollViewBase> m_Scroll;
     Handle<ShopTradeSaleConfirmGroup> m_ConfirmGroup;
