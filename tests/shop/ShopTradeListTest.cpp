@@ -83,4 +83,17 @@ TEST_F(ShopTradeCountTest, ATradeGoesToTheTabOfWhatItGivesUnlessGemsPayForIt) {
     }
 }
 
+TEST(ShopTradeTickerTest, PagesOfFiveTurnBackToTheFirstAfterTheLastThatHoldsAny) {
+    const auto pages = [](int itemCount) {
+        std::vector<int> seen{0};
+        for (int turn = 0; turn < 4; ++turn) {
+            seen.push_back(ShopTradeListUI::NextHaveItemPage(seen.back(), itemCount));
+        }
+        return seen;
+    };
+    EXPECT_EQ(pages(5), (std::vector{0, 0, 0, 0, 0}));
+    EXPECT_EQ(pages(10), (std::vector{0, 1, 0, 1, 0}));
+    EXPECT_EQ(pages(11), (std::vector{0, 1, 2, 0, 1}));
+}
+
 } // namespace

@@ -266,6 +266,10 @@ ShopTradeListUI::eTab ShopTradeListUI::GetTabFromTradeData(const TradeData& trad
     }
 }
 
+int ShopTradeListUI::NextHaveItemPage(int page, int itemCount) {
+    return (page + 1) * DISPHAVEITEM_ROWMAX < itemCount ? page + 1 : 0;
+}
+
 void ShopTradeListUI::SetupTab() {
     m_TabList.clear();
     for (const auto& trade : m_TradeList) {
@@ -394,8 +398,7 @@ void ShopTradeListUI::UpdateHaveItemDisp() {
         const float alpha = m_HaveItemCanvasGroup->Alpha() - delta * DISPHAVEITEM_FADESEC;
         m_HaveItemCanvasGroup->SetAlpha(alpha);
         if (alpha <= 0.0f) {
-            const int pages = (Count(m_DispHaveItemIDList) + DISPHAVEITEM_ROWMAX - 1) / DISPHAVEITEM_ROWMAX;
-            m_HaveItemCurrentIdx = m_HaveItemCurrentIdx + 1 < pages ? m_HaveItemCurrentIdx + 1 : 0;
+            m_HaveItemCurrentIdx = NextHaveItemPage(m_HaveItemCurrentIdx, Count(m_DispHaveItemIDList));
             ApplyHaveItemDisp(m_HaveItemCurrentIdx);
             m_HaveItemDispState = eDispState::In;
         }

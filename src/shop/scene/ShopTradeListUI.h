@@ -64,6 +64,8 @@ public:
     Event<>& OnClickQuestButton() { return m_OnClickQuestButton; }
 
     static eTab GetTabFromTradeData(const TradeData& tradeData);
+    /// The ticker's page after `page`, for that many items: back to the first after the last that holds any.
+    static int NextHaveItemPage(int page, int itemCount);
     eTab GetTab() const { return m_Tab; }
     const std::vector<eTab>& GetTabList() const { return m_TabList; }
     int GetHaveItemCurrentIdx() const { return m_HaveItemCurrentIdx; }
