@@ -2,6 +2,7 @@
 
 #include "data/player/UserDataManager.h"
 #include "support/Belongings.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 using testing::HasSubstr;
@@ -151,6 +152,41 @@ TEST_F(ShopTradeJourney, ThreeItemsSoldShowTheGoldAfterAndLeaveTheRestListed) {
 
     game.Tap("Header/Back");
     game.WaitUntilTouchable(std::string(TRADE_TOP) + "Top/Tiles/Sale");
+}
+
+TEST_F(ShopTradeJourney, AFullWeaponStorageAndThePointLimitRefuseBeforeAnyRequest) {
+    game.Server().Answer(RECIPES, R"({"itemTradeRecipes": [
+        {"id": 4, "groupId": -1, "eventType": -1, "dstType": 3, "dstId": 1000, "dstAmount": 1, "limitCount": -1,
+         "tradeMax": 10, "srcType1": 2, "srcId1": 7000, "srcAmount1": 1},
+        {"id": 5, "groupId": -1, "eventType": -1, "dstType": 7, "dstAmount": 500, "limitCount": -1, "tradeMax": 10,
+         "srcType1": 2, "srcId1": 7000, "srcAmount1": 1}]})");
+    UserData& profile = *UserDataManager::Current().GetUserData();
+    profile.SetWeaponLimit(0);
+    profile.MRLPoint().SetLimit(1000);
+    profile.MRLPoint().SetPoint(800);
+    // Through the shop top, which has the recipes asked for again.
+    game.Tap("Header/Back");
+    game.Tap("Shop_ShopTopUI/Main/Tiles/Trade");
+    game.WaitUntilTouchable(std::string(TRADE_TOP) + "Top/Tiles/Trade");
+    game.Tap(std::string(TRADE_TOP) + "Top/Tiles/Trade");
+    game.WaitUntilTouchable(ByText("ミレロポイントx500", LIST));
+    EXPECT_TRUE(game.Shows(ByText("その他", std::string(LIST) + "/Tabs"))) << "without a gem trade, the rest first";
+    game.Tap(ByText("ミレロポイントx500", LIST));
+    game.Tap(std::string(LIST) + "/Confirm/Src0/Pay");
+    const CommonMessageWindow& window = *game.Root().CmnMsgWindow();
+    game.WaitUntil("the refusal", [&] { return !window.WindowList().empty(); });
+    EXPECT_THAT(window.WindowList().front().m_SubText, HasSubstr("800/1,000"));
+    game.AnswerMessage();
+    EXPECT_FALSE(game.Shows(std::string(LIST) + "/Number/Trade")) << "no number is asked for";
+
+    game.Tap("Header/Back");
+    game.Tap(ByText("武器", std::string(LIST) + "/Tabs"));
+    game.Tap(ByText("ペーパーナイフ", LIST));
+    game.Tap(std::string(LIST) + "/Confirm/Src0/Pay");
+    game.WaitUntil("the refusal", [&] { return !window.WindowList().empty(); });
+    EXPECT_THAT(window.WindowList().front().m_SubText, HasSubstr("これ以上持てません"));
+    game.AnswerMessage();
+    EXPECT_EQ(game.Server().CountOf("player/item/trade/trade"), 0);
 }
 
 TEST_F(ShopTradeJourney, AShortGemPriceOffersTheGemShop) {
