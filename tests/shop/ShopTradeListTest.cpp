@@ -1,3 +1,4 @@
+#include "data/master/tables/ItemListDB.h"
 #include "shop/scene/ShopTradeConfirmGroup.h"
 #include "shop/scene/ShopTradeListUI.h"
 #include "support/Belongings.h"
@@ -81,6 +82,15 @@ TEST_F(ShopTradeCountTest, ATradeGoesToTheTabOfWhatItGivesUnlessGemsPayForIt) {
     for (const auto& [what, trade, tab] : cases) {
         EXPECT_EQ(ShopTradeListUI::GetTabFromTradeData(trade), tab) << what;
     }
+}
+
+TEST_F(ShopTradeCountTest, ATicketWithoutItsTypeIsNoSummon) {
+    UseTables({MakeTable<ItemListDB>("ItemList", {{.m_ID = 6100, .m_Name = "t", .m_Type = eItemType::GachaTicket}})});
+    TradeData trade;
+    trade.m_DstType = ePresentType::Item;
+    trade.m_DstID = 6100;
+    trade.m_SrcDatas[0] = {ePresentType::Item, 7000, 1};
+    EXPECT_EQ(ShopTradeListUI::GetTabFromTradeData(trade), eTab::Etc) << "its missing type reads as 0";
 }
 
 TEST(ShopTradeTickerTest, PagesOfFiveTurnBackToTheFirstAfterTheLastThatHoldsAny) {

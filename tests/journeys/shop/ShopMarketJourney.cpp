@@ -11,8 +11,8 @@ using testing::HasSubstr;
 constexpr const char* MARKET = "Shop_ShopMarketUI";
 constexpr const char* BUY = "player/exchange_shop/buy";
 
-/// A tea set for sale, and two exchanges of it for paid gems: one without a limit at 1,000, one of a single piece
-/// at 100, which is new.
+/// A tea set for sale, and three exchanges of it for paid gems: one without a limit at 1,000, one of a single piece
+/// at 100, which is new, and three for nothing.
 constexpr const char* STORE = R"({"products": [
     {"id": 7, "sku": "tea", "name": "お茶会セット", "description": "紅茶とクッキーの詰め合わせ", "price": 480,
      "limitNum": -1, "directSale": {"stock": 3, "rewardId": 1}}],
@@ -20,7 +20,9 @@ constexpr const char* STORE = R"({"products": [
      {"id": 1, "stock": -1, "srcType": 9, "srcAmount": 1000, "rewardType": 11, "rewardId": 1, "rewardAmount": 1,
       "uiPriority": 2},
      {"id": 2, "stock": 1, "srcType": 9, "srcAmount": 100, "rewardType": 11, "rewardId": 1, "rewardAmount": 1,
-      "uiPriority": 1, "badgeType": 2}]})";
+      "uiPriority": 1, "badgeType": 2},
+     {"id": 3, "stock": 3, "srcType": 9, "srcAmount": 0, "rewardType": 11, "rewardId": 1, "rewardAmount": 1,
+      "uiPriority": 0}]})";
 
 /// The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
 void TakeTheShortCut(GameJourney& game, GlobalUI::eShortCutButton to) {
@@ -81,7 +83,8 @@ TEST_F(ShopMarketJourney, AnExchangeStopsAtWhatThePaidGemsPayForAndIsSent) {
     ShowTheExchanges();
     EXPECT_FALSE(game.Shows(ByText("特選品", std::string(MARKET) + "/Categories"))) << "the second page has one";
     game.Server().Answer(BUY, R"({"player": {"unlimitedGem": 500}})");
-    game.Tap(std::string(MARKET) + "/ExchangeCell/Buy[1]");
+    game.ScrollTo(std::string(MARKET) + "/Products", std::string(MARKET) + "/ExchangeCell/Buy[2]");
+    game.Tap(std::string(MARKET) + "/ExchangeCell/Buy[2]");
     game.WaitUntilTouchable(std::string(MARKET) + "/ExchangeNumber/Decide");
     for (int tap = 0; tap < 3 && game.CanTouch(std::string(MARKET) + "/ExchangeNumber/Plus"); ++tap) {
         game.Tap(std::string(MARKET) + "/ExchangeNumber/Plus");
@@ -103,9 +106,21 @@ TEST_F(ShopMarketJourney, AnExchangeStopsAtWhatThePaidGemsPayForAndIsSent) {
 
 TEST_F(ShopMarketJourney, ASingleStockStopsAtOneAndLeavingReportsTheNewExchange) {
     ShowTheExchanges();
-    game.Tap(std::string(MARKET) + "/ExchangeCell/Buy[0]");
+    game.Tap(std::string(MARKET) + "/ExchangeCell/Buy[1]");
     game.WaitUntilTouchable(std::string(MARKET) + "/ExchangeNumber/Decide");
     EXPECT_FALSE(game.CanTouch(std::string(MARKET) + "/ExchangeNumber/Plus"));
+    EXPECT_THAT(game.TextOf(std::string(MARKET) + "/ExchangeNumber/Stock/Value"), HasSubstr("0"));
+    game.Tap(std::string(MARKET) + "/ExchangeNumber/Cancel");
+    game.WaitUntilTouchable(std::string(MARKET) + "/Page0");
+
+    // What costs nothing is bounded by its stock alone.
+    game.Tap(std::string(MARKET) + "/ExchangeCell/Buy[0]");
+    game.WaitUntilTouchable(std::string(MARKET) + "/ExchangeNumber/Decide");
+    for (int tap = 0; tap < 4 && game.CanTouch(std::string(MARKET) + "/ExchangeNumber/Plus"); ++tap) {
+        game.Tap(std::string(MARKET) + "/ExchangeNumber/Plus");
+        game.RunFrames(2);
+    }
+    EXPECT_EQ(game.TextOf(std::string(MARKET) + "/ExchangeNumber/Price/Value"), "0");
     EXPECT_THAT(game.TextOf(std::string(MARKET) + "/ExchangeNumber/Stock/Value"), HasSubstr("0"));
     game.Tap(std::string(MARKET) + "/ExchangeNumber/Cancel");
     game.WaitUntilTouchable(std::string(MARKET) + "/Page0");
