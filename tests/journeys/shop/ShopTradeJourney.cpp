@@ -67,6 +67,14 @@ TEST_F(ShopTradeJourney, TheTradeTopGoesDownToTheEventsAndBackUp) {
     game.RunSeconds(1);
     game.Screenshot("shop/trade_groups");
 
+    game.Tap(std::string(TRADE_TOP) + "Groups/Cell");
+    game.WaitUntilTouchable(std::string(LIST) + "/List/Cell");
+    EXPECT_EQ(game.TextOf("Header/Title"), "期間限定の交換");
+    EXPECT_EQ(Target(std::string(LIST) + "/List/Cell").Matches().size(), 1u) << "only that event's trades";
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable(std::string(TRADE_TOP) + "Groups/Cell");
+    EXPECT_FALSE(game.Shows(std::string(TRADE_TOP) + "Top")) << "back from an event's list, the events again";
+
     game.Tap("Header/Back");
     game.WaitUntilTouchable(std::string(TRADE_TOP) + "Top/Tiles/Limit");
     EXPECT_TRUE(game.Shows("Shop_ShopTradeTopUI")) << "back goes up a level, not out";
