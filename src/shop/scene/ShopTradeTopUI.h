@@ -131,7 +131,8 @@ public:
     using TradeTopCategoryChildrenDataController = TradeTopCategoryChildrenDataControllerBase;
 
     /// A node of the category tree: the root, a main category, or the group of a limited trade. Its kind says what
-    /// its button carries; a node with a list of children remembers which of them was chosen.
+    /// its button carries; a node with a list of children remembers which of them was chosen. One class with a kind
+    /// serves where a family of generic node classes would give the same answers.
     class TradeTopCategoryDataControllerBase {
     public:
         TradeTopCategoryDataControllerBase(eGenType genType, int parameter, TradeTopCategoryDataControllerBase* parent)

@@ -282,6 +282,7 @@ void ShopMarketUI::Refresh() {
     m_GemShopCommon.ClearReplaceList();
     m_Scroll->RemoveAll();
     GemShopCommon::ClientRestock();
+    // The product types of each category are those of the gem shop's categories.
     const GemShopCommon::ProductTypes types = GemShopCommon::TypesOf(m_CurrentCategory);
     const StoreManager::Products products = GemShopCommon::GetCurrentProduct(types);
     if (m_OwnerState) {

@@ -30,6 +30,7 @@ public:
 private:
     void Update() override;
 
+    /// The review window of the layout, opened and closed as a group.
     Handle<UIGroup> m_Window;
     bool m_IsOpenWindow = false;
     bool m_IsNativeOpen = false;
