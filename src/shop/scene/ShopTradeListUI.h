@@ -1,5 +1,7 @@
 #pragma once
 
+// The ShopTradeListUI family: ShopTradeListUI and ShopTradeListItem.
+
 #include "platform/core/Event.h"
 #include "shop/TradeData.h"
 #include "shop/scene/ShopListScreen.h"

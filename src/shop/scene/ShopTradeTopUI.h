@@ -1,5 +1,7 @@
 #pragma once
 
+// The ShopTradeTopUI family: ShopTradeTopUI and TradeTopLimitTradeItem.
+
 #include "platform/core/Event.h"
 #include "ui/framework/MenuUIBase.h"
 #include "ui/widgets/list/ScrollItemIcon.h"
