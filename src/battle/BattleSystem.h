@@ -9,6 +9,7 @@
 #include "battle/system/BattleInputData.h"
 #include "battle/system/BattleOption.h"
 #include "battle/system/BattleTimeScaler.h"
+#include "battle/uniqueskill/BattleCinematicHost.h"
 #include "character/runtime/CharacterHandler.h"
 #include "quest/QuestDefine.h"
 #include "system/SimpleTimer.h"
@@ -20,11 +21,19 @@ struct Questlogretry;
 }
 class ABResourceObjectHandler;
 class BattleBG;
+class BattleCharaCutIn;
+class BattleDropObjectManager;
+class BattleFriendCutIn;
+class BattleMireloJumpScene;
+class BattleTitleCutIn;
+class BattleUniqueSkillCutIn;
+class BattleUniqueSkillScene;
 class BattleCommandData;
 class BattleCommandSolveResult;
 class BattlePartyData;
 class BattlePosLocator;
 class BattleResult;
+class Renderer;
 class SkillActionPlayer;
 class BattleUI;
 class CharacterHandler;
@@ -38,7 +47,7 @@ struct BattleSystemData;
 /// placement and draw order (`_Wave`), the preparation (`_Prepare`), the phase check with retire and continue
 /// (`_Phase`), what the skill action player asks of the battle (`_Action`), and the hand-overs to the interface and
 /// to the other parts of a turn (`_Interface`).
-class BattleSystem : public Component, public SkillActionBattle {
+class BattleSystem : public Component, public SkillActionBattle, public BattleCinematicHost {
     COMPONENT(BattleSystem, Component);
 
 public:
@@ -171,7 +180,9 @@ public:
     struct SortData {
         Handle<Node> m_Transform;
         Handle<CharacterHandler> m_CharaHndl;
-        Handle<Component> m_Render;
+        Handle<Renderer> m_Render;
+        /// A character's renderers in a cinematic, sorted as one.
+        const std::vector<Handle<Renderer>>* m_RenderGroup = nullptr;
     };
     /// A planned replacement of a fallen member by a bench one.
     struct AutoMemberChangeData {
@@ -238,8 +249,6 @@ public:
     eDestroyStep DestroyStep() const { return m_DestroyStep; }
     void SetPrepareStep(ePrepareStep step) { m_PrepareStep = step; }
     void SetDestroyStep(eDestroyStep step) { m_DestroyStep = step; }
-    /// The draw order is recomputed in the next late pass.
-    void RequestSort() { m_IsRequestSort = true; }
     /// Marks for timing a target's preparation while developing; they do nothing.
     void StartStopwatchForDebugPrepare(ePrepareTarget) {}
     void StopStopwatchForDebugPrepare(ePrepareTarget) {}
@@ -354,11 +363,26 @@ public:
     void RequestSaveOnWaveStart();
     void RequestSaveIfFailed();
     void UpdateSort();
+    /// The draw order inside a cinematic: the farthest first, each entry below the one before.
+    void SortCinematic();
     static int CompareSortData_CharaOnly(const SortData& a, const SortData& b);
     static int CompareSortData_MireloJumpScene(const SortData& a, const SortData& b);
     static int CompareSortData_UniqueSkillScene(const SortData& a, const SortData& b);
-    void UniqueSkillScenePreProcess();
-    void RevertUniqueSkillSceneToSystem();
+
+    // --- What the cinematics ask of the battle (BattleSystem_Together.cpp) ---
+
+    void TransitFadePlayIn(Color color) override;
+    void TransitFadePlayInQuick(Color color) override;
+    void TransitFadePlayOut() override;
+    bool IsTransitFadeAnimating() const override;
+    void UniqueSkillScenePreProcess() override;
+    void RevertUniqueSkillSceneToSystem() override;
+    void MireloJumpScenePreProcess() override;
+    void RevertMireloJumpSceneToSystem() override;
+    void RequestSort() override { m_IsRequestSort = true; }
+    SkillActionPlayer* CinematicSkillActionPlayer() override { return m_SkillActionPlayer.Get(); }
+    void SetUniqueSkillName(const std::string& skillName, int skillLv) override;
+    void FinishTogetherCutIn() override;
     // --- Phase check, retire and retry (BattleSystem_Phase.cpp) ---
 
     /// After a turn: the battle or the wave is over, or the next turn comes. True when the battle or the wave is over.
@@ -410,18 +434,44 @@ public:
 
     /// Changes the gauge at once, outside the pending buffer; the new value.
     virtual float CalcTogetherAttackGauge(float value);
-    /// Adds bars to the gauge at once, which the interface then shows.
+    /// Adds to the pending gain, or to the pending loss when negative; the turn end applies them.
     virtual void AddTogetherAttackGauge(float value);
     /// Applies both pending changes to the gauge and clears them.
     void CalcTogetherAttackGaugeBuffer();
     bool CanBeTogehterAttack() const;
+
+    // --- The together attack (BattleSystem_Together.cpp) ---
+
+    /// The attack goes on: it was decided, a member is left and the wave still stands.
+    bool CanBeContinueTogetherAttack() const;
+    /// The next member's unique skill has a cinematic.
+    bool IsExistUniqueSkillSceneOfTurnOwner() const;
+    /// Opens the member selection, or decides the default order at once when the option skips it.
+    void OpenTogetherAttackMenu();
+    /// True when the member's cinematic was started; false when the skill plays on the field.
+    bool ExecTogetherAttackOfTurnOwner();
+    void ExecTogetherAttackOfTurnOwnerNotEffect();
+    void DisplaySkillNameTogetherAttackOfTurnOwner();
+    /// True when the member's skill hit anybody.
+    bool PostTogetherAttackOfTurnOwner();
+    void ReturnFromCancelTogetherAttack();
+    /// One chosen member, drawn at random, calls out as the together cut-in starts.
+    void RequestMireloJumpVoice();
+    // What the together selection of the interface reports.
+    void OnClickTogetherButton();
+    void OnDecideTogetherMember(eJoinMember join) {}
+    void OnDecideTogether(const std::vector<eJoinMember>& joins);
+    void OnCancelTogether();
+    BattleMireloJumpScene* MireloJumpScene() const { return m_MireloJumpScene.get(); }
+    BattleUniqueSkillScene* UniqueSkillScene() const { return m_UniqueSkillScene.get(); }
+    const Handle<BattleUniqueSkillCutIn>& UniqueSkillCutIn() const { return m_UniqueSkillCutIn; }
 
     // --- What the skill action player asks (BattleSystem_Action.cpp) ---
 
     bool SolveCommandAt(BattleCommandData& command, int index, const std::vector<float>& options,
                         const Handle<CharacterHandler>& target,
                         std::vector<Ref<SkillActionEffectSet>>& outEffectSets) override;
-    bool IsInUniqueSkillScene() const override { return false; }
+    bool IsInUniqueSkillScene() const override { return m_UniqueSkillScene != nullptr; }
     Handle<Node> UniqueSkillLocator(const std::string& name) const override;
     Handle<BattleCamera> GetBattleCamera() const override { return m_BattleCamera; }
     Handle<Node> CenterLocator(bool isPlayer) const override;
@@ -479,6 +529,19 @@ private:
     void Step_CommandInputStartCheck();
     void Step_CommandInput_Wait();
     void Step_Unbuilt(const char* feature);
+    void Step_TogetherAttackInput_Wait();
+    void Step_TogetherAttackExecute_0();
+    void Step_MireloJumpScenePrepare();
+    void Step_MireloJumpScenePrepare_Wait();
+    void Step_MireloJumpScenePlaying();
+    void Step_MireloJumpSceneDestroy_Wait_0();
+    void Step_UniqueSkillScenePrepare_Wait();
+    void Step_UniqueSkillScenePrepare_WaitOnNotEffect_0();
+    void Step_UniqueSkillScenePrepare_WaitOnNotEffect_1();
+    void Step_UniqueSkillScenePlaying();
+    void Step_UniqueSkillSceneDestroy_Wait_0();
+    void Step_UniqueSkillSceneDestroy_Wait_1();
+    void Step_UniqueSkillSceneDestroy_Wait_2();
     void Step_CommandExecute();
     void Step_CommandExecute_CharaCutInWait();
     void Step_CommandExecute_Wait_0();
@@ -530,10 +593,10 @@ private:
     void OpenTutorialTipsOnCommandInput();
     void CloseBattleUIOnPlayerTurn();
     void UpdateTouchChangeTarget();
+    void UpdateTouchChangeTargetOnTogetherAttack();
     void UpdateUIStun(const Handle<CharacterHandler>& chara, bool isTurnStart);
     void SetTurnOwnerMarker(bool flg);
     void UpdateTargetMarker();
-    bool CanBeContinueTogetherAttack() const;
     bool CalcAutoMemberChange();
     bool CalcGoBackFriend();
     /// The owner of frame 0; empty for a card frame or an empty timeline.
@@ -578,6 +641,11 @@ private:
     Handle<Node> m_CenterLocator_Enemy;
     /// The camera that shows the party on the result screen.
     Handle<Camera> m_ResultCamera;
+    Handle<BattleFriendCutIn> m_FriendCutIn;
+    Handle<BattleCharaCutIn> m_CharaCutIn;
+    Handle<BattleTitleCutIn> m_TitleCutIn;
+    /// Read by the together cut-in of the interface.
+    Handle<BattleUniqueSkillCutIn> m_UniqueSkillCutIn;
 
     // --- Fields of the battle ---
 
@@ -620,6 +688,10 @@ private:
     /// The fallen player battler that speaks at a game over.
     Handle<CharacterHandler> m_CharaHndlForGameOver;
     std::vector<Handle<CharacterHandler>> m_StunCharaHndls;
+    std::unique_ptr<BattleDropObjectManager> m_DropObjectManager;
+    /// The together attack's jump scene and the running member's cinematic, each only while it plays.
+    std::unique_ptr<BattleMireloJumpScene> m_MireloJumpScene;
+    std::unique_ptr<BattleUniqueSkillScene> m_UniqueSkillScene;
     /// Cue sheets to unload after a unique-skill scene.
     std::vector<std::string> m_UniqueSkillSceneUnloadCueSheetNames;
     /// Event points of the wave's enemies, by slot.

@@ -1,6 +1,8 @@
 #include "battle/BattleSystem.h"
 #include "battle/BattleSystemData.h"
 #include "battle/battler/CharacterBattle.h"
+#include "battle/cutin/BattleCharaCutIn.h"
+#include "battle/cutin/BattleFriendCutIn.h"
 #include "battle/param/CharacterBattleParam.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/ui/BattleUI.h"
@@ -53,6 +55,12 @@ void BattleSystem::UpdateTouchChangeTarget() {
     }
 }
 
+void BattleSystem::UpdateTouchChangeTargetOnTogetherAttack() {
+    if (m_BattleUI) {
+        Unbuilt("battle's touch targeting during the together selection");
+    }
+}
+
 void BattleSystem::UpdateUIStun(const Handle<CharacterHandler>&, bool) {
     if (m_BattleUI) {
         Unbuilt("battle's stun display");
@@ -69,13 +77,6 @@ void BattleSystem::UpdateTargetMarker() {
     if (m_BattleUI) {
         Unbuilt("battle's target markers");
     }
-}
-
-bool BattleSystem::CanBeContinueTogetherAttack() const {
-    if (m_Order && m_Order->GetTogetherData().IsAvailable()) {
-        Unbuilt("together attack's next member");
-    }
-    return false;
 }
 
 bool BattleSystem::CalcAutoMemberChange() {
@@ -96,7 +97,12 @@ bool BattleSystem::CalcGoBackFriend() {
 }
 
 void BattleSystem::DestroyCutIns() {
-    // The cut-ins are their own presentation, which the scene does not carry yet: there are none to take down.
+    if (m_FriendCutIn) {
+        m_FriendCutIn->Destroy();
+    }
+    if (m_CharaCutIn) {
+        m_CharaCutIn->Destroy();
+    }
 }
 
 void BattleSystem::ShowErrorAndStop(const std::string& why) {

@@ -8,6 +8,7 @@
 #include "battle/action/BattleBG.h"
 #include "battle/action/BattleCamera.h"
 #include "battle/battler/CharacterBattle.h"
+#include "battle/drop/BattleDropObjectManager.h"
 #include "battle/param/CharacterBattleParam.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/tables/SkillExpDB.h"
@@ -130,6 +131,9 @@ void BattleSystem::PrepareFirst() {
     } else {
         m_IsFirstPrepared = true;
         Game().FadeMng()->SetFadeRatio(0);
+        if (m_DropObjectManager) {
+            m_DropObjectManager->Setup(m_ObjRoot);
+        }
         m_Parties[PLAYER_SIDE] = MakeRef<BattlePartyData>(ePartyType::Player, *m_BSD->PLJoinIdxs);
         m_Option.Setup(&m_Scaler, LocalSaveData::Inst());
         SetupMasterOrb();

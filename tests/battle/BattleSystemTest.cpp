@@ -46,6 +46,39 @@ TEST_F(BattleSystemTest, TheTurnEndTakesThePendingGainAndLossIntoTheGaugeOnce) {
     }
 }
 
+TEST_F(BattleSystemTest, AGaugeChangeOfASkillWaitsForTheTurnEndInThePendingFieldOfItsSign) {
+    system->m_BSD->Gauge->Val = 1;
+    system->AddTogetherAttackGauge(0.5f);
+    system->AddTogetherAttackGauge(-0.25f);
+    system->AddTogetherAttackGauge(0.25f);
+    EXPECT_FLOAT_EQ(Gauge(), 1);
+    EXPECT_FLOAT_EQ(system->m_TogetherGaugeWillAdd, 0.75f);
+    EXPECT_FLOAT_EQ(system->m_TogetherGaugeWillSub, -0.25f);
+    system->CalcTogetherAttackGaugeBuffer();
+    EXPECT_NEAR(Gauge(), 1.5f, 0.0001f);
+}
+
+TEST_F(BattleSystemTest, TheTogetherSelectionDecidesOrCancelsThroughTheInput) {
+    BattleOrder::TogetherData& together = system->m_Order->GetTogetherData();
+    const std::vector<eJoinMember> chosen{eJoinMember::Join_2, eJoinMember::Join_1};
+    system->OnDecideTogether(chosen);
+    EXPECT_EQ(system->InputData().Result, BattleInputData::eResult::TogetherAttack);
+    EXPECT_TRUE(system->InputData().SelectIsUniqueSkill);
+    EXPECT_FALSE(system->InputData().IsCancel);
+    EXPECT_TRUE(together.IsAvailable());
+    EXPECT_EQ(*together.GetJoinOrder(), chosen);
+    // Two members to go, and no enemy party that could have fallen.
+    EXPECT_TRUE(system->CanBeContinueTogetherAttack());
+    together.IncreaseCount();
+    together.IncreaseCount();
+    EXPECT_FALSE(system->CanBeContinueTogetherAttack());
+
+    system->InputData().Reset();
+    system->OnCancelTogether();
+    EXPECT_EQ(system->InputData().Result, BattleInputData::eResult::TogetherAttack);
+    EXPECT_TRUE(system->InputData().IsCancel);
+}
+
 TEST_F(BattleSystemTest, AnEnemyDropsOnlyWhatTheScheduleHasForItsWaveAndPlace) {
     CommonLogic::BattleDropItem box;
     box.Datas.push_back({.ID = 1040, .Num = 1, .ExtNum = 0});

@@ -63,8 +63,36 @@ public:
     virtual void SetTogetherButtonEnable(bool flg) {}
     virtual void SetFriendButtonEnableInput(bool flg) {}
     virtual void SetFriendRemainTurn(int turn) {}
+    virtual void SetTogetherButtonEnableRender(bool flg) {}
+    virtual void SetTargetMarkerAllEnableRender(bool flg) {}
+    virtual void ShowMainUIGroup(bool isAutoOnly) {}
+    virtual void PlayInStatus() {}
+    /// Puts the whole interface into its hidden state, as under a cinematic.
+    virtual void Hide() {}
+    // The together attack: the member selection, the cut-in that covers the screen, the skill's name and the totals.
+    virtual void OpenTogetherSelect(const std::vector<int>& charaIDs, const std::vector<eElementType>& elements,
+                                    const std::vector<BattleDefine::eJoinMember>& joins,
+                                    const std::vector<int>& skillIDs, int selectableMax) {}
+    virtual void OpenTogetherCutInSkipSelect(const std::vector<int>& charaIDs,
+                                             const std::vector<eElementType>& elements,
+                                             const std::vector<BattleDefine::eJoinMember>& joins,
+                                             const std::vector<int>& skillIDs,
+                                             const std::vector<BattleDefine::eJoinMember>& selectOrder) {}
+    /// True once the selection has closed, or when it never opened.
+    virtual bool IsTogetherSelectEnd() const { return true; }
+    virtual bool IsTogetherCutInFilledScreen() const { return true; }
+    /// Stops the unique-skill cut-in and closes the together cut-in.
+    virtual void FinishTogetherCutIn() {}
+    virtual void SetUniqueSkillName(const std::string& name, const std::string& ruby, int skillLv) {}
+    // The totals of a together member's skill, shown for sec seconds with its chain bonus.
+    virtual void PlayTotalDamage(float sec, int totalDamage, int totalRecover, int bonus) {}
+    virtual void PlayTotalDamageOnly(float sec, int totalDamage, int bonus) {}
+    virtual void PlayTotalRecoverOnly(float sec, int totalRecover, int bonus) {}
     // Rewards and event points.
     virtual void PlayInReward() {}
+    virtual void PlayOutReward() {}
+    /// Where in the world the reward counter's box is, for what flies to it.
+    virtual Vector2 GetWorldRewardPosition() const { return {}; }
     virtual void SetRewardNum(const CommonLogic::BattleDropItem& drop, int count, bool isAnimation) {}
     virtual void SetTotalPointValue(int64_t total, bool isMove) {}
     virtual void DisplayEventPoint(int64_t point, const Handle<CharacterHandler>& chara) {}
@@ -74,6 +102,9 @@ public:
     virtual bool IsTransitFadeRender() const { return false; }
     virtual void PlayInTransitFade(int waveIndex, int waveNum) {}
     virtual void PlayOutTransitFade() {}
+    /// Covers the screen at once in that colour.
+    virtual void PlayInQuickTransitFade(Color color) {}
+    virtual bool IsTransitFadeAnimating() const { return false; }
     virtual bool IsTransitFadeShowComplete() const { return true; }
     virtual bool IsTransitFadeHideComplete() const { return true; }
     virtual void PlayOutWaveOut(bool isFinalWave) {}
