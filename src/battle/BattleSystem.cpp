@@ -312,11 +312,9 @@ void BattleSystem::OnDestroy() {
 }
 
 bool BattleSystem::IsEnableTouchChangeTarget() const {
-    constexpr int TARGET_LESSON = 5;
-    constexpr int LAST_LESSON = 13;
-    constexpr int SECOND_WAVE_LESSON = 7;
     const int seq = TutorialSequence();
-    if (seq == -1 || seq == TARGET_LESSON || seq == LAST_LESSON || (seq == SECOND_WAVE_LESSON && m_BSD->WaveIdx == 0)) {
+    if (seq == TUTORIAL_NONE || seq == TUTORIAL_TARGET || seq == TUTORIAL_MAX ||
+        (seq == TUTORIAL_TIPS_START && m_BSD->WaveIdx == 0)) {
         return m_IsEnableTouchChangeTarget;
     }
     return false;

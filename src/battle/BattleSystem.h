@@ -7,6 +7,8 @@
 #include "battle/order/BattleOrder.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/system/BattleInputData.h"
+#include "battle/system/BattleTouchChara.h"
+#include "battle/ui/BattleMarkers.h"
 #include "battle/system/BattleOption.h"
 #include "battle/system/BattleTimeScaler.h"
 #include "battle/uniqueskill/BattleCinematicHost.h"
@@ -222,6 +224,17 @@ public:
     static constexpr int TITLE_CUT_IN_FAILED = 2;
     /// The tutorial battle: its quest, at the tutorial step before the quest log.
     static constexpr int TUTORIAL_QUEST_ID = 1100010;
+    // Steps of the battle tutorial: -1 when none runs; 13 once every lesson is done, while it still counts as running.
+    static constexpr int TUTORIAL_NONE = -1;
+    static constexpr int TUTORIAL_ATTACK_1 = 1;
+    static constexpr int TUTORIAL_SWIPE = 3;
+    static constexpr int TUTORIAL_TIPS_ELEMENT = 4;
+    static constexpr int TUTORIAL_TARGET = 5;
+    static constexpr int TUTORIAL_ATTACK_2 = 6;
+    static constexpr int TUTORIAL_TIPS_START = 7;
+    static constexpr int TUTORIAL_ATTACK_3 = 10;
+    static constexpr int TUTORIAL_TOGETHER = 12;
+    static constexpr int TUTORIAL_MAX = 13;
     /// Sideways distance of the wave-out walk, in scene units.
     static constexpr float WAVE_OUT_DISTANCE = 3.6f;
 
@@ -280,6 +293,8 @@ public:
     /// The battle tutorial may forbid touching a battler to aim.
     bool IsEnableTouchChangeTarget() const;
     void SetIsEnableTouchChangeTarget(bool flg) { m_IsEnableTouchChangeTarget = flg; }
+    /// The battler under a point of the screen, by the colliders of the layer "Character"; none over empty space.
+    Handle<CharacterHandler> GetRayCastCharaHndl(float x, float y) const;
     /// Whether the command being chosen or played is a unique skill of a together attack.
     virtual bool SelectIsUniqueSkill() const { return m_InputData.SelectIsUniqueSkill; }
     /// The running step of the battle tutorial; -1 when none runs.
@@ -528,6 +543,7 @@ private:
     void Step_TurnSkip_Wait();
     void Step_CommandInputStartCheck();
     void Step_CommandInput_Wait();
+    void Step_ViewStatusWindowInput_Wait();
     void Step_Unbuilt(const char* feature);
     void Step_TogetherAttackInput_Wait();
     void Step_TogetherAttackExecute_0();
@@ -592,11 +608,50 @@ private:
     void UpdateTouchCancleAuto();
     void OpenTutorialTipsOnCommandInput();
     void CloseBattleUIOnPlayerTurn();
-    void UpdateTouchChangeTarget();
-    void UpdateTouchChangeTargetOnTogetherAttack();
     void UpdateUIStun(const Handle<CharacterHandler>& chara, bool isTurnStart);
+
+    // --- The interface's set-up and what it reports (BattleSystem_Interface.cpp) ---
+
+    void FindBattleUI();
+    bool IsAliveJoiningFriendChara() const;
+    void OnChangeCommandButton(int index, bool isSilence);
+    void OnClickCommandButton(int index);
+    void OpenViewStatusWindow();
+    void OnCancelStatusWindow();
+    void ToggleAuto();
+    void OnClickAutoButton();
+    void OnClickSpeedButton();
+    void ToggleBattleSpeedLvMasterFlg();
+    void OnClickMenuButton();
+    void OnCancelBattleMenuWindow();
+    void OnMemberChange();
+    void OnSelectMemberChange(int benchIndex);
+    void OnCancelMemberChange();
+    void OnSelectMasterSkill(int skillIndex, eJoinMember join);
+    void OnClickFriendButton();
+    /// False, with a notice, when the chosen member is isolated and may not step back.
+    bool OnJudgeInterruptFriendJoinSelect();
+    void OnDecideInterruptFriendJoinSelect();
+    void OnCancelInterruptFriendJoinSelect();
+
+    // --- Touches and markers (BattleSystem_Touch.cpp) ---
+
+    void UpdateTouchChangeTarget();
+    void OnTouchBeganDuringCommandInput(const Handle<CharacterHandler>& touched);
+    /// Whether the tutorial lets a single enemy be aimed at.
+    bool UpdateTouchChangeTarget_TutorialTgtSingle(const Handle<CharacterHandler>& chara);
+    void UpdateTouchChangeTargetOnTogetherAttack();
+    void UpdateTouchChangeTargetOnViewStatusWindow();
+    /// Stores `join` (unless -1) as the turn owner's party's target for `type`, then marks the command's targets.
+    void UpdateTargetMarker(int join = -1, eSkillTargetType type = eSkillTargetType::TgtSingle, bool isUnique = false);
+    void UpdateTargetMarkerOnViewStatusWindow(const Handle<CharacterHandler>& chara, bool isNoSound);
     void SetTurnOwnerMarker(bool flg);
-    void UpdateTargetMarker();
+    bool IsPlayerTurnOnTop() const;
+    bool IsSameSide(const Handle<CharacterHandler>& a, const Handle<CharacterHandler>& b) const;
+    void PlaceTargetMarkersOnAll(BattlePartyData& party, const BattleCommandData* against);
+    void PlaceTargetMarker(int index, const Handle<CharacterHandler>& chara, TargetMarker::eMode mode);
+    TargetMarker::eMode MarkerModeAgainst(const BattleCommandData& command,
+                                          const Handle<CharacterHandler>& target) const;
     bool CalcAutoMemberChange();
     bool CalcGoBackFriend();
     /// The owner of frame 0; empty for a card frame or an empty timeline.
@@ -700,6 +755,7 @@ private:
     int64_t m_TotalPoint = 0;
     bool m_IsEnablePointEvent = false;
     bool m_IsPlayCharaTouchVoice = false;
+    BattleTouchChara m_TouchChara;
     eMode m_Mode = eMode::None;
     eInterruptFriendOccurredSituation m_InterruptFriendOccurredSituation = eInterruptFriendOccurredSituation::None;
     std::vector<SortData> m_SortDatas;

@@ -104,7 +104,7 @@ BattleSystem::StepResult BattleSystem::RunMainStep() {
     case eMainStep::TurnSkip_Wait: Step_TurnSkip_Wait(); break;
     case eMainStep::CommandInputStartCheck: Step_CommandInputStartCheck(); break;
     case eMainStep::CommandInput_Wait: Step_CommandInput_Wait(); break;
-    case eMainStep::ViewStatusWindowInput_Wait: Step_Unbuilt("battle's status window"); break;
+    case eMainStep::ViewStatusWindowInput_Wait: Step_ViewStatusWindowInput_Wait(); break;
     case eMainStep::MasterUIInput_Wait:
     case eMainStep::MasterSkillExecute_0:
     case eMainStep::MasterSkillExecute_1: Step_Unbuilt("battle's master menu and master skills"); break;
@@ -378,13 +378,28 @@ void BattleSystem::Step_CommandInput_Wait() {
         OpenTogetherAttackMenu();
         m_MainStep = eMainStep::TogetherAttackInput_Wait;
         return;
-    case eResult::ViewStatusWindow: Step_Unbuilt("battle's status window"); return;
+    case eResult::ViewStatusWindow:
+        OpenViewStatusWindow();
+        m_MainStep = eMainStep::ViewStatusWindowInput_Wait;
+        return;
     default: break;
     }
     if (m_BattleUI) {
         UpdateTouchChangeTarget();
         m_BattleUI->UpdateAndroidBackKey();
     }
+}
+
+void BattleSystem::Step_ViewStatusWindowInput_Wait() {
+    if (!m_InputData.IsCancel) {
+        UpdateTouchChangeTargetOnViewStatusWindow();
+        return;
+    }
+    if (m_BattleUI && !m_BattleUI->IsTogetherSelectEnd()) {
+        return;
+    }
+    ReturnFromCancelTogetherAttack();
+    m_MainStep = eMainStep::CommandInput_Wait;
 }
 
 // --- Command execution ---

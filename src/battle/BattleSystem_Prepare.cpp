@@ -50,7 +50,6 @@ constexpr int FRIEND_SLOT = BattlePartyData::FRIEND_SLOT;
 /// Loads of the background that may fail in a row before the battle gives up on it.
 constexpr int BG_RETRY_LIMIT = 3;
 constexpr int SOUND_LOADING = 1;
-constexpr const char* BATTLE_UI_NODE = "Battle_BattleUI";
 
 GameSystem& Game() {
     return *GameSystem::Inst();
@@ -632,9 +631,7 @@ bool BattleSystem::UpdatePrepare_UI() {
 // made and after it is destroyed.
 void BattleSystem::PrecedeInitializeBattleUI() {
     if (!m_BattleUI) {
-        if (const Handle<Node> node = Node::FindInWorld(BATTLE_UI_NODE)) {
-            m_BattleUI = node->GetComponent<BattleUI>();
-        }
+        FindBattleUI();
     }
     if (m_BattleUI) {
         m_BattleUI->PrepareCharaResource(PlayerParty()->GetAvailableViewCharaIDs());
@@ -643,19 +640,6 @@ void BattleSystem::PrecedeInitializeBattleUI() {
 
 bool BattleSystem::IsDonePrecedeInitializeBattleUI() const {
     return !m_BattleUI || m_BattleUI->IsDonePrepareCharaResource();
-}
-
-bool BattleSystem::InitializeBattleUI() {
-    if (m_BattleUI) {
-        Unbuilt("battle interface's set-up");
-    }
-    return true;
-}
-
-void BattleSystem::SetupBattleUIOnWaveStart() {
-    if (m_BattleUI) {
-        Unbuilt("battle interface's wave start");
-    }
 }
 
 void BattleSystem::SetupMasterOrb() {

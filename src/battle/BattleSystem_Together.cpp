@@ -11,6 +11,8 @@
 #include "battle/parser/BattleCommandParser.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/together/BattleMireloJumpScene.h"
+#include "battle/ui/BattleFade.h"
+#include "battle/ui/BattleMessage.h"
 #include "battle/ui/BattleUI.h"
 #include "battle/uniqueskill/BattleUniqueSkillScene.h"
 #include "character/runtime/CharacterHandler.h"
@@ -42,13 +44,14 @@ eJoinMember JoinAt(const BattleOrder::TogetherData& together, int index) {
 // --- What the cinematics ask of the battle ---
 
 void BattleSystem::TransitFadePlayIn(Color color) {
-    // The cinematics only ever cover the screen at once; the wave title belongs to the wave's own fade.
-    TransitFadePlayInQuick(color);
+    if (m_BattleUI) {
+        m_BattleUI->GetTransitFade()->PlayIn(color);
+    }
 }
 
 void BattleSystem::TransitFadePlayInQuick(Color color) {
     if (m_BattleUI) {
-        m_BattleUI->PlayInQuickTransitFade(color);
+        m_BattleUI->GetTransitFade()->PlayInQuick(color);
     }
 }
 
@@ -59,7 +62,7 @@ void BattleSystem::TransitFadePlayOut() {
 }
 
 bool BattleSystem::IsTransitFadeAnimating() const {
-    return m_BattleUI && m_BattleUI->IsTransitFadeAnimating();
+    return m_BattleUI && !m_BattleUI->IsTransitFadeShowComplete();
 }
 
 void BattleSystem::UniqueSkillScenePreProcess() {
@@ -91,7 +94,7 @@ void BattleSystem::RevertMireloJumpSceneToSystem() {
 
 void BattleSystem::SetUniqueSkillName(const std::string& skillName, int skillLv) {
     if (m_BattleUI) {
-        m_BattleUI->SetUniqueSkillName(skillName, "", skillLv);
+        m_BattleUI->GetUniqueSkillNameWindow()->SetText(skillName, "", skillLv);
     }
 }
 

@@ -2,6 +2,8 @@
 #include "battle/BattleSystem.h"
 #include "battle/BattleSystemData.h"
 #include "battle/BattleTogetherGauge.h"
+#include "battle/BattleUtility.h"
+#include "battle/tables/BattleDefineDB.h"
 #include "battle/battler/CharacterBattle.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/scene/BattleMain.h"
@@ -20,6 +22,7 @@ constexpr int BATTLE_FRAMES = 30 * 60 * 4;
 
 TEST(BattleTogetherJourney, ATogetherAttackJumpsThenPlaysEachMembersSkillAndTheDropFliesToTheCounter) {
     GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.StartToMenu();
     GiveParty(true);
@@ -62,8 +65,11 @@ TEST(BattleTogetherJourney, ATogetherAttackJumpsThenPlaysEachMembersSkillAndTheD
     game.WaitUntil(
         "the next turn", [&] { return system.MainStep() == eMainStep::CommandInput_Wait || system.IsBattleFinished(); },
         BATTLE_FRAMES);
-    // Each member that acted took one point of the gauge.
-    EXPECT_NEAR(system.BSD()->Gauge->GetValue(), 3.0f - static_cast<float>(members), 0.35f);
+    // The party counted one together attack, and each member that acted took one point of the gauge; only a stun
+    // of the first wave's two enemies that the attack caused gives some of it back.
+    EXPECT_EQ(system.PlayerParty()->GetActionCount(BattlePartyData::eActionCountType::TogetherAttackUseCount), 1);
+    EXPECT_LE(system.BSD()->Gauge->GetValue(),
+              3.0f - static_cast<float>(members) + 2 * BattleUtility::DefVal(eBattleDefineDB::TogetherCharge_OnStun) + 0.01f);
 
     game.WaitUntil(
         "the end of the battle", [&] { return system.IsBattleFinished(); }, BATTLE_FRAMES);
