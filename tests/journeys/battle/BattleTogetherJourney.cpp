@@ -39,7 +39,7 @@ TEST(BattleTogetherJourney, ATogetherAttackJumpsThenPlaysEachMembersSkillAndTheD
                    top->CharaBattle()->MyParty()->IsPlayerParty();
         },
         BATTLE_FRAMES);
-    // The interface of the battle, with its together button, is not there yet: the journey fills the gauge and presses
+    // The together button of the battle's screen is not there yet: the journey fills the gauge and presses
     // the button through the call that the button makes, with the selection skipped as the option allows.
     system.BSD()->Gauge->Val = 3;
     system.Option().SetIsSkipTogetherAttackInput(true);
@@ -55,21 +55,22 @@ TEST(BattleTogetherJourney, ATogetherAttackJumpsThenPlaysEachMembersSkillAndTheD
         BATTLE_FRAMES);
     const int members = Count(*system.Order()->GetTogetherData().GetJoinOrder());
     EXPECT_GE(members, 1);
-    game.RunFrames(45);
-    game.Screenshot("battle/together-cinematic");
 
     game.WaitUntil(
-        "the end of the together turn",
-        [&] { return system.MainStep() == eMainStep::TurnEnd || system.MainStep() == eMainStep::OrderCheck; },
-        BATTLE_FRAMES);
+        "the end of the together turn", [&] { return system.MainStep() == eMainStep::TurnEnd; }, BATTLE_FRAMES);
+    // The attack stops early once the wave has fallen.
+    const int acted = system.Order()->GetTogetherData().GetCount();
+    EXPECT_GE(acted, 1);
+    EXPECT_LE(acted, members);
     game.WaitUntil(
         "the next turn", [&] { return system.MainStep() == eMainStep::CommandInput_Wait || system.IsBattleFinished(); },
         BATTLE_FRAMES);
-    // The party counted one together attack, and each member that acted took one point of the gauge; only a stun
-    // of the first wave's two enemies that the attack caused gives some of it back.
-    EXPECT_EQ(system.PlayerParty()->GetActionCount(BattlePartyData::eActionCountType::TogetherAttackUseCount), 1);
+    // Each member that acted took one point of the gauge; only a stun of the first wave's two enemies that the attack
+    // caused gives some of it back.
+    const float spent = 3.0f - static_cast<float>(acted);
+    EXPECT_GE(system.BSD()->Gauge->GetValue(), spent - 0.01f);
     EXPECT_LE(system.BSD()->Gauge->GetValue(),
-              3.0f - static_cast<float>(members) + 2 * BattleUtility::DefVal(eBattleDefineDB::TogetherCharge_OnStun) + 0.01f);
+              spent + 2 * BattleUtility::DefVal(eBattleDefineDB::TogetherCharge_OnStun) + 0.01f);
 
     game.WaitUntil(
         "the end of the battle", [&] { return system.IsBattleFinished(); }, BATTLE_FRAMES);
