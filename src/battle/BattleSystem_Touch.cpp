@@ -277,11 +277,14 @@ void BattleSystem::PlaceTargetMarkersOnAll(BattlePartyData& party, const BattleC
 }
 
 void BattleSystem::PlaceTargetMarker(int index, const Handle<CharacterHandler>& chara, TargetMarker::eMode mode) {
-    if (!m_BattleUI || !chara || !chara->CharaAnim()) {
+    if (!m_BattleUI || !chara) {
         return;
     }
-    const CharacterAnim::LocatorPos body =
-        chara->CharaAnim()->GetLocatorPos(CharacterDefine::eLocatorIndex::Body, false);
+    // A battler without a model of its own is marked at its place.
+    CharacterAnim::LocatorPos body;
+    if (chara->CharaAnim()) {
+        body = chara->CharaAnim()->GetLocatorPos(CharacterDefine::eLocatorIndex::Body, false);
+    }
     m_BattleUI->SetTargetMarker(index, true, body.locator ? body.locator : chara->GetNode(),
                                 {0, body.offsetYfromLocator, 0}, mode);
 }
