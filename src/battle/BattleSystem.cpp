@@ -17,6 +17,7 @@
 #include "battle/drop/BattleDropObjectManager.h"
 #include "battle/logic/LogicBattle.h"
 #include "battle/party/BattlePartyData.h"
+#include "battle/system/BattleMasterOrbData.h"
 #include "battle/together/BattleMireloJumpScene.h"
 #include "battle/ui/BattleUI.h"
 #include "battle/uniqueskill/BattleUniqueSkillScene.h"

@@ -23,6 +23,7 @@ struct Questlogretry;
 }
 class ABResourceObjectHandler;
 class BattleBG;
+class BattleMasterOrbData;
 class BattleCharaCutIn;
 class BattleDropObjectManager;
 class BattleFriendCutIn;
@@ -299,6 +300,7 @@ public:
     virtual bool SelectIsUniqueSkill() const { return m_InputData.SelectIsUniqueSkill; }
     /// The running step of the battle tutorial; -1 when none runs.
     virtual int TutorialSequence() const { return m_TutorialSeq; }
+    void SetTutorialSequence(int seq) { m_TutorialSeq = seq; }
 
     // --- The step machine (BattleSystem_Main.cpp) ---
 
@@ -544,6 +546,9 @@ private:
     void Step_CommandInputStartCheck();
     void Step_CommandInput_Wait();
     void Step_ViewStatusWindowInput_Wait();
+    void Step_MasterUIInput_Wait();
+    void Step_MasterSkillExecute_0();
+    void Step_MasterSkillExecute_1();
     void Step_Unbuilt(const char* feature);
     void Step_TogetherAttackInput_Wait();
     void Step_TogetherAttackExecute_0();
@@ -610,6 +615,7 @@ private:
     void CloseBattleUIOnPlayerTurn();
     void UpdateUIStun(const Handle<CharacterHandler>& chara, bool isTurnStart);
 
+public:
     // --- The interface's set-up and what it reports (BattleSystem_Interface.cpp) ---
 
     void FindBattleUI();
@@ -634,6 +640,15 @@ private:
     void OnDecideInterruptFriendJoinSelect();
     void OnCancelInterruptFriendJoinSelect();
 
+    // --- The master menu and master skills (BattleSystem_Master.cpp) ---
+
+    void OpenMasterMenu();
+    void CloseMasterMenu(bool isReturnToCommandInput);
+    /// Starts command input again for the same turn owner, with the command selected before, or the first.
+    void ReturnToCommandInput();
+    void ExecMasterSkill();
+    const BattleMasterOrbData* MasterOrbData() const { return m_MasterOrbData.get(); }
+
     // --- Touches and markers (BattleSystem_Touch.cpp) ---
 
     void UpdateTouchChangeTarget();
@@ -652,6 +667,8 @@ private:
     void PlaceTargetMarker(int index, const Handle<CharacterHandler>& chara, TargetMarker::eMode mode);
     TargetMarker::eMode MarkerModeAgainst(const BattleCommandData& command,
                                           const Handle<CharacterHandler>& target) const;
+
+private:
     bool CalcAutoMemberChange();
     bool CalcGoBackFriend();
     /// The owner of frame 0; empty for a card frame or an empty timeline.
@@ -756,6 +773,7 @@ private:
     bool m_IsEnablePointEvent = false;
     bool m_IsPlayCharaTouchVoice = false;
     BattleTouchChara m_TouchChara;
+    std::unique_ptr<BattleMasterOrbData> m_MasterOrbData;
     eMode m_Mode = eMode::None;
     eInterruptFriendOccurredSituation m_InterruptFriendOccurredSituation = eInterruptFriendOccurredSituation::None;
     std::vector<SortData> m_SortDatas;

@@ -5,6 +5,7 @@
 #include "battle/cutin/BattleFriendCutIn.h"
 #include "battle/param/CharacterBattleParam.h"
 #include "battle/party/BattlePartyData.h"
+#include "battle/system/BattleMasterOrbData.h"
 #include "battle/ui/BattleUI.h"
 #include "character/runtime/CharacterHandler.h"
 #include "battle/BattleResult.h"
@@ -63,7 +64,7 @@ bool BattleSystem::InitializeBattleUI() {
     if (!m_BattleUI) {
         return true;
     }
-    m_BattleUI->Setup(Handle<BattleSystem>(this), m_InstaniatedFriendCharaID, m_BSD->OrbID);
+    m_BattleUI->Setup(Handle<BattleSystem>(this), m_InstaniatedFriendCharaID, m_MasterOrbData ? m_MasterOrbData->OrbID() : -1);
     BattleUI& ui = *m_BattleUI;
     ui.OnMemberChange += Bind(this, &BattleSystem::OnMemberChange);
     ui.OnSelectMemberChange += Bind(this, &BattleSystem::OnSelectMemberChange);

@@ -105,9 +105,9 @@ BattleSystem::StepResult BattleSystem::RunMainStep() {
     case eMainStep::CommandInputStartCheck: Step_CommandInputStartCheck(); break;
     case eMainStep::CommandInput_Wait: Step_CommandInput_Wait(); break;
     case eMainStep::ViewStatusWindowInput_Wait: Step_ViewStatusWindowInput_Wait(); break;
-    case eMainStep::MasterUIInput_Wait:
-    case eMainStep::MasterSkillExecute_0:
-    case eMainStep::MasterSkillExecute_1: Step_Unbuilt("battle's master menu and master skills"); break;
+    case eMainStep::MasterUIInput_Wait: Step_MasterUIInput_Wait(); break;
+    case eMainStep::MasterSkillExecute_0: Step_MasterSkillExecute_0(); break;
+    case eMainStep::MasterSkillExecute_1: Step_MasterSkillExecute_1(); break;
     case eMainStep::MemberChangeExecute_0:
     case eMainStep::MemberChangeExecute_1:
     case eMainStep::MemberChangeExecute_2:
@@ -373,7 +373,10 @@ void BattleSystem::Step_CommandInput_Wait() {
         CloseBattleUIOnPlayerTurn();
         m_MainStep = eMainStep::CommandExecute;
         return;
-    case eResult::Master: Step_Unbuilt("battle's master menu"); return;
+    case eResult::Master:
+        OpenMasterMenu();
+        m_MainStep = eMainStep::MasterUIInput_Wait;
+        return;
     case eResult::TogetherAttack:
         OpenTogetherAttackMenu();
         m_MainStep = eMainStep::TogetherAttackInput_Wait;

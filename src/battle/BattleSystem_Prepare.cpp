@@ -626,9 +626,8 @@ bool BattleSystem::UpdatePrepare_UI() {
     return true;
 }
 
-// The interface is a child scene of its own, which the battle finds by its node. Until that scene is loaded beside
-// the battle, the battle runs without an interface: every call to it is skipped, as it is before the interface is
-// made and after it is destroyed.
+// The interface is found by its node. A stage without it runs the battle without an interface: every call to it is
+// skipped, as it is before the interface is made and after it is destroyed.
 void BattleSystem::PrecedeInitializeBattleUI() {
     if (!m_BattleUI) {
         FindBattleUI();
@@ -640,11 +639,4 @@ void BattleSystem::PrecedeInitializeBattleUI() {
 
 bool BattleSystem::IsDonePrecedeInitializeBattleUI() const {
     return !m_BattleUI || m_BattleUI->IsDonePrepareCharaResource();
-}
-
-void BattleSystem::SetupMasterOrb() {
-    // A battle with no master orb equipped has none to set up.
-    if (m_BSD->OrbID != -1) {
-        Unbuilt("battle's master orb");
-    }
 }
