@@ -143,7 +143,7 @@ bool BattleSystem::IsAliveJoiningFriendChara() const {
 
 void BattleSystem::UpdateUIStun(const Handle<CharacterHandler>&, bool) {
     if (m_BattleUI) {
-        Unbuilt("battle's status display of the enemies");
+        Unbuilt("battle's stun display");
     }
 }
 

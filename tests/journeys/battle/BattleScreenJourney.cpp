@@ -53,6 +53,10 @@ TEST(BattleScreenJourney, TheTopButtonsSwitchAutoAndSpeedAndTheMenuGivesUpTheBat
     // Behind the menu no touch aims.
     EXPECT_FALSE(system.IsEnableTouchChangeTarget());
     game.Tap(ByText("あきらめる", "BattleMenu"));
+    // A No goes back to the menu.
+    EXPECT_THAT(game.AnswerMessage("No"), testing::HasSubstr("あきらめますか"));
+    game.WaitUntilTouchable(ByText("あきらめる", "BattleMenu"));
+    game.Tap(ByText("あきらめる", "BattleMenu"));
     EXPECT_THAT(game.AnswerMessage("Yes"), testing::HasSubstr("あきらめますか"));
     game.WaitUntil("the completion", [&] { return game.Server().CountOf(COMPLETE) == 1; });
     EXPECT_EQ(game.Root().QuestMng()->GetResult()->m_Status, BattleResult::eStatus::Retire);
