@@ -1,10 +1,13 @@
 #include "journeys/battle/BattleJourney.h"
 
+#include "battle/BattleSystem.h"
 #include "battle/BattleSystemData.h"
 #include "battle/BattleUtility.h"
+#include "battle/scene/BattleMain.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserPartyData.h"
 #include "data/save/LocalSaveData.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/World.h"
 #include "quest/model/QuestManager.h"
 #include "system/scene/GameStateMain.h"
@@ -50,6 +53,15 @@ UnbuiltScreenPartsPass::UnbuiltScreenPartsPass() {
 
 UnbuiltScreenPartsPass::~UnbuiltScreenPartsPass() {
     Log::SetSink(std::move(m_Previous));
+}
+
+BattleSystem& EnterBattle(GameJourney& game, bool isAuto) {
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(isAuto);
+    OrderAndEnterBattle(game);
+    game.WaitUntil("the battle scene", [] { return static_cast<bool>(Node::FindInWorld("BattleMain")); });
+    return *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>()->System();
 }
 
 void Serve(ScriptedServer& server) {

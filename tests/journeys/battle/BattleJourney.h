@@ -2,6 +2,7 @@
 
 #include "support/GameJourney.h"
 
+class BattleSystem;
 struct BattleSystemData;
 
 // A quest of the forest for the battle's journeys, as the server lists and orders it: two waves, the first of two
@@ -51,6 +52,9 @@ inline constexpr const char* ORDERED_ONE_WAVE = R"({
 void GiveParty(bool isAuto);
 /// Orders the quest as the quest screen does and, as the one step that is not a tap, enters the battle scene.
 void OrderAndEnterBattle(GameJourney& game);
+/// Serves the quest, gives the party with auto on or off, orders the quest and waits for the battle scene: its
+/// battle system.
+BattleSystem& EnterBattle(GameJourney& game, bool isAuto);
 /// The saved battle that a request to the path carried, decoded; fails the test when it does not decode.
 Ref<BattleSystemData> SavedBattleOf(const ScriptedServer::Sent& sent);
 

@@ -2,11 +2,9 @@
 #include "battle/BattleSystem.h"
 #include "battle/battler/CharacterBattle.h"
 #include "battle/party/BattlePartyData.h"
-#include "battle/scene/BattleMain.h"
 #include "character/runtime/CharacterHandler.h"
 #include "data/save/LocalSaveData.h"
 #include "journeys/battle/BattleJourney.h"
-#include "platform/scene/Node.h"
 #include "quest/model/QuestManager.h"
 
 namespace {
@@ -15,15 +13,6 @@ using namespace BattleWorld;
 using eMainStep = BattleSystem::eMainStep;
 
 constexpr int BATTLE_FRAMES = 30 * 60 * 4;
-
-BattleSystem& EnterBattle(GameJourney& game, bool isAuto) {
-    Serve(game.Server());
-    game.StartToMenu();
-    GiveParty(isAuto);
-    OrderAndEnterBattle(game);
-    game.WaitUntil("the battle scene", [] { return static_cast<bool>(Node::FindInWorld("BattleMain")); });
-    return *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>()->System();
-}
 
 bool IsPartysTurn(const BattleSystem& system) {
     const Handle<CharacterHandler> top = system.Order() ? system.Order()->GetTurnOwner() : nullptr;

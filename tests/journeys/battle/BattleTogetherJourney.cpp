@@ -6,11 +6,9 @@
 #include "battle/tables/BattleDefineDB.h"
 #include "battle/battler/CharacterBattle.h"
 #include "battle/party/BattlePartyData.h"
-#include "battle/scene/BattleMain.h"
 #include "battle/uniqueskill/BattleUniqueSkillScene.h"
 #include "character/runtime/CharacterHandler.h"
 #include "journeys/battle/BattleJourney.h"
-#include "platform/scene/Node.h"
 #include "quest/model/QuestManager.h"
 
 namespace {
@@ -23,12 +21,7 @@ constexpr int BATTLE_FRAMES = 30 * 60 * 4;
 TEST(BattleTogetherJourney, ATogetherAttackJumpsThenPlaysEachMembersSkillAndTheDropFliesToTheCounter) {
     GameJourney game;
     const UnbuiltScreenPartsPass unbuilt;
-    Serve(game.Server());
-    game.StartToMenu();
-    GiveParty(true);
-    OrderAndEnterBattle(game);
-    game.WaitUntil("the battle scene", [] { return static_cast<bool>(Node::FindInWorld("BattleMain")); });
-    BattleSystem& system = *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>()->System();
+    BattleSystem& system = EnterBattle(game, true);
 
     // The first turn of the party's leader, which opens the battle with こはる.
     game.WaitUntil(
