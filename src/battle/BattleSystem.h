@@ -774,6 +774,8 @@ private:
     bool m_IsPlayCharaTouchVoice = false;
     BattleTouchChara m_TouchChara;
     std::unique_ptr<BattleMasterOrbData> m_MasterOrbData;
+    /// The master skill's deaths have been handed over; the step waits for them.
+    bool m_IsMasterSkillPosted = false;
     eMode m_Mode = eMode::None;
     eInterruptFriendOccurredSituation m_InterruptFriendOccurredSituation = eInterruptFriendOccurredSituation::None;
     std::vector<SortData> m_SortDatas;

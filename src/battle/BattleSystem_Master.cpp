@@ -173,12 +173,34 @@ void BattleSystem::Step_MasterSkillExecute_0() {
     m_MainStep = eMainStep::MasterSkillExecute_1;
 }
 
+// The skill's deaths are handled as those of any command, and its result, which the next cast reuses, is cleared:
+// left as they were, a fallen battler would stand on and the next cast would count this one's hits again. A master
+// skill that wins or loses the wave ends the turn.
 void BattleSystem::Step_MasterSkillExecute_1() {
     if (m_SkillActionPlayer && m_SkillActionPlayer->IsPlaying()) {
         return;
     }
+    if (!m_IsMasterSkillPosted) {
+        m_IsMasterSkillPosted = true;
+        if (m_ExecCommand) {
+            PostAfterExecCommand(m_ExecCommand->SolveResult());
+        }
+        return;
+    }
+    if (!IsCompletePostAfterExecCommand()) {
+        return;
+    }
+    m_IsMasterSkillPosted = false;
+    if (m_ExecCommand) {
+        m_ExecCommand->SolveResult().Clear();
+    }
     if (m_SkillActionPlayer) {
         m_SkillActionPlayer->Destroy();
+    }
+    if (CheckClearCurrentWave() || CheckGameOver()) {
+        m_InputData.Reset();
+        SetMainStep(eMainStep::TurnEnd);
+        return;
     }
     const int selected = m_InputData.SelectCommandIndex;
     m_InputData.Reset();
