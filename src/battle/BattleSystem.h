@@ -48,8 +48,9 @@ struct BattleSystemData;
 /// hands over to the scene's result, Destroy tears everything down. Its operations are split by concern: the life
 /// cycle here, the step machine (`_Main`), the turn's start and end (`_Turn`), the command (`_Command`), waves,
 /// placement and draw order (`_Wave`), the preparation (`_Prepare`), the phase check with retire and continue
-/// (`_Phase`), what the skill action player asks of the battle (`_Action`), and the hand-overs to the interface and
-/// to the other parts of a turn (`_Interface`).
+/// (`_Phase`), what the skill action player asks of the battle (`_Action`), the interface's set-up and what it
+/// reports (`_Interface`), touches and markers (`_Touch`), the together attack with its cinematics (`_Together`) and
+/// the master menu (`_Master`).
 class BattleSystem : public Component, public SkillActionBattle, public BattleCinematicHost {
     COMPONENT(BattleSystem, Component);
 
