@@ -938,6 +938,33 @@ void BattleUI::SetTogetherButtonEnable(bool flg) {
     m_TogetherButton->SetExecutableTogetherAttack(flg);
 }
 
+void BattleUI::SetTogetherButtonEnableRender(bool) {
+    Unbuilt(TOGETHER);
+}
+
+// Without a selection or a cut-in on the screen, neither holds the battle up.
+bool BattleUI::IsTogetherSelectEnd() const {
+    Unbuilt(TOGETHER);
+    return true;
+}
+
+bool BattleUI::IsTogetherCutInFilledScreen() const {
+    Unbuilt(TOGETHER);
+    return true;
+}
+
+void BattleUI::PlayTotalDamage(float, int, int, int) {
+    Unbuilt(TOGETHER);
+}
+
+void BattleUI::PlayTotalDamageOnly(float, int, int) {
+    Unbuilt(TOGETHER);
+}
+
+void BattleUI::PlayTotalRecoverOnly(float, int, int) {
+    Unbuilt(TOGETHER);
+}
+
 void BattleUI::SetFriendButtonEnableInput(bool flg) {
     m_BattleFriendButton->SetEnableInput(flg);
 }
