@@ -938,31 +938,28 @@ void BattleUI::SetTogetherButtonEnable(bool flg) {
     m_TogetherButton->SetExecutableTogetherAttack(flg);
 }
 
-void BattleUI::SetTogetherButtonEnableRender(bool) {
-    Unbuilt(TOGETHER);
+void BattleUI::SetTogetherButtonEnableRender(bool flg) {
+    m_TogetherButton->SetEnableRender(flg);
 }
 
-// Without a selection or a cut-in on the screen, neither holds the battle up.
 bool BattleUI::IsTogetherSelectEnd() const {
-    Unbuilt(TOGETHER);
-    return true;
+    return m_TogetherSelect->IsSelectEnd();
 }
 
 bool BattleUI::IsTogetherCutInFilledScreen() const {
-    Unbuilt(TOGETHER);
-    return true;
+    return m_TogetherCutIn->IsFilledScreen();
 }
 
-void BattleUI::PlayTotalDamage(float, int, int, int) {
-    Unbuilt(TOGETHER);
+void BattleUI::PlayTotalDamage(float sec, int totalDamage, int totalRecover, int bonus) {
+    m_TotalDamageDisplay->Play(sec, totalDamage, totalRecover, bonus);
 }
 
-void BattleUI::PlayTotalDamageOnly(float, int, int) {
-    Unbuilt(TOGETHER);
+void BattleUI::PlayTotalDamageOnly(float sec, int totalDamage, int bonus) {
+    m_TotalDamageDisplay->PlayTotalDamageOnly(sec, totalDamage, bonus);
 }
 
-void BattleUI::PlayTotalRecoverOnly(float, int, int) {
-    Unbuilt(TOGETHER);
+void BattleUI::PlayTotalRecoverOnly(float sec, int totalRecover, int bonus) {
+    m_TotalDamageDisplay->PlayTotalRecoverOnly(sec, totalRecover, bonus);
 }
 
 void BattleUI::SetFriendButtonEnableInput(bool flg) {
