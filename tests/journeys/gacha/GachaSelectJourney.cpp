@@ -375,3 +375,73 @@ TEST(GachaSelectJourney, TheTutorialsDrawGoesStraightToTheFirstLotterysCharacter
 }
 
 } // namespace
+
+namespace {
+
+/// A ten-draw: a new card of the top rarity first, then a duplicate that came as its memory piece, and common cards.
+constexpr const char* TEN_DRAW = R"({"gachaResults": [
+    {"characterId": 10000, "itemId": -1, "itemAmount": 0}, {"characterId": 10100, "itemId": 7000, "itemAmount": 1},
+    {"characterId": 10100, "itemId": -1, "itemAmount": 0}, {"characterId": 10100, "itemId": 7000, "itemAmount": 1},
+    {"characterId": 10100, "itemId": 7000, "itemAmount": 1}, {"characterId": 10100, "itemId": 7000, "itemAmount": 1},
+    {"characterId": 10100, "itemId": 7000, "itemAmount": 1}, {"characterId": 10100, "itemId": 7000, "itemAmount": 1},
+    {"characterId": 10100, "itemId": 7000, "itemAmount": 1}, {"characterId": 10100, "itemId": 7000, "itemAmount": 1}],
+    "gachaBonuses": [{"ItemId": 9300, "ItemAmount": 2}], "beforeDrawPoint": 30, "afterDrawPoint": 40})";
+
+} // namespace
+
+TEST(GachaSelectJourney, ATenDrawIsSummonedOneByOneSkippedAndListedThenFixed) {
+    GameJourney game;
+    OpenTheGacha(game);
+    SetGems(3000);
+    game.Server().Answer(DRAW, TEN_DRAW);
+    game.Server().Answer("player/gacha/fix");
+    game.Tap(MULTI);
+    game.AnswerMessage("Yes");
+    game.WaitForScene("GachaPlay");
+    // The tap area lies over everything, so the journey waits for what is shown.
+    game.WaitUntil(
+        "the summoner", [&] { return game.Shows("Gacha_GachaPlayUI/WaitTouch/Prompt"); }, 60 * 30);
+    game.RunSeconds(1);
+    game.Screenshot("gacha/play_wait");
+
+    // The first tap starts the summoning; the top card's line comes once its branch has played.
+    game.TapAt({667, 375});
+    game.WaitUntil(
+        "the summoner's line", [&] { return game.Shows("Gacha_GachaPlayUI/CutIn/Box"); }, 60 * 30);
+    game.RunSeconds(0.5f);
+    game.Screenshot("gacha/play_cutin");
+    game.WaitUntil(
+        "the first card", [&] { return game.Shows("Gacha_GachaPlayUI/ShowChara/Card"); }, 60 * 30);
+    game.RunSeconds(0.5f);
+    game.Screenshot("gacha/play_card");
+    game.TapAt({667, 375});
+
+    // The second card came as an item: one tap shows its label, the next goes on.
+    game.WaitUntil(
+        "the first card gone", [&] { return !game.Shows("Gacha_GachaPlayUI/ShowChara/Card"); }, 60 * 30);
+    game.WaitUntil(
+        "the second card", [&] { return game.Shows("Gacha_GachaPlayUI/ShowChara/Card"); }, 60 * 30);
+    game.RunSeconds(0.5f);
+    game.TapAt({667, 375});
+    game.RunSeconds(0.6f);
+    game.Screenshot("gacha/play_item");
+
+    // Skip-all goes straight to the introductions of the cards gained: the first and the third.
+    game.Tap("Gacha_GachaPlayUI/AllSkip");
+    game.WaitUntil(
+        "the introductions", [&] { return game.Shows("Gacha_GachaPlayUI/Flavor/Talk/Box"); }, 60 * 10);
+    for (int i = 0; i < 2; ++i) {
+        game.RunSeconds(1.5f);
+        if (i == 0) {
+            game.Screenshot("gacha/play_flavor");
+        }
+        game.TapAt({667, 375});
+    }
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.RunSeconds(1);
+    game.Screenshot("gacha/result");
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.WaitForScene("Gacha");
+    game.WaitUntilTouchable(MULTI);
+    EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
+}
