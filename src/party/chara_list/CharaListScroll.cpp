@@ -8,7 +8,6 @@ FIELDS(CharaListScroll, m_RemoveIconTemplate);
 
 namespace {
 
-constexpr Vector2 TOP_LEFT{0, 1};
 /// A training slot's places run 5 apart when they are sorted.
 constexpr int TRAINING_SLOT_STRIDE = 5;
 
@@ -196,12 +195,7 @@ void CharaListScroll::ShowRemoveIcon(bool show) {
         return;
     }
     if (!m_RemoveIconViewItem) {
-        const Handle<ScrollItemIcon> cell = Instantiate(m_RemoveIconTemplate, m_Content);
-        Node& node = *cell->GetNode();
-        node.SetPivot(TOP_LEFT);
-        node.SetAnchors(TOP_LEFT, TOP_LEFT);
-        node.SetSize({m_ItemWidth, m_ItemHeight});
-        node.SetLocalScale(Vector3::One());
+        const Handle<ScrollItemIcon> cell = InstantiateCell(m_RemoveIconTemplate);
         cell->OnClickIcon() += Bind(this, [this](const Handle<ScrollItemIcon>&) { m_OnClickRemoveIcon(); });
         m_RemoveIconViewItem = cell->GetNode();
         m_RemoveViewIconNum = 1;

@@ -13,6 +13,7 @@
 #include "party/view/PartiesControllers.h"
 #include "party/view/UserSupportDataWrapper.h"
 #include "system/GameSystem.h"
+#include "weapon/WeaponListPlayer.h"
 
 FIELDS(PartyEditUI, m_QuestStartGroup, m_AttributeGroup, m_MasterOrbGroup);
 METHODS(PartyEditUI, OnClickDecideButtonCallBack, OnClickRecommendedOrganizationButton, OpenAttributeGroup,
@@ -97,8 +98,8 @@ std::string PartyEditUI::GetGlobalParamPartyName(int64_t partyMngId) const {
     return party ? party->PartyName() : std::string();
 }
 
-void PartyEditUI::OpenWeapon(int /*partyIndex*/, int /*slotIndex*/) {
-    Unbuilt("weapon list");
+void PartyEditUI::OpenWeapon(int partyIndex, int slotIndex) {
+    WeaponListPlayer::Inst()->Open(BattleParty(partyIndex), slotIndex);
 }
 
 void PartyEditUI::OnClickOpenPartyDetailButton() {

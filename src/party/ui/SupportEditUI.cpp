@@ -10,6 +10,7 @@
 #include "party/ui/PartyScroll.h"
 #include "party/view/PartiesControllers.h"
 #include "system/GameSystem.h"
+#include "weapon/WeaponListPlayer.h"
 
 FIELDS(SupportEditUI);
 
@@ -97,8 +98,8 @@ std::string SupportEditUI::GetGlobalParamPartyName(int64_t partyMngId) const {
     return party ? party->PartyName() : std::string();
 }
 
-void SupportEditUI::OpenWeapon(int /*partyIndex*/, int /*slotIndex*/) {
-    Unbuilt("weapon list");
+void SupportEditUI::OpenWeapon(int partyIndex, int slotIndex) {
+    WeaponListPlayer::Inst()->Open(SupportParty(partyIndex), slotIndex);
 }
 
 void SupportEditUI::OnClickOpenPartyDetailButton() {

@@ -148,18 +148,23 @@ std::vector<Handle<ScrollItemIcon>> ScrollViewBase::GetItemInstAll() const {
     return cells;
 }
 
+Handle<ScrollItemIcon> ScrollViewBase::InstantiateCell(const Handle<ScrollItemIcon>& cellTemplate) {
+    const Handle<ScrollItemIcon> cell = Instantiate(cellTemplate, m_Content);
+    Node& node = *cell->GetNode();
+    node.SetPivot(TOP_LEFT);
+    node.SetAnchors(TOP_LEFT, TOP_LEFT);
+    node.SetSize({m_ItemWidth, m_ItemHeight});
+    node.SetLocalScale(Vector3::One());
+    return cell;
+}
+
 void ScrollViewBase::InstantiateItem() {
     while (Count(m_DispItemList) < std::min(m_DispItemMax, Count(m_ItemDataList))) {
-        const Handle<ScrollItemIcon> cell = Instantiate(m_ItemIconTemplate, m_Content);
+        const Handle<ScrollItemIcon> cell = InstantiateCell(m_ItemIconTemplate);
         cell->SetScroll(this);
         cell->OnClickIcon() += Bind(this, &ScrollViewBase::OnClickIconCallBack);
         cell->OnHoldIcon() += Bind(this, &ScrollViewBase::OnHoldIconCallBack);
-        Node& node = *cell->GetNode();
-        node.SetPivot(TOP_LEFT);
-        node.SetAnchors(TOP_LEFT, TOP_LEFT);
-        node.SetSize({m_ItemWidth, m_ItemHeight});
-        node.SetLocalScale(Vector3::One());
-        node.SetActive(false);
+        cell->GetNode()->SetActive(false);
 
         const auto item = MakeRef<DispItem>();
         item->m_ItemIconObject = cell;

@@ -64,6 +64,9 @@ protected:
     void LateUpdate() override;
 
     virtual void InstantiateItem();
+    /// A cell of the grid's size, held at its top-left corner: for the pool, and for cells that a subclass places
+    /// itself.
+    Handle<ScrollItemIcon> InstantiateCell(const Handle<ScrollItemIcon>& cellTemplate);
     virtual void HideItem(DispItem& item);
     virtual void ShowItem(DispItem& item);
 

@@ -1,0 +1,56 @@
+#pragma once
+
+class AnimUIPlayer;
+class BattleHelpIconDescript;
+class BattleHelpIconDescriptTitle;
+class OptionWindow;
+class StateIconOwner;
+class UIGroup;
+class UIStateController;
+
+/// The battle's menu: close, retire, a help page of every state icon, the sound options and the town's bonuses.
+/// It tells the screen's root how it closed only once it has played out.
+class BattleMenuWindow : public Component {
+    COMPONENT(BattleMenuWindow, Component);
+
+public:
+    enum class eState { Hide, In, Wait, Out, Window, Num };
+    enum class eButton { None, Close, Retire };
+
+    /// The option window shows the same rows in a battle as in the menu and reads nothing of the battle's options,
+    /// so none are handed over.
+    void Setup();
+    void PlayIn();
+    void PlayOut();
+    void SetState(eState state);
+    eState State() const;
+    /// Builds the help page once.
+    void SetupHelpWindow();
+
+    void OnClickCloseButtonCallBack();
+    void OnClickRetireButtonCallBack();
+    void OnClickOpenHelpButtonCallBack();
+    void OnClickCloseHelpButtonCallBack();
+    void OnClickOpenOptionButtonCallBack();
+    void OnClickOpenTownBuffButtonCallBack();
+
+    Event<> OnCancel;
+    Event<> OnRetire;
+
+private:
+    void Update() override;
+    bool IsMoving() const;
+    void OnCloseSubWindow();
+
+    Handle<UIStateController> m_StateController;
+    std::vector<Handle<AnimUIPlayer>> m_Anims;
+    Handle<UIGroup> m_MainGroup;
+    Handle<UIGroup> m_HelpGroup;
+    Handle<OptionWindow> m_OptionGroup;
+    Handle<StateIconOwner> m_StateIconOwner;
+    Handle<Node> m_IconDescriptRoot;
+    Handle<BattleHelpIconDescriptTitle> m_TitleTemplate;
+    Handle<BattleHelpIconDescript> m_DescriptTemplate;
+    eButton m_Button = eButton::None;
+    bool m_IsDoneHelpSetup = false;
+};
