@@ -445,3 +445,73 @@ TEST(GachaSelectJourney, ATenDrawIsSummonedOneByOneSkippedAndListedThenFixed) {
     game.WaitUntilTouchable(MULTI);
     EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
 }
+
+namespace {
+
+/// The festival's lottery within its period, so that its result list offers the redraw.
+std::string InPeriod() {
+    std::string answer = LOTTERIES;
+    answer.replace(answer.find(R"("dispStartAt")"), 13,
+                   R"("startAt": "2024-04-25 15:00", "endAt": "2024-05-09 14:59", "dispStartAt")");
+    return answer;
+}
+
+/// From the ten-draw to the result list, skipping the presentation and the introductions.
+void DrawAndSkipToTheList(GameJourney& game) {
+    game.WaitUntil(
+        "the summoner", [&] { return game.Shows("Gacha_GachaPlayUI/WaitTouch/Prompt"); }, 60 * 30);
+    game.RunSeconds(1);
+    game.TapAt({667, 375});
+    game.Tap("Gacha_GachaPlayUI/AllSkip");
+    while (!game.CanTouch("Gacha_GachaPlayUI/Result/Buttons/Close")) {
+        game.RunSeconds(1.5f);
+        game.TapAt({667, 375});
+    }
+    game.RunSeconds(1);
+}
+
+} // namespace
+
+TEST(GachaSelectJourney, ARedrawTakesAnItemForEachResultAndPlaysTheNewResultsAgain) {
+    GameJourney game;
+    OpenTheGacha(game, InPeriod());
+    SetGems(3000);
+    game.Server().Answer(DRAW, TEN_DRAW);
+    game.Tap(MULTI);
+    game.AnswerMessage("Yes");
+    game.WaitForScene("GachaPlay");
+    DrawAndSkipToTheList(game);
+
+    // Three of the ten that a redraw takes: the count after reads -7 in the shortage colour, and only OK is offered.
+    SetWealth(0, {{9300, 3}});
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Redraw");
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/Redraw/Decide");
+    EXPECT_THAT(game.TextOf("Gacha_GachaPlayUI/Redraw/Sub"), HasSubstr("-7"));
+    EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Redraw/Cancel"));
+    game.RunSeconds(0.5f);
+    game.Screenshot("gacha/redraw_short");
+    game.Tap("Gacha_GachaPlayUI/Redraw/Decide");
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/Result/Buttons/Redraw");
+    EXPECT_EQ(game.Server().CountOf("player/gacha/redraw"), 0);
+
+    // With twelve the question warns and asks; OK redraws, and the new results are presented anew.
+    SetWealth(0, {{9300, 12}});
+    game.Server().Answer("player/gacha/redraw", TEN_DRAW);
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Redraw");
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/Redraw/Cancel");
+    EXPECT_THAT(game.TextOf("Gacha_GachaPlayUI/Redraw/Sub"), HasSubstr("12"));
+    game.RunSeconds(0.5f);
+    game.Screenshot("gacha/redraw_ask");
+    game.Tap("Gacha_GachaPlayUI/Redraw/Decide");
+    game.WaitUntil(
+        "the replay", [&] { return !game.Shows("Gacha_GachaPlayUI/Result/Buttons/Close"); }, 60 * 10);
+    game.WaitForScene("GachaPlay");
+    DrawAndSkipToTheList(game);
+    EXPECT_EQ(game.Server().CountOf("player/gacha/redraw"), 1);
+
+    game.Server().Answer("player/gacha/fix");
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.WaitForScene("Gacha");
+    game.WaitUntilTouchable(MULTI);
+    EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
+}
