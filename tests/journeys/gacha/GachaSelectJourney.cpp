@@ -1,8 +1,11 @@
 #include "support/GameJourney.h"
 
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
 #include "gacha/Gacha.h"
 #include "support/Belongings.h"
+#include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -440,6 +443,15 @@ TEST(GachaSelectJourney, ATenDrawIsSummonedOneByOneSkippedAndListedThenFixed) {
     game.WaitUntilTouchable("Gacha_GachaPlayUI/Result/Buttons/Close");
     game.RunSeconds(1);
     game.Screenshot("gacha/result");
+    // A top card drawn: the rare line. The points before and after; no redraw outside the lottery's period.
+    EXPECT_EQ(game.TextOf("Gacha_GachaPlayUI/Result/Talk/Line"),
+              DatabaseManager::Current().GetTextCommon(eText_CommonDB::GachaPlayResultWindowTalkMessageRare));
+    EXPECT_EQ(game.TextOf("Gacha_GachaPlayUI/Result/Points/Values/Before"), "30");
+    EXPECT_THAT(game.TextOf("Gacha_GachaPlayUI/Result/Points/Values/After"), HasSubstr("40"));
+    EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Result/Buttons/Redraw"));
+    // A card gained opens its detail; one that came as an item does not.
+    EXPECT_TRUE(game.CanTouch("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)[0]"));
+    EXPECT_FALSE(game.CanTouch("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)[1]"));
     game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
     game.WaitForScene("Gacha");
     game.WaitUntilTouchable(MULTI);
@@ -514,4 +526,29 @@ TEST(GachaSelectJourney, ARedrawTakesAnItemForEachResultAndPlaysTheNewResultsAga
     game.WaitForScene("Gacha");
     game.WaitUntilTouchable(MULTI);
     EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
+}
+
+TEST(GachaSelectJourney, TheTutorialsDrawIsPresentedWithoutPointsOrRedrawThenItsStoryFollows) {
+    GameJourney game;
+    game.Server().Answer(GET_ALL, LOTTERIES);
+    game.StartToMenu();
+    game.Root().TutorialMng()->SetTutoarialSeq(eTutorialSeq::ADVGachaPrevPlayed_NextIsGachaPlay);
+    TakeTheGachaShortCut(game);
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
+    game.Server().Answer(DRAW, TEN_DRAW);
+    game.Tap("Gacha_GachaSelectionUI/Decide");
+    game.AnswerMessage("Yes");
+    game.WaitForScene("GachaPlay");
+    DrawAndSkipToTheList(game);
+    EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Result/Points/Values"));
+    EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Result/Buttons/Redraw"));
+
+    // Closing sends no fix: the tutorial fetches the parties that the draw filled, and its story follows.
+    game.Server().Answer("player/battle_party/get_all");
+    game.Server().Answer("player/field_party/member/get_all");
+    game.Server().Answer("player/favorite_member/get_all");
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.WaitUntil("the story", [&] { return game.Root().GlobalParam()->AdvID() == 1000001; }, 60 * 10);
+    EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 0);
+    EXPECT_EQ(game.Server().CountOf("player/favorite_member/get_all"), 1);
 }
