@@ -3,6 +3,7 @@
 #include "assets/sound/SoundManager.h"
 #include "assets/sound/VoiceController.h"
 #include "assets/sprites/SpriteManager.h"
+#include "character/tables/CharacterListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "gacha/bonus/BonusWindowGroup.h"
 #include "gacha/flavor/GachaCharaFlavor.h"
@@ -12,6 +13,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "story/ui/ADVTalkCustomWindow.h"
 #include "system/FadeManager.h"
 #include "system/GameSystem.h"
 #include "ui/framework/AnimUIPlayer.h"
@@ -21,7 +23,11 @@
 #include "ui/widgets/pictures/CharaPictures.h"
 #include "ui/widgets/pictures/GuidePictures.h"
 
-FIELDS(GachaCutIn, m_Text, m_DisplayTimeNoVoice, m_DisplayTimeAfterPlayedVoice);
+FIELDS(GachaCutIn, m_Text, m_DisplayTimeNoVoice, m_DisplayTimeAfterPlayedVoice, m_TalkWindow,
+       m_SetTalkWindowDefaultFontSize, m_TalkWindowDefaultFontSize, m_SetTalkWindowTextSizeDeltaY,
+       m_TalkWindowTextSizeDeltaY, m_SetTalkWindowTextLocalPositionY, m_TalkWindowTextLocalPositionY,
+       m_SetTalkWindowTextLineSpacing, m_TalkWindowTextLineSpacing, m_TalkWindowFrameSprite, m_BalloonProtrsionSprite,
+       m_FitBalloonProtrsionRect);
 FIELDS(GachaShowChara, m_CharaIllust, m_Animation);
 REQUIRED(GachaShowChara, m_CharaIllust);
 FIELDS(GachaAppearCutIn, m_CharaIllust, m_Speed, m_DisplayCutSec, m_FadeOutSec, m_FadeWaitSec, m_FadeInSec);
@@ -59,12 +65,63 @@ void GachaCutIn::Open(const std::string& text, const std::string& cueSheet, cons
 
 void GachaCutIn::OpenMessageOnly(const std::string& text, bool isAutoClose) {
     UIGroup::Open();
+    if (const auto found = GetNode()->GetComponentInChildren<ADVTalkCustomWindow>()) {
+        m_TalkWindow = found;
+    }
+    if (m_TalkWindow) {
+        SetupTalkWindow();
+        m_TalkWindow->SetText(text, ADVTalkCustomWindow::eTextState::Start);
+    }
     if (m_Text) {
         m_Text->SetText(text);
     }
     m_IsAutoClose = isAutoClose;
     m_TimeCount = 0;
     m_VoiceCtrlReqID = -1;
+}
+
+void GachaCutIn::SetupTalkWindow() {
+    ADVTalkCustomWindow& box = *m_TalkWindow;
+    box.Setup();
+    // The window types through a parser of its own; a line of the summoner names no story.
+    box.SetupParser(nullptr);
+    if (m_TalkWindowFrameSprite) {
+        box.SetTalkWindowFrameSprite(m_TalkWindowFrameSprite);
+    }
+    if (m_SetTalkWindowDefaultFontSize) {
+        box.SetFontSize(m_TalkWindowDefaultFontSize);
+    }
+    if (m_SetTalkWindowTextSizeDeltaY) {
+        box.SetTalkWindowFrameSizeDeltaY(m_TalkWindowTextSizeDeltaY);
+    }
+    // The offset moves the text from where it is, so it is added at the first opening only: added at every opening,
+    // the line would creep down the box a little more each time.
+    if (m_SetTalkWindowTextLocalPositionY && !std::exchange(m_IsOffsetApplied, true)) {
+        box.AddTalkWindowTextLocalPositionY(m_TalkWindowTextLocalPositionY);
+    }
+    if (m_SetTalkWindowTextLineSpacing) {
+        box.SetLineSpacing(m_TalkWindowTextLineSpacing);
+    }
+    box.SetBalloonProtrsionData(m_BalloonProtrsionSprite, m_FitBalloonProtrsionRect);
+    box.SetPenActive(false);
+    box.SetHeightVariable(false);
+}
+
+void GachaCutIn::SetTalker(int charaID) {
+    SetTalker(CharacterListDB_Ext::GetParam(DatabaseManager::Current().CharaListDB(), charaID).m_Name);
+}
+
+void GachaCutIn::SetTalker(const std::string& name) {
+    if (m_TalkWindow) {
+        m_TalkWindow->SetTalker(name);
+    }
+}
+
+void GachaCutIn::Destroy() {
+    if (m_TalkWindow) {
+        m_TalkWindow->SetTalkWindowFrameSprite(nullptr);
+        m_TalkWindow->SetBalloonProtrsionData(nullptr, nullptr);
+    }
 }
 
 void GachaCutIn::Close() {
@@ -559,6 +616,7 @@ void GachaPlayUI::PlayOutNpc() {
 }
 
 void GachaPlayUI::Destroy() {
+    m_GachaCutIn->Destroy();
     m_GachaShowChara->ReleaseIllust();
     m_CharaFlavor->Destroy();
     m_GachaAppearCutIn->Destroy();

@@ -7,6 +7,7 @@
 #include "ui/framework/MenuUIBase.h"
 #include "ui/framework/UIGroup.h"
 
+class ADVTalkCustomWindow;
 class AnimUIPlayer;
 class CharaIllust;
 class CustomButton;
@@ -16,11 +17,13 @@ class GachaRedrawConfirmGroup;
 class BonusWindowGroup;
 class Image;
 class NpcIllust;
+class Sprite;
 class SpriteHandler;
 class Text;
 class UIStateController;
 
-/// The line that the summoner speaks while a card of the top rarity comes; it closes by itself after its voice.
+/// The line that the summoner speaks while a card of the top rarity comes; it closes by itself after its voice. It
+/// types its line in the story talk window of its box when it has one, and also writes it to a plain text.
 class GachaCutIn : public UIGroup {
     COMPONENT(GachaCutIn, UIGroup);
 
@@ -29,17 +32,36 @@ public:
     void Open(const std::string& text, const std::string& cueSheet, const std::string& cueName);
     void OpenMessageOnly(const std::string& text, bool isAutoClose);
     void Close() override;
+    void SetTalker(int charaID);
+    void SetTalker(const std::string& name);
+    /// Takes its pictures back from the talk window.
+    void Destroy();
 
 protected:
     void Update() override;
 
 private:
+    void SetupTalkWindow();
+
     Handle<Text> m_Text;
     float m_DisplayTimeNoVoice = 4.5f;
     float m_DisplayTimeAfterPlayedVoice = 1.0f;
     float m_TimeCount = 0;
     bool m_IsAutoClose = true;
+    Handle<ADVTalkCustomWindow> m_TalkWindow;
+    bool m_SetTalkWindowDefaultFontSize = false;
+    int m_TalkWindowDefaultFontSize = -1;
+    bool m_SetTalkWindowTextSizeDeltaY = false;
+    float m_TalkWindowTextSizeDeltaY = -1;
+    bool m_SetTalkWindowTextLocalPositionY = false;
+    float m_TalkWindowTextLocalPositionY = -1;
+    bool m_SetTalkWindowTextLineSpacing = false;
+    float m_TalkWindowTextLineSpacing = -1;
+    Ref<Sprite> m_TalkWindowFrameSprite;
+    Ref<Sprite> m_BalloonProtrsionSprite;
+    Handle<Node> m_FitBalloonProtrsionRect;
     int m_VoiceCtrlReqID = -1;
+    bool m_IsOffsetApplied = false;
 };
 
 /// The card of the drawn character, which comes in by one of two clips.
