@@ -168,10 +168,8 @@ bool GachaShowChara::IsLoadingCharaIllust() const {
 
 void GachaShowChara::PlayAnim(int index) {
     if (m_Animation) {
-        m_Animation->PlayIn();
+        m_Animation->Play(Format("GachaCharaIn{0}", index));
     }
-    // The card's larger entrance, for the rarer cards, grows from further back.
-    GetNode()->SetLocalScale(index == 1 ? Vector3{1.06f, 1.06f, 1} : Vector3{1, 1, 1});
 }
 
 void GachaShowChara::ReleaseIllust() {

@@ -10,6 +10,7 @@
 class ADVTalkCustomWindow;
 class AnimUIPlayer;
 class CharaIllust;
+class ClipPlayer;
 class CustomButton;
 class GachaCharaFlavor;
 class GachaResult;
@@ -64,7 +65,8 @@ private:
     bool m_IsOffsetApplied = false;
 };
 
-/// The card of the drawn character, which comes in by one of two clips.
+/// The card of the drawn character, which comes in by one of two clips: "GachaCharaIn0" and the larger
+/// "GachaCharaIn1".
 class GachaShowChara : public UIGroup {
     COMPONENT(GachaShowChara, UIGroup);
 
@@ -79,7 +81,7 @@ protected:
 
 private:
     Handle<CharaIllust> m_CharaIllust;
-    Handle<AnimUIPlayer> m_Animation;
+    Handle<ClipPlayer> m_Animation;
     int m_CharaID = -1;
 };
 
