@@ -552,3 +552,19 @@ TEST(GachaSelectJourney, TheTutorialsDrawIsPresentedWithoutPointsOrRedrawThenIts
     EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 0);
     EXPECT_EQ(game.Server().CountOf("player/favorite_member/get_all"), 1);
 }
+
+TEST(GachaSelectJourney, ADrawAnsweredWithNoCardsGoesStraightToItsEmptyList) {
+    GameJourney game;
+    OpenTheGacha(game);
+    SetGems(3000);
+    game.Server().Answer(DRAW, R"({"gachaResults": [], "gachaBonuses": [], "beforeDrawPoint": 30, "afterDrawPoint": 40})");
+    game.Tap(MULTI);
+    game.AnswerMessage("Yes");
+    game.WaitForScene("GachaPlay");
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/Result/Buttons/Close");
+    EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)"));
+    game.Server().Answer("player/gacha/fix");
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.WaitForScene("Gacha");
+    EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
+}
