@@ -52,50 +52,61 @@ void GachaPlayMain::OnDestroy() {
 }
 
 int GachaPlayState_Main::OnStateUpdate() {
-    GameSystem& game = *GameSystem::Inst();
-    const std::unique_ptr<GachaPlayScene>& scene = m_Owner.GetGachaPlayScene();
     switch (m_Step) {
-    case eStep::First:
-        if (game.IsAvailable()) {
-            m_Step = eStep::Prepare;
-        }
-        break;
-    case eStep::Prepare: {
-        auto made = std::make_unique<GachaPlayScene>();
-        const Gacha& gacha = *game.GetGacha();
-        made->Prepare(gacha.GetResults(), gacha.GetBonusItems(), gacha.GetGachaData(gacha.GetPlayedGachaID()),
-                      Camera::Main());
-        m_Owner.SetGachaPlayScene(std::move(made));
-        m_Step = eStep::Prepare_Wait;
-        break;
-    }
-    case eStep::Prepare_Wait:
-        if (scene && scene->IsCompletePrepare()) {
-            game.GetLoadingUI()->Close();
-            m_Step = eStep::Play;
-        }
-        break;
-    case eStep::Play:
-        if (game.GetLoadingUI()->IsComplete()) {
-            scene->Play();
-            m_Step = eStep::Main;
-        }
-        break;
-    case eStep::Main:
-        if (!scene || !scene->IsCompletePlay()) {
-            break;
-        }
-        if (game.TutorialMng()->GetTutoarialSeq() == eTutorialSeq::GachaDecided_NextIsADVGachaAfterPlay) {
-            m_Owner.SetNextTransitSceneID(eSceneID::ADV);
-            game.GlobalParam()->SetAdvParam(TUTORIAL_AFTER_GACHA_ADV_ID, eSceneID::ADV, false);
-        } else {
-            m_Owner.SetNextTransitSceneID(scene->IsRePlayed() ? eSceneID::GachaPlay : eSceneID::Gacha);
-        }
-        return GameStateMain::COMMON_STATE_FINAL;
+    case eStep::First: StepFirst(); break;
+    case eStep::Prepare: StepPrepare(); break;
+    case eStep::Prepare_Wait: StepPrepareWait(); break;
+    case eStep::Play: StepPlay(); break;
+    case eStep::Main: return StepMain();
     case eStep::None:
     case eStep::Destory:
     case eStep::Destory_Wait:
     case eStep::End: break;
     }
     return STAY;
+}
+
+void GachaPlayState_Main::StepFirst() {
+    if (GameSystem::Inst()->IsAvailable()) {
+        m_Step = eStep::Prepare;
+    }
+}
+
+void GachaPlayState_Main::StepPrepare() {
+    auto made = std::make_unique<GachaPlayScene>();
+    const Gacha& gacha = *GameSystem::Inst()->GetGacha();
+    made->Prepare(gacha.GetResults(), gacha.GetBonusItems(), gacha.GetGachaData(gacha.GetPlayedGachaID()),
+                  Camera::Main());
+    m_Owner.SetGachaPlayScene(std::move(made));
+    m_Step = eStep::Prepare_Wait;
+}
+
+void GachaPlayState_Main::StepPrepareWait() {
+    const std::unique_ptr<GachaPlayScene>& scene = m_Owner.GetGachaPlayScene();
+    if (scene && scene->IsCompletePrepare()) {
+        GameSystem::Inst()->GetLoadingUI()->Close();
+        m_Step = eStep::Play;
+    }
+}
+
+void GachaPlayState_Main::StepPlay() {
+    if (GameSystem::Inst()->GetLoadingUI()->IsComplete()) {
+        m_Owner.GetGachaPlayScene()->Play();
+        m_Step = eStep::Main;
+    }
+}
+
+int GachaPlayState_Main::StepMain() {
+    const std::unique_ptr<GachaPlayScene>& scene = m_Owner.GetGachaPlayScene();
+    if (!scene || !scene->IsCompletePlay()) {
+        return STAY;
+    }
+    GameSystem& game = *GameSystem::Inst();
+    if (game.TutorialMng()->GetTutoarialSeq() == eTutorialSeq::GachaDecided_NextIsADVGachaAfterPlay) {
+        m_Owner.SetNextTransitSceneID(eSceneID::ADV);
+        game.GlobalParam()->SetAdvParam(TUTORIAL_AFTER_GACHA_ADV_ID, eSceneID::ADV, false);
+    } else {
+        m_Owner.SetNextTransitSceneID(scene->IsRePlayed() ? eSceneID::GachaPlay : eSceneID::Gacha);
+    }
+    return GameStateMain::COMMON_STATE_FINAL;
 }

@@ -53,5 +53,12 @@ public:
     int OnStateUpdate() override;
 
 private:
+    void StepFirst();
+    void StepPrepare();
+    void StepPrepareWait();
+    void StepPlay();
+    /// The final state once the pass has ended; else STAY.
+    int StepMain();
+
     eStep m_Step = eStep::None;
 };
