@@ -622,6 +622,11 @@ void GachaPlayUI::Destroy() {
 }
 
 void GachaPlayUI::OnDestroy() {
+    if (m_AllSkipButton) {
+        for (const Handle<Image>& image : m_AllSkipButton->GetComponentsInChildren<Image>(Inactive::Include)) {
+            image->SetSprite(nullptr);
+        }
+    }
     if (m_GachaShowChara) {
         Destroy();
     }
