@@ -1,7 +1,10 @@
 #include "gacha/play/GachaPlayUI.h"
 
+#include "platform/assets/LayoutAsset.h"
+#include "platform/assets/Resources.h"
 #include "platform/ui/Text.h"
 #include "support/Fields.h"
+#include "support/TestContent.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -26,6 +29,24 @@ TEST(GachaCutIn, ALineWithoutAVoiceClosesByItselfAfterItsTimeUnlessToldNotTo) {
     cutIn->OpenMessageOnly("すてきな出会いです", false);
     RunSeconds(10);
     EXPECT_TRUE(cutIn->IsOpen());
+}
+
+/// The layout's offset moves the text from where it stands: added at each opening, the line would creep down its box.
+TEST(GachaCutIn, TheBoxsTextOffsetIsAddedOnceHoweverOftenTheLineOpens) {
+    InstallTestContent();
+    const Handle<GachaCutIn> cutIn = Node::Create("CutIn")->AddComponent<GachaCutIn>();
+    const Handle<Node> box = Resources::Load<LayoutAsset>("story/TalkBox")->Instantiate(cutIn->GetNode());
+    Field<bool>(*cutIn, "m_SetTalkWindowTextLocalPositionY") = true;
+    Field<float>(*cutIn, "m_TalkWindowTextLocalPositionY") = -12;
+    const Handle<Node> text = box->FindDescendant("Message");
+    const float y = text->LocalPosition().y;
+    for (int i = 0; i < 3; ++i) {
+        cutIn->OpenMessageOnly("星明かりが届きました", false);
+        RunFrames(5);
+        cutIn->Close();
+        RunFrames(20);
+    }
+    EXPECT_FLOAT_EQ(text->LocalPosition().y, y - 12);
 }
 
 } // namespace
