@@ -1,0 +1,139 @@
+#include "character/detail/CharaDetailPlayer.h"
+#include "data/player/UserCharacterData.h"
+#include "data/player/UserDataManager.h"
+#include "growth/CharaDetailUI.h"
+#include "growth/limitbreak/CharaLimitBreakGroup.h"
+#include "growth/upgrade/CharaUpgradeGroup.h"
+#include "growth/upgrade/UpgradeMaterialPanel.h"
+#include "journeys/party/EditSteps.h"
+#include "party/edit/EditMain.h"
+#include "platform/core/Json.h"
+#include "platform/scene/World.h"
+#include "support/Belongings.h"
+#include "support/GameJourney.h"
+
+namespace {
+
+constexpr int KOHARU = 10000;
+constexpr int SUN_NOTE = 1050, SUN_BOOK = 1051, CLASS_SEAL = 3000;
+
+/// No play reaches the growth top yet: the edit scene opens on its character list, and this step alone sends it to
+/// the growth list of that kind instead.
+void OpenGrowthList(GameJourney& game, EditMain::eCharaListType type) {
+    game.Tap("MenuTopUI/CharaList");
+    game.WaitUntil("the edit scene to choose its first screen", [type] {
+        const auto edit = Node::FindInWorld("EditMain");
+        const auto main = edit ? edit->GetComponent<EditMain>() : nullptr;
+        if (!main || main->NextStateID() != EditMain::STATE_CHARALIST_VIEW) {
+            return false;
+        }
+        main->SetCharaListType(type);
+        main->SetNextState(EditMain::STATE_CHARALIST_ENHANCE);
+        return true;
+    });
+    EditSteps::CloseTips(game);
+}
+
+bool DetailIdle() {
+    const auto detail = World::FindComponent<CharaDetailUI>();
+    return detail && detail->GetStep() == CharaDetailUI::eStep::Idle;
+}
+
+/// The effect goes on with touches, as the player would touch it on.
+void TouchThroughEffect(GameJourney& game) {
+    for (int touch = 0; touch < 40 && !DetailIdle(); ++touch) {
+        game.RunSeconds(0.5f);
+        if (!DetailIdle()) {
+            game.TapScreen();
+        }
+    }
+    ASSERT_TRUE(DetailIdle());
+}
+
+/// The player raises a card from the growth list: two items in, the cost and level shown, a confirmation, the
+/// server's answer, the effect, the panel with the new level and the used-up item gone, and back to the list.
+TEST(GrowthJourney, ItemsChosenInTheDetailRaiseTheCardAfterItsConfirmation) {
+    GameJourney game;
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    SetWealth(12800, {{SUN_NOTE, 1}, {SUN_BOOK, 4}});
+    const int64_t mngID = UserDataManager::Current().GetUserCharaDataByCharaID(KOHARU)->MngID();
+
+    OpenGrowthList(game, EditMain::eCharaListType::Upgrade);
+    EditSteps::Pick(game, mngID);
+    EditSteps::CloseTips(game);
+    game.WaitUntilTouchable("Upgrade/Footer/Reset");
+    EXPECT_FALSE(game.CanTouch("Upgrade/Footer/Decide")) << "nothing is chosen yet";
+
+    game.Tap("Upgrade/Cell[0]/Plus");
+    game.Tap("Upgrade/Cell[1]/Plus");
+    game.RunFrames(3);
+    const auto upgrade = World::FindComponent<CharaUpgradeGroup>();
+    EXPECT_EQ(upgrade->Materialpanel()->GetSelectItem(), (EditDefine::ItemCounts{{SUN_BOOK, 1}, {SUN_NOTE, 1}}));
+    EXPECT_TRUE(game.CanTouch("Upgrade/Footer/Decide"));
+    game.Screenshot("upgrade-chosen");
+
+    game.Tap("Upgrade/Footer/Decide");
+    game.WaitUntilTouchable("UpgradeConfirm/Yes");
+    game.Screenshot("upgrade-confirm");
+
+    game.Server().Answer("player/character/upgrade", fmt::format(R"({{"gold": 12500, "successType": 1,
+                             "itemSummary": [{{"id": {}, "amount": 0}}, {{"id": {}, "amount": 3}}],
+                             "managedCharacter": {{"managedCharacterId": {}, "characterId": {}, "level": 36,
+                             "exp": 9000, "levelBreak": 0}}}})",
+                                                                 SUN_NOTE, SUN_BOOK, mngID, KOHARU));
+    game.Tap("UpgradeConfirm/Yes");
+    game.WaitUntil("the answer", [&] { return !game.Server().Last("player/character/upgrade").IsNull(); });
+    EXPECT_EQ(Json::Write(game.Server().Last("player/character/upgrade")),
+              fmt::format(R"({{"managedCharacterId":{},"itemId":"{},{}","amount":"1,1"}})", mngID, SUN_BOOK, SUN_NOTE));
+    TouchThroughEffect(game);
+    game.WaitUntilTouchable("Upgrade/Footer/Reset");
+    EXPECT_EQ(upgrade->Materialpanel()->GetSelectItem(), EditDefine::ItemCounts{});
+    EXPECT_EQ(Count(upgrade->Materialpanel()->GetScroll()->AllItems()), 1) << "the used-up note leaves the list";
+    game.Screenshot("upgrade-done");
+
+    game.Tap("GlobalUI/Back");
+    game.WaitUntil("the detail to close", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
+    game.WaitUntilTouchable("Edit_CharaListUI/Sort");
+}
+
+/// The limit break list leads to the card's limit break: a set of seals is one step, confirmed and sent as one id.
+TEST(GrowthJourney, ASetOfSealsBreaksTheLimitOnce) {
+    GameJourney game;
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    SetWealth(20000, {{CLASS_SEAL, 18}});
+    const int64_t mngID = UserDataManager::Current().GetUserCharaDataByCharaID(KOHARU)->MngID();
+
+    OpenGrowthList(game, EditMain::eCharaListType::LimitBreak);
+    EditSteps::Pick(game, mngID);
+    EditSteps::CloseTips(game);
+    game.WaitUntilTouchable("LimitBreak/Footer/Reset");
+    EXPECT_FALSE(game.CanTouch("LimitBreak/Footer/Decide"));
+    game.Hold("LimitBreak/Cell[0]/Plus", 3);
+    game.RunFrames(3);
+    const auto limitBreak = World::FindComponent<CharaLimitBreakGroup>();
+    EXPECT_EQ(limitBreak->Materialpanel()->GetSelectItem(), (EditDefine::ItemCounts{{CLASS_SEAL, 18}}));
+    EXPECT_TRUE(game.CanTouch("LimitBreak/Footer/Decide"));
+    game.Screenshot("limitbreak-chosen");
+
+    game.Tap("LimitBreak/Footer/Decide");
+    game.WaitUntilTouchable("MessageWindow/Yes");
+    game.Server().Answer("player/character/limitBreak", fmt::format(R"({{"gold": 11000,
+                             "itemSummary": [{{"id": {}, "amount": 3}}],
+                             "managedCharacter": {{"managedCharacterId": {}, "characterId": {}, "level": 1,
+                             "exp": 0, "levelBreak": 1}}}})",
+                                                                    CLASS_SEAL, mngID, KOHARU));
+    game.Tap("MessageWindow/Yes");
+    game.WaitUntil("the answer", [&] { return !game.Server().Last("player/character/limitBreak").IsNull(); });
+    EXPECT_EQ(Json::Write(game.Server().Last("player/character/limitBreak")["itemIds"]), fmt::format("[{}]", CLASS_SEAL));
+    TouchThroughEffect(game);
+    EXPECT_EQ(limitBreak->Materialpanel()->GetSelectItem(), EditDefine::ItemCounts{});
+    game.Screenshot("limitbreak-done");
+
+    game.Tap("GlobalUI/Back");
+    game.WaitUntil("the detail to close", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
+    game.WaitUntilTouchable("Edit_CharaListUI/Sort");
+}
+
+} // namespace
