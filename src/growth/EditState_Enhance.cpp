@@ -39,6 +39,10 @@ void EditState_CharaListEnhance::SetupScreen() {
     default: UI()->SetUpgradeMode(); break;
     }
     UI()->Setup(true);
+    // The header names the list's kind of growth, as the party lists name theirs.
+    static constexpr std::array SCENE_INFO{eSceneInfo::Upgrade, eSceneInfo::LimitBreak, eSceneInfo::Evolution};
+    Header()->Open();
+    Header()->SetSceneInfo(eBackButtonIconType::Back, SCENE_INFO.at(ToInt(m_Owner.CharaListType())));
     RegisterBackButton();
     UI()->PlayIn();
     Game().TutorialMng()->OpenTipsWindowIfNotOccurred(TIPS.at(ToInt(m_Owner.CharaListType())));
@@ -67,6 +71,7 @@ int EditState_CharaListEnhance::DecideNextState() {
 }
 
 void EditState_CharaListEnhance::GoToMenuEnd() {
+    Header()->CloseSceneInfo();
     UI()->PlayOut();
 }
 

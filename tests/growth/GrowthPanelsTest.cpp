@@ -192,6 +192,8 @@ TEST_F(LimitBreakPanel, WholeSetsOfEachKindAddUpAndOnlyThoseAreSent) {
     EXPECT_EQ(limitBreak_->CreateItemArray(panel->GetSelectItem()), (std::vector{CLASS_SEAL, WORK_STAMP}));
     EXPECT_EQ(limitBreak_->CreateOrderList(panel->GetSelectItem()), (Counts{{CLASS_SEAL, 15}, {WORK_STAMP, 6}}));
 
+    server.Answer("player/character/limitBreak", R"({"gold": 82000, "managedCharacter": {"managedCharacterId": 7,
+                                                  "characterId": 10000, "level": 50, "levelBreak": 2}})");
     limitBreak_->OnClickDecideButton();
     const CommonMessageWindow::Param asked = AnswerMessage();
     EXPECT_NE(asked.m_Text.find("x20"), std::string::npos) << "the lines show the counts chosen: " << asked.m_Text;
@@ -209,7 +211,7 @@ TEST_F(LimitBreakPanel, TheStarsForAllClassesAskAgainAndNoSendsNothing) {
     EXPECT_NE(again.m_Text.find(ItemListDB_Ext::GetParam(DatabaseManager::Current().GetItemListDB(), ALL_STAR).m_Name),
               std::string::npos);
     WaitForAnswer();
-    EXPECT_TRUE(server.Last("player/character/limitBreak").IsNull());
+    EXPECT_EQ(server.CountOf("player/character/limitBreak"), 0);
 }
 
 TEST_F(LimitBreakPanel, AKindThatAsksForNoneEachStepPaysForNothing) {
@@ -247,11 +249,13 @@ TEST_F(EvolutionPanel, TheFailureButtonTellsWhatIsMissingInOrder) {
     const CommonMessageWindow::Param told = AnswerMessage();
     EXPECT_EQ(told.m_SubText, EditUtility::GetEvolutionFailString(evolution->FailReason()));
     WaitForAnswer();
-    EXPECT_TRUE(server.Last("player/character/evolution").IsNull());
+    EXPECT_EQ(server.CountOf("player/character/evolution"), 0);
 }
 
 TEST_F(EvolutionPanel, WithEverythingMetYesSendsTheNormalRecipe) {
     Open(KOHARU, 50, 50, 100000, {{LAMP_OIL, 10}, {SUN_CRYSTAL, 5}});
+    server.Answer("player/character/evolution", R"({"gold": 50000, "managedCharacter": {"managedCharacterId": 7,
+                                                 "characterId": 10001, "level": 50, "levelBreak": 0}})");
     EXPECT_TRUE(evolution->FailReason().empty());
     EXPECT_TRUE(Shown("Decide"));
     EXPECT_FALSE(Shown("Fail"));

@@ -7,6 +7,7 @@
 #include "data/player/UserDataManager.h"
 #include "growth/CharaDetailUI.h"
 #include "growth/EditUtility.h"
+#include "growth/GrowthPanelTexts.h"
 #include "growth/tables/CharacterEvolutionListDB.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
@@ -25,6 +26,7 @@ FIELDS(CharaEvolutionGroup, m_BeforeLevel, m_AfterLevel, m_ItemInfomation, m_Hav
 METHODS(CharaEvolutionGroup, OnClickDecideButton);
 
 using namespace UIUtility;
+using OptionalPart::Write;
 using OptionalPart::Show;
 
 namespace {
@@ -33,19 +35,9 @@ const DatabaseManager& Db() {
     return DatabaseManager::Current();
 }
 
-std::string Padded(int value) {
-    return Format("{0,3}", value);
-}
-
-void SetText(const Handle<Text>& text, std::string_view value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
-
 void ShowButton(const Handle<CustomButton>& button, bool shown, bool interactable) {
     if (button) {
-        Show(button->GetNode(), shown);
+        Show(button, shown);
         button->SetInteractable(interactable);
     }
 }
@@ -94,7 +86,7 @@ void CharaEvolutionGroup::Apply() {
         // failure button would confirm and send a recipe that does not exist.
         m_FailReason.push_back(eEvolutionFailureReason::RecipeNotFound);
     }
-    const bool noRecipe = std::ranges::contains(m_FailReason, eEvolutionFailureReason::RecipeNotFound);
+    const bool noRecipe = Contains(m_FailReason, eEvolutionFailureReason::RecipeNotFound);
     const CharacterEvolutionListDB_Param* recipe =
         CharacterEvolutionListDB_Ext::GetNormalMaterialParamBySrcCharaID(Db().CharaEvolutionListDB(), chara.CharaID());
     if (recipe) {
@@ -114,10 +106,10 @@ void CharaEvolutionGroup::Apply() {
         ApplyLevel(chara.Lv(), chara.MaxLv(), chara.MaxLv(), chara.LimitBreak(), chara.LimitBreak());
         Show(m_EvolvedText, noRecipe);
     }
-    SetText(m_HaveGoldText, GoldValueToString(UserDataManager::Current().GetUserData()->Gold(), true));
+    Write(m_HaveGoldText, GoldValueToString(UserDataManager::Current().GetUserData()->Gold(), true));
     const std::string cost = GoldValueToString(recipe ? recipe->m_Amount : 0, true);
-    const bool goldShort = std::ranges::contains(m_FailReason, eEvolutionFailureReason::AmountFail);
-    SetText(m_CostGoldText, goldShort ? GetNotEnoughString(cost) : cost);
+    const bool goldShort = Contains(m_FailReason, eEvolutionFailureReason::AmountFail);
+    Write(m_CostGoldText, goldShort ? GetNotEnoughString(cost) : cost);
     if (can) {
         ShowButton(m_DecideButton, true, true);
         ShowButton(m_FailDecideButton, false, true);
@@ -147,18 +139,8 @@ void CharaEvolutionGroup::SetupMaterial(int64_t /*charaMngID*/, const CharacterE
 
 void CharaEvolutionGroup::ApplyLevel(int nowLevel, int maxLevel, int afterMaxLevel, int limitBreakLevel,
                                      int afterLimitBreakLevel) {
-    const auto maxText = [](int level, bool raised) {
-        const std::string text = Db().GetTextCommon(eText_CommonDB::ProfileParameterLevelFormat, Padded(level));
-        return raised ? CharaCurrentLvValueToString(text, eLvColorChange::Increase) : text;
-    };
-    if (m_BeforeLevel) {
-        m_BeforeLevel->SetLevel(Padded(nowLevel), maxText(maxLevel, false));
-        m_BeforeLevel->SetLimitBreakIconValue(limitBreakLevel);
-    }
-    if (m_AfterLevel) {
-        m_AfterLevel->SetLevel(Padded(nowLevel), maxText(afterMaxLevel, afterMaxLevel > maxLevel));
-        m_AfterLevel->SetLimitBreakIconValue(afterLimitBreakLevel);
-    }
+    GrowthPanelTexts::ApplyCapLevels(m_BeforeLevel, m_AfterLevel, nowLevel, maxLevel, afterMaxLevel, limitBreakLevel,
+                                     afterLimitBreakLevel);
 }
 
 void CharaEvolutionGroup::OnClickDecideButton() {

@@ -13,6 +13,7 @@
 #include "growth/CharaDetailUI.h"
 #include "growth/EditUtility.h"
 #include "growth/EnhanceManager.h"
+#include "growth/GrowthPanelTexts.h"
 #include "growth/tables/CharacterLimitBreakListDB.h"
 #include "growth/upgrade/UpgradeMaterialPanel.h"
 #include "platform/ui/Text.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
+#include "ui/widgets/OptionalPart.h"
 #include "ui/widgets/marks/GrowthMarks.h"
 
 FIELDS(CharaLimitBreakGroup, m_BeforeLevel, m_AfterLevel, m_UniqueSkillLevelText, m_UniqueSkillLevelTextAfter,
@@ -28,6 +30,7 @@ REQUIRED(CharaLimitBreakGroup, m_MaterialPanel);
 METHODS(CharaLimitBreakGroup, OnClickDecideButton, OnClickResetButton);
 
 using namespace UIUtility;
+using OptionalPart::Write;
 
 namespace {
 
@@ -41,16 +44,6 @@ int64_t PlayerGold() {
 
 int Owned(int itemID) {
     return UserDataManager::Current().GetItemNum(itemID);
-}
-
-std::string Padded(int value) {
-    return Format("{0,3}", value);
-}
-
-void SetText(const Handle<Text>& text, std::string_view value) {
-    if (text) {
-        text->SetText(value);
-    }
 }
 
 int LimitBreakMax() {
@@ -191,18 +184,8 @@ int CharaLimitBreakGroup::GetItemRequiredNum(int itemID, const ItemCounts& requi
 
 void CharaLimitBreakGroup::ApplyLevel(int nowLevel, int maxLevel, int afterMaxLevel, int limitBreakLevel,
                                       int addLimitBreakLevel) {
-    const auto maxText = [](int level, bool raised) {
-        const std::string text = Db().GetTextCommon(eText_CommonDB::ProfileParameterLevelFormat, Padded(level));
-        return raised ? CharaCurrentLvValueToString(text, eLvColorChange::Increase) : text;
-    };
-    if (m_BeforeLevel) {
-        m_BeforeLevel->SetLevel(Padded(nowLevel), maxText(maxLevel, false));
-        m_BeforeLevel->SetLimitBreakIconValue(limitBreakLevel);
-    }
-    if (m_AfterLevel) {
-        m_AfterLevel->SetLevel(Padded(nowLevel), maxText(afterMaxLevel, afterMaxLevel > maxLevel));
-        m_AfterLevel->SetLimitBreakIconValue(limitBreakLevel + addLimitBreakLevel);
-    }
+    GrowthPanelTexts::ApplyCapLevels(m_BeforeLevel, m_AfterLevel, nowLevel, maxLevel, afterMaxLevel, limitBreakLevel,
+                                     limitBreakLevel + addLimitBreakLevel);
 }
 
 void CharaLimitBreakGroup::ApplySkillLevel(int beforeUniqueSkillMaxLevel, int afterUniqueSkillMaxLevel,
@@ -210,20 +193,14 @@ void CharaLimitBreakGroup::ApplySkillLevel(int beforeUniqueSkillMaxLevel, int af
     const auto after = [](int before, int value) {
         return value > before ? SkillCurrentLvValueToString(value, eLvColorChange::Increase) : std::to_string(value);
     };
-    SetText(m_UniqueSkillLevelText, std::to_string(beforeUniqueSkillMaxLevel));
-    SetText(m_UniqueSkillLevelTextAfter, after(beforeUniqueSkillMaxLevel, afterUniqueSkillMaxLevel));
-    SetText(m_SkillLevelText, std::to_string(beforeClassSkillMaxLevel));
-    SetText(m_SkillLevelTextAfter, after(beforeClassSkillMaxLevel, afterClassSkillMaxLevel));
+    Write(m_UniqueSkillLevelText, std::to_string(beforeUniqueSkillMaxLevel));
+    Write(m_UniqueSkillLevelTextAfter, after(beforeUniqueSkillMaxLevel, afterUniqueSkillMaxLevel));
+    Write(m_SkillLevelText, std::to_string(beforeClassSkillMaxLevel));
+    Write(m_SkillLevelTextAfter, after(beforeClassSkillMaxLevel, afterClassSkillMaxLevel));
 }
 
 void CharaLimitBreakGroup::ApplyInfo(int64_t haveGold, int64_t needGold, bool buttonInteractable) {
-    SetText(m_HaveGoldText, GoldValueToString(haveGold, true));
-    const std::string cost = GoldValueToString(needGold, true);
-    const bool enough = PlayerGold() >= needGold;
-    SetText(m_CostGoldText, enough ? cost : GetNotEnoughString(cost));
-    if (m_DecideButton) {
-        m_DecideButton->SetInteractable(buttonInteractable && enough);
-    }
+    GrowthPanelTexts::ApplyGold(m_HaveGoldText, m_CostGoldText, m_DecideButton, haveGold, needGold, buttonInteractable);
 }
 
 bool CharaLimitBreakGroup::IsDecideInteractable() const {
@@ -250,7 +227,7 @@ void CharaLimitBreakGroup::OnClickDecideButton() {
     }
     GameSystem::Inst()->CmnMsgWindow()->Open(
         CommonMessageWindow::eType::YES_NO, Db().GetTextMessage(eText_MessageDB::CharacterLimitBreakCheckWindowTitle),
-        Db().GetTextMessage(eText_MessageDB::CharacterLimitBreakCheckWindowMessage, Join(lines, "\n")), "",
+        Db().GetTextMessage(eText_MessageDB::CharacterLimitBreakCheckWindowMessage, Strings::Join(lines, "\n")), "",
         Bind(this, &CharaLimitBreakGroup::OnClickButtonCallback_DecideButton));
 }
 

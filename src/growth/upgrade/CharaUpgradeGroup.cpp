@@ -9,12 +9,14 @@
 #include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
 #include "growth/EditUtility.h"
+#include "growth/GrowthPanelTexts.h"
 #include "growth/upgrade/UpgradeMaterialPanel.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/widgets/details/StatusRows.h"
 #include "ui/widgets/gauges/ExpGauge.h"
+#include "ui/widgets/OptionalPart.h"
 #include "ui/widgets/marks/GrowthMarks.h"
 
 FIELDS(UpgradeConfirmGroup, m_Title, m_UpgradeMessage, m_BeforeLevel, m_AfterLevel, m_GetExp, m_CharaStatus,
@@ -25,6 +27,7 @@ REQUIRED(CharaUpgradeGroup, m_MaterialPanel);
 METHODS(CharaUpgradeGroup, OnClickDecideButton, OnClickResetButton);
 
 using namespace UIUtility;
+using OptionalPart::Write;
 
 namespace {
 
@@ -39,15 +42,7 @@ int64_t PlayerGold() {
     return UserDataManager::Current().GetUserData()->Gold();
 }
 
-std::string Padded(int value) {
-    return Format("{0,3}", value);
-}
-
-void SetText(const Handle<Text>& text, std::string_view value) {
-    if (text) {
-        text->SetText(value);
-    }
-}
+using GrowthPanelTexts::Padded;
 
 std::array<int, 6> StatsAt(int charaID, int lv) {
     return CharacterParamCalculator::CalcCharaParamLevelOnly(charaID, lv).ToIntsForCharaStatus();
@@ -60,20 +55,20 @@ std::array<int, 6> StatsAt(int charaID, int lv) {
 void UpgradeConfirmGroup::Setup(std::string_view beforeNowLevelStr, std::string_view afterNowLevelStr,
                                 std::string_view maxLevelStr, std::string_view expStr, const Values& values,
                                 const Values& addValues) {
-    SetText(m_Title, Db().GetTextMessage(eText_MessageDB::CharacterUpgradeCheckWindowTitle));
-    SetText(m_UpgradeMessage, Db().GetTextMessage(eText_MessageDB::CharacterUpgradeCheckWindowMessage));
+    Write(m_Title, Db().GetTextMessage(eText_MessageDB::CharacterUpgradeCheckWindowTitle));
+    Write(m_UpgradeMessage, Db().GetTextMessage(eText_MessageDB::CharacterUpgradeCheckWindowMessage));
     if (m_BeforeLevel) {
         m_BeforeLevel->SetLevel(beforeNowLevelStr, maxLevelStr);
     }
     if (m_AfterLevel) {
         m_AfterLevel->SetLevel(afterNowLevelStr, maxLevelStr);
     }
-    SetText(m_GetExp, expStr);
+    Write(m_GetExp, expStr);
     if (m_CharaStatus) {
         m_CharaStatus->Apply(values, addValues);
     }
-    SetText(m_DecideButtonText, Db().GetTextCommon(eText_CommonDB::CommonYES));
-    SetText(m_CancelButtonText, Db().GetTextCommon(eText_CommonDB::CommonNo));
+    Write(m_DecideButtonText, Db().GetTextCommon(eText_CommonDB::CommonYES));
+    Write(m_CancelButtonText, Db().GetTextCommon(eText_CommonDB::CommonNo));
 }
 
 void UpgradeConfirmGroup::OnClickDecideButton() {
@@ -188,8 +183,7 @@ void CharaUpgradeGroup::StopGauge() {
 }
 
 std::string CharaUpgradeGroup::GetNowLevelString(int nowLevel, int afterLevel) {
-    const std::string text = Db().GetTextCommon(eText_CommonDB::ProfileParameterLevelFormat, Padded(afterLevel));
-    return nowLevel < afterLevel ? CharaCurrentLvValueToString(text, eLvColorChange::Increase) : text;
+    return GrowthPanelTexts::LevelText(afterLevel, nowLevel < afterLevel);
 }
 
 void CharaUpgradeGroup::ApplyLevel(int nowLevel, int workingLevel, int maxLevel, int limitBreak) {
@@ -201,13 +195,7 @@ void CharaUpgradeGroup::ApplyLevel(int nowLevel, int workingLevel, int maxLevel,
 }
 
 void CharaUpgradeGroup::ApplyInfo(int64_t haveGold, int64_t needGold, bool buttonInteractable) {
-    SetText(m_HaveGoldText, GoldValueToString(haveGold, true));
-    const std::string cost = GoldValueToString(needGold, true);
-    const bool enough = PlayerGold() >= needGold;
-    SetText(m_CostGoldText, enough ? cost : GetNotEnoughString(cost));
-    if (m_DecideButton) {
-        m_DecideButton->SetInteractable(buttonInteractable && enough);
-    }
+    GrowthPanelTexts::ApplyGold(m_HaveGoldText, m_CostGoldText, m_DecideButton, haveGold, needGold, buttonInteractable);
 }
 
 bool CharaUpgradeGroup::IsDecideInteractable() const {

@@ -2,6 +2,7 @@
 #include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
 #include "growth/CharaDetailUI.h"
+#include "growth/EditUtility.h"
 #include "growth/limitbreak/CharaLimitBreakGroup.h"
 #include "growth/upgrade/CharaUpgradeGroup.h"
 #include "growth/upgrade/UpgradeMaterialPanel.h"
@@ -41,13 +42,14 @@ bool DetailIdle() {
 
 /// The effect goes on with touches, as the player would touch it on.
 void TouchThroughEffect(GameJourney& game) {
+    game.WaitUntil("the effect", [] { return !DetailIdle(); });
     for (int touch = 0; touch < 40 && !DetailIdle(); ++touch) {
         game.RunSeconds(0.5f);
         if (!DetailIdle()) {
             game.TapScreen();
         }
     }
-    ASSERT_TRUE(DetailIdle());
+    ASSERT_TRUE(DetailIdle()) << "step " << ToInt(World::FindComponent<CharaDetailUI>()->GetStep());
 }
 
 /// The player raises a card from the growth list: two items in, the cost and level shown, a confirmation, the
@@ -56,20 +58,21 @@ TEST(GrowthJourney, ItemsChosenInTheDetailRaiseTheCardAfterItsConfirmation) {
     GameJourney game;
     game.Server().Answer("player/tutorial/tip/add");
     game.StartToMenu();
-    SetWealth(12800, {{SUN_NOTE, 1}, {SUN_BOOK, 4}});
+    SetWealth(12800, {{SUN_NOTE, 1}, {SUN_BOOK, 5}});
     const int64_t mngID = UserDataManager::Current().GetUserCharaDataByCharaID(KOHARU)->MngID();
 
     OpenGrowthList(game, EditMain::eCharaListType::Upgrade);
     EditSteps::Pick(game, mngID);
-    EditSteps::CloseTips(game);
     game.WaitUntilTouchable("Upgrade/Footer/Reset");
     EXPECT_FALSE(game.CanTouch("Upgrade/Footer/Decide")) << "nothing is chosen yet";
 
-    game.Tap("Upgrade/Cell[0]/Plus");
-    game.Tap("Upgrade/Cell[1]/Plus");
+    for (int book = 0; book < 4; ++book) {
+        game.Tap("Upgrade/Plus[0]");
+    }
+    game.Tap("Upgrade/Plus[1]");
     game.RunFrames(3);
     const auto upgrade = World::FindComponent<CharaUpgradeGroup>();
-    EXPECT_EQ(upgrade->Materialpanel()->GetSelectItem(), (EditDefine::ItemCounts{{SUN_BOOK, 1}, {SUN_NOTE, 1}}));
+    EXPECT_EQ(upgrade->Materialpanel()->GetSelectItem(), (EditDefine::ItemCounts{{SUN_BOOK, 4}, {SUN_NOTE, 1}}));
     EXPECT_TRUE(game.CanTouch("Upgrade/Footer/Decide"));
     game.Screenshot("upgrade-chosen");
 
@@ -77,15 +80,21 @@ TEST(GrowthJourney, ItemsChosenInTheDetailRaiseTheCardAfterItsConfirmation) {
     game.WaitUntilTouchable("UpgradeConfirm/Yes");
     game.Screenshot("upgrade-confirm");
 
+    // The server's answer agrees with what the panel foresaw.
+    int level = 0;
+    int64_t exp = 0, gained = 0;
+    EditUtility::SimulateCharaLv(KOHARU, 50, UserDataManager::Current().GetUserCharaData(mngID)->Param()->Exp(),
+                                 upgrade->TakeExp(), level, exp, gained);
+    EXPECT_GT(level, 32);
     game.Server().Answer("player/character/upgrade", fmt::format(R"({{"gold": 12500, "successType": 1,
-                             "itemSummary": [{{"id": {}, "amount": 0}}, {{"id": {}, "amount": 3}}],
-                             "managedCharacter": {{"managedCharacterId": {}, "characterId": {}, "level": 36,
-                             "exp": 9000, "levelBreak": 0}}}})",
-                                                                 SUN_NOTE, SUN_BOOK, mngID, KOHARU));
+                             "itemSummary": [{{"id": {}, "amount": 0}}, {{"id": {}, "amount": 1}}],
+                             "managedCharacter": {{"managedCharacterId": {}, "characterId": {}, "level": {},
+                             "levelLimit": 50, "exp": {}, "levelBreak": 0}}}})",
+                                                                 SUN_NOTE, SUN_BOOK, mngID, KOHARU, level, exp));
     game.Tap("UpgradeConfirm/Yes");
-    game.WaitUntil("the answer", [&] { return !game.Server().Last("player/character/upgrade").IsNull(); });
+    game.WaitUntil("the answer", [&] { return game.Server().CountOf("player/character/upgrade") == 1; });
     EXPECT_EQ(Json::Write(game.Server().Last("player/character/upgrade")),
-              fmt::format(R"({{"managedCharacterId":{},"itemId":"{},{}","amount":"1,1"}})", mngID, SUN_BOOK, SUN_NOTE));
+              fmt::format(R"({{"managedCharacterId":{},"itemId":"{},{}","amount":"4,1"}})", mngID, SUN_BOOK, SUN_NOTE));
     TouchThroughEffect(game);
     game.WaitUntilTouchable("Upgrade/Footer/Reset");
     EXPECT_EQ(upgrade->Materialpanel()->GetSelectItem(), EditDefine::ItemCounts{});
@@ -103,14 +112,15 @@ TEST(GrowthJourney, ASetOfSealsBreaksTheLimitOnce) {
     game.Server().Answer("player/tutorial/tip/add");
     game.StartToMenu();
     SetWealth(20000, {{CLASS_SEAL, 18}});
-    const int64_t mngID = UserDataManager::Current().GetUserCharaDataByCharaID(KOHARU)->MngID();
+    const Ref<UserCharacterData> koharu = UserDataManager::Current().GetUserCharaDataByCharaID(KOHARU);
+    const int64_t mngID = koharu->MngID();
+    const int64_t exp = koharu->Param()->Exp();
 
     OpenGrowthList(game, EditMain::eCharaListType::LimitBreak);
     EditSteps::Pick(game, mngID);
-    EditSteps::CloseTips(game);
     game.WaitUntilTouchable("LimitBreak/Footer/Reset");
     EXPECT_FALSE(game.CanTouch("LimitBreak/Footer/Decide"));
-    game.Hold("LimitBreak/Cell[0]/Plus", 3);
+    game.Hold("LimitBreak/Plus[0]", 3);
     game.RunFrames(3);
     const auto limitBreak = World::FindComponent<CharaLimitBreakGroup>();
     EXPECT_EQ(limitBreak->Materialpanel()->GetSelectItem(), (EditDefine::ItemCounts{{CLASS_SEAL, 18}}));
@@ -121,11 +131,12 @@ TEST(GrowthJourney, ASetOfSealsBreaksTheLimitOnce) {
     game.WaitUntilTouchable("MessageWindow/Yes");
     game.Server().Answer("player/character/limitBreak", fmt::format(R"({{"gold": 11000,
                              "itemSummary": [{{"id": {}, "amount": 3}}],
-                             "managedCharacter": {{"managedCharacterId": {}, "characterId": {}, "level": 1,
-                             "exp": 0, "levelBreak": 1}}}})",
-                                                                    CLASS_SEAL, mngID, KOHARU));
+                             "managedCharacter": {{"managedCharacterId": {}, "characterId": {}, "level": 32,
+                             "levelLimit": 55, "exp": {}, "levelBreak": 1, "skillLevel1": 1, "skillLevelLimit1": 17,
+                             "skillLevel2": 1, "skillLevelLimit2": 17, "skillLevel3": 1, "skillLevelLimit3": 17}}}})",
+                                                                    CLASS_SEAL, mngID, KOHARU, exp));
     game.Tap("MessageWindow/Yes");
-    game.WaitUntil("the answer", [&] { return !game.Server().Last("player/character/limitBreak").IsNull(); });
+    game.WaitUntil("the answer", [&] { return game.Server().CountOf("player/character/limitBreak") == 1; });
     EXPECT_EQ(Json::Write(game.Server().Last("player/character/limitBreak")["itemIds"]), fmt::format("[{}]", CLASS_SEAL));
     TouchThroughEffect(game);
     EXPECT_EQ(limitBreak->Materialpanel()->GetSelectItem(), EditDefine::ItemCounts{});
