@@ -147,4 +147,42 @@ TEST(GrowthJourney, ASetOfSealsBreaksTheLimitOnce) {
     game.WaitUntilTouchable("Edit_CharaListUI/Sort");
 }
 
+/// The evolution list leads to the card's evolution: the normal recipe's materials, a confirmation, the effect, and
+/// the evolved card, which can evolve no further.
+TEST(GrowthJourney, ACardAtItsCapEvolvesWithItsMaterials) {
+    constexpr int LANTERN_KOHARU = 10001, LAMP_OIL = 2000, SUN_CRYSTAL = 2105;
+    GameJourney game;
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    SetWealth(60000, {{LAMP_OIL, 12}, {SUN_CRYSTAL, 5}});
+    const Ref<UserCharacterData> koharu = UserDataManager::Current().GetUserCharaDataByCharaID(KOHARU);
+    const int64_t mngID = koharu->MngID();
+    koharu->Param()->SetLimitBreak(4);
+    koharu->Param()->SetLv(koharu->Param()->MaxLv());
+    // A card whose evolved form is owned already cannot evolve: the player has yet to own the lantern form.
+    std::erase_if(UserDataManager::Current().UserCharaDatas(),
+                  [](const Ref<UserCharacterData>& chara) { return chara->Param()->CharaID() == LANTERN_KOHARU; });
+
+    OpenGrowthList(game, EditMain::eCharaListType::Evolution);
+    EditSteps::Pick(game, mngID);
+    game.WaitUntilTouchable("Evolution/Footer/Decide");
+    EXPECT_FALSE(game.Shows("Evolution/Footer/Fail"));
+    game.Screenshot("evolution-ready");
+
+    game.Tap("Evolution/Footer/Decide");
+    game.WaitUntilTouchable("MessageWindow/Yes");
+    game.Server().Answer("player/character/evolution", fmt::format(R"({{"gold": 10000,
+                             "itemSummary": [{{"id": {}, "amount": 2}}, {{"id": {}, "amount": 0}}],
+                             "managedCharacter": {{"managedCharacterId": {}, "characterId": {}, "level": 1,
+                             "levelLimit": 60, "exp": 0, "levelBreak": 0}}}})",
+                                                                   LAMP_OIL, SUN_CRYSTAL, mngID, LANTERN_KOHARU));
+    game.Tap("MessageWindow/Yes");
+    game.WaitUntil("the answer", [&] { return game.Server().CountOf("player/character/evolution") == 1; });
+    EXPECT_EQ(game.Server().Last("player/character/evolution")["recipeId"], 1);
+    TouchThroughEffect(game);
+    EXPECT_TRUE(game.ShowsText("これ以上進化できません"));
+    EXPECT_FALSE(game.CanTouch("Evolution/Footer/Decide"));
+    game.Screenshot("evolution-done");
+}
+
 } // namespace
