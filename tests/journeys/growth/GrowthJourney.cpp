@@ -104,6 +104,20 @@ TEST(GrowthJourney, ItemsChosenInTheDetailRaiseTheCardAfterItsConfirmation) {
     game.Tap("GlobalUI/Back");
     game.WaitUntil("the detail to close", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
     game.WaitUntilTouchable("Edit_CharaListUI/Sort");
+
+    // A hold opens her status instead; back from it, the list keeps its kind of growth.
+    const auto list = Node::FindInWorld("Edit_CharaListUI")->FindDescendant("List")->GetComponent<CharaListScroll>();
+    const int index = FindIndex(list->GetShownData(), [&](const auto& entry) {
+        return UserDataManager::Current().UserCharaDatas().at(entry->m_CharaIdx)->MngID() == mngID;
+    });
+    game.Hold(Format("List/CharaListScrollItem[{0}]", index));
+    game.WaitUntilTouchable("StatusTab/Breakdown");
+    game.Tap("GlobalUI/Back");
+    game.WaitUntil("the detail to close", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
+    game.WaitUntilTouchable("Edit_CharaListUI/Sort");
+    const auto edit = Node::FindInWorld("EditMain")->GetComponent<EditMain>();
+    EXPECT_EQ(edit->CharaListType(), EditMain::eCharaListType::Upgrade);
+    EXPECT_EQ(edit->CurrentState()->GetStateID(), EditMain::STATE_CHARALIST_ENHANCE);
 }
 
 /// The limit break list leads to the card's limit break: a set of seals is one step, confirmed and sent as one id.
