@@ -134,6 +134,8 @@ TEST_F(UpgradePanel, NotEnoughGoldLocksTheDecideButton) {
 // Koharu's limit break takes 15 fighter's seals, 6 of her post office's stamps, or 3 stars for all classes a step; the
 // game allows four steps.
 constexpr int CLASS_SEAL = 3000, WORK_STAMP = 3200, ALL_STAR = 3100;
+// Suzu, a fighter of three stars, takes the same seals by fives.
+constexpr int SUZU = 10100;
 
 class LimitBreakPanel : public DetailPanels {
 protected:
@@ -212,6 +214,19 @@ TEST_F(LimitBreakPanel, TheStarsForAllClassesAskAgainAndNoSendsNothing) {
               std::string::npos);
     WaitForAnswer();
     EXPECT_EQ(server.CountOf("player/character/limitBreak"), 0);
+}
+
+TEST_F(LimitBreakPanel, ARefreshForACardOfAnotherRecipeListsThatRecipe) {
+    Open(0);
+    Choose(CLASS_SEAL, 15);
+    GiveChara(8, SUZU, 30, 30);
+    limitBreak_->Refresh(player.GetUserCharaData(int64_t{8}));
+    EXPECT_EQ(limitBreak_->ItemRequiredNumList().front(), (std::pair{CLASS_SEAL, 5})) << "three stars take five seals";
+    EXPECT_EQ(panel->GetSelectItem(), Counts{});
+    Choose(CLASS_SEAL, 5);
+    EXPECT_EQ(CharaLimitBreakGroup::CalcAddLimitBreakLevel(panel->GetSelectItem(), limitBreak_->ItemRequiredNumList(),
+                                                           -1),
+              1);
 }
 
 TEST_F(LimitBreakPanel, AKindThatAsksForNoneEachStepPaysForNothing) {

@@ -1,4 +1,4 @@
-#include "growth/arousal/ArousalScreens.h"
+#include "growth/arousal/ArousalPopupUI.h"
 
 #include "platform/assets/LayoutAsset.h"
 #include "data/player/UserCharacterData.h"

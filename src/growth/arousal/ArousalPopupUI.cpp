@@ -1,4 +1,4 @@
-#include "growth/arousal/ArousalScreens.h"
+#include "growth/arousal/ArousalPopupUI.h"
 
 #include "assets/sound/SoundHandler.h"
 #include "assets/sound/SoundManager.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// The screens of the arousal level-ups: ArousalCharaPanel, ArousalPopupUI and ArousalResultUI.
+// The ArousalPopupUI family: ArousalCharaPanel, ArousalPopupUI and ArousalResultUI, the screens of the arousal
+// level-ups.
 
 #include "character/CharacterEnums.h"
 
