@@ -4,6 +4,8 @@
 #include "battle/param/CharacterBattleParam.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/ui/BattleUI.h"
+#include "battle/ui/CharacterStatus.h"
+#include "character/CharacterParam.h"
 #include "character/runtime/CharacterHandler.h"
 #include "net/APIUtility.h"
 
@@ -17,17 +19,57 @@ void BattleSystem::ShowBattleMessage(const std::string& text, bool isStack) {
     }
 }
 
-// The status panels belong to the interface; without one there is nothing to refresh.
-void BattleSystem::UpdateUIPlayerStatus(eJoinMember, eUIEnableRenderChange, bool, bool) {
-    if (m_BattleUI) {
-        Unbuilt("battle's status display of the player's side");
+namespace {
+
+/// Fills a status bar from its battler; the enemies' also show their charge.
+void ApplyStatusBar(CharacterStatus& bar, const CharacterHandler& chara, bool isEnemy,
+                    BattleSystem::eUIEnableRenderChange change, bool isMoveHpBar, bool isUpdateIconOnly) {
+    const CharacterBattle& battler = *chara.CharaBattle();
+    const CharacterBattleParam& param = *battler.Param();
+    if (!isUpdateIconOnly) {
+        bar.SetHp(param.GetHp(), param.FixedMaxHp(), isMoveHpBar);
+    }
+    bar.SetStun(battler.GetStunRatio(), isMoveHpBar);
+    bar.SetElementType(chara.CharaParam() ? chara.CharaParam()->ElementType() : eElementType::None);
+    bar.SetAbilityPassiveIcon(battler.IsExistAbilityPassiveSkill() ? 1 : 0);
+    bar.SetPassiveIcon(battler.IsExistWeaponPassiveSkill() ? 1 : 0);
+    bar.SetIcons(battler.GetForUIStatusIconFlags());
+    if (isEnemy) {
+        bar.SetCharge(param.GetChargeCount(), param.GetChargeCountMax());
+    }
+    if (change != BattleSystem::eUIEnableRenderChange::Keep) {
+        bar.SetEnableRender(change == BattleSystem::eUIEnableRenderChange::Visible, false);
     }
 }
 
-void BattleSystem::UpdateUIEnemyStatus(eJoinMember, eUIEnableRenderChange, bool, bool) {
-    if (m_BattleUI) {
-        Unbuilt("battle's status display of the enemies");
+} // namespace
+
+void BattleSystem::UpdateUIPlayerStatus(eJoinMember join, eUIEnableRenderChange change, bool isMoveHpBar,
+                                        bool isUpdateIconOnly) {
+    const Handle<CharacterStatus> bar = m_BattleUI ? m_BattleUI->GetPlayerStatus(ToInt(join)) : nullptr;
+    if (!bar) {
+        return;
     }
+    const Handle<CharacterHandler> chara = PlayerParty() ? PlayerParty()->GetMember(join) : nullptr;
+    if (!chara || !chara->CharaBattle() || !chara->CharaBattle()->Param()) {
+        bar->SetEnableRender(false, false);
+        return;
+    }
+    ApplyStatusBar(*bar, *chara, false, change, isMoveHpBar, isUpdateIconOnly);
+}
+
+void BattleSystem::UpdateUIEnemyStatus(eJoinMember join, eUIEnableRenderChange change, bool isMoveHpBar,
+                                       bool isUpdateIconOnly) {
+    const Handle<CharacterStatus> bar = m_BattleUI ? m_BattleUI->GetEnemyStatus(ToInt(join)) : nullptr;
+    if (!bar) {
+        return;
+    }
+    const Handle<CharacterHandler> chara = EnemyParty() ? EnemyParty()->GetMember(join) : nullptr;
+    if (!chara || !chara->CharaBattle() || !chara->CharaBattle()->Param()) {
+        bar->SetEnableRender(false, false);
+        return;
+    }
+    ApplyStatusBar(*bar, *chara, true, change, isMoveHpBar, isUpdateIconOnly);
 }
 
 void BattleSystem::UpdateTouchCancleAuto() {
@@ -53,9 +95,14 @@ void BattleSystem::UpdateTouchChangeTarget() {
     }
 }
 
-void BattleSystem::UpdateUIStun(const Handle<CharacterHandler>&, bool) {
-    if (m_BattleUI) {
-        Unbuilt("battle's stun display");
+void BattleSystem::UpdateUIStun(const Handle<CharacterHandler>& chara, bool isMoveBar) {
+    if (!m_BattleUI || !chara || !chara->CharaBattle() || !chara->CharaBattle()->MyParty()) {
+        return;
+    }
+    const CharacterBattle& battler = *chara->CharaBattle();
+    if (const Handle<CharacterStatus> bar = m_BattleUI->GetCharacterStatus(battler.MyParty()->PartyType(),
+                                                                           battler.Join())) {
+        bar->SetStun(battler.GetStunRatio(), isMoveBar);
     }
 }
 

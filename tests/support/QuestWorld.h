@@ -17,6 +17,8 @@ inline constexpr const char* QUEST_LIST = "player/quest/get_all";
 inline constexpr const char* CHAPTER_LIST = "quest_chapter/get_all";
 inline constexpr const char* ORDER = "player/quest_log/order";
 inline constexpr const char* COMPLETE = "player/quest_log/complete";
+inline constexpr const char* POINTS = "player/point_event/get";
+inline constexpr const char* RECEIVE_POINT_REWARDS = "player/point_event/receive_total_reward";
 
 /// The chapters' quests, by id.
 inline constexpr int QUEST_1_1 = 1100010;
@@ -130,10 +132,19 @@ inline std::string QuestsWithPersonalQuests() {
     return quests.replace(from, to - from, std::string(PERSONAL_QUESTS) + "\n  ");
 }
 
-/// The two lists, for every time they are asked for.
+/// The challenge's points (its point event is 1001): a reward of the total is waiting.
+inline constexpr const char* CHALLENGE_POINTS = R"({"totalPoint": 1250, "playerTotalPoint": 320,
+  "nextRewardNeedTotalPoint": 2000, "canReceiveTotalReward": true, "expiredAt": "2024-05-01"})";
+/// What receiving it gives: 5000 gold.
+inline constexpr const char* CHALLENGE_REWARDS = R"({"receivedTotalRewards": [
+  {"id": 1, "pointEventId": 1001, "point": 1000, "contentType": 8, "contentId": -1, "contentAmount": 5000}]})";
+
+/// The lists and the challenge's points, for every time they are asked for.
 inline void Serve(ScriptedServer& server) {
     server.Answer(QUEST_LIST, QUESTS);
     server.Answer(CHAPTER_LIST, CHAPTERS);
+    server.Answer(POINTS, CHALLENGE_POINTS);
+    server.Answer(RECEIVE_POINT_REWARDS, CHALLENGE_REWARDS);
 }
 
 } // namespace QuestWorld

@@ -1,3 +1,4 @@
+#include "character/detail/CharaDetailPlayer.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
 #include "data/save/LocalSaveData.h"
@@ -15,7 +16,9 @@
 #include "quest/scene/chapter/QuestChapterSelectUI.h"
 #include "quest/scene/friend/QuestFriendSelectItem.h"
 #include "quest/scene/group/QuestGroupItem.h"
+#include "shop/scene/ShopMain.h"
 #include "story/player/ADVPlayer.h"
+#include "support/Finger.h"
 #include "support/GameJourney.h"
 #include "support/QuestWorld.h"
 #include "system/GameGlobalParameter.h"
@@ -50,6 +53,16 @@ void TakeTheQuestShortCut(GameJourney& game) {
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
     game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
     header->StartShortCut(GlobalUI::eShortCutButton::Quest);
+}
+
+/// From the menu, by the header's shortcut, to the event in that cell of the categories.
+void OpenTheEventOfCategory(GameJourney& game, int cell) {
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+    const std::string category = In(CATEGORIES, "Row/Cell[" + std::to_string(cell) + "]");
+    game.ScrollTo(In(CATEGORIES, "Row"), category, {-300, 0});
+    game.Tap(category);
 }
 
 /// Taps through the tips that a first visit shows, when they show.
@@ -92,6 +105,20 @@ TEST(QuestSceneJourney, TheCategoriesListTheStoryAndEveryEventWithTheirTimes) {
     EXPECT_TRUE(game.Shows(std::string(CATEGORIES) + "/Chara"));
     game.RunSeconds(1);
     game.Screenshot("quest/categories");
+}
+
+TEST(QuestSceneJourney, ACategoryWithNothingInItIsNotOffered) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    std::string quests = QuestWorld::QUESTS;
+    const size_t from = quests.find("\"characterQuests\"");
+    quests.replace(from, quests.find("\"readGroups\"") - from, R"("characterQuests": [], "playerOfferQuests": [], )");
+    game.Server().Answer(QuestWorld::QUEST_LIST, quests);
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "DayOfWeek"));
+    EXPECT_FALSE(game.Shows(In(CATEGORIES, "Offer"))) << "no offer quests";
+    EXPECT_FALSE(game.Shows(In(CATEGORIES, "Chara"))) << "no character quests";
 }
 
 TEST(QuestSceneJourney, TheChaptersOfAPartStandUpToTheFirstOneNotCleared) {
@@ -148,11 +175,7 @@ TEST(QuestSceneJourney, AChapterListsItsQuestsNewestFirstUpToOnePastTheLastClear
 TEST(QuestSceneJourney, TheWritersPagesListTheirOpenAndLockedGroupsAndAGroupItsQuests) {
     GameJourney game;
     QuestWorld::Serve(game.Server());
-    game.StartToMenu();
-    TakeTheQuestShortCut(game);
-    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
-    game.ScrollTo(In(CATEGORIES, "Row"), In(CATEGORIES, "Row/Cell[3]"), {-300, 0});
-    game.Tap(In(CATEGORIES, "Row/Cell[3]"));
+    OpenTheEventOfCategory(game, 3);
     game.WaitUntilTouchable(In(GROUPS, "Cell[0]"));
     EXPECT_EQ(game.TextOf(In(GROUPS, "Name/Label")), "作家の頁");
     // The second page is over; the third is still locked, and says when it opens.
@@ -179,17 +202,79 @@ TEST(QuestSceneJourney, TheWritersPagesListTheirOpenAndLockedGroupsAndAGroupItsQ
 TEST(QuestSceneJourney, TheChallengeStandsWithItsCompanion) {
     GameJourney game;
     QuestWorld::Serve(game.Server());
-    game.StartToMenu();
-    TakeTheQuestShortCut(game);
-    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
-    game.ScrollTo(In(CATEGORIES, "Row"), In(CATEGORIES, "Row/Cell[2]"), {-300, 0});
-    game.Tap(In(CATEGORIES, "Row/Cell[2]"));
+    OpenTheEventOfCategory(game, 2);
     game.WaitUntilTouchable(In(GROUPS, "Cell[0]"));
     const QuestMain& scene = *Node::FindInWorld("QuestMain")->GetComponent<QuestMain>();
     game.WaitUntil("the companion", [&] { return scene.QuestEventAdditiveUIScene()->GetDisplayCharaID() == 10100; });
     EXPECT_FALSE(game.Shows("MasterDisplayUI/Figure")) << "the master steps aside";
     game.RunSeconds(1);
     game.Screenshot("quest/companion");
+}
+
+TEST(QuestSceneJourney, TheChallengesPointsAreShownAndTheirRewardIsReceivedAndFetchedAgain) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    OpenTheEventOfCategory(game, 2);
+    game.WaitUntilTouchable(In(GROUPS, "Points/Receive"));
+    EXPECT_EQ(game.Server().CountOf(QuestWorld::POINTS), 1);
+    EXPECT_EQ(game.Server().Last(QuestWorld::POINTS)["pointEventId"], 1001);
+    EXPECT_TRUE(game.Shows(In(GROUPS, "Points/Next")));
+    EXPECT_FALSE(game.Shows(In(GROUPS, "Points/AllReceived")));
+    game.RunSeconds(1);
+    game.Screenshot("quest/points");
+
+    // Once received, the total's rewards are all taken.
+    game.Server().AnswerOnce(QuestWorld::POINTS, R"({"totalPoint": 1250, "playerTotalPoint": 320,
+      "nextRewardNeedTotalPoint": 0, "canReceiveTotalReward": false, "expiredAt": "2024-05-01"})");
+    game.Tap(In(GROUPS, "Points/Receive"));
+    game.WaitUntilTouchable(In(GROUPS, "Received/FooterLesser(Clone)"));
+    EXPECT_EQ(game.Server().Last(QuestWorld::RECEIVE_POINT_REWARDS)["pointEventId"], 1001);
+    EXPECT_THAT(game.TextOf(In(GROUPS, "Received/Result")), HasSubstr("5,000"));
+    EXPECT_EQ(game.Server().CountOf(QuestWorld::POINTS), 1) << "fetched again only once the rewards are seen";
+    game.Tap(In(GROUPS, "Received/FooterLesser(Clone)"));
+    game.WaitUntil("the points fetched again", [&] { return game.Server().CountOf(QuestWorld::POINTS) == 2; });
+    game.WaitUntil("the points shown again", [&] { return game.Shows(In(GROUPS, "Points/AllReceived")); });
+    EXPECT_FALSE(game.Shows(In(GROUPS, "Points/Next")));
+    EXPECT_FALSE(game.CanTouch(In(GROUPS, "Points/Receive")));
+}
+
+/// Monday's requests, which trade at group 5 and draw from chest 7, left by one of their buttons: the page that the
+/// shop is to open on.
+Ref<ShopMainBase::SelectData> LeaveMondayBy(const char* button, bool isLooked = false) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    std::string quests = QuestWorld::QUESTS;
+    const size_t monday = quests.find(R"("groupId": 100, "groupName": "月曜の依頼")");
+    const std::string none = R"("tradeGroupId": -1, "chestId": -1)";
+    quests.replace(quests.find(none, monday), none.size(), R"("tradeGroupId": 5, "chestId": 7)");
+    game.Server().Answer(QuestWorld::QUEST_LIST, quests);
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "DayOfWeek"));
+    game.Tap(In(CATEGORIES, "DayOfWeek"));
+    game.WaitUntilTouchable(In(GROUPS, button));
+    if (isLooked) {
+        game.RunSeconds(1);
+        game.Screenshot("quest/event_controls");
+    }
+    game.Tap(In(GROUPS, button));
+    const QuestMain& scene = *Node::FindInWorld("QuestMain")->GetComponent<QuestMain>();
+    EXPECT_EQ(scene.NextTransitSceneID(), eSceneID::Shop) << button;
+    return ShopMainBase::PopNextSceneData();
+}
+
+TEST(QuestSceneJourney, AnEventsShopLeavesForTheShopOnItsTrades) {
+    const Ref<ShopMainBase::SelectData> trades = LeaveMondayBy("Buttons/Shop", true);
+    ASSERT_TRUE(trades);
+    EXPECT_EQ(trades->GetParameter(0), 5);
+    EXPECT_FALSE(trades.As<ShopTradeTopUI::TransitChestData>());
+}
+
+TEST(QuestSceneJourney, AnEventsChestLeavesForTheShopOnIt) {
+    const Ref<ShopMainBase::SelectData> chest = LeaveMondayBy("Buttons/Chest");
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->GetParameter(0), 7);
+    EXPECT_TRUE(chest.As<ShopTradeTopUI::TransitChestData>());
 }
 
 TEST(QuestSceneJourney, ADayQuestWithAFaultyRankAndCostLimitShowsNeither) {
@@ -302,6 +387,62 @@ TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAs
     EXPECT_EQ(game.Root().QuestMng()->WorkRecvID, 41);
 }
 
+TEST(QuestSceneJourney, AQuestsDropsOpenOverTheListAndCloseByTheirButton) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    // The path's first wave: two enemies that may leave the moon's bookmark and its notebook.
+    std::string quests = QuestWorld::QUESTS;
+    const std::string path = R"("id": 1100080,)";
+    quests.replace(quests.find(path), path.size(), path + R"( "waveId1": 11000101,)");
+    game.Server().Answer(QuestWorld::QUEST_LIST, quests);
+    game.StartToMenu();
+    ComeBackFromAStoryOf(game, 3);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    game.Tap(In(CHAPTERS, "Panel[2]"));
+    const Handle<Node> path32 = game.WaitFor(In(QUESTS, "Cell[1]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
+    game.Tap(path32->FindDescendant("DropButton", Inactive::Skip));
+    game.WaitUntilTouchable(In(QUESTS, "Drops/FooterLesser(Clone)"));
+    game.WaitUntil("both drops", [&] { return Target(In(QUESTS, "Icons/DropIcon")).Matches().size() == 2; });
+    game.RunSeconds(1);
+    game.Screenshot("quest/drops");
+
+    game.Tap(In(QUESTS, "Drops/FooterLesser(Clone)"));
+    game.WaitUntilGone(In(QUESTS, "Drops/FooterLesser(Clone)"));
+    game.WaitUntil("the icons to go with the window",
+                   [&] { return Target(In(QUESTS, "Icons/DropIcon(Clone)")).AllMatches().empty(); });
+    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
+}
+
+TEST(QuestSceneJourney, AFingerThatSlidesOffAQuestLeavesItUnchosenAndATapStillChoosesIt) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    PartyPlayer::Give();
+    ComeBackFromAStoryOf(game, 3);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    game.Tap(In(CHAPTERS, "Panel[2]"));
+    // Sideways off the cell, and along the list.
+    for (const Vector2 way : {Vector2(-420, 0), Vector2(0, -240)}) {
+        Finger finger;
+        finger.Press(game.WaitUntilTouchable(In(QUESTS, "Cell[1]")));
+        for (int step = 0; step < 6; ++step) {
+            finger.MoveBy(way / 6);
+        }
+        finger.Release();
+        game.RunSeconds(1);
+        EXPECT_FALSE(game.Shows("Edit_PartyEditUI")) << way.x;
+        EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().QuestID(), QuestWorld::QUEST_3_3) << way.x;
+    }
+    game.Tap(In(QUESTS, "Cell[1]"));
+    DismissTips(game);
+    game.WaitUntilTouchable("Edit_PartyEditUI/Decide");
+    EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().QuestID(), QuestWorld::QUEST_3_2);
+}
+
 TEST(QuestSceneJourney, TheSupportsOfAQuestComeFirstAndAReloadWaitsItsTurn) {
     GameJourney game;
     QuestWorld::Serve(game.Server());
@@ -336,6 +477,15 @@ TEST(QuestSceneJourney, TheSupportsOfAQuestComeFirstAndAReloadWaitsItsTurn) {
     EXPECT_TRUE(game.ShowsText("<b>あかり</b>")) << "another player's name is shown as it is written";
     game.RunSeconds(1);
     game.Screenshot("quest/supports");
+
+    // A hold shows a support's detail, and picks nothing.
+    game.Hold(In(SUPPORTS, "Cell[2]"));
+    game.WaitUntil("the support's detail", [] { return CharaDetailPlayer::Inst()->IsOpen(); });
+    game.WaitUntilTouchable("GlobalUI/Back");
+    game.Tap("GlobalUI/Back");
+    game.WaitUntil("the detail to close", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
+    EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().QuestID(), QuestWorld::QUEST_3_2);
+    EXPECT_FALSE(game.Root().GlobalParam()->QuestUserSupportData());
 
     game.Tap(In(SUPPORTS, "Reload"));
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("更新しました"));

@@ -197,14 +197,16 @@ void QuestEventUICtrl::OnClickReceivePointRewardButtonCallBack() {
 void QuestEventUICtrl::OnResponse_PointEventReward() {
     const int64_t pointEventID = PointEventIDOfGroup();
     const Ref<PointEventData> points = Quests().GetPointEventData(pointEventID);
-    if (!points || !points->m_GainTotalRewardSets || points->m_GainTotalRewardSets->empty() || !m_ReceiveGroup) {
+    if (!points || !points->m_GainTotalRewardSets || points->m_GainTotalRewardSets->empty()) {
         GameSystem::Inst()->CmnMsgWindow()->Open(CommonMessageWindow::eType::OK,
                                                  eText_MessageDB::QuestPointEventReceiveErrTitle,
                                                  eText_MessageDB::QuestPointEventReceiveErrMessage);
         return;
     }
     m_ReceivePointEventID = pointEventID;
-    m_ReceiveGroup->Open(*points->m_GainTotalRewardSets);
+    if (m_ReceiveGroup) {
+        m_ReceiveGroup->Open(*points->m_GainTotalRewardSets);
+    }
 }
 
 void QuestEventUICtrl::OnEndReceiveGroupCallBack() {

@@ -166,12 +166,7 @@ void QuestListItem::UpdateStaminaText() {
     }
     const int64_t stamina = CurrentStamina();
     if (quest->m_Param.m_KeyItemID == -1) {
-        const int raw = quest->m_Param.m_Stamina;
-        const int cost = data.m_IsStaminaReduction ? QuestUtility::CalcReducedStamina(raw) : raw;
-        const std::string_view color = stamina < cost              ? "red"
-                                       : data.m_IsStaminaReduction ? UIDefine::STAMINA_REDUCTION
-                                                                   : "";
-        m_CostValue->SetText(CostText(cost, color));
+        m_CostValue->SetText(StaminaCostText(quest->m_Param.m_Stamina, stamina, data.m_IsStaminaReduction));
     }
     m_CheckedStamina = stamina;
 }

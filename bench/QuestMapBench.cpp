@@ -1,0 +1,124 @@
+#include "Allocations.h"
+#include "data/master/DatabaseManager.h"
+#include "platform/device/Device.h"
+#include "platform/input/InputFeed.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/scene/Scene.h"
+#include "quest/map/QuestMapScene.h"
+#include "quest/tables/QuestMapResourceListDB.h"
+#include "system/GameSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+/// The forest map, the only one there is.
+constexpr int FOREST = 3;
+constexpr int MAX_WAIT_FRAMES = 5000;
+constexpr int MEASURED_FRAMES = 600;
+constexpr int64_t FINGER = 0;
+/// A finger goes this far each frame, and turns back after this many frames.
+constexpr Vector2 STEP = {14, -6};
+constexpr int FRAMES_EACH_WAY = 40;
+
+void RunUntil(std::string_view what, const std::function<bool()>& isDone) {
+    for (int frame = 0; !isDone(); ++frame) {
+        if (frame == MAX_WAIT_FRAMES)
+            throw std::runtime_error(fmt::format("gave up waiting for {}", what));
+        World::RunFrame(Time::FIXED_STEP);
+        // Bundles are opened by workers.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void StartGame() {
+    using enum std::filesystem::copy_options;
+    std::filesystem::create_directories(Device::DataFolder());
+    std::filesystem::copy(Device::BuiltInFolder() + "/../install", Device::DataFolder(), recursive | skip_existing);
+    Scenes::Load("Boot");
+    RunUntil("the logos", [] { return static_cast<bool>(Node::FindInWorld("Logos")); });
+    GameSystem::Inst()->PrepareDeferredSetupObject();
+}
+
+/// A scene of the camera alone, as the quest scene's is, so that no screen of the launch lies over the map.
+void LoadEmptyScene() {
+    Scenes::Define("QuestMapBench", []() -> Result<std::vector<Handle<Node>>> {
+        const Handle<Node> node = Node::CreateDormant("MainCamera");
+        node->SetPosition({0, 0, -50});
+        const auto camera = node->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetDepth(5);
+        camera->SetClearMode(ClearMode::Depth);
+        camera->SetNearClip(0.3f);
+        camera->SetFarClip(200);
+        camera->SetMain(true);
+        return std::vector{node};
+    });
+    Scenes::Load("QuestMapBench");
+    RunUntil("the camera's scene", [] { return Camera::Main() && !Node::FindInWorld("Logos"); });
+}
+
+/// The map with the people of its first layout, and every point of its table opened, as after a long event.
+QuestMapHandler& BuildForest(QuestMapScene& scene) {
+    LoadEmptyScene();
+    scene.Prepare(FOREST, {});
+    RunUntil("the map", [&] {
+        scene.Update();
+        if (scene.IsPrepareError())
+            throw std::runtime_error("the map did not load");
+        return scene.IsCompletePrepare();
+    });
+    QuestMapHandler& map = *scene.QuestMapHndl();
+    const auto& points = QuestMapResourceListDB_Ext::GetParam(
+                             DatabaseManager::Current().GetQuestMapResourceListDB(), FOREST)
+                             .m_Datas;
+    for (const QuestMapResourceListDB_Data& point : points)
+        map.AddPoint(QuestMapHandler::ePointState::Opened, point.m_RefID, point.m_LocatorID, point.m_MapObjectID,
+                     point.m_MapObjectScale, 0, 0, point.m_ColRadius, {point.m_ColOffsetX, point.m_ColOffsetY, 0}, {},
+                     1, false, false, "", 0, 0);
+    map.PlayIn();
+    RunUntil("the map to open", [&] { return map.IsIdle(); });
+    map.SetIsControllable(true);
+    // Zoomed in to the closest, so that the view has the most room to move.
+    map.Controller().SetZoom(QuestMapController::ORTHOGRAPHICSIZE_MIN, false);
+    return map;
+}
+
+/// A frame of the map while a finger drags it to and fro, up to the draw list. The aim is under 1 ms, and no
+/// allocation.
+void QuestMapDrag(benchmark::State& state) {
+    StartGame();
+    QuestMapScene scene;
+    BuildForest(scene);
+    const Handle<Node> camera = Camera::Main()->GetNode();
+    Vector2 finger = Screen::Size() / 2;
+    InputFeed::Press(FINGER, finger);
+    World::RunFrame(Time::FIXED_STEP);
+
+    DrawList drawList;
+    const Vector3 from = camera->LocalPosition();
+    int frame = 0;
+    const int64_t before = AllocationCount();
+    for (auto _ : state) {
+        finger += (frame++ / FRAMES_EACH_WAY) % 2 == 0 ? STEP : -STEP;
+        InputFeed::Move(FINGER, finger);
+        World::RunFrame(Time::FIXED_STEP);
+        scene.Update();
+        drawList.Begin(nullptr);
+        DrawSource::CollectAll(drawList);
+        benchmark::DoNotOptimize(drawList.Sorted().data());
+    }
+    state.counters["allocations"] = static_cast<double>(AllocationCount() - before) / state.iterations();
+    if (camera->LocalPosition() == from)
+        state.SkipWithError("the map did not follow the finger");
+    InputFeed::Release(FINGER, finger);
+    scene.Destory();
+    World::Reset();
+}
+BENCHMARK(QuestMapDrag)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+
+} // namespace
