@@ -330,7 +330,7 @@ void ArousalResultUI::Open(const UserArousalResultData& result, Callback<> onTap
     const OutputCharaParam statsAfter = stats(after);
     const auto show = [](const Handle<TextFieldValueChange>& field, int valueBefore, int valueAfter) {
         if (field) {
-            field->SetValue(std::to_string(valueBefore), std::to_string(valueAfter));
+            field->Apply(valueBefore, valueAfter);
         }
     };
     show(m_Hp, statsBefore.Hp(), statsAfter.Hp());
