@@ -8,6 +8,7 @@
 #include "data/master/DatabaseManager.h"
 #include "engine/core/animation/CorvelAnimClipHolder.h"
 #include "gacha/play/GachaPlayUI.h"
+#include "growth/arousal/ArousalLvUp.h"
 #include "gacha/tables/GachaCutInListDB.h"
 #include "net/APIUtility.h"
 #include "platform/assets/LayoutAsset.h"
