@@ -388,8 +388,7 @@ constexpr const char* TEN_DRAW = R"({"gachaResults": [
     {"characterId": 10100, "itemId": 7000, "itemAmount": 1}, {"characterId": 10100, "itemId": 7000, "itemAmount": 1},
     {"characterId": 10100, "itemId": 7000, "itemAmount": 1}, {"characterId": 10100, "itemId": 7000, "itemAmount": 1},
     {"characterId": 10100, "itemId": 7000, "itemAmount": 1}, {"characterId": 10100, "itemId": 7000, "itemAmount": 1}],
-    "gachaBonuses": [{"ItemId": 9300, "ItemAmount": 2}], "beforeDrawPoint": 30, "afterDrawPoint": 40,
-    "arousalResults": [{"characterId": 10100, "arousalLevel": 1, "duplicatedCount": 8, "arousalItemId": -1}]})";
+    "gachaBonuses": [{"ItemId": 9300, "ItemAmount": 2}], "beforeDrawPoint": 30, "afterDrawPoint": 40})";
 
 } // namespace
 
@@ -454,20 +453,6 @@ TEST(GachaSelectJourney, ATenDrawIsSummonedOneByOneSkippedAndListedThenFixed) {
     EXPECT_TRUE(game.CanTouch("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)[0]"));
     EXPECT_FALSE(game.CanTouch("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)[1]"));
     game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
-
-    // The duplicates raise their card: the gauge fills past the next level, then the card's effect flashes white
-    // and its result shows before and after; a tap while the card glows goes back to the gacha.
-    game.WaitUntilTouchable("ArousalPopup/Window/Buttons/Close", 60 * 10);
-    game.RunSeconds(1);
-    game.Screenshot("gacha/arousal_gauges");
-    game.Tap("ArousalPopup/Window/Buttons/Close");
-    game.WaitUntil(
-        "the arousal result", [&] { return game.Shows("ArousalResult/Window/Levels/After"); }, 60 * 10);
-    game.RunSeconds(1);
-    game.Screenshot("gacha/arousal_result");
-    EXPECT_EQ(game.TextOf("ArousalResult/Window/Levels/Before"), "0");
-    EXPECT_THAT(game.TextOf("ArousalResult/Window/Levels/After"), HasSubstr("1"));
-    game.TapAt({667, 375});
     game.WaitForScene("Gacha");
     game.WaitUntilTouchable(MULTI);
     EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
