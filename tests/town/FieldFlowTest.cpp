@@ -215,7 +215,7 @@ TEST_F(FieldFlow, ALevelUpThatClosesAFacilityAsksAtOnceForTheDaysThatLostIt) {
     EXPECT_EQ(town.FindFacility(dummy)->openState, 4) << "it waits for its next level";
 }
 
-TEST_F(FieldFlow, ASegmentsEndAsksOnceAndAsksAgainUntilTheAnswerMovesTheChangeOn) {
+TEST_F(FieldFlow, ASegmentsEndAsksOnceAndAgainOnlyWhenTheNextEnds) {
     SetUpField();
     AddKoharu();
     ASSERT_TRUE(Settle());
@@ -223,14 +223,15 @@ TEST_F(FieldFlow, ASegmentsEndAsksOnceAndAsksAgainUntilTheAnswerMovesTheChangeOn
     game.SetServerTime(MORNING.AddHours(2));
     RunFrames(2);
     EXPECT_EQ(server.CountOf("player/schedule/get_all"), asked + 1) << "asked once while its request is out";
-    // The answer still says the day changed at ten, so the stretch that ended at noon is asked for again.
-    RunFrames(6);
-    EXPECT_GT(server.CountOf("player/schedule/get_all"), asked + 1);
-    scheduleChanged = game.ServerTime();
+    // The answer still says the day changed at ten; the ask at noon counts as the change, so nothing is asked again
+    // until the next stretch ends.
     ASSERT_TRUE(Settle());
-    const int quiet = server.CountOf("player/schedule/get_all");
-    RunFrames(10);
-    EXPECT_EQ(server.CountOf("player/schedule/get_all"), quiet) << "an answer stamped now quiets it";
+    RunFrames(30);
+    EXPECT_EQ(server.CountOf("player/schedule/get_all"), asked + 1);
+    game.SetServerTime(MORNING.AddHours(12).AddSeconds(1));
+    ASSERT_TRUE(Settle());
+    RunFrames(30);
+    EXPECT_EQ(server.CountOf("player/schedule/get_all"), asked + 2) << "the stretch that ended at ten at night";
 }
 
 TEST_F(FieldFlow, ATapCollectsTheCharactersFind) {

@@ -62,6 +62,8 @@ public:
     std::span<const ParticleUnit* const> LiveUnits() const {
         return {m_ActiveUnitArray.data(), m_ActiveUnitArray.size()};
     }
+    /// The same, for a caller that moves them.
+    std::span<ParticleUnit* const> EditLiveUnits() { return {m_ActiveUnitArray.data(), m_ActiveUnitArray.size()}; }
     /// The group of the rule's kind, or none before Setup.
     Ref<PrimGroup> ParticleGroup() const;
     const Ref<PolyLineBuffer>& TailGroup() const { return m_TailBuffer; }

@@ -5,6 +5,7 @@
 #include "data/master/tables/ItemListDB.h"
 #include "data/player/UserDataManager.h"
 #include "goals/mission/MissionManager.h"
+#include "platform/scene/Screen.h"
 #include "quest/model/QuestManager.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameStateUtility.h"
@@ -18,11 +19,12 @@
 #include "town/field/map/FieldSceneLinks.h"
 #include "town/scene/TownState.h"
 #include "town/world/TownBuilder.h"
+#include "town/world/TownCamera.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
-FIELDS(TownMain, m_Builder);
+FIELDS(TownMain, m_GameCamera, m_Builder, m_TownStartSize, m_TownStartTransitTime);
 ENUM(TownMain::eMode, None, Home, Town);
 ENUM(TownMain::eStep, Home, Idle, BuildPointSelect, BuildPointSelectDecide, BuildPointSelectCancel, BuildObjectSelect,
      BuildObjectSelectArea, BuildObjectSelectBuff, ExecuteBuild, ExecuteLevelUp, ExecuteQuick, ExecuteStore,
@@ -43,7 +45,15 @@ Ref<GameStateBase> TownMain::ChangeState(int stateID) {
 
 void TownMain::OnStart() {
     FieldSceneLinks::SetTownMain(Bind(this, &TownMain::OnComEvent));
-    // The town camera with its move range and its kept place between visits comes with the camera's own work.
+    if (m_GameCamera) {
+        m_GameCamera->BuildMoveRange();
+        if (m_StartUp.m_Ena) {
+            m_GameCamera->SetPositionKey(m_StartUp.m_Pos, 0);
+            m_GameCamera->SetSizeKey(m_StartUp.m_Size, 0, false);
+        }
+        // Coming back to the home view starts there, so the kept place is only dropped.
+        m_GameCamera->PopBackUpData(GameSystem::Inst()->GlobalParam()->IsHomeModeStart());
+    }
     SetNextState(STATE_INIT);
 }
 
@@ -73,11 +83,22 @@ bool TownMain::IsTownTutorial() const {
 
 void TownMain::SetCameraControllable(bool flg) {
     m_CameraControllable = flg && !IsTownTutorial();
+    if (m_GameCamera) {
+        m_GameCamera->SetIsControllable(m_CameraControllable);
+    }
 }
 
 void TownMain::SetCameraHomePosition(float time) {
-    (void)time;
-    SetCameraControllable(false);
+    if (!m_GameCamera) {
+        return;
+    }
+    // Screens taller than 16:9 see less of the width, so the home view widens to keep the same buildings in it.
+    const float w = float(Screen::Width());
+    const float h = float(Screen::Height());
+    const float f = h / w > 0.5625f ? 1334.f / (w * 750.f / h) : 1.f;
+    m_GameCamera->SetSizeKey(f * m_StartUp.m_Size, time, true);
+    m_GameCamera->SetPositionKey(m_StartUp.m_Pos, time);
+    m_GameCamera->SetCameraMoveVec({});
 }
 
 void TownMain::BlockSceneInput(bool flag) {
@@ -102,8 +123,13 @@ void TownMain::StartMode(eMode mode) {
     if (mode == eMode::Home) {
         SetCameraHomePosition(time);
         ChangeStep(eStep::Home);
+        SetCameraControllable(false);
     } else if (mode == eMode::Town) {
         SetCameraControllable(true);
+        if (m_GameCamera) {
+            m_GameCamera->SetPositionKey(m_StartUp.m_Pos, time);
+            m_GameCamera->SetSizeKey(m_TownStartSize, time, false);
+        }
         ChangeStep(eStep::Idle);
     }
     ReleaseInputBlock();
@@ -117,6 +143,8 @@ void TownMain::EndMode(bool changeMode) {
         if (changeMode) {
             if (town) {
                 SetCameraHomePosition(m_TownStartTransitTime);
+            } else if (m_GameCamera) {
+                m_GameCamera->SetSizeKey(m_TownStartSize, m_TownStartTransitTime, false);
             }
             GameSystem::Inst()->GetGlobalUI()->CloseSceneInfo();
         }
@@ -132,7 +160,9 @@ void TownMain::SetTransitCallBack(Callback<> action) {
 }
 
 void TownMain::DestroyReq() {
-    // The camera keeps its place through the camera's own work.
+    if (m_GameCamera) {
+        m_GameCamera->PushPopBackUpData();
+    }
 }
 
 void TownMain::OnComEvent(Ref<IMainComCommand> command) {

@@ -5,6 +5,7 @@
 #include "town/scene/TownComCommands.h"
 
 class TownBuilder;
+class TownCamera;
 
 /// The town scene: the home screen over a still view of the town, or the town itself to scroll and build in. Its
 /// states choose the mode; this component holds the step that the screens and the town's commands act on.
@@ -186,6 +187,8 @@ private:
     /// The town screen and the home screen come with their own work.
     static void LackScreen(const char* which);
 
+    /// The town camera; a node of the scene.
+    Handle<TownCamera> m_GameCamera;
     /// The town builder; a node of the scene.
     Handle<TownBuilder> m_Builder;
     /// The home view of the town.

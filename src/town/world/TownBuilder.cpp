@@ -21,10 +21,12 @@
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildCrossFade.h"
 #include "town/world/TownBuildTree.h"
+#include "town/world/TownCamera.h"
 #include "town/world/TownCharaManager.h"
+#include "town/world/TownEffectManager.h"
 #include "town/world/TownResourceDownload.h"
 
-FIELDS(TownBuilder, m_TraningIcon, m_MarkerTemplate, m_MarkerCacheSize);
+FIELDS(TownBuilder, m_GameCamera, m_TraningIcon, m_MarkerTemplate, m_MarkerCacheSize);
 ENUM(TownBuilder::eMode, None, Prepare_First, Prepare_VeriryBuildObjects, Prepare_VeriryBuildObjects_Wait,
      Prepare_FieldObject, Prepare_BuildObjects_Wait, Prepare_CharaObject_Wait, Prepare_Final, Main, RebuildMode,
      MenuMode, FreeBufSelect, BufSelect, FreeAreaSelect, AreaSelect, Num);
@@ -142,6 +144,8 @@ void TownBuilder::UpdatePrepareFirst() {
     GameSystem::Inst()->SoundMng()->LoadCueSheet(eSoundCueSheetDB::Town);
     FieldMapManager::CheckWakeUpObject(GetNode(), TownBuilderLink{Bind(this, &TownBuilder::SetEnableInputTownUI),
                                                                   Bind(this, &TownBuilder::SetBuildLvViewFlg)});
+    m_EffectMng = TownEffectManager::CreateEffectManager(GetNode());
+    m_EffectMng->SetEffectList("Template/Town/Effect/EffectDatabase");
     TownBuildPointUtil::DatabaseSetUp();
     m_EventQue.emplace(EVENT_SLOTS);
     const int hour = ScheduleTimeUtil::GetManageUnixTime().Hour();
@@ -526,18 +530,19 @@ Handle<Node> TownBuilder::GetMenuIcon(eTownMenuType type) const {
 }
 
 float TownBuilder::CameraSizePer() const {
-    Unbuilt("the town camera");
-    return 1;
+    return m_GameCamera ? m_GameCamera->GetSizePer() : 1;
 }
 
 void TownBuilder::CameraZoomOut(float seconds) {
-    (void)seconds;
-    Unbuilt("the town camera");
+    if (m_GameCamera) {
+        m_GameCamera->SetSizeKey(m_GameCamera->GetSizeMax(), seconds, false);
+    }
 }
 
 void TownBuilder::PlayTownEffect(eTownEffect effect, Vector3 position, int sortingOrder, Vector3 scale) {
-    (void)effect, (void)position, (void)sortingOrder, (void)scale;
-    Unbuilt("the town's effects");
+    if (const Handle<TownEffectPlayer> player = TownEffectManager::CreateEffect(ToInt(effect))) {
+        player->SetTrs(position, Quaternion(), scale, sortingOrder);
+    }
 }
 
 TownBuilderLink TownBuilder::MakeLink() {
@@ -578,6 +583,7 @@ void TownBuilder::Destroy() {
     m_CharaCache.Destroy();
     TownBuildPointUtil::DatabaseRelease();
     FieldMapManager::StoreRelease();
+    TownEffectManager::ReleaseEffectManager(std::exchange(m_EffectMng, {}));
     m_Mode = eMode::None;
     if (const auto game = GameSystem::Inst()) {
         game->SoundMng()->UnloadCueSheet(eSoundCueSheetDB::Town);

@@ -16,7 +16,9 @@ class ITownObjectHandler;
 class TownBuildLinkPoint;
 class TownBuildTree;
 class TownBuildUpAreaParam;
+class TownCamera;
 class TownCharaManager;
+class TownEffectManager;
 class TownResourceDownload;
 class TownBuildUpBufParam;
 class TownMain;
@@ -276,6 +278,10 @@ private:
     Handle<Node> m_TraningIcon;
     /// The scene's main camera, for touch rays.
     Handle<Camera> m_Camera;
+    /// The town camera, read for its drag state and zoom; a setting of the scene.
+    Handle<TownCamera> m_GameCamera;
+    /// The town's effect service, from the town's preparation to its destruction.
+    Handle<TownEffectManager> m_EffectMng;
     /// The town screen and the town's objects take touches.
     bool m_InputTownUI = true;
     Handle<ITownObjectHandler> m_SelectingObj;

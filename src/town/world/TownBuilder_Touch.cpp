@@ -6,6 +6,7 @@
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
+#include "town/world/TownCamera.h"
 #include "ui/framework/UIUtility.h"
 
 ENUM(TownBuilder::eSelectType, FreeArea, MaskArea, FreeBufPoint, MaskBufPoint, Close);
@@ -49,8 +50,7 @@ std::optional<Handle<ITownObjectHandler>> TownBuilder::HitHandler(Vector2 positi
 }
 
 bool TownBuilder::IsCameraDragging() const {
-    // The town camera's drag ends a touch on an object. Until the camera moves under the finger nothing drags.
-    return false;
+    return m_GameCamera && m_GameCamera->IsDragging();
 }
 
 void TownBuilder::UpdateMain() {

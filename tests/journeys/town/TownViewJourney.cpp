@@ -22,6 +22,7 @@
 #include "town/world/TownBuildCrossFade.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
+#include "town/world/TownCamera.h"
 #include "town/world/TownCharaManager.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
@@ -363,4 +364,45 @@ TEST(TownViewJourney, PickingAPlotShowsMarkersOnTheEmptyOnesAndATapPostsTheBuild
     game.RunSeconds(0.2f);
     EXPECT_EQ(markers(), 0) << "the markers went back to their cache";
     EXPECT_EQ(builder->Mode(), TownBuilder::eMode::Main);
+}
+
+TEST(TownViewJourney, TheWheelZoomsInAndADragMovesTheViewWhichGlidesOnAfterRelease) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const Handle<TownCamera> camera = World::FindComponent<TownCamera>();
+    ASSERT_TRUE(camera);
+    const Handle<Node> view = camera->GetNode();
+    EXPECT_FLOAT_EQ(camera->GetCamera()->OrthographicSize(), 2.7f) << "the whole width of the ground";
+
+    InputFeed::TurnWheel(3, {667, 375});
+    game.RunSeconds(1);
+    const float zoomed = camera->GetCamera()->OrthographicSize();
+    EXPECT_LT(zoomed, 2.2f);
+    EXPECT_GE(zoomed, camera->m_SizeMin);
+    EXPECT_LT(builder->CameraSizePer(), 0.6f);
+
+    // A finger that goes left takes the view to the right, towards the first area.
+    Finger finger;
+    finger.Press({900, 300});
+    for (int i = 0; i < 8; ++i) {
+        finger.MoveBy({-30, 10});
+    }
+    EXPECT_TRUE(camera->IsDragging());
+    const Vector3 held = view->LocalPosition();
+    EXPECT_GT(held.x, 0.5f);
+    EXPECT_LT(held.y, 0.3f);
+    finger.Release();
+    game.RunSeconds(1);
+    const Vector3 glided = view->LocalPosition();
+    EXPECT_GT(glided.x, held.x) << "the view glides on after release";
+    const Rect range = camera->MoveRange();
+    EXPECT_LE(glided.x, range.Max().x + 1e-4f);
+    EXPECT_FALSE(builder->SelectingObj()) << "a drag selects nothing";
+    game.Screenshot("town/dragged");
 }

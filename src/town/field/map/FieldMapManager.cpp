@@ -264,6 +264,7 @@ void FieldMapManager::UpdateSchedule() {
             script = MakeRef<FldComPartyScript>();
         }
         script->StackSendCmd(eCmd::GetSchedule, chara->m_ManageID, {});
+        chara->MarkScheduleAsked(now);
     }
     if (script) {
         script->PlaySend();

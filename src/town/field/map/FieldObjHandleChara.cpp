@@ -105,12 +105,22 @@ void FieldObjHandleChara::InitBuildUpParam() {
 
 CommonLogic::LogicSchedule::eType FieldObjHandleChara::CheckSchedule(int64_t nowSec) const {
     using Result = CommonLogic::LogicSchedule::eType;
-    if (!m_Schedule) {
-        return Result::ChangeDay;
-    }
     const TimeSpan start = CommonLogic::ScheduleTimeUtil::DailyStartTime;
     const DateTime now = ScheduleTimeUtil::ChangeBaseTimeToDateTime(nowSec * TICKS_PER_SEC) - start;
-    const DateTime changed = ScheduleTimeUtil::ChangeBaseTimeToDateTime(m_Schedule->m_ChangeStateTime) - start;
+    // An answer may leave the day stamped as it was (a server that does not move the change on, or a day that cannot
+    // be read): measured from the change alone, the day would be asked for again in every frame. The last ask counts
+    // as a change, so a day is asked for once, and again when its next stretch ends or the day turns.
+    const std::optional<DateTime> asked =
+        m_ScheduleAskedSec > 0
+            ? std::optional(ScheduleTimeUtil::ChangeBaseTimeToDateTime(m_ScheduleAskedSec * TICKS_PER_SEC) - start)
+            : std::nullopt;
+    if (!m_Schedule) {
+        return asked && asked->Date() == now.Date() ? Result::None : Result::ChangeDay;
+    }
+    DateTime changed = ScheduleTimeUtil::ChangeBaseTimeToDateTime(m_Schedule->m_ChangeStateTime) - start;
+    if (asked && asked->Date() == now.Date() && *asked > changed) {
+        changed = *asked;
+    }
     if (now.Date() != changed.Date()) {
         return Result::ChangeDay;
     }

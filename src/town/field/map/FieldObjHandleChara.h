@@ -22,7 +22,11 @@ public:
 
     /// `accessKey` is not read. `time` is in seconds.
     void SetUpChara(int accessKey, int64_t manageID, int64_t time);
+    /// Whether the day needs asking for: a day never read or read on another day, or a stretch that has ended since
+    /// the day last changed or was last asked for.
     CommonLogic::LogicSchedule::eType CheckSchedule(int64_t nowSec) const;
+    /// The day was asked for at that time, in seconds.
+    void MarkScheduleAsked(int64_t nowSec) { m_ScheduleAskedSec = nowSec; }
 
     void ScheduleEventFunc(UserScheduleData::eType type, const UserScheduleData::Seg& segment);
     /// Turns a newly played stretch into a move request: for the simulation, and for live play.
@@ -108,6 +112,8 @@ public:
     int m_ScheduleTagTime = 0;
     /// Found by the last look at the records.
     bool m_SearchActive = false;
+    /// When the day was last asked for, in seconds; 0 before the first ask.
+    int64_t m_ScheduleAskedSec = 0;
     bool m_IsSimulateMode = false;
     bool m_SpPopMode = false;
     /// Today: the record's first day itself, not a copy.
