@@ -19,8 +19,8 @@
 #include "ui/widgets/list/UIItemSortUtility.h"
 
 FIELDS(BattleResultUI, m_AnimUIPlayerArray, m_PlayerRewardUI, m_CharaRewardUI, m_OfferPtRewardUI, m_ItemRewardUI,
-       m_TouchNext, m_Button, m_ProposeGroup, m_ReorderButton, m_MasterIllust);
-REQUIRED(BattleResultUI, m_PlayerRewardUI, m_CharaRewardUI, m_OfferPtRewardUI, m_ItemRewardUI, m_Button,
+       m_TouchNext, m_Button, m_StoreReviewController, m_ProposeGroup, m_ReorderButton, m_MasterIllust);
+REQUIRED(BattleResultUI, m_StoreReviewController, m_PlayerRewardUI, m_CharaRewardUI, m_OfferPtRewardUI, m_ItemRewardUI, m_Button,
          m_ReorderButton, m_MasterIllust);
 METHODS(BattleResultUI, OnTapNext, OnClickNextButtonCallBack, OnClickReorderButtonCallBack);
 FIELDS(BattleReward, m_TreasureBoxImage, m_TreasureBox, m_NumTextObj, m_Animation, m_TreasureSprites);
@@ -145,9 +145,7 @@ void BattleResultUI::Setup(const Ref<BattleResult>& result, int orbID, const Han
     m_OfferPtRewardUI->SetupPanels();
     m_OfferPtRewardUI->SetOfferPopup(converter);
 
-    if (m_TouchNext) {
-        m_TouchNext->SetEnabled(false);
-    }
+    SetTouchNext(false);
 }
 
 void BattleResultUI::SetReorderParam(bool isFirstClear, bool isContinuous, Callback<> onClickReorder, int itemID,
@@ -185,9 +183,7 @@ void BattleResultUI::PlayOut() {
     m_CharaRewardUI->Close();
     m_OfferPtRewardUI->Close();
     m_ItemRewardUI->Close();
-    if (m_TouchNext) {
-        m_TouchNext->SetEnabled(false);
-    }
+    SetTouchNext(false);
     SetState(STATE_OUT);
     for (const auto& anim : m_AnimUIPlayerArray) {
         anim->PlayOut();
@@ -197,6 +193,13 @@ void BattleResultUI::PlayOut() {
 
 void BattleResultUI::Destroy() {
     m_MasterIllust->Destroy();
+}
+
+void BattleResultUI::SetTouchNext(bool isShown) {
+    // The indicator is a plate with its words below it: the whole node goes, not only the plate's picture.
+    if (m_TouchNext) {
+        m_TouchNext->GetNode()->SetActive(isShown);
+    }
 }
 
 void BattleResultUI::PlayMasterIllust(bool isIn) {
@@ -219,9 +222,7 @@ void BattleResultUI::Update() {
     switch (m_State) {
     case STATE_IN:
         if (!IsAnyAnim(AnimUIPlayer::STATE_IN)) {
-            if (m_TouchNext) {
-                m_TouchNext->SetEnabled(true);
-            }
+            SetTouchNext(true);
             HideCharacters();
             SetState(STATE_WAIT);
         }
@@ -242,9 +243,7 @@ void BattleResultUI::UpdateWait() {
         if (!m_PlayerRewardUI->IsOpenOrIn()) {
             m_Sequence = eSequence::CharaReward;
             m_CharaRewardUI->Open();
-            if (m_TouchNext) {
-                m_TouchNext->SetEnabled(true);
-            }
+            SetTouchNext(true);
         }
         break;
     case eSequence::CharaReward:
@@ -282,9 +281,7 @@ void BattleResultUI::GoToItemReward() {
     m_Sequence = eSequence::ItemReward;
     m_ItemRewardUI->Open();
     m_Button->GetNode()->SetActive(false);
-    if (m_TouchNext) {
-        m_TouchNext->SetEnabled(false);
-    }
+    SetTouchNext(false);
 }
 
 void BattleResultUI::LateUpdate() {
@@ -331,9 +328,7 @@ void BattleResultUI::OnTapNext() {
             } else {
                 RewardPlayer::Inst()->OpenQuest(m_BattleResult, Bind(this, &BattleResultUI::FinishPlayerReward),
                                                 false);
-                if (m_TouchNext) {
-                    m_TouchNext->SetEnabled(false);
-                }
+                SetTouchNext(false);
             }
             break;
         }
@@ -367,9 +362,7 @@ void BattleResultUI::FinishedFunc_OnOfferComp() {
 }
 
 void BattleResultUI::FinishedFunc_ShowTapNext(bool /*isGoto*/) {
-    if (m_TouchNext) {
-        m_TouchNext->SetEnabled(true);
-    }
+    SetTouchNext(true);
     m_PlayerRewardUI->Close();
     PlayMasterIllust(false);
 }

@@ -12,11 +12,11 @@
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/MenuUIBase.h"
+#include "shop/store/StoreReviewController.h"
 #include "ui/widgets/pictures/GuidePictures.h"
 
 class BattleResult;
 class BattleState_Result;
-class StoreReviewController;
 
 namespace BattleResultRules {
 
@@ -51,7 +51,7 @@ public:
     void OnClickNextButtonCallBack();
     void OnClickReorderButtonCallBack();
 
-    StoreReviewController* GetStoreReviewController() const { return m_StoreReviewController; }
+    const Handle<StoreReviewController>& GetStoreReviewController() const { return m_StoreReviewController; }
     const Handle<BattleFriendPropose>& ProposeGroup() const { return m_ProposeGroup; }
     eSequence Sequence() const { return m_Sequence; }
     bool IsSkipOfferPt() const { return m_IsSkipOfferPt; }
@@ -66,6 +66,7 @@ private:
     Vector3 ConvertPositionTo3D(Vector2 pos) const;
     bool IsAnyAnim(int state) const;
     void PlayMasterIllust(bool isIn);
+    void SetTouchNext(bool isShown);
     void HideCharacters();
     void FinishPlayerReward();
     void FinishedFunc_OnOfferComp();
@@ -78,8 +79,7 @@ private:
     Handle<ResultItemReward> m_ItemRewardUI;
     Handle<Image> m_TouchNext;
     Handle<CustomButton> m_Button;
-    // The store review prompt is the shop's; until it is in the game the screen holds none.
-    StoreReviewController* m_StoreReviewController = nullptr;
+    Handle<StoreReviewController> m_StoreReviewController;
     Handle<BattleFriendPropose> m_ProposeGroup;
     Handle<CustomButton> m_ReorderButton;
     Handle<MasterIllust> m_MasterIllust;

@@ -195,6 +195,12 @@ int BattleState_Result::OnStateUpdate() {
         }
         break;
     case eStep::StoreReview: OpenStoreReview(); break;
+    case eStep::StoreReview_AppOpenWait:
+    case eStep::StoreReview_NativeOpenWait:
+        if (!m_ResultUI->GetStoreReviewController()->IsOpenWindow()) {
+            m_Step = eStep::LoadOpen;
+        }
+        break;
     case eStep::LoadOpen:
         game.GetLoadingUI()->Open(LoadingUI::eDisplayMode::Default, eTipsCategory::None);
         m_Step = eStep::LoadOpenWait;
@@ -399,8 +405,12 @@ void BattleState_Result::OpenFriendPropose() {
 }
 
 void BattleState_Result::OpenStoreReview() {
-    // The prompt asks with the player's levels before and after the battle and the quest id, then waits for its window.
-    Unbuilt("store review prompt");
+    const Handle<StoreReviewController>& review = m_ResultUI->GetStoreReviewController();
+    const Ref<BattleResult>& result = GameSystem::Inst()->QuestMng()->GetResult();
+    if (review && result && review->CheckConditionFull(result->m_BeforeUserLv, result->m_AfterUserLv, result->m_QuestID)) {
+        m_Step = review->Review() ? eStep::StoreReview_NativeOpenWait : eStep::StoreReview_AppOpenWait;
+        return;
+    }
     m_Step = eStep::LoadOpen;
 }
 

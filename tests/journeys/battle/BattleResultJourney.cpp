@@ -68,20 +68,23 @@ TEST(BattleResultJourney, AWonBattleEndsOnItsResultAndTapsThroughToTheQuests) {
     game.Tap("Battle_BattleResultUI/Tap");
     game.WaitUntil("the party's panel",
                    [&] { return screen->Sequence() == BattleResultUI::eSequence::CharaReward; });
-    game.RunSeconds(1.5f);
-    game.Tap("Battle_BattleResultUI/Tap");
-    game.RunSeconds(0.5f);
+    // The members' gauges run after their windows have come in, and pop at each level.
+    game.RunSeconds(1.2f);
     game.Screenshot("battle/result-levelup");
 
-    // No member's work has open offers, so the party's panel closes into the items.
+    // A tap ends what still runs; with no friendship pop-up queued the next closes the panel. No member's work has
+    // open offers, so the items follow at once.
+    game.Tap("Battle_BattleResultUI/Tap");
     game.Tap("Battle_BattleResultUI/Tap");
     game.WaitUntil("the items", [&] { return screen->Sequence() == BattleResultUI::eSequence::ItemReward; });
     EXPECT_TRUE(screen->IsSkipOfferPt());
-    game.WaitUntilTouchable("Battle_BattleResultUI/Item/Next");
-    EXPECT_TRUE(game.ShowsText("もう一度"));
+    game.WaitUntilTouchable("Battle_BattleResultUI/Item/Reorder/Next");
+    // A first clear cannot be ordered again from here.
+    EXPECT_TRUE(game.ShowsText("このクエストには再挑戦できません。"));
+    EXPECT_FALSE(game.CanTouch("Battle_BattleResultUI/Item/Reorder/Button"));
     game.Screenshot("battle/result-rewards");
 
-    game.Tap("Battle_BattleResultUI/Item/Next");
+    game.Tap("Battle_BattleResultUI/Item/Reorder/Next");
     game.WaitUntil("the screen to play out", [&] { return !Node::FindInWorld(SCREEN); }, BATTLE_FRAMES);
     game.WaitForScene("Quest");
 }
