@@ -63,18 +63,22 @@ TEST(BattleResultJourney, AWonBattleEndsOnItsResultAndTapsThroughToTheQuests) {
     EXPECT_EQ(screen->Sequence(), BattleResultUI::eSequence::PlayerReward);
     game.Screenshot("battle/result-win");
 
-    // The first tap ends the gauge, the second goes through the quest's rewards (none here) to the party.
+    // The first tap ends the gauge at the new level, the second goes through the quest's rewards (none here) to the
+    // party.
     game.Tap("Battle_BattleResultUI/Tap");
+    game.RunSeconds(0.3f);
+    game.Screenshot("battle/result-levelup");
     game.Tap("Battle_BattleResultUI/Tap");
     game.WaitUntil("the party's panel",
                    [&] { return screen->Sequence() == BattleResultUI::eSequence::CharaReward; });
     // The members' gauges run after their windows have come in, and pop at each level.
-    game.RunSeconds(1.2f);
-    game.Screenshot("battle/result-levelup");
+    game.RunSeconds(2.5f);
+    game.Screenshot("battle/result-party");
 
-    // A tap ends what still runs; with no friendship pop-up queued the next closes the panel. No member's work has
-    // open offers, so the items follow at once.
-    game.Tap("Battle_BattleResultUI/Tap");
+    // The gauges have stopped: with no friendship pop-up queued a tap closes the panel. No member's work has open
+    // offers, so the items follow at once.
+    ASSERT_EQ(Node::FindInWorld(SCREEN)->Find("Chara")->GetComponent<ResultCharaReward>()->Step(),
+              ResultCharaReward::eStep::ExpStop);
     game.Tap("Battle_BattleResultUI/Tap");
     game.WaitUntil("the items", [&] { return screen->Sequence() == BattleResultUI::eSequence::ItemReward; });
     EXPECT_TRUE(screen->IsSkipOfferPt());
