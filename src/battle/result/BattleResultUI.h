@@ -1,6 +1,7 @@
 #pragma once
 
-// The result screen of a won battle, BattleResultUI, and the treasure counter of the running battle, BattleReward.
+// The BattleResultUI family: BattleResultUI, the result screen of a won battle, and BattleReward, the treasure counter
+// of the running battle.
 
 #include "battle/result/ResultOfferPtReward.h"
 #include "battle/result/ResultRewards.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The result's offer points: ResultOfferPtPanelData with its InnerIcon slots, and ResultOfferPtReward.
+// The ResultOfferPtReward family: ResultOfferPtReward, ResultOfferPtPanelData and InnerIcon, the result's offer points.
 
 #include "goals/OfferData.h"
 #include "ui/framework/UIGroup.h"

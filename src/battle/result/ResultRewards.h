@@ -1,7 +1,7 @@
 #pragma once
 
-// The result's reward panels: ResultPlayerReward, ResultCharaData, ResultCharaReward, ResultItemScrollItemData,
-// ResultItemScrollItem, ResultPointEventUIGroup and ResultItemReward.
+// The ResultRewards family: ResultPlayerReward, ResultCharaData, ResultCharaReward, ResultItemScrollItemData,
+// ResultItemScrollItem, ResultPointEventUIGroup and ResultItemReward, the result's reward panels.
 
 #include "data/master/TextIds.h"
 #include "platform/render/Material.h"
