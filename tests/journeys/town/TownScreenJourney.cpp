@@ -69,6 +69,7 @@ Handle<TownUI> EnterTheTownMode(GameJourney& game) {
         return screen && screen->IsMain();
     });
     GameSystem::Inst()->GetLoadingUI()->Abort();
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
     return screen;
 }
 
