@@ -1,4 +1,6 @@
+#include "battle/passive/BattlePassiveSkill.h"
 #include "battle/tables/PassiveSkillListDB.h"
+#include "battle/ui/BattleIcons.h"
 #include "battle/ui/BattleStatusWindowStatusChange.h"
 #include "data/master/tables/ItemListDB.h"
 #include "platform/ui/Text.h"
@@ -53,6 +55,26 @@ TEST_F(StatusChangeLine, ASphereShowsItsIconNameAndPassiveOnceHoweverOftenItIsFi
     line->ApplyAbilityForStatusUI({.m_ItemID = -1}, nullptr);
     EXPECT_EQ(iconParent->ChildCount(), 1);
     EXPECT_EQ(detail->GetText(), "");
+}
+
+TEST_F(StatusChangeLine, AnIconFromAPoolGoesBackThereWhenTheLineShowsASphere) {
+    const Handle<Node> poolNode = Node::Create("Pool");
+    const Handle<PassiveIconOwner> pool = poolNode->AddComponent<PassiveIconOwner>();
+    const Handle<Node> poolIcon = Node::CreateDormant("PoolIcon");
+    poolIcon->SetParent(poolNode);
+    Field<Handle<Node>>(*pool, "m_IconTemplate") = poolIcon;
+    Field<int>(*pool, "m_DefaultCacheSize") = 1;
+    pool->Setup();
+    line->ApplyPassive(BattlePassiveSkill::Source{.m_SourceType = BattlePassiveSkill::eSourceType::Ability,
+                                                  .m_SourceValue = QUICK_SPHERE},
+                       pool);
+    ASSERT_EQ(iconParent->ChildCount(), 1);
+    const Handle<Node> pooled = iconParent->Child(0);
+    line->ApplyAbilityForStatusUI({.m_ItemID = QUICK_SPHERE, .m_PassiveSkillID = 50}, icon);
+    RunFrames();
+    ASSERT_TRUE(pooled);
+    EXPECT_EQ(pooled->Parent(), poolNode);
+    EXPECT_EQ(iconParent->ChildCount(), 1);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ public:
     void RequestEvent(Ref<IRoomEventCommand> cmd) override { events.push_back(std::move(cmd)); }
     void DestroyObjectQue(const Handle<IRoomObjectControll>&) override {}
     void RequestCharaMoveMode(bool) override {}
-    void SendActionToOwner(Ref<IMainComCommand>) override {}
+    void SendActionToOwner(Ref<IMainComCommand> cmd) override { sent.push_back(std::move(cmd)); }
     int GetFloorNO() const override { return 1; }
     void ObjRequestToEditMode(const Handle<IRoomObjectControll>&) override { ++editRequests; }
 
@@ -22,5 +22,6 @@ public:
     IRoomFloorManager& AddFloor(int sizeX, int sizeY, int sizeZ);
 
     std::vector<Ref<IRoomEventCommand>> events;
+    std::vector<Ref<IMainComCommand>> sent;
     int editRequests = 0;
 };

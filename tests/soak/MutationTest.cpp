@@ -1,4 +1,5 @@
 // Every reader of outside bytes, fed damaged copies of a good sample: each gives an error or a fallback, in good time.
+#include "data/binary/BinaryWrite.h"
 #include "data/binary/CSVReader.h"
 #include "data/save/LocalSaveData.h"
 #include "data/save/OfflineSaveData.h"
@@ -12,7 +13,11 @@
 #include "platform/core/MessagePack.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "pack/XlsBinWriter.h"
 #include "platform/text/RichText.h"
+#include "room/anim/RoomAnimePlay.h"
+#include "room/script/ActXlsKey.h"
+#include "room/script/RoomActionDataPakage.h"
 #include "soak/Soak.h"
 #include "story/script/ADVParser.h"
 #include "story/tables/ADVTextDB.h"
@@ -178,6 +183,41 @@ TEST(Mutation, TablesAndScriptsReadOrFail) {
             (void)table.getFloat(row, 2);
             (void)table.get(row, table.getColumnSize(row));
         }
+    });
+}
+
+TEST(Mutation, RoomTablesKeepWhatTheyCanRead) {
+    // An action-script file of one script with a key of every kind.
+    ActXlsKeyTag tag;
+    tag.m_KeyName = "座る";
+    tag.m_AccessKey = 1;
+    for (int kind = 0; kind < IRoomScriptData::KIND_NUM; ++kind) {
+        auto key = ActXlsKeyBase::CreateKey(kind);
+        key->m_Time = kind;
+        tag.m_List.push_back(std::move(key));
+    }
+    BinaryWrite record;
+    tag.WriteIO(record);
+    const Bytes body = record.PackToByte();
+    BinaryWrite file;
+    for (const int head : {0, 1, 0, 0, 24, 24 + Count(body)}) {
+        file.SetInt(head);
+    }
+    file.SetByteTable(body);
+    Feed<Bytes>("room action scripts", file.PackToByte(), [](const Bytes& damaged) {
+        RoomActionDataPakage pakage;
+        (void)pakage.ReadBytes(damaged);
+    });
+
+    using Cell = XlsBinWriter::Cell;
+    XlsBinWriter tags;
+    tags.AddSheet("animedata", {{Cell::Text("Idle"), Cell::Short(1), Cell::Short(0), Cell::Int(1), Cell::Text("room_idle")},
+                                {Cell::Text("Sleep"), Cell::Short(1), Cell::Short(0), Cell::Int(3), Cell::Text("room_sleep")}});
+    tags.AddSheet("Action", {{Cell::Text("Idle"), Cell::Float(60), Cell::Text("Move"), Cell::Float(40), Cell::Text("Idle"),
+                              Cell::Float(0), Cell::Text(""), Cell::Float(0), Cell::Text("")}});
+    Feed<Bytes>("room animation tags", tags.Write(), [](const Bytes& damaged) {
+        RoomAnimePlay::RoomAnimePlayTagList table;
+        (void)table.ReadBytes(damaged);
     });
 }
 

@@ -5,6 +5,8 @@
 #include "battle/passive/BattlePassiveSkill.h"
 #include "battle/ui/BattleIcons.h"
 #include "battle/ui/BattleStatusWindowStatusChange.h"
+#include "battle/ui/CharacterStatus.h"
+#include "battle/param/CharacterBattleParam.h"
 #include "character/runtime/CharacterHandler.h"
 #include "data/master/DatabaseManager.h"
 #include "platform/ui/Text.h"
@@ -21,9 +23,11 @@ REQUIRED(BattleStatusWindow, m_Shift, m_StateIconOwner, m_PassiveIconOwner, m_Ab
 using BattleDefine::ePartyType;
 
 void BattleStatusWindow::Setup() {
-    Unbuilt("battle status bars");
+    m_StatusUI->SetIconOwners(m_StateIconOwner, m_PassiveIconOwner, m_AbilityIconOwner);
+    m_StatusUI->Setup();
+    m_StatusUI->SetEnableRender(true, true);
     m_DefaultPosition = m_Shift->AnchoredPosition();
-    m_CharaStatusDefaultPosition = m_StatusUI->AnchoredPosition();
+    m_CharaStatusDefaultPosition = m_StatusUI->GetNode()->AnchoredPosition();
 }
 
 bool BattleStatusWindow::IsEnemy(const Handle<CharacterHandler>& charaHndl) {
@@ -40,13 +44,33 @@ void BattleStatusWindow::Open(const Handle<CharacterHandler>& charaHndl, bool is
 
 void BattleStatusWindow::Apply(const Handle<CharacterHandler>& charaHndl, bool isEnemy) {
     m_Shift->SetAnchoredPosition({isEnemy ? -m_DefaultPosition.x : m_DefaultPosition.x, m_DefaultPosition.y});
-    m_StatusUI->SetAnchoredPosition(m_CharaStatusDefaultPosition +
+    m_StatusUI->GetNode()->SetAnchoredPosition(m_CharaStatusDefaultPosition +
                                     Vector2{0, isEnemy ? 0.0f : CHARASTATUS_PLAYER_POS_Y});
     if (charaHndl) {
         m_NameText->SetText(charaHndl->GetNickName());
-        Unbuilt("battle status bars");
+        ApplyBar(charaHndl, isEnemy);
     }
     ApplyStatus(charaHndl);
+}
+
+void BattleStatusWindow::ApplyBar(const Handle<CharacterHandler>& charaHndl, bool isEnemy) {
+    const Handle<CharacterBattle> battler = charaHndl->CharaBattle();
+    if (!battler || !battler->Param()) {
+        return;
+    }
+    const CharacterBattleParam& param = *battler->Param();
+    m_StatusUI->SetHp(param.GetHp(), param.FixedMaxHp(), false);
+    m_StatusUI->SetStun(battler->GetStunRatio(), false);
+    if (charaHndl->CharaParam()) {
+        m_StatusUI->SetElementType(charaHndl->CharaParam()->ElementType());
+    }
+    if (isEnemy) {
+        m_StatusUI->SetCharge(param.GetChargeCount(), param.GetChargeCountMax());
+        m_StatusUI->SetIdentityIcon(static_cast<int>(battler->Join()));
+    } else {
+        m_StatusUI->SetCharge(0, 0);
+        m_StatusUI->SetIdentityIcon(-1);
+    }
 }
 
 void BattleStatusWindow::ShowLast(const Handle<Node>& node) const {

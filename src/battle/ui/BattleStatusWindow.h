@@ -4,6 +4,7 @@
 
 class BattleStatusWindowStatusChange;
 class CharacterHandler;
+class CharacterStatus;
 class FixScrollRect;
 class PassiveIconOwner;
 class StateIconOwner;
@@ -32,6 +33,7 @@ private:
     Handle<BattleStatusWindowStatusChange> AddLine(std::vector<Handle<BattleStatusWindowStatusChange>>& list,
                                                    const Handle<BattleStatusWindowStatusChange>& lineTemplate);
     void ShowLast(const Handle<Node>& node) const;
+    void ApplyBar(const Handle<CharacterHandler>& charaHndl, bool isEnemy);
 
     Handle<Node> m_Shift;
     Handle<StateIconOwner> m_StateIconOwner;
@@ -49,7 +51,7 @@ private:
     std::vector<Handle<BattleStatusWindowStatusChange>> m_ExSkillInstList;
     Handle<Text> m_NameText;
     /// The bar inside the window.
-    Handle<Node> m_StatusUI;
+    Handle<CharacterStatus> m_StatusUI;
     Handle<FixScrollRect> m_Scroll;
     Vector2 m_DefaultPosition;
     Vector2 m_CharaStatusDefaultPosition;

@@ -83,8 +83,10 @@ void BattleStatusWindowStatusChange::ApplyPassive(const std::optional<BattlePass
 void BattleStatusWindowStatusChange::ApplyAbilityForStatusUI(const AbilityDefine::AbilityPassiveSet& abilityPassiveSet,
                                                              const Handle<Node>& iconTemplate) {
     if (iconTemplate) {
-        // A line that is filled again shows one icon.
-        if (m_PassiveIcon) {
+        // A line that is filled again shows one icon; one taken from a pool goes back there rather than away.
+        if (m_PassiveIcon && m_PassiveIconOwner) {
+            m_PassiveIconOwner->SinkEmptyIcon(m_PassiveIcon);
+        } else if (m_PassiveIcon) {
             m_PassiveIcon->Destroy();
         }
         m_PassiveIconOwner = {};

@@ -11,8 +11,19 @@
 #include "battle/ui/BattleIcons.h"
 #include "battle/ui/BattleMenuWindow.h"
 #include "battle/ui/BattleMessage.h"
+#include "battle/ui/BattleNumbers.h"
 #include "battle/ui/BattleOrderIndicator.h"
 #include "battle/ui/BattleStatusWindow.h"
+#include "battle/ui/CharacterStatus.h"
+#include "battle/ui/CommandSet.h"
+#include "battle/ui/BattleTotals.h"
+#include "battle/ui/Together.h"
+#include "battle/battler/CharacterBattle.h"
+#include "battle/command/BattleCommandData.h"
+#include "battle/param/CharacterBattleParam.h"
+#include "character/CharacterParam.h"
+#include "character/runtime/CharacterAnim.h"
+#include "character/runtime/CharacterHandler.h"
 #include "battle/ui/MemberChange.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -25,15 +36,21 @@
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/effects/SoftMask.h"
 #include "ui/widgets/guide/TitlePlayer.h"
+#include "ui/widgets/marks/KindIcons.h"
 
-FIELDS(BattleUI, m_AnimUIPlayerArray, m_StateController, m_PlayerStatusAnim, m_EnemyStatusAnim, m_TransitFade,
-       m_MainUIGroup, m_WaveGroup, m_WaveTextObj, m_AutoButton, m_MenuButton, m_SpeedButton, m_BattleFriendButton,
-       m_OrderIndicator, m_Description, m_StateIconOwner, m_PassiveIconOwner, m_AbilityIconOwner, m_TargetMarkers,
-       m_TurnOwnerMarker, m_MemberChange, m_InterruptFriendJoinSelect, m_BattleMenuWindow, m_BattleStatusWindow,
-       m_BattleMessage, m_UniqueSkillNameWindow, m_Warning, m_RewardBox);
+FIELDS(BattleUI, m_AnimUIPlayerArray, m_StateController, m_PlayerStatusObjs, m_EnemyStatusObjs, m_PlayerStatusAnim, m_EnemyStatusAnim, m_TransitFade,
+       m_MainUIGroup, m_WaveGroup, m_WaveTextObj, m_TotalEventPoint, m_AutoButton, m_MenuButton, m_SpeedButton, m_BattleFriendButton,
+       m_OrderIndicator, m_TogetherButton, m_CommandSet, m_Description, m_OwnerImage, m_OwnerElement, m_CommandButtonLevelUpAnimation,
+       m_StateIconOwner, m_PassiveIconOwner, m_AbilityIconOwner, m_DamageValueDisplay, m_EventPointValueDisplay,
+       m_PopUpIconDisplay, m_TargetMarkers,
+       m_TurnOwnerMarker, m_MemberChange, m_TogetherSelect, m_TogetherCutIn, m_InterruptFriendJoinSelect,
+       m_BattleMenuWindow, m_BattleStatusWindow, m_BattleMessage, m_UniqueSkillNameWindow, m_TotalDamageDisplay,
+       m_Warning, m_RewardBox);
 REQUIRED(BattleUI, m_StateController, m_PlayerStatusAnim, m_EnemyStatusAnim, m_TransitFade, m_MainUIGroup, m_WaveGroup,
          m_WaveTextObj, m_AutoButton, m_MenuButton, m_SpeedButton, m_BattleFriendButton, m_OrderIndicator,
-         m_Description, m_StateIconOwner, m_PassiveIconOwner, m_AbilityIconOwner, m_TurnOwnerMarker, m_MemberChange,
+         m_TotalEventPoint, m_TogetherButton, m_TogetherSelect, m_TogetherCutIn, m_TotalDamageDisplay, m_CommandSet,
+         m_Description, m_OwnerImage, m_CommandButtonLevelUpAnimation, m_DamageValueDisplay,
+         m_EventPointValueDisplay, m_PopUpIconDisplay, m_StateIconOwner, m_PassiveIconOwner, m_AbilityIconOwner, m_TurnOwnerMarker, m_MemberChange,
          m_InterruptFriendJoinSelect, m_BattleMenuWindow, m_BattleStatusWindow, m_BattleMessage,
          m_UniqueSkillNameWindow, m_Warning);
 METHODS(BattleUI, OnClickMenuButtonCallBack, OnClickAutoButtonCallBack, OnClickSpeedButtonCallBack,
@@ -45,13 +62,6 @@ using BattleDefine::ePartyType;
 
 namespace {
 
-// The widgets of the command area, the together attack, the status bars and the floating numbers are not part of
-// the screen yet. Every call that needs one of them says so.
-constexpr std::string_view COMMAND_BUTTONS = "battle command buttons";
-constexpr std::string_view TOGETHER = "together-attack interface";
-constexpr std::string_view STATUS_BARS = "battle status bars";
-constexpr std::string_view NUMBERS = "battle damage numbers";
-constexpr std::string_view TOTALS = "battle event-point total";
 constexpr std::string_view REWARD = "battle treasure counter";
 
 /// The tutorial's step from which the owner picture takes slides.
@@ -99,22 +109,37 @@ void BattleUI::Setup(const Handle<BattleSystem>& system, int friendcharaID, int 
     m_System = system;
     const Handle<Node> cameraNode = system ? system->MainCameraTransform() : Handle<Node>{};
     m_MainCamera = cameraNode ? cameraNode->GetComponent<Camera>() : Camera::Main();
-    Unbuilt(STATUS_BARS);
+    for (const auto* side : {&m_PlayerStatusObjs, &m_EnemyStatusObjs}) {
+        for (const Handle<CharacterStatus>& status : *side) {
+            status->SetIconOwners(m_StateIconOwner, m_PassiveIconOwner, m_AbilityIconOwner);
+            status->Setup();
+        }
+    }
     Unbuilt(REWARD);
     m_MainUIGroup->SetEnableInput(false);
     m_BattleFriendButton->Setup(friendcharaID);
     m_BattleFriendButton->OnClick += Bind(this, &BattleUI::OnClickBattleFriendButtonCallBack);
-    Unbuilt(COMMAND_BUTTONS);
+    m_CommandSet->Setup(Handle<BattleUI>(this));
+    for (int i = 0; i < m_CommandSet->GetButtonNum(); ++i) {
+        m_CommandSet->GetButton(i)->OnClickDecideButton += Bind(this, &BattleUI::OnDecideCommandButton);
+    }
     m_OrderIndicator->Setup(m_StateIconOwner);
     m_StateIconOwner->Setup();
     m_PassiveIconOwner->Setup();
     m_AbilityIconOwner->Setup();
-    Unbuilt(NUMBERS);
+    m_PopUpIconDisplay->Setup(m_StateIconOwner);
+    m_DamageValueDisplay->Setup();
+    m_EventPointValueDisplay->Setup();
+    m_OwnerImage->Setup(Handle<BattleUI>(this));
     for (const auto& marker : m_TargetMarkers) {
         marker->Setup(Handle<BattleUI>(this));
     }
     m_MemberChange->Setup(masterOrbID, Handle<BattleUI>(this));
-    Unbuilt(TOGETHER);
+    m_TogetherSelect->Setup();
+    m_TogetherSelect->OnDecideMember += Bind(this, [this](eJoinMember join) { OnDecideTogetherMember(join); });
+    m_TogetherSelect->OnDecideTogether += Bind(this, &BattleUI::OnDecideTogetherCallBack);
+    m_TogetherSelect->OnCancelTogether += Bind(this, &BattleUI::OnCancelTogetherCallBack);
+    m_TogetherCutIn->Setup(Handle<BattleUI>(this));
     m_InterruptFriendJoinSelect->Setup(Handle<BattleUI>(this));
     m_BattleMenuWindow->Setup();
     m_BattleMenuWindow->OnCancel += Bind(this, &BattleUI::OnCancelBattleMenuWindowCallBack);
@@ -123,6 +148,7 @@ void BattleUI::Setup(const Handle<BattleSystem>& system, int friendcharaID, int 
     m_BattleStatusWindow->OnClose() += Bind(this, &BattleUI::OnCloseBattleStatusWindow);
     m_BattleMessage->Setup();
     m_UniqueSkillNameWindow->Setup();
+    m_CommandButtonLevelUpAnimation->OnEndAnimation += Bind(this, [this] { OnEndCommandButtonLevelUp(); });
     m_MenuButton->SetInteractable(false);
     SetCommandSetEnableInput(false);
     SetupStateController();
@@ -165,7 +191,7 @@ void BattleUI::PlayIn() {
     m_MainUIGroup->Open();
     m_MenuButton->SetInteractable(false);
     SetCommandSetEnableInput(false);
-    Unbuilt(COMMAND_BUTTONS);
+    m_CommandSet->ClearRecastSaveData();
 }
 
 void BattleUI::PlayOut() {
@@ -209,8 +235,10 @@ void BattleUI::Update() {
 void BattleUI::Destroy() {
     MenuUIBase::Destroy();
     m_OrderIndicator->Destroy();
+    m_OwnerImage->Destroy();
     m_BattleFriendButton->Destroy();
     m_MemberChange->Destroy();
+    m_TogetherSelect->Destroy();
     for (const auto& mask : GetNode()->GetComponentsInChildren<SoftMask>(Inactive::Include)) {
         mask->ApplyMaterial({});
     }
@@ -245,31 +273,42 @@ void BattleUI::EndCommandInput() {
     SetEnableInputOwnerImage(false);
 }
 
-void BattleUI::SetCommandSetEnableInput(bool) {
-    Unbuilt(COMMAND_BUTTONS);
-    Unbuilt(TOGETHER);
+void BattleUI::SetCommandSetEnableInput(bool flag) {
+    m_CommandSet->SetEnableInput(flag);
+    m_TogetherButton->SetEnableInput(flag);
 }
 
 void BattleUI::SetEnableInputOwnerImage(bool flag) {
     const int tutorial = BattleTutorial();
-    [[maybe_unused]] const bool enable = flag && (tutorial == TUTORIAL_NONE || tutorial >= TUTORIAL_OWNER_IMAGE_SLIDE);
-    Unbuilt(COMMAND_BUTTONS);
+    m_OwnerImage->SetEnableInput(flag && (tutorial == TUTORIAL_NONE || tutorial >= TUTORIAL_OWNER_IMAGE_SLIDE));
 }
 
-void BattleUI::SetAllCommandButtonEnableInput(bool) {
-    Unbuilt(COMMAND_BUTTONS);
+void BattleUI::SetAllCommandButtonEnableInput(bool flag) {
+    for (int i = 0; i < m_CommandSet->GetButtonNum(); ++i) {
+        m_CommandSet->GetButton(i)->SetEnableInput(flag);
+    }
 }
 
-void BattleUI::SetCommandButtonSelecting(int) {
-    Unbuilt(COMMAND_BUTTONS);
+void BattleUI::SetCommandButtonSelecting(int idx) {
+    for (int i = 0; i < m_CommandSet->GetButtonNum(); ++i) {
+        m_CommandSet->GetButton(i)->SetMode(i == idx ? CommandButton::eMode::Select : CommandButton::eMode::None);
+    }
 }
 
-void BattleUI::SetCommandButtonDecided(int, bool) {
-    Unbuilt(COMMAND_BUTTONS);
+void BattleUI::SetCommandButtonDecided(int idx, bool flg) {
+    for (int i = 0; i < m_CommandSet->GetButtonNum(); ++i) {
+        if (i != idx) {
+            m_CommandSet->GetButton(i)->SetMode(CommandButton::eMode::None);
+        } else if (flg) {
+            m_CommandSet->GetButton(i)->SetMode(CommandButton::eMode::Decide);
+        }
+    }
 }
 
 void BattleUI::SetAllCommandButtonNotSelect() {
-    Unbuilt(COMMAND_BUTTONS);
+    for (int i = 0; i < m_CommandSet->GetButtonNum(); ++i) {
+        m_CommandSet->GetButton(i)->SetMode(CommandButton::eMode::None);
+    }
     m_Description->SetText("");
 }
 
@@ -277,28 +316,36 @@ void BattleUI::SetCommandSetBlank() {
     SetAllCommandButtonNotSelect();
     SetCommandSetEnableInput(false);
     SetEnableInputOwnerImage(false);
+    for (int i = 0; i < m_CommandSet->GetButtonNum(); ++i) {
+        m_CommandSet->GetButton(i)->SetupBlank();
+    }
 }
 
-void BattleUI::ShiftDownCommandSet(bool, bool) {
-    Unbuilt(COMMAND_BUTTONS);
+void BattleUI::ShiftDownCommandSet(bool flg, bool immediate) {
+    m_CommandSet->ShiftDown(flg, immediate);
 }
 
-void BattleUI::SetCommandSetEnableRender(bool) {
-    Unbuilt(COMMAND_BUTTONS);
+void BattleUI::SetCommandSetEnableRender(bool flag) {
+    m_CommandSet->GetNode()->SetActive(flag);
 }
 
-void BattleUI::PlayCommandButtonLevelup(int) {
-    Unbuilt(COMMAND_BUTTONS);
+void BattleUI::PlayCommandButtonLevelup(int idx) {
+    if (idx < 0 || idx >= m_CommandSet->GetButtonNum()) {
+        return;
+    }
+    const Handle<Node> effect = m_CommandButtonLevelUpAnimation->GetNode();
+    effect->SetParent(m_CommandSet->GetButton(idx)->GetNode(), Keep::Local);
+    effect->SetLocalPosition({});
+    m_CommandButtonLevelUpAnimation->Play();
 }
 
-Handle<Component> BattleUI::GetCommandButton(int) const {
-    Unbuilt(COMMAND_BUTTONS);
-    return {};
+Handle<CommandButton> BattleUI::GetCommandButton(int index) const {
+    return index >= 0 && index < m_CommandSet->GetButtonNum() ? m_CommandSet->GetButton(index)
+                                                              : Handle<CommandButton>{};
 }
 
 int BattleUI::GetCommandButtonNum() const {
-    Unbuilt(COMMAND_BUTTONS);
-    return 0;
+    return m_CommandSet->GetButtonNum();
 }
 
 void BattleUI::OnDecideCommandButton(int index, bool isFirstSelect, bool isSilence) {
@@ -311,7 +358,14 @@ void BattleUI::OnDecideCommandButton(int index, bool isFirstSelect, bool isSilen
         OnChangeCommandButton(index, isSilence);
         return;
     }
-    Unbuilt(COMMAND_BUTTONS);
+    const Handle<CommandButton> button = GetCommandButton(index);
+    if (button && button->IsEnableInput() && !isSilence) {
+        PlaySE(eSoundSeListDB::BTL_DECISION);
+        button->SetMode(CommandButton::eMode::Decide);
+        EndCommandInput();
+        OnClickCommandButton(index);
+        return;
+    }
     PlaySE(eSoundSeListDB::SYS_NG);
 }
 
@@ -320,7 +374,7 @@ void BattleUI::OnDecideCommandButton(int index, bool isFirstSelect, bool isSilen
 void BattleUI::PlayInTopUI() {
     SetEnableInput(true);
     m_MainUIGroup->Open();
-    Unbuilt(COMMAND_BUTTONS);
+    m_CommandSet->PlayIn();
     m_WaveGroup->Open();
     PlayInStatus();
 }
@@ -329,7 +383,7 @@ void BattleUI::PlayOutTopUI(bool isFinalWave) {
     if (isFinalWave) {
         m_MainUIGroup->Close();
     }
-    Unbuilt(COMMAND_BUTTONS);
+    m_CommandSet->PlayOut();
     m_WaveGroup->Close();
 }
 
@@ -396,7 +450,7 @@ void BattleUI::HideStatus() {
 void BattleUI::HideTopUI() {
     m_MainUIGroup->Hide();
     m_OrderIndicator->HideAnim();
-    Unbuilt(COMMAND_BUTTONS);
+    m_CommandSet->GetNode()->SetActive(false);
     HideStatus();
 }
 
@@ -419,7 +473,7 @@ void BattleUI::SetBuffIconApply() {
 
 // Status bars.
 
-Handle<Component> BattleUI::GetCharacterStatus(ePartyType party, eJoinMember join) const {
+Handle<CharacterStatus> BattleUI::GetCharacterStatus(ePartyType party, eJoinMember join) const {
     switch (party) {
     case ePartyType::Player: return GetPlayerStatus(static_cast<int>(join));
     case ePartyType::Enemy: return GetEnemyStatus(static_cast<int>(join));
@@ -427,26 +481,31 @@ Handle<Component> BattleUI::GetCharacterStatus(ePartyType party, eJoinMember joi
     }
 }
 
-Handle<Component> BattleUI::GetPlayerStatus(int) const {
-    Unbuilt(STATUS_BARS);
-    return {};
+Handle<CharacterStatus> BattleUI::GetPlayerStatus(int join) const {
+    return HasIndex(m_PlayerStatusObjs, join) ? m_PlayerStatusObjs[join] : Handle<CharacterStatus>{};
 }
 
-Handle<Component> BattleUI::GetEnemyStatus(int) const {
-    Unbuilt(STATUS_BARS);
-    return {};
+Handle<CharacterStatus> BattleUI::GetEnemyStatus(int join) const {
+    return HasIndex(m_EnemyStatusObjs, join) ? m_EnemyStatusObjs[join] : Handle<CharacterStatus>{};
 }
 
-void BattleUI::SetPlayerStatusAllEnableRender(bool) {
-    Unbuilt(STATUS_BARS);
+void BattleUI::SetPlayerStatusAllEnableRender(bool flag) {
+    for (const Handle<CharacterStatus>& status : m_PlayerStatusObjs) {
+        status->SetEnableRender(flag, false);
+    }
 }
 
-void BattleUI::SetEnemyStatusAllEnableRender(bool) {
-    Unbuilt(STATUS_BARS);
+void BattleUI::SetEnemyStatusAllEnableRender(bool flag) {
+    for (const Handle<CharacterStatus>& status : m_EnemyStatusObjs) {
+        status->SetEnableRender(flag, false);
+    }
 }
 
-void BattleUI::ChangeCharacterStatusElement(ePartyType, eJoinMember, eElementType, eElementType) {
-    Unbuilt(STATUS_BARS);
+void BattleUI::ChangeCharacterStatusElement(ePartyType partyType, eJoinMember join, eElementType before,
+                                            eElementType after) {
+    if (const Handle<CharacterStatus> status = GetCharacterStatus(partyType, join)) {
+        status->ChangeElement(before, after);
+    }
 }
 
 // Top bar.
@@ -455,13 +514,12 @@ void BattleUI::SetWave(int waveIndex, int waveNum) {
     m_WaveTextObj->SetText(fmt::format("{} / {}", waveIndex + 1, waveNum));
 }
 
-void BattleUI::SetTotalPointEnableRender(bool) {
-    Unbuilt(TOTALS);
+void BattleUI::SetTotalPointEnableRender(bool flag) {
+    m_TotalEventPoint->GetNode()->SetActive(flag);
 }
 
-void BattleUI::SetTotalPointValue(int64_t value, bool) {
-    [[maybe_unused]] const int64_t shown = std::min(value, TOTAL_POINT_SHOWN_MAX);
-    Unbuilt(TOTALS);
+void BattleUI::SetTotalPointValue(int64_t value, bool isMove) {
+    m_TotalEventPoint->Apply(static_cast<int>(std::min(value, TOTAL_POINT_SHOWN_MAX)), isMove);
 }
 
 void BattleUI::SetAutoFlag(bool flag) {
@@ -494,17 +552,20 @@ void BattleUI::OnClickSpeedButtonCallBack() {
 
 // Owner picture.
 
-void BattleUI::SetOwnerImage(int, bool) {
-    Unbuilt(COMMAND_BUTTONS);
+void BattleUI::SetOwnerImage(int charaID, bool isChangeOnOutOfScreen) {
+    const auto entry = std::ranges::find(m_CharaResourceList, charaID, &CharaUIResource::m_CharaID);
+    const bool found = entry != m_CharaResourceList.end() && entry->m_BustSpriteHandler;
+    m_OwnerImage->SetSprite(found ? entry->m_BustSpriteHandler->Obj() : Ref<Sprite>{}, isChangeOnOutOfScreen);
 }
 
 Handle<Node> BattleUI::GetOwnerImageObject() const {
-    Unbuilt(COMMAND_BUTTONS);
-    return {};
+    return m_OwnerImage->GetNode();
 }
 
 void BattleUI::AppearOwnerImage() {
-    Unbuilt(COMMAND_BUTTONS);
+    if (!m_OwnerImage->IsDisplay()) {
+        m_OwnerImage->Appear();
+    }
 }
 
 // Markers.
@@ -564,33 +625,23 @@ void BattleUI::SetTargetMarkerToOrderIconEnemy(const std::vector<bool>& flg) {
 
 // Together attack.
 
-Handle<Component> BattleUI::GetTogetherButton() const {
-    Unbuilt(TOGETHER);
-    return {};
-}
-
-Handle<Component> BattleUI::GetTogetherSelect() const {
-    Unbuilt(TOGETHER);
-    return {};
-}
-
-Handle<Component> BattleUI::GetTogetherCutIn() const {
-    Unbuilt(TOGETHER);
-    return {};
-}
-
-void BattleUI::UpdateOnPlayerChange(const Handle<CharacterHandler>& ch, float) {
+void BattleUI::UpdateOnPlayerChange(const Handle<CharacterHandler>& ch, float togetherValue) {
     if (ch) {
-        Unbuilt(TOGETHER);
+        m_TogetherButton->Apply(togetherValue, false, !ch->CharaBattle() || !ch->CharaBattle()->CanBeTogetherAttack());
     }
 }
 
-void BattleUI::OpenTogetherSelect(const std::vector<int>&, const std::vector<eElementType>&,
-                                  const std::vector<eJoinMember>&, const std::vector<int>&, int) {
+void BattleUI::OpenTogetherSelect(const std::vector<int>& charaIDs, const std::vector<eElementType>& elements,
+                                  const std::vector<eJoinMember>& join, const std::vector<int>& skillIDs,
+                                  int selectableMax) {
     EndCommandInput();
     PlayOutTopUI(true);
     PlayOutStatusPlayer();
-    Unbuilt(TOGETHER);
+    m_TogetherSelect->GetNode()->SetActive(true);
+    m_TogetherSelect->SetCharacter(charaIDs, elements, skillIDs, join);
+    m_TogetherSelect->SetSelectableMax(selectableMax);
+    m_TogetherSelect->ResetSelectOrder();
+    m_TogetherSelect->Open();
 }
 
 void BattleUI::OpenTogetherCutInSkipSelect(const std::vector<int>& charaIDs, const std::vector<eElementType>&,
@@ -599,15 +650,16 @@ void BattleUI::OpenTogetherCutInSkipSelect(const std::vector<int>& charaIDs, con
     PlayTogetherCutIn(charaIDs);
 }
 
-void BattleUI::PlayTogetherCutIn(const std::vector<int>&) {
+void BattleUI::PlayTogetherCutIn(const std::vector<int>& charaIDs) {
     EndCommandInput();
     PlayOutTopUI(true);
     PlayOutStatus();
-    Unbuilt(TOGETHER);
+    m_TogetherCutIn->Play(charaIDs);
+    m_TogetherCutIn->ShowChara();
 }
 
 void BattleUI::FinishTogetherCutIn() {
-    Unbuilt(TOGETHER);
+    m_TogetherCutIn->End();
 }
 
 void BattleUI::OnClickTogetherButtonCallBack() {
@@ -616,10 +668,17 @@ void BattleUI::OnClickTogetherButtonCallBack() {
     }
 }
 
-void BattleUI::OnDecideTogetherCallBack(const std::vector<eJoinMember>& order) {
+void BattleUI::OnDecideTogetherCallBack() {
     PlayOutStatus();
-    OnDecideTogether(order);
-    Unbuilt(TOGETHER);
+    OnDecideTogether(m_TogetherSelect->GetSelectOrderJoin());
+    PlayTogetherCutIn(m_TogetherSelect->GetSelectOrderCharaIDs());
+}
+
+void BattleUI::OnCancelTogetherCallBack() {
+    if (ChangeInteraction(eInteraction::CommandInput)) {
+        OnCancelTogether();
+        StartCommandInput();
+    }
 }
 
 // Menu and retire.
@@ -673,7 +732,7 @@ void BattleUI::StartMemberChange() {
     if (!ChangeInteraction(eInteraction::MemberChange)) {
         return;
     }
-    Unbuilt(COMMAND_BUTTONS);
+    m_OwnerImage->Disappear();
     EndCommandInput();
     PlayOutTopUI(true);
     PlayOutStatus();
@@ -752,25 +811,27 @@ void BattleUI::OnCloseBattleStatusWindow() {
 
 // Displays.
 
-void BattleUI::DisplayDamage(int, bool, int, bool, bool, const Handle<Node>&, float) {
-    Unbuilt(NUMBERS);
+void BattleUI::DisplayDamage(int value, bool isCritical, int hitKind, bool isUnhappy, bool isPoison,
+                             const Handle<Node>& targetTransform, float offsetYfromTargetTransform) {
+    m_DamageValueDisplay->Display(value, isCritical, isUnhappy, isPoison, hitKind, targetTransform,
+                                  offsetYfromTargetTransform);
 }
 
 int BattleUI::GetDispAbnormalInput(bool isUnhappy, bool isPoison) {
     return (isUnhappy ? 1 : 0) | (isPoison ? 2 : 0);
 }
 
-void BattleUI::DisplayEventPoint(int, const Handle<Node>&, float) {
-    Unbuilt(NUMBERS);
+void BattleUI::DisplayEventPoint(int value, const Handle<Node>& target, float offsetY) {
+    m_EventPointValueDisplay->Display(value, target, offsetY);
 }
 
-void BattleUI::PopUpIcon(const std::vector<SkillActionEffectSet::IconData>&, const Handle<Node>&, float) {
-    Unbuilt(NUMBERS);
+void BattleUI::PopUpIcon(const std::vector<SkillActionEffectSet::IconData>& iconDatas, const Handle<Node>& target,
+                         float offsetY) {
+    m_PopUpIconDisplay->Display(iconDatas, target, offsetY);
 }
 
 bool BattleUI::IsPlayingPopUpIcon() const {
-    Unbuilt(NUMBERS);
-    return false;
+    return m_PopUpIconDisplay->IsPlaying();
 }
 
 // Positions.
@@ -834,12 +895,34 @@ bool BattleUI::IsOrderPopup() const {
     return m_OrderIndicator->IsPopup();
 }
 
-void BattleUI::SetupCommandButton(int, BattleCommandData&, const Handle<CharacterHandler>&) {
-    Unbuilt(COMMAND_BUTTONS);
+void BattleUI::SetupCommandButton(int index, BattleCommandData& command, const Handle<CharacterHandler>& owner) {
+    const Handle<CommandButton> button = GetCommandButton(index);
+    if (!button) {
+        return;
+    }
+    button->SetCommandIndex(index);
+    button->SetMode(CommandButton::eMode::None);
+    const eSkillType type = command.SkillParam().m_SkillType;
+    const std::vector<eElementType> elements = command.GetAttackSkillElementTypes();
+    const Handle<CharacterBattle> battler = owner ? owner->CharaBattle() : Handle<CharacterBattle>{};
+    if (command.CommandType() == BattleCommandData::eCommandType::NormalAttack) {
+        button->SetupNormalAttack(type, elements);
+    } else {
+        const eClassType classType = owner && owner->CharaParam() ? owner->CharaParam()->ClassType() : eClassType{};
+        const bool isSilence = battler && battler->Param() &&
+                               battler->Param()->IsEnableStateAbnormal(eStateAbnormal::Silence);
+        button->SetupSkill(type, command.IsCharaCutIn(), elements, classType, isSilence);
+    }
+    button->SetRecastGauge(command.RecastVal, command.RecastMax(), command.RecastRecoveredFlg(), battler);
+    button->SetEnableRender(true);
 }
 
-void BattleUI::HideCommandButton(int) {
-    Unbuilt(COMMAND_BUTTONS);
+void BattleUI::HideCommandButton(int index) {
+    if (const Handle<CommandButton> button = GetCommandButton(index)) {
+        button->SetCommandIndex(index);
+        button->SetMode(CommandButton::eMode::None);
+        button->PlayOut();
+    }
 }
 
 void BattleUI::SetDescriptionText(const std::string& text) {
@@ -847,12 +930,36 @@ void BattleUI::SetDescriptionText(const std::string& text) {
     m_Description->SetEnableRender(!text.empty());
 }
 
-void BattleUI::ApplyTogetherButton(float, bool, bool) {
-    Unbuilt(TOGETHER);
+void BattleUI::ApplyTogetherButton(float value, bool isImmediate, bool isSeal) {
+    m_TogetherButton->Apply(value, isImmediate, isSeal);
 }
 
-void BattleUI::SetTogetherButtonEnable(bool) {
-    Unbuilt(TOGETHER);
+void BattleUI::SetTogetherButtonEnable(bool flg) {
+    m_TogetherButton->SetExecutableTogetherAttack(flg);
+}
+
+void BattleUI::SetTogetherButtonEnableRender(bool flg) {
+    m_TogetherButton->SetEnableRender(flg);
+}
+
+bool BattleUI::IsTogetherSelectEnd() const {
+    return m_TogetherSelect->IsSelectEnd();
+}
+
+bool BattleUI::IsTogetherCutInFilledScreen() const {
+    return m_TogetherCutIn->IsFilledScreen();
+}
+
+void BattleUI::PlayTotalDamage(float sec, int totalDamage, int totalRecover, int bonus) {
+    m_TotalDamageDisplay->Play(sec, totalDamage, totalRecover, bonus);
+}
+
+void BattleUI::PlayTotalDamageOnly(float sec, int totalDamage, int bonus) {
+    m_TotalDamageDisplay->PlayTotalDamageOnly(sec, totalDamage, bonus);
+}
+
+void BattleUI::PlayTotalRecoverOnly(float sec, int totalRecover, int bonus) {
+    m_TotalDamageDisplay->PlayTotalRecoverOnly(sec, totalRecover, bonus);
 }
 
 void BattleUI::SetFriendButtonEnableInput(bool flg) {
@@ -867,8 +974,13 @@ void BattleUI::SetRewardNum(const CommonLogic::BattleDropItem&, int, bool) {
     Unbuilt(REWARD);
 }
 
-void BattleUI::DisplayEventPoint(int64_t, const Handle<CharacterHandler>&) {
-    Unbuilt(NUMBERS);
+void BattleUI::DisplayEventPoint(int64_t point, const Handle<CharacterHandler>& chara) {
+    if (!chara || !chara->CharaAnim()) {
+        return;
+    }
+    const CharacterAnim::LocatorPos body = chara->CharaAnim()->GetLocatorPos(CharacterDefine::eLocatorIndex::Body, false);
+    DisplayEventPoint(static_cast<int>(std::min<int64_t>(point, std::numeric_limits<int>::max())), body.locator,
+                      body.offsetYfromLocator);
 }
 
 void BattleUI::PlayWarningStart() {

@@ -20,6 +20,15 @@ class BattleOrderIndicator;
 class BattleStatusWindow;
 class BattleSystem;
 class BattleTransitFade;
+class CharacterStatus;
+class CommandButton;
+class CommandButtonLevelUp;
+class CommandSet;
+class DamageValueDisplay;
+class ElementIcon;
+class EventPointValueDisplay;
+class OwnerImage;
+class PopUpIconDisplay;
 class BattleDescription;
 class BenchStatus;
 class Camera;
@@ -32,6 +41,11 @@ class SpriteHandler;
 class StateIconOwner;
 class Text;
 class TitlePlayer;
+class TogetherButton;
+class TogetherCutIn;
+class TogetherSelect;
+class TotalDamageDisplay;
+class TotalEventPointDisplay;
 class UIGroup;
 class UIStateController;
 class UniqueSkillNameWindow;
@@ -119,7 +133,7 @@ public:
     void ShiftDownCommandSet(bool flg, bool immediate);
     void SetCommandSetEnableRender(bool flag);
     void PlayCommandButtonLevelup(int idx);
-    Handle<Component> GetCommandButton(int index) const;
+    Handle<CommandButton> GetCommandButton(int index) const;
     int GetCommandButtonNum() const;
     const Handle<BattleDescription>& GetDescription() const { return m_Description; }
     /// A command button reports a tap: its index, whether it was its first selection, whether the owner is silenced.
@@ -148,9 +162,9 @@ public:
     void SetBuffIconApply();
 
     // Status bars. The bars keep their places in the layout: the positions are not used.
-    Handle<Component> GetCharacterStatus(BattleDefine::ePartyType party, BattleDefine::eJoinMember join) const;
-    Handle<Component> GetPlayerStatus(int join) const;
-    Handle<Component> GetEnemyStatus(int join) const;
+    Handle<CharacterStatus> GetCharacterStatus(BattleDefine::ePartyType party, BattleDefine::eJoinMember join) const;
+    Handle<CharacterStatus> GetPlayerStatus(int join) const;
+    Handle<CharacterStatus> GetEnemyStatus(int join) const;
     void SetPlayerStatusAllEnableRender(bool flag);
     void SetEnemyStatusAllEnableRender(bool flag);
     void SetPlayerStatusPosition(int, Vector3) {}
@@ -190,9 +204,9 @@ public:
     void SetTargetMarkerToOrderIconEnemy(const std::vector<bool>& flg);
 
     // Together attack.
-    Handle<Component> GetTogetherButton() const;
-    Handle<Component> GetTogetherSelect() const;
-    Handle<Component> GetTogetherCutIn() const;
+    const Handle<TogetherButton>& GetTogetherButton() const { return m_TogetherButton; }
+    const Handle<TogetherSelect>& GetTogetherSelect() const { return m_TogetherSelect; }
+    const Handle<TogetherCutIn>& GetTogetherCutIn() const { return m_TogetherCutIn; }
     void UpdateOnPlayerChange(const Handle<CharacterHandler>& ch, float togetherValue);
     void OpenTogetherSelect(const std::vector<int>& charaIDs, const std::vector<eElementType>& elements,
                             const std::vector<BattleDefine::eJoinMember>& join, const std::vector<int>& skillIDs,
@@ -253,6 +267,13 @@ public:
     void PopUpIcon(const std::vector<SkillActionEffectSet::IconData>& iconDatas, const Handle<Node>& target,
                    float offsetY);
     bool IsPlayingPopUpIcon() const;
+    const Handle<DamageValueDisplay>& GetDamageDisplay() const { return m_DamageValueDisplay; }
+    const Handle<EventPointValueDisplay>& GetEventPointDisplay() const { return m_EventPointValueDisplay; }
+    const Handle<PopUpIconDisplay>& GetPopUpIconDisplay() const { return m_PopUpIconDisplay; }
+    const Handle<CommandSet>& GetCommandSet() const { return m_CommandSet; }
+    const Handle<TotalDamageDisplay>& GetTotalDamageDisplay() const { return m_TotalDamageDisplay; }
+    const Handle<TotalEventPointDisplay>& GetTotalEventPoint() const { return m_TotalEventPoint; }
+    const Handle<OwnerImage>& GetOwnerImage() const { return m_OwnerImage; }
     const Handle<BattleMessage>& GetBattleMessage() const { return m_BattleMessage; }
     const Handle<UniqueSkillNameWindow>& GetUniqueSkillNameWindow() const { return m_UniqueSkillNameWindow; }
     const Handle<TitlePlayer>& GetWarningStart() const { return m_Warning; }
@@ -280,6 +301,14 @@ public:
     void SetDescriptionText(const std::string& text);
     void ApplyTogetherButton(float value, bool isImmediate, bool isSeal);
     void SetTogetherButtonEnable(bool flg);
+    void SetTogetherButtonEnableRender(bool flg);
+    /// True once the together selection has closed, or when it never opened.
+    bool IsTogetherSelectEnd() const;
+    bool IsTogetherCutInFilledScreen() const;
+    // The totals of a together member's strike, shown for `sec` seconds with its chain bonus.
+    void PlayTotalDamage(float sec, int totalDamage, int totalRecover, int bonus);
+    void PlayTotalDamageOnly(float sec, int totalDamage, int bonus);
+    void PlayTotalRecoverOnly(float sec, int totalRecover, int bonus);
     void SetFriendButtonEnableInput(bool flg);
     void SetFriendRemainTurn(int turn);
     void SetRewardNum(const CommonLogic::BattleDropItem& drop, int count, bool isAnimation);
@@ -306,33 +335,49 @@ private:
     bool ChangeInteraction(eInteraction state);
     void ForceInteraction(eInteraction state);
     void PlayStatusAnim(const Handle<AnimUIPlayer>& anim, bool in);
-    void OnDecideTogetherCallBack(const std::vector<BattleDefine::eJoinMember>& order);
+    void OnDecideTogetherCallBack();
+    void OnCancelTogetherCallBack();
 
     std::vector<Handle<AnimUIPlayer>> m_AnimUIPlayerArray;
     Handle<UIStateController> m_StateController;
+    std::vector<Handle<CharacterStatus>> m_PlayerStatusObjs;
+    std::vector<Handle<CharacterStatus>> m_EnemyStatusObjs;
     Handle<AnimUIPlayer> m_PlayerStatusAnim;
     Handle<AnimUIPlayer> m_EnemyStatusAnim;
     Handle<BattleTransitFade> m_TransitFade;
     Handle<UIGroup> m_MainUIGroup;
     Handle<UIGroup> m_WaveGroup;
     Handle<Text> m_WaveTextObj;
+    Handle<TotalEventPointDisplay> m_TotalEventPoint;
     Handle<CustomButton> m_AutoButton;
     Handle<CustomButton> m_MenuButton;
     Handle<CustomButton> m_SpeedButton;
     Handle<BattleFriendButton> m_BattleFriendButton;
     Handle<BattleOrderIndicator> m_OrderIndicator;
+    Handle<TogetherButton> m_TogetherButton;
+    Handle<CommandSet> m_CommandSet;
     Handle<BattleDescription> m_Description;
+    Handle<OwnerImage> m_OwnerImage;
+    /// An element icon of the command area; nothing drives it.
+    Handle<ElementIcon> m_OwnerElement;
+    Handle<CommandButtonLevelUp> m_CommandButtonLevelUpAnimation;
     Handle<StateIconOwner> m_StateIconOwner;
     Handle<PassiveIconOwner> m_PassiveIconOwner;
     Handle<PassiveIconOwner> m_AbilityIconOwner;
+    Handle<DamageValueDisplay> m_DamageValueDisplay;
+    Handle<EventPointValueDisplay> m_EventPointValueDisplay;
+    Handle<PopUpIconDisplay> m_PopUpIconDisplay;
     std::vector<Handle<TargetMarker>> m_TargetMarkers;
     Handle<TurnOwnerMarker> m_TurnOwnerMarker;
     Handle<MemberChange> m_MemberChange;
+    Handle<TogetherSelect> m_TogetherSelect;
+    Handle<TogetherCutIn> m_TogetherCutIn;
     Handle<InterruptFriendJoinSelect> m_InterruptFriendJoinSelect;
     Handle<BattleMenuWindow> m_BattleMenuWindow;
     Handle<BattleStatusWindow> m_BattleStatusWindow;
     Handle<BattleMessage> m_BattleMessage;
     Handle<UniqueSkillNameWindow> m_UniqueSkillNameWindow;
+    Handle<TotalDamageDisplay> m_TotalDamageDisplay;
     Handle<TitlePlayer> m_Warning;
     /// The treasure box of the drop counter, which the battle system flies drops to.
     Handle<Node> m_RewardBox;

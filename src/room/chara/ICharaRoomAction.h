@@ -24,7 +24,8 @@ public:
 /// Makes the furniture actions by the kind of use a piece offers.
 namespace RoomActionCreate {
 
-/// None for a kind without an action.
+/// A kind without a class of its own (a plain action, none, or a number outside the kinds) plays the piece's
+/// script at the piece.
 std::unique_ptr<ICharaRoomAction> CreateEventAction(eRoomObjectEventType type);
 
 } // namespace RoomActionCreate

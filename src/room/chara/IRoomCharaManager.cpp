@@ -5,7 +5,10 @@
 #include "platform/core/Log.h"
 #include "room/RoomUtility.h"
 #include "room/builder/RoomBuilderBase.h"
+#include "room/chara/RoomCharaManager.h"
 #include "room/chara/RoomFriendCharaManager.h"
+#include "room/scene/IMainComCommand.h"
+#include "room/script/RoomActionDataPakage.h"
 #include "town/field/map/FieldMapManager.h"
 
 FIELDS(IRoomCharaManager);
@@ -24,11 +27,9 @@ Handle<IRoomCharaManager> IRoomCharaManager::LinkUpManager(const Handle<Node>& n
     if (Maker()) {
         return Maker()(node, builder, playerId, ownRoom);
     }
-    if (ownRoom) {
-        Unbuilt("the residents and visitors of the player's own room");
-        return {};
-    }
-    const Handle<IRoomCharaManager> manager = node->AddComponent<RoomFriendCharaManager>();
+    const Handle<IRoomCharaManager> manager =
+        ownRoom ? Handle<IRoomCharaManager>(node->AddComponent<RoomCharaManager>())
+                : Handle<IRoomCharaManager>(node->AddComponent<RoomFriendCharaManager>());
     manager->SetLinkManager(builder);
     return manager;
 }
@@ -39,8 +40,7 @@ void IRoomCharaManager::SetLinkUp(LinkUp linkUp) {
 
 void IRoomCharaManager::SetLinkManager(RoomBuilderBase& builder) {
     m_Builder = &builder;
-    // The furniture's action scripts are read with the room's first preparations.
-    Unbuilt("the room's action-script table");
+    RoomActionDataPakage::ReadPakage();
     m_ShadowHndl = ObjectResourceManager::CreateHandle(RoomUtility::GetRoomShadowResourcePath());
 }
 
@@ -56,4 +56,14 @@ bool IRoomCharaManager::IsAcitveResource() const {
 
 void IRoomCharaManager::RefreshCharaCall() {
     FieldMapManager::RefreshManageChara({});
+}
+
+bool IRoomCharaManager::CheckAction(RoomGreet::eCategory fcategory, int64_t fmanageid) {
+    auto popup = MakeRef<RoomComActionPopup>();
+    popup->m_CharaManageID = fmanageid;
+    popup->m_CategoryID = fcategory;
+    if (m_Builder) {
+        m_Builder->SendActionToOwner(popup);
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "room/chara/RoomGreet.h"
 
 class RoomBuilderBase;
 namespace CorvelResource {
@@ -44,6 +45,8 @@ public:
     /// The characters' drop shadow.
     const Ref<CorvelResource::Handler>& GetShadowResource() const { return m_ShadowHndl; }
     void StopAction(bool stop) {}
+    /// Posts a character's greeting to the room's owner.
+    bool CheckAction(RoomGreet::eCategory fcategory, int64_t fmanageid);
     const Handle<RoomBuilderBase>& GetBuilder() const { return m_Builder; }
 
 protected:

@@ -223,10 +223,13 @@ bool RoomCharaActObject::RequestObjectAct(RoomObjectCtrlChara& chara, IRoomObjec
     if (!action) {
         return false;
     }
-    m_EventAction = std::move(action);
     RoomEventParameter param;
     furniture->GetEventParameter(param, chara);
-    m_EventAction->RequestObjEventMode(*furniture, chara, param);
+    // Loading the action's clips sends the character to idle first, which cancels the act it is in: the new action
+    // is held only once it has started, so that the cancel cannot reach it.
+    action->RequestObjEventMode(*furniture, chara, param);
+    ReleaseAction();
+    m_EventAction = std::move(action);
     return true;
 }
 
@@ -284,11 +287,13 @@ bool RoomCharaActSleep::RequestSleep(RoomObjectCtrlChara& chara, int actionNo) {
     if (!action) {
         return false;
     }
-    m_EventAction = std::move(action);
     RoomEventParameter param;
     param.m_Type = eRoomObjectEventType::Sleep;
     param.m_Table = {actionNo, 0, 0, 0};
-    m_EventAction->RequestObjEventMode(*bed, chara, param);
+    // Held only once started, as an object act's (the clips' loading cancels the current act).
+    action->RequestObjEventMode(*bed, chara, param);
+    ReleaseAction();
+    m_EventAction = std::move(action);
     return true;
 }
 

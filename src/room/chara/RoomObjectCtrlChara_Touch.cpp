@@ -1,7 +1,9 @@
 #include "room/chara/RoomObjectCtrlChara.h"
 
 #include "assets/sound/SoundManager.h"
+#include "character/CharacterParam.h"
 #include "character/runtime/CharacterAnim.h"
+#include "character/runtime/CharacterHandler.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/VelkaDefineDB.h"
 #include "goals/mission/MissionDefine.h"
@@ -12,6 +14,7 @@
 #include "room/camera/RoomGameCamera.h"
 #include "room/object/RoomHitMark.h"
 #include "room/parts/RoomObjectPickMatch.h"
+#include "room/scene/IMainComCommand.h"
 #include "system/GameSystem.h"
 #include "system/InputTouch.h"
 
@@ -92,8 +95,17 @@ bool RoomObjectCtrlChara::TouchHeld() {
         StartPickUp();
         return true;
     }
-    // The character's panel: a card's profile, or what may be done with a resident.
-    Unbuilt("the room scene's command that opens a character's panel");
+    // The character's panel: what may be done with a resident, or a card's profile.
+    auto open = MakeRef<RoomComUI>();
+    open->m_OpenUI = m_isPickable ? eRoomUICategory::CharaTouch : eRoomUICategory::CharaView;
+    open->m_ManageID = m_ManageID;
+    open->m_CharaID = m_CharaID;
+    open->m_SelectHandle = this;
+    const auto& param = m_BaseHandle ? m_BaseHandle->CharaParam() : nullptr;
+    open->m_ArousalLv = param ? param->ArousalLv() : 0;
+    if (m_Builder) {
+        m_Builder->SendActionToOwner(open);
+    }
     m_TouchToProfile = true;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "shop/scene/ShopBuildTopUI.h"
 
+#include "shop/scene/ShopScreenAnims.h"
 #include "system/GameSystem.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIGroup.h"
@@ -16,10 +17,6 @@ void ShopBuildTopUI::OnClickMainButtonCallBack(int btn) {
     m_OnClickMainButton();
 }
 
-bool ShopBuildTopUI::IsAnyAnimIn(int state) const {
-    return std::ranges::any_of(m_AnimUIPlayerArray, [&](const auto& anim) { return anim->State() == state; });
-}
-
 void ShopBuildTopUI::Update() {
     switch (m_Step) {
     case eStep::BGLoad:
@@ -28,12 +25,12 @@ void ShopBuildTopUI::Update() {
         }
         break;
     case eStep::In:
-        if (!IsAnyAnimIn(AnimUIPlayer::STATE_IN) && m_MainGroup->IsDonePlayIn()) {
+        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_IN) && m_MainGroup->IsDonePlayIn()) {
             ChangeStep(eStep::Idle);
         }
         break;
     case eStep::Out:
-        if (!IsAnyAnimIn(AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
+        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
             ChangeStep(eStep::End);
         }
         break;
@@ -52,9 +49,7 @@ void ShopBuildTopUI::ChangeStep(eStep step) {
         break;
     case eStep::In:
         ApplyShowing(eShowing::Moving);
-        for (const auto& anim : m_AnimUIPlayerArray) {
-            anim->PlayIn();
-        }
+        ShopScreenAnims::PlayIn(m_AnimUIPlayerArray);
         m_MainGroup->Open();
         break;
     case eStep::Idle: ApplyShowing(eShowing::Idle); break;

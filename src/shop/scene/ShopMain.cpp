@@ -1,8 +1,13 @@
 #include "shop/scene/ShopMain.h"
 
 #include "assets/sound/SoundManager.h"
+#include "shop/scene/ShopState_BuildTop.h"
 #include "shop/scene/ShopState_Init.h"
+#include "shop/scene/ShopState_Market.h"
 #include "shop/scene/ShopState_Top.h"
+#include "shop/scene/ShopState_TradeList.h"
+#include "shop/scene/ShopState_TradeSale.h"
+#include "shop/scene/ShopState_TradeTop.h"
 #include "system/GameSystem.h"
 #include "system/scene/CommonState_Final.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
@@ -38,9 +43,9 @@ Ref<GameStateBase> ShopMain::ChangeState(int stateID) {
     switch (stateID) {
     case STATE_INIT: return MakeRef<ShopState_Init>(*this);
     case STATE_SHOP_TOP: return MakeRef<ShopState_Top>(*this);
-    case STATE_SHOP_TRADE_TOP: return Lacking(*this, "trade top");
-    case STATE_SHOP_TRADE_LIST: return Lacking(*this, "trade list");
-    case STATE_SHOP_TRADE_SALE: return Lacking(*this, "item sale");
+    case STATE_SHOP_TRADE_TOP: return MakeRef<ShopState_TradeTop>(*this);
+    case STATE_SHOP_TRADE_LIST: return MakeRef<ShopState_TradeList>(*this);
+    case STATE_SHOP_TRADE_SALE: return MakeRef<ShopState_TradeSale>(*this);
     case STATE_SHOP_CHEST: return Lacking(*this, "chest");
     case STATE_SHOP_WEAPON_TOP:
     case STATE_SHOP_WEAPON_CREATE:
@@ -51,10 +56,10 @@ Ref<GameStateBase> ShopMain::ChangeState(int stateID) {
     case STATE_SHOP_WEAPON_EVOLUTION:
     case STATE_SHOP_WEAPON_SKILL_LVUP_LIST:
     case STATE_SHOP_WEAPON_SKILL_LVUP: return Lacking(*this, "weapon workshop");
-    case STATE_SHOP_BUILD_TOP: return Lacking(*this, "build top");
+    case STATE_SHOP_BUILD_TOP: return MakeRef<ShopState_BuildTop>(*this);
     case STATE_SHOP_BUILD_BUY:
     case STATE_SHOP_BUILD_SALE: return Lacking(*this, "room shop list");
-    case STATE_SHOP_MARKET: return Lacking(*this, "exchange market");
+    case STATE_SHOP_MARKET: return MakeRef<ShopState_Market>(*this);
     case COMMON_STATE_FINAL:
         // A choice never outlives a scene change made by the shop.
         PopNextSceneData();
@@ -71,8 +76,8 @@ Ref<GameStateBase> ShopMain::ChangeStateBySelection() {
         SetIsLimitList(selection->GetClickedMainButton() == ShopTradeTopUI::eMainButton::Limit);
         // Left for the trade list, which reads its group from it.
         PushNextSceneData(selection);
-        return Lacking(*this, "trade list");
-    case ShopTradeTopUI::eMainButton::Sale: return Lacking(*this, "item sale");
+        return MakeRef<ShopState_TradeList>(*this);
+    case ShopTradeTopUI::eMainButton::Sale: return MakeRef<ShopState_TradeSale>(*this);
     case ShopTradeTopUI::eMainButton::Chest: PushNextSceneData(selection); return Lacking(*this, "chest");
     default: return MakeRef<ShopState_Top>(*this);
     }

@@ -6,6 +6,7 @@
 #include "shop/Chest.h"
 #include "shop/ShopManager.h"
 #include "system/GameSystem.h"
+#include "system/scene/SceneLoader.h"
 
 ENUM(ShopState::eIsRequestState, Error, JustSended, NotSended, WaitResponse, ReceivedResponse);
 
@@ -52,4 +53,24 @@ void ShopState::ShowFirstStepError(const std::string& message) {
 int ShopState::LeaveAfterFailedFirstStep() {
     ShopMainBase::PopNextSceneData();
     return ShopMain::STATE_SHOP_TOP;
+}
+
+void ShopState::BeginLoadScreen(eChildSceneID id) {
+    SceneLoader::Inst()->AdditiveChildSceneAsync(id, true);
+}
+
+bool ShopState::EndLoadScreen(eChildSceneID id) {
+    if (!SceneLoader::Inst()->IsCompleteAdditiveChildScene(id)) {
+        return false;
+    }
+    SceneLoader::Inst()->ActivationChildScene(id);
+    return true;
+}
+
+void ShopState::BeginUnloadScreen(eChildSceneID id) {
+    SceneLoader::Inst()->UnloadChildSceneAsync(id);
+}
+
+bool ShopState::IsUnloadedScreen(eChildSceneID id) {
+    return SceneLoader::Inst()->IsCompleteUnloadChildScene(id);
 }

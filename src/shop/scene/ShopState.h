@@ -30,6 +30,13 @@ public:
     void OnResponse_GetChest(ChestDefine::eReturnChestGetList result, const std::string& message);
 
 protected:
+    // The steps that every screen state takes with its child scene.
+    static void BeginLoadScreen(eChildSceneID id);
+    /// Activates the screen once it has loaded; true from then on.
+    static bool EndLoadScreen(eChildSceneID id);
+    static void BeginUnloadScreen(eChildSceneID id);
+    static bool IsUnloadedScreen(eChildSceneID id);
+
     /// For a state waiting on the first step: whether it has failed, its error window closed. The state then leaves
     /// for the top menu through LeaveAfterFailedFirstStep.
     bool IsFirstStepFailed() const { return m_GetTradeListRequestState == eIsRequestState::Error; }

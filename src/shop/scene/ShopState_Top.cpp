@@ -7,7 +7,6 @@
 #include "shop/store/StoreManager.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
-#include "system/scene/SceneLoader.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -34,13 +33,12 @@ int ShopState_Top::OnStateUpdate() {
 }
 
 void ShopState_Top::UpdateFirst() {
-    SceneLoader::Inst()->AdditiveChildSceneAsync(m_ChildSceneID, true);
+    BeginLoadScreen(m_ChildSceneID);
     ChangeStep(eStep::LoadWait);
 }
 
 void ShopState_Top::UpdateLoadWait() {
-    if (SceneLoader::Inst()->IsCompleteAdditiveChildScene(m_ChildSceneID)) {
-        SceneLoader::Inst()->ActivationChildScene(m_ChildSceneID);
+    if (EndLoadScreen(m_ChildSceneID)) {
         ChangeStep(eStep::PlayIn);
     }
 }
@@ -65,12 +63,12 @@ void ShopState_Top::UpdateMain() {
         return;
     }
     m_NextState = Header()->IsSelectedShortCut() ? GameStateMain::COMMON_STATE_FINAL : ChooseNextState();
-    SceneLoader::Inst()->UnloadChildSceneAsync(m_ChildSceneID);
+    BeginUnloadScreen(m_ChildSceneID);
     ChangeStep(eStep::UnloadChildSceneWait);
 }
 
 int ShopState_Top::UpdateUnloadWait() {
-    if (!SceneLoader::Inst()->IsCompleteUnloadChildScene(m_ChildSceneID)) {
+    if (!IsUnloadedScreen(m_ChildSceneID)) {
         return STAY;
     }
     ChangeStep(eStep::None);

@@ -1,5 +1,6 @@
 #include "shop/scene/ShopTopUI.h"
 
+#include "shop/scene/ShopScreenAnims.h"
 #include "system/GameSystem.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIGroup.h"
@@ -17,16 +18,12 @@ void ShopTopUI::Setup() {
 
 void ShopTopUI::PlayIn() {
     ChangeStep(eStep::In);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayIn();
-    }
+    ShopScreenAnims::PlayIn(m_AnimUIPlayerArray);
 }
 
 void ShopTopUI::PlayOut() {
     ChangeStep(eStep::Out);
-    for (const auto& anim : m_AnimUIPlayerArray) {
-        anim->PlayOut();
-    }
+    ShopScreenAnims::PlayOut(m_AnimUIPlayerArray);
 }
 
 void ShopTopUI::OnClickMainButtonCallBack(int btn) {
@@ -34,21 +31,17 @@ void ShopTopUI::OnClickMainButtonCallBack(int btn) {
     m_OnClickMainButton();
 }
 
-bool ShopTopUI::IsAnyAnimIn(int state) const {
-    return std::ranges::any_of(m_AnimUIPlayerArray, [&](const auto& anim) { return anim->State() == state; });
-}
-
 void ShopTopUI::Update() {
     switch (m_Step) {
     case eStep::In:
         // The panel plays in over the background while it still loads, and waits for it.
-        if (!GameSystem::Inst()->BackGroundManager()->IsLoadingAny() && !IsAnyAnimIn(AnimUIPlayer::STATE_IN) &&
-            m_MainGroup->IsDonePlayIn()) {
+        if (!GameSystem::Inst()->BackGroundManager()->IsLoadingAny() &&
+            !ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_IN) && m_MainGroup->IsDonePlayIn()) {
             ChangeStep(eStep::Idle);
         }
         break;
     case eStep::Out:
-        if (!IsAnyAnimIn(AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
+        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
             ChangeStep(eStep::End);
         }
         break;

@@ -29,7 +29,6 @@ public:
 private:
     void Update() override;
     void ChangeStep(eStep step);
-    bool IsAnyAnimIn(int state) const;
 
     eStep m_Step = eStep::Hide;
     std::vector<Handle<AnimUIPlayer>> m_AnimUIPlayerArray;

@@ -15,11 +15,21 @@
 #include "battle/ui/BattleMenuWindow.h"
 #include "battle/ui/BattleMessage.h"
 #include "battle/ui/BattleOrderIndicator.h"
+#include "battle/ui/BattleNumbers.h"
+#include "battle/ui/BattleTotals.h"
 #include "battle/ui/BattleUI.h"
+#include "battle/ui/CharacterStatus.h"
+#include "battle/ui/CommandSet.h"
+#include "battle/ui/Together.h"
+#include "character/runtime/CharacterAnim.h"
 #include "battle/ui/MemberChange.h"
 #include "character/runtime/CharacterHandler.h"
 #include "data/master/DatabaseManager.h"
+#include "data/master/tables/PopUpStateIconListDB.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/RectUtility.h"
+#include "system/FadeManager.h"
+#include "system/GameSystem.h"
 #include "support/GameRoot.h"
 #include "support/WorldTest.h"
 #include "ui/framework/CustomButton.h"
@@ -102,6 +112,187 @@ protected:
     Ref<BattlePartyData> enemies = MakeRef<BattlePartyData>(ePartyType::Enemy, std::vector<int>{0, 1, 2});
     Handle<BattleUI> ui;
 };
+
+/// The commands of the cast's first card, as the battle gives them: the attack, two class skills and the unique skill.
+struct CommandSpec {
+    BattleCommandData::eCommandType type;
+    int skillID;
+    bool isCharaCutIn;
+};
+constexpr std::array<CommandSpec, 4> COMMANDS = {{
+    {BattleCommandData::eCommandType::NormalAttack, 1, false},
+    {BattleCommandData::eCommandType::Skill, 101, false},
+    {BattleCommandData::eCommandType::Skill, 102, false},
+    {BattleCommandData::eCommandType::UniqueSkill, 100000, true},
+}};
+
+class BattleTurnJourney : public BattleHUDJourney {
+protected:
+    /// The bars of both sides as the battle fills them: hit points, stun, element, passives and states.
+    void ShowBars() {
+        for (int slot = 0; slot < 3; ++slot) {
+            const Handle<CharacterStatus> player = ui->GetPlayerStatus(slot);
+            player->SetHp(std::array{1000, 620, 180}[slot], 1000, false);
+            player->SetStun(0, false);
+            player->SetElementType(std::array{eElementType::Sun, eElementType::Wind, eElementType::Water}[slot]);
+            player->SetPassiveIcon(slot == 0 ? 1 : 0);
+            player->SetIdentityIcon(-1);
+            player->SetCharge(0, 0);
+            player->SetEnableRender(true, false);
+            const Handle<CharacterStatus> enemy = ui->GetEnemyStatus(slot);
+            enemy->SetHp(std::array{1000, 450, 1000}[slot], 1000, false);
+            enemy->SetStun(std::array{0.3f, 1.0f, 0.0f}[slot], false);
+            enemy->SetElementType(std::array{eElementType::Earth, eElementType::Fire, eElementType::Moon}[slot]);
+            enemy->SetIdentityIcon(slot);
+            enemy->SetCharge(slot, 2);
+            enemy->SetEnableRender(true, false);
+        }
+        std::array<bool, ToInt(BattleDefine::eForUIStatusIconFlag::Num)> flags{};
+        flags[ToInt(BattleDefine::eForUIStatusIconFlag::StatusChange_Atk_Up)] = true;
+        flags[ToInt(BattleDefine::eForUIStatusIconFlag::StatusChange_Def_Up)] = true;
+        ui->GetPlayerStatus(0)->SetIcons(flags);
+        std::array<bool, ToInt(BattleDefine::eForUIStatusIconFlag::Num)> poisoned{};
+        poisoned[ToInt(BattleDefine::eForUIStatusIconFlag::StateAbnormal_Poison)] = true;
+        poisoned[ToInt(BattleDefine::eForUIStatusIconFlag::StatusChange_Spd_Down)] = true;
+        ui->GetEnemyStatus(1)->SetIcons(poisoned);
+    }
+
+    /// The turn of the first member, as the battle starts it.
+    Handle<CharacterHandler> StartPlayerTurn() {
+        const Handle<CharacterHandler> owner = order->GetFrameDataAt(0)->m_Owner;
+        for (int i = 0; i < Count(COMMANDS); ++i) {
+            commands.push_back(MakeRef<BattleCommandData>());
+            commands.back()->Setup(COMMANDS[i].type, i, owner, COMMANDS[i].skillID, 1, 5, 0, 0, false,
+                                   COMMANDS[i].isCharaCutIn);
+        }
+        commands[2]->RecastVal = 2;
+        for (int i = 0; i < ui->GetCommandButtonNum(); ++i) {
+            ui->SetupCommandButton(i, *commands[i], owner);
+        }
+        ui->SetOwnerImage(CAST[0], false);
+        ui->AppearOwnerImage();
+        ui->ApplyTogetherButton(2.5f, false, false);
+        ui->StartCommandInput();
+        ui->SetCommandButtonSelecting(0);
+        return owner;
+    }
+
+    Handle<Node> CommandButtonNode(int i) const { return ui->GetCommandButton(i)->GetNode(); }
+
+    std::vector<Ref<BattleCommandData>> commands;
+};
+
+TEST_F(BattleTurnJourney, TheTurnOwnerPicksACommandAndItsHitShowsOverTheEnemy) {
+    ui = game.WaitFor("Battle_BattleUI")->GetComponent<BattleUI>();
+    ui->PrepareCharaResource({CAST.begin(), CAST.end()});
+    game.WaitUntil("the busts", [&] { return ui->IsDonePrepareCharaResource(); });
+    BuildHUD();
+    ShowBars();
+    std::vector<int> changed;
+    std::vector<int> decided;
+    ui->OnChangeCommandButton += Unowned([&](int index, bool) {
+        changed.push_back(index);
+        ui->SetDescriptionText(commands[index]->SkillParam().m_SkillDetail);
+    });
+    ui->OnClickCommandButton += Unowned([&](int index) { decided.push_back(index); });
+    StartPlayerTurn();
+    game.WaitUntilTouchable(CommandButtonNode(1));
+    game.RunSeconds(2.2f);
+    game.Screenshot("battle/commands");
+
+    // The first touch of a skill selects it; a second tap decides.
+    game.Tap(CommandButtonNode(1));
+    EXPECT_EQ(changed, std::vector{1});
+    EXPECT_EQ(game.TextOf("Description"), "敵単体に中ダメージ。スタン中の敵には大ダメージ");
+    // A skill still waiting out its recast is chosen, but its button takes no decision.
+    game.TapRegardless(CommandButtonNode(2));
+    EXPECT_EQ(changed, (std::vector{1, 2}));
+    game.TapRegardless(CommandButtonNode(2));
+    EXPECT_TRUE(decided.empty());
+    game.Tap(CommandButtonNode(1));
+    game.Tap(CommandButtonNode(1));
+    EXPECT_EQ(decided, std::vector{1});
+    EXPECT_EQ(ui->GetCommandButton(1)->Mode(), CommandButton::eMode::Decide);
+
+    // The hit: a critical number on the weak enemy, a number on another, and the states it left.
+    const Handle<CharacterHandler> weak = order->GetFrameDataAt(3)->m_Owner;
+    const Handle<CharacterHandler> other = order->GetFrameDataAt(1)->m_Owner;
+    // Where the battlers stand on the field: the enemies on the right, the turn owner on the left.
+    weak->GetNode()->SetPosition({1.2f, 0.8f, 0});
+    other->GetNode()->SetPosition({3.4f, -1.4f, 0});
+    order->GetFrameDataAt(0)->m_Owner->GetNode()->SetPosition({-3.6f, -1.2f, 0});
+    ui->DisplayDamage(-1820, true, 1, false, false, weak->GetNode(), 1.2f);
+    ui->DisplayDamage(-240, false, -1, false, false, other->GetNode(), 1.2f);
+    ui->GetEnemyStatus(1)->SetHp(0, 1000, true);
+    const PopUpStateIconListDB& popUps = DatabaseManager::Current().GetPopUpStateIconListDB();
+    ui->PopUpIcon({{popUps.m_Params[0].m_PopUpType, 0}, {.m_IsMiss = true}}, other->GetNode(), 0.4f);
+    ui->DisplayDamage(350, false, 0, false, false, order->GetFrameDataAt(0)->m_Owner->GetNode(), 1.2f);
+    game.RunSeconds(0.35f);
+    game.Screenshot("battle/hit");
+    game.WaitUntil("the pop-ups to end", [&] { return !ui->IsPlayingPopUpIcon(); });
+}
+
+TEST_F(BattleTurnJourney, ASwipeAcrossTheCommandsSelectsEachAndTheBustSlidesIntoTheBench) {
+    ui = game.WaitFor("Battle_BattleUI")->GetComponent<BattleUI>();
+    ui->PrepareCharaResource({CAST.begin(), CAST.end()});
+    game.WaitUntil("the busts", [&] { return ui->IsDonePrepareCharaResource(); });
+    BuildHUD();
+    ShowBars();
+    std::vector<int> changed;
+    int memberChanges = 0;
+    ui->OnChangeCommandButton += Unowned([&](int index, bool) { changed.push_back(index); });
+    ui->OnMemberChange += Unowned([&] { ++memberChanges; });
+    StartPlayerTurn();
+    game.WaitUntilTouchable(CommandButtonNode(3));
+    const Vector2 from = RectUtility::ScreenRect(CommandButtonNode(0)).Center();
+    const Vector2 to = RectUtility::ScreenRect(CommandButtonNode(2)).Center();
+    // The first is already selected as the turn starts; the finger selects the others as it passes.
+    game.Drag(CommandButtonNode(0), to - from);
+    EXPECT_EQ(changed, (std::vector{1, 2}));
+    EXPECT_EQ(ui->GetCommandButton(2)->Mode(), CommandButton::eMode::Select);
+    EXPECT_EQ(memberChanges, 0);
+
+    game.Drag("Owner", {120, 0});
+    game.WaitUntil("member change", [&] { return memberChanges == 1; });
+    EXPECT_EQ(ui->InteractionState(), ToInt(BattleUI::eInteraction::MemberChange));
+    EXPECT_FALSE(ui->GetOwnerImage()->IsDisplay());
+}
+
+TEST_F(BattleTurnJourney, ATogetherAttackOfThreeIsPickedInOrderAndTheirTotalShows) {
+    BuildHUD();
+    ShowBars();
+    std::vector<std::vector<eJoinMember>> decided;
+    ui->OnClickTogetherButton += Unowned([&] {
+        ui->OpenTogetherSelect({CAST.begin(), CAST.end()}, {eElementType::Sun, eElementType::Wind, eElementType::Water},
+                               {eJoinMember::Join_1, eJoinMember::Join_2, eJoinMember::Join_3}, {100000, 101000, 100010},
+                               3);
+    });
+    ui->OnDecideTogether += Unowned([&](std::vector<eJoinMember> order) { decided.push_back(order); });
+    StartPlayerTurn();
+    ui->ApplyTogetherButton(3, false, false);
+    game.WaitUntil("a full gauge", [&] { return ui->GetTogetherButton()->LitStars() == 3; }, 200);
+    game.Tap("Together/Press");
+    game.WaitUntilTouchable("TogetherSelect/Members/Member2");
+    // A second press takes a member out; the later ones move up.
+    for (const char* member : {"Member1", "Member0", "Member1", "Member2", "Member1"}) {
+        game.Tap(Format("TogetherSelect/Members/{0}/Body/Press", member));
+    }
+    EXPECT_EQ(ui->GetTogetherSelect()->GetSelectOrderJoin(),
+              (std::vector{eJoinMember::Join_1, eJoinMember::Join_3, eJoinMember::Join_2}));
+    game.RunSeconds(1);
+    game.Screenshot("battle/together_select");
+    game.Tap(ByText("決定", "TogetherSelect"));
+    ASSERT_EQ(decided.size(), 1u);
+    EXPECT_EQ(decided[0], (std::vector{eJoinMember::Join_1, eJoinMember::Join_3, eJoinMember::Join_2}));
+    game.WaitUntil("the cut-in", [&] { return ui->GetTogetherCutIn()->Step() == TogetherCutIn::eStep::ShowChara; });
+    game.Screenshot("battle/together_cutin");
+    game.WaitUntil("the white screen", [&] { return ui->GetTogetherCutIn()->IsFilledScreen(); });
+    ui->FinishTogetherCutIn();
+    GameSystem::Inst()->FadeMng()->FadeIn(0);
+    ui->GetTotalDamageDisplay()->Play(1.8f, -48210, 1260, 0);
+    game.RunSeconds(1.5f);
+    game.Screenshot("battle/together_total");
+}
 
 TEST_F(BattleHUDJourney, ShowsTheTopBarTheOrderAndTheWaveCoverAtEverySize) {
     BuildHUD();

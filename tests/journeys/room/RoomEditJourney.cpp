@@ -1,3 +1,4 @@
+#include "data/player/UserCharacterData.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
 #include "journeys/room/RoomStageHost.h"
@@ -6,13 +7,19 @@
 #include "room/UserRoomData.h"
 #include "room/UserRoomListData.h"
 #include "room/camera/RoomGameCamera.h"
+#include "room/chara/CharaActionPlayAnime.h"
+#include "room/chara/IRoomCharaManager.h"
+#include "room/chara/RoomCharaManager.h"
+#include "room/chara/RoomObjectCtrlChara.h"
 #include "room/grid/RoomDefine.h"
 #include "room/grid/RoomGridState.h"
 #include "room/object/RoomObjectModel.h"
+#include "support/Belongings.h"
 #include "support/Finger.h"
 #include "support/GameRoot.h"
 #include "support/Journey.h"
 #include "town/ScheduleTimeUtil.h"
+#include "town/UserFieldCharaData.h"
 
 namespace {
 
@@ -56,12 +63,33 @@ std::vector<Placement> Furnished() {
 class RoomEditJourney : public testing::Test {
 protected:
     /// The one test step: the player's room, on the stage that stands in for the room scene, built and shown.
-    void StartStage(int floorID, std::vector<Placement> pieces, DateTime time) {
+    /// With `residents` (cards of the player, who live in this room) the room's characters come in, as in the room
+    /// scene; without, the room stays empty.
+    void StartStage(int floorID, std::vector<Placement> pieces, DateTime time, std::vector<int> residents = {}) {
         GameSystem& root = StartGameRoot();
         root.SetServerTime(time);
         ScheduleTimeUtil::SetMarkingTime();
         UserDataManager& player = *root.UserDataMng();
         const int64_t me = player.GetUserData()->ID();
+        if (!residents.empty()) {
+            const auto records = MakeRef<UserFieldCharaData>();
+            for (int slot = 0; slot < Count(residents); ++slot) {
+                const int card = residents[size_t(slot)];
+                const auto owned = player.GetUserCharaDataByCharaID(card);
+                const int64_t mngID = owned ? owned->MngID() : 500 + slot;
+                if (!owned) {
+                    GiveChara(mngID, card);
+                }
+                records->AddRoomInChara(mngID, card, floorID, slot);
+            }
+            // Cards of other people, who may come to visit.
+            for (const int card : {10200, 10300, 10400, 10500}) {
+                if (!player.GetUserCharaDataByCharaID(card)) {
+                    GiveChara(600 + card / 100 % 10, card);
+                }
+            }
+            player.SetUserFieldChara(records);
+        }
         room = MakeRef<UserRoomData>();
         room->SetMngID(900);
         room->SetFloorID(floorID);
@@ -73,6 +101,9 @@ protected:
         Scenes::Load("RoomStage");
         game.WaitForScene("RoomStage");
         host = std::make_unique<RoomStageHost>(Node::FindInWorld("RoomStage"));
+        if (!residents.empty()) {
+            IRoomCharaManager::SetLinkUp({});
+        }
         host->Builder()->Initialize();
         ASSERT_TRUE(host->Builder()->Prepare(me, false));
         game.WaitUntil(
@@ -123,12 +154,60 @@ protected:
 
     const RoomGridState& Grid() const { return *host->Builder()->GetGridStatus(0); }
 
+    /// The characters standing in the room.
+    std::vector<Handle<RoomObjectCtrlChara>> Characters() const {
+        std::vector<Handle<RoomObjectCtrlChara>> found;
+        const auto manager = host->Builder()->GetCharaManager().As<RoomCharaManager>();
+        for (int slot = 0; manager && slot < manager->GetCharaPakageMax(); ++slot) {
+            if (const RoomCharaPakage* pakage = manager->GetCharaPakage(slot); pakage && pakage->m_RoomObj) {
+                found.push_back(pakage->m_RoomObj);
+            }
+        }
+        return found;
+    }
+
+    /// The character using that piece, if any.
+    Handle<RoomObjectCtrlChara> UserOf(int64_t mngID) const {
+        for (const auto& chara : Characters()) {
+            const auto* act = dynamic_cast<RoomCharaActObject*>(chara->CurrentAct());
+            const auto* play = act ? dynamic_cast<RoomActionScriptPlay*>(act->m_EventAction.get()) : nullptr;
+            if (play && play->Target() && play->Target()->ManageID() == mngID) {
+                return chara;
+            }
+        }
+        return {};
+    }
+
     Journey game;
     Ref<UserRoomData> room;
     std::unique_ptr<RoomStageHost> host;
 };
 
 } // namespace
+
+TEST_F(RoomEditJourney, VisitorsWalkAboutAndOneSitsOnTheBench) {
+    // Two residents of the room are out in the town, so two of the player's other cards visit in their places.
+    StartStage(1, Furnished(), AFTERNOON, {10000, 10100});
+    game.WaitUntil("two visitors", [this] { return Characters().size() == 2; }, 600);
+    const auto visitors = Characters();
+    const Vector2 start = visitors[0]->GetGridPos();
+    game.WaitUntil(
+        "a visitor walks", [&] { return visitors[0]->GetActMode() == RoomCharaActMode::eMode::Move; }, 3000);
+    game.RunSeconds(0.6f);
+    game.Screenshot("room/visitors_walk");
+    game.WaitUntil("the walk ends", [&] { return visitors[0]->GetActMode() != RoomCharaActMode::eMode::Move; }, 3000);
+    EXPECT_NE(visitors[0]->GetGridPos(), start);
+
+    constexpr int64_t BENCH = 23;
+    game.WaitUntil("a visitor sits on the bench", [&] { return bool(UserOf(BENCH)); }, 60'000);
+    const auto sitter = UserOf(BENCH);
+    game.RunSeconds(1.5f);
+    const auto bench = Object(BENCH);
+    EXPECT_NEAR(sitter->GetNode()->Position().y, bench->GetAttachTransform(sitter->GetGridPos())->Position().y, 0.05f)
+        << "seated at the bench's seat";
+    game.Screenshot("room/visitor_on_bench");
+    game.WaitUntil("she gets up", [&] { return !UserOf(BENCH); }, 600);
+}
 
 TEST_F(RoomEditJourney, AHeldChairIsDraggedOverTheDeskThenToAFreeCellTurnedAndPlaced) {
     StartStage(1, Furnished(), AFTERNOON);

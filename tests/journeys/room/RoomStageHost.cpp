@@ -3,7 +3,9 @@
 #include "platform/render/Camera.h"
 #include "room/camera/RoomGameCamera.h"
 #include "room/chara/IRoomCharaManager.h"
+#include "room/anim/RoomAnimePlay.h"
 #include "room/event/IRoomEventCommand.h"
+#include "room/script/RoomActionDataPakage.h"
 #include "room/floor/IRoomFloorManager.h"
 #include "room/grid/RoomHitObject.h"
 #include "room/scene/IMainComCommand.h"
@@ -30,6 +32,20 @@ public:
 } // namespace
 
 FIELDS(RoomStageNobody);
+
+void RoomStageHost::StartCharaTables() {
+    RoomAnimePlay::DatabaseSetUp();
+    RoomActionDataPakage::ReadPakage();
+}
+
+bool RoomStageHost::IsCharaTablesSetUp() const {
+    return RoomAnimePlay::IsSetUp() && RoomActionDataPakage::IsSetUp();
+}
+
+void RoomStageHost::ReleaseCharaTables() {
+    RoomAnimePlay::DatabaseRelease();
+    RoomActionDataPakage::DataRelease();
+}
 
 RoomStageHost::RoomStageHost(const Handle<Node>& stage)
     : m_Builder(stage->FindDescendant("Room")->GetComponent<RoomBuilder>()),

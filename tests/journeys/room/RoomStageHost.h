@@ -40,9 +40,10 @@ public:
     void CheckWakeUpObject(const Handle<Node>&) override {}
     bool IsFieldSetUp() const override { return true; }
     void ReleaseFieldStore() override {}
-    void StartCharaTables() override {}
-    bool IsCharaTablesSetUp() const override { return true; }
-    void ReleaseCharaTables() override {}
+    /// The residents' tables are loaded as the room scene loads them.
+    void StartCharaTables() override;
+    bool IsCharaTablesSetUp() const override;
+    void ReleaseCharaTables() override;
     void RunRoomEvent(IRoomEventCommand& cmd, RoomBuilderBase&) override;
 
 private:

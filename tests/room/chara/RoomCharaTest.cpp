@@ -15,6 +15,8 @@
 #include "room/object/RoomObjectControllCreate.h"
 #include "room/object/furniture/RoomObjectCtrlBedding.h"
 #include "room/path/AStar.h"
+#include "room/scene/IMainComCommand.h"
+#include "room/scene/RoomComManager.h"
 #include "room/tables/RoomObjectListDB.h"
 #include "support/TestTables.h"
 #include "support/WorldTest.h"
@@ -274,6 +276,45 @@ TEST_F(RoomChara, ATapTweetsOnTheMainFloorAndWakesOnTheSleepFloor) {
     sleeper->SetWakeUpAction(false);
     sleeper->TouchAction(eTouchStep::End, touch);
     EXPECT_FALSE(sleeper->IsWakeUpAction());
+}
+
+TEST_F(RoomChara, WithCarryingOffALongPressAsksForTheCharactersPanelOnce) {
+    for (const bool pickable : {true, false}) {
+        builder->sent.clear();
+        const auto chara = Resident(1, 1);
+        chara->SetManageID(31);
+        chara->SetIsPickable(pickable);
+        const IRoomObjectControll::ObjTouchState touch({});
+        chara->TouchAction(eTouchStep::Begin, touch);
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames(1);
+            chara->TouchAction(eTouchStep::Drag, touch);
+        }
+        ASSERT_EQ(builder->sent.size(), 1u) << "the press is held on, yet the panel is asked for once";
+        const auto* open = dynamic_cast<const RoomComUI*>(builder->sent[0].Get());
+        ASSERT_TRUE(open);
+        EXPECT_EQ(open->m_OpenUI, pickable ? eRoomUICategory::CharaTouch : eRoomUICategory::CharaView);
+        EXPECT_EQ(open->m_ManageID, 31);
+        EXPECT_EQ(open->m_SelectHandle.Get(), chara.Get());
+        chara->TouchAction(eTouchStep::End, touch);
+        EXPECT_FALSE(chara->IsIrqRequest()) << "no tweet after the panel";
+    }
+}
+
+TEST(RoomComQueue, KeepsTheOrderOfPostingAndLosesWhatComesWhenFull) {
+    RoomComManager queue(RoomComManager::ROOM_SCENE_CAPACITY);
+    for (int i = 0; i < RoomComManager::ROOM_SCENE_CAPACITY + 2; ++i) {
+        auto popup = MakeRef<RoomComActionPopup>();
+        popup->m_CharaManageID = i;
+        queue.PushComCommand(popup);
+    }
+    ASSERT_EQ(queue.GetComCommandNum(), 16);
+    EXPECT_EQ(dynamic_cast<const RoomComActionPopup&>(*queue.GetComCommand(15)).m_CharaManageID, 15);
+    EXPECT_FALSE(queue.GetComCommand(16));
+    queue.Flush();
+    EXPECT_EQ(queue.GetComCommandNum(), 0);
+    queue.PushComCommand(MakeRef<RoomComEditMode>());
+    EXPECT_EQ(queue.GetComCommand(0)->GetHashCode(), ToInt(eRoomComClassID::MoveEditMode));
 }
 
 TEST_F(RoomChara, AHeldResidentIsLiftedAndPutDownBesideATakenCell) {

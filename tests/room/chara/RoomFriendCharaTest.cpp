@@ -128,12 +128,17 @@ TEST_F(RoomFriendChara, WithTheShippedTablesTheCharactersPlayTheirRoomClips) {
     EXPECT_GT(chara->GetMaxSec("room_sleep_lp_L"), 0);
     // A set that fails to load is done too: the action is dropped, and a later load tries again.
     {
+        // A group of the table whose clips were never shipped.
+        auto tags = MakeRef<RoomAnimePlay::RoomAnimePlayTagList>();
+        tags->m_AnimeTag = *RoomAnimePlay::GetTable();
+        tags->m_AnimeTag.m_AnimeAccess.push_back({.m_KeyCode = 7, .m_LR = 1, .m_Num = 1, .m_BaseName = "room_gone"});
+        RoomAnimePlay::SetTable(tags);
         CapturedLog log;
-        ASSERT_TRUE(chara->LoadActionAnim("room_sit_book"));
-        ASSERT_TRUE(RunUntil([&] { return !chara->IsLoadingActionAnim("room_sit_book"); }));
+        ASSERT_TRUE(chara->LoadActionAnim("room_gone"));
+        ASSERT_TRUE(RunUntil([&] { return !chara->IsLoadingActionAnim("room_gone"); }));
         EXPECT_TRUE(log.Has("did not load"));
     }
-    EXPECT_FALSE(chara->IsLoadedActionAnim("room_sit_book"));
+    EXPECT_FALSE(chara->IsLoadedActionAnim("room_gone"));
     RoomAnimePlay::DatabaseRelease();
 }
 

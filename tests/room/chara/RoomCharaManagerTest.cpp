@@ -1,0 +1,153 @@
+#include "room/chara/RoomCharaManager.h"
+#include "assets/ObjectResourceManager.h"
+#include "data/player/UserDataManager.h"
+#include "data/player/UserDataUtil.h"
+#include "room/TestBuilder.h"
+#include "room/chara/RoomObjectCtrlChara.h"
+#include "room/scene/IMainComCommand.h"
+#include "support/Belongings.h"
+#include "support/GameRoot.h"
+#include "support/WorldTest.h"
+#include "town/UserFieldCharaData.h"
+#include "town/field/schedule/SystemScheduleLinkManager.h"
+
+namespace {
+
+using State = RoomCharaPakage::eState;
+
+/// The player's own room 1: two residents, both away (the field map knows neither), and three other cards, of
+/// which 21 and 22 are two cards of one person.
+class RoomOwnChara : public testing::Test {
+protected:
+    RoomOwnChara() {
+        StartGameRoot();
+        builder = Node::Create("Builder")->AddComponent<TestBuilder>();
+        ObjectResourceManager::SetUpManager(builder->GetNode());
+        builder->AddFloor(6, 6, 2);
+        records = MakeRef<UserFieldCharaData>();
+        records->AddRoomInChara(11, 10000, 1, 0);
+        records->AddRoomInChara(12, 10100, 1, 1);
+        records->AddRoomInChara(13, 10500, 2, 2);
+        UserDataManager::Current().SetUserFieldChara(records);
+        UserDataUtil::LinkUpUtil();
+        GiveChara(11, 10000);
+        GiveChara(12, 10100);
+        GiveChara(13, 10500);
+        GiveChara(21, 10200);
+        GiveChara(22, 10210);
+        GiveChara(23, 10300);
+    }
+
+    Handle<RoomCharaManager> Link() {
+        CapturedLog log; // the action scripts are not read yet
+        const auto manager =
+            IRoomCharaManager::LinkUpManager(builder->GetNode(), *builder, 7, true).As<RoomCharaManager>();
+        EXPECT_TRUE(manager);
+        return manager;
+    }
+
+    std::vector<int64_t> Visitors(const RoomCharaManager& manager) const {
+        std::vector<int64_t> ids;
+        for (int slot = 0; slot < manager.EntryNum(); ++slot) {
+            if (const RoomCharaPakage* pakage = manager.GetCharaPakage(slot);
+                pakage && !pakage->IsScheduleChara() && pakage->m_RoomID == -1) {
+                ids.push_back(pakage->m_ManageID);
+            }
+        }
+        std::ranges::sort(ids);
+        return ids;
+    }
+
+    std::vector<std::pair<int64_t, RoomGreet::eCategory>> Greetings() const {
+        std::vector<std::pair<int64_t, RoomGreet::eCategory>> greetings;
+        for (const auto& cmd : builder->sent) {
+            if (const auto popup = dynamic_cast<const RoomComActionPopup*>(cmd.Get())) {
+                greetings.emplace_back(popup->m_CharaManageID, popup->m_CategoryID);
+            }
+        }
+        return greetings;
+    }
+
+    Handle<TestBuilder> builder;
+    Ref<UserFieldCharaData> records;
+};
+
+TEST_F(RoomOwnChara, AbsentResidentsLeaveTheirPlacesToVisitorsOfOtherPeople) {
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    // Slots 0 and 1 wait for the residents; a visitor for each, never two cards of one person, never a field
+    // character (13 lives in another room).
+    ASSERT_EQ(manager->EntryNum(), 4);
+    EXPECT_EQ(manager->GetCharaPakage(0)->m_ManageID, 11);
+    EXPECT_EQ(manager->GetCharaPakage(1)->m_ManageID, 12);
+    EXPECT_FALSE(manager->GetCharaPakage(0)->IsRoomIn());
+    const auto visitors = Visitors(*manager);
+    ASSERT_EQ(visitors.size(), 2u);
+    EXPECT_EQ(visitors[1], 23);
+    EXPECT_TRUE(visitors[0] == 21 || visitors[0] == 22);
+    EXPECT_EQ(manager->WaitUpChara(), 0);
+    const auto greetings = Greetings();
+    ASSERT_EQ(greetings.size(), 2u);
+    for (const auto& [id, category] : greetings) {
+        EXPECT_EQ(category, RoomGreet::eCategory::Visit);
+        EXPECT_TRUE(Contains(visitors, id));
+    }
+    ASSERT_TRUE(RunUntil([&] { return manager->IsBuild() && manager->GetCharaPakage(3)->m_State == State::Update; }));
+    for (int64_t id : visitors) {
+        EXPECT_TRUE(manager->IsCharaExist(id));
+    }
+    EXPECT_FALSE(manager->IsCharaExist(11));
+    const auto& visitor = manager->GetCharaPakage(2)->m_RoomObj;
+    ASSERT_TRUE(visitor);
+    EXPECT_TRUE(visitor->isPickable());
+
+    // A card of a person already in the room takes that person's slot.
+    GiveChara(24, 10310);
+    const int slotOf23 = manager->FindSlot(23);
+    const RoomCharaPakage& replaced = manager->CheckEntryCharaManager(24, -1);
+    EXPECT_EQ(manager->EntryNum(), 4);
+    EXPECT_EQ(&replaced, manager->GetCharaPakage(slotOf23));
+    EXPECT_EQ(manager->FindSlot(23), -1);
+
+    manager->DeleteChara();
+    ASSERT_TRUE(RunUntil([&] { return manager->IsCompleteDestory(); }));
+    EXPECT_EQ(manager->EntryNum(), 0);
+}
+
+TEST_F(RoomOwnChara, AResidentMovingOutSendsOneVisitorAwayEvenFromAStalePosition) {
+    // A walk position left by a larger room.
+    SystemScheduleLinkManager::GetManager().SetReserveIndex(0, 99);
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    ASSERT_TRUE(RunUntil([&] { return manager->IsBuild() && manager->GetCharaPakage(3)->m_State == State::Update; }));
+    records->RemoveRoomInChara(12);
+    manager->CheckMemberLimitForGoOut();
+    EXPECT_EQ(manager->WaitDropChara(), 1);
+    RunFrames(1);
+    EXPECT_EQ(manager->WaitDropChara(), 0);
+    // The one sent away erases itself and leaves the table; the other stays.
+    ASSERT_TRUE(RunUntil([&] { return manager->EntryNum() == 3; }));
+    EXPECT_EQ(Visitors(*manager).size(), 1u);
+    manager->BackLinkManager();
+    EXPECT_LT(SystemScheduleLinkManager::GetManager().GetReserveSubIndex(), 4);
+}
+
+TEST_F(RoomOwnChara, FiveBedsAndASixthSleeperWhoIsToldSo) {
+    const auto manager = Link();
+    for (int64_t id = 1; id <= 5; ++id) {
+        EXPECT_TRUE(manager->SetSleepFloor(id, false)) << id;
+    }
+    EXPECT_FALSE(manager->SetSleepFloor(6, false));
+    EXPECT_FALSE(manager->SetSleepFloor(3, false)) << "one sleeper, one bed";
+    EXPECT_EQ(manager->SleepCharaNum(), 6);
+    manager->ClrSleepFloor(2, true);
+    manager->ClrSleepFloor(9, true);
+    EXPECT_EQ(manager->SleepCharaNum(), 5);
+    EXPECT_FALSE(manager->SetSleepFloor(7, false));
+    manager->ClrSleepFloor(1, true);
+    manager->ClrSleepFloor(7, true);
+    EXPECT_EQ(manager->SleepCharaNum(), 4);
+    EXPECT_TRUE(manager->SetSleepFloor(8, false));
+}
+
+} // namespace
