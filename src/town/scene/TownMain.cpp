@@ -451,7 +451,8 @@ void TownMain::OnClickQuestButtonCallBack() {
 }
 
 void TownMain::OnClickContentRoomButtonCallBack() {
-    LackScreen("town screen");
+    // The way into a content facility's room, through its offer title, is not part of the game yet.
+    LackScreen("the content room's entrance");
 }
 
 std::string TownMain::GetItemsText(const std::vector<ItemStack>& list) {
