@@ -1,26 +1,20 @@
 #pragma once
 
 #include "platform/core/Event.h"
-#include "ui/framework/MenuUIBase.h"
+#include "shop/scene/ShopMenuScreen.h"
 
-class AnimUIPlayer;
 class CustomButton;
 class Text;
-class UIGroup;
 
 /// The weapon workshop's menu: making, upgrading, selling, evolving and skill-levelling weapons, and a larger weapon
 /// storage. Evolving and skill-levelling stay masked until the player owns a character weapon.
-class ShopWeaponTopUI : public MenuUIBase {
-    COMPONENT(ShopWeaponTopUI, MenuUIBase);
+class ShopWeaponTopUI : public ShopMenuScreen {
+    COMPONENT(ShopWeaponTopUI, ShopMenuScreen);
 
 public:
-    enum class eStep { Hide, BGLoad, In, Idle, Out, End };
     enum class eMainButton { None = -1, Create, Upgrade, Sale, LimitExtend, Evolution, SKillLvUp };
 
     void Setup();
-    void PlayIn() override { ChangeStep(eStep::BGLoad); }
-    void PlayOut() override { ChangeStep(eStep::Out); }
-    bool IsMenuEnd() override { return m_Step == eStep::End; }
 
     eMainButton SelectButton() const { return m_SelectButton; }
     /// The class the workshop was opened for; nothing chooses one yet, so it stays -1.
@@ -30,12 +24,10 @@ public:
     Event<>& OnClickMainButton() { return m_OnClickMainButton; }
 
 private:
-    void Update() override;
-    void ChangeStep(eStep step);
+    UIBackGroundManager::eBackGroundID Background() const override {
+        return UIBackGroundManager::eBackGroundID::Weapon;
+    }
 
-    eStep m_Step = eStep::Hide;
-    std::vector<Handle<AnimUIPlayer>> m_AnimUIPlayerArray;
-    Handle<UIGroup> m_MainGroup;
     Handle<CustomButton> m_WeaponEvolutionButton;
     Handle<Node> m_WeaponEvolutionMask;
     /// The text on the evolution mask, which says what opens it.
