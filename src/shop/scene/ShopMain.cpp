@@ -8,6 +8,7 @@
 #include "shop/scene/ShopState_TradeList.h"
 #include "shop/scene/ShopState_TradeSale.h"
 #include "shop/scene/ShopState_TradeTop.h"
+#include "shop/scene/ShopState_WeaponTop.h"
 #include "system/GameSystem.h"
 #include "system/scene/CommonState_Final.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
@@ -47,7 +48,7 @@ Ref<GameStateBase> ShopMain::ChangeState(int stateID) {
     case STATE_SHOP_TRADE_LIST: return MakeRef<ShopState_TradeList>(*this);
     case STATE_SHOP_TRADE_SALE: return MakeRef<ShopState_TradeSale>(*this);
     case STATE_SHOP_CHEST: return Lacking(*this, "chest");
-    case STATE_SHOP_WEAPON_TOP:
+    case STATE_SHOP_WEAPON_TOP: return MakeRef<ShopState_WeaponTop>(*this);
     case STATE_SHOP_WEAPON_CREATE:
     case STATE_SHOP_WEAPON_UPGRADELIST:
     case STATE_SHOP_WEAPON_UPGRADE:
