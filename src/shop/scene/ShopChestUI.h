@@ -1,7 +1,7 @@
 #pragma once
 
 // The ShopChestUI family: ShopChestUI, its three panels (ChestDisplayGroup, ChestBoxGroup, ChestResultGroup), the
-// cells of the box and result lists and ChestResultScrollView.
+// cells of the box and result lists (ChestBoxScrollItem, ChestResultScrollItem) and ChestResultScrollView.
 
 #include "goals/PresentType.h"
 #include "platform/core/Event.h"
