@@ -8,6 +8,7 @@
 #include "battle/party/BattlePartyData.h"
 #include "battle/system/BattleInputData.h"
 #include "battle/system/BattleTouchChara.h"
+#include "battle/system/BattleTutorial.h"
 #include "battle/ui/BattleMarkers.h"
 #include "battle/system/BattleOption.h"
 #include "battle/system/BattleTimeScaler.h"
@@ -300,8 +301,9 @@ public:
     /// Whether the command being chosen or played is a unique skill of a together attack.
     virtual bool SelectIsUniqueSkill() const { return m_InputData.SelectIsUniqueSkill; }
     /// The running step of the battle tutorial; -1 when none runs.
-    virtual int TutorialSequence() const { return m_TutorialSeq; }
-    void SetTutorialSequence(int seq) { m_TutorialSeq = seq; }
+    virtual int TutorialSequence() const { return ToInt(m_Tutorial.GetSeq()); }
+    void SetTutorialSequence(int seq) { m_Tutorial.SetSeq(seq); }
+    BattleTutorial& Tutorial() { return m_Tutorial; }
 
     // --- The step machine (BattleSystem_Main.cpp) ---
 
@@ -803,7 +805,7 @@ private:
     Ref<QuestListDB_Param> m_QuestParam;
     BattleInputData m_InputData;
     /// The battle tutorial's step; -1 outside the tutorial battle.
-    int m_TutorialSeq = -1;
+    BattleTutorial m_Tutorial;
     BattleOption m_Option;
     BattleTimeScaler m_Scaler;
     Ref<BattleCommandData> m_ExecCommand;

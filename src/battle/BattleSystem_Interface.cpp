@@ -211,20 +211,20 @@ void BattleSystem::OnChangeCommandButton(int index, bool isSilence) {
                                                                     owner ? owner->GetNickName() : std::string()),
                           false);
     }
-    if (m_TutorialSeq == TUTORIAL_SWIPE) {
+    if (TutorialSequence() == TUTORIAL_SWIPE) {
         Unbuilt("battle tutorial's tips");
     }
 }
 
 void BattleSystem::OnClickCommandButton(int) {
-    if (m_TutorialSeq == TUTORIAL_TIPS_ELEMENT) {
+    if (TutorialSequence() == TUTORIAL_TIPS_ELEMENT) {
         // The element lesson waits for its tips to close: a decision now would skip them.
         return;
     }
-    if (m_TutorialSeq == TUTORIAL_ATTACK_1 || m_TutorialSeq == TUTORIAL_ATTACK_2 ||
-        m_TutorialSeq == TUTORIAL_ATTACK_3) {
+    if (TutorialSequence() == TUTORIAL_ATTACK_1 || TutorialSequence() == TUTORIAL_ATTACK_2 ||
+        TutorialSequence() == TUTORIAL_ATTACK_3) {
         Unbuilt("battle tutorial's tips");
-        ++m_TutorialSeq;
+        m_Tutorial.ApplyNextSeq();
     }
     // The selected command is the one decided.
     m_InputData.Result = BattleInputData::eResult::Command;

@@ -354,7 +354,7 @@ void BattleSystem::Step_CommandInputStartCheck() {
     } else if (m_BattleUI) {
         m_BattleUI->ShowMainUIAutoOnly(false);
     }
-    if (m_TutorialSeq != -1 && IsPlayerSide(TurnOwner())) {
+    if (TutorialSequence() != -1 && IsPlayerSide(TurnOwner())) {
         OpenTutorialTipsOnCommandInput();
     }
     m_MainStep = eMainStep::CommandInput_Wait;

@@ -14,6 +14,7 @@ class AnimUIPlayer;
 class BattleCommandData;
 class BattleOrder;
 class BattleFriendButton;
+class BattleTutorial;
 class BattleMenuWindow;
 class BattleMessage;
 class BattleOrderIndicator;
@@ -117,6 +118,8 @@ public:
     const Handle<BattleSystem>& GetBattleSystem() const { return m_System; }
     /// The step of the battle tutorial; -1 when none runs.
     int BattleTutorial() const;
+    /// The battle's tutorial record; null without a battle.
+    ::BattleTutorial* GetTutorial() const;
     int InteractionState() const;
 
     // Command input: the menu button, the command buttons, the together button and the owner picture.
