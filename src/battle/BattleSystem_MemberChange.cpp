@@ -15,7 +15,7 @@
 #include "character/CharacterDefine.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
-#include "character/runtime/CharacterParam.h"
+#include "character/CharacterParam.h"
 #include "platform/scene/World.h"
 #include "system/FadeManager.h"
 #include "system/GameSystem.h"
