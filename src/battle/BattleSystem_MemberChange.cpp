@@ -46,9 +46,15 @@ bool HasArrivedOut(const Handle<CharacterHandler>& chara) {
     return !chara || !chara->CharaBattle() || chara->CharaBattle()->IsArrivalOutToPos();
 }
 
+/// Whether a member's preparation is over. One whose resources failed to load comes in as it stands, as a battler
+/// without a model plays all the same, rather than holding the battle in the wait for ever.
+bool IsPrepareSettled(const Handle<CharacterHandler>& chara) {
+    return chara->IsDonePreparePerfect() || chara->IsErroPrepare();
+}
+
 /// Asks an unprepared member to prepare again; true when it was ready already.
 bool EnsurePrepared(const Handle<CharacterHandler>& chara) {
-    if (chara->IsDonePreparePerfect()) {
+    if (IsPrepareSettled(chara)) {
         return true;
     }
     chara->PrepareWithoutResourceSetup(false);
@@ -128,7 +134,7 @@ bool BattleSystem::ChangePlayerJoinMember_GotoJoin() {
 
 bool BattleSystem::IsDonePrepareChangePlayerJoinMember() const {
     const Handle<CharacterHandler> coming = SelectedBenchMember();
-    return !coming || coming->IsDonePreparePerfect();
+    return !coming || IsPrepareSettled(coming);
 }
 
 bool BattleSystem::IsCompleteGotoJoin() const {
@@ -263,7 +269,7 @@ bool BattleSystem::ChangePlayerJoinMember_GotoJoinOnPlayerDead() {
 bool BattleSystem::IsDonePrepareChangePlayerJoinMember_GotoJoinOnPlayerDead() const {
     for (const AutoMemberChangeData& change : m_AutoMemberChangeDatas) {
         const Handle<CharacterHandler> coming = PlayerParty()->GetMember(change.m_Bench);
-        if (coming && !coming->IsDonePreparePerfect()) {
+        if (coming && !IsPrepareSettled(coming)) {
             return false;
         }
     }
@@ -449,7 +455,7 @@ bool BattleSystem::ChangePlayerJoinMember_GotoJoinOnInterruputFriend() {
 
 bool BattleSystem::IsDonePrepareChangePlayerJoinMember_GotoJoinOnInterruputFriend() const {
     const Handle<CharacterHandler> frd = PlayerParty()->GetFriend();
-    return !frd || frd->IsDonePreparePerfect();
+    return !frd || IsPrepareSettled(frd);
 }
 
 bool BattleSystem::IsCompleteGotoJoinOnInterruputFriend() const {
@@ -624,7 +630,7 @@ bool BattleSystem::ChangePlayerJoinMember_GotoJoinOnGoBackFriend() {
 
 bool BattleSystem::IsDonePrepareChangePlayerJoinMember_GotoJoinOnGoBackFriend() const {
     const Handle<CharacterHandler> returning = PlayerParty()->GetMember(eJoinMember::Bench_Friend);
-    return !returning || returning->IsDonePreparePerfect();
+    return !returning || IsPrepareSettled(returning);
 }
 
 bool BattleSystem::IsCompleteGotoJoinOnGoBackFriend() const {

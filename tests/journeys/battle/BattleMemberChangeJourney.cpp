@@ -7,6 +7,7 @@
 #include "battle/scene/BattleMain.h"
 #include "battle/ui/BattleUI.h"
 #include "character/runtime/CharacterHandler.h"
+#include "character/runtime/CharacterResource.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserPartyData.h"
 #include "data/player/UserSupportData.h"
@@ -50,6 +51,7 @@ BattleSystem& EnterWithBench(GameJourney& game, const char* order) {
     support->SetMaxLv(60);
     support->SetUniqueSkillLv(1);
     support->SetClassSkillLvs({1, 1});
+    support->SetWeaponID(-1);
     global.SetQuestUserSupportData(support);
     const auto friendData = MakeRef<FriendData>();
     friendData->m_Type = FriendDefine::eType::Friend;
@@ -60,11 +62,12 @@ BattleSystem& EnterWithBench(GameJourney& game, const char* order) {
 }
 
 bool IsInputOf(const BattleSystem& system, const Handle<CharacterHandler>& chara) {
-    return system.MainStep() == eMainStep::CommandInput_Wait && system.Order()->GetTurnOwner() == chara;
+    return system.MainStep() == eMainStep::CommandInput_Wait && system.Order() &&
+           system.Order()->GetTurnOwner() == chara;
 }
 
 bool IsPartysInput(const BattleSystem& system) {
-    const Handle<CharacterHandler> owner = system.Order()->GetTurnOwner();
+    const Handle<CharacterHandler> owner = system.Order() ? system.Order()->GetTurnOwner() : nullptr;
     return system.MainStep() == eMainStep::CommandInput_Wait && owner && owner->CharaBattle()->MyParty() &&
            owner->CharaBattle()->MyParty()->IsPlayerParty();
 }
@@ -73,8 +76,8 @@ TEST(BattleMemberChangeJourney, ABenchMemberTakesTheTurnAndTheSupportActsAtOnceT
     GameJourney game;
     const UnbuiltScreenPartsPass unbuilt;
     BattleSystem& system = EnterWithBench(game, ORDERED_STURDY);
-    BattlePartyData& party = *system.PlayerParty();
     game.WaitUntil("a turn of the party", [&] { return IsPartysInput(system); }, BATTLE_FRAMES);
+    BattlePartyData& party = *system.PlayerParty();
 
     // The bench's first member steps in and takes the rest of the turn.
     const Handle<CharacterHandler> leaving = system.Order()->GetTurnOwner();
@@ -89,7 +92,6 @@ TEST(BattleMemberChangeJourney, ABenchMemberTakesTheTurnAndTheSupportActsAtOnceT
     EXPECT_EQ(party.GetMember(eJoinMember::Bench_1), leaving);
     EXPECT_EQ(system.Order()->GetFrameDataAt(0)->m_OrderValue, 0);
     EXPECT_EQ(system.InputData().SelectCommandIndex, 0);
-    game.Screenshot("battle/member_changed");
 
     // All three stand, so the player picks the slot; the first is offered and taken.
     game.Tap("Friend/Press");
@@ -103,8 +105,14 @@ TEST(BattleMemberChangeJourney, ABenchMemberTakesTheTurnAndTheSupportActsAtOnceT
     EXPECT_EQ(party.GetMember(eJoinMember::Bench_Friend), replaced);
     EXPECT_TRUE(system.BSD()->FrdUsed);
     EXPECT_EQ(system.BSD()->FrdRemainTurn, 3);
-    // The one whose turn it was acts right after.
-    EXPECT_EQ(system.Order()->GetFrameDataAt(1)->m_Owner, coming);
+    // The one whose turn it was acts right after, unless it was the one stepping back for the support.
+    if (replaced != coming) {
+        EXPECT_EQ(system.Order()->GetFrameDataAt(1)->m_Owner, coming);
+    } else {
+        for (int i = 0; i < system.Order()->GetFrameNum(); ++i) {
+            EXPECT_NE(system.Order()->GetFrameDataAt(i)->m_Owner, coming) << "frame " << i;
+        }
+    }
 
     // After its third own turn it leaves and the member it stood in for comes back.
     game.Tap("AutoButton");
@@ -121,10 +129,10 @@ TEST(BattleMemberChangeJourney, TheBenchStepsInForTheFallen) {
     GameJourney game;
     const UnbuiltScreenPartsPass unbuilt;
     BattleSystem& system = EnterWithBench(game, ORDERED_TOO_STRONG);
+    game.WaitUntil("a turn of the party", [&] { return IsPartysInput(system); }, BATTLE_FRAMES);
     BattlePartyData& party = *system.PlayerParty();
     const std::vector<Handle<CharacterHandler>> bench = party.GetBenchMembers(true);
     ASSERT_EQ(bench.size(), 2u);
-    game.WaitUntil("a turn of the party", [&] { return IsPartysInput(system); }, BATTLE_FRAMES);
     game.Tap("AutoButton");
     game.WaitUntil("the bench on the field",
                    [&] { return BattleUtility::IsJoinSlot(bench[0]->CharaBattle()->Join()); }, BATTLE_FRAMES * 2);
