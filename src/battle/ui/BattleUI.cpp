@@ -87,6 +87,10 @@ int BattleUI::BattleTutorial() const {
     return m_System ? m_System->TutorialSequence() : TUTORIAL_NONE;
 }
 
+::BattleTutorial* BattleUI::GetTutorial() const {
+    return m_System ? &m_System->Tutorial() : nullptr;
+}
+
 int BattleUI::InteractionState() const {
     return m_StateController->NowState();
 }

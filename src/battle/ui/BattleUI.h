@@ -15,6 +15,7 @@ class BattleCommandData;
 class BattleOrder;
 class BattleReward;
 class BattleFriendButton;
+class BattleTutorial;
 class BattleMenuWindow;
 class BattleMessage;
 class BattleOrderIndicator;
@@ -118,6 +119,8 @@ public:
     const Handle<BattleSystem>& GetBattleSystem() const { return m_System; }
     /// The step of the battle tutorial; -1 when none runs.
     int BattleTutorial() const;
+    /// The battle's tutorial record; null without a battle.
+    ::BattleTutorial* GetTutorial() const;
     int InteractionState() const;
 
     // Command input: the menu button, the command buttons, the together button and the owner picture.
