@@ -10,9 +10,17 @@
 #include "battle/action/BattleCamera.h"
 #include "battle/action/BattlePosLocator.h"
 #include "battle/action/SkillActionPlayer.h"
+#include "battle/cutin/BattleCharaCutIn.h"
+#include "battle/cutin/BattleFriendCutIn.h"
+#include "battle/cutin/BattleTitleCutIn.h"
+#include "battle/cutin/BattleUniqueSkillCutIn.h"
+#include "battle/drop/BattleDropObjectManager.h"
 #include "battle/logic/LogicBattle.h"
 #include "battle/party/BattlePartyData.h"
+#include "battle/system/BattleMasterOrbData.h"
+#include "battle/together/BattleMireloJumpScene.h"
 #include "battle/ui/BattleUI.h"
+#include "battle/uniqueskill/BattleUniqueSkillScene.h"
 #include "character/runtime/CharacterResourceManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/save/LocalSaveData.h"
@@ -29,7 +37,7 @@
 #include "ui/framework/overlays/LoadingUI.h"
 
 FIELDS(BattleSystem, m_PosLocator_Player, m_PosLocator_Enemy, m_CenterLocator_Player, m_CenterLocator_Enemy,
-       m_ResultCamera);
+       m_FriendCutIn, m_CharaCutIn, m_TitleCutIn, m_UniqueSkillCutIn, m_ResultCamera);
 REQUIRED(BattleSystem, m_PosLocator_Player, m_PosLocator_Enemy);
 
 BattleSystem::BattleSystem() {
@@ -65,6 +73,7 @@ bool BattleSystem::SystemAwakeCommonConstruct(int64_t recvID, int questID) {
     if (m_SkillActionPlayer) {
         m_SkillActionPlayer->Setup(this);
     }
+    m_DropObjectManager = std::make_unique<BattleDropObjectManager>();
 
     m_Result = quests.GetResult();
     if (!m_Result) {
@@ -164,6 +173,9 @@ void BattleSystem::SystemUpdate() {
     }
     m_Scaler.Update();
     m_Timer.Update(Time::Delta());
+    if (m_DropObjectManager) {
+        m_DropObjectManager->Update();
+    }
     eMode next = m_Mode;
     switch (m_Mode) {
     case eMode::Destroy: Update_Destroy(); break;
@@ -282,6 +294,9 @@ void BattleSystem::DestroyBattleObjects() {
         m_BgLoader->UnloadAll(false);
         m_BgResourceObjHndl = nullptr;
     }
+    if (m_DropObjectManager) {
+        m_DropObjectManager->Destroy();
+    }
     for (const Ref<BattlePartyData>& party : m_Parties) {
         if (party) {
             party->Destroy();
@@ -298,18 +313,16 @@ void BattleSystem::OnDestroy() {
 }
 
 bool BattleSystem::IsEnableTouchChangeTarget() const {
-    constexpr int TARGET_LESSON = 5;
-    constexpr int LAST_LESSON = 13;
-    constexpr int SECOND_WAVE_LESSON = 7;
     const int seq = TutorialSequence();
-    if (seq == -1 || seq == TARGET_LESSON || seq == LAST_LESSON || (seq == SECOND_WAVE_LESSON && m_BSD->WaveIdx == 0)) {
+    if (seq == TUTORIAL_NONE || seq == TUTORIAL_TARGET || seq == TUTORIAL_MAX ||
+        (seq == TUTORIAL_TIPS_START && m_BSD->WaveIdx == 0)) {
         return m_IsEnableTouchChangeTarget;
     }
     return false;
 }
 
 void BattleSystem::AddTogetherAttackGauge(float value) {
-    CalcTogetherAttackGauge(value);
+    (value < 0 ? m_TogetherGaugeWillSub : m_TogetherGaugeWillAdd) += value;
 }
 
 float BattleSystem::CalcTogetherAttackGauge(float value) {

@@ -7,8 +7,11 @@
 #include "battle/order/BattleOrder.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/system/BattleInputData.h"
+#include "battle/system/BattleTouchChara.h"
+#include "battle/ui/BattleMarkers.h"
 #include "battle/system/BattleOption.h"
 #include "battle/system/BattleTimeScaler.h"
+#include "battle/uniqueskill/BattleCinematicHost.h"
 #include "character/runtime/CharacterHandler.h"
 #include "quest/QuestDefine.h"
 #include "system/SimpleTimer.h"
@@ -20,11 +23,20 @@ struct Questlogretry;
 }
 class ABResourceObjectHandler;
 class BattleBG;
+class BattleMasterOrbData;
+class BattleCharaCutIn;
+class BattleDropObjectManager;
+class BattleFriendCutIn;
+class BattleMireloJumpScene;
+class BattleTitleCutIn;
+class BattleUniqueSkillCutIn;
+class BattleUniqueSkillScene;
 class BattleCommandData;
 class BattleCommandSolveResult;
 class BattlePartyData;
 class BattlePosLocator;
 class BattleResult;
+class Renderer;
 class SkillActionPlayer;
 class BattleUI;
 class CharacterHandler;
@@ -36,9 +48,10 @@ struct BattleSystemData;
 /// hands over to the scene's result, Destroy tears everything down. Its operations are split by concern: the life
 /// cycle here, the step machine (`_Main`), the turn's start and end (`_Turn`), the command (`_Command`), waves,
 /// placement and draw order (`_Wave`), the preparation (`_Prepare`), the phase check with retire and continue
-/// (`_Phase`), what the skill action player asks of the battle (`_Action`), and the hand-overs to the interface and
-/// to the other parts of a turn (`_Interface`).
-class BattleSystem : public Component, public SkillActionBattle {
+/// (`_Phase`), what the skill action player asks of the battle (`_Action`), the interface's set-up and what it
+/// reports (`_Interface`), touches and markers (`_Touch`), the together attack with its cinematics (`_Together`) and
+/// the master menu (`_Master`).
+class BattleSystem : public Component, public SkillActionBattle, public BattleCinematicHost {
     COMPONENT(BattleSystem, Component);
 
 public:
@@ -171,7 +184,9 @@ public:
     struct SortData {
         Handle<Node> m_Transform;
         Handle<CharacterHandler> m_CharaHndl;
-        Handle<Component> m_Render;
+        Handle<Renderer> m_Render;
+        /// A character's renderers in a cinematic, sorted as one.
+        const std::vector<Handle<Renderer>>* m_RenderGroup = nullptr;
     };
     /// A planned replacement of a fallen member by a bench one.
     struct AutoMemberChangeData {
@@ -211,6 +226,17 @@ public:
     static constexpr int TITLE_CUT_IN_FAILED = 2;
     /// The tutorial battle: its quest, at the tutorial step before the quest log.
     static constexpr int TUTORIAL_QUEST_ID = 1100010;
+    // Steps of the battle tutorial: -1 when none runs; 13 once every lesson is done, while it still counts as running.
+    static constexpr int TUTORIAL_NONE = -1;
+    static constexpr int TUTORIAL_ATTACK_1 = 1;
+    static constexpr int TUTORIAL_SWIPE = 3;
+    static constexpr int TUTORIAL_TIPS_ELEMENT = 4;
+    static constexpr int TUTORIAL_TARGET = 5;
+    static constexpr int TUTORIAL_ATTACK_2 = 6;
+    static constexpr int TUTORIAL_TIPS_START = 7;
+    static constexpr int TUTORIAL_ATTACK_3 = 10;
+    static constexpr int TUTORIAL_TOGETHER = 12;
+    static constexpr int TUTORIAL_MAX = 13;
     /// Sideways distance of the wave-out walk, in scene units.
     static constexpr float WAVE_OUT_DISTANCE = 3.6f;
 
@@ -238,8 +264,6 @@ public:
     eDestroyStep DestroyStep() const { return m_DestroyStep; }
     void SetPrepareStep(ePrepareStep step) { m_PrepareStep = step; }
     void SetDestroyStep(eDestroyStep step) { m_DestroyStep = step; }
-    /// The draw order is recomputed in the next late pass.
-    void RequestSort() { m_IsRequestSort = true; }
     /// Marks for timing a target's preparation while developing; they do nothing.
     void StartStopwatchForDebugPrepare(ePrepareTarget) {}
     void StopStopwatchForDebugPrepare(ePrepareTarget) {}
@@ -271,10 +295,13 @@ public:
     /// The battle tutorial may forbid touching a battler to aim.
     bool IsEnableTouchChangeTarget() const;
     void SetIsEnableTouchChangeTarget(bool flg) { m_IsEnableTouchChangeTarget = flg; }
+    /// The battler under a point of the screen, by the colliders of the layer "Character"; none over empty space.
+    Handle<CharacterHandler> GetRayCastCharaHndl(float x, float y) const;
     /// Whether the command being chosen or played is a unique skill of a together attack.
     virtual bool SelectIsUniqueSkill() const { return m_InputData.SelectIsUniqueSkill; }
     /// The running step of the battle tutorial; -1 when none runs.
     virtual int TutorialSequence() const { return m_TutorialSeq; }
+    void SetTutorialSequence(int seq) { m_TutorialSeq = seq; }
 
     // --- The step machine (BattleSystem_Main.cpp) ---
 
@@ -354,11 +381,26 @@ public:
     void RequestSaveOnWaveStart();
     void RequestSaveIfFailed();
     void UpdateSort();
+    /// The draw order inside a cinematic: the farthest first, each entry below the one before.
+    void SortCinematic();
     static int CompareSortData_CharaOnly(const SortData& a, const SortData& b);
     static int CompareSortData_MireloJumpScene(const SortData& a, const SortData& b);
     static int CompareSortData_UniqueSkillScene(const SortData& a, const SortData& b);
-    void UniqueSkillScenePreProcess();
-    void RevertUniqueSkillSceneToSystem();
+
+    // --- What the cinematics ask of the battle (BattleSystem_Together.cpp) ---
+
+    void TransitFadePlayIn(Color color) override;
+    void TransitFadePlayInQuick(Color color) override;
+    void TransitFadePlayOut() override;
+    bool IsTransitFadeAnimating() const override;
+    void UniqueSkillScenePreProcess() override;
+    void RevertUniqueSkillSceneToSystem() override;
+    void MireloJumpScenePreProcess() override;
+    void RevertMireloJumpSceneToSystem() override;
+    void RequestSort() override { m_IsRequestSort = true; }
+    SkillActionPlayer* CinematicSkillActionPlayer() override { return m_SkillActionPlayer.Get(); }
+    void SetUniqueSkillName(const std::string& skillName, int skillLv) override;
+    void FinishTogetherCutIn() override;
     // --- Phase check, retire and retry (BattleSystem_Phase.cpp) ---
 
     /// After a turn: the battle or the wave is over, or the next turn comes. True when the battle or the wave is over.
@@ -410,18 +452,44 @@ public:
 
     /// Changes the gauge at once, outside the pending buffer; the new value.
     virtual float CalcTogetherAttackGauge(float value);
-    /// Adds bars to the gauge at once, which the interface then shows.
+    /// Adds to the pending gain, or to the pending loss when negative; the turn end applies them.
     virtual void AddTogetherAttackGauge(float value);
     /// Applies both pending changes to the gauge and clears them.
     void CalcTogetherAttackGaugeBuffer();
     bool CanBeTogehterAttack() const;
+
+    // --- The together attack (BattleSystem_Together.cpp) ---
+
+    /// The attack goes on: it was decided, a member is left and the wave still stands.
+    bool CanBeContinueTogetherAttack() const;
+    /// The next member's unique skill has a cinematic.
+    bool IsExistUniqueSkillSceneOfTurnOwner() const;
+    /// Opens the member selection, or decides the default order at once when the option skips it.
+    void OpenTogetherAttackMenu();
+    /// True when the member's cinematic was started; false when the skill plays on the field.
+    bool ExecTogetherAttackOfTurnOwner();
+    void ExecTogetherAttackOfTurnOwnerNotEffect();
+    void DisplaySkillNameTogetherAttackOfTurnOwner();
+    /// True when the member's skill hit anybody.
+    bool PostTogetherAttackOfTurnOwner();
+    void ReturnFromCancelTogetherAttack();
+    /// One chosen member, drawn at random, calls out as the together cut-in starts.
+    void RequestMireloJumpVoice();
+    // What the together selection of the interface reports.
+    void OnClickTogetherButton();
+    void OnDecideTogetherMember(eJoinMember join) {}
+    void OnDecideTogether(const std::vector<eJoinMember>& joins);
+    void OnCancelTogether();
+    BattleMireloJumpScene* MireloJumpScene() const { return m_MireloJumpScene.get(); }
+    BattleUniqueSkillScene* UniqueSkillScene() const { return m_UniqueSkillScene.get(); }
+    const Handle<BattleUniqueSkillCutIn>& UniqueSkillCutIn() const { return m_UniqueSkillCutIn; }
 
     // --- What the skill action player asks (BattleSystem_Action.cpp) ---
 
     bool SolveCommandAt(BattleCommandData& command, int index, const std::vector<float>& options,
                         const Handle<CharacterHandler>& target,
                         std::vector<Ref<SkillActionEffectSet>>& outEffectSets) override;
-    bool IsInUniqueSkillScene() const override { return false; }
+    bool IsInUniqueSkillScene() const override { return m_UniqueSkillScene != nullptr; }
     Handle<Node> UniqueSkillLocator(const std::string& name) const override;
     Handle<BattleCamera> GetBattleCamera() const override { return m_BattleCamera; }
     Handle<Node> CenterLocator(bool isPlayer) const override;
@@ -478,7 +546,24 @@ private:
     void Step_TurnSkip_Wait();
     void Step_CommandInputStartCheck();
     void Step_CommandInput_Wait();
+    void Step_ViewStatusWindowInput_Wait();
+    void Step_MasterUIInput_Wait();
+    void Step_MasterSkillExecute_0();
+    void Step_MasterSkillExecute_1();
     void Step_Unbuilt(const char* feature);
+    void Step_TogetherAttackInput_Wait();
+    void Step_TogetherAttackExecute_0();
+    void Step_MireloJumpScenePrepare();
+    void Step_MireloJumpScenePrepare_Wait();
+    void Step_MireloJumpScenePlaying();
+    void Step_MireloJumpSceneDestroy_Wait_0();
+    void Step_UniqueSkillScenePrepare_Wait();
+    void Step_UniqueSkillScenePrepare_WaitOnNotEffect_0();
+    void Step_UniqueSkillScenePrepare_WaitOnNotEffect_1();
+    void Step_UniqueSkillScenePlaying();
+    void Step_UniqueSkillSceneDestroy_Wait_0();
+    void Step_UniqueSkillSceneDestroy_Wait_1();
+    void Step_UniqueSkillSceneDestroy_Wait_2();
     void Step_CommandExecute();
     void Step_CommandExecute_CharaCutInWait();
     void Step_CommandExecute_Wait_0();
@@ -529,11 +614,62 @@ private:
     void UpdateTouchCancleAuto();
     void OpenTutorialTipsOnCommandInput();
     void CloseBattleUIOnPlayerTurn();
-    void UpdateTouchChangeTarget();
     void UpdateUIStun(const Handle<CharacterHandler>& chara, bool isTurnStart);
+
+public:
+    // --- The interface's set-up and what it reports (BattleSystem_Interface.cpp) ---
+
+    void FindBattleUI();
+    bool IsAliveJoiningFriendChara() const;
+    void OnChangeCommandButton(int index, bool isSilence);
+    void OnClickCommandButton(int index);
+    void OpenViewStatusWindow();
+    void OnCancelStatusWindow();
+    void ToggleAuto();
+    void OnClickAutoButton();
+    void OnClickSpeedButton();
+    void ToggleBattleSpeedLvMasterFlg();
+    void OnClickMenuButton();
+    void OnCancelBattleMenuWindow();
+    void OnMemberChange();
+    void OnSelectMemberChange(int benchIndex);
+    void OnCancelMemberChange();
+    void OnSelectMasterSkill(int skillIndex, eJoinMember join);
+    void OnClickFriendButton();
+    /// False, with a notice, when the chosen member is isolated and may not step back.
+    bool OnJudgeInterruptFriendJoinSelect();
+    void OnDecideInterruptFriendJoinSelect();
+    void OnCancelInterruptFriendJoinSelect();
+
+    // --- The master menu and master skills (BattleSystem_Master.cpp) ---
+
+    void OpenMasterMenu();
+    void CloseMasterMenu(bool isReturnToCommandInput);
+    /// Starts command input again for the same turn owner, with the command selected before, or the first.
+    void ReturnToCommandInput();
+    void ExecMasterSkill();
+    const BattleMasterOrbData* MasterOrbData() const { return m_MasterOrbData.get(); }
+
+    // --- Touches and markers (BattleSystem_Touch.cpp) ---
+
+    void UpdateTouchChangeTarget();
+    void OnTouchBeganDuringCommandInput(const Handle<CharacterHandler>& touched);
+    /// Whether the tutorial lets a single enemy be aimed at.
+    bool UpdateTouchChangeTarget_TutorialTgtSingle(const Handle<CharacterHandler>& chara);
+    void UpdateTouchChangeTargetOnTogetherAttack();
+    void UpdateTouchChangeTargetOnViewStatusWindow();
+    /// Stores `join` (unless -1) as the turn owner's party's target for `type`, then marks the command's targets.
+    void UpdateTargetMarker(int join = -1, eSkillTargetType type = eSkillTargetType::TgtSingle, bool isUnique = false);
+    void UpdateTargetMarkerOnViewStatusWindow(const Handle<CharacterHandler>& chara, bool isNoSound);
     void SetTurnOwnerMarker(bool flg);
-    void UpdateTargetMarker();
-    bool CanBeContinueTogetherAttack() const;
+    bool IsPlayerTurnOnTop() const;
+    bool IsSameSide(const Handle<CharacterHandler>& a, const Handle<CharacterHandler>& b) const;
+    void PlaceTargetMarkersOnAll(BattlePartyData& party, const BattleCommandData* against);
+    void PlaceTargetMarker(int index, const Handle<CharacterHandler>& chara, TargetMarker::eMode mode);
+    TargetMarker::eMode MarkerModeAgainst(const BattleCommandData& command,
+                                          const Handle<CharacterHandler>& target) const;
+
+private:
     bool CalcAutoMemberChange();
     bool CalcGoBackFriend();
     /// The owner of frame 0; empty for a card frame or an empty timeline.
@@ -578,6 +714,11 @@ private:
     Handle<Node> m_CenterLocator_Enemy;
     /// The camera that shows the party on the result screen.
     Handle<Camera> m_ResultCamera;
+    Handle<BattleFriendCutIn> m_FriendCutIn;
+    Handle<BattleCharaCutIn> m_CharaCutIn;
+    Handle<BattleTitleCutIn> m_TitleCutIn;
+    /// Read by the together cut-in of the interface.
+    Handle<BattleUniqueSkillCutIn> m_UniqueSkillCutIn;
 
     // --- Fields of the battle ---
 
@@ -620,6 +761,10 @@ private:
     /// The fallen player battler that speaks at a game over.
     Handle<CharacterHandler> m_CharaHndlForGameOver;
     std::vector<Handle<CharacterHandler>> m_StunCharaHndls;
+    std::unique_ptr<BattleDropObjectManager> m_DropObjectManager;
+    /// The together attack's jump scene and the running member's cinematic, each only while it plays.
+    std::unique_ptr<BattleMireloJumpScene> m_MireloJumpScene;
+    std::unique_ptr<BattleUniqueSkillScene> m_UniqueSkillScene;
     /// Cue sheets to unload after a unique-skill scene.
     std::vector<std::string> m_UniqueSkillSceneUnloadCueSheetNames;
     /// Event points of the wave's enemies, by slot.
@@ -628,6 +773,10 @@ private:
     int64_t m_TotalPoint = 0;
     bool m_IsEnablePointEvent = false;
     bool m_IsPlayCharaTouchVoice = false;
+    BattleTouchChara m_TouchChara;
+    std::unique_ptr<BattleMasterOrbData> m_MasterOrbData;
+    /// The master skill's deaths have been handed over; the step waits for them.
+    bool m_IsMasterSkillPosted = false;
     eMode m_Mode = eMode::None;
     eInterruptFriendOccurredSituation m_InterruptFriendOccurredSituation = eInterruptFriendOccurredSituation::None;
     std::vector<SortData> m_SortDatas;

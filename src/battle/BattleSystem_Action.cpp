@@ -8,6 +8,7 @@
 #include "battle/param/CharacterBattleParam.h"
 #include "battle/parser/BattleCommandParser.h"
 #include "battle/ui/BattleUI.h"
+#include "battle/uniqueskill/BattleUniqueSkillScene.h"
 #include "character/CharacterParam.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
@@ -29,8 +30,17 @@ bool BattleSystem::SolveCommandAt(BattleCommandData& command, int index, const s
     return solved;
 }
 
-Handle<Node> BattleSystem::UniqueSkillLocator(const std::string&) const {
-    // No unique-skill stage runs in this battle.
+Handle<Node> BattleSystem::UniqueSkillLocator(const std::string& name) const {
+    if (!m_UniqueSkillScene) {
+        return {};
+    }
+    using eLocatorType = BattleUniqueSkillScene::eLocatorType;
+    for (int type = 0; type < ToInt(eLocatorType::Num); ++type) {
+        const auto locator = static_cast<eLocatorType>(type);
+        if (Format("LOC_{}", BattleUniqueSkillBaseObjectHandler::LocatorName(locator) + 4) == name) {
+            return m_UniqueSkillScene->GetLocator(locator);
+        }
+    }
     return {};
 }
 

@@ -7,10 +7,13 @@
 #include "battle/ai/BattleAIParser.h"
 #include "battle/battler/CharacterBattle.h"
 #include "battle/command/BattleCommandData.h"
+#include "battle/cutin/BattleCharaCutIn.h"
+#include "battle/drop/BattleDropObjectManager.h"
 #include "battle/param/CharacterBattleParam.h"
 #include "battle/parser/BattleCommandParser.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/ui/BattleUI.h"
+#include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
@@ -164,12 +167,12 @@ bool BattleSystem::ExecCharaCutInOfTurnOwner() {
     const Ref<BattleCommandData> command = owner->IsUserControll() || !battler.Param()->IsChargeCountMax()
                                                ? battler.GetCommandDataAt(index)
                                                : battler.GetUniqueSkillCommandData(index);
-    if (!command || !command->IsCharaCutIn()) {
+    // A scene without the character cut-in plays the skill without it.
+    if (!command || !command->IsCharaCutIn() || !m_CharaCutIn) {
         return false;
     }
-    // The character cut-in is its own presentation, which the scene does not carry yet: a skill that has one plays
-    // without it.
-    return false;
+    m_CharaCutIn->Play(owner->CharaParam()->ViewCharaID(), ElementOf(owner));
+    return true;
 }
 
 void BattleSystem::ExecCommandOfTurnOwner() {
@@ -286,7 +289,7 @@ bool BattleSystem::IsCompletePostAfterExecCommand() const {
             }
         }
     }
-    return true;
+    return !m_DropObjectManager || !m_DropObjectManager->IsPlayingTreasureBox();
 }
 
 std::optional<CommonLogic::BattleDropItem> BattleSystem::JudgeDropItem(int waveIndex, eJoinMember join) const {
@@ -303,11 +306,17 @@ std::optional<CommonLogic::BattleDropItem> BattleSystem::JudgeDropItem(int waveI
 
 void BattleSystem::OnEndDeadAnimation(Handle<CharacterHandler> chara) {
     if (const CommonLogic::BattleDropItem* drop = m_DropItemsFromChara.Find(chara)) {
-        // The treasure box that carries a drop to the reward counter is its own presentation, which the scene does
-        // not carry yet: the drop arrives at once.
-        const CommonLogic::BattleDropItem arrived = *drop;
+        const CommonLogic::BattleDropItem flying = *drop;
         m_DropItemsFromChara.Remove(chara);
-        OnCompleteDropItem(arrived);
+        if (m_DropObjectManager && chara) {
+            const Vector2 reward = m_BattleUI ? m_BattleUI->GetWorldRewardPosition() : Vector2{};
+            const int sortingOrder = chara->CharaAnim() ? chara->CharaAnim()->GetSortingOrder() : 0;
+            m_DropObjectManager->PlayTreasureBox(flying, chara->GetNode()->Position(), Vector3{reward.x, reward.y, 0},
+                                                 nullptr, sortingOrder + 1,
+                                                 Bind(this, &BattleSystem::OnCompleteDropItem));
+        } else {
+            OnCompleteDropItem(flying);
+        }
     }
     if (!chara || !chara->CharaBattle()) {
         return;

@@ -9,9 +9,13 @@
 #include "battle/action/SkillActionPlayer.h"
 #include "battle/battler/CharacterBattle.h"
 #include "battle/command/BattleCommandData.h"
+#include "battle/cutin/BattleCharaCutIn.h"
+#include "battle/cutin/BattleTitleCutIn.h"
 #include "battle/parser/BattleCommandParser.h"
 #include "battle/party/BattlePartyData.h"
+#include "battle/together/BattleMireloJumpScene.h"
 #include "battle/ui/BattleUI.h"
+#include "battle/uniqueskill/BattleUniqueSkillScene.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
 #include "data/master/DatabaseManager.h"
@@ -52,7 +56,7 @@ void BattleSystem::ChooseBaseTimeScale() {
     }
     const LocalSaveData& settings = *LocalSaveData::Inst();
     using eSpeed = LocalSaveData::eBattleSpeedLv;
-    if (m_MainStep == eMainStep::UniqueSkillScenePrepare_WaitOnNotEffect_0 ||
+    if (m_UniqueSkillScene || m_MainStep == eMainStep::UniqueSkillScenePrepare_WaitOnNotEffect_0 ||
         m_MainStep == eMainStep::MireloJumpScenePrepare_Wait) {
         m_Scaler.SetBaseTimeScale(settings.GetBattleTogetherSpeedScale(eSpeed::UniqueSkill));
         m_Scaler.IsDirty = false;
@@ -68,6 +72,12 @@ void BattleSystem::ChooseBaseTimeScale() {
 
 BattleSystem::eMode BattleSystem::Update_Main() {
     ChooseBaseTimeScale();
+    if (m_MireloJumpScene) {
+        m_MireloJumpScene->Update();
+    }
+    if (m_UniqueSkillScene) {
+        m_UniqueSkillScene->Update();
+    }
     UpdateTouchCancleAuto();
     if (const StepResult result = RunMainStep()) {
         return *result;
@@ -94,10 +104,10 @@ BattleSystem::StepResult BattleSystem::RunMainStep() {
     case eMainStep::TurnSkip_Wait: Step_TurnSkip_Wait(); break;
     case eMainStep::CommandInputStartCheck: Step_CommandInputStartCheck(); break;
     case eMainStep::CommandInput_Wait: Step_CommandInput_Wait(); break;
-    case eMainStep::ViewStatusWindowInput_Wait: Step_Unbuilt("battle's status window"); break;
-    case eMainStep::MasterUIInput_Wait:
-    case eMainStep::MasterSkillExecute_0:
-    case eMainStep::MasterSkillExecute_1: Step_Unbuilt("battle's master menu and master skills"); break;
+    case eMainStep::ViewStatusWindowInput_Wait: Step_ViewStatusWindowInput_Wait(); break;
+    case eMainStep::MasterUIInput_Wait: Step_MasterUIInput_Wait(); break;
+    case eMainStep::MasterSkillExecute_0: Step_MasterSkillExecute_0(); break;
+    case eMainStep::MasterSkillExecute_1: Step_MasterSkillExecute_1(); break;
     case eMainStep::MemberChangeExecute_0:
     case eMainStep::MemberChangeExecute_1:
     case eMainStep::MemberChangeExecute_2:
@@ -120,19 +130,19 @@ BattleSystem::StepResult BattleSystem::RunMainStep() {
     case eMainStep::InterruptFriendExecute_4:
     case eMainStep::InterruptFriendExecute_5:
     case eMainStep::InterruptFriendExecute_6: Step_Unbuilt("battle's member change and support character"); break;
-    case eMainStep::TogetherAttackInput_Wait:
-    case eMainStep::TogetherAttackExecute_0:
-    case eMainStep::MireloJumpScenePrepare:
-    case eMainStep::MireloJumpScenePrepare_Wait:
-    case eMainStep::MireloJumpScenePlaying:
-    case eMainStep::MireloJumpSceneDestroy_Wait_0:
-    case eMainStep::UniqueSkillScenePrepare_Wait:
-    case eMainStep::UniqueSkillScenePrepare_WaitOnNotEffect_0:
-    case eMainStep::UniqueSkillScenePrepare_WaitOnNotEffect_1:
-    case eMainStep::UniqueSkillScenePlaying:
-    case eMainStep::UniqueSkillSceneDestroy_Wait_0:
-    case eMainStep::UniqueSkillSceneDestroy_Wait_1:
-    case eMainStep::UniqueSkillSceneDestroy_Wait_2: Step_Unbuilt("battle's together attack"); break;
+    case eMainStep::TogetherAttackInput_Wait: Step_TogetherAttackInput_Wait(); break;
+    case eMainStep::TogetherAttackExecute_0: Step_TogetherAttackExecute_0(); break;
+    case eMainStep::MireloJumpScenePrepare: Step_MireloJumpScenePrepare(); break;
+    case eMainStep::MireloJumpScenePrepare_Wait: Step_MireloJumpScenePrepare_Wait(); break;
+    case eMainStep::MireloJumpScenePlaying: Step_MireloJumpScenePlaying(); break;
+    case eMainStep::MireloJumpSceneDestroy_Wait_0: Step_MireloJumpSceneDestroy_Wait_0(); break;
+    case eMainStep::UniqueSkillScenePrepare_Wait: Step_UniqueSkillScenePrepare_Wait(); break;
+    case eMainStep::UniqueSkillScenePrepare_WaitOnNotEffect_0: Step_UniqueSkillScenePrepare_WaitOnNotEffect_0(); break;
+    case eMainStep::UniqueSkillScenePrepare_WaitOnNotEffect_1: Step_UniqueSkillScenePrepare_WaitOnNotEffect_1(); break;
+    case eMainStep::UniqueSkillScenePlaying: Step_UniqueSkillScenePlaying(); break;
+    case eMainStep::UniqueSkillSceneDestroy_Wait_0: Step_UniqueSkillSceneDestroy_Wait_0(); break;
+    case eMainStep::UniqueSkillSceneDestroy_Wait_1: Step_UniqueSkillSceneDestroy_Wait_1(); break;
+    case eMainStep::UniqueSkillSceneDestroy_Wait_2: Step_UniqueSkillSceneDestroy_Wait_2(); break;
     case eMainStep::CommandExecute: Step_CommandExecute(); break;
     case eMainStep::CommandExecute_CharaCutInWait: Step_CommandExecute_CharaCutInWait(); break;
     case eMainStep::CommandExecute_Wait_0: Step_CommandExecute_Wait_0(); break;
@@ -363,15 +373,36 @@ void BattleSystem::Step_CommandInput_Wait() {
         CloseBattleUIOnPlayerTurn();
         m_MainStep = eMainStep::CommandExecute;
         return;
-    case eResult::Master: Step_Unbuilt("battle's master menu"); return;
-    case eResult::TogetherAttack: Step_Unbuilt("together attack's selection"); return;
-    case eResult::ViewStatusWindow: Step_Unbuilt("battle's status window"); return;
+    case eResult::Master:
+        OpenMasterMenu();
+        m_MainStep = eMainStep::MasterUIInput_Wait;
+        return;
+    case eResult::TogetherAttack:
+        OpenTogetherAttackMenu();
+        m_MainStep = eMainStep::TogetherAttackInput_Wait;
+        return;
+    case eResult::ViewStatusWindow:
+        OpenViewStatusWindow();
+        m_MainStep = eMainStep::ViewStatusWindowInput_Wait;
+        return;
     default: break;
     }
     if (m_BattleUI) {
         UpdateTouchChangeTarget();
         m_BattleUI->UpdateAndroidBackKey();
     }
+}
+
+void BattleSystem::Step_ViewStatusWindowInput_Wait() {
+    if (!m_InputData.IsCancel) {
+        UpdateTouchChangeTargetOnViewStatusWindow();
+        return;
+    }
+    if (m_BattleUI && !m_BattleUI->IsTogetherSelectEnd()) {
+        return;
+    }
+    ReturnFromCancelTogetherAttack();
+    m_MainStep = eMainStep::CommandInput_Wait;
 }
 
 // --- Command execution ---
@@ -382,8 +413,7 @@ void BattleSystem::Step_CommandExecute() {
         ExecSkillCard();
         m_Timer.SetTimeAndPlay(POST_SLILL_CARD_EXE_WAIT_TIME);
     } else if (m_InputData.Result == BattleInputData::eResult::TogetherAttack) {
-        Step_Unbuilt("together attack played without its scene");
-        return;
+        ExecTogetherAttackOfTurnOwnerNotEffect();
     } else if (ExecCharaCutInOfTurnOwner()) {
         m_MainStep = eMainStep::CommandExecute_CharaCutInWait;
         return;
@@ -394,7 +424,13 @@ void BattleSystem::Step_CommandExecute() {
 }
 
 void BattleSystem::Step_CommandExecute_CharaCutInWait() {
-    // The character cut-in is its own presentation, which the scene does not carry yet: it counts as played.
+    if (m_CharaCutIn && m_CharaCutIn->IsPrepareError()) {
+        m_MainStep = eMainStep::PrepareError;
+        return;
+    }
+    if (m_CharaCutIn && !m_CharaCutIn->IsCompletePlay()) {
+        return;
+    }
     ExecCommandOfTurnOwner();
     m_MainStep = eMainStep::CommandExecute_Wait_0;
 }
@@ -415,7 +451,15 @@ void BattleSystem::Step_CommandExecute_Wait_1() {
     if (!IsCompletePostAfterExecCommand()) {
         return;
     }
-    m_Timer.SetTimeAndPlay(POST_COMMAND_EXE_WAIT_TIME);
+    if (m_InputData.Result == BattleInputData::eResult::TogetherAttack) {
+        if (m_SkillActionPlayer) {
+            m_SkillActionPlayer->Destroy();
+        }
+        m_Timer.SetTimeAndPlay(POST_COMMAND_EXE_WAIT_TIME_TOGETHER_ATTACK_NOT_EFFECT);
+        ChangeAllMeshColor(Color::White(), BattleDefine::CHANGE_COLOR_SKILL_TIME);
+    } else {
+        m_Timer.SetTimeAndPlay(POST_COMMAND_EXE_WAIT_TIME);
+    }
     m_MainStep = eMainStep::CommandExecute_Wait_2;
 }
 
@@ -719,6 +763,9 @@ void BattleSystem::Step_PrepareError() {
 }
 
 void BattleSystem::LateUpdate_Main() {
+    if (m_UniqueSkillScene) {
+        m_UniqueSkillScene->LateUpdate();
+    }
     UpdateSort();
 }
 
@@ -757,10 +804,13 @@ void BattleSystem::PlayWaveBgmIfNotPlaying() {
     }
 }
 
-// Presentation pieces that the scene does not carry yet (the title cut-in of the start, the clear and the failure)
-// count as played, so that the battle goes on without them.
-void BattleSystem::PlayTitleCutIn(int) {}
+// A scene without the title cut-in plays its battles without titles.
+void BattleSystem::PlayTitleCutIn(int type) {
+    if (m_TitleCutIn) {
+        m_TitleCutIn->Play(static_cast<BattleTitleCutIn::eType>(type));
+    }
+}
 
 bool BattleSystem::IsTitleCutInFinished() const {
-    return true;
+    return !m_TitleCutIn || m_TitleCutIn->IsCompletePlay();
 }

@@ -75,10 +75,16 @@ void BattleSystem::OnClosedWindow_BattleRetire(int answer) {
         m_MainStep = eMainStep::Retire;
         return;
     }
-    // A No goes back to the battle menu, or to the command input when the back key asked; both are the interface's.
-    if (m_BattleUI) {
-        Unbuilt("battle menu window");
+    // A No goes back to the battle menu, or to the command input when the back key asked.
+    if (!m_BattleUI) {
+        return;
     }
+    if (m_BattleUI->IsExectuteRetireFromDirect()) {
+        m_BattleUI->OnCancelBattleMenuWindowCallBack();
+        m_BattleUI->SetIsExectuteRetireFromDirect(false);
+        return;
+    }
+    m_BattleUI->OpenBattleMenuWindow();
 }
 
 void BattleSystem::OpenRetryWindow() {

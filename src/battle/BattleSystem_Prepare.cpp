@@ -8,6 +8,7 @@
 #include "battle/action/BattleBG.h"
 #include "battle/action/BattleCamera.h"
 #include "battle/battler/CharacterBattle.h"
+#include "battle/drop/BattleDropObjectManager.h"
 #include "battle/param/CharacterBattleParam.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/tables/SkillExpDB.h"
@@ -49,7 +50,6 @@ constexpr int FRIEND_SLOT = BattlePartyData::FRIEND_SLOT;
 /// Loads of the background that may fail in a row before the battle gives up on it.
 constexpr int BG_RETRY_LIMIT = 3;
 constexpr int SOUND_LOADING = 1;
-constexpr const char* BATTLE_UI_NODE = "Battle_BattleUI";
 
 GameSystem& Game() {
     return *GameSystem::Inst();
@@ -130,6 +130,9 @@ void BattleSystem::PrepareFirst() {
     } else {
         m_IsFirstPrepared = true;
         Game().FadeMng()->SetFadeRatio(0);
+        if (m_DropObjectManager) {
+            m_DropObjectManager->Setup(m_ObjRoot);
+        }
         m_Parties[PLAYER_SIDE] = MakeRef<BattlePartyData>(ePartyType::Player, *m_BSD->PLJoinIdxs);
         m_Option.Setup(&m_Scaler, LocalSaveData::Inst());
         SetupMasterOrb();
@@ -623,14 +626,11 @@ bool BattleSystem::UpdatePrepare_UI() {
     return true;
 }
 
-// The interface is a child scene of its own, which the battle finds by its node. Until that scene is loaded beside
-// the battle, the battle runs without an interface: every call to it is skipped, as it is before the interface is
-// made and after it is destroyed.
+// The interface is found by its node. A stage without it runs the battle without an interface: every call to it is
+// skipped, as it is before the interface is made and after it is destroyed.
 void BattleSystem::PrecedeInitializeBattleUI() {
     if (!m_BattleUI) {
-        if (const Handle<Node> node = Node::FindInWorld(BATTLE_UI_NODE)) {
-            m_BattleUI = node->GetComponent<BattleUI>();
-        }
+        FindBattleUI();
     }
     if (m_BattleUI) {
         m_BattleUI->PrepareCharaResource(PlayerParty()->GetAvailableViewCharaIDs());
@@ -639,24 +639,4 @@ void BattleSystem::PrecedeInitializeBattleUI() {
 
 bool BattleSystem::IsDonePrecedeInitializeBattleUI() const {
     return !m_BattleUI || m_BattleUI->IsDonePrepareCharaResource();
-}
-
-bool BattleSystem::InitializeBattleUI() {
-    if (m_BattleUI) {
-        Unbuilt("battle interface's set-up");
-    }
-    return true;
-}
-
-void BattleSystem::SetupBattleUIOnWaveStart() {
-    if (m_BattleUI) {
-        Unbuilt("battle interface's wave start");
-    }
-}
-
-void BattleSystem::SetupMasterOrb() {
-    // A battle with no master orb equipped has none to set up.
-    if (m_BSD->OrbID != -1) {
-        Unbuilt("battle's master orb");
-    }
 }

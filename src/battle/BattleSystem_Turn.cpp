@@ -423,7 +423,27 @@ void BattleSystem::TurnEndProcess() {
     }
     UpdateAllCharacterStatus(eUIEnableRenderChange::Visible, true, true);
     if (isChara && togetherRan) {
-        Unbuilt("turn end of a together attack");
+        BattleOrder::TogetherData& together = m_Order->GetTogetherData();
+        BattlePartyData& party = owner && owner->CharaBattle() && owner->CharaBattle()->MyParty()
+                                     ? *owner->CharaBattle()->MyParty()
+                                     : *PlayerParty();
+        party.IncrementActionCount(eActionCount::TogetherAttackUseCount);
+        if (party.Param()) {
+            party.Param()->TogetherChainBoost = 0;
+        }
+        AddToGaugeBuffer(*this, -static_cast<float>(together.GetCount()));
+        const auto& joins = together.GetJoinOrder();
+        BattleCommandParser::UpdateOrderAfterTogetherAttack(
+            *m_Order, PlayerParty()->GetMembers(joins ? *joins : std::vector<eJoinMember>{}));
+        if (m_BattleUI) {
+            m_BattleUI->SetOrderFrames(*m_Order, 0, BattleUI::eOrderFrameMode::Immediate);
+            m_BattleUI->ShowOrder();
+            m_BattleUI->SetTogetherButtonEnableRender(true);
+        }
+        UpdateAllCharacterStatus(eUIEnableRenderChange::Keep, false, true);
+        if (m_BattleUI) {
+            m_BattleUI->ShowMainUIGroup(false);
+        }
     } else if (isChara && m_ExecCommand && owner) {
         if (IsPlayerSide(owner) && !owner->IsFriendChara() && m_ExecCommand->IncrementSkillUseNum() && m_BattleUI) {
             m_BattleUI->PlayCommandButtonLevelup(m_ExecCommand->CommandIndex());

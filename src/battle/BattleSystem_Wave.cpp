@@ -8,9 +8,12 @@
 #include "battle/param/CharacterBattleParam.h"
 #include "battle/parser/BattleCommandParser.h"
 #include "battle/party/BattlePartyData.h"
+#include "battle/together/BattleMireloJumpScene.h"
 #include "battle/ui/BattleUI.h"
+#include "battle/uniqueskill/BattleUniqueSkillScene.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
+#include "platform/render/Renderer.h"
 #include "quest/model/QuestManager.h"
 #include "quest/tables/QuestListDB.h"
 #include "system/GameSystem.h"
@@ -217,11 +220,75 @@ int BattleSystem::CompareSortData_UniqueSkillScene(const SortData& a, const Sort
     return CompareSortData_MireloJumpScene(a, b);
 }
 
+void BattleSystem::SortCinematic() {
+    m_SortDatas.clear();
+    const auto addRenderers = [this](const std::vector<Handle<Renderer>>* renderers) {
+        if (!renderers) {
+            return;
+        }
+        for (const Handle<Renderer>& renderer : *renderers) {
+            if (renderer) {
+                m_SortDatas.push_back({renderer->GetNode(), nullptr, renderer});
+            }
+        }
+    };
+    if (m_MireloJumpScene) {
+        for (const Handle<CharacterHandler>& chara : m_MireloJumpScene->GetSortTargetCharaHndls()) {
+            if (chara) {
+                m_SortDatas.push_back({chara->GetNode(), chara, nullptr});
+            }
+        }
+        addRenderers(m_MireloJumpScene->GetBaseObjectRenderers());
+    } else {
+        for (const Handle<CharacterHandler>& chara : m_UniqueSkillScene->GetSortTargetCharaHndls()) {
+            if (chara) {
+                m_SortDatas.push_back({chara->GetNode(), chara, nullptr});
+            }
+        }
+        if (const auto* groups = m_UniqueSkillScene->GetCharaRenderCache(); groups && *groups) {
+            for (const auto& group : **groups) {
+                if (group && group->m_Transform) {
+                    m_SortDatas.push_back({group->m_Transform, nullptr, nullptr, &group->m_RenderCache});
+                }
+            }
+        }
+        addRenderers(m_UniqueSkillScene->GetRenderCache());
+    }
+    const auto compare = m_MireloJumpScene ? CompareSortData_MireloJumpScene : CompareSortData_UniqueSkillScene;
+    std::ranges::stable_sort(m_SortDatas, [&](const SortData& a, const SortData& b) { return compare(a, b) < 0; });
+    for (int i = 0; i < Count(m_SortDatas); ++i) {
+        const SortData& entry = m_SortDatas[i];
+        const int sortingOrder = -i;
+        if (entry.m_CharaHndl) {
+            if (entry.m_CharaHndl->CharaAnim()) {
+                entry.m_CharaHndl->CharaAnim()->SetSortingOrder(sortingOrder);
+            }
+        } else if (entry.m_RenderGroup) {
+            for (const Handle<Renderer>& renderer : *entry.m_RenderGroup) {
+                if (renderer) {
+                    renderer->SetSortingOrder(sortingOrder);
+                }
+            }
+        } else if (entry.m_Render) {
+            entry.m_Render->SetSortingOrder(sortingOrder);
+        }
+    }
+    if (m_MireloJumpScene) {
+        m_MireloJumpScene->SetBaseObjectSortingOrder(1);
+    } else {
+        m_UniqueSkillScene->SetBaseObjectParticleSortingOrder(1);
+    }
+}
+
 void BattleSystem::UpdateSort() {
     if (!m_IsRequestSort) {
         return;
     }
-    // Only the battle's own rule: the cinematic scenes, which bring rules of their own, are not in this battle yet.
+    if (m_MireloJumpScene || m_UniqueSkillScene) {
+        SortCinematic();
+        m_IsRequestSort = false;
+        return;
+    }
     m_SortDatas.clear();
     for (const Ref<BattlePartyData>& party : m_Parties) {
         if (!party) {
@@ -252,23 +319,4 @@ void BattleSystem::UpdateSort() {
         }
     }
     m_IsRequestSort = false;
-}
-
-void BattleSystem::UniqueSkillScenePreProcess() {
-    if (m_BattleBG) {
-        m_BattleBG->SetEnableRender(false);
-    }
-    if (m_BattleCamera) {
-        m_BattleCamera->Pause();
-    }
-}
-
-void BattleSystem::RevertUniqueSkillSceneToSystem() {
-    if (m_BattleBG) {
-        m_BattleBG->SetEnableRender(true);
-    }
-    if (m_BattleCamera) {
-        m_BattleCamera->Resume();
-    }
-    InitPlacementParty(false);
 }

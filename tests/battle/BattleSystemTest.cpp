@@ -46,6 +46,107 @@ TEST_F(BattleSystemTest, TheTurnEndTakesThePendingGainAndLossIntoTheGaugeOnce) {
     }
 }
 
+TEST_F(BattleSystemTest, AGaugeChangeOfASkillWaitsForTheTurnEndInThePendingFieldOfItsSign) {
+    system->m_BSD->Gauge->Val = 1;
+    system->AddTogetherAttackGauge(0.5f);
+    system->AddTogetherAttackGauge(-0.25f);
+    system->AddTogetherAttackGauge(0.25f);
+    EXPECT_FLOAT_EQ(Gauge(), 1);
+    EXPECT_FLOAT_EQ(system->m_TogetherGaugeWillAdd, 0.75f);
+    EXPECT_FLOAT_EQ(system->m_TogetherGaugeWillSub, -0.25f);
+    system->CalcTogetherAttackGaugeBuffer();
+    EXPECT_NEAR(Gauge(), 1.5f, 0.0001f);
+}
+
+TEST_F(BattleSystemTest, TheTogetherSelectionDecidesOrCancelsThroughTheInput) {
+    BattleOrder::TogetherData& together = system->m_Order->GetTogetherData();
+    const std::vector<eJoinMember> chosen{eJoinMember::Join_2, eJoinMember::Join_1};
+    system->OnDecideTogether(chosen);
+    EXPECT_EQ(system->InputData().Result, BattleInputData::eResult::TogetherAttack);
+    EXPECT_TRUE(system->InputData().SelectIsUniqueSkill);
+    EXPECT_FALSE(system->InputData().IsCancel);
+    EXPECT_TRUE(together.IsAvailable());
+    EXPECT_EQ(*together.GetJoinOrder(), chosen);
+    // Two members to go, and no enemy party that could have fallen.
+    EXPECT_TRUE(system->CanBeContinueTogetherAttack());
+    together.IncreaseCount();
+    together.IncreaseCount();
+    EXPECT_FALSE(system->CanBeContinueTogetherAttack());
+
+    system->InputData().Reset();
+    system->OnCancelTogether();
+    EXPECT_EQ(system->InputData().Result, BattleInputData::eResult::TogetherAttack);
+    EXPECT_TRUE(system->InputData().IsCancel);
+}
+
+TEST_F(BattleSystemTest, TheScreensChoicesAreRecordedForTheNextStep) {
+    using eResult = BattleInputData::eResult;
+    BattleInputData& input = system->InputData();
+    input.SelectCommandIndex = 1;
+    system->OnClickCommandButton(1);
+    EXPECT_EQ(input.Result, eResult::Command);
+    EXPECT_EQ(input.SelectCommandIndex, 1);
+    EXPECT_FALSE(input.SelectIsUniqueSkill);
+
+    // While the tutorial's element tips are open a decision would skip them: it is not taken.
+    input.Reset();
+    system->SetTutorialSequence(BattleSystem::TUTORIAL_TIPS_ELEMENT);
+    system->OnClickCommandButton(0);
+    EXPECT_EQ(input.Result, eResult::None);
+    system->SetTutorialSequence(BattleSystem::TUTORIAL_NONE);
+
+    system->OnMemberChange();
+    EXPECT_EQ(input.Result, eResult::Master);
+    EXPECT_EQ(input.SelectBenchIndex, -1);
+    EXPECT_EQ(input.SelectMasterSkillIndex, -1);
+    system->OnSelectMasterSkill(2, eJoinMember::Join_3);
+    EXPECT_EQ(input.SelectMasterSkillIndex, 2);
+    EXPECT_EQ(input.SelectSingleTargetIndex, eJoinMember::Join_3);
+    system->OnSelectMemberChange(1);
+    EXPECT_EQ(input.SelectBenchIndex, 1);
+    system->OnCancelMemberChange();
+    EXPECT_TRUE(input.IsCancel);
+
+    input.Reset();
+    system->OnDecideInterruptFriendJoinSelect();
+    EXPECT_EQ(input.Result, eResult::InterruptFriend);
+    EXPECT_TRUE(input.IsDecideInterruptJoin);
+    input.Reset();
+    system->OnCancelInterruptFriendJoinSelect();
+    EXPECT_TRUE(input.IsCancel);
+}
+
+TEST_F(BattleSystemTest, TouchTargetingIsOffThroughTheTutorialButForItsTargetingLesson) {
+    struct Case {
+        int seq;
+        int waveIndex;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {BattleSystem::TUTORIAL_NONE, 0, true},   {BattleSystem::TUTORIAL_ATTACK_1, 0, false},
+        {BattleSystem::TUTORIAL_TARGET, 0, true}, {BattleSystem::TUTORIAL_TIPS_START, 0, true},
+        {BattleSystem::TUTORIAL_TIPS_START, 1, false}, {BattleSystem::TUTORIAL_TOGETHER, 1, false},
+        {BattleSystem::TUTORIAL_MAX, 1, true},
+    };
+    system->SetIsEnableTouchChangeTarget(true);
+    for (const Case& c : cases) {
+        system->SetTutorialSequence(c.seq);
+        system->m_BSD->WaveIdx = c.waveIndex;
+        EXPECT_EQ(system->IsEnableTouchChangeTarget(), c.enabled) << c.seq << " in wave " << c.waveIndex;
+    }
+    system->SetTutorialSequence(BattleSystem::TUTORIAL_NONE);
+    system->SetIsEnableTouchChangeTarget(false);
+    EXPECT_FALSE(system->IsEnableTouchChangeTarget());
+}
+
+TEST(BattleTouchChara, AHoldOfHalfASecondCounts) {
+    BattleTouchChara touch;
+    EXPECT_FALSE(touch.UpdateHold(0.3f));
+    EXPECT_TRUE(touch.UpdateHold(0.2f));
+    touch.Reset();
+    EXPECT_FALSE(touch.UpdateHold(0.49f));
+}
+
 TEST_F(BattleSystemTest, AnEnemyDropsOnlyWhatTheScheduleHasForItsWaveAndPlace) {
     CommonLogic::BattleDropItem box;
     box.Datas.push_back({.ID = 1040, .Num = 1, .ExtNum = 0});

@@ -938,6 +938,30 @@ void BattleUI::SetTogetherButtonEnable(bool flg) {
     m_TogetherButton->SetExecutableTogetherAttack(flg);
 }
 
+void BattleUI::SetTogetherButtonEnableRender(bool flg) {
+    m_TogetherButton->SetEnableRender(flg);
+}
+
+bool BattleUI::IsTogetherSelectEnd() const {
+    return m_TogetherSelect->IsSelectEnd();
+}
+
+bool BattleUI::IsTogetherCutInFilledScreen() const {
+    return m_TogetherCutIn->IsFilledScreen();
+}
+
+void BattleUI::PlayTotalDamage(float sec, int totalDamage, int totalRecover, int bonus) {
+    m_TotalDamageDisplay->Play(sec, totalDamage, totalRecover, bonus);
+}
+
+void BattleUI::PlayTotalDamageOnly(float sec, int totalDamage, int bonus) {
+    m_TotalDamageDisplay->PlayTotalDamageOnly(sec, totalDamage, bonus);
+}
+
+void BattleUI::PlayTotalRecoverOnly(float sec, int totalRecover, int bonus) {
+    m_TotalDamageDisplay->PlayTotalRecoverOnly(sec, totalRecover, bonus);
+}
+
 void BattleUI::SetFriendButtonEnableInput(bool flg) {
     m_BattleFriendButton->SetEnableInput(flg);
 }

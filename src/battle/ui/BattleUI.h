@@ -301,6 +301,14 @@ public:
     void SetDescriptionText(const std::string& text);
     void ApplyTogetherButton(float value, bool isImmediate, bool isSeal);
     void SetTogetherButtonEnable(bool flg);
+    void SetTogetherButtonEnableRender(bool flg);
+    /// True once the together selection has closed, or when it never opened.
+    bool IsTogetherSelectEnd() const;
+    bool IsTogetherCutInFilledScreen() const;
+    // The totals of a together member's strike, shown for `sec` seconds with its chain bonus.
+    void PlayTotalDamage(float sec, int totalDamage, int totalRecover, int bonus);
+    void PlayTotalDamageOnly(float sec, int totalDamage, int bonus);
+    void PlayTotalRecoverOnly(float sec, int totalRecover, int bonus);
     void SetFriendButtonEnableInput(bool flg);
     void SetFriendRemainTurn(int turn);
     void SetRewardNum(const CommonLogic::BattleDropItem& drop, int count, bool isAnimation);

@@ -30,7 +30,8 @@ void BattleUniqueSkillOwnerControllHandler::Setup(const Handle<CharacterHandler>
 }
 
 void BattleUniqueSkillOwnerControllHandler::Play() {
-    if (m_CorvelAnimCtrl) {
+    // A cinematic that brings no clip for the owner's parts leaves the owner in its pose.
+    if (m_CorvelAnimCtrl && m_CorvelAnimCtrl->GetReferenceAnimHandler(PLAY_KEY)) {
         m_CorvelAnimCtrl->Play(PLAY_KEY, 0, WrapMode::ClampForever);
     }
 }

@@ -1,10 +1,13 @@
 #include "journeys/battle/BattleJourney.h"
 
+#include "battle/BattleSystem.h"
 #include "battle/BattleSystemData.h"
 #include "battle/BattleUtility.h"
+#include "battle/scene/BattleMain.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserPartyData.h"
 #include "data/save/LocalSaveData.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/World.h"
 #include "quest/model/QuestManager.h"
 #include "system/scene/GameStateMain.h"
@@ -36,6 +39,30 @@ constexpr const char* ORDERED = R"({
 })";
 
 } // namespace
+
+UnbuiltScreenPartsPass::UnbuiltScreenPartsPass() {
+    m_Previous = Log::SetSink([this](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error && message.starts_with("the game has no ")) {
+            return;
+        }
+        if (m_Previous) {
+            m_Previous(level, message);
+        }
+    });
+}
+
+UnbuiltScreenPartsPass::~UnbuiltScreenPartsPass() {
+    Log::SetSink(std::move(m_Previous));
+}
+
+BattleSystem& EnterBattle(GameJourney& game, bool isAuto) {
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(isAuto);
+    OrderAndEnterBattle(game);
+    game.WaitUntil("the battle scene", [] { return static_cast<bool>(Node::FindInWorld("BattleMain")); });
+    return *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>()->System();
+}
 
 void Serve(ScriptedServer& server) {
     server.Answer(QUEST_LIST, QUESTS);

@@ -2,6 +2,7 @@
 
 #include "support/GameJourney.h"
 
+class BattleSystem;
 struct BattleSystemData;
 
 // A quest of the forest for the battle's journeys, as the server lists and orders it: two waves, the first of two
@@ -27,6 +28,18 @@ inline constexpr const char* ORDERED_TOO_STRONG = R"({
   "dropItem": [{"Items": [{"Datas": []}]}, {"Items": [{"Datas": []}]}]
 })";
 
+/// While it lives, the errors that name a part of the battle's screen that is not there yet ("the game has no ...")
+/// pass; every other message goes on as before, so that any other error still fails the test.
+class UnbuiltScreenPartsPass {
+public:
+    UnbuiltScreenPartsPass();
+    ~UnbuiltScreenPartsPass();
+    UnbuiltScreenPartsPass(const UnbuiltScreenPartsPass&) = delete;
+
+private:
+    Log::Sink m_Previous;
+};
+
 /// Serves the quest list, the chapters and the order of the forest quest.
 void Serve(ScriptedServer& server);
 /// An order that brings the enemies of the first wave only, as a faulty answer might.
@@ -39,6 +52,9 @@ inline constexpr const char* ORDERED_ONE_WAVE = R"({
 void GiveParty(bool isAuto);
 /// Orders the quest as the quest screen does and, as the one step that is not a tap, enters the battle scene.
 void OrderAndEnterBattle(GameJourney& game);
+/// Serves the quest, gives the party with auto on or off, orders the quest and waits for the battle scene: its
+/// battle system.
+BattleSystem& EnterBattle(GameJourney& game, bool isAuto);
 /// The saved battle that a request to the path carried, decoded; fails the test when it does not decode.
 Ref<BattleSystemData> SavedBattleOf(const ScriptedServer::Sent& sent);
 

@@ -38,6 +38,7 @@ std::vector<Ref<BattleSystemData>> SavesSent(const ScriptedServer& server) {
 
 TEST(BattleWavesJourney, TwoWavesAreSavedAtTheirStartsAndAFailedSaveGoesAgainAtTheNextTurn) {
     GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     // The first wave's save does not reach the server; the next turn start sends it again.
     game.Server().FailOnce(SAVE);
@@ -78,6 +79,7 @@ namespace {
 
 TEST(BattleWavesJourney, ABattleSavedAtItsSecondWaveResumesThereWithItsPartyAsSaved) {
     GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.StartToMenu();
     GiveParty(true);
@@ -133,6 +135,7 @@ namespace {
 
 TEST(BattleWavesJourney, AWaveThatTheOrderLeftWithoutEnemiesStopsTheBattleWithTheCommunicationError) {
     GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.Server().Answer(ORDER, ORDERED_ONE_WAVE);
     game.StartToMenu();
@@ -147,6 +150,7 @@ TEST(BattleWavesJourney, AWaveThatTheOrderLeftWithoutEnemiesStopsTheBattleWithTh
 
 TEST(BattleWavesJourney, ASaveThatDoesNotFitItsQuestStartsTheBattleAfresh) {
     GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.StartToMenu();
     GiveParty(true);
@@ -183,6 +187,7 @@ namespace {
 
 TEST(BattleWavesJourney, ALostBattleContinuesAtItsWaveForGemsAndEndsLostWhenTheContinueIsDeclined) {
     GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.Server().Answer(ORDER, ORDERED_TOO_STRONG);
     game.Server().Answer(RETRY, R"({"orderReceiveId": 78})");
@@ -243,6 +248,7 @@ void LeaveAsTheResultDoes(GameJourney& game, BattleSystem& system, bool isReorde
 
 TEST(BattleWavesJourney, AfterTheBattleTheSceneIsTakenDownAndTheQuestsComeNext) {
     GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.StartToMenu();
     GiveParty(true);
@@ -257,6 +263,7 @@ TEST(BattleWavesJourney, AfterTheBattleTheSceneIsTakenDownAndTheQuestsComeNext) 
 
 TEST(BattleWavesJourney, PlayingAgainLoadsTheBattleSceneAgain) {
     GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.StartToMenu();
     GiveParty(true);
@@ -277,6 +284,7 @@ namespace {
 
 TEST(BattleWavesJourney, AGivenUpBattleIsSentAsLostAndGoesBackToTheQuests) {
     GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.StartToMenu();
     GiveParty(false);

@@ -1,0 +1,129 @@
+#include "battle/BattleResult.h"
+#include "battle/BattleSystem.h"
+#include "battle/battler/CharacterBattle.h"
+#include "battle/BattleSystemData.h"
+#include "battle/command/BattleCommandData.h"
+#include "battle/party/BattlePartyData.h"
+#include "battle/scene/BattleMain.h"
+#include "battle/system/BattleMasterOrbData.h"
+#include "battle/ui/BattleUI.h"
+#include "platform/scene/Node.h"
+#include "character/runtime/CharacterHandler.h"
+#include "data/player/UserDataManager.h"
+#include "data/player/UserInventory.h"
+#include "data/player/UserPartyData.h"
+#include "data/save/LocalSaveData.h"
+#include "journeys/battle/BattleJourney.h"
+#include "quest/model/QuestManager.h"
+
+namespace {
+
+using namespace BattleWorld;
+using eMainStep = BattleSystem::eMainStep;
+
+constexpr int BATTLE_FRAMES = 30 * 60 * 4;
+
+bool IsPartysTurn(const BattleSystem& system) {
+    const Handle<CharacterHandler> top = system.Order() ? system.Order()->GetTurnOwner() : nullptr;
+    return system.MainStep() == eMainStep::CommandInput_Wait && top && top->CharaBattle()->MyParty() &&
+           top->CharaBattle()->MyParty()->IsPlayerParty();
+}
+
+TEST(BattleScreenJourney, TheTopButtonsSwitchAutoAndSpeedAndTheMenuGivesUpTheBattle) {
+    GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
+    BattleSystem& system = EnterBattle(game, false);
+    game.WaitUntil("a turn of the party", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
+    // The turn waits for the player, and the party's targets are marked.
+    game.RunFrames(30);
+    EXPECT_EQ(system.MainStep(), eMainStep::CommandInput_Wait);
+    EXPECT_TRUE(game.Shows("Battle_BattleUI/Markers/Owner"));
+    EXPECT_TRUE(game.Shows("Battle_BattleUI/Markers/Target0"));
+
+    const bool wasFast = LocalSaveData::Inst()->GetBattleSpeedLvMasterFlg();
+    game.Tap("SpeedButton");
+    EXPECT_NE(LocalSaveData::Inst()->GetBattleSpeedLvMasterFlg(), wasFast);
+    game.Tap("SpeedButton");
+    EXPECT_EQ(LocalSaveData::Inst()->GetBattleSpeedLvMasterFlg(), wasFast);
+
+    game.Tap("MenuButton");
+    game.WaitUntilTouchable(ByText("あきらめる", "BattleMenu"));
+    // Behind the menu no touch aims.
+    EXPECT_FALSE(system.IsEnableTouchChangeTarget());
+    game.Tap(ByText("あきらめる", "BattleMenu"));
+    // A No goes back to the menu.
+    EXPECT_THAT(game.AnswerMessage("No"), testing::HasSubstr("あきらめますか"));
+    game.WaitUntilTouchable(ByText("あきらめる", "BattleMenu"));
+    game.Tap(ByText("あきらめる", "BattleMenu"));
+    EXPECT_THAT(game.AnswerMessage("Yes"), testing::HasSubstr("あきらめますか"));
+    game.WaitUntil("the completion", [&] { return game.Server().CountOf(COMPLETE) == 1; });
+    EXPECT_EQ(game.Root().QuestMng()->GetResult()->m_Status, BattleResult::eStatus::Retire);
+}
+
+TEST(BattleScreenJourney, AutoTakesOverATurnAndATapAnywhereEndsItWhenTheOptionSaysSo) {
+    GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
+    BattleSystem& system = EnterBattle(game, false);
+    LocalSaveData::Inst()->SetBattleAutoCancel(LocalSaveData::eBattleAutoCancelType::AllScreen);
+    system.Option().SetAutoCancel(LocalSaveData::eBattleAutoCancelType::AllScreen);
+    game.WaitUntil("a turn of the party", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
+
+    game.Tap("AutoButton");
+    EXPECT_TRUE(system.Option().GetIsAuto());
+    game.WaitUntil("the auto command", [&] { return system.MainStep() != eMainStep::CommandInput_Wait; });
+    // A tap on the speed button leaves auto on; one on the field ends it.
+    game.Tap("SpeedButton");
+    EXPECT_TRUE(system.Option().GetIsAuto());
+    game.TapScreen();
+    EXPECT_FALSE(system.Option().GetIsAuto());
+    game.WaitUntil("the party's next turn", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
+    game.RunFrames(30);
+    EXPECT_EQ(system.MainStep(), eMainStep::CommandInput_Wait);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleScreenJourney, AMasterSkillIsCastOnThePartysTurnAndTheTurnStaysWithThePlayer) {
+    GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(false);
+    // The party carries the player's class orb of the tables.
+    UserDataManager& player = UserDataManager::Current();
+    const Ref<UserMasterOrbData> orb = MakeRef<UserMasterOrbData>();
+    orb->SetMngID(1);
+    orb->SetOrbID(1);
+    orb->SetLv(1);
+    player.SetUserMasterOrbDatas({orb});
+    player.GetUserBattlePartyData(PARTY_ID)->SetOrbID(1);
+    OrderAndEnterBattle(game);
+    game.WaitUntil("the battle scene", [] { return static_cast<bool>(Node::FindInWorld("BattleMain")); });
+    BattleSystem& system = *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>()->System();
+    game.WaitUntil("a turn of the party", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
+    ASSERT_TRUE(system.MasterOrbData() && system.MasterOrbData()->IsAvailable());
+    const Handle<CharacterHandler> owner = system.Order()->GetTurnOwner();
+    int healAll = -1;
+    for (int i = 0; i < system.MasterOrbData()->CommandNum(); ++i) {
+        if (system.MasterOrbData()->GetCommandDataAt(i)->MainSkillTargetType() == eSkillTargetType::MyAll) {
+            healAll = i;
+        }
+    }
+    ASSERT_NE(healAll, -1);
+
+    // As the slide of the owner's picture does, which is not on the screen yet.
+    Node::FindInWorld("Battle_BattleUI")->GetComponent<BattleUI>()->StartMemberChange();
+    game.Tap(Format("MemberChange/Main/Skill{0}/Press", healAll));
+    game.Tap("MemberChange/Confirm/Execute");
+    game.WaitUntil("the master skill", [&] { return system.MainStep() == eMainStep::MasterSkillExecute_1; });
+    game.WaitUntil("the command input again", [&] { return system.MainStep() == eMainStep::CommandInput_Wait; },
+                   BATTLE_FRAMES);
+    EXPECT_EQ(system.Order()->GetTurnOwner(), owner);
+    EXPECT_EQ(system.BSD()->MstSkillCount, 1);
+    EXPECT_TRUE(system.BSD()->GetMasterSkillFlg(healAll));
+    EXPECT_EQ(system.ExecCommand()->SolveResult().GetTotalRecoverHitNum(), 0);
+}
+
+} // namespace
