@@ -230,7 +230,7 @@ TEST(QuestSceneJourney, AnEventShowsItsHelpOnTheFirstVisitAndItsCompanionSpeaksO
     GameJourney game;
     QuestWorld::Serve(game.Server());
     OpenTheEventOfCategory(game, 2);
-    game.WaitFor(ByText("ポイントと報酬", In(GROUPS, "Web")));
+    game.WaitFor(ByText("ポイントと報酬", "WebView"));
     EXPECT_TRUE(game.Shows(In(GROUPS, "Web/Sheet/EventTitle")));
     EXPECT_FALSE(game.Shows(In(GROUPS, "Web/Sheet/WriterTitle")));
     game.RunSeconds(2);
@@ -240,7 +240,7 @@ TEST(QuestSceneJourney, AnEventShowsItsHelpOnTheFirstVisitAndItsCompanionSpeaksO
 
     CloseTheHelp(game, GROUPS);
     game.WaitUntil("the companion's voice", [] { return HasTheCompanionSpoken(); });
-    EXPECT_FALSE(game.Shows(ByText("ポイントと報酬", In(GROUPS, "Web"))));
+    EXPECT_FALSE(game.Shows(ByText("ポイントと報酬", "WebView")));
     EXPECT_TRUE(LocalSaveData::Inst()->IsOccurredEventType(1)) << "closed once, the page counts as seen";
 
     // A second visit goes straight to the groups and the voice.
@@ -253,7 +253,7 @@ TEST(QuestSceneJourney, AnEventShowsItsHelpOnTheFirstVisitAndItsCompanionSpeaksO
     EXPECT_FALSE(game.Shows(In(GROUPS, "Web/Sheet")));
     // The help stays at hand behind its button.
     game.Tap(In(GROUPS, "Buttons/Help"));
-    game.WaitFor(ByText("ポイントと報酬", In(GROUPS, "Web")));
+    game.WaitFor(ByText("ポイントと報酬", "WebView"));
 }
 
 TEST(QuestSceneJourney, TheChallengesPointsAreShownAndTheirRewardIsReceivedAndFetchedAgain) {
