@@ -22,7 +22,8 @@ std::string TopComments(const std::string& text) {
 /// The components (as the registry knows them) that this header declares although it is named after neither them nor a
 /// family that lists them at its top ("The Banners family: Banner and BannerFrame.").
 std::vector<std::string> StrayComponents(const std::string& headerName, const std::string& text) {
-    static const std::regex DECLARED(R"(^\s*(?:COMPONENT|RECORD)\((\w+))", std::regex::multiline);
+    // A record without a base is no component, whatever component shares its name in another namespace.
+    static const std::regex DECLARED(R"(^\s*(?:COMPONENT|RECORD)\((\w+)\s*,)", std::regex::multiline);
     const std::string top = TopComments(text);
     const bool isFamily = Strings::Contains(top, "The " + headerName + " family: ");
     std::vector<std::string> stray;
@@ -45,7 +46,9 @@ TEST(ComponentHeaders, AHeaderHoldsItsNamesakeOrTheFamilyItListsAtItsTop) {
                                "class Canvas : public Component {\n    COMPONENT(Canvas, Component);\n};\n"
                                "class CanvasScaler : public Component {\n    RECORD(CanvasScaler, Component);\n};\n"
                                "class RectMask : public Component {\n    COMPONENT(RectMask, Component);\n};\n"
-                               "struct Setting {\n    RECORD(Setting);\n};\n";
+                               "struct Setting {\n    RECORD(Setting);\n};\n"
+                               // A wire record that shares a component's name.
+                               "namespace Wire {\nstruct RectMask {\n    RECORD(RectMask);\n};\n}\n";
     EXPECT_EQ(StrayComponents("Canvases", family), std::vector<std::string>{"RectMask"});
     EXPECT_EQ(StrayComponents("RectMask", family), (std::vector<std::string>{"Canvas", "CanvasScaler"}));
     // Naming a component further down does not make the header its family's.

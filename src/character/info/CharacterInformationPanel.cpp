@@ -1,5 +1,6 @@
 #include "character/info/CharacterInformationPanel.h"
 
+
 #include "character/info/SelectedCharaInfoFields.h"
 #include "character/info/SelectedCharaInfoTitle.h"
 #include "character/info/SelectedCharaInfoVoiceList.h"
@@ -8,6 +9,7 @@
 #include "character/tables/CharacterListDB.h"
 #include "character/tables/NamedListDB.h"
 #include "data/master/DatabaseManager.h"
+#include "gacha/GachaDetailDropList.h"
 #include "growth/EditUtility.h"
 #include "party/view/CharacterDataController.h"
 #include "ui/widgets/marks/ReflectFrameImage.h"
@@ -103,9 +105,20 @@ void CharacterInformationPanel::ResetDirtyFlag() {
 
 void CharacterInformationPanel::ApplyGachaDetailDropListCharacter(
     const Ref<GachaDetailDropListItemDataController>& item) {
-    if (item) {
-        Unbuilt("the drop lists of the lottery");
+    // Only a character row of a line-up has a character; headings, notes and gaps leave the panel as it is.
+    if (!item || item->GetGachaDetailDropListItemDataType() != eGachaDetailDropListItemDataType::Character) {
+        return;
     }
+    const auto chara = item->GetGachaDetailDropListItemData().As<GachaCharacterData>();
+    if (!chara) {
+        return;
+    }
+    const int charaId = chara->GetCharaId();
+    SetTitleImage(charaId);
+    SetEnableRenderCharacterView(true);
+    // A card the lottery gives, not one the player holds: no weapon of its own.
+    ForceRequestLoadCharacterView(eViewType::Icon, charaId, false, -1);
+    SetCharaInfoTitle(charaId);
 }
 
 void CharacterInformationPanel::SetTitleImage(int charaId) {

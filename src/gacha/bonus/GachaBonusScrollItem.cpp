@@ -29,3 +29,7 @@ void GachaBonusScrollItem::ApplyData() {
     }
     ScrollItemIcon::ApplyData();
 }
+
+void GachaBonusScrollItem::Destroy() {
+    m_ItemIconWithFrameCloner->GetInst<ItemIconWithFrame>()->Destroy();
+}

@@ -25,6 +25,8 @@ class GachaBonusScrollItem : public ScrollItemIcon {
 
 public:
     void ApplyData() override;
+    /// Gives back the item's picture.
+    void Destroy() override;
 
 private:
     Handle<TemplateCloner> m_ItemIconWithFrameCloner;

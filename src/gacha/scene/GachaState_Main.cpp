@@ -130,9 +130,6 @@ void GachaState_Main::UpdateMain() {
         ChangeStep(eStep::SelectionStart);
         return;
     }
-    if (m_IsSuccessGachaPlay && !Header()->IsSelectedShortCut()) {
-        Unbuilt("gacha play scene");
-    }
     if (!Header()->IsSelectedShortCut()) {
         m_Owner.SetNextTransitSceneID(m_IsSuccessGachaPlay ? eSceneID::GachaPlay
                                       : m_IsOutOfPeriod    ? eSceneID::Gacha

@@ -1,18 +1,14 @@
 #include "gacha/select/GachaDetailGroup.h"
 
-#include "character/tables/NamedListDB.h"
-#include "data/master/DatabaseManager.h"
+#include "party/view/CharacterDataController.h"
 #include "platform/ui/Text.h"
-#include "ui/framework/layout/TemplateCloner.h"
-#include "ui/widgets/icons/CharaIconWithFrame.h"
 #include "ui/widgets/marks/GrowthMarks.h"
 #include "ui/widgets/marks/KindIcons.h"
-#include "ui/widgets/pictures/BannerPictures.h"
 
-FIELDS(GachaDetailCharaPanel, m_TitleRare, m_TitleRareIcon, m_TitlePickUp, m_TitleLine, m_Message, m_CharaObj,
-       m_CharaIconCloner, m_CharaName, m_CharaRare, m_CharaTitleLogo);
-FIELDS(GachaDetailPanel, m_ScrollViewBase);
+FIELDS(GachaDetailCharaPanel, m_TitleRare, m_TitleRareIcon, m_TitlePickUp, m_TitleLine, m_Message);
+FIELDS(GachaDetailPanel, m_CharaPanelTemplateEx, m_ScrollViewBase);
 REQUIRED(GachaDetailPanel, m_ScrollViewBase);
+FIELDS(GachaDetailCharacterInformationPanel);
 FIELDS(GachaDetailGroup, m_GachaDetailPanel);
 METHODS(GachaDetailGroup, OnClickCloseButton);
 
@@ -49,13 +45,17 @@ void GachaDetailCharaPanel::SetRare(eRare rarity) {
 
 void GachaDetailCharaPanel::ApplyData() {
     ScrollItemIcon::ApplyData();
+    const bool isFirst = !m_DataEx;
     m_DataEx = m_Data.As<GachaDetailScrollItemData>();
-    const Ref<GachaDetailDropListItemDataController> row = m_DataEx ? m_DataEx->partyMemberController : nullptr;
-    const eKind kind = row ? row->GetGachaDetailDropListItemDataType() : eKind::Error;
-    SetActiveSafety(m_CharaObj, kind == eKind::Character);
-    if (kind == eKind::Character) {
-        ApplyCharacter(*row->GetGachaDetailDropListItemData().As<GachaCharacterData>());
+    if (!m_DataEx) {
+        return;
     }
+    if (isFirst) {
+        Setup(m_DataEx->parent);
+    }
+    const Ref<GachaDetailDropListItemDataController>& row = m_DataEx->partyMemberController;
+    ApplyGachaDetailDropListCharacter(row);
+    const eKind kind = row ? row->GetGachaDetailDropListItemDataType() : eKind::Error;
     if (kind == eKind::Title) {
         const auto& title = *row->GetGachaDetailDropListItemData().As<GachaTitleData>();
         SetActiveSafety(m_TitleRare, true);
@@ -76,37 +76,73 @@ void GachaDetailCharaPanel::ApplyData() {
     }
 }
 
-void GachaDetailCharaPanel::ApplyCharacter(const GachaCharacterData& chara) {
-    if (m_CharaIconCloner) {
-        m_CharaIconCloner->GetInst<CharaIconWithFrame>()->ApplyCharaID(chara.GetCharaId());
-    }
-    if (m_CharaName) {
-        m_CharaName->SetText(chara.cldbp.m_Name);
-    }
-    if (m_CharaRare) {
-        m_CharaRare->Apply(chara.GetRarity());
-    }
-    if (m_CharaTitleLogo) {
-        m_CharaTitleLogo->Apply(
-            NamedListDB_Ext::GetTitleType(DatabaseManager::Current().GetNamedListDB(), chara.GetCharaNamedType()));
+void GachaDetailCharacterInformationPanel::ResetDirtyFlag() {
+    PartyEditPartyCharaPanelCharacterInformation::ResetDirtyFlag();
+}
+
+void GachaDetailCharacterInformationPanel::ApplyResourceExist(const Member& partyMember) {
+    SetTitleImage(partyMember->GetCharaId());
+    SetStateWeaponIconMode(WeaponIconWithFrame::eMode::NakedBGOnly);
+    SetStateWeaponIcon(partyMember);
+    SetEnableRenderCharacterView(true);
+    ForceRequestLoadCharacterView(eViewType::Icon, partyMember);
+    SetCharacterIconLimitBreak(partyMember->GetCharaLimitBreak());
+}
+
+void GachaDetailCharacterInformationPanel::ApplyParameterExist(const Member& partyMember) {
+    PartyEditPartyCharaPanelCharacterInformation::ApplyParameterExist(partyMember);
+}
+
+// --- The page ---
+
+void GachaDetailPanelCore::Setup(const Ref<SharedInstanceExOverride>& sharedInstance) {
+    SetSharedIntance(sharedInstance);
+    if (sharedInstance->m_ScrollViewBase) {
+        sharedInstance->m_ScrollViewBase->Setup();
     }
 }
 
-// --- The list ---
+void GachaDetailPanelCore::Destroy() {
+    if (const auto& parts = GetSharedIntance(); parts && parts->m_ScrollViewBase) {
+        parts->m_ScrollViewBase->Destroy();
+    }
+}
+
+void GachaDetailPanelCore::ApplyCharaData(int idx) {
+    const Ref<GachaDetailDropListItemDataControllers>& rows = GetPartyData()->m_GachaDetailDropListItemDataControllers;
+    GetSharedIntance()->m_ScrollViewBase->AddItem(
+        MakeRef<GachaDetailScrollItemData>(GetSharedIntance()->parent, rows->GetMemberEx(idx)));
+}
+
+void GachaDetailPanelCore::SetPartyData(const Ref<GachaDetailPanelData>& data) {
+    GetSharedIntance()->m_ScrollViewBase->RemoveAllData();
+    m_PartyData = data;
+    for (int idx = 0; idx < HowManyAllChildren(); ++idx) {
+        ApplyCharaData(idx);
+    }
+}
 
 void GachaDetailPanel::Setup() {
-    m_ScrollViewBase->Setup();
+    GachaDetailPanelGen::Setup();
 }
 
 void GachaDetailPanel::Destroy() {
-    m_ScrollViewBase->Destroy();
+    GachaDetailPanelGen::Destroy();
 }
 
-void GachaDetailPanel::Apply(const Ref<GachaDetailDropListItemDataControllers>& rows) {
-    m_ScrollViewBase->RemoveAllData();
-    for (int i = 0; rows && i < rows->HowManyMembers(); ++i) {
-        m_ScrollViewBase->AddItem(MakeRef<GachaDetailScrollItemData>(this, rows->GetMemberEx(i)));
+Ref<GachaDetailPanelSharedInstanceExOverride> GachaDetailPanel::CreateArgument() {
+    if (m_CharaPanelTemplateEx) {
+        m_SerializedConstructInstances.m_CharaPanelTemplate = m_CharaPanelTemplateEx;
     }
+    if (m_CharaPanelParent) {
+        m_SerializedConstructInstances.m_CharaPanelParent = m_CharaPanelParent;
+    }
+    if (m_ScrollViewBase) {
+        m_SerializedConstructInstances.m_ScrollViewBase = m_ScrollViewBase;
+    }
+    const auto argument = MakeRef<GachaDetailPanelSharedInstanceExOverride>(m_SerializedConstructInstances);
+    argument->parent = this;
+    return argument;
 }
 
 // --- The window ---
@@ -196,6 +232,8 @@ void GachaDetailGroup::SetEnumerationDatas(const std::optional<Rows>& rows) {
     m_Controllers = MakeRef<GachaDetailDropListItemDataControllers>();
     m_Controllers->Setup(*rows);
     if (m_GachaDetailPanel) {
-        m_GachaDetailPanel->Apply(m_Controllers);
+        const auto data = MakeRef<GachaDetailPanelData>();
+        data->m_GachaDetailDropListItemDataControllers = m_Controllers;
+        m_GachaDetailPanel->Apply(data);
     }
 }

@@ -1,21 +1,55 @@
 #pragma once
 
-// The GachaDetailGroup family: GachaDetailScrollItemData, GachaDetailCharaPanel, GachaDetailPanel and
-// GachaDetailGroup.
+// The GachaDetailGroup family: the line-up's page (GachaDetailPanel, its core GachaDetailPanelCore, the record
+// GachaDetailPanelSharedInstanceExOverride it hands the core, and GachaDetailPanelData), its cells
+// (GachaDetailScrollItemData, GachaDetailCharaPanel, GachaDetailCharaPanelCore,
+// GachaDetailCharacterInformationPanel) and the window, GachaDetailGroup. The page and the cells are the party
+// screens' list of character panels, given rows in place of a party.
 
 #include "gacha/GachaDetailDropList.h"
+#include "party/ui/PartyCharaInformation.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/widgets/list/ScrollViewBase.h"
+#include "ui/widgets/party/EnumerationCharaPanelAdapter.h"
+#include "ui/widgets/party/EnumerationPanel.h"
 
-class ContentTitleLogo;
 class RareIcon;
 class RareStar;
-class TemplateCloner;
 class Text;
 
+class GachaDetailCharaPanel;
 class GachaDetailPanel;
 
-/// A row of the line-up list, and the panel that shows it.
+/// What the line-up's page hands its core: the cell template and the recycled list of the rows.
+struct GachaDetailPanelSharedInstanceExOverride
+    : EnumerationPanelScrollItemIconCoreGenSharedInstanceEx<GachaDetailPanelSharedInstanceExOverride, GachaDetailPanel,
+                                                            GachaDetailCharaPanel> {
+    using Base = EnumerationPanelScrollItemIconCoreGenSharedInstanceEx<GachaDetailPanelSharedInstanceExOverride,
+                                                                       GachaDetailPanel, GachaDetailCharaPanel>;
+
+    GachaDetailPanelSharedInstanceExOverride() = default;
+    /// Clones `source`.
+    GachaDetailPanelSharedInstanceExOverride(const GachaDetailPanelSharedInstanceExOverride& source)
+        : Base(source), m_ScrollViewBase(source.m_ScrollViewBase) {}
+    GachaDetailPanelSharedInstanceExOverride& operator=(const GachaDetailPanelSharedInstanceExOverride&) = default;
+
+    GachaDetailPanelSharedInstanceExOverride& Clone(const GachaDetailPanelSharedInstanceExOverride& source) override {
+        Base::Clone(source);
+        m_ScrollViewBase = source.m_ScrollViewBase;
+        return *this;
+    }
+    GachaDetailPanelSharedInstanceExOverride& CloneNewMemberOnly(const GachaDetailPanelSharedInstanceExOverride& source) {
+        m_ScrollViewBase = source.m_ScrollViewBase;
+        return *this;
+    }
+
+    Handle<ScrollViewBase> m_ScrollViewBase;
+};
+
+/// A line-up's rows, for its page.
+class GachaDetailPanelData : public EnumerationPanelData {};
+
+/// A row of the line-up list, and the page that shows it.
 class GachaDetailScrollItemData : public ScrollItemData {
 public:
     GachaDetailScrollItemData(Handle<GachaDetailPanel> owner, Ref<GachaDetailDropListItemDataController> row)
@@ -25,45 +59,73 @@ public:
     Ref<GachaDetailDropListItemDataController> partyMemberController;
 };
 
-/// A cell of the line-up: a character with its icon, name, stars and work; a rarity heading; a note; or a gap. It
-/// draws the character itself rather than through the party screens' slot and its information panel, which are
-/// made for a party member's record, and a line-up row carries only the character's table row.
-class GachaDetailCharaPanel : public ScrollItemIcon {
-    COMPONENT(GachaDetailCharaPanel, ScrollItemIcon);
+/// The core of the line-up's page: one entry of its recycled list for each row.
+class GachaDetailPanelCore
+    : public EnumerationPanelScrollItemIconCoreGen<GachaDetailPanel, GachaDetailCharaPanel, GachaDetailPanelData,
+                                                   GachaDetailPanelSharedInstanceExOverride> {
+public:
+    using SharedInstanceExOverride = GachaDetailPanelSharedInstanceExOverride;
+
+    void Setup(const Ref<SharedInstanceExOverride>& sharedInstance) override;
+    void Destroy() override;
+    void ApplyCharaData(int idx) override;
+    void SetPartyData(const Ref<GachaDetailPanelData>& data) override;
+};
+
+using GachaDetailPanelGen = EnumerationPanelScrollItemIconGen<GachaDetailPanel, GachaDetailCharaPanel, GachaDetailPanelData,
+                                                              GachaDetailPanelCore, GachaDetailPanelSharedInstanceExOverride>;
+
+/// The page of a lottery's line-up. Nothing happens in its frames: the list recycles its cells as it scrolls.
+class GachaDetailPanel : public GachaDetailPanelGen {
+    COMPONENT(GachaDetailPanel, GachaDetailPanelGen);
+
+public:
+    void Setup() override;
+    void Destroy() override;
+
+protected:
+    Ref<GachaDetailPanelCore> CreateCore() override { return MakeRef<GachaDetailPanelCore>(); }
+    Ref<GachaDetailPanelSharedInstanceExOverride> CreateArgument() override;
+    void Update() override {}
+
+private:
+    Handle<Node> m_CharaPanelTemplateEx;
+    Handle<ScrollViewBase> m_ScrollViewBase;
+};
+
+/// The core of a line-up's cell; the party screens' own does all.
+class GachaDetailCharaPanelCore : public EnumerationCharaPanelScrollItemIcon {};
+
+/// A cell of the line-up: a character through the information panel, a rarity heading, a note, or a gap.
+class GachaDetailCharaPanel : public EnumerationCharaPanelScrollItemIconAdapter {
+    COMPONENT(GachaDetailCharaPanel, EnumerationCharaPanelScrollItemIconAdapter);
 
 public:
     void ApplyData() override;
 
+protected:
+    Ref<EnumerationCharaPanelScrollItemIcon> CreateCore() override { return MakeRef<GachaDetailCharaPanelCore>(); }
+
 private:
-    void ApplyCharacter(const GachaCharacterData& chara);
     void SetRare(eRare rarity);
 
-    // A heading's parts.
     Handle<RareStar> m_TitleRare;
     Handle<RareIcon> m_TitleRareIcon;
     Handle<Node> m_TitlePickUp;
     Handle<Node> m_TitleLine;
     Handle<Text> m_Message;
-    // A character's parts.
-    Handle<Node> m_CharaObj;
-    Handle<TemplateCloner> m_CharaIconCloner;
-    Handle<Text> m_CharaName;
-    Handle<RareStar> m_CharaRare;
-    Handle<ContentTitleLogo> m_CharaTitleLogo;
     Ref<GachaDetailScrollItemData> m_DataEx;
 };
 
-/// The recycled list of a line-up's rows.
-class GachaDetailPanel : public Component {
-    COMPONENT(GachaDetailPanel, Component);
+/// The information panel of a line-up's cell. Given a party member, it shows the icon where a party slot shows the
+/// illustration, and the weapon without its frame.
+class GachaDetailCharacterInformationPanel : public PartyEditPartyCharaPanelCharacterInformation {
+    COMPONENT(GachaDetailCharacterInformationPanel, PartyEditPartyCharaPanelCharacterInformation);
 
-public:
-    void Setup();
-    void Destroy();
-    void Apply(const Ref<GachaDetailDropListItemDataControllers>& rows);
-
-private:
-    Handle<ScrollViewBase> m_ScrollViewBase;
+protected:
+    void ResetDirtyFlag() override;
+    void ApplyResourceExist(const Member& partyMember) override;
+    void ApplyParameterExist(const Member& partyMember) override;
 };
 
 /// The window of a lottery's line-up: the picked-up characters by rarity, two notes on their rates, then the others.

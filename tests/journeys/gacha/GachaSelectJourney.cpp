@@ -1,8 +1,11 @@
 #include "support/GameJourney.h"
 
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
 #include "gacha/Gacha.h"
 #include "support/Belongings.h"
+#include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -375,3 +378,193 @@ TEST(GachaSelectJourney, TheTutorialsDrawGoesStraightToTheFirstLotterysCharacter
 }
 
 } // namespace
+
+namespace {
+
+/// A ten-draw: a new card of the top rarity first, then a duplicate that came as its memory piece, and common cards.
+constexpr const char* TEN_DRAW = R"({"gachaResults": [
+    {"characterId": 10000, "itemId": -1, "itemAmount": 0}, {"characterId": 10100, "itemId": 7000, "itemAmount": 1},
+    {"characterId": 10100, "itemId": -1, "itemAmount": 0}, {"characterId": 10100, "itemId": 7000, "itemAmount": 1},
+    {"characterId": 10100, "itemId": 7000, "itemAmount": 1}, {"characterId": 10100, "itemId": 7000, "itemAmount": 1},
+    {"characterId": 10100, "itemId": 7000, "itemAmount": 1}, {"characterId": 10100, "itemId": 7000, "itemAmount": 1},
+    {"characterId": 10100, "itemId": 7000, "itemAmount": 1}, {"characterId": 10100, "itemId": 7000, "itemAmount": 1}],
+    "gachaBonuses": [{"ItemId": 9300, "ItemAmount": 2}], "beforeDrawPoint": 30, "afterDrawPoint": 40})";
+
+} // namespace
+
+TEST(GachaSelectJourney, ATenDrawIsSummonedOneByOneSkippedAndListedThenFixed) {
+    GameJourney game;
+    OpenTheGacha(game);
+    SetGems(3000);
+    game.Server().Answer(DRAW, TEN_DRAW);
+    game.Server().Answer("player/gacha/fix");
+    game.Tap(MULTI);
+    game.AnswerMessage("Yes");
+    game.WaitForScene("GachaPlay");
+    // The tap area lies over everything, so the journey waits for what is shown.
+    game.WaitUntil(
+        "the summoner", [&] { return game.Shows("Gacha_GachaPlayUI/WaitTouch/Prompt"); }, 60 * 30);
+    game.RunSeconds(1);
+    game.Screenshot("gacha/play_wait");
+
+    // The first tap starts the summoning; the top card's line comes once its branch has played.
+    game.TapAt({667, 375});
+    game.WaitUntil(
+        "the summoner's line", [&] { return game.Shows("Gacha_GachaPlayUI/CutIn/Box"); }, 60 * 30);
+    game.RunSeconds(0.5f);
+    game.Screenshot("gacha/play_cutin");
+    game.WaitUntil(
+        "the first card", [&] { return game.Shows("Gacha_GachaPlayUI/ShowChara/Card"); }, 60 * 30);
+    game.RunSeconds(0.5f);
+    game.Screenshot("gacha/play_card");
+    game.TapAt({667, 375});
+
+    // The second card came as an item: one tap shows its label, the next goes on.
+    game.WaitUntil(
+        "the first card gone", [&] { return !game.Shows("Gacha_GachaPlayUI/ShowChara/Card"); }, 60 * 30);
+    game.WaitUntil(
+        "the second card", [&] { return game.Shows("Gacha_GachaPlayUI/ShowChara/Card"); }, 60 * 30);
+    game.RunSeconds(0.5f);
+    game.TapAt({667, 375});
+    game.RunSeconds(0.6f);
+    game.Screenshot("gacha/play_item");
+
+    // Skip-all goes straight to the introductions of the cards gained: the first and the third.
+    game.Tap("Gacha_GachaPlayUI/AllSkip");
+    game.WaitUntil(
+        "the introductions", [&] { return game.Shows("Gacha_GachaPlayUI/Flavor/Talk/Box"); }, 60 * 10);
+    for (int i = 0; i < 2; ++i) {
+        game.RunSeconds(1.5f);
+        if (i == 0) {
+            game.Screenshot("gacha/play_flavor");
+        }
+        game.TapAt({667, 375});
+    }
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.RunSeconds(1);
+    game.Screenshot("gacha/result");
+    // A top card drawn: the rare line. The points before and after; no redraw outside the lottery's period.
+    EXPECT_EQ(game.TextOf("Gacha_GachaPlayUI/Result/Talk/Line"),
+              DatabaseManager::Current().GetTextCommon(eText_CommonDB::GachaPlayResultWindowTalkMessageRare));
+    EXPECT_EQ(game.TextOf("Gacha_GachaPlayUI/Result/Points/Values/Before"), "30");
+    EXPECT_THAT(game.TextOf("Gacha_GachaPlayUI/Result/Points/Values/After"), HasSubstr("40"));
+    EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Result/Buttons/Redraw"));
+    // A card gained opens its detail; one that came as an item does not.
+    EXPECT_TRUE(game.CanTouch("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)[0]"));
+    EXPECT_FALSE(game.CanTouch("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)[1]"));
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.WaitForScene("Gacha");
+    game.WaitUntilTouchable(MULTI);
+    EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
+}
+
+namespace {
+
+/// The festival's lottery within its period, so that its result list offers the redraw.
+std::string InPeriod() {
+    std::string answer = LOTTERIES;
+    answer.replace(answer.find(R"("dispStartAt")"), 13,
+                   R"("startAt": "2024-04-25 15:00", "endAt": "2024-05-09 14:59", "dispStartAt")");
+    return answer;
+}
+
+/// From the ten-draw to the result list, skipping the presentation and the introductions.
+void DrawAndSkipToTheList(GameJourney& game) {
+    game.WaitUntil(
+        "the summoner", [&] { return game.Shows("Gacha_GachaPlayUI/WaitTouch/Prompt"); }, 60 * 30);
+    game.RunSeconds(1);
+    game.TapAt({667, 375});
+    game.Tap("Gacha_GachaPlayUI/AllSkip");
+    while (!game.CanTouch("Gacha_GachaPlayUI/Result/Buttons/Close")) {
+        game.RunSeconds(1.5f);
+        game.TapAt({667, 375});
+    }
+    game.RunSeconds(1);
+}
+
+} // namespace
+
+TEST(GachaSelectJourney, ARedrawTakesAnItemForEachResultAndPlaysTheNewResultsAgain) {
+    GameJourney game;
+    OpenTheGacha(game, InPeriod());
+    SetGems(3000);
+    game.Server().Answer(DRAW, TEN_DRAW);
+    game.Tap(MULTI);
+    game.AnswerMessage("Yes");
+    game.WaitForScene("GachaPlay");
+    DrawAndSkipToTheList(game);
+
+    // Three of the ten that a redraw takes: the count after reads -7 in the shortage colour, and only OK is offered.
+    SetWealth(0, {{9300, 3}});
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Redraw");
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/Redraw/Decide");
+    EXPECT_THAT(game.TextOf("Gacha_GachaPlayUI/Redraw/Sub"), HasSubstr("-7"));
+    EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Redraw/Cancel"));
+    game.RunSeconds(0.5f);
+    game.Screenshot("gacha/redraw_short");
+    game.Tap("Gacha_GachaPlayUI/Redraw/Decide");
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/Result/Buttons/Redraw");
+    EXPECT_EQ(game.Server().CountOf("player/gacha/redraw"), 0);
+
+    // With twelve the question warns and asks; OK redraws, and the new results are presented anew.
+    SetWealth(0, {{9300, 12}});
+    game.Server().Answer("player/gacha/redraw", TEN_DRAW);
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Redraw");
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/Redraw/Cancel");
+    EXPECT_THAT(game.TextOf("Gacha_GachaPlayUI/Redraw/Sub"), HasSubstr("12"));
+    game.RunSeconds(0.5f);
+    game.Screenshot("gacha/redraw_ask");
+    game.Tap("Gacha_GachaPlayUI/Redraw/Decide");
+    game.WaitUntil(
+        "the replay", [&] { return !game.Shows("Gacha_GachaPlayUI/Result/Buttons/Close"); }, 60 * 10);
+    game.WaitForScene("GachaPlay");
+    DrawAndSkipToTheList(game);
+    EXPECT_EQ(game.Server().CountOf("player/gacha/redraw"), 1);
+
+    game.Server().Answer("player/gacha/fix");
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.WaitForScene("Gacha");
+    game.WaitUntilTouchable(MULTI);
+    EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
+}
+
+TEST(GachaSelectJourney, TheTutorialsDrawIsPresentedWithoutPointsOrRedrawThenItsStoryFollows) {
+    GameJourney game;
+    game.Server().Answer(GET_ALL, LOTTERIES);
+    game.StartToMenu();
+    game.Root().TutorialMng()->SetTutoarialSeq(eTutorialSeq::ADVGachaPrevPlayed_NextIsGachaPlay);
+    TakeTheGachaShortCut(game);
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
+    game.Server().Answer(DRAW, TEN_DRAW);
+    game.Tap("Gacha_GachaSelectionUI/Decide");
+    game.AnswerMessage("Yes");
+    game.WaitForScene("GachaPlay");
+    DrawAndSkipToTheList(game);
+    EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Result/Points/Values"));
+    EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Result/Buttons/Redraw"));
+
+    // Closing sends no fix: the tutorial fetches the parties that the draw filled, and its story follows.
+    game.Server().Answer("player/battle_party/get_all");
+    game.Server().Answer("player/field_party/member/get_all");
+    game.Server().Answer("player/favorite_member/get_all");
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.WaitUntil("the story", [&] { return game.Root().GlobalParam()->AdvID() == 1000001; }, 60 * 10);
+    EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 0);
+    EXPECT_EQ(game.Server().CountOf("player/favorite_member/get_all"), 1);
+}
+
+TEST(GachaSelectJourney, ADrawAnsweredWithNoCardsGoesStraightToItsEmptyList) {
+    GameJourney game;
+    OpenTheGacha(game);
+    SetGems(3000);
+    game.Server().Answer(DRAW, R"({"gachaResults": [], "gachaBonuses": [], "beforeDrawPoint": 30, "afterDrawPoint": 40})");
+    game.Tap(MULTI);
+    game.AnswerMessage("Yes");
+    game.WaitForScene("GachaPlay");
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/Result/Buttons/Close");
+    EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)"));
+    game.Server().Answer("player/gacha/fix");
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.WaitForScene("Gacha");
+    EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
+}
