@@ -13,6 +13,7 @@ struct BattleDropItem;
 class AnimUIPlayer;
 class BattleCommandData;
 class BattleOrder;
+class BattleReward;
 class BattleFriendButton;
 class BattleMenuWindow;
 class BattleMessage;
@@ -381,6 +382,7 @@ private:
     Handle<TitlePlayer> m_Warning;
     /// The treasure box of the drop counter, which the battle system flies drops to.
     Handle<Node> m_RewardBox;
+    Handle<BattleReward> m_BattleReward;
     Handle<Node> m_RectTransform;
     int m_SelectMasterSkillCommandIndex = -1;
     BattleDefine::eJoinMember m_SelectMasterSkillTarget = BattleDefine::eJoinMember::None;
