@@ -10,8 +10,8 @@
 #include "data/player/UserDataManager.h"
 #include "gacha/play/GachaPlayScene.h"
 #include "gacha/play/GachaPlayUI.h"
-#include "growth/arousal/ArousalLvUp.h"
 #include "gacha/tables/GachaCutInListDB.h"
+#include "growth/arousal/ArousalLvUp.h"
 #include "net/APIUtility.h"
 #include "net/ResultCode.h"
 #include "system/FadeManager.h"
@@ -537,4 +537,3 @@ void GachaPlayScene::OnCloseResult() {
     }
     SetMainStep(eMainStep::End);
 }
-

@@ -186,8 +186,8 @@ void ArousalLvUp::UpdatePreEnd() {
     }
     GameSystem& game = *GameSystem::Inst();
     game.MissionMng()->RequestAdditionalGetAll();
-    const bool isOpen = game.GetCharaQuestUnlockWindow()->OpenSubOffer(
-        OfferUtility::PopSubOfferNoticeCharaIDs(), Bind(this, &ArousalLvUp::SubOfferWaitFinished));
+    const bool isOpen = game.GetCharaQuestUnlockWindow()->OpenSubOffer(OfferUtility::PopSubOfferNoticeCharaIDs(),
+                                                                       Bind(this, &ArousalLvUp::SubOfferWaitFinished));
     m_Step = isOpen ? eStep::SubOffer_Wait : eStep::End;
 }
 

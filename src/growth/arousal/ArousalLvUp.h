@@ -57,8 +57,17 @@ private:
 /// The caller runs Update once a frame until it returns true, then drops it.
 class ArousalLvUp : public Tracked {
 public:
-    enum class eStep { None = -1, PopUp, PopUp_Wait, EffectPrepare, EffectPrepare_Wait, EffectPlay_Wait, PreEnd,
-                       SubOffer_Wait, End };
+    enum class eStep {
+        None = -1,
+        PopUp,
+        PopUp_Wait,
+        EffectPrepare,
+        EffectPrepare_Wait,
+        EffectPlay_Wait,
+        PreEnd,
+        SubOffer_Wait,
+        End
+    };
 
     ArousalLvUp(Handle<ArousalPopupUI> popupUI, Handle<ArousalResultUI> resultUI);
     ~ArousalLvUp();

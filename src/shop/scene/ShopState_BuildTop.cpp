@@ -151,21 +151,21 @@ void ShopState_BuildTop::OnConfirmTutorial(int button) {
 void ShopState_BuildTop::LimitExtend() {
     const UserData& profile = *UserDataManager::Current().GetUserData();
     ShopLimitExtension::Ask({eText_MessageDB::RoomLimitExtendTitle, eText_MessageDB::RoomLimitExtendErr,
-                 eText_MessageDB::RoomLimitExtendGemIsShort, eText_MessageDB::RoomLimitExtend,
-                 eText_MessageDB::RoomLimitExtendSub, eVelkaDefineDB::RoomObjectLimitExtendNum,
-                 eVelkaDefineDB::RoomObjectLimitExtendAmount, eVelkaDefineDB::RoomObjectLimitExtendMax},
-                profile.RoomObjectLimit(), profile.RoomObjectLimitCount(),
-                Bind(this, &ShopState_BuildTop::OnConfirmLimitAdd));
+                             eText_MessageDB::RoomLimitExtendGemIsShort, eText_MessageDB::RoomLimitExtend,
+                             eText_MessageDB::RoomLimitExtendSub, eVelkaDefineDB::RoomObjectLimitExtendNum,
+                             eVelkaDefineDB::RoomObjectLimitExtendAmount, eVelkaDefineDB::RoomObjectLimitExtendMax},
+                            profile.RoomObjectLimit(), profile.RoomObjectLimitCount(),
+                            Bind(this, &ShopState_BuildTop::OnConfirmLimitAdd));
 }
 
 void ShopState_BuildTop::LimitExtendTown() {
     const UserData& profile = *UserDataManager::Current().GetUserData();
     ShopLimitExtension::Ask({eText_MessageDB::FacilityLimitExtendTitle, eText_MessageDB::FacilityLimitExtendErr,
-                 eText_MessageDB::FacilityLimitExtendGemIsShort, eText_MessageDB::FacilityLimitExtend,
-                 eText_MessageDB::FacilityLimitExtendSub, eVelkaDefineDB::TownFacilityLimitExtendNum,
-                 eVelkaDefineDB::TownFacilityLimitExtendAmount, eVelkaDefineDB::TownFacilityLimitExtendMax},
-                profile.FacilityLimit(), profile.FacilityLimitCount(),
-                Bind(this, &ShopState_BuildTop::OnConfirmLimitAddTown));
+                             eText_MessageDB::FacilityLimitExtendGemIsShort, eText_MessageDB::FacilityLimitExtend,
+                             eText_MessageDB::FacilityLimitExtendSub, eVelkaDefineDB::TownFacilityLimitExtendNum,
+                             eVelkaDefineDB::TownFacilityLimitExtendAmount, eVelkaDefineDB::TownFacilityLimitExtendMax},
+                            profile.FacilityLimit(), profile.FacilityLimitCount(),
+                            Bind(this, &ShopState_BuildTop::OnConfirmLimitAddTown));
 }
 
 void ShopState_BuildTop::OnConfirmLimitAdd(int button) {
