@@ -34,31 +34,6 @@ bool HasSeenRoomTip() {
 
 } // namespace
 
-int ShopState_BuildTop::OnStateUpdate() {
-    switch (m_Step) {
-    case eStep::None: break;
-    case eStep::First:
-    case eStep::LoadStart:
-        BeginLoadScreen(m_ChildSceneID);
-        ChangeStep(eStep::LoadWait);
-        break;
-    case eStep::LoadWait:
-        if (EndLoadScreen(m_ChildSceneID)) {
-            ChangeStep(eStep::PlayIn);
-        }
-        break;
-    case eStep::PlayIn: UpdatePlayIn(); break;
-    case eStep::Main: UpdateMain(); break;
-    case eStep::UnloadChildSceneWait:
-        if (IsUnloadedScreen(m_ChildSceneID)) {
-            ChangeStep(eStep::None);
-            return m_NextState;
-        }
-        break;
-    }
-    return STAY;
-}
-
 void ShopState_BuildTop::UpdatePlayIn() {
     m_UI = UIUtility::GetMenuComponent<ShopBuildTopUI>(SceneDefine::GetSceneInfo(m_ChildSceneID).m_SceneName);
     if (!m_UI) {
@@ -104,8 +79,7 @@ void ShopState_BuildTop::UpdateMain() {
         default: m_NextState = ShopMain::STATE_SHOP_TOP; break;
         }
     }
-    BeginUnloadScreen(m_ChildSceneID);
-    ChangeStep(eStep::UnloadChildSceneWait);
+    LeaveScreen();
 }
 
 void ShopState_BuildTop::OnClickBackButton(bool isCallFromShortCut) {
