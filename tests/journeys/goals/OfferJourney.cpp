@@ -1,10 +1,15 @@
+#include "OfferRoomHost.h"
 #include "goals/OfferManager.h"
+#include "goals/offer/SubOfferWindow.h"
+#include "support/Belongings.h"
 #include "goals/PresentType.h"
 #include "goals/offer/MainOfferRewardWindow.h"
+#include "goals/offer/OfferCutInScene.h"
 #include "goals/offer/OfferWindow.h"
 #include "net/wire/Goals.h"
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Json.h"
 #include "support/GameJourney.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -45,6 +50,38 @@ Ref<WWWTypes::PlayerOffer> Served(int64_t mngID, int index, eState state, int po
         .transitQuestName = fmt::format("風見坂の配達 {}", index),
         .funcType = 1,
     });
+}
+
+constexpr int KOHARU = 10000, SUZU = 10100;
+constexpr const char* ORDER = "player/offer/order";
+constexpr const char* COMPLETE = "player/offer/complete";
+constexpr const char* TIP_SEEN = "player/tutorial/tip/add";
+
+/// A card's sub offer; 101 and 102 have flavor texts.
+Ref<WWWTypes::PlayerOffer> Sub(int64_t mngID, int offerID, int charaID, eState state, int index) {
+    return MakeRef<WWWTypes::PlayerOffer>(WWWTypes::PlayerOffer{
+        .id = mngID,
+        .offerId = offerID,
+        .titleType = ToInt(POST_OFFICE),
+        .category = ToInt(eCategory::Sub),
+        .offerIndex = index,
+        .progress = state == eState::WIP_Reach ? 1 : 0,
+        .maxProgress = 1,
+        .title = "坂の下のポスト",
+        .state = ToInt(state),
+        .funcType = ToInt(OfferDefine::eFuncType::PartyEditQuestClear),
+        .funcId = charaID,
+    });
+}
+
+/// An answer that replaces the offers, and the unlock items held.
+std::string Answer(const std::vector<Ref<WWWTypes::PlayerOffer>>& offers, int unlockItems) {
+    std::vector<std::string> listed;
+    for (const auto& offer : offers) {
+        listed.push_back(Json::Write(ToValue(*offer)));
+    }
+    return fmt::format(R"({{"offers": [{}], "itemSummary": [{{"id": 50000, "amount": {}}}]}})",
+                       Strings::Join(listed, ","), unlockItems);
 }
 
 Ref<WWWTypes::OfferReward> Reward(ePresentType type, int id, int amount) {
@@ -149,4 +186,123 @@ TEST_F(OfferJourney, TheMainOffersListDetailAndRewards) {
     game.Tap(ByText("閉じる", "MainOffer"));
     game.WaitUntil("the window to close again", [&] { return closes.size() == 2; });
     EXPECT_EQ(closes.back(), std::pair(eButtonID::None, int64_t{-1}));
+}
+
+TEST_F(OfferJourney, ASubOfferIsTakenUpWithItsItemThenReported) {
+    game.Server().Answer(TIP_SEEN);
+    game.StartToMenu();
+    // A player who has only her.
+    game.Root().UserDataMng()->UserCharaDatas().clear();
+    GiveChara(1, KOHARU);
+    SetWealth(0, {{OfferDefine::SUBOFFER_UNLOCK_ITEM_ID, 1}});
+    const auto ordered = Sub(31, 101, KOHARU, eState::Occurred, 1);
+    ordered->offerRewards = {Reward(ePresentType::Item, 1001, 3)};
+    Offers().SetOffersFromWWWType({ordered, Sub(35, 105, KOHARU, eState::Nothing, 2),
+                                   Sub(32, 102, SUZU, eState::Occurred, 1)});
+    const auto room = OfferRoomHost::Create(POST_OFFICE);
+    room->OpenSubOffers();
+    game.WaitUntilTouchable(ByText("こはる", "SubOffer"));
+    EXPECT_TRUE(game.ShowsText("すずがなかまになると解放")) << "a person whose cards the player lacks";
+    game.RunSeconds(0.5f);
+    game.Screenshot("goals/sub_offer_persons");
+
+    game.Tap(ByText("こはる", "SubOffer"));
+    game.WaitUntilTouchable("TipsWindow/Close");
+    game.Tap("TipsWindow/Close");
+    game.WaitUntilTouchable(ByText("その1", "SubOffer"));
+    EXPECT_TRUE(game.ShowsText("達成条件"));
+    game.RunSeconds(0.5f);
+    game.Screenshot("goals/sub_offer_list");
+
+    game.Tap(ByText("その1", "SubOffer"));
+    game.WaitUntilTouchable("SubOfferDetail/Decide");
+    EXPECT_THAT(game.TextOf("SubOfferDetail/Confirm"), testing::HasSubstr("1 → 0"));
+    EXPECT_EQ(game.TextOf("SubOfferDetail/Reward/Text"), "報酬：炎の手帖×3");
+    game.RunSeconds(0.5f);
+    game.Screenshot("goals/sub_offer_detail");
+
+    const auto taken = Sub(31, 101, KOHARU, eState::WIP, 1);
+    game.Server().Answer(ORDER, Answer({taken, Sub(35, 105, KOHARU, eState::Nothing, 2),
+                                        Sub(32, 102, SUZU, eState::Occurred, 1)},
+                                       0));
+    game.Tap("SubOfferDetail/Decide");
+    game.WaitUntil("the flavor text", [&] { return game.ShowsText("まかせて"); });
+    EXPECT_EQ(Json::Write(game.Server().Last(ORDER)), R"({"playerOfferId":31})");
+    game.TapScreen();
+    game.RunSeconds(0.2f);
+    game.TapScreen();
+    EXPECT_EQ(game.AnswerMessage(), "依頼を受けました\n「その1 こはるのお願い」を引き受けました。");
+    EXPECT_FALSE(room->IsPlayingEffect());
+    EXPECT_TRUE(game.ShowsText("進み具合")) << "the list shows the offer under way";
+
+    // Reached: the report plays the flavor of the return, then the reward.
+    const auto reached = Sub(31, 101, KOHARU, eState::WIP_Reach, 1);
+    reached->offerRewards = ordered->offerRewards;
+    Offers().SetOffersFromWWWType({reached, Sub(32, 102, SUZU, eState::Occurred, 1)});
+    room->ApplySubOfferWindow(KOHARU);
+    game.Tap(ByText("その1", "SubOffer"));
+    game.WaitUntilTouchable("SubOfferDetail/Decide");
+    EXPECT_EQ(game.TextOf("SubOfferDetail/Confirm"), "達成を報告できます。");
+    const auto completed = Sub(31, 101, KOHARU, eState::Completed, 1);
+    completed->offerRewards = ordered->offerRewards;
+    game.Server().Answer(COMPLETE, Answer({completed, Sub(32, 102, SUZU, eState::Occurred, 1)}, 0));
+    game.Tap("SubOfferDetail/Decide");
+    game.WaitUntil("the flavor of the return", [&] { return game.ShowsText("ただいま"); });
+    game.TapScreen();
+    game.RunSeconds(0.2f);
+    game.TapScreen();
+    game.WaitUntilTouchable("SubOfferReward/Decide");
+    EXPECT_EQ(game.TextOf("SubOfferReward/Message"), "炎の手帖×3");
+    game.RunSeconds(0.5f);
+    game.Screenshot("goals/sub_offer_reward");
+    game.Tap("SubOfferReward/Decide");
+}
+
+TEST_F(OfferJourney, AMainOfferIsTakenUpWithItsCutInTappedAway) {
+    game.StartToMenu();
+    Offers().SetOffersFromWWWType({Served(12, 2, eState::Occurred)});
+    const auto room = OfferRoomHost::Create(POST_OFFICE);
+    room->OpenMainOffers();
+    game.Tap(ByText("坂の上の手紙 2"));
+    game.Server().Answer(ORDER, Answer({Served(12, 2, eState::WIP)}, 0));
+    game.Tap("MainOffer/Detail/Order");
+    game.WaitUntil("the cut-in", [&] { return game.Shows("MainOfferStartCutIn"); });
+    EXPECT_EQ(Json::Write(game.Server().Last(ORDER)), R"({"playerOfferId":12})");
+    game.RunSeconds(0.6f);
+    game.Screenshot("goals/main_offer_start_cut_in");
+    game.TapScreen();
+    game.WaitUntil("the effect to end", [&] { return !room->IsPlayingEffect(); });
+    EXPECT_EQ(room->Rebuilds(), (std::vector<OfferRoomHost::Rebuild>{{.isReady = true, .isSkip = true}}));
+}
+
+TEST_F(OfferJourney, AMainOfferIsCompletedWithItsRewardsAndTheRoomsCutIn) {
+    game.Server().Answer(TIP_SEEN);
+    game.StartToMenu();
+    const auto reached = Served(12, 2, eState::WIP_Reach);
+    reached->offerRewards = {Reward(ePresentType::Gold, -1, 5000)};
+    Offers().SetOffersFromWWWType({Served(11, 1, eState::Completed), reached});
+    const auto room = OfferRoomHost::Create(POST_OFFICE);
+    // A room whose own cut-in cannot load goes on as if it had played.
+    room->m_RoomObjectCutIn = [] { return MakeRef<OfferCutInScene>("roomobjectappearcutin_missing.cuast", "None"); };
+    room->OpenMainOffers();
+    game.Tap(ByText("坂の上の手紙 2"));
+    EXPECT_TRUE(game.Shows("MainOffer/Detail/Complete"));
+    auto done = Served(12, 2, eState::Completed);
+    done->offerRewards = reached->offerRewards;
+    game.Server().Answer(COMPLETE, Answer({Served(11, 1, eState::Completed), done}, 0));
+    game.Tap("MainOffer/Detail/Complete");
+    game.WaitUntil("the end cut-in", [&] { return game.Shows("MainOfferEndCutIn"); });
+    game.RunSeconds(0.8f);
+    game.Screenshot("goals/main_offer_end_cut_in");
+    // The rewards come with the tip of how the room grows.
+    game.WaitUntilTouchable("TipsWindow/Close");
+    EXPECT_TRUE(game.ShowsText("ルームの成長"));
+    game.Tap("TipsWindow/Close");
+    EXPECT_EQ(game.TextOf("MainOfferReward/Gold/Value"), "5,000");
+    game.Tap(ByText("閉じる", "MainOfferReward"));
+    // Every main offer is done: the tip of that follows the rebuild.
+    game.WaitUntilTouchable("TipsWindow/Close");
+    EXPECT_EQ(room->Rebuilds(), (std::vector<OfferRoomHost::Rebuild>{{.isReady = false, .isSkip = false}}));
+    game.Tap("TipsWindow/Close");
+    game.WaitUntil("the effect to end", [&] { return !room->IsPlayingEffect(); });
 }
