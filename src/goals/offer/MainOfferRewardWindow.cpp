@@ -62,7 +62,8 @@ void MainOfferRewardWindow::SetupOrb(const std::vector<RewardSet>& rewards) {
     m_OrbIcon->Apply(orbID);
     const MasterOrbListDB_Param& orb = MasterOrbListDB_Ext::GetParam(Db().GetMasterOrbListDB(), orbID);
     std::string text = orb.m_Name;
-    text += orbLv > 1 ? Db().GetTextCommon(OfferRewardWindowGrowOrb, orbLv) : Db().GetTextCommon(OfferRewardWindowGetOrb);
+    text +=
+        orbLv > 1 ? Db().GetTextCommon(OfferRewardWindowGrowOrb, orbLv) : Db().GetTextCommon(OfferRewardWindowGetOrb);
     if (const int skill = IndexOf(orb.m_SkillAvailableLvs, orbLv); skill >= 0) {
         text += Db().GetTextCommon(OfferRewardWindowAvailableOrbSkill, skill + 1);
     }
@@ -83,9 +84,9 @@ void MainOfferRewardWindow::SetupRoomObject(const std::vector<RewardSet>& reward
     const RoomObjectListDB_Param& object = RoomObjectListUtil::GetAccessKeyToObjectParam(accessKey);
     m_RoomItemIcon->Apply(object.m_Category, object.m_ID);
     const auto category = static_cast<eText_CommonDB>(ROOM_OBJECT_CATEGORY_TEXT + static_cast<int>(object.m_Category));
-    m_RoomItemText->SetText(Db().GetTextCommon(OfferRewardWindowRoomObjectTitleFormat, Db().GetTextCommon(category),
-                                               object.m_Name) +
-                            Db().GetTextCommon(OfferRewardWindowRoomObjectNewLineup));
+    m_RoomItemText->SetText(
+        Db().GetTextCommon(OfferRewardWindowRoomObjectTitleFormat, Db().GetTextCommon(category), object.m_Name) +
+        Db().GetTextCommon(OfferRewardWindowRoomObjectNewLineup));
 }
 
 void MainOfferRewardWindow::OnFinishPlayIn() {

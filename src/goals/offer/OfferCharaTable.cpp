@@ -81,7 +81,8 @@ void OfferCharaTable::Apply(std::vector<OfferCharaData> dataList, int currentCha
     m_PageMax = 0;
     if (!m_DataList.empty()) {
         m_PageMax = (Count(m_DataList) - 1) / ICON_LISTUP_COUNT;
-        const int position = FindIndex(m_DataList, [&](const OfferCharaData& d) { return d.m_CharaID == currentCharaID; });
+        const int position =
+            FindIndex(m_DataList, [&](const OfferCharaData& d) { return d.m_CharaID == currentCharaID; });
         if (position >= 0) {
             m_Page = position / ICON_LISTUP_COUNT;
         }

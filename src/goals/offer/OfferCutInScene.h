@@ -83,6 +83,6 @@ public:
 class MainOfferEndCutInScene : public SoundedOfferCutInScene {
 public:
     MainOfferEndCutInScene()
-        : SoundedOfferCutInScene("mainofferendcutin.cuast", "MainOfferEndCutIn",
-                                 eSoundSeListDB::OFFER_MAIN_END_CUTIN) {}
+        : SoundedOfferCutInScene("mainofferendcutin.cuast", "MainOfferEndCutIn", eSoundSeListDB::OFFER_MAIN_END_CUTIN) {
+    }
 };

@@ -266,7 +266,8 @@ void SubOfferAcceptEffectSequencer::OpenPopup() {
         return;
     }
     const DatabaseManager& db = *game.DbMng();
-    game.CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, db.GetTextCommon(eText_CommonDB::SubOfferAcceptWindowTitle),
+    game.CmnMsgWindow()->Open(CommonMessageWindow::eType::OK,
+                              db.GetTextCommon(eText_CommonDB::SubOfferAcceptWindowTitle),
                               db.GetTextCommon(eText_CommonDB::SubOfferAcceptWindowMessage,
                                                OfferUtility::SubOfferCreateString_FullTitle(*m_OfferData)),
                               "");

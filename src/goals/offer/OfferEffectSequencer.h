@@ -32,7 +32,17 @@ protected:
 /// The interface goes, the start cut-in plays, the room takes its ready form, and the interface comes back.
 class MainOfferAcceptEffectSequencer : public OfferEffectSequencer {
 public:
-    enum class eStep { None, StartCloseUI, WaitCloseUI, PlayCutIn, WaitCutIn, ConvertRoomObject, StartOpenUI, WaitOpenUI, End };
+    enum class eStep {
+        None,
+        StartCloseUI,
+        WaitCloseUI,
+        PlayCutIn,
+        WaitCutIn,
+        ConvertRoomObject,
+        StartOpenUI,
+        WaitOpenUI,
+        End
+    };
 
     using OfferEffectSequencer::OfferEffectSequencer;
     void Setup() { m_Step = eStep::StartCloseUI; }

@@ -14,8 +14,8 @@
 FIELDS(OfferTitleDataStatus, m_MainPointObj, m_RepeatPointObj, m_TotalPointText, m_ShortageText, m_RepeatShortageText,
        m_StateIcon, m_SpriteOccurred, m_SpriteWIP, m_SpriteWIPReach, m_SpriteRepeatWIP, m_StateDescript,
        m_StateChangePointAnim, m_StateChangeStateAnim);
-REQUIRED(OfferTitleDataStatus, m_MainPointObj, m_RepeatPointObj, m_TotalPointText, m_ShortageText,
-         m_RepeatShortageText, m_StateIcon, m_StateDescript);
+REQUIRED(OfferTitleDataStatus, m_MainPointObj, m_RepeatPointObj, m_TotalPointText, m_ShortageText, m_RepeatShortageText,
+         m_StateIcon, m_StateDescript);
 
 namespace {
 

@@ -23,8 +23,7 @@ REQUIRED(OfferPointCounter, m_Point, m_Remaining);
 FIELDS(MainOfferDetailField, m_StateIcon, m_Caption, m_FlavorText, m_ConditionText);
 REQUIRED(MainOfferDetailField, m_StateIcon, m_Caption, m_FlavorText, m_ConditionText);
 FIELDS(MainOfferListItemIcon, m_Icon, m_Caption, m_OfferPointCounter, m_LockOnText, m_LockOnObject, m_LockOffObject);
-REQUIRED(MainOfferListItemIcon, m_Icon, m_Caption, m_OfferPointCounter, m_LockOnText, m_LockOnObject,
-         m_LockOffObject);
+REQUIRED(MainOfferListItemIcon, m_Icon, m_Caption, m_OfferPointCounter, m_LockOnText, m_LockOnObject, m_LockOffObject);
 FIELDS(OfferWindow, m_BackGround, m_NpcIllust, m_Scroll, m_DetailRoot, m_DetailField, m_TransitQuestButtonText,
        m_RewardItemButtonText, m_TransitQuestButton, m_OrderButton, m_CompleteButton);
 REQUIRED(OfferWindow, m_Scroll, m_DetailRoot, m_DetailField, m_TransitQuestButton, m_OrderButton, m_CompleteButton);
@@ -61,7 +60,7 @@ void MainOfferDetailField::Apply(const OfferData& offer) {
     m_Caption->Apply(offer.m_Lv, offer.m_Title, offer.m_ClientName);
     m_FlavorText->SetText(offer.m_Body);
     const auto condition = offer.m_State == eOfferState::Occurred ? eText_CommonDB::OfferClearConditionOccurred
-                                                             : eText_CommonDB::OfferClearCondition;
+                                                                  : eText_CommonDB::OfferClearCondition;
     m_ConditionText->SetText(Db().GetTextCommon(condition, offer.m_TransitQuestName));
 }
 

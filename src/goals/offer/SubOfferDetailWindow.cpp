@@ -29,8 +29,8 @@ const DatabaseManager& Db() {
 
 /// What the player holds, and what is left after an order; a shortage in red.
 std::string CountText(int held) {
-    const std::string after = held >= 1 ? UIUtility::ItemHaveNumToString(held - 1)
-                                        : UIUtility::GetNotEnoughString(ToText(held - 1));
+    const std::string after =
+        held >= 1 ? UIUtility::ItemHaveNumToString(held - 1) : UIUtility::GetNotEnoughString(ToText(held - 1));
     return Db().GetTextCommon(eText_CommonDB::SubOfferDetailWindowItemCount, UIUtility::ItemHaveNumToString(held),
                               after);
 }
@@ -87,7 +87,8 @@ void SubOfferDetailWindow::ShowReward(const std::vector<RewardSet>& rewards) {
     m_RewardBlankText->SetText("");
     switch (reward.m_Type) {
     case ePresentType::Achievement:
-        m_RewardText->SetText(Db().GetTextCommon(SubOfferDetailWindowMessageAchievement, reward.m_Name, reward.m_Amount));
+        m_RewardText->SetText(
+            Db().GetTextCommon(SubOfferDetailWindowMessageAchievement, reward.m_Name, reward.m_Amount));
         m_RewardIcon->ApplyAchievement();
         break;
     case ePresentType::AllowRoomObject:

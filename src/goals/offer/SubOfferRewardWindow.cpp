@@ -43,9 +43,8 @@ void SubOfferRewardWindow::Setup(const std::vector<RewardSet>& rewards) {
     }
     case ePresentType::Item:
         icon->ApplyItem(reward.m_ID, false, true);
-        m_Message->SetText(db.GetTextCommon(SubOfferRewardItem,
-                                            ItemListDB_Ext::GetParam(db.GetItemListDB(), reward.m_ID).m_Name,
-                                            reward.m_Amount));
+        m_Message->SetText(db.GetTextCommon(
+            SubOfferRewardItem, ItemListDB_Ext::GetParam(db.GetItemListDB(), reward.m_ID).m_Name, reward.m_Amount));
         break;
     default:
         // A kind that the window does not show leaves neither the last reward's text nor its picture behind.

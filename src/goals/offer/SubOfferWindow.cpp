@@ -92,7 +92,8 @@ void SubOfferListItemIcon::ApplyData() {
             m_NumberText->SetText(OfferUtility::SubOfferCreateString_Index(offer));
             m_Title->SetText(OfferUtility::SubOfferCreateString_Title(offer));
             m_OfferStateIcon->Apply(offer.m_State);
-            m_LabelText->SetText(Db().GetTextCommon(inProgress ? SubOfferListLabelProgress : SubOfferListLabelCondition));
+            m_LabelText->SetText(
+                Db().GetTextCommon(inProgress ? SubOfferListLabelProgress : SubOfferListLabelCondition));
             m_Message->SetText(inProgress ? OfferUtility::SubOfferCreateString_WIP(offer)
                                           : OfferUtility::SubOfferCreateString_ClearCondition(offer));
         }
@@ -231,7 +232,8 @@ std::vector<OfferCharaData> SubOfferWindow::CreateOfferCharaTableData(eCharaName
 
 int SubOfferWindow::SelectCurrentCharacterID(const std::vector<OfferCharaData>& data) {
     for (const auto wanted : {eCharaState::BadgeComplete, eCharaState::BadgeOrder}) {
-        if (const int found = FindIndex(data, [&](const OfferCharaData& d) { return d.m_State == wanted; }); found >= 0) {
+        if (const int found = FindIndex(data, [&](const OfferCharaData& d) { return d.m_State == wanted; });
+            found >= 0) {
             return data[found].m_CharaID;
         }
     }

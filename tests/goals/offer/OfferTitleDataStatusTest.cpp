@@ -51,7 +51,8 @@ TEST_F(OfferTitleDataStatusTest, ShowsPointsWhileCollectingAndTheStateOtherwise)
         {Title(eState::Nothing, 1200, 1000), true, false, "1,200pt あと-200pt", "", 1200},
         {Title(eState::Occurred, 1000, 1000), false, false, "1,000pt あと0pt", "新しい依頼が届いています。", -1},
         {Title(eState::WIP, 0, 1000), false, false, "0pt あと1,000pt", "依頼を進めています。", -1},
-        {Title(eState::WIP, 0, 500, eCategory::MainRepeat), false, true, "0pt あと500pt", "ポイントを集めて報酬を受け取りましょう。", -1},
+        {Title(eState::WIP, 0, 500, eCategory::MainRepeat), false, true, "0pt あと500pt",
+         "ポイントを集めて報酬を受け取りましょう。", -1},
         {Title(eState::WIP_Reach, 0, 1000), false, false, "0pt あと1,000pt", "依頼の達成を報告できます。", -1},
         {Title(eState::Completed, 0, 1000), false, false, "0pt あと1,000pt", "", -1},
     };
@@ -64,8 +65,7 @@ TEST_F(OfferTitleDataStatusTest, ShowsPointsWhileCollectingAndTheStateOtherwise)
         EXPECT_EQ(Shows("Points"), points) << name;
         EXPECT_EQ(Shows("State"), !points) << name;
         EXPECT_EQ(status->GetNode()->Find("Points/Repeat")->IsActiveSelf(), repeat) << name;
-        EXPECT_EQ(status->GetNode()->Find("State/Icon")->GetComponent<Image>()->IsEnabled(),
-                  !description.empty())
+        EXPECT_EQ(status->GetNode()->Find("State/Icon")->GetComponent<Image>()->IsEnabled(), !description.empty())
             << name;
         EXPECT_EQ(status->BeforePoint(), before) << name;
     }

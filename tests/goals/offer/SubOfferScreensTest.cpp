@@ -99,12 +99,16 @@ TEST_F(SubOfferScreens, CardsAreMarkedByWhatTheirOffersCallFor) {
     } cases[] = {
         // The first offer that calls for something decides; a card the player lacks comes last.
         {true,
-         {{KOHARU, eChara::BadgeOrder}, {KOHARU_EVOLVED, eChara::BadgeComplete}, {FUMI, eChara::Enable},
+         {{KOHARU, eChara::BadgeOrder},
+          {KOHARU_EVOLVED, eChara::BadgeComplete},
+          {FUMI, eChara::Enable},
           {SUZU, eChara::Disable}},
          KOHARU_EVOLVED},
         // Without the unlock item, an offer to order calls for nothing.
         {false,
-         {{KOHARU, eChara::BadgeComplete}, {KOHARU_EVOLVED, eChara::BadgeComplete}, {FUMI, eChara::Enable},
+         {{KOHARU, eChara::BadgeComplete},
+          {KOHARU_EVOLVED, eChara::BadgeComplete},
+          {FUMI, eChara::Enable},
           {SUZU, eChara::Disable}},
          KOHARU},
     };

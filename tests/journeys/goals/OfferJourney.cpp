@@ -1,15 +1,15 @@
 #include "OfferRoomHost.h"
 #include "goals/OfferManager.h"
-#include "goals/offer/SubOfferWindow.h"
-#include "support/Belongings.h"
 #include "goals/PresentType.h"
 #include "goals/offer/MainOfferRewardWindow.h"
 #include "goals/offer/OfferCutInScene.h"
 #include "goals/offer/OfferWindow.h"
+#include "goals/offer/SubOfferWindow.h"
 #include "net/wire/Goals.h"
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Json.h"
+#include "support/Belongings.h"
 #include "support/GameJourney.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -33,7 +33,7 @@ Ref<WWWTypes::OfferTitleType> Title(int work, eState state, int point, int max) 
 }
 
 Ref<WWWTypes::PlayerOffer> Served(int64_t mngID, int index, eState state, int point = 0, int max = 300,
-                                     eCategory category = eCategory::Main) {
+                                  eCategory category = eCategory::Main) {
     return MakeRef<WWWTypes::PlayerOffer>(WWWTypes::PlayerOffer{
         .id = mngID,
         .offerId = 100 + index,
@@ -100,9 +100,8 @@ protected:
         rewards = windows->FindDescendant("MainOfferReward")->GetComponent<MainOfferRewardWindow>();
         window->Setup();
         rewards->Setup();
-        window->SetupParam(nullptr, POST_OFFICE, Unowned([this](eButtonID button, int64_t mngID) {
-                               closes.emplace_back(button, mngID);
-                           }),
+        window->SetupParam(nullptr, POST_OFFICE,
+                           Unowned([this](eButtonID button, int64_t mngID) { closes.emplace_back(button, mngID); }),
                            Unowned([this](int64_t mngID) {
                                rewards->SetupParam(*Offers().GetMainOfferData(POST_OFFICE, mngID), false);
                                rewards->Open();
@@ -141,8 +140,7 @@ TEST_F(OfferJourney, TheMainOffersListDetailAndRewards) {
     const auto ordered = Served(12, 2, eState::Occurred);
     ordered->offerRewards = {Reward(ePresentType::MasterOrbLvUp, 1, 3), Reward(ePresentType::Item, 1001, 2),
                              Reward(ePresentType::Gold, -1, 5000)};
-    Offers().SetOffersFromWWWType({Served(11, 1, eState::Completed), ordered,
-                                   Served(13, 3, eState::Nothing, 100, 300),
+    Offers().SetOffersFromWWWType({Served(11, 1, eState::Completed), ordered, Served(13, 3, eState::Nothing, 100, 300),
                                    Served(14, 1, eState::WIP, 0, 300, eCategory::MainRepeat)});
     OpenMainOffers();
     EXPECT_FALSE(game.Shows("MainOffer/List/Cell[3]")) << "a repeatable offer is not listed";
@@ -197,8 +195,8 @@ TEST_F(OfferJourney, ASubOfferIsTakenUpWithItsItemThenReported) {
     SetWealth(0, {{OfferDefine::SUBOFFER_UNLOCK_ITEM_ID, 1}});
     const auto ordered = Sub(31, 101, KOHARU, eState::Occurred, 1);
     ordered->offerRewards = {Reward(ePresentType::Item, 1001, 3)};
-    Offers().SetOffersFromWWWType({ordered, Sub(35, 105, KOHARU, eState::Nothing, 2),
-                                   Sub(32, 102, SUZU, eState::Occurred, 1)});
+    Offers().SetOffersFromWWWType(
+        {ordered, Sub(35, 105, KOHARU, eState::Nothing, 2), Sub(32, 102, SUZU, eState::Occurred, 1)});
     const auto room = OfferRoomHost::Create(POST_OFFICE);
     room->OpenSubOffers();
     game.WaitUntilTouchable(ByText("こはる", "SubOffer"));
@@ -222,9 +220,8 @@ TEST_F(OfferJourney, ASubOfferIsTakenUpWithItsItemThenReported) {
     game.Screenshot("goals/sub_offer_detail");
 
     const auto taken = Sub(31, 101, KOHARU, eState::WIP, 1);
-    game.Server().Answer(ORDER, Answer({taken, Sub(35, 105, KOHARU, eState::Nothing, 2),
-                                        Sub(32, 102, SUZU, eState::Occurred, 1)},
-                                       0));
+    game.Server().Answer(
+        ORDER, Answer({taken, Sub(35, 105, KOHARU, eState::Nothing, 2), Sub(32, 102, SUZU, eState::Occurred, 1)}, 0));
     game.Tap("SubOfferDetail/Decide");
     game.WaitUntil("the flavor text", [&] { return game.ShowsText("まかせて"); });
     EXPECT_EQ(Json::Write(game.Server().Last(ORDER)), R"({"playerOfferId":31})");

@@ -88,18 +88,22 @@ void OfferRoomHost::OnMainOfferClosed(OfferWindow::eButtonID button, int64_t /*m
     }
     if (const Ref<OfferData> reached = FirstMain(m_TitleType, eState::WIP_Reach)) {
         const int64_t mngID = reached->m_MngID;
-        Offers().Request_Complete(mngID, Bind(this, [this, mngID] {
-                                      auto sequence = MakeRef<MainOfferCompleteEffectSequencer>(*this, *this);
-                                      sequence->Setup(mngID);
-                                      Play(sequence);
-                                  }),
+        Offers().Request_Complete(mngID,
+                                  Bind(this,
+                                       [this, mngID] {
+                                           auto sequence = MakeRef<MainOfferCompleteEffectSequencer>(*this, *this);
+                                           sequence->Setup(mngID);
+                                           Play(sequence);
+                                       }),
                                   true);
     } else if (const Ref<OfferData> occurred = FirstMain(m_TitleType, eState::Occurred)) {
-        Offers().Request_Order(occurred->m_MngID, Bind(this, [this] {
-                                   auto sequence = MakeRef<MainOfferAcceptEffectSequencer>(*this, *this);
-                                   sequence->Setup();
-                                   Play(sequence);
-                               }),
+        Offers().Request_Order(occurred->m_MngID,
+                               Bind(this,
+                                    [this] {
+                                        auto sequence = MakeRef<MainOfferAcceptEffectSequencer>(*this, *this);
+                                        sequence->Setup();
+                                        Play(sequence);
+                                    }),
                                {}, true);
     }
 }
@@ -125,7 +129,7 @@ bool OfferRoomHost::OpenTipsWindow(Callback<> onComplete) {
         return false;
     }
     return GameSystem::Inst()->TutorialMng()->OpenTipsWindowIfNotOccurred(eTutorialTipsListDB::ContentRoom_003,
-                                                                         std::move(onComplete));
+                                                                          std::move(onComplete));
 }
 
 // ---- Sub offers
@@ -215,18 +219,22 @@ void OfferRoomHost::OnSubOfferDecided(int64_t mngID) {
         return;
     }
     if (offer->m_State == eState::Occurred) {
-        Offers().Request_Order(mngID, Bind(this, [this, mngID] {
-                                   auto sequence = MakeRef<SubOfferAcceptEffectSequencer>(*this, *this);
-                                   Play(sequence);
-                                   sequence->Setup(mngID);
-                               }),
+        Offers().Request_Order(mngID,
+                               Bind(this,
+                                    [this, mngID] {
+                                        auto sequence = MakeRef<SubOfferAcceptEffectSequencer>(*this, *this);
+                                        Play(sequence);
+                                        sequence->Setup(mngID);
+                                    }),
                                {}, true);
     } else if (offer->m_State == eState::WIP_Reach) {
-        Offers().Request_Complete(mngID, Bind(this, [this, mngID] {
-                                      auto sequence = MakeRef<SubOfferCompleteEffectSequencer>(*this, *this);
-                                      Play(sequence);
-                                      sequence->Setup(mngID);
-                                  }),
+        Offers().Request_Complete(mngID,
+                                  Bind(this,
+                                       [this, mngID] {
+                                           auto sequence = MakeRef<SubOfferCompleteEffectSequencer>(*this, *this);
+                                           Play(sequence);
+                                           sequence->Setup(mngID);
+                                       }),
                                   true);
     }
 }
