@@ -1,10 +1,12 @@
 #include "OfferRoomHost.h"
+#include "battle/result/BattleResultUI.h"
 #include "goals/OfferManager.h"
 #include "goals/PresentType.h"
 #include "goals/offer/MainOfferRewardWindow.h"
 #include "goals/offer/OfferCutInScene.h"
 #include "goals/offer/OfferWindow.h"
 #include "goals/offer/SubOfferWindow.h"
+#include "journeys/battle/BattleJourney.h"
 #include "net/wire/Goals.h"
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
@@ -54,7 +56,7 @@ Ref<WWWTypes::PlayerOffer> Served(int64_t mngID, int index, eState state, int po
 
 constexpr int KOHARU = 10000, SUZU = 10100;
 constexpr const char* ORDER = "player/offer/order";
-constexpr const char* COMPLETE = "player/offer/complete";
+constexpr const char* OFFER_COMPLETE = "player/offer/complete";
 constexpr const char* TIP_SEEN = "player/tutorial/tip/add";
 
 /// A card's sub offer; 101 and 102 have flavor texts.
@@ -242,7 +244,7 @@ TEST_F(OfferJourney, ASubOfferIsTakenUpWithItsItemThenReported) {
     EXPECT_EQ(game.TextOf("SubOfferDetail/Confirm"), "達成を報告できます。");
     const auto completed = Sub(31, 101, KOHARU, eState::Completed, 1);
     completed->offerRewards = ordered->offerRewards;
-    game.Server().Answer(COMPLETE, Answer({completed, Sub(32, 102, SUZU, eState::Occurred, 1)}, 0));
+    game.Server().Answer(OFFER_COMPLETE, Answer({completed, Sub(32, 102, SUZU, eState::Occurred, 1)}, 0));
     game.Tap("SubOfferDetail/Decide");
     game.WaitUntil("the flavor of the return", [&] { return game.ShowsText("ただいま"); });
     game.TapScreen();
@@ -286,7 +288,7 @@ TEST_F(OfferJourney, AMainOfferIsCompletedWithItsRewardsAndTheRoomsCutIn) {
     EXPECT_TRUE(game.Shows("MainOffer/Detail/Complete"));
     auto done = Served(12, 2, eState::Completed);
     done->offerRewards = reached->offerRewards;
-    game.Server().Answer(COMPLETE, Answer({Served(11, 1, eState::Completed), done}, 0));
+    game.Server().Answer(OFFER_COMPLETE, Answer({Served(11, 1, eState::Completed), done}, 0));
     game.Tap("MainOffer/Detail/Complete");
     game.WaitUntil("the end cut-in", [&] { return game.Shows("MainOfferEndCutIn"); });
     game.RunSeconds(0.8f);
@@ -302,4 +304,38 @@ TEST_F(OfferJourney, AMainOfferIsCompletedWithItsRewardsAndTheRoomsCutIn) {
     EXPECT_EQ(room->Rebuilds(), (std::vector<OfferRoomHost::Rebuild>{{.isReady = false, .isSkip = false}}));
     game.Tap("TipsWindow/Close");
     game.WaitUntil("the effect to end", [&] { return !room->IsPlayingEffect(); });
+}
+
+TEST_F(OfferJourney, TheBattleResultCountsTheWorksPointsUpToANewOffer) {
+    BattleWorld::Serve(game.Server());
+    game.StartToMenu();
+    BattleWorld::GiveParty(true);
+    Offers().SetTitlesFromWWWType({Title(0, eState::Nothing, 300, 1000)});
+    game.Server().Answer(BattleWorld::COMPLETE,
+                         fmt::format(R"({{"offerTitleTypes": [{}], "isContinuous": 1}})",
+                                     Json::Write(ToValue(*Title(0, eState::Occurred, 1000, 1000)))));
+    BattleWorld::OrderAndEnterBattle(game);
+    game.WaitUntil(
+        "the result screen", [] { return Node::FindInWorld("Battle_BattleResultUI") != nullptr; }, 30 * 60 * 4);
+    const Handle<BattleResultUI> screen = Node::FindInWorld("Battle_BattleResultUI")->GetComponent<BattleResultUI>();
+    game.WaitUntil("the result to stand", [&] { return screen->State() == BattleResultUI::STATE_WAIT; });
+    EXPECT_FALSE(screen->IsSkipOfferPt());
+    // Through the player's and the party's gains, tap by tap, to the work's points.
+    game.RunSeconds(1.6f);
+    game.Tap("Battle_BattleResultUI/Tap");
+    game.RunSeconds(0.3f);
+    game.Tap("Battle_BattleResultUI/Tap");
+    game.WaitUntil("the party's panel", [&] { return screen->Sequence() == BattleResultUI::eSequence::CharaReward; });
+    game.RunSeconds(2.5f);
+    game.Tap("Battle_BattleResultUI/Tap");
+    game.WaitUntil("the offer points", [&] { return screen->Sequence() == BattleResultUI::eSequence::OfferPtReward; });
+    game.RunSeconds(0.5f);
+    const int counted = std::stoi(game.TextOf("OfferPt/Status/Total"));
+    EXPECT_TRUE(counted > 300 && counted < 1000) << counted;
+    game.Screenshot("goals/battle_result_offer_points");
+
+    // A tap ends the count at the new offer, whose notice follows.
+    game.Tap("Battle_BattleResultUI/Tap");
+    game.WaitUntilTouchable("UnlockWindow/Ok");
+    EXPECT_EQ(game.TextOf("OfferPt/Status/Description"), "新しい依頼が届いています。");
 }
