@@ -39,48 +39,47 @@ bool MainOfferAcceptEffectSequencer::Update() {
     case eStep::StartCloseUI:
         m_UI->StartHideUI();
         m_Step = eStep::WaitCloseUI;
-        return false;
-    case eStep::WaitCloseUI:
-        if (m_UI->IsCompleteHideUI()) {
-            m_CutInScene = MakeRef<MainOfferStartCutInScene>();
-            PrepareAtOrigin(*m_CutInScene);
-            m_Step = eStep::PlayCutIn;
-        }
-        return false;
-    case eStep::PlayCutIn:
-        if (IsReadyToPlay(*m_CutInScene)) {
-            m_CutInScene->Play();
-            m_Step = eStep::WaitCutIn;
-        }
-        return false;
-    case eStep::WaitCutIn:
-        if (!m_CutInScene->IsPlaying()) {
-            m_ReplacedInterior = false;
-            m_OwnerState.ReplaceRoomInterior(true, m_CutInScene->Skipped(),
-                                             Bind(this, [this](int) { m_ReplacedInterior = true; }));
-            DestroyCutIn(m_CutInScene);
-            m_Step = eStep::ConvertRoomObject;
-        }
-        return false;
-    case eStep::ConvertRoomObject:
-        if (m_ReplacedInterior) {
-            m_Step = eStep::StartOpenUI;
-        }
-        return false;
+        break;
+    case eStep::WaitCloseUI: UpdateWaitCloseUI(); break;
+    case eStep::PlayCutIn: UpdatePlayCutIn(); break;
+    case eStep::WaitCutIn: UpdateWaitCutIn(); break;
+    case eStep::ConvertRoomObject: m_Step = m_ReplacedInterior ? eStep::StartOpenUI : m_Step; break;
     case eStep::StartOpenUI:
         m_UI->StartShowUI();
         m_Step = eStep::WaitOpenUI;
-        return false;
-    case eStep::WaitOpenUI:
-        if (!m_UI->IsCompleteShowUI()) {
-            return false;
-        }
-        m_Step = eStep::End;
-        return true;
-    case eStep::End: return true;
-    case eStep::None: return false;
+        break;
+    case eStep::WaitOpenUI: m_Step = m_UI->IsCompleteShowUI() ? eStep::End : m_Step; break;
+    case eStep::End:
+    case eStep::None: break;
     }
-    return false;
+    return m_Step == eStep::End;
+}
+
+void MainOfferAcceptEffectSequencer::UpdateWaitCloseUI() {
+    if (!m_UI->IsCompleteHideUI()) {
+        return;
+    }
+    m_CutInScene = MakeRef<MainOfferStartCutInScene>();
+    PrepareAtOrigin(*m_CutInScene);
+    m_Step = eStep::PlayCutIn;
+}
+
+void MainOfferAcceptEffectSequencer::UpdatePlayCutIn() {
+    if (IsReadyToPlay(*m_CutInScene)) {
+        m_CutInScene->Play();
+        m_Step = eStep::WaitCutIn;
+    }
+}
+
+void MainOfferAcceptEffectSequencer::UpdateWaitCutIn() {
+    if (m_CutInScene->IsPlaying()) {
+        return;
+    }
+    m_ReplacedInterior = false;
+    m_OwnerState.ReplaceRoomInterior(true, m_CutInScene->Skipped(),
+                                     Bind(this, [this](int) { m_ReplacedInterior = true; }));
+    DestroyCutIn(m_CutInScene);
+    m_Step = eStep::ConvertRoomObject;
 }
 
 void MainOfferAcceptEffectSequencer::Destroy() {
@@ -103,75 +102,79 @@ bool MainOfferCompleteEffectSequencer::Update() {
     case eStep::StartCloseUI:
         m_UI->StartHideUI();
         m_Step = eStep::WaitCloseUI;
-        return false;
-    case eStep::WaitCloseUI:
-        if (m_UI->IsCompleteHideUI()) {
-            m_Step = eStep::InitCutIn;
-        }
-        return false;
-    case eStep::InitCutIn:
-        m_CutInScene = MakeRef<MainOfferEndCutInScene>();
-        PrepareAtOrigin(*m_CutInScene);
-        m_Step = eStep::PlayCutIn;
-        return false;
-    case eStep::PlayCutIn:
-    case eStep::PlayRoomObjectCutIn:
-        if (IsReadyToPlay(*m_CutInScene)) {
-            m_CutInScene->Play();
-            m_Step = m_Step == eStep::PlayCutIn ? eStep::WaitCutIn : eStep::WaitRoomObjectCutIn;
-        }
-        return false;
-    case eStep::WaitCutIn:
-        if (!m_CutInScene->IsPlaying()) {
-            DestroyCutIn(m_CutInScene);
-            m_Step = eStep::OpenRewardDetailWindow;
-        }
-        return false;
+        break;
+    case eStep::WaitCloseUI: m_Step = m_UI->IsCompleteHideUI() ? eStep::InitCutIn : m_Step; break;
+    case eStep::InitCutIn: UpdateInitCutIn(); break;
+    case eStep::PlayCutIn: UpdatePlayCutIn(eStep::WaitCutIn); break;
+    case eStep::WaitCutIn: UpdateWaitCutIn(); break;
     case eStep::OpenRewardDetailWindow:
         m_UI->OpenMainOfferRewardWindow(m_OfferMngId, true);
         m_Step = eStep::WaitRewardDetailWindow;
-        return false;
-    case eStep::WaitRewardDetailWindow:
-        if (!m_UI->IsOpenMainOfferRewardWindow()) {
-            m_CutInScene = m_OwnerState.CreateRoomObjectCutIn();
-            PrepareAtOrigin(*m_CutInScene);
-            m_Step = eStep::PlayRoomObjectCutIn;
-        }
-        return false;
-    case eStep::WaitRoomObjectCutIn:
-        if (!m_CutInScene->IsPlaying()) {
-            m_ReplacedInterior = false;
-            m_OwnerState.ReplaceRoomInterior(false, m_CutInScene->Skipped(),
-                                             Bind(this, [this](int) { m_ReplacedInterior = true; }));
-            DestroyCutIn(m_CutInScene);
-            m_Step = eStep::ConvertRoomObject;
-        }
-        return false;
-    case eStep::ConvertRoomObject:
-        if (m_ReplacedInterior) {
-            m_Step = eStep::OpenNoticeBonusCraft;
-        }
-        return false;
-    case eStep::OpenNoticeBonusCraft:
-        m_Step = m_OwnerState.OpenTipsWindow(Bind(this, [this] { m_Step = eStep::StartOpenUI; }))
-                     ? eStep::WaitNoticeBonusCraft
-                     : eStep::StartOpenUI;
-        return false;
-    case eStep::WaitNoticeBonusCraft: return false;
+        break;
+    case eStep::WaitRewardDetailWindow: UpdateWaitRewardDetailWindow(); break;
+    case eStep::PlayRoomObjectCutIn: UpdatePlayCutIn(eStep::WaitRoomObjectCutIn); break;
+    case eStep::WaitRoomObjectCutIn: UpdateWaitRoomObjectCutIn(); break;
+    case eStep::ConvertRoomObject: m_Step = m_ReplacedInterior ? eStep::OpenNoticeBonusCraft : m_Step; break;
+    case eStep::OpenNoticeBonusCraft: UpdateOpenNoticeBonusCraft(); break;
     case eStep::StartOpenUI:
         m_UI->StartShowUI();
         m_Step = eStep::WaitOpenUI;
-        return false;
-    case eStep::WaitOpenUI:
-        if (m_UI->IsCompleteShowUI()) {
-            m_Step = eStep::PreEnd;
-        }
-        return false;
-    case eStep::PreEnd: m_Step = eStep::End; return true;
-    case eStep::End: return true;
-    case eStep::None: return false;
+        break;
+    case eStep::WaitOpenUI: m_Step = m_UI->IsCompleteShowUI() ? eStep::PreEnd : m_Step; break;
+    case eStep::PreEnd: m_Step = eStep::End; break;
+    case eStep::WaitNoticeBonusCraft:
+    case eStep::End:
+    case eStep::None: break;
     }
-    return false;
+    return m_Step == eStep::End;
+}
+
+void MainOfferCompleteEffectSequencer::UpdateInitCutIn() {
+    m_CutInScene = MakeRef<MainOfferEndCutInScene>();
+    PrepareAtOrigin(*m_CutInScene);
+    m_Step = eStep::PlayCutIn;
+}
+
+void MainOfferCompleteEffectSequencer::UpdatePlayCutIn(eStep next) {
+    if (IsReadyToPlay(*m_CutInScene)) {
+        m_CutInScene->Play();
+        m_Step = next;
+    }
+}
+
+void MainOfferCompleteEffectSequencer::UpdateWaitCutIn() {
+    if (!m_CutInScene->IsPlaying()) {
+        DestroyCutIn(m_CutInScene);
+        m_Step = eStep::OpenRewardDetailWindow;
+    }
+}
+
+void MainOfferCompleteEffectSequencer::UpdateWaitRewardDetailWindow() {
+    // Also at once when the window did not open, for an offer that is not there.
+    if (m_UI->IsOpenMainOfferRewardWindow()) {
+        return;
+    }
+    m_CutInScene = m_OwnerState.CreateRoomObjectCutIn();
+    PrepareAtOrigin(*m_CutInScene);
+    m_Step = eStep::PlayRoomObjectCutIn;
+}
+
+void MainOfferCompleteEffectSequencer::UpdateWaitRoomObjectCutIn() {
+    if (m_CutInScene->IsPlaying()) {
+        return;
+    }
+    m_ReplacedInterior = false;
+    m_OwnerState.ReplaceRoomInterior(false, m_CutInScene->Skipped(),
+                                     Bind(this, [this](int) { m_ReplacedInterior = true; }));
+    DestroyCutIn(m_CutInScene);
+    m_Step = eStep::ConvertRoomObject;
+}
+
+void MainOfferCompleteEffectSequencer::UpdateOpenNoticeBonusCraft() {
+    const bool opened = m_OwnerState.OpenTipsWindow(Bind(this, [this] { m_Step = eStep::StartOpenUI; }));
+    if (m_Step == eStep::OpenNoticeBonusCraft) {
+        m_Step = opened ? eStep::WaitNoticeBonusCraft : eStep::StartOpenUI;
+    }
 }
 
 void MainOfferCompleteEffectSequencer::Destroy() {
@@ -194,53 +197,37 @@ bool SubOfferEffectSequencer::Update() {
     case eStep::StartCloseUI_SubOfferDetailWindow:
         m_UI->CloseSubOfferDetailWindow();
         m_Step = eStep::WaitCloseUI_SubOfferDetailWindow;
-        return false;
+        break;
     case eStep::WaitCloseUI_SubOfferDetailWindow:
-        if (m_UI->IsCloseSubOfferDetailWindow()) {
-            m_Step = eStep::StartCloseUI_SubOfferWindow;
-        }
-        return false;
-    case eStep::StartCloseUI_SubOfferWindow:
-        m_UI->CloseSubOfferWindow();
-        m_UI->StartHideUI();
-        m_Step = eStep::WaitCloseUI_SubOfferWindow;
-        return false;
+        m_Step = m_UI->IsCloseSubOfferDetailWindow() ? eStep::StartCloseUI_SubOfferWindow : m_Step;
+        break;
+    case eStep::StartCloseUI_SubOfferWindow: UpdateStartCloseSubOfferWindow(); break;
     case eStep::WaitCloseUI_SubOfferWindow:
-        if (m_UI->IsCloseSubOfferWindow() && m_UI->IsCompleteHideUI()) {
-            m_Step = eStep::PlayCutIn;
-        }
-        return false;
-    case eStep::PlayCutIn: PlayFlavor(); return false;
-    case eStep::WaitCutIn:
-        if (m_FinishFlavor) {
-            m_FlavorController = nullptr;
-            m_Step = eStep::StartOpenUI;
-        }
-        return false;
-    case eStep::StartOpenUI:
-        if (m_OfferData) {
-            m_UI->ApplySubOfferWindow(m_OfferData->GetCharaID());
-        }
-        m_UI->OpenSubOfferWindow();
-        m_UI->StartShowUI();
-        m_Step = eStep::WaitOpenUI;
-        return false;
+        m_Step = m_UI->IsCloseSubOfferWindow() && m_UI->IsCompleteHideUI() ? eStep::PlayCutIn : m_Step;
+        break;
+    case eStep::PlayCutIn: UpdatePlayCutIn(); break;
+    case eStep::WaitCutIn: UpdateWaitCutIn(); break;
+    case eStep::StartOpenUI: UpdateStartOpenUI(); break;
     case eStep::WaitOpenUI:
-        if (m_UI->IsOpenSubOfferWindow() && m_UI->IsCompleteShowUI()) {
-            m_Step = eStep::OpenPopup;
-        }
-        return false;
+        m_Step = m_UI->IsOpenSubOfferWindow() && m_UI->IsCompleteShowUI() ? eStep::OpenPopup : m_Step;
+        break;
     case eStep::OpenPopup:
         OpenPopup();
         m_Step = eStep::End;
-        return true;
-    case eStep::End: return true;
-    case eStep::None: return false;
+        break;
+    case eStep::End:
+    case eStep::None: break;
     }
-    return false;
+    return m_Step == eStep::End;
 }
 
-void SubOfferEffectSequencer::PlayFlavor() {
+void SubOfferEffectSequencer::UpdateStartCloseSubOfferWindow() {
+    m_UI->CloseSubOfferWindow();
+    m_UI->StartHideUI();
+    m_Step = eStep::WaitCloseUI_SubOfferWindow;
+}
+
+void SubOfferEffectSequencer::UpdatePlayCutIn() {
     const FlavorsDB& flavors = GameSystem::Inst()->DbMng()->GetFlavorsDB();
     if (!m_OfferData || !FlavorsDB_Ext::Exist(flavors, FlavorCondition(), m_OfferData->m_ID)) {
         m_Step = eStep::StartOpenUI;
@@ -251,6 +238,22 @@ void SubOfferEffectSequencer::PlayFlavor() {
     m_FlavorController->Play(FlavorCondition(), m_OfferData->m_ID, Bind(this, [this] { m_FinishFlavor = true; }), {},
                              {});
     m_Step = eStep::WaitCutIn;
+}
+
+void SubOfferEffectSequencer::UpdateWaitCutIn() {
+    if (m_FinishFlavor) {
+        m_FlavorController = nullptr;
+        m_Step = eStep::StartOpenUI;
+    }
+}
+
+void SubOfferEffectSequencer::UpdateStartOpenUI() {
+    if (m_OfferData) {
+        m_UI->ApplySubOfferWindow(m_OfferData->GetCharaID());
+    }
+    m_UI->OpenSubOfferWindow();
+    m_UI->StartShowUI();
+    m_Step = eStep::WaitOpenUI;
 }
 
 void SubOfferEffectSequencer::Destroy() {

@@ -51,6 +51,10 @@ public:
     eStep Step() const { return m_Step; }
 
 private:
+    void UpdateWaitCloseUI();
+    void UpdatePlayCutIn();
+    void UpdateWaitCutIn();
+
     eStep m_Step = eStep::None;
     bool m_ReplacedInterior = false;
     Ref<OfferCutInScene> m_CutInScene;
@@ -87,6 +91,14 @@ public:
     eStep Step() const { return m_Step; }
 
 private:
+    void UpdateInitCutIn();
+    /// Either cut-in, once prepared; then `next`.
+    void UpdatePlayCutIn(eStep next);
+    void UpdateWaitCutIn();
+    void UpdateWaitRewardDetailWindow();
+    void UpdateWaitRoomObjectCutIn();
+    void UpdateOpenNoticeBonusCraft();
+
     eStep m_Step = eStep::None;
     int64_t m_OfferMngId = -1;
     bool m_ReplacedInterior = false;
@@ -124,7 +136,10 @@ protected:
     Ref<OfferData> m_OfferData;
 
 private:
-    void PlayFlavor();
+    void UpdateStartCloseSubOfferWindow();
+    void UpdatePlayCutIn();
+    void UpdateWaitCutIn();
+    void UpdateStartOpenUI();
 
     eStep m_Step = eStep::None;
     Ref<FlavorController> m_FlavorController;
