@@ -1,4 +1,6 @@
+#include "contentroom/controller/ContentRoomController.h"
 #include "contentroom/event/RoomEventCmd.h"
+#include "platform/scene/Node.h"
 #include "room/TestBuilder.h"
 #include "room/TestPiece.h"
 #include "room/builder/RoomCacheObjectData.h"
@@ -101,20 +103,8 @@ TEST(RoomEventCmd, ACommandPushedDuringTheDrainRunsInThatFrameAndAPausedOneWaits
 }
 
 TEST(RoomEventCmd, TheSmokeIsChosenByFootprintInEitherOrientation) {
-    RoomEventCmd_ChangeObj::ChangeEffect effect;
-    // The content room's own sizes.
-    for (auto [small, large, sx, sy] : std::vector<std::tuple<int, int, float, float>>{{1, 1, 0.5f, 0.5f},
-                                                                                     {1, 2, 1, 1},
-                                                                                     {2, 2, 1, 1},
-                                                                                     {1, 3, 1, 1},
-                                                                                     {2, 3, 1, 1},
-                                                                                     {3, 3, 0.75f, 0.75f},
-                                                                                     {1, 4, 1, 1},
-                                                                                     {2, 4, 1, 1},
-                                                                                     {3, 4, 1, 1},
-                                                                                     {4, 4, 1, 1}}) {
-        effect.effects.emplace_back(small, large, Handle<EffectComponentBase>(), sx, sy);
-    }
+    // The content room's own table.
+    RoomEventCmd_ChangeObj::ChangeEffect effect{Node::Create("Room")->AddComponent<ContentRoomController>()->changeEffects()};
     const RoomEventCmd_ChangeObj change({}, false, nullptr, {}, {}, {}, {}, true, false, effect, {});
     for (auto [x, y] : {std::pair{2, 3}, {3, 2}}) {
         const RoomObjChangeEffect* found = change.SearchEffect(x, y);
