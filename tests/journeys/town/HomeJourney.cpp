@@ -6,6 +6,7 @@
 #include "support/ServedTown.h"
 #include "support/WorldTest.h"
 #include "system/GameGlobalParameter.h"
+#include "system/TutorialManager.h"
 #include "system/scene/SceneLoader.h"
 #include "town/TownUtility.h"
 #include "town/UserTownData.h"
@@ -16,6 +17,9 @@
 #include "town/scene/TownMain.h"
 #include "town/scene/TownState_Home.h"
 #include "town/ui/TownUI.h"
+#include "town/handlers/TownObjModelHandle.h"
+#include "town/world/TownBuildCommands.h"
+#include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/info/EventBannerLoader.h"
@@ -77,6 +81,11 @@ protected:
     /// not a tap: the header's shortcut menu stays closed in this game.
     Handle<HomeUI> ReachTheHome() {
         game.StartToMenu();
+        // The player has been through the town's tutorial, which keeps the buildings from taking taps.
+        for (const auto tips : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002,
+                                eTutorialTipsListDB::Town_003, eTutorialTipsListDB::Town_004}) {
+            game.Root().TutorialMng()->AddOccurredTipsID(tips);
+        }
         ChooseFavourites();
         // The count that the last badge check left.
         game.Root().UserDataMng()->SetNoticePresentCount(150);
@@ -170,5 +179,51 @@ INSTANTIATE_TEST_SUITE_P(, HomeWaysOut,
                                          WayOut{"Town_HomeUI/Gacha", eSceneID::Gacha, "player/gacha/get_all"},
                                          WayOut{"Town_HomeUI/Present", eSceneID::Present, nullptr},
                                          WayOut{"Town_HomeUI/UserInfo", eSceneID::Menu, nullptr}));
+
+/// Where a building's touch lands on the screen.
+Vector2 OnScreen(int point) {
+    const Handle<TownBuilder> builder = World::FindComponent<TownBuilder>();
+    const auto link = builder->GetBuildTree()->GetBuildPointTreeNode(point);
+    const auto handler = link->m_Pakage->GetHandle().As<TownObjModelHandle>();
+    const Vector3 at = Camera::Main()->WorldToScreenPoint(handler->Model()->Find("Hit")->Position());
+    return {at.x, at.y};
+}
+
+struct Building {
+    /// Its build point.
+    int point;
+    eSceneID scene;
+    /// The building lies under the home screen's character: it is tapped in the town mode, and there the training
+    /// yard asks through its select window first.
+    bool fromTheTown = false;
+};
+
+class HomeBuildings : public HomeJourney, public testing::WithParamInterface<Building> {};
+
+TEST_P(HomeBuildings, ATappedMenuBuildingLeavesForItsScene) {
+    const Building& building = GetParam();
+    ReachTheHome();
+    if (building.fromTheTown) {
+        game.Tap("Header/Back");
+        game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    }
+    game.Server().SetHeld(true);
+    game.TapAt(OnScreen(building.point));
+    if (building.scene == eSceneID::Training) {
+        game.Tap("Town_TownUI/Select/Room");
+    }
+    game.WaitUntil("the town to leave for the scene", [&] {
+        const Handle<TownMain> town = Scene();
+        return (town && town->NextTransitSceneID() == building.scene) || SceneLoader::Inst()->GetScene(building.scene);
+    });
+}
+
+// The quest board, the gacha's spring and the mission box lie under the home screen's buttons, which lead to the same
+// places.
+INSTANTIATE_TEST_SUITE_P(, HomeBuildings,
+                         testing::Values(Building{0, eSceneID::Room},
+                                         Building{TownUtility::MakeMenuPointID(1204), eSceneID::Shop},
+                                         Building{TownUtility::MakeMenuPointID(1201), eSceneID::Edit, true},
+                                         Building{TownUtility::MakeMenuPointID(1203), eSceneID::Training, true}));
 
 } // namespace
