@@ -110,6 +110,14 @@ protected:
     const CapturedLog lacking;
 };
 
+TEST_F(HomeJourney, AtNightTheHomeStandsOverTheNightTown) {
+    town.clock = [] { return DateTime(2026, 5, 12, 20, 0); };
+    const Handle<HomeUI> home = ReachTheHome();
+    game.WaitUntil("her comment", [&] { return home->CharaIllust()->IsDisplay() && game.Shows("Town_HomeUI/Talk"); });
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/home-night");
+}
+
 TEST_F(HomeJourney, TheHomeShowsTheFavouriteHerCommentTheBadgesAndTheRunningBanners) {
     const Handle<HomeUI> home = ReachTheHome();
     const Handle<HomeCharaIllust> chara = home->CharaIllust();
@@ -135,8 +143,12 @@ TEST_F(HomeJourney, TheHomeShowsTheFavouriteHerCommentTheBadgesAndTheRunningBann
     EXPECT_TRUE(lacking.Has("pop-ups of the home mode"));
 }
 
-TEST_F(HomeJourney, TheBackButtonGoesToTheTownModeAndTheTownsBackButtonReturnsHome) {
+TEST_F(HomeJourney, TheBackKeyAsksToQuitWhileTheBackButtonGoesToTheTownAndTheTownsBackButtonReturnsHome) {
     const Handle<HomeUI> home = ReachTheHome();
+    game.Back();
+    EXPECT_THAT(game.AnswerMessage("No"), HasSubstr("終了"));
+    EXPECT_EQ(home->UIState(), HomeUI::eUIState::Main) << "the home stays";
+
     game.Tap("Header/Back");
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
     EXPECT_EQ(Scene()->NowMode(), TownMain::eMode::Town);
