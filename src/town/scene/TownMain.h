@@ -4,6 +4,7 @@
 #include "system/scene/GameStateMain.h"
 #include "town/scene/TownComCommands.h"
 
+class HomeUI;
 class TownBuilder;
 class TownCamera;
 class TownUI;
@@ -112,9 +113,10 @@ public:
     int64_t MoveTargetManageID() const { return m_MoveTargetManageID; }
     const TownComManager& Commands() const { return m_ComEvent; }
     bool IsReserveADVCheck() const { return m_IsReserveADVCheck; }
-    /// The screen of the mode has played out. The home mode has no screen of its own yet: its end is the mode's.
+    /// The screen of the mode has played out.
     bool IsMenuEnd() const;
     const Handle<TownUI>& GetTownUI() const { return m_TownUI; }
+    const Handle<HomeUI>& GetHomeUI() const { return m_HomeUI; }
     /// Raised as the step Transit is entered.
     Event<>& OnTransit() { return m_OnTransit; }
 
@@ -187,6 +189,9 @@ private:
     void OpenSpecialTweet(const TownComCharaPopup& popup);
     void OnComAddBuildComEnd(const TownComAddBuildComEnd& command);
     void UpdateStep();
+    void UpdateBeginnersMission();
+    void BackToHomeStep();
+    void EnableScreensInput();
     void UpdateTutorialWait();
     void BlockSceneInput(bool flag);
     bool IsTownTutorial() const;
@@ -199,6 +204,8 @@ private:
     Handle<TownBuilder> m_Builder;
     /// The town screen; found as the screens are initialised.
     Handle<TownUI> m_TownUI;
+    /// The home screen; found with the town screen.
+    Handle<HomeUI> m_HomeUI;
     /// The home view of the town.
     StartUpTownInfo m_StartUp;
     /// Camera size, in world units, as the town mode starts.

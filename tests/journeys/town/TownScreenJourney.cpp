@@ -50,8 +50,8 @@ void ServeASmallTown(ServedTown& served) {
     served.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
 }
 
-/// The header's Home shortcut enters the town scene, in its town mode as the home screen's way there would: the one
-/// step that is not a tap, since the home screen is not in the game yet.
+/// The header's Home shortcut enters the town scene, straight in its town mode as a story that returns to the town
+/// would: the one step that is not a tap.
 Handle<TownUI> EnterTheTownMode(GameJourney& game) {
     // The player has been through the town's tutorial.
     for (const auto tips : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002, eTutorialTipsListDB::Town_003,

@@ -73,9 +73,9 @@ void ServeTheTown(ServedTown& served, const std::vector<Placed>& placed) {
     served.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
 }
 
-/// The one step that is not a tap: the header's Home shortcut enters the town scene, in its town mode as the home
-/// screen's way to the town would. The home screen is not in the game yet: the scene's first state waits for it under
-/// the loading screen, which is taken away once the town stands and the town screen has played in.
+/// The one step that is not a tap: the header's Home shortcut enters the town scene, straight in its town mode as a
+/// story that returns to the town would. The loading screen is taken away once the town stands and the town screen
+/// has played in.
 Handle<TownBuilder> EnterTheTownMode(GameJourney& game) {
     // The player has been through the town's tutorial, which holds the camera still.
     for (const auto tips : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002, eTutorialTipsListDB::Town_003,

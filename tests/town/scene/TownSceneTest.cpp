@@ -3,6 +3,7 @@
 #include "system/TutorialManager.h"
 #include "town/scene/TownMain.h"
 #include "town/scene/TownState.h"
+#include "town/scene/TownState_Home.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 namespace {
@@ -138,6 +139,18 @@ TEST(TownState_Main, EachTransitLeavesForItsScene) {
     };
     for (const auto& [transit, scene] : cases) {
         EXPECT_EQ(TownState_Main::SceneOfTransit(transit), scene) << ToInt(transit);
+    }
+}
+
+TEST(TownState_Home, ThePlayersInformationIsInTheMenuAndAContentRoomIsNotEnteredFromHome) {
+    using enum eTransit;
+    const std::vector<std::pair<eTransit, eSceneID>> cases = {
+        {Quest, eSceneID::Quest},  {Edit, eSceneID::Edit},         {Present, eSceneID::Present},
+        {UserInfo, eSceneID::Menu}, {ContentRoom, eSceneID::None}, {Town, eSceneID::None},
+        {Home, eSceneID::None},
+    };
+    for (const auto& [transit, scene] : cases) {
+        EXPECT_EQ(TownState_Home::SceneOfTransit(transit), scene) << ToInt(transit);
     }
 }
 
