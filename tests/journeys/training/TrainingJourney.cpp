@@ -1,6 +1,7 @@
 #include "support/GameJourney.h"
 
 #include "data/player/UserDataManager.h"
+#include "net/ResultCode.h"
 #include "support/Belongings.h"
 #include "system/GameSystem.h"
 #include "training/TrainingManager.h"
@@ -57,7 +58,7 @@ void TakeTheTrainingShortCut(GameJourney& game) {
 class TrainingJourney : public testing::Test {
 protected:
     void SetUp() override {
-        game.Server().Answer(GET_LIST, ListAnswer(FREE_SLOT));
+        game.Server().Answer(GET_LIST, list);
         game.Server().Answer("player/mission/get_all", R"({"missionLogs": []})");
         game.Server().Answer("player/tutorial/tip/add");
         game.StartToMenu();
@@ -71,7 +72,30 @@ protected:
         game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[0]");
     }
 
+    std::string list = ListAnswer(FREE_SLOT);
     GameJourney game;
+};
+
+/// Three parties are back from the training for gold; 400 gold pays one more.
+class TrainingDoneJourney : public TrainingJourney {
+protected:
+    static std::string Finished(int slot, int orderId, int member, bool isOrder) {
+        return fmt::format(R"({{"slotId": {}, "orderId": {}, "orderAt": "2024-05-01T10:00:00", "needRank": 1,
+            "managedCharacterIds": [{}, -1, -1, -1, -1], "trainingData": {{"trainingId": 1, "name": "薪割り", "clearTime": 60}}}})",
+                           slot, isOrder ? orderId : -1, member);
+    }
+    static std::string AllSlots(bool isOrder) {
+        return "[" + Finished(1, 81, 3, isOrder) + "," + Finished(2, 82, 7, isOrder) + "," + Finished(3, 83, 9, isOrder) + "]";
+    }
+
+    TrainingDoneJourney() { list = R"({"slotInfo": )" + AllSlots(true) + R"(, "trainingInfo": )" + TRAININGS + "}"; }
+
+    void SetUp() override {
+        TrainingJourney::SetUp();
+        SetWealth(400, {});
+        UserDataManager::Current().GetUserData()->MRLPoint().SetLimit(1000);
+        UserDataManager::Current().GetUserData()->MRLPoint().SetPoint(950);
+    }
 };
 
 TEST_F(TrainingJourney, AnOrderRunsItsTimeAndGivesItsGains) {
@@ -145,6 +169,71 @@ TEST_F(TrainingJourney, ARunningTrainingIsCancelledAfterTheQuestion) {
     EXPECT_EQ(game.Server().Last(CANCEL)["orderId"], 72);
     game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[1]");
     EXPECT_FALSE(game.Root().TrainingMng()->GetSlotDataAt(1)->IsOrder());
+}
+
+TEST_F(TrainingDoneJourney, FinishedPartiesComeBackTogetherAndOnlyThePayableOneGoesAgain) {
+    EXPECT_TRUE(game.CanTouch("TrainingUI/Main/CompleteAll"));
+    game.Server().AnswerOnce(COMPLETES, R"({"slotInfo": )" + AllSlots(false) + R"(, "trainingInfo": )" + TRAININGS + R"(,
+        "trainingCompleteRewards": [{"slotId": 1, "rewardMRLPoint": 100, "firstGem": 5},
+                                    {"slotId": 2, "rewardMRLPoint": 100, "firstGem": 5},
+                                    {"slotId": 3, "rewardMRLPoint": 100}]})");
+    game.Tap("TrainingUI/Main/CompleteAll");
+    game.WaitUntil("the results", [&] { return game.Shows(std::string(RESULT) + "ResultButtons/Restart"); });
+    const Value completed = game.Server().Last(COMPLETES)["trainingCompleteParams"];
+    EXPECT_EQ(std::tuple(completed.At(0)["orderId"], completed.At(1)["orderId"], completed.At(2)["orderId"]),
+              std::tuple(81, 82, 83));
+    EXPECT_EQ(game.TextOf(std::string(RESULT) + "Paper/TitleBar/Label"), "みんなの修練の結果");
+    EXPECT_EQ(game.AnswerMessage(), "ポイントの上限\n上限を超えた250ミレロポイントは受け取れませんでした。");
+    for (int reward = 0; reward < 2; ++reward) {
+        game.WaitUntilTouchable("RewardUI/Main/Box/Close");
+        game.Tap("RewardUI/Main/Box/Close");
+        game.WaitUntilGone("RewardUI/Main/Box/Close");
+    }
+    game.WaitUntilTouchable(std::string(RESULT) + "ResultButtons/Restart");
+    EXPECT_TRUE(game.CanTouch(ByText("第3隊", "Result"))) << "a tab for each finished party";
+    EXPECT_FALSE(game.CanTouch(ByText("第4隊", "Result")));
+    game.Tap(ByText("第3隊", "Result"));
+    game.RunSeconds(1);
+    EXPECT_EQ(game.TextOf(std::string(RESULT) + "ResultButtons/Restart/Label"), "全員もう一度");
+    game.Screenshot("training/result_all");
+
+    game.Tap(std::string(RESULT) + "ResultButtons/Restart");
+    game.WaitUntilTouchable("TrainingUI/Confirm/Sheet/Yes");
+    EXPECT_TRUE(game.Shows("TrainingUI/Confirm/Sheet/Restart/Rows/Row1"));
+    EXPECT_FALSE(game.Shows("TrainingUI/Confirm/Sheet/Restart/Rows/Row2")) << "two cannot be paid";
+    EXPECT_EQ(game.TextOf("TrainingUI/Confirm/Sheet/Restart/Short/Gold/Value"), "500");
+    game.Screenshot("training/restart");
+    game.Server().AnswerOnce(ORDERS, R"({"slotInfo": )" + AllSlots(false) + R"(, "trainingInfo": )" + TRAININGS + "}");
+    game.Tap("TrainingUI/Confirm/Sheet/Yes");
+    game.WaitUntil("the order", [&] { return game.Server().CountOf(ORDERS) == 1; });
+    const Value ordered = game.Server().Last(ORDERS)["trainingOrderParams"];
+    EXPECT_EQ(ordered.At(0)["slotId"], 1);
+    EXPECT_EQ(ordered.At(0)["managedCharacterIds"].At(1), -1) << "the same party, empty places too";
+    game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[0]");
+}
+
+// Asking again would get the same answer for ever: the scene starts again with the server's slots.
+TEST_F(TrainingDoneJourney, ACompletionThatTheServerAlreadyMadeReloadsTheSceneOnce) {
+    game.Server().RefuseOnce(COMPLETES, WWWTypes::ResultCode::TRAINING_ALREADY_COMPLETED);
+    game.Tap(std::string(PARTIES) + "PartyRow[1]");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("この修練はすでに終わっています。"));
+    game.WaitUntil("the list asked for again", [&] { return game.Server().CountOf(GET_LIST) == 2; });
+    game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[0]");
+    EXPECT_EQ(game.Server().CountOf(COMPLETES), 1);
+}
+
+TEST_F(TrainingJourney, AnOrderOutOfItsPeriodReloadsTheScene) {
+    game.Tap(std::string(PARTIES) + "PartyRow[0]");
+    game.WaitUntilTouchable(std::string(LIST) + "Cell");
+    game.Tap(std::string(LIST) + "Cell");
+    game.WaitUntilTouchable(std::string(RESULT) + "ReadyButtons/Recommend");
+    game.Tap(std::string(RESULT) + "ReadyButtons/Recommend");
+    game.WaitUntilTouchable(std::string(RESULT) + "ReadyButtons/Decide");
+    game.Server().RefuseOnce(ORDERS, WWWTypes::ResultCode::TRAINING_OUT_OF_PERIOD);
+    game.Tap(std::string(RESULT) + "ReadyButtons/Decide");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
+    game.WaitUntil("the list asked for again", [&] { return game.Server().CountOf(GET_LIST) == 2; });
+    game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[0]");
 }
 
 } // namespace
