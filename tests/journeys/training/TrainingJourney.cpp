@@ -2,6 +2,7 @@
 
 #include "data/player/UserDataManager.h"
 #include "net/ResultCode.h"
+#include "platform/audio/AudioEngine.h"
 #include "support/Belongings.h"
 #include "system/GameSystem.h"
 #include "training/TrainingManager.h"
@@ -46,6 +47,11 @@ constexpr const char* ORDERED_SLOT = R"({"slotId": 1, "orderId": 71, "orderAt": 
 
 std::string ListAnswer(const std::string& first) {
     return R"({"slotInfo": )" + Slots(first) + R"(, "trainingInfo": )" + TRAININGS + "}";
+}
+
+/// Whether that cue has started since the last look.
+bool HasSaid(const std::string& cue) {
+    return Contains(AudioEngine::Get().TakeStartedCues(), cue);
 }
 
 /// The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
@@ -101,6 +107,8 @@ protected:
 TEST_F(TrainingJourney, AnOrderRunsItsTimeAndGivesItsGains) {
     EXPECT_EQ(game.Server().CountOf(GET_LIST), 1);
     EXPECT_EQ(game.TextOf("Header/Title"), "修練");
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(HasSaid("voice_tesk_in")) << "the guide greets";
     game.RunSeconds(1);
     game.Screenshot("training/parties");
 
@@ -147,6 +155,10 @@ TEST_F(TrainingJourney, AnOrderRunsItsTimeAndGivesItsGains) {
     game.Screenshot("training/result");
     game.Tap(std::string(RESULT) + "ResultButtons/Close");
     game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[0]");
+    game.RunSeconds(0.5f);
+    const std::vector<std::string> said = AudioEngine::Get().TakeStartedCues();
+    EXPECT_TRUE(Contains(said, "voice_208") || Contains(said, "voice_214"))
+        << "the guide welcomes the party back";
 }
 
 TEST_F(TrainingJourney, ARunningTrainingIsCancelledAfterTheQuestion) {
