@@ -56,7 +56,7 @@ void TrainingEditWindow::OnClickIcon(int iconIndex, int64_t mngID) {
     m_CharaListWindow->OnEnd() += Bind(this, &TrainingEditWindow::CharaListOnClose);
     lists[m_SelectedPartyIndex] = GetNowCharaMngIDList();
     m_CharaListWindow->OpenTraining(lists, m_SelectedPartyIndex, iconIndex, 0);
-    ShowWithScreen(false);
+    TrainingUI::ShowWithScreen(*this, false);
 }
 
 TrainingEditWindow::MngIDs TrainingEditWindow::GetNowCharaMngIDList() const {
@@ -97,22 +97,7 @@ void TrainingEditWindow::CharaListOnClose() {
         header->ClearSceneInfoStack();
         return;
     }
-    ShowWithScreen(true);
-}
-
-void TrainingEditWindow::ShowWithScreen(bool isShown) {
-    const Handle<TrainingUI>& screen = Manager().GetTrainingUI();
-    if (isShown) {
-        Open();
-        if (screen) {
-            screen->mainUIGroup()->Open();
-        }
-        return;
-    }
-    Close();
-    if (screen) {
-        screen->mainUIGroup()->Close();
-    }
+    TrainingUI::ShowWithScreen(*this, true);
 }
 
 void TrainingEditWindow::OnClickDecide() {

@@ -27,7 +27,6 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override;
-    void ShowWithScreen(bool isShown);
     void Unsubscribe();
 
     std::vector<Handle<TrainingCharaIcon>> m_icon;

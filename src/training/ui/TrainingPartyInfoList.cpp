@@ -129,14 +129,14 @@ void TrainingPartyInfo::OnDestroy() {
     m_CBSelect = m_CBTraining = m_CBComplete = {};
 }
 
-void TrainingPartyInfoList::Open(PartyCallback onComplete, PartyCallback onTraining, PartyCallback onSelect) {
+void TrainingPartyInfoList::Open(PartyCallback CBComplete, PartyCallback CBTraining, PartyCallback CBSelect) {
     ResetPartyList();
     const auto& slots = GameSystem::Inst()->TrainingMng()->GetSlotList();
     for (int index = 0; index < Count(slots); ++index) {
         const Handle<TrainingPartyInfo> row = Instantiate(m_TrainingPartyInfoTemplate, m_tfContent);
         row->GetNode()->SetActive(true);
         row->SetData(slots[index], index);
-        row->SetCallbacks(onSelect, onTraining, onComplete);
+        row->SetCallbacks(CBSelect, CBTraining, CBComplete);
         m_partyInfoList.push_back(row);
     }
 }

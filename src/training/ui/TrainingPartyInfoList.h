@@ -58,7 +58,7 @@ class TrainingPartyInfoList : public Component {
 public:
     using PartyCallback = TrainingPartyInfo::PartyCallback;
 
-    void Open(PartyCallback onComplete, PartyCallback onTraining, PartyCallback onSelect);
+    void Open(PartyCallback CBComplete, PartyCallback CBTraining, PartyCallback CBSelect);
     void ResetPartyList();
     void ResetSelectedParty();
 

@@ -415,22 +415,7 @@ void TrainingResultUI::OnClickPanelCharaIcon(int iconIndex) {
     m_charaListWindow->OnEnd() += Bind(this, &TrainingResultUI::OnCharaListClose);
     lists[m_selectedPartyIndex] = m_charaMngIDs;
     m_charaListWindow->OpenTraining(lists, m_selectedPartyIndex, iconIndex, 0);
-    ShowWithScreen(false);
-}
-
-void TrainingResultUI::ShowWithScreen(bool isShown) {
-    const Handle<TrainingUI>& screen = Manager().GetTrainingUI();
-    if (isShown) {
-        Open();
-        if (screen) {
-            screen->mainUIGroup()->Open();
-        }
-        return;
-    }
-    Close();
-    if (screen) {
-        screen->mainUIGroup()->Close();
-    }
+    TrainingUI::ShowWithScreen(*this, false);
 }
 
 void TrainingResultUI::OnClickChara(int64_t mngID) {
@@ -468,7 +453,7 @@ void TrainingResultUI::OnCharaListClose() {
         header->ClearSceneInfoStack();
         return;
     }
-    ShowWithScreen(true);
+    TrainingUI::ShowWithScreen(*this, true);
 }
 
 void TrainingResultUI::OnClickPartyRecommend() {

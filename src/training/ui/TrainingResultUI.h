@@ -178,7 +178,6 @@ private:
     bool IsAnyAnimIn(int state) const;
     void PlayGaugeSound();
     void StopGaugeSound();
-    void ShowWithScreen(bool isShown);
 
     eStep m_Step = eStep::Hide;
     std::vector<Handle<AnimUIPlayer>> m_AnimUIPlayerArray;

@@ -60,6 +60,21 @@ TrainingManager& TrainingUI::TrainingMng() {
     return *GameSystem::Inst()->TrainingMng();
 }
 
+void TrainingUI::ShowWithScreen(UIGroup& panel, bool isShown) {
+    const Handle<TrainingUI>& screen = TrainingMng().GetTrainingUI();
+    if (isShown) {
+        panel.Open();
+        if (screen) {
+            screen->mainUIGroup()->Open();
+        }
+        return;
+    }
+    panel.Close();
+    if (screen) {
+        screen->mainUIGroup()->Close();
+    }
+}
+
 Ref<TrainingManager::SlotData> TrainingUI::SelectedSlot() const {
     return TrainingMng().GetSlotDataAt(m_SelectedPartyIndex);
 }

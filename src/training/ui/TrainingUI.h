@@ -27,6 +27,8 @@ public:
     using RequestList = std::vector<TrainingManager::TrainingRequestData>;
 
     static TrainingManager& TrainingMng();
+    /// Opens or closes a panel together with the running screen's main panel, as the character picker comes and goes.
+    static void ShowWithScreen(UIGroup& panel, bool isShown);
 
     void Setup();
     void Open();
