@@ -3,6 +3,7 @@
 #include "data/player/UserDataManager.h"
 #include "net/ResultCode.h"
 #include "platform/audio/AudioEngine.h"
+#include "shop/store/gem/GemShopPlayer.h"
 #include "support/Belongings.h"
 #include "system/GameSystem.h"
 #include "training/TrainingManager.h"
@@ -232,6 +233,44 @@ TEST_F(TrainingDoneJourney, ACompletionThatTheServerAlreadyMadeReloadsTheSceneOn
     game.WaitUntil("the list asked for again", [&] { return game.Server().CountOf(GET_LIST) == 2; });
     game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[0]");
     EXPECT_EQ(game.Server().CountOf(COMPLETES), 1);
+}
+
+/// Slot 2 trains for gold and may finish now for 50 gems; the player has 30.
+class TrainingSkipJourney : public TrainingJourney {
+protected:
+    TrainingSkipJourney() {
+        list = R"({"slotInfo": )" +
+               Slots(FREE_SLOT, R"({"slotId": 2, "orderId": 72, "orderAt": "2024-05-01T11:30:00", "needRank": 1,
+                   "managedCharacterIds": [5, -1, -1, -1, -1],
+                   "trainingData": {"trainingId": 1, "name": "薪割り", "clearTime": 60, "skipGem": 50}})") +
+               R"(, "trainingInfo": )" + TRAININGS + "}";
+    }
+
+    void SetUp() override {
+        TrainingJourney::SetUp();
+        UserData& player = *UserDataManager::Current().GetUserData();
+        player.SetUnlimitedGem(0);
+        player.SetLimitedGem(30);
+        player.SetAge(eAgeType::Age20);
+    }
+};
+
+TEST_F(TrainingSkipJourney, FinishingNowShortOfGemsOffersTheGemShop) {
+    game.Tap(std::string(PARTIES) + "PartyRow[1]");
+    game.WaitUntilTouchable(std::string(SUB) + "Party/Left");
+    game.Tap(std::string(SUB) + "Party/Left");
+    game.WaitUntilTouchable("TrainingUI/Confirm/Sheet/Yes");
+    EXPECT_EQ(game.TextOf("TrainingUI/Confirm/Sheet/Skip/Gems/Before"), "30");
+    EXPECT_THAT(game.TextOf("TrainingUI/Confirm/Sheet/Skip/Gems/After"), HasSubstr("-20")) << "in red";
+    game.RunSeconds(0.5f);
+    game.Screenshot("training/skip");
+
+    game.Server().Answer("player/store/get_all", R"({"products": []})");
+    game.Server().Answer("player/store/set_shown");
+    game.Tap("TrainingUI/Confirm/Sheet/Yes");
+    EXPECT_THAT(game.AnswerMessage("Yes"), HasSubstr("灯石が足りません"));
+    game.WaitUntil("the gem shop", [] { return GemShopPlayer::Inst()->IsOpen(); });
+    EXPECT_EQ(game.Server().CountOf(COMPLETES), 0);
 }
 
 TEST_F(TrainingJourney, AnOrderOutOfItsPeriodReloadsTheScene) {
