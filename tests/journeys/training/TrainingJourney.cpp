@@ -7,6 +7,7 @@
 #include "support/Belongings.h"
 #include "system/GameSystem.h"
 #include "training/TrainingManager.h"
+#include "training/ui/TrainingEditWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 using testing::HasSubstr;
@@ -233,6 +234,34 @@ TEST_F(TrainingDoneJourney, ACompletionThatTheServerAlreadyMadeReloadsTheSceneOn
     game.WaitUntil("the list asked for again", [&] { return game.Server().CountOf(GET_LIST) == 2; });
     game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[0]");
     EXPECT_EQ(game.Server().CountOf(COMPLETES), 1);
+}
+
+TEST_F(TrainingJourney, AnEditedPartyIsKeptOnlyWhenDecided) {
+    const auto members = [&] { return game.Root().TrainingMng()->GetSlotDataAt(0)->m_CharaMngIDs; };
+    const auto pickTheSecondCard = [&] {
+        game.Tap(std::string(SUB) + "Party/Left");
+        game.WaitUntilTouchable("TrainingUI/Edit/Sheet/Decide");
+        game.Tap("TrainingUI/Edit/Sheet/Members/Member0");
+        game.WaitUntilTouchable("TrainingUI/Picker/List/Cell[1]");
+        game.Tap("TrainingUI/Picker/List/Cell[1]");
+        game.WaitUntilTouchable("TrainingUI/Edit/Sheet/Decide");
+    };
+    game.Tap(std::string(PARTIES) + "PartyRow[0]");
+    game.WaitUntilTouchable(std::string(SUB) + "Party/Left");
+    pickTheSecondCard();
+    const int64_t picked = game.Get<TrainingEditWindow>("TrainingUI/Edit")->GetNowCharaMngIDList()[0];
+    EXPECT_NE(picked, -1);
+    game.RunSeconds(0.5f);
+    game.Screenshot("training/edit");
+    game.Tap("TrainingUI/Edit/Sheet/Cancel");
+    game.WaitUntilTouchable(std::string(SUB) + "Party/Left");
+    EXPECT_EQ(members(), std::vector<int64_t>(5, -1)) << "cancelled";
+
+    pickTheSecondCard();
+    game.Tap("TrainingUI/Edit/Sheet/Decide");
+    game.WaitUntilTouchable(std::string(SUB) + "Party/Left");
+    EXPECT_EQ(members()[0], picked);
+    EXPECT_EQ(game.Server().CountOf(ORDERS), 0) << "the party waits in its slot until it is ordered";
 }
 
 /// Slot 2 trains for gold and may finish now for 50 gems; the player has 30.
