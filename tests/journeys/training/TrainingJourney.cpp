@@ -8,6 +8,7 @@
 #include "system/GameSystem.h"
 #include "training/TrainingManager.h"
 #include "training/ui/TrainingEditWindow.h"
+#include "ui/framework/CustomButton.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 using testing::HasSubstr;
@@ -29,7 +30,7 @@ constexpr const char* TRAININGS = R"([
      "condPartyNum": -1, "rewardCharaExp": 400, "rewardFriendship": 30, "rewardCurrencyType": 0,
      "rewardCurrencyAmount": 200, "rewards": [{"itemId": 1000}, {"itemId": 1001, "rareDisp": 1}]},
     {"trainingId": 2, "name": "川の見まわり", "costType": 1, "cost": 100, "clearTime": 90, "skipGem": -1,
-     "condCharaLv": -1, "condPartyNum": -1, "rewardCharaExp": 200, "rewardFriendship": 10, "rewardCurrencyType": 1,
+     "condCharaLv": -1, "condPartyNum": 3, "rewardCharaExp": 200, "rewardFriendship": 10, "rewardCurrencyType": 1,
      "rewardCurrencyAmount": 50}])";
 
 constexpr const char* RUNNING_SLOT = R"({"slotId": 2, "orderId": 72, "orderAt": "2024-05-01T11:30:00", "needRank": 1,
@@ -122,7 +123,8 @@ TEST_F(TrainingJourney, AnOrderRunsItsTimeAndGivesItsGains) {
 
     game.Tap(std::string(LIST) + "Cell");
     game.WaitUntilTouchable(std::string(RESULT) + "ReadyButtons/Recommend");
-    EXPECT_FALSE(game.CanTouch(std::string(RESULT) + "ReadyButtons/Decide")) << "nobody in the party";
+    EXPECT_FALSE(game.Get<CustomButton>(std::string(RESULT) + "ReadyButtons/Decide")->Interactable())
+        << "nobody in the party";
     game.Tap(std::string(RESULT) + "ReadyButtons/Recommend");
     game.WaitUntilTouchable(std::string(RESULT) + "ReadyButtons/Decide");
     game.RunSeconds(1);
@@ -183,6 +185,10 @@ TEST_F(TrainingJourney, ARunningTrainingIsCancelledAfterTheQuestion) {
     EXPECT_EQ(game.Server().Last(CANCEL)["orderId"], 72);
     game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[1]");
     EXPECT_FALSE(game.Root().TrainingMng()->GetSlotDataAt(1)->IsOrder());
+
+    game.Tap(std::string(PARTIES) + "PartyRow[1]");
+    game.WaitUntilTouchable(ByText("川の見まわり", "Trainings"));
+    EXPECT_FALSE(game.Shows(ByText("薪割り", "Trainings"))) << "the list opens on the cancelled training's tab";
 }
 
 TEST_F(TrainingDoneJourney, FinishedPartiesComeBackTogetherAndOnlyThePayableOneGoesAgain) {
@@ -262,6 +268,24 @@ TEST_F(TrainingJourney, AnEditedPartyIsKeptOnlyWhenDecided) {
     game.WaitUntilTouchable(std::string(SUB) + "Party/Left");
     EXPECT_EQ(members()[0], picked);
     EXPECT_EQ(game.Server().CountOf(ORDERS), 0) << "the party waits in its slot until it is ordered";
+}
+
+TEST_F(TrainingJourney, AReadyPartyThatCannotGoIsToldEveryReason) {
+    game.Tap(std::string(PARTIES) + "PartyRow[0]");
+    game.WaitUntilTouchable(std::string(LIST) + "Cell");
+    game.Tap("TrainingUI/Main/Sheet/Trainings/Tabs/Tab[0]");
+    game.WaitUntilTouchable(ByText("川の見まわり", "Trainings"));
+    EXPECT_FALSE(game.Shows(ByText("薪割り", "Trainings"))) << "the points' tab";
+    game.Tap(ByText("川の見まわり", "Trainings"));
+    game.WaitUntilTouchable(std::string(RESULT) + "ReadyButtons/Recommend");
+    game.Tap(std::string(RESULT) + "ReadyButtons/Recommend");
+    game.Tap(std::string(RESULT) + "ReadyButtons/Decide");
+    game.WaitUntilTouchable("MessageWindow/Body/Box/Buttons/Ok");
+    game.RunSeconds(0.5f);
+    game.Screenshot("training/cannot_go");
+    EXPECT_TRUE(game.ShowsText("・ミレロポイントが足りません\n・人数が条件に合いません"));
+    game.Tap("MessageWindow/Body/Box/Buttons/Ok");
+    EXPECT_EQ(game.Server().CountOf(ORDERS), 0);
 }
 
 /// Slot 2 trains for gold and may finish now for 50 gems; the player has 30.
