@@ -145,12 +145,20 @@ TEST_F(TrainingJourney, AnOrderRunsItsTimeAndGivesItsGains) {
     game.Server().AnswerOnce(COMPLETES, R"({"slotInfo": )" + Slots(FINISHED_SLOT) + R"(, "trainingInfo": )" + TRAININGS + R"(,
         "managedCharacters": [{"managedCharacterId": 3, "characterId": 10100, "level": 29, "levelLimit": 40, "exp": 28078},
                               {"managedCharacterId": 7, "characterId": 10300, "level": 30, "levelLimit": 40, "exp": 30908}],
+        "managedNamedTypes": [{"managedNamedTypeId": 2, "namedType": 1, "level": 5, "exp": 4800},
+                              {"managedNamedTypeId": 4, "namedType": 3, "level": 3, "exp": 1010}],
         "trainingCompleteRewards": [{"slotId": 1, "rewardGold": 200, "firstGem": 5,
                                      "trainingRewardItems": [{"itemId": 1000, "itemAmount": 2}]}]})");
     game.Tap(std::string(PARTIES) + "PartyRow[0]");
     game.WaitUntilTouchable("TrainingUI/Result/Skip");
     EXPECT_EQ(game.Server().Last(COMPLETES)["trainingCompleteParams"].At(0)["orderId"], 71);
     game.Tap("TrainingUI/Result/Skip");
+    for (const int level : {4, 5}) {
+        game.WaitUntilTouchable("UnlockWindow/Window/Ok");
+        EXPECT_TRUE(game.ShowsText(std::to_string(level))) << "a pop-up for each level of friendship gained";
+        game.Tap("UnlockWindow/Window/Ok");
+        game.WaitUntilGone("UnlockWindow/Window/Ok");
+    }
     game.WaitUntilTouchable("RewardUI/Main/Box/Close");
     EXPECT_TRUE(game.ShowsText("「薪割り」をやりとげました！")) << "the first clear's gems";
     game.Tap("RewardUI/Main/Box/Close");
