@@ -7,6 +7,7 @@
 #include "support/Belongings.h"
 #include "system/GameSystem.h"
 #include "training/TrainingManager.h"
+#include "training/scene/TrainingMain.h"
 #include "training/ui/TrainingEditWindow.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -332,6 +333,31 @@ TEST_F(TrainingSkipJourney, FinishingNowShortOfGemsOffersTheGemShop) {
     EXPECT_THAT(game.AnswerMessage("Yes"), HasSubstr("灯石が足りません"));
     game.WaitUntil("the gem shop", [] { return GemShopPlayer::Inst()->IsOpen(); });
     EXPECT_EQ(game.Server().CountOf(COMPLETES), 0);
+}
+
+TEST_F(TrainingJourney, TheTrainingShortCutStaysAtThePartiesAndReloadsFromAList) {
+    TakeTheTrainingShortCut(game);
+    game.RunSeconds(1);
+    EXPECT_TRUE(game.CanTouch(std::string(PARTIES) + "PartyRow[0]"));
+    EXPECT_EQ(game.Server().CountOf(GET_LIST), 1);
+
+    game.Tap(std::string(PARTIES) + "PartyRow[0]");
+    game.WaitUntilTouchable(std::string(LIST) + "Cell");
+    TakeTheTrainingShortCut(game);
+    game.WaitUntil("the list asked for again", [&] { return game.Server().CountOf(GET_LIST) == 2; });
+    game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[0]");
+}
+
+TEST_F(TrainingJourney, TheBackButtonClimbsFromAListToThePartiesAndThenToTheTown) {
+    game.Tap(std::string(PARTIES) + "PartyRow[0]");
+    game.WaitUntilTouchable(std::string(LIST) + "Cell");
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[0]");
+    EXPECT_FALSE(game.Shows(std::string(LIST) + "Cell"));
+    game.Tap("Header/Back");
+    game.WaitUntil("the way to the town", [] {
+        return Node::FindInWorld("TrainingMain")->GetComponent<TrainingMain>()->NextTransitSceneID() == eSceneID::Town;
+    });
 }
 
 TEST_F(TrainingJourney, AnOrderOutOfItsPeriodReloadsTheScene) {
