@@ -17,6 +17,7 @@
 #include "platform/ui/RectUtility.h"
 #include "quest/model/QuestManager.h"
 #include "support/ServedAccount.h"
+#include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
 #include "platform/scene/World.h"
 #include "system/scene/GameStateMain.h"
@@ -35,7 +36,7 @@ constexpr const char* TUTORIAL_QUESTS = R"({
   "quests": [
     {"quest": {"id": 1100010, "category": 0, "name": "灯のともる宿", "stamina": 0, "typeIconId": -1, "section": -1,
                "bgId": 1, "bgmCue": "bgm_battle_1", "waveId1": 11000101, "waveId2": 11000102, "waveId3": -1,
-               "waveId4": -1, "waveId5": -1, "advId1": -1, "advId2": -1, "advId3": -1, "exId2": -1}, "clearRank": 0}
+               "waveId4": -1, "waveId5": -1, "advId1": -1, "advId2": 1000004, "advId3": -1, "exId2": -1}, "clearRank": 0}
   ]
 })";
 constexpr const char* TUTORIAL_CHAPTERS = R"({"chapters": [
@@ -212,6 +213,27 @@ TEST_F(BattleTutorialJourney, TheFirstBattleTeachesEachLessonByTheTapsItAsksFor)
     FightUntil("the end of the battle", [&] { return system->IsBattleFinished(); });
     EXPECT_EQ(system->QuestResult()->m_Status, BattleResult::eStatus::Clear);
     EXPECT_EQ(game.Server().CountOf(SAVE), 0) << "a tutorial battle is never saved";
+
+    // The clear is reported with the tutorial's next step; the result taps through to the end of the prologue.
+    game.WaitUntil("the completion", [&] { return game.Server().CountOf(COMPLETE) == 1; }, BATTLE_FRAMES);
+    EXPECT_EQ(game.Server().Last(COMPLETE)["stepCode"].AsInt(),
+              ToInt(eTutorialSeq::QuestLogSeted_NextIsADVPrologueEnd));
+    constexpr const char* RESULT = "Battle_BattleResultUI";
+    game.WaitFor(RESULT, BATTLE_FRAMES);
+    while (Node::FindInWorld(RESULT)) {
+        if (game.CanTouch("Battle_BattleResultUI/Item/Reorder/Next")) {
+            game.Tap("Battle_BattleResultUI/Item/Reorder/Next");
+        } else if (game.CanTouch("Battle_BattleResultUI/Tap")) {
+            game.Tap("Battle_BattleResultUI/Tap");
+        }
+        game.RunSeconds(0.5f);
+    }
+    // The quest's story after it ends the prologue.
+    game.WaitUntil(
+        "the story that ends the prologue",
+        [&] { return game.Root().GlobalParam()->AdvID() == 1000004 && !Node::FindInWorld("BattleMain"); },
+        BATTLE_FRAMES);
+    EXPECT_EQ(game.Root().TutorialMng()->GetTutoarialSeq(), eTutorialSeq::QuestLogSeted_NextIsADVPrologueEnd);
 }
 
 } // namespace
