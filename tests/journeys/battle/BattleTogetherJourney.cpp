@@ -6,9 +6,13 @@
 #include "battle/battler/CharacterBattle.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/tables/BattleDefineDB.h"
+#include "battle/ui/BattleUI.h"
+#include "battle/ui/Together.h"
 #include "battle/uniqueskill/BattleUniqueSkillScene.h"
 #include "character/runtime/CharacterHandler.h"
 #include "journeys/battle/BattleJourney.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Node.h"
 #include "quest/model/QuestManager.h"
 
 namespace {
@@ -38,7 +42,15 @@ TEST(BattleTogetherJourney, ATogetherAttackJumpsThenPlaysEachMembersSkillAndTheD
     system.Option().SetIsSkipTogetherAttackInput(true);
     system.OnClickTogetherButton();
 
+    // The members come in over the turning rays of the cut-in's model, which go with the cut-in.
+    const Handle<TogetherCutIn> cutIn = system.GetBattleUI()->GetTogetherCutIn();
+    game.WaitUntil("the cut-in's members", [&] { return cutIn->Step() == TogetherCutIn::eStep::ShowChara; });
+    const Handle<Camera> rays = Node::FindInWorld("UniqueSkillCutIn")->Find("Eye")->GetComponent<Camera>();
+    EXPECT_TRUE(rays->IsEnabled());
+    game.Screenshot("battle/together_cutin_model");
     game.WaitUntil("the jump scene", [&] { return system.MireloJumpScene() != nullptr; });
+    game.WaitUntil("the cut-in's end", [&] { return cutIn->Step() == TogetherCutIn::eStep::Hide; });
+    EXPECT_FALSE(rays->IsEnabled());
     game.WaitUntil(
         "a member's cinematic on screen",
         [&] {
@@ -46,11 +58,14 @@ TEST(BattleTogetherJourney, ATogetherAttackJumpsThenPlaysEachMembersSkillAndTheD
                    system.UniqueSkillScene()->Mode() == BattleUniqueSkillScene::eMode::UpdateMain;
         },
         BATTLE_FRAMES);
+    game.RunSeconds(1.2f);
+    game.TapScreen();
     const int members = Count(*system.Order()->GetTogetherData().GetJoinOrder());
     EXPECT_GE(members, 1);
 
     game.WaitUntil(
         "the end of the together turn", [&] { return system.MainStep() == eMainStep::TurnEnd; }, BATTLE_FRAMES);
+    game.Screenshot("battle/together_turn_end");
     // The attack stops early once the wave has fallen.
     const int acted = system.Order()->GetTogetherData().GetCount();
     EXPECT_GE(acted, 1);
@@ -58,6 +73,8 @@ TEST(BattleTogetherJourney, ATogetherAttackJumpsThenPlaysEachMembersSkillAndTheD
     game.WaitUntil(
         "the next turn", [&] { return system.MainStep() == eMainStep::CommandInput_Wait || system.IsBattleFinished(); },
         BATTLE_FRAMES);
+    game.RunSeconds(1);
+    game.Screenshot("battle/after_together");
     // Each member that acted took one point of the gauge; only a stun of the first wave's two enemies that the attack
     // caused gives some of it back.
     const float spent = 3.0f - static_cast<float>(acted);

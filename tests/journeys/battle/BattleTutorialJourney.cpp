@@ -208,6 +208,10 @@ TEST_F(BattleTutorialJourney, TheFirstBattleTeachesEachLessonByTheTapsItAsksFor)
     game.Screenshot("battle/tutorial_together");
     game.Tap(Handle<Node>(ui->GetTogetherButton()->GetNode()));
     WaitForSeq(eSeq::Max, 30);
+    game.WaitUntil(
+        "the together attack's end", [&] { return system->MainStep() == eMainStep::TurnEnd; }, BATTLE_FRAMES);
+    game.RunSeconds(0.5f);
+    game.Screenshot("battle/tutorial_after_together");
 
     // The rest is a battle as any other, fought by the first command.
     FightUntil("the end of the battle", [&] { return system->IsBattleFinished(); });
