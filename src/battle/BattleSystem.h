@@ -13,8 +13,8 @@
 #include "battle/system/BattleTutorial.h"
 #include "battle/ui/BattleMarkers.h"
 #include "battle/uniqueskill/BattleCinematicHost.h"
-#include "data/master/TutorialIds.h"
 #include "character/runtime/CharacterHandler.h"
+#include "data/master/TutorialIds.h"
 #include "quest/QuestDefine.h"
 #include "system/SimpleTimer.h"
 

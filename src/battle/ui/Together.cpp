@@ -1,8 +1,8 @@
 #include "battle/ui/Together.h"
 
+#include "assets/sound/SoundManager.h"
 #include "battle/BattleSystem.h"
 #include "battle/cutin/BattleUniqueSkillCutIn.h"
-#include "assets/sound/SoundManager.h"
 #include "battle/tables/SkillListDB.h"
 #include "battle/ui/BattleFade.h"
 #include "battle/ui/BattleOrderFrames.h"

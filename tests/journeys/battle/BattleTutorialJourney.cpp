@@ -14,12 +14,12 @@
 #include "journeys/battle/BattleJourney.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/World.h"
 #include "platform/ui/RectUtility.h"
 #include "quest/model/QuestManager.h"
 #include "support/ServedAccount.h"
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
-#include "platform/scene/World.h"
 #include "system/scene/GameStateMain.h"
 #include "system/tutorial/TutorialTipsUI.h"
 
@@ -88,14 +88,15 @@ struct BattleTutorialJourney : testing::Test {
     eSeq Seq() const { return system->Tutorial().GetSeq(); }
 
     void WaitForSeq(eSeq seq, int frames = BATTLE_FRAMES) {
-        game.WaitUntil(Format("tutorial step {0}", ToInt(seq)), [&] { return Seq() == seq; }, frames);
+        game.WaitUntil(
+            Format("tutorial step {0}", ToInt(seq)), [&] { return Seq() == seq; }, frames);
     }
 
     /// Pages through the tips window that is open and closes it.
     void ReadTips() {
         game.WaitUntil(
-            Format("a tips window at step {0}", ToInt(Seq())), [&] { return game.Root().GetTutorialTipsUI()->IsOpen(); },
-            BATTLE_FRAMES);
+            Format("a tips window at step {0}", ToInt(Seq())),
+            [&] { return game.Root().GetTutorialTipsUI()->IsOpen(); }, BATTLE_FRAMES);
         while (!game.CanTouch("TipsWindow/Close")) {
             if (game.CanTouch("TipsWindow/Next")) {
                 game.Tap("TipsWindow/Next");
@@ -140,8 +141,8 @@ struct BattleTutorialJourney : testing::Test {
 
 TEST_F(BattleTutorialJourney, TheFirstBattleTeachesEachLessonByTheTapsItAsksFor) {
     StartTutorialBattle();
-    game.WaitUntil("the battle's start", [&] { return system->Mode() == BattleSystem::eMode::BattleMain; },
-                   BATTLE_FRAMES);
+    game.WaitUntil(
+        "the battle's start", [&] { return system->Mode() == BattleSystem::eMode::BattleMain; }, BATTLE_FRAMES);
     EXPECT_EQ(Seq(), eSeq::_00_WAVE_IDX_0_TIPS_START);
     EXPECT_FALSE(system->Option().GetIsAuto());
 
@@ -170,9 +171,9 @@ TEST_F(BattleTutorialJourney, TheFirstBattleTeachesEachLessonByTheTapsItAsksFor)
     WaitForSeq(eSeq::_05_WAVE_IDX_0_TARGET);
     const BattleDefine::eJoinMember lesson = system->Tutorial().GetSingleTargetIndex();
     ASSERT_NE(lesson, BattleDefine::eJoinMember::None);
-    const Handle<CharacterHandler> aimed = system->EnemyParty()->GetMember(
-        lesson == BattleDefine::eJoinMember::Join_1 ? BattleDefine::eJoinMember::Join_2
-                                                    : BattleDefine::eJoinMember::Join_1);
+    const Handle<CharacterHandler> aimed = system->EnemyParty()->GetMember(lesson == BattleDefine::eJoinMember::Join_1
+                                                                               ? BattleDefine::eJoinMember::Join_2
+                                                                               : BattleDefine::eJoinMember::Join_1);
     game.RunSeconds(0.5f);
     game.Screenshot("battle/tutorial_target");
     game.TapAt(OnScreen(aimed));
@@ -219,7 +220,8 @@ TEST_F(BattleTutorialJourney, TheFirstBattleTeachesEachLessonByTheTapsItAsksFor)
     EXPECT_EQ(game.Server().CountOf(SAVE), 0) << "a tutorial battle is never saved";
 
     // The clear is reported with the tutorial's next step; the result taps through to the end of the prologue.
-    game.WaitUntil("the completion", [&] { return game.Server().CountOf(COMPLETE) == 1; }, BATTLE_FRAMES);
+    game.WaitUntil(
+        "the completion", [&] { return game.Server().CountOf(COMPLETE) == 1; }, BATTLE_FRAMES);
     EXPECT_EQ(game.Server().Last(COMPLETE)["stepCode"].AsInt(),
               ToInt(eTutorialSeq::QuestLogSeted_NextIsADVPrologueEnd));
     constexpr const char* RESULT = "Battle_BattleResultUI";
