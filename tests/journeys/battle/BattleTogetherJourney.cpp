@@ -9,11 +9,14 @@
 #include "battle/ui/BattleUI.h"
 #include "battle/ui/Together.h"
 #include "battle/uniqueskill/BattleUniqueSkillScene.h"
+#include "character/CharacterParam.h"
 #include "character/runtime/CharacterHandler.h"
 #include "journeys/battle/BattleJourney.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "quest/model/QuestManager.h"
+#include "system/FadeManager.h"
+#include "system/GameSystem.h"
 
 namespace {
 
@@ -87,6 +90,50 @@ TEST(BattleTogetherJourney, ATogetherAttackJumpsThenPlaysEachMembersSkillAndTheD
     EXPECT_EQ(system.QuestResult()->m_Status, BattleResult::eStatus::Clear);
     // The first wave's drop reached the result by its treasure box.
     EXPECT_EQ(game.Root().QuestMng()->GetResult()->m_DropItems.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleTogetherJourney, MembersPickedByTapsAttackInTheirOrderAndTheStageComesBackClear) {
+    GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
+    BattleSystem& system = EnterBattle(game, false);
+    // A full gauge from the start, so that the turn lets the party attack together, and the option to pick the
+    // members.
+    game.WaitUntil("the battle's start", [&] { return system.Mode() == BattleSystem::eMode::BattleMain; });
+    system.BSD()->Gauge->Val = 3;
+    system.Option().SetIsSkipTogetherAttackInput(false);
+    game.WaitUntil(
+        "a turn of the party",
+        [&] {
+            const Handle<CharacterHandler> top = system.Order() ? system.Order()->GetTurnOwner() : nullptr;
+            return system.MainStep() == eMainStep::CommandInput_Wait && top && top->CharaBattle()->MyParty() &&
+                   top->CharaBattle()->MyParty()->IsPlayerParty();
+        },
+        BATTLE_FRAMES);
+    const Handle<BattleUI> ui = system.GetBattleUI();
+    game.Tap("Together/Press");
+    game.WaitUntilTouchable("TogetherSelect/Members/Member1");
+    // Two members, the second first; a second press takes one out again.
+    for (const char* member : {"Member1", "Member0", "Member0", "Member0"}) {
+        game.Tap(Format("TogetherSelect/Members/{0}/Body/Press", member));
+    }
+    const std::vector<int> picked = ui->GetTogetherSelect()->GetSelectOrderCharaIDs();
+    ASSERT_EQ(picked.size(), 2u);
+    game.Tap(ByText("決定", "TogetherSelect"));
+
+    game.WaitUntil(
+        "the end of the together turn", [&] { return system.MainStep() == eMainStep::TurnEnd; }, BATTLE_FRAMES);
+    const auto& order = system.Order()->GetTogetherData().GetJoinOrder();
+    ASSERT_TRUE(order);
+    ASSERT_GE(order->size(), 1u);
+    EXPECT_EQ(system.PlayerParty()->GetMember((*order)[0])->CharaParam()->ViewCharaID(), picked[0]);
+    // Nothing of the cut-in or of the cinematics' fades is left over the stage.
+    game.RunSeconds(1);
+    EXPECT_TRUE(GameSystem::Inst()->FadeMng()->IsComplete());
+    game.Screenshot("battle/together_picked_end");
 }
 
 } // namespace
