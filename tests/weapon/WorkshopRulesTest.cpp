@@ -1,5 +1,6 @@
 #include "shop/workshop/ShopWeaponCreateConfirmGroup.h"
 #include "shop/workshop/ShopWeaponCreateUI.h"
+#include "shop/workshop/ShopWeaponEvolutionUI.h"
 #include "shop/workshop/ShopWeaponUpgradeUI.h"
 #include "support/ServedGame.h"
 
@@ -64,6 +65,21 @@ TEST_F(WorkshopRules, TheRefusalOfAMakingListsGoldThenMaterialsThenTheLimit) {
 TEST_F(WorkshopRules, EachTabListsTheRecipesOfItsClassInTableOrder) {
     EXPECT_THAT(ShopWeaponCreateUI::RecipesOfClass(ShopWeaponCreateUI::ClassOfTab(0)), ElementsAre(1, 2, 3));
     EXPECT_THAT(ShopWeaponCreateUI::RecipesOfClass(eClassType::Magician), ElementsAre(4, 5));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WorkshopRules, TheMissingConditionsOfAnEvolutionComeCoinLevelSkillMaterial) {
+    using enum EvolutionFailCondition;
+    const auto all = static_cast<EvolutionFailCondition>(static_cast<int>(SHORTAGE_MATERIAL) |
+                                                         static_cast<int>(NOT_SKILL_LEVEL_MAX) |
+                                                         static_cast<int>(NOT_LEVEL_MAX) | static_cast<int>(SHORTAGE_COST));
+    EXPECT_EQ(ShopWeaponEvolutionUI::ConditionLines(all),
+              "・ゴールドが足りません\n・武器Lvが足りません\n・スキルLvが足りません\n・素材が足りません");
+    EXPECT_EQ(ShopWeaponEvolutionUI::ConditionLines(NOT_SKILL_LEVEL_MAX), "・スキルLvが足りません");
+    EXPECT_EQ(ShopWeaponEvolutionUI::CheckEvolutionCondition(-5), IMPOSSIBLE) << "no such weapon";
 }
 
 } // namespace

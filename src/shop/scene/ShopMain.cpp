@@ -12,6 +12,7 @@
 #include "shop/scene/ShopState_WeaponTop.h"
 #include "shop/workshop/ShopState_WeaponChoice.h"
 #include "shop/workshop/ShopState_WeaponCreate.h"
+#include "shop/workshop/ShopState_WeaponEvolution.h"
 #include "shop/workshop/ShopState_WeaponSale.h"
 #include "shop/workshop/ShopState_WeaponUpgrade.h"
 #include "system/GameSystem.h"
@@ -60,7 +61,7 @@ Ref<GameStateBase> ShopMain::ChangeState(int stateID) {
     case STATE_SHOP_WEAPON_SKILL_LVUP_LIST: return MakeRef<ShopState_WeaponSkillLvUPList>(*this);
     case STATE_SHOP_WEAPON_UPGRADE: return MakeRef<ShopState_WeaponUpgrade>(*this);
     case STATE_SHOP_WEAPON_SALE: return MakeRef<ShopState_WeaponSale>(*this);
-    case STATE_SHOP_WEAPON_EVOLUTION:
+    case STATE_SHOP_WEAPON_EVOLUTION: return MakeRef<ShopState_WeaponEvolution>(*this);
     case STATE_SHOP_WEAPON_SKILL_LVUP: return Lacking(*this, "weapon workshop");
     case STATE_SHOP_BUILD_TOP: return MakeRef<ShopState_BuildTop>(*this);
     case STATE_SHOP_BUILD_BUY:
