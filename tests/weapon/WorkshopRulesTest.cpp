@@ -1,6 +1,7 @@
 #include "shop/workshop/ShopWeaponCreateConfirmGroup.h"
 #include "shop/workshop/ShopWeaponCreateUI.h"
 #include "shop/workshop/ShopWeaponEvolutionUI.h"
+#include "shop/workshop/ShopWeaponSkillLvUPUI.h"
 #include "shop/workshop/ShopWeaponUpgradeUI.h"
 #include "support/ServedGame.h"
 
@@ -80,6 +81,18 @@ TEST_F(WorkshopRules, TheMissingConditionsOfAnEvolutionComeCoinLevelSkillMateria
               "・ゴールドが足りません\n・武器Lvが足りません\n・スキルLvが足りません\n・素材が足りません");
     EXPECT_EQ(ShopWeaponEvolutionUI::ConditionLines(NOT_SKILL_LEVEL_MAX), "・スキルLvが足りません");
     EXPECT_EQ(ShopWeaponEvolutionUI::CheckEvolutionCondition(-5), IMPOSSIBLE) << "no such weapon";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WorkshopRules, TheSkillCountOffersTheItemsThatCoverTheMissingUses) {
+    // (missing uses, uses of one item, owned) -> most to choose.
+    for (const auto& [missing, perItem, owned, most] : std::vector<std::tuple<int64_t, int, int, int>>{
+             {3, 1, 5, 3}, {68, 50, 5, 2}, {100, 50, 5, 2}, {101, 50, 1, 1}, {0, 50, 5, 0}, {10, 50, 0, 0}}) {
+        EXPECT_EQ(ShopWeaponSkillLvUPGroup::MaxUseNum(missing, perItem, owned), most) << missing << " " << perItem;
+    }
 }
 
 } // namespace

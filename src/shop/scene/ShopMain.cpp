@@ -14,6 +14,7 @@
 #include "shop/workshop/ShopState_WeaponCreate.h"
 #include "shop/workshop/ShopState_WeaponEvolution.h"
 #include "shop/workshop/ShopState_WeaponSale.h"
+#include "shop/workshop/ShopState_WeaponSkillLvUP.h"
 #include "shop/workshop/ShopState_WeaponUpgrade.h"
 #include "system/GameSystem.h"
 #include "system/scene/CommonState_Final.h"
@@ -62,7 +63,7 @@ Ref<GameStateBase> ShopMain::ChangeState(int stateID) {
     case STATE_SHOP_WEAPON_UPGRADE: return MakeRef<ShopState_WeaponUpgrade>(*this);
     case STATE_SHOP_WEAPON_SALE: return MakeRef<ShopState_WeaponSale>(*this);
     case STATE_SHOP_WEAPON_EVOLUTION: return MakeRef<ShopState_WeaponEvolution>(*this);
-    case STATE_SHOP_WEAPON_SKILL_LVUP: return Lacking(*this, "weapon workshop");
+    case STATE_SHOP_WEAPON_SKILL_LVUP: return MakeRef<ShopState_WeaponSkillLvUP>(*this);
     case STATE_SHOP_BUILD_TOP: return MakeRef<ShopState_BuildTop>(*this);
     case STATE_SHOP_BUILD_BUY:
     case STATE_SHOP_BUILD_SALE: return Lacking(*this, "room shop list");
