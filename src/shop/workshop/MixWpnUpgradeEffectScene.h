@@ -34,6 +34,9 @@ public:
     void Play();
     bool IsPlaying() const;
     bool IsCompletePlay() const { return m_Step == eStep::None; }
+    /// Prepared, or never to be: an effect whose bundle failed is left out, and the screens go on to their result.
+    bool IsReadyOrFailed() const { return IsCompletePrepare() || IsPrepareError(); }
+    bool IsOverOrFailed() const { return IsCompletePlay() || IsPrepareError(); }
     void SetStep(eStep step) { m_Step = step; }
     eStep Step() const { return m_Step; }
     /// Forgets the model; the objects go with the screen.

@@ -189,14 +189,13 @@ void ShopWeaponCreateConfirmGroup::LateUpdate() {
 }
 
 void ShopWeaponCreateConfirmGroup::StepWaitPrepare() {
-    // An effect whose bundle failed is left out, and the result follows the flights.
-    if (m_MixEffectScene->IsCompletePrepare() || m_MixEffectScene->IsPrepareError()) {
+    if (m_MixEffectScene->IsReadyOrFailed()) {
         m_Step = eEffectStep::Move;
     }
 }
 
 void ShopWeaponCreateConfirmGroup::StepMove() {
-    if (std::ranges::none_of(m_UseMaterialIcons, [](const auto& icon) { return icon && icon->IsPlaying(); })) {
+    if (!WeaponMaterialIcon::IsAnyPlaying(m_UseMaterialIcons)) {
         m_Step = eEffectStep::FinalEffect;
     }
 }
@@ -208,7 +207,7 @@ void ShopWeaponCreateConfirmGroup::StepFinalEffect() {
 }
 
 void ShopWeaponCreateConfirmGroup::StepWaitFinalEffect() {
-    if (!m_MixEffectScene->IsCompletePlay() && !m_MixEffectScene->IsPrepareError()) {
+    if (!m_MixEffectScene->IsOverOrFailed()) {
         return;
     }
     for (const Handle<WeaponMaterialIcon>& icon : m_UseMaterialIcons) {

@@ -272,13 +272,13 @@ void ShopWeaponEvolutionGroup::Update() {
     case eEffectStep::Init: StepInit(); break;
     case eEffectStep::WaitInit: StepWaitInit(); break;
     case eEffectStep::WaitMove:
-        if (std::ranges::none_of(m_UseMaterialIcons, [](const auto& icon) { return icon && icon->IsPlaying(); })) {
+        if (!WeaponMaterialIcon::IsAnyPlaying(m_UseMaterialIcons)) {
             m_Step = eEffectStep::PlayEffect;
         }
         break;
     case eEffectStep::PlayEffect: StepPlayEffect(); break;
     case eEffectStep::WaitEffect:
-        if (m_MixEffectScene->IsCompletePlay() || m_MixEffectScene->IsPrepareError()) {
+        if (m_MixEffectScene->IsOverOrFailed()) {
             m_Step = eEffectStep::Finish;
         }
         break;
@@ -295,8 +295,7 @@ void ShopWeaponEvolutionGroup::StepInit() {
 }
 
 void ShopWeaponEvolutionGroup::StepWaitInit() {
-    // An effect whose bundle failed is left out, and the result follows the flights.
-    if ((!m_MixEffectScene->IsCompletePrepare() && !m_MixEffectScene->IsPrepareError()) ||
+    if (!m_MixEffectScene->IsReadyOrFailed() ||
         GameSystem::Inst()->SoundMng()->IsLoadingCueSheets()) {
         return;
     }

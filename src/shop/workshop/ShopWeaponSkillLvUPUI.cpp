@@ -256,8 +256,7 @@ void ShopWeaponSkillLvUPGroup::StartGaugeAnim() {
 }
 
 void ShopWeaponSkillLvUPGroup::Update() {
-    // A bundle that failed is left out: the level-up goes on without its effect.
-    if (m_MixEffectScene->IsCompletePrepare() || m_MixEffectScene->IsPrepareError()) {
+    if (m_MixEffectScene->IsReadyOrFailed()) {
         switch (m_effState) {
         case eStateEffect::Stay: break;
         case eStateEffect::Move:
@@ -273,7 +272,7 @@ void ShopWeaponSkillLvUPGroup::Update() {
             }
             break;
         case eStateEffect::MixEffect:
-            if (m_MixEffectScene->IsCompletePlay() || m_MixEffectScene->IsPrepareError()) {
+            if (m_MixEffectScene->IsOverOrFailed()) {
                 m_UpgradePopUpCloner->GetInst<MixPopUp>()->PlayOut();
                 Header()->SetEnableInput(true);
                 SetEnableInput(true);

@@ -226,8 +226,7 @@ void ShopWeaponUpgradeConfirmGroup::LateUpdate() {
 }
 
 void ShopWeaponUpgradeConfirmGroup::StepWaitPrepare() {
-    // An effect whose bundle failed is left out, and the result follows the flights.
-    if (!m_MixEffectScene->IsCompletePrepare() && !m_MixEffectScene->IsPrepareError()) {
+    if (!m_MixEffectScene->IsReadyOrFailed()) {
         return;
     }
     m_MaterialPanel->SetActiveSelectItemIcon(false);
@@ -244,7 +243,7 @@ void ShopWeaponUpgradeConfirmGroup::StepWaitPrepare() {
 }
 
 void ShopWeaponUpgradeConfirmGroup::StepMove() {
-    if (std::ranges::none_of(m_UseMaterialIcons, [](const auto& icon) { return icon && icon->IsPlaying(); })) {
+    if (!WeaponMaterialIcon::IsAnyPlaying(m_UseMaterialIcons)) {
         m_Step = eEffectStep::FinalEffect;
     }
 }
@@ -274,7 +273,7 @@ void ShopWeaponUpgradeConfirmGroup::StepFinalEffect() {
 }
 
 void ShopWeaponUpgradeConfirmGroup::StepWaitFinalEffect() {
-    if (!m_MixEffectScene->IsCompletePlay() && !m_MixEffectScene->IsPrepareError()) {
+    if (!m_MixEffectScene->IsOverOrFailed()) {
         return;
     }
     GameSystem::Inst()->InputBlock()->SetBlockObj(GetNode(), false);

@@ -16,6 +16,10 @@ void WeaponMaterialIcon::SetEnableRender(bool flag) {
     GetNode()->SetActive(flag);
 }
 
+bool WeaponMaterialIcon::IsAnyPlaying(const std::vector<Handle<WeaponMaterialIcon>>& icons) {
+    return std::ranges::any_of(icons, [](const auto& icon) { return icon && icon->IsPlaying(); });
+}
+
 void WeaponMaterialIcon::SetStartPosition() {
     if (!m_IsDonePrepare) {
         return;

@@ -19,6 +19,7 @@ public:
     void SetStartPosition();
     void MoveTo(float delay);
     bool IsPlaying() const { return m_IsPlaying; }
+    static bool IsAnyPlaying(const std::vector<Handle<WeaponMaterialIcon>>& icons);
 
     void OnCompleteMove();
     void OnUpdateAlpha(float value);

@@ -1,5 +1,6 @@
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
+#include "journeys/weapon/WorkshopSteps.h"
 
 #include "data/player/UserDataManager.h"
 #include "growth/EditUtility.h"
@@ -25,13 +26,10 @@ protected:
         game.StartToMenu();
         UserDataManager::Current().GetUserData()->SetWeaponLimit(100);
         SetWealth(3000, {{4000, 20}, {4001, 5}});
-        const Handle<GlobalUI> header = game.Root().GetGlobalUI();
-        game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
-        header->StartShortCut(GlobalUI::eShortCutButton::ShopWeapon);
-        game.WaitUntilUncovered("Shop");
+        WorkshopSteps::EnterWorkshop(game);
         game.Tap("Shop_ShopWeaponTopUI/Main/Tiles/Create");
         game.Server().Answer("player/tutorial/tip/add");
-        game.Tap("GameSystem/TipsWindow/Book/Box/Close");
+        WorkshopSteps::CloseTips(game);
         game.WaitUntilTouchable(ByText("おまもりの羽ペン", LIST));
     }
 

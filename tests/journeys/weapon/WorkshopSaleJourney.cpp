@@ -1,5 +1,6 @@
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
+#include "journeys/weapon/WorkshopSteps.h"
 
 #include "data/player/UserDataManager.h"
 #include "data/player/UserInventory.h"
@@ -28,29 +29,13 @@ protected:
         GiveWeapon(DAGGER_A, 2001);
         GiveWeapon(DAGGER_B, 2001);
         GiveWeapon(RAPIER, 2002);
-        const Handle<GlobalUI> header = game.Root().GetGlobalUI();
-        game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
-        header->StartShortCut(GlobalUI::eShortCutButton::ShopWeapon);
-        game.WaitUntilUncovered("Shop");
+        WorkshopSteps::EnterWorkshop(game);
         game.Tap("Shop_ShopWeaponTopUI/Main/Tiles/Sale");
-        game.WaitUntil("the weapon list", [&] { return List() && List()->Step() == WeaponListUI::eStep::Idle; });
+        WorkshopSteps::WaitForList(game);
     }
 
-    static Handle<WeaponListUI> List() {
-        const auto root = Node::FindInWorld("Edit_WeaponListUI");
-        return root ? root->GetComponent<WeaponListUI>() : nullptr;
-    }
-
-    void Mark(int64_t weaponMngID) {
-        for (const auto& item : List()->Scroll()->GetNode()->GetComponentsInChildren<WeaponScrollItem>()) {
-            const auto entry = item->GetItemData().As<WeaponScrollItemData>();
-            if (entry && entry->m_WeaponMngID == weaponMngID) {
-                game.Tap(Handle<Node>(item->GetNode()));
-                return;
-            }
-        }
-        FAIL() << weaponMngID << " is not on show";
-    }
+    static Handle<WeaponListUI> List() { return WorkshopSteps::List(); }
+    void Mark(int64_t weaponMngID) { WorkshopSteps::TapWeapon(game, weaponMngID); }
 
     /// The player's weapons after the sale of these.
     static std::string SoldAnswer(const std::vector<int64_t>& sold) {

@@ -1,5 +1,6 @@
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
+#include "journeys/weapon/WorkshopSteps.h"
 
 #include "battle/SkillLearnData.h"
 #include "data/player/UserAdvData.h"
@@ -35,25 +36,10 @@ protected:
         UserDataManager::Current().GetUserAdvData()->AddOccurredAdvID(ShopDefine::ADV_ID_WPN_EVOLUTION);
         SetWealth(50000, {{NOTE, 5}});
         game.Server().Answer("player/tutorial/tip/add");
-        const Handle<GlobalUI> header = game.Root().GetGlobalUI();
-        game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
-        header->StartShortCut(GlobalUI::eShortCutButton::ShopWeapon);
-        game.WaitUntilUncovered("Shop");
+        WorkshopSteps::EnterWorkshop(game);
         game.Tap("Shop_ShopWeaponTopUI/Main/Tiles/SKillLvUp");
-        game.WaitUntil("the tips", [&] { return game.CanTouch("TipsWindow/Close"); });
-        game.Tap("TipsWindow/Close");
-        game.WaitUntil("the weapon list", [] {
-            const auto root = Node::FindInWorld("Edit_WeaponListUI");
-            const auto list = root ? root->GetComponent<WeaponListUI>() : nullptr;
-            return list && list->Step() == WeaponListUI::eStep::Idle;
-        });
-        const auto list = Node::FindInWorld("Edit_WeaponListUI")->GetComponent<WeaponListUI>();
-        for (const auto& item : list->Scroll()->GetNode()->GetComponentsInChildren<WeaponScrollItem>()) {
-            const auto entry = item->GetItemData().As<WeaponScrollItemData>();
-            if (entry && entry->m_WeaponMngID == LAMP) {
-                game.Tap(Handle<Node>(item->GetNode()));
-            }
-        }
+        WorkshopSteps::CloseTips(game);
+        WorkshopSteps::TapWeapon(game, LAMP);
         game.WaitUntilTouchable(std::string(SHEET) + "Decide");
     }
 

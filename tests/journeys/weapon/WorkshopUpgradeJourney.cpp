@@ -1,5 +1,6 @@
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
+#include "journeys/weapon/WorkshopSteps.h"
 
 #include "data/player/UserDataManager.h"
 #include "growth/upgrade/UpgradeMaterialPanel.h"
@@ -36,33 +37,17 @@ protected:
         GiveWeapon(RAPIER, 2002, 1, 0);
         SetWealth(100000, {{STONE, 30}});
         game.Server().Answer("player/tutorial/tip/add");
-        const Handle<GlobalUI> header = game.Root().GetGlobalUI();
-        game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
-        header->StartShortCut(GlobalUI::eShortCutButton::ShopWeapon);
-        game.WaitUntilUncovered("Shop");
+        WorkshopSteps::EnterWorkshop(game);
         game.Tap("Shop_ShopWeaponTopUI/Main/Tiles/Upgrade");
     }
 
     /// Taps a weapon's cell of the list.
     void Choose(int64_t weaponMngID) {
-        game.WaitUntil("the weapon list", [] {
-            const auto root = Node::FindInWorld("Edit_WeaponListUI");
-            const auto list = root ? root->GetComponent<WeaponListUI>() : nullptr;
-            return list && list->Step() == WeaponListUI::eStep::Idle;
-        });
-        const auto list = Node::FindInWorld("Edit_WeaponListUI")->GetComponent<WeaponListUI>();
-        for (const auto& item : list->Scroll()->GetNode()->GetComponentsInChildren<WeaponScrollItem>()) {
-            const auto entry = item->GetItemData().As<WeaponScrollItemData>();
-            if (entry && entry->m_WeaponMngID == weaponMngID) {
-                game.Tap(Handle<Node>(item->GetNode()));
-                if (!std::exchange(m_SeenTips, true)) {
-                    game.Tap("GameSystem/TipsWindow/Book/Box/Close");
-                }
-                game.WaitUntilTouchable(std::string(SHEET) + "Footer/Reset");
-                return;
-            }
+        WorkshopSteps::TapWeapon(game, weaponMngID);
+        if (!std::exchange(m_SeenTips, true)) {
+            WorkshopSteps::CloseTips(game);
         }
-        FAIL() << weaponMngID << " is not on show";
+        game.WaitUntilTouchable(std::string(SHEET) + "Footer/Reset");
     }
 
     Handle<ShopWeaponUpgradeConfirmGroup> Group() {
