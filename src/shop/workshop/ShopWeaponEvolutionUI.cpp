@@ -10,6 +10,7 @@
 #include "data/player/UserDataManager.h"
 #include "data/player/UserInventory.h"
 #include "growth/EditUtility.h"
+#include "platform/ui/ContentFitter.h"
 #include "platform/ui/Text.h"
 #include "shop/scene/MixPopUp.h"
 #include "shop/scene/RecipeMaterials.h"
@@ -33,8 +34,8 @@
 #include "weapon/WeaponParam.h"
 #include "weapon/tables/WeaponListDB.h"
 
-FIELDS(ShopWeaponEvolutionGroup, m_WeaponNamePlate, m_WeaponIcon, m_Price, m_WeaponLevel, m_BeforeLevel, m_AfterLevel,
-       m_WeaponSkillLevel, m_BeforeSkillLevel, m_AfterSkillLevel, m_ContainerScroll, m_DecideButton,
+FIELDS(ShopWeaponEvolutionGroup, m_WeaponNamePlate, m_WeaponIcon, m_Price, m_WeaponLevelFitter, m_WeaponLevel,
+       m_BeforeLevel, m_AfterLevel, m_WeaponSkillLevelFitter, m_WeaponSkillLevel, m_BeforeSkillLevel, m_AfterSkillLevel, m_ContainerScroll, m_DecideButton,
        m_DecideButtonOKImage, m_DecideButtonNGText, m_DecideButtonWarningText, m_RecipeMaterials, m_UseMaterialIcons,
        m_MixEffectScene, m_UpgradePopUpCloner, m_StatusTemplate, m_SkillTemplate, m_SeparatorWeaponEffectTemplate,
        m_SeparatorWeaponSkillTemplate, m_SeparatorPassiveSkillTemplate, m_SeparatorArrowTemplate, m_BadgeTemplate);
@@ -143,6 +144,11 @@ void ShopWeaponEvolutionGroup::MakeLevelInfo(int weaponNowLv, int weaponMaxLv, i
     m_AfterLevel->SetText(LevelText(weaponNowLv, weaponEvoMaxLv, weaponEvoMaxLv > weaponMaxLv));
     m_BeforeSkillLevel->SetText(LevelText(skillNowLv, skillMaxLv, false));
     m_AfterSkillLevel->SetText(LevelText(skillNowLv, skillEvoMaxLevel, skillEvoMaxLevel > skillMaxLv));
+    for (const Handle<ContentFitter>& fitter : {m_WeaponLevelFitter, m_WeaponSkillLevelFitter}) {
+        if (fitter) {
+            Layout::Rebuild(fitter->GetNode());
+        }
+    }
 }
 
 Handle<Node> ShopWeaponEvolutionGroup::AddRow(const Handle<Node>& rowTemplate) {

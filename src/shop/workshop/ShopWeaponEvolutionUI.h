@@ -9,6 +9,7 @@
 
 class AnimUIPlayer;
 class ContainerScrollRect;
+class ContentFitter;
 class CustomButton;
 class MixWpnUpgradeEffectScene;
 class RecipeMaterials;
@@ -78,9 +79,12 @@ private:
     Handle<WeaponNamePlate> m_WeaponNamePlate;
     Handle<WeaponIconWithFrame> m_WeaponIcon;
     Handle<Text> m_Price;
+    /// Each level line fits its texts.
+    Handle<ContentFitter> m_WeaponLevelFitter;
     Handle<Text> m_WeaponLevel;
     Handle<Text> m_BeforeLevel;
     Handle<Text> m_AfterLevel;
+    Handle<ContentFitter> m_WeaponSkillLevelFitter;
     Handle<Text> m_WeaponSkillLevel;
     Handle<Text> m_BeforeSkillLevel;
     Handle<Text> m_AfterSkillLevel;
