@@ -1,6 +1,7 @@
 #include "support/ServedTown.h"
 
 #include "platform/core/Json.h"
+#include "platform/core/Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,16 @@ ServedTown::ServedTown(ScriptedServer& server) {
                      }
                      Value reply = Value::Map();
                      reply.Set("managedTownFacilityIds", fmt::format("{}", fmt::join(ids, ",")));
+                     return reply;
+                 }));
+    server.Serve("player/town_facility/sale", answer([this](const Value& sent) {
+                     const Value* ids = sent.Find("managedTownFacilityId");
+                     for (const std::string& id : Strings::Split(ids && ids->IsString() ? ids->AsString() : "", ',')) {
+                         std::erase_if(facilities, [&](const Facility& each) { return std::to_string(each.id) == id; });
+                     }
+                     gold += reward;
+                     Value reply = Value::Map();
+                     reply.Set("managedTownFacilities", Facilities());
                      return reply;
                  }));
     server.Serve("player/town_facility/item_up", answer([this](const Value& sent) {

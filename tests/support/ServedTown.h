@@ -4,7 +4,7 @@
 
 /// A small server of the town: it keeps the player's towns, facilities and field members, and answers the town's,
 /// the facilities', the field party's and the schedules' requests from them, as the real one would. What it holds can
-/// be read and set by a test. Gold, points and stamina are in `player`; a collection adds `reward` gold.
+/// be read and set by a test. Gold, points and stamina are in `player`; a collection and a sale add `reward` gold.
 class ServedTown {
 public:
     struct Facility {

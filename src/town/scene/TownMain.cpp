@@ -23,6 +23,7 @@
 #include "town/scene/TownState.h"
 #include "town/ui/TownObjSelectWindow.h"
 #include "town/ui/TownUI.h"
+#include "town/world/ITownObjectHandler.h"
 #include "town/world/TownBuilder.h"
 #include "town/world/TownCamera.h"
 #include "ui/framework/CommonMessageWindow.h"
@@ -96,10 +97,7 @@ bool TownMain::InitializeUI() {
     m_TownUI->OnClickBuildPointCancelButton() += Bind(this, &TownMain::OnClickBuildPointCancelButton);
     m_TownUI->OnClickMovePointCancelButton() += Bind(this, &TownMain::OnClickMovePointCancelButton);
     m_TownUI->OnClosedTweetWindow() += Bind(this, &TownMain::OnClosedCharaTweetWindow);
-    m_TownUI->OnDecideLiveCharas() += Bind(this, [](const std::vector<int64_t>&) {
-        // Who lives in the facilities is decided by the facility operations.
-        LackScreen("the town's facility operations");
-    });
+    m_TownUI->OnDecideLiveCharas() += Bind(this, &TownMain::OnDecideLiveChara);
     m_TownUI->SetEnableInput(false);
     m_TownUI->SceneObject()->SetActive(false);
     m_IsInitilalizedUI = true;
@@ -111,10 +109,6 @@ bool TownMain::IsMenuEnd() const {
         return m_TownUI->IsMenuEnd();
     }
     return m_IsModeEnded;
-}
-
-void TownMain::StartPointSelect() {
-    LackScreen("the town's facility operations");
 }
 
 bool TownMain::IsTownTutorial() const {
@@ -299,6 +293,32 @@ void TownMain::FlushCommand() {
     m_ItemStackList.clear();
 }
 
+bool TownMain::IsAcceptedFreePoint(const TownComUI& command, int point) const {
+    const eTownTutorialStep step = GameSystem::Inst()->TutorialMng()->GetTownTutorialStep();
+    if (command.m_OpenUI == eTownUICategory::FreeArea) {
+        if (step == eTownTutorialStep::BuildContent) {
+            return point == TUTORIAL_CONTENT_IDX;
+        }
+        if (IsTownTutorial()) {
+            return false;
+        }
+        // A point that one of the player's facilities already names is not free.
+        const auto& facilities = GameSystem::Inst()->UserDataMng()->UserTownObjDatas();
+        return std::ranges::none_of(facilities, [&](const Ref<UserTownObjectData>& facility) {
+            return facility && facility->BuildPoint() == point;
+        });
+    }
+    const char* tutorialPoint = step == eTownTutorialStep::BuildWeapon  ? TUTORIAL_WEAPON_POINT
+                                : step == eTownTutorialStep::BuildMoney ? TUTORIAL_MONEY_POINT
+                                                                        : nullptr;
+    if (tutorialPoint) {
+        const Handle<ITownObjectHandler>& handler = command.m_SelectHandle;
+        return handler && handler->GetBuildAccessID() == point &&
+               handler->GetNode()->Path().find(std::string("/") + tutorialPoint) != std::string::npos;
+    }
+    return !IsTownTutorial();
+}
+
 void TownMain::OnComUI(const TownComUI& command) {
     const bool town = m_NowMode == eMode::Town;
     // The home mode's screen is not part of the game yet, so a touch there is taken as uncovered.
@@ -339,10 +359,9 @@ void TownMain::OnComUI(const TownComUI& command) {
         }
         if (selecting) {
             ChangeStep(eStep::Idle);
-            break;
+        } else if (IsAcceptedFreePoint(command, info.m_BuildPoint)) {
+            command.m_OpenUI == eTownUICategory::FreeArea ? SelectFreeArea() : SelectFreeBuff();
         }
-        // The free points' windows open through the facility operations.
-        LackScreen("the town's facility operations");
         break;
     case eTownUICategory::Area:
         if (town && !tutorial) {
@@ -508,16 +527,13 @@ void TownMain::ChangeStep(eStep step) {
             m_TownUI->OpenBuildTopWindow();
         }
         break;
-    case eStep::ExecuteBuild:
-    case eStep::ExecuteLevelUp:
-    case eStep::ExecuteQuick:
-    case eStep::ExecuteStore:
-    case eStep::ExecuteSell:
-    case eStep::ExecuteMoveObj:
-    case eStep::MovePointDecide:
-        // The facility operations ask through the town screen's windows.
-        LackScreen("the town's facility operations");
-        break;
+    case eStep::ExecuteBuild: BuildTownObject(); break;
+    case eStep::ExecuteLevelUp: LevelUpTownObject(); break;
+    case eStep::ExecuteQuick: QuickTownObject(); break;
+    case eStep::ExecuteStore: StoreTownObject(); break;
+    case eStep::ExecuteSell: SellTownObject(); break;
+    case eStep::MovePointDecide: AskMoveTownObject(); break;
+    case eStep::ExecuteMoveObj: MoveTownObject(); break;
     case eStep::Mission:
         SetCameraControllable(false);
         GameSystem::Inst()->MissionMng()->OpenUI();

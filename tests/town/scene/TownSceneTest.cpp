@@ -1,8 +1,11 @@
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
 #include "support/ServedGame.h"
 #include "support/WorldTest.h"
 #include "system/TutorialManager.h"
 #include "town/scene/TownMain.h"
 #include "town/scene/TownState.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 namespace {
@@ -75,7 +78,6 @@ TEST_F(TownScene, ItemsAndAPlainCharacterPopUpLeaveNothingButTheDueLookForUnlock
 }
 
 TEST_F(TownScene, AMoveDecisionKeepsBothPointsAndTheObjectAtTheTarget) {
-    const CapturedLog log;
     const auto move = MakeRef<TownComMoveDecision>();
     move->m_BaseBuildPoint = 0x40000001;
     move->m_TargetBuildPoint = 0x40000002;
@@ -86,7 +88,9 @@ TEST_F(TownScene, AMoveDecisionKeepsBothPointsAndTheObjectAtTheTarget) {
     EXPECT_EQ(main->MoveTargetBuildPoint(), 0x40000002);
     EXPECT_EQ(main->MoveTargetManageID(), 77);
     EXPECT_EQ(main->Step(), eStep::MovePointDecide);
-    EXPECT_TRUE(log.Has("facility operations")) << "the question belongs to the facility operations";
+    const auto& asked = game.CmnMsgWindow()->WindowList();
+    ASSERT_FALSE(asked.empty()) << "the move is asked first";
+    EXPECT_EQ(asked.back().m_TitleText, game.DbMng()->GetTextCommon(eText_CommonDB::TownBuildMoveTitle));
 }
 
 TEST_F(TownScene, AWayOutEntersTransitBeforeTheTransitIsStored) {
