@@ -112,8 +112,22 @@ ServedTown::ServedTown(ScriptedServer& server) {
                  }));
     server.Serve("player/town_facility/item_up", answer([this](const Value& sent) {
                      At(IntOf(sent, "managedTownFacilityId")).actionTime = IntOf(sent, "actionTime");
-                     gold += reward;
-                     return Value::Map();
+                     Value reply = Value::Map();
+                     const auto item = itemOfDrop.find(static_cast<int>(IntOf(sent, "itemNo")));
+                     if (item == itemOfDrop.end()) {
+                         gold += reward;
+                         return reply;
+                     }
+                     items[item->second] += IntOf(sent, "amount");
+                     Value summary = Value::List();
+                     for (const auto& [id, amount] : items) {
+                         Value entry = Value::Map();
+                         entry.Set("id", id);
+                         entry.Set("amount", amount);
+                         summary.Add(std::move(entry));
+                     }
+                     reply.Set("itemSummary", std::move(summary));
+                     return reply;
                  }));
     server.Serve("player/town/get_all", answer([this](const Value&) {
                      Value list = Value::List();
@@ -191,7 +205,9 @@ ServedTown::Facility& ServedTown::At(int64_t id) {
 }
 
 std::string ServedTown::Player() const {
-    return fmt::format(R"({{"gold": {}, "mirelo": {}, "stamina": {}}})", gold, mirelo, stamina);
+    const std::string levelField = level ? fmt::format(R"(, "level": {})", *level) : "";
+    return fmt::format(R"({{"gold": {}, "mirelo": {}, "stamina": {}, "unlimitedGem": {}{}}})", gold, mirelo, stamina,
+                       gems, levelField);
 }
 
 Value ServedTown::Facilities() const {
