@@ -2,6 +2,8 @@
 #include "data/master/TextIds.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
+#include "net/APIUtility.h"
+#include "net/ResultCode.h"
 #include "platform/render/Camera.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
@@ -249,5 +251,40 @@ TEST_F(TownFacilityJourney, TheBuffWindowListsWhatTheFacilitiesGiveAndGoesBackTo
     ASSERT_FALSE(window->ItemList().empty());
     game.Screenshot("town/buff-window");
     game.Tap(close);
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}
+
+TEST_F(TownFacilityJourney, AStoredFacilityIsSoldFromTheStockAndARefusalLosesNothing) {
+    ServeATown(town);
+    // A prayer bell in the stock: owned, standing nowhere.
+    town.facilities.push_back({404, 32, -1, 1, 1, 0, 0});
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const auto sell = [&] {
+        game.Tap("Town_TownUI/Main/Build");
+        game.Tap("Town_TownUI/BuildTop/Have");
+        game.WaitUntilTouchable("Town_TownUI/BuildList/Facilities/Sell");
+        game.Tap("Town_TownUI/BuildList/Facilities/Sell");
+        game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+        game.Tap("Town_TownUI/Confirm/Yes");
+    };
+
+    game.Server().RefuseOnce("player/town_facility/sale", WWWTypes::ResultCode::FACILITY_LIMIT);
+    sell();
+    EXPECT_EQ(game.AnswerMessage(), APIUtility::ERROR_TITLE + std::string("\n") +
+                                        ResultExtension::ToMessageString(WWWTypes::ResultCode::FACILITY_LIMIT));
+    EXPECT_TRUE(UserTownUtil::GetTownObjData(404)) << "still owned";
+    EXPECT_TRUE(town.FindFacility(404));
+
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    const int64_t goldBefore = town.gold;
+    sell();
+    game.WaitUntil("the sale", [] { return !UserTownUtil::GetTownObjData(404); });
+    EXPECT_FALSE(town.FindFacility(404));
+    EXPECT_EQ(town.gold, goldBefore + town.reward);
+    EXPECT_EQ(game.Root().UserDataMng()->GetUserData()->Gold(), town.gold) << "the answer's player is taken";
+    // The buildings on the grid take the new records of their facilities.
+    const auto bookshelf = UserTownUtil::GetTownBuildData(402);
+    ASSERT_TRUE(bookshelf);
+    EXPECT_EQ(bookshelf->m_Object, UserTownUtil::GetTownObjData(402));
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
 }

@@ -3,6 +3,8 @@
 #include "support/ServedGame.h"
 #include "support/WorldTest.h"
 #include "system/TutorialManager.h"
+#include "town/TownUtility.h"
+#include "town/UserTownData.h"
 #include "town/scene/TownMain.h"
 #include "town/scene/TownState.h"
 #include "ui/framework/CommonMessageWindow.h"
@@ -171,4 +173,37 @@ TEST_F(TownScene, AWayToAnotherSceneEndsTheModeAndNamesTheScene) {
 TEST_F(TownScene, TheProduceMessageHasALineAnItemAndNoneAfterTheLast) {
     EXPECT_EQ(TownMain::GetItemsText({{1000, 3}, {1001, 12}}), "炎のしおりx3\n炎の手帖x12");
     EXPECT_EQ(TownMain::GetItemsText({}), "");
+}
+
+TEST_F(TownScene, ABuildOnAPointThatCannotTakeItAndASaleOfAnUnknownFacilityChangeNothing) {
+    using namespace TownUtility;
+    // The bookshelf stands on the first plot of the first area.
+    player.GetUserTownData()->AddBuildObjectData(
+        MakeRef<UserTownData::BuildObjectData>(MakeBuildPointID(1, 1), 31, true, 0, 402, 0));
+    player.GetUserData()->SetGold(5000);
+    const struct {
+        int objID;
+        int point;
+        const char* why;
+    } refused[] = {
+        {1, -1, "an area with no point, as the main panel's build button leaves it"},
+        {30, MakeBuildPointID(1, 1), "a facility on a taken plot"},
+        {30, 2, "a facility on an area point"},
+        {10, MakeBuildPointID(1, 2), "the inn, which is never built"},
+    };
+    for (const auto& c : refused) {
+        main->BuildReqData() = {c.objID, c.point, -1};
+        main->ExecuteBuild();
+        EXPECT_EQ(main->Step(), eStep::Idle) << c.why;
+        EXPECT_EQ(player.GetUserData()->Gold(), 5000) << c.why;
+        EXPECT_EQ(player.GetUserTownData()->GetBuildObjectDataNum(), 1) << c.why;
+    }
+
+    const CapturedLog homeScreenLacking;
+    const int sent = Count(server.Paths());
+    main->BuildReqData() = {-1, -1, 999};
+    main->ExecuteSell();
+    WaitForAnswer();
+    EXPECT_EQ(Count(server.Paths()), sent) << "neither placed nor owned: nothing to sell";
+    EXPECT_EQ(main->Step(), eStep::Idle);
 }
