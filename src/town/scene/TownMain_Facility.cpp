@@ -10,6 +10,7 @@
 #include "net/ResultCode.h"
 #include "net/convert/Converters.h"
 #include "net/endpoints/TownEndpoints.h"
+#include "net/wire/Town.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
 #include "town/TownUtility.h"
@@ -297,13 +298,11 @@ void TownMain::OnResponse_Sale(const Ref<CorvelwwwParam>& wwwParam) {
     APIUtility::wwwToUserData(response->player, player.GetUserData());
     APIUtility::wwwToUserData(response->managedTownFacilities);
     // The list was made anew: the buildings on the grid take the new records of their facilities.
-    if (const auto& town = player.GetUserTownData()) {
-        for (const auto& building : town->Buildings()) {
-            if (UserTownUtil::GetTownObjData(building->m_ManageID)) {
-                UserTownUtil::LinkTownBuildToObjectData(*building);
-            }
-        }
+    std::vector<int64_t> ids;
+    for (const auto& facility : WWWTypes::Present(response->managedTownFacilities)) {
+        ids.push_back(facility->managedTownFacilityId);
     }
+    UserTownUtil::TownGridDataReConnection(ids);
     SetLvView(true);
 }
 

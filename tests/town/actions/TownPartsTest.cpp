@@ -1,3 +1,4 @@
+#include "town/actions/TownPartsBuildAnime.h"
 #include "town/actions/TownPartsBuildGauge.h"
 #include "town/actions/TownPartsGetItem.h"
 #include "town/actions/TownPartsPopObject.h"
@@ -157,6 +158,26 @@ TEST_F(TownPartsTest, TheBubbleShowsItsIconsCountsAndFullStateButNothingForNewOr
     builder->SetMainMode(1);
     bubble->ChangeIcon(int(Money));
     EXPECT_FALSE(object->IsActiveSelf()) << "hidden over the home view";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TownPartsTest, AGroupFadeTakesItsPooledGroupUnderTheTargetAndGivesItBack) {
+    EXPECT_FALSE(TownPartsBuildAnime::CreateBuildAnime(builder, Node::Create("Bare"), 4)) << "needs a child";
+    const Handle<Node> target = Node::Create("Target");
+    const Handle<Node> model = Node::Create("Model", target);
+    const int taken = builder->GeneralPool().ActiveNum();
+    const Handle<TownPartsBuildAnime> anime =
+        TownPartsBuildAnime::CreateBuildAnime(builder, target, ToInt(eTownObjectType::BUILD_ANIME_GROUP));
+    ASSERT_TRUE(anime);
+    EXPECT_EQ(anime->GetNode(), model.Get()) << "on the target's first child";
+    EXPECT_EQ(builder->GeneralPool().ActiveNum(), taken + 1);
+    EXPECT_EQ(target->ChildCount(), 2) << "the group under the target";
+    EXPECT_FALSE(anime->IsPlaying(TownPartsBuildAnime::eType::FadeIn)) << "a group without clips plays nothing";
+    anime->DestroyObj(builder);
+    EXPECT_EQ(builder->GeneralPool().ActiveNum(), taken);
 }
 
 } // namespace
