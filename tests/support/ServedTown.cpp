@@ -206,8 +206,8 @@ ServedTown::Facility& ServedTown::At(int64_t id) {
 
 std::string ServedTown::Player() const {
     const std::string levelField = level ? fmt::format(R"(, "level": {})", *level) : "";
-    return fmt::format(R"({{"gold": {}, "mirelo": {}, "stamina": {}, "unlimitedGem": {}{}}})", gold, mirelo, stamina,
-                       gems, levelField);
+    return fmt::format(R"({{"gold": {}, "mirelo": {}, "stamina": {}, "unlimitedGem": {}, "facilityLimit": {}{}}})",
+                       gold, mirelo, stamina, gems, facilityLimit, levelField);
 }
 
 Value ServedTown::Facilities() const {

@@ -43,6 +43,8 @@ public:
     int64_t mirelo = 0;
     int64_t stamina = 50;
     int64_t gems = 0;
+    /// How many facilities the stock may hold.
+    int facilityLimit = 10;
     /// What one item-up or reap gives in gold, unless its drop key names an item here (key to item id): then that.
     int reward = 100;
     std::map<int, int> itemOfDrop;

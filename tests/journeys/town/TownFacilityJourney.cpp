@@ -265,3 +265,21 @@ TEST_F(TownFacilityJourney, AStoredFacilityIsSoldFromTheStockAndARefusalLosesNot
     EXPECT_EQ(bookshelf->m_Object, UserTownUtil::GetTownObjData(402));
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
 }
+
+TEST_F(TownFacilityJourney, AStoredFacilityLeavesItsPlotAndWaitsInTheStock) {
+    ServeATown(town);
+    game.Root().UserDataMng()->GetUserData()->SetFacilityLimit(town.facilityLimit);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const int point = MakeBuildPointID(1, 1);
+    TapThePoint(game, *builder, point);
+    game.Tap("Town_TownUI/Select/Store");
+    game.AnswerMessage("Yes");
+    EXPECT_EQ(game.AnswerMessage(), game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildStockTitle) + "\n" +
+                                        game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildStockResultText));
+    game.WaitUntil("the plot to be empty",
+                   [&] { return static_cast<bool>(HandlerAt(*builder, point).As<TownObjHandleBufFree>()); });
+    EXPECT_FALSE(UserTownUtil::GetTownBuildData(402)) << "off the grid";
+    EXPECT_TRUE(UserTownUtil::GetTownObjData(402)) << "still owned";
+    EXPECT_EQ(UserTownUtil::GetTownObjStockNum(), 1);
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}

@@ -207,3 +207,14 @@ TEST_F(TownScene, ABuildOnAPointThatCannotTakeItAndASaleOfAnUnknownFacilityChang
     EXPECT_EQ(Count(server.Paths()), sent) << "neither placed nor owned: nothing to sell";
     EXPECT_EQ(main->Step(), eStep::Idle);
 }
+
+TEST_F(TownScene, ASpeedUpOfAFacilityWithNoTimeLeftSaysSoAndSendsNothing) {
+    const int sent = Count(server.Paths());
+    main->BuildReqData() = {-1, -1, 999};
+    main->ExecuteQuick();
+    EXPECT_EQ(main->Step(), eStep::Idle);
+    const auto& shown = game.CmnMsgWindow()->WindowList();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().m_Text, game.DbMng()->GetTextCommon(eText_CommonDB::TownBuildQuickResultErrText));
+    EXPECT_EQ(Count(server.Paths()), sent);
+}
