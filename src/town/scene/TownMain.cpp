@@ -509,13 +509,22 @@ void TownMain::ChangeStep(eStep step) {
         ReleaseInputBlock();
         break;
     case eStep::BuildPointSelectDecide:
+        SetObjInput(false);
         SetCameraControllable(false);
+        if (m_Builder) {
+            m_Builder->ClearSelectUI();
+        }
         ChangeStep(eStep::ExecuteBuild);
         break;
     case eStep::BuildPointSelectCancel:
     case eStep::MovePointCancel:
+        SetObjInput(false);
         SetCameraControllable(false);
         BuildReqData().Clear();
+        // The town leaves its picking of a point, or the next tap on a point would still decide it.
+        if (m_Builder) {
+            m_Builder->ClearSelectUI();
+        }
         ChangeStep(eStep::Idle);
         break;
     case eStep::BuildObjectSelect:

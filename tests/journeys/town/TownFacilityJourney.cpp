@@ -201,6 +201,19 @@ TEST_F(TownFacilityJourney, AFacilityMovesToTheFreePlotThatThePlayerPicks) {
     const int from = MakeBuildPointID(1, 1);
     const int to = MakeBuildPointID(1, 4);
 
+    // Asked and answered no, the town stops picking: a tap on a plot then asks what to build there.
+    TapThePoint(game, *builder, from);
+    game.Tap("Town_TownUI/Select/Move");
+    game.WaitUntilTouchable("Town_TownUI/BuildPoint/Cancel");
+    TapThePoint(game, *builder, to);
+    game.AnswerMessage("No");
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    EXPECT_EQ(builder->Mode(), TownBuilder::eMode::Main);
+    TapThePoint(game, *builder, to);
+    game.WaitUntilTouchable("Town_TownUI/BuildTop/Buff");
+    game.Back();
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+
     TapThePoint(game, *builder, from);
     game.Tap("Town_TownUI/Select/Move");
     game.WaitUntilTouchable("Town_TownUI/BuildPoint/Cancel");
