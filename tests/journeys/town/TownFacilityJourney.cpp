@@ -296,3 +296,24 @@ TEST_F(TownFacilityJourney, AStoredFacilityLeavesItsPlotAndWaitsInTheStock) {
     EXPECT_EQ(UserTownUtil::GetTownObjStockNum(), 1);
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
 }
+
+TEST_F(TownFacilityJourney, AWorksAreaOpensOnAFreeAreaPointAndTheTownTakesTouchesOnceItStands) {
+    ServeATown(town);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const auto free = HandlerAt(*builder, 2).As<TownObjHandleFree>();
+    ASSERT_TRUE(free && free->HitModel()) << "the second area is still to open";
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(free->HitModel()));
+    EXPECT_TRUE(game.AnswerMessage("Yes").starts_with(
+        game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildContentCheckTitle)));
+    game.WaitUntilTouchable("Town_TownUI/ContentArea/Areas/Icon");
+    game.Screenshot("town/area-list");
+    game.Tap("Town_TownUI/ContentArea/Areas/Icon");
+    game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+    game.Tap("Town_TownUI/Confirm/Yes");
+
+    game.WaitUntil("the area", [&] { return static_cast<bool>(HandlerAt(*builder, 2).As<TownObjHandleArea>()); });
+    EXPECT_EQ(town.FacilityCount(110), 1) << "the tea room's area, bought";
+    game.WaitUntil("the town to take touches again", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}
