@@ -1,5 +1,6 @@
 #include "town/handlers/TownObjHandleChara.h"
 
+#include "town/actions/TownPartsCharaHud.h"
 #include "town/actions/TownPartsGetItem.h"
 
 #include "assets/sound/SoundManager.h"
@@ -238,9 +239,10 @@ bool TownObjHandleChara::CalcTouchEvent(eTouchState state, TownBuilder& builder)
         field->CalcScheduleChangeTagDrop(Bind(this, &TownObjHandleChara::CallbackTouchItemEvt), &link);
         GameSystem::Inst()->SoundMng()->PlaySE(eSoundSeListDB::TOWN_EVENT_ICON_SELECT);
         field->SetScheduleChangeTagUp();
-    } else {
-        // The speech bubble over a character, with its voice, comes with the town's presentations.
-        Unbuilt("the character's speech bubble");
+    } else if (!m_Action->GetAction<TownPartsCharaHud>()) {
+        m_Action->EntryAction(MakeRef<TownPartsCharaHud>(m_Builder, Handle<Node>(GetNode()), Vector3(-0.3f, 0.3f, 0),
+                                                         m_CharaID, m_PopUpMessageID),
+                              0);
     }
     return true;
 }

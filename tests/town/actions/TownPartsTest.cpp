@@ -1,5 +1,6 @@
 #include "town/actions/TownPartsBuildAnime.h"
 #include "town/actions/TownPartsBuildGauge.h"
+#include "town/actions/TownPartsCharaHud.h"
 #include "town/actions/TownPartsGetItem.h"
 #include "town/actions/TownPartsPopObject.h"
 
@@ -177,6 +178,43 @@ TEST_F(TownPartsTest, AGroupFadeTakesItsPooledGroupUnderTheTargetAndGivesItBack)
     EXPECT_EQ(target->ChildCount(), 2) << "the group under the target";
     EXPECT_FALSE(anime->IsPlaying(TownPartsBuildAnime::eType::FadeIn)) << "a group without clips plays nothing";
     anime->DestroyObj(builder);
+    EXPECT_EQ(builder->GeneralPool().ActiveNum(), taken);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int SUZU = 10100;
+
+TEST_F(TownPartsTest, ACharacterSaysItsLineForFourSecondsAndANewLineEndsTheOneBefore) {
+    const Handle<Node> icon = Node::Create("Icon");
+    const int taken = builder->GeneralPool().ActiveNum();
+    TownPartsActionPakage first;
+    const auto line = MakeRef<TownPartsCharaHud>(builder, icon, Vector3(-0.3f, 0.3f, 0), SUZU, 31000);
+    first.EntryAction(line, 0);
+    ASSERT_TRUE(line->HudObject());
+    EXPECT_EQ(line->HudObject()->Parent(), icon);
+    EXPECT_EQ(line->HudObject()->GetComponentInChildren<Text>()->GetText(),
+              "この町の近道なら、全部あたしの頭に入ってる。");
+    Run(first, 30 * 3);
+    EXPECT_FALSE(first.IsEmpty()) << "still said after three seconds";
+    Run(first, 30 * 2);
+    EXPECT_TRUE(first.IsEmpty()) << "gone after four, and its going";
+    EXPECT_EQ(builder->GeneralPool().ActiveNum(), taken);
+
+    first.EntryAction(MakeRef<TownPartsCharaHud>(builder, icon, Vector3(), SUZU, 31000), 0);
+    Run(first, 15);
+    TownPartsActionPakage second;
+    second.EntryAction(MakeRef<TownPartsCharaHud>(builder, icon, Vector3(), SUZU, 31000), 0);
+    for (int i = 0; i < 20; ++i) {
+        first.PakageUpdate();
+        second.PakageUpdate();
+        RunFrames(1);
+    }
+    EXPECT_TRUE(first.IsEmpty()) << "one line at a time";
+    EXPECT_FALSE(second.IsEmpty());
+    second.Release();
     EXPECT_EQ(builder->GeneralPool().ActiveNum(), taken);
 }
 
