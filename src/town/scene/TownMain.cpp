@@ -25,6 +25,7 @@
 #include "town/scene/TownState_Home.h"
 #include "town/ui/TownObjSelectWindow.h"
 #include "town/ui/TownUI.h"
+#include "town/world/ITownObjectHandler.h"
 #include "town/world/TownBuilder.h"
 #include "town/world/TownCamera.h"
 #include "ui/framework/AnimUIPlayer.h"
@@ -96,10 +97,7 @@ bool TownMain::InitializeUI() {
     m_TownUI->OnClickBuildPointCancelButton() += Bind(this, &TownMain::OnClickBuildPointCancelButton);
     m_TownUI->OnClickMovePointCancelButton() += Bind(this, &TownMain::OnClickMovePointCancelButton);
     m_TownUI->OnClosedTweetWindow() += Bind(this, &TownMain::OnClosedCharaTweetWindow);
-    m_TownUI->OnDecideLiveCharas() += Bind(this, [](const std::vector<int64_t>&) {
-        // Who lives in the facilities is decided by the facility operations.
-        LackScreen("the town's facility operations");
-    });
+    m_TownUI->OnDecideLiveCharas() += Bind(this, &TownMain::OnDecideLiveChara);
     m_TownUI->SetEnableInput(false);
     m_TownUI->SceneObject()->SetActive(false);
     m_HomeUI->Setup(Handle<TownMain>(this));
@@ -122,10 +120,6 @@ bool TownMain::IsMenuEnd() const {
         return m_HomeUI->IsMenuEnd();
     }
     return m_IsModeEnded;
-}
-
-void TownMain::StartPointSelect() {
-    LackScreen("the town's facility operations");
 }
 
 bool TownMain::IsTownTutorial() const {
@@ -321,6 +315,32 @@ void TownMain::FlushCommand() {
     m_ItemStackList.clear();
 }
 
+bool TownMain::IsAcceptedFreePoint(const TownComUI& command, int point) const {
+    const eTownTutorialStep step = GameSystem::Inst()->TutorialMng()->GetTownTutorialStep();
+    if (command.m_OpenUI == eTownUICategory::FreeArea) {
+        if (step == eTownTutorialStep::BuildContent) {
+            return point == TUTORIAL_CONTENT_IDX;
+        }
+        if (IsTownTutorial()) {
+            return false;
+        }
+        // A point that one of the player's facilities already names is not free.
+        const auto& facilities = GameSystem::Inst()->UserDataMng()->UserTownObjDatas();
+        return std::ranges::none_of(facilities, [&](const Ref<UserTownObjectData>& facility) {
+            return facility && facility->BuildPoint() == point;
+        });
+    }
+    const char* tutorialPoint = step == eTownTutorialStep::BuildWeapon  ? TUTORIAL_WEAPON_POINT
+                                : step == eTownTutorialStep::BuildMoney ? TUTORIAL_MONEY_POINT
+                                                                        : nullptr;
+    if (tutorialPoint) {
+        const Handle<ITownObjectHandler>& handler = command.m_SelectHandle;
+        return handler && handler->GetBuildAccessID() == point &&
+               handler->GetNode()->Path().find(std::string("/") + tutorialPoint) != std::string::npos;
+    }
+    return !IsTownTutorial();
+}
+
 void TownMain::OnComUI(const TownComUI& command) {
     const bool town = m_NowMode == eMode::Town;
     const bool uncovered = town ? m_TownUI && m_TownUI->CheckRaycast() : m_HomeUI && m_HomeUI->CheckRaycast();
@@ -360,10 +380,9 @@ void TownMain::OnComUI(const TownComUI& command) {
         }
         if (selecting) {
             ChangeStep(eStep::Idle);
-            break;
+        } else if (IsAcceptedFreePoint(command, info.m_BuildPoint)) {
+            command.m_OpenUI == eTownUICategory::FreeArea ? SelectFreeArea() : SelectFreeBuff();
         }
-        // The free points' windows open through the facility operations.
-        LackScreen("the town's facility operations");
         break;
     case eTownUICategory::Area:
         if (town && !tutorial) {
@@ -517,13 +536,22 @@ void TownMain::ChangeStep(eStep step) {
         ReleaseInputBlock();
         break;
     case eStep::BuildPointSelectDecide:
+        SetObjInput(false);
         SetCameraControllable(false);
+        if (m_Builder) {
+            m_Builder->ClearSelectUI();
+        }
         ChangeStep(eStep::ExecuteBuild);
         break;
     case eStep::BuildPointSelectCancel:
     case eStep::MovePointCancel:
+        SetObjInput(false);
         SetCameraControllable(false);
         BuildReqData().Clear();
+        // The town leaves its picking of a point, or the next tap on a point would still decide it.
+        if (m_Builder) {
+            m_Builder->ClearSelectUI();
+        }
         ChangeStep(eStep::Idle);
         break;
     case eStep::BuildObjectSelect:
@@ -535,16 +563,13 @@ void TownMain::ChangeStep(eStep step) {
             m_TownUI->OpenBuildTopWindow();
         }
         break;
-    case eStep::ExecuteBuild:
-    case eStep::ExecuteLevelUp:
-    case eStep::ExecuteQuick:
-    case eStep::ExecuteStore:
-    case eStep::ExecuteSell:
-    case eStep::ExecuteMoveObj:
-    case eStep::MovePointDecide:
-        // The facility operations ask through the town screen's windows.
-        LackScreen("the town's facility operations");
-        break;
+    case eStep::ExecuteBuild: BuildTownObject(); break;
+    case eStep::ExecuteLevelUp: LevelUpTownObject(); break;
+    case eStep::ExecuteQuick: QuickTownObject(); break;
+    case eStep::ExecuteStore: StoreTownObject(); break;
+    case eStep::ExecuteSell: SellTownObject(); break;
+    case eStep::MovePointDecide: AskMoveTownObject(); break;
+    case eStep::ExecuteMoveObj: MoveTownObject(); break;
     case eStep::Mission:
         SetCameraControllable(false);
         GameSystem::Inst()->MissionMng()->OpenUI();
