@@ -207,13 +207,8 @@ void MissionManager::OpenUI() {
     if (m_IsOpenUI || !m_MissionApi) {
         return;
     }
-    SceneLoader& scenes = *GameSystem::Inst()->GetSceneLoader();
-    if (!scenes.HasChildScene(WINDOW_SCENE)) {
-        Unbuilt("mission window");
-        return;
-    }
     BlockInput(true);
-    scenes.AdditiveChildSceneAsync(WINDOW_SCENE);
+    GameSystem::Inst()->GetSceneLoader()->AdditiveChildSceneAsync(WINDOW_SCENE);
     m_IsOpenUI = true;
     m_Step = eStep::First;
 }
