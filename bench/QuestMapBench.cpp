@@ -1,5 +1,6 @@
 #include "Allocations.h"
 #include "data/master/DatabaseManager.h"
+#include "engine/effects/EffectManager.h"
 #include "platform/device/Device.h"
 #include "platform/input/InputFeed.h"
 #include "platform/render/Camera.h"
@@ -24,6 +25,8 @@ constexpr int64_t FINGER = 0;
 /// A finger goes this far each frame, and turns back after this many frames.
 constexpr Vector2 STEP = {14, -6};
 constexpr int FRAMES_EACH_WAY = 40;
+/// Frames dragged before the count: the first frames of a drag draw the touch's mark and fill the batches once.
+constexpr int WARM_UP_FRAMES = 60;
 
 void RunUntil(std::string_view what, const std::function<bool()>& isDone) {
     for (int frame = 0; !isDone(); ++frame) {
@@ -73,9 +76,8 @@ QuestMapHandler& BuildForest(QuestMapScene& scene) {
         return scene.IsCompletePrepare();
     });
     QuestMapHandler& map = *scene.QuestMapHndl();
-    const auto& points = QuestMapResourceListDB_Ext::GetParam(
-                             DatabaseManager::Current().GetQuestMapResourceListDB(), FOREST)
-                             .m_Datas;
+    const auto& points =
+        QuestMapResourceListDB_Ext::GetParam(DatabaseManager::Current().GetQuestMapResourceListDB(), FOREST).m_Datas;
     for (const QuestMapResourceListDB_Data& point : points)
         map.AddPoint(QuestMapHandler::ePointState::Opened, point.m_RefID, point.m_LocatorID, point.m_MapObjectID,
                      point.m_MapObjectScale, 0, 0, point.m_ColRadius, {point.m_ColOffsetX, point.m_ColOffsetY, 0}, {},
@@ -88,22 +90,22 @@ QuestMapHandler& BuildForest(QuestMapScene& scene) {
     return map;
 }
 
-/// A frame of the map while a finger drags it to and fro, up to the draw list. The aim is under 1 ms, and no
-/// allocation.
+/// A frame of the map while a finger drags it to and fro, up to the draw list. The aim is under 1 ms; a frame that
+/// allocates fails it.
 void QuestMapDrag(benchmark::State& state) {
     StartGame();
     QuestMapScene scene;
     BuildForest(scene);
     const Handle<Node> camera = Camera::Main()->GetNode();
+    // The map's effects load in the background; the first of them to arrive would be counted as the drag's.
+    RunUntil("the map's effects", [] { return !GameSystem::Inst()->EffectMng()->IsLoadingAny(); });
     Vector2 finger = Screen::Size() / 2;
     InputFeed::Press(FINGER, finger);
     World::RunFrame(Time::FIXED_STEP);
 
     DrawList drawList;
-    const Vector3 from = camera->LocalPosition();
     int frame = 0;
-    const int64_t before = AllocationCount();
-    for (auto _ : state) {
+    const auto drag = [&] {
         finger += (frame++ / FRAMES_EACH_WAY) % 2 == 0 ? STEP : -STEP;
         InputFeed::Move(FINGER, finger);
         World::RunFrame(Time::FIXED_STEP);
@@ -111,10 +113,25 @@ void QuestMapDrag(benchmark::State& state) {
         drawList.Begin(nullptr);
         DrawSource::CollectAll(drawList);
         benchmark::DoNotOptimize(drawList.Sorted().data());
+    };
+    while (frame < WARM_UP_FRAMES) {
+        drag();
     }
-    state.counters["allocations"] = static_cast<double>(AllocationCount() - before) / state.iterations();
-    if (camera->LocalPosition() == from)
+    const Vector3 from = camera->LocalPosition();
+    const int64_t before = AllocationCount();
+    for (auto _ : state) {
+        drag();
+    }
+    const int64_t allocations = AllocationCount() - before;
+    state.counters["allocations"] = static_cast<double>(allocations) / state.iterations();
+    if (camera->LocalPosition() == from) {
         state.SkipWithError("the map did not follow the finger");
+    } else if (allocations != 0) {
+        // Outlives the call, whatever the library keeps of it.
+        static std::string s_Error;
+        s_Error = fmt::format("{} allocations in {} frames", allocations, state.iterations());
+        state.SkipWithError(s_Error.c_str());
+    }
     InputFeed::Release(FINGER, finger);
     scene.Destory();
     World::Reset();

@@ -110,7 +110,7 @@ bool BattleSystem::SystemAwakeCommonConstruct(int64_t recvID, int questID) {
     }
     FillMissingSaveParts();
     if (isTutorialBattle) {
-        m_TutorialSeq = 0;
+        m_Tutorial.SetSeq(BattleTutorial::eSeq::_00_WAVE_IDX_0_TIPS_START);
     }
     m_Mode = eMode::Prepare;
     m_PrepareStep = ePrepareStep::First;

@@ -8,6 +8,7 @@
 #include "battle/party/BattlePartyData.h"
 #include "battle/system/BattleInputData.h"
 #include "battle/system/BattleTouchChara.h"
+#include "battle/system/BattleTutorial.h"
 #include "battle/ui/BattleMarkers.h"
 #include "battle/system/BattleOption.h"
 #include "battle/system/BattleTimeScaler.h"
@@ -300,8 +301,9 @@ public:
     /// Whether the command being chosen or played is a unique skill of a together attack.
     virtual bool SelectIsUniqueSkill() const { return m_InputData.SelectIsUniqueSkill; }
     /// The running step of the battle tutorial; -1 when none runs.
-    virtual int TutorialSequence() const { return m_TutorialSeq; }
-    void SetTutorialSequence(int seq) { m_TutorialSeq = seq; }
+    virtual int TutorialSequence() const { return ToInt(m_Tutorial.GetSeq()); }
+    void SetTutorialSequence(int seq) { m_Tutorial.SetSeq(seq); }
+    BattleTutorial& Tutorial() { return m_Tutorial; }
 
     // --- The step machine (BattleSystem_Main.cpp) ---
 
@@ -550,6 +552,28 @@ private:
     void Step_MasterUIInput_Wait();
     void Step_MasterSkillExecute_0();
     void Step_MasterSkillExecute_1();
+    void Step_MemberChangeExecute_0();
+    void Step_MemberChangeExecute_1();
+    void Step_MemberChangeExecute_2();
+    void Step_MemberChangeExecute_3();
+    void Step_MemberChangeExecute_4();
+    void Step_AutoMemberChangeExecute_0();
+    void Step_AutoMemberChangeExecute_1();
+    void Step_AutoMemberChangeExecute_2();
+    void Step_AutoMemberChangeExecute_3();
+    void Step_GoBackFriendExecute_0();
+    void Step_GoBackFriendExecute_1();
+    void Step_GoBackFriendExecute_2();
+    void Step_GoBackFriendExecute_3();
+    void Step_GoBackFriendExecute_4();
+    void Step_InterruptFriendJoinSelect_Wait();
+    void Step_InterruptFriendExecute_0();
+    void Step_InterruptFriendExecute_1();
+    void Step_InterruptFriendExecute_2();
+    void Step_InterruptFriendExecute_3();
+    void Step_InterruptFriendExecute_4();
+    void Step_InterruptFriendExecute_5();
+    void Step_InterruptFriendExecute_6();
     void Step_Unbuilt(const char* feature);
     void Step_TogetherAttackInput_Wait();
     void Step_TogetherAttackExecute_0();
@@ -640,6 +664,51 @@ public:
     bool OnJudgeInterruptFriendJoinSelect();
     void OnDecideInterruptFriendJoinSelect();
     void OnCancelInterruptFriendJoinSelect();
+
+    // --- Member changes and the support character (BattleSystem_MemberChange.cpp) ---
+
+    void ChangePlayerJoinMember_GotoBench();
+    /// Out to the back locator of its slot, keeping its depth.
+    void ChangePlayerJoinMember_GotoBenchMove(const Handle<CharacterHandler>& member);
+    bool IsCompleteGotoBench() const;
+    /// False when there is nobody to come in, or it must prepare first.
+    bool ChangePlayerJoinMember_GotoJoin();
+    /// In from the back locator of `join` to its place, shown.
+    void ChangePlayerJoinMember_GotoJoinMove(const Handle<CharacterHandler>& member, eJoinMember join);
+    bool IsDonePrepareChangePlayerJoinMember() const;
+    bool IsCompleteGotoJoin() const;
+    void ChangePlayerJoinMember();
+    bool ChangePlayerJoinMember_GotoJoinOnPlayerDead();
+    bool IsDonePrepareChangePlayerJoinMember_GotoJoinOnPlayerDead() const;
+    void ChangePlayerDeadMember();
+    /// True when the support character's call has started.
+    bool InterruptFriendJoinSelect();
+    void ExecInterruptFriend();
+    void UpdateTargetMarkerOnInterruptFriend(eJoinMember join);
+    void UpdateTouchChangeInterruptFriedJoin();
+    eMainStep ReturnFromCancelInterruptFriend();
+    void ChangePlayerJoinMember_GotoBenchOnInterruputFriend();
+    bool IsCompleteGotoBenchOnInterruputFriend() const;
+    bool ChangePlayerJoinMember_GotoJoinOnInterruputFriend();
+    bool IsDonePrepareChangePlayerJoinMember_GotoJoinOnInterruputFriend() const;
+    bool IsCompleteGotoJoinOnInterruputFriend() const;
+    void ChangePlayerJoinMemberOnInterruputFriend();
+    void ChangePlayerJoinMember_GotoBenchOnGoBackFriend();
+    bool IsCompleteGotoBenchOnGoBackFriend() const;
+    bool ChangePlayerJoinMember_GotoJoinOnGoBackFriend();
+    bool IsDonePrepareChangePlayerJoinMember_GotoJoinOnGoBackFriend() const;
+    bool IsCompleteGotoJoinOnGoBackFriend() const;
+    void ChangePlayerJoinMemberOnGoBackFriend();
+    const std::vector<AutoMemberChangeData>& AutoMemberChangeDatas() const { return m_AutoMemberChangeDatas; }
+    std::vector<DeadCharaData>& DeadPlayerDatas() { return m_DeadPlayerDatas; }
+
+private:
+    void RefreshTurnOwnerInterface();
+    void StartCommandInputAfterChange();
+    /// The member in the bench slot chosen in the master menu.
+    Handle<CharacterHandler> SelectedBenchMember() const;
+
+public:
 
     // --- The master menu and master skills (BattleSystem_Master.cpp) ---
 
@@ -736,7 +805,7 @@ private:
     Ref<QuestListDB_Param> m_QuestParam;
     BattleInputData m_InputData;
     /// The battle tutorial's step; -1 outside the tutorial battle.
-    int m_TutorialSeq = -1;
+    BattleTutorial m_Tutorial;
     BattleOption m_Option;
     BattleTimeScaler m_Scaler;
     Ref<BattleCommandData> m_ExecCommand;

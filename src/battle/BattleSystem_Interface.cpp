@@ -211,20 +211,20 @@ void BattleSystem::OnChangeCommandButton(int index, bool isSilence) {
                                                                     owner ? owner->GetNickName() : std::string()),
                           false);
     }
-    if (m_TutorialSeq == TUTORIAL_SWIPE) {
+    if (TutorialSequence() == TUTORIAL_SWIPE) {
         Unbuilt("battle tutorial's tips");
     }
 }
 
 void BattleSystem::OnClickCommandButton(int) {
-    if (m_TutorialSeq == TUTORIAL_TIPS_ELEMENT) {
+    if (TutorialSequence() == TUTORIAL_TIPS_ELEMENT) {
         // The element lesson waits for its tips to close: a decision now would skip them.
         return;
     }
-    if (m_TutorialSeq == TUTORIAL_ATTACK_1 || m_TutorialSeq == TUTORIAL_ATTACK_2 ||
-        m_TutorialSeq == TUTORIAL_ATTACK_3) {
+    if (TutorialSequence() == TUTORIAL_ATTACK_1 || TutorialSequence() == TUTORIAL_ATTACK_2 ||
+        TutorialSequence() == TUTORIAL_ATTACK_3) {
         Unbuilt("battle tutorial's tips");
-        ++m_TutorialSeq;
+        m_Tutorial.ApplyNextSeq();
     }
     // The selected command is the one decided.
     m_InputData.Result = BattleInputData::eResult::Command;
@@ -351,14 +351,6 @@ void BattleSystem::OnSelectMasterSkill(int skillIndex, eJoinMember join) {
     m_InputData.SelectSingleTargetIndex = join;
 }
 
-void BattleSystem::OnClickFriendButton() {
-    m_Option.SetIsAuto(false);
-    if (m_BattleUI) {
-        m_BattleUI->SetAutoFlag(false);
-    }
-    Unbuilt("battle's member change and support character");
-}
-
 bool BattleSystem::OnJudgeInterruptFriendJoinSelect() {
     const Handle<CharacterHandler> member = PlayerParty()->GetMember(m_InputData.InterruptJoin);
     if (member && member->CharaBattle()->Param()->IsEnableStateAbnormal(eStateAbnormal::Isolation)) {
@@ -378,23 +370,6 @@ void BattleSystem::OnDecideInterruptFriendJoinSelect() {
 void BattleSystem::OnCancelInterruptFriendJoinSelect() {
     m_InputData.Result = BattleInputData::eResult::InterruptFriend;
     m_InputData.IsCancel = true;
-}
-
-bool BattleSystem::CalcAutoMemberChange() {
-    // Only a fallen member with a living bench member behind it is replaced.
-    if (m_DeadPlayerDatas.empty() || PlayerParty()->GetBenchMembers(true).empty()) {
-        return false;
-    }
-    Unbuilt("automatic member change");
-    return false;
-}
-
-bool BattleSystem::CalcGoBackFriend() {
-    if (!m_BSD->FrdUsed || m_IsGoBackFriendCheck) {
-        return false;
-    }
-    Unbuilt("support character's leaving");
-    return false;
 }
 
 void BattleSystem::DestroyCutIns() {

@@ -108,28 +108,28 @@ BattleSystem::StepResult BattleSystem::RunMainStep() {
     case eMainStep::MasterUIInput_Wait: Step_MasterUIInput_Wait(); break;
     case eMainStep::MasterSkillExecute_0: Step_MasterSkillExecute_0(); break;
     case eMainStep::MasterSkillExecute_1: Step_MasterSkillExecute_1(); break;
-    case eMainStep::MemberChangeExecute_0:
-    case eMainStep::MemberChangeExecute_1:
-    case eMainStep::MemberChangeExecute_2:
-    case eMainStep::MemberChangeExecute_3:
-    case eMainStep::MemberChangeExecute_4:
-    case eMainStep::AutoMemberChangeExecute_0:
-    case eMainStep::AutoMemberChangeExecute_1:
-    case eMainStep::AutoMemberChangeExecute_2:
-    case eMainStep::AutoMemberChangeExecute_3:
-    case eMainStep::GoBackFriendExecute_0:
-    case eMainStep::GoBackFriendExecute_1:
-    case eMainStep::GoBackFriendExecute_2:
-    case eMainStep::GoBackFriendExecute_3:
-    case eMainStep::GoBackFriendExecute_4:
-    case eMainStep::InterruptFriendJoinSelect_Wait:
-    case eMainStep::InterruptFriendExecute_0:
-    case eMainStep::InterruptFriendExecute_1:
-    case eMainStep::InterruptFriendExecute_2:
-    case eMainStep::InterruptFriendExecute_3:
-    case eMainStep::InterruptFriendExecute_4:
-    case eMainStep::InterruptFriendExecute_5:
-    case eMainStep::InterruptFriendExecute_6: Step_Unbuilt("battle's member change and support character"); break;
+    case eMainStep::MemberChangeExecute_0: Step_MemberChangeExecute_0(); break;
+    case eMainStep::MemberChangeExecute_1: Step_MemberChangeExecute_1(); break;
+    case eMainStep::MemberChangeExecute_2: Step_MemberChangeExecute_2(); break;
+    case eMainStep::MemberChangeExecute_3: Step_MemberChangeExecute_3(); break;
+    case eMainStep::MemberChangeExecute_4: Step_MemberChangeExecute_4(); break;
+    case eMainStep::AutoMemberChangeExecute_0: Step_AutoMemberChangeExecute_0(); break;
+    case eMainStep::AutoMemberChangeExecute_1: Step_AutoMemberChangeExecute_1(); break;
+    case eMainStep::AutoMemberChangeExecute_2: Step_AutoMemberChangeExecute_2(); break;
+    case eMainStep::AutoMemberChangeExecute_3: Step_AutoMemberChangeExecute_3(); break;
+    case eMainStep::GoBackFriendExecute_0: Step_GoBackFriendExecute_0(); break;
+    case eMainStep::GoBackFriendExecute_1: Step_GoBackFriendExecute_1(); break;
+    case eMainStep::GoBackFriendExecute_2: Step_GoBackFriendExecute_2(); break;
+    case eMainStep::GoBackFriendExecute_3: Step_GoBackFriendExecute_3(); break;
+    case eMainStep::GoBackFriendExecute_4: Step_GoBackFriendExecute_4(); break;
+    case eMainStep::InterruptFriendJoinSelect_Wait: Step_InterruptFriendJoinSelect_Wait(); break;
+    case eMainStep::InterruptFriendExecute_0: Step_InterruptFriendExecute_0(); break;
+    case eMainStep::InterruptFriendExecute_1: Step_InterruptFriendExecute_1(); break;
+    case eMainStep::InterruptFriendExecute_2: Step_InterruptFriendExecute_2(); break;
+    case eMainStep::InterruptFriendExecute_3: Step_InterruptFriendExecute_3(); break;
+    case eMainStep::InterruptFriendExecute_4: Step_InterruptFriendExecute_4(); break;
+    case eMainStep::InterruptFriendExecute_5: Step_InterruptFriendExecute_5(); break;
+    case eMainStep::InterruptFriendExecute_6: Step_InterruptFriendExecute_6(); break;
     case eMainStep::TogetherAttackInput_Wait: Step_TogetherAttackInput_Wait(); break;
     case eMainStep::TogetherAttackExecute_0: Step_TogetherAttackExecute_0(); break;
     case eMainStep::MireloJumpScenePrepare: Step_MireloJumpScenePrepare(); break;
@@ -354,7 +354,7 @@ void BattleSystem::Step_CommandInputStartCheck() {
     } else if (m_BattleUI) {
         m_BattleUI->ShowMainUIAutoOnly(false);
     }
-    if (m_TutorialSeq != -1 && IsPlayerSide(TurnOwner())) {
+    if (TutorialSequence() != -1 && IsPlayerSide(TurnOwner())) {
         OpenTutorialTipsOnCommandInput();
     }
     m_MainStep = eMainStep::CommandInput_Wait;

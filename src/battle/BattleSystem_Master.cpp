@@ -34,7 +34,7 @@ bool IsAlive(const Handle<CharacterHandler>& chara) {
 
 void BattleSystem::SetupMasterOrb() {
     m_MasterOrbData = std::make_unique<BattleMasterOrbData>();
-    if (m_TutorialSeq != TUTORIAL_NONE) {
+    if (TutorialSequence() != TUTORIAL_NONE) {
         m_BSD->OrbID = TUTORIAL_ORB_ID;
         m_BSD->OrbLv = TUTORIAL_ORB_LV;
     }
@@ -218,7 +218,7 @@ void BattleSystem::Step_MasterSkillExecute_1() {
     SelectCommandButton(index, true);
     UpdateAllCharacterStatus(eUIEnableRenderChange::Keep, true, false);
     SetTurnOwnerMarker(true);
-    if (m_TutorialSeq == TUTORIAL_CHARGE_STUN) {
+    if (TutorialSequence() == TUTORIAL_CHARGE_STUN) {
         Unbuilt("battle tutorial's tips");
     }
     m_MainStep = eMainStep::CommandInput_Wait;

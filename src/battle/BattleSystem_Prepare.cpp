@@ -138,7 +138,7 @@ void BattleSystem::PrepareFirst() {
         SetupMasterOrb();
         m_IsEnablePointEvent = static_cast<bool>(Game().QuestMng()->GetPointEventDataFromQuestID(m_BSD->QuestID));
         m_TotalPoint = m_BSD->Enemies->CalcPoint(m_BSD->WaveIdx);
-        if (m_TutorialSeq != -1) {
+        if (TutorialSequence() != -1) {
             ApplyTutorialOptions();
         }
         m_PrepareStatus_Sound = 0;

@@ -293,7 +293,7 @@ void BattleSystem::OnClickTogetherButton() {
         }
     }
     constexpr int TUTORIAL_TOGETHER_LESSON = 12;
-    if (m_TutorialSeq == TUTORIAL_TOGETHER_LESSON) {
+    if (TutorialSequence() == TUTORIAL_TOGETHER_LESSON) {
         Unbuilt("battle tutorial's together lesson");
     }
 }

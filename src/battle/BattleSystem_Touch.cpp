@@ -196,6 +196,20 @@ void BattleSystem::UpdateTouchChangeTargetOnViewStatusWindow() {
     }
 }
 
+void BattleSystem::UpdateTouchChangeInterruptFriedJoin() {
+    if (!IsEnableTouchChangeTarget()) {
+        return;
+    }
+    const std::optional<TOUCH_INFO> touch = BeganTouch();
+    if (!touch) {
+        return;
+    }
+    const Handle<CharacterHandler> touched = GetRayCastCharaHndl(touch->m_CurrentPos.x, touch->m_CurrentPos.y);
+    if (IsAlive(touched) && IsPlayerSide(touched)) {
+        UpdateTargetMarkerOnInterruptFriend(touched->CharaBattle()->Join());
+    }
+}
+
 // --- Markers ---
 
 void BattleSystem::UpdateTargetMarker(int join, eSkillTargetType type, bool isUnique) {

@@ -15,6 +15,9 @@
 #include "data/player/UserInventory.h"
 #include "growth/EditUtility.h"
 #include "growth/tables/CharacterEvolutionListDB.h"
+#include "growth/evolution/CharaEvolutionGroup.h"
+#include "growth/limitbreak/CharaLimitBreakGroup.h"
+#include "growth/upgrade/CharaUpgradeGroup.h"
 #include "net/ResultCode.h"
 #include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
@@ -35,9 +38,9 @@
 
 FIELDS(CharaCommonGroup, m_RadioButton);
 FIELDS(CharaDetailUI, m_AnimUIPlayerArray, m_MainGroups, m_SubGroups, m_StateDetailGroup, m_AttributeGroup,
-       m_IllustViewGroup, m_MenuObject, m_ViewIllust, m_IllustBG, m_CharaCommonGroup, m_CharaStatusGroup,
-       m_AbilityInfoGroup, m_CharaViewController, m_TouchScreen, m_EvolutionLevelRoot, m_EvolutionLevelCanvasGroup,
-       m_EvolutionLevelDisplayBefore, m_EvolutionLevelDisplayAfter);
+       m_UpgradeConfirmGroup, m_IllustViewGroup, m_MenuObject, m_ViewIllust, m_IllustBG, m_CharaCommonGroup,
+       m_CharaStatusGroup, m_CharaUpgradeGroup, m_CharaLimitBreakGroup, m_CharaEvolutionGroup, m_AbilityInfoGroup, m_CharaViewController, m_TouchScreen,
+       m_EvolutionLevelRoot, m_EvolutionLevelCanvasGroup, m_EvolutionLevelDisplayBefore, m_EvolutionLevelDisplayAfter);
 METHODS(CharaDetailUI, OnClickCategory_Status, OnClickCategory_Upgrade, OnClickCategory_LimitBreak,
         OnClickCategory_Evolution, OnClickOpenStateDetailCallback, OnClickCloseStateDetailCallback,
         OnClickInfoButtonCallback, OnClickCloseAttributeWindow, OnClickIllustCallBack, OnClickScreen);
@@ -244,15 +247,33 @@ void CharaDetailUI::ApplyStatusGroup(eMode mode, bool disableSkillExpGauge, eSta
 }
 
 void CharaDetailUI::SetupGrowthPanels() {
-    // The growth panels come with the growth screens; until then no opener permits them.
     if (m_CategoryPermission[ToInt(eCategory::Upgrade)]) {
-        Unbuilt("the upgrade panel of the character detail");
+        if (const auto upgrade = SubGroup(eCategory::Upgrade).As<CharaUpgradeGroup>()) {
+            upgrade->Setup(m_UserCharacterData);
+            upgrade->OnClickDecideButtonCallback = Bind(this, &CharaDetailUI::OpenUpgradeConfirmWindow);
+        }
     }
     if (m_CategoryPermission[ToInt(eCategory::LimitBreak)]) {
-        Unbuilt("the limit break panel of the character detail");
+        if (const auto limitBreak = SubGroup(eCategory::LimitBreak).As<CharaLimitBreakGroup>()) {
+            limitBreak->SetOwnerUI(Handle<CharaDetailUI>(this));
+            limitBreak->Setup(m_UserCharacterData);
+            limitBreak->OnResponseCallback = Bind(this, &CharaDetailUI::OnResponse_LimitBreak);
+        }
     }
     if (m_CategoryPermission[ToInt(eCategory::Evolution)]) {
-        Unbuilt("the evolution panel of the character detail");
+        if (const auto evolution = SubGroup(eCategory::Evolution).As<CharaEvolutionGroup>()) {
+            evolution->SetOwnerUI(Handle<CharaDetailUI>(this));
+            evolution->Setup(m_UserCharacterData);
+            evolution->OnResponseCallback = Bind(this, [this](WWWTypes::ResultCode resultCode,
+                                                              Ref<CharaLevelInfo> before, Ref<CharaLevelInfo> after) {
+                const auto info = [](const Ref<CharaLevelInfo>& level) {
+                    return level ? LevelInfo{level->m_CharaID, level->m_LimitBreak, level->m_NowLevel,
+                                             level->m_MaxLevel}
+                                 : LevelInfo{};
+                };
+                OnResponse_Evolution(resultCode, info(before), info(after));
+            });
+        }
     }
     if (!m_CharaCommonGroup) {
         return;
@@ -460,6 +481,15 @@ void CharaDetailUI::Destroy() {
     }
     if (m_CharaStatusGroup) {
         m_CharaStatusGroup->Destroy();
+    }
+    if (m_CharaUpgradeGroup) {
+        m_CharaUpgradeGroup->Destroy();
+    }
+    if (m_CharaLimitBreakGroup) {
+        m_CharaLimitBreakGroup->Destroy();
+    }
+    if (m_CharaEvolutionGroup) {
+        m_CharaEvolutionGroup->Destroy();
     }
     OnClickScreenCallback = nullptr;
     MenuUIBase::Destroy();

@@ -13,6 +13,10 @@ namespace WWWTypes {
 enum class ResultCode;
 }
 class AbilityInfoGroup;
+class CharaUpgradeGroup;
+class CharaLimitBreakGroup;
+class CharaEvolutionGroup;
+class UpgradeConfirmGroup;
 class LevelDisplay;
 class SpriteHandler;
 class AnimUIPlayer;
@@ -216,6 +220,7 @@ private:
     std::vector<Handle<UIGroup>> m_SubGroups;
     Handle<CharaDetailStateDetailGroup> m_StateDetailGroup;
     Handle<AttributeGroup> m_AttributeGroup;
+    Handle<UpgradeConfirmGroup> m_UpgradeConfirmGroup;
     Handle<UIGroup> m_IllustViewGroup;
     /// What the illustration viewer hides.
     Handle<Node> m_MenuObject;
@@ -223,6 +228,9 @@ private:
     Handle<Image> m_IllustBG;
     Handle<CharaCommonGroup> m_CharaCommonGroup;
     Handle<CharaStatusGroup> m_CharaStatusGroup;
+    Handle<CharaUpgradeGroup> m_CharaUpgradeGroup;
+    Handle<CharaLimitBreakGroup> m_CharaLimitBreakGroup;
+    Handle<CharaEvolutionGroup> m_CharaEvolutionGroup;
     Handle<AbilityInfoGroup> m_AbilityInfoGroup;
     Handle<SelectedCharaInfoCharacterViewController> m_CharaViewController;
     Handle<Node> m_TouchScreen;

@@ -7,7 +7,12 @@
 #include "data/player/UserDataManager.h"
 #include "goals/mission/MissionManager.h"
 #include "growth/CharaDetailUI.h"
+#include "growth/EnhanceManager.h"
 #include "growth/effect/EnhanceSequence.h"
+#include "growth/evolution/CharaEvolutionGroup.h"
+#include "growth/limitbreak/CharaLimitBreakGroup.h"
+#include "growth/upgrade/CharaUpgradeGroup.h"
+#include "growth/upgrade/UpgradeMaterialPanel.h"
 #include "net/ResultCode.h"
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
@@ -158,10 +163,17 @@ void CharaDetailUI::RefreshUI() {
 }
 
 void CharaDetailUI::RefreshGrowthPanels() {
-    // The panels come with the growth screens; until then no opener permits them, and no growth reaches here.
-    if (m_CategoryPermission[ToInt(eCategory::Upgrade)] || m_CategoryPermission[ToInt(eCategory::LimitBreak)] ||
-        m_CategoryPermission[ToInt(eCategory::Evolution)]) {
-        Unbuilt("the refresh of the growth panels of the character detail");
+    if (const auto upgrade = SubGroup(eCategory::Upgrade).As<CharaUpgradeGroup>();
+        upgrade && m_CategoryPermission[ToInt(eCategory::Upgrade)]) {
+        upgrade->Refresh(m_UserCharacterData);
+    }
+    if (const auto limitBreak = SubGroup(eCategory::LimitBreak).As<CharaLimitBreakGroup>();
+        limitBreak && m_CategoryPermission[ToInt(eCategory::LimitBreak)]) {
+        limitBreak->Refresh(m_UserCharacterData);
+    }
+    if (const auto evolution = SubGroup(eCategory::Evolution).As<CharaEvolutionGroup>();
+        evolution && m_CategoryPermission[ToInt(eCategory::Evolution)]) {
+        evolution->Refresh(m_UserCharacterData);
     }
 }
 
@@ -179,15 +191,35 @@ void CharaDetailUI::DestroyEffects() {
 }
 
 void CharaDetailUI::OpenUpgradeConfirmWindow() {
-    Unbuilt("the upgrade confirmation of the character detail");
+    const auto upgrade = SubGroup(eCategory::Upgrade).As<CharaUpgradeGroup>();
+    if (!upgrade || !m_UpgradeConfirmGroup) {
+        return;
+    }
+    const CharaUpgradeGroup::UpgradeConfirmInfo& info = upgrade->GetUpgradeConfirmInfo();
+    m_UpgradeConfirmGroup->Setup(info.m_BeforeNowLevelStr, info.m_AfterNowLevelStr, info.m_MaxLevelStr, info.m_GetExp,
+                                 info.m_BeforeParam, info.m_AfterParam);
+    m_UpgradeConfirmGroup->OnClickDecideCallback = Bind(this, &CharaDetailUI::OnClickDecideButtonCallback);
+    m_UpgradeConfirmGroup->Open();
 }
 
 void CharaDetailUI::OnClickDecideButtonCallback() {
-    Unbuilt("the upgrade request of the character detail");
+    const auto upgrade = SubGroup(eCategory::Upgrade).As<CharaUpgradeGroup>();
+    if (!upgrade) {
+        return;
+    }
+    if (m_UpgradeConfirmGroup) {
+        m_UpgradeConfirmGroup->Close();
+    }
+    upgrade->BackupBeforeLevel();
+    SetEnableInput(false);
+    Game().EnhanceMng()->Request_Upgrade(m_UserCharacterData->MngID(), upgrade->Materialpanel()->GetSelectItem(),
+                                         Bind(this, &CharaDetailUI::OnResponse_Upgrade));
 }
 
 void CharaDetailUI::PlayUpgradeExpGauge() {
-    Unbuilt("the experience gauge of the upgrade panel");
+    if (const auto upgrade = SubGroup(eCategory::Upgrade).As<CharaUpgradeGroup>()) {
+        upgrade->PlayGauge();
+    }
 }
 
 void CharaDetailUI::OnResponse_Upgrade(WWWTypes::ResultCode resultCode, int successLevel) {

@@ -5,6 +5,15 @@
 #include "battle/BattleSystem.h"
 #include "battle/battler/CharacterBattle.h"
 #include "battle/party/BattlePartyData.h"
+#include "battle/result/BattleResultUI.h"
+#include "battle/action/BattleCamera.h"
+#include "battle/BattleSystemData.h"
+#include "party/friends/FriendData.h"
+#include "data/player/UserSupportData.h"
+#include "platform/scene/Layers.h"
+#include "quest/model/QuestOrderProcess.h"
+#include "quest/model/QuestUtility.h"
+#include "ui/framework/UIUtility.h"
 #include "battle/scene/BattleMain.h"
 #include "character/runtime/CharacterHandler.h"
 #include "data/master/DatabaseManager.h"
@@ -134,7 +143,8 @@ constexpr int RESULT_MEMBERS = 5;
 
 } // namespace
 
-BattleState_Result::BattleState_Result(BattleMain* owner) : BattleState(owner) {}
+BattleState_Result::BattleState_Result(BattleMain* owner)
+    : BattleState(owner), m_QuestOrderProcess(std::make_unique<QuestOrderProcess>()) {}
 
 BattleState_Result::~BattleState_Result() = default;
 
@@ -159,8 +169,56 @@ int BattleState_Result::OnStateUpdate() {
         }
         break;
     case eStep::ResultLoad:
-        Unbuilt("battle result screen");
-        m_Step = eStep::None;
+        SceneLoader::Inst()->AdditiveChildSceneAsync(eChildSceneID::BattleResultUI, true);
+        m_Step = eStep::ResultLoad_Wait;
+        break;
+    case eStep::ResultLoad_Wait:
+        if (SceneLoader::Inst()->IsCompleteAdditiveChildScene(eChildSceneID::BattleResultUI)) {
+            SceneLoader::Inst()->ActivationChildScene(eChildSceneID::BattleResultUI);
+            m_Step = eStep::ResultPlayIn;
+        }
+        break;
+    case eStep::ResultPlayIn:
+        if (SetupAndPlay_Result()) {
+            m_Step = eStep::Result_Wait;
+        }
+        break;
+    case eStep::Result_Wait:
+        if (m_ResultUI->IsMenuEnd()) {
+            m_Step = m_Owner->IsReorder() ? eStep::LoadOpen : eStep::FriendPropose;
+        }
+        break;
+    case eStep::FriendPropose: OpenFriendPropose(); break;
+    case eStep::FriendProposeWait:
+        if (!m_ResultUI->ProposeGroup()->IsOpen()) {
+            m_Step = eStep::StoreReview;
+        }
+        break;
+    case eStep::StoreReview: OpenStoreReview(); break;
+    case eStep::StoreReview_AppOpenWait:
+    case eStep::StoreReview_NativeOpenWait:
+        if (!m_ResultUI->GetStoreReviewController()->IsOpenWindow()) {
+            m_Step = eStep::LoadOpen;
+        }
+        break;
+    case eStep::LoadOpen:
+        game.GetLoadingUI()->Open(LoadingUI::eDisplayMode::Default, eTipsCategory::None);
+        m_Step = eStep::LoadOpenWait;
+        break;
+    case eStep::LoadOpenWait:
+        if (game.GetLoadingUI()->IsComplete()) {
+            m_Step = eStep::ResultUnload;
+        }
+        break;
+    case eStep::ResultUnload:
+        m_ResultUI = {};
+        SceneLoader::Inst()->UnloadChildSceneAsync(eChildSceneID::BattleResultUI);
+        m_Step = eStep::ResultUnload_Wait;
+        break;
+    case eStep::ResultUnload_Wait:
+        if (SceneLoader::Inst()->IsCompleteUnloadChildScene(eChildSceneID::BattleResultUI)) {
+            m_Step = eStep::Transit;
+        }
         break;
     case eStep::FailedTips: OpenFailedTips(); break;
     case eStep::FailedTipsWait:
@@ -263,4 +321,140 @@ void BattleState_Result::OpenFailedTips() {
     }
     game.GetTutorialTipsUI()->Open(tips.m_Params[settings.RetireTipsIdx()].m_ID, {},
                                    Bind(this, [this] { m_IsTipsClosed = true; }));
+}
+
+void BattleState_Result::OnDispose() {
+    m_ResultUI = {};
+}
+
+bool BattleState_Result::SetupAndPlay_Result() {
+    const SceneDefine::SceneInfo& info = SceneDefine::GetSceneInfo(eChildSceneID::BattleResultUI);
+    m_ResultUI = UIUtility::GetMenuComponent<BattleResultUI>(info.m_SceneName);
+    if (!m_ResultUI) {
+        return false;
+    }
+    GameSystem& game = *GameSystem::Inst();
+    BattleSystem& system = *m_Owner->System();
+    const Handle<Camera>& camera = system.ResultCamera();
+    if (camera) {
+        camera->GetNode()->SetActive(true);
+        camera->SetCullingMask(camera->CullingMask() | LayerMask::Of("UI"));
+    }
+    const Ref<BattleResult>& result = game.QuestMng()->GetResult();
+    m_ResultUI->Setup(result, system.BSD()->OrbID, camera, 120, this);
+    m_IsContinuousOnStart = result && result->m_IsContinuous;
+    m_IsFirstClearOnStart = result && result->m_IsFirstClear;
+    game.QuestMng()->UpdateStaminaReductionAvailableFlg();
+    SetResultUIReorderParam();
+    m_ResultUI->PlayIn();
+    return true;
+}
+
+void BattleState_Result::SetResultUIReorderParam() {
+    const GameSystem& game = *GameSystem::Inst();
+    const QuestListDB_Param& quest = *m_Owner->System()->QuestParam();
+    int itemID = -1;
+    int useNum = quest.m_Stamina;
+    if (quest.m_KeyItemID > 0) {
+        itemID = quest.m_KeyItemID;
+        useNum = quest.m_KeyItemNum;
+    } else if (const auto reduction = game.QuestMng()->GetStaminaReductionFromQuestID(quest.m_ID);
+               reduction && reduction->m_IsAvailable) {
+        useNum = QuestUtility::CalcReducedStamina(quest.m_Stamina);
+    }
+    m_ResultUI->SetReorderParam(m_IsFirstClearOnStart, m_IsContinuousOnStart,
+                                Bind(this, &BattleState_Result::OnClickButton_Reorder), itemID, useNum);
+}
+
+void BattleState_Result::OnClickButton_Reorder() {
+    const GameSystem& game = *GameSystem::Inst();
+    const BattleSystemData& saved = *m_Owner->System()->BSD();
+    const GameGlobalParameter& global = *game.GlobalParam();
+    const int64_t supportMngID = global.QuestFriendData() && global.QuestUserSupportData()
+                                     ? global.QuestUserSupportData()->MngID()
+                                     : -1;
+    m_QuestOrderProcess->Order(m_Owner->System()->QuestParam()->m_ID, saved.PtyMngID, supportMngID, saved.QuestNpcID,
+                               false, Bind(this, &BattleState_Result::OnOrderSuccess),
+                               Bind(this, &BattleState_Result::OnOrderFailed));
+}
+
+void BattleState_Result::OnOrderSuccess() {
+    m_Owner->SetIsReorder(true);
+    m_ResultUI->PlayOut();
+}
+
+void BattleState_Result::OnOrderFailed(QuestDefine::eReturnLogAdd result) {
+    m_Owner->SetIsReorder(false);
+    using enum QuestDefine::eReturnLogAdd;
+    switch (result) {
+    case QuestOutOfPerod:
+    case QuestOrderLimit: m_ResultUI->PlayOut(); break;
+    case MoreStaminaNeededThanExpected: SetResultUIReorderParam(); break;
+    default: break;
+    }
+}
+
+void BattleState_Result::OpenFriendPropose() {
+    const Ref<FriendData>& friendData = GameSystem::Inst()->GlobalParam()->QuestFriendData();
+    if (friendData && friendData->m_Type == FriendDefine::eType::Guest) {
+        m_ResultUI->ProposeGroup()->Open(friendData);
+        m_Step = eStep::FriendProposeWait;
+        return;
+    }
+    m_Step = eStep::StoreReview;
+}
+
+void BattleState_Result::OpenStoreReview() {
+    const Handle<StoreReviewController>& review = m_ResultUI->GetStoreReviewController();
+    const Ref<BattleResult>& result = GameSystem::Inst()->QuestMng()->GetResult();
+    if (review && result && review->CheckConditionFull(result->m_BeforeUserLv, result->m_AfterUserLv, result->m_QuestID)) {
+        m_Step = review->Review() ? eStep::StoreReview_NativeOpenWait : eStep::StoreReview_AppOpenWait;
+        return;
+    }
+    m_Step = eStep::LoadOpen;
+}
+
+void BattleState_Result::HideCharactersForResult() {
+    BattleSystem& system = *m_Owner->System();
+    for (int slot = 0; slot <= RESULT_MEMBERS; ++slot) {
+        const Handle<CharacterHandler> member = system.PlayerParty()->GetMemberAt(slot);
+        if (!member || !member->CharaBattle()) {
+            continue;
+        }
+        member->CharaBattle()->SetupForResult(true, {0, 10, 0}, 1);
+        member->CharaBattle()->SetStencilParamForResult(slot);
+        member->CharaBattle()->RequestWinMode(true);
+    }
+    for (int slot = 0; slot <= RESULT_MEMBERS; ++slot) {
+        const Handle<CharacterHandler> enemy = system.EnemyParty()->GetMemberAt(slot);
+        if (enemy && enemy->CharaBattle()) {
+            enemy->CharaBattle()->SetupForResult(false, {}, 1);
+        }
+    }
+    if (system.BattleCameraOf()) {
+        system.BattleCameraOf()->SetEnablePostProcess(false);
+    }
+}
+
+void BattleState_Result::ShowCharactersForResult() {
+    BattleSystem& system = *m_Owner->System();
+    const LayerMask character = LayerMask::Of("Character");
+    if (const Handle<Camera>& camera = system.ResultCamera()) {
+        camera->SetCullingMask(camera->CullingMask() | character);
+    }
+    if (const Handle<Camera> camera = system.MainCamera()) {
+        camera->SetCullingMask(camera->CullingMask() & ~character);
+    }
+    for (int slot = 0; slot < RESULT_MEMBERS; ++slot) {
+        const Handle<CharacterHandler> member = system.PlayerParty()->GetMemberAt(slot);
+        if (!member || !member->CharaBattle()) {
+            continue;
+        }
+        member->GetNode()->SetLayerRecursively(Layers::IndexOf("Character"));
+        Vector3 position = CHARA_POS_IN_RESULT[slot];
+        if (const int win = member->CharaBattle()->BattleWinID(); win >= 0 && win < Count(CHARA_POS_OFFSET_EACH_WIN)) {
+            position.x += CHARA_POS_OFFSET_EACH_WIN[win];
+        }
+        member->CharaBattle()->SetupForResult(true, position, CHARA_SCALE_IN_RESULT);
+    }
 }

@@ -11,6 +11,11 @@ struct Questlogcomplete;
 }
 
 class BattleMain;
+class BattleResultUI;
+class QuestOrderProcess;
+namespace QuestDefine {
+enum class eReturnLogAdd;
+}
 
 /// A state of the battle scene.
 class BattleState : public GameStateBase {
@@ -82,15 +87,38 @@ public:
                                  const Ref<PlayerResponseTypes::Questlogcomplete>& response, bool& keepsWaiting);
     void OnResponse_QuestFailed(const Ref<CorvelwwwParam>& request,
                                 const Ref<PlayerResponseTypes::Questlogcomplete>& response, bool& keepsWaiting);
+    void OnDispose() override;
+    /// Puts the party above the result camera's view, in their win poses, each behind its slot's mask.
+    void HideCharactersForResult();
+    /// Brings the party into the result camera's view, in their slots.
+    void ShowCharactersForResult();
+    /// Empty until the result screen has been loaded.
+    const Handle<BattleResultUI>& ResultUI() const { return m_ResultUI; }
 
 private:
+    static constexpr std::array<Vector3, 5> CHARA_POS_IN_RESULT{
+        Vector3{-7, -4, 0}, Vector3{-3.5f, -4, 0}, Vector3{0, -4, 0}, Vector3{3.5f, -4, 0}, Vector3{7, -4, 0}};
+    static constexpr std::array<float, 5> CHARA_POS_OFFSET_EACH_WIN{-0.3f, -0.25f, 0.0f, 0.45f, -0.7f};
+    static constexpr float CHARA_SCALE_IN_RESULT = 6.5f;
+
     void SendCompletion();
+    bool SetupAndPlay_Result();
+    void SetResultUIReorderParam();
+    void OnClickButton_Reorder();
+    void OnOrderSuccess();
+    void OnOrderFailed(QuestDefine::eReturnLogAdd result);
+    void OpenFriendPropose();
+    void OpenStoreReview();
     void PrepareCharactersForResult();
     bool AreCharactersReadyForResult() const;
     void OpenFailedTips();
 
     eStep m_Step = eStep::None;
     bool m_IsTipsClosed = false;
+    Handle<BattleResultUI> m_ResultUI;
+    bool m_IsContinuousOnStart = false;
+    bool m_IsFirstClearOnStart = false;
+    std::unique_ptr<QuestOrderProcess> m_QuestOrderProcess;
 };
 
 /// Fades out, has the driver take everything down and goes on to the next scene.

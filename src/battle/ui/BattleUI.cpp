@@ -1,5 +1,7 @@
 #include "battle/ui/BattleUI.h"
 
+#include "battle/BattleUtility.h"
+#include "battle/result/BattleResultUI.h"
 #include "assets/sound/SoundManager.h"
 #include "assets/sprites/SpriteHandler.h"
 #include "assets/sprites/SpriteManager.h"
@@ -45,7 +47,7 @@ FIELDS(BattleUI, m_AnimUIPlayerArray, m_StateController, m_PlayerStatusObjs, m_E
        m_PopUpIconDisplay, m_TargetMarkers,
        m_TurnOwnerMarker, m_MemberChange, m_TogetherSelect, m_TogetherCutIn, m_InterruptFriendJoinSelect,
        m_BattleMenuWindow, m_BattleStatusWindow, m_BattleMessage, m_UniqueSkillNameWindow, m_TotalDamageDisplay,
-       m_Warning, m_RewardBox);
+       m_Warning, m_RewardBox, m_BattleReward);
 REQUIRED(BattleUI, m_StateController, m_PlayerStatusAnim, m_EnemyStatusAnim, m_TransitFade, m_MainUIGroup, m_WaveGroup,
          m_WaveTextObj, m_AutoButton, m_MenuButton, m_SpeedButton, m_BattleFriendButton, m_OrderIndicator,
          m_TotalEventPoint, m_TogetherButton, m_TogetherSelect, m_TogetherCutIn, m_TotalDamageDisplay, m_CommandSet,
@@ -85,6 +87,10 @@ int BattleUI::BattleTutorial() const {
     return m_System ? m_System->TutorialSequence() : TUTORIAL_NONE;
 }
 
+::BattleTutorial* BattleUI::GetTutorial() const {
+    return m_System ? &m_System->Tutorial() : nullptr;
+}
+
 int BattleUI::InteractionState() const {
     return m_StateController->NowState();
 }
@@ -115,7 +121,11 @@ void BattleUI::Setup(const Handle<BattleSystem>& system, int friendcharaID, int 
             status->Setup();
         }
     }
-    Unbuilt(REWARD);
+    if (m_BattleReward) {
+        m_BattleReward->SetRewardNum(0, 0, false);
+    } else {
+        Unbuilt(REWARD);
+    }
     m_MainUIGroup->SetEnableInput(false);
     m_BattleFriendButton->Setup(friendcharaID);
     m_BattleFriendButton->OnClick += Bind(this, &BattleUI::OnClickBattleFriendButtonCallBack);
@@ -970,8 +980,12 @@ void BattleUI::SetFriendRemainTurn(int turn) {
     m_BattleFriendButton->SetRemainTurn(turn);
 }
 
-void BattleUI::SetRewardNum(const CommonLogic::BattleDropItem&, int, bool) {
-    Unbuilt(REWARD);
+void BattleUI::SetRewardNum(const CommonLogic::BattleDropItem& drop, int count, bool isAnimation) {
+    if (!m_BattleReward) {
+        Unbuilt(REWARD);
+        return;
+    }
+    m_BattleReward->SetRewardNum(BattleUtility::GetTreasureBoxIndex(&drop), count, isAnimation);
 }
 
 void BattleUI::DisplayEventPoint(int64_t point, const Handle<CharacterHandler>& chara) {

@@ -13,7 +13,9 @@ struct BattleDropItem;
 class AnimUIPlayer;
 class BattleCommandData;
 class BattleOrder;
+class BattleReward;
 class BattleFriendButton;
+class BattleTutorial;
 class BattleMenuWindow;
 class BattleMessage;
 class BattleOrderIndicator;
@@ -117,6 +119,8 @@ public:
     const Handle<BattleSystem>& GetBattleSystem() const { return m_System; }
     /// The step of the battle tutorial; -1 when none runs.
     int BattleTutorial() const;
+    /// The battle's tutorial record; null without a battle.
+    ::BattleTutorial* GetTutorial() const;
     int InteractionState() const;
 
     // Command input: the menu button, the command buttons, the together button and the owner picture.
@@ -381,6 +385,7 @@ private:
     Handle<TitlePlayer> m_Warning;
     /// The treasure box of the drop counter, which the battle system flies drops to.
     Handle<Node> m_RewardBox;
+    Handle<BattleReward> m_BattleReward;
     Handle<Node> m_RectTransform;
     int m_SelectMasterSkillCommandIndex = -1;
     BattleDefine::eJoinMember m_SelectMasterSkillTarget = BattleDefine::eJoinMember::None;

@@ -1,4 +1,5 @@
 #include "battle/ui/CommandSet.h"
+#include "battle/system/BattleTutorial.h"
 
 #include "assets/sound/SoundManager.h"
 #include "battle/battler/CharacterBattle.h"
@@ -349,8 +350,10 @@ void CommandButton::OnPointerDownCallBack(const PointerEventData& event) {
         return;
     }
     if (m_Mode == eMode::None) {
-        if (TutorialStep() != TUTORIAL_NONE) {
-            Unbuilt("battle tutorial's button history");
+        // A press on a button not yet selected begins a new swipe for the swipe lesson.
+        if (::BattleTutorial* tutorial = TutorialStep() != TUTORIAL_NONE ? m_Tutorial->GetTutorial() : nullptr) {
+            tutorial->ClearCommandBtnIndexHistory();
+            tutorial->AddCommandBtnIndexHistory(m_CommandIndex);
         }
         OnClickDecideButton(m_CommandIndex, true, m_IsSilence);
         m_IsEnableDecide = false;
@@ -365,8 +368,8 @@ void CommandButton::OnPointerEnterCallBack(const PointerEventData& event) {
         return;
     }
     if (m_Mode == eMode::None) {
-        if (TutorialStep() != TUTORIAL_NONE) {
-            Unbuilt("battle tutorial's button history");
+        if (::BattleTutorial* tutorial = TutorialStep() != TUTORIAL_NONE ? m_Tutorial->GetTutorial() : nullptr) {
+            tutorial->AddCommandBtnIndexHistory(m_CommandIndex);
         }
         OnClickDecideButton(m_CommandIndex, true, m_IsSilence);
         m_IsEnableDecide = false;

@@ -6,6 +6,7 @@
 #include "engine/core/animation/CorvelAnimCtrl.h"
 #include "engine/core/model/CsbHandler.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/core/Time.h"
 
 FIELDS(BattleUniqueSkillOwnerControllHandler);
 
@@ -29,35 +30,54 @@ void BattleUniqueSkillOwnerControllHandler::Setup(const Handle<CharacterHandler>
     m_CorvelAnimCtrl->Close();
 }
 
+bool BattleUniqueSkillOwnerControllHandler::HasClip() const {
+    return m_CorvelAnimCtrl && m_CorvelAnimCtrl->GetReferenceAnimHandler(PLAY_KEY);
+}
+
 void BattleUniqueSkillOwnerControllHandler::Play() {
-    // A cinematic that brings no clip for the owner's parts leaves the owner in its pose.
-    if (m_CorvelAnimCtrl && m_CorvelAnimCtrl->GetReferenceAnimHandler(PLAY_KEY)) {
+    if (HasClip()) {
         m_CorvelAnimCtrl->Play(PLAY_KEY, 0, WrapMode::ClampForever);
+        return;
+    }
+    // An owner that brings no clip of its own would end the cinematic as it starts, its length being the clip's:
+    // it holds its pose for a stand-in length instead, on which the stage, the sounds and the skill's timing run.
+    m_StandInSec = 0;
+    m_IsStandInPaused = false;
+}
+
+void BattleUniqueSkillOwnerControllHandler::Update() {
+    if (m_StandInSec >= 0 && !m_IsStandInPaused) {
+        m_StandInSec = std::min(m_StandInSec + Time::Delta(), STAND_IN_SEC);
     }
 }
 
 void BattleUniqueSkillOwnerControllHandler::Pause() {
+    m_IsStandInPaused = true;
     if (m_CorvelAnimCtrl) {
         m_CorvelAnimCtrl->Pause();
     }
 }
 
 bool BattleUniqueSkillOwnerControllHandler::IsPlaying() const {
-    if (!m_CorvelAnimCtrl) {
-        return false;
+    if (!HasClip()) {
+        return m_StandInSec >= 0 && !m_IsStandInPaused && m_StandInSec < STAND_IN_SEC;
     }
     return BattleCutInUtility::IsPlaying(*m_CorvelAnimCtrl);
 }
 
 float BattleUniqueSkillOwnerControllHandler::GetMaxSec() const {
-    const Ref<ReferenceAnimHandler> clip =
-        m_CorvelAnimCtrl ? m_CorvelAnimCtrl->GetReferenceAnimHandler(PLAY_KEY) : nullptr;
-    return clip ? clip->m_AnimationTime : 0;
+    if (!HasClip()) {
+        return STAND_IN_SEC;
+    }
+    return m_CorvelAnimCtrl->GetReferenceAnimHandler(PLAY_KEY)->m_AnimationTime;
 }
 
 float BattleUniqueSkillOwnerControllHandler::GetPlayingSec() const {
+    if (!HasClip()) {
+        return std::max(m_StandInSec, 0.0f);
+    }
     // Before the first pose the normalized time is below 0; the clip has not begun.
-    return m_CorvelAnimCtrl ? GetMaxSec() * std::max(m_CorvelAnimCtrl->m_NormalizedPlayTime, 0.0f) : 0;
+    return GetMaxSec() * std::max(m_CorvelAnimCtrl->m_NormalizedPlayTime, 0.0f);
 }
 
 WrapMode BattleUniqueSkillOwnerControllHandler::GetWrapMode() const {
@@ -65,6 +85,7 @@ WrapMode BattleUniqueSkillOwnerControllHandler::GetWrapMode() const {
 }
 
 void BattleUniqueSkillOwnerControllHandler::Destroy() {
+    m_StandInSec = -1;
     if (!m_CorvelAnimCtrl) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "party/edit/EditMain.h"
 
 #include "assets/sound/SoundManager.h"
+#include "growth/EditState_Enhance.h"
 #include "party/chara_list/CharaListUI.h"
 #include "party/edit/EditState_CharaList.h"
 #include "party/edit/EditState_EditTop.h"
@@ -38,8 +39,8 @@ Ref<GameStateBase> EditMain::ChangeState(int stateID) {
     case STATE_CHARALIST_VIEW: return MakeRef<EditState_CharaListView>(*this);
     case STATE_CHARALIST_VIEWCHANGE: return MakeRef<EditState_CharaListViewChange>(*this);
 
-    case STATE_ENHANCE:
-    case STATE_CHARALIST_ENHANCE: return Lacking(*this, "growth screens");
+    case STATE_ENHANCE: return MakeRef<EditState_Enhance>(*this);
+    case STATE_CHARALIST_ENHANCE: return MakeRef<EditState_CharaListEnhance>(*this);
     case STATE_ABILITY:
     case STATE_CHARALIST_ABILITY: return Lacking(*this, "ability board screens");
 

@@ -10,8 +10,29 @@ AssetSet::AssetSet(std::string source, std::vector<AssetData> assets) : m_Source
     }
 }
 
+namespace {
+
+char Lower(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+} // namespace
+
+size_t AssetSet::CaseBlindHash::operator()(std::string_view name) const {
+    // FNV-1a over the lowered letters.
+    uint64_t hash = 14695981039346656037ull;
+    for (const char letter : name) {
+        hash = (hash ^ static_cast<unsigned char>(Lower(letter))) * 1099511628211ull;
+    }
+    return static_cast<size_t>(hash);
+}
+
+bool AssetSet::CaseBlindEqual::operator()(std::string_view a, std::string_view b) const {
+    return std::ranges::equal(a, b, {}, Lower, Lower);
+}
+
 std::optional<size_t> AssetSet::IndexOf(std::string_view name) const {
-    const auto found = m_IndexByName.find(Strings::ToLower(name));
+    const auto found = m_IndexByName.find(name);
     return found == m_IndexByName.end() ? std::nullopt : std::optional(found->second);
 }
 

@@ -41,7 +41,16 @@ private:
 
     std::string m_Source;
     std::vector<Entry> m_Entries;
-    std::unordered_map<std::string, size_t> m_IndexByName;
+    /// Names hash and compare case-blind, so that looking one up makes no lowered copy of it.
+    struct CaseBlindHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const;
+    };
+    struct CaseBlindEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::unordered_map<std::string, size_t, CaseBlindHash, CaseBlindEqual> m_IndexByName;
     bool m_IsPreloading = false;
     std::function<void(const ValueError&)> m_Report;
     AssetSet* m_BuiltIn = nullptr;

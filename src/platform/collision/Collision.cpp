@@ -1,6 +1,7 @@
 #include "platform/collision/Collision.h"
 
 #include "platform/collision/Collider.h"
+#include "platform/core/InsertionSort.h"
 
 std::optional<RayHit> Collision::Raycast(const Ray& ray, LayerMask layers, float maxDistance) {
     const std::vector<RayHit> hits = RaycastAll(ray, layers, maxDistance);
@@ -8,11 +9,17 @@ std::optional<RayHit> Collision::Raycast(const Ray& ray, LayerMask layers, float
 }
 
 std::vector<RayHit> Collision::RaycastAll(const Ray& ray, LayerMask layers, float maxDistance) {
+    std::vector<RayHit> hits;
+    RaycastAll(ray, layers, hits, maxDistance);
+    return hits;
+}
+
+void Collision::RaycastAll(const Ray& ray, LayerMask layers, std::vector<RayHit>& hits, float maxDistance) {
+    hits.clear();
     const Ray unit{ray.origin, ray.direction.Normalized()};
     if (unit.direction == Vector3()) {
-        return {};
+        return;
     }
-    std::vector<RayHit> hits;
     for (const Handle<Collider>& collider : Collider::All()) {
         if (!layers.Has(collider->GetNode()->Layer())) {
             continue;
@@ -21,6 +28,6 @@ std::vector<RayHit> Collision::RaycastAll(const Ray& ray, LayerMask layers, floa
             hits.push_back({collider, collider->GetNode(), unit.At(*distance), *distance});
         }
     }
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
-    return hits;
+    // A ray crosses few colliders.
+    InsertionSort(hits, {}, &RayHit::distance);
 }

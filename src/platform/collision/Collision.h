@@ -23,5 +23,7 @@ std::optional<RayHit> Raycast(const Ray& ray, LayerMask layers = LayerMask::Ever
 /// One hit for each collider, nearest first.
 std::vector<RayHit> RaycastAll(const Ray& ray, LayerMask layers = LayerMask::Everything(),
                                float maxDistance = UNLIMITED);
+/// The same into `hits`, reusing its room: for what asks every frame.
+void RaycastAll(const Ray& ray, LayerMask layers, std::vector<RayHit>& hits, float maxDistance = UNLIMITED);
 
 } // namespace Collision

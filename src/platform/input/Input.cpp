@@ -2,8 +2,6 @@
 
 #include "platform/input/InputFeed.h"
 
-#include <deque>
-
 namespace {
 
 struct FingerEvent {
@@ -39,9 +37,11 @@ public:
                 m_Touches[i].delta = {};
             }
         }
-        while (!m_Waiting.empty() && Apply(m_Waiting.front())) {
-            m_Waiting.pop_front();
+        size_t applied = 0;
+        while (applied < m_Waiting.size() && Apply(m_Waiting[applied])) {
+            ++applied;
         }
+        m_Waiting.erase(m_Waiting.begin(), m_Waiting.begin() + static_cast<ptrdiff_t>(applied));
     }
 
 private:
@@ -83,7 +83,9 @@ private:
         return true;
     }
 
-    std::deque<FingerEvent> m_Waiting;
+    /// Oldest first. A vector, which keeps its room, rather than a queue, which takes memory as it goes: a finger
+    /// held down sends an event every frame. It holds a few events at most.
+    std::vector<FingerEvent> m_Waiting;
     std::vector<Touch> m_Touches;
     /// One for each touch.
     std::vector<int64_t> m_Sources;

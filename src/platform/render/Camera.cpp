@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/core/InsertionSort.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/World.h"
 
@@ -34,9 +35,14 @@ Handle<Camera> Camera::Main() {
 }
 
 std::vector<Handle<Camera>> Camera::All() {
-    std::vector<Handle<Camera>> cameras(s_Enabled.begin(), s_Enabled.end());
-    std::ranges::stable_sort(cameras, {}, [](const Handle<Camera>& camera) { return camera->Depth(); });
+    std::vector<Handle<Camera>> cameras;
+    All(cameras);
     return cameras;
+}
+
+void Camera::All(std::vector<Handle<Camera>>& cameras) {
+    cameras.assign(s_Enabled.begin(), s_Enabled.end());
+    InsertionSort(cameras, {}, [](const Handle<Camera>& camera) { return camera->Depth(); });
 }
 
 void Camera::OnEnable() {

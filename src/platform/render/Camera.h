@@ -33,6 +33,8 @@ public:
     static Handle<Camera> Main();
     /// The enabled cameras, in drawing order.
     static std::vector<Handle<Camera>> All();
+    /// The same into `cameras`, reusing its room: for what asks every frame.
+    static void All(std::vector<Handle<Camera>>& cameras);
 
     bool IsMain() const { return m_Main; }
     void SetMain(bool isMain) { m_Main = isMain; }

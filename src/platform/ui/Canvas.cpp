@@ -63,9 +63,14 @@ Canvas::Canvas() = default;
 Canvas::~Canvas() = default;
 
 std::vector<Handle<Canvas>> Canvas::Roots() {
-    std::vector<Handle<Canvas>> roots = *s_Enabled;
-    std::erase_if(roots, [](const Handle<Canvas>& canvas) { return !canvas || !canvas->IsRoot(); });
+    std::vector<Handle<Canvas>> roots;
+    Roots(roots);
     return roots;
+}
+
+void Canvas::Roots(std::vector<Handle<Canvas>>& roots) {
+    roots.assign(s_Enabled->begin(), s_Enabled->end());
+    std::erase_if(roots, [](const Handle<Canvas>& canvas) { return !canvas || !canvas->IsRoot(); });
 }
 
 Canvas* Canvas::ParentCanvas() const {

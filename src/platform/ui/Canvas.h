@@ -28,6 +28,8 @@ public:
 
     /// The enabled root canvases, in the order in which they were enabled.
     static std::vector<Handle<Canvas>> Roots();
+    /// The same into `roots`, reusing its room: for what asks every frame.
+    static void Roots(std::vector<Handle<Canvas>>& roots);
 
     bool IsRoot() const { return RootCanvas() == this; }
     Canvas* RootCanvas() const;

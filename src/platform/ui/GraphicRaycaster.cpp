@@ -1,5 +1,6 @@
 #include "platform/ui/GraphicRaycaster.h"
 
+#include "platform/core/InsertionSort.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -75,12 +76,21 @@ private:
 
 std::vector<GraphicHit> GraphicRaycaster::RaycastAll(Vector2 screenPoint) {
     std::vector<GraphicHit> hits;
-    for (const auto& root : Canvas::Roots()) {
+    RaycastAll(screenPoint, hits);
+    return hits;
+}
+
+void GraphicRaycaster::RaycastAll(Vector2 screenPoint, std::vector<GraphicHit>& hits) {
+    // Kept from call to call: a finger asks every frame.
+    static std::vector<Handle<Canvas>> s_Roots;
+    hits.clear();
+    Canvas::Roots(s_Roots);
+    for (const auto& root : s_Roots) {
         HitFinder(*root, screenPoint, hits).Run();
     }
-    std::ranges::stable_sort(hits, {}, [](const GraphicHit& hit) {
+    s_Roots.clear();
+    InsertionSort(hits, {}, [](const GraphicHit& hit) {
         return std::tuple(!hit.camera, hit.camera ? hit.camera->Depth() : 0, hit.sortingOrder, -hit.distance);
     });
     std::ranges::reverse(hits);
-    return hits;
 }

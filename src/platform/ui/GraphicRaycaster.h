@@ -23,4 +23,6 @@ class GraphicRaycaster : public Component {
 public:
     /// Every graphic of every canvas that takes a touch at the point, the one drawn last first.
     static std::vector<GraphicHit> RaycastAll(Vector2 screenPoint);
+    /// The same into `hits`, reusing its room: for what asks every frame.
+    static void RaycastAll(Vector2 screenPoint, std::vector<GraphicHit>& hits);
 };

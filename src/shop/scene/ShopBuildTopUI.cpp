@@ -1,65 +1,10 @@
 #include "shop/scene/ShopBuildTopUI.h"
 
-#include "shop/scene/ShopScreenAnims.h"
-#include "system/GameSystem.h"
-#include "ui/framework/AnimUIPlayer.h"
-#include "ui/framework/UIGroup.h"
-#include "ui/framework/overlays/UIBackGroundManager.h"
-
-FIELDS(ShopBuildTopUI, m_AnimUIPlayerArray, m_MainGroup);
-REQUIRED(ShopBuildTopUI, m_MainGroup);
-ENUM(ShopBuildTopUI::eStep, Hide, BGLoad, In, Idle, Out, End);
+FIELDS(ShopBuildTopUI);
 ENUM(ShopBuildTopUI::eMainButton, None, Buy, Sale, LimitExtend, LimitExtendTown);
 METHODS(ShopBuildTopUI, OnClickMainButtonCallBack);
 
 void ShopBuildTopUI::OnClickMainButtonCallBack(int btn) {
     m_SelectButton = static_cast<eMainButton>(btn);
     m_OnClickMainButton();
-}
-
-void ShopBuildTopUI::Update() {
-    switch (m_Step) {
-    case eStep::BGLoad:
-        if (!GameSystem::Inst()->BackGroundManager()->IsLoadingAny()) {
-            ChangeStep(eStep::In);
-        }
-        break;
-    case eStep::In:
-        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_IN) && m_MainGroup->IsDonePlayIn()) {
-            ChangeStep(eStep::Idle);
-        }
-        break;
-    case eStep::Out:
-        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_OUT) && m_MainGroup->IsDonePlayOut()) {
-            ChangeStep(eStep::End);
-        }
-        break;
-    default: break;
-    }
-}
-
-void ShopBuildTopUI::ChangeStep(eStep step) {
-    m_Step = step;
-    switch (step) {
-    case eStep::Hide: ApplyShowing(eShowing::Hidden); break;
-    case eStep::BGLoad:
-        ApplyShowing(eShowing::Moving);
-        GameSystem::Inst()->BackGroundManager()->Change(UIBackGroundManager::eBackGroundOrderID::Low,
-                                                        UIBackGroundManager::eBackGroundID::Build, true);
-        break;
-    case eStep::In:
-        ApplyShowing(eShowing::Moving);
-        ShopScreenAnims::PlayIn(m_AnimUIPlayerArray);
-        m_MainGroup->Open();
-        break;
-    case eStep::Idle: ApplyShowing(eShowing::Idle); break;
-    case eStep::Out:
-        ApplyShowing(eShowing::Moving);
-        for (const auto& anim : m_AnimUIPlayerArray) {
-            anim->PlayOut();
-        }
-        m_MainGroup->Close();
-        break;
-    case eStep::End: ApplyShowing(eShowing::Ended); break;
-    }
 }

@@ -2,12 +2,14 @@
 
 #include "assets/sound/SoundManager.h"
 #include "shop/scene/ShopState_BuildTop.h"
+#include "shop/scene/ShopState_Chest.h"
 #include "shop/scene/ShopState_Init.h"
 #include "shop/scene/ShopState_Market.h"
 #include "shop/scene/ShopState_Top.h"
 #include "shop/scene/ShopState_TradeList.h"
 #include "shop/scene/ShopState_TradeSale.h"
 #include "shop/scene/ShopState_TradeTop.h"
+#include "shop/scene/ShopState_WeaponTop.h"
 #include "system/GameSystem.h"
 #include "system/scene/CommonState_Final.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
@@ -46,8 +48,8 @@ Ref<GameStateBase> ShopMain::ChangeState(int stateID) {
     case STATE_SHOP_TRADE_TOP: return MakeRef<ShopState_TradeTop>(*this);
     case STATE_SHOP_TRADE_LIST: return MakeRef<ShopState_TradeList>(*this);
     case STATE_SHOP_TRADE_SALE: return MakeRef<ShopState_TradeSale>(*this);
-    case STATE_SHOP_CHEST: return Lacking(*this, "chest");
-    case STATE_SHOP_WEAPON_TOP:
+    case STATE_SHOP_CHEST: return MakeRef<ShopState_Chest>(*this);
+    case STATE_SHOP_WEAPON_TOP: return MakeRef<ShopState_WeaponTop>(*this);
     case STATE_SHOP_WEAPON_CREATE:
     case STATE_SHOP_WEAPON_UPGRADELIST:
     case STATE_SHOP_WEAPON_UPGRADE:
@@ -78,7 +80,7 @@ Ref<GameStateBase> ShopMain::ChangeStateBySelection() {
         PushNextSceneData(selection);
         return MakeRef<ShopState_TradeList>(*this);
     case ShopTradeTopUI::eMainButton::Sale: return MakeRef<ShopState_TradeSale>(*this);
-    case ShopTradeTopUI::eMainButton::Chest: PushNextSceneData(selection); return Lacking(*this, "chest");
+    case ShopTradeTopUI::eMainButton::Chest: PushNextSceneData(selection); return MakeRef<ShopState_Chest>(*this);
     default: return MakeRef<ShopState_Top>(*this);
     }
 }

@@ -12,6 +12,7 @@
 #include "net/endpoints/TownEndpoints.h"
 #include "shop/ShopManager.h"
 #include "shop/scene/ShopBuildTopUI.h"
+#include "shop/scene/ShopLimitExtension.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
 #include "ui/framework/CommonMessageWindow.h"
@@ -27,48 +28,8 @@ const Handle<GlobalUI>& Header() {
     return GameSystem::Inst()->GetGlobalUI();
 }
 
-const DatabaseManager& Db() {
-    return DatabaseManager::Current();
-}
-
-/// Tunables drop their fraction.
-int Tunable(eVelkaDefineDB id) {
-    return static_cast<int>(VelkaDefineDB_Ext::GetValue(Db().GetVelkaDefineDB(), id));
-}
-
 bool HasSeenRoomTip() {
     return GameSystem::Inst()->TutorialMng()->IsOccurredTips(eTutorialTipsListDB::Room_003);
-}
-
-/// The texts of one storage's extension.
-struct Extension {
-    eText_MessageDB title, error, gemIsShort, ask, sub;
-    eVelkaDefineDB num, amount, max;
-};
-
-/// Asks for one more extension of a storage of `limit` places, extended `count` times; Yes goes to `onYes`.
-void AskToExtend(const Extension& texts, int limit, int count, Callback<int> onYes) {
-    CommonMessageWindow& window = *GameSystem::Inst()->CmnMsgWindow();
-    using eType = CommonMessageWindow::eType;
-    if (count + 1 > Tunable(texts.max)) {
-        window.Open(eType::OK, texts.title, texts.error);
-        return;
-    }
-    const int amount = Tunable(texts.amount);
-    const int num = Tunable(texts.num);
-    const UserData& profile = *UserDataManager::Current().GetUserData();
-    if (profile.IsShortOfGem(amount)) {
-        window.Open(eType::OK, Db().GetTextMessage(texts.title), Format(Db().GetTextMessage(texts.gemIsShort), amount),
-                    "");
-        return;
-    }
-    const std::string text = Format(Db().GetTextMessage(texts.ask), UIUtility::GemValueToString(amount, true),
-                                    UIUtility::ItemHaveNumToString(num, false));
-    const std::string sub =
-        Format(Db().GetTextMessage(texts.sub), UIUtility::ItemHaveNumToString(limit, false),
-               UIUtility::ItemHaveNumToString(limit + num, false), UIUtility::GemValueToString(profile.Gem(), true),
-               UIUtility::GemValueToString(profile.Gem() - amount, true));
-    window.Open(eType::YES_NO, Db().GetTextMessage(texts.title), text, sub, std::move(onYes));
 }
 
 } // namespace
@@ -189,7 +150,7 @@ void ShopState_BuildTop::OnConfirmTutorial(int button) {
 
 void ShopState_BuildTop::LimitExtend() {
     const UserData& profile = *UserDataManager::Current().GetUserData();
-    AskToExtend({eText_MessageDB::RoomLimitExtendTitle, eText_MessageDB::RoomLimitExtendErr,
+    ShopLimitExtension::Ask({eText_MessageDB::RoomLimitExtendTitle, eText_MessageDB::RoomLimitExtendErr,
                  eText_MessageDB::RoomLimitExtendGemIsShort, eText_MessageDB::RoomLimitExtend,
                  eText_MessageDB::RoomLimitExtendSub, eVelkaDefineDB::RoomObjectLimitExtendNum,
                  eVelkaDefineDB::RoomObjectLimitExtendAmount, eVelkaDefineDB::RoomObjectLimitExtendMax},
@@ -199,7 +160,7 @@ void ShopState_BuildTop::LimitExtend() {
 
 void ShopState_BuildTop::LimitExtendTown() {
     const UserData& profile = *UserDataManager::Current().GetUserData();
-    AskToExtend({eText_MessageDB::FacilityLimitExtendTitle, eText_MessageDB::FacilityLimitExtendErr,
+    ShopLimitExtension::Ask({eText_MessageDB::FacilityLimitExtendTitle, eText_MessageDB::FacilityLimitExtendErr,
                  eText_MessageDB::FacilityLimitExtendGemIsShort, eText_MessageDB::FacilityLimitExtend,
                  eText_MessageDB::FacilityLimitExtendSub, eVelkaDefineDB::TownFacilityLimitExtendNum,
                  eVelkaDefineDB::TownFacilityLimitExtendAmount, eVelkaDefineDB::TownFacilityLimitExtendMax},

@@ -1,8 +1,11 @@
 #include "town/scene/TownMain.h"
 
+#include "character/tables/CharacterListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "data/master/tables/ItemListDB.h"
+#include "data/master/tables/TweetListDB.h"
+#include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
 #include "goals/mission/MissionManager.h"
 #include "platform/scene/Screen.h"
@@ -18,10 +21,13 @@
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/map/FieldSceneLinks.h"
 #include "town/scene/TownState.h"
+#include "town/ui/TownObjSelectWindow.h"
+#include "town/ui/TownUI.h"
 #include "town/world/TownBuilder.h"
 #include "town/world/TownCamera.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIInputBlock.h"
+#include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 FIELDS(TownMain, m_GameCamera, m_Builder, m_TownStartSize, m_TownStartTransitTime);
@@ -69,12 +75,46 @@ void TownMain::InitializeBuilder() {
 
 bool TownMain::InitializeUI() {
     const auto& loader = SceneLoader::Inst();
-    if (!loader->GetChildScene(eChildSceneID::TownUI) || !loader->GetChildScene(eChildSceneID::HomeUI)) {
+    if (!loader->GetChildScene(eChildSceneID::TownUI)) {
         return false;
     }
-    // Both screens' components and their wiring come with the screens.
-    LackScreen("town screen");
-    return false;
+    m_TownUI = UIUtility::GetMenuComponent<TownUI>(SceneDefine::GetSceneInfo(eChildSceneID::TownUI).m_SceneName);
+    if (!m_TownUI) {
+        return false;
+    }
+    // The home screen is not part of the game yet: the town screen is set up without it.
+    if (!loader->GetChildScene(eChildSceneID::HomeUI)) {
+        LackScreen("home screen");
+    }
+    m_TownUI->Setup(Handle<TownMain>(this));
+    m_TownUI->OnRoomIn = {};
+    m_TownUI->OnExecuteBuild() += Bind(this, &TownMain::ExecuteBuild);
+    m_TownUI->OnExecuteLevelUp() += Bind(this, &TownMain::ExecuteLevelUp);
+    m_TownUI->OnExecuteSell() += Bind(this, &TownMain::ExecuteSell);
+    m_TownUI->OnExecuteQuick() += Bind(this, &TownMain::ExecuteQuick);
+    m_TownUI->OnExecuteStore() += Bind(this, &TownMain::ExecuteStore);
+    m_TownUI->OnClickBuildPointCancelButton() += Bind(this, &TownMain::OnClickBuildPointCancelButton);
+    m_TownUI->OnClickMovePointCancelButton() += Bind(this, &TownMain::OnClickMovePointCancelButton);
+    m_TownUI->OnClosedTweetWindow() += Bind(this, &TownMain::OnClosedCharaTweetWindow);
+    m_TownUI->OnDecideLiveCharas() += Bind(this, [](const std::vector<int64_t>&) {
+        // Who lives in the facilities is decided by the facility operations.
+        LackScreen("the town's facility operations");
+    });
+    m_TownUI->SetEnableInput(false);
+    m_TownUI->SceneObject()->SetActive(false);
+    m_IsInitilalizedUI = true;
+    return true;
+}
+
+bool TownMain::IsMenuEnd() const {
+    if (m_NowMode == eMode::Town && m_TownUI) {
+        return m_TownUI->IsMenuEnd();
+    }
+    return m_IsModeEnded;
+}
+
+void TownMain::StartPointSelect() {
+    LackScreen("the town's facility operations");
 }
 
 bool TownMain::IsTownTutorial() const {
@@ -117,14 +157,23 @@ void TownMain::StartMode(eMode mode) {
     m_NowMode = mode;
     m_IsModeEnded = false;
     if (m_Builder) {
-        m_Builder->SetMenuActive(false);
+        m_Builder->SetMenuActive(mode == eMode::Town && m_TownUI && m_TownUI->IsActive());
         m_Builder->SetMainMode(ToInt(mode));
     }
     if (mode == eMode::Home) {
+        if (m_TownUI) {
+            m_TownUI->SceneObject()->SetActive(false);
+            m_TownUI->SetEnableInput(false);
+        }
         SetCameraHomePosition(time);
         ChangeStep(eStep::Home);
         SetCameraControllable(false);
     } else if (mode == eMode::Town) {
+        if (m_TownUI) {
+            m_TownUI->SetEnableInput(true);
+            m_TownUI->SceneObject()->SetActive(true);
+            m_TownUI->PlayIn();
+        }
         SetCameraControllable(true);
         if (m_GameCamera) {
             m_GameCamera->SetPositionKey(m_StartUp.m_Pos, time);
@@ -139,6 +188,9 @@ void TownMain::EndMode(bool changeMode) {
     m_IsModeEnded = true;
     if (m_IsInitilalizedUI) {
         const bool town = m_NowMode == eMode::Town;
+        if (town && m_TownUI) {
+            m_TownUI->PlayOut();
+        }
         SetCameraControllable(!town);
         if (changeMode) {
             if (town) {
@@ -173,7 +225,7 @@ void TownMain::UpdateEditing() {
     FlushCommand();
     UpdateStep();
     if (m_Builder) {
-        m_Builder->SetMenuActive(false);
+        m_Builder->SetMenuActive(m_NowMode == eMode::Town && m_TownUI && m_TownUI->IsActive());
         m_Builder->SetMainMode(ToInt(m_NowMode));
     }
     UpdateTutorialWait();
@@ -210,7 +262,11 @@ void TownMain::FlushCommand() {
             m_ItemStackList.push_back({item.m_ResultNo, item.m_AddNum});
             break;
         }
-        case ToInt(eMainComClassID::AddResultPlayerData): LackScreen("town screen"); break;
+        case ToInt(eMainComClassID::AddResultPlayerData):
+            if (m_TownUI) {
+                m_TownUI->UpdateMRLPoint();
+            }
+            break;
         case ToInt(eTownComClassID::ComUI): OnComUI(static_cast<const TownComUI&>(*command)); break;
         case ToInt(eTownComClassID::Build):
             BuildReqData().m_BuildPoint = static_cast<const TownComBuild&>(*command).m_BuildPoint;
@@ -218,8 +274,8 @@ void TownMain::FlushCommand() {
             break;
         case ToInt(eTownComClassID::CompleteBuild): OnComComplete(static_cast<const TownComComplete&>(*command)); break;
         case ToInt(eTownComClassID::CharaPopup):
-            if (static_cast<const TownComCharaPopup&>(*command).m_SpecialNo != 0) {
-                LackScreen("town screen");
+            if (const auto& popup = static_cast<const TownComCharaPopup&>(*command); popup.m_SpecialNo != 0) {
+                OpenSpecialTweet(popup);
             } else {
                 m_IsReserveADVCheck = true;
             }
@@ -244,11 +300,94 @@ void TownMain::FlushCommand() {
 }
 
 void TownMain::OnComUI(const TownComUI& command) {
-    if (!command.m_IsOpen) {
+    const bool town = m_NowMode == eMode::Town;
+    // The home mode's screen is not part of the game yet, so a touch there is taken as uncovered.
+    const bool uncovered = !town || (m_TownUI && m_TownUI->CheckRaycast());
+    if (!command.m_IsOpen || !uncovered) {
+        if (m_TownUI && m_TownUI->IsSelect() && !m_TownUI->IsActive()) {
+            m_TownUI->OpenMainGroup();
+        }
         return;
     }
-    // Every window that a touched object asks for belongs to the town screen or the home screen.
-    LackScreen(m_NowMode == eMode::Town ? "town screen" : "home screen");
+    const TownComUI::BuildInfomation info = command.GetBuildInfomation();
+    const bool selecting = m_TownUI && m_TownUI->IsSelect();
+    if (selecting && BuildReqData().m_BuildPoint != info.m_BuildPoint) {
+        ChangeStep(eStep::Idle);
+    }
+    BuildReqData().m_BuildPoint = info.m_BuildPoint;
+    BuildReqData().m_MngID = info.m_ManageID;
+    BuildReqData().m_ObjID = -1;
+    const bool tutorial = IsTownTutorial();
+    // A menu building leaves for its scene from the home view, and asks first through the select window in the town.
+    const auto viaSelect = [&](eTransit transit, void (TownMain::*enter)()) {
+        if (tutorial) {
+            return;
+        }
+        if (!town) {
+            LeaveFor(transit);
+        } else if (m_TownUI) {
+            m_TownUI->OnRoomIn = Bind(this, enter);
+            m_TownUI->OpenSelectWindow();
+        }
+    };
+    switch (command.m_OpenUI) {
+    case eTownUICategory::Room: viaSelect(eTransit::Room, &TownMain::OnClickRoomButtonCallBack); break;
+    case eTownUICategory::FreeArea:
+    case eTownUICategory::FreeBuf:
+        if (!town) {
+            break;
+        }
+        if (selecting) {
+            ChangeStep(eStep::Idle);
+            break;
+        }
+        // The free points' windows open through the facility operations.
+        LackScreen("the town's facility operations");
+        break;
+    case eTownUICategory::Area:
+        if (town && !tutorial) {
+            ChangeStep(eStep::Idle);
+        }
+        break;
+    case eTownUICategory::Buf:
+        if (town && !tutorial && m_TownUI) {
+            m_TownUI->OpenSelectWindow();
+        }
+        break;
+    case eTownUICategory::Content:
+        if (town && !tutorial && m_TownUI) {
+            m_TownUI->OnRoomIn = Bind(this, &TownMain::OnClickContentRoomButtonCallBack);
+            m_TownUI->OpenSelectWindow();
+        }
+        break;
+    case eTownUICategory::ShopView: viaSelect(eTransit::Shop, &TownMain::ChangeSceneShop); break;
+    case eTownUICategory::SummonView: viaSelect(eTransit::Gacha, &TownMain::ChangeSceneGacha); break;
+    case eTownUICategory::TraningView: viaSelect(eTransit::Training, &TownMain::ChangeSceneTraining); break;
+    case eTownUICategory::EditView:
+        if (!tutorial) {
+            LeaveFor(eTransit::Edit);
+        }
+        break;
+    case eTownUICategory::QuestView: viaSelect(eTransit::Quest, &TownMain::ChangeSceneQuest); break;
+    case eTownUICategory::MissionView:
+        if (town && !tutorial) {
+            ChangeStep(eStep::Mission);
+        }
+        break;
+    default: break;
+    }
+}
+
+void TownMain::OpenSpecialTweet(const TownComCharaPopup& popup) {
+    const auto& db = DatabaseManager::Current();
+    const auto chara = GameSystem::Inst()->UserDataMng()->GetUserCharaData(popup.m_ManageID);
+    if (!chara || !m_TownUI) {
+        return;
+    }
+    const int charaID = chara->Param()->CharaID();
+    const TweetListDB& tweets = db.GetTweetListDB(CharacterListDB_Ext::GetNamedType(db.CharaListDB(), charaID));
+    const int tweetID = TweetListDB_Ext::GetParam(tweets, eTweetIDBase::TownTweet_Special, charaID).m_ID;
+    m_TownUI->OpenCharaTweetSpecial(popup.m_ManageID, tweetID, &popup.m_PartsGetItemList);
 }
 
 void TownMain::OnComComplete(const TownComComplete& command) {
@@ -312,7 +451,8 @@ void TownMain::OnClickQuestButtonCallBack() {
 }
 
 void TownMain::OnClickContentRoomButtonCallBack() {
-    LackScreen("town screen");
+    // The way into a content facility's room, through its offer title, is not part of the game yet.
+    LackScreen("the content room's entrance");
 }
 
 std::string TownMain::GetItemsText(const std::vector<ItemStack>& list) {
@@ -343,6 +483,10 @@ void TownMain::ChangeStep(eStep step) {
         break;
     case eStep::Idle:
         SetCameraControllable(true);
+        if (m_TownUI && m_NowMode == eMode::Town) {
+            m_TownUI->SetEnableObjInput(true);
+            m_TownUI->OpenMainGroup();
+        }
         ReleaseInputBlock();
         break;
     case eStep::BuildPointSelectDecide:
@@ -359,7 +503,10 @@ void TownMain::ChangeStep(eStep step) {
         SetCameraControllable(false);
         BuildReqData().m_MngID = -1;
         BuildReqData().m_ObjID = -1;
-        LackScreen("town screen");
+        if (m_TownUI) {
+            m_TownUI->SetEnableObjInput(false);
+            m_TownUI->OpenBuildTopWindow();
+        }
         break;
     case eStep::ExecuteBuild:
     case eStep::ExecuteLevelUp:
@@ -400,6 +547,10 @@ void TownMain::Destroy() {
         m_Builder->Destroy();
     }
     m_Builder = nullptr;
+    if (m_TownUI) {
+        m_TownUI->Destroy();
+    }
+    m_TownUI = nullptr;
     FieldSceneLinks::SetTownMain({});
     GameSystem::Inst()->MissionMng()->UnloadBeginnersMissionUI();
 }

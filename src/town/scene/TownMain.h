@@ -6,6 +6,7 @@
 
 class TownBuilder;
 class TownCamera;
+class TownUI;
 
 /// The town scene: the home screen over a still view of the town, or the town itself to scroll and build in. Its
 /// states choose the mode; this component holds the step that the screens and the town's commands act on.
@@ -111,8 +112,9 @@ public:
     int64_t MoveTargetManageID() const { return m_MoveTargetManageID; }
     const TownComManager& Commands() const { return m_ComEvent; }
     bool IsReserveADVCheck() const { return m_IsReserveADVCheck; }
-    /// The screen of the mode has played out. Until the town and home screens exist this is the end of the mode.
-    bool IsMenuEnd() const { return m_IsModeEnded; }
+    /// The screen of the mode has played out. The home mode has no screen of its own yet: its end is the mode's.
+    bool IsMenuEnd() const;
+    const Handle<TownUI>& GetTownUI() const { return m_TownUI; }
     /// Raised as the step Transit is entered.
     Event<>& OnTransit() { return m_OnTransit; }
 
@@ -142,6 +144,8 @@ public:
     void OnClickBuildButton() { ChangeStep(eStep::BuildObjectSelect); }
     void OnClickBuildPointCancelButton() { ChangeStep(eStep::BuildPointSelectCancel); }
     void OnClickMovePointCancelButton() { ChangeStep(eStep::MovePointCancel); }
+    /// The town shows its free points to pick from.
+    void StartPointSelect();
     void SetEnableInputObj(bool flg);
     void OnClosedCharaTweetWindow();
     void OnConfirmADVUnlock();
@@ -179,6 +183,8 @@ private:
     void FlushCommand();
     void OnComUI(const TownComUI& command);
     void OnComComplete(const TownComComplete& command);
+    /// A touched resident's special line, from the tweets of the person.
+    void OpenSpecialTweet(const TownComCharaPopup& popup);
     void OnComAddBuildComEnd(const TownComAddBuildComEnd& command);
     void UpdateStep();
     void UpdateTutorialWait();
@@ -191,6 +197,8 @@ private:
     Handle<TownCamera> m_GameCamera;
     /// The town builder; a node of the scene.
     Handle<TownBuilder> m_Builder;
+    /// The town screen; found as the screens are initialised.
+    Handle<TownUI> m_TownUI;
     /// The home view of the town.
     StartUpTownInfo m_StartUp;
     /// Camera size, in world units, as the town mode starts.

@@ -361,6 +361,26 @@ TEST_F(UniqueSkillStageTest, ATouchSkipsOnlyAfterTheFirstSecondWithTheOptionOn) 
     LocalSaveData::Inst()->SetBattleIsSkipUniqueSkill(false);
 }
 
+TEST(UniqueSkillScene, AnOwnerWithoutAClipHoldsTheCinematicForTheStandInLength) {
+    StartGameRoot();
+    const auto owner = Node::Create("Owner")->AddComponent<BattleUniqueSkillOwnerControllHandler>();
+    owner->Setup({}, {});
+    owner->Play();
+    EXPECT_TRUE(owner->IsPlaying());
+    EXPECT_EQ(owner->GetMaxSec(), BattleUniqueSkillOwnerControllHandler::STAND_IN_SEC);
+    RunSeconds(1);
+    EXPECT_TRUE(owner->IsPlaying()) << "it ended as it started";
+    EXPECT_NEAR(owner->GetPlayingSec(), 1, 0.1f);
+    owner->Pause();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(owner->GetPlayingSec(), 1, 0.1f) << "a paused clock stands";
+    EXPECT_FALSE(owner->IsPlaying());
+    owner->Play();
+    RunSeconds(BattleUniqueSkillOwnerControllHandler::STAND_IN_SEC + 0.1f);
+    EXPECT_FALSE(owner->IsPlaying());
+    EXPECT_EQ(owner->GetPlayingSec(), BattleUniqueSkillOwnerControllHandler::STAND_IN_SEC);
+}
+
 TEST(UniqueSkillScene, AMissingStageOrABundleWithoutItIsAPrepareErrorAndTheMusicFollowsTheOwner) {
     GameSystem& game = StartGameRoot();
     (void)game;

@@ -68,6 +68,10 @@ QuestMapHandler& OpenTheMap(GameJourney& game, bool isBridgeCleared = false) {
     game.WaitUntil("the map", [&] { return static_cast<bool>(Scene().QuestMapHndl()); });
     QuestMapHandler& map = *Scene().QuestMapHndl();
     game.WaitUntil("the map to take taps", [&] { return map.IsIdle() && map.Controller().IsControllable(); });
+    // The first visit opens the forest's help page over the map.
+    game.WaitUntilTouchable(std::string(QUESTS) + "/Web/Sheet/Close");
+    game.Tap(std::string(QUESTS) + "/Web/Sheet/Close");
+    game.WaitUntil("the help to close", [&] { return !game.Shows(std::string(QUESTS) + "/Web/Sheet"); });
     return map;
 }
 

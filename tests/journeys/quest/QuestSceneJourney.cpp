@@ -5,6 +5,7 @@
 #include "journeys/party/PartyPlayer.h"
 #include "net/ResultCode.h"
 #include "platform/assets/Resources.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -63,6 +64,18 @@ void OpenTheEventOfCategory(GameJourney& game, int cell) {
     const std::string category = In(CATEGORIES, "Row/Cell[" + std::to_string(cell) + "]");
     game.ScrollTo(In(CATEGORIES, "Row"), category, {-300, 0});
     game.Tap(category);
+}
+
+/// The first visit of an event opens its help page; closing it is what a player does first.
+void CloseTheHelp(GameJourney& game, const char* screen) {
+    game.WaitUntilTouchable(In(screen, "Web/Sheet/Close"));
+    game.Tap(In(screen, "Web/Sheet/Close"));
+}
+
+/// Whether one of the challenge companion's voices has started since the last look.
+bool HasTheCompanionSpoken() {
+    return std::ranges::any_of(AudioEngine::Get().TakeStartedCues(),
+                               [](const std::string& cue) { return cue == "voice_001" || cue == "voice_002"; });
 }
 
 /// Taps through the tips that a first visit shows, when they show.
@@ -176,6 +189,7 @@ TEST(QuestSceneJourney, TheWritersPagesListTheirOpenAndLockedGroupsAndAGroupItsQ
     GameJourney game;
     QuestWorld::Serve(game.Server());
     OpenTheEventOfCategory(game, 3);
+    CloseTheHelp(game, GROUPS);
     game.WaitUntilTouchable(In(GROUPS, "Cell[0]"));
     EXPECT_EQ(game.TextOf(In(GROUPS, "Name/Label")), "作家の頁");
     // The second page is over; the third is still locked, and says when it opens.
@@ -203,6 +217,7 @@ TEST(QuestSceneJourney, TheChallengeStandsWithItsCompanion) {
     GameJourney game;
     QuestWorld::Serve(game.Server());
     OpenTheEventOfCategory(game, 2);
+    CloseTheHelp(game, GROUPS);
     game.WaitUntilTouchable(In(GROUPS, "Cell[0]"));
     const QuestMain& scene = *Node::FindInWorld("QuestMain")->GetComponent<QuestMain>();
     game.WaitUntil("the companion", [&] { return scene.QuestEventAdditiveUIScene()->GetDisplayCharaID() == 10100; });
@@ -211,10 +226,41 @@ TEST(QuestSceneJourney, TheChallengeStandsWithItsCompanion) {
     game.Screenshot("quest/companion");
 }
 
+TEST(QuestSceneJourney, AnEventShowsItsHelpOnTheFirstVisitAndItsCompanionSpeaksOnceItIsClosed) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    OpenTheEventOfCategory(game, 2);
+    game.WaitFor(ByText("ポイントと報酬", "WebView"));
+    EXPECT_TRUE(game.Shows(In(GROUPS, "Web/Sheet/EventTitle")));
+    EXPECT_FALSE(game.Shows(In(GROUPS, "Web/Sheet/WriterTitle")));
+    game.RunSeconds(2);
+    game.Screenshot("quest/event_help");
+    EXPECT_FALSE(HasTheCompanionSpoken()) << "the companion waits while the page is open";
+    EXPECT_FALSE(LocalSaveData::Inst()->IsOccurredEventType(1));
+
+    CloseTheHelp(game, GROUPS);
+    game.WaitUntil("the companion's voice", [] { return HasTheCompanionSpoken(); });
+    EXPECT_FALSE(game.Shows(ByText("ポイントと報酬", "WebView")));
+    EXPECT_TRUE(LocalSaveData::Inst()->IsOccurredEventType(1)) << "closed once, the page counts as seen";
+
+    // A second visit goes straight to the groups and the voice.
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+    game.ScrollTo(In(CATEGORIES, "Row"), In(CATEGORIES, "Row/Cell[2]"), {-300, 0});
+    game.Tap(In(CATEGORIES, "Row/Cell[2]"));
+    game.WaitUntilTouchable(In(GROUPS, "Cell[0]"));
+    game.WaitUntil("the companion's voice again", [] { return HasTheCompanionSpoken(); });
+    EXPECT_FALSE(game.Shows(In(GROUPS, "Web/Sheet")));
+    // The help stays at hand behind its button.
+    game.Tap(In(GROUPS, "Buttons/Help"));
+    game.WaitFor(ByText("ポイントと報酬", "WebView"));
+}
+
 TEST(QuestSceneJourney, TheChallengesPointsAreShownAndTheirRewardIsReceivedAndFetchedAgain) {
     GameJourney game;
     QuestWorld::Serve(game.Server());
     OpenTheEventOfCategory(game, 2);
+    CloseTheHelp(game, GROUPS);
     game.WaitUntilTouchable(In(GROUPS, "Points/Receive"));
     EXPECT_EQ(game.Server().CountOf(QuestWorld::POINTS), 1);
     EXPECT_EQ(game.Server().Last(QuestWorld::POINTS)["pointEventId"], 1001);
@@ -252,6 +298,7 @@ Ref<ShopMainBase::SelectData> LeaveMondayBy(const char* button, bool isLooked = 
     TakeTheQuestShortCut(game);
     game.WaitUntilTouchable(In(CATEGORIES, "DayOfWeek"));
     game.Tap(In(CATEGORIES, "DayOfWeek"));
+    CloseTheHelp(game, GROUPS);
     game.WaitUntilTouchable(In(GROUPS, button));
     if (isLooked) {
         game.RunSeconds(1);
@@ -283,6 +330,7 @@ TEST(QuestSceneJourney, ADayQuestWithAFaultyRankAndCostLimitShowsNeither) {
     game.StartToMenu();
     TakeTheQuestShortCut(game);
     game.Tap(In(CATEGORIES, "DayOfWeek"));
+    CloseTheHelp(game, GROUPS);
     game.Tap(In(GROUPS, "Cell[0]"));
     game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
     EXPECT_EQ(game.TextOf(In(QUESTS, "Body/Title[0]")), "月曜の畑");

@@ -22,7 +22,7 @@ void TakeTheHomeShortCut(GameJourney& game) {
 } // namespace
 
 TEST(TownSceneJourney, WithoutAServerTheWayHomeEndsAtTheTitle) {
-    // The town and home screens are not in the game yet; the town is prepared without them.
+    // The home screen is not in the game yet; the town is prepared without it.
     const CapturedLog lacking;
     GameJourney game;
     game.StartToMenu();
@@ -49,5 +49,6 @@ TEST(TownSceneJourney, WithTheTownsAnswersTheTownIsPreparedToItsMainMode) {
         EXPECT_GE(game.Server().CountOf(path), 1) << path;
     }
     EXPECT_EQ(World::TargetFrameRate(), 30);
-    EXPECT_TRUE(lacking.Has("town screen"));
+    EXPECT_TRUE(lacking.Has("home screen"));
+    EXPECT_FALSE(lacking.Has("town screen"));
 }

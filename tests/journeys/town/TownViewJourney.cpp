@@ -8,6 +8,7 @@
 #include "support/WorldTest.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
+#include "system/TutorialManager.h"
 #include "town/TownUtility.h"
 #include "town/UserTownData.h"
 #include "town/UserTownUtil.h"
@@ -24,6 +25,7 @@
 #include "town/world/TownBuilder.h"
 #include "town/world/TownCamera.h"
 #include "town/world/TownCharaManager.h"
+#include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
@@ -72,9 +74,14 @@ void ServeTheTown(ServedTown& served, const std::vector<Placed>& placed) {
 }
 
 /// The one step that is not a tap: the header's Home shortcut enters the town scene, in its town mode as the home
-/// screen's way to the town would. The home and town screens are not in the game yet: the scene's first state waits
-/// for them under the loading screen, which is taken away once the town stands.
+/// screen's way to the town would. The home screen is not in the game yet: the scene's first state waits for it under
+/// the loading screen, which is taken away once the town stands and the town screen has played in.
 Handle<TownBuilder> EnterTheTownMode(GameJourney& game) {
+    // The player has been through the town's tutorial, which holds the camera still.
+    for (const auto tips : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002, eTutorialTipsListDB::Town_003,
+                            eTutorialTipsListDB::Town_004}) {
+        game.Root().TutorialMng()->AddOccurredTipsID(tips);
+    }
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
     game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
     header->StartShortCut(GlobalUI::eShortCutButton::Home);
@@ -83,6 +90,7 @@ Handle<TownBuilder> EnterTheTownMode(GameJourney& game) {
     GameSystem::Inst()->GlobalParam()->SetIsHomeModeStart(false);
     game.WaitUntil("the town to stand", [&] { return builder->Mode() == TownBuilder::eMode::Main; });
     GameSystem::Inst()->GetLoadingUI()->Abort();
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
     return builder;
 }
 
@@ -174,6 +182,8 @@ TEST(TownViewJourney, TapsOnBuildingsPlotsAndGroundAskForTheirWindows) {
         const auto buildingModel = handler.As<TownObjModelHandle>();
         const Handle<Node> at = buildingModel && buildingModel->Model() ? buildingModel->Model()->Find("Hit")
                                                                         : handler.As<TownObjHandleBufFree>()->HitNode();
+        // The town screen's windows take no touch while they move.
+        game.WaitUntil("the town screen to settle", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
         posted.clear();
         game.TapAt(OnScreen(at));
         game.RunSeconds(0.2f);
@@ -207,6 +217,7 @@ TEST(TownViewJourney, TapsOnBuildingsPlotsAndGroundAskForTheirWindows) {
         const auto handler = HandlerAt(*builder, point).As<TownObjModelHandle>();
         return OnScreen(handler->Model()->Find("Hit"));
     };
+    game.WaitUntil("the town screen to settle", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
     Finger finger;
     finger.Press(press(MakeBuildPointID(1, 1)));
     RunFrames(2);
@@ -378,7 +389,7 @@ TEST(TownViewJourney, TheWheelZoomsInAndADragMovesTheViewWhichGlidesOnAfterRelea
     const Handle<TownCamera> camera = World::FindComponent<TownCamera>();
     ASSERT_TRUE(camera);
     const Handle<Node> view = camera->GetNode();
-    EXPECT_FLOAT_EQ(camera->GetCamera()->OrthographicSize(), 2.7f) << "the whole width of the ground";
+    EXPECT_FLOAT_EQ(camera->GetCamera()->OrthographicSize(), 2.5f) << "the town mode's first size";
 
     InputFeed::TurnWheel(3, {667, 375});
     game.RunSeconds(1);

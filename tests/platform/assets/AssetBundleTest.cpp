@@ -66,6 +66,26 @@ TEST(AssetBundle, OpensOnAWorkerAndEndsOnALaterFrame) {
     EXPECT_EQ(loaded, Resources::LoadAsset("test/frame"));
 }
 
+TEST(AssetSet, NamesAreFoundWhateverTheirCase) {
+    std::vector<AssetData> assets;
+    for (const char* name : {"Note", "QuestMap/QuestMap_3/MeshRoot_QuestMap_3"}) {
+        assets.push_back({name, "TextAsset", ToValue(TextAsset(name))});
+    }
+    const AssetSet set("a set", std::move(assets));
+    const std::vector<std::pair<std::string_view, std::optional<size_t>>> cases = {
+        {"note", 0},
+        {"NOTE", 0},
+        {"questmap/questmap_3/meshroot_questmap_3", 1},
+        {"QUESTMAP/QuestMap_3/MESHROOT_questmap_3", 1},
+        {"notes", std::nullopt},
+        {"", std::nullopt},
+        {"questmap/questmap_3/meshroot_questmap_4", std::nullopt},
+    };
+    for (const auto& [name, index] : cases) {
+        EXPECT_EQ(set.IndexOf(name), index) << name;
+    }
+}
+
 TEST(AssetBundle, EveryDamageIsAnErrorThatNamesTheFile) {
     const Bytes sound = Note();
     std::vector<Bytes> damaged;

@@ -7,16 +7,23 @@
 SHORT_FIELDS(ColliderRaycaster, m_Layers);
 
 std::vector<PointerHit> ColliderRaycaster::RaycastAll(Vector2 screenPoint) const {
+    std::vector<PointerHit> hits;
+    RaycastAll(screenPoint, hits);
+    return hits;
+}
+
+void ColliderRaycaster::RaycastAll(Vector2 screenPoint, std::vector<PointerHit>& hits) const {
     const Handle<Camera> camera = GetComponent<Camera>();
     if (!camera || camera->TargetTexture() || !camera->PixelRect().Contains(screenPoint)) {
-        return {};
+        return;
     }
-    std::vector<PointerHit> hits;
-    for (const RayHit& hit :
-         Collision::RaycastAll(camera->ScreenPointToRay(screenPoint), m_Layers & camera->CullingMask())) {
+    // Kept from call to call: a finger asks every frame.
+    static std::vector<RayHit> s_RayHits;
+    Collision::RaycastAll(camera->ScreenPointToRay(screenPoint), m_Layers & camera->CullingMask(), s_RayHits);
+    for (const RayHit& hit : s_RayHits) {
         if (camera->WorldToScreenPoint(hit.point).z <= camera->FarClip()) {
             hits.push_back({hit.node, camera, hit.point});
         }
     }
-    return hits;
+    s_RayHits.clear();
 }

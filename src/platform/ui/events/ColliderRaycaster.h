@@ -12,6 +12,8 @@ public:
     void SetLayers(LayerMask layers) { m_Layers = layers; }
     /// Nearest first.
     std::vector<PointerHit> RaycastAll(Vector2 screenPoint) const;
+    /// Adds them to `hits`, nearest first.
+    void RaycastAll(Vector2 screenPoint, std::vector<PointerHit>& hits) const;
 
 private:
     LayerMask m_Layers = LayerMask::Everything();

@@ -1,5 +1,6 @@
 #include "platform/ui/events/EventSystem.h"
 
+#include "platform/core/InsertionSort.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -42,8 +43,9 @@ public:
     void Follow(const Touch& touch) {
         m_Event.position = touch.position;
         m_Event.delta = touch.delta;
-        const std::vector<PointerHit> hits = EventSystem::RaycastAll(touch.position);
-        m_Event.hit = hits.empty() ? PointerHit() : hits.front();
+        EventSystem::RaycastAll(touch.position, m_Hits);
+        m_Event.hit = m_Hits.empty() ? PointerHit() : m_Hits.front();
+        m_Hits.clear();
         switch (touch.phase) {
         case TouchPhase::Began: return Press();
         case TouchPhase::Moved:
@@ -150,6 +152,8 @@ private:
     }
 
     PointerEventData m_Event;
+    /// Reused from frame to frame.
+    std::vector<PointerHit> m_Hits;
     Handle<Node> m_Pressed;
     Handle<Node> m_Clickable;
     Handle<Node> m_Dragged;
@@ -190,18 +194,30 @@ EVERY_FRAME(Events) {
 
 std::vector<PointerHit> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<PointerHit> hits;
-    for (const GraphicHit& hit : GraphicRaycaster::RaycastAll(screenPoint)) {
+    RaycastAll(screenPoint, hits);
+    return hits;
+}
+
+void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<PointerHit>& hits) {
+    // Kept from call to call, so that a finger held down costs no memory.
+    static std::vector<GraphicHit> s_GraphicHits;
+    static std::vector<Handle<Camera>> s_Cameras;
+    hits.clear();
+    GraphicRaycaster::RaycastAll(screenPoint, s_GraphicHits);
+    for (const GraphicHit& hit : s_GraphicHits) {
         hits.push_back({hit.node, hit.camera, hit.worldPosition});
     }
-    for (const Handle<Camera>& camera : Camera::All()) {
+    s_GraphicHits.clear();
+    Camera::All(s_Cameras);
+    for (const Handle<Camera>& camera : s_Cameras) {
         if (const auto raycaster = camera->GetComponent<ColliderRaycaster>(); raycaster && raycaster->IsEnabled()) {
-            std::ranges::move(raycaster->RaycastAll(screenPoint), std::back_inserter(hits));
+            raycaster->RaycastAll(screenPoint, hits);
         }
     }
-    std::ranges::stable_sort(hits, std::greater(), [](const PointerHit& hit) {
+    s_Cameras.clear();
+    InsertionSort(hits, std::greater(), [](const PointerHit& hit) {
         return hit.camera ? hit.camera->Depth() : std::numeric_limits<float>::infinity();
     });
-    return hits;
 }
 
 Handle<Node> EventSystem::PressTargetOf(const Handle<Node>& hit) {

@@ -11,6 +11,8 @@ inline constexpr float DRAG_THRESHOLD = 10;
 
 /// All that takes a touch at the point, topmost first: graphics, and colliders seen by a ColliderRaycaster.
 std::vector<PointerHit> RaycastAll(Vector2 screenPoint);
+/// The same into `hits`, reusing its room, as a finger does every frame.
+void RaycastAll(Vector2 screenPoint, std::vector<PointerHit>& hits);
 
 /// The node on which a press of `hit` would be handled, or none.
 Handle<Node> PressTargetOf(const Handle<Node>& hit);

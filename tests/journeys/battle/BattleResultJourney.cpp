@@ -1,0 +1,96 @@
+#include "battle/BattleResult.h"
+#include "battle/BattleSystem.h"
+#include "battle/result/BattleResultUI.h"
+#include "battle/scene/BattleMain.h"
+#include "battle/scene/BattleState.h"
+#include "data/player/UserCharacterData.h"
+#include "data/player/UserData.h"
+#include "data/player/UserDataManager.h"
+#include "journeys/battle/BattleJourney.h"
+#include "platform/scene/Node.h"
+#include "quest/model/QuestManager.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using namespace BattleWorld;
+
+constexpr int BATTLE_FRAMES = 30 * 60 * 4;
+constexpr const char* SCREEN = "Battle_BattleResultUI";
+
+/// The completion of a won battle: the player and every member of the party one level up, and the quest open again.
+std::string LevelUpAnswer() {
+    const UserDataManager& player = UserDataManager::Current();
+    const UserData& profile = *player.GetUserData();
+    std::vector<std::string> members;
+    for (const int64_t mngID : {1, 3, 5}) {
+        const CharacterParam& param = *player.GetUserCharaData(mngID)->Param();
+        members.push_back(fmt::format(
+            R"({{"managedCharacterId": {}, "characterId": {}, "level": {}, "levelLimit": {}, "exp": {}}})", mngID,
+            param.CharaID(), param.Lv() + 1, param.MaxLv(), param.Exp() + 400));
+    }
+    return fmt::format(R"({{"player": {{"level": {}, "exp": {}, "gold": {}}}, "managedCharacters": [{}],
+                           "isContinuous": 1}})",
+                       profile.Lv() + 1, profile.Exp() + 900, profile.Gold(), fmt::join(members, ", "));
+}
+
+Handle<BattleResultUI> ResultScreenOf(GameJourney& game) {
+    game.WaitUntil(
+        "the result screen",
+        [] {
+            const Handle<Node> root = Node::FindInWorld(SCREEN);
+            return root && root->GetComponent<BattleResultUI>()->State() == BattleResultUI::STATE_WAIT;
+        },
+        BATTLE_FRAMES);
+    return Node::FindInWorld(SCREEN)->GetComponent<BattleResultUI>();
+}
+
+TEST(BattleResultJourney, AWonBattleEndsOnItsResultAndTapsThroughToTheQuests) {
+    GameJourney game;
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(true);
+    game.Server().Answer(COMPLETE, LevelUpAnswer());
+    OrderAndEnterBattle(game);
+
+    const Handle<BattleResultUI> screen = ResultScreenOf(game);
+    const Ref<BattleResult>& result = game.Root().QuestMng()->GetResult();
+    ASSERT_EQ(result->m_Status, BattleResult::eStatus::Clear);
+    EXPECT_EQ(result->m_AfterUserLv, result->m_BeforeUserLv + 1);
+    // Crowns come one every tenth of a second; the gauge starts after a second.
+    game.RunSeconds(1.6f);
+    EXPECT_EQ(screen->Sequence(), BattleResultUI::eSequence::PlayerReward);
+    game.Screenshot("battle/result-win");
+
+    // The first tap ends the gauge at the new level, the second goes through the quest's rewards (none here) to the
+    // party.
+    game.Tap("Battle_BattleResultUI/Tap");
+    game.RunSeconds(0.3f);
+    game.Screenshot("battle/result-levelup");
+    game.Tap("Battle_BattleResultUI/Tap");
+    game.WaitUntil("the party's panel",
+                   [&] { return screen->Sequence() == BattleResultUI::eSequence::CharaReward; });
+    // The members' gauges run after their windows have come in, and pop at each level.
+    game.RunSeconds(2.5f);
+    game.Screenshot("battle/result-party");
+
+    // The gauges have stopped: with no friendship pop-up queued a tap closes the panel. No member's work has open
+    // offers, so the items follow at once.
+    ASSERT_EQ(Node::FindInWorld(SCREEN)->Find("Chara")->GetComponent<ResultCharaReward>()->Step(),
+              ResultCharaReward::eStep::ExpStop);
+    game.Tap("Battle_BattleResultUI/Tap");
+    game.WaitUntil("the items", [&] { return screen->Sequence() == BattleResultUI::eSequence::ItemReward; });
+    EXPECT_TRUE(screen->IsSkipOfferPt());
+    game.WaitUntilTouchable("Battle_BattleResultUI/Item/Reorder/Next");
+    // A first clear cannot be ordered again from here.
+    EXPECT_TRUE(game.ShowsText("このクエストには再挑戦できません。"));
+    EXPECT_FALSE(game.CanTouch("Battle_BattleResultUI/Item/Reorder/Button"));
+    game.Screenshot("battle/result-rewards");
+
+    game.Tap("Battle_BattleResultUI/Item/Reorder/Next");
+    game.WaitUntil("the screen to play out", [&] { return !Node::FindInWorld(SCREEN); }, BATTLE_FRAMES);
+    game.WaitForScene("Quest");
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "data/player/UserDataManager.h"
+#include "platform/render/Camera.h"
+#include "support/GameJourney.h"
+#include "support/ServedAccount.h"
+#include "support/ServedTown.h"
+#include "support/WorldTest.h"
+#include "system/GameGlobalParameter.h"
+#include "system/GameSystem.h"
+#include "system/TutorialManager.h"
+#include "town/TownUtility.h"
+#include "town/UserTownData.h"
+#include "town/UserTownUtil.h"
+#include "town/handlers/TownObjHandleBuild.h"
+#include "town/scene/TownMain.h"
+#include "town/ui/BuildListWindow.h"
+#include "town/ui/TownObjSelectWindow.h"
+#include "town/ui/TownUI.h"
+#include "town/world/TownBuildCommands.h"
+#include "town/world/TownBuildTree.h"
+#include "town/world/TownBuilder.h"
+#include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/LoadingUI.h"
+
+namespace {
+
+constexpr int INN = 10;
+constexpr int AREA = 1;
+
+/// The inn, the menus, one area with its post office and two facilities on its plots.
+void ServeASmallTown(ServedTown& served) {
+    using namespace TownUtility;
+    struct Placed {
+        int64_t id;
+        int objID;
+        int point;
+    };
+    std::vector<Placed> placed{{100, INN, 0},
+                               {201, AREA, 1},
+                               {301, 100, MakeBuildContentID(1)},
+                               {401, 30, MakeBuildPointID(1, 1)},
+                               {402, 31, MakeBuildPointID(1, 2)}};
+    for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
+        placed.push_back({menu, menu, MakeMenuPointID(menu)});
+    }
+    UserTownData& layout = *GameSystem::Inst()->UserDataMng()->GetUserTownData();
+    for (const Placed& each : placed) {
+        served.facilities.push_back({each.id, each.objID, each.point, 1, 1, 0, 0});
+        layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(each.point, each.objID, true, 0, each.id, 0));
+    }
+    served.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+}
+
+/// The header's Home shortcut enters the town scene, in its town mode as the home screen's way there would: the one
+/// step that is not a tap, since the home screen is not in the game yet.
+Handle<TownUI> EnterTheTownMode(GameJourney& game) {
+    // The player has been through the town's tutorial.
+    for (const auto tips : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002, eTutorialTipsListDB::Town_003,
+                            eTutorialTipsListDB::Town_004}) {
+        game.Root().TutorialMng()->AddOccurredTipsID(tips);
+    }
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Home);
+    game.WaitUntil("the town scene", [] { return static_cast<bool>(World::FindComponent<TownBuilder>()); });
+    GameSystem::Inst()->GlobalParam()->SetIsHomeModeStart(false);
+    Handle<TownUI> screen;
+    game.WaitUntil("the town screen's main panel", [&] {
+        screen = World::FindComponent<TownUI>();
+        return screen && screen->IsMain();
+    });
+    GameSystem::Inst()->GetLoadingUI()->Abort();
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    return screen;
+}
+
+Vector2 OnScreen(const Handle<Node>& node) {
+    const Vector3 at = Camera::Main()->WorldToScreenPoint(node->Position());
+    return {at.x, at.y};
+}
+
+} // namespace
+
+TEST(TownScreenJourney, TheBuildButtonOpensTheCategoriesAndCancelReturnsToTheMainPanel) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    ServeASmallTown(town);
+    const Handle<TownUI> screen = EnterTheTownMode(game);
+    EXPECT_FALSE(screen->IsActive()) << "the town's objects take touches under the main panel";
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    game.Screenshot("town/screen");
+
+    game.Tap("Town_TownUI/Main/Build");
+    game.WaitUntilTouchable("Town_TownUI/BuildTop/Product");
+    EXPECT_FALSE(screen->IsMain() && game.CanTouch("Town_TownUI/Main/Build")) << "the categories cover the panel";
+    game.Screenshot("town/build-categories");
+
+    game.Tap("Town_TownUI/BuildTop/Product");
+    game.WaitUntilTouchable("Town_TownUI/BuildList/Back");
+    game.Tap("Town_TownUI/BuildList/Back");
+    game.WaitUntilTouchable("Town_TownUI/BuildTop/Product");
+    game.Back();
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    EXPECT_TRUE(screen->IsMain());
+}
+
+TEST(TownScreenJourney, ATappedFacilityOpensItsSelectWindowAndAnotherTapClosesIt) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    ServeASmallTown(town);
+    const Handle<TownUI> screen = EnterTheTownMode(game);
+    const Handle<TownBuilder> builder = World::FindComponent<TownBuilder>();
+    using namespace TownUtility;
+    const auto node = builder->GetBuildTree()->GetBuildPointTreeNode(MakeBuildPointID(1, 2));
+    const auto facility = node->m_Pakage->GetHandle().As<TownObjHandleBuild>();
+    game.TapAt(OnScreen(facility->Model()->Find("Hit")));
+    game.WaitUntil("the select window", [&] { return screen->IsSelect(); });
+    const auto select = screen->GetSelectWindow();
+    game.WaitUntil("the select window to open", [&] { return select->IsIdle(); });
+    const auto tmain = World::FindComponent<TownMain>();
+    EXPECT_EQ(tmain->BuildReqData().m_MngID, 402);
+    game.Screenshot("town/select");
+
+    select->Close();
+    game.WaitUntil("the main panel again", [&] { return screen->IsMain(); });
+}
