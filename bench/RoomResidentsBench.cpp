@@ -49,9 +49,10 @@ FIELDS(Bench);
 Ref<RoomAnimePlay::RoomAnimePlayTagList> WalkingTags() {
     auto table = MakeRef<RoomAnimePlay::RoomAnimePlayTagList>();
     for (const char* name : {"Idle", "Walk", "Enjoy", "Pic", "Rejoice", "Sit"}) {
-        table->m_AnimeTag.m_AnimeAccess.push_back(
-            {.m_KeyCode = CRC32::Calc(std::string_view(name)), .m_LR = 1, .m_Num = 1,
-             .m_BaseName = std::string("room_") + name});
+        table->m_AnimeTag.m_AnimeAccess.push_back({.m_KeyCode = CRC32::Calc(std::string_view(name)),
+                                                   .m_LR = 1,
+                                                   .m_Num = 1,
+                                                   .m_BaseName = std::string("room_") + name});
     }
     using eMode = RoomCharaActMode::eMode;
     table->m_AnimeTag.m_ActionAccess = {{eMode::Idle, {{eMode::Move, 100}}}, {eMode::Move, {{eMode::Move, 100}}}};

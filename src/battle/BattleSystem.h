@@ -7,11 +7,11 @@
 #include "battle/order/BattleOrder.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/system/BattleInputData.h"
+#include "battle/system/BattleOption.h"
+#include "battle/system/BattleTimeScaler.h"
 #include "battle/system/BattleTouchChara.h"
 #include "battle/system/BattleTutorial.h"
 #include "battle/ui/BattleMarkers.h"
-#include "battle/system/BattleOption.h"
-#include "battle/system/BattleTimeScaler.h"
 #include "battle/uniqueskill/BattleCinematicHost.h"
 #include "character/runtime/CharacterHandler.h"
 #include "quest/QuestDefine.h"
@@ -709,7 +709,6 @@ private:
     Handle<CharacterHandler> SelectedBenchMember() const;
 
 public:
-
     // --- The master menu and master skills (BattleSystem_Master.cpp) ---
 
     void OpenMasterMenu();

@@ -1,20 +1,20 @@
+#include "battle/BattleResult.h"
 #include "battle/BattleSystem.h"
 #include "battle/BattleSystemData.h"
+#include "battle/BattleTogetherGauge.h"
+#include "battle/action/BattleBG.h"
 #include "battle/battler/CharacterBattle.h"
 #include "battle/cutin/BattleCharaCutIn.h"
 #include "battle/cutin/BattleFriendCutIn.h"
+#include "battle/order/BattleOrder.h"
 #include "battle/param/CharacterBattleParam.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/system/BattleMasterOrbData.h"
+#include "battle/ui/BattleFriend.h"
 #include "battle/ui/BattleUI.h"
 #include "battle/ui/CharacterStatus.h"
 #include "character/CharacterParam.h"
 #include "character/runtime/CharacterHandler.h"
-#include "battle/BattleResult.h"
-#include "battle/BattleTogetherGauge.h"
-#include "battle/action/BattleBG.h"
-#include "battle/order/BattleOrder.h"
-#include "battle/ui/BattleFriend.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "data/save/LocalSaveData.h"
@@ -106,7 +106,8 @@ bool BattleSystem::InitializeBattleUI() {
     if (!m_BattleUI) {
         return true;
     }
-    m_BattleUI->Setup(Handle<BattleSystem>(this), m_InstaniatedFriendCharaID, m_MasterOrbData ? m_MasterOrbData->OrbID() : -1);
+    m_BattleUI->Setup(Handle<BattleSystem>(this), m_InstaniatedFriendCharaID,
+                      m_MasterOrbData ? m_MasterOrbData->OrbID() : -1);
     BattleUI& ui = *m_BattleUI;
     ui.OnMemberChange += Bind(this, &BattleSystem::OnMemberChange);
     ui.OnSelectMemberChange += Bind(this, &BattleSystem::OnSelectMemberChange);
@@ -188,8 +189,8 @@ void BattleSystem::UpdateUIStun(const Handle<CharacterHandler>& chara, bool isMo
         return;
     }
     const CharacterBattle& battler = *chara->CharaBattle();
-    if (const Handle<CharacterStatus> bar = m_BattleUI->GetCharacterStatus(battler.MyParty()->PartyType(),
-                                                                           battler.Join())) {
+    if (const Handle<CharacterStatus> bar =
+            m_BattleUI->GetCharacterStatus(battler.MyParty()->PartyType(), battler.Join())) {
         bar->SetStun(battler.GetStunRatio(), isMoveBar);
     }
 }
@@ -208,7 +209,7 @@ void BattleSystem::OnChangeCommandButton(int index, bool isSilence) {
     if (isSilence) {
         const Handle<CharacterHandler> owner = TurnOwner();
         ShowBattleMessage(GameSystem::Inst()->DbMng()->GetTextCommon(eText_CommonDB::BattleNoticeSilence,
-                                                                    owner ? owner->GetNickName() : std::string()),
+                                                                     owner ? owner->GetNickName() : std::string()),
                           false);
     }
     if (TutorialSequence() == TUTORIAL_SWIPE) {

@@ -46,8 +46,8 @@ void BattleSystem::OpenMasterMenu() {
         return;
     }
     BattleUI& ui = *m_BattleUI;
-    ui.GetMemberChange()->SetMasterOrb(m_MasterOrbData->OrbID(), m_MasterOrbData->OrbLv(),
-                                       m_MasterOrbData->Commands(), *m_BSD);
+    ui.GetMemberChange()->SetMasterOrb(m_MasterOrbData->OrbID(), m_MasterOrbData->OrbLv(), m_MasterOrbData->Commands(),
+                                       *m_BSD);
     for (const Ref<BattlePartyData>& party : m_Parties) {
         for (int slot = 0; slot < BattleDefine::JOIN_NUM; ++slot) {
             const auto join = static_cast<eJoinMember>(slot);

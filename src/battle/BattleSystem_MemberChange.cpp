@@ -13,9 +13,9 @@
 #include "battle/ui/BattleOrderIndicator.h"
 #include "battle/ui/BattleUI.h"
 #include "character/CharacterDefine.h"
+#include "character/CharacterParam.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
-#include "character/CharacterParam.h"
 #include "platform/scene/World.h"
 #include "system/FadeManager.h"
 #include "system/GameSystem.h"
@@ -185,7 +185,8 @@ void BattleSystem::Step_MemberChangeExecute_1() {
     if (!IsCompleteGotoBench()) {
         return;
     }
-    m_MainStep = ChangePlayerJoinMember_GotoJoin() ? eMainStep::MemberChangeExecute_4 : eMainStep::MemberChangeExecute_2;
+    m_MainStep =
+        ChangePlayerJoinMember_GotoJoin() ? eMainStep::MemberChangeExecute_4 : eMainStep::MemberChangeExecute_2;
 }
 
 void BattleSystem::Step_MemberChangeExecute_2() {
@@ -692,8 +693,8 @@ void BattleSystem::Step_GoBackFriendExecute_1() {
     if (!IsCompleteGotoBenchOnGoBackFriend()) {
         return;
     }
-    m_MainStep =
-        ChangePlayerJoinMember_GotoJoinOnGoBackFriend() ? eMainStep::GoBackFriendExecute_4 : eMainStep::GoBackFriendExecute_2;
+    m_MainStep = ChangePlayerJoinMember_GotoJoinOnGoBackFriend() ? eMainStep::GoBackFriendExecute_4
+                                                                 : eMainStep::GoBackFriendExecute_2;
 }
 
 void BattleSystem::Step_GoBackFriendExecute_2() {

@@ -126,9 +126,9 @@ void BattleSystem::OnTouchBeganDuringCommandInput(const Handle<CharacterHandler>
     }
     const eSkillTargetType type = command->MainSkillTargetType();
     const bool isOwnSide = IsSameSide(touched, owner);
-    const bool retarget = (type == eSkillTargetType::MySingle && isOwnSide) ||
-                          (type == eSkillTargetType::TgtSingle && !isOwnSide &&
-                           UpdateTouchChangeTarget_TutorialTgtSingle(touched));
+    const bool retarget =
+        (type == eSkillTargetType::MySingle && isOwnSide) ||
+        (type == eSkillTargetType::TgtSingle && !isOwnSide && UpdateTouchChangeTarget_TutorialTgtSingle(touched));
     if (retarget) {
         UpdateTargetMarker(ToInt(touched->CharaBattle()->Join()), type, false);
         const int selecting = BattleCommandParser::UpdateOrder(*m_Order, m_InputData.SelectCommandIndex, false, true);
@@ -255,17 +255,13 @@ void BattleSystem::UpdateTargetMarker(int join, eSkillTargetType type, bool isUn
         single = tgtParty.GetMember(myParty.SingleAtkTargetIndex());
         PlaceTargetMarker(0, single, MarkerModeAgainst(*command, single));
         break;
-    case eSkillTargetType::TgtAll:
-        PlaceTargetMarkersOnAll(tgtParty, command.Get());
-        return;
+    case eSkillTargetType::TgtAll: PlaceTargetMarkersOnAll(tgtParty, command.Get()); return;
     case eSkillTargetType::MySingle:
         BattleCommandParser::OptimizeTargetIndex(owner, eSkillTargetType::MySingle);
         single = myParty.GetMember(myParty.SingleDefTargetIndex());
         PlaceTargetMarker(0, single, TargetMarker::eMode::Normal);
         break;
-    case eSkillTargetType::MyAll:
-        PlaceTargetMarkersOnAll(myParty, nullptr);
-        return;
+    case eSkillTargetType::MyAll: PlaceTargetMarkersOnAll(myParty, nullptr); return;
     default: return;
     }
     ui.ClearTargetMarkerOrderIcon();

@@ -14,9 +14,9 @@
 #include "data/player/UserDataManager.h"
 #include "data/player/UserInventory.h"
 #include "growth/EditUtility.h"
-#include "growth/tables/CharacterEvolutionListDB.h"
 #include "growth/evolution/CharaEvolutionGroup.h"
 #include "growth/limitbreak/CharaLimitBreakGroup.h"
+#include "growth/tables/CharacterEvolutionListDB.h"
 #include "growth/upgrade/CharaUpgradeGroup.h"
 #include "net/ResultCode.h"
 #include "platform/core/Time.h"
@@ -39,8 +39,9 @@
 FIELDS(CharaCommonGroup, m_RadioButton);
 FIELDS(CharaDetailUI, m_AnimUIPlayerArray, m_MainGroups, m_SubGroups, m_StateDetailGroup, m_AttributeGroup,
        m_UpgradeConfirmGroup, m_IllustViewGroup, m_MenuObject, m_ViewIllust, m_IllustBG, m_CharaCommonGroup,
-       m_CharaStatusGroup, m_CharaUpgradeGroup, m_CharaLimitBreakGroup, m_CharaEvolutionGroup, m_AbilityInfoGroup, m_CharaViewController, m_TouchScreen,
-       m_EvolutionLevelRoot, m_EvolutionLevelCanvasGroup, m_EvolutionLevelDisplayBefore, m_EvolutionLevelDisplayAfter);
+       m_CharaStatusGroup, m_CharaUpgradeGroup, m_CharaLimitBreakGroup, m_CharaEvolutionGroup, m_AbilityInfoGroup,
+       m_CharaViewController, m_TouchScreen, m_EvolutionLevelRoot, m_EvolutionLevelCanvasGroup,
+       m_EvolutionLevelDisplayBefore, m_EvolutionLevelDisplayAfter);
 METHODS(CharaDetailUI, OnClickCategory_Status, OnClickCategory_Upgrade, OnClickCategory_LimitBreak,
         OnClickCategory_Evolution, OnClickOpenStateDetailCallback, OnClickCloseStateDetailCallback,
         OnClickInfoButtonCallback, OnClickCloseAttributeWindow, OnClickIllustCallBack, OnClickScreen);
@@ -267,9 +268,9 @@ void CharaDetailUI::SetupGrowthPanels() {
             evolution->OnResponseCallback = Bind(this, [this](WWWTypes::ResultCode resultCode,
                                                               Ref<CharaLevelInfo> before, Ref<CharaLevelInfo> after) {
                 const auto info = [](const Ref<CharaLevelInfo>& level) {
-                    return level ? LevelInfo{level->m_CharaID, level->m_LimitBreak, level->m_NowLevel,
-                                             level->m_MaxLevel}
-                                 : LevelInfo{};
+                    return level
+                               ? LevelInfo{level->m_CharaID, level->m_LimitBreak, level->m_NowLevel, level->m_MaxLevel}
+                               : LevelInfo{};
                 };
                 OnResponse_Evolution(resultCode, info(before), info(after));
             });

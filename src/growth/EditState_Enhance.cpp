@@ -31,7 +31,8 @@ const Handle<GlobalUI>& Header() {
 // The list.
 
 void EditState_CharaListEnhance::SetupScreen() {
-    static constexpr std::array TIPS{eTutorialTipsListDB::FIRST_CHARA_UPGRADE, eTutorialTipsListDB::FIRST_CHARA_LIMITBREAK,
+    static constexpr std::array TIPS{eTutorialTipsListDB::FIRST_CHARA_UPGRADE,
+                                     eTutorialTipsListDB::FIRST_CHARA_LIMITBREAK,
                                      eTutorialTipsListDB::FIRST_CHARA_EVOLUTION};
     switch (m_Owner.CharaListType()) {
     case eCharaListType::Evolution: UI()->SetEvolutionMode(); break;

@@ -101,7 +101,8 @@ void WriteField(BinaryWrite& out, const FieldSpec& field, const Value* value) {
     case eField::Text: out.SetString(value ? value->AsString() : std::string()); break;
     case eField::Group:
         if (value && !value->IsString()) {
-            value->Refuse(fmt::format("\"{}\" names a clip group of the animation tag table (Idle, Walk...)", field.name));
+            value->Refuse(
+                fmt::format("\"{}\" names a clip group of the animation tag table (Idle, Walk...)", field.name));
         }
         out.SetInt(value ? int32_t(CRC32::Calc(std::string_view(value->AsString()))) : 0);
         break;

@@ -18,7 +18,10 @@ class BattleMasterOrbDataTest : public testing::Test {
 protected:
     BattleMasterOrbDataTest() {
         orbs.m_Params = {
-            {.m_ID = CLASS_ORB, .m_TitleType = eTitleType::None, .m_SkillIDs = {11, 12, 13}, .m_SkillAvailableLvs = {1, 5, 10}},
+            {.m_ID = CLASS_ORB,
+             .m_TitleType = eTitleType::None,
+             .m_SkillIDs = {11, 12, 13},
+             .m_SkillAvailableLvs = {1, 5, 10}},
             {.m_ID = CONTENT_ORB,
              .m_TitleType = eTitleType::Title_0001,
              .m_SkillIDs = {11, 12, 13},

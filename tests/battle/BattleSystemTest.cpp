@@ -123,8 +123,8 @@ TEST_F(BattleSystemTest, TouchTargetingIsOffThroughTheTutorialButForItsTargeting
         bool enabled;
     };
     const Case cases[] = {
-        {BattleSystem::TUTORIAL_NONE, 0, true},   {BattleSystem::TUTORIAL_ATTACK_1, 0, false},
-        {BattleSystem::TUTORIAL_TARGET, 0, true}, {BattleSystem::TUTORIAL_TIPS_START, 0, true},
+        {BattleSystem::TUTORIAL_NONE, 0, true},        {BattleSystem::TUTORIAL_ATTACK_1, 0, false},
+        {BattleSystem::TUTORIAL_TARGET, 0, true},      {BattleSystem::TUTORIAL_TIPS_START, 0, true},
         {BattleSystem::TUTORIAL_TIPS_START, 1, false}, {BattleSystem::TUTORIAL_TOGETHER, 1, false},
         {BattleSystem::TUTORIAL_MAX, 1, true},
     };

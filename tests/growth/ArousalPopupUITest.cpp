@@ -1,7 +1,7 @@
 #include "growth/arousal/ArousalPopupUI.h"
 
-#include "platform/assets/LayoutAsset.h"
 #include "data/player/UserCharacterData.h"
+#include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Image.h"
@@ -36,8 +36,8 @@ protected:
     }
 
     int ShownPanels() const {
-        return static_cast<int>(std::ranges::count_if(
-            popup->Panels(), [](const auto& panel) { return panel->GetNode()->IsActiveSelf(); }));
+        return static_cast<int>(
+            std::ranges::count_if(popup->Panels(), [](const auto& panel) { return panel->GetNode()->IsActiveSelf(); }));
     }
 
     static int LvUpSounds() {

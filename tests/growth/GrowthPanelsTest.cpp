@@ -6,9 +6,9 @@
 #include "growth/limitbreak/CharaLimitBreakGroup.h"
 #include "growth/upgrade/CharaUpgradeGroup.h"
 #include "growth/upgrade/UpgradeMaterialPanel.h"
+#include "platform/core/Json.h"
 #include "support/Belongings.h"
 #include "support/ServedGame.h"
-#include "platform/core/Json.h"
 #include "system/scene/SceneLoader.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
@@ -165,9 +165,9 @@ TEST_F(LimitBreakPanel, CountsAreCutToTheStepsThatAreLeft) {
         bool increase;
     };
     const Case cases[] = {
-        {0, {}, CLASS_SEAL, 20, {{CLASS_SEAL, 20}}, true},             // one set and a part of the next stay
-        {0, {}, CLASS_SEAL, 70, {{CLASS_SEAL, 60}}, false},            // four sets are all there is room for
-        {0, {}, CLASS_SEAL, 100, {{CLASS_SEAL, 70}}, false},           // the two sets too many go back, the part stays
+        {0, {}, CLASS_SEAL, 20, {{CLASS_SEAL, 20}}, true},   // one set and a part of the next stay
+        {0, {}, CLASS_SEAL, 70, {{CLASS_SEAL, 60}}, false},  // four sets are all there is room for
+        {0, {}, CLASS_SEAL, 100, {{CLASS_SEAL, 70}}, false}, // the two sets too many go back, the part stays
         {3, {{WORK_STAMP, 6}}, CLASS_SEAL, 15, {{WORK_STAMP, 6}}, false}, // the last step is paid already
         {3, {}, ALL_STAR, 9, {{ALL_STAR, 3}}, false},
     };
@@ -187,9 +187,9 @@ TEST_F(LimitBreakPanel, WholeSetsOfEachKindAddUpAndOnlyThoseAreSent) {
     Open(0);
     Choose(CLASS_SEAL, 20);
     Choose(WORK_STAMP, 6);
-    EXPECT_EQ(CharaLimitBreakGroup::CalcAddLimitBreakLevel(panel->GetSelectItem(), limitBreak_->ItemRequiredNumList(),
-                                                           -1),
-              2);
+    EXPECT_EQ(
+        CharaLimitBreakGroup::CalcAddLimitBreakLevel(panel->GetSelectItem(), limitBreak_->ItemRequiredNumList(), -1),
+        2);
     EXPECT_TRUE(limitBreak_->IsDecideInteractable());
     EXPECT_EQ(limitBreak_->CreateItemArray(panel->GetSelectItem()), (std::vector{CLASS_SEAL, WORK_STAMP}));
     EXPECT_EQ(limitBreak_->CreateOrderList(panel->GetSelectItem()), (Counts{{CLASS_SEAL, 15}, {WORK_STAMP, 6}}));
@@ -224,14 +224,15 @@ TEST_F(LimitBreakPanel, ARefreshForACardOfAnotherRecipeListsThatRecipe) {
     EXPECT_EQ(limitBreak_->ItemRequiredNumList().front(), (std::pair{CLASS_SEAL, 5})) << "three stars take five seals";
     EXPECT_EQ(panel->GetSelectItem(), Counts{});
     Choose(CLASS_SEAL, 5);
-    EXPECT_EQ(CharaLimitBreakGroup::CalcAddLimitBreakLevel(panel->GetSelectItem(), limitBreak_->ItemRequiredNumList(),
-                                                           -1),
-              1);
+    EXPECT_EQ(
+        CharaLimitBreakGroup::CalcAddLimitBreakLevel(panel->GetSelectItem(), limitBreak_->ItemRequiredNumList(), -1),
+        1);
 }
 
 TEST_F(LimitBreakPanel, AKindThatAsksForNoneEachStepPaysForNothing) {
     const Counts required{{CLASS_SEAL, 0}, {WORK_STAMP, 6}, {ALL_STAR, -1}};
-    EXPECT_EQ(CharaLimitBreakGroup::CalcAddLimitBreakLevel(Counts{{CLASS_SEAL, 30}, {WORK_STAMP, 12}}, required, -1), 2);
+    EXPECT_EQ(CharaLimitBreakGroup::CalcAddLimitBreakLevel(Counts{{CLASS_SEAL, 30}, {WORK_STAMP, 12}}, required, -1),
+              2);
     EXPECT_EQ(CharaLimitBreakGroup::CalcAddLimitBreakLevel(ALL_STAR, 3, required), 0);
 }
 

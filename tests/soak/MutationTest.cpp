@@ -5,6 +5,7 @@
 #include "data/save/OfflineSaveData.h"
 #include "net/ResponseCommon.h"
 #include "net/endpoints/PresentEndpoints.h"
+#include "pack/XlsBinWriter.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleFormat.h"
 #include "platform/assets/TextAsset.h"
@@ -13,7 +14,6 @@
 #include "platform/core/MessagePack.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
-#include "pack/XlsBinWriter.h"
 #include "platform/text/RichText.h"
 #include "room/anim/RoomAnimePlay.h"
 #include "room/script/ActXlsKey.h"
@@ -211,10 +211,11 @@ TEST(Mutation, RoomTablesKeepWhatTheyCanRead) {
 
     using Cell = XlsBinWriter::Cell;
     XlsBinWriter tags;
-    tags.AddSheet("animedata", {{Cell::Text("Idle"), Cell::Short(1), Cell::Short(0), Cell::Int(1), Cell::Text("room_idle")},
-                                {Cell::Text("Sleep"), Cell::Short(1), Cell::Short(0), Cell::Int(3), Cell::Text("room_sleep")}});
-    tags.AddSheet("Action", {{Cell::Text("Idle"), Cell::Float(60), Cell::Text("Move"), Cell::Float(40), Cell::Text("Idle"),
-                              Cell::Float(0), Cell::Text(""), Cell::Float(0), Cell::Text("")}});
+    tags.AddSheet("animedata",
+                  {{Cell::Text("Idle"), Cell::Short(1), Cell::Short(0), Cell::Int(1), Cell::Text("room_idle")},
+                   {Cell::Text("Sleep"), Cell::Short(1), Cell::Short(0), Cell::Int(3), Cell::Text("room_sleep")}});
+    tags.AddSheet("Action", {{Cell::Text("Idle"), Cell::Float(60), Cell::Text("Move"), Cell::Float(40),
+                              Cell::Text("Idle"), Cell::Float(0), Cell::Text(""), Cell::Float(0), Cell::Text("")}});
     Feed<Bytes>("room animation tags", tags.Write(), [](const Bytes& damaged) {
         RoomAnimePlay::RoomAnimePlayTagList table;
         (void)table.ReadBytes(damaged);

@@ -20,8 +20,8 @@
 
 FIELDS(BattleResultUI, m_AnimUIPlayerArray, m_PlayerRewardUI, m_CharaRewardUI, m_OfferPtRewardUI, m_ItemRewardUI,
        m_TouchNext, m_Button, m_StoreReviewController, m_ProposeGroup, m_ReorderButton, m_MasterIllust);
-REQUIRED(BattleResultUI, m_StoreReviewController, m_PlayerRewardUI, m_CharaRewardUI, m_OfferPtRewardUI, m_ItemRewardUI, m_Button,
-         m_ReorderButton, m_MasterIllust);
+REQUIRED(BattleResultUI, m_StoreReviewController, m_PlayerRewardUI, m_CharaRewardUI, m_OfferPtRewardUI, m_ItemRewardUI,
+         m_Button, m_ReorderButton, m_MasterIllust);
 METHODS(BattleResultUI, OnTapNext, OnClickNextButtonCallBack, OnClickReorderButtonCallBack);
 FIELDS(BattleReward, m_TreasureBoxImage, m_TreasureBox, m_NumTextObj, m_Animation, m_TreasureSprites);
 REQUIRED(BattleReward, m_TreasureBoxImage, m_TreasureBox, m_NumTextObj);
@@ -68,11 +68,11 @@ void BattleResultUI::Setup(const Ref<BattleResult>& result, int orbID, const Han
     m_PlayerRewardUI->Prepare();
     m_PlayerRewardUI->SetRank(result->m_ClearRank, result->m_ContinueCount, result->m_DeadCount);
     m_PlayerRewardUI->SetOfferCompPopup(*result);
-    m_PlayerRewardUI->SetExpData(result->m_RewardUserExp, result->m_BeforeUserLv,
-                                 MasterRankDB_Ext::GetCurrentExp(rankDB, result->m_BeforeUserLv, result->m_BeforeUserExp),
-                                 result->m_AfterUserLv,
-                                 MasterRankDB_Ext::GetCurrentExp(rankDB, result->m_AfterUserLv, result->m_AfterUserExp),
-                                 Count(rankDB.m_Params), result->m_UserNextExps);
+    m_PlayerRewardUI->SetExpData(
+        result->m_RewardUserExp, result->m_BeforeUserLv,
+        MasterRankDB_Ext::GetCurrentExp(rankDB, result->m_BeforeUserLv, result->m_BeforeUserExp), result->m_AfterUserLv,
+        MasterRankDB_Ext::GetCurrentExp(rankDB, result->m_AfterUserLv, result->m_AfterUserExp), Count(rankDB.m_Params),
+        result->m_UserNextExps);
 
     const UserDataManager& player = *game->UserDataMng();
     m_CharaRewardUI->Setup();
@@ -90,10 +90,10 @@ void BattleResultUI::Setup(const Ref<BattleResult>& result, int orbID, const Han
         }
         const CharacterParam& param = *chara->Param();
         m_CharaRewardUI->SetCharaData(idx, param.LimitBreak());
-        m_CharaRewardUI->SetCharaExpData(idx, entry.m_AddExp, entry.m_BeforeLv,
-                                         EditUtility::GetCharaNowExp(entry.m_BeforeLv, entry.m_BeforeExp),
-                                         entry.m_AfterLv, EditUtility::GetCharaNowExp(entry.m_AfterLv, entry.m_AfterExp),
-                                         param.MaxLv(), entry.m_NextExps);
+        m_CharaRewardUI->SetCharaExpData(
+            idx, entry.m_AddExp, entry.m_BeforeLv, EditUtility::GetCharaNowExp(entry.m_BeforeLv, entry.m_BeforeExp),
+            entry.m_AfterLv, EditUtility::GetCharaNowExp(entry.m_AfterLv, entry.m_AfterExp), param.MaxLv(),
+            entry.m_NextExps);
         const int8_t tableID = NamedListDB_Ext::GetParam(Db().GetNamedListDB(), param.NamedType()).m_FriendshipTableID;
         m_CharaRewardUI->SetCharaFriendshipData(idx, entry.m_BeforeFriendship, entry.m_BeforeFriendshipExp,
                                                 entry.m_AfterFriendship, entry.m_AfterFriendshipExp, tableID);
@@ -326,8 +326,7 @@ void BattleResultUI::OnTapNext() {
             if (!m_PlayerRewardUI->IsDoneStartExp() || m_PlayerRewardUI->IsPlayingGaugeProgress()) {
                 m_PlayerRewardUI->ForceUpdateExp();
             } else {
-                RewardPlayer::Inst()->OpenQuest(m_BattleResult, Bind(this, &BattleResultUI::FinishPlayerReward),
-                                                false);
+                RewardPlayer::Inst()->OpenQuest(m_BattleResult, Bind(this, &BattleResultUI::FinishPlayerReward), false);
                 SetTouchNext(false);
             }
             break;

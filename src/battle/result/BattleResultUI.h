@@ -10,10 +10,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/store/StoreReviewController.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/MenuUIBase.h"
-#include "shop/store/StoreReviewController.h"
 #include "ui/widgets/pictures/GuidePictures.h"
 
 class BattleResult;

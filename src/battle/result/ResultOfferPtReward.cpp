@@ -187,7 +187,7 @@ void ResultOfferPtReward::SetOfferPopup(const eTitleTypeConverter& titleConv) {
         const bool isRepeat =
             panel->TitleAfterData && panel->TitleAfterData->m_Category == OfferDefine::eCategory::MainRepeat;
         GameSystem::Inst()->GetCharaUnlockWindow()->AddOfferPop(titleConv.ConvertFromOrderToTitleType(order),
-                                                               titleConv.ConvertFromOrderToTitleName(order), isRepeat);
+                                                                titleConv.ConvertFromOrderToTitleName(order), isRepeat);
     }
 }
 
@@ -200,7 +200,8 @@ void ResultOfferPtReward::ApplyCountup() {
 }
 
 bool ResultOfferPtReward::IsCountup() const {
-    return std::ranges::any_of(m_OfferPtPanels, [](const auto& panel) { return panel->IsExist() && panel->IsCountup(); });
+    return std::ranges::any_of(m_OfferPtPanels,
+                               [](const auto& panel) { return panel->IsExist() && panel->IsCountup(); });
 }
 
 void ResultOfferPtReward::Update() {

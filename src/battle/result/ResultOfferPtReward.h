@@ -3,11 +3,11 @@
 // The ResultOfferPtReward family: ResultOfferPtReward, ResultOfferPtPanelData and InnerIcon, the result's offer points.
 
 #include "goals/OfferData.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/framework/layout/TemplateCloner.h"
 #include "ui/widgets/pictures/BannerPictures.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 class BattleResult;
 class BattleResultUI;

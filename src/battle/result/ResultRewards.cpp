@@ -42,9 +42,8 @@ REQUIRED(ResultItemReward, m_Scroll, m_GetMoneyTextObj, m_HaveMoneyTextObj, m_Re
 namespace {
 
 /// Crown slot i sounds one of these in turn; the last is followed by the complete mark.
-constexpr std::array<eSoundSeListDB, 3> CROWN_SOUNDS{eSoundSeListDB::BTL_RESULT_ACHIEVE_1,
-                                                     eSoundSeListDB::BTL_RESULT_ACHIEVE_2,
-                                                     eSoundSeListDB::BTL_RESULT_ACHIEVE_3};
+constexpr std::array<eSoundSeListDB, 3> CROWN_SOUNDS{
+    eSoundSeListDB::BTL_RESULT_ACHIEVE_1, eSoundSeListDB::BTL_RESULT_ACHIEVE_2, eSoundSeListDB::BTL_RESULT_ACHIEVE_3};
 constexpr int DEATHS_SHOWN_MAX = 3;
 constexpr int64_t POINT_SHOWN_MAX = 9'999'999'999;
 
@@ -329,8 +328,8 @@ void ResultCharaReward::SetCharaData(int idx, int limitbreak) {
     }
 }
 
-void ResultCharaReward::SetCharaExpData(int idx, int64_t rewardExp, int beforeLevel, int64_t beforeExp,
-                                        int afterLevel, int64_t afterExp, int maxLevel, std::vector<int64_t> needExps) {
+void ResultCharaReward::SetCharaExpData(int idx, int64_t rewardExp, int beforeLevel, int64_t beforeExp, int afterLevel,
+                                        int64_t afterExp, int maxLevel, std::vector<int64_t> needExps) {
     if (const auto slot = SlotAt(idx)) {
         slot->SetExpData(rewardExp, beforeLevel, beforeExp, afterLevel, afterExp, maxLevel, std::move(needExps));
     }
@@ -501,7 +500,8 @@ void ResultPointEventUIGroup::Open(int64_t pointEventID, int64_t gain) {
         Open();
         return;
     }
-    GameSystem::Inst()->QuestMng()->Request_PointEventGet(pointEventID, Bind(this, &ResultPointEventUIGroup::OnResponse));
+    GameSystem::Inst()->QuestMng()->Request_PointEventGet(pointEventID,
+                                                          Bind(this, &ResultPointEventUIGroup::OnResponse));
 }
 
 void ResultPointEventUIGroup::OnResponse() {
@@ -515,8 +515,7 @@ void ResultPointEventUIGroup::OnResponse() {
     Open();
 }
 
-void ResultPointEventUIGroup::SetPoint(int64_t gain, int64_t total, int64_t playerTotal,
-                                       int64_t nextRewardNeedTotal) {
+void ResultPointEventUIGroup::SetPoint(int64_t gain, int64_t total, int64_t playerTotal, int64_t nextRewardNeedTotal) {
     m_GainPointText->SetText(PointText(gain));
     m_TotalPointText->SetText(PointText(total));
     m_PlayerTotalPointText->SetText(PointText(playerTotal));

@@ -6,6 +6,8 @@
 #include "data/master/TextIds.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "quest/QuestDefine.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIGroup.h"
@@ -16,8 +18,6 @@
 #include "ui/widgets/list/ScrollItemIcon.h"
 #include "ui/widgets/list/ScrollViewBase.h"
 #include "ui/widgets/marks/GrowthMarks.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 class BattleResult;
 class BattleResultUI;

@@ -3,27 +3,26 @@
 #include "assets/sprites/SpriteManager.h"
 #include "battle/BattleResult.h"
 #include "battle/BattleSystem.h"
+#include "battle/BattleSystemData.h"
+#include "battle/action/BattleCamera.h"
 #include "battle/battler/CharacterBattle.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/result/BattleResultUI.h"
-#include "battle/action/BattleCamera.h"
-#include "battle/BattleSystemData.h"
-#include "party/friends/FriendData.h"
-#include "data/player/UserSupportData.h"
-#include "platform/scene/Layers.h"
-#include "quest/model/QuestOrderProcess.h"
-#include "quest/model/QuestUtility.h"
-#include "ui/framework/UIUtility.h"
 #include "battle/scene/BattleMain.h"
 #include "character/runtime/CharacterHandler.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/RetireTipsListDB.h"
 #include "data/player/UserAdvData.h"
 #include "data/player/UserDataManager.h"
+#include "data/player/UserSupportData.h"
 #include "data/save/LocalSaveData.h"
 #include "net/APIUtility.h"
 #include "net/endpoints/QuestLogEndpoints.h"
+#include "party/friends/FriendData.h"
+#include "platform/scene/Layers.h"
 #include "quest/model/QuestManager.h"
+#include "quest/model/QuestOrderProcess.h"
+#include "quest/model/QuestUtility.h"
 #include "quest/tables/QuestListDB.h"
 #include "system/FadeManager.h"
 #include "system/GameGlobalParameter.h"
@@ -31,6 +30,7 @@
 #include "system/GameSystem.h"
 #include "system/scene/SceneLoader.h"
 #include "system/tutorial/TutorialTipsUI.h"
+#include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/LoadingUI.h"
 #include "ui/framework/overlays/reward/RewardPlayer.h"
 
@@ -370,9 +370,8 @@ void BattleState_Result::OnClickButton_Reorder() {
     const GameSystem& game = *GameSystem::Inst();
     const BattleSystemData& saved = *m_Owner->System()->BSD();
     const GameGlobalParameter& global = *game.GlobalParam();
-    const int64_t supportMngID = global.QuestFriendData() && global.QuestUserSupportData()
-                                     ? global.QuestUserSupportData()->MngID()
-                                     : -1;
+    const int64_t supportMngID =
+        global.QuestFriendData() && global.QuestUserSupportData() ? global.QuestUserSupportData()->MngID() : -1;
     m_QuestOrderProcess->Order(m_Owner->System()->QuestParam()->m_ID, saved.PtyMngID, supportMngID, saved.QuestNpcID,
                                false, Bind(this, &BattleState_Result::OnOrderSuccess),
                                Bind(this, &BattleState_Result::OnOrderFailed));
@@ -407,7 +406,8 @@ void BattleState_Result::OpenFriendPropose() {
 void BattleState_Result::OpenStoreReview() {
     const Handle<StoreReviewController>& review = m_ResultUI->GetStoreReviewController();
     const Ref<BattleResult>& result = GameSystem::Inst()->QuestMng()->GetResult();
-    if (review && result && review->CheckConditionFull(result->m_BeforeUserLv, result->m_AfterUserLv, result->m_QuestID)) {
+    if (review && result &&
+        review->CheckConditionFull(result->m_BeforeUserLv, result->m_AfterUserLv, result->m_QuestID)) {
         m_Step = review->Review() ? eStep::StoreReview_NativeOpenWait : eStep::StoreReview_AppOpenWait;
         return;
     }

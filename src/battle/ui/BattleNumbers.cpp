@@ -6,10 +6,10 @@
 #include "data/master/tables/PopUpStateIconListDB.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectUtility.h"
@@ -101,7 +101,7 @@ void DamageValue::Display(int value, bool isCritical, int hitKind, bool isUnhapp
     SetActive(true);
     // The most negative number shows as the largest positive one.
     const int64_t shown = value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
-                                                                    : std::abs(static_cast<int64_t>(value));
+                                                                   : std::abs(static_cast<int64_t>(value));
     m_NumbersParent->SetValue(shown);
     bool useMaterial = true;
     if (isUnhappy) {
@@ -476,8 +476,8 @@ void PopUpIconDisplay::Update() {
         }
         const Handle<PopUpIcon> icon = m_EmptyList.front();
         m_EmptyList.erase(m_EmptyList.begin());
-        icon->Display(reserve.m_Data, reserve.m_TargetTransform, reserve.m_OffsetYFromTargetTransform,
-                      reserve.m_PivotX, reserve.m_OffsetUISpace, reserve.m_IconSpace);
+        icon->Display(reserve.m_Data, reserve.m_TargetTransform, reserve.m_OffsetYFromTargetTransform, reserve.m_PivotX,
+                      reserve.m_OffsetUISpace, reserve.m_IconSpace);
         icon->GetNode()->SetAsLastSibling();
         InsertByTarget(m_ActiveList, icon);
     }

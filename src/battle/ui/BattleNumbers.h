@@ -198,8 +198,8 @@ public:
     void ApplyMiss(bool iconSpace);
     /// The laid-out width of the icon and text.
     float CalcWidth();
-    void Display(const SkillActionEffectSet::IconData& data, const Handle<Node>& target, float offsetFromTargetTransform,
-                 float pivotX, Vector2 offsetUISpace, bool iconSpace);
+    void Display(const SkillActionEffectSet::IconData& data, const Handle<Node>& target,
+                 float offsetFromTargetTransform, float pivotX, Vector2 offsetUISpace, bool iconSpace);
     void Clear();
     void UpdatePosition();
     void SetActive(bool flag) { GetNode()->SetActive(flag); }

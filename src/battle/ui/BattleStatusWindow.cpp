@@ -1,12 +1,12 @@
 #include "battle/ui/BattleStatusWindow.h"
 
 #include "battle/battler/CharacterBattle.h"
+#include "battle/param/CharacterBattleParam.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/passive/BattlePassiveSkill.h"
 #include "battle/ui/BattleIcons.h"
 #include "battle/ui/BattleStatusWindowStatusChange.h"
 #include "battle/ui/CharacterStatus.h"
-#include "battle/param/CharacterBattleParam.h"
 #include "character/runtime/CharacterHandler.h"
 #include "data/master/DatabaseManager.h"
 #include "platform/ui/Text.h"
@@ -45,7 +45,7 @@ void BattleStatusWindow::Open(const Handle<CharacterHandler>& charaHndl, bool is
 void BattleStatusWindow::Apply(const Handle<CharacterHandler>& charaHndl, bool isEnemy) {
     m_Shift->SetAnchoredPosition({isEnemy ? -m_DefaultPosition.x : m_DefaultPosition.x, m_DefaultPosition.y});
     m_StatusUI->GetNode()->SetAnchoredPosition(m_CharaStatusDefaultPosition +
-                                    Vector2{0, isEnemy ? 0.0f : CHARASTATUS_PLAYER_POS_Y});
+                                               Vector2{0, isEnemy ? 0.0f : CHARASTATUS_PLAYER_POS_Y});
     if (charaHndl) {
         m_NameText->SetText(charaHndl->GetNickName());
         ApplyBar(charaHndl, isEnemy);

@@ -16,8 +16,8 @@ FIELDS(TotalEventPointDisplay, m_Number);
 REQUIRED(TotalEventPointDisplay, m_Number);
 FIELDS(RandomStar, m_CanvasGroup, m_Image);
 REQUIRED(RandomStar, m_CanvasGroup, m_Image);
-FIELDS(RandomStarEmitter, m_RandomStarTemplate, m_StarMax, m_StartDistanceMin, m_StartDistanceMax, m_MoveMin,
-       m_MoveMax, m_MoveSec, m_Delay, m_AutoStart, m_Loop);
+FIELDS(RandomStarEmitter, m_RandomStarTemplate, m_StarMax, m_StartDistanceMin, m_StartDistanceMax, m_MoveMin, m_MoveMax,
+       m_MoveSec, m_Delay, m_AutoStart, m_Loop);
 REQUIRED(RandomStarEmitter, m_RandomStarTemplate);
 
 namespace {
@@ -93,7 +93,8 @@ void TotalDamage::Update() {
         const float w = m_NumRects.empty() ? 0.0f : m_NumRects.front()->Size().x;
         const float centre = static_cast<float>(m_Digit - 1) / 2;
         for (int i = 0; i < m_Digit && i < Count(m_NumRects); ++i) {
-            const float delay = CONTRACT_LAST_DELAY - CONTRACT_STEP * static_cast<float>(i) / static_cast<float>(m_Digit);
+            const float delay =
+                CONTRACT_LAST_DELAY - CONTRACT_STEP * static_cast<float>(i) / static_cast<float>(m_Digit);
             const TweenOptions options{.time = SCALE_DURATION, .delay = delay, .ease = Ease::OutQuad};
             Tween::ScaleTo(m_NumRects[i], Vector3{1, 1, 1}, options);
             Tween::MoveTo(m_NumRects[i], TweenAxes{.x = (centre - static_cast<float>(i)) * w, .y = 0}, options);
@@ -170,8 +171,8 @@ void TotalEventPointDisplay::UpdateDisp() {
     const float target = static_cast<float>(m_FinalValue);
     const float speed = std::abs(target - m_CurrentValue) + EVENT_POINT_MIN_SPEED;
     const float step = speed * Time::Delta();
-    m_CurrentValue = m_CurrentValue < target ? std::min(m_CurrentValue + step, target)
-                                             : std::max(m_CurrentValue - step, target);
+    m_CurrentValue =
+        m_CurrentValue < target ? std::min(m_CurrentValue + step, target) : std::max(m_CurrentValue - step, target);
     m_Number->SetValue(std::abs(target - m_CurrentValue) < EVENT_POINT_SNAP ? m_FinalValue
                                                                             : static_cast<int>(m_CurrentValue));
 }

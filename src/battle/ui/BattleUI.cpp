@@ -1,13 +1,16 @@
 #include "battle/ui/BattleUI.h"
 
-#include "battle/BattleUtility.h"
-#include "battle/result/BattleResultUI.h"
 #include "assets/sound/SoundManager.h"
 #include "assets/sprites/SpriteHandler.h"
 #include "assets/sprites/SpriteManager.h"
 #include "battle/BattleSystem.h"
+#include "battle/BattleUtility.h"
+#include "battle/battler/CharacterBattle.h"
+#include "battle/command/BattleCommandData.h"
 #include "battle/order/BattleOrder.h"
+#include "battle/param/CharacterBattleParam.h"
 #include "battle/parser/BattleCommandParser.h"
+#include "battle/result/BattleResultUI.h"
 #include "battle/ui/BattleFade.h"
 #include "battle/ui/BattleFriend.h"
 #include "battle/ui/BattleIcons.h"
@@ -16,17 +19,14 @@
 #include "battle/ui/BattleNumbers.h"
 #include "battle/ui/BattleOrderIndicator.h"
 #include "battle/ui/BattleStatusWindow.h"
+#include "battle/ui/BattleTotals.h"
 #include "battle/ui/CharacterStatus.h"
 #include "battle/ui/CommandSet.h"
-#include "battle/ui/BattleTotals.h"
+#include "battle/ui/MemberChange.h"
 #include "battle/ui/Together.h"
-#include "battle/battler/CharacterBattle.h"
-#include "battle/command/BattleCommandData.h"
-#include "battle/param/CharacterBattleParam.h"
 #include "character/CharacterParam.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
-#include "battle/ui/MemberChange.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -40,20 +40,20 @@
 #include "ui/widgets/guide/TitlePlayer.h"
 #include "ui/widgets/marks/KindIcons.h"
 
-FIELDS(BattleUI, m_AnimUIPlayerArray, m_StateController, m_PlayerStatusObjs, m_EnemyStatusObjs, m_PlayerStatusAnim, m_EnemyStatusAnim, m_TransitFade,
-       m_MainUIGroup, m_WaveGroup, m_WaveTextObj, m_TotalEventPoint, m_AutoButton, m_MenuButton, m_SpeedButton, m_BattleFriendButton,
-       m_OrderIndicator, m_TogetherButton, m_CommandSet, m_Description, m_OwnerImage, m_OwnerElement, m_CommandButtonLevelUpAnimation,
-       m_StateIconOwner, m_PassiveIconOwner, m_AbilityIconOwner, m_DamageValueDisplay, m_EventPointValueDisplay,
-       m_PopUpIconDisplay, m_TargetMarkers,
-       m_TurnOwnerMarker, m_MemberChange, m_TogetherSelect, m_TogetherCutIn, m_InterruptFriendJoinSelect,
-       m_BattleMenuWindow, m_BattleStatusWindow, m_BattleMessage, m_UniqueSkillNameWindow, m_TotalDamageDisplay,
-       m_Warning, m_RewardBox, m_BattleReward);
+FIELDS(BattleUI, m_AnimUIPlayerArray, m_StateController, m_PlayerStatusObjs, m_EnemyStatusObjs, m_PlayerStatusAnim,
+       m_EnemyStatusAnim, m_TransitFade, m_MainUIGroup, m_WaveGroup, m_WaveTextObj, m_TotalEventPoint, m_AutoButton,
+       m_MenuButton, m_SpeedButton, m_BattleFriendButton, m_OrderIndicator, m_TogetherButton, m_CommandSet,
+       m_Description, m_OwnerImage, m_OwnerElement, m_CommandButtonLevelUpAnimation, m_StateIconOwner,
+       m_PassiveIconOwner, m_AbilityIconOwner, m_DamageValueDisplay, m_EventPointValueDisplay, m_PopUpIconDisplay,
+       m_TargetMarkers, m_TurnOwnerMarker, m_MemberChange, m_TogetherSelect, m_TogetherCutIn,
+       m_InterruptFriendJoinSelect, m_BattleMenuWindow, m_BattleStatusWindow, m_BattleMessage, m_UniqueSkillNameWindow,
+       m_TotalDamageDisplay, m_Warning, m_RewardBox, m_BattleReward);
 REQUIRED(BattleUI, m_StateController, m_PlayerStatusAnim, m_EnemyStatusAnim, m_TransitFade, m_MainUIGroup, m_WaveGroup,
          m_WaveTextObj, m_AutoButton, m_MenuButton, m_SpeedButton, m_BattleFriendButton, m_OrderIndicator,
          m_TotalEventPoint, m_TogetherButton, m_TogetherSelect, m_TogetherCutIn, m_TotalDamageDisplay, m_CommandSet,
-         m_Description, m_OwnerImage, m_CommandButtonLevelUpAnimation, m_DamageValueDisplay,
-         m_EventPointValueDisplay, m_PopUpIconDisplay, m_StateIconOwner, m_PassiveIconOwner, m_AbilityIconOwner, m_TurnOwnerMarker, m_MemberChange,
-         m_InterruptFriendJoinSelect, m_BattleMenuWindow, m_BattleStatusWindow, m_BattleMessage,
+         m_Description, m_OwnerImage, m_CommandButtonLevelUpAnimation, m_DamageValueDisplay, m_EventPointValueDisplay,
+         m_PopUpIconDisplay, m_StateIconOwner, m_PassiveIconOwner, m_AbilityIconOwner, m_TurnOwnerMarker,
+         m_MemberChange, m_InterruptFriendJoinSelect, m_BattleMenuWindow, m_BattleStatusWindow, m_BattleMessage,
          m_UniqueSkillNameWindow, m_Warning);
 METHODS(BattleUI, OnClickMenuButtonCallBack, OnClickAutoButtonCallBack, OnClickSpeedButtonCallBack,
         OnClickTogetherButtonCallBack, OnClickBattleFriendButtonCallBack);
@@ -919,8 +919,8 @@ void BattleUI::SetupCommandButton(int index, BattleCommandData& command, const H
         button->SetupNormalAttack(type, elements);
     } else {
         const eClassType classType = owner && owner->CharaParam() ? owner->CharaParam()->ClassType() : eClassType{};
-        const bool isSilence = battler && battler->Param() &&
-                               battler->Param()->IsEnableStateAbnormal(eStateAbnormal::Silence);
+        const bool isSilence =
+            battler && battler->Param() && battler->Param()->IsEnableStateAbnormal(eStateAbnormal::Silence);
         button->SetupSkill(type, command.IsCharaCutIn(), elements, classType, isSilence);
     }
     button->SetRecastGauge(command.RecastVal, command.RecastMax(), command.RecastRecoveredFlg(), battler);
@@ -992,7 +992,8 @@ void BattleUI::DisplayEventPoint(int64_t point, const Handle<CharacterHandler>& 
     if (!chara || !chara->CharaAnim()) {
         return;
     }
-    const CharacterAnim::LocatorPos body = chara->CharaAnim()->GetLocatorPos(CharacterDefine::eLocatorIndex::Body, false);
+    const CharacterAnim::LocatorPos body =
+        chara->CharaAnim()->GetLocatorPos(CharacterDefine::eLocatorIndex::Body, false);
     DisplayEventPoint(static_cast<int>(std::min<int64_t>(point, std::numeric_limits<int>::max())), body.locator,
                       body.offsetYfromLocator);
 }

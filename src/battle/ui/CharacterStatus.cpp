@@ -12,8 +12,8 @@
 FIELDS(ChargeCountSignal, m_Empty, m_Active, m_EffectImage);
 REQUIRED(ChargeCountSignal, m_Empty, m_Active, m_EffectImage);
 FIELDS(CharacterStatus, m_ElementIcon, m_ElementChange, m_HPGaugeDamage, m_HPGaugeSub, m_HPGaugeBody,
-       m_OverHPGaugeSprite, m_HPText, m_ChargeParent, m_StunGauge, m_StunEffectAnim, m_StunBlinkColor,
-       m_EnemyIdentity, m_IdentitySprites, m_BuffDisp, m_Anim);
+       m_OverHPGaugeSprite, m_HPText, m_ChargeParent, m_StunGauge, m_StunEffectAnim, m_StunBlinkColor, m_EnemyIdentity,
+       m_IdentitySprites, m_BuffDisp, m_Anim);
 REQUIRED(CharacterStatus, m_HPGaugeDamage, m_HPGaugeSub, m_HPGaugeBody, m_OverHPGaugeSprite, m_StunGauge,
          m_StunEffectAnim, m_StunBlinkColor, m_EnemyIdentity, m_BuffDisp);
 ENUM(ChargeCountSignal::eState, None, Empty, Active, Effect);
@@ -194,8 +194,7 @@ void CharacterStatus::UpdateHP() {
         const float body = m_HPGaugeBody->FillAmount();
         m_HPGaugeDamage->SetFillAmount(StepToward(m_HPGaugeDamage->FillAmount(), body, BGHPSPEED));
     }
-    if (m_CurrentDispHP == m_HP &&
-        (m_HP > 1 || m_HPGaugeDamage->FillAmount() == m_HPGaugeBody->FillAmount())) {
+    if (m_CurrentDispHP == m_HP && (m_HP > 1 || m_HPGaugeDamage->FillAmount() == m_HPGaugeBody->FillAmount())) {
         m_IsDirtyHP = false;
     }
 }

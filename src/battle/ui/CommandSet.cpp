@@ -6,10 +6,10 @@
 #include "battle/ui/BattleUI.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/animation/Tween.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/scene/Screen.h"
-#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "system/GameSystem.h"
 #include "system/InputTouch.h"
@@ -25,8 +25,7 @@ FIELDS(CommandButton, m_Button, m_ButtonImage, m_BlankObj, m_RecastGauge, m_Sile
        m_ElementIconBaseObjs, m_ElementIcons, m_SelectAnimObj, m_DecidedAnimObj, m_RecoverAnimObj, m_SelectScaleObj,
        m_PressObj, m_FlickArrowLeft, m_FlickArrowRight, m_Anim);
 REQUIRED(CommandButton, m_Button, m_ButtonImage, m_BlankObj, m_RecastGauge, m_SilenceImageObj, m_SelectAnimObj,
-         m_DecidedAnimObj, m_RecoverAnimObj, m_SelectScaleObj, m_PressObj, m_FlickArrowLeft, m_FlickArrowRight,
-         m_Anim);
+         m_DecidedAnimObj, m_RecoverAnimObj, m_SelectScaleObj, m_PressObj, m_FlickArrowLeft, m_FlickArrowRight, m_Anim);
 METHODS(CommandButton, OnPointerClickCallBack);
 FIELDS(CommandSet, m_CommandSpace, m_SpriteNormalAttack, m_SpriteNormalMagicAttack, m_SpriteSkillAttack,
        m_SpriteSkillMagic, m_SpriteSkillRecovery, m_SpriteSkillBuff, m_SpriteSkillDebuff, m_SpriteSkillOther,
@@ -500,7 +499,8 @@ void CommandSet::Update() {
     for (const Handle<CommandButton>& button : m_CommandButtons) {
         button->UpdateStatus();
     }
-    if (std::ranges::all_of(m_CommandButtons, [](const Handle<CommandButton>& b) { return b->IsReadyApplyReserve(); })) {
+    if (std::ranges::all_of(m_CommandButtons,
+                            [](const Handle<CommandButton>& b) { return b->IsReadyApplyReserve(); })) {
         for (const Handle<CommandButton>& button : m_CommandButtons) {
             button->ApplyReserve();
         }
@@ -628,10 +628,10 @@ void OwnerImage::MoveTo(ImageHandler& handler, float x, float time) {
     const int idx = static_cast<int>(&handler - m_Handlers.data());
     Tween::MoveTo(handler.m_RectTransform, Vector3{x, at.y, at.z},
                   {.time = time, .ease = Ease::OutQuad, .onComplete = Bind(this, [this, idx] {
-                       if (HasIndex(m_Handlers, idx)) {
-                           OnCompleteMove(m_Handlers[idx]);
-                       }
-                   })});
+                                                            if (HasIndex(m_Handlers, idx)) {
+                                                                OnCompleteMove(m_Handlers[idx]);
+                                                            }
+                                                        })});
 }
 
 void OwnerImage::Update() {

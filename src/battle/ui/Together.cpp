@@ -82,7 +82,8 @@ void TogetherButton::OnCreate() {
 }
 
 int TogetherButton::LitStars() const {
-    return static_cast<int>(std::ranges::count_if(m_StarObjs, [](const Handle<Node>& star) { return star->IsActiveSelf(); }));
+    return static_cast<int>(
+        std::ranges::count_if(m_StarObjs, [](const Handle<Node>& star) { return star->IsActiveSelf(); }));
 }
 
 void TogetherButton::ApplyStars(int whole) {
@@ -193,8 +194,8 @@ void TogetherCutInButton::SetChara(int charaID) {
     if (charaID == -1) {
         return;
     }
-    const float eye =
-        CharacterIllustOffsetDB_Ext::GetParam(DatabaseManager::Current().CharaIllustOffsetDB(), charaID).m_BustEyeOffsetY;
+    const float eye = CharacterIllustOffsetDB_Ext::GetParam(DatabaseManager::Current().CharaIllustOffsetDB(), charaID)
+                          .m_BustEyeOffsetY;
     const Handle<Node> bust = m_BustImage->GetNode();
     Vector3 at = bust->LocalPosition();
     at.y = (DEFAULT_FRAME_POSITION_Y - eye) * bust->LocalScale().y;

@@ -1,6 +1,5 @@
 #include "character/info/CharacterInformationPanel.h"
 
-
 #include "character/info/SelectedCharaInfoFields.h"
 #include "character/info/SelectedCharaInfoTitle.h"
 #include "character/info/SelectedCharaInfoVoiceList.h"

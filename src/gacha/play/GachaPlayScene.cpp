@@ -9,6 +9,7 @@
 #include "engine/core/animation/CorvelAnimClipHolder.h"
 #include "gacha/play/GachaPlayUI.h"
 #include "gacha/tables/GachaCutInListDB.h"
+#include "growth/arousal/ArousalLvUp.h"
 #include "net/APIUtility.h"
 #include "platform/assets/LayoutAsset.h"
 #include "platform/render/Camera.h"

@@ -7,6 +7,7 @@
 
 class ABResourceLoader;
 class ABResourceObjectHandler;
+class ArousalLvUp;
 class Camera;
 class GachaPlayUI;
 struct CharacterListDB_Param;
@@ -223,6 +224,7 @@ private:
     bool m_SingleGachaPlaySkippExecuted = false;
     bool m_AllGachaPlaySkippExecuted = false;
     bool m_IsRePlayed = false;
+    std::unique_ptr<ArousalLvUp> m_ArousalLvUp;
     std::vector<GachaSound> m_GachaSounds;
     eMainStep m_MainStep = eMainStep::None;
     ePrepareStep m_PrepareStep = ePrepareStep::None;

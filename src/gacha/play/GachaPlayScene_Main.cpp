@@ -11,6 +11,7 @@
 #include "gacha/play/GachaPlayScene.h"
 #include "gacha/play/GachaPlayUI.h"
 #include "gacha/tables/GachaCutInListDB.h"
+#include "growth/arousal/ArousalLvUp.h"
 #include "net/APIUtility.h"
 #include "net/ResultCode.h"
 #include "system/FadeManager.h"
@@ -363,9 +364,10 @@ void GachaPlayScene::Main_Result() {
 }
 
 void GachaPlayScene::Main_Arousal() {
-    // The sequence that raises duplicate cards is another screen's; until it stands, the pass ends here.
-    Unbuilt("arousal sequence");
-    SetMainStep(eMainStep::End);
+    if (!m_ArousalLvUp || m_ArousalLvUp->Update()) {
+        m_ArousalLvUp.reset();
+        SetMainStep(eMainStep::End);
+    }
 }
 
 void GachaPlayScene::Main_AllSkip0() {
@@ -526,9 +528,12 @@ void GachaPlayScene::OnCloseResult() {
     m_UI->OnCloseResult -= Bind(this, &GachaPlayScene::OnCloseResult);
     // No arousal after a redraw: the redrawn results are presented first.
     if (!m_IsRePlayed && UserDataManager::Current().IsExistUserArousalResultData()) {
-        SetMainStep(eMainStep::Arousal);
-        return;
+        m_ArousalLvUp = std::make_unique<ArousalLvUp>(m_UI->GetArousalPopupUI(), m_UI->GetArousalResultUI());
+        if (m_ArousalLvUp->Play()) {
+            SetMainStep(eMainStep::Arousal);
+            return;
+        }
+        m_ArousalLvUp.reset();
     }
     SetMainStep(eMainStep::End);
 }
-

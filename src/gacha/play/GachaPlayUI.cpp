@@ -9,7 +9,10 @@
 #include "gacha/flavor/GachaCharaFlavor.h"
 #include "gacha/play/GachaResult.h"
 #include "gacha/tables/GachaItemLabelListDB.h"
+#include "growth/arousal/ArousalPopupUI.h"
 #include "platform/animation/ClipPlayer.h"
+#include "platform/assets/LayoutAsset.h"
+#include "platform/assets/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -382,6 +385,17 @@ void GachaWaitTapNpc::Update() {
 // ---- The screen ----
 
 void GachaPlayUI::Setup() {
+    // The arousal screens are shared with the present box: the screen lays its own copies over itself.
+    if (!m_ArousalPopupUI) {
+        m_ArousalPopupUI = Resources::Load<LayoutAsset>("ui/growth/ArousalPopup")
+                               ->Instantiate(GetNode())
+                               ->GetComponent<ArousalPopupUI>();
+    }
+    if (!m_ArousalResultUI) {
+        m_ArousalResultUI = Resources::Load<LayoutAsset>("ui/growth/ArousalResult")
+                                ->Instantiate(GetNode())
+                                ->GetComponent<ArousalResultUI>();
+    }
     if (m_NpcIllust) {
         m_NpcIllust->Apply(eNpc::Summon);
     }

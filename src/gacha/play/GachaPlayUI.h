@@ -7,6 +7,9 @@
 #include "ui/framework/MenuUIBase.h"
 #include "ui/framework/UIGroup.h"
 
+class ArousalPopupUI;
+class ArousalResultUI;
+
 class ADVTalkCustomWindow;
 class AnimUIPlayer;
 class CharaIllust;
@@ -207,6 +210,9 @@ public:
     void OpenRedrawConfirmGroup(const std::string& title, const std::string& mainText, const std::string& subText);
     bool IsIdle() const;
     eUIState State() const;
+    /// The screens of the arousal level-ups that follow the list.
+    const Handle<ArousalPopupUI>& GetArousalPopupUI() const { return m_ArousalPopupUI; }
+    const Handle<ArousalResultUI>& GetArousalResultUI() const { return m_ArousalResultUI; }
 
     /// The handler of the tap area over the whole screen.
     void OnClickCallBack();
@@ -251,4 +257,6 @@ private:
     Handle<NpcIllust> m_NpcIllust;
     Handle<GachaWaitTapNpc> m_WaitTapNpc;
     Handle<UIGroup> m_ReplayWindow;
+    Handle<ArousalPopupUI> m_ArousalPopupUI;
+    Handle<ArousalResultUI> m_ArousalResultUI;
 };

@@ -38,7 +38,8 @@ struct GachaDetailPanelSharedInstanceExOverride
         m_ScrollViewBase = source.m_ScrollViewBase;
         return *this;
     }
-    GachaDetailPanelSharedInstanceExOverride& CloneNewMemberOnly(const GachaDetailPanelSharedInstanceExOverride& source) {
+    GachaDetailPanelSharedInstanceExOverride&
+    CloneNewMemberOnly(const GachaDetailPanelSharedInstanceExOverride& source) {
         m_ScrollViewBase = source.m_ScrollViewBase;
         return *this;
     }
@@ -72,8 +73,9 @@ public:
     void SetPartyData(const Ref<GachaDetailPanelData>& data) override;
 };
 
-using GachaDetailPanelGen = EnumerationPanelScrollItemIconGen<GachaDetailPanel, GachaDetailCharaPanel, GachaDetailPanelData,
-                                                              GachaDetailPanelCore, GachaDetailPanelSharedInstanceExOverride>;
+using GachaDetailPanelGen =
+    EnumerationPanelScrollItemIconGen<GachaDetailPanel, GachaDetailCharaPanel, GachaDetailPanelData,
+                                      GachaDetailPanelCore, GachaDetailPanelSharedInstanceExOverride>;
 
 /// The page of a lottery's line-up. Nothing happens in its frames: the list recycles its cells as it scrolls.
 class GachaDetailPanel : public GachaDetailPanelGen {

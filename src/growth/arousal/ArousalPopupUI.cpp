@@ -90,7 +90,7 @@ void ArousalCharaPanel::Setup(const UserArousalResultData& result) {
         ArousalLevelsDB_Ext::IsMax(Arousals(), m_Rarity, result.AfterArousalLevel())
             ? 0
             : ArousalLevelsDB_Ext::GetCurrentDuplicatedCount(Arousals(), m_Rarity, result.AfterArousalLevel(),
-                                                              result.AfterDuplicatedCount());
+                                                             result.AfterDuplicatedCount());
     m_IsPlaying = false;
     Apply();
     Show(m_ItemObj, false);
@@ -281,8 +281,8 @@ void ArousalPopupUI::OnDestroy() {
     if (!GameSystem::Inst() || !GameSystem::Inst()->IsAvailable()) {
         return;
     }
-    for (Ref<SoundHandler>* handle : {&m_GaugeSoundHandler, &m_LvUpSoundHandlers[0], &m_LvUpSoundHandlers[1],
-                                      &m_LvUpSoundHandlers[2]}) {
+    for (Ref<SoundHandler>* handle :
+         {&m_GaugeSoundHandler, &m_LvUpSoundHandlers[0], &m_LvUpSoundHandlers[1], &m_LvUpSoundHandlers[2]}) {
         if (*handle) {
             (*handle)->Stop();
             *handle = nullptr;

@@ -26,8 +26,8 @@ FIELDS(CharaEvolutionGroup, m_BeforeLevel, m_AfterLevel, m_ItemInfomation, m_Hav
 METHODS(CharaEvolutionGroup, OnClickDecideButton);
 
 using namespace UIUtility;
-using OptionalPart::Write;
 using OptionalPart::Show;
+using OptionalPart::Write;
 
 namespace {
 
@@ -151,7 +151,8 @@ void CharaEvolutionGroup::OnClickDecideButton() {
                     EditUtility::GetEvolutionFailString(m_FailReason), {});
         return;
     }
-    window.Open(CommonMessageWindow::eType::YES_NO, Db().GetTextMessage(eText_MessageDB::CharacterEvolveCheckWindowTitle),
+    window.Open(CommonMessageWindow::eType::YES_NO,
+                Db().GetTextMessage(eText_MessageDB::CharacterEvolveCheckWindowTitle),
                 Db().GetTextMessage(eText_MessageDB::CharacterEvolveCheckWindowMessage), "",
                 Bind(this, &CharaEvolutionGroup::OnClickButtonCallback_DecideButton));
 }

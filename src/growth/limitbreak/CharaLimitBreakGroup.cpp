@@ -47,7 +47,8 @@ int Owned(int itemID) {
 }
 
 int LimitBreakMax() {
-    return TruncToInt(VelkaDefineDB_Ext::GetValue(Db().GetVelkaDefineDB(), eVelkaDefineDB::CharacterLimitBreakCountMax));
+    return TruncToInt(
+        VelkaDefineDB_Ext::GetValue(Db().GetVelkaDefineDB(), eVelkaDefineDB::CharacterLimitBreakCountMax));
 }
 
 const CharacterLimitBreakListDB_Param& RecipeOf(const CharacterParam& chara) {
@@ -109,8 +110,8 @@ void CharaLimitBreakGroup::ApplyInternal(const ItemCounts* selection) {
     }
     m_MaterialPanel->SetDecideButtonInteractable(add > 0);
     m_MaterialPanel->SetIsEnableIncrease(!capped);
-    ApplyLevel(chara.Lv(), chara.MaxLv(), EditUtility::CalcMaxLvFromLimitBreak(chara.CharaID(), current + add),
-               current, add);
+    ApplyLevel(chara.Lv(), chara.MaxLv(), EditUtility::CalcMaxLvFromLimitBreak(chara.CharaID(), current + add), current,
+               add);
     int skillUp = 0;
     for (int i = current; i < current + add; ++i) {
         if (HasIndex(recipe.m_SkillMaxLvUps, i)) {

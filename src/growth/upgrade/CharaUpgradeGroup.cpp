@@ -14,9 +14,9 @@
 #include "platform/ui/Text.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
+#include "ui/widgets/OptionalPart.h"
 #include "ui/widgets/details/StatusRows.h"
 #include "ui/widgets/gauges/ExpGauge.h"
-#include "ui/widgets/OptionalPart.h"
 #include "ui/widgets/marks/GrowthMarks.h"
 
 FIELDS(UpgradeConfirmGroup, m_Title, m_UpgradeMessage, m_BeforeLevel, m_AfterLevel, m_GetExp, m_CharaStatus,

@@ -37,7 +37,8 @@ void LinearMove(RoomPartsActionPakage& parts, RoomObjectCtrlChara& chara, Vector
 void CharaActionPlayAnime::RequestObjEventMode(IRoomObjectControll& furniture, RoomObjectCtrlChara& chara,
                                                const RoomEventParameter& param) {
     m_Parts = std::make_unique<RoomPartsActionPakage>();
-    SetUpPlayScene(furniture, chara, param, [this](const auto& key) { return CallbackActionEvent(key); }, *m_Parts);
+    SetUpPlayScene(
+        furniture, chara, param, [this](const auto& key) { return CallbackActionEvent(key); }, *m_Parts);
     chara.SetDir(RoomUtility::CalcObjectLockDir(furniture, chara));
     if (m_ActionScript) {
         Link(true);
@@ -118,7 +119,8 @@ void CharaActionSit::RequestObjEventMode(IRoomObjectControll& furniture, RoomObj
                                          const RoomEventParameter& param) {
     m_Parts = std::make_unique<RoomPartsActionPakage>();
     // The virtual answer, so that a bench's own is used for it.
-    SetUpPlayScene(furniture, chara, param, [this](const auto& key) { return CallbackActionEvent(key); }, *m_Parts);
+    SetUpPlayScene(
+        furniture, chara, param, [this](const auto& key) { return CallbackActionEvent(key); }, *m_Parts);
     furniture.SetLinkObject(&chara, true);
     if (m_ActionScript) {
         SendBothWays(furniture, chara);
@@ -191,7 +193,8 @@ bool CharaActionSitStraight::CallbackActionEvent(const CActScriptKeyProgramEvent
 void CharaActionSitBook::RequestObjEventMode(IRoomObjectControll& furniture, RoomObjectCtrlChara& chara,
                                              const RoomEventParameter& param) {
     m_Parts = std::make_unique<RoomPartsActionPakage>();
-    SetUpPlayScene(furniture, chara, param, [this](const auto& key) { return CallbackActionEvent(key); }, *m_Parts);
+    SetUpPlayScene(
+        furniture, chara, param, [this](const auto& key) { return CallbackActionEvent(key); }, *m_Parts);
     furniture.SetLinkObject(&chara, true);
     if (m_ActionScript) {
         SendBothWays(furniture, chara);
@@ -249,7 +252,8 @@ void CharaActionSitBook::Release() {
 void CharaActionLift::RequestObjEventMode(IRoomObjectControll& furniture, RoomObjectCtrlChara& chara,
                                           const RoomEventParameter& param) {
     m_Parts = std::make_unique<RoomPartsActionPakage>();
-    SetUpPlayScene(furniture, chara, param, [this](const auto& key) { return CallbackActionEvent(key); }, *m_Parts);
+    SetUpPlayScene(
+        furniture, chara, param, [this](const auto& key) { return CallbackActionEvent(key); }, *m_Parts);
     chara.SetLinkObject(&furniture, true);
 }
 

@@ -137,8 +137,7 @@ void CharaActionSleep::StepFloorUp() {
 }
 
 void CharaActionSleep::StepInit() {
-    m_Base->PlayMotion(m_AnimeMap.GetAnimeKey(ToInt(RoomDefine::eAnim::Idle), ToInt(m_Base->GetDir())),
-                       WrapMode::Loop);
+    m_Base->PlayMotion(m_AnimeMap.GetAnimeKey(ToInt(RoomDefine::eAnim::Idle), ToInt(m_Base->GetDir())), WrapMode::Loop);
     m_Step = eStep::HudAction;
 }
 

@@ -203,8 +203,8 @@ bool RoomActionScriptPlay::RunKey(const IRoomScriptData& key, float& time) {
         return true;
     case eCommand::CharaViewMode: {
         const auto& view = As<CActScriptKeyViewMode>(key);
-        if (const auto node = RoomUtility::FindStrTransform(m_Base->CacheTransform(), view.m_TargetName,
-                                                            VIEW_SEARCH_DEPTH)) {
+        if (const auto node =
+                RoomUtility::FindStrTransform(m_Base->CacheTransform(), view.m_TargetName, VIEW_SEARCH_DEPTH)) {
             node->SetActive(view.m_View);
             SetViewTargetObject(node, view.m_CRCKey, view.m_View, true);
         }
@@ -328,14 +328,13 @@ void RoomActionScriptPlay::RunPopUp(const CActScriptKeyPopUp& key) {
     // A cue name of a single letter is a placeholder of the table's, not a voice.
     if (row.m_VoiceCueName.size() > 1 && ScriptSound(*m_Base)) {
         if (const auto& voices = GameSystem::Inst()->VoiceCtrl()) {
-            const auto& person = CharacterListDB_Ext::GetParam(DatabaseManager::Current().CharaListDB(),
-                                                               m_Base->CharaID());
+            const auto& person =
+                CharacterListDB_Ext::GetParam(DatabaseManager::Current().CharaListDB(), m_Base->CharaID());
             voice = voices->Request(person.m_NamedType, row.m_VoiceCueName, {}, {}, false);
         }
     }
-    m_PartsAction->EntryAction(std::make_unique<RoomPartsPopUp>(Handle<IRoomCharaHud>(hud.Get()), key.m_PopUpTime,
-                                                                voice),
-                               0);
+    m_PartsAction->EntryAction(
+        std::make_unique<RoomPartsPopUp>(Handle<IRoomCharaHud>(hud.Get()), key.m_PopUpTime, voice), 0);
 }
 
 void RoomActionScriptPlay::RunJump(const CActScriptKeyJump& key, float& time) {
@@ -556,9 +555,9 @@ void RoomActionScriptPlay::SetUpObjectRotAnime(const CActScriptKeyRotAnime& key)
     }
     SetTrsTargetObject(node, key.m_CRCKey, true);
     const float angle = IsMirroredOnOneCell() ? -key.m_Rot : key.m_Rot;
-    m_PartsAction->EntryAction(std::make_unique<RoomPartsRotAnime>(node, node->LocalRotation(),
-                                                                   Quaternion::Euler(0, 0, angle), key.m_Frame),
-                               0);
+    m_PartsAction->EntryAction(
+        std::make_unique<RoomPartsRotAnime>(node, node->LocalRotation(), Quaternion::Euler(0, 0, angle), key.m_Frame),
+        0);
 }
 
 void RoomActionScriptPlay::ResetObjectBaseRot(const CActScriptKeyResetBaseRot& key) {

@@ -41,15 +41,14 @@ REQUIRED(ChestResultScrollItem, m_VariableIconWithFrameCloner, m_Text, m_Animati
 FIELDS(ChestResultScrollView);
 FIELDS(ChestDisplayGroup, m_MainPrizeCG, m_MainPrizeCloner, m_HitBG, m_HitBand, m_ResetButton, m_ResetButtonText,
        m_CheckContentButtonText, m_DrawButtonSingle, m_DrawButtonMulti, m_DrawButtonSingleText, m_DrawButtonMultiText,
-       m_DrawButtonSinglePurchaseText, m_DrawButtonMultiPurchaseText, m_RequiredItemCountLabel,
-       m_RequiredItemCountText, m_MainPrizeItemNameText, m_BoxCountText, m_CountText, m_GotoQuestButton,
-       m_GotoTradeButton, m_ChestBackGround, m_GetLabel, m_ItemIconSingle, m_ItemIconMulti, m_ItemIconHave,
-       m_ChestBadge);
+       m_DrawButtonSinglePurchaseText, m_DrawButtonMultiPurchaseText, m_RequiredItemCountLabel, m_RequiredItemCountText,
+       m_MainPrizeItemNameText, m_BoxCountText, m_CountText, m_GotoQuestButton, m_GotoTradeButton, m_ChestBackGround,
+       m_GetLabel, m_ItemIconSingle, m_ItemIconMulti, m_ItemIconHave, m_ChestBadge);
 REQUIRED(ChestDisplayGroup, m_MainPrizeCG, m_MainPrizeCloner, m_ResetButton, m_ResetButtonText,
-         m_CheckContentButtonText, m_DrawButtonSingle, m_DrawButtonMulti, m_DrawButtonSingleText,
-         m_DrawButtonMultiText, m_DrawButtonSinglePurchaseText, m_DrawButtonMultiPurchaseText,
-         m_RequiredItemCountLabel, m_RequiredItemCountText, m_MainPrizeItemNameText, m_BoxCountText, m_CountText,
-         m_GotoQuestButton, m_GotoTradeButton, m_ChestBackGround, m_GetLabel);
+         m_CheckContentButtonText, m_DrawButtonSingle, m_DrawButtonMulti, m_DrawButtonSingleText, m_DrawButtonMultiText,
+         m_DrawButtonSinglePurchaseText, m_DrawButtonMultiPurchaseText, m_RequiredItemCountLabel,
+         m_RequiredItemCountText, m_MainPrizeItemNameText, m_BoxCountText, m_CountText, m_GotoQuestButton,
+         m_GotoTradeButton, m_ChestBackGround, m_GetLabel);
 FIELDS(ChestBoxGroup, m_Scroll, m_TitleText, m_LabelText, m_CountText, m_ResetButton, m_ResetButtonText);
 REQUIRED(ChestBoxGroup, m_Scroll, m_LabelText, m_CountText, m_ResetButton, m_ResetButtonText);
 FIELDS(ChestResultGroup, m_Scroll, m_TitleText);
@@ -108,8 +107,8 @@ void ChestBoxScrollItem::ApplyData() {
                            UIUtility::GetPresentTypeToName(entry.m_PresentType, entry.m_ID),
                            UIUtility::GetPresentValueToString(entry.m_PresentType, entry.m_Amount, false)));
     m_LabelText->SetText(Common(eText_CommonDB::ShopChestFieldLabelRemain));
-    m_CountText->SetText(RedBelowOne(entry.m_Remain, Format(Common(eText_CommonDB::ShopChestFieldTextRemain),
-                                                            entry.m_Remain, entry.m_Max)));
+    m_CountText->SetText(RedBelowOne(
+        entry.m_Remain, Format(Common(eText_CommonDB::ShopChestFieldTextRemain), entry.m_Remain, entry.m_Max)));
     if (m_ColorGroup) {
         if (entry.m_Remain < 1) {
             m_ColorGroup->ChangeColor(Color(0.5f, 0.5f, 0.5f, 1), ColorGroup::eColorBlendMode::Mul, 1);
@@ -274,10 +273,10 @@ void ChestDisplayGroup::Reload(const Ref<Chest::ChestData>& chestData) {
     m_CheckContentButtonText->SetText(Common(eText_CommonDB::ShopChestCheckContentText));
 
     const int byItems = ChestUtility::GetDrawableCount(chest.m_CostItemId, chest.m_CostItemAmount);
-    const int multi = ChestUtility::ClampDrawableCountChestStock(ChestUtility::ClampDrawableCountSystemLimit(byItems),
-                                                                 chest);
-    const int systemMax = TruncToInt(
-        VelkaDefineDB_Ext::GetValue(Db().GetVelkaDefineDB(), eVelkaDefineDB::ChestDrawCountMax));
+    const int multi =
+        ChestUtility::ClampDrawableCountChestStock(ChestUtility::ClampDrawableCountSystemLimit(byItems), chest);
+    const int systemMax =
+        TruncToInt(VelkaDefineDB_Ext::GetValue(Db().GetVelkaDefineDB(), eVelkaDefineDB::ChestDrawCountMax));
     const int multiShown = multi <= 1 ? systemMax : multi;
     m_DrawButtonMulti->SetInteractable(multi > 1);
 
@@ -292,8 +291,8 @@ void ChestDisplayGroup::Reload(const Ref<Chest::ChestData>& chestData) {
 
     const int owned = UserDataManager::Current().GetItemNum(chest.m_CostItemId);
     m_RequiredItemCountLabel->SetText(Common(eText_CommonDB::ShopChestFieldLabelHaveCount));
-    m_RequiredItemCountText->SetText(RedBelowOne(
-        owned, Format(Common(eText_CommonDB::ShopChestFieldTextHaveCount), UIUtility::ItemHaveNumToString(owned, true))));
+    m_RequiredItemCountText->SetText(RedBelowOne(owned, Format(Common(eText_CommonDB::ShopChestFieldTextHaveCount),
+                                                               UIUtility::ItemHaveNumToString(owned, true))));
     m_GotoQuestButton->SetActive(QuestUtility::IsAvailableEventType(chest.m_EventType));
 }
 
@@ -303,8 +302,9 @@ void ChestBoxGroup::Open(const Chest::ChestData& chestData, const std::vector<Ch
         m_TitleText->SetText(Common(eText_CommonDB::ShopChestCheckWindowTitle));
     }
     m_LabelText->SetText(Common(eText_CommonDB::ShopChestFieldLabelRemain));
-    m_CountText->SetText(RedBelowOne(chestData.m_CurrentStock, Format(Common(eText_CommonDB::ShopChestFieldTextRemain),
-                                                                      chestData.m_CurrentStock, chestData.m_TotalStock)));
+    m_CountText->SetText(
+        RedBelowOne(chestData.m_CurrentStock, Format(Common(eText_CommonDB::ShopChestFieldTextRemain),
+                                                     chestData.m_CurrentStock, chestData.m_TotalStock)));
     m_ResetButton->SetInteractable(chestData.m_EnableReset);
     m_ResetButtonText->SetText(Common(eText_CommonDB::ShopChestResetButtonText));
     for (const Chest::ChestContent& content : contents) {
@@ -348,14 +348,14 @@ void ChestResultGroup::Reload(const std::vector<Chest::Result>& results) {
         entry->m_IsSpecial = result.m_IsResetTarget;
         m_Scroll->AddItem(entry);
     }
-    m_Scroll->SetupPopAnimation(
-        ICON_POP_SPEED, Unowned([](const Handle<ChestResultScrollItem>& cell) { cell->PlayShow(); }),
-        Unowned([](const Handle<ChestResultScrollItem>& cell) {
-            const bool rare = cell->ItemData() && cell->ItemData()->m_IsSpecial;
-            GameSystem::Inst()->SoundMng()->PlaySE(rare ? eSoundSeListDB::SHOP_CHEST_RARE
-                                                        : eSoundSeListDB::SHOP_CHEST_COMMON);
-        }),
-        Unowned([] {}));
+    m_Scroll->SetupPopAnimation(ICON_POP_SPEED,
+                                Unowned([](const Handle<ChestResultScrollItem>& cell) { cell->PlayShow(); }),
+                                Unowned([](const Handle<ChestResultScrollItem>& cell) {
+                                    const bool rare = cell->ItemData() && cell->ItemData()->m_IsSpecial;
+                                    GameSystem::Inst()->SoundMng()->PlaySE(rare ? eSoundSeListDB::SHOP_CHEST_RARE
+                                                                                : eSoundSeListDB::SHOP_CHEST_COMMON);
+                                }),
+                                Unowned([] {}));
     GameSystem::Inst()->InputBlock()->SetBlockObj(m_LockObject, true);
     m_PopFinishTrigger = false;
 }
@@ -429,8 +429,8 @@ void ShopChestUI::PlayEffect(bool isRare) {
         effects.DestroyToCache(std::exchange(m_ChestOpenEffHandler, nullptr));
     }
     m_ChestOpenEffHandler = effects.PlayUnManaged(isRare ? CHEST_EFFECT_RARE_NAME : CHEST_EFFECT_NORMAL_NAME,
-                                                  Vector3(0, 0, -240), Quaternion::Euler(0, 180, 0), m_effectRoot,
-                                                  true, WrapMode::ClampForever, 0, 1.0f, true, 200);
+                                                  Vector3(0, 0, -240), Quaternion::Euler(0, 180, 0), m_effectRoot, true,
+                                                  WrapMode::ClampForever, 0, 1.0f, true, 200);
     if (m_ChestOpenEffHandler) {
         m_ChestOpenEffHandler->SetLayer(Layers::IndexOf("UI"));
     }
@@ -563,14 +563,13 @@ void ShopChestUI::Press(eMainButton button) {
 }
 
 void ShopChestUI::ConfirmReset() {
-    GameSystem::Inst()->CmnMsgWindow()->Open(CommonMessageWindow::eType::YES_NO,
-                                             Common(eText_CommonDB::ShopChestResetWindowTitle),
-                                             Common(eText_CommonDB::ShopChestResetWindowMessage), "",
-                                             Bind(this, [this](int answer) {
-                                                 if (answer == 0) {
-                                                     Press(eMainButton::Reset);
-                                                 }
-                                             }));
+    GameSystem::Inst()->CmnMsgWindow()->Open(
+        CommonMessageWindow::eType::YES_NO, Common(eText_CommonDB::ShopChestResetWindowTitle),
+        Common(eText_CommonDB::ShopChestResetWindowMessage), "", Bind(this, [this](int answer) {
+            if (answer == 0) {
+                Press(eMainButton::Reset);
+            }
+        }));
 }
 
 void ShopChestUI::Destroy() {

@@ -34,31 +34,6 @@ bool HasSeenRoomTip() {
 
 } // namespace
 
-int ShopState_BuildTop::OnStateUpdate() {
-    switch (m_Step) {
-    case eStep::None: break;
-    case eStep::First:
-    case eStep::LoadStart:
-        BeginLoadScreen(m_ChildSceneID);
-        ChangeStep(eStep::LoadWait);
-        break;
-    case eStep::LoadWait:
-        if (EndLoadScreen(m_ChildSceneID)) {
-            ChangeStep(eStep::PlayIn);
-        }
-        break;
-    case eStep::PlayIn: UpdatePlayIn(); break;
-    case eStep::Main: UpdateMain(); break;
-    case eStep::UnloadChildSceneWait:
-        if (IsUnloadedScreen(m_ChildSceneID)) {
-            ChangeStep(eStep::None);
-            return m_NextState;
-        }
-        break;
-    }
-    return STAY;
-}
-
 void ShopState_BuildTop::UpdatePlayIn() {
     m_UI = UIUtility::GetMenuComponent<ShopBuildTopUI>(SceneDefine::GetSceneInfo(m_ChildSceneID).m_SceneName);
     if (!m_UI) {
@@ -104,8 +79,7 @@ void ShopState_BuildTop::UpdateMain() {
         default: m_NextState = ShopMain::STATE_SHOP_TOP; break;
         }
     }
-    BeginUnloadScreen(m_ChildSceneID);
-    ChangeStep(eStep::UnloadChildSceneWait);
+    LeaveScreen();
 }
 
 void ShopState_BuildTop::OnClickBackButton(bool isCallFromShortCut) {
@@ -151,21 +125,21 @@ void ShopState_BuildTop::OnConfirmTutorial(int button) {
 void ShopState_BuildTop::LimitExtend() {
     const UserData& profile = *UserDataManager::Current().GetUserData();
     ShopLimitExtension::Ask({eText_MessageDB::RoomLimitExtendTitle, eText_MessageDB::RoomLimitExtendErr,
-                 eText_MessageDB::RoomLimitExtendGemIsShort, eText_MessageDB::RoomLimitExtend,
-                 eText_MessageDB::RoomLimitExtendSub, eVelkaDefineDB::RoomObjectLimitExtendNum,
-                 eVelkaDefineDB::RoomObjectLimitExtendAmount, eVelkaDefineDB::RoomObjectLimitExtendMax},
-                profile.RoomObjectLimit(), profile.RoomObjectLimitCount(),
-                Bind(this, &ShopState_BuildTop::OnConfirmLimitAdd));
+                             eText_MessageDB::RoomLimitExtendGemIsShort, eText_MessageDB::RoomLimitExtend,
+                             eText_MessageDB::RoomLimitExtendSub, eVelkaDefineDB::RoomObjectLimitExtendNum,
+                             eVelkaDefineDB::RoomObjectLimitExtendAmount, eVelkaDefineDB::RoomObjectLimitExtendMax},
+                            profile.RoomObjectLimit(), profile.RoomObjectLimitCount(),
+                            Bind(this, &ShopState_BuildTop::OnConfirmLimitAdd));
 }
 
 void ShopState_BuildTop::LimitExtendTown() {
     const UserData& profile = *UserDataManager::Current().GetUserData();
     ShopLimitExtension::Ask({eText_MessageDB::FacilityLimitExtendTitle, eText_MessageDB::FacilityLimitExtendErr,
-                 eText_MessageDB::FacilityLimitExtendGemIsShort, eText_MessageDB::FacilityLimitExtend,
-                 eText_MessageDB::FacilityLimitExtendSub, eVelkaDefineDB::TownFacilityLimitExtendNum,
-                 eVelkaDefineDB::TownFacilityLimitExtendAmount, eVelkaDefineDB::TownFacilityLimitExtendMax},
-                profile.FacilityLimit(), profile.FacilityLimitCount(),
-                Bind(this, &ShopState_BuildTop::OnConfirmLimitAddTown));
+                             eText_MessageDB::FacilityLimitExtendGemIsShort, eText_MessageDB::FacilityLimitExtend,
+                             eText_MessageDB::FacilityLimitExtendSub, eVelkaDefineDB::TownFacilityLimitExtendNum,
+                             eVelkaDefineDB::TownFacilityLimitExtendAmount, eVelkaDefineDB::TownFacilityLimitExtendMax},
+                            profile.FacilityLimit(), profile.FacilityLimitCount(),
+                            Bind(this, &ShopState_BuildTop::OnConfirmLimitAddTown));
 }
 
 void ShopState_BuildTop::OnConfirmLimitAdd(int button) {

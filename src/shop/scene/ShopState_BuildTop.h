@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/scene/ShopState.h"
+#include "shop/scene/ShopScreenState.h"
 
 class ShopBuildTopUI;
 namespace RoomObjectResponseTypes {
@@ -12,14 +12,12 @@ struct Limitadd;
 
 /// The build shop's menu: furniture to buy and to sell, and the paid extensions of the furniture and facility
 /// storage, which it carries out while the menu stays.
-class ShopState_BuildTop : public ShopState {
+class ShopState_BuildTop : public ShopScreenState {
 public:
-    using ShopState::ShopState;
+    explicit ShopState_BuildTop(ShopMain& owner) : ShopScreenState(owner, eChildSceneID::ShopBuildTopUI) {}
 
     int GetStateID() const override { return ShopMain::STATE_SHOP_BUILD_TOP; }
-    void OnStateEnter() override { ChangeStep(eStep::First); }
     void OnDispose() override { m_UI = nullptr; }
-    int OnStateUpdate() override;
     void OnClickBackButton(bool isCallFromShortCut) override;
 
     void OnClickButtonCallBack();
@@ -34,13 +32,8 @@ public:
     void GoToMenuEnd();
 
 private:
-    enum class eStep { None = -1, First, LoadStart, LoadWait, PlayIn, Main, UnloadChildSceneWait };
+    void UpdatePlayIn() override;
+    void UpdateMain() override;
 
-    void ChangeStep(eStep step) { m_Step = step; }
-    void UpdatePlayIn();
-    void UpdateMain();
-
-    eStep m_Step = eStep::None;
-    eChildSceneID m_ChildSceneID = eChildSceneID::ShopBuildTopUI;
     Handle<ShopBuildTopUI> m_UI;
 };

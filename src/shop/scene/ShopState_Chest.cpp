@@ -36,7 +36,8 @@ int ShopState_Chest::OnStateUpdate() {
     switch (m_Step) {
     case eStep::None: break;
     case eStep::First:
-        m_Step = RequestGetTradeListFirstStep() == eIsRequestState::JustSended ? eStep::Request_Wait : eStep::CheckExist;
+        m_Step =
+            RequestGetTradeListFirstStep() == eIsRequestState::JustSended ? eStep::Request_Wait : eStep::CheckExist;
         break;
     case eStep::Request_Wait:
         if (IsWaitResponse(GetGetTradeListRequestState())) {
@@ -168,10 +169,9 @@ void ShopState_Chest::OnClickButtonCallBack() {
         Chests().Request_ChestReset(m_ChestID, Bind(this, &ShopState_Chest::ChestResetCallback));
         break;
     case ShopChestUI::eMainButton::Quest:
-        m_Owner.SetNextTransitSceneID(
-            chest ? GameStateUtility::SetupQuestTransitFromEventType(GameSystem::Inst()->QuestMng()->GetSelectQuest(),
-                                                                     chest->m_EventType)
-                  : eSceneID::Quest);
+        m_Owner.SetNextTransitSceneID(chest ? GameStateUtility::SetupQuestTransitFromEventType(
+                                                  GameSystem::Inst()->QuestMng()->GetSelectQuest(), chest->m_EventType)
+                                            : eSceneID::Quest);
         m_NextState = GameStateMain::COMMON_STATE_FINAL;
         if (const Handle<NPCCharaDisplayUI>& npc = m_Owner.NpcUI()) {
             npc->PlayOut();
@@ -184,7 +184,8 @@ void ShopState_Chest::OnClickButtonCallBack() {
         break;
     case ShopChestUI::eMainButton::Help:
         if (chest && chest->m_TutorialTipsId != -1) {
-            GameSystem::Inst()->TutorialMng()->OpenTipsWindow(static_cast<eTutorialTipsListDB>(chest->m_TutorialTipsId));
+            GameSystem::Inst()->TutorialMng()->OpenTipsWindow(
+                static_cast<eTutorialTipsListDB>(chest->m_TutorialTipsId));
         }
         break;
     case ShopChestUI::eMainButton::CheckStep:

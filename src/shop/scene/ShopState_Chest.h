@@ -14,7 +14,17 @@ enum class eReturnChestReset;
 class ShopState_Chest : public ShopState {
 public:
     enum class eChestErrorCode { None, TradeList };
-    enum class eStep { None = -1, First, Request_Wait, CheckExist, LoadStart, LoadWait, PlayIn, Main, UnloadChildSceneWait };
+    enum class eStep {
+        None = -1,
+        First,
+        Request_Wait,
+        CheckExist,
+        LoadStart,
+        LoadWait,
+        PlayIn,
+        Main,
+        UnloadChildSceneWait
+    };
     enum class eEffectStep {
         None,
         StartCloseUI,
@@ -32,7 +42,16 @@ public:
         WaitOpenUI,
         Finish
     };
-    enum class eChestResetStep { None, StartCloseUI, WaitCloseUI, ChestReset, WaitReload, StartOpenUI, WaitOpenUI, Finish };
+    enum class eChestResetStep {
+        None,
+        StartCloseUI,
+        WaitCloseUI,
+        ChestReset,
+        WaitReload,
+        StartOpenUI,
+        WaitOpenUI,
+        Finish
+    };
 
     using ShopState::ShopState;
 

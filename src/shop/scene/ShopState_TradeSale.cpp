@@ -18,36 +18,12 @@ const Handle<GlobalUI>& Header() {
 
 } // namespace
 
-int ShopState_TradeSale::OnStateUpdate() {
-    switch (m_Step) {
-    case eStep::None: break;
-    case eStep::First:
-    case eStep::LoadStart:
-        BeginLoadScreen(m_ChildSceneID);
-        ChangeStep(eStep::LoadWait);
-        break;
-    case eStep::LoadWait:
-        if (EndLoadScreen(m_ChildSceneID)) {
-            ChangeStep(eStep::PlayIn);
-        }
-        break;
-    case eStep::PlayIn: UpdatePlayIn(); break;
-    case eStep::Main:
-        if (m_UI && m_UI->IsMenuEnd()) {
-            m_NextState =
-                Header()->IsSelectedShortCut() ? GameStateMain::COMMON_STATE_FINAL : ShopMain::STATE_SHOP_TRADE_TOP;
-            BeginUnloadScreen(m_ChildSceneID);
-            ChangeStep(eStep::UnloadChildSceneWait);
-        }
-        break;
-    case eStep::UnloadChildSceneWait:
-        if (IsUnloadedScreen(m_ChildSceneID)) {
-            ChangeStep(eStep::None);
-            return m_NextState;
-        }
-        break;
+void ShopState_TradeSale::UpdateMain() {
+    if (m_UI && m_UI->IsMenuEnd()) {
+        m_NextState =
+            Header()->IsSelectedShortCut() ? GameStateMain::COMMON_STATE_FINAL : ShopMain::STATE_SHOP_TRADE_TOP;
+        LeaveScreen();
     }
-    return STAY;
 }
 
 void ShopState_TradeSale::UpdatePlayIn() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/scene/ShopState.h"
+#include "shop/scene/ShopScreenState.h"
 
 class ShopTradeSaleListUI;
 namespace PlayerResponseTypes {
@@ -8,14 +8,12 @@ struct Itemsale;
 }
 
 /// The sale of growth items for gold; back returns to the trade top.
-class ShopState_TradeSale : public ShopState {
+class ShopState_TradeSale : public ShopScreenState {
 public:
-    using ShopState::ShopState;
+    explicit ShopState_TradeSale(ShopMain& owner) : ShopScreenState(owner, eChildSceneID::ShopTradeSaleListUI) {}
 
     int GetStateID() const override { return ShopMain::STATE_SHOP_TRADE_SALE; }
-    void OnStateEnter() override { ChangeStep(eStep::First); }
     void OnDispose() override { m_UI = nullptr; }
-    int OnStateUpdate() override;
     void OnClickBackButton(bool /*isCallFromShortCut*/) override { GoToMenuEnd(); }
 
     void GoToMenuEnd();
@@ -23,12 +21,8 @@ public:
     void OnResponse_ItemSale(const Ref<CorvelwwwParam>& request, const Ref<PlayerResponseTypes::Itemsale>& record);
 
 private:
-    enum class eStep { None = -1, First, LoadStart, LoadWait, PlayIn, Main, UnloadChildSceneWait };
+    void UpdatePlayIn() override;
+    void UpdateMain() override;
 
-    void ChangeStep(eStep step) { m_Step = step; }
-    void UpdatePlayIn();
-
-    eStep m_Step = eStep::None;
-    eChildSceneID m_ChildSceneID = eChildSceneID::ShopTradeSaleListUI;
     Handle<ShopTradeSaleListUI> m_UI;
 };

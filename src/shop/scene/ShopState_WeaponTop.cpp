@@ -27,31 +27,6 @@ const Handle<GlobalUI>& Header() {
 
 } // namespace
 
-int ShopState_WeaponTop::OnStateUpdate() {
-    switch (m_Step) {
-    case eStep::None: break;
-    case eStep::First:
-    case eStep::LoadStart:
-        BeginLoadScreen(m_ChildSceneID);
-        ChangeStep(eStep::LoadWait);
-        break;
-    case eStep::LoadWait:
-        if (EndLoadScreen(m_ChildSceneID)) {
-            ChangeStep(eStep::PlayIn);
-        }
-        break;
-    case eStep::PlayIn: UpdatePlayIn(); break;
-    case eStep::Main: UpdateMain(); break;
-    case eStep::UnloadChildSceneWait:
-        if (IsUnloadedScreen(m_ChildSceneID)) {
-            ChangeStep(eStep::None);
-            return m_NextState;
-        }
-        break;
-    }
-    return STAY;
-}
-
 void ShopState_WeaponTop::UpdatePlayIn() {
     m_UI = UIUtility::GetMenuComponent<ShopWeaponTopUI>(SceneDefine::GetSceneInfo(m_ChildSceneID).m_SceneName);
     if (!m_UI) {
@@ -92,8 +67,7 @@ void ShopState_WeaponTop::UpdateMain() {
         case eMainButton::None: m_NextState = ShopMain::STATE_SHOP_TOP; break;
         }
     }
-    BeginUnloadScreen(m_ChildSceneID);
-    ChangeStep(eStep::UnloadChildSceneWait);
+    LeaveScreen();
 }
 
 void ShopState_WeaponTop::OnClickBackButton(bool isCallFromShortCut) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/scene/ShopState.h"
+#include "shop/scene/ShopScreenState.h"
 
 class ShopWeaponTopUI;
 namespace PlayerResponseTypes {
@@ -9,14 +9,12 @@ struct Weaponlimitadd;
 
 /// The weapon workshop's menu. It leads to each of the workshop's screens and carries out the paid extension of the
 /// weapon storage while the menu stays.
-class ShopState_WeaponTop : public ShopState {
+class ShopState_WeaponTop : public ShopScreenState {
 public:
-    using ShopState::ShopState;
+    explicit ShopState_WeaponTop(ShopMain& owner) : ShopScreenState(owner, eChildSceneID::ShopWeaponTopUI) {}
 
     int GetStateID() const override { return ShopMain::STATE_SHOP_WEAPON_TOP; }
-    void OnStateEnter() override { ChangeStep(eStep::First); }
     void OnDispose() override { m_UI = nullptr; }
-    int OnStateUpdate() override;
     void OnClickBackButton(bool isCallFromShortCut) override;
 
     void OnClickButtonCallBack();
@@ -26,13 +24,8 @@ public:
     void GoToMenuEnd();
 
 private:
-    enum class eStep { None = -1, First, LoadStart, LoadWait, PlayIn, Main, UnloadChildSceneWait };
+    void UpdatePlayIn() override;
+    void UpdateMain() override;
 
-    void ChangeStep(eStep step) { m_Step = step; }
-    void UpdatePlayIn();
-    void UpdateMain();
-
-    eStep m_Step = eStep::None;
-    eChildSceneID m_ChildSceneID = eChildSceneID::ShopWeaponTopUI;
     Handle<ShopWeaponTopUI> m_UI;
 };

@@ -63,8 +63,9 @@ void SetUpLvInfo(ITownObjectHandler& handler, Handle<TownBuildLvInfo>& label) {
     if (!object) {
         return;
     }
+    // The plate is a world canvas, not a model piece: it keeps the building's own turn, which faces the camera. Turned
+    // about y like the models it would be seen from behind and read mirrored.
     object->SetParent(Handle<Node>(handler.GetNode()), Keep::Local);
-    object->SetLocalRotation(Quaternion::Euler(0, 180, 0));
     TownUtility::SetRenderLayer(object, handler.LayerID() + 1);
     label = object->GetOrAddComponent<TownBuildLvInfo>();
     label->SetData(handler.GetManageID(), builder);

@@ -8,11 +8,7 @@ TEST(BattleTutorial, TheSwipeLessonNeedsEveryButtonAndEndsOnTheFirst) {
         bool done;
     };
     const std::vector<Case> cases = {
-        {{2, 1, 0}, true},
-        {{0, 2, 1, 0}, true},
-        {{2, 0, 1}, false},
-        {{2, 1}, false},
-        {{1, 0}, false},
+        {{2, 1, 0}, true}, {{0, 2, 1, 0}, true}, {{2, 0, 1}, false}, {{2, 1}, false}, {{1, 0}, false},
     };
     for (const Case& c : cases) {
         BattleTutorial tutorial;

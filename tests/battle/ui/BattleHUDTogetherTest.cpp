@@ -57,7 +57,8 @@ TEST_F(BattleHUDTogether, TheGaugeRisesStarByStarAndDropsAtOnce) {
 TEST_F(BattleHUDTogether, APickedMemberPressedAgainLeavesAndTheLaterOnesMoveUp) {
     const Handle<TogetherSelect> select = ui->GetTogetherSelect();
     ui->OpenTogetherSelect({10000, 10100, 10001}, {eElementType::Sun, eElementType::Wind, eElementType::Fire},
-                           {eJoinMember::Join_1, eJoinMember::Join_2, eJoinMember::Join_3}, {100000, 101000, 100010}, 3);
+                           {eJoinMember::Join_1, eJoinMember::Join_2, eJoinMember::Join_3}, {100000, 101000, 100010},
+                           3);
     ASSERT_TRUE(RunUntil([&] { return select->IsIdle(); }));
     EXPECT_FALSE(select->DecideButton()->Interactable());
     for (const int member : {0, 1, 2}) {
@@ -69,7 +70,8 @@ TEST_F(BattleHUDTogether, APickedMemberPressedAgainLeavesAndTheLaterOnesMoveUp) 
     EXPECT_EQ(select->CutInButtons()[2]->GetNumber(), 1);
     select->SelectChara(0);
     EXPECT_EQ(select->SelectOrder(), (std::array{1, 2, 0}));
-    EXPECT_EQ(select->GetSelectOrderJoin(), (std::vector{eJoinMember::Join_2, eJoinMember::Join_3, eJoinMember::Join_1}));
+    EXPECT_EQ(select->GetSelectOrderJoin(),
+              (std::vector{eJoinMember::Join_2, eJoinMember::Join_3, eJoinMember::Join_1}));
     EXPECT_TRUE(select->DecideButton()->Interactable());
     // The flash runs on real time.
     EXPECT_EQ(select->CutInButtons()[0]->FlashAlpha(), 1);

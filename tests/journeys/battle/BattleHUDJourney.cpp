@@ -14,24 +14,24 @@
 #include "battle/ui/BattleFriend.h"
 #include "battle/ui/BattleMenuWindow.h"
 #include "battle/ui/BattleMessage.h"
-#include "battle/ui/BattleOrderIndicator.h"
 #include "battle/ui/BattleNumbers.h"
+#include "battle/ui/BattleOrderIndicator.h"
 #include "battle/ui/BattleTotals.h"
 #include "battle/ui/BattleUI.h"
 #include "battle/ui/CharacterStatus.h"
 #include "battle/ui/CommandSet.h"
+#include "battle/ui/MemberChange.h"
 #include "battle/ui/Together.h"
 #include "character/runtime/CharacterAnim.h"
-#include "battle/ui/MemberChange.h"
 #include "character/runtime/CharacterHandler.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/PopUpStateIconListDB.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectUtility.h"
-#include "system/FadeManager.h"
-#include "system/GameSystem.h"
 #include "support/GameRoot.h"
 #include "support/WorldTest.h"
+#include "system/FadeManager.h"
+#include "system/GameSystem.h"
 #include "ui/framework/CustomButton.h"
 
 namespace {
@@ -264,13 +264,14 @@ TEST_F(BattleTurnJourney, ATogetherAttackOfThreeIsPickedInOrderAndTheirTotalShow
     std::vector<std::vector<eJoinMember>> decided;
     ui->OnClickTogetherButton += Unowned([&] {
         ui->OpenTogetherSelect({CAST.begin(), CAST.end()}, {eElementType::Sun, eElementType::Wind, eElementType::Water},
-                               {eJoinMember::Join_1, eJoinMember::Join_2, eJoinMember::Join_3}, {100000, 101000, 100010},
-                               3);
+                               {eJoinMember::Join_1, eJoinMember::Join_2, eJoinMember::Join_3},
+                               {100000, 101000, 100010}, 3);
     });
     ui->OnDecideTogether += Unowned([&](std::vector<eJoinMember> order) { decided.push_back(order); });
     StartPlayerTurn();
     ui->ApplyTogetherButton(3, false, false);
-    game.WaitUntil("a full gauge", [&] { return ui->GetTogetherButton()->LitStars() == 3; }, 200);
+    game.WaitUntil(
+        "a full gauge", [&] { return ui->GetTogetherButton()->LitStars() == 3; }, 200);
     game.Tap("Together/Press");
     game.WaitUntilTouchable("TogetherSelect/Members/Member2");
     // A second press takes a member out; the later ones move up.

@@ -76,7 +76,8 @@ TEST(BattleMemberChangeJourney, ABenchMemberTakesTheTurnAndTheSupportActsAtOnceT
     GameJourney game;
     const UnbuiltScreenPartsPass unbuilt;
     BattleSystem& system = EnterWithBench(game, ORDERED_STURDY);
-    game.WaitUntil("a turn of the party", [&] { return IsPartysInput(system); }, BATTLE_FRAMES);
+    game.WaitUntil(
+        "a turn of the party", [&] { return IsPartysInput(system); }, BATTLE_FRAMES);
     BattlePartyData& party = *system.PlayerParty();
 
     // The bench's first member steps in and takes the rest of the turn.
@@ -87,7 +88,8 @@ TEST(BattleMemberChangeJourney, ABenchMemberTakesTheTurnAndTheSupportActsAtOnceT
     // As the slide of the owner's picture does, which is not on the screen yet.
     Node::FindInWorld("Battle_BattleUI")->GetComponent<BattleUI>()->StartMemberChange();
     game.Tap("MemberChange/Main/Bench/Bench0/Press");
-    game.WaitUntil("the bench member's turn", [&] { return IsInputOf(system, coming); }, BATTLE_FRAMES);
+    game.WaitUntil(
+        "the bench member's turn", [&] { return IsInputOf(system, coming); }, BATTLE_FRAMES);
     EXPECT_EQ(party.GetMember(slot), coming);
     EXPECT_EQ(party.GetMember(eJoinMember::Bench_1), leaving);
     EXPECT_EQ(system.Order()->GetFrameDataAt(0)->m_OrderValue, 0);
@@ -100,7 +102,8 @@ TEST(BattleMemberChangeJourney, ABenchMemberTakesTheTurnAndTheSupportActsAtOnceT
     game.Tap(ByText("決定", "FriendJoin"));
     const Handle<CharacterHandler> support = party.GetFriend();
     ASSERT_TRUE(support);
-    game.WaitUntil("the support's turn", [&] { return IsInputOf(system, support); }, BATTLE_FRAMES);
+    game.WaitUntil(
+        "the support's turn", [&] { return IsInputOf(system, support); }, BATTLE_FRAMES);
     EXPECT_EQ(support->CharaBattle()->Join(), eJoinMember::Join_1);
     EXPECT_EQ(party.GetMember(eJoinMember::Bench_Friend), replaced);
     EXPECT_TRUE(system.BSD()->FrdUsed);
@@ -116,8 +119,9 @@ TEST(BattleMemberChangeJourney, ABenchMemberTakesTheTurnAndTheSupportActsAtOnceT
 
     // After its third own turn it leaves and the member it stood in for comes back.
     game.Tap("AutoButton");
-    game.WaitUntil("the support to go back",
-                   [&] { return support->CharaBattle()->Join() == eJoinMember::Bench_Friend; }, BATTLE_FRAMES * 2);
+    game.WaitUntil(
+        "the support to go back", [&] { return support->CharaBattle()->Join() == eJoinMember::Bench_Friend; },
+        BATTLE_FRAMES * 2);
     EXPECT_EQ(system.BSD()->FrdRemainTurn, 0);
     EXPECT_EQ(party.GetMember(eJoinMember::Join_1), replaced);
     for (int i = 0; i < system.Order()->GetFrameNum(); ++i) {
@@ -129,13 +133,15 @@ TEST(BattleMemberChangeJourney, TheBenchStepsInForTheFallen) {
     GameJourney game;
     const UnbuiltScreenPartsPass unbuilt;
     BattleSystem& system = EnterWithBench(game, ORDERED_TOO_STRONG);
-    game.WaitUntil("a turn of the party", [&] { return IsPartysInput(system); }, BATTLE_FRAMES);
+    game.WaitUntil(
+        "a turn of the party", [&] { return IsPartysInput(system); }, BATTLE_FRAMES);
     BattlePartyData& party = *system.PlayerParty();
     const std::vector<Handle<CharacterHandler>> bench = party.GetBenchMembers(true);
     ASSERT_EQ(bench.size(), 2u);
     game.Tap("AutoButton");
-    game.WaitUntil("the bench on the field",
-                   [&] { return BattleUtility::IsJoinSlot(bench[0]->CharaBattle()->Join()); }, BATTLE_FRAMES * 2);
+    game.WaitUntil(
+        "the bench on the field", [&] { return BattleUtility::IsJoinSlot(bench[0]->CharaBattle()->Join()); },
+        BATTLE_FRAMES * 2);
     // The first bench member takes the first fallen slot; the fallen member sits on the bench.
     const eJoinMember slot = bench[0]->CharaBattle()->Join();
     EXPECT_EQ(party.GetMember(slot), bench[0]);

@@ -26,9 +26,9 @@ std::string LevelUpAnswer() {
     std::vector<std::string> members;
     for (const int64_t mngID : {1, 3, 5}) {
         const CharacterParam& param = *player.GetUserCharaData(mngID)->Param();
-        members.push_back(fmt::format(
-            R"({{"managedCharacterId": {}, "characterId": {}, "level": {}, "levelLimit": {}, "exp": {}}})", mngID,
-            param.CharaID(), param.Lv() + 1, param.MaxLv(), param.Exp() + 400));
+        members.push_back(
+            fmt::format(R"({{"managedCharacterId": {}, "characterId": {}, "level": {}, "levelLimit": {}, "exp": {}}})",
+                        mngID, param.CharaID(), param.Lv() + 1, param.MaxLv(), param.Exp() + 400));
     }
     return fmt::format(R"({{"player": {{"level": {}, "exp": {}, "gold": {}}}, "managedCharacters": [{}],
                            "isContinuous": 1}})",
@@ -69,8 +69,7 @@ TEST(BattleResultJourney, AWonBattleEndsOnItsResultAndTapsThroughToTheQuests) {
     game.RunSeconds(0.3f);
     game.Screenshot("battle/result-levelup");
     game.Tap("Battle_BattleResultUI/Tap");
-    game.WaitUntil("the party's panel",
-                   [&] { return screen->Sequence() == BattleResultUI::eSequence::CharaReward; });
+    game.WaitUntil("the party's panel", [&] { return screen->Sequence() == BattleResultUI::eSequence::CharaReward; });
     // The members' gauges run after their windows have come in, and pop at each level.
     game.RunSeconds(2.5f);
     game.Screenshot("battle/result-party");
@@ -89,7 +88,8 @@ TEST(BattleResultJourney, AWonBattleEndsOnItsResultAndTapsThroughToTheQuests) {
     game.Screenshot("battle/result-rewards");
 
     game.Tap("Battle_BattleResultUI/Item/Reorder/Next");
-    game.WaitUntil("the screen to play out", [&] { return !Node::FindInWorld(SCREEN); }, BATTLE_FRAMES);
+    game.WaitUntil(
+        "the screen to play out", [&] { return !Node::FindInWorld(SCREEN); }, BATTLE_FRAMES);
     game.WaitForScene("Quest");
 }
 

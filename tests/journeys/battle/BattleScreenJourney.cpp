@@ -1,19 +1,19 @@
 #include "battle/BattleResult.h"
 #include "battle/BattleSystem.h"
-#include "battle/battler/CharacterBattle.h"
 #include "battle/BattleSystemData.h"
+#include "battle/battler/CharacterBattle.h"
 #include "battle/command/BattleCommandData.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/scene/BattleMain.h"
 #include "battle/system/BattleMasterOrbData.h"
 #include "battle/ui/BattleUI.h"
-#include "platform/scene/Node.h"
 #include "character/runtime/CharacterHandler.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserInventory.h"
 #include "data/player/UserPartyData.h"
 #include "data/save/LocalSaveData.h"
 #include "journeys/battle/BattleJourney.h"
+#include "platform/scene/Node.h"
 #include "quest/model/QuestManager.h"
 
 namespace {
@@ -33,7 +33,8 @@ TEST(BattleScreenJourney, TheTopButtonsSwitchAutoAndSpeedAndTheMenuGivesUpTheBat
     GameJourney game;
     const UnbuiltScreenPartsPass unbuilt;
     BattleSystem& system = EnterBattle(game, false);
-    game.WaitUntil("a turn of the party", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
+    game.WaitUntil(
+        "a turn of the party", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
     // The turn waits for the player, and the party's targets are marked.
     game.RunFrames(30);
     EXPECT_EQ(system.MainStep(), eMainStep::CommandInput_Wait);
@@ -66,7 +67,8 @@ TEST(BattleScreenJourney, AutoTakesOverATurnAndATapAnywhereEndsItWhenTheOptionSa
     BattleSystem& system = EnterBattle(game, false);
     LocalSaveData::Inst()->SetBattleAutoCancel(LocalSaveData::eBattleAutoCancelType::AllScreen);
     system.Option().SetAutoCancel(LocalSaveData::eBattleAutoCancelType::AllScreen);
-    game.WaitUntil("a turn of the party", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
+    game.WaitUntil(
+        "a turn of the party", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
 
     game.Tap("AutoButton");
     EXPECT_TRUE(system.Option().GetIsAuto());
@@ -76,7 +78,8 @@ TEST(BattleScreenJourney, AutoTakesOverATurnAndATapAnywhereEndsItWhenTheOptionSa
     EXPECT_TRUE(system.Option().GetIsAuto());
     game.TapScreen();
     EXPECT_FALSE(system.Option().GetIsAuto());
-    game.WaitUntil("the party's next turn", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
+    game.WaitUntil(
+        "the party's next turn", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
     game.RunFrames(30);
     EXPECT_EQ(system.MainStep(), eMainStep::CommandInput_Wait);
 }
@@ -102,7 +105,8 @@ TEST(BattleScreenJourney, AMasterSkillIsCastOnThePartysTurnAndTheTurnStaysWithTh
     OrderAndEnterBattle(game);
     game.WaitUntil("the battle scene", [] { return static_cast<bool>(Node::FindInWorld("BattleMain")); });
     BattleSystem& system = *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>()->System();
-    game.WaitUntil("a turn of the party", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
+    game.WaitUntil(
+        "a turn of the party", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
     ASSERT_TRUE(system.MasterOrbData() && system.MasterOrbData()->IsAvailable());
     const Handle<CharacterHandler> owner = system.Order()->GetTurnOwner();
     int healAll = -1;
@@ -118,8 +122,8 @@ TEST(BattleScreenJourney, AMasterSkillIsCastOnThePartysTurnAndTheTurnStaysWithTh
     game.Tap(Format("MemberChange/Main/Skill{0}/Press", healAll));
     game.Tap("MemberChange/Confirm/Execute");
     game.WaitUntil("the master skill", [&] { return system.MainStep() == eMainStep::MasterSkillExecute_1; });
-    game.WaitUntil("the command input again", [&] { return system.MainStep() == eMainStep::CommandInput_Wait; },
-                   BATTLE_FRAMES);
+    game.WaitUntil(
+        "the command input again", [&] { return system.MainStep() == eMainStep::CommandInput_Wait; }, BATTLE_FRAMES);
     EXPECT_EQ(system.Order()->GetTurnOwner(), owner);
     EXPECT_EQ(system.BSD()->MstSkillCount, 1);
     EXPECT_TRUE(system.BSD()->GetMasterSkillFlg(healAll));

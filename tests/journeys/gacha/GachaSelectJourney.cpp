@@ -548,7 +548,8 @@ TEST(GachaSelectJourney, TheTutorialsDrawIsPresentedWithoutPointsOrRedrawThenIts
     game.Server().Answer("player/field_party/member/get_all");
     game.Server().Answer("player/favorite_member/get_all");
     game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
-    game.WaitUntil("the story", [&] { return game.Root().GlobalParam()->AdvID() == 1000001; }, 60 * 10);
+    game.WaitUntil(
+        "the story", [&] { return game.Root().GlobalParam()->AdvID() == 1000001; }, 60 * 10);
     EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 0);
     EXPECT_EQ(game.Server().CountOf("player/favorite_member/get_all"), 1);
 }
@@ -557,7 +558,8 @@ TEST(GachaSelectJourney, ADrawAnsweredWithNoCardsGoesStraightToItsEmptyList) {
     GameJourney game;
     OpenTheGacha(game);
     SetGems(3000);
-    game.Server().Answer(DRAW, R"({"gachaResults": [], "gachaBonuses": [], "beforeDrawPoint": 30, "afterDrawPoint": 40})");
+    game.Server().Answer(DRAW,
+                         R"({"gachaResults": [], "gachaBonuses": [], "beforeDrawPoint": 30, "afterDrawPoint": 40})");
     game.Tap(MULTI);
     game.AnswerMessage("Yes");
     game.WaitForScene("GachaPlay");

@@ -151,7 +151,8 @@ TEST(GrowthJourney, ASetOfSealsBreaksTheLimitOnce) {
                                                                     CLASS_SEAL, mngID, KOHARU, exp));
     game.Tap("MessageWindow/Yes");
     game.WaitUntil("the answer", [&] { return game.Server().CountOf("player/character/limitBreak") == 1; });
-    EXPECT_EQ(Json::Write(game.Server().Last("player/character/limitBreak")["itemIds"]), fmt::format("[{}]", CLASS_SEAL));
+    EXPECT_EQ(Json::Write(game.Server().Last("player/character/limitBreak")["itemIds"]),
+              fmt::format("[{}]", CLASS_SEAL));
     TouchThroughEffect(game);
     EXPECT_EQ(limitBreak->Materialpanel()->GetSelectItem(), EditDefine::ItemCounts{});
     game.Screenshot("limitbreak-done");

@@ -188,25 +188,29 @@ protected:
 TEST_F(RoomEditJourney, VisitorsWalkAboutAndOneSitsOnTheBench) {
     // Two residents of the room are out in the town, so two of the player's other cards visit in their places.
     StartStage(1, Furnished(), AFTERNOON, {10000, 10100});
-    game.WaitUntil("two visitors", [this] { return Characters().size() == 2; }, 600);
+    game.WaitUntil(
+        "two visitors", [this] { return Characters().size() == 2; }, 600);
     const auto visitors = Characters();
     const Vector2 start = visitors[0]->GetGridPos();
     game.WaitUntil(
         "a visitor walks", [&] { return visitors[0]->GetActMode() == RoomCharaActMode::eMode::Move; }, 3000);
     game.RunSeconds(0.6f);
     game.Screenshot("room/visitors_walk");
-    game.WaitUntil("the walk ends", [&] { return visitors[0]->GetActMode() != RoomCharaActMode::eMode::Move; }, 3000);
+    game.WaitUntil(
+        "the walk ends", [&] { return visitors[0]->GetActMode() != RoomCharaActMode::eMode::Move; }, 3000);
     EXPECT_NE(visitors[0]->GetGridPos(), start);
 
     constexpr int64_t BENCH = 23;
-    game.WaitUntil("a visitor sits on the bench", [&] { return bool(UserOf(BENCH)); }, 60'000);
+    game.WaitUntil(
+        "a visitor sits on the bench", [&] { return bool(UserOf(BENCH)); }, 60'000);
     const auto sitter = UserOf(BENCH);
     game.RunSeconds(1.5f);
     const auto bench = Object(BENCH);
     EXPECT_NEAR(sitter->GetNode()->Position().y, bench->GetAttachTransform(sitter->GetGridPos())->Position().y, 0.05f)
         << "seated at the bench's seat";
     game.Screenshot("room/visitor_on_bench");
-    game.WaitUntil("she gets up", [&] { return !UserOf(BENCH); }, 600);
+    game.WaitUntil(
+        "she gets up", [&] { return !UserOf(BENCH); }, 600);
 }
 
 TEST_F(RoomEditJourney, AHeldChairIsDraggedOverTheDeskThenToAFreeCellTurnedAndPlaced) {

@@ -1,14 +1,14 @@
 #include "journeys/room/RoomStageHost.h"
 
 #include "platform/render/Camera.h"
+#include "room/anim/RoomAnimePlay.h"
 #include "room/camera/RoomGameCamera.h"
 #include "room/chara/IRoomCharaManager.h"
-#include "room/anim/RoomAnimePlay.h"
 #include "room/event/IRoomEventCommand.h"
-#include "room/script/RoomActionDataPakage.h"
 #include "room/floor/IRoomFloorManager.h"
 #include "room/grid/RoomHitObject.h"
 #include "room/scene/IMainComCommand.h"
+#include "room/script/RoomActionDataPakage.h"
 #include "ui/framework/CustomButton.h"
 
 namespace {

@@ -27,7 +27,8 @@ std::string ChestInfo(int stock, int mainLeft) {
         "startAt": "2024-04-25T12:00:00", "endAt": "2024-05-03T12:00:00",
         "dispStartAt": "2024-04-25T12:00:00", "dispEndAt": "2024-05-03T12:00:00",
         "costItemId": 8000, "costItemAmount": 1, "tutorialTipsId": -1, "enableReset": 1,
-        "currentStock": )" + std::to_string(stock) + R"(, "totalStock": 30, "currentStep": 1, "maxStep": 3,
+        "currentStock": )" +
+           std::to_string(stock) + R"(, "totalStock": 30, "currentStep": 1, "maxStep": 3,
         "resetChestPrizes": [
           {"rewardType": 2, "rewardId": 8001, "rewardAmount": 1, "resetTarget": 1, "currentStock": )" +
            std::to_string(mainLeft) + R"(, "maxStock": 1},

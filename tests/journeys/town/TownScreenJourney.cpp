@@ -73,8 +73,8 @@ Handle<TownUI> EnterTheTownMode(GameJourney& game) {
     return screen;
 }
 
-Vector2 OnScreen(const Handle<Node>& node) {
-    const Vector3 at = Camera::Main()->WorldToScreenPoint(node->Position());
+Vector2 OnScreen(const Handle<Node>& node, Vector3 offset = {}) {
+    const Vector3 at = Camera::Main()->WorldToScreenPoint(node->Position() + offset);
     return {at.x, at.y};
 }
 
@@ -92,6 +92,16 @@ TEST(TownScreenJourney, TheBuildButtonOpensTheCategoriesAndCancelReturnsToTheMai
     EXPECT_FALSE(screen->IsActive()) << "the town's objects take touches under the main panel";
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
     game.Screenshot("town/screen");
+    // A level plate reads left to right: its canvas faces the camera rather than showing its back.
+    int plates = 0;
+    for (const Handle<Node>& root : World::Roots()) {
+        for (const Handle<TownBuildLvInfo>& plate : root->GetComponentsInChildren<TownBuildLvInfo>()) {
+            const Handle<Node> node(plate->GetNode());
+            ++plates;
+            EXPECT_GT(OnScreen(node, node->Right()).x, OnScreen(node).x) << "a level plate reads mirrored";
+        }
+    }
+    EXPECT_GT(plates, 0) << "the level plates are shown";
 
     game.Tap("Town_TownUI/Main/Build");
     game.WaitUntilTouchable("Town_TownUI/BuildTop/Product");

@@ -1,3 +1,4 @@
+#include "room/script/RoomActionScriptPlay.h"
 #include "character/tables/CharacterListDB.h"
 #include "pack/XlsBinWriter.h"
 #include "platform/core/Random.h"
@@ -10,7 +11,6 @@
 #include "room/chara/RoomObjectCtrlChara.h"
 #include "room/parts/RoomPartsActions.h"
 #include "room/script/RoomActionDataPakage.h"
-#include "room/script/RoomActionScriptPlay.h"
 #include "room/tables/RoomObjectListDB.h"
 #include "support/TestTables.h"
 #include "support/WorldTest.h"
