@@ -181,6 +181,7 @@ TEST_F(Missions, TheWindowOpensOnAFreshLogAndItsSceneGoesWithIt) {
     ASSERT_TRUE(RunUntil([&] { return !UIInputBlock::IsGloballyBlocked(); }));
     EXPECT_GT(server.CountOf(GET_ALL), 1);
     EXPECT_FALSE(UIInputBlock::IsGloballyBlocked());
+    RunSeconds(1); // a window still playing in does not close
     missions.CloseUI();
     ASSERT_TRUE(RunUntil([&] { return !missions.IsOpenUI(); }));
     EXPECT_FALSE(window);

@@ -153,8 +153,10 @@ class MissionUI : public MenuUIBase {
 public:
     enum class eUIState { Hide, In, Out, End, Main, Num };
 
-    static constexpr float BADGE_POS_X = 108;
-    static constexpr float BADGE_POS_Y = -4;
+    /// Of the badge's top-right corner from the tab's: our tabs' labels fill them, so the badge stands over the
+    /// corner, in the room that the tab row leaves above the tabs, rather than 108 and -4 from their centre.
+    static constexpr float BADGE_POS_X = 10;
+    static constexpr float BADGE_POS_Y = 14;
 
     void Setup();
     void PlayIn() override;

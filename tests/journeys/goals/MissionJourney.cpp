@@ -1,3 +1,4 @@
+#include "data/player/UserDataManager.h"
 #include "goals/mission/MissionManager.h"
 #include "goals/mission/MissionUI.h"
 #include "platform/core/Json.h"
@@ -30,6 +31,8 @@ protected:
         game.StartToMenu();
         game.Root().SetServerTime(DateTime(2024, 5, 1, 12));
         game.Server().Answer(GET_ALL, LOG);
+        // What a login leaves behind: the log is fetched once the player is known.
+        UserDataManager::Current().GetUserData()->SetID(1);
         game.Root().MissionMng()->Prepare();
         game.WaitUntil("the log", [&] { return game.Root().MissionMng()->IsDonePrepare(); });
     }
@@ -38,8 +41,8 @@ protected:
         game.Server().Answer(GET_ALL, LOG);
         const Handle<GlobalUI> header = game.Root().GetGlobalUI();
         game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
-        game.Tap("Header/Toggle");
-        game.Tap("ShortCuts/Destinations/Grid/Destination[1]");
+        // The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
+        header->OnShortCutButtonCallBack(GlobalUI::eShortCutButton::Mission);
         game.WaitUntilTouchable(std::string(WINDOW) + "/ReceiveAll");
     }
 
@@ -51,24 +54,30 @@ protected:
         return names;
     }
 
+    /// A text of a cell, also when it is empty and so not shown.
+    static std::string InCell(int cell, const std::string& path) {
+        const std::vector<Handle<Node>> cells = Target("DayList/Cell").Matches();
+        return ReadLabel(*cells.at(cell)->Find(path)).value_or("?");
+    }
+
     GameJourney game;
 };
 
 TEST_F(MissionJourney, ReceivesOneRewardThenAll) {
     Open();
-    EXPECT_EQ(Targets(), (std::vector<std::string>{"ログインしよう", "クエストを3回クリアしよう", "部屋に家具を5個おこう"}))
+    EXPECT_EQ(Targets(), (std::vector<std::string>{"クエストを3回クリアしよう", "ログインしよう", "部屋に家具を5個おこう"}))
         << "waiting rewards first, then by priority";
-    EXPECT_THAT(game.TextOf("DayList/Cell[1]/Reward/RewardNum"), testing::HasSubstr("1,500"));
-    EXPECT_EQ(game.TextOf("DayList/Cell[0]/Reward/RewardNum"), "") << "a mission without rewards shows none";
+    EXPECT_THAT(InCell(0, "Reward/RewardNum"), testing::HasSubstr("1,500"));
+    EXPECT_EQ(InCell(1, "Reward/RewardNum"), "") << "a mission without rewards shows none";
     game.RunSeconds(1);
     game.Screenshot("goals/missions");
 
     game.Server().Answer(COMPLETE, R"({"presents": []})");
     game.Server().Answer(GET_ALL, LOG);
-    game.Tap("DayList/Cell[1]/Receive");
+    game.Tap("DayList/Cell/Receive[0]");
     game.WaitUntil("the receipt", [&] { return game.Server().CountOf(COMPLETE) == 1; });
     EXPECT_EQ(Json::Write(game.Server().Last(COMPLETE)), R"({"managedMissionId":1})");
-    EXPECT_EQ(Targets()[1], "クエストを3回クリアしよう") << "a reward received here keeps its place";
+    EXPECT_EQ(Targets()[0], "クエストを3回クリアしよう") << "a reward received here keeps its place";
 
     game.Server().Answer(COMPLETE, R"({"presents": []})");
     game.Server().Answer(COMPLETE, R"({"presents": []})");
