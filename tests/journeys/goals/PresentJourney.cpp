@@ -63,11 +63,18 @@ private:
             m_History.insert(m_History.begin(), *gift);
             m_Box.erase(gift);
         }
-        return R"({"received": [)" + Join(received) + "]}";
+        return R"({"received": [)" + Join(received) + "]" + m_Extra + "}";
     }
+
+public:
+    /// More of the receipt's answer, after a comma.
+    void AnswerAlso(const std::string& fields) { m_Extra = ", " + fields; }
+
+private:
 
     std::vector<Gift> m_Box;
     std::vector<Gift> m_History;
+    std::string m_Extra;
 };
 
 class PresentJourney : public testing::Test {
@@ -80,7 +87,7 @@ protected:
         // The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
         header->StartShortCut(GlobalUI::eShortCutButton::Present);
         game.WaitForScene("Present");
-        game.WaitUntilTouchable(std::string(SCREEN) + "/GetAll");
+        game.WaitFor(std::string(SCREEN) + "/GetAll");
     }
 
     PresentWindow& Window() { return *Node::FindInWorld(SCREEN)->GetComponentInChildren<PresentWindow>(); }
@@ -177,6 +184,48 @@ TEST_F(PresentJourney, AnExpiredPresentStartsTheSceneAgain) {
     EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("受取期限を過ぎています。"));
     game.WaitUntil("the box afresh", [&] { return game.Server().CountOf(GET_ALL) == 2; });
     game.WaitUntilTouchable("List/Cell/Get");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PresentJourney, TheTutorialsFirstPresentLeadsToTheStoryBeforeTheSummon) {
+    game.StartToMenu();
+    game.Root().TutorialMng()->SetTutoarialSeq(eTutorialSeq::SignupComplete_NextIsPresentGet);
+    Open({{1, UnlimitedGem, 0, 300, 1}, {2, Gold, 0, 100, 2}});
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("はじめての召喚"));
+    EXPECT_TRUE(game.Root().GetGlobalUI()->IsHide()) << "the header stays shut";
+    EXPECT_FALSE(game.Shows("List/Cell/Get")) << "only the receive-all button takes a tap";
+    EXPECT_FALSE(game.Shows("Present_PresentUI/History"));
+
+    game.Tap(std::string(SCREEN) + "/GetAll");
+    game.WaitFor("ResultWindow/Result");
+    EXPECT_EQ(game.Server().Last(GET)["stepCode"], ToInt(eTutorialSeq::PresentGot_NextIsADVGachaPrevPlay));
+    game.Tap("ResultWindow/FooterLesser");
+    game.WaitForScene("ADV");
+    game.WaitUntil("the story", [&] { return game.ShowsText("届いたプレゼント"); });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PresentJourney, AReceivedDuplicateAwakensAfterTheResult) {
+    game.StartToMenu();
+    GiveChara(900, KOHARU);
+    Open({{1, Chara, KOHARU, 1, 1}, {2, Gold, 0, 100, 2}});
+    server->AnswerAlso(R"("arousalResults": [{"characterId": 10000, "arousalLevel": 0, "duplicatedCount": 1}])");
+    game.Tap(std::string(SCREEN) + "/GetAll");
+    EXPECT_THAT(game.AnswerMessage("Yes"), testing::HasSubstr("すでにいるなかま"));
+    game.WaitFor("ResultWindow/Result");
+    EXPECT_EQ(game.Server().Last(GET)["managedPresentId"], "1,2");
+    game.Tap("ResultWindow/FooterLesser");
+
+    game.Tap("ArousalPopup/Close");
+    game.WaitUntilTouchable("Present_PresentUI/History");
+    EXPECT_FALSE(game.Shows("ArousalPopup/Close"));
+    EXPECT_TRUE(game.Root().GetGlobalUI()->IsOpen()) << "the header comes back with the screen";
 }
 
 } // namespace
