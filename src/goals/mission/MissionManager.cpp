@@ -170,6 +170,10 @@ bool MissionManager::IsFinishedRequestCompAll() const {
     return m_MissionApi && m_MissionApi->IsFinishedRequestCompAll();
 }
 
+bool MissionManager::IsFetchPending() const {
+    return m_MissionApi && m_MissionApi->IsFetchPending();
+}
+
 MissionUIDataPack MissionManager::GetCategoryToMissionUIData(eMissionCategory category) const {
     if (!m_MissionApi) {
         return {};
