@@ -27,6 +27,7 @@ struct Gift {
     /// Hours before the present's arrival of noon, 1 May.
     int age = 0;
     const char* options = "";
+    bool isIndefinite = false;
 };
 
 /// The present box as the server keeps it: a receipt moves what was asked for into the history.
@@ -43,9 +44,9 @@ private:
         const DateTime created = DateTime(2024, 5, 1, 12) - TimeSpan::FromHours(gift.age);
         return fmt::format(R"({{"managedPresentId": {}, "type": {}, "objectId": {}, "amount": {}, "title": "{}",
             "message": "いつもありがとう", "createdAt": "{}", "deadlineAt": "2024-06-01 04:00", "receivedAt": "2024-05-01 12:00",
-            "options": "{}"}})",
+            "options": "{}", "deadlineFlag": {}}})",
                            gift.id, ToInt(gift.type), gift.objectID, gift.amount, "おくりもの" + std::to_string(gift.id),
-                           FormatDate(created), gift.options);
+                           FormatDate(created), gift.options, gift.isIndefinite);
     }
     static std::string FormatDate(DateTime date) {
         return fmt::format("{}-{:02}-{:02} {:02}:00", date.Year(), date.Month(), date.Day(), date.Hour());
@@ -226,6 +227,23 @@ TEST_F(PresentJourney, AReceivedDuplicateAwakensAfterTheResult) {
     game.WaitUntilTouchable("Present_PresentUI/History");
     EXPECT_FALSE(game.Shows("ArousalPopup/Close"));
     EXPECT_TRUE(game.Root().GetGlobalUI()->IsOpen()) << "the header comes back with the screen";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PresentJourney, TheFilterKeepsThePresentsWithoutADeadline) {
+    game.StartToMenu();
+    Open({{1, Gold, 0, 100, 1}, {2, Item, BOOKMARK, 1, 2, "", true}, {3, Gold, 0, 100, 3, "", true}});
+    game.Tap("Present_PresentUI/Filter");
+    game.Tap(ByText("期限なし", "Window"));
+    game.Tap("Window/Decide");
+    game.WaitUntil("the filtered box", [&] { return Listed() == std::vector<int64_t>{2, 3}; });
+    EXPECT_EQ(game.TextOf("List/Cell/DeadLine/Value[0]"), "期限なし");
+    game.Tap(std::string(SCREEN) + "/GetAll");
+    game.WaitUntil("the receipt", [&] { return game.Server().CountOf(GET) == 1; });
+    EXPECT_EQ(game.Server().Last(GET)["managedPresentId"], "2,3") << "only what the list shows";
 }
 
 } // namespace
