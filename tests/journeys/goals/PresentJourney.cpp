@@ -1,6 +1,7 @@
 #include "data/player/UserDataManager.h"
 #include "goals/present/PresentWindow.h"
 #include "platform/core/Json.h"
+#include "platform/ui/Image.h"
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
 #include "system/GameSystem.h"
@@ -156,9 +157,13 @@ TEST_F(PresentJourney, AsksAboutAnOwnedCharacterAndTellsWhatCouldNotCome) {
 
 TEST_F(PresentJourney, ShowsTheHistoryAndReloadsOnlyAfterAWait) {
     game.StartToMenu();
-    Open({{1, Gold, 0, 100, 1}, {2, Gold, 0, 200, 2}});
+    Open({{1, Gold, 0, 100, 1}, {2, Achievement, 0, 1, 2}});
     game.Tap("List/Cell/Get[0]");
     game.WaitUntil("the box to lose it", [&] { return Listed() == std::vector<int64_t>{2}; });
+    const Handle<ScrollItemIcon> first = Window().Scroll()->GetItemInst(0);
+    ASSERT_EQ(first->GetItemData().As<PresentScrollItemData>()->m_PresentMngID, 2);
+    EXPECT_FALSE(first->GetNode()->Find("Icon")->GetComponentInChildren<Image>())
+        << "the cell that showed the gold shows no icon for a kind that has none";
 
     game.Tap("Present_PresentUI/History");
     game.WaitUntilTouchable("Present_PresentUI/Return");
