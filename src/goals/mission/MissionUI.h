@@ -1,6 +1,7 @@
 #pragma once
 
-// The MissionUI family: the mission window, its category lists and its cells.
+// The MissionUI family: the mission window MissionUI, its category lists MissionScroll (with their entries
+// MissionScrollItemData), and its cells MissionScrollItem and MissionScrollItemMission.
 
 #include "data/master/TextIds.h"
 #include "goals/mission/MissionUIData.h"
