@@ -593,6 +593,7 @@ TEST(GachaSelectJourney, ADuplicateDrawnAwakensItsCardOnceTheListCloses) {
     game.WaitUntil(
         "the awakening", [&] { return game.Shows("Gacha_GachaPlayUI/ArousalResult/Window"); }, 60 * 20);
     game.RunSeconds(3);
+    game.Screenshot("gacha/arousal_result");
     // A tap once the card loops ends the awakening, and the scene goes back to the lotteries.
     game.Tap("Gacha_GachaPlayUI/ArousalResult/Window/Tap");
     game.WaitForScene("Gacha");
