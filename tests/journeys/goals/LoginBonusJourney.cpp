@@ -100,8 +100,8 @@ TEST_F(LoginBonusJourney, TheNormalSheetThenTwoEventSheetsEachWithItsStamp) {
 
 TEST_F(LoginBonusJourney, SkipShowsTodaysStampAtOnceAndADayOutsideTheSheetHasNone) {
     game.StartToMenu();
-    const LoginBonus single = Sheet(9, 1, 0), beyond = Sheet(0, 3, 5);
-    Show(LoginBonusPages::Make(&single, {&beyond}));
+    const LoginBonus single = Sheet(9, 1, 0), beyond = Sheet(0, 3, 5), eight = Sheet(1, 8, 0);
+    Show(LoginBonusPages::Make(&single, {&beyond, &eight}));
     WaitFor(eStep::WaitStamp);
     game.Tap(std::string(SCREEN) + "/Skip");
     EXPECT_EQ(ui->Step(), eStep::Idle);
@@ -110,6 +110,11 @@ TEST_F(LoginBonusJourney, SkipShowsTodaysStampAtOnceAndADayOutsideTheSheetHasNon
     game.Tap(std::string(SCREEN) + "/Skip");
     WaitFor(eStep::Idle);
     EXPECT_EQ(Days(), (std::vector<std::pair<std::string, bool>>(3, {"EventRow1", true})));
+    game.Tap(std::string(SCREEN) + "/Skip");
+    WaitFor(eStep::Idle);
+    const auto hasNumber = [&](int day) { return ui->Panels()[day]->GetNode()->Find("Day")->IsActiveSelf(); };
+    EXPECT_TRUE(hasNumber(6));
+    EXPECT_FALSE(hasNumber(7)) << "a day beyond the numbers drawn shows none";
     game.Tap(std::string(SCREEN) + "/Skip");
     WaitFor(eStep::End);
 }
