@@ -3,7 +3,13 @@
 #include "contentroom/RoomObjChangeEffect.h"
 #include "contentroom/controller/IUnitRoomController.h"
 #include "contentroom/event/RoomEventCmd.h"
+#include "character/CharacterEnums.h"
+#include "contentroom/builder/UnitRoomBuilder.h"
 #include "engine/core/IVector.h"
+
+class ContentRoomPresetDB;
+struct ContentRoomPresetDB_Param;
+struct RoomObjectListDB_Param;
 
 /// Drives the content room through its builder: the time of day, the room's music, its five character slots on
 /// free floor cells, and the screen's hiding while a character is carried.
@@ -50,6 +56,15 @@ public:
         float tgtSize = 0;
     };
 
+    /// One row of the work's preset table that stands in the room.
+    struct ControlledRoomObj {
+        eTitleType titleType{};
+        int roomParamIdx = 0;
+        /// One for a real piece; one per covered cell for placeholder boxes.
+        std::vector<BuilderManagedId> builderManagedIds;
+        bool isDummy = false;
+    };
+
     /// A character for a slot; a negative id empties the slot.
     struct RoomChara {
         int64_t managedId = -1;
@@ -82,6 +97,15 @@ public:
     /// Above 0 seals the characters' own events.
     void SetEventSealed(int eventSealed);
 
+    /// Builds the interior of a room level: the pieces it has reached, boxes where later ones will stand, the
+    /// background, wall and floor, and the beds. `isReady`: the offer leading to the next level is running, so its
+    /// wall and floor show as placeholders. `isSkip`: no fades. The callback gets the id once all of it is done.
+    bool SetRoomLevel(eTitleType titleType, const ContentRoomPresetDB& db, int roomLevel, bool isReady, bool isSkip,
+                      Callback<int> endCallback, int callbackId);
+    /// For the pieces the controller placed.
+    void CallbackEventEndTime(BuilderManagedId builderManagedId, UnitRoomBuilder::eCallbackType type, int value);
+    const std::vector<ControlledRoomObj>& controlledRoomObjList() const { return m_ControlledRoomObjList; }
+
     /// The free cells of the main floor reachable from the start, in the order a depth-first walk meets them.
     std::vector<IVector2> GetEmptyGridList(int startX, int startY) const;
     /// The first free cell within nine steps that is not used yet; the start itself when there is none.
@@ -98,6 +122,19 @@ protected:
     void OnUpdate() override;
 
 private:
+    void DeleteRoomObjAnotherTitle(eTitleType titleType);
+    bool IsChangeSleepRoom(const ContentRoomPresetDB& db, int roomLevel) const;
+    void PlacementStdObj(eTitleType titleType, const ContentRoomPresetDB& db, int roomLevel, bool isReady,
+                         bool isSkip, std::vector<ControlledRoomObj>& newList);
+    bool PlacementExChangeObj(eTitleType titleType, const ContentRoomPresetDB& db, int roomLevel, bool isReady,
+                              bool isSkip, std::vector<ControlledRoomObj>& newList);
+    const ControlledRoomObj* SearchControlledRoomObjFromParamIdx(int idx) const;
+    static bool SearchRoomObjFromAccessKey(int accessKey, RoomObjectListDB_Param& row);
+    std::vector<int> ChooseBeds(const ContentRoomPresetDB& db, int roomLevel) const;
+    /// Entries of the old list for other beds at the row's cell and floor.
+    std::vector<const ControlledRoomObj*> OtherBedsAt(const ContentRoomPresetDB& db, int idx) const;
+    UnitRoomBuilder::CallbackEventEndTime EndTimeCallback();
+
     eTimeZone TimeZoneAt(int now) const;
     int NowTotalMinute() const;
     bool IsBlocked(int x, int y) const;
@@ -122,6 +159,8 @@ private:
     FocusPoint m_SleepRoomFocusPoint{8, 0.1f, 3.2f};
     Callback<> m_Callback_HideUI;
     Callback<> m_Callback_ShowUI;
+    std::optional<RoomEventCmd_ChangeObj::ChangeEffect> m_SmokeEffectData;
+    std::vector<ControlledRoomObj> m_ControlledRoomObjList;
 
 public:
     ContentRoomController();
