@@ -90,8 +90,8 @@ TEST_F(ContentRoomControl, FreeCellsAreFoundAroundWhatStandsOnTheFloor) {
 
 TEST_F(ContentRoomControl, ACarriedCharacterHidesTheScreenAndPuttingItDownShowsIt) {
     std::vector<std::string> calls;
-    controller->SetCallbackHideUI(Unowned([&] { calls.push_back("hide"); }));
-    controller->SetCallbackShowUI(Unowned([&] { calls.push_back("show"); }));
+    controller->callback_HideUI(Unowned([&] { calls.push_back("hide"); }));
+    controller->callback_ShowUI(Unowned([&] { calls.push_back("show"); }));
     EXPECT_TRUE(builder->Setup(controller.Get(), 5));
     builder->SendActionToOwner(MakeRef<UnitRoomComHideUI>());
     builder->SendActionToOwner(MakeRef<UnitRoomComShowUI>());

@@ -197,10 +197,10 @@ bool UnitRoomBuilder::SetPicture(C category, int objId, bool crossFade, bool isB
                                           Bind(this, &UnitRoomBuilder::SetBG_EventCallback));
     } else if (category == C::Wall) {
         cmd = MakeRef<RoomEventCmd_SetWall>(this, isBarrier, Floors(), key, m_isNightHistory, crossFade,
-                                            Callback<>());
+                                            Bind(this, &UnitRoomBuilder::SetFloorOrWall_EventCallback));
     } else {
         cmd = MakeRef<RoomEventCmd_SetFloor>(this, isBarrier, Floors(), key, m_isNightHistory, crossFade,
-                                             Callback<>());
+                                             Bind(this, &UnitRoomBuilder::SetFloorOrWall_EventCallback));
     }
     Push(std::move(cmd), setup);
     return true;
@@ -345,7 +345,7 @@ std::vector<BuilderManagedId> UnitRoomBuilder::ChangeRoomObject(
 
 bool UnitRoomBuilder::RoomCameraMove(float tgtPosX, float tgtPosY, float tgtZoomSize, float time, bool isBarrier) {
     Push(MakeRef<RoomEventCmd_CameraMove>(isBarrier, m_RoomCamera, tgtPosX, tgtPosY, tgtZoomSize, time,
-                                          Callback<>()));
+                                          Bind(this, &UnitRoomBuilder::MoveCamera_EventCallback)));
     return true;
 }
 

@@ -57,6 +57,7 @@ public:
     /// Before set-up the room is built in that variant at once, with no switch.
     void SetIsNight(bool night);
     bool IsPreparing() const override { return m_State == eState::Prepare || m_State == eState::PrepareWait; }
+    bool isPreparing() const { return IsPreparing(); }
     bool isAvailable() const { return m_State == eState::Main; }
     bool isStable() const { return isAvailable() && m_EventQue && m_EventQue->GetComCommandNum() == 0; }
     eState State() const { return m_State; }
@@ -145,6 +146,8 @@ private:
                                      std::span<const Handle<IRoomObjectControll>> dstRoomObjs,
                                      std::span<const RoomEventCmd_ChangeObj::SrcObj> srcObjs);
     void SetBG_EventCallback(Handle<IRoomObjectControll> objHandle);
+    void SetFloorOrWall_EventCallback() {}
+    void MoveCamera_EventCallback() {}
 
     RoomCacheObjectData m_RoomObjectCache;
     IUnitRoomController* m_RoomController = nullptr;

@@ -81,8 +81,8 @@ public:
     const std::vector<RoomObjChangeEffect>& changeEffects() const { return m_ChangeEffects; }
     eTimeZone timeZoneHistory() const { return m_TimeZoneHistory; }
     bool charaEventSealed() const { return m_CharaEventSealedFlg; }
-    void SetCallbackHideUI(Callback<> callback) { m_Callback_HideUI = std::move(callback); }
-    void SetCallbackShowUI(Callback<> callback) { m_Callback_ShowUI = std::move(callback); }
+    void callback_HideUI(Callback<> callback) { m_Callback_HideUI = std::move(callback); }
+    void callback_ShowUI(Callback<> callback) { m_Callback_ShowUI = std::move(callback); }
 
     /// By the server's clock.
     eTimeZone GetNowTimeZone() const;

@@ -77,7 +77,7 @@ bool ContentRoomController::SetRoomLevel(eTitleType titleType, const ContentRoom
     UnitRoomBuilder& room = *builder();
     DeleteRoomObjAnotherTitle(titleType);
     std::vector<ControlledRoomObj> newList;
-    const bool stands = room.isAvailable() || room.IsPreparing();
+    const bool stands = room.isAvailable() || room.isPreparing();
     const RoomEventCmd_ChangeObj::ChangeEffect smoke{m_ChangeEffects};
     if (stands) {
         m_SmokeEffectData = smoke;
@@ -121,7 +121,7 @@ void ContentRoomController::DeleteRoomObjAnotherTitle(eTitleType titleType) {
 void ContentRoomController::PlacementStdObj(eTitleType titleType, const ContentRoomPresetDB& db, int roomLevel,
                                             bool, bool isSkip, std::vector<ControlledRoomObj>& newList) {
     UnitRoomBuilder& room = *builder();
-    const bool stands = room.isAvailable() || room.IsPreparing();
+    const bool stands = room.isAvailable() || room.isPreparing();
     for (int idx = 0; idx < int(db.m_Params.size()); ++idx) {
         const Row& row = db.m_Params[idx];
         RoomObjectListDB_Param object;
@@ -220,7 +220,7 @@ bool ContentRoomController::PlacementExChangeObj(eTitleType titleType, const Con
                                                  bool isReady, bool isSkip,
                                                  std::vector<ControlledRoomObj>& newList) {
     UnitRoomBuilder& room = *builder();
-    const bool stands = room.isAvailable() || room.IsPreparing();
+    const bool stands = room.isAvailable() || room.isPreparing();
     int background = -1;
     ShellChoice wall, floor;
     RoomObjectListDB_Param object;

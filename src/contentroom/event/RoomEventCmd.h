@@ -55,12 +55,12 @@ public:
     bool isBarrier() const { return m_isBarrier; }
     /// The builder that owns it, for the kinds that hand it to the objects they make.
     const Handle<RoomBuilderBase>& builder() const { return m_builder; }
-    bool pause() const { return m_pauseFlg; }
-    void SetPause(bool pause) { m_pauseFlg = pause; }
+    bool pause() const { return pauseFlg; }
+    void SetPause(bool pause) { pauseFlg = pause; }
 
     void CalcRequest(RoomBuilderBase&) override { Step(); }
     /// One step, unless paused. True on the frame it finishes.
-    bool Step() { return !m_pauseFlg && CalcRequest(); }
+    bool Step() { return !pauseFlg && CalcRequest(); }
 
     /// Steps every command of the queue from the front, the ones pushed meanwhile included, running those that are
     /// not barriers side by side and stopping at a barrier that has to wait; then drops the finished ones.
@@ -77,7 +77,7 @@ protected:
 private:
     bool m_isBarrier = false;
     Handle<RoomBuilderBase> m_builder;
-    bool m_pauseFlg = false;
+    bool pauseFlg = false;
 };
 
 class RoomEventCmd_Barrier : public RoomEventCmd_Base {
