@@ -152,6 +152,7 @@ void RoomObjListWindow::Open(eMode mode) {
                                 UIUtility::ItemHaveNumToString(player.RoomObjectLimit(), true));
     SetText(m_HaveGoldText, UIUtility::GoldValueToString(player.Gold(), true));
     m_SelectButton = eButton::None;
+    m_IsClosed = false;
     if (mode != m_Mode) {
         m_IsDonePrepare = false;
     }
@@ -182,9 +183,8 @@ void RoomObjListWindow::Open(eMode mode) {
     }
 }
 
-void RoomObjListWindow::Update() {
-    UIGroup::Update();
-    if (m_IsDonePrepare || !GetNode()->IsActiveSelf()) {
+void RoomObjListWindow::UpdatePrepare() {
+    if (m_IsDonePrepare || m_IsClosed) {
         return;
     }
     if (m_Mode == eMode::Shop) {
@@ -272,6 +272,7 @@ void RoomObjListWindow::OnCloseButtonCallBack() {
 }
 
 void RoomObjListWindow::Close() {
+    m_IsClosed = true;
     if (const auto game = GameSystem::Inst(); game && game->GetRoomObjListBackupParam()) {
         game->GetRoomObjListBackupParam()->ClearTmpDataList();
     }
@@ -453,13 +454,15 @@ void RoomShopListUI::Update() {
 }
 
 void RoomShopListUI::UpdateIdle() {
+    m_ObjListGroup->UpdatePrepare();
     // A refused offer never opens the list: the screen goes back rather than waiting for it.
     if (m_Mode == Mode::Shop && m_ShopList->IsFailed()) {
         m_Transit = eTransit::Back;
         PlayOut();
         return;
     }
-    if (!m_ObjListGroup->IsHideOrOut()) {
+    // The list opens only once its entries are at hand: until then it is hidden without having closed.
+    if (!m_ObjListGroup->IsClosed()) {
         return;
     }
     switch (m_ObjListGroup->SelectButton()) {

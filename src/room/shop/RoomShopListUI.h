@@ -82,13 +82,14 @@ public:
     int SelectObjID() const { return m_SelectObjID; }
     eRoomObjectCategory SelectObjCategory() const { return m_SelectObjCategory; }
     eMode Mode() const { return m_Mode; }
+    /// Closed by a choice or by its close button since the last Open; a list still loading is not.
+    bool IsClosed() const { return m_IsClosed && IsHideOrOut(); }
     /// The cells shown, for the journeys.
     const std::vector<Handle<RoomObjListItem>>& Cells() const { return m_Cells; }
 
     void OnCloseButtonCallBack();
-
-protected:
-    void Update() override;
+    /// Opens the list once its entries are at hand; its screen calls it each frame, as a hidden group sleeps.
+    void UpdatePrepare();
 
 private:
     void ApplyScroll();
@@ -110,6 +111,7 @@ private:
     std::vector<Handle<RoomObjListItem>> m_Cells;
     int m_TabIdx = 0;
     bool m_IsDonePrepare = false;
+    bool m_IsClosed = false;
 };
 
 class RoomShopConfirmGroup : public UIGroup {

@@ -9,6 +9,7 @@
 #include "room/chara/RoomObjectCtrlChara.h"
 #include "room/object/IRoomObjectControll.h"
 #include "room/scene/RoomMain.h"
+#include "room/shop/RoomObjShopList.h"
 #include "room/shop/RoomShopListUI.h"
 #include "room/ui/RoomUI.h"
 #include "support/GameJourney.h"
@@ -16,7 +17,11 @@
 #include "support/ServedRoom.h"
 #include "support/ServedTown.h"
 #include "system/GameGlobalParameter.h"
+#include "system/TutorialManager.h"
+#include "town/UserFieldCharaData.h"
+#include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/LoadingUI.h"
 
 namespace {
 
@@ -48,6 +53,16 @@ protected:
     /// The one step that is not a tap: the header's Room shortcut, whose window stays shut without a server.
     void EnterTheRoom() {
         game.StartToMenu();
+        // A player who has seen the room's tips before.
+        game.Root().TutorialMng()->SetTipsIDs({101, 3000, 3001, 3002});
+        UserDataManager::Current().GetUserData()->SetRoomObjectLimit(rooms.limit);
+        if (!residents.empty()) {
+            const auto records = MakeRef<UserFieldCharaData>();
+            for (int slot = 0; slot < Count(residents); ++slot) {
+                records->AddRoomInChara(residents[size_t(slot)].first, residents[size_t(slot)].second, 1, slot);
+            }
+            UserDataManager::Current().SetUserFieldChara(records);
+        }
         const Handle<GlobalUI> header = game.Root().GetGlobalUI();
         game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
         header->StartShortCut(GlobalUI::eShortCutButton::Room);
@@ -63,6 +78,7 @@ protected:
                        main->GetRoomUI()->UIState() == RoomUI::eUIState::Main;
             },
             100'000);
+        game.WaitUntil("the curtain to lift", [this] { return !game.Root().GetLoadingUI()->IsOverlay(); });
         game.RunSeconds(0.5f);
     }
 
@@ -91,8 +107,18 @@ protected:
     void TapPiece(const Handle<IRoomObjectControll>& piece) {
         ASSERT_TRUE(piece);
         const Handle<Node> hit = piece->GetNode()->FindDescendant("Hit");
-        game.TapAt(Camera::Main()->WorldToScreenPoint((hit ? hit : piece->GetNode())->Position()).XY());
+        const Vector2 at = Camera::Main()->WorldToScreenPoint((hit ? hit : piece->GetNode())->Position()).XY();
+        game.TapAt(at);
         game.RunFrames(3);
+    }
+
+    /// The arrangement sent and answered.
+    void WaitForSync(int sets) {
+        game.WaitUntil("the room's sync", [&] {
+            return game.Server().CountOf("player/room/set") == sets &&
+                   !game.Root().ConnectingIcon()->IsOpenConnecting();
+        });
+        WaitForIdleRoom();
     }
 
     void WaitForStep(RoomMain::eStep step) {
@@ -107,6 +133,8 @@ protected:
         return keys;
     }
 
+    /// Management id and card of each resident.
+    std::vector<std::pair<int64_t, int>> residents;
     GameJourney game;
     ServedTown town{game.Server()};
     ServedRoom rooms{game.Server()};
@@ -117,15 +145,8 @@ protected:
 TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
     rooms.pieces.clear();
     rooms.rooms.clear();
-    game.Server().Answer("player/get_all", R"({
-        "player": {"id": 7, "name": "ひかり", "level": 3, "stamina": 5, "staminaMax": 20, "roomObjectLimit": 100},
-        "managedCharacters": [{"managedCharacterId": 1, "characterId": 10100, "level": 4, "levelLimit": 30},
-                              {"managedCharacterId": 2, "characterId": 10500, "level": 1, "levelLimit": 30}],
-        "managedFieldPartyMembers": [{"managedPartyMemberId": 31, "managedCharacterId": 1, "characterId": 10100,
-                                      "roomId": 1, "liveIdx": 0},
-                                     {"managedPartyMemberId": 32, "managedCharacterId": 2, "characterId": 10500,
-                                      "roomId": 1, "liveIdx": 1}],
-        "advIds": [1000001], "tipIds": [101, 3000, 3001, 3002], "stepCode": 1})");
+    // The two cards of the player live in the room; the town's schedules would have put them there.
+    residents = {{1, 10100}, {2, 10500}};
     EnterTheRoom();
     for (const char* path : {"player/room_object/get_all", "player/room_object/add", "player/room/get_all",
                              "player/room/set", "player/room/active/set"}) {
@@ -154,6 +175,7 @@ TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {
     EnterTheRoom();
     TapPiece(Piece(CHAIR_ID));
     WaitForStep(RoomMain::eStep::Selecting);
+    game.WaitUntilTouchable(std::string(UI) + "Select/InfoButtons/Move");
     game.Screenshot("room/piece_selected");
     game.Tap(std::string(UI) + "Select/InfoButtons/Move");
     WaitForStep(RoomMain::eStep::MovePlaceSelect);
@@ -161,8 +183,7 @@ TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {
     game.RunFrames(3);
     const int sets = game.Server().CountOf("player/room/set");
     game.Tap(std::string(UI) + "Select/Edit/Place");
-    WaitForIdleRoom();
-    EXPECT_EQ(game.Server().CountOf("player/room/set"), sets + 1);
+    WaitForSync(sets + 1);
     EXPECT_EQ(rooms.FindRoom(40)->arrangement[3].dir, 1) << "the turned chair is stored turned";
 
     TapPiece(Piece(CHAIR_ID));
@@ -171,8 +192,7 @@ TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {
     game.WaitUntilTouchable(std::string(UI) + "Confirm/Content/Yes");
     game.Screenshot("room/store_confirm");
     game.Tap(std::string(UI) + "Confirm/Content/Yes");
-    WaitForIdleRoom();
-    game.WaitUntil("the room stored", [&] { return Count(StoredKeys(40)) == 4; });
+    WaitForSync(sets + 2);
     EXPECT_THAT(StoredKeys(40), testing::ElementsAre(BG, WALL, FLOOR, DESK));
     EXPECT_EQ(UserRoomUtil::GetUserRoomObjRemainNum(), 1) << "the chair waits in the stock";
     EXPECT_FALSE(Piece(CHAIR_ID));
@@ -181,10 +201,10 @@ TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {
 TEST_F(RoomSceneJourney, APieceBoughtFromTheListIsPlacedAndPaidFor) {
     EnterTheRoom();
     game.Tap(std::string(UI) + "Main/Slide/Shop");
-    game.WaitUntilTouchable(std::string(LIST) + "List/Grid/Cell0/ShopPanel/Buy");
+    game.WaitUntilTouchable(std::string(LIST) + "List/Grid/Cell1/ShopPanel/Buy");
     game.Screenshot("room/shop_list");
     EXPECT_EQ(game.Server().CountOf("room_object/get_all"), 1);
-    game.Tap(std::string(LIST) + "List/Grid/Cell0/ShopPanel/Buy");
+    game.Tap(std::string(LIST) + "List/Grid/Cell1/ShopPanel/Buy");
     game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
     game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
     game.Tap(std::string(LIST) + "Amount/Content/Yes");
