@@ -96,6 +96,12 @@ class RoomComModelChange : public IRoomEventCommand {
 public:
     RoomComModelChange() { m_Type = eRoomRequest::ChangeModel; }
     void CalcRequest(RoomBuilderBase& builder) override;
+    /// The target's model is replaced by that of `objID`, whose piece has `manageID`.
+    void SetUpChangeModel(const Handle<IRoomObjectControll>& target, int64_t manageID, int objID) {
+        m_Target = target;
+        m_ManageID = manageID;
+        m_ObjID = objID;
+    }
 
     int m_ObjID = 0;
     int64_t m_ManageID = -1;

@@ -562,9 +562,7 @@ void RoomMain::SwapBedding() {
         break;
     }
     const auto command = MakeRef<RoomComModelChange>();
-    command->m_Target = m_Builder->SelectingObj();
-    command->m_ManageID = m_ObjManageID;
-    command->m_ObjID = m_ObjID;
+    command->SetUpChangeModel(m_Builder->SelectingObj(), m_ObjManageID, m_ObjID);
     m_Builder->RequestCancelSelectObject();
     m_Builder->RequestEvent(command);
     Game().MissionMng()->UnlockAction(eXlsMissionSeg::Room, eXlsMissionRoomFuncType::ObjectSet);

@@ -120,15 +120,15 @@ void RoomObjListItem::Apply(eMode mode, C category, int objID, int cost, bool is
 }
 
 void RoomObjListItem::OnPlacementButtonCallBack() {
-    OnChoose(Mode::Have, m_Category, m_ObjID);
+    OnChoose(eChoice::Placement, m_Category, m_ObjID);
 }
 
 void RoomObjListItem::OnSellButtonCallBack() {
-    OnChoose(Mode::HaveBedding, m_Category, m_ObjID);
+    OnChoose(eChoice::Sell, m_Category, m_ObjID);
 }
 
 void RoomObjListItem::OnBuyButtonCallBack() {
-    OnChoose(Mode::Shop, m_Category, m_ObjID);
+    OnChoose(eChoice::Buy, m_Category, m_ObjID);
 }
 
 // ---- The list
@@ -238,11 +238,9 @@ void RoomObjListWindow::ApplyScroll() {
         node->SetActive(true);
         const auto cell = node->GetComponent<RoomObjListItem>();
         cell->Apply(mode, category, id, cost, sale, pickup, m_Mode == eMode::HaveBedding);
-        cell->OnChoose = Bind(this, [this](eMode kind, C c, int objID) {
-            OnChoose(kind == eMode::Shop          ? eButton::Buy
-                     : kind == eMode::HaveBedding ? eButton::Sell
-                                                  : eButton::Placement,
-                     c, objID);
+        cell->OnChoose = Bind(this, [this](RoomObjListItem::eChoice choice, C c, int objID) {
+            using enum RoomObjListItem::eChoice;
+            OnChoose(choice == Buy ? eButton::Buy : choice == Sell ? eButton::Sell : eButton::Placement, c, objID);
         });
         m_Cells.push_back(cell);
     };

@@ -28,11 +28,12 @@ class RoomObjListItem : public Component {
 
 public:
     enum class eMode { Have, Shop };
+    enum class eChoice { Placement, Sell, Buy };
 
     void Apply(eMode mode, eRoomObjectCategory category, int objID, int cost, bool isSale, bool isPickup,
                bool swapBedding);
-    /// The cell's choice: placement, sale or purchase, with its piece.
-    Callback<RoomObjListBackupParam::eMode, eRoomObjectCategory, int> OnChoose;
+    /// The cell's choice, with its piece.
+    Callback<eChoice, eRoomObjectCategory, int> OnChoose;
     eRoomObjectCategory Category() const { return m_Category; }
     int ObjID() const { return m_ObjID; }
 
