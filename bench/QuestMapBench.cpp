@@ -1,7 +1,7 @@
 #include "Allocations.h"
+#include "Launch.h"
 #include "data/master/DatabaseManager.h"
 #include "engine/effects/EffectManager.h"
-#include "platform/device/Device.h"
 #include "platform/input/InputFeed.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -12,14 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <thread>
-
 namespace {
 
 /// The forest map, the only one there is.
 constexpr int FOREST = 3;
-constexpr int MAX_WAIT_FRAMES = 5000;
 constexpr int MEASURED_FRAMES = 600;
 constexpr int64_t FINGER = 0;
 /// A finger goes this far each frame, and turns back after this many frames.
@@ -28,46 +24,9 @@ constexpr int FRAMES_EACH_WAY = 40;
 /// Frames dragged before the count: the first frames of a drag draw the touch's mark and fill the batches once.
 constexpr int WARM_UP_FRAMES = 60;
 
-void RunUntil(std::string_view what, const std::function<bool()>& isDone) {
-    for (int frame = 0; !isDone(); ++frame) {
-        if (frame == MAX_WAIT_FRAMES)
-            throw std::runtime_error(fmt::format("gave up waiting for {}", what));
-        World::RunFrame(Time::FIXED_STEP);
-        // Bundles are opened by workers.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
-void StartGame() {
-    using enum std::filesystem::copy_options;
-    std::filesystem::create_directories(Device::DataFolder());
-    std::filesystem::copy(Device::BuiltInFolder() + "/../install", Device::DataFolder(), recursive | skip_existing);
-    Scenes::Load("Boot");
-    RunUntil("the logos", [] { return static_cast<bool>(Node::FindInWorld("Logos")); });
-    GameSystem::Inst()->PrepareDeferredSetupObject();
-}
-
-/// A scene of the camera alone, as the quest scene's is, so that no screen of the launch lies over the map.
-void LoadEmptyScene() {
-    Scenes::Define("QuestMapBench", []() -> Result<std::vector<Handle<Node>>> {
-        const Handle<Node> node = Node::CreateDormant("MainCamera");
-        node->SetPosition({0, 0, -50});
-        const auto camera = node->AddComponent<Camera>();
-        camera->SetOrthographic(true);
-        camera->SetDepth(5);
-        camera->SetClearMode(ClearMode::Depth);
-        camera->SetNearClip(0.3f);
-        camera->SetFarClip(200);
-        camera->SetMain(true);
-        return std::vector{node};
-    });
-    Scenes::Load("QuestMapBench");
-    RunUntil("the camera's scene", [] { return Camera::Main() && !Node::FindInWorld("Logos"); });
-}
-
 /// The map with the people of its first layout, and every point of its table opened, as after a long event.
 QuestMapHandler& BuildForest(QuestMapScene& scene) {
-    LoadEmptyScene();
+    LoadQuestCameraScene();
     scene.Prepare(FOREST, {});
     RunUntil("the map", [&] {
         scene.Update();

@@ -1,5 +1,5 @@
 #include "Allocations.h"
-#include "platform/device/Device.h"
+#include "Launch.h"
 #include "platform/scene/Scene.h"
 #include "story/player/ADVPlayer.h"
 #include "story/script/ADVCommandTable.h"
@@ -9,37 +9,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <thread>
-
 namespace {
 
 /// Only its lines are used.
 constexpr int STORY = 3000001;
-constexpr int MAX_WAIT_FRAMES = 5000;
 constexpr int MEASURED_FRAMES = 3000;
 
-void RunUntil(const std::function<bool()>& isDone) {
-    for (int frame = 0; !isDone(); ++frame) {
-        if (frame == MAX_WAIT_FRAMES)
-            throw std::runtime_error("the story did not start");
-        World::RunFrame(Time::FIXED_STEP);
-        // Bundles are opened by workers.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
 ADVPlayer& StartStory() {
-    using enum std::filesystem::copy_options;
-    std::filesystem::create_directories(Device::DataFolder());
-    std::filesystem::copy(Device::BuiltInFolder() + "/../install", Device::DataFolder(), recursive | skip_existing);
-    Scenes::Load("Boot");
-    // The logos follow the preparation of all but the header.
-    RunUntil([] { return static_cast<bool>(Node::FindInWorld("Logos")); });
-    GameSystem::Inst()->PrepareDeferredSetupObject();
+    StartGame();
     GameSystem::Inst()->GlobalParam()->SetAdvParam(STORY, eSceneID::Menu, false);
     Scenes::Load("ADV");
-    RunUntil([] { return World::FindComponent<ADVPlayer>() && World::FindComponent<ADVPlayer>()->IsPlay(); });
+    RunUntil("the story",
+             [] { return World::FindComponent<ADVPlayer>() && World::FindComponent<ADVPlayer>()->IsPlay(); });
     return *World::FindComponent<ADVPlayer>();
 }
 
@@ -70,7 +51,7 @@ void StoryFrame(benchmark::State& state) {
     player.GetScriptPlayer()->SetCommandList(section);
     player.LoadFirstNeedResource();
     player.EnableAuto(true, false);
-    RunUntil([&] { return player.IsDonePrepare() && player.GetCurrentCommandIdx() > firstLine; });
+    RunUntil("the story's lines", [&] { return player.IsDonePrepare() && player.GetCurrentCommandIdx() > firstLine; });
 
     const int64_t before = AllocationCount();
     for (auto _ : state)

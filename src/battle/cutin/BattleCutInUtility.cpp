@@ -11,16 +11,7 @@ namespace BattleCutInUtility {
 
 Handle<CorvelAnimClipHolder> FindClipHolder(const ABResourceObjectHandler& bundle, std::string_view name,
                                             bool isIgnoreCase) {
-    const Ref<LayoutAsset> layout = bundle.FindObj(name, isIgnoreCase).As<LayoutAsset>();
-    if (!layout || !layout->Root()) {
-        return nullptr;
-    }
-    Handle<CorvelAnimClipHolder> holder;
-    layout->Root()->Walk(Inactive::Include, [&](Node& node) {
-        holder = node.GetComponent<CorvelAnimClipHolder>();
-        return static_cast<bool>(holder);
-    });
-    return holder;
+    return FindClipHolderIn(bundle, name, isIgnoreCase);
 }
 
 bool IsPlaying(const CorvelAnimCtrl& ctrl) {

@@ -3,6 +3,7 @@
 #include "battle/BattleResult.h"
 #include "character/CharacterParam.h"
 #include "character/tables/eTitleTypeConverter.h"
+#include "goals/offer/OfferTitleDataStatus.h"
 #include "system/GameSystem.h"
 #include "ui/framework/overlays/CharaUnlockWindow.h"
 #include "ui/widgets/icons/CharaIconWithFrame.h"
@@ -11,13 +12,6 @@ FIELDS(InnerIcon, NoExist, Exist);
 FIELDS(ResultOfferPtPanelData, m_TitleObj, m_TitleLogo, m_GetOfferPtText, m_Icons, m_Exist, offerPtPanel);
 REQUIRED(ResultOfferPtPanelData, m_GetOfferPtText, m_Exist);
 FIELDS(ResultOfferPtReward, m_OfferPtPanels);
-
-namespace {
-
-/// The offer points' count-up widget belongs to the offers' own screens, which are not in the game yet.
-constexpr std::string_view OFFER_STATUS = "offer status count-up";
-
-} // namespace
 
 std::string BattleResultRules::OfferPointText(const OfferTitleData* before, const OfferTitleData* after) {
     if (!before || !after) {
@@ -73,7 +67,8 @@ void ResultOfferPtPanelData::SetTitle(eTitleType tt, int titleOrder) {
     if (TitleAfterData) {
         SetOfferPt(TitleBeforeData, TitleAfterData);
         if (offerPtPanel) {
-            Unbuilt(OFFER_STATUS);
+            OfferPtPanelData = offerPtPanel->GetInst<OfferTitleDataStatus>();
+            OfferPtPanelData->Apply(TitleBeforeData);
         }
         if (TitleBeforeData && TitleBeforeData->m_State == OfferDefine::eState::Nothing &&
             TitleAfterData->m_Point >= TitleAfterData->m_MaxPoint) {
@@ -111,8 +106,18 @@ void ResultOfferPtPanelData::SetTitleOfferData(Ref<OfferTitleData> before, Ref<O
 }
 
 void ResultOfferPtPanelData::ApplyCountup() {
-    if (offerPtPanel) {
-        Unbuilt(OFFER_STATUS);
+    if (OfferPtPanelData) {
+        OfferPtPanelData->ApplyCountup(TitleAfterData);
+    }
+}
+
+bool ResultOfferPtPanelData::IsCountup() const {
+    return OfferPtPanelData && OfferPtPanelData->IsCountUp();
+}
+
+void ResultOfferPtPanelData::SkipCountup() {
+    if (OfferPtPanelData) {
+        OfferPtPanelData->Skip();
     }
 }
 
@@ -213,6 +218,11 @@ void ResultOfferPtReward::Update() {
 }
 
 void ResultOfferPtReward::Tap() {
+    for (const auto& panel : m_OfferPtPanels) {
+        if (panel->IsExist()) {
+            panel->SkipCountup();
+        }
+    }
     const auto& window = GameSystem::Inst()->GetCharaUnlockWindow();
     if (window->IsOpen()) {
         return;

@@ -12,6 +12,7 @@
 class BattleResult;
 class BattleResultUI;
 class CharacterParam;
+class OfferTitleDataStatus;
 class eTitleTypeConverter;
 
 namespace BattleResultRules {
@@ -46,13 +47,17 @@ public:
     void SetTitleOfferData(Ref<OfferTitleData> before, Ref<OfferTitleData> after);
     void SetPanelActive(bool flag) { GetNode()->SetActive(flag); }
     void ApplyCountup();
-    bool IsCountup() const { return false; }
+    bool IsCountup() const;
+    /// Jumps the count-up to its end.
+    void SkipCountup();
     bool IsExist() const { return m_IsExist; }
 
     int TitleOrder = -1;
     Ref<OfferTitleData> TitleBeforeData;
     Ref<OfferTitleData> TitleAfterData;
     bool IsNowOccured = false;
+    /// The status widget that `offerPtPanel` made; empty until the panel shows a title.
+    Handle<OfferTitleDataStatus> OfferPtPanelData;
 
 private:
     bool m_IsExist = false;

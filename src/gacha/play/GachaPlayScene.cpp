@@ -34,22 +34,6 @@ const std::string& UISceneName() {
     return SceneDefine::GetSceneInfo(eChildSceneID::GachaPlayUI).m_SceneName;
 }
 
-/// The clip holder on the node, or on the first of its children that has one.
-Handle<CorvelAnimClipHolder> FindClipHolder(const Handle<Node>& node) {
-    if (!node) {
-        return nullptr;
-    }
-    if (const auto holder = node->GetComponent<CorvelAnimClipHolder>()) {
-        return holder;
-    }
-    for (const Handle<Node>& child : node->Children()) {
-        if (const auto holder = FindClipHolder(child)) {
-            return holder;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 const std::array<const char*, static_cast<size_t>(eAnimType::Num)> GachaPlayScene::ANIM_OBJECT_PATHS = {
@@ -302,9 +286,9 @@ void GachaPlayScene::SetupModel() {
     if (const auto layout = m_LoadingHndl->FindObj(MODEL_OBJECT_PATH, false).As<LayoutAsset>()) {
         m_GachaObject = layout->Instantiate();
         m_GachaObjectHandler = m_GachaObject->AddComponent<GachaObjectHandler>();
-        // The clips come with the model, one child each.
+        // The clips lie in the bundle beside the model, one object each.
         for (size_t i = 0; i < ANIM_OBJECT_PATHS.size(); ++i) {
-            clips[i] = FindClipHolder(m_GachaObject->FindDescendant(ANIM_OBJECT_PATHS[i]));
+            clips[i] = FindClipHolderIn(*m_LoadingHndl, ANIM_OBJECT_PATHS[i], false);
         }
     }
     if (m_GachaObjectHandler) {

@@ -154,7 +154,9 @@ void ArousalLvUp::UpdateEffectPrepare() {
     if (!m_EffectScene) {
         m_EffectScene = std::make_unique<ArousalLvUpEffectScene>(m_uiArousalResult);
     }
-    m_Step = m_EffectScene->Prepare(Datas()[m_EffectPlayIndex]) ? eStep::EffectPrepare_Wait : eStep::PreEnd;
+    m_Step = m_EffectScene->Prepare(Datas()[m_EffectPlayIndex], {}, ArousalLvUpEffectScene::STAGE_POSITION)
+                 ? eStep::EffectPrepare_Wait
+                 : eStep::PreEnd;
 }
 
 void ArousalLvUp::UpdateEffectPrepareWait() {

@@ -7,8 +7,8 @@
 namespace ScheduleNameUtil {
 namespace {
 
-PerRun<Ref<FieldTable<ScheduleNameDB>>> ms_ScheduleNameDB;
-PerRun<Ref<FieldTable<ScheduleNameReplaceDB>>> ms_ScheduleNameReplaceDB;
+PerRun<Ref<ScheduleNameData>> ms_ScheduleNameDB;
+PerRun<Ref<ScheduleNameReplaceData>> ms_ScheduleNameReplaceDB;
 
 } // namespace
 

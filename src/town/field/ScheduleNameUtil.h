@@ -1,10 +1,15 @@
 #pragma once
 
 #include "town/UserFieldCharaData.h"
+#include "town/field/FieldTable.h"
 #include "town/tables/ScheduleTables.h"
 
 /// The schedule tags, and the cards' own names for them.
 namespace ScheduleNameUtil {
+
+/// The loaded tag table, and the loaded table of the cards' own names for tags.
+using ScheduleNameData = FieldTable<ScheduleNameDB>;
+using ScheduleNameReplaceData = FieldTable<ScheduleNameReplaceDB>;
 
 void DatabaseSetUp();
 /// The cards' names are not waited for.

@@ -1,4 +1,5 @@
 #include "gacha/play/GachaObjectHandler.h"
+#include "gacha/play/GachaPlayScene.h"
 
 #include "assets/ABResourceLoader.h"
 #include "character/CharacterEnums.h"
@@ -24,14 +25,13 @@ protected:
         }));
         const auto layout = bundle->FindObj("Gacha", false).As<LayoutAsset>();
         holder = Node::Create("GachaPlay");
-        const Handle<Node> root = Node::Create("MeshRoot_Gacha", holder);
-        model = layout->Instantiate(root);
+        holder = layout->Instantiate(holder);
+        model = holder->Find("MeshRoot_Gacha/Gacha(Clone)");
         handler = holder->AddComponent<GachaObjectHandler>();
         std::vector<Handle<CorvelAnimClipHolder>> clips;
-        for (const Handle<Node>& child : model->Children()) {
-            if (const auto clip = child->GetComponent<CorvelAnimClipHolder>()) {
-                clips.push_back(clip);
-            }
+        for (const char* path : GachaPlayScene::ANIM_OBJECT_PATHS) {
+            clips.push_back(FindClipHolderIn(*bundle, path, false));
+            EXPECT_TRUE(clips.back()) << "the bundle has no clip " << path;
         }
         handler->Setup("Gacha", clips);
     }

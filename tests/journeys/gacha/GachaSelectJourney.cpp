@@ -570,3 +570,32 @@ TEST(GachaSelectJourney, ADrawAnsweredWithNoCardsGoesStraightToItsEmptyList) {
     game.WaitForScene("Gacha");
     EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
 }
+
+TEST(GachaSelectJourney, ADuplicateDrawnAwakensItsCardOnceTheListCloses) {
+    GameJourney game;
+    OpenTheGacha(game);
+    SetGems(3000);
+    // The fix makes the cards the player's, and its answer tells what the duplicate did.
+    game.Server().Answer(DRAW, TEN_DRAW);
+    game.Server().Answer("player/gacha/fix", R"({"arousalResults": [{"characterId": 10100, "arousalLevel": 2,
+        "duplicatedCount": 0, "arousalItemId": -1, "arousalItemAmount": 0}]})");
+    game.Tap(MULTI);
+    game.AnswerMessage("Yes");
+    game.WaitForScene("GachaPlay");
+    DrawAndSkipToTheList(game);
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
+
+    // The list gives way to what the duplicate did, then to its awakening.
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/ArousalPopup/Window/Buttons/Close");
+    game.RunSeconds(4);
+    game.Screenshot("gacha/arousal_popup");
+    game.Tap("Gacha_GachaPlayUI/ArousalPopup/Window/Buttons/Close");
+    game.WaitUntil(
+        "the awakening", [&] { return game.Shows("Gacha_GachaPlayUI/ArousalResult/Window"); }, 60 * 20);
+    game.RunSeconds(3);
+    game.Screenshot("gacha/arousal_result");
+    // A tap once the card loops ends the awakening, and the scene goes back to the lotteries.
+    game.Tap("Gacha_GachaPlayUI/ArousalResult/Window/Tap");
+    game.WaitForScene("Gacha");
+    EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
+}

@@ -4,6 +4,7 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
+#include "goals/offer/OfferTitleDataStatus.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -69,7 +70,7 @@ void GlobalContentRoomScrollItem::ApplyData() {
     }
     ShowTitle(*title, title->m_IsUnlocked, title->IsAttention(), eText_CommonDB::ContentRoomListLockedText);
     if (title->m_IsUnlocked) {
-        Unbuilt("offer status panel");
+        m_OfferStatusCloner->GetInst<OfferTitleDataStatus>()->Apply(title);
     }
 }
 
