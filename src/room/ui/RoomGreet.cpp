@@ -1,9 +1,5 @@
 #include "room/ui/RoomGreet.h"
 
-#include "character/tables/CharacterListDB.h"
-#include "data/master/DatabaseManager.h"
-#include "data/player/UserCharacterData.h"
-#include "data/player/UserDataManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/UIRaycastChecker.h"
@@ -11,30 +7,12 @@
 FIELDS(RoomGreet, m_Text, m_RaycastCheck, m_Lines);
 ENUM(RoomGreet::eCategory, None, Morning, Night, WakeUp, GoTown, GoHome, Sleep, Visit);
 
-namespace {
-
-std::string NameOf(int64_t charaMngID) {
-    const auto chara = UserDataManager::Current().GetUserCharaData(charaMngID);
-    if (!chara) {
-        return {};
-    }
-    const auto* row =
-        CharacterListDB_Ext::GetParamNullable(DatabaseManager::Current().CharaListDB(), chara->Param()->CharaID());
-    return row ? row->m_Name : std::string();
-}
-
-} // namespace
-
 void RoomGreet::Open(eCategory category, const std::vector<int64_t>& charaMngIDs) {
-    std::vector<std::string> names;
-    for (const int64_t id : charaMngIDs) {
-        if (std::string name = NameOf(id); !name.empty()) {
-            names.push_back(std::move(name));
-        }
+    if (charaMngIDs.empty()) {
+        return;
     }
     const size_t index = size_t(ToInt(category));
-    const std::string line = index < m_Lines.size() ? m_Lines[index] : std::string();
-    m_ShownText = Format(line, Strings::Join(names, "、"));
+    m_ShownText = index < m_Lines.size() ? m_Lines[index] : std::string();
     if (m_Text) {
         m_Text->SetText(m_ShownText);
     }

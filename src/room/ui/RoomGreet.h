@@ -14,7 +14,7 @@ public:
     using UIGroup::Open;
     enum class eCategory { None, Morning, Night, WakeUp, GoTown, GoHome, Sleep, Visit };
     /// Seconds a bubble stays.
-    static constexpr float SHOW_TIME = 2.5f;
+    static constexpr float SHOW_TIME = 2;
 
     void Open(eCategory category, const std::vector<int64_t>& charaMngIDs);
     /// Nothing of the interface lies over the bubble's point.
@@ -30,7 +30,7 @@ private:
     Handle<Text> m_Text;
     /// Where the bubble asks whether something covers it; none is never covered.
     Handle<UIRaycastChecker> m_RaycastCheck;
-    /// By category, from None on; a line's {0} is the characters' names.
+    /// By category, from None on.
     std::vector<std::string> m_Lines;
     std::string m_ShownText;
     float m_Time = 0;

@@ -7,10 +7,12 @@
 #include "party/friends/FriendData.h"
 #include "party/friends/FriendManager.h"
 #include "platform/ui/Text.h"
+#include "room/PlayScriptSoundId.h"
 #include "room/UserRoomObjectData.h"
 #include "room/UserRoomUtil.h"
 #include "room/tables/RoomObjectListDB.h"
 #include "room/tables/RoomObjectListUtil.h"
+#include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
 #include "ui/framework/CustomButton.h"
@@ -34,6 +36,8 @@ METHODS(RoomObjConfirmWindow, OnClickYesCallBack, OnClickNoCallBack);
 FIELDS(RoomObjCancelSendStockWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_ConfirmText, m_NumberText, m_NoButton);
 METHODS(RoomObjCancelSendStockWindow, OnClickYesCallBack, OnClickNoCallBack);
 FIELDS(RoomFriendInfo, m_NameText);
+FIELDS(RoomFriendListWindow, m_Grid, m_EntryTemplate);
+METHODS(RoomFriendListWindow, OnCloseButtonCallBack);
 ENUM(RoomObjSelectWindow::eButton, None, Info, Move, PutAway, Placement, Buy, Flip, Cancel, SendStock);
 ENUM(RoomObjBuyWindow::eMode, BuySendStockNumSelect, BuyPlaceNumSelect, SellNumSelect, PlaceNumSelect);
 ENUM(RoomObjConfirmWindow::eMode, Store, BuyAndPlacement, BuyAndStock, Sell);
@@ -389,4 +393,57 @@ void RoomFriendInfo::Setup(int64_t playerID) {
     const auto game = GameSystem::Inst();
     const auto friendData = game && game->FriendMng() ? game->FriendMng()->GetFriendData(playerID) : nullptr;
     SetText(m_NameText, friendData ? friendData->m_Name : std::string());
+}
+
+// ---- The friends whose rooms may be visited
+
+void RoomFriendListWindow::Open(bool) {
+    const auto game = GameSystem::Inst();
+    if (!game || !game->FriendMng()) {
+        return;
+    }
+    if (m_EntryTemplate) {
+        m_EntryTemplate->SetActive(false);
+    }
+    game->FriendMng()->Request_GetAll(FriendDefine::eGetAllType::Both,
+                                      Bind(this, &RoomFriendListWindow::OnResponse_GetAll));
+}
+
+void RoomFriendListWindow::OnResponse_GetAll(bool) {
+    for (const auto& entry : m_Entries) {
+        if (entry) {
+            entry->Destroy();
+        }
+    }
+    m_Entries.clear();
+    const auto game = GameSystem::Inst();
+    FriendManager& friends = *game->FriendMng();
+    for (int i = 0; i < friends.GetFriendListNum() && Count(m_Entries) < ENTRY_MAX && m_Grid && m_EntryTemplate; ++i) {
+        const auto data = friends.GetFriendDataAt(i);
+        const Handle<Node> entry = m_EntryTemplate->Clone(m_Grid);
+        entry->SetName(fmt::format("Friend{}", Count(m_Entries)));
+        entry->SetActive(true);
+        if (const Handle<Node> name = entry->FindDescendant("Name")) {
+            SetText(name->GetComponent<Text>(), data->m_Name);
+        }
+        if (const Handle<Node> visit = entry->FindDescendant("Visit")) {
+            const int64_t playerID = data->m_ID;
+            visit->GetComponent<CustomButton>()->AddListerner(Bind(this, [this, playerID] { Visit(playerID); }));
+        }
+        m_Entries.push_back(entry);
+    }
+    game->SetRoomActionScriptPlaySoundFlg(ToInt(ePlayScriptSoundId::UI), false);
+    if (!std::exchange(m_IsSoundHooked, true)) {
+        OnClose() += Bind(this, [] {
+            if (const auto system = GameSystem::Inst()) {
+                system->SetRoomActionScriptPlaySoundFlg(ToInt(ePlayScriptSoundId::UI), true);
+            }
+        });
+    }
+    UIGroup::Open();
+}
+
+void RoomFriendListWindow::Visit(int64_t playerID) {
+    GameSystem::Inst()->GlobalParam()->SetRoomPlayerID(playerID);
+    OnRoomChange();
 }

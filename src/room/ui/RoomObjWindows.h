@@ -7,6 +7,7 @@
 //   RoomObjConfirmWindow          yes or no about one piece (store it), or a notice about a purchase
 //   RoomObjCancelSendStockWindow  whether bought pieces go to the stock, or a purchase stops
 //   RoomFriendInfo                the header of a friend's room
+//   RoomFriendListWindow          the friends and guests whose rooms may be visited
 
 #include "room/RoomEnums.h"
 #include "ui/framework/UIGroup.h"
@@ -198,4 +199,28 @@ public:
 
 private:
     Handle<Text> m_NameText;
+};
+
+/// The friends and guests of the player, each with a button to visit their room. Fetched afresh on every opening.
+class RoomFriendListWindow : public UIGroup {
+    COMPONENT(RoomFriendListWindow, UIGroup);
+
+public:
+    /// The most entries shown at once.
+    static constexpr int ENTRY_MAX = 12;
+
+    using UIGroup::Open;
+    void Open(bool request);
+    void OnResponse_GetAll(bool isError);
+    void OnCloseButtonCallBack() { Close(); }
+    /// Raised once a friend's room was chosen; the friend's player id is handed over already.
+    Event<> OnRoomChange;
+
+private:
+    void Visit(int64_t playerID);
+
+    Handle<Node> m_Grid;
+    Handle<Node> m_EntryTemplate;
+    std::vector<Handle<Node>> m_Entries;
+    bool m_IsSoundHooked = false;
 };

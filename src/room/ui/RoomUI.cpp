@@ -29,11 +29,13 @@
 #include "ui/framework/overlays/GlobalUI.h"
 
 FIELDS(RoomUI, m_StateController, m_AnimList, m_MainWindow, m_Greet, m_SelectWindow, m_ObjInfoWindow,
-       m_ObjConfirmWindow, m_ScheduleWindow, m_UIHideGroup, m_FriendInfo, m_HideButton, m_RoomChangeButton,
-       m_ReturnButton, m_SlideMenu, m_Invisible, m_ShopButton, m_RaycastCheck, m_RoomObjCancelSendStockWindow);
+       m_ObjConfirmWindow, m_ScheduleWindow, m_UIHideGroup, m_FriendInfo, m_FriendListWindow, m_HideButton,
+       m_RoomChangeButton, m_ReturnButton, m_SlideMenu, m_Invisible, m_ShopButton, m_RaycastCheck,
+       m_RoomObjCancelSendStockWindow);
 METHODS(RoomUI, OnClickHaveButtonCallBack, OnClickShopButtonCallBack, OnClickStoreAllButtonCallBack,
         OnClickScheduleButtonCallBack, OnClickHideButtonCallBack, OnClickRoomChangeButtonCallBack,
-        OnClickBackButtonCallBack_Main, OnClickBackButtonCallBack_Selecting, OnReturnPlayerRoomButtonCallBack);
+        OnClickBackButtonCallBack_Main, OnClickBackButtonCallBack_Selecting, OnReturnPlayerRoomButtonCallBack,
+        OpenFriendListWindow);
 ENUM(RoomUI::eUIState, Hide, In, Out, End, Main, Select, Window, Greet, Schedule, ObjSelect, UIHide, Num);
 
 using C = eRoomObjectCategory;
@@ -109,6 +111,9 @@ void RoomUI::Setup(Handle<RoomMain> owner, Handle<RoomShopListUI> shopUI, int64_
     }
     if (m_Greet) {
         m_Greet->OnGreetEnd() += Bind(this, &RoomUI::OnCloseGreetCallBack);
+    }
+    if (m_FriendListWindow) {
+        m_FriendListWindow->OnRoomChange += Bind(this, &RoomUI::OnRoomChangeCallBack);
     }
     m_IsPlayerRoom = playerID == -1;
     const auto show = [](const Handle<Node>& node, bool on) {
@@ -411,7 +416,14 @@ void RoomUI::OnClickShopButtonCallBack() {
     RefreshTutorialStep();
 }
 
+void RoomUI::OpenFriendListWindow() {
+    m_FriendListWindow->Open(true);
+}
+
 void RoomUI::OnRoomChangeCallBack() {
+    if (m_FriendListWindow) {
+        m_FriendListWindow->Close();
+    }
     m_MainWindow->Close();
     OnClickFriendRoomButton();
 }

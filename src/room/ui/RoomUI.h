@@ -9,6 +9,7 @@ class AnimUIPlayer;
 class CustomButton;
 class RoomBuilder;
 class RoomFriendInfo;
+class RoomFriendListWindow;
 class RoomGreet;
 class RoomMain;
 class RoomObjCancelSendStockWindow;
@@ -99,6 +100,7 @@ public:
     void OnClickBackButtonCallBack_Main() { OnClickTownButton(); }
     void OnClickBackButtonCallBack_Selecting() { OnClickBackButton_Selecting(); }
     void OnReturnPlayerRoomButtonCallBack();
+    void OpenFriendListWindow();
 
     Event<> OnClickTownButton;
     Event<> OnClickBackButton_Selecting;
@@ -134,6 +136,7 @@ private:
     Handle<ScheduleWindow> m_ScheduleWindow;
     Handle<UIGroup> m_UIHideGroup;
     Handle<RoomFriendInfo> m_FriendInfo;
+    Handle<RoomFriendListWindow> m_FriendListWindow;
     Handle<CustomButton> m_HideButton;
     Handle<CustomButton> m_RoomChangeButton;
     Handle<Node> m_ReturnButton;

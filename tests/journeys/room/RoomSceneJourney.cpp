@@ -230,16 +230,24 @@ TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
         {FRIEND_ID,
          {{.id = 80, .arrangement = {{91, BG, -1}, {92, WALL, -1}, {93, FLOOR, -1}, {94, BENCH, 0, 2, 4, 0}}}},
          {10100}}};
-    // The friend list of the room screen is the other way in; the visit starts from the hand-over it leaves.
-    game.StartToMenu();
-    game.Root().GlobalParam()->SetRoomPlayerID(FRIEND_ID);
-    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
-    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
-    header->StartShortCut(GlobalUI::eShortCutButton::Room);
+    game.Server().Answer("player/friend/get_all", R"({"friends": [
+        {"playerId": 501, "managedFriendId": 50, "state": 2, "name": "つむぎ", "level": 8}]})");
+    EnterTheRoom();
+    game.Tap(std::string(UI) + "Main/Slide/Friends");
+    game.WaitUntilTouchable(std::string(UI) + "FriendList/Content/Grid/Friend0/Visit");
+    game.Tap(std::string(UI) + "FriendList/Content/Grid/Friend0/Visit");
+    game.WaitUntil(
+        "the friend's room",
+        [&] {
+            const auto main = Main();
+            return main && main->PlayerID() == FRIEND_ID;
+        },
+        100'000);
     WaitForIdleRoom();
     EXPECT_EQ(Main()->PlayerID(), FRIEND_ID);
     EXPECT_EQ(game.Server().Last("player/field_party/member/get_all")["playerId"], FRIEND_ID);
     EXPECT_TRUE(game.Shows(std::string(UI) + "Main/Return"));
+    EXPECT_EQ(game.TextOf(std::string(UI) + "Main/Friend/Name"), "つむぎ");
     EXPECT_FALSE(game.Shows(std::string(UI) + "Main/Slide"));
     game.Screenshot("room/friend_room");
     const int sets = game.Server().CountOf("player/room/set");
