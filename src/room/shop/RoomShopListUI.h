@@ -1,6 +1,6 @@
 #pragma once
 
-// The room shop list screen and what it shows:
+// The RoomShopListUI family: the room shop list screen and what it shows:
 //   RoomShopListUI        the screen: the list, then the shop's confirmation, the amount, the stock-limit offer and
 //                         the sale, ending back where it came from or in the room with a piece to place
 //   RoomObjListWindow     the list of stored pieces, of stored beds, or of the shop's offer

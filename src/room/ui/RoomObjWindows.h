@@ -1,6 +1,7 @@
 #pragma once
 
-// The windows about one room object, opened by the room screen and by the room shop list screen:
+// The RoomObjWindows family: the windows about one room object, opened by the room screen and by the room shop list
+// screen, and the room screen's friend windows:
 //   RoomObjSelectWindow           the bar of the selected piece, with the buttons of what may be done to it
 //   RoomObjInfo, RoomObjInfoWindow  a piece's information, and the window that shows it
 //   RoomObjBuyWindow              how many pieces to buy, sell or place, with the gold before and after
