@@ -65,6 +65,10 @@ inline constexpr float CHARA_WAVE_IN_DELAY_INTERVAL = 0.15f;
 inline constexpr float CHARA_IDLE_DELAY_INTERVAL = 0.2f;
 inline constexpr float SHADOW_OFFSET_Z = 0.3f;
 inline constexpr float COLLISION_RADIUS = 0.36f;
+/// The party's cut-out models stand about one unit tall, the size that menus and rooms draw them at; on the battle's
+/// stage, 19.2 units wide, a member is drawn this many times the scale of its card's row, so that it stands as tall
+/// as the enemies. Enemies' models are drawn at their battle size already.
+inline constexpr float PLAYER_MODEL_SCALE = 2.5f;
 inline constexpr float TOGETHER_GAUGE_MAX = 3.0f;
 inline constexpr int FACIAL_ID_PLUSEVENT = 9;
 inline constexpr int FACIAL_ID_ABNORMALEVENT = 6;

@@ -14,6 +14,7 @@
 #include "battle/ui/BattleMarkers.h"
 #include "battle/uniqueskill/BattleCinematicHost.h"
 #include "character/runtime/CharacterHandler.h"
+#include "data/master/TutorialIds.h"
 #include "quest/QuestDefine.h"
 #include "system/SimpleTimer.h"
 
@@ -636,7 +637,22 @@ private:
     void ShowBattleMessage(const std::string& text, bool isStack);
     // Parts of the battle that other operations give; each stands aside while it has nothing to do.
     void UpdateTouchCancleAuto();
+    // The battle tutorial's lessons (BattleSystem_Tutorial.cpp).
     void OpenTutorialTipsOnCommandInput();
+    void OpenTutorialTips(eTutorialTipsListDB id, bool isReportOpened);
+    void OnCompleteTutorialTipsWindow();
+    void OnOpenedTutorialTipsWindow();
+    void PointTutorialAtCommandButton(eTutorialMessageListDB message);
+    void StartTutorialSwipeLesson();
+    void StartTutorialTargetLesson();
+    void StartTutorialOwnerImageLesson();
+    void StartTutorialTogetherLesson();
+    /// The lessons that wait for a decided command.
+    void OnTutorialCommandDecided();
+    /// The swipe lesson, when the swipe has passed the buttons it asks for.
+    void OnTutorialSwipeDone();
+    void OnTutorialTogetherButton();
+    void TintTutorialStage(Color from, Color to, eJoinMember spared);
     void CloseBattleUIOnPlayerTurn();
     void UpdateUIStun(const Handle<CharacterHandler>& chara, bool isTurnStart);
 

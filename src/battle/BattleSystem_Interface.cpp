@@ -212,8 +212,8 @@ void BattleSystem::OnChangeCommandButton(int index, bool isSilence) {
                                                                      owner ? owner->GetNickName() : std::string()),
                           false);
     }
-    if (TutorialSequence() == TUTORIAL_SWIPE) {
-        Unbuilt("battle tutorial's tips");
+    if (TutorialSequence() == TUTORIAL_SWIPE && m_Tutorial.JudgeCommandBtnIndexHistory()) {
+        OnTutorialSwipeDone();
     }
 }
 
@@ -224,8 +224,7 @@ void BattleSystem::OnClickCommandButton(int) {
     }
     if (TutorialSequence() == TUTORIAL_ATTACK_1 || TutorialSequence() == TUTORIAL_ATTACK_2 ||
         TutorialSequence() == TUTORIAL_ATTACK_3) {
-        Unbuilt("battle tutorial's tips");
-        m_Tutorial.ApplyNextSeq();
+        OnTutorialCommandDecided();
     }
     // The selected command is the one decided.
     m_InputData.Result = BattleInputData::eResult::Command;
@@ -314,10 +313,6 @@ void BattleSystem::OnCancelBattleMenuWindow() {
     if (m_BattleUI) {
         m_BattleUI->SetFriendButtonEnableInput(!m_BSD->FrdUsed);
     }
-}
-
-void BattleSystem::OpenTutorialTipsOnCommandInput() {
-    Unbuilt("battle tutorial's tips");
 }
 
 // --- The master menu and the support character: what the interface reports ---

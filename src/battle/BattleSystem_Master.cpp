@@ -219,7 +219,7 @@ void BattleSystem::Step_MasterSkillExecute_1() {
     UpdateAllCharacterStatus(eUIEnableRenderChange::Keep, true, false);
     SetTurnOwnerMarker(true);
     if (TutorialSequence() == TUTORIAL_CHARGE_STUN) {
-        Unbuilt("battle tutorial's tips");
+        OpenTutorialTips(eTutorialTipsListDB::BTL_CHARGE, false);
     }
     m_MainStep = eMainStep::CommandInput_Wait;
 }

@@ -55,6 +55,14 @@ GameSystem& Game() {
     return *GameSystem::Inst();
 }
 
+/// Departs from the card row's scale alone (which the party's display scale 0 would ask for): see
+/// BattleDefine::PLAYER_MODEL_SCALE.
+float BattleModelScale(int viewCharaID) {
+    const float rowScale =
+        CharacterListDB_Ext::GetParam(GameSystem::Inst()->DbMng()->CharaListDB(), viewCharaID).m_DispScale;
+    return (rowScale > 0 ? rowScale : 1) * BattleDefine::PLAYER_MODEL_SCALE;
+}
+
 bool IsJoinPosition(eJoinMember join) {
     return join >= eJoinMember::Join_1 && join <= eJoinMember::Join_3;
 }
@@ -383,6 +391,7 @@ Handle<CharacterHandler> BattleSystem::InstantiatePlayerMember(int slot, int64_t
     }
     setup.resourceType = eCharaResourceType::Player;
     setup.resourceID = CharacterListDB_Ext::GetParam(db.CharaListDB(), setup.charaParam->ViewCharaID()).m_ResourceID;
+    setup.dispScale = BattleModelScale(setup.charaParam->ViewCharaID());
     setup.mode = CharacterDefine::eMode::Battle;
     setup.isUserControll = true;
     setup.friendType = eFriendType::None;
@@ -441,6 +450,7 @@ Handle<CharacterHandler> BattleSystem::InstantiateFriend(eFriendType friendType,
     }
     setup.resourceType = eCharaResourceType::Player;
     setup.resourceID = CharacterListDB_Ext::GetParam(db.CharaListDB(), param.ViewCharaID()).m_ResourceID;
+    setup.dispScale = BattleModelScale(param.ViewCharaID());
     setup.mode = CharacterDefine::eMode::Battle;
     setup.isUserControll = true;
     setup.friendType = friendType;

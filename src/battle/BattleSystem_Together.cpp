@@ -292,9 +292,8 @@ void BattleSystem::OnClickTogetherButton() {
             m_BattleUI->StartCommandInput();
         }
     }
-    constexpr int TUTORIAL_TOGETHER_LESSON = 12;
-    if (TutorialSequence() == TUTORIAL_TOGETHER_LESSON) {
-        Unbuilt("battle tutorial's together lesson");
+    if (TutorialSequence() == TUTORIAL_TOGETHER) {
+        OnTutorialTogetherButton();
     }
 }
 

@@ -141,14 +141,6 @@ void BattleSystem::OnTouchBeganDuringCommandInput(const Handle<CharacterHandler>
     m_TouchChara.SetTochingCharaHndl(touched);
 }
 
-bool BattleSystem::UpdateTouchChangeTarget_TutorialTgtSingle(const Handle<CharacterHandler>&) {
-    if (TutorialSequence() != TUTORIAL_TARGET) {
-        return true;
-    }
-    Unbuilt("battle tutorial's tips");
-    return true;
-}
-
 void BattleSystem::UpdateTouchChangeTargetOnTogetherAttack() {
     if (!IsEnableTouchChangeTarget()) {
         return;

@@ -78,6 +78,14 @@ void LinkTownBuildToObjectData(UserTownData::BuildObjectData& building) {
     facility->SetActionTime(building.m_ActionTime);
 }
 
+void TownGridDataReConnection(const std::vector<int64_t>& mngIDs) {
+    for (const int64_t id : mngIDs) {
+        if (const auto building = GetTownBuildData(id)) {
+            LinkTownBuildToObjectData(*building);
+        }
+    }
+}
+
 std::string CreateTownBuildListString(std::optional<UserTownData::BuildObjectUp> extra) {
     TownServerForm::Build build{Town().CreateBuildTable()};
     if (extra) {

@@ -29,6 +29,8 @@ Ref<UserTownData::BuildObjectData> CreateUserTownBuildData(int64_t mngID, int po
                                                            int64_t actTime);
 /// The building takes its level and state from its facility, which takes the building's times.
 void LinkTownBuildToObjectData(UserTownData::BuildObjectData& building);
+/// The buildings of these facilities take their records again, once the list of facilities was made anew.
+void TownGridDataReConnection(const std::vector<int64_t>& mngIDs);
 
 Ref<UserTownData::BuildObjectData> GetTownBuildData(int64_t mngID);
 Ref<UserTownData::BuildObjectData> GetTownPointToBuildData(int point);

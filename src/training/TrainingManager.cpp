@@ -3,6 +3,7 @@
 #include "assets/ABResourceLoader.h"
 #include "data/player/UserDataManager.h"
 #include "platform/assets/LayoutAsset.h"
+#include "training/ui/TrainingUI.h"
 
 using Training::SlotData;
 
@@ -116,8 +117,8 @@ void TrainingManager::Update() {
 
 void TrainingManager::ReleaseUI() {
     m_UITemplate = nullptr;
-    if (std::exchange(m_TrainingUI, {})) {
-        Unbuilt("training screen");
+    if (const Handle<TrainingUI> screen = std::exchange(m_TrainingUI, {})) {
+        screen->Release();
     }
     if (std::exchange(m_LoadingHndl, nullptr)) {
         m_Loader->UnloadAll();

@@ -25,14 +25,6 @@ struct Entry {
     int state = 0;
 };
 
-struct FakeWindow : MenuUIBase {
-    void PlayIn() override { isShown = true; }
-    void PlayOut() override { isShown = false; }
-    bool IsMenuEnd() override { return !isShown; }
-
-    bool isShown = false;
-};
-
 class Missions : public ServedGame {
 protected:
     void Serve(const std::vector<Entry>& log) {
@@ -180,15 +172,16 @@ TEST_F(Missions, TheWindowOpensOnAFreshLogAndItsSceneGoesWithIt) {
     PlaceFurniture();
     RunFrames();
     missions.OpenUI();
-    const auto window = screen.WaitFor("Mission_MissionUI")->AddComponent<FakeWindow>();
+    const auto window = screen.WaitFor("Mission_MissionUI")->GetComponent<MenuUIBase>();
     RunSeconds(1);
     EXPECT_THAT(server.Paths(), ElementsAre(GET_ALL, SET));
     EXPECT_TRUE(UIInputBlock::IsGloballyBlocked());
 
     server.SetHeld(false);
-    ASSERT_TRUE(RunUntil([&] { return window->isShown; }));
+    ASSERT_TRUE(RunUntil([&] { return !UIInputBlock::IsGloballyBlocked(); }));
     EXPECT_GT(server.CountOf(GET_ALL), 1);
     EXPECT_FALSE(UIInputBlock::IsGloballyBlocked());
+    RunSeconds(1); // a window still playing in does not close
     missions.CloseUI();
     ASSERT_TRUE(RunUntil([&] { return !missions.IsOpenUI(); }));
     EXPECT_FALSE(window);

@@ -1,6 +1,7 @@
 #include "support/ServedTown.h"
 
 #include "platform/core/Json.h"
+#include "platform/core/Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -99,10 +100,34 @@ ServedTown::ServedTown(ScriptedServer& server) {
                      reply.Set("managedTownFacilityIds", fmt::format("{}", fmt::join(ids, ",")));
                      return reply;
                  }));
+    server.Serve("player/town_facility/sale", answer([this](const Value& sent) {
+                     const Value* ids = sent.Find("managedTownFacilityId");
+                     for (const std::string& id : Strings::Split(ids && ids->IsString() ? ids->AsString() : "", ',')) {
+                         std::erase_if(facilities, [&](const Facility& each) { return std::to_string(each.id) == id; });
+                     }
+                     gold += reward;
+                     Value reply = Value::Map();
+                     reply.Set("managedTownFacilities", Facilities());
+                     return reply;
+                 }));
     server.Serve("player/town_facility/item_up", answer([this](const Value& sent) {
                      At(IntOf(sent, "managedTownFacilityId")).actionTime = IntOf(sent, "actionTime");
-                     gold += reward;
-                     return Value::Map();
+                     Value reply = Value::Map();
+                     const auto item = itemOfDrop.find(static_cast<int>(IntOf(sent, "itemNo")));
+                     if (item == itemOfDrop.end()) {
+                         gold += reward;
+                         return reply;
+                     }
+                     items[item->second] += IntOf(sent, "amount");
+                     Value summary = Value::List();
+                     for (const auto& [id, amount] : items) {
+                         Value entry = Value::Map();
+                         entry.Set("id", id);
+                         entry.Set("amount", amount);
+                         summary.Add(std::move(entry));
+                     }
+                     reply.Set("itemSummary", std::move(summary));
+                     return reply;
                  }));
     server.Serve("player/town/get_all", answer([this](const Value&) {
                      Value list = Value::List();
@@ -180,7 +205,9 @@ ServedTown::Facility& ServedTown::At(int64_t id) {
 }
 
 std::string ServedTown::Player() const {
-    return fmt::format(R"({{"gold": {}, "mirelo": {}, "stamina": {}}})", gold, mirelo, stamina);
+    const std::string levelField = level ? fmt::format(R"(, "level": {})", *level) : "";
+    return fmt::format(R"({{"gold": {}, "mirelo": {}, "stamina": {}, "unlimitedGem": {}, "facilityLimit": {}{}}})",
+                       gold, mirelo, stamina, gems, facilityLimit, levelField);
 }
 
 Value ServedTown::Facilities() const {

@@ -4,7 +4,8 @@
 
 /// A small server of the town: it keeps the player's towns, facilities and field members, and answers the town's,
 /// the facilities', the field party's and the schedules' requests from them, as the real one would. What it holds can
-/// be read and set by a test. Gold, points and stamina are in `player`; a collection adds `reward` gold.
+/// be read and set by a test. Gold, points, stamina and gems are in `player`; a collection and a sale add `reward`
+/// gold.
 class ServedTown {
 public:
     struct Facility {
@@ -41,8 +42,16 @@ public:
     int64_t gold = 10'000;
     int64_t mirelo = 0;
     int64_t stamina = 50;
-    /// What one item-up or reap gives.
+    int64_t gems = 0;
+    /// How many facilities the stock may hold.
+    int facilityLimit = 10;
+    /// What one item-up or reap gives in gold, unless its drop key names an item here (key to item id): then that.
     int reward = 100;
+    std::map<int, int> itemOfDrop;
+    /// The items that collections gave, by id.
+    std::map<int, int64_t> items;
+    /// The player's level in the answers; none leaves it as the device has it.
+    std::optional<int> level;
     int64_t nextId = 5000;
 
     const Facility* FindFacility(int64_t id) const;

@@ -4,6 +4,9 @@
 #include "support/Belongings.h"
 #include "support/ServedGame.h"
 #include "training/TrainingUtility.h"
+#include "training/ui/TrainingSubInfo.h"
+#include "data/master/TextIds.h"
+#include "platform/core/Random.h"
 
 namespace {
 
@@ -101,6 +104,31 @@ TEST_F(TrainingTest, RecommendsThoseWhoLackTheMostExperience) {
     EXPECT_EQ(TrainingUtility::CalcRecommendParty(20, {-1, -1, -1, -1}), (Party{3, 6, 5, -1}));
     EXPECT_EQ(TrainingUtility::CalcRecommendParty(20, {5, 4}), (Party{6, 4}));
     EXPECT_EQ(TrainingUtility::CalcRecommendParty(20, {6, 4}), (Party{3, 6}));
+}
+
+TEST_F(TrainingTest, TheGuideSpeaksOfWhatIsDoneFirstThenOfWhatIsFree) {
+    using enum eText_MessageDB;
+    const DateTime end(2024, 5, 1, 13, 30);
+    struct Case {
+        DateTime now;
+        int playerLv;
+        std::set<eText_MessageDB> lines;
+    };
+    const Case cases[] = {
+        {end + TimeSpan(1), 1, {TrainingNaviMessageCompleted1, TrainingNaviMessageCompleted2}},
+        {end, 1, {TrainingNaviMessageEnable1, TrainingNaviMessageEnable2}},
+        {end, -1, {TrainingNaviMessageWait}},
+    };
+    for (const Case& each : cases) {
+        game.SetServerTime(each.now);
+        training.GetSlotData(20)->m_NeedPlayerLv = player.GetUserData()->Lv() + (each.playerLv < 0 ? 1 : 0);
+        std::set<eText_MessageDB> said;
+        for (int seed = 0; seed < 20; ++seed) {
+            Random::Seed(seed);
+            said.insert(TrainingSubInfo::GetTrainingMessage());
+        }
+        EXPECT_EQ(said, each.lines);
+    }
 }
 
 } // namespace

@@ -4,13 +4,14 @@
 #include "battle/ui/BattleStatusWindowStatusChange.h"
 #include "data/master/DatabaseManager.h"
 #include "menu/option/OptionWindow.h"
+#include "town/ui/TownBufWindow.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/framework/UIStateController.h"
 
-FIELDS(BattleMenuWindow, m_StateController, m_Anims, m_MainGroup, m_HelpGroup, m_OptionGroup, m_StateIconOwner,
-       m_IconDescriptRoot, m_TitleTemplate, m_DescriptTemplate);
-REQUIRED(BattleMenuWindow, m_StateController, m_MainGroup, m_HelpGroup, m_OptionGroup, m_StateIconOwner,
+FIELDS(BattleMenuWindow, m_StateController, m_Anims, m_MainGroup, m_HelpGroup, m_OptionGroup, m_BuffWindow,
+       m_StateIconOwner, m_IconDescriptRoot, m_TitleTemplate, m_DescriptTemplate);
+REQUIRED(BattleMenuWindow, m_StateController, m_MainGroup, m_HelpGroup, m_OptionGroup, m_BuffWindow, m_StateIconOwner,
          m_IconDescriptRoot, m_TitleTemplate, m_DescriptTemplate);
 METHODS(BattleMenuWindow, OnClickCloseButtonCallBack, OnClickRetireButtonCallBack, OnClickOpenHelpButtonCallBack,
         OnClickCloseHelpButtonCallBack, OnClickOpenOptionButtonCallBack, OnClickOpenTownBuffButtonCallBack);
@@ -34,6 +35,7 @@ void BattleMenuWindow::Setup() {
     allow(eState::Wait, eState::Window);
     allow(eState::Window, eState::Wait);
     m_OptionGroup->OnClose() += Bind(this, &BattleMenuWindow::OnCloseSubWindow);
+    m_BuffWindow->OnClose() += Bind(this, &BattleMenuWindow::OnCloseSubWindow);
 }
 
 BattleMenuWindow::eState BattleMenuWindow::State() const {
@@ -134,9 +136,11 @@ void BattleMenuWindow::OnClickOpenOptionButtonCallBack() {
 }
 
 void BattleMenuWindow::OnClickOpenTownBuffButtonCallBack() {
-    if (State() == eState::Wait) {
-        Unbuilt("town bonus window");
+    if (!m_StateController->ChangeState(static_cast<int>(eState::Window))) {
+        return;
     }
+    m_MainGroup->Close();
+    m_BuffWindow->Open();
 }
 
 void BattleMenuWindow::OnCloseSubWindow() {

@@ -5,6 +5,7 @@ class BattleHelpIconDescript;
 class BattleHelpIconDescriptTitle;
 class OptionWindow;
 class StateIconOwner;
+class TownBufWindow;
 class UIGroup;
 class UIStateController;
 
@@ -47,6 +48,7 @@ private:
     Handle<UIGroup> m_MainGroup;
     Handle<UIGroup> m_HelpGroup;
     Handle<OptionWindow> m_OptionGroup;
+    Handle<TownBufWindow> m_BuffWindow;
     Handle<StateIconOwner> m_StateIconOwner;
     Handle<Node> m_IconDescriptRoot;
     Handle<BattleHelpIconDescriptTitle> m_TitleTemplate;

@@ -87,6 +87,33 @@ int BattleUI::BattleTutorial() const {
     return m_System ? m_System->TutorialSequence() : TUTORIAL_NONE;
 }
 
+void BattleUI::LiftAboveTutorialCover(const Handle<Node>& part, bool isLifted) {
+    if (!part) {
+        return;
+    }
+    // The target takes the cover's order on its next update, once a cover that has just opened has its own.
+    const Handle<TutorialTarget> target = part->GetOrAddComponent<TutorialTarget>();
+    target->SetEnable(isLifted);
+}
+
+void BattleUI::PointTutorialAt(eTutorialMessageListDB id, const Handle<Node>& part,
+                               TutorialMessage::eArrowDirection direction) {
+    const Handle<TutorialMessage>& message = GameSystem::Inst()->GetTutorialMessage();
+    if (!message) {
+        return;
+    }
+    message->Open(id);
+    if (!part) {
+        return;
+    }
+    message->SetEnableArrow(true);
+    // At the middle of the part, whatever its pivot.
+    const Rect rect = part->LocalRect();
+    message->SetArrowPosition(part->TransformPoint(Vector3(rect.Center().x, rect.Center().y, 0)));
+    message->SetArrowDirection(direction);
+    LiftAboveTutorialCover(part, true);
+}
+
 ::BattleTutorial* BattleUI::GetTutorial() const {
     return m_System ? &m_System->Tutorial() : nullptr;
 }

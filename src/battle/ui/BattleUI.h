@@ -4,6 +4,7 @@
 #include "battle/action/SkillActionEffectSet.h"
 #include "battle/ui/BattleMarkers.h"
 #include "character/CharacterEnums.h"
+#include "system/tutorial/TutorialMessage.h"
 #include "ui/framework/MenuUIBase.h"
 
 namespace CommonLogic {
@@ -122,6 +123,13 @@ public:
     /// The battle's tutorial record; null without a battle.
     ::BattleTutorial* GetTutorial() const;
     int InteractionState() const;
+    /// The battle tutorial's pointers: a part of the screen stands above the tutorial's dark cover, to be seen and
+    /// touched, or goes back to its own place in the drawing order.
+    static void LiftAboveTutorialCover(const Handle<Node>& part, bool isLifted);
+    /// Opens the tutorial's message with its arrow on the part, pointing as told, and lifts the part; a missing part
+    /// opens the message alone.
+    static void PointTutorialAt(eTutorialMessageListDB message, const Handle<Node>& part,
+                                TutorialMessage::eArrowDirection direction);
 
     // Command input: the menu button, the command buttons, the together button and the owner picture.
     void StartCommandInput();

@@ -4,6 +4,7 @@
 #include "assets/sprites/SpriteManager.h"
 #include "battle/BattleSystemData.h"
 #include "battle/command/BattleCommandData.h"
+#include "battle/system/BattleTutorial.h"
 #include "battle/ui/BattleMessage.h"
 #include "battle/ui/BattleUI.h"
 #include "character/tables/CharacterListDB.h"
@@ -426,13 +427,25 @@ void MemberChange::Update() {
     switch (State()) {
     case eState::In:
         if (!IsAnimPlayingIn()) {
-            if (m_UI && m_UI->BattleTutorial() == TUTORIAL_OWNER_IMAGE_SLIDE) {
-                Unbuilt("battle tutorial pointers");
+            if (IsTutorialLesson()) {
+                PointTutorialAtFirstSkill();
             }
             ChangeState(eState::Wait);
         }
         break;
     case eState::Wait: UpdateAndroidBackKey(); break;
+    case eState::SkillConfirm:
+        // Once the confirmation stands still, the lesson points at its button.
+        if (m_IsTutorialWaitConfirmIdle && m_ConfirmGroup->IsIdle()) {
+            m_IsTutorialWaitConfirmIdle = false;
+            const Handle<Node> execute = m_ExecuteSkillButton->GetNode();
+            if (const Handle<TutorialMessage>& message = GameSystem::Inst()->GetTutorialMessage()) {
+                message->SetArrowPosition(execute->Position());
+                message->SetArrowDirection(TutorialMessage::eArrowDirection::RightBottom);
+            }
+            BattleUI::LiftAboveTutorialCover(execute, true);
+        }
+        break;
     case eState::Out:
         if (!IsAnimPlayingOut()) {
             ChangeState(eState::Hide);
@@ -469,7 +482,23 @@ void MemberChange::OnClickBackButtonCallBack() {
     }
 }
 
+bool MemberChange::IsTutorialLesson() const {
+    return m_UI && m_UI->BattleTutorial() == TUTORIAL_OWNER_IMAGE_SLIDE;
+}
+
+void MemberChange::PointTutorialAtFirstSkill() {
+    BattleUI::LiftAboveTutorialCover(m_UI->GetOwnerImageObject(), false);
+    const Handle<MasterSkillPanel> first = GetMasterSkillPanel(0);
+    BattleUI::PointTutorialAt(eTutorialMessageListDB::BTL_SKILL_ICON, first ? first->GetNode() : nullptr,
+                              TutorialMessage::eArrowDirection::RightBottom);
+}
+
 void MemberChange::OnClickMasterSkill(int idx) {
+    if (IsTutorialLesson()) {
+        const Handle<MasterSkillPanel> first = GetMasterSkillPanel(0);
+        BattleUI::LiftAboveTutorialCover(first ? first->GetNode() : nullptr, false);
+        m_IsTutorialWaitConfirmIdle = true;
+    }
     ChangeState(eState::SkillConfirm);
     m_SelectMasterSkillCommandIndex = idx;
     const BattleCommandData* command = HasIndex(m_Commands, idx) ? m_Commands[idx].Get() : nullptr;
@@ -479,6 +508,14 @@ void MemberChange::OnClickMasterSkill(int idx) {
 }
 
 void MemberChange::OnClickConfirmSkillButtonCallBack() {
+    if (IsTutorialLesson()) {
+        m_IsTutorialWaitConfirmIdle = false;
+        BattleUI::LiftAboveTutorialCover(m_ExecuteSkillButton->GetNode(), false);
+        if (const Handle<TutorialMessage>& message = GameSystem::Inst()->GetTutorialMessage()) {
+            message->Clear();
+        }
+        m_UI->GetTutorial()->ApplyNextSeq();
+    }
     m_ConfirmGroup->Close();
 }
 

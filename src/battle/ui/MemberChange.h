@@ -186,6 +186,9 @@ private:
     void PlayCutIn();
     bool IsAnimPlayingIn() const;
     bool IsAnimPlayingOut() const;
+    /// The battle tutorial's master-skill lesson runs.
+    bool IsTutorialLesson() const;
+    void PointTutorialAtFirstSkill();
 
     Handle<UIStateController> m_StateController;
     std::vector<Handle<BenchStatus>> m_BenchStatus;
@@ -209,6 +212,8 @@ private:
     std::vector<Ref<BattleCommandData>> m_Commands;
     int m_SelectMasterSkillCommandIndex = -1;
     BattleDefine::eJoinMember m_SelectMasterSkillTarget = BattleDefine::eJoinMember::None;
+    /// The lesson's arrow moves to the confirmation's button once the confirmation stands still.
+    bool m_IsTutorialWaitConfirmIdle = false;
     std::array<TargetState, 3> m_PlayerTargetState;
     std::array<TargetState, 3> m_EnemyTargetState;
 };

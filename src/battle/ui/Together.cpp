@@ -1,6 +1,8 @@
 #include "battle/ui/Together.h"
 
 #include "assets/sound/SoundManager.h"
+#include "battle/BattleSystem.h"
+#include "battle/cutin/BattleUniqueSkillCutIn.h"
 #include "battle/tables/SkillListDB.h"
 #include "battle/ui/BattleFade.h"
 #include "battle/ui/BattleOrderFrames.h"
@@ -535,8 +537,15 @@ void TogetherCutIn::Play(const std::vector<int>& charaIDs) {
     }
 }
 
+BattleUniqueSkillCutIn* TogetherCutIn::CutInModel() const {
+    const Handle<BattleSystem> system = m_Owner ? m_Owner->GetBattleSystem() : nullptr;
+    return system ? system->UniqueSkillCutIn().Get() : nullptr;
+}
+
 void TogetherCutIn::End() {
-    Unbuilt("together attack's cut-in model");
+    if (BattleUniqueSkillCutIn* model = CutInModel()) {
+        model->Stop();
+    }
     m_CharaObj->SetActive(false);
     GetNode()->SetActive(false);
     m_Step = eStep::Hide;
@@ -553,7 +562,9 @@ void TogetherCutIn::Update() {
     switch (m_Step) {
     case eStep::WaitStartFade:
         if (!m_Fade->IsPlaying()) {
-            Unbuilt("together attack's cut-in model");
+            if (BattleUniqueSkillCutIn* model = CutInModel()) {
+                model->Play();
+            }
             m_SelectUI->Hide();
             m_Step = eStep::WaitPrepare;
         }
@@ -595,8 +606,9 @@ void TogetherCutIn::Update() {
             const Handle<ClipPlayer>& anim = m_CharaAnims[m_InCharaIdx];
             anim->GetNode()->SetActive(true);
             Restart(anim);
-            if (m_InCharaIdx == 0) {
-                Unbuilt("together attack's voice");
+            if (const Handle<BattleSystem> system = m_Owner ? m_Owner->GetBattleSystem() : nullptr;
+                system && m_InCharaIdx == 0) {
+                system->RequestMireloJumpVoice();
             }
             ++m_InCharaIdx;
         }

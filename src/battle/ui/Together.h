@@ -8,6 +8,7 @@
 
 class AnimUIPlayer;
 class BattleFade;
+class BattleUniqueSkillCutIn;
 class BattleUI;
 class BustImage;
 class ClipPlayer;
@@ -186,6 +187,8 @@ public:
 private:
     void OnEnable() override;
     void Update() override;
+    /// The battle's model behind the cut-in; none on a stage without a battle.
+    BattleUniqueSkillCutIn* CutInModel() const;
 
     Handle<Node> m_CharaObj;
     std::vector<Handle<Node>> m_CharaObjs;

@@ -55,7 +55,9 @@ void CharacterResource::RequestWeapon() {
         CharacterUtility::SetupDefaultWeaponParam(*m_Owner.GetWeaponParam(), m_Owner.CharaID());
     }
     const Ref<WeaponParam>& weapon = m_Owner.GetWeaponParam();
-    if (weapon && weapon->WeaponID() != -1) {
+    // A weapon drawn by no model of its own (both hands -1) has no bundle to load: asking for "wpn_-1" would fail
+    // the whole preparation and leave the character without a model.
+    if (weapon && weapon->WeaponID() != -1 && (weapon->ResourceID_L() != -1 || weapon->ResourceID_R() != -1)) {
         m_WeaponModelHndl =
             Loader().Load(CharacterUtility::GetWeaponModelResourcePath(weapon->ResourceID_L(), weapon->ResourceID_R()));
         SetNeedsPrepare(ePrepareFlg::WeaponModel);

@@ -170,6 +170,10 @@ bool MissionManager::IsFinishedRequestCompAll() const {
     return m_MissionApi && m_MissionApi->IsFinishedRequestCompAll();
 }
 
+bool MissionManager::IsFetchPending() const {
+    return m_MissionApi && m_MissionApi->IsFetchPending();
+}
+
 MissionUIDataPack MissionManager::GetCategoryToMissionUIData(eMissionCategory category) const {
     if (!m_MissionApi) {
         return {};
@@ -207,13 +211,8 @@ void MissionManager::OpenUI() {
     if (m_IsOpenUI || !m_MissionApi) {
         return;
     }
-    SceneLoader& scenes = *GameSystem::Inst()->GetSceneLoader();
-    if (!scenes.HasChildScene(WINDOW_SCENE)) {
-        Unbuilt("mission window");
-        return;
-    }
     BlockInput(true);
-    scenes.AdditiveChildSceneAsync(WINDOW_SCENE);
+    GameSystem::Inst()->GetSceneLoader()->AdditiveChildSceneAsync(WINDOW_SCENE);
     m_IsOpenUI = true;
     m_Step = eStep::First;
 }

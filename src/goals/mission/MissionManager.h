@@ -49,6 +49,8 @@ public:
     /// The player takes the mission's reward.
     void CompleteMission(int64_t fcompmangeid);
     bool IsFinishedRequestCompAll() const;
+    /// A fetch of the log is asked for, under way, or has yet to be announced to the refresh callback.
+    bool IsFetchPending() const;
     /// Runs once, after the next fetch.
     void EntryRefreshCallback(Callback<> pcallback);
     void ReleaseRefreshCallback() { EntryRefreshCallback({}); }

@@ -3,6 +3,9 @@
 #include "character/tables/NamedListDB.h"
 #include "data/master/DatabaseManager.h"
 
+// A layout names the category that a list shows.
+ENUM(eMissionCategory, None, Day, Week, Unlock, Event, Beginner, Max);
+
 std::string IMissionPakage::GetTargetMessage() const {
     return Strings::Contains(m_TargetMessage, "{0}") ? Format(m_TargetMessage, m_RateBase) : m_TargetMessage;
 }

@@ -29,6 +29,7 @@ public:
     bool IsListUp() const { return IsAvailable(); }
     bool IsSending() const { return m_SendComFlagSet || m_SendComFlagComp; }
     bool IsFinishedRequestCompAll() const { return !IsSending() && m_SendCompList.empty(); }
+    bool IsFetchPending() const { return m_Refresh || m_Step == eStep::ComUp || m_NewListUpKey; }
 
     const MissionList& GetMissionList() const { return m_List; }
     Ref<IMissionPakage> FindMission(int64_t manageID) const;

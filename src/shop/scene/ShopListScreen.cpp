@@ -45,7 +45,7 @@ void ShopListScreen::ChangeStep(eStep step) {
     case eStep::In:
         ApplyShowing(eShowing::Moving);
         GameSystem::Inst()->BackGroundManager()->Change(UIBackGroundManager::eBackGroundOrderID::Low,
-                                                        UIBackGroundManager::eBackGroundID::Trade, true);
+                                                        Background(), true);
         m_MainGroup->Open();
         break;
     case eStep::Idle: ApplyShowing(eShowing::Idle); break;

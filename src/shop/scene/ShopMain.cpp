@@ -10,6 +10,12 @@
 #include "shop/scene/ShopState_TradeSale.h"
 #include "shop/scene/ShopState_TradeTop.h"
 #include "shop/scene/ShopState_WeaponTop.h"
+#include "shop/workshop/ShopState_WeaponChoice.h"
+#include "shop/workshop/ShopState_WeaponCreate.h"
+#include "shop/workshop/ShopState_WeaponEvolution.h"
+#include "shop/workshop/ShopState_WeaponSale.h"
+#include "shop/workshop/ShopState_WeaponSkillLvUP.h"
+#include "shop/workshop/ShopState_WeaponUpgrade.h"
 #include "system/GameSystem.h"
 #include "system/scene/CommonState_Final.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
@@ -50,14 +56,14 @@ Ref<GameStateBase> ShopMain::ChangeState(int stateID) {
     case STATE_SHOP_TRADE_SALE: return MakeRef<ShopState_TradeSale>(*this);
     case STATE_SHOP_CHEST: return MakeRef<ShopState_Chest>(*this);
     case STATE_SHOP_WEAPON_TOP: return MakeRef<ShopState_WeaponTop>(*this);
-    case STATE_SHOP_WEAPON_CREATE:
-    case STATE_SHOP_WEAPON_UPGRADELIST:
-    case STATE_SHOP_WEAPON_UPGRADE:
-    case STATE_SHOP_WEAPON_SALE:
-    case STATE_SHOP_WEAPON_EVOLUTION_LIST:
-    case STATE_SHOP_WEAPON_EVOLUTION:
-    case STATE_SHOP_WEAPON_SKILL_LVUP_LIST:
-    case STATE_SHOP_WEAPON_SKILL_LVUP: return Lacking(*this, "weapon workshop");
+    case STATE_SHOP_WEAPON_CREATE: return MakeRef<ShopState_WeaponCreate>(*this);
+    case STATE_SHOP_WEAPON_UPGRADELIST: return MakeRef<ShopState_WeaponUpgradeList>(*this);
+    case STATE_SHOP_WEAPON_EVOLUTION_LIST: return MakeRef<ShopState_WeaponEvolutionList>(*this);
+    case STATE_SHOP_WEAPON_SKILL_LVUP_LIST: return MakeRef<ShopState_WeaponSkillLvUPList>(*this);
+    case STATE_SHOP_WEAPON_UPGRADE: return MakeRef<ShopState_WeaponUpgrade>(*this);
+    case STATE_SHOP_WEAPON_SALE: return MakeRef<ShopState_WeaponSale>(*this);
+    case STATE_SHOP_WEAPON_EVOLUTION: return MakeRef<ShopState_WeaponEvolution>(*this);
+    case STATE_SHOP_WEAPON_SKILL_LVUP: return MakeRef<ShopState_WeaponSkillLvUP>(*this);
     case STATE_SHOP_BUILD_TOP: return MakeRef<ShopState_BuildTop>(*this);
     case STATE_SHOP_BUILD_BUY:
     case STATE_SHOP_BUILD_SALE: return Lacking(*this, "room shop list");

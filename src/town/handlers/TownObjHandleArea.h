@@ -28,6 +28,8 @@ public:
     void ModelSetUp();
     void ChangeColliderActive(bool active);
     eState State() const { return m_State; }
+    /// The sign that a touch finds.
+    const Handle<Node>& HitModel() const { return m_HitModel; }
 
 protected:
     void Update() override;

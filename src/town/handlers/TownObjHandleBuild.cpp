@@ -6,6 +6,9 @@
 #include "system/GameSystem.h"
 #include "town/UserTownUtil.h"
 #include "town/actions/TownPartsActions.h"
+#include "town/actions/TownPartsBuildGauge.h"
+#include "town/actions/TownPartsGetItem.h"
+#include "town/actions/TownPartsPopObject.h"
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/map/FieldObjHandleBuild.h"
 #include "town/field/net/FldComBuildScript.h"
@@ -151,9 +154,34 @@ void TownObjHandleBuild::SetupHandle(int objID, int buildPointIndex, int64_t man
 }
 
 void TownObjHandleBuild::StartGauge(bool rebuild) {
-    (void)rebuild;
-    // The construction model with its gauge comes from the town's presentations; until then the model stays hidden.
-    Unbuilt("the construction gauge");
+    m_Action->EntryAction(MakeRef<TownPartsBuildGauge>(m_Builder, Handle<Node>(GetNode()), m_ManageID, m_LayerID + 5,
+                                                       m_TimeKey, !rebuild && m_InitGaugeUp, rebuild),
+                          0);
+}
+
+void TownObjHandleBuild::UpdateItemPop() {
+    if (!m_ItemPopModel && m_Builder) {
+        const Handle<Node> object = m_Builder->GetGeneralObj(eTownObjectType::BUILD_ITEM_POP);
+        if (!object) {
+            return;
+        }
+        object->SetParent(Handle<Node>(GetNode()), Keep::Local);
+        object->SetLocalRotation(Quaternion::Euler(0, 180, 0));
+        TownUtility::SetRenderLayer(object, m_LayerID + 1);
+        m_ItemPopModel = object->GetOrAddComponent<TownPartsPopObject>();
+        m_ItemPopModel->SetPopObject(m_Builder, object, Handle<ITownObjectHandler>(this), {0, m_MakerPos, 0});
+        m_ItemPopModel->ChangeIcon(m_ItemType);
+    }
+    if (m_ItemPopModel) {
+        m_ItemPopModel->ChangePer(m_ItemUpInfo.m_CalcNum, m_ItemUpInfo.m_Max);
+    }
+}
+
+void TownObjHandleBuild::EndItemPop() {
+    if (m_ItemPopModel) {
+        m_ItemPopModel->DestroyRequest();
+    }
+    m_ItemPopModel = {};
 }
 
 bool TownObjHandleBuild::PrepareMain() {
@@ -200,15 +228,11 @@ void TownObjHandleBuild::Update() {
         if (const auto state = FieldMapManager::GetBuildState(m_ManageID)) {
             if (state->CalcDropItemListNum(m_ItemUpInfo)) {
                 if (m_ItemUpInfo.m_CalcNum != 0) {
-                    if (!m_ItemPopModel) {
-                        // The bubble over a building with its count comes with the town's presentations.
-                        Unbuilt("the item bubble");
-                        m_ItemPopModel = Handle<Node>(GetNode());
-                    }
+                    UpdateItemPop();
                     m_ItemUp = true;
                 }
             } else {
-                m_ItemPopModel = {};
+                EndItemPop();
                 m_ItemUp = false;
             }
         }
@@ -230,7 +254,7 @@ bool TownObjHandleBuild::CalcTouchEvent(eTouchState state, TownBuilder& builder)
         if (m_ItemUp && field) {
             field->SendDropItemCom(Bind(this, &TownObjHandleBuild::CallbackItemUpResult));
             PlaySE(eSoundSeListDB::TOWN_CHARA_ICON_SELECT);
-            m_ItemPopModel = {};
+            EndItemPop();
             m_ItemUp = false;
         } else if (m_Category == eTownObjectCategory::Room) {
             TownBuildingParts::PostOpen(builder, ToInt(eTownUICategory::Room), *this);
@@ -263,6 +287,9 @@ bool TownObjHandleBuild::IsCompleteBuildEvt() {
 }
 
 void TownObjHandleBuild::SetCompleteGauge() {
+    if (const auto gauge = m_Action->GetAction<TownPartsBuildGauge>()) {
+        gauge->SetComplete();
+    }
     if (m_Obj) {
         SetRenderFlg(m_Obj, true);
     }
@@ -283,7 +310,13 @@ void TownObjHandleBuild::CallbackItemUpResult(const Ref<IFldNetComModule>& modul
     for (int i = 0; i < items.GetNewListNum(); ++i) {
         const ComItemUpState::UpCategory& entry = items.GetNewListAt(i);
         switch (entry.m_Category) {
-        case ComItemUpState::eUpCategory::Item: Unbuilt("the collection pop-up"); break;
+        case ComItemUpState::eUpCategory::Item:
+            m_Action->EntryAction(MakeRef<TownPartsGetItem>(m_Builder, "x", entry.m_No, int(entry.m_Num),
+                                                            GetNode()->Position() - Vector3::Up() * 0.2f * float(i),
+                                                            Vector3::Up() * 75.0f, Vector3::One() * 0.7f,
+                                                            0.2f * float(i), 2.0f),
+                                  i + 1);
+            break;
         case ComItemUpState::eUpCategory::Money:
             if (!hasMoney && m_Builder) {
                 const Vector3 at = m_Obj ? m_Obj->Position() : GetNode()->Position();
@@ -459,8 +492,13 @@ bool TownObjHandleBuild::RecvEvent(const Ref<ITownHandleAction>& action) {
         }
         break;
     case eTownEventAct::MenuMode:
-        if (const auto menu = action.As<TownHandleActionMenuMode>(); menu && m_BindCtrl) {
-            m_BindCtrl->SetViewActive(menu->m_Mode);
+        if (const auto menu = action.As<TownHandleActionMenuMode>()) {
+            if (m_BindCtrl) {
+                m_BindCtrl->SetViewActive(menu->m_Mode);
+            }
+            if (m_ItemPopModel) {
+                m_ItemPopModel->SetViewActive(menu->m_Mode);
+            }
         }
         break;
     default: break;
@@ -480,9 +518,12 @@ void TownObjHandleBuild::DestroyRequest() {
     if (m_BindCtrl && m_Builder) {
         m_BindCtrl->BackLinkCut(*m_Builder, m_ManageID, m_LayerID, -1);
     }
-    m_ItemPopModel = {};
+    EndItemPop();
     if (m_LvInfo) {
         m_LvInfo->DestoryRequest();
+    }
+    if (const auto gauge = m_Action->GetAction<TownPartsBuildGauge>()) {
+        gauge->SetTerm();
     }
 }
 
@@ -490,7 +531,7 @@ void TownObjHandleBuild::Destroy() {
     m_State = eState::End;
     FieldMapManager::EntryBuildState(m_ManageID, {});
     m_Action->Release();
-    m_ItemPopModel = {};
+    EndItemPop();
     if (m_LvInfo) {
         m_LvInfo->DestoryRequest();
     }

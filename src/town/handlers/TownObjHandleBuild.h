@@ -9,6 +9,7 @@ class BindTownCharaMap;
 class FieldObjHandleBuild;
 class IFldNetComModule;
 class TownBuildLvInfo;
+class TownPartsPopObject;
 
 /// What the town's buildings share: the press of a touch, the blink of a selection and the level label.
 namespace TownBuildingParts {
@@ -58,6 +59,7 @@ public:
     bool IsGaugeUp() const { return m_GaugeUp; }
     bool IsItemUp() const { return m_ItemUp; }
     const Handle<TownBuildLvInfo>& LvInfo() const { return m_LvInfo; }
+    const Handle<TownPartsPopObject>& ItemPop() const { return m_ItemPopModel; }
 
 protected:
     void Update() override;
@@ -65,6 +67,8 @@ protected:
 private:
     void ReadMaster(int objID, int64_t manageID);
     void StartGauge(bool rebuild);
+    void UpdateItemPop();
+    void EndItemPop();
     void RegisterFeedback();
 
     bool m_GaugeUp = false;
@@ -75,7 +79,7 @@ private:
     Vector3 m_Offset;
     eTownObjectCategory m_Category = eTownObjectCategory::Room;
     bool m_ItemUp = false;
-    Handle<Node> m_ItemPopModel;
+    Handle<TownPartsPopObject> m_ItemPopModel;
     Ref<BindTownCharaMap> m_BindCtrl;
     CommonLogic::DropItemInfo m_ItemUpInfo;
     bool m_ReBindPos = false;

@@ -1,5 +1,8 @@
 #include "town/handlers/TownObjHandleChara.h"
 
+#include "town/actions/TownPartsCharaHud.h"
+#include "town/actions/TownPartsGetItem.h"
+
 #include "assets/sound/SoundManager.h"
 #include "character/tables/CharacterListDB.h"
 #include "data/player/UserCharaUtil.h"
@@ -236,9 +239,10 @@ bool TownObjHandleChara::CalcTouchEvent(eTouchState state, TownBuilder& builder)
         field->CalcScheduleChangeTagDrop(Bind(this, &TownObjHandleChara::CallbackTouchItemEvt), &link);
         GameSystem::Inst()->SoundMng()->PlaySE(eSoundSeListDB::TOWN_EVENT_ICON_SELECT);
         field->SetScheduleChangeTagUp();
-    } else {
-        // The speech bubble over a character, with its voice, comes with the town's presentations.
-        Unbuilt("the character's speech bubble");
+    } else if (!m_Action->GetAction<TownPartsCharaHud>()) {
+        m_Action->EntryAction(MakeRef<TownPartsCharaHud>(m_Builder, Handle<Node>(GetNode()), Vector3(-0.3f, 0.3f, 0),
+                                                         m_CharaID, m_PopUpMessageID),
+                              0);
     }
     return true;
 }
@@ -251,6 +255,7 @@ void TownObjHandleChara::CallbackTouchItemEvt(const Ref<IFldNetComModule>& modul
     }
     const ComItemUpState* items = script && script->GetUpItemState() ? &*script->GetUpItemState() : nullptr;
     using eCategory = MainComResultPlayerItem::eCategory;
+    std::vector<Ref<TownPartsGetItem>> popups;
     if (items && items->GetNewListNum() > 0) {
         const auto missions = GameSystem::Inst()->MissionMng();
         missions->UnlockAction(eXlsMissionSeg::Town, eXlsMissionTownFuncType::CharaTouchItem);
@@ -276,8 +281,11 @@ void TownObjHandleChara::CallbackTouchItemEvt(const Ref<IFldNetComModule>& modul
                 break;
             default: break;
             }
-            // The rising pop-up of each entry is one of the town's presentations.
-            Unbuilt("the collection pop-up");
+            auto popup =
+                MakeRef<TownPartsGetItem>(m_Builder, entry.m_Category, static_cast<int>(entry.m_Num),
+                                          GetNode()->Position() - Vector3::Up() * 0.2f * float(i), 0.2f * float(i));
+            popups.push_back(popup);
+            m_Action->EntryAction(popup, i + 1);
         }
     } else {
         m_Builder->PlayTownEffect(eTownEffect::TouchMRL,
@@ -288,6 +296,7 @@ void TownObjHandleChara::CallbackTouchItemEvt(const Ref<IFldNetComModule>& modul
     popup->m_CharaID = m_CharaID;
     popup->m_ManageID = m_ManageID;
     popup->m_Position = GetNode()->Position();
+    popup->m_PartsGetItemList = std::move(popups);
     if (field) {
         popup->m_MessageID = field->GetTagDropMessageID();
         popup->m_TownObjectID = field->GetStayToTownObjectID();

@@ -7,6 +7,7 @@
 #include "system/GameSystem.h"
 #include "town/UserTownUtil.h"
 #include "town/actions/TownPartsActions.h"
+#include "town/actions/TownPartsPopObject.h"
 #include "town/handlers/TownObjHandleBuild.h"
 #include "town/handlers/TownObjHandleChara.h"
 #include "town/scene/TownComCommands.h"
@@ -20,12 +21,24 @@ FIELDS(TownObjHandleMenu);
 
 void TownMenuActMission::UpdateMenu(TownObjHandleMenu& menu) {
     const int count = GameSystem::Inst()->MissionMng()->GetNewListUpNum();
-    if (count > 0 && !m_MenuIcon) {
-        // The bubble with its count is one of the town's presentations.
-        Unbuilt("the item bubble");
-        m_MenuIcon = Handle<Node>(menu.GetNode());
+    if (count > 0 && !m_MenuIcon && m_Builder) {
+        m_MenuIcon = m_Builder->GetGeneralObj(eTownObjectType::BUILD_ITEM_POP);
+        if (!m_MenuIcon) {
+            return;
+        }
+        m_MenuIcon->SetLocalRotation(Quaternion::Euler(0, 180, 0));
+        m_MenuIcon->SetParent(Handle<Node>(menu.GetNode()), Keep::Local);
+        m_IconUp = m_MenuIcon->AddComponent<TownPartsPopObject>();
+        m_IconUp->SetPopObject(m_Builder, m_MenuIcon, Handle<ITownObjectHandler>(&menu),
+                               Vector3::Up() * menu.MakerPos());
+        m_IconUp->ChangeIcon(int(TownPartsPopObject::eIcon::New));
+        m_IconUp->ChangePer(count, false);
     } else if (count == 0 && m_MenuIcon) {
+        if (m_Builder) {
+            m_Builder->ReleaseCharaMarker(m_MenuIcon);
+        }
         m_MenuIcon = {};
+        m_IconUp = {};
     }
 }
 

@@ -12,6 +12,7 @@ class ClipPlayer;
 class ClipState;
 class MeshRenderer;
 class TownObjHandleMenu;
+class TownPartsPopObject;
 
 /// What a menu building does each frame beyond its model.
 class ITownMenuAct {
@@ -37,6 +38,7 @@ public:
 private:
     Handle<TownBuilder> m_Builder;
     Handle<Node> m_MenuIcon;
+    Handle<TownPartsPopObject> m_IconUp;
 };
 
 /// Characters shown in front of the training building.

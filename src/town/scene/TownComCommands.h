@@ -121,7 +121,7 @@ public:
     TownUtility::eResCategory m_Type;
 };
 
-struct TownPartsGetItem;
+class TownPartsGetItem;
 
 /// A touched character handed over its finds.
 class TownComCharaPopup : public IMainComCommand {

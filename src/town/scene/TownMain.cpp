@@ -20,11 +20,15 @@
 #include "town/UserTownData.h"
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/map/FieldSceneLinks.h"
+#include "town/home/HomeUI.h"
 #include "town/scene/TownState.h"
+#include "town/scene/TownState_Home.h"
 #include "town/ui/TownObjSelectWindow.h"
 #include "town/ui/TownUI.h"
+#include "town/world/ITownObjectHandler.h"
 #include "town/world/TownBuilder.h"
 #include "town/world/TownCamera.h"
+#include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/UIUtility.h"
@@ -43,7 +47,7 @@ Ref<GameStateBase> TownMain::ChangeState(int stateID) {
     switch (stateID) {
     case STATE_INIT: return MakeRef<TownState_Init>(*this);
     case STATE_MAIN: return MakeRef<TownState_Main>(*this);
-    case STATE_HOME: LackScreen("home screen"); return nullptr;
+    case STATE_HOME: return MakeRef<TownState_Home>(*this);
     case COMMON_STATE_FINAL: return MakeRef<CommonState_Final>(this);
     default: return nullptr;
     }
@@ -79,12 +83,9 @@ bool TownMain::InitializeUI() {
         return false;
     }
     m_TownUI = UIUtility::GetMenuComponent<TownUI>(SceneDefine::GetSceneInfo(eChildSceneID::TownUI).m_SceneName);
-    if (!m_TownUI) {
+    m_HomeUI = UIUtility::GetMenuComponent<HomeUI>(SceneDefine::GetSceneInfo(eChildSceneID::HomeUI).m_SceneName);
+    if (!m_TownUI || !m_HomeUI) {
         return false;
-    }
-    // The home screen is not part of the game yet: the town screen is set up without it.
-    if (!loader->GetChildScene(eChildSceneID::HomeUI)) {
-        LackScreen("home screen");
     }
     m_TownUI->Setup(Handle<TownMain>(this));
     m_TownUI->OnRoomIn = {};
@@ -96,12 +97,17 @@ bool TownMain::InitializeUI() {
     m_TownUI->OnClickBuildPointCancelButton() += Bind(this, &TownMain::OnClickBuildPointCancelButton);
     m_TownUI->OnClickMovePointCancelButton() += Bind(this, &TownMain::OnClickMovePointCancelButton);
     m_TownUI->OnClosedTweetWindow() += Bind(this, &TownMain::OnClosedCharaTweetWindow);
-    m_TownUI->OnDecideLiveCharas() += Bind(this, [](const std::vector<int64_t>&) {
-        // Who lives in the facilities is decided by the facility operations.
-        LackScreen("the town's facility operations");
-    });
+    m_TownUI->OnDecideLiveCharas() += Bind(this, &TownMain::OnDecideLiveChara);
     m_TownUI->SetEnableInput(false);
     m_TownUI->SceneObject()->SetActive(false);
+    m_HomeUI->Setup(Handle<TownMain>(this));
+    m_HomeUI->OnClickUserInfoButton() += Bind(this, &TownMain::ChangeSceneUserInfo);
+    m_HomeUI->OnClickBeginnersMissionButton() += Bind(this, &TownMain::OpenBeginnersMission);
+    m_HomeUI->OnClickMissionButton() += Bind(this, &TownMain::OpenMissionBoard);
+    m_HomeUI->OnClickPresentButton() += Bind(this, &TownMain::OpenPresentWindow);
+    m_HomeUI->OnClickQuestButton() += Bind(this, &TownMain::OnClickQuestButtonCallBack);
+    m_HomeUI->OnClickGachaButton() += Bind(this, &TownMain::OnClickGachaButtonCallBack);
+    m_HomeUI->SetEnableInput(false);
     m_IsInitilalizedUI = true;
     return true;
 }
@@ -110,11 +116,10 @@ bool TownMain::IsMenuEnd() const {
     if (m_NowMode == eMode::Town && m_TownUI) {
         return m_TownUI->IsMenuEnd();
     }
+    if (m_NowMode == eMode::Home && m_HomeUI) {
+        return m_HomeUI->IsMenuEnd();
+    }
     return m_IsModeEnded;
-}
-
-void TownMain::StartPointSelect() {
-    LackScreen("the town's facility operations");
 }
 
 bool TownMain::IsTownTutorial() const {
@@ -161,6 +166,11 @@ void TownMain::StartMode(eMode mode) {
         m_Builder->SetMainMode(ToInt(mode));
     }
     if (mode == eMode::Home) {
+        if (m_HomeUI) {
+            m_HomeUI->SceneObject()->SetActive(true);
+            m_HomeUI->PlayIn();
+            m_HomeUI->SetEnableInput(true);
+        }
         if (m_TownUI) {
             m_TownUI->SceneObject()->SetActive(false);
             m_TownUI->SetEnableInput(false);
@@ -169,6 +179,10 @@ void TownMain::StartMode(eMode mode) {
         ChangeStep(eStep::Home);
         SetCameraControllable(false);
     } else if (mode == eMode::Town) {
+        if (m_HomeUI) {
+            m_HomeUI->SetEnableInput(false);
+            m_HomeUI->SceneObject()->SetActive(false);
+        }
         if (m_TownUI) {
             m_TownUI->SetEnableInput(true);
             m_TownUI->SceneObject()->SetActive(true);
@@ -190,6 +204,8 @@ void TownMain::EndMode(bool changeMode) {
         const bool town = m_NowMode == eMode::Town;
         if (town && m_TownUI) {
             m_TownUI->PlayOut();
+        } else if (!town && m_HomeUI) {
+            m_HomeUI->PlayOut();
         }
         SetCameraControllable(!town);
         if (changeMode) {
@@ -299,10 +315,35 @@ void TownMain::FlushCommand() {
     m_ItemStackList.clear();
 }
 
+bool TownMain::IsAcceptedFreePoint(const TownComUI& command, int point) const {
+    const eTownTutorialStep step = GameSystem::Inst()->TutorialMng()->GetTownTutorialStep();
+    if (command.m_OpenUI == eTownUICategory::FreeArea) {
+        if (step == eTownTutorialStep::BuildContent) {
+            return point == TUTORIAL_CONTENT_IDX;
+        }
+        if (IsTownTutorial()) {
+            return false;
+        }
+        // A point that one of the player's facilities already names is not free.
+        const auto& facilities = GameSystem::Inst()->UserDataMng()->UserTownObjDatas();
+        return std::ranges::none_of(facilities, [&](const Ref<UserTownObjectData>& facility) {
+            return facility && facility->BuildPoint() == point;
+        });
+    }
+    const char* tutorialPoint = step == eTownTutorialStep::BuildWeapon  ? TUTORIAL_WEAPON_POINT
+                                : step == eTownTutorialStep::BuildMoney ? TUTORIAL_MONEY_POINT
+                                                                        : nullptr;
+    if (tutorialPoint) {
+        const Handle<ITownObjectHandler>& handler = command.m_SelectHandle;
+        return handler && handler->GetBuildAccessID() == point &&
+               handler->GetNode()->Path().find(std::string("/") + tutorialPoint) != std::string::npos;
+    }
+    return !IsTownTutorial();
+}
+
 void TownMain::OnComUI(const TownComUI& command) {
     const bool town = m_NowMode == eMode::Town;
-    // The home mode's screen is not part of the game yet, so a touch there is taken as uncovered.
-    const bool uncovered = !town || (m_TownUI && m_TownUI->CheckRaycast());
+    const bool uncovered = town ? m_TownUI && m_TownUI->CheckRaycast() : m_HomeUI && m_HomeUI->CheckRaycast();
     if (!command.m_IsOpen || !uncovered) {
         if (m_TownUI && m_TownUI->IsSelect() && !m_TownUI->IsActive()) {
             m_TownUI->OpenMainGroup();
@@ -339,10 +380,9 @@ void TownMain::OnComUI(const TownComUI& command) {
         }
         if (selecting) {
             ChangeStep(eStep::Idle);
-            break;
+        } else if (IsAcceptedFreePoint(command, info.m_BuildPoint)) {
+            command.m_OpenUI == eTownUICategory::FreeArea ? SelectFreeArea() : SelectFreeBuff();
         }
-        // The free points' windows open through the facility operations.
-        LackScreen("the town's facility operations");
         break;
     case eTownUICategory::Area:
         if (town && !tutorial) {
@@ -446,8 +486,12 @@ void TownMain::LeaveFor(eTransit transit) {
 }
 
 void TownMain::OnClickQuestButtonCallBack() {
-    // The event that the home screen shows picks the quest's scene.
-    LackScreen("home screen");
+    const int eventID = m_HomeUI ? m_HomeUI->GetEventID() : -1;
+    const eSceneID scene = GameStateUtility::SetupQuestTransitFromEventType(
+        GameSystem::Inst()->QuestMng()->GetSelectQuest(), eventID);
+    SetNextTransitSceneID(scene);
+    ChangeStep(eStep::Transit);
+    SetTransit(scene == eSceneID::ADV ? eTransit::ADV : scene == eSceneID::MoviePlay ? eTransit::Movie : eTransit::Quest);
 }
 
 void TownMain::OnClickContentRoomButtonCallBack() {
@@ -478,10 +522,12 @@ void TownMain::ChangeStep(eStep step) {
     m_Step = step;
     switch (step) {
     case eStep::Home:
+        GameSystem::Inst()->GetGlobalUI()->SetSceneInfo(eBackButtonIconType::Town, eSceneInfo::Home);
         SetCameraControllable(false);
         ReleaseInputBlock();
         break;
     case eStep::Idle:
+        GameSystem::Inst()->GetGlobalUI()->SetSceneInfo(eBackButtonIconType::Home, eSceneInfo::Town);
         SetCameraControllable(true);
         if (m_TownUI && m_NowMode == eMode::Town) {
             m_TownUI->SetEnableObjInput(true);
@@ -490,13 +536,22 @@ void TownMain::ChangeStep(eStep step) {
         ReleaseInputBlock();
         break;
     case eStep::BuildPointSelectDecide:
+        SetObjInput(false);
         SetCameraControllable(false);
+        if (m_Builder) {
+            m_Builder->ClearSelectUI();
+        }
         ChangeStep(eStep::ExecuteBuild);
         break;
     case eStep::BuildPointSelectCancel:
     case eStep::MovePointCancel:
+        SetObjInput(false);
         SetCameraControllable(false);
         BuildReqData().Clear();
+        // The town leaves its picking of a point, or the next tap on a point would still decide it.
+        if (m_Builder) {
+            m_Builder->ClearSelectUI();
+        }
         ChangeStep(eStep::Idle);
         break;
     case eStep::BuildObjectSelect:
@@ -508,23 +563,32 @@ void TownMain::ChangeStep(eStep step) {
             m_TownUI->OpenBuildTopWindow();
         }
         break;
-    case eStep::ExecuteBuild:
-    case eStep::ExecuteLevelUp:
-    case eStep::ExecuteQuick:
-    case eStep::ExecuteStore:
-    case eStep::ExecuteSell:
-    case eStep::ExecuteMoveObj:
-    case eStep::MovePointDecide:
-        // The facility operations ask through the town screen's windows.
-        LackScreen("the town's facility operations");
-        break;
+    case eStep::ExecuteBuild: BuildTownObject(); break;
+    case eStep::ExecuteLevelUp: LevelUpTownObject(); break;
+    case eStep::ExecuteQuick: QuickTownObject(); break;
+    case eStep::ExecuteStore: StoreTownObject(); break;
+    case eStep::ExecuteSell: SellTownObject(); break;
+    case eStep::MovePointDecide: AskMoveTownObject(); break;
+    case eStep::ExecuteMoveObj: MoveTownObject(); break;
     case eStep::Mission:
         SetCameraControllable(false);
         GameSystem::Inst()->MissionMng()->OpenUI();
         break;
     case eStep::Transit: m_OnTransit(); break;
     case eStep::BeginnersMission:
-    case eStep::BeginnersMissionEndProduction: LackScreen("home screen"); break;
+        if (m_TownUI) {
+            m_TownUI->SetEnableInput(false);
+        }
+        if (m_HomeUI) {
+            m_HomeUI->SetEnableInput(false);
+            m_HomeUI->SetUpBeggnersMission();
+        }
+        break;
+    case eStep::BeginnersMissionEndProduction:
+        if (m_HomeUI) {
+            m_HomeUI->beginnersMissionBtnAnim()->PlayOut();
+        }
+        break;
     default: break;
     }
 }
@@ -533,10 +597,57 @@ void TownMain::UpdateStep() {
     switch (m_Step) {
     case eStep::Mission:
         if (!GameSystem::Inst()->MissionMng()->IsOpenUI()) {
+            EnableScreensInput();
             ChangeStep(m_NowMode == eMode::Town ? eStep::Idle : eStep::Home);
         }
         break;
+    case eStep::BeginnersMission: UpdateBeginnersMission(); break;
+    case eStep::BeginnersMissionEndProduction:
+        if (!m_HomeUI) {
+            break;
+        }
+        if (m_HomeUI->CheckBtnAnimAllHide()) {
+            m_HomeUI->userInfoBtnAnim()->PlayIn();
+        }
+        if (m_HomeUI->CheckEndBtnAnim()) {
+            BackToHomeStep();
+        }
+        break;
     default: break;
+    }
+}
+
+void TownMain::UpdateBeginnersMission() {
+    if (!m_HomeUI) {
+        return;
+    }
+    if (!m_HomeUI->IsBeginnersMissionUIClosed()) {
+        if (m_HomeUI->IsReadyBeginnersMissonUI()) {
+            m_HomeUI->OpenBeggnersMission();
+        }
+        return;
+    }
+    const bool remain = GameSystem::Inst()->MissionMng()->CheckBeginnersMissionExist();
+    m_HomeUI->ReleaseBeginnersMission();
+    if (remain) {
+        BackToHomeStep();
+    } else {
+        ChangeStep(eStep::BeginnersMissionEndProduction);
+    }
+}
+
+void TownMain::BackToHomeStep() {
+    EnableScreensInput();
+    GameSystem::Inst()->GetGlobalUI()->SetInteractable(true);
+    ChangeStep(eStep::Home);
+}
+
+void TownMain::EnableScreensInput() {
+    if (m_TownUI) {
+        m_TownUI->SetEnableInput(true);
+    }
+    if (m_HomeUI) {
+        m_HomeUI->SetEnableInput(true);
     }
 }
 
@@ -551,6 +662,10 @@ void TownMain::Destroy() {
         m_TownUI->Destroy();
     }
     m_TownUI = nullptr;
+    if (m_HomeUI) {
+        m_HomeUI->Destroy();
+    }
+    m_HomeUI = nullptr;
     FieldSceneLinks::SetTownMain({});
     GameSystem::Inst()->MissionMng()->UnloadBeginnersMissionUI();
 }

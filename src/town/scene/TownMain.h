@@ -1,9 +1,11 @@
 #pragma once
 
+#include "net/CorvelwwwParam.h"
 #include "platform/core/Property.h"
 #include "system/scene/GameStateMain.h"
 #include "town/scene/TownComCommands.h"
 
+class HomeUI;
 class TownBuilder;
 class TownCamera;
 class TownUI;
@@ -112,9 +114,10 @@ public:
     int64_t MoveTargetManageID() const { return m_MoveTargetManageID; }
     const TownComManager& Commands() const { return m_ComEvent; }
     bool IsReserveADVCheck() const { return m_IsReserveADVCheck; }
-    /// The screen of the mode has played out. The home mode has no screen of its own yet: its end is the mode's.
+    /// The screen of the mode has played out.
     bool IsMenuEnd() const;
     const Handle<TownUI>& GetTownUI() const { return m_TownUI; }
+    const Handle<HomeUI>& GetHomeUI() const { return m_HomeUI; }
     /// Raised as the step Transit is entered.
     Event<>& OnTransit() { return m_OnTransit; }
 
@@ -144,8 +147,21 @@ public:
     void OnClickBuildButton() { ChangeStep(eStep::BuildObjectSelect); }
     void OnClickBuildPointCancelButton() { ChangeStep(eStep::BuildPointSelectCancel); }
     void OnClickMovePointCancelButton() { ChangeStep(eStep::MovePointCancel); }
-    /// The town shows its free points to pick from.
+    /// The town shows the points that the request's facility may go to.
     void StartPointSelect();
+    /// A touched free area point: the placement or build window, or first the question whether to open an area.
+    void SelectFreeArea();
+    /// A touched free plot: the placement or build window, or the build categories.
+    void SelectFreeBuff();
+    void OnConfirmBuildContentArea(int btn);
+    void OnConfirmStore(int btn);
+    void OnConfirmSwapArea(int btn);
+    void OnConfirmMoveCallBack(int btn);
+    /// The characters chosen to live in the facilities.
+    void OnDecideLiveChara(const std::vector<int64_t>& charaMngIDs);
+    /// Sells one facility of the stock.
+    void Request_Sale(int64_t mngID, CorvelwwwParam::Callback callback);
+    void OnResponse_Sale(const Ref<CorvelwwwParam>& wwwParam);
     void SetEnableInputObj(bool flg);
     void OnClosedCharaTweetWindow();
     void OnConfirmADVUnlock();
@@ -182,16 +198,33 @@ private:
     void SetCameraHomePosition(float time);
     void FlushCommand();
     void OnComUI(const TownComUI& command);
+    /// Whether a touched free point may open its windows now; the tutorial takes only its own point.
+    bool IsAcceptedFreePoint(const TownComUI& command, int point) const;
     void OnComComplete(const TownComComplete& command);
     /// A touched resident's special line, from the tweets of the person.
     void OpenSpecialTweet(const TownComCharaPopup& popup);
     void OnComAddBuildComEnd(const TownComAddBuildComEnd& command);
     void UpdateStep();
+    void UpdateBeginnersMission();
+    void BackToHomeStep();
+    void EnableScreensInput();
     void UpdateTutorialWait();
     void BlockSceneInput(bool flag);
     bool IsTownTutorial() const;
     /// The town screen and the home screen come with their own work.
     static void LackScreen(const char* which);
+    // The facility operations, each run as its step is entered.
+    void BuildTownObject();
+    void LevelUpTownObject();
+    void QuickTownObject();
+    void StoreTownObject();
+    void SellTownObject();
+    void AskMoveTownObject();
+    void MoveTownObject();
+    /// Whether the facility may be built at the point now.
+    bool IsBuildPointFor(int point, int objID) const;
+    void SetLvView(bool flg);
+    void SetObjInput(bool flg);
 
     /// The town camera; a node of the scene.
     Handle<TownCamera> m_GameCamera;
@@ -199,6 +232,8 @@ private:
     Handle<TownBuilder> m_Builder;
     /// The town screen; found as the screens are initialised.
     Handle<TownUI> m_TownUI;
+    /// The home screen; found with the town screen.
+    Handle<HomeUI> m_HomeUI;
     /// The home view of the town.
     StartUpTownInfo m_StartUp;
     /// Camera size, in world units, as the town mode starts.

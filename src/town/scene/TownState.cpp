@@ -76,15 +76,8 @@ void TownState_Init::First() {
 }
 
 void TownState_Init::StartLoading(eChildSceneID screen, eStep next) {
-    const auto& loader = SceneLoader::Inst();
-    if (loader->HasChildScene(screen)) {
-        loader->AdditiveChildSceneAsync(screen, true);
-        m_Step = next;
-        return;
-    }
-    // The town screen and the home screen are the screens' own work; the town is prepared without them.
-    Unbuilt(screen == eChildSceneID::HomeUI ? "home screen" : "town screen");
-    m_Step = screen == eChildSceneID::HomeUI ? eStep::TownUIPrepare_Start : eStep::BuilderPrepare_Start;
+    SceneLoader::Inst()->AdditiveChildSceneAsync(screen, true);
+    m_Step = next;
 }
 
 void TownState_Init::WaitLoading(eChildSceneID screen, eStep next) {

@@ -14,11 +14,13 @@
 #include "town/UserFieldCharaData.h"
 #include "town/UserTownData.h"
 #include "town/UserTownUtil.h"
+#include "town/actions/TownPartsGetItem.h"
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/ui/ScheduleWindow.h"
 #include "town/scene/TownMain.h"
 #include "town/ui/BuildListWindow.h"
 #include "town/ui/ContentAreaListWindow.h"
+#include "town/ui/TownBufWindow.h"
 #include "town/ui/TownObjConfirmWindow.h"
 #include "town/ui/TownObjSelectWindow.h"
 #include "town/world/TownBuilder.h"
@@ -36,12 +38,12 @@
 
 FIELDS(TownUI, m_StateController, m_MRLPointValueText, m_MainGroup, m_SelectWindow, m_BuildPointGroup,
        m_BuildPointCancelButton, m_BuildTopWindow, m_BuildListWindow, m_ContentAreaWindow, m_ScheduleWindow,
-       m_CharaListWindow, m_TownObjChangeWindow, m_ConfirmWindow, m_StateWindow, m_SpecialTweet, m_Npc, m_NpcAnim,
-       m_AnimUIPlayerArray, m_Invisible, m_RaycastCheck, m_BuildLvInfoBtn);
+       m_CharaListWindow, m_TownObjChangeWindow, m_ConfirmWindow, m_StateWindow, m_TownBufWindow, m_SpecialTweet, m_Npc,
+       m_NpcAnim, m_AnimUIPlayerArray, m_Invisible, m_RaycastCheck, m_BuildLvInfoBtn);
 REQUIRED(TownUI, m_StateController, m_MRLPointValueText, m_MainGroup, m_SelectWindow, m_BuildPointGroup,
          m_BuildPointCancelButton, m_BuildTopWindow, m_BuildListWindow, m_ContentAreaWindow, m_ScheduleWindow,
-         m_TownObjChangeWindow, m_ConfirmWindow, m_StateWindow, m_SpecialTweet, m_Invisible, m_RaycastCheck,
-         m_BuildLvInfoBtn);
+         m_TownObjChangeWindow, m_ConfirmWindow, m_StateWindow, m_TownBufWindow, m_SpecialTweet, m_Invisible,
+         m_RaycastCheck, m_BuildLvInfoBtn);
 METHODS(TownUI, OpenMainGroup, OnClickBuildLvInfoButtonCallBack, OnClickCancelBuildButtonCallBack,
         OnClickTownBufButtonCallBack, OnClickScheduleButtonCallBack, OnClickBackButtonCallBack,
         OnClickBuildButtonCallBack);
@@ -90,6 +92,7 @@ void TownUI::Setup(Handle<TownMain> owner) {
     m_BuildListWindow->OnClose() += Bind(this, &TownUI::OnCloseBuildSelectWindowCallBack);
     m_ContentAreaWindow->Setup();
     m_ContentAreaWindow->OnClose() += Bind(this, &TownUI::OnCloseContentAreaWindowCallBack);
+    m_TownBufWindow->OnClose() += Bind(this, &TownUI::OnCloseTownBufWindowCallBack);
     m_ScheduleWindow->Setup();
     m_ScheduleWindow->OnChangeChara() += Bind(this, &TownUI::OnDecideLiveMember);
     m_ScheduleWindow->OnClose() += Bind(this, &TownUI::OnCloseScheduleCallBack);
@@ -397,10 +400,11 @@ void TownUI::DecideScheduleCharaChange() {
 
 void TownUI::OpenCharaTweetSpecial(int64_t charaMngID, int tweetID,
                                    const std::vector<Ref<TownPartsGetItem>>* popupList) {
-    if (popupList && !popupList->empty()) {
-        // A held pop-up would stop moving here; the town's item pop-ups are not part of the game yet.
-        Unbuilt("the collection pop-up");
-        m_HoldPopupList.insert(m_HoldPopupList.end(), popupList->begin(), popupList->end());
+    if (popupList) {
+        for (const Ref<TownPartsGetItem>& popup : *popupList) {
+            popup->IsEnableUpdate = false;
+            m_HoldPopupList.push_back(popup);
+        }
     }
     m_SpecialTweet->Play(charaMngID, tweetID);
 }
@@ -433,8 +437,10 @@ void TownUI::OnClickCancelBuildButtonCallBack() {
 }
 
 void TownUI::OnClickTownBufButtonCallBack() {
-    // The buff window is not part of the game yet; the main panel stays as it is rather than waiting for it.
-    Unbuilt("the town buff window");
+    SetEnableObjInput(false);
+    m_MainGroup->SetEnableInput(false);
+    SetBuildLvView(false);
+    m_TownBufWindow->Open();
 }
 
 void TownUI::OnClickScheduleButtonCallBack() {
@@ -456,7 +462,8 @@ void TownUI::OnClickBackButtonCallBack() {
     m_ContentAreaWindow->SetSelectButton(ContentAreaListWindow::eButton::Back);
     m_ContentAreaWindow->SetSelect(-1, -1);
     m_ContentAreaWindow->Close();
-    // The buff window would close here as the last of the four.
+    m_TownBufWindow->SetSelectButton(TownBufWindow::eButton::Cancel);
+    m_TownBufWindow->Close();
 }
 
 void TownUI::OnCloseBuildTopWindowCallBack() {
@@ -583,6 +590,9 @@ void TownUI::OnCloseScheduleCallBack() {
 void TownUI::OnCompleteTweet() {
     FieldMapManager::SetEnableInputTownUI(true);
     SetBuildLvView(true);
+    for (const Ref<TownPartsGetItem>& popup : m_HoldPopupList) {
+        popup->IsEnableUpdate = true;
+    }
     m_HoldPopupList.clear();
     m_OnClosedTweetWindow();
     OpenMainGroup();

@@ -17,10 +17,11 @@ class TownObjChangeWindow;
 class TownObjConfirmWindow;
 class TownObjSelectWindow;
 class TownObjStateWindow;
+class TownBufWindow;
 class UIGroup;
 class UIRaycastChecker;
 class UIStateController;
-struct TownPartsGetItem;
+class TownPartsGetItem;
 
 /// The town screen over the town in its town mode: the main panel with the point currency and the build, buff and
 /// schedule buttons, the panel shown while a place is picked, and every window of the town. It decides which window
@@ -48,6 +49,7 @@ public:
     bool CheckRaycast();
     void SetMainGroupButtonInteractable(bool flg);
     const Handle<TownObjSelectWindow>& GetSelectWindow() const { return m_SelectWindow; }
+    const Handle<TownBufWindow>& GetTownBufWindow() const { return m_TownBufWindow; }
     void SetDarkBG(bool /*flg*/) {}
     void OnAddBuildComEnd(int64_t /*manageID*/) {}
     void OnCompleteObjSelectWindow() {}
@@ -135,6 +137,7 @@ private:
     Handle<TownObjChangeWindow> m_TownObjChangeWindow;
     Handle<TownObjConfirmWindow> m_ConfirmWindow;
     Handle<TownObjStateWindow> m_StateWindow;
+    Handle<TownBufWindow> m_TownBufWindow;
     Handle<SpecialTweet> m_SpecialTweet;
     Handle<NpcIllust> m_Npc;
     Handle<AnimUIPlayer> m_NpcAnim;

@@ -23,6 +23,7 @@
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownCamera.h"
 #include "town/world/TownCharaManager.h"
+#include "town/world/TownCharaSpeechHud.h"
 #include "town/world/TownEffectManager.h"
 #include "town/world/TownResourceDownload.h"
 
@@ -522,6 +523,14 @@ Handle<Node> TownBuilder::GetGeneralObj(eTownObjectType type) {
 
 void TownBuilder::ReleaseCharaMarker(const Handle<Node>& object) {
     m_CharaCache.FreeObjectInCache(object);
+}
+
+Handle<Node> TownBuilder::GetCharaHudObj() {
+    return m_HudMsgCtrl->GetHudObject(m_CharaCache, ToInt(eTownObjectType::CHRA_HUD));
+}
+
+void TownBuilder::ReleaseCharaHudObj(const Handle<Node>& object) {
+    m_HudMsgCtrl->ReleaseHudObject(m_CharaCache, object);
 }
 
 Handle<Node> TownBuilder::GetMenuIcon(eTownMenuType type) const {

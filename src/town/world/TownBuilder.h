@@ -22,6 +22,7 @@ class TownEffectManager;
 class TownResourceDownload;
 class TownBuildUpBufParam;
 class TownMain;
+class TownHudMessageControll;
 class UserTownData;
 class UserTownObjectData;
 
@@ -199,6 +200,9 @@ public:
     Handle<Node> GetGeneralObj(eTownObjectType type);
     void ReleaseCharaMarker(const Handle<Node>& object);
     /// A selection marker from the marker cache, and its return.
+    /// A speech hud; the one handed out before it ends.
+    Handle<Node> GetCharaHudObj();
+    void ReleaseCharaHudObj(const Handle<Node>& object);
     Handle<Node> GetMakerGauge() { return m_MarkerCache.GetNextObjectInCache(); }
     void ReleaseMakerGauge(const Handle<Node>& object) { m_MarkerCache.FreeObjectInCache(object); }
     const TownResourceObjectData& GeneralPool() const { return m_CharaCache; }
@@ -258,6 +262,8 @@ private:
     std::vector<SyncResult> m_SyncResult;
     /// The pool of the town's general objects.
     TownResourceObjectData m_CharaCache;
+    /// Keeps the one speech hud that may play.
+    std::unique_ptr<TownHudMessageControll> m_HudMsgCtrl = std::make_unique<TownHudMessageControll>();
     /// The selection markers; their template and first size are settings of the scene.
     TownCacheObjectData m_MarkerCache;
     Handle<Node> m_MarkerTemplate;

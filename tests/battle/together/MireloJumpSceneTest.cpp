@@ -65,8 +65,8 @@ Handle<CharacterHandler> LoadJumper(int charaID, ABResourceLoader& loader) {
     battler->SetParam(MakeRef<CharacterBattleParam>());
     chara->SetCharaBattle(battler);
     for (const auto& [part, bundle, prefix] :
-         {std::tuple{CharacterDefine::ePlayerModelParts::Head, "anim/player/common_battle_head.cuast",
-                     "corvelac_common_head@"},
+         {std::tuple{CharacterDefine::ePlayerModelParts::Head, "anim/player/common_battle_head_0.cuast",
+                     "corvelac_common_head_0@"},
           std::tuple{CharacterDefine::ePlayerModelParts::Body, "anim/player/common_battle_body.cuast",
                      "corvelac_common_body@"}}) {
         const Ref<ABResourceObjectHandler> clips = loader.Load(bundle);

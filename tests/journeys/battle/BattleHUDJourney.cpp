@@ -332,6 +332,12 @@ TEST_F(BattleHUDJourney, TheMenuHelpsAndGivesUpOnlyOnceItHasClosed) {
                    [&] { return !game.Shows(ByText("バトルメニュー")) && game.CanTouch("Help/Close"); });
     game.Screenshot("battle/help");
     game.Tap("Help/Close");
+    // The town's bonuses, in the window that the town shows too.
+    game.Tap("BattleMenu/TownBuff");
+    const auto closeBonuses = ByText("閉じる", "BattleMenu/TownBuff");
+    game.WaitUntilTouchable(closeBonuses);
+    EXPECT_TRUE(game.Shows(ByText("効果はありません。", "BattleMenu/TownBuff"))) << "a town without buffs";
+    game.Tap(closeBonuses);
     game.Tap(ByText("あきらめる", "BattleMenu"));
     EXPECT_EQ(retires, 0);
     game.WaitUntil("the retire", [&] { return retires == 1; });

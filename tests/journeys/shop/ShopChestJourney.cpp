@@ -5,6 +5,8 @@
 #include "shop/ChestUtility.h"
 #include "shop/scene/ShopChestUI.h"
 #include "support/Belongings.h"
+#include "support/QuestWorld.h"
+#include "data/master/TutorialIds.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -22,13 +24,13 @@ constexpr const char* TRADES = R"({"itemTradeRecipes": [
      "dstType": 2, "dstId": 8001, "dstAmount": 1, "limitCount": 5, "srcType1": 2, "srcId1": 7000, "srcAmount1": 1}]})";
 
 /// A box of thirty, with one main prize left.
-std::string ChestInfo(int stock, int mainLeft) {
+std::string ChestInfo(int stock, int mainLeft, int step = 1, int tips = -1) {
     return R"({"id": 5, "name": "灯まつりの宝箱", "bgName": "lantern", "eventType": 101, "tradeGroupId": 101,
-        "startAt": "2024-04-25T12:00:00", "endAt": "2024-05-03T12:00:00",
-        "dispStartAt": "2024-04-25T12:00:00", "dispEndAt": "2024-05-03T12:00:00",
-        "costItemId": 8000, "costItemAmount": 1, "tutorialTipsId": -1, "enableReset": 1,
-        "currentStock": )" +
-           std::to_string(stock) + R"(, "totalStock": 30, "currentStep": 1, "maxStep": 3,
+        "startAt": "2024-04-01T12:00:00", "endAt": "2024-05-03T12:00:00",
+        "dispStartAt": "2024-04-01T12:00:00", "dispEndAt": "2024-05-03T12:00:00",
+        "costItemId": 8000, "costItemAmount": 1, "tutorialTipsId": )" +
+           std::to_string(tips) + R"(, "enableReset": 1, "currentStock": )" + std::to_string(stock) +
+           R"(, "totalStock": 30, "currentStep": )" + std::to_string(step) + R"(, "maxStep": 3,
         "resetChestPrizes": [
           {"rewardType": 2, "rewardId": 8001, "rewardAmount": 1, "resetTarget": 1, "currentStock": )" +
            std::to_string(mainLeft) + R"(, "maxStock": 1},
@@ -55,7 +57,8 @@ class ShopChestJourney : public testing::Test {
 protected:
     void SetUp() override {
         game.Server().Answer("player/item/trade/recipe/get_all", TRADES);
-        game.Server().Answer("player/chest/get_all", R"({"chests": [)" + ChestInfo(30, 1) + "]}");
+        game.Server().Answer("player/chest/get_all", R"({"chests": [)" + ChestInfo(30, 1, 1, tips) + "]}");
+        game.Server().Answer("player/tutorial/tip/add");
         game.StartToMenu();
         game.Root().SetServerTime(DateTime(2024, 5, 1, 12));
         SetWealth(1000, {{7000, 10}, {8000, 10}});
@@ -66,7 +69,9 @@ protected:
         game.Tap("Shop_ShopTradeTopUI/Main/Lists/Top/Tiles/Limit");
         game.Tap("Shop_ShopTradeTopUI/Main/Lists/Groups/Cell");
         game.Tap(std::string(LIST) + "/Shortcuts/Chest");
-        game.WaitUntilTouchable(std::string(CHEST) + "/Main/Sheet/DrawMulti");
+        if (tips == -1) {
+            game.WaitUntilTouchable(std::string(CHEST) + "/Main/Sheet/DrawMulti");
+        }
     }
 
     std::string Text(const std::string& path) { return game.TextOf(std::string(CHEST) + "/Main/Sheet/" + path); }
@@ -79,7 +84,14 @@ protected:
         game.WaitUntil("the result window", [&] { return game.Shows(std::string(CHEST) + "/Result/List/Cell"); });
     }
 
+    /// The tip that the chest explains itself with; -1 for none.
+    int tips = -1;
     GameJourney game;
+};
+
+class ShopChestHelpJourney : public ShopChestJourney {
+protected:
+    ShopChestHelpJourney() { tips = static_cast<int>(eTutorialTipsListDB::Event_Chest_1011); }
 };
 
 TEST_F(ShopChestJourney, TheChestShowsItsBoxStockAndDrawsThatItemsPayFor) {
@@ -159,6 +171,55 @@ TEST_F(ShopChestJourney, AChestThatHasEndedLeavesForTheTradeTop) {
     game.AnswerMessage();
     game.WaitUntilTouchable("Shop_ShopTradeTopUI/Main/Lists/Top/Tiles/Limit");
     EXPECT_FALSE(game.Shows(CHEST));
+}
+
+TEST_F(ShopChestJourney, TheNextBoxReplacesTheOneThatIsLeftAfterTheQuestion) {
+    game.Server().Answer("player/chest/reset", R"({"chest": )" + ChestInfo(30, 1, 2) + "}");
+    game.Tap(std::string(CHEST) + "/Main/Sheet/Reset");
+    EXPECT_THAT(game.AnswerMessage("Yes"), HasSubstr("残りの中身は受け取れなくなります。"));
+    game.WaitUntil("the next box", [&] { return game.Server().CountOf("player/chest/reset") == 1; });
+    EXPECT_EQ(game.Server().Last("player/chest/reset")["chestId"], 5);
+    game.WaitUntilTouchable(std::string(CHEST) + "/Main/Sheet/DrawMulti");
+    EXPECT_EQ(Text("BoxNumber/Label"), "2箱目");
+}
+
+TEST_F(ShopChestHelpJourney, TheChestExplainsItselfOnTheFirstVisitAndOnItsHelpButton) {
+    game.WaitUntilTouchable("TipsWindow/Close");
+    EXPECT_TRUE(game.ShowsText("イベントで集めたアイテムで宝箱をあけられます。"));
+    game.Tap("TipsWindow/Close");
+    game.WaitUntilTouchable(std::string(CHEST) + "/Main/Sheet/Help");
+    game.Tap(std::string(CHEST) + "/Main/Sheet/Help");
+    game.WaitUntilTouchable("TipsWindow/Close");
+    game.Tap("TipsWindow/Close");
+    game.WaitUntilTouchable(std::string(CHEST) + "/Main/Sheet/DrawMulti");
+}
+
+// An event's quests show a button for its chest; the shop then opens on that chest.
+TEST(ShopChestFromQuestJourney, TheEventsChestButtonOpensTheChest) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    std::string quests = QuestWorld::QUESTS;
+    const size_t monday = quests.find(R"("groupId": 100, "groupName": "月曜の依頼")");
+    const std::string none = R"("tradeGroupId": -1, "chestId": -1)";
+    quests.replace(quests.find(none, monday), none.size(), R"("tradeGroupId": 101, "chestId": 5)");
+    game.Server().Answer(QuestWorld::QUEST_LIST, quests);
+    game.Server().Answer("player/item/trade/recipe/get_all", TRADES);
+    game.Server().Answer("player/chest/get_all", R"({"chests": [)" + ChestInfo(30, 1) + "]}");
+    game.StartToMenu();
+    SetWealth(1000, {{8000, 3}});
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Quest);
+    game.WaitUntilTouchable("Quest_QuestCategorySelectUI/DayOfWeek");
+    game.Tap("Quest_QuestCategorySelectUI/DayOfWeek");
+    game.WaitUntilTouchable("Quest_QuestGroupSelectUI/Web/Sheet/Close");
+    game.Tap("Quest_QuestGroupSelectUI/Web/Sheet/Close");
+    game.WaitUntilTouchable("Quest_QuestGroupSelectUI/Buttons/Chest");
+    game.Tap("Quest_QuestGroupSelectUI/Buttons/Chest");
+    game.WaitUntilUncovered("Shop");
+    game.WaitUntilTouchable(std::string(CHEST) + "/Main/Sheet/DrawMulti");
+    EXPECT_EQ(game.TextOf("Header/Title"), "宝箱");
+    EXPECT_EQ(game.TextOf(std::string(CHEST) + "/Main/Sheet/Have/Value"), "3個");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/GameJourney.h"
 
 #include "data/player/UserDataManager.h"
+#include "goals/mission/MissionManager.h"
 #include "support/Belongings.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -95,6 +96,13 @@ TEST_F(ShopTradeJourney, TheTradeShortCutOnTheTradeTopIsIgnoredAndAnotherLeaves)
 }
 
 TEST_F(ShopTradeJourney, ATradeOfThreeIsAskedForConfirmedAndCounted) {
+    // The missions of a logged-in player, which a trade refreshes at once.
+    constexpr const char* MISSIONS = "player/mission/get_all";
+    game.Server().Answer(MISSIONS, R"({"missionLogs": []})");
+    UserDataManager::Current().GetUserData()->SetID(1);
+    game.Root().MissionMng()->Prepare();
+    game.WaitUntil("the missions", [&] { return game.Root().MissionMng()->IsDonePrepare(); });
+    const int fetched = game.Server().CountOf(MISSIONS);
     game.Server().Answer("player/item/trade/trade", R"({"totalTradeCount": 3, "monthlyTradeCount": 0,
         "itemSummary": [{"id": 7000, "amount": 1}, {"id": 7001, "amount": 2}, {"id": 9000, "amount": 1},
                         {"id": 1000, "amount": 6}]})");
@@ -126,6 +134,7 @@ TEST_F(ShopTradeJourney, ATradeOfThreeIsAskedForConfirmedAndCounted) {
     EXPECT_EQ(sent["recipeId"], 1);
     EXPECT_EQ(sent["indexNo"], 0);
     EXPECT_EQ(sent["count"], 3);
+    game.WaitUntil("the missions fetched again", [&] { return game.Server().CountOf(MISSIONS) == fetched + 1; });
     game.WaitUntilTouchable(ByText("炎のしおりx2", LIST));
     EXPECT_TRUE(game.Shows(ByText("2", std::string(LIST) + "/List"))) << "two trades left";
 

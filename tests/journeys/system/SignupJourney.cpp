@@ -31,13 +31,15 @@ TEST(SignupJourney, ARefusedNameIsAskedForAgain) {
 
     game.Type("SignupUI/Name", "ひかり");
     game.Screenshot("title/signup");
-    const CapturedLog log;
+    server.Answer("player/present/get_all", R"({"presents": []})");
     game.Tap("SignupUI/Decide");
-    game.WaitUntil("the request for the present scene", [&] { return log.Has("Present scene"); });
+    game.WaitForScene("Present");
+    game.WaitUntil("the present box", [&] { return server.CountOf("player/present/get_all") == 1; });
 
     EXPECT_EQ(server.Paths(),
               (std::vector<std::string>{"player/signup", "player/signup", "player/login", "player/get_all",
-                                        "player/quest/get_all", "quest_chapter/get_all", "player/mission/get_all"}));
+                                        "player/quest/get_all", "quest_chapter/get_all", "player/mission/get_all",
+                                        "player/present/get_all"}));
     EXPECT_EQ(server.Last("player/signup")["name"], "ひかり");
     EXPECT_EQ(server.Last("player/signup")["uuid"], StoredAccount().first);
     EXPECT_EQ(server.Last("player/login")["accessToken"], "new-token");
@@ -69,12 +71,11 @@ TEST(SignupJourney, AVoidedLoginIsExplainedAndSentAgainAndAFinishedTutorialGoesT
 
     game.Type("SignupUI/Name", "ひかり");
     game.Tap("SignupUI/Decide");
-    const CapturedLog log;
     EXPECT_TRUE(Strings::Contains(game.AnswerMessage(), "以前のデータは使えなくなりました。")) << "the answer's own";
     game.WaitUntil("the town scene", [] { return bool(World::FindComponent<TownMain>()); });
     EXPECT_EQ(server.CountOf("player/login"), 2);
     EXPECT_EQ(server.Last("player/login")["authVoided"], 1);
-    EXPECT_FALSE(log.Has("Present scene"));
+    EXPECT_EQ(server.CountOf("player/present/get_all"), 0) << "no present scene";
 }
 
 } // namespace

@@ -22,15 +22,12 @@ void TakeTheHomeShortCut(GameJourney& game) {
 } // namespace
 
 TEST(TownSceneJourney, WithoutAServerTheWayHomeEndsAtTheTitle) {
-    // The home screen is not in the game yet; the town is prepared without it.
-    const CapturedLog lacking;
     GameJourney game;
     game.StartToMenu();
     TakeTheHomeShortCut(game);
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
     game.WaitForTitle();
     EXPECT_EQ(WebRequest::SentCount(), 0);
-    EXPECT_TRUE(lacking.Has("home screen"));
     EXPECT_EQ(World::TargetFrameRate(), 30) << "the preparation's quicker frames end with the scene";
 }
 
@@ -39,6 +36,7 @@ TEST(TownSceneJourney, WithTheTownsAnswersTheTownIsPreparedToItsMainMode) {
     GameJourney game;
     ServeAccount(game.Server());
     ServedTown town(game.Server());
+    game.Server().Answer("information/get_all", R"({"informations": []})");
     game.StartToMenu();
     TakeTheHomeShortCut(game);
     game.WaitUntil("the town's builder", [] {
@@ -49,6 +47,5 @@ TEST(TownSceneJourney, WithTheTownsAnswersTheTownIsPreparedToItsMainMode) {
         EXPECT_GE(game.Server().CountOf(path), 1) << path;
     }
     EXPECT_EQ(World::TargetFrameRate(), 30);
-    EXPECT_TRUE(lacking.Has("home screen"));
     EXPECT_FALSE(lacking.Has("town screen"));
 }

@@ -3,6 +3,7 @@
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
 #include "support/ServedTown.h"
+#include "support/TownJourney.h"
 #include "support/WorldTest.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
@@ -50,26 +51,11 @@ void ServeASmallTown(ServedTown& served) {
     served.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
 }
 
-/// The header's Home shortcut enters the town scene, in its town mode as the home screen's way there would: the one
-/// step that is not a tap, since the home screen is not in the game yet.
-Handle<TownUI> EnterTheTownMode(GameJourney& game) {
-    // The player has been through the town's tutorial.
-    for (const auto tips : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002, eTutorialTipsListDB::Town_003,
-                            eTutorialTipsListDB::Town_004}) {
-        game.Root().TutorialMng()->AddOccurredTipsID(tips);
-    }
-    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
-    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
-    header->StartShortCut(GlobalUI::eShortCutButton::Home);
-    game.WaitUntil("the town scene", [] { return static_cast<bool>(World::FindComponent<TownBuilder>()); });
-    GameSystem::Inst()->GlobalParam()->SetIsHomeModeStart(false);
-    Handle<TownUI> screen;
-    game.WaitUntil("the town screen's main panel", [&] {
-        screen = World::FindComponent<TownUI>();
-        return screen && screen->IsMain();
-    });
-    GameSystem::Inst()->GetLoadingUI()->Abort();
-    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+/// The town screen on its main panel, once the town mode has been entered.
+Handle<TownUI> EnterTheTownScreen(GameJourney& game) {
+    EnterTheTownMode(game);
+    const Handle<TownUI> screen = World::FindComponent<TownUI>();
+    game.WaitUntil("the town screen's main panel", [&] { return screen->IsMain(); });
     return screen;
 }
 
@@ -88,7 +74,7 @@ TEST(TownScreenJourney, TheBuildButtonOpensTheCategoriesAndCancelReturnsToTheMai
     town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
     game.StartToMenu();
     ServeASmallTown(town);
-    const Handle<TownUI> screen = EnterTheTownMode(game);
+    const Handle<TownUI> screen = EnterTheTownScreen(game);
     EXPECT_FALSE(screen->IsActive()) << "the town's objects take touches under the main panel";
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
     game.Screenshot("town/screen");
@@ -125,7 +111,7 @@ TEST(TownScreenJourney, ATappedFacilityOpensItsSelectWindowAndAnotherTapClosesIt
     town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
     game.StartToMenu();
     ServeASmallTown(town);
-    const Handle<TownUI> screen = EnterTheTownMode(game);
+    const Handle<TownUI> screen = EnterTheTownScreen(game);
     const Handle<TownBuilder> builder = World::FindComponent<TownBuilder>();
     using namespace TownUtility;
     const auto node = builder->GetBuildTree()->GetBuildPointTreeNode(MakeBuildPointID(1, 2));

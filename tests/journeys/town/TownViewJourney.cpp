@@ -5,6 +5,7 @@
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
 #include "support/ServedTown.h"
+#include "support/TownJourney.h"
 #include "support/WorldTest.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
@@ -71,32 +72,6 @@ void ServeTheTown(ServedTown& served, const std::vector<Placed>& placed) {
         layout.AddBuildObjectData(entry);
     }
     served.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
-}
-
-/// The one step that is not a tap: the header's Home shortcut enters the town scene, in its town mode as the home
-/// screen's way to the town would. The home screen is not in the game yet: the scene's first state waits for it under
-/// the loading screen, which is taken away once the town stands and the town screen has played in.
-Handle<TownBuilder> EnterTheTownMode(GameJourney& game) {
-    // The player has been through the town's tutorial, which holds the camera still.
-    for (const auto tips : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002, eTutorialTipsListDB::Town_003,
-                            eTutorialTipsListDB::Town_004}) {
-        game.Root().TutorialMng()->AddOccurredTipsID(tips);
-    }
-    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
-    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
-    header->StartShortCut(GlobalUI::eShortCutButton::Home);
-    Handle<TownBuilder> builder;
-    game.WaitUntil("the town scene", [&] { return static_cast<bool>(builder = World::FindComponent<TownBuilder>()); });
-    GameSystem::Inst()->GlobalParam()->SetIsHomeModeStart(false);
-    game.WaitUntil("the town to stand", [&] { return builder->Mode() == TownBuilder::eMode::Main; });
-    GameSystem::Inst()->GetLoadingUI()->Abort();
-    game.WaitUntilTouchable("Town_TownUI/Main/Build");
-    return builder;
-}
-
-Handle<ITownObjectHandler> HandlerAt(const TownBuilder& builder, int point) {
-    const auto node = builder.GetBuildTree()->GetBuildPointTreeNode(point);
-    return node && node->m_Pakage ? node->m_Pakage->GetHandle() : Handle<ITownObjectHandler>();
 }
 
 } // namespace

@@ -1,8 +1,14 @@
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
 #include "support/ServedGame.h"
 #include "support/WorldTest.h"
 #include "system/TutorialManager.h"
+#include "town/TownUtility.h"
+#include "town/UserTownData.h"
 #include "town/scene/TownMain.h"
 #include "town/scene/TownState.h"
+#include "town/scene/TownState_Home.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 namespace {
@@ -75,7 +81,6 @@ TEST_F(TownScene, ItemsAndAPlainCharacterPopUpLeaveNothingButTheDueLookForUnlock
 }
 
 TEST_F(TownScene, AMoveDecisionKeepsBothPointsAndTheObjectAtTheTarget) {
-    const CapturedLog log;
     const auto move = MakeRef<TownComMoveDecision>();
     move->m_BaseBuildPoint = 0x40000001;
     move->m_TargetBuildPoint = 0x40000002;
@@ -86,7 +91,9 @@ TEST_F(TownScene, AMoveDecisionKeepsBothPointsAndTheObjectAtTheTarget) {
     EXPECT_EQ(main->MoveTargetBuildPoint(), 0x40000002);
     EXPECT_EQ(main->MoveTargetManageID(), 77);
     EXPECT_EQ(main->Step(), eStep::MovePointDecide);
-    EXPECT_TRUE(log.Has("facility operations")) << "the question belongs to the facility operations";
+    const auto& asked = game.CmnMsgWindow()->WindowList();
+    ASSERT_FALSE(asked.empty()) << "the move is asked first";
+    EXPECT_EQ(asked.back().m_TitleText, game.DbMng()->GetTextCommon(eText_CommonDB::TownBuildMoveTitle));
 }
 
 TEST_F(TownScene, AWayOutEntersTransitBeforeTheTransitIsStored) {
@@ -141,6 +148,18 @@ TEST(TownState_Main, EachTransitLeavesForItsScene) {
     }
 }
 
+TEST(TownState_Home, ThePlayersInformationIsInTheMenuAndAContentRoomIsNotEnteredFromHome) {
+    using enum eTransit;
+    const std::vector<std::pair<eTransit, eSceneID>> cases = {
+        {Quest, eSceneID::Quest},  {Edit, eSceneID::Edit},         {Present, eSceneID::Present},
+        {UserInfo, eSceneID::Menu}, {ContentRoom, eSceneID::None}, {Town, eSceneID::None},
+        {Home, eSceneID::None},
+    };
+    for (const auto& [transit, scene] : cases) {
+        EXPECT_EQ(TownState_Home::SceneOfTransit(transit), scene) << ToInt(transit);
+    }
+}
+
 TEST_F(TownScene, TheBackButtonEndsTheTownModeAndGoesHome) {
     TownState_Main state(*main);
     state.OnStateEnter();
@@ -167,4 +186,48 @@ TEST_F(TownScene, AWayToAnotherSceneEndsTheModeAndNamesTheScene) {
 TEST_F(TownScene, TheProduceMessageHasALineAnItemAndNoneAfterTheLast) {
     EXPECT_EQ(TownMain::GetItemsText({{1000, 3}, {1001, 12}}), "炎のしおりx3\n炎の手帖x12");
     EXPECT_EQ(TownMain::GetItemsText({}), "");
+}
+
+TEST_F(TownScene, ABuildOnAPointThatCannotTakeItAndASaleOfAnUnknownFacilityChangeNothing) {
+    using namespace TownUtility;
+    // The bookshelf stands on the first plot of the first area.
+    player.GetUserTownData()->AddBuildObjectData(
+        MakeRef<UserTownData::BuildObjectData>(MakeBuildPointID(1, 1), 31, true, 0, 402, 0));
+    player.GetUserData()->SetGold(5000);
+    const struct {
+        int objID;
+        int point;
+        const char* why;
+    } refused[] = {
+        {1, -1, "an area with no point, as the main panel's build button leaves it"},
+        {30, MakeBuildPointID(1, 1), "a facility on a taken plot"},
+        {30, 2, "a facility on an area point"},
+        {10, MakeBuildPointID(1, 2), "the inn, which is never built"},
+    };
+    for (const auto& c : refused) {
+        main->BuildReqData() = {c.objID, c.point, -1};
+        main->ExecuteBuild();
+        EXPECT_EQ(main->Step(), eStep::Idle) << c.why;
+        EXPECT_EQ(player.GetUserData()->Gold(), 5000) << c.why;
+        EXPECT_EQ(player.GetUserTownData()->GetBuildObjectDataNum(), 1) << c.why;
+    }
+
+    const CapturedLog homeScreenLacking;
+    const int sent = Count(server.Paths());
+    main->BuildReqData() = {-1, -1, 999};
+    main->ExecuteSell();
+    WaitForAnswer();
+    EXPECT_EQ(Count(server.Paths()), sent) << "neither placed nor owned: nothing to sell";
+    EXPECT_EQ(main->Step(), eStep::Idle);
+}
+
+TEST_F(TownScene, ASpeedUpOfAFacilityWithNoTimeLeftSaysSoAndSendsNothing) {
+    const int sent = Count(server.Paths());
+    main->BuildReqData() = {-1, -1, 999};
+    main->ExecuteQuick();
+    EXPECT_EQ(main->Step(), eStep::Idle);
+    const auto& shown = game.CmnMsgWindow()->WindowList();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().m_Text, game.DbMng()->GetTextCommon(eText_CommonDB::TownBuildQuickResultErrText));
+    EXPECT_EQ(Count(server.Paths()), sent);
 }

@@ -1,0 +1,321 @@
+#include "goals/present/PresentWindow.h"
+
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
+#include "growth/EditUtility.h"
+#include "platform/ui/Text.h"
+#include "system/GameSystem.h"
+#include "system/TutorialManager.h"
+#include "system/tutorial/TutorialMessage.h"
+#include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/layout/TemplateCloner.h"
+#include "ui/framework/overlays/OverlayUIPlayerManager.h"
+#include "ui/framework/overlays/reward/RewardSetDisplayGroup.h"
+#include "ui/widgets/filter/FilterSortArgs.h"
+#include "ui/widgets/filter/UISettings.h"
+#include "ui/widgets/icons/VariableIconWithFrame.h"
+#include "ui/widgets/list/ScrollViewBase.h"
+
+FIELDS(PresentScrollItem, m_NormalObj, m_HistoryObj, m_VariableIconWithFrameCloner, m_NameText, m_DeadLineText,
+       m_DescriptText, m_CreatedText, m_ReceivedText, m_GetIcon);
+REQUIRED(PresentScrollItem, m_VariableIconWithFrameCloner, m_NameText, m_GetIcon);
+METHODS(PresentScrollItem, OnClickGetButtonCallBack);
+FIELDS(PresentWindow, m_Scroll, m_NormalObj, m_HistoryObj, m_ResultGroup, m_GetMultiButton, m_DescriptText);
+REQUIRED(PresentWindow, m_Scroll, m_NormalObj, m_HistoryObj, m_ResultGroup, m_GetMultiButton);
+METHODS(PresentWindow, OnClickGetMultiButtonCallBack, OnClickHistoryButtonCallBack, OnClickReturnButtonCallBack,
+        OnClickReloadButtonCallBack, OpenFilterWindow);
+
+namespace {
+
+using UsingType = UISettings::eUsingType_Filter;
+using Category = UISettings::eFilterCategory;
+
+const DatabaseManager& Db() {
+    return DatabaseManager::Current();
+}
+
+PresentManager& Presents() {
+    return *GameSystem::Inst()->PresentMng();
+}
+
+bool IsTutorialPresent() {
+    return GameSystem::Inst()->TutorialMng()->GetTutoarialSeq() == eTutorialSeq::SignupComplete_NextIsPresentGet;
+}
+
+std::string DateText(DateTime date) {
+    return Db().GetTextCommon(eText_CommonDB::PresentDate, date.Year(), date.Month(), date.Day(), date.Hour(),
+                              date.Minute());
+}
+
+void SetText(const Handle<Text>& text, const std::string& value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+UISettings::eFilterFlag_PresentType KindChoice(ePresentType type) {
+    using enum UISettings::eFilterFlag_PresentType;
+    switch (type) {
+    case ePresentType::Chara: return Chara;
+    case ePresentType::Weapon: return Weapon;
+    case ePresentType::Item: return Item;
+    case ePresentType::Gold: return Gold;
+    default: return Etc;
+    }
+}
+
+} // namespace
+
+// The entries
+
+PresentScrollItemData::PresentScrollItemData(const PresentData& present, bool isHistory)
+    : m_PresentMngID(present.m_MngID), m_Type(present.m_Type), m_ID(present.m_ID), m_Name(present.m_Title),
+      m_Descript(present.m_Message), m_IsExistDeadline(!present.m_IsIndefinitePeriod), m_DeadLine(present.m_Date),
+      m_ReceivedAt(present.m_ReceivedDate), m_CreatedAt(present.m_CreatedDate), m_IsHistroy(isHistory) {}
+
+// The cells
+
+void PresentScrollItem::ApplyData() {
+    ScrollItemIcon::ApplyData();
+    const Ref<PresentScrollItemData> entry = m_Data.As<PresentScrollItemData>();
+    if (!entry) {
+        return;
+    }
+    m_NameText->SetText(entry->m_Name);
+    SetText(m_DescriptText, entry->m_Descript);
+    SetText(m_DeadLineText, entry->m_IsExistDeadline ? DateText(entry->m_DeadLine)
+                                                     : Db().GetTextCommon(eText_CommonDB::PresentNoExistDeadLine));
+    SetText(m_CreatedText, DateText(entry->m_CreatedAt));
+    SetText(m_ReceivedText, DateText(entry->m_ReceivedAt));
+    if (m_HistoryObj) {
+        m_HistoryObj->SetActive(entry->m_IsHistroy);
+    }
+    if (m_NormalObj) {
+        m_NormalObj->SetActive(!entry->m_IsHistroy);
+    }
+    const Handle<VariableIconWithFrame> icon = m_VariableIconWithFrameCloner->GetInst<VariableIconWithFrame>();
+    switch (entry->m_Type) {
+    case ePresentType::Chara:
+    case ePresentType::Item:
+    case ePresentType::Weapon:
+    case ePresentType::TownFacility:
+    case ePresentType::RoomObject:
+    case ePresentType::MasterOrb:
+    case ePresentType::MRLPoint:
+    case ePresentType::Gold:
+    case ePresentType::UnlimitedGem:
+    case ePresentType::LimitedGem: icon->ApplyPresent(entry->m_Type, entry->m_ID); break;
+    default:
+        // A reused cell would go on showing the icon of the present it showed before.
+        icon->DestroyAllIcon();
+        break;
+    }
+}
+
+void PresentScrollItem::SetEnableGet(bool flag) {
+    m_GetIcon->GetNode()->SetActive(flag);
+    m_IsEnableClick = flag;
+}
+
+void PresentScrollItem::OnClickGetButtonCallBack() {
+    const Ref<PresentScrollItemData> entry = m_Data.As<PresentScrollItemData>();
+    if (entry && !entry->m_IsHistroy && m_IsEnableClick) {
+        entry->ExecuteGetPresent();
+    }
+}
+
+// The window
+
+void PresentWindow::Setup() {
+    m_Scroll->Setup();
+    Refresh();
+    SetMode(eMode::Normal);
+    m_ResultGroup->OnEnd() += Bind(this, [this] { m_OnEndResultWindow(); });
+    SetText(m_DescriptText, Db().GetTextCommon(eText_CommonDB::PresentDescript, MULTIMAX));
+}
+
+void PresentWindow::Refresh() {
+    PresentManager::Presents box = Presents().GetPresentList();
+    std::ranges::stable_sort(box, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+    m_DataList.clear();
+    for (const Ref<PresentData>& present : box) {
+        m_DataList.push_back(MakeRef<PresentScrollItemData>(*present, false));
+    }
+    m_GetMultiButton->SetInteractable(!m_DataList.empty());
+    PresentManager::Presents history = Presents().GetHistoryList();
+    std::ranges::stable_sort(history, [](const auto& a, const auto& b) {
+        if (a->m_ReceivedDate != b->m_ReceivedDate) {
+            return a->m_ReceivedDate > b->m_ReceivedDate;
+        }
+        return a->m_MngID < b->m_MngID;
+    });
+    m_HistoryList.clear();
+    for (const Ref<PresentData>& present : history) {
+        m_HistoryList.push_back(MakeRef<PresentScrollItemData>(*present, true));
+    }
+    ExecuteFilter();
+    SetMode(m_Mode);
+}
+
+bool PresentWindow::Passes(const PresentScrollItemData& entry) const {
+    UISettings& settings = *GameSystem::Inst()->GetUISettings();
+    const auto deadline = entry.m_IsExistDeadline ? UISettings::eFilterFlag_DeadLine::Exist
+                                                  : UISettings::eFilterFlag_DeadLine::NoExist;
+    // Each asks the category's all choice first, and a category with no choice on admits everything.
+    return settings.GetFilterFlagWithAll(UsingType::Present, Category::DeadLine, ToInt(deadline)) &&
+           settings.GetFilterFlagWithAll(UsingType::Present, Category::PresentType, ToInt(KindChoice(entry.m_Type)));
+}
+
+void PresentWindow::ExecuteFilter() {
+    if (IsTutorialPresent()) {
+        m_FilteredDataList = m_DataList;
+        return;
+    }
+    m_FilteredDataList.clear();
+    for (const Ref<PresentScrollItemData>& entry : m_DataList) {
+        if (Passes(*entry)) {
+            m_FilteredDataList.push_back(entry);
+        }
+    }
+    m_GetMultiButton->SetInteractable(!m_FilteredDataList.empty());
+    SetMode(m_Mode);
+}
+
+void PresentWindow::SetMode(eMode mode) {
+    m_Mode = mode;
+    const bool isHistory = mode == eMode::History;
+    m_NormalObj->SetActive(!isHistory);
+    m_HistoryObj->SetActive(isHistory);
+    m_Scroll->RemoveAllData();
+    for (const Ref<PresentScrollItemData>& entry : isHistory ? m_HistoryList : m_FilteredDataList) {
+        entry->m_OnClick = Bind(this, &PresentWindow::OnClickExecuteGetCallBack);
+        m_Scroll->AddItem(entry);
+    }
+}
+
+void PresentWindow::ChangeHistoryMode() {
+    Reopen(eMode::History);
+}
+
+void PresentWindow::OnClickReturnButtonCallBack() {
+    Reopen(eMode::Normal);
+}
+
+void PresentWindow::Reopen(eMode mode) {
+    m_Mode = mode;
+    m_ReserveOpen = true;
+    Close();
+}
+
+void PresentWindow::Update() {
+    UIGroup::Update();
+    if (m_ReserveOpen && IsDonePlayOut()) {
+        m_ReserveOpen = false;
+        SetMode(m_Mode);
+        Open();
+    }
+}
+
+void PresentWindow::OpenFilterWindow() {
+    GameSystem::Inst()->OverlayUIMng()->Open(
+        eOverlaySceneID::Filter, MakeRef<FilterUIArg>(UsingType::Present, Bind(this, &PresentWindow::ExecuteFilter)));
+}
+
+// Receiving
+
+bool PresentWindow::IsAlreadyOwned(const PresentData& present) {
+    return present.m_Type == ePresentType::Chara && EditUtility::IsHaveCharaOrEvolutionChara(present.m_ID);
+}
+
+bool PresentWindow::IsSharedFamily(const PresentData& present, const PresentManager::Presents& presents) {
+    if (present.m_Type != ePresentType::Chara) {
+        return false;
+    }
+    const std::vector<int> family = EditUtility::GetCharaIDListEvolutionBeforeAfterIncluding(present.m_ID);
+    return std::ranges::any_of(presents, [&](const Ref<PresentData>& other) {
+        return other && other->m_MngID != present.m_MngID && other->m_Type == ePresentType::Chara &&
+               Contains(family, other->m_ID);
+    });
+}
+
+void PresentWindow::OnClickExecuteGetCallBack(int64_t mngID) {
+    m_ReadyGetMngIDList.clear();
+    m_ReadyGetMngID = mngID;
+    const Ref<PresentData> present = Presents().GetPresentData(mngID);
+    if (present && IsAlreadyOwned(*present)) {
+        Ask();
+        return;
+    }
+    m_OnClickExecuteGet(mngID);
+}
+
+void PresentWindow::OnClickGetMultiButtonCallBack() {
+    m_ReadyGetMngIDList.clear();
+    m_ReadyGetMngID = -1;
+    PresentManager::Presents presents;
+    for (const Ref<PresentScrollItemData>& entry : m_FilteredDataList) {
+        if (Count(m_ReadyGetMngIDList) >= MULTIMAX) {
+            break;
+        }
+        m_ReadyGetMngIDList.push_back(entry->m_PresentMngID);
+        presents.push_back(Presents().GetPresentData(entry->m_PresentMngID));
+    }
+    const bool isAsked = std::ranges::any_of(presents, [&](const Ref<PresentData>& present) {
+        return present && (IsAlreadyOwned(*present) || IsSharedFamily(*present, presents));
+    });
+    if (isAsked) {
+        Ask();
+        return;
+    }
+    if (IsTutorialPresent()) {
+        GameSystem::Inst()->GetTutorialMessage()->SetEnableDark(true, 0.1f, false);
+    }
+    m_OnClickGetMultiButton(m_ReadyGetMngIDList);
+}
+
+void PresentWindow::Ask() {
+    GameSystem::Inst()->CmnMsgWindow()->Open(CommonMessageWindow::eType::YES_NO, eText_MessageDB::PresentGetTitle,
+                                             eText_MessageDB::PresentAltConfirm,
+                                             Bind(this, &PresentWindow::OnAnswerAltConfirm));
+}
+
+void PresentWindow::OnAnswerAltConfirm(int answer) {
+    if (answer == CommonMessageWindow::ANSWER_YES) {
+        if (!IsGetMulti()) {
+            m_OnClickExecuteGet(m_ReadyGetMngID);
+        } else if (!m_ReadyGetMngIDList.empty()) {
+            m_OnClickGetMultiButton(m_ReadyGetMngIDList);
+        }
+        return;
+    }
+    if (!IsGetMulti()) {
+        return;
+    }
+    PresentManager::Presents asked;
+    for (const int64_t id : m_ReadyGetMngIDList) {
+        asked.push_back(Presents().GetPresentData(id));
+    }
+    std::vector<int64_t> others;
+    for (const Ref<PresentData>& present : asked) {
+        if (present && !IsAlreadyOwned(*present) && !IsSharedFamily(*present, asked)) {
+            others.push_back(present->m_MngID);
+        }
+    }
+    m_ReadyGetMngIDList = others;
+    if (!others.empty()) {
+        m_OnClickGetMultiButton(others);
+    }
+}
+
+void PresentWindow::OpenResult(const PresentManager::Presents& gotList) {
+    std::vector<RewardSet> rewards;
+    for (const Ref<PresentData>& present : gotList) {
+        if (present->m_AltItemID != -1) {
+            rewards.push_back({ePresentType::Item, present->m_AltItemID, present->m_AltItemAmount});
+        } else {
+            rewards.push_back({present->m_Type, present->m_ID, present->m_Amount});
+        }
+    }
+    m_ResultGroup->Open(rewards);
+}

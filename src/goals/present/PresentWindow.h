@@ -1,0 +1,132 @@
+#pragma once
+
+// The PresentWindow family: the present window, its list entries (PresentScrollItemData) and its cells
+// (PresentScrollItem).
+
+#include "goals/PresentManager.h"
+#include "goals/RewardSet.h"
+#include "platform/core/Event.h"
+#include "ui/framework/UIGroup.h"
+#include "ui/widgets/list/ScrollItemIcon.h"
+
+class CustomButton;
+class RewardSetDisplayGroup;
+class ScrollViewBase;
+class TemplateCloner;
+class Text;
+
+/// A present of the box or of the history, as the list shows it.
+class PresentScrollItemData : public ScrollItemData {
+public:
+    PresentScrollItemData(const PresentData& present, bool isHistory);
+
+    /// Raises the click callback with the present's id.
+    void ExecuteGetPresent() { m_OnClick(m_PresentMngID); }
+
+    int64_t m_PresentMngID = -1;
+    ePresentType m_Type = ePresentType::None;
+    int m_ID = -1;
+    std::string m_Name;
+    std::string m_Descript;
+    bool m_IsExistDeadline = false;
+    DateTime m_DeadLine;
+    DateTime m_ReceivedAt;
+    DateTime m_CreatedAt;
+    bool m_IsHistroy = false;
+    Callback<int64_t> m_OnClick;
+};
+
+/// A present's cell: its icon, name, message and dates, and in the box its receive button.
+class PresentScrollItem : public ScrollItemIcon {
+    COMPONENT(PresentScrollItem, ScrollItemIcon);
+
+public:
+    void ApplyData() override;
+    /// Shows the receive button and lets it be pressed.
+    void SetEnableGet(bool flag);
+    void OnClickGetButtonCallBack();
+
+private:
+    Handle<Node> m_NormalObj;
+    Handle<Node> m_HistoryObj;
+    Handle<TemplateCloner> m_VariableIconWithFrameCloner;
+    Handle<Text> m_NameText;
+    Handle<Text> m_DeadLineText;
+    Handle<Text> m_DescriptText;
+    Handle<Text> m_CreatedText;
+    Handle<Text> m_ReceivedText;
+    Handle<CustomButton> m_GetIcon;
+};
+
+/// The panel of the present screen: the box, filtered, or the history; it asks before owned characters come in
+/// again, and shows what a receipt of many granted.
+class PresentWindow : public UIGroup {
+    COMPONENT(PresentWindow, UIGroup);
+
+public:
+    /// The most presents that one receipt takes.
+    static constexpr int MULTIMAX = 99;
+
+    enum class eMode { Normal, History };
+
+    void Setup();
+    /// Reads the box and the history afresh.
+    void Refresh();
+    void SetMode(eMode mode);
+    eMode Mode() const { return m_Mode; }
+    void ChangeHistoryMode();
+    void ExecuteFilter();
+    void OpenResult(const PresentManager::Presents& gotList);
+    bool IsGetMulti() const { return m_ReadyGetMngID == -1; }
+    const Handle<CustomButton>& GetMultiButton() const { return m_GetMultiButton; }
+    /// What the list shows now, in order.
+    const std::vector<Ref<PresentScrollItemData>>& FilteredList() const { return m_FilteredDataList; }
+    const std::vector<Ref<PresentScrollItemData>>& HistoryList() const { return m_HistoryList; }
+    const Handle<ScrollViewBase>& Scroll() const { return m_Scroll; }
+
+    void OnClickExecuteGetCallBack(int64_t mngID);
+    void OnClickGetMultiButtonCallBack();
+    void OnClickHistoryButtonCallBack() { m_OnClickHistoryButton(); }
+    void OnClickReturnButtonCallBack();
+    void OnClickReloadButtonCallBack() { m_OnClickReloadButton(); }
+    void OpenFilterWindow();
+
+    Event<int64_t>& OnClickExecuteGet() { return m_OnClickExecuteGet; }
+    Event<std::vector<int64_t>>& OnClickGetMultiButton() { return m_OnClickGetMultiButton; }
+    Event<>& OnEndResultWindow() { return m_OnEndResultWindow; }
+    Event<>& OnClickHistoryButton() { return m_OnClickHistoryButton; }
+    Event<>& OnClickReloadButton() { return m_OnClickReloadButton; }
+
+    /// A character present of a character that the player has, in one form or another.
+    static bool IsAlreadyOwned(const PresentData& present);
+    /// A character present of the same family as another character present among `presents`.
+    static bool IsSharedFamily(const PresentData& present, const PresentManager::Presents& presents);
+
+protected:
+    void Update() override;
+
+private:
+    void Reopen(eMode mode);
+    void Ask();
+    void OnAnswerAltConfirm(int answer);
+    bool Passes(const PresentScrollItemData& entry) const;
+
+    Handle<ScrollViewBase> m_Scroll;
+    Handle<Node> m_NormalObj;
+    Handle<Node> m_HistoryObj;
+    Handle<RewardSetDisplayGroup> m_ResultGroup;
+    Handle<CustomButton> m_GetMultiButton;
+    Handle<Text> m_DescriptText;
+    eMode m_Mode = eMode::Normal;
+    bool m_ReserveOpen = false;
+    std::vector<Ref<PresentScrollItemData>> m_DataList;
+    std::vector<Ref<PresentScrollItemData>> m_FilteredDataList;
+    std::vector<Ref<PresentScrollItemData>> m_HistoryList;
+    int64_t m_ReadyGetMngID = -1;
+    std::vector<int64_t> m_ReadyGetMngIDList;
+    Event<int64_t> m_OnClickExecuteGet;
+    Event<std::vector<int64_t>> m_OnClickGetMultiButton;
+    Event<> m_OnEndResultWindow;
+    Event<> m_OnClickHistoryButton;
+    Event<> m_OnClickReloadButton;
+};

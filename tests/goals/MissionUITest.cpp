@@ -1,0 +1,48 @@
+#include "goals/mission/MissionUI.h"
+
+namespace {
+
+using enum eMissionState;
+
+struct SortCase {
+    const char* what;
+    IMissionUIData first;
+    IMissionUIData second;
+};
+
+IMissionUIData Entry(eMissionState state, int priority = 0, int64_t id = 0, int sortedIdx = 0, bool received = false) {
+    IMissionUIData entry;
+    entry.m_State = state;
+    entry.m_uiPriority = priority;
+    entry.m_DatabaseID = id;
+    entry.m_SortedIdx = sortedIdx;
+    entry.m_Completed = received;
+    return entry;
+}
+
+TEST(MissionSort, OrdersByGroupPriorityIdAndLastPlace) {
+    const SortCase cases[] = {
+        {"a waiting reward before one under way", Entry(PreComp, 9), Entry(Non, 1)},
+        {"a reward received here stays with the waiting", Entry(Comp, 1, 1, 0, true), Entry(PrePop, 2)},
+        {"under way before received earlier", Entry(Non, 9), Entry(Comp, 1)},
+        {"then by priority", Entry(Non, 1, 9), Entry(Non, 2, 1)},
+        {"then by mission", Entry(Non, 1, 1, 5), Entry(Non, 1, 2, 0)},
+        {"then by the last place", Entry(Non, 1, 1, 0), Entry(Non, 1, 1, 1)},
+    };
+    for (const SortCase& c : cases) {
+        EXPECT_LT(MissionScroll::SortCompare(c.first, c.second), 0) << c.what;
+        EXPECT_GT(MissionScroll::SortCompare(c.second, c.first), 0) << c.what;
+    }
+    EXPECT_EQ(MissionScroll::SortCompare(Entry(Non, 1, 1, 2), Entry(Non, 1, 1, 2)), 0);
+}
+
+TEST(MissionTimes, SplitsTicksIntoDaysOrTotalHours) {
+    const int64_t ticks = ((2 * 24 + 3) * 3600 + 4 * 60 + 5) * 10'000'000LL;
+    int64_t days = 0, hours = 0, minutes = 0, seconds = 0;
+    MissionScroll::GetTimeTickToTimes(days, hours, minutes, seconds, ticks);
+    EXPECT_EQ(std::tie(days, hours, minutes, seconds), std::make_tuple(2, 3, 4, 5));
+    MissionScrollItem::GetTimeTickToTimes(hours, minutes, seconds, ticks);
+    EXPECT_EQ(std::tie(hours, minutes, seconds), std::make_tuple(51, 4, 5));
+}
+
+} // namespace

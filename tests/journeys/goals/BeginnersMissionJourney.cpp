@@ -1,0 +1,110 @@
+#include "data/player/UserDataManager.h"
+#include "goals/mission/MissionManager.h"
+#include "goals/mission/PanelMissionUI.h"
+#include "platform/core/Json.h"
+#include "support/GameJourney.h"
+#include "system/scene/GameStateMain.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/overlays/GlobalUI.h"
+
+namespace {
+
+using enum eMissionState;
+
+constexpr const char* GET_ALL = "player/mission/get_all";
+constexpr const char* COMPLETE = "player/mission/complete";
+
+/// Starter missions in the server's order: one received, one under way with four rewards and a destination, and one
+/// whose reward waits.
+constexpr const char* LOG = R"({"missionLogs": [
+    {"managedMissionId": 11, "missionID": 901, "rate": 1, "rateMax": 1, "state": 3, "category": 5,
+     "targetMessage": "宿に名前をつけよう", "reward": [{"RewardType": 1, "RewardNo": 0, "RewardNum": 500}]},
+    {"managedMissionId": 12, "missionID": 902, "rate": 1, "rateMax": 3, "category": 5, "transitScene": 1,
+     "targetMessage": "クエストを3回クリアしよう",
+     "reward": [{"RewardType": 1, "RewardNo": 0, "RewardNum": 1000}, {"RewardType": 2, "RewardNo": 1000, "RewardNum": 3},
+                {"RewardType": 6, "RewardNo": 0, "RewardNum": 30}, {"RewardType": 3, "RewardNo": 0, "RewardNum": 10}]},
+    {"managedMissionId": 13, "missionID": 903, "rate": 2, "rateMax": 2, "category": 5,
+     "targetMessage": "なかまを2人迎えよう", "reward": [{"RewardType": 6, "RewardNo": 0, "RewardNum": 50}]}]})";
+
+class BeginnersMissionJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        game.StartToMenu();
+        game.Server().Answer(GET_ALL, LOG);
+        game.Server().Answer(COMPLETE, R"({"presents": []})");
+        UserDataManager::Current().GetUserData()->SetID(1);
+        missions().Prepare();
+        game.WaitUntil("the log", [&] { return missions().IsDonePrepare(); });
+    }
+
+    static MissionManager& missions() { return *GameSystem::Inst()->MissionMng(); }
+
+    /// The one step that is not a tap: the home screen, which copies the panel into itself and opens it, is not
+    /// there yet.
+    PanelMissionUI& Open() {
+        EXPECT_TRUE(missions().CheckBeginnersMissionExist());
+        const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+        game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+        missions().LoadBeginnersMissionUITemplate();
+        game.WaitUntil("the template", [&] { return missions().IsLoadedBeginnersMissionUITemplate(); });
+        const Handle<Node> copy = Instantiate(missions().GetBeginnersMissionUITemplate(), Node::FindInWorld("Menu_MenuTopUI"));
+        copy->SetActive(true);
+        panel = copy->GetComponent<PanelMissionUI>();
+        panel->SetUp({});
+        game.WaitUntil("the navigator", [&] { return panel->isReady(); });
+        panel->Open();
+        game.WaitUntil("the missions", [&] { return panel->localState() == PanelMissionUI::eLocalState::Idle; });
+        return *panel;
+    }
+
+    std::vector<std::pair<int, eMissionState>> Listed() const {
+        std::vector<std::pair<int, eMissionState>> listed;
+        for (const Handle<MissionScrollItemPanel>& mission : panel->Panels().Values()) {
+            listed.emplace_back(mission->panelIndex(), mission->missionUIData()->m_State);
+        }
+        return listed;
+    }
+
+    GameJourney game;
+    Handle<PanelMissionUI> panel;
+};
+
+TEST_F(BeginnersMissionJourney, WaitingRewardsComeFirstAndAreReceivedTogether) {
+    Open();
+    EXPECT_EQ(Listed(), (std::vector<std::pair<int, eMissionState>>{{3, PreComp}, {2, Non}, {1, Comp}}));
+    EXPECT_TRUE(game.Shows("Mission/PreComp/Tag")) << "a reward that waits is marked";
+    EXPECT_TRUE(game.Get<CustomButton>("PanelMissionUITemplate/ReceiveAll")->Interactable());
+    EXPECT_FALSE(game.Get<CustomButton>("PanelMissionUITemplate/Challenge")->Interactable()) << "nothing viewed yet";
+
+    game.Tap(ByText("クエストを3回クリアしよう"));
+    EXPECT_EQ(panel->SelectedMngId(), 12);
+    EXPECT_TRUE(game.Shows("Rewards/Reward2/Amount/Text")) << "the first three of four rewards";
+    EXPECT_EQ(game.TextOf("Rewards/Reward1/Amount/Text"), "3");
+    EXPECT_TRUE(game.Get<CustomButton>("PanelMissionUITemplate/Challenge")->Interactable()) << "it leads to the quests";
+    game.RunSeconds(1);
+    game.Screenshot("goals/beginners-missions");
+
+    game.Tap("PanelMissionUITemplate/ReceiveAll");
+    game.WaitUntil("the receipt", [&] { return game.Server().CountOf(COMPLETE) == 1; });
+    EXPECT_EQ(Json::Write(game.Server().Last(COMPLETE)), R"({"managedMissionId":13})");
+    game.WaitUntil("the panel to settle", [&] { return panel->localState() == PanelMissionUI::eLocalState::Idle; });
+    EXPECT_FALSE(game.Get<CustomButton>("PanelMissionUITemplate/ReceiveAll")->Interactable()) << "nothing is left";
+    EXPECT_TRUE(game.Root().GetGlobalUI()->GetInteractable());
+
+    game.Tap("Header/Back");
+    game.WaitUntil("the panel to close", [&] { return panel->localState() == PanelMissionUI::eLocalState::Closed; });
+    EXPECT_TRUE(panel->Panels().Keys().empty());
+}
+
+TEST_F(BeginnersMissionJourney, ARefusedReceiptUnlocksTheHeaderAndFetchesTheLogAgain) {
+    Open();
+    game.Server().RefuseOnce(COMPLETE, WWWTypes::ResultCode::ITEM_IS_SHORT);
+    const int fetches = game.Server().CountOf(GET_ALL);
+    game.Tap(ByText("なかまを2人迎えよう"));
+    game.WaitUntil("the receipt", [&] { return game.Server().CountOf(COMPLETE) == 1; });
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("通信エラー"));
+    game.WaitUntil("the log again", [&] { return game.Server().CountOf(GET_ALL) == fetches + 1; });
+    game.WaitUntil("the header", [&] { return game.Root().GetGlobalUI()->GetInteractable(); });
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+#include "data/player/UserDataManager.h"
+#include "goals/present/PresentWindow.h"
+#include "platform/core/Json.h"
+#include "platform/ui/Image.h"
+#include "support/Belongings.h"
+#include "support/GameJourney.h"
+#include "system/GameSystem.h"
+#include "ui/framework/CustomButton.h"
+#include "system/TutorialManager.h"
+#include "ui/framework/overlays/GlobalUI.h"
+#include "ui/widgets/list/ScrollViewBase.h"
+
+namespace {
+
+using enum ePresentType;
+
+constexpr const char* GET_ALL = "player/present/get_all";
+constexpr const char* GET = "player/present/get";
+constexpr const char* RECEIVED = "player/present/get_received";
+constexpr const char* SCREEN = "Present_PresentUI";
+constexpr int KOHARU = 10000, PAPER_KNIFE = 2000, BOOKMARK = 1000;
+
+struct Gift {
+    int64_t id;
+    ePresentType type;
+    int objectID = 0;
+    int amount = 1;
+    /// Hours before the present's arrival of noon, 1 May.
+    int age = 0;
+    const char* options = "";
+    bool isIndefinite = false;
+};
+
+/// The present box as the server keeps it: a receipt moves what was asked for into the history.
+class PresentServer {
+public:
+    PresentServer(ScriptedServer& server, std::vector<Gift> box) : m_Box(std::move(box)) {
+        server.Serve(GET_ALL, [this](const Value&) { return R"({"presents": [)" + Join(m_Box) + "]}"; });
+        server.Serve(RECEIVED, [this](const Value&) { return R"({"received": [)" + Join(m_History) + "]}"; });
+        server.Serve(GET, [this](const Value& sent) { return Receive(sent["managedPresentId"].AsString()); });
+    }
+
+private:
+    static std::string Json(const Gift& gift) {
+        const DateTime created = DateTime(2024, 5, 1, 12) - TimeSpan::FromHours(gift.age);
+        return fmt::format(R"({{"managedPresentId": {}, "type": {}, "objectId": {}, "amount": {}, "title": "{}",
+            "message": "いつもありがとう", "createdAt": "{}", "deadlineAt": "2024-06-01 04:00", "receivedAt": "2024-05-01 12:00",
+            "options": "{}", "deadlineFlag": {}}})",
+                           gift.id, ToInt(gift.type), gift.objectID, gift.amount, "おくりもの" + std::to_string(gift.id),
+                           FormatDate(created), gift.options, gift.isIndefinite);
+    }
+    static std::string FormatDate(DateTime date) {
+        return fmt::format("{}-{:02}-{:02} {:02}:00", date.Year(), date.Month(), date.Day(), date.Hour());
+    }
+    static std::string Join(const std::vector<Gift>& gifts) {
+        std::vector<std::string> records;
+        std::ranges::transform(gifts, std::back_inserter(records), &PresentServer::Json);
+        return Strings::Join(records, ",");
+    }
+    std::string Receive(const std::string& ids) {
+        std::vector<Gift> received;
+        for (const std::string& id : Strings::Split(ids, ',')) {
+            const auto gift = std::ranges::find(m_Box, std::stoll(id), &Gift::id);
+            received.push_back(*gift);
+            m_History.insert(m_History.begin(), *gift);
+            m_Box.erase(gift);
+        }
+        return R"({"received": [)" + Join(received) + "]" + m_Extra + "}";
+    }
+
+public:
+    /// More of the receipt's answer, after a comma.
+    void AnswerAlso(const std::string& fields) { m_Extra = ", " + fields; }
+
+private:
+
+    std::vector<Gift> m_Box;
+    std::vector<Gift> m_History;
+    std::string m_Extra;
+};
+
+class PresentJourney : public testing::Test {
+protected:
+    /// From the menu by the header's present shortcut.
+    void Open(std::vector<Gift> box) {
+        server.emplace(game.Server(), std::move(box));
+        const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+        game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+        // The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
+        header->StartShortCut(GlobalUI::eShortCutButton::Present);
+        game.WaitForScene("Present");
+        game.WaitFor(std::string(SCREEN) + "/GetAll");
+    }
+
+    PresentWindow& Window() { return *Node::FindInWorld(SCREEN)->GetComponentInChildren<PresentWindow>(); }
+
+    std::vector<int64_t> Listed() {
+        std::vector<int64_t> ids;
+        for (const auto& entry : Window().Mode() == PresentWindow::eMode::History ? Window().HistoryList()
+                                                                                     : Window().FilteredList()) {
+            ids.push_back(entry->m_PresentMngID);
+        }
+        return ids;
+    }
+
+    GameJourney game;
+    std::optional<PresentServer> server;
+};
+
+TEST_F(PresentJourney, ReceivesOneThenAllWithTheirResult) {
+    game.StartToMenu();
+    Open({{1, Gold, 0, 1500, 3}, {2, Item, BOOKMARK, 5, 1}, {3, UnlimitedGem, 0, 50, 2}});
+    EXPECT_EQ(Listed(), (std::vector<int64_t>{2, 3, 1})) << "the newest first";
+    EXPECT_EQ(game.TextOf("Present_PresentUI/Descript"), "一度に99件まで受け取れます。");
+    game.RunSeconds(1);
+    game.Screenshot("goals/presents");
+
+    game.Tap("List/Cell/Get[0]");
+    game.WaitUntil("the receipt", [&] { return game.Server().CountOf(GET) == 1; });
+    EXPECT_EQ(game.Server().Last(GET)["managedPresentId"], "2");
+    game.WaitUntil("the box to lose it", [&] { return Listed() == std::vector<int64_t>{3, 1}; });
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Shows("ResultWindow/Result")) << "a single present shows no result";
+    EXPECT_EQ(UserDataManager::Current().NoticePresentCount(), 2);
+
+    game.Tap(std::string(SCREEN) + "/GetAll");
+    game.WaitFor("ResultWindow/Result");
+    EXPECT_EQ(game.Server().Last(GET)["managedPresentId"], "3,1");
+    EXPECT_THAT(game.TextOf("ResultWindow/Result"), testing::HasSubstr("1,500"));
+    game.RunSeconds(1);
+    game.Screenshot("goals/presents-received");
+    game.Tap("ResultWindow/FooterLesser");
+    game.WaitUntilGone("ResultWindow/Result");
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_FALSE(Window().GetMultiButton()->Interactable()) << "nothing left to receive";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PresentJourney, AsksAboutAnOwnedCharacterAndTellsWhatCouldNotCome) {
+    game.StartToMenu();
+    UserDataManager& player = UserDataManager::Current();
+    GiveChara(900, KOHARU);
+    player.GetUserData()->SetWeaponLimit(Count(player.UserWeaponDatas()));
+    Open({{1, Chara, KOHARU, 1, 1}, {2, Weapon, PAPER_KNIFE, 1, 2}, {3, Gold, 0, 100, 3}});
+
+    game.Tap(std::string(SCREEN) + "/GetAll");
+    EXPECT_THAT(game.AnswerMessage("No"), testing::HasSubstr("すでにいるなかま"));
+    game.WaitUntil("the receipt", [&] { return game.Server().CountOf(GET) == 1; });
+    EXPECT_EQ(game.Server().Last(GET)["managedPresentId"], "3") << "neither the character nor the weapon beyond the limit";
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("おまもりの羽ペン"));
+    game.WaitFor("ResultWindow/Result");
+    EXPECT_EQ(Listed(), (std::vector<int64_t>{1, 2}));
+}
+
+TEST_F(PresentJourney, ShowsTheHistoryAndReloadsOnlyAfterAWait) {
+    game.StartToMenu();
+    Open({{1, Gold, 0, 100, 1}, {2, Achievement, 0, 1, 2}});
+    game.Tap("List/Cell/Get[0]");
+    game.WaitUntil("the box to lose it", [&] { return Listed() == std::vector<int64_t>{2}; });
+    const Handle<ScrollItemIcon> first = Window().Scroll()->GetItemInst(0);
+    ASSERT_EQ(first->GetItemData().As<PresentScrollItemData>()->m_PresentMngID, 2);
+    EXPECT_FALSE(first->GetNode()->Find("Icon")->GetComponentInChildren<Image>())
+        << "the cell that showed the gold shows no icon for a kind that has none";
+
+    game.Tap("Present_PresentUI/History");
+    game.WaitUntilTouchable("Present_PresentUI/Return");
+    EXPECT_EQ(Listed(), std::vector<int64_t>{1});
+    EXPECT_FALSE(game.Shows("List/Cell/Get")) << "what was received cannot be received again";
+    game.Tap("Present_PresentUI/Return");
+    game.WaitUntilTouchable("List/Cell/Get");
+
+    game.Tap("Present_PresentUI/Reload");
+    game.WaitUntil("the box", [&] { return game.Server().CountOf(GET_ALL) == 2; });
+    game.Tap("Present_PresentUI/Reload");
+    EXPECT_THAT(game.AnswerMessage(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(game.Server().CountOf(GET_ALL), 2) << "a second reload within the wait sends nothing";
+    game.RunSeconds(3);
+    game.Tap("Present_PresentUI/Reload");
+    game.WaitUntil("the box once more", [&] { return game.Server().CountOf(GET_ALL) == 3; });
+}
+
+TEST_F(PresentJourney, AnExpiredPresentStartsTheSceneAgain) {
+    game.StartToMenu();
+    Open({{1, Gold, 0, 100, 1}});
+    game.Server().RefuseOnce(GET, WWWTypes::ResultCode::PRESENT_OUT_OF_PERIOD);
+    game.Tap("List/Cell/Get[0]");
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("受取期限を過ぎています。"));
+    game.WaitUntil("the box afresh", [&] { return game.Server().CountOf(GET_ALL) == 2; });
+    game.WaitUntilTouchable("List/Cell/Get");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PresentJourney, TheTutorialsFirstPresentLeadsToTheStoryBeforeTheSummon) {
+    game.StartToMenu();
+    game.Root().TutorialMng()->SetTutoarialSeq(eTutorialSeq::SignupComplete_NextIsPresentGet);
+    Open({{1, UnlimitedGem, 0, 300, 1}, {2, Gold, 0, 100, 2}});
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("はじめての召喚"));
+    EXPECT_TRUE(game.Root().GetGlobalUI()->IsHide()) << "the header stays shut";
+    EXPECT_FALSE(game.Shows("List/Cell/Get")) << "only the receive-all button takes a tap";
+    EXPECT_FALSE(game.Shows("Present_PresentUI/History"));
+
+    game.Tap(std::string(SCREEN) + "/GetAll");
+    game.WaitFor("ResultWindow/Result");
+    EXPECT_EQ(game.Server().Last(GET)["stepCode"], ToInt(eTutorialSeq::PresentGot_NextIsADVGachaPrevPlay));
+    game.Tap("ResultWindow/FooterLesser");
+    game.WaitForScene("ADV");
+    game.WaitUntil("the story", [&] { return game.ShowsText("届いたプレゼント"); });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PresentJourney, AReceivedDuplicateAwakensAfterTheResult) {
+    game.StartToMenu();
+    GiveChara(900, KOHARU);
+    Open({{1, Chara, KOHARU, 1, 1}, {2, Gold, 0, 100, 2}});
+    server->AnswerAlso(R"("arousalResults": [{"characterId": 10000, "arousalLevel": 0, "duplicatedCount": 1}])");
+    game.Tap(std::string(SCREEN) + "/GetAll");
+    EXPECT_THAT(game.AnswerMessage("Yes"), testing::HasSubstr("すでにいるなかま"));
+    game.WaitFor("ResultWindow/Result");
+    EXPECT_EQ(game.Server().Last(GET)["managedPresentId"], "1,2");
+    game.Tap("ResultWindow/FooterLesser");
+
+    game.Tap("ArousalPopup/Close");
+    game.WaitUntilTouchable("Present_PresentUI/History");
+    EXPECT_FALSE(game.Shows("ArousalPopup/Close"));
+    EXPECT_TRUE(game.Root().GetGlobalUI()->IsOpen()) << "the header comes back with the screen";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PresentJourney, TheFilterKeepsThePresentsWithoutADeadline) {
+    game.StartToMenu();
+    Open({{1, Gold, 0, 100, 1}, {2, Item, BOOKMARK, 1, 2, "", true}, {3, Gold, 0, 100, 3, "", true}});
+    game.Tap("Present_PresentUI/Filter");
+    game.Tap(ByText("期限なし", "Window"));
+    game.Tap("Window/Decide");
+    game.WaitUntil("the filtered box", [&] { return Listed() == std::vector<int64_t>{2, 3}; });
+    EXPECT_EQ(game.TextOf("List/Cell/DeadLine/Value[0]"), "期限なし");
+    game.Tap(std::string(SCREEN) + "/GetAll");
+    game.WaitUntil("the receipt", [&] { return game.Server().CountOf(GET) == 1; });
+    EXPECT_EQ(game.Server().Last(GET)["managedPresentId"], "2,3") << "only what the list shows";
+}
+
+} // namespace

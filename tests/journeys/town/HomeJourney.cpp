@@ -1,0 +1,241 @@
+#include "data/player/UserDataManager.h"
+#include "data/player/UserFavoriteMemberData.h"
+#include "platform/render/Camera.h"
+#include "support/GameJourney.h"
+#include "support/ServedAccount.h"
+#include "support/ServedTown.h"
+#include "support/WorldTest.h"
+#include "system/GameGlobalParameter.h"
+#include "system/TutorialManager.h"
+#include "system/scene/SceneLoader.h"
+#include "town/TownUtility.h"
+#include "town/UserTownData.h"
+#include "town/UserTownUtil.h"
+#include "town/home/HomeCharaIllust.h"
+#include "town/home/HomeUI.h"
+#include "town/home/TownEventBanner.h"
+#include "town/scene/TownMain.h"
+#include "town/scene/TownState_Home.h"
+#include "town/ui/TownUI.h"
+#include "town/handlers/TownObjModelHandle.h"
+#include "town/world/TownBuildCommands.h"
+#include "town/world/TownBuildTree.h"
+#include "town/world/TownBuilder.h"
+#include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/info/EventBannerLoader.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// A login, and the lists of the home: no notices, one quest event and one gacha with a pick-up character.
+void ServeTheHomeAccount(ScriptedServer& server) {
+    ServeAccount(server);
+    server.Answer("information/get_all", R"({"informations": []})");
+    server.Answer("event_banner/get_all", R"({"banners": [
+        {"id": 7, "category": 1, "imgId": "festival", "startAt": "2026-05-01T00:00:00", "endAt": "2026-05-31T23:59:59"},
+        {"id": 8, "category": 2, "pickupCharacterIds": [10100], "startAt": "2026-05-01T00:00:00",
+         "endAt": "2026-05-31T23:59:59", "dispEndAt": "2026-05-20T23:59:00"}]})");
+}
+
+/// The inn and the six menu buildings.
+void ServeTheMenus(ServedTown& served) {
+    using namespace TownUtility;
+    std::vector<std::pair<int64_t, int>> placed{{100, 10}};
+    UserTownData& layout = *GameSystem::Inst()->UserDataMng()->GetUserTownData();
+    served.facilities.push_back({100, 10, 0, 1, 1, 0, 0});
+    layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(0, 10, true, 0, 100, 0));
+    for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
+        served.facilities.push_back({menu, menu, MakeMenuPointID(menu), 1, 1, 0, 0});
+        layout.AddBuildObjectData(
+            MakeRef<UserTownData::BuildObjectData>(MakeMenuPointID(menu), menu, true, 0, menu, 0));
+    }
+    served.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+}
+
+/// Two cards of the starter save among the favourites, as the profile's picker leaves them: a step that is not a tap.
+void ChooseFavourites() {
+    const UserDataManager& player = *GameSystem::Inst()->UserDataMng();
+    UserFavoriteMemberData& favourites = *player.UserFavoriteData();
+    favourites.DataClear();
+    favourites.SetDataFromManagedID(0, player.GetUserCharaDataByCharaID(10100)->MngID());
+    favourites.SetDataFromManagedID(2, player.GetUserCharaDataByCharaID(10200)->MngID());
+}
+
+/// The running banners, as the login's way through the opening movie asks for them: the one step that is not a tap.
+void FetchTheEventBanners(GameJourney& game) {
+    EventBannerLoader& banners = *game.Root().EventBannerLoad();
+    bool answered = false;
+    banners.Request_EventBanner(Unowned([&] { answered = true; }));
+    game.WaitUntil("the event banners", [&] { return answered; });
+}
+
+class HomeJourney : public testing::Test {
+protected:
+    HomeJourney() : town(game.Server()) {
+        ServeTheHomeAccount(game.Server());
+        town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    }
+
+    /// From the menu to the home, until the home screen takes taps. The header's Home shortcut is the one step that is
+    /// not a tap: the header's shortcut menu stays closed in this game.
+    Handle<HomeUI> ReachTheHome() {
+        game.StartToMenu();
+        // The player has been through the town's tutorial, which keeps the buildings from taking taps.
+        for (const auto tips : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002,
+                                eTutorialTipsListDB::Town_003, eTutorialTipsListDB::Town_004}) {
+            game.Root().TutorialMng()->AddOccurredTipsID(tips);
+        }
+        ChooseFavourites();
+        // The count that the last badge check left.
+        game.Root().UserDataMng()->SetNoticePresentCount(150);
+        ServeTheMenus(town);
+        FetchTheEventBanners(game);
+        const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+        game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+        header->StartShortCut(GlobalUI::eShortCutButton::Home);
+        Handle<HomeUI> home;
+        game.WaitUntil("the home screen", [&] {
+            home = World::FindComponent<HomeUI>();
+            return home && home->UIState() == HomeUI::eUIState::Main;
+        });
+        game.WaitUntilTouchable("Town_HomeUI/Quest");
+        return home;
+    }
+
+    const Handle<TownMain> Scene() const { return World::FindComponent<TownMain>(); }
+
+    GameJourney game;
+    ServedTown town;
+    const CapturedLog lacking;
+};
+
+TEST_F(HomeJourney, AtNightTheHomeStandsOverTheNightTown) {
+    town.clock = [] { return DateTime(2026, 5, 12, 20, 0); };
+    const Handle<HomeUI> home = ReachTheHome();
+    game.WaitUntil("her comment", [&] { return home->CharaIllust()->IsDisplay() && game.Shows("Town_HomeUI/Talk"); });
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/home-night");
+}
+
+TEST_F(HomeJourney, TheHomeShowsTheFavouriteHerCommentTheBadgesAndTheRunningBanners) {
+    const Handle<HomeUI> home = ReachTheHome();
+    const Handle<HomeCharaIllust> chara = home->CharaIllust();
+    EXPECT_EQ(chara->CharaID(), 10100) << "the first favourite";
+    game.WaitUntil("her comment", [&] { return game.Shows("Town_HomeUI/Talk"); });
+    EXPECT_FALSE(game.TextOf("Town_HomeUI/Talk/Balloon/Label").empty());
+    EXPECT_EQ(game.TextOf("Town_HomeUI/Present/Count/Label"), "+99") << "the presents that wait, capped";
+    EXPECT_FALSE(game.Shows("Town_HomeUI/Mission/Count/Label")) << "no mission waits";
+    EXPECT_FALSE(game.Shows("Town_HomeUI/Beginners")) << "no beginners' missions wait";
+    EXPECT_TRUE(game.Shows("Town_HomeUI/UserInfo"));
+    EXPECT_TRUE(game.Shows("Town_HomeUI/QuestBanner/Banner"));
+    EXPECT_EQ(home->GetEventID(), 7);
+    game.WaitUntil("the pick-up banner", [&] { return game.Shows("Town_HomeUI/GachaBanner/Banner/PickUp"); });
+    EXPECT_EQ(game.TextOf("Town_HomeUI/GachaBanner/Banner/Until"), "05/20 23:59");
+    game.WaitUntil("her comment to settle", [&] { return home->CharaIllust()->IsDisplay() && game.CanTouch("Town_HomeUI/Quest"); });
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/home");
+
+    // A swipe to the right brings the next favourite, who has her own comment.
+    game.Drag("Town_HomeUI/Chara", {240, 0});
+    game.WaitUntil("the next favourite", [&] { return chara->CharaID() == 10200 && chara->IsDisplay(); });
+    game.WaitUntil("her comment", [&] { return game.Shows("Town_HomeUI/Talk"); });
+    EXPECT_TRUE(lacking.Has("pop-ups of the home mode"));
+}
+
+TEST_F(HomeJourney, TheBackKeyAsksToQuitWhileTheBackButtonGoesToTheTownAndTheTownsBackButtonReturnsHome) {
+    const Handle<HomeUI> home = ReachTheHome();
+    game.Back();
+    EXPECT_THAT(game.AnswerMessage("No"), HasSubstr("終了"));
+    EXPECT_EQ(home->UIState(), HomeUI::eUIState::Main) << "the home stays";
+
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    EXPECT_EQ(Scene()->NowMode(), TownMain::eMode::Town);
+    game.Tap("Header/Back");
+    game.WaitUntil("the home again", [&] {
+        const auto again = World::FindComponent<HomeUI>();
+        return again && again->UIState() == HomeUI::eUIState::Main;
+    });
+    game.WaitUntilTouchable("Town_HomeUI/Quest");
+    EXPECT_EQ(Scene()->NowMode(), TownMain::eMode::Home);
+}
+
+struct WayOut {
+    const char* button;
+    eSceneID scene;
+    /// The scene's first request, which the journey leaves unanswered; none for a scene that asks nothing first.
+    const char* request;
+};
+
+class HomeWaysOut : public HomeJourney, public testing::WithParamInterface<WayOut> {};
+
+TEST_P(HomeWaysOut, EachButtonStartsItsScene) {
+    const WayOut& way = GetParam();
+    ReachTheHome();
+    game.Server().SetHeld(true);
+    game.Tap(way.button);
+    game.WaitUntil("the town to leave for the scene", [&] {
+        const Handle<TownMain> town = Scene();
+        return (town && town->NextTransitSceneID() == way.scene) || SceneLoader::Inst()->GetScene(way.scene);
+    });
+    if (way.request) {
+        game.WaitUntil("the scene's first request", [&] { return game.Server().CountOf(way.request) >= 1; });
+        EXPECT_TRUE(SceneLoader::Inst()->GetScene(way.scene)) << way.button;
+    }
+}
+
+// The present scene is not in the game yet: the way there ends as the town leaves for it.
+INSTANTIATE_TEST_SUITE_P(, HomeWaysOut,
+                         testing::Values(WayOut{"Town_HomeUI/Quest", eSceneID::Quest, "player/quest/get_all"},
+                                         WayOut{"Town_HomeUI/Gacha", eSceneID::Gacha, "player/gacha/get_all"},
+                                         WayOut{"Town_HomeUI/Present", eSceneID::Present, nullptr},
+                                         WayOut{"Town_HomeUI/UserInfo", eSceneID::Menu, nullptr}));
+
+/// Where a building's touch lands on the screen.
+Vector2 OnScreen(int point) {
+    const Handle<TownBuilder> builder = World::FindComponent<TownBuilder>();
+    const auto link = builder->GetBuildTree()->GetBuildPointTreeNode(point);
+    const auto handler = link->m_Pakage->GetHandle().As<TownObjModelHandle>();
+    const Vector3 at = Camera::Main()->WorldToScreenPoint(handler->Model()->Find("Hit")->Position());
+    return {at.x, at.y};
+}
+
+struct Building {
+    /// Its build point.
+    int point;
+    eSceneID scene;
+    /// The building lies under the home screen's character: it is tapped in the town mode, and there the training
+    /// yard asks through its select window first.
+    bool fromTheTown = false;
+};
+
+class HomeBuildings : public HomeJourney, public testing::WithParamInterface<Building> {};
+
+TEST_P(HomeBuildings, ATappedMenuBuildingLeavesForItsScene) {
+    const Building& building = GetParam();
+    ReachTheHome();
+    if (building.fromTheTown) {
+        game.Tap("Header/Back");
+        game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    }
+    game.Server().SetHeld(true);
+    game.TapAt(OnScreen(building.point));
+    if (building.scene == eSceneID::Training) {
+        game.Tap("Town_TownUI/Select/Room");
+    }
+    game.WaitUntil("the town to leave for the scene", [&] {
+        const Handle<TownMain> town = Scene();
+        return (town && town->NextTransitSceneID() == building.scene) || SceneLoader::Inst()->GetScene(building.scene);
+    });
+}
+
+// The quest board, the gacha's spring and the mission box lie under the home screen's buttons, which lead to the same
+// places.
+INSTANTIATE_TEST_SUITE_P(, HomeBuildings,
+                         testing::Values(Building{0, eSceneID::Room},
+                                         Building{TownUtility::MakeMenuPointID(1204), eSceneID::Shop},
+                                         Building{TownUtility::MakeMenuPointID(1201), eSceneID::Edit, true},
+                                         Building{TownUtility::MakeMenuPointID(1203), eSceneID::Training, true}));
+
+} // namespace

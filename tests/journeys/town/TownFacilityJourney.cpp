@@ -1,0 +1,319 @@
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
+#include "data/player/UserData.h"
+#include "data/player/UserDataManager.h"
+#include "net/APIUtility.h"
+#include "net/ResultCode.h"
+#include "platform/render/Camera.h"
+#include "support/GameJourney.h"
+#include "support/ServedAccount.h"
+#include "support/ServedTown.h"
+#include "support/TownJourney.h"
+#include "support/WorldTest.h"
+#include "system/GameGlobalParameter.h"
+#include "system/GameSystem.h"
+#include "system/TutorialManager.h"
+#include "town/TownUtility.h"
+#include "town/UserTownData.h"
+#include "town/UserTownUtil.h"
+#include "town/actions/TownPartsBuildGauge.h"
+#include "town/actions/TownPartsGetItem.h"
+#include "town/actions/TownPartsPopObject.h"
+#include "town/handlers/TownObjHandleArea.h"
+#include "town/handlers/TownObjHandleBuild.h"
+#include "town/scene/TownMain.h"
+#include "town/ui/TownBufWindow.h"
+#include "town/ui/TownUI.h"
+#include "town/world/TownBuildCommands.h"
+#include "town/world/TownBuildTree.h"
+#include "town/world/TownBuilder.h"
+#include "ui/framework/UIInputBlock.h"
+#include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/LoadingUI.h"
+
+namespace {
+
+using namespace TownUtility;
+
+constexpr int INN = 10;
+constexpr int AREA = 1;
+constexpr int TRAINING_DUMMY = 30;
+constexpr int BOOKSHELF = 31;
+constexpr int MEADOW = 40;
+constexpr int BOOKMARK = 1000;
+constexpr int PRESSED_FLOWER = 1010;
+
+struct Placed {
+    int64_t id;
+    int objID;
+    int point;
+    int level = 1;
+    /// When its making began; 0 for long ago.
+    int64_t actionTime = 0;
+};
+
+/// The inn, the menus, one area with its post office, a bookshelf on the first plot and whatever else is given.
+void ServeATown(ServedTown& served, std::vector<Placed> extra = {}) {
+    std::vector<Placed> placed{
+        {100, INN, 0}, {201, AREA, 1}, {301, 100, MakeBuildContentID(1)}, {402, BOOKSHELF, MakeBuildPointID(1, 1)}};
+    for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
+        placed.push_back({menu, menu, MakeMenuPointID(menu)});
+    }
+    placed.insert(placed.end(), extra.begin(), extra.end());
+    UserTownData& layout = *GameSystem::Inst()->UserDataMng()->GetUserTownData();
+    for (const Placed& each : placed) {
+        served.facilities.push_back({each.id, each.objID, each.point, each.level, 1, each.actionTime, 0});
+        auto entry = MakeRef<UserTownData::BuildObjectData>(each.point, each.objID, true, 0, each.id, each.actionTime);
+        entry->m_Lv = each.level;
+        layout.AddBuildObjectData(entry);
+    }
+    served.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+}
+
+Vector2 OnScreen(const Handle<Node>& node) {
+    const Vector3 at = Camera::Main()->WorldToScreenPoint(node->Position());
+    return {at.x, at.y};
+}
+
+/// A tap on what stands at the point: a building's model, or an empty plot.
+void TapThePoint(GameJourney& game, const TownBuilder& builder, int point) {
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    const auto handler = HandlerAt(builder, point);
+    const auto building = handler.As<TownObjModelHandle>();
+    game.TapAt(OnScreen(building && building->Model() ? building->Model()->Find("Hit")
+                                                      : handler.As<TownObjHandleBufFree>()->HitNode()));
+}
+
+Handle<TownObjHandleBuild> BuildingAt(GameJourney& game, const TownBuilder& builder, int point) {
+    Handle<TownObjHandleBuild> building;
+    game.WaitUntil("a building on the point", [&] {
+        building = HandlerAt(builder, point).As<TownObjHandleBuild>();
+        return building && building->State() == TownObjHandleBuild::eState::Main;
+    });
+    return building;
+}
+
+class TownFacilityJourney : public testing::Test {
+protected:
+    TownFacilityJourney() {
+        ServeAccount(game.Server());
+        town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+        game.StartToMenu();
+    }
+
+    /// The home screen is not in the game yet.
+    const CapturedLog lacking;
+    GameJourney game;
+    ServedTown town{game.Server()};
+};
+
+} // namespace
+
+TEST_F(TownFacilityJourney, AFacilityBuiltOnAFreePlotStandsUnderItsScaffoldingUntilGemsFinishIt) {
+    ServeATown(town);
+    town.gems = 100;
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const int plot = MakeBuildPointID(1, 3);
+
+    TapThePoint(game, *builder, plot);
+    game.Tap("Town_TownUI/BuildTop/Buff");
+    game.WaitUntilTouchable("Town_TownUI/BuildList/Facilities/Build");
+    game.Screenshot("town/build-list");
+    game.Tap("Town_TownUI/BuildList/Facilities/Build");
+    game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+    game.Screenshot("town/build-confirm");
+    game.Tap("Town_TownUI/Confirm/Yes");
+
+    const Handle<TownObjHandleBuild> building = BuildingAt(game, *builder, plot);
+    EXPECT_EQ(building->GetObjID(), TRAINING_DUMMY) << "the first of the buff facilities";
+    ASSERT_TRUE(building->Actions().GetAction<TownPartsBuildGauge>()) << "built under its scaffolding";
+    EXPECT_TRUE(building->IsGaugeUp());
+    EXPECT_EQ(town.FacilityCount(TRAINING_DUMMY), 1) << "bought from the server";
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    game.RunSeconds(1);
+    game.Screenshot("town/under-construction");
+
+    TapThePoint(game, *builder, plot);
+    game.Tap("Town_TownUI/Select/Quick");
+    game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+    game.Tap("Town_TownUI/Confirm/Yes");
+    game.AnswerMessage("Yes");
+    EXPECT_EQ(game.AnswerMessage(), game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildQuickResultTitle) +
+                                        "\n" +
+                                        game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildQuickResultText));
+    game.WaitUntil("the scaffolding to come down",
+                   [&] { return !building->Actions().GetAction<TownPartsBuildGauge>(); });
+    EXPECT_FALSE(building->IsGaugeUp());
+    EXPECT_TRUE(UserTownUtil::GetTownBuildData(building->GetManageID())->m_IsOpen);
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}
+
+TEST_F(TownFacilityJourney, ALevelUpCostsItsGoldAndPutsTheFacilityUnderScaffoldingAgain) {
+    town.level = 5; // what the second level asks
+    ServeATown(town);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const int64_t goldBefore = game.Root().UserDataMng()->GetUserData()->Gold();
+    const int point = MakeBuildPointID(1, 1);
+
+    TapThePoint(game, *builder, point);
+    game.Tap("Town_TownUI/Select/LvUp");
+    game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+    game.Screenshot("town/levelup-confirm");
+    game.Tap("Town_TownUI/Confirm/Yes");
+
+    const Handle<TownObjHandleBuild> building = BuildingAt(game, *builder, point);
+    game.WaitUntil("the scaffolding", [&] { return building->Actions().GetAction<TownPartsBuildGauge>() != nullptr; });
+    EXPECT_TRUE(building->Actions().GetAction<TownPartsBuildGauge>()->IsBuildUpType()) << "a level-up's scaffolding";
+    EXPECT_LT(game.Root().UserDataMng()->GetUserData()->Gold(), goldBefore) << "paid at once";
+    game.WaitUntil("the level-up sent", [&] { return town.FindFacility(402)->level == 2; });
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}
+
+TEST_F(TownFacilityJourney, TappingTheBubbleOfAFacilityThatMadeSomethingCollectsItWithARisingPopUp) {
+    // The meadow has made bookmarks since long ago.
+    ServeATown(town, {{403, MEADOW, MakeBuildPointID(1, 3), 1, 1}});
+    town.itemOfDrop = {{3, BOOKMARK}, {4, PRESSED_FLOWER}};
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const Handle<TownObjHandleBuild> meadow = BuildingAt(game, *builder, MakeBuildPointID(1, 3));
+    game.WaitUntil("its bubble", [&] { return static_cast<bool>(meadow->ItemPop()); });
+    ASSERT_TRUE(meadow->ItemPop()->PopIcon(TownPartsPopObject::eIcon::Item)->IsActiveInHierarchy() ||
+                meadow->ItemPop()->PopIcon(TownPartsPopObject::eIcon::ItemMax)->IsActiveInHierarchy());
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/item-bubble");
+
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(meadow->ItemPop()->GetNode()->Find("Hit")));
+    Ref<TownPartsGetItem> popup;
+    game.WaitUntil("the pop-up of what was collected", [&] {
+        popup = meadow->Actions().GetAction<TownPartsGetItem>();
+        return popup && popup->Step() >= 4;
+    });
+    EXPECT_FALSE(meadow->IsItemUp()) << "collected";
+    EXPECT_FALSE(popup->Numbers().empty()) << "with its amount";
+    game.Screenshot("town/item-popup");
+    game.WaitUntil("the pop-up to rise and go", [&] { return !meadow->Actions().GetAction<TownPartsGetItem>(); });
+    EXPECT_FALSE(game.CanTouch("Town_TownUI/Select/Info")) << "a collecting tap opens no window";
+}
+
+TEST_F(TownFacilityJourney, AFacilityMovesToTheFreePlotThatThePlayerPicks) {
+    ServeATown(town);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const int from = MakeBuildPointID(1, 1);
+    const int to = MakeBuildPointID(1, 4);
+
+    // Asked and answered no, the town stops picking: a tap on a plot then asks what to build there.
+    TapThePoint(game, *builder, from);
+    game.Tap("Town_TownUI/Select/Move");
+    game.WaitUntilTouchable("Town_TownUI/BuildPoint/Cancel");
+    TapThePoint(game, *builder, to);
+    game.AnswerMessage("No");
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    EXPECT_EQ(builder->Mode(), TownBuilder::eMode::Main);
+    TapThePoint(game, *builder, to);
+    game.WaitUntilTouchable("Town_TownUI/BuildTop/Buff");
+    game.Back();
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+
+    TapThePoint(game, *builder, from);
+    game.Tap("Town_TownUI/Select/Move");
+    game.WaitUntilTouchable("Town_TownUI/BuildPoint/Cancel");
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/move-pick");
+    TapThePoint(game, *builder, to);
+    EXPECT_TRUE(
+        game.AnswerMessage("Yes").starts_with(game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildMoveTitle)));
+
+    const Handle<TownObjHandleBuild> moved = BuildingAt(game, *builder, to);
+    EXPECT_EQ(moved->GetManageID(), 402);
+    game.WaitUntil("the plot it left to be empty",
+                   [&] { return static_cast<bool>(HandlerAt(*builder, from).As<TownObjHandleBufFree>()); });
+    game.WaitUntil("the move sent", [&] { return town.FindFacility(402)->point == to; });
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}
+
+TEST_F(TownFacilityJourney, TheBuffWindowListsWhatTheFacilitiesGiveAndGoesBackToTheMainPanel) {
+    ServeATown(town);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    game.Tap("Town_TownUI/Main/Buff");
+    const auto close = ByText(game.Root().DbMng()->GetTextCommon(eText_CommonDB::CommonClose), "TownBuf");
+    game.WaitUntilTouchable(close);
+    const Handle<TownBufWindow> window = World::FindComponent<TownBufWindow>();
+    ASSERT_FALSE(window->ItemList().empty());
+    game.Screenshot("town/buff-window");
+    game.Tap(close);
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}
+
+TEST_F(TownFacilityJourney, AStoredFacilityIsSoldFromTheStockAndARefusalLosesNothing) {
+    ServeATown(town);
+    // A prayer bell in the stock: owned, standing nowhere.
+    town.facilities.push_back({404, 32, -1, 1, 1, 0, 0});
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const auto sell = [&] {
+        game.Tap("Town_TownUI/Main/Build");
+        game.Tap("Town_TownUI/BuildTop/Have");
+        game.WaitUntilTouchable("Town_TownUI/BuildList/Facilities/Sell");
+        game.Tap("Town_TownUI/BuildList/Facilities/Sell");
+        game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+        game.Tap("Town_TownUI/Confirm/Yes");
+    };
+
+    game.Server().RefuseOnce("player/town_facility/sale", WWWTypes::ResultCode::FACILITY_LIMIT);
+    sell();
+    EXPECT_EQ(game.AnswerMessage(), APIUtility::ERROR_TITLE + std::string("\n") +
+                                        ResultExtension::ToMessageString(WWWTypes::ResultCode::FACILITY_LIMIT));
+    EXPECT_TRUE(UserTownUtil::GetTownObjData(404)) << "still owned";
+    EXPECT_TRUE(town.FindFacility(404));
+
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    const int64_t goldBefore = town.gold;
+    sell();
+    game.WaitUntil("the sale", [] { return !UserTownUtil::GetTownObjData(404); });
+    EXPECT_FALSE(town.FindFacility(404));
+    EXPECT_EQ(town.gold, goldBefore + town.reward);
+    EXPECT_EQ(game.Root().UserDataMng()->GetUserData()->Gold(), town.gold) << "the answer's player is taken";
+    // The buildings on the grid take the new records of their facilities.
+    const auto bookshelf = UserTownUtil::GetTownBuildData(402);
+    ASSERT_TRUE(bookshelf);
+    EXPECT_EQ(bookshelf->m_Object, UserTownUtil::GetTownObjData(402));
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}
+
+TEST_F(TownFacilityJourney, AStoredFacilityLeavesItsPlotAndWaitsInTheStock) {
+    ServeATown(town);
+    game.Root().UserDataMng()->GetUserData()->SetFacilityLimit(town.facilityLimit);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const int point = MakeBuildPointID(1, 1);
+    TapThePoint(game, *builder, point);
+    game.Tap("Town_TownUI/Select/Store");
+    game.AnswerMessage("Yes");
+    EXPECT_EQ(game.AnswerMessage(), game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildStockTitle) + "\n" +
+                                        game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildStockResultText));
+    game.WaitUntil("the plot to be empty",
+                   [&] { return static_cast<bool>(HandlerAt(*builder, point).As<TownObjHandleBufFree>()); });
+    EXPECT_FALSE(UserTownUtil::GetTownBuildData(402)) << "off the grid";
+    EXPECT_TRUE(UserTownUtil::GetTownObjData(402)) << "still owned";
+    EXPECT_EQ(UserTownUtil::GetTownObjStockNum(), 1);
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}
+
+TEST_F(TownFacilityJourney, AWorksAreaOpensOnAFreeAreaPointAndTheTownTakesTouchesOnceItStands) {
+    ServeATown(town);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const auto free = HandlerAt(*builder, 2).As<TownObjHandleFree>();
+    ASSERT_TRUE(free && free->HitModel()) << "the second area is still to open";
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(free->HitModel()));
+    EXPECT_TRUE(game.AnswerMessage("Yes").starts_with(
+        game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildContentCheckTitle)));
+    game.WaitUntilTouchable("Town_TownUI/ContentArea/Areas/Icon");
+    game.Screenshot("town/area-list");
+    game.Tap("Town_TownUI/ContentArea/Areas/Icon");
+    game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+    game.Tap("Town_TownUI/Confirm/Yes");
+
+    game.WaitUntil("the area", [&] { return static_cast<bool>(HandlerAt(*builder, 2).As<TownObjHandleArea>()); });
+    EXPECT_EQ(town.FacilityCount(110), 1) << "the tea room's area, bought";
+    game.WaitUntil("the town to take touches again", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}

@@ -1,0 +1,118 @@
+#include "town/home/TownEventBanner.h"
+
+#include "assets/sprites/SpriteManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "support/Fields.h"
+#include "support/GameRoot.h"
+#include "support/ScriptedServer.h"
+#include "support/WorldTest.h"
+#include "ui/framework/AnimUIPlayer.h"
+
+namespace {
+
+constexpr int FRAMES_PER_ENTRY = 300;
+
+std::string Banner(int id, int category, std::string_view ends, std::string_view pickUps = "") {
+    return fmt::format(R"({{"id": {}, "category": {}, "imgId": "festival", "startAt": "2026-05-01T00:00:00",
+                           "endAt": "{}", "dispEndAt": "2026-05-20T23:59:00", "pickupCharacterIds": [{}]}})",
+                       id, category, ends, pickUps);
+}
+
+/// A banner of the home screen, over the loader's list as the server gave it, at the server time of 12 May.
+struct Fixture {
+    explicit Fixture(const std::vector<std::string>& banners) {
+        server.Answer("event_banner/get_all", R"({"banners": [)" + Strings::Join(banners, ",") +
+                                                  R"(], "serverTime": "2026-05-12T10:00:00"})");
+        bool answered = false;
+        root.EventBannerLoad()->Request_EventBanner(Unowned([&] { answered = true; }));
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+    }
+
+    Handle<TownEventBanner> Make(const char* category) {
+        const Handle<Node> node = Node::Create("Banner");
+        node->MakeRect();
+        const Handle<Node> until = Node::Create("Until", node);
+        Handle<TownEventBanner> banner = node->AddComponent<TownEventBanner>();
+        Field<Handle<Image>>(*banner, "m_Image") = node->AddComponent<Image>();
+        Field<Handle<AnimUIPlayer>>(*banner, "m_Anim") = node->AddComponent<AnimUIPlayer>();
+        Field<Handle<Text>>(*banner, "m_EndTimeAtText") = until->AddComponent<Text>();
+        Field<std::string>(*banner, "m_CategoryString") = category;
+        banner->SetUp();
+        return banner;
+    }
+
+    GameSystem& root = StartGameRoot();
+    ScriptedServer server;
+};
+
+TEST(TownEventBanner, OnlyRunningBannersOfItsCategoryRotateAndAnEndedOneIsLeftOut) {
+    Fixture world({Banner(1, 1, "2026-05-31T00:00:00"), Banner(2, 2, "2026-05-31T00:00:00", "10100"),
+                   Banner(3, 1, "2026-05-11T00:00:00"), Banner(4, 1, "2026-05-31T00:00:00")});
+    const Handle<TownEventBanner> quest = world.Make(TownEventBanner::QUEST_CATEGORY);
+    ASSERT_EQ(quest->QuestEntries().size(), 2u) << "the gacha's banner and the one that ended are left out";
+    EXPECT_EQ(quest->Mode(), TownEventBanner::eMode::ScaleUpDown);
+    EXPECT_EQ(quest->GetEventID(), 1) << "the first entry's event before anything is shown";
+
+    quest->SetDonePrepare(true);
+    std::vector<int> shown;
+    for (int frame = 0; frame < 4 * FRAMES_PER_ENTRY && shown.size() < 3; ++frame) {
+        quest->UpdateBanner();
+        if (shown.empty() || quest->GetEventID() != shown.back()) {
+            shown.push_back(quest->GetEventID());
+        }
+        RunFrames();
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 4, 1})) << "each stays its time and the rotation starts again";
+}
+
+TEST(TownEventBanner, WithNothingRunningTheBannerHidesItself) {
+    Fixture world({Banner(1, 1, "2026-05-11T00:00:00"), Banner(2, 2, "2026-05-31T00:00:00")});
+    const Handle<TownEventBanner> quest = world.Make(TownEventBanner::QUEST_CATEGORY);
+    EXPECT_EQ(quest->Mode(), TownEventBanner::eMode::None);
+    EXPECT_FALSE(quest->GetNode()->IsActiveSelf());
+    EXPECT_EQ(quest->GetEventID(), -1);
+    const Handle<TownEventBanner> gacha = world.Make(TownEventBanner::GACHA_CATEGORY);
+    EXPECT_FALSE(gacha->GetNode()->IsActiveSelf()) << "a gacha banner that names no pick-up character";
+}
+
+TEST(TownEventBanner, PickUpsOfEveryGachaBannerRotateInOrderAndOnlyTheShownIconIsHeld) {
+    Fixture world({Banner(1, 2, "2026-05-31T00:00:00", "10100, 10500"),
+                   Banner(2, 2, "2026-05-31T00:00:00", "10200, 10300, 10400")});
+    const Handle<TownEventBanner> gacha = world.Make(TownEventBanner::GACHA_CATEGORY);
+    std::vector<int> ids;
+    for (const GachaBannerUIData& entry : gacha->GachaEntries()) {
+        ids.push_back(entry.m_ID);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{10100, 10500, 10200, 10300, 10400}));
+    EXPECT_EQ(gacha->Mode(), TownEventBanner::eMode::ScaleUpDown);
+
+    SpriteManager& sprites = *world.root.SpriteMng();
+    const Ref<SpriteHandler> first = sprites.LoadAsyncCharaIcon(10100);
+    const Ref<SpriteHandler> last = sprites.LoadAsyncCharaIcon(10400);
+    const int mine = first->RefCount();
+    gacha->SetDonePrepare(true);
+    gacha->UpdateBanner();
+    EXPECT_EQ(first->RefCount(), mine + 1) << "the first pick-up's icon is asked for";
+    EXPECT_EQ(Field<Handle<Text>>(*gacha, "m_EndTimeAtText")->GetText(), "05/20 23:59");
+    const auto runUntil = [&](const Ref<SpriteHandler>& icon) {
+        for (int frame = 0; frame < 6 * FRAMES_PER_ENTRY && icon->RefCount() == mine; ++frame) {
+            gacha->UpdateBanner();
+            RunFrames();
+        }
+    };
+    runUntil(last);
+    EXPECT_EQ(last->RefCount(), mine + 1) << "the fifth is shown";
+    EXPECT_EQ(first->RefCount(), mine) << "an icon shown before is given back";
+    runUntil(first);
+    EXPECT_EQ(first->RefCount(), mine + 1) << "the rotation starts again with the first";
+    EXPECT_EQ(last->RefCount(), mine);
+    runUntil(last);
+    gacha->GetNode()->Destroy();
+    RunFrames();
+    EXPECT_EQ(last->RefCount(), mine) << "the last icon goes with the banner";
+    sprites.Unload(first);
+    sprites.Unload(last);
+}
+
+} // namespace
