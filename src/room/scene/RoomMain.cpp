@@ -260,7 +260,7 @@ void RoomMain::StartCharaTables() {
 }
 
 bool RoomMain::IsCharaTablesSetUp() const {
-    return RoomAnimePlay::IsSetUp() && RoomActionDataPakage::IsSetUp();
+    return RoomUtility::IsRoomDatabaseActive() && RoomActionDataPakage::IsSetUp();
 }
 
 void RoomMain::ReleaseCharaTables() {
