@@ -271,6 +271,13 @@ TEST_F(StandaloneMixEffect, TheEffectPlaysItsSoundAndEndsWhileTheLoopGoesOn) {
     EXPECT_FALSE(eye->IsEnabled());
     EXPECT_TRUE(effect->IsCompletePlay());
     EXPECT_FALSE(effect->GetNode()->Children()[0]->IsActiveSelf());
+
+    effect->Destroy();
+    effect->Prepare(CARD);
+    ASSERT_TRUE(Step([&] { return effect->IsCompletePrepare(); }));
+    EXPECT_TRUE(CardTexture("Mix_card")) << "the forgotten picture of the same character is loaded again";
+    effect->Play(MixEffectScene::eAnimType::Effect);
+    EXPECT_TRUE(effect->IsCompletePlay()) << "without its controller a play is over at once";
 }
 
 } // namespace

@@ -109,7 +109,8 @@ void MixEffectScene::CreateModel() {
         m_BaseTransform =
             m_BodyObj->Find(CharacterUtility::ConvertCorvelFbx2TemplateObjPath(model->Root()->Name(), false));
         m_CsbHndl = m_BaseTransform ? m_BaseTransform->GetComponent<CsbHandler>() : nullptr;
-        if (m_CsbHndl) {
+        // Destroy forgets the controller with the rest; a preparation after it makes a model that plays nothing.
+        if (m_CsbHndl && m_CorvelAnimCtrl) {
             m_CorvelAnimCtrl->Open();
             for (const Handle<CorvelAnimClipHolder>& holder : holders) {
                 if (holder) {
