@@ -1,5 +1,5 @@
-#include "contentroom/builder/UnitRoomBuilder.h"
 #include "contentroom/controller/ContentRoomController.h"
+#include "contentroom/builder/UnitRoomBuilder.h"
 #include "platform/scene/Node.h"
 #include "room/grid/RoomDefine.h"
 #include "room/grid/RoomGridState.h"
@@ -32,10 +32,10 @@ TEST_F(ContentRoomControl, TheDayHasThreeZonesAndTheCharactersSleepFromTenAtNigh
         Zone zone;
         bool awake;
     };
-    for (const Case& c : {Case{5, 59, Zone::Evening, false}, Case{6, 0, Zone::Morning, true},
-                          Case{12, 59, Zone::Morning, true}, Case{13, 0, Zone::AfterNoon, true},
-                          Case{17, 59, Zone::AfterNoon, true}, Case{18, 0, Zone::Evening, true},
-                          Case{21, 59, Zone::Evening, true}, Case{22, 0, Zone::Evening, false}}) {
+    for (const Case& c :
+         {Case{5, 59, Zone::Evening, false}, Case{6, 0, Zone::Morning, true}, Case{12, 59, Zone::Morning, true},
+          Case{13, 0, Zone::AfterNoon, true}, Case{17, 59, Zone::AfterNoon, true}, Case{18, 0, Zone::Evening, true},
+          Case{21, 59, Zone::Evening, true}, Case{22, 0, Zone::Evening, false}}) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
         At(c.hour, c.minute);
         EXPECT_EQ(controller->GetNowTimeZone(), c.zone);

@@ -84,8 +84,18 @@ TEST_F(ContentRoomLevels, FurnitureOfALaterLevelShowsAsBoxesOverItsFootprintAndU
             cells.push_back({build->gridX, build->gridY});
         }
     }
-    EXPECT_EQ(cells, (std::vector<IVector2>{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2},  // left: 2 by 3
-                                            {4, 0}, {5, 0}, {6, 0}, {4, 1}, {5, 1}, {6, 1}})) // right: 3 by 2
+    EXPECT_EQ(cells, (std::vector<IVector2>{{0, 0},
+                                            {1, 0},
+                                            {0, 1},
+                                            {1, 1},
+                                            {0, 2},
+                                            {1, 2}, // left: 2 by 3
+                                            {4, 0},
+                                            {5, 0},
+                                            {6, 0},
+                                            {4, 1},
+                                            {5, 1},
+                                            {6, 1}})) // right: 3 by 2
         << "row by row";
     const auto preloads = Queued<RoomEventCmd_Preload>(*builder);
     EXPECT_EQ(preloads.size(), db.m_Params.size()) << "the first build fetches every row, the unknown one too";

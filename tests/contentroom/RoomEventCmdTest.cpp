@@ -1,5 +1,5 @@
-#include "contentroom/controller/ContentRoomController.h"
 #include "contentroom/event/RoomEventCmd.h"
+#include "contentroom/controller/ContentRoomController.h"
 #include "platform/scene/Node.h"
 #include "room/TestBuilder.h"
 #include "room/TestPiece.h"
@@ -70,7 +70,8 @@ TEST(RoomEventCmd, BarriersSplitTheQueueIntoPhasesAndCommandsBetweenThemRunSideB
         for (int frames : c.frames) {
             const std::string id(1, name++);
             if (frames == 0) {
-                que.PushComCommand(MakeRef<RoomEventCmd_Barrier>(0, Unowned([&log, id](int) { log.push_back(id + "!"); })));
+                que.PushComCommand(
+                    MakeRef<RoomEventCmd_Barrier>(0, Unowned([&log, id](int) { log.push_back(id + "!"); })));
             } else {
                 que.PushComCommand(MakeRef<Steps>(id, frames, log));
             }
@@ -104,7 +105,8 @@ TEST(RoomEventCmd, ACommandPushedDuringTheDrainRunsInThatFrameAndAPausedOneWaits
 
 TEST(RoomEventCmd, TheSmokeIsChosenByFootprintInEitherOrientation) {
     // The content room's own table.
-    RoomEventCmd_ChangeObj::ChangeEffect effect{Node::Create("Room")->AddComponent<ContentRoomController>()->changeEffects()};
+    RoomEventCmd_ChangeObj::ChangeEffect effect{
+        Node::Create("Room")->AddComponent<ContentRoomController>()->changeEffects()};
     const RoomEventCmd_ChangeObj change({}, false, nullptr, {}, {}, {}, {}, true, false, effect, {});
     for (auto [x, y] : {std::pair{2, 3}, {3, 2}}) {
         const RoomObjChangeEffect* found = change.SearchEffect(x, y);
@@ -176,9 +178,9 @@ TEST_F(RoomEventCmdOnAFloor, AMovedPieceIsKeptOnTheFloorAndToldWhetherItsPlaceIs
         const auto bench = Stand(4, 4, 2, 1);
         std::optional<bool> answer;
         RoomEventQue que(200);
-        que.PushComCommand(MakeRef<RoomEventCmd_MoveObj>(
-            false, 1, bench, std::vector{floor}, std::vector{grid}, eDir::L, c.x, c.y,
-            Unowned([&](BuilderManagedId, bool free) { answer = free; })));
+        que.PushComCommand(MakeRef<RoomEventCmd_MoveObj>(false, 1, bench, std::vector{floor}, std::vector{grid},
+                                                         eDir::L, c.x, c.y,
+                                                         Unowned([&](BuilderManagedId, bool free) { answer = free; })));
         RoomEventCmd_Base::UpdateEventQue(que);
         ASSERT_TRUE(answer);
         EXPECT_EQ(*answer, c.free);
@@ -194,7 +196,8 @@ TEST_F(RoomEventCmdOnAFloor, APreloadOfAPieceWithNoRowAnswersFalseAtOnce) {
     TestTables tables(std::vector<Ref<Asset>>{MakeTable<RoomObjectListDB>("RoomObjectList", {})});
     std::optional<bool> loaded;
     RoomEventQue que(200);
-    que.PushComCommand(MakeRef<RoomEventCmd_Preload>(false, 999999, eDir::L, false, Unowned([&](bool ok) { loaded = ok; })));
+    que.PushComCommand(
+        MakeRef<RoomEventCmd_Preload>(false, 999999, eDir::L, false, Unowned([&](bool ok) { loaded = ok; })));
     RoomEventCmd_Base::UpdateEventQue(que);
     EXPECT_EQ(loaded, false);
     EXPECT_EQ(que.GetComCommandNum(), 0);

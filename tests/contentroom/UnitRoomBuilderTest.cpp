@@ -40,8 +40,8 @@ RoomObjectListDB_Param Row(C category, int id, int sx, int sy, int depth = 0) {
 class UnitRoomBuilding : public ServedGame {
 protected:
     UnitRoomBuilding() {
-        UseTables({MakeTable<RoomObjectListDB>("RoomObjectList", {Row(C::Desk, 7, 2, 1), Row(C::Floor, 1, 1, 1),
-                                                                  Row(C::WallDecoration, 9, 2, 1, 1)})});
+        UseTables({MakeTable<RoomObjectListDB>(
+            "RoomObjectList", {Row(C::Desk, 7, 2, 1), Row(C::Floor, 1, 1, 1), Row(C::WallDecoration, 9, 2, 1, 1)})});
         const auto node = Node::Create("Room");
         builder = node->AddComponent<UnitRoomBuilder>();
         builder->m_FloorCategory = {RoomFloorCateory{.m_SizeX = 8, .m_SizeY = 6, .m_SizeZ = 3}};
@@ -57,8 +57,8 @@ protected:
 TEST_F(UnitRoomBuilding, AFloorAskedForBeforeSetUpWaitsInTheSetUpQueueAndSetUpHappensOnce) {
     builder->SetFloor(1, false, false);
     EXPECT_EQ(builder->EventQue()->GetComCommandNum(), 0);
-    const BuilderManagedId desk = builder->AddRoomObject(ToInt(C::Desk) * 100000 + 7, eDir::L, 0, 1, 1, false, {},
-                                                         false);
+    const BuilderManagedId desk =
+        builder->AddRoomObject(ToInt(C::Desk) * 100000 + 7, eDir::L, 0, 1, 1, false, {}, false);
     EXPECT_EQ(desk, 0);
     EXPECT_EQ(builder->EventQue()->GetComCommandNum(), 1) << "pieces wait in the main queue";
     EXPECT_FALSE(builder->isAvailable());

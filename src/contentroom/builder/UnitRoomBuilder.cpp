@@ -306,9 +306,10 @@ bool UnitRoomBuilder::DeleteRoomObjectFromResId(int resId, int idx, bool isBarri
     return DeleteManagedObject(GetManagedObjFromResId(resId, idx), isBarrier);
 }
 
-std::vector<BuilderManagedId> UnitRoomBuilder::ChangeRoomObject(
-    std::span<const ChangeData> dstDatas, std::span<const BuilderManagedId> srcDatas, bool alphaIn,
-    std::optional<RoomEventCmd_ChangeObj::ChangeEffect> changeEffect, CallbackEventEndTime callback, bool isBarrier) {
+std::vector<BuilderManagedId>
+UnitRoomBuilder::ChangeRoomObject(std::span<const ChangeData> dstDatas, std::span<const BuilderManagedId> srcDatas,
+                                  bool alphaIn, std::optional<RoomEventCmd_ChangeObj::ChangeEffect> changeEffect,
+                                  CallbackEventEndTime callback, bool isBarrier) {
     std::vector<RoomEventCmd_ChangeObj::DstObj> dsts;
     std::vector<BuilderManagedId> ids;
     for (const ChangeData& data : dstDatas) {
@@ -391,9 +392,8 @@ bool UnitRoomBuilder::IsPutable(C category, int objId, eDir dir, int floorId, in
         } else {
             side = dir == eDir::L ? 0 : 1;
         }
-        const bool inside = side == 0
-                                ? 0 <= gridX && gridX + sizeX <= w && h <= gridY && gridY + sizeY <= h + d
-                                : 0 <= gridY && gridY + sizeY <= h && w <= gridX && gridX + sizeX <= w + d;
+        const bool inside = side == 0 ? 0 <= gridX && gridX + sizeX <= w && h <= gridY && gridY + sizeY <= h + d
+                                      : 0 <= gridY && gridY + sizeY <= h && w <= gridX && gridX + sizeX <= w + d;
         if (!inside) {
             return false;
         }

@@ -22,17 +22,17 @@ constexpr int SEARCH_DISTANCE_MAX = 9;
 } // namespace
 
 ContentRoomController::ContentRoomController() {
-    for (auto [small, large, scaleX, scaleY] : std::initializer_list<std::tuple<int, int, float, float>>{
-             {1, 1, 0.5f, 0.5f},
-             {1, 2, 1, 1},
-             {2, 2, 1, 1},
-             {1, 3, 1, 1},
-             {2, 3, 1, 1},
-             {3, 3, 0.75f, 0.75f},
-             {1, 4, 1, 1},
-             {2, 4, 1, 1},
-             {3, 4, 1, 1},
-             {4, 4, 1, 1}}) {
+    for (auto [small, large, scaleX, scaleY] :
+         std::initializer_list<std::tuple<int, int, float, float>>{{1, 1, 0.5f, 0.5f},
+                                                                   {1, 2, 1, 1},
+                                                                   {2, 2, 1, 1},
+                                                                   {1, 3, 1, 1},
+                                                                   {2, 3, 1, 1},
+                                                                   {3, 3, 0.75f, 0.75f},
+                                                                   {1, 4, 1, 1},
+                                                                   {2, 4, 1, 1},
+                                                                   {3, 4, 1, 1},
+                                                                   {4, 4, 1, 1}}) {
         m_ChangeEffects.emplace_back(small, large, Handle<EffectComponentBase>(), scaleX, scaleY);
     }
 }
@@ -155,8 +155,7 @@ std::vector<IVector2> ContentRoomController::GetEmptyGridList(int startX, int st
 
 void ContentRoomController::GetEmptyGridListSub(int x, int y, std::vector<std::vector<bool>>& visited,
                                                 std::vector<IVector2>& list) const {
-    if (x < 0 || y < 0 || x >= int(visited.size()) || y >= int(visited[x].size()) || visited[x][y] ||
-        IsBlocked(x, y)) {
+    if (x < 0 || y < 0 || x >= int(visited.size()) || y >= int(visited[x].size()) || visited[x][y] || IsBlocked(x, y)) {
         return;
     }
     visited[x][y] = true;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "character/CharacterEnums.h"
 #include "contentroom/RoomObjChangeEffect.h"
+#include "contentroom/builder/UnitRoomBuilder.h"
 #include "contentroom/controller/IUnitRoomController.h"
 #include "contentroom/event/RoomEventCmd.h"
-#include "character/CharacterEnums.h"
-#include "contentroom/builder/UnitRoomBuilder.h"
 #include "engine/core/IVector.h"
 
 class ContentRoomPresetDB;
@@ -124,8 +124,8 @@ protected:
 private:
     void DeleteRoomObjAnotherTitle(eTitleType titleType);
     bool IsChangeSleepRoom(const ContentRoomPresetDB& db, int roomLevel) const;
-    void PlacementStdObj(eTitleType titleType, const ContentRoomPresetDB& db, int roomLevel, bool isReady,
-                         bool isSkip, std::vector<ControlledRoomObj>& newList);
+    void PlacementStdObj(eTitleType titleType, const ContentRoomPresetDB& db, int roomLevel, bool isReady, bool isSkip,
+                         std::vector<ControlledRoomObj>& newList);
     bool PlacementExChangeObj(eTitleType titleType, const ContentRoomPresetDB& db, int roomLevel, bool isReady,
                               bool isSkip, std::vector<ControlledRoomObj>& newList);
     const ControlledRoomObj* SearchControlledRoomObjFromParamIdx(int idx) const;
@@ -138,10 +138,8 @@ private:
     eTimeZone TimeZoneAt(int now) const;
     int NowTotalMinute() const;
     bool IsBlocked(int x, int y) const;
-    void GetEmptyGridListSub(int x, int y, std::vector<std::vector<bool>>& visited,
-                             std::vector<IVector2>& list) const;
-    bool CheckGridFromDistance(int x, int y, int distance, const std::vector<IVector2>& used,
-                               IVector2& found) const;
+    void GetEmptyGridListSub(int x, int y, std::vector<std::vector<bool>>& visited, std::vector<IVector2>& list) const;
+    bool CheckGridFromDistance(int x, int y, int distance, const std::vector<IVector2>& used, IVector2& found) const;
 
     ScheduleTime m_MorningTime{6, 0};
     ScheduleTime m_AfterNoonTime{13, 0};

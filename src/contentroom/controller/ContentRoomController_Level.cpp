@@ -54,8 +54,8 @@ bool ContentRoomController::SearchRoomObjFromAccessKey(int accessKey, RoomObject
     return true;
 }
 
-const ContentRoomController::ControlledRoomObj* ContentRoomController::SearchControlledRoomObjFromParamIdx(
-    int idx) const {
+const ContentRoomController::ControlledRoomObj*
+ContentRoomController::SearchControlledRoomObjFromParamIdx(int idx) const {
     for (const ControlledRoomObj& entry : m_ControlledRoomObjList) {
         if (entry.roomParamIdx == idx) {
             return &entry;
@@ -118,8 +118,8 @@ void ContentRoomController::DeleteRoomObjAnotherTitle(eTitleType titleType) {
     });
 }
 
-void ContentRoomController::PlacementStdObj(eTitleType titleType, const ContentRoomPresetDB& db, int roomLevel,
-                                            bool, bool isSkip, std::vector<ControlledRoomObj>& newList) {
+void ContentRoomController::PlacementStdObj(eTitleType titleType, const ContentRoomPresetDB& db, int roomLevel, bool,
+                                            bool isSkip, std::vector<ControlledRoomObj>& newList) {
     UnitRoomBuilder& room = *builder();
     const bool stands = room.isAvailable() || room.isPreparing();
     for (int idx = 0; idx < int(db.m_Params.size()); ++idx) {
@@ -139,8 +139,8 @@ void ContentRoomController::PlacementStdObj(eTitleType titleType, const ContentR
                 newList.push_back({titleType, idx, {id}, false});
             } else if (entry->isDummy) {
                 const UnitRoomBuilder::ChangeData dst{AccessKey(row), dir, row.m_PosX, row.m_PosY, row.m_FloorID};
-                const auto ids = room.ChangeRoomObject({&dst, 1}, entry->builderManagedIds, !isSkip,
-                                                       m_SmokeEffectData, EndTimeCallback(), false);
+                const auto ids = room.ChangeRoomObject({&dst, 1}, entry->builderManagedIds, !isSkip, m_SmokeEffectData,
+                                                       EndTimeCallback(), false);
                 newList.push_back({titleType, idx, ids, false});
             } else {
                 newList.push_back(*entry);
@@ -190,8 +190,8 @@ std::vector<int> ContentRoomController::ChooseBeds(const ContentRoomPresetDB& db
     return chosen;
 }
 
-std::vector<const ContentRoomController::ControlledRoomObj*> ContentRoomController::OtherBedsAt(
-    const ContentRoomPresetDB& db, int idx) const {
+std::vector<const ContentRoomController::ControlledRoomObj*>
+ContentRoomController::OtherBedsAt(const ContentRoomPresetDB& db, int idx) const {
     const Row& bed = db.m_Params[idx];
     std::vector<const ControlledRoomObj*> others;
     for (const ControlledRoomObj& entry : m_ControlledRoomObjList) {
@@ -217,8 +217,7 @@ bool ContentRoomController::IsChangeSleepRoom(const ContentRoomPresetDB& db, int
 }
 
 bool ContentRoomController::PlacementExChangeObj(eTitleType titleType, const ContentRoomPresetDB& db, int roomLevel,
-                                                 bool isReady, bool isSkip,
-                                                 std::vector<ControlledRoomObj>& newList) {
+                                                 bool isReady, bool isSkip, std::vector<ControlledRoomObj>& newList) {
     UnitRoomBuilder& room = *builder();
     const bool stands = room.isAvailable() || room.isPreparing();
     int background = -1;
@@ -230,8 +229,7 @@ bool ContentRoomController::PlacementExChangeObj(eTitleType titleType, const Con
             continue;
         }
         if (row.m_Category == C::Background) {
-            if (row.m_RoomLv <= roomLevel &&
-                (background < 0 || row.m_RoomLv > db.m_Params[background].m_RoomLv)) {
+            if (row.m_RoomLv <= roomLevel && (background < 0 || row.m_RoomLv > db.m_Params[background].m_RoomLv)) {
                 background = idx;
             }
             continue;

@@ -1,8 +1,8 @@
 #include "contentroom/event/RoomEventCmd.h"
 
 #include "assets/bundles/CorvelResourceManager.h"
-#include "data/master/DatabaseManager.h"
 #include "assets/sound/SoundManager.h"
+#include "data/master/DatabaseManager.h"
 #include "engine/effects/EffectComponentBase.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
@@ -40,8 +40,7 @@ constexpr Vector3 PARKED{1000, 1000, 1000};
 
 /// A piece of furniture on a free object of the cache, placed, sorted and preparing; none when the cache has none.
 Handle<IRoomObjectControll> CreateFurniture(RoomCacheObjectData& cache, RoomBuilderBase* builder, int resId, eDir dir,
-                                            int gridX, int gridY, int floorId, bool isNight,
-                                            IRoomFloorManager* floor) {
+                                            int gridX, int gridY, int floorId, bool isNight, IRoomFloorManager* floor) {
     const Handle<Node> node = cache.GetNextObjectInCache();
     if (!node || !builder) {
         return {};
@@ -136,10 +135,9 @@ bool RoomEventCmd_Barrier::CalcRequest() {
 
 RoomEventCmd_BuildObj::RoomEventCmd_BuildObj(Handle<RoomBuilderBase> builder, bool isBarrier,
                                              BuilderManagedId builderManagedId,
-                                             RoomCacheObjectData* roomCacheObjectData,
-                                             IRoomFloorManager* floorManager, RoomGridState* roomGridState, int resId,
-                                             eDir dir, int gridX, int gridY, int floorId, bool alphaIn, bool isNight,
-                                             Callback callback)
+                                             RoomCacheObjectData* roomCacheObjectData, IRoomFloorManager* floorManager,
+                                             RoomGridState* roomGridState, int resId, eDir dir, int gridX, int gridY,
+                                             int floorId, bool alphaIn, bool isNight, Callback callback)
     : RoomEventCmd_Base(isBarrier, std::move(builder)), roomCacheObjectData(roomCacheObjectData),
       floorManager(floorManager), roomGridState(roomGridState), resId(resId), dir(dir), gridX(gridX), gridY(gridY),
       floorId(floorId), alphaIn(alphaIn), isNight(isNight), builderManagedId(builderManagedId),
@@ -498,8 +496,9 @@ bool RoomEventCmd_MoveObj::CalcRequest() {
         x = clamp(x, area.x, extent.x - size.x);
         y = clamp(y, area.y, extent.y - size.y);
     }
-    const IVector2 at = obj->BlockData() ? IVector2(int(obj->BlockData()->PosSpaceX()), int(obj->BlockData()->PosSpaceY()))
-                                          : IVector2(x, y);
+    const IVector2 at = obj->BlockData()
+                            ? IVector2(int(obj->BlockData()->PosSpaceX()), int(obj->BlockData()->PosSpaceY()))
+                            : IVector2(x, y);
     if (at.x != x || at.y != y) {
         if (const auto system = GameSystem::Inst()) {
             system->SoundMng()->PlaySE(eSoundSeListDB::ROOM_ACT_WALK);
@@ -591,8 +590,8 @@ bool RoomEventCmd_SetBG::CalcRequest() {
     switch (step) {
     case 0: {
         const Handle<Node> root = RoomObjectControllCreate::CreateBGObject();
-        newRoomObj = RoomObjectControllCreate::SetupMdlSimple(root, 0, isNight ? 1 : 0, BG_LAYER,
-                                                              Layers::IndexOf("BG"), resId, -1, false)
+        newRoomObj = RoomObjectControllCreate::SetupMdlSimple(root, 0, isNight ? 1 : 0, BG_LAYER, Layers::IndexOf("BG"),
+                                                              resId, -1, false)
                          .As<RoomObjectMdlSprite>();
         step = 1;
         return false;
@@ -642,9 +641,9 @@ bool RoomEventCmd_SetFloor::CalcRequest() {
                 continue;
             }
             const Handle<Node> node = m_Wall ? floor->CreateWallNode() : floor->CreateFloorNode();
-            newRoomObj[g] = RoomObjectControllCreate::SetupMdlSimple(node, g, isNight ? 1 : 0, layer(g) - 10, 0,
-                                                                     resId, -1, false)
-                                .As<RoomObjectMdlSprite>();
+            newRoomObj[g] =
+                RoomObjectControllCreate::SetupMdlSimple(node, g, isNight ? 1 : 0, layer(g) - 10, 0, resId, -1, false)
+                    .As<RoomObjectMdlSprite>();
             node->SetLocalPosition(PARKED);
         }
         step = 1;

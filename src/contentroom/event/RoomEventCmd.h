@@ -174,8 +174,8 @@ public:
         Vector3 defaultScale;
         Handle<Node> transform;
     };
-    using Callback = ::Callback<std::span<const DstObj>, std::span<const Handle<IRoomObjectControll>>,
-                                std::span<const SrcObj>>;
+    using Callback =
+        ::Callback<std::span<const DstObj>, std::span<const Handle<IRoomObjectControll>>, std::span<const SrcObj>>;
 
     RoomEventCmd_ChangeObj(Handle<RoomBuilderBase> builder, bool isBarrier, RoomCacheObjectData* roomCacheObjectData,
                            std::vector<IRoomFloorManager*> floorManager, std::vector<RoomGridState*> roomGridState,
@@ -259,8 +259,7 @@ protected:
 
 class RoomEventCmd_Preload : public RoomEventCmd_Base {
 public:
-    RoomEventCmd_Preload(bool isBarrier, int resId, CharacterDefine::eDir dir, bool isNight,
-                         Callback<bool> callback);
+    RoomEventCmd_Preload(bool isBarrier, int resId, CharacterDefine::eDir dir, bool isNight, Callback<bool> callback);
 
     int resId = 0;
     CharacterDefine::eDir dir = CharacterDefine::eDir::L;
@@ -328,6 +327,6 @@ class RoomEventCmd_SetWall : public RoomEventCmd_SetFloor {
 public:
     RoomEventCmd_SetWall(Handle<RoomBuilderBase> builder, bool isBarrier, std::vector<IRoomFloorManager*> floorManager,
                          int resId, bool isNight, bool crossFade, Callback callback)
-        : RoomEventCmd_SetFloor(true, std::move(builder), isBarrier, std::move(floorManager), resId, isNight,
-                                crossFade, std::move(callback)) {}
+        : RoomEventCmd_SetFloor(true, std::move(builder), isBarrier, std::move(floorManager), resId, isNight, crossFade,
+                                std::move(callback)) {}
 };
