@@ -20,10 +20,9 @@ FIELDS(HomeUI, m_StateController, m_MainGroup, m_ScrollTextUIGroup, m_HomeCharaI
        m_MissionButton, m_UserInfoButton, m_BeginnersMissionButton, m_AnimUIPlayerArray, m_RaycastCheck,
        m_TownEventQuestBanner, m_TownGachaEventBanner, m_tfBeginnersMissionParent, m_userInfoBtnAnim,
        m_beginnersMissionBtnAnim);
-REQUIRED(HomeUI, m_StateController, m_MainGroup, m_ScrollTextUIGroup, m_HomeCharaIllust, m_InfoBanner,
-         m_PresentButton, m_MissionButton, m_UserInfoButton, m_BeginnersMissionButton, m_RaycastCheck,
-         m_TownEventQuestBanner, m_TownGachaEventBanner, m_tfBeginnersMissionParent, m_userInfoBtnAnim,
-         m_beginnersMissionBtnAnim);
+REQUIRED(HomeUI, m_StateController, m_MainGroup, m_ScrollTextUIGroup, m_HomeCharaIllust, m_InfoBanner, m_PresentButton,
+         m_MissionButton, m_UserInfoButton, m_BeginnersMissionButton, m_RaycastCheck, m_TownEventQuestBanner,
+         m_TownGachaEventBanner, m_tfBeginnersMissionParent, m_userInfoBtnAnim, m_beginnersMissionBtnAnim);
 METHODS(HomeUI, OnClickBackButtonCallBack, OnClickPresentButtonCallBack, OnClickMissionButtonCallBack,
         OnClickUserInfoButtonCallBack, OnClickBeginnersMissionButtonCallBack, OnClickQuestButtonCallBack,
         OnClickGachaButtonCallBack);
@@ -223,9 +222,8 @@ void HomeUI::UpdateEnd() {
         return;
     }
     // The beginners' missions panel, while it is open, holds the end back; there is none until it is in the game.
-    const bool leaving = std::ranges::any_of(m_AnimUIPlayerArray, [](const Handle<AnimUIPlayer>& part) {
-        return part->State() == AnimUIPlayer::STATE_OUT;
-    });
+    const bool leaving = std::ranges::any_of(
+        m_AnimUIPlayerArray, [](const Handle<AnimUIPlayer>& part) { return part->State() == AnimUIPlayer::STATE_OUT; });
     if (!leaving) {
         m_StateController->ChangeState(ToInt(eUIState::End));
         m_OnEnd();

@@ -1,12 +1,12 @@
 #include "support/GameJourney.h"
 
+#include "data/master/TutorialIds.h"
 #include "data/player/UserDataManager.h"
 #include "shop/Chest.h"
 #include "shop/ChestUtility.h"
 #include "shop/scene/ShopChestUI.h"
 #include "support/Belongings.h"
 #include "support/QuestWorld.h"
-#include "data/master/TutorialIds.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 

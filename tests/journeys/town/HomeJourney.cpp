@@ -11,13 +11,13 @@
 #include "town/TownUtility.h"
 #include "town/UserTownData.h"
 #include "town/UserTownUtil.h"
+#include "town/handlers/TownObjModelHandle.h"
 #include "town/home/HomeCharaIllust.h"
 #include "town/home/HomeUI.h"
 #include "town/home/TownEventBanner.h"
 #include "town/scene/TownMain.h"
 #include "town/scene/TownState_Home.h"
 #include "town/ui/TownUI.h"
-#include "town/handlers/TownObjModelHandle.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
@@ -132,7 +132,8 @@ TEST_F(HomeJourney, TheHomeShowsTheFavouriteHerCommentTheBadgesAndTheRunningBann
     EXPECT_EQ(home->GetEventID(), 7);
     game.WaitUntil("the pick-up banner", [&] { return game.Shows("Town_HomeUI/GachaBanner/Banner/PickUp"); });
     EXPECT_EQ(game.TextOf("Town_HomeUI/GachaBanner/Banner/Until"), "05/20 23:59");
-    game.WaitUntil("her comment to settle", [&] { return home->CharaIllust()->IsDisplay() && game.CanTouch("Town_HomeUI/Quest"); });
+    game.WaitUntil("her comment to settle",
+                   [&] { return home->CharaIllust()->IsDisplay() && game.CanTouch("Town_HomeUI/Quest"); });
     game.RunSeconds(0.5f);
     game.Screenshot("town/home");
 
