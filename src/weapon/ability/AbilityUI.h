@@ -1,5 +1,5 @@
-// The AbilityUI family: AbilitySlotReleaseConfirmWindow, the slot list (AbilityEquipListGroup and its scroll) and
-// AbilityUI.
+// The AbilityUI family: AbilitySlotReleaseConfirmWindow, the slot list (AbilityEquipListGroup,
+// AbilityEquipListScrollView, AbilityEquipListScrollItem) and AbilityUI.
 #pragma once
 
 #include "ui/framework/MenuUIBase.h"
