@@ -214,6 +214,15 @@ TEST_F(HomeJourney, TheDaysLoginBonusComesFirstAndTheTotalLoginWindowOverTheHome
     EXPECT_EQ(game.Server().CountOf("player/login_bonus/get"), 1);
 }
 
+TEST_F(HomeJourney, ATotalWithNothingToShowOpensNoWindowAndTheHomeGoesOn) {
+    game.Server().Answer("player/login_bonus/get", R"({"bonuses": [
+        {"type": 2, "dayIndex": 31, "bonusDays": [{"bonusItems": [{"type": 8, "objId": 0, "amount": 0}]}]}]})");
+    ReachTheHome();
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(game.Shows("TotalLogin/DayText"));
+    EXPECT_TRUE(game.CanTouch("Town_HomeUI/Quest"));
+}
+
 TEST_F(HomeJourney, WithoutABonusDueTheHomeAsksForNone) {
     const Handle<HomeUI> home = ReachTheHome();
     EXPECT_EQ(game.Server().CountOf("player/login_bonus/get"), 1);
