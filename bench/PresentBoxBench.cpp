@@ -30,8 +30,7 @@ public:
             list += fmt::format(R"({}{{"managedPresentId": {}, "type": {}, "objectId": 1000, "amount": 1,
                 "title": "おくりもの {}", "message": "いつもありがとう", "deadlineFlag": {},
                 "createdAt": "2024-04-{:02}T12:00:00", "deadlineAt": "2024-06-01T04:00:00"}})",
-                                i == 0 ? "" : ",", i + 1, 1 + i % 9, i + 1, i % 3 == 0 ? "true" : "false",
-                                1 + i % 28);
+                                i == 0 ? "" : ",", i + 1, 1 + i % 9, i + 1, i % 3 == 0 ? "true" : "false", 1 + i % 28);
         }
         m_Box = fmt::format(R"({{"serverTime": "2024-04-30T12:00:00", "presents": [{}]}})", list);
         NetworkQueueManager::SetAnswerSource(this);
@@ -65,7 +64,8 @@ Handle<PresentUI> OpenPresentScreen() {
     loader.ActivationChildScene(eChildSceneID::PresentUI);
     Handle<PresentUI> screen;
     RunUntil("its root", [&] {
-        screen = UIUtility::GetMenuComponent<PresentUI>(SceneDefine::GetSceneInfo(eChildSceneID::PresentUI).m_SceneName);
+        screen =
+            UIUtility::GetMenuComponent<PresentUI>(SceneDefine::GetSceneInfo(eChildSceneID::PresentUI).m_SceneName);
         return static_cast<bool>(screen);
     });
     screen->Setup();

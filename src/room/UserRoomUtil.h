@@ -20,6 +20,15 @@ struct RoomList {
     std::vector<int64_t> m_List;
 };
 
+/// One room as a stored text holds it: its background, wall and floor pieces and its furniture.
+struct RoomData {
+    int64_t m_BG = 0;
+    int64_t m_Wall = 0;
+    int64_t m_Floor = 0;
+    int m_RoomID = 0;
+    std::vector<UserRoomData::PlacementData> m_Table;
+};
+
 } // namespace RoomServerForm
 
 /// Rules over the rooms and the furniture of the player data hub. A lookup gives the first match, or an empty Ref.

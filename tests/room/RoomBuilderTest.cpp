@@ -47,13 +47,8 @@ public:
     void StartCharaTables() override {}
     bool IsCharaTablesSetUp() const override { return true; }
     void ReleaseCharaTables() override {}
-    void RunRoomEvent(IRoomEventCommand& cmd, RoomBuilderBase&) override {
-        ++events[cmd.m_Type];
-        cmd.m_Enable = false;
-    }
 
     std::vector<eRoomCmd> sent;
-    std::map<eRoomRequest, int> events;
 };
 
 /// A room with nobody in it.
@@ -251,11 +246,17 @@ TEST_F(RoomBuilding, AtSixInTheEveningEveryNightPieceIsSwapped) {
         },
         30 * 60))
         << ScheduleTimeUtil::GetManageUnixTime().ToIso8601();
-    RunFrames(2);
+    // The swaps wait in the queue while their new models load.
+    std::map<eRoomRequest, int> events;
+    for (int i = 0; i < builder->EventQue().GetComCommandNum(); ++i) {
+        ++events[builder->EventQue().GetComCommand(i)->m_Type];
+    }
     EXPECT_TRUE(log.Has("21 event commands"));
-    EXPECT_EQ(services.events[eRoomRequest::ChangeModel], 30);
-    EXPECT_EQ(services.events[eRoomRequest::ChangeWall], 1); // the wall has a night look; the floor has none
-    EXPECT_EQ(services.events[eRoomRequest::ChangeFloor], 0);
+    EXPECT_EQ(events[eRoomRequest::ChangeModel], 30);
+    EXPECT_EQ(events[eRoomRequest::ChangeWall], 1); // the wall has a night look; the floor has none
+    EXPECT_EQ(events[eRoomRequest::ChangeFloor], 0);
+    EXPECT_TRUE(RunUntil([&] { return builder->EventQue().GetComCommandNum() == 0; }, 600)) << "every swap ends";
+    EXPECT_EQ(Count(builder->ActiveObjects()), 30) << "each night piece stands in the place of its day one";
 }
 
 TEST_F(RoomBuilding, ChosenMembersComeIntoTheRoomAndItsCharactersAreRefreshed) {

@@ -105,6 +105,43 @@ TEST_F(FieldScript, AMarkerCommandRunsBetweenTheCommandsAroundIt) {
     EXPECT_EQ(script->GetBuildUpNum(), 0) << "the store is no place";
 }
 
+TEST_F(FieldScript, ARecordGoneBeforeItsCommandIsSentIsLeftOutAndTheScriptGoesOn) {
+    constexpr int64_t GONE = 99;
+    town.facilities.push_back({70, FLOWER_FIELD, POINT_A, 1, 1, 0, 0});
+    UserTownUtil::AddTownObjData(MakeRef<UserTownObjectData>(FLOWER_FIELD, 70));
+    const auto build = MakeRef<FldComBuildScript>();
+    build->StackSendCmd(eBuild::StoreObjState, GONE, 0, -1, {});
+    build->StackSendCmd(eBuild::StoreObjState, 70, 0, -1, Note("stored"));
+    build->StackSendCmd(eBuild::LevelUpBuild, GONE, 0, 0, Note("level"));
+    build->StackSendCmd(eBuild::GemLevelUpBuild, GONE, 1, 0, Note("gems"));
+    build->StackSendCmd(eBuild::LevelUpWait, GONE, 0, 0, Note("wait"));
+    build->StackSendCmd(eBuild::ObjStateChg, GONE, FLOWER_FIELD, POINT_B, Note("moved"));
+    build->StackSendCmd(eBuild::ChangeBuild, 0, 0, 0, Note("grid"));
+    build->PlaySend();
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(server.Paths(), ElementsAre("player/town_facility/build_point/set_all", "player/town/set"));
+    EXPECT_EQ(server.Last("player/town_facility/build_point/set_all")["townFacilitySetStates"].Size(), 1u);
+    EXPECT_THAT(notes, ElementsAre("stored@1", "level@1", "gems@1", "wait@1", "moved@1", "grid@2"));
+    EXPECT_EQ(build->GetBuildUpNum(), 0) << "no building for a facility that is gone";
+
+    notes.clear();
+    player.UserFieldChara()->AddRoomInChara(1, 10000, 1, 0);
+    const DateTime lastAdded = game.LastAddMemberServerTime();
+    const auto party = MakeRef<FldComPartyScript>();
+    party->StackSendCmd(eParty::ChangeState, GONE, Note("state"));
+    party->StackSendCmd(eParty::ChangeState, 1, {});
+    party->StackSendCmd(eParty::ChangeSchedule, GONE, Note("schedule"));
+    party->StackSendCmd(eParty::TouchItemNew, GONE, Note("reap"));
+    party->StackSendCmd(eParty::AddMemberNew, GONE, Note("added"));
+    party->PlaySend();
+    ASSERT_TRUE(Settle());
+    // Commands whose characters have all left send nothing; an addition of nobody starts no hour's lock.
+    EXPECT_THAT(PathsFrom(2), ElementsAre("player/field_party/member/set_all"));
+    EXPECT_EQ(server.Last("player/field_party/member/set_all")["fieldPartyMembers"].Size(), 1u);
+    EXPECT_THAT(notes, ElementsAre("state@3", "schedule@3", "reap@3", "added@3"));
+    EXPECT_EQ(game.LastAddMemberServerTime(), lastAdded);
+}
+
 TEST_F(FieldScript, CollectingThreeKeysSendsThreeInOrderAndTalliesThemAsOne) {
     for (const int64_t id : {71, 72, 73}) {
         town.facilities.push_back({id, FLOWER_FIELD, 0, 1, 1, 0, 0});

@@ -1,12 +1,12 @@
 #include "training/TrainingManager.h"
 
+#include "data/master/TextIds.h"
 #include "net/APIUtility.h"
+#include "platform/core/Random.h"
 #include "support/Belongings.h"
 #include "support/ServedGame.h"
 #include "training/TrainingUtility.h"
 #include "training/ui/TrainingSubInfo.h"
-#include "data/master/TextIds.h"
-#include "platform/core/Random.h"
 
 namespace {
 

@@ -20,12 +20,12 @@ TEST_F(WorkshopRules, AChoiceKeepsNoWholeItemBeyondWhatTheWeaponCanTake) {
         int kept;
     };
     for (const auto& [count, restExp, expOfOne, kept] : std::vector<Case>{
-             {5, 250, 100, 3},  // two of 100 are wasted past the cap; half of one is not
-             {5, 0, 100, 5},    // nothing is wasted
-             {3, 99, 100, 3},   // less than one item beyond
-             {5, 250, 0, 5},    // an item worth nothing is left alone
-             {0, 250, 100, 0},  // nothing chosen
-             {2, 750, 375, 0},  // every chosen item is beyond the cap
+             {5, 250, 100, 3}, // two of 100 are wasted past the cap; half of one is not
+             {5, 0, 100, 5},   // nothing is wasted
+             {3, 99, 100, 3},  // less than one item beyond
+             {5, 250, 0, 5},   // an item worth nothing is left alone
+             {0, 250, 100, 0}, // nothing chosen
+             {2, 750, 375, 0}, // every chosen item is beyond the cap
          }) {
         EXPECT_EQ(Upgrade::TrimmedCount(count, restExp, expOfOne), kept) << count << " " << restExp << " " << expOfOne;
     }
@@ -74,9 +74,9 @@ namespace {
 
 TEST_F(WorkshopRules, TheMissingConditionsOfAnEvolutionComeCoinLevelSkillMaterial) {
     using enum EvolutionFailCondition;
-    const auto all = static_cast<EvolutionFailCondition>(static_cast<int>(SHORTAGE_MATERIAL) |
-                                                         static_cast<int>(NOT_SKILL_LEVEL_MAX) |
-                                                         static_cast<int>(NOT_LEVEL_MAX) | static_cast<int>(SHORTAGE_COST));
+    const auto all = static_cast<EvolutionFailCondition>(
+        static_cast<int>(SHORTAGE_MATERIAL) | static_cast<int>(NOT_SKILL_LEVEL_MAX) | static_cast<int>(NOT_LEVEL_MAX) |
+        static_cast<int>(SHORTAGE_COST));
     EXPECT_EQ(ShopWeaponEvolutionUI::ConditionLines(all),
               "・ゴールドが足りません\n・武器Lvが足りません\n・スキルLvが足りません\n・素材が足りません");
     EXPECT_EQ(ShopWeaponEvolutionUI::ConditionLines(NOT_SKILL_LEVEL_MAX), "・スキルLvが足りません");

@@ -29,9 +29,9 @@ void TotalLoginGroup::Open(const TotalLoginUIData& data) {
     for (int index = 0; index < Count(m_Panels); ++index) {
         const Handle<RewardPanel>& panel = m_Panels[index];
         // A panel beyond the rewards, or of a kind that it cannot show, is hidden rather than left as it was.
-        const bool isShown = index < Count(data.m_Amount) && data.m_Amount[index] >= 1 &&
-                             Fill(*panel, ElementOrZero(data.m_Type, index), ElementOrZero(data.m_ID, index),
-                                  data.m_Amount[index]);
+        const bool isShown =
+            index < Count(data.m_Amount) && data.m_Amount[index] >= 1 &&
+            Fill(*panel, ElementOrZero(data.m_Type, index), ElementOrZero(data.m_ID, index), data.m_Amount[index]);
         panel->GetNode()->SetActive(isShown);
         shown += isShown;
     }

@@ -66,8 +66,8 @@ const IMissionPakage::IMissionReward* FirstReward(const IMissionUIData& uiData) 
 // The category lists
 
 void MissionScroll::SetupBoard(const Handle<MissionUI>& ownerUI, const Handle<ScrollViewBase>& pscroll,
-                               eMissionCategory category, const Handle<Node>& plistinfo,
-                               const Handle<Node>& plimitinfo, const Handle<Badge>& badge) {
+                               eMissionCategory category, const Handle<Node>& plistinfo, const Handle<Node>& plimitinfo,
+                               const Handle<Badge>& badge) {
     m_OwnerUI = ownerUI;
     m_Scroll = pscroll;
     m_Category = category;
@@ -211,8 +211,7 @@ void MissionScroll::SetItemTime(const Handle<Text>& ptarget, DateTime fsettime, 
     }
 }
 
-void MissionScroll::GetTimeTickToTimes(int64_t& fday, int64_t& fhour, int64_t& fminute, int64_t& fsec,
-                                       int64_t ftimes) {
+void MissionScroll::GetTimeTickToTimes(int64_t& fday, int64_t& fhour, int64_t& fminute, int64_t& fsec, int64_t ftimes) {
     const int64_t seconds = ftimes / TICKS_PER_SECOND;
     fday = seconds / 86400;
     fhour = seconds / 3600 % 24;
@@ -311,14 +310,18 @@ void MissionScrollItem::SetReward(eMissionRewardCategory rewardType, int rewardI
     }
     switch (rewardType) {
     case eMissionRewardCategory::Non: m_RewardTextObj->SetText("non"); break;
-    case eMissionRewardCategory::Money: m_RewardTextObj->SetText(Db().GetTextCommon(eText_CommonDB::CommonType_Gold)); break;
+    case eMissionRewardCategory::Money:
+        m_RewardTextObj->SetText(Db().GetTextCommon(eText_CommonDB::CommonType_Gold));
+        break;
     case eMissionRewardCategory::Item:
         m_RewardTextObj->SetText(UIUtility::GetPresentTypeToName(ePresentType::Item, rewardID));
         break;
     case eMissionRewardCategory::MRLPoint:
         m_RewardTextObj->SetText(Db().GetTextCommon(eText_CommonDB::CommonType_Mirelo));
         break;
-    case eMissionRewardCategory::Gem: m_RewardTextObj->SetText(Db().GetTextCommon(eText_CommonDB::CommonType_Gem)); break;
+    case eMissionRewardCategory::Gem:
+        m_RewardTextObj->SetText(Db().GetTextCommon(eText_CommonDB::CommonType_Gem));
+        break;
     case eMissionRewardCategory::Stamina:
     case eMissionRewardCategory::Friendship: break;
     }
@@ -404,7 +407,8 @@ void MissionScrollItemMission::SetUIData(const IMissionUIData& uiData) {
         m_RateBar->GetNode()->SetActive(uiData.m_Rate >= 1);
         m_RateBar->SetFillAmount(uiData.m_RateMax > 0 ? static_cast<float>(uiData.m_Rate) / uiData.m_RateMax : 1.0f);
     }
-    if (const Handle<VariableIconWithFrame> icon = m_RewardIcon ? m_RewardIcon->GetInst<VariableIconWithFrame>() : nullptr) {
+    if (const Handle<VariableIconWithFrame> icon =
+            m_RewardIcon ? m_RewardIcon->GetInst<VariableIconWithFrame>() : nullptr) {
         // A kind without an icon clears the cell's, rather than keeping the previous mission's.
         switch (reward ? reward->m_Category : eMissionRewardCategory::Non) {
         case eMissionRewardCategory::Money: icon->ApplyGold(); break;
@@ -452,9 +456,8 @@ void MissionUI::Setup() {
         m_MissionList.push_back(std::move(list));
     }
     GameSystem::Inst()->SetRoomActionScriptPlaySoundFlg(ToInt(ePlayScriptSoundId::System), false);
-    m_MainWindow->OnClose() += Bind(this, [] {
-        GameSystem::Inst()->SetRoomActionScriptPlaySoundFlg(ToInt(ePlayScriptSoundId::System), true);
-    });
+    m_MainWindow->OnClose() += Bind(
+        this, [] { GameSystem::Inst()->SetRoomActionScriptPlaySoundFlg(ToInt(ePlayScriptSoundId::System), true); });
     ChangeCategory(eMissionCategory::Day);
     m_IsSendingComp = false;
     ApplyState();

@@ -273,7 +273,8 @@ void PanelMissionUI::StateFunc_UISetUp() {
     for (int index = 0; index < pack.GetListNum(); ++index) {
         pack.m_Table[index]->m_Num = index + 1;
     }
-    std::ranges::stable_sort(pack.m_Table, {}, [](const Ref<IMissionUIData>& entry) { return GroupOf(entry->m_State); });
+    std::ranges::stable_sort(pack.m_Table, {},
+                             [](const Ref<IMissionUIData>& entry) { return GroupOf(entry->m_State); });
     for (const Ref<IMissionUIData>& entry : pack.m_Table) {
         AddPanel(entry);
     }
@@ -339,7 +340,8 @@ void PanelMissionUI::OptimizeInfo(MissionScrollItemPanel& panel) {
     // The panel's centre, measured down from the top edge of the visible area as negative: local positions here are
     // taken from each rectangle's pivot, so the centre is brought into the mask's own space rather than summed.
     const Handle<Node> node = panel.GetNode();
-    const Vector3 centre = m_rtfListMask->InverseTransformPoint(node->TransformPoint(Vector3(node->LocalRect().Center(), 0)));
+    const Vector3 centre =
+        m_rtfListMask->InverseTransformPoint(node->TransformPoint(Vector3(node->LocalRect().Center(), 0)));
     const float y = centre.y - m_rtfListMask->LocalRect().Max().y;
     const float m = m_rtfListMask->SizeDelta().y;
     const float r = m_rtfListMask->LocalRect().height;

@@ -243,7 +243,8 @@ void PresentState_Main::ShowResult() {
     if (window.IsGetMulti() || m_RequestMngIDList.size() != 1) {
         return;
     }
-    const auto alt = std::ranges::find_if(got, [](const Ref<PresentData>& present) { return present->m_AltItemID != -1; });
+    const auto alt =
+        std::ranges::find_if(got, [](const Ref<PresentData>& present) { return present->m_AltItemID != -1; });
     if (alt == got.end()) {
         return;
     }

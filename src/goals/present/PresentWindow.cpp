@@ -160,8 +160,8 @@ void PresentWindow::Refresh() {
 
 bool PresentWindow::Passes(const PresentScrollItemData& entry) const {
     UISettings& settings = *GameSystem::Inst()->GetUISettings();
-    const auto deadline = entry.m_IsExistDeadline ? UISettings::eFilterFlag_DeadLine::Exist
-                                                  : UISettings::eFilterFlag_DeadLine::NoExist;
+    const auto deadline =
+        entry.m_IsExistDeadline ? UISettings::eFilterFlag_DeadLine::Exist : UISettings::eFilterFlag_DeadLine::NoExist;
     // Each asks the category's all choice first, and a category with no choice on admits everything.
     return settings.GetFilterFlagWithAll(UsingType::Present, Category::DeadLine, ToInt(deadline)) &&
            settings.GetFilterFlagWithAll(UsingType::Present, Category::PresentType, ToInt(KindChoice(entry.m_Type)));

@@ -17,8 +17,8 @@ public:
     static constexpr const char* RESOURCE_PATH = "arousallvup.cuast";
     static constexpr const char* OBJECT_PATH = "ArousalLvUp";
     static constexpr float FADE_OUT_SEC = 0.2f;
-    /// Where the sequence stands the effect: away from the origin, where the caller's scene keeps its own models and the
-    /// cameras that look at them (the gacha's summoner), so that only the effect's own camera sees the card.
+    /// Where the sequence stands the effect: away from the origin, where the caller's scene keeps its own models and
+    /// the cameras that look at them (the gacha's summoner), so that only the effect's own camera sees the card.
     static constexpr Vector3 STAGE_POSITION = {0, -20000, 0};
 
     explicit ArousalLvUpEffectScene(Handle<ArousalResultUI> resultUI) : m_uiArousalResult(std::move(resultUI)) {}

@@ -52,7 +52,7 @@ constexpr Rect WIDE_ROOM{-5, -4, 17.5f, 8};
 IRoomServices* Services(std::string_view what) {
     auto* services = IRoomServices::Current();
     if (!services) {
-        Unbuilt(what);
+        Log::Warning("room: no room scene carries {}", what);
     }
     return services;
 }

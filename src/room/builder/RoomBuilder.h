@@ -54,6 +54,8 @@ public:
     bool Prepare(int64_t playerId, bool feditmode);
     bool IsPreparing() const override;
     bool IsBuilt() const { return m_IsBuilt; }
+    /// The room is the player's own, and may be edited.
+    bool IsPlayerRoom() const { return m_FieldPartyInSchedule; }
     int64_t GetManageID() const { return m_UserRoomManageID; }
     uint8_t GetTimeCategory() const { return m_TimeCategory; }
     int GetFloorNO() const override;
@@ -99,6 +101,9 @@ public:
     bool IsEnableTouchControl() const { return !m_EventMode; }
     Handle<IRoomObjectControll> GetDummyObject() const;
     void RemoveObject(const Handle<IRoomObjectControll>& obj);
+    /// A piece made and put in the room, by its access key; it loads on its own.
+    Handle<IRoomObjectControll> InstantiateObject(int fobjresid, CharacterDefine::eDir fdir, int gridX, int gridY,
+                                                  int floorID, int64_t fmanageid, int subkey);
     /// The test of a footprint at a cell of a floor, depth strip included: true when it may stand there.
     bool CanPlace(IRoomObjectControll& obj, int x, int y, int floor) const;
     /// Moves the edited piece toward that cell, kept inside its floor or wall.
@@ -139,8 +144,6 @@ private:
     void ChangeStep(eMode mode) { m_Mode = mode; }
 
     void BuildFloors(const UserRoomData& room);
-    Handle<IRoomObjectControll> InstantiateObject(int fobjresid, CharacterDefine::eDir fdir, int gridX, int gridY,
-                                                  int floorID, int64_t fmanageid, int subkey);
     bool CheckTimeBuilding();
     void SwapDayAndNight();
     static uint8_t TimeCategoryOf(int hour);

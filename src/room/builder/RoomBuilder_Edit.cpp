@@ -11,6 +11,8 @@
 #include "room/UserRoomObjectData.h"
 #include "room/UserRoomUtil.h"
 #include "room/builder/RoomBuilder.h"
+
+#include "platform/core/Log.h"
 #include "room/chara/IRoomCharaManager.h"
 #include "room/floor/IRoomFloorManager.h"
 #include "room/grid/RoomDefine.h"
@@ -414,7 +416,7 @@ void RoomBuilder::SendPlacementList(int64_t key, bool deleting) {
         services->SendRoomCommand(m_UserRoomManageID, deleting ? eRoomCmd::DelPlacement : eRoomCmd::ChangePlacement,
                                   key, Bind(this, &RoomBuilder::OnPlacementData));
     } else {
-        Unbuilt("room network");
+        Log::Warning("room: no room scene carries the room's requests");
     }
 }
 
@@ -588,7 +590,7 @@ void RoomBuilder::RequestSellObject(C category, int objID, Callback<> callback) 
     if (auto* services = IRoomServices::Current()) {
         services->SendRoomCommand(manageID, eRoomCmd::SaleObject, manageID, std::move(callback));
     } else {
-        Unbuilt("room network");
+        Log::Warning("room: no room scene carries the room's requests");
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "room/chara/RoomGreet.h"
+#include "room/ui/RoomGreet.h"
 
 class RoomBuilderBase;
 namespace CorvelResource {

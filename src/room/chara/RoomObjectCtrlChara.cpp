@@ -19,9 +19,9 @@
 #include "room/floor/IRoomFloorManager.h"
 #include "room/grid/RoomGridState.h"
 #include "room/path/AStar.h"
+#include "room/scene/IRoomScene.h"
 #include "system/GameSystem.h"
 #include "town/UserFieldCharaData.h"
-#include "town/field/ui/ScheduleWindow.h"
 
 FIELDS(RoomObjectCtrlChara);
 
@@ -258,15 +258,11 @@ void RoomObjectCtrlChara::ChooseFromTable(float draw) {
 }
 
 bool RoomObjectCtrlChara::IsScheduleWindowOpen() const {
-    // The room's screen opens its schedule window inside the room's own tree; while one shows, residents only
-    // idle, so that the day the player looks at is not walked away from.
+    // While the room screen's schedule window shows, residents only idle, so that the day the player looks at is not
+    // walked away from.
     const auto builder = m_Builder.As<RoomBuilder>();
-    const auto root = builder ? builder->GetNode()->Root() : Handle<Node>();
-    if (!root) {
-        return false;
-    }
-    return std::ranges::any_of(root->GetComponentsInChildren<ScheduleWindow>(),
-                               [](const Handle<ScheduleWindow>& window) { return window->IsOpen(); });
+    const IRoomUI* ui = builder ? builder->GetRoomUI() : nullptr;
+    return ui && ui->IsOpenScheduleWindow();
 }
 
 void RoomObjectCtrlChara::RequestIdleMode(float /*offset*/) {

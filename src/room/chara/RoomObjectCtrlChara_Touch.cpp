@@ -15,6 +15,7 @@
 #include "room/object/RoomHitMark.h"
 #include "room/parts/RoomObjectPickMatch.h"
 #include "room/scene/IMainComCommand.h"
+#include "room/scene/IRoomScene.h"
 #include "system/GameSystem.h"
 #include "system/InputTouch.h"
 
@@ -187,10 +188,16 @@ void RoomObjectCtrlChara::RequestLiftUp() {
 }
 
 void RoomObjectCtrlChara::ShowRoomInterface(bool show) {
-    // The room's screen hides its interface while a character is carried; other builders have none to hide.
-    if (m_Builder.As<RoomBuilder>()) {
-        Unbuilt(show ? "the room screen's return of its interface after a lift"
-                     : "the room screen's hiding of its interface during a lift");
+    // The room's screen steps aside while a character is carried; other builders have no screen.
+    const auto builder = m_Builder.As<RoomBuilder>();
+    IRoomUI* ui = builder ? builder->GetRoomUI() : nullptr;
+    if (!ui) {
+        return;
+    }
+    if (show) {
+        ui->EndUIHide(false);
+    } else {
+        ui->StartUIHide();
     }
 }
 

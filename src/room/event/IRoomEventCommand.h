@@ -7,7 +7,7 @@ class RoomBuilderBase;
 enum class eRoomRequest { ChangeModel, ChangeWall, ChangeFloor, ChangeBG, CharaRelease };
 
 /// A room event command: it runs once a frame while it is queued, and leaves the queue by clearing m_Enable.
-class IRoomEventCommand {
+class IRoomEventCommand : public Tracked {
 public:
     virtual ~IRoomEventCommand() = default;
     virtual void CalcRequest(RoomBuilderBase& builder) = 0;

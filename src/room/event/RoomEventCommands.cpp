@@ -1,30 +1,286 @@
 #include "room/event/RoomEventCommands.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Layers.h"
+#include "room/RoomUtility.h"
+#include "room/UserRoomObjectData.h"
+#include "room/UserRoomUtil.h"
+#include "room/builder/RoomBuilder.h"
+#include "room/floor/IRoomFloorManager.h"
+#include "room/grid/RoomDefine.h"
+#include "room/net/RoomComBuildScript.h"
 #include "room/object/IRoomObjectControll.h"
-#include "room/scene/IRoomServices.h"
+#include "room/object/RoomObjectControllCreate.h"
+#include "room/object/RoomObjectMdlSprite.h"
+#include "room/scene/IRoomScene.h"
+#include "room/tables/RoomObjectListUtil.h"
+
+using C = eRoomObjectCategory;
 
 namespace {
 
-void Run(IRoomEventCommand& cmd, RoomBuilderBase& builder) {
-    if (auto* services = IRoomServices::Current()) {
-        services->RunRoomEvent(cmd, builder);
+/// Seconds of the fade of a new wall or floor, and of a new background.
+constexpr float WALL_FADE = 0.2f;
+constexpr float BG_FADE = 0.3f;
+/// Where a new model waits, out of sight, while it loads.
+constexpr Vector3 PARKED{1000, 1000, 1000};
+constexpr int BG_LAYER_LOADING = -10010;
+constexpr int BG_ORDER_FADING = -9990;
+constexpr int BG_ORDER = -10000;
+/// A model is sorted this far above its layer while it fades in over the old one.
+constexpr int FADE_ABOVE = 10;
+
+RoomBuilder* AsRoom(RoomBuilderBase& builder) {
+    return dynamic_cast<RoomBuilder*>(&builder);
+}
+
+/// Sends the room's arrangement; the day and night swaps of a friend's room send nothing.
+void SendArrangement(RoomBuilder& builder, IFldNetComModule::CallBack callback) {
+    if (!builder.IsPlayerRoom()) {
+        if (callback) {
+            callback({});
+        }
         return;
     }
-    Unbuilt("room scene event commands");
-    cmd.m_Enable = false;
+    const auto script = MakeRef<RoomComBuildScript>(builder.GetManageID());
+    script->StackSendCmd(RoomComBuildScript::eCmd::ChangePlacement, 0, 0, std::move(callback));
+    script->PlaySend();
 }
 
 } // namespace
 
-void RoomComPictureChange::CalcRequest(RoomBuilderBase& builder) {
-    Run(*this, builder);
+// ---- Floor, wall and background
+
+int RoomComPictureChange::CategoryKey() const {
+    switch (m_Type) {
+    case eRoomRequest::ChangeWall: return ToInt(C::Wall);
+    case eRoomRequest::ChangeFloor: return ToInt(C::Floor);
+    default: return ToInt(C::Background);
+    }
 }
 
-void RoomComModelChange::CalcRequest(RoomBuilderBase& builder) {
-    Run(*this, builder);
+void RoomComPictureChange::CalcRequest(RoomBuilderBase& base) {
+    RoomBuilder* builder = AsRoom(base);
+    if (!builder) {
+        m_Enable = false;
+        return;
+    }
+    switch (m_Step) {
+    case 0: SetUpRecords(*builder); break;
+    case 1: break;
+    case 2: MakeModels(*builder); break;
+    case 3:
+        if (StartFade(*builder)) {
+            m_Time = 0;
+            m_Step = 4;
+        }
+        break;
+    case 4:
+        m_Time += Time::Delta();
+        if (m_Time >= (m_Type == eRoomRequest::ChangeBG ? BG_FADE : WALL_FADE)) {
+            Finish(*builder);
+        }
+        break;
+    default: break;
+    }
 }
 
-void RoomComCharaRelease::CalcRequest(RoomBuilderBase& builder) {
-    Run(*this, builder);
+void RoomComPictureChange::SetUpRecords(RoomBuilder& builder) {
+    m_Builder = Handle<RoomBuilder>(&builder);
+    const auto category = static_cast<C>(CategoryKey());
+    const auto room = UserRoomUtil::GetManageIDToUserRoomData(builder.GetManageID());
+    targetPlacementData = room ? UserRoomUtil::GetCategoryToPlacementData(*room, category) : nullptr;
+    if (!targetPlacementData) {
+        Log::Warning("room {}: no {} to swap", builder.GetManageID(), CategoryKey());
+        m_Enable = false;
+        if (m_Callback) {
+            m_Callback();
+        }
+        return;
+    }
+    if (const auto old = UserRoomUtil::GetManageIDToUserRoomObjData(targetPlacementData->m_ManageID)) {
+        old->SetFreeLinkMngID(targetPlacementData->m_ManageID);
+    }
+    backupPlacementMngId = targetPlacementData->m_ManageID;
+    backupPlacementResId = targetPlacementData->m_ObjectID;
+    if (m_BuyObj) {
+        targetPlacementData->m_ManageID = RoomDefine::RESERVED_PLACEMENT_MANAGED_ID;
+        targetPlacementData->m_ObjectID = RoomObjectListUtil::CategoryIDToAccessKey(category, m_ObjID);
+    } else {
+        const auto owned = UserRoomUtil::GetUserRoomObjData(category, m_ObjID);
+        targetPlacementData->m_ManageID = owned ? owned->GetFreeLinkMngID(true) : -1;
+        targetPlacementData->m_ObjectID =
+            owned ? owned->ResourceID() : RoomObjectListUtil::CategoryIDToAccessKey(category, m_ObjID);
+    }
+    m_ChangeMngID = targetPlacementData->m_ManageID;
+    m_ChangeResID = targetPlacementData->m_ObjectID;
+    m_Step = 1;
+    if (m_BuyObj) {
+        if (IRoomScene* owner = builder.GetOwner()) {
+            owner->RequestBuySet(category, m_ObjID, 1, Bind(this, &RoomComPictureChange::OnBuy), builder);
+        }
+        return;
+    }
+    SendArrangement(builder, Bind(this, [this](const Ref<IFldNetComModule>&) { m_Step = 2; }));
+}
+
+void RoomComPictureChange::OnBuy(const std::optional<std::vector<int64_t>>& ids) {
+    if (ids && !ids->empty() && UserRoomUtil::GetManageIDToUserRoomObjData(ids->front())) {
+        m_ChangeMngID = ids->front();
+        if (targetPlacementData) {
+            targetPlacementData->m_ManageID = m_ChangeMngID;
+        }
+        m_Step = 2;
+        return;
+    }
+    // A refused purchase: the room keeps its piece, locked again, and the shop's offer is fetched anew.
+    if (targetPlacementData) {
+        targetPlacementData->m_ManageID = backupPlacementMngId;
+        targetPlacementData->m_ObjectID = backupPlacementResId;
+        // The purchase drops the placeholder placements of the room: the old one goes back in.
+        const auto room = m_Builder ? UserRoomUtil::GetManageIDToUserRoomData(m_Builder->GetManageID()) : nullptr;
+        if (room && !room->GetPlacementManageID(backupPlacementMngId)) {
+            room->AddPlacement(targetPlacementData);
+        }
+    }
+    if (const auto old = UserRoomUtil::GetManageIDToUserRoomObjData(backupPlacementMngId)) {
+        old->LockLinkMngID(backupPlacementMngId);
+    }
+    m_Enable = false;
+    if (m_Builder && m_Builder->GetOwner()) {
+        m_Builder->GetOwner()->MarkShopRefresh();
+    }
+    if (m_Callback) {
+        m_Callback();
+    }
+}
+
+void RoomComPictureChange::MakeModels(RoomBuilder& builder) {
+    m_NewModels.clear();
+    const int night = builder.GetTimeCategory();
+    if (m_Type == eRoomRequest::ChangeBG) {
+        const auto node = RoomObjectControllCreate::CreateBGObject();
+        m_NewModels.push_back(RoomObjectControllCreate::SetupMdlSimple(
+            node, 0, night, BG_LAYER_LOADING, Layers::IndexOf("BG"), m_ChangeResID, m_ChangeMngID, false));
+    } else {
+        const bool isWall = m_Type == eRoomRequest::ChangeWall;
+        for (int n = 0; n < builder.GetFloorNum(); ++n) {
+            IRoomFloorManager* floor = builder.GetFloorManager(n);
+            const int layer = isWall ? RoomUtility::GetWallLayer(n) : RoomUtility::GetFloorLayer(n);
+            const auto node = isWall ? floor->CreateWallNode() : floor->CreateFloorNode();
+            m_NewModels.push_back(RoomObjectControllCreate::SetupMdlSimple(node, n, night, layer - FADE_ABOVE, 0,
+                                                                           m_ChangeResID, m_ChangeMngID, isWall));
+        }
+    }
+    for (const auto& model : m_NewModels) {
+        if (model) {
+            model->GetNode()->SetPosition(PARKED);
+        }
+    }
+    m_Step = 3;
+}
+
+bool RoomComPictureChange::StartFade(RoomBuilder& builder) {
+    // Every floor's model must have loaded: both walls show at once.
+    for (const auto& model : m_NewModels) {
+        if (model && (model->IsPreparing() || !model->IsAvailable())) {
+            return false;
+        }
+    }
+    for (int n = 0; n < Count(m_NewModels); ++n) {
+        const auto& model = m_NewModels[size_t(n)];
+        if (!model) {
+            continue;
+        }
+        if (m_Type == eRoomRequest::ChangeBG) {
+            model->GetNode()->SetLocalPosition(Vector3{});
+            if (model->SetSortingOrder) {
+                model->SetSortingOrder(0, BG_ORDER_FADING, false);
+            }
+            if (const auto sprite = model.As<RoomObjectMdlSprite>()) {
+                sprite->SetFadeIn(BG_FADE);
+            }
+            continue;
+        }
+        IRoomFloorManager* floor = builder.GetFloorManager(n);
+        const bool isWall = m_Type == eRoomRequest::ChangeWall;
+        const auto& current = isWall ? floor->GetWall() : floor->GetFloor();
+        if (current) {
+            model->GetNode()->SetPosition(current->GetNode()->Position());
+        }
+        const int layer = isWall ? RoomUtility::GetWallLayer(n) : RoomUtility::GetFloorLayer(n);
+        if (model->SetSortingOrder) {
+            model->SetSortingOrder(0, layer + FADE_ABOVE, false);
+        }
+        model->SetBaseColor(floor->GetBaseColor());
+        if (const auto sprite = model.As<RoomObjectMdlSprite>()) {
+            sprite->SetFadeIn(WALL_FADE);
+        }
+    }
+    return true;
+}
+
+void RoomComPictureChange::Finish(RoomBuilder& builder) {
+    for (int n = 0; n < Count(m_NewModels); ++n) {
+        const auto& model = m_NewModels[size_t(n)];
+        if (!model) {
+            continue;
+        }
+        if (m_Type == eRoomRequest::ChangeBG) {
+            if (model->SetSortingOrder) {
+                model->SetSortingOrder(0, BG_ORDER, false);
+            }
+            builder.ChangeBG(model);
+            continue;
+        }
+        IRoomFloorManager* floor = builder.GetFloorManager(n);
+        const bool isWall = m_Type == eRoomRequest::ChangeWall;
+        if (model->SetSortingOrder) {
+            model->SetSortingOrder(0, isWall ? RoomUtility::GetWallLayer(n) : RoomUtility::GetFloorLayer(n), false);
+        }
+        isWall ? floor->ChangeWall(model) : floor->ChangeFloor(model);
+    }
+    m_Enable = false;
+    m_Step = 5;
+    if (m_Callback) {
+        m_Callback();
+    }
+}
+
+// ---- A piece's model
+
+void RoomComModelChange::CalcRequest(RoomBuilderBase& base) {
+    RoomBuilder* builder = AsRoom(base);
+    if (!builder || (m_Step == 0 && !m_Target)) {
+        m_Enable = false;
+        return;
+    }
+    if (m_Step == 0) {
+        const IRoomObjectControll& target = *m_Target;
+        const Vector2 pos = target.BlockData() ? target.BlockData()->Pos() : Vector2();
+        // A cell is a float pair, whole on the cell; the nudge keeps a whole value whole when truncated.
+        m_NewModel = builder->InstantiateObject(
+            RoomObjectListUtil::CategoryIDToAccessKey(target.ObjCategory(), m_ObjID), target.GetDir(),
+            int(pos.x + 0.00001f), int(pos.y + 0.00001f), target.FloorID(), m_ManageID, builder->GetTimeCategory());
+        builder->RemoveObject(m_Target);
+        SendArrangement(*builder, {});
+        m_Step = 1;
+        return;
+    }
+    if (!m_NewModel || !m_NewModel->IsPreparing()) {
+        m_Enable = false;
+    }
+}
+
+// ---- A character let go
+
+void RoomComCharaRelease::CalcRequest(RoomBuilderBase&) {
+    if (m_Target) {
+        m_Target->UpdateObj();
+    }
+    if (!m_Target || !m_Target->GetNode()->IsActiveSelf()) {
+        m_Target = {};
+        m_Enable = false;
+    }
 }

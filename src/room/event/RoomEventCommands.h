@@ -9,27 +9,62 @@
 
 #include "platform/core/Callback.h"
 #include "platform/core/Handle.h"
+#include "room/UserRoomData.h"
 #include "room/event/IRoomEventCommand.h"
 
 class IRoomObjectControll;
 
-/// A swap of the floor, the wall or the background for the object of another resource.
+/// A swap of the floor, the wall or the background for the object of another resource. A swap made by the player
+/// first writes the records and sends them (or buys the piece), then loads the new models, fades them in over the old
+/// and puts them in their place; the day and night swap only does the second half.
 class RoomComPictureChange : public IRoomEventCommand {
 public:
     void CalcRequest(RoomBuilderBase& builder) override;
 
+    /// The player's piece that is swapped in, by its id in the category.
+    int m_ObjID = 0;
     /// Access key of the new picture.
     int m_ChangeResID = 0;
+    /// -2 while the piece is being bought.
     int64_t m_ChangeMngID = -1;
-    /// 2 starts at loading the new picture.
+    /// 0 starts at the records and their request; 2 at loading the new picture.
     int m_Step = 2;
     bool m_BuyObj = false;
     Callback<> m_Callback;
+    /// The new models, one for each floor (the background has one).
+    std::vector<Handle<IRoomObjectControll>> m_NewModels;
+    float m_Time = 0;
+
+protected:
+    void SetUpPlayerSwap(int objID, bool buy, Callback<> callback) {
+        m_ObjID = objID;
+        m_BuyObj = buy;
+        m_Callback = std::move(callback);
+        m_Step = 0;
+    }
+
+private:
+    void SetUpRecords(class RoomBuilder& builder);
+    void OnBuy(const std::optional<std::vector<int64_t>>& ids);
+    void MakeModels(class RoomBuilder& builder);
+    bool StartFade(class RoomBuilder& builder);
+    void Finish(class RoomBuilder& builder);
+    /// What is swapped: Wall, Floor or Background.
+    int CategoryKey() const;
+
+    Handle<class RoomBuilder> m_Builder;
+    int64_t backupPlacementMngId = -1;
+    int backupPlacementResId = 0;
+    Ref<UserRoomData::PlacementData> targetPlacementData;
 };
 
 class RoomComFloorChange : public RoomComPictureChange {
 public:
     RoomComFloorChange() { m_Type = eRoomRequest::ChangeFloor; }
+    /// The player's floor `objID` in place of the room's, bought first with `buy`.
+    RoomComFloorChange(int objID, bool buy, Callback<> callback) : RoomComFloorChange() {
+        SetUpPlayerSwap(objID, buy, std::move(callback));
+    }
 };
 
 class RoomComWallChange : public RoomComPictureChange {
@@ -40,23 +75,42 @@ public:
         m_ChangeResID = resourceID;
         m_Callback = std::move(callback);
     }
+    /// The player's wall `objID` in place of the room's, bought first with `buy`.
+    RoomComWallChange(int objID, bool buy, Callback<> callback) {
+        m_Type = eRoomRequest::ChangeWall;
+        SetUpPlayerSwap(objID, buy, std::move(callback));
+    }
 };
 
 class RoomComBGChange : public RoomComPictureChange {
 public:
     RoomComBGChange() { m_Type = eRoomRequest::ChangeBG; }
+    /// The player's background `objID` in place of the room's, bought first with `buy`.
+    RoomComBGChange(int objID, bool buy, Callback<> callback) : RoomComBGChange() {
+        SetUpPlayerSwap(objID, buy, std::move(callback));
+    }
 };
 
+/// A piece's model replaced by that of another object of its category, in its place, facing and floor.
 class RoomComModelChange : public IRoomEventCommand {
 public:
     RoomComModelChange() { m_Type = eRoomRequest::ChangeModel; }
     void CalcRequest(RoomBuilderBase& builder) override;
+    /// The target's model is replaced by that of `objID`, whose piece has `manageID`.
+    void SetUpChangeModel(const Handle<IRoomObjectControll>& target, int64_t manageID, int objID) {
+        m_Target = target;
+        m_ManageID = manageID;
+        m_ObjID = objID;
+    }
 
     int m_ObjID = 0;
     int64_t m_ManageID = -1;
     Handle<IRoomObjectControll> m_Target;
+    Handle<IRoomObjectControll> m_NewModel;
+    int m_Step = 0;
 };
 
+/// Waits until a character object that is let go has finished.
 class RoomComCharaRelease : public IRoomEventCommand {
 public:
     RoomComCharaRelease() { m_Type = eRoomRequest::CharaRelease; }

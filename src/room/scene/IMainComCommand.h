@@ -2,7 +2,7 @@
 
 // The room scene's commands. Their base is the one that the commands of every scene share, told apart by class id.
 
-#include "room/chara/RoomGreet.h"
+#include "room/ui/RoomGreet.h"
 #include "town/scene/TownComCommands.h"
 
 /// Class ids of the room scene's commands, after the two shared result commands.

@@ -10,6 +10,11 @@ class IRoomUI {
 public:
     /// No window covers the room.
     virtual bool CheckRaycast() const = 0;
+    /// While a character is carried the interface steps aside; `forceEnd` also ends a hide that the player asked for.
+    virtual void StartUIHide() {}
+    virtual void EndUIHide(bool forceEnd) {}
+    /// The characters' member window is open.
+    virtual bool IsOpenScheduleWindow() const { return false; }
 
 protected:
     ~IRoomUI() = default;

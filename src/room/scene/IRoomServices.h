@@ -3,15 +3,13 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Handle.h"
 
-class IRoomEventCommand;
 class Node;
-class RoomBuilderBase;
 
 /// The room commands that send the room's placements or a sale.
 enum class eRoomCmd { BuyObj, BuySetObj, AddBuildIn, ChangePlacement, DelPlacement, SaleObject, CallEvt };
 
-/// What the room builder needs of the room scene's network runner, of the field map and of the scene's event
-/// commands. The room scene provides them; until it exists each is reported as not built.
+/// What the room builder needs of the room scene's network runner and of the field map; the room scene provides them,
+/// and a test may stand in.
 class IRoomServices {
 public:
     static IRoomServices* Current();
@@ -30,8 +28,6 @@ public:
     virtual void StartCharaTables() = 0;
     virtual bool IsCharaTablesSetUp() const = 0;
     virtual void ReleaseCharaTables() = 0;
-    /// One pass of a floor, wall, background or model swap, or of a character's release.
-    virtual void RunRoomEvent(IRoomEventCommand& cmd, RoomBuilderBase& builder) = 0;
 
 protected:
     ~IRoomServices() = default;

@@ -285,9 +285,12 @@ void ChestDisplayGroup::Reload(const Ref<Chest::ChestData>& chestData) {
     m_DrawButtonSinglePurchaseText->SetText(
         Format(Common(eText_CommonDB::ShopChestTradeNeedItemCount), chest.m_CostItemAmount));
     m_DrawButtonMultiText->SetText(Format(Common(eText_CommonDB::ShopChestTradeRequestCount), multiShown));
+    // Worked in 64 bits: a large cost times the draws would wrap before the display cap.
+    const int64_t multiCost = int64_t{chest.m_CostItemAmount} * multiShown;
     m_DrawButtonMultiPurchaseText->SetText(
         Format(Common(eText_CommonDB::ShopChestTradeNeedItemCount),
-               UIUtility::ItemHaveNumToString(chest.m_CostItemAmount * multiShown, true)));
+               UIUtility::ItemHaveNumToString(
+                   static_cast<int>(std::min<int64_t>(multiCost, std::numeric_limits<int>::max())), true)));
 
     const int owned = UserDataManager::Current().GetItemNum(chest.m_CostItemId);
     m_RequiredItemCountLabel->SetText(Common(eText_CommonDB::ShopChestFieldLabelHaveCount));

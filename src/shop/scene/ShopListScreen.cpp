@@ -44,8 +44,8 @@ void ShopListScreen::ChangeStep(eStep step) {
     case eStep::Hide: ApplyShowing(eShowing::Hidden); break;
     case eStep::In:
         ApplyShowing(eShowing::Moving);
-        GameSystem::Inst()->BackGroundManager()->Change(UIBackGroundManager::eBackGroundOrderID::Low,
-                                                        Background(), true);
+        GameSystem::Inst()->BackGroundManager()->Change(UIBackGroundManager::eBackGroundOrderID::Low, Background(),
+                                                        true);
         m_MainGroup->Open();
         break;
     case eStep::Idle: ApplyShowing(eShowing::Idle); break;

@@ -25,9 +25,7 @@ protected:
     virtual void UpdateIdle() {}
     virtual Handle<UIGroup> ConfirmPanel() const { return {}; }
     /// The background of the low layer, the trade area's unless the screen says otherwise.
-    virtual UIBackGroundManager::eBackGroundID Background() const {
-        return UIBackGroundManager::eBackGroundID::Trade;
-    }
+    virtual UIBackGroundManager::eBackGroundID Background() const { return UIBackGroundManager::eBackGroundID::Trade; }
 
     eStep m_Step = eStep::Hide;
     std::vector<Handle<AnimUIPlayer>> m_AnimUIPlayerArray;

@@ -297,9 +297,9 @@ void ShopTradeConfirmGroup::Apply(const Ref<TradeData>& tradeData) {
     for (int i = 0; i < trade.HowManySrcDatas() && i < Count(m_Srcs); ++i) {
         if (const Handle<ShopTradeSrc>& row = m_Srcs[i]) {
             const TradeSrcData& src = trade.m_SrcDatas[i];
-            // A full storage or a point limit leaves the row's button live, so that a tap says why the trade is
-            // refused; locked, it would refuse in silence and its message could never show.
-            row->Apply(src.m_SrcType, src.m_SrcID, src.m_SrcAmount, true);
+            // A full storage or a point limit locks the row. A gem row stays live all the same (a shortage leads to
+            // the gem shop), so the refusal's message is reached from gem rows only.
+            row->Apply(src.m_SrcType, src.m_SrcID, src.m_SrcAmount, m_ReasonTrade == eReasonDisable::None);
         }
     }
 }

@@ -61,9 +61,9 @@ void ShopState_WeaponChoice::OnClickBackButton(bool /*isCallFromShortCut*/) {
 }
 
 ShopState_WeaponUpgradeList::ShopState_WeaponUpgradeList(ShopMain& owner)
-    : ShopState_WeaponChoice(owner, {ShopMain::STATE_SHOP_WEAPON_UPGRADELIST, ShopMain::STATE_SHOP_WEAPON_UPGRADE,
-                                     eSceneInfo::WeaponUpgrade, "voice_210", std::nullopt,
-                                     &WeaponListUI::SetupUpgrade}) {}
+    : ShopState_WeaponChoice(owner,
+                             {ShopMain::STATE_SHOP_WEAPON_UPGRADELIST, ShopMain::STATE_SHOP_WEAPON_UPGRADE,
+                              eSceneInfo::WeaponUpgrade, "voice_210", std::nullopt, &WeaponListUI::SetupUpgrade}) {}
 
 ShopState_WeaponEvolutionList::ShopState_WeaponEvolutionList(ShopMain& owner)
     : ShopState_WeaponChoice(owner, {ShopMain::STATE_SHOP_WEAPON_EVOLUTION_LIST, ShopMain::STATE_SHOP_WEAPON_EVOLUTION,
@@ -71,6 +71,6 @@ ShopState_WeaponEvolutionList::ShopState_WeaponEvolutionList(ShopMain& owner)
                                      &WeaponListUI::SetupEvolution}) {}
 
 ShopState_WeaponSkillLvUPList::ShopState_WeaponSkillLvUPList(ShopMain& owner)
-    : ShopState_WeaponChoice(owner, {ShopMain::STATE_SHOP_WEAPON_SKILL_LVUP_LIST, ShopMain::STATE_SHOP_WEAPON_SKILL_LVUP,
-                                     eSceneInfo::WeaponSkillLvUP, "", eTutorialTipsListDB::FIRST_WPN_SKILL_LVUP,
-                                     &WeaponListUI::SetUpSkillLvUP}) {}
+    : ShopState_WeaponChoice(owner, {ShopMain::STATE_SHOP_WEAPON_SKILL_LVUP_LIST,
+                                     ShopMain::STATE_SHOP_WEAPON_SKILL_LVUP, eSceneInfo::WeaponSkillLvUP, "",
+                                     eTutorialTipsListDB::FIRST_WPN_SKILL_LVUP, &WeaponListUI::SetUpSkillLvUP}) {}

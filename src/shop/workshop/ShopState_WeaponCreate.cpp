@@ -55,7 +55,8 @@ void ShopState_WeaponCreate::GoToMenuEnd() {
 }
 
 void ShopState_WeaponCreate::OnClickExecuteButton(int recipeID) {
-    GameSystem::Inst()->ShopMng()->Request_WeaponMake(recipeID, Bind(this, &ShopState_WeaponCreate::OnResponse_WeaponMake));
+    GameSystem::Inst()->ShopMng()->Request_WeaponMake(recipeID,
+                                                      Bind(this, &ShopState_WeaponCreate::OnResponse_WeaponMake));
 }
 
 void ShopState_WeaponCreate::OnResponse_WeaponMake(const Ref<CorvelwwwParam>& /*request*/,

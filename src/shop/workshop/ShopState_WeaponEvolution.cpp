@@ -50,8 +50,8 @@ void ShopState_WeaponEvolution::UpdateMain() {
 }
 
 void ShopState_WeaponEvolution::OnClickBackButton(bool /*isCallFromShortCut*/) {
-    m_NextState = Header()->IsSelectedShortCut() ? GameStateMain::COMMON_STATE_FINAL
-                                                 : ShopMain::STATE_SHOP_WEAPON_EVOLUTION_LIST;
+    m_NextState =
+        Header()->IsSelectedShortCut() ? GameStateMain::COMMON_STATE_FINAL : ShopMain::STATE_SHOP_WEAPON_EVOLUTION_LIST;
     Header()->CloseSceneInfo();
     if (m_UI) {
         m_UI->PlayOut();

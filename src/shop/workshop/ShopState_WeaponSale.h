@@ -25,7 +25,17 @@ public:
     void OnResponse_WeaponSale(ShopDefine::eWeaponSaleResult result, const std::string& message);
 
 private:
-    enum class eStep { None = -1, First, LoadWait, LoadStartList, LoadWaitList, PlayIn, List, Main, UnloadChildSceneWait };
+    enum class eStep {
+        None = -1,
+        First,
+        LoadWait,
+        LoadStartList,
+        LoadWaitList,
+        PlayIn,
+        List,
+        Main,
+        UnloadChildSceneWait
+    };
 
     void UpdatePlayIn();
     void UpdateMain();

@@ -35,10 +35,11 @@
 #include "weapon/tables/WeaponListDB.h"
 
 FIELDS(ShopWeaponEvolutionGroup, m_WeaponNamePlate, m_WeaponIcon, m_Price, m_WeaponLevelFitter, m_WeaponLevel,
-       m_BeforeLevel, m_AfterLevel, m_WeaponSkillLevelFitter, m_WeaponSkillLevel, m_BeforeSkillLevel, m_AfterSkillLevel, m_ContainerScroll, m_DecideButton,
-       m_DecideButtonOKImage, m_DecideButtonNGText, m_DecideButtonWarningText, m_RecipeMaterials, m_UseMaterialIcons,
-       m_MixEffectScene, m_UpgradePopUpCloner, m_StatusTemplate, m_SkillTemplate, m_SeparatorWeaponEffectTemplate,
-       m_SeparatorWeaponSkillTemplate, m_SeparatorPassiveSkillTemplate, m_SeparatorArrowTemplate, m_BadgeTemplate);
+       m_BeforeLevel, m_AfterLevel, m_WeaponSkillLevelFitter, m_WeaponSkillLevel, m_BeforeSkillLevel, m_AfterSkillLevel,
+       m_ContainerScroll, m_DecideButton, m_DecideButtonOKImage, m_DecideButtonNGText, m_DecideButtonWarningText,
+       m_RecipeMaterials, m_UseMaterialIcons, m_MixEffectScene, m_UpgradePopUpCloner, m_StatusTemplate, m_SkillTemplate,
+       m_SeparatorWeaponEffectTemplate, m_SeparatorWeaponSkillTemplate, m_SeparatorPassiveSkillTemplate,
+       m_SeparatorArrowTemplate, m_BadgeTemplate);
 REQUIRED(ShopWeaponEvolutionGroup, m_WeaponNamePlate, m_WeaponIcon, m_Price, m_BeforeLevel, m_AfterLevel,
          m_BeforeSkillLevel, m_AfterSkillLevel, m_ContainerScroll, m_DecideButton, m_DecideButtonOKImage,
          m_DecideButtonNGText, m_DecideButtonWarningText, m_RecipeMaterials, m_MixEffectScene, m_UpgradePopUpCloner,
@@ -81,8 +82,9 @@ std::array<int, 4> StatsAt(const WeaponListDB_Param& row, int lv) {
 
 /// "{0} / {1}", the cap in the increase colour when it rises.
 std::string LevelText(int now, int cap, bool isRaised) {
-    const std::string capText = isRaised ? UIUtility::CharaCurrentLvValueToString(cap, UIUtility::eLvColorChange::Increase)
-                                         : std::to_string(cap);
+    const std::string capText = isRaised
+                                    ? UIUtility::CharaCurrentLvValueToString(cap, UIUtility::eLvColorChange::Increase)
+                                    : std::to_string(cap);
     return Db().GetTextCommon(eText_CommonDB::WeaponEvolutionLevelFormat, now, capText);
 }
 
@@ -183,7 +185,9 @@ void ShopWeaponEvolutionGroup::AttachNewBadge(const Handle<Node>& row) {
 }
 
 void ShopWeaponEvolutionGroup::AddPassiveSkill(int passiveSkillID) {
-    AddRow(m_SkillTemplate->GetNode())->GetComponent<SkillInfo>()->ApplyPassive(passiveSkillID, eElementType::None, true);
+    AddRow(m_SkillTemplate->GetNode())
+        ->GetComponent<SkillInfo>()
+        ->ApplyPassive(passiveSkillID, eElementType::None, true);
 }
 
 void ShopWeaponEvolutionGroup::AddPassiveSkillLocked(int rest) {
@@ -212,10 +216,9 @@ void ShopWeaponEvolutionGroup::MakeScrollPanel(const UserWeaponData& record, con
     const Ref<SkillLearnData>& skill = weapon.GetSkillLearnData();
     if (skill && skill->SkillID() != -1) {
         AddSeparatorWeaponSkill();
-        const int64_t remain = SkillExpDB_Ext::GetNeedRemainExp(Db().GetSkillExpDB(), skill->SkillLv(), skill->SkillMaxLv(),
-                                                                skill->TotalUseNum(), skill->ExpTableID());
-        const bool isRaised =
-            skill->SkillLv() >= skill->SkillMaxLv() && evolutionWeaponParam.m_ID != weaponParam.m_ID;
+        const int64_t remain = SkillExpDB_Ext::GetNeedRemainExp(
+            Db().GetSkillExpDB(), skill->SkillLv(), skill->SkillMaxLv(), skill->TotalUseNum(), skill->ExpTableID());
+        const bool isRaised = skill->SkillLv() >= skill->SkillMaxLv() && evolutionWeaponParam.m_ID != weaponParam.m_ID;
         AddActiveSkill(skill->SkillID(), skill->SkillLv(), skill->SkillMaxLv(), remain, isRaised);
         if (evolutionWeaponParam.m_SkillID != weaponParam.m_SkillID && evolutionWeaponParam.m_SkillID != -1) {
             AddSeparatorArrow();
@@ -301,8 +304,7 @@ void ShopWeaponEvolutionGroup::StepInit() {
 }
 
 void ShopWeaponEvolutionGroup::StepWaitInit() {
-    if (!m_MixEffectScene->IsReadyOrFailed() ||
-        GameSystem::Inst()->SoundMng()->IsLoadingCueSheets()) {
+    if (!m_MixEffectScene->IsReadyOrFailed() || GameSystem::Inst()->SoundMng()->IsLoadingCueSheets()) {
         return;
     }
     if (!m_EvolutionParam || m_EvolutionParam->m_ItemIDs.empty()) {
@@ -357,12 +359,11 @@ EvolutionFailCondition ShopWeaponEvolutionUI::CheckEvolutionCondition(int64_t we
 std::string ShopWeaponEvolutionUI::ConditionLines(EvolutionFailCondition flag) {
     using enum EvolutionFailCondition;
     std::string lines;
-    for (const auto& [bit, text] : {std::pair{SHORTAGE_COST, eText_CommonDB::WeaponEvolutionConditionNotEnoughCoin},
-                                    std::pair{NOT_LEVEL_MAX, eText_CommonDB::WeaponEvolutionConditionShortageLevel},
-                                    std::pair{NOT_SKILL_LEVEL_MAX,
-                                              eText_CommonDB::WeaponEvolutionConditionShortageSkillLevel},
-                                    std::pair{SHORTAGE_MATERIAL,
-                                              eText_CommonDB::WeaponEvolutionConditionNotEnoughMaterial}}) {
+    for (const auto& [bit, text] :
+         {std::pair{SHORTAGE_COST, eText_CommonDB::WeaponEvolutionConditionNotEnoughCoin},
+          std::pair{NOT_LEVEL_MAX, eText_CommonDB::WeaponEvolutionConditionShortageLevel},
+          std::pair{NOT_SKILL_LEVEL_MAX, eText_CommonDB::WeaponEvolutionConditionShortageSkillLevel},
+          std::pair{SHORTAGE_MATERIAL, eText_CommonDB::WeaponEvolutionConditionNotEnoughMaterial}}) {
         if (Has(flag, bit)) {
             lines += (lines.empty() ? "" : "\n") + Db().GetTextCommon(text);
         }
@@ -396,7 +397,8 @@ void ShopWeaponEvolutionUI::Refresh() {
 
 void ShopWeaponEvolutionUI::OpenEvolutionConditionWindow() {
     GameSystem::Inst()->CmnMsgWindow()->Open(
-        CommonMessageWindow::eType::OK, DatabaseManager::Current().GetTextCommon(eText_CommonDB::WeaponEvolutionConditionTitle),
+        CommonMessageWindow::eType::OK,
+        DatabaseManager::Current().GetTextCommon(eText_CommonDB::WeaponEvolutionConditionTitle),
         DatabaseManager::Current().GetTextCommon(eText_CommonDB::WeaponEvolutionConditionMessage),
         ConditionLines(m_EvolutionConditionFlag));
 }
@@ -466,7 +468,8 @@ void ShopWeaponEvolutionUI::Update() {
         }
         break;
     case eStep::Out:
-        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_OUT) && m_ConfirmGroup->IsDonePlayOut()) {
+        if (!ShopScreenAnims::IsAnyIn(m_AnimUIPlayerArray, AnimUIPlayer::STATE_OUT) &&
+            m_ConfirmGroup->IsDonePlayOut()) {
             ChangeStep(eStep::End);
         }
         break;

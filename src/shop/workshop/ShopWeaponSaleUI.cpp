@@ -46,7 +46,8 @@ void ShopWeaponSaleConfirmGroup::Open(const std::vector<int64_t>& weaponMngIDs) 
     const UserDataManager& player = UserDataManager::Current();
     for (int i = 0; i < Count(m_IconList); ++i) {
         const Handle<WeaponIconWithFrame>& icon = m_IconList[i];
-        const Ref<UserWeaponData> weapon = i < Count(m_WeaponMngIDs) ? player.GetUserWpnData(m_WeaponMngIDs[i]) : nullptr;
+        const Ref<UserWeaponData> weapon =
+            i < Count(m_WeaponMngIDs) ? player.GetUserWpnData(m_WeaponMngIDs[i]) : nullptr;
         icon->GetNode()->SetActive(weapon != nullptr);
         if (weapon) {
             icon->Apply(weapon);

@@ -152,10 +152,9 @@ void ShopWeaponSkillLvUPGroup::UpdateData() {
         return;
     }
     const Ref<SkillLearnData>& skill = m_userWeaponData->Param()->GetSkillLearnData();
-    const int64_t missing =
-        skill ? SkillExpDB_Ext::GetTotalNeedRemainExp(Db().GetSkillExpDB(), skill->SkillMaxLv(), skill->TotalUseNum(),
-                                                      skill->ExpTableID())
-              : 0;
+    const int64_t missing = skill ? SkillExpDB_Ext::GetTotalNeedRemainExp(Db().GetSkillExpDB(), skill->SkillMaxLv(),
+                                                                          skill->TotalUseNum(), skill->ExpTableID())
+                                  : 0;
     const int owned = UserDataManager::Current().GetItemNum(m_skillLvUPItemID);
     m_skillLvUPItem->UpdateData(m_skillLvUPItemID == -1 ? 0 : MaxUseNum(missing, AddExpOf(m_skillLvUPItemID), owned));
     const bool isEnable = IsEnableSkillLvUp();
@@ -230,7 +229,8 @@ void ShopWeaponSkillLvUPGroup::OnClickDecideBtn() {
     }
     const Ref<SkillLearnData>& skill = m_userWeaponData->Param()->GetSkillLearnData();
     m_stackNowLv = skill ? skill->SkillLv() : 1;
-    m_stackNowExp = skill ? EditUtility::GetSkillNowExp(skill->SkillLv(), skill->TotalUseNum(), skill->ExpTableID()) : 0;
+    m_stackNowExp =
+        skill ? EditUtility::GetSkillNowExp(skill->SkillLv(), skill->TotalUseNum(), skill->ExpTableID()) : 0;
     m_OnClickDecideBtn(m_MngWeaponID, UserDataManager::Current().GetItemNum(m_skillLvUPItemID), m_consumeItemNum);
 }
 

@@ -33,8 +33,8 @@
 #include "weapon/tables/WeaponExpDB.h"
 #include "weapon/tables/WeaponListDB.h"
 
-FIELDS(ShopWeaponUpgradeConfirmGroup, m_WeaponNamePlate, m_WeaponIcon, m_UseMaterialIcons, m_MaterialPanel,
-       m_BeforeLv, m_AfterLv, m_ExpGauge, m_WeaponStatus, m_MixEffectScene, m_UpgradePopUpCloner);
+FIELDS(ShopWeaponUpgradeConfirmGroup, m_WeaponNamePlate, m_WeaponIcon, m_UseMaterialIcons, m_MaterialPanel, m_BeforeLv,
+       m_AfterLv, m_ExpGauge, m_WeaponStatus, m_MixEffectScene, m_UpgradePopUpCloner);
 REQUIRED(ShopWeaponUpgradeConfirmGroup, m_WeaponNamePlate, m_WeaponIcon, m_MaterialPanel, m_BeforeLv, m_AfterLv,
          m_ExpGauge, m_WeaponStatus, m_MixEffectScene, m_UpgradePopUpCloner);
 METHODS(ShopWeaponUpgradeConfirmGroup, OnClickExecuteButtonCallBack, OnClickResetButton);
@@ -67,8 +67,7 @@ struct Simulated {
 
 Simulated Simulate(int64_t weaponMngID, const EditDefine::ItemCounts& selection) {
     Simulated sim;
-    EditUtility::SimulateWeaponUpgrade(weaponMngID, selection, sim.amount, sim.exp, sim.before, sim.after,
-                                       sim.restExp);
+    EditUtility::SimulateWeaponUpgrade(weaponMngID, selection, sim.amount, sim.exp, sim.before, sim.after, sim.restExp);
     return sim;
 }
 
@@ -138,7 +137,8 @@ void ShopWeaponUpgradeConfirmGroup::Refresh() {
     m_StartLv = weapon.Lv();
     m_StartExp = weapon.Exp();
     m_ExpGauge->SetExpData(weapon.Lv(), EditUtility::GetWeaponNowExp(weapon.WeaponID(), weapon.Lv(), weapon.Exp()),
-                           weapon.MaxLv(), WeaponExpDB_Ext::GetNextExp(Db().GetWeaponExpDB(), weapon.Lv(), row.m_ExpTableID));
+                           weapon.MaxLv(),
+                           WeaponExpDB_Ext::GetNextExp(Db().GetWeaponExpDB(), weapon.Lv(), row.m_ExpTableID));
     ApplyInternal({});
     m_MaterialPanel->ResetUseItem(false);
 }
@@ -159,7 +159,8 @@ void ShopWeaponUpgradeConfirmGroup::ApplyInternal(const EditDefine::ItemCounts& 
     m_ExpGauge->SetSimulateGauge(sim.after.NowExp(), sim.after.NextMaxExp(), added);
     m_WeaponStatus->Apply({sim.before.Atk(), sim.before.Mgc(), sim.before.Def(), sim.before.MDef()},
                           WeaponStatus::Values{sim.after.Atk() - sim.before.Atk(), sim.after.Mgc() - sim.before.Mgc(),
-                                               sim.after.Def() - sim.before.Def(), sim.after.MDef() - sim.before.MDef()});
+                                               sim.after.Def() - sim.before.Def(),
+                                               sim.after.MDef() - sim.before.MDef()});
     m_MaterialPanel->ApplyUpgradeInfoPanel(sim.exp, sim.amount);
     m_MaterialPanel->SetInteractableDecideButton(sim.exp > 0);
     m_MaterialPanel->SetIsEnableIncrease(sim.after.Lv() < weapon.MaxLv());
@@ -264,10 +265,10 @@ void ShopWeaponUpgradeConfirmGroup::StepFinalEffect() {
     GameSystem::Inst()->SoundMng()->PlaySE(eSoundSeListDB::MIX_WEAPON, {}, 1, 0, -1, -1);
     m_MixEffectScene->Play();
     m_UpgradePopUpCloner->GetInst<MixPopUp>()->PlayIn(m_SuccessLv);
-    m_ExpGauge->SetExpData(0, m_StartLv, EditUtility::GetWeaponNowExp(weapon.WeaponID(), m_StartLv, m_StartExp),
-                           weapon.Lv(), EditUtility::GetWeaponNowExp(weapon.WeaponID(), weapon.Lv(), weapon.Exp()),
-                           weapon.MaxLv(),
-                           WeaponExpDB_Ext::GetNextMaxExps(Db().GetWeaponExpDB(), m_StartLv, weapon.Lv(), row.m_ExpTableID));
+    m_ExpGauge->SetExpData(
+        0, m_StartLv, EditUtility::GetWeaponNowExp(weapon.WeaponID(), m_StartLv, m_StartExp), weapon.Lv(),
+        EditUtility::GetWeaponNowExp(weapon.WeaponID(), weapon.Lv(), weapon.Exp()), weapon.MaxLv(),
+        WeaponExpDB_Ext::GetNextMaxExps(Db().GetWeaponExpDB(), m_StartLv, weapon.Lv(), row.m_ExpTableID));
     m_ExpGauge->Play(true);
     m_Step = eEffectStep::WaitFinalEffect;
 }

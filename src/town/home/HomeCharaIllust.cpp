@@ -138,8 +138,8 @@ void HomeCharaIllust::UpdateComment() {
     m_TalkTextObj->SetText(comment.m_Text);
     StopVoice();
     const auto& db = DatabaseManager::Current();
-    m_VoiceReqID = GameSystem::Inst()->VoiceCtrl()->Request(CharacterListDB_Ext::GetNamedType(db.CharaListDB(), m_CharaID),
-                                                            comment.m_VoiceCueName, {}, {}, true);
+    m_VoiceReqID = GameSystem::Inst()->VoiceCtrl()->Request(
+        CharacterListDB_Ext::GetNamedType(db.CharaListDB(), m_CharaID), comment.m_VoiceCueName, {}, {}, true);
     m_TalkWindow->PlayIn();
 }
 

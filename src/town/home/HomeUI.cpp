@@ -11,21 +11,21 @@
 #include "town/home/TownEventBanner.h"
 #include "town/scene/TownMain.h"
 #include "town/scene/TownState_Home.h"
-#include "ui/framework/layout/TemplateCloner.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/framework/UIRaycastChecker.h"
 #include "ui/framework/UIStateController.h"
+#include "ui/framework/layout/TemplateCloner.h"
 #include "ui/framework/overlays/info/EventBannerLoader.h"
 #include "ui/framework/overlays/info/InfoBanner.h"
 #include "ui/widgets/text/ScrollTextUIGroup.h"
 
-FIELDS(HomeUI, m_StateController, m_MainGroup, m_LoginGroupCloner, m_ScrollTextUIGroup, m_HomeCharaIllust, m_InfoBanner, m_PresentButton,
-       m_MissionButton, m_UserInfoButton, m_BeginnersMissionButton, m_AnimUIPlayerArray, m_RaycastCheck,
-       m_TownEventQuestBanner, m_TownGachaEventBanner, m_tfBeginnersMissionParent, m_userInfoBtnAnim,
+FIELDS(HomeUI, m_StateController, m_MainGroup, m_LoginGroupCloner, m_ScrollTextUIGroup, m_HomeCharaIllust, m_InfoBanner,
+       m_PresentButton, m_MissionButton, m_UserInfoButton, m_BeginnersMissionButton, m_AnimUIPlayerArray,
+       m_RaycastCheck, m_TownEventQuestBanner, m_TownGachaEventBanner, m_tfBeginnersMissionParent, m_userInfoBtnAnim,
        m_beginnersMissionBtnAnim);
-REQUIRED(HomeUI, m_StateController, m_MainGroup, m_LoginGroupCloner, m_ScrollTextUIGroup, m_HomeCharaIllust, m_InfoBanner,
-         m_PresentButton, m_MissionButton, m_UserInfoButton, m_BeginnersMissionButton, m_RaycastCheck,
+REQUIRED(HomeUI, m_StateController, m_MainGroup, m_LoginGroupCloner, m_ScrollTextUIGroup, m_HomeCharaIllust,
+         m_InfoBanner, m_PresentButton, m_MissionButton, m_UserInfoButton, m_BeginnersMissionButton, m_RaycastCheck,
          m_TownEventQuestBanner, m_TownGachaEventBanner, m_tfBeginnersMissionParent, m_userInfoBtnAnim,
          m_beginnersMissionBtnAnim);
 METHODS(HomeUI, OnClickBackButtonCallBack, OnClickPresentButtonCallBack, OnClickMissionButtonCallBack,
@@ -267,9 +267,8 @@ void HomeUI::UpdateEnd() {
     if (m_BeginnersMission && !IsBeginnersMissionUIClosed()) {
         return;
     }
-    const bool leaving = std::ranges::any_of(m_AnimUIPlayerArray, [](const Handle<AnimUIPlayer>& part) {
-        return part->State() == AnimUIPlayer::STATE_OUT;
-    });
+    const bool leaving = std::ranges::any_of(
+        m_AnimUIPlayerArray, [](const Handle<AnimUIPlayer>& part) { return part->State() == AnimUIPlayer::STATE_OUT; });
     if (!leaving) {
         m_StateController->ChangeState(ToInt(eUIState::End));
         m_OnEnd();

@@ -31,8 +31,8 @@ struct GachaBannerUIData {
     enum class eBannerType { PickUp, Free };
 
     GachaBannerUIData(eBannerType type, int id, float offsetX, float offsetY, DateTime endAt, DateTime dispEndAt)
-        : m_BannerType(type), m_ID(id), m_OffsetX(offsetX), m_OffsetY(offsetY), m_EndAt(endAt),
-          m_DispEndAt(dispEndAt) {}
+        : m_BannerType(type), m_ID(id), m_OffsetX(offsetX), m_OffsetY(offsetY), m_EndAt(endAt), m_DispEndAt(dispEndAt) {
+    }
 
     eBannerType m_BannerType;
     /// The character's id; -1 for the free draw.

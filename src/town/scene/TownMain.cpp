@@ -487,11 +487,13 @@ void TownMain::LeaveFor(eTransit transit) {
 
 void TownMain::OnClickQuestButtonCallBack() {
     const int eventID = m_HomeUI ? m_HomeUI->GetEventID() : -1;
-    const eSceneID scene = GameStateUtility::SetupQuestTransitFromEventType(
-        GameSystem::Inst()->QuestMng()->GetSelectQuest(), eventID);
+    const eSceneID scene =
+        GameStateUtility::SetupQuestTransitFromEventType(GameSystem::Inst()->QuestMng()->GetSelectQuest(), eventID);
     SetNextTransitSceneID(scene);
     ChangeStep(eStep::Transit);
-    SetTransit(scene == eSceneID::ADV ? eTransit::ADV : scene == eSceneID::MoviePlay ? eTransit::Movie : eTransit::Quest);
+    SetTransit(scene == eSceneID::ADV         ? eTransit::ADV
+               : scene == eSceneID::MoviePlay ? eTransit::Movie
+                                              : eTransit::Quest);
 }
 
 void TownMain::OnClickContentRoomButtonCallBack() {

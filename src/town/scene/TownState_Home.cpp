@@ -12,37 +12,37 @@
 #include "goals/OfferManager.h"
 #include "goals/loginbonus/LoginBonusPages.h"
 #include "goals/loginbonus/LoginBonusUI.h"
+#include "goals/mission/MissionManager.h"
 #include "goals/mission/MissionPakage.h"
 #include "net/convert/InformationData.h"
+#include "platform/core/Strings.h"
+#include "platform/scene/World.h"
 #include "quest/model/QuestManager.h"
 #include "quest/model/QuestUtility.h"
 #include "shop/store/StoreManager.h"
 #include "shop/store/gem/GemShopPlayer.h"
+#include "system/GameGlobalParameter.h"
 #include "system/GameStateUtility.h"
+#include "system/GameSystem.h"
 #include "system/NotificationController.h"
 #include "system/TutorialManager.h"
 #include "system/Unlock.h"
 #include "system/scene/SceneLoader.h"
 #include "system/session/LoginManager.h"
 #include "system/tutorial/TutorialMessage.h"
-#include "ui/framework/CustomButton.h"
-#include "ui/framework/overlays/OverlayUIPlayerManager.h"
-#include "ui/framework/overlays/info/InfoUIArg.h"
-#include "ui/widgets/text/ScrollTextUIGroup.h"
-#include "goals/mission/MissionManager.h"
-#include "platform/core/Strings.h"
-#include "platform/scene/World.h"
-#include "system/GameGlobalParameter.h"
-#include "system/GameSystem.h"
 #include "town/home/HomeUI.h"
 #include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/CustomButton.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
+#include "ui/framework/overlays/OverlayUIPlayerManager.h"
 #include "ui/framework/overlays/info/EventBannerLoader.h"
 #include "ui/framework/overlays/info/InfoBanner.h"
 #include "ui/framework/overlays/info/InfoBannerLoader.h"
+#include "ui/framework/overlays/info/InfoUIArg.h"
+#include "ui/widgets/text/ScrollTextUIGroup.h"
 
 ENUM(TownState_Home::eStep, None, First, LoginBonusCheck, LoginBonusCheckWait, LoginBonusLoadWait, LoginBonusPlayIn,
      LoginBonusWait, UnloadLoginBonusSceneWait_0, UnloadLoginBonusSceneWait_1, GachaAdvertiseCheck, GachaAdvertisePlay,
@@ -124,7 +124,7 @@ void TownState_Home::First() {
 
 void TownState_Home::OnResponseLoginBonus() {
     GameSystem::Inst()->StoreMng()->Request_InitializeProducts(Bind(this, &TownState_Home::OnResponseStoreGetAll),
-                                                                false, false);
+                                                               false, false);
 }
 
 void TownState_Home::OnResponseStoreGetAll() {
@@ -277,11 +277,11 @@ void TownState_Home::HomeSwitch() {
     TutorialManager& tutorial = *game.TutorialMng();
     if (tutorial.GetTutoarialSeq() == eTutorialSeq::ADVPrologueEndPlayed) {
         tutorial.OpenTipsWindow(eTutorialTipsListDB::TUTORIAL_FINISH, Bind(this, [this] {
-            GameSystem::Inst()->TutorialMng()->Request_TutorialFinish(Bind(this, [this] {
-                RegisterPushNotification();
-                m_Step = eStep::HomeSwitch;
-            }));
-        }));
+                                    GameSystem::Inst()->TutorialMng()->Request_TutorialFinish(Bind(this, [this] {
+                                        RegisterPushNotification();
+                                        m_Step = eStep::HomeSwitch;
+                                    }));
+                                }));
         return;
     }
     RegisterPushNotification();
@@ -361,7 +361,8 @@ void TownState_Home::OpenLoginReward() {
         if (!std::exchange(first, false)) {
             body += "\n";
         }
-        body += db.GetTextMessage(eText_MessageDB::LoginRewardMessage_Premium, Strings::Replace(present.m_Name, "\n", " "));
+        body +=
+            db.GetTextMessage(eText_MessageDB::LoginRewardMessage_Premium, Strings::Replace(present.m_Name, "\n", " "));
         body += "\n";
         for (const RewardSet& reward : present.m_RewardSets) {
             body += UIUtility::GetRewardSetText(reward) + "\n";
@@ -382,10 +383,9 @@ void TownState_Home::OpenLoginReward() {
 // The quest that was cut off
 
 void TownState_Home::RestartQuestFlow() {
-    GameSystem::Inst()->CmnMsgWindow()->Open(CommonMessageWindow::eType::YES_NO,
-                                             eText_MessageDB::QuestRestartConfirmTitle,
-                                             eText_MessageDB::QuestRestartConfirmMessage,
-                                             Bind(this, &TownState_Home::OnConfirmQuestRestart));
+    GameSystem::Inst()->CmnMsgWindow()->Open(
+        CommonMessageWindow::eType::YES_NO, eText_MessageDB::QuestRestartConfirmTitle,
+        eText_MessageDB::QuestRestartConfirmMessage, Bind(this, &TownState_Home::OnConfirmQuestRestart));
 }
 
 void TownState_Home::OnConfirmQuestRestart(int answer) {
@@ -522,7 +522,8 @@ void TownState_Home::OpenRemindPremium() {
         if (!body.empty()) {
             body += "\n";
         }
-        body += db.GetTextMessage(eText_MessageDB::RemindPremiumName, Strings::Replace(remind.m_Name, "\n", " ")) + "\n";
+        body +=
+            db.GetTextMessage(eText_MessageDB::RemindPremiumName, Strings::Replace(remind.m_Name, "\n", " ")) + "\n";
         if (remind.m_RemindType == StoreDefine::eRemindType::Expired) {
             body += db.GetTextMessage(eText_MessageDB::RemindPremiumExpired);
         } else if (remind.m_RemindType == StoreDefine::eRemindType::Overlap) {
@@ -667,8 +668,8 @@ void TownState_Home::SetupQuestRestartScene() {
     eSceneID scene = eSceneID::Battle;
     if (quest && save->Phase == -1 && quest->m_Param.m_AdvID_Prev != -1) {
         const int advID = quest->m_Param.m_AdvID_Prev;
-        const bool isRead = game.UserDataMng()->GetUserAdvData() &&
-                            game.UserDataMng()->GetUserAdvData()->IsOccurredAdv(advID);
+        const bool isRead =
+            game.UserDataMng()->GetUserAdvData() && game.UserDataMng()->GetUserAdvData()->IsOccurredAdv(advID);
         if (!(LocalSaveData::Inst()->ADVSkipOnBattle() && quests.IsClearQuest(questID) && isRead)) {
             scene = GameStateUtility::GetSceneFromADVID(advID);
             game.GlobalParam()->SetAdvParam(advID, eSceneID::Battle, false);

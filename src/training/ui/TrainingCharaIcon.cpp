@@ -8,8 +8,7 @@
 #include "ui/framework/layout/TemplateCloner.h"
 #include "ui/widgets/icons/CharaIconWithFrame.h"
 
-FIELDS(TrainingCharaIcon, m_CharaIcon, m_imgEmptyIcon, m_imgTrainingTag, m_TrainingSprites, m_Button,
-       m_TrainingCover);
+FIELDS(TrainingCharaIcon, m_CharaIcon, m_imgEmptyIcon, m_imgTrainingTag, m_TrainingSprites, m_Button, m_TrainingCover);
 REQUIRED(TrainingCharaIcon, m_CharaIcon, m_imgEmptyIcon);
 
 void TrainingCharaIcon::SetData(int index, int64_t charaMngID, bool viewInfoIcon) {

@@ -8,9 +8,9 @@
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
 
-FIELDS(TrainingConfirmWindow, m_goSelectedSlotData, m_goViewAreaRetire, m_goViewAreaRestart, m_goViewAreaSkip,
-       m_btnYes, m_btnNo, m_txtTitle, m_txtPartyName, m_txtTrainingName, m_txtEndAt, m_goPartyList,
-       m_txtPartyNameList, m_txtTrainingNameList, m_txtGold, m_txtMRLPoint, m_txtGemBefore, m_txtGemAfter);
+FIELDS(TrainingConfirmWindow, m_goSelectedSlotData, m_goViewAreaRetire, m_goViewAreaRestart, m_goViewAreaSkip, m_btnYes,
+       m_btnNo, m_txtTitle, m_txtPartyName, m_txtTrainingName, m_txtEndAt, m_goPartyList, m_txtPartyNameList,
+       m_txtTrainingNameList, m_txtGold, m_txtMRLPoint, m_txtGemBefore, m_txtGemAfter);
 REQUIRED(TrainingConfirmWindow, m_goSelectedSlotData, m_goViewAreaRetire, m_goViewAreaRestart, m_goViewAreaSkip,
          m_btnYes, m_btnNo, m_txtTitle, m_txtPartyName, m_txtTrainingName, m_txtEndAt, m_txtGold, m_txtMRLPoint,
          m_txtGemBefore, m_txtGemAfter);
@@ -35,8 +35,8 @@ void TrainingConfirmWindow::OnStart() {
 
 void TrainingConfirmWindow::Update() {
     UIGroup::Update();
-    const bool countsDown = m_windowType == eWindowType::Type_RetireConfirm ||
-                            m_windowType == eWindowType::Type_SkipConfirm;
+    const bool countsDown =
+        m_windowType == eWindowType::Type_RetireConfirm || m_windowType == eWindowType::Type_SkipConfirm;
     if (IsOpen() && countsDown && m_slotData) {
         m_txtEndAt->SetText(m_slotData->GetRemainAtToString());
     }
@@ -86,8 +86,7 @@ void TrainingConfirmWindow::SetDataSkip(int index, Callback<int> callback) {
 }
 
 void TrainingConfirmWindow::SetDataReStart(const RequestList& outRequestList, const RequestList& requestList,
-                                           Callback<int, const RequestList&> callback, int64_t gold,
-                                           int64_t MRLPoint) {
+                                           Callback<int, const RequestList&> callback, int64_t gold, int64_t MRLPoint) {
     m_txtTitle->SetText(Texts().GetTextMessage(eText_MessageDB::TrainingFailedReStartTitle));
     m_RequestTrainingData = requestList;
     m_windowType = eWindowType::Type_ReStartConfirm;

@@ -12,8 +12,8 @@
 
 FIELDS(TrainingPartyInfo, m_SelectionPanel, m_CompletePanel, m_LockPanel, m_Cover, m_CoverSelect, m_InfoPanel,
        m_textConditionMsg, m_imgText, m_button, m_Timer, m_TrainingName, m_spPartyNo);
-REQUIRED(TrainingPartyInfo, m_SelectionPanel, m_CompletePanel, m_LockPanel, m_Cover, m_CoverSelect, m_button,
-         m_Timer, m_TrainingName, m_textConditionMsg);
+REQUIRED(TrainingPartyInfo, m_SelectionPanel, m_CompletePanel, m_LockPanel, m_Cover, m_CoverSelect, m_button, m_Timer,
+         m_TrainingName, m_textConditionMsg);
 FIELDS(TrainingPartyInfoList, m_tfContent, m_TrainingPartyInfoTemplate);
 REQUIRED(TrainingPartyInfoList, m_tfContent, m_TrainingPartyInfoTemplate);
 

@@ -38,8 +38,8 @@ REQUIRED(TrainingResultCharaPanel, m_CharaIcon, m_NameText, m_ExpGauge, m_Friend
 FIELDS(TrainingRewardScrollItem, m_ItemIconCloner);
 REQUIRED(TrainingRewardScrollItem, m_ItemIconCloner);
 FIELDS(TrainingResultUI, m_AnimUIPlayerArray, m_TabGroup, m_CharasObj, m_ItemScrollResult, m_ItemScrollReady,
-       m_GoldIcon, m_MPIcon, m_CurrencyText, m_goBtnAreaReady, m_goBtnAreaResult, m_btnClose, m_btnCancel,
-       m_btnReStart, m_btnRecommend, m_btnDecide, m_TxtBtnReStart, m_charaListWindow, m_goSkipPanel, m_txtTitle);
+       m_GoldIcon, m_MPIcon, m_CurrencyText, m_goBtnAreaReady, m_goBtnAreaResult, m_btnClose, m_btnCancel, m_btnReStart,
+       m_btnRecommend, m_btnDecide, m_TxtBtnReStart, m_charaListWindow, m_goSkipPanel, m_txtTitle);
 REQUIRED(TrainingResultUI, m_TabGroup, m_CharasObj, m_ItemScrollResult, m_ItemScrollReady, m_GoldIcon, m_MPIcon,
          m_CurrencyText, m_goBtnAreaReady, m_goBtnAreaResult, m_btnClose, m_btnCancel, m_btnReStart, m_btnRecommend,
          m_btnDecide, m_TxtBtnReStart, m_charaListWindow, m_goSkipPanel, m_txtTitle);
@@ -88,8 +88,7 @@ std::string FailedChecksText(const TrainingUtility::OrderChecks& checks) {
 
 } // namespace
 
-TrainingResultCharaArg::TrainingResultCharaArg(int64_t mngID, const TrainingManager::TrainingData& training,
-                                               int place)
+TrainingResultCharaArg::TrainingResultCharaArg(int64_t mngID, const TrainingManager::TrainingData& training, int place)
     : m_CharaMngID(mngID) {
     const Ref<CharacterParam> chara = OwnedChara(mngID);
     if (!chara) {
@@ -391,16 +390,15 @@ void TrainingResultUI::DrawReadyMembers() {
             m_CharaPanels[place]->SetEmpty(place, Bind(this, &TrainingResultUI::OnClickPanelCharaIcon));
             continue;
         }
-        m_CharaPanels[place]->SetSimulate(TrainingResultCharaArg(member, *training, place), place,
-                                          m_selectedPartyIndex, Bind(this, &TrainingResultUI::OnClickPanelCharaIcon));
+        m_CharaPanels[place]->SetSimulate(TrainingResultCharaArg(member, *training, place), place, m_selectedPartyIndex,
+                                          Bind(this, &TrainingResultUI::OnClickPanelCharaIcon));
     }
 }
 
 void TrainingResultUI::UpdateDecideButton() {
     const Ref<TrainingManager::TrainingData> training = Manager().GetTrainingData(m_selectedTrainingID);
-    const bool isOrderable =
-        training &&
-        TrainingUtility::CheckOrder(*training, m_selectedSlotID, m_charaMngIDs)[ToInt(eOrderCheck::Success)];
+    const bool isOrderable = training && TrainingUtility::CheckOrder(*training, m_selectedSlotID,
+                                                                     m_charaMngIDs)[ToInt(eOrderCheck::Success)];
     m_btnDecide->SetInteractable(isOrderable);
 }
 
@@ -522,8 +520,9 @@ void TrainingResultUI::StackResultData(int slotID, int trainingID, std::vector<T
             unlock->AddPopParam(chara->CharaID(), arg.m_BeforeFriendshipLv, arg.m_AfterFriendshipLv);
         }
     }
-    m_dicResultUIData[key] = {slotID,    trainingID, std::move(charaArgs), std::move(itemArgs), rewardExp,
-                              rewardFriendship, rewardGold, rewardMP, overMP, firstGem};
+    m_dicResultUIData[key] = {slotID,    trainingID,       std::move(charaArgs), std::move(itemArgs),
+                              rewardExp, rewardFriendship, rewardGold,           rewardMP,
+                              overMP,    firstGem};
 }
 
 void TrainingResultUI::PlayInResult(bool flgComplete) {
@@ -540,8 +539,8 @@ void TrainingResultUI::PlayInResult(bool flgComplete) {
     }
     m_txtTitle->SetText(Db().GetTextMessage(flgComplete ? eText_MessageDB::TrainingResultAllTitle
                                                         : eText_MessageDB::TrainingResultTitle));
-    m_TxtBtnReStart->SetText(
-        GameSystem::Inst()->DbMng()->GetTextCommon(flgComplete ? eText_CommonDB::TrainingBtnRestartAll : eText_CommonDB::TrainingBtnRestart));
+    m_TxtBtnReStart->SetText(GameSystem::Inst()->DbMng()->GetTextCommon(
+        flgComplete ? eText_CommonDB::TrainingBtnRestartAll : eText_CommonDB::TrainingBtnRestart));
     // The tab's handler shows the tab at its end; the first is then shown to be played, and that wins.
     m_TabGroup->ChangeIdx(first);
     SetupResult(m_dicResultUIData.At(first), false);
@@ -583,7 +582,8 @@ void TrainingResultUI::SetupResult(const TrainingResultUIData& data, bool skip) 
     m_ItemScrollResult->RemoveAll();
     m_ItemScrollReady->RemoveAll();
     for (const TrainingResultItemArg& item : data.m_itemArgs) {
-        m_ItemScrollResult->AddItem(MakeRef<ResultItemScrollItemData>(item.m_ItemID, item.m_ItemNum, 0, false, nullptr));
+        m_ItemScrollResult->AddItem(
+            MakeRef<ResultItemScrollItemData>(item.m_ItemID, item.m_ItemNum, 0, false, nullptr));
     }
     m_ItemScrollResult->SetScrollNormalizedPosition(1);
     const bool isMRLPoint = data.m_rewardMP >= 1;
@@ -612,7 +612,8 @@ void TrainingResultUI::UpdateSeq() {
 
 void TrainingResultUI::SeqNone() {
     if (m_VoiceNamed != eCharaNamedType{-1}) {
-        m_VoiceReqID = GameSystem::Inst()->VoiceCtrl()->Request(m_VoiceNamed, eSoundVoiceListDB::voice_010, {}, {}, true);
+        m_VoiceReqID =
+            GameSystem::Inst()->VoiceCtrl()->Request(m_VoiceNamed, eSoundVoiceListDB::voice_010, {}, {}, true);
     }
     for (const auto& panel : m_CharaPanels) {
         panel->PlayExp();
@@ -678,8 +679,8 @@ void TrainingResultUI::BuildFirstRewardList() {
     for (const TrainingResultUIData& data : m_dicResultUIData.Values()) {
         const Ref<TrainingManager::TrainingData> training = Manager().GetTrainingData(data.m_trainingID);
         if (data.m_firstGem >= 1 && training) {
-            m_FirstRewardList.push_back(
-                MakeRef<RewardPlayer::TrainingReward>(RewardPlayer::TrainingReward{data.m_firstGem, training->m_TrainingName}));
+            m_FirstRewardList.push_back(MakeRef<RewardPlayer::TrainingReward>(
+                RewardPlayer::TrainingReward{data.m_firstGem, training->m_TrainingName}));
         }
     }
 }

@@ -124,8 +124,18 @@ class TrainingResultUI : public UIGroup {
 
 public:
     enum class eStep { Hide, InNpc, In, Idle, Out, End };
-    enum class eSequence { None, Exp_Friendship, Stop, TapWait, MPOver, CheckUnlock, UnlockWait, ClearFirst,
-                           WaitClearFirst, End };
+    enum class eSequence {
+        None,
+        Exp_Friendship,
+        Stop,
+        TapWait,
+        MPOver,
+        CheckUnlock,
+        UnlockWait,
+        ClearFirst,
+        WaitClearFirst,
+        End
+    };
     enum class eBtn { None = -1, Ready_Cancel, Ready_Decide, Result_Close, Result_ReStart };
     using RequestList = std::vector<TrainingManager::TrainingRequestData>;
 

@@ -11,8 +11,8 @@
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
 
-FIELDS(TrainingSubInfo, m_goPartyList, m_TalkText, m_goTalk, CharacterInfo, m_btnRight, m_btnLeft, m_txtBtnRight, m_txtBtnLeft,
-       m_btnCompleteAll, m_txtPartyName);
+FIELDS(TrainingSubInfo, m_goPartyList, m_TalkText, m_goTalk, CharacterInfo, m_btnRight, m_btnLeft, m_txtBtnRight,
+       m_txtBtnLeft, m_btnCompleteAll, m_txtPartyName);
 REQUIRED(TrainingSubInfo, m_goPartyList, m_TalkText, m_btnRight, m_btnLeft, m_txtBtnRight, m_txtBtnLeft,
          m_btnCompleteAll, m_txtPartyName);
 
@@ -106,7 +106,8 @@ void TrainingSubInfo::SelectPartyInOrderMode(int index, Callback<> callbackRetir
 
 void TrainingSubInfo::SetPartyInfo(int index, bool flgIconInput) {
     m_SelectedPartyIndex = index;
-    m_txtPartyName->SetText(GameSystem::Inst()->DbMng()->GetTextCommon(eText_CommonDB::TrainingTrainingParty, index + 1));
+    m_txtPartyName->SetText(
+        GameSystem::Inst()->DbMng()->GetTextCommon(eText_CommonDB::TrainingTrainingParty, index + 1));
     m_btnCompleteAll->GetNode()->SetActive(false);
     CharaIcon.clear();
     const Ref<TrainingManager::SlotData> slot = Manager().GetSlotDataAt(index);
@@ -114,8 +115,9 @@ void TrainingSubInfo::SetPartyInfo(int index, bool flgIconInput) {
         return;
     }
     for (int place = 0; place < Count(CharacterInfo); ++place) {
-        const Handle<TrainingCharaIcon> icon =
-            CharacterInfo[place] ? CharacterInfo[place]->GetComponent<TrainingCharaIcon>() : Handle<TrainingCharaIcon>();
+        const Handle<TrainingCharaIcon> icon = CharacterInfo[place]
+                                                   ? CharacterInfo[place]->GetComponent<TrainingCharaIcon>()
+                                                   : Handle<TrainingCharaIcon>();
         if (!icon) {
             continue;
         }

@@ -172,7 +172,8 @@ void TrainingUI::RequestTrainingVoice_Order(const RequestList& requestList) {
     std::vector<eCharaNamedType> persons;
     for (const auto& request : requestList) {
         for (const int64_t member : request.managedCharacterIds) {
-            const Ref<UserCharacterData> chara = member == -1 ? nullptr : UserDataManager::Current().GetUserCharaData(member);
+            const Ref<UserCharacterData> chara =
+                member == -1 ? nullptr : UserDataManager::Current().GetUserCharaData(member);
             if (chara) {
                 persons.push_back(chara->Param()->NamedType());
             }
@@ -184,8 +185,8 @@ void TrainingUI::RequestTrainingVoice_Order(const RequestList& requestList) {
     if (m_OrderVoiceReqID != -1 && Voices().IsPlaying(m_OrderVoiceReqID)) {
         Voices().StopRequest(m_OrderVoiceReqID);
     }
-    m_OrderVoiceReqID = Voices().Request(persons[Random::Range(0, Count(persons))], eSoundVoiceListDB::voice_009, {},
-                                         {}, false);
+    m_OrderVoiceReqID =
+        Voices().Request(persons[Random::Range(0, Count(persons))], eSoundVoiceListDB::voice_009, {}, {}, false);
 }
 
 void TrainingUI::StopTrainingVoice() {
@@ -382,8 +383,7 @@ void TrainingUI::ActivateTrainingResultInfo() {
         }
         m_ResultUI->StackResultData(result.m_slotID, result.m_trainingID, std::move(charaArgs), std::move(itemArgs),
                                     result.m_RewardCharaExp, result.m_RewardFriendship, result.m_RewardGold,
-                                    result.m_RewardMRLPoint, manager.GetResultOverMRLPoint(),
-                                    result.m_RewardFirstGem);
+                                    result.m_RewardMRLPoint, manager.GetResultOverMRLPoint(), result.m_RewardFirstGem);
         isRare = isRare || result.IsExistRareDispItem();
     }
     m_ResultUI->PlayInResult(m_flgCompleteAll);

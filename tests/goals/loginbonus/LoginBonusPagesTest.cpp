@@ -56,7 +56,8 @@ TEST(LoginBonusPages, TheTotalWindowNarrowsToItsRewards) {
     for (const auto& [shown, width] : cases) {
         EXPECT_EQ(LoginBonusPages::TotalWindowWidth(shown, widths), width) << shown;
     }
-    const LoginBonusTotal total{.m_Day = 30, .m_Presents = {{ePresentType::Gold, 0, 1000}, {ePresentType::Item, 1000, 3}}};
+    const LoginBonusTotal total{.m_Day = 30,
+                                .m_Presents = {{ePresentType::Gold, 0, 1000}, {ePresentType::Item, 1000, 3}}};
     const TotalLoginUIData data = LoginBonusPages::MakeTotal(total);
     EXPECT_EQ(data.m_Day, 30);
     EXPECT_EQ(data.m_Type, (std::vector{ePresentType::Gold, ePresentType::Item}));

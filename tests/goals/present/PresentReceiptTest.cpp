@@ -24,14 +24,19 @@ TEST(PresentReceiveErrors, OneEntryAPresentAndTheSingleObjectsLimitWins) {
     };
     const auto desk = [](int64_t mngID) { return Present(mngID, RoomObject, 7); };
     const Case cases[] = {
-        {"points of any amount are one present", {{Present(1, MRLPoint, 0), Reason::MPOver}, {Present(2, MRLPoint, 3), Reason::MPOver}},
+        {"points of any amount are one present",
+         {{Present(1, MRLPoint, 0), Reason::MPOver}, {Present(2, MRLPoint, 3), Reason::MPOver}},
          {{1, Reason::MPOver}}},
-        {"the object's own limit replaces the store's", {{desk(1), Reason::RoomObjRemainOver}, {desk(2), Reason::RoomObjOver}},
+        {"the object's own limit replaces the store's",
+         {{desk(1), Reason::RoomObjRemainOver}, {desk(2), Reason::RoomObjOver}},
          {{2, Reason::RoomObjOver}}},
-        {"but not the other way round", {{desk(1), Reason::RoomObjOver}, {desk(2), Reason::RoomObjRemainOver}},
+        {"but not the other way round",
+         {{desk(1), Reason::RoomObjOver}, {desk(2), Reason::RoomObjRemainOver}},
          {{1, Reason::RoomObjOver}}},
         {"other ids and kinds stay apart",
-         {{Present(1, Weapon, 5), Reason::WeaponOver}, {Present(2, Weapon, 6), Reason::WeaponOver}, {desk(3), Reason::RoomObjOver}},
+         {{Present(1, Weapon, 5), Reason::WeaponOver},
+          {Present(2, Weapon, 6), Reason::WeaponOver},
+          {desk(3), Reason::RoomObjOver}},
          {{1, Reason::WeaponOver}, {2, Reason::WeaponOver}, {3, Reason::RoomObjOver}}},
         {"nothing held back", {}, {}},
     };

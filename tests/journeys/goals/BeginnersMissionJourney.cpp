@@ -47,7 +47,8 @@ protected:
         game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
         missions().LoadBeginnersMissionUITemplate();
         game.WaitUntil("the template", [&] { return missions().IsLoadedBeginnersMissionUITemplate(); });
-        const Handle<Node> copy = Instantiate(missions().GetBeginnersMissionUITemplate(), Node::FindInWorld("Menu_MenuTopUI"));
+        const Handle<Node> copy =
+            Instantiate(missions().GetBeginnersMissionUITemplate(), Node::FindInWorld("Menu_MenuTopUI"));
         copy->SetActive(true);
         panel = copy->GetComponent<PanelMissionUI>();
         panel->SetUp({});

@@ -42,9 +42,7 @@ protected:
     }
 
     void WaitFor(eStep step) {
-        game.WaitUntil("the login bonus to reach its step", [&] {
-            return ui->Step() == step;
-        });
+        game.WaitUntil("the login bonus to reach its step", [&] { return ui->Step() == step; });
     }
 
     /// For each day shown: its row, 0 for the normal one and 1 and 2 for the event rows; and whether it is stamped.
@@ -68,9 +66,13 @@ TEST_F(LoginBonusJourney, TheNormalSheetThenTwoEventSheetsEachWithItsStamp) {
     const LoginBonus normal = Sheet(0, 7, 2), festival = Sheet(1, 7, 3), spring = Sheet(2, 4, 0);
     Show(LoginBonusPages::Make(&normal, {&festival, &spring}));
     WaitFor(eStep::Idle);
-    const std::vector<std::pair<std::string, bool>> normalDays(
-        {{"NormalRow", true}, {"NormalRow", true}, {"NormalRow", true}, {"NormalRow", false}, {"NormalRow", false},
-         {"NormalRow", false}, {"NormalRow", false}});
+    const std::vector<std::pair<std::string, bool>> normalDays({{"NormalRow", true},
+                                                                {"NormalRow", true},
+                                                                {"NormalRow", true},
+                                                                {"NormalRow", false},
+                                                                {"NormalRow", false},
+                                                                {"NormalRow", false},
+                                                                {"NormalRow", false}});
     EXPECT_EQ(Days(), normalDays) << "the days before today stamped, and today's pressed";
     EXPECT_TRUE(game.Shows(std::string(SCREEN) + "/Balloon/Body"));
     EXPECT_FALSE(game.Shows(std::string(SCREEN) + "/Day/Day")) << "no day numbers on the normal sheet";

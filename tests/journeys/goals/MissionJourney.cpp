@@ -65,7 +65,8 @@ protected:
 
 TEST_F(MissionJourney, ReceivesOneRewardThenAll) {
     Open();
-    EXPECT_EQ(Targets(), (std::vector<std::string>{"クエストを3回クリアしよう", "ログインしよう", "部屋に家具を5個おこう"}))
+    EXPECT_EQ(Targets(),
+              (std::vector<std::string>{"クエストを3回クリアしよう", "ログインしよう", "部屋に家具を5個おこう"}))
         << "waiting rewards first, then by priority";
     EXPECT_THAT(InCell(0, "Reward/RewardNum"), testing::HasSubstr("1,500"));
     EXPECT_EQ(InCell(1, "Reward/RewardNum"), "") << "a mission without rewards shows none";

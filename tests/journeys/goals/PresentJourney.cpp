@@ -5,8 +5,8 @@
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
 #include "system/GameSystem.h"
-#include "ui/framework/CustomButton.h"
 #include "system/TutorialManager.h"
+#include "ui/framework/CustomButton.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/widgets/list/ScrollViewBase.h"
 
@@ -46,8 +46,9 @@ private:
         return fmt::format(R"({{"managedPresentId": {}, "type": {}, "objectId": {}, "amount": {}, "title": "{}",
             "message": "いつもありがとう", "createdAt": "{}", "deadlineAt": "2024-06-01 04:00", "receivedAt": "2024-05-01 12:00",
             "options": "{}", "deadlineFlag": {}}})",
-                           gift.id, ToInt(gift.type), gift.objectID, gift.amount, "おくりもの" + std::to_string(gift.id),
-                           FormatDate(created), gift.options, gift.isIndefinite);
+                           gift.id, ToInt(gift.type), gift.objectID, gift.amount,
+                           "おくりもの" + std::to_string(gift.id), FormatDate(created), gift.options,
+                           gift.isIndefinite);
     }
     static std::string FormatDate(DateTime date) {
         return fmt::format("{}-{:02}-{:02} {:02}:00", date.Year(), date.Month(), date.Day(), date.Hour());
@@ -73,7 +74,6 @@ public:
     void AnswerAlso(const std::string& fields) { m_Extra = ", " + fields; }
 
 private:
-
     std::vector<Gift> m_Box;
     std::vector<Gift> m_History;
     std::string m_Extra;
@@ -96,8 +96,8 @@ protected:
 
     std::vector<int64_t> Listed() {
         std::vector<int64_t> ids;
-        for (const auto& entry : Window().Mode() == PresentWindow::eMode::History ? Window().HistoryList()
-                                                                                     : Window().FilteredList()) {
+        for (const auto& entry :
+             Window().Mode() == PresentWindow::eMode::History ? Window().HistoryList() : Window().FilteredList()) {
             ids.push_back(entry->m_PresentMngID);
         }
         return ids;
@@ -149,7 +149,8 @@ TEST_F(PresentJourney, AsksAboutAnOwnedCharacterAndTellsWhatCouldNotCome) {
     game.Tap(std::string(SCREEN) + "/GetAll");
     EXPECT_THAT(game.AnswerMessage("No"), testing::HasSubstr("すでにいるなかま"));
     game.WaitUntil("the receipt", [&] { return game.Server().CountOf(GET) == 1; });
-    EXPECT_EQ(game.Server().Last(GET)["managedPresentId"], "3") << "neither the character nor the weapon beyond the limit";
+    EXPECT_EQ(game.Server().Last(GET)["managedPresentId"], "3")
+        << "neither the character nor the weapon beyond the limit";
     EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("おまもりの羽ペン"));
     game.WaitFor("ResultWindow/Result");
     EXPECT_EQ(Listed(), (std::vector<int64_t>{1, 2}));

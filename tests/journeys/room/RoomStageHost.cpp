@@ -85,10 +85,6 @@ RoomStageHost::~RoomStageHost() {
     }
 }
 
-void RoomStageHost::RunRoomEvent(IRoomEventCommand& cmd, RoomBuilderBase&) {
-    cmd.m_Enable = false;
-}
-
 Vector2 RoomStageHost::CellOnScreen(float x, float y) const {
     const IRoomFloorManager* floor = m_Builder->GetFloorManager(0);
     for (const Handle<Node>& tile : floor->TilingFloors()) {

@@ -44,7 +44,6 @@ public:
     void StartCharaTables() override;
     bool IsCharaTablesSetUp() const override;
     void ReleaseCharaTables() override;
-    void RunRoomEvent(IRoomEventCommand& cmd, RoomBuilderBase&) override;
 
 private:
     Handle<RoomBuilder> m_Builder;

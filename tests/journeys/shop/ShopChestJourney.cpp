@@ -1,12 +1,12 @@
 #include "support/GameJourney.h"
 
+#include "data/master/TutorialIds.h"
 #include "data/player/UserDataManager.h"
 #include "shop/Chest.h"
 #include "shop/ChestUtility.h"
 #include "shop/scene/ShopChestUI.h"
 #include "support/Belongings.h"
 #include "support/QuestWorld.h"
-#include "data/master/TutorialIds.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -24,12 +24,13 @@ constexpr const char* TRADES = R"({"itemTradeRecipes": [
      "dstType": 2, "dstId": 8001, "dstAmount": 1, "limitCount": 5, "srcType1": 2, "srcId1": 7000, "srcAmount1": 1}]})";
 
 /// A box of thirty, with one main prize left.
-std::string ChestInfo(int stock, int mainLeft, int step = 1, int tips = -1) {
+std::string ChestInfo(int stock, int mainLeft, int step = 1, int tips = -1, int cost = 1) {
     return R"({"id": 5, "name": "灯まつりの宝箱", "bgName": "lantern", "eventType": 101, "tradeGroupId": 101,
         "startAt": "2024-04-01T12:00:00", "endAt": "2024-05-03T12:00:00",
         "dispStartAt": "2024-04-01T12:00:00", "dispEndAt": "2024-05-03T12:00:00",
-        "costItemId": 8000, "costItemAmount": 1, "tutorialTipsId": )" +
-           std::to_string(tips) + R"(, "enableReset": 1, "currentStock": )" + std::to_string(stock) +
+        "costItemId": 8000, "costItemAmount": )" +
+           std::to_string(cost) + R"(, "tutorialTipsId": )" + std::to_string(tips) +
+           R"(, "enableReset": 1, "currentStock": )" + std::to_string(stock) +
            R"(, "totalStock": 30, "currentStep": )" + std::to_string(step) + R"(, "maxStep": 3,
         "resetChestPrizes": [
           {"rewardType": 2, "rewardId": 8001, "rewardAmount": 1, "resetTarget": 1, "currentStock": )" +
@@ -57,7 +58,7 @@ class ShopChestJourney : public testing::Test {
 protected:
     void SetUp() override {
         game.Server().Answer("player/item/trade/recipe/get_all", TRADES);
-        game.Server().Answer("player/chest/get_all", R"({"chests": [)" + ChestInfo(30, 1, 1, tips) + "]}");
+        game.Server().Answer("player/chest/get_all", R"({"chests": [)" + ChestInfo(30, 1, 1, tips, cost) + "]}");
         game.Server().Answer("player/tutorial/tip/add");
         game.StartToMenu();
         game.Root().SetServerTime(DateTime(2024, 5, 1, 12));
@@ -70,7 +71,7 @@ protected:
         game.Tap("Shop_ShopTradeTopUI/Main/Lists/Groups/Cell");
         game.Tap(std::string(LIST) + "/Shortcuts/Chest");
         if (tips == -1) {
-            game.WaitUntilTouchable(std::string(CHEST) + "/Main/Sheet/DrawMulti");
+            game.WaitUntilTouchable(std::string(CHEST) + "/Main/Sheet/" + (cost == 1 ? "DrawMulti" : "Check"));
         }
     }
 
@@ -86,7 +87,14 @@ protected:
 
     /// The tip that the chest explains itself with; -1 for none.
     int tips = -1;
+    /// Cookies a draw.
+    int cost = 1;
     GameJourney game;
+};
+
+class ShopChestDearJourney : public ShopChestJourney {
+protected:
+    ShopChestDearJourney() { cost = 300'000'000; }
 };
 
 class ShopChestHelpJourney : public ShopChestJourney {
@@ -121,6 +129,12 @@ TEST_F(ShopChestJourney, TheChestShowsItsBoxStockAndDrawsThatItemsPayFor) {
     game.Tap("Header/Back");
     game.WaitUntilTouchable(std::string(LIST) + "/List/Cell");
     EXPECT_EQ(game.TextOf("Header/Title"), "期間限定の交換") << "back from the chest, its own trades";
+}
+
+TEST_F(ShopChestDearJourney, ADrawThatNoOneCanPayForShowsTheCostOfTheMostDrawsAtTheCap) {
+    EXPECT_EQ(Text("DrawMulti/body/Face/Label"), "100回あける") << "the most draws at once";
+    EXPECT_EQ(Text("MultiCost/Value"), "9,999個") << "thirty thousand million cookies, not a wrapped count";
+    EXPECT_FALSE(game.CanTouch(std::string(CHEST) + "/Main/Sheet/DrawSingle"));
 }
 
 TEST_F(ShopChestJourney, ADrawOfOneOpensTheBoxAndShowsThePrize) {

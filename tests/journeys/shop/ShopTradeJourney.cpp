@@ -172,11 +172,14 @@ TEST_F(ShopTradeJourney, ThreeItemsSoldShowTheGoldAfterAndLeaveTheRestListed) {
 }
 
 TEST_F(ShopTradeJourney, AFullWeaponStorageAndThePointLimitRefuseBeforeAnyRequest) {
+    // Points for one gem, and a weapon and points for a trade item.
     game.Server().Answer(RECIPES, R"({"itemTradeRecipes": [
         {"id": 4, "groupId": -1, "eventType": -1, "dstType": 3, "dstId": 1000, "dstAmount": 1, "limitCount": -1,
          "tradeMax": 10, "srcType1": 2, "srcId1": 7000, "srcAmount1": 1},
         {"id": 5, "groupId": -1, "eventType": -1, "dstType": 7, "dstAmount": 500, "limitCount": -1, "tradeMax": 10,
-         "srcType1": 2, "srcId1": 7000, "srcAmount1": 1}]})");
+         "srcType1": 2, "srcId1": 7000, "srcAmount1": 1},
+        {"id": 6, "groupId": -1, "eventType": -1, "dstType": 7, "dstAmount": 500, "limitCount": -1, "tradeMax": 10,
+         "srcType1": 9, "srcAmount1": 1}]})");
     UserData& profile = *UserDataManager::Current().GetUserData();
     profile.SetWeaponLimit(0);
     profile.MRLPoint().SetLimit(1000);
@@ -186,8 +189,9 @@ TEST_F(ShopTradeJourney, AFullWeaponStorageAndThePointLimitRefuseBeforeAnyReques
     game.Tap("Shop_ShopTopUI/Main/Tiles/Trade");
     game.WaitUntilTouchable(std::string(TRADE_TOP) + "Top/Tiles/Trade");
     game.Tap(std::string(TRADE_TOP) + "Top/Tiles/Trade");
+
+    // A gem row stays live and says why; any other row of a refused trade is locked.
     game.WaitUntilTouchable(ByText("ミレロポイントx500", LIST));
-    EXPECT_TRUE(game.Shows(ByText("その他", std::string(LIST) + "/Tabs"))) << "without a gem trade, the rest first";
     game.Tap(ByText("ミレロポイントx500", LIST));
     game.Tap(std::string(LIST) + "/Confirm/Src0/Pay");
     const CommonMessageWindow& window = *game.Root().CmnMsgWindow();
@@ -197,12 +201,18 @@ TEST_F(ShopTradeJourney, AFullWeaponStorageAndThePointLimitRefuseBeforeAnyReques
     EXPECT_FALSE(game.Shows(std::string(LIST) + "/Number/Trade")) << "no number is asked for";
 
     game.Tap("Header/Back");
+    game.Tap(ByText("その他", std::string(LIST) + "/Tabs"));
+    game.Tap(ByText("ミレロポイントx500", LIST));
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(game.Shows(std::string(LIST) + "/Confirm/Src0/Pay"));
+    EXPECT_FALSE(game.CanTouch(std::string(LIST) + "/Confirm/Src0/Pay")) << "points past their limit";
+
+    game.Tap("Header/Back");
     game.Tap(ByText("武器", std::string(LIST) + "/Tabs"));
     game.Tap(ByText("ペーパーナイフ", LIST));
-    game.Tap(std::string(LIST) + "/Confirm/Src0/Pay");
-    game.WaitUntil("the refusal", [&] { return !window.WindowList().empty(); });
-    EXPECT_THAT(window.WindowList().front().m_SubText, HasSubstr("これ以上持てません"));
-    game.AnswerMessage();
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(game.Shows(std::string(LIST) + "/Confirm/Src0/Pay"));
+    EXPECT_FALSE(game.CanTouch(std::string(LIST) + "/Confirm/Src0/Pay")) << "a full weapon storage";
     EXPECT_EQ(game.Server().CountOf("player/item/trade/trade"), 0);
 }
 

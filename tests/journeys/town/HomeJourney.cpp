@@ -1,8 +1,8 @@
 #include "data/player/UserDataManager.h"
+#include "data/player/UserFavoriteMemberData.h"
 #include "goals/loginbonus/LoginBonusUI.h"
 #include "goals/mission/MissionManager.h"
 #include "goals/mission/PanelMissionUI.h"
-#include "data/player/UserFavoriteMemberData.h"
 #include "platform/render/Camera.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
@@ -14,13 +14,13 @@
 #include "town/TownUtility.h"
 #include "town/UserTownData.h"
 #include "town/UserTownUtil.h"
+#include "town/handlers/TownObjModelHandle.h"
 #include "town/home/HomeCharaIllust.h"
 #include "town/home/HomeUI.h"
 #include "town/home/TownEventBanner.h"
 #include "town/scene/TownMain.h"
 #include "town/scene/TownState_Home.h"
 #include "town/ui/TownUI.h"
-#include "town/handlers/TownObjModelHandle.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
@@ -157,7 +157,8 @@ TEST_F(HomeJourney, TheHomeShowsTheFavouriteHerCommentTheBadgesAndTheRunningBann
     EXPECT_EQ(home->GetEventID(), 7);
     game.WaitUntil("the pick-up banner", [&] { return game.Shows("Town_HomeUI/GachaBanner/Banner/PickUp"); });
     EXPECT_EQ(game.TextOf("Town_HomeUI/GachaBanner/Banner/Until"), "05/20 23:59");
-    game.WaitUntil("her comment to settle", [&] { return home->CharaIllust()->IsDisplay() && game.CanTouch("Town_HomeUI/Quest"); });
+    game.WaitUntil("her comment to settle",
+                   [&] { return home->CharaIllust()->IsDisplay() && game.CanTouch("Town_HomeUI/Quest"); });
     game.RunSeconds(0.5f);
     game.Screenshot("town/home");
 
@@ -266,7 +267,8 @@ TEST_F(HomeJourney, TheBeginnersPanelOpensOverTheHomeAndItsChallengeLeavesForThe
     game.Tap("PanelMissionUITemplate/Challenge");
     game.WaitUntil("the town to leave for the quests", [&] {
         const Handle<TownMain> town = Scene();
-        return (town && town->NextTransitSceneID() == eSceneID::Quest) || SceneLoader::Inst()->GetScene(eSceneID::Quest);
+        return (town && town->NextTransitSceneID() == eSceneID::Quest) ||
+               SceneLoader::Inst()->GetScene(eSceneID::Quest);
     });
 }
 

@@ -45,7 +45,8 @@ std::string Slots(const std::string& first, const std::string& second = RUNNING_
 
 constexpr const char* FREE_SLOT = R"({"slotId": 1, "orderId": -1, "needRank": 1})";
 /// A finished slot keeps its party.
-constexpr const char* FINISHED_SLOT = R"({"slotId": 1, "orderId": -1, "needRank": 1, "managedCharacterIds": [3, 7, -1, -1, -1]})";
+constexpr const char* FINISHED_SLOT =
+    R"({"slotId": 1, "orderId": -1, "needRank": 1, "managedCharacterIds": [3, 7, -1, -1, -1]})";
 constexpr const char* ORDERED_SLOT = R"({"slotId": 1, "orderId": 71, "orderAt": "2024-05-01T12:00:00", "needRank": 1,
     "managedCharacterIds": [3, 7, -1, -1, -1], "trainingData": {"trainingId": 1, "name": "薪割り", "clearTime": 60, "skipGem": 50}})";
 
@@ -95,7 +96,8 @@ protected:
                            slot, isOrder ? orderId : -1, member);
     }
     static std::string AllSlots(bool isOrder) {
-        return "[" + Finished(1, 81, 3, isOrder) + "," + Finished(2, 82, 7, isOrder) + "," + Finished(3, 83, 9, isOrder) + "]";
+        return "[" + Finished(1, 81, 3, isOrder) + "," + Finished(2, 82, 7, isOrder) + "," +
+               Finished(3, 83, 9, isOrder) + "]";
     }
 
     TrainingDoneJourney() { list = R"({"slotInfo": )" + AllSlots(true) + R"(, "trainingInfo": )" + TRAININGS + "}"; }
@@ -131,8 +133,8 @@ TEST_F(TrainingJourney, AnOrderRunsItsTimeAndGivesItsGains) {
     game.RunSeconds(1);
     game.Screenshot("training/ready");
 
-    game.Server().AnswerOnce(ORDERS, R"({"slotInfo": )" + Slots(ORDERED_SLOT) +
-                                         R"(, "trainingInfo": )" + TRAININGS + "}");
+    game.Server().AnswerOnce(ORDERS,
+                             R"({"slotInfo": )" + Slots(ORDERED_SLOT) + R"(, "trainingInfo": )" + TRAININGS + "}");
     game.Tap(std::string(RESULT) + "ReadyButtons/Decide");
     game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[0]");
     const Value order = game.Server().Last(ORDERS)["trainingOrderParams"].At(0);
@@ -143,7 +145,8 @@ TEST_F(TrainingJourney, AnOrderRunsItsTimeAndGivesItsGains) {
     game.Root().SetServerTime(DateTime(2024, 5, 1, 13, 0, 1));
     game.RunFrames(2);
     EXPECT_TRUE(game.Shows(std::string(PARTIES) + "PartyRow/Done"));
-    game.Server().AnswerOnce(COMPLETES, R"({"slotInfo": )" + Slots(FINISHED_SLOT) + R"(, "trainingInfo": )" + TRAININGS + R"(,
+    game.Server().AnswerOnce(COMPLETES,
+                             R"({"slotInfo": )" + Slots(FINISHED_SLOT) + R"(, "trainingInfo": )" + TRAININGS + R"(,
         "managedCharacters": [{"managedCharacterId": 3, "characterId": 10100, "level": 29, "levelLimit": 40, "exp": 28078},
                               {"managedCharacterId": 7, "characterId": 10300, "level": 30, "levelLimit": 40, "exp": 30908}],
         "managedNamedTypes": [{"managedNamedTypeId": 2, "namedType": 1, "level": 5, "exp": 4800},
@@ -170,8 +173,7 @@ TEST_F(TrainingJourney, AnOrderRunsItsTimeAndGivesItsGains) {
     game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[0]");
     game.RunSeconds(0.5f);
     const std::vector<std::string> said = AudioEngine::Get().TakeStartedCues();
-    EXPECT_TRUE(Contains(said, "voice_208") || Contains(said, "voice_214"))
-        << "the guide welcomes the party back";
+    EXPECT_TRUE(Contains(said, "voice_208") || Contains(said, "voice_214")) << "the guide welcomes the party back";
 }
 
 TEST_F(TrainingJourney, ARunningTrainingIsCancelledAfterTheQuestion) {
@@ -202,7 +204,8 @@ TEST_F(TrainingJourney, ARunningTrainingIsCancelledAfterTheQuestion) {
 
 TEST_F(TrainingDoneJourney, FinishedPartiesComeBackTogetherAndOnlyThePayableOneGoesAgain) {
     EXPECT_TRUE(game.CanTouch("TrainingUI/Main/CompleteAll"));
-    game.Server().AnswerOnce(COMPLETES, R"({"slotInfo": )" + AllSlots(false) + R"(, "trainingInfo": )" + TRAININGS + R"(,
+    game.Server().AnswerOnce(COMPLETES,
+                             R"({"slotInfo": )" + AllSlots(false) + R"(, "trainingInfo": )" + TRAININGS + R"(,
         "trainingCompleteRewards": [{"slotId": 1, "rewardMRLPoint": 100, "firstGem": 5},
                                     {"slotId": 2, "rewardMRLPoint": 100, "firstGem": 5},
                                     {"slotId": 3, "rewardMRLPoint": 100}]})");

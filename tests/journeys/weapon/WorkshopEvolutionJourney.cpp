@@ -1,9 +1,9 @@
+#include "journeys/weapon/WorkshopSteps.h"
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
-#include "journeys/weapon/WorkshopSteps.h"
 
-#include "data/player/UserDataManager.h"
 #include "data/player/UserAdvData.h"
+#include "data/player/UserDataManager.h"
 #include "data/player/UserInventory.h"
 #include "shop/ShopDefine.h"
 #include "shop/workshop/ShopWeaponEvolutionUI.h"
@@ -65,7 +65,8 @@ TEST_F(WorkshopEvolutionJourney, MissingConditionsAreToldAndAWeaponAtItsCapEvolv
     Choose(SWORD);
     game.RunSeconds(0.6f);
     game.Screenshot("shop/workshop_evolution");
-    game.Server().Answer(EVOLUTION, R"({"gold": 47000, "itemSummary": [{"id": 9001, "amount": 0}, {"id": 4001, "amount": 0}],
+    game.Server().Answer(EVOLUTION,
+                         R"({"gold": 47000, "itemSummary": [{"id": 9001, "amount": 0}, {"id": 4001, "amount": 0}],
         "managedWeapon": {"managedWeaponId": 901, "weaponId": 2011, "level": 1, "exp": 0}})");
     game.Tap(std::string(SHEET) + "Decide");
     game.AnswerMessage("Yes");

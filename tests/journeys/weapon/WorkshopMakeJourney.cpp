@@ -1,6 +1,6 @@
+#include "journeys/weapon/WorkshopSteps.h"
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
-#include "journeys/weapon/WorkshopSteps.h"
 
 #include "data/player/UserDataManager.h"
 #include "growth/EditUtility.h"
@@ -42,10 +42,11 @@ protected:
             weapons += fmt::format(R"({{"managedWeaponId": {}, "weaponId": {}, "level": 1}},)", weapon->MngID(),
                                    weapon->Param()->WeaponID());
         }
-        return fmt::format(R"({{"player": {{"gold": 1000, "level": 12, "stamina": 32, "staminaMax": 32, "limitedGem": 300,
+        return fmt::format(
+            R"({{"player": {{"gold": 1000, "level": 12, "stamina": 32, "staminaMax": 32, "limitedGem": 300,
             "weaponLimit": 100}}, "itemSummary": [{{"id": 4000, "amount": 10}},
             {{"id": 4001, "amount": 2}}], "managedWeapons": [{}{{"managedWeaponId": 9001, "weaponId": {}, "level": 1}}]}})",
-                           weapons, QUILL);
+            weapons, QUILL);
     }
 
     const CommonMessageWindow& Window() { return *game.Root().CmnMsgWindow(); }
@@ -93,8 +94,7 @@ TEST_F(WorkshopMakeJourney, WhatIsShortIsToldBeforeAnyRequestAndARefusalChangesN
     EXPECT_THAT(Confirm("Gold/Value"), HasSubstr("8000")) << "short, and unformatted";
     game.Tap(std::string(CONFIRM) + "Buttons/Exec");
     game.WaitUntil("the refusal", [&] { return !Window().WindowList().empty(); });
-    EXPECT_EQ(Window().WindowList().front().m_SubText,
-              ShopWeaponCreateConfirmGroup::DisableReasons(true, true, false));
+    EXPECT_EQ(Window().WindowList().front().m_SubText, ShopWeaponCreateConfirmGroup::DisableReasons(true, true, false));
     game.AnswerMessage();
     EXPECT_EQ(game.Server().CountOf(MAKE), 0);
 

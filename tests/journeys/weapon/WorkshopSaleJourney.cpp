@@ -1,10 +1,10 @@
+#include "journeys/weapon/WorkshopSteps.h"
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
-#include "journeys/weapon/WorkshopSteps.h"
 
+#include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserInventory.h"
-#include "data/master/TextIds.h"
 #include "platform/core/Json.h"
 #include "shop/workshop/ShopWeaponSaleUI.h"
 #include "ui/framework/CommonMessageWindow.h"
@@ -47,7 +47,8 @@ protected:
             }
         }
         return fmt::format(R"({{"player": {{"gold": 5000, "level": 12, "stamina": 32, "staminaMax": 32,
-            "limitedGem": 300, "weaponLimit": 100}}, "managedWeapons": [{}]}})", weapons);
+            "limitedGem": 300, "weaponLimit": 100}}, "managedWeapons": [{}]}})",
+                           weapons);
     }
 
     const CommonMessageWindow& Window() { return *game.Root().CmnMsgWindow(); }

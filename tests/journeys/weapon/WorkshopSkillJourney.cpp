@@ -1,6 +1,6 @@
+#include "journeys/weapon/WorkshopSteps.h"
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
-#include "journeys/weapon/WorkshopSteps.h"
 
 #include "battle/SkillLearnData.h"
 #include "data/player/UserAdvData.h"
@@ -45,7 +45,9 @@ protected:
 
     Handle<Node> Count() { return Node::FindInWorld("Shop_ShopWeaponSkillLvUPUI")->FindDescendant("Count"); }
     Handle<ShopWeaponSkillLvUPGroup> Group() {
-        return Node::FindInWorld("Shop_ShopWeaponSkillLvUPUI")->FindDescendant("Group")->GetComponent<ShopWeaponSkillLvUPGroup>();
+        return Node::FindInWorld("Shop_ShopWeaponSkillLvUPUI")
+            ->FindDescendant("Group")
+            ->GetComponent<ShopWeaponSkillLvUPGroup>();
     }
     const CommonMessageWindow& Window() { return *game.Root().CmnMsgWindow(); }
 
@@ -67,7 +69,8 @@ TEST_F(WorkshopSkillJourney, TheCountCoversTheMissingUsesAndALevelUpFliesThePrev
     game.WaitUntil("the question", [&] { return !Window().WindowList().empty(); });
     EXPECT_THAT(Window().WindowList().front().m_SubText, HasSubstr("3")) << "three are left";
     game.AnswerMessage("Yes");
-    game.WaitUntil("the level-up", [&] { return Group()->EffectState() == ShopWeaponSkillLvUPGroup::eStateEffect::MixEffect; });
+    game.WaitUntil("the level-up",
+                   [&] { return Group()->EffectState() == ShopWeaponSkillLvUPGroup::eStateEffect::MixEffect; });
     game.WaitUntil("its end", [&] { return Group()->EffectState() == ShopWeaponSkillLvUPGroup::eStateEffect::Stay; });
     EXPECT_EQ(Json::Write(game.Server().Last(SKILL_UP)["amounts"]), "[2]");
     EXPECT_EQ(UserDataManager::Current().GetUserWpnData(LAMP)->Param()->GetSkillLearnData()->SkillLv(), 5);

@@ -1,15 +1,15 @@
+#include "journeys/weapon/WorkshopSteps.h"
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
-#include "journeys/weapon/WorkshopSteps.h"
 
 #include "data/player/UserDataManager.h"
 #include "growth/upgrade/UpgradeMaterialPanel.h"
 #include "net/ResultCode.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Json.h"
-#include "ui/framework/CustomButton.h"
 #include "shop/workshop/ShopWeaponUpgradeUI.h"
 #include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/CustomButton.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "weapon/WeaponListUI.h"
 #include "weapon/WeaponScroll.h"
@@ -51,11 +51,11 @@ protected:
     }
 
     Handle<ShopWeaponUpgradeConfirmGroup> Group() {
-        return Node::FindInWorld("Shop_ShopWeaponUpgradeUI")->FindDescendant("Group")->GetComponent<ShopWeaponUpgradeConfirmGroup>();
+        return Node::FindInWorld("Shop_ShopWeaponUpgradeUI")
+            ->FindDescendant("Group")
+            ->GetComponent<ShopWeaponUpgradeConfirmGroup>();
     }
-    Handle<UpgradeMaterialPanel> Panel() {
-        return game.Get<UpgradeMaterialPanel>(std::string(SHEET) + "Materials");
-    }
+    Handle<UpgradeMaterialPanel> Panel() { return game.Get<UpgradeMaterialPanel>(std::string(SHEET) + "Materials"); }
     /// The plus of the first material's cell.
     std::string Plus() { return std::string(SHEET) + "Materials/List/Viewport/Content/Cell/body/Count/Plus"; }
 
@@ -90,7 +90,8 @@ TEST_F(WorkshopUpgradeJourney, TheCapTrimsWastedItemsAndTheUpgradeFliesAndPlays)
                 "managedWeapon": {"managedWeaponId": 701, "weaponId": 2001, "level": 20, "exp": 4750}})");
     game.WaitUntil("the flight", [&] { return game.Shows(std::string(SHEET) + "Flights/Fly0"); });
     EXPECT_FALSE(game.Shows(std::string(SHEET) + "Flights/Fly1")) << "one material, one flight";
-    game.WaitUntil("the end of the effect", [&] { return Group()->Step() == ShopWeaponUpgradeConfirmGroup::eEffectStep::None; });
+    game.WaitUntil("the end of the effect",
+                   [&] { return Group()->Step() == ShopWeaponUpgradeConfirmGroup::eEffectStep::None; });
     EXPECT_EQ(Json::Write(game.Server().Last(UPGRADE)["itemId"]), R"("4000")");
     EXPECT_THAT(AudioEngine::Get().TakeStartedCues(), Contains("voice_214"));
     EXPECT_THAT(game.TextOf(std::string(SHEET) + "Levels/Before"), HasSubstr("20"));
@@ -102,21 +103,24 @@ TEST_F(WorkshopUpgradeJourney, EachGradeOfSuccessShowsItsMarkAndARefusalChangesN
     Choose(RAPIER);
     const std::string big = std::string(SCREEN) + "PopUp/MixPopUp/Body/Big";
     const std::string great = std::string(SCREEN) + "PopUp/MixPopUp/Body/Great";
-    for (const auto& [type, voice, showsBig, showsGreat] :
-         std::vector<std::tuple<int, std::string, bool, bool>>{{1, "voice_216", true, false}, {2, "voice_218", true, true}}) {
+    for (const auto& [type, voice, showsBig, showsGreat] : std::vector<std::tuple<int, std::string, bool, bool>>{
+             {1, "voice_216", true, false}, {2, "voice_218", true, true}}) {
         game.Tap(Plus());
         game.RunFrames(2);
         Upgrade(fmt::format(R"({{"gold": 90000, "successType": {}, "itemSummary": [{{"id": 4000, "amount": 20}}],
             "managedWeapon": {{"managedWeaponId": 702, "weaponId": 2002, "level": {}, "exp": {}}}}})",
                             type, 2 + type, 100 * type));
-        game.WaitUntil("the banner", [&] { return game.Shows(big) || game.Shows(std::string(SCREEN) + "PopUp/MixPopUp/Body/Label"); });
+        game.WaitUntil("the banner", [&] {
+            return game.Shows(big) || game.Shows(std::string(SCREEN) + "PopUp/MixPopUp/Body/Label");
+        });
         game.RunSeconds(0.4f);
         EXPECT_EQ(game.Shows(big), showsBig) << type;
         EXPECT_EQ(game.Shows(great), showsGreat) << type;
         if (type == 2) {
             game.Screenshot("shop/workshop_upgrade_great");
         }
-        game.WaitUntil("the end of the effect", [&] { return Group()->Step() == ShopWeaponUpgradeConfirmGroup::eEffectStep::None; });
+        game.WaitUntil("the end of the effect",
+                       [&] { return Group()->Step() == ShopWeaponUpgradeConfirmGroup::eEffectStep::None; });
         EXPECT_THAT(AudioEngine::Get().TakeStartedCues(), Contains(voice)) << type;
     }
 

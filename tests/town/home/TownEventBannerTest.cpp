@@ -22,8 +22,8 @@ std::string Banner(int id, int category, std::string_view ends, std::string_view
 /// A banner of the home screen, over the loader's list as the server gave it, at the server time of 12 May.
 struct Fixture {
     explicit Fixture(const std::vector<std::string>& banners) {
-        server.Answer("event_banner/get_all", R"({"banners": [)" + Strings::Join(banners, ",") +
-                                                  R"(], "serverTime": "2026-05-12T10:00:00"})");
+        server.Answer("event_banner/get_all",
+                      R"({"banners": [)" + Strings::Join(banners, ",") + R"(], "serverTime": "2026-05-12T10:00:00"})");
         bool answered = false;
         root.EventBannerLoad()->Request_EventBanner(Unowned([&] { answered = true; }));
         EXPECT_TRUE(RunUntil([&] { return answered; }));

@@ -151,9 +151,8 @@ TEST(TownState_Main, EachTransitLeavesForItsScene) {
 TEST(TownState_Home, ThePlayersInformationIsInTheMenuAndAContentRoomIsNotEnteredFromHome) {
     using enum eTransit;
     const std::vector<std::pair<eTransit, eSceneID>> cases = {
-        {Quest, eSceneID::Quest},  {Edit, eSceneID::Edit},         {Present, eSceneID::Present},
-        {UserInfo, eSceneID::Menu}, {ContentRoom, eSceneID::None}, {Town, eSceneID::None},
-        {Home, eSceneID::None},
+        {Quest, eSceneID::Quest},      {Edit, eSceneID::Edit}, {Present, eSceneID::Present}, {UserInfo, eSceneID::Menu},
+        {ContentRoom, eSceneID::None}, {Town, eSceneID::None}, {Home, eSceneID::None},
     };
     for (const auto& [transit, scene] : cases) {
         EXPECT_EQ(TownState_Home::SceneOfTransit(transit), scene) << ToInt(transit);

@@ -4,9 +4,14 @@ namespace {
 
 struct Receivers {
     Callback<Ref<IMainComCommand>> townMain;
-    Callback<int> roomUnlockDefault;
 };
 PerRun<Receivers> s_Receivers;
+
+/// Registered once as the program loads, by the room code, and kept for every run: it holds no state of its own.
+Callback<int>& RoomUnlockDefault() {
+    static Callback<int> playSend;
+    return playSend;
+}
 
 } // namespace
 
@@ -23,13 +28,11 @@ bool FieldSceneLinks::PostTownCommand(Ref<IMainComCommand> command) {
 }
 
 void FieldSceneLinks::SetRoomUnlockDefault(Callback<int> playSend) {
-    s_Receivers->roomUnlockDefault = std::move(playSend);
+    RoomUnlockDefault() = std::move(playSend);
 }
 
 void FieldSceneLinks::PlayRoomUnlockDefault(int unlockKey) {
-    if (!s_Receivers->roomUnlockDefault) {
-        Unbuilt("the default furniture of a newly opened room");
-        return;
+    if (RoomUnlockDefault()) {
+        RoomUnlockDefault()(unlockKey);
     }
-    s_Receivers->roomUnlockDefault(unlockKey);
 }

@@ -37,7 +37,8 @@ void SetTownMain(Callback<Ref<IMainComCommand>> onComEvent);
 /// False, and the command goes nowhere, without a town scene.
 bool PostTownCommand(Ref<IMainComCommand> command);
 
-/// The room code's module that gives a new room its default furniture, by unlock key.
+/// The room code's module that gives a new room its default furniture, by unlock key; registered as the program
+/// loads.
 void SetRoomUnlockDefault(Callback<int> playSend);
 void PlayRoomUnlockDefault(int unlockKey);
 

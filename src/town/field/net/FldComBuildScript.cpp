@@ -178,18 +178,16 @@ public:
     void MakeSendCom(FldComBuildScript& script) override {
         m_IO = RefTo(&script);
         m_Active = true;
-        for (int i = 0; i < Count(m_ManageID); ++i) {
-            if (m_BuildPoint[i] >= 0) {
-                script.AddBuildUpParam(m_ManageID[i], m_ObjID[i], m_BuildPoint[i]);
-            }
-        }
         const auto handle = MakeRef<TownComAPIObjbuildPointSetAll>();
         for (int i = 0; i < Count(m_ManageID); ++i) {
             const auto facility = UserTownUtil::GetTownObjData(m_ManageID[i]);
             if (!facility) {
-                // Sold or replaced since it was stacked.
+                // Sold or replaced since it was stacked: neither its point is sent nor a building made for it.
                 Log::Warning("Facility {} is gone and its point is not sent", m_ManageID[i]);
                 continue;
+            }
+            if (m_BuildPoint[i] >= 0) {
+                script.AddBuildUpParam(m_ManageID[i], m_ObjID[i], m_BuildPoint[i]);
             }
             facility->SetBuildPoint(m_BuildPoint[i]);
             if (script.m_TimeUp != 0) {
@@ -201,6 +199,11 @@ public:
                       .openState = ToInt(facility->OpenState()),
                       .buildTime = facility->BuildTime()};
             handle->townFacilitySetStates.push_back(state);
+        }
+        if (handle->townFacilitySetStates.empty()) {
+            // Every facility of the command is gone: there is nothing to send.
+            m_Active = false;
+            return;
         }
         Send(handle, Bind(this, [this](const Ref<INetComHandle>& done) {
                  if (const auto response = done->GetResponse<TownFacilityResponseTypes::Buildpointsetall>()) {

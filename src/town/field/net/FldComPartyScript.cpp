@@ -44,16 +44,28 @@ public:
     bool IsAddCode() const override { return true; }
 
 protected:
+    /// Marks the command sent and gives the keys to send. With every character gone there is nothing to send: the
+    /// command is done at once, so that no empty request goes out (an empty addition would still lock the members
+    /// for the hour).
+    std::vector<int64_t> TakeLivingKeys() {
+        std::vector<int64_t> living = LivingKeys(m_KeyCode);
+        m_Active = !living.empty();
+        return living;
+    }
+
     std::vector<int64_t> m_KeyCode;
 };
 
 class ChangeStateCom : public KeyListCommand {
 public:
     void MakeSendCom(FldComPartyScript& script) override {
-        m_Active = true;
+        const std::vector<int64_t> keys = TakeLivingKeys();
+        if (keys.empty()) {
+            return;
+        }
         const auto handle = MakeRef<FieldPartyAPISetAll>();
         handle->fieldPartyMembers = std::vector<Ref<WWWTypes::PlayerFieldPartyMember>>();
-        for (const int64_t key : LivingKeys(m_KeyCode)) {
+        for (const int64_t key : keys) {
             handle->fieldPartyMembers.push_back(Field().CreateRoomInChara(key));
         }
         Send(script, handle, Bind(this, &KeyListCommand::OnDone), true);
@@ -63,10 +75,13 @@ public:
 class ChangeScheduleCom : public KeyListCommand {
 public:
     void MakeSendCom(FldComPartyScript& script) override {
-        m_Active = true;
+        const std::vector<int64_t> keys = TakeLivingKeys();
+        if (keys.empty()) {
+            return;
+        }
         const auto handle = MakeRef<FieldPartyAPIChangeScheduleAll>();
         handle->changeScheduleMembers = std::vector<Ref<WWWTypes::ChangeScheduleMember>>();
-        for (const int64_t key : LivingKeys(m_KeyCode)) {
+        for (const int64_t key : keys) {
             handle->changeScheduleMembers.push_back(Field().CreateRoomInCharaSchedule(key));
         }
         Send(script, handle, Bind(this, &KeyListCommand::OnDone), true);
@@ -76,9 +91,11 @@ public:
 class AddMemberCom : public KeyListCommand {
 public:
     void MakeSendCom(FldComPartyScript& script) override {
+        m_Sent = TakeLivingKeys();
+        if (m_Sent.empty()) {
+            return;
+        }
         ShowConnecting(true);
-        m_Active = true;
-        m_Sent = LivingKeys(m_KeyCode);
         const auto handle = MakeRef<FieldPartyAPIAddAll>();
         handle->fieldPartyMembers = std::vector<Ref<WWWTypes::PlayerFieldPartyMember>>();
         for (const int64_t key : m_Sent) {
@@ -141,11 +158,14 @@ public:
 class AddMemberNewCom : public KeyListCommand {
 public:
     void MakeSendCom(FldComPartyScript& script) override {
+        const std::vector<int64_t> keys = TakeLivingKeys();
+        if (keys.empty()) {
+            return;
+        }
         ShowConnecting(true);
-        m_Active = true;
         const auto handle = MakeRef<FieldPartyAPIAddAllNew>();
         handle->members = std::vector<Ref<WWWTypes::ScheduleMemberParam>>();
-        for (const int64_t key : LivingKeys(m_KeyCode)) {
+        for (const int64_t key : keys) {
             handle->members.push_back(Field().CreateRoomInChara2(key));
         }
         Send(script, handle,

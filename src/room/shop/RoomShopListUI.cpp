@@ -1,0 +1,611 @@
+#include "room/shop/RoomShopListUI.h"
+
+#include "assets/sound/SoundIds.h"
+#include "assets/sound/VoiceController.h"
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
+#include "data/player/UserData.h"
+#include "data/player/UserDataManager.h"
+#include "platform/core/Random.h"
+#include "platform/ui/Text.h"
+#include "room/PlayScriptSoundId.h"
+#include "room/UserRoomData.h"
+#include "room/UserRoomObjectData.h"
+#include "room/UserRoomUtil.h"
+#include "room/builder/RoomBuilder.h"
+#include "room/scene/RoomMain.h"
+#include "room/scene/RoomMainProcesses.h"
+#include "room/shop/RoomObjShopList.h"
+#include "room/tables/RoomObjectListDB.h"
+#include "room/tables/RoomObjectListUtil.h"
+#include "room/ui/RoomObjWindows.h"
+#include "system/GameGlobalParameter.h"
+#include "system/GameSystem.h"
+#include "ui/framework/AnimUIPlayer.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/UIUtility.h"
+#include "ui/widgets/pictures/GoodsPictures.h"
+
+FIELDS(RoomObjListItem, m_Icon, m_NameTextObj, m_HaveNumTextObj, m_CostTextObj, m_SalePriceTextObj, m_HaveObj,
+       m_ShopObj, m_PlacementButton, m_BuyButton, m_SellButton, m_SaleIconObj, m_PickupIconObj);
+METHODS(RoomObjListItem, OnPlacementButtonCallBack, OnSellButtonCallBack, OnBuyButtonCallBack);
+FIELDS(RoomObjListWindow, m_TitleText, m_PlacementNumText, m_StoreNumText, m_HaveGoldText, m_Grid, m_CellTemplate);
+METHODS(RoomObjListWindow, OnCloseButtonCallBack);
+FIELDS(RoomShopConfirmGroup, m_RoomObjInfo, m_PlacementButton, m_StoreButton);
+METHODS(RoomShopConfirmGroup, OnClickStoreButtonCallBack, OnClickPlaceButtonCallBack, OnClickCloseButtonCallBack);
+FIELDS(RoomShopListUI, m_AnimUIPlayerArray, m_ObjListGroup, m_BuyWindow, m_ConfirmGroup);
+ENUM(RoomShopListUI::eStep, Hide, In, Idle, Confirm, NumSelect, NumSelectStock, LimitExtend, LimitExtendFail,
+     BuyResponseWait, Sale, SaleResponseWait, Out, End);
+ENUM(RoomShopListUI::eTransit, None, Back, Room);
+ENUM(RoomObjListWindow::eButton, None, Placement, Sell, Buy);
+
+using C = eRoomObjectCategory;
+using Mode = RoomObjListWindow::eMode;
+using BuyMode = RoomObjBuyWindow::eMode;
+
+namespace {
+
+constexpr int FLOOR_LIMIT = RoomMain::FLOOR_OBJECT_LIMIT;
+
+const RoomObjectListDB_Param& Row(C category, int objID) {
+    return RoomObjectListUtil::GetObjectParam(category, objID);
+}
+
+int HaveNum(C category, int objID) {
+    const auto owned = UserRoomUtil::GetUserRoomObjData(category, objID);
+    return owned ? owned->HaveNum() : 0;
+}
+
+int RemainNum(C category, int objID) {
+    const auto owned = UserRoomUtil::GetUserRoomObjData(category, objID);
+    return owned ? owned->RemainNum() : 0;
+}
+
+int StockLimit() {
+    return UserDataManager::Current().GetUserData()->RoomObjectLimit();
+}
+
+void SetText(const Handle<Text>& text, const std::string& value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+void Show(const Handle<Node>& node, bool on) {
+    if (node) {
+        node->SetActive(on);
+    }
+}
+
+void Enable(const Handle<CustomButton>& button, bool on) {
+    if (button) {
+        button->SetInteractable(on);
+    }
+}
+
+} // namespace
+
+// ---- One cell
+
+void RoomObjListItem::Apply(eMode mode, C category, int objID, int cost, bool isSale, bool isPickup, bool swapBedding) {
+    m_Category = category;
+    m_ObjID = objID;
+    const RoomObjectListDB_Param& row = Row(category, objID);
+    if (m_Icon) {
+        m_Icon->Apply(category, objID);
+    }
+    SetText(m_NameTextObj, row.m_Name);
+    Show(m_PickupIconObj, mode == eMode::Shop && isPickup);
+    const auto owned = UserRoomUtil::GetUserRoomObjData(category, objID);
+    if (mode == eMode::Shop) {
+        SetText(m_HaveNumTextObj, fmt::format("{:>2}/{:>2}", owned ? owned->HaveNum() : 0, row.m_MaxNum));
+        SetText(m_CostTextObj, UIUtility::GoldValueToString(cost, true));
+        Show(m_HaveObj, false);
+        Show(m_ShopObj, true);
+        const bool full = owned && owned->HaveNum() >= row.m_MaxNum;
+        Enable(m_BuyButton, !full && !UserDataManager::Current().GetUserData()->IsShortOfGold(cost));
+        Show(m_SaleIconObj, isSale && !isPickup);
+        return;
+    }
+    SetText(m_HaveNumTextObj, fmt::format("{}/{}", owned ? owned->RemainNum() : 0, row.m_MaxNum));
+    Show(m_HaveObj, true);
+    Show(m_ShopObj, false);
+    Show(m_SaleIconObj, false);
+    const bool banned = RoomObjectListDB_Ext::CheckBanOnSell(row);
+    Enable(m_SellButton, !banned);
+    Enable(m_PlacementButton, swapBedding || !UserRoomUtil::IsPlacementCountObj(category) ||
+                                  UserRoomUtil::GetUserRoomObjPlacementNum() < FLOOR_LIMIT);
+    SetText(m_SalePriceTextObj, banned ? DatabaseManager::Current().GetTextCommon(eText_CommonDB::RoomBanOnSell)
+                                       : UIUtility::GoldValueToString(row.m_SellAmount, true));
+}
+
+void RoomObjListItem::OnPlacementButtonCallBack() {
+    OnChoose(eChoice::Placement, m_Category, m_ObjID);
+}
+
+void RoomObjListItem::OnSellButtonCallBack() {
+    OnChoose(eChoice::Sell, m_Category, m_ObjID);
+}
+
+void RoomObjListItem::OnBuyButtonCallBack() {
+    OnChoose(eChoice::Buy, m_Category, m_ObjID);
+}
+
+// ---- The list
+
+RoomObjListWindow::RoomObjListWindow() : m_HaveList(std::make_unique<RoomObjHaveList>()) {}
+RoomObjListWindow::~RoomObjListWindow() = default;
+
+void RoomObjListWindow::Setup(Ref<RoomObjShopList> shopList) {
+    m_ShopList = std::move(shopList);
+    if (m_CellTemplate) {
+        m_CellTemplate->SetActive(false);
+    }
+}
+
+void RoomObjListWindow::Open(eMode mode) {
+    const DatabaseManager& db = DatabaseManager::Current();
+    const UserData& player = *UserDataManager::Current().GetUserData();
+    SetText(m_PlacementNumText, UIUtility::ItemHaveNumToString(UserRoomUtil::GetUserRoomObjPlacementNum(), true) + "/" +
+                                    UIUtility::ItemHaveNumToString(FLOOR_LIMIT, true));
+    SetText(m_StoreNumText, UIUtility::ItemHaveNumToString(UserRoomUtil::GetUserRoomObjRemainNum(), true) + "/" +
+                                UIUtility::ItemHaveNumToString(player.RoomObjectLimit(), true));
+    SetText(m_HaveGoldText, UIUtility::GoldValueToString(player.Gold(), true));
+    m_SelectButton = eButton::None;
+    m_IsClosed = false;
+    if (mode != m_Mode) {
+        m_IsDonePrepare = false;
+    }
+    m_Mode = mode;
+    if (const auto game = GameSystem::Inst(); game && game->GetRoomObjListBackupParam()) {
+        m_TabIdx = game->GetRoomObjListBackupParam()->GetTabIdx(mode);
+    }
+    switch (mode) {
+    case eMode::Shop:
+        SetText(m_TitleText, db.GetTextCommon(eText_CommonDB::RoomShop));
+        if (!m_ShopList->IsAvailable()) {
+            m_ShopList->Open();
+            m_IsDonePrepare = false;
+        }
+        break;
+    case eMode::HaveBedding:
+    case eMode::Have:
+        SetText(m_TitleText, db.GetTextCommon(eText_CommonDB::RoomStore));
+        m_HaveList->Open(mode == eMode::Have);
+        m_IsDonePrepare = false;
+        break;
+    case eMode::Max: break;
+    }
+    GetNode()->SetActive(true);
+    if (m_IsDonePrepare) {
+        Apply();
+        UIGroup::Open();
+    }
+}
+
+void RoomObjListWindow::UpdatePrepare() {
+    if (m_IsDonePrepare || m_IsClosed) {
+        return;
+    }
+    if (m_Mode == eMode::Shop) {
+        if (!m_ShopList->IsAvailable()) {
+            return;
+        }
+    } else if (!m_HaveList->IsAvailable()) {
+        m_HaveList->UpdateOpen();
+        return;
+    }
+    m_IsDonePrepare = true;
+    Apply();
+    UIGroup::Open();
+}
+
+void RoomObjListWindow::Apply() {
+    // A bed swap shows only the beds.
+    ChangeCategory(m_Mode == eMode::HaveBedding ? CategoryToTabIdx(C::Bedding) : m_TabIdx);
+}
+
+void RoomObjListWindow::ChangeCategory(int tabIdx) {
+    m_TabIdx = tabIdx;
+    const auto category = static_cast<C>(tabIdx - 1);
+    if (m_Mode == eMode::Shop) {
+        tabIdx == 0 ? m_ShopList->ClearFilter() : m_ShopList->DoFilter(category);
+    } else {
+        tabIdx == 0 ? m_HaveList->ClearFilter() : m_HaveList->DoFilter(category);
+    }
+    ApplyScroll();
+    if (const auto game = GameSystem::Inst(); game && game->GetRoomObjListBackupParam()) {
+        game->GetRoomObjListBackupParam()->SetTabIdx(m_Mode, tabIdx);
+    }
+}
+
+void RoomObjListWindow::ApplyScroll() {
+    for (const auto& cell : m_Cells) {
+        if (cell) {
+            cell->GetNode()->Destroy();
+        }
+    }
+    m_Cells.clear();
+    if (!m_Grid || !m_CellTemplate) {
+        return;
+    }
+    const auto add = [&](RoomObjListItem::eMode mode, C category, int id, int cost, bool sale, bool pickup) {
+        if (Count(m_Cells) >= CELL_MAX) {
+            return;
+        }
+        const Handle<Node> node = m_CellTemplate->Clone(m_Grid);
+        node->SetName(fmt::format("Cell{}", Count(m_Cells)));
+        node->SetActive(true);
+        const auto cell = node->GetComponent<RoomObjListItem>();
+        cell->Apply(mode, category, id, cost, sale, pickup, m_Mode == eMode::HaveBedding);
+        cell->OnChoose = Bind(this, [this](RoomObjListItem::eChoice choice, C c, int objID) {
+            using enum RoomObjListItem::eChoice;
+            OnChoose(choice == Buy ? eButton::Buy : choice == Sell ? eButton::Sell : eButton::Placement, c, objID);
+        });
+        m_Cells.push_back(cell);
+    };
+    if (m_Mode == eMode::Shop) {
+        for (int i = 0; i < m_ShopList->GetFilteredItemNum(); ++i) {
+            const auto e = m_ShopList->GetFilteredItem(i);
+            add(RoomObjListItem::eMode::Shop, e->category, e->id, e->cost, e->sale, e->isPickup);
+        }
+        return;
+    }
+    for (int i = 0; i < m_HaveList->GetFilteredItemNum(); ++i) {
+        const auto e = m_HaveList->GetFilteredItem(i);
+        add(RoomObjListItem::eMode::Have, e->category, e->id, 0, false, false);
+    }
+}
+
+void RoomObjListWindow::OnChoose(eButton button, C category, int objID) {
+    m_SelectButton = button;
+    m_SelectObjCategory = category;
+    m_SelectObjID = objID;
+    Close();
+}
+
+void RoomObjListWindow::OnCloseButtonCallBack() {
+    m_SelectButton = eButton::None;
+    Close();
+}
+
+void RoomObjListWindow::Close() {
+    m_IsClosed = true;
+    if (const auto game = GameSystem::Inst(); game && game->GetRoomObjListBackupParam()) {
+        game->GetRoomObjListBackupParam()->ClearTmpDataList();
+    }
+    UIGroup::Close();
+}
+
+// ---- The shop's confirmation
+
+void RoomShopConfirmGroup::Open(const RoomShopObjData& entry, Callback<> onClose) {
+    Open(entry.category, entry.id, entry.cost, std::move(onClose));
+}
+
+void RoomShopConfirmGroup::Open(C category, int objID, int64_t amount, Callback<> onClose) {
+    if (m_RoomObjInfo) {
+        m_RoomObjInfo->Apply(category, objID, amount);
+    }
+    m_CloseAction = std::move(onClose);
+    m_SelectButton = eButton::None;
+    const bool full = HaveNum(category, objID) >= Row(category, objID).m_MaxNum;
+    Enable(m_PlacementButton, UserRoomUtil::GetUserRoomObjPlacementNum() < FLOOR_LIMIT && !full);
+    Enable(m_StoreButton, !full);
+    UIGroup::Open();
+}
+
+void RoomShopConfirmGroup::OnClickStoreButtonCallBack() {
+    m_SelectButton = eButton::Store;
+    Close();
+}
+
+void RoomShopConfirmGroup::OnClickPlaceButtonCallBack() {
+    m_SelectButton = eButton::Place;
+    Close();
+}
+
+void RoomShopConfirmGroup::OnClickCloseButtonCallBack() {
+    m_SelectButton = eButton::Close;
+    Close();
+}
+
+void RoomShopConfirmGroup::OnFinishFinalize() {
+    UIGroup::OnFinishFinalize();
+    if (m_RoomObjInfo) {
+        m_RoomObjInfo->Destroy();
+    }
+    if (m_CloseAction) {
+        std::exchange(m_CloseAction, {})();
+    }
+}
+
+// ---- The screen
+
+void RoomShopListUI::Setup(Ref<RoomObjShopList> shopList, Handle<RoomBuilder> builder) {
+    const auto game = GameSystem::Inst();
+    if (!game || !game->IsAvailable()) {
+        return;
+    }
+    m_Transit = eTransit::None;
+    m_ShopList = std::move(shopList);
+    m_ObjListGroup->Setup(m_ShopList);
+    m_builder = std::move(builder);
+    ChangeStep(eStep::Hide);
+}
+
+void RoomShopListUI::PlayIn() {
+    if (m_builder) {
+        m_builder->SetFlgPlayScriptSound(ToInt(ePlayScriptSoundId::UI), false);
+    }
+    m_Transit = eTransit::None;
+    ChangeStep(eStep::In);
+}
+
+void RoomShopListUI::PlayOut() {
+    if (m_builder) {
+        m_builder->SetFlgPlayScriptSound(ToInt(ePlayScriptSoundId::UI), true);
+    }
+    ChangeStep(eStep::Out);
+    for (const auto& anim : m_AnimUIPlayerArray) {
+        anim->PlayOut();
+    }
+}
+
+void RoomShopListUI::ChangeStep(eStep step) {
+    m_Step = step;
+    const C category = m_ObjListGroup->SelectObjCategory();
+    const int objID = m_ObjListGroup->SelectObjID();
+    switch (step) {
+    case eStep::Hide: ApplyShowing(eShowing::Hidden); break;
+    case eStep::In:
+        ApplyShowing(eShowing::Moving);
+        for (const auto& anim : m_AnimUIPlayerArray) {
+            anim->PlayIn();
+        }
+        break;
+    case eStep::Idle:
+        ApplyShowing(eShowing::Idle);
+        m_ObjListGroup->Open(m_Mode);
+        break;
+    case eStep::Confirm:
+        ApplyShowing(eShowing::Idle);
+        if (const auto entry = m_ShopList->GetItem(category, objID)) {
+            m_ConfirmGroup->Open(*entry, {});
+        } else {
+            m_ConfirmGroup->Open(category, objID, 0, {});
+        }
+        break;
+    case eStep::NumSelect: {
+        ApplyShowing(eShowing::Idle);
+        m_SelectBuyWindowButton = -1;
+        m_IsBuyWindowSkipped = false;
+        const auto entry = m_ShopList->GetItem(category, objID);
+        const BuyMode mode = m_ConfirmGroup->SelectButton() == RoomShopConfirmGroup::eButton::Store
+                                 ? BuyMode::BuySendStockNumSelect
+                                 : BuyMode::BuyPlaceNumSelect;
+        m_BuyWindow->Open(category, objID, entry ? entry->cost : 0, mode,
+                          Bind(this, &RoomShopListUI::OnCloseBuyWindow));
+        break;
+    }
+    case eStep::NumSelectStock: EnterNumSelectStock(); break;
+    case eStep::LimitExtend:
+        RoomMain::LimitExtendProcess::Request(UserRoomUtil::GetUserRoomObjRemainNum() + m_SelectNum - StockLimit(),
+                                              Bind(this, &RoomShopListUI::OnLimitExtend));
+        break;
+    case eStep::Sale:
+        ApplyShowing(eShowing::Idle);
+        m_SelectBuyWindowButton = -1;
+        m_IsBuyWindowSkipped = false;
+        m_BuyWindow->Open(category, objID, 0, BuyMode::SellNumSelect, Bind(this, &RoomShopListUI::OnCloseBuyWindow));
+        break;
+    case eStep::Out:
+        ApplyShowing(eShowing::Moving);
+        m_ObjListGroup->Close();
+        break;
+    case eStep::End: ApplyShowing(eShowing::Ended); break;
+    default: break;
+    }
+}
+
+void RoomShopListUI::EnterNumSelectStock() {
+    const C category = m_ObjListGroup->SelectObjCategory();
+    const int objID = m_ObjListGroup->SelectObjID();
+    m_SelectBuyWindowButton = -1;
+    if (RemainNum(category, objID) != 1 && m_Mode != Mode::HaveBedding && UserRoomUtil::IsPlacementCountObj(category)) {
+        m_IsBuyWindowSkipped = false;
+        m_BuyWindow->Open(category, objID, 0, BuyMode::PlaceNumSelect, Bind(this, &RoomShopListUI::OnCloseBuyWindow));
+        ApplyShowing(eShowing::Idle);
+        return;
+    }
+    m_SelectNum = 1;
+    m_SelectBuyWindowButton = ToInt(RoomObjBuyWindow::eButton::Yes);
+    m_IsBuyWindowSkipped = true;
+}
+
+bool RoomShopListUI::IsBuyWindowDone() const {
+    return m_IsBuyWindowSkipped || m_BuyWindow->IsHideOrOut();
+}
+
+void RoomShopListUI::Update() {
+    switch (m_Step) {
+    case eStep::In:
+        if (std::ranges::none_of(m_AnimUIPlayerArray,
+                                 [](const auto& a) { return a->State() == AnimUIPlayer::STATE_IN; })) {
+            ChangeStep(eStep::Idle);
+        }
+        break;
+    case eStep::Idle: UpdateIdle(); break;
+    case eStep::Confirm: UpdateConfirm(); break;
+    case eStep::NumSelect: UpdateNumSelect(); break;
+    case eStep::NumSelectStock: UpdateNumSelectStock(); break;
+    case eStep::Sale: UpdateSale(); break;
+    case eStep::Out:
+        if (std::ranges::none_of(m_AnimUIPlayerArray,
+                                 [](const auto& a) { return a->State() == AnimUIPlayer::STATE_OUT; }) &&
+            m_ObjListGroup->IsDonePlayOut()) {
+            ChangeStep(eStep::End);
+        }
+        break;
+    default: break;
+    }
+}
+
+void RoomShopListUI::UpdateIdle() {
+    m_ObjListGroup->UpdatePrepare();
+    // A refused offer never opens the list: the screen goes back rather than waiting for it.
+    if (m_Mode == Mode::Shop && m_ShopList->IsFailed()) {
+        m_Transit = eTransit::Back;
+        PlayOut();
+        return;
+    }
+    // The list opens only once its entries are at hand: until then it is hidden without having closed.
+    if (!m_ObjListGroup->IsClosed()) {
+        return;
+    }
+    switch (m_ObjListGroup->SelectButton()) {
+    case RoomObjListWindow::eButton::Buy: ChangeStep(eStep::Confirm); break;
+    case RoomObjListWindow::eButton::Placement: ChangeStep(eStep::NumSelectStock); break;
+    case RoomObjListWindow::eButton::Sell: ChangeStep(eStep::Sale); break;
+    case RoomObjListWindow::eButton::None:
+        if (const auto game = GameSystem::Inst(); game && game->GetRoomObjListBackupParam()) {
+            game->GetRoomObjListBackupParam()->ClearScroll();
+        }
+        m_Transit = eTransit::Back;
+        PlayOut();
+        break;
+    }
+}
+
+void RoomShopListUI::UpdateConfirm() {
+    if (!m_ConfirmGroup->IsHideOrOut()) {
+        return;
+    }
+    switch (m_ConfirmGroup->SelectButton()) {
+    case RoomShopConfirmGroup::eButton::Store:
+    case RoomShopConfirmGroup::eButton::Place: ChangeStep(eStep::NumSelect); break;
+    case RoomShopConfirmGroup::eButton::Close: ChangeStep(eStep::Idle); break;
+    case RoomShopConfirmGroup::eButton::None: break;
+    }
+}
+
+void RoomShopListUI::UpdateNumSelect() {
+    if (!IsBuyWindowDone() || m_SelectBuyWindowButton == -1) {
+        return;
+    }
+    if (m_SelectBuyWindowButton == ToInt(RoomObjBuyWindow::eButton::No)) {
+        ChangeStep(eStep::Confirm);
+        return;
+    }
+    const C category = m_ObjListGroup->SelectObjCategory();
+    const int stocked = UserRoomUtil::GetUserRoomObjRemainNum();
+    switch (m_ConfirmGroup->SelectButton()) {
+    case RoomShopConfirmGroup::eButton::Store:
+        if (StockLimit() < stocked + m_SelectNum) {
+            ChangeStep(eStep::LimitExtend);
+        } else {
+            StartBuy();
+        }
+        break;
+    case RoomShopConfirmGroup::eButton::Place: {
+        if (UserRoomUtil::IsPlacementCountObj(category) || StockLimit() >= stocked + m_SelectNum) {
+            HandOver(true);
+            break;
+        }
+        const auto room = m_builder ? UserRoomUtil::GetManageIDToUserRoomData(m_builder->GetManageID()) : nullptr;
+        const auto placed = room ? UserRoomUtil::GetCategoryToPlacementData(*room, category) : nullptr;
+        if (placed && CheckSwap(placed->m_ManageID)) {
+            ChangeStep(eStep::LimitExtend);
+        } else {
+            HandOver(true);
+        }
+        break;
+    }
+    default: ChangeStep(eStep::Idle); break;
+    }
+}
+
+void RoomShopListUI::UpdateNumSelectStock() {
+    if (!IsBuyWindowDone() || m_SelectBuyWindowButton == -1) {
+        return;
+    }
+    if (m_SelectBuyWindowButton == ToInt(RoomObjBuyWindow::eButton::No)) {
+        ChangeStep(eStep::Idle);
+        return;
+    }
+    HandOver(false);
+}
+
+void RoomShopListUI::UpdateSale() {
+    if (!IsBuyWindowDone() || m_SelectBuyWindowButton == -1) {
+        return;
+    }
+    if (m_SelectBuyWindowButton == ToInt(RoomObjBuyWindow::eButton::No)) {
+        ChangeStep(eStep::Idle);
+        return;
+    }
+    // Read once: a later No of another window must not sell again.
+    m_SelectBuyWindowButton = -1;
+    // A refused sale returns to the list too, rather than leaving the screen waiting with its list closed.
+    m_ShopList->ExecuteSale(m_ObjListGroup->SelectObjCategory(), m_ObjListGroup->SelectObjID(), m_SelectNum,
+                            Bind(this, &RoomShopListUI::OnResponseSale), Bind(this, &RoomShopListUI::OnResponseSale));
+    m_Step = eStep::SaleResponseWait;
+}
+
+void RoomShopListUI::StartBuy() {
+    m_SelectBuyWindowButton = -1;
+    RoomMain::BuySetProcess::Request(m_ObjListGroup->SelectObjCategory(), m_ObjListGroup->SelectObjID(), m_SelectNum,
+                                     Bind(this, &RoomShopListUI::OnResponseBuy), m_builder ? m_builder.Get() : nullptr);
+    m_Step = eStep::BuyResponseWait;
+}
+
+void RoomShopListUI::HandOver(bool isBuy) {
+    auto handOver = MakeRef<GameGlobalParameter::RoomShopRequestParam>();
+    handOver->m_IsBuy = isBuy;
+    handOver->m_Category = m_ObjListGroup->SelectObjCategory();
+    handOver->m_RoomObjID = m_ObjListGroup->SelectObjID();
+    handOver->m_PlacementNum = m_SelectNum;
+    GameSystem::Inst()->GlobalParam()->SetRoomShopReqParam(handOver);
+    m_Transit = eTransit::Room;
+    PlayOut();
+}
+
+void RoomShopListUI::OnLimitExtend(bool isSuccess) {
+    if (!isSuccess) {
+        ChangeStep(eStep::NumSelect);
+        return;
+    }
+    if (m_ConfirmGroup->SelectButton() == RoomShopConfirmGroup::eButton::Place &&
+        !UserRoomUtil::IsPlacementCountObj(m_ObjListGroup->SelectObjCategory())) {
+        HandOver(true);
+        return;
+    }
+    StartBuy();
+}
+
+void RoomShopListUI::OnCloseBuyWindow() {
+    m_SelectNum = m_BuyWindow->GetSelectNum();
+    m_SelectBuyWindowButton = ToInt(m_BuyWindow->SelectButton());
+}
+
+void RoomShopListUI::OnResponseBuy(const std::optional<std::vector<int64_t>>& mngIDs) {
+    if (!mngIDs && m_builder) {
+        if (auto* owner = dynamic_cast<RoomMain*>(m_builder->GetOwner())) {
+            owner->GetShopObjList().MarkRefresh();
+        }
+    }
+    if (const auto game = GameSystem::Inst()) {
+        game->VoiceCtrl()->Request(eSoundCueSheetDB::Voice_Original_003,
+                                   Random::Range(0, 2) == 0 ? "voice_214" : "voice_215");
+    }
+    ChangeStep(eStep::Idle);
+}
+
+void RoomShopListUI::OnResponseSale() {
+    ChangeStep(eStep::Idle);
+}
+
+bool RoomShopListUI::CheckSwap(int64_t objMngID) const {
+    const int64_t own = UserDataManager::Current().GetUserData()->ID();
+    return RoomMain::CheckSwap(objMngID, UserRoomUtil::GetActiveRoomMngID(own));
+}

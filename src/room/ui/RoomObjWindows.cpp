@@ -1,0 +1,449 @@
+#include "room/ui/RoomObjWindows.h"
+
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
+#include "data/player/UserData.h"
+#include "data/player/UserDataManager.h"
+#include "party/friends/FriendData.h"
+#include "party/friends/FriendManager.h"
+#include "platform/ui/Text.h"
+#include "room/PlayScriptSoundId.h"
+#include "room/UserRoomObjectData.h"
+#include "room/UserRoomUtil.h"
+#include "room/tables/RoomObjectListDB.h"
+#include "room/tables/RoomObjectListUtil.h"
+#include "system/GameGlobalParameter.h"
+#include "system/GameSystem.h"
+#include "system/TutorialManager.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/UIUtility.h"
+#include "ui/widgets/pictures/GoodsPictures.h"
+#include "ui/widgets/select/NumberSelect.h"
+
+FIELDS(RoomObjSelectWindow, m_ObjName, m_PlacementButton, m_BuyButton, m_FlipButton, m_EditCancelButton,
+       m_BuyFlipButton, m_BuyCancelButton, m_SendStockButton, m_InfoButtons, m_EditButtons, m_BuyButtons,
+       m_FriendInvalidButtons);
+METHODS(RoomObjSelectWindow, OnClickInfoButton, OnClickMoveButton, OnClickPutAwayButton, OnClickPlacementButton,
+        OnClickBuyButton, OnClickFlipButton, OnClickCancelButton, OnClickSendStockButton);
+FIELDS(RoomObjInfo, m_NameText, m_Descript, m_HaveNumText, m_SizeText, m_BuyPriceText, m_SalePriceText, m_Icon);
+FIELDS(RoomObjInfoWindow, m_ObjInfo);
+METHODS(RoomObjInfoWindow, OnClickCloseButtonCallBack);
+FIELDS(RoomObjBuyWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_BeforeGoldObj, m_AfterGoldObj, m_TitleText,
+       m_ConfirmTextBuy, m_NumSelect, m_YesButton, m_BuyObject);
+METHODS(RoomObjBuyWindow, OnChangeCurrentNumCallBack, OnClickYesButtonCallBack, OnClickNoButtonCallBack);
+FIELDS(RoomObjConfirmWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_ConfirmText);
+METHODS(RoomObjConfirmWindow, OnClickYesCallBack, OnClickNoCallBack);
+FIELDS(RoomObjCancelSendStockWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_ConfirmText, m_NumberText, m_NoButton);
+METHODS(RoomObjCancelSendStockWindow, OnClickYesCallBack, OnClickNoCallBack);
+FIELDS(RoomFriendInfo, m_NameText);
+FIELDS(RoomFriendListWindow, m_Grid, m_EntryTemplate);
+METHODS(RoomFriendListWindow, OnCloseButtonCallBack);
+ENUM(RoomObjSelectWindow::eButton, None, Info, Move, PutAway, Placement, Buy, Flip, Cancel, SendStock);
+ENUM(RoomObjBuyWindow::eMode, BuySendStockNumSelect, BuyPlaceNumSelect, SellNumSelect, PlaceNumSelect);
+ENUM(RoomObjConfirmWindow::eMode, Store, BuyAndPlacement, BuyAndStock, Sell);
+ENUM(RoomObjCancelSendStockWindow::eType, SendStock, CancelSendStock, CancelBuy);
+
+using C = eRoomObjectCategory;
+
+namespace {
+
+/// Pieces that stand on one floor at most.
+constexpr int FLOOR_LIMIT = 50;
+/// The most of a piece bought for the stock at once.
+constexpr int STOCK_BUY_LIMIT = 10000;
+constexpr const char* MESSAGE_BOARD_NAME = "メッセージボード";
+
+const DatabaseManager& Db() {
+    return DatabaseManager::Current();
+}
+
+const RoomObjectListDB_Param& Row(C category, int objID) {
+    return RoomObjectListUtil::GetObjectParam(category, objID);
+}
+
+bool IsRoomTutorial() {
+    const auto game = GameSystem::Inst();
+    return game && game->TutorialMng()->IsRoomTutorial();
+}
+
+void SetText(const Handle<Text>& text, const std::string& value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+void SetActive(const Handle<Node>& node, bool on) {
+    if (node) {
+        node->SetActive(on);
+    }
+}
+
+void SetInteractable(const Handle<CustomButton>& button, bool on) {
+    if (button) {
+        button->SetInteractable(on);
+    }
+}
+
+int HaveNum(C category, int objID) {
+    const auto owned = UserRoomUtil::GetUserRoomObjData(category, objID);
+    return owned ? owned->HaveNum() : 0;
+}
+
+int RemainNum(C category, int objID) {
+    const auto owned = UserRoomUtil::GetUserRoomObjData(category, objID);
+    return owned ? owned->RemainNum() : 0;
+}
+
+} // namespace
+
+// ---- The select bar
+
+void RoomObjSelectWindow::Show(const Handle<Node>& buttons, const std::string& name) {
+    SetActive(m_InfoButtons, buttons == m_InfoButtons && buttons);
+    SetActive(m_EditButtons, buttons == m_EditButtons && buttons);
+    SetActive(m_BuyButtons, buttons == m_BuyButtons && buttons);
+    SetText(m_ObjName, name);
+}
+
+void RoomObjSelectWindow::SetFlip(const Handle<Node>& buttons, const Handle<CustomButton>& flip, C category, int objID,
+                                  bool canFlip) {
+    SetInteractable(flip, canFlip);
+    if (const Handle<Node> child = buttons ? buttons->FindDescendant("FlipButton") : Handle<Node>()) {
+        child->SetActive(Row(category, objID).m_nonReverce == 0);
+    }
+}
+
+void RoomObjSelectWindow::OpenInfo(C category, int objID) {
+    m_SelectButton = eButton::None;
+    SetEnableGlobalUIMode(true);
+    Open();
+    m_EditingObjName = Row(category, objID).m_Name;
+    Show(m_InfoButtons, m_EditingObjName);
+}
+
+void RoomObjSelectWindow::OpenEdit(C category, int objID, const std::string& nameSuffix, bool canFlip) {
+    m_SelectButton = eButton::None;
+    SetEnableGlobalUIMode(false);
+    Open();
+    SetFlip(m_EditButtons, m_FlipButton, category, objID, canFlip);
+    m_EditingObjName = Row(category, objID).m_Name;
+    Show(m_EditButtons, m_EditingObjName + nameSuffix);
+}
+
+void RoomObjSelectWindow::OpenBuy(C category, int objID, const std::string& nameSuffix, bool canFlip) {
+    m_SelectButton = eButton::None;
+    SetEnableGlobalUIMode(false);
+    Open();
+    SetFlip(m_BuyButtons, m_BuyFlipButton, category, objID, canFlip);
+    SetInteractable(m_SendStockButton, !IsRoomTutorial());
+    SetInteractable(m_BuyCancelButton, !IsRoomTutorial());
+    m_EditingObjName = Row(category, objID).m_Name;
+    Show(m_BuyButtons, m_EditingObjName + nameSuffix);
+}
+
+void RoomObjSelectWindow::OpenMission() {
+    m_SelectButton = eButton::None;
+    SetEnableGlobalUIMode(false);
+    Open();
+    Show({}, MESSAGE_BOARD_NAME);
+}
+
+void RoomObjSelectWindow::Close() {
+    if (!IsHideOrOut()) {
+        UIGroup::Close();
+    }
+}
+
+void RoomObjSelectWindow::ChangeNameSuffix(const std::string& suffix) {
+    SetText(m_ObjName, m_EditingObjName + suffix);
+}
+
+void RoomObjSelectWindow::SetPlaceButtonEnable(bool flg) {
+    SetInteractable(m_PlacementButton, flg);
+    SetInteractable(m_BuyButton, flg);
+}
+
+void RoomObjSelectWindow::SetFriendmode(bool flg) {
+    for (const auto& button : m_FriendInvalidButtons) {
+        SetInteractable(button, !flg);
+    }
+}
+
+// ---- Information
+
+void RoomObjInfo::Apply(C category, int objID, int64_t buyPrice) {
+    const RoomObjectListDB_Param& row = Row(category, objID);
+    if (m_Icon) {
+        m_Icon->Apply(category, objID);
+    }
+    SetText(m_NameText, row.m_Name);
+    SetText(m_Descript, row.m_Description);
+    const auto owned = UserRoomUtil::GetUserRoomObjData(category, objID);
+    SetText(m_HaveNumText, fmt::format("{} / {}", owned ? owned->HaveNum() : 0, row.m_MaxNum));
+    std::string size = fmt::format("{}×{}", row.m_SizeX, row.m_SizeY);
+    if (row.m_Depth > 0) {
+        size += fmt::format("×{}", row.m_Depth);
+    }
+    SetText(m_SizeText, size);
+    SetText(m_BuyPriceText, UIUtility::GoldValueToString(buyPrice, true));
+    SetText(m_SalePriceText, RoomObjectListDB_Ext::CheckBanOnSell(row)
+                                 ? Db().GetTextCommon(eText_CommonDB::RoomBanOnSell)
+                                 : UIUtility::GoldValueToString(row.m_SellAmount, true));
+}
+
+void RoomObjInfo::Destroy() {
+    if (m_Icon) {
+        m_Icon->Destroy();
+    }
+}
+
+void RoomObjInfoWindow::Open(C category, int objID) {
+    if (m_ObjInfo) {
+        m_ObjInfo->Apply(category, objID, 0);
+    }
+    UIGroup::Open();
+}
+
+// ---- Amount
+
+int RoomObjBuyWindow::MaxSelectable(C category, int objID, int64_t unitPrice, eMode mode) {
+    const RoomObjectListDB_Param& row = Row(category, objID);
+    const int placed = UserRoomUtil::GetUserRoomObjPlacementNum();
+    switch (mode) {
+    case eMode::BuySendStockNumSelect:
+    case eMode::BuyPlaceNumSelect: {
+        if (IsRoomTutorial()) {
+            return 1;
+        }
+        int left = row.m_MaxNum - HaveNum(category, objID);
+        int room = STOCK_BUY_LIMIT;
+        if (mode == eMode::BuyPlaceNumSelect) {
+            room = FLOOR_LIMIT - placed;
+            if (!UserRoomUtil::IsPlacementCountObj(category) && left >= 2) {
+                left = 1;
+            }
+        }
+        int most = std::min(left, room);
+        if (row.m_BuyAmount > 0) {
+            const int64_t gold = UserDataManager::Current().GetUserData()->Gold();
+            most = std::min<int64_t>(most, unitPrice > 0 ? gold / unitPrice : 0);
+        }
+        return most;
+    }
+    case eMode::SellNumSelect: return RemainNum(category, objID);
+    case eMode::PlaceNumSelect: return std::min(FLOOR_LIMIT - placed, RemainNum(category, objID));
+    }
+    return 0;
+}
+
+void RoomObjBuyWindow::Open(C category, int objID, int64_t amount, eMode mode, Callback<> onClose) {
+    const RoomObjectListDB_Param& row = Row(category, objID);
+    m_Amount = IsRoomTutorial() ? 0 : amount;
+    m_SelectButton = eButton::Invalid;
+    if (m_RoomObjectIcon) {
+        m_RoomObjectIcon->Apply(category, objID);
+    }
+    SetText(m_ObjNameTextObj, row.m_Name);
+    UIGroup::Open();
+    m_Mode = mode;
+    SetActive(m_BuyObject, mode != eMode::PlaceNumSelect);
+    if (mode == eMode::SellNumSelect) {
+        m_Amount = row.m_SellAmount;
+    } else if (mode == eMode::PlaceNumSelect) {
+        m_Amount = 0;
+    }
+    const int most = MaxSelectable(category, objID, m_Amount, mode);
+    if (m_NumSelect) {
+        m_NumSelect->SetRange(1, std::max(1, most));
+        m_NumSelect->SetCurrentNum(1, false);
+        m_NumSelect->SetChangeCurrentNumCallBack(Bind(this, &RoomObjBuyWindow::OnChangeCurrentNumCallBack));
+    }
+    const auto texts = [&](eText_CommonDB title, eText_CommonDB text) {
+        SetText(m_TitleText, Db().GetTextCommon(title));
+        SetText(m_ConfirmTextBuy, Db().GetTextCommon(text));
+    };
+    switch (mode) {
+    case eMode::BuyPlaceNumSelect: texts(eText_CommonDB::RoomBuySetTitle, eText_CommonDB::RoomBuyMessage); break;
+    case eMode::BuySendStockNumSelect: texts(eText_CommonDB::RoomBuyTitle, eText_CommonDB::RoomBuyMessage); break;
+    case eMode::SellNumSelect: texts(eText_CommonDB::RoomSellTitle, eText_CommonDB::RoomSellMessage); break;
+    case eMode::PlaceNumSelect: texts(eText_CommonDB::RoomSetTitle, eText_CommonDB::RoomSetText); break;
+    }
+    ApplyUseGold(m_Amount);
+    m_CloseAction = std::move(onClose);
+}
+
+int RoomObjBuyWindow::GetSelectNum() const {
+    return m_NumSelect ? m_NumSelect->GetCurrentNum() : 1;
+}
+
+void RoomObjBuyWindow::ApplyUseGold(int64_t priceChange) {
+    const int64_t gold = UserDataManager::Current().GetUserData()->Gold();
+    int64_t after = gold;
+    if (m_Mode == eMode::BuySendStockNumSelect || m_Mode == eMode::BuyPlaceNumSelect) {
+        after = gold - priceChange;
+    } else if (m_Mode == eMode::SellNumSelect) {
+        after = gold + priceChange;
+    }
+    SetText(m_BeforeGoldObj, UIUtility::GoldValueToString(gold, true));
+    SetText(m_AfterGoldObj, UIUtility::GoldValueToString(after, true));
+    SetInteractable(m_YesButton, after >= 0);
+}
+
+void RoomObjBuyWindow::OnChangeCurrentNumCallBack() {
+    ApplyUseGold(m_Amount * GetSelectNum());
+}
+
+void RoomObjBuyWindow::OnClickYesButtonCallBack() {
+    m_SelectButton = eButton::Yes;
+    Close();
+}
+
+void RoomObjBuyWindow::OnClickNoButtonCallBack() {
+    m_SelectButton = eButton::No;
+    Close();
+}
+
+void RoomObjBuyWindow::OnFinishFinalize() {
+    UIGroup::OnFinishFinalize();
+    if (m_CloseAction) {
+        m_CloseAction();
+    }
+}
+
+// ---- Confirmation
+
+void RoomObjConfirmWindow::Open(C category, int objID, eMode mode, bool enableNextPlacement, Callback<int> onClose) {
+    m_Answer = -1;
+    if (m_RoomObjectIcon) {
+        m_RoomObjectIcon->Apply(category, objID);
+    }
+    SetText(m_ObjNameTextObj, Row(category, objID).m_Name);
+    switch (mode) {
+    case eMode::Store: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomStoreResultText)); break;
+    case eMode::BuyAndPlacement:
+    case eMode::BuyAndStock: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomBuyResultText)); break;
+    case eMode::Sell: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomSellMessage)); break;
+    }
+    (void)enableNextPlacement;
+    m_CloseAction = std::move(onClose);
+    UIGroup::Open();
+}
+
+void RoomObjConfirmWindow::OnClickYesCallBack() {
+    m_Answer = 0;
+    Close();
+}
+
+void RoomObjConfirmWindow::OnClickNoCallBack() {
+    m_Answer = 1;
+    Close();
+}
+
+void RoomObjConfirmWindow::OnFinishFinalize() {
+    UIGroup::OnFinishFinalize();
+    if (m_CloseAction) {
+        std::exchange(m_CloseAction, {})(m_Answer);
+    }
+}
+
+// ---- Stock and cancel
+
+void RoomObjCancelSendStockWindow::Open(eType type, C category, int objID, int amount, Callback<> onClose) {
+    m_Answer = -1;
+    m_IsClosed = false;
+    if (m_RoomObjectIcon) {
+        m_RoomObjectIcon->Apply(category, objID);
+    }
+    SetText(m_ObjNameTextObj, Row(category, objID).m_Name);
+    SetText(m_NumberText, fmt::format("×{}", amount));
+    switch (type) {
+    case eType::SendStock: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomSendStockText)); break;
+    case eType::CancelSendStock:
+        SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomBuyCancelDueToStockOverText));
+        break;
+    case eType::CancelBuy: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomBuyCancelText)); break;
+    }
+    // The notice that the stock is too small has only its OK.
+    SetActive(m_NoButton, type != eType::CancelSendStock);
+    m_CloseAction = std::move(onClose);
+    UIGroup::Open();
+}
+
+void RoomObjCancelSendStockWindow::OnClickYesCallBack() {
+    m_Answer = 0;
+    Close();
+}
+
+void RoomObjCancelSendStockWindow::OnClickNoCallBack() {
+    m_Answer = 1;
+    Close();
+}
+
+void RoomObjCancelSendStockWindow::OnFinishFinalize() {
+    UIGroup::OnFinishFinalize();
+    m_IsClosed = true;
+    if (m_CloseAction) {
+        std::exchange(m_CloseAction, {})();
+    }
+}
+
+// ---- A friend's header
+
+void RoomFriendInfo::Setup(int64_t playerID) {
+    const auto game = GameSystem::Inst();
+    const auto friendData = game && game->FriendMng() ? game->FriendMng()->GetFriendData(playerID) : nullptr;
+    SetText(m_NameText, friendData ? friendData->m_Name : std::string());
+}
+
+// ---- The friends whose rooms may be visited
+
+void RoomFriendListWindow::Open(bool) {
+    const auto game = GameSystem::Inst();
+    if (!game || !game->FriendMng()) {
+        return;
+    }
+    if (m_EntryTemplate) {
+        m_EntryTemplate->SetActive(false);
+    }
+    game->FriendMng()->Request_GetAll(FriendDefine::eGetAllType::Both,
+                                      Bind(this, &RoomFriendListWindow::OnResponse_GetAll));
+}
+
+void RoomFriendListWindow::OnResponse_GetAll(bool) {
+    for (const auto& entry : m_Entries) {
+        if (entry) {
+            entry->Destroy();
+        }
+    }
+    m_Entries.clear();
+    const auto game = GameSystem::Inst();
+    FriendManager& friends = *game->FriendMng();
+    for (int i = 0; i < friends.GetFriendListNum() && Count(m_Entries) < ENTRY_MAX && m_Grid && m_EntryTemplate; ++i) {
+        const auto data = friends.GetFriendDataAt(i);
+        const Handle<Node> entry = m_EntryTemplate->Clone(m_Grid);
+        entry->SetName(fmt::format("Friend{}", Count(m_Entries)));
+        entry->SetActive(true);
+        if (const Handle<Node> name = entry->FindDescendant("Name")) {
+            SetText(name->GetComponent<Text>(), data->m_Name);
+        }
+        if (const Handle<Node> visit = entry->FindDescendant("Visit")) {
+            const int64_t playerID = data->m_ID;
+            visit->GetComponent<CustomButton>()->AddListerner(Bind(this, [this, playerID] { Visit(playerID); }));
+        }
+        m_Entries.push_back(entry);
+    }
+    game->SetRoomActionScriptPlaySoundFlg(ToInt(ePlayScriptSoundId::UI), false);
+    if (!std::exchange(m_IsSoundHooked, true)) {
+        OnClose() += Bind(this, [] {
+            if (const auto system = GameSystem::Inst()) {
+                system->SetRoomActionScriptPlaySoundFlg(ToInt(ePlayScriptSoundId::UI), true);
+            }
+        });
+    }
+    UIGroup::Open();
+}
+
+void RoomFriendListWindow::Visit(int64_t playerID) {
+    GameSystem::Inst()->GlobalParam()->SetRoomPlayerID(playerID);
+    OnRoomChange();
+}

@@ -1,0 +1,227 @@
+#pragma once
+
+// The RoomObjWindows family: the windows about one room object, opened by the room screen and by the room shop list
+// screen, and the room screen's friend windows:
+//   RoomObjSelectWindow           the bar of the selected piece, with the buttons of what may be done to it
+//   RoomObjInfo, RoomObjInfoWindow  a piece's information, and the window that shows it
+//   RoomObjBuyWindow              how many pieces to buy, sell or place, with the gold before and after
+//   RoomObjConfirmWindow          yes or no about one piece (store it), or a notice about a purchase
+//   RoomObjCancelSendStockWindow  whether bought pieces go to the stock, or a purchase stops
+//   RoomFriendInfo                the header of a friend's room
+//   RoomFriendListWindow          the friends and guests whose rooms may be visited
+
+#include "room/RoomEnums.h"
+#include "ui/framework/UIGroup.h"
+
+class CustomButton;
+class NumberSelect;
+class RoomObjectIcon;
+class Text;
+
+class RoomObjSelectWindow : public UIGroup {
+    COMPONENT(RoomObjSelectWindow, UIGroup);
+
+public:
+    enum class eMode { Info, Edit, Buy };
+    enum class eButton { None, Info, Move, PutAway, Placement, Buy, Flip, Cancel, SendStock };
+
+    void OpenInfo(eRoomObjectCategory category, int objID);
+    void OpenEdit(eRoomObjectCategory category, int objID, const std::string& nameSuffix, bool canFlip);
+    void OpenBuy(eRoomObjectCategory category, int objID, const std::string& nameSuffix, bool canFlip);
+    void OpenMission();
+    void Close() override;
+    void ChangeNameSuffix(const std::string& suffix);
+    /// The builder reports whether the piece fits where it stands.
+    void SetPlaceButtonEnable(bool flg);
+    /// In a friend's room nothing may be changed.
+    void SetFriendmode(bool flg);
+
+    eButton SelectButton() const { return m_SelectButton; }
+    void ResetSelectButton() { m_SelectButton = eButton::None; }
+
+    void OnClickInfoButton() { m_SelectButton = eButton::Info; }
+    void OnClickMoveButton() { m_SelectButton = eButton::Move; }
+    void OnClickPutAwayButton() { m_SelectButton = eButton::PutAway; }
+    void OnClickPlacementButton() { m_SelectButton = eButton::Placement; }
+    void OnClickBuyButton() { m_SelectButton = eButton::Buy; }
+    void OnClickFlipButton() { m_SelectButton = eButton::Flip; }
+    void OnClickCancelButton() { m_SelectButton = eButton::Cancel; }
+    void OnClickSendStockButton() { m_SelectButton = eButton::SendStock; }
+
+private:
+    /// Shows one button set (or none) and the name of the piece.
+    void Show(const Handle<Node>& buttons, const std::string& name);
+    void SetFlip(const Handle<Node>& buttons, const Handle<CustomButton>& flip, eRoomObjectCategory category, int objID,
+                 bool canFlip);
+
+    eButton m_SelectButton = eButton::None;
+    Handle<Text> m_ObjName;
+    Handle<CustomButton> m_PlacementButton;
+    Handle<CustomButton> m_BuyButton;
+    Handle<CustomButton> m_FlipButton;
+    Handle<CustomButton> m_EditCancelButton;
+    Handle<CustomButton> m_BuyFlipButton;
+    Handle<CustomButton> m_BuyCancelButton;
+    Handle<CustomButton> m_SendStockButton;
+    Handle<Node> m_InfoButtons;
+    Handle<Node> m_EditButtons;
+    Handle<Node> m_BuyButtons;
+    std::vector<Handle<CustomButton>> m_FriendInvalidButtons;
+    std::string m_EditingObjName;
+};
+
+/// A piece's name, picture, description, owned count, size and prices.
+class RoomObjInfo : public Component {
+    COMPONENT(RoomObjInfo, Component);
+
+public:
+    void Apply(eRoomObjectCategory category, int objID, int64_t buyPrice);
+    void Destroy();
+
+private:
+    Handle<Text> m_NameText;
+    Handle<Text> m_Descript;
+    Handle<Text> m_HaveNumText;
+    Handle<Text> m_SizeText;
+    Handle<Text> m_BuyPriceText;
+    Handle<Text> m_SalePriceText;
+    Handle<RoomObjectIcon> m_Icon;
+};
+
+class RoomObjInfoWindow : public UIGroup {
+    COMPONENT(RoomObjInfoWindow, UIGroup);
+
+public:
+    using UIGroup::Open;
+    void Open(eRoomObjectCategory category, int objID);
+    void OnClickCloseButtonCallBack() { Close(); }
+
+private:
+    Handle<RoomObjInfo> m_ObjInfo;
+};
+
+class RoomObjBuyWindow : public UIGroup {
+    COMPONENT(RoomObjBuyWindow, UIGroup);
+
+public:
+    using UIGroup::Open;
+    enum class eMode { BuySendStockNumSelect, BuyPlaceNumSelect, SellNumSelect, PlaceNumSelect };
+    enum class eButton { Invalid = -1, Yes, No };
+
+    /// `amount` is the unit price offered.
+    void Open(eRoomObjectCategory category, int objID, int64_t amount, eMode mode, Callback<> onClose);
+    int GetSelectNum() const;
+    eButton SelectButton() const { return m_SelectButton; }
+    void ApplyUseGold(int64_t priceChange);
+    /// The most that may be chosen in that mode, before the selector's own cap.
+    static int MaxSelectable(eRoomObjectCategory category, int objID, int64_t unitPrice, eMode mode);
+
+    void OnChangeCurrentNumCallBack();
+    void OnClickYesButtonCallBack();
+    void OnClickNoButtonCallBack();
+
+protected:
+    void OnFinishFinalize() override;
+
+private:
+    Handle<RoomObjectIcon> m_RoomObjectIcon;
+    Handle<Text> m_ObjNameTextObj;
+    Handle<Text> m_BeforeGoldObj;
+    Handle<Text> m_AfterGoldObj;
+    Handle<Text> m_TitleText;
+    Handle<Text> m_ConfirmTextBuy;
+    Handle<NumberSelect> m_NumSelect;
+    Handle<CustomButton> m_YesButton;
+    Handle<Node> m_BuyObject;
+    eMode m_Mode = eMode::BuySendStockNumSelect;
+    int64_t m_Amount = 0;
+    Callback<> m_CloseAction;
+    eButton m_SelectButton = eButton::Invalid;
+};
+
+class RoomObjConfirmWindow : public UIGroup {
+    COMPONENT(RoomObjConfirmWindow, UIGroup);
+
+public:
+    using UIGroup::Open;
+    enum class eMode { Store, BuyAndPlacement, BuyAndStock, Sell };
+
+    /// `onClose` hears the footer button pressed: 0 for yes.
+    void Open(eRoomObjectCategory category, int objID, eMode mode, bool enableNextPlacement, Callback<int> onClose);
+    void OnClickYesCallBack();
+    void OnClickNoCallBack();
+
+protected:
+    void OnFinishFinalize() override;
+
+private:
+    Handle<RoomObjectIcon> m_RoomObjectIcon;
+    Handle<Text> m_ObjNameTextObj;
+    Handle<Text> m_ConfirmText;
+    Callback<int> m_CloseAction;
+    int m_Answer = -1;
+};
+
+class RoomObjCancelSendStockWindow : public UIGroup {
+    COMPONENT(RoomObjCancelSendStockWindow, UIGroup);
+
+public:
+    using UIGroup::Open;
+    enum class eType { SendStock, CancelSendStock, CancelBuy };
+
+    void Open(eType type, eRoomObjectCategory category, int objID, int amount, Callback<> onClose);
+    /// Closed after an Open, its answer ready.
+    bool IsClosed() const { return m_IsClosed; }
+    /// 0 for yes (or the notice's OK), 1 for no.
+    int Answer() const { return m_Answer; }
+    void OnClickYesCallBack();
+    void OnClickNoCallBack();
+
+protected:
+    void OnFinishFinalize() override;
+
+private:
+    Handle<RoomObjectIcon> m_RoomObjectIcon;
+    Handle<Text> m_ObjNameTextObj;
+    Handle<Text> m_ConfirmText;
+    Handle<Text> m_NumberText;
+    Handle<Node> m_NoButton;
+    Callback<> m_CloseAction;
+    int m_Answer = -1;
+    bool m_IsClosed = false;
+};
+
+/// The friend whose room is shown.
+class RoomFriendInfo : public Component {
+    COMPONENT(RoomFriendInfo, Component);
+
+public:
+    void Setup(int64_t playerID);
+
+private:
+    Handle<Text> m_NameText;
+};
+
+/// The friends and guests of the player, each with a button to visit their room. Fetched afresh on every opening.
+class RoomFriendListWindow : public UIGroup {
+    COMPONENT(RoomFriendListWindow, UIGroup);
+
+public:
+    /// The most entries shown at once.
+    static constexpr int ENTRY_MAX = 12;
+
+    using UIGroup::Open;
+    void Open(bool request);
+    void OnResponse_GetAll(bool isError);
+    void OnCloseButtonCallBack() { Close(); }
+    /// Raised once a friend's room was chosen; the friend's player id is handed over already.
+    Event<> OnRoomChange;
+
+private:
+    void Visit(int64_t playerID);
+
+    Handle<Node> m_Grid;
+    Handle<Node> m_EntryTemplate;
+    std::vector<Handle<Node>> m_Entries;
+    bool m_IsSoundHooked = false;
+};

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "room/RoomEnums.h"
+#include "room/scene/IRoomScene.h"
+#include "room/ui/RoomGreet.h"
+#include "ui/framework/MenuUIBase.h"
+
+class AnimUIPlayer;
+class CustomButton;
+class RoomBuilder;
+class RoomFriendInfo;
+class RoomFriendListWindow;
+class RoomGreet;
+class RoomMain;
+class RoomObjCancelSendStockWindow;
+class RoomObjConfirmWindow;
+class RoomObjInfoWindow;
+class RoomObjSelectWindow;
+class RoomShopListUI;
+class ScheduleWindow;
+class UIGroup;
+class UIRaycastChecker;
+class UIStateController;
+class Text;
+
+/// The room screen over the room: the main buttons, the greeting bubble, the bar of the selected piece and the
+/// windows about a piece, the schedule window, the friend's header in a friend's room, and the mode in which the
+/// interface steps aside. It decides nothing about the room: the room scene drives it and reads back what the player
+/// chose.
+class RoomUI : public MenuUIBase, public IRoomUI {
+    COMPONENT(RoomUI, MenuUIBase);
+
+public:
+    enum class eUIState { Hide, In, Out, End, Main, Select, Window, Greet, Schedule, ObjSelect, UIHide, Num };
+    enum class eRoomTutorialStep { None, OpenSlide, OpenShop };
+
+    /// One greeting waiting to be shown, for one or more characters.
+    struct GreetRequest {
+        /// Seconds a greeting may wait.
+        static constexpr float LIFE = 600;
+        std::vector<int64_t> m_CharaMngIDs;
+        RoomGreet::eCategory m_Category = RoomGreet::eCategory::None;
+        float m_StockTime = 0;
+    };
+
+    /// `playerID` is -1 for the player's own room.
+    void Setup(Handle<RoomMain> owner, Handle<RoomShopListUI> shopUI, int64_t playerID);
+    void PlayIn() override;
+    void PlayOut() override;
+    bool IsMenuEnd() override { return UIState() == eUIState::End; }
+    void Destroy() override;
+    eUIState UIState() const;
+    bool IsPlayerRoom() const { return m_IsPlayerRoom; }
+
+    void OpenMainWindow();
+    /// Off puts the invisible blocker over the room, so that its objects take no touch.
+    void SetEnableObjInput(bool flg);
+    void SetEnableGreet(bool flg) { m_IsEnableOpenGreet = flg; }
+    void RequestGreet(int64_t charaMngID, RoomGreet::eCategory category);
+    void OpenGreet();
+    const std::vector<GreetRequest>& Greetings() const { return m_GreetStack; }
+
+    void OpenSelectWindowInfo(eRoomObjectCategory category, int objID);
+    void OpenSelectWindowEdit(eRoomObjectCategory category, int objID, bool isMove, int editingObjMax);
+    void OpenSelectWindowBuy(eRoomObjectCategory category, int objID, int editingObjMax);
+    void OpenSelectWindowMission();
+    void CloseSelectWindow();
+    void SetEditingNumSuffix(int idx, int max);
+    void SetEnablePlacementButton(bool flg);
+    void OpenObjInfoWindow(eRoomObjectCategory category, int roomObjID);
+    bool IsObjInfoWindowEnd() const;
+    /// The store confirmation: the answer's footer button goes to `onClose` (0 yes).
+    void OpenObjConfirmWindow2(eRoomObjectCategory category, int roomObjID, int mode, Callback<int> onClose);
+    void OpenScheduleWindow(int roomIdx, const std::vector<int64_t>& liveCharaMngIDs,
+                            const Handle<RoomBuilder>& builder);
+    void DecideScheduleCharaChange();
+
+    const Handle<RoomObjSelectWindow>& GetRoomObjSelectWindow() const { return m_SelectWindow; }
+    const Handle<RoomObjCancelSendStockWindow>& GetRoomObjCancelSendStockWindow() const {
+        return m_RoomObjCancelSendStockWindow;
+    }
+    const Handle<RoomObjConfirmWindow>& GetObjConfirmWindow() const { return m_ObjConfirmWindow; }
+
+    bool IsUIHide() const { return UIState() == eUIState::UIHide; }
+    bool IsOpenScheduleWindow() const override { return UIState() == eUIState::Schedule; }
+    bool CheckRaycast() const override;
+    void StartUIHide() override;
+    void EndUIHide(bool forceEnd) override;
+    void RefreshTutorialStep();
+    void SetInteractableAllButton(bool flg);
+    static std::string GetEditNumberSuffix(int idx, int max);
+
+    // Buttons of the layout.
+    void OnClickHaveButtonCallBack();
+    void OnClickShopButtonCallBack();
+    void OnClickStoreAllButtonCallBack() { OnClickStoreAllButton(); }
+    void OnClickScheduleButtonCallBack() { OnClickScheduleButton(); }
+    void OnClickHideButtonCallBack();
+    void OnClickRoomChangeButtonCallBack() { OnClickRoomChangeButton(); }
+    void OnClickBackButtonCallBack_Main() { OnClickTownButton(); }
+    void OnClickBackButtonCallBack_Selecting() { OnClickBackButton_Selecting(); }
+    void OnReturnPlayerRoomButtonCallBack();
+    void OpenFriendListWindow();
+
+    Event<> OnClickTownButton;
+    Event<> OnClickBackButton_Selecting;
+    Event<> OnCloseGreet;
+    Event<> OnCancelSelectBed;
+    Event<const std::vector<int64_t>&> OnDecideLiveCharas;
+    Event<> OnClickScheduleButton;
+    Event<> OnClosedScheduleWindow;
+    Event<> OnClickStoreAllButton;
+    Event<> OnClickRoomChangeButton;
+    Event<> OnClickFriendRoomButton;
+    Event<> OnOpenObjList;
+
+private:
+    void Update() override;
+    bool ChangeUIState(eUIState state);
+    void UpdateUIHide();
+    void OnDecideLiveMember();
+    void OnCloseScheduleCallBack();
+    void OnRoomChangeCallBack();
+    void OnCloseGreetCallBack();
+    void OpenShopList(int mode);
+
+    Handle<UIStateController> m_StateController;
+    std::vector<Handle<AnimUIPlayer>> m_AnimList;
+    Handle<UIGroup> m_MainWindow;
+    /// The greeting bubble and its line.
+    Handle<RoomGreet> m_Greet;
+    Handle<Text> m_GreetText;
+    Handle<RoomObjSelectWindow> m_SelectWindow;
+    Handle<RoomObjInfoWindow> m_ObjInfoWindow;
+    Handle<RoomObjConfirmWindow> m_ObjConfirmWindow;
+    Handle<ScheduleWindow> m_ScheduleWindow;
+    Handle<UIGroup> m_UIHideGroup;
+    Handle<RoomFriendInfo> m_FriendInfo;
+    Handle<RoomFriendListWindow> m_FriendListWindow;
+    Handle<CustomButton> m_HideButton;
+    Handle<CustomButton> m_RoomChangeButton;
+    Handle<Node> m_ReturnButton;
+    Handle<Node> m_SlideMenu;
+    Handle<Node> m_Invisible;
+    Handle<CustomButton> m_ShopButton;
+    Handle<UIRaycastChecker> m_RaycastCheck;
+    Handle<RoomObjCancelSendStockWindow> m_RoomObjCancelSendStockWindow;
+    bool m_IsPlayerRoom = true;
+    std::vector<GreetRequest> m_GreetStack;
+    bool m_IsEnableOpenGreet = false;
+    Handle<RoomMain> m_Owner;
+    bool m_IsUIHideSelf = false;
+    float m_UIHideCount = 0;
+    Handle<RoomShopListUI> m_ShopUI;
+    eRoomTutorialStep m_TutorialStep = eRoomTutorialStep::None;
+    /// Seconds the bubble has shown its greeting.
+    float m_GreetShown = -1;
+};

@@ -1,0 +1,271 @@
+#include "data/player/UserData.h"
+#include "data/player/UserDataManager.h"
+#include "platform/render/Camera.h"
+#include "room/UserRoomData.h"
+#include "room/UserRoomObjectData.h"
+#include "room/UserRoomUtil.h"
+#include "room/builder/RoomBuilder.h"
+#include "room/chara/RoomCharaManager.h"
+#include "room/chara/RoomObjectCtrlChara.h"
+#include "room/object/IRoomObjectControll.h"
+#include "room/scene/RoomMain.h"
+#include "room/shop/RoomObjShopList.h"
+#include "room/shop/RoomShopListUI.h"
+#include "room/ui/RoomUI.h"
+#include "support/GameJourney.h"
+#include "support/ServedAccount.h"
+#include "support/ServedRoom.h"
+#include "support/ServedTown.h"
+#include "system/GameGlobalParameter.h"
+#include "system/TutorialManager.h"
+#include "town/UserFieldCharaData.h"
+#include "ui/framework/overlays/ConnectingUI.h"
+#include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/LoadingUI.h"
+
+namespace {
+
+constexpr int BG = 1200001;
+constexpr int WALL = 1100001;
+constexpr int FLOOR = 1000001;
+constexpr int CHAIR = 100001;
+constexpr int BENCH = 100002;
+constexpr int DESK = 1;
+constexpr int64_t CHAIR_ID = 14;
+constexpr int64_t FRIEND_ID = 501;
+constexpr const char* UI = "Room_RoomUI/";
+constexpr const char* LIST = "RoomShopListUI/";
+
+class RoomSceneJourney : public testing::Test {
+protected:
+    RoomSceneJourney() {
+        ServeAccount(game.Server());
+        rooms.pieces = {{11, BG}, {12, WALL}, {13, FLOOR}, {CHAIR_ID, CHAIR}, {15, DESK}};
+        rooms.rooms = {{.id = 40,
+                        .arrangement = {{11, BG, -1},
+                                        {12, WALL, -1},
+                                        {13, FLOOR, -1},
+                                        {CHAIR_ID, CHAIR, 0, 5, 2, 0},
+                                        {15, DESK, 0, 2, 1, 0}}}};
+        rooms.offers = {{BENCH, 300}, {CHAIR, 120}};
+    }
+
+    /// The one step that is not a tap: the header's Room shortcut, whose window stays shut without a server.
+    void EnterTheRoom() {
+        game.StartToMenu();
+        // A player who has seen the room's tips before.
+        game.Root().TutorialMng()->SetTipsIDs({101, 3000, 3001, 3002});
+        UserDataManager::Current().GetUserData()->SetRoomObjectLimit(rooms.limit);
+        if (!residents.empty()) {
+            const auto records = MakeRef<UserFieldCharaData>();
+            for (int slot = 0; slot < Count(residents); ++slot) {
+                records->AddRoomInChara(residents[size_t(slot)].first, residents[size_t(slot)].second, 1, slot);
+            }
+            UserDataManager::Current().SetUserFieldChara(records);
+        }
+        const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+        game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+        header->StartShortCut(GlobalUI::eShortCutButton::Room);
+        WaitForIdleRoom();
+    }
+
+    void WaitForIdleRoom() {
+        game.WaitUntil(
+            "the room, idle",
+            [] {
+                const auto main = World::FindComponent<RoomMain>();
+                return main && main->GetRoomUI() && main->Step() == RoomMain::eStep::Idle &&
+                       main->GetRoomUI()->UIState() == RoomUI::eUIState::Main;
+            },
+            100'000);
+        game.WaitUntil("the curtain to lift", [this] { return !game.Root().GetLoadingUI()->IsOverlay(); });
+        game.RunSeconds(0.5f);
+    }
+
+    Handle<RoomMain> Main() const { return World::FindComponent<RoomMain>(); }
+    Handle<RoomBuilder> Builder() const { return Main()->Builder(); }
+
+    Handle<IRoomObjectControll> Piece(int64_t mngID) const {
+        for (const auto& piece : Builder()->ActiveObjects()) {
+            if (piece && piece->ManageID() == mngID) {
+                return piece;
+            }
+        }
+        return {};
+    }
+
+    Handle<IRoomObjectControll> PieceOfKey(int key) const {
+        for (const auto& piece : Builder()->ActiveObjects()) {
+            if (piece && piece->ObjCategory() == static_cast<eRoomObjectCategory>(key / 100000) &&
+                piece->ObjID() == key % 100000) {
+                return piece;
+            }
+        }
+        return {};
+    }
+
+    void TapPiece(const Handle<IRoomObjectControll>& piece) {
+        ASSERT_TRUE(piece);
+        const Handle<Node> hit = piece->GetNode()->FindDescendant("Hit");
+        const Vector2 at = Camera::Main()->WorldToScreenPoint((hit ? hit : piece->GetNode())->Position()).XY();
+        game.TapAt(at);
+        game.RunFrames(3);
+    }
+
+    /// The arrangement sent and answered.
+    void WaitForSync(int sets) {
+        game.WaitUntil("the room's sync", [&] {
+            return game.Server().CountOf("player/room/set") == sets &&
+                   !game.Root().ConnectingIcon()->IsOpenConnecting();
+        });
+        WaitForIdleRoom();
+    }
+
+    void WaitForStep(RoomMain::eStep step) {
+        game.WaitUntil("the room's step", [&] { return Main()->Step() == step; });
+    }
+
+    std::vector<int> StoredKeys(int64_t roomId) const {
+        std::vector<int> keys;
+        for (const auto& placed : rooms.FindRoom(roomId)->arrangement) {
+            keys.push_back(placed.roomObjectId);
+        }
+        return keys;
+    }
+
+    /// Management id and card of each resident.
+    std::vector<std::pair<int64_t, int>> residents;
+    GameJourney game;
+    ServedTown town{game.Server()};
+    ServedRoom rooms{game.Server()};
+};
+
+} // namespace
+
+TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
+    rooms.pieces.clear();
+    rooms.rooms.clear();
+    // The two cards of the player live in the room; the town's schedules would have put them there.
+    residents = {{1, 10100}, {2, 10500}};
+    EnterTheRoom();
+    for (const char* path : {"player/room_object/get_all", "player/room_object/add", "player/room/get_all",
+                             "player/room/set", "player/room/active/set"}) {
+        EXPECT_GE(game.Server().CountOf(path), 1) << path;
+    }
+    ASSERT_EQ(Count(rooms.rooms), 1);
+    EXPECT_EQ(Builder()->GetManageID(), rooms.rooms[0].id);
+    const auto manager = Builder()->GetCharaManager().As<RoomCharaManager>();
+    ASSERT_TRUE(manager);
+    game.WaitUntil(
+        "a resident walks",
+        [&] {
+            for (int i = 0; i < manager->GetCharaPakageMax(); ++i) {
+                const RoomCharaPakage* pakage = manager->GetCharaPakage(i);
+                if (pakage && pakage->m_RoomObj && pakage->m_RoomObj->GetActMode() == RoomCharaActMode::eMode::Move) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        6000);
+    game.Screenshot("room/first_room");
+}
+
+TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {
+    EnterTheRoom();
+    TapPiece(Piece(CHAIR_ID));
+    WaitForStep(RoomMain::eStep::Selecting);
+    game.WaitUntilTouchable(std::string(UI) + "Select/InfoButtons/Move");
+    game.Screenshot("room/piece_selected");
+    game.Tap(std::string(UI) + "Select/InfoButtons/Move");
+    WaitForStep(RoomMain::eStep::MovePlaceSelect);
+    game.Tap(std::string(UI) + "Select/Edit/FlipButton");
+    game.RunFrames(3);
+    const int sets = game.Server().CountOf("player/room/set");
+    game.Tap(std::string(UI) + "Select/Edit/Place");
+    WaitForSync(sets + 1);
+    EXPECT_EQ(rooms.FindRoom(40)->arrangement[3].dir, 1) << "the turned chair is stored turned";
+
+    TapPiece(Piece(CHAIR_ID));
+    WaitForStep(RoomMain::eStep::Selecting);
+    game.Tap(std::string(UI) + "Select/InfoButtons/PutAway");
+    game.WaitUntilTouchable(std::string(UI) + "Confirm/Content/Yes");
+    game.Screenshot("room/store_confirm");
+    game.Tap(std::string(UI) + "Confirm/Content/Yes");
+    WaitForSync(sets + 2);
+    EXPECT_THAT(StoredKeys(40), testing::ElementsAre(BG, WALL, FLOOR, DESK));
+    EXPECT_EQ(UserRoomUtil::GetUserRoomObjRemainNum(), 1) << "the chair waits in the stock";
+    EXPECT_FALSE(Piece(CHAIR_ID));
+}
+
+TEST_F(RoomSceneJourney, APieceBoughtFromTheListIsPlacedAndPaidFor) {
+    EnterTheRoom();
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    game.WaitUntilTouchable(std::string(LIST) + "List/Grid/Cell1/ShopPanel/Buy");
+    game.Screenshot("room/shop_list");
+    EXPECT_EQ(game.Server().CountOf("room_object/get_all"), 1);
+    game.Tap(std::string(LIST) + "List/Grid/Cell1/ShopPanel/Buy");
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    WaitForStep(RoomMain::eStep::BuyPlaceSelect);
+    game.RunSeconds(0.5f);
+    game.Screenshot("room/buy_place");
+    game.Tap(std::string(UI) + "Select/BuyButtons/Buy");
+    game.WaitUntil("the purchase", [&] { return game.Server().CountOf("player/room_object/buy_set") == 1; });
+    const Value sent = game.Server().Last("player/room_object/buy_set");
+    EXPECT_EQ(sent["roomObjectId"], BENCH);
+    EXPECT_EQ(sent["buyAmount"], 1);
+    EXPECT_EQ(sent["managedRoomId"], 40);
+    game.WaitUntil("back to the list", [&] { return Main()->Step() == RoomMain::eStep::ObjList; });
+    EXPECT_EQ(UserDataManager::Current().GetUserData()->Gold(), rooms.gold);
+    const auto bench = PieceOfKey(BENCH);
+    ASSERT_TRUE(bench);
+    EXPECT_GT(bench->ManageID(), 0) << "the placed bench took the id of the purchase";
+    EXPECT_EQ(rooms.CountOf(BENCH), 1);
+}
+
+TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
+    rooms.friends = {
+        {FRIEND_ID,
+         {{.id = 80, .arrangement = {{91, BG, -1}, {92, WALL, -1}, {93, FLOOR, -1}, {94, BENCH, 0, 2, 4, 0}}}},
+         {10100}}};
+    game.Server().Answer("player/friend/get_all", R"({"friends": [
+        {"playerId": 501, "managedFriendId": 50, "state": 2, "name": "つむぎ", "level": 8}]})");
+    EnterTheRoom();
+    game.Tap(std::string(UI) + "Main/Slide/Friends");
+    game.WaitUntilTouchable(std::string(UI) + "FriendList/Content/Grid/Friend0/Visit");
+    game.Tap(std::string(UI) + "FriendList/Content/Grid/Friend0/Visit");
+    game.WaitUntil(
+        "the friend's room",
+        [&] {
+            const auto main = Main();
+            return main && main->PlayerID() == FRIEND_ID;
+        },
+        100'000);
+    WaitForIdleRoom();
+    EXPECT_EQ(Main()->PlayerID(), FRIEND_ID);
+    EXPECT_EQ(game.Server().Last("player/field_party/member/get_all")["playerId"], FRIEND_ID);
+    EXPECT_TRUE(game.Shows(std::string(UI) + "Main/Return"));
+    EXPECT_EQ(game.TextOf(std::string(UI) + "Main/Friend/Name"), "つむぎ");
+    EXPECT_FALSE(game.Shows(std::string(UI) + "Main/Slide"));
+    game.Screenshot("room/friend_room");
+    const int sets = game.Server().CountOf("player/room/set");
+    TapPiece(PieceOfKey(BENCH));
+    game.RunFrames(10);
+    EXPECT_FALSE(game.CanTouch(std::string(UI) + "Select/InfoButtons/Move")) << "a friend's piece is not ours to move";
+
+    game.Tap(std::string(UI) + "Main/Return");
+    game.WaitUntil(
+        "the player's own room",
+        [&] {
+            const auto main = Main();
+            return main && main->PlayerID() == -1 && main->Step() == RoomMain::eStep::Idle && main->GetRoomUI() &&
+                   main->GetRoomUI()->UIState() == RoomUI::eUIState::Main;
+        },
+        100'000);
+    EXPECT_FALSE(UserDataManager::Current().GetUserRoomListData()->GetPlayerRoomList(FRIEND_ID))
+        << "the friend's rooms are gone";
+    EXPECT_EQ(game.Server().CountOf("player/room/set"), sets);
+    EXPECT_EQ(Builder()->GetManageID(), 40);
+}

@@ -1,0 +1,86 @@
+#include "room/UserRoomObjectData.h"
+#include "room/UserRoomUtil.h"
+#include "room/scene/RoomMainProcesses.h"
+#include "room/shop/RoomObjShopList.h"
+#include "support/ServedGame.h"
+
+namespace {
+
+constexpr int BENCH = 100002;
+constexpr int CHAIR = 100001;
+
+class RoomShop : public ServedGame {};
+
+} // namespace
+
+TEST(RoomLimitExtension, TheFewestExtensionsThatCoverTheDeficitAreOffered) {
+    struct Case {
+        int deficit;
+        int perExtension;
+        int extensions;
+    };
+    for (const Case c : {Case{1, 10, 1}, {10, 10, 1}, {11, 10, 2}, {25, 10, 3}, {1, 1, 1}, {3, 1, 3}}) {
+        EXPECT_EQ(RoomMain::LimitExtendProcess::ExtensionsFor(c.deficit, c.perExtension), c.extensions)
+            << c.deficit << " short, " << c.perExtension << " a time";
+    }
+}
+
+TEST_F(RoomShop, TheOfferKeepsKnownPiecesAndABargainOnlyInsideItsPeriod) {
+    game.SetServerTime(DateTime(2024, 5, 1, 12, 0, 0));
+    // An unknown id, a bargain that ends now, one still running.
+    server.Answer("room_object/get_all", R"({"roomObjects": [
+        {"id": 999999, "buyAmount": 10},
+        {"id": 100001, "buyAmount": 120, "bargainFlag": 1, "bargainBuyAmount": 60,
+         "bargainStartAt": "2024-04-01T00:00:00", "bargainEndAt": "2024-05-01T12:00:00"},
+        {"id": 100002, "buyAmount": 300, "bargainFlag": 1, "bargainBuyAmount": 200,
+         "bargainStartAt": "2024-04-01T00:00:00", "bargainEndAt": "2024-06-01T00:00:00"}]})");
+    const auto offer = MakeRef<RoomObjShopList>();
+    offer->Open();
+    WaitForAnswer();
+    ASSERT_TRUE(offer->IsAvailable());
+    ASSERT_EQ(offer->GetItemNum(), 2);
+    const auto chair = offer->GetItem(eRoomObjectCategory::Chair, CHAIR % 100000);
+    const auto bench = offer->GetItem(eRoomObjectCategory::Chair, BENCH % 100000);
+    ASSERT_TRUE(chair && bench);
+    EXPECT_FALSE(chair->sale) << "a bargain that ends now is over";
+    EXPECT_EQ(chair->cost, 120);
+    EXPECT_TRUE(bench->sale);
+    EXPECT_EQ(bench->cost, 200);
+    EXPECT_EQ(offer->GetItemAt(0), bench) << "pieces on sale come first";
+
+    offer->MarkRefresh();
+    EXPECT_FALSE(offer->GetItem(eRoomObjectCategory::Chair, 2)) << "a refreshed offer is fetched again";
+    server.RefuseOnce("room_object/get_all", WWWTypes::ResultCode::ROOM_OBJECT_LIMIT);
+    offer->Open();
+    WaitForAnswer();
+    AnswerMessage();
+    EXPECT_TRUE(offer->IsFailed());
+    EXPECT_FALSE(offer->IsAvailable());
+}
+
+TEST_F(RoomShop, ASaleSendsTheFirstUnplacedPiecesAndARefusalIsHeard) {
+    auto owned = MakeRef<UserRoomObjectData>(eRoomObjectCategory::Chair, 1);
+    owned->SetResourceID(CHAIR);
+    for (const int64_t id : {1, 2, 3, 4, 5}) {
+        owned->SetServerData(id, CHAIR);
+    }
+    owned->LockLinkMngID(1);
+    owned->LockLinkMngID(3);
+    player.SetUserRoomObjDatas({owned});
+    server.Answer("player/room_object/sale", R"({"player": {"gold": 500}})");
+    const auto offer = MakeRef<RoomObjShopList>();
+    offer->ExecuteSale(eRoomObjectCategory::Chair, 1, 2, Counted());
+    WaitForAnswer();
+    EXPECT_EQ(server.Last("player/room_object/sale")["managedRoomObjectId"], "2,4");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(owned->RawHaveNum(), 3);
+
+    server.RefuseOnce("player/room_object/sale", WWWTypes::ResultCode::ROOM_OBJECT_LIMIT);
+    int refused = 0;
+    offer->ExecuteSale(eRoomObjectCategory::Chair, 1, 1, Counted(), Unowned([&refused] { ++refused; }));
+    WaitForAnswer();
+    AnswerMessage();
+    EXPECT_EQ(refused, 1) << "a refused sale lets the screen go back to its list";
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(owned->RawHaveNum(), 3);
+}
