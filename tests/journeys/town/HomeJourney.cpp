@@ -11,6 +11,7 @@
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
 #include "system/scene/SceneLoader.h"
+#include "system/session/LoginManager.h"
 #include "town/TownUtility.h"
 #include "town/UserTownData.h"
 #include "town/UserTownUtil.h"
@@ -222,6 +223,23 @@ TEST_F(HomeJourney, ATotalWithNothingToShowOpensNoWindowAndTheHomeGoesOn) {
     game.RunSeconds(0.5f);
     EXPECT_FALSE(game.Shows("TotalLogin/DayText"));
     EXPECT_TRUE(game.CanTouch("Town_HomeUI/Quest"));
+}
+
+TEST_F(HomeJourney, PointsAndPassRewardsOfTheLoginAreToldOnceOverTheHome) {
+    game.Server().Answer("player/login_bonus/get", R"({"gainMirelo": 15, "regularPremium": [
+        {"premiumName": "灯守\nパス", "premiumRewards": [{"contentType": 8, "itemId": 0, "itemAmount": 100}]}]})");
+    GoHome();
+    game.WaitUntilTouchable("Town_HomeUI/Text/Box/Buttons/First");
+    const std::string body = game.TextOf("Town_HomeUI/Text/Box/Scroll/Text");
+    EXPECT_THAT(body, HasSubstr("【灯守 パス】")) << "the pass's name on one line";
+    EXPECT_FALSE(game.Shows("Town_HomeUI/Text/Box/Buttons/Second"));
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/home-login-reward");
+    game.Tap("Town_HomeUI/Text/Box/Buttons/First");
+    game.WaitUntil("the window to close", [&] { return !game.Shows("Town_HomeUI/Text/Box/Buttons/First"); });
+    EXPECT_FALSE(game.Root().GetLoginManager()->IsAvailableAcquiredSupportMRLPoint()) << "told once";
+    EXPECT_TRUE(game.Root().GetLoginManager()->GetLoginPremiumPresents().empty());
+    game.WaitUntilTouchable("Town_HomeUI/Quest");
 }
 
 TEST_F(HomeJourney, WithoutABonusDueTheHomeAsksForNone) {
