@@ -151,6 +151,12 @@ void BattleSystem::ExecMasterSkill() {
 // --- Its steps ---
 
 void BattleSystem::Step_MasterUIInput_Wait() {
+    // As with the other cut-ins, a master-skill cut-in that cannot be loaded ends the battle in the communication
+    // error.
+    if (m_BattleUI && m_BattleUI->GetMemberChange()->IsCutInPrepareError()) {
+        m_MainStep = eMainStep::PrepareError;
+        return;
+    }
     if (m_InputData.IsCancel) {
         CloseMasterMenu(true);
         m_MainStep = eMainStep::CommandInput_Wait;

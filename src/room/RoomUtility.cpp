@@ -2,6 +2,7 @@
 
 #include "data/master/DatabaseManager.h"
 #include "engine/core/model/CsbHandler.h"
+#include "room/anim/RoomAnimePlay.h"
 #include "room/grid/RoomDefine.h"
 #include "room/object/IRoomObjectControll.h"
 #include "room/tables/RoomObjectListDB.h"
@@ -86,6 +87,10 @@ float GetCharaMoveTime(Vector3 ftarget, Vector3 fposition) {
 
 std::string GetRoomShadowResourcePath() {
     return "model/shadow/shadow_room";
+}
+
+bool IsRoomDatabaseActive() {
+    return RoomAnimePlay::IsSetUp();
 }
 
 bool ChkChangeNight(eRoomObjectCategory category, int objID) {

@@ -28,6 +28,8 @@ int GetWallLayer(int fgroupno);
 /// Seconds to walk there.
 float GetCharaMoveTime(Vector3 ftarget, Vector3 fposition);
 std::string GetRoomShadowResourcePath();
+/// Whether the room's animation tag table is loaded.
+bool IsRoomDatabaseActive();
 bool ChkChangeNight(eRoomObjectCategory category, int objID);
 bool ChkChangeNight(int accessKey);
 /// Floors, walls and backgrounds are not counted as placed pieces.

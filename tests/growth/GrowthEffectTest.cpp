@@ -1,6 +1,14 @@
 #include "growth/effect/GrowthEffectScene.h"
 
 #include "assets/sound/SoundManager.h"
+#include "engine/core/shading/CorvelShaderUtility.h"
+#include "growth/effect/MixEffectScene.h"
+#include "platform/assets/LayoutAsset.h"
+#include "platform/render/Camera.h"
+#include "engine/core/model/CsbHandler.h"
+#include "engine/core/model/CsbObjectHandler.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "data/player/UserCharacterData.h"
 #include "platform/audio/AudioEngine.h"
 #include "support/Belongings.h"
@@ -197,6 +205,79 @@ TEST_F(GrowthEffect, WithoutItsHandlerATouchEndsTheEffect) {
     EXPECT_TRUE(scene.IsPlaying());
     Touch(scene);
     EXPECT_FALSE(scene.IsPlaying());
+}
+
+} // namespace
+
+namespace {
+
+class StandaloneMixEffect : public GrowthEffect {
+protected:
+    bool Step(const std::function<bool()>& done, int maxFrames = 300) { return RunUntil(done, maxFrames); }
+
+    Ref<Texture> CardTexture(std::string_view name) const {
+        const auto model = effect->GetNode()->GetComponentInChildren<CsbHandler>(Inactive::Include);
+        const auto object = model ? model->GetCsbObjectHandlerByName(name) : nullptr;
+        const auto material = object && object->GetRenderer() ? object->GetRenderer()->GetMaterial() : nullptr;
+        return material ? CorvelShaderUtility::GetTexture(*material, eTextureType_Albedo, 0) : nullptr;
+    }
+
+    Handle<Node> sheet = Resources::Load<LayoutAsset>("test/GrowthMixEffect")->Instantiate();
+    Handle<MixEffectScene> effect = sheet->Find("Effect")->GetComponent<MixEffectScene>();
+    Handle<Camera> eye = sheet->Find("Eye")->GetComponent<Camera>();
+};
+
+TEST_F(StandaloneMixEffect, APreparationMakesTheModelOnceAndPutsTheCardOnBothObjects) {
+    RunFrames();
+    EXPECT_FALSE(eye->IsEnabled()) << "the camera is off until a play";
+    effect->Prepare(CARD);
+    EXPECT_FALSE(effect->IsCompletePrepare());
+    ASSERT_TRUE(Step([&] { return effect->IsCompletePrepare(); }));
+    ASSERT_FALSE(effect->IsPrepareError());
+    ASSERT_EQ(effect->GetNode()->ChildCount(), 1);
+    const Ref<Texture> card = CardTexture("Mix_card");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(CardTexture("Mix_card_2"), card);
+
+    effect->Prepare(CARD);
+    EXPECT_FALSE(effect->IsCompletePrepare());
+    RunFrames();
+    EXPECT_TRUE(effect->IsCompletePrepare()) << "the same character again loads nothing and is ready next frame";
+    EXPECT_EQ(effect->GetNode()->ChildCount(), 1) << "one model, made once";
+    EXPECT_EQ(CardTexture("Mix_card"), card);
+}
+
+TEST_F(StandaloneMixEffect, TheEffectPlaysItsSoundAndEndsWhileTheLoopGoesOn) {
+    effect->Prepare(CARD);
+    ASSERT_TRUE(Step([&] { return effect->IsCompletePrepare(); }));
+    AudioEngine::Get().TakeStartedCues();
+
+    effect->Play(MixEffectScene::eAnimType::Effect);
+    EXPECT_TRUE(eye->IsEnabled());
+    EXPECT_FALSE(effect->IsCompletePlay());
+    EXPECT_GT(effect->GetMaxSec(MixEffectScene::eAnimType::Effect), 1.0f);
+    RunFrames();
+    EXPECT_TRUE(Started("mix_evolution"));
+    EXPECT_TRUE(effect->IsPlaying());
+    ASSERT_TRUE(Step([&] { return effect->IsCompletePlay(); }));
+    EXPECT_FLOAT_EQ(effect->GetPlayingSec(MixEffectScene::eAnimType::Effect),
+                    effect->GetMaxSec(MixEffectScene::eAnimType::Effect));
+
+    effect->Play(MixEffectScene::eAnimType::Loop);
+    RunFrames(90);
+    EXPECT_EQ(effect->Step(), MixEffectScene::eStep::PlayEffect_Wait) << "a loop does not end by itself";
+    EXPECT_FALSE(Started("mix_evolution")) << "only the effect has a sound";
+    effect->Suspend();
+    EXPECT_FALSE(eye->IsEnabled());
+    EXPECT_TRUE(effect->IsCompletePlay());
+    EXPECT_FALSE(effect->GetNode()->Children()[0]->IsActiveSelf());
+
+    effect->Destroy();
+    effect->Prepare(CARD);
+    ASSERT_TRUE(Step([&] { return effect->IsCompletePrepare(); }));
+    EXPECT_TRUE(CardTexture("Mix_card")) << "the forgotten picture of the same character is loaded again";
+    effect->Play(MixEffectScene::eAnimType::Effect);
+    EXPECT_TRUE(effect->IsCompletePlay()) << "without its controller a play is over at once";
 }
 
 } // namespace

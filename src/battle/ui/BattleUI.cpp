@@ -54,7 +54,7 @@ REQUIRED(BattleUI, m_StateController, m_PlayerStatusAnim, m_EnemyStatusAnim, m_T
          m_Description, m_OwnerImage, m_CommandButtonLevelUpAnimation, m_DamageValueDisplay, m_EventPointValueDisplay,
          m_PopUpIconDisplay, m_StateIconOwner, m_PassiveIconOwner, m_AbilityIconOwner, m_TurnOwnerMarker,
          m_MemberChange, m_InterruptFriendJoinSelect, m_BattleMenuWindow, m_BattleStatusWindow, m_BattleMessage,
-         m_UniqueSkillNameWindow, m_Warning);
+         m_UniqueSkillNameWindow, m_Warning, m_RewardBox, m_BattleReward);
 METHODS(BattleUI, OnClickMenuButtonCallBack, OnClickAutoButtonCallBack, OnClickSpeedButtonCallBack,
         OnClickTogetherButtonCallBack, OnClickBattleFriendButtonCallBack);
 ENUM(BattleUI::eInteraction, CommandInput, MemberChange, MasterSkill, TogetherSelect, FriendJoin, Num);
@@ -63,8 +63,6 @@ using BattleDefine::eJoinMember;
 using BattleDefine::ePartyType;
 
 namespace {
-
-constexpr std::string_view REWARD = "battle treasure counter";
 
 /// The tutorial's step from which the owner picture takes slides.
 constexpr int TUTORIAL_OWNER_IMAGE_SLIDE = 8;
@@ -148,11 +146,7 @@ void BattleUI::Setup(const Handle<BattleSystem>& system, int friendcharaID, int 
             status->Setup();
         }
     }
-    if (m_BattleReward) {
-        m_BattleReward->SetRewardNum(0, 0, false);
-    } else {
-        Unbuilt(REWARD);
-    }
+    m_BattleReward->SetRewardNum(0, 0, false);
     m_MainUIGroup->SetEnableInput(false);
     m_BattleFriendButton->Setup(friendcharaID);
     m_BattleFriendButton->OnClick += Bind(this, &BattleUI::OnClickBattleFriendButtonCallBack);
@@ -884,8 +878,7 @@ Vector3 BattleUI::UIPositionToWorld(Vector3 uiPosition) const {
 Vector2 BattleUI::GetWorldRewardPosition() const {
     const Handle<Camera> uiCamera = GameSystem::Inst() ? GameSystem::Inst()->UICamera() : Handle<Camera>{};
     const Handle<Camera>& mainCamera = m_MainCamera;
-    if (!m_RewardBox || !uiCamera || !mainCamera) {
-        Unbuilt(REWARD);
+    if (!uiCamera || !mainCamera) {
         return {};
     }
     const Vector3 box = m_RewardBox->Position();
@@ -1008,10 +1001,6 @@ void BattleUI::SetFriendRemainTurn(int turn) {
 }
 
 void BattleUI::SetRewardNum(const CommonLogic::BattleDropItem& drop, int count, bool isAnimation) {
-    if (!m_BattleReward) {
-        Unbuilt(REWARD);
-        return;
-    }
     m_BattleReward->SetRewardNum(BattleUtility::GetTreasureBoxIndex(&drop), count, isAnimation);
 }
 

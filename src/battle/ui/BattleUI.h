@@ -289,6 +289,7 @@ public:
     const Handle<BattleMessage>& GetBattleMessage() const { return m_BattleMessage; }
     const Handle<UniqueSkillNameWindow>& GetUniqueSkillNameWindow() const { return m_UniqueSkillNameWindow; }
     const Handle<TitlePlayer>& GetWarningStart() const { return m_Warning; }
+    const Handle<BattleReward>& GetReward() const { return m_BattleReward; }
     const Handle<BattleTransitFade>& GetTransitFade() const { return m_TransitFade; }
     const Handle<BattleOrderIndicator>& GetOrder() const { return m_OrderIndicator; }
     const Handle<BattleMenuWindow>& GetBattleMenuWindow() const { return m_BattleMenuWindow; }

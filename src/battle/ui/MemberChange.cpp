@@ -4,6 +4,7 @@
 #include "assets/sprites/SpriteManager.h"
 #include "battle/BattleSystemData.h"
 #include "battle/command/BattleCommandData.h"
+#include "battle/cutin/BattleMasterSkillCutIn.h"
 #include "battle/system/BattleTutorial.h"
 #include "battle/ui/BattleMessage.h"
 #include "battle/ui/BattleUI.h"
@@ -39,9 +40,9 @@ REQUIRED(MasterSkillPanel, m_CustomButton, m_NameTextObj, m_DetailTextObj, m_Ski
 FIELDS(MasterSkillTargetWindow, m_CharaIconImage, m_TypeIconObjs, m_CustomButton);
 FIELDS(MemberChange, m_StateController, m_BenchStatus, m_BG, m_Anim, m_MasterSkillWindow, m_MasterOrbLevelTextObj,
        m_MasterOrbNameTextObj, m_MasterSkillPanel, m_MasterIllust, m_OrbNoticeText, m_CanvasGroup, m_MainGroup,
-       m_ConfirmGroup, m_TargetWindow, m_ConfirmSkillNameText, m_ExecuteSkillButton, m_BackButton);
+       m_ConfirmGroup, m_TargetWindow, m_CutIn, m_ConfirmSkillNameText, m_ExecuteSkillButton, m_BackButton);
 REQUIRED(MemberChange, m_StateController, m_BG, m_MasterSkillWindow, m_MasterOrbLevelTextObj, m_MasterOrbNameTextObj,
-         m_MasterIllust, m_OrbNoticeText, m_CanvasGroup, m_MainGroup, m_ConfirmGroup, m_TargetWindow,
+         m_MasterIllust, m_OrbNoticeText, m_CanvasGroup, m_MainGroup, m_ConfirmGroup, m_TargetWindow, m_CutIn,
          m_ConfirmSkillNameText, m_ExecuteSkillButton, m_BackButton);
 METHODS(BenchStatus, OnClickCallBack);
 METHODS(MasterSkillTargetWindow, OnClickButtonCallBack, OnClickCancelButtonCallBack);
@@ -54,7 +55,6 @@ using BattleDefine::ePartyType;
 
 namespace {
 
-constexpr std::string_view CUT_IN = "master skill cut-in";
 constexpr int BENCH_FIRST_SLOT = static_cast<int>(eJoinMember::Bench_1);
 /// The frame sprites start at three stars.
 constexpr int FRAME_FIRST_RARE = static_cast<int>(eRare::Star3);
@@ -263,8 +263,11 @@ void MemberChange::Setup(int masterOrbID, const Handle<BattleUI>& ui) {
     m_TargetWindow->OnDecide += Bind(this, &MemberChange::OnDecideTarget);
     m_PlayerTargetState = {};
     m_EnemyTargetState = {};
-    if (masterOrbID != -1) {
-        Unbuilt(CUT_IN);
+    // Without an orb there is no master skill to show and no orb icon to load, which would keep the preparation
+    // waiting for ever; the panel then opens without it.
+    m_IsCutInRequested = masterOrbID != -1;
+    if (m_IsCutInRequested) {
+        m_CutIn->Prepare(masterOrbID, 0);
     }
     m_ConfirmGroup->OnEnd() += Bind(this, &MemberChange::OnEndConfirmWindow);
 }
@@ -371,6 +374,10 @@ void MemberChange::PlayIn() {
     for (const auto& anim : m_Anim) {
         anim->PlayIn();
     }
+    // The cut-in is drawn in the canvas's own pixels, so it only undoes the root's scale; the model-unit factor of
+    // 5 / 3.75 has nothing to convert here. It is flattened to a sheet as the panel is.
+    const Vector3 root = m_UI ? m_UI->GetNode()->LocalScale() : Vector3{1, 1, 1};
+    m_CutIn->GetNode()->SetLocalScale({1 / root.x, 1 / root.y, 0.01f});
     m_MainGroup->SetEnableInput(false);
 }
 
@@ -387,6 +394,7 @@ void MemberChange::Destroy() {
     for (const auto& bench : m_BenchStatus) {
         bench->Destroy();
     }
+    m_CutIn->Destroy();
     m_MasterIllust->Destroy();
 }
 
@@ -426,7 +434,7 @@ void MemberChange::CloseSkillConfirm() {
 void MemberChange::Update() {
     switch (State()) {
     case eState::In:
-        if (!IsAnimPlayingIn()) {
+        if (!IsAnimPlayingIn() && IsCutInReady()) {
             if (IsTutorialLesson()) {
                 PointTutorialAtFirstSkill();
             }
@@ -461,8 +469,7 @@ void MemberChange::Update() {
         }
         break;
     case eState::MasterCutIn:
-        if (!IsAnimPlaying()) {
-            Unbuilt(CUT_IN);
+        if (m_CutIn->IsCompletePlay() && !IsAnimPlaying()) {
             m_UI->DecideMasterSkill(m_SelectMasterSkillCommandIndex, m_SelectMasterSkillTarget);
             ChangeState(eState::Hide);
         }
@@ -575,8 +582,16 @@ void MemberChange::OnDecideTarget(int target) {
     m_TargetWindow->Close();
 }
 
+bool MemberChange::IsCutInPrepareError() const {
+    return m_CutIn->IsPrepareError();
+}
+
+bool MemberChange::IsCutInReady() const {
+    return !m_IsCutInRequested || m_CutIn->IsCompletePrepare();
+}
+
 void MemberChange::PlayCutIn() {
-    Unbuilt(CUT_IN);
+    m_CutIn->Play(m_SelectMasterSkillCommandIndex);
     PlayOutOnCutIn();
     m_StateController->ChangeState(static_cast<int>(eState::MasterCutIn));
 }

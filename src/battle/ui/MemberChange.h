@@ -10,6 +10,7 @@
 #include <array>
 
 class BattleCommandData;
+class BattleMasterSkillCutIn;
 class BattleUI;
 class BustImage;
 class CanvasGroup;
@@ -170,6 +171,8 @@ public:
     /// A bench member was picked; enters MemberChange and tells the screen's root.
     void DecideMember(int idx);
     const Handle<BattleUI>& UI() const { return m_UI; }
+    /// The master-skill cut-in could not be loaded; the battle shows the communication error.
+    bool IsCutInPrepareError() const;
 
     void OnClickMasterSkill(int idx);
     void OnClickBackButtonCallBack();
@@ -184,6 +187,8 @@ private:
     void OnEndConfirmWindow();
     void OpenTargetWindow();
     void PlayCutIn();
+    /// The orb's cut-in is ready to play, or the party has no orb to show.
+    bool IsCutInReady() const;
     bool IsAnimPlayingIn() const;
     bool IsAnimPlayingOut() const;
     /// The battle tutorial's master-skill lesson runs.
@@ -205,10 +210,12 @@ private:
     Handle<UIGroup> m_ConfirmGroup;
     Handle<MasterSkillTargetWindow> m_TargetWindow;
     Handle<BattleUI> m_UI;
+    Handle<BattleMasterSkillCutIn> m_CutIn;
     Handle<Text> m_ConfirmSkillNameText;
     Handle<CustomButton> m_ExecuteSkillButton;
     Handle<CustomButton> m_BackButton;
     int m_OrbID = -1;
+    bool m_IsCutInRequested = false;
     std::vector<Ref<BattleCommandData>> m_Commands;
     int m_SelectMasterSkillCommandIndex = -1;
     BattleDefine::eJoinMember m_SelectMasterSkillTarget = BattleDefine::eJoinMember::None;

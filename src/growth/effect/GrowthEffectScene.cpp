@@ -73,6 +73,7 @@ void GrowthEffectScene::CreateModel() {
             m_EffectGO = layout->Instantiate(m_ParentTransform);
             m_EffectGO->SetPosition(m_Position);
             m_EffectGO->SetEulerAngles({0, 180, 0});
+            // The handler sits on the model, under the mesh root that the standalone effect also finds.
             TakeHandler(m_EffectGO);
         }
         m_Loader->Unload(std::exchange(m_LoadingHndl, nullptr));
@@ -180,7 +181,7 @@ std::vector<SoundSeRequest*> UpgradeEffectScene::SeRequests() {
 }
 
 void UpgradeEffectScene::TakeHandler(const Handle<Node>& effect) {
-    m_EffectHndl = effect->GetComponent<UpgradeEffectHandler>();
+    m_EffectHndl = effect->GetComponentInChildren<UpgradeEffectHandler>(Inactive::Include);
 }
 
 void UpgradeEffectScene::ConnectHandler(bool /*isFirst*/) {
@@ -231,7 +232,7 @@ std::vector<SoundSeRequest*> LimitBreakEffectScene::SeRequests() {
 }
 
 void LimitBreakEffectScene::TakeHandler(const Handle<Node>& effect) {
-    m_EffectHndl = effect->GetComponent<LimitBreakEffectHandler>();
+    m_EffectHndl = effect->GetComponentInChildren<LimitBreakEffectHandler>(Inactive::Include);
 }
 
 void LimitBreakEffectScene::ConnectHandler(bool isFirst) {
@@ -269,7 +270,7 @@ void EvolutionEffectScene::SetCharacterID(int before, int after) {
 }
 
 void EvolutionEffectScene::TakeHandler(const Handle<Node>& effect) {
-    m_EffectHndl = effect->GetComponent<EvolutionEffectHandler>();
+    m_EffectHndl = effect->GetComponentInChildren<EvolutionEffectHandler>(Inactive::Include);
 }
 
 void EvolutionEffectScene::OnStartLoading() {

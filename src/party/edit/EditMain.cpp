@@ -11,21 +11,13 @@
 #include "system/GameSystem.h"
 #include "system/scene/CommonState_Final.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
+#include "weapon/ability/EditState_Ability.h"
+#include "weapon/ability/EditState_CharaListAbility.h"
 
 FIELDS(EditMain);
 ENUM(EditMain::eTopType, CharaList, EnhanceTop);
 ENUM(EditMain::eCharaListType, Upgrade, LimitBreak, Evolution);
 ENUM(EditMain::eEnhanceType, Status, Upgrade, LimitBreak, Evolution);
-
-namespace {
-
-/// Every screen that the scene lacks leads back to the character list, which it has.
-Ref<GameStateBase> Lacking(EditMain& owner, const char* what) {
-    Unbuilt(what);
-    return MakeRef<EditState_CharaListView>(owner);
-}
-
-} // namespace
 
 Ref<GameStateBase> EditMain::ChangeState(int stateID) {
     switch (stateID) {
@@ -41,8 +33,8 @@ Ref<GameStateBase> EditMain::ChangeState(int stateID) {
 
     case STATE_ENHANCE: return MakeRef<EditState_Enhance>(*this);
     case STATE_CHARALIST_ENHANCE: return MakeRef<EditState_CharaListEnhance>(*this);
-    case STATE_ABILITY:
-    case STATE_CHARALIST_ABILITY: return Lacking(*this, "ability board screens");
+    case STATE_ABILITY: return MakeRef<EditState_Ability>(*this);
+    case STATE_CHARALIST_ABILITY: return MakeRef<EditState_CharaListAbility>(*this);
 
     case COMMON_STATE_FINAL: return MakeRef<CommonState_Final>(this);
     default: return nullptr;

@@ -10,6 +10,7 @@
 #include "data/player/UserDataManager.h"
 #include "goals/mission/MissionManager.h"
 #include "room/PlayScriptSoundId.h"
+#include "room/RoomUtility.h"
 #include "room/UserRoomUtil.h"
 #include "room/anim/RoomAnimePlay.h"
 #include "room/builder/RoomBuilder.h"
@@ -260,7 +261,7 @@ void RoomMain::StartCharaTables() {
 }
 
 bool RoomMain::IsCharaTablesSetUp() const {
-    return RoomAnimePlay::IsSetUp() && RoomActionDataPakage::IsSetUp();
+    return RoomUtility::IsRoomDatabaseActive() && RoomActionDataPakage::IsSetUp();
 }
 
 void RoomMain::ReleaseCharaTables() {

@@ -1,8 +1,11 @@
+#include "assets/bundles/AssetBundleNameUtility.h"
+#include "assets/bundles/Utility.h"
 #include "battle/BattleResult.h"
 #include "battle/BattleSystem.h"
 #include "battle/BattleSystemData.h"
 #include "battle/battler/CharacterBattle.h"
 #include "battle/command/BattleCommandData.h"
+#include "battle/cutin/BattleMasterSkillCutIn.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/scene/BattleMain.h"
 #include "battle/system/BattleMasterOrbData.h"
@@ -13,7 +16,9 @@
 #include "data/player/UserPartyData.h"
 #include "data/save/LocalSaveData.h"
 #include "journeys/battle/BattleJourney.h"
+#include "platform/device/Files.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/World.h"
 #include "quest/model/QuestManager.h"
 
 namespace {
@@ -88,13 +93,9 @@ TEST(BattleScreenJourney, AutoTakesOverATurnAndATapAnywhereEndsItWhenTheOptionSa
 
 namespace {
 
-TEST(BattleScreenJourney, AMasterSkillIsCastOnThePartysTurnAndTheTurnStaysWithThePlayer) {
-    GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
-    Serve(game.Server());
-    game.StartToMenu();
+// The party carries the player's class orb of the tables.
+void GivePartyWithOrb() {
     GiveParty(false);
-    // The party carries the player's class orb of the tables.
     UserDataManager& player = UserDataManager::Current();
     const Ref<UserMasterOrbData> orb = MakeRef<UserMasterOrbData>();
     orb->SetMngID(1);
@@ -102,6 +103,14 @@ TEST(BattleScreenJourney, AMasterSkillIsCastOnThePartysTurnAndTheTurnStaysWithTh
     orb->SetLv(1);
     player.SetUserMasterOrbDatas({orb});
     player.GetUserBattlePartyData(PARTY_ID)->SetOrbID(1);
+}
+
+TEST(BattleScreenJourney, AMasterSkillIsCastOnThePartysTurnAndTheTurnStaysWithThePlayer) {
+    GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
+    Serve(game.Server());
+    game.StartToMenu();
+    GivePartyWithOrb();
     OrderAndEnterBattle(game);
     game.WaitUntil("the battle scene", [] { return static_cast<bool>(Node::FindInWorld("BattleMain")); });
     BattleSystem& system = *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>()->System();
@@ -121,13 +130,45 @@ TEST(BattleScreenJourney, AMasterSkillIsCastOnThePartysTurnAndTheTurnStaysWithTh
     Node::FindInWorld("Battle_BattleUI")->GetComponent<BattleUI>()->StartMemberChange();
     game.Tap(Format("MemberChange/Main/Skill{0}/Press", healAll));
     game.Tap("MemberChange/Confirm/Execute");
+    // The master steps in with the orb before the skill goes off; the skill waits for the cut-in's end.
+    const Handle<BattleMasterSkillCutIn> cutIn = World::FindComponent<BattleMasterSkillCutIn>();
+    ASSERT_TRUE(cutIn);
+    game.WaitUntil("the master's cut-in", [&] { return cutIn->IsPlaying(); });
+    game.RunSeconds(0.5f);
+    EXPECT_EQ(system.MainStep(), eMainStep::MasterUIInput_Wait);
+    game.Screenshot("battle/master_skill_cutin_in_battle");
     game.WaitUntil("the master skill", [&] { return system.MainStep() == eMainStep::MasterSkillExecute_1; });
+    EXPECT_TRUE(cutIn->IsCompletePlay());
     game.WaitUntil(
         "the command input again", [&] { return system.MainStep() == eMainStep::CommandInput_Wait; }, BATTLE_FRAMES);
     EXPECT_EQ(system.Order()->GetTurnOwner(), owner);
     EXPECT_EQ(system.BSD()->MstSkillCount, 1);
     EXPECT_TRUE(system.BSD()->GetMasterSkillFlg(healAll));
     EXPECT_EQ(system.ExecCommand()->SolveResult().GetTotalRecoverHitNum(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleScreenJourney, AMasterCutInThatCannotBeLoadedEndsTheBattleInTheCommunicationError) {
+    GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
+    Serve(game.Server());
+    game.StartToMenu();
+    const std::string bundle = AssetBundles::Utility::GetFilePath(
+        CorvelAssetBundlesUtilityExt::ToBundleHashName(Strings::ToLower(BattleMasterSkillCutIn::RESOURCE_PATH)));
+    ASSERT_TRUE(Files::Exists(bundle));
+    Files::Remove(bundle);
+    GivePartyWithOrb();
+    OrderAndEnterBattle(game);
+    game.WaitUntil("the battle scene", [] { return static_cast<bool>(Node::FindInWorld("BattleMain")); });
+    BattleSystem& system = *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>()->System();
+    game.WaitUntil(
+        "a turn of the party", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
+    Node::FindInWorld("Battle_BattleUI")->GetComponent<BattleUI>()->StartMemberChange();
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("通信エラー"));
+    game.WaitForTitle();
 }
 
 } // namespace

@@ -6,11 +6,17 @@
 #include "battle/battler/CharacterBattle.h"
 #include "battle/param/CharacterBattleParam.h"
 #include "battle/party/BattlePartyData.h"
+#include "battle/result/BattleResultUI.h"
 #include "battle/scene/BattleMain.h"
+#include "battle/ui/BattleUI.h"
 #include "character/runtime/CharacterHandler.h"
 #include "journeys/battle/BattleJourney.h"
+#include "platform/assets/Resources.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "quest/model/QuestManager.h"
 #include "system/GameGlobalParameter.h"
 #include "system/scene/GameStateMain.h"
@@ -310,6 +316,71 @@ TEST(BattleWavesJourney, AGivenUpBattleIsSentAsLostAndGoesBackToTheQuests) {
     }
     game.Tap("TipsWindow/Close");
     game.WaitUntil("the quest scene", [] { return static_cast<bool>(Node::FindInWorld("QuestMain")); });
+}
+
+} // namespace
+
+namespace {
+
+using namespace BattleWorld;
+
+// Three enemies of the first wave, each with a box of another grade: a Star2 bookmark, a Star3 notebook and the Star5
+// wick.
+constexpr const char* ORDERED_THREE_BOXES = R"({
+  "orderReceiveId": 77,
+  "occurEnemy": {"m_Waves": [
+    {"m_Enemies": [{"m_EnemyID": 100, "m_EnemyLv": 1, "m_DropID": 1, "m_Scale": 1, "point": 0},
+                   {"m_EnemyID": 101, "m_EnemyLv": 1, "m_DropID": 1, "m_Scale": 1, "point": 0},
+                   {"m_EnemyID": 102, "m_EnemyLv": 1, "m_DropID": 1, "m_Scale": 1, "point": 0}]},
+    {"m_Enemies": [{"m_EnemyID": 102, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]}
+  ]},
+  "dropItem": [
+    {"Items": [{"Datas": [{"ID": 1040, "Num": 1, "ExtNum": 0}]}, {"Datas": [{"ID": 1041, "Num": 1, "ExtNum": 0}]},
+               {"Datas": [{"ID": 3100, "Num": 1, "ExtNum": 0}]}]},
+    {"Items": [{"Datas": []}]}
+  ]
+})";
+
+TEST(BattleWavesJourney, ThreeBoxesFlyToTheCounterWhichCountsThemAndKeepsTheBestGrade) {
+    GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
+    Serve(game.Server());
+    game.Server().Answer(ORDER, ORDERED_THREE_BOXES);
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    BattleSystem& system = SystemOf(game);
+    game.WaitUntil("the first turn", [&] { return system.MainStep() == BattleSystem::eMainStep::CommandInput_Wait; });
+    const Handle<BattleReward> counter = system.GetBattleUI()->GetReward();
+    ASSERT_TRUE(counter);
+    const Handle<Text> number = counter->GetNode()->Find("Num")->GetComponent<Text>();
+    EXPECT_EQ(number->GetText(), "0");
+    EXPECT_EQ(counter->Rank(), 0);
+
+    // The grade never goes down as the boxes land, whatever the order the enemies fall in.
+    int landed = 0;
+    int grade = 0;
+    game.WaitUntil(
+        "the three boxes",
+        [&] {
+            const int now = Count(game.Root().QuestMng()->GetResult()->m_DropItems);
+            if (now != landed) {
+                EXPECT_GE(counter->Rank(), grade);
+                grade = counter->Rank();
+                landed = now;
+                EXPECT_EQ(number->GetText(), std::to_string(now));
+            }
+            return now == 3;
+        },
+        BATTLE_FRAMES);
+    EXPECT_EQ(counter->Rank(), 2) << "the wick's box";
+    EXPECT_EQ(counter->GetNode()->GetComponent<Image>()->GetSprite(), Resources::Load<Sprite>("ui/battleresult/box_2"));
+    game.RunSeconds(0.1f);
+    game.Screenshot("battle/treasure_counter");
+    game.WaitUntil(
+        "the second wave", [&] { return system.BSD()->WaveIdx == 1 && !system.IsPrepareing(); }, BATTLE_FRAMES);
+    EXPECT_EQ(number->GetText(), "3") << "kept over the wave's start";
+    EXPECT_EQ(counter->Rank(), 2);
 }
 
 } // namespace
