@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "system/GameSystem.h"
 #include "system/scene/GameStateMain.h"
+#include "town/scene/TownState_Home.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/layout/TemplateCloner.h"
@@ -443,8 +444,12 @@ void PanelMissionUI::CB_GetRewardAll() {
 void PanelMissionUI::CB_ToChallengeScene() {
     OnEnd() += Bind(this, &PanelMissionUI::Release);
     Close();
-    if (Service() && Service()->GetMissionPackage(m_selectedMngId)) {
-        Unbuilt("leaving the home screen for a mission's destination");
+    const Ref<IMissionPakage> mission = Service() ? Service()->GetMissionPackage(m_selectedMngId) : nullptr;
+    const Ref<GameStateBase> state = m_stateHome.Lock();
+    if (mission && state) {
+        if (auto* home = dynamic_cast<TownState_Home*>(state.Get())) {
+            home->MissionTransit(*mission);
+        }
     }
 }
 

@@ -2,27 +2,32 @@
 
 #include "assets/sound/VoiceController.h"
 #include "data/player/UserDataManager.h"
+#include "goals/loginbonus/TotalLoginGroup.h"
 #include "goals/mission/MissionManager.h"
+#include "goals/mission/PanelMissionUI.h"
 #include "system/GameSystem.h"
 #include "town/home/HomeCharaIllust.h"
 #include "town/home/HomeTransitButton.h"
 #include "town/home/TownEventBanner.h"
 #include "town/scene/TownMain.h"
+#include "town/scene/TownState_Home.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/framework/UIRaycastChecker.h"
 #include "ui/framework/UIStateController.h"
+#include "ui/framework/layout/TemplateCloner.h"
 #include "ui/framework/overlays/info/EventBannerLoader.h"
 #include "ui/framework/overlays/info/InfoBanner.h"
 #include "ui/widgets/text/ScrollTextUIGroup.h"
 
-FIELDS(HomeUI, m_StateController, m_MainGroup, m_ScrollTextUIGroup, m_HomeCharaIllust, m_InfoBanner, m_PresentButton,
-       m_MissionButton, m_UserInfoButton, m_BeginnersMissionButton, m_AnimUIPlayerArray, m_RaycastCheck,
-       m_TownEventQuestBanner, m_TownGachaEventBanner, m_tfBeginnersMissionParent, m_userInfoBtnAnim,
+FIELDS(HomeUI, m_StateController, m_MainGroup, m_LoginGroupCloner, m_ScrollTextUIGroup, m_HomeCharaIllust, m_InfoBanner,
+       m_PresentButton, m_MissionButton, m_UserInfoButton, m_BeginnersMissionButton, m_AnimUIPlayerArray,
+       m_RaycastCheck, m_TownEventQuestBanner, m_TownGachaEventBanner, m_tfBeginnersMissionParent, m_userInfoBtnAnim,
        m_beginnersMissionBtnAnim);
-REQUIRED(HomeUI, m_StateController, m_MainGroup, m_ScrollTextUIGroup, m_HomeCharaIllust, m_InfoBanner, m_PresentButton,
-         m_MissionButton, m_UserInfoButton, m_BeginnersMissionButton, m_RaycastCheck, m_TownEventQuestBanner,
-         m_TownGachaEventBanner, m_tfBeginnersMissionParent, m_userInfoBtnAnim, m_beginnersMissionBtnAnim);
+REQUIRED(HomeUI, m_StateController, m_MainGroup, m_LoginGroupCloner, m_ScrollTextUIGroup, m_HomeCharaIllust,
+         m_InfoBanner, m_PresentButton, m_MissionButton, m_UserInfoButton, m_BeginnersMissionButton, m_RaycastCheck,
+         m_TownEventQuestBanner, m_TownGachaEventBanner, m_tfBeginnersMissionParent, m_userInfoBtnAnim,
+         m_beginnersMissionBtnAnim);
 METHODS(HomeUI, OnClickBackButtonCallBack, OnClickPresentButtonCallBack, OnClickMissionButtonCallBack,
         OnClickUserInfoButtonCallBack, OnClickBeginnersMissionButtonCallBack, OnClickQuestButtonCallBack,
         OnClickGachaButtonCallBack);
@@ -45,6 +50,8 @@ void HomeUI::Setup(Handle<TownMain> owner) {
     m_StateController->AddOnExit(ToInt(Main), Bind(this, &HomeUI::CloseMainGroup));
     m_HomeCharaIllust->Setup();
     m_InfoBanner->Setup();
+    m_LoginGroup = m_LoginGroupCloner->Inst()->GetComponentInChildren<TotalLoginGroup>();
+    m_LoginGroup->OnEnd() += Bind(this, &HomeUI::OnEndTotalLogin);
     m_ScrollTextUIGroup->OnEnd() += Bind(this, &HomeUI::OnEndScrollText);
     m_TownEventQuestBanner->SetUp();
     m_TownGachaEventBanner->SetUp();
@@ -85,6 +92,8 @@ void HomeUI::Destroy() {
 
 void HomeUI::OnDestroy() {
     m_Owner = nullptr;
+    m_LoginGroup = nullptr;
+    m_BeginnersMission = nullptr;
     m_OnEndScrollTextGroup = {};
 }
 
@@ -98,10 +107,18 @@ void HomeUI::CloseMainGroup() {
     m_MainGroup->Close();
 }
 
-void HomeUI::OpenTotalLogin(Callback<> onEnd) {
+void HomeUI::OpenTotalLogin(const TotalLoginUIData& data, Callback<> onEnd) {
     m_OnEndTotalLoginBonusData.Clear();
     m_OnEndTotalLoginBonusData += std::move(onEnd);
-    Unbuilt("total login reward panel");
+    m_LoginGroup->Open(data);
+    // A total without a reward to show opens no panel, which would never end: the home goes on at once.
+    if (!m_LoginGroup->IsOpen()) {
+        OnEndTotalLogin();
+    }
+}
+
+void HomeUI::OnEndTotalLogin() {
+    m_OnEndTotalLoginBonusData();
 }
 
 void HomeUI::OpenScrollTextGroup(Callback<int> onEnd) {
@@ -114,22 +131,48 @@ void HomeUI::OnEndScrollText() {
 }
 
 void HomeUI::SetUpBeggnersMission() {
-    Unbuilt("beginners' missions panel");
+    if (!m_BeginnersMission) {
+        const Handle<Node> source = GameSystem::Inst()->MissionMng()->GetBeginnersMissionUITemplate();
+        if (!source) {
+            return;
+        }
+        const Handle<Node> copy = Instantiate(source, m_tfBeginnersMissionParent);
+        copy->SetLocalPosition({});
+        copy->SetLocalScale({1, 1, 1});
+        copy->SetActive(true);
+        m_BeginnersMission = copy->GetComponent<PanelMissionUI>();
+    }
+    if (m_BeginnersMission && m_Owner) {
+        const Ref<GameStateBase>& state = m_Owner->CurrentState();
+        if (state && state->GetStateID() == TownMain::STATE_HOME) {
+            m_BeginnersMission->SetUp(state);
+        }
+    }
 }
 
 void HomeUI::OpenBeggnersMission() {
-    // Opens the panel once it exists; none is made until the panel is part of the game.
+    if (m_BeginnersMission) {
+        m_BeginnersMission->Open();
+    }
 }
 
 bool HomeUI::IsBeginnersMissionUIClosed() const {
-    return false;
+    return m_BeginnersMission && m_BeginnersMission->localState() == PanelMissionUI::eLocalState::Closed;
 }
 
 bool HomeUI::IsReadyBeginnersMissonUI() const {
-    return false;
+    // A panel just set up stays in None until it opens (it never passes PreOpen), so readiness is asked of None;
+    // waiting for PreOpen would never open it.
+    return m_BeginnersMission && m_BeginnersMission->localState() == PanelMissionUI::eLocalState::None &&
+           m_BeginnersMission->isReady();
 }
 
-void HomeUI::ReleaseBeginnersMission() {}
+void HomeUI::ReleaseBeginnersMission() {
+    if (m_BeginnersMission) {
+        m_BeginnersMission->GetNode()->Destroy();
+        m_BeginnersMission = nullptr;
+    }
+}
 
 void HomeUI::BeginnersMissionButtonActive(bool active) {
     if (active) {
@@ -221,7 +264,9 @@ void HomeUI::UpdateEnd() {
     if (UIState() != eUIState::Out || m_StateController->IsPlayingInOut()) {
         return;
     }
-    // The beginners' missions panel, while it is open, holds the end back; there is none until it is in the game.
+    if (m_BeginnersMission && !IsBeginnersMissionUIClosed()) {
+        return;
+    }
     const bool leaving = std::ranges::any_of(
         m_AnimUIPlayerArray, [](const Handle<AnimUIPlayer>& part) { return part->State() == AnimUIPlayer::STATE_OUT; });
     if (!leaving) {

@@ -6,6 +6,10 @@ class AnimUIPlayer;
 class CustomButton;
 class HomeCharaIllust;
 class HomeTransitButton;
+class PanelMissionUI;
+class TemplateCloner;
+class TotalLoginGroup;
+struct TotalLoginUIData;
 class InfoBanner;
 class ScrollTextUIGroup;
 class TownEventBanner;
@@ -34,8 +38,8 @@ public:
     /// The home screen has no way back of its own.
     void OnClickBackButtonCallBack() {}
 
-    /// Opens the total-login reward panel; `onEnd` runs as it closes.
-    void OpenTotalLogin(Callback<> onEnd);
+    /// Opens the total-login reward panel; `onEnd` runs as it closes, or at once when the panel has no reward to show.
+    void OpenTotalLogin(const TotalLoginUIData& data, Callback<> onEnd);
     /// Opens the scrolling text window; fill it first through GetScrollTextUIGroup. `onEnd` gets the pressed button.
     void OpenScrollTextGroup(Callback<int> onEnd);
     const Handle<ScrollTextUIGroup>& GetScrollTextUIGroup() const { return m_ScrollTextUIGroup; }
@@ -64,6 +68,8 @@ public:
     void SetBeginnersMissionBadgevalue();
     void SetUserInfoBadgeValue();
     const Handle<HomeCharaIllust>& CharaIllust() const { return m_HomeCharaIllust; }
+    const Handle<TotalLoginGroup>& LoginGroup() const { return m_LoginGroup; }
+    const Handle<PanelMissionUI>& BeginnersMission() const { return m_BeginnersMission; }
 
     void OnClickPresentButtonCallBack() { m_OnClickPresentButton(); }
     void OnClickMissionButtonCallBack() { m_OnClickMissionButton(); }
@@ -89,10 +95,14 @@ private:
     void OpenMainGroup();
     void CloseMainGroup();
     void OnEndScrollText();
+    void OnEndTotalLogin();
     bool IsBeginnersMissionButtonShown() const;
 
     Handle<UIStateController> m_StateController;
     Handle<UIGroup> m_MainGroup;
+    /// Clones the total-login reward panel, which the login bonus shares; `m_LoginGroup` is found in the copy.
+    Handle<TemplateCloner> m_LoginGroupCloner;
+    Handle<TotalLoginGroup> m_LoginGroup;
     Handle<ScrollTextUIGroup> m_ScrollTextUIGroup;
     Handle<HomeCharaIllust> m_HomeCharaIllust;
     Handle<InfoBanner> m_InfoBanner;
@@ -110,6 +120,7 @@ private:
     Handle<AnimUIPlayer> m_userInfoBtnAnim;
     Handle<AnimUIPlayer> m_beginnersMissionBtnAnim;
 
+    Handle<PanelMissionUI> m_BeginnersMission;
     Handle<TownMain> m_Owner;
     Event<> m_OnEndTotalLoginBonusData;
     Callback<int> m_OnEndScrollTextGroup;

@@ -1,5 +1,8 @@
 #include "data/player/UserDataManager.h"
 #include "data/player/UserFavoriteMemberData.h"
+#include "goals/loginbonus/LoginBonusUI.h"
+#include "goals/mission/MissionManager.h"
+#include "goals/mission/PanelMissionUI.h"
 #include "platform/render/Camera.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
@@ -8,6 +11,7 @@
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
 #include "system/scene/SceneLoader.h"
+#include "system/session/LoginManager.h"
 #include "town/TownUtility.h"
 #include "town/UserTownData.h"
 #include "town/UserTownUtil.h"
@@ -21,6 +25,7 @@
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
+#include "ui/framework/CustomButton.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/info/EventBannerLoader.h"
 
@@ -31,6 +36,8 @@ using testing::HasSubstr;
 /// A login, and the lists of the home: no notices, one quest event and one gacha with a pick-up character.
 void ServeTheHomeAccount(ScriptedServer& server) {
     ServeAccount(server);
+    server.Answer("player/login_bonus/get", "{}");
+    server.Answer("player/store/get_all", "{}");
     server.Answer("information/get_all", R"({"informations": []})");
     server.Answer("event_banner/get_all", R"({"banners": [
         {"id": 7, "category": 1, "imgId": "festival", "startAt": "2026-05-01T00:00:00", "endAt": "2026-05-31T23:59:59"},
@@ -77,14 +84,22 @@ protected:
         town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
     }
 
-    /// From the menu to the home, until the home screen takes taps. The header's Home shortcut is the one step that is
-    /// not a tap: the header's shortcut menu stays closed in this game.
-    Handle<HomeUI> ReachTheHome() {
+    /// From the menu towards the home. The header's Home shortcut is the one step that is not a tap: the header's
+    /// shortcut menu stays closed in this game.
+    void GoHome() {
         game.StartToMenu();
-        // The player has been through the town's tutorial, which keeps the buildings from taking taps.
+        // The player has been through the town's tutorial, which keeps the buildings from taking taps, and has read
+        // the content rooms' tips and the beginners' missions' prompt.
         for (const auto tips : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002,
-                                eTutorialTipsListDB::Town_003, eTutorialTipsListDB::Town_004}) {
+                                eTutorialTipsListDB::Town_003, eTutorialTipsListDB::Town_004,
+                                eTutorialTipsListDB::ContentRoom_001, eTutorialTipsListDB::FIRST_BEGINNERS_MISSION}) {
             game.Root().TutorialMng()->AddOccurredTipsID(tips);
+        }
+        if (missionLog) {
+            game.Server().Answer("player/mission/get_all", missionLog);
+            UserDataManager::Current().GetUserData()->SetID(1);
+            game.Root().MissionMng()->Prepare();
+            game.WaitUntil("the missions", [&] { return game.Root().MissionMng()->IsDonePrepare(); });
         }
         ChooseFavourites();
         // The count that the last badge check left.
@@ -94,6 +109,15 @@ protected:
         const Handle<GlobalUI> header = game.Root().GetGlobalUI();
         game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
         header->StartShortCut(GlobalUI::eShortCutButton::Home);
+    }
+
+    /// Until the home screen takes taps.
+    Handle<HomeUI> ReachTheHome() {
+        GoHome();
+        return WaitForTheHome();
+    }
+
+    Handle<HomeUI> WaitForTheHome() {
         Handle<HomeUI> home;
         game.WaitUntil("the home screen", [&] {
             home = World::FindComponent<HomeUI>();
@@ -107,6 +131,8 @@ protected:
 
     GameJourney game;
     ServedTown town;
+    /// The mission log of the login, when the player has missions.
+    const char* missionLog = nullptr;
     const CapturedLog lacking;
 };
 
@@ -141,7 +167,6 @@ TEST_F(HomeJourney, TheHomeShowsTheFavouriteHerCommentTheBadgesAndTheRunningBann
     game.Drag("Town_HomeUI/Chara", {240, 0});
     game.WaitUntil("the next favourite", [&] { return chara->CharaID() == 10200 && chara->IsDisplay(); });
     game.WaitUntil("her comment", [&] { return game.Shows("Town_HomeUI/Talk"); });
-    EXPECT_TRUE(lacking.Has("pop-ups of the home mode"));
 }
 
 TEST_F(HomeJourney, TheBackKeyAsksToQuitWhileTheBackButtonGoesToTheTownAndTheTownsBackButtonReturnsHome) {
@@ -160,6 +185,109 @@ TEST_F(HomeJourney, TheBackKeyAsksToQuitWhileTheBackButtonGoesToTheTownAndTheTow
     });
     game.WaitUntilTouchable("Town_HomeUI/Quest");
     EXPECT_EQ(Scene()->NowMode(), TownMain::eMode::Home);
+}
+
+TEST_F(HomeJourney, TheDaysLoginBonusComesFirstAndTheTotalLoginWindowOverTheHome) {
+    game.Server().Answer("player/login_bonus/get", R"({"serverTime": "2026-05-12T10:00:00", "bonuses": [
+        {"type": 0, "bonusId": 1, "imageId": 0, "dayIndex": 1,
+         "bonusDays": [{"iconId": 0}, {"iconId": 1}, {"iconId": 2}]},
+        {"type": 2, "dayIndex": 30, "bonusDays": [{"bonusItems": [
+            {"type": 8, "objId": 0, "amount": 5000}, {"type": 10, "objId": 0, "amount": 50}]}]}]})");
+    GoHome();
+    Handle<LoginBonusUI> sheet;
+    game.WaitUntil("the day's sheet", [&] {
+        sheet = World::FindComponent<LoginBonusUI>();
+        return sheet && sheet->Step() == LoginBonusUI::eStep::Idle;
+    });
+    EXPECT_EQ(game.Server().CountOf("player/store/get_all"), 1) << "the passes are asked after the bonus";
+    const Handle<HomeUI> early = World::FindComponent<HomeUI>();
+    EXPECT_TRUE(!early || early->UIState() != HomeUI::eUIState::Main) << "the sheet comes first";
+    game.Tap("LoginBonus_LoginBonusUI/Skip");
+
+    game.WaitUntilTouchable("TotalLogin/FooterLesser");
+    EXPECT_EQ(game.TextOf("TotalLogin/DayText"), "通算30日目のログインです！");
+    EXPECT_FALSE(World::FindComponent<LoginBonusUI>()) << "the sheet's screen is gone";
+    EXPECT_EQ(World::FindComponent<HomeUI>()->UIState(), HomeUI::eUIState::Main);
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/home-total-login");
+    game.Tap("TotalLogin/FooterLesser");
+    game.WaitUntil("the window to close", [&] { return !game.Shows("TotalLogin/DayText"); });
+    game.WaitUntilTouchable("Town_HomeUI/Quest");
+    EXPECT_EQ(game.Server().CountOf("player/login_bonus/get"), 1);
+}
+
+TEST_F(HomeJourney, ATotalWithNothingToShowOpensNoWindowAndTheHomeGoesOn) {
+    game.Server().Answer("player/login_bonus/get", R"({"bonuses": [
+        {"type": 2, "dayIndex": 31, "bonusDays": [{"bonusItems": [{"type": 8, "objId": 0, "amount": 0}]}]}]})");
+    ReachTheHome();
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(game.Shows("TotalLogin/DayText"));
+    EXPECT_TRUE(game.CanTouch("Town_HomeUI/Quest"));
+}
+
+TEST_F(HomeJourney, PointsAndPassRewardsOfTheLoginAreToldOnceOverTheHome) {
+    game.Server().Answer("player/login_bonus/get", R"({"gainMirelo": 15, "regularPremium": [
+        {"premiumName": "灯守\nパス", "premiumRewards": [{"contentType": 8, "itemId": 0, "itemAmount": 100}]}]})");
+    GoHome();
+    game.WaitUntilTouchable("Town_HomeUI/Text/Box/Buttons/First");
+    const std::string body = game.TextOf("Town_HomeUI/Text/Box/Scroll/Text");
+    EXPECT_THAT(body, HasSubstr("【灯守 パス】")) << "the pass's name on one line";
+    EXPECT_FALSE(game.Shows("Town_HomeUI/Text/Box/Buttons/Second"));
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/home-login-reward");
+    game.Tap("Town_HomeUI/Text/Box/Buttons/First");
+    game.WaitUntil("the window to close", [&] { return !game.Shows("Town_HomeUI/Text/Box/Buttons/First"); });
+    EXPECT_FALSE(game.Root().GetLoginManager()->IsAvailableAcquiredSupportMRLPoint()) << "told once";
+    EXPECT_TRUE(game.Root().GetLoginManager()->GetLoginPremiumPresents().empty());
+    game.WaitUntilTouchable("Town_HomeUI/Quest");
+}
+
+TEST_F(HomeJourney, WithoutABonusDueTheHomeAsksForNone) {
+    const Handle<HomeUI> home = ReachTheHome();
+    EXPECT_EQ(game.Server().CountOf("player/login_bonus/get"), 1);
+    EXPECT_FALSE(World::FindComponent<LoginBonusUI>()) << "an empty answer shows no sheet";
+    EXPECT_FALSE(game.Shows("TotalLogin/DayText"));
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    game.Tap("Header/Back");
+    WaitForTheHome();
+    EXPECT_EQ(game.Server().CountOf("player/login_bonus/get"), 1) << "once a day";
+}
+
+/// Starter missions: one received, one under way that leads to the quests, and one whose reward waits.
+constexpr const char* BEGINNERS_LOG = R"({"missionLogs": [
+    {"managedMissionId": 11, "missionID": 901, "rate": 1, "rateMax": 1, "state": 3, "category": 5,
+     "targetMessage": "宿に名前をつけよう", "reward": [{"RewardType": 1, "RewardNo": 0, "RewardNum": 500}]},
+    {"managedMissionId": 12, "missionID": 902, "rate": 1, "rateMax": 3, "category": 5, "transitScene": 1,
+     "targetMessage": "クエストを3回クリアしよう", "reward": [{"RewardType": 1, "RewardNo": 0, "RewardNum": 1000}]},
+    {"managedMissionId": 13, "missionID": 903, "rate": 2, "rateMax": 2, "category": 5,
+     "targetMessage": "なかまを2人迎えよう", "reward": [{"RewardType": 6, "RewardNo": 0, "RewardNum": 50}]}]})";
+
+TEST_F(HomeJourney, TheBeginnersPanelOpensOverTheHomeAndItsChallengeLeavesForTheQuests) {
+    missionLog = BEGINNERS_LOG;
+    const Handle<HomeUI> home = ReachTheHome();
+    EXPECT_TRUE(game.Shows("Town_HomeUI/Beginners"));
+    EXPECT_FALSE(game.Shows("Town_HomeUI/UserInfo"));
+    EXPECT_EQ(game.TextOf("Town_HomeUI/Beginners/Count/Label"), "1") << "the reward that waits";
+
+    game.Tap("Town_HomeUI/Beginners");
+    Handle<PanelMissionUI> panel;
+    game.WaitUntil("the panel", [&] {
+        panel = home->BeginnersMission();
+        return panel && panel->localState() == PanelMissionUI::eLocalState::Idle;
+    });
+    game.Tap(ByText("クエストを3回クリアしよう"));
+    game.RunSeconds(1);
+    game.Screenshot("town/home-beginners");
+    EXPECT_TRUE(game.Get<CustomButton>("PanelMissionUITemplate/Challenge")->Interactable());
+
+    game.Server().SetHeld(true);
+    game.Tap("PanelMissionUITemplate/Challenge");
+    game.WaitUntil("the town to leave for the quests", [&] {
+        const Handle<TownMain> town = Scene();
+        return (town && town->NextTransitSceneID() == eSceneID::Quest) ||
+               SceneLoader::Inst()->GetScene(eSceneID::Quest);
+    });
 }
 
 struct WayOut {
