@@ -180,8 +180,8 @@ void MixEffectScene::OnSkip() {
 }
 
 float MixEffectScene::GetMaxSec(eAnimType animType) const {
-    const auto clip = m_CorvelAnimCtrl ? m_CorvelAnimCtrl->GetReferenceAnimHandler(ANIM_KEYS.at(ToInt(animType)))
-                                       : nullptr;
+    const auto clip =
+        m_CorvelAnimCtrl ? m_CorvelAnimCtrl->GetReferenceAnimHandler(ANIM_KEYS.at(ToInt(animType))) : nullptr;
     return clip ? clip->m_AnimationTime : 0;
 }
 

@@ -20,7 +20,16 @@ class MixEffectScene : public Component {
 public:
     enum class eMixType { Upgrade, LimitBreak, Evolution };
     enum class eAnimType { Effect, Loop };
-    enum class eStep { None = -1, Prepare, Prepare_Wait, Prepare_Error, PlayEffect, PlayEffect_Wait, PlayLoop, PlayLoop_Wait };
+    enum class eStep {
+        None = -1,
+        Prepare,
+        Prepare_Wait,
+        Prepare_Error,
+        PlayEffect,
+        PlayEffect_Wait,
+        PlayLoop,
+        PlayLoop_Wait
+    };
 
     static constexpr const char* LAYER_MASK = "Graphic2D";
     static constexpr std::array<const char*, 2> OBJ_CHARA_ILLUSTS{"Mix_card", "Mix_card_2"};
@@ -33,8 +42,8 @@ public:
         {"CorvelAC_Mix_LimitBreak@effect", "CorvelAC_Mix_LimitBreak@loop"},
         {"CorvelAC_Mix_Evolution@effect", "CorvelAC_Mix_Evolution@loop"},
     }};
-    static constexpr std::array<eSoundSeListDB, 3> CUE_IDS{eSoundSeListDB::MIX_UPGRADE_0, eSoundSeListDB::MIX_LIMITBREAK_0,
-                                                          eSoundSeListDB::MIX_EVOLUTION};
+    static constexpr std::array<eSoundSeListDB, 3> CUE_IDS{
+        eSoundSeListDB::MIX_UPGRADE_0, eSoundSeListDB::MIX_LIMITBREAK_0, eSoundSeListDB::MIX_EVOLUTION};
 
     MixEffectScene();
     ~MixEffectScene() override;

@@ -47,8 +47,8 @@ FIELDS(AbilityBoardGroup, m_BackGround, m_VariableIconTemplate, m_AbilitySlot, m
        m_AbilitySlotList, m_AbilitySlotListButton, m_AbilitySlotListButtonText, m_AbilitySlotListButtonUpgrade,
        m_AbilitySlotListButtonUpgradeText, m_CharacterName, m_CharacterRare, m_CharacterElement, m_CharacterClass,
        m_EquipListButtonText, m_StatusButtonText);
-REQUIRED(AbilityBoardGroup, m_VariableIconTemplate, m_AbilitySlotListParent, m_AbilitySlotList,
-         m_AbilitySlotListButton, m_AbilitySlotListButtonUpgrade);
+REQUIRED(AbilityBoardGroup, m_VariableIconTemplate, m_AbilitySlotListParent, m_AbilitySlotList, m_AbilitySlotListButton,
+         m_AbilitySlotListButtonUpgrade);
 METHODS(AbilityBoardGroup, OnClickBackGround, OnClickAbilitySlotListButton, OnClickAbilitySlotListButton_Upgrade,
         OnClickStatusButton);
 
@@ -176,19 +176,18 @@ void AbilitySlotList::Apply(int slotNumber, int abilitySphereItemID) {
     m_SphereIcon->Apply(false, abilitySphereItemID == -1, sphere ? sphere->m_Type : eAbilitySphereType{});
 }
 
-void AbilitySlotList::Apply(int slotNumber, int abilityFragmentItemID, int itemAmount, int amount,
-                            int prevSlotNumber) {
+void AbilitySlotList::Apply(int slotNumber, int abilityFragmentItemID, int itemAmount, int amount, int prevSlotNumber) {
     m_SlotName->SetText(Db().GetTextCommon(eText_CommonDB::AbilityBoardSlotListHeader, slotNumber));
     m_Line1Object->SetActive(false);
     m_Line3Object->SetActive(true);
-    m_Line3Header->SetText(prevSlotNumber < 0
-                               ? CommonText(eText_CommonDB::AbilityBoardSlotListUnlockConfirm)
-                               : Db().GetTextCommon(eText_CommonDB::AbilityBoardSlotListUnlockConfirmLater,
-                                                    prevSlotNumber));
-    m_Line3Text1->SetText(Db().GetTextCommon(
-        eText_CommonDB::AbilityBoardSlotListItemCount,
-        ItemListDB_Ext::GetParam(Db().GetItemListDB(), abilityFragmentItemID).m_Name,
-        UIUtility::ItemHaveNumToString(itemAmount, true)));
+    m_Line3Header->SetText(
+        prevSlotNumber < 0
+            ? CommonText(eText_CommonDB::AbilityBoardSlotListUnlockConfirm)
+            : Db().GetTextCommon(eText_CommonDB::AbilityBoardSlotListUnlockConfirmLater, prevSlotNumber));
+    m_Line3Text1->SetText(
+        Db().GetTextCommon(eText_CommonDB::AbilityBoardSlotListItemCount,
+                           ItemListDB_Ext::GetParam(Db().GetItemListDB(), abilityFragmentItemID).m_Name,
+                           UIUtility::ItemHaveNumToString(itemAmount, true)));
     m_Line3Text2->SetText(UIUtility::GoldValueToString(amount, true));
     if (m_Line3Cloner1) {
         if (const auto icon = m_Line3Cloner1->GetInst<VariableIcon>()) {
@@ -312,8 +311,7 @@ void AbilityBoardGroup::OnClickAbilitySlotCallback(int slotIndex) {
         bool setAllowed = false;
         const auto spheres = UserDataManager::Current().GetItemListFromUserData(eItemType::AbilitySphere);
         if (!spheres.empty()) {
-            setAllowed = rows[slotIndex].m_IsSp > 0 ||
-                         std::ranges::any_of(spheres, [](const ItemListDB_Param& item) {
+            setAllowed = rows[slotIndex].m_IsSp > 0 || std::ranges::any_of(spheres, [](const ItemListDB_Param& item) {
                              const auto* sphere =
                                  AbilitySpheresDB_Ext::GetParamFromItemID(Db().GetAbilitySpheresDB(), item.m_ID);
                              return sphere && sphere->m_Type != eAbilitySphereType::Passive;
@@ -323,8 +321,8 @@ void AbilityBoardGroup::OnClickAbilitySlotCallback(int slotIndex) {
         m_AbilitySlotInfo.m_SlotIndex = slotIndex;
         m_AbilitySlotInfo.m_ItemId = equipped[slotIndex];
     } else {
-        const auto* recipe =
-            AbilitySlotItemRecipesDB_Ext::GetParam(Db().GetAbilitySlotItemRecipesDB(), rows[slotIndex].m_ReleaseRecipeID);
+        const auto* recipe = AbilitySlotItemRecipesDB_Ext::GetParam(Db().GetAbilitySlotItemRecipesDB(),
+                                                                    rows[slotIndex].m_ReleaseRecipeID);
         if (!recipe) {
             return;
         }
@@ -434,8 +432,7 @@ void AbilityBoardGroup::OnCloseCharaDetail() {
 }
 
 void AbilityBoardGroup::UpdateAbilitySlotUIEffect(float elapsedSec) {
-    if (m_IsDoneAbilitySlotUIEffect || !m_AbilitySlotInfo.Available() ||
-        elapsedSec < ABILITY_SLOT_UI_EFFECT_SEC) {
+    if (m_IsDoneAbilitySlotUIEffect || !m_AbilitySlotInfo.Available() || elapsedSec < ABILITY_SLOT_UI_EFFECT_SEC) {
         return;
     }
     if (HasIndex(m_AbilitySlot, m_AbilitySlotInfo.m_SlotIndex)) {

@@ -26,8 +26,7 @@
 
 FIELDS(AbilitySlotReleaseConfirmWindow, m_TitleText, m_ConfirmText, m_AbilityMaterialInfo, m_TextFieldGoldNeed,
        m_TextFieldGoldHave, m_NoButton, m_YesButton, m_NoButtonText, m_YesButtonText);
-REQUIRED(AbilitySlotReleaseConfirmWindow, m_AbilityMaterialInfo, m_TextFieldGoldNeed, m_TextFieldGoldHave,
-         m_YesButton);
+REQUIRED(AbilitySlotReleaseConfirmWindow, m_AbilityMaterialInfo, m_TextFieldGoldNeed, m_TextFieldGoldHave, m_YesButton);
 METHODS(AbilitySlotReleaseConfirmWindow, OnClickYesButton, OnClickNoButton);
 FIELDS(AbilityEquipListScrollItem, m_SlotList);
 REQUIRED(AbilityEquipListScrollItem, m_SlotList);
@@ -35,9 +34,9 @@ FIELDS(AbilityEquipListScrollView);
 FIELDS(AbilityEquipListGroup, m_Scroll, m_ButtonText);
 REQUIRED(AbilityEquipListGroup, m_Scroll);
 METHODS(AbilityEquipListGroup, OnClickCloseButton);
-FIELDS(AbilityUI, m_AbilitySlotReleaseHandlerTemplate, m_Canvas, m_EffectCamera, m_MainGroup,
-       m_AbilitySphereListGroup, m_AbilityEquipListGroup, m_AbilitySlotReleaseComfirmWindow,
-       m_AbilitySphereUpgradeGroup, m_AbilitySphereUpgradeConfirmWindow, m_AbilitySphereUpgradeErrorWindow);
+FIELDS(AbilityUI, m_AbilitySlotReleaseHandlerTemplate, m_Canvas, m_EffectCamera, m_MainGroup, m_AbilitySphereListGroup,
+       m_AbilityEquipListGroup, m_AbilitySlotReleaseComfirmWindow, m_AbilitySphereUpgradeGroup,
+       m_AbilitySphereUpgradeConfirmWindow, m_AbilitySphereUpgradeErrorWindow);
 REQUIRED(AbilityUI, m_MainGroup, m_AbilityEquipListGroup, m_AbilitySlotReleaseComfirmWindow);
 METHODS(AbilityUI, OnClickAbilitySlotListButton, OnClickReleaseAbilitySlotButton);
 
@@ -150,9 +149,9 @@ void AbilityEquipListGroup::SetupParam(int64_t characterManagedID) {
         if (i < Count(equipped)) {
             m_Scroll->AddItem(MakeRef<AbilityEquipListScrollData>(true, i + 1, equipped[i], 0, 0, -1));
         } else if (const auto* recipe = AbilitySlotItemRecipesDB_Ext::GetParam(Db().GetAbilitySlotItemRecipesDB(),
-                                                                                rows[i].m_ReleaseRecipeID)) {
-            m_Scroll->AddItem(MakeRef<AbilityEquipListScrollData>(false, i + 1, recipe->m_ItemID,
-                                                                  recipe->m_ItemAmount, recipe->m_Amount,
+                                                                               rows[i].m_ReleaseRecipeID)) {
+            m_Scroll->AddItem(MakeRef<AbilityEquipListScrollData>(false, i + 1, recipe->m_ItemID, recipe->m_ItemAmount,
+                                                                  recipe->m_Amount,
                                                                   AbilityUI::GetPrevSlotNumber(rows, i)));
         }
     }
@@ -248,8 +247,8 @@ void AbilityUI::PlayAbilitySlotReleaseEffect(float uiPositionX, float uiPosition
         const Handle<Camera> uiCamera = m_Canvas ? m_Canvas->GetCamera() : Handle<Camera>();
         if (uiCamera && m_EffectCamera) {
             const Vector3 screen = uiCamera->WorldToScreenPoint({uiPositionX, uiPositionY, 0});
-            const Vector3 world = m_EffectCamera->ScreenToWorldPoint(
-                {screen.x, screen.y, m_EffectCamera->GetNode()->Position().z});
+            const Vector3 world =
+                m_EffectCamera->ScreenToWorldPoint({screen.x, screen.y, m_EffectCamera->GetNode()->Position().z});
             m_AbilitySlotReleaseHandler->Move(world.x, world.y, world.z);
         }
         m_AbilitySlotReleaseHandler->Play(AbilitySlotReleaseHandler::eAnimType::Effect);

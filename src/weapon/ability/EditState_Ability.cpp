@@ -23,8 +23,7 @@ const Handle<GlobalUI>& Header() {
 
 } // namespace
 
-EditState_Ability::EditState_Ability(EditMain& owner)
-    : EditState(owner), m_ChildSceneID(eChildSceneID::AbilityUI) {}
+EditState_Ability::EditState_Ability(EditMain& owner) : EditState(owner), m_ChildSceneID(eChildSceneID::AbilityUI) {}
 
 EditState_Ability::~EditState_Ability() = default;
 
@@ -40,9 +39,7 @@ int EditState_Ability::OnStateUpdate() {
     SceneLoader& loader = *SceneLoader::Inst();
     switch (m_Step) {
     case eStep::None: break;
-    case eStep::First:
-        m_Step = m_Owner.AbilityBoardItemID() == -1 ? eStep::Load : eStep::PrepareCutInScene;
-        break;
+    case eStep::First: m_Step = m_Owner.AbilityBoardItemID() == -1 ? eStep::Load : eStep::PrepareCutInScene; break;
     case eStep::PrepareCutInScene:
         m_CutInScene = std::make_unique<AbilityBoardReleaseCutInScene>();
         m_CutInScene->Prepare({}, 0, 0, 0);
@@ -82,8 +79,8 @@ int EditState_Ability::OnStateUpdate() {
         break;
     case eStep::Main:
         if (m_UI && m_UI->IsMenuEnd()) {
-            m_NextState = Header()->IsSelectedShortCut() ? GameStateMain::COMMON_STATE_FINAL
-                                                         : EditMain::STATE_CHARALIST_ABILITY;
+            m_NextState =
+                Header()->IsSelectedShortCut() ? GameStateMain::COMMON_STATE_FINAL : EditMain::STATE_CHARALIST_ABILITY;
             m_UI->Destroy();
             m_UI = nullptr;
             loader.UnloadChildSceneAsync(m_ChildSceneID);

@@ -25,8 +25,18 @@ public:
     int64_t CharacterManagedId() const { return m_CharacterManagedId; }
 
 private:
-    enum class eStep { None = -1, First, PrepareCutInScene, PlayCutInScene, WaitCutInScene, Load, LoadWait, PlayIn,
-                       Main, Unload };
+    enum class eStep {
+        None = -1,
+        First,
+        PrepareCutInScene,
+        PlayCutInScene,
+        WaitCutInScene,
+        Load,
+        LoadWait,
+        PlayIn,
+        Main,
+        Unload
+    };
 
     eStep m_Step = eStep::None;
     eChildSceneID m_ChildSceneID;

@@ -30,7 +30,8 @@ const Handle<GlobalUI>& Header() {
 } // namespace
 
 EditState_CharaListAbility::EditState_CharaListAbility(EditMain& owner)
-    : EditState(owner), m_ChildSceneID(eChildSceneID::CharaListUI), m_UISceneID(eChildSceneID::AbilityBoardSelectorUI) {}
+    : EditState(owner), m_ChildSceneID(eChildSceneID::CharaListUI), m_UISceneID(eChildSceneID::AbilityBoardSelectorUI) {
+}
 
 void EditState_CharaListAbility::OnStateEnter() {
     m_Step = eStep::First;

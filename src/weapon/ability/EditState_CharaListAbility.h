@@ -28,8 +28,16 @@ public:
     void SetUseAbilityBoardItemID(int itemID) { m_UseAbilityBoardItemID = itemID; }
 
 private:
-    enum class eStep { None = -1, First, LoadWait, LoadAbilityBoardSelectorUI, WaitAbilityBoardSelectorUI, PlayIn,
-                       Main, UnloadResourceWait };
+    enum class eStep {
+        None = -1,
+        First,
+        LoadWait,
+        LoadAbilityBoardSelectorUI,
+        WaitAbilityBoardSelectorUI,
+        PlayIn,
+        Main,
+        UnloadResourceWait
+    };
 
     eStep m_Step = eStep::None;
     eChildSceneID m_ChildSceneID;

@@ -7,9 +7,9 @@
 #include "support/GameJourney.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
-#include "ui/framework/UIInputBlock.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/CustomButton.h"
+#include "ui/framework/UIInputBlock.h"
 #include "weapon/AbilityParam.h"
 #include "weapon/ability/AbilityUI.h"
 
