@@ -1,5 +1,6 @@
 #include "Allocations.h"
 #include "Launch.h"
+#include "ListFrames.h"
 #include "goals/PresentManager.h"
 #include "goals/present/PresentUI.h"
 #include "goals/present/PresentWindow.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int MEASURED_FRAMES = 600;
-constexpr float STEP = 40;
 
 /// A box of that many presents of every kind, some with deadlines.
 class FullBoxServer : public AnswerSource {
@@ -96,24 +96,7 @@ void PresentListScroll(benchmark::State& state) {
     FullBoxServer server(static_cast<int>(state.range(0)));
     const Handle<PresentUI> screen = OpenPresentScreen();
     const Handle<ScrollViewBase> list = screen->GetPresentWindow()->Scroll();
-    const Handle<Node> content = list->GetComponent<ScrollRect>()->Content();
-    const float way = content->LocalRect().height - list->GetNode()->LocalRect().height;
-    DrawList drawList;
-    float travelled = 0;
-    const int64_t before = AllocationCount();
-    for (auto _ : state) {
-        travelled = Repeat(travelled + STEP, 2 * way);
-        content->SetAnchoredPosition({content->AnchoredPosition().x, PingPong(travelled, way)});
-        World::RunFrame(Time::FIXED_STEP);
-        drawList.Begin(nullptr);
-        DrawSource::CollectAll(drawList);
-        benchmark::DoNotOptimize(drawList.Sorted().data());
-    }
-    state.counters["allocations"] = static_cast<double>(AllocationCount() - before) / state.iterations();
-    state.counters["cells"] = Count(list->GetItemInstAll());
-    if (way <= 0 || Count(list->GetDataList()) != state.range(0)) {
-        state.SkipWithError("the list does not hold and scroll every present");
-    }
+    MeasureListScroll(state, list, state.range(0), "the list does not hold and scroll every present");
     World::Reset();
 }
 BENCHMARK(PresentListScroll)->Arg(20)->Arg(1000)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);

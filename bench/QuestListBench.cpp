@@ -1,5 +1,6 @@
 #include "Allocations.h"
 #include "Launch.h"
+#include "ListFrames.h"
 #include "net/AnswerSource.h"
 #include "net/CorvelwwwParam.h"
 #include "net/NetworkQueueManager.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr int CHAPTER = 1;
 constexpr int FIRST_QUEST = 1100010;
 constexpr int MEASURED_FRAMES = 600;
-/// The list moves this far each frame, and turns back at either end.
-constexpr float STEP = 40;
 
 /// The quest list and the chapter list of one long chapter, every quest of it cleared, so that the list shows all.
 class LongChapterServer : public AnswerSource {
@@ -91,25 +90,7 @@ void QuestListScroll(benchmark::State& state) {
     RunUntil("the list to open", [&] { return ++frames > 60; });
 
     const Handle<ScrollViewBase> list = screen->GetComponentInChildren<ScrollViewBase>();
-    const Handle<Node> content = list->GetComponent<ScrollRect>()->Content();
-    const float way = content->LocalRect().height - list->GetNode()->LocalRect().height;
-    DrawList drawList;
-    float travelled = 0;
-    const int64_t before = AllocationCount();
-    for (auto _ : state) {
-        travelled = Repeat(travelled + STEP, 2 * way);
-        content->SetAnchoredPosition({content->AnchoredPosition().x, PingPong(travelled, way)});
-        World::RunFrame(Time::FIXED_STEP);
-        drawList.Begin(nullptr);
-        DrawSource::CollectAll(drawList);
-        benchmark::DoNotOptimize(drawList.Sorted().data());
-    }
-    state.counters["allocations"] = static_cast<double>(AllocationCount() - before) / state.iterations();
-    state.counters["cells"] = Count(list->GetItemInstAll());
-    state.counters["entries"] = Count(list->GetDataList());
-    if (way <= 0 || Count(list->GetDataList()) != state.range(0)) {
-        state.SkipWithError("the list does not hold and scroll every quest of the chapter");
-    }
+    MeasureListScroll(state, list, state.range(0), "the list does not hold and scroll every quest of the chapter");
     World::Reset();
 }
 BENCHMARK(QuestListScroll)->Arg(60)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
