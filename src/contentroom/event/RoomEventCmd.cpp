@@ -2,6 +2,7 @@
 
 #include "assets/bundles/CorvelResourceManager.h"
 #include "assets/sound/SoundManager.h"
+#include "contentroom/chara/UnitRoomCharaManager.h"
 #include "data/master/DatabaseManager.h"
 #include "engine/effects/EffectComponentBase.h"
 #include "platform/core/Time.h"
@@ -447,6 +448,64 @@ bool RoomEventCmd_DelObj::CalcRequest() {
         callback(builderManagedId);
     }
     return true;
+}
+
+RoomEventCmd_DelChara::RoomEventCmd_DelChara(BuilderManagedId builderManagedId,
+                                             Handle<UnitRoomCharaManager> charaManager, int charaId, Callback callback,
+                                             bool isBarrier)
+    : RoomEventCmd_Base(isBarrier), builderManagedId(builderManagedId), charaManager(std::move(charaManager)),
+      charaId(charaId), callback(std::move(callback)) {}
+
+bool RoomEventCmd_DelChara::CalcRequest() {
+    if (charaManager) {
+        charaManager->DeleteCharacter(charaId, false);
+    }
+    Finish();
+    if (callback) {
+        callback(builderManagedId);
+    }
+    return true;
+}
+
+RoomEventCmd_SetChara::RoomEventCmd_SetChara(BuilderManagedId builderManagedId,
+                                             Handle<UnitRoomCharaManager> charaManager, int charaId, int roomId,
+                                             int slotId, int x, int y, bool isWakeup, Callback callback, bool isBarrier)
+    : RoomEventCmd_Base(isBarrier), builderManagedId(builderManagedId), charaManager(std::move(charaManager)),
+      charaId(charaId), roomId(roomId), slotId(slotId), x(x), y(y), isWakeup(isWakeup), callback(std::move(callback)) {}
+
+bool RoomEventCmd_SetChara::CalcRequest() {
+    if (!charaManager) {
+        End({});
+        return true;
+    }
+    if (step == 0) {
+        roomChara = charaManager->CheckEntryCharaManager(charaId, roomId, x, y);
+        if (!roomChara) {
+            return false;
+        }
+        roomChara->SetSlotId(slotId);
+        roomChara->SetCharaState(isWakeup ? UnitRoomChara::eCharaState::Active : UnitRoomChara::eCharaState::Sleep);
+        step = 1;
+        return false;
+    }
+    // A character whose model could not be made, or that was replaced or sent away meanwhile, never becomes ready:
+    // the wait ends with no character.
+    if (roomChara->IsDropped() || roomChara->IsDestroyProc()) {
+        End({});
+        return true;
+    }
+    if (!roomChara->handle() || roomChara->IsPreparing() || roomChara->State() == UnitRoomChara::eState::SetUpWait) {
+        return false;
+    }
+    End(roomChara);
+    return true;
+}
+
+void RoomEventCmd_SetChara::End(Ref<UnitRoomChara> chara) {
+    Finish();
+    if (callback) {
+        callback(builderManagedId, std::move(chara));
+    }
 }
 
 RoomEventCmd_MoveObj::RoomEventCmd_MoveObj(bool isBarrier, BuilderManagedId builderManagedId,
