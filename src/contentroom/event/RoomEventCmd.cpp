@@ -620,8 +620,11 @@ bool RoomEventCmd_Preload::CalcRequest() {
         } else {
             paths = {RoomUtility::GetModelResourcePath(row->m_Category, row->m_ID, night)};
         }
+        // The pieces are bundles: without the bundle's extension the name would be taken for a built-in picture,
+        // whose failed load would hold every later load of the game.
         for (const std::string& path : paths) {
-            loadingHandler.push_back(CorvelResourceManager::LoadHandler(path, downloadOnly));
+            loadingHandler.push_back(
+                CorvelResourceManager::LoadHandler(path + CorvelResourceManager::AB_EXTENSION, downloadOnly));
         }
         step = 1;
         return false;

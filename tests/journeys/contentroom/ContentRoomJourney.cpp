@@ -14,7 +14,7 @@
 #include "town/TownUtility.h"
 #include "town/UserTownData.h"
 #include "town/UserTownUtil.h"
-#include "town/handlers/TownObjHandleBuild.h"
+#include "town/handlers/TownObjModelHandle.h"
 #include "town/ui/TownUI.h"
 
 namespace {
@@ -79,24 +79,36 @@ protected:
         town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
         game.Server().Answer("player/offer/get_all",
                              Offers({Main(11, 1, eState::Completed), Main(12, 2, eState::Occurred)}));
-        game.Server().Answer("player/content_room/member/get_all", R"({"managedCharacterIds": [1, 2]})");
+        game.Server().Answer("player/content_room/member/get_all", R"({"managedCharacterIds": [901, 902]})");
         game.Server().Serve(MEMBERS_SET, [](const Value& sent) {
             return fmt::format(R"({{"managedCharacterIds": {}}})", Json::Write(sent["managedCharacterIds"]));
         });
         game.Server().Answer("player/tutorial/tip/add");
     }
 
+    /// The inn, the menus, and one area with its post office.
     void PlaceThePostOffice() {
         using namespace TownUtility;
+        struct Placed {
+            int64_t id;
+            int objID;
+            int point;
+        };
+        std::vector<Placed> placed{{100, 10, 0}, {201, 1, 1}, {301, POST_OFFICE_FACILITY, MakeBuildContentID(1)}};
+        for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
+            placed.push_back({menu, menu, MakeMenuPointID(menu)});
+        }
         UserTownData& layout = *game.Root().UserDataMng()->GetUserTownData();
-        const int point = MakeBuildContentID(1);
-        town.facilities.push_back({301, POST_OFFICE_FACILITY, point, 1, 1, 0, 0});
-        layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(point, POST_OFFICE_FACILITY, true, 0, 301, 0));
+        for (const Placed& each : placed) {
+            town.facilities.push_back({each.id, each.objID, each.point, 1, 1, 0, 0});
+            layout.AddBuildObjectData(
+                MakeRef<UserTownData::BuildObjectData>(each.point, each.objID, true, 0, each.id, 0));
+        }
         town.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
     }
 
     void TapThePostOfficesDoor(const Handle<TownBuilder>& builder) {
-        const auto facility = HandlerAt(*builder, TownUtility::MakeBuildContentID(1)).As<TownObjHandleBuild>();
+        const auto facility = HandlerAt(*builder, TownUtility::MakeBuildContentID(1)).As<TownObjModelHandle>();
         ASSERT_TRUE(facility);
         game.TapAt(OnScreen(facility->Model()->Find("Hit")));
         game.WaitUntilTouchable("Town_TownUI/Select/Buttons/Room");
@@ -126,8 +138,6 @@ protected:
                 return state && state->Step() == ContentRoomState_Main::eStep::Main;
             },
             100'000);
-        game.WaitUntilTouchable(std::string(UI) + "Main/Buttons/Members");
-        game.RunSeconds(1);
     }
 
     GameJourney game;
@@ -136,9 +146,9 @@ protected:
 
 TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndTakesAnOffer) {
     game.StartToMenu();
-    GiveChara(1, 10000);
-    GiveChara(2, 10100);
-    GiveChara(3, 10200);
+    GiveChara(901, 10000);
+    GiveChara(902, 10100);
+    GiveChara(903, 10200);
     PlaceThePostOffice();
     OfferManager& offers = *game.Root().OfferMng();
     offers.SetTitlesFromWWWType({Title(false, eState::Occurred)});
@@ -155,6 +165,10 @@ TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndT
     offers.SetTitlesFromWWWType({Title(true, eState::Occurred)});
     TapThePostOfficesDoor(builder);
     WaitForTheScreen();
+    // The room's first tip, once.
+    game.WaitUntilTouchable("TipsWindow/Close");
+    game.Tap("TipsWindow/Close");
+    game.WaitUntilTouchable(std::string(UI) + "Main/Buttons/Members");
     EXPECT_EQ(game.Root().GlobalParam()->CurrentContentRoomTitleType(), POST_OFFICE);
     EXPECT_EQ(game.TextOf(std::string(UI) + "Main/Name/Label"), "風見坂郵便局");
     game.WaitUntil("the members to stand", [&] { return Residents() == std::vector<int>{10000, 10100}; });
@@ -163,15 +177,15 @@ TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndT
 
     // A third member in slot 2, through the editor and the picker.
     game.Tap(std::string(UI) + "Main/Buttons/Members");
-    game.WaitUntilTouchable(std::string(UI) + "Edit/Sheet/Members/Member2");
+    game.WaitUntilTouchable(std::string(UI) + "Windows/Edit/Sheet/Members/Member2");
     game.Screenshot("contentroom/members");
-    game.Tap(std::string(UI) + "Edit/Sheet/Members/Member2");
-    game.WaitUntilTouchable(std::string(UI) + "Picker/List/Cell[2]");
-    game.Tap(std::string(UI) + "Picker/List/Cell[2]");
-    game.WaitUntilTouchable(std::string(UI) + "Edit/Decide");
-    game.Tap(std::string(UI) + "Edit/Decide");
+    game.Tap(std::string(UI) + "Windows/Edit/Sheet/Members/Member2");
+    game.WaitUntilTouchable(std::string(UI) + "Windows/Picker/List/Cell[2]");
+    game.Tap(std::string(UI) + "Windows/Picker/List/Cell[2]");
+    game.WaitUntilTouchable(std::string(UI) + "Windows/Edit/Decide");
+    game.Tap(std::string(UI) + "Windows/Edit/Decide");
     game.WaitUntil("the new member", [&] { return Residents() == std::vector<int>{10000, 10100, 10200}; });
-    EXPECT_EQ(Json::Write(game.Server().Last(MEMBERS_SET)["managedCharacterIds"]).substr(0, 8), "[1,2,3,-");
+    EXPECT_EQ(Json::Write(game.Server().Last(MEMBERS_SET)["managedCharacterIds"]).substr(0, 14), "[901,902,903,-");
     game.WaitUntilTouchable(std::string(UI) + "Main/Buttons/Members");
 
     // The second main offer is taken up: its cut-in plays and the room takes its ready form.
@@ -181,8 +195,6 @@ TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndT
     game.Tap(ByText("坂の上の手紙 2"));
     game.Server().Answer(ORDER, Offers({Main(11, 1, eState::Completed), Main(12, 2, eState::WIP)}));
     game.Tap("MainOffer/Detail/Order");
-    game.WaitUntilTouchable(ByText("閉じる", "MainOffer"));
-    game.Tap(ByText("閉じる", "MainOffer"));
     game.WaitUntil(
         "the cut-in", [&] { return game.Shows("MainOfferStartCutIn"); }, 2000);
     game.TapScreen();
