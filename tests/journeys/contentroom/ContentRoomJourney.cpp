@@ -3,6 +3,8 @@
 #include "contentroom/scene/ContentRoomMain.h"
 #include "contentroom/scene/ContentRoomState.h"
 #include "contentroom/ui/ContentRoomUI.h"
+#include "data/player/UserCharacterData.h"
+#include "data/player/UserDataManager.h"
 #include "goals/OfferManager.h"
 #include "net/wire/Goals.h"
 #include "platform/core/Json.h"
@@ -59,6 +61,30 @@ Ref<WWWTypes::PlayerOffer> Main(int64_t mngID, int index, eState state) {
     });
 }
 
+/// A card's character offer.
+Ref<WWWTypes::PlayerOffer> Sub(int64_t mngID, int offerID, int charaID, eState state) {
+    return MakeRef<WWWTypes::PlayerOffer>(WWWTypes::PlayerOffer{
+        .id = mngID,
+        .offerId = offerID,
+        .titleType = ToInt(POST_OFFICE),
+        .category = ToInt(eCategory::Sub),
+        .offerIndex = 1,
+        .progress = state == eState::WIP_Reach ? 1 : 0,
+        .maxProgress = 1,
+        .title = "坂の下のポスト",
+        .state = ToInt(state),
+        .funcType = ToInt(OfferDefine::eFuncType::PartyEditQuestClear),
+        .funcId = charaID,
+    });
+}
+
+/// The main offers, and character offers of a card of なぎ, whom the player lacks (waiting to be ordered), and of
+/// めい (done, to be reported).
+std::vector<Ref<WWWTypes::PlayerOffer>> Served(eState second) {
+    return {Main(11, 1, eState::Completed), Main(12, 2, second), Sub(31, 101, 10410, eState::Occurred),
+            Sub(32, 102, 10500, eState::WIP_Reach)};
+}
+
 std::string Offers(const std::vector<Ref<WWWTypes::PlayerOffer>>& offers) {
     std::vector<std::string> listed;
     for (const auto& offer : offers) {
@@ -77,8 +103,7 @@ protected:
     ContentRoomJourney() {
         ServeAccount(game.Server());
         town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
-        game.Server().Answer("player/offer/get_all",
-                             Offers({Main(11, 1, eState::Completed), Main(12, 2, eState::Occurred)}));
+        game.Server().Answer("player/offer/get_all", Offers(Served(eState::Occurred)));
         game.Server().Answer("player/content_room/member/get_all", R"({"managedCharacterIds": [901, 902]})");
         game.Server().Serve(MEMBERS_SET, [](const Value& sent) {
             return fmt::format(R"({{"managedCharacterIds": {}}})", Json::Write(sent["managedCharacterIds"]));
@@ -146,6 +171,9 @@ protected:
 
 TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndTakesAnOffer) {
     game.StartToMenu();
+    // The player has no card of なぎ.
+    std::erase_if(UserDataManager::Current().UserCharaDatas(),
+                  [](const Ref<UserCharacterData>& card) { return card->Param()->CharaID() / 100 == 104; });
     GiveChara(901, 10000);
     GiveChara(902, 10100);
     GiveChara(903, 10200);
@@ -174,6 +202,11 @@ TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndT
     game.WaitUntil("the members to stand", [&] { return Residents() == std::vector<int>{10000, 10100}; });
     game.RunSeconds(2);
     game.Screenshot("contentroom/room");
+    // The persons with character offers, the one with an owned card first; only the report counts, as the player
+    // holds no unlock item.
+    EXPECT_EQ(MainState()->GetNamedList(), (std::vector<eCharaNamedType>{eCharaNamedType(5), eCharaNamedType(4)}));
+    EXPECT_EQ(game.TextOf(std::string(UI) + "Main/Buttons/SubOffer/SubOfferCount"), "1");
+    EXPECT_FALSE(MainState()->GetSubOfferData(99));
 
     // A third member in slot 2, through the editor and the picker.
     game.Tap(std::string(UI) + "Main/Buttons/Members");
@@ -193,7 +226,7 @@ TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndT
     game.WaitUntilTouchable(ByText("坂の上の手紙 2"));
     game.Screenshot("contentroom/offers");
     game.Tap(ByText("坂の上の手紙 2"));
-    game.Server().Answer(ORDER, Offers({Main(11, 1, eState::Completed), Main(12, 2, eState::WIP)}));
+    game.Server().Answer(ORDER, Offers(Served(eState::WIP)));
     game.Tap("MainOffer/Detail/Order");
     game.WaitUntil(
         "the cut-in", [&] { return game.Shows("MainOfferStartCutIn"); }, 2000);
