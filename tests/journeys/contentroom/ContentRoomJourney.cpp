@@ -221,6 +221,15 @@ TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndT
     EXPECT_EQ(Json::Write(game.Server().Last(MEMBERS_SET)["managedCharacterIds"]).substr(0, 14), "[901,902,903,-");
     game.WaitUntilTouchable(std::string(UI) + "Main/Buttons/Members");
 
+    // The interface steps aside to show the room, and a tap brings it back.
+    game.Tap(std::string(UI) + "Main/Hide");
+    game.WaitUntil("the interface to step aside",
+                   [&] { return MainState()->Step() == ContentRoomState_Main::eStep::HideUI; });
+    EXPECT_FALSE(game.CanTouch(std::string(UI) + "Main/Buttons/Members"));
+    game.TapScreen();
+    game.WaitUntilTouchable(std::string(UI) + "Main/Buttons/Members");
+    EXPECT_FALSE(MainState()->TransitHideUIMode());
+
     // The second main offer is taken up: its cut-in plays and the room takes its ready form.
     game.Tap(std::string(UI) + "Main/Buttons/MainOffer");
     game.WaitUntilTouchable(ByText("坂の上の手紙 2"));
