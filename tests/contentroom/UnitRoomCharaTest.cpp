@@ -77,6 +77,18 @@ TEST_F(ContentRoomCharas, ACharacterEntersWaitsForItsModelAndStandsOnItsCell) {
     EXPECT_EQ(manager->EntryNum(), 1);
 }
 
+TEST_F(ContentRoomCharas, ASlotOrACardAskedForAgainLetsItsOldHolderGoFirst) {
+    const BuilderManagedId first = builder->SetChara(0, 10000, true, Heard(), false);
+    const BuilderManagedId second = builder->SetChara(0, 10100, true, Heard(), false);
+    EXPECT_EQ(builder->GetManagedCharaNum(), 1) << "the slot's holder is on its way out at once";
+    const BuilderManagedId moved = builder->SetChara(3, 10100, true, Heard(), false);
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 3; }, 300));
+    EXPECT_EQ(heard, (std::vector<std::pair<int64_t, Type>>{
+                         {first, Type::Delete}, {second, Type::Delete}, {moved, Type::Add}}));
+    EXPECT_EQ(Slots(), (std::vector<int>{-1, -1, -1, 10100, -1}));
+    ASSERT_TRUE(RunUntil([&] { return manager->EntryNum() == 1; }, 60));
+}
+
 TEST_F(ContentRoomCharas, ThePersonAndTheCardAreLookedForBeforeAFreeSlotIsTaken) {
     const auto first = manager->CheckEntryCharaManager(10100, 0);
     EXPECT_EQ(manager->CheckEntryCharaManager(10100, 0), first) << "the same card twice is one character";

@@ -633,7 +633,14 @@ BuilderManagedId UnitRoomBuilder::SetChara(int slotId, int charaId, int gridX, i
 }
 
 bool UnitRoomBuilder::RemoveCharaFromSlotId(int slotId, bool isBarrier) {
-    ManagedChara* record = GetManagedCharaFromSlotId(slotId);
+    return RemoveChara(GetManagedCharaFromSlotId(slotId), isBarrier);
+}
+
+bool UnitRoomBuilder::RemoveCharaFromCharaId(int charaId, bool isBarrier) {
+    return RemoveChara(GetManagedCharaFromCharaId(charaId), isBarrier);
+}
+
+bool UnitRoomBuilder::RemoveChara(ManagedChara* record, bool isBarrier) {
     if (!record) {
         return false;
     }
@@ -641,14 +648,6 @@ bool UnitRoomBuilder::RemoveCharaFromSlotId(int slotId, bool isBarrier) {
                                         Bind(this, &UnitRoomBuilder::DelChara_EventCallback), isBarrier));
     record->m_isAvailable = false;
     return true;
-}
-
-bool UnitRoomBuilder::RemoveCharaFromCharaId(int charaId, bool isBarrier) {
-    ManagedChara* record = GetManagedCharaFromCharaId(charaId);
-    if (!record) {
-        return false;
-    }
-    return RemoveCharaFromSlotId(record->m_Slot, isBarrier) || true;
 }
 
 template <class Pred>

@@ -195,6 +195,7 @@ private:
     template <class Pred>
     ManagedChara* FindChara(bool availableOnly, Pred pred);
     void RemoveCharaRecord(BuilderManagedId id);
+    bool RemoveChara(ManagedChara* record, bool isBarrier);
 
     RoomCacheObjectData m_RoomObjectCache;
     IUnitRoomController* m_RoomController = nullptr;
