@@ -255,3 +255,38 @@ TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ContentRoomJourney, AtNightTheRoomTakesItsNightFormAndTheMembersSleep) {
+    town.clock = [] { return DateTime(2026, 5, 12, 23, 0); };
+    game.StartToMenu();
+    GiveChara(901, 10000);
+    GiveChara(902, 10100);
+    PlaceThePostOffice();
+    game.Root().OfferMng()->SetTitlesFromWWWType({Title(true, eState::Occurred)});
+    // A player who has seen the room's first tip.
+    game.Root().TutorialMng()->AddOccurredTipsID(eTutorialTipsListDB::ContentRoom_002);
+    TapThePostOfficesDoor(EnterTheTownMode(game));
+    WaitForTheScreen();
+    game.WaitUntil("the members to stand", [&] { return Residents() == std::vector<int>{10000, 10100}; });
+    UnitRoomBuilder& room = *Room()->Controller()->builder();
+    EXPECT_TRUE(room.isNight());
+    game.WaitUntil("both to be in bed", [&] {
+        for (int i = 0; i < room.GetManagedCharaNum(); ++i) {
+            const auto& chara = room.GetManagedChara(i)->roomChara();
+            if (!chara || chara->State() != UnitRoomChara::eState::Sleep) {
+                return false;
+            }
+        }
+        return true;
+    });
+    game.RunSeconds(3);
+    game.Screenshot("contentroom/night");
+    // The sleeping floor, framed as the room frames a bed swap.
+    room.RoomCameraMove(8, 0.1f, 3.2f, 0.5f, false);
+    game.RunSeconds(1);
+    game.Screenshot("contentroom/night-beds");
+}
+
+} // namespace
