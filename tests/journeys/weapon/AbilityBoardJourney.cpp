@@ -1,7 +1,10 @@
+#include "assets/bundles/AssetBundleNameUtility.h"
+#include "assets/bundles/Utility.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserInventory.h"
 #include "journeys/party/EditSteps.h"
 #include "platform/core/Json.h"
+#include "platform/device/Files.h"
 #include "platform/scene/World.h"
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
@@ -380,4 +383,31 @@ TEST(AbilityBoardJourney, TheMainRecipeIsRefusedShortOfGoldAndOtherwiseAskedAbou
     EXPECT_THAT(game.AnswerMessage("No"), HasSubstr("このスフィアを強化しますか？"));
     EXPECT_EQ(game.Server().CountOf("player/ability/upgrade_sphere"), 0);
     EXPECT_TRUE(BoardScreen()->SphereUpgradeGroup()->IsOpen());
+}
+
+/// Without the mixing effect's bundle the upgrade still reports, and the screen takes touches again, rather than
+/// waiting for an effect that never plays.
+TEST(AbilityBoardJourney, AnUpgradeWhoseEffectCannotLoadStillReports) {
+    GameJourney game;
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    const std::string effect =
+        AssetBundles::Utility::GetFilePath(CorvelAssetBundlesUtilityExt::ToBundleHashName("mix/mix_wpnupgrade.cuast"));
+    ASSERT_TRUE(Files::Exists(effect));
+    Files::Remove(effect);
+    GiveBoard({HP_SPHERE});
+    SetWealth(5000, {{HP_SPHERE, 2}});
+    OpenBoard(game);
+
+    game.Tap("Edit_AbilityUI/Slot0");
+    game.Tap("Detail/Upgrade");
+    game.WaitUntil("the upgrade panel", [] { return BoardScreen()->SphereUpgradeGroup()->IsIdle(); });
+    game.Server().Answer("player/ability/upgrade_sphere", Answer("[9601]", {{HP_SPHERE, 0}}));
+    game.Tap("Edit_AbilityUI/SphereUpgrade/Upgrade");
+    game.AnswerMessage("Yes");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("スフィアを強化しました！"));
+    game.WaitUntil("the board again", [] { return BoardScreen()->MainGroup()->IsIdle(); });
+    EXPECT_EQ(Json::Write(game.Server().Last("player/ability/upgrade_sphere")["materialItemIds"]), "[9600]");
+    game.Tap("Edit_AbilityUI/Slot0");
+    EXPECT_EQ(game.TextOf("Detail/Row/Sphere/Text"), "HPのスフィア・中");
 }
