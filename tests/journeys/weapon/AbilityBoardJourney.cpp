@@ -246,6 +246,15 @@ TEST(AbilityBoardJourney, ASphereIsSetChangedAndTakenOutFromTheSphereList) {
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("このスロットにはつけられません。"));
     EXPECT_EQ(game.Server().CountOf("player/ability/equip"), 0);
 
+    // Showing only what the slot can take drops the passive sphere.
+    game.Tap("Edit_AbilityUI/SphereList/Filter");
+    game.Tap(ByText("装備できるもの", "Window"));
+    game.RunSeconds(0.3f);
+    game.Screenshot("ability/sphere-filter");
+    game.Tap("Window/Decide");
+    game.WaitUntil("the filtered list", [] { return !SphereCell(PASSIVE_SPHERE) && SphereCell(ATK_SPHERE); });
+    EXPECT_EQ(game.TextOf("Info/Name"), "HPのスフィア・小") << "the first entry is picked again";
+
     game.Tap(SphereCell(HP_SPHERE));
     game.Server().Answer("player/ability/equip",
                          Answer("[9600]", {{HP_SPHERE, 1}, {ATK_SPHERE, 1}, {PASSIVE_SPHERE, 1}}));
