@@ -168,36 +168,64 @@ TEST(BattleWavesJourney, AWaveThatTheOrderLeftWithoutEnemiesStopsTheBattleWithTh
 }
 
 TEST(BattleWavesJourney, ASaveThatDoesNotFitItsQuestStartsTheBattleAfresh) {
-    GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
-    Serve(game.Server());
-    game.StartToMenu();
-    GiveParty(true);
-    QuestManager& quests = *game.Root().QuestMng();
-    struct Waiter : Tracked {
-    } waiter;
-    bool isListed = false;
-    quests.Request_QuestGetAll(Bind(&waiter, [&] { isListed = true; }));
-    game.WaitUntil("the quests to be listed", [&] { return isListed; });
-    bool isOrdered = false;
-    quests.Request_QuestLogAdd(
-        false, QUEST_ID, -1, PARTY_ID, -1, -1, 5,
-        Bind(&waiter, [&](QuestDefine::eReturnLogAdd, const std::string&) { isOrdered = true; }));
-    game.WaitUntil("the quest to be ordered", [&] { return isOrdered; });
-    // A saved battle at a wave that the quest does not have.
-    const Ref<BattleSystemData> faulty = BattleUtility::SaveResponseToBSD(quests.SaveResponse);
-    ASSERT_TRUE(faulty);
-    faulty->WaveIdx = 7;
-    quests.SaveResponse = BattleUtility::BSDToSaveResponse(*faulty);
-    GameStateMain& menu = *World::FindComponent<GameStateMain>();
-    menu.SetNextTransitSceneID(eSceneID::Battle);
-    menu.SetNextState(GameStateMain::COMMON_STATE_FINAL);
+    const struct {
+        const char* what;
+        std::function<std::string(BattleSystemData&)> damage;
+    } cases[] = {
+        {"a wave that the quest does not have",
+         [](BattleSystemData& bsd) {
+             bsd.WaveIdx = 7;
+             return BattleUtility::BSDToSaveResponse(bsd);
+         }},
+        {"a join map of four",
+         [](BattleSystemData& bsd) {
+             bsd.PLJoinIdxs = std::vector{0, 1, 2, 3};
+             return BattleUtility::BSDToSaveResponse(bsd);
+         }},
+        {"more waves of enemies than the quest has",
+         [](BattleSystemData& bsd) {
+             bsd.Enemies->m_Waves.push_back(bsd.Enemies->m_Waves.back());
+             return BattleUtility::BSDToSaveResponse(bsd);
+         }},
+        {"a text that is not Base64", [](BattleSystemData&) { return std::string("not base64!"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameJourney game;
+        const UnbuiltScreenPartsPass unbuilt;
+        Serve(game.Server());
+        game.StartToMenu();
+        GiveParty(true);
+        QuestManager& quests = *game.Root().QuestMng();
+        struct Waiter : Tracked {
+        } waiter;
+        bool isListed = false;
+        quests.Request_QuestGetAll(Bind(&waiter, [&] { isListed = true; }));
+        game.WaitUntil("the quests to be listed", [&] { return isListed; });
+        bool isOrdered = false;
+        quests.Request_QuestLogAdd(
+            false, QUEST_ID, -1, PARTY_ID, -1, -1, 5,
+            Bind(&waiter, [&](QuestDefine::eReturnLogAdd, const std::string&) { isOrdered = true; }));
+        game.WaitUntil("the quest to be ordered", [&] { return isOrdered; });
+        const Ref<BattleSystemData> faulty = BattleUtility::SaveResponseToBSD(quests.SaveResponse);
+        ASSERT_TRUE(faulty);
+        // The order's own save holds no battle yet: the enemies the server drew and the join map are put in.
+        ASSERT_TRUE(quests.WorkEnemies);
+        faulty->Enemies = MakeRef<CommonLogic::BattleOccurEnemy>(*quests.WorkEnemies);
+        faulty->PLJoinIdxs = std::vector{0, 1, 2, 3, 4, 5};
+        quests.SaveResponse = c.damage(*faulty);
+        GameStateMain& menu = *World::FindComponent<GameStateMain>();
+        menu.SetNextTransitSceneID(eSceneID::Battle);
+        menu.SetNextState(GameStateMain::COMMON_STATE_FINAL);
 
-    BattleSystem& system = SystemOf(game);
-    game.WaitUntil("the first turn", [&] { return system.MainStep() == BattleSystem::eMainStep::CommandInput_Wait; });
-    EXPECT_EQ(system.BSD()->WaveIdx, 0);
-    EXPECT_EQ(system.EnemyParty()->GetJoinCharaNum(false), 2);
-    EXPECT_EQ(SavedBattleOf(game.Server().Requests().back())->WaveIdx, 0);
+        BattleSystem& system = SystemOf(game);
+        game.WaitUntil("the first turn",
+                       [&] { return system.MainStep() == BattleSystem::eMainStep::CommandInput_Wait; });
+        EXPECT_EQ(system.BSD()->WaveIdx, 0);
+        EXPECT_EQ(system.BSD()->Enemies->GetWaveNum(), 2);
+        EXPECT_EQ(system.EnemyParty()->GetJoinCharaNum(false), 2);
+        EXPECT_EQ(SavedBattleOf(game.Server().Requests().back())->WaveIdx, 0);
+    }
 }
 
 } // namespace
