@@ -74,6 +74,8 @@ protected:
         const Handle<CharacterHandler> chara = game.CharaMng()->InstantiateCharacter(setup);
         chara->Prepare();
         EXPECT_TRUE(RunUntil([&] { return !chara->IsPreparing(); }, 300));
+        // A card of the menus stands on the interface's layer; a battler on the characters'.
+        chara->GetNode()->SetLayerRecursively(Layers::IndexOf("Character"));
         chara->GetNode()->SetParent(stage, Keep::World);
         chara->GetNode()->SetPosition(position);
         return chara;
