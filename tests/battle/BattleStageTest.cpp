@@ -5,10 +5,14 @@
 #include "battle/action/BattleBG.h"
 #include "battle/action/BattleCamera.h"
 #include "battle/action/SkillActionPlayer.h"
+#include "battle/action/SkillActionUtility.h"
 #include "character/CharacterUtility.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterManager.h"
+#include "character/tables/CharacterListDB.h"
+#include "character/tables/ClassListDB.h"
 #include "data/master/DatabaseManager.h"
+#include "data/master/tables/EffectListDB.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/effects/TrailHandler.h"
 #include "platform/assets/LayoutAsset.h"
@@ -163,6 +167,41 @@ TEST_F(BattleStageTest, EveryWeaponHasAModelForItsHandsWithTheThreePlacesThatSki
             }
         }
     }
+}
+
+TEST_F(BattleStageTest, AWeaponOfItsOwnWayOfStrikingHasItsClipsAndEveryCardOfItsClassItsAttack) {
+    const DatabaseManager& db = *game.DbMng();
+    int animated = 0;
+    for (const WeaponListDB_Param& weapon : db.GetWeaponListDB().m_Params) {
+        if (weapon.m_ClassAnimType == 0) {
+            continue;
+        }
+        ++animated;
+        SCOPED_TRACE(weapon.m_ID);
+        const std::string className =
+            Strings::ToLower(ClassListDB_Ext::GetParam(db.GetClassListDB(), weapon.m_ClassType).m_ResouceBaseName);
+        for (const CharacterListDB_Param& card : db.CharaListDB().m_Params) {
+            if (card.m_Class != weapon.m_ClassType) {
+                continue;
+            }
+            const std::string attack =
+                SkillActionUtility::ConvertEffectID("ef_btl_x_attack_01", card.m_CharaID, card.m_CharaID,
+                                                    card.m_Element, card.m_Class, weapon.m_ClassAnimType, 0, 0);
+            EffectListDB_Param row;
+            EXPECT_TRUE(game.EffectMng()->GetEffectListDBParam(attack, row)) << attack;
+            for (const std::string& part : {std::string("body"), Format("head_{0}", card.m_HeadID)}) {
+                const std::string path =
+                    Format("anim/player/class_{0}_{1}_{2}.cuast", className, weapon.m_ClassAnimType, part);
+                const Ref<ABResourceObjectHandler> clips = loader.Load(path);
+                ASSERT_TRUE(RunUntil([&] {
+                    loader.Update();
+                    return clips->IsDone();
+                }));
+                EXPECT_FALSE(clips->IsError()) << path;
+            }
+        }
+    }
+    EXPECT_GT(animated, 0);
 }
 
 TEST_F(BattleStageTest, ABladeTrailsItsTipThroughTheSwingAndAThrownShieldStrikesOnLandingThenComesBack) {
