@@ -13,11 +13,13 @@
 #include "character/tables/ClassListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/EffectListDB.h"
+#include "engine/core/model/CsbHandler.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/effects/TrailHandler.h"
 #include "platform/assets/LayoutAsset.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Png.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Screen.h"
@@ -217,6 +219,12 @@ TEST_F(BattleStageTest, ABladeTrailsItsTipThroughTheSwingAndAThrownShieldStrikes
     ASSERT_TRUE(tip) << fighter->CharaAnim()->WeaponModelSetsNum();
     ASSERT_EQ(tip->Name(), "LOC_0");
     EXPECT_FALSE(fighter->CharaAnim()->WeaponAt(CharacterDefine::eWeaponIndex::R));
+    // The blade is drawn in its holder's place among the battlers.
+    fighter->CharaAnim()->SetSortingOrder(-7);
+    for (const Handle<Renderer>& renderer :
+         fighter->CharaAnim()->WeaponAt(CharacterDefine::eWeaponIndex::L)->m_CsbHndl->GetRendererCache()) {
+        EXPECT_EQ(renderer->SortingOrder(), -7);
+    }
     ASSERT_TRUE(player->Play(db.FindSAP("SAP_pl_1"), db.FindSAG("SAG_pl_1"), fighter, MakeRef<BattleCommandData>(),
                              std::vector{enemy}, std::nullopt, nullptr));
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(World::FindComponent<TrailHandler>()); }, 10));
