@@ -69,6 +69,9 @@ private:
     bool SetupAndPlayLoginBonus();
     void LoginBonusWait();
     void GachaAdvertiseCheck();
+    void GachaAdvertisePlay();
+    void OnEndAdvertiseMovie();
+    void GachaAdvertiseEnd();
     void ResumeAdvertiseBGM();
     void InfoBannerRequest();
     void OnResponseInfo();

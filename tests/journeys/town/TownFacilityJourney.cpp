@@ -317,3 +317,34 @@ TEST_F(TownFacilityJourney, AWorksAreaOpensOnAFreeAreaPointAndTheTownTakesTouche
     game.WaitUntil("the town to take touches again", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
 }
+
+TEST_F(TownFacilityJourney, AWorksAreaIsSwappedForAnotherOnlyOnYesAndANoGoesBackToTheTown) {
+    ServeATown(town);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const int content = MakeBuildContentID(1);
+    const auto swapTo = [&](const char* answer) {
+        TapThePoint(game, *builder, content);
+        game.Tap("Town_TownUI/Select/Swap");
+        game.WaitUntilTouchable(ByText("星見台喫茶室"));
+        game.Tap(ByText("星見台喫茶室"));
+        game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+        EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Heading"),
+                  game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownConfirmContentSwapTitle));
+        game.Tap(std::string("Town_TownUI/Confirm/") + answer);
+    };
+
+    swapTo("No");
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    EXPECT_EQ(World::FindComponent<TownMain>()->Step(), TownMain::eStep::Idle);
+    EXPECT_EQ(town.FacilityCount(110), 0) << "nothing bought";
+    EXPECT_EQ(BuildingAt(game, *builder, content)->GetManageID(), 301) << "the post office stays";
+
+    swapTo("Yes");
+    game.WaitUntil("the tea room on the point", [&] {
+        const auto building = HandlerAt(*builder, content).As<TownObjHandleBuild>();
+        return building && building->GetManageID() != 301 && town.FacilityCount(110) == 1;
+    });
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/area-swapped");
+}
