@@ -660,14 +660,29 @@ void TownState_Home::OpenBeginnersMissionTutorial() {
     message->SetArrowPosition(button->GetNode()->Position());
     message->SetArrowDirection(TutorialMessage::eArrowDirection::LeftTop);
     message->SetEnableArrow(true);
-    if (const Handle<TutorialTarget> target = button->GetNode()->GetComponent<TutorialTarget>()) {
-        target->SetEnable(true);
-    }
+    // The button rises over the guide's cover only once the cover has its place, which it takes a frame after it
+    // opens: raised before that, the button would stay beneath it and the player could touch nothing.
+    m_IsBeginnersTargetPending = true;
+    RaiseBeginnersMissionButton();
     game.GetGlobalUI()->SetInteractable(false);
     home->OnClickBeginnersMissionButton() += Bind(this, &TownState_Home::CloseBeginnersMissionTutorial);
 }
 
+void TownState_Home::RaiseBeginnersMissionButton() {
+    const Handle<HomeUI>& home = m_Owner.GetHomeUI();
+    const Handle<CustomButton> button = home ? home->GetBeginnersMissionButton() : nullptr;
+    if (!m_IsBeginnersTargetPending || !button ||
+        GameSystem::Inst()->GetTutorialMessage()->GetDarkCanvasSortingOrder() <= 0) {
+        return;
+    }
+    m_IsBeginnersTargetPending = false;
+    if (const Handle<TutorialTarget> target = button->GetNode()->GetComponent<TutorialTarget>()) {
+        target->SetEnable(true);
+    }
+}
+
 void TownState_Home::CloseBeginnersMissionTutorial() {
+    m_IsBeginnersTargetPending = false;
     if (!m_IsTutorialBeginnersMission) {
         return;
     }
@@ -687,6 +702,7 @@ void TownState_Home::CloseBeginnersMissionTutorial() {
 // The end of the home mode
 
 void TownState_Home::HomeMain() {
+    RaiseBeginnersMissionButton();
     if (!m_Owner.IsMenuEnd()) {
         m_Owner.UpdateEditing();
         return;

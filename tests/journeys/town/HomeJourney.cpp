@@ -3,6 +3,7 @@
 #include "battle/BattleUtility.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
+#include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserFavoriteMemberData.h"
 #include "data/save/LocalSaveData.h"
@@ -14,6 +15,7 @@
 #include "net/wire/Goals.h"
 #include "platform/render/Camera.h"
 #include "quest/model/QuestManager.h"
+#include "support/Belongings.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
 #include "support/ServedTown.h"
@@ -40,6 +42,7 @@
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/overlays/CharaUnlockWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/LoadingUI.h"
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
 #include "ui/framework/overlays/info/EventBannerLoader.h"
 
@@ -290,9 +293,10 @@ TEST_F(HomeJourney, TheGachasAdvertisementsInTheirWindowsPlayOneAfterTheOtherBef
                       MakeRef<Advertisement>(32, MovieDefine::MV_OPENING, may, june),
                       MakeRef<Advertisement>(33, MovieDefine::MV_PROLOGUE, may, june)};
     GoHome();
-    const auto movie = [] { return World::FindComponent<AdvertiseMovePlayer>(); };
+    const auto movie = [this] { return Scene() ? Scene()->advertiseMoviePlayer() : Handle<AdvertiseMovePlayer>(); };
     for (const int id : {32, 33}) {
         game.WaitUntil("the advertisement", [&] { return movie() && movie()->movieCanvas()->IsPlaying(); });
+        game.WaitUntil("the loading screen to lift", [&] { return !game.Root().GetLoadingUI()->IsOverlay(); });
         EXPECT_EQ(game.Root().GetUnplayedGachaAdvertiseAt(0)->m_ID, id) << "the one whose time has passed is dropped";
         const Handle<HomeUI> home = World::FindComponent<HomeUI>();
         EXPECT_TRUE(!home || home->UIState() != HomeUI::eUIState::Main) << "the movie comes before the home";
@@ -301,7 +305,7 @@ TEST_F(HomeJourney, TheGachasAdvertisementsInTheirWindowsPlayOneAfterTheOtherBef
             game.Screenshot("town/home-advertisement");
         }
         game.TapScreen();
-        game.Tap("AdvertiseMovie/Movie/Skip");
+        game.Tap("AdvertiseMovie/Player/Movie/Skip");
         game.Tap("MessageWindow/Buttons/Yes");
         game.WaitUntil("the advertisement's end",
                        [&] { return Contains(LocalSaveData::Inst()->playedGachaAdvertiseList(), id); });
@@ -466,11 +470,12 @@ TEST_F(HomeJourney, TheFeaturedNoticeOpensOnceOverTheHomeAndIsReadOnClose) {
         global.SetInfoHomeOpen(MakeRef<InformationHomeOpen>(InformationHomeOpen{7, "https://news.example/festival"}));
     };
     GoHome();
-    game.WaitFor(ByText("https://news.example/festival", "WebView"));
-    game.WaitUntilTouchable("InfoUI/Close");
+    // The page itself is out of reach: the game has no network.
+    game.WaitUntilTouchable("InfoUI/Sheet/Close");
+    EXPECT_TRUE(game.Root().OverlayUIMng()->IsOpen(eOverlaySceneID::Info));
     game.RunSeconds(0.5f);
     game.Screenshot("town/home-featured-notice");
-    game.Tap("InfoUI/Close");
+    game.Tap("InfoUI/Sheet/Close");
     game.WaitUntil("the notice read", [&] { return game.Server().CountOf("player/information/read") == 1; });
     game.WaitUntilTouchable("Town_HomeUI/Quest");
 
@@ -482,11 +487,17 @@ TEST_F(HomeJourney, TheFeaturedNoticeOpensOnceOverTheHomeAndIsReadOnClose) {
     EXPECT_FALSE(game.Root().OverlayUIMng()->IsOpen(eOverlaySceneID::Info)) << "once since the start";
 }
 
+/// The friendship with a new card that the last quest raised to 5: a step that is not a tap.
+void RaiseAFriendship(int charaID) {
+    const eCharaNamedType person = GiveChara(900, charaID).NamedType();
+    UserDataManager::Current().UserNamedDatas()[person] = MakeRef<UserNamedData>(900, person, 5, 5, 0);
+    GameSystem::Inst()->GetCharaUnlockWindow()->AddUnlockADV(charaID, 4, 5);
+}
+
 TEST_F(HomeJourney, AStoryThatAFriendshipOpenedIsToldOverTheHomeAndReadingItLeavesForTheStory) {
     constexpr int NAGI = 10400;
     constexpr int NAGIS_STORY = 3000401;
-    // The friendship that the last quest raised: a step that is not a tap.
-    beforeHome = [this] { game.Root().GetCharaUnlockWindow()->AddUnlockADV(NAGI, 4, 5); };
+    beforeHome = [] { RaiseAFriendship(NAGI); };
     GoHome();
     game.WaitUntilTouchable("UnlockWindow/Read");
     game.RunSeconds(0.5f);
@@ -502,7 +513,7 @@ TEST_F(HomeJourney, AStoryThatAFriendshipOpenedIsToldOverTheHomeAndReadingItLeav
 }
 
 TEST_F(HomeJourney, AStoryToldAndPutOffLeavesThePlayerAtTheHome) {
-    beforeHome = [this] { game.Root().GetCharaUnlockWindow()->AddUnlockADV(10400, 4, 5); };
+    beforeHome = [] { RaiseAFriendship(10400); };
     GoHome();
     game.WaitUntilTouchable("UnlockWindow/Read");
     game.Back();
@@ -524,9 +535,9 @@ void LeaveABattleCutOff(QuestManager& quests) {
 
 TEST_F(HomeJourney, ACutOffBattleIsOfferedAgainUntilThePlayerLetsItGoAndOneWhoseQuestIsGoneCanOnlyBeLetGo) {
     game.Server().Answer("player/quest_log/reset");
-    QuestManager& quests = *game.Root().QuestMng();
-    beforeHome = [&] { LeaveABattleCutOff(quests); };
+    beforeHome = [this] { LeaveABattleCutOff(*game.Root().QuestMng()); };
     GoHome();
+    QuestManager& quests = *game.Root().QuestMng();
     const DatabaseManager& db = *game.Root().DbMng();
     // Declining the restart asks whether to let it go; declining that asks to restart again.
     EXPECT_THAT(game.AnswerMessage("No"), HasSubstr(db.GetTextMessage(eText_MessageDB::QuestRestartConfirmTitle)));

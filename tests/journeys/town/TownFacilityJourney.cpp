@@ -337,11 +337,11 @@ TEST_F(TownFacilityJourney, AWorksAreaIsSwappedForAnotherOnlyOnYesAndANoGoesBack
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
     EXPECT_EQ(World::FindComponent<TownMain>()->Step(), TownMain::eStep::Idle);
     EXPECT_EQ(town.FacilityCount(110), 0) << "nothing bought";
-    EXPECT_EQ(BuildingAt(game, *builder, content)->GetManageID(), 301) << "the post office stays";
+    EXPECT_EQ(HandlerAt(*builder, content)->GetManageID(), 301) << "the post office stays";
 
     swapTo("Yes");
     game.WaitUntil("the tea room on the point", [&] {
-        const auto building = HandlerAt(*builder, content).As<TownObjHandleBuild>();
+        const auto building = HandlerAt(*builder, content);
         return building && building->GetManageID() != 301 && town.FacilityCount(110) == 1;
     });
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
