@@ -290,6 +290,7 @@ TEST_F(HomeJourney, TheGachasAdvertisementsInTheirWindowsPlayOneAfterTheOtherBef
     const DateTime may(2026, 5, 1, 0, 0);
     const DateTime june(2026, 6, 1, 0, 0);
     advertisements = {MakeRef<Advertisement>(31, "gone", DateTime(2026, 4, 1, 0, 0), may),
+                      MakeRef<Advertisement>(35, "", may, june),
                       MakeRef<Advertisement>(32, MovieDefine::MV_OPENING, may, june),
                       MakeRef<Advertisement>(33, MovieDefine::MV_PROLOGUE, may, june)};
     GoHome();
@@ -297,7 +298,8 @@ TEST_F(HomeJourney, TheGachasAdvertisementsInTheirWindowsPlayOneAfterTheOtherBef
     for (const int id : {32, 33}) {
         game.WaitUntil("the advertisement", [&] { return movie() && movie()->movieCanvas()->IsPlaying(); });
         game.WaitUntil("the loading screen to lift", [&] { return !game.Root().GetLoadingUI()->IsOverlay(); });
-        EXPECT_EQ(game.Root().GetUnplayedGachaAdvertiseAt(0)->m_ID, id) << "the one whose time has passed is dropped";
+        EXPECT_EQ(game.Root().GetUnplayedGachaAdvertiseAt(0)->m_ID, id)
+            << "the one whose time has passed and the one without a movie are dropped";
         const Handle<HomeUI> home = World::FindComponent<HomeUI>();
         EXPECT_TRUE(!home || home->UIState() != HomeUI::eUIState::Main) << "the movie comes before the home";
         if (id == 32) {
@@ -314,6 +316,7 @@ TEST_F(HomeJourney, TheGachasAdvertisementsInTheirWindowsPlayOneAfterTheOtherBef
     EXPECT_FALSE(movie()->GetNode()->IsActiveInHierarchy()) << "the player is put away";
     EXPECT_EQ(game.Root().GetUnplayedGachaAdvertiseNum(), 0);
     EXPECT_FALSE(Contains(LocalSaveData::Inst()->playedGachaAdvertiseList(), 31));
+    EXPECT_FALSE(Contains(LocalSaveData::Inst()->playedGachaAdvertiseList(), 35)) << "one without a movie is dropped";
     EXPECT_TRUE(game.Shows("Header/Back")) << "the header is back";
 
     game.Root().AddUnplayedGachaAdvertise(MakeRef<Advertisement>(34, MovieDefine::MV_OPENING, may, june));
