@@ -216,6 +216,7 @@ const std::vector<Link> LINKS = {
     {"SoundSeList", "m_CueSheetID", "SoundCueSheet", "#"},
     {"SoundHomeBgmList", "m_CueID", "SoundBgmList", "m_ID"},
     {"NamedList", "m_ResouceBaseName", "MediaFileVersion", "m_FileName", {}, "Voice_{}"},
+    {"MoviePlayList", "m_FileName", "MediaFileVersion", "m_FileName"},
 };
 // clang-format on
 
