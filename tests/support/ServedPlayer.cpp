@@ -115,6 +115,11 @@ ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server),
             Value& record = *quest.Find("quest");
             record.Set("bgId", 1);
             record.Set("bgmCue", "bgm_battle_1");
+            // What its result shows as won: the gold that a completion gives.
+            record.Set("rewardMoney", questGold);
+            // No story after the battle.
+            record.Set("advId2", -1);
+            record.Set("advId3", -1);
             for (const auto& [wave, id] : {std::pair{"waveId1", 11000101},
                                            {"waveId2", 11000102},
                                            {"waveId3", -1},
@@ -148,14 +153,14 @@ std::string ServedPlayer::Around(const std::string&, const Value&, const std::fu
         const auto pick = std::uniform_int_distribution<size_t>(0, std::size(RANDOM_REFUSALS) - 1)(m_Random);
         return fmt::format(R"({{"resultCode": {}}})", ToInt(RANDOM_REFUSALS[pick]));
     }
-    // The rooms keep a wallet of their own; this one is the player's.
+    // The rooms keep a wallet of their own: what they spent or earned comes out of the player's.
+    const int64_t goldBefore = gold;
+    const int64_t gemsBefore = gems;
     room.gold = gold;
     room.gem = gems;
     std::string reply = answer();
-    if (room.gold != gold || room.gem != gems) {
-        gold = room.gold;
-        gems = room.gem;
-    }
+    gold += room.gold - goldBefore;
+    gems += room.gem - gemsBefore;
     return reply;
 }
 
@@ -176,6 +181,7 @@ Value ServedPlayer::PlayerRecord() const {
     player.Set("staminaMax", 60);
     player.Set("recastTime", 300);
     player.Set("recastTimeMax", 300);
+    player.Set("partyCost", partyCost);
     player.Set("facilityLimit", town.facilityLimit);
     player.Set("roomObjectLimit", room.limit);
     player.Set("weaponLimit", 100);

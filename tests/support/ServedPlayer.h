@@ -69,6 +69,8 @@ public:
     std::string name = "ひかり";
     int64_t playerId = 7;
     int level = 12;
+    /// The cost that a party may take.
+    int partyCost = 120;
     int64_t exp = 0;
     /// -1 once the tutorial is over.
     int stepCode = -1;
@@ -87,7 +89,7 @@ public:
 
     /// The quest lists as the quest scene reads them; a completion marks its quest cleared here.
     Value quests;
-    /// Gold that a quest won gives, besides its own reward money.
+    /// Gold that a quest won gives; the battle's quest lists it as its reward.
     int questGold = 300;
     /// The card that each draw gives in turn, round the pool.
     std::vector<int> drawPool{10000, 10001, 10100, 10110, 10200, 10210, 10300, 10310, 10400, 10410, 10500, 10510};

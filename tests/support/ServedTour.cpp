@@ -1,5 +1,6 @@
 #include "support/ServedTour.h"
 
+#include "assets/sound/SoundManager.h"
 #include "battle/result/BattleResultUI.h"
 #include "data/player/UserDataManager.h"
 #include "platform/render/Camera.h"
@@ -21,11 +22,12 @@
 namespace {
 
 constexpr const char* CATEGORIES = "Quest_QuestCategorySelectUI";
-constexpr const char* CHAPTERS = "Quest_QuestChapterSelectUI";
+constexpr const char* PARTS = "Quest_QuestMainPartSelectUI";
 constexpr const char* QUESTS = "Quest_QuestSelectUI";
 constexpr const char* SUPPORTS = "Quest_QuestFriendSelectUI";
 constexpr const char* RESULT = "Battle_BattleResultUI";
 constexpr const char* TEN_DRAW = "Gacha_GachaSelectUI/Buttons/Multi";
+constexpr int ROOM_TIPS[] = {3000, 3001, 3002};
 constexpr int INN = 10;
 constexpr int INN_POINT = 0;
 /// Four minutes of play: a battle by auto, a draw's presentation.
@@ -43,6 +45,10 @@ ServedTour::ServedTour(GameJourney& game, ServedPlayer& served) : game(game), se
                            eTutorialTipsListDB::Town_004, eTutorialTipsListDB::ContentRoom_001,
                            eTutorialTipsListDB::FIRST_BEGINNERS_MISSION}) {
         served.tips.push_back(ToInt(tip));
+    }
+    // And those of the room, read in an earlier visit.
+    for (const int tip : ROOM_TIPS) {
+        served.tips.push_back(tip);
     }
 }
 
@@ -68,17 +74,17 @@ void ServedTour::BuildTheTown() {
 }
 
 void ServedTour::DismissTips() {
+    // A first visit may explain itself in more than one window, one after another.
+    constexpr int MAX_WINDOWS = 5;
     game.RunSeconds(1);
-    if (!game.Shows("TipsWindow/Viewport")) {
-        return;
+    for (int window = 0; window < MAX_WINDOWS && game.Shows("TipsWindow/Viewport"); ++window, game.RunSeconds(1)) {
+        game.WaitUntilTouchable("TipsWindow/Viewport");
+        while (!game.CanTouch("TipsWindow/Close")) {
+            game.Tap("TipsWindow/Next");
+            game.RunSeconds(0.5f);
+        }
+        game.Tap("TipsWindow/Close");
     }
-    game.WaitUntilTouchable("TipsWindow/Viewport");
-    while (!game.CanTouch("TipsWindow/Close")) {
-        game.Tap("TipsWindow/Next");
-        game.RunSeconds(0.5f);
-    }
-    game.Tap("TipsWindow/Close");
-    game.WaitUntilGone("TipsWindow/Close");
 }
 
 void ServedTour::WaitForTheHome() {
@@ -113,7 +119,8 @@ void ServedTour::SignUp(const std::string& name) {
     game.StartToTitle();
     BuildTheTown();
     // The one step that is not a tap: this game's title leads to the menu, and the download that leads a new device
-    // to the sign-up has nothing to fetch here.
+    // to the sign-up has nothing to fetch here. The music's sheet is loaded as the download loads it on its way out.
+    game.Root().SoundMng()->LoadCueSheet(eSoundCueSheetDB::BGM);
     game.Root().GetLoadingUI()->Open();
     game.RunSeconds(2);
     game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
@@ -136,12 +143,9 @@ void ServedTour::WinAQuest() {
     game.WaitUntilUncovered("Quest");
     DismissTips();
     game.Tap(In(CATEGORIES, "Row/Cell[0]"));
-    // The story opens on the chapter last played, or on the chapters.
-    game.WaitUntil("the chapter or its quests",
-                   [&] { return game.CanTouch(In(QUESTS, "Cell[0]")) || game.CanTouch(In(CHAPTERS, "Panel[2]")); });
-    if (!game.CanTouch(In(QUESTS, "Cell[0]"))) {
-        game.Tap(In(CHAPTERS, "Panel[2]"));
-    }
+    DismissTips();
+    // The story's first part, whose third chapter is the one reached.
+    game.Tap(In(PARTS, "Cell[1]"));
     game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
     game.Tap(In(QUESTS, "Cell[1]"));
     DismissTips();
@@ -191,7 +195,8 @@ void ServedTour::DrawTen() {
     game.WaitForScene("GachaPlay");
     game.WaitUntil(
         "the summoner", [&] { return game.Shows("Gacha_GachaPlayUI/WaitTouch/Prompt"); }, LONG_WAIT);
-    game.TapScreen();
+    game.Tap("Gacha_GachaPlayUI/Tap");
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/AllSkip", LONG_WAIT);
     game.Tap("Gacha_GachaPlayUI/AllSkip");
     // The tap area lies over everything: the draw's introductions go on by taps anywhere.
     game.WaitUntil(
@@ -235,6 +240,7 @@ void ServedTour::VisitTheRoom() {
 void ServedTour::ReturnToTheTitle() {
     game.Tap("Town_HomeUI/UserInfo");
     game.WaitUntilUncovered("Menu");
+    DismissTips();
     game.WaitUntil(
         "the menu's top",
         [&] {
