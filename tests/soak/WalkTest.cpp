@@ -8,7 +8,7 @@
 #include "support/GameJourney.h"
 #include "support/ServedTour.h"
 #include "support/WorldTest.h"
-#include "ui/framework/CommonMessageWindow.h"
+#include "system/session/LoginManager.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -227,12 +227,18 @@ TEST(Walk, RandomTouchesOverTheScenesOfAServerThatRefusesAtTimesNeverBreakOrStal
     ServedPlayer served(game.Server());
     ServedTour tour(game, served);
     Walker walker(game, seed, NOT_YET_BUILT_WITH_A_SERVER);
-    // The menu needs no server, and no tap leads from it to what does: the header's shortcut takes the player home.
+    // The menu needs no server, and no tap leads from its top to what does. From there the player logs in again and
+    // the header's shortcut takes them home, as the tour does; a refusal on the way leads to the title as ever.
+    int fetched = 0;
     walker.beforeAct = [&] {
         const Handle<Scene> active = Scenes::Active();
-        const auto header = GameSystem::Inst() ? game.Root().GetGlobalUI() : Handle<GlobalUI>();
-        if (active && active->Name() == "Menu" && header && header->IsWait() &&
-            game.Root().CmnMsgWindow()->WindowList().empty()) {
+        if (!active || active->Name() != "Menu" || !game.CanTouch("MenuTopUI/Title")) {
+            return;
+        }
+        if (game.Server().CountOf("player/get_all") == fetched) {
+            game.Root().GetLoginManager()->Request_Login(false, {}, {});
+            fetched = game.Server().CountOf("player/get_all") + 1;
+        } else if (const auto header = game.Root().GetGlobalUI(); header->IsWait()) {
             header->StartShortCut(GlobalUI::eShortCutButton::Home);
         }
     };

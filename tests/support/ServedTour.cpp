@@ -3,11 +3,13 @@
 #include "assets/sound/SoundManager.h"
 #include "battle/result/BattleResultUI.h"
 #include "data/player/UserDataManager.h"
+#include "data/save/LocalSaveData.h"
 #include "platform/render/Camera.h"
 #include "room/scene/RoomMain.h"
 #include "room/ui/RoomUI.h"
 #include "system/TutorialManager.h"
 #include "system/scene/SceneLoader.h"
+#include "system/session/LoginManager.h"
 #include "town/TownUtility.h"
 #include "town/UserTownData.h"
 #include "town/UserTownUtil.h"
@@ -16,6 +18,7 @@
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
+#include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
@@ -131,7 +134,14 @@ void ServedTour::SignUp(const std::string& name) {
 }
 
 void ServedTour::GoHome() {
-    // The one step that is not a tap: the header's Home shortcut, whose menu stays shut in this game.
+    // The two steps that are not taps. This game's title fills the player from the device and logs in nowhere: the
+    // login that a title with a server would send comes first, and then the header's Home shortcut, whose menu stays
+    // shut in this game.
+    const int fetched = game.Server().CountOf("player/get_all");
+    game.Root().GetLoginManager()->Request_Login(false, {}, {});
+    game.WaitUntil("the player's data", [&] {
+        return game.Server().CountOf("player/get_all") > fetched && !game.Root().ConnectingIcon()->IsOpenConnecting();
+    });
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
     game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
     header->StartShortCut(GlobalUI::eShortCutButton::Home);
@@ -158,7 +168,10 @@ void ServedTour::WinAQuest() {
     game.Tap("Edit_PartyEditUI/Start");
 
     game.WaitUntilTouchable("AutoButton", LONG_WAIT);
-    game.Tap("AutoButton");
+    // The device keeps the choice from the last battle.
+    if (!LocalSaveData::Inst()->BattleAutoMode()) {
+        game.Tap("AutoButton");
+    }
     Shoot("battle");
     game.WaitUntil(
         "the result screen",

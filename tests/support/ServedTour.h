@@ -11,7 +11,7 @@ public:
 
     /// From the start of the game to the home, through the sign-up. The town stands with the inn and the menus.
     void SignUp(const std::string& name);
-    /// From the menu to the home.
+    /// From the menu to the home, logged in again.
     void GoHome();
     /// A quest of the third chapter ordered with the party and its companion, and won in battle by auto.
     void WinAQuest();
