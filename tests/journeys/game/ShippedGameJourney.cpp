@@ -100,6 +100,12 @@ void ReadTheTips(GameJourney& game) {
     game.Tap("TipsWindow/Close");
 }
 
+/// Whether the way reached the feature that is not built yet; false when a message came instead.
+bool WaitForUnbuiltOrMessage(GameJourney& game, const UnbuiltForNow& unbuilt, const char* feature) {
+    game.WaitUntil(feature, [&] { return unbuilt.HasSeen(feature) || game.CanTouch("MessageWindow/Buttons/Ok"); });
+    return unbuilt.HasSeen(feature);
+}
+
 /// By the header's back button to the menu's top, and from there to the title.
 void LeaveForTheTitle(GameJourney& game) {
     game.WaitUntil("the menu's top", [&] {
@@ -130,8 +136,8 @@ TEST(ShippedGameJourney, EveryWayIntoTheServersFeaturesEndsAtACleanTitleThreeTim
                 for (const char* tap : taps) {
                     tap == READ_THE_TIPS ? ReadTheTips(game) : game.Tap(tap);
                 }
-                if (unbuiltForNow) {
-                    game.WaitUntil(unbuiltForNow, [&] { return unbuilt.HasSeen(unbuiltForNow); });
+                // Once the feature is built, its way in ends as the others do.
+                if (unbuiltForNow && WaitForUnbuiltOrMessage(game, unbuilt, unbuiltForNow)) {
                     unbuilt.Forget();
                     // Back at the waiting title.
                     game.Restart();
