@@ -26,9 +26,6 @@ struct WayIn {
     std::vector<const char*> taps;
     /// What shows instead of the error when the way in opens a screen that needs no server; none for the error.
     const char* offlineScreen = nullptr;
-    /// The feature not built yet that the way in still reaches, for now, instead of the error; the game is started
-    /// again after it.
-    const char* unbuiltForNow = nullptr;
 };
 
 /// Each new feature's door from the menu. A battle is reached through its quest, a growth through the growth menu.
@@ -49,37 +46,7 @@ const std::vector<WayIn> WAYS_IN = {
     {"missions", Mission, {}, "MenuTopUI/Title"},
     {"training", Training, {}},
     {"presents", Present, {}},
-    // Expected for now: its scene is being built, and until then the loading screen stays over the menu.
-    {"content room", ContentRoom, {}, nullptr, "ContentRoom scene"},
-};
-
-/// Lets through the messages of the features expected for now, and keeps them; every other error fails as before.
-class UnbuiltForNow {
-public:
-    UnbuiltForNow() {
-        m_Previous = Log::SetSink([this](Log::Level level, std::string_view message) {
-            const bool isExpected = std::ranges::any_of(WAYS_IN, [&](const WayIn& way) {
-                return level == Log::Level::Error && way.unbuiltForNow &&
-                       message == fmt::format("the game has no {} yet", way.unbuiltForNow);
-            });
-            if (isExpected) {
-                m_Seen.emplace_back(message);
-            } else if (m_Previous) {
-                m_Previous(level, message);
-            }
-        });
-    }
-    ~UnbuiltForNow() { Log::SetSink(std::move(m_Previous)); }
-    UnbuiltForNow(const UnbuiltForNow&) = delete;
-
-    bool HasSeen(std::string_view feature) const {
-        return Contains(m_Seen, fmt::format("the game has no {} yet", feature));
-    }
-    void Forget() { m_Seen.clear(); }
-
-private:
-    Log::Sink m_Previous;
-    std::vector<std::string> m_Seen;
+    {"content room", ContentRoom, {}},
 };
 
 /// The header's shortcut is the one step that is not a tap: its menu stays shut in this game, whose destinations all
@@ -100,12 +67,6 @@ void ReadTheTips(GameJourney& game) {
     game.Tap("TipsWindow/Close");
 }
 
-/// Whether the way reached the feature that is not built yet; false when a message came instead.
-bool WaitForUnbuiltOrMessage(GameJourney& game, const UnbuiltForNow& unbuilt, const char* feature) {
-    game.WaitUntil(feature, [&] { return unbuilt.HasSeen(feature) || game.CanTouch("MessageWindow/Buttons/Ok"); });
-    return unbuilt.HasSeen(feature);
-}
-
 /// By the header's back button to the menu's top, and from there to the title.
 void LeaveForTheTitle(GameJourney& game) {
     game.WaitUntil("the menu's top", [&] {
@@ -123,11 +84,10 @@ void LeaveForTheTitle(GameJourney& game) {
 }
 
 TEST(ShippedGameJourney, EveryWayIntoTheServersFeaturesEndsAtACleanTitleThreeTimesRunning) {
-    UnbuiltForNow unbuilt;
     GameJourney game;
     game.StartToTitle();
     for (int round = 0; round < ROUNDS; ++round) {
-        for (const auto& [feature, destination, taps, offlineScreen, unbuiltForNow] : WAYS_IN) {
+        for (const auto& [feature, destination, taps, offlineScreen] : WAYS_IN) {
             const std::string way = fmt::format("the way into the {}, round {}", feature, round + 1);
             SCOPED_TRACE(way);
             try {
@@ -136,12 +96,7 @@ TEST(ShippedGameJourney, EveryWayIntoTheServersFeaturesEndsAtACleanTitleThreeTim
                 for (const char* tap : taps) {
                     tap == READ_THE_TIPS ? ReadTheTips(game) : game.Tap(tap);
                 }
-                // Once the feature is built, its way in ends as the others do.
-                if (unbuiltForNow && WaitForUnbuiltOrMessage(game, unbuilt, unbuiltForNow)) {
-                    unbuilt.Forget();
-                    // Back at the waiting title.
-                    game.Restart();
-                } else if (offlineScreen) {
+                if (offlineScreen) {
                     game.WaitUntilTouchable(offlineScreen);
                     LeaveForTheTitle(game);
                     game.WaitForTitle();
