@@ -16,6 +16,7 @@
 #include "system/GameStateUtility.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
+#include "system/advertise/AdvertiseMovePlayer.h"
 #include "system/scene/CommonState_Final.h"
 #include "system/scene/SceneLoader.h"
 #include "town/UserFieldCharaData.h"
@@ -37,7 +38,7 @@
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
-FIELDS(TownMain, m_GameCamera, m_Builder, m_TownStartSize, m_TownStartTransitTime);
+FIELDS(TownMain, m_GameCamera, m_Builder, m_AdvertiseMoviePlayer, m_TownStartSize, m_TownStartTransitTime);
 ENUM(TownMain::eMode, None, Home, Town);
 ENUM(TownMain::eStep, Home, Idle, BuildPointSelect, BuildPointSelectDecide, BuildPointSelectCancel, BuildObjectSelect,
      BuildObjectSelectArea, BuildObjectSelectBuff, ExecuteBuild, ExecuteLevelUp, ExecuteQuick, ExecuteStore,
