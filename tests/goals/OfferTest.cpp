@@ -1,7 +1,6 @@
 #include "data/save/OfflineSaveData.h"
 #include "goals/OfferManager.h"
 #include "goals/OfferUtility.h"
-#include "goals/offer/OfferEffectSequencer.h"
 #include "net/APIUtility.h"
 #include "support/Belongings.h"
 #include "support/ServedGame.h"
@@ -99,32 +98,6 @@ TEST_F(Offers, AnOrderAnnouncesOnlyWhatItBroughtToTheGoalInTheOwnedForm) {
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(OfferUtility::PopSubOfferNoticeCharaIDs(), ElementsAre(KOHARU_EVOLVED));
     EXPECT_THAT(OfferUtility::PopSubOfferNoticeCharaIDs(), ElementsAre());
-}
-
-TEST_F(Offers, TheRoomCompletesTheFirstReachedMainOfferBeforeOrderingAndPicksSubEffectsByState) {
-    const auto effectOf = [&] { return ChooseMainOfferEffect(WORK); };
-    EXPECT_EQ(effectOf().first, eOfferEffectType::None);
-
-    Fetch({Offer(1, eCategory::Main, eState::Completed), Offer(2, eCategory::MainRepeat, eState::WIP_Reach),
-           Offer(3, eCategory::Main, eState::Occurred), Offer(4, eCategory::Main, eState::Occurred)});
-    EXPECT_EQ(effectOf().first, eOfferEffectType::Accept);
-    EXPECT_EQ(effectOf().second->m_MngID, 3);
-
-    Fetch({Offer(3, eCategory::Main, eState::Occurred), Offer(5, eCategory::Main, eState::WIP_Reach),
-           Offer(6, eCategory::Main, eState::WIP_Reach)});
-    EXPECT_EQ(effectOf().first, eOfferEffectType::Complete);
-    EXPECT_EQ(effectOf().second->m_MngID, 5);
-
-    Fetch({Offer(1, eCategory::Main, eState::Completed), Offer(2, eCategory::Main, eState::WIP)});
-    EXPECT_EQ(effectOf().first, eOfferEffectType::None);
-    EXPECT_FALSE(effectOf().second);
-
-    for (const auto [state, effect] :
-         {std::pair(eState::Occurred, eOfferEffectType::AcceptSub),
-          std::pair(eState::WIP_Reach, eOfferEffectType::CompleteSub), std::pair(eState::WIP, eOfferEffectType::None),
-          std::pair(eState::Completed, eOfferEffectType::None)}) {
-        EXPECT_EQ(ChooseSubOfferEffect(OfferData{.m_State = state}), effect) << ToInt(state);
-    }
 }
 
 TEST_F(Offers, AnOrderWithoutTheItemFailsAndIsNotRetried) {

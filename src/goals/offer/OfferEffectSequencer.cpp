@@ -3,7 +3,6 @@
 #include "comic/flavor/FlavorController.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
-#include "goals/OfferManager.h"
 #include "goals/OfferUtility.h"
 #include "goals/offer/OfferCutInScene.h"
 #include "system/GameSystem.h"
@@ -281,63 +280,4 @@ void SubOfferCompleteEffectSequencer::OpenPopup() {
     if (m_OfferData) {
         m_UI->OpenSubOfferRewardWindow(m_OfferData->m_Rewards);
     }
-}
-
-// ---- Choosing
-
-std::pair<eOfferEffectType, Ref<OfferData>> ChooseMainOfferEffect(eTitleType titleType) {
-    using OfferDefine::eCategory;
-    using OfferDefine::eState;
-    const Ref<MainOffer> group = GameSystem::Inst()->OfferMng()->GetMainOffer(titleType);
-    if (!group) {
-        return {eOfferEffectType::None, nullptr};
-    }
-    const auto first = [&](eState state) {
-        return FindFirst(group->m_Datas, [&](const Ref<OfferData>& offer) {
-            return offer->m_Category == eCategory::Main && offer->m_State == state;
-        });
-    };
-    if (Ref<OfferData> reached = first(eState::WIP_Reach)) {
-        return {eOfferEffectType::Complete, std::move(reached)};
-    }
-    if (Ref<OfferData> occurred = first(eState::Occurred)) {
-        return {eOfferEffectType::Accept, std::move(occurred)};
-    }
-    return {eOfferEffectType::None, nullptr};
-}
-
-eOfferEffectType ChooseSubOfferEffect(const OfferData& offer) {
-    switch (offer.m_State) {
-    case OfferDefine::eState::Occurred: return eOfferEffectType::AcceptSub;
-    case OfferDefine::eState::WIP_Reach: return eOfferEffectType::CompleteSub;
-    default: return eOfferEffectType::None;
-    }
-}
-
-Ref<OfferEffectSequencer> CreateOfferEffectSequencer(eOfferEffectType type, OfferRoomState& ownerState, OfferRoomUI& ui,
-                                                     int64_t offerMngId) {
-    switch (type) {
-    case eOfferEffectType::Accept: {
-        auto sequence = MakeRef<MainOfferAcceptEffectSequencer>(ownerState, ui);
-        sequence->Setup();
-        return sequence;
-    }
-    case eOfferEffectType::Complete: {
-        auto sequence = MakeRef<MainOfferCompleteEffectSequencer>(ownerState, ui);
-        sequence->Setup(offerMngId);
-        return sequence;
-    }
-    case eOfferEffectType::AcceptSub: {
-        auto sequence = MakeRef<SubOfferAcceptEffectSequencer>(ownerState, ui);
-        sequence->Setup(offerMngId);
-        return sequence;
-    }
-    case eOfferEffectType::CompleteSub: {
-        auto sequence = MakeRef<SubOfferCompleteEffectSequencer>(ownerState, ui);
-        sequence->Setup(offerMngId);
-        return sequence;
-    }
-    case eOfferEffectType::None: break;
-    }
-    return nullptr;
 }

@@ -2,8 +2,7 @@
 
 // The OfferEffectSequencer family: OfferEffectSequencer, what plays once an offer has been ordered or completed, and
 // its four kinds: MainOfferAcceptEffectSequencer, MainOfferCompleteEffectSequencer, and SubOfferAcceptEffectSequencer
-// and SubOfferCompleteEffectSequencer over SubOfferEffectSequencer. The content room's main state picks one with
-// ChooseMainOfferEffect or ChooseSubOfferEffect and makes it with CreateOfferEffectSequencer.
+// and SubOfferCompleteEffectSequencer over SubOfferEffectSequencer.
 
 #include "comic/tables/FlavorsDB.h"
 #include "goals/OfferData.h"
@@ -166,15 +165,3 @@ private:
     eFlavorConditionType FlavorCondition() const override { return eFlavorConditionType::Cond_OfferFinished; }
     void OpenPopup() override;
 };
-
-using eOfferEffectType = OfferRoomState::eOfferEffectType;
-
-/// The main-offer window closed with its order or complete button: the work's first main offer that has reached its
-/// goal is completed, else its first one on offer is ordered. None, with no offer, when there is neither.
-std::pair<eOfferEffectType, Ref<OfferData>> ChooseMainOfferEffect(eTitleType titleType);
-/// The sub-offer detail's decide button: an offer on offer is ordered, one that has reached its goal completed.
-eOfferEffectType ChooseSubOfferEffect(const OfferData& offer);
-/// Set up for its first frame; empty for None. A sub-offer sequence looks its offer up in the room's tables, so the
-/// answer's rebuild of them comes first.
-Ref<OfferEffectSequencer> CreateOfferEffectSequencer(eOfferEffectType type, OfferRoomState& ownerState, OfferRoomUI& ui,
-                                                     int64_t offerMngId);

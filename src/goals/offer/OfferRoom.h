@@ -11,9 +11,6 @@ class OfferCutInScene;
 /// The content room's main state, as the offers see it: the room itself, and its tables of the work's sub offers.
 class OfferRoomState {
 public:
-    /// What the state plays once an order or a completion has been answered.
-    enum class eOfferEffectType { None, Accept, Complete, AcceptSub, CompleteSub };
-
     virtual ~OfferRoomState() = default;
     /// What tells whether the state is still there.
     virtual const Lifeline& GetLifeline() const = 0;

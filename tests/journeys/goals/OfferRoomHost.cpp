@@ -30,6 +30,17 @@ OfferManager& Offers() {
     return *GameSystem::Inst()->OfferMng();
 }
 
+/// The first main offer of the work in that state.
+Ref<OfferData> FirstMain(eTitleType titleType, eState state) {
+    const Ref<MainOffer> group = Offers().GetMainOffer(titleType);
+    if (!group) {
+        return nullptr;
+    }
+    return FindFirst(group->m_Datas, [&](const Ref<OfferData>& offer) {
+        return offer->m_Category == eCategory::Main && offer->m_State == state;
+    });
+}
+
 } // namespace
 
 Handle<OfferRoomHost> OfferRoomHost::Create(eTitleType titleType) {
@@ -57,9 +68,9 @@ void OfferRoomHost::Update() {
     }
 }
 
-void OfferRoomHost::Play(eOfferEffectType effect, int64_t mngID) {
+void OfferRoomHost::Play(Ref<OfferEffectSequencer> sequence) {
     BuildSubOfferTables();
-    m_Sequence = CreateOfferEffectSequencer(effect, *this, *this, mngID);
+    m_Sequence = std::move(sequence);
 }
 
 // ---- Main offers
@@ -75,14 +86,24 @@ void OfferRoomHost::OnMainOfferClosed(OfferWindow::eButtonID button, int64_t /*m
     if (button != OfferWindow::eButtonID::OfferOrder && button != OfferWindow::eButtonID::OfferComplete) {
         return;
     }
-    const auto [effect, offer] = ChooseMainOfferEffect(m_TitleType);
-    if (effect == eOfferEffectType::Complete) {
-        Offers().Request_Complete(
-            offer->m_MngID, Bind(this, [this, mngID = offer->m_MngID] { Play(eOfferEffectType::Complete, mngID); }),
-            true);
-    } else if (effect == eOfferEffectType::Accept) {
-        Offers().Request_Order(offer->m_MngID,
-                               Bind(this, [this, mngID = offer->m_MngID] { Play(eOfferEffectType::Accept, mngID); }),
+    if (const Ref<OfferData> reached = FirstMain(m_TitleType, eState::WIP_Reach)) {
+        const int64_t mngID = reached->m_MngID;
+        Offers().Request_Complete(mngID,
+                                  Bind(this,
+                                       [this, mngID] {
+                                           auto sequence = MakeRef<MainOfferCompleteEffectSequencer>(*this, *this);
+                                           sequence->Setup(mngID);
+                                           Play(sequence);
+                                       }),
+                                  true);
+    } else if (const Ref<OfferData> occurred = FirstMain(m_TitleType, eState::Occurred)) {
+        Offers().Request_Order(occurred->m_MngID,
+                               Bind(this,
+                                    [this] {
+                                        auto sequence = MakeRef<MainOfferAcceptEffectSequencer>(*this, *this);
+                                        sequence->Setup();
+                                        Play(sequence);
+                                    }),
                                {}, true);
     }
 }
@@ -197,11 +218,24 @@ void OfferRoomHost::OnSubOfferDecided(int64_t mngID) {
     if (!offer) {
         return;
     }
-    const eOfferEffectType effect = ChooseSubOfferEffect(*offer);
-    if (effect == eOfferEffectType::AcceptSub) {
-        Offers().Request_Order(mngID, Bind(this, [this, effect, mngID] { Play(effect, mngID); }), {}, true);
-    } else if (effect == eOfferEffectType::CompleteSub) {
-        Offers().Request_Complete(mngID, Bind(this, [this, effect, mngID] { Play(effect, mngID); }), true);
+    if (offer->m_State == eState::Occurred) {
+        Offers().Request_Order(mngID,
+                               Bind(this,
+                                    [this, mngID] {
+                                        auto sequence = MakeRef<SubOfferAcceptEffectSequencer>(*this, *this);
+                                        Play(sequence);
+                                        sequence->Setup(mngID);
+                                    }),
+                               {}, true);
+    } else if (offer->m_State == eState::WIP_Reach) {
+        Offers().Request_Complete(mngID,
+                                  Bind(this,
+                                       [this, mngID] {
+                                           auto sequence = MakeRef<SubOfferCompleteEffectSequencer>(*this, *this);
+                                           Play(sequence);
+                                           sequence->Setup(mngID);
+                                       }),
+                                  true);
     }
 }
 

@@ -69,7 +69,7 @@ private:
     void BuildSubOfferTables();
     void OnMainOfferClosed(OfferWindow::eButtonID button, int64_t mngID);
     void OnSubOfferDecided(int64_t mngID);
-    void Play(eOfferEffectType effect, int64_t mngID);
+    void Play(Ref<OfferEffectSequencer> sequence);
 
     eTitleType m_TitleType = eTitleType::None;
     Handle<OfferWindow> m_MainOffer;
