@@ -4,8 +4,10 @@
 #include "data/player/UserDataManager.h"
 #include "data/player/UserInventory.h"
 #include "platform/scene/World.h"
+#include "system/GameSystem.h"
 #include "system/scene/SceneLoader.h"
 #include "ui/framework/UIUtility.h"
+#include "ui/widgets/filter/UISettings.h"
 #include "weapon/WeaponListUI.h"
 #include "weapon/WeaponScroll.h"
 
@@ -45,6 +47,10 @@ Handle<WeaponListUI> OpenWeaponListScreen(int weapons) {
         screen = UIUtility::GetMenuComponent<WeaponListUI>("Edit_WeaponListUI");
         return static_cast<bool>(screen);
     });
+    // By the number held, the costliest key to read.
+    UISettings& settings = *GameSystem::Inst()->GetUISettings();
+    settings.SetSortParamValue(UISettings::eUsingType_Sort::WeaponList,
+                               static_cast<uint16_t>(UISettings::eSortValue_Weapon::HaveNum));
     screen->SetupUpgrade();
     screen->PlayIn();
     int frames = 0;
