@@ -459,6 +459,12 @@ Handle<SlideMenu> RoomUI::GetSlideMenu() const {
 
 namespace {
 
+/// The middle of a button, whatever its pivot.
+Vector3 CentreOf(const Handle<CustomButton>& button) {
+    const auto corners = button->GetNode()->WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
 Handle<TutorialTarget> TargetOf(const Handle<CustomButton>& button) {
     return button ? button->GetNode()->GetComponent<TutorialTarget>() : Handle<TutorialTarget>();
 }
@@ -507,12 +513,12 @@ void RoomUI::LateUpdate() {
         }
         tutorial->SetEnableArrow(true);
         tutorial->SetArrowDirection(TutorialMessage::eArrowDirection::LeftBottom);
-        tutorial->SetArrowPosition(button->GetNode()->Position());
+        tutorial->SetArrowPosition(CentreOf(button));
         tutorial->SetEnableMessage(true);
         tutorial->SetMessage(eTutorialMessageListDB::ROOM_OPENSHOP);
     }
     // The shop button slides with its menu, and the arrow follows it.
     if (m_TutorialStep == eRoomTutorialStep::OpenShop && m_ShopButton && tutorial) {
-        tutorial->SetArrowPosition(m_ShopButton->GetNode()->Position());
+        tutorial->SetArrowPosition(CentreOf(m_ShopButton));
     }
 }

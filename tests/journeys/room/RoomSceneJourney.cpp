@@ -418,3 +418,37 @@ TEST_F(RoomSceneJourney, TheSideMenuSlidesAndTheShopListHasTabsAFilterAndPiecesF
     game.WaitUntil("the side menu to slide out", [&] { return !game.CanTouch(std::string(UI) + "Main/Slide/Shop"); });
     EXPECT_FALSE(menu->IsOpen());
 }
+
+TEST_F(RoomSceneJourney, TheRoomTutorialLiftsTheSideMenusButtonAndThenTheShops) {
+    constexpr int LAMP = 400001;
+    rooms.pieces.push_back({16, BENCH});
+    rooms.pieces.push_back({17, LAMP});
+    rooms.rooms[0].arrangement.push_back({16, BENCH, 0, 0, 5, 0});
+    rooms.rooms[0].arrangement.push_back({17, LAMP, 0, 7, 7, 0});
+    game.StartToMenu();
+    // The first tip was read; the room still has only its first four pieces.
+    game.Root().TutorialMng()->SetTipsIDs({101, 3000});
+    UserDataManager::Current().GetUserData()->SetRoomObjectLimit(rooms.limit);
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Room);
+    game.WaitUntil(
+        "the room's tutorial",
+        [&] {
+            const auto main = Main();
+            return main && main->GetRoomUI() &&
+                   main->GetRoomUI()->TutorialStep() == RoomUI::eRoomTutorialStep::OpenSlide;
+        },
+        100'000);
+    game.WaitUntil("the curtain to lift", [this] { return !game.Root().GetLoadingUI()->IsOverlay(); });
+    game.WaitUntilTouchable(std::string(UI) + "Main/SlideButton");
+    EXPECT_FALSE(game.CanTouch(std::string(UI) + "Main/Town")) << "the cover holds the rest back";
+    game.Screenshot("room/tutorial_side_menu");
+    game.Tap(std::string(UI) + "Main/SlideButton");
+    EXPECT_EQ(Main()->GetRoomUI()->TutorialStep(), RoomUI::eRoomTutorialStep::OpenShop);
+    game.WaitUntilTouchable(std::string(UI) + "Main/Slide/Shop");
+    EXPECT_FALSE(game.CanTouch(std::string(UI) + "Main/Slide/Have"));
+    game.Screenshot("room/tutorial_shop");
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    EXPECT_EQ(Main()->GetRoomUI()->TutorialStep(), RoomUI::eRoomTutorialStep::None) << "the list has the screen";
+}
