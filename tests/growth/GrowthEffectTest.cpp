@@ -276,6 +276,7 @@ TEST_F(StandaloneMixEffect, TheEffectPlaysItsSoundAndEndsWhileTheLoopGoesOn) {
     effect->Prepare(CARD);
     ASSERT_TRUE(Step([&] { return effect->IsCompletePrepare(); }));
     EXPECT_TRUE(CardTexture("Mix_card")) << "the forgotten picture of the same character is loaded again";
+    EXPECT_EQ(effect->GetNode()->ChildCount(), 1) << "the model that Destroy forgot is gone, not beside the new one";
     effect->Play(MixEffectScene::eAnimType::Effect);
     EXPECT_TRUE(effect->IsCompletePlay()) << "without its controller a play is over at once";
 }

@@ -122,6 +122,10 @@ TEST(Schedule, LaysRowsOutByPriority) {
         {{Fixed(5, 0, 8, 6), Fixed(6, 0, 10, 6)}, "1@4 5@8 6@10 0@28 "},
         {{Fixed(5, 0, 8, 4), Fixed(6, 2, 10, 3), Fixed(0, 0, 20, 8)}, "1@4 5@8 6@12 1@15 0@20 0@28 "},
         {{Fixed(5, 2, 5, 1), Fixed(6, 2, 6, 1), Fixed(7, 2, 7, 1), Fixed(8, 2, 8, 1)}, "1@4 5@5 6@6 7@7 0@28 "},
+        // A priority that comes back later in the table starts a pack of its own, with three visits of its own.
+        {{Fixed(5, 2, 5, 1), Fixed(6, 2, 6, 1), Fixed(7, 2, 7, 1), Fixed(8, 2, 8, 1), Fixed(3, 0, 10, 1),
+          Fixed(9, 2, 12, 1)},
+         "1@4 5@5 6@6 7@7 1@8 3@10 1@11 9@12 0@28 "},
         {{Fixed(10005, 0, 2, 4), Fixed(9, 4, 6, 1)}, "1@4 0@28 "},
     };
     for (const auto& [rows, expected] : cases) {

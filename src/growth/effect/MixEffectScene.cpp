@@ -108,6 +108,7 @@ void MixEffectScene::CreateModel() {
         }
         m_BaseTransform =
             m_BodyObj->Find(CharacterUtility::ConvertCorvelFbx2TemplateObjPath(model->Root()->Name(), false));
+        // Our clip players animate whether their nodes are seen or not, so the mesh root needs no setting for it.
         m_CsbHndl = m_BaseTransform ? m_BaseTransform->GetComponent<CsbHandler>() : nullptr;
         // Destroy forgets the controller with the rest; a preparation after it makes a model that plays nothing.
         if (m_CsbHndl && m_CorvelAnimCtrl) {
@@ -222,6 +223,11 @@ void MixEffectScene::Destroy() {
     m_CorvelAnimCtrl = nullptr;
     m_BaseTransform = nullptr;
     m_CsbHndl = nullptr;
+    // The model is taken away, not only forgotten: a later preparation makes a new one, which would otherwise
+    // stand beside the old one for as long as the component lives.
+    if (m_BodyObj) {
+        m_BodyObj->Destroy();
+    }
     m_BodyObj = nullptr;
     m_Texture = nullptr;
     // The picture is gone with the rest, so a later preparation for the same character loads it again.

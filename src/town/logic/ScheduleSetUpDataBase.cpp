@@ -12,10 +12,6 @@ using Row = ScheduleSetupDB_Param;
 using Building = UserTownData::BuildObjectData;
 using TownAccessCheck::ChrCheckDataBase;
 
-constexpr int CONTENT_PRIORITY = 1;
-constexpr int BUFF_PRIORITY = 2;
-constexpr int MAX_BUFF_VISITS = 3;
-
 bool IsAccepted(const Row& row) {
     return ScheduleUtil::Range(0, 100) < row.m_BuildUpPer;
 }
@@ -24,54 +20,77 @@ bool StandsOn(const Building& building, int pointKind) {
     return TownUtility::GetPointToBuildType(building.m_BuildPointIndex) == pointKind;
 }
 
-void ListUpNormal(const std::vector<Row>& rows, ScheduleUpParam& layout) {
-    for (const Row& row : rows) {
+} // namespace
+
+std::unique_ptr<ScheduleSetUpDataBase::ScheudlePackBase> ScheduleSetUpDataBase::ScheudlePackBase::Create(int key) {
+    switch (key) {
+    case 2: return std::make_unique<ScheudlePackBuff>();
+    case 1: return std::make_unique<ScheudlePackContent>();
+    default: return std::make_unique<ScheudlePackNormal>();
+    }
+}
+
+void ScheduleSetUpDataBase::ScheudlePackNormal::ListUp(const ChrCheckDataBase& /*character*/, ScheduleUpParam& layout,
+                                                       const UserTownData& /*town*/) const {
+    for (const Row& row : m_List) {
         if (IsAccepted(row)) {
             layout.AddRow(row, row.m_ScheduleTagSelf);
         }
     }
 }
 
-void ListUpBuff(const std::vector<Row>& rows, const ChrCheckDataBase& character, ScheduleUpParam& layout,
-                const UserTownData& town) {
+void ScheduleSetUpDataBase::ScheudlePackBuff::ListUp(const ChrCheckDataBase& character, ScheduleUpParam& layout,
+                                                     const UserTownData& town) const {
     int visits = 0;
-    for (const Row& row : rows) {
+    for (const Row& row : m_List) {
+        if (visits >= MAX_VISITS) {
+            break;
+        }
         const auto serves = [&](const Building& building) {
             TownAccessCheck::BuildCheckDataBase check;
             check.SetBuildParam(building);
             return building.m_IsOpen && StandsOn(building, TownDefine::AREA_BUFID) &&
                    IsAccessSearchBuild(character, check, row.m_ScheduleTagSelf);
         };
-        if (visits < MAX_BUFF_VISITS && std::ranges::any_of(town.m_BuildObjectDatas, serves) && IsAccepted(row)) {
+        if (std::ranges::any_of(town.m_BuildObjectDatas, serves) && IsAccepted(row)) {
             ++visits;
             layout.AddRow(row, row.m_ScheduleTagSelf);
         }
     }
 }
 
-/// The work whose building the character visits; its own is twice as likely. None in a town without any.
-std::optional<eTitleType> DrawWork(const ChrCheckDataBase& character, const UserTownData& town) {
-    std::vector<eTitleType> works;
-    for (const Building& building : town.m_BuildObjectDatas) {
+/// None in a town without a content building; None as a work when the draw passes every building.
+std::optional<eTitleType> ScheduleSetUpDataBase::ScheudlePackContent::DrawWork(const ChrCheckDataBase& character,
+                                                                               const UserTownData& town) {
+    std::vector<Up> candidates;
+    for (int index = 0; index < Count(town.m_BuildObjectDatas); ++index) {
+        const Building& building = town.m_BuildObjectDatas[index];
         if (StandsOn(building, TownDefine::AREA_CONTENTID)) {
-            works.push_back(ScheduleDatabaseBank::GetTownObject(building.m_ObjID).m_TitleType);
+            const eTitleType work = ScheduleDatabaseBank::GetTownObject(building.m_ObjID).m_TitleType;
+            candidates.push_back({work == character.m_Title ? 2.0f : 1.0f, index, work});
         }
     }
-    if (works.empty()) {
+    if (candidates.empty()) {
         return std::nullopt;
     }
-    const auto total = static_cast<float>(Count(works) + std::ranges::count(works, character.m_Title));
+    float total = 0;
+    for (const Up& up : candidates) {
+        total += up.m_Per;
+    }
     float roll = ScheduleUtil::Range(0.0f, 1.0f);
-    const int drawn =
-        FindIndex(works, [&](eTitleType work) { return (roll -= (work == character.m_Title ? 2 : 1) / total) <= 0; });
-    return drawn < 0 ? eTitleType::None : works[drawn];
+    for (const Up& up : candidates) {
+        if ((roll -= up.m_Per / total) <= 0) {
+            return up.m_Title;
+        }
+    }
+    return eTitleType::None;
 }
 
-void ListUpContent(const std::vector<Row>& rows, const ChrCheckDataBase& character, ScheduleUpParam& layout,
-                   const UserTownData& town) {
+void ScheduleSetUpDataBase::ScheudlePackContent::ListUp(const ChrCheckDataBase& character, ScheduleUpParam& layout,
+                                                        const UserTownData& town) const {
     const std::optional<eTitleType> work = DrawWork(character, town);
     int lastAcceptedWork = -1;
-    for (const Row& row : rows) {
+    for (const Row& row : m_List) {
         if (!work || row.m_Content != ToInt(*work) || !IsAccepted(row)) {
             continue;
         }
@@ -82,20 +101,22 @@ void ListUpContent(const std::vector<Row>& rows, const ChrCheckDataBase& charact
     }
 }
 
-} // namespace
-
 void ScheduleSetUpDataBase::SetUpResource() {
-    m_CategoryDB = {};
+    for (ScheduleCategory& category : m_CategoryDB) {
+        category = {};
+    }
     for (const Row& row : ScheduleDatabaseBank::scheduleSetupDBs().m_Params) {
         for (const bool isHoliday : {false, true}) {
-            std::vector<Pack>& packs = m_CategoryDB[isHoliday];
+            ScheduleCategory& category = m_CategoryDB[isHoliday];
             if (!(isHoliday ? row.m_Holyday : row.m_Week)) {
                 continue;
             }
-            if (packs.empty() || packs.back().back().m_BuildPriority != row.m_BuildPriority) {
-                packs.emplace_back();
+            if (category.m_Pack.empty() ||
+                category.m_Pack.back()->m_List.back().m_BuildPriority != row.m_BuildPriority) {
+                category.m_Pack.push_back(ScheudlePackBase::Create(row.m_BuildPriority));
+                category.m_ListUpNum = Count(category.m_Pack);
             }
-            packs.back().push_back(row);
+            category.m_Pack.back()->m_List.push_back(row);
         }
     }
 }
@@ -105,24 +126,35 @@ void ScheduleSetUpDataBase::CreateList(const UserCharacterData& character, int64
                                        const UserTownData& town) const {
     const ChrCheckDataBase check(character);
     ScheduleUpParam layout;
-    for (const Pack& pack : m_CategoryDB[ScheduleDatabaseBank::scheduleHolydayDBs().GetSecToHolydayType(setTimeSec)]) {
-        switch (pack.front().m_BuildPriority) {
-        case CONTENT_PRIORITY: ListUpContent(pack, check, layout, town); break;
-        case BUFF_PRIORITY: ListUpBuff(pack, check, layout, town); break;
-        default: ListUpNormal(pack, layout);
-        }
+    const ScheduleCategory& category =
+        m_CategoryDB[ScheduleDatabaseBank::scheduleHolydayDBs().GetSecToHolydayType(setTimeSec)];
+    for (const auto& pack : category.m_Pack) {
+        pack->ListUp(check, layout, town);
     }
     dayList.m_SettingTime = dayList.m_ChangeStateTime = ScheduleUtil::SecToTick(setTimeSec);
     dayList.m_Table = layout.CreateSheduleTable(fixRoom);
 }
 
-bool ScheduleSetUpDataBase::CheckTownBuildToPoint(eXlsScheduleMakePoint place, const UserTownData& town) {
+int ScheduleSetUpDataBase::ChangeFailTag(int tag, int title) {
+    return ScheduleDatabaseBank::scheduleSetupDBs().ChangeFailTag(tag, title);
+}
+
+void ScheduleSetUpDataBase::ChangeSegState(UserScheduleData::Seg& segment, int tag) {
+    ScheduleDatabaseBank::scheduleSetupDBs().ChangeSegState(segment, tag);
+}
+
+UserScheduleData::eType ScheduleSetUpDataBase::ChangeXlsKeyToType(eXlsScheduleMakePoint place) {
+    return ScheduleSetupDB::ChangeXlsKeyToType(place);
+}
+
+bool ScheduleSetUpDataBase::CheckTownBuildToPoint(eXlsScheduleMakePoint placeKind, const ChrCheckDataBase& /*check*/,
+                                                  int /*tag*/, const UserTownData& town) {
     using enum eXlsScheduleMakePoint;
-    if (place == Content) {
+    if (placeKind == Content) {
         return std::ranges::any_of(town.m_BuildObjectDatas,
                                    [](const Building& building) { return StandsOn(building, TownDefine::AREA_CTXID); });
     }
-    return place == Sleep || place == Room || place == Menu;
+    return placeKind == Sleep || placeKind == Room || placeKind == Menu;
 }
 
 } // namespace CommonLogic

@@ -28,6 +28,8 @@ struct ScheduleSetupDB_Param {
     int m_StartLife = 0;
     int m_EndLife = 0;
     int16_t m_BuildUpPer = 0;
+
+    void SetUp(const ScheduleSetupDB_Param& row) { *this = row; }
 };
 
 class ScheduleSetupDB : public Table<ScheduleSetupDB_Param> {
