@@ -1,5 +1,6 @@
 #include "data/player/UserDataManager.h"
 #include "room/ui/RoomUI.h"
+#include "room/ui/SlideMenu.h"
 #include "support/GameRoot.h"
 #include "support/WorldTest.h"
 #include "town/UserFieldCharaData.h"
@@ -35,4 +36,34 @@ TEST(RoomScreen, GreetingsWaitByKindAndOneKindJoinsItsCharactersInTheRoomsOrder)
                                                               {Category::WakeUp, Ids{5}},
                                                               {Category::GoHome, Ids{5, 3, 9, 7}},
                                                               {Category::Visit, Ids{3}}}));
+}
+
+TEST(RoomScreen, TheSideMenuSlidesByItsWidthAndASecondToggleTurnsItBackFromWhereItStands) {
+    const auto lane = Node::Create("Lane");
+    lane->SetSizeDelta({1000, 100});
+    const auto node = Node::Create("Slide", lane);
+    node->SetSizeDelta({400, 100});
+    node->SetAnchoredPosition({-300, 0});
+    const auto menu = node->AddComponent<SlideMenu>();
+    RunFrames(1);
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_EQ(node->AnchoredPosition(), Vector2(100, 0)) << "it starts closed, its width to the right";
+
+    menu->ToggleSlideMenu();
+    RunSeconds(0.1f);
+    const float halfway = node->AnchoredPosition().x;
+    EXPECT_LT(halfway, 100);
+    EXPECT_GT(halfway, -300);
+    menu->ToggleSlideMenu();
+    EXPECT_FALSE(menu->IsOpen());
+    RunFrames(1);
+    EXPECT_GT(node->AnchoredPosition().x, halfway) << "the way back starts where the menu stands";
+    EXPECT_LT(node->AnchoredPosition().x, 100);
+    RunSeconds(SlideMenu::SLIDE_DURATION + 0.1f);
+    EXPECT_TRUE(IsNear(node->AnchoredPosition(), Vector2(100, 0)));
+
+    menu->ToggleSlideMenu();
+    RunSeconds(SlideMenu::SLIDE_DURATION + 0.1f);
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_TRUE(IsNear(node->AnchoredPosition(), Vector2(-300, 0)));
 }

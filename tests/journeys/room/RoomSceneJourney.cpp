@@ -238,8 +238,7 @@ TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {
     const int before = game.Server().CountOf("player/room/set");
     // A tap on a cell of the desk moves the chair there, where it does not fit: the place button refuses it.
     const std::optional<Vector2> desk = UncoveredCell(2, 1) ? UncoveredCell(2, 1) : UncoveredCell(3, 1);
-    const std::optional<Vector2> home = UncoveredCell(5, 2);
-    ASSERT_TRUE(desk && home);
+    ASSERT_TRUE(desk);
     game.TapAt(*desk);
     game.RunFrames(3);
     ASSERT_NE(Piece(CHAIR_ID)->BlockData()->Pos(), Vector2(5, 2)) << "the chair stands over the desk";
@@ -249,9 +248,14 @@ TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {
     EXPECT_EQ(Main()->Step(), RoomMain::eStep::MovePlaceSelect);
     EXPECT_EQ(game.Server().CountOf("player/room/set"), before);
     game.Screenshot("room/move_refused");
-    game.TapAt(*home);
-    game.RunFrames(3);
+    game.Tap(std::string(UI) + "Select/Edit/Cancel");
+    WaitForStep(RoomMain::eStep::Idle);
     EXPECT_EQ(Piece(CHAIR_ID)->BlockData()->Pos(), Vector2(5, 2));
+    WaitForIdleRoom();
+    TapPiece(Piece(CHAIR_ID));
+    WaitForStep(RoomMain::eStep::Selecting);
+    game.Tap(std::string(UI) + "Select/InfoButtons/Move");
+    WaitForStep(RoomMain::eStep::MovePlaceSelect);
     game.Tap(std::string(UI) + "Select/Edit/FlipButton");
     game.RunFrames(3);
     const int sets = game.Server().CountOf("player/room/set");
