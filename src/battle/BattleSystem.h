@@ -575,7 +575,6 @@ private:
     void Step_InterruptFriendExecute_4();
     void Step_InterruptFriendExecute_5();
     void Step_InterruptFriendExecute_6();
-    void Step_Unbuilt(const char* feature);
     void Step_TogetherAttackInput_Wait();
     void Step_TogetherAttackExecute_0();
     void Step_MireloJumpScenePrepare();

@@ -183,12 +183,6 @@ BattleSystem::StepResult BattleSystem::RunMainStep() {
     return std::nullopt;
 }
 
-void BattleSystem::Step_Unbuilt(const char* feature) {
-    Unbuilt(feature);
-    // Stays still rather than repeating the complaint every frame.
-    m_MainStep = eMainStep::None;
-}
-
 // --- Wave start ---
 
 void BattleSystem::Step_First() {

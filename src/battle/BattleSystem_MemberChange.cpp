@@ -474,18 +474,7 @@ void BattleSystem::ChangePlayerJoinMemberOnInterruputFriend() {
     party.ChangeJoinMember(join, eJoinMember::Bench_Friend);
     // Only a battler's own turn goes back in behind the support character: a card frame's maker, dead or alive,
     // is no battler about to act, and an empty slot has no frames to remove.
-    const BattleOrder::FrameData* top = m_Order->GetFrameDataAt(0);
-    const Handle<CharacterHandler> topOwner = top && top->IsCharaType() ? top->m_Owner : nullptr;
-    if (topOwner) {
-        m_Order->RemoveFrameData(eFrameType::Chara, topOwner, false);
-    }
-    if (replaced) {
-        m_Order->RemoveFrameData(eFrameType::Chara, replaced, false);
-    }
-    m_Order->InsertFrameData(0, eFrameType::Chara, frd, 0, nullptr);
-    if (topOwner && topOwner != replaced) {
-        m_Order->InsertFrameData(1, eFrameType::Chara, topOwner, 0, nullptr);
-    }
+    m_Order->InterruptAtTop(frd, replaced);
     m_Order->SaveFrames();
     UpdateUIPlayerStatus(join, eRender::Visible, false, false);
     SetTurnOwnerMarker(true);

@@ -35,6 +35,14 @@ TEST(BattleCamera, TheDefaultSizeKeepsTheWholeBaseWidthInView) {
     }
 }
 
+TEST(BattleCamera, LeavesTheInterfacesLayerToTheInterfacesCameras) {
+    const auto camera = MakeCamera()->GetNode()->GetComponent<Camera>();
+    EXPECT_FALSE(camera->CullingMask().Has(Layers::IndexOf(BattleCamera::INTERFACE_LAYER)));
+    for (const char* seen : {"Default", "Character"}) {
+        EXPECT_TRUE(camera->CullingMask().Has(Layers::IndexOf(seen))) << seen;
+    }
+}
+
 TEST(BattleCamera, AZoomEasesNinetyNineNinePercentOfTheWayAndStays) {
     const auto camera = MakeCamera();
     camera->ZoomStart(Zoom::ToPlayer);

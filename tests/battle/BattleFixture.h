@@ -8,6 +8,8 @@
 
 #include <map>
 
+struct BattleSystemData;
+
 /// A tuning table with neutral bounds, and the given values on top.
 Ref<BattleDefineDB> MakeBattleDefine(const std::map<eBattleDefineDB, float>& values = {});
 
@@ -78,3 +80,6 @@ struct BattlerSpec {
 Handle<CharacterHandler> MakeBattler(const BattlerSpec& spec = {});
 StandInBattler& StandIn(const Handle<CharacterHandler>& chara);
 CharacterBattleParam& ParamOf(const Handle<CharacterHandler>& chara);
+
+/// A state as the second wave's start saves it: every part of the running battle filled in.
+BattleSystemData SavedAtAWaveStart();

@@ -173,4 +173,44 @@ TEST_F(BattleOrderTest, ATogetherAttackGivesItsLivingMembersNewTurns) {
     EXPECT_EQ(order.GetFrameOwnerAt(0), enemy);
 }
 
+TEST_F(BattleOrderTest, TheSupportCalledInActsAtOnceAndOnlyABattlerActsAfterIt) {
+    const Handle<CharacterHandler> support = MakeBattler({.name = "PF"});
+    const auto owners = [&] {
+        std::vector<std::pair<eFrameType, Handle<CharacterHandler>>> frames;
+        for (int i = 0; i < order.GetFrameNum(); ++i) {
+            frames.emplace_back(order.GetFrameDataAt(i)->m_FrameType, order.GetFrameOwnerAt(i));
+        }
+        return frames;
+    };
+    const auto C = eFrameType::Chara;
+
+    // Called in for a member who is not the turn owner: the owner acts right after, with none of its later turns.
+    Lay({{players[0], 0}, {players[1], 4}, {enemy, 5}, {players[0], 9}});
+    order.InterruptAtTop(support, players[1]);
+    EXPECT_EQ(owners(), (std::vector{std::pair{C, support}, {C, players[0]}, {C, enemy}}));
+    EXPECT_EQ(Values(), (std::vector<float>{0, 0, 5}));
+
+    // Called in for the turn owner itself: it leaves with all its turns.
+    Lay({{players[1], 0}, {enemy, 5}, {players[1], 9}});
+    order.InterruptAtTop(support, players[1]);
+    EXPECT_EQ(owners(), (std::vector{std::pair{C, support}, {C, enemy}}));
+
+    // A card's turn: its maker, dead or alive, is given no turn; the card still fires next. An empty slot takes
+    // nothing away.
+    const auto card = MakeRef<BattleOrder::CardArguments>();
+    for (const bool isMakerDead : {false, true}) {
+        Lay({{enemy, 5}, {players[0], 7}});
+        order.InsertFrameData(0, eFrameType::Card, players[0], 0, card);
+        if (isMakerDead) {
+            ParamOf(players[0]).SetHp(0);
+            ParamOf(players[0]).SetDeadDetail(eDeadDetail::Dead_Complete);
+        }
+        order.InterruptAtTop(support, nullptr);
+        EXPECT_EQ(owners(),
+                  (std::vector{std::pair{C, support}, {eFrameType::Card, players[0]}, {C, enemy}, {C, players[0]}}))
+            << (isMakerDead ? "a fallen maker" : "a living maker");
+        EXPECT_EQ(order.GetFrameDataAt(1)->m_CardArgs, card);
+    }
+}
+
 } // namespace

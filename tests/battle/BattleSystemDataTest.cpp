@@ -12,41 +12,6 @@ namespace {
 
 using CommonLogic::BattleOccurEnemy;
 
-// A state as a wave start saves it: every part of the running battle filled in.
-BattleSystemData SavedAtAWaveStart() {
-    BattleSystemData bsd;
-    bsd.Ver = Version::CurrentVersion;
-    bsd.Phase = 0;
-    bsd.RecvID = 9000000001;
-    bsd.QuestID = 1100010;
-    bsd.WaveIdx = 1;
-    bsd.WaveNum = 2;
-    bsd.FrdCSLvs = {3, 2};
-    bsd.SetMasterSkillFlg(2, true);
-    bsd.Gauge = MakeRef<BattleTogetherGauge>();
-    bsd.Gauge->Val = 1.5f;
-    bsd.Enemies = MakeRef<BattleOccurEnemy>();
-    bsd.Enemies->m_Waves = {{{{100, 3, 1, 1, 0}, {101, 3, -1, 1.2f, 5}}}, {{{103, 5, 2, 1, 0}}}};
-    bsd.ScheduleItems = {{{{{{9001, 1, 0}}}, {}}}, {{{{{9003, 2, 1}}}}}};
-    bsd.PLs.emplace(BattleSystemData::PL_NUM);
-    for (BattleSystemDataForPL& pl : *bsd.PLs) {
-        pl.Param = MakeRef<CharacterBattleParam>();
-        pl.Param->SetHp(420);
-        pl.Param->SetBarrier(0.5f, 2);
-        pl.Param->AddRevive(BattleDefine::eReviveRecoverType::Ratio, 0.3f);
-        pl.Solves = {MakeRef<BattlePassiveSkillSolveSerializeField>()};
-        for (Ref<BattleCommandData>& cmd : pl.Cmds) {
-            cmd = MakeRef<BattleCommandData>();
-            cmd->RecastVal = 2;
-            cmd->UseNum = 1;
-        }
-    }
-    bsd.PLPT = MakeRef<BattleSystemDataForPLPT>();
-    bsd.PLPT->Param->TogetherChainBoost = 0.2f;
-    bsd.PLJoinIdxs = std::vector{3, 1, 2, 0, 4, 5};
-    return bsd;
-}
-
 TEST(BattleSystemData, ADecodedSaveCodesBackToTheSameText) {
     const std::string text = BattleUtility::BSDToSaveResponse(SavedAtAWaveStart());
     const Ref<BattleSystemData> decoded = BattleUtility::SaveResponseToBSD(text);

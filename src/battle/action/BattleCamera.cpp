@@ -21,6 +21,10 @@ void BattleCamera::OnCreate() {
     }
     m_Camera = GetNode()->GetComponent<Camera>();
     if (m_Camera) {
+        // The interface's layer is for the interface's cameras. A model in the interface's canvas, such as the
+        // master's cut-in, stands about the world's origin at a pixel a unit, where this camera would see it fill
+        // the whole stage.
+        m_Camera->SetCullingMask(m_Camera->CullingMask() & ~LayerMask::Of(INTERFACE_LAYER));
         m_DefaultNear = m_Camera->NearClip();
         m_DefaultFar = m_Camera->FarClip();
     }

@@ -28,6 +28,9 @@ public:
     enum class eShakeType { LastBlow, Hit_Regist, Hit_Default, Hit_Weak, Stun };
     enum class eMode { Default, Zoom };
 
+    /// The layer that the camera leaves to the interface's cameras.
+    static constexpr const char* INTERFACE_LAYER = "UI";
+
     struct ZoomParam {
         RECORD(ZoomParam);
 

@@ -155,6 +155,21 @@ void BattleOrder::SlideFrames() {
     }
 }
 
+void BattleOrder::InterruptAtTop(const Handle<CharacterHandler>& coming, const Handle<CharacterHandler>& replaced) {
+    const Handle<CharacterHandler> owner =
+        !m_Frames.empty() && m_Frames.front().IsCharaType() ? m_Frames.front().m_Owner : nullptr;
+    if (owner) {
+        RemoveFrameData(eFrameType::Chara, owner, false);
+    }
+    if (replaced) {
+        RemoveFrameData(eFrameType::Chara, replaced, false);
+    }
+    InsertFrameData(0, eFrameType::Chara, coming, 0, nullptr);
+    if (owner && !SameOwner(owner, replaced)) {
+        InsertFrameData(1, eFrameType::Chara, owner, 0, nullptr);
+    }
+}
+
 bool BattleOrder::CanBeTogehterAttack() const {
     return !CalcTogetherAttackDefaultOrders().empty();
 }

@@ -104,6 +104,10 @@ public:
     int MoveTopFrameWhileFixing(float newOrderValue, bool isRealMove);
     /// Drops the turn that has ended.
     void SlideFrames();
+    /// Puts `coming` at the top, value 0, in place of `replaced` (who may be nobody): every battler frame of both the
+    /// turn owner and the replaced member goes, and the turn owner, unless it was replaced, acts right after. A card
+    /// at the top is no battler about to act, so its maker gets no turn from it.
+    void InterruptAtTop(const Handle<CharacterHandler>& coming, const Handle<CharacterHandler>& replaced);
     bool CanBeTogehterAttack() const;
     std::vector<BattleDefine::eJoinMember> CalcTogetherAttackDefaultOrders() const;
     /// Null when the gauge holds less than one bar.

@@ -166,6 +166,13 @@ void CharacterAnim::SetSortingOrder(int sortingOrder) {
     for (int part = 0; part < ModelSetsNum(); ++part) {
         CsbHndlWrapper::SetSortingOrder(PartAt(part).m_CsbHndl, sortingOrder);
     }
+    // The weapons go with the body that holds them: left at their own order they would draw over the battlers in
+    // front of their holder, and over its face when a swing brings them across it.
+    for (const Ref<ModelSet>& weapon : m_WeaponModelSets) {
+        if (weapon) {
+            CsbHndlWrapper::SetSortingOrder(weapon->m_CsbHndl, sortingOrder);
+        }
+    }
     CsbHndlWrapper::SetSortingOrder(m_ShadowCsbHndl, sortingOrder);
 }
 

@@ -1,6 +1,7 @@
 #include "shop/scene/ShopMain.h"
 
 #include "assets/sound/SoundManager.h"
+#include "shop/scene/ShopState_BuildList.h"
 #include "shop/scene/ShopState_BuildTop.h"
 #include "shop/scene/ShopState_Chest.h"
 #include "shop/scene/ShopState_Init.h"
@@ -34,16 +35,6 @@ void ShopMainBase::ReserveTransitChest(int chestID) {
     m_stNextSceneData = MakeRef<ShopTradeTopUI::TransitChestData>(chestID);
 }
 
-namespace {
-
-/// A screen that the scene does not have yet: the top menu stands in for it.
-Ref<GameStateBase> Lacking(ShopMain& owner, const char* what) {
-    Unbuilt(what);
-    return MakeRef<ShopState_Top>(owner);
-}
-
-} // namespace
-
 Ref<GameStateBase> ShopMain::ChangeState(int stateID) {
     if ((stateID == STATE_SHOP_TOP || stateID == STATE_SHOP_TRADE_LIST) && HasNextSceneData()) {
         return ChangeStateBySelection();
@@ -65,8 +56,8 @@ Ref<GameStateBase> ShopMain::ChangeState(int stateID) {
     case STATE_SHOP_WEAPON_EVOLUTION: return MakeRef<ShopState_WeaponEvolution>(*this);
     case STATE_SHOP_WEAPON_SKILL_LVUP: return MakeRef<ShopState_WeaponSkillLvUP>(*this);
     case STATE_SHOP_BUILD_TOP: return MakeRef<ShopState_BuildTop>(*this);
-    case STATE_SHOP_BUILD_BUY:
-    case STATE_SHOP_BUILD_SALE: return Lacking(*this, "room shop list");
+    case STATE_SHOP_BUILD_BUY: return MakeRef<ShopState_BuildBuy>(*this);
+    case STATE_SHOP_BUILD_SALE: return MakeRef<ShopState_BuildSale>(*this);
     case STATE_SHOP_MARKET: return MakeRef<ShopState_Market>(*this);
     case COMMON_STATE_FINAL:
         // A choice never outlives a scene change made by the shop.

@@ -20,9 +20,12 @@
 #include "weapon/AbilityParam.h"
 #include "weapon/AbilityUtility.h"
 #include "weapon/ability/AbilitySlotReleaseHandler.h"
+#include "weapon/ability/AbilitySphereListGroup.h"
+#include "weapon/ability/AbilitySphereUpgradeGroup.h"
 #include "weapon/ability/EditState_Ability.h"
 #include "weapon/tables/AbilitySlotItemRecipesDB.h"
 #include "weapon/tables/AbilitySlotsDB.h"
+#include "weapon/tables/AbilitySpheresDB.h"
 
 FIELDS(AbilitySlotReleaseConfirmWindow, m_TitleText, m_ConfirmText, m_AbilityMaterialInfo, m_TextFieldGoldNeed,
        m_TextFieldGoldHave, m_NoButton, m_YesButton, m_NoButtonText, m_YesButtonText);
@@ -37,7 +40,8 @@ METHODS(AbilityEquipListGroup, OnClickCloseButton);
 FIELDS(AbilityUI, m_AbilitySlotReleaseHandlerTemplate, m_Canvas, m_EffectCamera, m_MainGroup, m_AbilitySphereListGroup,
        m_AbilityEquipListGroup, m_AbilitySlotReleaseComfirmWindow, m_AbilitySphereUpgradeGroup,
        m_AbilitySphereUpgradeConfirmWindow, m_AbilitySphereUpgradeErrorWindow);
-REQUIRED(AbilityUI, m_MainGroup, m_AbilityEquipListGroup, m_AbilitySlotReleaseComfirmWindow);
+REQUIRED(AbilityUI, m_MainGroup, m_AbilitySphereListGroup, m_AbilityEquipListGroup, m_AbilitySlotReleaseComfirmWindow,
+         m_AbilitySphereUpgradeGroup, m_AbilitySphereUpgradeConfirmWindow, m_AbilitySphereUpgradeErrorWindow);
 METHODS(AbilityUI, OnClickAbilitySlotListButton, OnClickReleaseAbilitySlotButton);
 
 namespace {
@@ -173,6 +177,7 @@ void AbilityUI::Setup(EditState_Ability* ownerState) {
     m_MainGroup->OnClickUpgradeButtonCallback = Bind(this, &Self::OnClickAbilitySphereUpgradeButton);
     m_MainGroup->OnClickOpenSphereListButtonCallback = Bind(this, &Self::OnClickAbilitySphereListButton);
     m_MainGroup->Setup(CharaMngID());
+    m_AbilitySphereListGroup->Setup();
     m_AbilityEquipListGroup->Setup();
 }
 
@@ -300,13 +305,101 @@ void AbilityUI::OnFinishAbilitySlotReleaseEffect() {
 }
 
 void AbilityUI::OnClickAbilitySphereListButton() {
-    Unbuilt("the sphere list of the ability board");
-    OpenMainWindowCallback();
+    const auto data = UserDataManager::Current().GetUserAbilityDataFromCharaMngID(CharaMngID());
+    const AbilitySlotInfo& info = m_MainGroup->SlotInfo();
+    if (!data || !info.Available()) {
+        return;
+    }
+    const std::vector<int>& equipped = data->Param()->EquipItemIDs();
+    const int itemID = HasIndex(equipped, info.m_SlotIndex) ? equipped[size_t(info.m_SlotIndex)] : -1;
+    const auto* sphere = AbilitySpheresDB_Ext::GetParamFromItemID(Db().GetAbilitySpheresDB(), itemID);
+    const auto& slots = m_MainGroup->AbilitySlots();
+    const bool isSp = HasIndex(slots, info.m_SlotIndex) && slots[size_t(info.m_SlotIndex)]->IsSp();
+    m_AbilitySphereListGroup->SetupParam(isSp, sphere ? sphere->m_ID : -1, Bind(this, &Self::OnChangeAbilitySphere),
+                                         Bind(this, &Self::OpenMainWindowCallback));
+    m_AbilitySphereListGroup->Open();
+}
+
+void AbilityUI::OnChangeAbilitySphere(int itemId) {
+    const auto data = UserDataManager::Current().GetUserAbilityDataFromCharaMngID(CharaMngID());
+    const AbilitySlotInfo& info = m_MainGroup->SlotInfo();
+    if (!data || !info.Available()) {
+        return;
+    }
+    GameSystem::Inst()->AbilityMng()->Request_EquipSphere(data->MngID(), info.m_SlotIndex, itemId,
+                                                          Bind(this, &Self::OnResponseEquipSphere), true);
+}
+
+void AbilityUI::OnResponseEquipSphere() {
+    m_AbilitySphereListGroup->OnResponseEquipSphere();
+    m_MainGroup->HideCurrentSlotUI();
+    m_MainGroup->ApplySlotList();
+    m_MainGroup->Open();
 }
 
 void AbilityUI::OnClickAbilitySphereUpgradeButton() {
-    Unbuilt("the sphere upgrade of the ability board");
-    OpenMainWindowCallback();
+    const AbilitySlotInfo& info = m_MainGroup->SlotInfo();
+    if (!info.Available()) {
+        return;
+    }
+    m_AbilitySphereUpgradeGroup->m_OnClickButton = Bind(this, &Self::OnClickUpgradeWindowUpgradeButton);
+    m_AbilitySphereUpgradeGroup->m_BackButtonCallback = Bind(this, &Self::OpenMainWindowCallback);
+    m_AbilitySphereUpgradeGroup->Setup(info.m_ItemId);
+    m_AbilitySphereUpgradeGroup->Open();
+}
+
+void AbilityUI::OnClickUpgradeWindowUpgradeButton(AbilityDefine::AbilitySphereUpgradeRecipe recipe) {
+    if (recipe.IsEnoughAmount && recipe.HaveMaterials) {
+        m_UpgradeRecipe = std::move(recipe);
+        if (m_UpgradeRecipe.IsMainRecipe) {
+            GameSystem::Inst()->CmnMsgWindow()->Open(
+                CommonMessageWindow::eType::YES_NO, eText_MessageDB::AbilitySphereGradeUpTitle,
+                eText_MessageDB::AbilitySphereGradeUpConfirm_Normal, Bind(this, &Self::OnCloseMsgWindowCallback));
+        } else {
+            m_AbilitySphereUpgradeConfirmWindow->Setup(m_UpgradeRecipe);
+            m_AbilitySphereUpgradeConfirmWindow->m_OnclickYesBtn = Bind(this, &Self::OnClickUpgradeWindowYesButton);
+            m_AbilitySphereUpgradeConfirmWindow->Open();
+        }
+        return;
+    }
+    if (!recipe.IsEnoughAmount && recipe.HaveMaterials && !recipe.IsMainRecipe) {
+        // Substitutes would do, but not the gold: the confirmation says so, with its OK alone.
+        m_AbilitySphereUpgradeConfirmWindow->Setup(recipe);
+        m_AbilitySphereUpgradeConfirmWindow->m_OnclickYesBtn = {};
+        m_AbilitySphereUpgradeConfirmWindow->Open();
+        return;
+    }
+    m_AbilitySphereUpgradeErrorWindow->Setup(recipe);
+    m_AbilitySphereUpgradeErrorWindow->Open();
+}
+
+void AbilityUI::OnCloseMsgWindowCallback(int answer) {
+    if (answer == CommonMessageWindow::ANSWER_YES) {
+        RequestUpgradeAbilitySphere(m_UpgradeRecipe);
+    }
+}
+
+void AbilityUI::RequestUpgradeAbilitySphere(const AbilityDefine::AbilitySphereUpgradeRecipe& recipe) {
+    const auto data = UserDataManager::Current().GetUserAbilityDataFromCharaMngID(CharaMngID());
+    const AbilitySlotInfo& info = m_MainGroup->SlotInfo();
+    if (!data || !info.Available()) {
+        return;
+    }
+    std::vector<int> materialItemIds;
+    std::vector<int> materialItemAmounts;
+    for (const auto& material : recipe.Materials) {
+        materialItemIds.push_back(material.m_ItemID);
+        materialItemAmounts.push_back(material.m_ItemAmount);
+    }
+    GameSystem::Inst()->AbilityMng()->Request_UpgradeSphere(data->MngID(), info.m_SlotIndex, info.m_ItemId,
+                                                            materialItemIds, materialItemAmounts, recipe.Amount,
+                                                            Bind(this, &Self::OnResponse_UpgradeSphere), true);
+}
+
+void AbilityUI::OnResponse_UpgradeSphere() {
+    m_MainGroup->HideCurrentSlotUI();
+    m_MainGroup->ApplySlotList();
+    m_AbilitySphereUpgradeGroup->StartEffect();
 }
 
 int AbilityUI::GetPrevSlotNumber(const std::vector<AbilitySlotsDB_Param>& slotParam, int currentSlotIndex) {
@@ -316,6 +409,8 @@ int AbilityUI::GetPrevSlotNumber(const std::vector<AbilitySlotsDB_Param>& slotPa
 void AbilityUI::Destroy() {
     MenuUIBase::Destroy();
     m_MainGroup->Destroy();
+    m_AbilitySphereListGroup->Destroy();
+    m_AbilitySphereUpgradeGroup->Destroy();
     m_AbilityEquipListGroup->Destroy();
     if (m_AbilitySlotReleaseHandler) {
         m_AbilitySlotReleaseHandler->Destroy();

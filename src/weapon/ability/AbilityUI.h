@@ -1,14 +1,20 @@
 // The AbilityUI family: AbilitySlotReleaseConfirmWindow, the slot list (AbilityEquipListGroup,
-// AbilityEquipListScrollView, AbilityEquipListScrollItem) and AbilityUI.
+// AbilityEquipListScrollView, AbilityEquipListScrollItem) and AbilityUI. The sphere list and the sphere upgrade, which
+// it opens, are families of their own.
 #pragma once
 
 #include "ui/framework/MenuUIBase.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/widgets/list/ScrollItemIcon.h"
 #include "ui/widgets/list/ScrollViewBase.h"
+#include "weapon/AbilityDefine.h"
 #include "weapon/ability/AbilityBoardGroup.h"
 
 class AbilitySlotReleaseHandler;
+class AbilitySphereListGroup;
+class AbilitySphereUpgradeConfirmWindow;
+class AbilitySphereUpgradeErrorWindow;
+class AbilitySphereUpgradeGroup;
 class Camera;
 class Canvas;
 class EditState_Ability;
@@ -117,7 +123,15 @@ public:
     void OnResponseReleaseSlot(int slotIndex);
     void OnFinishAbilitySlotReleaseEffect();
     void OnClickAbilitySphereListButton();
+    void OnChangeAbilitySphere(int itemId);
+    void OnResponseEquipSphere();
     void OnClickAbilitySphereUpgradeButton();
+    void OnClickUpgradeWindowUpgradeButton(AbilityDefine::AbilitySphereUpgradeRecipe recipe);
+    /// The main recipe's question: Yes upgrades.
+    void OnCloseMsgWindowCallback(int answer);
+    void OnClickUpgradeWindowYesButton() { RequestUpgradeAbilitySphere(m_UpgradeRecipe); }
+    void RequestUpgradeAbilitySphere(const AbilityDefine::AbilitySphereUpgradeRecipe& recipe);
+    void OnResponse_UpgradeSphere();
 
     /// -1 for the first slot that needs a recipe, else the slot's own index (the number of the slot before it).
     static int GetPrevSlotNumber(const std::vector<AbilitySlotsDB_Param>& slotParam, int currentSlotIndex);
@@ -128,6 +142,8 @@ public:
     const Handle<AbilitySlotReleaseConfirmWindow>& ReleaseConfirmWindow() const {
         return m_AbilitySlotReleaseComfirmWindow;
     }
+    const Handle<AbilitySphereListGroup>& SphereListGroup() const { return m_AbilitySphereListGroup; }
+    const Handle<AbilitySphereUpgradeGroup>& SphereUpgradeGroup() const { return m_AbilitySphereUpgradeGroup; }
 
 private:
     void Update() override;
@@ -138,15 +154,17 @@ private:
     Handle<Canvas> m_Canvas;
     Handle<Camera> m_EffectCamera;
     Handle<AbilityBoardGroup> m_MainGroup;
-    Handle<UIGroup> m_AbilitySphereListGroup;
+    Handle<AbilitySphereListGroup> m_AbilitySphereListGroup;
     Handle<AbilityEquipListGroup> m_AbilityEquipListGroup;
     Handle<AbilitySlotReleaseConfirmWindow> m_AbilitySlotReleaseComfirmWindow;
-    Handle<UIGroup> m_AbilitySphereUpgradeGroup;
-    Handle<UIGroup> m_AbilitySphereUpgradeConfirmWindow;
-    Handle<UIGroup> m_AbilitySphereUpgradeErrorWindow;
+    Handle<AbilitySphereUpgradeGroup> m_AbilitySphereUpgradeGroup;
+    Handle<AbilitySphereUpgradeConfirmWindow> m_AbilitySphereUpgradeConfirmWindow;
+    Handle<AbilitySphereUpgradeErrorWindow> m_AbilitySphereUpgradeErrorWindow;
     eStep m_Step = eStep::Hide;
     EditState_Ability* m_OwnerState = nullptr;
     bool m_PlayingAbilitySlotReleaseEffect = false;
     Callback<> m_OnFinishAbilitySlotReleaseCallback;
     Handle<AbilitySlotReleaseHandler> m_AbilitySlotReleaseHandler;
+    /// The recipe asked about, for its Yes.
+    AbilityDefine::AbilitySphereUpgradeRecipe m_UpgradeRecipe;
 };

@@ -73,6 +73,9 @@ Handle<CharacterHandler> LoadCard(int charaID) {
     const Handle<CharacterHandler> chara = GameSystem::Inst()->CharaMng()->InstantiateCharacter(setup);
     chara->Prepare();
     EXPECT_TRUE(RunUntil([&] { return !chara->IsPreparing(); }, LOAD_FRAMES));
+    // A card of the menus stands on the interface's layer; a battler on the characters', which the battle's camera
+    // sees.
+    chara->GetNode()->SetLayerRecursively(Layers::IndexOf("Character"));
     return chara;
 }
 

@@ -46,6 +46,13 @@ TEST_F(Effects, EveryListedEffectShowsAndEnds) {
     for (const EffectListDB_Param& row : game.DbMng()->GetEffectListDB().m_Params) {
         SCOPED_TRACE(row.m_EffectID);
         Load(row.m_EffectID);
+        // A weapon's trail is lent, not played, and draws only as its weapon moves: the battle's stage tests show one.
+        if (row.m_EffectID.find("_trail_") != std::string::npos) {
+            const auto trail = effects.BorrowTrail(row.m_EffectID, {}, {}, stage, true, 1);
+            ASSERT_TRUE(trail);
+            effects.DestroyToCache(trail);
+            continue;
+        }
         const auto effect = Borrow(row.m_EffectID);
         ASSERT_TRUE(effect);
         // Small enough for a screen effect to reach the middle.

@@ -105,6 +105,17 @@ void GivePartyWithOrb() {
     player.GetUserBattlePartyData(PARTY_ID)->SetOrbID(1);
 }
 
+/// The last of the orb's skills that aims at `type`, or -1.
+int MasterSkillIndexOf(const BattleSystem& system, eSkillTargetType type) {
+    int found = -1;
+    for (int i = 0; i < system.MasterOrbData()->CommandNum(); ++i) {
+        if (system.MasterOrbData()->GetCommandDataAt(i)->MainSkillTargetType() == type) {
+            found = i;
+        }
+    }
+    return found;
+}
+
 TEST(BattleScreenJourney, AMasterSkillIsCastOnThePartysTurnAndTheTurnStaysWithThePlayer) {
     GameJourney game;
     const UnbuiltScreenPartsPass unbuilt;
@@ -118,12 +129,7 @@ TEST(BattleScreenJourney, AMasterSkillIsCastOnThePartysTurnAndTheTurnStaysWithTh
         "a turn of the party", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
     ASSERT_TRUE(system.MasterOrbData() && system.MasterOrbData()->IsAvailable());
     const Handle<CharacterHandler> owner = system.Order()->GetTurnOwner();
-    int healAll = -1;
-    for (int i = 0; i < system.MasterOrbData()->CommandNum(); ++i) {
-        if (system.MasterOrbData()->GetCommandDataAt(i)->MainSkillTargetType() == eSkillTargetType::MyAll) {
-            healAll = i;
-        }
-    }
+    const int healAll = MasterSkillIndexOf(system, eSkillTargetType::MyAll);
     ASSERT_NE(healAll, -1);
 
     // As the slide of the owner's picture does, which is not on the screen yet.
@@ -145,6 +151,57 @@ TEST(BattleScreenJourney, AMasterSkillIsCastOnThePartysTurnAndTheTurnStaysWithTh
     EXPECT_EQ(system.BSD()->MstSkillCount, 1);
     EXPECT_TRUE(system.BSD()->GetMasterSkillFlg(healAll));
     EXPECT_EQ(system.ExecCommand()->SolveResult().GetTotalRecoverHitNum(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleScreenJourney, AnEnemyFelledByAMasterSkillFallsAndLosesItsTurns) {
+    GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
+    Serve(game.Server());
+    game.StartToMenu();
+    GivePartyWithOrb();
+    // The orb's single blow comes at its fifth level.
+    UserDataManager::Current().UserMasterOrbDatas().front()->SetLv(5);
+    OrderAndEnterBattle(game);
+    game.WaitUntil("the battle scene", [] { return static_cast<bool>(Node::FindInWorld("BattleMain")); });
+    BattleSystem& system = *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>()->System();
+    game.WaitUntil(
+        "a turn of the party", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
+    const Handle<CharacterHandler> owner = system.Order()->GetTurnOwner();
+    const int blow = MasterSkillIndexOf(system, eSkillTargetType::TgtSingle);
+    ASSERT_NE(blow, -1);
+    const std::vector<Handle<CharacterHandler>> enemies = system.EnemyParty()->GetJoinMembers(true);
+    ASSERT_EQ(enemies.size(), 2u);
+    for (const Handle<CharacterHandler>& enemy : enemies) {
+        enemy->CharaBattle()->Param()->SetHp(1);
+    }
+
+    Node::FindInWorld("Battle_BattleUI")->GetComponent<BattleUI>()->StartMemberChange();
+    game.Tap(Format("MemberChange/Main/Skill{0}/Press", blow));
+    game.Tap("MemberChange/Confirm/Execute");
+    // The blow asks for its target.
+    game.Tap("MemberChange/Target/WindowFrame(Clone)/Box/Area/Content/Slots/Slot0");
+    game.WaitUntil("the master skill", [&] { return system.MainStep() == eMainStep::MasterSkillExecute_1; });
+    // The fallen enemy is handled as after any command, and the turn stays with the player.
+    game.WaitUntil(
+        "the command input again", [&] { return system.MainStep() == eMainStep::CommandInput_Wait; }, BATTLE_FRAMES);
+    EXPECT_EQ(system.Order()->GetTurnOwner(), owner);
+    EXPECT_TRUE(system.ExecCommand()->SolveResult().m_CharaDiedWithThisCommand.Empty());
+    int fallen = 0;
+    for (const Handle<CharacterHandler>& enemy : enemies) {
+        if (enemy->CharaBattle()->Param()->GetDeadDetail() != BattleDefine::eDeadDetail::Dead_Complete) {
+            continue;
+        }
+        ++fallen;
+        for (int i = 0; i < system.Order()->GetFrameNum(); ++i) {
+            EXPECT_FALSE(system.Order()->GetFrameDataAt(i)->CompareOwnerCharaOnly(enemy)) << "frame " << i;
+        }
+    }
+    EXPECT_EQ(fallen, 1);
+    EXPECT_EQ(system.EnemyParty()->GetJoinMembers(true).size(), 1u);
 }
 
 } // namespace

@@ -46,8 +46,10 @@ TEST(BattleWavesJourney, TwoWavesAreSavedAtTheirStartsAndAFailedSaveGoesAgainAtT
     GameJourney game;
     const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
-    // The first wave's save does not reach the server; the next turn start sends it again.
-    game.Server().FailOnce(SAVE);
+    // None of the first wave's saves reaches the server: each turn start sends it again, three sends in all.
+    for (int i = 0; i < 3; ++i) {
+        game.Server().FailOnce(SAVE);
+    }
     game.StartToMenu();
     GiveParty(true);
     OrderAndEnterBattle(game);
@@ -67,7 +69,8 @@ TEST(BattleWavesJourney, TwoWavesAreSavedAtTheirStartsAndAFailedSaveGoesAgainAtT
     game.WaitUntil("the turn of the second wave",
                    [&] { return system.MainStep() == BattleSystem::eMainStep::CommandInput_Wait; });
     const std::vector<Ref<BattleSystemData>> saves = SavesSent(game.Server());
-    ASSERT_EQ(saves.size(), 3u);
+    ASSERT_EQ(saves.size(), 4u);
+    EXPECT_EQ(saves[2]->WaveIdx, 0);
     EXPECT_EQ(saves.back()->WaveIdx, 1);
     // The drop of the first wave's first enemy was taken.
     EXPECT_EQ(game.Root().QuestMng()->GetResult()->m_DropItems.size(), 1u);
@@ -76,7 +79,10 @@ TEST(BattleWavesJourney, TwoWavesAreSavedAtTheirStartsAndAFailedSaveGoesAgainAtT
         "the end of the battle", [&] { return system.IsBattleFinished(); }, BATTLE_FRAMES);
     EXPECT_EQ(system.QuestResult()->m_Status, BattleResult::eStatus::Clear);
     // A save that was answered is not sent again.
-    EXPECT_EQ(game.Server().CountOf(SAVE), 3);
+    EXPECT_EQ(game.Server().CountOf(SAVE), 4);
+    game.WaitUntil("the completion", [&] { return game.Server().CountOf(COMPLETE) == 1; });
+    EXPECT_EQ(game.Server().Last(COMPLETE)["state"], 2);
+    EXPECT_EQ(game.Server().Last(COMPLETE)["clearRank"], ToInt(system.QuestResult()->m_ClearRank));
 }
 
 } // namespace
@@ -127,6 +133,13 @@ TEST(BattleWavesJourney, ABattleSavedAtItsSecondWaveResumesThereWithItsPartyAsSa
         EXPECT_EQ(member->CharaBattle()->Param()->Hp, (*expected->PLs)[slot].Param->Hp) << "slot " << slot;
     }
     EXPECT_FLOAT_EQ(resumed.Order()->GetGauge()->GetValue(), expected->Gauge->GetValue());
+    // The slots stand where the save put them, and the first wave's drop and points are counted again.
+    for (int slot = 0; slot < BattleSystemData::PL_NUM; ++slot) {
+        EXPECT_EQ(ToInt(resumed.PlayerParty()->SlotIndexToJoin(slot)), IndexOf(*expected->PLJoinIdxs, slot))
+            << "slot " << slot;
+    }
+    EXPECT_EQ(game.Root().QuestMng()->GetResult()->m_DropItems.size(), 1u);
+    EXPECT_EQ(resumed.TotalPoint(), expected->Enemies->CalcPoint(1));
     // The resumed wave's start is saved again, with the same wave.
     game.WaitUntil("the save of the resumed wave", [&] { return game.Server().CountOf(SAVE) == savesBefore + 1; });
     EXPECT_EQ(SavedBattleOf(game.Server().Requests().back())->WaveIdx, 1);
@@ -155,36 +168,64 @@ TEST(BattleWavesJourney, AWaveThatTheOrderLeftWithoutEnemiesStopsTheBattleWithTh
 }
 
 TEST(BattleWavesJourney, ASaveThatDoesNotFitItsQuestStartsTheBattleAfresh) {
-    GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
-    Serve(game.Server());
-    game.StartToMenu();
-    GiveParty(true);
-    QuestManager& quests = *game.Root().QuestMng();
-    struct Waiter : Tracked {
-    } waiter;
-    bool isListed = false;
-    quests.Request_QuestGetAll(Bind(&waiter, [&] { isListed = true; }));
-    game.WaitUntil("the quests to be listed", [&] { return isListed; });
-    bool isOrdered = false;
-    quests.Request_QuestLogAdd(
-        false, QUEST_ID, -1, PARTY_ID, -1, -1, 5,
-        Bind(&waiter, [&](QuestDefine::eReturnLogAdd, const std::string&) { isOrdered = true; }));
-    game.WaitUntil("the quest to be ordered", [&] { return isOrdered; });
-    // A saved battle at a wave that the quest does not have.
-    const Ref<BattleSystemData> faulty = BattleUtility::SaveResponseToBSD(quests.SaveResponse);
-    ASSERT_TRUE(faulty);
-    faulty->WaveIdx = 7;
-    quests.SaveResponse = BattleUtility::BSDToSaveResponse(*faulty);
-    GameStateMain& menu = *World::FindComponent<GameStateMain>();
-    menu.SetNextTransitSceneID(eSceneID::Battle);
-    menu.SetNextState(GameStateMain::COMMON_STATE_FINAL);
+    const struct {
+        const char* what;
+        std::function<std::string(BattleSystemData&)> damage;
+    } cases[] = {
+        {"a wave that the quest does not have",
+         [](BattleSystemData& bsd) {
+             bsd.WaveIdx = 7;
+             return BattleUtility::BSDToSaveResponse(bsd);
+         }},
+        {"a join map of four",
+         [](BattleSystemData& bsd) {
+             bsd.PLJoinIdxs = std::vector{0, 1, 2, 3};
+             return BattleUtility::BSDToSaveResponse(bsd);
+         }},
+        {"more waves of enemies than the quest has",
+         [](BattleSystemData& bsd) {
+             bsd.Enemies->m_Waves.push_back(bsd.Enemies->m_Waves.back());
+             return BattleUtility::BSDToSaveResponse(bsd);
+         }},
+        {"a text that is not Base64", [](BattleSystemData&) { return std::string("not base64!"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameJourney game;
+        const UnbuiltScreenPartsPass unbuilt;
+        Serve(game.Server());
+        game.StartToMenu();
+        GiveParty(true);
+        QuestManager& quests = *game.Root().QuestMng();
+        struct Waiter : Tracked {
+        } waiter;
+        bool isListed = false;
+        quests.Request_QuestGetAll(Bind(&waiter, [&] { isListed = true; }));
+        game.WaitUntil("the quests to be listed", [&] { return isListed; });
+        bool isOrdered = false;
+        quests.Request_QuestLogAdd(
+            false, QUEST_ID, -1, PARTY_ID, -1, -1, 5,
+            Bind(&waiter, [&](QuestDefine::eReturnLogAdd, const std::string&) { isOrdered = true; }));
+        game.WaitUntil("the quest to be ordered", [&] { return isOrdered; });
+        const Ref<BattleSystemData> faulty = BattleUtility::SaveResponseToBSD(quests.SaveResponse);
+        ASSERT_TRUE(faulty);
+        // The order's own save holds no battle yet: the enemies the server drew and the join map are put in.
+        ASSERT_TRUE(quests.WorkEnemies);
+        faulty->Enemies = MakeRef<CommonLogic::BattleOccurEnemy>(*quests.WorkEnemies);
+        faulty->PLJoinIdxs = std::vector{0, 1, 2, 3, 4, 5};
+        quests.SaveResponse = c.damage(*faulty);
+        GameStateMain& menu = *World::FindComponent<GameStateMain>();
+        menu.SetNextTransitSceneID(eSceneID::Battle);
+        menu.SetNextState(GameStateMain::COMMON_STATE_FINAL);
 
-    BattleSystem& system = SystemOf(game);
-    game.WaitUntil("the first turn", [&] { return system.MainStep() == BattleSystem::eMainStep::CommandInput_Wait; });
-    EXPECT_EQ(system.BSD()->WaveIdx, 0);
-    EXPECT_EQ(system.EnemyParty()->GetJoinCharaNum(false), 2);
-    EXPECT_EQ(SavedBattleOf(game.Server().Requests().back())->WaveIdx, 0);
+        BattleSystem& system = SystemOf(game);
+        game.WaitUntil("the first turn",
+                       [&] { return system.MainStep() == BattleSystem::eMainStep::CommandInput_Wait; });
+        EXPECT_EQ(system.BSD()->WaveIdx, 0);
+        EXPECT_EQ(system.BSD()->Enemies->GetWaveNum(), 2);
+        EXPECT_EQ(system.EnemyParty()->GetJoinCharaNum(false), 2);
+        EXPECT_EQ(SavedBattleOf(game.Server().Requests().back())->WaveIdx, 0);
+    }
 }
 
 } // namespace
@@ -207,12 +248,16 @@ TEST(BattleWavesJourney, ALostBattleContinuesAtItsWaveForGemsAndEndsLostWhenTheC
             "the continue offer", [&] { return system.MainStep() == BattleSystem::eMainStep::RetrySelect_Wait; },
             BATTLE_FRAMES);
     };
+    // The first continue is refused for want of gems: the player does not buy any and is asked again.
+    game.Server().RefuseOnce(RETRY, WWWTypes::ResultCode::GEM_IS_SHORT);
     waitForTheOffer();
     const std::string offer = game.AnswerMessage("Yes");
     EXPECT_THAT(offer, testing::HasSubstr("300"));
+    EXPECT_THAT(game.AnswerMessage("No"), testing::HasSubstr("灯石が足りません"));
+    EXPECT_THAT(game.AnswerMessage("Yes"), testing::HasSubstr("300"));
     game.WaitUntil("the party back on its feet",
                    [&] { return system.MainStep() == BattleSystem::eMainStep::OrderCheck; });
-    EXPECT_EQ(game.Server().CountOf(RETRY), 1);
+    EXPECT_EQ(game.Server().CountOf(RETRY), 2);
     EXPECT_EQ(system.BSD()->ContCount, 1);
     EXPECT_EQ(system.BSD()->WaveIdx, 0);
     EXPECT_FALSE(system.CheckGameOver());
@@ -225,7 +270,7 @@ TEST(BattleWavesJourney, ALostBattleContinuesAtItsWaveForGemsAndEndsLostWhenTheC
     game.WaitUntil("the completion", [&] { return game.Server().CountOf(COMPLETE) == 1; });
     EXPECT_EQ(game.Root().QuestMng()->GetResult()->m_Status, BattleResult::eStatus::GameOver);
     EXPECT_EQ(game.Server().Last(COMPLETE)["state"], 1);
-    EXPECT_EQ(game.Server().CountOf(RETRY), 1);
+    EXPECT_EQ(game.Server().CountOf(RETRY), 2);
 
     // A lost battle shows the next advice on losing, then the quests.
     game.WaitUntilTouchable("TipsWindow/Viewport");

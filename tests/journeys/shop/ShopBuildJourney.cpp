@@ -1,16 +1,27 @@
 #include "support/GameJourney.h"
 
+#include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/scene/World.h"
+#include "room/UserRoomObjectData.h"
+#include "room/shop/RoomShopListUI.h"
+#include "support/ServedRoom.h"
 #include "system/TutorialManager.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* TILES = "Shop_ShopBuildTopUI/Main/Tiles/";
 constexpr const char* EXTEND = "player/room_object/limit/add";
+constexpr const char* LIST = "RoomShopListUI/";
+constexpr int BENCH = 100002;
+constexpr int CHAIR = 100001;
 
 /// The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
 void TakeTheShortCut(GameJourney& game, GlobalUI::eShortCutButton to) {
@@ -76,6 +87,87 @@ TEST_F(ShopBuildJourney, BuyingBeforeTheRoomWasShownAsksFirstAndBackLeadsToTheSh
     game.Tap("Header/Back");
     game.WaitUntilTouchable("Shop_ShopTopUI/Main/Tiles/Build");
     EXPECT_EQ(game.TextOf("Header/Title"), "ショップ");
+}
+
+/// The build shop of a player who knows the room, and the server of its furniture.
+class ShopBuildListJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        rooms.offers = {{BENCH, 300}, {CHAIR, 120}};
+        game.StartToMenu();
+        game.Root().TutorialMng()->SetTipsIDs({101, 3000, 3001, 3002});
+        UserDataManager::Current().GetUserData()->SetRoomObjectLimit(rooms.limit);
+    }
+
+    void EnterBuildTop() {
+        TakeTheShortCut(game, GlobalUI::eShortCutButton::ShopBuild);
+        game.WaitUntilUncovered("Shop");
+        game.WaitUntilTouchable(std::string(TILES) + "Buy");
+    }
+
+    static bool ListIsIdle() {
+        const auto list = World::FindComponent<RoomShopListUI>();
+        return list && list->Step() == RoomShopListUI::eStep::Idle;
+    }
+
+    GameJourney game;
+    ServedRoom rooms{game.Server()};
+};
+
+/// A bench is bought into storage from the build shop's list, with no room; the list greets, stays for more, and its
+/// close button returns to the build top.
+TEST_F(ShopBuildListJourney, APieceIsBoughtIntoStorage) {
+    EnterBuildTop();
+    AudioEngine::Get().TakeStartedCues();
+    game.Tap(std::string(TILES) + "Buy");
+    game.WaitUntilTouchable(std::string(LIST) + "List/Grid/Cell1/ShopPanel/Buy");
+    EXPECT_EQ(game.Server().CountOf("room_object/get_all"), 1);
+    EXPECT_THAT(AudioEngine::Get().TakeStartedCues(), Contains("voice_210")) << "the shopkeeper greets the buy list";
+    game.RunSeconds(0.5f);
+    game.Screenshot("shop/build_buy");
+
+    game.Tap(std::string(LIST) + "List/Grid/Cell1/ShopPanel/Buy");
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Store");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    game.WaitUntil("the purchase", [&] { return game.Server().CountOf("player/room_object/buy_set") == 1; });
+    const Value sent = game.Server().Last("player/room_object/buy_set");
+    EXPECT_EQ(sent["roomObjectId"], BENCH);
+    EXPECT_EQ(sent["managedRoomId"], -1) << "bought into storage, for no room";
+    game.WaitUntil("the list again", ListIsIdle);
+    EXPECT_EQ(rooms.CountOf(BENCH), 1);
+    EXPECT_EQ(UserDataManager::Current().GetUserData()->Gold(), rooms.gold);
+
+    game.Tap(std::string(LIST) + "List/Close");
+    game.WaitUntilTouchable(std::string(TILES) + "Sale");
+    EXPECT_EQ(game.TextOf("Header/Title"), "建築");
+}
+
+/// A stored bench is sold from the sale list, which does not greet; back returns to the build top.
+TEST_F(ShopBuildListJourney, AStoredPieceIsSold) {
+    const auto bench = MakeRef<UserRoomObjectData>(static_cast<eRoomObjectCategory>(BENCH / 100000), BENCH % 100000);
+    bench->SetServerData(77, BENCH);
+    UserDataManager::Current().SetUserRoomObjDatas({bench});
+    rooms.pieces = {{77, BENCH}};
+    EnterBuildTop();
+
+    AudioEngine::Get().TakeStartedCues();
+    game.Tap(std::string(TILES) + "Sale");
+    game.WaitUntilTouchable(std::string(LIST) + "List/Grid/Cell0/HavePanel/Sell");
+    EXPECT_THAT(AudioEngine::Get().TakeStartedCues(), Not(Contains("voice_210"))) << "the sale list does not greet";
+    game.RunSeconds(0.5f);
+    game.Screenshot("shop/build_sale");
+
+    game.Tap(std::string(LIST) + "List/Grid/Cell0/HavePanel/Sell");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    game.WaitUntil("the sale", [&] { return game.Server().CountOf("player/room_object/sale") == 1; });
+    EXPECT_EQ(game.Server().Last("player/room_object/sale")["managedRoomObjectId"], "77");
+    game.WaitUntil("the list again", ListIsIdle);
+    EXPECT_EQ(rooms.CountOf(BENCH), 0);
+
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable(std::string(TILES) + "Buy");
 }
 
 } // namespace

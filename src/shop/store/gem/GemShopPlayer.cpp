@@ -98,6 +98,7 @@ void GemShopPlayer::OnCompleteInitProducts() {
 }
 
 void GemShopPlayer::UpdateMain() {
+    // A reload plays the screen out and in again: its ended screen is not the player's close, so the overlay stays.
     if (m_ReloadStep != eReloadStep::None) {
         UpdateReload();
     } else if (m_UI->IsMenuEnd()) {
