@@ -120,6 +120,9 @@ void ServedTour::BackToTheHome() {
 
 void ServedTour::SignUp(const std::string& name) {
     game.StartToTitle();
+    if (size) {
+        game.Resize(size->first, size->second);
+    }
     BuildTheTown();
     // The one step that is not a tap: this game's title leads to the menu, and the download that leads a new device
     // to the sign-up has nothing to fetch here. The music's sheet is loaded as the download loads it on its way out.

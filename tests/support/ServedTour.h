@@ -23,13 +23,16 @@ public:
 
     /// Each step takes a screenshot of its main screen under this name and the step's when set.
     std::string screenshots;
+    /// The screen's size from the title on; none keeps the journey's.
+    std::optional<std::pair<int, int>> size;
+
+    void Shoot(const std::string& name, Target::Line line = Target::Line::current());
 
 private:
     void BuildTheTown();
     void DismissTips();
     void WaitForTheHome();
     void BackToTheHome();
-    void Shoot(const std::string& name, Target::Line line = Target::Line::current());
 
     GameJourney& game;
     ServedPlayer& served;

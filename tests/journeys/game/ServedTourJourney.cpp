@@ -1,15 +1,25 @@
 // A new player with a server that answers: from the title through the sign-up, the home and the town, a quest won in
-// battle, a draw of ten and the room, and back to the title; the server's state shows what the play changed.
+// battle, a draw of ten and the room, back to the title and on again; the server's state shows what the play changed.
+#include "assets/sound/SoundManager.h"
 #include "data/player/UserDataManager.h"
 #include "support/ServedTour.h"
 
 namespace {
 
-TEST(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndReturnsToTheTitle) {
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+class ServedTourJourney : public testing::TestWithParam<Shape> {};
+
+TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndComesBackAfterTheTitle) {
     GameJourney game(GameJourney::Save::None);
     ServedPlayer served(game.Server());
     ServedTour tour(game, served);
-    tour.screenshots = "game/served";
+    tour.screenshots = fmt::format("game/served/{}", GetParam().name);
+    tour.size = {GetParam().width, GetParam().height};
     const int64_t goldAtStart = served.gold;
     const int64_t gemsAtStart = served.gems;
     const int cardsAtStart = Count(served.cards);
@@ -34,6 +44,33 @@ TEST(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndRetur
     EXPECT_EQ(served.room.activeRoom, served.room.rooms.front().id);
 
     tour.ReturnToTheTitle();
+    game.EnterMenu();
+    tour.GoHome();
+    const auto& again = *UserDataManager::Current().GetUserData();
+    EXPECT_EQ(again.Name(), "ゆうひ");
+    EXPECT_EQ(again.Gold(), served.gold) << "the quest's gold, remembered";
+    EXPECT_EQ(again.Gem(), served.gems) << "the draw's cost, remembered";
+    EXPECT_GT(again.Stamina().GetValueMax(), 0) << "the stamina of a player the server knows";
+    EXPECT_EQ(Count(UserDataManager::Current().UserCharaDatas()), Count(served.cards)) << "the drawn cards";
+    game.RunSeconds(5); // the mission met by the quest announces itself over the header
+    tour.Shoot("home_again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ServedTourJourney,
+                         testing::Values(Shape{"16x9", 1334, 750}, Shape{"4x3", 1000, 750}, Shape{"2x1", 1500, 750}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string("S") + info.param.name; });
+
+/// A device whose music sheet is not loaded: the draw plays without its music rather than waiting behind the loading
+/// screen for the music to be ready.
+TEST(ServedDrawJourney, TheDrawPlaysWhenItsMusicCannotStart) {
+    GameJourney game(GameJourney::Save::None);
+    ServedPlayer served(game.Server());
+    ServedTour tour(game, served);
+    tour.SignUp("ゆうひ");
+    const int cardsAtStart = Count(served.cards);
+    game.Root().SoundMng()->UnloadCueSheet(eSoundCueSheetDB::BGM);
+    tour.DrawTen();
+    EXPECT_EQ(Count(served.cards), cardsAtStart + 10);
 }
 
 } // namespace
