@@ -654,8 +654,8 @@ void ServedPlayer::ServeGoals() {
     Serve("player/mission/refresh", [this](const Value&) { return ListOf("missionLogs", Missions()); });
     Serve("player/mission/complete", [this](const Value& sent) {
         const auto mission = std::ranges::find(missions, IntOf(sent, "managedMissionId"), &Mission::id);
-        if (mission != missions.end() && mission->state == 1) {
-            mission->state = 2;
+        if (mission != missions.end() && mission->IsWaiting()) {
+            mission->state = Mission::RECEIVED;
             presents.push_back({NewId(), PRESENT_GOLD, -1, mission->reward, "ミッション達成"});
         }
         return ListOf("presents", Presents(presents));

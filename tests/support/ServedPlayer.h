@@ -47,8 +47,12 @@ public:
         int missionId = 0;
         int rate = 0;
         int rateMax = 1;
-        /// 0 running, 1 done and waiting, 2 received.
+        /// As the game reads it: 0 running, 1 reached, 2 reached and its reward waiting, 3 received. The game reads
+        /// any state but received from the rate.
         int state = 0;
+
+        bool IsWaiting() const { return state != RECEIVED && rate >= rateMax; }
+        static constexpr int RECEIVED = 3;
         /// What completing it sends to the present box, in gold.
         int reward = 100;
     };

@@ -4,6 +4,7 @@
 #include "battle/result/BattleResultUI.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/LocalSaveData.h"
+#include "goals/mission/MissionManager.h"
 #include "platform/render/Camera.h"
 #include "room/scene/RoomMain.h"
 #include "room/ui/RoomUI.h"
@@ -230,6 +231,33 @@ void ServedTour::DrawTen() {
     game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
     game.WaitForScene("Gacha");
     game.WaitUntilTouchable(TEN_DRAW);
+    BackToTheHome();
+}
+
+void ServedTour::ReceiveMissionsAndPresents() {
+    game.Tap("Town_HomeUI/Mission");
+    game.WaitUntilTouchable("Mission_MissionUI/ReceiveAll");
+    DismissTips();
+    Shoot("missions");
+    game.Tap("Mission_MissionUI/ReceiveAll");
+    game.WaitUntil("the rewards", [&] {
+        return std::ranges::none_of(served.missions, &ServedPlayer::Mission::IsWaiting) &&
+               !game.Root().ConnectingIcon()->IsOpenConnecting();
+    });
+    game.WaitUntilTouchable("Mission_MissionUI/Close");
+    game.Tap("Mission_MissionUI/Close");
+    game.WaitUntil("the window to go", [&] { return !game.Root().MissionMng()->IsOpenUI(); });
+    WaitForTheHome();
+
+    game.Tap("Town_HomeUI/Present");
+    game.WaitUntilUncovered("Present");
+    DismissTips();
+    game.WaitUntilTouchable("Present_PresentUI/GetAll");
+    game.Tap("Present_PresentUI/GetAll");
+    game.WaitFor("ResultWindow/Result");
+    Shoot("presents");
+    game.Tap("ResultWindow/FooterLesser");
+    game.WaitUntilGone("ResultWindow/Result");
     BackToTheHome();
 }
 

@@ -16,6 +16,8 @@ public:
     /// A quest of the third chapter ordered with the party and its companion, and won in battle by auto.
     void WinAQuest();
     void DrawTen();
+    /// The missions' rewards received from the home's window, then everything in the present box.
+    void ReceiveMissionsAndPresents();
     /// Into the room through the inn, and back.
     void VisitTheRoom();
     /// Through the profile to the menu, and from its top to the title.

@@ -1,7 +1,9 @@
 // A new player with a server that answers: from the title through the sign-up, the home and the town, a quest won in
-// battle, a draw of ten and the room, back to the title and on again; the server's state shows what the play changed.
+// battle, a draw of ten and the room, the
+// missions' rewards and the presents, back to the title and on again; the server's state shows what the play changed.
 #include "assets/sound/SoundManager.h"
 #include "data/player/UserDataManager.h"
+#include "goals/mission/MissionManager.h"
 #include "support/ServedTour.h"
 
 namespace {
@@ -43,11 +45,18 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     ASSERT_EQ(Count(served.room.rooms), 1) << "a new player's first room, made by the room scene and kept";
     EXPECT_EQ(served.room.activeRoom, served.room.rooms.front().id);
 
+    const int64_t goldBeforeGifts = served.gold;
+    tour.ReceiveMissionsAndPresents();
+    EXPECT_TRUE(served.presents.empty()) << "everything in the box received";
+    EXPECT_GT(served.gold, goldBeforeGifts) << "the welcome gold and the quest mission's reward";
+    EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
+
     tour.ReturnToTheTitle();
     game.EnterMenu();
     tour.GoHome();
     const auto& again = *UserDataManager::Current().GetUserData();
     EXPECT_EQ(again.Name(), "ゆうひ");
+    EXPECT_EQ(game.Root().MissionMng()->GetNewListUpNum(), 0) << "the mission's reward, received before the title";
     EXPECT_EQ(again.Gold(), served.gold) << "the quest's gold, remembered";
     EXPECT_EQ(again.Gem(), served.gems) << "the draw's cost, remembered";
     EXPECT_GT(again.Stamina().GetValueMax(), 0) << "the stamina of a player the server knows";
