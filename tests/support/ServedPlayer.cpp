@@ -409,7 +409,32 @@ void ServedPlayer::ServeAccount() {
         reply.Set("accessToken", "linked-token");
         return reply;
     });
-    Serve("player/login_bonus/get", [](const Value&) { return Value::Map(); });
+    Serve("player/login_bonus/get", [this](const Value&) {
+        constexpr int DAYS = 7;
+        Value days = Value::List();
+        for (int day = 0; day < DAYS; ++day) {
+            Value gold = Value::Map();
+            gold.Set("type", PRESENT_GOLD);
+            gold.Set("objId", -1);
+            gold.Set("amount", loginBonusGold);
+            Value entry = Value::Map();
+            entry.Set("iconId", 0); // the coin, as each day gives gold
+            entry.Set("bonusItems", Value::List()).Add(std::move(gold));
+            days.Add(std::move(entry));
+        }
+        Value sheet = Value::Map();
+        sheet.Set("bonusId", 1);
+        sheet.Set("imageId", 0);
+        sheet.Set("type", 0);
+        sheet.Set("dayIndex", loginBonusDay % DAYS);
+        sheet.Set("bonusDays", std::move(days));
+        if (std::exchange(loginBonusDue, false)) {
+            presents.push_back({NewId(), PRESENT_GOLD, -1, loginBonusGold, "ログインボーナス"});
+        }
+        Value sheets = Value::List();
+        sheets.Add(std::move(sheet));
+        return ListOf("bonuses", std::move(sheets));
+    });
     Serve("app/version/get", [](const Value&) { return Parsed(R"({"version": "3.7.0"})"); });
     Serve("information/get_all", [](const Value&) { return ListOf("informations", Value::List()); });
     Serve("event_banner/get_all", [](const Value&) { return ListOf("banners", Value::List()); });

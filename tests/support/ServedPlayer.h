@@ -97,6 +97,11 @@ public:
     int questGold = 300;
     /// The card that each draw gives in turn, round the pool.
     std::vector<int> drawPool{10000, 10001, 10100, 10110, 10200, 10210, 10300, 10310, 10400, 10410, 10500, 10510};
+    /// The week's login bonus: gold each day, today's sent to the present box when its sheet is first asked for after
+    /// it fell due. Each login asks again, and a later one the same day gets the same sheet and nothing more.
+    int loginBonusGold = 500;
+    int loginBonusDay = 0;
+    bool loginBonusDue = true;
     /// What one draw costs in gems.
     int drawCost = 150;
     /// What a weapon made costs in gold.

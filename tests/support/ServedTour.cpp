@@ -4,6 +4,7 @@
 #include "battle/result/BattleResultUI.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/LocalSaveData.h"
+#include "goals/loginbonus/LoginBonusUI.h"
 #include "goals/mission/MissionManager.h"
 #include "platform/render/Camera.h"
 #include "room/scene/RoomMain.h"
@@ -30,6 +31,7 @@ constexpr const char* PARTS = "Quest_QuestMainPartSelectUI";
 constexpr const char* QUESTS = "Quest_QuestSelectUI";
 constexpr const char* SUPPORTS = "Quest_QuestFriendSelectUI";
 constexpr const char* RESULT = "Battle_BattleResultUI";
+constexpr const char* LOGIN_BONUS = "LoginBonus_LoginBonusUI";
 constexpr const char* TEN_DRAW = "Gacha_GachaSelectUI/Buttons/Multi";
 constexpr int ROOM_TIPS[] = {3000, 3001, 3002};
 constexpr int INN = 10;
@@ -119,6 +121,31 @@ void ServedTour::BackToTheHome() {
         LONG_WAIT);
 }
 
+void ServedTour::PassTheLoginBonus(bool shoot) {
+    // The day's login bonus comes before the home, after each login.
+    game.WaitUntil(
+        "the login bonus", [] { return World::FindComponent<LoginBonusUI>() != nullptr; }, LONG_WAIT);
+    const Handle<LoginBonusUI> bonus = World::FindComponent<LoginBonusUI>();
+    game.WaitUntil(
+        "today's stamp", [&] { return bonus->Step() == LoginBonusUI::eStep::Idle; }, LONG_WAIT);
+    if (shoot) {
+        Shoot("login_bonus");
+    }
+    game.WaitUntil(
+        "the login bonus to end",
+        [&] {
+            if (!bonus || bonus->IsMenuEnd()) {
+                return true;
+            }
+            if (game.CanTouch(In(LOGIN_BONUS, "Skip"))) {
+                game.Tap(In(LOGIN_BONUS, "Skip"));
+            }
+            game.RunFrames(10);
+            return false;
+        },
+        LONG_WAIT);
+}
+
 void ServedTour::SignUp(const std::string& name) {
     game.StartToTitle();
     if (size) {
@@ -133,6 +160,7 @@ void ServedTour::SignUp(const std::string& name) {
     game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
     game.Type("SignupUI/Name", name);
     game.Tap("SignupUI/Decide");
+    PassTheLoginBonus(true);
     WaitForTheHome();
     Shoot("home");
 }
@@ -149,6 +177,7 @@ void ServedTour::GoHome() {
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
     game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
     header->StartShortCut(GlobalUI::eShortCutButton::Home);
+    PassTheLoginBonus(false);
     WaitForTheHome();
 }
 

@@ -33,6 +33,8 @@ public:
 private:
     void BuildTheTown();
     void DismissTips();
+    /// Until the login bonus's sheet has shown today's stamp and gone.
+    void PassTheLoginBonus(bool shoot);
     void WaitForTheHome();
     void BackToTheHome();
 

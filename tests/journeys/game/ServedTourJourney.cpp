@@ -30,6 +30,7 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     const UserDataManager& player = *game.Root().UserDataMng();
     EXPECT_EQ(served.name, "ゆうひ");
     EXPECT_EQ(player.GetUserData()->Name(), "ゆうひ");
+    EXPECT_FALSE(served.loginBonusDue) << "the first day's login bonus";
 
     tour.WinAQuest();
     EXPECT_EQ(served.questsWon, 1);
@@ -48,7 +49,8 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     const int64_t goldBeforeGifts = served.gold;
     tour.ReceiveMissionsAndPresents();
     EXPECT_TRUE(served.presents.empty()) << "everything in the box received";
-    EXPECT_GT(served.gold, goldBeforeGifts) << "the welcome gold and the quest mission's reward";
+    EXPECT_EQ(served.gold, goldBeforeGifts + 1000 + 100 + served.loginBonusGold)
+        << "the welcome gold, the quest mission's reward and the login bonus";
     EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
 
     tour.ReturnToTheTitle();
