@@ -126,6 +126,8 @@ private:
     Value PlayerRecord() const;
     Value Cards(const std::vector<Card>& list) const;
     Value Weapons(const std::vector<Weapon>& list) const;
+    /// The player's record of each person among the cards.
+    Value NamedTypes() const;
     Value ItemSummary() const;
     Value Parties() const;
     Value Presents(const std::vector<Present>& list) const;

@@ -114,6 +114,8 @@ void ServedTour::BackToTheHome() {
             }
             if (game.CanTouch("Header/Back")) {
                 game.Tap("Header/Back");
+            } else if (game.CanTouch(In(LOGIN_BONUS, "Skip"))) {
+                game.Tap(In(LOGIN_BONUS, "Skip"));
             }
             game.RunFrames(4);
             return false;
@@ -290,12 +292,69 @@ void ServedTour::ReceiveMissionsAndPresents() {
     BackToTheHome();
 }
 
-void ServedTour::VisitTheRoom() {
+void ServedTour::TrainAParty() {
+    constexpr const char* PARTY = "TrainingUI/Main/Sheet/Parties/Rows/PartyRow[0]";
+    constexpr const char* ORDER = "TrainingUI/Result/Sheet/ReadyButtons/";
+    constexpr int YARD = 1203;
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    TapBuilding(TownUtility::MakeMenuPointID(YARD));
+    game.Tap("Town_TownUI/Select/Room");
+    game.WaitUntilUncovered("Training");
+    DismissTips();
+    game.WaitUntilTouchable(PARTY);
+    game.Tap(PARTY);
+    game.WaitUntilTouchable("TrainingUI/Main/Sheet/Trainings/List/Cell");
+    game.Tap("TrainingUI/Main/Sheet/Trainings/List/Cell");
+    game.WaitUntilTouchable(In(ORDER, "Recommend"));
+    game.Tap(In(ORDER, "Recommend"));
+    game.WaitUntilTouchable(In(ORDER, "Decide"));
+    Shoot("training");
+    game.Tap(In(ORDER, "Decide"));
+    game.WaitUntilTouchable(PARTY);
+    // The hour of the order passes; on the served clock, which may be another day than the game's, whose next home
+    // then brings that day's login bonus.
+    const DateTime done(2024, 5, 1, 13, 0, 1);
+    if (game.Root().ServerTime().Day() != done.Day() || game.Root().ServerTime().Month() != done.Month()) {
+        served.loginBonusDue = true;
+        ++served.loginBonusDay;
+    }
+    game.Root().SetServerTime(done);
+    game.WaitUntil("the order done", [&] { return game.Shows("TrainingUI/Main/Sheet/Parties/Rows/PartyRow/Done"); });
+    game.WaitUntilTouchable(PARTY);
+    game.Tap(PARTY);
+    game.WaitUntil(
+        "the training's result",
+        [&] {
+            if (game.CanTouch("TrainingUI/Result/Sheet/ResultButtons/Close")) {
+                return true;
+            }
+            for (const char* next : {"TrainingUI/Result/Skip", "UnlockWindow/Window/Ok", "RewardUI/Main/Box/Close"}) {
+                if (game.CanTouch(next)) {
+                    game.Tap(next);
+                    break;
+                }
+            }
+            game.RunFrames(10);
+            return false;
+        },
+        LONG_WAIT);
+    Shoot("training_result");
+    game.Tap("TrainingUI/Result/Sheet/ResultButtons/Close");
+    game.WaitUntilTouchable(PARTY);
+    BackToTheHome();
+}
+
+void ServedTour::TapBuilding(int point) {
     const Handle<TownBuilder> builder = World::FindComponent<TownBuilder>();
-    const auto inn =
-        builder->GetBuildTree()->GetBuildPointTreeNode(INN_POINT)->m_Pakage->GetHandle().As<TownObjModelHandle>();
-    const Vector3 at = Camera::Main()->WorldToScreenPoint(inn->Model()->Find("Hit")->Position());
+    const auto handle =
+        builder->GetBuildTree()->GetBuildPointTreeNode(point)->m_Pakage->GetHandle().As<TownObjModelHandle>();
+    const Vector3 at = Camera::Main()->WorldToScreenPoint(handle->Model()->Find("Hit")->Position());
     game.TapAt({at.x, at.y});
+}
+
+void ServedTour::VisitTheRoom() {
+    TapBuilding(INN_POINT);
     game.WaitUntil(
         "the room, idle",
         [] {

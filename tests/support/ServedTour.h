@@ -18,6 +18,9 @@ public:
     void DrawTen();
     /// The missions' rewards received from the home's window, then everything in the present box.
     void ReceiveMissionsAndPresents();
+    /// Through the town to the training yard: an order of the first party with the recommended members, its time
+    /// run out, and its result.
+    void TrainAParty();
     /// Into the room through the inn, and back.
     void VisitTheRoom();
     /// Through the profile to the menu, and from its top to the title.
@@ -37,6 +40,8 @@ private:
     void PassTheLoginBonus(bool shoot);
     void WaitForTheHome();
     void BackToTheHome();
+    /// Where the building at the build point lies on the screen.
+    void TapBuilding(int point);
 
     GameJourney& game;
     ServedPlayer& served;

@@ -41,6 +41,10 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(Count(served.cards), cardsAtStart + 10) << "the draw's cards";
     EXPECT_EQ(served.gems, gemsAtStart - 10 * served.drawCost);
     EXPECT_EQ(Count(player.UserCharaDatas()), Count(served.cards));
+    for (const auto& card : player.UserCharaDatas()) {
+        EXPECT_TRUE(player.GetUserNamedData(card->Param()->NamedType()))
+            << "the person of " << card->Param()->CharaID();
+    }
 
     tour.VisitTheRoom();
     ASSERT_EQ(Count(served.room.rooms), 1) << "a new player's first room, made by the room scene and kept";
@@ -52,6 +56,11 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(served.gold, goldBeforeGifts + 1000 + 100 + served.loginBonusGold)
         << "the welcome gold, the quest mission's reward and the login bonus";
     EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
+
+    const int64_t goldBeforeTraining = served.gold;
+    tour.TrainAParty();
+    EXPECT_EQ(served.trainings.front().orderId, -1) << "the order finished";
+    EXPECT_EQ(served.gold, goldBeforeTraining - 300 + 200) << "its cost and its reward";
 
     tour.ReturnToTheTitle();
     game.EnterMenu();
