@@ -1,4 +1,5 @@
 #include "contentroom/event/RoomEventCmd.h"
+#include "assets/bundles/CorvelResourceManager.h"
 #include "contentroom/controller/ContentRoomController.h"
 #include "platform/scene/Node.h"
 #include "room/TestBuilder.h"
@@ -9,6 +10,7 @@
 #include "room/grid/RoomDefine.h"
 #include "room/grid/RoomGridState.h"
 #include "room/tables/RoomObjectListDB.h"
+#include "support/ServedGame.h"
 #include "support/TestTables.h"
 #include "support/WorldTest.h"
 
@@ -201,6 +203,32 @@ TEST_F(RoomEventCmdOnAFloor, APreloadOfAPieceWithNoRowAnswersFalseAtOnce) {
     RoomEventCmd_Base::UpdateEventQue(que);
     EXPECT_EQ(loaded, false);
     EXPECT_EQ(que.GetComCommandNum(), 0);
+}
+
+} // namespace
+
+namespace {
+
+/// The game with its shipped tables and pieces.
+class ShippedPieces : public ServedGame {};
+
+TEST_F(ShippedPieces, APreloadFetchesThePiecesBundlesAndLeavesLaterLoadsFree) {
+    // A chair's model, a wall's two pictures and the background's: each a bundle of the shipped content.
+    for (const int key : {100001, 1100001, 1200001}) {
+        SCOPED_TRACE(key);
+        std::optional<bool> loaded;
+        RoomEventQue que(200);
+        que.PushComCommand(
+            MakeRef<RoomEventCmd_Preload>(false, key, eDir::L, false, Unowned([&](bool ok) { loaded = ok; })));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                RoomEventCmd_Base::UpdateEventQue(que);
+                return loaded.has_value();
+            },
+            120));
+        EXPECT_EQ(loaded, true);
+    }
+    EXPECT_TRUE(CorvelResourceManager::CanStartLoad()) << "no failed load holds the game's later loads";
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "net/wire/Weapons.h"
 #include "platform/core/Json.h"
 #include "platform/core/Serialize.h"
+#include "support/Fields.h"
 
 #include <gtest/gtest.h>
 
@@ -44,33 +45,6 @@ std::string OnTheWire(const Ref<CorvelwwwParam>& param) {
     const std::string line =
         isGet ? "GET " + param->GetAPI() : "POST " + param->GetAPI() + " " + param->GetRequestJson();
     return param->IsPostCrypt() ? line : line + " (plain)";
-}
-
-/// Gives every field, at any depth, a value that no other has.
-void Fill(void* field, const FieldType& type, int& serial);
-
-void FillRecord(void* record, const TypeInfo& type, int& serial) {
-    for (const FieldInfo& field : type.Fields()) {
-        Fill(field.In(record), *field.type, serial);
-    }
-}
-
-void Fill(void* field, const FieldType& type, int& serial) {
-    using enum FieldType::Kind;
-    if (type.kind == List || type.kind == Optional) {
-        type.reset(field, 1);
-        Fill(type.at(field, 0), *type.item, serial);
-    } else if (type.kind == Ref) {
-        type.setRef(field, type.record().CreateShared());
-        FillRecord(type.target(field), type.record(), serial);
-    } else {
-        const int64_t number = ++serial + (type.byteCount == 8 ? int64_t{1} << 60 : 0);
-        const Value value = type.kind == Bool     ? Value(true)
-                            : type.kind == String ? Value(fmt::format("文\"{}", number))
-                            : type.kind == Custom ? Value(DateTime(2020, 1, 1).AddSeconds(serial).ToIso8601())
-                                                  : Value(number);
-        ValueReader().Read(value, field, type);
-    }
 }
 
 template <class... Responses>

@@ -4,7 +4,33 @@
 #include "data/save/LocalSaveData.h"
 #include "data/save/OfflineSaveData.h"
 #include "net/ResponseCommon.h"
+#include "net/endpoints/AbilityEndpoints.h"
+#include "net/endpoints/AccountEndpoints.h"
+#include "net/endpoints/AchievementEndpoints.h"
+#include "net/endpoints/CatalogueEndpoints.h"
+#include "net/endpoints/CharacterEndpoints.h"
+#include "net/endpoints/ChestEndpoints.h"
+#include "net/endpoints/ContentRoomEndpoints.h"
+#include "net/endpoints/FieldPartyEndpoints.h"
+#include "net/endpoints/FriendEndpoints.h"
+#include "net/endpoints/GachaEndpoints.h"
+#include "net/endpoints/ItemTradeEndpoints.h"
+#include "net/endpoints/MissionEndpoints.h"
+#include "net/endpoints/OfferEndpoints.h"
 #include "net/endpoints/PresentEndpoints.h"
+#include "net/endpoints/ProgressEndpoints.h"
+#include "net/endpoints/QuestEndpoints.h"
+#include "net/endpoints/QuestLogEndpoints.h"
+#include "net/endpoints/RoomEndpoints.h"
+#include "net/endpoints/StoreEndpoints.h"
+#include "net/endpoints/TownEndpoints.h"
+#include "net/endpoints/TrainingEndpoints.h"
+#include "net/endpoints/WeaponEndpoints.h"
+#include "net/wire/Abilities.h"
+#include "net/wire/Characters.h"
+#include "net/wire/Gacha.h"
+#include "net/wire/Items.h"
+#include "net/wire/Weapons.h"
 #include "pack/XlsBinWriter.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleFormat.h"
@@ -22,6 +48,7 @@
 #include "story/script/ADVParser.h"
 #include "story/tables/ADVTextDB.h"
 #include "story/tables/ScriptData.h"
+#include "support/Fields.h"
 #include "support/TestSounds.h"
 #include "support/WorldTest.h"
 
@@ -77,12 +104,12 @@ ADVTextDB SampleLines() {
 /// Feeds `count` damaged copies of the sample to `read`, which must return; one that throws, or takes too long, fails
 /// with the seed that gives it again.
 template <class Sample>
-void Feed(std::string_view reader, const Sample& sample, const std::function<void(const Sample&)>& read) {
+void Feed(std::string_view reader, const Sample& sample, const std::function<void(const Sample&)>& read,
+          int64_t count = Soak::Rounds(3000, 100'000)) {
     const uint64_t seed = Soak::Seed();
     SCOPED_TRACE(fmt::format("{}, {}", reader, Soak::Replay(seed)));
     Soak::Mutator mutator(seed);
     const CapturedLog warnings;
-    const int64_t count = Soak::Rounds(3000, 100'000);
     for (int64_t i = 0; i < count; ++i) {
         const Sample damaged = mutator.Mutate(sample);
         const auto start = std::chrono::steady_clock::now();
@@ -233,6 +260,59 @@ TEST(Mutation, AnswersAreRefusedWithoutQuotingThem) {
     });
     const std::string deep = R"({"a":[{"b":[1,2.5,-3e9,"x\u3042"],"c":null,"d":true}],"e":{"f":{"g":[[[]]]}}})";
     Feed<std::string>("nested answers", deep, [](const std::string& damaged) { (void)Json::Parse(damaged); });
+}
+
+template <class... Answers>
+std::vector<const TypeInfo*> TypesOf() {
+    return {&Answers::StaticType()...};
+}
+
+/// Each answer of a family with every field filled, damaged and read into its wire record; the family's inputs are
+/// shared among its answers.
+TEST(Mutation, AnswersOfEveryFamilyAreReadOrRefused) {
+    using namespace PlayerResponseTypes;
+    const std::pair<std::string_view, std::vector<const TypeInfo*>> families[] = {
+        {"battle", TypesOf<Questlogorder, Questlogload, Questlogretry, Questlogcomplete>()},
+        {"quest", TypesOf<Questgetall, QuestResponseTypes::Getall, QuestChapterResponseTypes::GetAll, Pointeventget,
+                          Pointeventreceivetotalreward>()},
+        {"party", TypesOf<Battlepartygetall, Masterorbgetall, SupportcharacterResponseTypes::GetAll,
+                          FavoriteMemberResponseTypes::GetAll, FriendResponseTypes::GetAll>()},
+        {"town", TypesOf<TownResponseTypes::GetAll, TownFacilityResponseTypes::GetAll,
+                         TownFacilityResponseTypes::Buyall, TownFacilityResponseTypes::Gemlevelup,
+                         TownFacilityResponseTypes::Itemup, FieldPartyMemberResponseTypes::GetAll,
+                         ScheduleResponseTypes::Schedulegetall, ScheduleResponseTypes::Schedulereapdrop>()},
+        {"room", TypesOf<RoomResponseTypes::GetAll, RoomResponseTypes::Getactiveroom, RoomObjectResponseTypes::GetAll,
+                         RoomObjectResponseTypes::BuySet, RoomObjectResponseTypes::Sale>()},
+        {"gacha", TypesOf<GachaResponseTypes::GetAll, GachaResponseTypes::Draw, GachaResponseTypes::GetBox,
+                          GachaResponseTypes::PointToCharacter>()},
+        {"growth", TypesOf<Charactergetall, Characterupgrade, Characterlimitbreak, Characterevolution>()},
+        {"weapon", TypesOf<Weapongetall, Weaponmake, Weaponupgrade, Weaponevolution, Weaponskillup,
+                           WeaponRecipeResponseTypes::Getall, AbilityResponseTypes::Release,
+                           AbilityResponseTypes::UpgradeSphere>()},
+        {"goals",
+         TypesOf<MISSIONResponseTypes::GetAll, MISSIONResponseTypes::Complete, AchievementResponseTypes::Getall,
+                 OfferResponseTypes::Getall, OfferResponseTypes::Complete, Presentgetall, Presentget, Loginbonus>()},
+        {"shop",
+         TypesOf<STOREResponseTypes::GetAll, ExchangeshopResponseTypes::Buy, ItemTradeResponseTypes::Getrecipe,
+                 ItemTradeResponseTypes::Trade, ChestResponseTypes::GetAll, ChestResponseTypes::Draw, Itemsale>()},
+        {"training", TypesOf<TrainingResponseTypes::GetList, TrainingResponseTypes::Orders,
+                             TrainingResponseTypes::Cancel, TrainingResponseTypes::Completes>()},
+        {"content room", TypesOf<ContentroomResponseTypes::Membergetall, ContentroomResponseTypes::Membersetall,
+                                 ContentroomResponseTypes::Setshown>()},
+    };
+    for (const auto& [family, answers] : families) {
+        const int64_t share = Soak::Rounds(3000, 100'000) / Count(answers) + 1;
+        for (const TypeInfo* answer : answers) {
+            const auto filled = answer->CreateShared();
+            int serial = 0;
+            FillRecord(filled.get(), *answer, serial);
+            const std::string good = Json::Write(Reflection::WriteRecord(filled.get(), *answer));
+            ASSERT_TRUE(ResponseCommon::Deserialize(*answer, good)) << answer->Name();
+            Feed<std::string>(
+                fmt::format("{} {}", family, answer->Name()), good,
+                [&](const std::string& damaged) { (void)ResponseCommon::Deserialize(*answer, damaged); }, share);
+        }
+    }
 }
 
 TEST(Mutation, TextTagsAlwaysGiveText) {

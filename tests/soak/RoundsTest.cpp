@@ -5,6 +5,7 @@
 #include "soak/Soak.h"
 #include "story/player/ADVPlayer.h"
 #include "support/GameJourney.h"
+#include "support/ServedTour.h"
 #include "support/WorldTest.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,16 @@ protected:
     GameJourney game;
 };
 
+void ExpectNothingPiledUp(const Census& before, const Census& after, int64_t rounds) {
+    SCOPED_TRACE(
+        fmt::format("after {} rounds: {}\nafter {}: {}", WARM_UP_ROUNDS, before.Describe(), rounds, after.Describe()));
+    EXPECT_LE(after.nodes, before.nodes);
+    EXPECT_LE(after.textures, before.textures);
+    EXPECT_LE(after.soundSheets, before.soundSheets);
+    EXPECT_LE(after.playbacks, before.playbacks);
+    EXPECT_LE(after.heap, before.heap + HEAP_SWAY_BYTES);
+}
+
 TEST_F(Rounds, TitleMenuStoryAndCharactersLeaveNothingBehind) {
     game.StartToTitle();
     const int64_t rounds = Soak::Rounds(WARM_UP_ROUNDS + 2, 100);
@@ -92,14 +103,35 @@ TEST_F(Rounds, TitleMenuStoryAndCharactersLeaveNothingBehind) {
         SCOPED_TRACE(fmt::format("round {}", round));
         ASSERT_NO_FATAL_FAILURE(PlayRound());
     }
-    const Census after = Census::Now();
-    SCOPED_TRACE(
-        fmt::format("after {} rounds: {}\nafter {}: {}", WARM_UP_ROUNDS, before.Describe(), rounds, after.Describe()));
-    EXPECT_LE(after.nodes, before.nodes);
-    EXPECT_LE(after.textures, before.textures);
-    EXPECT_LE(after.soundSheets, before.soundSheets);
-    EXPECT_LE(after.playbacks, before.playbacks);
-    EXPECT_LE(after.heap, before.heap + HEAP_SWAY_BYTES);
+    ExpectNothingPiledUp(before, Census::Now(), rounds);
+}
+
+TEST(ServedRounds, TitleTownQuestBattleRoomAndGachaLeaveNothingBehind) {
+    GameJourney game(GameJourney::Save::None);
+    ServedPlayer served(game.Server());
+    ServedTour tour(game, served);
+    tour.SignUp("ひかり");
+    tour.ReturnToTheTitle();
+    const size_t cards = served.cards.size();
+    const int64_t gems = served.gems;
+    const int64_t rounds = Soak::Rounds(WARM_UP_ROUNDS + 2, 100);
+    Census before;
+    for (int64_t round = 0; round < rounds; ++round) {
+        if (round == WARM_UP_ROUNDS) {
+            before = Census::Now();
+        }
+        SCOPED_TRACE(fmt::format("round {}", round));
+        // The cards of the last draw are parted with again, so that the player's lists keep their size.
+        served.cards.resize(cards);
+        served.gems = gems;
+        game.EnterMenu();
+        ASSERT_NO_FATAL_FAILURE(tour.GoHome());
+        ASSERT_NO_FATAL_FAILURE(tour.WinAQuest());
+        ASSERT_NO_FATAL_FAILURE(tour.VisitTheRoom());
+        ASSERT_NO_FATAL_FAILURE(tour.DrawTen());
+        ASSERT_NO_FATAL_FAILURE(tour.ReturnToTheTitle());
+    }
+    ExpectNothingPiledUp(before, Census::Now(), rounds);
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 #include "platform/ui/events/EventSystem.h"
 #include "soak/Soak.h"
 #include "support/GameJourney.h"
+#include "support/ServedTour.h"
 #include "support/WorldTest.h"
+#include "system/session/LoginManager.h"
 #include "ui/framework/UIInputBlock.h"
+#include "ui/framework/overlays/GlobalUI.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +25,18 @@ constexpr int MAX_STUCK_FRAMES = 900;
 /// What leads to a screen that a later version brings; the walker does not press these, so that it tests what exists.
 /// Each is a piece of a node's path.
 const std::vector<std::string> NOT_YET_BUILT = {};
+/// The same among the scenes that need a server.
+const std::vector<std::string> NOT_YET_BUILT_WITH_A_SERVER = {};
+/// How often the server refuses a request, with a result code that the game handles.
+constexpr int REFUSE_ONE_IN = 20;
 
 class Walker {
 public:
-    Walker(GameJourney& game, uint64_t seed) : m_Game(game), m_Random(seed) {}
+    Walker(GameJourney& game, uint64_t seed, const std::vector<std::string>& avoided = NOT_YET_BUILT)
+        : m_Game(game), m_Random(seed), m_Avoided(avoided) {}
+
+    /// Runs before each action; a walk over the server's scenes leads the player back to them through it.
+    std::function<void()> beforeAct;
 
     /// The walk's own count: the game's frame clock starts again with each new start.
     void Walk(int64_t frames) {
@@ -55,6 +66,9 @@ public:
 
 private:
     void Act() {
+        if (beforeAct) {
+            beforeAct();
+        }
         Remember();
         const int roll = Pick(0, 99);
         if (roll < 50) {
@@ -124,8 +138,8 @@ private:
         const Handle<Node> pressed = hits.empty() ? Handle<Node>() : EventSystem::PressTargetOf(hits.front().node);
         const std::string path = pressed ? pressed->Path() : hits.empty() ? "nothing" : hits.front().node->Path();
         m_LastAction = fmt::format("a touch at ({:.0f}, {:.0f}) on {}", point.x, point.y, path);
-        return pressed && std::ranges::any_of(NOT_YET_BUILT,
-                                              [&](const std::string& piece) { return Strings::Contains(path, piece); });
+        return pressed &&
+               std::ranges::any_of(m_Avoided, [&](const std::string& piece) { return Strings::Contains(path, piece); });
     }
 
     void Remember() {
@@ -165,6 +179,7 @@ private:
 
     GameJourney& m_Game;
     std::mt19937_64 m_Random;
+    const std::vector<std::string>& m_Avoided;
     static constexpr size_t HISTORY = 12;
     std::string m_LastAction = "the start";
     std::deque<std::string> m_History;
@@ -173,18 +188,30 @@ private:
     uint64_t m_StuckVersion = 0;
 };
 
+/// Every failure, printed errors and Unbuilt among them, names the seed and what the walker did last.
+class WalkReport {
+public:
+    WalkReport(const Walker& walker, uint64_t seed) : m_Previous(Log::SetSink({})) {
+        Log::SetSink([&walker, seed, this](Log::Level level, std::string_view message) {
+            if (level == Log::Level::Error) {
+                fmt::print(stderr, "{}, at frame {}, after{}\n", Soak::Replay(seed), walker.Frames(),
+                           walker.LastActions());
+            }
+            m_Previous(level, message);
+        });
+    }
+    ~WalkReport() { Log::SetSink(m_Previous); }
+    WalkReport(const WalkReport&) = delete;
+
+private:
+    Log::Sink m_Previous;
+};
+
 TEST(Walk, RandomTouchesNeverBreakOrStallTheGame) {
     const uint64_t seed = Soak::Seed();
     GameJourney game;
     Walker walker(game, seed);
-    // Every failure, printed errors and Unbuilt among them, names the seed and what the walker did last.
-    const Log::Sink previous = Log::SetSink({});
-    Log::SetSink([&](Log::Level level, std::string_view message) {
-        if (level == Log::Level::Error) {
-            fmt::print(stderr, "{}, at frame {}, after{}\n", Soak::Replay(seed), walker.Frames(), walker.LastActions());
-        }
-        previous(level, message);
-    });
+    const WalkReport report(walker, seed);
     SCOPED_TRACE(Soak::Replay(seed));
     try {
         game.StartToMenu();
@@ -192,7 +219,38 @@ TEST(Walk, RandomTouchesNeverBreakOrStallTheGame) {
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what() << " after" << walker.LastActions();
     }
-    Log::SetSink(previous);
+}
+
+TEST(Walk, RandomTouchesOverTheScenesOfAServerThatRefusesAtTimesNeverBreakOrStallTheGame) {
+    const uint64_t seed = Soak::Seed();
+    GameJourney game(GameJourney::Save::None);
+    ServedPlayer served(game.Server());
+    ServedTour tour(game, served);
+    Walker walker(game, seed, NOT_YET_BUILT_WITH_A_SERVER);
+    // The menu needs no server, and no tap leads from its top to what does. From there the player logs in again and
+    // the header's shortcut takes them home, as the tour does; a refusal on the way leads to the title as ever.
+    int fetched = 0;
+    walker.beforeAct = [&] {
+        const Handle<Scene> active = Scenes::Active();
+        if (!active || active->Name() != "Menu" || !game.CanTouch("MenuTopUI/Title")) {
+            return;
+        }
+        if (game.Server().CountOf("player/get_all") == fetched) {
+            game.Root().GetLoginManager()->Request_Login(false, {}, {});
+            fetched = game.Server().CountOf("player/get_all") + 1;
+        } else if (const auto header = game.Root().GetGlobalUI(); header->IsWait()) {
+            header->StartShortCut(GlobalUI::eShortCutButton::Home);
+        }
+    };
+    const WalkReport report(walker, seed);
+    SCOPED_TRACE(Soak::Replay(seed));
+    try {
+        tour.SignUp("ひかり");
+        served.RefuseAtRandom(REFUSE_ONE_IN, seed);
+        walker.Walk(Soak::Rounds(6000, 1'000'000));
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what() << " after" << walker.LastActions();
+    }
 }
 
 } // namespace

@@ -83,12 +83,21 @@ ScriptedServer::Reply ScriptedServer::NextReply(const CorvelwwwParam& param) {
         once.pop_front();
         return reply;
     }
-    if (const auto served = m_Served.find(path); served != m_Served.end()) {
-        return served->second(ParametersOf(param));
+    if (!Answers(path)) {
+        ADD_FAILURE() << "The game sent " << path << ", which has no scripted answer";
+        return "";
     }
-    if (const auto standing = m_Standing.find(path); standing != m_Standing.end()) {
-        return standing->second;
-    }
-    ADD_FAILURE() << "The game sent " << path << ", which has no scripted answer";
-    return "";
+    const Value sent = ParametersOf(param);
+    const auto answer = [&]() -> std::string {
+        if (const auto served = m_Served.find(path); served != m_Served.end()) {
+            return served->second(sent);
+        }
+        return m_Standing.at(path);
+    };
+    return m_Around ? m_Around(path, sent, answer) : answer();
+}
+
+bool ScriptedServer::Answers(std::string_view path) const {
+    const std::string key(path);
+    return m_Served.contains(key) || m_Standing.contains(key);
 }

@@ -35,6 +35,14 @@ public:
     /// As if the network were down.
     void FailOnce(const std::string& path);
 
+    /// Runs in place of every standing and served answer, once-answers aside: it may refuse the request or call
+    /// `answer` and change what it gives.
+    using Around = std::function<std::string(const std::string& path, const Value& sent,
+                                             const std::function<std::string()>& answer)>;
+    void SetAround(Around around) { m_Around = std::move(around); }
+    /// Whether a standing or served answer waits for the path.
+    bool Answers(std::string_view path) const;
+
     /// While held, requests stay under way.
     void SetHeld(bool isHeld) { m_IsHeld = isHeld; }
 
@@ -58,5 +66,6 @@ private:
     std::map<std::string, std::function<std::string(const Value&)>> m_Served;
     std::map<std::string, std::deque<Reply>> m_Once;
     std::vector<Sent> m_Requests;
+    Around m_Around;
     bool m_IsHeld = false;
 };

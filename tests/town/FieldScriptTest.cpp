@@ -9,6 +9,7 @@
 #include "town/field/net/FldComBuildScript.h"
 #include "town/field/net/FldComPartyScript.h"
 #include "town/field/net/TownSetUpModules.h"
+#include "ui/framework/overlays/ConnectingUI.h"
 
 using testing::ElementsAre;
 using eBuild = FldComBuildScript::eCmd;
@@ -181,6 +182,29 @@ TEST_F(FieldScript, KeysOfAPartyKindGatherAndCollectingAlwaysMakesItsOwnCommand)
     const auto empty = MakeRef<FldComPartyScript>();
     EXPECT_TRUE(empty->UpFunc());
     EXPECT_FALSE(empty->UpFunc()) << "an empty script reports done on its second poll";
+}
+
+TEST_F(FieldScript, FetchingSchedulesShowsNoConnectingIndicatorWhileAddingMembersDoes) {
+    player.UserFieldChara()->AddRoomInChara(1, 10000, 1, 0);
+    server.SetHeld(true);
+    const auto fetch = MakeRef<FldComPartyScript>();
+    fetch->StackSendCmd(eParty::GetSchedule, 1, {});
+    fetch->PlaySend();
+    RunFrames(3);
+    ASSERT_EQ(server.CountOf("player/schedule/get_all"), 1);
+    EXPECT_FALSE(game.ConnectingIcon()->IsOpenConnecting()) << "a fetch goes on behind the screen";
+    server.SetHeld(false);
+    ASSERT_TRUE(Settle());
+
+    server.SetHeld(true);
+    const auto add = MakeRef<FldComPartyScript>();
+    add->StackSendCmd(eParty::AddMemberNew, 1, {});
+    add->PlaySend();
+    RunFrames(3);
+    ASSERT_EQ(server.CountOf("player/schedule/add_all"), 1);
+    EXPECT_TRUE(game.ConnectingIcon()->IsOpenConnecting());
+    server.SetHeld(false);
+    ASSERT_TRUE(Settle());
 }
 
 TEST_F(FieldScript, ATallyRecordsAnItemNeverHeldWithItsWholeAmount) {

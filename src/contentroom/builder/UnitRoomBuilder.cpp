@@ -1,6 +1,7 @@
 #include "contentroom/builder/UnitRoomBuilder.h"
 
 #include "assets/ObjectResourceManager.h"
+#include "contentroom/chara/UnitRoomCharaManager.h"
 #include "contentroom/controller/IUnitRoomController.h"
 #include "data/master/DatabaseManager.h"
 #include "platform/core/Log.h"
@@ -11,6 +12,7 @@
 #include "room/chara/RoomObjectCtrlChara.h"
 #include "room/effect/RoomEnvEffectManager.h"
 #include "room/floor/IRoomFloorManager.h"
+#include "room/grid/RoomBlockData.h"
 #include "room/grid/RoomDefine.h"
 #include "room/grid/RoomGridState.h"
 #include "room/object/IRoomObjectControll.h"
@@ -65,6 +67,12 @@ void UnitRoomBuilder::FirstRun() {
         m_RoomCamera->SetMoveRange(WIDE_ROOM);
     }
     m_RoomObjectCache.Initialize(GetNode());
+    m_CharaManager = GetNode()->AddComponent<UnitRoomCharaManager>();
+    m_CharaManager->SetLinkManager(*this);
+}
+
+Handle<IRoomCharaManager> UnitRoomBuilder::GetCharaManager() const {
+    return m_CharaManager;
 }
 
 void UnitRoomBuilder::SetIsNight(bool night) {
@@ -85,10 +93,16 @@ bool UnitRoomBuilder::Setup(IUnitRoomController* roomController, int charaSlotLi
 }
 
 void UnitRoomBuilder::Destroy() {
-    // The content room's characters are not built yet: there are none to send away.
+    if (m_CharaManager) {
+        m_CharaManager->DeleteChara();
+        m_CharaManager->BackLinkManager();
+    }
 }
 
 bool UnitRoomBuilder::CheckWithProcDestory() {
+    if (m_CharaManager && !m_CharaManager->IsCompleteDestory()) {
+        return false;
+    }
     ObjectResourceManager::ReleaseCheck();
     return true;
 }
@@ -517,6 +531,9 @@ void UnitRoomBuilder::TakeObject(ManagedObject& record, const Handle<IRoomObject
     }
     record.m_RoomObject = obj;
     obj->LinkObjectHandle(this);
+    if (m_CharaManager) {
+        m_CharaManager->AbortAllCharaObjEventMode(obj->BlockData()->Pos(), obj->BlockData()->Size());
+    }
 }
 
 void UnitRoomBuilder::RemoveRecord(BuilderManagedId id) {
@@ -585,4 +602,126 @@ void UnitRoomBuilder::SetBG_EventCallback(Handle<IRoomObjectControll> objHandle)
             node->Destroy();
         }
     }
+}
+
+void UnitRoomBuilder::ManagedChara::ChangeSlot(int slotId) {
+    m_Slot = slotId;
+    if (m_RoomChara) {
+        m_RoomChara->SetSlotId(slotId);
+    }
+}
+
+BuilderManagedId UnitRoomBuilder::SetChara(int slotId, int charaId, int gridX, int gridY, bool isWakeup,
+                                           CallbackEventEndTime callback, bool isBarrier) {
+    if (GetManagedCharaFromSlotId(slotId)) {
+        RemoveCharaFromSlotId(slotId, true);
+    }
+    if (GetManagedCharaFromCharaId(charaId)) {
+        RemoveCharaFromCharaId(charaId, true);
+    }
+    const BuilderManagedId id = m_BuilderManagedIdWork++;
+    Push(MakeRef<RoomEventCmd_SetChara>(id, m_CharaManager, charaId, 0, slotId, gridX, gridY, isWakeup,
+                                        Bind(this, &UnitRoomBuilder::SetChara_EventCallback), isBarrier));
+    auto record = std::make_unique<ManagedChara>();
+    record->m_BuilderManagedId = id;
+    record->m_Slot = slotId;
+    record->m_CharaId = charaId;
+    record->m_Callback = std::move(callback);
+    record->m_Builder = this;
+    m_ManagedCharaList.push_back(std::move(record));
+    return id;
+}
+
+bool UnitRoomBuilder::RemoveCharaFromSlotId(int slotId, bool isBarrier) {
+    return RemoveChara(GetManagedCharaFromSlotId(slotId), isBarrier);
+}
+
+bool UnitRoomBuilder::RemoveCharaFromCharaId(int charaId, bool isBarrier) {
+    return RemoveChara(GetManagedCharaFromCharaId(charaId), isBarrier);
+}
+
+bool UnitRoomBuilder::RemoveChara(ManagedChara* record, bool isBarrier) {
+    if (!record) {
+        return false;
+    }
+    Push(MakeRef<RoomEventCmd_DelChara>(record->m_BuilderManagedId, m_CharaManager, record->m_CharaId,
+                                        Bind(this, &UnitRoomBuilder::DelChara_EventCallback), isBarrier));
+    record->m_isAvailable = false;
+    return true;
+}
+
+template <class Pred>
+UnitRoomBuilder::ManagedChara* UnitRoomBuilder::FindChara(bool availableOnly, Pred pred) {
+    for (const auto& record : m_ManagedCharaList) {
+        if ((!availableOnly || record->m_isAvailable) && pred(*record)) {
+            return record.get();
+        }
+    }
+    return nullptr;
+}
+
+UnitRoomBuilder::ManagedChara* UnitRoomBuilder::GetManagedChara(int idx) {
+    int seen = 0;
+    return FindChara(true, [&](const ManagedChara&) { return seen++ == idx; });
+}
+
+UnitRoomBuilder::ManagedChara* UnitRoomBuilder::GetManagedCharaFromMngId(BuilderManagedId id) {
+    return FindChara(true, [&](const ManagedChara& record) { return record.m_BuilderManagedId == id; });
+}
+
+UnitRoomBuilder::ManagedChara* UnitRoomBuilder::GetManagedCharaFromCharaId(int charaId) {
+    return FindChara(true, [&](const ManagedChara& record) { return record.m_CharaId == charaId; });
+}
+
+UnitRoomBuilder::ManagedChara* UnitRoomBuilder::GetManagedCharaFromSlotId(int slotId) {
+    return FindChara(true, [&](const ManagedChara& record) { return record.m_Slot == slotId; });
+}
+
+int UnitRoomBuilder::GetManagedCharaNum() const {
+    return int(std::ranges::count_if(m_ManagedCharaList, [](const auto& record) { return record->m_isAvailable; }));
+}
+
+UnitRoomBuilder::ManagedChara* UnitRoomBuilder::GetManagedCharaInternal(int idx) {
+    return HasIndex(m_ManagedCharaList, idx) ? m_ManagedCharaList[size_t(idx)].get() : nullptr;
+}
+
+UnitRoomBuilder::ManagedChara* UnitRoomBuilder::GetManagedCharaFromMngIdInternal(BuilderManagedId id) {
+    return FindChara(false, [&](const ManagedChara& record) { return record.m_BuilderManagedId == id; });
+}
+
+UnitRoomBuilder::ManagedChara* UnitRoomBuilder::GetManagedCharaFromCharaIdInternal(int charaId) {
+    return FindChara(false, [&](const ManagedChara& record) { return record.m_CharaId == charaId; });
+}
+
+UnitRoomBuilder::ManagedChara* UnitRoomBuilder::GetManagedCharaFromSlotIdInternal(int slotId) {
+    return FindChara(false, [&](const ManagedChara& record) { return record.m_Slot == slotId; });
+}
+
+void UnitRoomBuilder::RemoveCharaRecord(BuilderManagedId id) {
+    std::erase_if(m_ManagedCharaList, [&](const auto& record) { return record->m_BuilderManagedId == id; });
+}
+
+void UnitRoomBuilder::SetChara_EventCallback(BuilderManagedId id, Ref<UnitRoomChara> roomChara) {
+    ManagedChara* record = GetManagedCharaFromMngId(id);
+    if (!record) {
+        return;
+    }
+    const CallbackEventEndTime callback = record->m_Callback;
+    if (!roomChara) {
+        RemoveCharaRecord(id);
+        callback(id, eCallbackType::Delete, 0);
+        return;
+    }
+    record->m_RoomChara = std::move(roomChara);
+    callback(id, eCallbackType::Add, 0);
+}
+
+void UnitRoomBuilder::DelChara_EventCallback(BuilderManagedId id) {
+    ManagedChara* record = GetManagedCharaFromMngIdInternal(id);
+    if (!record) {
+        return;
+    }
+    const CallbackEventEndTime callback = record->m_Callback;
+    RemoveCharaRecord(id);
+    callback(id, eCallbackType::Delete, 0);
 }

@@ -9,6 +9,8 @@
 
 class IUnitRoomController;
 class RoomEnvEffectManager;
+class UnitRoomChara;
+class UnitRoomCharaManager;
 
 /// The content room's builder. It reads no saved room and talks to no server: its controller says what to show, and
 /// each request becomes a room event command. Every piece it manages has a handle from the moment it is asked for.
@@ -38,6 +40,27 @@ public:
         /// The variant it was last built in.
         bool m_isNight = false;
         /// False from the moment its removal or replacement is asked for.
+        bool m_isAvailable = true;
+        CallbackEventEndTime m_Callback;
+        UnitRoomBuilder* m_Builder = nullptr;
+    };
+
+    class ManagedChara {
+    public:
+        BuilderManagedId builderManagedId() const { return m_BuilderManagedId; }
+        /// None until the character is in.
+        const Ref<UnitRoomChara>& roomChara() const { return m_RoomChara; }
+        int slotId() const { return m_Slot; }
+        int charaId() const { return m_CharaId; }
+        UnitRoomBuilder* OwnerBuilder() const { return m_Builder; }
+        /// The character, once in, moves with its record.
+        void ChangeSlot(int slotId);
+
+        BuilderManagedId m_BuilderManagedId;
+        Ref<UnitRoomChara> m_RoomChara;
+        int m_Slot = 0;
+        int m_CharaId = 0;
+        /// False from the moment its removal is asked for.
         bool m_isAvailable = true;
         CallbackEventEndTime m_Callback;
         UnitRoomBuilder* m_Builder = nullptr;
@@ -91,6 +114,15 @@ public:
                                                    std::span<const BuilderManagedId> srcDatas, bool alphaIn,
                                                    std::optional<RoomEventCmd_ChangeObj::ChangeEffect> changeEffect,
                                                    CallbackEventEndTime callback, bool isBarrier);
+    /// A character for a slot, on a random free cell. Whoever held the slot, and the character's old entry, leave
+    /// first.
+    BuilderManagedId SetChara(int slotId, int charaId, bool isWakeup, CallbackEventEndTime callback, bool isBarrier) {
+        return SetChara(slotId, charaId, -1, -1, isWakeup, std::move(callback), isBarrier);
+    }
+    BuilderManagedId SetChara(int slotId, int charaId, int gridX, int gridY, bool isWakeup,
+                              CallbackEventEndTime callback, bool isBarrier);
+    bool RemoveCharaFromSlotId(int slotId, bool isBarrier);
+    bool RemoveCharaFromCharaId(int charaId, bool isBarrier);
     bool RoomCameraMove(float tgtPosX, float tgtPosY, float tgtZoomSize, float time, bool isBarrier);
     /// Whether the piece could stand at the cell now.
     bool IsPutable(eRoomObjectCategory category, int objId, CharacterDefine::eDir dir, int floorId, int gridX,
@@ -105,9 +137,19 @@ public:
     ManagedObject* GetManagedObjInternal(int idx);
     ManagedObject* GetManagedObjFromMngIdInternal(BuilderManagedId id);
     ManagedObject* GetManagedObjFromResIdInternal(int resId, int idx);
+    ManagedChara* GetManagedChara(int idx);
+    ManagedChara* GetManagedCharaFromMngId(BuilderManagedId id);
+    ManagedChara* GetManagedCharaFromCharaId(int charaId);
+    ManagedChara* GetManagedCharaFromSlotId(int slotId);
+    int GetManagedCharaNum() const;
+    ManagedChara* GetManagedCharaInternal(int idx);
+    ManagedChara* GetManagedCharaFromMngIdInternal(BuilderManagedId id);
+    ManagedChara* GetManagedCharaFromCharaIdInternal(int charaId);
+    ManagedChara* GetManagedCharaFromSlotIdInternal(int slotId);
 
     // The room builder's hooks.
-    Handle<IRoomCharaManager> GetCharaManager() const override { return {}; }
+    Handle<IRoomCharaManager> GetCharaManager() const override;
+    const Handle<UnitRoomCharaManager>& CharaManager() const { return m_CharaManager; }
     /// The content room takes no outside room commands.
     void RequestEvent(Ref<IRoomEventCommand>) override {}
     void DestroyObjectQue(const Handle<IRoomObjectControll>&) override {}
@@ -148,12 +190,20 @@ private:
     void SetBG_EventCallback(Handle<IRoomObjectControll> objHandle);
     void SetFloorOrWall_EventCallback() {}
     void MoveCamera_EventCallback() {}
+    void SetChara_EventCallback(BuilderManagedId id, Ref<UnitRoomChara> roomChara);
+    void DelChara_EventCallback(BuilderManagedId id);
+    template <class Pred>
+    ManagedChara* FindChara(bool availableOnly, Pred pred);
+    void RemoveCharaRecord(BuilderManagedId id);
+    bool RemoveChara(ManagedChara* record, bool isBarrier);
 
     RoomCacheObjectData m_RoomObjectCache;
     IUnitRoomController* m_RoomController = nullptr;
     std::unique_ptr<RoomEventQue> m_EventQue;
     std::unique_ptr<RoomEventQue> m_SetupEventQue;
     std::vector<std::unique_ptr<ManagedObject>> m_ManagedObjectList;
+    std::vector<std::unique_ptr<ManagedChara>> m_ManagedCharaList;
+    Handle<UnitRoomCharaManager> m_CharaManager;
     bool m_isNight = false;
     bool m_isNightHistory = false;
     int64_t m_BuilderManagedIdWork = 0;

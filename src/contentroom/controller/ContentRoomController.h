@@ -6,6 +6,9 @@
 #include "contentroom/controller/IUnitRoomController.h"
 #include "contentroom/event/RoomEventCmd.h"
 #include "engine/core/IVector.h"
+#include "platform/scene/Layers.h"
+#include "room/RoomEditObject.h"
+#include "room/object/IRoomObjectControll.h"
 
 class ContentRoomPresetDB;
 struct ContentRoomPresetDB_Param;
@@ -112,13 +115,16 @@ public:
     IVector2 SearchEmptyGrid(int startX, int startY, const std::vector<IVector2>& usedGrid) const;
 
     void OnEventSend(const Ref<IMainComCommand>& cmd) override;
+    /// Touch slot 0 on the room's characters: a touch selects one, a drag carries it, a release ends it.
+    void Update_ObjectTouch();
+    const Handle<IRoomObjectControll>& selectingObj() const { return m_SelectingObj; }
 
     static constexpr IVector2 gridOffsets[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 protected:
     void OnStart() override;
     void OnStartPreparation() override;
-    void OnDonePreparation() override {}
+    void OnDonePreparation() override;
     void OnUpdate() override;
 
 private:
@@ -135,6 +141,7 @@ private:
     std::vector<const ControlledRoomObj*> OtherBedsAt(const ContentRoomPresetDB& db, int idx) const;
     UnitRoomBuilder::CallbackEventEndTime EndTimeCallback();
 
+    void DropSelection();
     eTimeZone TimeZoneAt(int now) const;
     int NowTotalMinute() const;
     bool IsBlocked(int x, int y) const;
@@ -159,6 +166,10 @@ private:
     Callback<> m_Callback_ShowUI;
     std::optional<RoomEventCmd_ChangeObj::ChangeEffect> m_SmokeEffectData;
     std::vector<ControlledRoomObj> m_ControlledRoomObjList;
+    Handle<IRoomObjectControll> m_SelectingObj;
+    EditObjectState m_EditObjState;
+    LayerMask m_MainRayLayerMask;
+    std::unique_ptr<IRoomObjectControll::ObjTouchState> m_ObjTouch;
 
 public:
     ContentRoomController();

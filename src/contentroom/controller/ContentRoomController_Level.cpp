@@ -1,5 +1,8 @@
 #include "contentroom/controller/ContentRoomController.h"
 
+#include "contentroom/chara/UnitRoomCharaManager.h"
+#include "room/chara/RoomObjectCtrlChara.h"
+
 #include "contentroom/tables/ContentRoomPresetDB.h"
 #include "data/master/DatabaseManager.h"
 #include "platform/core/Strings.h"
@@ -68,8 +71,15 @@ UnitRoomBuilder::CallbackEventEndTime ContentRoomController::EndTimeCallback() {
     return Bind(this, &ContentRoomController::CallbackEventEndTime);
 }
 
-void ContentRoomController::CallbackEventEndTime(BuilderManagedId, UnitRoomBuilder::eCallbackType, int) {
-    // What it does is for characters added during a sealed change, and the room has none of its own yet.
+void ContentRoomController::CallbackEventEndTime(BuilderManagedId id, UnitRoomBuilder::eCallbackType type, int) {
+    // A character that comes in while a change is sealed is sealed too.
+    if (type != UnitRoomBuilder::eCallbackType::Add || !builder()) {
+        return;
+    }
+    if (const auto* record = builder()->GetManagedCharaFromMngId(id);
+        record && record->roomChara() && record->roomChara()->roomObj()) {
+        record->roomChara()->roomObj()->SetIsEventSealed(m_CharaEventSealedFlg);
+    }
 }
 
 bool ContentRoomController::SetRoomLevel(eTitleType titleType, const ContentRoomPresetDB& db, int roomLevel,

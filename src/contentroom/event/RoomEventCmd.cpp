@@ -2,6 +2,7 @@
 
 #include "assets/bundles/CorvelResourceManager.h"
 #include "assets/sound/SoundManager.h"
+#include "contentroom/chara/UnitRoomCharaManager.h"
 #include "data/master/DatabaseManager.h"
 #include "engine/effects/EffectComponentBase.h"
 #include "platform/core/Time.h"
@@ -449,6 +450,64 @@ bool RoomEventCmd_DelObj::CalcRequest() {
     return true;
 }
 
+RoomEventCmd_DelChara::RoomEventCmd_DelChara(BuilderManagedId builderManagedId,
+                                             Handle<UnitRoomCharaManager> charaManager, int charaId, Callback callback,
+                                             bool isBarrier)
+    : RoomEventCmd_Base(isBarrier), builderManagedId(builderManagedId), charaManager(std::move(charaManager)),
+      charaId(charaId), callback(std::move(callback)) {}
+
+bool RoomEventCmd_DelChara::CalcRequest() {
+    if (charaManager) {
+        charaManager->DeleteCharacter(charaId, false);
+    }
+    Finish();
+    if (callback) {
+        callback(builderManagedId);
+    }
+    return true;
+}
+
+RoomEventCmd_SetChara::RoomEventCmd_SetChara(BuilderManagedId builderManagedId,
+                                             Handle<UnitRoomCharaManager> charaManager, int charaId, int roomId,
+                                             int slotId, int x, int y, bool isWakeup, Callback callback, bool isBarrier)
+    : RoomEventCmd_Base(isBarrier), builderManagedId(builderManagedId), charaManager(std::move(charaManager)),
+      charaId(charaId), roomId(roomId), slotId(slotId), x(x), y(y), isWakeup(isWakeup), callback(std::move(callback)) {}
+
+bool RoomEventCmd_SetChara::CalcRequest() {
+    if (!charaManager) {
+        End({});
+        return true;
+    }
+    if (step == 0) {
+        roomChara = charaManager->CheckEntryCharaManager(charaId, roomId, x, y);
+        if (!roomChara) {
+            return false;
+        }
+        roomChara->SetSlotId(slotId);
+        roomChara->SetCharaState(isWakeup ? UnitRoomChara::eCharaState::Active : UnitRoomChara::eCharaState::Sleep);
+        step = 1;
+        return false;
+    }
+    // A character whose model could not be made, or that was replaced or sent away meanwhile, never becomes ready:
+    // the wait ends with no character.
+    if (roomChara->IsDropped() || roomChara->IsDestroyProc()) {
+        End({});
+        return true;
+    }
+    if (!roomChara->handle() || roomChara->IsPreparing() || roomChara->State() == UnitRoomChara::eState::SetUpWait) {
+        return false;
+    }
+    End(roomChara);
+    return true;
+}
+
+void RoomEventCmd_SetChara::End(Ref<UnitRoomChara> chara) {
+    Finish();
+    if (callback) {
+        callback(builderManagedId, std::move(chara));
+    }
+}
+
 RoomEventCmd_MoveObj::RoomEventCmd_MoveObj(bool isBarrier, BuilderManagedId builderManagedId,
                                            Handle<IRoomObjectControll> objHandle,
                                            std::vector<IRoomFloorManager*> floorManager,
@@ -561,8 +620,11 @@ bool RoomEventCmd_Preload::CalcRequest() {
         } else {
             paths = {RoomUtility::GetModelResourcePath(row->m_Category, row->m_ID, night)};
         }
+        // The pieces are bundles: without the bundle's extension the name would be taken for a built-in picture,
+        // whose failed load would hold every later load of the game.
         for (const std::string& path : paths) {
-            loadingHandler.push_back(CorvelResourceManager::LoadHandler(path, downloadOnly));
+            loadingHandler.push_back(
+                CorvelResourceManager::LoadHandler(path + CorvelResourceManager::AB_EXTENSION, downloadOnly));
         }
         step = 1;
         return false;

@@ -7,9 +7,11 @@
 //   RoomEventCmd_BuildObj    builds a piece, waits for it, fades it in
 //   RoomEventCmd_CameraMove  glides the room camera to a point and zoom
 //   RoomEventCmd_ChangeObj   swaps pieces for others with a fade, a squash and a smoke
+//   RoomEventCmd_DelChara    takes a character out of the room
 //   RoomEventCmd_DelObj      takes a piece away
 //   RoomEventCmd_MoveObj     moves a piece to a cell and tells whether it may stand there
 //   RoomEventCmd_Preload     fetches a piece's bundles ahead of use
+//   RoomEventCmd_SetChara    brings a character into the room and waits for its model
 //   RoomEventCmd_SetBG       swaps the background
 //   RoomEventCmd_SetFloor    swaps every floor's picture
 //   RoomEventCmd_SetWall     swaps every floor's wall
@@ -33,6 +35,8 @@ class RoomEventQue;
 class RoomGameCamera;
 class RoomGridState;
 class RoomObjectMdlSprite;
+class UnitRoomChara;
+class UnitRoomCharaManager;
 namespace CorvelResource {
 class Handler;
 }
@@ -215,6 +219,49 @@ private:
     bool StepFade();
     bool StepEnd();
     void ScaleEffects();
+};
+
+class RoomEventCmd_DelChara : public RoomEventCmd_Base {
+public:
+    using Callback = ::Callback<BuilderManagedId>;
+
+    RoomEventCmd_DelChara(BuilderManagedId builderManagedId, Handle<UnitRoomCharaManager> charaManager, int charaId,
+                          Callback callback, bool isBarrier);
+
+    BuilderManagedId builderManagedId;
+    Handle<UnitRoomCharaManager> charaManager;
+    int charaId = 0;
+    Callback callback;
+
+protected:
+    bool CalcRequest() override;
+};
+
+class RoomEventCmd_SetChara : public RoomEventCmd_Base {
+public:
+    /// No character when it left the room before its model was ready.
+    using Callback = ::Callback<BuilderManagedId, Ref<UnitRoomChara>>;
+
+    RoomEventCmd_SetChara(BuilderManagedId builderManagedId, Handle<UnitRoomCharaManager> charaManager, int charaId,
+                          int roomId, int slotId, int x, int y, bool isWakeup, Callback callback, bool isBarrier);
+
+    BuilderManagedId builderManagedId;
+    Handle<UnitRoomCharaManager> charaManager;
+    int charaId = 0;
+    int roomId = 0;
+    int slotId = 0;
+    int x = -1;
+    int y = -1;
+    bool isWakeup = true;
+    Callback callback;
+    int step = 0;
+    Ref<UnitRoomChara> roomChara;
+
+protected:
+    bool CalcRequest() override;
+
+private:
+    void End(Ref<UnitRoomChara> chara);
 };
 
 class RoomEventCmd_DelObj : public RoomEventCmd_Base {

@@ -1,12 +1,14 @@
 #include "town/scene/TownMain.h"
 
 #include "character/tables/CharacterListDB.h"
+#include "character/tables/eTitleTypeConverter.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "data/master/tables/ItemListDB.h"
 #include "data/master/tables/TweetListDB.h"
 #include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
+#include "goals/OfferManager.h"
 #include "goals/mission/MissionManager.h"
 #include "platform/scene/Screen.h"
 #include "quest/model/QuestManager.h"
@@ -14,6 +16,7 @@
 #include "system/GameStateUtility.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
+#include "system/advertise/AdvertiseMovePlayer.h"
 #include "system/scene/CommonState_Final.h"
 #include "system/scene/SceneLoader.h"
 #include "town/UserFieldCharaData.h"
@@ -23,6 +26,7 @@
 #include "town/home/HomeUI.h"
 #include "town/scene/TownState.h"
 #include "town/scene/TownState_Home.h"
+#include "town/tables/TownObjectListDB.h"
 #include "town/ui/TownObjSelectWindow.h"
 #include "town/ui/TownUI.h"
 #include "town/world/ITownObjectHandler.h"
@@ -34,7 +38,7 @@
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
-FIELDS(TownMain, m_GameCamera, m_Builder, m_TownStartSize, m_TownStartTransitTime);
+FIELDS(TownMain, m_GameCamera, m_Builder, m_AdvertiseMoviePlayer, m_TownStartSize, m_TownStartTransitTime);
 ENUM(TownMain::eMode, None, Home, Town);
 ENUM(TownMain::eStep, Home, Idle, BuildPointSelect, BuildPointSelectDecide, BuildPointSelectCancel, BuildObjectSelect,
      BuildObjectSelectArea, BuildObjectSelectBuff, ExecuteBuild, ExecuteLevelUp, ExecuteQuick, ExecuteStore,
@@ -497,8 +501,37 @@ void TownMain::OnClickQuestButtonCallBack() {
 }
 
 void TownMain::OnClickContentRoomButtonCallBack() {
-    // The way into a content facility's room, through its offer title, is not part of the game yet.
-    LackScreen("the content room's entrance");
+    const auto game = GameSystem::Inst();
+    const auto& town = game->UserDataMng()->GetUserTownData();
+    const auto building = town ? town->GetBuildObjectDataAtBuildPointIndex(BuildReqData().m_BuildPoint) : nullptr;
+    if (!building) {
+        return;
+    }
+    const eTitleType titleType =
+        TownObjectListDB_Ext::GetParam(game->DbMng()->TownObjListDB(), building->m_ObjID).m_TitleType;
+    if (titleType == eTitleType::None) {
+        return;
+    }
+    const auto title = game->OfferMng()->GetTitle(titleType);
+    if (!title) {
+        return;
+    }
+    if (title->m_IsUnlocked) {
+        game->GlobalParam()->SetNextContentRoomTitleType(titleType);
+        LeaveFor(eTransit::ContentRoom);
+        return;
+    }
+    const DatabaseManager& db = *game->DbMng();
+    eTitleTypeConverter titles;
+    titles.Setup();
+    m_TownUI->OpenMainGroup();
+    SetLvView(false);
+    CommonMessageWindow& window = *game->CmnMsgWindow();
+    window.ChangeOKButtonText(db.GetTextCommon(eText_CommonDB::CommonClose));
+    window.Open(
+        CommonMessageWindow::eType::OK, db.GetTextCommon(eText_CommonDB::TownContentRoomOpenCondition),
+        db.GetTextCommon(eText_CommonDB::ContentRoomListLockedText, titles.ConvertFromTitleTypeToTitleName(titleType)),
+        "", Bind(this, [this](int) { SetLvView(true); }));
 }
 
 std::string TownMain::GetItemsText(const std::vector<ItemStack>& list) {

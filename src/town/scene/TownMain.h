@@ -5,6 +5,7 @@
 #include "system/scene/GameStateMain.h"
 #include "town/scene/TownComCommands.h"
 
+class AdvertiseMovePlayer;
 class HomeUI;
 class TownBuilder;
 class TownCamera;
@@ -105,6 +106,8 @@ public:
     bool IsIdleStep() const { return m_Step == eStep::Idle; }
     bool IsHomeStep() const { return m_Step == eStep::Home; }
     const Handle<TownBuilder>& Builder() const { return m_Builder; }
+    /// The full-screen player of the gacha's advertisement movies, which the home mode plays before its screen.
+    const Handle<AdvertiseMovePlayer>& advertiseMoviePlayer() const { return m_AdvertiseMoviePlayer; }
     /// Whether the camera may be dragged and pinched now; the camera reads it.
     bool IsCameraControllable() const { return m_CameraControllable; }
     const StartUpTownInfo& StartUp() const { return m_StartUp; }
@@ -230,6 +233,8 @@ private:
     Handle<TownCamera> m_GameCamera;
     /// The town builder; a node of the scene.
     Handle<TownBuilder> m_Builder;
+    /// A node of the scene, inactive until an advertisement plays.
+    Handle<AdvertiseMovePlayer> m_AdvertiseMoviePlayer;
     /// The town screen; found as the screens are initialised.
     Handle<TownUI> m_TownUI;
     /// The home screen; found with the town screen.

@@ -27,6 +27,7 @@
 #include "system/NotificationController.h"
 #include "system/TutorialManager.h"
 #include "system/Unlock.h"
+#include "system/advertise/AdvertiseMovePlayer.h"
 #include "system/scene/SceneLoader.h"
 #include "system/session/LoginManager.h"
 #include "system/tutorial/TutorialMessage.h"
@@ -79,6 +80,12 @@ int TownState_Home::OnStateUpdate() {
         }
         break;
     case eStep::GachaAdvertiseCheck: GachaAdvertiseCheck(); break;
+    case eStep::GachaAdvertisePlay: GachaAdvertisePlay(); break;
+    case eStep::GachaAdvertisePlay2:
+        GameSystem::Inst()->GetLoadingUI()->Close();
+        m_Step = eStep::GachaAdvertiseWait;
+        break;
+    case eStep::GachaAdvertiseEnd: GachaAdvertiseEnd(); break;
     case eStep::InfoBannerRequest: InfoBannerRequest(); break;
     case eStep::InfoBannerLoadWait: InfoBannerLoadWait(); break;
     case eStep::EventBannerRequest: m_Step = eStep::EventBannerRequestWait; break;
@@ -196,7 +203,8 @@ void TownState_Home::LoginBonusWait() {
 
 void TownState_Home::GachaAdvertiseCheck() {
     GameSystem& game = *GameSystem::Inst();
-    if (game.GetUnplayedGachaAdvertiseNum() > 0 && !m_Owner.IsDoneInfoAPI()) {
+    const Handle<AdvertiseMovePlayer>& player = m_Owner.advertiseMoviePlayer();
+    if (game.GetUnplayedGachaAdvertiseNum() > 0 && !m_Owner.IsDoneInfoAPI() && player) {
         const int64_t now = game.ServerTime().Ticks();
         while (game.GetUnplayedGachaAdvertiseNum() > 0) {
             const Ref<GameSystem::UnplayedGachaAdvertise> head = game.GetUnplayedGachaAdvertiseAt(0);
@@ -206,13 +214,62 @@ void TownState_Home::GachaAdvertiseCheck() {
             game.RemoveUnplayedGachaAdvertise(0);
         }
         if (game.GetUnplayedGachaAdvertiseNum() > 0) {
-            // The root keeps no movie player for the advertisements yet: the home goes on to its banners and leaves
-            // the advertisement unplayed, to play once there is one.
-            Unbuilt("the gacha advertisement's movie player");
+            player->GetNode()->SetActive(true);
+            // A movie without a name could never get ready and would hold the home for ever: it is dropped as one
+            // whose window has passed.
+            if (!player->Setup(game.GetUnplayedGachaAdvertiseAt(0)->m_MovieName, false)) {
+                player->GetNode()->SetActive(false);
+                game.RemoveUnplayedGachaAdvertise(0);
+                return;
+            }
+            game.GetGlobalUI()->Close();
+            m_Step = eStep::GachaAdvertisePlay;
+            return;
         }
     }
     ResumeAdvertiseBGM();
     m_Step = eStep::InfoBannerRequest;
+}
+
+void TownState_Home::GachaAdvertisePlay() {
+    AdvertiseMovePlayer& player = *m_Owner.advertiseMoviePlayer();
+    if (!player.IsDonePrepare()) {
+        return;
+    }
+    player.SetPlayEndCallback(Bind(this, &TownState_Home::OnEndAdvertiseMovie));
+    player.EnableRender(true);
+    player.Play();
+    if (!m_IsGachaAdvertiseBGMSuspend) {
+        GameSystem::Inst()->SoundMng()->SuspendBGM();
+    }
+    m_IsGachaAdvertiseBGMSuspend = true;
+    m_Step = eStep::GachaAdvertisePlay2;
+}
+
+void TownState_Home::OnEndAdvertiseMovie() {
+    GameSystem::Inst()->GetLoadingUI()->Open(LoadingUI::eDisplayMode::Default, eTipsCategory::None);
+    m_Step = eStep::GachaAdvertiseEnd;
+}
+
+void TownState_Home::GachaAdvertiseEnd() {
+    GameSystem& game = *GameSystem::Inst();
+    if (!game.GetLoadingUI()->IsComplete()) {
+        return;
+    }
+    game.GetGlobalUI()->Open();
+    if (const Ref<GameSystem::UnplayedGachaAdvertise> head = game.GetUnplayedGachaAdvertiseAt(0)) {
+        std::vector<int>& played = LocalSaveData::Inst()->playedGachaAdvertiseList();
+        if (!Contains(played, head->m_ID)) {
+            played.push_back(head->m_ID);
+        }
+        LocalSaveData::Inst()->Save();
+        game.RemoveUnplayedGachaAdvertise(0);
+    }
+    AdvertiseMovePlayer& player = *m_Owner.advertiseMoviePlayer();
+    player.ForceStop();
+    player.EnableRender(false);
+    player.GetNode()->SetActive(false);
+    m_Step = eStep::GachaAdvertiseCheck;
 }
 
 void TownState_Home::ResumeAdvertiseBGM() {
@@ -603,14 +660,29 @@ void TownState_Home::OpenBeginnersMissionTutorial() {
     message->SetArrowPosition(button->GetNode()->Position());
     message->SetArrowDirection(TutorialMessage::eArrowDirection::LeftTop);
     message->SetEnableArrow(true);
-    if (const Handle<TutorialTarget> target = button->GetNode()->GetComponent<TutorialTarget>()) {
-        target->SetEnable(true);
-    }
+    // The button rises over the guide's cover only once the cover has its place, which it takes a frame after it
+    // opens: raised before that, the button would stay beneath it and the player could touch nothing.
+    m_IsBeginnersTargetPending = true;
+    RaiseBeginnersMissionButton();
     game.GetGlobalUI()->SetInteractable(false);
     home->OnClickBeginnersMissionButton() += Bind(this, &TownState_Home::CloseBeginnersMissionTutorial);
 }
 
+void TownState_Home::RaiseBeginnersMissionButton() {
+    const Handle<HomeUI>& home = m_Owner.GetHomeUI();
+    const Handle<CustomButton> button = home ? home->GetBeginnersMissionButton() : nullptr;
+    if (!m_IsBeginnersTargetPending || !button ||
+        GameSystem::Inst()->GetTutorialMessage()->GetDarkCanvasSortingOrder() <= 0) {
+        return;
+    }
+    m_IsBeginnersTargetPending = false;
+    if (const Handle<TutorialTarget> target = button->GetNode()->GetComponent<TutorialTarget>()) {
+        target->SetEnable(true);
+    }
+}
+
 void TownState_Home::CloseBeginnersMissionTutorial() {
+    m_IsBeginnersTargetPending = false;
     if (!m_IsTutorialBeginnersMission) {
         return;
     }
@@ -630,6 +702,7 @@ void TownState_Home::CloseBeginnersMissionTutorial() {
 // The end of the home mode
 
 void TownState_Home::HomeMain() {
+    RaiseBeginnersMissionButton();
     if (!m_Owner.IsMenuEnd()) {
         m_Owner.UpdateEditing();
         return;

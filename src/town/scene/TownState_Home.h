@@ -69,6 +69,9 @@ private:
     bool SetupAndPlayLoginBonus();
     void LoginBonusWait();
     void GachaAdvertiseCheck();
+    void GachaAdvertisePlay();
+    void OnEndAdvertiseMovie();
+    void GachaAdvertiseEnd();
     void ResumeAdvertiseBGM();
     void InfoBannerRequest();
     void OnResponseInfo();
@@ -101,6 +104,8 @@ private:
     void HomeStartCommon();
     void OpenBeginnersMissionTutorial();
     void CloseBeginnersMissionTutorial();
+    /// Raises the beginners' button over the prompt's cover once the cover stands.
+    void RaiseBeginnersMissionButton();
     void SetupQuestRestartScene();
     /// Whole days from the server's date to a pass's last, the times of day left out.
     static int RemindDays(DateTime today, DateTime expiration);
@@ -115,5 +120,7 @@ private:
     bool m_IsLoginBonusCall = false;
     bool m_IsGachaAdvertiseBGMSuspend = false;
     bool m_IsTutorialBeginnersMission = false;
+    /// The prompt is open and its button is still to rise over the cover.
+    bool m_IsBeginnersTargetPending = false;
     std::vector<eTitleType> m_ContentRoomNoticeList;
 };

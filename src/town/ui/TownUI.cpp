@@ -325,7 +325,8 @@ void TownUI::OpenBuildAreaWindow(bool swapMode) {
     SetBuildLvView(false);
 }
 
-void TownUI::OpenConfirm() {
+void TownUI::OpenConfirm(bool swapArea) {
+    m_IsSwapAreaConfirm = swapArea;
     m_ConfirmWindow->Open();
     SetBuildLvView(false);
 }
@@ -342,7 +343,7 @@ void TownUI::OpenPlacementWindow(int64_t mngID) {
 
 void TownUI::OpenSwapAreaWindow(int objID) {
     m_ConfirmWindow->SetupSwapArea(objID);
-    OpenConfirm();
+    OpenConfirm(true);
 }
 
 void TownUI::OpenSell(int64_t mngID) {
@@ -539,6 +540,12 @@ void TownUI::OnCloseObjStateWindow() {
 }
 
 void TownUI::OnCloseConfirmWindowCallBack() {
+    // The swap of a content area is answered by the scene, which goes back to the town on a no: the placed area that
+    // the select window would reopen for is not the one in the request.
+    if (std::exchange(m_IsSwapAreaConfirm, false)) {
+        m_Owner->OnConfirmSwapArea(m_ConfirmWindow->SelectButton() == TownObjConfirmWindow::eButton::Yes ? 0 : 1);
+        return;
+    }
     if (m_ConfirmWindow->SelectButton() != TownObjConfirmWindow::eButton::Yes) {
         OpenSelectWindow();
         return;

@@ -110,7 +110,8 @@ private:
     void UpdateSelect();
     void SetBuildLvView(bool flg);
     bool ChangeUIState(eUIState state);
-    void OpenConfirm();
+    /// A swap of a content area is answered through the scene's OnConfirmSwapArea.
+    void OpenConfirm(bool swapArea = false);
 
     void OnCloseBuildTopWindowCallBack();
     void OnCloseBuildSelectWindowCallBack();
@@ -148,6 +149,8 @@ private:
     Handle<TownMain> m_Owner;
     bool m_IsActive = false;
     bool m_IsShowNpc = false;
+    /// The confirmation window that is open asks about a content area's swap.
+    bool m_IsSwapAreaConfirm = false;
     Event<const std::vector<int64_t>&> m_OnDecideLiveCharas;
     Event<> m_OnExecuteBuild;
     Event<> m_OnExecuteLevelUp;

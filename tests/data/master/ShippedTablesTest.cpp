@@ -10,9 +10,11 @@
 #include "data/master/tables/TweetListDB.h"
 #include "data/master/tables/VelkaDefineDB.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/Serialize.h"
 #include "support/TestTables.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace {
@@ -95,6 +97,211 @@ TEST_F(ShippedTables, TablesReadByPositionMatchTheirEnumerations) {
     for (const auto divisor : {eBattleDefineDB::OrderValueDecreaseInterval, eBattleDefineDB::RecoverBonusInterval,
                                eBattleDefineDB::DamageDiv, eBattleDefineDB::GuardCoef, eBattleDefineDB::StunValueMax}) {
         EXPECT_GE(BattleUtility::DefVal(divisor), 1) << EnumName(divisor);
+    }
+}
+
+/// One table naming rows of another: each value found at `column` in `table`, written as `as` gives it, is a value of
+/// `key` in `target`, unless it is one of `none`. A column or key is a path of fields below a row,
+/// "m_Datas.m_BuffType", whose lists are walked; "a+b" joins two fields of one row into one key, and "#" is the row's
+/// place in a table read by position. A text column that `isList` holds ids apart by ";". A key left empty means that
+/// the value names a shipped asset.
+struct Link {
+    std::string_view table;
+    std::string_view column;
+    std::string_view target;
+    std::string_view key;
+    std::set<std::string> none = {};
+    std::string_view as = "{}";
+    bool isList = false;
+};
+
+// clang-format off
+const std::vector<Link> LINKS = {
+    // Persons, works and cards.
+    {"NamedList", "m_TitleType", "TitleList", "m_TitleType"},
+    {"NamedList", "m_DropItemKey", "FieldItemDropList", "m_ID"},
+    {"TitleList", "m_LimitBreakItemID", "ItemList", "m_ID"},
+    {"CharacterList", "m_NamedType", "NamedList", "m_NamedType"},
+    {"CharacterList", "m_CharaSkillID", "SkillList_PL", "m_ID", {"-1"}},
+    {"CharacterList", "m_ClassSkillIDs", "SkillList_PL", "m_ID", {"-1"}},
+    {"CharacterList", "m_AltItemID", "ItemList", "m_ID", {"-1"}},
+    {"CharacterList", "m_LimitBreakRecipeID", "CharacterLimitBreakList", "m_RecipeID", {"-1"}},
+    {"CharacterFlavorText", "m_CharaID", "CharacterList", "m_CharaID"},
+    {"CharacterIllustOffset", "m_CharaID", "CharacterList", "m_CharaID"},
+    {"CharacterWeaponOverride", "m_CharaID", "CharacterList", "m_CharaID"},
+    {"CharacterQuestList", "m_EvolutionAfterCharaID", "CharacterList", "m_CharaID", {"-1"}},
+    {"CharacterEvolutionList", "m_SrcCharaID", "CharacterList", "m_CharaID"},
+    {"CharacterEvolutionList", "m_DestCharaID", "CharacterList", "m_CharaID"},
+    {"CharacterEvolutionList", "m_ItemIDs", "ItemList", "m_ID", {"-1"}},
+    {"CharacterLimitBreakList", "m_ItemID", "ItemList", "m_ID", {"-1"}},
+    {"CharacterLimitBreakList", "m_AllClassItemID", "ItemList", "m_ID", {"-1"}},
+    {"ClassList", "m_NormalAttackSkillID", "SkillList_PL", "m_ID"},
+    {"ClassList", "m_DefaultWeaponID", "WeaponList", "m_ID"},
+    {"Flavors", "m_CharaID", "CharacterList", "m_CharaID", {"-1"}},
+    {"ADVList", "m_CharaID", "CharacterList", "m_CharaID", {"-1", "0"}},
+    {"GachaCutInList", "m_TitleType", "TitleList", "m_TitleType", {"-1"}},
+    {"GachaCutInList", "m_CharaID", "CharacterList", "m_CharaID", {""}, "{}", true},
+    {"GachaItemLabelList", "m_ItemID", "ItemList", "m_ID"},
+    {"MasterOrbList", "m_SkillIDs", "SkillList_MST", "m_ID"},
+    {"MasterOrbList", "m_OrbBuffID", "MasterOrbBuffs", "m_ID", {"-1"}},
+    // Quests, their waves, enemies and drops.
+    {"QuestWaveList", "m_QuestEnemyIDs", "QuestEnemyList", "m_ID", {"-1"}},
+    {"QuestWaveList", "m_QuestRandomIDs", "QuestWaveRandomList", "m_ID", {"-1"}},
+    {"QuestWaveList", "m_DropIDs", "QuestWaveDrops", "m_DropID", {"-1"}},
+    {"QuestWaveRandomList", "m_QuestEnemyIDs", "QuestEnemyList", "m_ID", {"-1"}},
+    {"QuestWaveRandomList", "m_DropIDs", "QuestWaveDrops", "m_DropID", {"-1"}},
+    {"QuestWaveDrops", "m_DropItemID", "ItemList", "m_ID"},
+    {"QuestEnemyList", "m_ResourceID", "EnemyResourceList", "m_ResourceID"},
+    {"QuestEnemyList", "m_SkillIDs", "SkillList_EN", "m_ID"},
+    {"QuestEnemyList", "m_CharageSkillIDs", "SkillList_EN", "m_ID", {"-1"}},
+    {"QuestEnemyList", "m_AIID", "asset", "", {}, "BattleAIData_{}"},
+    {"EventQuestDropExt", "m_ItemIDs", "ItemList", "m_ID", {"-1"}},
+    {"EventQuestUISetting", "m_CharaID", "CharacterList", "m_CharaID", {"-1"}},
+    {"EventQuestUISetting", "m_HiddenVoiceCharaIDs", "CharacterList", "m_CharaID", {"-1"}},
+    // Skills and what they play.
+    {"SkillList_PL", "m_SAP", "asset", "", {""}},
+    {"SkillList_PL", "m_SAG", "asset", "", {""}},
+    {"SkillList_EN", "m_SAP", "asset", "", {""}},
+    {"SkillList_EN", "m_SAG", "asset", "", {""}},
+    {"SkillList_MST", "m_SAP", "asset", "", {""}},
+    {"SkillList_MST", "m_SAG", "asset", "", {""}},
+    {"SkillList_WPN", "m_SAP", "asset", "", {""}},
+    {"SkillList_WPN", "m_SAG", "asset", "", {""}},
+    {"SkillList_CARD", "m_SAP", "asset", "", {""}},
+    {"SkillList_CARD", "m_SAG", "asset", "", {""}},
+    {"SkillList_PL", "m_UniqueSkillVoiceCueSheet", "MediaFileVersion", "m_FileName", {""}},
+    {"SkillList_PL", "m_UniqueSkillSeCueSheet", "SoundCueSheet", "m_CueSheet", {""}},
+    {"SkillList_PL", "m_UniqueSkillBgmCueName", "SoundBgmList", "m_CueName", {""}},
+    {"EnemyResourceList", "m_VoiceCueSheetName", "MediaFileVersion", "m_FileName", {""}},
+    {"EnemyResourceList", "m_AttachEffectIDs", "EffectList", "m_EffectID", {""}},
+    {"EffectList", "m_CueIDs", "SoundSeList", "m_ID", {"-1"}},
+    // The town.
+    {"TownObjectList", "m_TitleType", "TitleList", "m_TitleType", {"-1"}},
+    {"TownObjectList", "m_LevelUpListID", "TownObjectLevelUp", "m_ID"},
+    {"TownObjectList", "m_BuffParamID", "TownObjectBuff", "m_ID", {"0"}},
+    {"TownObjectLevelUp", "m_ResultNo", "FieldItemDropList", "m_ID"},
+    {"FieldItemDropList", "m_ObjectID", "ItemList", "m_ID", {"0"}},
+    {"TownShopList", "m_ID", "TownObjectList", "m_ID"},
+    // The room.
+    {"RoomShopList", "m_Category+m_ID", "RoomObjectList", "m_Category+m_ID"},
+    // Weapons, their recipes and boards.
+    {"WeaponList", "m_SkillID", "SkillList_WPN", "m_ID", {"-1"}},
+    {"WeaponList", "m_PassiveSkillID", "PassiveSkillList_WPN", "m_ID", {"-1"}},
+    {"WeaponList", "m_ExpTableID", "WeaponExp", "m_ID"},
+    {"WeaponList", "m_SkillExpTableID", "SkillExp", "m_ID"},
+    {"WeaponList", "m_UpgradeBonusMaterialItemIDs", "ItemList", "m_ID", {"-1"}},
+    {"WeaponList", "m_EquipableCharaID", "CharacterList", "m_CharaID", {"-1"}},
+    {"WeaponRecipeList", "m_WeaponID", "WeaponList", "m_ID"},
+    {"WeaponRecipeList", "m_ItemIDs", "ItemList", "m_ID", {"-1"}},
+    {"WeaponEvolutionList", "m_SrcWeaponID", "WeaponList", "m_ID"},
+    {"WeaponEvolutionList", "m_DestWeaponID", "WeaponList", "m_ID"},
+    {"WeaponEvolutionList", "m_ItemIDs", "ItemList", "m_ID", {"-1"}},
+    {"CharacterWeaponList", "m_CharaID", "CharacterList", "m_CharaID"},
+    {"CharacterWeaponList", "m_WeaponID", "WeaponList", "m_ID"},
+    {"WeaponSkillUpItems", "m_ItemID", "ItemList", "m_ID"},
+    {"AbilityBoards", "m_ItemID", "ItemList", "m_ID"},
+    {"AbilitySlots", "m_BoardID", "AbilityBoards", "m_ID"},
+    {"AbilitySlots", "m_ReleaseRecipeID", "AbilitySlotItemRecipes", "m_ID", {"-1"}},
+    {"AbilitySlotItemRecipes", "m_ItemID", "ItemList", "m_ID"},
+    {"AbilitySpheres", "m_ItemID", "ItemList", "m_ID"},
+    {"AbilitySphereRecipes", "m_DstItemID", "AbilitySpheres", "m_ItemID"},
+    {"AbilitySphereRecipes", "m_BaseItemID", "AbilitySpheres", "m_ItemID"},
+    {"AbilitySphereRecipes", "m_SrcItemID", "AbilitySpheres", "m_ItemID"},
+    // Offers of the shop.
+    {"PackageItemContents", "packageId", "PackageItemList", "packageID"},
+    {"PackageItemContents", "itemId", "ItemList", "m_ID", {"-1"}},
+    // Sounds.
+    {"SoundCueList", "m_CueSheetName", "SoundCueSheet", "m_CueSheet"},
+    {"SoundBgmList", "m_CueSheetID", "SoundCueSheet", "#"},
+    {"SoundSeList", "m_CueSheetID", "SoundCueSheet", "#"},
+    {"SoundHomeBgmList", "m_CueID", "SoundBgmList", "m_ID"},
+    {"NamedList", "m_ResouceBaseName", "MediaFileVersion", "m_FileName", {}, "Voice_{}"},
+    {"MoviePlayList", "m_FileName", "MediaFileVersion", "m_FileName"},
+};
+// clang-format on
+
+/// A value as a key: numbers, enumerations among them, and texts alike.
+std::string KeyOf(const Value& value) {
+    switch (value.GetKind()) {
+    case Value::Kind::Int: return std::to_string(value.AsInt());
+    case Value::Kind::Bool: return value.AsBool() ? "1" : "0";
+    case Value::Kind::Float: return fmt::to_string(value.AsDouble());
+    case Value::Kind::String: return value.AsString();
+    default: return {};
+    }
+}
+
+/// Every value at `path` below `value`, walking its lists.
+void Collect(const Value& value, std::string_view path, std::vector<std::string>& into) {
+    if (value.IsList()) {
+        for (const Value& item : value.Items()) {
+            Collect(item, path, into);
+        }
+        return;
+    }
+    if (path.empty()) {
+        into.push_back(KeyOf(value));
+        return;
+    }
+    const size_t dot = path.find('.');
+    if (const Value* field = value.Find(path.substr(0, dot))) {
+        Collect(*field, dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1), into);
+    }
+}
+
+/// The keys that `column` gives in each row of a table.
+std::vector<std::string> ValuesIn(const Value& table, std::string_view column) {
+    std::vector<std::string> values;
+    for (const Value& row : table["m_Params"].Items()) {
+        if (column == "#") {
+            values.push_back(std::to_string(values.size()));
+            continue;
+        }
+        if (column.find('+') == std::string_view::npos) {
+            Collect(row, column, values);
+            continue;
+        }
+        std::string joined;
+        for (const std::string& part : Strings::Split(column, '+')) {
+            std::vector<std::string> one;
+            Collect(row, part, one);
+            joined += (one.empty() ? std::string() : one.front()) + "|";
+        }
+        values.push_back(joined);
+    }
+    return values;
+}
+
+TEST_F(ShippedTables, EveryIdThatATableNamesIsThere) {
+    std::map<std::string, Value, std::less<>> tables;
+    for (const Ref<Asset>& asset : shipped) {
+        tables.emplace(std::filesystem::path(asset->Name()).stem().string(),
+                       Reflection::WriteRecord(asset->GetType().FromObject(asset.Get()), asset->GetType()));
+    }
+    for (const Link& link : LINKS) {
+        const auto from = tables.find(link.table);
+        ASSERT_NE(from, tables.end()) << "no table " << link.table;
+        std::vector<std::string> named;
+        for (const std::string& value : ValuesIn(from->second, link.column)) {
+            for (const std::string& id : link.isList ? Strings::Split(value, ';') : std::vector{value}) {
+                if (!link.none.contains(id)) {
+                    named.push_back(Strings::Replace(link.as, "{}", id));
+                }
+            }
+        }
+        std::set<std::string> there;
+        if (!link.key.empty()) {
+            const auto to = tables.find(link.target);
+            ASSERT_NE(to, tables.end()) << "no table " << link.target;
+            for (std::string& key : ValuesIn(to->second, link.key)) {
+                there.insert(std::move(key));
+            }
+        }
+        for (const std::string& value : named) {
+            const bool found = link.key.empty() ? tables.contains(value) : there.contains(value);
+            EXPECT_TRUE(found) << link.table << "." << link.column << " names " << value << ", which " << link.target
+                               << (link.key.empty() ? "" : ".") << link.key << " lacks";
+        }
     }
 }
 

@@ -9,9 +9,9 @@ class SubOfferDetailWindow;
 class SubOfferRewardWindow;
 class SubOfferWindow;
 
-/// Stands in for a work's content room, which is not in the game yet: it lays the offers' windows over the screen,
-/// keeps the tables of the work's sub offers, sends the order or completion that a window asks for, and plays its
-/// effect. Its room is a record of the rebuilds asked for.
+/// Stands in for a work's content room in the offers' own journeys, which look at the windows and effects without a
+/// room behind them: it lays the offers' windows over the screen, keeps the tables of the work's sub offers, sends the
+/// order or completion that a window asks for, and plays its effect. Its room is a record of the rebuilds asked for.
 class OfferRoomHost final : public Component, public OfferRoomState, public OfferRoomUI {
     COMPONENT(OfferRoomHost, Component);
 

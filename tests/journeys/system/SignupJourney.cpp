@@ -2,7 +2,7 @@
 
 #include "data/player/UserDataManager.h"
 #include "support/ServedAccount.h"
-#include "support/ServedTown.h"
+#include "support/ServedPlayer.h"
 #include "system/TutorialManager.h"
 #include "system/scene/SceneLoader.h"
 #include "town/scene/TownMain.h"
@@ -55,15 +55,10 @@ namespace {
 TEST(SignupJourney, AVoidedLoginIsExplainedAndSentAgainAndAFinishedTutorialGoesToTheTown) {
     GameJourney game(GameJourney::Save::None);
     ScriptedServer& server = game.Server();
-    ServeAccount(server);
-    const ServedTown town(server);
+    // A player whose tutorial is over.
+    const ServedPlayer served(server);
     server.AnswerOnce("player/login",
                       R"({"resultCode": 213, "subject": "お知らせ", "message": "以前のデータは使えなくなりました。"})");
-    server.AnswerOnce("player/get_all", R"({
-        "player": {"id": 7, "name": "ひかり", "myCode": "HIKARI77", "level": 3, "stamina": 5, "staminaMax": 20,
-                   "recastTime": 300, "recastTimeMax": 300},
-        "managedCharacters": [{"managedCharacterId": 1, "characterId": 10100, "level": 4, "levelLimit": 30}],
-        "advIds": [], "tipIds": [], "stepCode": -1, "presentCount": 0, "flagStamina": 1})");
     game.StartToTitle();
     game.Root().GetLoadingUI()->Open();
     game.RunSeconds(2);

@@ -1,15 +1,29 @@
+#include "assets/movie/MovieCanvas.h"
+#include "battle/BattleSystemData.h"
+#include "battle/BattleUtility.h"
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
+#include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserFavoriteMemberData.h"
+#include "data/save/LocalSaveData.h"
+#include "goals/OfferManager.h"
 #include "goals/loginbonus/LoginBonusUI.h"
 #include "goals/mission/MissionManager.h"
 #include "goals/mission/PanelMissionUI.h"
+#include "net/convert/InformationData.h"
+#include "net/wire/Goals.h"
 #include "platform/render/Camera.h"
+#include "quest/model/QuestManager.h"
+#include "support/Belongings.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
 #include "support/ServedTown.h"
 #include "support/WorldTest.h"
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
+#include "system/Version.h"
+#include "system/advertise/AdvertiseMovePlayer.h"
 #include "system/scene/SceneLoader.h"
 #include "system/session/LoginManager.h"
 #include "town/TownUtility.h"
@@ -26,7 +40,10 @@
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
 #include "ui/framework/CustomButton.h"
+#include "ui/framework/overlays/CharaUnlockWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/LoadingUI.h"
+#include "ui/framework/overlays/OverlayUIPlayerManager.h"
 #include "ui/framework/overlays/info/EventBannerLoader.h"
 
 namespace {
@@ -88,12 +105,20 @@ protected:
     /// shortcut menu stays closed in this game.
     void GoHome() {
         game.StartToMenu();
+        for (const auto& advertisement : advertisements) {
+            game.Root().AddUnplayedGachaAdvertise(advertisement);
+        }
         // The player has been through the town's tutorial, which keeps the buildings from taking taps, and has read
         // the content rooms' tips and the beginners' missions' prompt.
         for (const auto tips : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002,
                                 eTutorialTipsListDB::Town_003, eTutorialTipsListDB::Town_004,
                                 eTutorialTipsListDB::ContentRoom_001, eTutorialTipsListDB::FIRST_BEGINNERS_MISSION}) {
-            game.Root().TutorialMng()->AddOccurredTipsID(tips);
+            if (!Contains(unread, tips)) {
+                game.Root().TutorialMng()->AddOccurredTipsID(tips);
+            }
+        }
+        if (beforeHome) {
+            beforeHome();
         }
         if (missionLog) {
             game.Server().Answer("player/mission/get_all", missionLog);
@@ -133,6 +158,12 @@ protected:
     ServedTown town;
     /// The mission log of the login, when the player has missions.
     const char* missionLog = nullptr;
+    /// Tips of the home that the player has not read.
+    std::vector<eTutorialTipsListDB> unread;
+    /// What the login leaves that is not a tap, done before the header's shortcut.
+    std::function<void()> beforeHome;
+    /// The gacha advertisements that the login's gacha list leaves unplayed.
+    std::vector<Ref<GameSystem::UnplayedGachaAdvertise>> advertisements;
     const CapturedLog lacking;
 };
 
@@ -254,6 +285,129 @@ TEST_F(HomeJourney, WithoutABonusDueTheHomeAsksForNone) {
     EXPECT_EQ(game.Server().CountOf("player/login_bonus/get"), 1) << "once a day";
 }
 
+TEST_F(HomeJourney, TheGachasAdvertisementsInTheirWindowsPlayOneAfterTheOtherBeforeTheHomeAndOnlyOnce) {
+    using Advertisement = GameSystem::UnplayedGachaAdvertise;
+    const DateTime may(2026, 5, 1, 0, 0);
+    const DateTime june(2026, 6, 1, 0, 0);
+    advertisements = {MakeRef<Advertisement>(31, "gone", DateTime(2026, 4, 1, 0, 0), may),
+                      MakeRef<Advertisement>(35, "", may, june),
+                      MakeRef<Advertisement>(32, MovieDefine::MV_OPENING, may, june),
+                      MakeRef<Advertisement>(33, MovieDefine::MV_PROLOGUE, may, june)};
+    GoHome();
+    const auto movie = [this] { return Scene() ? Scene()->advertiseMoviePlayer() : Handle<AdvertiseMovePlayer>(); };
+    for (const int id : {32, 33}) {
+        game.WaitUntil("the advertisement", [&] { return movie() && movie()->movieCanvas()->IsPlaying(); });
+        game.WaitUntil("the loading screen to lift", [&] { return !game.Root().GetLoadingUI()->IsOverlay(); });
+        EXPECT_EQ(game.Root().GetUnplayedGachaAdvertiseAt(0)->m_ID, id)
+            << "the one whose time has passed and the one without a movie are dropped";
+        const Handle<HomeUI> home = World::FindComponent<HomeUI>();
+        EXPECT_TRUE(!home || home->UIState() != HomeUI::eUIState::Main) << "the movie comes before the home";
+        if (id == 32) {
+            game.RunSeconds(0.5f);
+            game.Screenshot("town/home-advertisement");
+        }
+        game.TapScreen();
+        game.Tap("AdvertiseMovie/Player/Movie/Skip");
+        game.Tap("MessageWindow/Buttons/Yes");
+        game.WaitUntil("the advertisement's end",
+                       [&] { return Contains(LocalSaveData::Inst()->playedGachaAdvertiseList(), id); });
+    }
+    WaitForTheHome();
+    EXPECT_FALSE(movie()->GetNode()->IsActiveInHierarchy()) << "the player is put away";
+    EXPECT_EQ(game.Root().GetUnplayedGachaAdvertiseNum(), 0);
+    EXPECT_FALSE(Contains(LocalSaveData::Inst()->playedGachaAdvertiseList(), 31));
+    EXPECT_FALSE(Contains(LocalSaveData::Inst()->playedGachaAdvertiseList(), 35)) << "one without a movie is dropped";
+    EXPECT_TRUE(game.Shows("Header/Back")) << "the header is back";
+
+    game.Root().AddUnplayedGachaAdvertise(MakeRef<Advertisement>(34, MovieDefine::MV_OPENING, may, june));
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    game.Tap("Header/Back");
+    WaitForTheHome();
+    EXPECT_EQ(game.Root().GetUnplayedGachaAdvertiseNum(), 1) << "once the notices were asked, none plays in this visit";
+}
+
+TEST_F(HomeJourney, NewlyOpenedContentRoomsAreToldOverTheHomeAndSentAsShownWhenClosed) {
+    game.Server().Answer("player/content_room/set_shown", R"({"offerTitleTypes": [
+        {"titleType": 0, "shown": 1}, {"titleType": 1, "shown": 1}]})");
+    // The titles of the login's answer: a step that is not a tap.
+    beforeHome = [this] {
+        const auto opened = [](int titleType) {
+            const auto title = MakeRef<WWWTypes::OfferTitleType>();
+            title->titleType = titleType;
+            return title;
+        };
+        game.Root().OfferMng()->SetTitlesFromWWWType({opened(1), opened(0)});
+    };
+    GoHome();
+    game.WaitUntilTouchable("Town_HomeUI/Text/Box/Buttons/First");
+    const std::string body = game.TextOf("Town_HomeUI/Text/Box/Scroll/Text");
+    EXPECT_THAT(body, HasSubstr("風見坂郵便局"));
+    EXPECT_THAT(body, HasSubstr("星見台喫茶室"));
+    EXPECT_FALSE(game.Shows("Town_HomeUI/Text/Box/Buttons/Second"));
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/home-content-rooms");
+    game.Tap("Town_HomeUI/Text/Box/Buttons/First");
+    game.WaitUntil("the rooms sent as shown",
+                   [&] { return game.Server().CountOf("player/content_room/set_shown") == 1; });
+    EXPECT_EQ(game.Server().Last("player/content_room/set_shown")["titleTypes"].Size(), 2u);
+    game.WaitUntilTouchable("Town_HomeUI/Quest");
+    EXPECT_TRUE(game.Root().OfferMng()->GetUnlockNoticeTitleTypes().empty()) << "told once";
+}
+
+TEST_F(HomeJourney, PassesThatRunOutAreRemindedAfterTheOtherNoticesAndSentAsShown) {
+    game.Server().Answer("player/store/get_all", R"({"products": [
+        {"id": 1, "tabId": 2, "premium": {"id": 7, "name": "灯守\nパス", "expiredAt": "2026-05-14T12:00:00",
+                                          "remindType": 1}},
+        {"id": 2, "tabId": 2, "premium": {"id": 8, "name": "星見パス", "expiredAt": "2026-05-11T00:00:00",
+                                          "remindType": 2}},
+        {"id": 3, "tabId": 2, "premium": {"id": 9, "name": "静かなパス"}}]})");
+    game.Server().Answer("player/store/remind/set_shown");
+    GoHome();
+    game.WaitUntilTouchable("Town_HomeUI/Text/Box/Buttons/Second");
+    const DatabaseManager& db = *game.Root().DbMng();
+    const std::string body = game.TextOf("Town_HomeUI/Text/Box/Scroll/Text");
+    EXPECT_THAT(body, HasSubstr("灯守 パス")) << "the name on one line";
+    EXPECT_THAT(body, HasSubstr(db.GetTextMessage(eText_MessageDB::RemindPremiumOverlap, 2)));
+    EXPECT_THAT(body, HasSubstr(db.GetTextMessage(eText_MessageDB::RemindPremiumExpired)));
+    EXPECT_THAT(body, testing::Not(HasSubstr("静かなパス"))) << "a pass with nothing to remind";
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/home-pass-reminder");
+    EXPECT_EQ(game.Server().CountOf("player/store/remind/set_shown"), 0) << "sent once it is closed";
+    game.Tap("Town_HomeUI/Text/Box/Buttons/First");
+    game.WaitUntil("the reminders sent as shown",
+                   [&] { return game.Server().CountOf("player/store/remind/set_shown") == 1; });
+    EXPECT_EQ(game.Server().Last("player/store/remind/set_shown")["premiumIds"].Size(), 2u);
+    game.WaitUntilTouchable("Town_HomeUI/Quest");
+}
+
+TEST_F(HomeJourney, AtTheTutorialsEndOnlyItsTipsShowThenTheServerHearsAndTheOtherNoticesFollow) {
+    game.Server().Answer("player/tutorial/step/add");
+    game.Server().Answer("player/tutorial/tip/add");
+    unread = {eTutorialTipsListDB::ContentRoom_001};
+    beforeHome = [this] { game.Root().TutorialMng()->SetTutoarialSeq(eTutorialSeq::ADVPrologueEndPlayed); };
+    GoHome();
+    game.WaitUntilTouchable("TipsWindow/Close");
+    EXPECT_TRUE(game.ShowsText("つどい亭へようこそ"));
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/home-tutorial-end");
+    EXPECT_EQ(game.Server().CountOf("player/tutorial/step/add"), 0);
+    game.Tap("TipsWindow/Close");
+    game.WaitUntil("the tutorial's end sent", [&] { return game.Server().CountOf("player/tutorial/step/add") == 1; });
+    EXPECT_EQ(game.Server().Last("player/tutorial/step/add")["stepCode"], ToInt(eTutorialSeq::Finish));
+    game.WaitUntil("the tutorial finished", [&] { return game.Root().TutorialMng()->IsFinishedTutorialSeq(); });
+
+    // The next pass brings the content rooms' tips, which waited.
+    game.WaitUntilTouchable("TipsWindow/Close");
+    EXPECT_FALSE(game.ShowsText("つどい亭へようこそ"));
+    while (game.Shows("TipsWindow/Close")) {
+        game.WaitUntilTouchable("TipsWindow/Close");
+        game.Tap("TipsWindow/Close");
+        game.RunSeconds(0.5f);
+    }
+    game.WaitUntilTouchable("Town_HomeUI/Quest");
+}
+
 /// Starter missions: one received, one under way that leads to the quests, and one whose reward waits.
 constexpr const char* BEGINNERS_LOG = R"({"missionLogs": [
     {"managedMissionId": 11, "missionID": 901, "rate": 1, "rateMax": 1, "state": 3, "category": 5,
@@ -288,6 +442,127 @@ TEST_F(HomeJourney, TheBeginnersPanelOpensOverTheHomeAndItsChallengeLeavesForThe
         return (town && town->NextTransitSceneID() == eSceneID::Quest) ||
                SceneLoader::Inst()->GetScene(eSceneID::Quest);
     });
+}
+
+TEST_F(HomeJourney, TheFirstBeginnersPromptPointsAtTheirButtonWhichAloneTakesTheTapAndClosesIt) {
+    missionLog = BEGINNERS_LOG;
+    unread = {eTutorialTipsListDB::FIRST_BEGINNERS_MISSION};
+    game.Server().Answer("player/tutorial/tip/add");
+    const Handle<HomeUI> home = ReachTheHome();
+    constexpr const char* PROMPT = "迷ったときは「はじめてミッション」を見てみましょう。";
+    game.WaitUntil("the prompt", [&] { return game.ShowsText(PROMPT); });
+    EXPECT_EQ(game.Server().CountOf("player/tutorial/tip/add"), 1);
+    EXPECT_FALSE(game.CanTouch("Town_HomeUI/Quest")) << "the prompt covers the rest";
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/home-beginners-prompt");
+    game.WaitUntilTouchable("Town_HomeUI/Beginners");
+    game.Tap("Town_HomeUI/Beginners");
+    game.WaitUntil("the panel", [&] {
+        const Handle<PanelMissionUI> panel = home->BeginnersMission();
+        return panel && panel->localState() == PanelMissionUI::eLocalState::Idle;
+    });
+    EXPECT_FALSE(game.ShowsText(PROMPT)) << "the prompt is gone";
+}
+
+TEST_F(HomeJourney, TheFeaturedNoticeOpensOnceOverTheHomeAndIsReadOnClose) {
+    game.Server().Answer("player/information/read");
+    // The login's featured notice: a step that is not a tap.
+    beforeHome = [this] {
+        GameGlobalParameter& global = *game.Root().GlobalParam();
+        global.SetIsOccuredOpenInfo(false);
+        global.SetInfoHomeOpen(MakeRef<InformationHomeOpen>(InformationHomeOpen{7, "https://news.example/festival"}));
+    };
+    GoHome();
+    // The page itself is out of reach: the game has no network.
+    game.WaitUntilTouchable("InfoUI/Sheet/Close");
+    EXPECT_TRUE(game.Root().OverlayUIMng()->IsOpen(eOverlaySceneID::Info));
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/home-featured-notice");
+    game.Tap("InfoUI/Sheet/Close");
+    game.WaitUntil("the notice read", [&] { return game.Server().CountOf("player/information/read") == 1; });
+    game.WaitUntilTouchable("Town_HomeUI/Quest");
+
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    game.Tap("Header/Back");
+    WaitForTheHome();
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Root().OverlayUIMng()->IsOpen(eOverlaySceneID::Info)) << "once since the start";
+}
+
+/// The friendship with a new card that the last quest raised to 5: a step that is not a tap.
+void RaiseAFriendship(int charaID) {
+    const eCharaNamedType person = GiveChara(900, charaID).NamedType();
+    UserDataManager::Current().UserNamedDatas()[person] = MakeRef<UserNamedData>(900, person, 5, 5, 0);
+    GameSystem::Inst()->GetCharaUnlockWindow()->AddUnlockADV(charaID, 4, 5);
+}
+
+TEST_F(HomeJourney, AStoryThatAFriendshipOpenedIsToldOverTheHomeAndReadingItLeavesForTheStory) {
+    constexpr int NAGI = 10400;
+    constexpr int NAGIS_STORY = 3000401;
+    beforeHome = [] { RaiseAFriendship(NAGI); };
+    GoHome();
+    game.WaitUntilTouchable("UnlockWindow/Read");
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/home-story-unlocked");
+    game.Server().SetHeld(true);
+    game.Tap("UnlockWindow/Read");
+    game.WaitUntil("the town to leave for the story", [&] {
+        const Handle<TownMain> town = Scene();
+        return (town && town->NextTransitSceneID() == eSceneID::ADV) || SceneLoader::Inst()->GetScene(eSceneID::ADV);
+    });
+    EXPECT_EQ(game.Root().GlobalParam()->AdvID(), NAGIS_STORY);
+    EXPECT_TRUE(game.Root().GlobalParam()->IsHomeModeStart()) << "the story comes back to the home";
+}
+
+TEST_F(HomeJourney, AStoryToldAndPutOffLeavesThePlayerAtTheHome) {
+    beforeHome = [] { RaiseAFriendship(10400); };
+    GoHome();
+    game.WaitUntilTouchable("UnlockWindow/Read");
+    game.Back();
+    game.WaitUntil("the notice to close", [&] { return !game.Root().GetCharaUnlockWindow()->IsOpen(); });
+    WaitForTheHome();
+    EXPECT_EQ(Scene()->NowMode(), TownMain::eMode::Home);
+}
+
+/// A battle that was cut off, of a quest that the game no longer knows.
+void LeaveABattleCutOff(QuestManager& quests) {
+    BattleSystemData save;
+    save.Ver = Version::CurrentVersion;
+    save.RecvID = 78;
+    save.QuestID = 990001;
+    quests.SaveResponse = BattleUtility::BSDToSaveResponse(save);
+    quests.WorkRecvID = save.RecvID;
+    quests.WorkQuestID = save.QuestID;
+}
+
+TEST_F(HomeJourney, ACutOffBattleIsOfferedAgainUntilThePlayerLetsItGoAndOneWhoseQuestIsGoneCanOnlyBeLetGo) {
+    game.Server().Answer("player/quest_log/reset");
+    beforeHome = [this] { LeaveABattleCutOff(*game.Root().QuestMng()); };
+    GoHome();
+    QuestManager& quests = *game.Root().QuestMng();
+    const DatabaseManager& db = *game.Root().DbMng();
+    // Declining the restart asks whether to let it go; declining that asks to restart again.
+    EXPECT_THAT(game.AnswerMessage("No"), HasSubstr(db.GetTextMessage(eText_MessageDB::QuestRestartConfirmTitle)));
+    EXPECT_THAT(game.AnswerMessage("No"), HasSubstr(db.GetTextMessage(eText_MessageDB::QuestRestartDeleteTitle)));
+    game.RunSeconds(0.3f);
+    game.Screenshot("town/home-quest-restart");
+    EXPECT_THAT(game.AnswerMessage("Yes"), HasSubstr(db.GetTextMessage(eText_MessageDB::QuestRestartConfirmTitle)));
+    // Taken up, the quest is not found: the battle can only be let go.
+    EXPECT_THAT(game.AnswerMessage("Ok"), HasSubstr(db.GetTextMessage(eText_MessageDB::QuestRestartFailedTitle)));
+    game.WaitUntil("the battle let go", [&] { return game.Server().CountOf("player/quest_log/reset") == 1; });
+    game.WaitUntilTouchable("Town_HomeUI/Quest");
+    EXPECT_FALSE(quests.IsExistSaveResponse());
+    EXPECT_EQ(game.Server().CountOf("player/quest_log/reset"), 1);
+
+    LeaveABattleCutOff(quests);
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    game.Tap("Header/Back");
+    EXPECT_THAT(game.AnswerMessage("No"), HasSubstr(db.GetTextMessage(eText_MessageDB::QuestRestartConfirmTitle)));
+    game.AnswerMessage("Yes");
+    game.WaitUntil("the battle let go", [&] { return game.Server().CountOf("player/quest_log/reset") == 2; });
+    WaitForTheHome();
 }
 
 struct WayOut {

@@ -1,9 +1,11 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
+#include "data/player/UserCharacterData.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
 #include "net/APIUtility.h"
 #include "net/ResultCode.h"
+#include "net/codec/Base64Json.h"
 #include "platform/render/Camera.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
@@ -14,6 +16,8 @@
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
 #include "town/TownUtility.h"
+#include "town/UserFieldCharaData.h"
+#include "town/UserScheduleData.h"
 #include "town/UserTownData.h"
 #include "town/UserTownUtil.h"
 #include "town/actions/TownPartsBuildGauge.h"
@@ -21,12 +25,15 @@
 #include "town/actions/TownPartsPopObject.h"
 #include "town/handlers/TownObjHandleArea.h"
 #include "town/handlers/TownObjHandleBuild.h"
+#include "town/handlers/TownObjHandleChara.h"
 #include "town/scene/TownMain.h"
 #include "town/ui/TownBufWindow.h"
 #include "town/ui/TownUI.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
+#include "town/world/TownCharaManager.h"
+#include "town/world/TownCharaSpeechHud.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
@@ -316,4 +323,71 @@ TEST_F(TownFacilityJourney, AWorksAreaOpensOnAFreeAreaPointAndTheTownTakesTouche
     EXPECT_EQ(town.FacilityCount(110), 1) << "the tea room's area, bought";
     game.WaitUntil("the town to take touches again", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}
+
+TEST_F(TownFacilityJourney, AWorksAreaIsSwappedForAnotherOnlyOnYesAndANoGoesBackToTheTown) {
+    ServeATown(town);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const int content = MakeBuildContentID(1);
+    const auto swapTo = [&](const char* answer) {
+        TapThePoint(game, *builder, content);
+        game.Tap("Town_TownUI/Select/Swap");
+        game.WaitUntilTouchable(ByText("星見台喫茶室"));
+        game.Tap(ByText("星見台喫茶室"));
+        game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+        EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Heading"),
+                  game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownConfirmContentSwapTitle));
+        game.Tap(std::string("Town_TownUI/Confirm/") + answer);
+    };
+
+    swapTo("No");
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    EXPECT_EQ(World::FindComponent<TownMain>()->Step(), TownMain::eStep::Idle);
+    EXPECT_EQ(town.FacilityCount(110), 0) << "nothing bought";
+    EXPECT_EQ(HandlerAt(*builder, content)->GetManageID(), 301) << "the post office stays";
+
+    swapTo("Yes");
+    game.WaitUntil("the tea room on the point", [&] {
+        const auto building = HandlerAt(*builder, content);
+        return building && building->GetManageID() != 301 && town.FacilityCount(110) == 1;
+    });
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/area-swapped");
+}
+
+TEST_F(TownFacilityJourney, AResidentPractisingAtHerFacilityShowsHerHudWhenTapped) {
+    constexpr int64_t SEAT = 700;
+    const int dummy = MakeBuildPointID(1, 2);
+    ServeATown(town, {{405, TRAINING_DUMMY, dummy}});
+    // A fighter of the starter save lives at the inn and practises from ten to twelve, as the schedule window leaves
+    // her: a step that is not a tap.
+    UserDataManager& player = *game.Root().UserDataMng();
+    const auto fighter = std::ranges::find_if(player.UserCharaDatas(), [](const Ref<UserCharacterData>& card) {
+        return card->Param()->ClassType() == eClassType::Fighter;
+    });
+    ASSERT_NE(fighter, player.UserCharaDatas().end());
+    const int64_t her = (*fighter)->MngID();
+    player.UserFieldChara()->AddRoomInChara(her, (*fighter)->Param()->CharaID(), 1, 0)->SetServerManageID(SEAT);
+    town.members.push_back({SEAT, her, 1, 0, 0});
+    town.schedule = [](int64_t) {
+        using eType = UserScheduleData::eType;
+        UserScheduleData::Play play;
+        const auto day = MakeRef<UserScheduleData::ListPack>();
+        day->m_Table = {
+            {eType::Room, 0, 36'000, 1}, {eType::Town, 36'000, 7'200, 200}, {eType::Room, 43'200, 43'200, 1}};
+        day->m_SettingTime = day->m_ChangeStateTime = (DateTime(2026, 5, 12, 9, 0) - DateTime::UnixEpoch()).Ticks();
+        play.m_DayListUp[0] = day;
+        return Base64Json::Write(play);
+    };
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    Handle<TownObjHandleChara> resident;
+    game.WaitUntil("her in the town", [&] {
+        resident = builder->CharaManager() ? builder->CharaManager()->GetChara(her) : nullptr;
+        return resident && resident->GetNode()->IsActiveInHierarchy();
+    });
+    game.RunSeconds(1);
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(resident->GetNode()->Find("CharaModel(Clone)")));
+    game.WaitUntil("her hud", [&] { return static_cast<bool>(World::FindComponent<TownCharaSpeechHud>()); });
 }

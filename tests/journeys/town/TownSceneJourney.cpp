@@ -1,7 +1,6 @@
 #include "platform/web/WebRequest.h"
 #include "support/GameJourney.h"
-#include "support/ServedAccount.h"
-#include "support/ServedTown.h"
+#include "support/ServedPlayer.h"
 #include "support/WorldTest.h"
 #include "town/field/net/TownNetComManager.h"
 #include "town/scene/TownMain.h"
@@ -34,9 +33,7 @@ TEST(TownSceneJourney, WithoutAServerTheWayHomeEndsAtTheTitle) {
 TEST(TownSceneJourney, WithTheTownsAnswersTheTownIsPreparedToItsMainMode) {
     const CapturedLog lacking;
     GameJourney game;
-    ServeAccount(game.Server());
-    ServedTown town(game.Server());
-    game.Server().Answer("information/get_all", R"({"informations": []})");
+    const ServedPlayer served(game.Server());
     game.StartToMenu();
     TakeTheHomeShortCut(game);
     game.WaitUntil("the town's builder", [] {

@@ -151,7 +151,9 @@ public:
                           done->GetResponse<ScheduleResponseTypes::Schedulegetall>()->members, false);
                       m_Active = false;
                   }),
-             true);
+             // The field asks for the schedules of its residents as it goes, behind the player's back: no connecting
+             // indicator, which would stand over the screen's buttons all the while.
+             false);
     }
 };
 

@@ -1,0 +1,794 @@
+#include "support/ServedPlayer.h"
+
+#include "goals/PresentType.h"
+#include "platform/core/Json.h"
+#include "platform/core/Strings.h"
+#include "support/QuestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using enum WWWTypes::ResultCode;
+
+/// Codes that a real server gives to any request now and then, and that every caller handles.
+constexpr WWWTypes::ResultCode RANDOM_REFUSALS[] = {DB_ERROR,          MAINTENANCE,      PLAYER_SESSION_EXPIRED,
+                                                    ALREADY_PROCESSED, GOLD_IS_SHORT,    ITEM_IS_SHORT,
+                                                    GEM_IS_SHORT,      STAMINA_IS_SHORT, UNKNOWN_ERROR};
+
+/// The state of an order that a completion reports as won; a lost or abandoned one gives nothing.
+constexpr int64_t CLEARED = 2;
+
+/// The draw type of ten at once; the others draw one.
+constexpr int64_t TEN_DRAW = 3;
+
+constexpr int PRESENT_CARD = ToInt(ePresentType::Chara);
+constexpr int PRESENT_ITEM = ToInt(ePresentType::Item);
+constexpr int PRESENT_GOLD = ToInt(ePresentType::Gold);
+
+/// The battle of the third chapter's second quest: two waves, the first of two enemies with a drop, the second of one.
+constexpr int BATTLE_QUEST = QuestWorld::QUEST_3_2;
+constexpr const char* ORDERED_BATTLE = R"({
+  "occurEnemy": {"m_Waves": [
+    {"m_Enemies": [{"m_EnemyID": 100, "m_EnemyLv": 1, "m_DropID": 1, "m_Scale": 1, "point": 0},
+                   {"m_EnemyID": 101, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]},
+    {"m_Enemies": [{"m_EnemyID": 102, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]}]},
+  "dropItem": [{"Items": [{"Datas": [{"ID": 1040, "Num": 1, "ExtNum": 0}]}, {"Datas": []}]}, {"Items": [{"Datas": []}]}]
+})";
+
+/// One lottery over the twelve cards, with single and ten draws.
+constexpr const char* LOTTERIES = R"({"gachas": [
+    {"gacha": {"id": 10, "name": "灯まつり召喚", "bannerId": "akari", "type": 2, "gem1": 150, "gem10": 1500,
+               "first10": -1, "itemId": -1, "unlimitedGem": -1, "rateUpTicketId": -1, "reDrawItemId": -1, "sort": 1},
+     "gem1FreeDrawCount": 0}]})";
+
+/// Two trainings: one for gold, one for points.
+constexpr const char* TRAININGS = R"([
+    {"trainingId": 1, "name": "薪割り", "costType": 0, "cost": 300, "clearTime": 60, "skipGem": 50, "condCharaLv": -1,
+     "condPartyNum": -1, "rewardCharaExp": 400, "rewardFriendship": 30, "rewardCurrencyType": 0,
+     "rewardCurrencyAmount": 200, "rewards": [{"itemId": 1000}]},
+    {"trainingId": 2, "name": "川の見まわり", "costType": 1, "cost": 100, "clearTime": 90, "skipGem": -1,
+     "condCharaLv": -1, "condPartyNum": -1, "rewardCharaExp": 200, "rewardFriendship": 10, "rewardCurrencyType": 1,
+     "rewardCurrencyAmount": 50}])";
+constexpr int TRAINING_GOLD = 300;
+constexpr int TRAINING_REWARD = 200;
+
+int64_t IntOf(const Value& sent, std::string_view key) {
+    const Value* found = sent.Find(key);
+    if (!found || found->IsNull()) {
+        return 0;
+    }
+    if (found->IsString()) {
+        const std::string& text = found->AsString();
+        return text.empty() ? 0 : std::stoll(text);
+    }
+    return found->IsBool() ? int64_t(found->AsBool()) : found->AsInt();
+}
+
+/// A comma-joined or listed set of ids.
+std::vector<int64_t> IdsOf(const Value& sent, std::string_view key) {
+    std::vector<int64_t> ids;
+    const Value* found = sent.Find(key);
+    if (!found) {
+        return ids;
+    }
+    if (found->IsList()) {
+        for (const Value& id : found->Items()) {
+            ids.push_back(id.IsString() ? std::stoll(id.AsString()) : id.AsInt());
+        }
+    } else if (found->IsString()) {
+        for (const std::string& id : Strings::Split(found->AsString(), ',')) {
+            if (!id.empty()) {
+                ids.push_back(std::stoll(id));
+            }
+        }
+    }
+    return ids;
+}
+
+Value Parsed(std::string_view json) {
+    return *Json::Parse(json);
+}
+
+Value ListOf(std::string_view key, Value list) {
+    Value reply = Value::Map();
+    reply.Set(key, std::move(list));
+    return reply;
+}
+
+} // namespace
+
+ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server), m_Server(server) {
+    for (const int characterId : {10000, 10100, 10200}) {
+        cards.push_back({NewId(), characterId, 10, 30, 0});
+    }
+    parties.push_back({NewId(), "はじめの灯", {cards[0].id, cards[1].id, cards[2].id, -1, -1}});
+    presents.push_back({NewId(), PRESENT_GOLD, -1, 1000, "ようこそ"});
+    missions.push_back({NewId(), 1001, 1, 1, 1, 100});
+    trainings.push_back({1, -1, 0, {}});
+    items[1000] = 5;
+    stamina = 50;
+    gems = 3000;
+    quests = Parsed(QuestWorld::QUESTS);
+    for (Value& quest : quests.Find("quests")->Items()) {
+        if (IntOf(quest["quest"], "id") == BATTLE_QUEST) {
+            Value& record = *quest.Find("quest");
+            record.Set("bgId", 1);
+            record.Set("bgmCue", "bgm_battle_1");
+            // What its result shows as won: the gold that a completion gives.
+            record.Set("rewardMoney", questGold);
+            // No story after the battle.
+            record.Set("advId2", -1);
+            record.Set("advId3", -1);
+            for (const auto& [wave, id] : {std::pair{"waveId1", 11000101},
+                                           {"waveId2", 11000102},
+                                           {"waveId3", -1},
+                                           {"waveId4", -1},
+                                           {"waveId5", -1}}) {
+                record.Set(wave, id);
+            }
+        }
+    }
+    ServeAccount();
+    ServeQuests();
+    ServeCharacters();
+    ServeGacha();
+    ServeWeaponsAndItems();
+    ServeGoals();
+    ServeTraining();
+    ServeShopAndFriends();
+    ServeTownAndRooms();
+    server.SetAround([this](const std::string& path, const Value& sent, const std::function<std::string()>& answer) {
+        return Around(path, sent, answer);
+    });
+}
+
+void ServedPlayer::RefuseAtRandom(int oneIn, uint64_t seed) {
+    m_RefuseOneIn = oneIn;
+    m_Random.seed(seed);
+}
+
+std::string ServedPlayer::Around(const std::string&, const Value&, const std::function<std::string()>& answer) {
+    if (m_RefuseOneIn > 0 && std::uniform_int_distribution<int>(1, m_RefuseOneIn)(m_Random) == 1) {
+        const auto pick = std::uniform_int_distribution<size_t>(0, std::size(RANDOM_REFUSALS) - 1)(m_Random);
+        return fmt::format(R"({{"resultCode": {}}})", ToInt(RANDOM_REFUSALS[pick]));
+    }
+    // The rooms keep a wallet of their own: what they spent or earned comes out of the player's.
+    const int64_t goldBefore = gold;
+    const int64_t gemsBefore = gems;
+    room.gold = gold;
+    room.gem = gems;
+    std::string reply = answer();
+    gold += room.gold - goldBefore;
+    gems += room.gem - gemsBefore;
+    return reply;
+}
+
+// What every answer carries
+
+Value ServedPlayer::PlayerRecord() const {
+    Value player = Value::Map();
+    player.Set("id", playerId);
+    player.Set("name", name);
+    player.Set("myCode", "HIKARI77");
+    player.Set("level", level);
+    player.Set("levelExp", exp);
+    player.Set("gold", gold);
+    player.Set("mirelo", town.mirelo);
+    player.Set("unlimitedGem", gems);
+    player.Set("limitedGem", 0);
+    player.Set("stamina", stamina);
+    player.Set("staminaMax", 60);
+    player.Set("recastTime", 300);
+    player.Set("recastTimeMax", 300);
+    player.Set("partyCost", partyCost);
+    player.Set("facilityLimit", town.facilityLimit);
+    player.Set("roomObjectLimit", room.limit);
+    player.Set("weaponLimit", 100);
+    player.Set("characterLimit", 200);
+    player.Set("itemLimit", 999);
+    player.Set("friendLimit", 30);
+    player.Set("supportLimit", 3);
+    return player;
+}
+
+Value ServedPlayer::Cards(const std::vector<Card>& list) const {
+    Value out = Value::List();
+    for (const Card& card : list) {
+        Value entry = Value::Map();
+        entry.Set("managedCharacterId", card.id);
+        entry.Set("characterId", card.characterId);
+        entry.Set("level", card.level);
+        entry.Set("levelLimit", card.levelLimit);
+        entry.Set("levelBreak", card.levelBreak);
+        entry.Set("shown", 1);
+        out.Add(std::move(entry));
+    }
+    return out;
+}
+
+Value ServedPlayer::Weapons(const std::vector<Weapon>& list) const {
+    Value out = Value::List();
+    for (const Weapon& weapon : list) {
+        Value entry = Value::Map();
+        entry.Set("managedWeaponId", weapon.id);
+        entry.Set("weaponId", weapon.weaponId);
+        entry.Set("level", weapon.level);
+        out.Add(std::move(entry));
+    }
+    return out;
+}
+
+Value ServedPlayer::ItemSummary() const {
+    Value out = Value::List();
+    for (const auto& [id, amount] : items) {
+        Value entry = Value::Map();
+        entry.Set("id", id);
+        entry.Set("amount", amount);
+        out.Add(std::move(entry));
+    }
+    return out;
+}
+
+Value ServedPlayer::Parties() const {
+    Value out = Value::List();
+    for (const Party& party : parties) {
+        Value entry = Value::Map();
+        entry.Set("managedBattlePartyId", party.id);
+        entry.Set("name", party.name);
+        Value members = Value::List();
+        Value weaponIds = Value::List();
+        for (const int64_t member : party.members) {
+            members.Add(member);
+            weaponIds.Add(-1);
+        }
+        entry.Set("managedCharacterIds", std::move(members));
+        entry.Set("managedWeaponIds", std::move(weaponIds));
+        entry.Set("masterOrbId", -1);
+        out.Add(std::move(entry));
+    }
+    return out;
+}
+
+Value ServedPlayer::Presents(const std::vector<Present>& list) const {
+    Value out = Value::List();
+    for (const Present& present : list) {
+        Value entry = Value::Map();
+        entry.Set("managedPresentId", present.id);
+        entry.Set("type", present.type);
+        entry.Set("objectId", present.objectId);
+        entry.Set("amount", present.amount);
+        entry.Set("title", present.title);
+        entry.Set("message", "いつもありがとう");
+        entry.Set("createdAt", "2024-05-01 12:00");
+        entry.Set("deadlineAt", "2030-01-01 04:00");
+        entry.Set("receivedAt", "2024-05-01 12:00");
+        out.Add(std::move(entry));
+    }
+    return out;
+}
+
+Value ServedPlayer::Missions() const {
+    Value out = Value::List();
+    for (const Mission& mission : missions) {
+        Value entry = Value::Map();
+        entry.Set("managedMissionId", mission.id);
+        entry.Set("missionID", mission.missionId);
+        entry.Set("rate", mission.rate);
+        entry.Set("rateMax", mission.rateMax);
+        entry.Set("state", mission.state);
+        entry.Set("reward", Value::List());
+        entry.Set("limitTime", "2030-01-01 04:00");
+        entry.Set("targetMessage", "クエストを1回クリアする");
+        entry.Set("category", 0);
+        out.Add(std::move(entry));
+    }
+    return out;
+}
+
+Value ServedPlayer::TrainingSlots() const {
+    Value out = Value::List();
+    for (const Training& slot : trainings) {
+        Value entry = Value::Map();
+        entry.Set("slotId", slot.slotId);
+        entry.Set("orderId", slot.orderId);
+        entry.Set("needRank", 1);
+        Value members = Value::List();
+        for (int place = 0; place < 5; ++place) {
+            members.Add(place < int(slot.members.size()) ? slot.members[size_t(place)] : int64_t(-1));
+        }
+        entry.Set("managedCharacterIds", std::move(members));
+        if (slot.orderId >= 0) {
+            entry.Set("orderAt", "2024-05-01T12:00:00");
+            const Value listed = Parsed(TRAININGS);
+            for (const Value& training : listed.Items()) {
+                if (IntOf(training, "trainingId") == slot.trainingId) {
+                    entry.Set("trainingData", training);
+                }
+            }
+        }
+        out.Add(std::move(entry));
+    }
+    return out;
+}
+
+Value ServedPlayer::TrainingAnswer() const {
+    Value reply = Value::Map();
+    reply.Set("slotInfo", TrainingSlots());
+    reply.Set("trainingInfo", Parsed(TRAININGS));
+    return reply;
+}
+
+Value ServedPlayer::Everything() const {
+    Value reply = Value::Map();
+    reply.Set("managedCharacters", Cards(cards));
+    reply.Set("managedWeapons", Weapons(weapons));
+    reply.Set("itemSummary", ItemSummary());
+    reply.Set("managedBattleParties", Parties());
+    Value stories = Value::List();
+    for (const int story : readStories) {
+        stories.Add(story);
+    }
+    reply.Set("advIds", std::move(stories));
+    Value tipIds = Value::List();
+    for (const int tip : tips) {
+        tipIds.Add(tip);
+    }
+    reply.Set("tipIds", std::move(tipIds));
+    reply.Set("stepCode", stepCode);
+    reply.Set("presentCount", int64_t(presents.size()));
+    reply.Set("flagStamina", 1);
+    return reply;
+}
+
+void ServedPlayer::Serve(const std::string& path, std::function<Value(const Value&)> make) {
+    m_Server.Serve(path, [this, make = std::move(make)](const Value& sent) {
+        Value reply = make(sent);
+        if (!reply.Find("player")) {
+            reply.Set("player", PlayerRecord());
+        }
+        return Json::Write(reply);
+    });
+}
+
+void ServedPlayer::AnswerPlainly(std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
+        Serve(path, [](const Value&) { return Value::Map(); });
+    }
+}
+
+// The areas
+
+void ServedPlayer::ServeAccount() {
+    Serve("player/signup", [this](const Value& sent) {
+        if (const Value* chosen = sent.Find("name"); chosen && chosen->IsString()) {
+            name = chosen->AsString();
+        }
+        Value reply = Value::Map();
+        reply.Set("playerId", playerId);
+        reply.Set("accessToken", "served-token");
+        return reply;
+    });
+    Serve("player/login", [](const Value&) { return Parsed(R"({"sessionId": "served-session"})"); });
+    Serve("player/get_all", [this](const Value&) { return Everything(); });
+    Serve("player/resume/get", [](const Value&) { return Value::Map(); });
+    Serve("player/badge/get", [this](const Value&) {
+        Value reply = Value::Map();
+        reply.Set("presentCount", int64_t(presents.size()));
+        return reply;
+    });
+    Serve("player/set", [this](const Value& sent) {
+        if (const Value* chosen = sent.Find("name"); chosen && chosen->IsString() && !chosen->AsString().empty()) {
+            name = chosen->AsString();
+        }
+        return Value::Map();
+    });
+    Serve("player/tutorial/step/add", [this](const Value& sent) {
+        stepCode = int(IntOf(sent, "stepCode"));
+        return Value::Map();
+    });
+    Serve("player/tutorial/tip/add", [this](const Value& sent) {
+        tips.push_back(int(IntOf(sent, "tipId")));
+        return Value::Map();
+    });
+    Serve("player/adv/add", [this](const Value& sent) {
+        readStories.push_back(int(IntOf(sent, "advId")));
+        return Value::Map();
+    });
+    Serve("player/move/get",
+          [](const Value&) { return Parsed(R"({"moveCode": "MOVE1234", "moveDeadline": "2030-01-01 04:00"})"); });
+    Serve("player/move/set", [this](const Value&) {
+        Value reply = Value::Map();
+        reply.Set("playerId", playerId);
+        reply.Set("accessToken", "moved-token");
+        return reply;
+    });
+    Serve("player/move/link/set", [this](const Value&) {
+        Value reply = Value::Map();
+        reply.Set("playerId", playerId);
+        reply.Set("accessToken", "linked-token");
+        return reply;
+    });
+    Serve("player/login_bonus/get", [](const Value&) { return Value::Map(); });
+    Serve("app/version/get", [](const Value&) { return Parsed(R"({"version": "3.7.0"})"); });
+    Serve("information/get_all", [](const Value&) { return ListOf("informations", Value::List()); });
+    Serve("event_banner/get_all", [](const Value&) { return ListOf("banners", Value::List()); });
+    AnswerPlainly({"player/reset", "player/age/set", "player/push_token/set", "player/push_notification/set",
+                   "player/general_flag_save", "player/information/read", "app/health", "api/app/health"});
+    // The catalogue's lists: the game reads its own tables, and an empty answer keeps them.
+    AnswerPlainly({"character/get", "character/get_all", "item/get", "item/get_all", "weapon/get", "weapon/get_all",
+                   "weapon_recipe/get", "weapon_recipe/get_all", "room_object/get_all"});
+}
+
+void ServedPlayer::ServeQuests() {
+    Serve(QuestWorld::QUEST_LIST, [this](const Value&) { return quests; });
+    Serve(QuestWorld::CHAPTER_LIST, [](const Value&) { return Parsed(QuestWorld::CHAPTERS); });
+    Serve("quest_chapter/get", [](const Value&) { return Parsed(QuestWorld::CHAPTERS); });
+    Serve(QuestWorld::ORDER, [this](const Value& sent) {
+        Value reply = Parsed(ORDERED_BATTLE);
+        const int64_t orderId = NewId();
+        reply.Set("orderReceiveId", orderId);
+        stamina = std::max<int64_t>(0, stamina - IntOf(sent, "questStamina"));
+        m_Orders[orderId] = IntOf(sent, "questId");
+        return reply;
+    });
+    Serve("player/quest_log/save", [](const Value&) { return Value::Map(); });
+    Serve("player/quest_log/load", [](const Value&) { return Value::Map(); });
+    Serve("player/quest_log/retry", [](const Value& sent) {
+        Value reply = Value::Map();
+        reply.Set("orderReceiveId", IntOf(sent, "orderReceiveId"));
+        return reply;
+    });
+    Serve("player/quest_log/reset", [](const Value&) { return Value::Map(); });
+    Serve(QuestWorld::COMPLETE, [this](const Value& sent) {
+        const auto order = m_Orders.find(IntOf(sent, "orderReceiveId"));
+        Value none = Value::List();
+        const bool isWon = IntOf(sent, "state") == CLEARED;
+        if (order != m_Orders.end() && isWon) {
+            gold += questGold;
+            ++questsWon;
+            for (const char* list : {"quests", "questPart2s"}) {
+                Value* listed = quests.Find(list);
+                for (Value& quest : listed ? listed->Items() : none.Items()) {
+                    if (IntOf(quest["quest"], "id") == order->second) {
+                        quest.Set("clearRank", std::max<int64_t>(IntOf(quest, "clearRank"),
+                                                                 std::max<int64_t>(1, IntOf(sent, "clearRank"))));
+                    }
+                }
+            }
+            for (Mission& mission : missions) {
+                mission.rate = std::min(mission.rate + 1, mission.rateMax);
+            }
+        }
+        if (order != m_Orders.end()) {
+            m_Orders.erase(order);
+        }
+        Value reply = Value::Map();
+        reply.Set("itemSummary", ItemSummary());
+        reply.Set("managedCharacters", Cards(cards));
+        return reply;
+    });
+    Serve("player/quest/read", [](const Value&) { return Value::Map(); });
+    Serve(QuestWorld::POINTS, [](const Value&) { return Parsed(QuestWorld::CHALLENGE_POINTS); });
+    Serve(QuestWorld::RECEIVE_POINT_REWARDS, [](const Value&) { return Parsed(QuestWorld::CHALLENGE_REWARDS); });
+    Serve("player/offer/get_all", [](const Value&) { return Value::Map(); });
+    AnswerPlainly({"player/offer/order", "player/offer/complete"});
+}
+
+void ServedPlayer::ServeCharacters() {
+    Serve("player/character/get_all", [this](const Value&) { return ListOf("managedCharacters", Cards(cards)); });
+    // Growth takes its gold and gives the card back grown.
+    const auto grow = [this](const std::function<void(Card&)>& change) {
+        return [this, change](const Value& sent) {
+            Value reply = Value::Map();
+            const auto card = std::ranges::find(cards, IntOf(sent, "managedCharacterId"), &Card::id);
+            if (card == cards.end()) {
+                ADD_FAILURE() << "The game named card " << IntOf(sent, "managedCharacterId")
+                              << ", which it does not own";
+                return reply;
+            }
+            change(*card);
+            gold = std::max<int64_t>(0, gold - growthCost);
+            reply.Set("managedCharacter", Cards({*card}).Items().front());
+            reply.Set("itemSummary", ItemSummary());
+            reply.Set("gold", gold);
+            return reply;
+        };
+    };
+    Serve("player/character/upgrade", grow([](Card& card) { card.level = std::min(card.level + 1, card.levelLimit); }));
+    Serve("player/character/limitBreak", grow([](Card& card) {
+              ++card.levelBreak;
+              card.levelLimit += 10;
+          }));
+    Serve("player/character/evolution", grow([](Card& card) { card.levelLimit += 20; }));
+    Serve("player/character/set_view", [this](const Value&) { return ListOf("managedCharacters", Cards(cards)); });
+    Serve("player/character/reset_all_view",
+          [this](const Value&) { return ListOf("managedCharacters", Cards(cards)); });
+    Serve("player/battle_party/get_all", [this](const Value&) { return ListOf("managedBattleParties", Parties()); });
+    Serve("player/battle_party/set_all", [this](const Value& sent) {
+        if (const Value* list = sent.Find("battlePartyMembers"); list && list->IsList()) {
+            for (const Value& member : list->Items()) {
+                const auto party = std::ranges::find(parties, IntOf(member, "managedBattlePartyId"), &Party::id);
+                if (party != parties.end()) {
+                    party->members = IdsOf(member, "managedCharacterIds");
+                }
+            }
+        }
+        return Value::Map();
+    });
+    Serve("player/battle_party/set_name", [this](const Value& sent) {
+        const auto party = std::ranges::find(parties, IntOf(sent, "managedBattlePartyId"), &Party::id);
+        if (party != parties.end() && sent.Find("name") && sent["name"].IsString()) {
+            party->name = sent["name"].AsString();
+        }
+        return Value::Map();
+    });
+    Serve("player/master_orb/get_all", [](const Value&) { return ListOf("managedMasterOrbs", Value::List()); });
+    Serve("player/favorite_member/get_all",
+          [](const Value&) { return ListOf("managedFavoriteMembers", Value::List()); });
+    AnswerPlainly({"player/character/set_shown"});
+}
+
+void ServedPlayer::ServeGacha() {
+    Serve("player/gacha/get_all", [](const Value&) { return Parsed(LOTTERIES); });
+    Serve("player/gacha/draw", [this](const Value& sent) {
+        const int count = IntOf(sent, "drawType") == TEN_DRAW ? 10 : 1;
+        gems = std::max<int64_t>(0, gems - int64_t(count) * drawCost);
+        Value results = Value::List();
+        for (int i = 0; i < count; ++i) {
+            const int characterId = drawPool[m_NextDraw++ % drawPool.size()];
+            cards.push_back({NewId(), characterId, 1, 30, 0});
+            Value result = Value::Map();
+            result.Set("characterId", characterId);
+            result.Set("itemId", -1);
+            result.Set("itemAmount", 0);
+            results.Add(std::move(result));
+        }
+        ++draws;
+        Value reply = Value::Map();
+        reply.Set("gachaResults", std::move(results));
+        reply.Set("managedCharacters", Cards(cards));
+        reply.Set("itemSummary", ItemSummary());
+        return reply;
+    });
+    Serve("player/gacha/box/get", [this](const Value&) {
+        Value reply = Value::Map();
+        Value characters = Value::List();
+        for (const int id : drawPool) {
+            characters.Add(id);
+        }
+        reply.Set("characters", std::move(characters));
+        reply.Set("pickups", Value::List());
+        return reply;
+    });
+    for (const char* path : {"player/gacha/point_to_character", "player/gacha/redraw", "player/gacha/fix"}) {
+        Serve(path, [this](const Value&) {
+            Value reply = Value::Map();
+            reply.Set("gachaResults", Value::List());
+            reply.Set("managedCharacters", Cards(cards));
+            return reply;
+        });
+    }
+    AnswerPlainly({"player/gacha/point_to_item"});
+}
+
+void ServedPlayer::ServeWeaponsAndItems() {
+    Serve("player/weapon/get_all", [this](const Value&) { return ListOf("managedWeapons", Weapons(weapons)); });
+    Serve("player/weapon/make", [this](const Value& sent) {
+        // The recipe's weapon is the recipe's id, as the shipped recipes have it.
+        weapons.push_back({NewId(), int(IntOf(sent, "recipeId")), 1});
+        gold = std::max<int64_t>(0, gold - makeCost);
+        Value reply = Value::Map();
+        reply.Set("managedWeapons", Weapons({weapons.back()}));
+        reply.Set("itemSummary", ItemSummary());
+        return reply;
+    });
+    const auto grown = [this](const Value& sent) {
+        Value reply = Value::Map();
+        const auto weapon = std::ranges::find(weapons, IntOf(sent, "managedWeaponId"), &Weapon::id);
+        if (weapon != weapons.end()) {
+            ++weapon->level;
+            reply.Set("managedWeapon", Weapons({*weapon}).Items().front());
+        }
+        reply.Set("itemSummary", ItemSummary());
+        reply.Set("gold", gold);
+        return reply;
+    };
+    Serve("player/weapon/upgrade", grown);
+    Serve("player/weapon/evolution", grown);
+    Serve("player/weapon/skill/up", grown);
+    Serve("player/weapon/sale", [this](const Value& sent) {
+        for (const int64_t id : IdsOf(sent, "managedWeaponId")) {
+            std::erase_if(weapons, [id](const Weapon& weapon) { return weapon.id == id; });
+        }
+        return ListOf("managedWeapons", Weapons(weapons));
+    });
+    Serve("player/weapon/receive", [this](const Value&) { return ListOf("managedWeapons", Weapons(weapons)); });
+    Serve("player/item/get_summary", [this](const Value&) { return ListOf("itemSummary", ItemSummary()); });
+    Serve("player/item/sale", [this](const Value& sent) {
+        const int itemId = int(IntOf(sent, "itemId"));
+        items[itemId] = std::max<int64_t>(0, items[itemId] - IntOf(sent, "amount"));
+        return ListOf("itemSummary", ItemSummary());
+    });
+    Serve("player/item/trade/recipe/get_all", [](const Value&) { return ListOf("itemTradeRecipes", Value::List()); });
+    Serve("player/item/trade/trade", [this](const Value&) { return ListOf("itemSummary", ItemSummary()); });
+    Serve("player/stamina/add", [this](const Value&) {
+        stamina = 60;
+        return ListOf("itemSummary", ItemSummary());
+    });
+    AnswerPlainly({"player/weapon/limit/add", "player/ability/equip", "player/ability/release",
+                   "player/ability/release_slot", "player/ability/upgrade_sphere", "master_orb/get",
+                   "master_orb/get_all"});
+}
+
+void ServedPlayer::ServeGoals() {
+    Serve("player/present/get_all", [this](const Value&) { return ListOf("presents", Presents(presents)); });
+    Serve("player/present/get_received", [this](const Value&) { return ListOf("received", Presents(received)); });
+    Serve("player/present/get", [this](const Value& sent) {
+        const std::vector<int64_t> ids = IdsOf(sent, "managedPresentId");
+        std::vector<Present> taken;
+        std::erase_if(presents, [&](const Present& present) {
+            if (std::ranges::find(ids, present.id) == ids.end()) {
+                return false;
+            }
+            taken.push_back(present);
+            return true;
+        });
+        for (const Present& present : taken) {
+            if (present.type == PRESENT_GOLD) {
+                gold += present.amount;
+            } else if (present.type == PRESENT_ITEM) {
+                items[present.objectId] += present.amount;
+            } else if (present.type == PRESENT_CARD) {
+                cards.push_back({NewId(), present.objectId, 1, 30, 0});
+            }
+            received.push_back(present);
+        }
+        Value reply = ListOf("received", Presents(taken));
+        reply.Set("managedCharacters", Cards(cards));
+        reply.Set("itemSummary", ItemSummary());
+        return reply;
+    });
+    Serve("player/mission/get_all", [this](const Value&) { return ListOf("missionLogs", Missions()); });
+    Serve("player/mission/set", [this](const Value&) { return ListOf("missionLogs", Missions()); });
+    Serve("player/mission/refresh", [this](const Value&) { return ListOf("missionLogs", Missions()); });
+    Serve("player/mission/complete", [this](const Value& sent) {
+        const auto mission = std::ranges::find(missions, IntOf(sent, "managedMissionId"), &Mission::id);
+        if (mission != missions.end() && mission->state == 1) {
+            mission->state = 2;
+            presents.push_back({NewId(), PRESENT_GOLD, -1, mission->reward, "ミッション達成"});
+        }
+        return ListOf("presents", Presents(presents));
+    });
+    Serve("player/achievement/get_all", [](const Value&) { return ListOf("achievements", Value::List()); });
+    AnswerPlainly({"player/achievement/set", "player/achievement/shown"});
+}
+
+void ServedPlayer::ServeTraining() {
+    Serve("player/training/get_list", [this](const Value&) { return TrainingAnswer(); });
+    Serve("player/training/orders", [this](const Value& sent) {
+        if (const Value* orders = sent.Find("trainingOrderParams"); orders && orders->IsList()) {
+            for (const Value& order : orders->Items()) {
+                const auto slot = std::ranges::find(trainings, int(IntOf(order, "slotId")), &Training::slotId);
+                if (slot != trainings.end()) {
+                    slot->orderId = NewId();
+                    slot->trainingId = int(IntOf(order, "trainingId"));
+                    slot->members = IdsOf(order, "managedCharacterIds");
+                    gold = std::max<int64_t>(0, gold - TRAINING_GOLD);
+                }
+            }
+        }
+        return TrainingAnswer();
+    });
+    const auto finish = [this](bool isDone) {
+        return [this, isDone](const Value& sent) {
+            std::vector<int64_t> ids;
+            if (const Value* list = sent.Find("trainingCompleteParams"); list && list->IsList()) {
+                for (const Value& entry : list->Items()) {
+                    ids.push_back(IntOf(entry, "orderId"));
+                }
+            } else {
+                ids.push_back(IntOf(sent, "orderId"));
+            }
+            for (Training& slot : trainings) {
+                if (slot.orderId >= 0 && std::ranges::find(ids, slot.orderId) != ids.end()) {
+                    slot.orderId = -1;
+                    gold += isDone ? TRAINING_REWARD : 0;
+                }
+            }
+            return TrainingAnswer();
+        };
+    };
+    Serve("player/training/completes", finish(true));
+    Serve("player/training/cancel", finish(false));
+}
+
+void ServedPlayer::ServeTownAndRooms() {
+    Serve("player/town/remove", [this](const Value& sent) {
+        std::erase_if(town.towns,
+                      [&](const ServedTown::Town& each) { return each.id == IntOf(sent, "managedTownId"); });
+        return Value::Map();
+    });
+    const auto removeFacility = [this](const Value& sent) {
+        for (const int64_t id : IdsOf(sent, "managedTownFacilityId")) {
+            std::erase_if(town.facilities, [id](const ServedTown::Facility& each) { return each.id == id; });
+        }
+        return Value::Map();
+    };
+    Serve("player/town_facility/remove", removeFacility);
+    Serve("player/town_facility/build_point/remove", [this](const Value& sent) {
+        for (ServedTown::Facility& facility : town.facilities) {
+            if (facility.id == IntOf(sent, "managedTownFacilityId")) {
+                facility.point = 0;
+            }
+        }
+        return Value::Map();
+    });
+    Serve("player/town_facility/limit/add", [this](const Value& sent) {
+        town.facilityLimit += int(std::max<int64_t>(1, IntOf(sent, "num")));
+        return Value::Map();
+    });
+    Serve("player/room/remove", [this](const Value& sent) {
+        std::erase_if(room.rooms,
+                      [&](const ServedRoom::Room& each) { return each.id == IntOf(sent, "managedRoomId"); });
+        return Value::Map();
+    });
+    Serve("player/room_object/remove", [this](const Value& sent) {
+        for (const int64_t id : IdsOf(sent, "managedRoomObjectId")) {
+            std::erase_if(room.pieces, [id](const ServedRoom::Piece& each) { return each.id == id; });
+        }
+        return Value::Map();
+    });
+    AnswerPlainly({"player/town_facility/prepare_level_up", "player/town_facility/state/set",
+                   "player/field_party/member/add", "player/field_party/member/add_all",
+                   "player/field_party/member/change_schedule", "player/field_party/member/get",
+                   "player/field_party/member/item_up", "player/field_party/member/remove",
+                   "player/field_party/member/set"});
+}
+
+void ServedPlayer::ServeShopAndFriends() {
+    Serve("player/store/get_all", [](const Value&) { return Value::Map(); });
+    Serve("player/store/purchase/get_all", [](const Value&) { return ListOf("purchases", Value::List()); });
+    Serve("player/exchange_shop/buy", [this](const Value&) { return ListOf("itemSummary", ItemSummary()); });
+    Serve("player/chest/get_all", [](const Value&) { return ListOf("chests", Value::List()); });
+    Serve("player/chest/get_step", [](const Value&) { return ListOf("prizes", Value::List()); });
+    Serve("player/friend/get_all", [](const Value&) { return Parsed(QuestWorld::FRIENDS); });
+    Serve("player/character/support/get_all", [](const Value&) { return ListOf("supportCharacters", Value::List()); });
+    Serve("player/content_room/member/get_all",
+          [](const Value&) { return ListOf("managedCharacterIds", Value::List()); });
+    Serve("player/content_room/member/set_all", [](const Value& sent) {
+        Value reply = Value::Map();
+        reply.Set("managedCharacterIds",
+                  sent.Find("managedCharacterIds") ? sent["managedCharacterIds"] : Value::List());
+        return reply;
+    });
+    AnswerPlainly({"player/store/set_shown",
+                   "player/store/remind/set_shown",
+                   "player/store/shown_direct_sale",
+                   "player/store/app_store/payload",
+                   "player/store/app_store/purchase",
+                   "player/store/google_play/payload",
+                   "player/store/google_play/purchase",
+                   "player/store/google_play/register_pending_transaction",
+                   "player/exchange_shop/shown",
+                   "player/chest/draw",
+                   "player/chest/reset",
+                   "player/friend/accept",
+                   "player/friend/cancel",
+                   "player/friend/propose",
+                   "player/friend/refuse",
+                   "player/friend/search",
+                   "player/friend/terminate",
+                   "player/character/support/set_all",
+                   "player/character/support/set_name",
+                   "player/content_room/set_shown"});
+}
+
+int ServedPlayer::CountOfCard(int characterId) const {
+    return int(std::ranges::count(cards, characterId, &Card::characterId));
+}
+
+const ServedPlayer::Mission* ServedPlayer::FindMission(int64_t id) const {
+    const auto found = std::ranges::find(missions, id, &Mission::id);
+    return found == missions.end() ? nullptr : &*found;
+}

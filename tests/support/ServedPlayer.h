@@ -1,0 +1,150 @@
+#pragma once
+
+#include "support/ServedRoom.h"
+#include "support/ServedTown.h"
+
+#include <random>
+
+/// One player as the server keeps them, answering every request that the game can send from that state and changing
+/// it as the real server would: a draw adds its cards, a completed quest gives its gold and its clear, a weapon made
+/// takes its gold, a present received lands in the belongings. The town and the rooms are kept by `town` and `room`
+/// (none at first: the room scene makes a new player's first); the wallet is shared with them. A test still overrides
+/// one answer through the server's AnswerOnce or RefuseOnce.
+///
+///     ServedPlayer served(game.Server());
+///     ...
+///     EXPECT_EQ(served.CountOfCard(10001), 1);
+class ServedPlayer {
+public:
+    struct Card {
+        int64_t id = 0;
+        int characterId = 0;
+        int level = 1;
+        int levelLimit = 30;
+        int levelBreak = 0;
+    };
+    struct Weapon {
+        int64_t id = 0;
+        int weaponId = 0;
+        int level = 1;
+    };
+    struct Party {
+        int64_t id = 0;
+        std::string name;
+        /// Five places; -1 is empty.
+        std::vector<int64_t> members;
+    };
+    struct Present {
+        int64_t id = 0;
+        /// An ePresentType.
+        int type = 0;
+        int objectId = 0;
+        int amount = 1;
+        std::string title;
+    };
+    struct Mission {
+        int64_t id = 0;
+        int missionId = 0;
+        int rate = 0;
+        int rateMax = 1;
+        /// 0 running, 1 done and waiting, 2 received.
+        int state = 0;
+        /// What completing it sends to the present box, in gold.
+        int reward = 100;
+    };
+    struct Training {
+        int slotId = 0;
+        int64_t orderId = -1;
+        int trainingId = 0;
+        std::vector<int64_t> members;
+    };
+
+    explicit ServedPlayer(ScriptedServer& server);
+
+    /// Refuses one request in `oneIn` at random with a result code that the game handles, from the seed. Zero refuses
+    /// none.
+    void RefuseAtRandom(int oneIn, uint64_t seed);
+
+    // The profile.
+    std::string name = "ひかり";
+    int64_t playerId = 7;
+    int level = 12;
+    /// The cost that a party may take.
+    int partyCost = 120;
+    int64_t exp = 0;
+    /// -1 once the tutorial is over.
+    int stepCode = -1;
+    std::vector<int> readStories{1000001};
+    std::vector<int> tips;
+
+    std::vector<Card> cards;
+    std::vector<Weapon> weapons;
+    /// By id.
+    std::map<int, int64_t> items;
+    std::vector<Party> parties;
+    std::vector<Present> presents;
+    std::vector<Present> received;
+    std::vector<Mission> missions;
+    std::vector<Training> trainings;
+
+    /// The quest lists as the quest scene reads them; a completion marks its quest cleared here.
+    Value quests;
+    /// Gold that a quest won gives; the battle's quest lists it as its reward.
+    int questGold = 300;
+    /// The card that each draw gives in turn, round the pool.
+    std::vector<int> drawPool{10000, 10001, 10100, 10110, 10200, 10210, 10300, 10310, 10400, 10410, 10500, 10510};
+    /// What one draw costs in gems.
+    int drawCost = 150;
+    /// What a weapon made costs in gold.
+    int makeCost = 500;
+    /// What one step of a card's growth costs in gold.
+    int growthCost = 200;
+    int questsWon = 0;
+    int draws = 0;
+
+    ServedTown town;
+    ServedRoom room;
+
+    int64_t& gold = town.gold;
+    int64_t& gems = town.gems;
+    int64_t& stamina = town.stamina;
+
+    int CountOfCard(int characterId) const;
+    const Mission* FindMission(int64_t id) const;
+    int64_t NewId() { return m_NextId++; }
+
+private:
+    Value PlayerRecord() const;
+    Value Cards(const std::vector<Card>& list) const;
+    Value Weapons(const std::vector<Weapon>& list) const;
+    Value ItemSummary() const;
+    Value Parties() const;
+    Value Presents(const std::vector<Present>& list) const;
+    Value Missions() const;
+    Value TrainingSlots() const;
+    Value TrainingAnswer() const;
+    Value Everything() const;
+
+    /// Serves the path with a reply built from what was sent, with the player's record in it.
+    void Serve(const std::string& path, std::function<Value(const Value& sent)> make);
+    /// Paths whose plain success is all the game reads.
+    void AnswerPlainly(std::initializer_list<const char*> paths);
+    void ServeAccount();
+    void ServeQuests();
+    void ServeCharacters();
+    void ServeGacha();
+    void ServeWeaponsAndItems();
+    void ServeGoals();
+    void ServeTraining();
+    void ServeShopAndFriends();
+    void ServeTownAndRooms();
+    std::string Around(const std::string& path, const Value& sent, const std::function<std::string()>& answer);
+
+    ScriptedServer& m_Server;
+    /// The quest of each order under way.
+    std::map<int64_t, int64_t> m_Orders;
+    int64_t m_NextId = 20'000;
+    size_t m_NextDraw = 0;
+    int m_RefuseOneIn = 0;
+    std::mt19937_64 m_Random;
+};

@@ -1,0 +1,273 @@
+#include "support/ServedTour.h"
+
+#include "assets/sound/SoundManager.h"
+#include "battle/result/BattleResultUI.h"
+#include "data/player/UserDataManager.h"
+#include "data/save/LocalSaveData.h"
+#include "platform/render/Camera.h"
+#include "room/scene/RoomMain.h"
+#include "room/ui/RoomUI.h"
+#include "system/TutorialManager.h"
+#include "system/scene/SceneLoader.h"
+#include "system/session/LoginManager.h"
+#include "town/TownUtility.h"
+#include "town/UserTownData.h"
+#include "town/UserTownUtil.h"
+#include "town/handlers/TownObjModelHandle.h"
+#include "town/home/HomeUI.h"
+#include "town/world/TownBuildCommands.h"
+#include "town/world/TownBuildTree.h"
+#include "town/world/TownBuilder.h"
+#include "ui/framework/overlays/ConnectingUI.h"
+#include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/LoadingUI.h"
+
+namespace {
+
+constexpr const char* CATEGORIES = "Quest_QuestCategorySelectUI";
+constexpr const char* PARTS = "Quest_QuestMainPartSelectUI";
+constexpr const char* QUESTS = "Quest_QuestSelectUI";
+constexpr const char* SUPPORTS = "Quest_QuestFriendSelectUI";
+constexpr const char* RESULT = "Battle_BattleResultUI";
+constexpr const char* TEN_DRAW = "Gacha_GachaSelectUI/Buttons/Multi";
+constexpr int ROOM_TIPS[] = {3000, 3001, 3002};
+constexpr int INN = 10;
+constexpr int INN_POINT = 0;
+/// Four minutes of play: a battle by auto, a draw's presentation.
+constexpr int LONG_WAIT = 30 * 60 * 4;
+
+std::string In(const char* screen, const std::string& what) {
+    return std::string(screen) + "/" + what;
+}
+
+} // namespace
+
+ServedTour::ServedTour(GameJourney& game, ServedPlayer& served) : game(game), served(served) {
+    // Tips that a player of the town has read, and that would hold its camera still.
+    for (const auto tip : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002, eTutorialTipsListDB::Town_003,
+                           eTutorialTipsListDB::Town_004, eTutorialTipsListDB::ContentRoom_001,
+                           eTutorialTipsListDB::FIRST_BEGINNERS_MISSION}) {
+        served.tips.push_back(ToInt(tip));
+    }
+    // And those of the room, read in an earlier visit.
+    for (const int tip : ROOM_TIPS) {
+        served.tips.push_back(tip);
+    }
+}
+
+void ServedTour::Shoot(const std::string& name, Target::Line line) {
+    if (!screenshots.empty()) {
+        game.RunSeconds(1);
+        game.Screenshot(screenshots + "_" + name, line);
+    }
+}
+
+void ServedTour::BuildTheTown() {
+    using namespace TownUtility;
+    UserTownData& layout = *game.Root().UserDataMng()->GetUserTownData();
+    served.town.facilities.push_back({100, INN, INN_POINT, 1, 1, 0, 0});
+    layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(INN_POINT, INN, true, 0, 100, 0));
+    for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
+        served.town.facilities.push_back({menu, menu, MakeMenuPointID(menu), 1, 1, 0, 0});
+        layout.AddBuildObjectData(
+            MakeRef<UserTownData::BuildObjectData>(MakeMenuPointID(menu), menu, true, 0, menu, 0));
+    }
+    // The server keeps the layout as the game writes it.
+    served.town.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+}
+
+void ServedTour::DismissTips() {
+    // A first visit may explain itself in more than one window, one after another.
+    constexpr int MAX_WINDOWS = 5;
+    game.RunSeconds(1);
+    for (int window = 0; window < MAX_WINDOWS && game.Shows("TipsWindow/Viewport"); ++window, game.RunSeconds(1)) {
+        game.WaitUntilTouchable("TipsWindow/Viewport");
+        while (!game.CanTouch("TipsWindow/Close")) {
+            game.Tap("TipsWindow/Next");
+            game.RunSeconds(0.5f);
+        }
+        game.Tap("TipsWindow/Close");
+    }
+}
+
+void ServedTour::WaitForTheHome() {
+    game.WaitUntil(
+        "the home screen",
+        [] {
+            const auto home = World::FindComponent<HomeUI>();
+            return home && home->UIState() == HomeUI::eUIState::Main;
+        },
+        LONG_WAIT);
+    game.WaitUntilTouchable("Town_HomeUI/Quest");
+}
+
+void ServedTour::BackToTheHome() {
+    game.WaitUntil(
+        "the way back home",
+        [&] {
+            const auto home = World::FindComponent<HomeUI>();
+            if (home && home->UIState() == HomeUI::eUIState::Main && game.CanTouch("Town_HomeUI/Quest")) {
+                return true;
+            }
+            if (game.CanTouch("Header/Back")) {
+                game.Tap("Header/Back");
+            }
+            game.RunFrames(4);
+            return false;
+        },
+        LONG_WAIT);
+}
+
+void ServedTour::SignUp(const std::string& name) {
+    game.StartToTitle();
+    BuildTheTown();
+    // The one step that is not a tap: this game's title leads to the menu, and the download that leads a new device
+    // to the sign-up has nothing to fetch here. The music's sheet is loaded as the download loads it on its way out.
+    game.Root().SoundMng()->LoadCueSheet(eSoundCueSheetDB::BGM);
+    game.Root().GetLoadingUI()->Open();
+    game.RunSeconds(2);
+    game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
+    game.Type("SignupUI/Name", name);
+    game.Tap("SignupUI/Decide");
+    WaitForTheHome();
+    Shoot("home");
+}
+
+void ServedTour::GoHome() {
+    // The two steps that are not taps. This game's title fills the player from the device and logs in nowhere: the
+    // login that a title with a server would send comes first, and then the header's Home shortcut, whose menu stays
+    // shut in this game.
+    const int fetched = game.Server().CountOf("player/get_all");
+    game.Root().GetLoginManager()->Request_Login(false, {}, {});
+    game.WaitUntil("the player's data", [&] {
+        return game.Server().CountOf("player/get_all") > fetched && !game.Root().ConnectingIcon()->IsOpenConnecting();
+    });
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Home);
+    WaitForTheHome();
+}
+
+void ServedTour::WinAQuest() {
+    game.Tap("Town_HomeUI/Quest");
+    game.WaitUntilUncovered("Quest");
+    DismissTips();
+    game.Tap(In(CATEGORIES, "Row/Cell[0]"));
+    DismissTips();
+    // The story's first part, whose third chapter is the one reached.
+    game.Tap(In(PARTS, "Cell[1]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
+    game.Tap(In(QUESTS, "Cell[1]"));
+    DismissTips();
+    game.WaitUntilTouchable("Edit_PartyEditUI/Decide");
+    game.Tap("Edit_PartyEditUI/Decide");
+    DismissTips();
+    game.WaitUntilTouchable(In(SUPPORTS, "Cell[0]"));
+    game.Tap(In(SUPPORTS, "Cell[0]"));
+    game.WaitUntilTouchable("Edit_PartyEditUI/Start");
+    game.Tap("Edit_PartyEditUI/Start");
+
+    game.WaitUntilTouchable("AutoButton", LONG_WAIT);
+    // The device keeps the choice from the last battle.
+    if (!LocalSaveData::Inst()->BattleAutoMode()) {
+        game.Tap("AutoButton");
+    }
+    Shoot("battle");
+    game.WaitUntil(
+        "the result screen",
+        [] {
+            const Handle<Node> root = Node::FindInWorld(RESULT);
+            return root && root->GetComponent<BattleResultUI>()->State() == BattleResultUI::STATE_WAIT;
+        },
+        LONG_WAIT);
+    game.WaitUntil(
+        "the way out of the result",
+        [&] {
+            if (game.CanTouch(In(RESULT, "Item/Reorder/Next"))) {
+                return true;
+            }
+            if (game.CanTouch(In(RESULT, "Tap"))) {
+                game.Tap(In(RESULT, "Tap"));
+            }
+            game.RunFrames(15);
+            return false;
+        },
+        LONG_WAIT);
+    Shoot("result");
+    game.Tap(In(RESULT, "Item/Reorder/Next"));
+    game.WaitUntilUncovered("Quest");
+    BackToTheHome();
+}
+
+void ServedTour::DrawTen() {
+    game.Tap("Town_HomeUI/Gacha");
+    game.WaitUntilUncovered("Gacha");
+    DismissTips();
+    game.Tap(TEN_DRAW);
+    game.AnswerMessage("Yes");
+    game.WaitForScene("GachaPlay");
+    game.WaitUntil(
+        "the summoner", [&] { return game.Shows("Gacha_GachaPlayUI/WaitTouch/Prompt"); }, LONG_WAIT);
+    game.Tap("Gacha_GachaPlayUI/Tap");
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/AllSkip", LONG_WAIT);
+    game.Tap("Gacha_GachaPlayUI/AllSkip");
+    // The tap area lies over everything: the draw's introductions go on by taps anywhere.
+    game.WaitUntil(
+        "the draw's list",
+        [&] {
+            if (game.CanTouch("Gacha_GachaPlayUI/Result/Buttons/Close")) {
+                return true;
+            }
+            game.TapScreen();
+            game.RunFrames(30);
+            return false;
+        },
+        LONG_WAIT);
+    Shoot("draw");
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.WaitForScene("Gacha");
+    game.WaitUntilTouchable(TEN_DRAW);
+    BackToTheHome();
+}
+
+void ServedTour::VisitTheRoom() {
+    const Handle<TownBuilder> builder = World::FindComponent<TownBuilder>();
+    const auto inn =
+        builder->GetBuildTree()->GetBuildPointTreeNode(INN_POINT)->m_Pakage->GetHandle().As<TownObjModelHandle>();
+    const Vector3 at = Camera::Main()->WorldToScreenPoint(inn->Model()->Find("Hit")->Position());
+    game.TapAt({at.x, at.y});
+    game.WaitUntil(
+        "the room, idle",
+        [] {
+            const auto main = World::FindComponent<RoomMain>();
+            return main && main->GetRoomUI() && main->Step() == RoomMain::eStep::Idle &&
+                   main->GetRoomUI()->UIState() == RoomUI::eUIState::Main;
+        },
+        LONG_WAIT);
+    game.WaitUntil("the curtain to lift", [&] { return !game.Root().GetLoadingUI()->IsOverlay(); });
+    DismissTips();
+    Shoot("room");
+    BackToTheHome();
+}
+
+void ServedTour::ReturnToTheTitle() {
+    game.Tap("Town_HomeUI/UserInfo");
+    game.WaitUntilUncovered("Menu");
+    DismissTips();
+    game.WaitUntil(
+        "the menu's top",
+        [&] {
+            if (game.CanTouch("MenuTopUI/Title")) {
+                return true;
+            }
+            if (game.CanTouch("GlobalUI/Back")) {
+                game.Tap("GlobalUI/Back");
+            }
+            game.RunFrames(4);
+            return false;
+        },
+        LONG_WAIT);
+    game.Tap("MenuTopUI/Title");
+    game.AnswerMessage("Yes");
+    game.WaitForTitle();
+}
