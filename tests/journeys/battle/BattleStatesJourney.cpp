@@ -213,6 +213,14 @@ TEST_F(BattleStatesJourney, AStunnedEnemyIsPushedBackLosesItsTurnAndTakesTheNext
     game.WaitUntil(
         "the end of the stun", [&] { return !battler.IsStun(); }, BATTLE_FRAMES);
     EXPECT_EQ(battler.GetStunRatio(), 0);
+
+    // The command buttons, slid away while the stun played, are back in their place for the player's taps.
+    game.Tap("AutoButton");
+    game.WaitUntil(
+        "a turn of the party by hand", [&] { return IsPartysInput() || system->IsBattleFinished(); }, BATTLE_FRAMES);
+    if (IsPartysInput()) {
+        Decide(eCommandType::NormalAttack);
+    }
 }
 
 /// How each battler's HP moved at the ends of its own turns, where poison and regeneration act.
