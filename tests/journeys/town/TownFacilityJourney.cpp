@@ -413,6 +413,7 @@ TEST_F(TownFacilityJourney, TheTutorialPointsAtTheTeaRoomsPointAndATapThereAsksT
     const Handle<TutorialMessage>& prompt = game.Root().GetTutorialMessage();
     game.WaitUntil("the tutorial's arrow", [&] { return prompt->GetEnableArrow(); });
     EXPECT_EQ(game.Root().TutorialMng()->GetTownTutorialStep(), eTownTutorialStep::BuildContent);
+    EXPECT_TRUE(header->IsOpen()) << "the header stands over a town entered straight in its town mode";
     game.RunSeconds(1);
     game.Screenshot("town/tutorial-build-content");
     EXPECT_FALSE(Node::FindInWorld("Town_TownUI/Main/Build")->GetComponent<CustomButton>()->Interactable())
