@@ -395,6 +395,12 @@ TEST_F(TownFacilityJourney, AResidentPractisingAtHerFacilityShowsHerHudWhenTappe
     game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
     game.TapAt(OnScreen(resident->GetNode()->Find("CharaModel(Clone)")));
     game.WaitUntil("her hud", [&] { return static_cast<bool>(World::FindComponent<TownCharaSpeechHud>()); });
+    // Once a resident has spoken the town looks for what that unlocked, and goes on when nothing is to be told: her
+    // words posted as the town would, a step that is not a tap.
+    const Handle<TownMain> scene = World::FindComponent<TownMain>();
+    scene->OnComEvent(MakeRef<TownComCharaPopup>());
+    game.RunSeconds(0.2f);
+    EXPECT_FALSE(scene->IsReserveADVCheck()) << "the look was made";
 }
 
 TEST_F(TownFacilityJourney, TheTutorialPointsAtTheTeaRoomsPointAndATapThereAsksToOpenIt) {
