@@ -164,10 +164,13 @@ bool ChestResultScrollView::ExecPopAnimation(float deltaSec) {
     if (m_AnimationIconIndex < m_PrizeCount) {
         m_Elapsed += deltaSec * m_PopSpeed;
         if (TruncToInt(m_Elapsed) != m_AnimationIconIndex) {
-            // The list lays out a cell for each prize; one that it did not lay out ends the pops there rather
-            // than waiting for a cell that never comes.
+            // The list lays out cells only for what it shows: the pops end at its last cell rather than waiting
+            // for one that never comes, and the prizes after it are shown at once when scrolled to.
             const auto cell = GetItemInst(m_AnimationIconIndex).As<ChestResultScrollItem>();
             if (!cell) {
+                for (int rest = m_AnimationIconIndex; rest < Count(m_ItemDataList); ++rest) {
+                    static_cast<ChestResultScrollItemData&>(*m_ItemDataList[rest]).m_IsShown = true;
+                }
                 m_AnimationIconIndex = m_PrizeCount;
             } else {
                 m_ShowItemCallback(cell);

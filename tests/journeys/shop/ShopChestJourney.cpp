@@ -1,4 +1,5 @@
 #include "support/GameJourney.h"
+#include "support/LibraryJourney.h"
 
 #include "data/master/TutorialIds.h"
 #include "data/player/UserDataManager.h"
@@ -69,6 +70,9 @@ protected:
         game.WaitUntilUncovered("Shop");
         game.Tap("Shop_ShopTradeTopUI/Main/Lists/Top/Tiles/Limit");
         game.Tap("Shop_ShopTradeTopUI/Main/Lists/Groups/Cell");
+        if (withoutBackgrounds) {
+            LibraryJourney::RemoveBundle(ShopChestUI::BG_RESOURCE_PATH);
+        }
         game.Tap(std::string(LIST) + "/Shortcuts/Chest");
         if (tips == -1) {
             game.WaitUntilTouchable(std::string(CHEST) + "/Main/Sheet/" + (cost == 1 ? "DrawMulti" : "Check"));
@@ -89,12 +93,19 @@ protected:
     int tips = -1;
     /// Cookies a draw.
     int cost = 1;
+    /// The chests' backgrounds are missing from the device.
+    bool withoutBackgrounds = false;
     GameJourney game;
 };
 
 class ShopChestDearJourney : public ShopChestJourney {
 protected:
     ShopChestDearJourney() { cost = 300'000'000; }
+};
+
+class ShopChestBareJourney : public ShopChestJourney {
+protected:
+    ShopChestBareJourney() { withoutBackgrounds = true; }
 };
 
 class ShopChestHelpJourney : public ShopChestJourney {
@@ -137,6 +148,12 @@ TEST_F(ShopChestDearJourney, ADrawThatNoOneCanPayForShowsTheCostOfTheMostDrawsAt
     EXPECT_FALSE(game.CanTouch(std::string(CHEST) + "/Main/Sheet/DrawSingle"));
 }
 
+// SetUp has waited for the draw buttons.
+TEST_F(ShopChestBareJourney, AChestWhoseBackgroundsAreMissingOpensWithoutOne) {
+    EXPECT_EQ(Text("Stock"), "残り 30/30");
+    EXPECT_TRUE(game.CanTouch(std::string(CHEST) + "/Main/Sheet/DrawSingle"));
+}
+
 TEST_F(ShopChestJourney, ADrawOfOneOpensTheBoxAndShowsThePrize) {
     game.Server().Answer(DRAW, R"({"chest": )" + ChestInfo(29, 1) + R"(, "prizeResults": )" + Results(1, false) +
                                    R"(, "itemSummary": [{"id": 8000, "amount": 9}, {"id": 1000, "amount": 2}]})");
@@ -177,6 +194,23 @@ TEST_F(ShopChestJourney, TenDrawsWithTheMainPrizePopOneByOneAndNoteThePresentBox
     game.WaitUntilTouchable(std::string(CHEST) + "/Main/Sheet/Check");
     EXPECT_TRUE(game.Shows(std::string(CHEST) + "/Main/Sheet/Prize/Won")) << "the main prize has been drawn";
     EXPECT_FALSE(game.CanTouch(std::string(CHEST) + "/Main/Sheet/DrawSingle")) << "no cookies left";
+}
+
+TEST_F(ShopChestJourney, MorePrizesThanTheListLaysOutAllShowOnceThePopsReachItsEnd) {
+    // A hundred prizes, the last a stew, in a list that lays out cells for what it shows.
+    std::string results = Results(99, false);
+    results.insert(results.size() - 1, R"(, {"rewardType": 2, "rewardId": 8002, "rewardAmount": 7, "resetTarget": 0})");
+    game.Server().Answer(DRAW, R"({"chest": )" + ChestInfo(20, 1) + R"(, "prizeResults": )" + results +
+                                   R"(, "itemSummary": [{"id": 8000, "amount": 0}]})");
+    DrawAndSkipTheBox("DrawMulti");
+    const std::string list = std::string(CHEST) + "/Result/List";
+    const Handle<ChestResultScrollView> pops = Target(list).AllMatches().front()->GetComponent<ChestResultScrollView>();
+    ASSERT_LT(Count(pops->GetItemInstAll()), 100) << "the case needs fewer cells than prizes";
+    game.WaitUntil("the pops to end", [&] { return pops->IsFinishPopAnimation(); });
+    game.WaitUntilTouchable(ByText("閉じる", std::string(CHEST) + "/Result"));
+    game.ScrollTo(list, ByText("×7", list));
+    EXPECT_TRUE(game.Shows(ByText("×7", list))) << "the last prize, though no pop reached its cell";
+    game.Screenshot("shop/chest_result_end");
 }
 
 TEST_F(ShopChestJourney, AChestThatHasEndedLeavesForTheTradeTop) {

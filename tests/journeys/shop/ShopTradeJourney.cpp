@@ -1,9 +1,13 @@
 #include "support/GameJourney.h"
 
+#include "data/master/DatabaseManager.h"
+#include "data/master/tables/ItemListDB.h"
 #include "data/player/UserDataManager.h"
 #include "goals/mission/MissionManager.h"
+#include "shop/scene/ShopTradeListUI.h"
 #include "support/Belongings.h"
 #include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 using testing::HasSubstr;
@@ -141,6 +145,42 @@ TEST_F(ShopTradeJourney, ATradeOfThreeIsAskedForConfirmedAndCounted) {
     game.Tap("Header/Back");
     game.WaitUntilTouchable(std::string(TRADE_TOP) + "Top/Tiles/Trade");
     EXPECT_EQ(game.Server().CountOf(RECIPES), 2) << "a trade has the recipes asked for again";
+}
+
+TEST_F(ShopTradeJourney, TheOwnedTradeItemsTurnTheirPageEveryThreeSeconds) {
+    // Seven trade items in all: four more than the game's, one trade paid with each.
+    auto& items = const_cast<ItemListDB&>(DatabaseManager::Current().GetItemListDB());
+    std::string recipes;
+    for (int id : {7000, 7001, 9000, 7100, 7101, 7102, 7103}) {
+        if (!items.Find(id)) {
+            items.m_Params.push_back({.m_ID = id,
+                                      .m_sortID = id,
+                                      .m_Name = "木札" + std::to_string(id),
+                                      .m_SaleAmount = -1,
+                                      .m_Type = eItemType::TradeItem});
+        }
+        recipes += std::string(recipes.empty() ? "" : ",") + R"({"id": )" + std::to_string(id) +
+                   R"(, "groupId": -1, "eventType": -1, "dstType": 2, "dstId": 1000, "dstAmount": 1,
+                   "limitCount": -1, "tradeMax": 10, "srcType1": 2, "srcId1": )" +
+                   std::to_string(id) + R"(, "srcAmount1": 1})";
+    }
+    game.Server().Answer(RECIPES, R"({"itemTradeRecipes": [)" + recipes + "]}");
+    game.Tap("Header/Back");
+    game.Tap("Shop_ShopTopUI/Main/Tiles/Trade");
+    game.WaitUntilTouchable(std::string(TRADE_TOP) + "Top/Tiles/Trade");
+    game.Tap(std::string(TRADE_TOP) + "Top/Tiles/Trade");
+    game.WaitUntilTouchable(std::string(LIST) + "/List/Cell");
+
+    const Handle<ShopTradeListUI> screen = UIUtility::GetMenuComponent<ShopTradeListUI>(LIST);
+    EXPECT_EQ(screen->GetTab(), ShopTradeListUI::eTab::Upgrade);
+    EXPECT_EQ(screen->GetDispHaveItemIDList().size(), 7u);
+    EXPECT_EQ(screen->GetHaveItemCurrentIdx(), 0);
+    game.RunSeconds(2.5f);
+    EXPECT_EQ(screen->GetHaveItemCurrentIdx(), 0) << "shown for three seconds";
+    game.WaitUntil("the second page", [&] { return screen->GetHaveItemCurrentIdx() == 1; });
+    game.RunSeconds(0.5f);
+    game.Screenshot("shop/trade_ticker");
+    game.WaitUntil("the first page again", [&] { return screen->GetHaveItemCurrentIdx() == 0; });
 }
 
 TEST_F(ShopTradeJourney, ThreeItemsSoldShowTheGoldAfterAndLeaveTheRestListed) {
