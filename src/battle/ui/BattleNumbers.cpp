@@ -214,17 +214,23 @@ void DamageValueDisplay::DisplayFromReserve(const DamageData& data) {
 }
 
 void DamageValueDisplay::Update() {
-    for (const DamageData& data : std::exchange(m_DamageDataList, {})) {
+    // The queue is swapped into a scratch list kept across frames: a request made while these are shown waits for
+    // the next frame, and neither list gives back its room.
+    m_DamageDataListWork.swap(m_DamageDataList);
+    for (const DamageData& data : m_DamageDataListWork) {
         DisplayFromReserve(data);
     }
-    std::erase_if(m_ActiveDamageValueList, [this](const Handle<DamageValue>& value) {
-        if (!value->IsComplete()) {
-            return false;
+    m_DamageDataListWork.clear();
+    m_DamageValueListWork.clear();
+    for (const Handle<DamageValue>& value : m_ActiveDamageValueList) {
+        if (value->IsComplete()) {
+            value->SetActive(false);
+            m_EmptyDamageValueList.push_back(value);
+        } else {
+            m_DamageValueListWork.push_back(value);
         }
-        value->SetActive(false);
-        m_EmptyDamageValueList.push_back(value);
-        return true;
-    });
+    }
+    m_ActiveDamageValueList.swap(m_DamageValueListWork);
 }
 
 // Event points.
@@ -277,7 +283,8 @@ void EventPointValueDisplay::Display(int value, const Handle<Node>& targetTransf
 }
 
 void EventPointValueDisplay::Update() {
-    for (const PointData& data : std::exchange(m_PointDataList, {})) {
+    m_PointDataListWork.swap(m_PointDataList);
+    for (const PointData& data : m_PointDataListWork) {
         if (data.m_Value < 1) {
             continue;
         }
@@ -290,14 +297,17 @@ void EventPointValueDisplay::Update() {
         value->GetNode()->SetAsLastSibling();
         InsertByTarget(m_ActiveInstList, value);
     }
-    std::erase_if(m_ActiveInstList, [this](const Handle<EventPointValue>& value) {
-        if (!value->IsComplete()) {
-            return false;
+    m_PointDataListWork.clear();
+    m_InstListWork.clear();
+    for (const Handle<EventPointValue>& value : m_ActiveInstList) {
+        if (value->IsComplete()) {
+            value->SetActive(false);
+            m_EmptyInstList.push_back(value);
+        } else {
+            m_InstListWork.push_back(value);
         }
-        value->SetActive(false);
-        m_EmptyInstList.push_back(value);
-        return true;
-    });
+    }
+    m_ActiveInstList.swap(m_InstListWork);
 }
 
 // Pop-ups.
@@ -461,16 +471,18 @@ void PopUpIconDisplay::Display(const std::vector<SkillActionEffectSet::IconData>
 }
 
 void PopUpIconDisplay::Update() {
-    std::vector<PopUpIconReserveData> due;
+    // Entries still waiting stay queued in their order; those due move to a scratch list and show from there, so a
+    // batch queued meanwhile joins the queue for the next frame.
+    m_ReserveWorkList.clear();
     std::erase_if(m_ReserveList, [&](PopUpIconReserveData& reserve) {
         reserve.m_Delay -= Time::Delta();
         if (reserve.m_Delay > 0) {
             return false;
         }
-        due.push_back(reserve);
+        m_ReserveWorkList.push_back(reserve);
         return true;
     });
-    for (const PopUpIconReserveData& reserve : due) {
+    for (const PopUpIconReserveData& reserve : m_ReserveWorkList) {
         if (m_EmptyList.empty()) {
             m_EmptyList.push_back(Make());
         }
@@ -481,11 +493,10 @@ void PopUpIconDisplay::Update() {
         icon->GetNode()->SetAsLastSibling();
         InsertByTarget(m_ActiveList, icon);
     }
-    std::erase_if(m_ActiveList, [this](const Handle<PopUpIcon>& icon) {
-        if (!icon->IsComplete()) {
-            return false;
-        }
-        m_EmptyList.push_back(icon);
-        return true;
-    });
+    m_ReserveWorkList.clear();
+    m_WorkList.clear();
+    for (const Handle<PopUpIcon>& icon : m_ActiveList) {
+        (icon->IsComplete() ? m_EmptyList : m_WorkList).push_back(icon);
+    }
+    m_ActiveList.swap(m_WorkList);
 }

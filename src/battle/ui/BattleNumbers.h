@@ -129,7 +129,9 @@ private:
     Handle<DamageValue> m_DamageValueTemplate;
     std::vector<Handle<DamageValue>> m_EmptyDamageValueList;
     std::vector<Handle<DamageValue>> m_ActiveDamageValueList;
+    std::vector<Handle<DamageValue>> m_DamageValueListWork;
     std::vector<DamageData> m_DamageDataList;
+    std::vector<DamageData> m_DamageDataListWork;
 };
 
 /// The points that a defeated enemy yields, over it.
@@ -179,7 +181,9 @@ private:
     Handle<EventPointValue> m_EventPointValueTemplate;
     std::vector<Handle<EventPointValue>> m_EmptyInstList;
     std::vector<Handle<EventPointValue>> m_ActiveInstList;
+    std::vector<Handle<EventPointValue>> m_InstListWork;
     std::vector<PointData> m_PointDataList;
+    std::vector<PointData> m_PointDataListWork;
 };
 
 /// One result over a battler: a state's icon with its text, or the miss mark.
@@ -265,6 +269,8 @@ private:
     Handle<PopUpIcon> m_PopUpIconTemplate;
     std::vector<Handle<PopUpIcon>> m_EmptyList;
     std::vector<Handle<PopUpIcon>> m_ActiveList;
+    std::vector<Handle<PopUpIcon>> m_WorkList;
     Handle<PopUpIcon> m_CalcObj;
     std::vector<PopUpIconReserveData> m_ReserveList;
+    std::vector<PopUpIconReserveData> m_ReserveWorkList;
 };

@@ -91,6 +91,8 @@ private:
     /// The bar's own part of the screen's play in and out.
     Handle<AnimUIPlayer> m_Anim;
 
+    /// A node is both a rectangle and the object that shows or hides it, so the rings and the line each need one
+    /// handle: no separate m_TogetherFrameObjs or m_TogetherLineObj.
     std::array<Handle<Node>, TOGETHER_FRAME_NUM> m_TogetherFrames;
     std::vector<Handle<BattleOrderFrame>> m_EmptyCharaFrameInsts;
     std::vector<Handle<BattleOrderFrame>> m_ActiveCharaFrameInsts;
