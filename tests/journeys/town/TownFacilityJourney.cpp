@@ -7,6 +7,7 @@
 #include "net/ResultCode.h"
 #include "net/codec/Base64Json.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
 #include "support/ServedTown.h"
@@ -394,7 +395,14 @@ TEST_F(TownFacilityJourney, AResidentPractisingAtHerFacilityShowsHerHudWhenTappe
     game.RunSeconds(1);
     game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
     game.TapAt(OnScreen(resident->GetNode()->Find("CharaModel(Clone)")));
-    game.WaitUntil("her hud", [&] { return static_cast<bool>(World::FindComponent<TownCharaSpeechHud>()); });
+    Handle<TownCharaSpeechHud> hud;
+    game.WaitUntil("her hud", [&] { return static_cast<bool>(hud = World::FindComponent<TownCharaSpeechHud>()); });
+    // No schedule event notice has reached her: she speaks her practice's line all the same.
+    const auto line = hud->GetNode()->GetComponentInChildren<Text>(Inactive::Include);
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->GetText().empty());
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/resident-hud");
     // Once a resident has spoken the town looks for what that unlocked, and goes on when nothing is to be told: her
     // words posted as the town would, a step that is not a tap.
     const Handle<TownMain> scene = World::FindComponent<TownMain>();
