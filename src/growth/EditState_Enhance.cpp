@@ -49,6 +49,13 @@ void EditState_CharaListEnhance::SetupScreen() {
     Game().TutorialMng()->OpenTipsWindowIfNotOccurred(TIPS.at(ToInt(m_Owner.CharaListType())));
 }
 
+int EditState_CharaListEnhance::OnStateUpdate() {
+    if (m_Step == eStep::First) {
+        Game().MissionMng()->ExecuteReserveGetAll();
+    }
+    return EditState_CharaListBase::OnStateUpdate();
+}
+
 int EditState_CharaListEnhance::DecideNextState() {
     m_Step = eStep::None;
     if (IsShortCutSelected()) {

@@ -8,6 +8,8 @@ public:
     using EditState_CharaListBase::EditState_CharaListBase;
 
     int GetStateID() const override { return EditMain::STATE_CHARALIST_ENHANCE; }
+    /// Sends the missions' refresh that a growth reserved, then runs the list.
+    int OnStateUpdate() override;
     void OnClickBackButton(bool isCallFromShortCut) override;
 
 protected:

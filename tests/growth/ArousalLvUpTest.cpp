@@ -87,6 +87,24 @@ TEST_F(ArousalSequence, EffectsPlayInOrderForTheLevelUpsOnlyAndATapDuringTheClip
     EXPECT_FALSE(result->IsOpen());
 }
 
+TEST_F(ArousalSequence, ALevelUpOfACardNotHeldIsListedButPlaysNoEffect) {
+    constexpr int NOT_HELD = 10200;
+    Start({Result(NOT_HELD, 1, 2), Result(KOHARU, 2, 3)});
+    EXPECT_EQ(sequence->EffectPlayIndex(), 1);
+    PassThePopUp();
+    EXPECT_EQ(sequence->EffectPlayIndex(), 1);
+    ASSERT_TRUE(Drive([&] {
+        result->OnClickNextCallBack();
+        return ended;
+    }));
+
+    Start({Result(NOT_HELD, 1, 2)});
+    ASSERT_TRUE(Drive([&] { return popup->IsOpen(); }));
+    popup->OnClickCloseButtonCallBack();
+    ASSERT_TRUE(Drive([&] { return ended; }));
+    EXPECT_FALSE(result->IsOpen());
+}
+
 TEST_F(ArousalSequence, SkipAllEndsEveryEffectAtOnce) {
     Start({Result(KOHARU, 2, 3), Result(OTHER, 1, 2), Result(KOHARU, 3, 4)});
     PassThePopUp();

@@ -12,6 +12,7 @@
 #include "system/scene/SceneLoader.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
+#include "ui/framework/select/TabGroup.h"
 #include "ui/widgets/select/NumberSelect.h"
 
 namespace {
@@ -73,6 +74,17 @@ TEST_F(UpgradePanel, TheListOpensOnTheCardsElementWithTheRarestOwnedItemsFirst) 
     panel->OnClickSelectButton(0);
     EXPECT_EQ(Listed(), (std::vector{FIRE_BOOK, FIRE_NOTE}));
     EXPECT_FALSE(upgrade->IsDecideInteractable()) << "nothing chosen";
+}
+
+TEST_F(UpgradePanel, EveryOpeningOfThePanelStillTellsATabChangeOnce) {
+    // The detail screen sets the panel up each time it opens.
+    upgrade->Setup(player.GetUserCharaData(int64_t{7}));
+    upgrade->Setup(player.GetUserCharaData(int64_t{7}));
+    int told = 0;
+    panel->OnMaterialsChanged.Add(Unowned([&] { ++told; }));
+    panel->GetNode()->GetComponentInChildren<TabGroup>(Inactive::Include)->ChangeIdx(0);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Listed(), (std::vector{FIRE_BOOK, FIRE_NOTE}));
 }
 
 TEST_F(UpgradePanel, ACountThatPassesTheCapKeepsOnlyTheUnitsThatStillCount) {

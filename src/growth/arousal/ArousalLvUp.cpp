@@ -108,10 +108,16 @@ void ArousalLvUp::NextPlayIndex() {
     const int count = static_cast<int>(Datas().size());
     while (m_EffectPlayIndex < count) {
         ++m_EffectPlayIndex;
-        if (m_EffectPlayIndex >= count || Datas()[m_EffectPlayIndex]->IsLvUp()) {
+        if (m_EffectPlayIndex >= count || HasEffect(*Datas()[m_EffectPlayIndex])) {
             break;
         }
     }
+}
+
+bool ArousalLvUp::HasEffect(const UserArousalResultData& result) {
+    // The result panel shows the held card's stats; a level-up of a card the player does not hold would play a card
+    // that nothing can tap away, so it is left in the pop-up alone.
+    return result.IsLvUp() && UserDataManager::Current().GetUserCharaDataByCharaID(result.CharaID()) != nullptr;
 }
 
 bool ArousalLvUp::Play() {

@@ -89,6 +89,8 @@ private:
     /// The player's pending results, read afresh: a response may replace them while the sequence runs.
     const std::vector<Ref<UserArousalResultData>>& Datas() const;
     void NextPlayIndex();
+    /// A level-up of a card the player holds: only those play the card and the result panel.
+    static bool HasEffect(const UserArousalResultData& result);
     bool HasPlayIndex() const { return m_EffectPlayIndex < static_cast<int>(Datas().size()); }
     void UpdatePopUpWait();
     void UpdateEffectPrepare();

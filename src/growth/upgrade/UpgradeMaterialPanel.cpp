@@ -482,7 +482,10 @@ void UpgradeMaterialPanel::Setup(eMode mode, int64_t charaMngID) {
             m_TabGroup->SetSelectIdx(ElementEnumToSortIdx(chara->Param()->ElementType()));
             m_Scroll->ChangePage(m_TabGroup->SelectIdx(), false);
         }
-        m_TabGroup->OnChangeIdx().Add(Bind(this, [this](int) { OnClickSelectButton(); }));
+        // The detail screen sets the panel up at every opening; one handler, however often, so that a change of
+        // tab tells the owner once.
+        m_TabGroup->OnChangeIdx().Remove(Bind(this, &UpgradeMaterialPanel::OnTabChanged));
+        m_TabGroup->OnChangeIdx().Add(Bind(this, &UpgradeMaterialPanel::OnTabChanged));
     }
     ResetUseItem(false);
 }
@@ -567,6 +570,10 @@ Handle<CustomButton> UpgradeMaterialPanel::GetDecideButton() const {
 
 void UpgradeMaterialPanel::OnClickSelectButton() {
     OnClickSelectButton(GetSelectButtonIdx());
+}
+
+void UpgradeMaterialPanel::OnTabChanged(int /*idx*/) {
+    OnClickSelectButton();
 }
 
 void UpgradeMaterialPanel::OnClickSelectButton(int idx) {

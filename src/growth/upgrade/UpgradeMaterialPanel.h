@@ -221,6 +221,8 @@ public:
     void OnClickSelectButton(int idx) override;
 
 private:
+    void OnTabChanged(int idx);
+
     Handle<SelectItemPanel> m_InfoSelectItem;
     Handle<TabGroup> m_TabGroup;
     Handle<UpgradeMaterialList> m_Scroll;
