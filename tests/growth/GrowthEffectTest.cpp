@@ -180,6 +180,25 @@ TEST_F(GrowthEffect, AnEvolutionSwapsTheCardOnceAtItsEvent) {
     scene.Destroy();
 }
 
+TEST_F(GrowthEffect, AnEvolutionSkippedBeforeItsEventStillSwapsTheCardOnce) {
+    EvolutionEffectScene scene(nullptr);
+    scene.SetCharacterID(CARD, CARD);
+    Prepare(scene);
+    const auto model = World::FindComponent<EvolutionEffectHandler>();
+    ASSERT_TRUE(model);
+    model->OnReplaceCardCallback = Counted();
+    scene.Play(chara);
+    RunFrames(2);
+    ASSERT_EQ(calls, 0);
+    Touch(scene);
+    EXPECT_EQ(model->CurrentAnimType(), eAnimType::Loop);
+    EXPECT_EQ(calls, 1) << "the skip passes the card's change";
+    Drive(
+        scene, [] { return false; }, 20);
+    EXPECT_EQ(calls, 1);
+    scene.Destroy();
+}
+
 /// A scene whose model came without its handler.
 class BareScene : public GrowthEffectScene {
 public:

@@ -311,6 +311,9 @@ void EvolutionEffectScene::PlayHandler() {
 }
 
 void EvolutionEffectScene::SkipHandler() {
+    // A skip jumps past the moment in the clip where the card changes: change it here, or the screen behind would
+    // keep showing the card as it was before it evolved.
+    m_EffectHndl->OnReplaceCard();
     m_EffectHndl->Play(eAnimType::Loop);
 }
 
