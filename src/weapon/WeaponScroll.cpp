@@ -211,12 +211,10 @@ int64_t WeaponScroll::SortKey(const WeaponScrollItemData& entry, SortKeyType key
     return entry.m_WeaponMngID;
 }
 
-bool WeaponScroll::IsBefore(const WeaponScrollItemData& x, const WeaponScrollItemData& y, SortKeyType key,
+bool WeaponScroll::IsBefore(const WeaponScrollItemData& x, int64_t keyX, const WeaponScrollItemData& y, int64_t keyY,
                             OrderType order) {
     // Descending puts the larger key, then the larger weapon id, first.
     const bool descending = order == OrderType::Descending;
-    const int64_t keyX = SortKey(x, key);
-    const int64_t keyY = SortKey(y, key);
     if (keyX != keyY) {
         return descending ? keyX > keyY : keyX < keyY;
     }
@@ -234,9 +232,25 @@ bool WeaponScroll::IsBefore(const WeaponScrollItemData& x, const WeaponScrollIte
 void WeaponScroll::SortRawItemList() {
     const SortKeyType key = SavedSortKey();
     const OrderType order = Settings().GetSortParamOrderType(LIST_SORT);
-    std::ranges::sort(m_RawItemDataList, [&](const Entry& x, const Entry& y) { return IsBefore(*x, *y, key, order); });
-    for (int idx = 0; idx < Count(m_RawItemDataList); ++idx) {
-        m_RawItemDataList[idx]->m_SortedIdx = idx;
+    // Each key is read once, and the numbers held are counted in one pass: a count apiece would go over every weapon.
+    std::unordered_map<int, int64_t> held;
+    if (key == SortKeyType::HaveNum) {
+        for (const Ref<UserWeaponData>& weapon : UserDataManager::Current().UserWeaponDatas()) {
+            ++held[weapon->Param()->WeaponID()];
+        }
+    }
+    std::vector<std::pair<int64_t, Entry>> keyed;
+    keyed.reserve(m_RawItemDataList.size());
+    for (Entry& entry : m_RawItemDataList) {
+        const int64_t sortKey =
+            key == SortKeyType::HaveNum ? held[entry->m_WeaponData->Param()->WeaponID()] : SortKey(*entry, key);
+        keyed.emplace_back(sortKey, std::move(entry));
+    }
+    std::ranges::sort(
+        keyed, [&](const auto& x, const auto& y) { return IsBefore(*x.second, x.first, *y.second, y.first, order); });
+    for (int idx = 0; idx < Count(keyed); ++idx) {
+        keyed[idx].second->m_SortedIdx = idx;
+        m_RawItemDataList[idx] = std::move(keyed[idx].second);
     }
 }
 

@@ -72,9 +72,9 @@ public:
     void OnHoldIconCallBack(const Handle<ScrollItemIcon>& icon) override;
     void UpdateItemPosition() override;
 
-    /// Whether x goes before y, by that key and order; equal entries give false both ways.
-    static bool IsBefore(const WeaponScrollItemData& x, const WeaponScrollItemData& y,
-                         UISettings::eSortValue_Weapon key, UISettings::eSortOrderType order);
+    /// Whether x goes before y, by their keys and that order; equal entries give false both ways.
+    static bool IsBefore(const WeaponScrollItemData& x, int64_t keyX, const WeaponScrollItemData& y, int64_t keyY,
+                         UISettings::eSortOrderType order);
     /// The value that the list sorts by, and that a cell's status line shows.
     static int64_t SortKey(const WeaponScrollItemData& entry, UISettings::eSortValue_Weapon key);
 

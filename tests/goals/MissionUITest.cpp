@@ -1,5 +1,11 @@
 #include "goals/mission/MissionUI.h"
 
+#include "goals/mission/MissionPopUpWindow.h"
+#include "platform/ui/Text.h"
+#include "support/Fields.h"
+#include "support/GameRoot.h"
+#include "support/WorldTest.h"
+
 namespace {
 
 using enum eMissionState;
@@ -43,6 +49,62 @@ TEST(MissionTimes, SplitsTicksIntoDaysOrTotalHours) {
     EXPECT_EQ(std::tie(days, hours, minutes, seconds), std::make_tuple(2, 3, 4, 5));
     MissionScrollItem::GetTimeTickToTimes(hours, minutes, seconds, ticks);
     EXPECT_EQ(std::tie(hours, minutes, seconds), std::make_tuple(51, 4, 5));
+}
+
+TEST(MissionCells, AKindWithoutANameClearsTheRewardTextOfTheCellsLastMission) {
+    StartGameRoot();
+    const Handle<Node> node = Node::Create("Cell");
+    const auto cell = node->AddComponent<MissionScrollItem>();
+    const auto text = Field<Handle<Text>>(*cell, "m_RewardTextObj") =
+        Node::Create("Reward", node)->AddComponent<Text>();
+    using enum eMissionRewardCategory;
+    for (const eMissionRewardCategory kind : {Stamina, Friendship}) {
+        cell->SetReward(Money, 0);
+        ASSERT_NE(text->GetText(), "");
+        cell->SetReward(kind, 0);
+        EXPECT_EQ(text->GetText(), "") << ToInt(kind);
+    }
+}
+
+TEST(MissionPopUps, EachButtonClosesItsOwnPanelAndAnswersNobody) {
+    StartGameRoot();
+    const Handle<Node> root = Node::Create("PopUps");
+    const auto complete = Node::Create("Complete", root)->AddComponent<MissionPopUpMissionComplete>();
+    const auto exchanged = Node::Create("Exchanged", root)->AddComponent<MissionPopUpExchangeComplete>();
+    const auto friendship = Node::Create("Friendship", root)->AddComponent<MissionPopUpFriendshipLevelup>();
+    const auto exchange = Node::Create("Exchange", root)->AddComponent<MissionPopUpItemExchange>();
+    const auto player = Node::Create("Player", root)->AddComponent<MissionPopUpPlayerInfomation>();
+    const Handle<MissionPopUpWindow> all[] = {complete, exchanged, friendship, exchange, player};
+    int answers = 0;
+    for (const Handle<MissionPopUpWindow>& popUp : all) {
+        popUp->m_CallbackResult = Unowned([&](MissionPopUpWindow::eButton, MissionPopUpWindow&) { ++answers; });
+    }
+    const struct {
+        const char* what;
+        Handle<MissionPopUpWindow> popUp;
+        std::function<void()> press;
+    } cases[] = {
+        {"complete, close", complete, [&] { complete->OnCloseButtonCallBack(); }},
+        {"exchanged, close", exchanged, [&] { exchanged->OnCloseButtonCallBack(); }},
+        {"friendship, close", friendship, [&] { friendship->OnCloseButtonCallBack(); }},
+        {"exchange, yes", exchange, [&] { exchange->OnYesButtonCallBack(); }},
+        {"exchange, close", exchange, [&] { exchange->OnCloseButtonCallBack(); }},
+        {"player, close", player, [&] { player->OnCloseButtonCallBack(); }},
+        {"player, adopt", player, [&] { player->OnAdoptButtonCallBack(); }},
+        {"player, do not adopt", player, [&] { player->OnNoAdoptButtonCallBack(); }},
+    };
+    for (const auto& c : cases) {
+        for (const Handle<MissionPopUpWindow>& popUp : all) {
+            popUp->Open();
+        }
+        ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(all, [](auto& p) { return p->IsIdle(); }); }, 60));
+        c.press();
+        EXPECT_TRUE(RunUntil([&] { return c.popUp->IsDonePlayOut(); }, 60)) << c.what;
+        for (const Handle<MissionPopUpWindow>& popUp : all) {
+            EXPECT_EQ(popUp->IsOpen(), popUp != c.popUp) << c.what << ": " << popUp->GetNode()->Name();
+        }
+    }
+    EXPECT_EQ(answers, 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "room/builder/RoomBuilder.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
+#include "platform/scene/World.h"
 #include "room/RoomUtility.h"
 #include "room/UserRoomData.h"
 #include "room/UserRoomListData.h"
@@ -257,6 +258,43 @@ TEST_F(RoomBuilding, AtSixInTheEveningEveryNightPieceIsSwapped) {
     EXPECT_EQ(events[eRoomRequest::ChangeFloor], 0);
     EXPECT_TRUE(RunUntil([&] { return builder->EventQue().GetComCommandNum() == 0; }, 600)) << "every swap ends";
     EXPECT_EQ(Count(builder->ActiveObjects()), 30) << "each night piece stands in the place of its day one";
+}
+
+TEST_F(RoomBuilding, AWallOrFloorFadesInForAFifthOfASecondAndABackgroundForThreeTenths) {
+    struct Case {
+        eRoomRequest kind;
+        float frameSeconds;
+        int fadeFrames;
+    };
+    Room(1, Pictures());
+    const auto builder = Build();
+    // Frames that meet the fade's end exactly, and one long frame that overshoots it.
+    for (const Case c : {Case{eRoomRequest::ChangeWall, 0.1f, 2},
+                         {eRoomRequest::ChangeWall, 0.25f, 1},
+                         {eRoomRequest::ChangeFloor, 0.1f, 2},
+                         {eRoomRequest::ChangeBG, 0.15f, 2},
+                         {eRoomRequest::ChangeBG, 0.25f, 2},
+                         {eRoomRequest::ChangeBG, 0.32f, 1}}) {
+        Ref<RoomComPictureChange> swap;
+        if (c.kind == eRoomRequest::ChangeWall) {
+            swap = MakeRef<RoomComWallChange>(int64_t{3}, Key(C::Wall, 1), Callback<>());
+        } else {
+            swap = c.kind == eRoomRequest::ChangeBG ? Ref<RoomComPictureChange>(MakeRef<RoomComBGChange>())
+                                                    : Ref<RoomComPictureChange>(MakeRef<RoomComFloorChange>());
+            swap->m_ChangeMngID = c.kind == eRoomRequest::ChangeBG ? 1 : 2;
+            swap->m_ChangeResID = c.kind == eRoomRequest::ChangeBG ? Key(C::Background, 1) : Key(C::Floor, 1);
+        }
+        int done = 0;
+        swap->m_Callback = Unowned([&done] { ++done; });
+        builder->RequestEvent(swap);
+        ASSERT_TRUE(RunUntil([&] { return swap->m_Step == 4 || done > 0; })) << "the new models load";
+        int frames = 0;
+        while (done == 0 && frames < 10) {
+            World::RunFrame(c.frameSeconds);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.fadeFrames) << "kind " << ToInt(c.kind) << ", frames of " << c.frameSeconds << " s";
+    }
 }
 
 TEST_F(RoomBuilding, ChosenMembersComeIntoTheRoomAndItsCharactersAreRefreshed) {

@@ -1,5 +1,9 @@
+#include "data/player/UserData.h"
+#include "room/UserRoomData.h"
+#include "room/UserRoomListData.h"
 #include "room/UserRoomObjectData.h"
 #include "room/UserRoomUtil.h"
+#include "room/builder/RoomBuilder.h"
 #include "room/scene/RoomMainProcesses.h"
 #include "room/shop/RoomObjShopList.h"
 #include "support/ServedGame.h"
@@ -83,4 +87,36 @@ TEST_F(RoomShop, ASaleSendsTheFirstUnplacedPiecesAndARefusalIsHeard) {
     EXPECT_EQ(refused, 1) << "a refused sale lets the screen go back to its list";
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(owned->RawHaveNum(), 3);
+}
+
+TEST_F(RoomShop, BoughtPiecesTakeTheNewIdsInTheOrderOfTheirPlaceholdersAndTheRestGo) {
+    const int64_t me = player.GetUserData()->ID();
+    auto room = MakeRef<UserRoomData>();
+    room->SetFloorID(1);
+    room->SetPlayerID(me);
+    for (const int x : {1, 2, 3}) {
+        room->AddPlacement(MakeRef<UserRoomData::PlacementData>(
+            UserRoomData::PlacementData{.m_X = x, .m_ManageID = -2, .m_ObjectID = BENCH}));
+    }
+    player.GetUserRoomListData()->CheckEntryFloor(me, 1, room);
+    // The room is not on the server yet, like the builder that shows it.
+    const auto builder = Node::Create("RoomBuilder")->AddComponent<RoomBuilder>();
+    ASSERT_EQ(builder->GetManageID(), room->MngID());
+    server.Answer("player/room_object/buy_set", R"({"player": {"gold": 40}, "managedRoomObjectIds": "71,x,72"})");
+    std::optional<std::vector<int64_t>> heard;
+    RoomMain::BuySetProcess::Request(eRoomObjectCategory::Chair, BENCH % 100000, 3,
+                                     Unowned([&heard](const std::optional<std::vector<int64_t>>& ids) { heard = ids; }),
+                                     &*builder);
+    WaitForAnswer();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(*heard, (std::vector<int64_t>{71, -1, 72})) << "a part that is no number is handed on as -1";
+    ASSERT_EQ(room->GetPlacementNum(), 2) << "the placeholder left without an id is gone";
+    EXPECT_EQ(room->GetPlacementAt(0)->m_ManageID, 71);
+    EXPECT_EQ(room->GetPlacementAt(0)->m_X, 1);
+    EXPECT_EQ(room->GetPlacementAt(1)->m_ManageID, 72);
+    EXPECT_EQ(room->GetPlacementAt(1)->m_X, 2);
+    const auto owned = UserRoomUtil::GetUserRoomObjData(eRoomObjectCategory::Chair, BENCH % 100000);
+    ASSERT_TRUE(owned) << "a first purchase makes the record";
+    EXPECT_EQ(owned->RawHaveNum(), 2);
+    EXPECT_EQ(player.GetUserData()->Gold(), 40);
 }

@@ -97,17 +97,21 @@ void QueuePopups() {
 
 Handle<MissionServerApi> MissionServerApi::CreateServer() {
     const Handle<MissionServerApi> log = GameSystem::Inst()->GetNode()->GetOrAddComponent<MissionServerApi>();
-    log->m_Step = eStep::Init;
+    log->_CreateServer();
     return log;
 }
 
 void MissionServerApi::DestroyServer() {
     if (const Handle<MissionServerApi> log = GameSystem::Inst()->GetComponent<MissionServerApi>()) {
-        log->Clear();
+        log->_DestroyServer();
     }
 }
 
-void MissionServerApi::Clear() {
+void MissionServerApi::_CreateServer() {
+    m_Step = eStep::Init;
+}
+
+void MissionServerApi::_DestroyServer() {
     NetworkQueueManager::SetSystemRecvCallback({});
     m_List.clear();
     m_NewCompList.Clear();

@@ -71,7 +71,9 @@ private:
     static CompList MakeCompatibleDictionary(const CompList& srcDict, bool isFull);
 
     void Update() override;
-    void Clear();
+    void _CreateServer();
+    /// Back to before the first fetch; the refresh callback stays.
+    void _DestroyServer();
 
     void GetMissionLogList();
     void CommonGetAllCallback(const Ref<CorvelwwwParam>& wwwParam);

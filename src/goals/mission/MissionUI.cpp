@@ -323,7 +323,10 @@ void MissionScrollItem::SetReward(eMissionRewardCategory rewardType, int rewardI
         m_RewardTextObj->SetText(Db().GetTextCommon(eText_CommonDB::CommonType_Gem));
         break;
     case eMissionRewardCategory::Stamina:
-    case eMissionRewardCategory::Friendship: break;
+    case eMissionRewardCategory::Friendship:
+        // Kinds without a name are cleared, rather than keeping the name of the cell's previous mission.
+        m_RewardTextObj->SetText("");
+        break;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/player/UserDataManager.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/controls/ScrollRect.h"
 #include "room/PlayScriptSoundId.h"
 #include "room/UserRoomData.h"
 #include "room/UserRoomObjectData.h"
@@ -21,16 +22,25 @@
 #include "room/ui/RoomObjWindows.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
+#include "system/TutorialManager.h"
+#include "system/tutorial/TutorialMessage.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
+#include "ui/framework/overlays/OverlayUIPlayerManager.h"
+#include "ui/framework/select/TabGroup.h"
+#include "ui/widgets/filter/FilterSortArgs.h"
+#include "ui/widgets/filter/UISettings.h"
+#include "ui/widgets/list/ScrollViewBase.h"
 #include "ui/widgets/pictures/GoodsPictures.h"
 
 FIELDS(RoomObjListItem, m_Icon, m_NameTextObj, m_HaveNumTextObj, m_CostTextObj, m_SalePriceTextObj, m_HaveObj,
-       m_ShopObj, m_PlacementButton, m_BuyButton, m_SellButton, m_SaleIconObj, m_PickupIconObj);
+       m_ShopObj, m_PlacementButton, m_BuyButton, m_SellButton, m_SaleIconObj, m_PickupIconObj, m_TutorialTarget);
 METHODS(RoomObjListItem, OnPlacementButtonCallBack, OnSellButtonCallBack, OnBuyButtonCallBack);
-FIELDS(RoomObjListWindow, m_TitleText, m_PlacementNumText, m_StoreNumText, m_HaveGoldText, m_Grid, m_CellTemplate);
-METHODS(RoomObjListWindow, OnCloseButtonCallBack);
+FIELDS(RoomObjListWindow, m_TitleText, m_PlacementNumText, m_StoreNumText, m_HaveGoldText, m_Scroll, m_TabGroup,
+       m_CloseButton, m_FilterButton);
+REQUIRED(RoomObjListWindow, m_Scroll, m_TabGroup);
+METHODS(RoomObjListWindow, OnCloseButtonCallBack, OnClickFilterButtonCallback);
 FIELDS(RoomShopConfirmGroup, m_RoomObjInfo, m_PlacementButton, m_StoreButton);
 METHODS(RoomShopConfirmGroup, OnClickStoreButtonCallBack, OnClickPlaceButtonCallBack, OnClickCloseButtonCallBack);
 FIELDS(RoomShopListUI, m_AnimUIPlayerArray, m_ObjListGroup, m_BuyWindow, m_ConfirmGroup);
@@ -87,24 +97,29 @@ void Enable(const Handle<CustomButton>& button, bool on) {
 
 // ---- One cell
 
-void RoomObjListItem::Apply(eMode mode, C category, int objID, int cost, bool isSale, bool isPickup, bool swapBedding) {
-    m_Category = category;
-    m_ObjID = objID;
-    const RoomObjectListDB_Param& row = Row(category, objID);
+void RoomObjListItem::ApplyData() {
+    ScrollItemIcon::ApplyData();
+    const Ref<RoomObjectItemData> entry = Entry();
+    if (!entry) {
+        return;
+    }
+    const C category = entry->m_ObjCategory;
+    const RoomObjectListDB_Param& row = Row(category, entry->m_ObjID);
     if (m_Icon) {
-        m_Icon->Apply(category, objID);
+        m_Icon->Apply(category, entry->m_ObjID);
     }
     SetText(m_NameTextObj, row.m_Name);
-    Show(m_PickupIconObj, mode == eMode::Shop && isPickup);
-    const auto owned = UserRoomUtil::GetUserRoomObjData(category, objID);
-    if (mode == eMode::Shop) {
+    const bool isShop = entry->m_Mode == RoomObjectItemData::eMode::Shop;
+    Show(m_PickupIconObj, isShop && entry->m_IsPickup);
+    const auto owned = UserRoomUtil::GetUserRoomObjData(category, entry->m_ObjID);
+    if (isShop) {
         SetText(m_HaveNumTextObj, fmt::format("{:>2}/{:>2}", owned ? owned->HaveNum() : 0, row.m_MaxNum));
-        SetText(m_CostTextObj, UIUtility::GoldValueToString(cost, true));
+        SetText(m_CostTextObj, UIUtility::GoldValueToString(entry->m_Cost, true));
         Show(m_HaveObj, false);
         Show(m_ShopObj, true);
         const bool full = owned && owned->HaveNum() >= row.m_MaxNum;
-        Enable(m_BuyButton, !full && !UserDataManager::Current().GetUserData()->IsShortOfGold(cost));
-        Show(m_SaleIconObj, isSale && !isPickup);
+        Enable(m_BuyButton, !full && !UserDataManager::Current().GetUserData()->IsShortOfGold(entry->m_Cost));
+        Show(m_SaleIconObj, entry->m_IsSale && !entry->m_IsPickup);
         return;
     }
     SetText(m_HaveNumTextObj, fmt::format("{}/{}", owned ? owned->RemainNum() : 0, row.m_MaxNum));
@@ -113,34 +128,103 @@ void RoomObjListItem::Apply(eMode mode, C category, int objID, int cost, bool is
     Show(m_SaleIconObj, false);
     const bool banned = RoomObjectListDB_Ext::CheckBanOnSell(row);
     Enable(m_SellButton, !banned);
-    Enable(m_PlacementButton, swapBedding || !UserRoomUtil::IsPlacementCountObj(category) ||
+    Enable(m_PlacementButton, entry->m_SwapBedding || !UserRoomUtil::IsPlacementCountObj(category) ||
                                   UserRoomUtil::GetUserRoomObjPlacementNum() < FLOOR_LIMIT);
     SetText(m_SalePriceTextObj, banned ? DatabaseManager::Current().GetTextCommon(eText_CommonDB::RoomBanOnSell)
                                        : UIUtility::GoldValueToString(row.m_SellAmount, true));
 }
 
+void RoomObjListItem::Destroy() {
+    if (m_Icon) {
+        m_Icon->Destroy();
+    }
+}
+
+void RoomObjListItem::SetAttachCanvas() {
+    if (m_TutorialTarget) {
+        m_TutorialTarget->SetEnable(true);
+    }
+    if (const auto& tutorial = GameSystem::Inst()->GetTutorialMessage(); tutorial && m_BuyButton) {
+        tutorial->SetEnableArrow(true);
+        tutorial->SetArrowDirection(TutorialMessage::eArrowDirection::LeftTop);
+        tutorial->SetArrowPosition(m_BuyButton->GetNode()->Position());
+    }
+}
+
+eRoomObjectCategory RoomObjListItem::Category() const {
+    const auto entry = Entry();
+    return entry ? entry->m_ObjCategory : C{};
+}
+
+int RoomObjListItem::ObjID() const {
+    const auto entry = Entry();
+    return entry ? entry->m_ObjID : -1;
+}
+
 void RoomObjListItem::OnPlacementButtonCallBack() {
-    OnChoose(eChoice::Placement, m_Category, m_ObjID);
+    if (const auto entry = Entry()) {
+        entry->OnPlacementButtonCallBack();
+    }
 }
 
 void RoomObjListItem::OnSellButtonCallBack() {
-    OnChoose(eChoice::Sell, m_Category, m_ObjID);
+    if (const auto entry = Entry()) {
+        entry->OnSellButtonCallBack();
+    }
 }
 
 void RoomObjListItem::OnBuyButtonCallBack() {
-    OnChoose(eChoice::Buy, m_Category, m_ObjID);
+    if (const auto& tutorial = GameSystem::Inst()->GetTutorialMessage()) {
+        tutorial->SetEnableArrow(false);
+    }
+    if (m_TutorialTarget) {
+        m_TutorialTarget->SetEnable(false);
+    }
+    if (const auto entry = Entry()) {
+        entry->OnBuyButtonCallBack();
+    }
 }
 
 // ---- The list
+
+namespace {
+
+Ref<RoomObjListBackupParam> Backup() {
+    const auto game = GameSystem::Inst();
+    return game ? game->GetRoomObjListBackupParam() : nullptr;
+}
+
+bool IsRoomTutorial() {
+    const auto game = GameSystem::Inst();
+    return game && game->TutorialMng() && game->TutorialMng()->IsRoomTutorial();
+}
+
+UISettings::eUsingType_Filter FilterOf(Mode mode) {
+    return mode == Mode::Shop ? UISettings::eUsingType_Filter::RoomObjectShop
+                              : UISettings::eUsingType_Filter::RoomObjectStrage;
+}
+
+} // namespace
 
 RoomObjListWindow::RoomObjListWindow() : m_HaveList(std::make_unique<RoomObjHaveList>()) {}
 RoomObjListWindow::~RoomObjListWindow() = default;
 
 void RoomObjListWindow::Setup(Ref<RoomObjShopList> shopList) {
     m_ShopList = std::move(shopList);
-    if (m_CellTemplate) {
-        m_CellTemplate->SetActive(false);
+    m_Scroll->Setup();
+    const DatabaseManager& db = DatabaseManager::Current();
+    std::vector<std::string> labels{db.GetTextCommon(eText_CommonDB::CommonAll)};
+    for (int i = 1; i < TAB_NUM; ++i) {
+        labels.push_back(
+            db.GetTextCommon(static_cast<eText_CommonDB>(ToInt(eText_CommonDB::RoomObjectCategoryDesk) + i - 1)));
     }
+    m_TabGroup->Setup(labels);
+    m_TabGroup->OnChangeIdx() += Bind(this, &RoomObjListWindow::OnClickTabCallBack);
+    GetNode()->SetActive(false);
+}
+
+const std::vector<Ref<ScrollItemData>>& RoomObjListWindow::Entries() const {
+    return m_Scroll->GetDataList();
 }
 
 void RoomObjListWindow::Open(eMode mode) {
@@ -157,9 +241,17 @@ void RoomObjListWindow::Open(eMode mode) {
         m_IsDonePrepare = false;
     }
     m_Mode = mode;
-    if (const auto game = GameSystem::Inst(); game && game->GetRoomObjListBackupParam()) {
-        m_TabIdx = game->GetRoomObjListBackupParam()->GetTabIdx(mode);
+    if (const auto backup = Backup()) {
+        // The tab group reports a change, and the list of that tab is made at once.
+        m_TabGroup->SetSelectIdx(backup->GetTabIdx(mode));
+        m_BackupScrollRateReserve = backup->GetScrollRate(mode);
     }
+    const auto showFilter = [&](bool on) {
+        if (m_FilterButton) {
+            m_FilterButton->GetNode()->SetActive(on);
+            m_FilterButton->SetIsDecided(on && IsFilterInUse());
+        }
+    };
     switch (mode) {
     case eMode::Shop:
         SetText(m_TitleText, db.GetTextCommon(eText_CommonDB::RoomShop));
@@ -167,12 +259,19 @@ void RoomObjListWindow::Open(eMode mode) {
             m_ShopList->Open();
             m_IsDonePrepare = false;
         }
+        showFilter(true);
         break;
     case eMode::HaveBedding:
+        SetText(m_TitleText, db.GetTextCommon(eText_CommonDB::RoomStore));
+        m_HaveList->Open(false);
+        m_IsDonePrepare = false;
+        showFilter(false);
+        break;
     case eMode::Have:
         SetText(m_TitleText, db.GetTextCommon(eText_CommonDB::RoomStore));
-        m_HaveList->Open(mode == eMode::Have);
+        m_HaveList->Open(true);
         m_IsDonePrepare = false;
+        showFilter(true);
         break;
     case eMode::Max: break;
     }
@@ -181,86 +280,151 @@ void RoomObjListWindow::Open(eMode mode) {
         Apply();
         UIGroup::Open();
     }
+    const bool tutorial = IsRoomTutorial();
+    if (const auto& message = GameSystem::Inst()->GetTutorialMessage()) {
+        message->SetEnableDark(tutorial);
+    }
+    // In the room tutorial the first cell is the one to buy, and stays where the arrow shows it.
+    if (const auto rect = m_Scroll->GetNode()->GetComponent<ScrollRect>()) {
+        rect->SetVertical(!tutorial);
+    }
 }
 
 void RoomObjListWindow::UpdatePrepare() {
-    if (m_IsDonePrepare || m_IsClosed) {
-        return;
-    }
-    if (m_Mode == eMode::Shop) {
-        if (!m_ShopList->IsAvailable()) {
+    if (!m_IsDonePrepare && !m_IsClosed) {
+        if (m_Mode == eMode::Shop) {
+            if (!m_ShopList->IsAvailable()) {
+                return;
+            }
+        } else if (!m_HaveList->IsAvailable()) {
+            m_HaveList->UpdateOpen();
             return;
         }
-    } else if (!m_HaveList->IsAvailable()) {
-        m_HaveList->UpdateOpen();
+        m_IsDonePrepare = true;
+        Apply();
+        UIGroup::Open();
+    }
+    UpdateTutorialArrow();
+}
+
+void RoomObjListWindow::UpdateTutorialArrow() {
+    if (m_IsOpenTutorial || !IsIdle() || !IsRoomTutorial()) {
         return;
     }
-    m_IsDonePrepare = true;
-    Apply();
-    UIGroup::Open();
+    for (const auto& cell : m_Scroll->GetItemInstAll()) {
+        if (cell && cell->GetNode()->IsActiveInHierarchy()) {
+            if (const auto item = cell.As<RoomObjListItem>()) {
+                item->SetAttachCanvas();
+                m_IsOpenTutorial = true;
+                return;
+            }
+        }
+    }
 }
 
 void RoomObjListWindow::Apply() {
-    // A bed swap shows only the beds.
-    ChangeCategory(m_Mode == eMode::HaveBedding ? CategoryToTabIdx(C::Bedding) : m_TabIdx);
+    UpdateTabStatus();
+    ChangeCategory(m_TabGroup->SelectIdx());
+}
+
+bool RoomObjListWindow::IsFilterInUse() const {
+    const auto game = GameSystem::Inst();
+    return game && game->GetUISettings() && game->GetUISettings()->CheckFilterFlg(FilterOf(m_Mode));
+}
+
+void RoomObjListWindow::UpdateTabStatus() {
+    if (m_Mode == eMode::HaveBedding) {
+        const int bedding = CategoryToTabIdx(C::Bedding);
+        for (int i = 0; i < TAB_NUM; ++i) {
+            m_TabGroup->SetIntaractable(i == bedding, i);
+        }
+        m_TabGroup->SetSelectIdx(bedding);
+        return;
+    }
+    const bool filtered = IsFilterInUse();
+    m_TabGroup->SetIntaractable(true, 0);
+    bool selectedEmpty = false;
+    for (int i = 1; i < TAB_NUM; ++i) {
+        const C category = static_cast<C>(i - 1);
+        const int count = m_Mode == eMode::Shop ? m_ShopList->GetSimulateFilteredItemNum(category)
+                                                : m_HaveList->GetSimulateFilteredItemNum(category);
+        m_TabGroup->SetIntaractable(count != 0 || !filtered, i);
+        selectedEmpty |= count == 0 && i == m_TabGroup->SelectIdx();
+    }
+    if (selectedEmpty) {
+        m_TabGroup->SetSelectIdx(0);
+    }
 }
 
 void RoomObjListWindow::ChangeCategory(int tabIdx) {
-    m_TabIdx = tabIdx;
-    const auto category = static_cast<C>(tabIdx - 1);
-    if (m_Mode == eMode::Shop) {
-        tabIdx == 0 ? m_ShopList->ClearFilter() : m_ShopList->DoFilter(category);
-    } else {
-        tabIdx == 0 ? m_HaveList->ClearFilter() : m_HaveList->DoFilter(category);
+    m_Scroll->RemoveAllData();
+    const C category = static_cast<C>(tabIdx - 1);
+    switch (m_Mode) {
+    case eMode::Shop: tabIdx == 0 ? m_ShopList->ClearFilter() : m_ShopList->DoFilter(category); break;
+    case eMode::HaveBedding: m_HaveList->DoFilter(C::Bedding); break;
+    default: tabIdx == 0 ? m_HaveList->ClearFilter() : m_HaveList->DoFilter(category); break;
     }
     ApplyScroll();
-    if (const auto game = GameSystem::Inst(); game && game->GetRoomObjListBackupParam()) {
-        game->GetRoomObjListBackupParam()->SetTabIdx(m_Mode, tabIdx);
+    if (const auto backup = Backup()) {
+        backup->SetTabIdx(m_Mode, tabIdx);
     }
 }
 
 void RoomObjListWindow::ApplyScroll() {
-    for (const auto& cell : m_Cells) {
-        if (cell) {
-            cell->GetNode()->Destroy();
-        }
-    }
-    m_Cells.clear();
-    if (!m_Grid || !m_CellTemplate) {
-        return;
-    }
-    const auto add = [&](RoomObjListItem::eMode mode, C category, int id, int cost, bool sale, bool pickup) {
-        if (Count(m_Cells) >= CELL_MAX) {
-            return;
-        }
-        const Handle<Node> node = m_CellTemplate->Clone(m_Grid);
-        node->SetName(fmt::format("Cell{}", Count(m_Cells)));
-        node->SetActive(true);
-        const auto cell = node->GetComponent<RoomObjListItem>();
-        cell->Apply(mode, category, id, cost, sale, pickup, m_Mode == eMode::HaveBedding);
-        cell->OnChoose = Bind(this, [this](RoomObjListItem::eChoice choice, C c, int objID) {
-            using enum RoomObjListItem::eChoice;
-            OnChoose(choice == Buy ? eButton::Buy : choice == Sell ? eButton::Sell : eButton::Placement, c, objID);
-        });
-        m_Cells.push_back(cell);
+    m_Scroll->RemoveAllData();
+    const auto add = [&](RoomObjectItemData::eMode mode, C category, int id) {
+        auto entry = MakeRef<RoomObjectItemData>();
+        entry->m_Mode = mode;
+        entry->m_ObjCategory = category;
+        entry->m_ObjID = id;
+        entry->m_SwapBedding = m_Mode == eMode::HaveBedding;
+        entry->OnPlacement = Bind(this, [this](C c, int objID) { OnChoose(eButton::Placement, c, objID); });
+        entry->OnSell = Bind(this, [this](C c, int objID) { OnChoose(eButton::Sell, c, objID); });
+        entry->OnBuy = Bind(this, [this](C c, int objID) { OnChoose(eButton::Buy, c, objID); });
+        m_Scroll->AddItem(entry);
+        return entry;
     };
     if (m_Mode == eMode::Shop) {
         for (int i = 0; i < m_ShopList->GetFilteredItemNum(); ++i) {
             const auto e = m_ShopList->GetFilteredItem(i);
-            add(RoomObjListItem::eMode::Shop, e->category, e->id, e->cost, e->sale, e->isPickup);
+            const auto entry = add(RoomObjectItemData::eMode::Shop, e->category, e->id);
+            entry->m_Cost = e->cost;
+            entry->m_IsSale = e->sale;
+            entry->m_IsPickup = e->isPickup;
         }
-        return;
+        if (const auto backup = Backup()) {
+            std::vector<Ref<RoomShopObjData>> all;
+            for (int i = 0; i < m_ShopList->GetItemNum(); ++i) {
+                all.push_back(m_ShopList->GetItemAt(i));
+            }
+            backup->SetRoomObjShopList(std::move(all));
+        }
+    } else {
+        for (int i = 0; i < m_HaveList->GetFilteredItemNum(); ++i) {
+            const auto e = m_HaveList->GetFilteredItem(i);
+            add(RoomObjectItemData::eMode::Have, e->category, e->id);
+        }
+        if (const auto backup = Backup(); backup && m_Mode == eMode::Have) {
+            std::vector<Ref<RoomObj>> all;
+            for (int i = 0; i < m_HaveList->GetItemNum(); ++i) {
+                all.push_back(m_HaveList->GetItem(i));
+            }
+            backup->SetRoomObjHaveList(std::move(all));
+        }
     }
-    for (int i = 0; i < m_HaveList->GetFilteredItemNum(); ++i) {
-        const auto e = m_HaveList->GetFilteredItem(i);
-        add(RoomObjListItem::eMode::Have, e->category, e->id, 0, false, false);
+    if (m_BackupScrollRateReserve >= 0) {
+        m_Scroll->SetScrollValue(std::exchange(m_BackupScrollRateReserve, -1.0f));
     }
+    m_Scroll->Refresh();
 }
 
 void RoomObjListWindow::OnChoose(eButton button, C category, int objID) {
     m_SelectButton = button;
     m_SelectObjCategory = category;
     m_SelectObjID = objID;
+    if (const auto backup = Backup()) {
+        backup->SetScrollRate(m_Mode, m_Scroll->GetScrollValue());
+    }
     Close();
 }
 
@@ -271,10 +435,28 @@ void RoomObjListWindow::OnCloseButtonCallBack() {
 
 void RoomObjListWindow::Close() {
     m_IsClosed = true;
-    if (const auto game = GameSystem::Inst(); game && game->GetRoomObjListBackupParam()) {
-        game->GetRoomObjListBackupParam()->ClearTmpDataList();
+    if (const auto backup = Backup()) {
+        backup->ClearTmpDataList();
     }
     UIGroup::Close();
+}
+
+void RoomObjListWindow::OnClickFilterButtonCallback() {
+    GameSystem::Inst()->OverlayUIMng()->Open(
+        eOverlaySceneID::Filter,
+        MakeRef<FilterUIArg>(FilterOf(m_Mode), Bind(this, &RoomObjListWindow::OnExecuteFilter)));
+}
+
+void RoomObjListWindow::OnExecuteFilter() {
+    if (m_FilterButton) {
+        m_FilterButton->SetIsDecided(IsFilterInUse());
+    }
+    UpdateTabStatus();
+    if (m_TabGroup->SelectIdx() != 0) {
+        m_TabGroup->SetSelectIdx(0);
+    } else {
+        ChangeCategory(0);
+    }
 }
 
 // ---- The shop's confirmation

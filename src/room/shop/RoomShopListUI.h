@@ -4,6 +4,7 @@
 //   RoomShopListUI        the screen: the list, then the shop's confirmation, the amount, the stock-limit offer and
 //                         the sale, ending back where it came from or in the room with a piece to place
 //   RoomObjListWindow     the list of stored pieces, of stored beds, or of the shop's offer
+//   RoomObjectItemData    one entry of the list
 //   RoomObjListItem       one cell of the list
 //   RoomShopConfirmGroup  a piece of the shop, with the buttons to store it or place it
 
@@ -11,6 +12,7 @@
 #include "room/RoomObjListBackupParam.h"
 #include "ui/framework/MenuUIBase.h"
 #include "ui/framework/UIGroup.h"
+#include "ui/widgets/list/ScrollItemIcon.h"
 
 class AnimUIPlayer;
 class CustomButton;
@@ -20,28 +22,61 @@ class RoomObjHaveList;
 class RoomObjInfo;
 class RoomObjShopList;
 class RoomObjectIcon;
+class ScrollViewBase;
+class TabGroup;
+class TutorialTarget;
 class Text;
 struct RoomShopObjData;
 
-class RoomObjListItem : public Component {
-    COMPONENT(RoomObjListItem, Component);
-
+/// One entry of the furniture list: a kind of piece in the stock, or one that the shop sells.
+class RoomObjectItemData : public ScrollItemData {
 public:
     enum class eMode { Have, Shop };
-    enum class eChoice { Placement, Sell, Buy };
+    using Choice = Callback<eRoomObjectCategory, int>;
 
-    void Apply(eMode mode, eRoomObjectCategory category, int objID, int cost, bool isSale, bool isPickup,
-               bool swapBedding);
-    /// The cell's choice, with its piece.
-    Callback<eChoice, eRoomObjectCategory, int> OnChoose;
-    eRoomObjectCategory Category() const { return m_Category; }
-    int ObjID() const { return m_ObjID; }
+    eMode m_Mode = eMode::Have;
+    eRoomObjectCategory m_ObjCategory = eRoomObjectCategory::Appliances;
+    int m_ObjID = -1;
+    /// Of one piece, with any bargain.
+    int m_Cost = 0;
+    bool m_IsSale = false;
+    bool m_IsPickup = false;
+    /// The stored bed is to take the place of the one in the room.
+    bool m_SwapBedding = false;
+    Choice OnPlacement;
+    Choice OnSell;
+    Choice OnBuy;
+
+    void OnPlacementButtonCallBack() { Raise(OnPlacement); }
+    void OnSellButtonCallBack() { Raise(OnSell); }
+    void OnBuyButtonCallBack() { Raise(OnBuy); }
+
+private:
+    void Raise(const Choice& choice) const {
+        if (choice) {
+            choice(m_ObjCategory, m_ObjID);
+        }
+    }
+};
+
+class RoomObjListItem : public ScrollItemIcon {
+    COMPONENT(RoomObjListItem, ScrollItemIcon);
+
+public:
+    void ApplyData() override;
+    void Destroy() override;
+    /// During the room tutorial: the arrow points at the cell's buy button, which stands above the cover.
+    void SetAttachCanvas();
+    eRoomObjectCategory Category() const;
+    int ObjID() const;
 
     void OnPlacementButtonCallBack();
     void OnSellButtonCallBack();
     void OnBuyButtonCallBack();
 
 private:
+    Ref<RoomObjectItemData> Entry() const { return m_Data.As<RoomObjectItemData>(); }
+
     Handle<RoomObjectIcon> m_Icon;
     Handle<Text> m_NameTextObj;
     Handle<Text> m_HaveNumTextObj;
@@ -54,8 +89,7 @@ private:
     Handle<CustomButton> m_SellButton;
     Handle<Node> m_SaleIconObj;
     Handle<Node> m_PickupIconObj;
-    eRoomObjectCategory m_Category{};
-    int m_ObjID = -1;
+    Handle<TutorialTarget> m_TutorialTarget;
 };
 
 class RoomObjListWindow : public UIGroup {
@@ -64,8 +98,8 @@ class RoomObjListWindow : public UIGroup {
 public:
     using eMode = RoomObjListBackupParam::eMode;
     enum class eButton { None, Placement, Sell, Buy };
-    /// The most cells the list shows at once.
-    static constexpr int CELL_MAX = 48;
+    /// Tab 0 and one for each category up to the background; the message boards have none.
+    static constexpr int TAB_NUM = 14;
 
     RoomObjListWindow();
     ~RoomObjListWindow() override;
@@ -75,6 +109,7 @@ public:
     void Open(eMode mode);
     void Close() override;
     void Apply();
+    void UpdateTabStatus();
     void ChangeCategory(int tabIdx);
     /// Tab 0 shows every category; tab i the category i - 1.
     static int CategoryToTabIdx(eRoomObjectCategory category) { return ToInt(category) + 1; }
@@ -85,16 +120,23 @@ public:
     eMode Mode() const { return m_Mode; }
     /// Closed by a choice or by its close button since the last Open; a list still loading is not.
     bool IsClosed() const { return m_IsClosed && IsHideOrOut(); }
-    /// The cells shown, for the journeys.
-    const std::vector<Handle<RoomObjListItem>>& Cells() const { return m_Cells; }
+    /// The entries of the shown tab, in their order.
+    const std::vector<Ref<ScrollItemData>>& Entries() const;
+    const Handle<TabGroup>& Tabs() const { return m_TabGroup; }
 
     void OnCloseButtonCallBack();
+    void OnClickTabCallBack(int tabIdx) { ChangeCategory(tabIdx); }
+    void OnClickFilterButtonCallback();
+    void OnExecuteFilter();
     /// Opens the list once its entries are at hand; its screen calls it each frame, as a hidden group sleeps.
     void UpdatePrepare();
 
 private:
     void ApplyScroll();
     void OnChoose(eButton button, eRoomObjectCategory category, int objID);
+    /// The saved filter of the shown list is narrowing it.
+    bool IsFilterInUse() const;
+    void UpdateTutorialArrow();
 
     eMode m_Mode = eMode::Have;
     eButton m_SelectButton = eButton::None;
@@ -106,13 +148,16 @@ private:
     Handle<Text> m_PlacementNumText;
     Handle<Text> m_StoreNumText;
     Handle<Text> m_HaveGoldText;
-    /// Where the cells go, and the cell that each is made from.
-    Handle<Node> m_Grid;
-    Handle<Node> m_CellTemplate;
-    std::vector<Handle<RoomObjListItem>> m_Cells;
-    int m_TabIdx = 0;
+    Handle<ScrollViewBase> m_Scroll;
+    Handle<TabGroup> m_TabGroup;
+    Handle<CustomButton> m_CloseButton;
+    Handle<CustomButton> m_FilterButton;
     bool m_IsDonePrepare = false;
     bool m_IsClosed = false;
+    /// The tutorial's arrow was put on the first cell.
+    bool m_IsOpenTutorial = false;
+    /// A scroll position waiting for the entries; below 0 none.
+    float m_BackupScrollRateReserve = -1;
 };
 
 class RoomShopConfirmGroup : public UIGroup {

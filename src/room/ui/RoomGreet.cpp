@@ -1,38 +1,97 @@
 #include "room/ui/RoomGreet.h"
 
+#include "assets/sound/SoundIds.h"
+#include "assets/sound/SoundManager.h"
+#include "data/player/UserCharacterData.h"
+#include "data/player/UserDataManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
+#include "system/GameSystem.h"
 #include "ui/framework/UIRaycastChecker.h"
+#include "ui/widgets/pictures/CharaPictures.h"
 
-FIELDS(RoomGreet, m_Text, m_RaycastCheck, m_Lines);
+FIELDS(RoomGreet, m_DisplayTime, m_CharaIconList, m_Text, m_RaycastCheck);
 ENUM(RoomGreet::eCategory, None, Morning, Night, WakeUp, GoTown, GoHome, Sleep, Visit);
 
-void RoomGreet::Open(eCategory category, const std::vector<int64_t>& charaMngIDs) {
-    if (charaMngIDs.empty()) {
-        return;
+std::string_view RoomGreet::TextOf(eCategory category) {
+    switch (category) {
+    case eCategory::WakeUp: return "おはよう";
+    case eCategory::GoTown: return "いってきます";
+    case eCategory::GoHome: return "ただいま";
+    case eCategory::Sleep: return "おやすみ";
+    case eCategory::Visit: return "おじゃまします";
+    default: return {};
     }
-    const size_t index = size_t(ToInt(category));
-    m_ShownText = index < m_Lines.size() ? m_Lines[index] : std::string();
-    if (m_Text) {
-        m_Text->SetText(m_ShownText);
-    }
-    m_Time = 0;
-    UIGroup::Open();
 }
 
 bool RoomGreet::IsEnableOpen() const {
     return !m_RaycastCheck || const_cast<UIRaycastChecker&>(*m_RaycastCheck).Check();
 }
 
-void RoomGreet::Update() {
-    UIGroup::Update();
-    if (!IsIdle()) {
+void RoomGreet::Open(const std::vector<int64_t>& charaMngIDs, eCategory category) {
+    if (charaMngIDs.empty()) {
         return;
     }
-    m_Time += Time::Delta();
-    if (m_Time >= SHOW_TIME) {
-        Close();
+    GetNode()->SetActive(true);
+    m_CharaID = -1;
+    for (size_t i = 0; i < m_CharaIconList.size(); ++i) {
+        const Handle<Node>& slot = m_CharaIconList[i];
+        if (!slot) {
+            continue;
+        }
+        const auto chara =
+            i < charaMngIDs.size() ? UserDataManager::Current().GetUserCharaData(charaMngIDs[i]) : nullptr;
+        slot->SetActive(chara != nullptr);
+        if (chara) {
+            m_CharaID = chara->Param()->CharaID();
+            if (const auto icon = slot->GetComponentInChildren<CharaIcon>(Inactive::Include)) {
+                icon->Apply(m_CharaID);
+            }
+        }
     }
+    m_WaitTime = 0;
+    m_IsDonePrepare = false;
+    m_Category = category;
+    m_IsOpen = true;
+    UIGroup::Open();
+}
+
+void RoomGreet::Prepare(int /*charaID*/) {
+    m_WaitTime = 0;
+    m_IsDonePrepare = false;
+}
+
+bool RoomGreet::UpdatePrepare() {
+    if (m_Text) {
+        m_Text->SetText(TextOf(m_Category));
+    }
+    if (m_Category == eCategory::Visit) {
+        if (const auto game = GameSystem::Inst(); game && game->SoundMng()) {
+            game->SoundMng()->PlaySE(eSoundSeListDB::ROOM_ACT_INTERPHONE);
+        }
+    }
+    m_IsDonePrepare = true;
+    return true;
+}
+
+void RoomGreet::Close() {
+    m_IsOpen = false;
+    UIGroup::Close();
+}
+
+void RoomGreet::Update() {
+    if (m_IsOpen) {
+        if (!m_IsDonePrepare) {
+            UpdatePrepare();
+        }
+        if (IsIdle()) {
+            m_WaitTime += Time::Delta();
+            if (m_WaitTime > m_DisplayTime) {
+                Close();
+            }
+        }
+    }
+    UIGroup::Update();
 }
 
 void RoomGreet::OnFinishFinalize() {

@@ -5,21 +5,30 @@
 class Text;
 class UIRaycastChecker;
 
-/// The bubble in which the room's characters greet their owner: one line for one or more characters. The lines of
-/// each kind of greeting are the layout's.
+/// The bubble in which the room's characters greet their owner: one line, with the faces of those who say it.
 class RoomGreet : public UIGroup {
     COMPONENT(RoomGreet, UIGroup);
 
 public:
     using UIGroup::Open;
     enum class eCategory { None, Morning, Night, WakeUp, GoTown, GoHome, Sleep, Visit };
-    /// Seconds a bubble stays.
-    static constexpr float SHOW_TIME = 2;
 
-    void Open(eCategory category, const std::vector<int64_t>& charaMngIDs);
+    /// The line of a greeting; none for those that show no text.
+    static std::string_view TextOf(eCategory category);
+
     /// Nothing of the interface lies over the bubble's point.
     bool IsEnableOpen() const;
-    const std::string& ShownText() const { return m_ShownText; }
+    /// Shows the faces of the first characters, as many as it has places for; nothing for an empty list.
+    void Open(const std::vector<int64_t>& charaMngIDs, eCategory category);
+    /// Only restarts the wait and the preparation.
+    void Prepare(int charaID);
+    bool UpdatePrepare();
+    void Close() override;
+    bool IsOpen() const { return m_IsOpen; }
+    eCategory Category() const { return m_Category; }
+    /// The last of the shown characters; -1 none.
+    int CharaID() const { return m_CharaID; }
+    void SetDisplayTime(float seconds) { m_DisplayTime = seconds; }
     Event<>& OnGreetEnd() { return m_OnGreetEnd; }
 
 protected:
@@ -27,12 +36,17 @@ protected:
     void OnFinishFinalize() override;
 
 private:
+    /// Seconds the bubble stays once it is up.
+    float m_DisplayTime = 2;
+    /// Places for faces, each holding a CharaIcon.
+    std::vector<Handle<Node>> m_CharaIconList;
     Handle<Text> m_Text;
     /// Where the bubble asks whether something covers it; none is never covered.
     Handle<UIRaycastChecker> m_RaycastCheck;
-    /// By category, from None on.
-    std::vector<std::string> m_Lines;
-    std::string m_ShownText;
-    float m_Time = 0;
+    int m_CharaID = -1;
+    eCategory m_Category = eCategory::None;
+    bool m_IsOpen = false;
+    float m_WaitTime = 0;
+    bool m_IsDonePrepare = false;
     Event<> m_OnGreetEnd;
 };

@@ -17,6 +17,10 @@
 #include "system/TutorialManager.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
+#include "ui/framework/layout/TemplateCloner.h"
+#include "ui/widgets/gauges/ImageNumbers.h"
+#include "ui/widgets/icons/CharaIconWithFrame.h"
+#include "ui/widgets/list/ScrollViewBase.h"
 #include "ui/widgets/pictures/GoodsPictures.h"
 #include "ui/widgets/select/NumberSelect.h"
 
@@ -35,8 +39,8 @@ FIELDS(RoomObjConfirmWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_ConfirmText);
 METHODS(RoomObjConfirmWindow, OnClickYesCallBack, OnClickNoCallBack);
 FIELDS(RoomObjCancelSendStockWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_ConfirmText, m_NumberText, m_NoButton);
 METHODS(RoomObjCancelSendStockWindow, OnClickYesCallBack, OnClickNoCallBack);
-FIELDS(RoomFriendInfo, m_NameText);
-FIELDS(RoomFriendListWindow, m_Grid, m_EntryTemplate);
+FIELDS(RoomFriendInfo, m_IconCloner, m_NameText, m_Rank);
+FIELDS(RoomFriendListWindow, m_Scroll);
 METHODS(RoomFriendListWindow, OnCloseButtonCallBack);
 ENUM(RoomObjSelectWindow::eButton, None, Info, Move, PutAway, Placement, Buy, Flip, Cancel, SendStock);
 ENUM(RoomObjBuyWindow::eMode, BuySendStockNumSelect, BuyPlaceNumSelect, SellNumSelect, PlaceNumSelect);
@@ -389,48 +393,60 @@ void RoomObjCancelSendStockWindow::OnFinishFinalize() {
 
 // ---- A friend's header
 
-void RoomFriendInfo::Setup(int64_t playerID) {
+void RoomFriendInfo::Apply(int64_t playerID) {
     const auto game = GameSystem::Inst();
     const auto friendData = game && game->FriendMng() ? game->FriendMng()->GetFriendData(playerID) : nullptr;
     SetText(m_NameText, friendData ? friendData->m_Name : std::string());
+    if (m_Rank) {
+        m_Rank->SetValue(friendData ? friendData->m_Lv : 0);
+    }
+    if (m_IconCloner) {
+        const bool hasLeader = friendData && friendData->m_LeaderCharaData;
+        m_IconCloner->GetNode()->SetActive(hasLeader);
+        if (hasLeader) {
+            m_IconCloner->GetInst<CharaIconWithFrame>()->ApplySupport(friendData->m_LeaderCharaData);
+        }
+    }
 }
 
 // ---- The friends whose rooms may be visited
+
+namespace {
+
+using FriendSelect = IFriendUIData::eSelect;
+
+/// The room's kind of entry for a relation of the friend service.
+FriendSelect RoomSelectOf(FriendDefine::eType relation) {
+    const int type = ToInt(relation);
+    return type >= 0 && type <= ToInt(FriendDefine::eType::Guest)
+               ? static_cast<FriendSelect>(ToInt(FriendSelect::RoomBase) + type)
+               : FriendSelect::RoomGuest;
+}
+
+} // namespace
 
 void RoomFriendListWindow::Open(bool) {
     const auto game = GameSystem::Inst();
     if (!game || !game->FriendMng()) {
         return;
     }
-    if (m_EntryTemplate) {
-        m_EntryTemplate->SetActive(false);
-    }
+    m_Scroll->Setup();
     game->FriendMng()->Request_GetAll(FriendDefine::eGetAllType::Both,
                                       Bind(this, &RoomFriendListWindow::OnResponse_GetAll));
 }
 
 void RoomFriendListWindow::OnResponse_GetAll(bool) {
-    for (const auto& entry : m_Entries) {
-        if (entry) {
-            entry->Destroy();
-        }
-    }
-    m_Entries.clear();
     const auto game = GameSystem::Inst();
-    FriendManager& friends = *game->FriendMng();
-    for (int i = 0; i < friends.GetFriendListNum() && Count(m_Entries) < ENTRY_MAX && m_Grid && m_EntryTemplate; ++i) {
+    const FriendManager& friends = *game->FriendMng();
+    m_Scroll->RemoveAllData();
+    for (int i = 0; i < friends.GetFriendListNum(); ++i) {
         const auto data = friends.GetFriendDataAt(i);
-        const Handle<Node> entry = m_EntryTemplate->Clone(m_Grid);
-        entry->SetName(fmt::format("Friend{}", Count(m_Entries)));
-        entry->SetActive(true);
-        if (const Handle<Node> name = entry->FindDescendant("Name")) {
-            SetText(name->GetComponent<Text>(), data->m_Name);
+        if (!data) {
+            continue;
         }
-        if (const Handle<Node> visit = entry->FindDescendant("Visit")) {
-            const int64_t playerID = data->m_ID;
-            visit->GetComponent<CustomButton>()->AddListerner(Bind(this, [this, playerID] { Visit(playerID); }));
-        }
-        m_Entries.push_back(entry);
+        auto entry = MakeRef<IFriendUIData>(*data, Bind(this, &RoomFriendListWindow::OnActionResponse));
+        entry->m_Select = RoomSelectOf(data->m_Type);
+        m_Scroll->AddItem(entry);
     }
     game->SetRoomActionScriptPlaySoundFlg(ToInt(ePlayScriptSoundId::UI), false);
     if (!std::exchange(m_IsSoundHooked, true)) {
@@ -443,7 +459,28 @@ void RoomFriendListWindow::OnResponse_GetAll(bool) {
     UIGroup::Open();
 }
 
-void RoomFriendListWindow::Visit(int64_t playerID) {
-    GameSystem::Inst()->GlobalParam()->SetRoomPlayerID(playerID);
-    OnRoomChange();
+void RoomFriendListWindow::OnActionResponse(MenuFriendListItem::eAction action) {
+    if (action == MenuFriendListItem::eAction::RoomIn) {
+        OnRoomChange();
+        return;
+    }
+    const FriendManager& friends = *GameSystem::Inst()->FriendMng();
+    auto& entries = m_Scroll->GetDataList();
+    for (size_t i = 0; i < entries.size();) {
+        const auto entry = entries[i].As<IFriendUIData>();
+        if (!entry) {
+            ++i;
+            continue;
+        }
+        entry->m_Select = FriendSelect::RoomGuest;
+        const auto record = friends.GetFriendData(entry->m_PlayerID);
+        if (!record) {
+            entries.erase(entries.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        entry->ApplyFriendData(*record);
+        entry->m_Select = RoomSelectOf(record->m_Type);
+        ++i;
+    }
+    m_Scroll->Refresh();
 }

@@ -10,12 +10,16 @@
 //   RoomFriendInfo                the header of a friend's room
 //   RoomFriendListWindow          the friends and guests whose rooms may be visited
 
+#include "menu/friends/MenuFriendListItem.h"
 #include "room/RoomEnums.h"
 #include "ui/framework/UIGroup.h"
 
 class CustomButton;
+class ImageNumbers;
 class NumberSelect;
 class RoomObjectIcon;
+class ScrollViewBase;
+class TemplateCloner;
 class Text;
 
 class RoomObjSelectWindow : public UIGroup {
@@ -191,37 +195,37 @@ private:
     bool m_IsClosed = false;
 };
 
-/// The friend whose room is shown.
+/// The friend whose room is shown: the face of the friend's leader, the name and the level.
 class RoomFriendInfo : public Component {
     COMPONENT(RoomFriendInfo, Component);
 
 public:
-    void Setup(int64_t playerID);
+    void Apply(int64_t playerID);
 
 private:
+    Handle<TemplateCloner> m_IconCloner;
     Handle<Text> m_NameText;
+    Handle<ImageNumbers> m_Rank;
 };
 
-/// The friends and guests of the player, each with a button to visit their room. Fetched afresh on every opening.
+/// The friends, guests and friend requests of the player, each with the buttons of its relation and a visit to the
+/// room. Fetched afresh on every opening.
 class RoomFriendListWindow : public UIGroup {
     COMPONENT(RoomFriendListWindow, UIGroup);
 
 public:
-    /// The most entries shown at once.
-    static constexpr int ENTRY_MAX = 12;
-
     using UIGroup::Open;
+    /// Its argument changes nothing: the list is always fetched.
     void Open(bool request);
     void OnResponse_GetAll(bool isError);
+    /// What an entry's button did: a visit changes the room, anything else rebuilds the list from the friend service.
+    void OnActionResponse(MenuFriendListItem::eAction action);
     void OnCloseButtonCallBack() { Close(); }
+    const Handle<ScrollViewBase>& Scroll() const { return m_Scroll; }
     /// Raised once a friend's room was chosen; the friend's player id is handed over already.
     Event<> OnRoomChange;
 
 private:
-    void Visit(int64_t playerID);
-
-    Handle<Node> m_Grid;
-    Handle<Node> m_EntryTemplate;
-    std::vector<Handle<Node>> m_Entries;
+    Handle<ScrollViewBase> m_Scroll;
     bool m_IsSoundHooked = false;
 };

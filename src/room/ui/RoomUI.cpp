@@ -1,5 +1,6 @@
 #include "room/ui/RoomUI.h"
 
+#include "assets/sound/SoundIds.h"
 #include "data/master/TutorialIds.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
@@ -14,6 +15,7 @@
 #include "room/shop/RoomShopListUI.h"
 #include "room/ui/RoomGreet.h"
 #include "room/ui/RoomObjWindows.h"
+#include "room/ui/SlideMenu.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
 #include "system/InputTouch.h"
@@ -27,15 +29,16 @@
 #include "ui/framework/UIStateController.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
+#include "ui/widgets/text/SpecialTweet.h"
 
 FIELDS(RoomUI, m_StateController, m_AnimList, m_MainWindow, m_Greet, m_SelectWindow, m_ObjInfoWindow,
        m_ObjConfirmWindow, m_ScheduleWindow, m_UIHideGroup, m_FriendInfo, m_FriendListWindow, m_HideButton,
-       m_RoomChangeButton, m_ReturnButton, m_SlideMenu, m_Invisible, m_ShopButton, m_RaycastCheck,
-       m_RoomObjCancelSendStockWindow);
+       m_RoomChangeButton, m_ReturnButton, m_SlideMenu, m_Invisible, m_SpecialTweet, m_SlideButton, m_ShopButton,
+       m_RaycastCheck, m_RoomObjCancelSendStockWindow);
 METHODS(RoomUI, OnClickHaveButtonCallBack, OnClickShopButtonCallBack, OnClickStoreAllButtonCallBack,
         OnClickScheduleButtonCallBack, OnClickHideButtonCallBack, OnClickRoomChangeButtonCallBack,
         OnClickBackButtonCallBack_Main, OnClickBackButtonCallBack_Selecting, OnReturnPlayerRoomButtonCallBack,
-        OpenFriendListWindow);
+        OpenFriendListWindow, ToggleSlideMenu);
 ENUM(RoomUI::eUIState, Hide, In, Out, End, Main, Select, Window, Greet, Schedule, ObjSelect, UIHide, Num);
 
 using C = eRoomObjectCategory;
@@ -112,6 +115,10 @@ void RoomUI::Setup(Handle<RoomMain> owner, Handle<RoomShopListUI> shopUI, int64_
     if (m_Greet) {
         m_Greet->OnGreetEnd() += Bind(this, &RoomUI::OnCloseGreetCallBack);
     }
+    if (m_SpecialTweet) {
+        // The morning voice asks nothing back; the next greeting opens once the overlay no longer covers the bubble.
+        m_SpecialTweet->OnComplete = Bind(this, [] {});
+    }
     if (m_FriendListWindow) {
         m_FriendListWindow->OnRoomChange += Bind(this, &RoomUI::OnRoomChangeCallBack);
     }
@@ -124,9 +131,11 @@ void RoomUI::Setup(Handle<RoomMain> owner, Handle<RoomShopListUI> shopUI, int64_
     show(m_RoomChangeButton ? m_RoomChangeButton->GetNode() : Handle<Node>(), m_IsPlayerRoom);
     show(m_ReturnButton, !m_IsPlayerRoom);
     show(m_SlideMenu, m_IsPlayerRoom);
+    // The button that opens the side menu goes with it.
+    show(m_SlideButton ? m_SlideButton->GetNode() : Handle<Node>(), m_IsPlayerRoom);
     show(m_FriendInfo ? m_FriendInfo->GetNode() : Handle<Node>(), !m_IsPlayerRoom);
     if (!m_IsPlayerRoom && m_FriendInfo) {
-        m_FriendInfo->Setup(playerID);
+        m_FriendInfo->Apply(playerID);
     }
     if (m_SelectWindow) {
         m_SelectWindow->SetFriendmode(!m_IsPlayerRoom);
@@ -247,7 +256,9 @@ void RoomUI::OpenGreet() {
     const auto manager = m_Owner && m_Owner->Builder() ? m_Owner->Builder()->GetCharaManager() : nullptr;
     switch (request.m_Category) {
     case Category::Morning:
-        // A voice only, which the game's voice stand-ins leave silent; the skip setting drops it.
+        if (!LocalSaveData::Inst()->TownSkipGreet() && m_SpecialTweet && !shown.empty()) {
+            m_SpecialTweet->PlayVoiceOnly(shown.front(), eSoundVoiceListDB::voice_002);
+        }
         return;
     case Category::Night: return;
     case Category::Sleep:
@@ -262,7 +273,7 @@ void RoomUI::OpenGreet() {
     default: break;
     }
     if (!shown.empty()) {
-        m_Greet->Open(request.m_Category, shown);
+        m_Greet->Open(shown, request.m_Category);
     }
 }
 
@@ -433,6 +444,33 @@ void RoomUI::OnReturnPlayerRoomButtonCallBack() {
     OnRoomChangeCallBack();
 }
 
+void RoomUI::ToggleSlideMenu() {
+    if (const auto menu = GetSlideMenu()) {
+        menu->ToggleSlideMenu();
+    }
+    if (Game().TutorialMng()->IsRoomTutorial()) {
+        RefreshTutorialStep();
+    }
+}
+
+Handle<SlideMenu> RoomUI::GetSlideMenu() const {
+    return m_SlideMenu ? m_SlideMenu->GetComponent<SlideMenu>() : Handle<SlideMenu>();
+}
+
+namespace {
+
+/// The middle of a button, whatever its pivot.
+Vector3 CentreOf(const Handle<CustomButton>& button) {
+    const auto corners = button->GetNode()->WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+Handle<TutorialTarget> TargetOf(const Handle<CustomButton>& button) {
+    return button ? button->GetNode()->GetComponent<TutorialTarget>() : Handle<TutorialTarget>();
+}
+
+} // namespace
+
 void RoomUI::RefreshTutorialStep() {
     if (!Game().TutorialMng()->IsRoomTutorial()) {
         return;
@@ -442,13 +480,45 @@ void RoomUI::RefreshTutorialStep() {
         tutorial->SetEnableArrow(false);
         tutorial->SetEnableMessage(false);
     }
+    if (m_TutorialStep == eRoomTutorialStep::OpenShop || m_TutorialStep == eRoomTutorialStep::OpenSlide) {
+        if (tutorial) {
+            tutorial->SetEnableDark(false);
+        }
+        const auto target = TargetOf(m_TutorialStep == eRoomTutorialStep::OpenShop ? m_ShopButton : m_SlideButton);
+        if (target) {
+            target->SetEnable(false);
+        }
+    }
     const bool shopIdle = !m_ShopUI || !m_ShopUI->IsOpen();
-    m_TutorialStep = shopIdle && UIState() != eUIState::Window ? eRoomTutorialStep::OpenShop : eRoomTutorialStep::None;
-    if (m_TutorialStep == eRoomTutorialStep::OpenShop && tutorial && m_ShopButton) {
-        tutorial->SetEnableDark(true);
+    if (shopIdle && UIState() != eUIState::Window) {
+        const auto menu = GetSlideMenu();
+        m_TutorialStep = menu && !menu->IsOpen() ? eRoomTutorialStep::OpenSlide : eRoomTutorialStep::OpenShop;
+        if (tutorial) {
+            tutorial->SetEnableDark(true);
+        }
+        m_IsDirtyTutorialUI = true;
+    } else {
+        m_TutorialStep = eRoomTutorialStep::None;
+    }
+}
+
+void RoomUI::LateUpdate() {
+    const auto& tutorial = Game().GetTutorialMessage();
+    const Handle<CustomButton>& button = m_TutorialStep == eRoomTutorialStep::OpenShop    ? m_ShopButton
+                                         : m_TutorialStep == eRoomTutorialStep::OpenSlide ? m_SlideButton
+                                                                                          : Handle<CustomButton>();
+    if (std::exchange(m_IsDirtyTutorialUI, false) && button && tutorial) {
+        if (const auto target = TargetOf(button)) {
+            target->SetEnable(true);
+        }
         tutorial->SetEnableArrow(true);
         tutorial->SetArrowDirection(TutorialMessage::eArrowDirection::LeftBottom);
+        tutorial->SetArrowPosition(CentreOf(button));
         tutorial->SetEnableMessage(true);
         tutorial->SetMessage(eTutorialMessageListDB::ROOM_OPENSHOP);
+    }
+    // The shop button slides with its menu, and the arrow follows it.
+    if (m_TutorialStep == eRoomTutorialStep::OpenShop && m_ShopButton && tutorial) {
+        tutorial->SetArrowPosition(CentreOf(m_ShopButton));
     }
 }

@@ -18,6 +18,8 @@ class RoomObjInfoWindow;
 class RoomObjSelectWindow;
 class RoomShopListUI;
 class ScheduleWindow;
+class SlideMenu;
+class SpecialTweet;
 class UIGroup;
 class UIRaycastChecker;
 class UIStateController;
@@ -101,6 +103,10 @@ public:
     void OnClickBackButtonCallBack_Selecting() { OnClickBackButton_Selecting(); }
     void OnReturnPlayerRoomButtonCallBack();
     void OpenFriendListWindow();
+    /// Opens or closes the side menu of the player's own room.
+    void ToggleSlideMenu();
+    Handle<SlideMenu> GetSlideMenu() const;
+    eRoomTutorialStep TutorialStep() const { return m_TutorialStep; }
 
     Event<> OnClickTownButton;
     Event<> OnClickBackButton_Selecting;
@@ -116,6 +122,7 @@ public:
 
 private:
     void Update() override;
+    void LateUpdate() override;
     bool ChangeUIState(eUIState state);
     void UpdateUIHide();
     void OnDecideLiveMember();
@@ -129,7 +136,6 @@ private:
     Handle<UIGroup> m_MainWindow;
     /// The greeting bubble and its line.
     Handle<RoomGreet> m_Greet;
-    Handle<Text> m_GreetText;
     Handle<RoomObjSelectWindow> m_SelectWindow;
     Handle<RoomObjInfoWindow> m_ObjInfoWindow;
     Handle<RoomObjConfirmWindow> m_ObjConfirmWindow;
@@ -142,6 +148,8 @@ private:
     Handle<Node> m_ReturnButton;
     Handle<Node> m_SlideMenu;
     Handle<Node> m_Invisible;
+    Handle<SpecialTweet> m_SpecialTweet;
+    Handle<CustomButton> m_SlideButton;
     Handle<CustomButton> m_ShopButton;
     Handle<UIRaycastChecker> m_RaycastCheck;
     Handle<RoomObjCancelSendStockWindow> m_RoomObjCancelSendStockWindow;
@@ -153,6 +161,6 @@ private:
     float m_UIHideCount = 0;
     Handle<RoomShopListUI> m_ShopUI;
     eRoomTutorialStep m_TutorialStep = eRoomTutorialStep::None;
-    /// Seconds the bubble has shown its greeting.
-    float m_GreetShown = -1;
+    /// The tutorial's arrow is to be put on its button late in the frame.
+    bool m_IsDirtyTutorialUI = false;
 };

@@ -7,11 +7,18 @@
 #include "room/builder/RoomBuilder.h"
 #include "room/chara/RoomCharaManager.h"
 #include "room/chara/RoomObjectCtrlChara.h"
+#include "room/floor/IRoomFloorManager.h"
+#include "room/grid/RoomBlockData.h"
+#include "room/grid/RoomHitObject.h"
 #include "room/object/IRoomObjectControll.h"
 #include "room/scene/RoomMain.h"
 #include "room/shop/RoomObjShopList.h"
 #include "room/shop/RoomShopListUI.h"
+#include "room/tables/RoomObjectListDB.h"
+#include "room/tables/RoomObjectListUtil.h"
+#include "room/ui/RoomObjWindows.h"
 #include "room/ui/RoomUI.h"
+#include "room/ui/SlideMenu.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
 #include "support/ServedRoom.h"
@@ -19,9 +26,13 @@
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
 #include "town/UserFieldCharaData.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
+#include "ui/framework/select/TabGroup.h"
+#include "ui/widgets/list/ScrollViewBase.h"
 
 namespace {
 
@@ -104,11 +115,26 @@ protected:
         return {};
     }
 
+    static Vector2 ScreenPointOf(const Handle<IRoomObjectControll>& piece) {
+        const Handle<Node> hit = piece->GetNode()->FindDescendant("Hit");
+        return Camera::Main()->WorldToScreenPoint((hit ? hit : piece->GetNode())->Position()).XY();
+    }
+
+    /// Where a cell of the main floor is drawn, or nothing when the screen covers it.
+    std::optional<Vector2> UncoveredCell(int x, int y) const {
+        for (const Handle<Node>& tile : Builder()->GetFloorManager(0)->TilingFloors()) {
+            const auto cell = tile->GetComponent<RoomHitObject>();
+            if (cell && cell->m_GridX == x && cell->m_GridY == y && tile->Layer() == Layers::IndexOf("OneFloor")) {
+                const Vector2 at = Camera::Main()->WorldToScreenPoint(tile->Position()).XY();
+                return UIUtility::CheckPointOverUI(at) ? std::nullopt : std::optional(at);
+            }
+        }
+        return std::nullopt;
+    }
+
     void TapPiece(const Handle<IRoomObjectControll>& piece) {
         ASSERT_TRUE(piece);
-        const Handle<Node> hit = piece->GetNode()->FindDescendant("Hit");
-        const Vector2 at = Camera::Main()->WorldToScreenPoint((hit ? hit : piece->GetNode())->Position()).XY();
-        game.TapAt(at);
+        game.TapAt(ScreenPointOf(piece));
         game.RunFrames(3);
     }
 
@@ -129,6 +155,35 @@ protected:
         std::vector<int> keys;
         for (const auto& placed : rooms.FindRoom(roomId)->arrangement) {
             keys.push_back(placed.roomObjectId);
+        }
+        return keys;
+    }
+
+    /// Opens the side menu of the own room and waits until it has slid in.
+    void OpenSideMenu() {
+        game.Tap(std::string(UI) + "Main/SlideButton");
+        game.WaitUntilTouchable(std::string(UI) + "Main/Slide/Shop");
+    }
+
+    Handle<RoomObjListWindow> List() { return game.Get<RoomObjListWindow>(std::string(LIST) + "List"); }
+
+    /// The shown cell of the list for that piece, and one of its buttons.
+    Target CellButton(int key, const char* button) {
+        for (const auto& cell : List()->GetNode()->GetComponentsInChildren<RoomObjListItem>()) {
+            if (ToInt(cell->Category()) == key / 100000 && cell->ObjID() == key % 100000) {
+                return Target(cell->GetNode()->FindDescendant(button));
+            }
+        }
+        ADD_FAILURE() << "no cell shows " << key;
+        return Target(std::string(LIST) + "List/NoSuchCell");
+    }
+
+    /// The pieces that the list shows in the selected tab, by access key.
+    std::vector<int> ListedKeys() {
+        std::vector<int> keys;
+        for (const auto& entry : List()->Entries()) {
+            const auto piece = entry.As<RoomObjectItemData>();
+            keys.push_back(ToInt(piece->m_ObjCategory) * 100000 + piece->m_ObjID);
         }
         return keys;
     }
@@ -179,6 +234,28 @@ TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {
     game.Screenshot("room/piece_selected");
     game.Tap(std::string(UI) + "Select/InfoButtons/Move");
     WaitForStep(RoomMain::eStep::MovePlaceSelect);
+    game.WaitUntilTouchable(std::string(UI) + "Select/Edit/Cancel");
+    const int before = game.Server().CountOf("player/room/set");
+    // A tap on a cell of the desk moves the chair there, where it does not fit: the place button refuses it.
+    const std::optional<Vector2> desk = UncoveredCell(2, 1) ? UncoveredCell(2, 1) : UncoveredCell(3, 1);
+    ASSERT_TRUE(desk);
+    game.TapAt(*desk);
+    game.RunFrames(3);
+    ASSERT_NE(Piece(CHAIR_ID)->BlockData()->Pos(), Vector2(5, 2)) << "the chair stands over the desk";
+    EXPECT_FALSE(game.CanTouch(std::string(UI) + "Select/Edit/Place"));
+    game.TapRegardless(std::string(UI) + "Select/Edit/Place");
+    game.RunFrames(5);
+    EXPECT_EQ(Main()->Step(), RoomMain::eStep::MovePlaceSelect);
+    EXPECT_EQ(game.Server().CountOf("player/room/set"), before);
+    game.Screenshot("room/move_refused");
+    game.Tap(std::string(UI) + "Select/Edit/Cancel");
+    WaitForStep(RoomMain::eStep::Idle);
+    EXPECT_EQ(Piece(CHAIR_ID)->BlockData()->Pos(), Vector2(5, 2));
+    WaitForIdleRoom();
+    TapPiece(Piece(CHAIR_ID));
+    WaitForStep(RoomMain::eStep::Selecting);
+    game.Tap(std::string(UI) + "Select/InfoButtons/Move");
+    WaitForStep(RoomMain::eStep::MovePlaceSelect);
     game.Tap(std::string(UI) + "Select/Edit/FlipButton");
     game.RunFrames(3);
     const int sets = game.Server().CountOf("player/room/set");
@@ -200,11 +277,12 @@ TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {
 
 TEST_F(RoomSceneJourney, APieceBoughtFromTheListIsPlacedAndPaidFor) {
     EnterTheRoom();
+    OpenSideMenu();
     game.Tap(std::string(UI) + "Main/Slide/Shop");
-    game.WaitUntilTouchable(std::string(LIST) + "List/Grid/Cell1/ShopPanel/Buy");
+    game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
     game.Screenshot("room/shop_list");
     EXPECT_EQ(game.Server().CountOf("room_object/get_all"), 1);
-    game.Tap(std::string(LIST) + "List/Grid/Cell1/ShopPanel/Buy");
+    game.Tap(CellButton(BENCH, "Buy"));
     game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
     game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
     game.Tap(std::string(LIST) + "Amount/Content/Yes");
@@ -233,9 +311,13 @@ TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
     game.Server().Answer("player/friend/get_all", R"({"friends": [
         {"playerId": 501, "managedFriendId": 50, "state": 2, "name": "つむぎ", "level": 8}]})");
     EnterTheRoom();
+    OpenSideMenu();
     game.Tap(std::string(UI) + "Main/Slide/Friends");
-    game.WaitUntilTouchable(std::string(UI) + "FriendList/Content/Grid/Friend0/Visit");
-    game.Tap(std::string(UI) + "FriendList/Content/Grid/Friend0/Visit");
+    game.WaitUntilTouchable(std::string(UI) + "FriendList/RoomFriend/Visit");
+    EXPECT_EQ(game.TextOf(std::string(UI) + "FriendList/Cell/Name"), "つむぎ");
+    EXPECT_FALSE(game.Shows(std::string(UI) + "FriendList/RoomGuest")) << "a friend is no guest";
+    game.Screenshot("room/friend_list");
+    game.Tap(std::string(UI) + "FriendList/RoomFriend/Visit");
     game.WaitUntil(
         "the friend's room",
         [&] {
@@ -249,6 +331,7 @@ TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
     EXPECT_TRUE(game.Shows(std::string(UI) + "Main/Return"));
     EXPECT_EQ(game.TextOf(std::string(UI) + "Main/Friend/Name"), "つむぎ");
     EXPECT_FALSE(game.Shows(std::string(UI) + "Main/Slide"));
+    EXPECT_FALSE(game.Shows(std::string(UI) + "Main/SlideButton")) << "a friend's room has no side menu";
     game.Screenshot("room/friend_room");
     const int sets = game.Server().CountOf("player/room/set");
     TapPiece(PieceOfKey(BENCH));
@@ -268,4 +351,108 @@ TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
         << "the friend's rooms are gone";
     EXPECT_EQ(game.Server().CountOf("player/room/set"), sets);
     EXPECT_EQ(Builder()->GetManageID(), 40);
+}
+
+TEST_F(RoomSceneJourney, TheSideMenuSlidesAndTheShopListHasTabsAFilterAndPiecesFarDown) {
+    rooms.offers.clear();
+    for (const int key : {100001, 100002, 100003, 1, 200001, 300001, 400001, 500001, 700001, 800001, 900001, 1000001,
+                          1100001, 1200001}) {
+        rooms.offers.push_back({key, 100});
+    }
+    EnterTheRoom();
+    const auto menu = Main()->GetRoomUI()->GetSlideMenu();
+    EXPECT_FALSE(menu->IsOpen()) << "the side menu starts closed";
+    EXPECT_FALSE(game.CanTouch(std::string(UI) + "Main/Slide/Shop"));
+    game.Screenshot("room/side_menu_closed");
+    OpenSideMenu();
+    EXPECT_TRUE(menu->IsOpen());
+    game.Screenshot("room/side_menu_open");
+
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 14 && List()->IsIdle(); });
+    game.Screenshot("room/shop_tabs");
+    game.Tap(ByText("いす", std::string(LIST) + "List/Tabs"));
+    EXPECT_THAT(ListedKeys(), testing::UnorderedElementsAre(100001, 100002, 100003));
+    EXPECT_EQ(List()->Tabs()->SelectIdx(), RoomObjListWindow::CategoryToTabIdx(eRoomObjectCategory::Chair));
+    game.Screenshot("room/shop_chairs");
+
+    game.Tap(ByText("すべて", std::string(LIST) + "List/Tabs"));
+    ASSERT_EQ(Count(ListedKeys()), 14);
+    const int far = ListedKeys().back();
+    const std::string farName = RoomObjectListUtil::GetAccessKeyToObjectParam(far).m_Name;
+    const auto farInReach = [&] {
+        for (const auto& cell : List()->GetNode()->GetComponentsInChildren<RoomObjListItem>()) {
+            if (ToInt(cell->Category()) * 100000 + cell->ObjID() == far) {
+                return game.CanTouch(Target(cell->GetNode()->FindDescendant("Buy")));
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(farInReach()) << "the last piece waits below";
+    for (int drags = 0; drags < 6 && !farInReach(); ++drags) {
+        game.Drag(std::string(LIST) + "List/Grid", {0, 160});
+    }
+    game.Screenshot("room/shop_scrolled");
+    game.Tap(CellButton(far, "Buy"));
+    game.WaitUntilTouchable(std::string(LIST) + "ShopConfirm/Content/Close");
+    EXPECT_EQ(game.TextOf(std::string(LIST) + "ShopConfirm/Content/Body/Name"), farName);
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Close");
+
+    // Winter pieces only: the lamp and the rug.
+    game.WaitUntilTouchable(std::string(LIST) + "List/Filter");
+    game.Tap(std::string(LIST) + "List/Filter");
+    game.Tap(ByText("冬", "Window"));
+    game.Tap("Window/Decide");
+    game.WaitUntilGone("Window/Decide");
+    game.WaitUntil("the filtered list", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
+    EXPECT_THAT(ListedKeys(), testing::UnorderedElementsAre(400001, 800001));
+    const auto tabs = List()->Tabs();
+    EXPECT_TRUE(tabs->GetButton(RoomObjListWindow::CategoryToTabIdx(eRoomObjectCategory::Appliances))
+                    ->Button()
+                    ->Interactable());
+    EXPECT_FALSE(
+        tabs->GetButton(RoomObjListWindow::CategoryToTabIdx(eRoomObjectCategory::Chair))->Button()->Interactable())
+        << "a tab that the filter empties is locked";
+    game.WaitUntilTouchable(CellButton(400001, "Buy"));
+    game.Screenshot("room/shop_filtered");
+
+    game.Tap(std::string(LIST) + "List/Close");
+    WaitForIdleRoom();
+    game.Tap(std::string(UI) + "Main/SlideButton");
+    game.WaitUntil("the side menu to slide out", [&] { return !game.CanTouch(std::string(UI) + "Main/Slide/Shop"); });
+    EXPECT_FALSE(menu->IsOpen());
+}
+
+TEST_F(RoomSceneJourney, TheRoomTutorialLiftsTheSideMenusButtonAndThenTheShops) {
+    constexpr int LAMP = 400001;
+    rooms.pieces.push_back({16, BENCH});
+    rooms.pieces.push_back({17, LAMP});
+    rooms.rooms[0].arrangement.push_back({16, BENCH, 0, 0, 5, 0});
+    rooms.rooms[0].arrangement.push_back({17, LAMP, 0, 7, 7, 0});
+    game.StartToMenu();
+    // The first tip was read; the room still has only its first four pieces.
+    game.Root().TutorialMng()->SetTipsIDs({101, 3000});
+    UserDataManager::Current().GetUserData()->SetRoomObjectLimit(rooms.limit);
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Room);
+    game.WaitUntil(
+        "the room's tutorial",
+        [&] {
+            const auto main = Main();
+            return main && main->GetRoomUI() &&
+                   main->GetRoomUI()->TutorialStep() == RoomUI::eRoomTutorialStep::OpenSlide;
+        },
+        100'000);
+    game.WaitUntil("the curtain to lift", [this] { return !game.Root().GetLoadingUI()->IsOverlay(); });
+    game.WaitUntilTouchable(std::string(UI) + "Main/SlideButton");
+    EXPECT_FALSE(game.CanTouch(std::string(UI) + "Main/Town")) << "the cover holds the rest back";
+    game.Screenshot("room/tutorial_side_menu");
+    game.Tap(std::string(UI) + "Main/SlideButton");
+    EXPECT_EQ(Main()->GetRoomUI()->TutorialStep(), RoomUI::eRoomTutorialStep::OpenShop);
+    game.WaitUntilTouchable(std::string(UI) + "Main/Slide/Shop");
+    EXPECT_FALSE(game.CanTouch(std::string(UI) + "Main/Slide/Have"));
+    game.Screenshot("room/tutorial_shop");
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    EXPECT_EQ(Main()->GetRoomUI()->TutorialStep(), RoomUI::eRoomTutorialStep::None) << "the list has the screen";
 }

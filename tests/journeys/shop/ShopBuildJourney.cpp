@@ -105,6 +105,22 @@ protected:
         game.WaitUntilTouchable(std::string(TILES) + "Buy");
     }
 
+    /// A button of the bench's cell, once the list shows it.
+    Target BenchButton(const char* button) {
+        Handle<Node> found;
+        game.WaitUntil("the bench's cell", [&] {
+            const auto list = World::FindComponent<RoomObjListWindow>();
+            for (const auto& cell : list ? list->GetNode()->GetComponentsInChildren<RoomObjListItem>()
+                                         : std::vector<Handle<RoomObjListItem>>{}) {
+                if (ToInt(cell->Category()) * 100000 + cell->ObjID() == BENCH) {
+                    found = cell->GetNode()->FindDescendant(button);
+                }
+            }
+            return found != nullptr;
+        });
+        return Target(found);
+    }
+
     static bool ListIsIdle() {
         const auto list = World::FindComponent<RoomShopListUI>();
         return list && list->Step() == RoomShopListUI::eStep::Idle;
@@ -120,13 +136,13 @@ TEST_F(ShopBuildListJourney, APieceIsBoughtIntoStorage) {
     EnterBuildTop();
     AudioEngine::Get().TakeStartedCues();
     game.Tap(std::string(TILES) + "Buy");
-    game.WaitUntilTouchable(std::string(LIST) + "List/Grid/Cell1/ShopPanel/Buy");
+    game.WaitUntilTouchable(BenchButton("Buy"));
     EXPECT_EQ(game.Server().CountOf("room_object/get_all"), 1);
     EXPECT_THAT(AudioEngine::Get().TakeStartedCues(), Contains("voice_210")) << "the shopkeeper greets the buy list";
     game.RunSeconds(0.5f);
     game.Screenshot("shop/build_buy");
 
-    game.Tap(std::string(LIST) + "List/Grid/Cell1/ShopPanel/Buy");
+    game.Tap(BenchButton("Buy"));
     game.Tap(std::string(LIST) + "ShopConfirm/Content/Store");
     game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
     game.Tap(std::string(LIST) + "Amount/Content/Yes");
@@ -153,12 +169,12 @@ TEST_F(ShopBuildListJourney, AStoredPieceIsSold) {
 
     AudioEngine::Get().TakeStartedCues();
     game.Tap(std::string(TILES) + "Sale");
-    game.WaitUntilTouchable(std::string(LIST) + "List/Grid/Cell0/HavePanel/Sell");
+    game.WaitUntilTouchable(BenchButton("Sell"));
     EXPECT_THAT(AudioEngine::Get().TakeStartedCues(), Not(Contains("voice_210"))) << "the sale list does not greet";
     game.RunSeconds(0.5f);
     game.Screenshot("shop/build_sale");
 
-    game.Tap(std::string(LIST) + "List/Grid/Cell0/HavePanel/Sell");
+    game.Tap(BenchButton("Sell"));
     game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
     game.Tap(std::string(LIST) + "Amount/Content/Yes");
     game.WaitUntil("the sale", [&] { return game.Server().CountOf("player/room_object/sale") == 1; });

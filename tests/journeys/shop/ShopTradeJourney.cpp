@@ -4,6 +4,7 @@
 #include "data/master/tables/ItemListDB.h"
 #include "data/player/UserDataManager.h"
 #include "goals/mission/MissionManager.h"
+#include "platform/ui/Text.h"
 #include "shop/scene/ShopTradeListUI.h"
 #include "support/Belongings.h"
 #include "ui/framework/CommonMessageWindow.h"
@@ -37,6 +38,11 @@ void TakeTheShortCut(GameJourney& game, GlobalUI::eShortCutButton to) {
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
     game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
     header->StartShortCut(to);
+}
+
+/// The caption "所持" of a trade's cell, which takes the cell's tint.
+Color HaveCaptionColor(GameJourney& game, const std::string& trade) {
+    return game.WaitFor(ByText(trade, LIST))->Parent()->Find("Have/Title")->GetComponent<Text>()->GetColor();
 }
 
 class ShopTradeJourney : public testing::Test {
@@ -114,12 +120,15 @@ TEST_F(ShopTradeJourney, ATradeOfThreeIsAskedForConfirmedAndCounted) {
     game.WaitUntilTouchable(std::string(LIST) + "/List/Cell");
     EXPECT_EQ(game.TextOf("Header/Title"), "いつもの交換");
     EXPECT_TRUE(game.Shows(ByText("灯まつりの招待状", LIST))) << "the gem trade's tab comes first";
+    const Color shortOfGems = HaveCaptionColor(game, "灯まつりの招待状");
     EXPECT_FALSE(game.Shows(std::string(LIST) + "/Shortcuts/Quest")) << "no event";
     EXPECT_FALSE(game.Shows(std::string(LIST) + "/Shortcuts/Chest"));
     game.RunSeconds(1);
     game.Screenshot("shop/trade_list");
 
     game.Tap(ByText("強化", std::string(LIST) + "/Tabs"));
+    EXPECT_NE(HaveCaptionColor(game, "炎のしおりx2"), shortOfGems)
+        << "a trade that cannot be made now is tinted, one that can is not";
     game.Tap(ByText("炎のしおりx2", LIST));
     game.WaitUntilTouchable(std::string(LIST) + "/Confirm/Src0/Pay");
     EXPECT_EQ(game.TextOf("Header/Title"), "交換の確認");

@@ -1,4 +1,8 @@
+#include "assets/bundles/AssetBundleNameUtility.h"
+#include "assets/bundles/Utility.h"
 #include "journeys/weapon/WorkshopSteps.h"
+#include "platform/device/Files.h"
+#include "platform/ui/Image.h"
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
 
@@ -24,6 +28,7 @@ class WorkshopMakeJourney : public testing::Test {
 protected:
     void SetUp() override {
         game.StartToMenu();
+        BeforeEntering();
         UserDataManager::Current().GetUserData()->SetWeaponLimit(100);
         SetWealth(3000, {{4000, 20}, {4001, 5}});
         WorkshopSteps::EnterWorkshop(game);
@@ -33,7 +38,15 @@ protected:
         game.WaitUntilTouchable(ByText("おまもりの羽ペン", LIST));
     }
 
+    virtual void BeforeEntering() {}
+
     std::string Confirm(const std::string& path) { return game.TextOf(std::string(CONFIRM) + path); }
+
+    /// The recipe cell's coin takes the tint of a recipe that cannot be made.
+    bool IsTinted(const std::string& weaponName) {
+        const Handle<Node> cell = game.WaitFor(ByText(weaponName, LIST))->Parent();
+        return cell->Find("Gold/Coin")->GetComponent<Image>()->GetColor() != Color::White();
+    }
 
     /// What the server gives back: every weapon held, and the new one.
     static std::string MadeAnswer() {
@@ -54,8 +67,21 @@ protected:
     GameJourney game;
 };
 
+/// The making effect's bundle is gone before the workshop prepares it.
+class WorkshopMakeWithoutEffectJourney : public WorkshopMakeJourney {
+protected:
+    void BeforeEntering() override {
+        const std::string effect = AssetBundles::Utility::GetFilePath(
+            CorvelAssetBundlesUtilityExt::ToBundleHashName("mix/mix_wpncreate.cuast"));
+        ASSERT_TRUE(Files::Exists(effect));
+        Files::Remove(effect);
+    }
+};
+
 TEST_F(WorkshopMakeJourney, ARecipeWithAGapFliesItsMaterialsAndMakesTheWeapon) {
     game.RunSeconds(0.6f);
+    EXPECT_FALSE(IsTinted("おまもりの羽ペン"));
+    EXPECT_TRUE(IsTinted("暁のレイピア")) << "short of gold";
     game.Screenshot("shop/workshop_make_list");
     const int before = EditUtility::CalcWeaponNum(QUILL);
     game.Tap(ByText("おまもりの羽ペン", LIST));
@@ -83,9 +109,24 @@ TEST_F(WorkshopMakeJourney, ARecipeWithAGapFliesItsMaterialsAndMakesTheWeapon) {
     game.Tap("Header/Back");
     game.WaitUntilTouchable(ByText("おまもりの羽ペン", LIST));
     game.RunSeconds(0.6f);
+    EXPECT_TRUE(IsTinted("おまもりの羽ペン")) << "1000 gold left of the 2000 that it takes";
     game.Screenshot("shop/workshop_make_after");
     game.Tap("Header/Back");
     game.WaitUntilTouchable("Shop_ShopWeaponTopUI/Main/Tiles/Create");
+}
+
+/// Rather than wait for an effect that never plays, the making reports and gives the screen back.
+TEST_F(WorkshopMakeWithoutEffectJourney, AMakingWhoseEffectCannotLoadStillReports) {
+    game.Tap(ByText("おまもりの羽ペン", LIST));
+    game.WaitUntilTouchable(std::string(CONFIRM) + "Buttons/Exec");
+    game.Server().Answer(MAKE, MadeAnswer());
+    game.Tap(std::string(CONFIRM) + "Buttons/Exec");
+    game.AnswerMessage("Yes");
+    game.WaitUntil("the result", [&] { return !Window().WindowList().empty(); });
+    EXPECT_EQ(Window().WindowList().front().m_Text, "武器ができあがりました！");
+    game.AnswerMessage();
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable(ByText("おまもりの羽ペン", LIST));
 }
 
 TEST_F(WorkshopMakeJourney, WhatIsShortIsToldBeforeAnyRequestAndARefusalChangesNothing) {

@@ -1,0 +1,84 @@
+#include "Launch.h"
+#include "ListFrames.h"
+#include "character/CharacterUtility.h"
+#include "data/player/UserDataManager.h"
+#include "data/player/UserInventory.h"
+#include "platform/scene/World.h"
+#include "system/GameSystem.h"
+#include "system/scene/SceneLoader.h"
+#include "ui/framework/UIUtility.h"
+#include "ui/widgets/filter/UISettings.h"
+#include "weapon/WeaponListUI.h"
+#include "weapon/WeaponScroll.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int MEASURED_FRAMES = 600;
+/// Owned weapons of every class and rarity.
+constexpr std::array WEAPONS = {2000, 2001, 2002, 2100, 2101, 2102, 2200, 2201,
+                                2202, 2300, 2301, 2302, 2400, 2401, 2402};
+
+/// That many weapons held, of mixed kinds and levels.
+void GiveWeapons(int count) {
+    std::vector<Ref<UserWeaponData>>& weapons = UserDataManager::Current().UserWeaponDatas();
+    weapons.clear();
+    for (int i = 0; i < count; ++i) {
+        const auto weapon = MakeRef<UserWeaponData>();
+        weapon->SetMngID(i + 1);
+        CharacterUtility::SetupWeaponParam(*weapon->Param(), i + 1, WEAPONS[i % WEAPONS.size()], 1 + i % 20, 0, 1, 0);
+        weapons.push_back(weapon);
+    }
+}
+
+/// The weapon list's screen, loaded and played in for the upgrade.
+Handle<WeaponListUI> OpenWeaponListScreen(int weapons) {
+    StartGame();
+    GiveWeapons(weapons);
+    LoadQuestCameraScene();
+    SceneLoader& loader = *SceneLoader::Inst();
+    loader.AdditiveChildSceneAsync(eChildSceneID::WeaponListUI);
+    RunUntil("the weapon list's screen",
+             [&] { return loader.IsCompleteAdditiveChildScene(eChildSceneID::WeaponListUI); });
+    loader.ActivationChildScene(eChildSceneID::WeaponListUI);
+    Handle<WeaponListUI> screen;
+    RunUntil("its root", [&] {
+        screen = UIUtility::GetMenuComponent<WeaponListUI>("Edit_WeaponListUI");
+        return static_cast<bool>(screen);
+    });
+    // By the number held, the costliest key to read.
+    UISettings& settings = *GameSystem::Inst()->GetUISettings();
+    settings.SetSortParamValue(UISettings::eUsingType_Sort::WeaponList,
+                               static_cast<uint16_t>(UISettings::eSortValue_Weapon::HaveNum));
+    screen->SetupUpgrade();
+    screen->PlayIn();
+    int frames = 0;
+    RunUntil("the list to open", [&] { return ++frames > 30; });
+    return screen;
+}
+
+/// Listing every held weapon afresh, sorting and filtering them and refilling the grid, as the list does when it
+/// opens. The aim is under 10 ms of game code with a thousand weapons; the argument is the number of weapons.
+void WeaponListOpen(benchmark::State& state) {
+    const Handle<WeaponListUI> screen = OpenWeaponListScreen(static_cast<int>(state.range(0)));
+    WeaponScroll& list = *screen->Scroll();
+    for (auto _ : state) {
+        list.OpenUserWeaponList();
+        benchmark::DoNotOptimize(list.GetFilteredDataList().data());
+    }
+    state.counters["entries"] = list.FilteredNum();
+    World::Reset();
+}
+BENCHMARK(WeaponListOpen)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+/// A frame of the weapon list scrolled to and fro, up to the draw list: with a thousand weapons it should cost as with
+/// twenty.
+void WeaponListScroll(benchmark::State& state) {
+    const Handle<WeaponListUI> screen = OpenWeaponListScreen(static_cast<int>(state.range(0)));
+    MeasureListScroll(state, screen->Scroll(), state.range(0), "the list does not hold and scroll every weapon");
+    World::Reset();
+}
+BENCHMARK(WeaponListScroll)->Arg(20)->Arg(1000)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+
+} // namespace
