@@ -76,17 +76,25 @@ Handle<CharacterHandler> Prepare(const Spec& spec, BattleSystemDataForPL& saved)
     return handler;
 }
 
-// The shipped tables, with a weapon skill of our own.
+/// A weapon skill of our own that cures poison and sleep in one ally.
+constexpr int CURE_SKILL = 2;
+
+// The shipped tables, with weapon skills of our own.
 std::vector<Ref<Asset>> Tables() {
     std::vector<Ref<Asset>> tables = Resources::LoadAll("tables");
     std::erase_if(tables, [](const Ref<Asset>& table) {
         return table->Name() == "SkillList_WPN" || table->Name() == "SkillContentList_WPN";
     });
-    tables.push_back(MakeTable<SkillListDB>("SkillList_WPN", {{.m_ID = 1, .m_SkillType = eSkillType::Attack_atk}}));
+    tables.push_back(
+        MakeTable<SkillListDB>("SkillList_WPN", {{.m_ID = 1, .m_SkillType = eSkillType::Attack_atk},
+                                                 {.m_ID = CURE_SKILL, .m_SkillType = eSkillType::Recovery}}));
     tables.push_back(MakeTable<SkillContentListDB>(
         "SkillContentList_WPN",
         {{.m_ID = 1,
-          .m_Datas = {{-1, eSkillTargetType::TgtSingle, eSkillContentType::Attack, {100, 0, 0, 0, 0, 0, 0, 0}}}}}));
+          .m_Datas = {{-1, eSkillTargetType::TgtSingle, eSkillContentType::Attack, {100, 0, 0, 0, 0, 0, 0, 0}}}},
+         {.m_ID = CURE_SKILL,
+          .m_Datas = {
+              {-1, eSkillTargetType::MySingle, eSkillContentType::AbnormalRecover, {0, 0, 1, 0, 1, 0, 0, 0}}}}}));
     return tables;
 }
 
@@ -301,6 +309,23 @@ TEST_F(AutoCommandTest, ASilencedBattlerAttacksTheDyingBeforeTheWeak) {
     Enemy(2).Param()->RecoveryFullHp();
     BattleCommandParser::SolveAutoCommand(Player(0).Owner());
     EXPECT_EQ(players->SingleAtkTargetIndex(), eJoinMember::Join_2) << "then the one that takes a weak hit";
+}
+
+TEST_F(AutoCommandTest, ACureAimsAtTheSuffererOfTheLastStateItCures) {
+    CharacterBattle& curer = Battler({.name = "C", .classSkills = {101, 102}, .weaponSkill = CURE_SKILL});
+    curer.SetParties(players, enemies);
+    Place(*players, 0, curer);
+    Player(1).Param()->SetStateAbnormal(eStateAbnormal::Sleep, 2);
+    Player(2).Param()->SetStateAbnormal(eStateAbnormal::Poison, 2);
+    const int cure = curer.GetCommandDatas().back()->CommandIndex();
+    ASSERT_EQ(curer.GetCommandDataAt(cure)->SkillID(), CURE_SKILL);
+    EXPECT_EQ(BattleCommandParser::SolveAutoCommand(curer.Owner()), cure);
+    // Poison comes before sleep among the states: the sleeper is aimed at.
+    EXPECT_EQ(players->SingleDefTargetIndex(), eJoinMember::Join_2);
+
+    Player(1).Param()->ResetStateAbnormal(eStateAbnormal::Sleep);
+    BattleCommandParser::SolveAutoCommand(curer.Owner());
+    EXPECT_EQ(players->SingleDefTargetIndex(), eJoinMember::Join_3);
 }
 
 TEST_F(AutoCommandTest, AConfusedBattlerFallsBackToItsFirstCommand) {

@@ -1,11 +1,14 @@
 #include "support/ServedPlayer.h"
 
+#include "character/tables/CharacterListDB.h"
+#include "data/master/DatabaseManager.h"
 #include "goals/PresentType.h"
 #include "platform/core/Json.h"
 #include "platform/core/Strings.h"
 #include "support/QuestWorld.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -312,6 +315,26 @@ Value ServedPlayer::TrainingSlots() const {
     return out;
 }
 
+Value ServedPlayer::NamedTypes() const {
+    std::set<int> persons;
+    for (const Card& card : cards) {
+        if (const auto* row =
+                CharacterListDB_Ext::GetParamNullable(DatabaseManager::Current().CharaListDB(), card.characterId)) {
+            persons.insert(ToInt(row->m_NamedType));
+        }
+    }
+    Value out = Value::List();
+    for (const int person : persons) {
+        Value entry = Value::Map();
+        entry.Set("managedNamedTypeId", 1000 + person);
+        entry.Set("namedType", person);
+        entry.Set("level", 1);
+        entry.Set("exp", 0);
+        out.Add(std::move(entry));
+    }
+    return out;
+}
+
 Value ServedPlayer::TrainingAnswer() const {
     Value reply = Value::Map();
     reply.Set("slotInfo", TrainingSlots());
@@ -322,6 +345,7 @@ Value ServedPlayer::TrainingAnswer() const {
 Value ServedPlayer::Everything() const {
     Value reply = Value::Map();
     reply.Set("managedCharacters", Cards(cards));
+    reply.Set("managedNamedTypes", NamedTypes());
     reply.Set("managedWeapons", Weapons(weapons));
     reply.Set("itemSummary", ItemSummary());
     reply.Set("managedBattleParties", Parties());
@@ -409,7 +433,32 @@ void ServedPlayer::ServeAccount() {
         reply.Set("accessToken", "linked-token");
         return reply;
     });
-    Serve("player/login_bonus/get", [](const Value&) { return Value::Map(); });
+    Serve("player/login_bonus/get", [this](const Value&) {
+        constexpr int DAYS = 7;
+        Value days = Value::List();
+        for (int day = 0; day < DAYS; ++day) {
+            Value gold = Value::Map();
+            gold.Set("type", PRESENT_GOLD);
+            gold.Set("objId", -1);
+            gold.Set("amount", loginBonusGold);
+            Value entry = Value::Map();
+            entry.Set("iconId", 0); // the coin, as each day gives gold
+            entry.Set("bonusItems", Value::List()).Add(std::move(gold));
+            days.Add(std::move(entry));
+        }
+        Value sheet = Value::Map();
+        sheet.Set("bonusId", 1);
+        sheet.Set("imageId", 0);
+        sheet.Set("type", 0);
+        sheet.Set("dayIndex", loginBonusDay % DAYS);
+        sheet.Set("bonusDays", std::move(days));
+        if (std::exchange(loginBonusDue, false)) {
+            presents.push_back({NewId(), PRESENT_GOLD, -1, loginBonusGold, "ログインボーナス"});
+        }
+        Value sheets = Value::List();
+        sheets.Add(std::move(sheet));
+        return ListOf("bonuses", std::move(sheets));
+    });
     Serve("app/version/get", [](const Value&) { return Parsed(R"({"version": "3.7.0"})"); });
     Serve("information/get_all", [](const Value&) { return ListOf("informations", Value::List()); });
     Serve("event_banner/get_all", [](const Value&) { return ListOf("banners", Value::List()); });
@@ -548,6 +597,8 @@ void ServedPlayer::ServeGacha() {
         Value reply = Value::Map();
         reply.Set("gachaResults", std::move(results));
         reply.Set("managedCharacters", Cards(cards));
+        // The record of each person met for the first time comes with the cards.
+        reply.Set("managedNamedTypes", NamedTypes());
         reply.Set("itemSummary", ItemSummary());
         return reply;
     });
@@ -654,8 +705,8 @@ void ServedPlayer::ServeGoals() {
     Serve("player/mission/refresh", [this](const Value&) { return ListOf("missionLogs", Missions()); });
     Serve("player/mission/complete", [this](const Value& sent) {
         const auto mission = std::ranges::find(missions, IntOf(sent, "managedMissionId"), &Mission::id);
-        if (mission != missions.end() && mission->state == 1) {
-            mission->state = 2;
+        if (mission != missions.end() && mission->IsWaiting()) {
+            mission->state = Mission::RECEIVED;
             presents.push_back({NewId(), PRESENT_GOLD, -1, mission->reward, "ミッション達成"});
         }
         return ListOf("presents", Presents(presents));
@@ -678,7 +729,9 @@ void ServedPlayer::ServeTraining() {
                 }
             }
         }
-        return TrainingAnswer();
+        Value reply = TrainingAnswer();
+        reply.Set("player", PlayerRecord());
+        return reply;
     });
     const auto finish = [this](bool isDone) {
         return [this, isDone](const Value& sent) {
@@ -690,13 +743,27 @@ void ServedPlayer::ServeTraining() {
             } else {
                 ids.push_back(IntOf(sent, "orderId"));
             }
+            Value rewards = Value::List();
             for (Training& slot : trainings) {
                 if (slot.orderId >= 0 && std::ranges::find(ids, slot.orderId) != ids.end()) {
                     slot.orderId = -1;
                     gold += isDone ? TRAINING_REWARD : 0;
+                    Value reward = Value::Map();
+                    reward.Set("slotId", slot.slotId);
+                    reward.Set("trainingRewardItems", Value::List());
+                    reward.Set("rewardGold", TRAINING_REWARD);
+                    rewards.Add(std::move(reward));
                 }
             }
-            return TrainingAnswer();
+            Value reply = TrainingAnswer();
+            reply.Set("player", PlayerRecord());
+            if (isDone) {
+                // What the members gained, and each slot's rewards: the result screen shows them.
+                reply.Set("managedCharacters", Cards(cards));
+                reply.Set("managedNamedTypes", NamedTypes());
+                reply.Set("trainingCompleteRewards", std::move(rewards));
+            }
+            return reply;
         };
     };
     Serve("player/training/completes", finish(true));

@@ -47,8 +47,12 @@ public:
         int missionId = 0;
         int rate = 0;
         int rateMax = 1;
-        /// 0 running, 1 done and waiting, 2 received.
+        /// As the game reads it: 0 running, 1 reached, 2 reached and its reward waiting, 3 received. The game reads
+        /// any state but received from the rate.
         int state = 0;
+
+        bool IsWaiting() const { return state != RECEIVED && rate >= rateMax; }
+        static constexpr int RECEIVED = 3;
         /// What completing it sends to the present box, in gold.
         int reward = 100;
     };
@@ -93,6 +97,11 @@ public:
     int questGold = 300;
     /// The card that each draw gives in turn, round the pool.
     std::vector<int> drawPool{10000, 10001, 10100, 10110, 10200, 10210, 10300, 10310, 10400, 10410, 10500, 10510};
+    /// The week's login bonus: gold each day, today's sent to the present box when its sheet is first asked for after
+    /// it fell due. Each login asks again, and a later one the same day gets the same sheet and nothing more.
+    int loginBonusGold = 500;
+    int loginBonusDay = 0;
+    bool loginBonusDue = true;
     /// What one draw costs in gems.
     int drawCost = 150;
     /// What a weapon made costs in gold.
@@ -117,6 +126,8 @@ private:
     Value PlayerRecord() const;
     Value Cards(const std::vector<Card>& list) const;
     Value Weapons(const std::vector<Weapon>& list) const;
+    /// The player's record of each person among the cards.
+    Value NamedTypes() const;
     Value ItemSummary() const;
     Value Parties() const;
     Value Presents(const std::vector<Present>& list) const;

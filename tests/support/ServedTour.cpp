@@ -4,6 +4,8 @@
 #include "battle/result/BattleResultUI.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/LocalSaveData.h"
+#include "goals/loginbonus/LoginBonusUI.h"
+#include "goals/mission/MissionManager.h"
 #include "platform/render/Camera.h"
 #include "room/scene/RoomMain.h"
 #include "room/ui/RoomUI.h"
@@ -29,6 +31,7 @@ constexpr const char* PARTS = "Quest_QuestMainPartSelectUI";
 constexpr const char* QUESTS = "Quest_QuestSelectUI";
 constexpr const char* SUPPORTS = "Quest_QuestFriendSelectUI";
 constexpr const char* RESULT = "Battle_BattleResultUI";
+constexpr const char* LOGIN_BONUS = "LoginBonus_LoginBonusUI";
 constexpr const char* TEN_DRAW = "Gacha_GachaSelectUI/Buttons/Multi";
 constexpr int ROOM_TIPS[] = {3000, 3001, 3002};
 constexpr int INN = 10;
@@ -111,6 +114,8 @@ void ServedTour::BackToTheHome() {
             }
             if (game.CanTouch("Header/Back")) {
                 game.Tap("Header/Back");
+            } else if (game.CanTouch(In(LOGIN_BONUS, "Skip"))) {
+                game.Tap(In(LOGIN_BONUS, "Skip"));
             }
             game.RunFrames(4);
             return false;
@@ -118,8 +123,36 @@ void ServedTour::BackToTheHome() {
         LONG_WAIT);
 }
 
+void ServedTour::PassTheLoginBonus(bool shoot) {
+    // The day's login bonus comes before the home, after each login.
+    game.WaitUntil(
+        "the login bonus", [] { return World::FindComponent<LoginBonusUI>() != nullptr; }, LONG_WAIT);
+    const Handle<LoginBonusUI> bonus = World::FindComponent<LoginBonusUI>();
+    game.WaitUntil(
+        "today's stamp", [&] { return bonus->Step() == LoginBonusUI::eStep::Idle; }, LONG_WAIT);
+    if (shoot) {
+        Shoot("login_bonus");
+    }
+    game.WaitUntil(
+        "the login bonus to end",
+        [&] {
+            if (!bonus || bonus->IsMenuEnd()) {
+                return true;
+            }
+            if (game.CanTouch(In(LOGIN_BONUS, "Skip"))) {
+                game.Tap(In(LOGIN_BONUS, "Skip"));
+            }
+            game.RunFrames(10);
+            return false;
+        },
+        LONG_WAIT);
+}
+
 void ServedTour::SignUp(const std::string& name) {
     game.StartToTitle();
+    if (size) {
+        game.Resize(size->first, size->second);
+    }
     BuildTheTown();
     // The one step that is not a tap: this game's title leads to the menu, and the download that leads a new device
     // to the sign-up has nothing to fetch here. The music's sheet is loaded as the download loads it on its way out.
@@ -129,6 +162,7 @@ void ServedTour::SignUp(const std::string& name) {
     game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
     game.Type("SignupUI/Name", name);
     game.Tap("SignupUI/Decide");
+    PassTheLoginBonus(true);
     WaitForTheHome();
     Shoot("home");
 }
@@ -145,6 +179,7 @@ void ServedTour::GoHome() {
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
     game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
     header->StartShortCut(GlobalUI::eShortCutButton::Home);
+    PassTheLoginBonus(false);
     WaitForTheHome();
 }
 
@@ -230,12 +265,96 @@ void ServedTour::DrawTen() {
     BackToTheHome();
 }
 
-void ServedTour::VisitTheRoom() {
+void ServedTour::ReceiveMissionsAndPresents() {
+    game.Tap("Town_HomeUI/Mission");
+    game.WaitUntilTouchable("Mission_MissionUI/ReceiveAll");
+    DismissTips();
+    Shoot("missions");
+    game.Tap("Mission_MissionUI/ReceiveAll");
+    game.WaitUntil("the rewards", [&] {
+        return std::ranges::none_of(served.missions, &ServedPlayer::Mission::IsWaiting) &&
+               !game.Root().ConnectingIcon()->IsOpenConnecting();
+    });
+    game.WaitUntilTouchable("Mission_MissionUI/Close");
+    game.Tap("Mission_MissionUI/Close");
+    game.WaitUntil("the window to go", [&] { return !game.Root().MissionMng()->IsOpenUI(); });
+    WaitForTheHome();
+
+    game.Tap("Town_HomeUI/Present");
+    game.WaitUntilUncovered("Present");
+    DismissTips();
+    game.WaitUntilTouchable("Present_PresentUI/GetAll");
+    game.Tap("Present_PresentUI/GetAll");
+    game.WaitFor("ResultWindow/Result");
+    Shoot("presents");
+    game.Tap("ResultWindow/FooterLesser");
+    game.WaitUntilGone("ResultWindow/Result");
+    BackToTheHome();
+}
+
+void ServedTour::TrainAParty() {
+    constexpr const char* PARTY = "TrainingUI/Main/Sheet/Parties/Rows/PartyRow[0]";
+    constexpr const char* ORDER = "TrainingUI/Result/Sheet/ReadyButtons/";
+    constexpr int YARD = 1203;
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    TapBuilding(TownUtility::MakeMenuPointID(YARD));
+    game.Tap("Town_TownUI/Select/Room");
+    game.WaitUntilUncovered("Training");
+    DismissTips();
+    game.WaitUntilTouchable(PARTY);
+    game.Tap(PARTY);
+    game.WaitUntilTouchable("TrainingUI/Main/Sheet/Trainings/List/Cell");
+    game.Tap("TrainingUI/Main/Sheet/Trainings/List/Cell");
+    game.WaitUntilTouchable(In(ORDER, "Recommend"));
+    game.Tap(In(ORDER, "Recommend"));
+    game.WaitUntilTouchable(In(ORDER, "Decide"));
+    Shoot("training");
+    game.Tap(In(ORDER, "Decide"));
+    game.WaitUntilTouchable(PARTY);
+    // The hour of the order passes; on the served clock, which may be another day than the game's, whose next home
+    // then brings that day's login bonus.
+    const DateTime done(2024, 5, 1, 13, 0, 1);
+    if (game.Root().ServerTime().Day() != done.Day() || game.Root().ServerTime().Month() != done.Month()) {
+        served.loginBonusDue = true;
+        ++served.loginBonusDay;
+    }
+    game.Root().SetServerTime(done);
+    game.WaitUntil("the order done", [&] { return game.Shows("TrainingUI/Main/Sheet/Parties/Rows/PartyRow/Done"); });
+    game.WaitUntilTouchable(PARTY);
+    game.Tap(PARTY);
+    game.WaitUntil(
+        "the training's result",
+        [&] {
+            if (game.CanTouch("TrainingUI/Result/Sheet/ResultButtons/Close")) {
+                return true;
+            }
+            for (const char* next : {"TrainingUI/Result/Skip", "UnlockWindow/Window/Ok", "RewardUI/Main/Box/Close"}) {
+                if (game.CanTouch(next)) {
+                    game.Tap(next);
+                    break;
+                }
+            }
+            game.RunFrames(10);
+            return false;
+        },
+        LONG_WAIT);
+    Shoot("training_result");
+    game.Tap("TrainingUI/Result/Sheet/ResultButtons/Close");
+    game.WaitUntilTouchable(PARTY);
+    BackToTheHome();
+}
+
+void ServedTour::TapBuilding(int point) {
     const Handle<TownBuilder> builder = World::FindComponent<TownBuilder>();
-    const auto inn =
-        builder->GetBuildTree()->GetBuildPointTreeNode(INN_POINT)->m_Pakage->GetHandle().As<TownObjModelHandle>();
-    const Vector3 at = Camera::Main()->WorldToScreenPoint(inn->Model()->Find("Hit")->Position());
+    const auto handle =
+        builder->GetBuildTree()->GetBuildPointTreeNode(point)->m_Pakage->GetHandle().As<TownObjModelHandle>();
+    const Vector3 at = Camera::Main()->WorldToScreenPoint(handle->Model()->Find("Hit")->Position());
     game.TapAt({at.x, at.y});
+}
+
+void ServedTour::VisitTheRoom() {
+    TapBuilding(INN_POINT);
     game.WaitUntil(
         "the room, idle",
         [] {

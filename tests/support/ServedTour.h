@@ -16,6 +16,11 @@ public:
     /// A quest of the third chapter ordered with the party and its companion, and won in battle by auto.
     void WinAQuest();
     void DrawTen();
+    /// The missions' rewards received from the home's window, then everything in the present box.
+    void ReceiveMissionsAndPresents();
+    /// Through the town to the training yard: an order of the first party with the recommended members, its time
+    /// run out, and its result.
+    void TrainAParty();
     /// Into the room through the inn, and back.
     void VisitTheRoom();
     /// Through the profile to the menu, and from its top to the title.
@@ -23,13 +28,20 @@ public:
 
     /// Each step takes a screenshot of its main screen under this name and the step's when set.
     std::string screenshots;
+    /// The screen's size from the title on; none keeps the journey's.
+    std::optional<std::pair<int, int>> size;
+
+    void Shoot(const std::string& name, Target::Line line = Target::Line::current());
 
 private:
     void BuildTheTown();
     void DismissTips();
+    /// Until the login bonus's sheet has shown today's stamp and gone.
+    void PassTheLoginBonus(bool shoot);
     void WaitForTheHome();
     void BackToTheHome();
-    void Shoot(const std::string& name, Target::Line line = Target::Line::current());
+    /// Where the building at the build point lies on the screen.
+    void TapBuilding(int point);
 
     GameJourney& game;
     ServedPlayer& served;

@@ -415,8 +415,10 @@ int SolveAutoCommand(const Handle<CharacterHandler>& charaHndl) {
                     continue;
                 }
             } else if (kind == K::AbnormalRecover && searchRank > O::AbnormalRecover) {
+                // Every state the content cures is looked at: a later state's sufferer takes the aim from an
+                // earlier one's.
                 bool hit = false;
-                for (int s = 0; s < CharacterBattleParam::ABNORMAL_NUM && !hit; ++s) {
+                for (int s = 0; s < CharacterBattleParam::ABNORMAL_NUM; ++s) {
                     if (ElementOrZero(args, s) == 0) {
                         continue;
                     }

@@ -7,7 +7,8 @@ namespace SkillExpDB_Ext {
 
 int GetNextExp(const SkillExpDB& db, int currentLv, int8_t expTableID) {
     const auto curve = db.RunOf(expTableID);
-    if (curve.empty()) {
+    // Below level 1 there is no row of this curve: the row before it is another curve's.
+    if (curve.empty() || currentLv < 1) {
         return 0;
     }
     const int first = db.PositionOf(expTableID);

@@ -444,16 +444,20 @@ void CommandSet::PlayOut() {
 }
 
 void CommandSet::ShiftDown(bool flg, bool immediate) {
-    const float y = flg ? -SHIFT_MOVE : 0.0f;
+    if (!m_ShiftRestPos) {
+        m_ShiftRestPos = m_ShiftMoveObj->LocalPosition();
+    }
+    const Vector3 rest = *m_ShiftRestPos;
+    const float y = rest.y + (flg ? -SHIFT_MOVE : 0.0f);
     if (immediate) {
         Tween::Stop(m_ShiftMoveObj, TweenKind::Move);
-        m_ShiftMoveObj->SetLocalPosition({0, y, 0});
+        m_ShiftMoveObj->SetLocalPosition({rest.x, y, rest.z});
         for (const Handle<AnimUIPlayer>& anim : m_ShiftAnims) {
             flg ? anim->Hide() : anim->Show();
         }
         return;
     }
-    Tween::MoveTo(m_ShiftMoveObj, TweenAxes{.x = 0, .y = y}, {.time = SHIFT_TIME, .ease = Ease::OutCubic});
+    Tween::MoveTo(m_ShiftMoveObj, TweenAxes{.x = rest.x, .y = y}, {.time = SHIFT_TIME, .ease = Ease::OutCubic});
     for (const Handle<AnimUIPlayer>& anim : m_ShiftAnims) {
         flg ? anim->PlayOut() : anim->PlayIn();
     }

@@ -226,6 +226,8 @@ private:
     Handle<CanvasGroup> m_CanvasGroup;
     std::vector<Handle<AnimUIPlayer>> m_Anim;
     Handle<Node> m_ShiftMoveObj;
+    /// Where the shifting part rests, taken before its first slide: the layout places it, not at the origin.
+    std::optional<Vector3> m_ShiftRestPos;
     std::vector<Handle<AnimUIPlayer>> m_ShiftAnims;
     bool m_RequestRecastSE = false;
     std::vector<RecastData> m_RecastDataList;

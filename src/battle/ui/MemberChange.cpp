@@ -192,6 +192,7 @@ void MasterSkillTargetWindow::LoadIcon(int idx, Ref<SpriteHandler> handle, bool 
         return;
     }
     m_CharaIconImage[idx]->SetSprite({});
+    m_CharaIconImage[idx]->SetEnabled(false);
     if (m_SpriteHandler[idx]) {
         GameSystem::Inst()->SpriteMng()->Unload(m_SpriteHandler[idx]);
     }
@@ -228,7 +229,9 @@ void MasterSkillTargetWindow::Update() {
     for (size_t i = 0; i < m_SpriteHandler.size() && i < m_CharaIconImage.size(); ++i) {
         const Ref<SpriteHandler>& handle = m_SpriteHandler[i];
         if (handle && handle->IsAvailable() && !m_CharaIconImage[i]->GetSprite()) {
+            // A picture's image stays off until its picture is there.
             m_CharaIconImage[i]->SetSprite(handle->Obj());
+            m_CharaIconImage[i]->SetEnabled(true);
         }
     }
 }

@@ -213,7 +213,7 @@ void GachaPlayScene::PrepareFirst() {
 
 void GachaPlayScene::PrepareLoad() {
     SoundManager& sound = *Game().SoundMng();
-    sound.PrepareBGM(eSoundBgmListDB::BGM_GACHAPLAY, 1);
+    m_IsPreparedBgm = sound.PrepareBGM(eSoundBgmListDB::BGM_GACHAPLAY, 1);
     m_LoadedCueSheet = sound.LoadCueSheet(eSoundCueSheetDB::Gacha);
     m_LoadingHndl = m_Loader->Load(RESOURCE_PATH);
     SetPrepareStep(ePrepareStep::Prepare_Wait);
@@ -221,7 +221,9 @@ void GachaPlayScene::PrepareLoad() {
 
 void GachaPlayScene::PrepareWait() {
     const SoundManager& sound = *Game().SoundMng();
-    if (!sound.IsCompletePrepareBGM() || sound.IsLoadingCueSheets()) {
+    // Music that could not start (its sheet not loaded) is not waited for: the draw plays without it, as the title
+    // does, instead of staying behind the loading screen for ever.
+    if ((m_IsPreparedBgm && !sound.IsCompletePrepareBGM()) || sound.IsLoadingCueSheets()) {
         return;
     }
     if (!m_LoadingHndl || m_LoadingHndl->IsError()) {

@@ -229,4 +229,5 @@ private:
     eMainStep m_MainStep = eMainStep::None;
     ePrepareStep m_PrepareStep = ePrepareStep::None;
     bool m_LoadedCueSheet = false;
+    bool m_IsPreparedBgm = false;
 };

@@ -240,9 +240,12 @@ bool TownObjHandleChara::CalcTouchEvent(eTouchState state, TownBuilder& builder)
         GameSystem::Inst()->SoundMng()->PlaySE(eSoundSeListDB::TOWN_EVENT_ICON_SELECT);
         field->SetScheduleChangeTagUp();
     } else if (!m_Action->GetAction<TownPartsCharaHud>()) {
-        m_Action->EntryAction(MakeRef<TownPartsCharaHud>(m_Builder, Handle<Node>(GetNode()), Vector3(-0.3f, 0.3f, 0),
-                                                         m_CharaID, m_PopUpMessageID),
-                              0);
+        // The field model brings a resident's schedule up to date without an event notice, so a resident who never
+        // had one would speak an empty line: she says her schedule's line as it stands now.
+        const int message = m_PopUpMessageID != 0 || !field ? m_PopUpMessageID : field->GetScheduleToPopMessageID();
+        m_Action->EntryAction(
+            MakeRef<TownPartsCharaHud>(m_Builder, Handle<Node>(GetNode()), Vector3(-0.3f, 0.3f, 0), m_CharaID, message),
+            0);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "character/tables/eTitleTypeConverter.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
+#include "data/master/TutorialIds.h"
 #include "data/master/tables/ItemListDB.h"
 #include "data/master/tables/TweetListDB.h"
 #include "data/player/UserCharacterData.h"
@@ -19,6 +20,7 @@
 #include "system/advertise/AdvertiseMovePlayer.h"
 #include "system/scene/CommonState_Final.h"
 #include "system/scene/SceneLoader.h"
+#include "system/tutorial/TutorialMessage.h"
 #include "town/UserFieldCharaData.h"
 #include "town/UserTownData.h"
 #include "town/field/map/FieldMapManager.h"
@@ -36,6 +38,7 @@
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/UIUtility.h"
+#include "ui/framework/overlays/CharaUnlockWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 FIELDS(TownMain, m_GameCamera, m_Builder, m_AdvertiseMoviePlayer, m_TownStartSize, m_TownStartTransitTime);
@@ -113,6 +116,7 @@ bool TownMain::InitializeUI() {
     m_HomeUI->OnClickGachaButton() += Bind(this, &TownMain::OnClickGachaButtonCallBack);
     m_HomeUI->SetEnableInput(false);
     m_IsInitilalizedUI = true;
+    GameSystem::Inst()->GetGlobalUI()->Open();
     return true;
 }
 
@@ -385,6 +389,9 @@ void TownMain::OnComUI(const TownComUI& command) {
         if (selecting) {
             ChangeStep(eStep::Idle);
         } else if (IsAcceptedFreePoint(command, info.m_BuildPoint)) {
+            if (tutorial) {
+                HideTutorialPrompt();
+            }
             command.m_OpenUI == eTownUICategory::FreeArea ? SelectFreeArea() : SelectFreeBuff();
         }
         break;
@@ -437,6 +444,9 @@ void TownMain::OpenSpecialTweet(const TownComCharaPopup& popup) {
 void TownMain::OnComComplete(const TownComComplete& command) {
     FieldMapManager::ActiveBuildObject(command.m_ManageID, false, {});
     const auto& tutorial = GameSystem::Inst()->TutorialMng();
+    if (tutorial->IsTownTutorial()) {
+        HideTutorialPrompt();
+    }
     if (tutorial->IsTownTutorial() && tutorial->GetTownTutorialStep() == eTownTutorialStep::CompleteMoney) {
         const auto& field = GameSystem::Inst()->UserDataMng()->UserFieldChara();
         for (int i = 0; field && i < field->GetRoomInCharaNum(); ++i) {
@@ -460,11 +470,67 @@ void TownMain::OnComAddBuildComEnd(const TownComAddBuildComEnd& command) {
 }
 
 void TownMain::RefreshTutorialStep() {
-    // The tutorial's arrow, message and tips windows are shown by the town screen.
-    if (!m_IsInitilalizedUI) {
+    if (!m_TownUI) {
         return;
     }
-    GameSystem::Inst()->TutorialMng()->CalcTownTutorialStep();
+    const auto game = GameSystem::Inst();
+    TutorialManager& tutorial = *game->TutorialMng();
+    const eTownTutorialStep step = tutorial.CalcTownTutorialStep();
+    const Handle<TutorialMessage>& message = game->GetTutorialMessage();
+    if (message) {
+        message->SetArrowDirection(TutorialMessage::eArrowDirection::RightBottom);
+        message->SetEnableMessage(false);
+    }
+    const auto again = Bind(this, &TownMain::RefreshTutorialStep);
+    const auto lockTown = [&](bool locked) {
+        game->GetGlobalUI()->SetInteractable(!locked);
+        m_TownUI->SetMainGroupButtonInteractable(!locked);
+    };
+    // Points the player at the place to tap, with the line that says what to do there.
+    const auto pointAt = [&](const char* path, eTutorialMessageListDB text) {
+        lockTown(true);
+        if (!message) {
+            return;
+        }
+        message->SetEnableArrow(true);
+        if (const Handle<Node> target = Node::FindInWorld(path)) {
+            message->SetArrowWorldPosition(target->Position());
+        }
+        message->SetEnableMessage(true);
+        message->SetMessage(text);
+    };
+    using enum eTownTutorialStep;
+    switch (step) {
+    case None:
+        lockTown(false);
+        SetCameraControllable(true);
+        break;
+    case FirstTips: tutorial.OpenTipsWindow(eTutorialTipsListDB::Town_001, again); break;
+    case BuildContent: pointAt(TUTORIAL_CONTENT_POINT, eTutorialMessageListDB::TOWN_BUILDCONTENT); break;
+    case AfterContentTips: tutorial.OpenTipsWindow(eTutorialTipsListDB::Town_002, again); break;
+    case BuildWeapon: pointAt(TUTORIAL_WEAPON_POINT, eTutorialMessageListDB::TOWN_BUILDWEAPON); break;
+    case CompleteWeapon: pointAt(TUTORIAL_WEAPON_POINT, eTutorialMessageListDB::TOWN_BUILDWEAPONCOMPLETE); break;
+    case BuildMoney: pointAt(TUTORIAL_MONEY_POINT, eTutorialMessageListDB::TOWN_BUILDMONEY); break;
+    case CompleteMoney: pointAt(TUTORIAL_MONEY_POINT, eTutorialMessageListDB::TOWN_BUILDMONEYCOMPLETE); break;
+    case AfterBuffTips: tutorial.OpenTipsWindow(eTutorialTipsListDB::Town_003, again); break;
+    case EndTips:
+        tutorial.OpenTipsWindow(eTutorialTipsListDB::Town_004, Bind(this, [this] {
+                                    RefreshTutorialStep();
+                                    SetLvView(true);
+                                }));
+        break;
+    case WaitBuildContent:
+    case WaitBuildWeapon:
+    case WaitBuildMoney: lockTown(true); break;
+    default: break;
+    }
+}
+
+void TownMain::HideTutorialPrompt() {
+    if (const Handle<TutorialMessage>& message = GameSystem::Inst()->GetTutorialMessage()) {
+        message->SetEnableArrow(false);
+        message->SetEnableMessage(false);
+    }
 }
 
 void TownMain::SetEnableInputObj(bool flg) {
@@ -558,6 +624,7 @@ void TownMain::ChangeStep(eStep step) {
     switch (step) {
     case eStep::Home:
         GameSystem::Inst()->GetGlobalUI()->SetSceneInfo(eBackButtonIconType::Town, eSceneInfo::Home);
+        SetObjInput(false);
         SetCameraControllable(false);
         ReleaseInputBlock();
         break;
@@ -606,10 +673,15 @@ void TownMain::ChangeStep(eStep step) {
     case eStep::MovePointDecide: AskMoveTownObject(); break;
     case eStep::ExecuteMoveObj: MoveTownObject(); break;
     case eStep::Mission:
+        SetObjInput(false);
         SetCameraControllable(false);
+        SetScreensInput(false);
         GameSystem::Inst()->MissionMng()->OpenUI();
         break;
-    case eStep::Transit: m_OnTransit(); break;
+    case eStep::Transit:
+        SetScreensInput(false);
+        m_OnTransit();
+        break;
     case eStep::BeginnersMission:
         if (m_TownUI) {
             m_TownUI->SetEnableInput(false);
@@ -630,6 +702,8 @@ void TownMain::ChangeStep(eStep step) {
 
 void TownMain::UpdateStep() {
     switch (m_Step) {
+    case eStep::Home:
+    case eStep::Idle: UpdateUnlockCheck(); break;
     case eStep::Mission:
         if (!GameSystem::Inst()->MissionMng()->IsOpenUI()) {
             EnableScreensInput();
@@ -649,6 +723,25 @@ void TownMain::UpdateStep() {
         }
         break;
     default: break;
+    }
+}
+
+void TownMain::UpdateUnlockCheck() {
+    if (!m_IsReserveADVCheck || !m_TownUI || !m_TownUI->CheckRaycast()) {
+        return;
+    }
+    const auto game = GameSystem::Inst();
+    const Handle<CharaUnlockWindow>& unlock = game->GetCharaUnlockWindow();
+    if (unlock && !unlock->IsOpen()) {
+        unlock->OpenStackPop();
+    }
+    if (unlock && !unlock->IsOpen()) {
+        unlock->OpenStackADVPop(Bind(this, &TownMain::OnConfirmADVUnlock));
+    }
+    // While a notice is open the look goes on, and the next one comes when it has closed.
+    if (!unlock || !unlock->IsOpen()) {
+        m_IsReserveADVCheck = false;
+        game->MissionMng()->RequestAdditionalGetAll();
     }
 }
 
@@ -678,16 +771,23 @@ void TownMain::BackToHomeStep() {
 }
 
 void TownMain::EnableScreensInput() {
+    SetScreensInput(true);
+}
+
+void TownMain::SetScreensInput(bool flg) {
     if (m_TownUI) {
-        m_TownUI->SetEnableInput(true);
+        m_TownUI->SetEnableInput(flg);
     }
     if (m_HomeUI) {
-        m_HomeUI->SetEnableInput(true);
+        m_HomeUI->SetEnableInput(flg);
     }
 }
 
 void TownMain::Destroy() {
     GameStateMain::Destroy();
+    if (const Handle<TutorialMessage>& message = GameSystem::Inst()->GetTutorialMessage()) {
+        message->Clear();
+    }
     GameSystem::Inst()->GetGlobalUI()->SetInteractable(true);
     if (m_Builder) {
         m_Builder->Destroy();

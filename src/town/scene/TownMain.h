@@ -211,6 +211,10 @@ private:
     void UpdateBeginnersMission();
     void BackToHomeStep();
     void EnableScreensInput();
+    void SetScreensInput(bool flg);
+    /// Once the town is uncovered, the notices of unlocked characters and stories due since a resident spoke.
+    void UpdateUnlockCheck();
+    void HideTutorialPrompt();
     void UpdateTutorialWait();
     void BlockSceneInput(bool flag);
     bool IsTownTutorial() const;

@@ -98,7 +98,7 @@ void TownUI::Setup(Handle<TownMain> owner) {
     m_ScheduleWindow->OnClose() += Bind(this, &TownUI::OnCloseScheduleCallBack);
     m_ConfirmWindow->OnClose() += Bind(this, &TownUI::OnCloseConfirmWindowCallBack);
 
-    m_StateController->Setup(ToInt(eUIState::Num) - 1, ToInt(eUIState::Hide), true);
+    m_StateController->Setup(ToInt(eUIState::Num), ToInt(eUIState::Hide), true);
     m_StateController->AddOnExit(ToInt(eUIState::Main), Bind(this, &TownUI::CloseMainGroup));
     m_StateController->AddOnExit(ToInt(eUIState::Select), Bind(this, &TownUI::CloseSelectWindow));
     m_StateController->AddOnExit(ToInt(eUIState::BuildPoint), Bind(this, &TownUI::CloseBuildPointGroup));

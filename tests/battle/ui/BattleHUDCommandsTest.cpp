@@ -189,13 +189,16 @@ TEST_F(BattleHUDCommands, FacesFollowTheSkillAndABlankStaysBlank) {
     EXPECT_FALSE(Button(0)->HasReserve());
 }
 
-TEST_F(BattleHUDCommands, TheSetSlidesDownForAStunAndBack) {
+TEST_F(BattleHUDCommands, TheSetSlidesDownForAStunAndBackToWhereTheLayoutPutIt) {
     const Handle<Node> shift = set->ShiftMoveObj();
+    const Vector3 rest = shift->LocalPosition();
     ui->ShiftDownCommandSet(true, true);
-    EXPECT_EQ(shift->LocalPosition().y, -CommandSet::SHIFT_MOVE);
+    EXPECT_EQ(shift->LocalPosition().x, rest.x);
+    EXPECT_EQ(shift->LocalPosition().y, rest.y - CommandSet::SHIFT_MOVE);
     ui->ShiftDownCommandSet(false, false);
     RunSeconds(0.2f);
-    EXPECT_NEAR(shift->LocalPosition().y, 0, 0.01f);
+    EXPECT_NEAR(shift->LocalPosition().x, rest.x, 0.01f);
+    EXPECT_NEAR(shift->LocalPosition().y, rest.y, 0.01f);
 }
 
 } // namespace

@@ -377,6 +377,11 @@ TEST_F(MemberChangePanel, ACancelledTargetLeavesTheSkillsAndASkillOnAllGoesStrai
     panel->OnClickConfirmSkillButtonCallBack();
     ASSERT_TRUE(RunUntil([&] { return panel->State() == MemberChange::eState::TargetSelect; }));
     ASSERT_TRUE(RunUntil([&] { return Named("Target")->GetComponent<UIGroup>()->IsIdle(); }));
+    // The enemy's card shows its picture.
+    const Handle<Image> icon =
+        Named("Target")->FindDescendant("Slot0")->FindDescendant("body")->FindDescendant("Icon")->GetComponent<Image>();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(icon->GetSprite()); }));
+    EXPECT_TRUE(icon->IsEnabled());
     Named("Target")->GetComponent<MasterSkillTargetWindow>()->OnClickCancelButtonCallBack();
     ASSERT_TRUE(RunUntil([&] { return panel->State() == MemberChange::eState::Wait; }));
     EXPECT_TRUE(reported.empty());

@@ -67,6 +67,7 @@ TEST(TableLookup, ASkillCurveStopsAtItsEnd) {
     EXPECT_EQ(Skills::GetNextMaxExps(*curves, 1, 4, 0), (std::vector<int64_t>{3, 5, 0, 0}));
     EXPECT_EQ(Skills::GetNextMaxExps(*curves, 1, 3, 1), (std::vector<int64_t>{7, 8, 0}));
     EXPECT_EQ(Skills::GetNextMaxExps(*curves, 1, 2, 2), (std::vector<int64_t>{9, 0}));
+    EXPECT_EQ(Skills::GetNextMaxExps(*curves, 0, 1, 2), (std::vector<int64_t>{0, 9})) << "level 0 reads no other curve";
     EXPECT_EQ(Skills::GetNeedRemainExp(*curves, 2, -1, 4, 0), 4);
     EXPECT_EQ(Skills::GetNeedRemainExp(*curves, 2, 2, 4, 0), 0);
     for (const auto& [uses, level] : {std::pair{2, 1}, {3, 2}, {8, 3}, {999, 3}}) {

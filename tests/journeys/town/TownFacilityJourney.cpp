@@ -7,6 +7,7 @@
 #include "net/ResultCode.h"
 #include "net/codec/Base64Json.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
 #include "support/ServedTown.h"
@@ -15,6 +16,7 @@
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
+#include "system/tutorial/TutorialMessage.h"
 #include "town/TownUtility.h"
 #include "town/UserFieldCharaData.h"
 #include "town/UserScheduleData.h"
@@ -34,6 +36,8 @@
 #include "town/world/TownBuilder.h"
 #include "town/world/TownCharaManager.h"
 #include "town/world/TownCharaSpeechHud.h"
+#include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/CustomButton.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
@@ -60,9 +64,11 @@ struct Placed {
 };
 
 /// The inn, the menus, one area with its post office, a bookshelf on the first plot and whatever else is given.
-void ServeATown(ServedTown& served, std::vector<Placed> extra = {}) {
-    std::vector<Placed> placed{
-        {100, INN, 0}, {201, AREA, 1}, {301, 100, MakeBuildContentID(1)}, {402, BOOKSHELF, MakeBuildPointID(1, 1)}};
+void ServeATown(ServedTown& served, std::vector<Placed> extra = {}, bool withPostOffice = true) {
+    std::vector<Placed> placed{{100, INN, 0}, {201, AREA, 1}, {402, BOOKSHELF, MakeBuildPointID(1, 1)}};
+    if (withPostOffice) {
+        placed.push_back({301, 100, MakeBuildContentID(1)});
+    }
     for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
         placed.push_back({menu, menu, MakeMenuPointID(menu)});
     }
@@ -389,5 +395,50 @@ TEST_F(TownFacilityJourney, AResidentPractisingAtHerFacilityShowsHerHudWhenTappe
     game.RunSeconds(1);
     game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
     game.TapAt(OnScreen(resident->GetNode()->Find("CharaModel(Clone)")));
-    game.WaitUntil("her hud", [&] { return static_cast<bool>(World::FindComponent<TownCharaSpeechHud>()); });
+    Handle<TownCharaSpeechHud> hud;
+    game.WaitUntil("her hud", [&] { return static_cast<bool>(hud = World::FindComponent<TownCharaSpeechHud>()); });
+    // No schedule event notice has reached her: she speaks her practice's line all the same.
+    const auto line = hud->GetNode()->GetComponentInChildren<Text>(Inactive::Include);
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->GetText().empty());
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/resident-hud");
+    // Once a resident has spoken the town looks for what that unlocked, and goes on when nothing is to be told: her
+    // words posted as the town would, a step that is not a tap.
+    const Handle<TownMain> scene = World::FindComponent<TownMain>();
+    scene->OnComEvent(MakeRef<TownComCharaPopup>());
+    game.RunSeconds(0.2f);
+    EXPECT_FALSE(scene->IsReserveADVCheck()) << "the look was made";
+}
+
+TEST_F(TownFacilityJourney, TheTutorialPointsAtTheTeaRoomsPointAndATapThereAsksToOpenIt) {
+    // No works stands yet, and the player has read the town's first tips only.
+    ServeATown(town, {}, false);
+    game.Root().TutorialMng()->AddOccurredTipsID(eTutorialTipsListDB::Town_001);
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Home);
+    Handle<TownBuilder> builder;
+    game.WaitUntil("the town scene", [&] { return static_cast<bool>(builder = World::FindComponent<TownBuilder>()); });
+    GameSystem::Inst()->GlobalParam()->SetIsHomeModeStart(false);
+    game.WaitUntil("the town to stand", [&] { return builder->Mode() == TownBuilder::eMode::Main; });
+    GameSystem::Inst()->GetLoadingUI()->Abort();
+
+    const Handle<TutorialMessage>& prompt = game.Root().GetTutorialMessage();
+    game.WaitUntil("the tutorial's arrow", [&] { return prompt->GetEnableArrow(); });
+    EXPECT_EQ(game.Root().TutorialMng()->GetTownTutorialStep(), eTownTutorialStep::BuildContent);
+    EXPECT_TRUE(header->IsOpen()) << "the header stands over a town entered straight in its town mode";
+    game.RunSeconds(1);
+    game.Screenshot("town/tutorial-build-content");
+    EXPECT_FALSE(Node::FindInWorld("Town_TownUI/Main/Build")->GetComponent<CustomButton>()->Interactable())
+        << "only the pointed-at place takes the tap";
+
+    const auto free = HandlerAt(*builder, TownMain::TUTORIAL_CONTENT_IDX).As<TownObjHandleFree>();
+    ASSERT_TRUE(free && free->HitModel());
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(free->HitModel()));
+    game.WaitUntil("the question", [&] { return game.Root().CmnMsgWindow()->IsActive(); });
+    EXPECT_FALSE(prompt->GetEnableArrow()) << "the arrow goes once its place is tapped";
+    EXPECT_TRUE(game.AnswerMessage("No").starts_with(
+        game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildContentCheckTitle)));
 }

@@ -1,0 +1,444 @@
+#include "battle/BattleSystem.h"
+#include "battle/BattleUtility.h"
+#include "battle/battler/CharacterBattle.h"
+#include "battle/command/BattleCommandData.h"
+#include "battle/order/BattleOrder.h"
+#include "battle/param/CharacterBattleParam.h"
+#include "battle/party/BattlePartyData.h"
+#include "battle/scene/BattleMain.h"
+#include "battle/tables/BattleDefineDB.h"
+#include "battle/ui/BattleUI.h"
+#include "battle/ui/CommandSet.h"
+#include "character/runtime/CharacterHandler.h"
+#include "data/player/UserDataManager.h"
+#include "data/player/UserPartyData.h"
+#include "journeys/battle/BattleJourney.h"
+#include "platform/scene/Node.h"
+#include "support/Belongings.h"
+
+#include <map>
+#include <set>
+
+// A battle's states by taps: stun, the abnormal states and regeneration at the turn ends, a card, auto's heal, the
+// boss's charge and a single revive. Where a state would need many turns or a lucky draw, the journey puts the battler
+// one step short of it and lets the battle take the last step.
+
+namespace {
+
+using namespace BattleWorld;
+using eMainStep = BattleSystem::eMainStep;
+using eCommandType = BattleCommandData::eCommandType;
+using BattleDefine::eJoinMember;
+
+constexpr int BATTLE_FRAMES = 30 * 60 * 4;
+/// The weapon that lends its wearer one revival.
+constexpr int REVIVE_WEAPON = 2000;
+constexpr int64_t REVIVE_WEAPON_MNG = 900;
+/// The starter save's めい, whose skill leaves a card that bursts twice.
+constexpr int64_t CARD_MAKER_MNG = 11;
+constexpr int CARD_SKILL = 141;
+
+/// A first wave of the given enemies (id, level), and the quest's second wave of one weak enemy.
+std::string OrderOf(const std::vector<std::pair<int, int>>& enemies) {
+    std::string list;
+    std::string drops;
+    for (const auto& [id, lv] : enemies) {
+        list += Format(R"({0}{"m_EnemyID": {1}, "m_EnemyLv": {2}, "m_DropID": -1, "m_Scale": 1})",
+                       list.empty() ? "" : ", ", id, lv);
+        drops += drops.empty() ? R"({"Datas": []})" : R"(, {"Datas": []})";
+    }
+    return Format(R"({"orderReceiveId": 77,
+                     "occurEnemy": {"m_Waves": [{"m_Enemies": [{0}]},
+                        {"m_Enemies": [{"m_EnemyID": 102, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1}]}]},
+                     "dropItem": [{"Items": [{1}]}, {"Items": [{"Datas": []}]}]})",
+                  list, drops);
+}
+
+CharacterBattleParam& ParamOf(const Handle<CharacterHandler>& chara) {
+    return *chara->CharaBattle()->Param();
+}
+
+struct BattleStatesJourney : testing::Test {
+    /// Enters the battle with the party's members and, on the first, the reviving weapon when asked.
+    BattleSystem& Enter(const std::string& order, std::vector<int64_t> members = {1, 3, 5},
+                        bool isReviveWeapon = false) {
+        Serve(game.Server());
+        game.Server().Answer(ORDER, order);
+        game.StartToMenu();
+        GiveParty(false);
+        UserBattlePartyData& party = *UserDataManager::Current().GetUserBattlePartyData(PARTY_ID);
+        members.resize(UserBattlePartyData::SLOT_NUM, -1);
+        party.SetCharaMngIDs(members);
+        if (isReviveWeapon) {
+            GiveWeapon(REVIVE_WEAPON_MNG, REVIVE_WEAPON);
+            std::vector<int64_t> weapons(UserBattlePartyData::SLOT_NUM, -1);
+            weapons[0] = REVIVE_WEAPON_MNG;
+            party.SetWeaponMngIDs(weapons);
+        }
+        OrderAndEnterBattle(game);
+        game.WaitUntil("the battle scene", [] { return static_cast<bool>(Node::FindInWorld("BattleMain")); });
+        system = Node::FindInWorld("BattleMain")->GetComponent<BattleMain>()->System().Get();
+        ui = Node::FindInWorld("Battle_BattleUI")->GetComponent<BattleUI>();
+        game.WaitUntil(
+            "the first turn", [&] { return Owner() && !system->IsPrepareing(); }, BATTLE_FRAMES);
+        return *system;
+    }
+
+    Handle<CharacterHandler> Owner() const { return system->Order() ? system->Order()->GetTurnOwner() : nullptr; }
+
+    bool IsPartysInput() const {
+        const Handle<CharacterHandler> owner = Owner();
+        return system->MainStep() == eMainStep::CommandInput_Wait && owner && owner->CharaBattle()->MyParty() &&
+               owner->CharaBattle()->MyParty()->IsPlayerParty();
+    }
+
+    Handle<CharacterHandler> Player(int slot) const {
+        return system->PlayerParty()->GetMember(static_cast<eJoinMember>(slot));
+    }
+    Handle<CharacterHandler> Enemy(int slot) const {
+        return system->EnemyParty()->GetMember(static_cast<eJoinMember>(slot));
+    }
+
+    Handle<Node> CommandButton(int index) const { return ui->GetCommandButton(index)->GetNode(); }
+
+    /// The turn owner's command of that type, by its button: one tap selects it, the next decides it.
+    void Decide(eCommandType type) {
+        const std::vector<Ref<BattleCommandData>>& commands = Owner()->CharaBattle()->GetCommandDatas();
+        const auto found = std::ranges::find(commands, type, &BattleCommandData::CommandType);
+        ASSERT_NE(found, commands.end());
+        const int index = (*found)->CommandIndex();
+        game.WaitUntilTouchable(CommandButton(index));
+        if (system->InputData().SelectCommandIndex != index) {
+            game.Tap(CommandButton(index));
+        }
+        game.Tap(CommandButton(index));
+        game.WaitUntil("the command to start", [&] { return !IsPartysInput(); });
+    }
+
+    /// Lets the party fight by itself, auto switched on by its button, until `done`, with `watch` run every frame.
+    void FightUntil(
+        std::string_view what, const std::function<bool()>& done, const std::function<void()>& watch = [] {}) {
+        if (!system->Option().GetIsAuto()) {
+            game.Tap("AutoButton");
+        }
+        game.WaitUntil(
+            what, [&] { return watch(), done(); }, BATTLE_FRAMES * 2);
+    }
+
+    /// Decides normal attacks by hand until it is the member's input.
+    void AttackUntilInputOf(const Handle<CharacterHandler>& member) {
+        for (;;) {
+            game.WaitUntil(
+                "a turn of the party", [&] { return IsPartysInput(); }, BATTLE_FRAMES);
+            if (Owner() == member) {
+                return;
+            }
+            Decide(eCommandType::NormalAttack);
+        }
+    }
+
+    /// The damage hits of the command playing now on the battler.
+    std::vector<BattleCommandSolveResult::HitData> HitsOn(const Handle<CharacterHandler>& chara) const {
+        const Ref<BattleCommandData>& command = system->ExecCommand();
+        if (!command) {
+            return {};
+        }
+        const BattleCommandSolveResult::CharaResult* result = command->SolveResult().m_CharaResults.Find(chara);
+        return result ? result->m_DamageHitDatas : std::vector<BattleCommandSolveResult::HitData>{};
+    }
+
+    GameJourney game;
+    const UnbuiltScreenPartsPass unbuilt;
+    BattleSystem* system = nullptr;
+    Handle<BattleUI> ui;
+};
+
+int FirstFrameOf(BattleOrder& order, const Handle<CharacterHandler>& chara) {
+    for (int i = 0; i < order.GetFrameNum(); ++i) {
+        if (order.GetFrameDataAt(i)->IsCharaType() && order.GetFrameDataAt(i)->m_Owner == chara) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+TEST_F(BattleStatesJourney, AStunnedEnemyIsPushedBackLosesItsTurnAndTakesTheNextHitCritically) {
+    Enter(OrderOf({{100, 40}}));
+    game.WaitUntil(
+        "a turn of the party", [&] { return IsPartysInput(); }, BATTLE_FRAMES);
+    const Handle<CharacterHandler> enemy = Enemy(0);
+    CharacterBattle& battler = *enemy->CharaBattle();
+    // One hit short of the stun.
+    battler.CalcStunValue(BattleUtility::DefVal(eBattleDefineDB::StunValueMax) * 0.95f);
+    float before = 0;
+    float after = 0;
+    const auto watchStun = [&] {
+        const int frame = FirstFrameOf(*system->Order(), enemy);
+        if (frame == -1) {
+            return;
+        }
+        (battler.IsStun() ? after : before) = system->Order()->GetFrameDataAt(frame)->m_OrderValue;
+    };
+    Decide(eCommandType::NormalAttack);
+    const Ref<BattleCommandData> stunning = system->ExecCommand();
+    game.WaitUntil(
+        "the stun", [&] { return watchStun(), battler.IsStun(); }, BATTLE_FRAMES);
+    EXPECT_GT(after, before) << "the stunned enemy's turn is pushed back";
+    game.Screenshot("battle/stunned_enemy");
+
+    // The party's turns come first: their hits on the stunned enemy are critical.
+    std::vector<BattleCommandSolveResult::HitData> hits;
+    bool acted = false;
+    FightUntil(
+        "the enemy's turn", [&] { return Owner() == enemy && system->MainStep() == eMainStep::TurnSkip_Wait; },
+        [&] {
+            if (Owner() == enemy && enemy->CharaBattle()->Mode() == CharacterBattle::eMode::Command) {
+                acted = true;
+            }
+            if (Owner() && Owner() != enemy && system->ExecCommand() && system->ExecCommand() != stunning) {
+                for (const auto& hit : HitsOn(enemy)) {
+                    if (hits.empty() || hits.back().m_Value != hit.m_Value) {
+                        hits.push_back(hit);
+                    }
+                }
+            }
+        });
+    ASSERT_FALSE(hits.empty()) << "the party hit the stunned enemy";
+    for (const auto& hit : hits) {
+        EXPECT_TRUE(hit.m_IsCritical);
+    }
+    EXPECT_FALSE(acted) << "the stunned enemy lost its turn";
+    EXPECT_TRUE(battler.IsStun());
+    // Its own turn's end ends the stun.
+    game.WaitUntil(
+        "the end of the stun", [&] { return !battler.IsStun(); }, BATTLE_FRAMES);
+    EXPECT_EQ(battler.GetStunRatio(), 0);
+
+    // The command buttons, slid away while the stun played, are back in their place for the player's taps.
+    game.Tap("AutoButton");
+    game.WaitUntil(
+        "a turn of the party by hand", [&] { return IsPartysInput() || system->IsBattleFinished(); }, BATTLE_FRAMES);
+    if (IsPartysInput()) {
+        Decide(eCommandType::NormalAttack);
+    }
+}
+
+/// How each battler's HP moved at the ends of its own turns, where poison and regeneration act.
+struct TurnEndTicks {
+    void Watch(const BattleSystem& system) {
+        const Handle<CharacterHandler> owner = system.Order() ? system.Order()->GetTurnOwner() : nullptr;
+        const bool inEnd = system.MainStep() == eMainStep::TurnPreEnd_Wait;
+        if (inEnd && !m_Owner && owner) {
+            m_Owner = owner;
+            m_Hp = ParamOf(owner).GetHp();
+        } else if (!inEnd && m_Owner) {
+            const int delta = ParamOf(m_Owner).GetHp() - m_Hp;
+            if (delta != 0) {
+                ticks[m_Owner.Get()].push_back(delta);
+            }
+            m_Owner = nullptr;
+        }
+    }
+
+    std::map<const CharacterHandler*, std::vector<int>> ticks;
+
+private:
+    Handle<CharacterHandler> m_Owner;
+    int m_Hp = 0;
+};
+
+TEST_F(BattleStatesJourney, PoisonAndRegenerationTickAtTheirOwnersTurnEndsAndSleepTakesTurnsUntilEachWearsOff) {
+    Enter(OrderOf({{103, 12}}));
+    game.WaitUntil(
+        "a turn of the party", [&] { return IsPartysInput(); }, BATTLE_FRAMES);
+    const Handle<CharacterHandler> poisoned = Owner();
+    std::vector<Handle<CharacterHandler>> others;
+    for (int slot = 0; slot < 3; ++slot) {
+        if (Player(slot) != poisoned) {
+            others.push_back(Player(slot));
+        }
+    }
+    const Handle<CharacterHandler> sleeper = others[0];
+    const Handle<CharacterHandler> healed = others[1];
+    ParamOf(poisoned).SetStateAbnormal(eStateAbnormal::Poison, 3);
+    ParamOf(sleeper).SetStateAbnormal(eStateAbnormal::Sleep, 3);
+    ParamOf(healed).SetHp(ParamOf(healed).FixedMaxHp() / 2);
+    ParamOf(healed).SetRegene(healed->GetNode()->Name(), 2, 10);
+    system->UpdateAllCharacterStatus(BattleSystem::eUIEnableRenderChange::Keep, false, false);
+    game.RunFrames(45);
+    game.Screenshot("battle/abnormal_states");
+
+    TurnEndTicks ticks;
+    int sleptTurns = 0;
+    bool wasSkipped = false;
+    bool sleeperActed = false;
+    FightUntil(
+        "the states to wear off",
+        [&] {
+            return !ParamOf(poisoned).IsEnableStateAbnormal(eStateAbnormal::Poison) &&
+                   !ParamOf(sleeper).IsEnableStateAbnormal(eStateAbnormal::Sleep) &&
+                   !ParamOf(healed).GetRegene().IsEnable();
+        },
+        [&] {
+            ticks.Watch(*system);
+            const bool skipped = Owner() == sleeper && system->MainStep() == eMainStep::TurnSkip_Wait;
+            sleptTurns += skipped && !wasSkipped ? 1 : 0;
+            wasSkipped = skipped;
+            if (Owner() == sleeper && ParamOf(sleeper).IsEnableStateAbnormal(eStateAbnormal::Sleep) &&
+                sleeper->CharaBattle()->Mode() == CharacterBattle::eMode::Command) {
+                sleeperActed = true;
+            }
+        });
+    // Poison takes its share at the end of the poisoned one's own turns, and only there.
+    ASSERT_FALSE(ticks.ticks[poisoned.Get()].empty()) << "poison never ticked";
+    for (const int delta : ticks.ticks[poisoned.Get()]) {
+        EXPECT_LT(delta, 0);
+    }
+    // Regeneration heals at two of its holder's own turn ends, then ends.
+    EXPECT_EQ(ticks.ticks[healed.Get()].size(), 2u);
+    for (const int delta : ticks.ticks[healed.Get()]) {
+        EXPECT_GT(delta, 0);
+    }
+    EXPECT_TRUE(ticks.ticks[sleeper.Get()].empty());
+    EXPECT_FALSE(sleeperActed) << "a sleeper gives no command";
+    EXPECT_GE(sleptTurns, 1) << "the sleeper's turn was skipped";
+}
+
+TEST_F(BattleStatesJourney, ASkillLeavesACardThatFiresTwiceOnTheTimelineAndGoes) {
+    Enter(OrderOf({{103, 12}}), {CARD_MAKER_MNG, 3, 5});
+    const Handle<CharacterHandler> maker = Player(0);
+    AttackUntilInputOf(maker);
+    Decide(eCommandType::Skill);
+    ASSERT_EQ(system->ExecCommand()->SkillID(), CARD_SKILL);
+    Ref<BattleOrder::CardArguments> card;
+    game.WaitUntil(
+        "the card on the timeline",
+        [&] {
+            for (int i = 0; i < system->Order()->GetFrameNum(); ++i) {
+                const BattleOrder::FrameData* frame = system->Order()->GetFrameDataAt(i);
+                if (frame->IsCardType() && frame->m_Owner == maker) {
+                    card = frame->m_CardArgs;
+                }
+            }
+            return static_cast<bool>(card);
+        },
+        BATTLE_FRAMES);
+    EXPECT_EQ(card->m_AliveNum, 2);
+    EXPECT_EQ(card->m_CreatedSkillID, CARD_SKILL);
+    game.Screenshot("battle/card_on_timeline");
+
+    const Handle<CharacterHandler> enemy = Enemy(0);
+    int firings = 0;
+    bool wasFiring = false;
+    int cardHits = 0;
+    const auto cardOnTimeline = [&] {
+        for (int i = 0; i < system->Order()->GetFrameNum(); ++i) {
+            if (system->Order()->GetFrameDataAt(i)->m_CardArgs == card) {
+                return true;
+            }
+        }
+        return false;
+    };
+    FightUntil(
+        "the card to go", [&] { return !cardOnTimeline() && !system->ExecCommand(); },
+        [&] {
+            const Ref<BattleCommandData>& command = system->ExecCommand();
+            const bool firing = command && command == card->m_Command;
+            if (firing && !wasFiring) {
+                ++firings;
+            }
+            if (firing) {
+                int hits = 0;
+                for (const auto& hit : HitsOn(enemy)) {
+                    hits += hit.m_IsCard ? 1 : 0;
+                }
+                cardHits = std::max(cardHits, hits);
+            }
+            wasFiring = firing;
+        });
+    EXPECT_EQ(firings, 2);
+    EXPECT_GE(cardHits, 1) << "the card's bursts hit the enemy as a card's";
+}
+
+TEST_F(BattleStatesJourney, AutoHealsTheMostHurtAlly) {
+    Enter(OrderOf({{103, 12}}));
+    const Handle<CharacterHandler> priest = Player(2);
+    AttackUntilInputOf(priest);
+    const Handle<CharacterHandler> hurt = Player(0);
+    const Handle<CharacterHandler> worst = Player(1);
+    ParamOf(hurt).SetHp(ParamOf(hurt).FixedMaxHp() * 6 / 10);
+    ParamOf(worst).SetHp(ParamOf(worst).FixedMaxHp() * 3 / 10);
+    const int before = ParamOf(worst).GetHp();
+    game.Tap("AutoButton");
+    game.WaitUntil(
+        "the priest's command", [&] { return system->ExecCommand() && Owner() == priest; }, BATTLE_FRAMES);
+    EXPECT_EQ(system->ExecCommand()->CommandType(), eCommandType::Skill);
+    EXPECT_EQ(system->PlayerParty()->SingleDefTargetIndex(), eJoinMember::Join_2);
+    game.WaitUntil(
+        "the heal", [&] { return ParamOf(worst).GetHp() > before; }, BATTLE_FRAMES);
+    game.Tap("AutoButton");
+}
+
+TEST_F(BattleStatesJourney, TheBossChargesAtItsTurnEndsAndThenStrikesTheWholeParty) {
+    Enter(OrderOf({{103, 30}}));
+    const Handle<CharacterHandler> boss = Enemy(0);
+    std::vector<int> skills;
+    std::vector<int> charges;
+    std::set<const CharacterHandler*> struck;
+    bool wasActing = false;
+    FightUntil(
+        "the boss's charge skill", [&] { return !skills.empty() && skills.back() == 1039 && !wasActing; },
+        [&] {
+            const bool acting = Owner() == boss && system->ExecCommand();
+            if (acting && !wasActing) {
+                skills.push_back(system->ExecCommand()->SkillID());
+                charges.push_back(ParamOf(boss).GetChargeCount());
+            }
+            if (acting && system->ExecCommand()->SkillID() == 1039) {
+                for (const auto& [chara, result] : system->ExecCommand()->SolveResult().m_CharaResults) {
+                    if (result.GetDamageHitDataNum() > 0) {
+                        struck.insert(chara.Get());
+                    }
+                }
+            }
+            wasActing = acting;
+        });
+    // Two ordinary blows fill the charge of two; the third turn sends everything back at once.
+    ASSERT_GE(skills.size(), 3u);
+    EXPECT_EQ(std::vector<int>(skills.end() - 3, skills.end()), (std::vector<int>{1031, 1031, 1039}));
+    EXPECT_EQ(std::vector<int>(charges.end() - 3, charges.end()), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(struck.size(), 3u) << "the charge skill strikes all";
+    game.WaitUntil(
+        "the boss's turn end", [&] { return Owner() != boss; }, BATTLE_FRAMES);
+    EXPECT_EQ(ParamOf(boss).GetChargeCount(), 0);
+}
+
+TEST_F(BattleStatesJourney, TheWeaponsRevivalRaisesItsWearerOnceOnly) {
+    Enter(OrderOf({{103, 30}}), {1, 3, 5}, true);
+    game.WaitUntil(
+        "a turn of the party", [&] { return IsPartysInput(); }, BATTLE_FRAMES);
+    const Handle<CharacterHandler> wearer = Player(0);
+    CharacterBattleParam& param = ParamOf(wearer);
+    ASSERT_TRUE(param.IsExistRevive());
+    param.SetHp(1);
+    int raisedTo = 0;
+    FightUntil(
+        "the revival", [&] { return param.RevivedCount == 1; },
+        [&] {
+            if (param.RevivedCount == 1 && raisedTo == 0) {
+                raisedTo = param.GetHp();
+            }
+        });
+    EXPECT_NEAR(raisedTo, param.FixedMaxHp() / 2, 1) << "half its HP, as the weapon says";
+    EXPECT_FALSE(param.IsExistRevive());
+    game.WaitUntil("the revival to play", [&] { return !wearer->CharaBattle()->IsPlayingReviveAnim(); });
+    EXPECT_FALSE(param.IsDead());
+
+    param.SetHp(1);
+    FightUntil("the second fall", [&] { return param.IsDead(); });
+    game.RunSeconds(3);
+    EXPECT_TRUE(param.IsDead()) << "no second revival";
+    EXPECT_EQ(param.GetHp(), 0);
+}
+
+} // namespace
