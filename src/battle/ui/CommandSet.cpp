@@ -585,7 +585,10 @@ void OwnerImage::SetSprite(const Ref<Sprite>& sprite, bool isChangeOnOutOfScreen
         ImageHandler& next = m_Handlers[m_CurrentIdx];
         Tween::Stop(next.m_RectTransform, TweenKind::Move);
         next.m_IsMoving = false;
-        next.m_RectTransform->SetLocalPosition(m_HidePosition);
+        // Only across: the pictures rest at the height their layout gives them, which the slides keep too. Put at
+        // the hide point's own height, the next owner's bust would come in raised, its head cut off by the clip.
+        const Vector3 at = next.m_RectTransform->LocalPosition();
+        next.m_RectTransform->SetLocalPosition({m_HidePosition.x, at.y, at.z});
     }
     m_Handlers[m_CurrentIdx].m_Image->SetSprite(sprite);
     // A picture without a sprite would draw as a plain box.

@@ -341,6 +341,10 @@ void BattleUniqueSkillBaseObjectHandler::OnMyAll(bool isOn, bool isFixRootBone) 
                 continue;
             }
             const eLocatorType type = Offset(eLocatorType::LOC_MY_0, slot);
+            // A stage without this locator leaves the ally where it hangs, rather than at the scene's origin.
+            if (!GetLocator(type)) {
+                continue;
+            }
             if (ally == m_Owner) {
                 HangOn(ally, GetLocator(type));
                 SetLocatorStatus(type, true, ally);
@@ -363,7 +367,10 @@ void BattleUniqueSkillBaseObjectHandler::OnMyAll(bool isOn, bool isFixRootBone) 
             if (next > ToInt(eLocatorType::LOC_MY_2)) {
                 continue;
             }
-            PutOn(static_cast<eLocatorType>(next++), ally);
+            const auto type = static_cast<eLocatorType>(next++);
+            if (GetLocator(type)) {
+                PutOn(type, ally);
+            }
         }
         return;
     }

@@ -188,6 +188,24 @@ TEST_F(UniqueSkillStageTest, TargetsAndAlliesGoToTheLocatorsOfTheirSlots) {
     EXPECT_FALSE(stage->GetLocator(eLocatorType::LOC_TGT_0));
 }
 
+TEST_F(UniqueSkillStageTest, AnAllyWhoseLocatorTheStageLacksStaysHiddenWhereItHangs) {
+    const Handle<CharacterHandler> owner = InSlot("Owner", 0);
+    const Handle<CharacterHandler> ally1 = InSlot("Ally1", 1);
+    const Handle<CharacterHandler> ally2 = InSlot("Ally2", 2);
+    const auto stage = LoadStage(owner, {}, {}, {owner, ally1, ally2});
+    const Handle<Node> root = owner->GetNode()->Parent();
+    stage->GetLocator(eLocatorType::LOC_MY_1)->SetName("loc_MY_1_gone");
+    for (const int fixRootBone : {0, 1}) {
+        stage->OnCorvelAnimEvent(AnimEvent(eAnimEvent::MyAll_OnOff, 1, fixRootBone));
+        EXPECT_EQ(ally1->GetNode()->Parent(), root) << fixRootBone;
+        EXPECT_FALSE(ally1->IsEnableRender()) << fixRootBone;
+        EXPECT_EQ(ally2->GetNode()->Parent(), stage->GetLocator(eLocatorType::LOC_MY_2)) << fixRootBone;
+        EXPECT_TRUE(ally2->IsEnableRender()) << fixRootBone;
+        stage->OnCorvelAnimEvent(AnimEvent(eAnimEvent::MyAll_OnOff, 0, fixRootBone));
+    }
+    stage->Destroy();
+}
+
 TEST_F(UniqueSkillStageTest, FadesTintsShadowsAndWeaponsFollowTheirEvents) {
     const Handle<CharacterHandler> owner = InSlot("Owner", 0);
     owner->SetWeaponParam(MakeRef<WeaponParam>());

@@ -244,6 +244,17 @@ TEST_F(BattleTurnJourney, ASwipeAcrossTheCommandsSelectsEachAndTheBustSlidesInto
     ui->OnMemberChange += Unowned([&] { ++memberChanges; });
     StartPlayerTurn();
     game.WaitUntilTouchable(CommandButtonNode(3));
+    // The next owner's bust comes in from the side where the first one stood, not higher up.
+    const Handle<OwnerImage> bust = ui->GetOwnerImage();
+    const Rect first = RectUtility::ScreenRect(bust->Handlers()[bust->CurrentIdx()].m_RectTransform);
+    ui->SetOwnerImage(CAST[1], true);
+    game.WaitUntil("the next bust", [&] {
+        const auto& shown = bust->Handlers()[bust->CurrentIdx()];
+        return !shown.m_IsMoving && std::abs(shown.m_RectTransform->LocalPosition().x - bust->StartPosition().x) <= 1;
+    });
+    const Rect next = RectUtility::ScreenRect(bust->Handlers()[bust->CurrentIdx()].m_RectTransform);
+    EXPECT_NEAR(next.y, first.y, 1);
+    EXPECT_NEAR(next.x, first.x, 1);
     const Vector2 from = RectUtility::ScreenRect(CommandButtonNode(0)).Center();
     const Vector2 to = RectUtility::ScreenRect(CommandButtonNode(2)).Center();
     // The first is already selected as the turn starts; the finger selects the others as it passes.
