@@ -204,6 +204,16 @@ void CharaDetailPlayer::UpdateSetupAndPlayIn() {
 
 void CharaDetailPlayer::UpdateMain() {
     using eUIStep = CharaDetailUI::eStep;
+    // The screen may go before it has played out, with the scene below it: a main scene that leaves while the details
+    // are open takes their child scene along. The details then end as if they had been closed.
+    if (!m_UI) {
+        if (m_IsInputBlock) {
+            LeaveInputBlock();
+        }
+        Close();
+        m_Step = eStep::UnloadBegin;
+        return;
+    }
     if (m_IsInputBlock && m_UI->GetStep() == eUIStep::Idle) {
         LeaveInputBlock();
     }
@@ -231,6 +241,9 @@ void CharaDetailPlayer::UpdateUnlock() {
         return;
     }
     m_Step = eStep::Main;
+    if (!m_UI) {
+        return; // Gone with the scene below: the main step ends the details.
+    }
     if (unlock.GetResult() == Unlock::eResult::Success_GotoCharaQuest) {
         Close();
         m_IsTransitTrigger = true;
@@ -242,12 +255,13 @@ void CharaDetailPlayer::UpdateUnlock() {
 }
 
 void CharaDetailPlayer::UpdateUnloadBegin() {
-    if (!m_UI->IsMenuEnd()) {
-        return;
+    if (m_UI) {
+        if (!m_UI->IsMenuEnd()) {
+            return;
+        }
+        m_LastCategory = m_UI->GetCurrentCategory();
+        std::exchange(m_UI, nullptr)->Destroy();
     }
-    m_LastCategory = m_UI->GetCurrentCategory();
-    m_UI->Destroy();
-    m_UI = nullptr;
     Game().GetSceneLoader()->UnloadChildSceneAsync(SCENE_ID);
     if (!m_VoiceCueSheet.empty()) {
         Game().SoundMng()->UnloadVoiceCueSheet(std::exchange(m_VoiceCueSheet, {}));

@@ -42,6 +42,11 @@ void SceneLoader::TransitSceneAsync(eSceneID id) {
 }
 
 void SceneLoader::ForceTransitTitleScene() {
+    // The screens of the child scenes go at once, while the main scene that drives them lives on until the title
+    // replaces it: it is put to rest first, so that none of its states reaches for a screen that has gone.
+    for (const Handle<Node>& root : Scenes::Active()->Roots()) {
+        root->SetActive(false);
+    }
     for (OperationInfo& slot : m_ChildList) {
         CorvelResourceManager::Discard(slot.m_SceneHandler);
         if (const auto operation = std::exchange(slot.m_Op, nullptr))

@@ -27,6 +27,7 @@
 #include "support/Drawing.h"
 #include "support/GameJourney.h"
 #include "system/FadeManager.h"
+#include "system/scene/SceneLoader.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -395,6 +396,18 @@ TEST_F(DetailJourney, ACharacterNotOwnedShowsItsProfileOnly) {
     Shoot("detail_profile_only");
     Close();
     EXPECT_EQ(UserDataManager::Current().UserCharaDatas().size(), owned);
+}
+
+TEST_F(DetailJourney, AMainSceneThatLeavesUnderTheDetailTakesItAlongAsIfClosed) {
+    OpenOwned(KOHARU);
+    int closes = 0;
+    CharaDetailPlayer::Inst()->OnClose.Add(Unowned([&] { ++closes; }));
+    // As the draw's result does when its close is touched while a card's detail is still coming up over it.
+    game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Shop);
+    game.WaitUntil("the detail to end", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
+    game.WaitUntilUncovered("Shop");
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(game.Shows("StatusTab/Breakdown"));
 }
 
 TEST_F(DetailJourney, ClosingANewCharacterClearsItsMarkForGood) {

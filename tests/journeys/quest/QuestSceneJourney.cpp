@@ -3,6 +3,7 @@
 #include "data/player/UserSupportData.h"
 #include "data/save/LocalSaveData.h"
 #include "journeys/party/PartyPlayer.h"
+#include "net/APIUtility.h"
 #include "net/ResultCode.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioEngine.h"
@@ -95,6 +96,18 @@ TEST(QuestSceneJourney, WithoutAServerTheQuestListsEndAtTheTitle) {
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
     game.WaitForTitle();
     EXPECT_EQ(WebRequest::SentCount(), 0);
+}
+
+TEST(QuestSceneJourney, AReturnToTheTitleWhileTheCategoriesAreOpenLeavesThemQuietly) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+    // As a refused request's window does: the categories' screen goes at once, the quest scene only with the title.
+    APIUtility::ReturnTitle();
+    game.WaitForTitle();
+    EXPECT_FALSE(game.Shows(In(CATEGORIES, "Row")));
 }
 
 TEST(QuestSceneJourney, TheCategoriesListTheStoryAndEveryEventWithTheirTimes) {
