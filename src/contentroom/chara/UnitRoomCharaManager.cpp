@@ -51,7 +51,6 @@ const CharacterListDB_Param* CharaRow(int charaId) {
 UnitRoomChara::UnitRoomChara(int charaId, int roomId, int initGridX, int initGridY, UnitRoomCharaManager& pmanager)
     : m_CharaId(charaId), m_RoomId(roomId), m_Named(eCharaNamedType(-1)), m_InitGridPosX(initGridX),
       m_InitGridPosY(initGridY), m_Manager(&pmanager) {
-    m_StackQue.reserve(size_t(STACK_QUE_MAX));
     if (const CharacterListDB_Param* row = CharaRow(charaId)) {
         m_Named = row->m_NamedType;
     }
@@ -235,23 +234,6 @@ void UnitRoomChara::SetPosition(int x, int y) {
     m_RoomObj->Initialize(x, y);
     m_RoomObj->SetGridPositionAvoidObj(x, y, m_FloorId);
     m_RoomObj->RequestIdleMode(1);
-}
-
-void UnitRoomChara::StackActCmd(eState fstate, RoomActionCommand::eActionCode fcmd, int fkey, bool flock) {
-    if (Count(m_StackQue) >= STACK_QUE_MAX) {
-        return;
-    }
-    StackActCommand entry{.m_StackState = fstate};
-    if (fcmd != RoomActionCommand::eActionCode::Non) {
-        entry.m_SetUpCmd = RoomActionCommand{.m_Command = fcmd, .m_ParamI1 = fkey, .m_Lock = flock};
-    }
-    m_StackQue.push_back(std::move(entry));
-}
-
-void UnitRoomChara::SetNextQue() {
-    if (!m_StackQue.empty()) {
-        m_StackQue.erase(m_StackQue.begin());
-    }
 }
 
 void UnitRoomChara::CheckStateChange(eState fstate, const StackActCommand* pque) {

@@ -4,7 +4,7 @@
 // them.
 
 #include "room/chara/IRoomCharaManager.h"
-#include "room/chara/RoomActionCommand.h"
+#include "room/chara/RoomCharaActStack.h"
 
 enum class eCharaNamedType;
 class CharacterHandler;
@@ -16,18 +16,10 @@ class UnitRoomCharaManager;
 /// One character of a content room: the controller chose it for a slot. It makes the character's model in room mode,
 /// hands it to the room's character controller for walking and furniture, and follows up to four queued entries
 /// (enter, sleep, wake up, leave).
-class UnitRoomChara {
+class UnitRoomChara : public RoomCharaActStack {
 public:
     enum class eCharaState { Active, Sleep };
-    enum class eState { Non, SetUp, SetUpWait, Update, Sleep, WakeUp, End };
     enum class eDestroyState { state_None, state_WaitDestroy, state_FinishedDestroy };
-
-    /// A state to enter, with the order handed to the character when it is entered.
-    struct StackActCommand {
-        eState m_StackState = eState::Non;
-        std::optional<RoomActionCommand> m_SetUpCmd;
-    };
-    static constexpr int16_t STACK_QUE_MAX = 4;
 
     UnitRoomChara(int charaId, int roomId, UnitRoomCharaManager& pmanager)
         : UnitRoomChara(charaId, roomId, -1, -1, pmanager) {}
@@ -46,18 +38,12 @@ public:
     const Handle<CharacterHandler>& handle() const { return m_Handle; }
     const Handle<RoomObjectCtrlChara>& roomObj() const { return m_RoomObj; }
     eState State() const { return m_State; }
-    int StackQueNum() const { return Count(m_StackQue); }
 
     /// While the model prepares, and for a sleeper while its sleeping clips load.
     bool IsPreparing() const;
     bool IsRoomIn() const { return m_State != eState::Non; }
     bool IsScheduleOfSleep() const { return m_CharaState == eCharaState::Sleep; }
     bool IsScheduleOfRoomNotSleep() const { return !IsScheduleOfSleep(); }
-    bool IsStackActCmd() const { return !m_StackQue.empty(); }
-    const StackActCommand* GetStackQue() const { return m_StackQue.empty() ? nullptr : &m_StackQue.front(); }
-    /// A fifth entry is dropped.
-    void StackActCmd(eState fstate, RoomActionCommand::eActionCode fcmd, int fkey, bool flock);
-    void SetNextQue();
 
     void UpdatePakage(UnitRoomBuilder& builder);
     void SetUpRoomCharaObject(const Handle<Node>& parent);
@@ -99,7 +85,6 @@ private:
     int m_InitGridPosX = -1;
     int m_InitGridPosY = -1;
     UnitRoomCharaManager* m_Manager = nullptr;
-    std::vector<StackActCommand> m_StackQue;
     eState m_State = eState::Non;
     eDestroyState m_DestoryState = eDestroyState::state_None;
     bool m_Dropped = false;

@@ -47,7 +47,6 @@ Ref<UserFieldCharaData> FieldRecords() {
 
 RoomCharaPakage::RoomCharaPakage(int64_t fmngid, int froomid, RoomCharaManager& pmanager)
     : m_ManageID(fmngid), m_RoomID(froomid), m_Named(eCharaNamedType(-1)), m_Manager(&pmanager) {
-    m_StackQue.reserve(size_t(STACK_QUE_MAX));
     if (const auto state = FieldMapManager::GetCharaState(fmngid)) {
         // Bound to the manager and found again by id: the package may be gone when the field state reports.
         RoomCharaManager* manager = &pmanager;
@@ -208,23 +207,6 @@ void RoomCharaPakage::SetFreePosition(RoomGridState& pgrid, RoomBuilderBase& /*p
     m_RoomObj->Initialize(TruncToInt(cell.x), TruncToInt(cell.y));
     m_RoomObj->SetCurrentPos({tile.x, tile.y, 0}, TruncToInt(cell.x), TruncToInt(cell.y));
     m_RoomObj->RequestIdleMode(1);
-}
-
-void RoomCharaPakage::StackActCmd(eState fstate, RoomActionCommand::eActionCode fcmd, int fkey, bool flock) {
-    if (Count(m_StackQue) >= STACK_QUE_MAX) {
-        return;
-    }
-    StackActCommand entry{.m_StackState = fstate};
-    if (fcmd != RoomActionCommand::eActionCode::Non) {
-        entry.m_SetUpCmd = RoomActionCommand{.m_Command = fcmd, .m_ParamI1 = fkey, .m_Lock = flock};
-    }
-    m_StackQue.push_back(std::move(entry));
-}
-
-void RoomCharaPakage::SetNextQue() {
-    if (!m_StackQue.empty()) {
-        m_StackQue.erase(m_StackQue.begin());
-    }
 }
 
 void RoomCharaPakage::CheckStateChange(eState fstate, const StackActCommand* pque) {

@@ -4,7 +4,7 @@
 // RoomCharaPakage, one of them.
 
 #include "room/chara/IRoomCharaManager.h"
-#include "room/chara/RoomActionCommand.h"
+#include "room/chara/RoomCharaActStack.h"
 
 enum class eCharaNamedType;
 enum class eCallBackType;
@@ -18,17 +18,9 @@ class RoomObjectCtrlChara;
 
 /// One character of the player's own room: a resident that follows its day schedule, or a visitor that fills the
 /// place of an absent one.
-class RoomCharaPakage {
+class RoomCharaPakage : public RoomCharaActStack {
 public:
-    enum class eState { Non, SetUp, SetUpWait, Update, Sleep, WakeUp, End };
     enum class eDestroyState { state_None, state_WaitDestroy, state_FinishedDestroy };
-
-    /// A state to enter, with the order handed to the character when it is entered.
-    struct StackActCommand {
-        eState m_StackState = eState::Non;
-        std::optional<RoomActionCommand> m_SetUpCmd;
-    };
-    static constexpr int16_t STACK_QUE_MAX = 4;
 
     RoomCharaPakage(int64_t fmngid, int froomid, RoomCharaManager& pmanager);
 
@@ -39,9 +31,6 @@ public:
     void BuildLink(RoomBuilderBase& pbuilder);
     void AttachCharaHud(const Handle<Node>& phudobj);
     void SetFreePosition(RoomGridState& pgrid, RoomBuilderBase& pbuilder);
-    void StackActCmd(eState fstate, RoomActionCommand::eActionCode fcmd, int fkey, bool flock);
-    const StackActCommand* GetStackQue() const { return m_StackQue.empty() ? nullptr : &m_StackQue.front(); }
-    void SetNextQue();
     void CheckStateChange(eState fstate, const StackActCommand* pque);
     void FeedBackCharaCallBack(eCallBackType ftype, FieldObjHandleChara& punit);
     void Clear();
@@ -55,7 +44,6 @@ public:
     bool IsScheduleChara() const { return m_IsSchedule; }
     void RemoveScheduleMenber() { m_IsSchedule = false; }
     bool IsRoomIn() const { return m_State != eState::Non; }
-    bool IsStackActCmd() const { return !m_StackQue.empty(); }
     bool IsStackSetUpQue() const;
     bool IsDestroyProc() const { return m_DestoryState != eDestroyState::state_None; }
     bool IsCompleteDestory() const { return m_DestoryState == eDestroyState::state_FinishedDestroy; }
@@ -72,7 +60,6 @@ public:
     Handle<CharacterHandler> m_Handle;
     Handle<RoomObjectCtrlChara> m_RoomObj;
     RoomCharaManager* m_Manager = nullptr;
-    std::vector<StackActCommand> m_StackQue;
     eState m_State = eState::Non;
     eDestroyState m_DestoryState = eDestroyState::state_None;
 
