@@ -33,11 +33,7 @@ void ContentRoomMemberIcon::UpdateCharaIcon(int64_t charaMngID) {
     const Handle<CharaIconWithFrame> icon = m_CharaIcon->GetInst<CharaIconWithFrame>();
     icon->ApplyCharaMngID(charaMngID);
     icon->SetNew(false);
-    const CharacterParam& param = *chara->Param();
-    icon->SetReflection(param.RareType(), param.ArousalLv());
-    icon->SetLimitBreak(param.LimitBreak());
-    icon->SetArousal(param.RareType(), param.ArousalLv());
-    icon->ChangeDetailText(CharaIconFrame::eDetailType::Lv);
+    icon->ShowGrowth(*chara->Param(), true);
 }
 
 void ContentRoomMemberIcon::SetBtnCallback(Callback<int, int64_t> callback) {

@@ -30,18 +30,7 @@ void TrainingCharaIcon::UpdateCharaIcon(int64_t charaMngID) {
     const Handle<CharaIconWithFrame> icon = m_CharaIcon->GetInst<CharaIconWithFrame>();
     icon->ApplyCharaMngID(charaMngID);
     icon->SetNew(false);
-    const CharacterParam& param = *chara->Param();
-    if (m_viewInfoIcon) {
-        icon->SetReflection(param.RareType(), param.ArousalLv());
-        icon->SetLimitBreak(param.LimitBreak());
-        icon->SetArousal(param.RareType(), param.ArousalLv());
-        icon->ChangeDetailText(CharaIconFrame::eDetailType::Lv);
-    } else {
-        icon->SetReflection(param.RareType(), -1);
-        icon->SetLimitBreak(-1);
-        icon->SetArousal(param.RareType(), -1);
-        icon->ChangeDetailText(CharaIconFrame::eDetailType::None);
-    }
+    icon->ShowGrowth(*chara->Param(), m_viewInfoIcon);
 }
 
 void TrainingCharaIcon::SetTrainningTag(int index) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/icons/CharaIconWithFrame.h"
 
+#include "character/CharacterParam.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
 #include "system/GameSystem.h"
@@ -54,6 +55,13 @@ void CharaIconWithFrame::ApplyCharaMngID(int64_t charaMngID) {
     }
     Icon().Apply(chara->Param()->CharaID());
     GetCharaIconFrame()->ApplyCharaMngID(charaMngID);
+}
+
+void CharaIconWithFrame::ShowGrowth(const CharacterParam& param, bool isShown) {
+    SetReflection(param.RareType(), isShown ? param.ArousalLv() : -1);
+    SetLimitBreak(isShown ? param.LimitBreak() : -1);
+    SetArousal(param.RareType(), isShown ? param.ArousalLv() : -1);
+    ChangeDetailText(isShown ? CharaIconFrame::eDetailType::Lv : CharaIconFrame::eDetailType::None);
 }
 
 void CharaIconWithFrame::ApplySupport(const Ref<UserSupportData>& supportData) {

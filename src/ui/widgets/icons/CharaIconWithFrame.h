@@ -5,6 +5,7 @@
 #include "ui/widgets/icons/CharaIconFrame.h"
 
 class CharaIcon;
+class CharacterParam;
 class TemplateCloner;
 
 /// A character's icon in its frame. Applying nobody clears the picture and leaves the frame.
@@ -26,6 +27,8 @@ public:
         GetCharaIconFrame()->SetDispDropItem(flg, plusType);
     }
     void ChangeDetailText(CharaIconFrame::eDetailType detailType) { GetCharaIconFrame()->ChangeDetailText(detailType); }
+    /// The card's growth (its shine, limit breaks, awakening) and its level on the status line, or none of them.
+    void ShowGrowth(const CharacterParam& param, bool isShown);
     /// The status line shows what that list is sorted by, or else the level.
     void ChangeDetailTextToCharaListSort();
     void ChangeDetailTextToSupportSelectSort();
