@@ -7,6 +7,7 @@
 #include "net/ResultCode.h"
 #include "net/codec/Base64Json.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectUtility.h"
 #include "platform/ui/Text.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
@@ -441,4 +442,23 @@ TEST_F(TownFacilityJourney, TheTutorialPointsAtTheTeaRoomsPointAndATapThereAsksT
     EXPECT_FALSE(prompt->GetEnableArrow()) << "the arrow goes once its place is tapped";
     EXPECT_TRUE(game.AnswerMessage("No").starts_with(
         game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildContentCheckTitle)));
+
+    // Whichever way the player turns back, the arrow stands over the point again.
+    const Handle<Node> arrow = prompt->GetNode()->FindDescendant("Arrow");
+    const auto arrowOverThePoint = [&] {
+        const Vector2 point = RectUtility::WorldToScreen(free->HitModel()->Position(), Camera::Main());
+        const Vector2 at = RectUtility::WorldToScreen(arrow->Position(), game.Root().UICamera());
+        return prompt->GetEnableArrow() && Distance(point, at) < 2;
+    };
+    game.WaitUntil("the arrow back after a no", arrowOverThePoint);
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(free->HitModel()));
+    game.AnswerMessage("Yes");
+    game.Tap("Town_TownUI/ContentArea/Back");
+    game.WaitUntil("the arrow back after the area list", arrowOverThePoint, 60);
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(free->HitModel()));
+    EXPECT_TRUE(game.AnswerMessage("No").starts_with(
+        game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildContentCheckTitle)))
+        << "the point still asks";
 }
