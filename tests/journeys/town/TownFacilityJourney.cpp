@@ -84,9 +84,13 @@ void ServeATown(ServedTown& served, std::vector<Placed> extra = {}, bool withPos
     served.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
 }
 
-Vector2 OnScreen(const Handle<Node>& node) {
-    const Vector3 at = Camera::Main()->WorldToScreenPoint(node->Position());
+Vector2 OnScreen(Vector3 world) {
+    const Vector3 at = Camera::Main()->WorldToScreenPoint(world);
     return {at.x, at.y};
+}
+
+Vector2 OnScreen(const Handle<Node>& node) {
+    return OnScreen(node->Position());
 }
 
 /// A tap on what stands at the point: a building's model, or an empty plot.
@@ -204,6 +208,12 @@ TEST_F(TownFacilityJourney, TappingTheBubbleOfAFacilityThatMadeSomethingCollects
     });
     EXPECT_FALSE(meadow->IsItemUp()) << "collected";
     EXPECT_FALSE(popup->Numbers().empty()) << "with its amount";
+    // The count stands right under the item's icon.
+    const auto corners = popup->Object()->FindDescendant("Title")->WorldCorners();
+    const Vector2 iconBottom = OnScreen(corners[0]);
+    const Vector2 countTop = OnScreen(popup->Numbers().front().m_Number->Position());
+    EXPECT_GT(iconBottom.y, countTop.y) << "the icon over the count";
+    EXPECT_LT(iconBottom.y - countTop.y, 16) << "no gap between them";
     game.Screenshot("town/item-popup");
     game.WaitUntil("the pop-up to rise and go", [&] { return !meadow->Actions().GetAction<TownPartsGetItem>(); });
     EXPECT_FALSE(game.CanTouch("Town_TownUI/Select/Info")) << "a collecting tap opens no window";
