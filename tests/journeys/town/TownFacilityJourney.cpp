@@ -272,6 +272,7 @@ TEST_F(TownFacilityJourney, AStoredFacilityIsSoldFromTheStockAndARefusalLosesNot
     ServeATown(town);
     // A prayer bell in the stock: owned, standing nowhere.
     town.facilities.push_back({404, 32, -1, 1, 1, 0, 0});
+    game.Root().UserDataMng()->GetUserData()->SetFacilityLimit(town.facilityLimit);
     const Handle<TownBuilder> builder = EnterTheTownMode(game);
     const auto sell = [&] {
         game.Tap("Town_TownUI/Main/Build");
@@ -281,6 +282,25 @@ TEST_F(TownFacilityJourney, AStoredFacilityIsSoldFromTheStockAndARefusalLosesNot
         game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
         game.Tap("Town_TownUI/Confirm/Yes");
     };
+
+    // The warehouse list counts what waits in the stock against what it holds; a shop list counts nothing.
+    const DatabaseManager& db = *game.Root().DbMng();
+    game.Tap("Town_TownUI/Main/Build");
+    game.Tap("Town_TownUI/BuildTop/Have");
+    game.WaitUntilTouchable("Town_TownUI/BuildList/Facilities/Sell");
+    EXPECT_EQ(game.TextOf("Town_TownUI/BuildList/Stock/Value"), "1/10");
+    EXPECT_EQ(game.TextOf("Town_TownUI/BuildList/TitleBar"), db.GetTextCommon(eText_CommonDB::TownMenuWarehouseTitle));
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/build-warehouse");
+    game.Tap("Town_TownUI/BuildList/Back");
+    game.Tap("Town_TownUI/BuildTop/Buff");
+    game.WaitUntilTouchable("Town_TownUI/BuildList/Facilities/Build");
+    EXPECT_FALSE(game.Shows("Town_TownUI/BuildList/Stock"));
+    EXPECT_EQ(game.TextOf("Town_TownUI/BuildList/TitleBar"), db.GetTextCommon(eText_CommonDB::TownMenuBuffTitle));
+    game.Tap("Town_TownUI/BuildList/Close");
+    game.WaitUntilTouchable("Town_TownUI/BuildTop/Product");
+    game.Back();
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
 
     game.Server().RefuseOnce("player/town_facility/sale", WWWTypes::ResultCode::FACILITY_LIMIT);
     sell();
