@@ -594,15 +594,7 @@ TEST_F(HomeJourney, ABattleCutOffInItsSecondWaveIsTakenUpAgainThereOnYes) {
         ReadTheTips();
         GiveParty(true);
         // At the next start the login hands back the unfinished quest with the quest list.
-        QuestManager& quests = *game.Root().QuestMng();
-        quests.SaveResponse = save;
-        quests.WorkRecvID = ORDER_ID;
-        quests.WorkQuestID = QUEST_ID;
-        struct Waiter : Tracked {
-        } waiter;
-        bool isListed = false;
-        quests.Request_QuestGetAll(Bind(&waiter, [&] { isListed = true; }));
-        game.WaitUntil("the quests to be listed", [&] { return isListed; });
+        HandBackTheCutOffBattle(game, save);
     };
     GoHome();
     const int savesBefore = game.Server().CountOf(SAVE);
