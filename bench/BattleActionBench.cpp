@@ -4,6 +4,7 @@
 #include "Allocations.h"
 #include "Launch.h"
 #include "assets/bundles/CorvelResourceManager.h"
+#include "battle/BattleDefine.h"
 #include "battle/SkillActionFixture.h"
 #include "battle/action/SkillActionEffectSet.h"
 #include "battle/action/SkillActionPlayer.h"
@@ -93,14 +94,15 @@ Handle<BattleUI> LoadBattleScreen() {
     return ui;
 }
 
-Handle<CharacterHandler> LoadBattler(int charaID, float x) {
+/// Named as the battle names its battlers, since a shot's hits are told apart by the names of those it passes.
+Handle<CharacterHandler> LoadBattler(int charaID, const std::string& name, float x) {
     CharacterSetup setup{.charaParam = MakeRef<CharacterParam>(),
                          .weaponParam = MakeRef<WeaponParam>(),
                          .resourceID = charaID,
                          .mode = CharacterDefine::eMode::Menu};
     CharacterUtility::SetupCharacterParam(*setup.charaParam, -1, charaID, charaID, 1, 99, 0, 0, 0, 0);
     CharacterUtility::SetupDefaultWeaponParam(*setup.weaponParam, charaID);
-    const Handle<CharacterHandler> chara = GameSystem::Inst()->CharaMng()->InstantiateCharacter(setup);
+    const Handle<CharacterHandler> chara = GameSystem::Inst()->CharaMng()->InstantiateCharacter(setup, name);
     chara->Prepare();
     RunUntil("a battler's model", [&] { return !chara->IsPreparing(); });
     chara->GetNode()->SetPosition({x, -1.5f, 0});
@@ -121,7 +123,10 @@ void BattleActionFrame(benchmark::State& state) {
 
     std::vector<Handle<CharacterHandler>> battlers;
     for (int i = 0; i < std::ssize(CARDS); ++i) {
-        battlers.push_back(LoadBattler(CARDS[i], (i < 3 ? -SIDE_X : SIDE_X) + (i % 3) * 1.2f));
+        const std::string name =
+            (i < 3 ? BattleDefine::PLAYER_MEMBER_NAME_PREFIX : BattleDefine::ENEMY_MEMBER_NAME_PREFIX) +
+            std::to_string(i % 3);
+        battlers.push_back(LoadBattler(CARDS[i], name, (i < 3 ? -SIDE_X : SIDE_X) + (i % 3) * 1.2f));
     }
     WaveBattle battle;
     battle.ui = LoadBattleScreen();
