@@ -12,7 +12,6 @@
 #include "system/GameGlobalParameter.h"
 #include "town/TownDefine.h"
 #include "town/TownUtility.h"
-#include "town/ui/TownUI.h"
 #include "ui/framework/overlays/ConnectingUI.h"
 
 namespace {
