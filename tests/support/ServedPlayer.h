@@ -22,6 +22,8 @@ public:
         int level = 1;
         int levelLimit = 30;
         int levelBreak = 0;
+        /// The total since level 1; below the start of its level, that start.
+        int64_t exp = 0;
     };
     struct Weapon {
         int64_t id = 0;
@@ -33,6 +35,8 @@ public:
         std::string name;
         /// Five places; -1 is empty.
         std::vector<int64_t> members;
+        /// What each place holds; -1 or missing is nothing.
+        std::vector<int64_t> weapons;
     };
     struct Present {
         int64_t id = 0;
@@ -104,12 +108,15 @@ public:
     bool loginBonusDue = true;
     /// What one draw costs in gems.
     int drawCost = 150;
-    /// What a weapon made costs in gold.
-    int makeCost = 500;
-    /// What one step of a card's growth costs in gold.
-    int growthCost = 200;
     int questsWon = 0;
     int draws = 0;
+
+    // Growth, by the master tables' rules: materials and gold taken, the card grown.
+    /// The grade of each upgrade's success that the answer reports: 0, 1 or 2.
+    int upgradeSuccess = 1;
+    int upgrades = 0;
+    int limitBreaks = 0;
+    int evolutions = 0;
 
     ServedTown town;
     ServedRoom room;
@@ -143,6 +150,7 @@ private:
     void ServeAccount();
     void ServeQuests();
     void ServeCharacters();
+    void ServeGrowth();
     void ServeGacha();
     void ServeWeaponsAndItems();
     void ServeGoals();

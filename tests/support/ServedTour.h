@@ -23,6 +23,19 @@ public:
     void TrainAParty();
     /// Into the room through the inn, and back.
     void VisitTheRoom();
+    /// What the upgrade does with the offer of the quest that it opens.
+    enum class Offer { Refuse, Take };
+    /// すず raised past level 20 with books of the wind, from the growth menu. The offer of her quest that follows
+    /// is refused, or taken: that ends in the quests of the persons instead of the home.
+    void UpgradeACard(Offer offer = Offer::Refuse);
+    /// こはる's limit broken once with her class's wicks.
+    void BreakALimit();
+    /// The こはる at her last level and limit break evolved with her recipe's materials.
+    void EvolveACard();
+    /// Through the town's shop to the workshop: the quill made from its recipe.
+    void MakeAWeapon();
+    /// Through the town's party room: the weapon given to the first party's first member, and the party saved.
+    void EquipAWeapon(int64_t weapon);
     /// Through the profile to the menu, and from its top to the title.
     void ReturnToTheTitle();
 
@@ -40,6 +53,10 @@ private:
     void PassTheLoginBonus(bool shoot);
     void WaitForTheHome();
     void BackToTheHome();
+    /// From the home to the card's panel of that kind of growth.
+    void OpenGrowth(const char* kind, int64_t card);
+    /// Touches the growth's effect and notices on until `done`.
+    void PlayTheGrowth(const std::function<bool()>& done);
     /// Where the building at the build point lies on the screen.
     void TapBuilding(int point);
 
