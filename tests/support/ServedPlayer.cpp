@@ -160,6 +160,7 @@ void ServedPlayer::RefuseAtRandom(int oneIn, uint64_t seed) {
 }
 
 std::string ServedPlayer::Around(const std::string&, const Value&, const std::function<std::string()>& answer) {
+    SettleGrowth();
     if (m_RefuseOneIn > 0 && std::uniform_int_distribution<int>(1, m_RefuseOneIn)(m_Random) == 1) {
         const auto pick = std::uniform_int_distribution<size_t>(0, std::size(RANDOM_REFUSALS) - 1)(m_Random);
         return fmt::format(R"({{"resultCode": {}}})", ToInt(RANDOM_REFUSALS[pick]));
@@ -213,6 +214,9 @@ Value ServedPlayer::Cards(const std::vector<Card>& list) const {
         entry.Set("levelLimit", card.levelLimit);
         entry.Set("levelBreak", card.levelBreak);
         entry.Set("exp", card.exp);
+        // No other look chosen: each card shows its own.
+        entry.Set("viewCharacterId", card.characterId);
+        SetSkills(card, entry);
         entry.Set("shown", 1);
         out.Add(std::move(entry));
     }

@@ -132,6 +132,8 @@ public:
 private:
     Value PlayerRecord() const;
     Value Cards(const std::vector<Card>& list) const;
+    /// The card's three skills at their first level, and their caps at its limit break.
+    static void SetSkills(const Card& card, Value& entry);
     Value Weapons(const std::vector<Weapon>& list) const;
     /// The player's record of each person among the cards.
     Value NamedTypes() const;
@@ -151,6 +153,8 @@ private:
     void ServeQuests();
     void ServeCharacters();
     void ServeGrowth();
+    /// Brings the cards' caps and experience to what their tables give, once the tables are loaded.
+    void SettleGrowth();
     void ServeGacha();
     void ServeWeaponsAndItems();
     void ServeGoals();
@@ -165,5 +169,8 @@ private:
     int64_t m_NextId = 20'000;
     size_t m_NextDraw = 0;
     int m_RefuseOneIn = 0;
+    /// The card that starts at its last limit break, and that settling takes to its last level.
+    int64_t m_ReadyToEvolve = -1;
+    bool m_IsGrowthSettled = false;
     std::mt19937_64 m_Random;
 };

@@ -67,18 +67,37 @@ Value Refused(WWWTypes::ResultCode code) {
 
 } // namespace
 
+void ServedPlayer::SetSkills(const Card& card, Value& entry) {
+    const CharacterListDB_Param* row = CharacterListDB_Ext::GetParamNullable(Db().CharaListDB(), card.characterId);
+    if (!row) {
+        return;
+    }
+    const int classCap = EditUtility::GetSkillMaxLv(card.characterId, card.levelBreak);
+    const int uniqueCap = EditUtility::GetUniqueSkillMaxLv(card.characterId, card.levelBreak, row->m_Rare, 0);
+    for (const auto& [skill, cap] : {std::pair{1, uniqueCap}, {2, classCap}, {3, classCap}}) {
+        entry.Set(fmt::format("skillLevel{}", skill), 1);
+        entry.Set(fmt::format("skillLevelLimit{}", skill), cap);
+    }
+}
+
+void ServedPlayer::SettleGrowth() {
+    if (std::exchange(m_IsGrowthSettled, true)) {
+        return;
+    }
+    for (Card& card : cards) {
+        card.levelLimit = EditUtility::CalcMaxLvFromLimitBreak(card.characterId, card.levelBreak);
+        card.level = card.id == m_ReadyToEvolve ? card.levelLimit : card.level;
+        card.exp = std::max(card.exp, ExpAtLevel(card.level));
+    }
+}
+
 void ServedPlayer::ServeGrowth() {
     gold += SAVINGS;
     for (const auto& [item, amount] : MATERIALS) {
         items[item] += amount;
     }
-    const int readyLevel = EditUtility::CalcMaxLvFromLimitBreak(READY_CARD, READY_LIMIT_BREAK);
-    cards.push_back({NewId(), READY_CARD, readyLevel, readyLevel, READY_LIMIT_BREAK});
-    // The cards' caps and experience as their tables have them.
-    for (Card& card : cards) {
-        card.levelLimit = EditUtility::CalcMaxLvFromLimitBreak(card.characterId, card.levelBreak);
-        card.exp = std::max(card.exp, ExpAtLevel(card.level));
-    }
+    m_ReadyToEvolve = NewId();
+    cards.push_back({m_ReadyToEvolve, READY_CARD, 1, 1, READY_LIMIT_BREAK});
     if (Value* listed = quests.Find("characterQuests")) {
         listed->Add(*Json::Parse(SUZU_QUEST));
     }

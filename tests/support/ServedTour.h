@@ -34,7 +34,8 @@ public:
     void EvolveACard();
     /// Through the town's shop to the workshop: the quill made from its recipe.
     void MakeAWeapon();
-    /// Through the town's party room: the weapon given to the first party's first member, and the party saved.
+    /// Through the quests to the party of a quest: the weapon given to the first party's first member, and the party
+    /// saved on the way back.
     void EquipAWeapon(int64_t weapon);
     /// Through the profile to the menu, and from its top to the title.
     void ReturnToTheTitle();

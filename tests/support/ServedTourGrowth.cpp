@@ -40,7 +40,9 @@ void ServedTour::OpenGrowth(const char* kind, int64_t card) {
     EditSteps::Pick(game, card);
     game.WaitUntil(
         "the card's growth panel", [] { return DetailIdle(); }, LONG_WAIT);
-    game.WaitUntilTouchable(std::string(kind) + "/Footer/Decide");
+    // Nothing is chosen yet: of the upgrade and the limit break only the reset takes a touch.
+    game.WaitUntilTouchable(std::string(kind) +
+                            (std::string_view(kind) == "Evolution" ? "/Footer/Decide" : "/Footer/Reset"));
 }
 
 void ServedTour::PlayTheGrowth(const std::function<bool()>& done) {
@@ -146,17 +148,15 @@ void ServedTour::MakeAWeapon() {
 }
 
 void ServedTour::EquipAWeapon(int64_t weapon) {
-    constexpr int EDIT = 1201;
-    game.Tap("Header/Back");
-    game.WaitUntilTouchable("Town_TownUI/Main/Build");
-    TapBuilding(TownUtility::MakeMenuPointID(EDIT));
-    game.WaitUntilUncovered("Edit");
+    // The party is edited where a quest is chosen; going back from it saves it.
+    game.Tap("Town_HomeUI/Quest");
+    game.WaitUntilUncovered("Quest");
     DismissTips();
-    // The building opens on the list of cards; the party's screen is one step back, at the top.
-    game.WaitUntilTouchable("Edit_CharaListUI/Sort", LONG_WAIT);
-    game.Tap("Header/Back");
-    game.WaitUntilTouchable("Edit_EditTopUI/PartyEdit");
-    game.Tap("Edit_EditTopUI/PartyEdit");
+    game.Tap("Quest_QuestCategorySelectUI/Row/Cell[0]");
+    DismissTips();
+    game.Tap("Quest_QuestMainPartSelectUI/Cell[1]");
+    game.WaitUntilTouchable("Quest_QuestSelectUI/Cell[1]");
+    game.Tap("Quest_QuestSelectUI/Cell[1]");
     DismissTips();
     const auto party = [] {
         const auto root = Node::FindInWorld("Edit_PartyEditUI");
@@ -194,6 +194,8 @@ void ServedTour::EquipAWeapon(int64_t weapon) {
     Shoot("weapon_equip");
     game.Tap("Detail/Equip");
     game.WaitUntil("the party again", party, LONG_WAIT);
-    // Leaving the party's screen saves it.
+    const int saved = game.Server().CountOf("player/battle_party/set_all");
+    game.Tap("Header/Back");
+    game.WaitUntil("the party saved", [&] { return game.Server().CountOf("player/battle_party/set_all") > saved; });
     BackToTheHome();
 }

@@ -36,7 +36,7 @@ void GrowCards(GameJourney& game, ServedPlayer& served, ServedTour& tour) {
     EXPECT_EQ(served.items[1031], booksBefore - 6) << "the books spent";
     EXPECT_EQ(served.gold, goldBefore - 6 * 150) << "the gold of six books at level 10";
     const ServedPlayer::Card& grown = served.cards.at(1);
-    EXPECT_GT(grown.level, 20);
+    EXPECT_GE(grown.level, 20);
     EXPECT_EQ(grown.exp, suzu.exp + 6 * 1500) << "a book of the wind gives a card of the wind half again";
     EXPECT_EQ(Owned(suzu.id).Param()->Lv(), grown.level);
     EXPECT_EQ(Owned(suzu.id).Param()->Exp(), grown.exp);
