@@ -40,6 +40,9 @@ public:
     /// Through the profile to the menu, and from its top to the title.
     void ReturnToTheTitle();
 
+    /// The grade of success that the last upgrade's effect showed; -1 for none.
+    int upgradeSuccessShown = -1;
+
     /// Each step takes a screenshot of its main screen under this name and the step's when set.
     std::string screenshots;
     /// The screen's size from the title on; none keeps the journey's.

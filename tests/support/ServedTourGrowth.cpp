@@ -79,7 +79,13 @@ void ServedTour::UpgradeACard(Offer offer) {
     game.WaitUntilTouchable("UpgradeConfirm/Yes");
     game.Tap("UpgradeConfirm/Yes");
     const std::string go = std::string(OFFER) + (offer == Offer::Take ? "Go" : "Later");
-    PlayTheGrowth([&] { return game.CanTouch(go); });
+    upgradeSuccessShown = -1;
+    PlayTheGrowth([&] {
+        for (int grade = 0; grade < 3; ++grade) {
+            upgradeSuccessShown = game.Shows(fmt::format("Success{}", grade)) ? grade : upgradeSuccessShown;
+        }
+        return game.CanTouch(go);
+    });
     Shoot("upgrade_offer");
     game.Tap(go);
     if (offer == Offer::Take) {

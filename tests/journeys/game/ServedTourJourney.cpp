@@ -33,6 +33,7 @@ void GrowCards(GameJourney& game, ServedPlayer& served, ServedTour& tour) {
     const int64_t booksBefore = served.items[1031];
     tour.UpgradeACard();
     EXPECT_EQ(served.upgrades, 1);
+    EXPECT_EQ(tour.upgradeSuccessShown, served.upgradeSuccess);
     EXPECT_EQ(served.items[1031], booksBefore - 6) << "the books spent";
     EXPECT_EQ(served.gold, goldBefore - 6 * 150) << "the gold of six books at level 10";
     const ServedPlayer::Card& grown = served.cards.at(1);

@@ -17,6 +17,7 @@ TEST(QuestOfferJourney, AGreatUpgradePastLevelTwentyOffersSuzusQuestAndGoesThere
 
     tour.UpgradeACard(ServedTour::Offer::Take);
     EXPECT_EQ(served.upgrades, 1);
+    EXPECT_EQ(tour.upgradeSuccessShown, 2) << "the effect of the greatest success";
     EXPECT_GE(served.cards.at(1).level, 20);
     EXPECT_GT(game.Server().CountOf(QuestWorld::QUEST_LIST), questLists) << "the quests asked for again";
     // The persons' quests, from the work of the one whose quest opened.
