@@ -15,11 +15,12 @@
 
 namespace {
 
+/// Gold put by for growing cards and making a weapon.
 constexpr int64_t SAVINGS = 60'000;
 /// The card ready to evolve: こはる at her last limit break and its last level.
 constexpr int READY_CARD = 10000;
 constexpr int READY_LIMIT_BREAK = 4;
-/// Her evolution's materials, the limit break's wicks, and experience for a card of the wind.
+/// Her evolution's materials, the limit break's wicks, experience for a card of the wind and a quill's whetstones.
 constexpr std::pair<int, int64_t> MATERIALS[] = {{2000, 10}, {2105, 5},  {3000, 30}, {1031, 8},
                                                  {1030, 5},  {4000, 10}, {4001, 3}};
 /// すず's quest, which her level 20 opens, as the quest list names it.

@@ -59,6 +59,8 @@ private:
     void BackToTheHome();
     /// From the home to the card's panel of that kind of growth.
     void OpenGrowth(const char* kind, int64_t card);
+    /// So many of the panel's first material, and its decide button.
+    void Decide(const char* kind, int materials, const std::string& shot);
     /// Touches the growth's effect and notices on until `done`.
     void PlayTheGrowth(const std::function<bool()>& done);
     /// Where the building at the build point lies on the screen.

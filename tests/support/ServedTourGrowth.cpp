@@ -45,6 +45,15 @@ void ServedTour::OpenGrowth(const char* kind, int64_t card) {
                             (std::string_view(kind) == "Evolution" ? "/Footer/Decide" : "/Footer/Reset"));
 }
 
+void ServedTour::Decide(const char* kind, int materials, const std::string& shot) {
+    for (int material = 0; material < materials; ++material) {
+        game.Tap(std::string(kind) + "/Plus[0]");
+    }
+    game.RunFrames(3);
+    Shoot(shot);
+    game.Tap(std::string(kind) + "/Footer/Decide");
+}
+
 void ServedTour::PlayTheGrowth(const std::function<bool()>& done) {
     game.WaitUntil(
         "the growth's effect", [] { return !DetailIdle(); }, LONG_WAIT);
@@ -70,12 +79,7 @@ void ServedTour::UpgradeACard(Offer offer) {
     const int64_t suzu = served.cards.at(1).id;
     OpenGrowth("Upgrade", suzu);
     // Six books of the wind for a card of the wind: past level 20, which opens her quest.
-    for (int book = 0; book < 6; ++book) {
-        game.Tap("Upgrade/Plus[0]");
-    }
-    game.RunFrames(3);
-    Shoot("upgrade");
-    game.Tap("Upgrade/Footer/Decide");
+    Decide("Upgrade", 6, "upgrade");
     game.WaitUntilTouchable("UpgradeConfirm/Yes");
     game.Tap("UpgradeConfirm/Yes");
     const std::string go = std::string(OFFER) + (offer == Offer::Take ? "Go" : "Later");
@@ -102,12 +106,7 @@ void ServedTour::BreakALimit() {
     const int64_t koharu = served.cards.at(0).id;
     OpenGrowth("LimitBreak", koharu);
     // One step's wicks.
-    for (int wick = 0; wick < 15; ++wick) {
-        game.Tap("LimitBreak/Plus[0]");
-    }
-    game.RunFrames(3);
-    Shoot("limit_break");
-    game.Tap("LimitBreak/Footer/Decide");
+    Decide("LimitBreak", 15, "limit_break");
     game.AnswerMessage("Yes");
     PlayTheGrowth([] { return DetailIdle(); });
     BackToTheHome();
@@ -118,8 +117,7 @@ void ServedTour::EvolveACard() {
         served.cards, [](const ServedPlayer::Card& card) { return card.characterId == 10000 && card.levelBreak == 4; });
     ASSERT_NE(ready, served.cards.end()) << "no card is ready to evolve";
     OpenGrowth("Evolution", ready->id);
-    Shoot("evolution");
-    game.Tap("Evolution/Footer/Decide");
+    Decide("Evolution", 0, "evolution");
     game.AnswerMessage("Yes");
     PlayTheGrowth([] { return DetailIdle(); });
     Shoot("evolved");
