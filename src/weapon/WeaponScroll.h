@@ -16,7 +16,7 @@ struct WeaponScrollItemData : ScrollItemData {
     /// Kept with the entry; nothing draws it.
     enum class eStatus { None, EnableEquip, DisableEquip, Upgrade, LevelMax, Sale, SaleSelected, Equiped };
 
-    explicit WeaponScrollItemData(int64_t weaponMngID);
+    explicit WeaponScrollItemData(Ref<UserWeaponData> weapon);
 
     int64_t m_WeaponMngID = -1;
     Ref<UserWeaponData> m_WeaponData;
@@ -121,6 +121,8 @@ private:
     Handle<CustomButton> m_WeaponButton;
     Handle<ColorGroup> m_ColorGroup;
     Handle<WeaponIconWithFrame> m_WeaponIcon;
+    /// The tint of a weapon that cannot be chosen yet, as last given; unset before the first entry.
+    std::optional<bool> m_IsTinted;
 };
 
 /// The cell in front of the weapons that takes the slot's weapon off.
