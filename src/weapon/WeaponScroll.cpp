@@ -55,8 +55,8 @@ void WeaponScroll::SetMode(eMode mode) {
 void WeaponScroll::SetEquipData(int64_t charaMngID, std::vector<int64_t> equippedWeapon) {
     m_CharaMngID = charaMngID;
     m_EquippedWeaponMngIDList = std::move(equippedWeapon);
-    const auto chara = charaMngID == -1 ? nullptr : UserDataManager::Current().GetUserCharaData(charaMngID);
-    m_ClassType = chara ? ToInt(chara->Param()->ClassType()) : -1;
+    m_Chara = charaMngID == -1 ? nullptr : UserDataManager::Current().GetUserCharaData(charaMngID);
+    m_ClassType = m_Chara ? ToInt(m_Chara->Param()->ClassType()) : -1;
 }
 
 void WeaponScroll::Setup() {
@@ -263,8 +263,9 @@ bool WeaponScroll::PassesFilter(const WeaponScrollItemData& entry) const {
     }
     UISettings& settings = Settings();
     if (m_Mode == eMode::Equip) {
-        return settings.GetFilterFlagWithAll(Filter::WeaponEquip, Category::RareWeapon, ToInt(row.m_Rare)) &&
-               EditUtility::CanEquipWeapon(entry.m_WeaponMngID, m_CharaMngID);
+        // The character and the weapons were looked up once, as the list was made.
+        return settings.GetFilterFlagWithAll(Filter::WeaponEquip, Category::RareWeapon, ToInt(row.m_Rare)) && m_Chara &&
+               EditUtility::CanEquipWeapon(*entry.m_WeaponData, *m_Chara);
     }
     return settings.GetFilterFlagWithAll(Filter::WeaponList, Category::Class, ToInt(row.m_ClassType)) &&
            settings.GetFilterFlagWithAll(Filter::WeaponList, Category::RareWeapon, ToInt(row.m_Rare));

@@ -8,6 +8,7 @@ class ColorGroup;
 class CustomButton;
 class TemplateCloner;
 class Text;
+class UserCharacterData;
 class UserWeaponData;
 class WeaponIconWithFrame;
 
@@ -93,6 +94,8 @@ private:
     Handle<ScrollItemIcon> m_RemoveIconTemplate;
     int m_ClassType = -1;
     int64_t m_CharaMngID = -1;
+    /// The character being equipped, while it is owned.
+    Ref<UserCharacterData> m_Chara;
     std::vector<int64_t> m_EquippedWeaponMngIDList;
     eMode m_Mode = eMode::View;
     Handle<Node> m_RemoveIconViewItem;
