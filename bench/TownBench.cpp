@@ -1,11 +1,13 @@
 // A frame of the town in its town mode, as a player far enough in the story to have all three areas has it: every
-// point of the field built on (the inn, the six menus, three areas with their works and four facilities each:
-// twenty-five buildings, all the points the field has), ten residents out at the buildings that their schedules send
-// them to, and two effects playing. The counter "residents" tells how many stand in the town, "walking" how many of
-// them are out of the inn. The aim is under 2 ms of game code a frame; a second figure times the same town while the
-// player picks a free plot, with the markers over the points.
+// point of the field that the game's buildings can fill built on (the inn, the six menus, the three areas with their
+// four facilities each, and the two works: twenty-four buildings; the third area's works point stays free), ten
+// residents out at the buildings that their schedules send them to, and two effects playing. The counter "residents"
+// tells how many stand in the town, "walking" how many of them are out of the inn. The aim is under 2 ms of game code
+// a frame; a second figure times the same town while the player picks a plot for a facility (every plot is taken, so
+// no marker shows: it times the picking mode's own work).
 #include "Allocations.h"
 #include "Launch.h"
+#include "character/CharacterEnums.h"
 #include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
 #include "net/AnswerSource.h"
@@ -24,7 +26,6 @@
 #include "town/UserTownUtil.h"
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/map/FieldObjHandleChara.h"
-#include "town/handlers/TownObjHandleChara.h"
 #include "town/scene/TownMain.h"
 #include "town/world/ITownObjectHandler.h"
 #include "town/world/TownBuildTree.h"
@@ -38,6 +39,8 @@ namespace {
 
 constexpr int MEASURED_FRAMES = 600;
 constexpr int RESIDENTS = 10;
+/// The inn's rooms hold five each: the main room, then the annex.
+constexpr int ROOM_LIVE = UserFieldCharaData::ROOM_LIVE_MAX;
 /// An effect plays again this often, so that two are always on screen.
 constexpr int EFFECT_FRAMES = 45;
 /// The town's level from which its third area shows.
@@ -171,15 +174,42 @@ std::vector<Resident> SettleThePlayer(const std::vector<Placed>& placed) {
     for (const Placed& each : placed) {
         layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(each.point, each.objID, true, 0, each.id, 0));
     }
+    // The launch has no account: the residents are cards of the game's first characters, with their classes and the
+    // works they belong to, in the order of their outings: two of the post office, two of the tea room, one of each
+    // class to practise, and one who stays at home.
+    struct Card {
+        int charaID;
+        eClassType classType;
+        int named;
+    };
+    constexpr std::array<Card, RESIDENTS> CARDS{{{10000, eClassType::Fighter, 0},
+                                                 {10100, eClassType::Fighter, 1},
+                                                 {10300, eClassType::Magician, 3},
+                                                 {10400, eClassType::Knight, 4},
+                                                 {10001, eClassType::Fighter, 0},
+                                                 {10110, eClassType::Knight, 1},
+                                                 {10200, eClassType::Priest, 2},
+                                                 {10210, eClassType::Magician, 2},
+                                                 {10410, eClassType::Alchemist, 4},
+                                                 {10310, eClassType::Priest, 3}}};
     std::vector<Resident> residents;
-    const auto& cards = player.UserCharaDatas();
-    for (int i = 0; i < RESIDENTS && i < static_cast<int>(cards.size()); ++i) {
-        const UserCharacterData& card = *cards[size_t(i)];
-        const auto resident = player.UserFieldChara()->AddRoomInChara(card.MngID(), card.Param()->CharaID(), 1, i);
+    UserDataManager::Characters cards;
+    for (int i = 0; i < RESIDENTS; ++i) {
+        const int64_t mngID = 800 + i;
+        const auto card = MakeRef<UserCharacterData>();
+        card->SetMngID(mngID);
+        card->Param()->SetMngID(mngID);
+        card->Param()->SetCharaID(CARDS[size_t(i)].charaID);
+        card->Param()->SetClassType(CARDS[size_t(i)].classType);
+        card->Param()->SetNamedType(static_cast<eCharaNamedType>(CARDS[size_t(i)].named));
+        cards.push_back(card);
+        const auto resident =
+            player.UserFieldChara()->AddRoomInChara(mngID, CARDS[size_t(i)].charaID, 1 + i / ROOM_LIVE, i % ROOM_LIVE);
         resident->SetServerManageID(700 + i);
         resident->SetTownBuildManageID(placed.front().id);
-        residents.push_back({700 + i, card.MngID(), OUTINGS[size_t(i)]});
+        residents.push_back({700 + i, mngID, OUTINGS[size_t(i)]});
     }
+    player.SetUserCharaDatas(cards);
     return residents;
 }
 
@@ -238,11 +268,6 @@ void MeasureTown(benchmark::State& state, bool pickingAPlot) {
     state.counters["walking"] = static_cast<double>(std::ranges::count_if(residents, [&](const Resident& each) {
         const Ref<FieldObjHandleChara> chara = FieldMapManager::GetCharaState(each.charaID);
         return chara && chara->GetStayBuildMngID() != -1 && chara->GetStayBuildMngID() != placed.front().id;
-    }));
-    state.counters["shown"] = static_cast<double>(std::ranges::count_if(residents, [&](const Resident& each) {
-        const Handle<TownObjHandleChara> chara =
-            builder->CharaManager() ? builder->CharaManager()->GetChara(each.charaID) : nullptr;
-        return chara && chara->GetNode()->IsActiveInHierarchy();
     }));
     state.counters["buildings"] = static_cast<double>(placed.size());
     World::Reset();
