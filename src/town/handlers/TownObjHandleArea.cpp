@@ -8,6 +8,7 @@
 #include "town/UserTownUtil.h"
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/map/FieldObjHandleBuild.h"
+#include "town/handlers/TownObjHandleBuild.h"
 #include "town/scene/TownComCommands.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
@@ -21,16 +22,10 @@ FIELDS(TownMakerPoint);
 
 namespace {
 
-void PostOpen(TownBuilder& builder, eTownUICategory category, ITownObjectHandler& handler) {
-    auto command = MakeRef<TownComUI>(true);
-    command->m_OpenUI = category;
-    command->m_BuildPoint = handler.GetBuildAccessID();
-    command->m_SelectHandle = Handle<ITownObjectHandler>(&handler);
-    builder.StackEventQue(command);
-}
+using TownBuildingParts::PlayDecision;
 
-void PlayDecision() {
-    GameSystem::Inst()->SoundMng()->PlaySE(eSoundSeListDB::SYS_DECISION_1);
+void PostOpen(TownBuilder& builder, eTownUICategory category, ITownObjectHandler& handler) {
+    TownBuildingParts::PostOpen(builder, ToInt(category), handler);
 }
 
 TownBuildTree* TreeOf(const Handle<TownBuilder>& builder) {
