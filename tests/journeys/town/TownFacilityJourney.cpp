@@ -3,6 +3,7 @@
 #include "data/player/UserCharacterData.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
+#include "goals/mission/MissionManager.h"
 #include "net/APIUtility.h"
 #include "net/ResultCode.h"
 #include "net/codec/Base64Json.h"
@@ -38,6 +39,7 @@
 #include "town/world/TownBuilder.h"
 #include "town/world/TownCharaManager.h"
 #include "town/world/TownCharaSpeechHud.h"
+#include "town/world/TownEffectManager.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIInputBlock.h"
@@ -53,6 +55,7 @@ constexpr int AREA = 1;
 constexpr int TRAINING_DUMMY = 30;
 constexpr int BOOKSHELF = 31;
 constexpr int MEADOW = 40;
+constexpr int EXCHANGE = 41;
 constexpr int BOOKMARK = 1000;
 constexpr int PRESSED_FLOWER = 1010;
 
@@ -218,6 +221,39 @@ TEST_F(TownFacilityJourney, TappingTheBubbleOfAFacilityThatMadeSomethingCollects
     game.Screenshot("town/item-popup");
     game.WaitUntil("the pop-up to rise and go", [&] { return !meadow->Actions().GetAction<TownPartsGetItem>(); });
     EXPECT_FALSE(game.CanTouch("Town_TownUI/Select/Info")) << "a collecting tap opens no window";
+}
+
+TEST_F(TownFacilityJourney, CollectingGoldFromTheExchangeSendsOneItemUpShowsTheGoldAndLooksForMissions) {
+    ServeATown(town, {{404, EXCHANGE, MakeBuildPointID(1, 4), 1, 1}});
+    town.reward = 120;
+    // The missions are read as the home screen reads them, so that a collection can ask for them again.
+    game.Server().Answer("player/mission/get_all", R"({"missionLogs": []})");
+    UserDataManager::Current().GetUserData()->SetID(1);
+    game.Root().MissionMng()->Prepare();
+    game.WaitUntil("the missions", [&] { return game.Root().MissionMng()->IsDonePrepare(); });
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const Handle<TownObjHandleBuild> exchange = BuildingAt(game, *builder, MakeBuildPointID(1, 4));
+    game.WaitUntil("its bubble", [&] { return static_cast<bool>(exchange->ItemPop()); });
+    using enum TownPartsPopObject::eIcon;
+    EXPECT_TRUE(exchange->ItemPop()->PopIcon(Money)->IsActiveInHierarchy() ||
+                exchange->ItemPop()->PopIcon(MoneyMax)->IsActiveInHierarchy())
+        << "a gold bubble";
+    const int64_t goldBefore = town.gold;
+    const int missionsBefore = game.Server().CountOf("player/mission/get_all");
+
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(exchange->ItemPop()->GetNode()->Find("Hit")));
+    game.WaitUntil("the gold", [&] {
+        return game.Server().CountOf("player/town_facility/item_up") == 1 &&
+               game.Root().UserDataMng()->GetUserData()->Gold() == goldBefore + 120;
+    });
+    game.WaitUntil("the coins", [&] { return TownEffectManager::Inst()->PlayerNum() > 0; });
+    game.RunSeconds(0.3f);
+    game.Screenshot("town/gold-collected");
+    game.WaitUntil("the missions asked for again",
+                   [&] { return game.Server().CountOf("player/mission/get_all") > missionsBefore; });
+    EXPECT_FALSE(exchange->IsItemUp()) << "collected";
+    EXPECT_FALSE(exchange->ItemPop()) << "its bubble gone";
 }
 
 TEST_F(TownFacilityJourney, AFacilityMovesToTheFreePlotThatThePlayerPicks) {
