@@ -45,6 +45,7 @@
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
+#include "ui/widgets/text/SpecialTweet.h"
 
 namespace {
 
@@ -517,6 +518,64 @@ TEST_F(TownFacilityJourney, AResidentPractisingAtHerFacilityShowsHerHudWhenTappe
     scene->OnComEvent(MakeRef<TownComCharaPopup>());
     game.RunSeconds(0.2f);
     EXPECT_FALSE(scene->IsReserveADVCheck()) << "the look was made";
+}
+
+TEST_F(TownFacilityJourney, AResidentsSpecialFindPopsUpWhatSheBroughtAndSheSaysHerSpecialLine) {
+    constexpr int64_t SEAT = 700;
+    ServeATown(town, {{405, TRAINING_DUMMY, MakeBuildPointID(1, 2)}});
+    UserDataManager& player = *game.Root().UserDataMng();
+    const auto fighter = std::ranges::find_if(player.UserCharaDatas(), [](const Ref<UserCharacterData>& card) {
+        return card->Param()->ClassType() == eClassType::Fighter;
+    });
+    ASSERT_NE(fighter, player.UserCharaDatas().end());
+    const int64_t her = (*fighter)->MngID();
+    const auto seat = player.UserFieldChara()->AddRoomInChara(her, (*fighter)->Param()->CharaID(), 1, 0);
+    seat->SetServerManageID(SEAT);
+    town.members.push_back({SEAT, her, 1, 0, 0});
+    town.schedule = [](int64_t) {
+        using eType = UserScheduleData::eType;
+        UserScheduleData::Play play;
+        const auto day = MakeRef<UserScheduleData::ListPack>();
+        day->m_Table = {
+            {eType::Room, 0, 36'000, 1}, {eType::Town, 36'000, 7'200, 200}, {eType::Room, 43'200, 43'200, 1}};
+        day->m_SettingTime = day->m_ChangeStateTime = (DateTime(2026, 5, 12, 9, 0) - DateTime::UnixEpoch()).Ticks();
+        play.m_DayListUp[0] = day;
+        return Base64Json::Write(play);
+    };
+    // What she found: three bookmarks.
+    game.Server().Serve("player/schedule/reap_drop", [](const Value&) {
+        return fmt::format(R"({{"itemSummary": [{{"id": {}, "amount": 3}}]}})", BOOKMARK);
+    });
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    Handle<TownObjHandleChara> resident;
+    game.WaitUntil("her in the town", [&] {
+        resident = builder->CharaManager() ? builder->CharaManager()->GetChara(her) : nullptr;
+        return resident && resident->GetNode()->IsActiveInHierarchy();
+    });
+    // Her find is special, as the field notices it at a segment's end: a step that is not a tap.
+    seat->m_TouchItemNew = true;
+    seat->m_TouchItemSp = true;
+    game.RunSeconds(1);
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(resident->GetNode()->Find("CharaModel(Clone)")));
+
+    Handle<SpecialTweet> tweet;
+    game.WaitUntil("her special line", [&] {
+        tweet = World::FindComponent<SpecialTweet>();
+        return tweet && tweet->IsPlaying();
+    });
+    EXPECT_EQ(game.Server().CountOf("player/schedule/reap_drop"), 1);
+    EXPECT_FALSE(seat->m_TouchItemNew) << "the find is taken";
+    Ref<TownPartsGetItem> popup = resident->Actions().GetAction<TownPartsGetItem>();
+    ASSERT_TRUE(popup) << "what she brought, held while she speaks";
+    EXPECT_FALSE(popup->IsEnableUpdate);
+    game.RunSeconds(0.8f);
+    game.Screenshot("town/resident-special-find");
+    // With no voice to wait for, the line stays until it is skipped; then what she brought rises.
+    game.Tap("Town_TownUI/Special/Skip");
+    game.WaitUntil("her line to end", [&] { return !tweet->IsPlaying(); });
+    EXPECT_TRUE(popup->IsEnableUpdate) << "let go";
+    game.WaitUntil("the pop-up to rise and go", [&] { return !resident->Actions().GetAction<TownPartsGetItem>(); });
 }
 
 TEST_F(TownFacilityJourney, TheTutorialPointsAtTheTeaRoomsPointAndATapThereAsksToOpenIt) {
