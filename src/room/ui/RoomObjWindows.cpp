@@ -18,6 +18,7 @@
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/layout/TemplateCloner.h"
+#include "ui/framework/overlays/GlobalUI.h"
 #include "ui/widgets/gauges/ImageNumbers.h"
 #include "ui/widgets/icons/CharaIconWithFrame.h"
 #include "ui/widgets/list/ScrollViewBase.h"
@@ -125,8 +126,20 @@ void RoomObjSelectWindow::OpenInfo(C category, int objID) {
     Show(m_InfoButtons, m_EditingObjName);
 }
 
+void RoomObjSelectWindow::HideHeader() {
+    const auto game = GameSystem::Inst();
+    const auto header = game ? game->GetGlobalUI() : Handle<GlobalUI>();
+    if (!header || m_SavedBackButtonCallBack) {
+        return;
+    }
+    // The header steps aside while a piece is being placed; its back waits for the bar to close.
+    m_SavedBackButtonCallBack = header->GetBackButtonCallBack();
+    header->CloseKeepCallBack();
+}
+
 void RoomObjSelectWindow::OpenEdit(C category, int objID, const std::string& nameSuffix, bool canFlip) {
     m_SelectButton = eButton::None;
+    HideHeader();
     SetEnableGlobalUIMode(false);
     Open();
     SetFlip(m_EditButtons, m_FlipButton, category, objID, canFlip);
@@ -136,6 +149,7 @@ void RoomObjSelectWindow::OpenEdit(C category, int objID, const std::string& nam
 
 void RoomObjSelectWindow::OpenBuy(C category, int objID, const std::string& nameSuffix, bool canFlip) {
     m_SelectButton = eButton::None;
+    HideHeader();
     SetEnableGlobalUIMode(false);
     Open();
     SetFlip(m_BuyButtons, m_BuyFlipButton, category, objID, canFlip);
@@ -147,12 +161,21 @@ void RoomObjSelectWindow::OpenBuy(C category, int objID, const std::string& name
 
 void RoomObjSelectWindow::OpenMission() {
     m_SelectButton = eButton::None;
+    HideHeader();
     SetEnableGlobalUIMode(false);
     Open();
     Show({}, MESSAGE_BOARD_NAME);
 }
 
 void RoomObjSelectWindow::Close() {
+    if (m_SavedBackButtonCallBack) {
+        const auto game = GameSystem::Inst();
+        if (const auto header = game ? game->GetGlobalUI() : Handle<GlobalUI>()) {
+            header->OpenKeepCallBack();
+            header->SetBackButtonCallBack(*m_SavedBackButtonCallBack);
+        }
+        m_SavedBackButtonCallBack.reset();
+    }
     if (!IsHideOrOut()) {
         UIGroup::Close();
     }

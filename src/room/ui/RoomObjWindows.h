@@ -51,8 +51,11 @@ public:
     void OnClickFlipButton() { m_SelectButton = eButton::Flip; }
     void OnClickCancelButton() { m_SelectButton = eButton::Cancel; }
     void OnClickSendStockButton() { m_SelectButton = eButton::SendStock; }
+    const Handle<CustomButton>& GetEditCancelButton() const { return m_EditCancelButton; }
 
 private:
+    /// Closes the global header, keeping its back-button callback until `Close`; once however often it is reopened.
+    void HideHeader();
     /// Shows one button set (or none) and the name of the piece.
     void Show(const Handle<Node>& buttons, const std::string& name);
     void SetFlip(const Handle<Node>& buttons, const Handle<CustomButton>& flip, eRoomObjectCategory category, int objID,
@@ -71,6 +74,8 @@ private:
     Handle<Node> m_EditButtons;
     Handle<Node> m_BuyButtons;
     std::vector<Handle<CustomButton>> m_FriendInvalidButtons;
+    /// The header's back while the bar hides the header; none otherwise.
+    std::optional<Event<bool>> m_SavedBackButtonCallBack;
     std::string m_EditingObjName;
 };
 

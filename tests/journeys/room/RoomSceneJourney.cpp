@@ -456,3 +456,45 @@ TEST_F(RoomSceneJourney, TheRoomTutorialLiftsTheSideMenusButtonAndThenTheShops) 
     game.Tap(std::string(UI) + "Main/Slide/Shop");
     EXPECT_EQ(Main()->GetRoomUI()->TutorialStep(), RoomUI::eRoomTutorialStep::None) << "the list has the screen";
 }
+
+TEST_F(RoomSceneJourney, TheBackKeyCancelsAMoveAndEndsTheHiddenViewBeforeItLeavesTheRoom) {
+    EnterTheRoom();
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    const auto stillInTheRoom = [&] {
+        game.RunFrames(30);
+        EXPECT_EQ(Main()->NextSceneID(), eSceneID::None);
+        EXPECT_EQ(Main()->GetRoomUI()->UIState(), RoomUI::eUIState::Main) << "the room plays out";
+    };
+    TapPiece(Piece(CHAIR_ID));
+    WaitForStep(RoomMain::eStep::Selecting);
+    game.Tap(std::string(UI) + "Select/InfoButtons/Move");
+    WaitForStep(RoomMain::eStep::MovePlaceSelect);
+    game.WaitUntilTouchable(std::string(UI) + "Select/Edit/Cancel");
+    EXPECT_FALSE(header->IsWait()) << "the header steps aside while a piece is moved";
+    const std::optional<Vector2> elsewhere = UncoveredCell(1, 5) ? UncoveredCell(1, 5) : UncoveredCell(2, 5);
+    ASSERT_TRUE(elsewhere);
+    game.TapAt(*elsewhere);
+    game.RunFrames(3);
+    ASSERT_NE(Piece(CHAIR_ID)->BlockData()->Pos(), Vector2(5, 2));
+    game.Back();
+    WaitForStep(RoomMain::eStep::Idle);
+    EXPECT_EQ(Piece(CHAIR_ID)->BlockData()->Pos(), Vector2(5, 2)) << "the move is cancelled";
+    stillInTheRoom();
+    game.WaitUntil("the header to come back", [&] { return header->IsWait(); });
+
+    game.Tap(std::string(UI) + "Main/Hide");
+    game.WaitUntil("the hidden view", [&] { return Main()->GetRoomUI()->IsUIHide(); });
+    game.RunSeconds(0.3f);
+    game.Back();
+    game.WaitUntil("the screen to come back", [&] { return !Main()->GetRoomUI()->IsUIHide(); });
+    stillInTheRoom();
+
+    // With nothing to cancel, the back key is the header's, which the hidden view left in place.
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    game.Back();
+    game.WaitUntil("the room to play out", [&] {
+        const auto main = Main();
+        const auto ui = main ? main->GetRoomUI() : Handle<RoomUI>();
+        return !ui || ui->UIState() == RoomUI::eUIState::Out || ui->UIState() == RoomUI::eUIState::End;
+    });
+}

@@ -338,8 +338,8 @@ TEST_F(TownFacilityJourney, AWorksAreaIsSwappedForAnotherOnlyOnYesAndANoGoesBack
     const auto swapTo = [&](const char* answer) {
         TapThePoint(game, *builder, content);
         game.Tap("Town_TownUI/Select/Swap");
-        game.WaitUntilTouchable(ByText("星見台喫茶室"));
-        game.Tap(ByText("星見台喫茶室"));
+        game.WaitUntilTouchable(ByText("喫茶室の屋根裏"));
+        game.Tap(ByText("喫茶室の屋根裏"));
         game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
         EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Heading"),
                   game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownConfirmContentSwapTitle));
