@@ -15,6 +15,7 @@
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
+#include "system/tutorial/TutorialMessage.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/layout/TemplateCloner.h"
@@ -34,7 +35,7 @@ FIELDS(RoomObjInfo, m_NameText, m_Descript, m_HaveNumText, m_SizeText, m_BuyPric
 FIELDS(RoomObjInfoWindow, m_ObjInfo);
 METHODS(RoomObjInfoWindow, OnClickCloseButtonCallBack);
 FIELDS(RoomObjBuyWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_BeforeGoldObj, m_AfterGoldObj, m_TitleText,
-       m_ConfirmTextBuy, m_NumSelect, m_YesButton, m_BuyObject);
+       m_ConfirmTextBuy, m_NumSelect, m_YesButton, m_BuyObject, m_TutorialTarget);
 METHODS(RoomObjBuyWindow, OnChangeCurrentNumCallBack, OnClickYesButtonCallBack, OnClickNoButtonCallBack);
 FIELDS(RoomObjConfirmWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_ConfirmText);
 METHODS(RoomObjConfirmWindow, OnClickYesCallBack, OnClickNoCallBack);
@@ -296,7 +297,29 @@ void RoomObjBuyWindow::Open(C category, int objID, int64_t amount, eMode mode, C
     case eMode::PlaceNumSelect: texts(eText_CommonDB::RoomSetTitle, eText_CommonDB::RoomSetText); break;
     }
     ApplyUseGold(m_Amount);
+    if (IsRoomTutorial()) {
+        if (const auto& tutorial = GameSystem::Inst()->GetTutorialMessage()) {
+            tutorial->SetEnableDark(true);
+        }
+        m_IsReserveAttach = true;
+    }
     m_CloseAction = std::move(onClose);
+}
+
+void RoomObjBuyWindow::Update() {
+    UIGroup::Update();
+    if (!std::exchange(m_IsReserveAttach, false) || !IsRoomTutorial()) {
+        return;
+    }
+    const auto& tutorial = GameSystem::Inst()->GetTutorialMessage();
+    if (tutorial && m_YesButton) {
+        tutorial->SetEnableArrow(true);
+        tutorial->SetArrowDirection(TutorialMessage::eArrowDirection::LeftTop);
+        tutorial->SetArrowPosition(m_YesButton->GetNode()->Position());
+    }
+    if (m_TutorialTarget) {
+        m_TutorialTarget->SetEnable(true);
+    }
 }
 
 int RoomObjBuyWindow::GetSelectNum() const {
@@ -321,6 +344,16 @@ void RoomObjBuyWindow::OnChangeCurrentNumCallBack() {
 }
 
 void RoomObjBuyWindow::OnClickYesButtonCallBack() {
+    if (const auto game = GameSystem::Inst(); game && IsRoomTutorial()) {
+        if (const auto& tutorial = game->GetTutorialMessage()) {
+            tutorial->SetEnableDark(false);
+            tutorial->SetEnableArrow(false);
+        }
+    }
+    if (m_TutorialTarget) {
+        m_TutorialTarget->SetEnable(false);
+    }
+    m_IsReserveAttach = false;
     m_SelectButton = eButton::Yes;
     Close();
 }

@@ -14,6 +14,8 @@
 #include "room/RoomEnums.h"
 #include "ui/framework/UIGroup.h"
 
+class TutorialTarget;
+
 class CustomButton;
 class ImageNumbers;
 class NumberSelect;
@@ -131,6 +133,7 @@ public:
 
 protected:
     void OnFinishFinalize() override;
+    void Update() override;
 
 private:
     Handle<RoomObjectIcon> m_RoomObjectIcon;
@@ -146,6 +149,10 @@ private:
     int64_t m_Amount = 0;
     Callback<> m_CloseAction;
     eButton m_SelectButton = eButton::Invalid;
+    /// On the Yes button: lifted over the room tutorial's cover.
+    Handle<TutorialTarget> m_TutorialTarget;
+    /// The tutorial's arrow goes to the Yes button in the next frame, once the window stands.
+    bool m_IsReserveAttach = false;
 };
 
 class RoomObjConfirmWindow : public UIGroup {

@@ -455,6 +455,19 @@ TEST_F(RoomSceneJourney, TheRoomTutorialLiftsTheSideMenusButtonAndThenTheShops) 
     game.Screenshot("room/tutorial_shop");
     game.Tap(std::string(UI) + "Main/Slide/Shop");
     EXPECT_EQ(Main()->GetRoomUI()->TutorialStep(), RoomUI::eRoomTutorialStep::None) << "the list has the screen";
+
+    // The tutorial's own piece, free of charge; the cover lifts the buttons to press one after the other.
+    game.WaitUntil("the tutorial's offer", [&] { return ListedKeys() == std::vector<int>{CHAIR} && List()->IsIdle(); });
+    EXPECT_EQ(List()->Entries()[0].As<RoomObjectItemData>()->m_Cost, 0);
+    game.Tap(CellButton(CHAIR, "Buy"));
+    game.WaitUntilTouchable(std::string(LIST) + "ShopConfirm/Content/Place");
+    EXPECT_FALSE(game.CanTouch(std::string(LIST) + "ShopConfirm/Content/Store"));
+    game.Screenshot("room/tutorial_confirm");
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Screenshot("room/tutorial_amount");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    WaitForStep(RoomMain::eStep::BuyPlaceSelect);
 }
 
 TEST_F(RoomSceneJourney, TheBackKeyCancelsAMoveAndEndsTheHiddenViewBeforeItLeavesTheRoom) {
