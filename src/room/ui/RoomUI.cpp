@@ -396,6 +396,7 @@ void RoomUI::UpdateUIHide() {
         m_BackKeyFrame = Time::FrameCount();
         EndUIHide(true);
     } else if (m_IsUIHideSelf && touch && touch->DetectTriggerOfSingleTouch(pos, 0)) {
+        // Only the player's own hide ends by a touch: the one of a carried character ends when it is put down.
         EndUIHide(true);
     }
 }
