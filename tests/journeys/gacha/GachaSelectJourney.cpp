@@ -1,5 +1,6 @@
 #include "support/GameJourney.h"
 
+#include "character/detail/CharaDetailPlayer.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
@@ -182,6 +183,47 @@ TEST(GachaSelectJourney, TheListsArrowsStopAtItsEndsAndTheGachaShortCutStaysHere
     EXPECT_EQ(game.Server().CountOf(GET_ALL), 1);
 }
 
+TEST(GachaSelectJourney, TheBannersDragBothWaysAroundAndTheDataFollows) {
+    GameJourney game;
+    OpenTheGacha(game);
+    game.Drag("Gacha_GachaSelectUI/Banners", {-400, 0});
+    WaitForTenDraw(game, "1,000");
+    game.RunSeconds(1);
+    game.Screenshot("gacha/banner_dragged");
+
+    // Back past the first lottery, the banners come round to the last one, which takes only tickets.
+    game.Drag("Gacha_GachaSelectUI/Banners", {400, 0});
+    WaitForTenDraw(game, "500");
+    game.Drag("Gacha_GachaSelectUI/Banners", {400, 0});
+    game.WaitUntil("the ticket lottery", [&] {
+        return !game.Shows(MULTI) && game.TextOf("Gacha_GachaSelectUI/Buttons/Single/Cost") == "1枚";
+    });
+    game.RunSeconds(1);
+    game.Screenshot("gacha/banner_looped");
+}
+
+TEST(GachaSelectJourney, RefusedLotteriesAreToldAndTheGameGoesOnInTheTown) {
+    GameJourney game;
+    game.Server().RefuseOnce(GET_ALL, WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
+    game.StartToMenu();
+    TakeTheGachaShortCut(game);
+    game.AnswerMessage();
+    game.WaitForScene("Town");
+    EXPECT_EQ(game.Server().CountOf(GET_ALL), 1);
+}
+
+TEST(GachaSelectJourney, AFreeDrawAlreadyTakenIsToldAndLeadsToTheTown) {
+    GameJourney game;
+    OpenTheGacha(game);
+    game.Server().RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_NOT_FREE_DRAW);
+    game.Tap("Gacha_GachaSelectUI/Buttons/Single");
+    game.AnswerMessage("Yes");
+    game.AnswerMessage();
+    EXPECT_EQ(game.Server().Last(DRAW)["gachaId"], 10);
+    game.WaitForScene("Town");
+    EXPECT_EQ(game.Server().CountOf(GET_ALL), 1);
+}
+
 TEST(GachaSelectJourney, WithNoLotteryTheScreenSaysSoAndOffersNothing) {
     GameJourney game;
     OpenTheGacha(game, R"({"gachas": []})", "Gacha_GachaSelectUI/List/Up");
@@ -245,6 +287,15 @@ TEST(GachaSelectJourney, ASelectionLotteryOpensItsCharactersAndBackReturnsHome) 
     EXPECT_FALSE(game.CanTouch("MessageWindow/Yes"));
     game.RunSeconds(1);
     game.Screenshot("gacha/selection");
+
+    // A hold opens the character's detail; back from it the characters are there again.
+    game.Hold("Gacha_GachaSelectionUI/Charas/Cell[0]");
+    game.WaitUntilTouchable("StatusTab/Breakdown");
+    game.RunSeconds(1);
+    game.Screenshot("gacha/selection_detail");
+    game.Tap("Header/Back");
+    game.WaitUntil("the detail to close", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
 
     game.Tap("Header/Back");
     game.WaitUntilTouchable(MULTI);
