@@ -216,23 +216,41 @@ TEST(GrowthJourney, SealsAndWicksForAllClassesAskTwiceAndARefusalChangesNothing)
     EXPECT_EQ(koharu->Param()->LimitBreak(), 2);
 }
 
-/// The evolution list leads to the card's evolution: the normal recipe's materials, a confirmation, the effect, and
-/// the evolved card, which can evolve no further.
+/// The evolution list leads to the card's evolution: what is missing told, then the normal recipe's materials, a
+/// confirmation, the effect, and the evolved card, which can evolve no further.
 TEST(GrowthJourney, ACardAtItsCapEvolvesWithItsMaterials) {
     constexpr int LANTERN_KOHARU = 10001, LAMP_OIL = 2000, SUN_CRYSTAL = 2105;
     GameJourney game;
     game.Server().Answer("player/tutorial/tip/add");
     game.StartToMenu();
-    SetWealth(60000, {{LAMP_OIL, 12}, {SUN_CRYSTAL, 5}});
     const Ref<UserCharacterData> koharu = UserDataManager::Current().GetUserCharaDataByCharaID(KOHARU);
     const int64_t mngID = koharu->MngID();
     koharu->Param()->SetLimitBreak(4);
-    koharu->Param()->SetLv(koharu->Param()->MaxLv());
     // A card whose evolved form is owned already cannot evolve: the player has yet to own the lantern form.
     std::erase_if(UserDataManager::Current().UserCharaDatas(),
                   [](const Ref<UserCharacterData>& chara) { return chara->Param()->CharaID() == LANTERN_KOHARU; });
 
+    // Short of crystals and below her cap, the button tells both, in that order, and sends nothing.
+    SetWealth(60000, {{LAMP_OIL, 12}, {SUN_CRYSTAL, 2}});
+    const int maxLv = koharu->Param()->MaxLv();
+    koharu->Param()->SetLv(maxLv - 1);
     OpenGrowthList(game, EditMain::eCharaListType::Evolution);
+    EditSteps::Pick(game, mngID);
+    game.WaitUntilTouchable("Evolution/Footer/Fail");
+    game.Tap("Evolution/Footer/Fail");
+    game.RunSeconds(0.5f);
+    game.Screenshot("evolution-missing");
+    for (const char* line : {"レベルが最大ではありません", "素材が足りません"}) {
+        EXPECT_TRUE(game.ShowsText(line)) << line;
+    }
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("満たしていません"));
+    EXPECT_EQ(game.Server().CountOf("player/character/evolution"), 0);
+    game.Tap("GlobalUI/Back");
+    game.WaitUntil("the detail to close", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
+    game.WaitUntilTouchable("Edit_CharaListUI/Sort");
+
+    SetWealth(60000, {{LAMP_OIL, 12}, {SUN_CRYSTAL, 5}});
+    koharu->Param()->SetLv(maxLv);
     EditSteps::Pick(game, mngID);
     game.WaitUntilTouchable("Evolution/Footer/Decide");
     EXPECT_FALSE(game.Shows("Evolution/Footer/Fail"));
