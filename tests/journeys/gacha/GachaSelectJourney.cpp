@@ -262,7 +262,7 @@ TEST(GachaSelectJourney, AConfirmedTenDrawIsSentAndAnEndedLotteryReloadsTheScene
     SetGems(3000);
     game.Server().RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
     game.Tap(MULTI);
-    EXPECT_THAT(game.AnswerMessage("Yes"), HasSubstr("500"));
+    EXPECT_THAT(game.AnswerMessage("Yes"), HasSubstr("500個使って10回"));
     game.AnswerMessage();
     EXPECT_EQ(game.Server().Last(DRAW)["gachaId"], 10);
     game.WaitUntilUncovered("Gacha");
@@ -605,14 +605,17 @@ TEST(GachaSelectJourney, TheTutorialsDrawIsPresentedWithoutPointsOrRedrawThenIts
     EXPECT_EQ(game.Server().CountOf("player/favorite_member/get_all"), 1);
 }
 
-TEST(GachaSelectJourney, ADrawAnsweredWithNoCardsGoesStraightToItsEmptyList) {
+TEST(GachaSelectJourney, ADrawAnsweredWithNoCardsGoesStraightToItsEmptyListAndBackToItsBanner) {
     GameJourney game;
     OpenTheGacha(game);
     SetGems(3000);
     game.Server().Answer(DRAW,
                          R"({"gachaResults": [], "gachaBonuses": [], "beforeDrawPoint": 30, "afterDrawPoint": 40})");
+    game.Tap("Gacha_GachaSelectUI/List/Down");
+    WaitForTenDraw(game, "1,000");
     game.Tap(MULTI);
     game.AnswerMessage("Yes");
+    EXPECT_EQ(game.Server().Last(DRAW)["gachaId"], 20);
     game.WaitForScene("GachaPlay");
     game.WaitUntilTouchable("Gacha_GachaPlayUI/Result/Buttons/Close");
     EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)"));
@@ -620,6 +623,8 @@ TEST(GachaSelectJourney, ADrawAnsweredWithNoCardsGoesStraightToItsEmptyList) {
     game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
     game.WaitForScene("Gacha");
     EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
+    // The lotteries come back on the one just drawn, not on the first.
+    WaitForTenDraw(game, "1,000");
 }
 
 TEST(GachaSelectJourney, ADuplicateDrawnAwakensItsCardOnceTheListCloses) {
