@@ -5,6 +5,8 @@
 #include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
 #include "gacha/Gacha.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/Strings.h"
 #include "support/Belongings.h"
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
@@ -381,6 +383,17 @@ TEST(GachaSelectJourney, PointsLeftOnEndedLotteriesAreToldOnceAndThenConverted) 
     EXPECT_TRUE(game.Root().GetGacha()->GetFinishedGachaList().empty());
 }
 
+TEST(GachaSelectJourney, EndedLotteriesWithoutPointsTellNothingAndConvertNothing) {
+    GameJourney game;
+    std::string lotteries = WithPoints();
+    const std::string finished = R"({"gachaId": 7, "point": 30}, {"gachaId": 8, "point": 20})";
+    lotteries.replace(lotteries.find(finished), finished.size(), R"({"gachaId": 7, "point": 0})");
+    OpenTheGacha(game, lotteries);
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Shows("Gacha_GachaSelectUI/PointExchanged/Close"));
+    EXPECT_EQ(game.Server().CountOf("player/gacha/point_to_item"), 0);
+}
+
 TEST(GachaSelectJourney, PointsBuyTheChosenCharacterAfterAConfirmation) {
     GameJourney game;
     game.Server().Answer("player/gacha/point_to_item");
@@ -481,6 +494,7 @@ TEST(GachaSelectJourney, ATenDrawIsSummonedOneByOneSkippedAndListedThenFixed) {
     game.Screenshot("gacha/play_item");
 
     // Skip-all goes straight to the introductions of the cards gained: the first and the third.
+    AudioEngine::Get().TakeStartedCues();
     game.Tap("Gacha_GachaPlayUI/AllSkip");
     game.WaitUntil(
         "the introductions", [&] { return game.Shows("Gacha_GachaPlayUI/Flavor/Talk/Box"); }, 60 * 10);
@@ -497,6 +511,9 @@ TEST(GachaSelectJourney, ATenDrawIsSummonedOneByOneSkippedAndListedThenFixed) {
     // A top card drawn: the rare line. The points before and after; no redraw outside the lottery's period.
     EXPECT_EQ(game.TextOf("Gacha_GachaPlayUI/Result/Talk/Line"),
               DatabaseManager::Current().GetTextCommon(eText_CommonDB::GachaPlayResultWindowTalkMessageRare));
+    const std::vector<std::string> voices = AudioEngine::Get().TakeStartedCues();
+    EXPECT_EQ(std::ranges::count(voices, "voice_gacha_003"), 1) << Strings::Join(voices, ", ");
+    EXPECT_EQ(std::ranges::count(voices, "voice_gacha_004"), 0);
     EXPECT_EQ(game.TextOf("Gacha_GachaPlayUI/Result/Points/Values/Before"), "30");
     EXPECT_THAT(game.TextOf("Gacha_GachaPlayUI/Result/Points/Values/After"), HasSubstr("40"));
     EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Result/Buttons/Redraw"));
