@@ -64,15 +64,22 @@ protected:
     TestTables tables{{
         MakeBattleDefine(),
         MakeTable<SkillLvCoefDB>("SkillLvCoef", {}),
-        MakeTable<SkillListDB>(
-            "SkillList_PL", {{.m_ID = 201}, {.m_ID = 202}, {.m_ID = 203}, {.m_ID = 204}, {.m_ID = 205}, {.m_ID = 206}}),
+        MakeTable<SkillListDB>("SkillList_PL", {{.m_ID = 201},
+                                                {.m_ID = 202},
+                                                {.m_ID = 203},
+                                                {.m_ID = 204},
+                                                {.m_ID = 205},
+                                                {.m_ID = 206},
+                                                {.m_ID = 207},
+                                                {.m_ID = 208}}),
         MakeTable<SkillListDB>("SkillList_CARD", {{.m_ID = 1, .m_LoadFactors = {1}}}),
         MakeTable<SkillContentListDB>(
             "SkillContentList_PL",
             {Row(201, T::TgtAll, K::StatusChange, {1, 3, 20, 0, -10, 0, 0, 0}),
              Row(202, T::TgtSingle, K::Abnormal, {0, 0, 0, 0, 0, 0, 0, 0}),
              Row(203, T::TgtSingle, K::Abnormal, {0, 0, 100}), Row(204, T::TgtAll, K::ChargeChange, {1, 0}),
-             Row(205, T::TgtAll, K::Card, {2, 1}), Row(206, T::TgtAll, K::MireloJumpGaugeChange, {0.5f})}),
+             Row(205, T::TgtAll, K::Card, {2, 1}), Row(206, T::TgtAll, K::MireloJumpGaugeChange, {0.5f}),
+             Row(207, T::TgtSingle, K::ChargeChange, {1, 0}), Row(208, T::TgtSingle, K::Regene, {})}),
         MakeTable<SkillListDB>("SkillList_EN", {{.m_ID = 206}}),
         MakeTable<SkillContentListDB>("SkillContentList_EN", {Row(206, T::TgtAll, K::MireloJumpGaugeChange, {0.5f})}),
         MakeTable<SkillContentListDB>("SkillContentList_CARD", {Row(1, T::TgtSingle, K::StatusChange, {1, 3, 10})}),
@@ -118,6 +125,18 @@ TEST_F(BattleContentSolveTest, ANoChanceChargeMissesEveryoneTheFallenToo) {
     ParamOf(foes[2]).SetDeadDetail(eDeadDetail::Dead_Complete);
     EXPECT_EQ(KindsOf(Solve(Command(204, heroes[0]))), (std::vector(3, Kind::AbnormalMiss)));
     EXPECT_EQ(ParamOf(foes[0]).GetChargeCount(), 0);
+}
+
+// A single position that holds nobody names no target: not even a miss is shown for it.
+TEST_F(BattleContentSolveTest, ASinglePositionThatHoldsNobodyIsPassedOver) {
+    players->SetSingleTargetIndex(eJoinMember::None, T::TgtSingle);
+    EXPECT_TRUE(Solve(Command(207, heroes[0])).empty());
+    EXPECT_TRUE(Solve(Command(203, heroes[0])).empty());
+}
+
+// A row with fewer arguments than its kind reads takes 0 for each one missing.
+TEST_F(BattleContentSolveTest, AMissingArgumentReadsZero) {
+    EXPECT_EQ(KindsOf(Solve(Command(208, heroes[0]))), (std::vector{Kind::Regene}));
 }
 
 TEST_F(BattleContentSolveTest, ASecondCardFromTheSameSkillRefreshesTheFirst) {

@@ -186,6 +186,25 @@ TEST(SkillActionEffectSet, AMissShowsOnlyItsPopUpAndAnEnemysBarrierIsMirrored) {
     EXPECT_TRUE(none.EffectDatas()->empty());
 }
 
+// The rings of a raise take the element's colour; the closing effect of a raise and of a lowering alike shows the
+// element's own part.
+TEST(SkillActionEffectSet, ElementListsPickTheElementsColourAndPart) {
+    const TestTables db = Thresholds();
+    const auto params = [](const SkillActionEffectSet& set) {
+        std::vector<std::pair<int, int>> found;
+        for (const auto& entry : *set.EffectDatas()) {
+            found.emplace_back(entry.m_ArgIndexCtrlParam_Visible, entry.m_ArgIndexCtrlParam_Color);
+        }
+        return found;
+    };
+    SkillActionEffectSet up({});
+    up.SetupTo_ElementResist_Up(eElementType::Moon, 5);
+    EXPECT_EQ(params(up), (std::vector<std::pair<int, int>>{{-1, -1}, {-1, -1}, {-1, 4}, {4, -1}}));
+    SkillActionEffectSet down({});
+    down.SetupTo_ElementResist_Down(eElementType::Moon, 5);
+    EXPECT_EQ(params(down), (std::vector<std::pair<int, int>>{{-1, -1}, {-1, -1}, {4, -1}}));
+}
+
 TEST(SkillActionEffectSet, RingsWaitTheirDelaysAndTheIconsRiseWithTheFirstRing) {
     const TestTables db = Thresholds();
     struct View : BattlePopUpIconView {

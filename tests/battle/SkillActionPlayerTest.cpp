@@ -156,8 +156,10 @@ TEST_F(SkillActionPlayerTest, ALateAttachDoesNotHoldThePlayButAShotInFlightDoes)
 TEST_F(SkillActionPlayerTest, ASkipSolvesTheRestSilentlyAndEachCallbackOnce) {
     sap.m_evSolve = {SolveAt(50, 0), SolveAt(60, 1)};
     // Left out on arrival, run on a skip.
-    sap.m_CallbackDatas = {{"hit", {SolveAt(-1, 2)}}};
-    sag.m_evEffectProjectile_Straight = {ShotAt(90, "hit", 1), ShotAt(95, "hit", 2), ShotAt(99, "unknown", 3)};
+    // A shot without a key names no callback, even one stored under an empty key.
+    sap.m_CallbackDatas = {{"hit", {SolveAt(-1, 2)}}, {"", {SolveAt(0, 3)}}};
+    sag.m_evEffectProjectile_Straight = {ShotAt(90, "hit", 1), ShotAt(95, "hit", 2), ShotAt(99, "unknown", 3),
+                                         ShotAt(99, "", 4)};
     ASSERT_TRUE(Play());
     player->Skip();
     EXPECT_FALSE(player->IsPlaying());

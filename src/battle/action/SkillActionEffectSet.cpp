@@ -369,7 +369,11 @@ SkillActionEffectSet::EffectList SkillActionEffectSet::CreateEffectDatas_Element
                         .m_Scale = scale,
                         .m_IsPopupIcon = k == 0});
     }
-    list.push_back({.m_EffectID = ids[2], .m_AnimSpeed = 1, .m_DelaySec = 0.4f, .m_Scale = scale});
+    list.push_back({.m_EffectID = ids[2],
+                    .m_AnimSpeed = 1,
+                    .m_DelaySec = 0.4f,
+                    .m_Scale = scale,
+                    .m_ArgIndexCtrlParam_Visible = e});
     return list;
 }
 

@@ -312,12 +312,18 @@ void SkillActionPlayer::Skip() {
     for (; solveCursor < Count(m_SAP->m_evSolve); ++solveCursor) {
         UpdateEventSolve_Exec(m_SAP->m_evSolve[solveCursor], {}, true);
     }
-    // Each callback is recorded as an arrival records it, so that shots sharing a key solve it once, as in a play.
+    // Each callback is recorded as an arrival records it, so that shots sharing a key solve it once, as in a play. A
+    // shot without a key has no callback to skip to.
+    const auto skipTo = [this](const std::string& callbackKey) {
+        if (!callbackKey.empty()) {
+            SolveCallback(callbackKey, {}, true);
+        }
+    };
     for (const auto& ev : m_SAG->m_evEffectProjectile_Straight) {
-        SolveCallback(ev.m_CallbackKey, {}, true);
+        skipTo(ev.m_CallbackKey);
     }
     for (const auto& ev : m_SAG->m_evEffectProjectile_Parabola) {
-        SolveCallback(ev.m_CallbackKey, {}, true);
+        skipTo(ev.m_CallbackKey);
     }
     for (const auto& ev : m_SAG->m_evEffectProjectile_Penetrate) {
         if (ev.m_CallbackKey.empty() || !m_SAP->FindCallback(ev.m_CallbackKey)) {
@@ -330,7 +336,7 @@ void SkillActionPlayer::Skip() {
         }
     }
     for (const auto& ev : m_SAG->m_evWeaponThrow_Parabola) {
-        SolveCallback(ev.m_CallbackKey, {}, true);
+        skipTo(ev.m_CallbackKey);
     }
     m_IsPlaying = false;
 }

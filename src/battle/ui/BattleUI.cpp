@@ -340,7 +340,7 @@ void BattleUI::SetAllCommandButtonNotSelect() {
     for (int i = 0; i < m_CommandSet->GetButtonNum(); ++i) {
         m_CommandSet->GetButton(i)->SetMode(CommandButton::eMode::None);
     }
-    m_Description->SetText("");
+    SetDescriptionText("");
 }
 
 void BattleUI::SetCommandSetBlank() {
@@ -955,6 +955,8 @@ void BattleUI::HideCommandButton(int index) {
     }
 }
 
+// The plate of the description stands over the middle of the stage, not in the command area: emptied, it goes with its
+// text, or it would stay there as a blank panel through the enemy's turns.
 void BattleUI::SetDescriptionText(const std::string& text) {
     m_Description->SetText(text);
     m_Description->SetEnableRender(!text.empty());

@@ -138,6 +138,7 @@ void TownMain::BuildTownObject() {
         m_Builder->SetBuildPointsEnable(eSelectType::Close, -1, -1, -1);
     }
     const eTownObjectCategory category = CategoryOf(request.m_ObjID);
+    // Nothing is built for the other kinds, so no build option runs and no voice says so either.
     if (!IsBufKind(category) && !IsAreaKind(category)) {
         return ChangeStep(eStep::Idle);
     }

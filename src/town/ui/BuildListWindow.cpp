@@ -13,6 +13,7 @@
 #include "town/UserTownUtil.h"
 #include "town/tables/TownObjectListDB.h"
 #include "ui/framework/CustomButton.h"
+#include "ui/framework/CustomWindow.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/widgets/list/ScrollViewBase.h"
 #include "ui/widgets/pictures/GoodsPictures.h"
@@ -223,6 +224,10 @@ void BuildListWindow::Update() {
     Apply();
     m_IsDonePrepare = true;
     UIGroup::Open();
+    // The frame copies its title once, as it is first built; a list opened again in another category retitles it.
+    if (Window() && m_TitleTextObj) {
+        Window()->SetTitle(m_TitleTextObj->GetText());
+    }
 }
 
 void BuildListWindow::Apply() {

@@ -528,6 +528,11 @@ void TownUI::OnCloseContentAreaWindowCallBack() {
         break;
     case Back: OpenMainGroup(); break;
     }
+    // The tutorial's arrow went when its point was tapped; turning back from the list brings it back over the point,
+    // as a no to the question before the list does.
+    if (m_ContentAreaWindow->SelectButton() != Build && Game().TutorialMng()->IsTownTutorial()) {
+        m_Owner->RefreshTutorialStep();
+    }
 }
 
 void TownUI::OnCloseTownBufWindowCallBack() {

@@ -3,6 +3,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/ui/CommandSet.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/CustomButton.h"
 
@@ -187,6 +188,36 @@ TEST_F(BattleHUDCommands, FacesFollowTheSkillAndABlankStaysBlank) {
     EXPECT_TRUE(Named("Blank")->IsActiveSelf());
     Button(0)->SetupBlank();
     EXPECT_FALSE(Button(0)->HasReserve());
+}
+
+// A line that fits stands still and stays readable for as long as it is shown; only a longer one runs, fading out at
+// its end and in again from the start.
+TEST_F(BattleHUDCommands, ADescriptionThatFitsStaysWhileALongerOneRuns) {
+    ui->SetDescriptionText("敵単体に小ダメージ");
+    const Handle<Node> label = Named("Description")->FindDescendant("Label");
+    RunFrames();
+    const Vector3 start = label->LocalPosition();
+    for (int i = 0; i < 12; ++i) {
+        RunSeconds(0.5f);
+        EXPECT_EQ(label->GetComponent<Text>()->GetColor().a, 1) << "after " << (i + 1) * 0.5f << " s";
+        EXPECT_EQ(label->LocalPosition().x, start.x);
+    }
+
+    ui->SetDescriptionText(
+        "敵全体に大ダメージ。スタン中の敵には特大ダメージ、さらに自分の次の攻撃が必ずクリティカルになる");
+    RunSeconds(2);
+    EXPECT_LT(label->LocalPosition().x, start.x) << "a line too long for the plate runs";
+}
+
+// The description's plate stands over the stage: emptied for an enemy's turn, it goes with its text rather than stay
+// there as a blank panel.
+TEST_F(BattleHUDCommands, AnEnemysBlankTurnTakesTheDescriptionAwayWithItsText) {
+    Fill(4);
+    ui->SetDescriptionText("敵単体に小ダメージ");
+    EXPECT_TRUE(Named("Description")->IsActiveSelf());
+    ui->SetCommandSetBlank();
+    EXPECT_EQ(Named("Description")->FindDescendant("Label")->GetComponent<Text>()->GetText(), "");
+    EXPECT_FALSE(Named("Description")->IsActiveSelf());
 }
 
 TEST_F(BattleHUDCommands, TheSetSlidesDownForAStunAndBackToWhereTheLayoutPutIt) {

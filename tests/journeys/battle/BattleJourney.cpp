@@ -105,6 +105,18 @@ void OrderAndEnterBattle(GameJourney& game) {
     scene.SetNextState(GameStateMain::COMMON_STATE_FINAL);
 }
 
+void HandBackTheCutOffBattle(GameJourney& game, const std::string& save) {
+    QuestManager& quests = *game.Root().QuestMng();
+    quests.SaveResponse = save;
+    quests.WorkRecvID = ORDER_ID;
+    quests.WorkQuestID = QUEST_ID;
+    struct Waiter : Tracked {
+    } waiter;
+    bool isListed = false;
+    quests.Request_QuestGetAll(Bind(&waiter, [&] { isListed = true; }));
+    game.WaitUntil("the quests to be listed", [&] { return isListed; });
+}
+
 Ref<BattleSystemData> SavedBattleOf(const ScriptedServer::Sent& sent) {
     const Ref<BattleSystemData> save = BattleUtility::SaveResponseToBSD(sent.parameters["questData"].AsString());
     EXPECT_TRUE(save) << sent.path << " carried a battle that does not decode";

@@ -55,6 +55,9 @@ void OrderAndEnterBattle(GameJourney& game);
 /// Serves the quest, gives the party with auto on or off, orders the quest and waits for the battle scene: its
 /// battle system.
 BattleSystem& EnterBattle(GameJourney& game, bool isAuto);
+/// As the login after a battle cut off leaves the quest manager: the forest quest's order and `save` handed back, and
+/// the quests listed.
+void HandBackTheCutOffBattle(GameJourney& game, const std::string& save);
 /// The saved battle that a request to the path carried, decoded; fails the test when it does not decode.
 Ref<BattleSystemData> SavedBattleOf(const ScriptedServer::Sent& sent);
 

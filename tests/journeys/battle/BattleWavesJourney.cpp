@@ -109,16 +109,8 @@ TEST(BattleWavesJourney, ABattleSavedAtItsSecondWaveResumesThereWithItsPartyAsSa
     game.Restart();
     GiveParty(true);
     const int savesBefore = game.Server().CountOf(SAVE);
-    QuestManager& quests = *game.Root().QuestMng();
-    quests.SaveResponse = saved;
-    quests.WorkRecvID = ORDER_ID;
-    quests.WorkQuestID = QUEST_ID;
-    struct Waiter : Tracked {
-    } waiter;
-    bool isListed = false;
-    quests.Request_QuestGetAll(Bind(&waiter, [&] { isListed = true; }));
-    game.WaitUntil("the quests to be listed", [&] { return isListed; });
-    ASSERT_TRUE(quests.IsExistSaveResponse());
+    HandBackTheCutOffBattle(game, saved);
+    ASSERT_TRUE(game.Root().QuestMng()->IsExistSaveResponse());
     GameStateMain& menu = *World::FindComponent<GameStateMain>();
     menu.SetNextTransitSceneID(eSceneID::Battle);
     menu.SetNextState(GameStateMain::COMMON_STATE_FINAL);

@@ -1,6 +1,12 @@
 #include "assets/movie/MovieCanvas.h"
+#include "battle/BattleSystem.h"
 #include "battle/BattleSystemData.h"
 #include "battle/BattleUtility.h"
+#include "battle/battler/CharacterBattle.h"
+#include "battle/param/CharacterBattleParam.h"
+#include "battle/party/BattlePartyData.h"
+#include "battle/scene/BattleMain.h"
+#include "character/runtime/CharacterHandler.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "data/player/UserCharacterData.h"
@@ -11,6 +17,7 @@
 #include "goals/loginbonus/LoginBonusUI.h"
 #include "goals/mission/MissionManager.h"
 #include "goals/mission/PanelMissionUI.h"
+#include "journeys/battle/BattleJourney.h"
 #include "net/convert/InformationData.h"
 #include "net/wire/Goals.h"
 #include "platform/render/Camera.h"
@@ -108,15 +115,7 @@ protected:
         for (const auto& advertisement : advertisements) {
             game.Root().AddUnplayedGachaAdvertise(advertisement);
         }
-        // The player has been through the town's tutorial, which keeps the buildings from taking taps, and has read
-        // the content rooms' tips and the beginners' missions' prompt.
-        for (const auto tips : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002,
-                                eTutorialTipsListDB::Town_003, eTutorialTipsListDB::Town_004,
-                                eTutorialTipsListDB::ContentRoom_001, eTutorialTipsListDB::FIRST_BEGINNERS_MISSION}) {
-            if (!Contains(unread, tips)) {
-                game.Root().TutorialMng()->AddOccurredTipsID(tips);
-            }
-        }
+        ReadTheTips();
         if (beforeHome) {
             beforeHome();
         }
@@ -134,6 +133,18 @@ protected:
         const Handle<GlobalUI> header = game.Root().GetGlobalUI();
         game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
         header->StartShortCut(GlobalUI::eShortCutButton::Home);
+    }
+
+    /// The player has been through the town's tutorial, which keeps the buildings from taking taps, and has read the
+    /// content rooms' tips and the beginners' missions' prompt.
+    void ReadTheTips() {
+        for (const auto tips : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002,
+                                eTutorialTipsListDB::Town_003, eTutorialTipsListDB::Town_004,
+                                eTutorialTipsListDB::ContentRoom_001, eTutorialTipsListDB::FIRST_BEGINNERS_MISSION}) {
+            if (!Contains(unread, tips)) {
+                game.Root().TutorialMng()->AddOccurredTipsID(tips);
+            }
+        }
     }
 
     /// Until the home screen takes taps.
@@ -563,6 +574,48 @@ TEST_F(HomeJourney, ACutOffBattleIsOfferedAgainUntilThePlayerLetsItGoAndOneWhose
     game.AnswerMessage("Yes");
     game.WaitUntil("the battle let go", [&] { return game.Server().CountOf("player/quest_log/reset") == 2; });
     WaitForTheHome();
+}
+
+TEST_F(HomeJourney, ABattleCutOffInItsSecondWaveIsTakenUpAgainThereOnYes) {
+    using namespace BattleWorld;
+    const UnbuiltScreenPartsPass unbuilt;
+    Serve(game.Server());
+    Ref<BattleSystemData> saved;
+    beforeHome = [&] {
+        // The forest quest is fought into its second wave, and the game is closed there.
+        GiveParty(true);
+        OrderAndEnterBattle(game);
+        game.WaitUntil(
+            "the save of the second wave", [&] { return game.Server().CountOf(SAVE) == 2; }, 30 * 60 * 4);
+        const std::string save = game.Server().Last(SAVE)["questData"].AsString();
+        saved = SavedBattleOf(game.Server().Requests().back());
+        ASSERT_EQ(saved->WaveIdx, 1);
+        game.Restart();
+        ReadTheTips();
+        GiveParty(true);
+        // At the next start the login hands back the unfinished quest with the quest list.
+        HandBackTheCutOffBattle(game, save);
+    };
+    GoHome();
+    const int savesBefore = game.Server().CountOf(SAVE);
+    EXPECT_THAT(game.AnswerMessage("Yes"),
+                HasSubstr(game.Root().DbMng()->GetTextMessage(eText_MessageDB::QuestRestartConfirmTitle)));
+
+    game.WaitUntil("the battle scene", [] { return static_cast<bool>(Node::FindInWorld("BattleMain")); });
+    BattleSystem& resumed = *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>()->System();
+    game.WaitUntil("the resumed wave", [&] { return resumed.Mode() == BattleSystem::eMode::BattleMain; });
+    EXPECT_EQ(resumed.BSD()->QuestID, QUEST_ID);
+    EXPECT_EQ(resumed.BSD()->WaveIdx, 1) << "the wave it was cut off in";
+    EXPECT_EQ(resumed.EnemyParty()->GetJoinCharaNum(false), 1) << "the second wave's one enemy";
+    for (int slot = 0; slot < 3; ++slot) {
+        const Handle<CharacterHandler> member = resumed.PlayerParty()->GetMemberAt(slot);
+        ASSERT_TRUE(member);
+        EXPECT_EQ(member->CharaBattle()->Param()->Hp, (*saved->PLs)[slot].Param->Hp) << "slot " << slot;
+    }
+    game.WaitUntil("the save of the resumed wave", [&] { return game.Server().CountOf(SAVE) == savesBefore + 1; });
+    EXPECT_EQ(SavedBattleOf(game.Server().Requests().back())->WaveIdx, 1);
+    game.WaitUntil("the first turn", [&] { return resumed.MainStep() == BattleSystem::eMainStep::CommandInput_Wait; });
+    game.Screenshot("town/home-quest-resumed");
 }
 
 struct WayOut {

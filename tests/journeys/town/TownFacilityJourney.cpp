@@ -7,6 +7,7 @@
 #include "net/ResultCode.h"
 #include "net/codec/Base64Json.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectUtility.h"
 #include "platform/ui/Text.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
@@ -83,9 +84,13 @@ void ServeATown(ServedTown& served, std::vector<Placed> extra = {}, bool withPos
     served.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
 }
 
-Vector2 OnScreen(const Handle<Node>& node) {
-    const Vector3 at = Camera::Main()->WorldToScreenPoint(node->Position());
+Vector2 OnScreen(Vector3 world) {
+    const Vector3 at = Camera::Main()->WorldToScreenPoint(world);
     return {at.x, at.y};
+}
+
+Vector2 OnScreen(const Handle<Node>& node) {
+    return OnScreen(node->Position());
 }
 
 /// A tap on what stands at the point: a building's model, or an empty plot.
@@ -203,6 +208,12 @@ TEST_F(TownFacilityJourney, TappingTheBubbleOfAFacilityThatMadeSomethingCollects
     });
     EXPECT_FALSE(meadow->IsItemUp()) << "collected";
     EXPECT_FALSE(popup->Numbers().empty()) << "with its amount";
+    // The count stands right under the item's icon.
+    const auto corners = popup->Object()->FindDescendant("Title")->WorldCorners();
+    const Vector2 iconBottom = OnScreen(corners[0]);
+    const Vector2 countTop = OnScreen(popup->Numbers().front().m_Number->Position());
+    EXPECT_GT(iconBottom.y, countTop.y) << "the icon over the count";
+    EXPECT_LT(iconBottom.y - countTop.y, 16) << "no gap between them";
     game.Screenshot("town/item-popup");
     game.WaitUntil("the pop-up to rise and go", [&] { return !meadow->Actions().GetAction<TownPartsGetItem>(); });
     EXPECT_FALSE(game.CanTouch("Town_TownUI/Select/Info")) << "a collecting tap opens no window";
@@ -261,6 +272,7 @@ TEST_F(TownFacilityJourney, AStoredFacilityIsSoldFromTheStockAndARefusalLosesNot
     ServeATown(town);
     // A prayer bell in the stock: owned, standing nowhere.
     town.facilities.push_back({404, 32, -1, 1, 1, 0, 0});
+    game.Root().UserDataMng()->GetUserData()->SetFacilityLimit(town.facilityLimit);
     const Handle<TownBuilder> builder = EnterTheTownMode(game);
     const auto sell = [&] {
         game.Tap("Town_TownUI/Main/Build");
@@ -270,6 +282,25 @@ TEST_F(TownFacilityJourney, AStoredFacilityIsSoldFromTheStockAndARefusalLosesNot
         game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
         game.Tap("Town_TownUI/Confirm/Yes");
     };
+
+    // The warehouse list counts what waits in the stock against what it holds; a shop list counts nothing.
+    const DatabaseManager& db = *game.Root().DbMng();
+    game.Tap("Town_TownUI/Main/Build");
+    game.Tap("Town_TownUI/BuildTop/Have");
+    game.WaitUntilTouchable("Town_TownUI/BuildList/Facilities/Sell");
+    EXPECT_EQ(game.TextOf("Town_TownUI/BuildList/Stock/Value"), "1/10");
+    EXPECT_EQ(game.TextOf("Town_TownUI/BuildList/TitleBar"), db.GetTextCommon(eText_CommonDB::TownMenuWarehouseTitle));
+    game.RunSeconds(0.5f);
+    game.Screenshot("town/build-warehouse");
+    game.Tap("Town_TownUI/BuildList/Back");
+    game.Tap("Town_TownUI/BuildTop/Buff");
+    game.WaitUntilTouchable("Town_TownUI/BuildList/Facilities/Build");
+    EXPECT_FALSE(game.Shows("Town_TownUI/BuildList/Stock"));
+    EXPECT_EQ(game.TextOf("Town_TownUI/BuildList/TitleBar"), db.GetTextCommon(eText_CommonDB::TownMenuBuffTitle));
+    game.Tap("Town_TownUI/BuildList/Close");
+    game.WaitUntilTouchable("Town_TownUI/BuildTop/Product");
+    game.Back();
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
 
     game.Server().RefuseOnce("player/town_facility/sale", WWWTypes::ResultCode::FACILITY_LIMIT);
     sell();
@@ -441,4 +472,23 @@ TEST_F(TownFacilityJourney, TheTutorialPointsAtTheTeaRoomsPointAndATapThereAsksT
     EXPECT_FALSE(prompt->GetEnableArrow()) << "the arrow goes once its place is tapped";
     EXPECT_TRUE(game.AnswerMessage("No").starts_with(
         game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildContentCheckTitle)));
+
+    // Whichever way the player turns back, the arrow stands over the point again.
+    const Handle<Node> arrow = prompt->GetNode()->FindDescendant("Arrow");
+    const auto arrowOverThePoint = [&] {
+        const Vector2 point = RectUtility::WorldToScreen(free->HitModel()->Position(), Camera::Main());
+        const Vector2 at = RectUtility::WorldToScreen(arrow->Position(), game.Root().UICamera());
+        return prompt->GetEnableArrow() && Distance(point, at) < 2;
+    };
+    game.WaitUntil("the arrow back after a no", arrowOverThePoint);
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(free->HitModel()));
+    game.AnswerMessage("Yes");
+    game.Tap("Town_TownUI/ContentArea/Back");
+    game.WaitUntil("the arrow back after the area list", arrowOverThePoint, 60);
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(free->HitModel()));
+    EXPECT_TRUE(game.AnswerMessage("No").starts_with(
+        game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildContentCheckTitle)))
+        << "the point still asks";
 }

@@ -1,10 +1,16 @@
 #include "town/home/TownEventBanner.h"
 
 #include "assets/sprites/SpriteManager.h"
+#include "gacha/Gacha.h"
+#include "net/wire/Gacha.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "quest/model/QuestManager.h"
 #include "support/Fields.h"
 #include "support/GameRoot.h"
+#include "support/QuestWorld.h"
 #include "support/ScriptedServer.h"
 #include "support/WorldTest.h"
 #include "ui/framework/AnimUIPlayer.h"
@@ -113,6 +119,45 @@ TEST(TownEventBanner, PickUpsOfEveryGachaBannerRotateInOrderAndOnlyTheShownIconI
     EXPECT_EQ(last->RefCount(), mine) << "the last icon goes with the banner";
     sprites.Unload(first);
     sprites.Unload(last);
+}
+
+TEST(TownEventBanner, AStaminaReductionAloneShakesAndAFreeDrawStandsInForEveryPickUp) {
+    Fixture world({Banner(1, 2, "2026-05-31T00:00:00", "10100, 10500")});
+    struct Waiter : Tracked {
+    } waiter;
+    int answers = 0;
+    // A reduction of the third chapter's stamina runs on the quests' day; the festival's lottery has a free draw.
+    world.server.Answer(QuestWorld::QUEST_LIST, QuestWorld::QUESTS);
+    world.server.Answer(QuestWorld::CHAPTER_LIST, QuestWorld::CHAPTERS);
+    QuestManager& quests = *world.root.QuestMng();
+    quests.Request_QuestChapterGetAll(Bind(&waiter, [&] { ++answers; }));
+    ASSERT_TRUE(RunUntil([&] { return answers == 1; }));
+    quests.Request_QuestGetAll(Bind(&waiter, [&] { ++answers; }));
+    ASSERT_TRUE(RunUntil([&] { return answers == 2; }));
+    ASSERT_TRUE(quests.CheckExistStaminaReduction());
+
+    const Handle<TownEventBanner> quest = world.Make(TownEventBanner::QUEST_CATEGORY);
+    const auto reduction = MakeRef<Sprite>(MakeRef<Texture>(8, 8));
+    Field<Ref<Sprite>>(*quest, "m_StaminaReductionBannerSprite") = reduction;
+    ASSERT_EQ(quest->QuestEntries().size(), 1u);
+    EXPECT_EQ(quest->QuestEntries()[0].m_BannerType, QuestBannerUIData::eBannerType::StaminaReduction);
+    EXPECT_EQ(quest->Mode(), TownEventBanner::eMode::Shake);
+    quest->SetDonePrepare(true);
+    quest->UpdateBanner();
+    EXPECT_EQ(Field<Handle<Image>>(*quest, "m_Image")->GetSprite(), reduction);
+    EXPECT_EQ(quest->GetEventID(), -1);
+
+    world.server.Answer("player/gacha/get_all", R"({"serverTime": "2024-04-10 12:00", "gachas": [
+        {"gacha": {"id": 10, "name": "灯まつり召喚", "bannerId": "akari", "type": 2, "gem1": 50, "gem10": 1500,
+                   "first10": -1, "itemId": -1, "unlimitedGem": -1, "rateUpTicketId": -1, "reDrawItemId": -1}}],
+        "gachaDailyFrees": [{"gachaId": 10, "drawType": 2, "startAt": "2024-01-01", "endAt": "2030-01-01"}]})");
+    world.root.GetGacha()->Request_GachaGetAll(
+        Bind(&waiter, [&](const Ref<CorvelwwwParam>&, const Ref<GachaResponseTypes::GetAll>&) { ++answers; }), false);
+    ASSERT_TRUE(RunUntil([&] { return answers == 3; }));
+    const Handle<TownEventBanner> gacha = world.Make(TownEventBanner::GACHA_CATEGORY);
+    ASSERT_EQ(gacha->GachaEntries().size(), 1u) << "the free draw, and no pick-up";
+    EXPECT_EQ(gacha->GachaEntries()[0].m_BannerType, GachaBannerUIData::eBannerType::Free);
+    EXPECT_EQ(gacha->Mode(), TownEventBanner::eMode::Shake);
 }
 
 } // namespace

@@ -96,6 +96,28 @@ TEST_F(TownScene, AMoveDecisionKeepsBothPointsAndTheObjectAtTheTarget) {
     EXPECT_EQ(asked.back().m_TitleText, game.DbMng()->GetTextCommon(eText_CommonDB::TownBuildMoveTitle));
 }
 
+TEST_F(TownScene, TheMoveQuestionTellsAFacilityFromAnAreaAndAMoveFromASwap) {
+    using enum eText_CommonDB;
+    const struct {
+        int objID;
+        int64_t atTarget;
+        std::optional<eText_CommonDB> text;
+    } cases[] = {
+        {31, -1, TownBuildObjMoveText},   {31, 77, TownBuildObjSwapText},   {40, 77, TownBuildObjSwapText},
+        {100, -1, TownBuildAreaMoveText}, {100, 77, TownBuildAreaSwapText}, {10, -1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        main->BuildReqData().m_ObjID = c.objID;
+        const auto move = MakeRef<TownComMoveDecision>();
+        move->m_ChangeMngID = c.atTarget;
+        Post(move);
+        main->UpdateEditing();
+        const auto& asked = game.CmnMsgWindow()->WindowList();
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back().m_Text, c.text ? game.DbMng()->GetTextCommon(*c.text) : "") << c.objID;
+    }
+}
+
 TEST_F(TownScene, AWayOutEntersTransitBeforeTheTransitIsStored) {
     struct Case {
         void (TownMain::*handler)();

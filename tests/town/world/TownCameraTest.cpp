@@ -5,6 +5,7 @@
 #include "platform/scene/Screen.h"
 #include "support/Finger.h"
 #include "support/GameRoot.h"
+#include "support/Interface.h"
 
 namespace {
 
@@ -76,6 +77,27 @@ TEST_F(TownCameraTest, SpreadingFingersZoomsInWithinTheLimits) {
     RunFrames(40);
     EXPECT_LT(view->OrthographicSize(), 5.5f);
     EXPECT_GE(view->OrthographicSize(), 3);
+}
+
+TEST_F(TownCameraTest, FingersThatComeDownOnTheInterfaceNeitherDragNorZoom) {
+    const auto button = MakeBox(MakeCanvas()->GetNode(), {100, 100, 200, 200})->GetNode();
+    button->SetLayer(Layers::IndexOf("UI"));
+    RunFrames();
+    Finger finger;
+    finger.Press({150, 150});
+    finger.MoveBy({40, 0});
+    finger.MoveBy({40, 0});
+    EXPECT_FALSE(camera->IsDragging());
+    EXPECT_EQ(Pos(), Vector2());
+    finger.Release();
+
+    Finger a(1), b(2);
+    a.Press({200, 200});
+    b.Press({700, 375});
+    b.MoveBy({200, 0});
+    EXPECT_FLOAT_EQ(view->OrthographicSize(), 4) << "one finger of the pinch is on a button";
+    a.Release();
+    b.Release();
 }
 
 TEST_F(TownCameraTest, WhileAKeyRunsTouchesNeitherDragNorZoom) {
