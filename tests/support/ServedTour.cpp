@@ -278,10 +278,18 @@ void ServedTour::TrainAParty() {
         served.loginBonusDue = true;
         ++served.loginBonusDay;
     }
-    game.Root().SetServerTime(done);
+    // The hour runs out over three seconds of play, so that its countdown is seen to run down.
+    constexpr int STEPS = 90;
+    const DateTime start = done.AddMinutes(-60);
+    for (int step = 1; step <= STEPS; ++step) {
+        game.Root().SetServerTime(start.AddSeconds(3600.0 * step / STEPS));
+        game.RunFrames(1);
+    }
     game.WaitUntil("the order done", [&] { return game.Shows("TrainingUI/Main/Sheet/Parties/Rows/PartyRow/Done"); });
     game.WaitUntilTouchable(PARTY);
     game.Tap(PARTY);
+    // The members' gains play a while before the player skips the rest.
+    game.RunSeconds(2);
     game.WaitUntil(
         "the training's result",
         [&] {
