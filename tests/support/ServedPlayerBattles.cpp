@@ -4,6 +4,7 @@
 #include "character/tables/CharacterListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/MasterRankDB.h"
+#include "growth/LevelCurve.h"
 #include "support/QuestWorld.h"
 #include "support/ServedValues.h"
 
@@ -51,49 +52,48 @@ std::optional<std::pair<Value, Value>> LenderOf(int64_t supportId) {
     return std::nullopt;
 }
 
+LevelCurve CardCurve() {
+    const CharacterExpDB& table = DatabaseManager::Current().CharaExpDB();
+    return LevelCurve([&table](int lv) { return CharacterExpDB_Ext::GetNextExp(table, lv); });
+}
+
+LevelCurve RankCurve() {
+    const MasterRankDB& table = DatabaseManager::Current().GetMasterRankDB();
+    return LevelCurve([&table](int rank) { return MasterRankDB_Ext::GetNextExp(table, rank); });
+}
+
+int64_t TotalAtLevel(const LevelCurve& curve, int level) {
+    int64_t total = 0;
+    for (int passed = 1; passed < level; ++passed) {
+        total += curve.NextExp(passed);
+    }
+    return total;
+}
+
+/// Adds to the experience gained within a level, and moves the level as far as the total reaches; what passes the
+/// cap is lost.
+void Gain(const LevelCurve& curve, int& level, int64_t& exp, int64_t amount, int maxLevel) {
+    const LevelCurve::Reached reached = curve.Reach(TotalAtLevel(curve, level) + exp + amount, maxLevel);
+    level = reached.lv;
+    exp = reached.exp - TotalAtLevel(curve, level);
+}
+
 } // namespace
 
 int64_t ServedPlayer::CardExpAtLevel(int level) {
-    const CharacterExpDB& table = DatabaseManager::Current().CharaExpDB();
-    int64_t total = 0;
-    for (int passed = 1; passed < level; ++passed) {
-        total += CharacterExpDB_Ext::GetNextExp(table, passed);
-    }
-    return total;
+    return TotalAtLevel(CardCurve(), level);
 }
 
 int64_t ServedPlayer::PlayerExpAtLevel(int level) {
-    const MasterRankDB& table = DatabaseManager::Current().GetMasterRankDB();
-    int64_t total = 0;
-    for (int passed = 1; passed < level; ++passed) {
-        total += MasterRankDB_Ext::GetNextExp(table, passed);
-    }
-    return total;
+    return TotalAtLevel(RankCurve(), level);
 }
 
 void ServedPlayer::GainPlayerExp(int64_t amount) {
-    const MasterRankDB& table = DatabaseManager::Current().GetMasterRankDB();
-    exp += amount;
-    for (int next = MasterRankDB_Ext::GetNextExp(table, level); next > 0 && exp >= next;
-         next = MasterRankDB_Ext::GetNextExp(table, level)) {
-        exp -= next;
-        ++level;
-    }
+    Gain(RankCurve(), level, exp, amount, INT32_MAX);
 }
 
 void ServedPlayer::GainCardExp(Card& card, int64_t amount) {
-    const CharacterExpDB& table = DatabaseManager::Current().CharaExpDB();
-    card.exp += amount;
-    for (int next = CharacterExpDB_Ext::GetNextExp(table, card.level); next > 0 && card.exp >= next;
-         next = CharacterExpDB_Ext::GetNextExp(table, card.level)) {
-        if (card.level >= card.levelLimit) {
-            // What passes the cap is lost.
-            card.exp = 0;
-            return;
-        }
-        card.exp -= next;
-        ++card.level;
-    }
+    Gain(CardCurve(), card.level, card.exp, amount, card.levelLimit);
 }
 
 void ServedPlayer::GainFriendship(int characterId, int64_t amount) {
