@@ -96,6 +96,7 @@ ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server),
     ServeTraining();
     ServeShopAndFriends();
     ServeTownAndRooms();
+    ServeShops();
     server.SetAround([this](const std::string& path, const Value& sent, const std::function<std::string()>& answer) {
         return Around(path, sent, answer);
     });
@@ -148,6 +149,7 @@ Value ServedPlayer::PlayerRecord() const {
     player.Set("itemLimit", 999);
     player.Set("friendLimit", 30);
     player.Set("supportLimit", 3);
+    player.Set("age", age);
     return player;
 }
 
@@ -157,6 +159,8 @@ Value ServedPlayer::Cards(const std::vector<Card>& list) const {
         Value entry = Value::Map();
         entry.Set("managedCharacterId", card.id);
         entry.Set("characterId", card.characterId);
+        // The card shows its own character, as a server sends each card.
+        entry.Set("viewCharacterId", card.characterId);
         entry.Set("level", card.level);
         entry.Set("levelLimit", card.levelLimit);
         entry.Set("levelBreak", card.levelBreak);
@@ -323,6 +327,7 @@ Value ServedPlayer::Everything() const {
     reply.Set("presentCount", int64_t(presents.size()));
     reply.Set("flagStamina", 1);
     AddUnfinishedQuest(reply);
+    reply.Set("offerTitleTypes", shop.Titles());
     return reply;
 }
 
@@ -423,11 +428,11 @@ void ServedPlayer::ServeAccount() {
     Serve("app/version/get", [](const Value&) { return Parsed(R"({"version": "3.7.0"})"); });
     Serve("information/get_all", [](const Value&) { return ListOf("informations", Value::List()); });
     Serve("event_banner/get_all", [](const Value&) { return ListOf("banners", Value::List()); });
-    AnswerPlainly({"player/reset", "player/age/set", "player/push_token/set", "player/push_notification/set",
-                   "player/general_flag_save", "player/information/read", "app/health", "api/app/health"});
+    AnswerPlainly({"player/reset", "player/push_token/set", "player/push_notification/set", "player/general_flag_save",
+                   "player/information/read", "app/health", "api/app/health"});
     // The catalogue's lists: the game reads its own tables, and an empty answer keeps them.
     AnswerPlainly({"character/get", "character/get_all", "item/get", "item/get_all", "weapon/get", "weapon/get_all",
-                   "weapon_recipe/get", "weapon_recipe/get_all", "room_object/get_all"});
+                   "weapon_recipe/get", "weapon_recipe/get_all"});
 }
 
 void ServedPlayer::ServeQuests() {
@@ -437,8 +442,7 @@ void ServedPlayer::ServeQuests() {
     Serve("player/quest/read", [](const Value&) { return Value::Map(); });
     Serve(QuestWorld::POINTS, [](const Value&) { return Parsed(QuestWorld::CHALLENGE_POINTS); });
     Serve(QuestWorld::RECEIVE_POINT_REWARDS, [](const Value&) { return Parsed(QuestWorld::CHALLENGE_REWARDS); });
-    Serve("player/offer/get_all", [](const Value&) { return Value::Map(); });
-    AnswerPlainly({"player/offer/order", "player/offer/complete"});
+    AnswerPlainly({"player/offer/complete"});
 }
 
 void ServedPlayer::ServeCharacters() {
@@ -591,13 +595,6 @@ void ServedPlayer::ServeWeaponsAndItems() {
     });
     Serve("player/weapon/receive", [this](const Value&) { return ListOf("managedWeapons", Weapons(weapons)); });
     Serve("player/item/get_summary", [this](const Value&) { return ListOf("itemSummary", ItemSummary()); });
-    Serve("player/item/sale", [this](const Value& sent) {
-        const int itemId = int(IntOf(sent, "itemId"));
-        items[itemId] = std::max<int64_t>(0, items[itemId] - IntOf(sent, "amount"));
-        return ListOf("itemSummary", ItemSummary());
-    });
-    Serve("player/item/trade/recipe/get_all", [](const Value&) { return ListOf("itemTradeRecipes", Value::List()); });
-    Serve("player/item/trade/trade", [this](const Value&) { return ListOf("itemSummary", ItemSummary()); });
     Serve("player/stamina/add", [this](const Value&) {
         stamina = 60;
         return ListOf("itemSummary", ItemSummary());
@@ -766,41 +763,18 @@ void ServedPlayer::ServeTownAndRooms() {
 }
 
 void ServedPlayer::ServeShopAndFriends() {
-    Serve("player/store/get_all", [](const Value&) { return Value::Map(); });
     Serve("player/store/purchase/get_all", [](const Value&) { return ListOf("purchases", Value::List()); });
-    Serve("player/exchange_shop/buy", [this](const Value&) { return ListOf("itemSummary", ItemSummary()); });
     Serve("player/chest/get_all", [](const Value&) { return ListOf("chests", Value::List()); });
     Serve("player/chest/get_step", [](const Value&) { return ListOf("prizes", Value::List()); });
     Serve("player/friend/get_all", [](const Value&) { return Parsed(QuestWorld::FRIENDS); });
     Serve("player/character/support/get_all", [](const Value&) { return ListOf("supportCharacters", Value::List()); });
-    Serve("player/content_room/member/get_all",
-          [](const Value&) { return ListOf("managedCharacterIds", Value::List()); });
-    Serve("player/content_room/member/set_all", [](const Value& sent) {
-        Value reply = Value::Map();
-        reply.Set("managedCharacterIds",
-                  sent.Find("managedCharacterIds") ? sent["managedCharacterIds"] : Value::List());
-        return reply;
-    });
-    AnswerPlainly({"player/store/set_shown",
-                   "player/store/remind/set_shown",
-                   "player/store/shown_direct_sale",
-                   "player/store/app_store/payload",
-                   "player/store/app_store/purchase",
-                   "player/store/google_play/payload",
-                   "player/store/google_play/purchase",
-                   "player/store/google_play/register_pending_transaction",
-                   "player/exchange_shop/shown",
-                   "player/chest/draw",
-                   "player/chest/reset",
-                   "player/friend/accept",
-                   "player/friend/cancel",
-                   "player/friend/propose",
-                   "player/friend/refuse",
-                   "player/friend/search",
-                   "player/friend/terminate",
-                   "player/character/support/set_all",
-                   "player/character/support/set_name",
-                   "player/content_room/set_shown"});
+    AnswerPlainly({"player/store/set_shown", "player/store/remind/set_shown", "player/store/shown_direct_sale",
+                   "player/store/app_store/payload", "player/store/app_store/purchase",
+                   "player/store/google_play/payload", "player/store/google_play/purchase",
+                   "player/store/google_play/register_pending_transaction", "player/exchange_shop/shown",
+                   "player/chest/draw", "player/chest/reset", "player/friend/accept", "player/friend/cancel",
+                   "player/friend/propose", "player/friend/refuse", "player/friend/search", "player/friend/terminate",
+                   "player/character/support/set_all", "player/character/support/set_name"});
 }
 
 int ServedPlayer::CountOfCard(int characterId) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ServedRoom.h"
+#include "support/ServedShop.h"
 #include "support/ServedTown.h"
 
 #include <random>
@@ -8,8 +9,9 @@
 /// One player as the server keeps them, answering every request that the game can send from that state and changing
 /// it as the real server would: a draw adds its cards, a completed quest gives its gold and its clear, a weapon made
 /// takes its gold, a present received lands in the belongings. The town and the rooms are kept by `town` and `room`
-/// (none at first: the room scene makes a new player's first); the wallet is shared with them. A test still overrides
-/// one answer through the server's AnswerOnce or RefuseOnce.
+/// (none at first: the room scene makes a new player's first); the wallet is shared with them. The trades, the
+/// market's exchanges and the works' offers and room members are in `shop`. A test still overrides one answer through
+/// the server's AnswerOnce or RefuseOnce.
 ///
 ///     ServedPlayer served(game.Server());
 ///     ...
@@ -79,6 +81,8 @@ public:
     int partyCost = 120;
     /// Gained within the rank `level`; the wire carries the total since rank 1 too.
     int64_t exp = 0;
+    /// The eAgeType that the player told the market; none at first.
+    int age = 0;
     /// -1 once the tutorial is over.
     int stepCode = -1;
     std::vector<int> readStories{1000001};
@@ -144,6 +148,7 @@ public:
 
     ServedTown town;
     ServedRoom room;
+    ServedShop shop;
 
     int64_t& gold = town.gold;
     int64_t& gems = town.gems;
@@ -192,6 +197,9 @@ private:
     void ServeTraining();
     void ServeShopAndFriends();
     void ServeTownAndRooms();
+    /// The trades, the market, the works' offers and room members, the room's shop and a friend's room
+    /// (ServedShop.cpp).
+    void ServeShops();
     std::string Around(const std::string& path, const Value& sent, const std::function<std::string()>& answer);
 
     ScriptedServer& m_Server;

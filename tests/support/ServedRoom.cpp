@@ -30,7 +30,7 @@ ServedRoom::ServedRoom(ScriptedServer& server) {
         return [this, make](const Value& sent) {
             Value reply = make(sent);
             if (!reply.Find("player")) {
-                reply.Set("player", *Json::Parse(Player()));
+                reply.Set("player", Player());
             }
             return Json::Write(reply);
         };
@@ -158,9 +158,13 @@ int ServedRoom::CountOf(int roomObjectId) const {
     return int(std::ranges::count(pieces, roomObjectId, &Piece::roomObjectId));
 }
 
-std::string ServedRoom::Player() const {
-    return fmt::format(R"({{"gold": {}, "unlimitedGem": {}, "roomObjectLimit": {}, "roomObjectLimitCount": {}}})", gold,
-                       gem, limit, limitCount);
+Value ServedRoom::Player() const {
+    Value player = profile ? profile() : Value::Map();
+    player.Set("gold", gold);
+    player.Set("unlimitedGem", gem);
+    player.Set("roomObjectLimit", limit);
+    player.Set("roomObjectLimitCount", limitCount);
+    return player;
 }
 
 Value ServedRoom::Arrangement(const std::vector<Placed>& arrangement) {

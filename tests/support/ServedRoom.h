@@ -49,12 +49,15 @@ public:
     int limit = 100;
     int limitCount = 0;
     int64_t nextId = 9000;
+    /// The rest of the player's record that each answer carries beside the gold, the gems and the stock limits kept
+    /// here; none carries only those.
+    std::function<Value()> profile;
 
     const Room* FindRoom(int64_t id) const;
     int CountOf(int roomObjectId) const;
 
 private:
-    std::string Player() const;
+    Value Player() const;
     static Value Arrangement(const std::vector<Placed>& arrangement);
     static Value Rooms(const std::vector<Room>& list);
     Value Pieces() const;

@@ -30,6 +30,14 @@ constexpr const char* TEN_DRAW = "Gacha_GachaSelectUI/Buttons/Multi";
 constexpr int ROOM_TIPS[] = {3000, 3001, 3002};
 constexpr int INN = 10;
 constexpr int INN_POINT = 0;
+constexpr int AREA = 1;
+constexpr int POST_OFFICE = 100;
+/// Four minutes of play: a battle by auto, a draw's presentation.
+constexpr int LONG_WAIT = 30 * 60 * 4;
+
+std::string In(const char* screen, const std::string& what) {
+    return std::string(screen) + "/" + what;
+}
 
 } // namespace
 
@@ -62,6 +70,11 @@ void ServedTour::BuildTheTown() {
         served.town.facilities.push_back({menu, menu, MakeMenuPointID(menu), 1, 1, 0, 0});
         layout.AddBuildObjectData(
             MakeRef<UserTownData::BuildObjectData>(MakeMenuPointID(menu), menu, true, 0, menu, 0));
+    }
+    // The first area, with the post office of the first work at its content point.
+    for (const auto [id, objID, point] : {std::tuple{201, AREA, 1}, {301, POST_OFFICE, MakeBuildContentID(1)}}) {
+        served.town.facilities.push_back({id, objID, point, 1, 1, 0, 0});
+        layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(point, objID, true, 0, id, 0));
     }
     // The server keeps the layout as the game writes it.
     served.town.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
@@ -312,26 +325,38 @@ void ServedTour::TrainAParty() {
     BackToTheHome();
 }
 
-void ServedTour::TapBuilding(int point) {
+Vector2 ServedTour::BuildingOnScreen(int point) const {
     const Handle<TownBuilder> builder = World::FindComponent<TownBuilder>();
     const auto handle =
         builder->GetBuildTree()->GetBuildPointTreeNode(point)->m_Pakage->GetHandle().As<TownObjModelHandle>();
     const Vector3 at = Camera::Main()->WorldToScreenPoint(handle->Model()->Find("Hit")->Position());
-    game.TapAt({at.x, at.y});
+    return {at.x, at.y};
 }
 
-void ServedTour::VisitTheRoom() {
-    TapBuilding(INN_POINT);
+void ServedTour::TapBuilding(int point) {
+    game.TapAt(BuildingOnScreen(point));
+}
+
+void ServedTour::WaitForTheRoom(int64_t playerId) {
     game.WaitUntil(
         "the room, idle",
-        [] {
+        [&] {
             const auto main = World::FindComponent<RoomMain>();
-            return main && main->GetRoomUI() && main->Step() == RoomMain::eStep::Idle &&
+            return main && main->PlayerID() == playerId && main->GetRoomUI() && main->Step() == RoomMain::eStep::Idle &&
                    main->GetRoomUI()->UIState() == RoomUI::eUIState::Main;
         },
         LONG_WAIT);
     game.WaitUntil("the curtain to lift", [&] { return !game.Root().GetLoadingUI()->IsOverlay(); });
+}
+
+void ServedTour::EnterTheRoom() {
+    TapBuilding(INN_POINT);
+    WaitForTheRoom(-1);
     DismissTips();
+}
+
+void ServedTour::VisitTheRoom() {
+    EnterTheRoom();
     Shoot("room");
     BackToTheHome();
 }

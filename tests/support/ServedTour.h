@@ -32,6 +32,16 @@ public:
     void TrainAParty();
     /// Into the room through the inn, and back.
     void VisitTheRoom();
+    /// Into the room through the inn: a piece of the room's shop bought and placed.
+    void FurnishTheRoom(int piece);
+    /// From the room's friend list into the friend's room, and back to the player's own.
+    void VisitAFriendsRoom(int64_t friendId);
+    /// Through the town into the room of the work at the content point of the area: the main offer of that name taken.
+    void TakeAnOfferInAContentRoom(int area, const std::string& offer);
+    /// Through the town to the shop: one trade of that name made, and one of that item sold.
+    void TradeAndSell(const std::string& trade, const std::string& sold);
+    /// Through the town to the shop's market, the age told when it asks: the first exchange made once.
+    void ExchangeInTheMarket();
     /// Through the profile to the menu, and from its top to the title.
     void ReturnToTheTitle();
 
@@ -49,11 +59,6 @@ public:
     void Shoot(const std::string& name, Target::Line line = Target::Line::current());
 
 private:
-    /// Four minutes of play: a battle by auto, a draw's presentation.
-    static constexpr int LONG_WAIT = 30 * 60 * 4;
-
-    static std::string In(const char* screen, const std::string& what) { return std::string(screen) + "/" + what; }
-
     void BuildTheTown();
     /// From the home to the party's screen of the quest of the third chapter.
     void OpenTheBattleQuest();
@@ -70,7 +75,17 @@ private:
     void WaitForTheHome();
     void BackToTheHome();
     /// Where the building at the build point lies on the screen.
+    Vector2 BuildingOnScreen(int point) const;
     void TapBuilding(int point);
+    /// Drags the town by a finger until the building at the build point stands well inside the screen.
+    void BringIntoView(int point);
+    /// Into the player's room through the inn, until it stands idle.
+    void EnterTheRoom();
+    /// Until the room of the player (-1 for one's own) stands idle with its screen, the curtain lifted.
+    void WaitForTheRoom(int64_t playerId);
+    /// Opens the own room's side menu, if shut, and taps the item.
+    void OpenTheRoomsSideMenu(const char* item);
+    void EnterTheShop();
 
     GameJourney& game;
     ServedPlayer& served;

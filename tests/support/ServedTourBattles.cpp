@@ -22,6 +22,12 @@ constexpr const char* QUESTS = "Quest_QuestSelectUI";
 constexpr const char* SUPPORTS = "Quest_QuestFriendSelectUI";
 constexpr const char* RESULT = "Battle_BattleResultUI";
 constexpr const char* PARTY = "Edit_PartyEditUI";
+/// Four minutes of play: a battle by auto.
+constexpr int LONG_WAIT = 30 * 60 * 4;
+
+std::string In(const char* screen, const std::string& what) {
+    return std::string(screen) + "/" + what;
+}
 
 Handle<BattleSystem> Battle() {
     const Handle<Node> scene = Node::FindInWorld("BattleMain");

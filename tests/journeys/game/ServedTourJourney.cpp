@@ -1,17 +1,29 @@
 // A new player with a server that answers: from the title through the sign-up, the home and the town, a quest won in
 // battle, a draw of ten, a member of the party changed, a battle lost and won again, one cut off by a restart and
-// resumed, the room, the missions' rewards and the presents, a training, back to the title and on again; the server's
-// state shows what the play changed.
+// resumed, the room, the room furnished and a friend's room, the missions' rewards and the presents, a work's room and
+// its offer, a trade, a sale and the market, a training, back to the title and on again; the server's state shows what
+// the play changed.
 #include "assets/sound/SoundManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/VelkaDefineDB.h"
+#include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
 #include "gacha/Gacha.h"
 #include "gacha/GachaData.h"
+#include "goals/OfferManager.h"
 #include "goals/mission/MissionManager.h"
+#include "room/UserRoomListData.h"
+#include "room/UserRoomObjectData.h"
 #include "support/ServedTour.h"
 
 namespace {
+
+constexpr int READING_CHAIR = 100003;
+constexpr int64_t FRIEND = 1;
+constexpr int MEMORY_SHARD = 7000;
+constexpr int FIRE_BOOKMARK = 1000;
+constexpr int TEA = 8001;
+constexpr int BISCUIT = 8000;
 
 struct Shape {
     const char* name;
@@ -96,12 +108,64 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     ASSERT_EQ(Count(served.room.rooms), 1) << "a new player's first room, made by the room scene and kept";
     EXPECT_EQ(served.room.activeRoom, served.room.rooms.front().id);
 
+    const int64_t goldBeforeFurniture = served.gold;
+    tour.FurnishTheRoom(READING_CHAIR);
+    ASSERT_EQ(served.room.CountOf(READING_CHAIR), 1) << "the chair bought";
+    EXPECT_EQ(served.gold, goldBeforeFurniture - 700) << "at its price";
+    EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
+    const auto chair = std::ranges::find(served.room.pieces, READING_CHAIR, &ServedRoom::Piece::roomObjectId);
+    const auto& arrangement = served.room.rooms.front().arrangement;
+    EXPECT_TRUE(std::ranges::any_of(arrangement, [&](const ServedRoom::Placed& placed) {
+        return placed.roomObjectId == READING_CHAIR && placed.managedRoomObjectId == chair->id;
+    })) << "placed in the room under the id the purchase gave it";
+    EXPECT_TRUE(std::ranges::any_of(player().UserRoomObjDatas(), [&](const Ref<UserRoomObjectData>& piece) {
+        return piece->IsLinkMngID(chair->id);
+    })) << "the player holds it by that id";
+
+    const int roomSets = game.Server().CountOf("player/room/set");
+    tour.VisitAFriendsRoom(FRIEND);
+    EXPECT_TRUE(std::ranges::any_of(game.Server().Requests(), [](const ScriptedServer::Sent& sent) {
+        return sent.path == "player/room/get_all" && sent.parameters["playerId"] == FRIEND;
+    })) << "the friend's rooms asked for";
+    EXPECT_EQ(game.Server().CountOf("player/room/set"), roomSets) << "nothing of the friend's room is stored";
+    EXPECT_FALSE(player().GetUserRoomListData()->GetPlayerRoomList(FRIEND)) << "the friend's rooms, dropped again";
+
     const int64_t goldBeforeGifts = served.gold;
     tour.ReceiveMissionsAndPresents();
     EXPECT_TRUE(served.presents.empty()) << "everything in the box received";
     EXPECT_EQ(served.gold, goldBeforeGifts + 1000 + 100 + served.loginBonusGold)
         << "the welcome gold, the quest mission's reward and the login bonus";
     EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
+
+    tour.TakeAnOfferInAContentRoom(1, "坂の上の手紙 2");
+    EXPECT_EQ(served.shop.offers[1].state, ToInt(OfferDefine::eState::WIP)) << "the offer taken";
+    EXPECT_EQ(served.shop.titles[0].state, ToInt(OfferDefine::eState::WIP));
+    EXPECT_EQ(game.Root().OfferMng()->GetTitle(0)->m_State, OfferDefine::eState::WIP);
+
+    const int64_t goldBeforeShop = served.gold;
+    const int64_t shards = served.items[MEMORY_SHARD];
+    const int64_t bookmarks = served.items[FIRE_BOOKMARK];
+    tour.TradeAndSell("炎のしおりx2", "炎のしおり");
+    EXPECT_EQ(served.shop.trades[0].traded, 1);
+    EXPECT_EQ(served.items[MEMORY_SHARD], shards - 3) << "the trade's price";
+    EXPECT_EQ(served.items[FIRE_BOOKMARK], bookmarks + 2 - 1) << "two traded, one sold";
+    EXPECT_EQ(served.gold, goldBeforeShop + 20) << "the sale's price";
+    EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
+    EXPECT_EQ(player().GetItemNum(MEMORY_SHARD), served.items[MEMORY_SHARD]);
+    EXPECT_EQ(player().GetItemNum(FIRE_BOOKMARK), served.items[FIRE_BOOKMARK]);
+
+    const int64_t gemsBeforeMarket = served.gems;
+    const int64_t goldBeforeMarket = served.gold;
+    tour.ExchangeInTheMarket();
+    EXPECT_EQ(served.age, ToInt(eAgeType::Age20)) << "the age told";
+    EXPECT_EQ(served.shop.exchanges[0].bought, 1);
+    EXPECT_EQ(served.gems, gemsBeforeMarket - 100);
+    EXPECT_EQ(served.items[TEA], 3) << "the tea set's tea";
+    EXPECT_EQ(served.items[BISCUIT], 10);
+    EXPECT_EQ(served.gold, goldBeforeMarket + 5000);
+    EXPECT_EQ(player().GetUserData()->Gem(), served.gems);
+    EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
+    EXPECT_EQ(player().GetItemNum(TEA), served.items[TEA]);
 
     const int64_t goldBeforeTraining = served.gold;
     std::map<int64_t, int64_t> expBeforeTraining;
@@ -126,7 +190,10 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(again.Name(), "ゆうひ");
     EXPECT_EQ(game.Root().MissionMng()->GetNewListUpNum(), 0) << "the mission's reward, received before the title";
     EXPECT_EQ(again.Gold(), served.gold) << "the quest's gold, remembered";
-    EXPECT_EQ(again.Gem(), served.gems) << "the draw's cost, remembered";
+    EXPECT_EQ(again.Gem(), served.gems) << "the draw's and the exchange's cost, remembered";
+    EXPECT_EQ(again.Age(), eAgeType::Age20);
+    EXPECT_EQ(UserDataManager::Current().GetItemNum(TEA), served.items[TEA]);
+    EXPECT_EQ(game.Root().OfferMng()->GetTitle(0)->m_State, OfferDefine::eState::WIP) << "the offer, still under way";
     EXPECT_GT(again.Stamina().GetValueMax(), 0) << "the stamina of a player the server knows";
     EXPECT_EQ(Count(UserDataManager::Current().UserCharaDatas()), Count(served.cards)) << "the drawn cards";
     game.RunSeconds(5); // the mission met by the quest announces itself over the header

@@ -1,0 +1,293 @@
+#include "support/ServedShop.h"
+
+#include "data/master/DatabaseManager.h"
+#include "data/master/tables/ItemListDB.h"
+#include "goals/OfferData.h"
+#include "goals/PresentType.h"
+#include "shop/tables/PackageItemContentsDB.h"
+#include "shop/tables/PackageItemListDB.h"
+#include "support/ServedPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int PRESENT_ITEM = ToInt(ePresentType::Item);
+constexpr int PRESENT_PAID_GEM = ToInt(ePresentType::UnlimitedGem);
+constexpr int MAIN_OFFER = ToInt(OfferDefine::eCategory::Main);
+
+int64_t IntOf(const Value& sent, std::string_view key) {
+    const Value* found = sent.Find(key);
+    if (!found || found->IsNull()) {
+        return 0;
+    }
+    if (found->IsString()) {
+        const std::string& text = found->AsString();
+        return text.empty() ? 0 : std::stoll(text);
+    }
+    return found->AsInt();
+}
+
+template <typename T, typename Key>
+T* FindIn(std::vector<T>& list, Key key, Key T::*field) {
+    const auto found = std::ranges::find(list, key, field);
+    return found == list.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+ServedShop::Trade* ServedShop::FindTrade(int id) {
+    return FindIn(trades, id, &Trade::id);
+}
+
+ServedShop::Exchange* ServedShop::FindExchange(int64_t id) {
+    return FindIn(exchanges, id, &Exchange::id);
+}
+
+ServedShop::Offer* ServedShop::FindOffer(int64_t id) {
+    return FindIn(offers, id, &Offer::id);
+}
+
+ServedShop::Title* ServedShop::FindTitle(int titleType) {
+    return FindIn(titles, titleType, &Title::titleType);
+}
+
+Value ServedShop::TradeRecipes() const {
+    Value list = Value::List();
+    for (const Trade& trade : trades) {
+        Value entry = Value::Map();
+        entry.Set("id", trade.id);
+        entry.Set("sort", trade.id);
+        entry.Set("groupId", -1);
+        entry.Set("eventType", -1);
+        entry.Set("dstType", PRESENT_ITEM);
+        entry.Set("dstId", trade.dstItem);
+        entry.Set("dstAmount", trade.dstAmount);
+        entry.Set("srcType1", PRESENT_ITEM);
+        entry.Set("srcId1", trade.srcItem);
+        entry.Set("srcAmount1", trade.srcAmount);
+        entry.Set("limitCount", trade.limitCount);
+        entry.Set("tradeMax", 10);
+        entry.Set("totalTradeCount", trade.traded);
+        list.Add(std::move(entry));
+    }
+    Value reply = Value::Map();
+    reply.Set("itemTradeRecipes", std::move(list));
+    return reply;
+}
+
+Value ServedShop::Exchanges() const {
+    Value list = Value::List();
+    for (const Exchange& exchange : exchanges) {
+        Value entry = Value::Map();
+        entry.Set("id", exchange.id);
+        entry.Set("stock", exchange.stock);
+        entry.Set("srcType", PRESENT_PAID_GEM);
+        entry.Set("srcAmount", exchange.gems);
+        entry.Set("rewardType", ToInt(ePresentType::PackageItem));
+        entry.Set("rewardId", exchange.package);
+        entry.Set("rewardAmount", 1);
+        entry.Set("uiPriority", int(exchange.id));
+        entry.Set("buyCount", exchange.bought);
+        list.Add(std::move(entry));
+    }
+    return list;
+}
+
+Value ServedShop::Offers() const {
+    Value list = Value::List();
+    for (const Offer& offer : offers) {
+        Value entry = Value::Map();
+        entry.Set("id", offer.id);
+        entry.Set("offerId", offer.offerId);
+        entry.Set("titleType", offer.titleType);
+        entry.Set("category", MAIN_OFFER);
+        entry.Set("offerIndex", offer.index);
+        entry.Set("offerPoint", 300);
+        entry.Set("offerMaxPoint", 300);
+        entry.Set("title", offer.title);
+        entry.Set("body", "宛先のない手紙が、また一通とどいた。\n差出人をさがしてほしい。");
+        entry.Set("clientName", "郵便局長");
+        entry.Set("state", offer.state);
+        entry.Set("transitQuestId", 1100 + offer.index);
+        entry.Set("transitQuestName", fmt::format("風見坂の配達 {}", offer.index));
+        entry.Set("funcType", ToInt(OfferDefine::eFuncType::QuestClear));
+        list.Add(std::move(entry));
+    }
+    return list;
+}
+
+Value ServedShop::Titles() const {
+    Value list = Value::List();
+    for (const Title& title : titles) {
+        Value entry = Value::Map();
+        entry.Set("titleType", title.titleType);
+        entry.Set("contentRoomFlg", 1);
+        entry.Set("category", MAIN_OFFER);
+        entry.Set("offerIndex", title.offerIndex);
+        entry.Set("offerPoint", title.offerPoint);
+        entry.Set("offerMaxPoint", title.offerMaxPoint);
+        entry.Set("state", title.state);
+        entry.Set("shown", 1);
+        list.Add(std::move(entry));
+    }
+    return list;
+}
+
+void ServedPlayer::ServeShops() {
+    constexpr int MEMORY_SHARD = 7000;
+    constexpr int FIRE_BOOKMARK = 1000;
+    items[MEMORY_SHARD] = 10;
+    shop.trades = {
+        {.id = 1, .srcItem = MEMORY_SHARD, .srcAmount = 3, .dstItem = FIRE_BOOKMARK, .dstAmount = 2, .limitCount = 5}};
+    // The tea set: tea, biscuits and gold.
+    shop.exchanges = {{.id = 1, .stock = 3, .gems = 100, .package = 1}};
+    // The post office's room: its first offer done, the second waiting to be taken.
+    shop.titles = {{.titleType = 0,
+                    .offerIndex = 2,
+                    .offerPoint = 300,
+                    .offerMaxPoint = 300,
+                    .state = ToInt(OfferDefine::eState::Occurred)}};
+    shop.offers = {{.id = NewId(),
+                    .offerId = 101,
+                    .titleType = 0,
+                    .index = 1,
+                    .state = ToInt(OfferDefine::eState::Completed),
+                    .title = "坂の上の手紙 1"},
+                   {.id = NewId(),
+                    .offerId = 102,
+                    .titleType = 0,
+                    .index = 2,
+                    .state = ToInt(OfferDefine::eState::Occurred),
+                    .title = "坂の上の手紙 2"}};
+    shop.members[0] = {cards[0].id, cards[1].id, cards[2].id, -1, -1};
+    // The rooms' answers carry the whole record, as the server's do: a part of it would leave the rest empty.
+    room.profile = [this] { return PlayerRecord(); };
+    // The room's shop, at the table's prices, and the room of the friend あかり, where a card of hers lives.
+    room.offers = {{100003, 700}, {400001, 400}, {500001, 350}};
+    room.friends = {{.playerId = 1,
+                     .rooms = {{.id = 80,
+                                .arrangement = {{91, 1200001, -1},
+                                                {92, 1100001, -1},
+                                                {93, 1000001, -1},
+                                                {94, 100002, 0, 2, 4, 0},
+                                                {95, 400001, 0, 5, 5, 0},
+                                                {96, 500001, 0, 1, 1, 0}}}},
+                     .residents = {10300}}};
+
+    Serve("player/item/trade/recipe/get_all", [this](const Value&) { return shop.TradeRecipes(); });
+    Serve("player/item/trade/trade", [this](const Value& sent) {
+        ServedShop::Trade* trade = shop.FindTrade(int(IntOf(sent, "recipeId")));
+        const int64_t count = IntOf(sent, "count");
+        if (!trade || count < 1 || items[trade->srcItem] < trade->srcAmount * count ||
+            (trade->limitCount >= 0 && trade->traded + count > trade->limitCount)) {
+            ADD_FAILURE() << "A trade that the server refuses: recipe " << IntOf(sent, "recipeId") << " x" << count;
+            return Value::Map();
+        }
+        items[trade->srcItem] -= trade->srcAmount * count;
+        items[trade->dstItem] += trade->dstAmount * count;
+        trade->traded += int(count);
+        Value reply = Value::Map();
+        reply.Set("itemSummary", ItemSummary());
+        reply.Set("totalTradeCount", trade->traded);
+        reply.Set("monthlyTradeCount", 0);
+        return reply;
+    });
+    // A sale pays the item's price from the table that the game shows it with.
+    Serve("player/item/sale", [this](const Value& sent) {
+        const int itemId = int(IntOf(sent, "itemId"));
+        const int64_t amount = std::min(IntOf(sent, "amount"), items[itemId]);
+        const auto* row = DatabaseManager::Current().GetItemListDB().Find(itemId);
+        if (!row || row->m_SaleAmount < 0 || amount < 1) {
+            ADD_FAILURE() << "A sale that the server refuses: item " << itemId;
+            return Value::Map();
+        }
+        items[itemId] -= amount;
+        gold += amount * row->m_SaleAmount;
+        Value reply = Value::Map();
+        reply.Set("itemSummary", ItemSummary());
+        return reply;
+    });
+    Serve("player/store/get_all", [this](const Value&) {
+        Value reply = Value::Map();
+        reply.Set("products", Value::List());
+        reply.Set("exchangeShops", shop.Exchanges());
+        return reply;
+    });
+    Serve("player/exchange_shop/buy", [this](const Value& sent) {
+        ServedShop::Exchange* exchange = shop.FindExchange(IntOf(sent, "exchangeShopId"));
+        const int64_t amount = IntOf(sent, "buyAmount");
+        if (!exchange || amount < 1 || (exchange->stock >= 0 && exchange->bought + amount > exchange->stock) ||
+            gems < exchange->gems * amount) {
+            ADD_FAILURE() << "An exchange that the server refuses: " << IntOf(sent, "exchangeShopId") << " x" << amount;
+            return Value::Map();
+        }
+        gems -= exchange->gems * amount;
+        exchange->bought += int(amount);
+        const DatabaseManager& tables = DatabaseManager::Current();
+        const int contents =
+            PackageItemListDB_Ext::GetParam(tables.GetPackageItemListDB(), exchange->package).packageID;
+        for (const auto& content :
+             PackageItemContentsDB_Ext::GetPackageContents(tables.GetPackageItemContentsDB(), contents)) {
+            if (content.itemType == ePresentType::Item) {
+                items[content.itemId] += content.itemAmount * amount;
+            } else if (content.itemType == ePresentType::Gold) {
+                gold += content.itemAmount * amount;
+            } else {
+                ADD_FAILURE() << "A package reward that the model does not give: " << ToInt(content.itemType);
+            }
+        }
+        Value reply = Value::Map();
+        reply.Set("exchangeShops", shop.Exchanges());
+        reply.Set("itemSummary", ItemSummary());
+        return reply;
+    });
+    Serve("player/age/set", [this](const Value& sent) {
+        age = int(IntOf(sent, "age"));
+        return Value::Map();
+    });
+
+    const auto offersAndTitles = [this] {
+        Value reply = Value::Map();
+        reply.Set("offers", shop.Offers());
+        reply.Set("offerTitleTypes", shop.Titles());
+        return reply;
+    };
+    Serve("player/offer/get_all", [offersAndTitles](const Value&) { return offersAndTitles(); });
+    Serve("player/content_room/set_shown", [offersAndTitles](const Value&) { return offersAndTitles(); });
+    // Taking an offer starts it: it and its work's title are under way.
+    Serve("player/offer/order", [this, offersAndTitles](const Value& sent) {
+        ServedShop::Offer* offer = shop.FindOffer(IntOf(sent, "playerOfferId"));
+        if (!offer || offer->state != ToInt(OfferDefine::eState::Occurred)) {
+            ADD_FAILURE() << "An offer that cannot be taken: " << IntOf(sent, "playerOfferId");
+            return offersAndTitles();
+        }
+        offer->state = ToInt(OfferDefine::eState::WIP);
+        if (ServedShop::Title* title = shop.FindTitle(offer->titleType); title && title->offerIndex == offer->index) {
+            title->state = offer->state;
+        }
+        Value reply = offersAndTitles();
+        reply.Set("itemSummary", ItemSummary());
+        return reply;
+    });
+    const auto members = [this](const Value& sent) {
+        Value list = Value::List();
+        for (const int64_t id : shop.members[int(IntOf(sent, "titleType"))]) {
+            list.Add(id);
+        }
+        Value reply = Value::Map();
+        reply.Set("managedCharacterIds", std::move(list));
+        return reply;
+    };
+    Serve("player/content_room/member/get_all", members);
+    Serve("player/content_room/member/set_all", [this, members](const Value& sent) {
+        std::vector<int64_t>& places = shop.members[int(IntOf(sent, "titleType"))];
+        places.clear();
+        if (const Value* ids = sent.Find("managedCharacterIds"); ids && ids->IsList()) {
+            for (const Value& id : ids->Items()) {
+                places.push_back(id.IsString() ? std::stoll(id.AsString()) : id.AsInt());
+            }
+        }
+        return members(sent);
+    });
+}
