@@ -24,7 +24,7 @@ public:
         int level = 1;
         int levelLimit = 30;
         int levelBreak = 0;
-        /// Gained within its level; the wire carries the total since level 1.
+        /// The total since level 1; below the start of its level, that start.
         int64_t exp = 0;
     };
     struct Weapon {
@@ -37,6 +37,8 @@ public:
         std::string name;
         /// Five places; -1 is empty.
         std::vector<int64_t> members;
+        /// What each place holds; -1 or missing is nothing.
+        std::vector<int64_t> weapons;
     };
     struct Present {
         int64_t id = 0;
@@ -139,12 +141,15 @@ public:
     /// Each card drawn for gems adds one draw point; the lottery trades `drawPointCost` of them for a card.
     int drawPoints = 0;
     int drawPointCost = 300;
-    /// What a weapon made costs in gold.
-    int makeCost = 500;
-    /// What one step of a card's growth costs in gold.
-    int growthCost = 200;
     int questsWon = 0;
     int draws = 0;
+
+    // Growth, by the master tables' rules: materials and gold taken, the card grown.
+    /// The grade of each upgrade's success that the answer reports: 0, 1 or 2.
+    int upgradeSuccess = 1;
+    int upgrades = 0;
+    int limitBreaks = 0;
+    int evolutions = 0;
 
     ServedTown town;
     ServedRoom room;
@@ -161,6 +166,8 @@ public:
 private:
     Value PlayerRecord() const;
     Value Cards(const std::vector<Card>& list) const;
+    /// The card's three skills at their first level, and their caps at its limit break.
+    static void SetSkills(const Card& card, Value& entry);
     Value Weapons(const std::vector<Weapon>& list) const;
     /// The player's record of each person among the cards.
     Value NamedTypes() const;
@@ -178,8 +185,7 @@ private:
     void GainPlayerExp(int64_t amount);
     void GainCardExp(Card& card, int64_t amount);
     void GainFriendship(int characterId, int64_t amount);
-    /// The total experience at the start of a card's level, and of the player's rank.
-    static int64_t CardExpAtLevel(int level);
+    /// The total experience at the start of the player's rank.
     static int64_t PlayerExpAtLevel(int level);
 
     /// Serves the path with a reply built from what was sent, with the player's record in it.
@@ -191,6 +197,9 @@ private:
     /// The orders, saves, continues and completions of the quests' battles.
     void ServeBattles();
     void ServeCharacters();
+    void ServeGrowth();
+    /// Brings the cards' caps and experience to what their tables give, once the tables are loaded.
+    void SettleGrowth();
     void ServeGacha();
     void ServeWeaponsAndItems();
     void ServeGoals();
@@ -206,5 +215,8 @@ private:
     int64_t m_NextId = 20'000;
     size_t m_NextDraw = 0;
     int m_RefuseOneIn = 0;
+    /// The card that starts at its last limit break, and that settling takes to its last level.
+    int64_t m_ReadyToEvolve = -1;
+    bool m_IsGrowthSettled = false;
     std::mt19937_64 m_Random;
 };

@@ -80,10 +80,6 @@ void Gain(const LevelCurve& curve, int& level, int64_t& exp, int64_t amount, int
 
 } // namespace
 
-int64_t ServedPlayer::CardExpAtLevel(int level) {
-    return TotalAtLevel(CardCurve(), level);
-}
-
 int64_t ServedPlayer::PlayerExpAtLevel(int level) {
     return TotalAtLevel(RankCurve(), level);
 }
@@ -93,7 +89,10 @@ void ServedPlayer::GainPlayerExp(int64_t amount) {
 }
 
 void ServedPlayer::GainCardExp(Card& card, int64_t amount) {
-    Gain(CardCurve(), card.level, card.exp, amount, card.levelLimit);
+    // A card keeps its total; what passes its cap is lost.
+    const LevelCurve::Reached reached = CardCurve().Reach(card.exp + amount, card.levelLimit);
+    card.level = reached.lv;
+    card.exp = reached.exp;
 }
 
 void ServedPlayer::GainFriendship(int characterId, int64_t amount) {
