@@ -384,7 +384,7 @@ void RoomObjConfirmWindow::Open(C category, int objID, eMode mode, bool enableNe
     case eMode::BuyAndStock: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomBuyResultText)); break;
     case eMode::Sell: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomSellMessage)); break;
     }
-    (void)enableNextPlacement;
+    m_IsEnableNextPlacement = enableNextPlacement;
     m_CloseAction = std::move(onClose);
     UIGroup::Open();
 }

@@ -166,6 +166,8 @@ public:
     void Open(eRoomObjectCategory category, int objID, eMode mode, bool enableNextPlacement, Callback<int> onClose);
     void OnClickYesCallBack();
     void OnClickNoCallBack();
+    /// Whether the opener allowed another piece to be placed after this purchase.
+    bool IsEnableNextPlacement() const { return m_IsEnableNextPlacement; }
 
 protected:
     void OnFinishFinalize() override;
@@ -176,6 +178,7 @@ private:
     Handle<Text> m_ConfirmText;
     Callback<int> m_CloseAction;
     int m_Answer = -1;
+    bool m_IsEnableNextPlacement = false;
 };
 
 class RoomObjCancelSendStockWindow : public UIGroup {

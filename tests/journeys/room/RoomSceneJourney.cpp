@@ -303,6 +303,30 @@ TEST_F(RoomSceneJourney, APieceBoughtFromTheListIsPlacedAndPaidFor) {
     EXPECT_EQ(rooms.CountOf(BENCH), 1);
 }
 
+TEST_F(RoomSceneJourney, AnotherPieceIsOfferedOnlyWhenTheGoldCoversTheShopsPrice) {
+    EnterTheRoom();
+    RoomObjShopList& offer = Main()->GetShopObjList();
+    offer.Open();
+    game.WaitUntil("the offer", [&] { return offer.IsAvailable(); });
+    const Handle<RoomUI> screen = Main()->GetRoomUI();
+    const auto window = screen->GetObjConfirmWindow().As<RoomObjConfirmWindow>();
+    const auto& player = UserDataManager::Current().GetUserData();
+    struct Case {
+        int key;
+        int64_t gold;
+        bool offered;
+    };
+    for (const Case c : {Case{BENCH, 300, true}, {BENCH, 299, false}, {CHAIR, 120, true}, {100099, 1'000'000, false}}) {
+        player->SetGold(c.gold);
+        screen->OpenObjConfirmWindow(static_cast<eRoomObjectCategory>(c.key / 100000), c.key % 100000,
+                                     ToInt(RoomObjConfirmWindow::eMode::BuyAndPlacement), {});
+        EXPECT_EQ(screen->UIState(), RoomUI::eUIState::Window);
+        EXPECT_EQ(window->IsEnableNextPlacement(), c.offered) << c.key << " with " << c.gold << " gold";
+        window->OnClickYesCallBack();
+        game.WaitUntil("the window to close", [&] { return !window->IsOpen(); });
+    }
+}
+
 TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
     rooms.friends = {
         {FRIEND_ID,
