@@ -241,11 +241,7 @@ void RoomObjListWindow::Open(eMode mode) {
         m_IsDonePrepare = false;
     }
     m_Mode = mode;
-    if (const auto backup = Backup()) {
-        // The tab group reports a change, and the list of that tab is made at once.
-        m_TabGroup->SetSelectIdx(backup->GetTabIdx(mode));
-        m_BackupScrollRateReserve = backup->GetScrollRate(mode);
-    }
+    RestoreBackupScrollAndTabIdx();
     const auto showFilter = [&](bool on) {
         if (m_FilterButton) {
             m_FilterButton->GetNode()->SetActive(on);
@@ -365,8 +361,26 @@ void RoomObjListWindow::ChangeCategory(int tabIdx) {
     default: tabIdx == 0 ? m_HaveList->ClearFilter() : m_HaveList->DoFilter(category); break;
     }
     ApplyScroll();
+    BackupTabIdx();
+}
+
+void RoomObjListWindow::RestoreBackupScrollAndTabIdx() {
     if (const auto backup = Backup()) {
-        backup->SetTabIdx(m_Mode, tabIdx);
+        // The tab group reports a change, and the list of that tab is made at once.
+        m_TabGroup->SetSelectIdx(backup->GetTabIdx(m_Mode));
+        m_BackupScrollRateReserve = backup->GetScrollRate(m_Mode);
+    }
+}
+
+void RoomObjListWindow::BackupScroll() {
+    if (const auto backup = Backup()) {
+        backup->SetScrollRate(m_Mode, m_Scroll->GetScrollValue());
+    }
+}
+
+void RoomObjListWindow::BackupTabIdx() {
+    if (const auto backup = Backup()) {
+        backup->SetTabIdx(m_Mode, m_TabGroup->SelectIdx());
     }
 }
 
@@ -392,24 +406,14 @@ void RoomObjListWindow::ApplyScroll() {
             entry->m_IsSale = e->sale;
             entry->m_IsPickup = e->isPickup;
         }
-        if (const auto backup = Backup()) {
-            std::vector<Ref<RoomShopObjData>> all;
-            for (int i = 0; i < m_ShopList->GetItemNum(); ++i) {
-                all.push_back(m_ShopList->GetItemAt(i));
-            }
-            backup->SetRoomObjShopList(std::move(all));
-        }
+        m_ShopList->BufferingObjList();
     } else {
         for (int i = 0; i < m_HaveList->GetFilteredItemNum(); ++i) {
             const auto e = m_HaveList->GetFilteredItem(i);
             add(RoomObjectItemData::eMode::Have, e->category, e->id);
         }
-        if (const auto backup = Backup(); backup && m_Mode == eMode::Have) {
-            std::vector<Ref<RoomObj>> all;
-            for (int i = 0; i < m_HaveList->GetItemNum(); ++i) {
-                all.push_back(m_HaveList->GetItem(i));
-            }
-            backup->SetRoomObjHaveList(std::move(all));
+        if (m_Mode == eMode::Have) {
+            m_HaveList->BufferingObjList();
         }
     }
     if (m_BackupScrollRateReserve >= 0) {
@@ -422,9 +426,7 @@ void RoomObjListWindow::OnChoose(eButton button, C category, int objID) {
     m_SelectButton = button;
     m_SelectObjCategory = category;
     m_SelectObjID = objID;
-    if (const auto backup = Backup()) {
-        backup->SetScrollRate(m_Mode, m_Scroll->GetScrollValue());
-    }
+    BackupScroll();
     Close();
 }
 

@@ -111,6 +111,10 @@ public:
     void Apply();
     void UpdateTabStatus();
     void ChangeCategory(int tabIdx);
+    /// Where the player left this mode's list: its tab, and its scroll position for the next list made.
+    void RestoreBackupScrollAndTabIdx();
+    void BackupScroll();
+    void BackupTabIdx();
     /// Tab 0 shows every category; tab i the category i - 1.
     static int CategoryToTabIdx(eRoomObjectCategory category) { return ToInt(category) + 1; }
 
