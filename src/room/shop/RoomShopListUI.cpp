@@ -52,6 +52,7 @@ ENUM(RoomObjListWindow::eButton, None, Placement, Sell, Buy);
 using C = eRoomObjectCategory;
 using Mode = RoomObjListWindow::eMode;
 using BuyMode = RoomObjBuyWindow::eMode;
+using BuyButton = RoomObjBuyWindow::eButton;
 
 namespace {
 
@@ -588,7 +589,7 @@ void RoomShopListUI::ChangeStep(eStep step) {
         break;
     case eStep::NumSelect: {
         ApplyShowing(eShowing::Idle);
-        m_SelectBuyWindowButton = -1;
+        selectBuyWindowButton = BuyButton::Invalid;
         m_IsBuyWindowSkipped = false;
         const auto entry = m_ShopList->GetItem(category, objID);
         const BuyMode mode = m_ConfirmGroup->SelectButton() == RoomShopConfirmGroup::eButton::Store
@@ -605,7 +606,7 @@ void RoomShopListUI::ChangeStep(eStep step) {
         break;
     case eStep::Sale:
         ApplyShowing(eShowing::Idle);
-        m_SelectBuyWindowButton = -1;
+        selectBuyWindowButton = BuyButton::Invalid;
         m_IsBuyWindowSkipped = false;
         m_BuyWindow->Open(category, objID, 0, BuyMode::SellNumSelect, Bind(this, &RoomShopListUI::OnCloseBuyWindow));
         break;
@@ -621,7 +622,7 @@ void RoomShopListUI::ChangeStep(eStep step) {
 void RoomShopListUI::EnterNumSelectStock() {
     const C category = m_ObjListGroup->SelectObjCategory();
     const int objID = m_ObjListGroup->SelectObjID();
-    m_SelectBuyWindowButton = -1;
+    selectBuyWindowButton = BuyButton::Invalid;
     if (RemainNum(category, objID) != 1 && m_Mode != Mode::HaveBedding && UserRoomUtil::IsPlacementCountObj(category)) {
         m_IsBuyWindowSkipped = false;
         m_BuyWindow->Open(category, objID, 0, BuyMode::PlaceNumSelect, Bind(this, &RoomShopListUI::OnCloseBuyWindow));
@@ -629,7 +630,7 @@ void RoomShopListUI::EnterNumSelectStock() {
         return;
     }
     m_SelectNum = 1;
-    m_SelectBuyWindowButton = ToInt(RoomObjBuyWindow::eButton::Yes);
+    selectBuyWindowButton = BuyButton::Yes;
     m_IsBuyWindowSkipped = true;
 }
 
@@ -700,10 +701,10 @@ void RoomShopListUI::UpdateConfirm() {
 }
 
 void RoomShopListUI::UpdateNumSelect() {
-    if (!IsBuyWindowDone() || m_SelectBuyWindowButton == -1) {
+    if (!IsBuyWindowDone() || selectBuyWindowButton == BuyButton::Invalid) {
         return;
     }
-    if (m_SelectBuyWindowButton == ToInt(RoomObjBuyWindow::eButton::No)) {
+    if (selectBuyWindowButton == BuyButton::No) {
         ChangeStep(eStep::Confirm);
         return;
     }
@@ -736,10 +737,10 @@ void RoomShopListUI::UpdateNumSelect() {
 }
 
 void RoomShopListUI::UpdateNumSelectStock() {
-    if (!IsBuyWindowDone() || m_SelectBuyWindowButton == -1) {
+    if (!IsBuyWindowDone() || selectBuyWindowButton == BuyButton::Invalid) {
         return;
     }
-    if (m_SelectBuyWindowButton == ToInt(RoomObjBuyWindow::eButton::No)) {
+    if (selectBuyWindowButton == BuyButton::No) {
         ChangeStep(eStep::Idle);
         return;
     }
@@ -747,15 +748,15 @@ void RoomShopListUI::UpdateNumSelectStock() {
 }
 
 void RoomShopListUI::UpdateSale() {
-    if (!IsBuyWindowDone() || m_SelectBuyWindowButton == -1) {
+    if (!IsBuyWindowDone() || selectBuyWindowButton == BuyButton::Invalid) {
         return;
     }
-    if (m_SelectBuyWindowButton == ToInt(RoomObjBuyWindow::eButton::No)) {
+    if (selectBuyWindowButton == BuyButton::No) {
         ChangeStep(eStep::Idle);
         return;
     }
     // Read once: a later No of another window must not sell again.
-    m_SelectBuyWindowButton = -1;
+    selectBuyWindowButton = BuyButton::Invalid;
     // A refused sale returns to the list too, rather than leaving the screen waiting with its list closed.
     m_ShopList->ExecuteSale(m_ObjListGroup->SelectObjCategory(), m_ObjListGroup->SelectObjID(), m_SelectNum,
                             Bind(this, &RoomShopListUI::OnResponseSale), Bind(this, &RoomShopListUI::OnResponseSale));
@@ -763,7 +764,7 @@ void RoomShopListUI::UpdateSale() {
 }
 
 void RoomShopListUI::StartBuy() {
-    m_SelectBuyWindowButton = -1;
+    selectBuyWindowButton = BuyButton::Invalid;
     RoomMain::BuySetProcess::Request(m_ObjListGroup->SelectObjCategory(), m_ObjListGroup->SelectObjID(), m_SelectNum,
                                      Bind(this, &RoomShopListUI::OnResponseBuy), m_builder ? m_builder.Get() : nullptr);
     m_Step = eStep::BuyResponseWait;
@@ -795,7 +796,7 @@ void RoomShopListUI::OnLimitExtend(bool isSuccess) {
 
 void RoomShopListUI::OnCloseBuyWindow() {
     m_SelectNum = m_BuyWindow->GetSelectNum();
-    m_SelectBuyWindowButton = ToInt(m_BuyWindow->SelectButton());
+    selectBuyWindowButton = m_BuyWindow->SelectButton();
 }
 
 void RoomShopListUI::OnResponseBuy(const std::optional<std::vector<int64_t>>& mngIDs) {

@@ -10,6 +10,7 @@
 
 #include "room/RoomEnums.h"
 #include "room/RoomObjListBackupParam.h"
+#include "room/ui/RoomObjWindows.h"
 #include "ui/framework/MenuUIBase.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/widgets/list/ScrollItemIcon.h"
@@ -253,7 +254,7 @@ private:
     Handle<RoomObjBuyWindow> m_BuyWindow;
     int m_SelectNum = 0;
     /// -1 while the amount window has not answered.
-    int m_SelectBuyWindowButton = -1;
+    RoomObjBuyWindow::eButton selectBuyWindowButton = RoomObjBuyWindow::eButton::Invalid;
     Handle<RoomShopConfirmGroup> m_ConfirmGroup;
     RoomObjListWindow::eMode m_Mode = RoomObjListWindow::eMode::Shop;
     Handle<RoomBuilder> m_builder;

@@ -16,6 +16,7 @@
 #include "room/shop/RoomObjShopList.h"
 #include "room/shop/RoomShopListUI.h"
 #include "room/ui/RoomGreet.h"
+#include "room/ui/RoomMainWindow.h"
 #include "room/ui/RoomObjWindows.h"
 #include "room/ui/SlideMenu.h"
 #include "system/GameGlobalParameter.h"

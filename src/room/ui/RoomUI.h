@@ -5,6 +5,7 @@
 #include "room/ui/RoomGreet.h"
 #include "ui/framework/MenuUIBase.h"
 
+class ADVButton;
 class AnimUIPlayer;
 class CustomButton;
 class RoomBuilder;
@@ -12,6 +13,7 @@ class RoomFriendInfo;
 class RoomFriendListWindow;
 class RoomGreet;
 class RoomMain;
+class RoomMainWindow;
 class RoomObjBuyWindow;
 class RoomObjCancelSendStockWindow;
 class RoomObjConfirmWindow;
@@ -93,7 +95,7 @@ public:
     Handle<UIGroup> GetObjInfoWindow() const;
     const Handle<RoomObjBuyWindow>& GetObjBuyWindow() const { return m_ObjBuyWindow; }
     /// The room screen offers no story: there is no such button.
-    Handle<CustomButton> GetADVButton() const { return {}; }
+    Handle<ADVButton> GetADVButton() const { return {}; }
 
     bool IsUIHide() const { return UIState() == eUIState::UIHide; }
     /// Whether the back key cancels something of the room now, or already did in this frame: the header's back then
@@ -171,7 +173,7 @@ private:
     std::vector<Handle<AnimUIPlayer>> m_AnimList;
     /// The clock label; the layout keeps it.
     Handle<Text> m_ClockTextObj;
-    Handle<UIGroup> m_MainWindow;
+    Handle<RoomMainWindow> m_MainWindow;
     /// The greeting bubble and its line.
     Handle<RoomGreet> m_Greet;
     Handle<RoomObjSelectWindow> m_SelectWindow;

@@ -224,6 +224,15 @@ TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
         },
         6000);
     game.Screenshot("room/first_room");
+
+    // Nothing lies over the bubble's place in the idle room: a greeting shows.
+    const Handle<RoomUI> screen = Main()->GetRoomUI();
+    screen->RequestGreet(1, RoomGreet::eCategory::GoHome);
+    game.WaitUntil("the greeting", [&] {
+        const auto bubble = World::FindComponent<RoomGreet>();
+        return bubble && bubble->IsOpen() && bubble->IsIdle();
+    });
+    EXPECT_EQ(World::FindComponent<RoomGreet>()->Category(), RoomGreet::eCategory::GoHome);
 }
 
 TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {
