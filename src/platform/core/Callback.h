@@ -79,6 +79,12 @@ public:
                 function(static_cast<Args&&>(args)...);
             }
         }
+        /// Calls without the copy, for a holder that keeps this callback alive and unchanged until it returns.
+        void CallHeld(Args... args) const {
+            if (*this) {
+                m_Function(static_cast<Args&&>(args)...);
+            }
+        }
         explicit operator bool() const {
             return m_Function && (!m_Identity.owner.IsSet() || m_Identity.owner.IsAlive());
         }

@@ -3,6 +3,10 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Value.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <span>
 #include <vector>
 
 class Object;
@@ -36,22 +40,22 @@ protected:
     std::vector<EventBinding> m_Bindings;
 };
 
-/// Any number of handlers: first those of the layout, then those added by code, in order. They are copied before they
-/// run, so a handler may add, remove or destroy anything.
+/// Any number of handlers: first those of the layout, then those added by code, in order. A call runs the handlers
+/// there were when it began, each kept alive until it returns, so a handler may add, remove or destroy anything.
 template <class... Args>
 class Event : public EventBase {
 public:
     void Add(Callback<Args...> handler) {
-        std::erase_if(m_Handlers, [](const Callback<Args...>& known) { return !known; });
+        std::erase_if(m_Handlers, [](const Shared& known) { return !*known; });
         if (handler) {
-            m_Handlers.push_back(std::move(handler));
+            m_Handlers.push_back(std::make_shared<const Callback<Args...>>(std::move(handler)));
         }
     }
 
     /// Removes the last handler with the same owner and method.
     void Remove(const Callback<Args...>& handler) {
         for (size_t i = m_Handlers.size(); i-- > 0;) {
-            if (m_Handlers[i] == handler) {
+            if (*m_Handlers[i] == handler) {
                 m_Handlers.erase(m_Handlers.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
@@ -65,18 +69,32 @@ public:
     void operator-=(const Callback<Args...>& handler) { Remove(handler); }
 
     void operator()(Args... args) const {
-        const auto handlers = m_Handlers;
+        // The handlers are shared, not copied: an event fires in every frame of a scrolled list, and copying each
+        // handler's function would allocate. A few are held on the stack, more in a list of their own.
+        constexpr size_t HELD_IN_PLACE = 4;
+        std::array<Shared, HELD_IN_PLACE> inPlace;
+        std::vector<Shared> more;
+        std::span<const Shared> handlers;
+        if (m_Handlers.size() <= HELD_IN_PLACE) {
+            std::copy(m_Handlers.begin(), m_Handlers.end(), inPlace.begin());
+            handlers = std::span(inPlace.data(), m_Handlers.size());
+        } else {
+            more = m_Handlers;
+            handlers = more;
+        }
         if (!m_Bindings.empty()) {
             const Value arguments[] = {AsArgument(args)..., Value()};
             CallBindings({arguments, sizeof...(Args)});
         }
-        for (const auto& handler : handlers) {
-            handler(args...);
+        for (const Shared& handler : handlers) {
+            handler->CallHeld(args...);
         }
     }
 
 private:
-    std::vector<Callback<Args...>> m_Handlers;
+    /// Never changed once added, so a call and the list may share it.
+    using Shared = std::shared_ptr<const Callback<Args...>>;
+    std::vector<Shared> m_Handlers;
 };
 
 extern template class Event<>;

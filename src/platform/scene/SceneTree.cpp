@@ -122,7 +122,10 @@ void SceneTree::Refresh(Node& node) {
 
 void SceneTree::Refresh(std::span<const Handle<Node>> nodes) {
     ++hierarchyVersion;
-    std::vector<Handle<Component>> affected;
+    // Nodes are switched on and off every frame in a scrolled list, so the list of those affected keeps its storage.
+    // A hook may switch nodes again meanwhile; that refresh finds the storage taken and makes its own.
+    std::vector<Handle<Component>> affected = std::exchange(m_AffectedStorage, {});
+    affected.clear();
     for (const Handle<Node>& node : nodes) {
         UpdateActiveFlags(*node, affected);
     }
@@ -132,6 +135,8 @@ void SceneTree::Refresh(std::span<const Handle<Node>> nodes) {
             Reconcile(*component);
         }
     }
+    affected.clear();
+    m_AffectedStorage = std::move(affected);
 }
 
 void SceneTree::Reconcile(Component& component) {

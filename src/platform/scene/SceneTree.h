@@ -75,6 +75,8 @@ private:
     Handle<Scene> m_Active;
 
     std::vector<Handle<Component>> m_AwaitingStart;
+    /// Lent to each refresh of the active flags.
+    std::vector<Handle<Component>> m_AffectedStorage;
     std::array<TickList, 3> m_TickLists;
     std::vector<Ref<RunningRoutine>> m_Routines;
     std::vector<Doom> m_Dooms;

@@ -29,17 +29,18 @@ void ValueTraits<Margins>::Read(const Value& value, Margins& data) {
     }
 }
 
-std::vector<Node*> LayoutGroup::Members() const {
-    std::vector<Node*> members;
-    for (int i = 0; i < GetNode()->ChildCount(); ++i) {
-        Node* child = GetNode()->Child(i);
+LayoutGroup::MemberList::MemberList(const LayoutGroup& group)
+    : m_Group(group), m_Members(std::exchange(group.m_MemberStorage, {})) {
+    m_Members.clear();
+    const Node& node = *group.GetNode();
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        Node* child = node.Child(i);
         const auto element = child->GetComponent<LayoutElement>();
         if (child->IsActiveSelf() && !child->IsDoomed() &&
             !(element && element->IsEnabled() && element->IgnoreLayout())) {
-            members.push_back(child);
+            m_Members.push_back(child);
         }
     }
-    return members;
 }
 
 float LayoutGroup::Room(Axis axis) const {

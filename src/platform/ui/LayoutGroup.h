@@ -28,7 +28,26 @@ public:
     virtual void Arrange(Axis axis) = 0;
 
 protected:
-    std::vector<Node*> Members() const;
+    /// The children being laid out. Layout runs every frame, so the list lends the group's own storage and gives it
+    /// back when it goes; a second list taken meanwhile has storage of its own.
+    class MemberList {
+    public:
+        explicit MemberList(const LayoutGroup& group);
+        ~MemberList() { m_Group.m_MemberStorage = std::move(m_Members); }
+        MemberList(const MemberList&) = delete;
+        MemberList& operator=(const MemberList&) = delete;
+
+        auto begin() const { return m_Members.begin(); }
+        auto end() const { return m_Members.end(); }
+        size_t size() const { return m_Members.size(); }
+        Node* operator[](size_t i) const { return m_Members[i]; }
+
+    private:
+        const LayoutGroup& m_Group;
+        std::vector<Node*> m_Members;
+    };
+
+    MemberList Members() const { return MemberList(*this); }
     /// The length inside the padding.
     float Room(Axis axis) const;
     /// From the left or top edge to content of this length.
@@ -51,6 +70,7 @@ private:
     Alignment m_Align = Alignment::TopLeft;
     /// A child tells nobody when it is resized, so the sizes are compared in each frame.
     std::vector<Vector2> m_ChildSizes;
+    mutable std::vector<Node*> m_MemberStorage;
 };
 
 /// The common part of rows and columns.

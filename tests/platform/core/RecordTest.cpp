@@ -111,6 +111,36 @@ TEST(Callback, FallsSilentWithItsOwnerAndSurvivesItsOwnRemoval) {
     EXPECT_THROW(goes->sum++, std::runtime_error);
 }
 
+TEST(Event, ACallRunsTheHandlersItBeganWithThoughTheyChangeOrTheEventGoes) {
+    for (const int extra : {0, 6}) {
+        auto event = std::make_unique<Event<int>>();
+        std::vector<std::string> ran;
+        const auto later = Unowned([&](int) { ran.push_back("later"); });
+        const auto last = Unowned([&](int) { ran.push_back("last"); });
+        *event += Unowned([&](int) {
+            ran.push_back("first");
+            *event += later;
+            event->Remove(last);
+        });
+        for (int i = 0; i < extra; ++i) {
+            *event += Unowned([](int) {});
+        }
+        *event += last;
+        (*event)(1);
+        EXPECT_EQ(ran, (std::vector<std::string>{"first", "last"})) << extra;
+
+        ran.clear();
+        event->Clear();
+        *event += Unowned([&](int) {
+            ran.push_back("first");
+            event = nullptr;
+        });
+        *event += later;
+        (*event)(1);
+        EXPECT_EQ(ran, (std::vector<std::string>{"first", "later"})) << extra;
+    }
+}
+
 TEST(OrderedMap, WalksInTheOrderOfAddingThroughRemovals) {
     OrderedMap<std::string, int> map;
     for (const char* key : {"c", "a", "b", "d"})
