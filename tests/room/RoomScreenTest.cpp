@@ -1,4 +1,5 @@
 #include "data/player/UserDataManager.h"
+#include "room/ui/ADVButton.h"
 #include "room/ui/RoomUI.h"
 #include "room/ui/SlideMenu.h"
 #include "support/GameRoot.h"
@@ -66,4 +67,19 @@ TEST(RoomScreen, TheSideMenuSlidesByItsWidthAndASecondToggleTurnsItBackFromWhere
     RunSeconds(SlideMenu::SLIDE_DURATION + 0.1f);
     EXPECT_TRUE(menu->IsOpen());
     EXPECT_TRUE(IsNear(node->AnchoredPosition(), Vector2(-300, 0)));
+}
+
+TEST(RoomScreen, TheStoryButtonShowsOnlyWhenAllowedAndGivenStories) {
+    const auto node = Node::Create("Story");
+    const auto button = node->AddComponent<ADVButton>();
+    button->SetScheduleAdvIDs({});
+    EXPECT_FALSE(node->IsActiveSelf()) << "no stories to offer";
+    button->SetScheduleAdvIDs({7, 8});
+    EXPECT_TRUE(node->IsActiveSelf());
+    button->SetEnableRender(false);
+    EXPECT_FALSE(node->IsActiveSelf());
+    button->SetScheduleAdvIDs({9});
+    EXPECT_FALSE(node->IsActiveSelf()) << "new stories keep the button hidden while it may not show";
+    button->SetEnableRender(true);
+    EXPECT_TRUE(node->IsActiveSelf());
 }

@@ -30,6 +30,8 @@ constexpr int BG_ORDER_FADING = -9990;
 constexpr int BG_ORDER = -10000;
 /// A model is sorted this far above its layer while it fades in over the old one.
 constexpr int FADE_ABOVE = 10;
+/// The main floor and the sleeping floor.
+constexpr int FLOORS = 2;
 
 RoomBuilder* AsRoom(RoomBuilderBase& builder) {
     return dynamic_cast<RoomBuilder*>(&builder);
@@ -51,14 +53,6 @@ void SendArrangement(RoomBuilder& builder, IFldNetComModule::CallBack callback) 
 } // namespace
 
 // ---- Floor, wall and background
-
-int RoomComPictureChange::CategoryKey() const {
-    switch (m_Type) {
-    case eRoomRequest::ChangeWall: return ToInt(C::Wall);
-    case eRoomRequest::ChangeFloor: return ToInt(C::Floor);
-    default: return ToInt(C::Background);
-    }
-}
 
 void RoomComPictureChange::CalcRequest(RoomBuilderBase& base) {
     RoomBuilder* builder = AsRoom(base);
@@ -88,19 +82,24 @@ void RoomComPictureChange::CalcRequest(RoomBuilderBase& base) {
 
 void RoomComPictureChange::SetUpRecords(RoomBuilder& builder) {
     m_Builder = Handle<RoomBuilder>(&builder);
-    const auto category = static_cast<C>(CategoryKey());
-    const auto room = UserRoomUtil::GetManageIDToUserRoomData(builder.GetManageID());
-    targetPlacementData = room ? UserRoomUtil::GetCategoryToPlacementData(*room, category) : nullptr;
+    constCategory = m_Type == eRoomRequest::ChangeWall    ? C::Wall
+                    : m_Type == eRoomRequest::ChangeFloor ? C::Floor
+                                                          : C::Background;
+    const C category = constCategory;
+    targetRoomData = UserRoomUtil::GetManageIDToUserRoomData(builder.GetManageID());
+    targetPlacementData =
+        targetRoomData ? UserRoomUtil::GetCategoryToPlacementData(*targetRoomData, category) : nullptr;
     if (!targetPlacementData) {
-        Log::Warning("room {}: no {} to swap", builder.GetManageID(), CategoryKey());
+        Log::Warning("room {}: no {} to swap", builder.GetManageID(), ToInt(category));
         m_Enable = false;
         if (m_Callback) {
             m_Callback();
         }
         return;
     }
-    if (const auto old = UserRoomUtil::GetManageIDToUserRoomObjData(targetPlacementData->m_ManageID)) {
-        old->SetFreeLinkMngID(targetPlacementData->m_ManageID);
+    targetObjectData = UserRoomUtil::GetManageIDToUserRoomObjData(targetPlacementData->m_ManageID);
+    if (targetObjectData) {
+        targetObjectData->SetFreeLinkMngID(targetPlacementData->m_ManageID);
     }
     backupPlacementMngId = targetPlacementData->m_ManageID;
     backupPlacementResId = targetPlacementData->m_ObjectID;
@@ -139,13 +138,12 @@ void RoomComPictureChange::OnBuy(const std::optional<std::vector<int64_t>>& ids)
         targetPlacementData->m_ManageID = backupPlacementMngId;
         targetPlacementData->m_ObjectID = backupPlacementResId;
         // The purchase drops the placeholder placements of the room: the old one goes back in.
-        const auto room = m_Builder ? UserRoomUtil::GetManageIDToUserRoomData(m_Builder->GetManageID()) : nullptr;
-        if (room && !room->GetPlacementManageID(backupPlacementMngId)) {
-            room->AddPlacement(targetPlacementData);
+        if (targetRoomData && !targetRoomData->GetPlacementManageID(backupPlacementMngId)) {
+            targetRoomData->AddPlacement(targetPlacementData);
         }
     }
-    if (const auto old = UserRoomUtil::GetManageIDToUserRoomObjData(backupPlacementMngId)) {
-        old->LockLinkMngID(backupPlacementMngId);
+    if (targetObjectData) {
+        targetObjectData->LockLinkMngID(backupPlacementMngId);
     }
     m_Enable = false;
     if (m_Builder && m_Builder->GetOwner()) {
@@ -157,23 +155,24 @@ void RoomComPictureChange::OnBuy(const std::optional<std::vector<int64_t>>& ids)
 }
 
 void RoomComPictureChange::MakeModels(RoomBuilder& builder) {
-    m_NewModels.clear();
+    m_NewModelMain = {};
+    m_NewModelSub = {};
     const int night = builder.GetTimeCategory();
     if (m_Type == eRoomRequest::ChangeBG) {
         const auto node = RoomObjectControllCreate::CreateBGObject();
-        m_NewModels.push_back(RoomObjectControllCreate::SetupMdlSimple(
-            node, 0, night, BG_LAYER_LOADING, Layers::IndexOf("BG"), m_ChangeResID, m_ChangeMngID, false));
+        m_NewModelMain = RoomObjectControllCreate::SetupMdlSimple(
+            node, 0, night, BG_LAYER_LOADING, Layers::IndexOf("BG"), m_ChangeResID, m_ChangeMngID, false);
     } else {
         const bool isWall = m_Type == eRoomRequest::ChangeWall;
-        for (int n = 0; n < builder.GetFloorNum(); ++n) {
+        for (int n = 0; n < std::min(builder.GetFloorNum(), FLOORS); ++n) {
             IRoomFloorManager* floor = builder.GetFloorManager(n);
             const int layer = isWall ? RoomUtility::GetWallLayer(n) : RoomUtility::GetFloorLayer(n);
             const auto node = isWall ? floor->CreateWallNode() : floor->CreateFloorNode();
-            m_NewModels.push_back(RoomObjectControllCreate::SetupMdlSimple(node, n, night, layer - FADE_ABOVE, 0,
-                                                                           m_ChangeResID, m_ChangeMngID, isWall));
+            NewModel(n) = RoomObjectControllCreate::SetupMdlSimple(node, n, night, layer - FADE_ABOVE, 0, m_ChangeResID,
+                                                                   m_ChangeMngID, isWall);
         }
     }
-    for (const auto& model : m_NewModels) {
+    for (const auto& model : {m_NewModelMain, m_NewModelSub}) {
         if (model) {
             model->GetNode()->SetPosition(PARKED);
         }
@@ -183,13 +182,13 @@ void RoomComPictureChange::MakeModels(RoomBuilder& builder) {
 
 bool RoomComPictureChange::StartFade(RoomBuilder& builder) {
     // Every floor's model must have loaded: both walls show at once.
-    for (const auto& model : m_NewModels) {
+    for (const auto& model : {m_NewModelMain, m_NewModelSub}) {
         if (model && (model->IsPreparing() || !model->IsAvailable())) {
             return false;
         }
     }
-    for (int n = 0; n < Count(m_NewModels); ++n) {
-        const auto& model = m_NewModels[size_t(n)];
+    for (int n = 0; n < FLOORS; ++n) {
+        const auto& model = NewModel(n);
         if (!model) {
             continue;
         }
@@ -222,8 +221,8 @@ bool RoomComPictureChange::StartFade(RoomBuilder& builder) {
 }
 
 void RoomComPictureChange::Finish(RoomBuilder& builder) {
-    for (int n = 0; n < Count(m_NewModels); ++n) {
-        const auto& model = m_NewModels[size_t(n)];
+    for (int n = 0; n < FLOORS; ++n) {
+        const auto& model = NewModel(n);
         if (!model) {
             continue;
         }

@@ -9,10 +9,12 @@
 
 #include "platform/core/Callback.h"
 #include "platform/core/Handle.h"
+#include "room/RoomEnums.h"
 #include "room/UserRoomData.h"
 #include "room/event/IRoomEventCommand.h"
 
 class IRoomObjectControll;
+class UserRoomObjectData;
 
 /// A swap of the floor, the wall or the background for the object of another resource. A swap made by the player
 /// first writes the records and sends them (or buys the piece), then loads the new models, fades them in over the old
@@ -31,8 +33,9 @@ public:
     int m_Step = 2;
     bool m_BuyObj = false;
     Callback<> m_Callback;
-    /// The new models, one for each floor (the background has one).
-    std::vector<Handle<IRoomObjectControll>> m_NewModels;
+    /// The new models of the main floor and of the sleeping floor; the background's one model is the main one.
+    Handle<IRoomObjectControll> m_NewModelMain;
+    Handle<IRoomObjectControll> m_NewModelSub;
     float m_Time = 0;
 
 protected:
@@ -49,13 +52,18 @@ private:
     void MakeModels(class RoomBuilder& builder);
     bool StartFade(class RoomBuilder& builder);
     void Finish(class RoomBuilder& builder);
-    /// What is swapped: Wall, Floor or Background.
-    int CategoryKey() const;
+    /// The new model of floor `n`.
+    Handle<IRoomObjectControll>& NewModel(int n) { return n == 0 ? m_NewModelMain : m_NewModelSub; }
 
     Handle<class RoomBuilder> m_Builder;
+    Ref<UserRoomData> targetRoomData;
+    /// The record of the piece that is swapped out.
+    Ref<UserRoomObjectData> targetObjectData;
+    Ref<UserRoomData::PlacementData> targetPlacementData;
     int64_t backupPlacementMngId = -1;
     int backupPlacementResId = 0;
-    Ref<UserRoomData::PlacementData> targetPlacementData;
+    /// What is swapped: Wall, Floor or Background.
+    eRoomObjectCategory constCategory = eRoomObjectCategory::Wall;
 };
 
 class RoomComFloorChange : public RoomComPictureChange {

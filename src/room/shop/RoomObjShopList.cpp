@@ -122,9 +122,7 @@ void RoomObjShopList::OnResponse_GetList(const Ref<CorvelwwwParam>& param) {
         }
     }
     std::ranges::stable_sort(m_ObjList, [](const auto& x, const auto& y) { return Comp(*x, *y); });
-    if (auto* backup = Backup()) {
-        backup->SetRoomObjShopList(m_ObjList);
-    }
+    BufferingObjList();
     m_IsAvailable = true;
     ClearFilter();
 }
@@ -256,9 +254,7 @@ bool RoomObjHaveList::UpdateOpen() {
         m_ObjList.push_back(entry);
     }
     std::ranges::stable_sort(m_ObjList, [](const auto& x, const auto& y) { return Comp(*x, *y); });
-    if (auto* backup = Backup()) {
-        backup->SetRoomObjHaveList(m_ObjList);
-    }
+    BufferingObjList();
     m_IsAvailable = true;
     ClearFilter();
     return true;
@@ -291,4 +287,16 @@ int RoomObjHaveList::GetSimulateFilteredItemNum(eRoomObjectCategory category) co
 
 int RoomObjHaveList::GetSimulateFilteredAllItemNum() const {
     return Count(RoomUtility::DoFilterHaveList(m_ObjList));
+}
+
+void RoomObjShopList::BufferingObjList() {
+    if (auto* backup = Backup()) {
+        backup->SetRoomObjShopList(m_ObjList);
+    }
+}
+
+void RoomObjHaveList::BufferingObjList() {
+    if (auto* backup = Backup()) {
+        backup->SetRoomObjHaveList(m_ObjList);
+    }
 }

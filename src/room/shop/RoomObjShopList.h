@@ -35,6 +35,8 @@ public:
     int GetSimulateFilteredAllItemNum() const;
     /// Featured first, then those on sale, then by sort id (negatives last) and id.
     static bool Comp(const RoomShopObjData& x, const RoomShopObjData& y);
+    /// Copies the whole offer into the record that outlives the scene.
+    void BufferingObjList();
 
     /// Sells `objNum` stored pieces of the kind; `onResponse` hears a success, `onRefused` a refusal.
     void ExecuteSale(eRoomObjectCategory category, int objID, int objNum, Callback<> onResponse,
@@ -70,6 +72,8 @@ public:
     int GetSimulateFilteredAllItemNum() const;
     /// By sort id (negatives last), then id.
     static bool Comp(const RoomObj& x, const RoomObj& y);
+    /// Copies the whole list into the record that outlives the scene.
+    void BufferingObjList();
 
 private:
     bool m_IsAvailable = false;

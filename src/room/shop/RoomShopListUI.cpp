@@ -52,6 +52,7 @@ ENUM(RoomObjListWindow::eButton, None, Placement, Sell, Buy);
 using C = eRoomObjectCategory;
 using Mode = RoomObjListWindow::eMode;
 using BuyMode = RoomObjBuyWindow::eMode;
+using BuyButton = RoomObjBuyWindow::eButton;
 
 namespace {
 
@@ -241,11 +242,7 @@ void RoomObjListWindow::Open(eMode mode) {
         m_IsDonePrepare = false;
     }
     m_Mode = mode;
-    if (const auto backup = Backup()) {
-        // The tab group reports a change, and the list of that tab is made at once.
-        m_TabGroup->SetSelectIdx(backup->GetTabIdx(mode));
-        m_BackupScrollRateReserve = backup->GetScrollRate(mode);
-    }
+    RestoreBackupScrollAndTabIdx();
     const auto showFilter = [&](bool on) {
         if (m_FilterButton) {
             m_FilterButton->GetNode()->SetActive(on);
@@ -365,8 +362,26 @@ void RoomObjListWindow::ChangeCategory(int tabIdx) {
     default: tabIdx == 0 ? m_HaveList->ClearFilter() : m_HaveList->DoFilter(category); break;
     }
     ApplyScroll();
+    BackupTabIdx();
+}
+
+void RoomObjListWindow::RestoreBackupScrollAndTabIdx() {
     if (const auto backup = Backup()) {
-        backup->SetTabIdx(m_Mode, tabIdx);
+        // The tab group reports a change, and the list of that tab is made at once.
+        m_TabGroup->SetSelectIdx(backup->GetTabIdx(m_Mode));
+        m_BackupScrollRateReserve = backup->GetScrollRate(m_Mode);
+    }
+}
+
+void RoomObjListWindow::BackupScroll() {
+    if (const auto backup = Backup()) {
+        backup->SetScrollRate(m_Mode, m_Scroll->GetScrollValue());
+    }
+}
+
+void RoomObjListWindow::BackupTabIdx() {
+    if (const auto backup = Backup()) {
+        backup->SetTabIdx(m_Mode, m_TabGroup->SelectIdx());
     }
 }
 
@@ -392,24 +407,14 @@ void RoomObjListWindow::ApplyScroll() {
             entry->m_IsSale = e->sale;
             entry->m_IsPickup = e->isPickup;
         }
-        if (const auto backup = Backup()) {
-            std::vector<Ref<RoomShopObjData>> all;
-            for (int i = 0; i < m_ShopList->GetItemNum(); ++i) {
-                all.push_back(m_ShopList->GetItemAt(i));
-            }
-            backup->SetRoomObjShopList(std::move(all));
-        }
+        m_ShopList->BufferingObjList();
     } else {
         for (int i = 0; i < m_HaveList->GetFilteredItemNum(); ++i) {
             const auto e = m_HaveList->GetFilteredItem(i);
             add(RoomObjectItemData::eMode::Have, e->category, e->id);
         }
-        if (const auto backup = Backup(); backup && m_Mode == eMode::Have) {
-            std::vector<Ref<RoomObj>> all;
-            for (int i = 0; i < m_HaveList->GetItemNum(); ++i) {
-                all.push_back(m_HaveList->GetItem(i));
-            }
-            backup->SetRoomObjHaveList(std::move(all));
+        if (m_Mode == eMode::Have) {
+            m_HaveList->BufferingObjList();
         }
     }
     if (m_BackupScrollRateReserve >= 0) {
@@ -422,9 +427,7 @@ void RoomObjListWindow::OnChoose(eButton button, C category, int objID) {
     m_SelectButton = button;
     m_SelectObjCategory = category;
     m_SelectObjID = objID;
-    if (const auto backup = Backup()) {
-        backup->SetScrollRate(m_Mode, m_Scroll->GetScrollValue());
-    }
+    BackupScroll();
     Close();
 }
 
@@ -586,7 +589,7 @@ void RoomShopListUI::ChangeStep(eStep step) {
         break;
     case eStep::NumSelect: {
         ApplyShowing(eShowing::Idle);
-        m_SelectBuyWindowButton = -1;
+        selectBuyWindowButton = BuyButton::Invalid;
         m_IsBuyWindowSkipped = false;
         const auto entry = m_ShopList->GetItem(category, objID);
         const BuyMode mode = m_ConfirmGroup->SelectButton() == RoomShopConfirmGroup::eButton::Store
@@ -603,7 +606,7 @@ void RoomShopListUI::ChangeStep(eStep step) {
         break;
     case eStep::Sale:
         ApplyShowing(eShowing::Idle);
-        m_SelectBuyWindowButton = -1;
+        selectBuyWindowButton = BuyButton::Invalid;
         m_IsBuyWindowSkipped = false;
         m_BuyWindow->Open(category, objID, 0, BuyMode::SellNumSelect, Bind(this, &RoomShopListUI::OnCloseBuyWindow));
         break;
@@ -619,7 +622,7 @@ void RoomShopListUI::ChangeStep(eStep step) {
 void RoomShopListUI::EnterNumSelectStock() {
     const C category = m_ObjListGroup->SelectObjCategory();
     const int objID = m_ObjListGroup->SelectObjID();
-    m_SelectBuyWindowButton = -1;
+    selectBuyWindowButton = BuyButton::Invalid;
     if (RemainNum(category, objID) != 1 && m_Mode != Mode::HaveBedding && UserRoomUtil::IsPlacementCountObj(category)) {
         m_IsBuyWindowSkipped = false;
         m_BuyWindow->Open(category, objID, 0, BuyMode::PlaceNumSelect, Bind(this, &RoomShopListUI::OnCloseBuyWindow));
@@ -627,7 +630,7 @@ void RoomShopListUI::EnterNumSelectStock() {
         return;
     }
     m_SelectNum = 1;
-    m_SelectBuyWindowButton = ToInt(RoomObjBuyWindow::eButton::Yes);
+    selectBuyWindowButton = BuyButton::Yes;
     m_IsBuyWindowSkipped = true;
 }
 
@@ -698,10 +701,10 @@ void RoomShopListUI::UpdateConfirm() {
 }
 
 void RoomShopListUI::UpdateNumSelect() {
-    if (!IsBuyWindowDone() || m_SelectBuyWindowButton == -1) {
+    if (!IsBuyWindowDone() || selectBuyWindowButton == BuyButton::Invalid) {
         return;
     }
-    if (m_SelectBuyWindowButton == ToInt(RoomObjBuyWindow::eButton::No)) {
+    if (selectBuyWindowButton == BuyButton::No) {
         ChangeStep(eStep::Confirm);
         return;
     }
@@ -734,10 +737,10 @@ void RoomShopListUI::UpdateNumSelect() {
 }
 
 void RoomShopListUI::UpdateNumSelectStock() {
-    if (!IsBuyWindowDone() || m_SelectBuyWindowButton == -1) {
+    if (!IsBuyWindowDone() || selectBuyWindowButton == BuyButton::Invalid) {
         return;
     }
-    if (m_SelectBuyWindowButton == ToInt(RoomObjBuyWindow::eButton::No)) {
+    if (selectBuyWindowButton == BuyButton::No) {
         ChangeStep(eStep::Idle);
         return;
     }
@@ -745,15 +748,15 @@ void RoomShopListUI::UpdateNumSelectStock() {
 }
 
 void RoomShopListUI::UpdateSale() {
-    if (!IsBuyWindowDone() || m_SelectBuyWindowButton == -1) {
+    if (!IsBuyWindowDone() || selectBuyWindowButton == BuyButton::Invalid) {
         return;
     }
-    if (m_SelectBuyWindowButton == ToInt(RoomObjBuyWindow::eButton::No)) {
+    if (selectBuyWindowButton == BuyButton::No) {
         ChangeStep(eStep::Idle);
         return;
     }
     // Read once: a later No of another window must not sell again.
-    m_SelectBuyWindowButton = -1;
+    selectBuyWindowButton = BuyButton::Invalid;
     // A refused sale returns to the list too, rather than leaving the screen waiting with its list closed.
     m_ShopList->ExecuteSale(m_ObjListGroup->SelectObjCategory(), m_ObjListGroup->SelectObjID(), m_SelectNum,
                             Bind(this, &RoomShopListUI::OnResponseSale), Bind(this, &RoomShopListUI::OnResponseSale));
@@ -761,7 +764,7 @@ void RoomShopListUI::UpdateSale() {
 }
 
 void RoomShopListUI::StartBuy() {
-    m_SelectBuyWindowButton = -1;
+    selectBuyWindowButton = BuyButton::Invalid;
     RoomMain::BuySetProcess::Request(m_ObjListGroup->SelectObjCategory(), m_ObjListGroup->SelectObjID(), m_SelectNum,
                                      Bind(this, &RoomShopListUI::OnResponseBuy), m_builder ? m_builder.Get() : nullptr);
     m_Step = eStep::BuyResponseWait;
@@ -793,7 +796,7 @@ void RoomShopListUI::OnLimitExtend(bool isSuccess) {
 
 void RoomShopListUI::OnCloseBuyWindow() {
     m_SelectNum = m_BuyWindow->GetSelectNum();
-    m_SelectBuyWindowButton = ToInt(m_BuyWindow->SelectButton());
+    selectBuyWindowButton = m_BuyWindow->SelectButton();
 }
 
 void RoomShopListUI::OnResponseBuy(const std::optional<std::vector<int64_t>>& mngIDs) {

@@ -10,6 +10,7 @@
 
 #include "room/RoomEnums.h"
 #include "room/RoomObjListBackupParam.h"
+#include "room/ui/RoomObjWindows.h"
 #include "ui/framework/MenuUIBase.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/widgets/list/ScrollItemIcon.h"
@@ -111,6 +112,10 @@ public:
     void Apply();
     void UpdateTabStatus();
     void ChangeCategory(int tabIdx);
+    /// Where the player left this mode's list: its tab, and its scroll position for the next list made.
+    void RestoreBackupScrollAndTabIdx();
+    void BackupScroll();
+    void BackupTabIdx();
     /// Tab 0 shows every category; tab i the category i - 1.
     static int CategoryToTabIdx(eRoomObjectCategory category) { return ToInt(category) + 1; }
 
@@ -249,7 +254,7 @@ private:
     Handle<RoomObjBuyWindow> m_BuyWindow;
     int m_SelectNum = 0;
     /// -1 while the amount window has not answered.
-    int m_SelectBuyWindowButton = -1;
+    RoomObjBuyWindow::eButton selectBuyWindowButton = RoomObjBuyWindow::eButton::Invalid;
     Handle<RoomShopConfirmGroup> m_ConfirmGroup;
     RoomObjListWindow::eMode m_Mode = RoomObjListWindow::eMode::Shop;
     Handle<RoomBuilder> m_builder;

@@ -10,7 +10,7 @@
 #include "ui/framework/UIRaycastChecker.h"
 #include "ui/widgets/pictures/CharaPictures.h"
 
-FIELDS(RoomGreet, m_DisplayTime, m_CharaIconList, m_Text, m_RaycastCheck);
+FIELDS(RoomGreet, m_DisplayTime, m_CharaIconList, m_Text, m_RayCastCheckRect);
 ENUM(RoomGreet::eCategory, None, Morning, Night, WakeUp, GoTown, GoHome, Sleep, Visit);
 
 std::string_view RoomGreet::TextOf(eCategory category) {
@@ -25,7 +25,7 @@ std::string_view RoomGreet::TextOf(eCategory category) {
 }
 
 bool RoomGreet::IsEnableOpen() const {
-    return !m_RaycastCheck || const_cast<UIRaycastChecker&>(*m_RaycastCheck).Check();
+    return !m_RayCastCheckRect || const_cast<UIRaycastChecker&>(*m_RayCastCheckRect).Check();
 }
 
 void RoomGreet::Open(const std::vector<int64_t>& charaMngIDs, eCategory category) {

@@ -41,8 +41,8 @@ private:
     /// Places for faces, each holding a CharaIcon.
     std::vector<Handle<Node>> m_CharaIconList;
     Handle<Text> m_Text;
-    /// Where the bubble asks whether something covers it; none is never covered.
-    Handle<UIRaycastChecker> m_RaycastCheck;
+    /// The point at which the bubble asks whether something covers its place; none is never covered.
+    Handle<UIRaycastChecker> m_RayCastCheckRect;
     int m_CharaID = -1;
     eCategory m_Category = eCategory::None;
     bool m_IsOpen = false;

@@ -35,7 +35,7 @@ FIELDS(RoomObjInfo, m_NameText, m_Descript, m_HaveNumText, m_SizeText, m_BuyPric
 FIELDS(RoomObjInfoWindow, m_ObjInfo);
 METHODS(RoomObjInfoWindow, OnClickCloseButtonCallBack);
 FIELDS(RoomObjBuyWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_BeforeGoldObj, m_AfterGoldObj, m_TitleText,
-       m_ConfirmTextBuy, m_NumSelect, m_YesButton, m_BuyObject, m_TutorialTarget);
+       m_ConfirmTextBuy, m_ConfirmTextPlace, m_NumSelect, m_YesButton, m_BuyObject, m_PlaceObject, m_TutorialTarget);
 METHODS(RoomObjBuyWindow, OnChangeCurrentNumCallBack, OnClickYesButtonCallBack, OnClickNoButtonCallBack);
 FIELDS(RoomObjConfirmWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_ConfirmText);
 METHODS(RoomObjConfirmWindow, OnClickYesCallBack, OnClickNoCallBack);
@@ -275,6 +275,7 @@ void RoomObjBuyWindow::Open(C category, int objID, int64_t amount, eMode mode, C
     UIGroup::Open();
     m_Mode = mode;
     SetActive(m_BuyObject, mode != eMode::PlaceNumSelect);
+    SetActive(m_PlaceObject, mode == eMode::PlaceNumSelect);
     if (mode == eMode::SellNumSelect) {
         m_Amount = row.m_SellAmount;
     } else if (mode == eMode::PlaceNumSelect) {
@@ -294,7 +295,15 @@ void RoomObjBuyWindow::Open(C category, int objID, int64_t amount, eMode mode, C
     case eMode::BuyPlaceNumSelect: texts(eText_CommonDB::RoomBuySetTitle, eText_CommonDB::RoomBuyMessage); break;
     case eMode::BuySendStockNumSelect: texts(eText_CommonDB::RoomBuyTitle, eText_CommonDB::RoomBuyMessage); break;
     case eMode::SellNumSelect: texts(eText_CommonDB::RoomSellTitle, eText_CommonDB::RoomSellMessage); break;
-    case eMode::PlaceNumSelect: texts(eText_CommonDB::RoomSetTitle, eText_CommonDB::RoomSetText); break;
+    case eMode::PlaceNumSelect:
+        if (m_ConfirmTextPlace) {
+            SetText(m_TitleText, Db().GetTextCommon(eText_CommonDB::RoomSetTitle));
+            SetText(m_ConfirmTextPlace, Db().GetTextCommon(eText_CommonDB::RoomSetText));
+        } else {
+            // One label asks every question.
+            texts(eText_CommonDB::RoomSetTitle, eText_CommonDB::RoomSetText);
+        }
+        break;
     }
     ApplyUseGold(m_Amount);
     if (IsRoomTutorial()) {
@@ -384,7 +393,7 @@ void RoomObjConfirmWindow::Open(C category, int objID, eMode mode, bool enableNe
     case eMode::BuyAndStock: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomBuyResultText)); break;
     case eMode::Sell: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomSellMessage)); break;
     }
-    (void)enableNextPlacement;
+    m_IsEnableNextPlacement = enableNextPlacement;
     m_CloseAction = std::move(onClose);
     UIGroup::Open();
 }

@@ -54,6 +54,7 @@ public:
     void OnClickCancelButton() { m_SelectButton = eButton::Cancel; }
     void OnClickSendStockButton() { m_SelectButton = eButton::SendStock; }
     const Handle<CustomButton>& GetEditCancelButton() const { return m_EditCancelButton; }
+    const Handle<CustomButton>& GetSendStockButton() const { return m_SendStockButton; }
 
 private:
     /// Closes the global header, keeping its back-button callback until `Close`; once however often it is reopened.
@@ -142,9 +143,13 @@ private:
     Handle<Text> m_AfterGoldObj;
     Handle<Text> m_TitleText;
     Handle<Text> m_ConfirmTextBuy;
+    /// The placing question, where the layout gives it a label of its own.
+    Handle<Text> m_ConfirmTextPlace;
     Handle<NumberSelect> m_NumSelect;
     Handle<CustomButton> m_YesButton;
+    /// The gold of a purchase or a sale, and what only placing shows; either may be absent.
     Handle<Node> m_BuyObject;
+    Handle<Node> m_PlaceObject;
     eMode m_Mode = eMode::BuySendStockNumSelect;
     int64_t m_Amount = 0;
     Callback<> m_CloseAction;
@@ -166,6 +171,8 @@ public:
     void Open(eRoomObjectCategory category, int objID, eMode mode, bool enableNextPlacement, Callback<int> onClose);
     void OnClickYesCallBack();
     void OnClickNoCallBack();
+    /// Whether the opener allowed another piece to be placed after this purchase.
+    bool IsEnableNextPlacement() const { return m_IsEnableNextPlacement; }
 
 protected:
     void OnFinishFinalize() override;
@@ -176,6 +183,7 @@ private:
     Handle<Text> m_ConfirmText;
     Callback<int> m_CloseAction;
     int m_Answer = -1;
+    bool m_IsEnableNextPlacement = false;
 };
 
 class RoomObjCancelSendStockWindow : public UIGroup {

@@ -7,13 +7,16 @@
 #include "data/save/LocalSaveData.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
+#include "room/RoomListFilter.h"
 #include "room/UserRoomUtil.h"
 #include "room/builder/RoomBuilder.h"
 #include "room/chara/RoomCharaManager.h"
 #include "room/chara/RoomObjectCtrlChara.h"
 #include "room/scene/RoomMain.h"
+#include "room/shop/RoomObjShopList.h"
 #include "room/shop/RoomShopListUI.h"
 #include "room/ui/RoomGreet.h"
+#include "room/ui/RoomMainWindow.h"
 #include "room/ui/RoomObjWindows.h"
 #include "room/ui/SlideMenu.h"
 #include "system/GameGlobalParameter.h"
@@ -31,14 +34,17 @@
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/widgets/text/SpecialTweet.h"
 
-FIELDS(RoomUI, m_StateController, m_AnimList, m_MainWindow, m_Greet, m_SelectWindow, m_ObjInfoWindow,
-       m_ObjConfirmWindow, m_ScheduleWindow, m_UIHideGroup, m_FriendInfo, m_FriendListWindow, m_HideButton,
-       m_RoomChangeButton, m_ReturnButton, m_SlideMenu, m_Invisible, m_SpecialTweet, m_SlideButton, m_ShopButton,
-       m_RaycastCheck, m_RoomObjCancelSendStockWindow);
+FIELDS(RoomUI, m_StateController, m_AnimList, m_ClockTextObj, m_MainWindow, m_Greet, m_SelectWindow, m_ObjInfoWindow,
+       m_ObjConfirmWindow, m_ObjBuyWindow, m_ObjSelectGroup, m_ScheduleWindow, m_UIHideGroup, m_FriendInfo,
+       m_FriendListWindow, m_HideButton, m_RoomChangeButton, m_ReturnButton, m_SlideMenu, m_Invisible, m_SpecialTweet,
+       m_SlideButton, m_ShopButton, m_RaycastCheck, m_RoomObjCancelSendStockWindow);
 METHODS(RoomUI, OnClickHaveButtonCallBack, OnClickShopButtonCallBack, OnClickStoreAllButtonCallBack,
         OnClickScheduleButtonCallBack, OnClickHideButtonCallBack, OnClickRoomChangeButtonCallBack,
         OnClickBackButtonCallBack_Main, OnClickBackButtonCallBack_Selecting, OnReturnPlayerRoomButtonCallBack,
-        OpenFriendListWindow, ToggleSlideMenu);
+        OpenFriendListWindow, ToggleSlideMenu, OnClickMoveButtonCallBack, OnClickInfoButtonCallBack,
+        OnClickPutAwayButtonCallBack, OnClickPlaceButtonCallBack, OnClickBuyButtonCallBack, OnClickFlipButtonCallBack,
+        OnClickPlaceCancelButtonCallBack, OnClickCancelObjSelect, OnClickBackButtonCallBack_StoreEdit,
+        OnClickBackButtonCallBack_ShopEdit);
 ENUM(RoomUI::eUIState, Hide, In, Out, End, Main, Select, Window, Greet, Schedule, ObjSelect, UIHide, Num);
 
 using C = eRoomObjectCategory;
@@ -343,6 +349,46 @@ void RoomUI::OpenObjConfirmWindow2(C category, int roomObjID, int mode, Callback
                              std::move(onClose));
 }
 
+void RoomUI::OpenObjConfirmWindow(C category, int roomObjID, int mode, Callback<int> onClose) {
+    ChangeUIState(eUIState::Window);
+    // A piece the shop does not sell has no price to afford: no other one is offered.
+    const Ref<RoomShopObjData> item = m_Owner ? m_Owner->GetShopObjList().GetItem(category, roomObjID) : nullptr;
+    const bool affordable = item && UserDataManager::Current().GetUserData()->Gold() >= item->cost;
+    m_ObjConfirmWindow->Open(category, roomObjID, static_cast<RoomObjConfirmWindow::eMode>(mode), affordable,
+                             std::move(onClose));
+}
+
+Handle<UIGroup> RoomUI::GetObjConfirmWindow() const {
+    return m_ObjConfirmWindow;
+}
+
+Handle<UIGroup> RoomUI::GetObjInfoWindow() const {
+    return m_ObjInfoWindow;
+}
+
+void RoomUI::OpenObjSelectGroup() {
+    ChangeUIState(eUIState::ObjSelect);
+    // The layout holds no bed panel yet, as the room scene never asks for one.
+    if (m_ObjSelectGroup) {
+        m_ObjSelectGroup->Open();
+    }
+}
+
+void RoomUI::CloseObjSelectGroup() {
+    if (m_ObjSelectGroup) {
+        m_ObjSelectGroup->Close();
+    }
+}
+
+void RoomUI::OnClickCancelObjSelect() {
+    CloseObjSelectGroup();
+    OnCancelSelectBed();
+}
+
+void RoomUI::OpenSpecial(int64_t mngID, int tweetID) {
+    m_SpecialTweet->Play(mngID, tweetID);
+}
+
 void RoomUI::OpenScheduleWindow(int roomIdx, const std::vector<int64_t>& liveCharaMngIDs,
                                 const Handle<RoomBuilder>& builder) {
     ChangeUIState(eUIState::Schedule);
@@ -447,6 +493,16 @@ void RoomUI::OnClickHaveButtonCallBack() {
 void RoomUI::OnClickShopButtonCallBack() {
     OpenShopList(ToInt(RoomObjListWindow::eMode::Shop));
     RefreshTutorialStep();
+}
+
+void RoomUI::OnClickBackButtonCallBack_StoreEdit() {
+    OnClickPlaceCancelButton();
+    m_ShopUI->PlayIn();
+}
+
+void RoomUI::OnClickBackButtonCallBack_ShopEdit() {
+    OnClickPlaceCancelButton();
+    m_ShopUI->PlayIn();
 }
 
 void RoomUI::OpenFriendListWindow() {

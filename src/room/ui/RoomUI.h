@@ -5,6 +5,7 @@
 #include "room/ui/RoomGreet.h"
 #include "ui/framework/MenuUIBase.h"
 
+class ADVButton;
 class AnimUIPlayer;
 class CustomButton;
 class RoomBuilder;
@@ -12,6 +13,8 @@ class RoomFriendInfo;
 class RoomFriendListWindow;
 class RoomGreet;
 class RoomMain;
+class RoomMainWindow;
+class RoomObjBuyWindow;
 class RoomObjCancelSendStockWindow;
 class RoomObjConfirmWindow;
 class RoomObjInfoWindow;
@@ -71,17 +74,28 @@ public:
     void SetEnablePlacementButton(bool flg);
     void OpenObjInfoWindow(eRoomObjectCategory category, int roomObjID);
     bool IsObjInfoWindowEnd() const;
+    /// A confirmation that offers to place another piece only when the player can afford one more at the shop's price.
+    void OpenObjConfirmWindow(eRoomObjectCategory category, int roomObjID, int mode, Callback<int> onClose);
     /// The store confirmation: the answer's footer button goes to `onClose` (0 yes).
     void OpenObjConfirmWindow2(eRoomObjectCategory category, int roomObjID, int mode, Callback<int> onClose);
     void OpenScheduleWindow(int roomIdx, const std::vector<int64_t>& liveCharaMngIDs,
                             const Handle<RoomBuilder>& builder);
     void DecideScheduleCharaChange();
+    /// The panel from which the player picks a bed.
+    void OpenObjSelectGroup();
+    void CloseObjSelectGroup();
+    /// Plays one of the character's tweets on the overlay.
+    void OpenSpecial(int64_t mngID, int tweetID);
 
     const Handle<RoomObjSelectWindow>& GetRoomObjSelectWindow() const { return m_SelectWindow; }
     const Handle<RoomObjCancelSendStockWindow>& GetRoomObjCancelSendStockWindow() const {
         return m_RoomObjCancelSendStockWindow;
     }
-    const Handle<RoomObjConfirmWindow>& GetObjConfirmWindow() const { return m_ObjConfirmWindow; }
+    Handle<UIGroup> GetObjConfirmWindow() const;
+    Handle<UIGroup> GetObjInfoWindow() const;
+    const Handle<RoomObjBuyWindow>& GetObjBuyWindow() const { return m_ObjBuyWindow; }
+    /// The room screen offers no story: there is no such button.
+    Handle<ADVButton> GetADVButton() const { return {}; }
 
     bool IsUIHide() const { return UIState() == eUIState::UIHide; }
     /// Whether the back key cancels something of the room now, or already did in this frame: the header's back then
@@ -96,6 +110,17 @@ public:
     static std::string GetEditNumberSuffix(int idx, int max);
 
     // Buttons of the layout.
+    void OnClickMoveButtonCallBack() { OnClickMoveButton(); }
+    void OnClickInfoButtonCallBack() { OnClickInfoButton(); }
+    void OnClickPutAwayButtonCallBack() { OnClickPutAwayButton(); }
+    void OnClickPlaceButtonCallBack() { OnClickPlacementButton(); }
+    void OnClickBuyButtonCallBack() { OnClickBuyButton(); }
+    void OnClickFlipButtonCallBack() { OnClickFlipButton(); }
+    void OnClickPlaceCancelButtonCallBack() { OnClickPlaceCancelButton(); }
+    void OnClickCancelObjSelect();
+    /// Leaving the placement of a piece from the storage, or of one from the shop: back to the list.
+    void OnClickBackButtonCallBack_StoreEdit();
+    void OnClickBackButtonCallBack_ShopEdit();
     void OnClickHaveButtonCallBack();
     void OnClickShopButtonCallBack();
     void OnClickStoreAllButtonCallBack() { OnClickStoreAllButton(); }
@@ -122,6 +147,14 @@ public:
     Event<> OnClickRoomChangeButton;
     Event<> OnClickFriendRoomButton;
     Event<> OnOpenObjList;
+    // Raised by the select bar's buttons; the room scene polls the bar's choice instead.
+    Event<> OnClickMoveButton;
+    Event<> OnClickInfoButton;
+    Event<> OnClickPutAwayButton;
+    Event<> OnClickPlacementButton;
+    Event<> OnClickBuyButton;
+    Event<> OnClickFlipButton;
+    Event<> OnClickPlaceCancelButton;
 
 private:
     void Update() override;
@@ -138,12 +171,17 @@ private:
 
     Handle<UIStateController> m_StateController;
     std::vector<Handle<AnimUIPlayer>> m_AnimList;
-    Handle<UIGroup> m_MainWindow;
+    /// The clock label; the layout keeps it.
+    Handle<Text> m_ClockTextObj;
+    Handle<RoomMainWindow> m_MainWindow;
     /// The greeting bubble and its line.
     Handle<RoomGreet> m_Greet;
     Handle<RoomObjSelectWindow> m_SelectWindow;
     Handle<RoomObjInfoWindow> m_ObjInfoWindow;
     Handle<RoomObjConfirmWindow> m_ObjConfirmWindow;
+    Handle<RoomObjBuyWindow> m_ObjBuyWindow;
+    /// The panel from which a bed is picked.
+    Handle<UIGroup> m_ObjSelectGroup;
     Handle<ScheduleWindow> m_ScheduleWindow;
     Handle<UIGroup> m_UIHideGroup;
     Handle<RoomFriendInfo> m_FriendInfo;

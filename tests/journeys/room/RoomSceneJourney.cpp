@@ -224,6 +224,15 @@ TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
         },
         6000);
     game.Screenshot("room/first_room");
+
+    // Nothing lies over the bubble's place in the idle room: a greeting shows.
+    const Handle<RoomUI> screen = Main()->GetRoomUI();
+    screen->RequestGreet(1, RoomGreet::eCategory::GoHome);
+    game.WaitUntil("the greeting", [&] {
+        const auto bubble = World::FindComponent<RoomGreet>();
+        return bubble && bubble->IsOpen() && bubble->IsIdle();
+    });
+    EXPECT_EQ(World::FindComponent<RoomGreet>()->Category(), RoomGreet::eCategory::GoHome);
 }
 
 TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {
@@ -301,6 +310,30 @@ TEST_F(RoomSceneJourney, APieceBoughtFromTheListIsPlacedAndPaidFor) {
     ASSERT_TRUE(bench);
     EXPECT_GT(bench->ManageID(), 0) << "the placed bench took the id of the purchase";
     EXPECT_EQ(rooms.CountOf(BENCH), 1);
+}
+
+TEST_F(RoomSceneJourney, AnotherPieceIsOfferedOnlyWhenTheGoldCoversTheShopsPrice) {
+    EnterTheRoom();
+    RoomObjShopList& offer = Main()->GetShopObjList();
+    offer.Open();
+    game.WaitUntil("the offer", [&] { return offer.IsAvailable(); });
+    const Handle<RoomUI> screen = Main()->GetRoomUI();
+    const auto window = screen->GetObjConfirmWindow().As<RoomObjConfirmWindow>();
+    const auto& player = UserDataManager::Current().GetUserData();
+    struct Case {
+        int key;
+        int64_t gold;
+        bool offered;
+    };
+    for (const Case c : {Case{BENCH, 300, true}, {BENCH, 299, false}, {CHAIR, 120, true}, {100099, 1'000'000, false}}) {
+        player->SetGold(c.gold);
+        screen->OpenObjConfirmWindow(static_cast<eRoomObjectCategory>(c.key / 100000), c.key % 100000,
+                                     ToInt(RoomObjConfirmWindow::eMode::BuyAndPlacement), {});
+        EXPECT_EQ(screen->UIState(), RoomUI::eUIState::Window);
+        EXPECT_EQ(window->IsEnableNextPlacement(), c.offered) << c.key << " with " << c.gold << " gold";
+        window->OnClickYesCallBack();
+        game.WaitUntil("the window to close", [&] { return !window->IsOpen(); });
+    }
 }
 
 TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {

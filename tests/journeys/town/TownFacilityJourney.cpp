@@ -3,6 +3,7 @@
 #include "data/player/UserCharacterData.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
+#include "goals/mission/MissionManager.h"
 #include "net/APIUtility.h"
 #include "net/ResultCode.h"
 #include "net/codec/Base64Json.h"
@@ -38,11 +39,13 @@
 #include "town/world/TownBuilder.h"
 #include "town/world/TownCharaManager.h"
 #include "town/world/TownCharaSpeechHud.h"
+#include "town/world/TownEffectManager.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
+#include "ui/widgets/text/SpecialTweet.h"
 
 namespace {
 
@@ -53,6 +56,7 @@ constexpr int AREA = 1;
 constexpr int TRAINING_DUMMY = 30;
 constexpr int BOOKSHELF = 31;
 constexpr int MEADOW = 40;
+constexpr int EXCHANGE = 41;
 constexpr int BOOKMARK = 1000;
 constexpr int PRESSED_FLOWER = 1010;
 
@@ -218,6 +222,39 @@ TEST_F(TownFacilityJourney, TappingTheBubbleOfAFacilityThatMadeSomethingCollects
     game.Screenshot("town/item-popup");
     game.WaitUntil("the pop-up to rise and go", [&] { return !meadow->Actions().GetAction<TownPartsGetItem>(); });
     EXPECT_FALSE(game.CanTouch("Town_TownUI/Select/Info")) << "a collecting tap opens no window";
+}
+
+TEST_F(TownFacilityJourney, CollectingGoldFromTheExchangeSendsOneItemUpShowsTheGoldAndLooksForMissions) {
+    ServeATown(town, {{404, EXCHANGE, MakeBuildPointID(1, 4), 1, 1}});
+    town.reward = 120;
+    // The missions are read as the home screen reads them, so that a collection can ask for them again.
+    game.Server().Answer("player/mission/get_all", R"({"missionLogs": []})");
+    UserDataManager::Current().GetUserData()->SetID(1);
+    game.Root().MissionMng()->Prepare();
+    game.WaitUntil("the missions", [&] { return game.Root().MissionMng()->IsDonePrepare(); });
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const Handle<TownObjHandleBuild> exchange = BuildingAt(game, *builder, MakeBuildPointID(1, 4));
+    game.WaitUntil("its bubble", [&] { return static_cast<bool>(exchange->ItemPop()); });
+    using enum TownPartsPopObject::eIcon;
+    EXPECT_TRUE(exchange->ItemPop()->PopIcon(Money)->IsActiveInHierarchy() ||
+                exchange->ItemPop()->PopIcon(MoneyMax)->IsActiveInHierarchy())
+        << "a gold bubble";
+    const int64_t goldBefore = town.gold;
+    const int missionsBefore = game.Server().CountOf("player/mission/get_all");
+
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(exchange->ItemPop()->GetNode()->Find("Hit")));
+    game.WaitUntil("the gold", [&] {
+        return game.Server().CountOf("player/town_facility/item_up") == 1 &&
+               game.Root().UserDataMng()->GetUserData()->Gold() == goldBefore + 120;
+    });
+    game.WaitUntil("the coins", [&] { return TownEffectManager::Inst()->PlayerNum() > 0; });
+    game.RunSeconds(0.3f);
+    game.Screenshot("town/gold-collected");
+    game.WaitUntil("the missions asked for again",
+                   [&] { return game.Server().CountOf("player/mission/get_all") > missionsBefore; });
+    EXPECT_FALSE(exchange->IsItemUp()) << "collected";
+    EXPECT_FALSE(exchange->ItemPop()) << "its bubble gone";
 }
 
 TEST_F(TownFacilityJourney, AFacilityMovesToTheFreePlotThatThePlayerPicks) {
@@ -481,6 +518,64 @@ TEST_F(TownFacilityJourney, AResidentPractisingAtHerFacilityShowsHerHudWhenTappe
     scene->OnComEvent(MakeRef<TownComCharaPopup>());
     game.RunSeconds(0.2f);
     EXPECT_FALSE(scene->IsReserveADVCheck()) << "the look was made";
+}
+
+TEST_F(TownFacilityJourney, AResidentsSpecialFindPopsUpWhatSheBroughtAndSheSaysHerSpecialLine) {
+    constexpr int64_t SEAT = 700;
+    ServeATown(town, {{405, TRAINING_DUMMY, MakeBuildPointID(1, 2)}});
+    UserDataManager& player = *game.Root().UserDataMng();
+    const auto fighter = std::ranges::find_if(player.UserCharaDatas(), [](const Ref<UserCharacterData>& card) {
+        return card->Param()->ClassType() == eClassType::Fighter;
+    });
+    ASSERT_NE(fighter, player.UserCharaDatas().end());
+    const int64_t her = (*fighter)->MngID();
+    const auto seat = player.UserFieldChara()->AddRoomInChara(her, (*fighter)->Param()->CharaID(), 1, 0);
+    seat->SetServerManageID(SEAT);
+    town.members.push_back({SEAT, her, 1, 0, 0});
+    town.schedule = [](int64_t) {
+        using eType = UserScheduleData::eType;
+        UserScheduleData::Play play;
+        const auto day = MakeRef<UserScheduleData::ListPack>();
+        day->m_Table = {
+            {eType::Room, 0, 36'000, 1}, {eType::Town, 36'000, 7'200, 200}, {eType::Room, 43'200, 43'200, 1}};
+        day->m_SettingTime = day->m_ChangeStateTime = (DateTime(2026, 5, 12, 9, 0) - DateTime::UnixEpoch()).Ticks();
+        play.m_DayListUp[0] = day;
+        return Base64Json::Write(play);
+    };
+    // What she found: three bookmarks.
+    game.Server().Serve("player/schedule/reap_drop", [](const Value&) {
+        return fmt::format(R"({{"itemSummary": [{{"id": {}, "amount": 3}}]}})", BOOKMARK);
+    });
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    Handle<TownObjHandleChara> resident;
+    game.WaitUntil("her in the town", [&] {
+        resident = builder->CharaManager() ? builder->CharaManager()->GetChara(her) : nullptr;
+        return resident && resident->GetNode()->IsActiveInHierarchy();
+    });
+    // Her find is special, as the field notices it at a segment's end: a step that is not a tap.
+    seat->m_TouchItemNew = true;
+    seat->m_TouchItemSp = true;
+    game.RunSeconds(1);
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(resident->GetNode()->Find("CharaModel(Clone)")));
+
+    Handle<SpecialTweet> tweet;
+    game.WaitUntil("her special line", [&] {
+        tweet = World::FindComponent<SpecialTweet>();
+        return tweet && tweet->IsPlaying();
+    });
+    EXPECT_EQ(game.Server().CountOf("player/schedule/reap_drop"), 1);
+    EXPECT_FALSE(seat->m_TouchItemNew) << "the find is taken";
+    Ref<TownPartsGetItem> popup = resident->Actions().GetAction<TownPartsGetItem>();
+    ASSERT_TRUE(popup) << "what she brought, held while she speaks";
+    EXPECT_FALSE(popup->IsEnableUpdate);
+    game.RunSeconds(0.8f);
+    game.Screenshot("town/resident-special-find");
+    // With no voice to wait for, the line stays until it is skipped; then what she brought rises.
+    game.Tap("Town_TownUI/Special/Skip");
+    game.WaitUntil("her line to end", [&] { return !tweet->IsPlaying(); });
+    EXPECT_TRUE(popup->IsEnableUpdate) << "let go";
+    game.WaitUntil("the pop-up to rise and go", [&] { return !resident->Actions().GetAction<TownPartsGetItem>(); });
 }
 
 TEST_F(TownFacilityJourney, TheTutorialPointsAtTheTeaRoomsPointAndATapThereAsksToOpenIt) {

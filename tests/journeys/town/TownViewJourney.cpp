@@ -1,6 +1,7 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
+#include "platform/core/Strings.h"
 #include "platform/input/InputFeed.h"
 #include "platform/render/Camera.h"
 #include "support/Finger.h"
@@ -241,6 +242,40 @@ TEST(TownViewJourney, ALayoutLongerThanTheQueueStandsAndPointsThatNeverComeUpDoN
     const auto& layout = *GameSystem::Inst()->UserDataMng()->GetUserTownData();
     EXPECT_TRUE(layout.GetBuildObjectDataAtBuildMngID(2000)) << "the records of those that wait are kept";
     EXPECT_TRUE(layout.GetBuildObjectDataAtBuildMngID(1059));
+}
+
+TEST(TownViewJourney, TwoFacilitiesOnOnePointAreMendedByOneLayoutBeforeTheTownStands) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    using namespace TownUtility;
+    std::vector<Placed> placed = LivedInTown();
+    placed.push_back({406, 34, MakeBuildPointID(1, 1), 1});
+    ServeTheTown(town, placed);
+    const size_t before = game.Server().Requests().size();
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+
+    std::vector<std::string> sent;
+    for (size_t i = before; i < game.Server().Requests().size(); ++i) {
+        sent.push_back(game.Server().Requests()[i].path);
+    }
+    EXPECT_EQ(std::ranges::count(sent, "player/town/set"), 1) << Strings::Join(sent, ", ");
+    const auto first = std::ranges::find_if(sent, [](const std::string& path) {
+        return (path.starts_with("player/town/") || path.starts_with("player/town_facility/")) &&
+               !path.ends_with("/get_all");
+    });
+    ASSERT_NE(first, sent.end());
+    EXPECT_EQ(*first, "player/town/set") << "after reading the town, the mend goes before anything else it sends";
+
+    const auto plot = HandlerAt(*builder, MakeBuildPointID(1, 1)).As<TownObjHandleBuild>();
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(plot->GetManageID(), 401) << "the first on the point keeps it";
+    const auto& layout = *GameSystem::Inst()->UserDataMng()->GetUserTownData();
+    EXPECT_FALSE(layout.GetBuildObjectDataAtBuildMngID(406)) << "the later one leaves the layout for the stock";
+    EXPECT_TRUE(layout.GetBuildObjectDataAtBuildMngID(401));
 }
 
 TEST(TownViewJourney, AtSixInTheEveningTheTownCrossFadesToItsNightModelsWithNoFrameWithoutIt) {

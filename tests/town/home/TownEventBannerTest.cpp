@@ -62,14 +62,21 @@ TEST(TownEventBanner, OnlyRunningBannersOfItsCategoryRotateAndAnEndedOneIsLeftOu
 
     quest->SetDonePrepare(true);
     std::vector<int> shown;
+    std::vector<int> turns;
     for (int frame = 0; frame < 4 * FRAMES_PER_ENTRY && shown.size() < 3; ++frame) {
         quest->UpdateBanner();
         if (shown.empty() || quest->GetEventID() != shown.back()) {
             shown.push_back(quest->GetEventID());
+            turns.push_back(frame);
         }
         RunFrames();
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 4, 1})) << "each stays its time and the rotation starts again";
+    ASSERT_EQ(turns.size(), 3u);
+    // Each banner stays 8.7 s, then the next comes once the way out has played (a frame or two here, with no clips).
+    const float stay = float(turns[2] - turns[1]) * FRAME_SECONDS;
+    EXPECT_GE(stay, 8.7f - FRAME_SECONDS);
+    EXPECT_LE(stay, 8.7f + 3 * FRAME_SECONDS);
 }
 
 TEST(TownEventBanner, WithNothingRunningTheBannerHidesItself) {

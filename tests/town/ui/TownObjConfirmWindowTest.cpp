@@ -47,6 +47,10 @@ protected:
             Node::Create("Condition", blocks["m_LvUp"])->AddComponent<Text>();
         saleGold = Field<Handle<Text>>(*window, "m_SellGoldText") =
             Node::Create("Sale", blocks["m_SellGold"])->AddComponent<Text>();
+        costGold = Field<Handle<Text>>(*window, "m_CostGoldText") =
+            Node::Create("Gold", blocks["m_CostGold"])->AddComponent<Text>();
+        costPoints = Field<Handle<Text>>(*window, "m_CostMPText") =
+            Node::Create("Points", blocks["m_CostMP"])->AddComponent<Text>();
     }
 
     bool Shown(const char* block) { return blocks[block]->IsActiveSelf(); }
@@ -66,7 +70,7 @@ protected:
     std::map<std::string, Handle<Node>> blocks;
     Handle<CustomButton> yes;
     Handle<TownLvupCondition> condition;
-    Handle<Text> conditionText, saleGold;
+    Handle<Text> conditionText, saleGold, costGold, costPoints;
 };
 
 TEST_F(TownObjConfirmWindowTest, ABuildShowsOnlyTheCostsItHasAndAsksForThemSaveInTheTutorial) {
@@ -85,6 +89,8 @@ TEST_F(TownObjConfirmWindowTest, ABuildShowsOnlyTheCostsItHasAndAsksForThemSaveI
     Afford(500, 29, 1);
     window->SetupBuild(SMITHY, false);
     EXPECT_FALSE(yes->Interactable()) << "a point short";
+    EXPECT_EQ(costPoints->GetText().find("<color=red>"), 0u) << "the cost that cannot be paid is red";
+    EXPECT_EQ(costGold->GetText().find("<color=red>"), std::string::npos) << "the gold is there";
     Afford(500, 30, 1);
     window->SetupBuild(SMITHY, false);
     EXPECT_TRUE(yes->Interactable());

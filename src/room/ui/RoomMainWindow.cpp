@@ -1,0 +1,3 @@
+#include "room/ui/RoomMainWindow.h"
+
+FIELDS(RoomMainWindow);
