@@ -6,6 +6,7 @@
 #include "contentroom/chara/UnitRoomCharaManager.h"
 #include "data/player/UserCharaUtil.h"
 #include "data/player/UserCharacterData.h"
+#include "engine/effects/EffectComponentBase.h"
 #include "platform/collision/Collision.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -21,7 +22,7 @@
 #include "town/TownUtility.h"
 #include "ui/framework/UIUtility.h"
 
-FIELDS(ContentRoomController);
+FIELDS(ContentRoomController, m_SmokeEffectTemplate);
 
 namespace {
 
@@ -55,6 +56,13 @@ ContentRoomController::ContentRoomController() {
 }
 
 void ContentRoomController::OnStart() {
+    // The table's entries come without templates; the scene's one smoke covers them all, each at its own scale.
+    if (m_SmokeEffectTemplate) {
+        for (RoomObjChangeEffect& entry : m_ChangeEffects) {
+            entry = RoomObjChangeEffect(entry.sizeMinXorY(), entry.sizeMaxXorY(), m_SmokeEffectTemplate,
+                                        entry.scaleMinXorY(), entry.scaleMaxXorY());
+        }
+    }
     m_DummyObjResId = RoomObjectListUtil::CategoryIDToAccessKey(eRoomObjectCategory::Storage, DUMMY_OBJECT_ID);
     m_DummyWallObjId = DUMMY_WALL_ID;
     m_DummyFloorObjId = DUMMY_FLOOR_ID;

@@ -155,6 +155,8 @@ private:
     ScheduleTime m_SleepTime{22, 0};
     eTimeZone m_TimeZoneHistory = eTimeZone::Morning;
     std::vector<RoomObjChangeEffect> m_ChangeEffects;
+    /// Set by the scene: the smoke that every size of m_ChangeEffects is swapped under. Without it, none is.
+    Handle<EffectComponentBase> m_SmokeEffectTemplate;
     bool m_isDummyBoxFillGrid = true;
     bool m_CharaEventSealedFlg = false;
     int m_DummyObjResId = 0;

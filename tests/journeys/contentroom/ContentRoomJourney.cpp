@@ -5,6 +5,7 @@
 #include "contentroom/ui/ContentRoomUI.h"
 #include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
+#include "engine/effects/sequence/EffectModelPlayer.h"
 #include "goals/OfferManager.h"
 #include "net/wire/Goals.h"
 #include "platform/core/Json.h"
@@ -301,6 +302,47 @@ TEST_F(ContentRoomJourney, AtNightTheRoomTakesItsNightFormAndTheMembersSleep) {
     room.RoomCameraMove(8, 0.1f, 3.2f, 0.5f, false);
     game.RunSeconds(1);
     game.Screenshot("contentroom/night-beds");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ContentRoomJourney, ThePiecesOfANewLevelComeInUnderSmoke) {
+    game.StartToMenu();
+    GiveChara(901, 10000);
+    GiveChara(902, 10100);
+    PlaceThePostOffice();
+    OfferManager& offers = *game.Root().OfferMng();
+    offers.SetTitlesFromWWWType({Title(true, eState::Occurred)});
+    game.Root().TutorialMng()->AddOccurredTipsID(eTutorialTipsListDB::ContentRoom_002);
+    TapThePostOfficesDoor(EnterTheTownMode(game));
+    WaitForTheScreen();
+    game.WaitUntil("the members to stand", [&] { return Residents() == std::vector<int>{10000, 10100}; });
+    const auto smokes = [] {
+        int alive = 0;
+        for (const Handle<Node>& root : World::Roots()) {
+            for (const auto& player : root->GetComponentsInChildren<EffectModelPlayer>()) {
+                alive += player->isAlive() ? 1 : 0;
+            }
+        }
+        return alive;
+    };
+    EXPECT_EQ(smokes(), 0);
+
+    // The second offer done, the room reaches level 3: the desk's placeholder boxes give way to it under smoke.
+    const auto reached = Title(true, eState::Completed);
+    reached->offerIndex = 3;
+    offers.SetTitlesFromWWWType({reached});
+    bool done = false;
+    Room()->ReplaceRoomInterior(false, false, Unowned([&](int) { done = true; }));
+    game.WaitUntil(
+        "the smoke", [&] { return smokes() > 0; }, 5000);
+    game.RunSeconds(0.25f);
+    game.Screenshot("contentroom/swap");
+    game.WaitUntil(
+        "the new level", [&] { return done; }, 10000);
+    EXPECT_EQ(smokes(), 0) << "the smoke clears before the room is handed back";
 }
 
 } // namespace
