@@ -39,6 +39,24 @@ constexpr const char* ORDERED_BATTLE = R"({
   "dropItem": [{"Items": [{"Datas": [{"ID": 1040, "Num": 1, "ExtNum": 0}]}, {"Datas": []}]}, {"Items": [{"Datas": []}]}]
 })";
 
+/// The opening tutorial's quest: the lessons' battle, its two waves, with the story that ends the prologue after it.
+constexpr int TUTORIAL_QUEST = QuestWorld::QUEST_1_1;
+constexpr const char* TUTORIAL_BATTLE = R"({
+  "occurEnemy": {"m_Waves": [
+    {"m_Enemies": [{"m_EnemyID": 100, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0},
+                   {"m_EnemyID": 101, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]},
+    {"m_Enemies": [{"m_EnemyID": 103, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]}]},
+  "dropItem": [{"Items": [{"Datas": []}, {"Datas": []}]}, {"Items": [{"Datas": []}]}]
+})";
+constexpr int PROLOGUE_END_STORY = 1000004;
+
+/// The tutorial's lottery, which the game asks for alone: ten cards for nothing, the first of them chosen.
+constexpr int TUTORIAL_LOTTERY = 1;
+constexpr const char* TUTORIAL_LOTTERIES = R"({"gachas": [
+    {"gacha": {"id": 1, "name": "はじまりの召喚", "bannerId": "hajimari", "type": 5, "gem1": -1, "gem10": 0,
+               "first10": -1, "itemId": -1, "unlimitedGem": -1, "rateUpTicketId": -1, "reDrawItemId": -1, "sort": 1},
+     "selectionCharacterIds": [10000, 10001, 10100]}]})";
+
 /// One lottery over the twelve cards, with single and ten draws.
 constexpr const char* LOTTERIES = R"({"gachas": [
     {"gacha": {"id": 10, "name": "灯まつり召喚", "bannerId": "akari", "type": 2, "gem1": 150, "gem10": 1500,
@@ -114,6 +132,21 @@ ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server),
     gems = 3000;
     quests = Parsed(QuestWorld::QUESTS);
     for (Value& quest : quests.Find("quests")->Items()) {
+        if (IntOf(quest["quest"], "id") == TUTORIAL_QUEST) {
+            Value& record = *quest.Find("quest");
+            record.Set("bgId", 1);
+            record.Set("bgmCue", "bgm_battle_1");
+            record.Set("stamina", 0);
+            record.Set("advId2", PROLOGUE_END_STORY);
+            record.Set("advId3", -1);
+            for (const auto& [wave, id] : {std::pair{"waveId1", 11000101},
+                                           {"waveId2", 11000102},
+                                           {"waveId3", -1},
+                                           {"waveId4", -1},
+                                           {"waveId5", -1}}) {
+                record.Set(wave, id);
+            }
+        }
         if (IntOf(quest["quest"], "id") == BATTLE_QUEST) {
             Value& record = *quest.Find("quest");
             record.Set("bgId", 1);
@@ -132,6 +165,9 @@ ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server),
             }
         }
     }
+    // The town's answers carry the whole record, as the server's do: a part of it would leave the header's rank and
+    // stamina at nothing.
+    town.profile = [this] { return PlayerRecord(); };
     ServeAccount();
     ServeQuests();
     ServeCharacters();
@@ -393,6 +429,7 @@ void ServedPlayer::ServeAccount() {
         if (const Value* chosen = sent.Find("name"); chosen && chosen->IsString()) {
             name = chosen->AsString();
         }
+        stepCode = int(IntOf(sent, "stepCode"));
         Value reply = Value::Map();
         reply.Set("playerId", playerId);
         reply.Set("accessToken", "served-token");
@@ -422,6 +459,7 @@ void ServedPlayer::ServeAccount() {
     });
     Serve("player/adv/add", [this](const Value& sent) {
         readStories.push_back(int(IntOf(sent, "advId")));
+        ReachStep(sent);
         return Value::Map();
     });
     Serve("player/move/get",
@@ -479,7 +517,7 @@ void ServedPlayer::ServeQuests() {
     Serve(QuestWorld::CHAPTER_LIST, [](const Value&) { return Parsed(QuestWorld::CHAPTERS); });
     Serve("quest_chapter/get", [](const Value&) { return Parsed(QuestWorld::CHAPTERS); });
     Serve(QuestWorld::ORDER, [this](const Value& sent) {
-        Value reply = Parsed(ORDERED_BATTLE);
+        Value reply = Parsed(IntOf(sent, "questId") == TUTORIAL_QUEST ? TUTORIAL_BATTLE : ORDERED_BATTLE);
         const int64_t orderId = NewId();
         reply.Set("orderReceiveId", orderId);
         stamina = std::max<int64_t>(0, stamina - IntOf(sent, "questStamina"));
@@ -499,6 +537,10 @@ void ServedPlayer::ServeQuests() {
         Value none = Value::List();
         const bool isWon = IntOf(sent, "state") == CLEARED;
         if (order != m_Orders.end() && isWon) {
+            // Only the tutorial's quest moves the tutorial on, whatever step another clear announces.
+            if (order->second == TUTORIAL_QUEST) {
+                ReachStep(sent);
+            }
             gold += questGold;
             ++questsWon;
             for (const char* list : {"quests", "questPart2s"}) {
@@ -583,13 +625,21 @@ void ServedPlayer::ServeCharacters() {
 }
 
 void ServedPlayer::ServeGacha() {
-    Serve("player/gacha/get_all", [](const Value&) { return Parsed(LOTTERIES); });
+    Serve("player/gacha/get_all", [](const Value& sent) {
+        const bool isTutorial = IdsOf(sent, "gachaIds") == std::vector<int64_t>{TUTORIAL_LOTTERY};
+        return Parsed(isTutorial ? TUTORIAL_LOTTERIES : LOTTERIES);
+    });
     Serve("player/gacha/draw", [this](const Value& sent) {
-        const int count = IntOf(sent, "drawType") == TEN_DRAW ? 10 : 1;
-        gems = std::max<int64_t>(0, gems - int64_t(count) * drawCost);
+        const bool isTutorial = IntOf(sent, "gachaId") == TUTORIAL_LOTTERY;
+        const int count = isTutorial || IntOf(sent, "drawType") == TEN_DRAW ? 10 : 1;
+        if (!isTutorial) {
+            gems = std::max<int64_t>(0, gems - int64_t(count) * drawCost);
+        }
+        ReachStep(sent);
         Value results = Value::List();
         for (int i = 0; i < count; ++i) {
-            const int characterId = drawPool[m_NextDraw++ % drawPool.size()];
+            const int chosen = i == 0 && isTutorial ? int(IntOf(sent, "characterId")) : 0;
+            const int characterId = chosen > 0 ? chosen : drawPool[m_NextDraw++ % drawPool.size()];
             cards.push_back({NewId(), characterId, 1, 30, 0});
             Value result = Value::Map();
             result.Set("characterId", characterId);
@@ -673,6 +723,7 @@ void ServedPlayer::ServeGoals() {
     Serve("player/present/get_all", [this](const Value&) { return ListOf("presents", Presents(presents)); });
     Serve("player/present/get_received", [this](const Value&) { return ListOf("received", Presents(received)); });
     Serve("player/present/get", [this](const Value& sent) {
+        ReachStep(sent);
         const std::vector<int64_t> ids = IdsOf(sent, "managedPresentId");
         std::vector<Present> taken;
         std::erase_if(presents, [&](const Present& present) {
@@ -823,6 +874,12 @@ void ServedPlayer::ServeShopAndFriends() {
                    "player/chest/draw", "player/chest/reset", "player/friend/accept", "player/friend/cancel",
                    "player/friend/propose", "player/friend/refuse", "player/friend/search", "player/friend/terminate",
                    "player/character/support/set_all", "player/character/support/set_name"});
+}
+
+void ServedPlayer::ReachStep(const Value& sent) {
+    if (const int reached = int(IntOf(sent, "stepCode")); reached != 0) {
+        stepCode = reached;
+    }
 }
 
 int ServedPlayer::CountOfCard(int characterId) const {

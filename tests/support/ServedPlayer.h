@@ -80,7 +80,7 @@ public:
     int64_t exp = 0;
     /// The eAgeType that the player told the market; none at first.
     int age = 0;
-    /// -1 once the tutorial is over.
+    /// The opening tutorial's step: what the sign-up and each step's request sent; -1 once the tutorial is over.
     int stepCode = -1;
     std::vector<int> readStories{1000001};
     std::vector<int> tips;
@@ -157,6 +157,8 @@ private:
     /// The trades, the market, the works' offers and room members, the room's shop and a friend's room
     /// (ServedShop.cpp).
     void ServeShops();
+    /// The tutorial's step that a request announces, if it does.
+    void ReachStep(const Value& sent);
     std::string Around(const std::string& path, const Value& sent, const std::function<std::string()>& answer);
 
     ScriptedServer& m_Server;

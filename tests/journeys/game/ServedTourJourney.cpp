@@ -10,6 +10,7 @@
 #include "room/UserRoomListData.h"
 #include "room/UserRoomObjectData.h"
 #include "support/ServedTour.h"
+#include "system/TutorialManager.h"
 
 namespace {
 
@@ -34,18 +35,35 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     ServedTour tour(game, served);
     tour.screenshots = fmt::format("game/served/{}", GetParam().name);
     tour.size = {GetParam().width, GetParam().height};
-    const int64_t goldAtStart = served.gold;
-    const int64_t gemsAtStart = served.gems;
-    const int cardsAtStart = Count(served.cards);
+    const int64_t goldAtSignUp = served.gold;
+    const int64_t gemsAtSignUp = served.gems;
+    const int cardsAtSignUp = Count(served.cards);
 
     tour.SignUp("ゆうひ");
     const UserDataManager& player = *game.Root().UserDataMng();
     EXPECT_EQ(served.name, "ゆうひ");
     EXPECT_EQ(player.GetUserData()->Name(), "ゆうひ");
     EXPECT_FALSE(served.loginBonusDue) << "the first day's login bonus";
+    // The tutorial, through: its present, its draw of ten for nothing, its battle won and its stories read.
+    EXPECT_EQ(served.stepCode, ToInt(eTutorialSeq::Finish));
+    EXPECT_EQ(served.draws, 1);
+    EXPECT_EQ(Count(served.cards), cardsAtSignUp + 10);
+    EXPECT_EQ(served.gems, gemsAtSignUp) << "the tutorial's draw is free";
+    EXPECT_EQ(served.questsWon, 1) << "the tutorial's battle";
+    EXPECT_EQ(served.gold, goldAtSignUp + 1000 + served.questGold) << "the welcome present and the battle's gold";
+    for (const int story : {1000000, 1000001, 1000002, 1000003, 1000004}) {
+        EXPECT_THAT(served.readStories, testing::Contains(story));
+    }
+    EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
+    // The town's answers came last and carry the whole record.
+    EXPECT_EQ(player.GetUserData()->Lv(), served.level) << "the header's rank";
+    EXPECT_EQ(player.GetUserData()->Stamina().GetValueMax(), 60) << "the header's stamina";
+    const int64_t goldAtStart = served.gold;
+    const int64_t gemsAtStart = served.gems;
+    const int cardsAtStart = Count(served.cards);
 
     tour.WinAQuest();
-    EXPECT_EQ(served.questsWon, 1);
+    EXPECT_EQ(served.questsWon, 2);
     EXPECT_EQ(served.gold, goldAtStart + served.questGold) << "the quest's reward";
     EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
 
@@ -87,8 +105,8 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     const int64_t goldBeforeGifts = served.gold;
     tour.ReceiveMissionsAndPresents();
     EXPECT_TRUE(served.presents.empty()) << "everything in the box received";
-    EXPECT_EQ(served.gold, goldBeforeGifts + 1000 + 100 + served.loginBonusGold)
-        << "the welcome gold, the quest mission's reward and the login bonus";
+    EXPECT_EQ(served.gold, goldBeforeGifts + 100 + served.loginBonusGold)
+        << "the quest mission's reward and the login bonus";
     EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
 
     tour.TakeAnOfferInAContentRoom(1, "坂の上の手紙 2");
