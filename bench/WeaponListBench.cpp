@@ -58,13 +58,15 @@ Handle<WeaponListUI> OpenWeaponListScreen(int weapons) {
     return screen;
 }
 
-/// Listing every held weapon afresh, sorting and filtering them and refilling the grid, as the list does when it
-/// opens. The aim is under 10 ms of game code with a thousand weapons; the argument is the number of weapons.
+/// Listing every held weapon afresh, sorting and filtering them and refilling the grid, then the frame that lays the
+/// cells out, as the list does when it opens. The aim is under 10 ms of game code with a thousand weapons; the argument
+/// is the number of weapons.
 void WeaponListOpen(benchmark::State& state) {
     const Handle<WeaponListUI> screen = OpenWeaponListScreen(static_cast<int>(state.range(0)));
     WeaponScroll& list = *screen->Scroll();
     for (auto _ : state) {
         list.OpenUserWeaponList();
+        World::RunFrame(Time::FIXED_STEP);
         benchmark::DoNotOptimize(list.GetFilteredDataList().data());
     }
     state.counters["entries"] = list.FilteredNum();

@@ -124,6 +124,8 @@ std::array<Weapons, CLASS_NUM> SplitUserWeaponDataForClass(const Weapons& userWe
 Weapons GetUserWeaponDataRefinePersonal(const Weapons& userWeaponDatas, eClassType classType, int characterID);
 /// Whatever the party's cost.
 bool CanEquipWeapon(int64_t weaponMngID, int64_t charaMngID);
+/// The same for records already at hand.
+bool CanEquipWeapon(const UserWeaponData& weapon, const UserCharacterData& chara);
 /// Whether it is some class's or some character's default weapon, which counts as no weapon.
 bool CheckDefaultWeapon(int weaponID);
 int CalcDefaultWeaponIDFromCharaID(int charaID);

@@ -120,7 +120,11 @@ Weapons GetUserWeaponDataRefinePersonal(const Weapons& userWeaponDatas, eClassTy
 bool CanEquipWeapon(int64_t weaponMngID, int64_t charaMngID) {
     const Ref<UserWeaponData> weapon = UserDataManager::Current().GetUserWpnData(weaponMngID);
     const Ref<UserCharacterData> chara = UserDataManager::Current().GetUserCharaData(charaMngID);
-    return weapon && chara && Fits(RowOf(weapon), chara->Param()->ClassType(), chara->Param()->CharaID());
+    return weapon && chara && CanEquipWeapon(*weapon, *chara);
+}
+
+bool CanEquipWeapon(const UserWeaponData& weapon, const UserCharacterData& chara) {
+    return Fits(RowOf(weapon.Param()->WeaponID()), chara.Param()->ClassType(), chara.Param()->CharaID());
 }
 
 bool CheckDefaultWeapon(int weaponID) {

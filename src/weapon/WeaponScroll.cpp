@@ -44,8 +44,8 @@ SortKeyType SavedSortKey() {
 
 } // namespace
 
-WeaponScrollItemData::WeaponScrollItemData(int64_t weaponMngID)
-    : m_WeaponMngID(weaponMngID), m_WeaponData(UserDataManager::Current().GetUserWpnData(weaponMngID)) {}
+WeaponScrollItemData::WeaponScrollItemData(Ref<UserWeaponData> weapon)
+    : m_WeaponMngID(weapon ? weapon->MngID() : -1), m_WeaponData(std::move(weapon)) {}
 
 void WeaponScroll::SetMode(eMode mode) {
     m_Mode = mode;
@@ -55,8 +55,8 @@ void WeaponScroll::SetMode(eMode mode) {
 void WeaponScroll::SetEquipData(int64_t charaMngID, std::vector<int64_t> equippedWeapon) {
     m_CharaMngID = charaMngID;
     m_EquippedWeaponMngIDList = std::move(equippedWeapon);
-    const auto chara = charaMngID == -1 ? nullptr : UserDataManager::Current().GetUserCharaData(charaMngID);
-    m_ClassType = chara ? ToInt(chara->Param()->ClassType()) : -1;
+    m_Chara = charaMngID == -1 ? nullptr : UserDataManager::Current().GetUserCharaData(charaMngID);
+    m_ClassType = m_Chara ? ToInt(m_Chara->Param()->ClassType()) : -1;
 }
 
 void WeaponScroll::Setup() {
@@ -76,6 +76,8 @@ void WeaponScroll::OpenUserWeaponList() {
     SetupRawItemDataList();
     SortRawItemList();
     SetupFilteredItemList();
+    // The cells are filled once, from the sorted entries, when the list is next laid out.
+    Refresh();
     SetScrollNormalizedPosition(1);
 }
 
@@ -130,10 +132,10 @@ void WeaponScroll::SetupRawItemDataList() {
             ++m_ExceptWeaponCount;
             continue;
         }
-        m_RawItemDataList.push_back(MakeRef<WeaponScrollItemData>(weapon->MngID()));
+        const Entry& entry = m_RawItemDataList.emplace_back(MakeRef<WeaponScrollItemData>(weapon));
+        ApplyModeTo(*entry);
     }
     m_IsListMade = true;
-    ApplyMode();
 }
 
 bool WeaponScroll::IsEquipped(int64_t weaponMngID) const {
@@ -261,8 +263,9 @@ bool WeaponScroll::PassesFilter(const WeaponScrollItemData& entry) const {
     }
     UISettings& settings = Settings();
     if (m_Mode == eMode::Equip) {
-        return settings.GetFilterFlagWithAll(Filter::WeaponEquip, Category::RareWeapon, ToInt(row.m_Rare)) &&
-               EditUtility::CanEquipWeapon(entry.m_WeaponMngID, m_CharaMngID);
+        // The character and the weapons were looked up once, as the list was made.
+        return settings.GetFilterFlagWithAll(Filter::WeaponEquip, Category::RareWeapon, ToInt(row.m_Rare)) && m_Chara &&
+               EditUtility::CanEquipWeapon(*entry.m_WeaponData, *m_Chara);
     }
     return settings.GetFilterFlagWithAll(Filter::WeaponList, Category::Class, ToInt(row.m_ClassType)) &&
            settings.GetFilterFlagWithAll(Filter::WeaponList, Category::RareWeapon, ToInt(row.m_Rare));
@@ -350,8 +353,13 @@ void WeaponScrollItem::ApplyData() {
     if (m_WeaponButton) {
         m_Button = m_WeaponButton;
     }
-    ScrollItemIcon::ApplyData();
-    if (m_ColorGroup) {
+    // Locking or tinting a cell again makes its colour groups walk every picture of the cell late in the frame. A
+    // scrolled list hands its cells one entry after another, so a cell that keeps its look is left as it is.
+    if (!m_Button || m_Button->Interactable() == m_IsDark) {
+        ScrollItemIcon::ApplyData();
+    }
+    if (m_ColorGroup && m_IsTinted != entry->m_CantSelect) {
+        m_IsTinted = entry->m_CantSelect;
         if (entry->m_CantSelect) {
             m_ColorGroup->ChangeColor(UIDefine::CANT_COLOR, ColorGroup::eColorBlendMode::Mul, 1);
         } else {

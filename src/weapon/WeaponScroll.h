@@ -8,6 +8,7 @@ class ColorGroup;
 class CustomButton;
 class TemplateCloner;
 class Text;
+class UserCharacterData;
 class UserWeaponData;
 class WeaponIconWithFrame;
 
@@ -16,7 +17,7 @@ struct WeaponScrollItemData : ScrollItemData {
     /// Kept with the entry; nothing draws it.
     enum class eStatus { None, EnableEquip, DisableEquip, Upgrade, LevelMax, Sale, SaleSelected, Equiped };
 
-    explicit WeaponScrollItemData(int64_t weaponMngID);
+    explicit WeaponScrollItemData(Ref<UserWeaponData> weapon);
 
     int64_t m_WeaponMngID = -1;
     Ref<UserWeaponData> m_WeaponData;
@@ -93,6 +94,8 @@ private:
     Handle<ScrollItemIcon> m_RemoveIconTemplate;
     int m_ClassType = -1;
     int64_t m_CharaMngID = -1;
+    /// The character being equipped, while it is owned.
+    Ref<UserCharacterData> m_Chara;
     std::vector<int64_t> m_EquippedWeaponMngIDList;
     eMode m_Mode = eMode::View;
     Handle<Node> m_RemoveIconViewItem;
@@ -121,6 +124,8 @@ private:
     Handle<CustomButton> m_WeaponButton;
     Handle<ColorGroup> m_ColorGroup;
     Handle<WeaponIconWithFrame> m_WeaponIcon;
+    /// The tint of a weapon that cannot be chosen yet, as last given; unset before the first entry.
+    std::optional<bool> m_IsTinted;
 };
 
 /// The cell in front of the weapons that takes the slot's weapon off.

@@ -122,6 +122,30 @@ TEST_F(WeaponList, SortsByTheSavedKeyThenByWeaponIdAndKeepsFullTiesInTheirOrder)
     EXPECT_EQ(Entry(16), nullptr) << "a default weapon is never listed";
 }
 
+TEST_F(WeaponList, TheCellsOfAnOpenedListShowItsSortedOrder) {
+    SortBy(Key::Get, Order::Descending);
+    ui->SetupUpgrade();
+    ui->PlayIn();
+    RunFrames(30);
+    // By place on the grid, the top row first and each row from the left.
+    std::vector<std::pair<Vector2, int64_t>> shown;
+    for (const Handle<ScrollItemIcon>& cell : scroll->GetItemInstAll()) {
+        if (cell->GetNode()->IsActiveSelf()) {
+            const Vector2 place = cell->GetNode()->AnchoredPosition();
+            shown.emplace_back(Vector2{place.x, -place.y},
+                               cell->GetItemData().As<WeaponScrollItemData>()->m_WeaponMngID);
+        }
+    }
+    std::ranges::sort(shown, [](const auto& a, const auto& b) {
+        return std::pair(a.first.y, a.first.x) < std::pair(b.first.y, b.first.x);
+    });
+    Ids order;
+    for (const auto& [place, mngID] : shown) {
+        order.push_back(mngID);
+    }
+    EXPECT_EQ(order, (Ids{15, 14, 13, 12, 11}));
+}
+
 TEST_F(WeaponList, EachModeSetsTheFlagsOfItsEntries) {
     GiveWeapon(17, DAGGER, 20); // at its cap
     struct Flags {

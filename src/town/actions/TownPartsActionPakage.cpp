@@ -79,8 +79,11 @@ void TownPartsFrameEvent::Play() {
 
 bool TownPartsFrameEvent::PartsUpdate() {
     while (m_PlayIndex < m_PlayMax && m_Que[m_PlayIndex].m_Time <= m_Times) {
-        const StackQue entry = m_Que[m_PlayIndex++];
-        entry.m_Callback(entry.m_KeyCode);
+        const StackQue entry = m_Que[m_PlayIndex];
+        if (!entry.m_Callback(entry.m_KeyCode)) {
+            break;
+        }
+        ++m_PlayIndex;
     }
     m_Times += Time::Delta();
     return m_PlayIndex < m_PlayMax;

@@ -54,7 +54,27 @@ private:
 /// Calls back at given frames, 30 to the second; the call-backs are stacked and then played.
 class TownPartsFrameEvent : public ITownPartsAction {
 public:
-    using CallEvent = Callback<int>;
+    /// Called with its key code; false to be called again the next frame, holding back the calls after it. One bound
+    /// to an owner that has gone counts as done.
+    class CallEvent {
+    public:
+        CallEvent() = default;
+        template <class Function>
+            requires std::is_invocable_r_v<bool, Function&, int> CallEvent(BoundFunction<Function> bound)
+                : m_Owner(std::move(bound.identity.owner)), m_Function(std::move(bound.function)) {}
+
+            bool operator()(int key) const {
+                if (!m_Function || (m_Owner.IsSet() && !m_Owner.IsAlive())) {
+                    return true;
+                }
+                const auto function = m_Function;
+                return function(key);
+            }
+
+        private:
+            Lifeline m_Owner;
+            std::function<bool(int)> m_Function;
+    };
 
     struct StackQue {
         /// Seconds from the start.

@@ -299,7 +299,7 @@ bool TownObjHandleArea::PrepareMain() {
         const float x = m_Builder ? m_Builder->CameraSizePer() : 1.0f;
         const int f = static_cast<int>((1 - x) * 10);
         const auto frames = MakeRef<TownPartsFrameEvent>();
-        const auto call = Bind(this, [this](int key) { CallAreaCreate(key); });
+        const auto call = Bind(this, [this](int key) { return CallAreaCreate(key); });
         frames->Stack(0, call, 0);
         frames->Stack(f, call, 1);
         frames->Stack(f + 48, call, 2);

@@ -399,7 +399,7 @@ void TownObjHandleBuild::CheckModelChange() {
         return;
     }
     const auto frames = MakeRef<TownPartsFrameEvent>();
-    const auto call = Bind(this, [this](int key) { CallChangeModel(key); });
+    const auto call = Bind(this, [this](int key) { return CallChangeModel(key); });
     frames->Stack(0, call, 0);
     frames->Stack(0, call, 1);
     frames->Stack(43, call, 2);

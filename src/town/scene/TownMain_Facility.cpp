@@ -138,7 +138,9 @@ void TownMain::BuildTownObject() {
         m_Builder->SetBuildPointsEnable(eSelectType::Close, -1, -1, -1);
     }
     const eTownObjectCategory category = CategoryOf(request.m_ObjID);
-    // Nothing is built for the other kinds, so no build option runs and no voice says so either.
+    // A room, a menu building or any other kind that is neither a facility of a plot nor an area is put up by
+    // nothing here. Its level-1 build option and the line that says a facility went up are left out as well, instead
+    // of running and speaking for a build that never happened.
     if (!IsBufKind(category) && !IsAreaKind(category)) {
         return ChangeStep(eStep::Idle);
     }

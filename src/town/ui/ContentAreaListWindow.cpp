@@ -13,6 +13,7 @@
 #include "town/UserTownUtil.h"
 #include "town/tables/TownObjectListDB.h"
 #include "ui/framework/CustomButton.h"
+#include "ui/framework/CustomWindow.h"
 #include "ui/widgets/list/ScrollViewBase.h"
 #include "ui/widgets/pictures/GoodsPictures.h"
 
@@ -121,6 +122,10 @@ void ContentAreaListWindow::Update() {
     Apply();
     UIGroup::Open();
     m_IsDonePrepare = true;
+    // The frame copies its title once, as it is first built; a list opened again in the other mode retitles it.
+    if (Window() && m_TitleText) {
+        Window()->SetTitle(m_TitleText->GetText());
+    }
 }
 
 void ContentAreaListWindow::Apply() {

@@ -7,6 +7,8 @@
 #include "goals/mission/MissionManager.h"
 #include "platform/render/Camera.h"
 #include "quest/model/QuestManager.h"
+#include "shop/store/gem/GemShopPlayer.h"
+#include "shop/store/stamina/StaminaShopPlayer.h"
 #include "system/GameSystem.h"
 #include "town/ScheduleTimeUtil.h"
 #include "town/TownUtility.h"
@@ -16,7 +18,9 @@
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/net/TownNetComManager.h"
 #include "town/handlers/TownObjHandleField.h"
+#include "town/home/HomeUI.h"
 #include "town/scene/TownMain.h"
+#include "town/ui/TownUI.h"
 #include "town/world/BindTownCharaMap.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildCrossFade.h"
@@ -26,6 +30,8 @@
 #include "town/world/TownCharaSpeechHud.h"
 #include "town/world/TownEffectManager.h"
 #include "town/world/TownResourceDownload.h"
+#include "ui/framework/overlays/CharaUnlockWindow.h"
+#include "ui/framework/overlays/GlobalUI.h"
 
 FIELDS(TownBuilder, m_GameCamera, m_TraningIcon, m_MarkerTemplate, m_MarkerCacheSize);
 ENUM(TownBuilder::eMode, None, Prepare_First, Prepare_VeriryBuildObjects, Prepare_VeriryBuildObjects_Wait,
@@ -306,6 +312,7 @@ bool TownBuilder::BuildToPoint(const TownBuildUpBufParam& param, bool initUp) {
                          initUp);
     handler->Prepare();
     handler->SetCallback(param.m_EventCall);
+    CancelSelectObject();
     return true;
 }
 
@@ -328,6 +335,7 @@ bool TownBuilder::BuildToArea(const TownBuildUpAreaParam& param) {
     handler->SetupHandle(param.m_ObjID, package->m_Index, param.m_ManageID, package->m_Layer + 10, m_TimeCategory,
                          false);
     handler->Prepare();
+    CancelSelectObject();
     return true;
 }
 
@@ -411,9 +419,10 @@ void TownBuilder::RebuildObject() {
 }
 
 bool TownBuilder::IsTownUncovered() const {
-    // The town and home screens tell whether a window covers the town; they come with their own work, and until then
-    // nothing covers it.
-    return m_Owner->IsIdleStep() || m_Owner->IsHomeStep();
+    const Handle<TownUI>& town = m_Owner->GetTownUI();
+    const Handle<HomeUI>& home = m_Owner->GetHomeUI();
+    return (m_Owner->IsIdleStep() && town && town->CheckRaycast()) ||
+           (m_Owner->IsHomeStep() && home && home->CheckRaycast());
 }
 
 void TownBuilder::CheckTimeBuilding() {
@@ -494,8 +503,13 @@ void TownBuilder::UpdateBuildLvViewFlgFromOutside() {
         m_buffLvInfoState == LocalSaveData::eTownBuildLvInfoState::Hide) {
         return;
     }
-    // The shortcut window, the shops and the mission window come with the town screen; nothing covers the town yet.
-    const bool covered = false;
+    const GameSystem& game = *GameSystem::Inst();
+    const Handle<GlobalUI>& header = game.GetGlobalUI();
+    const Handle<CharaUnlockWindow>& unlock = game.GetCharaUnlockWindow();
+    const bool covered = (header && header->IsShortCutWindowOpen()) ||
+                         (GemShopPlayer::Inst() && GemShopPlayer::Inst()->IsOpen()) ||
+                         (StaminaShopPlayer::Inst() && StaminaShopPlayer::Inst()->IsOpen()) ||
+                         game.MissionMng()->IsOpenUI() || (unlock && unlock->IsOpen());
     if (m_MenuBuildLvInfoOutside == covered) {
         m_MenuBuildLvInfoOutside = !covered;
         UpdateBuildLvInfo();

@@ -351,6 +351,11 @@ TEST_F(TownFacilityJourney, AWorksAreaOpensOnAFreeAreaPointAndTheTownTakesTouche
     EXPECT_TRUE(game.AnswerMessage("Yes").starts_with(
         game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildContentCheckTitle)));
     game.WaitUntilTouchable("Town_TownUI/ContentArea/Areas/Icon");
+    // Titled in its frame, with its question over the works' areas.
+    const DatabaseManager& db = *game.Root().DbMng();
+    EXPECT_EQ(game.TextOf("Town_TownUI/ContentArea/TitleBar"), db.GetTextCommon(eText_CommonDB::TownBuildContentTitle));
+    EXPECT_EQ(game.TextOf("Town_TownUI/ContentArea/Message"),
+              db.GetTextCommon(eText_CommonDB::TownBuildContentQuestion));
     game.Screenshot("town/area-list");
     game.Tap("Town_TownUI/ContentArea/Areas/Icon");
     game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
@@ -366,10 +371,26 @@ TEST_F(TownFacilityJourney, AWorksAreaIsSwappedForAnotherOnlyOnYesAndANoGoesBack
     ServeATown(town);
     const Handle<TownBuilder> builder = EnterTheTownMode(game);
     const int content = MakeBuildContentID(1);
+    const DatabaseManager& db = *game.Root().DbMng();
+    // The list opened to build first, so that the swap's opens a frame already titled.
+    game.Tap("Town_TownUI/Main/Build");
+    game.Tap("Town_TownUI/BuildTop/Area");
+    game.WaitUntilTouchable("Town_TownUI/ContentArea/Close");
+    EXPECT_EQ(game.TextOf("Town_TownUI/ContentArea/TitleBar"), db.GetTextCommon(eText_CommonDB::TownBuildContentTitle));
+    game.Tap("Town_TownUI/ContentArea/Close");
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
     const auto swapTo = [&](const char* answer) {
         TapThePoint(game, *builder, content);
         game.Tap("Town_TownUI/Select/Swap");
         game.WaitUntilTouchable(ByText("星見台喫茶室"));
+        EXPECT_EQ(game.TextOf("Town_TownUI/ContentArea/TitleBar"),
+                  db.GetTextCommon(eText_CommonDB::TownBuildContentSwapTitle));
+        EXPECT_EQ(game.TextOf("Town_TownUI/ContentArea/Message"),
+                  db.GetTextCommon(eText_CommonDB::TownBuildContentSwapQuestion));
+        if (std::string_view(answer) == "No") {
+            game.RunSeconds(0.5f);
+            game.Screenshot("town/area-swap-list");
+        }
         game.Tap(ByText("星見台喫茶室"));
         game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
         EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Heading"),

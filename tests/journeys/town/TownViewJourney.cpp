@@ -1,3 +1,5 @@
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
 #include "platform/input/InputFeed.h"
 #include "platform/render/Camera.h"
@@ -10,6 +12,7 @@
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
+#include "town/ScheduleTimeUtil.h"
 #include "town/TownUtility.h"
 #include "town/UserTownData.h"
 #include "town/UserTownUtil.h"
@@ -266,6 +269,32 @@ TEST(TownViewJourney, AtSixInTheEveningTheTownCrossFadesToItsNightModelsWithNoFr
     EXPECT_EQ(builder->GetTownField()->GetTimeKey(), 1) << "the field was built again for the night";
     EXPECT_EQ(HandlerAt(*builder, 0)->GetTimeKey(), 1);
     EXPECT_EQ(World::TargetFrameRate(), 30);
+}
+
+TEST(TownViewJourney, AWindowOverTheTownHoldsTheEveningsCrossFadeBackUntilItCloses) {
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 17, 59, 40); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    game.Tap("Town_TownUI/Main/Buff");
+    const auto close = ByText(game.Root().DbMng()->GetTextCommon(eText_CommonDB::CommonClose), "TownBuf");
+    game.WaitUntilTouchable(close);
+    ASSERT_EQ(ScheduleTimeUtil::GetManageUnixTime().Hour(), 17) << "the window opened before six";
+    game.WaitUntil(
+        "six in the evening", [] { return ScheduleTimeUtil::GetManageUnixTime().Hour() == 18; }, 1200);
+    game.RunFrames(30);
+    EXPECT_FALSE(World::FindComponent<TownBuildCrossFade>()) << "no fade under the window";
+    EXPECT_EQ(builder->TimeCategory(), 0);
+
+    game.Tap(close);
+    game.WaitUntil("the cross fade", [] { return static_cast<bool>(World::FindComponent<TownBuildCrossFade>()); });
+    game.WaitUntil("the night town", [&] {
+        return builder->Mode() == TownBuilder::eMode::Main && !World::FindComponent<TownBuildCrossFade>();
+    });
+    EXPECT_EQ(builder->TimeCategory(), 1);
 }
 
 namespace {

@@ -1,10 +1,13 @@
+#include "assets/sound/VoiceController.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "support/ServedGame.h"
 #include "support/WorldTest.h"
 #include "system/TutorialManager.h"
+#include "town/FieldFixture.h"
 #include "town/TownUtility.h"
 #include "town/UserTownData.h"
+#include "town/field/map/FieldMapManager.h"
 #include "town/scene/TownMain.h"
 #include "town/scene/TownState.h"
 #include "town/scene/TownState_Home.h"
@@ -240,6 +243,54 @@ TEST_F(TownScene, ABuildOnAPointThatCannotTakeItAndASaleOfAnUnknownFacilityChang
     WaitForAnswer();
     EXPECT_EQ(Count(server.Paths()), sent) << "neither placed nor owned: nothing to sell";
     EXPECT_EQ(main->Step(), eStep::Idle);
+}
+
+namespace {
+
+/// The town scene's main component over a field that stands.
+class TownSceneOnAField : public FieldTest {
+protected:
+    /// The field first: the main component asks for its builder once frames run.
+    bool SetUpField() {
+        if (!SetUpTown()) {
+            return false;
+        }
+        FieldMapManager::CheckWakeUpObject(builder, std::nullopt);
+        const bool isUp = RunUntil([] { return FieldMapManager::IsSetUp(); });
+        main = Node::Create("TownMain")->AddComponent<TownMain>();
+        return isUp;
+    }
+
+    Handle<TownMain> main;
+};
+
+} // namespace
+
+TEST_F(TownSceneOnAField, AMenuBuildingIsPutUpByNoBuildAndNoLineSaysItWasWhereAFacilityIs) {
+    using namespace TownUtility;
+    ASSERT_TRUE(SetUpField());
+    // Each voice request takes the next id of the voices, so the gap between two ids counts them.
+    const auto voicesDuring = [&](auto&& what) {
+        const int before = game.VoiceCtrl()->GetNewUniqueID();
+        what();
+        return game.VoiceCtrl()->GetNewUniqueID() - before - 1;
+    };
+    const struct {
+        int objID;
+        int point;
+        int voices;
+        const char* what;
+    } builds[] = {
+        {1205, MakeMenuPointID(1205), 0, "a menu building on its point, left free"},
+        {30, MakeBuildPointID(1, 2), 1, "a training dummy on a free plot"},
+    };
+    // Menu buildings stand from the start; one point is left free, as only there could a build reach the line.
+    player.GetUserTownData()->RemoveBuildObjectDataAtBuildPointIndex(MakeMenuPointID(1205));
+    for (const auto& build : builds) {
+        main->BuildReqData() = {build.objID, build.point, -1};
+        EXPECT_EQ(voicesDuring([&] { main->ExecuteBuild(); }), build.voices) << build.what;
+        EXPECT_EQ(main->Step(), eStep::Idle) << build.what;
+    }
 }
 
 TEST_F(TownScene, ASpeedUpOfAFacilityWithNoTimeLeftSaysSoAndSendsNothing) {

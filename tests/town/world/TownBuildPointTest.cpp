@@ -182,11 +182,16 @@ TEST(TownPartsPackage, AnUnkeyedActionReplacesOneOfItsClassAndANinthIsDropped) {
     EXPECT_TRUE(package.IsEmpty());
 }
 
-TEST(TownPartsPackage, FrameEventsCallInTimeOrderAndEndAfterTheLast) {
+TEST(TownPartsPackage, FrameEventsCallInTimeOrderAndACallNotYetDoneHoldsBackTheRest) {
     std::vector<int> keys;
+    int refusals = 2;
     const auto owner = Node::Create("Owner");
     const auto frames = MakeRef<TownPartsFrameEvent>();
-    const auto call = Bind(&*owner, [&](int key) { keys.push_back(key); });
+    // Key 1 is not done on its first two calls.
+    const auto call = Bind(&*owner, [&](int key) {
+        keys.push_back(key);
+        return key != 1 || refusals-- <= 0;
+    });
     frames->Stack(3, call, 2);
     frames->Stack(0, call, 0);
     frames->Stack(0, call, 1);
@@ -195,12 +200,23 @@ TEST(TownPartsPackage, FrameEventsCallInTimeOrderAndEndAfterTheLast) {
     package.EntryAction(frames, 0);
     package.PakageUpdate();
     EXPECT_EQ(keys, (std::vector{0, 1}));
+    RunFrames(1);
+    package.PakageUpdate();
+    EXPECT_EQ(keys, (std::vector{0, 1, 1})) << "tried again, and nothing after it";
     for (int i = 0; i < 10 && !package.IsEmpty(); ++i) {
         RunFrames(1);
         package.PakageUpdate();
     }
-    EXPECT_EQ(keys, (std::vector{0, 1, 2}));
+    EXPECT_EQ(keys, (std::vector{0, 1, 1, 1, 2}));
     EXPECT_TRUE(package.IsEmpty());
+
+    // Once the owner has gone its calls count as done, and the event ends.
+    const auto orphan = MakeRef<TownPartsFrameEvent>();
+    orphan->Stack(0, Bind(&*owner, [](int) { return false; }), 0);
+    orphan->Play();
+    owner->Destroy();
+    RunFrames(1);
+    EXPECT_FALSE(orphan->PartsUpdate());
 }
 
 TEST(TownFieldCanvas, ScreenPointsLandOnACanvas1334Wide) {
