@@ -132,37 +132,30 @@ ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server),
     gems = 3000;
     quests = Parsed(QuestWorld::QUESTS);
     for (Value& quest : quests.Find("quests")->Items()) {
-        if (IntOf(quest["quest"], "id") == TUTORIAL_QUEST) {
-            Value& record = *quest.Find("quest");
-            record.Set("bgId", 1);
-            record.Set("bgmCue", "bgm_battle_1");
-            record.Set("stamina", 0);
-            record.Set("advId2", PROLOGUE_END_STORY);
-            record.Set("advId3", -1);
-            for (const auto& [wave, id] : {std::pair{"waveId1", 11000101},
+        const int64_t id = IntOf(quest["quest"], "id");
+        if (id != TUTORIAL_QUEST && id != BATTLE_QUEST) {
+            continue;
+        }
+        Value& record = *quest.Find("quest");
+        record.Set("bgId", 1);
+        record.Set("bgmCue", "bgm_battle_1");
+        record.Set("advId3", -1);
+        for (const auto& [wave, waveId] : {std::pair{"waveId1", 11000101},
                                            {"waveId2", 11000102},
                                            {"waveId3", -1},
                                            {"waveId4", -1},
                                            {"waveId5", -1}}) {
-                record.Set(wave, id);
-            }
+            record.Set(wave, waveId);
         }
-        if (IntOf(quest["quest"], "id") == BATTLE_QUEST) {
-            Value& record = *quest.Find("quest");
-            record.Set("bgId", 1);
-            record.Set("bgmCue", "bgm_battle_1");
+        if (id == TUTORIAL_QUEST) {
+            // The lessons cost nothing, and the prologue's end follows them.
+            record.Set("stamina", 0);
+            record.Set("advId2", PROLOGUE_END_STORY);
+        } else {
             // What its result shows as won: the gold that a completion gives.
             record.Set("rewardMoney", questGold);
             // No story after the battle.
             record.Set("advId2", -1);
-            record.Set("advId3", -1);
-            for (const auto& [wave, id] : {std::pair{"waveId1", 11000101},
-                                           {"waveId2", 11000102},
-                                           {"waveId3", -1},
-                                           {"waveId4", -1},
-                                           {"waveId5", -1}}) {
-                record.Set(wave, id);
-            }
         }
     }
     // The town's answers carry the whole record, as the server's do: a part of it would leave the header's rank and

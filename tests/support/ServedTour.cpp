@@ -252,6 +252,15 @@ void ServedTour::DrawTen() {
     game.WaitUntilUncovered("Gacha");
     DismissTips();
     game.Tap(TEN_DRAW);
+    SummonToTheList();
+    Shoot("draw");
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.WaitForScene("Gacha");
+    game.WaitUntilTouchable(TEN_DRAW);
+    BackToTheHome();
+}
+
+void ServedTour::SummonToTheList() {
     game.AnswerMessage("Yes");
     game.WaitForScene("GachaPlay");
     game.WaitUntil(
@@ -271,11 +280,6 @@ void ServedTour::DrawTen() {
             return false;
         },
         LONG_WAIT);
-    Shoot("draw");
-    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
-    game.WaitForScene("Gacha");
-    game.WaitUntilTouchable(TEN_DRAW);
-    BackToTheHome();
 }
 
 void ServedTour::ReceiveMissionsAndPresents() {

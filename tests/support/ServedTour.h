@@ -46,6 +46,8 @@ public:
 
 private:
     void BuildTheTown();
+    /// From the draw's question, answered yes, through its presentation skipped, to the list of what came.
+    void SummonToTheList();
     // The opening tutorial, after the name (ServedTourTutorial.cpp).
     void PlayTheTutorial();
     void ReceiveTheFirstPresent();

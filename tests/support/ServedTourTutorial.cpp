@@ -195,24 +195,7 @@ void ServedTour::DrawTheTutorialsLottery() {
     game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide", LONG_WAIT);
     Shoot("tutorial_lottery");
     game.Tap("Gacha_GachaSelectionUI/Decide");
-    game.AnswerMessage("Yes");
-    game.WaitForScene("GachaPlay");
-    game.WaitUntil(
-        "the summoner", [&] { return game.Shows("Gacha_GachaPlayUI/WaitTouch/Prompt"); }, LONG_WAIT);
-    game.Tap("Gacha_GachaPlayUI/Tap");
-    game.WaitUntilTouchable("Gacha_GachaPlayUI/AllSkip", LONG_WAIT);
-    game.Tap("Gacha_GachaPlayUI/AllSkip");
-    game.WaitUntil(
-        "the draw's list",
-        [&] {
-            if (game.CanTouch("Gacha_GachaPlayUI/Result/Buttons/Close")) {
-                return true;
-            }
-            game.TapScreen();
-            game.RunFrames(30);
-            return false;
-        },
-        LONG_WAIT);
+    SummonToTheList();
     Shoot("tutorial_draw");
     game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
 }

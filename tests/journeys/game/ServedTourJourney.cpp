@@ -1,7 +1,8 @@
-// A new player with a server that answers: from the title through the sign-up, the home and the town, a quest won in
-// battle, a draw of ten and the room, the room furnished and a friend's room, the missions' rewards and the presents,
-// a work's room and its offer, a trade, a sale and the market, back to the title and on again; the server's state
-// shows what the play changed.
+// A new player with a server that answers: from the title through the sign-up and the opening tutorial (its present,
+// stories, free draw, lessons' battle and the town's windows), the home and the town, a quest won in battle, a draw
+// of ten and the room, the room furnished and a friend's room, the missions' rewards and the presents, a work's room
+// and its offer, a trade, a sale and the market, back to the title and on again; the server's state shows what the
+// play changed.
 #include "assets/sound/SoundManager.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
