@@ -6,6 +6,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Strings.h"
 #include "support/QuestWorld.h"
+#include "weapon/tables/WeaponRecipeListDB.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -50,12 +51,14 @@ constexpr const char* TUTORIAL_BATTLE = R"({
 })";
 constexpr int PROLOGUE_END_STORY = 1000004;
 
-/// The tutorial's lottery, which the game asks for alone: ten cards for nothing, the first of them chosen.
+/// The tutorial's lottery, which the game asks for alone: ten cards for nothing, the first of them chosen and the rest
+/// these, none of them an evolved form, so that the lottery over the twelve is left as it stood.
 constexpr int TUTORIAL_LOTTERY = 1;
+constexpr int TUTORIAL_DRAWN[] = {10100, 10110, 10200, 10210, 10300, 10310, 10400, 10410, 10500};
 constexpr const char* TUTORIAL_LOTTERIES = R"({"gachas": [
     {"gacha": {"id": 1, "name": "はじまりの召喚", "bannerId": "hajimari", "type": 5, "gem1": -1, "gem10": 0,
                "first10": -1, "itemId": -1, "unlimitedGem": -1, "rateUpTicketId": -1, "reDrawItemId": -1, "sort": 1},
-     "selectionCharacterIds": [10000, 10001, 10100]}]})";
+     "selectionCharacterIds": [10000, 10100, 10200]}]})";
 
 /// One lottery over the twelve cards, with single and ten draws.
 constexpr const char* LOTTERIES = R"({"gachas": [
@@ -111,6 +114,12 @@ Value Parsed(std::string_view json) {
     return *Json::Parse(json);
 }
 
+Value Refusal(WWWTypes::ResultCode code) {
+    Value reply = Value::Map();
+    reply.Set("resultCode", ToInt(code));
+    return reply;
+}
+
 Value ListOf(std::string_view key, Value list) {
     Value reply = Value::Map();
     reply.Set(key, std::move(list));
@@ -164,6 +173,7 @@ ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server),
     ServeAccount();
     ServeQuests();
     ServeCharacters();
+    ServeGrowth();
     ServeGacha();
     ServeWeaponsAndItems();
     ServeGoals();
@@ -182,6 +192,7 @@ void ServedPlayer::RefuseAtRandom(int oneIn, uint64_t seed) {
 }
 
 std::string ServedPlayer::Around(const std::string&, const Value&, const std::function<std::string()>& answer) {
+    SettleGrowth();
     if (m_RefuseOneIn > 0 && std::uniform_int_distribution<int>(1, m_RefuseOneIn)(m_Random) == 1) {
         const auto pick = std::uniform_int_distribution<size_t>(0, std::size(RANDOM_REFUSALS) - 1)(m_Random);
         return fmt::format(R"({{"resultCode": {}}})", ToInt(RANDOM_REFUSALS[pick]));
@@ -237,6 +248,10 @@ Value ServedPlayer::Cards(const std::vector<Card>& list) const {
         entry.Set("level", card.level);
         entry.Set("levelLimit", card.levelLimit);
         entry.Set("levelBreak", card.levelBreak);
+        entry.Set("exp", card.exp);
+        // No other look chosen: each card shows its own.
+        entry.Set("viewCharacterId", card.characterId);
+        SetSkills(card, entry);
         entry.Set("shown", 1);
         out.Add(std::move(entry));
     }
@@ -274,9 +289,9 @@ Value ServedPlayer::Parties() const {
         entry.Set("name", party.name);
         Value members = Value::List();
         Value weaponIds = Value::List();
-        for (const int64_t member : party.members) {
-            members.Add(member);
-            weaponIds.Add(-1);
+        for (size_t place = 0; place < party.members.size(); ++place) {
+            members.Add(party.members[place]);
+            weaponIds.Add(place < party.weapons.size() ? party.weapons[place] : int64_t(-1));
         }
         entry.Set("managedCharacterIds", std::move(members));
         entry.Set("managedWeaponIds", std::move(weaponIds));
@@ -565,30 +580,6 @@ void ServedPlayer::ServeQuests() {
 
 void ServedPlayer::ServeCharacters() {
     Serve("player/character/get_all", [this](const Value&) { return ListOf("managedCharacters", Cards(cards)); });
-    // Growth takes its gold and gives the card back grown.
-    const auto grow = [this](const std::function<void(Card&)>& change) {
-        return [this, change](const Value& sent) {
-            Value reply = Value::Map();
-            const auto card = std::ranges::find(cards, IntOf(sent, "managedCharacterId"), &Card::id);
-            if (card == cards.end()) {
-                ADD_FAILURE() << "The game named card " << IntOf(sent, "managedCharacterId")
-                              << ", which it does not own";
-                return reply;
-            }
-            change(*card);
-            gold = std::max<int64_t>(0, gold - growthCost);
-            reply.Set("managedCharacter", Cards({*card}).Items().front());
-            reply.Set("itemSummary", ItemSummary());
-            reply.Set("gold", gold);
-            return reply;
-        };
-    };
-    Serve("player/character/upgrade", grow([](Card& card) { card.level = std::min(card.level + 1, card.levelLimit); }));
-    Serve("player/character/limitBreak", grow([](Card& card) {
-              ++card.levelBreak;
-              card.levelLimit += 10;
-          }));
-    Serve("player/character/evolution", grow([](Card& card) { card.levelLimit += 20; }));
     Serve("player/character/set_view", [this](const Value&) { return ListOf("managedCharacters", Cards(cards)); });
     Serve("player/character/reset_all_view",
           [this](const Value&) { return ListOf("managedCharacters", Cards(cards)); });
@@ -599,6 +590,7 @@ void ServedPlayer::ServeCharacters() {
                 const auto party = std::ranges::find(parties, IntOf(member, "managedBattlePartyId"), &Party::id);
                 if (party != parties.end()) {
                     party->members = IdsOf(member, "managedCharacterIds");
+                    party->weapons = IdsOf(member, "managedWeaponIds");
                 }
             }
         }
@@ -631,8 +623,9 @@ void ServedPlayer::ServeGacha() {
         ReachStep(sent);
         Value results = Value::List();
         for (int i = 0; i < count; ++i) {
-            const int chosen = i == 0 && isTutorial ? int(IntOf(sent, "characterId")) : 0;
-            const int characterId = chosen > 0 ? chosen : drawPool[m_NextDraw++ % drawPool.size()];
+            const int characterId = !isTutorial ? drawPool[m_NextDraw++ % drawPool.size()]
+                                    : i == 0    ? int(IntOf(sent, "characterId"))
+                                                : TUTORIAL_DRAWN[(i - 1) % std::size(TUTORIAL_DRAWN)];
             cards.push_back({NewId(), characterId, 1, 30, 0});
             Value result = Value::Map();
             result.Set("characterId", characterId);
@@ -673,11 +666,28 @@ void ServedPlayer::ServeGacha() {
 void ServedPlayer::ServeWeaponsAndItems() {
     Serve("player/weapon/get_all", [this](const Value&) { return ListOf("managedWeapons", Weapons(weapons)); });
     Serve("player/weapon/make", [this](const Value& sent) {
-        // The recipe's weapon is the recipe's id, as the shipped recipes have it.
-        weapons.push_back({NewId(), int(IntOf(sent, "recipeId")), 1});
-        gold = std::max<int64_t>(0, gold - makeCost);
+        const WeaponRecipeListDB_Param& recipe = WeaponRecipeListDB_Ext::GetParamWithRecipeID(
+            DatabaseManager::Current().GetWeaponRecipeListDB(), int(IntOf(sent, "recipeId")));
+        std::vector<std::pair<int, int>> materials;
+        for (size_t i = 0; i < recipe.m_ItemIDs.size() && i < recipe.m_ItemNums.size(); ++i) {
+            if (recipe.m_ItemIDs[i] != -1 && recipe.m_ItemNums[i] > 0) {
+                materials.emplace_back(recipe.m_ItemIDs[i], recipe.m_ItemNums[i]);
+            }
+        }
+        if (gold < recipe.m_Amount) {
+            return Refusal(GOLD_IS_SHORT);
+        }
+        if (std::ranges::any_of(materials,
+                                [&](const auto& material) { return items[material.first] < material.second; })) {
+            return Refusal(ITEM_IS_SHORT);
+        }
+        for (const auto& [item, amount] : materials) {
+            items[item] -= amount;
+        }
+        gold -= recipe.m_Amount;
+        weapons.push_back({NewId(), recipe.m_WeaponID, 1});
         Value reply = Value::Map();
-        reply.Set("managedWeapons", Weapons({weapons.back()}));
+        reply.Set("managedWeapons", Weapons(weapons));
         reply.Set("itemSummary", ItemSummary());
         return reply;
     });

@@ -24,6 +24,8 @@ public:
         int level = 1;
         int levelLimit = 30;
         int levelBreak = 0;
+        /// The total since level 1; below the start of its level, that start.
+        int64_t exp = 0;
     };
     struct Weapon {
         int64_t id = 0;
@@ -35,6 +37,8 @@ public:
         std::string name;
         /// Five places; -1 is empty.
         std::vector<int64_t> members;
+        /// What each place holds; -1 or missing is nothing.
+        std::vector<int64_t> weapons;
     };
     struct Present {
         int64_t id = 0;
@@ -108,12 +112,15 @@ public:
     bool loginBonusDue = true;
     /// What one draw costs in gems.
     int drawCost = 150;
-    /// What a weapon made costs in gold.
-    int makeCost = 500;
-    /// What one step of a card's growth costs in gold.
-    int growthCost = 200;
     int questsWon = 0;
     int draws = 0;
+
+    // Growth, by the master tables' rules: materials and gold taken, the card grown.
+    /// The grade of each upgrade's success that the answer reports: 0, 1 or 2.
+    int upgradeSuccess = 1;
+    int upgrades = 0;
+    int limitBreaks = 0;
+    int evolutions = 0;
 
     ServedTown town;
     ServedRoom room;
@@ -130,6 +137,8 @@ public:
 private:
     Value PlayerRecord() const;
     Value Cards(const std::vector<Card>& list) const;
+    /// The card's three skills at their first level, and their caps at its limit break.
+    static void SetSkills(const Card& card, Value& entry);
     Value Weapons(const std::vector<Weapon>& list) const;
     /// The player's record of each person among the cards.
     Value NamedTypes() const;
@@ -148,6 +157,9 @@ private:
     void ServeAccount();
     void ServeQuests();
     void ServeCharacters();
+    void ServeGrowth();
+    /// Brings the cards' caps and experience to what their tables give, once the tables are loaded.
+    void SettleGrowth();
     void ServeGacha();
     void ServeWeaponsAndItems();
     void ServeGoals();
@@ -167,5 +179,8 @@ private:
     int64_t m_NextId = 20'000;
     size_t m_NextDraw = 0;
     int m_RefuseOneIn = 0;
+    /// The card that starts at its last limit break, and that settling takes to its last level.
+    int64_t m_ReadyToEvolve = -1;
+    bool m_IsGrowthSettled = false;
     std::mt19937_64 m_Random;
 };

@@ -34,8 +34,25 @@ public:
     void TradeAndSell(const std::string& trade, const std::string& sold);
     /// Through the town to the shop's market, the age told when it asks: the first exchange made once.
     void ExchangeInTheMarket();
+    /// What the upgrade does with the offer of the quest that it opens.
+    enum class Offer { Refuse, Take };
+    /// すず raised past level 20 with books of the wind, from the growth menu. The offer of her quest that follows
+    /// is refused, or taken: that ends in the quests of the persons instead of the home.
+    void UpgradeACard(Offer offer = Offer::Refuse);
+    /// こはる's limit broken once with her class's wicks.
+    void BreakALimit();
+    /// The こはる at her last level and limit break evolved with her recipe's materials.
+    void EvolveACard();
+    /// Through the town's shop to the workshop: the quill made from its recipe.
+    void MakeAWeapon();
+    /// Through the quests to the party of a quest: the weapon given to the first party's first member, and the party
+    /// saved on the way back.
+    void EquipAWeapon(int64_t weapon);
     /// Through the profile to the menu, and from its top to the title.
     void ReturnToTheTitle();
+
+    /// The grade of success that the last upgrade's effect showed; -1 for none.
+    int upgradeSuccessShown = -1;
 
     /// Each step takes a screenshot of its main screen under this name and the step's when set.
     std::string screenshots;
@@ -66,6 +83,12 @@ private:
     void PassTheLoginBonus(bool shoot);
     void WaitForTheHome();
     void BackToTheHome();
+    /// From the home to the card's panel of that kind of growth.
+    void OpenGrowth(const char* kind, int64_t card);
+    /// So many of the panel's first material, and its decide button.
+    void Decide(const char* kind, int materials, const std::string& shot);
+    /// Touches the growth's effect and notices on until `done`.
+    void PlayTheGrowth(const std::function<bool()>& done);
     /// Where the building at the build point lies on the screen.
     Vector2 BuildingOnScreen(int point) const;
     void TapBuilding(int point);

@@ -1,11 +1,14 @@
 // A new player with a server that answers: from the title through the sign-up and the opening tutorial (its present,
-// stories, free draw, lessons' battle and the town's windows), the home and the town, a quest won in battle, a draw
-// of ten and the room, the room furnished and a friend's room, the missions' rewards and the presents, a work's room
-// and its offer, a trade, a sale and the market, back to the title and on again; the server's state shows what the
-// play changed.
+// stories, free draw, lessons' battle and the town's windows), the home and the town, a quest won in battle, a card
+// upgraded, its limit broken and another evolved, a weapon made and equipped, a draw of ten and the room, the room
+// furnished and a friend's room, the missions' rewards and the presents, a work's room and its offer, a trade, a sale
+// and the market, back to the title and on again; the server's state shows what the play changed.
 #include "assets/sound/SoundManager.h"
+#include "data/player/UserCharacterData.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
+#include "data/player/UserInventory.h"
+#include "data/player/UserPartyData.h"
 #include "goals/OfferManager.h"
 #include "goals/mission/MissionManager.h"
 #include "room/UserRoomListData.h"
@@ -29,6 +32,77 @@ struct Shape {
 };
 
 class ServedTourJourney : public testing::TestWithParam<Shape> {};
+
+const UserCharacterData& Owned(int64_t card) {
+    return *UserDataManager::Current().GetUserCharaData(card);
+}
+
+/// An upgrade, a limit break and an evolution, each as the server and the player then have it. The evolution comes
+/// before the draw, which gives the evolved form: a card whose evolved form is owned evolves no more.
+void GrowCards(GameJourney& game, ServedPlayer& served, ServedTour& tour) {
+    const UserDataManager& player = *game.Root().UserDataMng();
+    const ServedPlayer::Card suzu = served.cards.at(1);
+    const int64_t goldBefore = served.gold;
+    const int64_t booksBefore = served.items[1031];
+    tour.UpgradeACard();
+    EXPECT_EQ(served.upgrades, 1);
+    EXPECT_EQ(tour.upgradeSuccessShown, served.upgradeSuccess);
+    EXPECT_EQ(served.items[1031], booksBefore - 6) << "the books spent";
+    EXPECT_EQ(served.gold, goldBefore - 6 * 150) << "the gold of six books at level 10";
+    const ServedPlayer::Card& grown = served.cards.at(1);
+    EXPECT_GE(grown.level, 20);
+    EXPECT_EQ(grown.exp, suzu.exp + 6 * 1500) << "a book of the wind gives a card of the wind half again";
+    EXPECT_EQ(Owned(suzu.id).Param()->Lv(), grown.level);
+    EXPECT_EQ(Owned(suzu.id).Param()->Exp(), grown.exp);
+    EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
+    EXPECT_EQ(player.GetItemNum(1031), served.items[1031]);
+
+    const ServedPlayer::Card koharu = served.cards.at(0);
+    const int64_t wicksBefore = served.items[3000];
+    const int64_t goldBeforeBreak = served.gold;
+    tour.BreakALimit();
+    EXPECT_EQ(served.limitBreaks, 1);
+    EXPECT_EQ(served.cards.at(0).levelBreak, koharu.levelBreak + 1);
+    EXPECT_EQ(served.cards.at(0).levelLimit, koharu.levelLimit + 5);
+    EXPECT_EQ(served.items[3000], wicksBefore - 15);
+    EXPECT_EQ(served.gold, goldBeforeBreak - 9000);
+    EXPECT_EQ(Owned(koharu.id).Param()->LimitBreak(), koharu.levelBreak + 1);
+    EXPECT_EQ(Owned(koharu.id).Param()->MaxLv(), koharu.levelLimit + 5);
+    EXPECT_EQ(player.GetItemNum(3000), served.items[3000]);
+
+    const int64_t goldBeforeEvolution = served.gold;
+    tour.EvolveACard();
+    ASSERT_EQ(served.evolutions, 1);
+    EXPECT_EQ(served.CountOfCard(10001), 1);
+    EXPECT_EQ(served.gold, goldBeforeEvolution - 50000);
+    EXPECT_EQ(served.items[2000], 0);
+    EXPECT_EQ(served.items[2105], 0);
+    const auto evolved = std::ranges::find(served.cards, 10001, &ServedPlayer::Card::characterId);
+    EXPECT_EQ(Owned(evolved->id).Param()->CharaID(), 10001);
+    EXPECT_EQ(Owned(evolved->id).Param()->Lv(), 1);
+    EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
+}
+
+/// The quill made in the workshop and held by the first party's first member, こはる.
+void MakeAndEquipAWeapon(GameJourney& game, ServedPlayer& served, ServedTour& tour) {
+    const UserDataManager& player = *game.Root().UserDataMng();
+    const int64_t goldBefore = served.gold;
+    tour.MakeAWeapon();
+    ASSERT_EQ(Count(served.weapons), 1);
+    const ServedPlayer::Weapon quill = served.weapons.front();
+    EXPECT_EQ(quill.weaponId, 2000);
+    EXPECT_EQ(served.gold, goldBefore - 2000) << "the recipe's gold";
+    EXPECT_EQ(served.items[4000], 0) << "its whetstones";
+    EXPECT_EQ(served.items[4001], 0);
+    ASSERT_EQ(Count(player.UserWeaponDatas()), 1);
+    EXPECT_EQ(player.UserWeaponDatas().front()->MngID(), quill.id);
+    EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
+
+    tour.EquipAWeapon(quill.id);
+    ASSERT_FALSE(served.parties.front().weapons.empty()) << "the party saved with its weapons";
+    EXPECT_EQ(served.parties.front().weapons.front(), quill.id);
+    EXPECT_EQ(player.UserBattlePartyDatas().front()->GetWeaponAt(0), quill.id);
+}
 
 TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndComesBackAfterTheTitle) {
     GameJourney game(GameJourney::Save::None);
@@ -67,6 +141,9 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(served.questsWon, 2);
     EXPECT_EQ(served.gold, goldAtStart + served.questGold) << "the quest's reward";
     EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
+
+    GrowCards(game, served, tour);
+    MakeAndEquipAWeapon(game, served, tour);
 
     tour.DrawTen();
     EXPECT_EQ(Count(served.cards), cardsAtStart + 10) << "the draw's cards";
