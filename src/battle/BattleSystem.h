@@ -502,7 +502,7 @@ public:
     void UpdateUICharaStatus(const Handle<CharacterHandler>& chara) override;
     void SlideStunFrames() override;
     void RedrawOrderSliding() override;
-    BattlePopUpIconView* PopUpIconView() override { return nullptr; }
+    BattlePopUpIconView* PopUpIconView() override;
     eElementType ElementOf(const Handle<CharacterHandler>& chara) const override;
     void RequestDamageMode(const Handle<CharacterHandler>& chara) override;
     void ShowBecameAbnormal(const Handle<CharacterHandler>& chara) override;

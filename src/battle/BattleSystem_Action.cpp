@@ -66,6 +66,11 @@ void BattleSystem::DisplayDamage(const HitData& hit, bool isUnhappy, const Handl
     }
 }
 
+// The results' pop-ups rise over their battlers on the interface, which the effect sets of the skill player are handed.
+BattlePopUpIconView* BattleSystem::PopUpIconView() {
+    return m_BattleUI.Get();
+}
+
 void BattleSystem::UpdateUICharaStatus(const Handle<CharacterHandler>& chara) {
     if (!chara || !chara->CharaBattle() || !chara->CharaBattle()->MyParty()) {
         return;

@@ -6,6 +6,7 @@
 #include "engine/core/model/CsbObjectHandler.h"
 #include "engine/core/shading/CorvelShaderUtility.h"
 #include "growth/effect/MixEffectScene.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/assets/LayoutAsset.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/render/Camera.h"
@@ -162,6 +163,44 @@ TEST_F(GrowthEffect, ALimitBreakAddsItsLeavesAndASkipShowsThemAll) {
     EXPECT_TRUE(scene.IsPlaying()) << "fading";
     Touch(scene);
     EXPECT_FALSE(scene.IsPlaying());
+}
+
+TEST_F(GrowthEffect, ALimitBreaksPartsPlayOnTogetherEachOnItsOwnLayer) {
+    LimitBreakEffectScene scene;
+    Prepare(scene);
+    scene.Play(chara, 0, 2);
+    const auto model = World::FindComponent<LimitBreakEffectHandler>();
+    ASSERT_TRUE(model);
+    const Handle<ClipPlayer> clips = model->GetComponent<CsbHandler>()->GetAnimationTarget();
+    ASSERT_TRUE(clips);
+    const auto state = [&](eAnimIndex index, eAnimType type) {
+        return clips->State(
+            fmt::format(fmt::runtime(Handler::FULL_CLIP_NAME_FORMAT), Handler::GetClipName(index, type)));
+    };
+    ASSERT_TRUE(Drive(scene, [&] { return model->GetProgressAnimType(eAnimIndex::Letter) == eAnimType::Effect; }));
+    // The label's loop, the first leaf's loop, the second leaf and the letter all play at once on one model.
+    const struct {
+        eAnimIndex index;
+        int layer;
+    } parts[] = {{eAnimIndex::Label, Handler::LAYER_INDEX_LABEL},
+                 {eAnimIndex::Letter, Handler::LAYER_INDEX_LETTER},
+                 {eAnimIndex::Leaf_0, Handler::LAYER_INDEX_CLOVER},
+                 {eAnimIndex::Leaf_1, Handler::LAYER_INDEX_CLOVER + 1}};
+    for (const auto& part : parts) {
+        const eAnimType type = model->GetProgressAnimType(part.index);
+        const Ref<ClipState> playing = state(part.index, type);
+        ASSERT_TRUE(playing) << Handler::GetClipName(part.index, type);
+        EXPECT_TRUE(playing->enabled) << playing->name;
+        EXPECT_EQ(playing->layer, part.layer) << playing->name;
+    }
+    EXPECT_EQ(model->GetProgressAnimType(eAnimIndex::Label), eAnimType::Loop);
+    // The label's halo goes on turning under the letter.
+    const Handle<Node> halo = model->GetNode()->FindDescendant("Halo");
+    const float turned = halo->LocalEulerAngles().z;
+    Drive(
+        scene, [] { return false; }, 10);
+    EXPECT_NE(halo->LocalEulerAngles().z, turned);
+    scene.Destroy();
 }
 
 TEST_F(GrowthEffect, AnEvolutionSwapsTheCardOnceAtItsEvent) {

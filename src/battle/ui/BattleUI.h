@@ -59,7 +59,7 @@ class UniqueSkillNameWindow;
 /// The battle system finds it by its node's name, preloads the party's busts (`PrepareCharaResource`, then polls
 /// `IsDonePrepareCharaResource`), calls `Setup`, subscribes to the events and drives it wave by wave and turn by
 /// turn. At the end it calls `PlayOut`, polls `IsMenuEnd` and calls `Destroy`.
-class BattleUI : public MenuUIBase {
+class BattleUI : public MenuUIBase, public BattlePopUpIconView {
     COMPONENT(BattleUI, MenuUIBase);
 
 public:
@@ -277,8 +277,8 @@ public:
     static int GetDispAbnormalInput(bool isUnhappy, bool isPoison);
     void DisplayEventPoint(int value, const Handle<Node>& target, float offsetY);
     void PopUpIcon(const std::vector<SkillActionEffectSet::IconData>& iconDatas, const Handle<Node>& target,
-                   float offsetY);
-    bool IsPlayingPopUpIcon() const;
+                   float offsetY) override;
+    bool IsPlayingPopUpIcon() const override;
     const Handle<DamageValueDisplay>& GetDamageDisplay() const { return m_DamageValueDisplay; }
     const Handle<EventPointValueDisplay>& GetEventPointDisplay() const { return m_EventPointValueDisplay; }
     const Handle<PopUpIconDisplay>& GetPopUpIconDisplay() const { return m_PopUpIconDisplay; }

@@ -7,11 +7,13 @@
 #include "data/master/TextIds.h"
 #include "gacha/bonus/GachaBonusScrollItem.h"
 #include "gacha/play/GachaPlayUI.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "system/GameSystem.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/CustomButton.h"
+#include "ui/framework/CustomWindow.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/layout/TemplateCloner.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -231,6 +233,7 @@ void GachaResult::Update() {
     switch (m_Step) {
     case eStep::Prepare:
         PrepareIcons();
+        KeepWindowInScreenOrder();
         m_Step = eStep::WaitOpen;
         break;
     case eStep::WaitOpen:
@@ -252,6 +255,7 @@ void GachaResult::Update() {
             }
         }
         m_ResultCharaPlayInIdx = next;
+        KeepWindowInScreenOrder();
         break;
     }
     case eStep::WaitClose:
@@ -263,6 +267,21 @@ void GachaResult::Update() {
     case eStep::End: break;
     }
     UIGroup::Update();
+}
+
+void GachaResult::KeepWindowInScreenOrder() {
+    const Handle<CustomWindow>& window = Window();
+    if (!window) {
+        return;
+    }
+    // The frame's own canvases (the box and its backdrop) would stand over every overlay; each opening sets them so
+    // again, so they are put back each frame.
+    for (const Handle<Node>& part : {window->WindowRectTransform(), window->BGDark()}) {
+        const Handle<Canvas> canvas = part ? part->GetComponent<Canvas>() : nullptr;
+        if (canvas && canvas->OverrideSorting()) {
+            canvas->SetOverrideSorting(false);
+        }
+    }
 }
 
 void GachaResult::Close() {

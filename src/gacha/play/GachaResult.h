@@ -74,6 +74,9 @@ protected:
 
 private:
     void PrepareIcons();
+    /// The list stays in its screen's order rather than over every overlay, so that a card's detail opened from it
+    /// comes up over it.
+    void KeepWindowInScreenOrder();
 
     std::vector<Gacha::Result> m_GachaResults;
     std::vector<Gacha::BonusItem> m_GachaBonusItems;

@@ -4,6 +4,7 @@
 #include "engine/core/animation/CorvelAnimCtrl.h"
 #include "engine/core/animation/CorvelAnimEventNotifier.h"
 #include "engine/core/model/CsbHandler.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/core/Time.h"
 
 FIELDS(GrowthEffectHandler, m_CsbHndl, m_CorvelAnimEvNotify);
@@ -175,6 +176,13 @@ void LimitBreakEffectHandler::OnCreate() {
     m_AnimTypeArray.assign(m_CorvelAnimCtrlsList.size(), eAnimType::None);
 }
 
+void LimitBreakEffectHandler::AddPartClips(eAnimIndex animIndex,
+                                           const std::vector<Handle<CorvelAnimClipHolder>>& holders) {
+    if (HasIndex(m_CorvelAnimCtrlsList, ToInt(animIndex)) && m_CorvelAnimCtrlsList[ToInt(animIndex)]) {
+        AddClips(*m_CorvelAnimCtrlsList[ToInt(animIndex)], holders);
+    }
+}
+
 void LimitBreakEffectHandler::SetLimitBreakLevel(int startLevel, int endLevel) {
     std::tie(m_StartLevel, m_EndLevel) = ClampLevels(startLevel, endLevel);
 }
@@ -204,6 +212,21 @@ void LimitBreakEffectHandler::PlayIndex(eAnimIndex animIndex, eAnimType animType
     }
     PlayClip(ctrl, GetClipName(animIndex, animType), animType);
     m_AnimTypeArray[ToInt(animIndex)] = animType;
+    SetLayer(animIndex, animType);
+}
+
+void LimitBreakEffectHandler::SetLayer(eAnimIndex animIndex, eAnimType animType) {
+    ClipPlayer* clips = m_CsbHndl ? m_CsbHndl->GetAnimationTarget().Get() : nullptr;
+    const std::string name = fmt::format(fmt::runtime(FULL_CLIP_NAME_FORMAT), GetClipName(animIndex, animType));
+    const Ref<ClipState> state = clips ? clips->State(name) : nullptr;
+    if (!state) {
+        return;
+    }
+    switch (animIndex) {
+    case eAnimIndex::Label: state->layer = LAYER_INDEX_LABEL; break;
+    case eAnimIndex::Letter: state->layer = LAYER_INDEX_LETTER; break;
+    default: state->layer = LAYER_INDEX_CLOVER + ToInt(animIndex) - ToInt(eAnimIndex::Leaf_0); break;
+    }
 }
 
 void LimitBreakEffectHandler::ShowClover(int count) {

@@ -79,8 +79,9 @@ private:
 };
 
 /// The limit break's model: a label, a clover of four leaves that gains one leaf a limit break, and a letter. Each part
-/// plays on a controller of its own over nodes of its own, so that the leaves come one after another over the label;
-/// with nothing shared between them, no part needs a layer above another's.
+/// plays on a controller of its own over nodes of its own, so that the leaves come one after another over the label.
+/// The controllers all play into the model's one clip player, where each part has a layer of its own, or starting one
+/// part would stop the others.
 class LimitBreakEffectHandler : public GrowthEffectHandler {
     COMPONENT(LimitBreakEffectHandler, GrowthEffectHandler);
 
@@ -107,6 +108,12 @@ public:
     /// A leaf's clips: key and leaf number.
     static constexpr const char* CLIP_NAME_FORMAT = "{0}_{1}";
     static constexpr const char* CLIP_NAME_FORMAT_LETTER = "{0}_letter";
+    /// A part's clip in the model's clip player.
+    static constexpr const char* FULL_CLIP_NAME_FORMAT = "Mix_LimitBreak@{0}";
+    static constexpr int LAYER_INDEX_LABEL = 1;
+    static constexpr int LAYER_INDEX_LETTER = 2;
+    /// The first leaf's; each further leaf one above.
+    static constexpr int LAYER_INDEX_CLOVER = 3;
     static constexpr float CLOVER_START_FRAME = 29.0f;
     static constexpr float CLOVER_INTERVAL_FRAME = 3.0f;
     /// By limit breaks after, when starting from none.
@@ -122,6 +129,10 @@ public:
     void SetLimitBreakLevel(int startLevel, int endLevel);
     void Play();
     void PlayIndex(eAnimIndex animIndex, eAnimType animType);
+    /// Puts the part's clip of that type on the part's layer of the model's clip player.
+    void SetLayer(eAnimIndex animIndex, eAnimType animType);
+    /// Gives a part whose clips the model does not hold them, from beside the model in its bundle.
+    void AddPartClips(eAnimIndex animIndex, const std::vector<Handle<CorvelAnimClipHolder>>& holders);
     void Skip();
     bool IsPlayingAnim() const;
     eAnimType GetProgressAnimType(eAnimIndex index) const;

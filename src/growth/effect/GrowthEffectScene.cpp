@@ -7,6 +7,7 @@
 #include "assets/sprites/SpriteHandler.h"
 #include "assets/sprites/SpriteManager.h"
 #include "data/player/UserCharacterData.h"
+#include "engine/core/animation/CorvelAnimClipHolder.h"
 #include "growth/CharaDetailUI.h"
 #include "platform/assets/LayoutAsset.h"
 #include "platform/render/Sprite.h"
@@ -233,6 +234,24 @@ std::vector<SoundSeRequest*> LimitBreakEffectScene::SeRequests() {
 
 void LimitBreakEffectScene::TakeHandler(const Handle<Node>& effect) {
     m_EffectHndl = effect->GetComponentInChildren<LimitBreakEffectHandler>(Inactive::Include);
+    if (!m_EffectHndl || !m_LoadingHndl) {
+        return;
+    }
+    // Each part's clips are packed apart from the model, so that they move only that part while the others play on.
+    using eAnimIndex = LimitBreakEffectHandler::eAnimIndex;
+    using eAnimType = LimitBreakEffectHandler::eAnimType;
+    for (int index = 0; index < ToInt(eAnimIndex::Max); ++index) {
+        std::vector<Handle<CorvelAnimClipHolder>> holders;
+        for (const eAnimType type : {eAnimType::Effect, eAnimType::Loop}) {
+            const std::string name =
+                fmt::format(fmt::runtime(LimitBreakEffectHandler::FULL_CLIP_NAME_FORMAT),
+                            LimitBreakEffectHandler::GetClipName(static_cast<eAnimIndex>(index), type));
+            if (const Handle<CorvelAnimClipHolder> holder = FindClipHolderIn(*m_LoadingHndl, name, false)) {
+                holders.push_back(holder);
+            }
+        }
+        m_EffectHndl->AddPartClips(static_cast<eAnimIndex>(index), holders);
+    }
 }
 
 void LimitBreakEffectScene::ConnectHandler(bool isFirst) {

@@ -8,6 +8,7 @@
 #include "town/UserTownUtil.h"
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/map/FieldObjHandleBuild.h"
+#include "town/handlers/TownObjHandleBuild.h"
 #include "town/scene/TownComCommands.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
@@ -21,20 +22,23 @@ FIELDS(TownMakerPoint);
 
 namespace {
 
-void PostOpen(TownBuilder& builder, eTownUICategory category, ITownObjectHandler& handler) {
-    auto command = MakeRef<TownComUI>(true);
-    command->m_OpenUI = category;
-    command->m_BuildPoint = handler.GetBuildAccessID();
-    command->m_SelectHandle = Handle<ITownObjectHandler>(&handler);
-    builder.StackEventQue(command);
-}
+using TownBuildingParts::PlayDecision;
 
-void PlayDecision() {
-    GameSystem::Inst()->SoundMng()->PlaySE(eSoundSeListDB::SYS_DECISION_1);
+void PostOpen(TownBuilder& builder, eTownUICategory category, ITownObjectHandler& handler) {
+    TownBuildingParts::PostOpen(builder, ToInt(category), handler);
 }
 
 TownBuildTree* TreeOf(const Handle<TownBuilder>& builder) {
     return builder ? builder->GetBuildTree() : nullptr;
+}
+
+/// Switches the colliders of every plot of that kind, not only the first.
+void SetHitCollidersActive(const TownHitNodeState& hits, eTownOption type, bool active) {
+    for (int i = 0; i < hits.HitNum(); ++i) {
+        if (const TownHitNodeState::HitState& hit = hits.HitAt(i); hit.m_Type == type && hit.m_Model) {
+            ITownObjectHandler::SetColliderActive(hit.m_Model, active);
+        }
+    }
 }
 
 } // namespace
@@ -83,7 +87,9 @@ void TownObjHandleFree::ModelSetUp() {
         m_HitModel = plot->m_Model;
         LinkHitToNode(m_HitModel);
     }
+    // The area's sign takes touches while the point is free; the plots of its facilities do not.
     ChangeColliderActive(true);
+    SetHitCollidersActive(*hits, eTownOption::HitBuf, false);
 }
 
 void TownObjHandleFree::ChangeColliderActive(bool active) {
@@ -91,16 +97,7 @@ void TownObjHandleFree::ChangeColliderActive(bool active) {
     if (!hits) {
         return;
     }
-    for (int i = 0; i < hits->HitNum(); ++i) {
-        (void)i;
-    }
-    // The plot of the area's sign takes touches while the point is free; the plots of its facilities never do.
-    if (const TownHitNodeState::HitState* plot = hits->GetHitType(eTownOption::HitContent); plot && plot->m_Model) {
-        SetColliderActive(plot->m_Model, active);
-    }
-    if (const TownHitNodeState::HitState* plot = hits->GetHitType(eTownOption::HitBuf); plot && plot->m_Model) {
-        SetColliderActive(plot->m_Model, false);
-    }
+    SetHitCollidersActive(*hits, eTownOption::HitContent, active);
     if (active) {
         LinkHitToNode(m_HitModel);
     }
@@ -153,6 +150,11 @@ void TownObjHandleBufFree::SetupLink(int buildPoint, const Handle<Node>& hitNode
     m_ManageID = -1;
     m_HitNode = hitNode;
     LinkHitToNode(hitNode);
+    // The free area that stood here switched its plots' colliders off; the point's own plot takes touches again,
+    // or the first facility plot of a newly opened area could never be tapped.
+    if (hitNode) {
+        SetColliderActive(hitNode, true);
+    }
     m_IsAvailable = true;
 }
 
@@ -415,10 +417,8 @@ void TownObjHandleArea::CallbackAreaBuild(eCallBackType type, FieldObjHandleBuil
 }
 
 void TownObjHandleArea::ChangeColliderActive(bool active) {
-    const Handle<TownHitNodeState> hits = GetComponent<TownHitNodeState>();
-    if (const TownHitNodeState::HitState* plot = hits ? hits->GetHitType(eTownOption::HitContent) : nullptr;
-        plot && plot->m_Model) {
-        SetColliderActive(plot->m_Model, active);
+    if (const Handle<TownHitNodeState> hits = GetComponent<TownHitNodeState>()) {
+        SetHitCollidersActive(*hits, eTownOption::HitContent, active);
     }
 }
 

@@ -22,56 +22,72 @@ void TownBuildCrossFade::SetUp(const Handle<TownBuilder>& builder) {
     m_RenderCamera = builder ? builder->TownCameraView() : Handle<Camera>();
 }
 
+namespace {
+
+/// How long the old town's picture takes to fade out, in seconds.
+constexpr float FADE_OUT_TIME = 0.25f;
+
+} // namespace
+
 void TownBuildCrossFade::Update() {
     if (!m_Builder) {
         return;
     }
     switch (m_Step) {
-    case 0:
-        m_Builder->PreLoadResource();
-        m_Step = 1;
-        break;
-    case 1:
-        if (!m_Builder->IsEndPreLoadResource()) {
-            break;
-        }
-        m_RenderTarget = MakeRef<RenderTexture>(Screen::Width(), Screen::Height(), PixelFormat::RGB565, false);
-        m_RenderDepth = MakeRef<RenderTexture>(Screen::Width(), Screen::Height(), PixelFormat::Depth, true);
-        m_RenderTarget->Create();
-        m_RenderDepth->Create();
-        if (m_RenderCamera) {
-            m_RenderSync = m_RenderCamera->GetNode()->AddComponent<TownRenderSync>();
-            m_RenderSync->SetLinkRender(m_RenderCamera, m_RenderTarget, m_RenderDepth);
-        }
-        m_Step = 2;
-        break;
-    case 2:
-        if (m_RenderSync && !m_RenderSync->IsSync()) {
-            break;
-        }
-        if (m_RenderSync) {
-            m_RenderSync->DestroyComponent();
-        }
-        m_RenderDepth->Release();
-        m_RenderDepth = nullptr;
-        CreateCaptureCamera();
-        m_Builder->RebuildObject();
-        m_Step = 3;
-        break;
-    case 3:
-        if (m_Builder->Mode() == TownBuilder::eMode::Main) {
-            m_Step = 4;
-        }
-        break;
-    case 4:
-        m_FadeTime += Time::Delta();
-        if (m_FadeTime >= 0.25f) {
-            GetNode()->Destroy();
-        } else if (m_FadeMtl) {
-            m_FadeMtl->SetColor(PropertyId("_Color"), Color(1, 1, 1, 1 - 4 * m_FadeTime));
-        }
-        break;
-    default: break;
+    case eStep::PreLoad: UpdatePreLoad(); break;
+    case eStep::WaitPreLoad: UpdateWaitPreLoad(); break;
+    case eStep::WaitCapture: UpdateWaitCapture(); break;
+    case eStep::WaitRebuild: UpdateWaitRebuild(); break;
+    case eStep::FadeOut: UpdateFadeOut(); break;
+    }
+}
+
+void TownBuildCrossFade::UpdatePreLoad() {
+    m_Builder->PreLoadResource();
+    m_Step = eStep::WaitPreLoad;
+}
+
+void TownBuildCrossFade::UpdateWaitPreLoad() {
+    if (!m_Builder->IsEndPreLoadResource()) {
+        return;
+    }
+    m_RenderTarget = MakeRef<RenderTexture>(Screen::Width(), Screen::Height(), PixelFormat::RGB565, false);
+    m_RenderDepth = MakeRef<RenderTexture>(Screen::Width(), Screen::Height(), PixelFormat::Depth, true);
+    m_RenderTarget->Create();
+    m_RenderDepth->Create();
+    if (m_RenderCamera) {
+        m_RenderSync = m_RenderCamera->GetNode()->AddComponent<TownRenderSync>();
+        m_RenderSync->SetLinkRender(m_RenderCamera, m_RenderTarget, m_RenderDepth);
+    }
+    m_Step = eStep::WaitCapture;
+}
+
+void TownBuildCrossFade::UpdateWaitCapture() {
+    if (m_RenderSync && !m_RenderSync->IsSync()) {
+        return;
+    }
+    if (m_RenderSync) {
+        m_RenderSync->DestroyComponent();
+    }
+    m_RenderDepth->Release();
+    m_RenderDepth = nullptr;
+    CreateCaptureCamera();
+    m_Builder->RebuildObject();
+    m_Step = eStep::WaitRebuild;
+}
+
+void TownBuildCrossFade::UpdateWaitRebuild() {
+    if (m_Builder->Mode() == TownBuilder::eMode::Main) {
+        m_Step = eStep::FadeOut;
+    }
+}
+
+void TownBuildCrossFade::UpdateFadeOut() {
+    m_FadeTime += Time::Delta();
+    if (m_FadeTime >= FADE_OUT_TIME) {
+        GetNode()->Destroy();
+    } else if (m_FadeMtl) {
+        m_FadeMtl->SetColor(PropertyId("_Color"), Color(1, 1, 1, 1 - m_FadeTime / FADE_OUT_TIME));
     }
 }
 

@@ -16,7 +16,11 @@ public:
     static Handle<TownBuildCrossFade> CreateFade(const Handle<TownBuilder>& builder);
     void SetUp(const Handle<TownBuilder>& builder);
     void CreateCaptureCamera();
-    int Step() const { return m_Step; }
+    /// The steps in order: the new time's models load, the town is drawn into a picture, the town is built again
+    /// behind the picture, and the picture fades out.
+    enum class eStep { PreLoad, WaitPreLoad, WaitCapture, WaitRebuild, FadeOut };
+
+    int Step() const { return ToInt(m_Step); }
     const Ref<Material>& FadeMaterial() const { return m_FadeMtl; }
 
 protected:
@@ -24,7 +28,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    int m_Step = 0;
+    void UpdatePreLoad();
+    void UpdateWaitPreLoad();
+    void UpdateWaitCapture();
+    void UpdateWaitRebuild();
+    void UpdateFadeOut();
+
+    eStep m_Step = eStep::PreLoad;
     Handle<Camera> m_RenderCamera;
     Handle<Node> m_CaptureCamera;
     Ref<Material> m_FadeMtl;

@@ -130,6 +130,7 @@ public:
     void SetHitActive(eTownOption type, bool active) const;
     Handle<Node> GetLocNode(int key) const;
     int HitNum() const { return m_TableNum; }
+    const HitState& HitAt(int index) const { return m_Table.at(index); }
 
 private:
     std::vector<HitState> m_Table;

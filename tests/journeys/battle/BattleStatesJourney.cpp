@@ -1,5 +1,7 @@
 #include "battle/BattleSystem.h"
 #include "battle/BattleUtility.h"
+#include "battle/action/SkillActionEffectSet.h"
+#include "battle/action/SkillActionPlayer.h"
 #include "battle/battler/CharacterBattle.h"
 #include "battle/command/BattleCommandData.h"
 #include "battle/order/BattleOrder.h"
@@ -7,6 +9,7 @@
 #include "battle/party/BattlePartyData.h"
 #include "battle/scene/BattleMain.h"
 #include "battle/tables/BattleDefineDB.h"
+#include "battle/ui/BattleNumbers.h"
 #include "battle/ui/BattleUI.h"
 #include "battle/ui/CommandSet.h"
 #include "character/runtime/CharacterHandler.h"
@@ -302,6 +305,20 @@ TEST_F(BattleStatesJourney, PoisonAndRegenerationTickAtTheirOwnersTurnEndsAndSle
     EXPECT_TRUE(ticks.ticks[sleeper.Get()].empty());
     EXPECT_FALSE(sleeperActed) << "a sleeper gives no command";
     EXPECT_GE(sleptTurns, 1) << "the sleeper's turn was skipped";
+}
+
+TEST_F(BattleStatesJourney, AResultsPopUpsRiseOverItsBattlerOnTheBattlesOwnScreen) {
+    Enter(OrderOf({{103, 12}}));
+    game.WaitUntil(
+        "a turn of the party", [&] { return IsPartysInput(); }, BATTLE_FRAMES);
+    // A lowering as a turn end's counter-status gives it: the battle hands it to its skill player.
+    const Ref<SkillActionEffectSet> lowering = MakeRef<SkillActionEffectSet>(Enemy(0));
+    lowering->SetupTo_StatusChange_Down({0, 0, -20, 0, 0, 0});
+    system->GetSkillActionPlayer()->StackEffectSetDictionary(lowering);
+    system->GetSkillActionPlayer()->UpdateEffectSet();
+    game.WaitUntil("the pop-up", [&] { return !ui->GetPopUpIconDisplay()->ActiveList().empty(); });
+    EXPECT_TRUE(lowering->IsPlaying(false)) << "the set waits for its pop-ups";
+    game.WaitUntil("the pop-up to end", [&] { return !ui->IsPlayingPopUpIcon(); });
 }
 
 TEST_F(BattleStatesJourney, ASkillLeavesACardThatFiresTwiceOnTheTimelineAndGoes) {

@@ -1,5 +1,6 @@
 #include "support/GameJourney.h"
 
+#include "character/detail/CharaDetailPlayer.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
@@ -452,6 +453,17 @@ TEST(GachaSelectJourney, ATenDrawIsSummonedOneByOneSkippedAndListedThenFixed) {
     // A card gained opens its detail; one that came as an item does not.
     EXPECT_TRUE(game.CanTouch("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)[0]"));
     EXPECT_FALSE(game.CanTouch("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)[1]"));
+    // The detail keeps every touch from the list while it comes up and covers it once up: the list's close pressed
+    // meanwhile does nothing, and works again once the detail has closed.
+    game.Tap("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)[0]");
+    EXPECT_FALSE(game.CanTouch("Gacha_GachaPlayUI/Result/Buttons/Close"));
+    game.TapRegardless("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.WaitUntilTouchable("StatusTab/Breakdown");
+    EXPECT_FALSE(game.CanTouch("Gacha_GachaPlayUI/Result/Buttons/Close"));
+    EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 0);
+    game.Screenshot("gacha/result_detail");
+    game.Tap("GlobalUI/Back");
+    game.WaitUntil("the detail to close", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
     game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
     game.WaitForScene("Gacha");
     game.WaitUntilTouchable(MULTI);

@@ -6,6 +6,7 @@
 #include "net/APIUtility.h"
 #include "net/ResultCode.h"
 #include "net/codec/Base64Json.h"
+#include "platform/collision/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectUtility.h"
 #include "platform/ui/Text.h"
@@ -363,6 +364,25 @@ TEST_F(TownFacilityJourney, AWorksAreaOpensOnAFreeAreaPointAndTheTownTakesTouche
 
     game.WaitUntil("the area", [&] { return static_cast<bool>(HandlerAt(*builder, 2).As<TownObjHandleArea>()); });
     EXPECT_EQ(town.FacilityCount(110), 1) << "the tea room's area, bought";
+    // Its plots come up only 48 frames after the camera began to draw back, and nothing takes a touch there before.
+    const auto area = HandlerAt(*builder, 2).As<TownObjHandleArea>();
+    int frames = 0;
+    for (; area->SubTreeNum() == 0 && frames < 150; ++frames) {
+        EXPECT_FALSE(HandlerAt(*builder, MakeBuildContentID(2))) << "frame " << frames;
+        game.RunFrames(1);
+    }
+    EXPECT_GE(frames, 48);
+    EXPECT_LT(frames, 150);
+    game.WaitUntil("the works' building's point",
+                   [&] { return static_cast<bool>(HandlerAt(*builder, MakeBuildContentID(2))); });
+    // The plots that the free area kept out of reach take touches now that they belong to it.
+    for (const char* plot : {"HitBuf05", "HitBuf06", "HitBuf07", "HitBuf08"}) {
+        const Handle<Node> node = area->GetNode()->FindDescendant(plot);
+        ASSERT_TRUE(node) << plot;
+        for (const Handle<Collider>& collider : node->GetComponentsInChildren<Collider>(Inactive::Include)) {
+            EXPECT_TRUE(collider->IsEnabled()) << plot;
+        }
+    }
     game.WaitUntil("the town to take touches again", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
 }

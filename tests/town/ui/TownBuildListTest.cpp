@@ -1,6 +1,9 @@
 #include "town/ui/TownBuildList.h"
 
+#include "assets/sprites/SpriteHandler.h"
+#include "assets/sprites/SpriteManager.h"
 #include "data/player/UserData.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/Fields.h"
 #include "town/ui/BuildListWindow.h"
@@ -221,6 +224,32 @@ TEST_F(TownBuildListTest, AContentCellShowsTheStoredCopysLevelAndGreysOneThatSta
     EXPECT_EQ(window->SelectObjMngID(), 102);
     window->OnBackButtonCallBack();
     EXPECT_EQ(window->SelectObjID(), -1);
+}
+
+TEST_F(TownBuildListTest, AContentCellShowsItsLogoOnceLoadedAndGivesItBackWhenRecycledOrDestroyed) {
+    const Handle<Node> node = Node::Create("Cell");
+    const auto cell = node->AddComponent<ContentAreaListItem>();
+    const auto logo = Field<Handle<Image>>(*cell, "m_IconImage") = Node::Create("Logo", node)->AddComponent<Image>();
+    const auto entry = MakeRef<ContentAreaListItemData>();
+    entry->m_ObjID = POST;
+    cell->SetItemData(entry);
+    EXPECT_FALSE(logo->IsEnabled()) << "hidden until its picture has come";
+    SpriteManager& sprites = *GameSystem::Inst()->SpriteMng();
+    const eTitleType work =
+        TownObjectListDB_Ext::GetParam(DatabaseManager::Current().TownObjListDB(), POST).m_TitleType;
+    const Ref<SpriteHandler> held = sprites.LoadAsyncContentTitleLogo(work);
+    ASSERT_TRUE(RunUntil([&] { return held->IsAvailable(); }, 30));
+    RunFrames();
+    EXPECT_TRUE(logo->IsEnabled());
+    EXPECT_EQ(logo->GetSprite(), held->Obj());
+    ASSERT_EQ(held->RefCount(), 2) << "the cell's and ours";
+
+    cell->Apply();
+    EXPECT_FALSE(logo->GetSprite()) << "the recycled cell lets its last logo go";
+    EXPECT_EQ(held->RefCount(), 2) << "one given back, one asked for";
+    cell->Destroy();
+    EXPECT_EQ(held->RefCount(), 1);
+    sprites.Unload(held);
 }
 
 } // namespace

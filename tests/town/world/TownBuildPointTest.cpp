@@ -1,7 +1,9 @@
+#include "platform/collision/Collider.h"
 #include "platform/scene/Screen.h"
 #include "support/ServedGame.h"
 #include "support/WorldTest.h"
 #include "town/actions/TownPartsActions.h"
+#include "town/handlers/TownObjHandleArea.h"
 #include "town/world/FldUICamera.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
@@ -228,4 +230,26 @@ TEST(TownFieldCanvas, ScreenPointsLandOnACanvas1334Wide) {
     const Vector3 centre = FldUICamera::CalcScreenCanvasPos(Screen::Size() / 2);
     EXPECT_FLOAT_EQ(centre.x, 0);
     EXPECT_FLOAT_EQ(centre.y, 0);
+}
+
+TEST(TownEmptyPoint, TakesTouchesOnItsPlotAndHidesItWhileAsleep) {
+    const Handle<Node> point = Node::Create("LOC_05");
+    const Handle<Node> plot = Node::Create("HitBuf05", point);
+    const auto collider = plot->AddComponent<SphereCollider>();
+    collider->SetEnabled(false);
+    const auto free = point->AddComponent<TownObjHandleBufFree>();
+    free->SetupLink(0x40050002, plot);
+    EXPECT_TRUE(collider->IsEnabled()) << "the free area had switched it off";
+    EXPECT_TRUE(free->IsAvailable());
+    RunFrames(1);
+    EXPECT_EQ(free->State(), TownObjHandleBufFree::eState::Main);
+
+    free->RecvEvent(ITownHandleAction::CreateAction(eTownEventAct::StepOut));
+    RunFrames(1);
+    EXPECT_FALSE(plot->IsActiveSelf());
+    EXPECT_FALSE(free->IsEnabled()) << "asleep until woken";
+    free->RecvEvent(ITownHandleAction::CreateAction(eTownEventAct::StepIn));
+    RunFrames(1);
+    EXPECT_TRUE(plot->IsActiveSelf());
+    EXPECT_EQ(free->State(), TownObjHandleBufFree::eState::Main);
 }
