@@ -13,6 +13,7 @@
 #include "battle/system/BattleTutorial.h"
 #include "battle/ui/BattleMarkers.h"
 #include "battle/uniqueskill/BattleCinematicHost.h"
+#include "battle/uniqueskill/BattleUniqueSkillBaseObjectHandler.h"
 #include "character/runtime/CharacterHandler.h"
 #include "data/master/TutorialIds.h"
 #include "quest/QuestDefine.h"
@@ -182,13 +183,13 @@ public:
         PrepareError_Wait
     };
 
-    /// One entry of the draw-order pass: a battler, or a renderer of a cinematic scene.
+    /// One entry of the draw-order pass: a battler, a character's renderers in a cinematic (sorted as one, at the
+    /// group's transform), or a single renderer of a cinematic scene.
     struct SortData {
         Handle<Node> m_Transform;
         Handle<CharacterHandler> m_CharaHndl;
         Handle<Renderer> m_Render;
-        /// A character's renderers in a cinematic, sorted as one.
-        const std::vector<Handle<Renderer>>* m_RenderGroup = nullptr;
+        const BattleUniqueSkillBaseObjectHandler::CharaRender* m_US_CharaRender = nullptr;
     };
     /// A planned replacement of a fallen member by a bench one.
     struct AutoMemberChangeData {

@@ -248,7 +248,7 @@ void BattleSystem::SortCinematic() {
         if (const auto* groups = m_UniqueSkillScene->GetCharaRenderCache(); groups && *groups) {
             for (const auto& group : **groups) {
                 if (group && group->m_Transform) {
-                    m_SortDatas.push_back({group->m_Transform, nullptr, nullptr, &group->m_RenderCache});
+                    m_SortDatas.push_back({group->m_Transform, nullptr, nullptr, &*group});
                 }
             }
         }
@@ -263,8 +263,8 @@ void BattleSystem::SortCinematic() {
             if (entry.m_CharaHndl->CharaAnim()) {
                 entry.m_CharaHndl->CharaAnim()->SetSortingOrder(sortingOrder);
             }
-        } else if (entry.m_RenderGroup) {
-            for (const Handle<Renderer>& renderer : *entry.m_RenderGroup) {
+        } else if (entry.m_US_CharaRender) {
+            for (const Handle<Renderer>& renderer : entry.m_US_CharaRender->m_RenderCache) {
                 if (renderer) {
                     renderer->SetSortingOrder(sortingOrder);
                 }

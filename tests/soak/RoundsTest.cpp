@@ -114,6 +114,7 @@ TEST(ServedRounds, TitleTownQuestBattleRoomAndGachaLeaveNothingBehind) {
     tour.ReturnToTheTitle();
     const size_t cards = served.cards.size();
     const int64_t gems = served.gems;
+    const int64_t stamina = served.stamina;
     const int64_t rounds = Soak::Rounds(WARM_UP_ROUNDS + 2, 100);
     Census before;
     for (int64_t round = 0; round < rounds; ++round) {
@@ -124,6 +125,9 @@ TEST(ServedRounds, TitleTownQuestBattleRoomAndGachaLeaveNothingBehind) {
         // The cards of the last draw are parted with again, so that the player's lists keep their size.
         served.cards.resize(cards);
         served.gems = gems;
+        // A round takes less time than a server needs to give back a quest's stamina; without this the full run's
+        // player runs out of stamina after a few rounds and meets the stamina shop instead of the party.
+        served.stamina = stamina;
         game.EnterMenu();
         ASSERT_NO_FATAL_FAILURE(tour.GoHome());
         ASSERT_NO_FATAL_FAILURE(tour.WinAQuest());

@@ -164,4 +164,6 @@ private:
     bool m_IsExecutingRetryDialog = false;
     std::vector<Ref<CorvelResource::Handler>> m_DLOnlyResourceHandlerList;
     std::set<std::string> m_NoticedDLOnlyRetryResNameList;
+    /// By icon id.
+    std::unordered_map<int, std::string> m_WeaponIconPaths;
 };

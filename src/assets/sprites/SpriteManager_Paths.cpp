@@ -90,7 +90,12 @@ Ref<SpriteHandler> SpriteManager::LoadAsyncWeaponIcon(int weaponID) {
     const auto& weapon = WeaponListDB_Ext::GetParam(DatabaseManager::Current().GetWeaponListDB(), weaponID);
     // A weapon without a model has its icon under its own id.
     const int iconID = weapon.m_ResourceID_R == -1 ? weaponID : weapon.m_ResourceID_R;
-    return LoadAsync(eSpriteType::WeaponIcon, Bundled("weaponicon", Format("wpn_{0}", iconID)));
+    // A scrolled list asks for one icon after another, so each icon's path is made once.
+    const auto [known, isNew] = m_WeaponIconPaths.try_emplace(iconID);
+    if (isNew) {
+        known->second = Bundled("weaponicon", Format("wpn_{0}", iconID));
+    }
+    return LoadAsync(eSpriteType::WeaponIcon, known->second);
 }
 Ref<SpriteHandler> SpriteManager::LoadAsyncTownObjectIcon(int townObjectId, int lv) {
     const auto& building = TownObjectListDB_Ext::GetParam(DatabaseManager::Current().TownObjListDB(), townObjectId);

@@ -18,6 +18,7 @@
 #include "ui/framework/overlays/CharaUnlockWindow.h"
 #include "ui/widgets/details/ItemDetailWindow.h"
 #include "ui/widgets/pictures/GoodsPictures.h"
+#include "ui/widgets/text/TextFieldValueChange.h"
 
 FIELDS(ResultPlayerReward, m_Crowns, m_RankStarObjArray, m_RankStarObjAnimArray, m_RankTextObj, m_CompleteObj,
        m_CompleteAnim, m_AddExpValue, m_ExpGauge);
@@ -35,9 +36,9 @@ REQUIRED(ResultPointEventUIGroup, m_GainPointText, m_PlayerTotalPointText, m_Nex
          m_TotalPointText);
 FIELDS(ResultItemReward, m_Scroll, m_GetMoneyTextObj, m_HaveMoneyTextObj, m_ReorderEnableObj, m_ReorderDisableObj,
        m_ReorderDisableObjText, m_UseStaminaIcon, m_HaveStaminaIcon, m_UseItemIcon, m_HaveItemIcon, m_UseText,
-       m_HaveBeforeText, m_HaveAfterText, m_EventPointSprite, m_PointEventGroup);
+       m_HaveValueChange, m_EventPointSprite, m_PointEventGroup);
 REQUIRED(ResultItemReward, m_Scroll, m_GetMoneyTextObj, m_HaveMoneyTextObj, m_ReorderEnableObj, m_ReorderDisableObj,
-         m_ReorderDisableObjText, m_UseText, m_HaveBeforeText, m_HaveAfterText, m_PointEventGroup);
+         m_ReorderDisableObjText, m_UseText, m_HaveValueChange, m_PointEventGroup);
 
 namespace {
 
@@ -590,8 +591,7 @@ void ResultItemReward::UpdateReorderUI() {
     if (have < m_ReorderParam.m_UseNum) {
         after = "<color=red>" + after + "</color>";
     }
-    m_HaveBeforeText->SetText(before);
-    m_HaveAfterText->SetText(after);
+    m_HaveValueChange->Apply(before, after, 0);
     for (const auto& icon : {m_UseStaminaIcon, m_HaveStaminaIcon}) {
         if (icon) {
             icon->SetActive(isStamina);

@@ -22,6 +22,7 @@
 class BattleResult;
 class BattleResultUI;
 class SoundHandler;
+class TextFieldValueChange;
 
 namespace BattleResultRules {
 
@@ -253,9 +254,8 @@ private:
     Handle<ItemIcon> m_UseItemIcon;
     Handle<ItemIcon> m_HaveItemIcon;
     Handle<Text> m_UseText;
-    // The have-value pair: what the player holds now, and what is left after ordering again.
-    Handle<Text> m_HaveBeforeText;
-    Handle<Text> m_HaveAfterText;
+    /// What the player holds now, and what is left after ordering again.
+    Handle<TextFieldValueChange> m_HaveValueChange;
     Ref<Sprite> m_EventPointSprite;
     Handle<ResultPointEventUIGroup> m_PointEventGroup;
     ReorderParam m_ReorderParam;

@@ -2,7 +2,7 @@
 
 #include "character/CharacterEnums.h"
 #include "contentroom/controller/ContentRoomController.h"
-#include "platform/core/OrderedMap.h"
+#include "contentroom/scene/ContentRoomCharaOffers.h"
 #include "system/scene/GameStateMain.h"
 
 class ContentRoomMembers;
@@ -49,18 +49,21 @@ public:
 
     // The work's character offers, by person and by card.
     void CreateSubOfferDataList();
-    const std::vector<eCharaNamedType>& GetNamedList() const { return m_NamedList; }
-    /// 0 when the person is not listed.
-    int GetNamedIndex(eCharaNamedType namedType) const;
-    /// Empty for a person without character offers.
-    std::vector<int> GetCharacterIDList(eCharaNamedType namedType) const;
-    /// Empty for a card without character offers.
-    std::vector<Ref<OfferData>> GetSubOfferDataList(int charaID) const;
-    Ref<OfferData> GetSubOfferData(int64_t mngID) const;
+    const std::vector<eCharaNamedType>& GetNamedList() const { return m_CharaOffers.GetNamedList(); }
+    int GetNamedIndex(eCharaNamedType namedType) const { return m_CharaOffers.GetNamedIndex(namedType); }
+    std::vector<int> GetCharacterIDList(eCharaNamedType namedType) const {
+        return m_CharaOffers.GetCharacterIDList(namedType);
+    }
+    std::vector<Ref<OfferData>> GetSubOfferDataList(int charaID) const {
+        return m_CharaOffers.GetSubOfferDataList(charaID);
+    }
+    Ref<OfferData> GetSubOfferData(int64_t mngID) const { return m_CharaOffers.GetSubOfferData(mngID); }
     /// Offers to complete, and with the item offers to order.
     int GetBadgeCountNamed(eCharaNamedType namedType) const;
-    int GetBadgeCountCharacter(int characterID, bool haveItem) const;
-    bool IsHaveCharacter(int charaID) const;
+    int GetBadgeCountCharacter(int characterID, bool haveItem) const {
+        return m_CharaOffers.GetBadgeCountCharacter(characterID, haveItem);
+    }
+    bool IsHaveCharacter(int charaID) const { return m_CharaOffers.IsHaveCharacter(charaID); }
 
     void Destroy() override;
     bool IsCompleteDestroy() override { return true; }
@@ -70,7 +73,6 @@ protected:
 
 private:
     void OnStart() override;
-    bool CompareNamed(eCharaNamedType a, eCharaNamedType b) const;
     void SetRoomLevelCallback(int);
     void SetRoomCharaCallback(int);
     void OnResponse_SetAll();
@@ -81,9 +83,6 @@ private:
     const ContentRoomPresetDB* m_ContentRoomDB = nullptr;
     eTitleType m_TitleType = eTitleType::None;
     std::vector<int64_t> m_RoomMember;
-    OrderedMap<eCharaNamedType, std::vector<int>> m_CharacterIDTable;
-    OrderedMap<int, std::vector<Ref<OfferData>>> m_SubOfferDataTable;
-    std::vector<eCharaNamedType> m_NamedList;
-    std::vector<int> m_HaveCharaList;
+    ContentRoomCharaOffers m_CharaOffers;
     Callback<> m_FinalCallback;
 };

@@ -4,6 +4,7 @@
 #include "character/CharacterParam.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
+#include "contentroom/controller/UnitRoomCom.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/VelkaDefineDB.h"
 #include "goals/mission/MissionDefine.h"
@@ -188,9 +189,17 @@ void RoomObjectCtrlChara::RequestLiftUp() {
 }
 
 void RoomObjectCtrlChara::ShowRoomInterface(bool show) {
-    // The room's screen steps aside while a character is carried; other builders have no screen.
+    // The screen steps aside while a character is carried. The player's room asks its screen at once; any other
+    // room tells its owner, whose commands are numbered apart from the player's room's.
     const auto builder = m_Builder.As<RoomBuilder>();
-    IRoomUI* ui = builder ? builder->GetRoomUI() : nullptr;
+    if (!builder) {
+        if (m_Builder) {
+            m_Builder->SendActionToOwner(show ? Ref<IMainComCommand>(MakeRef<UnitRoomComShowUI>())
+                                              : Ref<IMainComCommand>(MakeRef<UnitRoomComHideUI>()));
+        }
+        return;
+    }
+    IRoomUI* ui = builder->GetRoomUI();
     if (!ui) {
         return;
     }

@@ -120,7 +120,12 @@ void RoomState_Main::OnClickBackButton(bool isCallFromShortCut) {
         header->ResetSelectedShortCut();
         return;
     }
-    if (const auto& ui = m_Owner.GetRoomUI()) {
+    const auto& ui = m_Owner.GetRoomUI();
+    // The back key that cancels a placement or ends the hidden view is the room's, and does not leave it too.
+    if (ui && !isCallFromShortCut && ui->OwnsBackKey()) {
+        return;
+    }
+    if (ui) {
         ui->PlayOut();
     }
 }

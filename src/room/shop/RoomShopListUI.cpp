@@ -41,7 +41,7 @@ FIELDS(RoomObjListWindow, m_TitleText, m_PlacementNumText, m_StoreNumText, m_Hav
        m_CloseButton, m_FilterButton);
 REQUIRED(RoomObjListWindow, m_Scroll, m_TabGroup);
 METHODS(RoomObjListWindow, OnCloseButtonCallBack, OnClickFilterButtonCallback);
-FIELDS(RoomShopConfirmGroup, m_RoomObjInfo, m_PlacementButton, m_StoreButton);
+FIELDS(RoomShopConfirmGroup, m_RoomObjInfo, m_PlacementButton, m_StoreButton, m_TutorialTarget);
 METHODS(RoomShopConfirmGroup, OnClickStoreButtonCallBack, OnClickPlaceButtonCallBack, OnClickCloseButtonCallBack);
 FIELDS(RoomShopListUI, m_AnimUIPlayerArray, m_ObjListGroup, m_BuyWindow, m_ConfirmGroup);
 ENUM(RoomShopListUI::eStep, Hide, In, Idle, Confirm, NumSelect, NumSelectStock, LimitExtend, LimitExtendFail,
@@ -483,6 +483,16 @@ void RoomShopConfirmGroup::OnClickStoreButtonCallBack() {
 }
 
 void RoomShopConfirmGroup::OnClickPlaceButtonCallBack() {
+    if (const auto game = GameSystem::Inst(); game && game->TutorialMng()->IsRoomTutorial()) {
+        if (m_TutorialTarget) {
+            m_TutorialTarget->SetEnable(false);
+        }
+        if (const auto& tutorial = game->GetTutorialMessage()) {
+            tutorial->SetEnableArrow(false);
+            tutorial->SetEnableDark(false);
+        }
+        m_AttachedCanvas = true;
+    }
     m_SelectButton = eButton::Place;
     Close();
 }
@@ -490,6 +500,22 @@ void RoomShopConfirmGroup::OnClickPlaceButtonCallBack() {
 void RoomShopConfirmGroup::OnClickCloseButtonCallBack() {
     m_SelectButton = eButton::Close;
     Close();
+}
+
+void RoomShopConfirmGroup::LateUpdate() {
+    UIGroup::LateUpdate();
+    const auto game = GameSystem::Inst();
+    if (m_AttachedCanvas || !IsIdle() || !game || !game->TutorialMng()->IsRoomTutorial()) {
+        return;
+    }
+    if (m_TutorialTarget) {
+        m_TutorialTarget->SetEnable(true);
+    }
+    if (const auto& tutorial = game->GetTutorialMessage(); tutorial && m_PlacementButton) {
+        tutorial->SetEnableArrow(true);
+        tutorial->SetArrowDirection(TutorialMessage::eArrowDirection::LeftTop);
+        tutorial->SetArrowPosition(m_PlacementButton->GetNode()->Position());
+    }
 }
 
 void RoomShopConfirmGroup::OnFinishFinalize() {

@@ -177,13 +177,18 @@ public:
 
 protected:
     void OnFinishFinalize() override;
+    void LateUpdate() override;
 
 private:
     Handle<RoomObjInfo> m_RoomObjInfo;
     Handle<CustomButton> m_PlacementButton;
     Handle<CustomButton> m_StoreButton;
+    /// On the place button: lifted over the room tutorial's cover.
+    Handle<TutorialTarget> m_TutorialTarget;
     eButton m_SelectButton = eButton::None;
     Callback<> m_CloseAction;
+    /// The room tutorial has been led past the place button.
+    bool m_AttachedCanvas = false;
 };
 
 class RoomShopListUI : public MenuUIBase {

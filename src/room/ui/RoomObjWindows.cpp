@@ -15,9 +15,11 @@
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
+#include "system/tutorial/TutorialMessage.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/layout/TemplateCloner.h"
+#include "ui/framework/overlays/GlobalUI.h"
 #include "ui/widgets/gauges/ImageNumbers.h"
 #include "ui/widgets/icons/CharaIconWithFrame.h"
 #include "ui/widgets/list/ScrollViewBase.h"
@@ -33,7 +35,7 @@ FIELDS(RoomObjInfo, m_NameText, m_Descript, m_HaveNumText, m_SizeText, m_BuyPric
 FIELDS(RoomObjInfoWindow, m_ObjInfo);
 METHODS(RoomObjInfoWindow, OnClickCloseButtonCallBack);
 FIELDS(RoomObjBuyWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_BeforeGoldObj, m_AfterGoldObj, m_TitleText,
-       m_ConfirmTextBuy, m_NumSelect, m_YesButton, m_BuyObject);
+       m_ConfirmTextBuy, m_NumSelect, m_YesButton, m_BuyObject, m_TutorialTarget);
 METHODS(RoomObjBuyWindow, OnChangeCurrentNumCallBack, OnClickYesButtonCallBack, OnClickNoButtonCallBack);
 FIELDS(RoomObjConfirmWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_ConfirmText);
 METHODS(RoomObjConfirmWindow, OnClickYesCallBack, OnClickNoCallBack);
@@ -125,8 +127,20 @@ void RoomObjSelectWindow::OpenInfo(C category, int objID) {
     Show(m_InfoButtons, m_EditingObjName);
 }
 
+void RoomObjSelectWindow::HideHeader() {
+    const auto game = GameSystem::Inst();
+    const auto header = game ? game->GetGlobalUI() : Handle<GlobalUI>();
+    if (!header || m_SavedBackButtonCallBack) {
+        return;
+    }
+    // The header steps aside while a piece is being placed; its back waits for the bar to close.
+    m_SavedBackButtonCallBack = header->GetBackButtonCallBack();
+    header->CloseKeepCallBack();
+}
+
 void RoomObjSelectWindow::OpenEdit(C category, int objID, const std::string& nameSuffix, bool canFlip) {
     m_SelectButton = eButton::None;
+    HideHeader();
     SetEnableGlobalUIMode(false);
     Open();
     SetFlip(m_EditButtons, m_FlipButton, category, objID, canFlip);
@@ -136,6 +150,7 @@ void RoomObjSelectWindow::OpenEdit(C category, int objID, const std::string& nam
 
 void RoomObjSelectWindow::OpenBuy(C category, int objID, const std::string& nameSuffix, bool canFlip) {
     m_SelectButton = eButton::None;
+    HideHeader();
     SetEnableGlobalUIMode(false);
     Open();
     SetFlip(m_BuyButtons, m_BuyFlipButton, category, objID, canFlip);
@@ -147,12 +162,21 @@ void RoomObjSelectWindow::OpenBuy(C category, int objID, const std::string& name
 
 void RoomObjSelectWindow::OpenMission() {
     m_SelectButton = eButton::None;
+    HideHeader();
     SetEnableGlobalUIMode(false);
     Open();
     Show({}, MESSAGE_BOARD_NAME);
 }
 
 void RoomObjSelectWindow::Close() {
+    if (m_SavedBackButtonCallBack) {
+        const auto game = GameSystem::Inst();
+        if (const auto header = game ? game->GetGlobalUI() : Handle<GlobalUI>()) {
+            header->OpenKeepCallBack();
+            header->SetBackButtonCallBack(*m_SavedBackButtonCallBack);
+        }
+        m_SavedBackButtonCallBack.reset();
+    }
     if (!IsHideOrOut()) {
         UIGroup::Close();
     }
@@ -273,7 +297,29 @@ void RoomObjBuyWindow::Open(C category, int objID, int64_t amount, eMode mode, C
     case eMode::PlaceNumSelect: texts(eText_CommonDB::RoomSetTitle, eText_CommonDB::RoomSetText); break;
     }
     ApplyUseGold(m_Amount);
+    if (IsRoomTutorial()) {
+        if (const auto& tutorial = GameSystem::Inst()->GetTutorialMessage()) {
+            tutorial->SetEnableDark(true);
+        }
+        m_IsReserveAttach = true;
+    }
     m_CloseAction = std::move(onClose);
+}
+
+void RoomObjBuyWindow::Update() {
+    UIGroup::Update();
+    if (!std::exchange(m_IsReserveAttach, false) || !IsRoomTutorial()) {
+        return;
+    }
+    const auto& tutorial = GameSystem::Inst()->GetTutorialMessage();
+    if (tutorial && m_YesButton) {
+        tutorial->SetEnableArrow(true);
+        tutorial->SetArrowDirection(TutorialMessage::eArrowDirection::LeftTop);
+        tutorial->SetArrowPosition(m_YesButton->GetNode()->Position());
+    }
+    if (m_TutorialTarget) {
+        m_TutorialTarget->SetEnable(true);
+    }
 }
 
 int RoomObjBuyWindow::GetSelectNum() const {
@@ -298,6 +344,16 @@ void RoomObjBuyWindow::OnChangeCurrentNumCallBack() {
 }
 
 void RoomObjBuyWindow::OnClickYesButtonCallBack() {
+    if (const auto game = GameSystem::Inst(); game && IsRoomTutorial()) {
+        if (const auto& tutorial = game->GetTutorialMessage()) {
+            tutorial->SetEnableDark(false);
+            tutorial->SetEnableArrow(false);
+        }
+    }
+    if (m_TutorialTarget) {
+        m_TutorialTarget->SetEnable(false);
+    }
+    m_IsReserveAttach = false;
     m_SelectButton = eButton::Yes;
     Close();
 }

@@ -14,6 +14,8 @@
 #include "room/RoomEnums.h"
 #include "ui/framework/UIGroup.h"
 
+class TutorialTarget;
+
 class CustomButton;
 class ImageNumbers;
 class NumberSelect;
@@ -51,8 +53,11 @@ public:
     void OnClickFlipButton() { m_SelectButton = eButton::Flip; }
     void OnClickCancelButton() { m_SelectButton = eButton::Cancel; }
     void OnClickSendStockButton() { m_SelectButton = eButton::SendStock; }
+    const Handle<CustomButton>& GetEditCancelButton() const { return m_EditCancelButton; }
 
 private:
+    /// Closes the global header, keeping its back-button callback until `Close`; once however often it is reopened.
+    void HideHeader();
     /// Shows one button set (or none) and the name of the piece.
     void Show(const Handle<Node>& buttons, const std::string& name);
     void SetFlip(const Handle<Node>& buttons, const Handle<CustomButton>& flip, eRoomObjectCategory category, int objID,
@@ -71,6 +76,8 @@ private:
     Handle<Node> m_EditButtons;
     Handle<Node> m_BuyButtons;
     std::vector<Handle<CustomButton>> m_FriendInvalidButtons;
+    /// The header's back while the bar hides the header; none otherwise.
+    std::optional<Event<bool>> m_SavedBackButtonCallBack;
     std::string m_EditingObjName;
 };
 
@@ -126,6 +133,7 @@ public:
 
 protected:
     void OnFinishFinalize() override;
+    void Update() override;
 
 private:
     Handle<RoomObjectIcon> m_RoomObjectIcon;
@@ -141,6 +149,10 @@ private:
     int64_t m_Amount = 0;
     Callback<> m_CloseAction;
     eButton m_SelectButton = eButton::Invalid;
+    /// On the Yes button: lifted over the room tutorial's cover.
+    Handle<TutorialTarget> m_TutorialTarget;
+    /// The tutorial's arrow goes to the Yes button in the next frame, once the window stands.
+    bool m_IsReserveAttach = false;
 };
 
 class RoomObjConfirmWindow : public UIGroup {

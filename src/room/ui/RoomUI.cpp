@@ -191,6 +191,7 @@ void RoomUI::Update() {
         break;
     }
     case eUIState::Main: OpenGreet(); break;
+    case eUIState::Select: UpdateSelectBackKey(); break;
     case eUIState::UIHide: UpdateUIHide(); break;
     default: break;
     }
@@ -378,7 +379,7 @@ void RoomUI::OnClickHideButtonCallBack() {
 
 void RoomUI::StartUIHide() {
     ChangeUIState(eUIState::UIHide);
-    Game().GetGlobalUI()->Close();
+    Game().GetGlobalUI()->CloseKeepCallBack();
     if (m_UIHideGroup) {
         m_UIHideGroup->Open();
     }
@@ -391,9 +392,30 @@ void RoomUI::UpdateUIHide() {
     }
     Vector2 pos;
     const auto& touch = InputTouch::Inst();
-    if (m_IsUIHideSelf && touch && touch->DetectTriggerOfSingleTouch(pos, 0)) {
+    if (UIUtility::GetInputAndroidBackKey()) {
+        m_BackKeyFrame = Time::FrameCount();
+        EndUIHide(true);
+    } else if (m_IsUIHideSelf && touch && touch->DetectTriggerOfSingleTouch(pos, 0)) {
+        // Only the player's own hide ends by a touch: the one of a carried character ends when it is put down.
         EndUIHide(true);
     }
+}
+
+void RoomUI::UpdateSelectBackKey() {
+    const Handle<CustomButton> cancel = m_SelectWindow ? m_SelectWindow->GetEditCancelButton() : nullptr;
+    if (!cancel || !cancel->GetNode()->IsActiveInHierarchy() || !UIUtility::GetInputAndroidBackKey(cancel)) {
+        return;
+    }
+    m_BackKeyFrame = Time::FrameCount();
+    cancel->ExecuteClick();
+}
+
+bool RoomUI::OwnsBackKey() const {
+    if (m_BackKeyFrame == Time::FrameCount() || UIState() == eUIState::UIHide) {
+        return true;
+    }
+    const Handle<CustomButton> cancel = m_SelectWindow ? m_SelectWindow->GetEditCancelButton() : nullptr;
+    return UIState() == eUIState::Select && cancel && cancel->GetNode()->IsActiveInHierarchy();
 }
 
 void RoomUI::EndUIHide(bool forceEnd) {
@@ -401,7 +423,7 @@ void RoomUI::EndUIHide(bool forceEnd) {
         return;
     }
     m_IsUIHideSelf = false;
-    Game().GetGlobalUI()->Open();
+    Game().GetGlobalUI()->OpenKeepCallBack();
     if (m_UIHideGroup) {
         m_UIHideGroup->Close();
     }

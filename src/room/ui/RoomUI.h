@@ -84,6 +84,9 @@ public:
     const Handle<RoomObjConfirmWindow>& GetObjConfirmWindow() const { return m_ObjConfirmWindow; }
 
     bool IsUIHide() const { return UIState() == eUIState::UIHide; }
+    /// Whether the back key cancels something of the room now, or already did in this frame: the header's back then
+    /// leaves the room alone, whichever of the two saw the key first.
+    bool OwnsBackKey() const;
     bool IsOpenScheduleWindow() const override { return UIState() == eUIState::Schedule; }
     bool CheckRaycast() const override;
     void StartUIHide() override;
@@ -125,6 +128,8 @@ private:
     void LateUpdate() override;
     bool ChangeUIState(eUIState state);
     void UpdateUIHide();
+    /// While a piece is being placed, the back key cancels the placement.
+    void UpdateSelectBackKey();
     void OnDecideLiveMember();
     void OnCloseScheduleCallBack();
     void OnRoomChangeCallBack();
@@ -158,6 +163,8 @@ private:
     bool m_IsEnableOpenGreet = false;
     Handle<RoomMain> m_Owner;
     bool m_IsUIHideSelf = false;
+    /// The frame in which the back key last cancelled something here.
+    int64_t m_BackKeyFrame = -1;
     float m_UIHideCount = 0;
     Handle<RoomShopListUI> m_ShopUI;
     eRoomTutorialStep m_TutorialStep = eRoomTutorialStep::None;

@@ -9,7 +9,9 @@
 #include "platform/render/Sprite.h"
 #include "room/RoomEnums.h"
 #include "support/GameRoot.h"
+#include "support/TestTables.h"
 #include "ui/framework/CommonMessageWindow.h"
+#include "weapon/tables/WeaponListDB.h"
 
 namespace {
 
@@ -55,6 +57,17 @@ TEST_F(SpriteManagerTest, PathsThatAreMoreThanAnId) {
               "texture/questeventtypeicon/questeventtypeicon_chapter.cuast");
     EXPECT_EQ(sprites.LoadAsyncGachaBanner("Spring", true)->Path(),
               "texture/gachabanner/gachabannerfirst_spring.cuast");
+}
+
+TEST_F(SpriteManagerTest, AWeaponIconIsThatOfItsModelOrElseItsOwnEachTimeItIsAskedFor) {
+    const TestTables tables(
+        {MakeTable<WeaponListDB>("WeaponList", {{.m_ID = 5, .m_ResourceID_R = 7}, {.m_ID = 6, .m_ResourceID_R = -1}})});
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [weapon, path] : {std::pair(5, "texture/weaponicon/weaponicon_wpn_7.cuast"),
+                                           std::pair(6, "texture/weaponicon/weaponicon_wpn_6.cuast")}) {
+            EXPECT_EQ(sprites.LoadAsyncWeaponIcon(weapon)->Path(), path) << weapon;
+        }
+    }
 }
 
 TEST_F(SpriteManagerTest, AMissingOrDamagedIconIsBlankTheOthersLoadAndRestoredItShows) {

@@ -8,7 +8,9 @@
 #include "data/player/UserDataManager.h"
 #include "journeys/battle/BattleJourney.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
 #include "quest/model/QuestManager.h"
+#include "ui/framework/UIUtility.h"
 
 #include <fmt/format.h>
 
@@ -85,6 +87,12 @@ TEST(BattleResultJourney, AWonBattleEndsOnItsResultAndTapsThroughToTheQuests) {
     // A first clear cannot be ordered again from here.
     EXPECT_TRUE(game.ShowsText("このクエストには再挑戦できません。"));
     EXPECT_FALSE(game.CanTouch("Battle_BattleResultUI/Item/Reorder/Button"));
+    // The hidden order-again pair still tells the stamina held now.
+    const int64_t stamina = UserDataManager::Current().GetUserData()->Stamina().GetValue();
+    const Handle<Node> reorder = Node::FindInWorld(SCREEN)->Find("Item/Reorder/Enable");
+    EXPECT_EQ(reorder->Find("Before")->GetComponent<Text>()->GetText(),
+              UIUtility::StaminaValueToString(stamina, true, false));
+    EXPECT_FALSE(reorder->Find("After")->GetComponent<Text>()->GetText().empty());
     game.Screenshot("battle/result-rewards");
 
     game.Tap("Battle_BattleResultUI/Item/Reorder/Next");

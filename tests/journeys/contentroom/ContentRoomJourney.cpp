@@ -8,7 +8,9 @@
 #include "goals/OfferManager.h"
 #include "net/wire/Goals.h"
 #include "platform/core/Json.h"
+#include "room/chara/RoomObjectCtrlChara.h"
 #include "support/Belongings.h"
+#include "support/Finger.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
 #include "support/ServedTown.h"
@@ -18,6 +20,7 @@
 #include "town/UserTownUtil.h"
 #include "town/handlers/TownObjModelHandle.h"
 #include "town/ui/TownUI.h"
+#include "ui/framework/UIUtility.h"
 
 namespace {
 
@@ -198,7 +201,7 @@ TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndT
     game.Tap("TipsWindow/Close");
     game.WaitUntilTouchable(std::string(UI) + "Main/Buttons/Members");
     EXPECT_EQ(game.Root().GlobalParam()->CurrentContentRoomTitleType(), POST_OFFICE);
-    EXPECT_EQ(game.TextOf(std::string(UI) + "Main/Name/Label"), "風見坂郵便局");
+    EXPECT_EQ(game.TextOf(std::string(UI) + "Main/Name/Label"), "郵便局の休憩室");
     game.WaitUntil("the members to stand", [&] { return Residents() == std::vector<int>{10000, 10100}; });
     game.RunSeconds(2);
     game.Screenshot("contentroom/room");
@@ -272,21 +275,94 @@ TEST_F(ContentRoomJourney, AtNightTheRoomTakesItsNightFormAndTheMembersSleep) {
     game.WaitUntil("the members to stand", [&] { return Residents() == std::vector<int>{10000, 10100}; });
     UnitRoomBuilder& room = *Room()->Controller()->builder();
     EXPECT_TRUE(room.isNight());
-    game.WaitUntil("both to be in bed", [&] {
+    // The room of level 2 has one bed: the member of slot 0 sleeps in it, and the other, finding none, stays awake
+    // on the main floor.
+    const auto member = [&](int slot) {
         for (int i = 0; i < room.GetManagedCharaNum(); ++i) {
-            const auto& chara = room.GetManagedChara(i)->roomChara();
-            if (!chara || chara->State() != UnitRoomChara::eState::Sleep) {
-                return false;
+            if (room.GetManagedChara(i)->slotId() == slot) {
+                const auto& chara = room.GetManagedChara(i)->roomChara();
+                return chara ? chara->roomObj() : Handle<RoomObjectCtrlChara>();
             }
         }
-        return true;
+        return Handle<RoomObjectCtrlChara>();
+    };
+    game.WaitUntil("the first to be in bed and the second up", [&] {
+        const auto first = member(0);
+        const auto second = member(1);
+        return first && first->GetActMode() == RoomCharaActMode::eMode::Sleep && first->FloorID() == 1 && second &&
+               second->FloorID() == 0 && second->GetActMode() != RoomCharaActMode::eMode::Sleep;
     });
+    game.WaitUntil(
+        "the one without a bed to walk about", [&] { return member(1)->GetActMode() == RoomCharaActMode::eMode::Move; },
+        3000);
     game.RunSeconds(3);
     game.Screenshot("contentroom/night");
     // The sleeping floor, framed as the room frames a bed swap.
     room.RoomCameraMove(8, 0.1f, 3.2f, 0.5f, false);
     game.RunSeconds(1);
     game.Screenshot("contentroom/night-beds");
+}
+
+} // namespace
+
+namespace {
+
+/// Where a touch meets the character's body.
+Vector2 BodyOnScreen(const Handle<RoomObjectCtrlChara>& chara) {
+    const Handle<Node> hips = chara->GetNode()->FindDescendant("Hips");
+    return OnScreen(hips ? hips : chara->GetNode());
+}
+
+TEST_F(ContentRoomJourney, AMemberTappedSpeaksAndOneLiftedTakesTheScreenAwayUntilPutDown) {
+    game.StartToMenu();
+    GiveChara(901, 10000);
+    GiveChara(902, 10100);
+    PlaceThePostOffice();
+    game.Root().OfferMng()->SetTitlesFromWWWType({Title(true, eState::Occurred)});
+    game.Root().TutorialMng()->AddOccurredTipsID(eTutorialTipsListDB::ContentRoom_002);
+    TapThePostOfficesDoor(EnterTheTownMode(game));
+    WaitForTheScreen();
+    game.WaitUntil("the members to stand", [&] { return Residents() == std::vector<int>{10000, 10100}; });
+    game.WaitUntilTouchable(std::string(UI) + "Main/Buttons/Members");
+    UnitRoomBuilder& room = *Room()->Controller()->builder();
+    // An idle member on the main floor whom a touch can reach, other than `other`.
+    const auto idleMember = [&](const Handle<RoomObjectCtrlChara>& other) {
+        Handle<RoomObjectCtrlChara> found;
+        game.WaitUntil("a member standing on the main floor, idle", [&] {
+            for (int i = 0; i < room.GetManagedCharaNum(); ++i) {
+                const auto& each = room.GetManagedChara(i)->roomChara();
+                const auto object = each ? each->roomObj() : Handle<RoomObjectCtrlChara>();
+                if (object && object != other && object->GetActMode() == RoomCharaActMode::eMode::Idle &&
+                    !UIUtility::CheckPointOverUI(BodyOnScreen(object))) {
+                    found = object;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return found;
+    };
+    const Handle<RoomObjectCtrlChara> chara = idleMember({});
+    game.TapAt(BodyOnScreen(chara));
+    game.WaitUntil(
+        "the tweet", [&] { return chara->GetActMode() == RoomCharaActMode::eMode::Tweet; }, 30);
+    game.RunSeconds(0.3f);
+    game.Screenshot("contentroom/tweet");
+    // The member touched last stays chosen, and a second touch on it is not a new one: the lift is shown on the other.
+    const Handle<RoomObjectCtrlChara> lifted = idleMember(chara);
+    Finger finger;
+    finger.Press(BodyOnScreen(lifted));
+    game.WaitUntil(
+        "the lift", [&] { return lifted->GetActMode() == RoomCharaActMode::eMode::Pic; }, 200);
+    game.WaitUntil("the screen to step aside",
+                   [&] { return !game.CanTouch(std::string(UI) + "Main/Buttons/Members"); });
+    finger.MoveBy({-40, -20});
+    game.RunSeconds(0.5f);
+    game.Screenshot("contentroom/lifted");
+    EXPECT_EQ(MainState()->Step(), ContentRoomState_Main::eStep::Main) << "a lift is no hiding by the player";
+    finger.Release();
+    game.WaitUntilTouchable(std::string(UI) + "Main/Buttons/Members");
+    game.WaitUntil("the member to stand again", [&] { return lifted->GetActMode() != RoomCharaActMode::eMode::Pic; });
 }
 
 } // namespace

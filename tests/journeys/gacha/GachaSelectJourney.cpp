@@ -5,6 +5,8 @@
 #include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
 #include "gacha/Gacha.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/Strings.h"
 #include "support/Belongings.h"
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
@@ -183,6 +185,47 @@ TEST(GachaSelectJourney, TheListsArrowsStopAtItsEndsAndTheGachaShortCutStaysHere
     EXPECT_EQ(game.Server().CountOf(GET_ALL), 1);
 }
 
+TEST(GachaSelectJourney, TheBannersDragBothWaysAroundAndTheDataFollows) {
+    GameJourney game;
+    OpenTheGacha(game);
+    game.Drag("Gacha_GachaSelectUI/Banners", {-400, 0});
+    WaitForTenDraw(game, "1,000");
+    game.RunSeconds(1);
+    game.Screenshot("gacha/banner_dragged");
+
+    // Back past the first lottery, the banners come round to the last one, which takes only tickets.
+    game.Drag("Gacha_GachaSelectUI/Banners", {400, 0});
+    WaitForTenDraw(game, "500");
+    game.Drag("Gacha_GachaSelectUI/Banners", {400, 0});
+    game.WaitUntil("the ticket lottery", [&] {
+        return !game.Shows(MULTI) && game.TextOf("Gacha_GachaSelectUI/Buttons/Single/Cost") == "1枚";
+    });
+    game.RunSeconds(1);
+    game.Screenshot("gacha/banner_looped");
+}
+
+TEST(GachaSelectJourney, RefusedLotteriesAreToldAndTheGameGoesOnInTheTown) {
+    GameJourney game;
+    game.Server().RefuseOnce(GET_ALL, WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
+    game.StartToMenu();
+    TakeTheGachaShortCut(game);
+    game.AnswerMessage();
+    game.WaitForScene("Town");
+    EXPECT_EQ(game.Server().CountOf(GET_ALL), 1);
+}
+
+TEST(GachaSelectJourney, AFreeDrawAlreadyTakenIsToldAndLeadsToTheTown) {
+    GameJourney game;
+    OpenTheGacha(game);
+    game.Server().RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_NOT_FREE_DRAW);
+    game.Tap("Gacha_GachaSelectUI/Buttons/Single");
+    game.AnswerMessage("Yes");
+    game.AnswerMessage();
+    EXPECT_EQ(game.Server().Last(DRAW)["gachaId"], 10);
+    game.WaitForScene("Town");
+    EXPECT_EQ(game.Server().CountOf(GET_ALL), 1);
+}
+
 TEST(GachaSelectJourney, WithNoLotteryTheScreenSaysSoAndOffersNothing) {
     GameJourney game;
     OpenTheGacha(game, R"({"gachas": []})", "Gacha_GachaSelectUI/List/Up");
@@ -221,7 +264,7 @@ TEST(GachaSelectJourney, AConfirmedTenDrawIsSentAndAnEndedLotteryReloadsTheScene
     SetGems(3000);
     game.Server().RefuseOnce(DRAW, WWWTypes::ResultCode::GACHA_OUT_OF_PERIOD);
     game.Tap(MULTI);
-    EXPECT_THAT(game.AnswerMessage("Yes"), HasSubstr("500"));
+    EXPECT_THAT(game.AnswerMessage("Yes"), HasSubstr("500個使って10回"));
     game.AnswerMessage();
     EXPECT_EQ(game.Server().Last(DRAW)["gachaId"], 10);
     game.WaitUntilUncovered("Gacha");
@@ -246,6 +289,15 @@ TEST(GachaSelectJourney, ASelectionLotteryOpensItsCharactersAndBackReturnsHome) 
     EXPECT_FALSE(game.CanTouch("MessageWindow/Yes"));
     game.RunSeconds(1);
     game.Screenshot("gacha/selection");
+
+    // A hold opens the character's detail; back from it the characters are there again.
+    game.Hold("Gacha_GachaSelectionUI/Charas/Cell[0]");
+    game.WaitUntilTouchable("StatusTab/Breakdown");
+    game.RunSeconds(1);
+    game.Screenshot("gacha/selection_detail");
+    game.Tap("Header/Back");
+    game.WaitUntil("the detail to close", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
 
     game.Tap("Header/Back");
     game.WaitUntilTouchable(MULTI);
@@ -329,6 +381,17 @@ TEST(GachaSelectJourney, PointsLeftOnEndedLotteriesAreToldOnceAndThenConverted) 
     EXPECT_EQ(sent["gachaIds"].At(0), 7);
     EXPECT_EQ(sent["gachaIds"].At(1), 8);
     EXPECT_TRUE(game.Root().GetGacha()->GetFinishedGachaList().empty());
+}
+
+TEST(GachaSelectJourney, EndedLotteriesWithoutPointsTellNothingAndConvertNothing) {
+    GameJourney game;
+    std::string lotteries = WithPoints();
+    const std::string finished = R"({"gachaId": 7, "point": 30}, {"gachaId": 8, "point": 20})";
+    lotteries.replace(lotteries.find(finished), finished.size(), R"({"gachaId": 7, "point": 0})");
+    OpenTheGacha(game, lotteries);
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Shows("Gacha_GachaSelectUI/PointExchanged/Close"));
+    EXPECT_EQ(game.Server().CountOf("player/gacha/point_to_item"), 0);
 }
 
 TEST(GachaSelectJourney, PointsBuyTheChosenCharacterAfterAConfirmation) {
@@ -431,6 +494,7 @@ TEST(GachaSelectJourney, ATenDrawIsSummonedOneByOneSkippedAndListedThenFixed) {
     game.Screenshot("gacha/play_item");
 
     // Skip-all goes straight to the introductions of the cards gained: the first and the third.
+    AudioEngine::Get().TakeStartedCues();
     game.Tap("Gacha_GachaPlayUI/AllSkip");
     game.WaitUntil(
         "the introductions", [&] { return game.Shows("Gacha_GachaPlayUI/Flavor/Talk/Box"); }, 60 * 10);
@@ -447,6 +511,9 @@ TEST(GachaSelectJourney, ATenDrawIsSummonedOneByOneSkippedAndListedThenFixed) {
     // A top card drawn: the rare line. The points before and after; no redraw outside the lottery's period.
     EXPECT_EQ(game.TextOf("Gacha_GachaPlayUI/Result/Talk/Line"),
               DatabaseManager::Current().GetTextCommon(eText_CommonDB::GachaPlayResultWindowTalkMessageRare));
+    const std::vector<std::string> voices = AudioEngine::Get().TakeStartedCues();
+    EXPECT_EQ(std::ranges::count(voices, "voice_gacha_003"), 1) << Strings::Join(voices, ", ");
+    EXPECT_EQ(std::ranges::count(voices, "voice_gacha_004"), 0);
     EXPECT_EQ(game.TextOf("Gacha_GachaPlayUI/Result/Points/Values/Before"), "30");
     EXPECT_THAT(game.TextOf("Gacha_GachaPlayUI/Result/Points/Values/After"), HasSubstr("40"));
     EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Result/Buttons/Redraw"));
@@ -566,14 +633,17 @@ TEST(GachaSelectJourney, TheTutorialsDrawIsPresentedWithoutPointsOrRedrawThenIts
     EXPECT_EQ(game.Server().CountOf("player/favorite_member/get_all"), 1);
 }
 
-TEST(GachaSelectJourney, ADrawAnsweredWithNoCardsGoesStraightToItsEmptyList) {
+TEST(GachaSelectJourney, ADrawAnsweredWithNoCardsGoesStraightToItsEmptyListAndBackToItsBanner) {
     GameJourney game;
     OpenTheGacha(game);
     SetGems(3000);
     game.Server().Answer(DRAW,
                          R"({"gachaResults": [], "gachaBonuses": [], "beforeDrawPoint": 30, "afterDrawPoint": 40})");
+    game.Tap("Gacha_GachaSelectUI/List/Down");
+    WaitForTenDraw(game, "1,000");
     game.Tap(MULTI);
     game.AnswerMessage("Yes");
+    EXPECT_EQ(game.Server().Last(DRAW)["gachaId"], 20);
     game.WaitForScene("GachaPlay");
     game.WaitUntilTouchable("Gacha_GachaPlayUI/Result/Buttons/Close");
     EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)"));
@@ -581,6 +651,8 @@ TEST(GachaSelectJourney, ADrawAnsweredWithNoCardsGoesStraightToItsEmptyList) {
     game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
     game.WaitForScene("Gacha");
     EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
+    // The lotteries come back on the one just drawn, not on the first.
+    WaitForTenDraw(game, "1,000");
 }
 
 TEST(GachaSelectJourney, ADuplicateDrawnAwakensItsCardOnceTheListCloses) {

@@ -162,23 +162,95 @@ TEST(GrowthJourney, ASetOfSealsBreaksTheLimitOnce) {
     game.WaitUntilTouchable("Edit_CharaListUI/Sort");
 }
 
-/// The evolution list leads to the card's evolution: the normal recipe's materials, a confirmation, the effect, and
-/// the evolved card, which can evolve no further.
+/// Seals of her class and wicks for every class: two boxes ask, the first answer is short of gold and changes
+/// nothing, and the second sends one id for each step.
+TEST(GrowthJourney, SealsAndWicksForAllClassesAskTwiceAndARefusalChangesNothing) {
+    constexpr int ALL_WICK = 3100;
+    GameJourney game;
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    SetWealth(20000, {{CLASS_SEAL, 15}, {ALL_WICK, 3}});
+    const Ref<UserCharacterData> koharu = UserDataManager::Current().GetUserCharaDataByCharaID(KOHARU);
+    const int64_t mngID = koharu->MngID();
+
+    OpenGrowthList(game, EditMain::eCharaListType::LimitBreak);
+    EditSteps::Pick(game, mngID);
+    game.WaitUntilTouchable("LimitBreak/Footer/Reset");
+    game.Hold("LimitBreak/Plus[0]", 3);
+    game.Hold("LimitBreak/Plus[2]", 3);
+    game.RunFrames(3);
+    const auto limitBreak = World::FindComponent<CharaLimitBreakGroup>();
+    EXPECT_EQ(limitBreak->Materialpanel()->GetSelectItem(), (EditDefine::ItemCounts{{CLASS_SEAL, 15}, {ALL_WICK, 3}}));
+    game.Screenshot("limitbreak-two-kinds");
+
+    const auto decide = [&](bool shoot) {
+        game.Tap("LimitBreak/Footer/Decide");
+        game.AnswerMessage("Yes");
+        if (shoot) {
+            game.RunSeconds(0.5f);
+            game.Screenshot("limitbreak-all-classes");
+        }
+        return game.AnswerMessage("Yes");
+    };
+    game.Server().RefuseOnce("player/character/limitBreak", WWWTypes::ResultCode::GOLD_IS_SHORT);
+    EXPECT_THAT(decide(true), testing::HasSubstr("虹の灯芯")) << "the second box names the rare item";
+    game.AnswerMessage();
+    EXPECT_EQ(game.Server().CountOf("player/character/limitBreak"), 1);
+    EXPECT_EQ(koharu->Param()->LimitBreak(), 0);
+    EXPECT_EQ(UserDataManager::Current().GetItemNum(ALL_WICK), 3);
+    EXPECT_EQ(UserDataManager::Current().GetUserData()->Gold(), 20000);
+    game.WaitUntilTouchable("LimitBreak/Footer/Decide");
+    EXPECT_EQ(limitBreak->Materialpanel()->GetSelectItem(), (EditDefine::ItemCounts{{CLASS_SEAL, 15}, {ALL_WICK, 3}}));
+
+    game.Server().Answer("player/character/limitBreak",
+                         fmt::format(R"({{"gold": 8000,
+                             "itemSummary": [{{"id": {}, "amount": 0}}, {{"id": {}, "amount": 0}}],
+                             "managedCharacter": {{"managedCharacterId": {}, "characterId": {}, "level": 32,
+                             "levelLimit": 60, "exp": {}, "levelBreak": 2}}}})",
+                                     CLASS_SEAL, ALL_WICK, mngID, KOHARU, koharu->Param()->Exp()));
+    decide(false);
+    game.WaitUntil("the answer", [&] { return game.Server().CountOf("player/character/limitBreak") == 2; });
+    EXPECT_EQ(Json::Write(game.Server().Last("player/character/limitBreak")["itemIds"]),
+              fmt::format("[{},{}]", CLASS_SEAL, ALL_WICK));
+    TouchThroughEffect(game);
+    EXPECT_EQ(koharu->Param()->LimitBreak(), 2);
+}
+
+/// The evolution list leads to the card's evolution: what is missing told, then the normal recipe's materials, a
+/// confirmation, the effect, and the evolved card, which can evolve no further.
 TEST(GrowthJourney, ACardAtItsCapEvolvesWithItsMaterials) {
     constexpr int LANTERN_KOHARU = 10001, LAMP_OIL = 2000, SUN_CRYSTAL = 2105;
     GameJourney game;
     game.Server().Answer("player/tutorial/tip/add");
     game.StartToMenu();
-    SetWealth(60000, {{LAMP_OIL, 12}, {SUN_CRYSTAL, 5}});
     const Ref<UserCharacterData> koharu = UserDataManager::Current().GetUserCharaDataByCharaID(KOHARU);
     const int64_t mngID = koharu->MngID();
     koharu->Param()->SetLimitBreak(4);
-    koharu->Param()->SetLv(koharu->Param()->MaxLv());
     // A card whose evolved form is owned already cannot evolve: the player has yet to own the lantern form.
     std::erase_if(UserDataManager::Current().UserCharaDatas(),
                   [](const Ref<UserCharacterData>& chara) { return chara->Param()->CharaID() == LANTERN_KOHARU; });
 
+    // Short of crystals and below her cap, the button tells both, in that order, and sends nothing.
+    SetWealth(60000, {{LAMP_OIL, 12}, {SUN_CRYSTAL, 2}});
+    const int maxLv = koharu->Param()->MaxLv();
+    koharu->Param()->SetLv(maxLv - 1);
     OpenGrowthList(game, EditMain::eCharaListType::Evolution);
+    EditSteps::Pick(game, mngID);
+    game.WaitUntilTouchable("Evolution/Footer/Fail");
+    game.Tap("Evolution/Footer/Fail");
+    game.RunSeconds(0.5f);
+    game.Screenshot("evolution-missing");
+    for (const char* line : {"レベルが最大ではありません", "素材が足りません"}) {
+        EXPECT_TRUE(game.ShowsText(line)) << line;
+    }
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("満たしていません"));
+    EXPECT_EQ(game.Server().CountOf("player/character/evolution"), 0);
+    game.Tap("GlobalUI/Back");
+    game.WaitUntil("the detail to close", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
+    game.WaitUntilTouchable("Edit_CharaListUI/Sort");
+
+    SetWealth(60000, {{LAMP_OIL, 12}, {SUN_CRYSTAL, 5}});
+    koharu->Param()->SetLv(maxLv);
     EditSteps::Pick(game, mngID);
     game.WaitUntilTouchable("Evolution/Footer/Decide");
     EXPECT_FALSE(game.Shows("Evolution/Footer/Fail"));

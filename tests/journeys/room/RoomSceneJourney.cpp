@@ -455,4 +455,59 @@ TEST_F(RoomSceneJourney, TheRoomTutorialLiftsTheSideMenusButtonAndThenTheShops) 
     game.Screenshot("room/tutorial_shop");
     game.Tap(std::string(UI) + "Main/Slide/Shop");
     EXPECT_EQ(Main()->GetRoomUI()->TutorialStep(), RoomUI::eRoomTutorialStep::None) << "the list has the screen";
+
+    // The tutorial's own piece, free of charge; the cover lifts the buttons to press one after the other.
+    game.WaitUntil("the tutorial's offer", [&] { return ListedKeys() == std::vector<int>{CHAIR} && List()->IsIdle(); });
+    EXPECT_EQ(List()->Entries()[0].As<RoomObjectItemData>()->m_Cost, 0);
+    game.Tap(CellButton(CHAIR, "Buy"));
+    game.WaitUntilTouchable(std::string(LIST) + "ShopConfirm/Content/Place");
+    EXPECT_FALSE(game.CanTouch(std::string(LIST) + "ShopConfirm/Content/Store"));
+    game.Screenshot("room/tutorial_confirm");
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Screenshot("room/tutorial_amount");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    WaitForStep(RoomMain::eStep::BuyPlaceSelect);
+}
+
+TEST_F(RoomSceneJourney, TheBackKeyCancelsAMoveAndEndsTheHiddenViewBeforeItLeavesTheRoom) {
+    EnterTheRoom();
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    const auto stillInTheRoom = [&] {
+        game.RunFrames(30);
+        EXPECT_EQ(Main()->NextSceneID(), eSceneID::None);
+        EXPECT_EQ(Main()->GetRoomUI()->UIState(), RoomUI::eUIState::Main) << "the room plays out";
+    };
+    TapPiece(Piece(CHAIR_ID));
+    WaitForStep(RoomMain::eStep::Selecting);
+    game.Tap(std::string(UI) + "Select/InfoButtons/Move");
+    WaitForStep(RoomMain::eStep::MovePlaceSelect);
+    game.WaitUntilTouchable(std::string(UI) + "Select/Edit/Cancel");
+    EXPECT_FALSE(header->IsWait()) << "the header steps aside while a piece is moved";
+    const std::optional<Vector2> elsewhere = UncoveredCell(1, 5) ? UncoveredCell(1, 5) : UncoveredCell(2, 5);
+    ASSERT_TRUE(elsewhere);
+    game.TapAt(*elsewhere);
+    game.RunFrames(3);
+    ASSERT_NE(Piece(CHAIR_ID)->BlockData()->Pos(), Vector2(5, 2));
+    game.Back();
+    WaitForStep(RoomMain::eStep::Idle);
+    EXPECT_EQ(Piece(CHAIR_ID)->BlockData()->Pos(), Vector2(5, 2)) << "the move is cancelled";
+    stillInTheRoom();
+    game.WaitUntil("the header to come back", [&] { return header->IsWait(); });
+
+    game.Tap(std::string(UI) + "Main/Hide");
+    game.WaitUntil("the hidden view", [&] { return Main()->GetRoomUI()->IsUIHide(); });
+    game.RunSeconds(0.3f);
+    game.Back();
+    game.WaitUntil("the screen to come back", [&] { return !Main()->GetRoomUI()->IsUIHide(); });
+    stillInTheRoom();
+
+    // With nothing to cancel, the back key is the header's, which the hidden view left in place.
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    game.Back();
+    game.WaitUntil("the room to play out", [&] {
+        const auto main = Main();
+        const auto ui = main ? main->GetRoomUI() : Handle<RoomUI>();
+        return !ui || ui->UIState() == RoomUI::eUIState::Out || ui->UIState() == RoomUI::eUIState::End;
+    });
 }

@@ -402,7 +402,7 @@ TEST_F(TownFacilityJourney, AWorksAreaIsSwappedForAnotherOnlyOnYesAndANoGoesBack
     const auto swapTo = [&](const char* answer) {
         TapThePoint(game, *builder, content);
         game.Tap("Town_TownUI/Select/Swap");
-        game.WaitUntilTouchable(ByText("星見台喫茶室"));
+        game.WaitUntilTouchable(ByText("喫茶室の屋根裏"));
         EXPECT_EQ(game.TextOf("Town_TownUI/ContentArea/TitleBar"),
                   db.GetTextCommon(eText_CommonDB::TownBuildContentSwapTitle));
         EXPECT_EQ(game.TextOf("Town_TownUI/ContentArea/Message"),
@@ -411,7 +411,7 @@ TEST_F(TownFacilityJourney, AWorksAreaIsSwappedForAnotherOnlyOnYesAndANoGoesBack
             game.RunSeconds(0.5f);
             game.Screenshot("town/area-swap-list");
         }
-        game.Tap(ByText("星見台喫茶室"));
+        game.Tap(ByText("喫茶室の屋根裏"));
         game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
         EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Heading"),
                   game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownConfirmContentSwapTitle));

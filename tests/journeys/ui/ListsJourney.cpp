@@ -228,6 +228,40 @@ TEST_F(ListsJourney, AThousandCharactersScrollInRecycledCellsAndGiveTheirSprites
     EXPECT_FALSE(game.Shows("List/Bar"));
 }
 
+TEST_F(ListsJourney, CellsScrolledIntoPlaceShowWhatAFreshLayoutThereShows) {
+    ShowCharacters();
+    // Its last row holds three, so that near the end some cells have no place.
+    list->RemoveAllData();
+    for (int i = 0; i < 203; ++i) {
+        list->AddItem(entries[i]);
+    }
+    const auto shown = [&] {
+        game.RunFrames(2);
+        std::multiset<std::tuple<std::string, float, float>> cells;
+        for (const Handle<Node>& cell : Target("List/EntryCell").Matches()) {
+            cells.emplace(game.TextOf(cell), cell->AnchoredPosition().x, cell->AnchoredPosition().y);
+        }
+        return cells;
+    };
+    const auto top = shown();
+    const auto heightOf = [&](const char* number) {
+        return std::get<2>(*std::ranges::find(top, number, [](const auto& cell) { return std::get<0>(cell); }));
+    };
+    const float row = heightOf("0") - heightOf("8");
+    list->SetScrollValue(1e6f);
+    shown();
+    const float end = list->GetScrollValue();
+    // Rows taken over by the next, a jump past the whole pool that leaves some cells over, a row freed at the top
+    // with none to fill below, and back.
+    for (const float scroll : {row, 4 * row, end, end - row, end, 12.5f * row, 0.0f}) {
+        list->SetScrollValue(scroll);
+        const auto scrolled = shown();
+        list->Refresh();
+        EXPECT_EQ(scrolled, shown()) << scroll / row << " rows down";
+        EXPECT_FALSE(scrolled.empty());
+    }
+}
+
 TEST_F(ListsJourney, AShakyTapClicksButADragDoesNot) {
     ShowCharacters();
     for (const auto& [distance, clicks] : {std::pair(40.0f, 0), std::pair(28.0f, 1)}) {

@@ -221,11 +221,18 @@ void ScrollViewBase::UpdateItemPosition() {
     m_CurrentScrollX = firstColumn;
     m_CurrentScrollY = firstRow;
 
-    FreeCellsOutOfView();
+    const int freed = FreeCellsOutOfView();
     for (int row = firstRow; row < firstRow + m_DispItemMaxY; ++row) {
         for (int column = firstColumn; column < m_DispItemMaxX; ++column) {
             Fill(column, row);
         }
+    }
+    // Switching a cell off and on again refreshes the scene and lays the cell out anew, so a cell that went out of
+    // view is hidden only if no place took it back. Fill takes from the front and the freed cells came last, so those
+    // left over are the last of the spare ones.
+    const int leftOver = std::min(freed, Count(m_EmptyDispItemList));
+    for (auto item = m_EmptyDispItemList.end() - leftOver; item != m_EmptyDispItemList.end(); ++item) {
+        HideItem(**item);
     }
 }
 
@@ -235,15 +242,15 @@ bool ScrollViewBase::IsInView(const DispItem& item) const {
            item.m_PositionX + item.m_PositionY * m_DispItemMaxX < PlaceCount();
 }
 
-void ScrollViewBase::FreeCellsOutOfView() {
-    std::erase_if(m_ActiveDispItemList, [this](const Ref<DispItem>& item) {
+int ScrollViewBase::FreeCellsOutOfView() {
+    return static_cast<int>(std::erase_if(m_ActiveDispItemList, [this](const Ref<DispItem>& item) {
         if (IsInView(*item)) {
             return false;
         }
-        HideItem(*item);
+        item->m_Visible = false;
         m_EmptyDispItemList.push_back(item);
         return true;
-    });
+    }));
 }
 
 void ScrollViewBase::Fill(int column, int row) {

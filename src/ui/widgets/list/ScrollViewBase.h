@@ -78,6 +78,7 @@ protected:
     std::vector<Ref<DispItem>> m_DispItemList;
     /// By row, then by column.
     std::vector<Ref<DispItem>> m_ActiveDispItemList;
+    /// Hidden, but for those that a layout has just freed and may take again.
     std::vector<Ref<DispItem>> m_EmptyDispItemList;
     /// Places before the first entry, which a subclass fills itself.
     int m_ViewItemStartIdx = 0;
@@ -112,7 +113,8 @@ private:
     void LayOutIfDirty();
     void ForgetLayout() { m_CurrentScrollX = m_CurrentScrollY = -1; }
     bool IsInView(const DispItem& item) const;
-    void FreeCellsOutOfView();
+    /// Moves the cells that are out of view to the back of the spare ones, still shown, and gives their number.
+    int FreeCellsOutOfView();
     void Fill(int column, int row);
     void OnScrollRectValueChanged(Vector2 position);
     void OnVerticalScrollBarValueChanged(float value);
