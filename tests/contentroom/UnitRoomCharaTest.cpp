@@ -74,6 +74,9 @@ TEST_F(ContentRoomCharas, ACharacterEntersWaitsForItsModelAndStandsOnItsCell) {
     EXPECT_EQ(chara.State(), State::Update);
     EXPECT_EQ(chara.roomObj()->m_SlotId, 2);
     EXPECT_EQ(chara.roomObj()->BlockData()->Pos(), (Vector2{3, 4}));
+    EXPECT_TRUE(chara.roomObj()->isPickable());
+    // A touch here counts for none of the player's room missions.
+    EXPECT_FALSE(chara.roomObj()->m_flgMissionUnlockable);
     EXPECT_EQ(manager->EntryNum(), 1);
 }
 
@@ -162,14 +165,13 @@ TEST_F(ContentRoomCharas, SlotsChangeOnlyWhereTheCallNamesThem) {
 }
 
 TEST_F(ContentRoomCharas, ACharacterThatComesInDuringASealedChangeIsSealedToo) {
+    GiveChara(1, 10000);
     controller->SetEventSealed(1);
-    builder->SetChara(0, 10000, true, Unowned([this](BuilderManagedId id, Type type, int value) {
-                          controller->CallbackEventEndTime(id, type, value);
-                          heard.emplace_back(int64_t(id), type);
-                      }),
-                      false);
-    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }, 300));
+    bool ended = false;
+    ASSERT_TRUE(controller->SetRoomChara(std::vector<RoomChara>{{1, 0}}, Unowned([&](int) { ended = true; }), 2));
+    ASSERT_TRUE(RunUntil([&] { return ended; }, 300));
     const auto& chara = builder->GetManagedChara(0)->roomChara();
+    ASSERT_TRUE(chara && chara->roomObj());
     EXPECT_TRUE(chara->roomObj()->isEventSealed());
     controller->SetEventSealed(0);
     EXPECT_FALSE(chara->roomObj()->isEventSealed());

@@ -1,11 +1,14 @@
 #include "support/ServedPlayer.h"
 
 #include "character/tables/CharacterListDB.h"
+#include "character/tables/NamedListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "goals/PresentType.h"
+#include "growth/EditUtility.h"
 #include "platform/core/Json.h"
 #include "platform/core/Strings.h"
 #include "support/QuestWorld.h"
+#include "support/ServedValues.h"
 #include "weapon/tables/WeaponRecipeListDB.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +16,13 @@
 
 namespace {
 
+using namespace ServedValues;
 using enum WWWTypes::ResultCode;
 
 /// Codes that a real server gives to any request now and then, and that every caller handles.
 constexpr WWWTypes::ResultCode RANDOM_REFUSALS[] = {DB_ERROR,          MAINTENANCE,      PLAYER_SESSION_EXPIRED,
                                                     ALREADY_PROCESSED, GOLD_IS_SHORT,    ITEM_IS_SHORT,
                                                     GEM_IS_SHORT,      STAMINA_IS_SHORT, UNKNOWN_ERROR};
-
-/// The state of an order that a completion reports as won; a lost or abandoned one gives nothing.
-constexpr int64_t CLEARED = 2;
 
 /// The draw type of ten at once; the others draw one.
 constexpr int64_t TEN_DRAW = 3;
@@ -30,25 +31,9 @@ constexpr int PRESENT_CARD = ToInt(ePresentType::Chara);
 constexpr int PRESENT_ITEM = ToInt(ePresentType::Item);
 constexpr int PRESENT_GOLD = ToInt(ePresentType::Gold);
 
-/// The battle of the third chapter's second quest: two waves, the first of two enemies with a drop, the second of one.
+/// The battle of the third chapter's second quest.
 constexpr int BATTLE_QUEST = QuestWorld::QUEST_3_2;
-constexpr const char* ORDERED_BATTLE = R"({
-  "occurEnemy": {"m_Waves": [
-    {"m_Enemies": [{"m_EnemyID": 100, "m_EnemyLv": 1, "m_DropID": 1, "m_Scale": 1, "point": 0},
-                   {"m_EnemyID": 101, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]},
-    {"m_Enemies": [{"m_EnemyID": 102, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]}]},
-  "dropItem": [{"Items": [{"Datas": [{"ID": 1040, "Num": 1, "ExtNum": 0}]}, {"Datas": []}]}, {"Items": [{"Datas": []}]}]
-})";
 
-/// The opening tutorial's quest: the lessons' battle, its two waves, with the story that ends the prologue after it.
-constexpr int TUTORIAL_QUEST = QuestWorld::QUEST_1_1;
-constexpr const char* TUTORIAL_BATTLE = R"({
-  "occurEnemy": {"m_Waves": [
-    {"m_Enemies": [{"m_EnemyID": 100, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0},
-                   {"m_EnemyID": 101, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]},
-    {"m_Enemies": [{"m_EnemyID": 103, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]}]},
-  "dropItem": [{"Items": [{"Datas": []}, {"Datas": []}]}, {"Items": [{"Datas": []}]}]
-})";
 constexpr int PROLOGUE_END_STORY = 1000004;
 
 /// The tutorial's lottery, which the game asks for alone: ten cards for nothing, the first of them chosen and the rest
@@ -77,52 +62,9 @@ constexpr const char* TRAININGS = R"([
 constexpr int TRAINING_GOLD = 300;
 constexpr int TRAINING_REWARD = 200;
 
-int64_t IntOf(const Value& sent, std::string_view key) {
-    const Value* found = sent.Find(key);
-    if (!found || found->IsNull()) {
-        return 0;
-    }
-    if (found->IsString()) {
-        const std::string& text = found->AsString();
-        return text.empty() ? 0 : std::stoll(text);
-    }
-    return found->IsBool() ? int64_t(found->AsBool()) : found->AsInt();
-}
-
-/// A comma-joined or listed set of ids.
-std::vector<int64_t> IdsOf(const Value& sent, std::string_view key) {
-    std::vector<int64_t> ids;
-    const Value* found = sent.Find(key);
-    if (!found) {
-        return ids;
-    }
-    if (found->IsList()) {
-        for (const Value& id : found->Items()) {
-            ids.push_back(id.IsString() ? std::stoll(id.AsString()) : id.AsInt());
-        }
-    } else if (found->IsString()) {
-        for (const std::string& id : Strings::Split(found->AsString(), ',')) {
-            if (!id.empty()) {
-                ids.push_back(std::stoll(id));
-            }
-        }
-    }
-    return ids;
-}
-
-Value Parsed(std::string_view json) {
-    return *Json::Parse(json);
-}
-
 Value Refusal(WWWTypes::ResultCode code) {
     Value reply = Value::Map();
     reply.Set("resultCode", ToInt(code));
-    return reply;
-}
-
-Value ListOf(std::string_view key, Value list) {
-    Value reply = Value::Map();
-    reply.Set(key, std::move(list));
     return reply;
 }
 
@@ -148,6 +90,11 @@ ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server),
         Value& record = *quest.Find("quest");
         record.Set("bgId", 1);
         record.Set("bgmCue", "bgm_battle_1");
+        // What its result shows as won: what a completion gives.
+        record.Set("rewardMoney", questGold);
+        record.Set("rewardUserExp", questExp);
+        record.Set("rewardCharacterExp", questCardExp);
+        record.Set("rewardFriendshipExp", questFriendship);
         record.Set("advId3", -1);
         for (const auto& [wave, waveId] : {std::pair{"waveId1", 11000101},
                                            {"waveId2", 11000102},
@@ -161,8 +108,6 @@ ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server),
             record.Set("stamina", 0);
             record.Set("advId2", PROLOGUE_END_STORY);
         } else {
-            // What its result shows as won: the gold that a completion gives.
-            record.Set("rewardMoney", questGold);
             // No story after the battle.
             record.Set("advId2", -1);
         }
@@ -172,6 +117,7 @@ ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server),
     town.profile = [this] { return PlayerRecord(); };
     ServeAccount();
     ServeQuests();
+    ServeBattles();
     ServeCharacters();
     ServeGrowth();
     ServeGacha();
@@ -217,6 +163,7 @@ Value ServedPlayer::PlayerRecord() const {
     player.Set("myCode", "HIKARI77");
     player.Set("level", level);
     player.Set("levelExp", exp);
+    player.Set("totalExp", PlayerExpAtLevel(level) + exp);
     player.Set("gold", gold);
     player.Set("mirelo", town.mirelo);
     player.Set("unlimitedGem", gems);
@@ -364,20 +311,23 @@ Value ServedPlayer::TrainingSlots() const {
 }
 
 Value ServedPlayer::NamedTypes() const {
+    const DatabaseManager& db = DatabaseManager::Current();
     std::set<int> persons;
     for (const Card& card : cards) {
-        if (const auto* row =
-                CharacterListDB_Ext::GetParamNullable(DatabaseManager::Current().CharaListDB(), card.characterId)) {
+        if (const auto* row = CharacterListDB_Ext::GetParamNullable(db.CharaListDB(), card.characterId)) {
             persons.insert(ToInt(row->m_NamedType));
         }
     }
     Value out = Value::List();
     for (const int person : persons) {
+        const auto found = friendship.find(person);
+        const int64_t exp = found == friendship.end() ? 0 : found->second;
         Value entry = Value::Map();
         entry.Set("managedNamedTypeId", 1000 + person);
         entry.Set("namedType", person);
-        entry.Set("level", 1);
-        entry.Set("exp", 0);
+        entry.Set("level", EditUtility::CalcFriendshipLv(exp, NamedListDB_Ext::GetFriendshipTableID(
+                                                                  db.GetNamedListDB(), eCharaNamedType(person))));
+        entry.Set("exp", exp);
         out.Add(std::move(entry));
     }
     return out;
@@ -410,6 +360,7 @@ Value ServedPlayer::Everything() const {
     reply.Set("stepCode", stepCode);
     reply.Set("presentCount", int64_t(presents.size()));
     reply.Set("flagStamina", 1);
+    AddUnfinishedQuest(reply);
     reply.Set("offerTitleTypes", shop.Titles());
     return reply;
 }
@@ -524,54 +475,6 @@ void ServedPlayer::ServeQuests() {
     Serve(QuestWorld::QUEST_LIST, [this](const Value&) { return quests; });
     Serve(QuestWorld::CHAPTER_LIST, [](const Value&) { return Parsed(QuestWorld::CHAPTERS); });
     Serve("quest_chapter/get", [](const Value&) { return Parsed(QuestWorld::CHAPTERS); });
-    Serve(QuestWorld::ORDER, [this](const Value& sent) {
-        Value reply = Parsed(IntOf(sent, "questId") == TUTORIAL_QUEST ? TUTORIAL_BATTLE : ORDERED_BATTLE);
-        const int64_t orderId = NewId();
-        reply.Set("orderReceiveId", orderId);
-        stamina = std::max<int64_t>(0, stamina - IntOf(sent, "questStamina"));
-        m_Orders[orderId] = IntOf(sent, "questId");
-        return reply;
-    });
-    Serve("player/quest_log/save", [](const Value&) { return Value::Map(); });
-    Serve("player/quest_log/load", [](const Value&) { return Value::Map(); });
-    Serve("player/quest_log/retry", [](const Value& sent) {
-        Value reply = Value::Map();
-        reply.Set("orderReceiveId", IntOf(sent, "orderReceiveId"));
-        return reply;
-    });
-    Serve("player/quest_log/reset", [](const Value&) { return Value::Map(); });
-    Serve(QuestWorld::COMPLETE, [this](const Value& sent) {
-        const auto order = m_Orders.find(IntOf(sent, "orderReceiveId"));
-        Value none = Value::List();
-        const bool isWon = IntOf(sent, "state") == CLEARED;
-        if (order != m_Orders.end() && isWon) {
-            // Only the tutorial's quest moves the tutorial on, whatever step another clear announces.
-            if (order->second == TUTORIAL_QUEST) {
-                ReachStep(sent);
-            }
-            gold += questGold;
-            ++questsWon;
-            for (const char* list : {"quests", "questPart2s"}) {
-                Value* listed = quests.Find(list);
-                for (Value& quest : listed ? listed->Items() : none.Items()) {
-                    if (IntOf(quest["quest"], "id") == order->second) {
-                        quest.Set("clearRank", std::max<int64_t>(IntOf(quest, "clearRank"),
-                                                                 std::max<int64_t>(1, IntOf(sent, "clearRank"))));
-                    }
-                }
-            }
-            for (Mission& mission : missions) {
-                mission.rate = std::min(mission.rate + 1, mission.rateMax);
-            }
-        }
-        if (order != m_Orders.end()) {
-            m_Orders.erase(order);
-        }
-        Value reply = Value::Map();
-        reply.Set("itemSummary", ItemSummary());
-        reply.Set("managedCharacters", Cards(cards));
-        return reply;
-    });
     Serve("player/quest/read", [](const Value&) { return Value::Map(); });
     Serve(QuestWorld::POINTS, [](const Value&) { return Parsed(QuestWorld::CHALLENGE_POINTS); });
     Serve(QuestWorld::RECEIVE_POINT_REWARDS, [](const Value&) { return Parsed(QuestWorld::CHALLENGE_REWARDS); });
@@ -610,15 +513,32 @@ void ServedPlayer::ServeCharacters() {
 }
 
 void ServedPlayer::ServeGacha() {
-    Serve("player/gacha/get_all", [](const Value& sent) {
-        const bool isTutorial = IdsOf(sent, "gachaIds") == std::vector<int64_t>{TUTORIAL_LOTTERY};
-        return Parsed(isTutorial ? TUTORIAL_LOTTERIES : LOTTERIES);
+    Serve("player/gacha/get_all", [this](const Value& sent) {
+        if (IdsOf(sent, "gachaIds") == std::vector<int64_t>{TUTORIAL_LOTTERY}) {
+            return Parsed(TUTORIAL_LOTTERIES);
+        }
+        Value lotteries = Parsed(LOTTERIES);
+        for (Value& lottery : lotteries.Find("gachas")->Items()) {
+            lottery.Set("playerDrawPoint", drawPoints);
+            Value rewards = Value::List();
+            for (const int characterId : drawPool) {
+                Value reward = Value::Map();
+                reward.Set("point", drawPointCost);
+                reward.Set("characterId", characterId);
+                rewards.Add(std::move(reward));
+            }
+            lottery.Set("drawPoints", std::move(rewards));
+        }
+        return lotteries;
     });
     Serve("player/gacha/draw", [this](const Value& sent) {
         const bool isTutorial = IntOf(sent, "gachaId") == TUTORIAL_LOTTERY;
         const int count = isTutorial || IntOf(sent, "drawType") == TEN_DRAW ? 10 : 1;
+        const int pointsBefore = drawPoints;
+        // The tutorial's lottery is free and keeps no draw points.
         if (!isTutorial) {
             gems = std::max<int64_t>(0, gems - int64_t(count) * drawCost);
+            drawPoints += count;
         }
         ReachStep(sent);
         Value results = Value::List();
@@ -636,6 +556,8 @@ void ServedPlayer::ServeGacha() {
         ++draws;
         Value reply = Value::Map();
         reply.Set("gachaResults", std::move(results));
+        reply.Set("beforeDrawPoint", pointsBefore);
+        reply.Set("afterDrawPoint", drawPoints);
         reply.Set("managedCharacters", Cards(cards));
         // The record of each person met for the first time comes with the cards.
         reply.Set("managedNamedTypes", NamedTypes());
@@ -798,10 +720,27 @@ void ServedPlayer::ServeTraining() {
             for (Training& slot : trainings) {
                 if (slot.orderId >= 0 && std::ranges::find(ids, slot.orderId) != ids.end()) {
                     slot.orderId = -1;
-                    gold += isDone ? TRAINING_REWARD : 0;
+                    const Value listed = Parsed(TRAININGS);
+                    const auto training = std::ranges::find_if(listed.Items(), [&](const Value& each) {
+                        return IntOf(each, "trainingId") == slot.trainingId;
+                    });
+                    const int64_t cardExp = training == listed.Items().end() ? 0 : IntOf(*training, "rewardCharaExp");
+                    const int64_t bond = training == listed.Items().end() ? 0 : IntOf(*training, "rewardFriendship");
+                    if (isDone) {
+                        // The members grow as the order's list promised.
+                        gold += TRAINING_REWARD;
+                        for (const int64_t member : slot.members) {
+                            if (const auto card = std::ranges::find(cards, member, &Card::id); card != cards.end()) {
+                                GainCardExp(*card, cardExp);
+                                GainFriendship(card->characterId, bond);
+                            }
+                        }
+                    }
                     Value reward = Value::Map();
                     reward.Set("slotId", slot.slotId);
                     reward.Set("trainingRewardItems", Value::List());
+                    reward.Set("rewardCharaExp", cardExp);
+                    reward.Set("rewardFriendship", bond);
                     reward.Set("rewardGold", TRAINING_REWARD);
                     rewards.Add(std::move(reward));
                 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/QuestWorld.h"
 #include "support/ServedRoom.h"
 #include "support/ServedShop.h"
 #include "support/ServedTown.h"
@@ -81,6 +82,7 @@ public:
     int level = 12;
     /// The cost that a party may take.
     int partyCost = 120;
+    /// Gained within the rank `level`; the wire carries the total since rank 1 too.
     int64_t exp = 0;
     /// The eAgeType that the player told the market; none at first.
     int age = 0;
@@ -101,8 +103,35 @@ public:
 
     /// The quest lists as the quest scene reads them; a completion marks its quest cleared here.
     Value quests;
+    /// The opening tutorial's quest, the lessons' battle: the only one whose win moves the tutorial on.
+    static constexpr int TUTORIAL_QUEST = QuestWorld::QUEST_1_1;
     /// Gold that a quest won gives; the battle's quest lists it as its reward.
     int questGold = 300;
+    /// What a quest won gives the player, each member of the party and the member's person; listed with it too.
+    int questExp = 120;
+    int questCardExp = 150;
+    int questFriendship = 20;
+    /// Friendship with each person, by named type, as a total since level 1.
+    std::map<int, int64_t> friendship;
+    /// The next orders that bring an enemy far too strong for any party; each order takes one.
+    int strongOrders = 0;
+    /// What a continue of a lost battle costs in gems; the game's table asks the same.
+    int continueCost = 20;
+    int continues = 0;
+    int questsLost = 0;
+    /// An order under way, as the server keeps it until its completion, and hands back at a login while it lasts.
+    struct Order {
+        int64_t id = 0;
+        int64_t questId = 0;
+        int64_t partyId = -1;
+        int64_t supportId = -1;
+        int64_t npcId = -1;
+        /// The battle as last saved.
+        std::string questData;
+        Value enemies;
+        Value drops;
+    };
+    std::map<int64_t, Order> orders;
     /// The card that each draw gives in turn, round the pool.
     std::vector<int> drawPool{10000, 10001, 10100, 10110, 10200, 10210, 10300, 10310, 10400, 10410, 10500, 10510};
     /// The week's login bonus: gold each day, today's sent to the present box when its sheet is first asked for after
@@ -112,6 +141,9 @@ public:
     bool loginBonusDue = true;
     /// What one draw costs in gems.
     int drawCost = 150;
+    /// Each card drawn for gems adds one draw point; the lottery trades `drawPointCost` of them for a card.
+    int drawPoints = 0;
+    int drawPointCost = 300;
     int questsWon = 0;
     int draws = 0;
 
@@ -149,6 +181,15 @@ private:
     Value TrainingSlots() const;
     Value TrainingAnswer() const;
     Value Everything() const;
+    /// The order under way with a saved battle, as a login hands it back; none when there is none.
+    void AddUnfinishedQuest(Value& reply) const;
+
+    /// The experience that a server gives, with the levels it reaches.
+    void GainPlayerExp(int64_t amount);
+    void GainCardExp(Card& card, int64_t amount);
+    void GainFriendship(int characterId, int64_t amount);
+    /// The total experience at the start of the player's rank.
+    static int64_t PlayerExpAtLevel(int level);
 
     /// Serves the path with a reply built from what was sent, with the player's record in it.
     void Serve(const std::string& path, std::function<Value(const Value& sent)> make);
@@ -156,6 +197,8 @@ private:
     void AnswerPlainly(std::initializer_list<const char*> paths);
     void ServeAccount();
     void ServeQuests();
+    /// The orders, saves, continues and completions of the quests' battles.
+    void ServeBattles();
     void ServeCharacters();
     void ServeGrowth();
     /// Brings the cards' caps and experience to what their tables give, once the tables are loaded.
@@ -174,8 +217,6 @@ private:
     std::string Around(const std::string& path, const Value& sent, const std::function<std::string()>& answer);
 
     ScriptedServer& m_Server;
-    /// The quest of each order under way.
-    std::map<int64_t, int64_t> m_Orders;
     int64_t m_NextId = 20'000;
     size_t m_NextDraw = 0;
     int m_RefuseOneIn = 0;

@@ -1,12 +1,11 @@
 #include "support/ServedTour.h"
 
 #include "assets/sound/SoundManager.h"
-#include "battle/result/BattleResultUI.h"
 #include "data/player/UserDataManager.h"
-#include "data/save/LocalSaveData.h"
 #include "goals/loginbonus/LoginBonusUI.h"
 #include "goals/mission/MissionManager.h"
 #include "platform/render/Camera.h"
+#include "quest/model/QuestManager.h"
 #include "room/scene/RoomMain.h"
 #include "room/ui/RoomUI.h"
 #include "system/TutorialManager.h"
@@ -26,11 +25,6 @@
 
 namespace {
 
-constexpr const char* CATEGORIES = "Quest_QuestCategorySelectUI";
-constexpr const char* PARTS = "Quest_QuestMainPartSelectUI";
-constexpr const char* QUESTS = "Quest_QuestSelectUI";
-constexpr const char* SUPPORTS = "Quest_QuestFriendSelectUI";
-constexpr const char* RESULT = "Battle_BattleResultUI";
 constexpr const char* LOGIN_BONUS = "LoginBonus_LoginBonusUI";
 constexpr const char* TEN_DRAW = "Gacha_GachaSelectUI/Buttons/Multi";
 constexpr int ROOM_TIPS[] = {3000, 3001, 3002};
@@ -181,6 +175,11 @@ void ServedTour::SignUp(const std::string& name) {
 }
 
 void ServedTour::GoHome() {
+    LogIn();
+    WaitForTheHome();
+}
+
+void ServedTour::LogIn() {
     // The two steps that are not taps. This game's title fills the player from the device and logs in nowhere: the
     // login that a title with a server would send comes first, and then the header's Home shortcut, whose menu stays
     // shut in this game.
@@ -189,61 +188,27 @@ void ServedTour::GoHome() {
     game.WaitUntil("the player's data", [&] {
         return game.Server().CountOf("player/get_all") > fetched && !game.Root().ConnectingIcon()->IsOpenConnecting();
     });
+    // And the quests' lists and the missions, as a start that logs in asks for them next: a battle that the login
+    // handed back is offered again only for a quest that the lists hold.
+    bool isListed = false;
+    game.Root().QuestMng()->Request_QuestGetAll(Unowned([&] { isListed = true; }));
+    game.WaitUntil("the quests' lists", [&] { return isListed; });
+    game.Root().MissionMng()->Prepare();
+    game.WaitUntil("the missions", [&] { return game.Root().MissionMng()->IsDonePrepare(); });
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
     game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
     header->StartShortCut(GlobalUI::eShortCutButton::Home);
     PassTheLoginBonus(false);
-    WaitForTheHome();
 }
 
 void ServedTour::WinAQuest() {
-    game.Tap("Town_HomeUI/Quest");
-    game.WaitUntilUncovered("Quest");
-    DismissTips();
-    game.Tap(In(CATEGORIES, "Row/Cell[0]"));
-    DismissTips();
-    // The story's first part, whose third chapter is the one reached.
-    game.Tap(In(PARTS, "Cell[1]"));
-    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
-    game.Tap(In(QUESTS, "Cell[1]"));
-    DismissTips();
+    OpenTheBattleQuest();
     game.WaitUntilTouchable("Edit_PartyEditUI/Decide");
     game.Tap("Edit_PartyEditUI/Decide");
-    DismissTips();
-    game.WaitUntilTouchable(In(SUPPORTS, "Cell[0]"));
-    game.Tap(In(SUPPORTS, "Cell[0]"));
-    game.WaitUntilTouchable("Edit_PartyEditUI/Start");
-    game.Tap("Edit_PartyEditUI/Start");
-
-    game.WaitUntilTouchable("AutoButton", LONG_WAIT);
-    // The device keeps the choice from the last battle.
-    if (!LocalSaveData::Inst()->BattleAutoMode()) {
-        game.Tap("AutoButton");
-    }
+    StartTheBattle(0);
+    TurnAutoOn();
     Shoot("battle");
-    game.WaitUntil(
-        "the result screen",
-        [] {
-            const Handle<Node> root = Node::FindInWorld(RESULT);
-            return root && root->GetComponent<BattleResultUI>()->State() == BattleResultUI::STATE_WAIT;
-        },
-        LONG_WAIT);
-    game.WaitUntil(
-        "the way out of the result",
-        [&] {
-            if (game.CanTouch(In(RESULT, "Item/Reorder/Next"))) {
-                return true;
-            }
-            if (game.CanTouch(In(RESULT, "Tap"))) {
-                game.Tap(In(RESULT, "Tap"));
-            }
-            game.RunFrames(15);
-            return false;
-        },
-        LONG_WAIT);
-    Shoot("result");
-    game.Tap(In(RESULT, "Item/Reorder/Next"));
-    game.WaitUntilUncovered("Quest");
+    TakeTheResult("result");
     BackToTheHome();
 }
 
@@ -336,10 +301,18 @@ void ServedTour::TrainAParty() {
         served.loginBonusDue = true;
         ++served.loginBonusDay;
     }
-    game.Root().SetServerTime(done);
+    // The hour runs out over three seconds of play, so that its countdown is seen to run down.
+    constexpr int STEPS = 90;
+    const DateTime start = done.AddMinutes(-60);
+    for (int step = 1; step <= STEPS; ++step) {
+        game.Root().SetServerTime(start.AddSeconds(3600.0 * step / STEPS));
+        game.RunFrames(1);
+    }
     game.WaitUntil("the order done", [&] { return game.Shows("TrainingUI/Main/Sheet/Parties/Rows/PartyRow/Done"); });
     game.WaitUntilTouchable(PARTY);
     game.Tap(PARTY);
+    // The members' gains play a while before the player skips the rest.
+    game.RunSeconds(2);
     game.WaitUntil(
         "the training's result",
         [&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/BattleResult.h"
 #include "support/GameJourney.h"
 #include "support/ServedPlayer.h"
 
@@ -17,6 +18,14 @@ public:
     /// A quest of the third chapter ordered with the party and its companion, and won in battle by auto.
     void WinAQuest();
     void DrawTen();
+    /// The quest of the third chapter against an enemy far too strong: lost, continued for gems, lost again and given
+    /// up; then ordered again and won.
+    void LoseAQuestAndWinItAgain();
+    /// On the way to that quest: the party's member in the slot changed for the card, and the party saved.
+    void ChangeAMember(int slot, int64_t card);
+    /// That quest with the support in the cell of the supports' list, cut off in its second wave by a restart of the
+    /// game; after the next login the home offers it again, and it is won from where it stood.
+    void ResumeAQuestAfterARestart(int supportCell);
     /// The missions' rewards received from the home's window, then everything in the present box.
     void ReceiveMissionsAndPresents();
     /// Through the town to the training yard: an order of the first party with the recommended members, its time
@@ -51,6 +60,11 @@ public:
     /// Through the profile to the menu, and from its top to the title.
     void ReturnToTheTitle();
 
+    /// What the last battle's result screen was set up with.
+    Ref<BattleResult> result;
+    /// Where the resumed battle stood when it came back, and whether its support came with it.
+    int resumedWave = -1;
+    bool isResumedWithSupport = false;
     /// The grade of success that the last upgrade's effect showed; -1 for none.
     int upgradeSuccessShown = -1;
 
@@ -78,6 +92,15 @@ private:
     /// Into the town from the home, through the town's tutorial windows, and back.
     void FollowTheTownsTutorial();
 
+    /// From the home to the party's screen of the quest of the third chapter.
+    void OpenTheBattleQuest();
+    /// From the party's screen through the supports into the battle.
+    void StartTheBattle(int supportCell);
+    void TurnAutoOn();
+    /// From the battle's end through its result to the quests.
+    void TakeTheResult(const std::string& shot);
+    /// The login that a title with a server would send, and the header's way home.
+    void LogIn();
     void DismissTips();
     /// Until the login bonus's sheet has shown today's stamp and gone.
     void PassTheLoginBonus(bool shoot);

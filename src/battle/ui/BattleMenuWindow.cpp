@@ -23,7 +23,8 @@ constexpr int FIRST_ICON_TYPE = 1;
 
 } // namespace
 
-void BattleMenuWindow::Setup() {
+void BattleMenuWindow::Setup(const BattleOption* battleOption) {
+    m_BattleOption = battleOption;
     m_StateController->Setup(static_cast<int>(eState::Num), static_cast<int>(eState::Hide), false);
     const auto allow = [this](eState from, eState to) {
         m_StateController->AddTransit(static_cast<int>(from), static_cast<int>(to), true);
@@ -132,7 +133,7 @@ void BattleMenuWindow::OnClickOpenOptionButtonCallBack() {
         return;
     }
     m_MainGroup->Close();
-    m_OptionGroup->Open(BattleOption{});
+    m_OptionGroup->Open(m_BattleOption);
 }
 
 void BattleMenuWindow::OnClickOpenTownBuffButtonCallBack() {

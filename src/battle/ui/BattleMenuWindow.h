@@ -3,6 +3,7 @@
 class AnimUIPlayer;
 class BattleHelpIconDescript;
 class BattleHelpIconDescriptTitle;
+class BattleOption;
 class OptionWindow;
 class StateIconOwner;
 class TownBufWindow;
@@ -18,9 +19,8 @@ public:
     enum class eState { Hide, In, Wait, Out, Window, Num };
     enum class eButton { None, Close, Retire };
 
-    /// The option window shows the same rows in a battle as in the menu and reads nothing of the battle's options,
-    /// so none are handed over.
-    void Setup();
+    /// The battle's settings are handed on to the option window when it opens.
+    void Setup(const BattleOption* battleOption);
     void PlayIn();
     void PlayOut();
     void SetState(eState state);
@@ -55,4 +55,5 @@ private:
     Handle<BattleHelpIconDescript> m_DescriptTemplate;
     eButton m_Button = eButton::None;
     bool m_IsDoneHelpSetup = false;
+    const BattleOption* m_BattleOption = nullptr;
 };

@@ -172,7 +172,7 @@ void BattleUI::Setup(const Handle<BattleSystem>& system, int friendcharaID, int 
     m_TogetherSelect->OnCancelTogether += Bind(this, &BattleUI::OnCancelTogetherCallBack);
     m_TogetherCutIn->Setup(Handle<BattleUI>(this));
     m_InterruptFriendJoinSelect->Setup(Handle<BattleUI>(this));
-    m_BattleMenuWindow->Setup();
+    m_BattleMenuWindow->Setup(system ? &system->Option() : nullptr);
     m_BattleMenuWindow->OnCancel += Bind(this, &BattleUI::OnCancelBattleMenuWindowCallBack);
     m_BattleMenuWindow->OnRetire += Bind(this, &BattleUI::OnClickRetireButtonCallBack);
     m_BattleStatusWindow->Setup();

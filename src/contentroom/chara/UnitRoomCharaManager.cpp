@@ -178,6 +178,8 @@ void UnitRoomChara::AttachObjectHandle(const Handle<CharacterHandler>& handle,
     m_RoomObj = roomObj;
     m_State = eState::SetUpWait;
     m_RoomObj->SetIsPickable(true);
+    // Touching a work's character is not touching one of the player's residents: the room missions do not hear it.
+    m_RoomObj->m_flgMissionUnlockable = false;
 }
 
 void UnitRoomChara::BuildLink(UnitRoomBuilder& builder) {

@@ -308,6 +308,8 @@ bool ContentRoomController::SetRoomChara(std::span<const RoomChara> roomCharas, 
             cell = SearchEmptyGrid(CHARA_START_CELL.x, CHARA_START_CELL.y, used);
             used.push_back(cell);
         }
+        // Heard by the controller, not left without a listener: a character that comes in while a change is
+        // sealed is sealed as well, and without the callback it would never be.
         room.SetChara(s, charaId, cell.x, cell.y, awake, EndTimeCallback(), false);
     }
     room.SetNotifyCallback(callbackId, std::move(endCallback));

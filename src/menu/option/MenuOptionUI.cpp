@@ -19,7 +19,7 @@ void MenuOptionUI::PlayOut() {
 }
 
 void MenuOptionUI::OpenPanels() {
-    m_OptionGroup->Open(std::nullopt);
+    m_OptionGroup->Open(nullptr);
 }
 
 bool MenuOptionUI::IsDonePlayOut() const {

@@ -111,7 +111,7 @@ SoundDefine::eCategory OptionWindow::ToSoundCategory(eOptionItem option) {
     return SoundDefine::eCategory::Num;
 }
 
-void OptionWindow::Open(const std::optional<BattleOption>& /*battleOption*/) {
+void OptionWindow::Open(const BattleOption* /*battleOption*/) {
     DestroyClosedItems();
     UIGroup::Open();
     m_IsDirty = false;

@@ -8,8 +8,7 @@
 class CustomButton;
 class FixScrollRect;
 
-/// What the battle hands to the option window. The window shows the same rows everywhere and reads nothing of it.
-struct BattleOption {};
+class BattleOption;
 
 /// The window of the sound volumes. A slider is heard at once; OK keeps the values in the settings file, cancel puts
 /// the saved ones back, and the default button sets every row to its default. The menu and the battle both open it.
@@ -42,8 +41,10 @@ public:
 
     OptionWindow();
 
-    void Open(const std::optional<BattleOption>& battleOption);
-    void Open() override { Open(std::nullopt); }
+    /// The battle hands over its settings, the menu none. The window shows the same rows everywhere and reads nothing
+    /// of them.
+    void Open(const BattleOption* battleOption);
+    void Open() override { Open(nullptr); }
     /// Also destroys the rows.
     void Close() override;
 

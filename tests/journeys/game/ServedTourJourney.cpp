@@ -1,14 +1,19 @@
 // A new player with a server that answers: from the title through the sign-up and the opening tutorial (its present,
 // stories, free draw, lessons' battle and the town's windows), the home and the town, a quest won in battle, a card
-// upgraded, its limit broken and another evolved, a weapon made and equipped, a draw of ten and the room, the room
-// furnished and a friend's room, the missions' rewards and the presents, a work's room and its offer, a trade, a sale
-// and the market, back to the title and on again; the server's state shows what the play changed.
+// upgraded, its limit broken and another evolved, a weapon made and equipped, a draw of ten, a member of the party
+// changed, a battle lost and won again, one cut off by a restart and resumed, the room, the room furnished and a
+// friend's room, the missions' rewards and the presents, a work's room and its offer, a trade, a sale and the market, a
+// training, back to the title and on again; the server's state shows what the play changed.
 #include "assets/sound/SoundManager.h"
+#include "data/master/DatabaseManager.h"
+#include "data/master/tables/VelkaDefineDB.h"
 #include "data/player/UserCharacterData.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserInventory.h"
 #include "data/player/UserPartyData.h"
+#include "gacha/Gacha.h"
+#include "gacha/GachaData.h"
 #include "goals/OfferManager.h"
 #include "goals/mission/MissionManager.h"
 #include "room/UserRoomListData.h"
@@ -115,9 +120,10 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     const int cardsAtSignUp = Count(served.cards);
 
     tour.SignUp("ゆうひ");
-    const UserDataManager& player = *game.Root().UserDataMng();
+    // The game's own data, which a restart makes anew.
+    const auto player = []() -> const UserDataManager& { return UserDataManager::Current(); };
     EXPECT_EQ(served.name, "ゆうひ");
-    EXPECT_EQ(player.GetUserData()->Name(), "ゆうひ");
+    EXPECT_EQ(player().GetUserData()->Name(), "ゆうひ");
     EXPECT_FALSE(served.loginBonusDue) << "the first day's login bonus";
     // The tutorial, through: its present, its draw of ten for nothing, its battle won and its stories read.
     EXPECT_EQ(served.stepCode, ToInt(eTutorialSeq::Finish));
@@ -129,18 +135,29 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     for (const int story : {1000000, 1000001, 1000002, 1000003, 1000004}) {
         EXPECT_THAT(served.readStories, testing::Contains(story));
     }
-    EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
+    EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
     // The town's answers came last and carry the whole record.
-    EXPECT_EQ(player.GetUserData()->Lv(), served.level) << "the header's rank";
-    EXPECT_EQ(player.GetUserData()->Stamina().GetValueMax(), 60) << "the header's stamina";
+    EXPECT_EQ(player().GetUserData()->Lv(), served.level) << "the header's rank";
+    EXPECT_EQ(player().GetUserData()->Stamina().GetValueMax(), 60) << "the header's stamina";
     const int64_t goldAtStart = served.gold;
     const int64_t gemsAtStart = served.gems;
     const int cardsAtStart = Count(served.cards);
 
+    const int64_t expAtStart = player().GetUserData()->Exp();
     tour.WinAQuest();
     EXPECT_EQ(served.questsWon, 2);
     EXPECT_EQ(served.gold, goldAtStart + served.questGold) << "the quest's reward";
-    EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
+    EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
+    ASSERT_TRUE(tour.result);
+    EXPECT_EQ(tour.result->m_RewardUserExp, served.questExp) << "the result's experience line";
+    EXPECT_EQ(player().GetUserData()->Exp(), expAtStart + served.questExp) << "the player's experience as it showed";
+    EXPECT_EQ(tour.result->m_AfterUserExp - tour.result->m_BeforeUserExp, served.questExp);
+    for (const auto& member : tour.result->m_CharaDatas) {
+        if (member.m_IsAvailable) {
+            EXPECT_EQ(member.m_AddExp, served.questCardExp) << "the experience of card " << member.m_MngID;
+            EXPECT_EQ(member.m_AfterFriendshipExp - member.m_BeforeFriendshipExp, served.questFriendship);
+        }
+    }
 
     GrowCards(game, served, tour);
     MakeAndEquipAWeapon(game, served, tour);
@@ -148,11 +165,40 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     tour.DrawTen();
     EXPECT_EQ(Count(served.cards), cardsAtStart + 10) << "the draw's cards";
     EXPECT_EQ(served.gems, gemsAtStart - 10 * served.drawCost);
-    EXPECT_EQ(Count(player.UserCharaDatas()), Count(served.cards));
-    for (const auto& card : player.UserCharaDatas()) {
-        EXPECT_TRUE(player.GetUserNamedData(card->Param()->NamedType()))
+    EXPECT_EQ(Count(player().UserCharaDatas()), Count(served.cards));
+    for (const auto& card : player().UserCharaDatas()) {
+        EXPECT_TRUE(player().GetUserNamedData(card->Param()->NamedType()))
             << "the person of " << card->Param()->CharaID();
     }
+    EXPECT_EQ(served.drawPoints, 10) << "a point for each card drawn for gems";
+    ASSERT_TRUE(game.Root().GetGacha()->GetGachaData(10));
+    EXPECT_EQ(game.Root().GetGacha()->GetGachaData(10)->m_PlayerDrawPoint, 10) << "as the lottery shows them now";
+
+    // A drawn card takes the third place of the first party.
+    const int64_t drawn = served.cards.back().id;
+    tour.ChangeAMember(2, drawn);
+    EXPECT_EQ(served.parties.front().members[2], drawn);
+    EXPECT_EQ(player().GetUserBattlePartyData(served.parties.front().id)->GetMemberAt(2), drawn);
+
+    const int64_t gemsBeforeLosing = served.gems;
+    tour.LoseAQuestAndWinItAgain();
+    EXPECT_EQ(served.questsLost, 1);
+    EXPECT_EQ(served.continues, 1);
+    EXPECT_EQ(served.questsWon, 3) << "won when ordered again";
+    EXPECT_EQ(served.gems, gemsBeforeLosing - served.continueCost) << "the continue's gems";
+    EXPECT_EQ(served.continueCost, VelkaDefineDB_Ext::GetValue(game.Root().DbMng()->GetVelkaDefineDB(),
+                                                               eVelkaDefineDB::BattleContinueAmount))
+        << "the price that the continue's window asked";
+    EXPECT_EQ(player().GetUserData()->Gem(), served.gems);
+
+    // The guest's support, chosen for the quest that a restart cuts off.
+    tour.ResumeAQuestAfterARestart(2);
+    EXPECT_EQ(game.Server().Last("player/quest_log/order")["supportCharacterId"], 502);
+    EXPECT_EQ(tour.resumedWave, 1) << "back in the second wave";
+    EXPECT_TRUE(tour.isResumedWithSupport);
+    EXPECT_EQ(served.questsWon, 4);
+    EXPECT_TRUE(served.orders.empty()) << "no battle left to resume";
+    EXPECT_EQ(player().GetUserData()->Exp(), expAtStart + 3 * served.questExp);
 
     tour.VisitTheRoom();
     ASSERT_EQ(Count(served.room.rooms), 1) << "a new player's first room, made by the room scene and kept";
@@ -162,13 +208,13 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     tour.FurnishTheRoom(READING_CHAIR);
     ASSERT_EQ(served.room.CountOf(READING_CHAIR), 1) << "the chair bought";
     EXPECT_EQ(served.gold, goldBeforeFurniture - 700) << "at its price";
-    EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
+    EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
     const auto chair = std::ranges::find(served.room.pieces, READING_CHAIR, &ServedRoom::Piece::roomObjectId);
     const auto& arrangement = served.room.rooms.front().arrangement;
     EXPECT_TRUE(std::ranges::any_of(arrangement, [&](const ServedRoom::Placed& placed) {
         return placed.roomObjectId == READING_CHAIR && placed.managedRoomObjectId == chair->id;
     })) << "placed in the room under the id the purchase gave it";
-    EXPECT_TRUE(std::ranges::any_of(player.UserRoomObjDatas(), [&](const Ref<UserRoomObjectData>& piece) {
+    EXPECT_TRUE(std::ranges::any_of(player().UserRoomObjDatas(), [&](const Ref<UserRoomObjectData>& piece) {
         return piece->IsLinkMngID(chair->id);
     })) << "the player holds it by that id";
 
@@ -178,14 +224,14 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
         return sent.path == "player/room/get_all" && sent.parameters["playerId"] == FRIEND;
     })) << "the friend's rooms asked for";
     EXPECT_EQ(game.Server().CountOf("player/room/set"), roomSets) << "nothing of the friend's room is stored";
-    EXPECT_FALSE(player.GetUserRoomListData()->GetPlayerRoomList(FRIEND)) << "the friend's rooms, dropped again";
+    EXPECT_FALSE(player().GetUserRoomListData()->GetPlayerRoomList(FRIEND)) << "the friend's rooms, dropped again";
 
     const int64_t goldBeforeGifts = served.gold;
     tour.ReceiveMissionsAndPresents();
     EXPECT_TRUE(served.presents.empty()) << "everything in the box received";
     EXPECT_EQ(served.gold, goldBeforeGifts + 100 + served.loginBonusGold)
         << "the quest mission's reward and the login bonus";
-    EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
+    EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
 
     tour.TakeAnOfferInAContentRoom(1, "坂の上の手紙 2");
     EXPECT_EQ(served.shop.offers[1].state, ToInt(OfferDefine::eState::WIP)) << "the offer taken";
@@ -200,9 +246,9 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(served.items[MEMORY_SHARD], shards - 3) << "the trade's price";
     EXPECT_EQ(served.items[FIRE_BOOKMARK], bookmarks + 2 - 1) << "two traded, one sold";
     EXPECT_EQ(served.gold, goldBeforeShop + 20) << "the sale's price";
-    EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
-    EXPECT_EQ(player.GetItemNum(MEMORY_SHARD), served.items[MEMORY_SHARD]);
-    EXPECT_EQ(player.GetItemNum(FIRE_BOOKMARK), served.items[FIRE_BOOKMARK]);
+    EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
+    EXPECT_EQ(player().GetItemNum(MEMORY_SHARD), served.items[MEMORY_SHARD]);
+    EXPECT_EQ(player().GetItemNum(FIRE_BOOKMARK), served.items[FIRE_BOOKMARK]);
 
     const int64_t gemsBeforeMarket = served.gems;
     const int64_t goldBeforeMarket = served.gold;
@@ -213,14 +259,25 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(served.items[TEA], 3) << "the tea set's tea";
     EXPECT_EQ(served.items[BISCUIT], 10);
     EXPECT_EQ(served.gold, goldBeforeMarket + 5000);
-    EXPECT_EQ(player.GetUserData()->Gem(), served.gems);
-    EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
-    EXPECT_EQ(player.GetItemNum(TEA), served.items[TEA]);
+    EXPECT_EQ(player().GetUserData()->Gem(), served.gems);
+    EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
+    EXPECT_EQ(player().GetItemNum(TEA), served.items[TEA]);
 
     const int64_t goldBeforeTraining = served.gold;
+    std::map<int64_t, int64_t> expBeforeTraining;
+    for (const auto& card : player().UserCharaDatas()) {
+        expBeforeTraining[card->MngID()] = card->Param()->Exp();
+    }
     tour.TrainAParty();
     EXPECT_EQ(served.trainings.front().orderId, -1) << "the order finished";
     EXPECT_EQ(served.gold, goldBeforeTraining - 300 + 200) << "its cost and its reward";
+    ASSERT_FALSE(served.trainings.front().members.empty());
+    for (const int64_t member : served.trainings.front().members) {
+        if (member != -1) {
+            EXPECT_EQ(player().GetUserCharaData(member)->Param()->Exp(), expBeforeTraining[member] + 400)
+                << "the training's experience for card " << member;
+        }
+    }
 
     tour.ReturnToTheTitle();
     game.EnterMenu();
