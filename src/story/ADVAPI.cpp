@@ -15,15 +15,6 @@ TutorialManager& Tutorial() {
     return *GameSystem::Inst()->TutorialMng();
 }
 
-bool IsTutorialWaitingForStory() {
-    using enum eTutorialSeq;
-    constexpr eTutorialSeq STORY_STEPS[] = {PresentGot_NextIsADVGachaPrevPlay, GachaDecided_NextIsADVGachaAfterPlay,
-                                            ADVGachaAfterPlayed_NextIsADVPrologueIntro1Play,
-                                            ADVPrologueIntro1Played_NextIsADVPrologueIntro2Play,
-                                            QuestLogSeted_NextIsADVPrologueEnd};
-    return Contains(STORY_STEPS, Tutorial().GetTutoarialSeq());
-}
-
 bool IsSuccessElseShowError(const CommonResponse& response) {
     if (!response.IsSuccess()) {
         APIUtility::ShowErrorWindowOk(APIUtility::ERROR_TITLE, ResultExtension::ToMessageString(response.GetResult()));
@@ -32,6 +23,15 @@ bool IsSuccessElseShowError(const CommonResponse& response) {
 }
 
 } // namespace
+
+bool ADVAPI::IsTutorialWaitingForStory() {
+    using enum eTutorialSeq;
+    constexpr eTutorialSeq STORY_STEPS[] = {PresentGot_NextIsADVGachaPrevPlay, GachaDecided_NextIsADVGachaAfterPlay,
+                                            ADVGachaAfterPlayed_NextIsADVPrologueIntro1Play,
+                                            ADVPrologueIntro1Played_NextIsADVPrologueIntro2Play,
+                                            QuestLogSeted_NextIsADVPrologueEnd};
+    return Contains(STORY_STEPS, Tutorial().GetTutoarialSeq());
+}
 
 void ADVAPI::Request_AdvAdd(int advID, Callback<> callback, bool isOpenConnectingIcon) {
     m_AdvID = advID;

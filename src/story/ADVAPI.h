@@ -8,6 +8,8 @@ struct CommonResponse;
 class ADVAPI : public Tracked {
 public:
     void Request_AdvAdd(int advID, Callback<> callback, bool isOpenConnectingIcon);
+    /// Whether the opening tutorial's next step is a story read, which a report of the read moves on.
+    static bool IsTutorialWaitingForStory();
     /// Completes the quest being played, which consists only of a story.
     void Request_QuestSuccessAdvOnly(Callback<> callback);
 

@@ -115,6 +115,7 @@ TEST(ServedRounds, TitleTownQuestBattleRoomAndGachaLeaveNothingBehind) {
     const size_t cards = served.cards.size();
     const int64_t gems = served.gems;
     const int64_t stamina = served.stamina;
+    const auto friendship = served.friendship;
     const int64_t rounds = Soak::Rounds(WARM_UP_ROUNDS + 2, 100);
     Census before;
     for (int64_t round = 0; round < rounds; ++round) {
@@ -128,6 +129,9 @@ TEST(ServedRounds, TitleTownQuestBattleRoomAndGachaLeaveNothingBehind) {
         // A round takes less time than a server needs to give back a quest's stamina; without this the full run's
         // player runs out of stamina after a few rounds and meets the stamina shop instead of the party.
         served.stamina = stamina;
+        // And each person's friendship stays where it was, so that no round meets a window of a level newly reached,
+        // which the first time it shows builds what later rounds reuse.
+        served.friendship = friendship;
         game.EnterMenu();
         ASSERT_NO_FATAL_FAILURE(tour.GoHome());
         ASSERT_NO_FATAL_FAILURE(tour.WinAQuest());

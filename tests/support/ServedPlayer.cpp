@@ -34,6 +34,17 @@ constexpr int PRESENT_GOLD = ToInt(ePresentType::Gold);
 /// The battle of the third chapter's second quest.
 constexpr int BATTLE_QUEST = QuestWorld::QUEST_3_2;
 
+constexpr int PROLOGUE_END_STORY = 1000004;
+
+/// The tutorial's lottery, which the game asks for alone: ten cards for nothing, the first of them chosen and the rest
+/// these, none of them an evolved form, so that the lottery over the twelve is left as it stood.
+constexpr int TUTORIAL_LOTTERY = 1;
+constexpr int TUTORIAL_DRAWN[] = {10100, 10110, 10200, 10210, 10300, 10310, 10400, 10410, 10500};
+constexpr const char* TUTORIAL_LOTTERIES = R"({"gachas": [
+    {"gacha": {"id": 1, "name": "はじまりの召喚", "bannerId": "hajimari", "type": 5, "gem1": -1, "gem10": 0,
+               "first10": -1, "itemId": -1, "unlimitedGem": -1, "rateUpTicketId": -1, "reDrawItemId": -1, "sort": 1},
+     "selectionCharacterIds": [10000, 10100, 10200]}]})";
+
 /// One lottery over the twelve cards, with single and ten draws.
 constexpr const char* LOTTERIES = R"({"gachas": [
     {"gacha": {"id": 10, "name": "灯まつり召喚", "bannerId": "akari", "type": 2, "gem1": 150, "gem10": 1500,
@@ -72,27 +83,38 @@ ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server),
     gems = 3000;
     quests = Parsed(QuestWorld::QUESTS);
     for (Value& quest : quests.Find("quests")->Items()) {
-        if (IntOf(quest["quest"], "id") == BATTLE_QUEST) {
-            Value& record = *quest.Find("quest");
-            record.Set("bgId", 1);
-            record.Set("bgmCue", "bgm_battle_1");
-            // What its result shows as won: what a completion gives.
-            record.Set("rewardMoney", questGold);
-            record.Set("rewardUserExp", questExp);
-            record.Set("rewardCharacterExp", questCardExp);
-            record.Set("rewardFriendshipExp", questFriendship);
-            // No story after the battle.
-            record.Set("advId2", -1);
-            record.Set("advId3", -1);
-            for (const auto& [wave, id] : {std::pair{"waveId1", 11000101},
+        const int64_t id = IntOf(quest["quest"], "id");
+        if (id != TUTORIAL_QUEST && id != BATTLE_QUEST) {
+            continue;
+        }
+        Value& record = *quest.Find("quest");
+        record.Set("bgId", 1);
+        record.Set("bgmCue", "bgm_battle_1");
+        // What its result shows as won: what a completion gives.
+        record.Set("rewardMoney", questGold);
+        record.Set("rewardUserExp", questExp);
+        record.Set("rewardCharacterExp", questCardExp);
+        record.Set("rewardFriendshipExp", questFriendship);
+        record.Set("advId3", -1);
+        for (const auto& [wave, waveId] : {std::pair{"waveId1", 11000101},
                                            {"waveId2", 11000102},
                                            {"waveId3", -1},
                                            {"waveId4", -1},
                                            {"waveId5", -1}}) {
-                record.Set(wave, id);
-            }
+            record.Set(wave, waveId);
+        }
+        if (id == TUTORIAL_QUEST) {
+            // The lessons cost nothing, and the prologue's end follows them.
+            record.Set("stamina", 0);
+            record.Set("advId2", PROLOGUE_END_STORY);
+        } else {
+            // No story after the battle.
+            record.Set("advId2", -1);
         }
     }
+    // The town's answers carry the whole record, as the server's do: a part of it would leave the header's rank and
+    // stamina at nothing.
+    town.profile = [this] { return PlayerRecord(); };
     ServeAccount();
     ServeQuests();
     ServeBattles();
@@ -366,6 +388,7 @@ void ServedPlayer::ServeAccount() {
         if (const Value* chosen = sent.Find("name"); chosen && chosen->IsString()) {
             name = chosen->AsString();
         }
+        stepCode = int(IntOf(sent, "stepCode"));
         Value reply = Value::Map();
         reply.Set("playerId", playerId);
         reply.Set("accessToken", "served-token");
@@ -395,6 +418,7 @@ void ServedPlayer::ServeAccount() {
     });
     Serve("player/adv/add", [this](const Value& sent) {
         readStories.push_back(int(IntOf(sent, "advId")));
+        ReachStep(sent);
         return Value::Map();
     });
     Serve("player/move/get",
@@ -489,7 +513,10 @@ void ServedPlayer::ServeCharacters() {
 }
 
 void ServedPlayer::ServeGacha() {
-    Serve("player/gacha/get_all", [this](const Value&) {
+    Serve("player/gacha/get_all", [this](const Value& sent) {
+        if (IdsOf(sent, "gachaIds") == std::vector<int64_t>{TUTORIAL_LOTTERY}) {
+            return Parsed(TUTORIAL_LOTTERIES);
+        }
         Value lotteries = Parsed(LOTTERIES);
         for (Value& lottery : lotteries.Find("gachas")->Items()) {
             lottery.Set("playerDrawPoint", drawPoints);
@@ -505,13 +532,20 @@ void ServedPlayer::ServeGacha() {
         return lotteries;
     });
     Serve("player/gacha/draw", [this](const Value& sent) {
-        const int count = IntOf(sent, "drawType") == TEN_DRAW ? 10 : 1;
-        gems = std::max<int64_t>(0, gems - int64_t(count) * drawCost);
+        const bool isTutorial = IntOf(sent, "gachaId") == TUTORIAL_LOTTERY;
+        const int count = isTutorial || IntOf(sent, "drawType") == TEN_DRAW ? 10 : 1;
         const int pointsBefore = drawPoints;
-        drawPoints += count;
+        // The tutorial's lottery is free and keeps no draw points.
+        if (!isTutorial) {
+            gems = std::max<int64_t>(0, gems - int64_t(count) * drawCost);
+            drawPoints += count;
+        }
+        ReachStep(sent);
         Value results = Value::List();
         for (int i = 0; i < count; ++i) {
-            const int characterId = drawPool[m_NextDraw++ % drawPool.size()];
+            const int characterId = !isTutorial ? drawPool[m_NextDraw++ % drawPool.size()]
+                                    : i == 0    ? int(IntOf(sent, "characterId"))
+                                                : TUTORIAL_DRAWN[(i - 1) % std::size(TUTORIAL_DRAWN)];
             cards.push_back({NewId(), characterId, 1, 30, 0});
             Value result = Value::Map();
             result.Set("characterId", characterId);
@@ -614,6 +648,7 @@ void ServedPlayer::ServeGoals() {
     Serve("player/present/get_all", [this](const Value&) { return ListOf("presents", Presents(presents)); });
     Serve("player/present/get_received", [this](const Value&) { return ListOf("received", Presents(received)); });
     Serve("player/present/get", [this](const Value& sent) {
+        ReachStep(sent);
         const std::vector<int64_t> ids = IdsOf(sent, "managedPresentId");
         std::vector<Present> taken;
         std::erase_if(presents, [&](const Present& present) {
@@ -781,6 +816,12 @@ void ServedPlayer::ServeShopAndFriends() {
                    "player/chest/draw", "player/chest/reset", "player/friend/accept", "player/friend/cancel",
                    "player/friend/propose", "player/friend/refuse", "player/friend/search", "player/friend/terminate",
                    "player/character/support/set_all", "player/character/support/set_name"});
+}
+
+void ServedPlayer::ReachStep(const Value& sent) {
+    if (const int reached = int(IntOf(sent, "stepCode")); reached != 0) {
+        stepCode = reached;
+    }
 }
 
 int ServedPlayer::CountOfCard(int characterId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/QuestWorld.h"
 #include "support/ServedRoom.h"
 #include "support/ServedShop.h"
 #include "support/ServedTown.h"
@@ -85,7 +86,7 @@ public:
     int64_t exp = 0;
     /// The eAgeType that the player told the market; none at first.
     int age = 0;
-    /// -1 once the tutorial is over.
+    /// The opening tutorial's step: what the sign-up and each step's request sent; -1 once the tutorial is over.
     int stepCode = -1;
     std::vector<int> readStories{1000001};
     std::vector<int> tips;
@@ -102,6 +103,8 @@ public:
 
     /// The quest lists as the quest scene reads them; a completion marks its quest cleared here.
     Value quests;
+    /// The opening tutorial's quest, the lessons' battle: the only one whose win moves the tutorial on.
+    static constexpr int TUTORIAL_QUEST = QuestWorld::QUEST_1_1;
     /// Gold that a quest won gives; the battle's quest lists it as its reward.
     int questGold = 300;
     /// What a quest won gives the player, each member of the party and the member's person; listed with it too.
@@ -209,6 +212,8 @@ private:
     /// The trades, the market, the works' offers and room members, the room's shop and a friend's room
     /// (ServedShop.cpp).
     void ServeShops();
+    /// The tutorial's step that a request announces, if it does.
+    void ReachStep(const Value& sent);
     std::string Around(const std::string& path, const Value& sent, const std::function<std::string()>& answer);
 
     ScriptedServer& m_Server;

@@ -36,6 +36,15 @@ constexpr const char* ORDERED_TOO_STRONG = R"({
   "dropItem": [{"Items": [{"Datas": []}]}, {"Items": [{"Datas": []}]}]
 })";
 
+/// The opening tutorial's lessons: two waves, with nothing to drop.
+constexpr const char* TUTORIAL_BATTLE = R"({
+  "occurEnemy": {"m_Waves": [
+    {"m_Enemies": [{"m_EnemyID": 100, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0},
+                   {"m_EnemyID": 101, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]},
+    {"m_Enemies": [{"m_EnemyID": 103, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]}]},
+  "dropItem": [{"Items": [{"Datas": []}, {"Datas": []}]}, {"Items": [{"Datas": []}]}]
+})";
+
 /// The friend or guest who lends the support character, with that character, as the friends' list has them.
 std::optional<std::pair<Value, Value>> LenderOf(int64_t supportId) {
     const Value listed = Parsed(QuestWorld::FRIENDS);
@@ -121,8 +130,11 @@ void ServedPlayer::AddUnfinishedQuest(Value& reply) const {
 
 void ServedPlayer::ServeBattles() {
     Serve(QuestWorld::ORDER, [this](const Value& sent) {
-        Value reply = Parsed(strongOrders > 0 ? ORDERED_TOO_STRONG : ORDERED_BATTLE);
-        strongOrders = std::max(0, strongOrders - 1);
+        const bool isTutorial = IntOf(sent, "questId") == TUTORIAL_QUEST;
+        Value reply = Parsed(isTutorial ? TUTORIAL_BATTLE : strongOrders > 0 ? ORDERED_TOO_STRONG : ORDERED_BATTLE);
+        if (!isTutorial) {
+            strongOrders = std::max(0, strongOrders - 1);
+        }
         Order order{.id = NewId(),
                     .questId = IntOf(sent, "questId"),
                     .partyId = IntOf(sent, "managedBattlePartyId"),
@@ -173,6 +185,10 @@ void ServedPlayer::ServeBattles() {
         Value none = Value::List();
         const bool isWon = IntOf(sent, "state") == CLEARED;
         if (order != orders.end() && isWon) {
+            // Only the tutorial's quest moves the tutorial on, whatever step another clear announces.
+            if (order->second.questId == TUTORIAL_QUEST) {
+                ReachStep(sent);
+            }
             gold += questGold;
             GainPlayerExp(questExp);
             ++questsWon;

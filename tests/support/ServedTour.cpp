@@ -32,6 +32,8 @@ constexpr int INN = 10;
 constexpr int INN_POINT = 0;
 constexpr int AREA = 1;
 constexpr int POST_OFFICE = 100;
+constexpr int MEADOW = 40;
+constexpr int EXCHANGE = 41;
 /// Four minutes of play: a battle by auto, a draw's presentation.
 constexpr int LONG_WAIT = 30 * 60 * 4;
 
@@ -42,10 +44,8 @@ std::string In(const char* screen, const std::string& what) {
 } // namespace
 
 ServedTour::ServedTour(GameJourney& game, ServedPlayer& served) : game(game), served(served) {
-    // Tips that a player of the town has read, and that would hold its camera still.
-    for (const auto tip : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002, eTutorialTipsListDB::Town_003,
-                           eTutorialTipsListDB::Town_004, eTutorialTipsListDB::ContentRoom_001,
-                           eTutorialTipsListDB::FIRST_BEGINNERS_MISSION}) {
+    // Tips that a player has read, and that would hold the home's notices back. The town's are read in its tutorial.
+    for (const auto tip : {eTutorialTipsListDB::ContentRoom_001, eTutorialTipsListDB::FIRST_BEGINNERS_MISSION}) {
         served.tips.push_back(ToInt(tip));
     }
     // And those of the room, read in an earlier visit.
@@ -71,8 +71,13 @@ void ServedTour::BuildTheTown() {
         layout.AddBuildObjectData(
             MakeRef<UserTownData::BuildObjectData>(MakeMenuPointID(menu), menu, true, 0, menu, 0));
     }
-    // The first area, with the post office of the first work at its content point.
-    for (const auto [id, objID, point] : {std::tuple{201, AREA, 1}, {301, POST_OFFICE, MakeBuildContentID(1)}}) {
+    // The first area, with the post office of the first work at its content point, the bookmark meadow and the
+    // exchange, which the server gives a new player: the town's tutorial then has nothing to build, since no row of
+    // the town's list is offered for it, and tells of the town in its windows.
+    for (const auto [id, objID, point] : {std::tuple{201, AREA, 1},
+                                          {301, POST_OFFICE, MakeBuildContentID(1)},
+                                          {401, MEADOW, MakeBuildPointID(1, 2)},
+                                          {402, EXCHANGE, MakeBuildPointID(1, 1)}}) {
         served.town.facilities.push_back({id, objID, point, 1, 1, 0, 0});
         layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(point, objID, true, 0, id, 0));
     }
@@ -163,8 +168,9 @@ void ServedTour::SignUp(const std::string& name) {
     game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
     game.Type("SignupUI/Name", name);
     game.Tap("SignupUI/Decide");
-    PassTheLoginBonus(true);
+    PlayTheTutorial();
     WaitForTheHome();
+    FollowTheTownsTutorial();
     Shoot("home");
 }
 
@@ -211,6 +217,15 @@ void ServedTour::DrawTen() {
     game.WaitUntilUncovered("Gacha");
     DismissTips();
     game.Tap(TEN_DRAW);
+    SummonToTheList();
+    Shoot("draw");
+    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
+    game.WaitForScene("Gacha");
+    game.WaitUntilTouchable(TEN_DRAW);
+    BackToTheHome();
+}
+
+void ServedTour::SummonToTheList() {
     game.AnswerMessage("Yes");
     game.WaitForScene("GachaPlay");
     game.WaitUntil(
@@ -230,11 +245,6 @@ void ServedTour::DrawTen() {
             return false;
         },
         LONG_WAIT);
-    Shoot("draw");
-    game.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
-    game.WaitForScene("Gacha");
-    game.WaitUntilTouchable(TEN_DRAW);
-    BackToTheHome();
 }
 
 void ServedTour::ReceiveMissionsAndPresents() {

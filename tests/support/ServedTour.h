@@ -10,7 +10,8 @@ class ServedTour {
 public:
     ServedTour(GameJourney& game, ServedPlayer& served);
 
-    /// From the start of the game to the home, through the sign-up. The town stands with the inn and the menus.
+    /// From the start of the game to the home, through the sign-up and the opening tutorial. The town stands with the
+    /// inn and the menus.
     void SignUp(const std::string& name);
     /// From the menu to the home, logged in again.
     void GoHome();
@@ -76,6 +77,21 @@ public:
 
 private:
     void BuildTheTown();
+    /// From the draw's question, answered yes, through its presentation skipped, to the list of what came.
+    void SummonToTheList();
+    // The opening tutorial, after the name (ServedTourTutorial.cpp).
+    void PlayTheTutorial();
+    void ReceiveTheFirstPresent();
+    /// Until the story plays, then skipped by its menu.
+    void SkipTheStory(int advID);
+    void DrawTheTutorialsLottery();
+    void PassThePrologue();
+    void FightTheTutorialsBattle();
+    void WatchTheOpening();
+    void EndTheTutorialAtTheHome();
+    /// Into the town from the home, through the town's tutorial windows, and back.
+    void FollowTheTownsTutorial();
+
     /// From the home to the party's screen of the quest of the third chapter.
     void OpenTheBattleQuest();
     /// From the party's screen through the supports into the battle.

@@ -94,8 +94,12 @@ void ServedTour::TakeTheResult(const std::string& shot) {
             if (game.CanTouch(In(RESULT, "Item/Reorder/Next"))) {
                 return true;
             }
-            if (game.CanTouch(In(RESULT, "Tap"))) {
-                game.Tap(In(RESULT, "Tap"));
+            // A friendship that reached its next level tells what it unlocked.
+            for (const std::string& next : {std::string("UnlockWindow/Window/Ok"), In(RESULT, "Tap")}) {
+                if (game.CanTouch(next)) {
+                    game.Tap(next);
+                    break;
+                }
             }
             game.RunFrames(15);
             return false;

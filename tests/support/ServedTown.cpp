@@ -41,7 +41,7 @@ ServedTown::ServedTown(ScriptedServer& server) {
                                                     now.Day(), now.Hour(), now.Minute(), now.Second()));
             }
             if (!reply.Find("player")) {
-                reply.Set("player", *Json::Parse(Player()));
+                reply.Set("player", Player());
             }
             return Write(reply);
         };
@@ -204,10 +204,17 @@ ServedTown::Facility& ServedTown::At(int64_t id) {
     return *found;
 }
 
-std::string ServedTown::Player() const {
-    const std::string levelField = level ? fmt::format(R"(, "level": {})", *level) : "";
-    return fmt::format(R"({{"gold": {}, "mirelo": {}, "stamina": {}, "unlimitedGem": {}, "facilityLimit": {}{}}})",
-                       gold, mirelo, stamina, gems, facilityLimit, levelField);
+Value ServedTown::Player() const {
+    Value player = profile ? profile() : Value::Map();
+    player.Set("gold", gold);
+    player.Set("mirelo", mirelo);
+    player.Set("stamina", stamina);
+    player.Set("unlimitedGem", gems);
+    player.Set("facilityLimit", facilityLimit);
+    if (level) {
+        player.Set("level", *level);
+    }
+    return player;
 }
 
 Value ServedTown::Facilities() const {

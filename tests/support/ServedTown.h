@@ -53,12 +53,14 @@ public:
     /// The player's level in the answers; none leaves it as the device has it.
     std::optional<int> level;
     int64_t nextId = 5000;
+    /// The rest of the player's record that each answer carries beside what is kept here; none carries only that.
+    std::function<Value()> profile;
 
     const Facility* FindFacility(int64_t id) const;
     int FacilityCount(int facilityId) const;
 
 private:
-    std::string Player() const;
+    Value Player() const;
     Value Facilities() const;
     Value Members(const std::vector<int64_t>& charaIds) const;
 

@@ -105,6 +105,15 @@ void ADVState_Play::RequestTutorialQuest() {
 }
 
 int ADVState_Play::End() {
+    // The tutorial's steps after a story move on only with the story's read reported, as the step it reaches: without
+    // the report the step would stay and the story would be chosen again and again. The read is reported once, read
+    // before or not, and the scene goes on once the server has it; a refusal stays in its window.
+    if (!m_IsTutorialReported && ADVAPI::IsTutorialWaitingForStory()) {
+        m_IsTutorialReported = true;
+        m_Step = eStep::OccuredRequest_Wait;
+        m_AdvAPI.Request_AdvAdd(HandOver().AdvID(), Bind(this, [this] { m_Step = eStep::End; }), true);
+        return STAY;
+    }
     ChooseNextScene();
     if (FollowTutorial()) {
         return Leave();

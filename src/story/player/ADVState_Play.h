@@ -10,7 +10,10 @@ public:
     using ADVState::ADVState;
 
     int GetStateID() const override { return ADVMain::STATE_PLAY; }
-    void OnStateEnter() override { m_Step = eStep::Play; }
+    void OnStateEnter() override {
+        m_Step = eStep::Play;
+        m_IsTutorialReported = false;
+    }
     int OnStateUpdate() override;
 
 private:
@@ -20,6 +23,7 @@ private:
         FadeOut_Wait,
         Request_Wait,
         OccuredRequest,
+        OccuredRequest_Wait,
         Reward,
         Reward_Wait,
         ToBattleOnTutorial_0,
@@ -44,4 +48,6 @@ private:
     ADVAPI m_AdvAPI;
     Ref<RewardPlayer::ADVReward> m_ADVReward;
     bool m_IsFirstPlay = false;
+    /// Whether this story's read has been reported to the tutorial.
+    bool m_IsTutorialReported = false;
 };

@@ -1,4 +1,9 @@
 #include "support/ServedPlayer.h"
+#include "data/player/UserData.h"
+#include "net/APIUtility.h"
+#include "net/convert/Converters.h"
+#include "net/endpoints/TownEndpoints.h"
+#include "support/ServedGame.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +57,26 @@ TEST(ServedPlayer, AnswersEveryPathThatTheGameCanSend) {
     std::ranges::copy_if(paths, std::back_inserter(unanswered),
                          [&](const std::string& path) { return !server.Answers(path); });
     EXPECT_EQ(unanswered, std::vector<std::string>()) << "give these an answer in ServedPlayer";
+}
+
+class ServedTownAnswers : public ServedGame {};
+
+/// The town's answers carry the whole player record, as the server's do: the rank and the stamina that the header
+/// shows after a facility sold come through it.
+TEST_F(ServedTownAnswers, ATownAnswerCarriesThePlayersWholeRecord) {
+    ServedPlayer served(server);
+    served.town.facilities.push_back({100, 10, 0, 1, 1, 0, 0});
+    Ref<CorvelwwwParam> answered;
+    APIUtility::Request(TownFacilityRequest::Sale({.managedTownFacilityId = "100"},
+                                                  Unowned([&](const Ref<CorvelwwwParam>& done) { answered = done; })),
+                        false);
+    WaitForAnswer();
+    const auto response = TownFacilityResponse::Sale(answered);
+    ASSERT_TRUE(response && response->IsSuccess());
+    APIUtility::wwwToUserData(response->player, player.GetUserData());
+    EXPECT_EQ(player.GetUserData()->Lv(), served.level);
+    EXPECT_EQ(player.GetUserData()->Stamina().GetValueMax(), 60);
+    EXPECT_EQ(player.GetUserData()->Gold(), served.gold) << "and what the town keeps";
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// A new player with a server that answers: from the title through the sign-up, the home and the town, a quest won in
-// battle, a card upgraded, its limit broken and another evolved, a weapon made and equipped, a draw of ten, a member of
-// the party changed, a battle lost and won again, one cut off by a restart and resumed, the room, the room furnished
-// and a friend's room, the missions' rewards and the presents, a work's room and its offer, a trade, a sale and the
-// market, a training, back to the title and on again; the server's state shows what the play changed.
+// A new player with a server that answers: from the title through the sign-up and the opening tutorial (its present,
+// stories, free draw, lessons' battle and the town's windows), the home and the town, a quest won in battle, a card
+// upgraded, its limit broken and another evolved, a weapon made and equipped, a draw of ten, a member of the party
+// changed, a battle lost and won again, one cut off by a restart and resumed, the room, the room furnished and a
+// friend's room, the missions' rewards and the presents, a work's room and its offer, a trade, a sale and the market, a
+// training, back to the title and on again; the server's state shows what the play changed.
 #include "assets/sound/SoundManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/VelkaDefineDB.h"
@@ -18,6 +19,7 @@
 #include "room/UserRoomListData.h"
 #include "room/UserRoomObjectData.h"
 #include "support/ServedTour.h"
+#include "system/TutorialManager.h"
 
 namespace {
 
@@ -113,9 +115,9 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     ServedTour tour(game, served);
     tour.screenshots = fmt::format("game/served/{}", GetParam().name);
     tour.size = {GetParam().width, GetParam().height};
-    const int64_t goldAtStart = served.gold;
-    const int64_t gemsAtStart = served.gems;
-    const int cardsAtStart = Count(served.cards);
+    const int64_t goldAtSignUp = served.gold;
+    const int64_t gemsAtSignUp = served.gems;
+    const int cardsAtSignUp = Count(served.cards);
 
     tour.SignUp("ゆうひ");
     // The game's own data, which a restart makes anew.
@@ -123,10 +125,27 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(served.name, "ゆうひ");
     EXPECT_EQ(player().GetUserData()->Name(), "ゆうひ");
     EXPECT_FALSE(served.loginBonusDue) << "the first day's login bonus";
+    // The tutorial, through: its present, its draw of ten for nothing, its battle won and its stories read.
+    EXPECT_EQ(served.stepCode, ToInt(eTutorialSeq::Finish));
+    EXPECT_EQ(served.draws, 1);
+    EXPECT_EQ(Count(served.cards), cardsAtSignUp + 10);
+    EXPECT_EQ(served.gems, gemsAtSignUp) << "the tutorial's draw is free";
+    EXPECT_EQ(served.questsWon, 1) << "the tutorial's battle";
+    EXPECT_EQ(served.gold, goldAtSignUp + 1000 + served.questGold) << "the welcome present and the battle's gold";
+    for (const int story : {1000000, 1000001, 1000002, 1000003, 1000004}) {
+        EXPECT_THAT(served.readStories, testing::Contains(story));
+    }
+    EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
+    // The town's answers came last and carry the whole record.
+    EXPECT_EQ(player().GetUserData()->Lv(), served.level) << "the header's rank";
+    EXPECT_EQ(player().GetUserData()->Stamina().GetValueMax(), 60) << "the header's stamina";
+    const int64_t goldAtStart = served.gold;
+    const int64_t gemsAtStart = served.gems;
+    const int cardsAtStart = Count(served.cards);
 
     const int64_t expAtStart = player().GetUserData()->Exp();
     tour.WinAQuest();
-    EXPECT_EQ(served.questsWon, 1);
+    EXPECT_EQ(served.questsWon, 2);
     EXPECT_EQ(served.gold, goldAtStart + served.questGold) << "the quest's reward";
     EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
     ASSERT_TRUE(tour.result);
@@ -165,7 +184,7 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     tour.LoseAQuestAndWinItAgain();
     EXPECT_EQ(served.questsLost, 1);
     EXPECT_EQ(served.continues, 1);
-    EXPECT_EQ(served.questsWon, 2) << "won when ordered again";
+    EXPECT_EQ(served.questsWon, 3) << "won when ordered again";
     EXPECT_EQ(served.gems, gemsBeforeLosing - served.continueCost) << "the continue's gems";
     EXPECT_EQ(served.continueCost, VelkaDefineDB_Ext::GetValue(game.Root().DbMng()->GetVelkaDefineDB(),
                                                                eVelkaDefineDB::BattleContinueAmount))
@@ -177,7 +196,7 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(game.Server().Last("player/quest_log/order")["supportCharacterId"], 502);
     EXPECT_EQ(tour.resumedWave, 1) << "back in the second wave";
     EXPECT_TRUE(tour.isResumedWithSupport);
-    EXPECT_EQ(served.questsWon, 3);
+    EXPECT_EQ(served.questsWon, 4);
     EXPECT_TRUE(served.orders.empty()) << "no battle left to resume";
     EXPECT_EQ(player().GetUserData()->Exp(), expAtStart + 3 * served.questExp);
 
@@ -210,8 +229,8 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     const int64_t goldBeforeGifts = served.gold;
     tour.ReceiveMissionsAndPresents();
     EXPECT_TRUE(served.presents.empty()) << "everything in the box received";
-    EXPECT_EQ(served.gold, goldBeforeGifts + 1000 + 100 + served.loginBonusGold)
-        << "the welcome gold, the quest mission's reward and the login bonus";
+    EXPECT_EQ(served.gold, goldBeforeGifts + 100 + served.loginBonusGold)
+        << "the quest mission's reward and the login bonus";
     EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
 
     tour.TakeAnOfferInAContentRoom(1, "坂の上の手紙 2");

@@ -55,8 +55,9 @@ namespace {
 TEST(SignupJourney, AVoidedLoginIsExplainedAndSentAgainAndAFinishedTutorialGoesToTheTown) {
     GameJourney game(GameJourney::Save::None);
     ScriptedServer& server = game.Server();
-    // A player whose tutorial is over.
+    // A player whose tutorial is over: the server answers the sign-up without taking its step.
     const ServedPlayer served(server);
+    server.AnswerOnce("player/signup", R"({"playerId": 7, "accessToken": "served-token"})");
     server.AnswerOnce("player/login",
                       R"({"resultCode": 213, "subject": "お知らせ", "message": "以前のデータは使えなくなりました。"})");
     game.StartToTitle();
