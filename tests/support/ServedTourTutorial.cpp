@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/RectUtility.h"
 #include "story/player/ADVPlayer.h"
+#include "support/BattleTaps.h"
 #include "support/ServedTour.h"
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialDefine.h"
@@ -102,44 +103,18 @@ private:
             LONG_WAIT);
     }
 
-    void ReadTips() {
-        game.WaitUntil(
-            "the lesson's tips", [&] { return game.Root().GetTutorialTipsUI()->IsOpen(); }, LONG_WAIT);
-        while (!game.CanTouch("TipsWindow/Close")) {
-            if (game.CanTouch("TipsWindow/Next")) {
-                game.Tap("TipsWindow/Next");
-            } else {
-                game.RunFrames();
-            }
-        }
-        game.Tap("TipsWindow/Close");
-        game.WaitUntil("the tips to close", [&] { return !game.Root().GetTutorialTipsUI()->IsOpen(); });
-    }
+    void ReadTips() { BattleTaps::ReadTips(game, "the lesson's tips", LONG_WAIT); }
 
     Handle<Node> Command(int index) const { return ui->GetCommandButton(index)->GetNode(); }
 
     /// The first command at each of the party's inputs until `done`.
     void FightUntil(std::string_view what, const std::function<bool()>& done) {
-        while (!done()) {
-            game.WaitUntil(
-                what, [&] { return done() || (IsPartysInput() && game.CanTouch(Command(0))); }, LONG_WAIT);
-            if (!done()) {
-                game.Tap(Command(0));
-                game.WaitUntil("the command to start", [&] { return done() || !IsPartysInput(); });
-            }
-        }
+        BattleTaps::FightUntil(game, *system, *ui, what, done, LONG_WAIT);
     }
 
-    bool IsPartysInput() const {
-        const Handle<CharacterHandler> owner = system->Order() ? system->Order()->GetTurnOwner() : nullptr;
-        return system->MainStep() == eMainStep::CommandInput_Wait && owner && owner->CharaBattle() &&
-               owner->CharaBattle()->MyParty() && owner->CharaBattle()->MyParty()->IsPlayerParty();
-    }
+    bool IsPartysInput() const { return BattleTaps::IsPartysInput(*system); }
 
-    Vector2 OnScreen(const Handle<CharacterHandler>& battler) const {
-        const Vector3 body = battler->CharaAnim()->GetLocatorPos(CharacterDefine::eLocatorIndex::Body, false).position;
-        return RectUtility::WorldToScreen(body, Camera::Main());
-    }
+    Vector2 OnScreen(const Handle<CharacterHandler>& battler) const { return BattleTaps::OnScreen(battler); }
 
     GameJourney& game;
     BattleSystem* system = nullptr;

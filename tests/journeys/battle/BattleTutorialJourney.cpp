@@ -17,6 +17,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/RectUtility.h"
 #include "quest/model/QuestManager.h"
+#include "support/BattleTaps.h"
 #include "support/ServedAccount.h"
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
@@ -93,45 +94,18 @@ struct BattleTutorialJourney : testing::Test {
     }
 
     /// Pages through the tips window that is open and closes it.
-    void ReadTips() {
-        game.WaitUntil(
-            Format("a tips window at step {0}", ToInt(Seq())),
-            [&] { return game.Root().GetTutorialTipsUI()->IsOpen(); }, BATTLE_FRAMES);
-        while (!game.CanTouch("TipsWindow/Close")) {
-            if (game.CanTouch("TipsWindow/Next")) {
-                game.Tap("TipsWindow/Next");
-            } else {
-                game.RunFrames();
-            }
-        }
-        game.Tap("TipsWindow/Close");
-        game.WaitUntil("the tips to close", [&] { return !game.Root().GetTutorialTipsUI()->IsOpen(); });
-    }
+    void ReadTips() { BattleTaps::ReadTips(game, Format("a tips window at step {0}", ToInt(Seq())), BATTLE_FRAMES); }
 
     Handle<Node> CommandButton(int index) const { return ui->GetCommandButton(index)->GetNode(); }
 
     /// Decides the first command at each of the party's command inputs until `done`.
     void FightUntil(std::string_view what, const std::function<bool()>& done) {
-        while (!done()) {
-            game.WaitUntil(
-                what, [&] { return done() || (IsPartysInput() && game.CanTouch(CommandButton(0))); }, BATTLE_FRAMES);
-            if (!done()) {
-                game.Tap(CommandButton(0));
-                game.WaitUntil("the command to start", [&] { return done() || !IsPartysInput(); });
-            }
-        }
+        BattleTaps::FightUntil(game, *system, *ui, what, done, BATTLE_FRAMES);
     }
 
-    bool IsPartysInput() const {
-        const Handle<CharacterHandler> owner = system->Order() ? system->Order()->GetTurnOwner() : nullptr;
-        return system->MainStep() == eMainStep::CommandInput_Wait && owner && owner->CharaBattle() &&
-               owner->CharaBattle()->MyParty() && owner->CharaBattle()->MyParty()->IsPlayerParty();
-    }
+    bool IsPartysInput() const { return BattleTaps::IsPartysInput(*system); }
 
-    Vector2 OnScreen(const Handle<CharacterHandler>& battler) const {
-        const Vector3 body = battler->CharaAnim()->GetLocatorPos(CharacterDefine::eLocatorIndex::Body, false).position;
-        return RectUtility::WorldToScreen(body, Camera::Main());
-    }
+    Vector2 OnScreen(const Handle<CharacterHandler>& battler) const { return BattleTaps::OnScreen(battler); }
 
     GameJourney game;
     const UnbuiltScreenPartsPass unbuilt;
