@@ -133,7 +133,9 @@ void RoomComPictureChange::OnBuy(const std::optional<std::vector<int64_t>>& ids)
         m_Step = 2;
         return;
     }
-    // A refused purchase: the room keeps its piece, locked again, and the shop's offer is fetched anew.
+    // A refused purchase: the room keeps its piece, locked again, and the shop's offer is fetched anew. An answer
+    // whose first id could not be read is taken as one too: the purchase has dropped the placeholder placement, so
+    // there would be no piece to show.
     if (targetPlacementData) {
         targetPlacementData->m_ManageID = backupPlacementMngId;
         targetPlacementData->m_ObjectID = backupPlacementResId;

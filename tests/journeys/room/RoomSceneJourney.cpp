@@ -348,6 +348,7 @@ TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
     game.Tap(std::string(UI) + "Main/Slide/Friends");
     game.WaitUntilTouchable(std::string(UI) + "FriendList/RoomFriend/Visit");
     EXPECT_EQ(game.TextOf(std::string(UI) + "FriendList/Cell/Name"), "つむぎ");
+    EXPECT_EQ(game.Server().Last("player/friend/get_all")["ignoreSupport"], 1) << "no support parties are asked for";
     EXPECT_FALSE(game.Shows(std::string(UI) + "FriendList/RoomGuest")) << "a friend is no guest";
     game.Screenshot("room/friend_list");
     game.Tap(std::string(UI) + "FriendList/RoomFriend/Visit");
@@ -543,4 +544,32 @@ TEST_F(RoomSceneJourney, TheBackKeyCancelsAMoveAndEndsTheHiddenViewBeforeItLeave
         const auto ui = main ? main->GetRoomUI() : Handle<RoomUI>();
         return !ui || ui->UIState() == RoomUI::eUIState::Out || ui->UIState() == RoomUI::eUIState::End;
     });
+}
+
+TEST_F(RoomSceneJourney, EndingAFriendshipFromTheRoomsListTakesThatFriendAwayAndKeepsTheOthers) {
+    game.Server().Answer("player/friend/get_all", R"({"friends": [
+        {"playerId": 501, "managedFriendId": 50, "state": 2, "name": "つむぎ", "level": 8},
+        {"playerId": 502, "managedFriendId": 51, "state": 1, "direction": 2, "name": "ひより", "level": 3}]})");
+    game.Server().Answer("player/friend/terminate");
+    EnterTheRoom();
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Friends");
+    game.WaitUntilTouchable(std::string(UI) + "FriendList/RoomFriend/End");
+    const auto names = [] {
+        std::vector<std::string> shown;
+        for (const Handle<Node>& name : Target(std::string(UI) + "FriendList/Cell/Name").Matches()) {
+            shown.push_back(ReadLabel(*name).value_or(""));
+        }
+        return shown;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"つむぎ", "ひより"}));
+    EXPECT_TRUE(game.Shows(std::string(UI) + "FriendList/RoomAsking/Accept")) << "ひより has asked";
+
+    game.Tap(std::string(UI) + "FriendList/RoomFriend/End");
+    game.AnswerMessage("Yes");
+    game.WaitUntil("one friend fewer", [&] { return names().size() == 1; });
+    EXPECT_EQ(game.Server().CountOf("player/friend/terminate"), 1);
+    EXPECT_EQ(names(), std::vector<std::string>{"ひより"});
+    EXPECT_TRUE(game.Shows(std::string(UI) + "FriendList/RoomAsking/Accept")) << "the one left keeps her kind";
+    EXPECT_FALSE(game.Shows(std::string(UI) + "FriendList/RoomFriend/End"));
 }
