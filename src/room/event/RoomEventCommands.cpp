@@ -183,7 +183,8 @@ void RoomComPictureChange::MakeModels(RoomBuilder& builder) {
 }
 
 bool RoomComPictureChange::StartFade(RoomBuilder& builder) {
-    // Every floor's model must have loaded: both walls show at once.
+    // Every floor's model must have loaded: both walls show at once. Each model is asked afresh every frame rather
+    // than marked ready once, and a model whose load failed holds the swap back as well.
     for (const auto& model : {m_NewModelMain, m_NewModelSub}) {
         if (model && (model->IsPreparing() || !model->IsAvailable())) {
             return false;

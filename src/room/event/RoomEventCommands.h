@@ -136,7 +136,7 @@ public:
     int m_Step = 0;
 };
 
-/// Waits until a character object that is let go has finished.
+/// Waits until a character object that is let go has finished. It has no steps: each update asks the object again.
 class RoomComCharaRelease : public IRoomEventCommand {
 public:
     RoomComCharaRelease() { m_Type = eRoomRequest::CharaRelease; }
