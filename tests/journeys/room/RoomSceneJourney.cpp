@@ -26,6 +26,7 @@
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
 #include "town/UserFieldCharaData.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/ConnectingUI.h"
@@ -572,4 +573,31 @@ TEST_F(RoomSceneJourney, EndingAFriendshipFromTheRoomsListTakesThatFriendAwayAnd
     EXPECT_EQ(names(), std::vector<std::string>{"ひより"});
     EXPECT_TRUE(game.Shows(std::string(UI) + "FriendList/RoomAsking/Accept")) << "the one left keeps her kind";
     EXPECT_FALSE(game.Shows(std::string(UI) + "FriendList/RoomFriend/End"));
+}
+
+TEST_F(RoomSceneJourney, StockingPastTheMostExtensionsShowsTheLimitOutOfReachAndAsksNothing) {
+    for (const int64_t id : {16, 17, 18}) {
+        rooms.pieces.push_back({id, CHAIR});
+    }
+    rooms.limit = 3;
+    rooms.limitCount = 1000;
+    EnterTheRoom();
+    UserDataManager::Current().GetUserData()->SetRoomObjectLimitCount(rooms.limitCount);
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
+    game.Tap(CellButton(BENCH, "Buy"));
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Store");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    const CommonMessageWindow& window = *game.Root().CmnMsgWindow();
+    game.WaitUntil("the offer of more room",
+                   [&] { return !window.WindowList().empty() && window.IsActive() && !window.IsPlayingAnim(); });
+    EXPECT_THAT(window.WindowList().front().m_SubText,
+                testing::HasSubstr("3 → " + UIUtility::GetNotEnoughString("13（最大3まで）")));
+    game.Screenshot("room/stock_extension_out_of_reach");
+    EXPECT_THAT(game.AnswerMessage("Yes"), testing::HasSubstr("家具の枠を10増やしますか"));
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("これ以上"));
+    EXPECT_EQ(game.Server().CountOf("player/room_object/limit/add"), 0);
+    EXPECT_EQ(game.Server().CountOf("player/room_object/buy_set"), 0);
 }
