@@ -505,7 +505,6 @@ void RoomFriendListWindow::Open(bool) {
 void RoomFriendListWindow::OnResponse_GetAll(bool) {
     const auto game = GameSystem::Inst();
     const FriendManager& friends = *game->FriendMng();
-    // Each opening fetches the list afresh: it starts empty, or a second opening would show every friend twice.
     m_Scroll->RemoveAllData();
     for (int i = 0; i < friends.GetFriendListNum(); ++i) {
         const auto data = friends.GetFriendDataAt(i);

@@ -573,6 +573,15 @@ TEST_F(RoomSceneJourney, EndingAFriendshipFromTheRoomsListTakesThatFriendAwayAnd
     EXPECT_EQ(names(), std::vector<std::string>{"ひより"});
     EXPECT_TRUE(game.Shows(std::string(UI) + "FriendList/RoomAsking/Accept")) << "the one left keeps her kind";
     EXPECT_FALSE(game.Shows(std::string(UI) + "FriendList/RoomFriend/End"));
+
+    game.Tap(std::string(UI) + "FriendList/Footer/FooterButton(Clone)");
+    game.WaitUntil("the list closed", [&] { return !game.Shows(std::string(UI) + "FriendList/Cell/Name"); });
+    game.Server().Answer("player/friend/get_all", R"({"friends": [
+        {"playerId": 502, "managedFriendId": 51, "state": 1, "direction": 2, "name": "ひより", "level": 3}]})");
+    game.Tap(std::string(UI) + "Main/Slide/Friends");
+    game.WaitUntilTouchable(std::string(UI) + "FriendList/RoomAsking/Accept");
+    EXPECT_EQ(names(), std::vector<std::string>{"ひより"}) << "opened again, the list is fetched anew, once";
+    EXPECT_EQ(game.Server().CountOf("player/friend/get_all"), 2);
 }
 
 TEST_F(RoomSceneJourney, StockingPastTheMostExtensionsShowsTheLimitOutOfReachAndAsksNothing) {
