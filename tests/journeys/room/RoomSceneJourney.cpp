@@ -458,19 +458,25 @@ TEST_F(RoomSceneJourney, TheSideMenuSlidesAndTheShopListHasTabsAFilterAndPiecesF
     EXPECT_FALSE(menu->IsOpen());
 }
 
-TEST_F(RoomSceneJourney, TheRoomTutorialLiftsTheSideMenusButtonAndThenTheShops) {
+TEST_F(RoomSceneJourney, TheRoomTutorialRunsFromItsFirstTipThroughTheShopToItsLastTip) {
     constexpr int LAMP = 400001;
     rooms.pieces.push_back({16, BENCH});
     rooms.pieces.push_back({17, LAMP});
     rooms.rooms[0].arrangement.push_back({16, BENCH, 0, 0, 5, 0});
     rooms.rooms[0].arrangement.push_back({17, LAMP, 0, 7, 7, 0});
+    game.Server().Answer("player/tutorial/tip/add");
     game.StartToMenu();
-    // The first tip was read; the room still has only its first four pieces.
-    game.Root().TutorialMng()->SetTipsIDs({101, 3000});
+    // A player new to the room, which still has only its first four pieces.
+    game.Root().TutorialMng()->SetTipsIDs({101});
     UserDataManager::Current().GetUserData()->SetRoomObjectLimit(rooms.limit);
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
     game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
     header->StartShortCut(GlobalUI::eShortCutButton::Room);
+    // The room's first tip, read once: the server hears of it, and the tutorial goes on rather than showing it again.
+    game.WaitUntilTouchable("TipsWindow/Close", 100'000);
+    game.Tap("TipsWindow/Close");
+    game.WaitUntil("the tip to be recorded", [&] { return game.Server().CountOf("player/tutorial/tip/add") == 1; });
+    EXPECT_EQ(game.Server().Last("player/tutorial/tip/add")["tipId"], "3000");
     game.WaitUntil(
         "the room's tutorial",
         [&] {
@@ -503,6 +509,20 @@ TEST_F(RoomSceneJourney, TheRoomTutorialLiftsTheSideMenusButtonAndThenTheShops) 
     game.Screenshot("room/tutorial_amount");
     game.Tap(std::string(LIST) + "Amount/Content/Yes");
     WaitForStep(RoomMain::eStep::BuyPlaceSelect);
+
+    // Placed: the room's last two tips, each read once, and the tutorial is over.
+    game.Tap(std::string(UI) + "Select/BuyButtons/Buy");
+    for (const std::string tip : {"3001", "3002"}) {
+        game.WaitUntilTouchable("TipsWindow/Close");
+        game.Tap("TipsWindow/Close");
+        game.WaitUntil("the tip to be recorded",
+                       [&] { return game.Server().Last("player/tutorial/tip/add")["tipId"] == tip; });
+    }
+    WaitForStep(RoomMain::eStep::Idle);
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(game.Shows("TipsWindow/Close")) << "no tip comes back";
+    EXPECT_FALSE(game.Root().TutorialMng()->IsRoomTutorial());
+    EXPECT_EQ(game.Server().CountOf("player/tutorial/tip/add"), 3);
 }
 
 TEST_F(RoomSceneJourney, TheBackKeyCancelsAMoveAndEndsTheHiddenViewBeforeItLeavesTheRoom) {
