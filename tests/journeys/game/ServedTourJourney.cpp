@@ -1,5 +1,5 @@
 // A new player with a server that answers: from the title through the sign-up and the opening tutorial (its present,
-// stories, free draw, lessons' battle and the town's windows), the home and the town, a quest won in battle, a card
+// stories, free draw, lessons' battle and the town's tutorial), the home and the town, a quest won in battle, a card
 // upgraded, its limit broken and another evolved, a weapon made and equipped, a draw of ten, a member of the party
 // changed, a battle lost and won again, one cut off by a restart and resumed, the room, the room furnished and a
 // friend's room, the missions' rewards and the presents, a work's room and its offer, a trade, a sale and the market, a
@@ -233,7 +233,7 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
         << "the quest mission's reward and the login bonus";
     EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
 
-    tour.TakeAnOfferInAContentRoom(1, "坂の上の手紙 2");
+    tour.TakeAnOfferInAContentRoom(2, "坂の上の手紙 2");
     EXPECT_EQ(served.shop.offers[1].state, ToInt(OfferDefine::eState::WIP)) << "the offer taken";
     EXPECT_EQ(served.shop.titles[0].state, ToInt(OfferDefine::eState::WIP));
     EXPECT_EQ(game.Root().OfferMng()->GetTitle(0)->m_State, OfferDefine::eState::WIP);
