@@ -136,6 +136,13 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
         EXPECT_THAT(served.readStories, testing::Contains(story));
     }
     EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
+    // The town's tutorial, through: the post office's area, the meadow and the exchange built, and its windows read.
+    for (const int facility : {100, 40, 41}) {
+        EXPECT_EQ(served.town.FacilityCount(facility), 1) << "facility " << facility;
+    }
+    for (const int tip : {2000, 2001, 2002, 2003}) {
+        EXPECT_THAT(served.tips, testing::Contains(tip));
+    }
     // The town's answers came last and carry the whole record.
     EXPECT_EQ(player().GetUserData()->Lv(), served.level) << "the header's rank";
     EXPECT_EQ(player().GetUserData()->Stamina().GetValueMax(), 60) << "the header's stamina";
