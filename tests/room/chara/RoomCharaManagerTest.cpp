@@ -1,5 +1,10 @@
 #include "room/chara/RoomCharaManager.h"
 #include "assets/ObjectResourceManager.h"
+#include "character/CharacterParam.h"
+#include "character/runtime/CharacterHandler.h"
+#include "character/runtime/CharacterResource.h"
+#include "data/player/UserCharaUtil.h"
+#include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserDataUtil.h"
 #include "room/TestBuilder.h"
@@ -112,6 +117,17 @@ TEST_F(RoomOwnChara, AbsentResidentsLeaveTheirPlacesToVisitorsOfOtherPeople) {
     manager->DeleteChara();
     ASSERT_TRUE(RunUntil([&] { return manager->IsCompleteDestory(); }));
     EXPECT_EQ(manager->EntryNum(), 0);
+}
+
+TEST_F(RoomOwnChara, ACardComesInInTheLookItIsShownIn) {
+    // Card 23 is shown as the other step of its line.
+    UserCharaUtil::GetCharaData(23)->Param()->SetViewCharaID(10310);
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    const RoomCharaPakage* visitor = manager->GetCharaPakage(manager->FindSlot(23));
+    ASSERT_TRUE(visitor && visitor->m_Handle);
+    EXPECT_EQ(visitor->m_Handle->CharaResource()->ResourceID(), 10310);
+    EXPECT_EQ(visitor->m_Handle->CharaParam()->CharaID(), 10300);
 }
 
 TEST_F(RoomOwnChara, AResidentMovingOutSendsOneVisitorAwayEvenFromAStalePosition) {
