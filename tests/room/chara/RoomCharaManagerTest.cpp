@@ -3,6 +3,7 @@
 #include "character/CharacterParam.h"
 #include "character/runtime/CharacterHandler.h"
 #include "character/runtime/CharacterResource.h"
+#include "character/tables/CharacterListDB.h"
 #include "data/player/UserCharaUtil.h"
 #include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
@@ -12,6 +13,7 @@
 #include "room/scene/IMainComCommand.h"
 #include "support/Belongings.h"
 #include "support/GameRoot.h"
+#include "support/TestTables.h"
 #include "support/WorldTest.h"
 #include "town/UserFieldCharaData.h"
 #include "town/field/schedule/SystemScheduleLinkManager.h"
@@ -164,6 +166,40 @@ TEST_F(RoomOwnChara, FiveBedsAndASixthSleeperWhoIsToldSo) {
     manager->ClrSleepFloor(7, true);
     EXPECT_EQ(manager->SleepCharaNum(), 4);
     EXPECT_TRUE(manager->SetSleepFloor(8, false));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RoomOwnCharaAlone, ACharacterWhoseModelCannotBeMadeGivesUpItsPlace) {
+    // No game root: nothing can make a model.
+    TestTables tables({MakeTable<CharacterListDB>(
+        "CharacterList", {{.m_CharaID = 10000}, {.m_CharaID = 10100, .m_NamedType = eCharaNamedType(1)}})});
+    UserDataManager player;
+    GiveChara(31, 10000);
+    GiveChara(32, 10100);
+    const auto builder = Node::Create("Builder")->AddComponent<TestBuilder>();
+    builder->AddFloor(6, 6, 1);
+    ObjectResourceManager::SetUpManager(builder->GetNode());
+    const auto manager = builder->GetNode()->AddComponent<RoomCharaManager>();
+    {
+        CapturedLog log; // the action scripts are not read yet
+        manager->SetLinkManager(*builder);
+    }
+    // One is set up at once, the other through its queue, as a resident coming home is.
+    manager->CheckEntryCharaManager(31, -1).SetUpInRoom(builder->GetNode(), false);
+    manager->CheckEntryCharaManager(32, -1).StackActCmd(RoomCharaPakage::eState::SetUp,
+                                                        RoomActionCommand::eActionCode::Non, 0, false);
+    ASSERT_EQ(manager->EntryNum(), 2);
+    {
+        CapturedLog log;
+        RunFrames(3);
+        EXPECT_TRUE(log.Has("could not be made"));
+    }
+    EXPECT_EQ(manager->EntryNum(), 0);
+    EXPECT_TRUE(manager->IsBuild());
+    EXPECT_TRUE(manager->IsCompleteDestory());
 }
 
 } // namespace

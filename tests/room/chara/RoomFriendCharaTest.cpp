@@ -132,10 +132,13 @@ TEST_F(RoomFriendChara, WithTheShippedTablesTheCharactersPlayTheirRoomClips) {
         auto tags = MakeRef<RoomAnimePlay::RoomAnimePlayTagList>();
         tags->m_AnimeTag = *RoomAnimePlay::GetTable();
         tags->m_AnimeTag.m_AnimeAccess.push_back({.m_KeyCode = 7, .m_LR = 1, .m_Num = 1, .m_BaseName = "room_gone"});
+        // A group of a kind that names no clips is loaded as asked all the same.
+        tags->m_AnimeTag.m_AnimeAccess.push_back({.m_KeyCode = 8, .m_Num = 0, .m_BaseName = "room_none"});
         RoomAnimePlay::SetTable(tags);
         CapturedLog log;
         ASSERT_TRUE(chara->LoadActionAnim("room_gone"));
-        ASSERT_TRUE(RunUntil([&] { return !chara->IsLoadingActionAnim("room_gone"); }));
+        EXPECT_TRUE(chara->LoadActionAnim("room_none"));
+        ASSERT_TRUE(RunUntil([&] { return !chara->IsLoadingActionAnim(); }));
         EXPECT_TRUE(log.Has("did not load"));
     }
     EXPECT_FALSE(chara->IsLoadedActionAnim("room_gone"));
