@@ -15,7 +15,11 @@
 #include "support/GameRoot.h"
 #include "support/TestTables.h"
 #include "support/WorldTest.h"
+#include "system/GameSystem.h"
+#include "town/ScheduleTimeUtil.h"
 #include "town/UserFieldCharaData.h"
+#include "town/field/map/FieldMapManager.h"
+#include "town/field/map/FieldObjHandleChara.h"
 #include "town/field/schedule/SystemScheduleLinkManager.h"
 
 namespace {
@@ -130,6 +134,33 @@ TEST_F(RoomOwnChara, ACardComesInInTheLookItIsShownIn) {
     ASSERT_TRUE(visitor && visitor->m_Handle);
     EXPECT_EQ(visitor->m_Handle->CharaResource()->ResourceID(), 10310);
     EXPECT_EQ(visitor->m_Handle->CharaParam()->CharaID(), 10300);
+}
+
+TEST_F(RoomOwnChara, ASleeperWithoutABedStaysUpAndTheRoomIsBuilt) {
+    // Resident 11 sleeps all day, in a room without beds.
+    const DateTime morning(2024, 4, 10, 10, 0, 0);
+    GameSystem::Inst()->SetServerTime(morning);
+    const auto entry = records->GetRoomInChara(11);
+    entry->m_Schedule = MakeRef<UserScheduleData::Play>();
+    const auto day = MakeRef<UserScheduleData::ListPack>();
+    day->m_Table = {{UserScheduleData::eType::Sleep, 4 * DayClock::TIME_HOUR, 24 * DayClock::TIME_HOUR, 0}};
+    day->m_ChangeStateTime = (morning - DateTime::UnixEpoch()).Ticks();
+    entry->m_Schedule->m_DayListUp[0] = day;
+    FieldMapManager::CheckWakeUpObject(Node::Create("Field"), std::nullopt);
+    ASSERT_TRUE(RunUntil([] { return FieldMapManager::IsSetUp(); }));
+    const auto state = FieldMapManager::GetCharaState(11);
+    ASSERT_TRUE(state);
+    ASSERT_EQ(state->GetStayScene(), eCharaStay::Sleep);
+
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    const RoomCharaPakage* sleeper = manager->GetCharaPakage(manager->FindSlot(11));
+    ASSERT_TRUE(sleeper && sleeper->IsScheduleChara());
+    // Its sleeping clips are never asked for, so the room does not wait for them.
+    ASSERT_TRUE(RunUntil([&] { return manager->IsBuild() && sleeper->m_State == State::Sleep; }));
+    RunFrames(2);
+    EXPECT_TRUE(manager->IsBuild());
+    EXPECT_NE(sleeper->m_RoomObj->GetActMode(), RoomCharaActMode::eMode::Sleep);
 }
 
 TEST_F(RoomOwnChara, AResidentMovingOutSendsOneVisitorAwayEvenFromAStalePosition) {
