@@ -20,6 +20,7 @@
 #include "town/UserFieldCharaData.h"
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/map/FieldObjHandleChara.h"
+#include "town/field/map/FieldSceneLinks.h"
 #include "town/field/schedule/SystemScheduleLinkManager.h"
 
 namespace {
@@ -77,6 +78,24 @@ protected:
             }
         }
         return greetings;
+    }
+
+    /// The field map knows `id`, which spends the whole day as `type`; true when that puts it at `stay`.
+    bool KnowOnTheField(int64_t id, UserScheduleData::eType type, eCharaStay stay) {
+        const DateTime morning(2024, 4, 10, 10, 0, 0);
+        GameSystem::Inst()->SetServerTime(morning);
+        const auto entry = records->GetRoomInChara(id);
+        entry->m_Schedule = MakeRef<UserScheduleData::Play>();
+        const auto day = MakeRef<UserScheduleData::ListPack>();
+        day->m_Table = {{type, 4 * DayClock::TIME_HOUR, 24 * DayClock::TIME_HOUR, 0}};
+        day->m_ChangeStateTime = (morning - DateTime::UnixEpoch()).Ticks();
+        entry->m_Schedule->m_DayListUp[0] = day;
+        FieldMapManager::CheckWakeUpObject(Node::Create("Field"), std::nullopt);
+        if (!RunUntil([] { return FieldMapManager::IsSetUp(); })) {
+            return false;
+        }
+        const auto state = FieldMapManager::GetCharaState(id);
+        return state && state->GetStayScene() == stay;
     }
 
     Handle<TestBuilder> builder;
@@ -138,19 +157,7 @@ TEST_F(RoomOwnChara, ACardComesInInTheLookItIsShownIn) {
 
 TEST_F(RoomOwnChara, ASleeperWithoutABedStaysUpAndTheRoomIsBuilt) {
     // Resident 11 sleeps all day, in a room without beds.
-    const DateTime morning(2024, 4, 10, 10, 0, 0);
-    GameSystem::Inst()->SetServerTime(morning);
-    const auto entry = records->GetRoomInChara(11);
-    entry->m_Schedule = MakeRef<UserScheduleData::Play>();
-    const auto day = MakeRef<UserScheduleData::ListPack>();
-    day->m_Table = {{UserScheduleData::eType::Sleep, 4 * DayClock::TIME_HOUR, 24 * DayClock::TIME_HOUR, 0}};
-    day->m_ChangeStateTime = (morning - DateTime::UnixEpoch()).Ticks();
-    entry->m_Schedule->m_DayListUp[0] = day;
-    FieldMapManager::CheckWakeUpObject(Node::Create("Field"), std::nullopt);
-    ASSERT_TRUE(RunUntil([] { return FieldMapManager::IsSetUp(); }));
-    const auto state = FieldMapManager::GetCharaState(11);
-    ASSERT_TRUE(state);
-    ASSERT_EQ(state->GetStayScene(), eCharaStay::Sleep);
+    ASSERT_TRUE(KnowOnTheField(11, UserScheduleData::eType::Sleep, eCharaStay::Sleep));
 
     const auto manager = Link();
     manager->SetUpRoomCharacter();
@@ -161,6 +168,36 @@ TEST_F(RoomOwnChara, ASleeperWithoutABedStaysUpAndTheRoomIsBuilt) {
     RunFrames(2);
     EXPECT_TRUE(manager->IsBuild());
     EXPECT_NE(sleeper->m_RoomObj->GetActMode(), RoomCharaActMode::eMode::Sleep);
+}
+
+TEST_F(RoomOwnChara, ResidentsTakenOutOfTheRoomLeaveTheirSlotsAndTheCountFollowsTheFilledSlots) {
+    // The field map knows both residents of the room; 11 is at home all day, and so is 12, which has no day.
+    ASSERT_TRUE(KnowOnTheField(11, UserScheduleData::eType::Room, eCharaStay::Room));
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    ASSERT_EQ(manager->EntryNum(), 2);
+    ASSERT_TRUE(RunUntil([&] { return manager->IsBuild() && manager->GetCharaPakage(1)->m_State == State::Update; }));
+
+    // A refresh no longer lists 11: it is no resident any more, and its slot goes once its model has.
+    records->RemoveRoomInChara(11);
+    manager->CallbackCharaState(eCharaBuildUp::Del, 11, -1);
+    EXPECT_FALSE(manager->GetCharaPakage(0)->IsScheduleChara());
+    EXPECT_EQ(manager->EntryNum(), 2);
+    ASSERT_TRUE(RunUntil([&] { return manager->FindSlot(11) == -1; }));
+    EXPECT_EQ(manager->EntryNum(), 1);
+    EXPECT_EQ(manager->FindSlot(12), 0);
+
+    // While 12 goes the same way, a newcomer takes the next slot, and the count stays that of the slots filled.
+    records->RemoveRoomInChara(12);
+    manager->CallbackCharaState(eCharaBuildUp::Del, 12, -1);
+    GiveChara(31, 10400);
+    manager->CheckEntryCharaManager(31, -1);
+    EXPECT_EQ(manager->EntryNum(), 2);
+    EXPECT_EQ(manager->FindSlot(12), 0);
+    EXPECT_EQ(manager->FindSlot(31), 1);
+    ASSERT_TRUE(RunUntil([&] { return manager->FindSlot(12) == -1; }));
+    EXPECT_EQ(manager->EntryNum(), 1);
+    EXPECT_EQ(manager->FindSlot(31), 0);
 }
 
 TEST_F(RoomOwnChara, AResidentMovingOutSendsOneVisitorAwayEvenFromAStalePosition) {
