@@ -200,6 +200,61 @@ TEST_F(RoomOwnChara, ResidentsTakenOutOfTheRoomLeaveTheirSlotsAndTheCountFollows
     EXPECT_EQ(manager->FindSlot(31), 0);
 }
 
+TEST_F(RoomOwnChara, AResidentsMoveQueuesWhatItsStayAndItsStateCallFor) {
+    ASSERT_TRUE(KnowOnTheField(11, UserScheduleData::eType::Room, eCharaStay::Room));
+    const auto manager = Link();
+    RoomCharaPakage& pakage = manager->CheckEntryCharaManager(11, 1);
+    ASSERT_TRUE(pakage.IsScheduleChara());
+    const auto field = FieldMapManager::GetCharaState(11);
+    using Code = RoomActionCommand::eActionCode;
+    using Greet = RoomGreet::eCategory;
+    struct Case {
+        State state;
+        eCharaStay stay;
+        std::vector<std::pair<State, Code>> queued;
+        std::vector<Greet> greetings;
+    };
+    const Case cases[] = {
+        {State::Non, eCharaStay::Room, {{State::SetUp, Code::Non}}, {Greet::GoHome}},
+        {State::Sleep, eCharaStay::Room, {{State::WakeUp, Code::Non}}, {Greet::WakeUp}},
+        {State::Update, eCharaStay::Room, {}, {}},
+        {State::Non, eCharaStay::Sleep, {{State::SetUp, Code::Non}, {State::Sleep, Code::Sleep}}, {Greet::GoHome}},
+        {State::Sleep, eCharaStay::Sleep, {}, {}},
+        {State::Update, eCharaStay::Sleep, {{State::Sleep, Code::Sleep}}, {}},
+        {State::Non, eCharaStay::Content, {}, {}},
+        {State::Sleep,
+         eCharaStay::Buf,
+         {{State::WakeUp, Code::Non}, {State::End, Code::Erase}},
+         {Greet::WakeUp, Greet::GoTown}},
+        {State::WakeUp, eCharaStay::Menu, {{State::End, Code::Erase}}, {Greet::GoTown}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << ToInt(c.state) << ", stay " << ToInt(c.stay));
+        pakage.m_StackQue.clear();
+        pakage.m_State = c.state;
+        field->m_StayType = c.stay;
+        builder->sent.clear();
+        pakage.FeedBackCharaCallBack(eCallBackType::StayChange, *field);
+        EXPECT_TRUE(pakage.m_StackQue.empty()) << "only a finished move counts";
+        pakage.FeedBackCharaCallBack(eCallBackType::MoveBuild, *field);
+        std::vector<std::pair<State, Code>> queued;
+        for (const auto& entry : pakage.m_StackQue) {
+            queued.emplace_back(entry.m_StackState, entry.m_SetUpCmd ? entry.m_SetUpCmd->m_Command : Code::Non);
+            if (entry.m_SetUpCmd && entry.m_SetUpCmd->m_Command == Code::Erase) {
+                EXPECT_EQ(entry.m_SetUpCmd->m_ParamI1, RoomDefine::GO_TOWN_MSG);
+                EXPECT_TRUE(entry.m_SetUpCmd->m_Lock);
+            }
+        }
+        EXPECT_EQ(queued, c.queued);
+        std::vector<Greet> greetings;
+        for (const auto& [id, category] : Greetings()) {
+            EXPECT_EQ(id, 11);
+            greetings.push_back(category);
+        }
+        EXPECT_EQ(greetings, c.greetings);
+    }
+}
+
 TEST_F(RoomOwnChara, AResidentMovingOutSendsOneVisitorAwayEvenFromAStalePosition) {
     // A walk position left by a larger room.
     SystemScheduleLinkManager::GetManager().SetReserveIndex(0, 99);
