@@ -255,6 +255,43 @@ TEST_F(RoomOwnChara, AResidentsMoveQueuesWhatItsStayAndItsStateCallFor) {
     }
 }
 
+TEST_F(RoomOwnChara, TheMorningAndNightGreetingsComeOnceEachForAResidentThere) {
+    // 11 sleeps all day; 12, without a day, stays at home.
+    ASSERT_TRUE(KnowOnTheField(11, UserScheduleData::eType::Sleep, eCharaStay::Sleep));
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    ASSERT_TRUE(RunUntil([&] { return manager->IsBuild(); }));
+    const auto at = [](int hour) {
+        GameSystem::Inst()->SetServerTime(DateTime(2024, 4, 10, hour, 30, 0));
+        ScheduleTimeUtil::SetMarkingTime();
+    };
+    const auto greetingsOf = [&](RoomGreet::eCategory category) {
+        std::vector<int64_t> ids;
+        for (const auto& [id, each] : Greetings()) {
+            if (each == category) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    };
+    at(12);
+    RunFrames(3);
+    EXPECT_TRUE(greetingsOf(RoomGreet::eCategory::Morning).empty());
+    // In the morning only one awake in the room is greeted.
+    at(7);
+    RunFrames(3);
+    EXPECT_EQ(greetingsOf(RoomGreet::eCategory::Morning), std::vector<int64_t>{12});
+    // At night a sleeper may be the one.
+    at(22);
+    RunFrames(3);
+    const auto night = greetingsOf(RoomGreet::eCategory::Night);
+    ASSERT_EQ(night.size(), 1u);
+    EXPECT_TRUE(night[0] == 11 || night[0] == 12);
+    at(7);
+    RunFrames(3);
+    EXPECT_EQ(greetingsOf(RoomGreet::eCategory::Morning).size(), 1u);
+}
+
 TEST_F(RoomOwnChara, AResidentMovingOutSendsOneVisitorAwayEvenFromAStalePosition) {
     // A walk position left by a larger room.
     SystemScheduleLinkManager::GetManager().SetReserveIndex(0, 99);
