@@ -126,6 +126,12 @@ TEST_F(RoomFriendChara, WithTheShippedTablesTheCharactersPlayTheirRoomClips) {
     RunFrames(2);
     EXPECT_TRUE(chara->IsPlayingAnim("room_sleep_lp_L"));
     EXPECT_GT(chara->GetMaxSec("room_sleep_lp_L"), 0);
+    // Turning round swaps a motion for its twin of the other side, and back.
+    chara->SetDir(CharacterDefine::eDir::L);
+    chara->SetDir(CharacterDefine::eDir::R);
+    EXPECT_EQ(chara->GetPlayingAnim(), "room_sleep_lp_R");
+    chara->SetDir(CharacterDefine::eDir::L);
+    EXPECT_EQ(chara->GetPlayingAnim(), "room_sleep_lp_L");
     // A set that fails to load is done too: the action is dropped, and a later load tries again.
     {
         // A group of the table whose clips were never shipped.
