@@ -126,16 +126,25 @@ TEST_F(RoomFriendChara, WithTheShippedTablesTheCharactersPlayTheirRoomClips) {
     RunFrames(2);
     EXPECT_TRUE(chara->IsPlayingAnim("room_sleep_lp_L"));
     EXPECT_GT(chara->GetMaxSec("room_sleep_lp_L"), 0);
+    // Turning round swaps a motion for its twin of the other side, and back.
+    chara->SetDir(CharacterDefine::eDir::L);
+    chara->SetDir(CharacterDefine::eDir::R);
+    EXPECT_EQ(chara->GetPlayingAnim(), "room_sleep_lp_R");
+    chara->SetDir(CharacterDefine::eDir::L);
+    EXPECT_EQ(chara->GetPlayingAnim(), "room_sleep_lp_L");
     // A set that fails to load is done too: the action is dropped, and a later load tries again.
     {
         // A group of the table whose clips were never shipped.
         auto tags = MakeRef<RoomAnimePlay::RoomAnimePlayTagList>();
         tags->m_AnimeTag = *RoomAnimePlay::GetTable();
         tags->m_AnimeTag.m_AnimeAccess.push_back({.m_KeyCode = 7, .m_LR = 1, .m_Num = 1, .m_BaseName = "room_gone"});
+        // A group of a kind that names no clips is loaded as asked all the same.
+        tags->m_AnimeTag.m_AnimeAccess.push_back({.m_KeyCode = 8, .m_Num = 0, .m_BaseName = "room_none"});
         RoomAnimePlay::SetTable(tags);
         CapturedLog log;
         ASSERT_TRUE(chara->LoadActionAnim("room_gone"));
-        ASSERT_TRUE(RunUntil([&] { return !chara->IsLoadingActionAnim("room_gone"); }));
+        EXPECT_TRUE(chara->LoadActionAnim("room_none"));
+        ASSERT_TRUE(RunUntil([&] { return !chara->IsLoadingActionAnim(); }));
         EXPECT_TRUE(log.Has("did not load"));
     }
     EXPECT_FALSE(chara->IsLoadedActionAnim("room_gone"));
