@@ -285,6 +285,56 @@ TEST_F(ScriptPlay, APartMovedByTheScriptMirrorsBySideAndACancelPutsItBack) {
     }
 }
 
+TEST_F(ScriptPlay, APartFollowsTheHandItIsBoundToUntilItsLinkIsCutNowOrOverATime) {
+    const Handle<Node> near = Node::Create("hand_R", chara->GetNode());
+    near->SetLocalPosition({0.2f, 0.5f, 0});
+    const Handle<Node> far = Node::Create("hand_L", chara->GetNode());
+    far->SetLocalPosition({-0.2f, 0.5f, 0});
+    const Handle<Node> cup = Node::Create("cup", piece->GetNode());
+    cup->SetLocalPosition({0, 0.3f, 0});
+    const Vector3 rest = cup->Position();
+    constexpr uint32_t LINK = 9;
+    for (const float cutTime : {0.0f, 0.3f}) {
+        script->m_Table.clear();
+        auto& bind = Add<CActScriptKeyBind>(eCommand::Bind, 0);
+        bind.m_BindHrcName = "hand_";
+        bind.m_Attach = CActScriptKeyBind::eNameAttach::R;
+        bind.m_TargetName = "cup";
+        bind.m_CalcType = CActScriptKeyBind::eCalc::Non;
+        bind.m_CRCKey = LINK;
+        auto& cut = Add<CActScriptKeyLinkCut>(eCommand::NonBind, 0.5f);
+        cut.m_CRCKey = LINK;
+        cut.m_LinkTime = cutTime;
+        Add<CActScriptKeyWait>(eCommand::Wait, 2);
+        chara->SetDir(eDir::R);
+        RoomActionScriptPlay play;
+        Start(play);
+        ASSERT_TRUE(Frame(play));
+        // A character facing right holds it in the hand of the other side.
+        EXPECT_TRUE(IsNear(cup->Position(), far->Position() + Vector3(0, 0, -0.1f))) << cutTime;
+        EXPECT_EQ(play.LinkObjects()[0].m_AccessID, LINK);
+        chara->GetNode()->SetPosition({0.5f, 0.5f, 0});
+        Frame(play);
+        EXPECT_TRUE(IsNear(cup->Position(), far->Position() + Vector3(0, 0, -0.1f))) << "it follows the hand";
+        const Vector3 held = cup->Position();
+        while (play.PlayTime() < 0.5f) {
+            ASSERT_TRUE(Frame(play));
+        }
+        ASSERT_TRUE(Frame(play)); // the cut's frame
+        EXPECT_EQ(play.LinkObjects()[0].m_AccessID, 0u) << "the link's record is gone";
+        if (cutTime > 0) {
+            EXPECT_FALSE(IsNear(cup->Position(), rest, 0.01f)) << "it is still on its way back";
+            EXPECT_TRUE(IsNear(cup->Position(), held, 0.2f));
+            for (int frame = 0; frame < 12; ++frame) {
+                Frame(play);
+            }
+        }
+        EXPECT_TRUE(IsNear(cup->Position(), rest)) << "back where it was, after " << cutTime << " s";
+        EXPECT_FALSE(parts.GetAction<RoomPartsBind>());
+        play.ReleasePlay();
+    }
+}
+
 TEST_F(ScriptPlay, WithoutAScriptOrWithAClipGroupNoTableNamesThePlayEndsAtOnce) {
     RoomActionScriptPlay play;
     RoomEventParameter param;
