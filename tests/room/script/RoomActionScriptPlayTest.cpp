@@ -22,9 +22,14 @@ class CountingBed : public TestPiece {
 public:
     void LinkKeyLock(bool lock) override { m_Locks += lock ? 1 : -1; }
     void SetLinkObject(const Handle<IRoomObjectControll>&, bool attach) override { m_Links += attach ? 1 : -1; }
+    /// A character that links the piece lets go of its lock on it.
+    void SetAttachLink(bool lock) override { m_HeldBy += lock ? -1 : 1; }
+    void SetActionSendObj(const Handle<IRoomObjectControll>&) override { ++m_Sends; }
     void MakeAvailable() { m_IsAvailable = true; }
     int m_Locks = 0;
     int m_Links = 0;
+    int m_HeldBy = 0;
+    int m_Sends = 0;
 };
 
 FIELDS(CountingBed);
@@ -463,6 +468,36 @@ TEST_F(SleepAction, AReleaseAfterARefusedCancelLetsGoOfTheBed) {
     action->Release();
     EXPECT_EQ(bed->m_Locks, 0);
     EXPECT_EQ(bed->m_Links, 0);
+}
+
+/// A piece that plays its script at itself, watched through the bed's counts.
+using PieceAction = SleepAction;
+
+TEST_F(PieceAction, AnActionAtAPieceLinksByItsScriptsSideAndLetsGoWhenItEnds) {
+    for (const int side : {0, 1, 2}) {
+        script->m_Table.clear();
+        script->m_LinkDir = side;
+        Add<CActScriptKeyWait>(eCommand::Wait, 0.2f);
+        chara->SetDir(eDir::L);
+        bed->m_Sends = 0;
+        CharaActionPlayAnime action;
+        RoomEventParameter param;
+        param.m_Table = {SCRIPT};
+        action.RequestObjEventMode(*bed, *chara, param);
+        EXPECT_EQ(chara->GetDir(), eDir::R) << "it faces the piece";
+        EXPECT_EQ(bed->m_Links, side == 0 ? 1 : 0) << "the piece links the character, side " << side;
+        EXPECT_EQ(bed->m_HeldBy, side == 1 ? 1 : 0) << "the character links the piece, side " << side;
+        EXPECT_EQ(bed->m_Sends, 1) << "each is told of the other, side " << side;
+        EXPECT_TRUE(action.EventCancel(*chara, false)) << "an unforced cancel changes nothing";
+        EXPECT_EQ(bed->m_Links + bed->m_HeldBy, side < 2 ? 1 : 0);
+        int frames = 0;
+        for (Time::Advance(FRAME_SECONDS); action.UpdateObjEventMode(*chara) && frames < 100; ++frames) {
+            Time::Advance(FRAME_SECONDS);
+        }
+        EXPECT_EQ(bed->m_Links, 0) << side;
+        EXPECT_EQ(bed->m_HeldBy, 0) << side;
+        action.Release();
+    }
 }
 
 } // namespace
