@@ -340,6 +340,61 @@ TEST_F(ScriptPlay, APartFollowsTheHandItIsBoundToUntilItsLinkIsCutNowOrOverATime
     }
 }
 
+TEST_F(ScriptPlay, APartAnimatedOnAOneCellPieceMirrorsBySideAndFacingAndALargerPieceNever) {
+    const Handle<Node> arm = Node::Create("arm", piece->GetNode());
+    struct Case {
+        float charaX;
+        eDir facing;
+        int sizeX;
+        float sign;
+    };
+    for (const Case& c : {Case{2, eDir::L, 1, 1}, Case{2, eDir::R, 1, -1}, Case{0, eDir::L, 1, -1},
+                          Case{0, eDir::R, 1, 1}, Case{2, eDir::R, 2, 1}, Case{0, eDir::L, 2, 1}}) {
+        script->m_Table.clear();
+        auto& move = Add<CActScriptKeyPosAnime>(eCommand::PosAnime, 0);
+        move.m_TargetName = "arm";
+        move.m_Pos = {0.1f, 0.2f, 0.3f};
+        move.m_Frame = 0.1f;
+        auto& turn = Add<CActScriptKeyRotAnime>(eCommand::RotAnime, 0);
+        turn.m_TargetName = "arm";
+        turn.m_Rot = 40;
+        turn.m_Frame = 0.1f;
+        Add<CActScriptKeyWait>(eCommand::Wait, 0.5f);
+        arm->SetLocalPosition({});
+        arm->SetLocalRotation({});
+        piece->SetDir(c.facing);
+        piece->BlockData()->SetSizeX(c.sizeX);
+        PlaceChara({c.charaX, 0, 0});
+        RoomActionScriptPlay play;
+        Start(play);
+        for (int frame = 0; frame < 6; ++frame) {
+            Frame(play);
+        }
+        const std::string what = Format("x {0}, facing {1}, {2} cells", c.charaX, ToInt(c.facing), c.sizeX);
+        EXPECT_TRUE(IsNear(arm->LocalPosition(), Vector3(0.1f, 0.2f, 0.3f) * c.sign)) << what;
+        EXPECT_NEAR(arm->LocalEulerAngles().z, c.sign > 0 ? 40 : 320, 0.01f) << what;
+        play.ReleasePlay();
+    }
+}
+
+TEST_F(ScriptPlay, ATimeChangeToAnEarlierTimeKeepsItsPlaceInTheTable) {
+    std::vector<std::pair<int, float>> fired;
+    Event(0, 1);
+    Add<CActScriptKeyFrameChg>(eCommand::FrameChange, 0.3f).m_Frame = 0.1f;
+    Event(0.5f, 2);
+    RoomActionScriptPlay play;
+    int frame = 0;
+    Start(play, [&](const CActScriptKeyProgramEvent& key) {
+        fired.emplace_back(key.m_EventID, float(frame) * FRAME_SECONDS);
+        return true;
+    });
+    for (frame = 0; frame < 60 && Frame(play); ++frame) {
+    }
+    ASSERT_EQ(fired.size(), 2u) << "the first key does not come again";
+    // Back to 0.1 s at 0.3 s: the last key at 0.5 s comes 0.4 s later.
+    EXPECT_NEAR(fired[1].second, 0.7f, 1.5f * FRAME_SECONDS);
+}
+
 TEST_F(ScriptPlay, WithoutAScriptOrWithAClipGroupNoTableNamesThePlayEndsAtOnce) {
     RoomActionScriptPlay play;
     RoomEventParameter param;
