@@ -1,5 +1,7 @@
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
 #include "room/UserRoomData.h"
 #include "room/UserRoomObjectData.h"
@@ -234,6 +236,18 @@ TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
         return bubble && bubble->IsOpen() && bubble->IsIdle();
     });
     EXPECT_EQ(World::FindComponent<RoomGreet>()->Category(), RoomGreet::eCategory::GoHome);
+
+    // A visitor's greeting rings the door bell, once; a resident coming home rings nothing.
+    game.WaitUntil("the greeting to close", [&] { return !World::FindComponent<RoomGreet>()->IsOpen(); });
+    EXPECT_EQ(std::ranges::count(AudioEngine::Get().TakeStartedCues(), "room_act_interphone"), 0);
+    screen->RequestGreet(2, RoomGreet::eCategory::Visit);
+    game.WaitUntil("the visitor's greeting", [&] {
+        const auto bubble = World::FindComponent<RoomGreet>();
+        return bubble->IsOpen() && bubble->IsIdle() && bubble->Category() == RoomGreet::eCategory::Visit;
+    });
+    game.WaitUntil("the greeting to close", [&] { return !World::FindComponent<RoomGreet>()->IsOpen(); });
+    const std::vector<std::string> heard = AudioEngine::Get().TakeStartedCues();
+    EXPECT_EQ(std::ranges::count(heard, "room_act_interphone"), 1) << Strings::Join(heard, ", ");
 }
 
 TEST_F(RoomSceneJourney, WhileTheScheduleWindowIsOpenTheResidentsOnlyIdle) {

@@ -1,4 +1,5 @@
 #include "assets/ObjectResourceManager.h"
+#include "character/runtime/CharacterHandler.h"
 #include "character/tables/CharacterListDB.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/render/Camera.h"
@@ -149,6 +150,26 @@ TEST_F(RoomFriendChara, WithTheShippedTablesTheCharactersPlayTheirRoomClips) {
     }
     EXPECT_FALSE(chara->IsLoadedActionAnim("room_gone"));
     RoomAnimePlay::DatabaseRelease();
+}
+
+TEST_F(RoomFriendChara, ARecordWithoutACharacterShowsTheDefaultOneAndAMoveOutTakesItsModelAway) {
+    builder->GetNode()->GetComponent<RoomFriendFieldCharaIO>()->m_ListUp->AddRoomInChara(15, 0, 1, 3);
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    ASSERT_EQ(manager->EntryNum(), 4);
+    ASSERT_TRUE(
+        RunUntil([&] { return manager->IsBuild() && manager->At(3)->m_State == RoomCharaModels::eState::Update; }));
+    ASSERT_TRUE(manager->At(3)->m_Handle);
+    EXPECT_EQ(manager->At(3)->m_Handle->GetNode()->Name(), "CHARA_15000000");
+
+    // The same room asks for nothing; another room of the friend's takes the character's first model away.
+    manager->CheckRoomInManageChara(10001, 1, false);
+    EXPECT_EQ(manager->EntryNum(), 4);
+    manager->CheckRoomInManageChara(10000, 2, false);
+    ASSERT_TRUE(RunUntil([&] { return manager->EntryNum() == 3; }));
+    EXPECT_EQ(manager->At(0)->m_CharaID, 10000) << "its second model stays, moved up";
+    EXPECT_EQ(manager->At(1)->m_CharaID, 10001);
+    EXPECT_EQ(manager->At(2)->m_CharaID, 0);
 }
 
 TEST_F(RoomFriendChara, WithoutTheFriendsRecordsTheRoomIsEmpty) {
