@@ -1,3 +1,5 @@
+#include "character/CharacterParam.h"
+#include "character/runtime/CharacterHandler.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
 #include "platform/audio/AudioEngine.h"
@@ -191,7 +193,7 @@ protected:
         return keys;
     }
 
-    /// Management id and card of each resident.
+    /// Management id and card of each resident, as the starter save numbers the player's cards.
     std::vector<std::pair<int64_t, int>> residents;
     GameJourney game;
     ServedTown town{game.Server()};
@@ -203,8 +205,9 @@ protected:
 TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
     rooms.pieces.clear();
     rooms.rooms.clear();
-    // The two cards of the player live in the room; the town's schedules would have put them there.
-    residents = {{1, 10100}, {2, 10500}};
+    // Two of the player's cards, of two persons (すず and めい), live in the room; the town's schedules would have put
+    // them there.
+    residents = {{3, 10100}, {11, 10500}};
     EnterTheRoom();
     for (const char* path : {"player/room_object/get_all", "player/room_object/add", "player/room/get_all",
                              "player/room/set", "player/room/active/set"}) {
@@ -214,23 +217,42 @@ TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
     EXPECT_EQ(Builder()->GetManageID(), rooms.rooms[0].id);
     const auto manager = Builder()->GetCharaManager().As<RoomCharaManager>();
     ASSERT_TRUE(manager);
+    // Both stand in the room, each as its own card, and each of them walks about in time.
+    const auto standing = [&] {
+        std::map<int64_t, Handle<RoomObjectCtrlChara>> all;
+        for (int i = 0; i < manager->GetCharaPakageMax(); ++i) {
+            const RoomCharaPakage* pakage = manager->GetCharaPakage(i);
+            if (pakage && pakage->m_RoomObj && pakage->m_RoomObj->IsActive()) {
+                all[pakage->m_ManageID] = pakage->m_RoomObj;
+            }
+        }
+        return all;
+    };
+    game.WaitUntil("both residents stand", [&] { return standing().size() == 2; });
+    std::set<int> cards;
+    for (const auto& [mngID, chara] : standing()) {
+        const auto handle = chara->GetHandle();
+        ASSERT_TRUE(handle && handle->CharaParam()) << mngID;
+        cards.insert(handle->CharaParam()->CharaID());
+    }
+    EXPECT_EQ(cards, (std::set<int>{10100, 10500}));
+    std::set<int64_t> walked;
     game.WaitUntil(
-        "a resident walks",
+        "each resident walks",
         [&] {
-            for (int i = 0; i < manager->GetCharaPakageMax(); ++i) {
-                const RoomCharaPakage* pakage = manager->GetCharaPakage(i);
-                if (pakage && pakage->m_RoomObj && pakage->m_RoomObj->GetActMode() == RoomCharaActMode::eMode::Move) {
-                    return true;
+            for (const auto& [mngID, chara] : standing()) {
+                if (chara->GetActMode() == RoomCharaActMode::eMode::Move) {
+                    walked.insert(mngID);
                 }
             }
-            return false;
+            return walked.size() == 2;
         },
-        6000);
+        12000);
     game.Screenshot("room/first_room");
 
     // Nothing lies over the bubble's place in the idle room: a greeting shows.
     const Handle<RoomUI> screen = Main()->GetRoomUI();
-    screen->RequestGreet(1, RoomGreet::eCategory::GoHome);
+    screen->RequestGreet(3, RoomGreet::eCategory::GoHome);
     game.WaitUntil("the greeting", [&] {
         const auto bubble = World::FindComponent<RoomGreet>();
         return bubble && bubble->IsOpen() && bubble->IsIdle();
@@ -240,7 +262,7 @@ TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
     // A visitor's greeting rings the door bell, once; a resident coming home rings nothing.
     game.WaitUntil("the greeting to close", [&] { return !World::FindComponent<RoomGreet>()->IsOpen(); });
     EXPECT_EQ(std::ranges::count(AudioEngine::Get().TakeStartedCues(), "room_act_interphone"), 0);
-    screen->RequestGreet(2, RoomGreet::eCategory::Visit);
+    screen->RequestGreet(11, RoomGreet::eCategory::Visit);
     game.WaitUntil("the visitor's greeting", [&] {
         const auto bubble = World::FindComponent<RoomGreet>();
         return bubble->IsOpen() && bubble->IsIdle() && bubble->Category() == RoomGreet::eCategory::Visit;
@@ -251,7 +273,7 @@ TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
 }
 
 TEST_F(RoomSceneJourney, WhileTheScheduleWindowIsOpenTheResidentsOnlyIdle) {
-    residents = {{1, 10100}, {2, 10500}};
+    residents = {{3, 10100}, {11, 10500}};
     EnterTheRoom();
     const auto manager = Builder()->GetCharaManager().As<RoomCharaManager>();
     ASSERT_TRUE(manager);
