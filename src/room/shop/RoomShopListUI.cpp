@@ -723,7 +723,10 @@ void RoomShopListUI::UpdateNumSelect() {
             HandOver(true);
             break;
         }
-        const auto room = m_builder ? UserRoomUtil::GetManageIDToUserRoomData(m_builder->GetManageID()) : nullptr;
+        // The piece to be replaced is the one in the player's active room, also when the shop scene, which has no
+        // room of its own, hands the purchase over.
+        const int64_t own = UserDataManager::Current().GetUserData()->ID();
+        const auto room = UserRoomUtil::GetManageIDToUserRoomData(UserRoomUtil::GetActiveRoomMngID(own));
         const auto placed = room ? UserRoomUtil::GetCategoryToPlacementData(*room, category) : nullptr;
         if (placed && CheckSwap(placed->m_ManageID)) {
             ChangeStep(eStep::LimitExtend);
