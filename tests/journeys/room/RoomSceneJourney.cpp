@@ -457,6 +457,31 @@ TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
     EXPECT_EQ(Builder()->GetManageID(), 40);
 }
 
+TEST_F(RoomSceneJourney, TheScreensTownButtonLeavesTheRoomForTheTown) {
+    // What the town asks for as it comes in.
+    game.Server().Answer("player/login_bonus/get", "{}");
+    game.Server().Answer("player/store/get_all", "{}");
+    game.Server().Answer("information/get_all", R"({"informations": []})");
+    game.Server().Answer("event_banner/get_all", R"({"banners": []})");
+    EnterTheRoom();
+    game.Tap(std::string(UI) + "Main/Town");
+    game.WaitForScene("Town");
+    EXPECT_FALSE(Main()) << "the room scene has ended";
+}
+
+TEST_F(RoomSceneJourney, AShopOfferThatIsRefusedReturnsToTheIdleRoom) {
+    game.Server().RefuseOnce("room_object/get_all", WWWTypes::ResultCode::ROOM_OBJECT_LIMIT);
+    EnterTheRoom();
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    game.AnswerMessage("Ok");
+    WaitForStep(RoomMain::eStep::Idle);
+    const auto list = World::FindComponent<RoomShopListUI>();
+    EXPECT_TRUE(list->IsMenuEnd());
+    EXPECT_EQ(list->Transit(), RoomShopListUI::eTransit::Back);
+    game.WaitUntilTouchable(std::string(UI) + "Main/SlideButton");
+}
+
 TEST_F(RoomSceneJourney, TheSideMenuSlidesAndTheShopListHasTabsAFilterAndPiecesFarDown) {
     rooms.offers.clear();
     for (const int key : {100001, 100002, 100003, 1, 200001, 300001, 400001, 500001, 700001, 800001, 900001, 1000001,
