@@ -482,6 +482,33 @@ TEST_F(RoomSceneJourney, AShopOfferThatIsRefusedReturnsToTheIdleRoom) {
     game.WaitUntilTouchable(std::string(UI) + "Main/SlideButton");
 }
 
+TEST_F(RoomSceneJourney, AnAmountRefusedForOnePieceDoesNotAnswerForTheNextOne) {
+    rooms.pieces.push_back({16, BENCH});
+    EnterTheRoom();
+    // A bench to store, then No to its amount, and the shop is left.
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
+    game.Tap(CellButton(BENCH, "Buy"));
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Store");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/No");
+    game.Tap(std::string(LIST) + "Amount/Content/No");
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Close");
+    game.WaitUntilTouchable(std::string(LIST) + "List/Close");
+    game.Tap(std::string(LIST) + "List/Close");
+    WaitForIdleRoom();
+
+    // The stored bench is sold from the side menu, still open: its Yes is the one that counts.
+    game.WaitUntilTouchable(std::string(UI) + "Main/Slide/Have");
+    game.Tap(std::string(UI) + "Main/Slide/Have");
+    game.WaitUntilTouchable(CellButton(BENCH, "Sell"));
+    game.Tap(CellButton(BENCH, "Sell"));
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    game.WaitUntil("the sale", [&] { return game.Server().CountOf("player/room_object/sale") == 1; });
+    EXPECT_EQ(game.Server().CountOf("player/room_object/buy_set"), 0);
+}
+
 TEST_F(RoomSceneJourney, TheSideMenuSlidesAndTheShopListHasTabsAFilterAndPiecesFarDown) {
     rooms.offers.clear();
     for (const int key : {100001, 100002, 100003, 1, 200001, 300001, 400001, 500001, 700001, 800001, 900001, 1000001,
