@@ -509,6 +509,56 @@ TEST_F(RoomSceneJourney, AnAmountRefusedForOnePieceDoesNotAnswerForTheNextOne) {
     EXPECT_EQ(game.Server().CountOf("player/room_object/buy_set"), 0);
 }
 
+TEST_F(RoomSceneJourney, WithTheStockOverItsLimitSendingTheRestThereStillBuysThePlacedPiece) {
+    // Two chairs in a stock of one place, as a lowered limit leaves it.
+    rooms.pieces.push_back({16, CHAIR});
+    rooms.pieces.push_back({17, CHAIR});
+    rooms.limit = 1;
+    EnterTheRoom();
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
+    game.Tap(CellButton(BENCH, "Buy"));
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Tap(std::string(LIST) + "Amount/Content/Count/Plus");
+    game.Tap(std::string(LIST) + "Amount/Content/Count/Plus");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    WaitForStep(RoomMain::eStep::BuyPlaceSelect);
+    game.Tap(std::string(UI) + "Select/BuyButtons/Buy");
+    game.WaitUntil("the next bench", [&] { return Main()->editingObjNum() == 2; });
+    game.Tap(std::string(UI) + "Select/BuyButtons/SendStock");
+    game.Tap(std::string(UI) + "SendStock/Content/Yes");
+    // More room for the two others is declined: only what fits is bought, and no place is free.
+    game.AnswerMessage("No");
+    WaitForStep(RoomMain::eStep::SendStockOverCancelConfirm);
+    game.Tap(std::string(UI) + "SendStock/Content/Yes");
+    game.WaitUntil("the purchase", [&] { return game.Server().CountOf("player/room_object/buy_set") == 1; });
+    EXPECT_EQ(game.Server().Last("player/room_object/buy_set")["buyAmount"], 1) << "the placed bench";
+    game.WaitUntil("back to the list", [&] { return Main()->Step() == RoomMain::eStep::ObjList; });
+    EXPECT_EQ(rooms.CountOf(BENCH), 1);
+}
+
+TEST_F(RoomSceneJourney, StoppingAPurchaseBeforeAnyPieceIsPlacedBuysNothingAndLeavesNoPiece) {
+    EnterTheRoom();
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
+    game.Tap(CellButton(BENCH, "Buy"));
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    WaitForStep(RoomMain::eStep::BuyPlaceSelect);
+    game.Tap(std::string(UI) + "Select/BuyButtons/Cancel");
+    game.Tap(std::string(UI) + "SendStock/Content/Yes");
+    game.WaitUntil("back to the list", [&] { return Main()->Step() == RoomMain::eStep::ObjList; });
+    EXPECT_EQ(game.Server().CountOf("player/room_object/buy_set"), 0);
+    EXPECT_FALSE(PieceOfKey(BENCH)) << "the preview went with the purchase";
+    const auto room = UserRoomUtil::GetManageIDToUserRoomData(40);
+    ASSERT_TRUE(room);
+    EXPECT_FALSE(room->GetPlacementManageID(-2)) << "no placement waits for an id";
+}
+
 TEST_F(RoomSceneJourney, TheSideMenuSlidesAndTheShopListHasTabsAFilterAndPiecesFarDown) {
     rooms.offers.clear();
     for (const int key : {100001, 100002, 100003, 1, 200001, 300001, 400001, 500001, 700001, 800001, 900001, 1000001,
