@@ -549,6 +549,7 @@ void RoomShopListUI::PlayIn() {
     if (m_builder) {
         m_builder->SetFlgPlayScriptSound(ToInt(ePlayScriptSoundId::UI), false);
     }
+    // Each showing ends with a way out of its own: one played out by its owner is no hand-over to the room.
     m_Transit = eTransit::None;
     ChangeStep(eStep::In);
 }

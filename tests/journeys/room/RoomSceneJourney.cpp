@@ -193,6 +193,16 @@ protected:
         return keys;
     }
 
+    /// Opens the shop's list and chooses the piece to store or place ("Store", "Place"), up to its amount window.
+    void ChooseFromTheShop(int key, const std::string& storeOrPlace) {
+        OpenSideMenu();
+        game.Tap(std::string(UI) + "Main/Slide/Shop");
+        game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
+        game.Tap(CellButton(key, "Buy"));
+        game.Tap(std::string(LIST) + "ShopConfirm/Content/" + storeOrPlace);
+        game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    }
+
     /// Management id and card of each resident, as the starter save numbers the player's cards.
     std::vector<std::pair<int64_t, int>> residents;
     GameJourney game;
@@ -486,12 +496,7 @@ TEST_F(RoomSceneJourney, AnAmountRefusedForOnePieceDoesNotAnswerForTheNextOne) {
     rooms.pieces.push_back({16, BENCH});
     EnterTheRoom();
     // A bench to store, then No to its amount, and the shop is left.
-    OpenSideMenu();
-    game.Tap(std::string(UI) + "Main/Slide/Shop");
-    game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
-    game.Tap(CellButton(BENCH, "Buy"));
-    game.Tap(std::string(LIST) + "ShopConfirm/Content/Store");
-    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/No");
+    ChooseFromTheShop(BENCH, "Store");
     game.Tap(std::string(LIST) + "Amount/Content/No");
     game.Tap(std::string(LIST) + "ShopConfirm/Content/Close");
     game.WaitUntilTouchable(std::string(LIST) + "List/Close");
@@ -515,12 +520,7 @@ TEST_F(RoomSceneJourney, WithTheStockOverItsLimitSendingTheRestThereStillBuysThe
     rooms.pieces.push_back({17, CHAIR});
     rooms.limit = 1;
     EnterTheRoom();
-    OpenSideMenu();
-    game.Tap(std::string(UI) + "Main/Slide/Shop");
-    game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
-    game.Tap(CellButton(BENCH, "Buy"));
-    game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
-    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    ChooseFromTheShop(BENCH, "Place");
     game.Tap(std::string(LIST) + "Amount/Content/Count/Plus");
     game.Tap(std::string(LIST) + "Amount/Content/Count/Plus");
     game.Tap(std::string(LIST) + "Amount/Content/Yes");
@@ -541,12 +541,7 @@ TEST_F(RoomSceneJourney, WithTheStockOverItsLimitSendingTheRestThereStillBuysThe
 
 TEST_F(RoomSceneJourney, StoppingAPurchaseBeforeAnyPieceIsPlacedBuysNothingAndLeavesNoPiece) {
     EnterTheRoom();
-    OpenSideMenu();
-    game.Tap(std::string(UI) + "Main/Slide/Shop");
-    game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
-    game.Tap(CellButton(BENCH, "Buy"));
-    game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
-    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    ChooseFromTheShop(BENCH, "Place");
     game.Tap(std::string(LIST) + "Amount/Content/Yes");
     WaitForStep(RoomMain::eStep::BuyPlaceSelect);
     game.Tap(std::string(UI) + "Select/BuyButtons/Cancel");
