@@ -92,7 +92,7 @@ class WiderField {
 public:
     WiderField() {
         m_Points = Load("Template/Town/Option/TownBuildPointDB");
-        m_Field = Load(TownUtility::GetModelResourcePath(eResCategory::Field, 0, 0));
+        m_Field = Load(TownUtility::GetModelResourcePath(TownUtility::eResCategory::Field, 0, 0));
         const auto table = m_Points->GetAsset<TownBuildPointDB>();
         const auto field = m_Field->GetAsset<LayoutAsset>();
         if (!table || !field) {
