@@ -336,6 +336,8 @@ TEST_F(RoomSceneJourney, APieceBoughtFromTheListIsPlacedAndPaidFor) {
     game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
     game.Screenshot("room/shop_list");
     EXPECT_EQ(game.Server().CountOf("room_object/get_all"), 1);
+    EXPECT_EQ(game.TextOf(CellButton(BENCH, "Have")), "0/ 3") << "a piece never owned";
+    EXPECT_EQ(game.TextOf(CellButton(CHAIR, "Have")), " 1/ 6");
     game.Tap(CellButton(BENCH, "Buy"));
     game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
     game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
