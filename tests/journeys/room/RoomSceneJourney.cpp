@@ -359,6 +359,45 @@ TEST_F(RoomSceneJourney, APieceBoughtFromTheListIsPlacedAndPaidFor) {
     EXPECT_EQ(rooms.CountOf(BENCH), 1);
 }
 
+TEST_F(RoomSceneJourney, ThreeBenchesBoughtOneIsPlacedAndTheRestGoToTheStockAfterAStopIsCalledOff) {
+    EnterTheRoom();
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
+    game.Tap(CellButton(BENCH, "Buy"));
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Tap(std::string(LIST) + "Amount/Content/Count/Plus");
+    game.Tap(std::string(LIST) + "Amount/Content/Count/Plus");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    WaitForStep(RoomMain::eStep::BuyPlaceSelect);
+    const std::string window = std::string(UI) + "SendStock";
+
+    game.Tap(std::string(UI) + "Select/BuyButtons/Cancel");
+    game.WaitUntilTouchable(ByText(NO, window));
+    EXPECT_TRUE(game.Shows(ByText("購入の中止", window)));
+    EXPECT_TRUE(game.Shows(ByText("購入をやめますか？", window)));
+    EXPECT_TRUE(game.Shows(ByText("x3", window)));
+    game.Tap(ByText(NO, window));
+    WaitForStep(RoomMain::eStep::BuyPlaceSelect);
+
+    game.WaitUntilTouchable(std::string(UI) + "Select/BuyButtons/Buy");
+    game.Tap(std::string(UI) + "Select/BuyButtons/Buy");
+    game.WaitUntil("the second bench", [&] { return game.ShowsText("長椅子(2/3)"); });
+    game.WaitUntilTouchable(std::string(UI) + "Select/BuyButtons/SendStock");
+    game.Tap(std::string(UI) + "Select/BuyButtons/SendStock");
+    game.WaitUntilTouchable(ByText(YES, window));
+    EXPECT_TRUE(game.Shows(ByText("倉庫にしまう", window)));
+    EXPECT_TRUE(game.Shows(ByText("残りの家具を倉庫に送りますか？", window)));
+    EXPECT_TRUE(game.Shows(ByText("x2", window)));
+    game.Screenshot("room/send_to_stock");
+    game.Tap(ByText(YES, window));
+    game.WaitUntil("the purchase", [&] { return game.Server().CountOf("player/room_object/buy_set") == 1; });
+    EXPECT_EQ(game.Server().Last("player/room_object/buy_set")["buyAmount"], 3);
+    game.WaitUntil("back to the list", [&] { return Main()->Step() == RoomMain::eStep::ObjList; });
+    EXPECT_EQ(rooms.CountOf(BENCH), 3);
+}
+
 TEST_F(RoomSceneJourney, APurchaseEndsInANoticeWhoseWayToPlaceAnotherNeedsTheGoldForIt) {
     EnterTheRoom();
     RoomObjShopList& offer = Main()->GetShopObjList();
