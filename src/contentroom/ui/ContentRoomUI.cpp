@@ -11,12 +11,13 @@
 #include "goals/offer/SubOfferWindow.h"
 #include "platform/ui/Text.h"
 #include "system/GameSystem.h"
+#include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/framework/overlays/LoadingUI.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
 #include "ui/widgets/marks/Badge.h"
 
-FIELDS(ContentRoomUI, m_MainGroup, m_ContentRoomName, m_HideTouchPanel, m_OfferWindow, m_SubOfferWindow,
+FIELDS(ContentRoomUI, m_AnimList, m_MainGroup, m_ContentRoomName, m_HideTouchPanel, m_OfferWindow, m_SubOfferWindow,
        m_MainOfferRewardWindow, m_SubOfferDetailWindow, m_SubOfferRewardWindow, m_editWindow, m_BadgeObject,
        m_CharaBadgeObject);
 REQUIRED(ContentRoomUI, m_MainGroup, m_ContentRoomName, m_HideTouchPanel, m_OfferWindow, m_SubOfferWindow,
@@ -53,12 +54,18 @@ void ContentRoomUI::Setup(ContentRoomState_Main& ownerState, std::string bgName,
 }
 
 void ContentRoomUI::PlayIn() {
+    for (const auto& anim : m_AnimList) {
+        anim->PlayIn();
+    }
     m_MainGroup->Open();
     m_Step = eStep::In;
     ApplyShowing(eShowing::Moving);
 }
 
 void ContentRoomUI::PlayOut() {
+    for (const auto& anim : m_AnimList) {
+        anim->PlayOut();
+    }
     m_MainGroup->Close();
     m_Step = eStep::Out;
     ApplyShowing(eShowing::Moving);
@@ -67,7 +74,7 @@ void ContentRoomUI::PlayOut() {
 void ContentRoomUI::Update() {
     switch (m_Step) {
     case eStep::In:
-        if (m_MainGroup->IsDonePlayIn()) {
+        if (IsAnimEnd() && m_MainGroup->IsDonePlayIn()) {
             m_Step = eStep::Main;
             ApplyShowing(eShowing::Idle);
         }
@@ -83,13 +90,17 @@ void ContentRoomUI::Update() {
         }
         break;
     case eStep::Out:
-        if (m_MainGroup->IsDonePlayOut()) {
+        if (IsAnimEnd() && m_MainGroup->IsDonePlayOut()) {
             m_Step = eStep::End;
             ApplyShowing(eShowing::Ended);
         }
         break;
     default: break;
     }
+}
+
+bool ContentRoomUI::IsAnimEnd() const {
+    return std::ranges::all_of(m_AnimList, [](const auto& anim) { return anim->IsEnd(); });
 }
 
 void ContentRoomUI::SetEnableInput(bool flag) {

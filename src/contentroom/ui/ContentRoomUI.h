@@ -6,6 +6,7 @@
 #include "ui/framework/MenuUIBase.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
+class AnimUIPlayer;
 class Badge;
 class ContentRoomMemberEditWindow;
 class ContentRoomState_Main;
@@ -75,6 +76,8 @@ public:
 
 private:
     void Update() override;
+    /// Every animation player of the screen has played in or out.
+    bool IsAnimEnd() const;
     void PreProcessUI(Callback<> updateCallback, Callback<bool> backButtonCallback, bool isLoadBG);
     void PostProcessUI();
     void MainOfferUpdateCallback();
@@ -89,6 +92,8 @@ private:
     void EditWindowOnEndCallback();
     void RemoveInfoStack();
 
+    /// The screen's own animations: the name plate and the row of buttons come in and go out with it.
+    std::vector<Handle<AnimUIPlayer>> m_AnimList;
     Handle<UIGroup> m_MainGroup;
     Handle<Text> m_ContentRoomName;
     Handle<Node> m_HideTouchPanel;

@@ -21,6 +21,7 @@
 #include "town/UserTownUtil.h"
 #include "town/handlers/TownObjModelHandle.h"
 #include "town/ui/TownUI.h"
+#include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIUtility.h"
 
 namespace {
@@ -251,8 +252,17 @@ TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndT
     game.RunSeconds(1);
     game.Screenshot("contentroom/ready");
 
-    // Home again by the header's back button.
+    // Home again by the header's back button: the name plate and the row of buttons go out with the screen, which
+    // ends only once they are gone.
+    const std::vector<Handle<AnimUIPlayer>> parts{game.Get<AnimUIPlayer>(std::string(UI) + "Main/Name"),
+                                                  game.Get<AnimUIPlayer>(std::string(UI) + "Main/Buttons")};
+    const auto partsAre = [&](int state) {
+        return std::ranges::all_of(parts, [&](const auto& part) { return part && part->State() == state; });
+    };
+    EXPECT_TRUE(partsAre(AnimUIPlayer::STATE_WAIT)) << "they came in with the screen";
     game.Back();
+    game.WaitUntil("the screen to play out", [&] { return partsAre(AnimUIPlayer::STATE_OUT); });
+    EXPECT_EQ(World::FindComponent<ContentRoomUI>()->Step(), ContentRoomUI::eStep::Out);
     game.WaitUntil(
         "the town", [] { return static_cast<bool>(World::FindComponent<TownUI>()); }, 100'000);
     EXPECT_EQ(game.Root().GlobalParam()->CurrentContentRoomTitleType(), eTitleType::None);
