@@ -72,6 +72,9 @@ void ContentRoomUI::PlayOut() {
 }
 
 void ContentRoomUI::Update() {
+    if (m_IsInputLentToReward && !m_MainOfferRewardWindow->IsOpen()) {
+        SetEnableInput(false);
+    }
     switch (m_Step) {
     case eStep::In:
         if (IsAnimEnd() && m_MainGroup->IsDonePlayIn()) {
@@ -104,6 +107,8 @@ bool ContentRoomUI::IsAnimEnd() const {
 }
 
 void ContentRoomUI::SetEnableInput(bool flag) {
+    m_IsEnableInput = flag;
+    m_IsInputLentToReward = false;
     MenuUIBase::SetEnableInput(flag);
     m_HideTouchPanel->SetActive(!flag);
     Header()->SetEnableInput(flag);
@@ -286,6 +291,12 @@ void ContentRoomUI::OpenMainOfferRewardWindow(int64_t mngId, bool requestTips) {
     if (const auto offer = Offers().GetMainOfferData(m_TitleType, mngId)) {
         m_MainOfferRewardWindow->SetupParam(*offer, requestTips);
         m_MainOfferRewardWindow->Open();
+        // An offer's completion shows its rewards while the screen takes no touches, and goes on only once they are
+        // closed: the window is lent the screen's touches until then, or the completion could never end.
+        if (!m_IsEnableInput) {
+            SetEnableInput(true);
+            m_IsInputLentToReward = true;
+        }
     }
 }
 

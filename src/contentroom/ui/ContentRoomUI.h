@@ -113,6 +113,9 @@ private:
     Ref<SpriteHandler> m_BGHandler;
     bool m_SetupUI = false;
     bool m_RunningUI = false;
+    bool m_IsEnableInput = true;
+    /// The screen's touches, lent to the rewards of an offer's completion while they are shown.
+    bool m_IsInputLentToReward = false;
     int m_TransitQuestID = -1;
     bool m_IsOccurredOfferEffect = false;
     Callback<> m_MainStepCallback;
