@@ -17,6 +17,7 @@ void ShowEveryRow(const ScrollViewBase& list, Node& content, float way) {
     const float view = list.GetNode()->LocalRect().height;
     for (float position = 0;; position = std::min(position + view, way)) {
         content.SetAnchoredPosition({content.AnchoredPosition().x, position});
+        World::RunFrame(Time::FIXED_STEP);
         RunUntil("the pictures of the cells in view", [&] {
             return std::ranges::all_of(list.GetNode()->GetComponentsInChildren<ASyncImage>(),
                                        [](const Handle<ASyncImage>& picture) {
