@@ -30,10 +30,6 @@ constexpr const char* TEN_DRAW = "Gacha_GachaSelectUI/Buttons/Multi";
 constexpr int ROOM_TIPS[] = {3000, 3001, 3002};
 constexpr int INN = 10;
 constexpr int INN_POINT = 0;
-constexpr int AREA = 1;
-constexpr int POST_OFFICE = 100;
-constexpr int MEADOW = 40;
-constexpr int EXCHANGE = 41;
 /// Four minutes of play: a battle by auto, a draw's presentation.
 constexpr int LONG_WAIT = 30 * 60 * 4;
 
@@ -62,6 +58,7 @@ void ServedTour::Shoot(const std::string& name, Target::Line line) {
 }
 
 void ServedTour::BuildTheTown() {
+    // A new player's town: the inn and the menus, as the server gives them. The town's tutorial builds the rest.
     using namespace TownUtility;
     UserTownData& layout = *game.Root().UserDataMng()->GetUserTownData();
     served.town.facilities.push_back({100, INN, INN_POINT, 1, 1, 0, 0});
@@ -70,16 +67,6 @@ void ServedTour::BuildTheTown() {
         served.town.facilities.push_back({menu, menu, MakeMenuPointID(menu), 1, 1, 0, 0});
         layout.AddBuildObjectData(
             MakeRef<UserTownData::BuildObjectData>(MakeMenuPointID(menu), menu, true, 0, menu, 0));
-    }
-    // The first area, with the post office of the first work at its content point, the bookmark meadow and the
-    // exchange, which the server gives a new player: the town's tutorial then has nothing to build, since no row of
-    // the town's list is offered for it, and tells of the town in its windows.
-    for (const auto [id, objID, point] : {std::tuple{201, AREA, 1},
-                                          {301, POST_OFFICE, MakeBuildContentID(1)},
-                                          {401, MEADOW, MakeBuildPointID(1, 2)},
-                                          {402, EXCHANGE, MakeBuildPointID(1, 1)}}) {
-        served.town.facilities.push_back({id, objID, point, 1, 1, 0, 0});
-        layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(point, objID, true, 0, id, 0));
     }
     // The server keeps the layout as the game writes it.
     served.town.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
