@@ -704,11 +704,11 @@ TEST_F(RoomSceneJourney, WithTheStockOverItsLimitSendingTheRestThereStillBuysThe
     game.Tap(std::string(UI) + "Select/BuyButtons/Buy");
     game.WaitUntil("the next bench", [&] { return Main()->editingObjNum() == 2; });
     game.Tap(std::string(UI) + "Select/BuyButtons/SendStock");
-    game.Tap(std::string(UI) + "SendStock/Content/Yes");
+    game.Tap(ByText(YES, std::string(UI) + "SendStock"));
     // More room for the two others is declined: only what fits is bought, and no place is free.
     game.AnswerMessage("No");
     WaitForStep(RoomMain::eStep::SendStockOverCancelConfirm);
-    game.Tap(std::string(UI) + "SendStock/Content/Yes");
+    game.Tap(ByText(CLOSE, std::string(UI) + "SendStock"));
     game.WaitUntil("the purchase", [&] { return game.Server().CountOf("player/room_object/buy_set") == 1; });
     EXPECT_EQ(game.Server().Last("player/room_object/buy_set")["buyAmount"], 1) << "the placed bench";
     game.WaitUntil("back to the list", [&] { return Main()->Step() == RoomMain::eStep::ObjList; });
@@ -721,7 +721,7 @@ TEST_F(RoomSceneJourney, StoppingAPurchaseBeforeAnyPieceIsPlacedBuysNothingAndLe
     game.Tap(std::string(LIST) + "Amount/Content/Yes");
     WaitForStep(RoomMain::eStep::BuyPlaceSelect);
     game.Tap(std::string(UI) + "Select/BuyButtons/Cancel");
-    game.Tap(std::string(UI) + "SendStock/Content/Yes");
+    game.Tap(ByText(YES, std::string(UI) + "SendStock"));
     game.WaitUntil("back to the list", [&] { return Main()->Step() == RoomMain::eStep::ObjList; });
     EXPECT_EQ(game.Server().CountOf("player/room_object/buy_set"), 0);
     EXPECT_FALSE(PieceOfKey(BENCH)) << "the preview went with the purchase";
