@@ -718,6 +718,12 @@ TEST_F(TownFacilityJourney, ANewPlayerPlaysTheTownsTutorialByTapsFromItsFirstWin
     ASSERT_TRUE(free && free->HitModel());
     arrowAt(OnScreen(free->HitModel()));
     EXPECT_TRUE(townLocked());
+    // The first area's free point is passed over: only the pointed-at one asks.
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.RunSeconds(1); // the view brought to the pointed-at point
+    game.TapAt(OnScreen(HandlerAt(*builder, 1).As<TownObjHandleFree>()->HitModel()));
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(game.Root().CmnMsgWindow()->IsActive()) << "the first area's point asks nothing";
     OpenTheTutorialsAreaList(game);
     game.Tap(ByText("郵便局の休憩室"));
     game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
