@@ -752,7 +752,9 @@ TEST_F(TownFacilityJourney, ANewPlayerPlaysTheTownsTutorialByTapsFromItsFirstWin
             game.RunSeconds(0.5f);
             game.Screenshot(looks + "-category");
         }
+        const Handle<Node> product = game.WaitFor("Town_TownUI/BuildTop/Product");
         game.Tap("Town_TownUI/BuildTop/Product");
+        EXPECT_FALSE(product->GetComponent<TutorialTarget>()->GetEnable()) << "the tile is let down as it answers";
         game.WaitUntilTouchable("Town_TownUI/BuildList/Facilities/Build");
         const int point = main->BuildReqData().m_BuildPoint;
         EXPECT_EQ(GetBuildAreaID(point), 2) << "a plot of the area just opened";
