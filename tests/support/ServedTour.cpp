@@ -28,12 +28,6 @@ namespace {
 constexpr const char* LOGIN_BONUS = "LoginBonus_LoginBonusUI";
 constexpr const char* TEN_DRAW = "Gacha_GachaSelectUI/Buttons/Multi";
 constexpr int ROOM_TIPS[] = {3000, 3001, 3002};
-constexpr int INN = 10;
-constexpr int INN_POINT = 0;
-constexpr int AREA = 1;
-constexpr int POST_OFFICE = 100;
-constexpr int MEADOW = 40;
-constexpr int EXCHANGE = 41;
 /// Four minutes of play: a battle by auto, a draw's presentation.
 constexpr int LONG_WAIT = 30 * 60 * 4;
 
@@ -62,27 +56,7 @@ void ServedTour::Shoot(const std::string& name, Target::Line line) {
 }
 
 void ServedTour::BuildTheTown() {
-    using namespace TownUtility;
-    UserTownData& layout = *game.Root().UserDataMng()->GetUserTownData();
-    served.town.facilities.push_back({100, INN, INN_POINT, 1, 1, 0, 0});
-    layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(INN_POINT, INN, true, 0, 100, 0));
-    for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
-        served.town.facilities.push_back({menu, menu, MakeMenuPointID(menu), 1, 1, 0, 0});
-        layout.AddBuildObjectData(
-            MakeRef<UserTownData::BuildObjectData>(MakeMenuPointID(menu), menu, true, 0, menu, 0));
-    }
-    // The first area, with the post office of the first work at its content point, the bookmark meadow and the
-    // exchange, which the server gives a new player: the town's tutorial then has nothing to build, since no row of
-    // the town's list is offered for it, and tells of the town in its windows.
-    for (const auto [id, objID, point] : {std::tuple{201, AREA, 1},
-                                          {301, POST_OFFICE, MakeBuildContentID(1)},
-                                          {401, MEADOW, MakeBuildPointID(1, 2)},
-                                          {402, EXCHANGE, MakeBuildPointID(1, 1)}}) {
-        served.town.facilities.push_back({id, objID, point, 1, 1, 0, 0});
-        layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(point, objID, true, 0, id, 0));
-    }
-    // The server keeps the layout as the game writes it.
-    served.town.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+    served.town.BuildTheFirstTown(*game.Root().UserDataMng()->GetUserTownData());
 }
 
 void ServedTour::DismissTips() {
@@ -360,7 +334,7 @@ void ServedTour::WaitForTheRoom(int64_t playerId) {
 }
 
 void ServedTour::EnterTheRoom() {
-    TapBuilding(INN_POINT);
+    TapBuilding(ServedTown::INN_POINT);
     WaitForTheRoom(-1);
     DismissTips();
 }
