@@ -10,6 +10,7 @@
 #include "battle/scene/BattleMain.h"
 #include "data/master/TutorialIds.h"
 #include "data/player/UserDataManager.h"
+#include "data/save/AccessSaveData.h"
 #include "data/save/StarterSave.h"
 #include "goals/mission/MissionManager.h"
 #include "menu/MenuMain.h"
@@ -33,6 +34,7 @@
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -142,6 +144,23 @@ Handle<Node> FindShown(const std::string& path) {
     return matches.empty() ? Handle<Node>() : matches.front();
 }
 
+/// Where a touch would reach a shown node that the path names now, tried across each as a journey's finger does.
+std::optional<Vector2> ReachPath(const std::string& path) {
+    if (!EventSystem::IsEnabled())
+        return std::nullopt;
+    for (const Handle<Node>& node : Target(path).Matches()) {
+        for (const Vector2 point : PointsToTry(node)) {
+            const std::vector<PointerHit> hits = EventSystem::RaycastAll(point);
+            if (hits.empty() || !Reaches(hits.front().node, node))
+                continue;
+            const Handle<Node> pressed = EventSystem::PressTargetOf(hits.front().node);
+            if (!pressed || RefusalOf(pressed).empty())
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
 /// Where a touch would reach the node now.
 std::optional<Vector2> ReachNode(const Handle<Node>& node) {
     if (!node || !node->IsRect() || UIInputBlock::IsGloballyBlocked() || !EventSystem::IsEnabled())
@@ -186,7 +205,11 @@ public:
 
     /// The node that the path names, once it stands still where a touch reaches it. A tip's window in the way is read
     /// to its end first.
-    void Tap(const std::string& path, int maxFrames = MAX_WAIT_FRAMES) { TapAt(WaitUntilTouchable(path, maxFrames)); }
+    void Tap(const std::string& path, int maxFrames = MAX_WAIT_FRAMES) {
+        if (getenv("TOUR_TRACE"))
+            fmt::print(stderr, "TRACE tap {} at frame {}\n", path, m_Logic.size());
+        TapAt(WaitUntilTouchable(path, maxFrames));
+    }
 
     void TapAt(Vector2 point) {
         InputFeed::Press(FINGER, point);
@@ -196,7 +219,7 @@ public:
         Frame();
     }
 
-    bool CanTouch(const std::string& path) const { return ReachNode(FindShown(path)).has_value(); }
+    bool CanTouch(const std::string& path) const { return ReachPath(path).has_value(); }
     bool Shows(const std::string& path) const { return static_cast<bool>(FindShown(path)); }
 
     /// Waits until the node that the path names stands still and a touch at its middle would reach it, reading the
@@ -205,20 +228,21 @@ public:
         std::optional<Vector2> last;
         for (int frame = 0; frame < maxFrames; ++frame) {
             Frame();
-            const std::optional<Vector2> point = ReachNode(FindShown(path));
+            const std::optional<Vector2> point = ReachPath(path);
             if (point && last && Distance(*last, *point) < 0.1f)
                 return *point;
             last = point;
             if (!point)
                 ReadATip();
         }
-        throw std::runtime_error(fmt::format("the tour cannot touch {}: {}", path, Obstacle(FindShown(path))));
+        throw std::runtime_error(
+            fmt::format("the tour cannot touch {}: {}{}", path, Obstacle(FindShown(path)), Message()));
     }
 
     /// A window that tells of a screen on a first visit: one page on, or closed at its last.
     void ReadATip() {
         for (const char* button : {"TipsWindow/Close", "TipsWindow/Next"}) {
-            if (const std::optional<Vector2> point = ReachNode(FindShown(button))) {
+            if (const std::optional<Vector2> point = ReachPath(button)) {
                 TapAt(*point);
                 Frames(15);
                 return;
@@ -234,12 +258,24 @@ public:
         Frame();
     }
 
+    /// Gives up after so many frames, those that `done` runs itself included.
     void WaitUntil(std::string_view what, const std::function<bool()>& done, int maxFrames = MAX_WAIT_FRAMES) {
-        for (int frame = 0; !done(); ++frame) {
-            if (frame == maxFrames)
-                throw std::runtime_error(fmt::format("the tour gave up waiting for {}", what));
+        const size_t from = m_Logic.size();
+        while (!done()) {
+            if (m_Logic.size() - from >= size_t(maxFrames))
+                throw std::runtime_error(fmt::format("the tour gave up waiting for {}{}", what, Message()));
             Frame();
         }
+    }
+
+    /// The message that the game shows, if it shows one, for the account of a step that did not come.
+    static std::string Message() {
+        const Handle<CommonMessageWindow> window =
+            GameSystem::Inst() ? GameSystem::Inst()->CmnMsgWindow() : Handle<CommonMessageWindow>();
+        if (!window || !window->IsActive() || window->WindowList().empty())
+            return "";
+        const CommonMessageWindow::Param& shown = window->WindowList().front();
+        return fmt::format(", with the message \"{}: {}\" up", shown.m_TitleText, shown.m_Text);
     }
 
     void WaitUntilUncovered(const std::string& scene) {
@@ -383,10 +419,14 @@ public:
         m_Served.town.BuildTheFirstTown(*Game().UserDataMng()->GetUserTownData());
     }
 
-    /// From the top of the menu to the home. The two steps that are not taps: the shipped title fills the player from
-    /// the device and logs in nowhere, so the login that a title with a server would send comes first, and then the
-    /// header's Home shortcut, whose menu stays shut in the shipped game.
+    /// From the top of the menu to the home. The steps that are not taps: the shipped title fills the player from
+    /// the device and logs in nowhere, so the account of the player's sign-up and the login that a title with a
+    /// server would send come first, and then the header's Home shortcut, whose menu stays shut in the shipped game.
     void LogIn() {
+        // The account that the player's sign-up left on the device.
+        if (!AccessSaveData::Inst()->SaveAccount("tour-player", "tour-token")) {
+            throw std::runtime_error("the device cannot keep the player's account");
+        }
         const int fetched = m_Server.CountOf("player/get_all");
         Game().GetLoginManager()->Request_Login(false, {}, {});
         m_Tour.WaitUntil("the player's data", [&] {
@@ -488,10 +528,22 @@ public:
 
     /// A request that the answering server could not answer, or refused as the real one would, is a test's failure
     /// of the model: the tour then did not play what it should have.
-    void CheckTheAnswers() const {
-        if (testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed()) {
-            throw std::runtime_error("the answering server met a request that it does not answer (on the output)");
+    static void CheckTheAnswers() {
+        if (const std::string complaints = Complaints(); !complaints.empty()) {
+            throw std::runtime_error("the answering server could not answer every request");
         }
+    }
+
+    /// What the answering server found wrong with the requests so far, a line each.
+    static std::string Complaints() {
+        const testing::TestResult& result = testing::UnitTest::GetInstance()->ad_hoc_test_result();
+        std::string complaints;
+        for (int i = 0; i < result.total_part_count(); ++i) {
+            if (result.GetTestPartResult(i).failed()) {
+                complaints += fmt::format("\nthe answering server: {}", result.GetTestPartResult(i).message());
+            }
+        }
+        return complaints;
     }
 
 private:
@@ -537,23 +589,20 @@ private:
                 return root && root->GetComponent<BattleResultUI>()->State() == BattleResultUI::STATE_WAIT;
             },
             LONG_WAIT_FRAMES);
-        m_Tour.WaitUntil(
-            "the way out of the result",
-            [&] {
-                if (m_Tour.CanTouch(In(RESULT, "Item/Reorder/Next"))) {
-                    return true;
+        m_Tour.WaitUntil("the way out of the result", [&] {
+            if (m_Tour.CanTouch(In(RESULT, "Item/Reorder/Next"))) {
+                return true;
+            }
+            // A friendship that reached its next level tells what it unlocked.
+            for (const std::string& next : {std::string("UnlockWindow/Window/Ok"), In(RESULT, "Tap")}) {
+                if (m_Tour.CanTouch(next)) {
+                    m_Tour.Tap(next);
+                    break;
                 }
-                // A friendship that reached its next level tells what it unlocked.
-                for (const std::string& next : {std::string("UnlockWindow/Window/Ok"), In(RESULT, "Tap")}) {
-                    if (m_Tour.CanTouch(next)) {
-                        m_Tour.Tap(next);
-                        break;
-                    }
-                }
-                m_Tour.Frames(15);
-                return false;
-            },
-            LONG_WAIT_FRAMES);
+            }
+            m_Tour.Frames(15);
+            return false;
+        });
         m_Tour.Tap(In(RESULT, "Item/Reorder/Next"));
         // A guest who lent a support may ask for friendship; this player declines.
         m_Tour.WaitUntil("the way to the quests", [&] {
@@ -686,7 +735,8 @@ void GameTour(benchmark::State& state) {
         try {
             TakeTheTour(state);
         } catch (const std::runtime_error& error) {
-            state.SkipWithError(error.what());
+            // A step that did not come may follow from an answer that the server could not give.
+            state.SkipWithError((error.what() + ServedScenes::Complaints()).c_str());
         }
     }
     World::Reset();
