@@ -205,11 +205,7 @@ public:
 
     /// The node that the path names, once it stands still where a touch reaches it. A tip's window in the way is read
     /// to its end first.
-    void Tap(const std::string& path, int maxFrames = MAX_WAIT_FRAMES) {
-        if (getenv("TOUR_TRACE"))
-            fmt::print(stderr, "TRACE tap {} at frame {}\n", path, m_Logic.size());
-        TapAt(WaitUntilTouchable(path, maxFrames));
-    }
+    void Tap(const std::string& path, int maxFrames = MAX_WAIT_FRAMES) { TapAt(WaitUntilTouchable(path, maxFrames)); }
 
     void TapAt(Vector2 point) {
         InputFeed::Press(FINGER, point);
