@@ -1,5 +1,9 @@
 #include "room/UserRoomData.h"
 
+using PlacementData = UserRoomData::PlacementData;
+
+FIELDS(PlacementData, m_X, m_Y, m_Dir, m_ManageID, m_RoomNo, m_ObjectID);
+
 Ref<UserRoomData::PlacementData> UserRoomData::GetPlacementManageID(int64_t manageID) const {
     return FindFirst(m_Placements, [=](const auto& placed) { return placed->m_ManageID == manageID; });
 }

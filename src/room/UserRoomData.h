@@ -9,6 +9,7 @@ public:
     static constexpr int Version = 0;
 
     struct PlacementData {
+        RECORD(PlacementData);
         /// The room number of the floor, the wall and the background, which belong to the whole room.
         static constexpr int ROOM_WIDE = -1;
 

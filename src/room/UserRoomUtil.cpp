@@ -7,12 +7,12 @@
 namespace RoomServerForm {
 FIELDS(DataChunk, m_Ver, m_DataType, m_Data);
 FIELDS(RoomList, m_ActiveRoomID, m_List);
+FIELDS(RoomData, m_BG, m_Wall, m_Floor, m_RoomID, m_Table);
 } // namespace RoomServerForm
 
 namespace UserRoomUtil {
 namespace {
 
-constexpr int ROOM_LIST_CHUNK = 0;
 constexpr int MAIN_FLOOR_ID = 1;
 
 UserDataManager& Hub() {
@@ -42,7 +42,9 @@ WWWTypes::Records<WWWTypes::PlayerRoomArrangement> CreateRoomDataString(const Us
 }
 
 Ref<RoomServerForm::RoomList> BuildRoomList(const RoomServerForm::DataChunk& chunk) {
-    return chunk.m_DataType == ROOM_LIST_CHUNK ? Base64Json::Read<RoomServerForm::RoomList>(chunk.m_Data) : nullptr;
+    return chunk.m_DataType == ToInt(RoomServerForm::eDataType::RoomList)
+               ? Base64Json::Read<RoomServerForm::RoomList>(chunk.m_Data)
+               : nullptr;
 }
 
 Ref<UserRoomData::PlacementData> GetCategoryToPlacementData(const UserRoomData& room, eRoomObjectCategory category) {

@@ -6,10 +6,14 @@
 
 namespace RoomServerForm {
 
+/// Which record a chunk holds.
+enum class eDataType { RoomList, RoomData };
+
 /// The envelope of a stored room text. `m_Data` is Base64 of the inner record's JSON.
 struct DataChunk {
     RECORD(DataChunk);
     int m_Ver = 0;
+    /// An `eDataType`, stored as its number.
     int m_DataType = 0;
     std::string m_Data;
 };
@@ -22,6 +26,7 @@ struct RoomList {
 
 /// One room as a stored text holds it: its background, wall and floor pieces and its furniture.
 struct RoomData {
+    RECORD(RoomData);
     int64_t m_BG = 0;
     int64_t m_Wall = 0;
     int64_t m_Floor = 0;

@@ -8,6 +8,7 @@
 #include "room/grid/RoomGridState.h"
 #include "support/Belongings.h"
 #include "support/ServedGame.h"
+#include "town/field/schedule/SystemScheduleLinkManager.h"
 
 namespace {
 
@@ -140,6 +141,38 @@ TEST_F(ContentRoomCharas, SleepersTakeBedsOnceAndWakeAtSix) {
     ASSERT_TRUE(RunUntil([&] { return !chara.IsScheduleOfSleep() && chara.StackQueNum() == 0; }, 60));
     EXPECT_TRUE(manager->SleepCharaIDs().empty());
     EXPECT_TRUE(chara.roomObj()->IsWakeUpAction());
+}
+
+TEST_F(ContentRoomCharas, EachHourGreetingPicksOneMemberOnceAndLeavesThePlayersRoomItsOwn) {
+    using Greet = RoomGreet::eCategory;
+    SystemScheduleLinkManager& cache = SystemScheduleLinkManager::GetManager();
+    const auto greeted = [&](Greet greet) {
+        std::vector<int64_t> ids;
+        for (const auto& record : cache.ActionKeys()) {
+            if (record.m_ActionKey == UnitRoomCharaManager::ActionKeyOf(greet)) {
+                ids.push_back(record.m_ManageID);
+            }
+        }
+        return ids;
+    };
+    const auto oneOfTheMembers = [](const std::vector<int64_t>& ids) {
+        return ids.size() == 1 && (ids[0] == 10000 || ids[0] == 10100);
+    };
+    game.SetServerTime(DateTime(2024, 4, 10, 7, 0));
+    builder->SetChara(0, 10000, true, {}, false);
+    builder->SetChara(1, 10100, true, {}, false);
+    ASSERT_TRUE(RunUntil([&] { return builder->isStable() && !greeted(Greet::Morning).empty(); }, 300));
+    RunFrames(30);
+    EXPECT_PRED1(oneOfTheMembers, greeted(Greet::Morning)) << "one member, once";
+    EXPECT_FALSE(cache.IsActionChara(ToInt(Greet::Morning))) << "the player's room still has its morning greeting";
+
+    // The player's room has greeted the night already; the work's room greets it all the same.
+    cache.SaveActionChara(77, ToInt(Greet::Night));
+    game.SetServerTime(DateTime(2024, 4, 10, 23, 0));
+    ASSERT_TRUE(RunUntil([&] { return !greeted(Greet::Night).empty(); }, 60));
+    RunFrames(30);
+    EXPECT_PRED1(oneOfTheMembers, greeted(Greet::Night));
+    EXPECT_EQ(cache.ActionKeys().size(), 3u);
 }
 
 TEST_F(ContentRoomCharas, SlotsChangeOnlyWhereTheCallNamesThem) {

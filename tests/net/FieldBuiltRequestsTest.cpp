@@ -80,7 +80,7 @@ TEST_F(FieldBuiltRequests, EachSendsItsMethodPathAndParametersAndReadsItsAnswer)
         {Send<RoomComAPISet>(server), R"(POST player/room/set {"managedRoomId":0,"floorId":0,"groupId":0,"arrangeData":null})", Read<RoomResponseTypes::Set>()},
         {Send<RoomComAPINewSet>(server), R"(POST player/room/set {"floorId":0,"groupId":0,"arrangeData":null})", Read<RoomResponseTypes::Set>()},
         {Send<RoomComAPIGetAll>(server), R"(GET player/room/get_all {"playerId":0})", Read<RoomResponseTypes::GetAll>()},
-        {Send<RoomComAPIFriendGetAll>(server), R"(GET player/room/get_all {"playerId":0,"floorId":0})", Read<RoomResponseTypes::GetAll>()},
+        {Send<RoomComAPIFriendGetAll>(server), R"(GET player/room/get_all {"playerId":0,"floorId":1})", Read<RoomResponseTypes::GetAll>()},
         {Send<RoomComAPIRemove>(server), R"(POST player/room/remove {"managedRoomId":0})", Read<RoomResponseTypes::Set>()},
         {Send<RoomComAPISetActiveRoom>(server), R"(POST player/room/active/set {"managedRoomId":0})", Read<RoomResponseTypes::Remove>()},
         {Send<RoomComAPIGetActiveRoom>(server), R"(GET player/room/active/get {})", Read<RoomResponseTypes::Getactiveroom>()},

@@ -6,6 +6,7 @@
 #include "room/UserRoomData.h"
 #include "room/UserRoomListData.h"
 #include "room/UserRoomObjectData.h"
+#include "room/UserRoomUtil.h"
 #include "room/chara/IRoomCharaManager.h"
 #include "room/event/RoomEventCommands.h"
 #include "room/floor/IRoomFloorManager.h"
@@ -16,8 +17,10 @@
 #include "room/scene/IRoomServices.h"
 #include "room/tables/RoomObjectListDB.h"
 #include "support/GameRoot.h"
+#include "support/ScriptedServer.h"
 #include "support/WorldTest.h"
 #include "town/ScheduleTimeUtil.h"
+#include "town/field/net/IFldNetComManager.h"
 
 namespace {
 
@@ -69,6 +72,15 @@ public:
     int resets = 0;
     int aborts = 0;
     int refreshes = 0;
+};
+
+/// Carries the requests of the room's event commands, as the room scene's runner does once it is set up.
+class EventRunner : public IFldNetComManager {
+    COMPONENT(EventRunner, IFldNetComManager);
+    void Update() override {
+        UpCom();
+        UpModule();
+    }
 };
 
 class Screen : public IRoomUI {
@@ -260,6 +272,78 @@ TEST_F(RoomBuilding, AtSixInTheEveningEveryNightPieceIsSwapped) {
     EXPECT_EQ(Count(builder->ActiveObjects()), 30) << "each night piece stands in the place of its day one";
 }
 
+TEST_F(RoomBuilding, TheNightLookIsSentForThePlayersOwnRoomButNotForAFriends) {
+    ScriptedServer server;
+    server.Answer("player/room/set", R"({"managedRoomId": 900})");
+    Node::Create("Runner")->AddComponent<EventRunner>()->AwakeCom();
+    const auto setsOfANightFall = [&](int64_t owner) {
+        GameSystem::Inst()->SetServerTime(DateTime(2024, 4, 10, 17, 59, 50));
+        ScheduleTimeUtil::SetMarkingTime();
+        auto pieces = Pictures();
+        pieces.push_back(Piece(C::Appliances, 1, 2, 2, 100));
+        Room(1, pieces, owner);
+        const auto builder = Build(owner);
+        const int before = server.CountOf("player/room/set");
+        GameSystem::Inst()->SetServerTime(DateTime(2024, 4, 10, 18, 0, 5));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                ScheduleTimeUtil::SetMarkingTime();
+                return builder->GetTimeCategory() == 1 && builder->EventQue().GetComCommandNum() == 0;
+            },
+            30 * 60));
+        RunFrames(10);
+        builder->GetNode()->DestroyNow();
+        return server.CountOf("player/room/set") - before;
+    };
+    EXPECT_EQ(setsOfANightFall(player), 1) << "the lamp's night model is stored with the room";
+    EXPECT_EQ(setsOfANightFall(player + 1000), 0) << "a friend's room is not ours to store";
+}
+
+TEST_F(RoomBuilding, ABoughtWallThatTheServerRefusesLeavesTheOldWallPlacedAndLocked) {
+    Own(C::Wall, 1, {3});
+    const auto room = Room(1, Pictures());
+    UserDataManager::Current().GetUserRoomObjData(C::Wall, 1)->LockLinkMngID(3);
+    const auto builder = Build();
+    struct Case {
+        const char* what;
+        std::optional<std::vector<int64_t>> ids;
+        bool swapped;
+    } cases[] = {
+        {"a refusal", std::nullopt, false},
+        {"an id that could not be read", std::vector<int64_t>{-1}, false},
+        {"the new wall's id", std::vector<int64_t>{3}, true},
+    };
+    for (const Case& c : cases) {
+        int done = 0;
+        const auto swap = MakeRef<RoomComWallChange>(1, true, Unowned([&done] { ++done; }));
+        builder->RequestEvent(swap);
+        ASSERT_TRUE(RunUntil([&] { return swap->m_Step == 1; })) << c.what;
+        EXPECT_EQ(UserRoomUtil::GetCategoryToPlacementData(*room, C::Wall)->m_ManageID,
+                  RoomDefine::RESERVED_PLACEMENT_MANAGED_ID);
+        const int refreshes = scene.refreshes;
+        if (!c.swapped) {
+            // The purchase takes the room's placeholder pieces away before it answers.
+            room->RemovePlacement(RoomDefine::RESERVED_PLACEMENT_MANAGED_ID);
+        }
+        scene.pending(c.ids);
+        const auto wall = UserRoomUtil::GetCategoryToPlacementData(*room, C::Wall);
+        ASSERT_TRUE(wall) << c.what;
+        if (c.swapped) {
+            EXPECT_EQ(swap->m_Step, 2);
+            EXPECT_EQ(swap->m_ChangeMngID, 3);
+            EXPECT_EQ(wall->m_ManageID, 3);
+            EXPECT_TRUE(RunUntil([&] { return done == 1; })) << "the new wall fades in";
+            continue;
+        }
+        EXPECT_FALSE(swap->m_Enable) << c.what;
+        EXPECT_EQ(done, 1) << c.what;
+        EXPECT_EQ(scene.refreshes, refreshes + 1) << "the shop's offer is fetched anew";
+        EXPECT_EQ(wall->m_ManageID, 3) << c.what;
+        EXPECT_EQ(wall->m_ObjectID, Key(C::Wall, 1)) << c.what;
+        EXPECT_TRUE(UserDataManager::Current().GetUserRoomObjData(C::Wall, 1)->GetMngIDState(3)->m_LinkUse) << c.what;
+    }
+}
+
 TEST_F(RoomBuilding, AWallOrFloorFadesInForAFifthOfASecondAndABackgroundForThreeTenths) {
     struct Case {
         eRoomRequest kind;
@@ -275,15 +359,18 @@ TEST_F(RoomBuilding, AWallOrFloorFadesInForAFifthOfASecondAndABackgroundForThree
                          {eRoomRequest::ChangeBG, 0.15f, 2},
                          {eRoomRequest::ChangeBG, 0.25f, 2},
                          {eRoomRequest::ChangeBG, 0.32f, 1}}) {
+        // The model-only swaps of the day and night change: no records and no request.
         Ref<RoomComPictureChange> swap;
-        if (c.kind == eRoomRequest::ChangeWall) {
+        switch (c.kind) {
+        case eRoomRequest::ChangeWall:
             swap = MakeRef<RoomComWallChange>(int64_t{3}, Key(C::Wall, 1), Callback<>());
-        } else {
-            swap = c.kind == eRoomRequest::ChangeBG ? Ref<RoomComPictureChange>(MakeRef<RoomComBGChange>())
-                                                    : Ref<RoomComPictureChange>(MakeRef<RoomComFloorChange>());
-            swap->m_ChangeMngID = c.kind == eRoomRequest::ChangeBG ? 1 : 2;
-            swap->m_ChangeResID = c.kind == eRoomRequest::ChangeBG ? Key(C::Background, 1) : Key(C::Floor, 1);
+            break;
+        case eRoomRequest::ChangeFloor:
+            swap = MakeRef<RoomComFloorChange>(int64_t{2}, Key(C::Floor, 1), Callback<>());
+            break;
+        default: swap = MakeRef<RoomComBGChange>(int64_t{1}, Key(C::Background, 1), Callback<>()); break;
         }
+        EXPECT_EQ(swap->m_Step, 2);
         int done = 0;
         swap->m_Callback = Unowned([&done] { ++done; });
         builder->RequestEvent(swap);
@@ -452,3 +539,4 @@ TEST_F(RoomBuilding, FreeSpaceDecidesWhatMayStillBeBought) {
 } // namespace
 
 FIELDS(NoCharas);
+FIELDS(EventRunner);

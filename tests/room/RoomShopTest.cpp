@@ -7,11 +7,15 @@
 #include "room/scene/RoomMainProcesses.h"
 #include "room/shop/RoomObjShopList.h"
 #include "support/ServedGame.h"
+#include "ui/framework/UIUtility.h"
 
 namespace {
 
 constexpr int BENCH = 100002;
 constexpr int CHAIR = 100001;
+constexpr const char* EXTEND = "player/room_object/limit/add";
+
+using testing::HasSubstr;
 
 class RoomShop : public ServedGame {};
 
@@ -27,6 +31,69 @@ TEST(RoomLimitExtension, TheFewestExtensionsThatCoverTheDeficitAreOffered) {
         EXPECT_EQ(RoomMain::LimitExtendProcess::ExtensionsFor(c.deficit, c.perExtension), c.extensions)
             << c.deficit << " short, " << c.perExtension << " a time";
     }
+}
+
+// The shipped tunables: ten slots an extension, ten gems each, at most 1000 extensions.
+TEST_F(RoomShop, AStockExtensionIsOfferedForGemsAndEveryWayItFailsIsReported) {
+    UserData& me = *player.GetUserData();
+    const auto stock = [&](int limit, int count, int64_t gems) {
+        me.SetRoomObjectLimit(limit);
+        me.SetRoomObjectLimitCount(count);
+        me.SetUnlimitedGem(0);
+        me.SetLimitedGem(gems);
+    };
+    std::optional<bool> heard;
+    const auto offer = [&](int deficit) {
+        heard.reset();
+        RoomMain::LimitExtendProcess::Request(deficit, Unowned([&heard](bool raised) { heard = raised; }));
+    };
+    server.Answer(EXTEND, R"({"player": {"roomObjectLimit": 70, "roomObjectLimitCount": 2, "limitedGem": 80}})");
+
+    stock(50, 0, 100);
+    offer(15);
+    CommonMessageWindow::Param shown = AnswerMessage();
+    EXPECT_THAT(shown.m_Text, HasSubstr("家具の枠を20増やしますか")) << "fifteen short takes two extensions";
+    EXPECT_THAT(shown.m_SubText, HasSubstr("50 → 70"));
+    EXPECT_THAT(shown.m_SubText, HasSubstr("100 → 80"));
+    EXPECT_THAT(AnswerMessage().m_Text, HasSubstr("増やしました"));
+    EXPECT_EQ(heard, true);
+    EXPECT_EQ(server.Last(EXTEND)["num"], 2);
+    EXPECT_EQ(me.RoomObjectLimit(), 70);
+
+    // Two more would pass the most: the new limit shows in red with the highest one reachable, and Yes asks nothing.
+    stock(50, 999, 100);
+    offer(15);
+    shown = AnswerMessage();
+    EXPECT_THAT(shown.m_SubText, HasSubstr("50 → " + UIUtility::GetNotEnoughString("70（最大60まで）")));
+    EXPECT_THAT(shown.m_Text, testing::Not(HasSubstr("最大")));
+    EXPECT_THAT(AnswerMessage().m_Text, HasSubstr("これ以上"));
+    EXPECT_EQ(heard, false);
+
+    stock(50, 0, 5);
+    offer(1);
+    EXPECT_THAT(AnswerMessage().m_SubText, HasSubstr(UIUtility::GetNotEnoughString("-5")));
+    EXPECT_THAT(AnswerMessage(CommonMessageWindow::ANSWER_NO).m_Text, HasSubstr("灯石が足りません"));
+    EXPECT_THAT(AnswerMessage().m_Text, HasSubstr("10個必要"));
+    EXPECT_EQ(heard, false);
+
+    stock(50, 0, 100);
+    offer(1);
+    AnswerMessage(CommonMessageWindow::ANSWER_NO);
+    EXPECT_EQ(heard, false);
+    EXPECT_EQ(server.CountOf(EXTEND), 1) << "no refusal on the device asks the server";
+
+    server.RefuseOnce(EXTEND, WWWTypes::ResultCode::ROOM_OBJECT_EXT_LIMIT);
+    offer(1);
+    AnswerMessage();
+    WaitForAnswer();
+    EXPECT_THAT(AnswerMessage().m_Text, HasSubstr("これ以上"));
+    EXPECT_EQ(heard, false);
+    server.RefuseOnce(EXTEND, WWWTypes::ResultCode::GEM_IS_SHORT);
+    offer(1);
+    AnswerMessage();
+    WaitForAnswer();
+    EXPECT_EQ(heard, false);
+    EXPECT_FALSE(game.CmnMsgWindow()->IsActive()) << "a shortage the server finds says nothing more";
 }
 
 TEST_F(RoomShop, TheOfferKeepsKnownPiecesAndABargainOnlyInsideItsPeriod) {

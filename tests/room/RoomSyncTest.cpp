@@ -171,3 +171,69 @@ TEST_F(RoomSync, TheBuildScriptSendsItsCommandsInTurnEachOnTheAnswerOfTheOneBefo
     EXPECT_EQ(server.Last("player/room/set")["managedRoomId"], 40);
     EXPECT_EQ(server.Last("player/room/set")["arrangeData"].Items().size(), 3u);
 }
+
+TEST_F(RoomSync, DeletingEverythingRemovesEachRoomThenEachPieceAndLeavesTheDeviceAsItIs) {
+    ConnectTown();
+    rooms.pieces = {{11, BG}, {12, WALL}, {13, FLOOR}};
+    rooms.rooms = {{.id = 40, .arrangement = {{11, BG, -1}, {12, WALL, -1}, {13, FLOOR, -1}}}, {.id = 41}};
+    ASSERT_TRUE(SetUpRoom(PLAYER_ID));
+    server.Answer("player/room/remove");
+    server.Answer("player/room_object/remove");
+    const auto deleteAll = [&] {
+        const int sent = Count(server.Requests());
+        const auto module = MakeRef<RoomComAllDelete>();
+        module->PlaySend();
+        EXPECT_TRUE(RunUntil([&] { return module->Step() == RoomComAllDelete::eStep::End; }));
+        return PathsFrom(sent);
+    };
+
+    EXPECT_THAT(deleteAll(), ElementsAre("player/room/get_all", "player/room/remove", "player/room/remove",
+                                         "player/room_object/get_all", "player/room_object/remove",
+                                         "player/room_object/remove", "player/room_object/remove"));
+    EXPECT_EQ(server.Last("player/room/get_all")["playerId"], PLAYER_ID);
+    EXPECT_EQ(server.Last("player/room/remove")["managedRoomId"], 41);
+    EXPECT_EQ(server.Last("player/room_object/remove")["managedRoomObjectId"], 13);
+    ASSERT_TRUE(ActiveRoom(PLAYER_ID));
+    EXPECT_EQ(ActiveRoom(PLAYER_ID)->GetPlacementNum(), 3);
+    EXPECT_TRUE(UserRoomUtil::GetAccessIDToUserRoomObjData(BG));
+
+    rooms.rooms.clear();
+    rooms.pieces.clear();
+    EXPECT_THAT(deleteAll(), ElementsAre("player/room/get_all", "player/room_object/get_all"));
+}
+
+TEST_F(RoomSync, AScriptedPurchaseSendsTheKeyAndCountAsTextsWithTheRoomAndGivesTheIdsToTheRecord) {
+    ConnectTown();
+    rooms.pieces = {{11, BG}, {12, WALL}, {13, FLOOR}};
+    rooms.rooms = {{.id = 40, .arrangement = {{11, BG, -1}, {12, WALL, -1}, {13, FLOOR, -1}}}};
+    ASSERT_TRUE(SetUpRoom(PLAYER_ID));
+    server.AnswerOnce("player/room_object/buy_set", R"({"managedRoomObjectIds": "71,x,72", "player": {"gold": 40}})");
+    const auto script = MakeRef<RoomComBuildScript>(40);
+    script->StackSendCmd(RoomComBuildScript::eCmd::BuySetObj, CHAIR, 2, {});
+    script->StackSendCmd(RoomComBuildScript::eCmd::AddBuildIn, 0, 0, {});
+    script->PlaySend();
+    ASSERT_TRUE(RunUntil([&] { return script->Step() == RoomComBuildScript::eStep::End; }));
+    const Value bought = server.Last("player/room_object/buy_set");
+    EXPECT_EQ(bought["roomObjectId"], "100001");
+    EXPECT_EQ(bought["amount"], "2");
+    EXPECT_EQ(bought["managedRoomId"], 40);
+    EXPECT_EQ(bought["floorId"], 1);
+    EXPECT_EQ(bought["arrangeData"].Items().size(), 3u);
+    EXPECT_TRUE(script->IsCreateObj());
+    EXPECT_EQ(script->ManageID(), 72) << "the last id read";
+    const auto chairs = UserRoomUtil::GetAccessIDToUserRoomObjData(CHAIR);
+    ASSERT_TRUE(chairs) << "a first purchase makes the record";
+    EXPECT_EQ(chairs->RawHaveNum(), 2);
+    EXPECT_EQ(player.GetUserData()->Gold(), 40);
+    EXPECT_EQ(server.Last("player/room/set")["managedRoomId"], 40);
+
+    // A purchase stacked without its room sends nothing and never moves on.
+    const int sent = Count(server.Requests());
+    const auto stuck = MakeRef<RoomComBuildScript>(40);
+    stuck->StackSendCmd(RoomComBuildScript::eCmd::BuyObj, CHAIR, 1, {});
+    stuck->StackSendCmd(RoomComBuildScript::eCmd::ChangePlacement, 0, 0, {});
+    stuck->PlaySend();
+    RunFrames(10);
+    EXPECT_EQ(stuck->Step(), RoomComBuildScript::eStep::ComCheck);
+    EXPECT_EQ(Count(server.Requests()), sent);
+}

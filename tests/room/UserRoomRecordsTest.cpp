@@ -1,5 +1,7 @@
+#include "net/codec/Base64Json.h"
 #include "room/UserRoomListData.h"
 #include "room/UserRoomObjectData.h"
+#include "room/UserRoomUtil.h"
 
 namespace {
 
@@ -59,3 +61,31 @@ TEST(UserRoomRecords, APieceIsHeldOnceAndPlacedPiecesAreCounted) {
 }
 
 } // namespace
+
+TEST(UserRoomRecords, AStoredRoomListIsReadOnlyFromAChunkOfItsKind) {
+    const RoomServerForm::RoomList list{.m_ActiveRoomID = 41, .m_List = {40, 41}};
+    RoomServerForm::DataChunk chunk{
+        .m_Ver = 1, .m_DataType = ToInt(RoomServerForm::eDataType::RoomList), .m_Data = Base64Json::Write(list)};
+    const auto read = UserRoomUtil::BuildRoomList(chunk);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->m_ActiveRoomID, 41);
+    EXPECT_EQ(read->m_List, (std::vector<int64_t>{40, 41}));
+
+    // A room's own record keeps its pieces, and is no list.
+    RoomServerForm::RoomData room{.m_BG = 1, .m_Wall = 2, .m_Floor = 3, .m_RoomID = 40};
+    room.m_Table.push_back(
+        {.m_X = 2, .m_Y = 5, .m_Dir = CharacterDefine::eDir::R, .m_ManageID = 14, .m_ObjectID = 100001});
+    const auto again = Base64Json::Read<RoomServerForm::RoomData>(Base64Json::Write(room));
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->m_Table.size(), 1u);
+    EXPECT_EQ(again->m_Table[0].m_Y, 5);
+    EXPECT_EQ(again->m_Table[0].m_Dir, CharacterDefine::eDir::R);
+    EXPECT_EQ(again->m_Table[0].m_ObjectID, 100001);
+    EXPECT_EQ(again->m_Floor, 3);
+    chunk.m_DataType = ToInt(RoomServerForm::eDataType::RoomData);
+    chunk.m_Data = Base64Json::Write(room);
+    EXPECT_FALSE(UserRoomUtil::BuildRoomList(chunk));
+    chunk.m_DataType = ToInt(RoomServerForm::eDataType::RoomList);
+    chunk.m_Data = "not base64 !";
+    EXPECT_FALSE(UserRoomUtil::BuildRoomList(chunk)) << "a damaged text reads as none";
+}

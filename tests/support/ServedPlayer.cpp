@@ -478,7 +478,6 @@ void ServedPlayer::ServeQuests() {
     Serve("player/quest/read", [](const Value&) { return Value::Map(); });
     Serve(QuestWorld::POINTS, [](const Value&) { return Parsed(QuestWorld::CHALLENGE_POINTS); });
     Serve(QuestWorld::RECEIVE_POINT_REWARDS, [](const Value&) { return Parsed(QuestWorld::CHALLENGE_REWARDS); });
-    AnswerPlainly({"player/offer/complete"});
 }
 
 void ServedPlayer::ServeCharacters() {

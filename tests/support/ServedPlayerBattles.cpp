@@ -211,6 +211,7 @@ void ServedPlayer::ServeBattles() {
             for (Mission& mission : missions) {
                 mission.rate = std::min(mission.rate + 1, mission.rateMax);
             }
+            shop.ClearQuest(int(order->second.questId));
         } else if (order != orders.end()) {
             ++questsLost;
         }
@@ -221,6 +222,8 @@ void ServedPlayer::ServeBattles() {
         reply.Set("itemSummary", ItemSummary());
         reply.Set("managedCharacters", Cards(cards));
         reply.Set("managedNamedTypes", NamedTypes());
+        reply.Set("offerTitleTypes", shop.Titles());
+        reply.Set("offers", shop.Offers());
         return reply;
     });
 }

@@ -1,6 +1,10 @@
 #include "support/ServedRoom.h"
 
+#include "data/master/DatabaseManager.h"
 #include "platform/core/Json.h"
+#include "room/tables/RoomObjectListDB.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -77,10 +81,21 @@ ServedRoom::ServedRoom(ScriptedServer& server) {
                      reply.Set("managedRoomObjectIds", ids);
                      return reply;
                  }));
+    // A sale pays each piece's price from the table that the game shows it with; a piece that is not the
+    // player's, or that may not be sold, is refused.
     server.Serve("player/room_object/sale", answer([this](const Value& sent) {
                      for (const int64_t id : IdsOf(sent["managedRoomObjectId"].AsString())) {
-                         std::erase_if(pieces, [id](const Piece& p) { return p.id == id; });
-                         gold += 60;
+                         const auto piece = std::ranges::find(pieces, id, &Piece::id);
+                         const auto* row =
+                             piece == pieces.end()
+                                 ? nullptr
+                                 : DatabaseManager::Current().GetRoomObjectListDB().Find(piece->roomObjectId);
+                         if (!row || row->m_SellAmount < 0) {
+                             ADD_FAILURE() << "A sale of a piece that the server refuses: " << id;
+                             continue;
+                         }
+                         gold += row->m_SellAmount;
+                         pieces.erase(piece);
                      }
                      return Value::Map();
                  }));

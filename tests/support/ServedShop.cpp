@@ -6,6 +6,7 @@
 #include "goals/PresentType.h"
 #include "shop/tables/PackageItemContentsDB.h"
 #include "shop/tables/PackageItemListDB.h"
+#include "support/QuestWorld.h"
 #include "support/ServedPlayer.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,36 @@ ServedShop::Offer* ServedShop::FindOffer(int64_t id) {
 
 ServedShop::Title* ServedShop::FindTitle(int titleType) {
     return FindIn(titles, titleType, &Title::titleType);
+}
+
+void ServedShop::ClearQuest(int questId) {
+    for (Offer& offer : offers) {
+        if (offer.state != ToInt(OfferDefine::eState::WIP) || offer.transitQuestId != questId) {
+            continue;
+        }
+        offer.state = ToInt(OfferDefine::eState::WIP_Reach);
+        if (Title* title = FindTitle(offer.titleType); title && title->offerIndex == offer.index) {
+            title->state = offer.state;
+        }
+    }
+}
+
+std::optional<int64_t> ServedShop::Complete(int64_t id) {
+    Offer* offer = FindOffer(id);
+    if (!offer || offer->state != ToInt(OfferDefine::eState::WIP_Reach)) {
+        return std::nullopt;
+    }
+    offer->state = ToInt(OfferDefine::eState::Completed);
+    if (Title* title = FindTitle(offer->titleType); title && title->offerIndex == offer->index) {
+        // The next offer of the work, if it has one, waits for its points from nothing.
+        ++title->offerIndex;
+        title->offerPoint = 0;
+        const auto next = std::ranges::find_if(offers, [&](const Offer& each) {
+            return each.titleType == title->titleType && each.index == title->offerIndex;
+        });
+        title->state = next == offers.end() ? ToInt(OfferDefine::eState::Nothing) : next->state;
+    }
+    return offer->rewardGold;
 }
 
 Value ServedShop::TradeRecipes() const {
@@ -109,9 +140,19 @@ Value ServedShop::Offers() const {
         entry.Set("body", "宛先のない手紙が、また一通とどいた。\n差出人をさがしてほしい。");
         entry.Set("clientName", "郵便局長");
         entry.Set("state", offer.state);
-        entry.Set("transitQuestId", 1100 + offer.index);
-        entry.Set("transitQuestName", fmt::format("風見坂の配達 {}", offer.index));
+        entry.Set("transitQuestId", offer.transitQuestId);
+        entry.Set("transitQuestName", offer.transitQuestName);
         entry.Set("funcType", ToInt(OfferDefine::eFuncType::QuestClear));
+        Value rewards = Value::List();
+        if (offer.rewardGold > 0) {
+            Value gold = Value::Map();
+            gold.Set("id", 1);
+            gold.Set("contentType", ToInt(ePresentType::Gold));
+            gold.Set("contentId", -1);
+            gold.Set("contentAmount", offer.rewardGold);
+            rewards.Add(std::move(gold));
+        }
+        entry.Set("offerRewards", std::move(rewards));
         list.Add(std::move(entry));
     }
     return list;
@@ -153,13 +194,18 @@ void ServedPlayer::ServeShops() {
                     .titleType = 0,
                     .index = 1,
                     .state = ToInt(OfferDefine::eState::Completed),
-                    .title = "坂の上の手紙 1"},
+                    .title = "坂の上の手紙 1",
+                    .transitQuestId = QuestWorld::QUEST_3_1,
+                    .transitQuestName = "霧の朝"},
                    {.id = NewId(),
                     .offerId = 102,
                     .titleType = 0,
                     .index = 2,
                     .state = ToInt(OfferDefine::eState::Occurred),
-                    .title = "坂の上の手紙 2"}};
+                    .title = "坂の上の手紙 2",
+                    .transitQuestId = QuestWorld::QUEST_3_2,
+                    .transitQuestName = "あわいの道",
+                    .rewardGold = 3000}};
     shop.members[0] = {cards[0].id, cards[1].id, cards[2].id, -1, -1};
     // The rooms' answers carry the whole record, as the server's do: a part of it would leave the rest empty.
     room.profile = [this] { return PlayerRecord(); };
@@ -268,6 +314,19 @@ void ServedPlayer::ServeShops() {
         }
         Value reply = offersAndTitles();
         reply.Set("itemSummary", ItemSummary());
+        return reply;
+    });
+    // Completing an offer whose goal is reached gives its rewards and takes its work on to the next offer.
+    Serve("player/offer/complete", [this, offersAndTitles](const Value& sent) {
+        const std::optional<int64_t> reward = shop.Complete(IntOf(sent, "playerOfferId"));
+        if (!reward) {
+            ADD_FAILURE() << "An offer that cannot be completed: " << IntOf(sent, "playerOfferId");
+            return offersAndTitles();
+        }
+        gold += *reward;
+        Value reply = offersAndTitles();
+        reply.Set("itemSummary", ItemSummary());
+        reply.Set("managedMasterOrbs", Value::List());
         return reply;
     });
     const auto members = [this](const Value& sent) {

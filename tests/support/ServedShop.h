@@ -36,6 +36,11 @@ public:
         /// An OfferDefine::eState.
         int state = 1;
         std::string title;
+        /// The quest whose clear reaches its goal, and its name as the offer shows it.
+        int transitQuestId = 0;
+        std::string transitQuestName;
+        /// What its completion gives.
+        int64_t rewardGold = 0;
     };
     /// How far a work's offers have come, as its content room reads it.
     struct Title {
@@ -60,6 +65,11 @@ public:
     Exchange* FindExchange(int64_t id);
     Offer* FindOffer(int64_t id);
     Title* FindTitle(int titleType);
+    /// A quest cleared: each main offer under way whose goal it is has reached it, and its work's title with it.
+    void ClearQuest(int questId);
+    /// A main offer whose goal is reached, completed: its work goes on to its next offer, which is its room's next
+    /// level. Returns the gold it gives; none for an offer that cannot be completed.
+    std::optional<int64_t> Complete(int64_t id);
 
     Value TradeRecipes() const;
     Value Exchanges() const;

@@ -35,10 +35,16 @@ public:
     void VisitTheRoom();
     /// Into the room through the inn: a piece of the room's shop bought and placed.
     void FurnishTheRoom(int piece);
+    /// Into the room through the inn: a piece of the room's shop bought into storage, then sold from the storage's
+    /// list.
+    void StoreAndSellAPiece(int piece);
     /// From the room's friend list into the friend's room, and back to the player's own.
     void VisitAFriendsRoom(int64_t friendId);
     /// Through the town into the room of the work at the content point of the area: the main offer of that name taken.
     void TakeAnOfferInAContentRoom(int area, const std::string& offer);
+    /// Into that room again, the offer of that name reached: its completion reported, its rewards seen, and the room
+    /// grown to its next level, its new pieces coming in under smoke.
+    void CompleteAnOfferInAContentRoom(int area, const std::string& offer);
     /// Through the town to the shop: one trade of that name made, and one of that item sold.
     void TradeAndSell(const std::string& trade, const std::string& sold);
     /// Through the town to the shop's market, the age told when it asks: the first exchange made once.
@@ -65,6 +71,10 @@ public:
     /// Where the resumed battle stood when it came back, and whether its support came with it.
     int resumedWave = -1;
     bool isResumedWithSupport = false;
+    /// Whether the last completed offer's room changed under smoke.
+    bool isSwapSmoked = false;
+    /// How many of the piece the storage's list offered for sale.
+    int storedForSale = 0;
     /// The grade of success that the last upgrade's effect showed; -1 for none.
     int upgradeSuccessShown = -1;
 
@@ -123,7 +133,11 @@ private:
     void WaitForTheRoom(int64_t playerId);
     /// Opens the own room's side menu, if shut, and taps the item.
     void OpenTheRoomsSideMenu(const char* item);
+    /// The button of the piece's cell in the room's list once it stands idle.
+    Handle<Node> ButtonOfPiece(int piece, const char* button);
     void EnterTheShop();
+    /// Through the town into the room of the work at the content point of the area, its members come in.
+    void EnterTheWorksRoom(int area);
 
     GameJourney& game;
     ServedPlayer& served;

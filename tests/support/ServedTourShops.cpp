@@ -3,6 +3,9 @@
 #include "contentroom/builder/UnitRoomBuilder.h"
 #include "contentroom/scene/ContentRoomMain.h"
 #include "contentroom/scene/ContentRoomState.h"
+#include "engine/effects/sequence/EffectModelPlayer.h"
+#include "room/UserRoomObjectData.h"
+#include "room/UserRoomUtil.h"
 #include "room/scene/RoomMain.h"
 #include "room/shop/RoomShopListUI.h"
 #include "room/ui/RoomUI.h"
@@ -75,22 +78,27 @@ void ServedTour::OpenTheRoomsSideMenu(const char* item) {
     game.Tap(In(ROOM, std::string("Main/Slide/") + item));
 }
 
-void ServedTour::FurnishTheRoom(int piece) {
-    EnterTheRoom();
-    OpenTheRoomsSideMenu("Shop");
-    Handle<Node> buy;
-    game.WaitUntil("the piece in the offer", [&] {
+Handle<Node> ServedTour::ButtonOfPiece(int piece, const char* button) {
+    Handle<Node> found;
+    game.WaitUntil(fmt::format("the {} button of piece {}", button, piece), [&] {
         const auto list = World::FindComponent<RoomObjListWindow>();
         if (!list || !list->IsIdle()) {
             return false;
         }
         for (const auto& cell : list->GetNode()->GetComponentsInChildren<RoomObjListItem>()) {
             if (ToInt(cell->Category()) * 100000 + cell->ObjID() == piece) {
-                buy = cell->GetNode()->FindDescendant("Buy");
+                found = cell->GetNode()->FindDescendant(button);
             }
         }
-        return buy != nullptr;
+        return found != nullptr;
     });
+    return found;
+}
+
+void ServedTour::FurnishTheRoom(int piece) {
+    EnterTheRoom();
+    OpenTheRoomsSideMenu("Shop");
+    const Handle<Node> buy = ButtonOfPiece(piece, "Buy");
     Shoot("room_shop");
     game.Tap(Target(buy));
     game.Tap(In(ROOM_LIST, "ShopConfirm/Content/Place"));
@@ -116,6 +124,46 @@ void ServedTour::FurnishTheRoom(int piece) {
     BackToTheHome();
 }
 
+void ServedTour::StoreAndSellAPiece(int piece) {
+    const auto listIsIdle = [] {
+        const auto list = World::FindComponent<RoomShopListUI>();
+        return list && list->Step() == RoomShopListUI::eStep::Idle;
+    };
+    EnterTheRoom();
+    OpenTheRoomsSideMenu("Shop");
+    game.Tap(Target(ButtonOfPiece(piece, "Buy")));
+    game.Tap(In(ROOM_LIST, "ShopConfirm/Content/Store"));
+    game.WaitUntilTouchable(In(ROOM_LIST, "Amount/Content/Yes"));
+    const int purchases = game.Server().CountOf("player/room_object/buy_set");
+    game.Tap(In(ROOM_LIST, "Amount/Content/Yes"));
+    game.WaitUntil("the purchase into storage", [&] {
+        return game.Server().CountOf("player/room_object/buy_set") > purchases &&
+               !game.Root().ConnectingIcon()->IsOpenConnecting() && listIsIdle();
+    });
+    game.WaitUntilTouchable(In(ROOM_LIST, "List/Close"));
+    game.Tap(In(ROOM_LIST, "List/Close"));
+    WaitForTheRoom(OWN_ROOM);
+
+    OpenTheRoomsSideMenu("Have");
+    const Handle<Node> sell = ButtonOfPiece(piece, "Sell");
+    const auto stored = UserRoomUtil::GetAccessIDToUserRoomObjData(piece);
+    storedForSale = stored ? stored->RemainNum() : 0;
+    Shoot("room_storage");
+    game.Tap(Target(sell));
+    game.WaitUntilTouchable(In(ROOM_LIST, "Amount/Content/Yes"));
+    Shoot("room_sale");
+    const int sales = game.Server().CountOf("player/room_object/sale");
+    game.Tap(In(ROOM_LIST, "Amount/Content/Yes"));
+    game.WaitUntil("the sale", [&] {
+        return game.Server().CountOf("player/room_object/sale") > sales &&
+               !game.Root().ConnectingIcon()->IsOpenConnecting() && listIsIdle();
+    });
+    game.WaitUntilTouchable(In(ROOM_LIST, "List/Close"));
+    game.Tap(In(ROOM_LIST, "List/Close"));
+    WaitForTheRoom(OWN_ROOM);
+    BackToTheHome();
+}
+
 void ServedTour::VisitAFriendsRoom(int64_t friendId) {
     EnterTheRoom();
     OpenTheRoomsSideMenu("Friends");
@@ -130,7 +178,7 @@ void ServedTour::VisitAFriendsRoom(int64_t friendId) {
     BackToTheHome();
 }
 
-void ServedTour::TakeAnOfferInAContentRoom(int area, const std::string& offer) {
+void ServedTour::EnterTheWorksRoom(int area) {
     game.Tap("Header/Back");
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
     BringIntoView(TownUtility::MakeBuildContentID(area));
@@ -153,6 +201,10 @@ void ServedTour::TakeAnOfferInAContentRoom(int area, const std::string& offer) {
         return World::FindComponent<ContentRoomMain>()->Controller()->builder()->GetManagedCharaNum() == members;
     });
     game.RunSeconds(2);
+}
+
+void ServedTour::TakeAnOfferInAContentRoom(int area, const std::string& offer) {
+    EnterTheWorksRoom(area);
     Shoot("content_room");
     game.Tap(In(CONTENT_ROOM, "Main/Buttons/MainOffer"));
     game.WaitUntilTouchable(ByText(offer));
@@ -173,6 +225,57 @@ void ServedTour::TakeAnOfferInAContentRoom(int area, const std::string& offer) {
         LONG_WAIT);
     game.WaitUntilTouchable(In(CONTENT_ROOM, "Main/Buttons/Members"));
     Shoot("content_room_taken");
+    BackToTheHome();
+}
+
+void ServedTour::CompleteAnOfferInAContentRoom(int area, const std::string& offer) {
+    EnterTheWorksRoom(area);
+    Shoot("content_room_reached");
+    game.Tap(In(CONTENT_ROOM, "Main/Buttons/MainOffer"));
+    game.WaitUntilTouchable(ByText(offer));
+    game.Tap(ByText(offer));
+    game.WaitUntilTouchable("MainOffer/Detail/Complete");
+    Shoot("content_room_report");
+    game.Tap("MainOffer/Detail/Complete");
+    // The offer's closing cut-in, skipped by a tap; then what it gave, explained the first time.
+    game.WaitUntil(
+        "the closing cut-in", [&] { return game.Shows("MainOfferEndCutIn"); }, LONG_WAIT);
+    game.TapScreen();
+    game.WaitUntil(
+        "the rewards", [&] { return game.Shows("MainOfferReward/Gold/Value"); }, LONG_WAIT);
+    DismissTips();
+    game.WaitUntilTouchable(ByText("閉じる", "MainOfferReward"));
+    Shoot("content_room_rewards");
+    game.Tap(ByText("閉じる", "MainOfferReward"));
+    // The new piece's cut-in plays to its end: skipped, the room would change without its smoke.
+    const auto smokes = [] {
+        int alive = 0;
+        for (const Handle<Node>& root : World::Roots()) {
+            for (const auto& player : root->GetComponentsInChildren<EffectModelPlayer>()) {
+                alive += player->isAlive() ? 1 : 0;
+            }
+        }
+        return alive;
+    };
+    game.WaitUntil(
+        "the smoke of the new level's pieces", [&] { return smokes() > 0; }, LONG_WAIT);
+    isSwapSmoked = true;
+    if (!screenshots.empty()) {
+        game.RunSeconds(0.25f);
+        game.Screenshot(screenshots + "_content_room_swap");
+    }
+    // The work's last offer done, its room explains what else it offers.
+    game.WaitUntil(
+        "the room back, or its tip",
+        [&] {
+            const auto* state = TheWorksRoom();
+            return game.Shows("TipsWindow/Viewport") || (state && state->Step() == ContentRoomState_Main::eStep::Main &&
+                                                         game.CanTouch(In(CONTENT_ROOM, "Main/Buttons/Members")));
+        },
+        LONG_WAIT);
+    DismissTips();
+    game.WaitUntilTouchable(In(CONTENT_ROOM, "Main/Buttons/Members"));
+    Shoot("content_room_grown");
     BackToTheHome();
 }
 

@@ -33,6 +33,8 @@ constexpr int MORNING_LAST_HOUR = 8;
 constexpr int NIGHT_FIRST_HOUR = 21;
 constexpr int NIGHT_LAST_HOUR = 23;
 const std::string SLEEP_CLIP = "room_sleep";
+/// The link cache's key of a content room's hour greeting is the greeting's category moved by this much.
+constexpr int CONTENT_ROOM_ACTION_KEY_BASE = 100;
 
 CharacterManager* Characters() {
     const auto system = GameSystem::Inst();
@@ -495,9 +497,19 @@ void UnitRoomCharaManager::ClrSleepFloor(int charaId, bool /*fsleep*/) {
     }
 }
 
+int UnitRoomCharaManager::ActionKeyOf(RoomGreet::eCategory fevent) {
+    return CONTENT_ROOM_ACTION_KEY_BASE + ToInt(fevent);
+}
+
 void UnitRoomCharaManager::CheckHourEventAction(RoomGreet::eCategory fevent) {
+    // The link cache is the player's own room's too, and that room asks only whether the day's greeting of a kind
+    // has been played, by anyone. Were a work's room to record its greeting under the same key, a morning in the
+    // work's room would spend the morning greeting of the player's room (and the other way round). A record holds a
+    // character and a key, so the content rooms keep theirs under keys of their own, past the greeting categories:
+    // each kind of room greets once a day, the content rooms together, as the cache's day change forgets both.
     SystemScheduleLinkManager& cache = SystemScheduleLinkManager::GetManager();
-    if (cache.IsActionChara(ToInt(fevent))) {
+    const int key = ActionKeyOf(fevent);
+    if (cache.IsActionChara(key)) {
         return;
     }
     std::vector<int> ids;
@@ -510,7 +522,7 @@ void UnitRoomCharaManager::CheckHourEventAction(RoomGreet::eCategory fevent) {
         return;
     }
     const int id = ids[size_t(Random::Range(0, Count(ids)))];
-    cache.SaveActionChara(id, ToInt(fevent));
+    cache.SaveActionChara(id, key);
     CheckAction(fevent, id);
 }
 
@@ -564,6 +576,11 @@ void UnitRoomCharaManager::Update() {
     }
     if (emptied) {
         CloseGaps();
+    }
+    // The content room's builder never asks its characters whether they are ready, so the manager asks for itself
+    // once the room stands with nothing left in its queue: the hour's greetings begin then, as in the player's room.
+    if (!m_BuildUp && builder->isStable()) {
+        IsBuild();
     }
     if (m_BuildUp) {
         const auto system = GameSystem::Inst();

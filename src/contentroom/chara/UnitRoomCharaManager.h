@@ -121,6 +121,8 @@ public:
     bool SetSleepFloor(int charaId, bool init);
     void ClrSleepFloor(int charaId, bool fsleep);
     void CheckHourEventAction(RoomGreet::eCategory fevent);
+    /// The link cache's key under which the content rooms record an hour greeting: apart from the player's room's.
+    static int ActionKeyOf(RoomGreet::eCategory fevent);
     bool IsRoomMateNamed(eCharaNamedType named) const;
     UnitRoomChara* GetCharaSetUp(int fhandle) const;
     UnitRoomChara* GetCharaPakage(int findex) const;

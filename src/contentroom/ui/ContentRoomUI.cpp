@@ -11,12 +11,13 @@
 #include "goals/offer/SubOfferWindow.h"
 #include "platform/ui/Text.h"
 #include "system/GameSystem.h"
+#include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/framework/overlays/LoadingUI.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
 #include "ui/widgets/marks/Badge.h"
 
-FIELDS(ContentRoomUI, m_MainGroup, m_ContentRoomName, m_HideTouchPanel, m_OfferWindow, m_SubOfferWindow,
+FIELDS(ContentRoomUI, m_AnimList, m_MainGroup, m_ContentRoomName, m_HideTouchPanel, m_OfferWindow, m_SubOfferWindow,
        m_MainOfferRewardWindow, m_SubOfferDetailWindow, m_SubOfferRewardWindow, m_editWindow, m_BadgeObject,
        m_CharaBadgeObject);
 REQUIRED(ContentRoomUI, m_MainGroup, m_ContentRoomName, m_HideTouchPanel, m_OfferWindow, m_SubOfferWindow,
@@ -53,21 +54,30 @@ void ContentRoomUI::Setup(ContentRoomState_Main& ownerState, std::string bgName,
 }
 
 void ContentRoomUI::PlayIn() {
+    for (const auto& anim : m_AnimList) {
+        anim->PlayIn();
+    }
     m_MainGroup->Open();
     m_Step = eStep::In;
     ApplyShowing(eShowing::Moving);
 }
 
 void ContentRoomUI::PlayOut() {
+    for (const auto& anim : m_AnimList) {
+        anim->PlayOut();
+    }
     m_MainGroup->Close();
     m_Step = eStep::Out;
     ApplyShowing(eShowing::Moving);
 }
 
 void ContentRoomUI::Update() {
+    if (m_IsInputLentToReward && !m_MainOfferRewardWindow->IsOpen()) {
+        SetEnableInput(false);
+    }
     switch (m_Step) {
     case eStep::In:
-        if (m_MainGroup->IsDonePlayIn()) {
+        if (IsAnimEnd() && m_MainGroup->IsDonePlayIn()) {
             m_Step = eStep::Main;
             ApplyShowing(eShowing::Idle);
         }
@@ -83,7 +93,7 @@ void ContentRoomUI::Update() {
         }
         break;
     case eStep::Out:
-        if (m_MainGroup->IsDonePlayOut()) {
+        if (IsAnimEnd() && m_MainGroup->IsDonePlayOut()) {
             m_Step = eStep::End;
             ApplyShowing(eShowing::Ended);
         }
@@ -92,7 +102,13 @@ void ContentRoomUI::Update() {
     }
 }
 
+bool ContentRoomUI::IsAnimEnd() const {
+    return std::ranges::all_of(m_AnimList, [](const auto& anim) { return anim->IsEnd(); });
+}
+
 void ContentRoomUI::SetEnableInput(bool flag) {
+    m_IsEnableInput = flag;
+    m_IsInputLentToReward = false;
     MenuUIBase::SetEnableInput(flag);
     m_HideTouchPanel->SetActive(!flag);
     Header()->SetEnableInput(flag);
@@ -275,6 +291,12 @@ void ContentRoomUI::OpenMainOfferRewardWindow(int64_t mngId, bool requestTips) {
     if (const auto offer = Offers().GetMainOfferData(m_TitleType, mngId)) {
         m_MainOfferRewardWindow->SetupParam(*offer, requestTips);
         m_MainOfferRewardWindow->Open();
+        // An offer's completion shows its rewards while the screen takes no touches, and goes on only once they are
+        // closed: the window is lent the screen's touches until then, or the completion could never end.
+        if (!m_IsEnableInput) {
+            SetEnableInput(true);
+            m_IsInputLentToReward = true;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ui/framework/MenuUIBase.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
+class AnimUIPlayer;
 class Badge;
 class ContentRoomMemberEditWindow;
 class ContentRoomState_Main;
@@ -75,6 +76,8 @@ public:
 
 private:
     void Update() override;
+    /// Every animation player of the screen has played in or out.
+    bool IsAnimEnd() const;
     void PreProcessUI(Callback<> updateCallback, Callback<bool> backButtonCallback, bool isLoadBG);
     void PostProcessUI();
     void MainOfferUpdateCallback();
@@ -89,6 +92,8 @@ private:
     void EditWindowOnEndCallback();
     void RemoveInfoStack();
 
+    /// The screen's own animations: the name plate and the row of buttons come in and go out with it.
+    std::vector<Handle<AnimUIPlayer>> m_AnimList;
     Handle<UIGroup> m_MainGroup;
     Handle<Text> m_ContentRoomName;
     Handle<Node> m_HideTouchPanel;
@@ -108,6 +113,9 @@ private:
     Ref<SpriteHandler> m_BGHandler;
     bool m_SetupUI = false;
     bool m_RunningUI = false;
+    bool m_IsEnableInput = true;
+    /// The screen's touches, lent to the rewards of an offer's completion while they are shown.
+    bool m_IsInputLentToReward = false;
     int m_TransitQuestID = -1;
     bool m_IsOccurredOfferEffect = false;
     Callback<> m_MainStepCallback;

@@ -30,12 +30,12 @@ struct RoomComAPIGetAll : INetComHandle {
     int64_t playerId = 0;
 };
 
-/// Another player's rooms of one floor.
+/// Another player's rooms of one floor, the first unless told otherwise.
 struct RoomComAPIFriendGetAll : INetComHandle {
     RECORD(RoomComAPIFriendGetAll, INetComHandle);
     RoomComAPIFriendGetAll() : INetComHandle("player/room/get_all", GET, RoomResponseTypes::GetAll::StaticType()) {}
     int64_t playerId = 0;
-    int floorId = 0;
+    int floorId = 1;
 };
 
 /// Its answer is read as that of a set.

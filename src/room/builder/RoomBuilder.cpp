@@ -389,16 +389,10 @@ void RoomBuilder::SwapDayAndNight() {
             continue;
         }
         const int category = placement->m_ObjectID / CATEGORY_KEY;
-        if (category == ToInt(C::Floor) || category == ToInt(C::Background)) {
-            Ref<RoomComPictureChange> cmd;
-            if (category == ToInt(C::Floor)) {
-                cmd = MakeRef<RoomComFloorChange>();
-            } else {
-                cmd = MakeRef<RoomComBGChange>();
-            }
-            cmd->m_ChangeResID = placement->m_ObjectID;
-            cmd->m_ChangeMngID = placement->m_ManageID;
-            RequestEvent(cmd);
+        if (category == ToInt(C::Floor)) {
+            RequestEvent(MakeRef<RoomComFloorChange>(placement->m_ManageID, placement->m_ObjectID, Callback<>()));
+        } else if (category == ToInt(C::Background)) {
+            RequestEvent(MakeRef<RoomComBGChange>(placement->m_ManageID, placement->m_ObjectID, Callback<>()));
         } else if (category == ToInt(C::Wall)) {
             RequestEvent(MakeRef<RoomComWallChange>(placement->m_ManageID, placement->m_ObjectID, Callback<>()));
         } else if (category >= 0 && category <= ToInt(C::Msgboard)) {
@@ -412,9 +406,9 @@ void RoomBuilder::SwapDayAndNight() {
                 continue;
             }
             auto cmd = MakeRef<RoomComModelChange>();
-            cmd->m_ObjID = RoomObjectListUtil::GetAccessKeyToObjectParam(placement->m_ObjectID).m_ID;
-            cmd->m_ManageID = placement->m_ManageID;
-            cmd->m_Target = target;
+            cmd->SetUpChangeModel(target, placement->m_ManageID,
+                                  RoomObjectListUtil::GetAccessKeyToObjectParam(placement->m_ObjectID).m_ID,
+                                  m_TimeCategory);
             RequestEvent(cmd);
         }
     }

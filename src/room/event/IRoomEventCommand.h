@@ -10,6 +10,7 @@ enum class eRoomRequest { ChangeModel, ChangeWall, ChangeFloor, ChangeBG, CharaR
 class IRoomEventCommand : public Tracked {
 public:
     virtual ~IRoomEventCommand() = default;
+    /// The queue keeps a command by its m_Enable alone, so an update does not report whether it finished.
     virtual void CalcRequest(RoomBuilderBase& builder) = 0;
 
     eRoomRequest m_Type{};

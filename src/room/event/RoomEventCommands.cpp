@@ -133,7 +133,9 @@ void RoomComPictureChange::OnBuy(const std::optional<std::vector<int64_t>>& ids)
         m_Step = 2;
         return;
     }
-    // A refused purchase: the room keeps its piece, locked again, and the shop's offer is fetched anew.
+    // A refused purchase: the room keeps its piece, locked again, and the shop's offer is fetched anew. An answer
+    // whose first id could not be read is taken as one too: the purchase has dropped the placeholder placement, so
+    // there would be no piece to show.
     if (targetPlacementData) {
         targetPlacementData->m_ManageID = backupPlacementMngId;
         targetPlacementData->m_ObjectID = backupPlacementResId;
@@ -181,7 +183,8 @@ void RoomComPictureChange::MakeModels(RoomBuilder& builder) {
 }
 
 bool RoomComPictureChange::StartFade(RoomBuilder& builder) {
-    // Every floor's model must have loaded: both walls show at once.
+    // Every floor's model must have loaded: both walls show at once. Each model is asked afresh every frame rather
+    // than marked ready once, and a model whose load failed holds the swap back as well.
     for (const auto& model : {m_NewModelMain, m_NewModelSub}) {
         if (model && (model->IsPreparing() || !model->IsAvailable())) {
             return false;

@@ -39,6 +39,11 @@ public:
     float m_Time = 0;
 
 protected:
+    void SetUpModelSwap(int64_t manageID, int resourceID, Callback<> callback) {
+        m_ChangeMngID = manageID;
+        m_ChangeResID = resourceID;
+        m_Callback = std::move(callback);
+    }
     void SetUpPlayerSwap(int objID, bool buy, Callback<> callback) {
         m_ObjID = objID;
         m_BuyObj = buy;
@@ -68,20 +73,24 @@ private:
 
 class RoomComFloorChange : public RoomComPictureChange {
 public:
-    RoomComFloorChange() { m_Type = eRoomRequest::ChangeFloor; }
+    /// Only the model: the floor of that piece and resource, as the day and night swap shows it.
+    RoomComFloorChange(int64_t manageID, int resourceID, Callback<> callback) {
+        m_Type = eRoomRequest::ChangeFloor;
+        SetUpModelSwap(manageID, resourceID, std::move(callback));
+    }
     /// The player's floor `objID` in place of the room's, bought first with `buy`.
-    RoomComFloorChange(int objID, bool buy, Callback<> callback) : RoomComFloorChange() {
+    RoomComFloorChange(int objID, bool buy, Callback<> callback) {
+        m_Type = eRoomRequest::ChangeFloor;
         SetUpPlayerSwap(objID, buy, std::move(callback));
     }
 };
 
 class RoomComWallChange : public RoomComPictureChange {
 public:
+    /// Only the model: the wall of that piece and resource, as the day and night swap shows it.
     RoomComWallChange(int64_t manageID, int resourceID, Callback<> callback) {
         m_Type = eRoomRequest::ChangeWall;
-        m_ChangeMngID = manageID;
-        m_ChangeResID = resourceID;
-        m_Callback = std::move(callback);
+        SetUpModelSwap(manageID, resourceID, std::move(callback));
     }
     /// The player's wall `objID` in place of the room's, bought first with `buy`.
     RoomComWallChange(int objID, bool buy, Callback<> callback) {
@@ -92,9 +101,14 @@ public:
 
 class RoomComBGChange : public RoomComPictureChange {
 public:
-    RoomComBGChange() { m_Type = eRoomRequest::ChangeBG; }
+    /// Only the model: the background of that piece and resource, as the day and night swap shows it.
+    RoomComBGChange(int64_t manageID, int resourceID, Callback<> callback) {
+        m_Type = eRoomRequest::ChangeBG;
+        SetUpModelSwap(manageID, resourceID, std::move(callback));
+    }
     /// The player's background `objID` in place of the room's, bought first with `buy`.
-    RoomComBGChange(int objID, bool buy, Callback<> callback) : RoomComBGChange() {
+    RoomComBGChange(int objID, bool buy, Callback<> callback) {
+        m_Type = eRoomRequest::ChangeBG;
         SetUpPlayerSwap(objID, buy, std::move(callback));
     }
 };
@@ -110,6 +124,10 @@ public:
         m_ManageID = manageID;
         m_ObjID = objID;
     }
+    /// The same; the sub key is the builder's own and not needed here.
+    void SetUpChangeModel(const Handle<IRoomObjectControll>& target, int64_t manageID, int objID, int /*subKey*/) {
+        SetUpChangeModel(target, manageID, objID);
+    }
 
     int m_ObjID = 0;
     int64_t m_ManageID = -1;
@@ -118,7 +136,7 @@ public:
     int m_Step = 0;
 };
 
-/// Waits until a character object that is let go has finished.
+/// Waits until a character object that is let go has finished. It has no steps: each update asks the object again.
 class RoomComCharaRelease : public IRoomEventCommand {
 public:
     RoomComCharaRelease() { m_Type = eRoomRequest::CharaRelease; }

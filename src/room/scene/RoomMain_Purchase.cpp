@@ -198,20 +198,22 @@ void RoomMain::LimitExtendProcess::Open() {
     const UserData& player = Player();
     const bool overMax = player.RoomObjectLimitCount() + m_LimitExtendNum > maxCount;
     const DatabaseManager& db = DatabaseManager::Current();
-    std::string added = UIUtility::ItemHaveNumToString(m_LimitExtendNum * perExtension, false);
+    // Past the most extensions the new limit is out of reach: it shows in red with the highest limit still reachable.
+    std::string newLimit = std::to_string(player.RoomObjectLimit() + m_LimitExtendNum * perExtension);
     if (overMax) {
-        added += db.GetTextCommon(eText_CommonDB::RoomLimitExtendOverNum,
-                                  player.RoomObjectLimit() + perExtension * (maxCount - player.RoomObjectLimitCount()));
-        added = UIUtility::GetNotEnoughString(added);
+        newLimit +=
+            db.GetTextCommon(eText_CommonDB::RoomLimitExtendOverNum,
+                             player.RoomObjectLimit() + perExtension * (maxCount - player.RoomObjectLimitCount()));
+        newLimit = UIUtility::GetNotEnoughString(newLimit);
     }
     const int64_t after = player.Gem() - m_UseGem;
     const std::string afterText = after < 0 ? UIUtility::GetNotEnoughString(UIUtility::GemValueToString(after, true))
                                             : UIUtility::GemValueToString(after, true);
     Game().CmnMsgWindow()->Open(
         CommonMessageWindow::eType::YES_NO, Message(eText_MessageDB::RoomLimitExtendTitle),
-        db.GetTextMessage(eText_MessageDB::RoomLimitExtend, UIUtility::GemValueToString(m_UseGem, true), added),
-        db.GetTextMessage(eText_MessageDB::RoomLimitExtendSub, player.RoomObjectLimit(),
-                          player.RoomObjectLimit() + m_LimitExtendNum * perExtension,
+        db.GetTextMessage(eText_MessageDB::RoomLimitExtend, UIUtility::GemValueToString(m_UseGem, true),
+                          UIUtility::ItemHaveNumToString(m_LimitExtendNum * perExtension, false)),
+        db.GetTextMessage(eText_MessageDB::RoomLimitExtendSub, player.RoomObjectLimit(), newLimit,
                           UIUtility::GemValueToString(player.Gem(), true), afterText),
         Bind(this, &LimitExtendProcess::OnConfirm));
 }

@@ -496,8 +496,10 @@ void RoomFriendListWindow::Open(bool) {
         return;
     }
     m_Scroll->Setup();
+    // The list needs the friends only, not their support parties.
     game->FriendMng()->Request_GetAll(FriendDefine::eGetAllType::Both,
-                                      Bind(this, &RoomFriendListWindow::OnResponse_GetAll));
+                                      Bind(this, &RoomFriendListWindow::OnResponse_GetAll), -1,
+                                      /*opt_ignoreSupportParty=*/true, /*opt_reload=*/false);
 }
 
 void RoomFriendListWindow::OnResponse_GetAll(bool) {

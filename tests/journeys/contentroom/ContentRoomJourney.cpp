@@ -21,6 +21,7 @@
 #include "town/UserTownUtil.h"
 #include "town/handlers/TownObjModelHandle.h"
 #include "town/ui/TownUI.h"
+#include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIUtility.h"
 
 namespace {
@@ -95,6 +96,14 @@ std::string Offers(const std::vector<Ref<WWWTypes::PlayerOffer>>& offers) {
         listed.push_back(Json::Write(ToValue(*offer)));
     }
     return fmt::format(R"({{"offers": [{}]}})", Strings::Join(listed, ","));
+}
+
+/// The offers, and the title as they leave it.
+std::string OffersAndTitle(const std::vector<Ref<WWWTypes::PlayerOffer>>& offers,
+                           const Ref<WWWTypes::OfferTitleType>& title) {
+    std::string text = Offers(offers);
+    text.pop_back();
+    return text + fmt::format(R"(, "offerTitleTypes": [{}]}})", Json::Write(ToValue(*title)));
 }
 
 Vector2 OnScreen(const Handle<Node>& node) {
@@ -251,8 +260,17 @@ TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndT
     game.RunSeconds(1);
     game.Screenshot("contentroom/ready");
 
-    // Home again by the header's back button.
+    // Home again by the header's back button: the name plate and the row of buttons go out with the screen, which
+    // ends only once they are gone.
+    const std::vector<Handle<AnimUIPlayer>> parts{game.Get<AnimUIPlayer>(std::string(UI) + "Main/Name"),
+                                                  game.Get<AnimUIPlayer>(std::string(UI) + "Main/Buttons")};
+    const auto partsAre = [&](int state) {
+        return std::ranges::all_of(parts, [&](const auto& part) { return part && part->State() == state; });
+    };
+    EXPECT_TRUE(partsAre(AnimUIPlayer::STATE_WAIT)) << "they came in with the screen";
     game.Back();
+    game.WaitUntil("the screen to play out", [&] { return partsAre(AnimUIPlayer::STATE_OUT); });
+    EXPECT_EQ(World::FindComponent<ContentRoomUI>()->Step(), ContentRoomUI::eStep::Out);
     game.WaitUntil(
         "the town", [] { return static_cast<bool>(World::FindComponent<TownUI>()); }, 100'000);
     EXPECT_EQ(game.Root().GlobalParam()->CurrentContentRoomTitleType(), eTitleType::None);
@@ -309,13 +327,18 @@ TEST_F(ContentRoomJourney, AtNightTheRoomTakesItsNightFormAndTheMembersSleep) {
 namespace {
 
 TEST_F(ContentRoomJourney, ThePiecesOfANewLevelComeInUnderSmoke) {
+    // The second offer's goal is reached; the player has seen the room's tips.
+    game.Server().Answer("player/offer/get_all", Offers(Served(eState::WIP_Reach)));
     game.StartToMenu();
     GiveChara(901, 10000);
     GiveChara(902, 10100);
     PlaceThePostOffice();
     OfferManager& offers = *game.Root().OfferMng();
-    offers.SetTitlesFromWWWType({Title(true, eState::Occurred)});
-    game.Root().TutorialMng()->AddOccurredTipsID(eTutorialTipsListDB::ContentRoom_002);
+    offers.SetTitlesFromWWWType({Title(true, eState::WIP_Reach)});
+    for (const auto tip : {eTutorialTipsListDB::ContentRoom_002, eTutorialTipsListDB::ContentRoom_003,
+                           eTutorialTipsListDB::ContentRoom_004}) {
+        game.Root().TutorialMng()->AddOccurredTipsID(tip);
+    }
     TapThePostOfficesDoor(EnterTheTownMode(game));
     WaitForTheScreen();
     game.WaitUntil("the members to stand", [&] { return Residents() == std::vector<int>{10000, 10100}; });
@@ -330,18 +353,27 @@ TEST_F(ContentRoomJourney, ThePiecesOfANewLevelComeInUnderSmoke) {
     };
     EXPECT_EQ(smokes(), 0);
 
-    // The second offer done, the room reaches level 3: the desk's placeholder boxes give way to it under smoke.
-    const auto reached = Title(true, eState::Completed);
+    // Reported, the second offer takes the room to level 3: the desk's placeholder boxes give way to it under smoke.
+    game.Tap(std::string(UI) + "Main/Buttons/MainOffer");
+    game.WaitUntilTouchable(ByText("坂の上の手紙 2"));
+    game.Tap(ByText("坂の上の手紙 2"));
+    const auto reached = Title(true, eState::Nothing);
     reached->offerIndex = 3;
-    offers.SetTitlesFromWWWType({reached});
-    bool done = false;
-    Room()->ReplaceRoomInterior(false, false, Unowned([&](int) { done = true; }));
+    game.Server().Answer("player/offer/complete", OffersAndTitle(Served(eState::Completed), reached));
+    game.Tap("MainOffer/Detail/Complete");
+    game.WaitUntil(
+        "the closing cut-in", [&] { return game.Shows("MainOfferEndCutIn"); }, 2000);
+    game.TapScreen();
+    game.WaitUntilTouchable(ByText("閉じる", "MainOfferReward"));
+    game.Tap(ByText("閉じる", "MainOfferReward"));
+    // The new piece's cut-in plays to its end; skipped, the room would change without smoke.
     game.WaitUntil(
         "the smoke", [&] { return smokes() > 0; }, 5000);
+    EXPECT_EQ(offers.GetTitle(POST_OFFICE)->m_Lv, 3);
     game.RunSeconds(0.25f);
     game.Screenshot("contentroom/swap");
-    game.WaitUntil(
-        "the new level", [&] { return done; }, 10000);
+    WaitForTheScreen();
+    game.WaitUntilTouchable(std::string(UI) + "Main/Buttons/Members");
     EXPECT_EQ(smokes(), 0) << "the smoke clears before the room is handed back";
 }
 

@@ -1,9 +1,10 @@
 // A new player with a server that answers: from the title through the sign-up and the opening tutorial (its present,
 // stories, free draw, lessons' battle and the town's windows), the home and the town, a quest won in battle, a card
 // upgraded, its limit broken and another evolved, a weapon made and equipped, a draw of ten, a member of the party
-// changed, a battle lost and won again, one cut off by a restart and resumed, the room, the room furnished and a
-// friend's room, the missions' rewards and the presents, a work's room and its offer, a trade, a sale and the market, a
-// training, back to the title and on again; the server's state shows what the play changed.
+// changed, a work's offer taken, a battle lost and won again (the offer's quest), one cut off by a restart and resumed,
+// the room, the room furnished, a piece stored and sold, a friend's room, the missions' rewards and the presents, the
+// offer completed and the work's room grown, a trade, a sale and the market, a training, back to the title and on
+// again; the server's state shows what the play changed.
 #include "assets/sound/SoundManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/VelkaDefineDB.h"
@@ -18,12 +19,14 @@
 #include "goals/mission/MissionManager.h"
 #include "room/UserRoomListData.h"
 #include "room/UserRoomObjectData.h"
+#include "room/UserRoomUtil.h"
 #include "support/ServedTour.h"
 #include "system/TutorialManager.h"
 
 namespace {
 
 constexpr int READING_CHAIR = 100003;
+constexpr int LAMP = 400001;
 constexpr int64_t FRIEND = 1;
 constexpr int MEMORY_SHARD = 7000;
 constexpr int FIRE_BOOKMARK = 1000;
@@ -180,8 +183,16 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(served.parties.front().members[2], drawn);
     EXPECT_EQ(player().GetUserBattlePartyData(served.parties.front().id)->GetMemberAt(2), drawn);
 
+    // The post office's second offer, whose goal is the quest that follows.
+    tour.TakeAnOfferInAContentRoom(1, "坂の上の手紙 2");
+    EXPECT_EQ(served.shop.offers[1].state, ToInt(OfferDefine::eState::WIP)) << "the offer taken";
+    EXPECT_EQ(served.shop.titles[0].state, ToInt(OfferDefine::eState::WIP));
+    EXPECT_EQ(game.Root().OfferMng()->GetTitle(0)->m_State, OfferDefine::eState::WIP);
+
     const int64_t gemsBeforeLosing = served.gems;
     tour.LoseAQuestAndWinItAgain();
+    EXPECT_EQ(served.shop.offers[1].state, ToInt(OfferDefine::eState::WIP_Reach)) << "the offer's quest cleared";
+    EXPECT_EQ(game.Root().OfferMng()->GetTitle(0)->m_State, OfferDefine::eState::WIP_Reach) << "as its result told";
     EXPECT_EQ(served.questsLost, 1);
     EXPECT_EQ(served.continues, 1);
     EXPECT_EQ(served.questsWon, 3) << "won when ordered again";
@@ -218,6 +229,19 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
         return piece->IsLinkMngID(chair->id);
     })) << "the player holds it by that id";
 
+    const int64_t goldBeforeSale = served.gold;
+    const int64_t lampId = served.room.nextId;
+    tour.StoreAndSellAPiece(LAMP);
+    EXPECT_EQ(game.Server().Last("player/room_object/buy_set")["roomObjectId"], LAMP);
+    EXPECT_EQ(tour.storedForSale, 1) << "the lamp in storage, as the game held it";
+    EXPECT_EQ(game.Server().Last("player/room_object/sale")["managedRoomObjectId"].AsString(), std::to_string(lampId))
+        << "the piece sold under the id its purchase gave it";
+    EXPECT_EQ(served.room.CountOf(LAMP), 0) << "the lamp sold";
+    EXPECT_EQ(served.gold, goldBeforeSale - 400 + 40) << "bought at its price, sold at its table's";
+    EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
+    EXPECT_FALSE(UserRoomUtil::GetAccessIDToUserRoomObjData(LAMP)) << "the game holds no lamp either";
+    EXPECT_EQ(served.room.CountOf(READING_CHAIR), 1) << "the placed chair kept";
+
     const int roomSets = game.Server().CountOf("player/room/set");
     tour.VisitAFriendsRoom(FRIEND);
     EXPECT_TRUE(std::ranges::any_of(game.Server().Requests(), [](const ScriptedServer::Sent& sent) {
@@ -233,10 +257,14 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
         << "the quest mission's reward and the login bonus";
     EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
 
-    tour.TakeAnOfferInAContentRoom(1, "坂の上の手紙 2");
-    EXPECT_EQ(served.shop.offers[1].state, ToInt(OfferDefine::eState::WIP)) << "the offer taken";
-    EXPECT_EQ(served.shop.titles[0].state, ToInt(OfferDefine::eState::WIP));
-    EXPECT_EQ(game.Root().OfferMng()->GetTitle(0)->m_State, OfferDefine::eState::WIP);
+    const int64_t goldBeforeReport = served.gold;
+    tour.CompleteAnOfferInAContentRoom(1, "坂の上の手紙 2");
+    EXPECT_EQ(served.shop.offers[1].state, ToInt(OfferDefine::eState::Completed)) << "the offer completed";
+    EXPECT_EQ(served.shop.titles[0].offerIndex, 3) << "the post office's room at its next level";
+    EXPECT_EQ(served.gold, goldBeforeReport + 3000) << "the offer's reward";
+    EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
+    EXPECT_EQ(game.Root().OfferMng()->GetTitle(0)->m_Lv, 3) << "the level that the room was rebuilt for";
+    EXPECT_TRUE(tour.isSwapSmoked) << "the new level's pieces came in under smoke";
 
     const int64_t goldBeforeShop = served.gold;
     const int64_t shards = served.items[MEMORY_SHARD];
@@ -289,7 +317,7 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(again.Gem(), served.gems) << "the draw's and the exchange's cost, remembered";
     EXPECT_EQ(again.Age(), eAgeType::Age20);
     EXPECT_EQ(UserDataManager::Current().GetItemNum(TEA), served.items[TEA]);
-    EXPECT_EQ(game.Root().OfferMng()->GetTitle(0)->m_State, OfferDefine::eState::WIP) << "the offer, still under way";
+    EXPECT_EQ(game.Root().OfferMng()->GetTitle(0)->m_Lv, 3) << "the post office's room, grown";
     EXPECT_GT(again.Stamina().GetValueMax(), 0) << "the stamina of a player the server knows";
     EXPECT_EQ(Count(UserDataManager::Current().UserCharaDatas()), Count(served.cards)) << "the drawn cards";
     game.RunSeconds(5); // the mission met by the quest announces itself over the header

@@ -26,6 +26,7 @@
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
 #include "town/UserFieldCharaData.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/ConnectingUI.h"
@@ -348,6 +349,7 @@ TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
     game.Tap(std::string(UI) + "Main/Slide/Friends");
     game.WaitUntilTouchable(std::string(UI) + "FriendList/RoomFriend/Visit");
     EXPECT_EQ(game.TextOf(std::string(UI) + "FriendList/Cell/Name"), "つむぎ");
+    EXPECT_EQ(game.Server().Last("player/friend/get_all")["ignoreSupport"], 1) << "no support parties are asked for";
     EXPECT_FALSE(game.Shows(std::string(UI) + "FriendList/RoomGuest")) << "a friend is no guest";
     game.Screenshot("room/friend_list");
     game.Tap(std::string(UI) + "FriendList/RoomFriend/Visit");
@@ -456,19 +458,25 @@ TEST_F(RoomSceneJourney, TheSideMenuSlidesAndTheShopListHasTabsAFilterAndPiecesF
     EXPECT_FALSE(menu->IsOpen());
 }
 
-TEST_F(RoomSceneJourney, TheRoomTutorialLiftsTheSideMenusButtonAndThenTheShops) {
+TEST_F(RoomSceneJourney, TheRoomTutorialRunsFromItsFirstTipThroughTheShopToItsLastTip) {
     constexpr int LAMP = 400001;
     rooms.pieces.push_back({16, BENCH});
     rooms.pieces.push_back({17, LAMP});
     rooms.rooms[0].arrangement.push_back({16, BENCH, 0, 0, 5, 0});
     rooms.rooms[0].arrangement.push_back({17, LAMP, 0, 7, 7, 0});
+    game.Server().Answer("player/tutorial/tip/add");
     game.StartToMenu();
-    // The first tip was read; the room still has only its first four pieces.
-    game.Root().TutorialMng()->SetTipsIDs({101, 3000});
+    // A player new to the room, which still has only its first four pieces.
+    game.Root().TutorialMng()->SetTipsIDs({101});
     UserDataManager::Current().GetUserData()->SetRoomObjectLimit(rooms.limit);
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
     game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
     header->StartShortCut(GlobalUI::eShortCutButton::Room);
+    // The room's first tip, read once: the server hears of it, and the tutorial goes on rather than showing it again.
+    game.WaitUntilTouchable("TipsWindow/Close", 100'000);
+    game.Tap("TipsWindow/Close");
+    game.WaitUntil("the tip to be recorded", [&] { return game.Server().CountOf("player/tutorial/tip/add") == 1; });
+    EXPECT_EQ(game.Server().Last("player/tutorial/tip/add")["tipId"], "3000");
     game.WaitUntil(
         "the room's tutorial",
         [&] {
@@ -501,6 +509,20 @@ TEST_F(RoomSceneJourney, TheRoomTutorialLiftsTheSideMenusButtonAndThenTheShops) 
     game.Screenshot("room/tutorial_amount");
     game.Tap(std::string(LIST) + "Amount/Content/Yes");
     WaitForStep(RoomMain::eStep::BuyPlaceSelect);
+
+    // Placed: the room's last two tips, each read once, and the tutorial is over.
+    game.Tap(std::string(UI) + "Select/BuyButtons/Buy");
+    for (const std::string tip : {"3001", "3002"}) {
+        game.WaitUntilTouchable("TipsWindow/Close");
+        game.Tap("TipsWindow/Close");
+        game.WaitUntil("the tip to be recorded",
+                       [&] { return game.Server().Last("player/tutorial/tip/add")["tipId"] == tip; });
+    }
+    WaitForStep(RoomMain::eStep::Idle);
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(game.Shows("TipsWindow/Close")) << "no tip comes back";
+    EXPECT_FALSE(game.Root().TutorialMng()->IsRoomTutorial());
+    EXPECT_EQ(game.Server().CountOf("player/tutorial/tip/add"), 3);
 }
 
 TEST_F(RoomSceneJourney, TheBackKeyCancelsAMoveAndEndsTheHiddenViewBeforeItLeavesTheRoom) {
@@ -543,4 +565,68 @@ TEST_F(RoomSceneJourney, TheBackKeyCancelsAMoveAndEndsTheHiddenViewBeforeItLeave
         const auto ui = main ? main->GetRoomUI() : Handle<RoomUI>();
         return !ui || ui->UIState() == RoomUI::eUIState::Out || ui->UIState() == RoomUI::eUIState::End;
     });
+}
+
+TEST_F(RoomSceneJourney, EndingAFriendshipFromTheRoomsListTakesThatFriendAwayAndKeepsTheOthers) {
+    game.Server().Answer("player/friend/get_all", R"({"friends": [
+        {"playerId": 501, "managedFriendId": 50, "state": 2, "name": "つむぎ", "level": 8},
+        {"playerId": 502, "managedFriendId": 51, "state": 1, "direction": 2, "name": "ひより", "level": 3}]})");
+    game.Server().Answer("player/friend/terminate");
+    EnterTheRoom();
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Friends");
+    game.WaitUntilTouchable(std::string(UI) + "FriendList/RoomFriend/End");
+    const auto names = [] {
+        std::vector<std::string> shown;
+        for (const Handle<Node>& name : Target(std::string(UI) + "FriendList/Cell/Name").Matches()) {
+            shown.push_back(ReadLabel(*name).value_or(""));
+        }
+        return shown;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"つむぎ", "ひより"}));
+    EXPECT_TRUE(game.Shows(std::string(UI) + "FriendList/RoomAsking/Accept")) << "ひより has asked";
+
+    game.Tap(std::string(UI) + "FriendList/RoomFriend/End");
+    game.AnswerMessage("Yes");
+    game.WaitUntil("one friend fewer", [&] { return names().size() == 1; });
+    EXPECT_EQ(game.Server().CountOf("player/friend/terminate"), 1);
+    EXPECT_EQ(names(), std::vector<std::string>{"ひより"});
+    EXPECT_TRUE(game.Shows(std::string(UI) + "FriendList/RoomAsking/Accept")) << "the one left keeps her kind";
+    EXPECT_FALSE(game.Shows(std::string(UI) + "FriendList/RoomFriend/End"));
+
+    game.Tap(std::string(UI) + "FriendList/Footer/FooterButton(Clone)");
+    game.WaitUntil("the list closed", [&] { return !game.Shows(std::string(UI) + "FriendList/Cell/Name"); });
+    game.Server().Answer("player/friend/get_all", R"({"friends": [
+        {"playerId": 502, "managedFriendId": 51, "state": 1, "direction": 2, "name": "ひより", "level": 3}]})");
+    game.Tap(std::string(UI) + "Main/Slide/Friends");
+    game.WaitUntilTouchable(std::string(UI) + "FriendList/RoomAsking/Accept");
+    EXPECT_EQ(names(), std::vector<std::string>{"ひより"}) << "opened again, the list is fetched anew, once";
+    EXPECT_EQ(game.Server().CountOf("player/friend/get_all"), 2);
+}
+
+TEST_F(RoomSceneJourney, StockingPastTheMostExtensionsShowsTheLimitOutOfReachAndAsksNothing) {
+    for (const int64_t id : {16, 17, 18}) {
+        rooms.pieces.push_back({id, CHAIR});
+    }
+    rooms.limit = 3;
+    rooms.limitCount = 1000;
+    EnterTheRoom();
+    UserDataManager::Current().GetUserData()->SetRoomObjectLimitCount(rooms.limitCount);
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
+    game.Tap(CellButton(BENCH, "Buy"));
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Store");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    const CommonMessageWindow& window = *game.Root().CmnMsgWindow();
+    game.WaitUntil("the offer of more room",
+                   [&] { return !window.WindowList().empty() && window.IsActive() && !window.IsPlayingAnim(); });
+    EXPECT_THAT(window.WindowList().front().m_SubText,
+                testing::HasSubstr("3 → " + UIUtility::GetNotEnoughString("13（最大3まで）")));
+    game.Screenshot("room/stock_extension_out_of_reach");
+    EXPECT_THAT(game.AnswerMessage("Yes"), testing::HasSubstr("家具の枠を10増やしますか"));
+    EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("これ以上"));
+    EXPECT_EQ(game.Server().CountOf("player/room_object/limit/add"), 0);
+    EXPECT_EQ(game.Server().CountOf("player/room_object/buy_set"), 0);
 }
