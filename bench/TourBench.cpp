@@ -400,19 +400,22 @@ std::string In(const char* screen, const std::string& what) {
 }
 
 /// The scenes that need a server, played by taps with the tests' answering server standing in for the player's: a
-/// player past the opening tutorial, with the first town, the first party and the gems of a draw of ten. The shipped
+/// player past the opening tutorial and the town's, with the first party and the gems of a draw of ten. The shipped
 /// game never sets the seam that it answers through.
 class ServedScenes {
 public:
     explicit ServedScenes(Tour& tour) : m_Tour(tour) {
-        // Tips that a player has read, and that would hold the home's notices back, and those of the room.
-        for (const auto tip : {eTutorialTipsListDB::ContentRoom_001, eTutorialTipsListDB::FIRST_BEGINNERS_MISSION}) {
+        // Tips that a player has read, and that would hold the home's notices back, those of the town's tutorial,
+        // which is over, and those of the room.
+        for (const auto tip : {eTutorialTipsListDB::ContentRoom_001, eTutorialTipsListDB::FIRST_BEGINNERS_MISSION,
+                               eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002,
+                               eTutorialTipsListDB::Town_003, eTutorialTipsListDB::Town_004}) {
             m_Served.tips.push_back(ToInt(tip));
         }
         for (const int tip : {3000, 3001, 3002}) {
             m_Served.tips.push_back(tip);
         }
-        m_Served.town.BuildTheFirstTown(*Game().UserDataMng()->GetUserTownData());
+        m_Served.town.BuildTheTownAfterItsTutorial(*Game().UserDataMng()->GetUserTownData());
     }
 
     /// From the top of the menu to the home. The steps that are not taps: the shipped title fills the player from

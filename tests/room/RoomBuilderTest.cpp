@@ -1,4 +1,6 @@
 #include "room/builder/RoomBuilder.h"
+#include "assets/InstalledBundle.h"
+#include "assets/bundles/CorvelResourceManager.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
 #include "platform/scene/World.h"
@@ -382,6 +384,29 @@ TEST_F(RoomBuilding, AWallOrFloorFadesInForAFifthOfASecondAndABackgroundForThree
         }
         EXPECT_EQ(frames, c.fadeFrames) << "kind " << ToInt(c.kind) << ", frames of " << c.frameSeconds << " s";
     }
+}
+
+TEST_F(RoomBuilding, AWallWhosePictureFailsToLoadWaitsBehindTheOldOneUntilALoadSucceeds) {
+    Room(1, Pictures());
+    const auto builder = Build();
+    IRoomFloorManager& floor = *builder->GetFloorManager(0);
+    const Handle<IRoomObjectControll> old = floor.GetWall();
+    ASSERT_TRUE(old);
+    const InstalledBundle picture(Strings::ToLower(RoomUtility::GetSpriteResourcePath(C::Wall, 1030, 0, 0) +
+                                                   CorvelResourceManager::AB_EXTENSION));
+    picture.Remove();
+    int done = 0;
+    const auto swap = MakeRef<RoomComWallChange>(int64_t{3}, Key(C::Wall, 1030), Unowned([&done] { ++done; }));
+    builder->RequestEvent(swap);
+    RunSeconds(3);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(swap->m_Step, 3) << "the swap waits for its picture";
+    EXPECT_EQ(floor.GetWall(), old) << "the old wall stays up";
+
+    picture.Restore();
+    ASSERT_TRUE(RunUntil([&] { return done == 1; }, LOAD_FRAMES)) << "a later try loads the picture";
+    EXPECT_NE(floor.GetWall(), old);
+    EXPECT_EQ(floor.GetWall()->ObjID(), 1030);
 }
 
 TEST_F(RoomBuilding, ChosenMembersComeIntoTheRoomAndItsCharactersAreRefreshed) {

@@ -1,9 +1,11 @@
+#include "assets/sound/VoiceController.h"
 #include "engine/core/model/CsbHandler.h"
 #include "platform/core/Time.h"
 #include "room/chara/IRoomCharaHud.h"
 #include "room/parts/RoomObjectPickMatch.h"
 #include "room/parts/RoomPartsActionPakage.h"
 #include "room/parts/RoomPartsActions.h"
+#include "support/ServedGame.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -160,6 +162,56 @@ TEST(RoomPartsKinds, ABubbleWithoutAVoiceClosesAtItsTime) {
     EXPECT_FALSE(popup.m_Active);
     popup.PartsCancel();
     EXPECT_EQ(hud.closed, 1);
+}
+
+class RoomPartsVoice : public ServedGame {
+protected:
+    /// A line of the shipped voices, already sounding.
+    int Speak() {
+        const int voice = game.VoiceCtrl()->Request(eSoundCueSheetDB::Voice_Original_003, "voice_215");
+        EXPECT_TRUE(RunUntil([&] { return game.VoiceCtrl()->IsPlaying(voice); }, 30)) << "the line plays";
+        return voice;
+    }
+};
+
+TEST_F(RoomPartsVoice, ABubbleWithAVoiceClosesAMomentAfterItOrWithALineThatOutlastsIt) {
+    constexpr float FRAME = 1.0f / 30;
+    const struct Case {
+        float bubble;
+        float afterLine;
+    } cases[] = {{10, 0.75f}, {0.1f, 0}};
+    for (const Case& c : cases) {
+        Hud hud;
+        const int voice = Speak();
+        RoomPartsPopUp popup(hud.Link(), c.bubble, voice);
+        float lineEnded = -1;
+        float closed = -1;
+        for (float t = FRAME; closed < 0 && t < 20; t += FRAME) {
+            World::RunFrame(FRAME);
+            popup.PartsUpdate();
+            if (lineEnded < 0 && !game.VoiceCtrl()->IsPlaying(voice)) {
+                lineEnded = t;
+            }
+            if (hud.closed > 0) {
+                closed = t;
+            }
+        }
+        ASSERT_GT(lineEnded, 0);
+        // The line ends well within the long bubble, and after the short one.
+        ASSERT_TRUE(c.bubble > 1 ? lineEnded < c.bubble - 0.75f : lineEnded > c.bubble) << lineEnded << " s";
+        EXPECT_NEAR(closed - lineEnded, c.afterLine, 1.5f * FRAME) << "a bubble of " << c.bubble << " s";
+        EXPECT_FALSE(popup.m_Active);
+    }
+
+    // Taken away while it speaks, the bubble closes and its line stops.
+    Hud hud;
+    const int voice = Speak();
+    RoomPartsPopUp popup(hud.Link(), 10, voice);
+    World::RunFrame(FRAME);
+    EXPECT_TRUE(popup.PartsUpdate());
+    popup.PartsCancel();
+    EXPECT_EQ(hud.closed, 1);
+    EXPECT_FALSE(game.VoiceCtrl()->IsPlaying(voice));
 }
 
 TEST(RoomPartsKinds, TheLiftMarkerFadesAwayAndRemovesItself) {

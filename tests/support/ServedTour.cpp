@@ -56,6 +56,7 @@ void ServedTour::Shoot(const std::string& name, Target::Line line) {
 }
 
 void ServedTour::BuildTheTown() {
+    // A new player's town, as the server gives it. The town's tutorial builds the rest.
     served.town.BuildTheFirstTown(*game.Root().UserDataMng()->GetUserTownData());
 }
 

@@ -11,7 +11,7 @@ public:
     ServedTour(GameJourney& game, ServedPlayer& served);
 
     /// From the start of the game to the home, through the sign-up and the opening tutorial. The town stands with the
-    /// inn and the menus.
+    /// inn and the menus; its tutorial builds the post office's area, the bookmark meadow and the exchange.
     void SignUp(const std::string& name);
     /// From the menu to the home, logged in again.
     void GoHome();
@@ -99,7 +99,7 @@ private:
     void FightTheTutorialsBattle();
     void WatchTheOpening();
     void EndTheTutorialAtTheHome();
-    /// Into the town from the home, through the town's tutorial windows, and back.
+    /// Into the town from the home, through the town's tutorial and what it builds, and back.
     void FollowTheTownsTutorial();
 
     /// From the home to the party's screen of the quest of the third chapter.

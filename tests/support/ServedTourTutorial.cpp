@@ -17,6 +17,7 @@
 #include "story/player/ADVPlayer.h"
 #include "support/BattleTaps.h"
 #include "support/ServedTour.h"
+#include "support/TownJourney.h"
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialDefine.h"
 #include "system/TutorialManager.h"
@@ -248,29 +249,26 @@ void ServedTour::EndTheTutorialAtTheHome() {
 }
 
 void ServedTour::FollowTheTownsTutorial() {
-    TutorialManager& tutorial = *game.Root().TutorialMng();
     game.Tap("Header/Back");
-    bool shot = false;
-    game.WaitUntil(
-        "the town's tutorial",
-        [&] {
-            if (tutorial.IsOccurredTips(eTutorialTipsListDB::Town_004) && !tutorial.IsTownTutorial() &&
-                !game.Shows("TipsWindow/Viewport")) {
-                return true;
-            }
-            const bool canClose = game.CanTouch("TipsWindow/Close");
-            if ((canClose || game.CanTouch("TipsWindow/Next")) && !std::exchange(shot, true)) {
-                Shoot("tutorial_town");
-            }
-            if (canClose) {
-                game.Tap("TipsWindow/Close");
-            } else if (game.CanTouch("TipsWindow/Next")) {
-                game.Tap("TipsWindow/Next");
-            }
-            game.RunFrames(10);
-            return false;
-        },
-        LONG_WAIT);
+    game.WaitUntilTouchable("TipsWindow/Viewport", LONG_WAIT);
+    Shoot("tutorial_town");
+    ReadTheTips(game);
+    // The works' area of the post office on the free point that the arrow shows; then its window.
+    OpenTheTutorialsAreaList(game);
+    game.Tap(ByText("郵便局の休憩室"));
+    ConfirmTheTutorialsBuild(game);
+    ReadTheTips(game);
+    // The bookmark meadow and then the exchange, each on the plot that the arrow shows, and each completed when built.
+    for (int facility = 0; facility < 2; ++facility) {
+        OpenTheTutorialsBuildList(game);
+        game.Tap("Town_TownUI/BuildList/Facilities/Build");
+        ConfirmTheTutorialsBuild(game);
+        CompleteTheTutorialsFacility(game);
+    }
+    // The windows on the facilities and on the residents' days.
+    ReadTheTips(game);
+    ReadTheTips(game);
+    game.WaitUntil("the town's tutorial to end", [&] { return !game.Root().TutorialMng()->IsTownTutorial(); });
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
     Shoot("tutorial_town_after");
     BackToTheHome();

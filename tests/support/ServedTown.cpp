@@ -268,8 +268,13 @@ void ServedTown::BuildTheFirstTown(UserTownData& layout) {
         layout.AddBuildObjectData(
             MakeRef<UserTownData::BuildObjectData>(MakeMenuPointID(menu), menu, true, 0, menu, 0));
     }
-    // The town's tutorial then has nothing to build, since no row of the town's list is offered for it, and tells of
-    // the town in its windows.
+    // The server keeps the layout as the game writes it.
+    towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+}
+
+void ServedTown::BuildTheTownAfterItsTutorial(UserTownData& layout) {
+    using namespace TownUtility;
+    BuildTheFirstTown(layout);
     for (const auto [id, objID, point] : {std::tuple{201, AREA, 1},
                                           {301, POST_OFFICE, MakeBuildContentID(1)},
                                           {401, MEADOW, MakeBuildPointID(1, 2)},
@@ -277,6 +282,5 @@ void ServedTown::BuildTheFirstTown(UserTownData& layout) {
         facilities.push_back({id, objID, point, 1, 1, 0, 0});
         layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(point, objID, true, 0, id, 0));
     }
-    // The server keeps the layout as the game writes it.
-    towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+    towns.back().gridData = UserTownUtil::CreateTownBuildListString();
 }

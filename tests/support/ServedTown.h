@@ -35,9 +35,11 @@ public:
 
     /// Where the inn stands in the first town.
     static constexpr int INN_POINT = 0;
-    /// The town that the server gives a new player, here and in the game's layout: the inn, the menus' buildings,
-    /// and the first area with the post office of the first work, the bookmark meadow and the exchange.
+    /// The town that the server gives a new player, here and in the game's layout: the inn and the menus' buildings.
     void BuildTheFirstTown(UserTownData& layout);
+    /// The first town and what its tutorial builds: the first area with the post office of the first work at its
+    /// content point, the bookmark meadow and the exchange.
+    void BuildTheTownAfterItsTutorial(UserTownData& layout);
 
     /// The server's time that every answer carries; none leaves the game's clock as it is.
     std::function<DateTime()> clock;

@@ -45,6 +45,11 @@ Vector2 WorldToScreen(Vector3 worldPoint, const Handle<Camera>& camera) {
     return camera ? camera->WorldToScreenPoint(worldPoint).XY() : worldPoint.XY();
 }
 
+Vector3 WorldCentre(const Handle<Node>& node) {
+    const auto corners = node->WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
 bool Contains(const Handle<Node>& node, Vector2 screenPoint, const Handle<Camera>& camera) {
     // On a node that is scaled to nothing, every point would land on the pivot.
     const Vector3 scale = node->WorldScale();

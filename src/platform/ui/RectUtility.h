@@ -13,6 +13,8 @@ std::optional<Vector3> ScreenToWorld(const Handle<Node>& node, Vector2 screenPoi
 std::optional<Vector2> ScreenToLocal(const Handle<Node>& node, Vector2 screenPoint, const Handle<Camera>& camera);
 Vector2 WorldToScreen(Vector3 worldPoint, const Handle<Camera>& camera);
 bool Contains(const Handle<Node>& node, Vector2 screenPoint, const Handle<Camera>& camera);
+/// The middle of the node's rectangle in the world, wherever its pivot lies.
+Vector3 WorldCentre(const Handle<Node>& node);
 
 /// The box on the screen around the node's rectangle, seen through the camera of its canvas.
 Rect ScreenRect(const Handle<Node>& node);

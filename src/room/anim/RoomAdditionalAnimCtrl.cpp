@@ -48,6 +48,8 @@ bool RoomAdditionalAnimCtrl::Load(const std::string& key) {
     }
     const auto* row = RoomAnimePlay::FindAction(key);
     auto* loader = Loader();
+    // A group of a kind that names no clips is still loaded as asked: its bundles come and go like any other's, and
+    // an action that waits for it is not held up, though it has nothing to play.
     if (!row || !loader) {
         return false;
     }
@@ -140,6 +142,7 @@ void RoomAdditionalAnimCtrl::LoadStep() {
         RemoveFirst(m_LoadingList, action);
         m_LoadedList.push_back(action);
     }
+    // A failed action's bundles are given back at once, so that a later load of the same key starts afresh.
     for (const auto& action : failed) {
         Log::Warning("The room clips of \"{}\" did not load; the action shows without them", action->m_AccessKey);
         if (auto* loader = Loader()) {

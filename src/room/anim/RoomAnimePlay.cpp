@@ -127,8 +127,8 @@ void XlsRoomAnimeTagData::CreateDummySetting(std::vector<AnimSettings>& settings
     settings.push_back(std::move(setting));
 }
 
-void XlsRoomAnimeTagData::CreateDatbaseSetting(std::vector<BuildUpSettings>& settings, int partsIndex,
-                                               int foptioncode) const {
+void XlsRoomAnimeTagData::CreateDatbaseSetting(std::vector<BuildUpSettings>& settings, int partsIndex, int foptioncode,
+                                               int /*fkey*/) const {
     const std::string base = partsIndex != 0 ? std::string("Common_body") : Format("Common_head_{0}", foptioncode);
     for (const auto& row : m_AnimeAccess) {
         for (const std::string& clip : ClipNames(row)) {

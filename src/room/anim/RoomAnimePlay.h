@@ -55,7 +55,8 @@ public:
     /// Appends the clips of one model part: the body (`partsIndex` not 0) or the head `foptioncode`.
     void CreateSetting(std::vector<AnimSettings>& settings, int partsIndex, int foptioncode, int fkey) const;
     void CreateDummySetting(std::vector<AnimSettings>& settings, int partsIndex, int foptioncode) const;
-    void CreateDatbaseSetting(std::vector<BuildUpSettings>& settings, int partsIndex, int foptioncode) const;
+    /// Every group's clips, whatever its character mask: `fkey` is not read.
+    void CreateDatbaseSetting(std::vector<BuildUpSettings>& settings, int partsIndex, int foptioncode, int fkey) const;
 
     std::vector<XlsAnimaAccess> m_AnimeAccess;
     std::vector<RoomAcitionWakeUp> m_ActionAccess;

@@ -29,8 +29,6 @@ namespace {
 
 /// Where a model waits until it is placed.
 constexpr Vector3 kOutOfSight{-10000, -10000, -10000};
-/// The key of the erase with which a character goes out.
-constexpr int GO_TOWN_MSG = 2003;
 /// Visitor choice draws this many times before it walks to the next untried character.
 constexpr int kVisitorDraws = 10;
 
@@ -68,14 +66,10 @@ void RoomCharaPakage::UpdatePakage(RoomBuilderBase& pbuilder) {
             m_State = head->m_StackState;
         }
         break;
-    case eState::SetUp: {
-        const auto data = UserCharaUtil::GetCharaData(m_ManageID);
-        const auto& row = UserCharaUtil::GetCharaParam(m_ManageID);
-        SetUpRoomCharaObject(data ? data->Param() : MakeRef<CharacterParam>(), row.m_ResourceID,
-                             pbuilder.GetNode()->Root());
+    case eState::SetUp:
+        SetUpFromCard(pbuilder.GetNode()->Root());
         m_State = eState::SetUpWait;
         break;
-    }
     case eState::SetUpWait:
         if (m_Handle && !m_Handle->IsPreparing()) {
             BuildLink(pbuilder);
@@ -115,14 +109,20 @@ void RoomCharaPakage::UpdatePakage(RoomBuilderBase& pbuilder) {
 }
 
 void RoomCharaPakage::SetUpInRoom(const Handle<Node>& parent, bool /*faction*/) {
-    const auto data = UserCharaUtil::GetCharaData(m_ManageID);
-    const auto& row = UserCharaUtil::GetCharaParam(m_ManageID);
     m_DestoryState = eDestroyState::state_None;
-    SetUpRoomCharaObject(data ? data->Param() : MakeRef<CharacterParam>(), row.m_ResourceID, parent);
+    SetUpFromCard(parent);
     // A model that could not be made waits as one being prepared, so that the update gives up its place.
     if (!m_Handle) {
         m_State = eState::SetUpWait;
     }
+}
+
+void RoomCharaPakage::SetUpFromCard(const Handle<Node>& parent) {
+    const auto data = UserCharaUtil::GetCharaData(m_ManageID);
+    const Ref<CharacterParam> param = data ? data->Param() : MakeRef<CharacterParam>();
+    // The model is that of the look the card is shown in: a card shown as another step of its line comes into the
+    // room as that step, as it does everywhere else.
+    SetUpRoomCharaObject(param, UserCharaUtil::GetIDToCharaParam(param->ViewCharaID()).m_ResourceID, parent);
 }
 
 void RoomCharaPakage::SetUpRoomCharaObject(const Ref<CharacterParam>& fsetup, int fresid, const Handle<Node>& parent) {
@@ -231,7 +231,7 @@ void RoomCharaPakage::FeedBackCharaCallBack(eCallBackType ftype, FieldObjHandleC
         m_Manager->CheckMemberLimitForGoOut();
     };
     const auto goOut = [this] {
-        StackActCmd(eState::End, Code::Erase, GO_TOWN_MSG, true);
+        StackActCmd(eState::End, Code::Erase, RoomDefine::GO_TOWN_MSG, true);
         m_Manager->CheckAction(RoomGreet::eCategory::GoTown, m_ManageID);
     };
     const auto wakeUp = [this] {
@@ -372,7 +372,7 @@ bool RoomCharaPakage::IsStackSetUpQue() const {
 }
 
 void RoomCharaPakage::DropOutRoom() {
-    StackActCmd(eState::End, RoomActionCommand::eActionCode::Erase, GO_TOWN_MSG, true);
+    StackActCmd(eState::End, RoomActionCommand::eActionCode::Erase, RoomDefine::GO_TOWN_MSG, true);
 }
 
 bool RoomCharaPakage::SetSleep() {
@@ -601,7 +601,8 @@ void RoomCharaManager::CheckSubMemberDropOut() {
         at = (at + 1) % slots;
         RoomCharaPakage* pakage = m_CharaTable[size_t(at)].get();
         if (pakage && !pakage->IsScheduleChara() && pakage->IsRoomIn() && m_WaitDropChara != 0) {
-            pakage->StackActCmd(RoomCharaPakage::eState::End, RoomActionCommand::eActionCode::Erase, GO_TOWN_MSG, true);
+            pakage->StackActCmd(RoomCharaPakage::eState::End, RoomActionCommand::eActionCode::Erase,
+                                RoomDefine::GO_TOWN_MSG, true);
             --m_WaitDropChara;
         }
     } while (at != start && m_WaitDropChara != 0);

@@ -66,6 +66,8 @@ public:
 private:
     void GiveUpBed();
     void ReleaseModel();
+    /// The model of the card's character, with its parameters.
+    void SetUpFromCard(const Handle<Node>& parent);
 };
 
 /// The characters of the player's own room: its residents by their schedules, visitors in the places of absent

@@ -184,7 +184,8 @@ void RoomComPictureChange::MakeModels(RoomBuilder& builder) {
 
 bool RoomComPictureChange::StartFade(RoomBuilder& builder) {
     // Every floor's model must have loaded: both walls show at once. Each model is asked afresh every frame rather
-    // than marked ready once, and a model whose load failed holds the swap back as well.
+    // than marked ready once. A picture whose load fails is asked for again and again, so the old wall stays up and
+    // the swap waits until a load succeeds; a model that is not there to show holds it back as well.
     for (const auto& model : {m_NewModelMain, m_NewModelSub}) {
         if (model && (model->IsPreparing() || !model->IsAvailable())) {
             return false;

@@ -45,6 +45,9 @@ private:
     Handle<UIRaycastChecker> m_RayCastCheckRect;
     int m_CharaID = -1;
     eCategory m_Category = eCategory::None;
+    /// A greeting's own text, kept beside its category; the bubble shows the category's line and nothing reads or
+    /// writes this.
+    std::string m_TweetText;
     bool m_IsOpen = false;
     float m_WaitTime = 0;
     bool m_IsDonePrepare = false;

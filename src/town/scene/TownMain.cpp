@@ -253,6 +253,12 @@ void TownMain::UpdateEditing() {
         m_Builder->SetMainMode(ToInt(m_NowMode));
     }
     UpdateTutorialWait();
+    // A camera key of the mode's start may still run as the arrow is first put up: once it ends, the camera is
+    // brought to the place again.
+    if (m_TutorialFocus && m_GameCamera && !m_GameCamera->IsKeyRunning()) {
+        FocusTutorialPoint();
+        m_TutorialFocus = nullptr;
+    }
 }
 
 void TownMain::UpdateTutorialWait() {
@@ -476,6 +482,7 @@ void TownMain::RefreshTutorialStep() {
     const auto game = GameSystem::Inst();
     TutorialManager& tutorial = *game->TutorialMng();
     const eTownTutorialStep step = tutorial.CalcTownTutorialStep();
+    m_TutorialFocus = nullptr;
     const Handle<TutorialMessage>& message = game->GetTutorialMessage();
     if (message) {
         message->SetArrowDirection(TutorialMessage::eArrowDirection::RightBottom);
@@ -493,9 +500,8 @@ void TownMain::RefreshTutorialStep() {
             return;
         }
         message->SetEnableArrow(true);
-        if (const Handle<Node> target = Node::FindInWorld(path)) {
-            message->SetArrowWorldPosition(target->Position());
-        }
+        m_TutorialFocus = path;
+        FocusTutorialPoint();
         message->SetEnableMessage(true);
         message->SetMessage(text);
     };
@@ -526,7 +532,24 @@ void TownMain::RefreshTutorialStep() {
     }
 }
 
+void TownMain::FocusTutorialPoint() {
+    const Handle<Node> target = m_TutorialFocus ? Node::FindInWorld(m_TutorialFocus) : Handle<Node>();
+    const Handle<TutorialMessage>& message = GameSystem::Inst()->GetTutorialMessage();
+    if (!target || !message) {
+        return;
+    }
+    // The camera is held still through the tutorial, and the town mode's view leaves the works' area at the foot of
+    // the screen, its plots under the panel or below it: the place is brought to the middle of the view, as far as
+    // the ground allows, before the arrow is put over it.
+    if (m_GameCamera) {
+        m_GameCamera->SetPositionKey({target->Position().x, target->Position().y}, 0);
+        m_GameCamera->ClampIntoRange();
+    }
+    message->SetArrowWorldPosition(target->Position());
+}
+
 void TownMain::HideTutorialPrompt() {
+    m_TutorialFocus = nullptr;
     if (const Handle<TutorialMessage>& message = GameSystem::Inst()->GetTutorialMessage()) {
         message->SetEnableArrow(false);
         message->SetEnableMessage(false);

@@ -215,6 +215,8 @@ private:
     /// Once the town is uncovered, the notices of unlocked characters and stories due since a resident spoke.
     void UpdateUnlockCheck();
     void HideTutorialPrompt();
+    /// The camera on the tutorial's pointed-at place, and the arrow over it.
+    void FocusTutorialPoint();
     void UpdateTutorialWait();
     void BlockSceneInput(bool flag);
     bool IsTownTutorial() const;
@@ -263,6 +265,8 @@ private:
     std::vector<ItemStack> m_ItemStackList;
     /// Seconds gathered towards TUTORIALBUILDWAIT.
     float m_TutorialWaitBuildContent = 0;
+    /// The scene object that the tutorial's arrow shows, until the camera has been brought to it; none otherwise.
+    const char* m_TutorialFocus = nullptr;
     /// The command table, made with the scene.
     TownComManager m_ComEvent{COMMAND_SLOTS};
     /// A look for unlocked characters and stories is due.

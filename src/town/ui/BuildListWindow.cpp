@@ -4,6 +4,7 @@
 #include "data/master/TextIds.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
+#include "platform/ui/RectUtility.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "system/GameSystem.h"
@@ -42,7 +43,8 @@ void PointTutorialAt(const Handle<TutorialTarget>& target) {
         message->SetEnableArrow(true);
         message->SetArrowDirection(TutorialMessage::eArrowDirection::LeftTop);
         if (target) {
-            message->SetArrowPosition(target->GetNode()->Position());
+            // At the control's middle, wherever the layout pins it.
+            message->SetArrowPosition(RectUtility::WorldCentre(target->GetNode()));
         }
     }
     if (target) {
@@ -215,6 +217,7 @@ void BuildListWindow::Open(TownBuildList::eCategory category) {
 void BuildListWindow::Update() {
     UIGroup::Update();
     if (m_IsDonePrepare) {
+        KeepTutorialArrowOnTarget();
         return;
     }
     if (!m_TownBuildList.IsAvailable()) {
@@ -227,6 +230,20 @@ void BuildListWindow::Update() {
     // The frame copies its title once, as it is first built; a list opened again in another category retitles it.
     if (Window() && m_TitleTextObj) {
         Window()->SetTitle(m_TitleTextObj->GetText());
+    }
+}
+
+void BuildListWindow::KeepTutorialArrowOnTarget() {
+    // The cell that the arrow was put on as it was filled is laid out and moved with the window afterwards.
+    const Handle<TutorialMessage>& message = GameSystem::Inst()->GetTutorialMessage();
+    if (!IsTownTutorial() || !IsIdle() || !message || !message->GetEnableArrow()) {
+        return;
+    }
+    for (const Handle<TutorialTarget>& target : GetNode()->GetComponentsInChildren<TutorialTarget>()) {
+        if (target->GetEnable()) {
+            message->SetArrowPosition(RectUtility::WorldCentre(target->GetNode()));
+            return;
+        }
     }
 }
 

@@ -113,6 +113,8 @@ protected:
 
 private:
     void Answer(eButton button, int objID, int64_t objMngID);
+    /// In the town's tutorial, once the window stands, the arrow follows the control it points at.
+    void KeepTutorialArrowOnTarget();
 
     eButton m_SelectButton = eButton::Cancel;
     int m_SelectObjID = -1;

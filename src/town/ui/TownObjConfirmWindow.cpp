@@ -4,6 +4,7 @@
 #include "data/master/TextIds.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
+#include "platform/ui/RectUtility.h"
 #include "platform/ui/Text.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
@@ -247,7 +248,8 @@ void TownObjConfirmWindow::Update() {
         if (message && !message->GetEnableArrow() && m_YesButton) {
             message->SetEnableArrow(true);
             message->SetArrowDirection(TutorialMessage::eArrowDirection::LeftTop);
-            message->SetArrowPosition(m_YesButton->GetNode()->Position());
+            // At the button's middle: the layout pins it by a corner.
+            message->SetArrowPosition(RectUtility::WorldCentre(m_YesButton->GetNode()));
         }
     }
     if (m_Mode == eMode::Quick && m_MngID != -1) {

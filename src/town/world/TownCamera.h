@@ -125,6 +125,10 @@ public:
     void SetIsControllable(bool flg);
     /// At once for a time of 0, else a linear key over `time` seconds; z is kept.
     void SetPositionKey(Vector2 position, float time);
+    /// Back inside the move range of the present size, as each frame without a key puts it.
+    void ClampIntoRange();
+    /// A position or size key is under way.
+    bool IsKeyRunning() const { return m_Anime.m_Num > 0; }
     void SetSizeKey(float size, float time, bool force);
     /// Sizes that are not numbers are ignored; unless forced the size is kept in its limits.
     void SetZoom(float size, bool force);
@@ -167,7 +171,6 @@ private:
     float OrthoSize() const;
     float AspectOf() const;
     void Move(Vector2 step);
-    void ClampIntoRange();
 
     TownPinchEvent m_PinchEventListener;
     TownPinchState m_PinchState;

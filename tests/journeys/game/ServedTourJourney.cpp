@@ -1,5 +1,5 @@
 // A new player with a server that answers: from the title through the sign-up and the opening tutorial (its present,
-// stories, free draw, lessons' battle and the town's windows), the home and the town, a quest won in battle, a card
+// stories, free draw, lessons' battle and the town's tutorial), the home and the town, a quest won in battle, a card
 // upgraded, its limit broken and another evolved, a weapon made and equipped, a draw of ten, a member of the party
 // changed, a work's offer taken, a battle lost and won again (the offer's quest), one cut off by a restart and resumed,
 // the room, the room furnished, a piece stored and sold, a friend's room, the missions' rewards and the presents, the
@@ -139,6 +139,13 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
         EXPECT_THAT(served.readStories, testing::Contains(story));
     }
     EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
+    // The town's tutorial, through: the post office's area, the meadow and the exchange built, and its windows read.
+    for (const int facility : {100, 40, 41}) {
+        EXPECT_EQ(served.town.FacilityCount(facility), 1) << "facility " << facility;
+    }
+    for (const int tip : {2000, 2001, 2002, 2003}) {
+        EXPECT_THAT(served.tips, testing::Contains(tip));
+    }
     // The town's answers came last and carry the whole record.
     EXPECT_EQ(player().GetUserData()->Lv(), served.level) << "the header's rank";
     EXPECT_EQ(player().GetUserData()->Stamina().GetValueMax(), 60) << "the header's stamina";
@@ -184,7 +191,7 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(player().GetUserBattlePartyData(served.parties.front().id)->GetMemberAt(2), drawn);
 
     // The post office's second offer, whose goal is the quest that follows.
-    tour.TakeAnOfferInAContentRoom(1, "坂の上の手紙 2");
+    tour.TakeAnOfferInAContentRoom(2, "坂の上の手紙 2");
     EXPECT_EQ(served.shop.offers[1].state, ToInt(OfferDefine::eState::WIP)) << "the offer taken";
     EXPECT_EQ(served.shop.titles[0].state, ToInt(OfferDefine::eState::WIP));
     EXPECT_EQ(game.Root().OfferMng()->GetTitle(0)->m_State, OfferDefine::eState::WIP);
@@ -258,7 +265,7 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
 
     const int64_t goldBeforeReport = served.gold;
-    tour.CompleteAnOfferInAContentRoom(1, "坂の上の手紙 2");
+    tour.CompleteAnOfferInAContentRoom(2, "坂の上の手紙 2");
     EXPECT_EQ(served.shop.offers[1].state, ToInt(OfferDefine::eState::Completed)) << "the offer completed";
     EXPECT_EQ(served.shop.titles[0].offerIndex, 3) << "the post office's room at its next level";
     EXPECT_EQ(served.gold, goldBeforeReport + 3000) << "the offer's reward";

@@ -1,5 +1,7 @@
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
 #include "room/UserRoomData.h"
 #include "room/UserRoomObjectData.h"
@@ -234,6 +236,51 @@ TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
         return bubble && bubble->IsOpen() && bubble->IsIdle();
     });
     EXPECT_EQ(World::FindComponent<RoomGreet>()->Category(), RoomGreet::eCategory::GoHome);
+
+    // A visitor's greeting rings the door bell, once; a resident coming home rings nothing.
+    game.WaitUntil("the greeting to close", [&] { return !World::FindComponent<RoomGreet>()->IsOpen(); });
+    EXPECT_EQ(std::ranges::count(AudioEngine::Get().TakeStartedCues(), "room_act_interphone"), 0);
+    screen->RequestGreet(2, RoomGreet::eCategory::Visit);
+    game.WaitUntil("the visitor's greeting", [&] {
+        const auto bubble = World::FindComponent<RoomGreet>();
+        return bubble->IsOpen() && bubble->IsIdle() && bubble->Category() == RoomGreet::eCategory::Visit;
+    });
+    game.WaitUntil("the greeting to close", [&] { return !World::FindComponent<RoomGreet>()->IsOpen(); });
+    const std::vector<std::string> heard = AudioEngine::Get().TakeStartedCues();
+    EXPECT_EQ(std::ranges::count(heard, "room_act_interphone"), 1) << Strings::Join(heard, ", ");
+}
+
+TEST_F(RoomSceneJourney, WhileTheScheduleWindowIsOpenTheResidentsOnlyIdle) {
+    residents = {{1, 10100}, {2, 10500}};
+    EnterTheRoom();
+    const auto manager = Builder()->GetCharaManager().As<RoomCharaManager>();
+    ASSERT_TRUE(manager);
+    const auto modes = [&] {
+        std::vector<RoomCharaActMode::eMode> all;
+        for (int i = 0; i < manager->GetCharaPakageMax(); ++i) {
+            const RoomCharaPakage* pakage = manager->GetCharaPakage(i);
+            if (pakage && pakage->m_RoomObj) {
+                all.push_back(pakage->m_RoomObj->GetActMode());
+            }
+        }
+        return all;
+    };
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Schedule");
+    const Handle<RoomUI> screen = Main()->GetRoomUI();
+    game.WaitUntil("the schedule window", [&] { return screen->IsOpenScheduleWindow(); });
+    // What each was doing comes to its end; from then on each only idles, where it would mostly walk about or use
+    // the furniture.
+    const auto allIdle = [&] {
+        const auto all = modes();
+        return !all.empty() &&
+               std::ranges::all_of(all, [](auto mode) { return mode == RoomCharaActMode::eMode::Idle; });
+    };
+    game.WaitUntil("the residents idle", allIdle, 1500);
+    for (int step = 0; step < 60; ++step) {
+        game.RunSeconds(0.25f);
+        ASSERT_TRUE(allIdle()) << "after " << step * 0.25f << " s";
+    }
 }
 
 TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {

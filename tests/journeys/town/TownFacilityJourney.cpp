@@ -32,6 +32,7 @@
 #include "town/handlers/TownObjHandleBuild.h"
 #include "town/handlers/TownObjHandleChara.h"
 #include "town/scene/TownMain.h"
+#include "town/ui/BuildListWindow.h"
 #include "town/ui/TownBufWindow.h"
 #include "town/ui/TownUI.h"
 #include "town/world/TownBuildCommands.h"
@@ -57,6 +58,7 @@ constexpr int TRAINING_DUMMY = 30;
 constexpr int BOOKSHELF = 31;
 constexpr int MEADOW = 40;
 constexpr int EXCHANGE = 41;
+constexpr int POST_OFFICE = 100;
 constexpr int BOOKMARK = 1000;
 constexpr int PRESSED_FLOWER = 1010;
 
@@ -69,16 +71,17 @@ struct Placed {
     int64_t actionTime = 0;
 };
 
-/// The inn, the menus, one area with its post office, a bookshelf on the first plot and whatever else is given.
-void ServeATown(ServedTown& served, std::vector<Placed> extra = {}, bool withPostOffice = true) {
-    std::vector<Placed> placed{{100, INN, 0}, {201, AREA, 1}, {402, BOOKSHELF, MakeBuildPointID(1, 1)}};
-    if (withPostOffice) {
-        placed.push_back({301, 100, MakeBuildContentID(1)});
-    }
+/// What a new player's town holds: the inn and the menus.
+std::vector<Placed> ANewPlayersTown() {
+    std::vector<Placed> placed{{100, INN, 0}};
     for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
         placed.push_back({menu, menu, MakeMenuPointID(menu)});
     }
-    placed.insert(placed.end(), extra.begin(), extra.end());
+    return placed;
+}
+
+/// The town as the server and the device both hold it.
+void ServeTheTownOf(ServedTown& served, const std::vector<Placed>& placed) {
     UserTownData& layout = *GameSystem::Inst()->UserDataMng()->GetUserTownData();
     for (const Placed& each : placed) {
         served.facilities.push_back({each.id, each.objID, each.point, each.level, 1, each.actionTime, 0});
@@ -87,6 +90,18 @@ void ServeATown(ServedTown& served, std::vector<Placed> extra = {}, bool withPos
         layout.AddBuildObjectData(entry);
     }
     served.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+}
+
+/// The inn, one area with its post office, a bookshelf on the first plot, the menus and whatever else is given.
+void ServeATown(ServedTown& served, std::vector<Placed> extra = {}, bool withPostOffice = true) {
+    std::vector<Placed> placed{{100, INN, 0}, {201, AREA, 1}, {402, BOOKSHELF, MakeBuildPointID(1, 1)}};
+    if (withPostOffice) {
+        placed.push_back({301, POST_OFFICE, MakeBuildContentID(1)});
+    }
+    const std::vector<Placed> town = ANewPlayersTown();
+    placed.insert(placed.end(), town.begin() + 1, town.end());
+    placed.insert(placed.end(), extra.begin(), extra.end());
+    ServeTheTownOf(served, placed);
 }
 
 Vector2 OnScreen(Vector3 world) {
@@ -583,13 +598,7 @@ TEST_F(TownFacilityJourney, TheTutorialPointsAtTheTeaRoomsPointAndATapThereAsksT
     ServeATown(town, {}, false);
     game.Root().TutorialMng()->AddOccurredTipsID(eTutorialTipsListDB::Town_001);
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
-    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
-    header->StartShortCut(GlobalUI::eShortCutButton::Home);
-    Handle<TownBuilder> builder;
-    game.WaitUntil("the town scene", [&] { return static_cast<bool>(builder = World::FindComponent<TownBuilder>()); });
-    GameSystem::Inst()->GlobalParam()->SetIsHomeModeStart(false);
-    game.WaitUntil("the town to stand", [&] { return builder->Mode() == TownBuilder::eMode::Main; });
-    GameSystem::Inst()->GetLoadingUI()->Abort();
+    const Handle<TownBuilder> builder = EnterTheTownModeAsItStands(game);
 
     const Handle<TutorialMessage>& prompt = game.Root().GetTutorialMessage();
     game.WaitUntil("the tutorial's arrow", [&] { return prompt->GetEnableArrow(); });
@@ -627,4 +636,133 @@ TEST_F(TownFacilityJourney, TheTutorialPointsAtTheTeaRoomsPointAndATapThereAsksT
     EXPECT_TRUE(game.AnswerMessage("No").starts_with(
         game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildContentCheckTitle)))
         << "the point still asks";
+}
+
+TEST_F(TownFacilityJourney, ANewPlayerPlaysTheTownsTutorialByTapsFromItsFirstWindowToItsEnd) {
+    // A new player's town: the inn and the menus. The server's clock is the game's, so that builds take their time.
+    ServeTheTownOf(town, ANewPlayersTown());
+    game.Root().SetServerTime(DateTime(2026, 5, 12, 10, 0));
+    town.clock = [this] { return game.Root().ServerTime(); };
+    game.Server().Answer("player/tutorial/tip/add");
+    TutorialManager& tutorial = *game.Root().TutorialMng();
+    const Handle<TutorialMessage>& prompt = game.Root().GetTutorialMessage();
+    const Handle<TownBuilder> builder = EnterTheTownModeAsItStands(game);
+    const Handle<TownMain> main = World::FindComponent<TownMain>();
+    const auto arrowAt = [&](Vector2 target) {
+        game.WaitUntil("the arrow over its target",
+                       [&] { return prompt->GetEnableArrow() && Distance(TutorialArrowOnScreen(game), target) < 2; });
+    };
+    const auto arrowOn = [&](const char* control) {
+        const Handle<Node> node = game.WaitFor(control);
+        game.WaitUntil("the arrow on " + std::string(control), [&] {
+            return prompt->GetEnableArrow() &&
+                   RectUtility::Contains(node, TutorialArrowOnScreen(game), game.Root().UICamera());
+        });
+    };
+    const auto tipsRead = [&](eTutorialTipsListDB tips, eTownTutorialStep step, const char* look) {
+        game.WaitUntilTouchable("TipsWindow/Viewport");
+        EXPECT_EQ(tutorial.GetTownTutorialStep(), step);
+        if (look) {
+            game.RunSeconds(0.5f);
+            game.Screenshot(look);
+        }
+        ReadTheTips(game);
+        game.WaitUntil("the tips recorded", [&] { return tutorial.IsOccurredTips(tips); });
+        EXPECT_EQ(game.Server().Last("player/tutorial/tip/add")["tipId"].AsString(), std::to_string(ToInt(tips)));
+    };
+    const auto townLocked = [] {
+        return !Node::FindInWorld("Town_TownUI/Main/Build")->GetComponent<CustomButton>()->Interactable();
+    };
+
+    tipsRead(eTutorialTipsListDB::Town_001, eTownTutorialStep::FirstTips, nullptr);
+
+    // The works' area on the pointed-at free area point, the post office's.
+    game.WaitUntil("the tutorial's arrow", [&] { return prompt->GetEnableArrow(); });
+    EXPECT_EQ(tutorial.GetTownTutorialStep(), eTownTutorialStep::BuildContent);
+    const auto free = HandlerAt(*builder, TownMain::TUTORIAL_CONTENT_IDX).As<TownObjHandleFree>();
+    ASSERT_TRUE(free && free->HitModel());
+    arrowAt(OnScreen(free->HitModel()));
+    EXPECT_TRUE(townLocked());
+    OpenTheTutorialsAreaList(game);
+    game.Tap(ByText("郵便局の休憩室"));
+    game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+    arrowOn("Town_TownUI/Confirm/Yes");
+    ConfirmTheTutorialsBuild(game);
+    game.WaitUntil("the post office", [&] { return static_cast<bool>(HandlerAt(*builder, MakeBuildContentID(2))); });
+    EXPECT_EQ(town.FacilityCount(POST_OFFICE), 1) << "bought";
+    EXPECT_EQ(tutorial.GetTownTutorialStep(), eTownTutorialStep::WaitBuildContent);
+    EXPECT_TRUE(townLocked()) << "while the tutorial waits for the area";
+
+    tipsRead(eTutorialTipsListDB::Town_002, eTownTutorialStep::AfterContentTips, nullptr);
+
+    // Then a production facility on each pointed-at plot of the new area: the list holds the tutorial's one.
+    // The first shows each step; the second, its facility under construction.
+    const auto buildAndComplete = [&](int objID, eTownTutorialStep build, eTownTutorialStep complete,
+                                      const std::string& looks, bool isShowingEachStep) {
+        game.WaitUntil("the tutorial's arrow", [&] { return prompt->GetEnableArrow(); });
+        EXPECT_EQ(tutorial.GetTownTutorialStep(), build);
+        if (isShowingEachStep) {
+            game.RunSeconds(0.5f);
+            game.Screenshot(looks + "-point");
+        }
+        TapWhereTheTutorialPoints(game);
+        arrowOn("Town_TownUI/BuildTop/Product");
+        if (isShowingEachStep) {
+            game.RunSeconds(0.5f);
+            game.Screenshot(looks + "-category");
+        }
+        game.Tap("Town_TownUI/BuildTop/Product");
+        game.WaitUntilTouchable("Town_TownUI/BuildList/Facilities/Build");
+        const int point = main->BuildReqData().m_BuildPoint;
+        EXPECT_EQ(GetBuildAreaID(point), 2) << "a plot of the area just opened";
+        const Handle<BuildListWindow> list = World::FindComponent<BuildListWindow>();
+        ASSERT_EQ(list->List().GetItemNum(), 1) << "the tutorial's row alone";
+        EXPECT_EQ(list->List().GetItem(0)->objID, objID);
+        EXPECT_EQ(list->List().GetItem(0)->cost, 0) << "for nothing";
+        arrowOn("Town_TownUI/BuildList/Facilities/Build");
+        if (isShowingEachStep) {
+            game.RunSeconds(0.5f);
+            game.Screenshot(looks + "-list");
+        }
+        const int64_t goldBefore = game.Root().UserDataMng()->GetUserData()->Gold();
+        game.Tap("Town_TownUI/BuildList/Facilities/Build");
+        ConfirmTheTutorialsBuild(game);
+        const Handle<TownObjHandleBuild> building = BuildingAt(game, *builder, point);
+        EXPECT_EQ(building->GetObjID(), objID);
+        game.WaitUntil("the build sent", [&] { return town.FacilityCount(objID) == 1; });
+        EXPECT_EQ(game.Root().UserDataMng()->GetUserData()->Gold(), goldBefore) << "the tutorial's build costs nothing";
+        game.WaitUntil("the arrow over the building",
+                       [&] { return tutorial.GetTownTutorialStep() == complete && prompt->GetEnableArrow(); });
+        EXPECT_TRUE(building->Actions().GetAction<TownPartsBuildGauge>()) << "still under its scaffolding";
+        game.RunSeconds(0.5f);
+        game.Screenshot(looks + "-complete");
+        CompleteTheTutorialsFacility(game);
+        game.WaitUntil("the facility opened", [&] {
+            const auto* facility = town.FindFacility(building->GetManageID());
+            return facility && facility->openState == 1 && !building->Actions().GetAction<TownPartsBuildGauge>();
+        });
+    };
+    buildAndComplete(MEADOW, eTownTutorialStep::BuildWeapon, eTownTutorialStep::CompleteWeapon, "town/tutorial-meadow",
+                     true);
+    buildAndComplete(EXCHANGE, eTownTutorialStep::BuildMoney, eTownTutorialStep::CompleteMoney,
+                     "town/tutorial-exchange", false);
+
+    tipsRead(eTutorialTipsListDB::Town_003, eTownTutorialStep::AfterBuffTips, "town/tutorial-facilities-tips");
+    tipsRead(eTutorialTipsListDB::Town_004, eTownTutorialStep::EndTips, nullptr);
+
+    // The end: the town is the player's again, and the server holds every window read and the town as it stands.
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    EXPECT_EQ(tutorial.GetTownTutorialStep(), eTownTutorialStep::None);
+    EXPECT_FALSE(townLocked());
+    EXPECT_FALSE(prompt->GetEnableArrow());
+    std::vector<std::string> recorded;
+    for (const ScriptedServer::Sent& sent : game.Server().Requests()) {
+        if (sent.path == "player/tutorial/tip/add") {
+            recorded.push_back(sent.parameters["tipId"].AsString());
+        }
+    }
+    EXPECT_EQ(recorded, (std::vector<std::string>{"2000", "2001", "2002", "2003"}));
+    EXPECT_EQ(town.towns.front().gridData, UserTownUtil::CreateTownBuildListString()) << "the town saved";
+    game.RunSeconds(1);
+    game.Screenshot("town/tutorial-end");
 }

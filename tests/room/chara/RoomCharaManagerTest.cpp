@@ -1,5 +1,11 @@
 #include "room/chara/RoomCharaManager.h"
 #include "assets/ObjectResourceManager.h"
+#include "character/CharacterParam.h"
+#include "character/runtime/CharacterHandler.h"
+#include "character/runtime/CharacterResource.h"
+#include "character/tables/CharacterListDB.h"
+#include "data/player/UserCharaUtil.h"
+#include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserDataUtil.h"
 #include "room/TestBuilder.h"
@@ -7,8 +13,14 @@
 #include "room/scene/IMainComCommand.h"
 #include "support/Belongings.h"
 #include "support/GameRoot.h"
+#include "support/TestTables.h"
 #include "support/WorldTest.h"
+#include "system/GameSystem.h"
+#include "town/ScheduleTimeUtil.h"
 #include "town/UserFieldCharaData.h"
+#include "town/field/map/FieldMapManager.h"
+#include "town/field/map/FieldObjHandleChara.h"
+#include "town/field/map/FieldSceneLinks.h"
 #include "town/field/schedule/SystemScheduleLinkManager.h"
 
 namespace {
@@ -68,6 +80,24 @@ protected:
         return greetings;
     }
 
+    /// The field map knows `id`, which spends the whole day as `type`; true when that puts it at `stay`.
+    bool KnowOnTheField(int64_t id, UserScheduleData::eType type, eCharaStay stay) {
+        const DateTime morning(2024, 4, 10, 10, 0, 0);
+        GameSystem::Inst()->SetServerTime(morning);
+        const auto entry = records->GetRoomInChara(id);
+        entry->m_Schedule = MakeRef<UserScheduleData::Play>();
+        const auto day = MakeRef<UserScheduleData::ListPack>();
+        day->m_Table = {{type, 4 * DayClock::TIME_HOUR, 24 * DayClock::TIME_HOUR, 0}};
+        day->m_ChangeStateTime = (morning - DateTime::UnixEpoch()).Ticks();
+        entry->m_Schedule->m_DayListUp[0] = day;
+        FieldMapManager::CheckWakeUpObject(Node::Create("Field"), std::nullopt);
+        if (!RunUntil([] { return FieldMapManager::IsSetUp(); })) {
+            return false;
+        }
+        const auto state = FieldMapManager::GetCharaState(id);
+        return state && state->GetStayScene() == stay;
+    }
+
     Handle<TestBuilder> builder;
     Ref<UserFieldCharaData> records;
 };
@@ -114,6 +144,154 @@ TEST_F(RoomOwnChara, AbsentResidentsLeaveTheirPlacesToVisitorsOfOtherPeople) {
     EXPECT_EQ(manager->EntryNum(), 0);
 }
 
+TEST_F(RoomOwnChara, ACardComesInInTheLookItIsShownIn) {
+    // Card 23 is shown as the other step of its line.
+    UserCharaUtil::GetCharaData(23)->Param()->SetViewCharaID(10310);
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    const RoomCharaPakage* visitor = manager->GetCharaPakage(manager->FindSlot(23));
+    ASSERT_TRUE(visitor && visitor->m_Handle);
+    EXPECT_EQ(visitor->m_Handle->CharaResource()->ResourceID(), 10310);
+    EXPECT_EQ(visitor->m_Handle->CharaParam()->CharaID(), 10300);
+}
+
+TEST_F(RoomOwnChara, ASleeperWithoutABedStaysUpAndTheRoomIsBuilt) {
+    // Resident 11 sleeps all day, in a room without beds.
+    ASSERT_TRUE(KnowOnTheField(11, UserScheduleData::eType::Sleep, eCharaStay::Sleep));
+
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    const RoomCharaPakage* sleeper = manager->GetCharaPakage(manager->FindSlot(11));
+    ASSERT_TRUE(sleeper && sleeper->IsScheduleChara());
+    // Its sleeping clips are never asked for, so the room does not wait for them.
+    ASSERT_TRUE(RunUntil([&] { return manager->IsBuild() && sleeper->m_State == State::Sleep; }));
+    RunFrames(2);
+    EXPECT_TRUE(manager->IsBuild());
+    EXPECT_NE(sleeper->m_RoomObj->GetActMode(), RoomCharaActMode::eMode::Sleep);
+}
+
+TEST_F(RoomOwnChara, ResidentsTakenOutOfTheRoomLeaveTheirSlotsAndTheCountFollowsTheFilledSlots) {
+    // The field map knows both residents of the room; 11 is at home all day, and so is 12, which has no day.
+    ASSERT_TRUE(KnowOnTheField(11, UserScheduleData::eType::Room, eCharaStay::Room));
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    ASSERT_EQ(manager->EntryNum(), 2);
+    ASSERT_TRUE(RunUntil([&] { return manager->IsBuild() && manager->GetCharaPakage(1)->m_State == State::Update; }));
+
+    // A refresh no longer lists 11: it is no resident any more, and its slot goes once its model has.
+    records->RemoveRoomInChara(11);
+    manager->CallbackCharaState(eCharaBuildUp::Del, 11, -1);
+    EXPECT_FALSE(manager->GetCharaPakage(0)->IsScheduleChara());
+    EXPECT_EQ(manager->EntryNum(), 2);
+    ASSERT_TRUE(RunUntil([&] { return manager->FindSlot(11) == -1; }));
+    EXPECT_EQ(manager->EntryNum(), 1);
+    EXPECT_EQ(manager->FindSlot(12), 0);
+
+    // While 12 goes the same way, a newcomer takes the next slot, and the count stays that of the slots filled.
+    records->RemoveRoomInChara(12);
+    manager->CallbackCharaState(eCharaBuildUp::Del, 12, -1);
+    GiveChara(31, 10400);
+    manager->CheckEntryCharaManager(31, -1);
+    EXPECT_EQ(manager->EntryNum(), 2);
+    EXPECT_EQ(manager->FindSlot(12), 0);
+    EXPECT_EQ(manager->FindSlot(31), 1);
+    ASSERT_TRUE(RunUntil([&] { return manager->FindSlot(12) == -1; }));
+    EXPECT_EQ(manager->EntryNum(), 1);
+    EXPECT_EQ(manager->FindSlot(31), 0);
+}
+
+TEST_F(RoomOwnChara, AResidentsMoveQueuesWhatItsStayAndItsStateCallFor) {
+    ASSERT_TRUE(KnowOnTheField(11, UserScheduleData::eType::Room, eCharaStay::Room));
+    const auto manager = Link();
+    RoomCharaPakage& pakage = manager->CheckEntryCharaManager(11, 1);
+    ASSERT_TRUE(pakage.IsScheduleChara());
+    const auto field = FieldMapManager::GetCharaState(11);
+    using Code = RoomActionCommand::eActionCode;
+    using Greet = RoomGreet::eCategory;
+    struct Case {
+        State state;
+        eCharaStay stay;
+        std::vector<std::pair<State, Code>> queued;
+        std::vector<Greet> greetings;
+    };
+    const Case cases[] = {
+        {State::Non, eCharaStay::Room, {{State::SetUp, Code::Non}}, {Greet::GoHome}},
+        {State::Sleep, eCharaStay::Room, {{State::WakeUp, Code::Non}}, {Greet::WakeUp}},
+        {State::Update, eCharaStay::Room, {}, {}},
+        {State::Non, eCharaStay::Sleep, {{State::SetUp, Code::Non}, {State::Sleep, Code::Sleep}}, {Greet::GoHome}},
+        {State::Sleep, eCharaStay::Sleep, {}, {}},
+        {State::Update, eCharaStay::Sleep, {{State::Sleep, Code::Sleep}}, {}},
+        {State::Non, eCharaStay::Content, {}, {}},
+        {State::Sleep,
+         eCharaStay::Buf,
+         {{State::WakeUp, Code::Non}, {State::End, Code::Erase}},
+         {Greet::WakeUp, Greet::GoTown}},
+        {State::WakeUp, eCharaStay::Menu, {{State::End, Code::Erase}}, {Greet::GoTown}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << ToInt(c.state) << ", stay " << ToInt(c.stay));
+        pakage.m_StackQue.clear();
+        pakage.m_State = c.state;
+        field->m_StayType = c.stay;
+        builder->sent.clear();
+        pakage.FeedBackCharaCallBack(eCallBackType::StayChange, *field);
+        EXPECT_TRUE(pakage.m_StackQue.empty()) << "only a finished move counts";
+        pakage.FeedBackCharaCallBack(eCallBackType::MoveBuild, *field);
+        std::vector<std::pair<State, Code>> queued;
+        for (const auto& entry : pakage.m_StackQue) {
+            queued.emplace_back(entry.m_StackState, entry.m_SetUpCmd ? entry.m_SetUpCmd->m_Command : Code::Non);
+            if (entry.m_SetUpCmd && entry.m_SetUpCmd->m_Command == Code::Erase) {
+                EXPECT_EQ(entry.m_SetUpCmd->m_ParamI1, RoomDefine::GO_TOWN_MSG);
+                EXPECT_TRUE(entry.m_SetUpCmd->m_Lock);
+            }
+        }
+        EXPECT_EQ(queued, c.queued);
+        std::vector<Greet> greetings;
+        for (const auto& [id, category] : Greetings()) {
+            EXPECT_EQ(id, 11);
+            greetings.push_back(category);
+        }
+        EXPECT_EQ(greetings, c.greetings);
+    }
+}
+
+TEST_F(RoomOwnChara, TheMorningAndNightGreetingsComeOnceEachForAResidentThere) {
+    // 11 sleeps all day; 12, without a day, stays at home.
+    ASSERT_TRUE(KnowOnTheField(11, UserScheduleData::eType::Sleep, eCharaStay::Sleep));
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    ASSERT_TRUE(RunUntil([&] { return manager->IsBuild(); }));
+    const auto at = [](int hour) {
+        GameSystem::Inst()->SetServerTime(DateTime(2024, 4, 10, hour, 30, 0));
+        ScheduleTimeUtil::SetMarkingTime();
+    };
+    const auto greetingsOf = [&](RoomGreet::eCategory category) {
+        std::vector<int64_t> ids;
+        for (const auto& [id, each] : Greetings()) {
+            if (each == category) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    };
+    at(12);
+    RunFrames(3);
+    EXPECT_TRUE(greetingsOf(RoomGreet::eCategory::Morning).empty());
+    // In the morning only one awake in the room is greeted.
+    at(7);
+    RunFrames(3);
+    EXPECT_EQ(greetingsOf(RoomGreet::eCategory::Morning), std::vector<int64_t>{12});
+    // At night a sleeper may be the one.
+    at(22);
+    RunFrames(3);
+    const auto night = greetingsOf(RoomGreet::eCategory::Night);
+    ASSERT_EQ(night.size(), 1u);
+    EXPECT_TRUE(night[0] == 11 || night[0] == 12);
+    at(7);
+    RunFrames(3);
+    EXPECT_EQ(greetingsOf(RoomGreet::eCategory::Morning).size(), 1u);
+}
+
 TEST_F(RoomOwnChara, AResidentMovingOutSendsOneVisitorAwayEvenFromAStalePosition) {
     // A walk position left by a larger room.
     SystemScheduleLinkManager::GetManager().SetReserveIndex(0, 99);
@@ -148,6 +326,40 @@ TEST_F(RoomOwnChara, FiveBedsAndASixthSleeperWhoIsToldSo) {
     manager->ClrSleepFloor(7, true);
     EXPECT_EQ(manager->SleepCharaNum(), 4);
     EXPECT_TRUE(manager->SetSleepFloor(8, false));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RoomOwnCharaAlone, ACharacterWhoseModelCannotBeMadeGivesUpItsPlace) {
+    // No game root: nothing can make a model.
+    TestTables tables({MakeTable<CharacterListDB>(
+        "CharacterList", {{.m_CharaID = 10000}, {.m_CharaID = 10100, .m_NamedType = eCharaNamedType(1)}})});
+    UserDataManager player;
+    GiveChara(31, 10000);
+    GiveChara(32, 10100);
+    const auto builder = Node::Create("Builder")->AddComponent<TestBuilder>();
+    builder->AddFloor(6, 6, 1);
+    ObjectResourceManager::SetUpManager(builder->GetNode());
+    const auto manager = builder->GetNode()->AddComponent<RoomCharaManager>();
+    {
+        CapturedLog log; // the action scripts are not read yet
+        manager->SetLinkManager(*builder);
+    }
+    // One is set up at once, the other through its queue, as a resident coming home is.
+    manager->CheckEntryCharaManager(31, -1).SetUpInRoom(builder->GetNode(), false);
+    manager->CheckEntryCharaManager(32, -1).StackActCmd(RoomCharaPakage::eState::SetUp,
+                                                        RoomActionCommand::eActionCode::Non, 0, false);
+    ASSERT_EQ(manager->EntryNum(), 2);
+    {
+        CapturedLog log;
+        RunFrames(3);
+        EXPECT_TRUE(log.Has("could not be made"));
+    }
+    EXPECT_EQ(manager->EntryNum(), 0);
+    EXPECT_TRUE(manager->IsBuild());
+    EXPECT_TRUE(manager->IsCompleteDestory());
 }
 
 } // namespace

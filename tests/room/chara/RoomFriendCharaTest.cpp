@@ -1,4 +1,5 @@
 #include "assets/ObjectResourceManager.h"
+#include "character/runtime/CharacterHandler.h"
 #include "character/tables/CharacterListDB.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/render/Camera.h"
@@ -126,20 +127,49 @@ TEST_F(RoomFriendChara, WithTheShippedTablesTheCharactersPlayTheirRoomClips) {
     RunFrames(2);
     EXPECT_TRUE(chara->IsPlayingAnim("room_sleep_lp_L"));
     EXPECT_GT(chara->GetMaxSec("room_sleep_lp_L"), 0);
+    // Turning round swaps a motion for its twin of the other side, and back.
+    chara->SetDir(CharacterDefine::eDir::L);
+    chara->SetDir(CharacterDefine::eDir::R);
+    EXPECT_EQ(chara->GetPlayingAnim(), "room_sleep_lp_R");
+    chara->SetDir(CharacterDefine::eDir::L);
+    EXPECT_EQ(chara->GetPlayingAnim(), "room_sleep_lp_L");
     // A set that fails to load is done too: the action is dropped, and a later load tries again.
     {
         // A group of the table whose clips were never shipped.
         auto tags = MakeRef<RoomAnimePlay::RoomAnimePlayTagList>();
         tags->m_AnimeTag = *RoomAnimePlay::GetTable();
         tags->m_AnimeTag.m_AnimeAccess.push_back({.m_KeyCode = 7, .m_LR = 1, .m_Num = 1, .m_BaseName = "room_gone"});
+        // A group of a kind that names no clips is loaded as asked all the same.
+        tags->m_AnimeTag.m_AnimeAccess.push_back({.m_KeyCode = 8, .m_Num = 0, .m_BaseName = "room_none"});
         RoomAnimePlay::SetTable(tags);
         CapturedLog log;
         ASSERT_TRUE(chara->LoadActionAnim("room_gone"));
-        ASSERT_TRUE(RunUntil([&] { return !chara->IsLoadingActionAnim("room_gone"); }));
+        EXPECT_TRUE(chara->LoadActionAnim("room_none"));
+        ASSERT_TRUE(RunUntil([&] { return !chara->IsLoadingActionAnim(); }));
         EXPECT_TRUE(log.Has("did not load"));
     }
     EXPECT_FALSE(chara->IsLoadedActionAnim("room_gone"));
     RoomAnimePlay::DatabaseRelease();
+}
+
+TEST_F(RoomFriendChara, ARecordWithoutACharacterShowsTheDefaultOneAndAMoveOutTakesItsModelAway) {
+    builder->GetNode()->GetComponent<RoomFriendFieldCharaIO>()->m_ListUp->AddRoomInChara(15, 0, 1, 3);
+    const auto manager = Link();
+    manager->SetUpRoomCharacter();
+    ASSERT_EQ(manager->EntryNum(), 4);
+    ASSERT_TRUE(
+        RunUntil([&] { return manager->IsBuild() && manager->At(3)->m_State == RoomCharaModels::eState::Update; }));
+    ASSERT_TRUE(manager->At(3)->m_Handle);
+    EXPECT_EQ(manager->At(3)->m_Handle->GetNode()->Name(), "CHARA_15000000");
+
+    // The same room asks for nothing; another room of the friend's takes the character's first model away.
+    manager->CheckRoomInManageChara(10001, 1, false);
+    EXPECT_EQ(manager->EntryNum(), 4);
+    manager->CheckRoomInManageChara(10000, 2, false);
+    ASSERT_TRUE(RunUntil([&] { return manager->EntryNum() == 3; }));
+    EXPECT_EQ(manager->At(0)->m_CharaID, 10000) << "its second model stays, moved up";
+    EXPECT_EQ(manager->At(1)->m_CharaID, 10001);
+    EXPECT_EQ(manager->At(2)->m_CharaID, 0);
 }
 
 TEST_F(RoomFriendChara, WithoutTheFriendsRecordsTheRoomIsEmpty) {

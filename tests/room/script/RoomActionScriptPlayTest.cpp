@@ -22,9 +22,14 @@ class CountingBed : public TestPiece {
 public:
     void LinkKeyLock(bool lock) override { m_Locks += lock ? 1 : -1; }
     void SetLinkObject(const Handle<IRoomObjectControll>&, bool attach) override { m_Links += attach ? 1 : -1; }
+    /// A character that links the piece lets go of its lock on it.
+    void SetAttachLink(bool lock) override { m_HeldBy += lock ? -1 : 1; }
+    void SetActionSendObj(const Handle<IRoomObjectControll>&) override { ++m_Sends; }
     void MakeAvailable() { m_IsAvailable = true; }
     int m_Locks = 0;
     int m_Links = 0;
+    int m_HeldBy = 0;
+    int m_Sends = 0;
 };
 
 FIELDS(CountingBed);
@@ -285,6 +290,111 @@ TEST_F(ScriptPlay, APartMovedByTheScriptMirrorsBySideAndACancelPutsItBack) {
     }
 }
 
+TEST_F(ScriptPlay, APartFollowsTheHandItIsBoundToUntilItsLinkIsCutNowOrOverATime) {
+    const Handle<Node> near = Node::Create("hand_R", chara->GetNode());
+    near->SetLocalPosition({0.2f, 0.5f, 0});
+    const Handle<Node> far = Node::Create("hand_L", chara->GetNode());
+    far->SetLocalPosition({-0.2f, 0.5f, 0});
+    const Handle<Node> cup = Node::Create("cup", piece->GetNode());
+    cup->SetLocalPosition({0, 0.3f, 0});
+    const Vector3 rest = cup->Position();
+    constexpr uint32_t LINK = 9;
+    for (const float cutTime : {0.0f, 0.3f}) {
+        script->m_Table.clear();
+        auto& bind = Add<CActScriptKeyBind>(eCommand::Bind, 0);
+        bind.m_BindHrcName = "hand_";
+        bind.m_Attach = CActScriptKeyBind::eNameAttach::R;
+        bind.m_TargetName = "cup";
+        bind.m_CalcType = CActScriptKeyBind::eCalc::Non;
+        bind.m_CRCKey = LINK;
+        auto& cut = Add<CActScriptKeyLinkCut>(eCommand::NonBind, 0.5f);
+        cut.m_CRCKey = LINK;
+        cut.m_LinkTime = cutTime;
+        Add<CActScriptKeyWait>(eCommand::Wait, 2);
+        chara->SetDir(eDir::R);
+        RoomActionScriptPlay play;
+        Start(play);
+        ASSERT_TRUE(Frame(play));
+        // A character facing right holds it in the hand of the other side.
+        EXPECT_TRUE(IsNear(cup->Position(), far->Position() + Vector3(0, 0, -0.1f))) << cutTime;
+        EXPECT_EQ(play.LinkObjects()[0].m_AccessID, LINK);
+        chara->GetNode()->SetPosition({0.5f, 0.5f, 0});
+        Frame(play);
+        EXPECT_TRUE(IsNear(cup->Position(), far->Position() + Vector3(0, 0, -0.1f))) << "it follows the hand";
+        const Vector3 held = cup->Position();
+        while (play.PlayTime() < 0.5f) {
+            ASSERT_TRUE(Frame(play));
+        }
+        ASSERT_TRUE(Frame(play)); // the cut's frame
+        EXPECT_EQ(play.LinkObjects()[0].m_AccessID, 0u) << "the link's record is gone";
+        if (cutTime > 0) {
+            EXPECT_FALSE(IsNear(cup->Position(), rest, 0.01f)) << "it is still on its way back";
+            EXPECT_TRUE(IsNear(cup->Position(), held, 0.2f));
+            for (int frame = 0; frame < 12; ++frame) {
+                Frame(play);
+            }
+        }
+        EXPECT_TRUE(IsNear(cup->Position(), rest)) << "back where it was, after " << cutTime << " s";
+        EXPECT_FALSE(parts.GetAction<RoomPartsBind>());
+        play.ReleasePlay();
+    }
+}
+
+TEST_F(ScriptPlay, APartAnimatedOnAOneCellPieceMirrorsBySideAndFacingAndALargerPieceNever) {
+    const Handle<Node> arm = Node::Create("arm", piece->GetNode());
+    struct Case {
+        float charaX;
+        eDir facing;
+        int sizeX;
+        float sign;
+    };
+    for (const Case& c : {Case{2, eDir::L, 1, 1}, Case{2, eDir::R, 1, -1}, Case{0, eDir::L, 1, -1},
+                          Case{0, eDir::R, 1, 1}, Case{2, eDir::R, 2, 1}, Case{0, eDir::L, 2, 1}}) {
+        script->m_Table.clear();
+        auto& move = Add<CActScriptKeyPosAnime>(eCommand::PosAnime, 0);
+        move.m_TargetName = "arm";
+        move.m_Pos = {0.1f, 0.2f, 0.3f};
+        move.m_Frame = 0.1f;
+        auto& turn = Add<CActScriptKeyRotAnime>(eCommand::RotAnime, 0);
+        turn.m_TargetName = "arm";
+        turn.m_Rot = 40;
+        turn.m_Frame = 0.1f;
+        Add<CActScriptKeyWait>(eCommand::Wait, 0.5f);
+        arm->SetLocalPosition({});
+        arm->SetLocalRotation({});
+        piece->SetDir(c.facing);
+        piece->BlockData()->SetSizeX(c.sizeX);
+        PlaceChara({c.charaX, 0, 0});
+        RoomActionScriptPlay play;
+        Start(play);
+        for (int frame = 0; frame < 6; ++frame) {
+            Frame(play);
+        }
+        const std::string what = Format("x {0}, facing {1}, {2} cells", c.charaX, ToInt(c.facing), c.sizeX);
+        EXPECT_TRUE(IsNear(arm->LocalPosition(), Vector3(0.1f, 0.2f, 0.3f) * c.sign)) << what;
+        EXPECT_NEAR(arm->LocalEulerAngles().z, c.sign > 0 ? 40 : 320, 0.01f) << what;
+        play.ReleasePlay();
+    }
+}
+
+TEST_F(ScriptPlay, ATimeChangeToAnEarlierTimeKeepsItsPlaceInTheTable) {
+    std::vector<std::pair<int, float>> fired;
+    Event(0, 1);
+    Add<CActScriptKeyFrameChg>(eCommand::FrameChange, 0.3f).m_Frame = 0.1f;
+    Event(0.5f, 2);
+    RoomActionScriptPlay play;
+    int frame = 0;
+    Start(play, [&](const CActScriptKeyProgramEvent& key) {
+        fired.emplace_back(key.m_EventID, float(frame) * FRAME_SECONDS);
+        return true;
+    });
+    for (frame = 0; frame < 60 && Frame(play); ++frame) {
+    }
+    ASSERT_EQ(fired.size(), 2u) << "the first key does not come again";
+    // Back to 0.1 s at 0.3 s: the last key at 0.5 s comes 0.4 s later.
+    EXPECT_NEAR(fired[1].second, 0.7f, 1.5f * FRAME_SECONDS);
+}
+
 TEST_F(ScriptPlay, WithoutAScriptOrWithAClipGroupNoTableNamesThePlayEndsAtOnce) {
     RoomActionScriptPlay play;
     RoomEventParameter param;
@@ -413,6 +523,36 @@ TEST_F(SleepAction, AReleaseAfterARefusedCancelLetsGoOfTheBed) {
     action->Release();
     EXPECT_EQ(bed->m_Locks, 0);
     EXPECT_EQ(bed->m_Links, 0);
+}
+
+/// A piece that plays its script at itself, watched through the bed's counts.
+using PieceAction = SleepAction;
+
+TEST_F(PieceAction, AnActionAtAPieceLinksByItsScriptsSideAndLetsGoWhenItEnds) {
+    for (const int side : {0, 1, 2}) {
+        script->m_Table.clear();
+        script->m_LinkDir = side;
+        Add<CActScriptKeyWait>(eCommand::Wait, 0.2f);
+        chara->SetDir(eDir::L);
+        bed->m_Sends = 0;
+        CharaActionPlayAnime action;
+        RoomEventParameter param;
+        param.m_Table = {SCRIPT};
+        action.RequestObjEventMode(*bed, *chara, param);
+        EXPECT_EQ(chara->GetDir(), eDir::R) << "it faces the piece";
+        EXPECT_EQ(bed->m_Links, side == 0 ? 1 : 0) << "the piece links the character, side " << side;
+        EXPECT_EQ(bed->m_HeldBy, side == 1 ? 1 : 0) << "the character links the piece, side " << side;
+        EXPECT_EQ(bed->m_Sends, 1) << "each is told of the other, side " << side;
+        EXPECT_TRUE(action.EventCancel(*chara, false)) << "an unforced cancel changes nothing";
+        EXPECT_EQ(bed->m_Links + bed->m_HeldBy, side < 2 ? 1 : 0);
+        int frames = 0;
+        for (Time::Advance(FRAME_SECONDS); action.UpdateObjEventMode(*chara) && frames < 100; ++frames) {
+            Time::Advance(FRAME_SECONDS);
+        }
+        EXPECT_EQ(bed->m_Links, 0) << side;
+        EXPECT_EQ(bed->m_HeldBy, 0) << side;
+        action.Release();
+    }
 }
 
 } // namespace

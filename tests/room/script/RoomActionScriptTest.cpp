@@ -1,4 +1,5 @@
 #include "assets/ObjectResourceManager.h"
+#include "assets/sound/SoundManager.h"
 #include "data/binary/BinaryWrite.h"
 #include "data/binary/CRC32.h"
 #include "pack/Packer.h"
@@ -9,6 +10,7 @@
 #include "support/GameRoot.h"
 #include "support/TestTables.h"
 #include "support/WorldTest.h"
+#include "system/GameSystem.h"
 
 #include <gmock/gmock.h>
 
@@ -255,6 +257,21 @@ TEST(RoomActionScript, EveryShippedPieceThatPlaysAScriptFindsItsOwn) {
         EXPECT_TRUE(RoomActionDataPakage::GetActionScript(row.m_ObjEventArgs[0])) << row.m_Name;
     }
     EXPECT_GE(scripted, 4) << "the chair, the bench, the reading chair and the desk";
+
+    // Every sound that a script plays is one of the room's.
+    SoundManager& sounds = *GameSystem::Inst()->SoundMng();
+    ASSERT_TRUE(sounds.LoadCueSheet(eSoundCueSheetDB::Room));
+    int played = 0;
+    for (const auto& script : RoomActionDataPakage::GetAllActionScript()) {
+        for (const auto& key : script->m_Table) {
+            if (key->m_Command == eRoomScriptCommand::SePlay) {
+                ++played;
+                EXPECT_TRUE(sounds.PlaySE(eSoundSeListDB(static_cast<const CActScriptKeySE&>(*key).m_SE)))
+                    << script->m_Name << ", sound " << static_cast<const CActScriptKeySE&>(*key).m_SE;
+            }
+        }
+    }
+    EXPECT_GE(played, 3);
     RoomActionDataPakage::DataRelease();
 }
 
