@@ -318,6 +318,7 @@ public:
     /// milliseconds of work.
     double Frame() {
         const Clock::time_point start = Clock::now();
+        const Clock::duration answeredBefore = m_Server ? m_Server->AnsweringTime() : Clock::duration{};
         const std::chrono::duration<float> elapsed = start - std::exchange(m_LastFrame, start);
         Clock::duration drawing{};
         World::RunFrame(elapsed.count(), [&] {
@@ -330,24 +331,30 @@ public:
         Graphics::Finish();
         const Clock::time_point end = Clock::now();
         m_FrameEnd = end;
+        // The answering server makes its answers on this thread, where a real one spends no time of the device's.
+        const Clock::duration answering = m_Server ? m_Server->AnsweringTime() - answeredBefore : Clock::duration{};
         // With a software device, issuing the draws also uploads, compiles and rasterises on this thread, so the
         // game's own work is counted without them; the draws' issuing is a figure of its own.
-        m_Logic.push_back(Milliseconds(ran - start - drawing));
+        m_Logic.push_back(Milliseconds(ran - start - drawing - answering));
         if (m_Logic.back() > SLOW_FRAME_MS)
-            PrintSlowFrame(start, ran, drawing);
+            PrintSlowFrame(start, ran, drawing, answering);
         m_Drawing.push_back(Milliseconds(drawing));
         const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(World::TargetFrameRate(), 1);
         m_NextFrame = std::max(m_NextFrame + period, Clock::now());
         std::this_thread::sleep_until(m_NextFrame);
-        return Milliseconds(end - start);
+        return Milliseconds(end - start - answering);
     }
+
+    /// The answering server whose time is not the game's, from now on; none for none.
+    void AnswerWith(const ScriptedServer* server) { m_Server = server; }
 
     const std::vector<double>& LogicTimes() const { return m_Logic; }
     const std::vector<double>& DrawingTimes() const { return m_Drawing; }
 
 private:
     /// Where a slow frame's time went: from the start of the frame to each phase, the drawing aside.
-    void PrintSlowFrame(Clock::time_point start, Clock::time_point ran, Clock::duration drawing) const {
+    void PrintSlowFrame(Clock::time_point start, Clock::time_point ran, Clock::duration drawing,
+                        Clock::duration answering) const {
         // Each names what runs before the mark of a phase, since the one before.
         static constexpr const char* BEFORE[] = {"start", "input",  "loading+fixed", "update",
                                                  "late",  "layout", "audio+sweep"};
@@ -362,6 +369,9 @@ private:
             from = to;
         }
         account += fmt::format(" end {:.1f}", Milliseconds(ran - from));
+        // Spent in the phases above, but not counted.
+        if (answering > Clock::duration{})
+            account += fmt::format(" (answering {:.1f})", Milliseconds(answering));
         std::string scenes;
         for (const Handle<Scene>& scene : Scenes::Loaded())
             scenes += " " + scene->Name();
@@ -389,6 +399,7 @@ private:
     Clock::time_point m_NextFrame;
     std::vector<double> m_Logic;
     std::vector<double> m_Drawing;
+    const ScriptedServer* m_Server = nullptr;
 };
 
 constexpr const char* LOGIN_BONUS_SKIP = "LoginBonus_LoginBonusUI/Skip";
@@ -416,7 +427,11 @@ public:
             m_Served.tips.push_back(tip);
         }
         m_Served.town.BuildTheTownAfterItsTutorial(*Game().UserDataMng()->GetUserTownData());
+        m_Tour.AnswerWith(&m_Server);
     }
+    ~ServedScenes() { m_Tour.AnswerWith(nullptr); }
+    ServedScenes(const ServedScenes&) = delete;
+    ServedScenes& operator=(const ServedScenes&) = delete;
 
     /// From the top of the menu to the home. The steps that are not taps: the shipped title fills the player from
     /// the device and logs in nowhere, so the account of the player's sign-up and the login that a title with a
