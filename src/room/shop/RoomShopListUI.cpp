@@ -222,7 +222,7 @@ void RoomObjListWindow::Setup(Ref<RoomObjShopList> shopList) {
         labels.push_back(
             db.GetTextCommon(static_cast<eText_CommonDB>(ToInt(eText_CommonDB::RoomObjectCategoryDesk) + i - 1)));
     }
-    m_TabGroup->Setup(labels);
+    m_TabGroup->Setup(labels, 0, TabGroup::NO_SELECT);
     m_TabGroup->OnChangeIdx() += Bind(this, &RoomObjListWindow::OnClickTabCallBack);
     GetNode()->SetActive(false);
 }
@@ -726,7 +726,10 @@ void RoomShopListUI::UpdateNumSelect() {
             HandOver(true);
             break;
         }
-        const auto room = m_builder ? UserRoomUtil::GetManageIDToUserRoomData(m_builder->GetManageID()) : nullptr;
+        // The piece that would be swapped out is the one of the player's active room, also in the shop, where no
+        // room stands.
+        const int64_t own = UserDataManager::Current().GetUserData()->ID();
+        const auto room = UserRoomUtil::GetManageIDToUserRoomData(UserRoomUtil::GetActiveRoomMngID(own));
         const auto placed = room ? UserRoomUtil::GetCategoryToPlacementData(*room, category) : nullptr;
         if (placed && CheckSwap(placed->m_ManageID)) {
             ChangeStep(eStep::LimitExtend);

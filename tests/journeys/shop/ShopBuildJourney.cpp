@@ -2,9 +2,12 @@
 
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
+#include "net/convert/WWWComUtil.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/core/Json.h"
 #include "platform/scene/World.h"
 #include "room/UserRoomObjectData.h"
+#include "room/UserRoomUtil.h"
 #include "room/shop/RoomShopListUI.h"
 #include "support/ServedRoom.h"
 #include "system/TutorialManager.h"
@@ -22,6 +25,7 @@ constexpr const char* EXTEND = "player/room_object/limit/add";
 constexpr const char* LIST = "RoomShopListUI/";
 constexpr int BENCH = 100002;
 constexpr int CHAIR = 100001;
+constexpr int WALL = 1100001;
 
 /// The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
 void TakeTheShortCut(GameJourney& game, GlobalUI::eShortCutButton to) {
@@ -106,13 +110,16 @@ protected:
     }
 
     /// A button of the bench's cell, once the list shows it.
-    Target BenchButton(const char* button) {
+    Target BenchButton(const char* button) { return CellButton(BENCH, button); }
+
+    /// A button of the cell of that piece, once the list shows it.
+    Target CellButton(int key, const char* button) {
         Handle<Node> found;
-        game.WaitUntil("the bench's cell", [&] {
+        game.WaitUntil("the piece's cell", [&] {
             const auto list = World::FindComponent<RoomObjListWindow>();
             for (const auto& cell : list ? list->GetNode()->GetComponentsInChildren<RoomObjListItem>()
                                          : std::vector<Handle<RoomObjListItem>>{}) {
-                if (ToInt(cell->Category()) * 100000 + cell->ObjID() == BENCH) {
+                if (ToInt(cell->Category()) * 100000 + cell->ObjID() == key) {
                     found = cell->GetNode()->FindDescendant(button);
                 }
             }
@@ -184,6 +191,37 @@ TEST_F(ShopBuildListJourney, AStoredPieceIsSold) {
 
     game.Tap("Header/Back");
     game.WaitUntilTouchable(std::string(TILES) + "Buy");
+}
+
+/// A wall bought for the room while the stock is full: the wall of the player's active room would be swapped into the
+/// stock, so the stock must grow first, although the shop stands in no room.
+TEST_F(ShopBuildListJourney, AWallBoughtForTheRoomWithAFullStockAsksForMoreStockFirst) {
+    const auto own = [](int64_t mngID, int key) {
+        const auto piece = MakeRef<UserRoomObjectData>(static_cast<eRoomObjectCategory>(key / 100000), key % 100000);
+        piece->SetServerData(mngID, key);
+        return piece;
+    };
+    UserDataManager::Current().SetUserRoomObjDatas({own(12, WALL), own(77, BENCH)});
+    // The rooms as the room scene left them: the wall placed in the active room, the bench stored.
+    WWWComUtil::SetRoomPlacementKey(*Json::Read<WWWTypes::Records<WWWTypes::PlayerRoom>>(
+                                        R"([{"managedRoomId": 40, "arrangeData": [{"managedRoomObjectId": 12,
+                                        "roomObjectId": 1100001}]}])"),
+                                    true);
+    rooms.pieces = {{12, WALL}, {77, BENCH}};
+    rooms.offers.push_back({WALL, 600});
+    UserDataManager::Current().GetUserData()->SetRoomObjectLimit(1);
+    ASSERT_EQ(UserRoomUtil::GetUserRoomObjRemainNum(), 1);
+    EnterBuildTop();
+
+    game.Tap(std::string(TILES) + "Buy");
+    game.Tap(CellButton(WALL, "Buy"));
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    const auto list = World::FindComponent<RoomShopListUI>();
+    EXPECT_EQ(list->Transit(), RoomShopListUI::eTransit::None) << "not handed over to the room";
+    EXPECT_THAT(game.AnswerMessage("No"), HasSubstr("倉庫"));
+    EXPECT_EQ(game.Server().CountOf("player/room_object/buy_set"), 0);
 }
 
 } // namespace
