@@ -580,6 +580,10 @@ TEST_F(RoomSceneJourney, PlacingFromTheStockAsksHowManyWithoutTheGold) {
     OpenSideMenu();
     game.Tap(std::string(UI) + "Main/Slide/Have");
     game.WaitUntil("the stock", [&] { return ListedKeys() == std::vector<int>{CHAIR} && List()->IsIdle(); });
+    const auto price = CellButton(CHAIR, "SalePrice").Matches();
+    ASSERT_EQ(price.size(), 1u) << "a stored piece shows what it sells for";
+    EXPECT_EQ(game.TextOf(Target(price.front()->FindDescendant("Value"))), "30");
+    game.Screenshot("room/stock_list");
     game.Tap(CellButton(CHAIR, "Place"));
     game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
     EXPECT_TRUE(game.Shows(std::string(LIST) + "Amount/Content/Place"));

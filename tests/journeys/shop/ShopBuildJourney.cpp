@@ -23,6 +23,7 @@ constexpr const char* EXTEND = "player/room_object/limit/add";
 constexpr const char* LIST = "RoomShopListUI/";
 constexpr int BENCH = 100002;
 constexpr int CHAIR = 100001;
+constexpr int WALL = 1100001;
 
 /// The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
 void TakeTheShortCut(GameJourney& game, GlobalUI::eShortCutButton to) {
@@ -107,13 +108,16 @@ protected:
     }
 
     /// A button of the bench's cell, once the list shows it.
-    Target BenchButton(const char* button) {
+    Target BenchButton(const char* button) { return CellButton(BENCH, button); }
+
+    /// A button of the cell of that piece, once the list shows it.
+    Target CellButton(int key, const char* button) {
         Handle<Node> found;
-        game.WaitUntil("the bench's cell", [&] {
+        game.WaitUntil("the piece's cell", [&] {
             const auto list = World::FindComponent<RoomObjListWindow>();
             for (const auto& cell : list ? list->GetNode()->GetComponentsInChildren<RoomObjListItem>()
                                          : std::vector<Handle<RoomObjListItem>>{}) {
-                if (ToInt(cell->Category()) * 100000 + cell->ObjID() == BENCH) {
+                if (ToInt(cell->Category()) * 100000 + cell->ObjID() == key) {
                     found = cell->GetNode()->FindDescendant(button);
                 }
             }
