@@ -23,7 +23,6 @@ constexpr const char* EXTEND = "player/room_object/limit/add";
 constexpr const char* LIST = "RoomShopListUI/";
 constexpr int BENCH = 100002;
 constexpr int CHAIR = 100001;
-constexpr int WALL = 1100001;
 
 /// The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
 void TakeTheShortCut(GameJourney& game, GlobalUI::eShortCutButton to) {
