@@ -97,6 +97,9 @@ void ServedTour::BackToTheHome() {
                 game.Tap("Header/Back");
             } else if (game.CanTouch(In(LOGIN_BONUS, "Skip"))) {
                 game.Tap(In(LOGIN_BONUS, "Skip"));
+            } else if (game.CanTouch("QuestUnlockWindow/Later")) {
+                // A person's quest that a friendship opened is offered on the way; this player goes on home.
+                game.Tap("QuestUnlockWindow/Later");
             }
             game.RunFrames(4);
             return false;

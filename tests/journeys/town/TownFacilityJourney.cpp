@@ -687,7 +687,7 @@ TEST_F(TownFacilityJourney, WhileTheTutorialPointsAtAPlotOnlyThatPlotOpensTheBui
     };
     opensNothing("the exchange's plot", OnScreen(Node::FindInWorld(TownMain::TUTORIAL_MONEY_POINT)));
     opensNothing("the first area's free point", OnScreen(HandlerAt(*builder, 1).As<TownObjHandleFree>()->HitModel()));
-    opensNothing("the inn", WhereATapReaches(BuildingAt(game, *builder, 0)));
+    opensNothing("the inn", BuildingsMiddle(BuildingAt(game, *builder, 0)));
 
     TapWhereTheTutorialPoints(game);
     game.WaitUntilTouchable("Town_TownUI/BuildTop/Product");
