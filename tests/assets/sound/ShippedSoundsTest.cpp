@@ -8,6 +8,7 @@
 #include "assets/sound/tables/SoundCueSheetDB.h"
 #include "assets/sound/tables/SoundSeListDB.h"
 #include "assets/sound/tables/SoundVoiceListDB.h"
+#include "battle/BattleDefine.h"
 #include "battle/action/SkillActionPlayer.h"
 #include "character/tables/NamedListDB.h"
 #include "data/master/DatabaseManager.h"
@@ -133,8 +134,9 @@ TEST_F(ShippedSoundsTest, EveryEffectThatTheTablesOrAStoryCanNameIsHeardAndIsOfI
 }
 
 TEST_F(ShippedSoundsTest, EverySoundThatTheGameAsksForHasItsRowAndAHeardCueInALoadableSheet) {
-    // The effects that the code names, the hits that it counts from the first of their kind, the cues that it and the
-    // battle's actions name in a sheet, and the lines that it asks of a voice sheet.
+    // The effects and the music that the code names, the hits that it counts from the first of their kind, the cues
+    // that it and the battle's actions name in a sheet, the battle's own music and the lines that it asks of a voice
+    // sheet.
     std::set<eSoundSeListDB> effects;
     for (const auto& [name, unused] : FoundInSources("src", std::regex(R"re(eSoundSeListDB::(\w+))re"))) {
         const auto id = ParseEnum<eSoundSeListDB>(name);
@@ -164,6 +166,21 @@ TEST_F(ShippedSoundsTest, EverySoundThatTheGameAsksForHasItsRowAndAHeardCueInALo
         if (row) {
             cues.emplace(SoundCueSheetDB_Ext::GetQueSheet(db.GetSoundCueSheetDB(), row->m_CueSheetID), row->m_CueName);
         }
+    }
+    for (const auto& [name, unused] : FoundInSources("src", std::regex(R"re(eSoundBgmListDB::(\w+))re"))) {
+        const auto id = ParseEnum<eSoundBgmListDB>(name);
+        ASSERT_TRUE(id) << name;
+        if (*id == eSoundBgmListDB::None) {
+            continue;
+        }
+        const SoundBgmListDB_Param* row = db.GetSoundBgmListDB().Find(*id);
+        EXPECT_TRUE(row) << name << " has no row";
+        if (row) {
+            cues.emplace(SoundCueSheetDB_Ext::GetQueSheet(db.GetSoundCueSheetDB(), row->m_CueSheetID), row->m_CueName);
+        }
+    }
+    for (const char* music : {BattleDefine::BGM_DEFAULT, BattleDefine::BGM_WARNING}) {
+        cues.emplace("BGM", music);
     }
     EXPECT_GE(effects.size(), 80u);
     EXPECT_TRUE(cues.contains({"Offer", "offer_ombri_cutin"}));
