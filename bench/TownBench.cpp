@@ -1,12 +1,14 @@
-// A frame of the town in its town mode, as a player far enough in the story to have all three areas has it: every
-// point of the field that the game's buildings can fill built on (the inn, the six menus, the three areas with their
-// four facilities each, and the two works: twenty-four buildings; the third area's works point stays free), ten
-// residents out at the buildings that their schedules send them to, and two effects playing. The counter "residents"
-// tells how many stand in the town, "walking" how many of them are out of the inn. The aim is under 2 ms of game code
-// a frame; a second figure times the same town while the player picks a plot for a facility (every plot is taken, so
-// no marker shows: it times the picking mode's own work).
+// A frame of the town in its town mode, as a player far enough in the story to have all three areas has it: thirty
+// buildings (the inn, the six menus, the three areas with six facilities each, and the two works; the third area's
+// works point stays free), ten residents out at the buildings that their schedules send them to, and two effects
+// playing. The shipped field has four plots an area, so the benchmark gives its field two more in each area before the
+// town is raised: the field's model and its table of points, as loaded, get the extra plots and their rows. The counter
+// "residents" tells how many stand in the town, "walking" how many of them are out of the inn. The aim is under 2 ms
+// of game code a frame; a second figure times the same town while the player picks a plot for a facility (every plot
+// is taken, so no marker shows: it times the picking mode's own work).
 #include "Allocations.h"
 #include "Launch.h"
+#include "assets/bundles/CorvelResourceManager.h"
 #include "character/CharacterEnums.h"
 #include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
@@ -14,6 +16,7 @@
 #include "net/CorvelwwwParam.h"
 #include "net/NetworkQueueManager.h"
 #include "net/codec/Base64Json.h"
+#include "platform/assets/LayoutAsset.h"
 #include "platform/core/Json.h"
 #include "platform/render/DrawList.h"
 #include "system/GameGlobalParameter.h"
@@ -35,6 +38,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <stdexcept>
+
 namespace {
 
 constexpr int MEASURED_FRAMES = 600;
@@ -46,6 +52,9 @@ constexpr int EFFECT_FRAMES = 45;
 /// The town's level from which its third area shows.
 constexpr int THIRD_AREA_LEVEL = 3;
 constexpr int AREAS = 3;
+/// The plots of an area on the shipped field, and on the benchmark's.
+constexpr int SHIPPED_PLOTS = 4;
+constexpr int PLOTS = 6;
 constexpr const char* SERVER_TIME = "2026-05-12T10:00:00";
 
 struct Placed {
@@ -54,27 +63,101 @@ struct Placed {
     int point;
 };
 
-/// The inn, the six menus, the three areas with the two works' buildings, and a facility on every plot: two of each
-/// of the five training facilities, the bookmark garden and the exchange. The third area's works point stays free, as
-/// the game has only two works.
+/// The inn, the six menus, the three areas with the two works' buildings, and a facility on every plot: each of the
+/// five training facilities twice, four bookmark gardens and four exchanges. The third area's works point stays free,
+/// as the game has only two works.
 std::vector<Placed> FullTown() {
     using namespace TownUtility;
     std::vector<Placed> town{{100, 10, 0}};
     for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
         town.push_back({menu, menu, MakeMenuPointID(menu)});
     }
-    constexpr std::array PLOTS{30, 31, 32, 33, 34, 40, 30, 31, 32, 33, 34, 41};
+    constexpr std::array<int, AREAS * PLOTS> FACILITIES{30, 31, 32, 33, 34, 40, 30, 31, 32,
+                                                        33, 34, 41, 40, 41, 40, 41, 40, 41};
     for (int area = 1; area <= AREAS; ++area) {
         town.push_back({200 + area, 1, area});
-        for (int plot = 1; plot <= 4; ++plot) {
-            town.push_back(
-                {400 + 10 * area + plot, PLOTS[size_t(4 * (area - 1) + plot - 1)], MakeBuildPointID(area, plot)});
+        for (int plot = 1; plot <= PLOTS; ++plot) {
+            town.push_back({400 + 10 * area + plot, FACILITIES[size_t(PLOTS * (area - 1) + plot - 1)],
+                            MakeBuildPointID(area, plot)});
         }
     }
     town.push_back({301, 100, MakeBuildContentID(1)});
     town.push_back({302, 110, MakeBuildContentID(2)});
     return town;
 }
+
+/// The field's model and its table of points, loaded before the town and held while it stands, so that the town takes
+/// them as given: each area gets two plots more, below its last two, as the next in the field's numbering.
+class WiderField {
+public:
+    WiderField() {
+        m_Points = Load("Template/Town/Option/TownBuildPointDB");
+        m_Field = Load(TownUtility::GetModelResourcePath(TownUtility::eResCategory::Field, 0, 0));
+        const auto table = m_Points->GetAsset<TownBuildPointDB>();
+        const auto field = m_Field->GetAsset<LayoutAsset>();
+        if (!table || !field) {
+            throw std::runtime_error("the town's field or its table of points did not load");
+        }
+        const Handle<Node> root = field->Root();
+        int next = AREAS * SHIPPED_PLOTS;
+        for (int area = 1; area <= AREAS; ++area) {
+            const auto row = std::ranges::find_if(table->m_Params, [&](const TownBuildPointDB_Param& each) {
+                return each.m_Group == area && each.m_AttachType == ToInt(eTownOption::Area);
+            });
+            const Handle<Node> areaNode = row == table->m_Params.end() ? nullptr : root->FindDescendant(row->m_MakeID);
+            if (!areaNode) {
+                throw std::runtime_error(fmt::format("area {} is not on the field", area));
+            }
+            for (int plot = SHIPPED_PLOTS + 1; plot <= PLOTS; ++plot) {
+                const std::string name = fmt::format("{:02}", ++next);
+                if (root->FindDescendant("LOC_" + name)) {
+                    continue; // widened already, by the figure before
+                }
+                // The plot two before, moved on by as much as that one lies from the one two before it.
+                const int first = (area - 1) * SHIPPED_PLOTS + plot - 2;
+                const Handle<Node> near = areaNode->FindDescendant(fmt::format("LOC_{:02}", first));
+                const Handle<Node> far = areaNode->FindDescendant(fmt::format("LOC_{:02}", first - 2));
+                if (!near || !far) {
+                    throw std::runtime_error(fmt::format("area {} lacks its plots", area));
+                }
+                const Handle<Node> added = near->Clone(areaNode);
+                added->SetName("LOC_" + name);
+                added->SetLocalPosition(near->LocalPosition() * 2.0f - far->LocalPosition());
+                for (const Handle<Node>& hit : added->Children()) {
+                    hit->SetName("HitBuf" + name);
+                }
+                TownBuildPointDB_Param locator{.m_Group = area,
+                                               .m_AttachType = static_cast<uint16_t>(eTownOption::Buf),
+                                               .m_MakeID = "LOC_" + name,
+                                               .m_AccessKey = plot,
+                                               .m_Layer = 3};
+                TownBuildPointDB_Param hit = locator;
+                hit.m_AttachType = static_cast<uint16_t>(eTownOption::HitBuf);
+                hit.m_MakeID = "HitBuf" + name;
+                hit.m_Layer = 0;
+                table->m_Params.push_back(locator);
+                table->m_Params.push_back(hit);
+            }
+        }
+    }
+    ~WiderField() {
+        CorvelResourceManager::Discard(m_Points);
+        CorvelResourceManager::Discard(m_Field);
+    }
+    WiderField(const WiderField&) = delete;
+    WiderField& operator=(const WiderField&) = delete;
+
+private:
+    static Ref<CorvelResource::Handler> Load(const std::string& path) {
+        auto handler = CorvelResourceManager::LoadHandler(path + CorvelResourceManager::AB_EXTENSION,
+                                                          {CorvelResource::Option::ResourceKeep});
+        RunUntil(path, [&] { return handler->IsDone(); });
+        return handler;
+    }
+
+    Ref<CorvelResource::Handler> m_Points;
+    Ref<CorvelResource::Handler> m_Field;
+};
 
 /// Where a resident spends the hours around ten in the morning: at the post office, at the tea room, practising at a
 /// training facility, or at home in the inn.
@@ -233,6 +316,8 @@ void MeasureTown(benchmark::State& state, bool pickingAPlot) {
     const std::vector<Placed> placed = FullTown();
     const std::vector<Resident> residents = SettleThePlayer(placed);
     TownServer server(placed, residents);
+    std::optional<WiderField> field;
+    field.emplace();
     const Handle<TownBuilder> builder = RaiseTheTown();
     if (pickingAPlot) {
         builder->SetBuildPointsEnable(TownBuilder::eSelectType::FreeBufPoint, 30, -1, -1);
@@ -270,6 +355,7 @@ void MeasureTown(benchmark::State& state, bool pickingAPlot) {
         return chara && chara->GetStayBuildMngID() != -1 && chara->GetStayBuildMngID() != placed.front().id;
     }));
     state.counters["buildings"] = static_cast<double>(placed.size());
+    field.reset();
     World::Reset();
 }
 

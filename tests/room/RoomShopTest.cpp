@@ -7,6 +7,7 @@
 #include "room/scene/RoomMainProcesses.h"
 #include "room/shop/RoomObjShopList.h"
 #include "support/ServedGame.h"
+#include "system/TutorialManager.h"
 #include "ui/framework/UIUtility.h"
 
 namespace {
@@ -127,6 +128,20 @@ TEST_F(RoomShop, TheOfferKeepsKnownPiecesAndABargainOnlyInsideItsPeriod) {
     AnswerMessage();
     EXPECT_TRUE(offer->IsFailed());
     EXPECT_FALSE(offer->IsAvailable());
+
+    // In the room tutorial only its own piece is offered, and free of charge even while it is on sale.
+    game.TutorialMng()->SetRoomTutorialStep(eRoomTutorialStep::Buy);
+    server.Answer("room_object/get_all", R"({"roomObjects": [
+        {"id": 100001, "buyAmount": 120, "bargainFlag": 1, "bargainBuyAmount": 60,
+         "bargainStartAt": "2024-04-01T00:00:00", "bargainEndAt": "2024-06-01T00:00:00"},
+        {"id": 100002, "buyAmount": 300}]})");
+    offer->Open();
+    WaitForAnswer();
+    ASSERT_EQ(offer->GetItemNum(), 1);
+    EXPECT_EQ(offer->GetItemAt(0)->id, CHAIR % 100000);
+    EXPECT_TRUE(offer->GetItemAt(0)->sale);
+    EXPECT_EQ(offer->GetItemAt(0)->cost, 0);
+    game.TutorialMng()->SetRoomTutorialStep(eRoomTutorialStep::None);
 }
 
 TEST_F(RoomShop, ASaleSendsTheFirstUnplacedPiecesAndARefusalIsHeard) {

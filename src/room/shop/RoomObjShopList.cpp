@@ -115,6 +115,7 @@ void RoomObjShopList::OnResponse_GetList(const Ref<CorvelwwwParam>& param) {
             entry->isPickup = row.m_PickUp == 1;
             entry->sortID = row.m_Sort;
             entry->sale = offered->bargainFlag == 1 && now > offered->bargainStartAt && now < offered->bargainEndAt;
+            // The tutorial's piece stays free even while it is on sale.
             if (entry->sale && !tutorial) {
                 entry->cost = offered->bargainBuyAmount;
             }

@@ -37,6 +37,7 @@
 FIELDS(RoomObjListItem, m_Icon, m_NameTextObj, m_HaveNumTextObj, m_CostTextObj, m_SalePriceTextObj, m_HaveObj,
        m_ShopObj, m_PlacementButton, m_BuyButton, m_SellButton, m_SaleIconObj, m_PickupIconObj, m_TutorialTarget);
 METHODS(RoomObjListItem, OnPlacementButtonCallBack, OnSellButtonCallBack, OnBuyButtonCallBack);
+FIELDS(RoomObjScroll);
 FIELDS(RoomObjListWindow, m_TitleText, m_PlacementNumText, m_StoreNumText, m_HaveGoldText, m_Scroll, m_TabGroup,
        m_CloseButton, m_FilterButton);
 REQUIRED(RoomObjListWindow, m_Scroll, m_TabGroup);
@@ -114,7 +115,9 @@ void RoomObjListItem::ApplyData() {
     Show(m_PickupIconObj, isShop && entry->m_IsPickup);
     const auto owned = UserRoomUtil::GetUserRoomObjData(category, entry->m_ObjID);
     if (isShop) {
-        SetText(m_HaveNumTextObj, fmt::format("{:>2}/{:>2}", owned ? owned->HaveNum() : 0, row.m_MaxNum));
+        // A piece never owned shows a bare 0; an owned count is padded as the maximum is.
+        SetText(m_HaveNumTextObj, owned ? fmt::format("{:>2}/{:>2}", owned->HaveNum(), row.m_MaxNum)
+                                        : fmt::format("0/{:>2}", row.m_MaxNum));
         SetText(m_CostTextObj, UIUtility::GoldValueToString(entry->m_Cost, true));
         Show(m_HaveObj, false);
         Show(m_ShopObj, true);

@@ -6,6 +6,7 @@
 //   RoomObjListWindow     the list of stored pieces, of stored beds, or of the shop's offer
 //   RoomObjectItemData    one entry of the list
 //   RoomObjListItem       one cell of the list
+//   RoomObjScroll         the recycled grid of the cells
 //   RoomShopConfirmGroup  a piece of the shop, with the buttons to store it or place it
 
 #include "room/RoomEnums.h"
@@ -14,6 +15,7 @@
 #include "ui/framework/MenuUIBase.h"
 #include "ui/framework/UIGroup.h"
 #include "ui/widgets/list/ScrollItemIcon.h"
+#include "ui/widgets/list/ScrollViewBase.h"
 
 class AnimUIPlayer;
 class CustomButton;
@@ -91,6 +93,11 @@ private:
     Handle<Node> m_SaleIconObj;
     Handle<Node> m_PickupIconObj;
     Handle<TutorialTarget> m_TutorialTarget;
+};
+
+/// The grid of the list: a plain recycled grid, one cell to a row unless its layout asks for more.
+class RoomObjScroll : public ScrollViewBase {
+    COMPONENT(RoomObjScroll, ScrollViewBase);
 };
 
 class RoomObjListWindow : public UIGroup {

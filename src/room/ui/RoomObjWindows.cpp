@@ -6,6 +6,7 @@
 #include "data/player/UserDataManager.h"
 #include "party/friends/FriendData.h"
 #include "party/friends/FriendManager.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "room/PlayScriptSoundId.h"
 #include "room/UserRoomObjectData.h"
@@ -16,7 +17,9 @@
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
 #include "system/tutorial/TutorialMessage.h"
+#include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/CustomButton.h"
+#include "ui/framework/CustomWindow.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/layout/TemplateCloner.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -27,8 +30,8 @@
 #include "ui/widgets/select/NumberSelect.h"
 
 FIELDS(RoomObjSelectWindow, m_ObjName, m_PlacementButton, m_BuyButton, m_FlipButton, m_EditCancelButton,
-       m_BuyFlipButton, m_BuyCancelButton, m_SendStockButton, m_InfoButtons, m_EditButtons, m_BuyButtons,
-       m_FriendInvalidButtons);
+       m_BuyFlipButton, m_BuyCancelButton, m_SendStockButton, m_TextAnim, m_InfoButtonsAnim, m_EditButtonsAnim,
+       m_BuyButtonsAnim, m_FriendInvalidButtons);
 METHODS(RoomObjSelectWindow, OnClickInfoButton, OnClickMoveButton, OnClickPutAwayButton, OnClickPlacementButton,
         OnClickBuyButton, OnClickFlipButton, OnClickCancelButton, OnClickSendStockButton);
 FIELDS(RoomObjInfo, m_NameText, m_Descript, m_HaveNumText, m_SizeText, m_BuyPriceText, m_SalePriceText, m_Icon);
@@ -38,9 +41,9 @@ FIELDS(RoomObjBuyWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_BeforeGoldObj, m_
        m_ConfirmTextBuy, m_ConfirmTextPlace, m_NumSelect, m_YesButton, m_BuyObject, m_PlaceObject, m_TutorialTarget);
 METHODS(RoomObjBuyWindow, OnChangeCurrentNumCallBack, OnClickYesButtonCallBack, OnClickNoButtonCallBack);
 FIELDS(RoomObjConfirmWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_ConfirmText);
-METHODS(RoomObjConfirmWindow, OnClickYesCallBack, OnClickNoCallBack);
-FIELDS(RoomObjCancelSendStockWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_ConfirmText, m_NumberText, m_NoButton);
-METHODS(RoomObjCancelSendStockWindow, OnClickYesCallBack, OnClickNoCallBack);
+METHODS(RoomObjConfirmWindow, OnClickFooterButtonCallBack);
+FIELDS(RoomObjCancelSendStockWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_ConfirmText, m_NumberText);
+METHODS(RoomObjCancelSendStockWindow, OnClickFooterButtonCallBack);
 FIELDS(RoomFriendInfo, m_IconCloner, m_NameText, m_Rank);
 FIELDS(RoomFriendListWindow, m_Scroll);
 METHODS(RoomFriendListWindow, OnCloseButtonCallBack);
@@ -104,18 +107,67 @@ int RemainNum(C category, int objID) {
 
 // ---- The select bar
 
-void RoomObjSelectWindow::Show(const Handle<Node>& buttons, const std::string& name) {
-    SetActive(m_InfoButtons, buttons == m_InfoButtons && buttons);
-    SetActive(m_EditButtons, buttons == m_EditButtons && buttons);
-    SetActive(m_BuyButtons, buttons == m_BuyButtons && buttons);
+namespace {
+
+/// Plays in what is not shown or coming in already.
+void PlayIn(const Handle<AnimUIPlayer>& anim) {
+    if (anim && anim->State() != AnimUIPlayer::STATE_WAIT && anim->State() != AnimUIPlayer::STATE_IN) {
+        anim->PlayIn();
+    }
+}
+
+/// Plays out what is not hidden or going already.
+void PlayOut(const Handle<AnimUIPlayer>& anim) {
+    if (anim && anim->State() != AnimUIPlayer::STATE_HIDE && anim->State() != AnimUIPlayer::STATE_OUT) {
+        anim->PlayOut();
+    }
+}
+
+/// Right padding and spacing of a button set, with and without its turn button.
+constexpr float FLIP_PADDING = 0;
+constexpr float FLIP_SPACING = 6;
+constexpr float NO_FLIP_PADDING = 40;
+constexpr float NO_FLIP_SPACING = 100;
+
+} // namespace
+
+void RoomObjSelectWindow::Show(const Handle<AnimUIPlayer>& buttons, const std::string& name) {
+    PlayIn(m_TextAnim);
+    for (const Handle<AnimUIPlayer>& set : {m_InfoButtonsAnim, m_EditButtonsAnim, m_BuyButtonsAnim}) {
+        set == buttons ? PlayIn(set) : PlayOut(set);
+    }
     SetText(m_ObjName, name);
 }
 
-void RoomObjSelectWindow::SetFlip(const Handle<Node>& buttons, const Handle<CustomButton>& flip, C category, int objID,
-                                  bool canFlip) {
+bool RoomObjSelectWindow::CheckInEnd() {
+    return UIGroup::CheckInEnd() &&
+           std::ranges::none_of(
+               std::array{m_TextAnim, m_InfoButtonsAnim, m_EditButtonsAnim, m_BuyButtonsAnim},
+               [](const Handle<AnimUIPlayer>& a) { return a && a->State() == AnimUIPlayer::STATE_IN; });
+}
+
+bool RoomObjSelectWindow::CheckOutEnd() {
+    return UIGroup::CheckOutEnd() &&
+           std::ranges::none_of(
+               std::array{m_TextAnim, m_InfoButtonsAnim, m_EditButtonsAnim, m_BuyButtonsAnim},
+               [](const Handle<AnimUIPlayer>& a) { return a && a->State() == AnimUIPlayer::STATE_OUT; });
+}
+
+void RoomObjSelectWindow::SetFlip(const Handle<AnimUIPlayer>& buttons, const Handle<CustomButton>& flip, C category,
+                                  int objID, bool canFlip) {
     SetInteractable(flip, canFlip);
-    if (const Handle<Node> child = buttons ? buttons->FindDescendant("FlipButton") : Handle<Node>()) {
-        child->SetActive(Row(category, objID).m_nonReverce == 0);
+    const Handle<Node> set = buttons ? buttons->GetNode() : Handle<Node>();
+    const Handle<Node> child = set ? set->FindDescendant("FlipButton") : Handle<Node>();
+    if (!child) {
+        return;
+    }
+    const bool turns = Row(category, objID).m_nonReverce == 0;
+    child->SetActive(turns);
+    if (const auto row = set->GetComponent<RowLayout>()) {
+        Margins padding = row->Padding();
+        padding.right = turns ? FLIP_PADDING : NO_FLIP_PADDING;
+        row->SetPadding(padding);
+        row->SetSpacing(turns ? FLIP_SPACING : NO_FLIP_SPACING);
     }
 }
 
@@ -124,7 +176,7 @@ void RoomObjSelectWindow::OpenInfo(C category, int objID) {
     SetEnableGlobalUIMode(true);
     Open();
     m_EditingObjName = Row(category, objID).m_Name;
-    Show(m_InfoButtons, m_EditingObjName);
+    Show(m_InfoButtonsAnim, m_EditingObjName);
 }
 
 void RoomObjSelectWindow::HideHeader() {
@@ -143,9 +195,9 @@ void RoomObjSelectWindow::OpenEdit(C category, int objID, const std::string& nam
     HideHeader();
     SetEnableGlobalUIMode(false);
     Open();
-    SetFlip(m_EditButtons, m_FlipButton, category, objID, canFlip);
+    SetFlip(m_EditButtonsAnim, m_FlipButton, category, objID, canFlip);
     m_EditingObjName = Row(category, objID).m_Name;
-    Show(m_EditButtons, m_EditingObjName + nameSuffix);
+    Show(m_EditButtonsAnim, m_EditingObjName + nameSuffix);
 }
 
 void RoomObjSelectWindow::OpenBuy(C category, int objID, const std::string& nameSuffix, bool canFlip) {
@@ -153,11 +205,11 @@ void RoomObjSelectWindow::OpenBuy(C category, int objID, const std::string& name
     HideHeader();
     SetEnableGlobalUIMode(false);
     Open();
-    SetFlip(m_BuyButtons, m_BuyFlipButton, category, objID, canFlip);
+    SetFlip(m_BuyButtonsAnim, m_BuyFlipButton, category, objID, canFlip);
     SetInteractable(m_SendStockButton, !IsRoomTutorial());
     SetInteractable(m_BuyCancelButton, !IsRoomTutorial());
     m_EditingObjName = Row(category, objID).m_Name;
-    Show(m_BuyButtons, m_EditingObjName + nameSuffix);
+    Show(m_BuyButtonsAnim, m_EditingObjName + nameSuffix);
 }
 
 void RoomObjSelectWindow::OpenMission() {
@@ -179,6 +231,9 @@ void RoomObjSelectWindow::Close() {
     }
     if (!IsHideOrOut()) {
         UIGroup::Close();
+    }
+    for (const Handle<AnimUIPlayer>& anim : {m_TextAnim, m_InfoButtonsAnim, m_EditButtonsAnim, m_BuyButtonsAnim}) {
+        PlayOut(anim);
     }
 }
 
@@ -381,30 +436,67 @@ void RoomObjBuyWindow::OnFinishFinalize() {
 
 // ---- Confirmation
 
+namespace {
+
+void SetTitle(const UIGroup& group, eText_CommonDB title) {
+    if (group.Window()) {
+        group.Window()->SetTitle(Db().GetTextCommon(title));
+    }
+}
+
+} // namespace
+
 void RoomObjConfirmWindow::Open(C category, int objID, eMode mode, bool enableNextPlacement, Callback<int> onClose) {
     m_Answer = -1;
     if (m_RoomObjectIcon) {
         m_RoomObjectIcon->Apply(category, objID);
     }
     SetText(m_ObjNameTextObj, Row(category, objID).m_Name);
-    switch (mode) {
-    case eMode::Store: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomStoreResultText)); break;
-    case eMode::BuyAndPlacement:
-    case eMode::BuyAndStock: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomBuyResultText)); break;
-    case eMode::Sell: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomSellMessage)); break;
-    }
     m_IsEnableNextPlacement = enableNextPlacement;
     m_CloseAction = std::move(onClose);
     UIGroup::Open();
+    const auto& window = Window();
+    const auto texts = [&](eText_CommonDB title, eText_CommonDB text) {
+        SetTitle(*this, title);
+        SetText(m_ConfirmText, Db().GetTextCommon(text));
+    };
+    switch (mode) {
+    case eMode::Store:
+        if (window) {
+            window->SetFooterYesNo();
+        }
+        texts(eText_CommonDB::RoomStoreResultTitle, eText_CommonDB::RoomStoreResultText);
+        break;
+    case eMode::BuyAndPlacement:
+        if (window) {
+            window->ClearFooterButton();
+            window->AddFooterButton(CustomWindow::FOOTER_CLOSE, Db().GetTextCommon(eText_CommonDB::CommonClose));
+            if (!IsRoomTutorial()) {
+                const RoomObjectListDB_Param& row = Row(category, objID);
+                const bool another = enableNextPlacement && UserRoomUtil::IsPlacementCountObj(category) &&
+                                     UserRoomUtil::GetUserRoomObjPlacementNum() < FLOOR_LIMIT &&
+                                     HaveNum(category, objID) < row.m_MaxNum;
+                window
+                    ->AddFooterButton(FOOTER_NEXT_PLACEMENT,
+                                      Db().GetTextCommon(eText_CommonDB::RoomBuyResultNextPlacement))
+                    ->GetCustomButton()
+                    ->SetInteractable(another);
+            }
+        }
+        texts(eText_CommonDB::RoomBuyResultTitle, eText_CommonDB::RoomBuyResultPlacement);
+        break;
+    case eMode::BuyAndStock:
+        if (window) {
+            window->SetFooterClose();
+        }
+        texts(eText_CommonDB::RoomBuyResultTitle, eText_CommonDB::RoomBuyResultText);
+        break;
+    case eMode::Sell: break;
+    }
 }
 
-void RoomObjConfirmWindow::OnClickYesCallBack() {
-    m_Answer = 0;
-    Close();
-}
-
-void RoomObjConfirmWindow::OnClickNoCallBack() {
-    m_Answer = 1;
+void RoomObjConfirmWindow::OnClickFooterButtonCallBack() {
+    m_Answer = LastPressedFooterButtonID();
     Close();
 }
 
@@ -424,27 +516,28 @@ void RoomObjCancelSendStockWindow::Open(eType type, C category, int objID, int a
         m_RoomObjectIcon->Apply(category, objID);
     }
     SetText(m_ObjNameTextObj, Row(category, objID).m_Name);
-    SetText(m_NumberText, fmt::format("×{}", amount));
-    switch (type) {
-    case eType::SendStock: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomSendStockText)); break;
-    case eType::CancelSendStock:
-        SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomBuyCancelDueToStockOverText));
-        break;
-    case eType::CancelBuy: SetText(m_ConfirmText, Db().GetTextCommon(eText_CommonDB::RoomBuyCancelText)); break;
-    }
-    // The notice that the stock is too small has only its OK.
-    SetActive(m_NoButton, type != eType::CancelSendStock);
+    SetText(m_NumberText, fmt::format("x{}", amount));
     m_CloseAction = std::move(onClose);
     UIGroup::Open();
+    const auto& window = Window();
+    const auto show = [&](eText_CommonDB title, eText_CommonDB text, bool yesNo) {
+        if (window) {
+            yesNo ? window->SetFooterYesNo() : window->SetFooterClose();
+        }
+        SetTitle(*this, title);
+        SetText(m_ConfirmText, Db().GetTextCommon(text));
+    };
+    switch (type) {
+    case eType::SendStock: show(eText_CommonDB::RoomStoreResultTitle, eText_CommonDB::RoomSendStockText, true); break;
+    case eType::CancelSendStock:
+        show(eText_CommonDB::RoomBuyCancelTitle, eText_CommonDB::RoomBuyCancelDueToStockOverText, false);
+        break;
+    case eType::CancelBuy: show(eText_CommonDB::RoomBuyCancelTitle, eText_CommonDB::RoomBuyCancelText, true); break;
+    }
 }
 
-void RoomObjCancelSendStockWindow::OnClickYesCallBack() {
-    m_Answer = 0;
-    Close();
-}
-
-void RoomObjCancelSendStockWindow::OnClickNoCallBack() {
-    m_Answer = 1;
+void RoomObjCancelSendStockWindow::OnClickFooterButtonCallBack() {
+    m_Answer = LastPressedFooterButtonID();
     Close();
 }
 

@@ -16,6 +16,7 @@
 
 class TutorialTarget;
 
+class AnimUIPlayer;
 class CustomButton;
 class ImageNumbers;
 class NumberSelect;
@@ -56,13 +57,17 @@ public:
     const Handle<CustomButton>& GetEditCancelButton() const { return m_EditCancelButton; }
     const Handle<CustomButton>& GetSendStockButton() const { return m_SendStockButton; }
 
+    /// The bar and its name and button sets have all come in; have all gone.
+    bool CheckInEnd() override;
+    bool CheckOutEnd() override;
+
 private:
     /// Closes the global header, keeping its back-button callback until `Close`; once however often it is reopened.
     void HideHeader();
-    /// Shows one button set (or none) and the name of the piece.
-    void Show(const Handle<Node>& buttons, const std::string& name);
-    void SetFlip(const Handle<Node>& buttons, const Handle<CustomButton>& flip, eRoomObjectCategory category, int objID,
-                 bool canFlip);
+    /// Brings in the name and one button set (or none), and takes the other sets away.
+    void Show(const Handle<AnimUIPlayer>& buttons, const std::string& name);
+    void SetFlip(const Handle<AnimUIPlayer>& buttons, const Handle<CustomButton>& flip, eRoomObjectCategory category,
+                 int objID, bool canFlip);
 
     eButton m_SelectButton = eButton::None;
     Handle<Text> m_ObjName;
@@ -73,9 +78,10 @@ private:
     Handle<CustomButton> m_BuyFlipButton;
     Handle<CustomButton> m_BuyCancelButton;
     Handle<CustomButton> m_SendStockButton;
-    Handle<Node> m_InfoButtons;
-    Handle<Node> m_EditButtons;
-    Handle<Node> m_BuyButtons;
+    Handle<AnimUIPlayer> m_TextAnim;
+    Handle<AnimUIPlayer> m_InfoButtonsAnim;
+    Handle<AnimUIPlayer> m_EditButtonsAnim;
+    Handle<AnimUIPlayer> m_BuyButtonsAnim;
     std::vector<Handle<CustomButton>> m_FriendInvalidButtons;
     /// The header's back while the bar hides the header; none otherwise.
     std::optional<Event<bool>> m_SavedBackButtonCallBack;
@@ -166,11 +172,13 @@ class RoomObjConfirmWindow : public UIGroup {
 public:
     using UIGroup::Open;
     enum class eMode { Store, BuyAndPlacement, BuyAndStock, Sell };
+    /// The footer of a purchase placed: its close, and the way on to place another piece.
+    static constexpr int FOOTER_NEXT_PLACEMENT = 1;
 
-    /// `onClose` hears the footer button pressed: 0 for yes.
+    /// `onClose` hears the footer button pressed: 0 for yes or close.
     void Open(eRoomObjectCategory category, int objID, eMode mode, bool enableNextPlacement, Callback<int> onClose);
-    void OnClickYesCallBack();
-    void OnClickNoCallBack();
+    /// Any footer button closes the window.
+    void OnClickFooterButtonCallBack();
     /// Whether the opener allowed another piece to be placed after this purchase.
     bool IsEnableNextPlacement() const { return m_IsEnableNextPlacement; }
 
@@ -196,10 +204,10 @@ public:
     void Open(eType type, eRoomObjectCategory category, int objID, int amount, Callback<> onClose);
     /// Closed after an Open, its answer ready.
     bool IsClosed() const { return m_IsClosed; }
-    /// 0 for yes (or the notice's OK), 1 for no.
+    /// The footer button pressed: 0 for yes (or the notice's close), 1 for no.
     int Answer() const { return m_Answer; }
-    void OnClickYesCallBack();
-    void OnClickNoCallBack();
+    /// Any footer button closes the window.
+    void OnClickFooterButtonCallBack();
 
 protected:
     void OnFinishFinalize() override;
@@ -209,7 +217,6 @@ private:
     Handle<Text> m_ObjNameTextObj;
     Handle<Text> m_ConfirmText;
     Handle<Text> m_NumberText;
-    Handle<Node> m_NoButton;
     Callback<> m_CloseAction;
     int m_Answer = -1;
     bool m_IsClosed = false;

@@ -78,7 +78,11 @@ void TownPartsFrameEvent::Play() {
 }
 
 bool TownPartsFrameEvent::PartsUpdate() {
-    while (m_PlayIndex < m_PlayMax && m_Que[m_PlayIndex].m_Time <= m_Times) {
+    // The time is summed a frame at a time, and such a sum of thirtieths falls a hair short of the later frames (48 of
+    // them come to less than 48 / 30), which would put a call a whole frame late: a call is due within a hundredth of a
+    // frame of its time.
+    constexpr float DUE_EARLY = 1.0f / 3000;
+    while (m_PlayIndex < m_PlayMax && m_Que[m_PlayIndex].m_Time <= m_Times + DUE_EARLY) {
         const StackQue entry = m_Que[m_PlayIndex];
         if (!entry.m_Callback(entry.m_KeyCode)) {
             break;

@@ -1,8 +1,12 @@
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Text.h"
 #include "room/UserRoomData.h"
 #include "room/UserRoomObjectData.h"
 #include "room/UserRoomUtil.h"
@@ -28,8 +32,10 @@
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
 #include "town/UserFieldCharaData.h"
+#include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/CustomButton.h"
+#include "ui/framework/CustomWindow.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -45,10 +51,25 @@ constexpr int FLOOR = 1000001;
 constexpr int CHAIR = 100001;
 constexpr int BENCH = 100002;
 constexpr int DESK = 1;
+/// A folding screen: it cannot be turned.
+constexpr int SCREEN = 900001;
 constexpr int64_t CHAIR_ID = 14;
 constexpr int64_t FRIEND_ID = 501;
 constexpr const char* UI = "Room_RoomUI/";
 constexpr const char* LIST = "RoomShopListUI/";
+constexpr const char* YES = "はい";
+constexpr const char* NO = "いいえ";
+constexpr const char* CLOSE = "閉じる";
+
+/// A node of the room screen, shown or not.
+Handle<Node> NodeOf(const char* path) {
+    const auto nodes = Target(std::string(UI) + path).AllMatches();
+    return nodes.empty() ? Handle<Node>() : nodes.front();
+}
+
+int AnimState(const char* path) {
+    return NodeOf(path)->GetComponent<AnimUIPlayer>()->State();
+}
 
 class RoomSceneJourney : public testing::Test {
 protected:
@@ -236,6 +257,10 @@ TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
         return bubble && bubble->IsOpen() && bubble->IsIdle();
     });
     EXPECT_EQ(World::FindComponent<RoomGreet>()->Category(), RoomGreet::eCategory::GoHome);
+    EXPECT_EQ(game.TextOf(std::string(UI) + "Greet/Bubble/Label"), "ただいま");
+    EXPECT_TRUE(game.Shows(std::string(UI) + "Greet/Faces/Face0"));
+    EXPECT_FALSE(game.Shows(std::string(UI) + "Greet/Faces/Face1")) << "one resident says it";
+    game.Screenshot("room/greeting");
 
     // A visitor's greeting rings the door bell, once; a resident coming home rings nothing.
     game.WaitUntil("the greeting to close", [&] { return !World::FindComponent<RoomGreet>()->IsOpen(); });
@@ -283,6 +308,25 @@ TEST_F(RoomSceneJourney, WhileTheScheduleWindowIsOpenTheResidentsOnlyIdle) {
     }
 }
 
+TEST_F(RoomSceneJourney, AGreetingWaitsWhileTheFriendListCoversItsPlace) {
+    residents = {{1, 10100}, {2, 10500}};
+    game.Server().Answer("player/friend/get_all", R"({"friends": []})");
+    EnterTheRoom();
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Friends");
+    game.WaitUntil("the friend list", [&] { return game.Get<UIGroup>(std::string(UI) + "FriendList")->IsIdle(); });
+    const Handle<RoomUI> screen = Main()->GetRoomUI();
+    screen->RequestGreet(2, RoomGreet::eCategory::Visit);
+    game.RunSeconds(1);
+    const auto bubble = NodeOf("Greet")->GetComponent<RoomGreet>();
+    EXPECT_FALSE(bubble->IsOpen()) << "the list lies over the bubble's place";
+    EXPECT_EQ(Count(screen->Greetings()), 1);
+    game.Tap(ByText(CLOSE, std::string(UI) + "FriendList"));
+    game.WaitUntil("the greeting", [&] { return bubble->IsOpen() && bubble->IsIdle(); });
+    EXPECT_EQ(game.TextOf(std::string(UI) + "Greet/Bubble/Label"), "おじゃまします");
+    game.WaitUntil("the greeting to end", [&] { return !bubble->IsOpen(); });
+}
+
 TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {
     EnterTheRoom();
     TapPiece(Piece(CHAIR_ID));
@@ -323,9 +367,10 @@ TEST_F(RoomSceneJourney, APieceIsMovedAndThenStored) {
     TapPiece(Piece(CHAIR_ID));
     WaitForStep(RoomMain::eStep::Selecting);
     game.Tap(std::string(UI) + "Select/InfoButtons/PutAway");
-    game.WaitUntilTouchable(std::string(UI) + "Confirm/Content/Yes");
+    game.WaitUntilTouchable(ByText(YES, std::string(UI) + "Confirm"));
+    EXPECT_TRUE(game.Shows(ByText(NO, std::string(UI) + "Confirm")));
     game.Screenshot("room/store_confirm");
-    game.Tap(std::string(UI) + "Confirm/Content/Yes");
+    game.Tap(ByText(YES, std::string(UI) + "Confirm"));
     WaitForSync(sets + 2);
     EXPECT_THAT(StoredKeys(40), testing::ElementsAre(BG, WALL, FLOOR, DESK));
     EXPECT_EQ(UserRoomUtil::GetUserRoomObjRemainNum(), 1) << "the chair waits in the stock";
@@ -339,6 +384,8 @@ TEST_F(RoomSceneJourney, APieceBoughtFromTheListIsPlacedAndPaidFor) {
     game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
     game.Screenshot("room/shop_list");
     EXPECT_EQ(game.Server().CountOf("room_object/get_all"), 1);
+    EXPECT_EQ(game.TextOf(CellButton(BENCH, "Have")), "0/ 3") << "a piece never owned";
+    EXPECT_EQ(game.TextOf(CellButton(CHAIR, "Have")), " 1/ 6");
     game.Tap(CellButton(BENCH, "Buy"));
     game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
     game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
@@ -360,14 +407,55 @@ TEST_F(RoomSceneJourney, APieceBoughtFromTheListIsPlacedAndPaidFor) {
     EXPECT_EQ(rooms.CountOf(BENCH), 1);
 }
 
-TEST_F(RoomSceneJourney, AnotherPieceIsOfferedOnlyWhenTheGoldCoversTheShopsPrice) {
+TEST_F(RoomSceneJourney, ThreeBenchesBoughtOneIsPlacedAndTheRestGoToTheStockAfterAStopIsCalledOff) {
+    EnterTheRoom();
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
+    game.Tap(CellButton(BENCH, "Buy"));
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Tap(std::string(LIST) + "Amount/Content/Count/Plus");
+    game.Tap(std::string(LIST) + "Amount/Content/Count/Plus");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    WaitForStep(RoomMain::eStep::BuyPlaceSelect);
+    const std::string window = std::string(UI) + "SendStock";
+
+    game.Tap(std::string(UI) + "Select/BuyButtons/Cancel");
+    game.WaitUntilTouchable(ByText(NO, window));
+    EXPECT_TRUE(game.Shows(ByText("購入の中止", window)));
+    EXPECT_TRUE(game.Shows(ByText("購入をやめますか？", window)));
+    EXPECT_TRUE(game.Shows(ByText("x3", window)));
+    game.Tap(ByText(NO, window));
+    WaitForStep(RoomMain::eStep::BuyPlaceSelect);
+
+    game.WaitUntilTouchable(std::string(UI) + "Select/BuyButtons/Buy");
+    game.Tap(std::string(UI) + "Select/BuyButtons/Buy");
+    game.WaitUntil("the second bench", [&] { return game.ShowsText("長椅子(2/3)"); });
+    game.WaitUntilTouchable(std::string(UI) + "Select/BuyButtons/SendStock");
+    game.Tap(std::string(UI) + "Select/BuyButtons/SendStock");
+    game.WaitUntilTouchable(ByText(YES, window));
+    EXPECT_TRUE(game.Shows(ByText("倉庫にしまう", window)));
+    EXPECT_TRUE(game.Shows(ByText("残りの家具を倉庫に送りますか？", window)));
+    EXPECT_TRUE(game.Shows(ByText("x2", window)));
+    game.Screenshot("room/send_to_stock");
+    game.Tap(ByText(YES, window));
+    game.WaitUntil("the purchase", [&] { return game.Server().CountOf("player/room_object/buy_set") == 1; });
+    EXPECT_EQ(game.Server().Last("player/room_object/buy_set")["buyAmount"], 3);
+    game.WaitUntil("back to the list", [&] { return Main()->Step() == RoomMain::eStep::ObjList; });
+    EXPECT_EQ(rooms.CountOf(BENCH), 3);
+}
+
+TEST_F(RoomSceneJourney, APurchaseEndsInANoticeWhoseWayToPlaceAnotherNeedsTheGoldForIt) {
     EnterTheRoom();
     RoomObjShopList& offer = Main()->GetShopObjList();
     offer.Open();
     game.WaitUntil("the offer", [&] { return offer.IsAvailable(); });
     const Handle<RoomUI> screen = Main()->GetRoomUI();
     const auto window = screen->GetObjConfirmWindow().As<RoomObjConfirmWindow>();
+    const std::string confirm = std::string(UI) + "Confirm";
     const auto& player = UserDataManager::Current().GetUserData();
+    const std::string another = DatabaseManager::Current().GetTextCommon(eText_CommonDB::RoomBuyResultNextPlacement);
     struct Case {
         int key;
         int64_t gold;
@@ -375,13 +463,101 @@ TEST_F(RoomSceneJourney, AnotherPieceIsOfferedOnlyWhenTheGoldCoversTheShopsPrice
     };
     for (const Case c : {Case{BENCH, 300, true}, {BENCH, 299, false}, {CHAIR, 120, true}, {100099, 1'000'000, false}}) {
         player->SetGold(c.gold);
+        std::optional<int> answer;
         screen->OpenObjConfirmWindow(static_cast<eRoomObjectCategory>(c.key / 100000), c.key % 100000,
-                                     ToInt(RoomObjConfirmWindow::eMode::BuyAndPlacement), {});
+                                     ToInt(RoomObjConfirmWindow::eMode::BuyAndPlacement),
+                                     Unowned([&answer](int pressed) { answer = pressed; }));
         EXPECT_EQ(screen->UIState(), RoomUI::eUIState::Window);
         EXPECT_EQ(window->IsEnableNextPlacement(), c.offered) << c.key << " with " << c.gold << " gold";
-        window->OnClickYesCallBack();
+        game.WaitUntilTouchable(ByText(CLOSE, confirm));
+        EXPECT_EQ(game.CanTouch(ByText(another, confirm)), c.offered) << c.key << " with " << c.gold << " gold";
+        if (c.key == BENCH && c.offered) {
+            EXPECT_TRUE(game.Shows(ByText("家具を買って置きました。", confirm)));
+            game.Screenshot("room/bought_and_placed");
+        }
+        game.Tap(ByText(CLOSE, confirm));
         game.WaitUntil("the window to close", [&] { return !window->IsOpen(); });
+        EXPECT_EQ(answer, CustomWindow::FOOTER_CLOSE);
     }
+
+    // Bought for the stock: a notice with only its close; placed again with the offer's gold: the way on is taken.
+    screen->OpenObjConfirmWindow(eRoomObjectCategory::Chair, 1, ToInt(RoomObjConfirmWindow::eMode::BuyAndStock), {});
+    game.WaitUntilTouchable(ByText(CLOSE, confirm));
+    EXPECT_FALSE(game.Shows(ByText(YES, confirm)));
+    EXPECT_FALSE(game.Shows(ByText(another, confirm)));
+    EXPECT_TRUE(game.Shows(ByText("家具を買いました。", confirm)));
+    game.Tap(ByText(CLOSE, confirm));
+    game.WaitUntil("the window to close", [&] { return !window->IsOpen(); });
+    std::optional<int> answer;
+    screen->OpenObjConfirmWindow(eRoomObjectCategory::Chair, 1, ToInt(RoomObjConfirmWindow::eMode::BuyAndPlacement),
+                                 Unowned([&answer](int pressed) { answer = pressed; }));
+    game.Tap(ByText(another, confirm));
+    game.WaitUntil("the window to close", [&] { return !window->IsOpen(); });
+    EXPECT_EQ(answer, RoomObjConfirmWindow::FOOTER_NEXT_PLACEMENT);
+}
+
+TEST_F(RoomSceneJourney, TheBarsButtonsComeAndGoWithItsModeAndAPieceThatCannotTurnHasNoTurnButton) {
+    rooms.pieces.push_back({16, SCREEN});
+    rooms.rooms[0].arrangement.push_back({16, SCREEN, 0, 1, 5, 0});
+    EnterTheRoom();
+    const auto bar = Main()->GetRoomUI()->GetRoomObjSelectWindow();
+    TapPiece(Piece(CHAIR_ID));
+    WaitForStep(RoomMain::eStep::Selecting);
+    game.WaitUntil("the bar", [&] { return bar->IsIdle(); });
+    EXPECT_EQ(AnimState("Select/Title"), AnimUIPlayer::STATE_WAIT);
+    EXPECT_EQ(AnimState("Select/InfoButtons"), AnimUIPlayer::STATE_WAIT);
+    EXPECT_EQ(AnimState("Select/Edit"), AnimUIPlayer::STATE_HIDE);
+    EXPECT_EQ(AnimState("Select/BuyButtons"), AnimUIPlayer::STATE_HIDE);
+    EXPECT_FALSE(game.Shows(std::string(UI) + "Select/Edit"));
+
+    game.Tap(std::string(UI) + "Select/InfoButtons/Move");
+    WaitForStep(RoomMain::eStep::MovePlaceSelect);
+    EXPECT_FALSE(bar->IsIdle()) << "the bar waits for the move's buttons to come in";
+    EXPECT_EQ(AnimState("Select/Edit"), AnimUIPlayer::STATE_IN);
+    game.WaitUntil("the bar", [&] { return bar->IsIdle(); });
+    EXPECT_EQ(AnimState("Select/Edit"), AnimUIPlayer::STATE_WAIT);
+    EXPECT_EQ(AnimState("Select/InfoButtons"), AnimUIPlayer::STATE_HIDE);
+    EXPECT_EQ(AnimState("Select/Title"), AnimUIPlayer::STATE_WAIT) << "the name stays";
+    EXPECT_TRUE(game.Shows(std::string(UI) + "Select/Edit/FlipButton"));
+    const auto row = NodeOf("Select/Edit")->GetComponent<RowLayout>();
+    EXPECT_EQ(row->Spacing(), 6);
+    EXPECT_EQ(row->Padding().right, 0);
+    game.Tap(std::string(UI) + "Select/Edit/Cancel");
+    game.WaitUntil("the bar to go", [&] { return !bar->IsOpen(); });
+    for (const char* part : {"Select/Title", "Select/InfoButtons", "Select/Edit", "Select/BuyButtons"}) {
+        EXPECT_EQ(AnimState(part), AnimUIPlayer::STATE_HIDE) << part << " has gone with the bar";
+    }
+
+    WaitForIdleRoom();
+    TapPiece(Piece(16));
+    WaitForStep(RoomMain::eStep::Selecting);
+    game.Tap(std::string(UI) + "Select/InfoButtons/Move");
+    WaitForStep(RoomMain::eStep::MovePlaceSelect);
+    game.WaitUntil("the bar", [&] { return bar->IsIdle(); });
+    EXPECT_FALSE(game.Shows(std::string(UI) + "Select/Edit/FlipButton"));
+    EXPECT_EQ(row->Spacing(), 100);
+    EXPECT_EQ(row->Padding().right, 40);
+    game.Screenshot("room/move_no_turn");
+    game.Tap(std::string(UI) + "Select/Edit/Cancel");
+}
+
+TEST_F(RoomSceneJourney, PlacingFromTheStockAsksHowManyWithoutTheGold) {
+    rooms.pieces.push_back({18, CHAIR});
+    rooms.pieces.push_back({19, CHAIR});
+    EnterTheRoom();
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Have");
+    game.WaitUntil("the stock", [&] { return ListedKeys() == std::vector<int>{CHAIR} && List()->IsIdle(); });
+    game.Tap(CellButton(CHAIR, "Place"));
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    EXPECT_TRUE(game.Shows(std::string(LIST) + "Amount/Content/Place"));
+    EXPECT_FALSE(game.Shows(std::string(LIST) + "Amount/Content/Buy")) << "placing costs nothing";
+    EXPECT_EQ(game.TextOf(std::string(LIST) + "Amount/Content/Place/Question"), "いくつ置きますか？");
+    EXPECT_EQ(game.TextOf(std::string(LIST) + "Amount/Content/Heading"), "家具を置く");
+    EXPECT_EQ(game.Get<RoomShopListUI>("RoomShopListUI")->Step(), RoomShopListUI::eStep::NumSelectStock);
+    game.Screenshot("room/place_amount");
+    game.Tap(std::string(LIST) + "Amount/Content/No");
+    game.WaitUntil("the stock again", [&] { return List()->IsIdle(); });
 }
 
 TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {

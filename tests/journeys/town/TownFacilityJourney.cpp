@@ -7,10 +7,12 @@
 #include "net/APIUtility.h"
 #include "net/ResultCode.h"
 #include "net/codec/Base64Json.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/collision/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectUtility.h"
 #include "platform/ui/Text.h"
+#include "support/Finger.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
 #include "support/ServedTown.h"
@@ -24,10 +26,13 @@
 #include "town/UserFieldCharaData.h"
 #include "town/UserScheduleData.h"
 #include "town/UserTownData.h"
+#include "town/UserTownObjectData.h"
 #include "town/UserTownUtil.h"
 #include "town/actions/TownPartsBuildGauge.h"
 #include "town/actions/TownPartsGetItem.h"
 #include "town/actions/TownPartsPopObject.h"
+#include "town/field/map/FieldMapManager.h"
+#include "town/field/map/FieldObjHandleChara.h"
 #include "town/handlers/TownObjHandleArea.h"
 #include "town/handlers/TownObjHandleBuild.h"
 #include "town/handlers/TownObjHandleChara.h"
@@ -129,6 +134,54 @@ Handle<TownObjHandleBuild> BuildingAt(GameJourney& game, const TownBuilder& buil
         return building && building->State() == TownObjHandleBuild::eState::Main;
     });
     return building;
+}
+
+/// A day at home but for an outing from the hour to noon, set at nine: Base64 of its JSON, as the server keeps it.
+std::string ADayOut(UserScheduleData::eType type, int tag, int fromHour) {
+    using eType = UserScheduleData::eType;
+    constexpr int NOON = 12 * 3600, DAY = 24 * 3600;
+    const int from = fromHour * 3600;
+    UserScheduleData::Play play;
+    const auto day = MakeRef<UserScheduleData::ListPack>();
+    day->m_Table = {{eType::Room, 0, from, UserScheduleData::ROOM_TAG},
+                    {type, from, NOON - from, tag},
+                    {eType::Room, NOON, DAY - NOON, UserScheduleData::ROOM_TAG}};
+    day->m_SettingTime = day->m_ChangeStateTime = (DateTime(2026, 5, 12, 9, 0) - DateTime::UnixEpoch()).Ticks();
+    play.m_DayListUp[0] = day;
+    return Base64Json::Write(play);
+}
+
+/// A fighter of the starter save lives at the inn and practises from ten to twelve, as the schedule window leaves her:
+/// a step that is not a tap. Her seat at the inn.
+Ref<UserFieldCharaData::RoomInCharaData> APractisingFighter(GameJourney& game, ServedTown& town) {
+    constexpr int64_t SEAT = 700;
+    UserDataManager& player = *game.Root().UserDataMng();
+    const auto fighter = std::ranges::find_if(player.UserCharaDatas(), [](const Ref<UserCharacterData>& card) {
+        return card->Param()->ClassType() == eClassType::Fighter;
+    });
+    if (fighter == player.UserCharaDatas().end()) {
+        ADD_FAILURE() << "the starter save has no fighter";
+        return nullptr;
+    }
+    const int64_t her = (*fighter)->MngID();
+    const auto seat = player.UserFieldChara()->AddRoomInChara(her, (*fighter)->Param()->CharaID(), 1, 0);
+    seat->SetServerManageID(SEAT);
+    town.members.push_back({SEAT, her, 1, 0, 0});
+    town.schedule = [](int64_t) { return ADayOut(UserScheduleData::eType::Town, 200, 10); };
+    return seat;
+}
+
+/// A facility bought two days ago whose building has never been finished, on the point: in the server's answers and
+/// the device's layout as the game leaves them.
+void AnUnfinishedFacility(ServedTown& town, int64_t id, int objID, int point) {
+    const int64_t started =
+        static_cast<int64_t>((DateTime(2026, 5, 10, 9, 0) - DateTime::UnixEpoch()).TotalMilliseconds());
+    town.facilities.push_back({id, objID, point, 1, ToInt(UserTownObjectData::eOpenState::Wait), started, started});
+    // The server counts the level being built; the device, the one standing.
+    auto entry = MakeRef<UserTownData::BuildObjectData>(point, objID, false, started, id, started);
+    entry->m_Lv = 0;
+    GameSystem::Inst()->UserDataMng()->GetUserTownData()->AddBuildObjectData(entry);
+    town.towns.back().gridData = UserTownUtil::CreateTownBuildListString();
 }
 
 class TownFacilityJourney : public testing::Test {
@@ -486,30 +539,12 @@ TEST_F(TownFacilityJourney, AWorksAreaIsSwappedForAnotherOnlyOnYesAndANoGoesBack
     game.Screenshot("town/area-swapped");
 }
 
-TEST_F(TownFacilityJourney, AResidentPractisingAtHerFacilityShowsHerHudWhenTapped) {
-    constexpr int64_t SEAT = 700;
+TEST_F(TownFacilityJourney, AResidentPractisingAtHerFacilityShowsHerHudAndSpeaksInHerVoiceWhenTapped) {
     const int dummy = MakeBuildPointID(1, 2);
     ServeATown(town, {{405, TRAINING_DUMMY, dummy}});
-    // A fighter of the starter save lives at the inn and practises from ten to twelve, as the schedule window leaves
-    // her: a step that is not a tap.
-    UserDataManager& player = *game.Root().UserDataMng();
-    const auto fighter = std::ranges::find_if(player.UserCharaDatas(), [](const Ref<UserCharacterData>& card) {
-        return card->Param()->ClassType() == eClassType::Fighter;
-    });
-    ASSERT_NE(fighter, player.UserCharaDatas().end());
-    const int64_t her = (*fighter)->MngID();
-    player.UserFieldChara()->AddRoomInChara(her, (*fighter)->Param()->CharaID(), 1, 0)->SetServerManageID(SEAT);
-    town.members.push_back({SEAT, her, 1, 0, 0});
-    town.schedule = [](int64_t) {
-        using eType = UserScheduleData::eType;
-        UserScheduleData::Play play;
-        const auto day = MakeRef<UserScheduleData::ListPack>();
-        day->m_Table = {
-            {eType::Room, 0, 36'000, 1}, {eType::Town, 36'000, 7'200, 200}, {eType::Room, 43'200, 43'200, 1}};
-        day->m_SettingTime = day->m_ChangeStateTime = (DateTime(2026, 5, 12, 9, 0) - DateTime::UnixEpoch()).Ticks();
-        play.m_DayListUp[0] = day;
-        return Base64Json::Write(play);
-    };
+    const auto seat = APractisingFighter(game, town);
+    ASSERT_TRUE(seat);
+    const int64_t her = seat->ManageID();
     const Handle<TownBuilder> builder = EnterTheTownMode(game);
     Handle<TownObjHandleChara> resident;
     game.WaitUntil("her in the town", [&] {
@@ -518,9 +553,13 @@ TEST_F(TownFacilityJourney, AResidentPractisingAtHerFacilityShowsHerHudWhenTappe
     });
     game.RunSeconds(1);
     game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    AudioEngine::Get().TakeStartedCues();
     game.TapAt(OnScreen(resident->GetNode()->Find("CharaModel(Clone)")));
     Handle<TownCharaSpeechHud> hud;
     game.WaitUntil("her hud", [&] { return static_cast<bool>(hud = World::FindComponent<TownCharaSpeechHud>()); });
+    // Her practice's line is one of the town's, and she says it in her own voice.
+    game.RunFrames(10);
+    EXPECT_THAT(AudioEngine::Get().TakeStartedCues(), testing::Contains("voice_004"));
     // No schedule event notice has reached her: she speaks her practice's line all the same.
     const auto line = hud->GetNode()->GetComponentInChildren<Text>(Inactive::Include);
     ASSERT_TRUE(line);
@@ -536,27 +575,10 @@ TEST_F(TownFacilityJourney, AResidentPractisingAtHerFacilityShowsHerHudWhenTappe
 }
 
 TEST_F(TownFacilityJourney, AResidentsSpecialFindPopsUpWhatSheBroughtAndSheSaysHerSpecialLine) {
-    constexpr int64_t SEAT = 700;
     ServeATown(town, {{405, TRAINING_DUMMY, MakeBuildPointID(1, 2)}});
-    UserDataManager& player = *game.Root().UserDataMng();
-    const auto fighter = std::ranges::find_if(player.UserCharaDatas(), [](const Ref<UserCharacterData>& card) {
-        return card->Param()->ClassType() == eClassType::Fighter;
-    });
-    ASSERT_NE(fighter, player.UserCharaDatas().end());
-    const int64_t her = (*fighter)->MngID();
-    const auto seat = player.UserFieldChara()->AddRoomInChara(her, (*fighter)->Param()->CharaID(), 1, 0);
-    seat->SetServerManageID(SEAT);
-    town.members.push_back({SEAT, her, 1, 0, 0});
-    town.schedule = [](int64_t) {
-        using eType = UserScheduleData::eType;
-        UserScheduleData::Play play;
-        const auto day = MakeRef<UserScheduleData::ListPack>();
-        day->m_Table = {
-            {eType::Room, 0, 36'000, 1}, {eType::Town, 36'000, 7'200, 200}, {eType::Room, 43'200, 43'200, 1}};
-        day->m_SettingTime = day->m_ChangeStateTime = (DateTime(2026, 5, 12, 9, 0) - DateTime::UnixEpoch()).Ticks();
-        play.m_DayListUp[0] = day;
-        return Base64Json::Write(play);
-    };
+    const auto seat = APractisingFighter(game, town);
+    ASSERT_TRUE(seat);
+    const int64_t her = seat->ManageID();
     // What she found: three bookmarks.
     game.Server().Serve("player/schedule/reap_drop", [](const Value&) {
         return fmt::format(R"({{"itemSummary": [{{"id": {}, "amount": 3}}]}})", BOOKMARK);
@@ -636,6 +658,149 @@ TEST_F(TownFacilityJourney, TheTutorialPointsAtTheTeaRoomsPointAndATapThereAsksT
     EXPECT_TRUE(game.AnswerMessage("No").starts_with(
         game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildContentCheckTitle)))
         << "the point still asks";
+}
+
+TEST_F(TownFacilityJourney, TheInnsLevelUpSwapsItsModelAtTheFortyThirdFrameOfItsChange) {
+    town.level = 5; // what the inn's second level asks
+    ServeATown(town);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const Handle<TownObjHandleBuild> inn = BuildingAt(game, *builder, 0);
+    ASSERT_EQ(inn->GetResourceKey(), 1000) << "the inn's first model";
+    const Handle<Node> before = inn->Model();
+    ASSERT_TRUE(before);
+
+    TapThePoint(game, *builder, 0);
+    game.Tap("Town_TownUI/Select/LvUp");
+    game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+    game.Tap("Town_TownUI/Confirm/Yes");
+    // The inn has no building time: the level-up is answered at once and its change starts from the answer, at frame
+    // 0 taking the next level's model as its own.
+    game.WaitUntil("the level-up's answer", [&] { return inn->GetResourceKey() == 1001; });
+    EXPECT_EQ(game.Server().CountOf("player/town_facility/open_up"), 1);
+    EXPECT_EQ(town.FindFacility(100)->level, 2);
+    EXPECT_FALSE(inn->Actions().GetAction<TownPartsBuildGauge>()) << "no scaffolding";
+    for (int frame = 1; frame <= 42; ++frame) {
+        game.RunFrames(1);
+        ASSERT_TRUE(before && inn->Model() == before) << "the old model at frame " << frame;
+    }
+    game.RunFrames(1);
+    EXPECT_FALSE(before && inn->Model() == before) << "the old model gone at frame 43";
+    game.WaitUntil("the new model", [&] {
+        return inn->State() == TownObjHandleBuild::eState::Main && inn->Model() && inn->Model() != before;
+    });
+    EXPECT_EQ(inn->GetResourceKey(), 1001);
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}
+
+TEST_F(TownFacilityJourney, ABuildWhoseTimeIsUpIsFinishedByOneTapOnIt) {
+    // A training dummy bought long ago and never finished: its building time is over.
+    constexpr int64_t DUMMY = 405;
+    const int plot = MakeBuildPointID(1, 2);
+    ServeATown(town);
+    AnUnfinishedFacility(town, DUMMY, TRAINING_DUMMY, plot);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const Handle<TownObjHandleBuild> dummy = BuildingAt(game, *builder, plot);
+    ASSERT_TRUE(dummy->Actions().GetAction<TownPartsBuildGauge>()) << "still under its scaffolding";
+    ASSERT_TRUE(UserTownUtil::IsManageIDToPreComplete(DUMMY)) << "its time is up";
+    AudioEngine::Get().TakeStartedCues();
+
+    TapThePoint(game, *builder, plot);
+    game.WaitUntil("the finish sent",
+                   [&] { return town.FindFacility(DUMMY)->openState == ToInt(UserTownObjectData::eOpenState::Open); });
+    EXPECT_EQ(game.Server().CountOf("player/town_facility/level_up"), 1);
+    EXPECT_FALSE(dummy->IsGaugeUp());
+    EXPECT_THAT(AudioEngine::Get().TakeStartedCues(), testing::Contains("town_build_complete"));
+    // The same tap opens the facility's window.
+    game.WaitUntilTouchable("Town_TownUI/Select/Info");
+    game.WaitUntil("the scaffolding to come down", [&] { return !dummy->Actions().GetAction<TownPartsBuildGauge>(); });
+    EXPECT_TRUE(UserTownUtil::GetTownBuildData(DUMMY)->m_IsOpen);
+    EXPECT_EQ(game.Server().CountOf("player/town_facility/level_up"), 1) << "finished once";
+}
+
+TEST_F(TownFacilityJourney, SixResidentsStandWhereTheirDaysSendThem) {
+    // Two at the post office, two at the tea room, one practising at the prayer bell with a find to give, one at home;
+    // a training dummy being built and a meadow with something to collect.
+    constexpr int64_t DUMMY = 405, BELL = 406, MEADOW_ID = 407;
+    ServeATown(town, {{202, AREA, 2},
+                      {302, 110, MakeBuildContentID(2)},
+                      {BELL, 32, MakeBuildPointID(1, 4)},
+                      {MEADOW_ID, MEADOW, MakeBuildPointID(1, 3), 1, 1}});
+    const int building = MakeBuildPointID(1, 2);
+    AnUnfinishedFacility(town, DUMMY, TRAINING_DUMMY, building);
+    UserDataManager& player = *game.Root().UserDataMng();
+
+    using eType = UserScheduleData::eType;
+    struct Resident {
+        int charaID;
+        eClassType classType;
+        eType type;
+        int tag;
+        int64_t at;
+    };
+    // Cards of the six, made where the save has none.
+    const std::vector<Resident> residents{{10000, eClassType::Fighter, eType::Office, 100, 301},
+                                          {10100, eClassType::Fighter, eType::Office, 100, 301},
+                                          {10300, eClassType::Magician, eType::Office, 110, 302},
+                                          {10400, eClassType::Knight, eType::Office, 110, 302},
+                                          {10200, eClassType::Priest, eType::Town, 200, BELL},
+                                          {10500, eClassType::Fighter, eType::Room, UserScheduleData::ROOM_TAG, -1}};
+    UserDataManager::Characters cards = player.UserCharaDatas();
+    std::map<int64_t, Resident> byCard;
+    Ref<UserFieldCharaData::RoomInCharaData> practising;
+    for (size_t i = 0; i < residents.size(); ++i) {
+        const Resident& each = residents[i];
+        auto owned = std::ranges::find_if(
+            cards, [&](const Ref<UserCharacterData>& card) { return card->Param()->CharaID() == each.charaID; });
+        if (owned == cards.end()) {
+            const auto card = MakeRef<UserCharacterData>();
+            card->SetMngID(900 + int64_t(i));
+            card->Param()->SetMngID(900 + int64_t(i));
+            card->Param()->SetCharaID(each.charaID);
+            card->Param()->SetClassType(each.classType);
+            cards.push_back(card);
+            owned = std::prev(cards.end());
+        }
+        const int64_t mngID = (*owned)->MngID();
+        byCard[mngID] = each;
+        const int seat = static_cast<int>(i);
+        const auto record =
+            player.UserFieldChara()->AddRoomInChara(mngID, each.charaID, 1 + seat / UserFieldCharaData::ROOM_LIVE_MAX,
+                                                    seat % UserFieldCharaData::ROOM_LIVE_MAX);
+        record->SetServerManageID(700 + seat);
+        town.members.push_back({700 + seat, mngID, 1 + seat / UserFieldCharaData::ROOM_LIVE_MAX,
+                                seat % UserFieldCharaData::ROOM_LIVE_MAX, 0});
+        if (each.type == eType::Town) {
+            practising = record;
+        }
+    }
+    player.SetUserCharaDatas(cards);
+    town.schedule = [byCard](int64_t charaId) {
+        const Resident& each = byCard.at(charaId);
+        return ADayOut(each.type, each.tag, 9);
+    };
+
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    for (const auto& [mngID, each] : byCard) {
+        game.WaitUntil("each at her place", [&] {
+            const auto chara = FieldMapManager::GetCharaState(mngID);
+            const int64_t stay = chara ? chara->GetStayBuildMngID() : -2;
+            return each.at == -1 ? stay == -1 || stay == 100 : stay == each.at;
+        });
+    }
+    // Her find, as the field notices it at a segment's end: a step that is not a tap.
+    practising->m_TouchItemNew = true;
+    EXPECT_TRUE(BuildingAt(game, *builder, building)->IsGaugeUp()) << "the dummy under its scaffolding";
+    const Handle<TownObjHandleBuild> meadow = BuildingAt(game, *builder, MakeBuildPointID(1, 3));
+    game.WaitUntil("the meadow's bubble", [&] { return static_cast<bool>(meadow->ItemPop()); });
+    // The view drawn down a little, so that the post office's residents stand clear of the header.
+    Finger finger;
+    finger.Press({600, 300});
+    for (int i = 0; i < 3; ++i) {
+        finger.MoveBy({0, -15});
+    }
+    finger.Release();
+    game.RunSeconds(1.5f);
+    game.Screenshot("town/six-residents");
 }
 
 TEST_F(TownFacilityJourney, ANewPlayerPlaysTheTownsTutorialByTapsFromItsFirstWindowToItsEnd) {

@@ -23,6 +23,7 @@
 #include "town/handlers/TownObjHandleContent.h"
 #include "town/handlers/TownObjHandleField.h"
 #include "town/handlers/TownObjHandleMenu.h"
+#include "town/scene/TownMain.h"
 #include "town/world/BindTownCharaMap.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildCrossFade.h"
@@ -455,4 +456,63 @@ TEST(TownViewJourney, TheWheelZoomsInAndADragMovesTheViewWhichGlidesOnAfterRelea
     EXPECT_LE(glided.x, range.Max().x + 1e-4f);
     EXPECT_FALSE(builder->SelectingObj()) << "a drag selects nothing";
     game.Screenshot("town/dragged");
+}
+
+TEST(TownViewJourney, AfterDragWheelDriftAndTheShopTheTownModeOpensOnItsOwnViewAgain) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    // The home screen's answers: the town comes back from the shop at home.
+    game.Server().Answer("player/login_bonus/get", "{}");
+    game.Server().Answer("player/store/get_all", "{}");
+    game.Server().Answer("information/get_all", R"({"informations": []})");
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    // The home's first tips have been read.
+    for (const auto tips : {eTutorialTipsListDB::ContentRoom_001, eTutorialTipsListDB::FIRST_BEGINNERS_MISSION}) {
+        game.Root().TutorialMng()->AddOccurredTipsID(tips);
+    }
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const Handle<TownCamera> camera = World::FindComponent<TownCamera>();
+    ASSERT_TRUE(camera);
+    const Vector3 first = camera->GetNode()->LocalPosition();
+    const float firstSize = camera->GetCamera()->OrthographicSize();
+
+    // Closer by the wheel, then a short drag towards the shop's corner, let go to drift.
+    InputFeed::TurnWheel(1, {667, 375});
+    game.RunSeconds(1);
+    Finger finger;
+    finger.Press({500, 400});
+    for (int i = 0; i < 4; ++i) {
+        finger.MoveBy({10, 10});
+    }
+    finger.Release();
+    game.RunSeconds(1.5f);
+    ASSERT_FALSE(IsNear(camera->GetNode()->LocalPosition(), first)) << "the view moved";
+    ASSERT_LT(camera->GetCamera()->OrthographicSize(), firstSize) << "and came closer";
+
+    // Into the shop by its building and out by the header: a town left for another scene comes back at home, so the
+    // view that the town mode had is let go.
+    game.WaitUntil("the town screen to settle", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    const auto shop = HandlerAt(*builder, TownUtility::MakeMenuPointID(1204)).As<TownObjHandleMenu>();
+    ASSERT_TRUE(shop && shop->Model());
+    game.TapAt(OnScreen(shop->Model()->Find("Hit")));
+    game.Tap("Town_TownUI/Select/Room");
+    game.WaitUntilUncovered("Shop");
+    game.Tap("Header/Back");
+    Handle<TownMain> scene;
+    game.WaitUntil("the home over the town", [&] {
+        scene = World::FindComponent<TownMain>();
+        return scene && scene->NowMode() == TownMain::eMode::Home;
+    });
+    game.WaitUntilTouchable("Town_HomeUI/Quest");
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+    game.RunSeconds(1);
+    const Handle<TownCamera> back = World::FindComponent<TownCamera>();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(IsNear(back->GetNode()->LocalPosition(), first));
+    EXPECT_FLOAT_EQ(back->GetCamera()->OrthographicSize(), firstSize);
 }

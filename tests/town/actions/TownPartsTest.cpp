@@ -5,6 +5,7 @@
 #include "town/actions/TownPartsPopObject.h"
 
 #include "data/player/UserDataManager.h"
+#include "platform/audio/Mixer.h"
 #include "platform/ui/Text.h"
 #include "support/GameRoot.h"
 #include "support/TestTables.h"
@@ -187,26 +188,47 @@ namespace {
 
 constexpr int SUZU = 10100;
 
+/// One of her lines without a voice.
+constexpr int SILENT_LINE = 21000;
+/// One of her lines in the town, which she says aloud.
+constexpr int VOICED_LINE = 31000;
+
 TEST_F(TownPartsTest, ACharacterSaysItsLineForFourSecondsAndANewLineEndsTheOneBefore) {
     const Handle<Node> icon = Node::Create("Icon");
     const int taken = builder->GeneralPool().ActiveNum();
     TownPartsActionPakage first;
-    const auto line = MakeRef<TownPartsCharaHud>(builder, icon, Vector3(-0.3f, 0.3f, 0), SUZU, 31000);
+    const auto line = MakeRef<TownPartsCharaHud>(builder, icon, Vector3(-0.3f, 0.3f, 0), SUZU, SILENT_LINE);
     first.EntryAction(line, 0);
     ASSERT_TRUE(line->HudObject());
     EXPECT_EQ(line->HudObject()->Parent(), icon);
     EXPECT_EQ(line->HudObject()->GetComponentInChildren<Text>()->GetText(),
-              "この町の近道なら、全部あたしの頭に入ってる。");
+              "速達はあたしの担当。誰より先に届けてみせる。");
     Run(first, 30 * 3);
     EXPECT_FALSE(first.IsEmpty()) << "still said after three seconds";
     Run(first, 30 * 2);
     EXPECT_TRUE(first.IsEmpty()) << "gone after four, and its going";
     EXPECT_EQ(builder->GeneralPool().ActiveNum(), taken);
 
-    first.EntryAction(MakeRef<TownPartsCharaHud>(builder, icon, Vector3(), SUZU, 31000), 0);
+    // A line said aloud stays while its voice sounds, and half a second after.
+    first.EntryAction(MakeRef<TownPartsCharaHud>(builder, icon, Vector3(), SUZU, VOICED_LINE), 0);
+    int frames = 0;
+    for (; Mixer::Main().SoundingCues("Voice").empty() && frames < 30; ++frames) {
+        Run(first, 1);
+    }
+    ASSERT_FALSE(Mixer::Main().SoundingCues("Voice").empty()) << "her voice";
+    for (; !Mixer::Main().SoundingCues("Voice").empty() && frames < 30 * 4; ++frames) {
+        EXPECT_FALSE(first.IsEmpty()) << "while she speaks, frame " << frames;
+        Run(first, 1);
+    }
+    Run(first, 10);
+    EXPECT_FALSE(first.IsEmpty()) << "a third of a second after";
+    Run(first, 30);
+    EXPECT_TRUE(first.IsEmpty()) << "gone after her voice and the half second";
+
+    first.EntryAction(MakeRef<TownPartsCharaHud>(builder, icon, Vector3(), SUZU, SILENT_LINE), 0);
     Run(first, 15);
     TownPartsActionPakage second;
-    second.EntryAction(MakeRef<TownPartsCharaHud>(builder, icon, Vector3(), SUZU, 31000), 0);
+    second.EntryAction(MakeRef<TownPartsCharaHud>(builder, icon, Vector3(), SUZU, SILENT_LINE), 0);
     for (int i = 0; i < 20; ++i) {
         first.PakageUpdate();
         second.PakageUpdate();

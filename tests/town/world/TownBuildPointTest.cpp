@@ -184,7 +184,7 @@ TEST(TownPartsPackage, AnUnkeyedActionReplacesOneOfItsClassAndANinthIsDropped) {
     EXPECT_TRUE(package.IsEmpty());
 }
 
-TEST(TownPartsPackage, FrameEventsCallInTimeOrderAndACallNotYetDoneHoldsBackTheRest) {
+TEST(TownPartsPackage, FrameEventsCallInTimeOrderOnTheirFramesAndACallNotYetDoneHoldsBackTheRest) {
     std::vector<int> keys;
     int refusals = 2;
     const auto owner = Node::Create("Owner");
@@ -211,6 +211,30 @@ TEST(TownPartsPackage, FrameEventsCallInTimeOrderAndACallNotYetDoneHoldsBackTheR
     }
     EXPECT_EQ(keys, (std::vector{0, 1, 1, 1, 2}));
     EXPECT_TRUE(package.IsEmpty());
+
+    // A call for a late frame comes on that frame, however the frames' times add up.
+    std::vector<int> late;
+    const auto later = MakeRef<TownPartsFrameEvent>();
+    for (const int frame : {43, 48, 72}) {
+        later->Stack(frame,
+                     Bind(&*owner,
+                          [&, frame](int) {
+                              late.push_back(frame);
+                              return true;
+                          }),
+                     0);
+    }
+    later->Play();
+    std::vector<int> calledAt;
+    for (int frame = 0; frame <= 72; ++frame) {
+        const size_t before = late.size();
+        later->PartsUpdate();
+        if (late.size() > before) {
+            calledAt.push_back(frame);
+        }
+        RunFrames(1);
+    }
+    EXPECT_EQ(calledAt, (std::vector{43, 48, 72}));
 
     // Once the owner has gone its calls count as done, and the event ends.
     const auto orphan = MakeRef<TownPartsFrameEvent>();
