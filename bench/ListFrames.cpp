@@ -1,13 +1,34 @@
 #include "ListFrames.h"
 
 #include "Allocations.h"
+#include "Launch.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/controls/ScrollRect.h"
+#include "ui/widgets/ASyncImage.h"
 #include "ui/widgets/list/ScrollViewBase.h"
 
 namespace {
 
 constexpr float STEP = 40;
+
+/// Shows every row once, a view at a time, and waits each time for the pictures of the cells: a short list has loaded
+/// all of its pictures before its frames are timed, and a long one would otherwise load its own while they are.
+void ShowEveryRow(const ScrollViewBase& list, Node& content, float way) {
+    const float view = list.GetNode()->LocalRect().height;
+    for (float position = 0;; position = std::min(position + view, way)) {
+        content.SetAnchoredPosition({content.AnchoredPosition().x, position});
+        World::RunFrame(Time::FIXED_STEP);
+        RunUntil("the pictures of the cells in view", [&] {
+            return std::ranges::all_of(list.GetNode()->GetComponentsInChildren<ASyncImage>(),
+                                       [](const Handle<ASyncImage>& picture) {
+                                           return !picture->GetSpriteHandler() || picture->IsDoneLoad();
+                                       });
+        });
+        if (position >= way) {
+            break;
+        }
+    }
+}
 
 } // namespace
 
@@ -15,6 +36,9 @@ void MeasureListScroll(benchmark::State& state, const Handle<ScrollViewBase>& li
                        const char* failure) {
     const Handle<Node> content = list->GetComponent<ScrollRect>()->Content();
     const float way = content->LocalRect().height - list->GetNode()->LocalRect().height;
+    if (way > 0) {
+        ShowEveryRow(*list, *content, way);
+    }
     DrawList drawList;
     float travelled = 0;
     const int64_t before = AllocationCount();
@@ -32,4 +56,9 @@ void MeasureListScroll(benchmark::State& state, const Handle<ScrollViewBase>& li
     if (way <= 0 || Count(list->GetDataList()) != entries) {
         state.SkipWithError(failure);
     }
+}
+
+void FromShortToLongLists(benchmark::internal::Benchmark* benchmark) {
+    constexpr int MEASURED_FRAMES = 600;
+    benchmark->Arg(20)->Arg(100)->Arg(1000)->Arg(10'000)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
 }

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int MEASURED_FRAMES = 600;
-
 /// A box of that many presents of every kind, some with deadlines.
 class FullBoxServer : public AnswerSource {
 public:
@@ -90,8 +88,8 @@ void PresentRefresh(benchmark::State& state) {
 }
 BENCHMARK(PresentRefresh)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-/// A frame of the present list scrolled to and fro, up to the draw list: with a thousand presents it should cost as
-/// with twenty.
+/// A frame of the present list scrolled to and fro, up to the draw list: with a thousand or ten thousand presents it
+/// should cost as with twenty or a hundred.
 void PresentListScroll(benchmark::State& state) {
     FullBoxServer server(static_cast<int>(state.range(0)));
     const Handle<PresentUI> screen = OpenPresentScreen();
@@ -99,6 +97,6 @@ void PresentListScroll(benchmark::State& state) {
     MeasureListScroll(state, list, state.range(0), "the list does not hold and scroll every present");
     World::Reset();
 }
-BENCHMARK(PresentListScroll)->Arg(20)->Arg(1000)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(PresentListScroll)->Apply(FromShortToLongLists);
 
 } // namespace

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int MEASURED_FRAMES = 600;
 /// Owned weapons of every class and rarity.
 constexpr std::array WEAPONS = {2000, 2001, 2002, 2100, 2101, 2102, 2200, 2201,
                                 2202, 2300, 2301, 2302, 2400, 2401, 2402};
@@ -74,13 +73,13 @@ void WeaponListOpen(benchmark::State& state) {
 }
 BENCHMARK(WeaponListOpen)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-/// A frame of the weapon list scrolled to and fro, up to the draw list: with a thousand weapons it should cost as with
-/// twenty.
+/// A frame of the weapon list scrolled to and fro, up to the draw list: with a thousand or ten thousand weapons it
+/// should cost as with twenty or a hundred.
 void WeaponListScroll(benchmark::State& state) {
     const Handle<WeaponListUI> screen = OpenWeaponListScreen(static_cast<int>(state.range(0)));
     MeasureListScroll(state, screen->Scroll(), state.range(0), "the list does not hold and scroll every weapon");
     World::Reset();
 }
-BENCHMARK(WeaponListScroll)->Arg(20)->Arg(1000)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(WeaponListScroll)->Apply(FromShortToLongLists);
 
 } // namespace

@@ -353,9 +353,8 @@ void WeaponScrollItem::ApplyData() {
     if (m_WeaponButton) {
         m_Button = m_WeaponButton;
     }
-    // Locking or tinting a cell again makes its colour groups walk every picture of the cell late in the frame. A
-    // scrolled list hands its cells one entry after another, so a cell that keeps its look is left as it is.
-    if (!m_Button || m_Button->Interactable() == m_IsDark) {
+    // A cell that keeps its look is left as it is, its tint too: tinting it again walks its pictures as locking does.
+    if (!IsButtonAsApplied()) {
         ScrollItemIcon::ApplyData();
     }
     if (m_ColorGroup && m_IsTinted != entry->m_CantSelect) {

@@ -4,6 +4,7 @@
 #include "party/chara_list/CharaListUI.h"
 #include "party/chara_list/CharaListWindow.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "quest/model/QuestManager.h"
 #include "quest/tables/EventQuestDropExtDB.h"
@@ -278,6 +279,41 @@ TEST_F(Picker, CellsShowTheirLabelsInTurnAndLetTheDetailOpenFromADarkCell) {
     EXPECT_EQ(Pickable(), Ids{2});
     CellOf(1)->OnHoldCallBack();
     EXPECT_EQ(holds, 1);
+}
+
+TEST_F(Picker, ACellGivenOneEntryAfterAnotherTakesEachOnesLockAndTint) {
+    const auto looks = [&](int64_t mngID) {
+        const Handle<CharaListScrollItem> cell = CellOf(mngID);
+        const Handle<Image> picture = cell->GetNode()->FindDescendant("Body")->GetComponentInChildren<Image>();
+        return std::pair(cell->GetComponent<CustomButton>()->Interactable(), picture->GetColor());
+    };
+    const auto reopen = [&](const std::function<void()>& setMode) {
+        window->Close();
+        RunSeconds(1);
+        setMode();
+        window->Open();
+        RunFrames(2);
+    };
+    ui->SetViewMode();
+    window->Open();
+    RunFrames(2);
+    const auto plain = looks(1);
+    ASSERT_TRUE(plain.first);
+
+    player.UserAbilityDatas().emplace_back(MakeRef<UserAbilityData>())->SetCharaMngID(4);
+    reopen([&] { ui->SetAbilityListupMode(); });
+    EXPECT_EQ(looks(4), plain);
+    EXPECT_TRUE(looks(1).first);
+    EXPECT_NE(looks(1).second, plain.second) << "tinted";
+
+    reopen([&] { ui->SetPartyEditMode(0, 2); });
+    EXPECT_FALSE(looks(2).first) << "another form of a member";
+    EXPECT_EQ(looks(1), plain);
+
+    reopen([&] { ui->SetViewMode(); });
+    for (int64_t mngID = 1; mngID <= 6; ++mngID) {
+        EXPECT_EQ(looks(mngID), plain) << mngID;
+    }
 }
 
 TEST_F(Picker, TheScreenEndsWithTheChoiceOrWithNoneAfterBack) {

@@ -164,6 +164,8 @@ private:
     bool m_IsExecutingRetryDialog = false;
     std::vector<Ref<CorvelResource::Handler>> m_DLOnlyResourceHandlerList;
     std::set<std::string> m_NoticedDLOnlyRetryResNameList;
-    /// By icon id.
+    /// The paths of the icons that scrolled lists ask for, one after another: by icon id, or by card or item id.
     std::unordered_map<int, std::string> m_WeaponIconPaths;
+    std::unordered_map<int, std::string> m_CharaIconPaths;
+    std::unordered_map<int, std::string> m_ItemIconPaths;
 };

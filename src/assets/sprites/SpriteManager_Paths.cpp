@@ -32,6 +32,16 @@ std::string GachaPicture(std::string_view variant, std::string_view name) {
     return Format("texture/gachabanner/gachabanner{0}_{1}.cuast", variant, Strings::ToLower(name));
 }
 
+/// A scrolled list asks for one icon after another, so each icon's path is made once.
+template <class Make>
+const std::string& Remembered(std::unordered_map<int, std::string>& paths, int id, Make make) {
+    const auto [known, isNew] = paths.try_emplace(id);
+    if (isNew) {
+        known->second = make();
+    }
+    return known->second;
+}
+
 std::string NameOf(eNpc npc) {
     return eNpc::Summon <= npc && npc <= eNpc::Zide ? Strings::ToLower(EnumName(npc)) : "";
 }
@@ -49,7 +59,8 @@ std::string SpriteManager::GetCharaIllustFullPath(int charaID) {
 }
 
 Ref<SpriteHandler> SpriteManager::LoadAsyncCharaIcon(int charaID) {
-    return LoadAsync(eSpriteType::CharaIcon, CardPicture("charaicon/charaicon", charaID));
+    return LoadAsync(eSpriteType::CharaIcon, Remembered(m_CharaIconPaths, charaID,
+                                                        [&] { return CardPicture("charaicon/charaicon", charaID); }));
 }
 Ref<SpriteHandler> SpriteManager::LoadAsyncBust(int charaID) {
     return LoadAsync(eSpriteType::Bust, CardPicture("bust/bust", charaID));
@@ -84,18 +95,16 @@ Ref<SpriteHandler> SpriteManager::LoadAsyncBackGround(const std::string& filenam
                      Strings::Contains(filename, BUILT_IN_BACKGROUND) ? path : path + ".cuast");
 }
 Ref<SpriteHandler> SpriteManager::LoadAsyncItemIcon(int itemID) {
-    return LoadAsync(eSpriteType::ItemIcon, Bundled("itemicon", itemID));
+    return LoadAsync(eSpriteType::ItemIcon,
+                     Remembered(m_ItemIconPaths, itemID, [&] { return Bundled("itemicon", itemID); }));
 }
 Ref<SpriteHandler> SpriteManager::LoadAsyncWeaponIcon(int weaponID) {
     const auto& weapon = WeaponListDB_Ext::GetParam(DatabaseManager::Current().GetWeaponListDB(), weaponID);
     // A weapon without a model has its icon under its own id.
     const int iconID = weapon.m_ResourceID_R == -1 ? weaponID : weapon.m_ResourceID_R;
-    // A scrolled list asks for one icon after another, so each icon's path is made once.
-    const auto [known, isNew] = m_WeaponIconPaths.try_emplace(iconID);
-    if (isNew) {
-        known->second = Bundled("weaponicon", Format("wpn_{0}", iconID));
-    }
-    return LoadAsync(eSpriteType::WeaponIcon, known->second);
+    return LoadAsync(eSpriteType::WeaponIcon, Remembered(m_WeaponIconPaths, iconID, [&] {
+                         return Bundled("weaponicon", Format("wpn_{0}", iconID));
+                     }));
 }
 Ref<SpriteHandler> SpriteManager::LoadAsyncTownObjectIcon(int townObjectId, int lv) {
     const auto& building = TownObjectListDB_Ext::GetParam(DatabaseManager::Current().TownObjListDB(), townObjectId);

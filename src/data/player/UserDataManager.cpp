@@ -65,7 +65,23 @@ void UserDataManager::SetDataFromOfflineSaveData() {
 }
 
 Ref<UserCharacterData> UserDataManager::GetUserCharaData(int64_t mngID) const {
-    return FindFirst(UserCharaDatas(), [&](const auto& owned) { return owned->MngID() == mngID; });
+    // Every cell of a scrolled character list looks its character up, so a search of thousands would cost each frame.
+    // Management ids are unique, so the character at the remembered place is the first of that id.
+    const Characters& owned = UserCharaDatas();
+    if (const auto place = m_CharaPlaces.find(mngID);
+        place != m_CharaPlaces.end() && place->second < owned.size() && owned[place->second]->MngID() == mngID) {
+        return owned[place->second];
+    }
+    const int index = FindIndex(owned, [&](const auto& chara) { return chara->MngID() == mngID; });
+    if (index < 0) {
+        return nullptr;
+    }
+    // The list has changed since the places were taken: all are taken again, the first of each id.
+    m_CharaPlaces.clear();
+    for (size_t i = 0; i < owned.size(); ++i) {
+        m_CharaPlaces.emplace(owned[i]->MngID(), i);
+    }
+    return owned[index];
 }
 
 Ref<UserCharacterData> UserDataManager::GetUserCharaDataByCharaID(int characterID) const {

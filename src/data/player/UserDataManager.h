@@ -125,4 +125,7 @@ private:
     Ref<UserTownData> m_UserTownData;
     Ref<Facilities> m_UserTownObjDatas = MakeRef<Facilities>();
     Ref<UserRoomListData> m_UserRoomListData;
+    /// Where each character stood by management id when last looked for. Its users change the list in place, so a
+    /// place is trusted only while the character there still has that id.
+    mutable std::unordered_map<int64_t, size_t> m_CharaPlaces;
 };

@@ -76,7 +76,9 @@ void ItemListScrollItemData::OnClickItemCallBack() {
 void ItemListScrollItem::ApplyData() {
     const auto& entry = static_cast<const ItemListScrollItemData&>(*m_Data);
     Apply(entry.m_ItemID, entry.m_Num);
-    ScrollItemIcon::ApplyData();
+    if (!IsButtonAsApplied()) {
+        ScrollItemIcon::ApplyData();
+    }
 }
 
 void ItemListScrollItem::Apply(int itemID, int num) {

@@ -81,13 +81,6 @@ void CharaListScrollItem::ApplyData() {
         m_CharaIcon->SetNew(false);
     }
     ApplyPickability(entry, m_CharaScroll && m_CharaScroll->Mode() == CharaListScroll::eMode::ViewChange);
-    if (m_ColorGroup) {
-        if (entry.m_CantSelect) {
-            m_ColorGroup->ChangeColor(UIDefine::CANT_COLOR, ColorGroup::eColorBlendMode::Mul, 1);
-        } else {
-            m_ColorGroup->RevertColor();
-        }
-    }
     RemoveFrameCanvas();
 }
 
@@ -99,7 +92,20 @@ void CharaListScrollItem::ApplyPickability(const CharaListScrollItemData& entry,
     if (m_CharaIconButton) {
         m_Button = m_CharaIconButton;
     }
+    // A cell that keeps its look is left as it is, its tint too: tinting it again walks its pictures as locking does.
+    const std::pair pickability{m_IsDark, entry.m_CantSelect};
+    if (m_Pickability == pickability && IsButtonAsApplied()) {
+        return;
+    }
+    m_Pickability = pickability;
     ScrollItemIcon::ApplyData();
+    if (m_ColorGroup) {
+        if (entry.m_CantSelect) {
+            m_ColorGroup->ChangeColor(UIDefine::CANT_COLOR, ColorGroup::eColorBlendMode::Mul, 1);
+        } else {
+            m_ColorGroup->RevertColor();
+        }
+    }
 }
 
 void CharaListScrollItem::Collect(const Handle<CanvasGroup>& label, bool show,

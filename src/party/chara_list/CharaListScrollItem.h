@@ -49,6 +49,8 @@ private:
     Handle<CanvasGroup> m_IsAbilityCG;
     Handle<CharaListScroll> m_CharaScroll;
     Ref<CharaListScrollItemData> m_CharaData;
+    /// Whether the cell was last drawn dark and tinted as not possible yet; unset before the first entry.
+    std::optional<std::pair<bool, bool>> m_Pickability;
 };
 
 /// The cell in front of the characters that empties the slot being edited. The grid hooks its tap.

@@ -92,13 +92,25 @@ std::optional<std::string> StandardNumber(const FormatArgument& value, std::stri
 
 /// A picture such as "#,0.0%": one run of digit places between literal texts; ";" parts positive, negative and zero.
 std::string PicturedNumber(Decimal number, std::string_view pattern) {
-    const std::vector<std::string> sections = Strings::Split(pattern, ';');
+    // Counts in list cells are drawn with a picture as they scroll in, so the parts are read in place.
+    constexpr size_t PARTS = 3;
+    std::array<std::string_view, PARTS> sections;
+    size_t count = 0;
+    for (std::string_view rest = pattern; count < PARTS; ++count) {
+        const size_t semicolon = rest.find(';');
+        sections[count] = rest.substr(0, semicolon);
+        if (semicolon == std::string_view::npos) {
+            ++count;
+            break;
+        }
+        rest.remove_prefix(semicolon + 1);
+    }
     const size_t wanted = number.IsZero() ? 2 : number.isNegative ? 1 : 0;
-    const size_t chosen = wanted < sections.size() && !sections[wanted].empty() ? wanted : 0;
-    const std::string& picture = sections[chosen];
+    const size_t chosen = wanted < count && !sections[wanted].empty() ? wanted : 0;
+    const std::string_view picture = sections[chosen];
     const size_t first = picture.find_first_of("#0");
     if (first == std::string::npos) {
-        return picture;
+        return std::string(picture);
     }
     if (Strings::Contains(picture, "%")) {
         number.TimesHundred();
@@ -106,11 +118,11 @@ std::string PicturedNumber(Decimal number, std::string_view pattern) {
     const size_t start = first > 0 && picture[first - 1] == '.' ? first - 1 : first;
     const size_t end = picture.find_last_of("#0") + 1;
     const size_t point = std::min(picture.find('.', start), end);
-    const std::string whole = picture.substr(start, point - start);
-    const std::string places = point < end ? picture.substr(point + 1, end - point - 1) : "";
+    const std::string_view whole = picture.substr(start, point - start);
+    const std::string_view places = point < end ? picture.substr(point + 1, end - point - 1) : "";
     const std::string digits = number.Digits(std::count(whole.begin(), whole.end(), '0'), places.find_last_of('0') + 1,
                                              places.size(), Strings::Contains(whole, ","));
-    const std::string text = picture.substr(0, start) + digits + picture.substr(end);
+    const std::string text = std::string(picture.substr(0, start)) + digits + std::string(picture.substr(end));
     return chosen == 0 ? number.Signed(text) : text;
 }
 

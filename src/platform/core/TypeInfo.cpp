@@ -105,10 +105,6 @@ std::vector<const TypeInfo*> TypeInfo::All() {
     return all;
 }
 
-bool TypeInfo::IsA(const TypeInfo& other) const {
-    return this == &other || (m_Base && m_Base->IsA(other));
-}
-
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     const int index = FindIndex(m_Fields, [&](const FieldInfo& field) { return field.name == name; });
     return index < 0 ? nullptr : &m_Fields[index];

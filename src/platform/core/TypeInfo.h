@@ -114,7 +114,14 @@ public:
 
     const std::string& Name() const { return m_Name; }
     const TypeInfo* Base() const { return m_Base; }
-    bool IsA(const TypeInfo& other) const;
+    bool IsA(const TypeInfo& other) const {
+        for (const TypeInfo* type = this; type; type = type->m_Base) {
+            if (type == &other) {
+                return true;
+            }
+        }
+        return false;
+    }
     bool IsObject() const { return m_IsObject; }
 
     /// The base's fields, then its own, in the order listed.

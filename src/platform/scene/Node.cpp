@@ -232,6 +232,10 @@ const Lifeline& Node::LifelineOf(const Component& component) {
     return component.GetLifeline();
 }
 
+const TypeInfo& Node::TypeOf(const Component& component) {
+    return component.GetType();
+}
+
 Component* Node::Search(Matcher matches, Reach reach, Inactive inactive, std::vector<Component*>* all) const {
     for (const auto& component : m_Components) {
         if (!matches(component.get())) {

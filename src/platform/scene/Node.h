@@ -187,13 +187,33 @@ private:
 
     explicit Node(std::string name);
 
+    /// Whether T is a component that has a table of its own, so that its table's bases tell what derives from it.
+    template <class T>
+    static constexpr bool HAS_OWN_TABLE = requires {
+        requires std::is_same_v<typename T::Self, T>;
+    };
+
+    // Lists and layouts look components up many times a frame. A cast walks the names of the types; the tables'
+    // bases are compared by address, which costs far less and answers the same for a type with a table of its own.
     template <class T>
     static bool Is(Component* component) {
-        return dynamic_cast<T*>(component) != nullptr;
+        if constexpr (HAS_OWN_TABLE<T>) {
+            return TypeOf(*component).IsA(T::StaticType());
+        } else {
+            return dynamic_cast<T*>(component) != nullptr;
+        }
     }
+    /// Of a component that Is<T>.
     template <class T>
     static Handle<T> As(Component* component) {
-        return component ? Handle<T>(dynamic_cast<T*>(component), LifelineOf(*component)) : Handle<T>();
+        if (!component) {
+            return {};
+        }
+        if constexpr (HAS_OWN_TABLE<T>) {
+            return Handle<T>(static_cast<T*>(component), LifelineOf(*component));
+        } else {
+            return Handle<T>(dynamic_cast<T*>(component), LifelineOf(*component));
+        }
     }
     template <class T>
     std::vector<Handle<T>> Collect(Reach reach, Inactive inactive) const {
@@ -206,6 +226,7 @@ private:
         return handles;
     }
     static const Lifeline& LifelineOf(const Component& component);
+    static const TypeInfo& TypeOf(const Component& component);
     /// The first match, or with `all` every match and null.
     Component* Search(Matcher matches, Reach reach, Inactive inactive, std::vector<Component*>* all = nullptr) const;
 

@@ -11,6 +11,8 @@ constexpr int MOST_ROUNDS = 8;
 
 struct Queue {
     std::vector<Handle<Node>> waiting;
+    /// The storage of the round before, kept so that laying out in every frame allocates nothing.
+    std::vector<Handle<Node>> spare;
     const Node* running = nullptr;
 };
 PerRun<Queue> s_Queue;
@@ -66,11 +68,14 @@ void Rebuild(const Handle<Node>& node) {
 
 void Flush() {
     for (int round = 0; round < MOST_ROUNDS && !s_Queue->waiting.empty(); ++round) {
-        for (const Handle<Node>& node : std::exchange(s_Queue->waiting, {})) {
+        std::vector<Handle<Node>> now = std::exchange(s_Queue->waiting, std::move(s_Queue->spare));
+        for (const Handle<Node>& node : now) {
             if (node && node->IsActiveInHierarchy()) {
                 Run(*node, Reach::Groups);
             }
         }
+        now.clear();
+        s_Queue->spare = std::move(now);
     }
 }
 

@@ -65,6 +65,34 @@ TEST_F(PlayerState, ChangesThroughTheHubReachTheOfflineFile) {
     EXPECT_TRUE(hub.GetUserNamedData(eCharaNamedType::Named_0001));
 }
 
+TEST_F(PlayerState, AManagementIdFindsItsCharacterAfterTheListChangesInPlace) {
+    for (int64_t id = 1; id <= 5; ++id) {
+        Own(id, 10000 + static_cast<int>(id));
+    }
+    const auto cardOf = [&](int64_t mngID) {
+        const Ref<UserCharacterData> found = hub.GetUserCharaData(mngID);
+        return found ? found->Param()->CharaID() : -1;
+    };
+    EXPECT_EQ(cardOf(4), 10004);
+    EXPECT_EQ(cardOf(9), -1);
+
+    UserDataManager::Characters& owned = hub.UserCharaDatas();
+    std::ranges::reverse(owned);
+    EXPECT_EQ(cardOf(4), 10004) << "moved";
+    EXPECT_EQ(cardOf(2), 10002);
+    owned.erase(owned.begin() + 1);
+    EXPECT_EQ(cardOf(4), -1) << "sold";
+    EXPECT_EQ(cardOf(5), 10005);
+    owned[0] = MakeRef<UserCharacterData>();
+    owned[0]->SetMngID(5);
+    owned[0]->Param()->SetCharaID(10500);
+    EXPECT_EQ(cardOf(5), 10500) << "replaced by an answer";
+    owned.clear();
+    Own(9, 10009);
+    EXPECT_EQ(cardOf(9), 10009);
+    EXPECT_EQ(cardOf(2), -1);
+}
+
 TEST_F(PlayerState, ListsHeldItemsOfOneTypeBySortId) {
     const TestTables tables({MakeTable<ItemListDB>("ItemList", {{.m_ID = 1, .m_sortID = 9},
                                                                 {.m_ID = 2, .m_sortID = 3},

@@ -56,6 +56,20 @@ class RootProbe : public Probe {
 };
 FIELDS(RootProbe);
 
+/// Derives without a table of its own.
+class UntabledProbe : public Probe {};
+
+/// An interface that is no component.
+class Pokeable {
+public:
+    virtual ~Pokeable() = default;
+};
+
+class PokeableProbe : public Probe, public Pokeable {
+    COMPONENT(PokeableProbe, Probe);
+};
+FIELDS(PokeableProbe);
+
 Handle<Probe> MakeProbe(const char* name, const Handle<Node>& parent = {}) {
     return Node::Create(name, parent)->AddComponent<Probe>();
 }
@@ -324,6 +338,24 @@ TEST(Nodes, SearchesGoDepthFirstSelfFirstAndSkipInactiveOnlyWhenAsked) {
     EXPECT_EQ(Layers::IndexOf("Default"), 0);
     root->SetLayerRecursively(layer);
     EXPECT_EQ(deep->GetNode()->Layer(), layer);
+}
+
+TEST(Nodes, AComponentIsFoundByItsOwnTypeItsBasesAndItsInterfacesButNotByADerivedOne) {
+    const Handle<Node> node = Node::Create("Node");
+    const Handle<Probe> plain = node->AddComponent<Probe>();
+    const Handle<RootProbe> derived = node->AddComponent<RootProbe>();
+    const Handle<UntabledProbe> untabled = node->AddComponent<UntabledProbe>();
+    const Handle<PokeableProbe> pokeable = node->AddComponent<PokeableProbe>();
+
+    EXPECT_EQ(node->GetComponent<Probe>(), plain);
+    EXPECT_EQ(node->GetComponents<Probe>().size(), 4u);
+    EXPECT_EQ(node->GetComponent<Component>(), plain);
+    EXPECT_EQ(node->GetComponents<RootProbe>(), std::vector{derived});
+    EXPECT_EQ(node->GetComponents<UntabledProbe>(), std::vector{untabled});
+    EXPECT_EQ(node->GetComponents<PokeableProbe>(), std::vector{pokeable});
+    const Handle<Pokeable> byInterface = node->GetComponent<Pokeable>();
+    EXPECT_EQ(byInterface.Get(), static_cast<Pokeable*>(pokeable.Get()));
+    EXPECT_FALSE(Node::Create("Other")->GetComponent<RootProbe>());
 }
 
 TEST(Nodes, AClonedCloneIsLiveAndReparentingKeepsWhatWasAsked) {

@@ -26,6 +26,10 @@ void ScrollItemIcon::ApplyData() {
     }
 }
 
+bool ScrollItemIcon::IsButtonAsApplied() const {
+    return m_Button && m_Button->Interactable() != m_IsDark;
+}
+
 void ScrollItemIcon::OnClickCallBack() {
     if (!m_IsEnableClick) {
         return;

@@ -42,6 +42,11 @@ public:
     void OnHoldCallBack();
 
 protected:
+    /// Whether the button already shows the cell as dark or not as ApplyData would. Locking or unlocking a button, even
+    /// as it was, makes its colour group walk every picture of the cell late in the frame; a scrolled list hands its
+    /// cells one entry after another, so a cell that keeps its look may leave its button as it is.
+    bool IsButtonAsApplied() const;
+
     Ref<ScrollItemData> m_Data;
     bool m_IsDark = false;
     bool m_IsEnableClick = true;
