@@ -143,6 +143,8 @@ void ServedTour::SignUp(const std::string& name) {
     game.Root().SoundMng()->LoadCueSheet(eSoundCueSheetDB::BGM);
     game.Root().GetLoadingUI()->Open();
     game.RunSeconds(2);
+    // As leaving the title does: the wide-screen bars show their pictures from here on.
+    game.Root().SetCineScoImagesm(true);
     game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
     game.Type("SignupUI/Name", name);
     game.Tap("SignupUI/Decide");
