@@ -1,23 +1,47 @@
 // The real game, played by taps at the pace of its frame loop: from the launch through the title, the menu, a story and
-// the character list. Each screen's frames are timed in turns with the floor's (FloorBench.cpp), which draws in a
-// process of its own, so that both see the same load. The figures of the floor's first frame and memory, which must
-// be taken in a fresh process, arrive in TSUDOI_FLOOR_FIRST_FRAME_MS (for GameStart) and TSUDOI_FLOOR_MB.
+// the character list; then, logged in to the tests' answering server, the town, a battle, a draw's presentation and
+// the room. Each screen's frames are timed in turns with the floor's (FloorBench.cpp), which draws in a process of
+// its own, so that both see the same load. The figures of the floor's first frame and memory, which must be taken in
+// a fresh process, arrive in TSUDOI_FLOOR_FIRST_FRAME_MS (for GameStart) and TSUDOI_FLOOR_MB.
 #include "Floor.h"
 
+#include "battle/BattleSystem.h"
+#include "battle/result/BattleResultUI.h"
+#include "battle/scene/BattleMain.h"
+#include "data/master/TutorialIds.h"
+#include "data/player/UserDataManager.h"
+#include "data/save/AccessSaveData.h"
 #include "data/save/StarterSave.h"
+#include "goals/mission/MissionManager.h"
 #include "menu/MenuMain.h"
 #include "platform/device/Device.h"
 #include "platform/device/Window.h"
 #include "platform/input/InputFeed.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectUtility.h"
 #include "platform/ui/events/EventSystem.h"
+#include "quest/model/QuestManager.h"
+#include "room/scene/RoomMain.h"
+#include "room/ui/RoomUI.h"
+#include "support/ServedPlayer.h"
+#include "support/Target.h"
 #include "system/GameSystem.h"
+#include "system/session/LoginManager.h"
+#include "town/handlers/TownObjModelHandle.h"
+#include "town/home/HomeUI.h"
+#include "town/world/TownBuildCommands.h"
+#include "town/world/TownBuildTree.h"
+#include "town/world/TownBuilder.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIInputBlock.h"
+#include "ui/framework/overlays/ConnectingUI.h"
+#include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
 #include <benchmark/benchmark.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,6 +75,8 @@ MARK_PHASE(End)
 
 /// A minute at 30 frames a second: any step of the tour that waits longer is broken.
 constexpr int MAX_WAIT_FRAMES = 1800;
+/// Four minutes: a battle by auto, a draw's presentation.
+constexpr int LONG_WAIT_FRAMES = 4 * MAX_WAIT_FRAMES;
 /// Drawn frames timed on each screen once it has settled.
 constexpr int MEASURED_FRAMES = 150;
 /// Each screen is timed in as many turns with the floor, each of as many frames for the screen as for the floor, both
@@ -99,8 +125,7 @@ Handle<Node> Find(std::string_view parentName, std::string_view name) {
     return node ? node : parent->FindDescendant(std::string(name) + "(Clone)", Inactive::Skip);
 }
 
-std::string Obstacle(std::string_view parentName, std::string_view name) {
-    const Handle<Node> node = Find(parentName, name);
+std::string Obstacle(const Handle<Node>& node) {
     if (!node)
         return "there is none";
     if (UIInputBlock::IsGloballyBlocked() || !EventSystem::IsEnabled())
@@ -109,9 +134,35 @@ std::string Obstacle(std::string_view parentName, std::string_view name) {
     return hits.empty() ? "nothing takes a touch there" : "a touch lands on " + hits.front().node->Path();
 }
 
-/// Where a touch would reach the named node now.
-std::optional<Vector2> Reach(std::string_view parentName, std::string_view name) {
-    const Handle<Node> node = Find(parentName, name);
+std::string Obstacle(std::string_view parentName, std::string_view name) {
+    return Obstacle(Find(parentName, name));
+}
+
+/// The first shown node that the path names, as a journey's step names it.
+Handle<Node> FindShown(const std::string& path) {
+    const std::vector<Handle<Node>> matches = Target(path).Matches();
+    return matches.empty() ? Handle<Node>() : matches.front();
+}
+
+/// Where a touch would reach a shown node that the path names now, tried across each as a journey's finger does.
+std::optional<Vector2> ReachPath(const std::string& path) {
+    if (!EventSystem::IsEnabled())
+        return std::nullopt;
+    for (const Handle<Node>& node : Target(path).Matches()) {
+        for (const Vector2 point : PointsToTry(node)) {
+            const std::vector<PointerHit> hits = EventSystem::RaycastAll(point);
+            if (hits.empty() || !Reaches(hits.front().node, node))
+                continue;
+            const Handle<Node> pressed = EventSystem::PressTargetOf(hits.front().node);
+            if (!pressed || RefusalOf(pressed).empty())
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Where a touch would reach the node now.
+std::optional<Vector2> ReachNode(const Handle<Node>& node) {
     if (!node || !node->IsRect() || UIInputBlock::IsGloballyBlocked() || !EventSystem::IsEnabled())
         return std::nullopt;
     const Vector2 point = RectUtility::ScreenRect(node).Center();
@@ -119,6 +170,11 @@ std::optional<Vector2> Reach(std::string_view parentName, std::string_view name)
     const bool reaches =
         !hits.empty() && EventSystem::PressTargetOf(hits.front().node) == EventSystem::PressTargetOf(node);
     return reaches ? std::optional(point) : std::nullopt;
+}
+
+/// Where a touch would reach the named node now.
+std::optional<Vector2> Reach(std::string_view parentName, std::string_view name) {
+    return ReachNode(Find(parentName, name));
 }
 
 class Tour {
@@ -145,13 +201,49 @@ public:
         return Milliseconds(m_FrameEnd - m_Launch);
     }
 
-    void Tap(std::string_view parent, std::string_view name) {
-        const Vector2 point = WaitUntilTouchable(parent, name);
+    void Tap(std::string_view parent, std::string_view name) { TapAt(WaitUntilTouchable(parent, name)); }
+
+    /// The node that the path names, once it stands still where a touch reaches it. A tip's window in the way is read
+    /// to its end first.
+    void Tap(const std::string& path, int maxFrames = MAX_WAIT_FRAMES) { TapAt(WaitUntilTouchable(path, maxFrames)); }
+
+    void TapAt(Vector2 point) {
         InputFeed::Press(FINGER, point);
         Frame();
         InputFeed::Release(FINGER, point);
         Frame();
         Frame();
+    }
+
+    bool CanTouch(const std::string& path) const { return ReachPath(path).has_value(); }
+    bool Shows(const std::string& path) const { return static_cast<bool>(FindShown(path)); }
+
+    /// Waits until the node that the path names stands still and a touch at its middle would reach it, reading the
+    /// tips that cover it.
+    Vector2 WaitUntilTouchable(const std::string& path, int maxFrames = MAX_WAIT_FRAMES) {
+        std::optional<Vector2> last;
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            Frame();
+            const std::optional<Vector2> point = ReachPath(path);
+            if (point && last && Distance(*last, *point) < 0.1f)
+                return *point;
+            last = point;
+            if (!point)
+                ReadATip();
+        }
+        throw std::runtime_error(
+            fmt::format("the tour cannot touch {}: {}{}", path, Obstacle(FindShown(path)), Message()));
+    }
+
+    /// A window that tells of a screen on a first visit: one page on, or closed at its last.
+    void ReadATip() {
+        for (const char* button : {"TipsWindow/Close", "TipsWindow/Next"}) {
+            if (const std::optional<Vector2> point = ReachPath(button)) {
+                TapAt(*point);
+                Frames(15);
+                return;
+            }
+        }
     }
 
     void TapScreen() {
@@ -162,12 +254,24 @@ public:
         Frame();
     }
 
-    void WaitUntil(std::string_view what, const std::function<bool()>& done) {
-        for (int frame = 0; !done(); ++frame) {
-            if (frame == MAX_WAIT_FRAMES)
-                throw std::runtime_error(fmt::format("the tour gave up waiting for {}", what));
+    /// Gives up after so many frames, those that `done` runs itself included.
+    void WaitUntil(std::string_view what, const std::function<bool()>& done, int maxFrames = MAX_WAIT_FRAMES) {
+        const size_t from = m_Logic.size();
+        while (!done()) {
+            if (m_Logic.size() - from >= size_t(maxFrames))
+                throw std::runtime_error(fmt::format("the tour gave up waiting for {}{}", what, Message()));
             Frame();
         }
+    }
+
+    /// The message that the game shows, if it shows one, for the account of a step that did not come.
+    static std::string Message() {
+        const Handle<CommonMessageWindow> window =
+            GameSystem::Inst() ? GameSystem::Inst()->CmnMsgWindow() : Handle<CommonMessageWindow>();
+        if (!window || !window->IsActive() || window->WindowList().empty())
+            return "";
+        const CommonMessageWindow::Param& shown = window->WindowList().front();
+        return fmt::format(", with the message \"{}: {}\" up", shown.m_TitleText, shown.m_Text);
     }
 
     void WaitUntilUncovered(const std::string& scene) {
@@ -214,6 +318,7 @@ public:
     /// milliseconds of work.
     double Frame() {
         const Clock::time_point start = Clock::now();
+        const Clock::duration answeredBefore = m_Server ? m_Server->AnsweringTime() : Clock::duration{};
         const std::chrono::duration<float> elapsed = start - std::exchange(m_LastFrame, start);
         Clock::duration drawing{};
         World::RunFrame(elapsed.count(), [&] {
@@ -226,24 +331,30 @@ public:
         Graphics::Finish();
         const Clock::time_point end = Clock::now();
         m_FrameEnd = end;
+        // The answering server makes its answers on this thread, where a real one spends no time of the device's.
+        const Clock::duration answering = m_Server ? m_Server->AnsweringTime() - answeredBefore : Clock::duration{};
         // With a software device, issuing the draws also uploads, compiles and rasterises on this thread, so the
         // game's own work is counted without them; the draws' issuing is a figure of its own.
-        m_Logic.push_back(Milliseconds(ran - start - drawing));
+        m_Logic.push_back(Milliseconds(ran - start - drawing - answering));
         if (m_Logic.back() > SLOW_FRAME_MS)
-            PrintSlowFrame(start, ran, drawing);
+            PrintSlowFrame(start, ran, drawing, answering);
         m_Drawing.push_back(Milliseconds(drawing));
         const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(World::TargetFrameRate(), 1);
         m_NextFrame = std::max(m_NextFrame + period, Clock::now());
         std::this_thread::sleep_until(m_NextFrame);
-        return Milliseconds(end - start);
+        return Milliseconds(end - start - answering);
     }
+
+    /// The answering server whose time is not the game's, from now on; none for none.
+    void AnswerWith(const ScriptedServer* server) { m_Server = server; }
 
     const std::vector<double>& LogicTimes() const { return m_Logic; }
     const std::vector<double>& DrawingTimes() const { return m_Drawing; }
 
 private:
     /// Where a slow frame's time went: from the start of the frame to each phase, the drawing aside.
-    void PrintSlowFrame(Clock::time_point start, Clock::time_point ran, Clock::duration drawing) const {
+    void PrintSlowFrame(Clock::time_point start, Clock::time_point ran, Clock::duration drawing,
+                        Clock::duration answering) const {
         // Each names what runs before the mark of a phase, since the one before.
         static constexpr const char* BEFORE[] = {"start", "input",  "loading+fixed", "update",
                                                  "late",  "layout", "audio+sweep"};
@@ -258,6 +369,9 @@ private:
             from = to;
         }
         account += fmt::format(" end {:.1f}", Milliseconds(ran - from));
+        // Spent in the phases above, but not counted.
+        if (answering > Clock::duration{})
+            account += fmt::format(" (answering {:.1f})", Milliseconds(answering));
         std::string scenes;
         for (const Handle<Scene>& scene : Scenes::Loaded())
             scenes += " " + scene->Name();
@@ -285,6 +399,251 @@ private:
     Clock::time_point m_NextFrame;
     std::vector<double> m_Logic;
     std::vector<double> m_Drawing;
+    const ScriptedServer* m_Server = nullptr;
+};
+
+constexpr const char* LOGIN_BONUS_SKIP = "LoginBonus_LoginBonusUI/Skip";
+constexpr const char* TEN_DRAW = "Gacha_GachaSelectUI/Buttons/Multi";
+constexpr const char* RESULT = "Battle_BattleResultUI";
+
+std::string In(const char* screen, const std::string& what) {
+    return std::string(screen) + "/" + what;
+}
+
+/// The scenes that need a server, played by taps with the tests' answering server standing in for the player's: a
+/// player past the opening tutorial and the town's, with the first party and the gems of a draw of ten. The shipped
+/// game never sets the seam that it answers through.
+class ServedScenes {
+public:
+    explicit ServedScenes(Tour& tour) : m_Tour(tour) {
+        // Tips that a player has read, and that would hold the home's notices back, those of the town's tutorial,
+        // which is over, and those of the room.
+        for (const auto tip : {eTutorialTipsListDB::ContentRoom_001, eTutorialTipsListDB::FIRST_BEGINNERS_MISSION,
+                               eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002,
+                               eTutorialTipsListDB::Town_003, eTutorialTipsListDB::Town_004}) {
+            m_Served.tips.push_back(ToInt(tip));
+        }
+        for (const int tip : {3000, 3001, 3002}) {
+            m_Served.tips.push_back(tip);
+        }
+        m_Served.town.BuildTheTownAfterItsTutorial(*Game().UserDataMng()->GetUserTownData());
+        m_Tour.AnswerWith(&m_Server);
+    }
+    ~ServedScenes() { m_Tour.AnswerWith(nullptr); }
+    ServedScenes(const ServedScenes&) = delete;
+    ServedScenes& operator=(const ServedScenes&) = delete;
+
+    /// From the top of the menu to the home. The steps that are not taps: the shipped title fills the player from
+    /// the device and logs in nowhere, so the account of the player's sign-up and the login that a title with a
+    /// server would send come first, and then the header's Home shortcut, whose menu stays shut in the shipped game.
+    void LogIn() {
+        // The account that the player's sign-up left on the device.
+        if (!AccessSaveData::Inst()->SaveAccount("tour-player", "tour-token")) {
+            throw std::runtime_error("the device cannot keep the player's account");
+        }
+        const int fetched = m_Server.CountOf("player/get_all");
+        Game().GetLoginManager()->Request_Login(false, {}, {});
+        m_Tour.WaitUntil("the player's data", [&] {
+            return m_Server.CountOf("player/get_all") > fetched && !Game().ConnectingIcon()->IsOpenConnecting();
+        });
+        // And the quests' lists and the missions, as a start that logs in asks for them next.
+        bool isListed = false;
+        Game().QuestMng()->Request_QuestGetAll(Unowned([&] { isListed = true; }));
+        m_Tour.WaitUntil("the quests' lists", [&] { return isListed; });
+        Game().MissionMng()->Prepare();
+        m_Tour.WaitUntil("the missions", [&] { return Game().MissionMng()->IsDonePrepare(); });
+        const Handle<GlobalUI> header = Game().GetGlobalUI();
+        m_Tour.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+        header->StartShortCut(GlobalUI::eShortCutButton::Home);
+        // The day's login bonus comes before the home.
+        BackToTheHome();
+    }
+
+    /// The town by itself, from the home's Back.
+    Tour::Measured Town(FloorOnCall& floor) {
+        m_Tour.Tap("Header/Back");
+        m_Tour.WaitUntilTouchable("Town_TownUI/Main/Build");
+        m_Tour.Frames(30);
+        const Tour::Measured town = m_Tour.MeasureAgainst(floor);
+        BackToTheHome();
+        return town;
+    }
+
+    /// The quest of the third chapter with the first party and the first support, timed once its battle plays by
+    /// auto, and won.
+    Tour::Measured Battle(FloorOnCall& floor) {
+        m_Tour.Tap("Town_HomeUI/Quest");
+        m_Tour.WaitUntilUncovered("Quest");
+        m_Tour.Tap("Quest_QuestCategorySelectUI/Row/Cell[0]");
+        // The story's first part, whose third chapter is the one reached.
+        m_Tour.Tap("Quest_QuestMainPartSelectUI/Cell[1]");
+        m_Tour.Tap("Quest_QuestSelectUI/Cell[1]");
+        m_Tour.Tap("Edit_PartyEditUI/Decide");
+        m_Tour.Tap("Quest_QuestFriendSelectUI/Cell[0]");
+        m_Tour.Tap("Edit_PartyEditUI/Start");
+        m_Tour.WaitUntilTouchable("AutoButton", LONG_WAIT_FRAMES);
+        // The device keeps the choice from the last battle.
+        if (!System()->Option().GetIsAuto()) {
+            m_Tour.Tap("AutoButton");
+        }
+        m_Tour.Frames(30);
+        const Tour::Measured battle = m_Tour.MeasureAgainst(floor);
+        TakeTheResult();
+        BackToTheHome();
+        return battle;
+    }
+
+    /// A draw of ten for gems, its presentation timed from the summoner's touch, then skipped to its list.
+    Tour::Measured DrawPresentation(FloorOnCall& floor) {
+        m_Tour.Tap("Town_HomeUI/Gacha");
+        m_Tour.WaitUntilUncovered("Gacha");
+        m_Tour.Tap(TEN_DRAW);
+        m_Tour.Tap("MessageWindow/Buttons/Yes");
+        m_Tour.WaitUntil(
+            "the summoner", [&] { return m_Tour.Shows("Gacha_GachaPlayUI/WaitTouch/Prompt"); }, LONG_WAIT_FRAMES);
+        m_Tour.Tap("Gacha_GachaPlayUI/Tap");
+        const Tour::Measured draw = m_Tour.MeasureAgainst(floor);
+        m_Tour.Tap("Gacha_GachaPlayUI/AllSkip", LONG_WAIT_FRAMES);
+        // The tap area lies over everything: the draw's introductions go on by taps anywhere.
+        m_Tour.WaitUntil(
+            "the draw's list",
+            [&] {
+                if (m_Tour.CanTouch("Gacha_GachaPlayUI/Result/Buttons/Close")) {
+                    return true;
+                }
+                m_Tour.TapScreen();
+                m_Tour.Frames(30);
+                return false;
+            },
+            LONG_WAIT_FRAMES);
+        m_Tour.Tap("Gacha_GachaPlayUI/Result/Buttons/Close");
+        m_Tour.WaitUntilTouchable(TEN_DRAW);
+        BackToTheHome();
+        return draw;
+    }
+
+    /// The player's room, through the inn, once it stands idle with its screen.
+    Tour::Measured Room(FloorOnCall& floor) {
+        m_Tour.TapAt(BuildingOnScreen(ServedTown::INN_POINT));
+        m_Tour.WaitUntil(
+            "the room, idle",
+            [&] {
+                const auto main = World::FindComponent<RoomMain>();
+                return main && main->PlayerID() == -1 && main->GetRoomUI() && main->Step() == RoomMain::eStep::Idle &&
+                       main->GetRoomUI()->UIState() == RoomUI::eUIState::Main;
+            },
+            LONG_WAIT_FRAMES);
+        m_Tour.WaitUntil("the curtain to lift", [&] { return !Game().GetLoadingUI()->IsOverlay(); });
+        m_Tour.Frames(30);
+        const Tour::Measured room = m_Tour.MeasureAgainst(floor);
+        BackToTheHome();
+        return room;
+    }
+
+    /// A request that the answering server could not answer, or refused as the real one would, is a test's failure
+    /// of the model: the tour then did not play what it should have.
+    static void CheckTheAnswers() {
+        if (const std::string complaints = Complaints(); !complaints.empty()) {
+            throw std::runtime_error("the answering server could not answer every request");
+        }
+    }
+
+    /// What the answering server found wrong with the requests so far, a line each.
+    static std::string Complaints() {
+        const testing::TestResult& result = testing::UnitTest::GetInstance()->ad_hoc_test_result();
+        std::string complaints;
+        for (int i = 0; i < result.total_part_count(); ++i) {
+            if (result.GetTestPartResult(i).failed()) {
+                complaints += fmt::format("\nthe answering server: {}", result.GetTestPartResult(i).message());
+            }
+        }
+        return complaints;
+    }
+
+private:
+    static GameSystem& Game() { return *GameSystem::Inst(); }
+
+    static Handle<BattleSystem> System() {
+        const Handle<Node> scene = Node::FindInWorld("BattleMain");
+        return scene ? scene->GetComponent<BattleMain>()->System() : Handle<BattleSystem>();
+    }
+
+    bool IsHome() const {
+        const auto home = World::FindComponent<HomeUI>();
+        return home && home->UIState() == HomeUI::eUIState::Main && m_Tour.CanTouch("Town_HomeUI/Quest");
+    }
+
+    /// By the header's Back, past the login bonus and the tips, until the home waits for a tap.
+    void BackToTheHome() {
+        m_Tour.WaitUntil(
+            "the way back home",
+            [&] {
+                if (IsHome()) {
+                    return true;
+                }
+                if (m_Tour.CanTouch("Header/Back")) {
+                    m_Tour.Tap("Header/Back");
+                } else if (m_Tour.CanTouch(LOGIN_BONUS_SKIP)) {
+                    m_Tour.Tap(LOGIN_BONUS_SKIP);
+                } else {
+                    m_Tour.ReadATip();
+                }
+                m_Tour.Frames(4);
+                return false;
+            },
+            LONG_WAIT_FRAMES);
+    }
+
+    /// From the battle's end through its result to the quests.
+    void TakeTheResult() {
+        m_Tour.WaitUntil(
+            "the result screen",
+            [] {
+                const Handle<Node> root = Node::FindInWorld(RESULT);
+                return root && root->GetComponent<BattleResultUI>()->State() == BattleResultUI::STATE_WAIT;
+            },
+            LONG_WAIT_FRAMES);
+        m_Tour.WaitUntil("the way out of the result", [&] {
+            if (m_Tour.CanTouch(In(RESULT, "Item/Reorder/Next"))) {
+                return true;
+            }
+            // A friendship that reached its next level tells what it unlocked.
+            for (const std::string& next : {std::string("UnlockWindow/Window/Ok"), In(RESULT, "Tap")}) {
+                if (m_Tour.CanTouch(next)) {
+                    m_Tour.Tap(next);
+                    break;
+                }
+            }
+            m_Tour.Frames(15);
+            return false;
+        });
+        m_Tour.Tap(In(RESULT, "Item/Reorder/Next"));
+        // A guest who lent a support may ask for friendship; this player declines.
+        m_Tour.WaitUntil("the way to the quests", [&] {
+            if (!Node::FindInWorld(RESULT)) {
+                return true;
+            }
+            if (m_Tour.CanTouch(In(RESULT, "Propose/No"))) {
+                m_Tour.Tap(In(RESULT, "Propose/No"));
+            }
+            m_Tour.Frames(4);
+            return false;
+        });
+        m_Tour.WaitUntilUncovered("Quest");
+    }
+
+    /// Where the building at the build point lies on the screen.
+    static Vector2 BuildingOnScreen(int point) {
+        const Handle<TownBuilder> builder = World::FindComponent<TownBuilder>();
+        const auto handle =
+            builder->GetBuildTree()->GetBuildPointTreeNode(point)->m_Pakage->GetHandle().As<TownObjModelHandle>();
+        const Vector3 at = Camera::Main()->WorldToScreenPoint(handle->Model()->Find("Hit")->Position());
+        return {at.x, at.y};
+    }
+
+    Tour& m_Tour;
+    ScriptedServer m_Server;
+    ServedPlayer m_Served{m_Server};
 };
 
 void Figure(benchmark::State& state, std::string_view name, std::string_view unit, double value) {
@@ -335,19 +694,38 @@ void TakeTheTour(benchmark::State& state) {
     tour.MeasureScreen(30);
     const Tour::Measured characters = tour.MeasureAgainst(floor);
 
+    // On with a server that answers, from the top of the menu.
+    tour.Tap("GameSystem/Header/Place", "Back");
+    tour.WaitUntilUncovered("Menu");
+    ServedScenes served(tour);
+    served.LogIn();
+    const Tour::Measured town = served.Town(floor);
+    const Tour::Measured battle = served.Battle(floor);
+    const Tour::Measured draw = served.DrawPresentation(floor);
+    const Tour::Measured room = served.Room(floor);
+    served.CheckTheAnswers();
+
     std::vector<double> logic = tour.LogicTimes();
     std::ranges::sort(logic);
-    const Tour::Measured* screens[] = {&title, &menu, &story, &characters};
+    const Tour::Measured* screens[] = {&title, &menu, &story, &characters, &town, &battle, &draw, &room};
     // The launch's own figure comes from GameStart, taken in turns with the floor's first frame.
     Figure(state, "logos_ms", "ms", logos);
     Figure(state, "title_frame_ms", "ms", title.frameMs);
     Figure(state, "menu_frame_ms", "ms", menu.frameMs);
     Figure(state, "story_frame_ms", "ms", story.frameMs);
     Figure(state, "character_list_frame_ms", "ms", characters.frameMs);
+    Figure(state, "town_frame_ms", "ms", town.frameMs);
+    Figure(state, "battle_frame_ms", "ms", battle.frameMs);
+    Figure(state, "gacha_draw_frame_ms", "ms", draw.frameMs);
+    Figure(state, "room_frame_ms", "ms", room.frameMs);
     Figure(state, "title_vs_floor", "times", title.vsFloor);
     Figure(state, "menu_vs_floor", "times", menu.vsFloor);
     Figure(state, "story_vs_floor", "times", story.vsFloor);
     Figure(state, "character_list_vs_floor", "times", characters.vsFloor);
+    Figure(state, "town_vs_floor", "times", town.vsFloor);
+    Figure(state, "battle_vs_floor", "times", battle.vsFloor);
+    Figure(state, "gacha_draw_vs_floor", "times", draw.vsFloor);
+    Figure(state, "room_vs_floor", "times", room.vsFloor);
     Figure(state, "frame_vs_floor", "times",
            std::ranges::max(screens, {}, [](const Tour::Measured* screen) { return screen->vsFloor; })->vsFloor);
     std::vector<double> floorFrames;
@@ -371,7 +749,8 @@ void GameTour(benchmark::State& state) {
         try {
             TakeTheTour(state);
         } catch (const std::runtime_error& error) {
-            state.SkipWithError(error.what());
+            // A step that did not come may follow from an answer that the server could not give.
+            state.SkipWithError((error.what() + ServedScenes::Complaints()).c_str());
         }
     }
     World::Reset();

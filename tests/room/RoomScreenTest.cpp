@@ -1,5 +1,6 @@
 #include "data/player/UserDataManager.h"
 #include "room/ui/ADVButton.h"
+#include "room/ui/RoomObjWindows.h"
 #include "room/ui/RoomUI.h"
 #include "room/ui/SlideMenu.h"
 #include "support/GameRoot.h"
@@ -82,4 +83,18 @@ TEST(RoomScreen, TheStoryButtonShowsOnlyWhenAllowedAndGivenStories) {
     EXPECT_FALSE(node->IsActiveSelf()) << "new stories keep the button hidden while it may not show";
     button->SetEnableRender(true);
     EXPECT_TRUE(node->IsActiveSelf());
+}
+
+TEST(RoomScreen, TheSelectBarForgetsAButtonPressedWhileItWentAway) {
+    StartGameRoot();
+    const auto bar = Node::Create("Select")->AddComponent<RoomObjSelectWindow>();
+    constexpr auto CHAIR = eRoomObjectCategory::Chair;
+    bar->OpenInfo(CHAIR, 1);
+    bar->OnClickPutAwayButton();
+    ASSERT_EQ(bar->SelectButton(), RoomObjSelectWindow::eButton::PutAway);
+    bar->Close();
+    bar->OnClickCancelButton(); // on its way out, with no piece selected
+    bar->OpenEdit(CHAIR, 1, "", true);
+    EXPECT_EQ(bar->SelectButton(), RoomObjSelectWindow::eButton::None) << "not a choice about the piece now moved";
+    bar->Close();
 }

@@ -1,4 +1,6 @@
 #include "data/player/UserData.h"
+#include "net/convert/WWWComUtil.h"
+#include "platform/core/Json.h"
 #include "room/UserRoomData.h"
 #include "room/UserRoomListData.h"
 #include "room/UserRoomObjectData.h"
@@ -6,6 +8,8 @@
 #include "room/builder/RoomBuilder.h"
 #include "room/scene/RoomMainProcesses.h"
 #include "room/shop/RoomObjShopList.h"
+#include "room/tables/RoomObjectListDB.h"
+#include "room/ui/RoomObjWindows.h"
 #include "support/ServedGame.h"
 #include "system/TutorialManager.h"
 #include "ui/framework/UIUtility.h"
@@ -201,4 +205,52 @@ TEST_F(RoomShop, BoughtPiecesTakeTheNewIdsInTheOrderOfTheirPlaceholdersAndTheRes
     ASSERT_TRUE(owned) << "a first purchase makes the record";
     EXPECT_EQ(owned->RawHaveNum(), 2);
     EXPECT_EQ(player.GetUserData()->Gold(), 40);
+}
+
+TEST_F(RoomShop, TheAmountWindowOffersNoMoreThanTheFloorTheKindTheStockAndTheGoldAllow) {
+    using Mode = RoomObjBuyWindow::eMode;
+    constexpr auto C = eRoomObjectCategory::Chair;
+    constexpr auto F = eRoomObjectCategory::Floor;
+    UseTables({MakeTable<RoomObjectListDB>(
+        "RoomObjectList", {{.m_ID = 1, .m_Category = C, .m_DBAccessID = CHAIR, .m_BuyAmount = 300, .m_MaxNum = 60},
+                           {.m_ID = 1, .m_Category = F, .m_DBAccessID = 1000001, .m_BuyAmount = 100, .m_MaxNum = 3},
+                           {.m_ID = 2, .m_Category = C, .m_DBAccessID = BENCH, .m_MaxNum = 5}})});
+    player.GetUserData()->SetGold(1000);
+    // 53 chairs, 48 of them in the active room: two more fit on its floor, five are stored.
+    auto chairs = MakeRef<UserRoomObjectData>(C, 1);
+    std::string arrangement;
+    for (int id = 1; id <= 53; ++id) {
+        chairs->SetServerData(id, CHAIR);
+        if (id <= 48) {
+            arrangement += fmt::format(R"({}{{"managedRoomObjectId": {}, "roomObjectId": {}}})",
+                                       arrangement.empty() ? "" : ",", id, CHAIR);
+        }
+    }
+    player.SetUserRoomObjDatas({chairs});
+    WWWComUtil::SetRoomPlacementKey(*Json::Read<WWWTypes::Records<WWWTypes::PlayerRoom>>(
+                                        fmt::format(R"([{{"managedRoomId": 40, "arrangeData": [{}]}}])", arrangement)),
+                                    true);
+    ASSERT_EQ(UserRoomUtil::GetUserRoomObjPlacementNum(), 48);
+
+    const struct {
+        eRoomObjectCategory category;
+        int id;
+        int64_t unitPrice;
+        Mode mode;
+        int most;
+        const char* why;
+    } cases[] = {
+        {C, 1, 10, Mode::BuyPlaceNumSelect, 2, "two places left on the floor"},
+        {C, 1, 10, Mode::BuySendStockNumSelect, 7, "the kind's most, less the 53 owned"},
+        {C, 1, 300, Mode::BuySendStockNumSelect, 3, "1000 gold buys three at 300"},
+        {C, 1, 0, Mode::BuySendStockNumSelect, 0, "a price of 0 for a piece that costs buys none"},
+        {C, 2, 0, Mode::BuySendStockNumSelect, 5, "a free piece is not held back by the gold"},
+        {F, 1, 100, Mode::BuyPlaceNumSelect, 1, "one floor at a time for the room"},
+        {F, 1, 100, Mode::BuySendStockNumSelect, 3, "floors for the stock up to the kind's most"},
+        {C, 1, 0, Mode::SellNumSelect, 5, "the stored pieces"},
+        {C, 1, 0, Mode::PlaceNumSelect, 2, "the stored pieces that fit on the floor"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoomObjBuyWindow::MaxSelectable(c.category, c.id, c.unitPrice, c.mode), c.most) << c.why;
+    }
 }

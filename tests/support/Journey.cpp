@@ -49,33 +49,6 @@ std::pair<Ref<Texture>, std::string> SavePicture(const std::string& name) {
 }
 
 /// The middle first.
-std::vector<Vector2> PointsToTry(const Handle<Node>& node) {
-    std::vector<Vector2> points;
-    if (node->IsRect()) {
-        const Rect area = RectUtility::ScreenRect(node).Intersection({0, 0, Screen::Size().x, Screen::Size().y});
-        for (const float y : {0.5f, 0.2f, 0.8f, 0.04f, 0.96f}) {
-            for (const float x : {0.5f, 0.2f, 0.8f, 0.04f, 0.96f}) {
-                points.push_back(area.Min() + area.Size() * Vector2(x, y));
-            }
-        }
-        return area.width > 0 && area.height > 0 ? points : std::vector<Vector2>();
-    }
-    for (const Handle<Collider>& collider : node->GetComponentsInChildren<Collider>()) {
-        for (const Handle<Camera>& camera : Camera::All()) {
-            if (camera->GetComponent<ColliderRaycaster>()) {
-                points.push_back(camera->WorldToScreenPoint(collider->WorldCenter()).XY());
-            }
-        }
-    }
-    return points;
-}
-
-/// A label is reached by a touch on any part of its button, and a button not by a touch on another one inside it.
-bool Reaches(const Handle<Node>& hit, const Handle<Node>& node) {
-    const Handle<Node> pressed = EventSystem::PressTargetOf(node);
-    return (pressed && pressed == EventSystem::PressTargetOf(hit)) || (pressed != node && hit->IsUnder(node));
-}
-
 std::string Listed(std::string_view title, std::vector<std::string> lines) {
     if (lines.size() > MAX_LISTED) {
         lines.resize(MAX_LISTED);
@@ -323,17 +296,7 @@ Journey::Reach Journey::ReachOf(const Target& target) const {
 }
 
 std::string Journey::WhyRefused(const Handle<Node>& pressed) const {
-    if (const Handle<CustomButton> button = pressed->GetComponent<CustomButton>()) {
-        if (!button->IsEnableInput()) {
-            return "its input is switched off";
-        }
-        if (UIInputBlock::IsGloballyBlocked() && !button->EnableInputOnInputBlock()) {
-            return "the input block is on";
-        }
-        return button->Interactable() || button->EnableInputOnNotInteractable() ? "" : "is locked";
-    }
-    const Handle<Control> control = pressed->GetComponent<Control>();
-    return control && !control->IsInteractable() ? "is not interactable" : "";
+    return RefusalOf(pressed);
 }
 
 bool Journey::CanTouch(const Target& target) const {

@@ -70,7 +70,9 @@ bool ScriptedServer::TryAnswer(CorvelwwwParam& param) {
     if (m_IsHeld) {
         return false;
     }
+    const auto start = std::chrono::steady_clock::now();
     const Reply reply = NextReply(param);
+    m_AnsweringTime += std::chrono::steady_clock::now() - start;
     param.SetResponseJson(reply.value_or(""));
     param.SetSystemError(reply ? CorvelwwwParam::eSystemError::None : CorvelwwwParam::eSystemError::Unknown);
     return true;

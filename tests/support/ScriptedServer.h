@@ -4,6 +4,7 @@
 #include "net/ResultCode.h"
 #include "platform/core/Value.h"
 
+#include <chrono>
 #include <deque>
 #include <map>
 
@@ -46,6 +47,9 @@ public:
     /// While held, requests stay under way.
     void SetHeld(bool isHeld) { m_IsHeld = isHeld; }
 
+    /// The time spent making the answers so far, which a real server spends elsewhere.
+    std::chrono::steady_clock::duration AnsweringTime() const { return m_AnsweringTime; }
+
     /// Every request queued so far, retries included.
     const std::vector<Sent>& Requests() const { return m_Requests; }
     std::vector<std::string> Paths() const;
@@ -68,4 +72,5 @@ private:
     std::vector<Sent> m_Requests;
     Around m_Around;
     bool m_IsHeld = false;
+    std::chrono::steady_clock::duration m_AnsweringTime{};
 };

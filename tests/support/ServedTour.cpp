@@ -28,8 +28,6 @@ namespace {
 constexpr const char* LOGIN_BONUS = "LoginBonus_LoginBonusUI";
 constexpr const char* TEN_DRAW = "Gacha_GachaSelectUI/Buttons/Multi";
 constexpr int ROOM_TIPS[] = {3000, 3001, 3002};
-constexpr int INN = 10;
-constexpr int INN_POINT = 0;
 /// Four minutes of play: a battle by auto, a draw's presentation.
 constexpr int LONG_WAIT = 30 * 60 * 4;
 
@@ -58,18 +56,8 @@ void ServedTour::Shoot(const std::string& name, Target::Line line) {
 }
 
 void ServedTour::BuildTheTown() {
-    // A new player's town: the inn and the menus, as the server gives them. The town's tutorial builds the rest.
-    using namespace TownUtility;
-    UserTownData& layout = *game.Root().UserDataMng()->GetUserTownData();
-    served.town.facilities.push_back({100, INN, INN_POINT, 1, 1, 0, 0});
-    layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(INN_POINT, INN, true, 0, 100, 0));
-    for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
-        served.town.facilities.push_back({menu, menu, MakeMenuPointID(menu), 1, 1, 0, 0});
-        layout.AddBuildObjectData(
-            MakeRef<UserTownData::BuildObjectData>(MakeMenuPointID(menu), menu, true, 0, menu, 0));
-    }
-    // The server keeps the layout as the game writes it.
-    served.town.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+    // A new player's town, as the server gives it. The town's tutorial builds the rest.
+    served.town.BuildTheFirstTown(*game.Root().UserDataMng()->GetUserTownData());
 }
 
 void ServedTour::DismissTips() {
@@ -109,6 +97,9 @@ void ServedTour::BackToTheHome() {
                 game.Tap("Header/Back");
             } else if (game.CanTouch(In(LOGIN_BONUS, "Skip"))) {
                 game.Tap(In(LOGIN_BONUS, "Skip"));
+            } else if (game.CanTouch("QuestUnlockWindow/Later")) {
+                // A person's quest that a friendship opened is offered on the way; this player goes on home.
+                game.Tap("QuestUnlockWindow/Later");
             }
             game.RunFrames(4);
             return false;
@@ -152,6 +143,8 @@ void ServedTour::SignUp(const std::string& name) {
     game.Root().SoundMng()->LoadCueSheet(eSoundCueSheetDB::BGM);
     game.Root().GetLoadingUI()->Open();
     game.RunSeconds(2);
+    // As leaving the title does: the wide-screen bars show their pictures from here on.
+    game.Root().SetCineScoImagesm(true);
     game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
     game.Type("SignupUI/Name", name);
     game.Tap("SignupUI/Decide");
@@ -347,7 +340,7 @@ void ServedTour::WaitForTheRoom(int64_t playerId) {
 }
 
 void ServedTour::EnterTheRoom() {
-    TapBuilding(INN_POINT);
+    TapBuilding(ServedTown::INN_POINT);
     WaitForTheRoom(-1);
     DismissTips();
 }

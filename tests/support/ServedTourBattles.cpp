@@ -116,6 +116,11 @@ void ServedTour::TakeTheResult(const std::string& shot) {
         if (game.CanTouch(In(RESULT, "Propose/No"))) {
             game.Tap(In(RESULT, "Propose/No"));
         }
+        // Once enough quests are cleared the game asks for a review in the store; this player answers later.
+        if (const std::string later = In(RESULT, "Review/Window/WindowFrame(Clone)/Box/Area/Content/No");
+            game.CanTouch(later)) {
+            game.Tap(later);
+        }
         game.RunFrames(4);
         return false;
     });

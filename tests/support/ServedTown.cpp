@@ -2,10 +2,19 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Strings.h"
+#include "town/TownUtility.h"
+#include "town/UserTownData.h"
+#include "town/UserTownUtil.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr int INN = 10;
+constexpr int AREA = 1;
+constexpr int POST_OFFICE = 100;
+constexpr int MEADOW = 40;
+constexpr int EXCHANGE = 41;
 
 std::string Write(Value value) {
     return Json::Write(value);
@@ -248,4 +257,30 @@ Value ServedTown::Members(const std::vector<int64_t>& charaIds) const {
         list.Add(entry);
     }
     return list;
+}
+
+void ServedTown::BuildTheFirstTown(UserTownData& layout) {
+    using namespace TownUtility;
+    facilities.push_back({100, INN, INN_POINT, 1, 1, 0, 0});
+    layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(INN_POINT, INN, true, 0, 100, 0));
+    for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
+        facilities.push_back({menu, menu, MakeMenuPointID(menu), 1, 1, 0, 0});
+        layout.AddBuildObjectData(
+            MakeRef<UserTownData::BuildObjectData>(MakeMenuPointID(menu), menu, true, 0, menu, 0));
+    }
+    // The server keeps the layout as the game writes it.
+    towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+}
+
+void ServedTown::BuildTheTownAfterItsTutorial(UserTownData& layout) {
+    using namespace TownUtility;
+    BuildTheFirstTown(layout);
+    for (const auto [id, objID, point] : {std::tuple{201, AREA, 1},
+                                          {301, POST_OFFICE, MakeBuildContentID(1)},
+                                          {401, MEADOW, MakeBuildPointID(1, 2)},
+                                          {402, EXCHANGE, MakeBuildPointID(1, 1)}}) {
+        facilities.push_back({id, objID, point, 1, 1, 0, 0});
+        layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(point, objID, true, 0, id, 0));
+    }
+    towns.back().gridData = UserTownUtil::CreateTownBuildListString();
 }

@@ -2,6 +2,8 @@
 
 #include "support/ScriptedServer.h"
 
+class UserTownData;
+
 /// A small server of the town: it keeps the player's towns, facilities and field members, and answers the town's,
 /// the facilities', the field party's and the schedules' requests from them, as the real one would. What it holds can
 /// be read and set by a test. Gold, points, stamina and gems are in `player`; a collection and a sale add `reward`
@@ -30,6 +32,14 @@ public:
     };
 
     explicit ServedTown(ScriptedServer& server);
+
+    /// Where the inn stands in the first town.
+    static constexpr int INN_POINT = 0;
+    /// The town that the server gives a new player, here and in the game's layout: the inn and the menus' buildings.
+    void BuildTheFirstTown(UserTownData& layout);
+    /// The first town and what its tutorial builds: the first area with the post office of the first work at its
+    /// content point, the bookmark meadow and the exchange.
+    void BuildTheTownAfterItsTutorial(UserTownData& layout);
 
     /// The server's time that every answer carries; none leaves the game's clock as it is.
     std::function<DateTime()> clock;

@@ -1,8 +1,16 @@
 #include "support/Target.h"
 
+#include "platform/collision/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectUtility.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/controls/Control.h"
+#include "platform/ui/events/ColliderRaycaster.h"
+#include "platform/ui/events/EventSystem.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/UIInputBlock.h"
 
 namespace {
 
@@ -130,4 +138,44 @@ std::vector<std::string> ReadLabels(Node& root) {
         return false;
     });
     return texts;
+}
+
+std::vector<Vector2> PointsToTry(const Handle<Node>& node) {
+    std::vector<Vector2> points;
+    if (node->IsRect()) {
+        const Rect area = RectUtility::ScreenRect(node).Intersection({0, 0, Screen::Size().x, Screen::Size().y});
+        for (const float y : {0.5f, 0.2f, 0.8f, 0.04f, 0.96f}) {
+            for (const float x : {0.5f, 0.2f, 0.8f, 0.04f, 0.96f}) {
+                points.push_back(area.Min() + area.Size() * Vector2(x, y));
+            }
+        }
+        return area.width > 0 && area.height > 0 ? points : std::vector<Vector2>();
+    }
+    for (const Handle<Collider>& collider : node->GetComponentsInChildren<Collider>()) {
+        for (const Handle<Camera>& camera : Camera::All()) {
+            if (camera->GetComponent<ColliderRaycaster>()) {
+                points.push_back(camera->WorldToScreenPoint(collider->WorldCenter()).XY());
+            }
+        }
+    }
+    return points;
+}
+
+bool Reaches(const Handle<Node>& hit, const Handle<Node>& node) {
+    const Handle<Node> pressed = EventSystem::PressTargetOf(node);
+    return (pressed && pressed == EventSystem::PressTargetOf(hit)) || (pressed != node && hit->IsUnder(node));
+}
+
+std::string RefusalOf(const Handle<Node>& pressed) {
+    if (const Handle<CustomButton> button = pressed->GetComponent<CustomButton>()) {
+        if (!button->IsEnableInput()) {
+            return "its input is switched off";
+        }
+        if (UIInputBlock::IsGloballyBlocked() && !button->EnableInputOnInputBlock()) {
+            return "the input block is on";
+        }
+        return button->Interactable() || button->EnableInputOnNotInteractable() ? "" : "is locked";
+    }
+    const Handle<Control> control = pressed->GetComponent<Control>();
+    return control && !control->IsInteractable() ? "is not interactable" : "";
 }

@@ -42,3 +42,11 @@ bool IsShown(Node& node);
 std::optional<std::string> ReadLabel(Node& node);
 /// The texts that are drawn on and below the node, in the order of the tree.
 std::vector<std::string> ReadLabels(Node& root);
+
+/// Where to try touching the node: across its rectangle, or at the middles of its colliders.
+std::vector<Vector2> PointsToTry(const Handle<Node>& node);
+/// Whether a touch that hits `hit` reaches the node: a label is reached by a touch on any part of its button, and a
+/// button not by a touch on another one inside it.
+bool Reaches(const Handle<Node>& hit, const Handle<Node>& node);
+/// Why the pressed node would refuse a touch now; empty when it takes it.
+std::string RefusalOf(const Handle<Node>& pressed);

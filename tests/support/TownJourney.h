@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/player/UserDataManager.h"
-#include "platform/collision/Collision.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectUtility.h"
 #include "support/GameJourney.h"
@@ -105,20 +104,9 @@ inline void ConfirmTheTutorialsBuild(GameJourney& game) {
     game.Tap("Town_TownUI/Confirm/Yes");
 }
 
-/// A place on the building that a tap reaches: its middle, or the nearest place below it where nothing of the town
-/// lies in front of it (an empty plot behind a building takes the taps on the building's top).
-inline Vector2 WhereATapReaches(const Handle<TownObjModelHandle>& building) {
-    const Vector2 middle = RectUtility::WorldToScreen(building->Model()->Find("Hit")->Position(), Camera::Main());
-    for (float down = 0; down < 80; down += 8) {
-        const Vector2 at = middle - Vector2(0, down);
-        const auto hit = Collision::Raycast(Camera::Main()->ScreenPointToRay(at), LayerMask::Of("TownObject"));
-        const Handle<TownObjectConnect> connect = hit ? hit->node->GetComponent<TownObjectConnect>() : nullptr;
-        if (connect && connect->m_Link == building.As<ITownObjectHandler>()) {
-            return at;
-        }
-    }
-    ADD_FAILURE() << "no place on the building takes a tap";
-    return middle;
+/// The middle of a building on the screen, where a player taps it.
+inline Vector2 BuildingsMiddle(const Handle<TownObjModelHandle>& building) {
+    return RectUtility::WorldToScreen(building->Model()->Find("Hit")->Position(), Camera::Main());
 }
 
 /// Once the facility under the tutorial's arrow is up, its build time waited out on the game's clock, a second a
@@ -147,6 +135,6 @@ inline void CompleteTheTutorialsFacility(GameJourney& game) {
     game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
     const auto building = HandlerAt(*World::FindComponent<TownBuilder>(), point).As<TownObjModelHandle>();
     ASSERT_TRUE(building && building->Model());
-    game.TapAt(WhereATapReaches(building));
+    game.TapAt(BuildingsMiddle(building));
     game.WaitUntil("the facility completed", [&] { return tutorial.GetTownTutorialStep() != completing; });
 }

@@ -552,6 +552,7 @@ void RoomShopListUI::PlayIn() {
     if (m_builder) {
         m_builder->SetFlgPlayScriptSound(ToInt(ePlayScriptSoundId::UI), false);
     }
+    // Each showing ends with a way out of its own: one played out by its owner is no hand-over to the room.
     m_Transit = eTransit::None;
     ChangeStep(eStep::In);
 }
@@ -726,7 +727,10 @@ void RoomShopListUI::UpdateNumSelect() {
             HandOver(true);
             break;
         }
-        const auto room = m_builder ? UserRoomUtil::GetManageIDToUserRoomData(m_builder->GetManageID()) : nullptr;
+        // The piece to be replaced is the one in the player's active room, also when the shop scene, which has no
+        // room of its own, hands the purchase over.
+        const int64_t own = UserDataManager::Current().GetUserData()->ID();
+        const auto room = UserRoomUtil::GetManageIDToUserRoomData(UserRoomUtil::GetActiveRoomMngID(own));
         const auto placed = room ? UserRoomUtil::GetCategoryToPlacementData(*room, category) : nullptr;
         if (placed && CheckSwap(placed->m_ManageID)) {
             ChangeStep(eStep::LimitExtend);

@@ -38,7 +38,8 @@ FIELDS(RoomObjInfo, m_NameText, m_Descript, m_HaveNumText, m_SizeText, m_BuyPric
 FIELDS(RoomObjInfoWindow, m_ObjInfo);
 METHODS(RoomObjInfoWindow, OnClickCloseButtonCallBack);
 FIELDS(RoomObjBuyWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_BeforeGoldObj, m_AfterGoldObj, m_TitleText,
-       m_ConfirmTextBuy, m_ConfirmTextPlace, m_NumSelect, m_YesButton, m_BuyObject, m_PlaceObject, m_TutorialTarget);
+       m_ConfirmTextBuy, m_ConfirmTextPlace, m_NumSelectObj, m_NumSelect, m_YesButton, m_BuyObject, m_PlaceObject,
+       m_TutorialTarget);
 METHODS(RoomObjBuyWindow, OnChangeCurrentNumCallBack, OnClickYesButtonCallBack, OnClickNoButtonCallBack);
 FIELDS(RoomObjConfirmWindow, m_RoomObjectIcon, m_ObjNameTextObj, m_ConfirmText);
 METHODS(RoomObjConfirmWindow, OnClickFooterButtonCallBack);
@@ -172,6 +173,8 @@ void RoomObjSelectWindow::SetFlip(const Handle<AnimUIPlayer>& buttons, const Han
 }
 
 void RoomObjSelectWindow::OpenInfo(C category, int objID) {
+    // Every opening forgets a button pressed while the bar was going away, when the room no longer listened: it was
+    // no choice about the piece the bar now opens for.
     m_SelectButton = eButton::None;
     SetEnableGlobalUIMode(true);
     Open();
@@ -322,7 +325,6 @@ int RoomObjBuyWindow::MaxSelectable(C category, int objID, int64_t unitPrice, eM
 void RoomObjBuyWindow::Open(C category, int objID, int64_t amount, eMode mode, Callback<> onClose) {
     const RoomObjectListDB_Param& row = Row(category, objID);
     m_Amount = IsRoomTutorial() ? 0 : amount;
-    m_SelectButton = eButton::Invalid;
     if (m_RoomObjectIcon) {
         m_RoomObjectIcon->Apply(category, objID);
     }

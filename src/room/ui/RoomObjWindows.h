@@ -151,6 +151,8 @@ private:
     Handle<Text> m_ConfirmTextBuy;
     /// The placing question, where the layout gives it a label of its own.
     Handle<Text> m_ConfirmTextPlace;
+    /// The panel of the number selector.
+    Handle<Node> m_NumSelectObj;
     Handle<NumberSelect> m_NumSelect;
     Handle<CustomButton> m_YesButton;
     /// The gold of a purchase or a sale, and what only placing shows; either may be absent.

@@ -89,6 +89,16 @@ void BuildTopWindow::OnCancelButtonCallBack() {
     Close();
 }
 
+void BuildTopWindow::Close() {
+    // The tile that the tutorial raised over its cover is let down as the window answers, as the list's build button
+    // and the confirmation's yes are: left raised, it would stand above every cover and window for the rest of the
+    // visit. Each opening in the tutorial raises it again.
+    if (m_TutorialTarget) {
+        m_TutorialTarget->SetEnable(false);
+    }
+    UIGroup::Close();
+}
+
 // ---- The cell
 
 TownBuildSelectItemData* TownBuildSelectItem::Entry() const {

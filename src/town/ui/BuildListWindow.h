@@ -22,6 +22,7 @@ public:
     enum class eButton { Area, Product, Buff, Have, Cancel };
 
     void Open() override;
+    void Close() override;
     void OnButtonCallBack(int buttonIdx);
     void OnCancelButtonCallBack();
     eButton SelectButton() const { return m_SelectButton; }

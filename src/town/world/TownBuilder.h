@@ -249,8 +249,10 @@ private:
     bool IsTownUncovered() const;
     /// An up-build whose point has no node.
     bool IsUnplaceable(const ITownEventCommand& command) const;
-    /// The handler whose collider lies under the screen position; none when no collider of the town is there.
-    std::optional<Handle<ITownObjectHandler>> HitHandler(Vector2 position) const;
+    /// The handler whose collider is drawn in front under the screen position, of those that `takes` accepts (any
+    /// collider when it is empty; an empty handler for one of no handler); none when no such collider is there.
+    std::optional<Handle<ITownObjectHandler>>
+    HitHandler(Vector2 position, const std::function<bool(const ITownObjectHandler&)>& takes = {}) const;
     bool IsCameraDragging() const;
     /// A press on a point that `accepts` takes, decided on its release.
     void UpdatePointSelect(const std::function<bool(TownUtility::eResCategory)>& accepts,

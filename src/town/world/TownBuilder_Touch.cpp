@@ -1,5 +1,6 @@
 #include "platform/collision/Collision.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "system/InputTouch.h"
 #include "town/UserTownUtil.h"
 #include "town/scene/TownMain.h"
@@ -37,16 +38,37 @@ void TownBuilder::SetMenuActive(bool active) {
     }
 }
 
-std::optional<Handle<ITownObjectHandler>> TownBuilder::HitHandler(Vector2 position) const {
+std::optional<Handle<ITownObjectHandler>>
+TownBuilder::HitHandler(Vector2 position, const std::function<bool(const ITownObjectHandler&)>& takes) const {
     if (!m_Camera) {
         return std::nullopt;
     }
-    const auto hit = Collision::Raycast(m_Camera->ScreenPointToRay(position), LayerMask::Of("TownObject"));
-    if (!hit) {
-        return std::nullopt;
+    // The colliders' depth runs against the drawing order: the ground's plots and signs lie nearer the camera than
+    // the buildings drawn over them, and a building lower on the screen, drawn over the one behind it, lies further
+    // away. So the nearest collider is not what the player sees under the finger: the tap goes to the one drawn in
+    // front, and of those drawn alike, to the nearest.
+    const std::vector<RayHit> hits =
+        Collision::RaycastAll(m_Camera->ScreenPointToRay(position), LayerMask::Of("TownObject"));
+    std::optional<Handle<ITownObjectHandler>> front;
+    int frontOrder = 0;
+    for (const RayHit& hit : hits) {
+        const Handle<TownObjectConnect> connect = hit.node->GetComponent<TownObjectConnect>();
+        const Handle<ITownObjectHandler> handler = connect ? connect->m_Link : Handle<ITownObjectHandler>();
+        if (takes && !(handler && takes(*handler))) {
+            continue;
+        }
+        // A collider with a picture of its own is drawn as that picture; a building's or a resident's is drawn
+        // with its handler's models.
+        const Handle<Renderer> picture = hit.node->GetComponent<Renderer>();
+        const int order = picture   ? picture->SortingOrder()
+                          : handler ? handler->LayerID()
+                                    : std::numeric_limits<int>::min();
+        if (!front || order > frontOrder) {
+            front = handler;
+            frontOrder = order;
+        }
     }
-    const Handle<TownObjectConnect> connect = hit->node->GetComponent<TownObjectConnect>();
-    return connect ? connect->m_Link : Handle<ITownObjectHandler>();
+    return front;
 }
 
 bool TownBuilder::IsCameraDragging() const {
@@ -259,7 +281,9 @@ void TownBuilder::UpdatePointSelect(const std::function<bool(eResCategory)>& acc
         if (touch.m_TouchPhase != TouchPhase::Began || m_IsPointOverUI) {
             return;
         }
-        if (const auto hit = HitHandler(touch.m_CurrentPos); hit && *hit && accepts((*hit)->HandleCategory())) {
+        // Only the points that the mode takes count: a plot's marker is drawn over the building in front of it.
+        const auto takes = [&](const ITownObjectHandler& handler) { return accepts(handler.HandleCategory()); };
+        if (const auto hit = HitHandler(touch.m_CurrentPos, takes); hit && *hit) {
             m_DownBuildPoint = *hit;
         }
         return;

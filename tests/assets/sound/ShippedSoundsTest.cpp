@@ -8,6 +8,8 @@
 #include "assets/sound/tables/SoundCueSheetDB.h"
 #include "assets/sound/tables/SoundSeListDB.h"
 #include "assets/sound/tables/SoundVoiceListDB.h"
+#include "battle/BattleDefine.h"
+#include "battle/action/SkillActionPlayer.h"
 #include "character/tables/NamedListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "platform/audio/AudioEngine.h"
@@ -16,6 +18,9 @@
 #include "platform/device/Files.h"
 #include "platform/video/MoviePlayer.h"
 #include "support/GameRoot.h"
+
+#include <fstream>
+#include <regex>
 
 namespace {
 
@@ -37,8 +42,40 @@ float Peak(const std::vector<float>& samples) {
     return peak;
 }
 
+/// Every match of the pattern's first group (and its second, if any) in the files under a folder of the sources.
+std::set<std::pair<std::string, std::string>> FoundInSources(const char* folder, const std::regex& pattern) {
+    std::set<std::pair<std::string, std::string>> found;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(TSUDOI_SOURCE_DIR "/") + folder)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match) {
+            found.emplace((*match)[1], match->size() > 2 ? (*match)[2].str() : "");
+        }
+    }
+    return found;
+}
+
 class ShippedSoundsTest : public testing::Test {
 protected:
+    /// The shipped bank of a sheet, wherever it is installed; none for a sheet without one.
+    std::optional<SoundBank> BankOf(const std::string& sheet) const {
+        const SoundCueSheetDB_Param& row = SoundCueSheetDB_Ext::GetParam(db.GetSoundCueSheetDB(), sheet);
+        if (row.m_CBK.empty()) {
+            return std::nullopt;
+        }
+        const auto installed = [&](const std::string& file) {
+            const std::string builtIn =
+                (std::filesystem::path(Device::BuiltInFolder()) / AudioEngine::BUILT_IN_FOLDER / file).string();
+            return file.empty() ? file : Files::Exists(builtIn) ? builtIn : sound.GenLoadPath(file);
+        };
+        auto bank = SoundBank::Open(installed(row.m_CBK), installed(row.m_WBK));
+        return bank ? std::optional(std::move(*bank)) : std::nullopt;
+    }
+
     static float PeakOver(double seconds) {
         AudioEngine::Get().Listen();
         AudioEngine::Get().Advance(seconds);
@@ -60,13 +97,10 @@ TEST_F(ShippedSoundsTest, EveryTuneIsStillHeardAfterItHasLooped) {
 }
 
 TEST_F(ShippedSoundsTest, EveryEffectThatTheTablesOrAStoryCanNameIsHeardAndIsOfItsOwn) {
-    // The sheets of the interface and of the stories and comics; the others have no bank yet.
+    // The sheets of effects.
     std::map<std::string, SoundBank> banks;
-    for (const char* sheet : {"System", "ADV"}) {
-        const SoundCueSheetDB_Param& row = SoundCueSheetDB_Ext::GetParam(db.GetSoundCueSheetDB(), sheet);
-        const std::string builtIn =
-            (std::filesystem::path(Device::BuiltInFolder()) / AudioEngine::BUILT_IN_FOLDER / row.m_CBK).string();
-        auto bank = SoundBank::Open(Files::Exists(builtIn) ? builtIn : sound.GenLoadPath(row.m_CBK), {});
+    for (const char* sheet : {"System", "Battle", "Town", "Room", "ADV", "Gacha", "Mix", "Quest", "Shop", "Offer"}) {
+        auto bank = BankOf(sheet);
         ASSERT_TRUE(bank) << sheet;
         banks.emplace(sheet, std::move(*bank));
     }
@@ -96,6 +130,78 @@ TEST_F(ShippedSoundsTest, EveryEffectThatTheTablesOrAStoryCanNameIsHeardAndIsOfI
             const auto [copy, isNew] = seen.emplace(samples, cue.name);
             EXPECT_TRUE(isNew) << cue.name << " sounds the same as " << copy->second;
         }
+    }
+}
+
+TEST_F(ShippedSoundsTest, EverySoundThatTheGameAsksForHasItsRowAndAHeardCueInALoadableSheet) {
+    // The effects and the music that the code names, the hits that it counts from the first of their kind, the cues
+    // that it and the battle's actions name in a sheet, the battle's own music and the lines that it asks of a voice
+    // sheet.
+    std::set<eSoundSeListDB> effects;
+    for (const auto& [name, unused] : FoundInSources("src", std::regex(R"re(eSoundSeListDB::(\w+))re"))) {
+        const auto id = ParseEnum<eSoundSeListDB>(name);
+        ASSERT_TRUE(id) << name;
+        if (*id != eSoundSeListDB::Max) {
+            effects.insert(*id);
+        }
+    }
+    for (int seType = ToInt(eDmgEffectSeType::None); seType <= ToInt(eDmgEffectSeType::Claw); ++seType) {
+        for (const uint8_t grade : SkillActionInfo_DamageEffect::DAMAGE_EFFECT_RANGE) {
+            effects.insert(SkillActionPlayer::HitSound(
+                {.m_Grade = grade, .m_EffectType = eDmgEffectType::None, .m_SeType = eDmgEffectSeType(seType)}));
+        }
+    }
+    std::set<std::pair<std::string, std::string>> cues =
+        FoundInSources("src", std::regex(R"re(PlaySE\("(\w+)", "(\w+)")re"));
+    for (const auto& [cue, unused] : FoundInSources("content/tables/battle", std::regex(R"re(m_CueName: (\w+))re"))) {
+        cues.emplace("Battle", cue);
+    }
+    for (const auto& [sheet, cue] :
+         FoundInSources("src", std::regex(R"re(Request\(eSoundCueSheetDB::(\w+), "(\w+)")re"))) {
+        cues.emplace(sheet, cue);
+    }
+    for (const eSoundSeListDB id : effects) {
+        const SoundSeListDB_Param* row = db.GetSoundSeListDB().Find(id);
+        EXPECT_TRUE(row) << EnumName(id) << " has no row";
+        if (row) {
+            cues.emplace(SoundCueSheetDB_Ext::GetQueSheet(db.GetSoundCueSheetDB(), row->m_CueSheetID), row->m_CueName);
+        }
+    }
+    for (const auto& [name, unused] : FoundInSources("src", std::regex(R"re(eSoundBgmListDB::(\w+))re"))) {
+        const auto id = ParseEnum<eSoundBgmListDB>(name);
+        ASSERT_TRUE(id) << name;
+        if (*id == eSoundBgmListDB::None) {
+            continue;
+        }
+        const SoundBgmListDB_Param* row = db.GetSoundBgmListDB().Find(*id);
+        EXPECT_TRUE(row) << name << " has no row";
+        if (row) {
+            cues.emplace(SoundCueSheetDB_Ext::GetQueSheet(db.GetSoundCueSheetDB(), row->m_CueSheetID), row->m_CueName);
+        }
+    }
+    for (const char* music : {BattleDefine::BGM_DEFAULT, BattleDefine::BGM_WARNING}) {
+        cues.emplace("BGM", music);
+    }
+    EXPECT_GE(effects.size(), 80u);
+    EXPECT_TRUE(cues.contains({"Offer", "offer_ombri_cutin"}));
+
+    constexpr float HEARD = 0.1f;
+    std::map<std::string, std::optional<SoundBank>> banks;
+    for (const auto& [sheet, name] : cues) {
+        auto bank = banks.find(sheet);
+        if (bank == banks.end()) {
+            bank = banks.emplace(sheet, BankOf(sheet)).first;
+        }
+        if (!bank->second) {
+            ADD_FAILURE() << "the sheet " << sheet << " of " << name << " has no bank";
+            continue;
+        }
+        const Cue* cue = bank->second->FindCue(name);
+        if (!cue || cue->tracks.empty()) {
+            ADD_FAILURE() << name << " is not in " << sheet;
+            continue;
+        }
+        EXPECT_GT(Peak(SamplesOf(*bank->second->WaveOf(cue->tracks.front()))), HEARD) << name << " is hardly heard";
     }
 }
 

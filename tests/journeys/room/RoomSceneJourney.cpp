@@ -1,3 +1,5 @@
+#include "character/CharacterParam.h"
+#include "character/runtime/CharacterHandler.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "data/player/UserData.h"
@@ -212,7 +214,17 @@ protected:
         return keys;
     }
 
-    /// Management id and card of each resident.
+    /// Opens the shop's list and chooses the piece to store or place ("Store", "Place"), up to its amount window.
+    void ChooseFromTheShop(int key, const std::string& storeOrPlace) {
+        OpenSideMenu();
+        game.Tap(std::string(UI) + "Main/Slide/Shop");
+        game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
+        game.Tap(CellButton(key, "Buy"));
+        game.Tap(std::string(LIST) + "ShopConfirm/Content/" + storeOrPlace);
+        game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    }
+
+    /// Management id and card of each resident, as the starter save numbers the player's cards.
     std::vector<std::pair<int64_t, int>> residents;
     GameJourney game;
     ServedTown town{game.Server()};
@@ -224,8 +236,9 @@ protected:
 TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
     rooms.pieces.clear();
     rooms.rooms.clear();
-    // The two cards of the player live in the room; the town's schedules would have put them there.
-    residents = {{1, 10100}, {2, 10500}};
+    // Two of the player's cards, of two persons (すず and めい), live in the room; the town's schedules would have put
+    // them there.
+    residents = {{3, 10100}, {11, 10500}};
     EnterTheRoom();
     for (const char* path : {"player/room_object/get_all", "player/room_object/add", "player/room/get_all",
                              "player/room/set", "player/room/active/set"}) {
@@ -235,23 +248,42 @@ TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
     EXPECT_EQ(Builder()->GetManageID(), rooms.rooms[0].id);
     const auto manager = Builder()->GetCharaManager().As<RoomCharaManager>();
     ASSERT_TRUE(manager);
+    // Both stand in the room, each as its own card, and each of them walks about in time.
+    const auto standing = [&] {
+        std::map<int64_t, Handle<RoomObjectCtrlChara>> all;
+        for (int i = 0; i < manager->GetCharaPakageMax(); ++i) {
+            const RoomCharaPakage* pakage = manager->GetCharaPakage(i);
+            if (pakage && pakage->m_RoomObj && pakage->m_RoomObj->IsActive()) {
+                all[pakage->m_ManageID] = pakage->m_RoomObj;
+            }
+        }
+        return all;
+    };
+    game.WaitUntil("both residents stand", [&] { return standing().size() == 2; });
+    std::set<int> cards;
+    for (const auto& [mngID, chara] : standing()) {
+        const auto handle = chara->GetHandle();
+        ASSERT_TRUE(handle && handle->CharaParam()) << mngID;
+        cards.insert(handle->CharaParam()->CharaID());
+    }
+    EXPECT_EQ(cards, (std::set<int>{10100, 10500}));
+    std::set<int64_t> walked;
     game.WaitUntil(
-        "a resident walks",
+        "each resident walks",
         [&] {
-            for (int i = 0; i < manager->GetCharaPakageMax(); ++i) {
-                const RoomCharaPakage* pakage = manager->GetCharaPakage(i);
-                if (pakage && pakage->m_RoomObj && pakage->m_RoomObj->GetActMode() == RoomCharaActMode::eMode::Move) {
-                    return true;
+            for (const auto& [mngID, chara] : standing()) {
+                if (chara->GetActMode() == RoomCharaActMode::eMode::Move) {
+                    walked.insert(mngID);
                 }
             }
-            return false;
+            return walked.size() == 2;
         },
-        6000);
+        12000);
     game.Screenshot("room/first_room");
 
     // Nothing lies over the bubble's place in the idle room: a greeting shows.
     const Handle<RoomUI> screen = Main()->GetRoomUI();
-    screen->RequestGreet(1, RoomGreet::eCategory::GoHome);
+    screen->RequestGreet(3, RoomGreet::eCategory::GoHome);
     game.WaitUntil("the greeting", [&] {
         const auto bubble = World::FindComponent<RoomGreet>();
         return bubble && bubble->IsOpen() && bubble->IsIdle();
@@ -265,7 +297,7 @@ TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
     // A visitor's greeting rings the door bell, once; a resident coming home rings nothing.
     game.WaitUntil("the greeting to close", [&] { return !World::FindComponent<RoomGreet>()->IsOpen(); });
     EXPECT_EQ(std::ranges::count(AudioEngine::Get().TakeStartedCues(), "room_act_interphone"), 0);
-    screen->RequestGreet(2, RoomGreet::eCategory::Visit);
+    screen->RequestGreet(11, RoomGreet::eCategory::Visit);
     game.WaitUntil("the visitor's greeting", [&] {
         const auto bubble = World::FindComponent<RoomGreet>();
         return bubble->IsOpen() && bubble->IsIdle() && bubble->Category() == RoomGreet::eCategory::Visit;
@@ -276,7 +308,7 @@ TEST_F(RoomSceneJourney, ANewPlayersFirstRoomIsMadeAndItsResidentsWalkAbout) {
 }
 
 TEST_F(RoomSceneJourney, WhileTheScheduleWindowIsOpenTheResidentsOnlyIdle) {
-    residents = {{1, 10100}, {2, 10500}};
+    residents = {{3, 10100}, {11, 10500}};
     EnterTheRoom();
     const auto manager = Builder()->GetCharaManager().As<RoomCharaManager>();
     ASSERT_TRUE(manager);
@@ -309,14 +341,14 @@ TEST_F(RoomSceneJourney, WhileTheScheduleWindowIsOpenTheResidentsOnlyIdle) {
 }
 
 TEST_F(RoomSceneJourney, AGreetingWaitsWhileTheFriendListCoversItsPlace) {
-    residents = {{1, 10100}, {2, 10500}};
+    residents = {{3, 10100}, {11, 10500}};
     game.Server().Answer("player/friend/get_all", R"({"friends": []})");
     EnterTheRoom();
     OpenSideMenu();
     game.Tap(std::string(UI) + "Main/Slide/Friends");
     game.WaitUntil("the friend list", [&] { return game.Get<UIGroup>(std::string(UI) + "FriendList")->IsIdle(); });
     const Handle<RoomUI> screen = Main()->GetRoomUI();
-    screen->RequestGreet(2, RoomGreet::eCategory::Visit);
+    screen->RequestGreet(11, RoomGreet::eCategory::Visit);
     game.RunSeconds(1);
     const auto bubble = NodeOf("Greet")->GetComponent<RoomGreet>();
     EXPECT_FALSE(bubble->IsOpen()) << "the list lies over the bubble's place";
@@ -548,6 +580,10 @@ TEST_F(RoomSceneJourney, PlacingFromTheStockAsksHowManyWithoutTheGold) {
     OpenSideMenu();
     game.Tap(std::string(UI) + "Main/Slide/Have");
     game.WaitUntil("the stock", [&] { return ListedKeys() == std::vector<int>{CHAIR} && List()->IsIdle(); });
+    const auto price = CellButton(CHAIR, "SalePrice").Matches();
+    ASSERT_EQ(price.size(), 1u) << "a stored piece shows what it sells for";
+    EXPECT_EQ(game.TextOf(Target(price.front()->FindDescendant("Value"))), "30");
+    game.Screenshot("room/stock_list");
     game.Tap(CellButton(CHAIR, "Place"));
     game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
     EXPECT_TRUE(game.Shows(std::string(LIST) + "Amount/Content/Place"));
@@ -609,6 +645,93 @@ TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
         << "the friend's rooms are gone";
     EXPECT_EQ(game.Server().CountOf("player/room/set"), sets);
     EXPECT_EQ(Builder()->GetManageID(), 40);
+}
+
+TEST_F(RoomSceneJourney, TheScreensTownButtonLeavesTheRoomForTheTown) {
+    // What the town asks for as it comes in.
+    game.Server().Answer("player/login_bonus/get", "{}");
+    game.Server().Answer("player/store/get_all", "{}");
+    game.Server().Answer("information/get_all", R"({"informations": []})");
+    game.Server().Answer("event_banner/get_all", R"({"banners": []})");
+    EnterTheRoom();
+    game.Tap(std::string(UI) + "Main/Town");
+    game.WaitForScene("Town");
+    EXPECT_FALSE(Main()) << "the room scene has ended";
+}
+
+TEST_F(RoomSceneJourney, AShopOfferThatIsRefusedReturnsToTheIdleRoom) {
+    game.Server().RefuseOnce("room_object/get_all", WWWTypes::ResultCode::ROOM_OBJECT_LIMIT);
+    EnterTheRoom();
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    game.AnswerMessage("Ok");
+    WaitForStep(RoomMain::eStep::Idle);
+    const auto list = World::FindComponent<RoomShopListUI>();
+    EXPECT_TRUE(list->IsMenuEnd());
+    EXPECT_EQ(list->Transit(), RoomShopListUI::eTransit::Back);
+    game.WaitUntilTouchable(std::string(UI) + "Main/SlideButton");
+}
+
+TEST_F(RoomSceneJourney, AnAmountRefusedForOnePieceDoesNotAnswerForTheNextOne) {
+    rooms.pieces.push_back({16, BENCH});
+    EnterTheRoom();
+    // A bench to store, then No to its amount, and the shop is left.
+    ChooseFromTheShop(BENCH, "Store");
+    game.Tap(std::string(LIST) + "Amount/Content/No");
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Close");
+    game.WaitUntilTouchable(std::string(LIST) + "List/Close");
+    game.Tap(std::string(LIST) + "List/Close");
+    WaitForIdleRoom();
+
+    // The stored bench is sold from the side menu, still open: its Yes is the one that counts.
+    game.WaitUntilTouchable(std::string(UI) + "Main/Slide/Have");
+    game.Tap(std::string(UI) + "Main/Slide/Have");
+    game.WaitUntilTouchable(CellButton(BENCH, "Sell"));
+    game.Tap(CellButton(BENCH, "Sell"));
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    game.WaitUntil("the sale", [&] { return game.Server().CountOf("player/room_object/sale") == 1; });
+    EXPECT_EQ(game.Server().CountOf("player/room_object/buy_set"), 0);
+}
+
+TEST_F(RoomSceneJourney, WithTheStockOverItsLimitSendingTheRestThereStillBuysThePlacedPiece) {
+    // Two chairs in a stock of one place, as a lowered limit leaves it.
+    rooms.pieces.push_back({16, CHAIR});
+    rooms.pieces.push_back({17, CHAIR});
+    rooms.limit = 1;
+    EnterTheRoom();
+    ChooseFromTheShop(BENCH, "Place");
+    game.Tap(std::string(LIST) + "Amount/Content/Count/Plus");
+    game.Tap(std::string(LIST) + "Amount/Content/Count/Plus");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    WaitForStep(RoomMain::eStep::BuyPlaceSelect);
+    game.Tap(std::string(UI) + "Select/BuyButtons/Buy");
+    game.WaitUntil("the next bench", [&] { return Main()->editingObjNum() == 2; });
+    game.Tap(std::string(UI) + "Select/BuyButtons/SendStock");
+    game.Tap(ByText(YES, std::string(UI) + "SendStock"));
+    // More room for the two others is declined: only what fits is bought, and no place is free.
+    game.AnswerMessage("No");
+    WaitForStep(RoomMain::eStep::SendStockOverCancelConfirm);
+    game.Tap(ByText(CLOSE, std::string(UI) + "SendStock"));
+    game.WaitUntil("the purchase", [&] { return game.Server().CountOf("player/room_object/buy_set") == 1; });
+    EXPECT_EQ(game.Server().Last("player/room_object/buy_set")["buyAmount"], 1) << "the placed bench";
+    game.WaitUntil("back to the list", [&] { return Main()->Step() == RoomMain::eStep::ObjList; });
+    EXPECT_EQ(rooms.CountOf(BENCH), 1);
+}
+
+TEST_F(RoomSceneJourney, StoppingAPurchaseBeforeAnyPieceIsPlacedBuysNothingAndLeavesNoPiece) {
+    EnterTheRoom();
+    ChooseFromTheShop(BENCH, "Place");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    WaitForStep(RoomMain::eStep::BuyPlaceSelect);
+    game.Tap(std::string(UI) + "Select/BuyButtons/Cancel");
+    game.Tap(ByText(YES, std::string(UI) + "SendStock"));
+    game.WaitUntil("back to the list", [&] { return Main()->Step() == RoomMain::eStep::ObjList; });
+    EXPECT_EQ(game.Server().CountOf("player/room_object/buy_set"), 0);
+    EXPECT_FALSE(PieceOfKey(BENCH)) << "the preview went with the purchase";
+    const auto room = UserRoomUtil::GetManageIDToUserRoomData(40);
+    ASSERT_TRUE(room);
+    EXPECT_FALSE(room->GetPlacementManageID(-2)) << "no placement waits for an id";
 }
 
 TEST_F(RoomSceneJourney, TheSideMenuSlidesAndTheShopListHasTabsAFilterAndPiecesFarDown) {

@@ -7,6 +7,7 @@
 #include "room/UserRoomObjectData.h"
 #include "room/shop/RoomShopListUI.h"
 #include "support/ServedRoom.h"
+#include "support/ServedTown.h"
 #include "system/TutorialManager.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -106,13 +107,16 @@ protected:
     }
 
     /// A button of the bench's cell, once the list shows it.
-    Target BenchButton(const char* button) {
+    Target BenchButton(const char* button) { return CellButton(BENCH, button); }
+
+    /// A button of the cell of that piece, once the list shows it.
+    Target CellButton(int key, const char* button) {
         Handle<Node> found;
-        game.WaitUntil("the bench's cell", [&] {
+        game.WaitUntil("the piece's cell", [&] {
             const auto list = World::FindComponent<RoomObjListWindow>();
             for (const auto& cell : list ? list->GetNode()->GetComponentsInChildren<RoomObjListItem>()
                                          : std::vector<Handle<RoomObjListItem>>{}) {
-                if (ToInt(cell->Category()) * 100000 + cell->ObjID() == BENCH) {
+                if (ToInt(cell->Category()) * 100000 + cell->ObjID() == key) {
                     found = cell->GetNode()->FindDescendant(button);
                 }
             }
@@ -184,6 +188,46 @@ TEST_F(ShopBuildListJourney, AStoredPieceIsSold) {
 
     game.Tap("Header/Back");
     game.WaitUntilTouchable(std::string(TILES) + "Buy");
+}
+
+/// Storage is full and the room's wall would go into it: the build shop asks for more storage before it hands the
+/// new wall over to the room, as the room's own list does.
+TEST_F(ShopBuildListJourney, AWallBoughtToReplaceTheRoomsOneAsksForStorageFirstWhenItIsFull) {
+    constexpr int WALL = 1100001;
+    constexpr int NEW_WALL = 1101030;
+    rooms.pieces = {{11, 1200001}, {12, WALL}, {13, 1000001}, {14, CHAIR}};
+    rooms.rooms = {{.id = 40, .arrangement = {{11, 1200001, -1}, {12, WALL, 0}, {13, 1000001, -1}}}};
+    rooms.offers.push_back({NEW_WALL, 0});
+    rooms.limit = 1;
+    UserDataManager::Current().GetUserData()->SetRoomObjectLimit(rooms.limit);
+    // The room was shown before: its records are at hand.
+    ServedTown town{game.Server()};
+    TakeTheShortCut(game, GlobalUI::eShortCutButton::Room);
+    game.WaitUntilUncovered("Room");
+    game.WaitUntilTouchable("Room_RoomUI/Main/SlideButton");
+    EnterBuildTop();
+
+    game.Tap(std::string(TILES) + "Buy");
+    Handle<Node> buy;
+    game.WaitUntil("the wall's cell", [&] {
+        const auto list = World::FindComponent<RoomObjListWindow>();
+        for (const auto& cell : list ? list->GetNode()->GetComponentsInChildren<RoomObjListItem>()
+                                     : std::vector<Handle<RoomObjListItem>>{}) {
+            if (ToInt(cell->Category()) * 100000 + cell->ObjID() == NEW_WALL) {
+                buy = cell->GetNode()->FindDescendant("Buy");
+            }
+        }
+        return buy != nullptr;
+    });
+    game.ScrollTo(std::string(LIST) + "List", Target(buy));
+    game.Tap(Target(buy));
+    game.Tap(std::string(LIST) + "ShopConfirm/Content/Place");
+    game.WaitUntilTouchable(std::string(LIST) + "Amount/Content/Yes");
+    game.Tap(std::string(LIST) + "Amount/Content/Yes");
+    const CommonMessageWindow& window = *game.Root().CmnMsgWindow();
+    game.WaitUntil("the offer of more storage", [&] { return !window.WindowList().empty() && window.IsActive(); });
+    EXPECT_EQ(World::FindComponent<RoomShopListUI>()->Step(), RoomShopListUI::eStep::LimitExtend);
+    EXPECT_FALSE(World::FindComponent<RoomShopListUI>()->IsMenuEnd()) << "nothing is handed over yet";
 }
 
 } // namespace

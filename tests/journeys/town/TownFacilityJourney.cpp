@@ -660,6 +660,41 @@ TEST_F(TownFacilityJourney, TheTutorialPointsAtTheTeaRoomsPointAndATapThereAsksT
         << "the point still asks";
 }
 
+TEST_F(TownFacilityJourney, WhileTheTutorialPointsAtAPlotOnlyThatPlotOpensTheBuildWindows) {
+    // The works' area stands on the tutorial's point and its tips are read: the arrow shows the meadow's plot.
+    std::vector<Placed> placed = ANewPlayersTown();
+    placed.push_back({201, AREA, TownMain::TUTORIAL_CONTENT_IDX});
+    placed.push_back({301, POST_OFFICE, MakeBuildContentID(2)});
+    ServeTheTownOf(town, placed);
+    for (const auto tips : {eTutorialTipsListDB::Town_001, eTutorialTipsListDB::Town_002}) {
+        game.Root().TutorialMng()->AddOccurredTipsID(tips);
+    }
+    const Handle<TownBuilder> builder = EnterTheTownModeAsItStands(game);
+    const Handle<TutorialMessage>& prompt = game.Root().GetTutorialMessage();
+    game.WaitUntil("the tutorial's arrow", [&] { return prompt->GetEnableArrow(); });
+    ASSERT_EQ(game.Root().TutorialMng()->GetTownTutorialStep(), eTownTutorialStep::BuildWeapon);
+    game.RunSeconds(1); // the view brought to the pointed-at plot
+
+    // The exchange's plot of the same area, the first area's free point and the inn are passed over.
+    const auto opensNothing = [&](const char* what, Vector2 at) {
+        game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+        game.TapAt(at);
+        game.RunSeconds(0.5f);
+        EXPECT_FALSE(game.CanTouch("Town_TownUI/BuildTop/Product")) << what;
+        EXPECT_FALSE(game.Root().CmnMsgWindow()->IsActive()) << what;
+        EXPECT_FALSE(World::FindComponent<TownUI>()->IsSelect()) << what;
+        EXPECT_TRUE(prompt->GetEnableArrow()) << what << ": the arrow stays";
+    };
+    opensNothing("the exchange's plot", OnScreen(Node::FindInWorld(TownMain::TUTORIAL_MONEY_POINT)));
+    opensNothing("the first area's free point", OnScreen(HandlerAt(*builder, 1).As<TownObjHandleFree>()->HitModel()));
+    opensNothing("the inn", BuildingsMiddle(BuildingAt(game, *builder, 0)));
+
+    TapWhereTheTutorialPoints(game);
+    game.WaitUntilTouchable("Town_TownUI/BuildTop/Product");
+    EXPECT_EQ(World::FindComponent<TownMain>()->BuildReqData().m_BuildPoint, MakeBuildPointID(2, 3))
+        << "the meadow's plot, under the arrow";
+}
+
 TEST_F(TownFacilityJourney, TheInnsLevelUpSwapsItsModelAtTheFortyThirdFrameOfItsChange) {
     town.level = 5; // what the inn's second level asks
     ServeATown(town);
@@ -848,6 +883,12 @@ TEST_F(TownFacilityJourney, ANewPlayerPlaysTheTownsTutorialByTapsFromItsFirstWin
     ASSERT_TRUE(free && free->HitModel());
     arrowAt(OnScreen(free->HitModel()));
     EXPECT_TRUE(townLocked());
+    // The first area's free point is passed over: only the pointed-at one asks.
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.RunSeconds(1); // the view brought to the pointed-at point
+    game.TapAt(OnScreen(HandlerAt(*builder, 1).As<TownObjHandleFree>()->HitModel()));
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(game.Root().CmnMsgWindow()->IsActive()) << "the first area's point asks nothing";
     OpenTheTutorialsAreaList(game);
     game.Tap(ByText("郵便局の休憩室"));
     game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
@@ -876,7 +917,9 @@ TEST_F(TownFacilityJourney, ANewPlayerPlaysTheTownsTutorialByTapsFromItsFirstWin
             game.RunSeconds(0.5f);
             game.Screenshot(looks + "-category");
         }
+        const Handle<Node> product = game.WaitFor("Town_TownUI/BuildTop/Product");
         game.Tap("Town_TownUI/BuildTop/Product");
+        EXPECT_FALSE(product->GetComponent<TutorialTarget>()->GetEnable()) << "the tile is let down as it answers";
         game.WaitUntilTouchable("Town_TownUI/BuildList/Facilities/Build");
         const int point = main->BuildReqData().m_BuildPoint;
         EXPECT_EQ(GetBuildAreaID(point), 2) << "a plot of the area just opened";

@@ -1,6 +1,7 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
 #include "data/player/UserDataManager.h"
+#include "platform/collision/Collision.h"
 #include "platform/core/Strings.h"
 #include "platform/input/InputFeed.h"
 #include "platform/render/Camera.h"
@@ -217,6 +218,68 @@ TEST(TownViewJourney, TapsOnBuildingsPlotsAndGroundAskForTheirWindows) {
     ASSERT_FALSE(posted.empty());
     EXPECT_FALSE(posted.back().open) << "the ground clears the selection";
     EXPECT_FALSE(builder->BackSelectingObj());
+}
+
+TEST(TownViewJourney, ATapOnTheRoofOfABuildingInFrontOfAFreePlotReachesTheBuildingAndThePlotKeepsItsOwn) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    using namespace TownUtility;
+    const int front = MakeBuildPointID(2, 3), behind = MakeBuildPointID(2, 1);
+    ServeTheTown(town, {{100, INN, 0, 1}, {202, AREA, 2, 1}, {405, 34, front, 1}});
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    std::vector<Posted> posted;
+    std::vector<int> built;
+    builder->OnEventSend() += Unowned([&](Ref<IMainComCommand> command) {
+        if (const auto ui = command.As<TownComUI>()) {
+            posted.push_back({ui->m_OpenUI, ui->m_BuildPoint, ui->m_IsOpen});
+        } else if (const auto build = command.As<TownComBuild>()) {
+            built.push_back(build->m_BuildPoint);
+        }
+    });
+    const auto building = HandlerAt(*builder, front).As<TownObjModelHandle>();
+    const auto plot = HandlerAt(*builder, behind).As<TownObjHandleBufFree>();
+    ASSERT_TRUE(building && building->Model() && plot);
+    // The second area, at the foot of the town, in the middle of the view.
+    const Handle<TownCamera> camera = World::FindComponent<TownCamera>();
+    camera->SetPositionKey({building->GetNode()->Position().x, building->GetNode()->Position().y}, 0);
+    camera->ClampIntoRange();
+    game.RunFrames(2);
+    const auto nearest = [](Vector2 at) {
+        const auto hit = Collision::Raycast(Camera::Main()->ScreenPointToRay(at), LayerMask::Of("TownObject"));
+        return hit ? hit->node : Handle<Node>();
+    };
+    // The building's upper part covers the plot behind it, whose collider lies nearer the camera.
+    const Vector2 roof = OnScreen(building->Model()->Find("Hit")) + Vector2(0, 20);
+    ASSERT_EQ(nearest(roof), plot->HitNode()) << "the plot's collider lies over the roof";
+    const auto tap = [&](Vector2 at) {
+        game.WaitUntil("the town screen to settle", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+        posted.clear();
+        game.TapAt(at);
+        game.RunSeconds(0.2f);
+    };
+
+    tap(roof);
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().category, eTownUICategory::Buf) << "the building's window";
+    EXPECT_EQ(posted.back().point, front);
+
+    const Vector2 uncovered = OnScreen(plot->HitNode()) - Vector2(40, 0);
+    ASSERT_EQ(nearest(uncovered), plot->HitNode());
+    tap(uncovered);
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().category, eTownUICategory::FreeBuf) << "the free plot offers a building";
+    EXPECT_EQ(posted.back().point, behind);
+
+    // Picking a plot for a new building, its marker is drawn over the building: the roof's tap picks the plot.
+    builder->SetBuildPointsEnable(TownBuilder::eSelectType::FreeBufPoint, 30, -1, -1);
+    game.RunSeconds(0.3f);
+    tap(roof);
+    EXPECT_EQ(built, (std::vector{behind}));
+    builder->SetBuildPointsEnable(TownBuilder::eSelectType::Close, 0, -1, -1);
 }
 
 TEST(TownViewJourney, ALayoutLongerThanTheQueueStandsAndPointsThatNeverComeUpDoNotHoldTheTownBack) {

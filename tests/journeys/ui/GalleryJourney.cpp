@@ -220,6 +220,22 @@ TEST_F(GalleryJourney, TheBackKeyPressesOnlyTheTopmostWindowsButton) {
     EXPECT_EQ(Heard(), Words{"footer=8"});
 }
 
+TEST_F(GalleryJourney, ATabRowThatStartsWithNoneChosenMarksNoTabAndHearsTheFirstChoice) {
+    const auto tabs = Find<TabGroup>("Tabs");
+    tabs->Setup({"サウンド", "ストーリー", "バトル"}, 0, TabGroup::NO_SELECT);
+    Find<TabGroup>("ManyTabs")->Setup({"デイリー"});
+    Open("Choices");
+    tabs->OnChangeIdx() += Note("tab");
+    EXPECT_EQ(tabs->SelectIdx(), TabGroup::NO_SELECT);
+    for (int i = 0; i < tabs->GetButtonNum(); ++i) {
+        EXPECT_FALSE(tabs->GetButton(i)->Button()->IsDecided()) << i;
+    }
+    game.Tap(ByText("サウンド"));
+    EXPECT_EQ(Heard(), Words{"tab=0"}) << "the first tab is a choice like any other";
+    EXPECT_TRUE(tabs->GetButton(0)->Button()->IsDecided());
+    EXPECT_FALSE(game.CanTouch(ByText("サウンド")));
+}
+
 TEST_F(GalleryJourney, ChoicesFollowTheFinger) {
     OpenChoices();
     Find<TabGroup>("Tabs")->OnChangeIdx() += Note("tab");

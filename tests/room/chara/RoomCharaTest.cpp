@@ -256,6 +256,20 @@ TEST_F(RoomChara, AnInterruptIsTakenWhenTheActEndsAndALockedOneIsNotCancelled) {
     EXPECT_FALSE(slot.GetCommand());
 }
 
+TEST_F(RoomChara, AResidentLeavingTheRoomKeepsLeavingWhenAPieceLetsGoOfIt) {
+    const auto chara = Resident(1, 1);
+    chara->RequestIrqCommand({.m_Command = eActionCode::Erase, .m_ParamI1 = 2003});
+    ASSERT_TRUE(RunUntil([&] { return chara->GetActMode() == eMode::RoomOut; }, 400));
+    ASSERT_TRUE(chara->IsActive());
+    // Held still on its way out, then let go by a piece of furniture: it neither idles nor stays.
+    chara->Pause();
+    chara->AbortObjEventMode();
+    EXPECT_EQ(chara->GetActMode(), eMode::RoomOut);
+    RunFrames(1);
+    EXPECT_EQ(chara->GetActMode(), eMode::RoomOut);
+    EXPECT_FALSE(chara->IsActive());
+}
+
 TEST_F(RoomChara, ATapTweetsOnTheMainFloorAndWakesOnTheSleepFloor) {
     const auto chara = Resident(1, 1);
     const IRoomObjectControll::ObjTouchState touch({});

@@ -51,8 +51,9 @@ void TabButton::SetWidth(float width) {
     SetWidthDelta(GetNode(), width);
 }
 
-void TabGroup::Setup(const std::vector<std::string>& buttonTexts, float buttonWidth) {
+void TabGroup::Setup(const std::vector<std::string>& buttonTexts, float buttonWidth, int selectIdx) {
     PrepareRow();
+    m_SelectIdx = selectIdx;
     for (int i = 0; i < Count(buttonTexts); ++i) {
         AddTab()->Setup(i, buttonTexts[i]);
     }
@@ -126,6 +127,9 @@ void TabGroup::Arrange(float buttonWidth, bool mayScroll) {
 }
 
 void TabGroup::MarkSelected(bool isSelected) {
+    if (m_SelectIdx == NO_SELECT) {
+        return;
+    }
     const auto& tab = m_TabButtonList.at(m_SelectIdx);
     tab->Button()->SetIsDecided(isSelected);
     tab->Button()->SetIsEnableInput(!isSelected);

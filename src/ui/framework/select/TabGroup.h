@@ -46,10 +46,15 @@ public:
     static constexpr float SCROLL_SIZEDELTA_SCROLLMODE = -112;
     static constexpr float MARGIN = 8;
 
+    /// Marks that no tab is selected yet: the first choice of any tab is then a change.
+    static constexpr int NO_SELECT = -1;
+
     /// Call one of the two, once: for labels, or for the icons of m_ButtonSprites. A width of 0 lets the tabs fit.
-    void Setup(const std::vector<std::string>& buttonTexts, float buttonWidth = 0);
+    /// `selectIdx` is the tab selected at the start, or NO_SELECT.
+    void Setup(const std::vector<std::string>& buttonTexts, float buttonWidth = 0, int selectIdx = 0);
     void Setup(float buttonWidth);
 
+    /// NO_SELECT until a tab is chosen, when the group started without one.
     int SelectIdx() const { return m_SelectIdx; }
     void SetSelectIdx(int idx) { ChangeIdx(idx); }
     /// Ignores the selected tab, and an index that is no tab.
