@@ -7,9 +7,12 @@
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
 #include "journeys/battle/BattleJourney.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/RectUtility.h"
 #include "platform/ui/Text.h"
 #include "quest/model/QuestManager.h"
+#include "system/GameSystem.h"
 #include "ui/framework/UIUtility.h"
 
 #include <fmt/format.h>
@@ -94,6 +97,16 @@ TEST(BattleResultJourney, AWonBattleEndsOnItsResultAndTapsThroughToTheQuests) {
               UIUtility::StaminaValueToString(stamina, true, false));
     EXPECT_FALSE(reorder->Find("After")->GetComponent<Text>()->GetText().empty());
     game.Screenshot("battle/result-rewards");
+    // A screen wider than 16:9 keeps the panel between the side bars, as the interface's own screens are.
+    game.Resize(1500, 750);
+    game.RunSeconds(0.5f);
+    const Rect shown = game.Root().UICamera()->PixelRect();
+    for (const char* part : {"", "Item", "TouchNext"}) {
+        const Handle<Node> node = *part ? Node::FindInWorld(SCREEN)->Find(part) : Node::FindInWorld(SCREEN);
+        const Rect place = RectUtility::ScreenRect(node);
+        EXPECT_TRUE(place.x >= shown.x - 0.5f && place.Max().x <= shown.Max().x + 0.5f) << "the screen's " << part;
+    }
+    game.Screenshot("battle/result-rewards_2x1");
 
     game.Tap("Battle_BattleResultUI/Item/Reorder/Next");
     game.WaitUntil(
