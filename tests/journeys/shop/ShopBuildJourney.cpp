@@ -228,6 +228,11 @@ TEST_F(ShopBuildListJourney, AWallBoughtToReplaceTheRoomsOneAsksForStorageFirstW
     game.WaitUntil("the offer of more storage", [&] { return !window.WindowList().empty() && window.IsActive(); });
     EXPECT_EQ(World::FindComponent<RoomShopListUI>()->Step(), RoomShopListUI::eStep::LimitExtend);
     EXPECT_FALSE(World::FindComponent<RoomShopListUI>()->IsMenuEnd()) << "nothing is handed over yet";
+    // Declined: the amount is asked again, and still nothing goes to the room.
+    game.AnswerMessage("No");
+    game.WaitUntil("the amount asked again",
+                   [] { return World::FindComponent<RoomShopListUI>()->Step() == RoomShopListUI::eStep::NumSelect; });
+    EXPECT_FALSE(World::FindComponent<RoomShopListUI>()->IsMenuEnd());
 }
 
 } // namespace
