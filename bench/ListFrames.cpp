@@ -7,6 +7,13 @@
 #include "ui/widgets/ASyncImage.h"
 #include "ui/widgets/list/ScrollViewBase.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 namespace {
 
 constexpr float STEP = 40;
@@ -42,6 +49,8 @@ void MeasureListScroll(benchmark::State& state, const Handle<ScrollViewBase>& li
     DrawList drawList;
     float travelled = 0;
     const int64_t before = AllocationCount();
+    // Under callgrind, the timed frames are counted apart from the setting up.
+    CALLGRIND_ZERO_STATS;
     for (auto _ : state) {
         travelled = Repeat(travelled + STEP, 2 * way);
         content->SetAnchoredPosition({content->AnchoredPosition().x, PingPong(travelled, way)});
@@ -50,6 +59,7 @@ void MeasureListScroll(benchmark::State& state, const Handle<ScrollViewBase>& li
         DrawSource::CollectAll(drawList);
         benchmark::DoNotOptimize(drawList.Sorted().data());
     }
+    CALLGRIND_DUMP_STATS_AT("timed frames");
     state.counters["allocations"] = static_cast<double>(AllocationCount() - before) / state.iterations();
     state.counters["cells"] = Count(list->GetItemInstAll());
     state.counters["entries"] = Count(list->GetDataList());

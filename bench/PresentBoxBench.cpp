@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 /// A box of that many presents of every kind, some with deadlines.
@@ -79,11 +81,17 @@ void PresentRefresh(benchmark::State& state) {
     FullBoxServer server(static_cast<int>(state.range(0)));
     const Handle<PresentUI> screen = OpenPresentScreen();
     PresentWindow& window = *screen->GetPresentWindow();
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         window.Refresh();
         benchmark::DoNotOptimize(window.FilteredList().data());
     }
     state.counters["entries"] = Count(window.FilteredList());
+    // With a thousand held, the figure that has an aim of its own.
+    if (state.range(0) == 1000) {
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
+        state.counters["present_refresh_ms ms"] = spent.count() / static_cast<double>(state.iterations());
+    }
     World::Reset();
 }
 BENCHMARK(PresentRefresh)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 /// Owned weapons of every class and rarity.
@@ -63,12 +65,18 @@ Handle<WeaponListUI> OpenWeaponListScreen(int weapons) {
 void WeaponListOpen(benchmark::State& state) {
     const Handle<WeaponListUI> screen = OpenWeaponListScreen(static_cast<int>(state.range(0)));
     WeaponScroll& list = *screen->Scroll();
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         list.OpenUserWeaponList();
         World::RunFrame(Time::FIXED_STEP);
         benchmark::DoNotOptimize(list.GetFilteredDataList().data());
     }
     state.counters["entries"] = list.FilteredNum();
+    // With a thousand held, the figure that has an aim of its own.
+    if (state.range(0) == 1000) {
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
+        state.counters["weapon_list_open_ms ms"] = spent.count() / static_cast<double>(state.iterations());
+    }
     World::Reset();
 }
 BENCHMARK(WeaponListOpen)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);

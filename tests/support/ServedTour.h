@@ -138,6 +138,10 @@ private:
     void EnterTheShop();
     /// Through the town into the room of the work at the content point of the area, its members come in.
     void EnterTheWorksRoom(int area);
+    /// Into the works' room at the area, with its look: the main offer of that name chosen, its detail (with its
+    /// look) answered by the button, and the cut-in that follows skipped by a tap.
+    void AnswerAnOffer(int area, const std::string& offer, const std::string& button, const std::string& cutIn,
+                       const std::string& roomShot, const std::string& detailShot);
 
     GameJourney& game;
     ServedPlayer& served;

@@ -203,19 +203,25 @@ void ServedTour::EnterTheWorksRoom(int area) {
     game.RunSeconds(2);
 }
 
-void ServedTour::TakeAnOfferInAContentRoom(int area, const std::string& offer) {
+void ServedTour::AnswerAnOffer(int area, const std::string& offer, const std::string& button, const std::string& cutIn,
+                               const std::string& roomShot, const std::string& detailShot) {
     EnterTheWorksRoom(area);
-    Shoot("content_room");
+    Shoot(roomShot);
     game.Tap(In(CONTENT_ROOM, "Main/Buttons/MainOffer"));
     game.WaitUntilTouchable(ByText(offer));
     game.Tap(ByText(offer));
-    game.WaitUntilTouchable("MainOffer/Detail/Order");
-    Shoot("content_room_offer");
-    game.Tap("MainOffer/Detail/Order");
-    // The offer's cut-in plays until a tap, then the room takes the form that the offer under way gives it.
+    const std::string pressed = "MainOffer/Detail/" + button;
+    game.WaitUntilTouchable(pressed);
+    Shoot(detailShot);
+    game.Tap(pressed);
     game.WaitUntil(
-        "the cut-in", [&] { return game.Shows("MainOfferStartCutIn"); }, LONG_WAIT);
+        "the offer's cut-in", [&] { return game.Shows(cutIn); }, LONG_WAIT);
     game.TapScreen();
+}
+
+void ServedTour::TakeAnOfferInAContentRoom(int area, const std::string& offer) {
+    // The offer's cut-in plays until a tap, then the room takes the form that the offer under way gives it.
+    AnswerAnOffer(area, offer, "Order", "MainOfferStartCutIn", "content_room", "content_room_offer");
     game.WaitUntil(
         "the effect to end",
         [] {
@@ -229,18 +235,8 @@ void ServedTour::TakeAnOfferInAContentRoom(int area, const std::string& offer) {
 }
 
 void ServedTour::CompleteAnOfferInAContentRoom(int area, const std::string& offer) {
-    EnterTheWorksRoom(area);
-    Shoot("content_room_reached");
-    game.Tap(In(CONTENT_ROOM, "Main/Buttons/MainOffer"));
-    game.WaitUntilTouchable(ByText(offer));
-    game.Tap(ByText(offer));
-    game.WaitUntilTouchable("MainOffer/Detail/Complete");
-    Shoot("content_room_report");
-    game.Tap("MainOffer/Detail/Complete");
     // The offer's closing cut-in, skipped by a tap; then what it gave, explained the first time.
-    game.WaitUntil(
-        "the closing cut-in", [&] { return game.Shows("MainOfferEndCutIn"); }, LONG_WAIT);
-    game.TapScreen();
+    AnswerAnOffer(area, offer, "Complete", "MainOfferEndCutIn", "content_room_reached", "content_room_report");
     game.WaitUntil(
         "the rewards", [&] { return game.Shows("MainOfferReward/Gold/Value"); }, LONG_WAIT);
     DismissTips();

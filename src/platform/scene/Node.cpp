@@ -172,6 +172,7 @@ void Node::SetSiblingIndex(int index) {
     }
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
     ++SceneTree::hierarchyVersion;
+    ++SceneTree::structureVersion;
     m_Parent->Notify(&Component::OnChildrenChanged);
 }
 
@@ -210,6 +211,7 @@ uint64_t Node::HierarchyVersion() {
 void Node::Attach(Component* component) {
     m_Components.emplace_back(component);
     component->m_Node = this;
+    ++SceneTree::structureVersion;
     SceneTree::Get().Reconcile(*component);
 }
 

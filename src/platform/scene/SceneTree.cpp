@@ -51,6 +51,7 @@ Node& SceneTree::MakeNode(std::string name, Node& parent) {
     node.m_IsActiveInHierarchy = parent.m_IsActiveInHierarchy;
     ++nodeCount;
     ++hierarchyVersion;
+    ++structureVersion;
     parent.Notify(&Component::OnChildrenChanged);
     return node;
 }
@@ -62,6 +63,7 @@ std::unique_ptr<Node> SceneTree::Detach(Node& node) {
     parent.m_Children.erase(place);
     node.m_Parent = nullptr;
     ++hierarchyVersion;
+    ++structureVersion;
     parent.Notify(&Component::OnChildrenChanged);
     return owned;
 }
@@ -72,6 +74,7 @@ void SceneTree::Move(Node& node, Node& parent, Keep keep) {
     const Vector3 scale = node.WorldScale();
     parent.m_Children.push_back(Detach(node));
     node.m_Parent = &parent;
+    ++structureVersion;
     node.MarkMoved();
     node.RefreshRect();
     if (keep == Keep::World) {
@@ -285,6 +288,7 @@ void SceneTree::DestroyNow(Component& component) {
     m_Remains.push_back(std::move(*place));
     siblings.erase(place);
     ++hierarchyVersion;
+    ++structureVersion;
 }
 
 void SceneTree::DestroyAll() {

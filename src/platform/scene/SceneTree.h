@@ -48,6 +48,9 @@ public:
     void StepRoutines(bool atEndOfFrame);
 
     static inline uint64_t hierarchyVersion = 0;
+    /// Changes whenever any node or component is added or removed, or a node is moved or reordered, but not when one
+    /// is switched: what a search that includes inactive nodes finds stays the same while it does not change.
+    static inline uint64_t structureVersion = 0;
     static inline int nodeCount = 0;
 
 private:

@@ -1,7 +1,13 @@
 #include "platform/ui/Layout.h"
 
 #include "platform/ui/ContentFitter.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/PlacingByHand.h"
+#include "platform/ui/Text.h"
+
+#include <cassert>
 
 namespace Layout {
 namespace {
@@ -60,6 +66,37 @@ struct Answer {
     float value = 0;
 };
 
+/// The component as a source, or null. Every node of a list is measured whenever the list moves, and a cast to the
+/// second base walks the names of all the types; the tables of the sources are compared by address instead, which
+/// is why each kind of source is listed here.
+LayoutSource* SourceOf(Component& component) {
+    static const std::array<const TypeInfo*, 4> SOURCES = {&Image::StaticType(), &LayoutElement::StaticType(),
+                                                           &LayoutGroup::StaticType(), &Text::StaticType()};
+    LayoutSource* source = nullptr;
+    for (const TypeInfo* type = &component.GetType(); type && !source; type = type->Base()) {
+        if (type == SOURCES[0]) {
+            source = static_cast<Image*>(&component);
+        } else if (type == SOURCES[1]) {
+            source = static_cast<LayoutElement*>(&component);
+        } else if (type == SOURCES[2]) {
+            source = static_cast<LayoutGroup*>(&component);
+        } else if (type == SOURCES[3]) {
+            source = static_cast<Text*>(&component);
+        }
+    }
+    assert(source == dynamic_cast<LayoutSource*>(&component) && "a new kind of source is missing from the list");
+    return source;
+}
+
+/// The node that a change on this one lays out: the outermost of the groups that it lies in.
+const Node* TopOf(const Node& node) {
+    const Node* top = &node;
+    while (EnabledOn<LayoutGroup>(top->ParentOrNull())) {
+        top = top->ParentOrNull();
+    }
+    return top;
+}
+
 } // namespace
 
 void Rebuild(const Handle<Node>& node) {
@@ -98,7 +135,7 @@ void MarkDirty(Node* node) {
 LayoutSize Measure(const Node& node, Axis axis) {
     Answer min, preferred, flexible;
     for (int i = 0; i < node.ComponentCount(); ++i) {
-        auto* source = dynamic_cast<LayoutSource*>(node.ComponentAt(i));
+        auto* source = SourceOf(*node.ComponentAt(i));
         if (!source || !node.ComponentAt(i)->IsEnabled()) {
             continue;
         }
@@ -108,6 +145,20 @@ LayoutSize Measure(const Node& node, Axis axis) {
         flexible.Offer(size.flexible, source->LayoutPriority());
     }
     return {min.value, std::max(min.value, preferred.value), flexible.value};
+}
+
+bool IsPending(const Node& node) {
+    return Contains(s_Queue->waiting, TopOf(node));
+}
+
+bool PlacesAlone(const Node& node) {
+    return EnabledOn<LayoutGroup>(&node) && !EnabledOn<ContentFitter>(&node) && TopOf(node) == &node;
+}
+
+PlacingByHand::PlacingByHand(const Node& node) : m_Outer(std::exchange(s_Queue->running, &node)) {}
+
+PlacingByHand::~PlacingByHand() {
+    s_Queue->running = m_Outer;
 }
 
 } // namespace Layout

@@ -368,7 +368,6 @@ Handle<UIGroup> RoomUI::GetObjInfoWindow() const {
 
 void RoomUI::OpenObjSelectGroup() {
     ChangeUIState(eUIState::ObjSelect);
-    // The layout holds no bed panel yet, as the room scene never asks for one.
     if (m_ObjSelectGroup) {
         m_ObjSelectGroup->Open();
     }

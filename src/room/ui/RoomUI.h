@@ -179,6 +179,8 @@ private:
     Handle<RoomObjSelectWindow> m_SelectWindow;
     Handle<RoomObjInfoWindow> m_ObjInfoWindow;
     Handle<RoomObjConfirmWindow> m_ObjConfirmWindow;
+    /// Left empty in our layout: every amount is asked by the shop list screen's own window, which the room opens for
+    /// a purchase, a sale or a placing from the stock, and nothing reads this one; a second copy would never open.
     Handle<RoomObjBuyWindow> m_ObjBuyWindow;
     /// The panel from which a bed is picked.
     Handle<UIGroup> m_ObjSelectGroup;

@@ -654,9 +654,32 @@ TEST_F(RoomSceneJourney, TheScreensTownButtonLeavesTheRoomForTheTown) {
     game.Server().Answer("information/get_all", R"({"informations": []})");
     game.Server().Answer("event_banner/get_all", R"({"banners": []})");
     EnterTheRoom();
+    const auto screen = Main()->GetRoomUI();
     game.Tap(std::string(UI) + "Main/Town");
+    game.WaitUntil("the screen to go out", [&] { return screen->UIState() == RoomUI::eUIState::Out; });
+    EXPECT_EQ(AnimState("Clock"), AnimUIPlayer::STATE_OUT) << "the clock goes out with the screen";
     game.WaitForScene("Town");
     EXPECT_FALSE(Main()) << "the room scene has ended";
+}
+
+TEST_F(RoomSceneJourney, TheBedPanelIsCalledOffBackToTheIdleRoomUnderTheClockThatCameInWithTheScreen) {
+    EnterTheRoom();
+    const auto screen = Main()->GetRoomUI();
+    EXPECT_EQ(AnimState("Clock"), AnimUIPlayer::STATE_WAIT) << "the clock came in with the screen";
+    EXPECT_EQ(NodeOf("Clock/Label")->GetComponent<Text>()->GetText(), "") << "the screen leaves its clock unwritten";
+
+    screen->OpenObjSelectGroup();
+    EXPECT_EQ(screen->UIState(), RoomUI::eUIState::ObjSelect);
+    game.WaitUntil("the bed panel", [&] { return AnimState("ObjSelect") == AnimUIPlayer::STATE_WAIT; });
+    EXPECT_TRUE(game.Shows(ByText("ベッドを選んでください")));
+    EXPECT_FALSE(game.Shows(std::string(UI) + "Main/Town")) << "the main panel steps aside for it";
+    game.Screenshot("room/bed_choice");
+
+    game.Tap(std::string(UI) + "ObjSelect/Cancel");
+    WaitForIdleRoom();
+    game.WaitUntil("the bed panel to go", [&] { return AnimState("ObjSelect") == AnimUIPlayer::STATE_HIDE; });
+    EXPECT_EQ(screen->UIState(), RoomUI::eUIState::Main);
+    EXPECT_TRUE(game.Shows(std::string(UI) + "Main/Town"));
 }
 
 TEST_F(RoomSceneJourney, AShopOfferThatIsRefusedReturnsToTheIdleRoom) {

@@ -40,6 +40,27 @@ TEST(ColorGroup, TintsFromEachGraphicsOwnColour) {
     EXPECT_EQ(image->GetColor(), Color(0, 1, 0));
 }
 
+TEST(ColorGroup, ReachesGraphicsAddedAndForgetsThoseRemovedSinceItLastTinted) {
+    const auto group = Node::Create("Group")->AddComponent<ColorGroup>();
+    const auto first = MakeBox(group->GetNode(), {});
+    group->ChangeColor(Color::Gray(), Mode::Mul, 1);
+    RunFrames();
+    EXPECT_EQ(first->GetColor(), Color::Gray());
+
+    const auto hidden = MakeRect(group->GetNode(), {});
+    hidden->SetActive(false);
+    const auto later = MakeBox(hidden, {}, ORANGE);
+    group->ChangeColor(Color::Gray(), Mode::Mul, 1);
+    RunFrames();
+    EXPECT_EQ(later->GetColor(), Color(0.5f, 0.25f, 0));
+
+    first->GetNode()->DestroyNow();
+    group->RevertColor();
+    group->ChangeColor(Color::White(), Mode::Mul, 1);
+    RunFrames();
+    EXPECT_EQ(later->GetColor(), ORANGE);
+}
+
 TEST(ColorGroup, NestedTintsStackWithoutDriftUnlessTheInnerOneOptsOut) {
     const auto outer = Node::Create("Outer")->AddComponent<ColorGroup>();
     const auto stacked = MakeBox(outer->GetNode(), {});

@@ -1,6 +1,7 @@
 #include "ui/framework/tint/ColorGroup.h"
 
 #include "platform/render/Material.h"
+#include "platform/scene/SceneTree.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/tint/GraphForButton.h"
 
@@ -25,8 +26,11 @@ void ColorGroup::ChangeColor(const Color& colour, eColorBlendMode blendMode, flo
     m_MaterialChange = false;
     m_Material = {};
     m_IsDirty = true;
-    for (const auto& group : GetNode()->GetComponentsInParent<ColorGroup>()) {
-        group->m_IsDirty = true;
+    // Those above that are active, and all on its own node.
+    for (const auto& group : Reached().enclosing) {
+        if (group && (group->GetNode() == GetNode() || group->GetNode()->IsActiveInHierarchy())) {
+            group->m_IsDirty = true;
+        }
     }
     if (!m_IsDonePrepare) {
         Prepare();
@@ -57,30 +61,39 @@ void ColorGroup::RevertColor() {
 }
 
 void ColorGroup::UpdateColor() {
-    for (const auto& group : NestedGroups()) {
+    for (const auto& group : Reached().nested) {
+        if (!group) {
+            continue;
+        }
         group->UpdateColor();
         if (group->m_IgnoreParentColorGroup) {
-            for (const auto& graphic : group->GetComponentsInChildren<Graphic>(Inactive::Include)) {
-                AddIgnoreGraphic(graphic);
+            for (const auto& graphic : group->Reached().graphics) {
+                if (graphic) {
+                    AddIgnoreGraphic(graphic);
+                }
             }
         }
     }
-    for (const auto& graphic : GetComponentsInChildren<Graphic>(Inactive::Include)) {
-        if (!Contains(m_IgnoreGraphicList, graphic)) {
+    for (const auto& graphic : Reached().graphics) {
+        if (graphic && !Contains(m_IgnoreGraphicList, graphic)) {
             Tint(graphic);
         }
     }
     // The parts of a button win over the tint.
-    for (const auto& part : GetComponentsInChildren<GraphForButton>(Inactive::Include)) {
-        part->ResetState();
+    for (const auto& part : Reached().parts) {
+        if (part) {
+            part->ResetState();
+        }
     }
     SaveCurrentColor();
     m_IsDirty = false;
 }
 
 void ColorGroup::Prepare() {
-    for (const auto& part : GetComponentsInChildren<GraphForButton>(Inactive::Include)) {
-        part->Prepare();
+    for (const auto& part : Reached().parts) {
+        if (part) {
+            part->Prepare();
+        }
     }
     m_IsDonePrepare = true;
 }
@@ -100,10 +113,17 @@ void ColorGroup::LateUpdate() {
     }
 }
 
-std::vector<Handle<ColorGroup>> ColorGroup::NestedGroups() const {
-    auto groups = GetComponentsInChildren<ColorGroup>(Inactive::Include);
-    std::erase_if(groups, [this](const auto& group) { return group->GetNode() == GetNode(); });
-    return groups;
+const ColorGroup::Reach& ColorGroup::Reached() {
+    if (m_Reach.structure == SceneTree::structureVersion) {
+        return m_Reach;
+    }
+    m_Reach.structure = SceneTree::structureVersion;
+    m_Reach.nested = GetComponentsInChildren<ColorGroup>(Inactive::Include);
+    std::erase_if(m_Reach.nested, [this](const auto& group) { return group->GetNode() == GetNode(); });
+    m_Reach.graphics = GetComponentsInChildren<Graphic>(Inactive::Include);
+    m_Reach.parts = GetComponentsInChildren<GraphForButton>(Inactive::Include);
+    m_Reach.enclosing = GetNode()->GetComponentsInParent<ColorGroup>(Inactive::Include);
+    return m_Reach;
 }
 
 ColorGroup::ColorStatus& ColorGroup::StatusOf(const Handle<Graphic>& graphic) {
@@ -140,13 +160,17 @@ Color ColorGroup::Blend(const Color& own) const {
 
 void ColorGroup::SaveCurrentColor() {
     // The nested groups too, or they would take this group's tint for a new colour of their own.
-    auto groups = NestedGroups();
-    groups.emplace_back(this);
-    for (const auto& group : groups) {
-        for (ColorStatus& status : group->m_ColorStatusList) {
+    const auto save = [](ColorGroup& group) {
+        for (ColorStatus& status : group.m_ColorStatusList) {
             if (status.graph) {
                 status.m_CurrentColor = status.graph->GetColor();
             }
         }
+    };
+    for (const auto& group : Reached().nested) {
+        if (group) {
+            save(*group);
+        }
     }
+    save(*this);
 }

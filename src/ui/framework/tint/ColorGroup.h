@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 
 class Graphic;
+class GraphForButton;
 class Material;
 
 /// Tints every graphic on and below its node as one. It remembers each graphic's own colour, so that a tint can be
@@ -36,8 +37,20 @@ private:
         Ref<Material> material;
     };
 
+    /// What the group reaches, inactive nodes included, as it was when the tree last changed its shape. A cell of a
+    /// scrolled list turns dark or light one entry after another, and searching afresh each time fills new lists.
+    struct Reach {
+        uint64_t structure = UINT64_MAX;
+        /// Below it, not on its node.
+        std::vector<Handle<ColorGroup>> nested;
+        std::vector<Handle<Graphic>> graphics;
+        std::vector<Handle<GraphForButton>> parts;
+        /// On its node and above it.
+        std::vector<Handle<ColorGroup>> enclosing;
+    };
+
     void LateUpdate() override;
-    std::vector<Handle<ColorGroup>> NestedGroups() const;
+    const Reach& Reached();
     ColorStatus& StatusOf(const Handle<Graphic>& graphic);
     void Tint(const Handle<Graphic>& graphic);
     Color Blend(const Color& own) const;
@@ -53,4 +66,5 @@ private:
     std::vector<Handle<Graphic>> m_IgnoreGraphicList;
     bool m_IsDirty = true;
     bool m_IsDonePrepare = false;
+    Reach m_Reach;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/PlacingByHand.h"
 #include "ui/widgets/OptionalPart.h"
 #include "ui/widgets/gauges/ImageNumbers.h"
 
@@ -21,9 +22,54 @@ const std::vector<Handle<Image>>& RareStar::Stars() {
 }
 
 void RareStar::Apply(eRare rare) {
-    for (int i = 0; i < Count(Stars()); ++i) {
-        OptionalPart::Show(m_Stars[i], ToInt(rare) >= i);
+    const std::vector<Handle<Image>>& stars = Stars();
+    Node& row = *GetNode();
+    // Only a row whose group places the stars for itself alone can have them put back by hand; the row's settings and
+    // the stars' sizes come from its template and stay.
+    const bool byHand = row.IsActiveInHierarchy() && Layout::PlacesAlone(row);
+    if (byHand && !Layout::IsPending(row)) {
+        RememberPlacement();
     }
+    const Placement* known = byHand ? KnownPlacement(rare) : nullptr;
+    std::optional<Layout::PlacingByHand> placing;
+    if (known) {
+        placing.emplace(row);
+    }
+    for (int i = 0; i < Count(stars); ++i) {
+        OptionalPart::Show(stars[i], ToInt(rare) >= i);
+    }
+    for (int i = 0; known && i < Count(known->stars); ++i) {
+        if (Node* star = stars[i] ? stars[i]->GetNode() : nullptr) {
+            const auto& [anchorMin, anchorMax, position, size] = known->stars[i];
+            star->SetAnchors(anchorMin, anchorMax);
+            star->SetSizeDelta(size);
+            star->SetAnchoredPosition(position);
+        }
+    }
+    m_Shown = rare;
+}
+
+void RareStar::RememberPlacement() {
+    const int index = m_Shown ? ToInt(*m_Shown) + 1 : -1;
+    if (index < 0 || index >= Count(m_Placements) || KnownPlacement(*m_Shown)) {
+        return;
+    }
+    Placement& placement = m_Placements[index].emplace();
+    placement.rowSize = GetNode()->Size();
+    for (int i = 0; i < Count(m_Stars) && ToInt(*m_Shown) >= i; ++i) {
+        const Node* star = m_Stars[i] ? m_Stars[i]->GetNode() : nullptr;
+        placement.stars.push_back(
+            star ? std::array{star->AnchorMin(), star->AnchorMax(), star->AnchoredPosition(), star->SizeDelta()}
+                 : std::array<Vector2, 4>{});
+    }
+}
+
+const RareStar::Placement* RareStar::KnownPlacement(eRare rare) const {
+    const int index = ToInt(rare) + 1;
+    if (index < 0 || index >= Count(m_Placements) || !m_Placements[index]) {
+        return nullptr;
+    }
+    return m_Placements[index]->rowSize == GetNode()->Size() ? &*m_Placements[index] : nullptr;
 }
 
 float RareStar::CalcWidth() {

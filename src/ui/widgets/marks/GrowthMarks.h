@@ -19,13 +19,29 @@ public:
     float CalcWidth();
 
 private:
+    /// Where the row's group put the shown stars, for the row's size then.
+    struct Placement {
+        Vector2 rowSize;
+        /// Each shown star's anchors, position and size.
+        std::vector<std::array<Vector2, 4>> stars;
+    };
+
     void LateUpdate() override;
     const std::vector<Handle<Image>>& Stars();
+    /// Keeps the stars' places for the rarity shown, once its row has been laid out.
+    void RememberPlacement();
+    /// The places kept for the rarity, if they hold for the row as it is.
+    const Placement* KnownPlacement(eRare rare) const;
 
     /// The images below it, unless the template lists them.
     std::vector<Handle<Image>> m_Stars;
     /// A row wider than its parent shrinks.
     bool m_FitParent = false;
+    /// Unset before the first Apply.
+    std::optional<eRare> m_Shown;
+    /// By rarity, None first. A scrolled list shows one rarity after another, and laying the row out afresh each
+    /// time measures every star; the places of each rarity are kept and put back instead.
+    std::array<std::optional<Placement>, ToInt(eRare::Num) + 1> m_Placements;
 };
 
 class LimitBreakIcon : public Component {
