@@ -7,6 +7,9 @@
 #include "support/GameJourney.h"
 #include "support/ServedTour.h"
 #include "support/WorldTest.h"
+#include "system/GameSystem.h"
+#include "ui/framework/CustomWindow.h"
+#include "ui/framework/overlays/CharaQuestUnlockWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,9 @@ constexpr int WARM_UP_ROUNDS = 2;
 /// Workers and caches of fixed size make the heap sway by a little, whatever the number of rounds.
 constexpr int64_t HEAP_SWAY_BYTES = 2 << 20;
 constexpr int MAX_STORY_TAPS = 2000;
+/// What a quest of the warm-up gives each member of the party: enough for a member to reach a level that opens a
+/// person's quest.
+constexpr int WARM_UP_CARD_EXP = 20000;
 
 struct Census {
     int nodes = 0;
@@ -116,13 +122,23 @@ TEST(ServedRounds, TitleTownQuestBattleRoomAndGachaLeaveNothingBehind) {
     const int64_t gems = served.gems;
     const int64_t stamina = served.stamina;
     const auto friendship = served.friendship;
+    const int cardExp = served.questCardExp;
     const int64_t rounds = Soak::Rounds(WARM_UP_ROUNDS + 2, 100);
     Census before;
     for (int64_t round = 0; round < rounds; ++round) {
         if (round == WARM_UP_ROUNDS) {
+            ASSERT_TRUE(
+                GameSystem::Inst()->GetCharaQuestUnlockWindow()->GetNode()->GetComponentInChildren<CustomWindow>(
+                    Inactive::Include))
+                << "the warm-up did not meet the window of a person's opened quest";
             before = Census::Now();
         }
         SCOPED_TRACE(fmt::format("round {}", round));
+        // The party's members gain levels round after round, and the round in which one reaches the level that opens
+        // a person's quest meets the window that tells of it. That window stays with the game and builds its frame the
+        // first time it opens, once for the whole run; the warm-up gives the party enough experience to meet it there,
+        // so that the census counts the frame before as after, as it does every other window that stays.
+        served.questCardExp = round < WARM_UP_ROUNDS ? WARM_UP_CARD_EXP : cardExp;
         // The cards of the last draw are parted with again, so that the player's lists keep their size.
         served.cards.resize(cards);
         served.gems = gems;
