@@ -262,11 +262,13 @@ TEST_F(WidgetsJourney, APictureHoldsOneReferenceAndGivesItBack) {
 
 TEST_F(WidgetsJourney, APictureAlreadyLoadedReplacesTheOneOnShowAtOnceWhileOneStillToLoadHidesItTillItComes) {
     const auto& items = DatabaseManager::Current().GetItemListDB().m_Params;
+    Named("Items")->SetActive(true);
     const auto icon = Find<ItemIconWithDetail>("Item0");
     icon->Apply(items[0].m_ID);
     WaitForPictures();
     const auto picture = icon->GetComponentInChildren<ItemIcon>(Inactive::Include);
     const Handle<Image> image = picture->GetImage();
+    ASSERT_TRUE(image->IsEnabled());
     const Ref<SpriteHandler> first = picture->GetSpriteHandler();
     SpriteManager& sprites = *GameSystem::Inst()->SpriteMng();
     const Ref<SpriteHandler> ready = sprites.LoadAsyncItemIcon(items[1].m_ID);
