@@ -469,14 +469,14 @@ public:
         return town;
     }
 
-    /// The quest of the third chapter with the first party and the first support, timed once its battle plays by
+    /// The first chapter's first quest with the first party and the first support, timed once its battle plays by
     /// auto, and won.
     Tour::Measured Battle(FloorOnCall& floor) {
         m_Tour.Tap("Town_HomeUI/Quest");
         m_Tour.WaitUntilUncovered("Quest");
         m_Tour.Tap("Quest_QuestCategorySelectUI/Row/Cell[0]");
-        // The story's first part, whose third chapter is the one reached.
-        m_Tour.Tap("Quest_QuestMainPartSelectUI/Cell[1]");
+        // The story's first part, the only one, and its first quest, listed below the second that it opened.
+        m_Tour.Tap("Quest_QuestMainPartSelectUI/Cell[0]");
         m_Tour.Tap("Quest_QuestSelectUI/Cell[1]");
         m_Tour.Tap("Edit_PartyEditUI/Decide");
         m_Tour.Tap("Quest_QuestFriendSelectUI/Cell[0]");

@@ -75,18 +75,22 @@ TEST(BattleUtility, TheForestsWavesComeFromTheShippedTables) {
     const auto waves = BattleUtility::Convert(db.GetQuestWaveListDB());
     const auto draws = BattleUtility::Convert(db.GetQuestWaveRandomListDB());
     const auto drops = BattleUtility::Convert(db.GetQuestWaveDropsDB());
-    const CommonLogic::BattleOccurEnemy enemies =
+    // The first quest: a drawn enemy in the middle of the first wave.
+    const CommonLogic::BattleOccurEnemy first =
         CommonLogic::LogicBattle::CreateOccurEnemy({11000101, 11000102}, waves, draws);
-    ASSERT_EQ(enemies.GetWaveNum(), 2);
-    const auto& first = enemies.m_Waves[0].m_Enemies;
-    ASSERT_EQ(first.size(), 3u);
-    EXPECT_EQ(first[0].m_EnemyID, 100);
-    EXPECT_TRUE(first[1].m_EnemyID == 101 || first[1].m_EnemyID == 102);
-    EXPECT_EQ(enemies.m_Waves[1].m_Enemies.at(1).m_EnemyID, 103);
-    EXPECT_EQ(enemies.m_Waves[1].m_Enemies.at(0).m_EnemyID, -1);
-    const auto dropped = CommonLogic::LogicBattle::CreateDropItemsList(enemies, drops);
-    ASSERT_EQ(dropped.size(), 2u);
-    EXPECT_GE(BattleUtility::GetTreasureBoxIndex(&dropped[1].Items.at(1)), 1) << "the boss always drops";
+    ASSERT_EQ(first.GetWaveNum(), 2);
+    ASSERT_EQ(first.m_Waves[0].m_Enemies.size(), 3u);
+    EXPECT_EQ(first.m_Waves[0].m_Enemies[0].m_EnemyID, 100);
+    EXPECT_TRUE(first.m_Waves[0].m_Enemies[1].m_EnemyID == 101 || first.m_Waves[0].m_Enemies[1].m_EnemyID == 102);
+    // The chapter's last: the boss alone in the middle of its last wave.
+    const CommonLogic::BattleOccurEnemy last =
+        CommonLogic::LogicBattle::CreateOccurEnemy({11000301, 11000302, 11000303}, waves, draws);
+    ASSERT_EQ(last.GetWaveNum(), 3);
+    EXPECT_EQ(last.m_Waves[2].m_Enemies.at(1).m_EnemyID, 103);
+    EXPECT_EQ(last.m_Waves[2].m_Enemies.at(0).m_EnemyID, -1);
+    const auto dropped = CommonLogic::LogicBattle::CreateDropItemsList(last, drops);
+    ASSERT_EQ(dropped.size(), 3u);
+    EXPECT_GE(BattleUtility::GetTreasureBoxIndex(&dropped[2].Items.at(1)), 1) << "the boss always drops";
 }
 
 } // namespace

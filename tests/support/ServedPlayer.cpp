@@ -32,11 +32,6 @@ constexpr int PRESENT_CARD = ToInt(ePresentType::Chara);
 constexpr int PRESENT_ITEM = ToInt(ePresentType::Item);
 constexpr int PRESENT_GOLD = ToInt(ePresentType::Gold);
 
-/// The battle of the third chapter's second quest.
-constexpr int BATTLE_QUEST = QuestWorld::QUEST_3_2;
-
-constexpr int PROLOGUE_END_STORY = 1000004;
-
 /// The tutorial's lottery, which the game asks for alone: ten cards for nothing, the first of them chosen and the rest
 /// these, none of them an evolved form, so that the lottery over the twelve is left as it stood.
 constexpr int TUTORIAL_LOTTERY = 1;
@@ -80,39 +75,10 @@ ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server),
     missions.push_back({NewId(), 1001, 1, 1, 1, 100});
     trainings.push_back({1, -1, 0, {}});
     items[1000] = 5;
+    // A player past the opening tutorial has won its battle; a sign-up starts anew.
+    clearRanks[TUTORIAL_QUEST] = 1;
     stamina = 50;
     gems = 3000;
-    quests = Parsed(QuestWorld::QUESTS);
-    for (Value& quest : quests.Find("quests")->Items()) {
-        const int64_t id = IntOf(quest["quest"], "id");
-        if (id != TUTORIAL_QUEST && id != BATTLE_QUEST) {
-            continue;
-        }
-        Value& record = *quest.Find("quest");
-        record.Set("bgId", 1);
-        record.Set("bgmCue", "bgm_battle_1");
-        // What its result shows as won: what a completion gives.
-        record.Set("rewardMoney", questGold);
-        record.Set("rewardUserExp", questExp);
-        record.Set("rewardCharacterExp", questCardExp);
-        record.Set("rewardFriendshipExp", questFriendship);
-        record.Set("advId3", -1);
-        for (const auto& [wave, waveId] : {std::pair{"waveId1", 11000101},
-                                           {"waveId2", 11000102},
-                                           {"waveId3", -1},
-                                           {"waveId4", -1},
-                                           {"waveId5", -1}}) {
-            record.Set(wave, waveId);
-        }
-        if (id == TUTORIAL_QUEST) {
-            // The lessons cost nothing, and the prologue's end follows them.
-            record.Set("stamina", 0);
-            record.Set("advId2", PROLOGUE_END_STORY);
-        } else {
-            // No story after the battle.
-            record.Set("advId2", -1);
-        }
-    }
     // The town's answers carry the whole record, as the server's do: a part of it would leave the header's rank and
     // stamina at nothing.
     town.profile = [this] { return PlayerRecord(); };
@@ -397,6 +363,7 @@ void ServedPlayer::ServeAccount() {
             name = chosen->AsString();
         }
         stepCode = int(IntOf(sent, "stepCode"));
+        clearRanks.clear();
         Value reply = Value::Map();
         reply.Set("playerId", playerId);
         reply.Set("accessToken", "served-token");
@@ -480,9 +447,26 @@ void ServedPlayer::ServeAccount() {
 }
 
 void ServedPlayer::ServeQuests() {
-    Serve(QuestWorld::QUEST_LIST, [this](const Value&) { return quests; });
-    Serve(QuestWorld::CHAPTER_LIST, [](const Value&) { return Parsed(QuestWorld::CHAPTERS); });
-    Serve("quest_chapter/get", [](const Value&) { return Parsed(QuestWorld::CHAPTERS); });
+    Serve(QuestWorld::QUEST_LIST, [this](const Value&) { return QuestList(); });
+    const auto chapters = [](const Value&) {
+        Value ids = Value::List();
+        for (const FirstChapter::Quest& quest : FirstChapter::QUESTS) {
+            ids.Add(quest.id);
+        }
+        Value chapter = Value::Map();
+        chapter.Set("id", FirstChapter::CHAPTER);
+        chapter.Set("name", FirstChapter::CHAPTER_NAME);
+        chapter.Set("questIds", std::move(ids));
+        chapter.Set("trialQuestId", -1);
+        chapter.Set("collectQuestId", -1);
+        Value list = Value::List();
+        list.Add(std::move(chapter));
+        Value reply = ListOf("chapters", std::move(list));
+        reply.Set("serverTime", FirstChapter::SERVER_TIME);
+        return reply;
+    };
+    Serve(QuestWorld::CHAPTER_LIST, chapters);
+    Serve("quest_chapter/get", chapters);
     Serve("player/quest/read", [](const Value&) { return Value::Map(); });
     Serve(QuestWorld::POINTS, [](const Value&) { return Parsed(QuestWorld::CHALLENGE_POINTS); });
     Serve(QuestWorld::RECEIVE_POINT_REWARDS, [](const Value&) { return Parsed(QuestWorld::CHALLENGE_REWARDS); });

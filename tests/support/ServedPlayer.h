@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/FirstChapter.h"
 #include "support/QuestWorld.h"
 #include "support/ServedRoom.h"
 #include "support/ServedShop.h"
@@ -111,10 +112,14 @@ public:
     std::vector<Mission> missions;
     std::vector<Training> trainings;
 
-    /// The quest lists as the quest scene reads them; a completion marks its quest cleared here.
-    Value quests;
-    /// The opening tutorial's quest, the lessons' battle: the only one whose win moves the tutorial on.
-    static constexpr int TUTORIAL_QUEST = QuestWorld::QUEST_1_1;
+    /// The best clear (1 to 3) of each quest won, by id. The quest list holds the first chapter's quests up to the
+    /// first not yet cleared, and each person's quest once CharacterQuestList's condition is met.
+    std::map<int64_t, int64_t> clearRanks;
+    /// The quest lists as the quest scene reads them, from where the player stands now.
+    Value QuestList() const;
+    /// The opening tutorial's quest, the first chapter's first: until it is cleared an order of it brings the lessons'
+    /// battle, and it is the only quest whose win moves the tutorial on.
+    static constexpr int TUTORIAL_QUEST = FirstChapter::QUEST_1;
     /// Gold that a quest won gives; the battle's quest lists it as its reward.
     int questGold = 300;
     /// What a quest won gives the player, each member of the party and the member's person; listed with it too.
@@ -123,8 +128,10 @@ public:
     int questFriendship = 20;
     /// Friendship with each person, by named type, as a total since level 1.
     std::map<int, int64_t> friendship;
-    /// The next orders that bring an enemy far too strong for any party; each order takes one.
+    /// The next orders whose first wave is the forest's boss alone, at a level far too strong for any party; each
+    /// order takes one. The rest of the quest's waves are as drawn.
     int strongOrders = 0;
+    static constexpr int STRONG_LEVEL = 60;
     /// What a continue of a lost battle costs in gems; the game's table asks the same.
     int continueCost = 20;
     int continues = 0;
@@ -198,6 +205,13 @@ private:
     Value Everything() const;
     /// The order under way with a saved battle, as a login hands it back; none when there is none.
     void AddUnfinishedQuest(Value& reply) const;
+    /// A quest of the first chapter as the list sends it, with its clear.
+    Value ChapterQuest(const FirstChapter::Quest& quest) const;
+    /// The persons' quests whose condition is met.
+    Value PersonsQuests() const;
+    /// The order's enemies and drops as the order's answer carries them: drawn from the quest's waves, the random
+    /// waves and the drops of the master tables, by the server's own random source.
+    Value DrawTheBattle(int64_t questId, bool isTooStrong);
 
     /// One step on for each mission of the goal that is under way.
     void AdvanceMissions(Mission::Goal goal);
@@ -241,4 +255,6 @@ private:
     int64_t m_ReadyToEvolve = -1;
     bool m_IsGrowthSettled = false;
     std::mt19937_64 m_Random;
+    /// The battles' draws, apart from the game's own random source.
+    uint64_t m_BattleRandom = 1;
 };

@@ -1,7 +1,10 @@
 #include "support/ServedPlayer.h"
 
+#include "battle/BattleUtility.h"
+#include "battle/logic/LogicBattle.h"
 #include "character/tables/CharacterExpDB.h"
 #include "character/tables/CharacterListDB.h"
+#include "character/tables/CharacterQuestListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/MasterRankDB.h"
 #include "growth/LevelCurve.h"
@@ -10,8 +13,9 @@
 
 #include <gtest/gtest.h>
 
-// The battles of the quests as the server keeps them: an order draws its enemies, its saves keep the battle for a
-// later login, a continue takes its gems, and a completion gives what the quest lists.
+// The quests and their battles as the server keeps them: the list opens a new player's quests as they are cleared
+// and met, an order draws its enemies from the quest's waves, its saves keep the battle for a later login, a continue
+// takes its gems, and a completion gives what the quest lists.
 
 namespace {
 
@@ -20,23 +24,32 @@ using namespace ServedValues;
 /// The state of an order that a completion reports as won; a lost or abandoned one gives nothing.
 constexpr int64_t CLEARED = 2;
 
-/// Two waves, the first of two enemies with a drop, the second of one.
-constexpr const char* ORDERED_BATTLE = R"({
-  "occurEnemy": {"m_Waves": [
-    {"m_Enemies": [{"m_EnemyID": 100, "m_EnemyLv": 1, "m_DropID": 1, "m_Scale": 1, "point": 0},
-                   {"m_EnemyID": 101, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]},
-    {"m_Enemies": [{"m_EnemyID": 102, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]}]},
-  "dropItem": [{"Items": [{"Datas": [{"ID": 1040, "Num": 1, "ExtNum": 0}]}, {"Datas": []}]}, {"Items": [{"Datas": []}]}]
-})";
+/// The story that follows the first quest, the prologue's end.
+constexpr int PROLOGUE_END_STORY = 1000004;
+constexpr int MAIN_QUEST = 0;
+constexpr int PERSONS_QUEST = 2;
+/// The waves a quest record names.
+constexpr int WAVE_SLOTS = 5;
 
-/// The same quest with the first wave's one enemy far too strong for any party.
-constexpr const char* ORDERED_TOO_STRONG = R"({
-  "occurEnemy": {"m_Waves": [{"m_Enemies": [{"m_EnemyID": 103, "m_EnemyLv": 60, "m_DropID": -1, "m_Scale": 1}]},
-                             {"m_Enemies": [{"m_EnemyID": 102, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1}]}]},
-  "dropItem": [{"Items": [{"Datas": []}]}, {"Items": [{"Datas": []}]}]
-})";
+/// The fields that every quest record of the list carries, with none of its stories.
+Value QuestRecord(int64_t id, int category, const char* name, int stamina) {
+    Value record = Value::Map();
+    record.Set("id", id);
+    record.Set("category", category);
+    record.Set("name", name);
+    record.Set("stamina", stamina);
+    record.Set("typeIconId", -1);
+    record.Set("section", -1);
+    record.Set("advOnly", 0);
+    record.Set("exId2", -1);
+    for (const char* story : {"advId1", "advId2", "advId3"}) {
+        record.Set(story, -1);
+    }
+    return record;
+}
 
-/// The opening tutorial's lessons: two waves, with nothing to drop.
+/// The opening tutorial's lessons: two waves, with nothing to drop. The second's post stands at level 1, weaker than
+/// the boss that the chapter's last quest meets.
 constexpr const char* TUTORIAL_BATTLE = R"({
   "occurEnemy": {"m_Waves": [
     {"m_Enemies": [{"m_EnemyID": 100, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0},
@@ -130,8 +143,10 @@ void ServedPlayer::AddUnfinishedQuest(Value& reply) const {
 
 void ServedPlayer::ServeBattles() {
     Serve(QuestWorld::ORDER, [this](const Value& sent) {
-        const bool isTutorial = IntOf(sent, "questId") == TUTORIAL_QUEST;
-        Value reply = Parsed(isTutorial ? TUTORIAL_BATTLE : strongOrders > 0 ? ORDERED_TOO_STRONG : ORDERED_BATTLE);
+        const int64_t questId = IntOf(sent, "questId");
+        const bool isTutorial = questId == TUTORIAL_QUEST && !clearRanks.contains(TUTORIAL_QUEST);
+        Value reply =
+            isTutorial ? Parsed(TUTORIAL_BATTLE) : DrawTheBattle(questId, strongOrders > 0);
         if (!isTutorial) {
             strongOrders = std::max(0, strongOrders - 1);
         }
@@ -182,7 +197,6 @@ void ServedPlayer::ServeBattles() {
     });
     Serve(QuestWorld::COMPLETE, [this](const Value& sent) {
         const auto order = orders.find(IntOf(sent, "orderReceiveId"));
-        Value none = Value::List();
         const bool isWon = IntOf(sent, "state") == CLEARED;
         if (order != orders.end() && isWon) {
             // Only the tutorial's quest moves the tutorial on, whatever step another clear announces.
@@ -192,15 +206,8 @@ void ServedPlayer::ServeBattles() {
             gold += questGold;
             GainPlayerExp(questExp);
             ++questsWon;
-            for (const char* list : {"quests", "questPart2s"}) {
-                Value* listed = quests.Find(list);
-                for (Value& quest : listed ? listed->Items() : none.Items()) {
-                    if (IntOf(quest["quest"], "id") == order->second.questId) {
-                        quest.Set("clearRank", std::max<int64_t>(IntOf(quest, "clearRank"),
-                                                                 std::max<int64_t>(1, IntOf(sent, "clearRank"))));
-                    }
-                }
-            }
+            int64_t& rank = clearRanks[order->second.questId];
+            rank = std::max(rank, std::max<int64_t>(1, IntOf(sent, "clearRank")));
             const auto party = std::ranges::find(parties, order->second.partyId, &Party::id);
             for (const int64_t member : party == parties.end() ? std::vector<int64_t>() : party->members) {
                 if (const auto card = std::ranges::find(cards, member, &Card::id); card != cards.end()) {
@@ -224,4 +231,135 @@ void ServedPlayer::ServeBattles() {
         reply.Set("offers", shop.Offers());
         return reply;
     });
+}
+
+Value ServedPlayer::ChapterQuest(const FirstChapter::Quest& quest) const {
+    Value record = QuestRecord(quest.id, MAIN_QUEST, quest.name, quest.stamina);
+    record.Set("bgId", 1);
+    record.Set("bgmCue", "bgm_battle_1");
+    // What its result shows as won: what a completion gives.
+    record.Set("rewardMoney", questGold);
+    record.Set("rewardUserExp", questExp);
+    record.Set("rewardCharacterExp", questCardExp);
+    record.Set("rewardFriendshipExp", questFriendship);
+    for (int wave = 0; wave < WAVE_SLOTS; ++wave) {
+        record.Set(fmt::format("waveId{}", wave + 1), wave < quest.waves ? quest.WaveId(wave) : -1);
+    }
+    if (quest.id == TUTORIAL_QUEST) {
+        record.Set("advId2", PROLOGUE_END_STORY);
+    }
+    Value entry = Value::Map();
+    entry.Set("quest", std::move(record));
+    const auto cleared = clearRanks.find(quest.id);
+    entry.Set("clearRank", cleared == clearRanks.end() ? 0 : cleared->second);
+    return entry;
+}
+
+Value ServedPlayer::PersonsQuests() const {
+    const CharacterQuestListDB& table = DatabaseManager::Current().CharaQuestListDB();
+    Value out = Value::List();
+    for (const FirstChapter::PersonsQuest& quest : FirstChapter::PERSONS_QUESTS) {
+        const CharacterQuestListDB_Param* row = CharacterQuestListDB_Ext::GetParamByQuestID(table, quest.id);
+        const auto card =
+            row ? std::ranges::find(cards, row->m_EvolutionAfterCharaID, &Card::characterId) : cards.end();
+        if (card == cards.end()) {
+            continue;
+        }
+        // A weapon's evolution opens none of these.
+        using enum eCharaQuestOpenCondition;
+        const bool isOpen = row->m_OpenCondition == CharacterEvolve ||
+                            (row->m_OpenCondition == CharacterLvUp && card->level >= row->m_OpenConditionValue);
+        if (!isOpen) {
+            continue;
+        }
+        Value entry = Value::Map();
+        entry.Set("quest", QuestRecord(quest.id, PERSONS_QUEST, quest.name, 5));
+        entry.Set("characterId", row->m_EvolutionAfterCharaID);
+        if (const auto cleared = clearRanks.find(quest.id); cleared != clearRanks.end()) {
+            entry.Set("clearRank", cleared->second);
+        }
+        out.Add(std::move(entry));
+    }
+    return out;
+}
+
+Value ServedPlayer::QuestList() const {
+    Value chapter = Value::List();
+    for (const FirstChapter::Quest& quest : FirstChapter::QUESTS) {
+        chapter.Add(ChapterQuest(quest));
+        if (!clearRanks.contains(quest.id)) {
+            break;
+        }
+    }
+    Value reply = Value::Map();
+    reply.Set("serverTime", FirstChapter::SERVER_TIME);
+    reply.Set("quests", std::move(chapter));
+    for (const char* none : {"questPart2s", "eventQuests", "playerOfferQuests", "readGroups", "eventQuestPeriods",
+                             "questStaminaReductions", "lastPlayedChapterQuestIds", "playedOpenChapterIds"}) {
+        reply.Set(none, Value::List());
+    }
+    reply.Set("characterQuests", PersonsQuests());
+    return reply;
+}
+
+Value ServedPlayer::DrawTheBattle(int64_t questId, bool isTooStrong) {
+    const DatabaseManager& db = DatabaseManager::Current();
+    const auto quest = std::ranges::find(FirstChapter::QUESTS, questId, &FirstChapter::Quest::id);
+    std::vector<int> waveIds;
+    for (int wave = 0; quest != std::end(FirstChapter::QUESTS) && wave < quest->waves; ++wave) {
+        waveIds.push_back(quest->WaveId(wave));
+    }
+    // The server draws with a source of its own, and leaves the game's where it stood.
+    const Random::State games = Random::Save();
+    Random::Restore(m_BattleRandom);
+    CommonLogic::BattleOccurEnemy enemies =
+        CommonLogic::LogicBattle::CreateOccurEnemy(waveIds, BattleUtility::Convert(db.GetQuestWaveListDB()),
+                                                   BattleUtility::Convert(db.GetQuestWaveRandomListDB()));
+    std::vector<CommonLogic::BattleDropItems> drops =
+        CommonLogic::LogicBattle::CreateDropItemsList(enemies, BattleUtility::Convert(db.GetQuestWaveDropsDB()));
+    m_BattleRandom = Random::Save();
+    Random::Restore(games);
+    if (isTooStrong && !enemies.m_Waves.empty()) {
+        enemies.m_Waves.front().m_Enemies = {{}, {FirstChapter::BOSS, STRONG_LEVEL, -1, 1, 0}, {}};
+        drops.front().Items = {{}, {}, {}};
+    }
+
+    Value waves = Value::List();
+    for (CommonLogic::BattleOccurEnemy::OneWave& wave : enemies.m_Waves) {
+        Value listed = Value::List();
+        for (const CommonLogic::BattleOccurEnemy::OneEnemy& enemy : wave.m_Enemies) {
+            Value entry = Value::Map();
+            entry.Set("m_EnemyID", enemy.m_EnemyID);
+            entry.Set("m_EnemyLv", enemy.m_EnemyLv);
+            entry.Set("m_DropID", enemy.m_DropID);
+            entry.Set("m_Scale", enemy.m_Scale);
+            entry.Set("point", enemy.m_Point);
+            listed.Add(std::move(entry));
+        }
+        Value entry = Value::Map();
+        entry.Set("m_Enemies", std::move(listed));
+        waves.Add(std::move(entry));
+    }
+    Value occurEnemy = Value::Map();
+    occurEnemy.Set("m_Waves", std::move(waves));
+    Value dropItem = Value::List();
+    for (const CommonLogic::BattleDropItems& wave : drops) {
+        Value items = Value::List();
+        for (const CommonLogic::BattleDropItem& item : wave.Items) {
+            Value datas = Value::List();
+            for (const CommonLogic::BattleDropItem::DropData& data : item.Datas) {
+                Value entry = Value::Map();
+                entry.Set("ID", data.ID);
+                entry.Set("Num", data.Num);
+                entry.Set("ExtNum", data.ExtNum);
+                datas.Add(std::move(entry));
+            }
+            items.Add(ListOf("Datas", std::move(datas)));
+        }
+        dropItem.Add(ListOf("Items", std::move(items)));
+    }
+    Value reply = Value::Map();
+    reply.Set("occurEnemy", std::move(occurEnemy));
+    reply.Set("dropItem", std::move(dropItem));
+    return reply;
 }

@@ -7,7 +7,6 @@
 #include "growth/tables/CharacterEvolutionListDB.h"
 #include "growth/tables/CharacterLimitBreakListDB.h"
 #include "net/ResultCode.h"
-#include "platform/core/Json.h"
 #include "platform/core/Strings.h"
 #include "support/ServedPlayer.h"
 
@@ -23,9 +22,6 @@ constexpr int READY_LIMIT_BREAK = 4;
 /// Her evolution's materials, the limit break's wicks, experience for a card of the wind and a quill's whetstones.
 constexpr std::pair<int, int64_t> MATERIALS[] = {{2000, 10}, {2105, 5},  {3000, 30}, {1031, 8},
                                                  {1030, 5},  {4000, 10}, {4001, 3}};
-/// すず's quest, which her level 20 opens, as the quest list names it.
-constexpr const char* SUZU_QUEST = R"({"quest": {"id": 3000040, "category": 2, "name": "すずの追い風",
-    "stamina": 5, "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}, "characterId": 10100})";
 
 const DatabaseManager& Db() {
     return DatabaseManager::Current();
@@ -99,9 +95,6 @@ void ServedPlayer::ServeGrowth() {
     }
     m_ReadyToEvolve = NewId();
     cards.push_back({m_ReadyToEvolve, READY_CARD, 1, 1, READY_LIMIT_BREAK});
-    if (Value* listed = quests.Find("characterQuests")) {
-        listed->Add(*Json::Parse(SUZU_QUEST));
-    }
 
     // What the answers share: the card named, a check of the price, and the card and belongings after.
     const auto grow = [this](std::function<Value(Card&, const Value&)> change) {

@@ -6,7 +6,7 @@
 #include "goals/PresentType.h"
 #include "shop/tables/PackageItemContentsDB.h"
 #include "shop/tables/PackageItemListDB.h"
-#include "support/QuestWorld.h"
+#include "support/FirstChapter.h"
 #include "support/ServedPlayer.h"
 
 #include <gtest/gtest.h>
@@ -195,16 +195,16 @@ void ServedPlayer::ServeShops() {
                     .index = 1,
                     .state = ToInt(OfferDefine::eState::Completed),
                     .title = "坂の上の手紙 1",
-                    .transitQuestId = QuestWorld::QUEST_3_1,
-                    .transitQuestName = "霧の朝"},
+                    .transitQuestId = FirstChapter::QUEST_1,
+                    .transitQuestName = "灯のともる宿"},
                    {.id = NewId(),
                     .offerId = 102,
                     .titleType = 0,
                     .index = 2,
                     .state = ToInt(OfferDefine::eState::Occurred),
                     .title = "坂の上の手紙 2",
-                    .transitQuestId = QuestWorld::QUEST_3_2,
-                    .transitQuestName = "あわいの道",
+                    .transitQuestId = FirstChapter::QUEST_2,
+                    .transitQuestName = "はじめての依頼",
                     .rewardGold = 3000}};
     shop.members[0] = {cards[0].id, cards[1].id, cards[2].id, -1, -1};
     // The rooms' answers carry the whole record, as the server's do: a part of it would leave the rest empty.

@@ -183,7 +183,7 @@ void ServedTour::LogIn() {
 }
 
 void ServedTour::WinAQuest() {
-    OpenTheBattleQuest();
+    OpenTheQuest(FirstChapter::QUEST_1);
     game.WaitUntilTouchable("Edit_PartyEditUI/Decide");
     game.Tap("Edit_PartyEditUI/Decide");
     StartTheBattle(0);

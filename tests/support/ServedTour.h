@@ -15,16 +15,18 @@ public:
     void SignUp(const std::string& name);
     /// From the menu to the home, logged in again.
     void GoHome();
-    /// A quest of the third chapter ordered with the party and its companion, and won in battle by auto.
+    /// The first chapter's first quest, which the tutorial cleared, ordered again with the party and a support and won
+    /// in battle by auto. The story after it, read in the tutorial, is passed over as the game's options say.
     void WinAQuest();
     void DrawTen();
-    /// The quest of the third chapter against an enemy far too strong: lost, continued for gems, lost again and given
-    /// up; then ordered again and won.
+    /// The first chapter's second quest with its enemies far too strong: lost, continued for gems, lost again and
+    /// given up; then ordered again, at their levels, and won. That opens the third.
     void LoseAQuestAndWinItAgain();
-    /// On the way to that quest: the party's member in the slot changed for the card, and the party saved.
+    /// On the way to the first quest: the party's member in the slot changed for the card, and the party saved.
     void ChangeAMember(int slot, int64_t card);
-    /// That quest with the support in the cell of the supports' list, cut off in its second wave by a restart of the
-    /// game; after the next login the home offers it again, and it is won from where it stood.
+    /// The first chapter's third quest with the support in the cell of the supports' list, cut off in its second wave
+    /// by a restart of the game; after the next login the home offers it again, and it is won from where it stood,
+    /// through the boss's wave.
     void ResumeAQuestAfterARestart(int supportCell);
     /// The missions' rewards received from the home's window, and the starter missions' from the beginners' panel
     /// while one waits, then everything in the present box.
@@ -73,6 +75,8 @@ public:
     /// Where the resumed battle stood when it came back, and whether its support came with it.
     int resumedWave = -1;
     bool isResumedWithSupport = false;
+    /// The enemies of each of its waves, by id, as it came back.
+    std::vector<std::vector<int>> resumedEnemies;
     /// Whether the last completed offer's room changed under smoke.
     bool isSwapSmoked = false;
     /// How many of the piece the storage's list offered for sale.
@@ -104,8 +108,10 @@ private:
     /// Into the town from the home, through the town's tutorial and what it builds, and back.
     void FollowTheTownsTutorial();
 
-    /// From the home to the party's screen of the quest of the third chapter.
-    void OpenTheBattleQuest();
+    /// From the home to the party's screen of that quest of the first chapter.
+    void OpenTheQuest(int quest);
+    /// From the chapter's quests to the party's screen of that one.
+    void TapTheQuest(int quest);
     /// From the party's screen through the supports into the battle.
     void StartTheBattle(int supportCell);
     void TurnAutoOn();

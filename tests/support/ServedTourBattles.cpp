@@ -22,8 +22,8 @@ constexpr const char* QUESTS = "Quest_QuestSelectUI";
 constexpr const char* SUPPORTS = "Quest_QuestFriendSelectUI";
 constexpr const char* RESULT = "Battle_BattleResultUI";
 constexpr const char* PARTY = "Edit_PartyEditUI";
-/// Four minutes of play: a battle by auto.
-constexpr int LONG_WAIT = 30 * 60 * 4;
+/// Ten minutes of play: a battle by auto, the chapter's boss the longest.
+constexpr int LONG_WAIT = 30 * 60 * 10;
 
 std::string In(const char* screen, const std::string& what) {
     return std::string(screen) + "/" + what;
@@ -47,16 +47,23 @@ Handle<Node> SlotOf(int slot) {
 
 } // namespace
 
-void ServedTour::OpenTheBattleQuest() {
+void ServedTour::OpenTheQuest(int quest) {
     game.Tap("Town_HomeUI/Quest");
     game.WaitUntilUncovered("Quest");
     DismissTips();
     game.Tap(In(CATEGORIES, "Row/Cell[0]"));
     DismissTips();
-    // The story's first part, whose third chapter is the one reached.
-    game.Tap(In(PARTS, "Cell[1]"));
-    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
-    game.Tap(In(QUESTS, "Cell[1]"));
+    // The story's first part, the only one that a new player has.
+    game.Tap(In(PARTS, "Cell[0]"));
+    TapTheQuest(quest);
+}
+
+void ServedTour::TapTheQuest(int quest) {
+    const auto chapter = std::ranges::find(FirstChapter::QUESTS, quest, &FirstChapter::Quest::id);
+    ASSERT_NE(chapter, std::end(FirstChapter::QUESTS)) << "quest " << quest << " is not of the first chapter";
+    const Target cell = ByText(chapter->name, QUESTS);
+    game.WaitUntilTouchable(cell);
+    game.Tap(cell);
     DismissTips();
 }
 
@@ -129,7 +136,7 @@ void ServedTour::TakeTheResult(const std::string& shot) {
 
 void ServedTour::LoseAQuestAndWinItAgain() {
     served.strongOrders = 1;
-    OpenTheBattleQuest();
+    OpenTheQuest(FirstChapter::QUEST_2);
     game.WaitUntilTouchable(In(PARTY, "Decide"));
     game.Tap(In(PARTY, "Decide"));
     StartTheBattle(0);
@@ -149,8 +156,7 @@ void ServedTour::LoseAQuestAndWinItAgain() {
     // A lost battle gives its advice on losing, and then the quests.
     DismissTips();
     game.WaitUntilUncovered("Quest");
-    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
-    game.Tap(In(QUESTS, "Cell[1]"));
+    TapTheQuest(FirstChapter::QUEST_2);
     game.WaitUntilTouchable(In(PARTY, "Decide"));
     game.Tap(In(PARTY, "Decide"));
     StartTheBattle(0);
@@ -160,7 +166,7 @@ void ServedTour::LoseAQuestAndWinItAgain() {
 }
 
 void ServedTour::ChangeAMember(int slot, int64_t card) {
-    OpenTheBattleQuest();
+    OpenTheQuest(FirstChapter::QUEST_1);
     game.WaitUntilTouchable(In(PARTY, "Decide"));
     game.Tap(SlotOf(slot));
     game.WaitUntilTouchable("Edit_CharaListUI/Sort");
@@ -184,7 +190,7 @@ void ServedTour::ChangeAMember(int slot, int64_t card) {
 }
 
 void ServedTour::ResumeAQuestAfterARestart(int supportCell) {
-    OpenTheBattleQuest();
+    OpenTheQuest(FirstChapter::QUEST_3);
     game.WaitUntilTouchable(In(PARTY, "Decide"));
     game.Tap(In(PARTY, "Decide"));
     StartTheBattle(supportCell);
@@ -209,6 +215,12 @@ void ServedTour::ResumeAQuestAfterARestart(int supportCell) {
         "the battle again", [] { return Battle() && Battle()->Mode() == BattleSystem::eMode::BattleMain; }, LONG_WAIT);
     game.WaitUntilTouchable("AutoButton", LONG_WAIT);
     resumedWave = Battle()->BSD()->WaveIdx;
+    resumedEnemies.clear();
+    for (const auto& wave : Battle()->BSD()->Enemies->m_Waves) {
+        std::vector<int>& ids = resumedEnemies.emplace_back();
+        std::ranges::transform(wave.m_Enemies, std::back_inserter(ids),
+                               &CommonLogic::BattleOccurEnemy::OneEnemy::m_EnemyID);
+    }
     isResumedWithSupport = Battle()->PlayerParty()->IsExistFriend();
     Shoot("resumed");
     TurnAutoOn();

@@ -168,15 +168,7 @@ void ServedTour::MakeAWeapon() {
 
 void ServedTour::EquipAWeapon(int64_t weapon) {
     // The party is edited where a quest is chosen; going back from it saves it.
-    game.Tap("Town_HomeUI/Quest");
-    game.WaitUntilUncovered("Quest");
-    DismissTips();
-    game.Tap("Quest_QuestCategorySelectUI/Row/Cell[0]");
-    DismissTips();
-    game.Tap("Quest_QuestMainPartSelectUI/Cell[1]");
-    game.WaitUntilTouchable("Quest_QuestSelectUI/Cell[1]");
-    game.Tap("Quest_QuestSelectUI/Cell[1]");
-    DismissTips();
+    OpenTheQuest(FirstChapter::QUEST_1);
     const auto party = [] {
         const auto root = Node::FindInWorld("Edit_PartyEditUI");
         const auto ui = root ? root->GetComponent<PartyEditUI>() : nullptr;

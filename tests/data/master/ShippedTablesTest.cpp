@@ -380,8 +380,8 @@ TEST_F(ShippedTables, TheItemThatSpareDrawPointsBecomeIsNoMaterial) {
 }
 
 /// The tests' server holds what a real one would: lotteries, a starter's cards and weapons, items, trades, the
-/// market, the works' offers, the room's shop, a friend's residents and the town. Each id it gives names a row of the
-/// shipped tables.
+/// market, the works' offers, the room's shop, a friend's residents, the town and a new player's quests. Each id it
+/// gives names a row of the shipped tables.
 TEST_F(ShippedTables, WhatTheTestsServerGivesIsInTheTables) {
     const auto tables = ValuesOf(shipped);
     const auto keys = [&](std::string_view table, std::string_view column) {
@@ -435,6 +435,20 @@ TEST_F(ShippedTables, WhatTheTestsServerGivesIsInTheTables) {
     for (const ServedTown::Facility& facility : served.town.facilities) {
         expectIn(keys("TownObjectList", "m_ID"), facility.facilityId, "a facility");
     }
+    // Every wave of the first chapter's quests, and a quest for each person of the table, no more.
+    const auto waves = keys("QuestWaveList", "m_ID");
+    for (const FirstChapter::Quest& quest : FirstChapter::QUESTS) {
+        for (int wave = 0; wave < quest.waves; ++wave) {
+            expectIn(waves, quest.WaveId(wave), "a first chapter's wave");
+        }
+        EXPECT_FALSE(waves.contains(std::to_string(quest.WaveId(quest.waves))))
+            << "a wave that quest " << quest.id << " does not name";
+    }
+    std::set<std::string> personsQuests;
+    for (const FirstChapter::PersonsQuest& quest : FirstChapter::PERSONS_QUESTS) {
+        personsQuests.insert(std::to_string(quest.id));
+    }
+    EXPECT_EQ(personsQuests, keys("CharacterQuestList", "m_QuestID"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "data/player/UserData.h"
 #include "net/APIUtility.h"
 #include "net/convert/Converters.h"
+#include "net/endpoints/QuestLogEndpoints.h"
 #include "net/endpoints/TownEndpoints.h"
 #include "support/ServedGame.h"
 
@@ -77,6 +78,80 @@ TEST_F(ServedTownAnswers, ATownAnswerCarriesThePlayersWholeRecord) {
     EXPECT_EQ(player.GetUserData()->Lv(), served.level);
     EXPECT_EQ(player.GetUserData()->Stamina().GetValueMax(), 60);
     EXPECT_EQ(player.GetUserData()->Gold(), served.gold) << "and what the town keeps";
+}
+
+class ServedQuests : public ServedGame {
+protected:
+    ServedQuests() { UseTables({}); }
+
+    /// Sends the request and gives the answer once it came.
+    template <class Request>
+    Ref<CorvelwwwParam> Send(Request request) {
+        Ref<CorvelwwwParam> answered;
+        APIUtility::Request(request(Unowned([&](const Ref<CorvelwwwParam>& done) { answered = done; })), false);
+        WaitForAnswer();
+        return answered;
+    }
+
+    /// The ids of the chapter's quests and of the persons' that the list holds.
+    std::pair<std::vector<int>, std::vector<int>> Listed() {
+        const auto list =
+            PlayerResponse::Questgetall(Send([](auto done) { return PlayerRequest::Questgetall({}, done); }));
+        std::pair<std::vector<int>, std::vector<int>> ids;
+        for (const auto& quest : list->quests) {
+            ids.first.push_back(quest->quest->id);
+        }
+        for (const auto& quest : list->characterQuests) {
+            ids.second.push_back(quest->quest->id);
+        }
+        return ids;
+    }
+};
+
+/// A new player's quest list opens the first chapter a quest at a time as each is won, and a person's quest once its
+/// card reaches the level of CharacterQuestList. Each order fights its quest's waves of the tables: the forest's
+/// enemies, and the boss only in the last quest's last wave.
+TEST_F(ServedQuests, ANewPlayersChapterOpensAQuestAtATimeAndEachOrderFightsItsWaves) {
+    ServedPlayer served(server);
+    ASSERT_EQ(served.cards.at(1).characterId, 10100);
+    EXPECT_FALSE(Contains(Listed().second, 3000040)) << "すず's quest waits for her level 20";
+    // Past the opening tutorial, whose battle was the first quest's: the second is open.
+    const auto upTo = [](int last) {
+        std::vector<int> ids;
+        for (int index = 0; index <= last && index < Count(FirstChapter::QUESTS); ++index) {
+            ids.push_back(FirstChapter::QUESTS[index].id);
+        }
+        return ids;
+    };
+    EXPECT_EQ(Listed().first, upTo(1));
+    for (int index = 0; index < Count(FirstChapter::QUESTS); ++index) {
+        const FirstChapter::Quest& quest = FirstChapter::QUESTS[index];
+        SCOPED_TRACE(quest.name);
+        const auto order = PlayerResponse::Questlogorder(Send([&](auto done) {
+            return PlayerRequest::Questlogorder({.questId = quest.id, .managedBattlePartyId = served.parties[0].id},
+                                                done);
+        }));
+        ASSERT_TRUE(order && order->IsSuccess() && order->occurEnemy);
+        ASSERT_EQ(Count(order->occurEnemy->m_Waves), quest.waves);
+        ASSERT_EQ(Count(order->dropItem), quest.waves) << "a drop list for each wave";
+        for (int wave = 0; wave < quest.waves; ++wave) {
+            const auto& enemies = order->occurEnemy->m_Waves.Items()[size_t(wave)]->m_Enemies;
+            const bool isBossWave = quest.id == FirstChapter::QUEST_3 && wave == quest.waves - 1;
+            EXPECT_EQ(std::ranges::count(enemies, FirstChapter::BOSS, [](const auto& e) { return e->m_EnemyID; }),
+                      isBossWave ? 1 : 0)
+                << "wave " << wave;
+            for (const auto& enemy : enemies) {
+                EXPECT_TRUE(enemy->m_EnemyID == -1 || (enemy->m_EnemyID >= 100 && enemy->m_EnemyID <= 103));
+            }
+        }
+        Send([&](auto done) {
+            return PlayerRequest::Questlogcomplete(
+                {.orderReceiveId = order->orderReceiveId, .state = 2, .clearRank = 3}, done);
+        });
+        EXPECT_EQ(Listed().first, upTo(index + 1)) << "the next quest opened";
+    }
+    served.cards.at(1).level = 20;
+    EXPECT_TRUE(Contains(Listed().second, 3000040)) << "すず's quest, opened";
 }
 
 } // namespace

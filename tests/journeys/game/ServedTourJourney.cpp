@@ -1,8 +1,9 @@
 // A new player with a server that answers: from the title through the sign-up and the opening tutorial (its present,
-// stories, free draw, lessons' battle and the town's tutorial), the home and the town, a quest won in battle, a card
-// upgraded, its limit broken and another evolved (each by its starter mission's challenge to the growth menu), a
-// weapon made and equipped, a draw of ten, a member of the party changed, a work's offer taken, a battle lost and won
-// again (the offer's quest), one cut off by a restart and resumed, the room, the room furnished, a piece stored and
+// stories, free draw, lessons' battle and the town's tutorial), the home and the town, the first chapter's first quest
+// won again in battle, a card upgraded, its limit broken and another evolved (each by its starter mission's challenge
+// to the growth menu), a weapon made and equipped, a draw of ten, a member of the party changed, a work's offer taken,
+// the second quest lost and won again (the offer's quest), the third, which it opened, cut off by a restart in its
+// second wave and resumed through the forest's boss, the room, the room furnished, a piece stored and
 // sold, a friend's room, the missions' rewards, the starter missions' and the presents, the offer completed and the
 // work's room grown, a trade, a sale and the market, a training, back to the title and on again; the server's state
 // shows what the play changed.
@@ -204,7 +205,9 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(game.Root().OfferMng()->GetTitle(0)->m_State, OfferDefine::eState::WIP);
 
     const int64_t gemsBeforeLosing = served.gems;
+    EXPECT_EQ(served.clearRanks.count(FirstChapter::QUEST_2), 0u);
     tour.LoseAQuestAndWinItAgain();
+    EXPECT_EQ(served.clearRanks.count(FirstChapter::QUEST_2), 1u) << "the second quest cleared, which opens the third";
     EXPECT_EQ(served.shop.offers[1].state, ToInt(OfferDefine::eState::WIP_Reach)) << "the offer's quest cleared";
     EXPECT_EQ(game.Root().OfferMng()->GetTitle(0)->m_State, OfferDefine::eState::WIP_Reach) << "as its result told";
     EXPECT_EQ(served.questsLost, 1);
@@ -216,11 +219,15 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
         << "the price that the continue's window asked";
     EXPECT_EQ(player().GetUserData()->Gem(), served.gems);
 
-    // The guest's support, chosen for the quest that a restart cuts off.
-    tour.ResumeAQuestAfterARestart(2);
-    EXPECT_EQ(game.Server().Last("player/quest_log/order")["supportCharacterId"], 502);
+    // The friend's support, second in the list and the strongest, chosen for the quest that a restart cuts off: the
+    // chapter's last, whose boss outlasts a new party alone.
+    tour.ResumeAQuestAfterARestart(1);
+    EXPECT_EQ(game.Server().Last("player/quest_log/order")["supportCharacterId"], 501);
     EXPECT_EQ(tour.resumedWave, 1) << "back in the second wave";
     EXPECT_TRUE(tour.isResumedWithSupport);
+    ASSERT_EQ(Count(tour.resumedEnemies), 3) << "the third quest's waves";
+    EXPECT_THAT(tour.resumedEnemies.back(), testing::Contains(FirstChapter::BOSS)) << "the boss in the last";
+    EXPECT_EQ(served.clearRanks.count(FirstChapter::QUEST_3), 1u) << "the chapter cleared";
     EXPECT_EQ(served.questsWon, 4);
     EXPECT_TRUE(served.orders.empty()) << "no battle left to resume";
     EXPECT_EQ(player().GetUserData()->Exp(), expAtStart + 3 * served.questExp);
