@@ -82,15 +82,15 @@ TEST(BattleUtility, TheForestsWavesComeFromTheShippedTables) {
     ASSERT_EQ(first.m_Waves[0].m_Enemies.size(), 3u);
     EXPECT_EQ(first.m_Waves[0].m_Enemies[0].m_EnemyID, 100);
     EXPECT_TRUE(first.m_Waves[0].m_Enemies[1].m_EnemyID == 101 || first.m_Waves[0].m_Enemies[1].m_EnemyID == 102);
-    // The chapter's last: the boss alone in the middle of its last wave.
+    // The chapter's last: the boss alone in the middle of its second wave.
     const CommonLogic::BattleOccurEnemy last =
-        CommonLogic::LogicBattle::CreateOccurEnemy({11000301, 11000302, 11000303}, waves, draws);
-    ASSERT_EQ(last.GetWaveNum(), 3);
-    EXPECT_EQ(last.m_Waves[2].m_Enemies.at(1).m_EnemyID, 103);
-    EXPECT_EQ(last.m_Waves[2].m_Enemies.at(0).m_EnemyID, -1);
+        CommonLogic::LogicBattle::CreateOccurEnemy({11000301, 11000302}, waves, draws);
+    ASSERT_EQ(last.GetWaveNum(), 2);
+    EXPECT_EQ(last.m_Waves[1].m_Enemies.at(1).m_EnemyID, 103);
+    EXPECT_EQ(last.m_Waves[1].m_Enemies.at(0).m_EnemyID, -1);
     const auto dropped = CommonLogic::LogicBattle::CreateDropItemsList(last, drops);
-    ASSERT_EQ(dropped.size(), 3u);
-    EXPECT_GE(BattleUtility::GetTreasureBoxIndex(&dropped[2].Items.at(1)), 1) << "the boss always drops";
+    ASSERT_EQ(dropped.size(), 2u);
+    EXPECT_GE(BattleUtility::GetTreasureBoxIndex(&dropped[1].Items.at(1)), 1) << "the boss always drops";
 }
 
 } // namespace

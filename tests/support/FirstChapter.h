@@ -23,11 +23,11 @@ struct Quest {
 };
 
 /// In the order they open. The first is the opening tutorial's lessons, which cost nothing; the last meets the
-/// forest's boss, とどかずポスト, in its last wave.
+/// forest's boss, とどかずポスト, in its second and last wave.
 inline constexpr Quest QUESTS[] = {
     {1100010, "灯のともる宿", 0, 2},
     {1100020, "はじめての依頼", 5, 2},
-    {1100030, "森のまよいご", 6, 3},
+    {1100030, "森のまよいご", 6, 2},
 };
 inline constexpr int QUEST_1 = QUESTS[0].id;
 inline constexpr int QUEST_2 = QUESTS[1].id;

@@ -8,6 +8,8 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/MasterRankDB.h"
 #include "growth/LevelCurve.h"
+#include "net/wire/Battle.h"
+#include "platform/core/Serialize.h"
 #include "support/QuestWorld.h"
 #include "support/ServedValues.h"
 
@@ -145,8 +147,7 @@ void ServedPlayer::ServeBattles() {
     Serve(QuestWorld::ORDER, [this](const Value& sent) {
         const int64_t questId = IntOf(sent, "questId");
         const bool isTutorial = questId == TUTORIAL_QUEST && !clearRanks.contains(TUTORIAL_QUEST);
-        Value reply =
-            isTutorial ? Parsed(TUTORIAL_BATTLE) : DrawTheBattle(questId, strongOrders > 0);
+        Value reply = isTutorial ? Parsed(TUTORIAL_BATTLE) : DrawTheBattle(questId, strongOrders > 0);
         if (!isTutorial) {
             strongOrders = std::max(0, strongOrders - 1);
         }
@@ -324,42 +325,39 @@ Value ServedPlayer::DrawTheBattle(int64_t questId, bool isTooStrong) {
         drops.front().Items = {{}, {}, {}};
     }
 
-    Value waves = Value::List();
-    for (CommonLogic::BattleOccurEnemy::OneWave& wave : enemies.m_Waves) {
-        Value listed = Value::List();
+    // As the wire carries them.
+    WWWTypes::BattleOccurEnemy occurEnemy;
+    occurEnemy.m_Waves = std::vector<Ref<WWWTypes::OneWave>>();
+    for (const CommonLogic::BattleOccurEnemy::OneWave& wave : enemies.m_Waves) {
+        const auto sent = MakeRef<WWWTypes::OneWave>();
+        sent->m_Enemies = std::vector<Ref<WWWTypes::OneEnemy>>();
         for (const CommonLogic::BattleOccurEnemy::OneEnemy& enemy : wave.m_Enemies) {
-            Value entry = Value::Map();
-            entry.Set("m_EnemyID", enemy.m_EnemyID);
-            entry.Set("m_EnemyLv", enemy.m_EnemyLv);
-            entry.Set("m_DropID", enemy.m_DropID);
-            entry.Set("m_Scale", enemy.m_Scale);
-            entry.Set("point", enemy.m_Point);
-            listed.Add(std::move(entry));
+            sent->m_Enemies.push_back(MakeRef<WWWTypes::OneEnemy>(WWWTypes::OneEnemy{
+                .m_EnemyID = enemy.m_EnemyID,
+                .m_EnemyLv = enemy.m_EnemyLv,
+                .m_DropID = enemy.m_DropID,
+                .m_Scale = enemy.m_Scale,
+                .point = enemy.m_Point,
+            }));
         }
-        Value entry = Value::Map();
-        entry.Set("m_Enemies", std::move(listed));
-        waves.Add(std::move(entry));
+        occurEnemy.m_Waves.push_back(sent);
     }
-    Value occurEnemy = Value::Map();
-    occurEnemy.Set("m_Waves", std::move(waves));
-    Value dropItem = Value::List();
+    std::vector<Ref<WWWTypes::BattleDropItems>> dropItem;
     for (const CommonLogic::BattleDropItems& wave : drops) {
-        Value items = Value::List();
+        const auto sent = dropItem.emplace_back(MakeRef<WWWTypes::BattleDropItems>());
+        sent->Items = std::vector<Ref<WWWTypes::BattleDropItem>>();
         for (const CommonLogic::BattleDropItem& item : wave.Items) {
-            Value datas = Value::List();
+            const auto datas = MakeRef<WWWTypes::BattleDropItem>();
+            datas->Datas = std::vector<Ref<WWWTypes::DropData>>();
             for (const CommonLogic::BattleDropItem::DropData& data : item.Datas) {
-                Value entry = Value::Map();
-                entry.Set("ID", data.ID);
-                entry.Set("Num", data.Num);
-                entry.Set("ExtNum", data.ExtNum);
-                datas.Add(std::move(entry));
+                datas->Datas.push_back(MakeRef<WWWTypes::DropData>(
+                    WWWTypes::DropData{.ID = data.ID, .Num = data.Num, .ExtNum = data.ExtNum}));
             }
-            items.Add(ListOf("Datas", std::move(datas)));
+            sent->Items.push_back(datas);
         }
-        dropItem.Add(ListOf("Items", std::move(items)));
     }
     Value reply = Value::Map();
-    reply.Set("occurEnemy", std::move(occurEnemy));
-    reply.Set("dropItem", std::move(dropItem));
+    reply.Set("occurEnemy", ToValue(occurEnemy));
+    reply.Set("dropItem", ToValue(dropItem));
     return reply;
 }

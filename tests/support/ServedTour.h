@@ -24,9 +24,9 @@ public:
     void LoseAQuestAndWinItAgain();
     /// On the way to the first quest: the party's member in the slot changed for the card, and the party saved.
     void ChangeAMember(int slot, int64_t card);
-    /// The first chapter's third quest with the support in the cell of the supports' list, cut off in its second wave
-    /// by a restart of the game; after the next login the home offers it again, and it is won from where it stood,
-    /// through the boss's wave.
+    /// The first chapter's third quest with the support in the cell of the supports' list, cut off in its second wave,
+    /// the boss's, by a restart of the game; after the next login the home offers it again, and it is won from where
+    /// it stood.
     void ResumeAQuestAfterARestart(int supportCell);
     /// The missions' rewards received from the home's window, and the starter missions' from the beginners' panel
     /// while one waits, then everything in the present box.

@@ -3,7 +3,7 @@
 // won again in battle, a card upgraded, its limit broken and another evolved (each by its starter mission's challenge
 // to the growth menu), a weapon made and equipped, a draw of ten, a member of the party changed, a work's offer taken,
 // the second quest lost and won again (the offer's quest), the third, which it opened, cut off by a restart in its
-// second wave and resumed through the forest's boss, the room, the room furnished, a piece stored and
+// second wave, the forest's boss's, and resumed, the room, the room furnished, a piece stored and
 // sold, a friend's room, the missions' rewards, the starter missions' and the presents, the offer completed and the
 // work's room grown, a trade, a sale and the market, a training, back to the title and on again; the server's state
 // shows what the play changed.
@@ -225,8 +225,8 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(game.Server().Last("player/quest_log/order")["supportCharacterId"], 501);
     EXPECT_EQ(tour.resumedWave, 1) << "back in the second wave";
     EXPECT_TRUE(tour.isResumedWithSupport);
-    ASSERT_EQ(Count(tour.resumedEnemies), 3) << "the third quest's waves";
-    EXPECT_THAT(tour.resumedEnemies.back(), testing::Contains(FirstChapter::BOSS)) << "the boss in the last";
+    ASSERT_EQ(Count(tour.resumedEnemies), 2) << "the third quest's waves";
+    EXPECT_THAT(tour.resumedEnemies[1], testing::Contains(FirstChapter::BOSS)) << "the boss's wave, cut off";
     EXPECT_EQ(served.clearRanks.count(FirstChapter::QUEST_3), 1u) << "the chapter cleared";
     EXPECT_EQ(served.questsWon, 4);
     EXPECT_TRUE(served.orders.empty()) << "no battle left to resume";
