@@ -362,6 +362,10 @@ Value ServedPlayer::Everything() const {
     reply.Set("flagStamina", 1);
     AddUnfinishedQuest(reply);
     reply.Set("offerTitleTypes", shop.Titles());
+    // The town's residents, once it has any: a new player's town has none until the game adds them.
+    if (!town.members.empty()) {
+        reply.Set("managedFieldPartyMembers", town.FieldPartyMembers());
+    }
     return reply;
 }
 

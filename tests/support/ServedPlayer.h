@@ -115,6 +115,9 @@ public:
     std::map<int, int64_t> friendship;
     /// The next orders that bring an enemy far too strong for any party; each order takes one.
     int strongOrders = 0;
+    /// The enemies and drops that an order of a quest past the tutorial brings, as the order's answer carries them
+    /// ("occurEnemy" and "dropItem"); empty brings two waves, the first of two enemies with a drop, the second of one.
+    std::string orderedBattle;
     /// What a continue of a lost battle costs in gems; the game's table asks the same.
     int continueCost = 20;
     int continues = 0;

@@ -242,6 +242,23 @@ Value ServedTown::Facilities() const {
     return list;
 }
 
+Value ServedTown::FieldPartyMembers() const {
+    Value list = Value::List();
+    for (const Member& member : members) {
+        Value entry = Value::Map();
+        entry.Set("managedPartyMemberId", member.partyId);
+        entry.Set("managedCharacterId", member.charaId);
+        entry.Set("managedFacilityId", member.managedFacilityId);
+        entry.Set("roomId", member.roomId);
+        entry.Set("liveIdx", member.liveIdx);
+        entry.Set("flag", member.flag);
+        const std::string table = schedule ? schedule(member.charaId) : "";
+        entry.Set("scheduleTable", table.empty() ? Value() : Value(table));
+        list.Add(entry);
+    }
+    return list;
+}
+
 Value ServedTown::Members(const std::vector<int64_t>& charaIds) const {
     Value list = Value::List();
     for (const Member& member : members) {

@@ -29,6 +29,8 @@ public:
         int roomId = 0;
         int liveIdx = 0;
         int flag = 0;
+        /// The building where the member stays.
+        int64_t managedFacilityId = 0;
     };
 
     explicit ServedTown(ScriptedServer& server);
@@ -67,6 +69,8 @@ public:
     std::function<Value()> profile;
 
     const Facility* FindFacility(int64_t id) const;
+    /// Every member with its room, place and schedule, as the player's whole record carries them at a login.
+    Value FieldPartyMembers() const;
     int FacilityCount(int facilityId) const;
 
 private:
