@@ -12,7 +12,6 @@ using eMainStep = BattleSystem::eMainStep;
 
 TEST(BattleStageJourney, ThePartyAndTheEnemiesStandOnTheStage) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     BattleSystem& system = EnterBattle(game, false);
     game.WaitUntil(
         "the first command input", [&] { return system.MainStep() == eMainStep::CommandInput_Wait; }, 30 * 60);
