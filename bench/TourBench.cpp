@@ -334,12 +334,20 @@ public:
         double floorFrameMs = 0;
     };
 
-    /// The screen and the floor in turns.
-    Measured MeasureAgainst(FloorOnCall& floor, const Watch& watch = {}) {
+    /// Whether the screen shows what its turn is to be timed with; until it does, the game runs on untimed.
+    struct Ready {
+        std::string what;
+        std::function<bool()> holds;
+    };
+
+    /// The screen and the floor in turns, each turn begun once the screen is `ready`.
+    Measured MeasureAgainst(FloorOnCall& floor, const Watch& watch = {}, const std::optional<Ready>& ready = {}) {
         std::vector<double> frames;
         std::vector<double> floors;
         std::vector<double> ratios;
         for (int turn = 0; turn < TURNS; ++turn) {
+            if (ready)
+                WaitUntil(ready->what, ready->holds);
             floors.push_back(floor.MeasureFrames(FRAMES_A_TURN, World::TargetFrameRate()));
             // The game stood still while the floor drew: its clock goes on from here, not by the pause.
             m_LastFrame = m_NextFrame = Clock::now();
@@ -464,6 +472,8 @@ constexpr Resident RESIDENTS[] = {{10000, UserScheduleData::eType::Room, UserSch
                                   {10500, UserScheduleData::eType::Town, 200}};
 /// Those who live in the main room: as many as a room holds.
 constexpr int ROOM_RESIDENTS = UserFieldCharaData::ROOM_LIVE_MAX;
+/// Most of them: each of the room's turns is timed from a moment when as many walk at once.
+constexpr int ROOM_WALKING_AT_ONCE = ROOM_RESIDENTS / 2 + 1;
 /// The cards that the player owns beside the first three: with those, one of each of the twelve.
 constexpr int MORE_CARDS[] = {10001, 10110, 10210, 10300, 10310, 10400, 10410, 10500, 10510};
 /// ふみ's other card, a magician whose ripple reaches every enemy, takes her place in the first party.
@@ -489,10 +499,14 @@ constexpr int EFFECT_FRAMES = 30;
 constexpr int WORKS_EFFECT = 5;
 constexpr int ROOM_PIECES = 40;
 constexpr int64_t ROOM_ID = 40;
-/// The room's look and its pieces, by access key (category × 100000 + id): lamps, tea sets, stools and a reading
-/// chair, one cell each and within what a player may own of each.
+/// The room's look, by access key (category × 100000 + id).
 constexpr int ROOM_LOOK[] = {1200001, 1100001, 1000001};
-constexpr std::pair<int, int> ROOM_FURNITURE[] = {{400001, 30}, {500001, 3}, {100001, 6}, {100003, 1}};
+/// The room's forty pieces on its floor of 8 by 8 cells, a row of the plan to a row of cells: lamps (L), tea sets
+/// (T), stools (S) and a reading chair (R), one cell each and within what a player may own of each. A walk two cells
+/// wide runs across the room and down one side, so that residents pass one another, and every seat lies beside it.
+constexpr std::string_view ROOM_PLAN[] = {"LLLLLLLL", "LSLTLSLR", "........", "........",
+                                          "SLTLSL..", "LLLLLS..", "LLLLLS..", "LLLLLT.."};
+constexpr std::pair<char, int> ROOM_PIECE_KEYS[] = {{'L', 400001}, {'T', 500001}, {'S', 100001}, {'R', 100003}};
 
 /// The scenes that need a server, played by taps with the tests' answering server standing in for the player's: a
 /// player past the opening tutorial and the town's, and through the story's third chapter, with the twelve cards, ten
@@ -706,32 +720,60 @@ public:
         m_Tour.WaitUntil("the curtain to lift", [&] { return !Game().GetLoadingUI()->IsOverlay(); });
         m_Tour.Frames(30);
         const Handle<RoomBuilder> builder = World::FindComponent<RoomMain>()->Builder();
+        const auto charas = [&] { return builder->GetNode()->Root()->GetComponentsInChildren<RoomObjectCtrlChara>(); };
+        const auto isWalking = [](const Handle<RoomObjectCtrlChara>& chara) {
+            return chara->GetActMode() == RoomObjectCtrlChara::eMode::Move;
+        };
         Counted residents;
         Counted pieces;
         std::set<const RoomObjectCtrlChara*> walked;
-        const Tour::Measured room = m_Tour.MeasureAgainst(floor, [&] {
-            const std::vector<Handle<RoomObjectCtrlChara>> charas =
-                builder->GetNode()->Root()->GetComponentsInChildren<RoomObjectCtrlChara>();
-            residents.Add(Count(charas));
-            for (const Handle<RoomObjectCtrlChara>& chara : charas) {
-                if (chara->GetActMode() == RoomObjectCtrlChara::eMode::Move) {
-                    walked.insert(chara.Get());
+        std::map<const RoomObjectCtrlChara*, std::set<std::string>> modes;
+        // A resident sits for five seconds or more, about as long as the turns take together: each turn waits for
+        // most of them to walk at once, one of them, while there is one, that has walked in no timed frame yet, so
+        // that every timed frame has residents walking and each of them walks in some.
+        const auto mostWalkOneNew = [&] {
+            const std::vector<Handle<RoomObjectCtrlChara>> now = charas();
+            const auto isNew = [&](const Handle<RoomObjectCtrlChara>& chara) {
+                return isWalking(chara) && !walked.contains(chara.Get());
+            };
+            return std::ranges::count_if(now, isWalking) >= ROOM_WALKING_AT_ONCE &&
+                   (Count(walked) >= ROOM_RESIDENTS || std::ranges::any_of(now, isNew));
+        };
+        const Tour::Ready walking{fmt::format("{} residents walking at once, one of them new", ROOM_WALKING_AT_ONCE),
+                                  mostWalkOneNew};
+        const Tour::Measured room = m_Tour.MeasureAgainst(
+            floor,
+            [&] {
+                const std::vector<Handle<RoomObjectCtrlChara>> present = charas();
+                residents.Add(Count(present));
+                for (const Handle<RoomObjectCtrlChara>& chara : present) {
+                    if (isWalking(chara)) {
+                        walked.insert(chara.Get());
+                    }
+                    modes[chara.Get()].insert(RoomCharaActMode::GetModeName(chara->GetActMode()));
                 }
-            }
-            int furniture = 0;
-            for (int floorNo = 0; floorNo < builder->GetFloorNum(); ++floorNo) {
-                for (int i = 0; i < builder->GetActiveObjectNum(floorNo); ++i) {
-                    const Handle<IRoomObjectControll> piece = builder->GetActiveObjectAt(floorNo, i);
-                    furniture += piece && !piece->GetNode()->GetComponent<RoomObjectCtrlChara>() &&
-                                 !IsRoomLook(piece->ObjCategory());
+                int furniture = 0;
+                for (int floorNo = 0; floorNo < builder->GetFloorNum(); ++floorNo) {
+                    for (int i = 0; i < builder->GetActiveObjectNum(floorNo); ++i) {
+                        const Handle<IRoomObjectControll> piece = builder->GetActiveObjectAt(floorNo, i);
+                        furniture += piece && !piece->GetNode()->GetComponent<RoomObjectCtrlChara>() &&
+                                     !IsRoomLook(piece->ObjCategory());
+                    }
                 }
-            }
-            pieces.Add(furniture);
-        });
+                pieces.Add(furniture);
+            },
+            walking);
         residents.Expect("residents in the room", ROOM_RESIDENTS);
         if (Count(walked) != ROOM_RESIDENTS) {
-            throw std::runtime_error(
-                fmt::format("{} of the room's {} residents walked while it was timed", Count(walked), ROOM_RESIDENTS));
+            std::string stayed;
+            for (const auto& [chara, seen] : modes) {
+                if (!walked.contains(chara)) {
+                    stayed += fmt::format("; {} at ({}, {}) only {}", chara->GetNode()->Name(), chara->GetGridPos().x,
+                                          chara->GetGridPos().y, fmt::join(seen, ", "));
+                }
+            }
+            throw std::runtime_error(fmt::format("{} of the room's {} residents walked while it was timed{}",
+                                                 Count(walked), ROOM_RESIDENTS, stayed));
         }
         pieces.Expect("pieces of furniture in the room", ROOM_PIECES);
         BackToTheHome();
@@ -858,8 +900,7 @@ private:
         };
     }
 
-    /// The player's room on the server, its look and its forty pieces in rows across the floor, with a way between
-    /// the rows and down one side that the residents walk.
+    /// The player's room on the server, its look and its forty pieces as the plan lays them out.
     void FurnishTheRoom() {
         ServedRoom& rooms = m_Served.room;
         ServedRoom::Room room{.id = ROOM_ID, .floorId = 1, .groupId = 0, .arrangement = {}};
@@ -870,12 +911,13 @@ private:
         for (const int key : ROOM_LOOK) {
             room.arrangement.push_back({own(key), key, -1, 0, 0, 0});
         }
-        constexpr int ROWS[] = {0, 1, 3, 4, 6, 7};
-        constexpr int COLUMNS = 7;
-        int at = 0;
-        for (const auto& [key, amount] : ROOM_FURNITURE) {
-            for (int i = 0; i < amount; ++i, ++at) {
-                room.arrangement.push_back({own(key), key, 0, at % COLUMNS, ROWS[at / COLUMNS], 0});
+        for (int y = 0; y < Count(ROOM_PLAN); ++y) {
+            for (int x = 0; x < Count(ROOM_PLAN[y]); ++x) {
+                const auto piece =
+                    std::ranges::find(ROOM_PIECE_KEYS, ROOM_PLAN[y][size_t(x)], &std::pair<char, int>::first);
+                if (piece != std::end(ROOM_PIECE_KEYS)) {
+                    room.arrangement.push_back({own(piece->second), piece->second, 0, x, y, 0});
+                }
             }
         }
         rooms.rooms.push_back(std::move(room));

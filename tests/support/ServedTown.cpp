@@ -246,15 +246,10 @@ Value ServedTown::Facilities() const {
 Value ServedTown::FieldPartyMembers() const {
     Value list = Value::List();
     for (const Member& member : members) {
-        Value entry = Value::Map();
-        entry.Set("managedPartyMemberId", member.partyId);
-        entry.Set("managedCharacterId", member.charaId);
+        Value entry = Entry(member);
         entry.Set("managedFacilityId", member.managedFacilityId);
         entry.Set("roomId", member.roomId);
         entry.Set("liveIdx", member.liveIdx);
-        entry.Set("flag", member.flag);
-        const std::string table = schedule ? schedule(member.charaId) : "";
-        entry.Set("scheduleTable", table.empty() ? Value() : Value(table));
         list.Add(entry);
     }
     return list;
@@ -263,18 +258,21 @@ Value ServedTown::FieldPartyMembers() const {
 Value ServedTown::Members(const std::vector<int64_t>& charaIds) const {
     Value list = Value::List();
     for (const Member& member : members) {
-        if (std::ranges::find(charaIds, member.charaId) == charaIds.end()) {
-            continue;
+        if (std::ranges::find(charaIds, member.charaId) != charaIds.end()) {
+            list.Add(Entry(member));
         }
-        Value entry = Value::Map();
-        entry.Set("managedPartyMemberId", member.partyId);
-        entry.Set("managedCharacterId", member.charaId);
-        entry.Set("flag", member.flag);
-        const std::string table = schedule ? schedule(member.charaId) : "";
-        entry.Set("scheduleTable", table.empty() ? Value() : Value(table));
-        list.Add(entry);
     }
     return list;
+}
+
+Value ServedTown::Entry(const Member& member) const {
+    Value entry = Value::Map();
+    entry.Set("managedPartyMemberId", member.partyId);
+    entry.Set("managedCharacterId", member.charaId);
+    entry.Set("flag", member.flag);
+    const std::string table = schedule ? schedule(member.charaId) : "";
+    entry.Set("scheduleTable", table.empty() ? Value() : Value(table));
+    return entry;
 }
 
 void ServedTown::BuildTheFirstTown(UserTownData& layout) {

@@ -80,6 +80,8 @@ private:
     Value Player() const;
     Value Facilities() const;
     Value Members(const std::vector<int64_t>& charaIds) const;
+    /// A member as every answer that lists members carries it: its party slot, card, flags and schedule.
+    Value Entry(const Member& member) const;
 
     Facility& At(int64_t id);
 };
