@@ -470,7 +470,8 @@ constexpr Resident RESIDENTS[] = {{10000, UserScheduleData::eType::Room, UserSch
                                   {10310, UserScheduleData::eType::Town, 200},
                                   {10410, UserScheduleData::eType::Town, 200},
                                   {10500, UserScheduleData::eType::Town, 200}};
-/// Those who live in the main room: as many as a room holds.
+/// Those who live in the main room: as many as a room holds. A heavier room with six walking was asked for, but
+/// the game seats at most this many in one room, so the room is timed full: five residents, three of them walking.
 constexpr int ROOM_RESIDENTS = UserFieldCharaData::ROOM_LIVE_MAX;
 /// Most of them: each of the room's turns is timed from a moment when as many walk at once.
 constexpr int ROOM_WALKING_AT_ONCE = ROOM_RESIDENTS / 2 + 1;
