@@ -147,7 +147,10 @@ void ServedPlayer::ServeBattles() {
     Serve(QuestWorld::ORDER, [this](const Value& sent) {
         const int64_t questId = IntOf(sent, "questId");
         const bool isTutorial = questId == TUTORIAL_QUEST && !clearRanks.contains(TUTORIAL_QUEST);
-        Value reply = isTutorial ? Parsed(TUTORIAL_BATTLE) : DrawTheBattle(questId, strongOrders > 0);
+        const bool isTooStrong = strongOrders > 0;
+        Value reply = isTutorial                             ? Parsed(TUTORIAL_BATTLE)
+                      : isTooStrong || orderedBattle.empty() ? DrawTheBattle(questId, isTooStrong)
+                                                             : Parsed(orderedBattle.c_str());
         if (!isTutorial) {
             strongOrders = std::max(0, strongOrders - 1);
         }
