@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include <malloc.h>
+
 namespace {
 
 /// One "name value unit" line for each figure. A counter's name is its unit, or "figure unit".
@@ -41,6 +43,8 @@ private:
 } // namespace
 
 int main(int argumentCount, char** arguments) {
+    // One heap for every thread, as the game's own program has it.
+    mallopt(M_ARENA_MAX, 1);
     benchmark::Initialize(&argumentCount, arguments);
     std::string scratch = std::filesystem::temp_directory_path() / "tsudoi-bench-XXXXXX";
     if (!mkdtemp(scratch.data()))

@@ -3,6 +3,8 @@
 #include "platform/device/Window.h"
 #include "platform/scene/Scene.h"
 
+#include <malloc.h>
+
 namespace {
 
 constexpr std::string_view FIRST_SCENE = "Boot";
@@ -28,6 +30,9 @@ int Play() {
 } // namespace
 
 int main() {
+    // Every thread allocates from the one heap; this comes before any thread starts. With a heap for each thread that
+    // opens bundles, what one thread frees serves only that thread again, which raised the game's peak by a sixth.
+    mallopt(M_ARENA_MAX, 1);
     try {
         return Play();
     } catch (const std::exception& error) {
