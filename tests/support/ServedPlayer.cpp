@@ -4,6 +4,7 @@
 #include "character/tables/NamedListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "goals/PresentType.h"
+#include "goals/mission/MissionDefine.h"
 #include "growth/EditUtility.h"
 #include "platform/core/Json.h"
 #include "platform/core/Strings.h"
@@ -275,10 +276,17 @@ Value ServedPlayer::Missions() const {
         entry.Set("rate", mission.rate);
         entry.Set("rateMax", mission.rateMax);
         entry.Set("state", mission.state);
-        entry.Set("reward", Value::List());
+        Value gold = Value::Map();
+        gold.Set("RewardType", ToInt(eMissionRewardCategory::Money));
+        gold.Set("RewardNo", 0);
+        gold.Set("RewardNum", mission.reward);
+        Value rewards = Value::List();
+        rewards.Add(std::move(gold));
+        entry.Set("reward", std::move(rewards));
         entry.Set("limitTime", "2030-01-01 04:00");
-        entry.Set("targetMessage", "クエストを1回クリアする");
-        entry.Set("category", 0);
+        entry.Set("targetMessage", mission.target);
+        entry.Set("category", mission.category);
+        entry.Set("transitScene", mission.transitScene);
         out.Add(std::move(entry));
     }
     return out;
@@ -825,6 +833,32 @@ void ServedPlayer::ReachStep(const Value& sent) {
 
 int ServedPlayer::CountOfCard(int characterId) const {
     return int(std::ranges::count(cards, characterId, &Card::characterId));
+}
+
+void ServedPlayer::GiveTheGrowthMissions() {
+    using enum Mission::Goal;
+    int missionId = 901;
+    for (const auto& [goal, target] : {std::pair{Upgrades, "キャラクターを強化しよう"},
+                                       {LimitBreaks, "キャラクターを限界突破しよう"},
+                                       {Evolutions, "キャラクターを進化させよう"}}) {
+        missions.push_back({.id = NewId(),
+                            .missionId = missionId++,
+                            .rate = 0,
+                            .rateMax = 1,
+                            .reward = GROWTH_MISSION_REWARD,
+                            .goal = goal,
+                            .target = target,
+                            .category = Mission::STARTER,
+                            .transitScene = Mission::TO_GROWTH});
+    }
+}
+
+void ServedPlayer::AdvanceMissions(Mission::Goal goal) {
+    for (Mission& mission : missions) {
+        if (mission.goal == goal) {
+            mission.rate = std::min(mission.rate + 1, mission.rateMax);
+        }
+    }
 }
 
 const ServedPlayer::Mission* ServedPlayer::FindMission(int64_t id) const {

@@ -62,6 +62,16 @@ public:
         static constexpr int RECEIVED = 3;
         /// What completing it sends to the present box, in gold.
         int reward = 100;
+        /// What moves it on: each quest won, or each growth of its kind.
+        enum class Goal { Quests, Upgrades, LimitBreaks, Evolutions };
+        Goal goal = Goal::Quests;
+        std::string target = "クエストを1回クリアする";
+        /// The server's category: 0 the day's; `STARTER` a new player's, which the home's beginners' panel lists.
+        int category = 0;
+        static constexpr int STARTER = 5;
+        /// Where its challenge leads, an eMissionTransit: 0 nowhere, `TO_GROWTH` the growth menu.
+        int transitScene = 0;
+        static constexpr int TO_GROWTH = 6;
     };
     struct Training {
         int slotId = 0;
@@ -164,6 +174,11 @@ public:
 
     int CountOfCard(int characterId) const;
     const Mission* FindMission(int64_t id) const;
+    /// A new player's starter missions of growth, each leading to the growth menu: an upgrade, a limit break and an
+    /// evolution, and their reward in gold. While one is not received, the home shows the beginners' button in the
+    /// place of the profile's.
+    void GiveTheGrowthMissions();
+    static constexpr int GROWTH_MISSION_REWARD = 500;
     int64_t NewId() { return m_NextId++; }
 
 private:
@@ -184,6 +199,8 @@ private:
     /// The order under way with a saved battle, as a login hands it back; none when there is none.
     void AddUnfinishedQuest(Value& reply) const;
 
+    /// One step on for each mission of the goal that is under way.
+    void AdvanceMissions(Mission::Goal goal);
     /// The experience that a server gives, with the levels it reaches.
     void GainPlayerExp(int64_t amount);
     void GainCardExp(Card& card, int64_t amount);

@@ -208,9 +208,7 @@ void ServedPlayer::ServeBattles() {
                     GainFriendship(card->characterId, questFriendship);
                 }
             }
-            for (Mission& mission : missions) {
-                mission.rate = std::min(mission.rate + 1, mission.rateMax);
-            }
+            AdvanceMissions(Mission::Goal::Quests);
             shop.ClearQuest(int(order->second.questId));
         } else if (order != orders.end()) {
             ++questsLost;

@@ -161,6 +161,7 @@ void ServedPlayer::ServeGrowth() {
               EditUtility::SimulateCharaLv(card.characterId, card.levelLimit, card.exp, exp, card.level, card.exp,
                                            gained);
               ++upgrades;
+              AdvanceMissions(Mission::Goal::Upgrades);
               Value reply = Value::Map();
               reply.Set("successType", upgradeSuccess);
               return reply;
@@ -194,6 +195,7 @@ void ServedPlayer::ServeGrowth() {
               card.levelBreak += Count(steps);
               card.levelLimit = EditUtility::CalcMaxLvFromLimitBreak(card.characterId, card.levelBreak);
               ++limitBreaks;
+              AdvanceMissions(Mission::Goal::LimitBreaks);
               return Value::Map();
           }));
 
@@ -228,6 +230,7 @@ void ServedPlayer::ServeGrowth() {
               card.levelLimit = EditUtility::CalcMaxLvFromLimitBreak(card.characterId, 0);
               card.exp = ExpAtLevel(card.level);
               ++evolutions;
+              AdvanceMissions(Mission::Goal::Evolutions);
               return Value::Map();
           }));
 }

@@ -4,6 +4,7 @@
 #include "data/player/UserDataManager.h"
 #include "goals/loginbonus/LoginBonusUI.h"
 #include "goals/mission/MissionManager.h"
+#include "goals/mission/PanelMissionUI.h"
 #include "platform/render/Camera.h"
 #include "quest/model/QuestManager.h"
 #include "room/scene/RoomMain.h"
@@ -234,13 +235,38 @@ void ServedTour::ReceiveMissionsAndPresents() {
     Shoot("missions");
     game.Tap("Mission_MissionUI/ReceiveAll");
     game.WaitUntil("the rewards", [&] {
-        return std::ranges::none_of(served.missions, &ServedPlayer::Mission::IsWaiting) &&
+        // The window lists all but the starter missions.
+        return std::ranges::none_of(served.missions,
+                                    [](const ServedPlayer::Mission& mission) {
+                                        return mission.category != mission.STARTER && mission.IsWaiting();
+                                    }) &&
                !game.Root().ConnectingIcon()->IsOpenConnecting();
     });
     game.WaitUntilTouchable("Mission_MissionUI/Close");
     game.Tap("Mission_MissionUI/Close");
     game.WaitUntil("the window to go", [&] { return !game.Root().MissionMng()->IsOpenUI(); });
     WaitForTheHome();
+
+    const auto isStarterLeft = [&] {
+        return std::ranges::any_of(served.missions, [](const ServedPlayer::Mission& mission) {
+            return mission.category == ServedPlayer::Mission::STARTER && mission.state != mission.RECEIVED;
+        });
+    };
+    if (isStarterLeft()) {
+        OpenTheBeginnersPanel();
+        game.WaitUntilTouchable("PanelMissionUITemplate/ReceiveAll");
+        Shoot("beginners_rewards");
+        game.Tap("PanelMissionUITemplate/ReceiveAll");
+        game.WaitUntil("the starter rewards", [&] {
+            const auto home = World::FindComponent<HomeUI>();
+            return !isStarterLeft() && home && home->BeginnersMission() &&
+                   home->BeginnersMission()->localState() == PanelMissionUI::eLocalState::Idle;
+        });
+        game.Tap("Header/Back");
+        // With none left, the beginners' button gives way to the profile's.
+        game.WaitUntilTouchable("Town_HomeUI/UserInfo");
+        WaitForTheHome();
+    }
 
     game.Tap("Town_HomeUI/Present");
     game.WaitUntilUncovered("Present");
@@ -252,6 +278,15 @@ void ServedTour::ReceiveMissionsAndPresents() {
     game.Tap("ResultWindow/FooterLesser");
     game.WaitUntilGone("ResultWindow/Result");
     BackToTheHome();
+}
+
+void ServedTour::OpenTheBeginnersPanel() {
+    game.Tap("Town_HomeUI/Beginners");
+    game.WaitUntil("the beginners' panel", [] {
+        const auto home = World::FindComponent<HomeUI>();
+        return home && home->BeginnersMission() &&
+               home->BeginnersMission()->localState() == PanelMissionUI::eLocalState::Idle;
+    });
 }
 
 void ServedTour::TrainAParty() {

@@ -26,7 +26,8 @@ public:
     /// That quest with the support in the cell of the supports' list, cut off in its second wave by a restart of the
     /// game; after the next login the home offers it again, and it is won from where it stood.
     void ResumeAQuestAfterARestart(int supportCell);
-    /// The missions' rewards received from the home's window, then everything in the present box.
+    /// The missions' rewards received from the home's window, and the starter missions' from the beginners' panel
+    /// while one waits, then everything in the present box.
     void ReceiveMissionsAndPresents();
     /// Through the town to the training yard: an order of the first party with the recommended members, its time
     /// run out, and its result.
@@ -51,8 +52,9 @@ public:
     void ExchangeInTheMarket();
     /// What the upgrade does with the offer of the quest that it opens.
     enum class Offer { Refuse, Take };
-    /// すず raised past level 20 with books of the wind, from the growth menu. The offer of her quest that follows
-    /// is refused, or taken: that ends in the quests of the persons instead of the home.
+    /// すず raised past level 20 with books of the wind, from the growth menu, which the starter mission of upgrades
+    /// leads to (`ServedPlayer::GiveTheGrowthMissions`; so do those of the other two growths). The offer of her quest
+    /// that follows is refused, or taken: that ends in the quests of the persons instead of the home.
     void UpgradeACard(Offer offer = Offer::Refuse);
     /// こはる's limit broken once with her class's wicks.
     void BreakALimit();
@@ -116,8 +118,11 @@ private:
     void PassTheLoginBonus(bool shoot);
     void WaitForTheHome();
     void BackToTheHome();
-    /// From the home to the card's panel of that kind of growth.
-    void OpenGrowth(const char* kind, int64_t card);
+    /// From the home through the beginners' panel and the growth menu to the card's panel of that kind of growth;
+    /// with a shot's name, the panel is shot under it and the menu as "growth_menu".
+    void OpenGrowth(const char* kind, int64_t card, const std::string& shot = {});
+    /// From the home, until the beginners' panel stands idle.
+    void OpenTheBeginnersPanel();
     /// So many of the panel's first material, and its decide button.
     void Decide(const char* kind, int materials, const std::string& shot);
     /// Touches the growth's effect and notices on until `done`.

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int LONG_WAIT = 30 * 60 * 2;
 constexpr const char* OFFER = "QuestUnlockWindow/";
+constexpr const char* BEGINNERS = "PanelMissionUITemplate/";
 
 bool DetailIdle() {
     const auto detail = World::FindComponent<CharaDetailUI>();
@@ -27,14 +28,28 @@ bool DetailIdle() {
 
 } // namespace
 
-void ServedTour::OpenGrowth(const char* kind, int64_t card) {
-    // The one step that is not a tap: the header's growth shortcut, as its menu stays shut in this game.
-    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
-    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
-    header->StartShortCut(GlobalUI::eShortCutButton::Upgrade);
+void ServedTour::OpenGrowth(const char* kind, int64_t card, const std::string& shot) {
+    // The starter mission of that growth leads to the growth menu: its challenge, from the home's beginners' panel.
+    using enum ServedPlayer::Mission::Goal;
+    const std::string_view growth = kind;
+    const auto goal = growth == "Upgrade" ? Upgrades : growth == "LimitBreak" ? LimitBreaks : Evolutions;
+    const auto mission = std::ranges::find_if(served.missions, [&](const ServedPlayer::Mission& each) {
+        return each.goal == goal && each.transitScene == ServedPlayer::Mission::TO_GROWTH && each.rate < each.rateMax;
+    });
+    ASSERT_NE(mission, served.missions.end()) << "no starter mission under way leads to the growth " << kind;
+    OpenTheBeginnersPanel();
+    game.Tap(ByText(mission->target, "PanelMissionUITemplate"));
+    game.WaitUntilTouchable(std::string(BEGINNERS) + "Challenge");
+    if (!shot.empty()) {
+        Shoot(shot);
+    }
+    game.Tap(std::string(BEGINNERS) + "Challenge");
     game.WaitUntilUncovered("Edit");
     DismissTips();
     game.WaitUntilTouchable(std::string("Edit_EditTopUI/") + kind, LONG_WAIT);
+    if (!shot.empty()) {
+        Shoot("growth_menu");
+    }
     game.Tap(std::string("Edit_EditTopUI/") + kind);
     DismissTips();
     EditSteps::Pick(game, card);
@@ -77,7 +92,7 @@ void ServedTour::PlayTheGrowth(const std::function<bool()>& done) {
 
 void ServedTour::UpgradeACard(Offer offer) {
     const int64_t suzu = served.cards.at(1).id;
-    OpenGrowth("Upgrade", suzu);
+    OpenGrowth("Upgrade", suzu, "beginners");
     // Six books of the wind for a card of the wind: past level 20, which opens her quest.
     Decide("Upgrade", 6, "upgrade");
     game.WaitUntilTouchable("UpgradeConfirm/Yes");

@@ -220,8 +220,9 @@ Value ServedTown::Player() const {
     player.Set("stamina", stamina);
     player.Set("unlimitedGem", gems);
     player.Set("facilityLimit", facilityLimit);
-    if (level) {
-        player.Set("level", *level);
+    if (!profile) {
+        player.Set("level", level);
+        player.Set("staminaMax", staminaMax);
     }
     return player;
 }

@@ -51,7 +51,8 @@ public:
     std::vector<Member> members;
     int64_t gold = 10'000;
     int64_t mirelo = 0;
-    int64_t stamina = 50;
+    /// A new player's, as the sign-up leaves it: full at the first rank's most (the rank table's first row).
+    int64_t stamina = 20;
     int64_t gems = 0;
     /// How many facilities the stock may hold.
     int facilityLimit = 10;
@@ -60,8 +61,10 @@ public:
     std::map<int, int> itemOfDrop;
     /// The items that collections gave, by id.
     std::map<int, int64_t> items;
-    /// The player's level in the answers; none leaves it as the device has it.
-    std::optional<int> level;
+    /// The player's rank and the most stamina that it holds, which the answers carry when no `profile` gives the
+    /// record: a new player's first rank and its stamina by default.
+    int level = 1;
+    int64_t staminaMax = 20;
     int64_t nextId = 5000;
     /// The rest of the player's record that each answer carries beside what is kept here; none carries only that.
     std::function<Value()> profile;

@@ -1,10 +1,11 @@
 // A new player with a server that answers: from the title through the sign-up and the opening tutorial (its present,
 // stories, free draw, lessons' battle and the town's tutorial), the home and the town, a quest won in battle, a card
-// upgraded, its limit broken and another evolved, a weapon made and equipped, a draw of ten, a member of the party
-// changed, a work's offer taken, a battle lost and won again (the offer's quest), one cut off by a restart and resumed,
-// the room, the room furnished, a piece stored and sold, a friend's room, the missions' rewards and the presents, the
-// offer completed and the work's room grown, a trade, a sale and the market, a training, back to the title and on
-// again; the server's state shows what the play changed.
+// upgraded, its limit broken and another evolved (each by its starter mission's challenge to the growth menu), a
+// weapon made and equipped, a draw of ten, a member of the party changed, a work's offer taken, a battle lost and won
+// again (the offer's quest), one cut off by a restart and resumed, the room, the room furnished, a piece stored and
+// sold, a friend's room, the missions' rewards, the starter missions' and the presents, the offer completed and the
+// work's room grown, a trade, a sale and the market, a training, back to the title and on again; the server's state
+// shows what the play changed.
 #include "assets/sound/SoundManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/VelkaDefineDB.h"
@@ -89,6 +90,11 @@ void GrowCards(GameJourney& game, ServedPlayer& served, ServedTour& tour) {
     EXPECT_EQ(Owned(evolved->id).Param()->CharaID(), 10001);
     EXPECT_EQ(Owned(evolved->id).Param()->Lv(), 1);
     EXPECT_EQ(player.GetUserData()->Gold(), served.gold);
+    for (const ServedPlayer::Mission& mission : served.missions) {
+        if (mission.category == mission.STARTER) {
+            EXPECT_TRUE(mission.IsWaiting()) << "the reward of the starter mission " << mission.target;
+        }
+    }
 }
 
 /// The quill made in the workshop and held by the first party's first member, こはる.
@@ -115,6 +121,7 @@ void MakeAndEquipAWeapon(GameJourney& game, ServedPlayer& served, ServedTour& to
 TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndComesBackAfterTheTitle) {
     GameJourney game(GameJourney::Save::None);
     ServedPlayer served(game.Server());
+    served.GiveTheGrowthMissions();
     ServedTour tour(game, served);
     tour.screenshots = fmt::format("game/served/{}", GetParam().name);
     tour.size = {GetParam().width, GetParam().height};
@@ -260,8 +267,8 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     const int64_t goldBeforeGifts = served.gold;
     tour.ReceiveMissionsAndPresents();
     EXPECT_TRUE(served.presents.empty()) << "everything in the box received";
-    EXPECT_EQ(served.gold, goldBeforeGifts + 100 + served.loginBonusGold)
-        << "the quest mission's reward and the login bonus";
+    EXPECT_EQ(served.gold, goldBeforeGifts + 100 + 3 * ServedPlayer::GROWTH_MISSION_REWARD + served.loginBonusGold)
+        << "the quest mission's reward, the starter missions' and the login bonus";
     EXPECT_EQ(player().GetUserData()->Gold(), served.gold);
 
     const int64_t goldBeforeReport = served.gold;

@@ -10,6 +10,7 @@ TEST(QuestOfferJourney, AGreatUpgradePastLevelTwentyOffersSuzusQuestAndGoesThere
     GameJourney game(GameJourney::Save::None);
     ServedPlayer served(game.Server());
     served.upgradeSuccess = 2;
+    served.GiveTheGrowthMissions();
     ServedTour tour(game, served);
     tour.SignUp("ゆうひ");
     tour.screenshots = "growth/quest_offer";
