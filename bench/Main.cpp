@@ -2,12 +2,11 @@
 
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "platform/device/Heap.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-
-#include <malloc.h>
 
 namespace {
 
@@ -43,8 +42,8 @@ private:
 } // namespace
 
 int main(int argumentCount, char** arguments) {
-    // One heap for every thread, as the game's own program has it.
-    mallopt(M_ARENA_MAX, 1);
+    // The game's process allocates as its own program sets it up.
+    Heap::SetUp();
     benchmark::Initialize(&argumentCount, arguments);
     std::string scratch = std::filesystem::temp_directory_path() / "tsudoi-bench-XXXXXX";
     if (!mkdtemp(scratch.data()))

@@ -1,9 +1,8 @@
 #include "platform/device/Device.h"
+#include "platform/device/Heap.h"
 #include "platform/device/Host.h"
 #include "platform/device/Window.h"
 #include "platform/scene/Scene.h"
-
-#include <malloc.h>
 
 namespace {
 
@@ -30,9 +29,7 @@ int Play() {
 } // namespace
 
 int main() {
-    // Every thread allocates from the one heap; this comes before any thread starts. With a heap for each thread that
-    // opens bundles, what one thread frees serves only that thread again, which raised the game's peak by a sixth.
-    mallopt(M_ARENA_MAX, 1);
+    Heap::SetUp();
     try {
         return Play();
     } catch (const std::exception& error) {

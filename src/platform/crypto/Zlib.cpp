@@ -42,4 +42,30 @@ std::optional<Bytes> Uncompress(ByteView stream, size_t sizeLimit) {
     return data;
 }
 
+std::optional<Bytes> UncompressExactly(ByteView stream, size_t size) {
+    z_stream inflater{};
+    if (stream.size() > UINT_MAX || inflateInit(&inflater) != Z_OK)
+        return std::nullopt;
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> cleanUp(&inflater, inflateEnd);
+    inflater.next_in = stream.data();
+    inflater.avail_in = static_cast<uInt>(stream.size());
+
+    Bytes data(size);
+    // One more byte than the stream should give, so that a longer one is told from one that ends there.
+    uint8_t beyond = 0;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        const size_t written = inflater.total_out;
+        const bool isFull = written == size;
+        inflater.next_out = isFull ? &beyond : data.data() + written;
+        inflater.avail_out = isFull ? 1 : static_cast<uInt>(std::min<size_t>(size - written, UINT_MAX));
+        status = inflate(&inflater, Z_NO_FLUSH);
+        if (inflater.total_out > size)
+            return std::nullopt;
+    }
+    if (status != Z_STREAM_END || inflater.total_out != size)
+        return std::nullopt;
+    return data;
+}
+
 } // namespace Zlib
