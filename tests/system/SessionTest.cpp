@@ -1,6 +1,7 @@
 #include "support/ServedGame.h"
 
 #include "data/player/UserDataManager.h"
+#include "data/save/LocalSaveData.h"
 #include "net/APIUtility.h"
 #include "net/endpoints/AccountEndpoints.h"
 #include "platform/assets/LayoutAsset.h"
@@ -47,6 +48,17 @@ TEST_F(SessionTest, TheAccountIsSavedAtALoginOnlyWhenItsCodeChanged) {
     RunSeconds(1);
     EXPECT_EQ(server.CountOf("player/get_all"), 2);
     EXPECT_FALSE(Files::Exists(stored.SaveFile()));
+}
+
+TEST_F(SessionTest, TheNextTitleCallChosenAtALoginReachesTheSettingsFile) {
+    LogIn();
+    const LocalSaveData& settings = *LocalSaveData::Inst();
+    LocalSaveData stored;
+    ASSERT_TRUE(stored.Load());
+    EXPECT_EQ(stored.GetTitleCallCharacterCueSheetIndex(), settings.GetTitleCallCharacterCueSheetIndex());
+    EXPECT_EQ(stored.GetTitleCallCharacterNamedListIndex(), settings.GetTitleCallCharacterNamedListIndex());
+    EXPECT_EQ(stored.GetTitleCallCharacterIdForSelector(), settings.GetTitleCallCharacterIdForSelector());
+    EXPECT_NE(settings.GetTitleCallCharacterCueSheetIndex() + settings.GetTitleCallCharacterNamedListIndex(), -2);
 }
 
 TEST_F(SessionTest, TheLoginBonusIsAskedForOnceADay) {
