@@ -33,8 +33,8 @@ void GiveWeapons(int count) {
     }
 }
 
-/// The weapon list's screen, loaded and played in for the upgrade.
-Handle<WeaponListUI> OpenWeaponListScreen(int weapons) {
+/// The weapon list's screen, loaded and played in for the upgrade, sorted by `sort`.
+Handle<WeaponListUI> OpenWeaponListScreen(int weapons, UISettings::eSortValue_Weapon sort) {
     StartGame();
     GiveWeapons(weapons);
     LoadQuestCameraScene();
@@ -48,10 +48,8 @@ Handle<WeaponListUI> OpenWeaponListScreen(int weapons) {
         screen = UIUtility::GetMenuComponent<WeaponListUI>("Edit_WeaponListUI");
         return static_cast<bool>(screen);
     });
-    // By the number held, the costliest key to read.
     UISettings& settings = *GameSystem::Inst()->GetUISettings();
-    settings.SetSortParamValue(UISettings::eUsingType_Sort::WeaponList,
-                               static_cast<uint16_t>(UISettings::eSortValue_Weapon::HaveNum));
+    settings.SetSortParamValue(UISettings::eUsingType_Sort::WeaponList, static_cast<uint16_t>(sort));
     screen->SetupUpgrade();
     screen->PlayIn();
     int frames = 0;
@@ -63,7 +61,9 @@ Handle<WeaponListUI> OpenWeaponListScreen(int weapons) {
 /// cells out, as the list does when it opens. The aim is under 10 ms of game code with a thousand weapons; the argument
 /// is the number of weapons.
 void WeaponListOpen(benchmark::State& state) {
-    const Handle<WeaponListUI> screen = OpenWeaponListScreen(static_cast<int>(state.range(0)));
+    // By the number held, the costliest key to read.
+    const Handle<WeaponListUI> screen =
+        OpenWeaponListScreen(static_cast<int>(state.range(0)), UISettings::eSortValue_Weapon::HaveNum);
     WeaponScroll& list = *screen->Scroll();
     const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -82,9 +82,12 @@ void WeaponListOpen(benchmark::State& state) {
 BENCHMARK(WeaponListOpen)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 /// A frame of the weapon list scrolled to and fro, up to the draw list: with a thousand or ten thousand weapons it
-/// should cost as with twenty or a hundred.
+/// should cost as with twenty or a hundred. In the order they were got the kinds take turns at every length, so each
+/// cell that scrolls in changes its picture, stars and level, as the character list's do; sorted by the number held,
+/// a long list would show runs of hundreds of one weapon, and its cells would scroll in changing nothing.
 void WeaponListScroll(benchmark::State& state) {
-    const Handle<WeaponListUI> screen = OpenWeaponListScreen(static_cast<int>(state.range(0)));
+    const Handle<WeaponListUI> screen =
+        OpenWeaponListScreen(static_cast<int>(state.range(0)), UISettings::eSortValue_Weapon::Get);
     MeasureListScroll(state, screen->Scroll(), state.range(0), "the list does not hold and scroll every weapon");
     World::Reset();
 }

@@ -101,6 +101,51 @@ TEST_F(RoomShop, AStockExtensionIsOfferedForGemsAndEveryWayItFailsIsReported) {
     EXPECT_FALSE(game.CmnMsgWindow()->IsActive()) << "a shortage the server finds says nothing more";
 }
 
+// The offer lives as long as a window, the gem shop or its request is to go on with it, and no longer.
+TEST_F(RoomShop, AStockExtensionGoesOnThroughARetryAndGoesWithTheGemShopAtAReturnToTheTitle) {
+    UserData& me = *player.GetUserData();
+    me.SetRoomObjectLimit(50);
+    me.SetRoomObjectLimitCount(0);
+    me.SetUnlimitedGem(0);
+    me.SetLimitedGem(100);
+    std::optional<bool> heard;
+    // The offer holds its callback, and with it this token.
+    std::weak_ptr<int> offerLives;
+    const auto offer = [&] {
+        auto token = std::make_shared<int>();
+        offerLives = token;
+        RoomMain::LimitExtendProcess::Request(1, Unowned([&heard, token](bool raised) { heard = raised; }));
+    };
+    offer();
+    server.FailOnce(EXTEND);
+    server.Answer(EXTEND, R"({"player": {"roomObjectLimit": 60, "roomObjectLimitCount": 1, "limitedGem": 90}})");
+    AnswerMessage();
+    WaitForAnswer();
+    EXPECT_THAT(AnswerMessage().m_Text, HasSubstr("リトライ"));
+    WaitForAnswer();
+    EXPECT_THAT(AnswerMessage().m_Text, HasSubstr("増やしました")) << "the retried request's answer is read";
+    EXPECT_EQ(heard, true);
+    EXPECT_EQ(me.RoomObjectLimit(), 60);
+    EXPECT_EQ(server.CountOf(EXTEND), 2);
+    RunFrames(1);
+    EXPECT_TRUE(offerLives.expired()) << "a finished offer is gone";
+
+    // Short of gems the player goes to the gem shop, whose list the server refuses with a return to the title.
+    heard.reset();
+    me.SetLimitedGem(5);
+    me.SetAge(eAgeType::Age20);
+    offer();
+    server.RefuseOnce("player/store/get_all", WWWTypes::ResultCode::PLAYER_SESSION_EXPIRED);
+    AnswerMessage();
+    EXPECT_THAT(AnswerMessage().m_Text, HasSubstr("灯石が足りません"));
+    ASSERT_TRUE(RunUntil([this] { return server.CountOf("player/store/get_all") > 0; }));
+    WaitForAnswer();
+    AnswerMessage();
+    RunFrames(4);
+    EXPECT_EQ(heard, std::nullopt) << "whoever asked has gone with the title's return";
+    EXPECT_TRUE(offerLives.expired()) << "the offer waited on the shop for ever";
+}
+
 TEST_F(RoomShop, TheOfferKeepsKnownPiecesAndABargainOnlyInsideItsPeriod) {
     game.SetServerTime(DateTime(2024, 5, 1, 12, 0, 0));
     // An unknown id, a bargain that ends now, one still running.

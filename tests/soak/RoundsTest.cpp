@@ -12,6 +12,8 @@
 #include "ui/framework/overlays/CharaQuestUnlockWindow.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
+#include <span>
 
 namespace {
 
@@ -19,6 +21,11 @@ namespace {
 constexpr int WARM_UP_ROUNDS = 2;
 /// Workers and caches of fixed size make the heap sway by a little, whatever the number of rounds.
 constexpr int64_t HEAP_SWAY_BYTES = 2 << 20;
+/// The sway alone gives the heap no slope; something kept a round at a time, small enough to stay inside the sway for
+/// a hundred rounds, gives one. The heap after each of the later half of the rounds may rise by no more than this a
+/// round, in the line that fits them best, once there are enough of them for a line to mean something.
+constexpr double HEAP_RISE_PER_ROUND_BYTES = 2 << 10;
+constexpr size_t HEAP_TREND_ROUNDS = 20;
 constexpr int MAX_STORY_TAPS = 2000;
 /// What a quest of the warm-up gives each member of the party: enough for a member to reach a level that opens a
 /// person's quest.
@@ -88,7 +95,24 @@ protected:
     GameJourney game;
 };
 
-void ExpectNothingPiledUp(const Census& before, const Census& after, int64_t rounds) {
+/// The slope of the line that fits the heaps best, by least squares, in bytes a round.
+double HeapRisePerRound(std::span<const int64_t> heaps) {
+    const double count = static_cast<double>(heaps.size());
+    const double meanRound = (count - 1) / 2;
+    const double meanHeap = static_cast<double>(std::accumulate(heaps.begin(), heaps.end(), int64_t{0})) / count;
+    double covariance = 0;
+    double variance = 0;
+    for (size_t round = 0; round < heaps.size(); ++round) {
+        const double offset = static_cast<double>(round) - meanRound;
+        covariance += offset * (static_cast<double>(heaps[round]) - meanHeap);
+        variance += offset * offset;
+    }
+    return variance > 0 ? covariance / variance : 0;
+}
+
+/// `heaps` holds the heap after each round since the warm-up.
+void ExpectNothingPiledUp(const Census& before, const Census& after, int64_t rounds,
+                          const std::vector<int64_t>& heaps) {
     SCOPED_TRACE(
         fmt::format("after {} rounds: {}\nafter {}: {}", WARM_UP_ROUNDS, before.Describe(), rounds, after.Describe()));
     EXPECT_LE(after.nodes, before.nodes);
@@ -96,20 +120,29 @@ void ExpectNothingPiledUp(const Census& before, const Census& after, int64_t rou
     EXPECT_LE(after.soundSheets, before.soundSheets);
     EXPECT_LE(after.playbacks, before.playbacks);
     EXPECT_LE(after.heap, before.heap + HEAP_SWAY_BYTES);
+    const std::span later = std::span(heaps).subspan(heaps.size() / 2);
+    if (later.size() >= HEAP_TREND_ROUNDS) {
+        EXPECT_LE(HeapRisePerRound(later), HEAP_RISE_PER_ROUND_BYTES)
+            << "bytes a round over the last " << later.size() << " rounds";
+    }
 }
 
 TEST_F(Rounds, TitleMenuStoryAndCharactersLeaveNothingBehind) {
     game.StartToTitle();
     const int64_t rounds = Soak::Rounds(WARM_UP_ROUNDS + 2, 100);
     Census before;
+    std::vector<int64_t> heaps;
     for (int64_t round = 0; round < rounds; ++round) {
         if (round == WARM_UP_ROUNDS) {
             before = Census::Now();
         }
         SCOPED_TRACE(fmt::format("round {}", round));
         ASSERT_NO_FATAL_FAILURE(PlayRound());
+        if (round >= WARM_UP_ROUNDS) {
+            heaps.push_back(Soak::HeapBytes());
+        }
     }
-    ExpectNothingPiledUp(before, Census::Now(), rounds);
+    ExpectNothingPiledUp(before, Census::Now(), rounds, heaps);
 }
 
 TEST(ServedRounds, TitleTownQuestBattleRoomAndGachaLeaveNothingBehind) {
@@ -125,6 +158,7 @@ TEST(ServedRounds, TitleTownQuestBattleRoomAndGachaLeaveNothingBehind) {
     const int cardExp = served.questCardExp;
     const int64_t rounds = Soak::Rounds(WARM_UP_ROUNDS + 2, 100);
     Census before;
+    std::vector<int64_t> heaps;
     for (int64_t round = 0; round < rounds; ++round) {
         if (round == WARM_UP_ROUNDS) {
             ASSERT_TRUE(
@@ -148,14 +182,20 @@ TEST(ServedRounds, TitleTownQuestBattleRoomAndGachaLeaveNothingBehind) {
         // And each person's friendship stays where it was, so that no round meets a window of a level newly reached,
         // which the first time it shows builds what later rounds reuse.
         served.friendship = friendship;
+        // The server's record of every request sent grows by some 30 a round; it belongs to the tests, not to the game
+        // or to what a server keeps, so each round starts without it.
+        game.Server().ForgetRequests();
         game.EnterMenu();
         ASSERT_NO_FATAL_FAILURE(tour.GoHome());
         ASSERT_NO_FATAL_FAILURE(tour.WinAQuest());
         ASSERT_NO_FATAL_FAILURE(tour.VisitTheRoom());
         ASSERT_NO_FATAL_FAILURE(tour.DrawTen());
         ASSERT_NO_FATAL_FAILURE(tour.ReturnToTheTitle());
+        if (round >= WARM_UP_ROUNDS) {
+            heaps.push_back(Soak::HeapBytes());
+        }
     }
-    ExpectNothingPiledUp(before, Census::Now(), rounds);
+    ExpectNothingPiledUp(before, Census::Now(), rounds, heaps);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/save/LocalSaveData.h"
 #include "data/save/OfflineSaveData.h"
 #include "soak/Soak.h"
+#include "ui/widgets/filter/UISettings.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,18 +15,19 @@ namespace {
 /// Long enough to land anywhere in a few saves, the first opening of the key included.
 constexpr int MAX_LIFE_MICROSECONDS = 20'000;
 
-/// Saves over and over in a child, kills it at a random moment, and looks at what a new start finds; `mark` is the
-/// number that tells the records apart.
+/// Saves over and over in a child, kills it at a random moment, and looks at what a new start finds; `mark` gives a
+/// record the number that tells it apart, and `markOf` finds that number again, or -2 in a record whose parts
+/// disagree.
 template <class Save>
-void KillWhileSaving(int& (*mark)(Save&)) {
+void KillWhileSaving(void (*mark)(Save&, int), int (*markOf)(Save&)) {
     const auto store = [&](int value) {
         Save save;
-        mark(save) = value;
+        mark(save, value);
         return save.Save();
     };
     const auto stored = [&] {
         Save save;
-        return save.Load() ? mark(save) : -1;
+        return save.Load() ? markOf(save) : -1;
     };
     const uint64_t seed = Soak::Seed();
     SCOPED_TRACE(Soak::Replay(seed));
@@ -60,16 +62,53 @@ void KillWhileSaving(int& (*mark)(Save&)) {
     }
 }
 
-TEST(KilledWhileSaving, TheCredentialsLoseOnlyTheSaveInProgress) {
-    KillWhileSaving<AccessSaveData>([](AccessSaveData& save) -> int& { return save.ConfirmedVer(); });
+/// A save whose whole record is one number.
+template <class Save, int& (*Mark)(Save&)>
+void KillWhileSaving() {
+    KillWhileSaving<Save>([](Save& save, int value) { Mark(save) = value; }, [](Save& save) { return Mark(save); });
 }
 
+int& ConfirmedVer(AccessSaveData& save) {
+    return save.ConfirmedVer();
+}
+
+int& Level(OfflineSaveData& save) {
+    return save.GetUserData()->Lv();
+}
+
+TEST(KilledWhileSaving, TheCredentialsLoseOnlyTheSaveInProgress) {
+    KillWhileSaving<AccessSaveData, ConfirmedVer>();
+}
+
+/// The settings are saved after each change of the battle's options or of a list's filter: every save here changes
+/// both, and what a new start finds is one whole record.
 TEST(KilledWhileSaving, TheSettingsLoseOnlyTheSaveInProgress) {
-    KillWhileSaving<LocalSaveData>([](LocalSaveData& save) -> int& { return save.SelectedPartyIndex(); });
+    KillWhileSaving<LocalSaveData>(
+        [](LocalSaveData& save, int value) {
+            save.SelectedPartyIndex() = value;
+            save.BattleAutoMode() = value % 2 == 1;
+            save.BattleUseSkillInAuto() = value % 3 == 0;
+            save.SetBattleSpeedLv(LocalSaveData::eBattleSpeedLv::PL, value);
+            save.UIFilterParams() = std::vector<UIFilterParam>(UISettings::USING_TYPE_FILTER_NUM, UIFilterParam(value));
+        },
+        [](LocalSaveData& save) {
+            const int value = save.SelectedPartyIndex();
+            LocalSaveData expected;
+            expected.SetBattleSpeedLv(LocalSaveData::eBattleSpeedLv::PL, value);
+            const bool isWhole =
+                save.BattleAutoMode() == (value % 2 == 1) && save.BattleUseSkillInAuto() == (value % 3 == 0) &&
+                save.GetBattleSpeedLv(LocalSaveData::eBattleSpeedLv::PL) ==
+                    expected.GetBattleSpeedLv(LocalSaveData::eBattleSpeedLv::PL) &&
+                save.UIFilterParams().size() == UISettings::USING_TYPE_FILTER_NUM &&
+                std::ranges::all_of(save.UIFilterParams(), [&](const UIFilterParam& filter) {
+                    return std::ranges::all_of(filter.m_BitFlgs, [&](int64_t word) { return word == value; });
+                });
+            return isWhole ? value : -2;
+        });
 }
 
 TEST(KilledWhileSaving, ThePlayersRecordsLoseOnlyTheSaveInProgress) {
-    KillWhileSaving<OfflineSaveData>([](OfflineSaveData& save) -> int& { return save.GetUserData()->Lv(); });
+    KillWhileSaving<OfflineSaveData, Level>();
 }
 
 } // namespace

@@ -52,6 +52,9 @@ public:
 
     /// Every request queued so far, retries included.
     const std::vector<Sent>& Requests() const { return m_Requests; }
+    /// Lets go of the requests queued so far, which a real server would not keep, so that a long run holds no more
+    /// of them than its last stretch.
+    void ForgetRequests() { m_Requests = {}; }
     std::vector<std::string> Paths() const;
     int CountOf(std::string_view path) const;
     /// The parameters of the latest request to the path. Fails the test when there was none.

@@ -39,11 +39,18 @@ private:
     void ShowGemShort();
     void SendRequest();
     void OnResponse_Limitadd(const Ref<CorvelwwwParam>& param);
+    void Refused(int /*btn*/) { Finish(false); }
+    void Raised(int /*btn*/) { Finish(true); }
     void Finish(bool isSuccess);
+
+    /// The process lives in the handlers of the window, shop or request that is to go on with it, and goes with
+    /// them: once the last has run, or when they are dropped (the game returning to the title), nothing is left.
+    template <class... Args>
+    auto Held(void (LimitExtendProcess::*step)(Args...)) {
+        return Unowned([self = RefTo(this), step](Args... args) { ((*self).*step)(static_cast<Args>(args)...); });
+    }
 
     Callback<bool> m_LimitExtendCallback;
     int m_LimitExtendNum = 0;
     int64_t m_UseGem = 0;
-    /// Kept alive from the offer until its callback has run.
-    Ref<LimitExtendProcess> m_Self;
 };

@@ -185,7 +185,6 @@ int RoomMain::LimitExtendProcess::ExtensionsFor(int deficientNum, int perExtensi
 
 void RoomMain::LimitExtendProcess::Request(int deficientNum, Callback<bool> callback) {
     const auto process = MakeRef<LimitExtendProcess>();
-    process->m_Self = process;
     process->m_LimitExtendCallback = std::move(callback);
     process->m_LimitExtendNum = ExtensionsFor(deficientNum, Tunable(eVelkaDefineDB::RoomObjectLimitExtendNum));
     process->m_UseGem = int64_t(process->m_LimitExtendNum) * Tunable(eVelkaDefineDB::RoomObjectLimitExtendAmount);
@@ -215,7 +214,7 @@ void RoomMain::LimitExtendProcess::Open() {
                           UIUtility::ItemHaveNumToString(m_LimitExtendNum * perExtension, false)),
         db.GetTextMessage(eText_MessageDB::RoomLimitExtendSub, player.RoomObjectLimit(), newLimit,
                           UIUtility::GemValueToString(player.Gem(), true), afterText),
-        Bind(this, &LimitExtendProcess::OnConfirm));
+        Held(&LimitExtendProcess::OnConfirm));
 }
 
 void RoomMain::LimitExtendProcess::OnConfirm(int btn) {
@@ -226,7 +225,7 @@ void RoomMain::LimitExtendProcess::OnConfirm(int btn) {
     const UserData& player = Player();
     if (player.RoomObjectLimitCount() + m_LimitExtendNum > Tunable(eVelkaDefineDB::RoomObjectLimitExtendMax)) {
         Game().CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, eText_MessageDB::RoomLimitExtendTitle,
-                                    eText_MessageDB::RoomLimitExtendErr, Bind(this, [this](int) { Finish(false); }));
+                                    eText_MessageDB::RoomLimitExtendErr, Held(&LimitExtendProcess::Refused));
         return;
     }
     if (!player.IsShortOfGem(m_UseGem)) {
@@ -234,8 +233,7 @@ void RoomMain::LimitExtendProcess::OnConfirm(int btn) {
         return;
     }
     Game().CmnMsgWindow()->Open(CommonMessageWindow::eType::YES_NO, eText_MessageDB::RoomLimitExtendTitle,
-                                eText_MessageDB::RoomLimitGemIsShort,
-                                Bind(this, &LimitExtendProcess::OnGemShortConfirm));
+                                eText_MessageDB::RoomLimitGemIsShort, Held(&LimitExtendProcess::OnGemShortConfirm));
 }
 
 void RoomMain::LimitExtendProcess::OnGemShortConfirm(int btn) {
@@ -243,7 +241,7 @@ void RoomMain::LimitExtendProcess::OnGemShortConfirm(int btn) {
         ShowGemShort();
         return;
     }
-    GemShopPlayer::Inst()->Open(0, Bind(this, &LimitExtendProcess::OnGemShopEnd));
+    GemShopPlayer::Inst()->Open(0, Held(&LimitExtendProcess::OnGemShopEnd));
 }
 
 void RoomMain::LimitExtendProcess::OnGemShopEnd() {
@@ -258,31 +256,32 @@ void RoomMain::LimitExtendProcess::ShowGemShort() {
     const DatabaseManager& db = DatabaseManager::Current();
     Game().CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, Message(eText_MessageDB::RoomLimitExtendTitle),
                                 db.GetTextMessage(eText_MessageDB::RoomLimitExtendGemIsShort, m_UseGem), "",
-                                Bind(this, [this](int) { Finish(false); }));
+                                Held(&LimitExtendProcess::Refused));
 }
 
 void RoomMain::LimitExtendProcess::SendRequest() {
     NetworkQueueManager::Request(RoomObjectRequest::Limitadd(RoomObjectRequestTypes::Limitadd{.num = m_LimitExtendNum},
-                                                             Bind(this, &LimitExtendProcess::OnResponse_Limitadd)));
+                                                             Held(&LimitExtendProcess::OnResponse_Limitadd)));
     OpenConnecting();
 }
 
 void RoomMain::LimitExtendProcess::OnResponse_Limitadd(const Ref<CorvelwwwParam>& param) {
     const auto response = RoomObjectResponse::Limitadd(param, ResponseCommon::DialogType::None);
+    // No answer to read: a failed connection is sent again by its retry, which holds the process and answers here
+    // once more; a return to the title drops the request and the process with it.
     if (!response) {
-        m_Self = nullptr;
         return;
     }
     switch (response->GetResult()) {
     case RC::GEM_IS_SHORT: Finish(false); return;
     case RC::ROOM_OBJECT_EXT_LIMIT:
         Game().CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, eText_MessageDB::RoomLimitExtendTitle,
-                                    eText_MessageDB::RoomLimitExtendErr, Bind(this, [this](int) { Finish(false); }));
+                                    eText_MessageDB::RoomLimitExtendErr, Held(&LimitExtendProcess::Refused));
         return;
     case RC::SUCCESS:
         FieldNetUtil::CopyPlayer(response->player);
         Game().CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, eText_MessageDB::RoomLimitExtendTitle,
-                                    eText_MessageDB::RoomLimitExtendResult, Bind(this, [this](int) { Finish(true); }));
+                                    eText_MessageDB::RoomLimitExtendResult, Held(&LimitExtendProcess::Raised));
         return;
     default:
         APIUtility::ShowErrorWindowOk(ResultExtension::ToMessageString(response->GetResult()));
@@ -292,6 +291,5 @@ void RoomMain::LimitExtendProcess::OnResponse_Limitadd(const Ref<CorvelwwwParam>
 }
 
 void RoomMain::LimitExtendProcess::Finish(bool isSuccess) {
-    const auto keep = std::move(m_Self);
     m_LimitExtendCallback(isSuccess);
 }

@@ -32,7 +32,7 @@ void SceneLoader::TransitSceneAsync(eSceneID id) {
     CorvelResourceManager::Discard(m_MainSceneHandler);
     const SceneDefine::SceneInfo& scene = GetSceneInfo(id);
     if (!IsPacked(SceneDefine::SCENE_DIR, scene)) {
-        Unbuilt(scene.m_SceneName + " scene");
+        Log::Error("the {} scene is not installed", scene.m_SceneName);
     } else if (scene.m_IsAssetBundle) {
         m_MainSceneHandler = CorvelResourceManager::LoadHandler(BundleOf(SceneDefine::SCENE_DIR, scene),
                                                                 scene.m_SceneName, {Option::Scene});

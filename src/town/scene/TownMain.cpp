@@ -74,10 +74,6 @@ void TownMain::OnStart() {
     SetNextState(STATE_INIT);
 }
 
-void TownMain::LackScreen(const char* which) {
-    Unbuilt(which);
-}
-
 void TownMain::InitializeBuilder() {
     m_Builder->Initialize();
     m_Builder->SetOwner(Handle<TownMain>(this));

@@ -220,8 +220,6 @@ private:
     void UpdateTutorialWait();
     void BlockSceneInput(bool flag);
     bool IsTownTutorial() const;
-    /// The town screen and the home screen come with their own work.
-    static void LackScreen(const char* which);
     // The facility operations, each run as its step is entered.
     void BuildTownObject();
     void LevelUpTownObject();

@@ -59,6 +59,20 @@ void ASyncImage::BeginLoad(Ref<SpriteHandler> handler) {
     ReleaseSprite();
 }
 
+bool ASyncImage::IsShowingLoaded() {
+    return m_IsDoneApply && m_SpriteHandler.IsAvailable() && !m_SpriteHandler->IsDummySprite() &&
+           GetImage()->IsEnabled() && GetImage()->GetSprite() == m_SpriteHandler->Obj();
+}
+
+bool ASyncImage::ShowAtOnce(const Ref<SpriteHandler>& handler) {
+    if (!handler || !handler->IsAvailable() || handler->IsDummySprite() || !IsShowingLoaded()) {
+        return false;
+    }
+    m_SpriteHandler.Hold(handler);
+    ApplyLoadedSprite();
+    return true;
+}
+
 void ASyncImage::ApplyLoadedSprite() {
     const bool isMissing = m_SpriteHandler->IsDummySprite();
     if (!isMissing) {

@@ -37,14 +37,27 @@ protected:
     /// The first step of every kind's Apply: the earlier picture goes.
     void Apply();
     void BeginLoad(Ref<SpriteHandler> handler);
+    /// Whether a picture of its own, loaded, is on show.
+    bool IsShowingLoaded();
+    /// A cell of a scrolled list shows one picture after another, most of them loaded already: one that is, and that
+    /// replaces another on show, is put in its place at once rather than hidden and shown again late in the frame,
+    /// which would switch the image off and on. Otherwise it leaves everything as it was and answers false.
+    bool ShowAtOnce(const Ref<SpriteHandler>& handler);
     /// The whole Apply of a kind that `shownID` identifies. `load` gives the handler.
     template <class ID, class Load>
     void Change(ID& shownID, ID id, Load load) {
         if (id == shownID) {
             return;
         }
-        Apply();
-        id == static_cast<ID>(-1) ? Destroy() : BeginLoad(load());
+        if (id != static_cast<ID>(-1) && IsShowingLoaded()) {
+            if (Ref<SpriteHandler> handler = load(); !ShowAtOnce(handler)) {
+                Apply();
+                BeginLoad(std::move(handler));
+            }
+        } else {
+            Apply();
+            id == static_cast<ID>(-1) ? Destroy() : BeginLoad(load());
+        }
         shownID = id;
     }
     /// The whole Destroy of such a kind.

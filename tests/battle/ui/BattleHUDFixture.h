@@ -23,14 +23,12 @@ protected:
     }
     Handle<Node> Named(std::string_view name) const { return ui->GetNode()->FindDescendant(name); }
 
-    /// As the battle does at its start. The parts of the screen that are not built yet say so, and only that.
+    /// As the battle does at its start, which reports nothing.
     void SetupAsTheBattleDoes() {
         system = Node::Create("Battle")->AddComponent<BattleSystem>();
-        CapturedLog unbuilt;
+        CapturedLog log;
         ui->Setup(system, -1, -1);
-        for (const std::string_view line : Strings::Split(unbuilt.Text(), '\n')) {
-            EXPECT_TRUE(line.empty() || line.starts_with("the game has no ")) << line;
-        }
+        EXPECT_EQ(log.Text(), "");
     }
 
     Handle<BattleUI> ui;

@@ -95,16 +95,14 @@ TEST_F(BattleHUDTogether, APickedMemberPressedAgainLeavesAndTheLaterOnesMoveUp) 
 TEST_F(BattleHUDTogether, ACutInOfOneMemberPlaysToAWhiteScreen) {
     const Handle<TogetherCutIn> cutIn = ui->GetTogetherCutIn();
     // The battle's cut-in model and the members' voice are the battle's own.
-    CapturedLog unbuilt;
+    CapturedLog log;
     ui->PlayTogetherCutIn({10000, -1});
     EXPECT_EQ(cutIn->CharaNum(), 1);
     ASSERT_TRUE(RunUntil([&] { return cutIn->IsFilledScreen(); }, 300));
     ui->FinishTogetherCutIn();
     EXPECT_EQ(cutIn->Step(), TogetherCutIn::eStep::Hide);
     EXPECT_FALSE(cutIn->GetNode()->IsActiveSelf());
-    for (const std::string_view line : Strings::Split(unbuilt.Text(), '\n')) {
-        EXPECT_TRUE(line.empty() || line.starts_with("the game has no ")) << line;
-    }
+    EXPECT_EQ(log.Text(), "");
 }
 
 TEST_F(BattleHUDTogether, ATotalsDigitsLandSpreadAroundTheCentreAndCloseUp) {

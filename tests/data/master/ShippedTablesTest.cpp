@@ -5,12 +5,16 @@
 #include "character/tables/ClassListDB.h"
 #include "character/tables/NamedListDB.h"
 #include "data/master/TableCatalogue.h"
+#include "data/master/tables/ItemListDB.h"
 #include "data/master/tables/Text_CommonDB.h"
 #include "data/master/tables/Text_MessageDB.h"
 #include "data/master/tables/TweetListDB.h"
 #include "data/master/tables/VelkaDefineDB.h"
+#include "gacha/GachaDefine.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Serialize.h"
+#include "support/ScriptedServer.h"
+#include "support/ServedPlayer.h"
 #include "support/TestTables.h"
 
 #include <filesystem>
@@ -120,8 +124,12 @@ const std::vector<Link> LINKS = {
     // Persons, works and cards.
     {"NamedList", "m_TitleType", "TitleList", "m_TitleType"},
     {"NamedList", "m_DropItemKey", "FieldItemDropList", "m_ID"},
+    {"NamedList", "m_FriendshipTableID", "NamedFriendshipExp", "m_ID"},
     {"TitleList", "m_LimitBreakItemID", "ItemList", "m_ID"},
     {"CharacterList", "m_NamedType", "NamedList", "m_NamedType"},
+    {"CharacterList", "m_HeadID", "NamedList", "m_NamedType"},
+    {"CharacterList", "m_CharaSkillExpTableID", "SkillExp", "m_ID"},
+    {"CharacterList", "m_ClassSkillExpTableIDs", "SkillExp", "m_ID", {"-1"}},
     {"CharacterList", "m_CharaSkillID", "SkillList_PL", "m_ID", {"-1"}},
     {"CharacterList", "m_ClassSkillIDs", "SkillList_PL", "m_ID", {"-1"}},
     {"CharacterList", "m_AltItemID", "ItemList", "m_ID", {"-1"}},
@@ -139,6 +147,8 @@ const std::vector<Link> LINKS = {
     {"ClassList", "m_DefaultWeaponID", "WeaponList", "m_ID"},
     {"Flavors", "m_CharaID", "CharacterList", "m_CharaID", {"-1"}},
     {"ADVList", "m_CharaID", "CharacterList", "m_CharaID", {"-1", "0"}},
+    {"ADVList", "m_LibraryID", "ADVLibraryList", "m_LibraryListID", {"-1", "0"}},
+    {"ADVList", "m_NamedType", "NamedList", "m_NamedType", {"-1"}},
     {"GachaCutInList", "m_TitleType", "TitleList", "m_TitleType", {"-1"}},
     {"GachaCutInList", "m_CharaID", "CharacterList", "m_CharaID", {""}, "{}", true},
     {"GachaItemLabelList", "m_ItemID", "ItemList", "m_ID"},
@@ -158,6 +168,7 @@ const std::vector<Link> LINKS = {
     {"EventQuestDropExt", "m_ItemIDs", "ItemList", "m_ID", {"-1"}},
     {"EventQuestUISetting", "m_CharaID", "CharacterList", "m_CharaID", {"-1"}},
     {"EventQuestUISetting", "m_HiddenVoiceCharaIDs", "CharacterList", "m_CharaID", {"-1"}},
+    {"QuestMapSDPosition", "m_Datas.m_CharaIDs", "CharacterList", "m_CharaID", {"-1"}},
     // Skills and what they play.
     {"SkillList_PL", "m_SAP", "asset", "", {""}},
     {"SkillList_PL", "m_SAG", "asset", "", {""}},
@@ -169,6 +180,11 @@ const std::vector<Link> LINKS = {
     {"SkillList_WPN", "m_SAG", "asset", "", {""}},
     {"SkillList_CARD", "m_SAP", "asset", "", {""}},
     {"SkillList_CARD", "m_SAG", "asset", "", {""}},
+    {"SkillList_PL", "m_ID", "SkillContentList_PL", "m_ID"},
+    {"SkillList_EN", "m_ID", "SkillContentList_EN", "m_ID"},
+    {"SkillList_MST", "m_ID", "SkillContentList_MST", "m_ID"},
+    {"SkillList_WPN", "m_ID", "SkillContentList_WPN", "m_ID"},
+    {"SkillList_CARD", "m_ID", "SkillContentList_CARD", "m_ID"},
     {"SkillList_PL", "m_UniqueSkillVoiceCueSheet", "MediaFileVersion", "m_FileName", {""}},
     {"SkillList_PL", "m_UniqueSkillSeCueSheet", "SoundCueSheet", "m_CueSheet", {""}},
     {"SkillList_PL", "m_UniqueSkillBgmCueName", "SoundBgmList", "m_CueName", {""}},
@@ -184,6 +200,12 @@ const std::vector<Link> LINKS = {
     {"TownShopList", "m_ID", "TownObjectList", "m_ID"},
     // The room.
     {"RoomShopList", "m_Category+m_ID", "RoomObjectList", "m_Category+m_ID"},
+    // A room's own floor, wall and background (categories 10, 11 and 12), and the pieces of a work's room.
+    {"RoomList", "m_FloorID", "RoomObjectList", "m_Category+m_ID", {}, "10|{}|"},
+    {"RoomList", "m_WallID", "RoomObjectList", "m_Category+m_ID", {}, "11|{}|"},
+    {"RoomList", "m_BgID", "RoomObjectList", "m_Category+m_ID", {}, "12|{}|"},
+    {"ContentRoomPreset_0000", "m_Category+m_ObjID", "RoomObjectList", "m_Category+m_ID"},
+    {"ContentRoomPreset_0001", "m_Category+m_ObjID", "RoomObjectList", "m_Category+m_ID"},
     // Weapons, their recipes and boards.
     {"WeaponList", "m_SkillID", "SkillList_WPN", "m_ID", {"-1"}},
     {"WeaponList", "m_PassiveSkillID", "PassiveSkillList_WPN", "m_ID", {"-1"}},
@@ -216,7 +238,18 @@ const std::vector<Link> LINKS = {
     {"SoundSeList", "m_CueSheetID", "SoundCueSheet", "#"},
     {"SoundHomeBgmList", "m_CueID", "SoundBgmList", "m_ID"},
     {"NamedList", "m_ResouceBaseName", "MediaFileVersion", "m_FileName", {}, "Voice_{}"},
+    {"UniqueSkillSound", "m_CueSheet", "MediaFileVersion", "m_FileName"},
+    {"SoundVoiceControllList", "m_Datas.m_CueSheetNames", "MediaFileVersion", "m_FileName"},
+    {"SoundVoiceControllList", "m_Datas.m_NamedCueName", "SoundVoiceList", "m_CueName", {""}},
+    {"TweetList_0000", "m_VoiceCueName", "SoundVoiceList", "m_CueName", {""}},
+    {"TweetList_0001", "m_VoiceCueName", "SoundVoiceList", "m_CueName", {""}},
+    {"TweetList_0002", "m_VoiceCueName", "SoundVoiceList", "m_CueName", {""}},
+    {"TweetList_0003", "m_VoiceCueName", "SoundVoiceList", "m_CueName", {""}},
+    {"TweetList_0004", "m_VoiceCueName", "SoundVoiceList", "m_CueName", {""}},
+    {"TweetList_0005", "m_VoiceCueName", "SoundVoiceList", "m_CueName", {""}},
     {"MoviePlayList", "m_FileName", "MediaFileVersion", "m_FileName"},
+    // State icons.
+    {"PopUpStateIconList", "m_StateIconType", "StateIconList", "m_StateIconType"},
 };
 // clang-format on
 
@@ -272,12 +305,18 @@ std::vector<std::string> ValuesIn(const Value& table, std::string_view column) {
     return values;
 }
 
-TEST_F(ShippedTables, EveryIdThatATableNamesIsThere) {
+/// Every shipped table as values, by its name.
+std::map<std::string, Value, std::less<>> ValuesOf(const std::vector<Ref<Asset>>& shipped) {
     std::map<std::string, Value, std::less<>> tables;
     for (const Ref<Asset>& asset : shipped) {
         tables.emplace(std::filesystem::path(asset->Name()).stem().string(),
                        Reflection::WriteRecord(asset->GetType().FromObject(asset.Get()), asset->GetType()));
     }
+    return tables;
+}
+
+TEST_F(ShippedTables, EveryIdThatATableNamesIsThere) {
+    const auto tables = ValuesOf(shipped);
     for (const Link& link : LINKS) {
         const auto from = tables.find(link.table);
         ASSERT_NE(from, tables.end()) << "no table " << link.table;
@@ -302,6 +341,115 @@ TEST_F(ShippedTables, EveryIdThatATableNamesIsThere) {
             EXPECT_TRUE(found) << link.table << "." << link.column << " names " << value << ", which " << link.target
                                << (link.key.empty() ? "" : ".") << link.key << " lacks";
         }
+    }
+}
+
+/// The game finds a skill's plan and graphics, and an enemy's AI, by the id that the asset holds, while a table names
+/// them by the file's name: a copy whose id was left as it was would be found under its original's name only.
+TEST_F(ShippedTables, EveryPlanGraphicsAndAIHoldsTheIdOfItsName) {
+    int found = 0;
+    for (const auto& [name, asset] : ValuesOf(shipped)) {
+        for (const std::string_view family : {"SAP_", "SAG_", "BattleAIData_"}) {
+            if (name.starts_with(family)) {
+                const std::string held = KeyOf(asset["m_ID"]);
+                EXPECT_EQ(family == "BattleAIData_" ? std::string(family) + held : held, name);
+                ++found;
+            }
+        }
+    }
+    EXPECT_GT(found, 4);
+}
+
+/// The shop, the stock and a stored room name a piece by its access id, which is its category x 100000 + its id.
+TEST_F(ShippedTables, ARoomPiecesAccessIdIsItsCategoryAndItsId) {
+    const auto tables = ValuesOf(shipped);
+    const Value& pieces = tables.at("RoomObjectList");
+    ASSERT_FALSE(pieces["m_Params"].Items().empty());
+    for (const Value& piece : pieces["m_Params"].Items()) {
+        EXPECT_EQ(piece["m_DBAccessID"].AsInt(), piece["m_Category"].AsInt() * 100'000 + piece["m_ID"].AsInt())
+            << piece["m_Name"].AsString();
+    }
+}
+
+/// What is left of a finished lottery's points becomes an item for the exchange, which no recipe or growth takes.
+TEST_F(ShippedTables, TheItemThatSpareDrawPointsBecomeIsNoMaterial) {
+    EXPECT_EQ(ItemListDB_Ext::GetParam(db.GetItemListDB(), GachaDefine::DRAW_POINT_CONVERT_ITEM_ID).m_Type,
+              eItemType::TradeItem);
+    const auto tables = ValuesOf(shipped);
+    const std::pair<std::string_view, std::string_view> materials[] = {
+        {"TitleList", "m_LimitBreakItemID"},
+        {"CharacterList", "m_AltItemID"},
+        {"CharacterEvolutionList", "m_ItemIDs"},
+        {"CharacterLimitBreakList", "m_ItemID"},
+        {"CharacterLimitBreakList", "m_AllClassItemID"},
+        {"WeaponList", "m_UpgradeBonusMaterialItemIDs"},
+        {"WeaponRecipeList", "m_ItemIDs"},
+        {"WeaponEvolutionList", "m_ItemIDs"},
+        {"WeaponSkillUpItems", "m_ItemID"},
+        {"AbilitySlotItemRecipes", "m_ItemID"},
+    };
+    for (const auto& [table, column] : materials) {
+        const std::vector<std::string> named = ValuesIn(tables.at(std::string(table)), column);
+        EXPECT_EQ(std::ranges::count(named, std::to_string(GachaDefine::DRAW_POINT_CONVERT_ITEM_ID)), 0)
+            << table << "." << column;
+    }
+}
+
+/// The tests' server holds what a real one would: lotteries, a starter's cards and weapons, items, trades, the
+/// market, the works' offers, the room's shop, a friend's residents and the town. Each id it gives names a row of the
+/// shipped tables.
+TEST_F(ShippedTables, WhatTheTestsServerGivesIsInTheTables) {
+    const auto tables = ValuesOf(shipped);
+    const auto keys = [&](std::string_view table, std::string_view column) {
+        const std::vector<std::string> values = ValuesIn(tables.at(std::string(table)), column);
+        return std::set<std::string>(values.begin(), values.end());
+    };
+    const auto cards = keys("CharacterList", "m_CharaID");
+    const auto items = keys("ItemList", "m_ID");
+    const auto expectIn = [](const std::set<std::string>& there, int64_t id, std::string_view what) {
+        EXPECT_TRUE(there.contains(std::to_string(id))) << what << " " << id;
+    };
+    ScriptedServer server;
+    const ServedPlayer served(server);
+    for (const int card : served.drawPool) {
+        expectIn(cards, card, "a lottery's card");
+    }
+    for (const ServedPlayer::Card& card : served.cards) {
+        expectIn(cards, card.characterId, "an owned card");
+    }
+    for (const ServedRoom::Friend& other : served.room.friends) {
+        for (const int card : other.residents) {
+            expectIn(cards, card, "a friend's resident");
+        }
+    }
+    for (const ServedPlayer::Weapon& weapon : served.weapons) {
+        expectIn(keys("WeaponList", "m_ID"), weapon.weaponId, "an owned weapon");
+    }
+    for (const auto& [item, amount] : served.items) {
+        expectIn(items, item, "an owned item");
+    }
+    for (const auto& [key, item] : served.town.itemOfDrop) {
+        expectIn(items, item, "a town find");
+    }
+    for (const ServedShop::Trade& trade : served.shop.trades) {
+        expectIn(items, trade.srcItem, "a trade's price");
+        expectIn(items, trade.dstItem, "a trade's goods");
+    }
+    for (const ServedShop::Exchange& exchange : served.shop.exchanges) {
+        expectIn(keys("PackageItemList", "packageID"), exchange.package, "the market's package");
+    }
+    for (const ServedShop::Offer& offer : served.shop.offers) {
+        expectIn(keys("TitleList", "m_TitleType"), offer.titleType, "an offer's work");
+    }
+    const auto pieces = keys("RoomObjectList", "m_DBAccessID");
+    for (const ServedRoom::Offer& offer : served.room.offers) {
+        expectIn(pieces, offer.id, "the room shop's piece");
+    }
+    for (const ServedRoom::Piece& piece : served.room.pieces) {
+        expectIn(pieces, piece.roomObjectId, "an owned piece");
+    }
+    for (const ServedTown::Facility& facility : served.town.facilities) {
+        expectIn(keys("TownObjectList", "m_ID"), facility.facilityId, "a facility");
     }
 }
 

@@ -53,12 +53,8 @@ protected:
     }
 
     void TearDown() override {
-        // The only errors are those of the parts of the screen that are not there yet.
-        for (const std::string_view line : Strings::Split(log.Text(), '\n')) {
-            if (!line.empty()) {
-                EXPECT_TRUE(line.starts_with("the game has no ")) << line;
-            }
-        }
+        // Every part of the screen is there, so nothing is reported.
+        EXPECT_EQ(log.Text(), "");
     }
 
     Handle<CharacterHandler> Battler(ePartyType side, int slot, int resource) {

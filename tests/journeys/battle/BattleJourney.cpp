@@ -40,21 +40,6 @@ constexpr const char* ORDERED = R"({
 
 } // namespace
 
-UnbuiltScreenPartsPass::UnbuiltScreenPartsPass() {
-    m_Previous = Log::SetSink([this](Log::Level level, std::string_view message) {
-        if (level == Log::Level::Error && message.starts_with("the game has no ")) {
-            return;
-        }
-        if (m_Previous) {
-            m_Previous(level, message);
-        }
-    });
-}
-
-UnbuiltScreenPartsPass::~UnbuiltScreenPartsPass() {
-    Log::SetSink(std::move(m_Previous));
-}
-
 BattleSystem& EnterBattle(GameJourney& game, bool isAuto) {
     Serve(game.Server());
     game.StartToMenu();

@@ -28,18 +28,6 @@ inline constexpr const char* ORDERED_TOO_STRONG = R"({
   "dropItem": [{"Items": [{"Datas": []}]}, {"Items": [{"Datas": []}]}]
 })";
 
-/// While it lives, the errors that name a part of the battle's screen that is not there yet ("the game has no ...")
-/// pass; every other message goes on as before, so that any other error still fails the test.
-class UnbuiltScreenPartsPass {
-public:
-    UnbuiltScreenPartsPass();
-    ~UnbuiltScreenPartsPass();
-    UnbuiltScreenPartsPass(const UnbuiltScreenPartsPass&) = delete;
-
-private:
-    Log::Sink m_Previous;
-};
-
 /// Serves the quest list, the chapters and the order of the forest quest.
 void Serve(ScriptedServer& server);
 /// An order that brings the enemies of the first wave only, as a faulty answer might.

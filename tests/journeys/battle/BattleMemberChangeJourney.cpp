@@ -74,7 +74,6 @@ bool IsPartysInput(const BattleSystem& system) {
 
 TEST(BattleMemberChangeJourney, ABenchMemberTakesTheTurnAndTheSupportActsAtOnceThenGoesBack) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     BattleSystem& system = EnterWithBench(game, ORDERED_STURDY);
     game.WaitUntil(
         "a turn of the party", [&] { return IsPartysInput(system); }, BATTLE_FRAMES);
@@ -131,7 +130,6 @@ TEST(BattleMemberChangeJourney, ABenchMemberTakesTheTurnAndTheSupportActsAtOnceT
 
 TEST(BattleMemberChangeJourney, TheBenchStepsInForTheFallen) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     BattleSystem& system = EnterWithBench(game, ORDERED_TOO_STRONG);
     game.WaitUntil(
         "a turn of the party", [&] { return IsPartysInput(system); }, BATTLE_FRAMES);

@@ -36,7 +36,6 @@ bool IsPartysTurn(const BattleSystem& system) {
 
 TEST(BattleScreenJourney, TheTopButtonsSwitchAutoAndSpeedAndTheMenuGivesUpTheBattle) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     BattleSystem& system = EnterBattle(game, false);
     game.WaitUntil(
         "a turn of the party", [&] { return IsPartysTurn(system); }, BATTLE_FRAMES);
@@ -68,7 +67,6 @@ TEST(BattleScreenJourney, TheTopButtonsSwitchAutoAndSpeedAndTheMenuGivesUpTheBat
 
 TEST(BattleScreenJourney, AutoTakesOverATurnAndATapAnywhereEndsItWhenTheOptionSaysSo) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     BattleSystem& system = EnterBattle(game, false);
     LocalSaveData::Inst()->SetBattleAutoCancel(LocalSaveData::eBattleAutoCancelType::AllScreen);
     system.Option().SetAutoCancel(LocalSaveData::eBattleAutoCancelType::AllScreen);
@@ -118,7 +116,6 @@ int MasterSkillIndexOf(const BattleSystem& system, eSkillTargetType type) {
 
 TEST(BattleScreenJourney, AMasterSkillIsCastOnThePartysTurnAndTheTurnStaysWithThePlayer) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.StartToMenu();
     GivePartyWithOrb();
@@ -159,7 +156,6 @@ namespace {
 
 TEST(BattleScreenJourney, AnEnemyFelledByAMasterSkillFallsAndLosesItsTurns) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.StartToMenu();
     GivePartyWithOrb();
@@ -210,7 +206,6 @@ namespace {
 
 TEST(BattleScreenJourney, AMasterCutInThatCannotBeLoadedEndsTheBattleInTheCommunicationError) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.StartToMenu();
     const std::string bundle = AssetBundles::Utility::GetFilePath(

@@ -151,7 +151,6 @@ struct BattleStatesJourney : testing::Test {
     }
 
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     BattleSystem* system = nullptr;
     Handle<BattleUI> ui;
 };

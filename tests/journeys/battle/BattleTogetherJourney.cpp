@@ -27,7 +27,6 @@ constexpr int BATTLE_FRAMES = 30 * 60 * 4;
 
 TEST(BattleTogetherJourney, ATogetherAttackJumpsThenPlaysEachMembersSkillAndTheDropFliesToTheCounter) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     BattleSystem& system = EnterBattle(game, true);
 
     // The first turn of the party's leader, which opens the battle with こはる.
@@ -98,7 +97,6 @@ namespace {
 
 TEST(BattleTogetherJourney, MembersPickedByTapsAttackInTheirOrderAndTheStageComesBackClear) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     BattleSystem& system = EnterBattle(game, false);
     // A full gauge from the start, so that the turn lets the party attack together, and the option to pick the
     // members.

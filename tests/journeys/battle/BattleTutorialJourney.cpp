@@ -108,7 +108,6 @@ struct BattleTutorialJourney : testing::Test {
     Vector2 OnScreen(const Handle<CharacterHandler>& battler) const { return BattleTaps::OnScreen(battler); }
 
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     BattleSystem* system = nullptr;
     Handle<BattleUI> ui;
 };

@@ -44,7 +44,6 @@ std::vector<Ref<BattleSystemData>> SavesSent(const ScriptedServer& server) {
 
 TEST(BattleWavesJourney, TwoWavesAreSavedAtTheirStartsAndAFailedSaveGoesAgainAtTheNextTurn) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     // None of the first wave's saves reaches the server: each turn start sends it again, three sends in all.
     for (int i = 0; i < 3; ++i) {
@@ -91,7 +90,6 @@ namespace {
 
 TEST(BattleWavesJourney, ABattleSavedAtItsSecondWaveResumesThereWithItsPartyAsSaved) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.StartToMenu();
     GiveParty(true);
@@ -146,7 +144,6 @@ namespace {
 
 TEST(BattleWavesJourney, AWaveThatTheOrderLeftWithoutEnemiesStopsTheBattleWithTheCommunicationError) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.Server().Answer(ORDER, ORDERED_ONE_WAVE);
     game.StartToMenu();
@@ -184,7 +181,6 @@ TEST(BattleWavesJourney, ASaveThatDoesNotFitItsQuestStartsTheBattleAfresh) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         GameJourney game;
-        const UnbuiltScreenPartsPass unbuilt;
         Serve(game.Server());
         game.StartToMenu();
         GiveParty(true);
@@ -226,7 +222,6 @@ namespace {
 
 TEST(BattleWavesJourney, ALostBattleContinuesAtItsWaveForGemsAndEndsLostWhenTheContinueIsDeclined) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.Server().Answer(ORDER, ORDERED_TOO_STRONG);
     game.Server().Answer(RETRY, R"({"orderReceiveId": 78})");
@@ -291,7 +286,6 @@ void LeaveAsTheResultDoes(GameJourney& game, BattleSystem& system, bool isReorde
 
 TEST(BattleWavesJourney, AfterTheBattleTheSceneIsTakenDownAndTheQuestsComeNext) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.StartToMenu();
     GiveParty(true);
@@ -306,7 +300,6 @@ TEST(BattleWavesJourney, AfterTheBattleTheSceneIsTakenDownAndTheQuestsComeNext) 
 
 TEST(BattleWavesJourney, PlayingAgainLoadsTheBattleSceneAgain) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.StartToMenu();
     GiveParty(true);
@@ -327,7 +320,6 @@ namespace {
 
 TEST(BattleWavesJourney, AGivenUpBattleIsSentAsLostAndGoesBackToTheQuests) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.StartToMenu();
     GiveParty(false);
@@ -380,7 +372,6 @@ constexpr const char* ORDERED_THREE_BOXES = R"({
 
 TEST(BattleWavesJourney, ThreeBoxesFlyToTheCounterWhichCountsThemAndKeepsTheBestGrade) {
     GameJourney game;
-    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     game.Server().Answer(ORDER, ORDERED_THREE_BOXES);
     game.StartToMenu();

@@ -578,7 +578,6 @@ TEST_F(HomeJourney, ACutOffBattleIsOfferedAgainUntilThePlayerLetsItGoAndOneWhose
 
 TEST_F(HomeJourney, ABattleCutOffInItsSecondWaveIsTakenUpAgainThereOnYes) {
     using namespace BattleWorld;
-    const UnbuiltScreenPartsPass unbuilt;
     Serve(game.Server());
     Ref<BattleSystemData> saved;
     beforeHome = [&] {

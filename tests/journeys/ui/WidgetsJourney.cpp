@@ -1,6 +1,7 @@
 #include "support/Journey.h"
 
 #include "assets/sprites/SpriteHandler.h"
+#include "assets/sprites/SpriteManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/ItemListDB.h"
 #include "platform/render/Sprite.h"
@@ -257,6 +258,37 @@ TEST_F(WidgetsJourney, APictureHoldsOneReferenceAndGivesItBack) {
     icon->GetNode()->Destroy();
     game.RunFrames(2);
     EXPECT_EQ(second->RefCount(), 0);
+}
+
+TEST_F(WidgetsJourney, APictureAlreadyLoadedReplacesTheOneOnShowAtOnceWhileOneStillToLoadHidesItTillItComes) {
+    const auto& items = DatabaseManager::Current().GetItemListDB().m_Params;
+    Named("Items")->SetActive(true);
+    const auto icon = Find<ItemIconWithDetail>("Item0");
+    icon->Apply(items[0].m_ID);
+    WaitForPictures();
+    const auto picture = icon->GetComponentInChildren<ItemIcon>(Inactive::Include);
+    const Handle<Image> image = picture->GetImage();
+    ASSERT_TRUE(image->IsEnabled());
+    const Ref<SpriteHandler> first = picture->GetSpriteHandler();
+    SpriteManager& sprites = *GameSystem::Inst()->SpriteMng();
+    const Ref<SpriteHandler> ready = sprites.LoadAsyncItemIcon(items[1].m_ID);
+    game.WaitUntil("the second picture", [&] { return ready->IsAvailable(); });
+
+    icon->Apply(items[1].m_ID);
+    EXPECT_TRUE(image->IsEnabled());
+    EXPECT_EQ(image->GetSprite(), ready->Obj());
+    EXPECT_EQ(first->RefCount(), 0);
+    EXPECT_EQ(ready->RefCount(), 2);
+    sprites.Unload(ready);
+
+    icon->Apply(items[2].m_ID);
+    ASSERT_FALSE(picture->IsDoneLoad());
+    EXPECT_FALSE(image->IsEnabled());
+    EXPECT_EQ(ready->RefCount(), 0);
+    WaitForPictures();
+    EXPECT_TRUE(image->IsEnabled());
+    EXPECT_EQ(image->GetSprite(), picture->GetSpriteHandler()->Obj());
+    EXPECT_NE(image->GetSprite(), ready->Obj());
 }
 
 TEST_F(WidgetsJourney, DigitsDropTheSignLeadingZerosAndWhatDoesNotFit) {

@@ -33,6 +33,8 @@ void GemShopPlayer::Open(int /*type*/, Callback<> onEnd, GemShopCommon::eCategor
 void GemShopPlayer::ForceHide() {
     m_API_Purchase.Clear();
     m_API_SetShown.Clear();
+    // A shop hidden so never ends for whoever opened it, and what that one left waiting goes now.
+    m_OnEndCallBack = {};
     m_Step = eStep::Hide;
 }
 

@@ -38,7 +38,7 @@ void RareStar::Apply(eRare rare) {
     for (int i = 0; i < Count(stars); ++i) {
         OptionalPart::Show(stars[i], ToInt(rare) >= i);
     }
-    for (int i = 0; known && i < Count(known->stars); ++i) {
+    for (int i = 0; known && i < known->count; ++i) {
         if (Node* star = stars[i] ? stars[i]->GetNode() : nullptr) {
             const auto& [anchorMin, anchorMax, position, size] = known->stars[i];
             star->SetAnchors(anchorMin, anchorMax);
@@ -56,11 +56,13 @@ void RareStar::RememberPlacement() {
     }
     Placement& placement = m_Placements[index].emplace();
     placement.rowSize = GetNode()->Size();
-    for (int i = 0; i < Count(m_Stars) && ToInt(*m_Shown) >= i; ++i) {
+    placement.count = 0;
+    for (int i = 0; i < Count(m_Stars) && i < Count(placement.stars) && ToInt(*m_Shown) >= i; ++i) {
         const Node* star = m_Stars[i] ? m_Stars[i]->GetNode() : nullptr;
-        placement.stars.push_back(
+        placement.stars[i] =
             star ? std::array{star->AnchorMin(), star->AnchorMax(), star->AnchoredPosition(), star->SizeDelta()}
-                 : std::array<Vector2, 4>{});
+                 : std::array<Vector2, 4>{};
+        placement.count = i + 1;
     }
 }
 

@@ -22,8 +22,10 @@ private:
     /// Where the row's group put the shown stars, for the row's size then.
     struct Placement {
         Vector2 rowSize;
-        /// Each shown star's anchors, position and size.
-        std::vector<std::array<Vector2, 4>> stars;
+        /// Each shown star's anchors, position and size. No rarity shows more stars than there are rarities, so the
+        /// places fit in the placement itself and a cell meeting a rarity for the first time allocates nothing.
+        std::array<std::array<Vector2, 4>, ToInt(eRare::Num)> stars;
+        int count;
     };
 
     void LateUpdate() override;
