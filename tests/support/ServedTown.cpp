@@ -243,21 +243,36 @@ Value ServedTown::Facilities() const {
     return list;
 }
 
-Value ServedTown::Members(const std::vector<int64_t>& charaIds) const {
+Value ServedTown::FieldPartyMembers() const {
     Value list = Value::List();
     for (const Member& member : members) {
-        if (std::ranges::find(charaIds, member.charaId) == charaIds.end()) {
-            continue;
-        }
-        Value entry = Value::Map();
-        entry.Set("managedPartyMemberId", member.partyId);
-        entry.Set("managedCharacterId", member.charaId);
-        entry.Set("flag", member.flag);
-        const std::string table = schedule ? schedule(member.charaId) : "";
-        entry.Set("scheduleTable", table.empty() ? Value() : Value(table));
+        Value entry = Entry(member);
+        entry.Set("managedFacilityId", member.managedFacilityId);
+        entry.Set("roomId", member.roomId);
+        entry.Set("liveIdx", member.liveIdx);
         list.Add(entry);
     }
     return list;
+}
+
+Value ServedTown::Members(const std::vector<int64_t>& charaIds) const {
+    Value list = Value::List();
+    for (const Member& member : members) {
+        if (std::ranges::find(charaIds, member.charaId) != charaIds.end()) {
+            list.Add(Entry(member));
+        }
+    }
+    return list;
+}
+
+Value ServedTown::Entry(const Member& member) const {
+    Value entry = Value::Map();
+    entry.Set("managedPartyMemberId", member.partyId);
+    entry.Set("managedCharacterId", member.charaId);
+    entry.Set("flag", member.flag);
+    const std::string table = schedule ? schedule(member.charaId) : "";
+    entry.Set("scheduleTable", table.empty() ? Value() : Value(table));
+    return entry;
 }
 
 void ServedTown::BuildTheFirstTown(UserTownData& layout) {

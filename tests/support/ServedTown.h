@@ -29,6 +29,8 @@ public:
         int roomId = 0;
         int liveIdx = 0;
         int flag = 0;
+        /// The building where the member stays.
+        int64_t managedFacilityId = 0;
     };
 
     explicit ServedTown(ScriptedServer& server);
@@ -70,12 +72,16 @@ public:
     std::function<Value()> profile;
 
     const Facility* FindFacility(int64_t id) const;
+    /// Every member with its room, place and schedule, as the player's whole record carries them at a login.
+    Value FieldPartyMembers() const;
     int FacilityCount(int facilityId) const;
 
 private:
     Value Player() const;
     Value Facilities() const;
     Value Members(const std::vector<int64_t>& charaIds) const;
+    /// A member as every answer that lists members carries it: its party slot, card, flags and schedule.
+    Value Entry(const Member& member) const;
 
     Facility& At(int64_t id);
 };
