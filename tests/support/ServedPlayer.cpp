@@ -116,6 +116,12 @@ ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server),
     // The town's answers carry the whole record, as the server's do: a part of it would leave the header's rank and
     // stamina at nothing.
     town.profile = [this] { return PlayerRecord(); };
+    town.characterOf = [this](int64_t id) {
+        const auto card = std::ranges::find(cards, id, &Card::id);
+        return card == cards.end() ? 0 : card->characterId;
+    };
+    // The field party's own list of the player: the town's members.
+    room.residents = [this] { return town.FieldPartyMembers(); };
     ServeAccount();
     ServeQuests();
     ServeBattles();
@@ -370,6 +376,13 @@ Value ServedPlayer::Everything() const {
     reply.Set("flagStamina", 1);
     AddUnfinishedQuest(reply);
     reply.Set("offerTitleTypes", shop.Titles());
+    // The town and the members who live in it, with their days.
+    reply.Set("managedTowns", town.Towns());
+    reply.Set("managedTownFacilities", town.Facilities());
+    reply.Set("managedFieldPartyMembers", town.FieldPartyMembers());
+    if (town.lastMemberAdded) {
+        reply.Set("lastMemberAdded", TimeText(*town.lastMemberAdded));
+    }
     return reply;
 }
 
@@ -397,6 +410,10 @@ void ServedPlayer::ServeAccount() {
             name = chosen->AsString();
         }
         stepCode = int(IntOf(sent, "stepCode"));
+        // A new player's first town, which the login's answers bring to the game.
+        if (town.towns.empty()) {
+            town.BuildTheFirstTown();
+        }
         Value reply = Value::Map();
         reply.Set("playerId", playerId);
         reply.Set("accessToken", "served-token");
