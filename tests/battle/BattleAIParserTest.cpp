@@ -187,6 +187,22 @@ TEST_F(BattleAIParserTest, AFullChargeTakesTheChargeRulesAndSwitchesNoPattern) {
     EXPECT_EQ(plain.m_CommandIndex, 0) << "pattern 1 has no rule";
 }
 
+TEST_F(BattleAIParserTest, AnEnemyWithNothingToChargeTakesItsOrdinaryRules) {
+    BattleAIData ai;
+    ai.m_PatternDatas = {{.m_CommandDatas = {{.m_ExecDatas = {Choice(1)}}}}};
+    Battler().SetBattleAIData(&ai);
+    // As an enemy of the tables without a charge skill: a maximum of 0 and no charge command.
+    enemy->CharaParam()->SetChargeCountMax(0);
+    enemy->CharaParam()->SetUniqueSkillLearnDatas({});
+    Battler().SetupCommandDatas(nullptr);
+    ParamOf(enemy).SetChargeCount(0);
+    EXPECT_FALSE(ParamOf(enemy).IsChargeCountMax());
+    const BattleAISolveResult choice = SolveBattleAI(enemy);
+    EXPECT_FALSE(choice.m_IsChargeSkill);
+    EXPECT_EQ(Battler().GetCommandDatas().at(choice.m_CommandIndex)->SkillID(), 1002);
+    EXPECT_EQ(ParamOf(enemy).CalcChargeCount(1), 0) << "nothing fills";
+}
+
 TEST_F(BattleAIParserTest, ConditionsReadTheirArgumentsByPosition) {
     ParamOf(players->GetMemberAt(1)).SetStateAbnormal(eStateAbnormal::Poison, 2);
     Battler().SetAIWriteFlags(nullptr);
@@ -217,9 +233,10 @@ TEST_F(BattleAIParserTest, ConditionsReadTheirArgumentsByPosition) {
 
 TEST_F(BattleAIParserTest, TheShippedEnemiesHaveAnAIThatAlwaysChooses) {
     const DatabaseManager& db = DatabaseManager::Current();
-    for (const int id : {100, 101, 102, 103}) {
-        SCOPED_TRACE(id);
-        const QuestEnemyListDB_Param& enemy = QuestEnemyListDB_Ext::GetParam(db.GetQuestEnemyListDB(), id);
+    ASSERT_GE(Count(db.GetQuestEnemyListDB().m_Params), 4);
+    // Every enemy of the table, a new one among them: a choice past its commands would quietly take the first.
+    for (const QuestEnemyListDB_Param& enemy : db.GetQuestEnemyListDB().m_Params) {
+        SCOPED_TRACE(enemy.m_ID);
         const BattleAIData* ai = db.FindBattleAIData(enemy.m_AIID);
         ASSERT_TRUE(ai);
         EXPECT_FALSE(ai->m_PatternDatas.empty());
@@ -240,6 +257,8 @@ TEST_F(BattleAIParserTest, TheShippedEnemiesHaveAnAIThatAlwaysChooses) {
                 EXPECT_LT(choice.m_CommandIndex, QuestEnemyListDB_Ext::GetChargeSkillIDNum(enemy));
             }
         }
+        // A charge to fill and a charge skill come together: a full charge without one leaves the enemy idle.
+        EXPECT_EQ(enemy.m_CharageMax > 0, QuestEnemyListDB_Ext::GetChargeSkillIDNum(enemy) > 0);
     }
     EXPECT_EQ(QuestEnemyListDB_Ext::GetParam(db.GetQuestEnemyListDB(), 103).m_CharageMax, 2);
 }

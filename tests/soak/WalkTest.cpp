@@ -188,7 +188,7 @@ private:
     uint64_t m_StuckVersion = 0;
 };
 
-/// Every failure, printed errors and Unbuilt among them, names the seed and what the walker did last.
+/// Every failure, printed errors among them, names the seed and what the walker did last.
 class WalkReport {
 public:
     WalkReport(const Walker& walker, uint64_t seed) : m_Previous(Log::SetSink({})) {

@@ -60,7 +60,10 @@ public:
     void SetChargeCount(int count) { m_ChargeCount = count; }
     int GetChargeCount() const { return m_ChargeCount; }
     int GetChargeCountMax() const;
-    bool IsChargeCountMax() const { return m_ChargeCount >= GetChargeCountMax(); }
+    /// The rule reads the count against the maximum alone, which a maximum of 0 always meets; that is what an enemy
+    /// without a charge skill has, and it would then take its charge rules on every turn, with no charge skill to
+    /// use, and never act. A battler with nothing to charge is never charged.
+    bool IsChargeCountMax() const { return GetChargeCountMax() > 0 && m_ChargeCount >= GetChargeCountMax(); }
     int CalcChargeCount(int val);
     bool IsGuard() const { return m_IsGuard; }
     void GuardOn() { m_IsGuard = true; }

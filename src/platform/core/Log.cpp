@@ -36,7 +36,3 @@ Log::Sink Log::SetSink(Sink sink) {
     const std::lock_guard lock(Mutex());
     return std::exchange(CurrentSink(), std::move(sink));
 }
-
-void Unbuilt(std::string_view feature) {
-    Log::Error("the game has no {} yet", feature);
-}

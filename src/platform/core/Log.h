@@ -36,6 +36,3 @@ void Error(fmt::format_string<Args...> pattern, Args&&... args) {
 }
 
 } // namespace Log
-
-/// Marks a call into a feature that the game does not have yet.
-void Unbuilt(std::string_view feature);

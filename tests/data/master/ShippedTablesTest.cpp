@@ -344,6 +344,22 @@ TEST_F(ShippedTables, EveryIdThatATableNamesIsThere) {
     }
 }
 
+/// The game finds a skill's plan and graphics, and an enemy's AI, by the id that the asset holds, while a table names
+/// them by the file's name: a copy whose id was left as it was would be found under its original's name only.
+TEST_F(ShippedTables, EveryPlanGraphicsAndAIHoldsTheIdOfItsName) {
+    int found = 0;
+    for (const auto& [name, asset] : ValuesOf(shipped)) {
+        for (const std::string_view family : {"SAP_", "SAG_", "BattleAIData_"}) {
+            if (name.starts_with(family)) {
+                const std::string held = KeyOf(asset["m_ID"]);
+                EXPECT_EQ(family == "BattleAIData_" ? std::string(family) + held : held, name);
+                ++found;
+            }
+        }
+    }
+    EXPECT_GT(found, 4);
+}
+
 /// The shop, the stock and a stored room name a piece by its access id, which is its category x 100000 + its id.
 TEST_F(ShippedTables, ARoomPiecesAccessIdIsItsCategoryAndItsId) {
     const auto tables = ValuesOf(shipped);

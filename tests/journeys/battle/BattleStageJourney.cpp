@@ -4,17 +4,18 @@
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
 #include "journeys/battle/BattleJourney.h"
+#include "support/BattleTaps.h"
 
 namespace {
 
 using namespace BattleWorld;
-using eMainStep = BattleSystem::eMainStep;
 
 TEST(BattleStageJourney, ThePartyAndTheEnemiesStandOnTheStage) {
     GameJourney game;
     BattleSystem& system = EnterBattle(game, false);
+    // The bat is quicker than the party: the party's first input comes after its bite.
     game.WaitUntil(
-        "the first command input", [&] { return system.MainStep() == eMainStep::CommandInput_Wait; }, 30 * 60);
+        "the party's first command input", [&] { return BattleTaps::IsPartysInput(system); }, 30 * 60);
     // Every battler has its model, the party's weapons having none of their own, and the party stands at the
     // battle's scale of its cards.
     for (int slot = 0; slot < 3; ++slot) {

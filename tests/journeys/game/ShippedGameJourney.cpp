@@ -30,7 +30,7 @@ struct WayIn {
 
 /// Each new feature's door from the menu. A battle is reached through its quest, a growth through the growth menu.
 /// The party edit's shortcut opens the edit scene on the character list that the shipped game has always had: it
-/// sends nothing, and no play leads from it to the party screens yet.
+/// sends nothing, and without a server no play leads from it to the party screens.
 const std::vector<WayIn> WAYS_IN = {
     {"town", Home, {}},
     {"battle via quest", Quest, {}},

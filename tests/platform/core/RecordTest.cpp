@@ -152,9 +152,3 @@ TEST(OrderedMap, WalksInTheOrderOfAddingThroughRemovals) {
     EXPECT_EQ(map.At("d"), 3);
     EXPECT_EQ(map.ValueOr("z", -1), -1);
 }
-
-TEST(Unbuilt, IsAnErrorThatNamesTheMissingFeature) {
-    const CapturedLog log;
-    Unbuilt("battle result screen");
-    EXPECT_TRUE(log.Has("battle result screen")) << log.Text();
-}
