@@ -30,6 +30,10 @@
 #include "town/UserTownData.h"
 #include "town/field/map/FieldMapManager.h"
 #include "town/field/map/FieldObjHandleChara.h"
+#include "town/handlers/TownObjHandleChara.h"
+#include "town/world/BindTownCharaMap.h"
+#include "town/world/TownBuilder.h"
+#include "town/world/TownCharaManager.h"
 
 namespace {
 
@@ -65,6 +69,23 @@ std::string Stretches(const UserScheduleData::ListPack& day) {
     return text;
 }
 
+/// The town's icons of the residents: each stands among those of the building where it is, and of no other, so the
+/// icons of a building make room for none but those there.
+void ExpectEachIconAtOneBuilding(const ServedPlayer& served) {
+    const auto builder = World::FindComponent<TownBuilder>();
+    ASSERT_TRUE(builder && builder->CharaManager()) << "the town behind the home";
+    std::map<int64_t, int> there;
+    for (const ServedTown::Member& member : served.town.members) {
+        const auto icon = builder->CharaManager()->GetChara(member.charaId);
+        ASSERT_TRUE(icon) << "the icon of card " << member.charaId;
+        ++there[icon->LinkAccessMngID()];
+    }
+    for (const ServedTown::Facility& facility : served.town.facilities) {
+        const auto icons = builder->GetCharaBind(facility.id, false);
+        EXPECT_EQ(icons ? icons->BindNum() : 0, there[facility.id]) << "the icons at facility " << facility.id;
+    }
+}
+
 /// The residents as the server keeps them, each of another person and with a day, and the game's field the same: each
 /// in its place with that day, and on the field with a day to keep.
 void ExpectTheResidents(const ServedPlayer& served, const char* when) {
@@ -91,6 +112,7 @@ void ExpectTheResidents(const ServedPlayer& served, const char* when) {
         EXPECT_TRUE(chara && chara->GetScheduleList()) << "card " << member.charaId << " keeping its day";
     }
     EXPECT_EQ(Count(persons), RESIDENTS);
+    ExpectEachIconAtOneBuilding(served);
 }
 
 /// An upgrade, a limit break and an evolution, each as the server and the player then have it. The evolution comes
