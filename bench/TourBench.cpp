@@ -4,16 +4,27 @@
 // its own, so that both see the same load. The figures of the floor's first frame and memory, which must be taken in
 // a fresh process, arrive in TSUDOI_FLOOR_FIRST_FRAME_MS (for GameStart) and TSUDOI_FLOOR_MB.
 #include "Floor.h"
+#include "FullTown.h"
 
+#include "battle/BattleDefine.h"
+#include "battle/BattleEnums.h"
 #include "battle/BattleSystem.h"
+#include "battle/action/SkillActionPlayer.h"
+#include "battle/battler/CharacterBattle.h"
+#include "battle/command/BattleCommandData.h"
+#include "battle/order/BattleOrder.h"
+#include "battle/party/BattlePartyData.h"
 #include "battle/result/BattleResultUI.h"
 #include "battle/scene/BattleMain.h"
+#include "character/CharacterParam.h"
+#include "character/runtime/CharacterHandler.h"
 #include "data/master/TutorialIds.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/AccessSaveData.h"
 #include "data/save/StarterSave.h"
 #include "goals/mission/MissionManager.h"
 #include "menu/MenuMain.h"
+#include "net/codec/Base64Json.h"
 #include "platform/device/Device.h"
 #include "platform/device/Window.h"
 #include "platform/input/InputFeed.h"
@@ -23,17 +34,31 @@
 #include "platform/ui/RectUtility.h"
 #include "platform/ui/events/EventSystem.h"
 #include "quest/model/QuestManager.h"
+#include "room/RoomEnums.h"
+#include "room/builder/RoomBuilder.h"
+#include "room/chara/RoomObjectCtrlChara.h"
+#include "room/object/IRoomObjectControll.h"
 #include "room/scene/RoomMain.h"
 #include "room/ui/RoomUI.h"
+#include "support/QuestWorld.h"
 #include "support/ServedPlayer.h"
+#include "support/ServedValues.h"
 #include "support/Target.h"
 #include "system/GameSystem.h"
 #include "system/session/LoginManager.h"
+#include "town/ScheduleTimeUtil.h"
+#include "town/UserFieldCharaData.h"
+#include "town/UserScheduleData.h"
+#include "town/UserTownData.h"
+#include "town/UserTownUtil.h"
 #include "town/handlers/TownObjModelHandle.h"
 #include "town/home/HomeUI.h"
+#include "town/world/ITownObjectHandler.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
+#include "town/world/TownCharaManager.h"
+#include "town/world/TownEffectManager.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/UIInputBlock.h"
 #include "ui/framework/overlays/ConnectingUI.h"
@@ -45,6 +70,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <map>
+#include <ranges>
+#include <set>
 #include <thread>
 
 namespace {
@@ -283,11 +312,17 @@ public:
             Frame();
     }
 
+    /// What looks at the screen after each timed frame, outside the frame's time.
+    using Watch = std::function<void()>;
+
     /// The median of the drawn frames, sleeps aside.
-    double MeasureScreen(int frames = MEASURED_FRAMES) {
+    double MeasureScreen(int frames = MEASURED_FRAMES, const Watch& watch = {}) {
         std::vector<double> times;
-        for (int i = 0; i < frames; ++i)
+        for (int i = 0; i < frames; ++i) {
             times.push_back(Frame());
+            if (watch)
+                watch();
+        }
         return Median(times);
     }
 
@@ -299,16 +334,24 @@ public:
         double floorFrameMs = 0;
     };
 
-    /// The screen and the floor in turns.
-    Measured MeasureAgainst(FloorOnCall& floor) {
+    /// Whether the screen shows what its turn is to be timed with; until it does, the game runs on untimed.
+    struct Ready {
+        std::string what;
+        std::function<bool()> holds;
+    };
+
+    /// The screen and the floor in turns, each turn begun once the screen is `ready`.
+    Measured MeasureAgainst(FloorOnCall& floor, const Watch& watch = {}, const std::optional<Ready>& ready = {}) {
         std::vector<double> frames;
         std::vector<double> floors;
         std::vector<double> ratios;
         for (int turn = 0; turn < TURNS; ++turn) {
+            if (ready)
+                WaitUntil(ready->what, ready->holds);
             floors.push_back(floor.MeasureFrames(FRAMES_A_TURN, World::TargetFrameRate()));
             // The game stood still while the floor drew: its clock goes on from here, not by the pause.
             m_LastFrame = m_NextFrame = Clock::now();
-            frames.push_back(MeasureScreen(FRAMES_A_TURN));
+            frames.push_back(MeasureScreen(FRAMES_A_TURN, watch));
             ratios.push_back(frames.back() / floors.back());
         }
         return {Median(frames), Median(ratios), Median(floors)};
@@ -410,9 +453,67 @@ std::string In(const char* screen, const std::string& what) {
     return std::string(screen) + "/" + what;
 }
 
+/// The residents of the town: the main room's five, one of each person but the last, keep to the room all day; the
+/// annex's five are out all day, at the post office, at the tea room and practising at the training facilities.
+struct Resident {
+    int characterId;
+    UserScheduleData::eType outing;
+    int tag;
+};
+constexpr Resident RESIDENTS[] = {{10000, UserScheduleData::eType::Room, UserScheduleData::ROOM_TAG},
+                                  {10100, UserScheduleData::eType::Room, UserScheduleData::ROOM_TAG},
+                                  {10210, UserScheduleData::eType::Room, UserScheduleData::ROOM_TAG},
+                                  {10300, UserScheduleData::eType::Room, UserScheduleData::ROOM_TAG},
+                                  {10400, UserScheduleData::eType::Room, UserScheduleData::ROOM_TAG},
+                                  {10001, UserScheduleData::eType::Office, 100},
+                                  {10110, UserScheduleData::eType::Office, 110},
+                                  {10310, UserScheduleData::eType::Town, 200},
+                                  {10410, UserScheduleData::eType::Town, 200},
+                                  {10500, UserScheduleData::eType::Town, 200}};
+/// Those who live in the main room: as many as a room holds. A heavier room with six walking was asked for, but
+/// the game seats at most this many in one room, so the room is timed full: five residents, three of them walking.
+constexpr int ROOM_RESIDENTS = UserFieldCharaData::ROOM_LIVE_MAX;
+/// Most of them: each of the room's turns is timed from a moment when as many walk at once.
+constexpr int ROOM_WALKING_AT_ONCE = ROOM_RESIDENTS / 2 + 1;
+/// The cards that the player owns beside the first three: with those, one of each of the twelve.
+constexpr int MORE_CARDS[] = {10001, 10110, 10210, 10300, 10310, 10400, 10410, 10500, 10510};
+/// ふみ's other card, a magician whose ripple reaches every enemy, takes her place in the first party.
+constexpr int RIPPLE_CARD = 10210;
+/// The quest's two waves: the first of three enemies, strong enough to stand until the ripple has reached all three,
+/// the second of one; with nothing to drop.
+constexpr const char* THREE_ENEMIES = R"({
+  "occurEnemy": {"m_Waves": [
+    {"m_Enemies": [{"m_EnemyID": 100, "m_EnemyLv": 8, "m_DropID": -1, "m_Scale": 1, "point": 0},
+                   {"m_EnemyID": 101, "m_EnemyLv": 8, "m_DropID": -1, "m_Scale": 1, "point": 0},
+                   {"m_EnemyID": 102, "m_EnemyLv": 8, "m_DropID": -1, "m_Scale": 1, "point": 0}]},
+    {"m_Enemies": [{"m_EnemyID": 102, "m_EnemyLv": 1, "m_DropID": -1, "m_Scale": 1, "point": 0}]}]},
+  "dropItem": [{"Items": [{"Datas": []}, {"Datas": []}, {"Datas": []}]}, {"Items": [{"Datas": []}]}]
+})";
+constexpr int BATTLERS = 2 * BattleDefine::JOIN_NUM;
+constexpr int TOWN_RESIDENTS = static_cast<int>(std::size(RESIDENTS));
+constexpr int TOWN_BUILDINGS = 30;
+constexpr int TOWN_EFFECTS = static_cast<int>(std::size(WORKS_BUILDINGS));
+/// An effect plays again this often, before it ends, so that two are always on screen: the tour's frames run at the
+/// pace of the clock, where a slow one takes more of an effect's time than a frame of the town's own benchmark.
+constexpr int EFFECT_FRAMES = 30;
+/// The effect that the works' buildings play.
+constexpr int WORKS_EFFECT = 5;
+constexpr int ROOM_PIECES = 40;
+constexpr int64_t ROOM_ID = 40;
+/// The room's look, by access key (category × 100000 + id).
+constexpr int ROOM_LOOK[] = {1200001, 1100001, 1000001};
+/// The room's forty pieces on its floor of 8 by 8 cells, a row of the plan to a row of cells: lamps (L), tea sets
+/// (T), stools (S) and a reading chair (R), one cell each and within what a player may own of each. A walk two cells
+/// wide runs across the room and down one side, so that residents pass one another, and every seat lies beside it.
+constexpr std::string_view ROOM_PLAN[] = {"LLLLLLLL", "LSLTLSLR", "........", "........",
+                                          "SLTLSL..", "LLLLLS..", "LLLLLS..", "LLLLLT.."};
+constexpr std::pair<char, int> ROOM_PIECE_KEYS[] = {{'L', 400001}, {'T', 500001}, {'S', 100001}, {'R', 100003}};
+
 /// The scenes that need a server, played by taps with the tests' answering server standing in for the player's: a
-/// player past the opening tutorial and the town's, with the first party and the gems of a draw of ten. The shipped
-/// game never sets the seam that it answers through.
+/// player past the opening tutorial and the town's, and through the story's third chapter, with the twelve cards, ten
+/// of them living in the town, the whole town built on a field of six plots an area, a room of forty pieces, and the
+/// gems of a draw of ten. What the game shows of them comes from the server's answers. The shipped game never sets the
+/// seam that it answers through.
 class ServedScenes {
 public:
     explicit ServedScenes(Tour& tour) : m_Tour(tour) {
@@ -426,7 +527,14 @@ public:
         for (const int tip : {3000, 3001, 3002}) {
             m_Served.tips.push_back(tip);
         }
-        m_Served.town.BuildTheTownAfterItsTutorial(*Game().UserDataMng()->GetUserTownData());
+        // Before the home, whose town takes the field as it finds it.
+        m_Field.emplace(
+            [this](std::string_view what, const std::function<bool()>& isDone) { m_Tour.WaitUntil(what, isDone); });
+        BuildTheFullTown();
+        ClearTheThirdChapter();
+        GiveTheCardsAndTheirHomes();
+        FurnishTheRoom();
+        m_Served.orderedBattle = THREE_ENEMIES;
         m_Tour.AnswerWith(&m_Server);
     }
     ~ServedScenes() { m_Tour.AnswerWith(nullptr); }
@@ -446,10 +554,13 @@ public:
         m_Tour.WaitUntil("the player's data", [&] {
             return m_Server.CountOf("player/get_all") > fetched && !Game().ConnectingIcon()->IsOpenConnecting();
         });
-        // And the quests' lists and the missions, as a start that logs in asks for them next.
+        // And the quests' lists, their chapters and the missions, as a start that logs in asks for them next.
         bool isListed = false;
         Game().QuestMng()->Request_QuestGetAll(Unowned([&] { isListed = true; }));
         m_Tour.WaitUntil("the quests' lists", [&] { return isListed; });
+        bool isChaptered = false;
+        Game().QuestMng()->Request_QuestChapterGetAll(Unowned([&] { isChaptered = true; }));
+        m_Tour.WaitUntil("the quests' chapters", [&] { return isChaptered; });
         Game().MissionMng()->Prepare();
         m_Tour.WaitUntil("the missions", [&] { return Game().MissionMng()->IsDonePrepare(); });
         const Handle<GlobalUI> header = Game().GetGlobalUI();
@@ -459,18 +570,55 @@ public:
         BackToTheHome();
     }
 
-    /// The town by itself, from the home's Back.
+    /// The town by itself, from the home's Back, with its ten residents, its thirty buildings and an effect playing at
+    /// each works' building.
     Tour::Measured Town(FloorOnCall& floor) {
         m_Tour.Tap("Header/Back");
         m_Tour.WaitUntilTouchable("Town_TownUI/Main/Build");
         m_Tour.Frames(30);
-        const Tour::Measured town = m_Tour.MeasureAgainst(floor);
+        const Handle<TownBuilder> builder = World::FindComponent<TownBuilder>();
+        if (TownBuilder::GetSceneLevel() < THIRD_AREA_LEVEL) {
+            throw std::runtime_error("the town does not show its third area");
+        }
+        const auto playTheEffects = [&] {
+            for (const int64_t at : WORKS_BUILDINGS) {
+                builder->SendHandleAction(MakeRef<TownHandleActionEffectPlay>(WORKS_EFFECT, Vector3(0, -0.5f, -50),
+                                                                              Vector3(1.5f, 1.5f, 1.5f)),
+                                          at);
+            }
+        };
+        const auto playing = [] {
+            return static_cast<int>(std::ranges::count_if(ComponentsInWorld<TownEffectPlayer>(),
+                                                          [](const auto& effect) { return effect->IsActive(); }));
+        };
+        playTheEffects();
+        m_Tour.WaitUntil("the works' effects", [&] { return playing() >= TOWN_EFFECTS; });
+        Counted residents;
+        Counted buildings;
+        Counted effects;
+        int frame = 0;
+        const Tour::Measured town = m_Tour.MeasureAgainst(floor, [&] {
+            if (++frame % EFFECT_FRAMES == 0) {
+                playTheEffects();
+            }
+            residents.Add(builder->CharaManager() ? builder->CharaManager()->CharaNum() : 0);
+            buildings.Add(static_cast<int>(std::ranges::count_if(FullTown(), [&](const Placed& each) {
+                const auto node = builder->GetBuildTree()->GetBuildPointTreeNode(each.point);
+                return node && node->m_Pakage;
+            })));
+            effects.Add(playing());
+        });
+        residents.Expect("residents in the town", TOWN_RESIDENTS);
+        buildings.Expect("buildings in the town", TOWN_BUILDINGS);
+        // Each plays again before it ends, so that the two are always on the screen, with their next ones at times.
+        effects.ExpectAtLeast("effects playing in the town", TOWN_EFFECTS);
         BackToTheHome();
         return town;
     }
 
-    /// The quest of the third chapter with the first party and the first support, timed once its battle plays by
-    /// auto, and won.
+    /// The quest of the third chapter with the first party and the first support against three enemies, timed from
+    /// the turn of the magician whose ripple reaches all three while the battle plays by auto, and won. Six battlers
+    /// stand on the field, the support waiting to be called.
     Tour::Measured Battle(FloorOnCall& floor) {
         m_Tour.Tap("Town_HomeUI/Quest");
         m_Tour.WaitUntilUncovered("Quest");
@@ -487,7 +635,44 @@ public:
             m_Tour.Tap("AutoButton");
         }
         m_Tour.Frames(30);
-        const Tour::Measured battle = m_Tour.MeasureAgainst(floor);
+        m_Tour.WaitUntil(
+            "the ripple's turn",
+            [] {
+                const Handle<BattleSystem> system = System();
+                const Handle<CharacterHandler> owner =
+                    system && system->Order() ? system->Order()->GetTurnOwner() : Handle<CharacterHandler>();
+                return owner && owner->CharaParam()->CharaID() == RIPPLE_CARD;
+            },
+            LONG_WAIT_FRAMES);
+        Counted battlers;
+        int castTargets = 0;
+        const Tour::Measured battle = m_Tour.MeasureAgainst(floor, [&] {
+            const Handle<BattleSystem> system = System();
+            if (!system) {
+                return;
+            }
+            int standing = 0;
+            for (const Ref<BattlePartyData>& party : system->Parties()) {
+                for (const Handle<CharacterHandler>& member : party ? party->GetJoinMembers(false) : Members()) {
+                    ++standing;
+                    const Ref<BattleCommandData> command = member->CharaBattle()->ExecCommand();
+                    const Handle<SkillActionPlayer>& action = system->GetSkillActionPlayer();
+                    // A skill at every battler of the other side, under way with its effects.
+                    if (command && command->MainSkillTargetType() == eSkillTargetType::TgtAll && action &&
+                        action->IsPlaying() && !action->ActiveEffects().empty()) {
+                        castTargets =
+                            std::max(castTargets, Count(member->CharaBattle()->TgtParty()->GetJoinMembers(true)));
+                    }
+                }
+            }
+            battlers.Add(standing);
+        });
+        battlers.Expect("battlers on the field", BATTLERS);
+        if (castTargets != BattleDefine::JOIN_NUM) {
+            throw std::runtime_error(fmt::format("no skill reached three battlers with its effects while the battle "
+                                                 "was timed (the most it reached: {})",
+                                                 castTargets));
+        }
         TakeTheResult();
         BackToTheHome();
         return battle;
@@ -535,7 +720,63 @@ public:
             LONG_WAIT_FRAMES);
         m_Tour.WaitUntil("the curtain to lift", [&] { return !Game().GetLoadingUI()->IsOverlay(); });
         m_Tour.Frames(30);
-        const Tour::Measured room = m_Tour.MeasureAgainst(floor);
+        const Handle<RoomBuilder> builder = World::FindComponent<RoomMain>()->Builder();
+        const auto charas = [&] { return builder->GetNode()->Root()->GetComponentsInChildren<RoomObjectCtrlChara>(); };
+        const auto isWalking = [](const Handle<RoomObjectCtrlChara>& chara) {
+            return chara->GetActMode() == RoomObjectCtrlChara::eMode::Move;
+        };
+        Counted residents;
+        Counted pieces;
+        std::set<const RoomObjectCtrlChara*> walked;
+        std::map<const RoomObjectCtrlChara*, std::set<std::string>> modes;
+        // A resident sits for five seconds or more, about as long as the turns take together: each turn waits for
+        // most of them to walk at once, one of them, while there is one, that has walked in no timed frame yet, so
+        // that every timed frame has residents walking and each of them walks in some.
+        const auto mostWalkOneNew = [&] {
+            const std::vector<Handle<RoomObjectCtrlChara>> now = charas();
+            const auto isNew = [&](const Handle<RoomObjectCtrlChara>& chara) {
+                return isWalking(chara) && !walked.contains(chara.Get());
+            };
+            return std::ranges::count_if(now, isWalking) >= ROOM_WALKING_AT_ONCE &&
+                   (Count(walked) >= ROOM_RESIDENTS || std::ranges::any_of(now, isNew));
+        };
+        const Tour::Ready walking{fmt::format("{} residents walking at once, one of them new", ROOM_WALKING_AT_ONCE),
+                                  mostWalkOneNew};
+        const Tour::Measured room = m_Tour.MeasureAgainst(
+            floor,
+            [&] {
+                const std::vector<Handle<RoomObjectCtrlChara>> present = charas();
+                residents.Add(Count(present));
+                for (const Handle<RoomObjectCtrlChara>& chara : present) {
+                    if (isWalking(chara)) {
+                        walked.insert(chara.Get());
+                    }
+                    modes[chara.Get()].insert(RoomCharaActMode::GetModeName(chara->GetActMode()));
+                }
+                int furniture = 0;
+                for (int floorNo = 0; floorNo < builder->GetFloorNum(); ++floorNo) {
+                    for (int i = 0; i < builder->GetActiveObjectNum(floorNo); ++i) {
+                        const Handle<IRoomObjectControll> piece = builder->GetActiveObjectAt(floorNo, i);
+                        furniture += piece && !piece->GetNode()->GetComponent<RoomObjectCtrlChara>() &&
+                                     !IsRoomLook(piece->ObjCategory());
+                    }
+                }
+                pieces.Add(furniture);
+            },
+            walking);
+        residents.Expect("residents in the room", ROOM_RESIDENTS);
+        if (Count(walked) != ROOM_RESIDENTS) {
+            std::string stayed;
+            for (const auto& [chara, seen] : modes) {
+                if (!walked.contains(chara)) {
+                    stayed += fmt::format("; {} at ({}, {}) only {}", chara->GetNode()->Name(), chara->GetGridPos().x,
+                                          chara->GetGridPos().y, fmt::join(seen, ", "));
+                }
+            }
+            throw std::runtime_error(fmt::format("{} of the room's {} residents walked while it was timed{}",
+                                                 Count(walked), ROOM_RESIDENTS, stayed));
+        }
+        pieces.Expect("pieces of furniture in the room", ROOM_PIECES);
         BackToTheHome();
         return room;
     }
@@ -561,6 +802,129 @@ public:
     }
 
 private:
+    using Members = std::vector<Handle<CharacterHandler>>;
+
+    /// The fewest and the most of something over the timed frames.
+    struct Counted {
+        int fewest = std::numeric_limits<int>::max();
+        int most = 0;
+
+        void Add(int count) {
+            fewest = std::min(fewest, count);
+            most = std::max(most, count);
+        }
+        /// As many in every timed frame.
+        void Expect(std::string_view what, int count) const {
+            if (fewest != count || most != count) {
+                throw std::runtime_error(fmt::format("{} to {} {} while timed, not {}",
+                                                     fewest == std::numeric_limits<int>::max() ? 0 : fewest, most, what,
+                                                     count));
+            }
+        }
+        /// At least as many in every timed frame.
+        void ExpectAtLeast(std::string_view what, int count) const {
+            if (fewest < count) {
+                throw std::runtime_error(fmt::format("{} {} while timed, not {}", fewest, what, count));
+            }
+        }
+    };
+
+    template <class T>
+    static std::vector<Handle<T>> ComponentsInWorld() {
+        std::vector<Handle<T>> found;
+        for (const Handle<Node>& root : World::Roots()) {
+            std::ranges::copy(root->GetComponentsInChildren<T>(), std::back_inserter(found));
+        }
+        return found;
+    }
+
+    static bool IsRoomLook(eRoomObjectCategory category) {
+        using enum eRoomObjectCategory;
+        return category == Floor || category == Wall || category == Background;
+    }
+
+    /// The whole town on the server: its facilities, and its layout as the game writes it, made from a layout that
+    /// is cleared again, so that the town that the game shows is the one it asks the server for.
+    void BuildTheFullTown() {
+        UserTownData& layout = *Game().UserDataMng()->GetUserTownData();
+        layout.ClearData(-1, 0);
+        for (const Placed& each : FullTown()) {
+            m_Served.town.facilities.push_back({each.id, each.objID, each.point, 1, 1, 0, 0});
+            layout.AddBuildObjectData(
+                MakeRef<UserTownData::BuildObjectData>(each.point, each.objID, true, 0, each.id, 0));
+        }
+        m_Served.town.towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+        layout.ClearData(-1, 0);
+    }
+
+    /// The third chapter cleared, its story quest too: the town's third area opens with it.
+    void ClearTheThirdChapter() {
+        for (Value& quest : m_Served.quests.Find("quests")->Items()) {
+            const int64_t id = ServedValues::IntOf(quest["quest"], "id");
+            if (id == QuestWorld::QUEST_3_1 || id == QuestWorld::QUEST_3_2 || id == QuestWorld::QUEST_3_3) {
+                quest.Set("clearRank", int64_t{3});
+            }
+        }
+    }
+
+    /// One card of each of the twelve, ふみ's magician in the first party, and ten of them living at the inn.
+    void GiveTheCardsAndTheirHomes() {
+        for (const int characterId : MORE_CARDS) {
+            m_Served.cards.push_back({m_Served.NewId(), characterId, 10, 30, 0});
+        }
+        const auto cardOf = [this](int characterId) {
+            return std::ranges::find(m_Served.cards, characterId, &ServedPlayer::Card::characterId)->id;
+        };
+        m_Served.parties.front().members[2] = cardOf(RIPPLE_CARD);
+        std::map<int64_t, std::string> schedules;
+        const int64_t now = (Game().ServerTime() - DateTime::UnixEpoch()).Ticks();
+        for (int i = 0; i < TOWN_RESIDENTS; ++i) {
+            const Resident& resident = RESIDENTS[i];
+            const int64_t card = cardOf(resident.characterId);
+            m_Served.town.members.push_back({.partyId = 700 + i,
+                                             .charaId = card,
+                                             .roomId = 1 + i / ROOM_RESIDENTS,
+                                             .liveIdx = i % ROOM_RESIDENTS,
+                                             .flag = 0,
+                                             .managedFacilityId = FullTown().front().id});
+            // The same place the whole day.
+            UserScheduleData::Play play;
+            const auto day = MakeRef<UserScheduleData::ListPack>();
+            day->m_Table = {{resident.outing, DayClock::DAY_START_SEC, DayClock::TIME_DAY, resident.tag}};
+            day->m_SettingTime = day->m_ChangeStateTime = now;
+            play.m_DayListUp[0] = day;
+            schedules[card] = Base64Json::Write(play);
+        }
+        m_Served.town.schedule = [schedules](int64_t charaId) {
+            const auto found = schedules.find(charaId);
+            return found == schedules.end() ? std::string() : found->second;
+        };
+    }
+
+    /// The player's room on the server, its look and its forty pieces as the plan lays them out.
+    void FurnishTheRoom() {
+        ServedRoom& rooms = m_Served.room;
+        ServedRoom::Room room{.id = ROOM_ID, .floorId = 1, .groupId = 0, .arrangement = {}};
+        const auto own = [&](int key) {
+            rooms.pieces.push_back({rooms.nextId, key});
+            return rooms.nextId++;
+        };
+        for (const int key : ROOM_LOOK) {
+            room.arrangement.push_back({own(key), key, -1, 0, 0, 0});
+        }
+        for (int y = 0; y < Count(ROOM_PLAN); ++y) {
+            for (int x = 0; x < Count(ROOM_PLAN[y]); ++x) {
+                const auto piece =
+                    std::ranges::find(ROOM_PIECE_KEYS, ROOM_PLAN[y][size_t(x)], &std::pair<char, int>::first);
+                if (piece != std::end(ROOM_PIECE_KEYS)) {
+                    room.arrangement.push_back({own(piece->second), piece->second, 0, x, y, 0});
+                }
+            }
+        }
+        rooms.rooms.push_back(std::move(room));
+        rooms.activeRoom = ROOM_ID;
+    }
+
     static GameSystem& Game() { return *GameSystem::Inst(); }
 
     static Handle<BattleSystem> System() {
@@ -644,6 +1008,7 @@ private:
     Tour& m_Tour;
     ScriptedServer m_Server;
     ServedPlayer m_Served{m_Server};
+    std::optional<WiderField> m_Field;
 };
 
 void Figure(benchmark::State& state, std::string_view name, std::string_view unit, double value) {

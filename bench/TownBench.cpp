@@ -7,6 +7,7 @@
 // of game code a frame; a second figure times the same town while the player picks a plot for a facility (every plot
 // is taken, so no marker shows: it times the picking mode's own work).
 #include "Allocations.h"
+#include "FullTown.h"
 #include "Launch.h"
 #include "assets/bundles/CorvelResourceManager.h"
 #include "character/CharacterEnums.h"
@@ -49,115 +50,7 @@ constexpr int RESIDENTS = 10;
 constexpr int ROOM_LIVE = UserFieldCharaData::ROOM_LIVE_MAX;
 /// An effect plays again this often, so that two are always on screen.
 constexpr int EFFECT_FRAMES = 45;
-/// The town's level from which its third area shows.
-constexpr int THIRD_AREA_LEVEL = 3;
-constexpr int AREAS = 3;
-/// The plots of an area on the shipped field, and on the benchmark's.
-constexpr int SHIPPED_PLOTS = 4;
-constexpr int PLOTS = 6;
 constexpr const char* SERVER_TIME = "2026-05-12T10:00:00";
-
-struct Placed {
-    int64_t id;
-    int objID;
-    int point;
-};
-
-/// The inn, the six menus, the three areas with the two works' buildings, and a facility on every plot: each of the
-/// five training facilities twice, four bookmark gardens and four exchanges. The third area's works point stays free,
-/// as the game has only two works.
-std::vector<Placed> FullTown() {
-    using namespace TownUtility;
-    std::vector<Placed> town{{100, 10, 0}};
-    for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
-        town.push_back({menu, menu, MakeMenuPointID(menu)});
-    }
-    constexpr std::array<int, AREAS * PLOTS> FACILITIES{30, 31, 32, 33, 34, 40, 30, 31, 32,
-                                                        33, 34, 41, 40, 41, 40, 41, 40, 41};
-    for (int area = 1; area <= AREAS; ++area) {
-        town.push_back({200 + area, 1, area});
-        for (int plot = 1; plot <= PLOTS; ++plot) {
-            town.push_back({400 + 10 * area + plot, FACILITIES[size_t(PLOTS * (area - 1) + plot - 1)],
-                            MakeBuildPointID(area, plot)});
-        }
-    }
-    town.push_back({301, 100, MakeBuildContentID(1)});
-    town.push_back({302, 110, MakeBuildContentID(2)});
-    return town;
-}
-
-/// The field's model and its table of points, loaded before the town and held while it stands, so that the town takes
-/// them as given: each area gets two plots more, below its last two, as the next in the field's numbering.
-class WiderField {
-public:
-    WiderField() {
-        m_Points = Load("Template/Town/Option/TownBuildPointDB");
-        m_Field = Load(TownUtility::GetModelResourcePath(TownUtility::eResCategory::Field, 0, 0));
-        const auto table = m_Points->GetAsset<TownBuildPointDB>();
-        const auto field = m_Field->GetAsset<LayoutAsset>();
-        if (!table || !field) {
-            throw std::runtime_error("the town's field or its table of points did not load");
-        }
-        const Handle<Node> root = field->Root();
-        int next = AREAS * SHIPPED_PLOTS;
-        for (int area = 1; area <= AREAS; ++area) {
-            const auto row = std::ranges::find_if(table->m_Params, [&](const TownBuildPointDB_Param& each) {
-                return each.m_Group == area && each.m_AttachType == ToInt(eTownOption::Area);
-            });
-            const Handle<Node> areaNode = row == table->m_Params.end() ? nullptr : root->FindDescendant(row->m_MakeID);
-            if (!areaNode) {
-                throw std::runtime_error(fmt::format("area {} is not on the field", area));
-            }
-            for (int plot = SHIPPED_PLOTS + 1; plot <= PLOTS; ++plot) {
-                const std::string name = fmt::format("{:02}", ++next);
-                if (root->FindDescendant("LOC_" + name)) {
-                    continue; // widened already, by the figure before
-                }
-                // The plot two before, moved on by as much as that one lies from the one two before it.
-                const int first = (area - 1) * SHIPPED_PLOTS + plot - 2;
-                const Handle<Node> near = areaNode->FindDescendant(fmt::format("LOC_{:02}", first));
-                const Handle<Node> far = areaNode->FindDescendant(fmt::format("LOC_{:02}", first - 2));
-                if (!near || !far) {
-                    throw std::runtime_error(fmt::format("area {} lacks its plots", area));
-                }
-                const Handle<Node> added = near->Clone(areaNode);
-                added->SetName("LOC_" + name);
-                added->SetLocalPosition(near->LocalPosition() * 2.0f - far->LocalPosition());
-                for (const Handle<Node>& hit : added->Children()) {
-                    hit->SetName("HitBuf" + name);
-                }
-                TownBuildPointDB_Param locator{.m_Group = area,
-                                               .m_AttachType = static_cast<uint16_t>(eTownOption::Buf),
-                                               .m_MakeID = "LOC_" + name,
-                                               .m_AccessKey = plot,
-                                               .m_Layer = 3};
-                TownBuildPointDB_Param hit = locator;
-                hit.m_AttachType = static_cast<uint16_t>(eTownOption::HitBuf);
-                hit.m_MakeID = "HitBuf" + name;
-                hit.m_Layer = 0;
-                table->m_Params.push_back(locator);
-                table->m_Params.push_back(hit);
-            }
-        }
-    }
-    ~WiderField() {
-        CorvelResourceManager::Discard(m_Points);
-        CorvelResourceManager::Discard(m_Field);
-    }
-    WiderField(const WiderField&) = delete;
-    WiderField& operator=(const WiderField&) = delete;
-
-private:
-    static Ref<CorvelResource::Handler> Load(const std::string& path) {
-        auto handler = CorvelResourceManager::LoadHandler(path + CorvelResourceManager::AB_EXTENSION,
-                                                          {CorvelResource::Option::ResourceKeep});
-        RunUntil(path, [&] { return handler->IsDone(); });
-        return handler;
-    }
-
-    Ref<CorvelResource::Handler> m_Points;
-    Ref<CorvelResource::Handler> m_Field;
-};
 
 /// Where a resident spends the hours around ten in the morning: at the post office, at the tea room, practising at a
 /// training facility, or at home in the inn.
@@ -317,7 +210,7 @@ void MeasureTown(benchmark::State& state, bool pickingAPlot) {
     const std::vector<Resident> residents = SettleThePlayer(placed);
     TownServer server(placed, residents);
     std::optional<WiderField> field;
-    field.emplace();
+    field.emplace(RunUntil);
     const Handle<TownBuilder> builder = RaiseTheTown();
     if (pickingAPlot) {
         builder->SetBuildPointsEnable(TownBuilder::eSelectType::FreeBufPoint, 30, -1, -1);
@@ -327,7 +220,7 @@ void MeasureTown(benchmark::State& state, bool pickingAPlot) {
     const int64_t before = AllocationCount();
     for (auto _ : state) {
         if (frame++ % EFFECT_FRAMES == 0) {
-            for (const int64_t at : {301, 302}) {
+            for (const int64_t at : WORKS_BUILDINGS) {
                 builder->SendHandleAction(
                     MakeRef<TownHandleActionEffectPlay>(5, Vector3(0, -0.5f, -50), Vector3(1.5f, 1.5f, 1.5f)), at);
             }

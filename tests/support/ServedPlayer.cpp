@@ -63,9 +63,15 @@ constexpr const char* TRAININGS = R"([
 constexpr int TRAINING_GOLD = 300;
 constexpr int TRAINING_REWARD = 200;
 
-Value Refusal(WWWTypes::ResultCode code) {
-    Value reply = Value::Map();
-    reply.Set("resultCode", ToInt(code));
+/// Every answer's header tells how many titles wait to be looked at; one that tells it already is left as it is.
+std::string WithNewAchievements(std::string reply, int count) {
+    const size_t open = reply.find('{');
+    if (open == std::string::npos || Strings::Contains(reply, "\"newAchievementCount\"")) {
+        return reply;
+    }
+    const size_t next = reply.find_first_not_of(" \t\r\n", open + 1);
+    const bool isEmpty = next != std::string::npos && reply[next] == '}';
+    reply.insert(open + 1, fmt::format(R"("newAchievementCount": {}{})", count, isEmpty ? "" : ", "));
     return reply;
 }
 
@@ -158,7 +164,8 @@ std::string ServedPlayer::Around(const std::string&, const Value&, const std::fu
     std::string reply = answer();
     gold += room.gold - goldBefore;
     gems += room.gem - gemsBefore;
-    return reply;
+    EarnAchievements();
+    return WithNewAchievements(std::move(reply), NewAchievementCount());
 }
 
 // What every answer carries
@@ -188,6 +195,7 @@ Value ServedPlayer::PlayerRecord() const {
     player.Set("friendLimit", 30);
     player.Set("supportLimit", 3);
     player.Set("age", age);
+    player.Set("currentAchievementId", achievementId);
     return player;
 }
 
@@ -376,10 +384,15 @@ Value ServedPlayer::Everything() const {
     reply.Set("flagStamina", 1);
     AddUnfinishedQuest(reply);
     reply.Set("offerTitleTypes", shop.Titles());
-    // The town and the members who live in it, with their days.
-    reply.Set("managedTowns", town.Towns());
-    reply.Set("managedTownFacilities", town.Facilities());
-    reply.Set("managedFieldPartyMembers", town.FieldPartyMembers());
+    // The town and the residents who live in it, with their days, once there are any: a new player has neither
+    // until the sign-up gives the first town and the game adds the residents.
+    if (!town.towns.empty()) {
+        reply.Set("managedTowns", town.Towns());
+        reply.Set("managedTownFacilities", town.Facilities());
+    }
+    if (!town.members.empty()) {
+        reply.Set("managedFieldPartyMembers", town.FieldPartyMembers());
+    }
     if (town.lastMemberAdded) {
         reply.Set("lastMemberAdded", TimeText(*town.lastMemberAdded));
     }
@@ -708,8 +721,7 @@ void ServedPlayer::ServeGoals() {
         }
         return ListOf("presents", Presents(presents));
     });
-    Serve("player/achievement/get_all", [](const Value&) { return ListOf("achievements", Value::List()); });
-    AnswerPlainly({"player/achievement/set", "player/achievement/shown"});
+    ServeAchievements();
 }
 
 void ServedPlayer::ServeTraining() {
@@ -829,17 +841,15 @@ void ServedPlayer::ServeTownAndRooms() {
 
 void ServedPlayer::ServeShopAndFriends() {
     Serve("player/store/purchase/get_all", [](const Value&) { return ListOf("purchases", Value::List()); });
-    Serve("player/chest/get_all", [](const Value&) { return ListOf("chests", Value::List()); });
-    Serve("player/chest/get_step", [](const Value&) { return ListOf("prizes", Value::List()); });
     Serve("player/friend/get_all", [](const Value&) { return Parsed(QuestWorld::FRIENDS); });
     Serve("player/character/support/get_all", [](const Value&) { return ListOf("supportCharacters", Value::List()); });
     AnswerPlainly({"player/store/set_shown", "player/store/remind/set_shown", "player/store/shown_direct_sale",
                    "player/store/app_store/payload", "player/store/app_store/purchase",
                    "player/store/google_play/payload", "player/store/google_play/purchase",
                    "player/store/google_play/register_pending_transaction", "player/exchange_shop/shown",
-                   "player/chest/draw", "player/chest/reset", "player/friend/accept", "player/friend/cancel",
-                   "player/friend/propose", "player/friend/refuse", "player/friend/search", "player/friend/terminate",
-                   "player/character/support/set_all", "player/character/support/set_name"});
+                   "player/friend/accept", "player/friend/cancel", "player/friend/propose", "player/friend/refuse",
+                   "player/friend/search", "player/friend/terminate", "player/character/support/set_all",
+                   "player/character/support/set_name"});
 }
 
 void ServedPlayer::ReachStep(const Value& sent) {

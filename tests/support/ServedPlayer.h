@@ -73,6 +73,25 @@ public:
         int transitScene = 0;
         static constexpr int TO_GROWTH = 6;
     };
+    /// A title that the profile may show, earned when its goal is met.
+    struct Achievement {
+        int id = 0;
+        /// Its work, an eTitleType; -1 for the titles of no work.
+        int titleType = -1;
+        std::string name;
+        /// Its goal, as the list tells it.
+        std::string description;
+        /// What earns it once `needed` is reached: a quest cleared (`of` the quest), stories read, days of the login
+        /// bonus, draws of the chests, cards, or main offers of a work completed (`of` the work). `Given` is held from
+        /// the start.
+        enum class Goal { Given, QuestCleared, StoriesRead, LoginDays, ChestsOpened, Cards, OffersCompleted };
+        Goal goal = Goal::Given;
+        int needed = 1;
+        int of = 0;
+        bool isEarned = false;
+        /// Earned and not yet looked at in the list of its work.
+        bool isNew = false;
+    };
     struct Training {
         int slotId = 0;
         int64_t orderId = -1;
@@ -110,6 +129,9 @@ public:
     std::vector<Present> received;
     std::vector<Mission> missions;
     std::vector<Training> trainings;
+    std::vector<Achievement> achievements;
+    /// The title that the profile shows.
+    int achievementId = 0;
 
     /// The quest lists as the quest scene reads them; a completion marks its quest cleared here.
     Value quests;
@@ -125,6 +147,9 @@ public:
     std::map<int, int64_t> friendship;
     /// The next orders that bring an enemy far too strong for any party; each order takes one.
     int strongOrders = 0;
+    /// The enemies and drops that an order of a quest past the tutorial brings, as the order's answer carries them
+    /// ("occurEnemy" and "dropItem"); empty brings two waves, the first of two enemies with a drop, the second of one.
+    std::string orderedBattle;
     /// What a continue of a lost battle costs in gems; the game's table asks the same.
     int continueCost = 20;
     int continues = 0;
@@ -174,6 +199,9 @@ public:
 
     int CountOfCard(int characterId) const;
     const Mission* FindMission(int64_t id) const;
+    const Achievement* FindAchievement(int id) const;
+    /// The titles earned and not yet looked at, which every answer's header tells.
+    int NewAchievementCount() const;
     /// A new player's starter missions of growth, each leading to the growth menu: an upgrade, a limit break and an
     /// evolution, and their reward in gold. While one is not received, the home shows the beginners' button in the
     /// place of the profile's.
@@ -223,12 +251,19 @@ private:
     void ServeGacha();
     void ServeWeaponsAndItems();
     void ServeGoals();
+    /// The titles, which every answer may earn (ServedPlayerAchievements.cpp).
+    void ServeAchievements();
+    int64_t ProgressOf(const Achievement& achievement) const;
+    /// Each title whose goal the last answer met is earned, and new.
+    void EarnAchievements();
     void ServeTraining();
     void ServeShopAndFriends();
     void ServeTownAndRooms();
     /// The trades, the market, the works' offers and room members, the room's shop and a friend's room
     /// (ServedShop.cpp).
     void ServeShops();
+    /// The events' chests: their boxes, draws and resets (ServedShop.cpp).
+    void ServeChests();
     /// The tutorial's step that a request announces, if it does.
     void ReachStep(const Value& sent);
     std::string Around(const std::string& path, const Value& sent, const std::function<std::string()>& answer);

@@ -131,7 +131,10 @@ void ServedPlayer::AddUnfinishedQuest(Value& reply) const {
 void ServedPlayer::ServeBattles() {
     Serve(QuestWorld::ORDER, [this](const Value& sent) {
         const bool isTutorial = IntOf(sent, "questId") == TUTORIAL_QUEST;
-        Value reply = Parsed(isTutorial ? TUTORIAL_BATTLE : strongOrders > 0 ? ORDERED_TOO_STRONG : ORDERED_BATTLE);
+        Value reply = Parsed(isTutorial              ? TUTORIAL_BATTLE
+                             : strongOrders > 0      ? ORDERED_TOO_STRONG
+                             : orderedBattle.empty() ? ORDERED_BATTLE
+                                                     : orderedBattle.c_str());
         if (!isTutorial) {
             strongOrders = std::max(0, strongOrders - 1);
         }

@@ -1,6 +1,7 @@
 #include "support/ServedShop.h"
 
 #include "data/master/DatabaseManager.h"
+#include "data/master/TutorialIds.h"
 #include "data/master/tables/ItemListDB.h"
 #include "goals/OfferData.h"
 #include "goals/PresentType.h"
@@ -8,26 +9,22 @@
 #include "shop/tables/PackageItemListDB.h"
 #include "support/QuestWorld.h"
 #include "support/ServedPlayer.h"
+#include "support/ServedValues.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using namespace ServedValues;
+using enum WWWTypes::ResultCode;
+
 constexpr int PRESENT_ITEM = ToInt(ePresentType::Item);
 constexpr int PRESENT_PAID_GEM = ToInt(ePresentType::UnlimitedGem);
 constexpr int MAIN_OFFER = ToInt(OfferDefine::eCategory::Main);
 
-int64_t IntOf(const Value& sent, std::string_view key) {
-    const Value* found = sent.Find(key);
-    if (!found || found->IsNull()) {
-        return 0;
-    }
-    if (found->IsString()) {
-        const std::string& text = found->AsString();
-        return text.empty() ? 0 : std::stoll(text);
-    }
-    return found->AsInt();
-}
+/// The lantern festival's days: its limited trades and its chest.
+constexpr const char* EVENT_START = "2024-04-01T12:00:00";
+constexpr const char* EVENT_END = "2024-05-31T23:59:59";
 
 template <typename T, typename Key>
 T* FindIn(std::vector<T>& list, Key key, Key T::*field) {
@@ -51,6 +48,58 @@ ServedShop::Offer* ServedShop::FindOffer(int64_t id) {
 
 ServedShop::Title* ServedShop::FindTitle(int titleType) {
     return FindIn(titles, titleType, &Title::titleType);
+}
+
+ServedShop::Chest* ServedShop::FindChest(int id) {
+    return FindIn(chests, id, &Chest::id);
+}
+
+int ServedShop::Chest::Stock() const {
+    int left = 0;
+    for (const Prize& prize : box) {
+        left += prize.left;
+    }
+    return left;
+}
+
+bool ServedShop::Chest::IsMainPrizeOut() const {
+    return std::ranges::none_of(box, [](const Prize& prize) { return prize.isMain && prize.left > 0; });
+}
+
+bool ServedShop::Chest::CanReset() const {
+    return step < maxStep && IsMainPrizeOut();
+}
+
+std::vector<ServedShop::Chest::Prize> ServedShop::Draw(Chest& chest, int count) {
+    std::vector<Chest::Prize> drawn;
+    for (int draw = 0; draw < count && chest.Stock() > 0; ++draw) {
+        int pick = std::uniform_int_distribution<int>(0, chest.Stock() - 1)(m_Luck);
+        for (Chest::Prize& prize : chest.box) {
+            if (pick < prize.left) {
+                --prize.left;
+                drawn.push_back(prize);
+                break;
+            }
+            pick -= prize.left;
+        }
+        ++chest.opened;
+    }
+    return drawn;
+}
+
+void ServedShop::Reset(Chest& chest) {
+    ++chest.step;
+    for (Chest::Prize& prize : chest.box) {
+        prize.left = prize.stock;
+    }
+}
+
+int ServedShop::ChestsOpened() const {
+    int opened = 0;
+    for (const Chest& chest : chests) {
+        opened += chest.opened;
+    }
+    return opened;
 }
 
 void ServedShop::ClearQuest(int questId) {
@@ -89,8 +138,13 @@ Value ServedShop::TradeRecipes() const {
         Value entry = Value::Map();
         entry.Set("id", trade.id);
         entry.Set("sort", trade.id);
-        entry.Set("groupId", -1);
-        entry.Set("eventType", -1);
+        entry.Set("groupId", trade.group);
+        entry.Set("eventType", trade.group);
+        if (trade.group != -1) {
+            entry.Set("limitedFlag", 1);
+            entry.Set("startAt", EVENT_START);
+            entry.Set("endAt", EVENT_END);
+        }
         entry.Set("dstType", PRESENT_ITEM);
         entry.Set("dstId", trade.dstItem);
         entry.Set("dstAmount", trade.dstAmount);
@@ -123,6 +177,51 @@ Value ServedShop::Exchanges() const {
         list.Add(std::move(entry));
     }
     return list;
+}
+
+Value ServedShop::Prizes(const std::vector<Chest::Prize>& prizes) {
+    Value list = Value::List();
+    for (const Chest::Prize& prize : prizes) {
+        Value entry = Value::Map();
+        entry.Set("rewardType", prize.type);
+        entry.Set("rewardId", prize.id);
+        entry.Set("rewardAmount", prize.amount);
+        entry.Set("resetTarget", int(prize.isMain));
+        entry.Set("currentStock", prize.left);
+        entry.Set("maxStock", prize.stock);
+        list.Add(std::move(entry));
+    }
+    return list;
+}
+
+Value ServedShop::ChestInfo(const Chest& chest) {
+    Value entry = Value::Map();
+    entry.Set("id", chest.id);
+    entry.Set("name", chest.name);
+    entry.Set("bannerName", chest.background);
+    entry.Set("bgName", chest.background);
+    entry.Set("eventType", chest.eventType);
+    entry.Set("tradeGroupId", chest.tradeGroup);
+    for (const char* start : {"startAt", "dispStartAt"}) {
+        entry.Set(start, EVENT_START);
+    }
+    for (const char* end : {"endAt", "dispEndAt"}) {
+        entry.Set(end, EVENT_END);
+    }
+    entry.Set("costItemId", chest.costItem);
+    entry.Set("costItemAmount", chest.costAmount);
+    entry.Set("tutorialTipsId", chest.tips);
+    entry.Set("enableReset", int(chest.CanReset()));
+    entry.Set("currentStock", chest.Stock());
+    int total = 0;
+    for (const Chest::Prize& prize : chest.box) {
+        total += prize.stock;
+    }
+    entry.Set("totalStock", total);
+    entry.Set("currentStep", chest.step);
+    entry.Set("maxStep", chest.maxStep);
+    entry.Set("resetChestPrizes", Prizes(chest.box));
+    return entry;
 }
 
 Value ServedShop::Offers() const {
@@ -178,9 +277,35 @@ Value ServedShop::Titles() const {
 void ServedPlayer::ServeShops() {
     constexpr int MEMORY_SHARD = 7000;
     constexpr int FIRE_BOOKMARK = 1000;
+    constexpr int STEW = 8002;
     items[MEMORY_SHARD] = 10;
+    items[ServedShop::FESTIVAL_TOKEN] = 5;
+    // The ordinary trade, and the lantern festival's stall: its tokens for a stew.
     shop.trades = {
-        {.id = 1, .srcItem = MEMORY_SHARD, .srcAmount = 3, .dstItem = FIRE_BOOKMARK, .dstAmount = 2, .limitCount = 5}};
+        {.id = 1, .srcItem = MEMORY_SHARD, .srcAmount = 3, .dstItem = FIRE_BOOKMARK, .dstAmount = 2, .limitCount = 5},
+        {.id = 11,
+         .srcItem = ServedShop::FESTIVAL_TOKEN,
+         .srcAmount = 3,
+         .dstItem = STEW,
+         .dstAmount = 1,
+         .limitCount = 3,
+         .group = ServedShop::FESTIVAL}};
+    // The festival's chest, which its stall leads to: three boxes of twenty, a token a draw, memory shards the main
+    // prize. The festival has no quests, so the chest leads to none.
+    const auto prize = [](ePresentType type, int id, int amount, int stock, bool isMain = false) {
+        return ServedShop::Chest::Prize{ToInt(type), id, amount, isMain, stock, stock};
+    };
+    shop.chests = {{.id = 1,
+                    .name = "灯まつりの宝箱",
+                    .background = "lantern",
+                    .tradeGroup = ServedShop::FESTIVAL,
+                    .costItem = ServedShop::FESTIVAL_TOKEN,
+                    .costAmount = 1,
+                    .tips = ToInt(eTutorialTipsListDB::Event_Chest_1011),
+                    .maxStep = 3,
+                    .box = {prize(ePresentType::Item, MEMORY_SHARD, 3, 1, true), prize(ePresentType::Item, 8001, 1, 4),
+                            prize(ePresentType::Item, 8000, 2, 6), prize(ePresentType::Item, FIRE_BOOKMARK, 2, 6),
+                            prize(ePresentType::Gold, -1, 1000, 3)}}};
     // The tea set: tea, biscuits and gold.
     shop.exchanges = {{.id = 1, .stock = 3, .gems = 100, .package = 1}};
     // The post office's room: its first offer done, the second waiting to be taken.
@@ -288,6 +413,7 @@ void ServedPlayer::ServeShops() {
         reply.Set("itemSummary", ItemSummary());
         return reply;
     });
+    ServeChests();
     Serve("player/age/set", [this](const Value& sent) {
         age = int(IntOf(sent, "age"));
         return Value::Map();
@@ -348,5 +474,77 @@ void ServedPlayer::ServeShops() {
             }
         }
         return members(sent);
+    });
+}
+
+void ServedPlayer::ServeChests() {
+    Serve("player/chest/get_all", [this](const Value&) {
+        Value list = Value::List();
+        for (const ServedShop::Chest& chest : shop.chests) {
+            list.Add(ServedShop::ChestInfo(chest));
+        }
+        return ListOf("chests", std::move(list));
+    });
+    // An ended chest is no longer there, which the game hears as the end of its period.
+    Serve("player/chest/get_step", [this](const Value& sent) {
+        const ServedShop::Chest* chest = shop.FindChest(int(IntOf(sent, "chestId")));
+        if (!chest) {
+            return Refusal(CHEST_OUT_OF_PERIOD);
+        }
+        if (IntOf(sent, "step") != chest->step) {
+            ADD_FAILURE() << "A box other than the current one asked for: " << IntOf(sent, "step");
+        }
+        return ListOf("prizes", ServedShop::Prizes(chest->box));
+    });
+    // A draw takes a token for each prize that comes out, and gives the prizes.
+    Serve("player/chest/draw", [this](const Value& sent) {
+        ServedShop::Chest* chest = shop.FindChest(int(IntOf(sent, "chestId")));
+        const int count = int(IntOf(sent, "count"));
+        if (!chest) {
+            return Refusal(CHEST_OUT_OF_PERIOD);
+        }
+        if (chest->Stock() == 0) {
+            return Refusal(CHEST_EMPTY_REWARD);
+        }
+        if (count < 1 || items[chest->costItem] < int64_t{chest->costAmount} * std::min(count, chest->Stock())) {
+            return Refusal(ITEM_IS_SHORT);
+        }
+        const std::vector<ServedShop::Chest::Prize> drawn = shop.Draw(*chest, count);
+        items[chest->costItem] -= int64_t{chest->costAmount} * Count(drawn);
+        Value results = Value::List();
+        for (const ServedShop::Chest::Prize& prize : drawn) {
+            if (prize.type == PRESENT_ITEM) {
+                items[prize.id] += prize.amount;
+            } else if (prize.type == ToInt(ePresentType::Gold)) {
+                gold += prize.amount;
+            } else {
+                ADD_FAILURE() << "A prize that the model does not give: " << prize.type;
+            }
+            Value result = Value::Map();
+            result.Set("rewardType", prize.type);
+            result.Set("rewardId", prize.id);
+            result.Set("rewardAmount", prize.amount);
+            result.Set("resetTarget", int(prize.isMain));
+            results.Add(std::move(result));
+        }
+        Value reply = ListOf("chest", ServedShop::ChestInfo(*chest));
+        reply.Set("prizeResults", std::move(results));
+        // Nothing overflows into the present box: the prizes are items and gold.
+        reply.Set("addPresentAmount", 0);
+        reply.Set("itemSummary", ItemSummary());
+        reply.Set("managedWeapons", Weapons(weapons));
+        reply.Set("managedRoomObjects", Value::List());
+        return reply;
+    });
+    Serve("player/chest/reset", [this](const Value& sent) {
+        ServedShop::Chest* chest = shop.FindChest(int(IntOf(sent, "chestId")));
+        if (!chest) {
+            return Refusal(CHEST_OUT_OF_PERIOD);
+        }
+        if (!chest->CanReset()) {
+            return Refusal(CHEST_CAN_NOT_RESET);
+        }
+        ServedShop::Reset(*chest);
+        return ListOf("chest", ServedShop::ChestInfo(*chest));
     });
 }

@@ -311,7 +311,7 @@ Value ServedTown::FieldPartyMembers() const {
         entry.Set("characterId", characterOf ? characterOf(member.charaId) : 0);
         entry.Set("scheduleId", member.scheduleId);
         entry.Set("scheduleTag", member.scheduleTag);
-        entry.Set("managedFacilityId", member.facilityId);
+        entry.Set("managedFacilityId", member.managedFacilityId);
         entry.Set("roomId", member.roomId);
         entry.Set("liveIdx", member.liveIdx);
         entry.Set("touchItemResultNo", member.touchItemResultNo);
@@ -340,7 +340,7 @@ Value ServedTown::Members(const std::vector<int64_t>& charaIds) {
         entry.Set("managedCharacterId", member.charaId);
         entry.Set("scheduleId", member.scheduleId);
         entry.Set("scheduleTag", member.scheduleTag);
-        entry.Set("managedFacilityId", member.facilityId);
+        entry.Set("managedFacilityId", member.managedFacilityId);
         entry.Set("flag", member.flag);
         const std::string& day = table.empty() ? member.scheduleTable : table;
         entry.Set("scheduleTable", day.empty() ? Value() : Value(day));
@@ -378,7 +378,7 @@ void ServedTown::BringTheDayUpToNow(Member& member) const {
     member.scheduleTable = drawn.scheduleTable.value_or("");
     member.scheduleId = drawn.scheduleId;
     member.scheduleTag = drawn.scheduleTag;
-    member.facilityId = drawn.managedFacilityId;
+    member.managedFacilityId = drawn.managedFacilityId;
     member.touchItemResultNo = drawn.touchItemResultNo;
     member.flag = drawn.flag;
 }
@@ -390,7 +390,7 @@ DateTime ServedTown::Now() const {
 void ServedTown::Keep(Member& member, const Value& sent) {
     member.scheduleId = static_cast<int>(IntOf(sent, "scheduleId"));
     member.scheduleTag = static_cast<int>(IntOf(sent, "scheduleTag"));
-    member.facilityId = IntOf(sent, "managedFacilityId");
+    member.managedFacilityId = IntOf(sent, "managedFacilityId");
     member.touchItemResultNo = static_cast<int>(IntOf(sent, "touchItemResultNo"));
     member.flag = static_cast<int>(IntOf(sent, "flag"));
     // A record without a day leaves the one kept.

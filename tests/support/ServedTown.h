@@ -32,12 +32,12 @@ public:
         int roomId = 0;
         int liveIdx = 0;
         int flag = 0;
+        /// The building where the member stays; -1 for its room.
+        int64_t managedFacilityId = -1;
         /// The day as the game last sent it or the server drew it: Base64 of its JSON. Empty for none yet.
         std::string scheduleTable;
         int scheduleId = 0;
         int scheduleTag = -1;
-        /// The facility where the member stands; -1 for its room.
-        int64_t facilityId = -1;
         int touchItemResultNo = -1;
     };
 
@@ -95,7 +95,8 @@ public:
     // The lists that the login's whole record carries too.
     Value Towns() const;
     Value Facilities() const;
-    /// Every member with the day kept, as the field party's records.
+    /// Every member with its room, place and the day kept, as the field party's records and the login's whole record
+    /// carry them.
     Value FieldPartyMembers() const;
 
 private:

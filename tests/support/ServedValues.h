@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/ResultCode.h"
 #include "platform/core/Json.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Value.h"
@@ -54,6 +55,13 @@ inline Value Parsed(std::string_view json) {
 inline Value ListOf(std::string_view key, Value list) {
     Value reply = Value::Map();
     reply.Set(key, std::move(list));
+    return reply;
+}
+
+/// An answer that refuses with the code.
+inline Value Refusal(WWWTypes::ResultCode code) {
+    Value reply = Value::Map();
+    reply.Set("resultCode", ToInt(code));
     return reply;
 }
 

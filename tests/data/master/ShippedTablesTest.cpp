@@ -11,6 +11,7 @@
 #include "data/master/tables/TweetListDB.h"
 #include "data/master/tables/VelkaDefineDB.h"
 #include "gacha/GachaDefine.h"
+#include "goals/PresentType.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Serialize.h"
 #include "support/ScriptedServer.h"
@@ -396,8 +397,8 @@ TEST_F(ShippedTables, TheItemThatSpareDrawPointsBecomeIsNoMaterial) {
 }
 
 /// The tests' server holds what a real one would: lotteries, a starter's cards and weapons, items, trades, the
-/// market, the works' offers, the room's shop, a friend's residents and the town. Each id it gives names a row of the
-/// shipped tables.
+/// market, the works' offers, the room's shop, a friend's residents, the town, the titles and the festival's chest.
+/// Each id it gives names a row of the shipped tables.
 TEST_F(ShippedTables, WhatTheTestsServerGivesIsInTheTables) {
     const auto tables = ValuesOf(shipped);
     const auto keys = [&](std::string_view table, std::string_view column) {
@@ -450,6 +451,36 @@ TEST_F(ShippedTables, WhatTheTestsServerGivesIsInTheTables) {
     }
     for (const ServedTown::Facility& facility : served.town.facilities) {
         expectIn(keys("TownObjectList", "m_ID"), facility.facilityId, "a facility");
+    }
+    const auto works = keys("TitleList", "m_TitleType");
+    for (const ServedPlayer::Achievement& title : served.achievements) {
+        if (title.titleType != -1) {
+            expectIn(works, title.titleType, "a title's work");
+        }
+    }
+    // A limited trade shows its event by the event's banner in the library.
+    const auto events = keys("ADVLibraryList", "m_LibraryListID");
+    for (const ServedShop::Trade& trade : served.shop.trades) {
+        if (trade.group != -1) {
+            expectIn(events, trade.group, "a limited trade's event");
+        }
+    }
+    for (const ServedShop::Chest& chest : served.shop.chests) {
+        expectIn(items, chest.costItem, "a chest's price");
+        if (chest.eventType != -1) {
+            expectIn(keys("Events", "m_EventType"), chest.eventType, "a chest's quests");
+        }
+        if (chest.tips != -1) {
+            expectIn(keys("TutorialTipsList", "m_ID"), chest.tips, "a chest's tips");
+        }
+        EXPECT_TRUE(std::ranges::any_of(
+            served.shop.trades, [&](const ServedShop::Trade& trade) { return trade.group == chest.tradeGroup; }))
+            << "no trades lead to the chest " << chest.name;
+        for (const ServedShop::Chest::Prize& prize : chest.box) {
+            if (prize.type == ToInt(ePresentType::Item)) {
+                expectIn(items, prize.id, "a chest's prize");
+            }
+        }
     }
 }
 

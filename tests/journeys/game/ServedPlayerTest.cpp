@@ -1,11 +1,13 @@
 #include "support/ServedPlayer.h"
 #include "data/player/UserData.h"
+#include "goals/AchievementManager.h"
 #include "net/APIUtility.h"
 #include "net/codec/Base64Json.h"
 #include "net/convert/Converters.h"
 #include "net/endpoints/AccountEndpoints.h"
 #include "net/endpoints/FieldPartyEndpoints.h"
 #include "net/endpoints/TownEndpoints.h"
+#include "shop/Chest.h"
 #include "support/ServedGame.h"
 #include "town/UserScheduleData.h"
 
@@ -144,6 +146,112 @@ TEST_F(ServedTownAnswers, AMembersDayAndPlaceComeBackAsTheGameLastSentThem) {
         EXPECT_EQ(kept[0]->flag, 8);
         EXPECT_EQ(kept[0]->scheduleTable, ownDay) << "the day that the game sent, not the one drawn";
     }
+}
+
+/// The festival's chest, drawn by the game's chest model: each draw takes a token for each prize and gives the
+/// prizes; an emptied box is refused until the next, which its main prize being out allows, up to the last box.
+class ServedChestAnswers : public ServedGame {};
+
+TEST_F(ServedChestAnswers, TheChestGivesItsBoxAndIsRefusedWhenEmptyShortOrAtItsLastBox) {
+    using enum ChestDefine::eReturnChestDraw;
+    ServedPlayer served(server);
+    ServedShop::Chest& chest = served.shop.chests.front();
+    const int token = chest.costItem;
+    served.items[token] = 20;
+    Chest& model = *game.GetChest();
+    std::optional<ChestDefine::eReturnChestDraw> drawn;
+    const auto draw = [&](int count) {
+        drawn.reset();
+        model.Request_ChestDraw(
+            chest.id, count,
+            Unowned([&](ChestDefine::eReturnChestDraw result, int, const std::string&) { drawn = result; }));
+        WaitForAnswer();
+        return drawn;
+    };
+    std::optional<ChestDefine::eReturnChestReset> reset;
+    const auto next = [&] {
+        reset.reset();
+        model.Request_ChestReset(
+            chest.id, Unowned([&](ChestDefine::eReturnChestReset result, const std::string&) { reset = result; }));
+        WaitForAnswer();
+        return reset;
+    };
+    model.Request_ChestGetAll(Unowned([](ChestDefine::eReturnChestGetList, const std::string&) {}));
+    WaitForAnswer();
+    ASSERT_TRUE(model.GetChestData(chest.id));
+    EXPECT_FALSE(model.GetChestData(chest.id)->m_EnableReset) << "the main prize is still in the box";
+    EXPECT_EQ(next(), ChestDefine::eReturnChestReset::CanNotReset);
+
+    const std::map<int, int64_t> before = served.items;
+    const int64_t goldBefore = served.gold;
+    EXPECT_EQ(draw(25), Success) << "as many as the box holds";
+    ASSERT_EQ(Count(model.GetResults()), 20);
+    std::map<int, int64_t> given;
+    int64_t gold = 0;
+    for (const Chest::Result& prize : model.GetResults()) {
+        (prize.m_PresentType == ePresentType::Gold ? gold : given[prize.m_ItemID]) += prize.m_ItemNum;
+    }
+    EXPECT_EQ(served.items[token], 0) << "a token for each prize";
+    EXPECT_EQ(served.gold, goldBefore + gold);
+    for (const auto& [item, amount] : given) {
+        EXPECT_EQ(served.items[item], (before.contains(item) ? before.at(item) : 0) + amount) << "item " << item;
+        EXPECT_EQ(player.GetItemNum(item), served.items[item]);
+    }
+    EXPECT_EQ(model.GetChestData(chest.id)->m_CurrentStock, 0);
+    EXPECT_TRUE(model.GetChestData(chest.id)->m_EnableReset);
+    EXPECT_EQ(draw(1), ChestEmptyReward);
+
+    EXPECT_EQ(next(), ChestDefine::eReturnChestReset::Success);
+    EXPECT_EQ(model.GetChestData(chest.id)->m_CurrentChest, 2);
+    EXPECT_EQ(model.GetChestData(chest.id)->m_CurrentStock, 20) << "the next box, full";
+    EXPECT_EQ(draw(1), ItemIsShort);
+    EXPECT_EQ(chest.Stock(), 20);
+
+    served.items[token] = 40;
+    ASSERT_EQ(draw(20), Success);
+    ASSERT_EQ(next(), ChestDefine::eReturnChestReset::Success);
+    ASSERT_EQ(draw(20), Success);
+    EXPECT_FALSE(model.GetChestData(chest.id)->m_EnableReset) << "the last box";
+    EXPECT_EQ(next(), ChestDefine::eReturnChestReset::CanNotReset);
+    EXPECT_EQ(chest.opened, 60);
+}
+
+/// A title is earned by whatever answer follows its goal, a town's as any, and every answer tells of it until its
+/// work's list is looked at.
+class ServedTitleAnswers : public ServedGame {};
+
+TEST_F(ServedTitleAnswers, AnEarnedTitleIsToldByEveryAnswerUntilItsWorkIsLookedAt) {
+    ServedPlayer served(server);
+    served.town.facilities.push_back({100, 10, 0, 1, 1, 0, 0});
+    for (int story = 1; story <= 10; ++story) {
+        served.readStories.push_back(2000000 + story);
+    }
+    // The answer read as the town reads it, through the common handling of every answer.
+    APIUtility::Request(
+        TownFacilityRequest::Sale({.managedTownFacilityId = "100"}, Unowned([](const Ref<CorvelwwwParam>& done) {
+                                      EXPECT_TRUE(TownFacilityResponse::Sale(done));
+                                  })),
+        false);
+    WaitForAnswer();
+    EXPECT_EQ(player.NoticeAchievementCount(), 1) << "the reader's title, told by the town's answer";
+
+    AchievementManager& titles = *game.AchievementMng();
+    titles.Request_GetAll(Counted(), false);
+    WaitForAnswer();
+    ASSERT_EQ(calls, 1);
+    const Ref<AchievementData> reader = titles.GetAchievementData(2);
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE(reader->m_IsEnable);
+    EXPECT_TRUE(reader->m_IsNew);
+    EXPECT_FALSE(titles.GetAchievementData(4)->m_IsEnable) << "no chest opened";
+    EXPECT_EQ(player.NoticeAchievementCount(), 1);
+
+    titles.Request_Shown({eTitleType::None}, Counted(), false);
+    WaitForAnswer();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(player.NoticeAchievementCount(), 0);
+    EXPECT_FALSE(served.FindAchievement(2)->isNew);
+    EXPECT_TRUE(served.FindAchievement(2)->isEarned);
 }
 
 } // namespace
