@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "platform/device/Heap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +42,8 @@ private:
 } // namespace
 
 int main(int argumentCount, char** arguments) {
+    // The game's process allocates as its own program sets it up.
+    Heap::SetUp();
     benchmark::Initialize(&argumentCount, arguments);
     std::string scratch = std::filesystem::temp_directory_path() / "tsudoi-bench-XXXXXX";
     if (!mkdtemp(scratch.data()))

@@ -899,6 +899,11 @@ private:
             return std::ranges::find(m_Served.cards, characterId, &ServedPlayer::Card::characterId)->id;
         };
         m_Served.parties.front().members[2] = cardOf(RIPPLE_CARD);
+        // A player through the third chapter has raised her cards: the battle against three enemies who strike back
+        // ends in a few minutes of auto play.
+        for (ServedPlayer::Card& card : m_Served.cards) {
+            card.level = card.levelLimit;
+        }
         std::map<int64_t, std::string> schedules;
         const int64_t now = (Game().ServerTime() - DateTime::UnixEpoch()).Ticks();
         for (int i = 0; i < TOWN_RESIDENTS; ++i) {
@@ -986,6 +991,12 @@ private:
         m_Tour.WaitUntil(
             "the result screen",
             [] {
+                // A beaten party never reaches the result: say so at once rather than wait out the limit.
+                if (const Handle<BattleSystem> system = System();
+                    system && system->MainStep() >= BattleSystem::eMainStep::GameOver &&
+                    system->MainStep() <= BattleSystem::eMainStep::Retry_Wait) {
+                    throw std::runtime_error("the party was beaten before the result screen");
+                }
                 const Handle<Node> root = Node::FindInWorld(RESULT);
                 return root && root->GetComponent<BattleResultUI>()->State() == BattleResultUI::STATE_WAIT;
             },

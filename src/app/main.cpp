@@ -1,4 +1,5 @@
 #include "platform/device/Device.h"
+#include "platform/device/Heap.h"
 #include "platform/device/Host.h"
 #include "platform/device/Window.h"
 #include "platform/scene/Scene.h"
@@ -28,6 +29,7 @@ int Play() {
 } // namespace
 
 int main() {
+    Heap::SetUp();
     try {
         return Play();
     } catch (const std::exception& error) {

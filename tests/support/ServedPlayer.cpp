@@ -88,6 +88,12 @@ ServedPlayer::ServedPlayer(ScriptedServer& server) : town(server), room(server),
     // The town's answers carry the whole record, as the server's do: a part of it would leave the header's rank and
     // stamina at nothing.
     town.profile = [this] { return PlayerRecord(); };
+    town.characterOf = [this](int64_t id) {
+        const auto card = std::ranges::find(cards, id, &Card::id);
+        return card == cards.end() ? 0 : card->characterId;
+    };
+    // The field party's own list of the player: the town's members.
+    room.residents = [this] { return town.FieldPartyMembers(); };
     ServeAccount();
     ServeQuests();
     ServeBattles();
@@ -344,9 +350,17 @@ Value ServedPlayer::Everything() const {
     reply.Set("flagStamina", 1);
     AddUnfinishedQuest(reply);
     reply.Set("offerTitleTypes", shop.Titles());
-    // The town's residents, once it has any: a new player's town has none until the game adds them.
+    // The town and the residents who live in it, with their days, once there are any: a new player has neither
+    // until the sign-up gives the first town and the game adds the residents.
+    if (!town.towns.empty()) {
+        reply.Set("managedTowns", town.Towns());
+        reply.Set("managedTownFacilities", town.Facilities());
+    }
     if (!town.members.empty()) {
         reply.Set("managedFieldPartyMembers", town.FieldPartyMembers());
+    }
+    if (town.lastMemberAdded) {
+        reply.Set("lastMemberAdded", TimeText(*town.lastMemberAdded));
     }
     return reply;
 }
@@ -376,6 +390,10 @@ void ServedPlayer::ServeAccount() {
         }
         stepCode = int(IntOf(sent, "stepCode"));
         clearRanks.clear();
+        // A new player's first town, which the login's answers bring to the game.
+        if (town.towns.empty()) {
+            town.BuildTheFirstTown();
+        }
         Value reply = Value::Map();
         reply.Set("playerId", playerId);
         reply.Set("accessToken", "served-token");

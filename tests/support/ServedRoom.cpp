@@ -145,7 +145,7 @@ ServedRoom::ServedRoom(ScriptedServer& server) {
     server.Serve("player/field_party/member/get_all", answer([this](const Value& sent) {
                      const int64_t who = IntOf(sent, "playerId");
                      const auto other = std::ranges::find(friends, who, &Friend::playerId);
-                     Value list = Value::List();
+                     Value list = other == friends.end() && residents ? residents() : Value::List();
                      if (other != friends.end()) {
                          int64_t id = 700;
                          for (const int card : other->residents) {

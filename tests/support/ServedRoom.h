@@ -52,6 +52,8 @@ public:
     /// The rest of the player's record that each answer carries beside the gold, the gems and the stock limits kept
     /// here; none carries only those.
     std::function<Value()> profile;
+    /// The player's own field members, which the field party's list gives when it names no friend; none gives none.
+    std::function<Value()> residents;
 
     const Room* FindRoom(int64_t id) const;
     int CountOf(int roomObjectId) const;

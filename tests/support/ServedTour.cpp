@@ -13,8 +13,6 @@
 #include "system/scene/SceneLoader.h"
 #include "system/session/LoginManager.h"
 #include "town/TownUtility.h"
-#include "town/UserTownData.h"
-#include "town/UserTownUtil.h"
 #include "town/handlers/TownObjModelHandle.h"
 #include "town/home/HomeUI.h"
 #include "town/world/TownBuildCommands.h"
@@ -54,11 +52,6 @@ void ServedTour::Shoot(const std::string& name, Target::Line line) {
         game.RunSeconds(1);
         game.Screenshot(screenshots + "_" + name, line);
     }
-}
-
-void ServedTour::BuildTheTown() {
-    // A new player's town, as the server gives it. The town's tutorial builds the rest.
-    served.town.BuildTheFirstTown(*game.Root().UserDataMng()->GetUserTownData());
 }
 
 void ServedTour::DismissTips() {
@@ -138,7 +131,6 @@ void ServedTour::SignUp(const std::string& name) {
     if (size) {
         game.Resize(size->first, size->second);
     }
-    BuildTheTown();
     // The one step that is not a tap: this game's title leads to the menu, and the download that leads a new device
     // to the sign-up has nothing to fetch here. The music's sheet is loaded as the download loads it on its way out.
     game.Root().SoundMng()->LoadCueSheet(eSoundCueSheetDB::BGM);
@@ -152,7 +144,6 @@ void ServedTour::SignUp(const std::string& name) {
     PlayTheTutorial();
     WaitForTheHome();
     FollowTheTownsTutorial();
-    Shoot("home");
 }
 
 void ServedTour::GoHome() {

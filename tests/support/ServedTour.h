@@ -10,9 +10,13 @@ class ServedTour {
 public:
     ServedTour(GameJourney& game, ServedPlayer& served);
 
-    /// From the start of the game to the home, through the sign-up and the opening tutorial. The town stands with the
-    /// inn and the menus; its tutorial builds the post office's area, the bookmark meadow and the exchange.
+    /// From the start of the game to the home, through the sign-up and the opening tutorial. The town that the server
+    /// gives stands with the inn and the menus; its tutorial builds the post office's area, the bookmark meadow and the
+    /// exchange.
     void SignUp(const std::string& name);
+    /// From the home into the town and its schedule window: a card chosen by taps for each of the first rows, each
+    /// of another person, and decided; once their days have come, the town and the home with them about.
+    void ChooseTheResidents(int count);
     /// From the menu to the home, logged in again.
     void GoHome();
     /// The first chapter's first quest, which the tutorial cleared, ordered again with the party and a support and won
@@ -92,7 +96,6 @@ public:
     void Shoot(const std::string& name, Target::Line line = Target::Line::current());
 
 private:
-    void BuildTheTown();
     /// From the draw's question, answered yes, through its presentation skipped, to the list of what came.
     void SummonToTheList();
     // The opening tutorial, after the name (ServedTourTutorial.cpp).

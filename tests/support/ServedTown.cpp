@@ -1,10 +1,19 @@
 #include "support/ServedTown.h"
 
+#include "support/ServedValues.h"
+
+#include "net/codec/Base64Json.h"
 #include "platform/core/Json.h"
 #include "platform/core/Strings.h"
+#include "system/GameSystem.h"
+#include "town/TownServerForm.h"
 #include "town/TownUtility.h"
+#include "town/UserFieldCharaData.h"
 #include "town/UserTownData.h"
-#include "town/UserTownUtil.h"
+#include "town/UserTownObjectData.h"
+#include "town/field/ScheduleDataBase.h"
+#include "town/logic/LogicSchedule.h"
+#include "town/logic/ScheduleDatabaseBank.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +37,15 @@ int64_t IntOf(const Value& parameters, std::string_view key) {
     return found->IsString() ? std::stoll(found->AsString()) : found->AsInt();
 }
 
+/// The text at the key, when it is one and not empty.
+std::optional<std::string> TextOf(const Value& parameters, std::string_view key) {
+    const Value* found = parameters.Find(key);
+    if (!found || !found->IsString() || found->AsString().empty()) {
+        return std::nullopt;
+    }
+    return found->AsString();
+}
+
 std::vector<int64_t> IdsOf(const Value& parameters, std::string_view key) {
     std::vector<int64_t> ids;
     if (const Value* found = parameters.Find(key); found && found->IsList()) {
@@ -45,9 +63,7 @@ ServedTown::ServedTown(ScriptedServer& server) {
         return [this, make](const Value& sent) {
             Value reply = make(sent);
             if (clock) {
-                const DateTime now = clock();
-                reply.Set("serverTime", fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", now.Year(), now.Month(),
-                                                    now.Day(), now.Hour(), now.Minute(), now.Second()));
+                reply.Set("serverTime", ServedValues::TimeText(clock()));
             }
             if (!reply.Find("player")) {
                 reply.Set("player", Player());
@@ -139,15 +155,8 @@ ServedTown::ServedTown(ScriptedServer& server) {
                      return reply;
                  }));
     server.Serve("player/town/get_all", answer([this](const Value&) {
-                     Value list = Value::List();
-                     for (const Town& town : towns) {
-                         Value entry = Value::Map();
-                         entry.Set("managedTownId", town.id);
-                         entry.Set("gridData", town.gridData);
-                         list.Add(entry);
-                     }
                      Value reply = Value::Map();
-                     reply.Set("managedTowns", list);
+                     reply.Set("managedTowns", Towns());
                      return reply;
                  }));
     server.Serve("player/town/set", answer([this](const Value& sent) {
@@ -170,12 +179,17 @@ ServedTown::ServedTown(ScriptedServer& server) {
                  }));
     server.Serve("player/schedule/add_all", answer([this](const Value& sent) {
                      std::vector<int64_t> added;
-                     for (const Value& member : sent["members"].Items()) {
-                         members.push_back({nextId++, IntOf(member, "managedCharacterId"),
-                                            static_cast<int>(IntOf(member, "roomId")),
-                                            static_cast<int>(IntOf(member, "liveIdx")), 0});
-                         added.push_back(members.back().charaId);
+                     for (const Value& param : sent["members"].Items()) {
+                         const int64_t charaId = IntOf(param, "managedCharacterId");
+                         auto member = std::ranges::find(members, charaId, &Member::charaId);
+                         if (member == members.end()) {
+                             member = members.insert(members.end(), Member{nextId++, charaId});
+                         }
+                         member->roomId = static_cast<int>(IntOf(param, "roomId"));
+                         member->liveIdx = static_cast<int>(IntOf(param, "liveIdx"));
+                         added.push_back(charaId);
                      }
+                     lastMemberAdded = Now();
                      Value reply = Value::Map();
                      reply.Set("members", Members(added));
                      return reply;
@@ -186,10 +200,43 @@ ServedTown::ServedTown(ScriptedServer& server) {
                      }
                      return Value::Map();
                  }));
-    server.Serve("player/field_party/member/set_all", answer([](const Value&) { return Value::Map(); }));
-    server.Serve("player/field_party/member/change_schedule_all", answer([](const Value&) { return Value::Map(); }));
-    server.Serve("player/schedule/reap_drop", answer([this](const Value&) {
+    server.Serve("player/field_party/member/set_all", answer([this](const Value& sent) {
+                     for (const Value& record : sent["fieldPartyMembers"].Items()) {
+                         auto member =
+                             std::ranges::find(members, IntOf(record, "managedPartyMemberId"), &Member::partyId);
+                         if (member == members.end()) {
+                             member = std::ranges::find(members, IntOf(record, "managedCharacterId"), &Member::charaId);
+                         }
+                         // A member that the server does not have changes nothing.
+                         if (member == members.end()) {
+                             continue;
+                         }
+                         member->roomId = static_cast<int>(IntOf(record, "roomId"));
+                         member->liveIdx = static_cast<int>(IntOf(record, "liveIdx"));
+                         Keep(*member, record);
+                     }
+                     return Value::Map();
+                 }));
+    server.Serve("player/field_party/member/change_schedule_all", answer([this](const Value& sent) {
+                     for (const Value& record : sent["changeScheduleMembers"].Items()) {
+                         const auto member =
+                             std::ranges::find(members, IntOf(record, "managedPartyMemberId"), &Member::partyId);
+                         if (member == members.end()) {
+                             continue;
+                         }
+                         Keep(*member, record);
+                     }
+                     return Value::Map();
+                 }));
+    server.Serve("player/schedule/reap_drop", answer([this](const Value& sent) {
                      gold += reward;
+                     // The find is taken: it does not wait at the member again.
+                     const auto member =
+                         std::ranges::find(members, IntOf(sent, "managedPartyMemberId"), &Member::partyId);
+                     if (member != members.end()) {
+                         member->flag &= ~(UserFieldCharaData::TOUCH_ITEM_NEW | UserFieldCharaData::TOUCH_ITEM_SP);
+                         member->touchItemResultNo = -1;
+                     }
                      return Value::Map();
                  }));
 }
@@ -243,60 +290,157 @@ Value ServedTown::Facilities() const {
     return list;
 }
 
-Value ServedTown::FieldPartyMembers() const {
+Value ServedTown::Towns() const {
     Value list = Value::List();
-    for (const Member& member : members) {
-        Value entry = Entry(member);
-        entry.Set("managedFacilityId", member.managedFacilityId);
-        entry.Set("roomId", member.roomId);
-        entry.Set("liveIdx", member.liveIdx);
+    for (const Town& town : towns) {
+        Value entry = Value::Map();
+        entry.Set("managedTownId", town.id);
+        entry.Set("gridData", town.gridData);
         list.Add(entry);
     }
     return list;
 }
 
-Value ServedTown::Members(const std::vector<int64_t>& charaIds) const {
+Value ServedTown::FieldPartyMembers() const {
     Value list = Value::List();
     for (const Member& member : members) {
-        if (std::ranges::find(charaIds, member.charaId) != charaIds.end()) {
-            list.Add(Entry(member));
-        }
+        Value entry = Value::Map();
+        entry.Set("managedPartyMemberId", member.partyId);
+        entry.Set("managedCharacterId", member.charaId);
+        // Below 1, the game takes the card's own.
+        entry.Set("characterId", characterOf ? characterOf(member.charaId) : 0);
+        entry.Set("scheduleId", member.scheduleId);
+        entry.Set("scheduleTag", member.scheduleTag);
+        entry.Set("managedFacilityId", member.managedFacilityId);
+        entry.Set("roomId", member.roomId);
+        entry.Set("liveIdx", member.liveIdx);
+        entry.Set("touchItemResultNo", member.touchItemResultNo);
+        entry.Set("flag", member.flag);
+        const std::string table = schedule ? schedule(member.charaId) : "";
+        const std::string& day = table.empty() ? member.scheduleTable : table;
+        entry.Set("scheduleTable", day.empty() ? Value() : Value(day));
+        entry.Set("arousalLevel", 0);
+        list.Add(std::move(entry));
     }
     return list;
 }
 
-Value ServedTown::Entry(const Member& member) const {
-    Value entry = Value::Map();
-    entry.Set("managedPartyMemberId", member.partyId);
-    entry.Set("managedCharacterId", member.charaId);
-    entry.Set("flag", member.flag);
-    const std::string table = schedule ? schedule(member.charaId) : "";
-    entry.Set("scheduleTable", table.empty() ? Value() : Value(table));
-    return entry;
+Value ServedTown::Members(const std::vector<int64_t>& charaIds) {
+    Value list = Value::List();
+    for (Member& member : members) {
+        if (std::ranges::find(charaIds, member.charaId) == charaIds.end()) {
+            continue;
+        }
+        const std::string table = schedule ? schedule(member.charaId) : "";
+        if (table.empty()) {
+            BringTheDayUpToNow(member);
+        }
+        Value entry = Value::Map();
+        entry.Set("managedPartyMemberId", member.partyId);
+        entry.Set("managedCharacterId", member.charaId);
+        entry.Set("scheduleId", member.scheduleId);
+        entry.Set("scheduleTag", member.scheduleTag);
+        entry.Set("managedFacilityId", member.managedFacilityId);
+        entry.Set("flag", member.flag);
+        const std::string& day = table.empty() ? member.scheduleTable : table;
+        entry.Set("scheduleTable", day.empty() ? Value() : Value(day));
+        list.Add(std::move(entry));
+    }
+    return list;
+}
+
+void ServedTown::BringTheDayUpToNow(Member& member) const {
+    namespace Bank = CommonLogic::ScheduleDatabaseBank;
+    namespace Logic = CommonLogic::LogicSchedule;
+    // The server holds the same master tables as the game; here they are the ones the game has loaded.
+    if (!Bank::IsAvailable() && ScheduleDataBase::IsSetUp()) {
+        ScheduleDataBase::SetUpSharedBank();
+    }
+    Logic::CreateListParam request{.m_NowTime = Now(),
+                                   .m_FixRoom = member.roomId > UserFieldCharaData::ROOM_CATEGORY_MAIN,
+                                   .m_UserTownData = {towns.empty() ? 0 : towns.front().id, {}},
+                                   .m_LastTouchItemResultNo = member.touchItemResultNo,
+                                   .m_LastFlag = member.flag};
+    for (const Facility& facility : facilities) {
+        request.m_UserTownData.m_BuildObjectDatas.push_back(
+            {facility.id, facility.point, facility.facilityId, facility.level,
+             facility.openState == ToInt(UserTownObjectData::eOpenState::Open)});
+    }
+    if (!member.scheduleTable.empty()) {
+        request.m_LastScheduleTable = member.scheduleTable;
+    }
+    if (const int characterId = characterOf ? characterOf(member.charaId) : 0; characterId > 0) {
+        const CharacterListDB_Param& row = Bank::GetChara(characterId);
+        request.m_UserCharacterData = {
+            member.charaId, {member.charaId, 0, characterId, row.m_NamedType, row.m_Rare, row.m_Class, row.m_Element}};
+    }
+    const WWWTypes::ChangeScheduleMember drawn = Logic::GetScheduleCore(request);
+    member.scheduleTable = drawn.scheduleTable.value_or("");
+    member.scheduleId = drawn.scheduleId;
+    member.scheduleTag = drawn.scheduleTag;
+    member.managedFacilityId = drawn.managedFacilityId;
+    member.touchItemResultNo = drawn.touchItemResultNo;
+    member.flag = drawn.flag;
+}
+
+DateTime ServedTown::Now() const {
+    return clock ? clock() : GameSystem::Inst()->ServerTime();
+}
+
+void ServedTown::Keep(Member& member, const Value& sent) {
+    member.scheduleId = static_cast<int>(IntOf(sent, "scheduleId"));
+    member.scheduleTag = static_cast<int>(IntOf(sent, "scheduleTag"));
+    member.managedFacilityId = IntOf(sent, "managedFacilityId");
+    member.touchItemResultNo = static_cast<int>(IntOf(sent, "touchItemResultNo"));
+    member.flag = static_cast<int>(IntOf(sent, "flag"));
+    // A record without a day leaves the one kept.
+    if (const std::optional<std::string> day = TextOf(sent, "scheduleTable")) {
+        member.scheduleTable = *day;
+    }
+}
+
+void ServedTown::BuildTheFirstTown() {
+    using namespace TownUtility;
+    facilities.push_back({100, INN, INN_POINT, 1, 1, 0, 0});
+    for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
+        facilities.push_back({menu, menu, MakeMenuPointID(menu), 1, 1, 0, 0});
+    }
+    towns.push_back({900, GridOfTheFacilities()});
 }
 
 void ServedTown::BuildTheFirstTown(UserTownData& layout) {
-    using namespace TownUtility;
-    facilities.push_back({100, INN, INN_POINT, 1, 1, 0, 0});
-    layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(INN_POINT, INN, true, 0, 100, 0));
-    for (const int menu : {1200, 1201, 1202, 1203, 1204, 1205}) {
-        facilities.push_back({menu, menu, MakeMenuPointID(menu), 1, 1, 0, 0});
-        layout.AddBuildObjectData(
-            MakeRef<UserTownData::BuildObjectData>(MakeMenuPointID(menu), menu, true, 0, menu, 0));
-    }
-    // The server keeps the layout as the game writes it.
-    towns.push_back({900, UserTownUtil::CreateTownBuildListString()});
+    BuildTheFirstTown();
+    LayOut(layout);
 }
 
 void ServedTown::BuildTheTownAfterItsTutorial(UserTownData& layout) {
     using namespace TownUtility;
-    BuildTheFirstTown(layout);
+    BuildTheFirstTown();
     for (const auto [id, objID, point] : {std::tuple{201, AREA, 1},
                                           {301, POST_OFFICE, MakeBuildContentID(1)},
                                           {401, MEADOW, MakeBuildPointID(1, 2)},
                                           {402, EXCHANGE, MakeBuildPointID(1, 1)}}) {
         facilities.push_back({id, objID, point, 1, 1, 0, 0});
-        layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(point, objID, true, 0, id, 0));
     }
-    towns.back().gridData = UserTownUtil::CreateTownBuildListString();
+    towns.back().gridData = GridOfTheFacilities();
+    LayOut(layout);
+}
+
+std::string ServedTown::GridOfTheFacilities() const {
+    TownServerForm::Build build;
+    for (const Facility& facility : facilities) {
+        build.m_Table.push_back({facility.id, facility.point, facility.facilityId, facility.level,
+                                 facility.openState == ToInt(UserTownObjectData::eOpenState::Open), facility.buildTime,
+                                 facility.actionTime});
+    }
+    return Base64Json::Write(
+        TownServerForm::DataChunk{UserTownData::Version, TownServerForm::eDataType::Build, Base64Json::Write(build)});
+}
+
+void ServedTown::LayOut(UserTownData& layout) const {
+    for (const Facility& facility : facilities) {
+        layout.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(
+            facility.point, facility.facilityId, facility.openState == ToInt(UserTownObjectData::eOpenState::Open),
+            facility.buildTime, facility.id, facility.actionTime));
+    }
 }

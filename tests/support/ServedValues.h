@@ -42,6 +42,12 @@ inline std::vector<int64_t> IdsOf(const Value& sent, std::string_view key) {
     return ids;
 }
 
+/// A time as the answers write it.
+inline std::string TimeText(DateTime time) {
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", time.Year(), time.Month(), time.Day(), time.Hour(),
+                       time.Minute(), time.Second());
+}
+
 inline Value Parsed(std::string_view json) {
     return *Json::Parse(json);
 }

@@ -1,10 +1,12 @@
 #include "support/ServedGame.h"
 
 #include "data/player/UserDataManager.h"
+#include "data/save/LocalSaveData.h"
 #include "net/APIUtility.h"
 #include "net/endpoints/AccountEndpoints.h"
 #include "platform/assets/LayoutAsset.h"
 #include "platform/device/Device.h"
+#include "platform/device/Files.h"
 #include "platform/device/SettingsStore.h"
 #include "platform/scene/Scene.h"
 #include "support/ServedAccount.h"
@@ -32,6 +34,32 @@ protected:
 
     LoginManager& session = *game.GetLoginManager();
 };
+
+TEST_F(SessionTest, TheAccountIsSavedAtALoginOnlyWhenItsCodeChanged) {
+    LogIn();
+    EXPECT_EQ(AccessSaveData::Inst()->MyCode(), "HIKARI77");
+    AccessSaveData stored;
+    ASSERT_TRUE(stored.Load());
+    EXPECT_EQ(stored.MyCode(), "HIKARI77");
+
+    // The same code again: the file is left as it is.
+    ASSERT_TRUE(Files::Remove(stored.SaveFile()));
+    ASSERT_TRUE(session.Request_Login(false, {}, {}));
+    RunSeconds(1);
+    EXPECT_EQ(server.CountOf("player/get_all"), 2);
+    EXPECT_FALSE(Files::Exists(stored.SaveFile()));
+}
+
+TEST_F(SessionTest, TheNextTitleCallChosenAtALoginReachesTheSettingsFile) {
+    LogIn();
+    const LocalSaveData& settings = *LocalSaveData::Inst();
+    LocalSaveData stored;
+    ASSERT_TRUE(stored.Load());
+    EXPECT_EQ(stored.GetTitleCallCharacterCueSheetIndex(), settings.GetTitleCallCharacterCueSheetIndex());
+    EXPECT_EQ(stored.GetTitleCallCharacterNamedListIndex(), settings.GetTitleCallCharacterNamedListIndex());
+    EXPECT_EQ(stored.GetTitleCallCharacterIdForSelector(), settings.GetTitleCallCharacterIdForSelector());
+    EXPECT_NE(settings.GetTitleCallCharacterCueSheetIndex() + settings.GetTitleCallCharacterNamedListIndex(), -2);
+}
 
 TEST_F(SessionTest, TheLoginBonusIsAskedForOnceADay) {
     server.Answer("player/login_bonus/get", R"({"serverTime": "2024-04-10T23:59:58", "mirelo": 90, "gainMirelo": 15,

@@ -60,6 +60,10 @@ void SaveStore::BackUp() const {
     const std::optional<Bytes> current = Files::Read(SaveFile());
     if (!current || !Open(*current))
         return;
+    // The main file is on the disk already, so a second name for it needs no copy to wait for; the write that follows
+    // replaces only the main name. A file system without such names takes a copy.
+    if (Files::Link(SaveFile(), SaveFileBak()))
+        return;
     if (!Files::Write(SaveFileBak(), *current, Files::Access::OwnerOnly))
         Log::Warning("{} was not renewed", SaveFileBak());
 }

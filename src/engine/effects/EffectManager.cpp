@@ -91,28 +91,48 @@ bool EffectManager::BeginLoad(Loads& loads, const std::string& key, const std::s
 
 void EffectManager::UpdateLoadEffect() {
     m_Loader->Update();
-    FinishLoads(m_LoadingHndls_Single, &EffectManager::CreateCacheFromAB);
-    FinishLoads(m_LoadingHndls_Pack, &EffectManager::CreatePackCaches);
+    FinishSingleLoads();
+    FinishPackLoads();
 }
 
-void EffectManager::FinishLoads(Loads& loads,
-                                void (EffectManager::*build)(const std::string&, ABResourceObjectHandler&)) {
-    for (const std::string& key : loads.Keys()) {
-        const Ref<ABResourceObjectHandler> bundle = loads.At(key);
+void EffectManager::FinishSingleLoads() {
+    for (const std::string& effectID : m_LoadingHndls_Single.Keys()) {
+        const Ref<ABResourceObjectHandler> bundle = m_LoadingHndls_Single.At(effectID);
         if (!bundle->IsDone())
             continue;
         // The loader drops it at its next update, so a loaded effect costs only its instances.
         m_Loader->Unload(bundle);
-        loads.Remove(key);
+        m_LoadingHndls_Single.Remove(effectID);
         if (!bundle->IsError())
-            (this->*build)(key, *bundle);
+            CreateCacheFromAB(effectID, *bundle);
     }
 }
 
-void EffectManager::CreatePackCaches(const std::string& packName, ABResourceObjectHandler& bundle) {
-    for (const std::string& effectID : m_PackDatas.ValueOr(packName))
-        CreateCacheFromAB(effectID, bundle);
+void EffectManager::FinishPackLoads() {
+    int share = PACK_INSTANCES_A_FRAME;
+    for (const std::string& packName : m_LoadingHndls_Pack.Keys()) {
+        const Ref<ABResourceObjectHandler> bundle = m_LoadingHndls_Pack.At(packName);
+        if (!bundle->IsDone() || (!bundle->IsError() && (share <= 0 || !CreatePackCaches(packName, *bundle, share))))
+            continue;
+        m_Loader->Unload(bundle);
+        m_LoadingHndls_Pack.Remove(packName);
+        m_PackEffectsMade.Remove(packName);
+    }
+}
+
+bool EffectManager::CreatePackCaches(const std::string& packName, ABResourceObjectHandler& bundle, int& share) {
+    const std::vector<std::string>& effectIDs = m_PackDatas.ValueOr(packName);
+    int& made = m_PackEffectsMade[packName];
+    for (; made < Count(effectIDs) && share > 0; ++made) {
+        EffectListDB_Param row;
+        GetEffectListDBParam(effectIDs[made], row);
+        share -= 1 + std::max(row.m_InstanceMax, 0);
+        CreateCacheFromAB(effectIDs[made], bundle);
+    }
+    if (made < Count(effectIDs))
+        return false;
     m_LoadedPacks.push_back(packName);
+    return true;
 }
 
 void EffectManager::CreateCacheFromAB(const std::string& effectID, ABResourceObjectHandler& bundle) {
@@ -150,6 +170,9 @@ void EffectManager::UnloadSingleEffect(const std::string& effectID) {
 }
 
 bool EffectManager::UnloadPack(const std::string& packName) {
+    // A pack that is still making its effects is still loading, and unloading calls off no load.
+    if (m_PackEffectsMade.Contains(packName))
+        return true;
     for (const std::string& effectID : m_PackDatas.ValueOr(packName))
         DestroyCache(effectID);
     std::erase(m_LoadedPacks, packName);

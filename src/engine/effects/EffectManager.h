@@ -21,6 +21,10 @@ class EffectManager : public SingletonComponent<EffectManager> {
 
 public:
     static constexpr int SIMULTANEOUSLY_LOAD_NUM = 100;
+    /// A loaded pack makes its effects' instances over several frames, about this many a frame (an effect's template
+    /// counts as one), so that the battle's pack of some two hundred does not stall one frame; it counts as loading
+    /// until the last is made. An effect is never split.
+    static constexpr int PACK_INSTANCES_A_FRAME = 30;
 
     void SetupFromDB(const EffectListDB& effectListDB);
     void SetupSound(SoundManager* soundMng) { m_SoundManager = soundMng; }
@@ -76,8 +80,10 @@ private:
     int RowOf(const std::string& effectID) const { return m_DBIndices.ValueOr(effectID, -1); }
     bool BeginLoad(Loads& loads, const std::string& key, const std::string& path);
     void UpdateLoadEffect();
-    void FinishLoads(Loads& loads, void (EffectManager::*build)(const std::string&, ABResourceObjectHandler&));
-    void CreatePackCaches(const std::string& packName, ABResourceObjectHandler& bundle);
+    void FinishSingleLoads();
+    void FinishPackLoads();
+    /// Makes the pack's effects from the one after the last made, while the frame's share lasts. True when all are.
+    bool CreatePackCaches(const std::string& packName, ABResourceObjectHandler& bundle, int& share);
     void CreateCacheFromAB(const std::string& effectID, ABResourceObjectHandler& bundle);
     void CreateCache(const std::string& effectID, const Handle<Node>& original);
     void OnInitializeObj(const Handle<Node>& instance);
@@ -102,4 +108,6 @@ private:
     Ref<ABResourceLoader> m_Loader;
     Loads m_LoadingHndls_Single;
     Loads m_LoadingHndls_Pack;
+    /// For each loaded pack still making its effects, how many of them are made.
+    OrderedMap<std::string, int> m_PackEffectsMade;
 };

@@ -19,23 +19,22 @@ size_t PixelBytes(const StoredPicture& picture) {
 /// Unpacks a picture each time that its texture asks; the first answer may have been prepared on a worker.
 class PixelUnpacker {
 public:
-    PixelUnpacker(StoredPicture picture, std::string source)
-        : m_Picture(std::move(picture)), m_Source(std::move(source)) {}
+    PixelUnpacker(Bytes packed, size_t size, std::string source)
+        : m_Packed(std::move(packed)), m_Size(size), m_Source(std::move(source)) {}
 
     void Prepare() { m_Prepared = Unpack(); }
     Bytes Take() { return m_Prepared.empty() ? Unpack() : std::exchange(m_Prepared, {}); }
 
 private:
     Bytes Unpack() const {
-        const size_t size = PixelBytes(m_Picture);
-        std::optional<Bytes> pixels = Zlib::Uncompress(m_Picture.pixels, size);
-        if (pixels && pixels->size() == size)
+        if (std::optional<Bytes> pixels = Zlib::UncompressExactly(m_Packed, m_Size))
             return std::move(*pixels);
         Log::Warning("{}: a picture is damaged", m_Source);
-        return Bytes(size);
+        return Bytes(m_Size);
     }
 
-    StoredPicture m_Picture;
+    Bytes m_Packed;
+    size_t m_Size;
     std::string m_Source;
     Bytes m_Prepared;
 };
@@ -52,7 +51,7 @@ Ref<Asset> ReadPicture(const Ref<const AssetData>& stored, AssetSet& set) {
         stored->data.Refuse(fmt::format("{} bytes of pixels cannot fill a picture of {} x {}", picture.pixels.size(),
                                         picture.width, picture.height));
     }
-    const auto unpacker = MakeRef<PixelUnpacker>(picture, set.Source());
+    const auto unpacker = MakeRef<PixelUnpacker>(std::move(picture.pixels), PixelBytes(picture), set.Source());
     if (set.IsPreloading())
         unpacker->Prepare();
 

@@ -16,4 +16,9 @@ std::optional<Bytes> Compress(ByteView data, int level = DEFAULT_LEVEL);
 /// Nothing for a stream that is damaged, cut short, or would inflate to more than `sizeLimit` bytes.
 std::optional<Bytes> Uncompress(ByteView stream, size_t sizeLimit = DEFAULT_SIZE_LIMIT);
 
+/// For a stream whose size is known: inflates it straight into a buffer of exactly `size` bytes, which a stream of
+/// unknown size would reach only through a series of larger ones. Nothing for a stream that is damaged, cut short, or
+/// of any other size.
+std::optional<Bytes> UncompressExactly(ByteView stream, size_t size);
+
 } // namespace Zlib

@@ -166,6 +166,19 @@ bool Move(const std::string& from, const std::string& to) {
     return errno == EXDEV && Copy(from, to) && Remove(from);
 }
 
+bool Link(const std::string& from, const std::string& to) {
+    if (FolderOf(from) != FolderOf(to))
+        return false;
+    // A rename between two names of one file does nothing, so a draft left from before goes first.
+    const std::string draftPath = to + ".link";
+    if (!Remove(draftPath) || link(from.c_str(), draftPath.c_str()) != 0)
+        return false;
+    if (rename(draftPath.c_str(), to.c_str()) == 0 && Remove(draftPath))
+        return true;
+    unlink(draftPath.c_str());
+    return false;
+}
+
 bool CreateFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);

@@ -27,6 +27,11 @@ std::optional<std::string> ReadText(const std::string& path);
 [[nodiscard]] bool WriteText(const std::string& path, std::string_view text, Access access = Access::Everyone);
 [[nodiscard]] bool Copy(const std::string& from, const std::string& to);
 [[nodiscard]] bool Move(const std::string& from, const std::string& to);
+/// Gives the file a second name, replacing what had that name in one step, without copying its contents: a later
+/// Write of either name gives that name a file of its own and leaves the other as it was. The new name reaches the
+/// disk with the next Write into its folder, which syncs the folder. False where the file system has no such names or
+/// the two lie in different folders; nothing has then changed.
+[[nodiscard]] bool Link(const std::string& from, const std::string& to);
 
 bool CreateFolder(const std::string& path);
 /// These two are true when nothing is left, also when there was nothing to remove.

@@ -94,17 +94,31 @@ void ReadNews(const Account& account, GameSystem& game) {
     game.StoreMng()->SetIsNewAny(account.isNewProduct == 1);
 }
 
-/// Half of the time it is somebody whom the player knows.
-void ChooseNextTitleCall(const GameSystem& game) {
+Routine SaveTheSettingsNextFrame() {
+    co_await NextFrame();
+    LocalSaveData::Inst()->Save();
+}
+
+/// Half of the time it is somebody whom the player knows. The choice is next heard at the title, so the settings are
+/// written a frame later, when they changed: the answer's own frame may have written the account's file, and each
+/// file written waits for the disk.
+void ChooseNextTitleCall(GameSystem& game) {
     const int named = game.GetNamedListIndex();
     const bool isFriend = Random::Range(0, 100) % 2 == 1 && named >= 0;
-    LocalSaveData& settings = *LocalSaveData::Inst();
-    settings.SetTitleCallCharacterCueSheetIndex(isFriend ? -1 : game.GetTitleCallCharacterCueSheetIndex());
-    settings.SetTitleCallCharacterNamedListIndex(isFriend ? named : -1);
-    settings.SetTitleCallCharacterIdForSelector(
+    const std::array chosen{
+        isFriend ? -1 : game.GetTitleCallCharacterCueSheetIndex(), isFriend ? named : -1,
         isFriend ? game.GetTitleCallCharacterIdForSelector(game.DbMng()->GetNamedListDB().m_Params[named].m_NamedType)
-                 : -1);
-    settings.Save();
+                 : -1};
+    LocalSaveData& settings = *LocalSaveData::Inst();
+    const std::array stored{settings.GetTitleCallCharacterCueSheetIndex(),
+                            settings.GetTitleCallCharacterNamedListIndex(),
+                            settings.GetTitleCallCharacterIdForSelector()};
+    if (chosen == stored)
+        return;
+    settings.SetTitleCallCharacterCueSheetIndex(chosen[0]);
+    settings.SetTitleCallCharacterNamedListIndex(chosen[1]);
+    settings.SetTitleCallCharacterIdForSelector(chosen[2]);
+    game.StartRoutine(SaveTheSettingsNextFrame());
 }
 
 } // namespace
@@ -123,7 +137,9 @@ void LoginManager::OnResponse_GetAll(const Ref<CorvelwwwParam>& request) {
         RestoreQuestHelper(*response);
         ReadProgress(*response, game);
         ReadNews(*response, game);
-        if (response->player) {
+        // The account's file holds every change of the account the moment it is made, so with the same code it holds
+        // this record already: writing it again would only keep the login's frame waiting for the disk.
+        if (response->player && response->player->myCode != AccessSaveData::Inst()->MyCode()) {
             AccessSaveData::Inst()->SetMyCode(response->player->myCode);
             AccessSaveData::Inst()->Save();
         }

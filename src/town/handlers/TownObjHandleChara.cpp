@@ -72,9 +72,7 @@ bool TownObjHandleChara::PrepareMain() {
             field->LinkFeedBackCall(Bind(this, &TownObjHandleChara::FeedBackCharaCallBack));
             ClrCharaHaveItem(field->GetScheduleTagItemLevel());
         }
-        m_Action->EntryAction(MakeRef<TownPartsMoveChara>(Handle<TownObjHandleChara>(this), m_Builder,
-                                                          TownDefine::ROOM_ACCESS_MNG_ID, m_LinkAccessMngID),
-                              0);
+        EnterMove(TownDefine::ROOM_ACCESS_MNG_ID, m_LinkAccessMngID);
         m_BuildUpStep = 1;
         return false;
     }
@@ -100,11 +98,20 @@ void TownObjHandleChara::BindBuildPoint(bool rebind) {
     if (node && node->IsBuilding()) {
         m_Builder->GetCharaBind(m_LinkAccessMngID, true)->BindSceneObject(Handle<ITownObjectHandler>(this));
     } else {
-        m_Action->EntryAction(MakeRef<TownPartsMoveChara>(Handle<TownObjHandleChara>(this), m_Builder,
-                                                          m_LinkAccessMngID, TownDefine::ROOM_ACCESS_MNG_ID),
-                              0);
+        EnterMove(m_LinkAccessMngID, TownDefine::ROOM_ACCESS_MNG_ID);
         m_LinkAccessMngID = TownDefine::ROOM_ACCESS_MNG_ID;
     }
+}
+
+void TownObjHandleChara::EnterMove(int64_t leftMngID, int64_t nextMngID) {
+    // A new hop takes the place of the one running. When that one has not yet left its building, the character is
+    // still among that building's icons, so the new hop leaves from there: from the building it was bound for, the
+    // character would stand at both, and the icons of the first would keep a gap for it.
+    if (const auto running = m_Action->GetAction<TownPartsMoveChara>(); running && running->IsYetToLeave()) {
+        leftMngID = running->PointLeft();
+    }
+    m_Action->EntryAction(
+        MakeRef<TownPartsMoveChara>(Handle<TownObjHandleChara>(this), m_Builder, leftMngID, nextMngID), 0);
 }
 
 void TownObjHandleChara::Update() {
@@ -156,9 +163,7 @@ void TownObjHandleChara::FeedBackCharaCallBack(eCallBackType type, FieldObjHandl
     if (type == eCallBackType::Event) {
         m_PopUpMessageID = fieldChara.GetScheduleToPopMessageID();
     } else if (type == eCallBackType::MoveBuild && fieldChara.GetStayBuildMngID() != m_LinkAccessMngID) {
-        m_Action->EntryAction(MakeRef<TownPartsMoveChara>(Handle<TownObjHandleChara>(this), m_Builder,
-                                                          m_LinkAccessMngID, fieldChara.GetStayBuildMngID()),
-                              0);
+        EnterMove(m_LinkAccessMngID, fieldChara.GetStayBuildMngID());
         m_LinkAccessMngID = fieldChara.GetStayBuildMngID();
     }
 }

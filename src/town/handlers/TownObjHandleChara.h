@@ -43,6 +43,9 @@ protected:
     void Update() override;
 
 private:
+    /// Enters the hop from one building to another in place of any hop still running.
+    void EnterMove(int64_t leftMngID, int64_t nextMngID);
+
     int m_CharaID = 0;
     Handle<TownCharaModel> m_CharaIcons;
     Handle<Node> m_RenderObject;
@@ -90,6 +93,9 @@ public:
     TownPartsMoveChara(Handle<TownObjHandleChara> handle, Handle<TownBuilder> builder, int64_t leftMngID,
                        int64_t nextMngID);
     bool PartsUpdate() override;
+    /// Still among the icons of the building it leaves.
+    bool IsYetToLeave() const { return m_State == eState::Init || m_State == eState::FadeOut; }
+    int64_t PointLeft() const { return m_LinkBuildPointMngID; }
 
 private:
     Handle<TownObjHandleChara> m_Handle;

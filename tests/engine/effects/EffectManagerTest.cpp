@@ -125,6 +125,43 @@ TEST_F(Effects, PacksLoadWholeAndCanBeKept) {
     EXPECT_FALSE(joy || Borrow(HEART));
 }
 
+TEST_F(Effects, APackMakesItsInstancesOverFramesAndIsLoadingUntilTheLast) {
+    const Handle<Node>& pool = Field<Handle<Node>>(effects, "m_CacheRoot");
+    int instances = 0;
+    std::vector<std::string> packed;
+    for (const EffectListDB_Param& row : game.DbMng()->GetEffectListDB().m_Params) {
+        if (row.m_PackName == PACK) {
+            packed.push_back(row.m_EffectID);
+            instances += row.m_InstanceMax;
+        }
+    }
+    ASSERT_GT(instances, EffectManager::PACK_INSTANCES_A_FRAME);
+    const int before = pool->ChildCount();
+    ASSERT_TRUE(effects.LoadPack(PACK));
+    std::vector<int> grown;
+    int made = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        const int now = pool->ChildCount() - before;
+        if (now > made) {
+            grown.push_back(now - std::exchange(made, now));
+        }
+        if (effects.IsLoadingAny()) {
+            EXPECT_FALSE(effects.LoadPack(PACK)) << "it is loading";
+            // Unloading calls off no load, a pack's making included.
+            effects.UnloadPack(PACK);
+        }
+        return !effects.IsLoadingAny();
+    }));
+    EXPECT_EQ(made, instances) << "loading until the last is made";
+    EXPECT_GT(grown.size(), 1u);
+    EXPECT_LE(std::ranges::max(grown), EffectManager::PACK_INSTANCES_A_FRAME);
+    for (const std::string& id : packed) {
+        const auto effect = Borrow(id);
+        EXPECT_TRUE(effect) << id;
+        effects.DestroyToCache(effect);
+    }
+}
+
 TEST_F(Effects, TheRootHoldsTheOneRootOfParticlesAndASecondGoes) {
     const Handle<EffectObjectManager> root = EffectObjectManager::Instance();
     ASSERT_TRUE(root);

@@ -2,11 +2,15 @@
 #include "data/player/UserData.h"
 #include "goals/AchievementManager.h"
 #include "net/APIUtility.h"
+#include "net/codec/Base64Json.h"
 #include "net/convert/Converters.h"
+#include "net/endpoints/AccountEndpoints.h"
+#include "net/endpoints/FieldPartyEndpoints.h"
 #include "net/endpoints/QuestLogEndpoints.h"
 #include "net/endpoints/TownEndpoints.h"
 #include "shop/Chest.h"
 #include "support/ServedGame.h"
+#include "town/UserScheduleData.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +158,69 @@ TEST_F(ServedQuests, ANewPlayersChapterOpensAQuestAtATimeAndEachOrderFightsItsWa
     }
     served.cards.at(1).level = 20;
     EXPECT_TRUE(Contains(Listed().second, 3000040)) << "すず's quest, opened";
+}
+
+/// A member whom the game adds is given a day; what the game then sends of it (its place, its flags, its day) is kept,
+/// and the login's whole record and the field party's list hand it back. A record without a day keeps the last.
+TEST_F(ServedTownAnswers, AMembersDayAndPlaceComeBackAsTheGameLastSentThem) {
+    ServedPlayer served(server);
+    const ServedPlayer::Card card = served.cards[1];
+    Ref<CorvelwwwParam> answered;
+    const auto keep = Unowned([&](const Ref<CorvelwwwParam>& done) { answered = done; });
+    const auto send = [&](Ref<CorvelwwwParam> request) {
+        answered = nullptr;
+        APIUtility::Request(std::move(request), false);
+        WaitForAnswer();
+        return answered;
+    };
+
+    const auto added = ScheduleResponse::Scheduleaddall(send(ScheduleRequest::Scheduleaddall(
+        {.members = {MakeRef<WWWTypes::ScheduleMemberParam>(-1, card.id, 1, 0)}}, keep)));
+    ASSERT_TRUE(added && added->IsSuccess());
+    const auto members = WWWTypes::Present(added->members);
+    ASSERT_EQ(Count(members), 1);
+    ASSERT_TRUE(members[0]->scheduleTable);
+    const auto drawn = Base64Json::Read<UserScheduleData::Play>(*members[0]->scheduleTable);
+    ASSERT_TRUE(drawn && drawn->m_DayListUp[0]) << "a day that the game can read";
+    EXPECT_FALSE(drawn->m_DayListUp[0]->m_Table.empty());
+    const int64_t partyId = members[0]->managedPartyMemberId;
+
+    // The game's own day for the member, and its move to the second place of the room.
+    auto day = MakeRef<UserScheduleData::ListPack>(*drawn->m_DayListUp[0]);
+    day->m_Table = {{UserScheduleData::eType::Room, 0, 24 * 3600, UserScheduleData::ROOM_TAG}};
+    const std::string ownDay = Base64Json::Write(UserScheduleData::Play{{day, nullptr}, 0, 1, -1, 0});
+    auto changed = MakeRef<WWWTypes::ChangeScheduleMember>();
+    changed->managedPartyMemberId = partyId;
+    changed->scheduleTag = changed->scheduleId = UserScheduleData::ROOM_TAG;
+    changed->managedFacilityId = -1;
+    changed->flag = 8;
+    changed->scheduleTable = ownDay;
+    ASSERT_TRUE(send(FieldPartyMemberRequest::ChangescheduleAll({.changeScheduleMembers = {changed}}, keep)));
+    auto moved = MakeRef<WWWTypes::PlayerFieldPartyMember>();
+    moved->managedPartyMemberId = partyId;
+    moved->managedCharacterId = card.id;
+    moved->roomId = 1;
+    moved->liveIdx = 1;
+    moved->flag = 8;
+    moved->scheduleTag = moved->scheduleId = UserScheduleData::ROOM_TAG;
+    moved->managedFacilityId = -1;
+    ASSERT_TRUE(send(FieldPartyMemberRequest::SetAll({.fieldPartyMembers = {moved}}, keep)));
+
+    const auto login = PlayerResponse::Getall(send(PlayerRequest::Getall({}, keep)));
+    ASSERT_TRUE(login && login->IsSuccess());
+    const auto party =
+        FieldPartyMemberResponse::GetAll(send(FieldPartyMemberRequest::GetAll({.playerId = served.playerId}, keep)));
+    ASSERT_TRUE(party && party->IsSuccess());
+    for (const auto* list : {&login->managedFieldPartyMembers, &party->fieldPartyMembers}) {
+        const auto kept = WWWTypes::Present(*list);
+        ASSERT_EQ(Count(kept), 1);
+        EXPECT_EQ(kept[0]->managedPartyMemberId, partyId);
+        EXPECT_EQ(kept[0]->managedCharacterId, card.id);
+        EXPECT_EQ(kept[0]->characterId, card.characterId);
+        EXPECT_EQ(kept[0]->liveIdx, 1);
+        EXPECT_EQ(kept[0]->flag, 8);
+        EXPECT_EQ(kept[0]->scheduleTable, ownDay) << "the day that the game sent, not the one drawn";
+    }
 }
 
 /// The festival's chest, drawn by the game's chest model: each draw takes a token for each prize and gives the

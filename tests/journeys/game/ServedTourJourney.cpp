@@ -1,12 +1,13 @@
 // A new player with a server that answers: from the title through the sign-up and the opening tutorial (its present,
-// stories, free draw, lessons' battle and the town's tutorial), the home and the town, the first chapter's first quest
-// won again in battle, a card upgraded, its limit broken and another evolved (each by its starter mission's challenge
-// to the growth menu), a weapon made and equipped, a draw of ten, a member of the party changed, a work's offer taken,
+// stories, free draw, lessons' battle and the town's tutorial), the home and the town, five residents chosen in the
+// town's schedule window and keeping the days that the server drew for them, the first chapter's first quest won
+// again in battle, a card upgraded, its limit broken and another evolved (each by its starter mission's challenge to
+// the growth menu), a weapon made and equipped, a draw of ten, a member of the party changed, a work's offer taken,
 // the second quest lost and won again (the offer's quest), the third, which it opened, cut off by a restart in its
 // second wave, the forest's boss's, and resumed, the room, the room furnished, a piece stored and
 // sold, a friend's room, the missions' rewards, the starter missions' and the presents, the offer completed and the
-// work's room grown, a trade, a sale and the market, a training, back to the title and on again; the server's state
-// shows what the play changed.
+// work's room grown, a trade, a sale and the market, a training, back to the title and on again with the residents
+// still in their places; the server's state shows what the play changed.
 #include "assets/sound/SoundManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/VelkaDefineDB.h"
@@ -19,11 +20,21 @@
 #include "gacha/GachaData.h"
 #include "goals/OfferManager.h"
 #include "goals/mission/MissionManager.h"
+#include "net/codec/Base64Json.h"
 #include "room/UserRoomListData.h"
 #include "room/UserRoomObjectData.h"
 #include "room/UserRoomUtil.h"
 #include "support/ServedTour.h"
 #include "system/TutorialManager.h"
+#include "town/UserFieldCharaData.h"
+#include "town/UserScheduleData.h"
+#include "town/UserTownData.h"
+#include "town/field/map/FieldMapManager.h"
+#include "town/field/map/FieldObjHandleChara.h"
+#include "town/handlers/TownObjHandleChara.h"
+#include "town/world/BindTownCharaMap.h"
+#include "town/world/TownBuilder.h"
+#include "town/world/TownCharaManager.h"
 
 namespace {
 
@@ -45,6 +56,64 @@ class ServedTourJourney : public testing::TestWithParam<Shape> {};
 
 const UserCharacterData& Owned(int64_t card) {
     return *UserDataManager::Current().GetUserCharaData(card);
+}
+
+/// The five who live in the inn's first room.
+constexpr int RESIDENTS = 5;
+
+/// "start+length" of each stretch of the day. Where each is spent the game may fit to the town as it stands.
+std::string Stretches(const UserScheduleData::ListPack& day) {
+    std::string text;
+    for (const UserScheduleData::Seg& seg : day.m_Table) {
+        text += fmt::format("{}+{} ", seg.m_WakeTime, seg.m_UseTime);
+    }
+    return text;
+}
+
+/// The town's icons of the residents: each stands among those of the building where it is, and of no other, so the
+/// icons of a building make room for none but those there.
+void ExpectEachIconAtOneBuilding(const ServedPlayer& served) {
+    const auto builder = World::FindComponent<TownBuilder>();
+    ASSERT_TRUE(builder && builder->CharaManager()) << "the town behind the home";
+    std::map<int64_t, int> there;
+    for (const ServedTown::Member& member : served.town.members) {
+        const auto icon = builder->CharaManager()->GetChara(member.charaId);
+        ASSERT_TRUE(icon) << "the icon of card " << member.charaId;
+        ++there[icon->LinkAccessMngID()];
+    }
+    for (const ServedTown::Facility& facility : served.town.facilities) {
+        const auto icons = builder->GetCharaBind(facility.id, false);
+        EXPECT_EQ(icons ? icons->BindNum() : 0, there[facility.id]) << "the icons at facility " << facility.id;
+    }
+}
+
+/// The residents as the server keeps them, each of another person and with a day, and the game's field the same: each
+/// in its place with that day, and on the field with a day to keep.
+void ExpectTheResidents(const ServedPlayer& served, const char* when) {
+    SCOPED_TRACE(when);
+    ASSERT_EQ(Count(served.town.members), RESIDENTS);
+    const UserDataManager& player = UserDataManager::Current();
+    std::set<eCharaNamedType> persons;
+    for (const ServedTown::Member& member : served.town.members) {
+        EXPECT_FALSE(member.scheduleTable.empty()) << "the day of card " << member.charaId;
+        const auto card = player.GetUserCharaData(member.charaId);
+        ASSERT_TRUE(card) << "card " << member.charaId;
+        persons.insert(card->Param()->NamedType());
+        const auto record = player.UserFieldChara()->GetRoomInChara(member.charaId);
+        ASSERT_TRUE(record) << "card " << member.charaId << " in the game's field";
+        EXPECT_EQ(record->ServerManageID(), member.partyId);
+        EXPECT_EQ(record->RoomID(), UserFieldCharaData::ROOM_CATEGORY_MAIN);
+        EXPECT_EQ(record->LiveIdx(), member.liveIdx);
+        ASSERT_TRUE(record->m_Schedule && record->m_Schedule->m_DayListUp[0]) << "card " << member.charaId;
+        const auto kept = Base64Json::Read<UserScheduleData::Play>(member.scheduleTable);
+        ASSERT_TRUE(kept && kept->m_DayListUp[0]);
+        EXPECT_EQ(Stretches(*record->m_Schedule->m_DayListUp[0]), Stretches(*kept->m_DayListUp[0]))
+            << "the day that the server keeps, for card " << member.charaId;
+        const auto chara = FieldMapManager::GetCharaState(member.charaId);
+        EXPECT_TRUE(chara && chara->GetScheduleList()) << "card " << member.charaId << " keeping its day";
+    }
+    EXPECT_EQ(Count(persons), RESIDENTS);
+    ExpectEachIconAtOneBuilding(served);
 }
 
 /// An upgrade, a limit break and an evolution, each as the server and the player then have it. The evolution comes
@@ -157,6 +226,11 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     // The town's answers came last and carry the whole record.
     EXPECT_EQ(player().GetUserData()->Lv(), served.level) << "the header's rank";
     EXPECT_EQ(player().GetUserData()->Stamina().GetValueMax(), 60) << "the header's stamina";
+    EXPECT_EQ(Count(player().GetUserTownData()->Buildings()), 11)
+        << "the town that the server gave, and the tutorial's";
+
+    tour.ChooseTheResidents(RESIDENTS);
+    ExpectTheResidents(served, "chosen");
     const int64_t goldAtStart = served.gold;
     const int64_t gemsAtStart = served.gems;
     const int cardsAtStart = Count(served.cards);
@@ -341,6 +415,7 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
     EXPECT_EQ(game.Root().OfferMng()->GetTitle(0)->m_Lv, 3) << "the post office's room, grown";
     EXPECT_GT(again.Stamina().GetValueMax(), 0) << "the stamina of a player the server knows";
     EXPECT_EQ(Count(UserDataManager::Current().UserCharaDatas()), Count(served.cards)) << "the drawn cards";
+    ExpectTheResidents(served, "after the title");
     game.RunSeconds(5); // the mission met by the quest announces itself over the header
     tour.Shoot("home_again");
 }

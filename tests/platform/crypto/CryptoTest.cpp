@@ -69,6 +69,25 @@ TEST(Zlib, RefusesCutDamagedAndOversizedStreams) {
     EXPECT_FALSE(Zlib::Uncompress(stream));
 }
 
+TEST(Zlib, InflatesAStreamOfAKnownSizeExactly) {
+    const Bytes data(100'000, 7);
+    const Bytes stream = *Zlib::Compress(data);
+    const std::optional<Bytes> whole = Zlib::UncompressExactly(stream, data.size());
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(*whole, data);
+    EXPECT_EQ(whole->capacity(), data.size());
+    EXPECT_EQ(Zlib::UncompressExactly(*Zlib::Compress({}), 0), Bytes());
+
+    // Longer, shorter, cut short, damaged.
+    for (const size_t size : {data.size() - 1, data.size() + 1})
+        EXPECT_FALSE(Zlib::UncompressExactly(stream, size)) << size;
+    EXPECT_FALSE(Zlib::UncompressExactly(ByteView(stream).first(stream.size() - 1), data.size()));
+    EXPECT_FALSE(Zlib::UncompressExactly(ByteView(stream).first(stream.size() / 2), data.size()));
+    Bytes damaged = stream;
+    damaged.back() ^= 1;
+    EXPECT_FALSE(Zlib::UncompressExactly(damaged, data.size()));
+}
+
 TEST(SecureRandom, MakesDistinctVersion4Guids) {
     const std::string guid = SecureRandom::NewGuid();
     EXPECT_THAT(guid, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));

@@ -46,6 +46,25 @@ TEST(Files, TwoWritersNeverMixTheirContents) {
     write(small);
 }
 
+TEST(Files, ALinkedNameKeepsItsContentsWhenTheOtherIsWritten) {
+    const std::string folder = Device::DataFolder();
+    ASSERT_TRUE(Files::WriteText(folder + "/main", "first") && Files::WriteText(folder + "/copy", "old"));
+    ASSERT_TRUE(Files::Link(folder + "/main", folder + "/copy"));
+    EXPECT_EQ(Files::ReadText(folder + "/copy"), "first");
+    ASSERT_TRUE(Files::WriteText(folder + "/main", "second"));
+    EXPECT_EQ(Files::ReadText(folder + "/copy"), "first");
+
+    // Twice over the same file, and from a name that is not there.
+    ASSERT_TRUE(Files::Link(folder + "/main", folder + "/copy") && Files::Link(folder + "/main", folder + "/copy"));
+    EXPECT_FALSE(Files::Link(folder + "/none", folder + "/copy"));
+    EXPECT_FALSE(Files::Link(folder + "/main", folder + "/other/copy"));
+    ASSERT_TRUE(Files::WriteText(folder + "/copy", "third"));
+    EXPECT_EQ(Files::ReadText(folder + "/main"), "second");
+    EXPECT_THAT(Files::ListFiles(folder), testing::IsSupersetOf({"copy", "main"}));
+    for (const std::string& name : Files::ListFiles(folder))
+        EXPECT_FALSE(name.ends_with(".link")) << name;
+}
+
 TEST(Files, ConfineKeepsOutsideNamesInTheFolder) {
     EXPECT_EQ(Files::Confine("/data", "a/b..c"), "/data/a/b..c");
     EXPECT_EQ(Files::Confine("/data/", "a"), "/data/a");
