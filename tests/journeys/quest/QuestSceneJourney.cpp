@@ -439,8 +439,9 @@ TEST(QuestSceneJourney, TheTopAlwaysOpensTheCategories) {
               "Quest_QuestCategorySelectUI/Row/Cell[0]");
 }
 
-TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAskedFor) {
-    GameJourney game;
+/// With the friends and the order served and the party given, from the menu to the party check of the third chapter's
+/// second quest, which lends two companions.
+void OpenThePartyCheckOfTheSecondQuest(GameJourney& game) {
     QuestWorld::Serve(game.Server());
     game.Server().Answer(QuestWorld::FRIEND_LIST, QuestWorld::FRIENDS);
     game.Server().Answer("player/tutorial/tip/add");
@@ -454,10 +455,14 @@ TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAs
     game.Tap(In(CHAPTERS, "Panel[2]"));
     game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
     game.Tap(In(QUESTS, "Cell[1]"));
-
-    // The party check, then the support, then the start.
     DismissTips(game);
     game.WaitUntilTouchable("Edit_PartyEditUI/Decide");
+}
+
+TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAskedFor) {
+    GameJourney game;
+    // The party check, then the support, then the start.
+    OpenThePartyCheckOfTheSecondQuest(game);
     game.RunSeconds(1);
     game.Screenshot("quest/party_check");
     game.Tap("Edit_PartyEditUI/Decide");
@@ -485,21 +490,7 @@ TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAs
 /// in the global parameters, but only a pick on this visit leads to the start, which then orders with that pick.
 TEST(QuestSceneJourney, ABackFromTheSupportsLeadsToThePartyAndTheStartComesOnlyAfterAFreshPick) {
     GameJourney game;
-    QuestWorld::Serve(game.Server());
-    game.Server().Answer(QuestWorld::FRIEND_LIST, QuestWorld::FRIENDS);
-    game.Server().Answer("player/tutorial/tip/add");
-    game.Server().Answer("player/battle_party/set_all");
-    game.Server().Answer(QuestWorld::ORDER, R"({"orderReceiveId": 41})");
-    game.StartToMenu();
-    PartyPlayer::Give();
-    ComeBackFromAStoryOf(game, 3);
-    TakeTheQuestShortCut(game);
-    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
-    game.Tap(In(CHAPTERS, "Panel[2]"));
-    game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
-    game.Tap(In(QUESTS, "Cell[1]"));
-    DismissTips(game);
-    game.WaitUntilTouchable("Edit_PartyEditUI/Decide");
+    OpenThePartyCheckOfTheSecondQuest(game);
     game.Tap("Edit_PartyEditUI/Decide");
     DismissTips(game);
 
