@@ -165,6 +165,7 @@ void BattleSystem::ExecRetry() {
     m_ExecutedMemberChange = false;
     m_Option.SetIsAuto(false);
     if (m_BattleUI) {
+        m_BattleUI->SetAutoFlag(false);
         m_BattleUI->PlayIn();
     }
     if (m_BattleCamera) {

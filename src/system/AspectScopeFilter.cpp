@@ -1,6 +1,7 @@
 #include "system/AspectScopeFilter.h"
 
 #include "platform/ui/Image.h"
+#include "system/GameSystem.h"
 #include "ui/framework/UIDefine.h"
 
 FIELDS(AspectScopeFilter, m_CineScoImagesTransform0, m_CineScoImagesTransform1, m_CineScoImagesImage);
@@ -26,4 +27,9 @@ void AspectScopeFilter::Setup() {
 
 Vector2 AspectScopeFilter::GetCineScoImagesSizeDelta() const {
     return m_CineScoImagesTransform0 ? m_CineScoImagesTransform0->SizeDelta() : Vector2();
+}
+
+float AspectScopeFilter::SideBarWidth() {
+    const Handle<GameSystem>& game = GameSystem::Inst();
+    return game && game->GetAspectScopeFilter() ? game->GetAspectScopeFilter()->GetCineScoImagesSizeDelta().x : 0;
 }

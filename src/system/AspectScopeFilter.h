@@ -13,6 +13,9 @@ public:
     void Setup();
     /// The size of one bar in pixels; zero when there are none.
     Vector2 GetCineScoImagesSizeDelta() const;
+    /// The width in pixels of one bar of the root system's filter, the one that the screen shows; zero before the
+    /// root system or its filter exists.
+    static float SideBarWidth();
     /// One for each child of its node.
     const Handle<Image>& GetCineScoImages(int index) const { return m_CineScoImagesImage.at(index); }
 

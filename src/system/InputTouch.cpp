@@ -1,7 +1,6 @@
 #include "system/InputTouch.h"
 
 #include "system/AspectScopeFilter.h"
-#include "system/GameSystem.h"
 
 namespace {
 
@@ -13,11 +12,6 @@ PerRun<Ref<InputTouch>> s_Instance;
 
 float ShorterScreenSide() {
     return std::min(Screen::Size().x, Screen::Size().y);
-}
-
-float SideBarWidth() {
-    const Handle<GameSystem>& game = GameSystem::Inst();
-    return game && game->GetAspectScopeFilter() ? game->GetAspectScopeFilter()->GetCineScoImagesSizeDelta().x : 0;
 }
 
 Vector3 DirectionAndDistance(Vector2 offset, float deadZone) {
@@ -209,7 +203,7 @@ bool InputTouch::DetectTriggerOfSingleTouch(Vector2& pos, int idx) const {
         Distance(end, slot.m_StartPos) >= THRESHOLD_SAMETOUCH_PIX * Screen::Dpi()) {
         return false;
     }
-    const float bar = SideBarWidth();
+    const float bar = AspectScopeFilter::SideBarWidth();
     if (end.x < bar || end.x > Screen::Size().x - bar || end.y < 0 || end.y > Screen::Size().y) {
         return false;
     }

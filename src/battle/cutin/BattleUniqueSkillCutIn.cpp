@@ -6,6 +6,7 @@
 #include "engine/core/model/CsbHndlWrapper.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Screen.h"
+#include "system/AspectScopeFilter.h"
 #include "system/GameSystem.h"
 
 FIELDS(BattleUniqueSkillCutIn, m_Camera, m_CorvelAnimCtrl, m_ModelTemplate, m_CorvelAnimClipHolder, m_BaseWidth,
@@ -42,7 +43,7 @@ void BattleUniqueSkillCutIn::AdjustScale() {
     if (!m_BaseTransform) {
         return;
     }
-    const float width = static_cast<float>(Screen::Width()) - 2 * LetterBoxBarWidth();
+    const float width = static_cast<float>(Screen::Width()) - 2 * AspectScopeFilter::SideBarWidth();
     const float s = static_cast<float>(Screen::Height()) / width /
                     (static_cast<float>(m_BaseHeight) / static_cast<float>(m_BaseWidth));
     m_BaseTransform->SetLocalScale({s, s, 1});

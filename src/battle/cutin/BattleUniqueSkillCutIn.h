@@ -18,9 +18,8 @@ public:
     void Play();
     /// When the cut-in ends.
     void Stop();
+    /// Fits the model's height to the screen between the side bars of a screen wider than 16:9.
     void AdjustScale();
-    /// The width of one side bar of a letter-boxed screen; this system's window has none.
-    static float LetterBoxBarWidth() { return 0; }
 
 private:
     void OnDestroy() override;

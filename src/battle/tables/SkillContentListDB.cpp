@@ -24,6 +24,8 @@ const SkillContentListDB_Param& GetParam(const SkillContentListDB& db, int skill
     return db.Get(skillID);
 }
 
+// Reads past the end of a row answer zero, here and below: the tables are built so that none is made, and a faulty
+// row then costs a skill its content, its card's skill or its recast and load factor, and not the battle.
 SkillContentListDB_Data GetData(const SkillContentListDB& db, int skillID, int dataIndex) {
     return ElementOrZero(db.Get(skillID).m_Datas, dataIndex);
 }

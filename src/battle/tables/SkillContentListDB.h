@@ -31,10 +31,13 @@ class SkillContentListDB : public IndexedTable<SkillContentListDB_Param, &SkillC
 namespace SkillContentListDB_Ext {
 
 const SkillContentListDB_Param& GetParam(const SkillContentListDB& db, int skillID);
+/// The empty content for a skill without a row or an index past its contents.
 SkillContentListDB_Data GetData(const SkillContentListDB& db, int skillID, int dataIndex);
-/// The skills of the cards that this skill lays.
+/// The skills of the cards that this skill lays; 0 for a card content without its skill argument.
 std::vector<int> GetRefIdsOnCardType(const SkillContentListDB& db, int skillID);
+/// The entry of the level's band; 0 when the row has no entry for that band.
 int GetRecastFromSkillLv(const SkillListDB_Param& skill, int skillLv, const std::vector<int>& borderLvs);
+/// The entry of the level's band; 0 when the row has no entry for that band.
 float GetLoadFactorFromSkillLv(const SkillListDB_Param& skill, int skillLv, const std::vector<int>& borderLvs);
 
 } // namespace SkillContentListDB_Ext

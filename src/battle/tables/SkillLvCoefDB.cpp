@@ -6,6 +6,8 @@ FIELDS(SkillLvCoefDB, m_Params);
 namespace SkillLvCoefDB_Ext {
 
 float CalcValueFromSkillLv(const SkillLvCoefDB& db, int currentLv, int tableID, float srcValue) {
+    // The tables write -1 for a content that no column scales. Any other negative column, which the tables never
+    // write, is taken the same way, rather than as a column that no row has.
     if (currentLv < 2 || tableID < 0) {
         return srcValue;
     }

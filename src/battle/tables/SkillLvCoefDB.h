@@ -17,7 +17,7 @@ class SkillLvCoefDB : public Table<SkillLvCoefDB_Param> {
 
 namespace SkillLvCoefDB_Ext {
 
-/// Scales by column `tableID` of the last band that holds the level. Level 1 and column -1 do not scale.
+/// Scales by column `tableID` of the last band that holds the level. Level 1 and a negative column do not scale.
 float CalcValueFromSkillLv(const SkillLvCoefDB& db, int currentLv, int tableID, float srcValue);
 
 } // namespace SkillLvCoefDB_Ext

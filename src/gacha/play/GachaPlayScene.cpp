@@ -75,7 +75,11 @@ eAnimType GachaPlayScene::RareToAnimType(eRare rare, bool isLoop) {
     }
 }
 
-int GachaPlayScene::FindCutInRow(int charaID, int coin) {
+int GachaPlayScene::FlipCoin() {
+    return Random::Range(0, 2);
+}
+
+int GachaPlayScene::FindCutInRow(int charaID, const std::function<int()>& flipCoin) {
     const DatabaseManager& db = DatabaseManager::Current();
     const auto& rows = db.GetGachaCutInListDB().m_Params;
     if (rows.empty()) {
@@ -88,7 +92,7 @@ int GachaPlayScene::FindCutInRow(int charaID, int coin) {
             }
         }
     }
-    if (coin == 0) {
+    if (flipCoin() == 0) {
         if (const auto* chara = CharacterListDB_Ext::GetParamNullable(db.CharaListDB(), charaID)) {
             const eTitleType title = NamedListDB_Ext::GetTitleType(db.GetNamedListDB(), chara->m_NamedType);
             for (size_t i = 0; i < rows.size(); ++i) {

@@ -139,9 +139,11 @@ public:
     /// 1 up to the third star, 2 for the fourth, 3 for the fifth.
     static int RareToLv(eRare rare);
     static eAnimType RareToAnimType(eRare rare, bool isLoop);
+    /// A random 0 or 1.
+    static int FlipCoin();
     /// The row of the cut-in for a card: the first that lists it; else, when the coin falls on 0, the first of its
-    /// work's title; else row 0. -1 for an empty table.
-    static int FindCutInRow(int charaID, int coin);
+    /// work's title; else row 0. -1 for an empty table. The coin is flipped only for a card that no row lists.
+    static int FindCutInRow(int charaID, const std::function<int()>& flipCoin = FlipCoin);
 
 private:
     void ChangeMode(eMode mode);

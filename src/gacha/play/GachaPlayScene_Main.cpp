@@ -98,7 +98,7 @@ eAnimType GachaPlayScene::PlayBranchLoop() {
 
 void GachaPlayScene::OnCutIn() {
     const Gacha::Result* result = CurrentGachaResult();
-    const int row = FindCutInRow(result ? result->m_CharaID : -1, Random::Range(0, 2));
+    const int row = FindCutInRow(result ? result->m_CharaID : -1);
     if (row >= 0) {
         const GachaCutInListDB_Param& param = DatabaseManager::Current().GetGachaCutInListDB().m_Params[row];
         m_UI->OpenCutIn(param.m_CutInText, VOICE_DORWEN_CUE_SHEET, param.m_CutInVoiceCueName);

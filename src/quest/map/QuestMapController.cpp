@@ -4,20 +4,12 @@
 #include "platform/render/Camera.h"
 #include "quest/map/QuestMapHandler.h"
 #include "system/AspectScopeFilter.h"
-#include "system/GameSystem.h"
 #include "system/InputTouch.h"
 #include "ui/framework/UIUtility.h"
 
 namespace {
 
 constexpr const char* MAP_LAYER = "QuestMap";
-
-/// The width of one of the bars beside a screen wider than the game's, in pixels.
-float LetterboxWidth() {
-    const auto game = GameSystem::Inst();
-    const auto filter = game ? game->GetAspectScopeFilter() : Handle<AspectScopeFilter>();
-    return filter ? filter->GetCineScoImagesSizeDelta().x : 0;
-}
 
 } // namespace
 
@@ -37,7 +29,7 @@ void QuestMapController::AttachCamera(const Handle<::Camera>& camera) {
     m_Camera->SetCullingMask(LayerMask::Of(MAP_LAYER));
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
-    const float visibleWidth = width - 2 * LetterboxWidth();
+    const float visibleWidth = width - 2 * AspectScopeFilter::SideBarWidth();
     m_Aspect = height <= width ? visibleWidth / height : height / visibleWidth;
     m_MoveRange = CalcMoveRange(m_Camera->OrthographicSize());
     m_SizeOnStartPinch = m_Camera->OrthographicSize();

@@ -16,6 +16,7 @@
 #include "support/GameRoot.h"
 #include "support/ScreenLooks.h"
 #include "support/WorldTest.h"
+#include "system/AspectScopeFilter.h"
 
 namespace {
 
@@ -150,7 +151,8 @@ TEST_F(CutInTest, TheTogetherSelectionsModelPlaysUnderTheInterfaceAndFitsTheScre
     EXPECT_TRUE(camera->IsEnabled());
     EXPECT_FLOAT_EQ(camera->Depth(), game.UICamera()->Depth() - 1);
     const Handle<Node> root = model->Find("MeshRoot_TogetherRays/TogetherRays(Clone)");
-    EXPECT_FLOAT_EQ(root->LocalScale().x, 1) << "1334 by 750";
+    // 1334 by 750 is a hair wider than 16:9, so its bars are a third of a pixel each.
+    EXPECT_NEAR(root->LocalScale().x, 1, 1e-3f) << "1334 by 750";
     RunFrames(20);
     const Ref<Texture> screen = Graphics::Screenshot();
     const std::string picture = Format("{0}/build/screens/battle/together_rays.png", TSUDOI_SOURCE_DIR);
@@ -161,10 +163,13 @@ TEST_F(CutInTest, TheTogetherSelectionsModelPlaysUnderTheInterfaceAndFitsTheScre
     EXPECT_EQ(camera->Depth(), 20);
     EXPECT_FALSE(model->IsActiveSelf());
 
-    // A wider screen narrows the model so that its height still fills the screen.
-    Screen::SetSize(1624, 750);
+    // A wider screen has a bar of 160 pixels each side, and the model fills the 16:9 box between them as it fills a
+    // 16:9 screen.
+    Screen::SetSize(1600, 720);
+    RunFrames();
+    ASSERT_FLOAT_EQ(game.GetAspectScopeFilter()->GetCineScoImagesSizeDelta().x, 160);
     rays->Play();
-    EXPECT_NEAR(root->LocalScale().x, 750.0f / 1624 / (750.0f / 1334), 1e-4f);
+    EXPECT_NEAR(root->LocalScale().x, 720.0f / 1280 / (750.0f / 1334), 1e-4f);
     EXPECT_FLOAT_EQ(root->LocalScale().z, 1);
     EXPECT_EQ(rays->GetNode()->Find("TogetherRays(Clone)"), model) << "made once";
     rays->Stop();

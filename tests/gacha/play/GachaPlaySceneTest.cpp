@@ -27,7 +27,8 @@ TEST(GachaPlayScene, EachRarityPlaysItsLevelsBranchAndLoop) {
     }
 }
 
-/// Row 0 for anyone, a row of the second work, and one that names two cards among an entry that is no number.
+/// Row 0 for anyone, a row of the second work, and one that names two cards among an entry that is no number. The coin
+/// is flipped only for a card that no row lists, so a listed card leaves the random source as it was.
 TEST(GachaPlayScene, TheCutInIsTheCardsOwnRowElseItsWorksOnHeadsElseRowZero) {
     const TestTables db{{
         MakeTable<GachaCutInListDB>("GachaCutInList",
@@ -43,18 +44,28 @@ TEST(GachaPlayScene, TheCutInIsTheCardsOwnRowElseItsWorksOnHeadsElseRowZero) {
     }};
     struct Case {
         const char* what;
-        int charaID, coin, row;
+        int charaID, coin, row, flips;
     } cases[] = {
-        {"listed, whatever the coin", 10001, 1, 2},
-        {"listed, heads", 10000, 0, 2},
-        {"unlisted, heads: its work's row", 20000, 0, 1},
-        {"unlisted, tails: row 0", 20000, 1, 0},
-        {"a work without a row", 30000, 0, 0},
-        {"an unknown card", 99999, 0, 0},
+        {"listed, whatever the coin", 10001, 1, 2, 0},
+        {"listed, heads", 10000, 0, 2, 0},
+        {"unlisted, heads: its work's row", 20000, 0, 1, 1},
+        {"unlisted, tails: row 0", 20000, 1, 0, 1},
+        {"a work without a row", 30000, 0, 0, 1},
+        {"an unknown card", 99999, 0, 0, 1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GachaPlayScene::FindCutInRow(c.charaID, c.coin), c.row) << c.what;
+        int flips = 0;
+        const auto coin = [&] { return ++flips, c.coin; };
+        EXPECT_EQ(GachaPlayScene::FindCutInRow(c.charaID, coin), c.row) << c.what;
+        EXPECT_EQ(flips, c.flips) << c.what;
     }
+
+    // As the presentation asks, with the game's own coin.
+    const Random::State before = Random::Save();
+    EXPECT_EQ(GachaPlayScene::FindCutInRow(10000), 2);
+    EXPECT_EQ(Random::Save(), before) << "a listed card draws nothing";
+    GachaPlayScene::FindCutInRow(20000);
+    EXPECT_NE(Random::Save(), before) << "an unlisted card draws its coin";
 }
 
 TEST(GachaPlayScene, OnlyAPreparedSceneCanPlayAndOnlyOnce) {

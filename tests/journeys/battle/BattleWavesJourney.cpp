@@ -238,6 +238,7 @@ TEST(BattleWavesJourney, ALostBattleContinuesAtItsWaveForGemsAndEndsLostWhenTheC
     // The first continue is refused for want of gems: the player does not buy any and is asked again.
     game.Server().RefuseOnce(RETRY, WWWTypes::ResultCode::GEM_IS_SHORT);
     waitForTheOffer();
+    EXPECT_TRUE(system.GetBattleUI()->GetAutoButton()->IsDecided()) << "the party fought on auto";
     const std::string offer = game.AnswerMessage("Yes");
     EXPECT_THAT(offer, testing::HasSubstr("300"));
     EXPECT_THAT(game.AnswerMessage("No"), testing::HasSubstr("灯石が足りません"));
@@ -248,9 +249,18 @@ TEST(BattleWavesJourney, ALostBattleContinuesAtItsWaveForGemsAndEndsLostWhenTheC
     EXPECT_EQ(system.BSD()->ContCount, 1);
     EXPECT_EQ(system.BSD()->WaveIdx, 0);
     EXPECT_FALSE(system.CheckGameOver());
-    // A continue turns auto off; the player turns it on again with its button.
+    // A continue turns auto off, and its button says so; the party's next turn waits for the player, who turns auto
+    // on again with that button.
     EXPECT_FALSE(system.Option().GetIsAuto());
-    system.Option().SetIsAuto(true);
+    EXPECT_FALSE(system.GetBattleUI()->GetAutoButton()->IsDecided());
+    game.WaitUntil(
+        "the party's turn", [&] { return system.MainStep() == BattleSystem::eMainStep::CommandInput_Wait; },
+        BATTLE_FRAMES);
+    EXPECT_FALSE(system.GetBattleUI()->GetAutoButton()->IsDecided());
+    game.WaitUntilTouchable("AutoButton");
+    game.Tap("AutoButton");
+    EXPECT_TRUE(system.Option().GetIsAuto());
+    EXPECT_TRUE(system.GetBattleUI()->GetAutoButton()->IsDecided());
 
     waitForTheOffer();
     game.AnswerMessage("No");

@@ -198,6 +198,39 @@ TEST(QuestSceneJourney, AChapterListsItsQuestsNewestFirstUpToOnePastTheLastClear
     EXPECT_EQ(game.Root().QuestMng()->GetLastOpenDifficulty(3), QuestDefine::eDifficulty::Hard);
 }
 
+/// Opens the third chapter's quests in a world whose chapter list lacks the row that begins with `dropped`.
+void OpenTheThirdChapterWithout(GameJourney& game, const std::string& dropped) {
+    std::string chapters = QuestWorld::CHAPTERS;
+    const size_t row = chapters.find(dropped);
+    ASSERT_NE(row, std::string::npos) << dropped;
+    chapters.erase(row, chapters.find('\n', row) + 1 - row);
+    QuestWorld::Serve(game.Server());
+    game.Server().Answer(QuestWorld::CHAPTER_LIST, chapters);
+    game.StartToMenu();
+    ComeBackFromAStoryOf(game, 3);
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CHAPTERS, "Previous"));
+    game.Tap(In(CHAPTERS, "Panel[2]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
+    EXPECT_TRUE(game.Shows(In(QUESTS, "Normal")));
+}
+
+// The star tab stands only beside the hard one.
+
+TEST(QuestSceneJourney, AChapterWithAStarListButNoHardListShowsNeitherTab) {
+    GameJourney game;
+    OpenTheThirdChapterWithout(game, R"(  {"id": 3, "difficulty": 1, )");
+    EXPECT_FALSE(game.Shows(In(QUESTS, "Hard")));
+    EXPECT_FALSE(game.Shows(In(QUESTS, "Star")));
+}
+
+TEST(QuestSceneJourney, AChapterWithAHardListButNoStarListShowsTheHardTabAlone) {
+    GameJourney game;
+    OpenTheThirdChapterWithout(game, R"(  {"id": 3, "difficulty": 2, )");
+    EXPECT_TRUE(game.Shows(In(QUESTS, "Hard")));
+    EXPECT_FALSE(game.Shows(In(QUESTS, "Star")));
+}
+
 TEST(QuestSceneJourney, TheWritersPagesListTheirOpenAndLockedGroupsAndAGroupItsQuests) {
     GameJourney game;
     QuestWorld::Serve(game.Server());
@@ -406,8 +439,9 @@ TEST(QuestSceneJourney, TheTopAlwaysOpensTheCategories) {
               "Quest_QuestCategorySelectUI/Row/Cell[0]");
 }
 
-TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAskedFor) {
-    GameJourney game;
+/// With the friends and the order served and the party given, from the menu to the party check of the third chapter's
+/// second quest, which lends two companions.
+void OpenThePartyCheckOfTheSecondQuest(GameJourney& game) {
     QuestWorld::Serve(game.Server());
     game.Server().Answer(QuestWorld::FRIEND_LIST, QuestWorld::FRIENDS);
     game.Server().Answer("player/tutorial/tip/add");
@@ -421,10 +455,14 @@ TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAs
     game.Tap(In(CHAPTERS, "Panel[2]"));
     game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
     game.Tap(In(QUESTS, "Cell[1]"));
-
-    // The party check, then the support, then the start.
     DismissTips(game);
     game.WaitUntilTouchable("Edit_PartyEditUI/Decide");
+}
+
+TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAskedFor) {
+    GameJourney game;
+    // The party check, then the support, then the start.
+    OpenThePartyCheckOfTheSecondQuest(game);
     game.RunSeconds(1);
     game.Screenshot("quest/party_check");
     game.Tap("Edit_PartyEditUI/Decide");
@@ -446,6 +484,42 @@ TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAs
     EXPECT_EQ(support->CharaID(), 10400);
     EXPECT_EQ(order["questStamina"], 4) << "half of 8 while the chapter's stamina is halved";
     EXPECT_EQ(game.Root().QuestMng()->WorkRecvID, 41);
+}
+
+/// The header's back is the support list's only way back, and it hands nothing on: the pick of an earlier visit stays
+/// in the global parameters, but only a pick on this visit leads to the start, which then orders with that pick.
+TEST(QuestSceneJourney, ABackFromTheSupportsLeadsToThePartyAndTheStartComesOnlyAfterAFreshPick) {
+    GameJourney game;
+    OpenThePartyCheckOfTheSecondQuest(game);
+    game.Tap("Edit_PartyEditUI/Decide");
+    DismissTips(game);
+
+    // A companion is picked, and the start's back returns to the list.
+    game.WaitUntilTouchable(In(SUPPORTS, "Cell[0]"));
+    game.Tap(In(SUPPORTS, "Cell[0]"));
+    game.WaitUntilTouchable("Edit_PartyEditUI/Start");
+    EXPECT_EQ(game.Root().GlobalParam()->QuestNpcID(), 7002);
+    game.Tap("GlobalUI/Back");
+    game.WaitUntilTouchable(In(SUPPORTS, "Cell[0]"));
+
+    // Back again without a pick: the party check, with no way to start from it.
+    game.Tap("GlobalUI/Back");
+    game.WaitUntilTouchable("Edit_PartyEditUI/Decide");
+    EXPECT_FALSE(game.Shows("Edit_PartyEditUI/Start"));
+    EXPECT_EQ(game.Root().GlobalParam()->QuestNpcID(), 7002) << "kept, and counting for nothing";
+
+    // The start comes only after the next pick, and orders with it.
+    game.Tap("Edit_PartyEditUI/Decide");
+    game.WaitUntilTouchable(In(SUPPORTS, "Cell[2]"));
+    const Ref<QuestFriendSelectItemData> picked =
+        game.Get<ScrollViewBase>(In(SUPPORTS, "List"))->GetDataList()[2].As<QuestFriendSelectItemData>();
+    game.Tap(In(SUPPORTS, "Cell[2]"));
+    game.WaitUntilTouchable("Edit_PartyEditUI/Start");
+    game.Tap("Edit_PartyEditUI/Start");
+    game.WaitUntil("the order", [&] { return game.Server().CountOf(QuestWorld::ORDER) == 1; });
+    const Value order = game.Server().Last(QuestWorld::ORDER);
+    EXPECT_EQ(order["supportCharacterId"], picked->m_SupportData->MngID());
+    EXPECT_EQ(order["questNpcId"], -1);
 }
 
 TEST(QuestSceneJourney, AQuestsDropsOpenOverTheListAndCloseByTheirButton) {

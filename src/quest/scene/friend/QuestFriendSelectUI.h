@@ -32,6 +32,9 @@ public:
     Callback<> OnClickButton;
     Callback<> OnClickReloadButton;
 
+    /// The screen's own back, which hands on what the pick fields hold. The layout shows none, as the chapter list
+    /// shows none: the header's back is the way back, and it hands nothing on. A pick of an earlier visit then stays
+    /// in the global parameters, harmless, since the start confirmation follows only a pick made on this visit.
     void OnClickBackButtonCallBack();
     void OnClickReloadButtonCallBack();
     void OpenFilterWindow();
