@@ -27,6 +27,11 @@ int TakeCopies(Recipe& recipe, int itemID, int wanted) {
 
 /// Makes the missing copies from the grades below, using up each grade before it turns to the next lower one.
 /// False when the lowest runs out.
+///
+/// All the missing copies go down the line together, a grade at a time, rather than one copy at a time from the top
+/// grade down. Made one at a time, each copy would still use up what is held of a grade before it turned to the one
+/// below, and every cost is a fixed number a copy, so the materials, the gold and the outcome are the same; this way
+/// walks the line once instead of once for each copy.
 bool MakeUpCopies(Recipe& recipe, const Step& mainStep, int missing) {
     const auto history = AbilitySphereRecipesDB_Ext::GetRecipeHistory(
                              DatabaseManager::Current().GetAbilitySphereRecipesDB(), mainStep.m_SrcItemID)

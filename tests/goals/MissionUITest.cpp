@@ -2,6 +2,7 @@
 
 #include "goals/mission/MissionPopUpWindow.h"
 #include "platform/ui/Text.h"
+#include "support/Belongings.h"
 #include "support/Fields.h"
 #include "support/GameRoot.h"
 #include "support/WorldTest.h"
@@ -42,13 +43,13 @@ TEST(MissionSort, OrdersByGroupPriorityIdAndLastPlace) {
     EXPECT_EQ(MissionScroll::SortCompare(Entry(Non, 1, 1, 2), Entry(Non, 1, 1, 2)), 0);
 }
 
-TEST(MissionTimes, SplitsTicksIntoDaysOrTotalHours) {
+TEST(MissionTimes, SplitsTicksIntoDaysAndWhatIsLeftOrGivesEachUnitsTotal) {
     const int64_t ticks = ((2 * 24 + 3) * 3600 + 4 * 60 + 5) * 10'000'000LL;
     int64_t days = 0, hours = 0, minutes = 0, seconds = 0;
     MissionScroll::GetTimeTickToTimes(days, hours, minutes, seconds, ticks);
     EXPECT_EQ(std::tie(days, hours, minutes, seconds), std::make_tuple(2, 3, 4, 5));
     MissionScrollItem::GetTimeTickToTimes(hours, minutes, seconds, ticks);
-    EXPECT_EQ(std::tie(hours, minutes, seconds), std::make_tuple(51, 4, 5));
+    EXPECT_EQ(std::tie(hours, minutes, seconds), std::make_tuple(51, 51 * 60 + 4, (51 * 60 + 4) * 60 + 5));
 }
 
 TEST(MissionCells, AKindWithoutANameClearsTheRewardTextOfTheCellsLastMission) {
@@ -64,6 +65,19 @@ TEST(MissionCells, AKindWithoutANameClearsTheRewardTextOfTheCellsLastMission) {
         cell->SetReward(kind, 0);
         EXPECT_EQ(text->GetText(), "") << ToInt(kind);
     }
+}
+
+TEST(MissionCells, TheCharactersIconLeavesItsNameWhichTheOwnedCharactersCellSets) {
+    StartGameRoot();
+    GiveChara(7, 10000);
+    const Handle<Node> node = Node::Create("Cell");
+    const auto cell = node->AddComponent<MissionScrollItem>();
+    const auto name = Node::Create("Name", node)->AddComponent<Text>();
+    name->SetText("before");
+    cell->SetCharaIcon({}, name, 10000);
+    EXPECT_EQ(name->GetText(), "before");
+    cell->SetChara({}, name, -1);
+    EXPECT_EQ(name->GetText(), "こはる");
 }
 
 TEST(MissionPopUps, EachButtonClosesItsOwnPanelAndAnswersNobody) {

@@ -2,6 +2,7 @@
 
 #include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
+#include "goals/mission/MissionManager.h"
 #include "growth/arousal/ArousalPopupUI.h"
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
@@ -13,6 +14,7 @@ namespace {
 using eStep = ArousalLvUp::eStep;
 
 constexpr int KOHARU = 10000, OTHER = 10100;
+constexpr const char* MISSIONS = "player/mission/get_all";
 
 Ref<UserArousalResultData> Result(int charaID, int lvBefore, int lvAfter) {
     const auto result = MakeRef<UserArousalResultData>();
@@ -112,6 +114,49 @@ TEST_F(ArousalSequence, SkipAllEndsEveryEffectAtOnce) {
     ASSERT_TRUE(Drive([&] { return ended; }, 4));
     EXPECT_EQ(sequence->EffectPlayIndex(), 0);
     EXPECT_FALSE(result->IsOpen());
+}
+
+TEST_F(ArousalSequence, HoweverItEndsTheMissionsAreAskedForOnceAgain) {
+    // A logged-in player, whose missions the sequence refreshes.
+    server.Answer(MISSIONS, R"({"missionLogs": []})");
+    player.GetUserData()->SetID(1);
+    game.MissionMng()->Prepare();
+    ASSERT_TRUE(RunUntil([&] { return game.MissionMng()->IsDonePrepare(); }, 600));
+    const auto closePopUp = [&] {
+        ASSERT_TRUE(Drive([&] { return popup->IsOpen(); }));
+        popup->OnClickCloseButtonCallBack();
+    };
+    const struct {
+        const char* what;
+        std::vector<Ref<UserArousalResultData>> results;
+        std::function<void()> drive;
+    } cases[] = {
+        {"no result", {}, [] {}},
+        {"no level-up", {Result(KOHARU, 2, 2)}, closePopUp},
+        {"every effect skipped",
+         {Result(KOHARU, 2, 3), Result(OTHER, 1, 2)},
+         [&] {
+             PassThePopUp();
+             result->OnClickSkipButtonCallBack();
+         }},
+        {"the effect played through",
+         {Result(KOHARU, 2, 3)},
+         [&] {
+             PassThePopUp();
+             ASSERT_TRUE(Drive([&] {
+                 result->OnClickNextCallBack();
+                 return !result->IsOpen();
+             }));
+         }},
+    };
+    for (const auto& c : cases) {
+        const int before = server.CountOf(MISSIONS);
+        Start(c.results);
+        c.drive();
+        ASSERT_TRUE(Drive([&] { return ended; })) << c.what;
+        WaitForAnswer();
+        EXPECT_EQ(server.CountOf(MISSIONS), before + 1) << c.what;
+    }
 }
 
 TEST_F(ArousalSequence, NoLevelUpOrNoResultStillEndsThroughTheClosingSteps) {

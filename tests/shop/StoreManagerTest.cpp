@@ -221,6 +221,34 @@ TEST_F(StoreManagerTest, AGemPackSaysWhatItHoldsAndWarnsOfLimitsAndDatedTickets)
     EXPECT_EQ(GemShopTexts::DetailOf(Store::Product{.m_ProductType = eProductType::Gem}).message, "");
 }
 
+TEST_F(StoreManagerTest, GemsInAPackageGoByTheirKindWhileAPassAndAPackSayPaidOrFree) {
+    enum { STONE = 7001 };
+    UseTables({MakeTable<ItemListDB>("ItemList", {{.m_ID = STONE, .m_Name = "Stone"}})});
+    using enum ePresentType;
+    constexpr auto OnPurchase = StoreDefine::eGrantType::OnPurchase, OnEvery = StoreDefine::eGrantType::OnEvery;
+    const std::string form = "{0}×{1}";
+    Store::Product pack{.m_ProductType = eProductType::GemPack, .m_LimitedGem = 500};
+    pack.m_Package = MakeRef<Store::PackageData>();
+    pack.m_Package->m_StoreRewards = {{LimitedGem, -1, 50}, {Item, STONE, 3}};
+    Store::Product pass{.m_ProductType = eProductType::Premium};
+    pass.m_Premium = MakeRef<Store::PremiumData>();
+    pass.m_Premium->m_ExpiredDay = 7;
+    pass.m_Premium->m_RewardItem = {{UnlimitedGem, -1, 300, OnPurchase}, {Item, STONE, 3, OnPurchase}};
+    const std::vector<Store::PremiumReward> daily = {
+        {LimitedGem, -1, 100, OnEvery}, {UnlimitedGem, -1, 300, OnPurchase}, {Item, STONE, 3, OnPurchase}, {}};
+    const std::pair<std::string, std::string> cases[] = {
+        {GemShopTexts::GemPackLines(pack, form, form), "\n無償灯石×500\n灯石×50\nStone×3"},
+        {GemShopTexts::CreateProductString(form, "{0}×{1}（1日目）", daily),
+         "無償灯石×100（1日目）\n有償灯石×300\nStone×3\n"},
+        {GemShopTexts::RewardLine(form, UnlimitedGem, -1, 1200), "灯石×1,200"},
+    };
+    for (const auto& [shown, expected] : cases) {
+        EXPECT_EQ(shown, expected);
+    }
+    EXPECT_THAT(GemShopTexts::DetailOf(pack).message, testing::HasSubstr("\n・無償灯石×500\n・灯石×50\n・Stone×3"));
+    EXPECT_THAT(GemShopTexts::DetailOf(pass).message, testing::HasSubstr("・有償灯石×300\n・Stone×3"));
+}
+
 TEST(GemShopCommonTest, AHelpBannersNameCannotLeaveItsFolder) {
     EXPECT_TRUE(GemShopCommon::IsValidRegularPassHelpBannerID("pass_daily"));
     for (const char* name : {"", "None", "../icon/x", "a/b", "a\\b", ".."}) {

@@ -6,6 +6,8 @@
 #include "support/ServedGame.h"
 #include "weapon/AbilityManager.h"
 #include "weapon/AbilityUtility.h"
+#include "weapon/tables/AbilityBoardsDB.h"
+#include "weapon/tables/AbilitySlotItemRecipesDB.h"
 #include "weapon/tables/AbilitySphereRecipesDB.h"
 #include "weapon/tables/AbilitySpheresDB.h"
 
@@ -67,6 +69,24 @@ TEST_F(Abilities, LowerGradesStandInForMissingCopies) {
                               recipe.IsEnoughMainRecipeAmount}),
                   c.flags);
     }
+}
+
+TEST(AbilityTables, WhenAKeyRepeatsTheFirstRowInTableOrderAnswers) {
+    using enum eAbilitySphereType;
+    const auto boards = MakeTable<AbilityBoardsDB>("AbilityBoards", {{1, 100}, {2, 300}, {1, 200}});
+    const auto releases =
+        MakeTable<AbilitySlotItemRecipesDB>("AbilitySlotItemRecipes", {{5, 10, 1, 100}, {5, 11, 2, 200}});
+    const auto spheres = MakeTable<AbilitySpheresDB>("AbilitySpheres", {{1, S1, Atk, 30}, {2, S1, Def, 99}});
+    const auto steps =
+        MakeTable<AbilitySphereRecipesDB>("AbilitySphereRecipes", {{1, S2, S1, S1, 2, 100}, {2, S3, S1, S1, 5, 500}});
+    EXPECT_EQ(AbilityBoardsDB_Ext::GetParam(*boards, 1)->m_ItemID, 100);
+    EXPECT_EQ(AbilityBoardsDB_Ext::BoardIDToItemID(*boards, 1), 100);
+    EXPECT_EQ(AbilitySlotItemRecipesDB_Ext::GetParam(*releases, 5)->m_ItemID, 10);
+    EXPECT_EQ(AbilitySpheresDB_Ext::GetParamFromItemID(*spheres, S1)->m_ID, 1);
+    int hp = 0, atk = 0, mgc = 0, def = 0, mdef = 0;
+    AbilitySpheresDB_Ext::CalcStatus(*spheres, {S1}, hp, atk, mgc, def, mdef);
+    EXPECT_EQ((std::array{hp, atk, mgc, def, mdef}), (std::array{0, 30, 0, 0, 0}));
+    EXPECT_EQ(AbilitySphereRecipesDB_Ext::GetParamFromSrcItemID(*steps, S1)->m_ID, 1);
 }
 
 TEST_F(Abilities, SpheresAreListedInItemOrderAndDescribed) {

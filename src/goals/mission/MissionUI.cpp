@@ -351,26 +351,27 @@ void MissionScrollItem::SetChara(const Handle<TemplateCloner>& pcharicon, const 
     } else {
         chara = player.GetUserCharaData(charaMngID);
     }
-    if (chara) {
-        SetCharaIcon(pcharicon, pcharaname, chara->Param()->CharaID());
+    if (!chara) {
+        return;
     }
-}
-
-void MissionScrollItem::SetCharaIcon(const Handle<TemplateCloner>& pcharicon, const Handle<Text>& pcharaname,
-                                     int charaID) {
-    if (const Handle<VariableIconWithFrame> icon = pcharicon ? pcharicon->GetInst<VariableIconWithFrame>() : nullptr) {
-        icon->ApplyChara(charaID);
-    }
+    const int charaID = chara->Param()->CharaID();
+    SetCharaIcon(pcharicon, pcharaname, charaID);
     if (pcharaname) {
         pcharaname->SetText(UIUtility::GetPresentTypeToName(ePresentType::Chara, charaID));
     }
 }
 
+void MissionScrollItem::SetCharaIcon(const Handle<TemplateCloner>& pcharicon, const Handle<Text>& /*pcharaname*/,
+                                     int charaID) {
+    if (const Handle<VariableIconWithFrame> icon = pcharicon ? pcharicon->GetInst<VariableIconWithFrame>() : nullptr) {
+        icon->ApplyChara(charaID);
+    }
+}
+
 void MissionScrollItem::GetTimeTickToTimes(int64_t& fhour, int64_t& fminute, int64_t& fsec, int64_t ftimes) {
-    const int64_t seconds = ftimes / TICKS_PER_SECOND;
-    fhour = seconds / 3600;
-    fminute = seconds / 60 % 60;
-    fsec = seconds % 60;
+    fsec = ftimes / TICKS_PER_SECOND;
+    fminute = fsec / 60;
+    fhour = fminute / 60;
 }
 
 void MissionScrollItem::Update() {

@@ -115,8 +115,9 @@ public:
     }
     /// The icon and name of an owned character; -1 takes the first one owned.
     void SetChara(const Handle<TemplateCloner>& pcharicon, const Handle<Text>& pcharaname, int64_t charaMngID);
+    /// The icon alone: the name is left as it is.
     void SetCharaIcon(const Handle<TemplateCloner>& pcharicon, const Handle<Text>& pcharaname, int charaID);
-    /// Total hours, and the minutes and seconds left over, of a count of ticks.
+    /// The whole span of a count of ticks in hours, in minutes and in seconds, each a total of its own.
     static void GetTimeTickToTimes(int64_t& fhour, int64_t& fminute, int64_t& fsec, int64_t ftimes);
 
 protected:

@@ -276,7 +276,8 @@ void ShopWeaponSkillLvUPGroup::Update() {
                 m_UpgradePopUpCloner->GetInst<MixPopUp>()->PlayOut();
                 Header()->SetEnableInput(true);
                 SetEnableInput(true);
-                m_skillLvUPItem->SetEnableInput(true);
+                // The count selector, locked for the flight, needs no unlocking here: the new bounds that
+                // UpdateData gives it make its buttons and slider usable again as far as the bounds allow.
                 UpdateData();
                 m_effState = eStateEffect::Stay;
             }

@@ -10,6 +10,8 @@ struct AbilityBoardsDB_Param {
     int m_ItemID = 0;
 };
 
+/// Found by `m_ID` through an index, like the other master tables, rather than by walking the rows; when ids
+/// repeat, the first row in table order still answers, as a walk would.
 class AbilityBoardsDB : public IndexedTable<AbilityBoardsDB_Param, &AbilityBoardsDB_Param::m_ID> {
     RECORD(AbilityBoardsDB, Asset);
 };

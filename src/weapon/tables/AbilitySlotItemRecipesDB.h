@@ -12,7 +12,8 @@ struct AbilitySlotItemRecipesDB_Param {
     int m_Amount = 0;
 };
 
-/// What releasing a slot costs.
+/// What releasing a slot costs. Found by `m_ID` through an index, like the other master tables, rather than by
+/// walking the rows; when ids repeat, the first row in table order still answers, as a walk would.
 class AbilitySlotItemRecipesDB
     : public IndexedTable<AbilitySlotItemRecipesDB_Param, &AbilitySlotItemRecipesDB_Param::m_ID> {
     RECORD(AbilitySlotItemRecipesDB, Asset);

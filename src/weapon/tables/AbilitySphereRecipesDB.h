@@ -16,7 +16,9 @@ struct AbilitySphereRecipesDB_Param {
     int m_Amount = 0;
 };
 
-/// One row for each grade step of a sphere.
+/// One row for each grade step of a sphere. Found by `m_SrcItemID` through an index, like the other master tables,
+/// rather than by walking the rows; when a sphere has two steps, the first in table order still answers, as a walk
+/// would.
 class AbilitySphereRecipesDB
     : public IndexedTable<AbilitySphereRecipesDB_Param, &AbilitySphereRecipesDB_Param::m_SrcItemID> {
     RECORD(AbilitySphereRecipesDB, Asset);

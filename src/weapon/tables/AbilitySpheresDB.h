@@ -13,6 +13,8 @@ struct AbilitySpheresDB_Param {
     int m_Value = 0;
 };
 
+/// Found by `m_ItemID` through an index, like the other master tables, rather than by walking the rows; when
+/// item ids repeat, the first row in table order still answers, as a walk would.
 class AbilitySpheresDB : public IndexedTable<AbilitySpheresDB_Param, &AbilitySpheresDB_Param::m_ItemID> {
     RECORD(AbilitySpheresDB, Asset);
 };

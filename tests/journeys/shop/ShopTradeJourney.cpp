@@ -4,6 +4,8 @@
 #include "data/master/tables/ItemListDB.h"
 #include "data/player/UserDataManager.h"
 #include "goals/mission/MissionManager.h"
+#include "net/ResultCode.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/ui/Text.h"
 #include "shop/scene/ShopTradeListUI.h"
 #include "support/Belongings.h"
@@ -38,6 +40,11 @@ void TakeTheShortCut(GameJourney& game, GlobalUI::eShortCutButton to) {
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
     game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
     header->StartShortCut(to);
+}
+
+/// The trade keeper's greeting, by her own voice of the time of day.
+bool HasGreeted() {
+    return Contains(AudioEngine::Get().TakeStartedCues(), "voice_greeting");
 }
 
 /// The caption "所持" of a trade's cell, which takes the cell's tint.
@@ -93,6 +100,28 @@ TEST_F(ShopTradeJourney, TheTradeTopGoesDownToTheEventsAndBackUp) {
     game.Tap("Header/Back");
     game.WaitUntilTouchable("Shop_ShopTopUI/Main/Tiles/Trade");
     EXPECT_EQ(game.TextOf("Header/Title"), "ショップ");
+}
+
+TEST_F(ShopTradeJourney, TheKeeperGreetsAgainBackFromTheEverydayTradesButNotFromAnEvents) {
+    game.RunSeconds(1);
+    EXPECT_TRUE(HasGreeted()) << "on the way in";
+
+    game.Tap(std::string(TRADE_TOP) + "Top/Tiles/Trade");
+    game.WaitUntilTouchable(std::string(LIST) + "/List/Cell");
+    game.RunSeconds(1);
+    EXPECT_FALSE(HasGreeted());
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable(std::string(TRADE_TOP) + "Top/Tiles/Limit");
+    game.RunSeconds(1);
+    EXPECT_TRUE(HasGreeted()) << "she is still on show, and greets all the same";
+
+    game.Tap(std::string(TRADE_TOP) + "Top/Tiles/Limit");
+    game.Tap(std::string(TRADE_TOP) + "Groups/Cell");
+    game.WaitUntilTouchable(std::string(LIST) + "/List/Cell");
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable(std::string(TRADE_TOP) + "Groups/Cell");
+    game.RunSeconds(1);
+    EXPECT_FALSE(HasGreeted());
 }
 
 TEST_F(ShopTradeJourney, TheTradeShortCutOnTheTradeTopIsIgnoredAndAnotherLeaves) {
@@ -154,6 +183,26 @@ TEST_F(ShopTradeJourney, ATradeOfThreeIsAskedForConfirmedAndCounted) {
     game.Tap("Header/Back");
     game.WaitUntilTouchable(std::string(TRADE_TOP) + "Top/Tiles/Trade");
     EXPECT_EQ(game.Server().CountOf(RECIPES), 2) << "a trade has the recipes asked for again";
+}
+
+TEST_F(ShopTradeJourney, ARefusedTradeStillHasTheRecipesAskedForAgain) {
+    game.Server().RefuseOnce("player/item/trade/trade", WWWTypes::ResultCode::ITEM_IS_SHORT);
+    game.Tap(std::string(TRADE_TOP) + "Top/Tiles/Trade");
+    game.Tap(ByText("強化", std::string(LIST) + "/Tabs"));
+    game.Tap(ByText("炎のしおりx2", LIST));
+    game.Tap(std::string(LIST) + "/Confirm/Src0/Pay");
+    game.WaitUntilTouchable(std::string(LIST) + "/Number/Trade");
+    game.Tap(std::string(LIST) + "/Number/Trade");
+    game.AnswerMessage("Yes");
+    game.AnswerMessage();
+    EXPECT_EQ(game.Server().CountOf("player/item/trade/trade"), 1);
+    EXPECT_TRUE(game.Shows(std::string(LIST) + "/Number/Trade")) << "the refusal leaves the screen as it was";
+
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable(ByText("炎のしおりx2", LIST));
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable(std::string(TRADE_TOP) + "Top/Tiles/Trade");
+    EXPECT_EQ(game.Server().CountOf(RECIPES), 2);
 }
 
 TEST_F(ShopTradeJourney, TheOwnedTradeItemsTurnTheirPageEveryThreeSeconds) {

@@ -81,6 +81,21 @@ TEST_F(WorkshopSkillJourney, TheCountCoversTheMissingUsesAndALevelUpFliesThePrev
     game.WaitUntil("the weapon list", [] { return Node::FindInWorld("Edit_WeaponListUI") != nullptr; });
 }
 
+TEST_F(WorkshopSkillJourney, AfterALevelUpTheCountCanBeRaisedAgain) {
+    // The server's count of uses leaves the skill 58 short: two notes' worth.
+    game.Server().Answer(SKILL_UP, R"({"itemSummary": [{"id": 9200, "amount": 4}],
+        "managedWeapon": {"managedWeaponId": 951, "weaponId": 3000, "level": 1, "skillLevel": 2, "skillExp": 10}})");
+    game.Tap(std::string(SHEET) + "Decide");
+    game.AnswerMessage("Yes");
+    game.WaitUntil("the level-up",
+                   [&] { return Group()->EffectState() == ShopWeaponSkillLvUPGroup::eStateEffect::MixEffect; });
+    game.WaitUntil("its end", [&] { return Group()->EffectState() == ShopWeaponSkillLvUPGroup::eStateEffect::Stay; });
+    EXPECT_EQ(Group()->ConsumeItemNum(), 1);
+    game.Tap(Handle<Node>(Count()->FindDescendant("Plus")));
+    game.RunFrames(2);
+    EXPECT_EQ(Group()->ConsumeItemNum(), 2) << "the count is not left locked by the flight";
+}
+
 TEST_F(WorkshopSkillJourney, AShortageOnTheServerChangesNothing) {
     game.Server().RefuseOnce(SKILL_UP, WWWTypes::ResultCode::ITEM_IS_SHORT);
     game.Tap(std::string(SHEET) + "Decide");

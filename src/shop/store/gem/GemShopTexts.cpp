@@ -21,11 +21,11 @@ Detail CreateDetailWindowText_Premium(const Store::Product& product) {
     std::vector<std::string> lines;
     for (const Store::PremiumReward& reward : product.m_Premium->m_RewardItem) {
         const int64_t amount = reward.m_ContentAmount;
-        lines.push_back(
-            reward.m_ContentType == ePresentType::LimitedGem
-                ? Common(GemShopLimitedGemFormatDetailWindow, Common(GemShopLoginGemNameDetailWindow, days),
-                         UIUtility::GemValueToString(amount), UIUtility::GemValueToString(amount * days))
-                : RewardLine(Common(GemShopItemFormatDetailWindow), reward.m_ContentType, reward.m_ContentID, amount));
+        lines.push_back(reward.m_ContentType == ePresentType::LimitedGem
+                            ? Common(GemShopLimitedGemFormatDetailWindow, Common(GemShopLoginGemNameDetailWindow, days),
+                                     UIUtility::GemValueToString(amount), UIUtility::GemValueToString(amount * days))
+                            : PassRewardLine(Common(GemShopItemFormatDetailWindow), reward.m_ContentType,
+                                             reward.m_ContentID, amount));
     }
     return {Common(GemShopDetailWindowTitle), Common(GemShopDetailWindowMessage, Strings::Join(lines, "\n"), days,
                                                      JoinedName(product.m_Name), NameLines(product.m_Name).first)};
@@ -79,21 +79,29 @@ std::pair<std::string, std::string> NameLines(const std::string& name) {
 }
 
 std::string RewardLine(const std::string& form, ePresentType type, int id, int64_t amount) {
-    if (type == ePresentType::UnlimitedGem || type == ePresentType::LimitedGem) {
-        return Format(form, Common(type == ePresentType::LimitedGem ? GemShopLimitedGemName : GemShopUnlimitedGemName),
-                      UIUtility::GemValueToString(amount));
-    }
     return Format(form, UIUtility::GetPresentTypeToName(type, id),
                   UIUtility::GetPresentValueToString(type, static_cast<int>(amount)));
+}
+
+std::string PassRewardLine(const std::string& form, ePresentType type, int id, int64_t amount) {
+    if (type == ePresentType::UnlimitedGem || type == ePresentType::LimitedGem) {
+        return GemLine(form, type, amount);
+    }
+    return RewardLine(form, type, id, amount);
+}
+
+std::string GemLine(const std::string& form, ePresentType type, int64_t amount) {
+    return Format(form, Common(type == ePresentType::LimitedGem ? GemShopLimitedGemName : GemShopUnlimitedGemName),
+                  UIUtility::GemValueToString(amount));
 }
 
 std::string GemPackLines(const Store::Product& product, const std::string& gemForm, const std::string& itemForm) {
     std::string lines;
     if (product.m_UnlimitedGem >= 1) {
-        lines = RewardLine(gemForm, ePresentType::UnlimitedGem, -1, product.m_UnlimitedGem);
+        lines = GemLine(gemForm, ePresentType::UnlimitedGem, product.m_UnlimitedGem);
     }
     if (product.m_LimitedGem >= 1) {
-        lines += "\n" + RewardLine(gemForm, ePresentType::LimitedGem, -1, product.m_LimitedGem);
+        lines += "\n" + GemLine(gemForm, ePresentType::LimitedGem, product.m_LimitedGem);
     }
     for (const Store::StoreReward& reward : product.m_Package->m_StoreRewards) {
         lines += "\n" + RewardLine(itemForm, reward.m_ContentType, reward.m_ContentID, reward.m_ContentAmount);
@@ -108,8 +116,8 @@ std::string CreateProductString(const std::string& form, const std::string& form
         if (reward.m_GrantType == eGrantType::None) {
             continue;
         }
-        lines += RewardLine(reward.m_GrantType == eGrantType::OnEvery ? formFirstDay : form, reward.m_ContentType,
-                            reward.m_ContentID, reward.m_ContentAmount);
+        lines += PassRewardLine(reward.m_GrantType == eGrantType::OnEvery ? formFirstDay : form, reward.m_ContentType,
+                                reward.m_ContentID, reward.m_ContentAmount);
         if (&reward != &storeRewards.back()) {
             lines += "\n";
         }

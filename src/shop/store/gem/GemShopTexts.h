@@ -19,8 +19,12 @@ std::string Date(DateTime date);
 std::string DaysOrHours(TimeSpan span);
 /// A pass's name has up to two lines.
 std::pair<std::string, std::string> NameLines(const std::string& name);
-/// `form` takes a name and an amount.
+/// `form` takes a name and an amount. A reward goes by its kind's name, gems included.
 std::string RewardLine(const std::string& form, ePresentType type, int id, int64_t amount);
+/// As `RewardLine`, but a pass says whether its gems are paid or free.
+std::string PassRewardLine(const std::string& form, ePresentType type, int id, int64_t amount);
+/// A product's own paid (`UnlimitedGem`) or free (`LimitedGem`) gems.
+std::string GemLine(const std::string& form, ePresentType type, int64_t amount);
 
 /// The gems and items of a gem pack, one a line.
 std::string GemPackLines(const Store::Product& product, const std::string& gemForm, const std::string& itemForm);

@@ -28,6 +28,11 @@ Vector2 NPCCharaDisplayUI::TargetPosition() const {
 
 void NPCCharaDisplayUI::PlayInNpc(eNpc npc) {
     if (std::exchange(m_Current, npc) == npc) {
+        // She is already on show, so her picture will not come in again to carry a voice reserved for her: she
+        // speaks it now, or a screen that greets on its return (the trade top, back from a list) would never greet.
+        if (HasPictureBegunToPlayIn()) {
+            PlayReservedVoice();
+        }
         return;
     }
     m_NPCIllust->Destroy();
@@ -36,6 +41,11 @@ void NPCCharaDisplayUI::PlayInNpc(eNpc npc) {
     m_NPCIllust->GetNode()->SetLocalScale(Vector3::One() * SCALES.at(ToInt(npc)));
     SetOffset(0, 0, true);
     PlayIn();
+}
+
+bool NPCCharaDisplayUI::HasPictureBegunToPlayIn() const {
+    const int state = PictureAnim()->State();
+    return IsDisplay() && state != AnimUIPlayer::STATE_HIDE && state != AnimUIPlayer::STATE_OUT;
 }
 
 void NPCCharaDisplayUI::PlayInVoice(eSoundVoiceControllListDB voice) {

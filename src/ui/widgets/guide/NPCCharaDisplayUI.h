@@ -13,9 +13,9 @@ class NPCCharaDisplayUI : public GuideDisplayUI {
 public:
     static constexpr float DEFAULT_MOVESEC = 0.2f;
 
-    /// Nothing when she is the one on show.
+    /// When she is the one on show, she only speaks a voice reserved for her.
     void PlayInNpc(eNpc npc);
-    /// It plays when the picture next begins to come in.
+    /// It plays when the picture next begins to come in, or at `PlayInNpc` of the one already in.
     void PlayInVoice(eSoundVoiceControllListDB voice);
     /// Moves her from her own place. A negative time does so at once.
     void SetOffset(float x, float y, float seconds);
@@ -28,6 +28,7 @@ private:
     void UpdateMove();
     void UpdatePlayOut();
     void PlayReservedVoice();
+    bool HasPictureBegunToPlayIn() const;
     void StopVoice();
     Vector2 TargetPosition() const;
     Handle<AnimUIPlayer> PictureAnim() const;
