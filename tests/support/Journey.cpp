@@ -2,6 +2,7 @@
 
 #include "data/save/SystemFileWriteManager.h"
 #include "engine/core/JobQueue.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/collision/Collider.h"
 #include "platform/device/Window.h"
 #include "platform/input/InputFeed.h"
@@ -72,6 +73,16 @@ Journey::Journey() : m_IsShown(HasTestFlag("--show")) {
     JobQueue::UseLockstep();
     if (const Status opened = m_IsShown ? Window::Open("Tsudoi") : Status(); !opened) {
         throw std::runtime_error(opened.Error());
+    }
+    // Shown, it is heard too, as the program is; a machine without a sound device plays it silently.
+    if (m_IsShown) {
+        AudioEngine::Get().OpenDevice();
+    }
+}
+
+Journey::~Journey() {
+    if (m_IsShown) {
+        AudioEngine::Get().CloseDevice();
     }
 }
 

@@ -6,7 +6,7 @@
 
 /// Plays the running program as a player does: by touches at the place where a thing is drawn. Every step first waits
 /// for its target; one that waits in vain ends the test, saying what is on the screen and what is in the way.
-/// With `--show` it plays in a window at normal speed. See docs/journeys.md.
+/// With `--show` it plays in a window and on the sound device at normal speed. See docs/journeys.md.
 class Journey {
 public:
     using Line = Target::Line;
@@ -16,7 +16,7 @@ public:
 
     /// Installs the packed content in the test's data folder.
     Journey();
-    virtual ~Journey() = default;
+    virtual ~Journey();
     Journey(const Journey&) = delete;
 
     // Starting
