@@ -60,6 +60,7 @@ void MenuPlayerMoveConfigurationUI::Update() {
     case eStep::Out:
         if (!m_ActiveUIGroup || m_ActiveUIGroup->IsDonePlayOut()) {
             const bool isPasswordChosen = m_ActiveWindowType == eWindowType::InputPassword && m_IsDecided;
+            // Ended before the password is told, so that a listener may set up and open the result window at once.
             ChangeStep(eStep::End);
             if (isPasswordChosen) {
                 m_OnClickInputPasswordDecideButton(m_PassWordInputField->GetText());
@@ -72,6 +73,7 @@ void MenuPlayerMoveConfigurationUI::Update() {
 }
 
 void MenuPlayerMoveConfigurationUI::UpdateIdle() {
+    // The device's back key is each window's own way back: the password's cancel, the result's close.
     const bool isBack = UIUtility::GetInputAndroidBackKey();
     if (m_ActiveWindowType == eWindowType::PlayerMoveData) {
         if (isBack) {
