@@ -70,12 +70,8 @@ int MenuState_PlayerMoveConfiguration::OnStateUpdate() {
             Unload();
         }
         break;
-    case eStep::MainSelect:
-        // The header's back button is not ours, so the device's back key presses the choice's close button, as it
-        // does on every other screen.
-        UIUtility::UpdateAndroidBackKey(m_DataInheritenceSelectWindow->CloseButton());
-        break;
     case eStep::None:
+    case eStep::MainSelect:
     case eStep::AccountLinkNotifyDialog:
     case eStep::AccountLinkEndDialog: break;
     }
