@@ -35,6 +35,7 @@ bool IsStandPosition(eADVStandPosition standPos) {
 }
 
 Vector3 GetStandPosition(eADVStandPosition standPos) {
+    // A script's position past the table stands in the middle rather than reading outside it.
     return {IsStandPosition(standPos) ? ADVDefine::CHARA_POSITION[ToInt(standPos)] : 0, 0, 0};
 }
 

@@ -2,9 +2,17 @@
 #include "character/info/SelectedCharaInfoLevel.h"
 #include "character/info/SelectedCharaInfoTitle.h"
 #include "character/info/detail/SelectedCharaInfoDetailInfo.h"
+#include "character/tables/NamedListDB.h"
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
+#include "data/player/UserCharaUtil.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/Belongings.h"
+#include "support/Fields.h"
 #include "support/GameRoot.h"
 
 namespace {
@@ -51,6 +59,67 @@ TEST(CharacterDetail, ACapChangeColoursOnlyTheNewCap) {
     EXPECT_EQ(List::CapChangeText({1, 10}, {1, 15}), "10 → <color=#00c882>15</color>");
     EXPECT_EQ(List::CapChangeText({1, 10}, {1, 10}), "10 → 10");
     EXPECT_EQ(List::CapChangeText({1, 10}, {1, 8}), "10 → <color=#ff4141>8</color>");
+}
+
+/// A souvenir line with three kinds, the first and the last of the character's own kind.
+struct SouvenirLine : testing::Test {
+    using Item = SelectedCharaInfoScheduleDropStateInfo;
+
+    SouvenirLine() {
+        StartGameRoot();
+        item = Node::Create("Souvenir")->AddComponent<Item>();
+        image = Node::Create("Image", item->GetNode())->AddComponent<Image>();
+        message = Node::Create("Message", item->GetNode())->AddComponent<Text>();
+        Field<Handle<Image>>(*item, "m_ScheduleDropStateImage") = image;
+        Field<Handle<Text>>(*item, "m_ScheduleDropStateMessage") = message;
+        const int own = UserCharaUtil::GetCharaIDToNameParam(CHARA).m_DropItemKey;
+        auto& kinds = Field<std::vector<Item::ScheduleDropStateInfoParam>>(*item, "m_ScheduleDropStateInfoParams");
+        for (const int key : {own, own + 1, own}) {
+            Item::ScheduleDropStateInfoParam& kind = kinds.emplace_back();
+            kind.m_DropItemKey = key;
+            kind.m_SpriteAssets = MakeRef<Sprite>(MakeRef<Texture>(4, 4));
+        }
+        item->GetNode()->SetActive(false);
+    }
+
+    const Ref<Sprite>& KindSprite(int index) const {
+        return Field<std::vector<Item::ScheduleDropStateInfoParam>>(*item, "m_ScheduleDropStateInfoParams")[index]
+            .m_SpriteAssets;
+    }
+
+    static constexpr int CHARA = 10000;
+    Handle<Item> item;
+    Handle<Image> image;
+    Handle<Text> message;
+};
+
+TEST_F(SouvenirLine, TheLastEntryOfTheCharactersKindWins) {
+    item->Apply(CHARA);
+    EXPECT_TRUE(item->GetNode()->IsActiveSelf());
+    EXPECT_EQ(image->GetSprite(), KindSprite(2));
+    EXPECT_EQ(message->GetText(),
+              DatabaseManager::Current().GetTextCommon(eText_CommonDB::ProfileStateScheduleDrop3000));
+}
+
+TEST_F(SouvenirLine, AnArgumentOfAnotherKindChangesNoItem) {
+    message->SetText("before");
+    item->Apply(SelectedCharaInfoSkillInfo::ApplyArgument(SkillIcon::eSkillDBType::Player, 1, eElementType::None, {}));
+    EXPECT_FALSE(item->GetNode()->IsActiveSelf());
+    EXPECT_EQ(message->GetText(), "before");
+
+    const auto list = Node::Create("List")->AddComponent<SelectedCharaInfoDetailInfoList>();
+    const auto cap = Node::Create("Cap", list->GetNode())->AddComponent<Text>();
+    cap->SetText("before");
+    Field<Handle<Text>>(*list, "m_GeneralSkillLevel") = cap;
+    list->Setup();
+    list->ApplySkill(
+        SelectedCharaInfoDetailInfoList::eSkillInfoGroupType::GeneralSkill, 0,
+        SelectedCharaInfoSkillInfo::ApplyArgument(SkillIcon::eSkillDBType::Player, 1, eElementType::None, {1, 10}));
+    EXPECT_EQ(cap->GetText(), "before") << "only a change of level writes the cap line";
+    list->ApplySkill(SelectedCharaInfoDetailInfoList::eSkillInfoGroupType::GeneralSkill, 0,
+                     SelectedCharaInfoSkillLevelBeforeAfterInfo::ApplyArgument(SkillIcon::eSkillDBType::Player, 1,
+                                                                               eElementType::None, {1, 10}, {1, 15}));
+    EXPECT_EQ(cap->GetText(), "10 → <color=#00c882>15</color>");
 }
 
 struct DetailOverlay : testing::Test {

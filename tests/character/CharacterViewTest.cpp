@@ -1,6 +1,8 @@
+#include "character/runtime/CharacterHandler.h"
 #include "character/tables/CharacterIllustOffsetDB.h"
 #include "character/tables/CharacterListDB.h"
 #include "character/view/SelectedCharaInfoCharacterViewController.h"
+#include "character/view/SelectedCharaInfoModelArea.h"
 #include "character/view/SelectedCharaInfoPictureViews.h"
 #include "data/master/DatabaseManager.h"
 #include "platform/ui/Image.h"
@@ -71,6 +73,25 @@ TEST_F(CharacterViews, WithoutAutomaticDisplayTheOwnerPlaysTheViewIn) {
     EXPECT_EQ(illust->GetState(), eState::Prepared);
     controller->PlayIn(true);
     ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+}
+
+TEST(CharacterModelArea, AnOutPlayGivesTheModelUpAndWaitsForTheNextLoad) {
+    StartGameRoot();
+    const auto area = Node::Create("Model")->AddComponent<SelectedCharaInfoModelArea>();
+    Field<Handle<Node>>(*area, "m_CharaParent") = Node::Create("Stage", area->GetNode());
+    area->Setup();
+    for (int round = 0; round < 2; ++round) {
+        area->RequestLoad(10100, -1, eState::Idle, {});
+        ASSERT_TRUE(RunUntil([&] { return area->GetState() == eState::Idle; })) << round;
+        ASSERT_TRUE(area->Model()) << round;
+        area->PlayOut(eState::Num);
+        ASSERT_TRUE(RunUntil([&] { return area->GetState() != eState::Out; })) << round;
+        EXPECT_EQ(area->GetState(), eState::Wait) << "nothing is left to show again";
+        EXPECT_FALSE(area->Model());
+        area->PlayIn(eState::Idle);
+        RunFrames(3);
+        EXPECT_EQ(area->GetState(), eState::Wait) << "an empty stage is never played in";
+    }
 }
 
 TEST(CharacterBust, EveryLoadFitsTheCardsOwnOffsetToThePlaceTheLayoutGave) {

@@ -174,6 +174,9 @@ void SelectedCharaInfoModelArea::OnPushButton() {
 void SelectedCharaInfoModelArea::FinishWait() {
     ShowFrame(false);
     ReleaseModel();
+    // Back to Wait, not to Prepared as the picture views go: the model is gone, and in Prepared a play-in (the
+    // controller's, or one for the same character) would bring an empty stage with the no-image picture on, as if
+    // the model had failed. In Wait the area takes only a new load.
     SetState(eState::Wait);
 }
 

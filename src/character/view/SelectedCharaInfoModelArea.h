@@ -26,6 +26,7 @@ public:
     /// Leaves the model alone: GameSystem owns it.
     void Destroy() override;
     void RequestLoad(int charaID, int weaponID, eState toStateAutomaticallyAdvance, Callback<> callback) override;
+    /// Ends in Wait, with the model given up.
     void FinishWait() override;
     bool IsPreparing() const override;
 

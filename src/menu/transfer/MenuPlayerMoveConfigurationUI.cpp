@@ -6,7 +6,6 @@
 #include "platform/ui/controls/InputField.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIGroup.h"
-#include "ui/framework/UIUtility.h"
 
 FIELDS(MenuPlayerMoveConfigurationUI, m_InputPasswordGroup, m_ResultGroup, m_SelectGroup, m_PassWordInputField,
        m_InputPasswordDecideButton, m_IDText, m_PassWordText, m_DeadlineText);
@@ -60,6 +59,7 @@ void MenuPlayerMoveConfigurationUI::Update() {
     case eStep::Out:
         if (!m_ActiveUIGroup || m_ActiveUIGroup->IsDonePlayOut()) {
             const bool isPasswordChosen = m_ActiveWindowType == eWindowType::InputPassword && m_IsDecided;
+            // Ended before the password is told, so that a listener may set up and open the result window at once.
             ChangeStep(eStep::End);
             if (isPasswordChosen) {
                 m_OnClickInputPasswordDecideButton(m_PassWordInputField->GetText());
@@ -72,16 +72,8 @@ void MenuPlayerMoveConfigurationUI::Update() {
 }
 
 void MenuPlayerMoveConfigurationUI::UpdateIdle() {
-    const bool isBack = UIUtility::GetInputAndroidBackKey();
-    if (m_ActiveWindowType == eWindowType::PlayerMoveData) {
-        if (isBack) {
-            OnClickPlayerMoveDataCloseButton(0);
-        }
-        return;
-    }
-    if (isBack) {
-        OnClickCancelButtonCallBack();
-    } else if (m_InputPasswordDecideButton) {
+    // The device's back key is each window's own: it presses the window's cancel or close button.
+    if (m_ActiveWindowType == eWindowType::InputPassword && m_InputPasswordDecideButton) {
         m_InputPasswordDecideButton->SetInteractable(Utf16::Length(m_PassWordInputField->GetText()) > SHORTEST_REFUSED);
     }
 }

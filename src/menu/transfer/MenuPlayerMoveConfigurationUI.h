@@ -45,7 +45,6 @@ private:
     static constexpr int SHORTEST_REFUSED = 3;
 
     void Update() override;
-    /// Also takes the back key, as the window's own back button.
     void UpdateIdle();
     void ChangeStep(eStep step);
 

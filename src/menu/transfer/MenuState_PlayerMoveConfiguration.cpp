@@ -64,12 +64,14 @@ int MenuState_PlayerMoveConfiguration::OnStateUpdate() {
         }
         break;
     case eStep::Close:
+        // The result window's close leaves from here too: the screen goes only once that window has played out,
+        // so that it is not cut off halfway.
         if (!m_DataInheritenceSelectWindow->IsPlayingAnim() && !m_UI->IsPlaying()) {
             Unload();
         }
         break;
-    case eStep::MainSelect: UIUtility::UpdateAndroidBackKey(m_DataInheritenceSelectWindow->CloseButton()); break;
     case eStep::None:
+    case eStep::MainSelect:
     case eStep::AccountLinkNotifyDialog:
     case eStep::AccountLinkEndDialog: break;
     }

@@ -16,6 +16,8 @@ bool ADVDataBase::UpdatePrepare() {
     if (!m_ResourceHandler->IsDone()) {
         return false;
     }
+    // A bundle that lacks one of the four tables fails as one that did not load: every story reads all four, and
+    // none could be played without it.
     m_IsDoneLoad = TakeTables();
     if (!m_IsDoneLoad) {
         APIUtility::ShowErrorWindowTitle(nullptr, APIUtility::GENERAL_ERROR);

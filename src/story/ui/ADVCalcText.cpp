@@ -20,6 +20,9 @@ Vector2 ADVCalcText::CalcLastPosition(const std::string& text) {
 
 Vector2 ADVCalcText::CalcLastPosition(const std::string& text, Handle<Text>& parentObj) {
     const std::vector<std::string> lines = Strings::Split(text, '\n');
+    // The last line's top lies below every row above it, so each of their heights is taken off, and not only one
+    // row's: rows differ in height (a larger word, an empty row), and one row's height would put a ruby on a third
+    // line a whole row above its word.
     Vector2 end{0, RUBY_OFFSET_Y};
     float rowAbove = 0;
     for (int row = 0; row < Count(lines); ++row) {

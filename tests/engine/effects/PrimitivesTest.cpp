@@ -35,13 +35,21 @@ TEST_F(Primitives, BlocksCloseUpWhenOneIsRemoved) {
     blocks[1]->Remove();
     EXPECT_EQ(blocks[2]->vTopIndex, 2);
     EXPECT_EQ(blocks[2]->iTopIndex, 3);
+    const Color lit(1, 0.5f, 0.25f, 1);
+    blocks[0]->colors.assign(2, lit);
+    blocks[0]->UpdateColors();
     blocks[0]->SetEnabled(false);
     EXPECT_EQ(mesh->ActiveBlocks().size(), 1);
     EXPECT_EQ(Drawn(camera).Positions(), (std::vector<Vector3>{{}, {}, {}, {3, 0, 0}}));
     EXPECT_EQ(Drawn(camera).Indices(), (std::vector{1, 0, 1, 3, 2, 3}));
     EXPECT_EQ(mesh->primitiveCount(), 2);
+    const Color faded(0, 0, 1, 0);
+    blocks[0]->colors.assign(2, faded);
+    blocks[0]->UpdateColors();
+    EXPECT_EQ(mesh->Colors()[1], lit) << "a disabled block keeps the colours it last copied";
     blocks[0]->SetEnabled(true);
     EXPECT_EQ(Drawn(camera).Positions()[1], Vector3(1, 0, 0)) << "enabling copies its vertices back";
+    EXPECT_EQ(Drawn(camera).Colors()[1], faded) << "and its colours";
 
     for (const Ref<MeshBuffer>& block : blocks)
         block->Remove();

@@ -1,3 +1,4 @@
+#include "menu/transfer/MenuPlayerMoveConfigurationUI.h"
 #include "platform/core/Json.h"
 #include "support/GameJourney.h"
 #include "support/TestDevice.h"
@@ -8,6 +9,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr const char* MOVE = "player/move/get";
+constexpr const char* SCREEN = "Menu_PlayerMoveConfigurationUI";
 
 class DataTransferJourney : public testing::Test {
 protected:
@@ -38,8 +40,13 @@ TEST_F(DataTransferJourney, GivesAnIdForAPasswordAndForgetsThePassword) {
     game.Type("Typed/Field", "lantern7");
     game.RunSeconds(1);
     game.Screenshot("menu/transfer_password");
+    const auto screen = game.Get<MenuPlayerMoveConfigurationUI>(SCREEN);
+    std::optional<bool> endedWhenTold;
+    screen->m_OnClickInputPasswordDecideButton +=
+        Unowned([&](const std::string&) { endedWhenTold = screen->IsMenuEnd(); });
     game.Tap("Password/Decide");
     game.WaitUntilTouchable("Result/Close");
+    EXPECT_EQ(endedWhenTold, true) << "the password window has ended when it tells the password";
     game.RunSeconds(1);
     game.Screenshot("menu/transfer_result");
     EXPECT_EQ(Json::Write(game.Server().Last(MOVE)), R"({"password":"lantern7"})");
@@ -51,6 +58,26 @@ TEST_F(DataTransferJourney, GivesAnIdForAPasswordAndForgetsThePassword) {
     game.WaitUntilTouchable("MenuTopUI/Library");
     EXPECT_EQ(game.Root().GetLoginManager()->MovePassward(), "");
     EXPECT_EQ(game.Root().GetLoginManager()->MoveCode(), "MV12345678");
+}
+
+TEST_F(DataTransferJourney, TheBackKeyClosesTheResultAndTheScreenGoesOnceItHasPlayedOut) {
+    game.Server().Answer(MOVE, R"({"moveCode": "MV12345678", "moveDeadline": "2024-05-31 18:05"})");
+    game.Tap("Choice/ByPassword");
+    game.Type("Typed/Field", "lantern7");
+    game.Tap("Password/Decide");
+    game.WaitUntilTouchable("Result/Close");
+    const auto screen = game.Get<MenuPlayerMoveConfigurationUI>(SCREEN);
+    game.Back();
+    bool wasPlayingOut = true;
+    game.WaitUntil("the screen to go", [&] {
+        if (!screen) {
+            return true;
+        }
+        wasPlayingOut = screen->IsPlaying();
+        return false;
+    });
+    EXPECT_FALSE(wasPlayingOut) << "the result window was cut off";
+    game.WaitUntilTouchable("MenuTopUI/Library");
 }
 
 TEST_F(DataTransferJourney, LinksTheAccountOnlyAfterAYes) {

@@ -1,9 +1,17 @@
+#include "assets/ABResourceLoader.h"
+#include "assets/ABResourceObjectHandler.h"
+#include "assets/InstalledBundle.h"
 #include "assets/OfflineResourceManager.h"
+#include "assets/bundles/AssetBundleCrypter.h"
+#include "assets/bundles/AssetBundleManager.h"
+#include "assets/bundles/AssetBundleVersionCache.h"
+#include "platform/assets/BundleFormat.h"
 #include "story/script/ADVCommandTable.h"
 #include "story/script/ADVDataBase.h"
 #include "story/script/OfflineScriptPlayer.h"
 #include "support/Belongings.h"
 #include "support/GameRoot.h"
+#include "ui/framework/CommonMessageWindow.h"
 
 namespace {
 
@@ -59,6 +67,41 @@ TEST_F(StoryResourcesTest, TheCommandsStoryUsesEveryForm) {
     for (const ADVSignature& signature : ADVCommandTable::All()) {
         EXPECT_TRUE(used.contains(&signature)) << signature.name << signature.declaration;
     }
+}
+
+TEST_F(StoryResourcesTest, ADatabaseThatLacksOneOfItsTablesFailsAsOneThatDidNotLoad) {
+    const InstalledBundle file(ADVDataBase::RESOURCE_PATH);
+    const AssetBundleCrypter crypter;
+    const Bytes plain = crypter.DecryptAsset(file.Path(), Files::Read(file.Path()).value()).value();
+    std::vector<AssetData> assets = *BundleFormat::Read(plain);
+    ASSERT_EQ(std::erase_if(assets, [](const AssetData& asset) { return asset.name == "ADVTextTagArg"; }), 1);
+    const Bytes lacking = BundleFormat::Write(assets);
+    std::filesystem::remove(file.Path());
+    ASSERT_TRUE(crypter.EncryptAsset(lacking, file.Path()));
+    // As the manifest would list the bundle so made.
+    const std::string hashName = CorvelAssetBundlesUtilityExt::ToBundleHashName(ADVDataBase::RESOURCE_PATH);
+    const auto listed = AssetBundleManager::GetBundleVersionParam(hashName, false);
+    ASSERT_TRUE(listed);
+    AssetBundleManager::assetBundleVersionCache().SetVersion(
+        hashName, listed->version, BundleFormat::IntegrityOf(lacking), listed->size, false, listed->isEncrypt);
+
+    ABResourceLoader loader;
+    const Ref<ABResourceObjectHandler> bundle = loader.Load(ADVDataBase::RESOURCE_PATH);
+    ASSERT_TRUE(RunUntil([&] {
+        loader.Update();
+        return bundle->IsDone();
+    }));
+    ASSERT_FALSE(bundle->IsError()) << "the bundle itself loads";
+    EXPECT_TRUE(bundle->FindObj("ADVCharacterList", true));
+
+    tables.Init();
+    tables.Prepare();
+    EXPECT_TRUE(RunUntil([&] { return tables.UpdatePrepare() || tables.IsError(); }));
+    EXPECT_TRUE(tables.IsError());
+    EXPECT_FALSE(tables.IsDoneLoad());
+    const auto& windows = GameSystem::Inst()->CmnMsgWindow()->WindowList();
+    ASSERT_EQ(Count(windows), 1);
+    EXPECT_THAT(windows[0].m_Text, testing::StartsWith("通信エラーが発生しました。"));
 }
 
 TEST_F(StoryResourcesTest, FetchingAheadPassesOverAnUnloadableStoryAndEndsWithItsLastRequest) {

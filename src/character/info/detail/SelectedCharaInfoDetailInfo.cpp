@@ -87,6 +87,8 @@ SelectedCharaInfoSkillInfo::ApplyArgument::ApplyArgument(SkillIcon::eSkillDBType
 }
 
 void SelectedCharaInfoSkillInfo::Apply(const ApplyArgumentBase& argument) {
+    // An argument made for another kind of item holds none of these fields: it is passed over, and the item keeps
+    // what it shows, rather than failing the screen.
     if (const auto* a = dynamic_cast<const ApplyArgument*>(&argument)) {
         ApplySkillInfo(a->skillDBType, a->skillID, a->ownerElement, a->beforeLevel, a->remainExp, a->bAroused);
     }
@@ -104,6 +106,7 @@ SelectedCharaInfoSkillLevelBeforeAfterInfo::ApplyArgument::ApplyArgument(SkillIc
 }
 
 void SelectedCharaInfoSkillLevelBeforeAfterInfo::Apply(const ApplyArgumentBase& argument) {
+    // Another item's argument is passed over, as by every item.
     const auto* a = dynamic_cast<const ApplyArgument*>(&argument);
     if (!a) {
         return;
@@ -135,6 +138,7 @@ void SelectedCharaInfoScheduleDropStateInfo::Apply(int charaID) {
 }
 
 void SelectedCharaInfoScheduleDropStateInfo::Apply(const ApplyArgumentBase& argument) {
+    // Another item's argument is passed over, as by every item: the line stays as it was, hidden or not.
     const auto* a = dynamic_cast<const ApplyArgument*>(&argument);
     if (!a) {
         return;
@@ -263,6 +267,7 @@ void SelectedCharaInfoDetailInfoList::ApplySkill(eSkillInfoGroupType groupType, 
     const Handle<Text> target = groupType == eGroup::UniquieSkill   ? m_UniqueSkillLevel
                                 : groupType == eGroup::GeneralSkill ? m_GeneralSkillLevel
                                                                     : Handle<Text>();
+    // Only an argument with a level after it has a cap change to write; any other leaves the line as it was.
     const auto* change = dynamic_cast<const SelectedCharaInfoSkillLevelBeforeAfterInfo::ApplyArgument*>(&argument);
     if (target && change) {
         target->SetText(CapChangeText(change->beforeLevel, change->afterLevel));
