@@ -20,6 +20,12 @@ std::unique_ptr<IRoomFloorManager> Floor(int x, int y, int z, RoomFloorCateory::
     return floor;
 }
 
+void ExpectNear(Vector3 shown, Vector3 expected, const std::string& what) {
+    EXPECT_NEAR(shown.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(shown.y, expected.y, 1e-4f) << what;
+    EXPECT_NEAR(shown.z, expected.z, 1e-4f) << what;
+}
+
 std::vector<std::string> TileNames(const IRoomFloorManager& floor, char prefix) {
     std::vector<std::string> names;
     for (const auto& tile : floor.TilingFloors()) {
@@ -55,6 +61,47 @@ TEST(RoomFloor, AFloorWithItsWallIsTiledCellByCell) {
     EXPECT_TRUE(lines->IsEnabled());
     floor->SetSortOrder(400);
     EXPECT_EQ(wall->GetNode()->LocalPosition().z, 403);
+}
+
+TEST(RoomFloor, TilesPicturesAndLayersStandWhereTheGridPutsThem) {
+    // Six cells along x and four along y, so that the two never stand in for each other.
+    RoomFloorCateory layout;
+    layout.m_SizeX = 6;
+    layout.m_SizeY = 4;
+    layout.m_SizeZ = 3;
+    layout.m_RoomOffset = {0.1f, 0.2f};
+    layout.m_WallOffset = {0.3f, -0.4f};
+    auto floor = IRoomFloorManager::CreateFloorManager(layout);
+    floor->CreateObject(Node::Create("Builder"), true);
+    const auto wall = TestPiece::Make(0, 0, 1, 1);
+    const auto picture = TestPiece::Make(0, 0, 1, 1);
+    floor->SetWall(wall);
+    floor->SetFloor(picture);
+    floor->BuildUp(2);
+
+    // The grid's middle is (0.5, 1.25); both pictures stand a quarter below it, moved by their offsets.
+    ExpectNear(picture->GetNode()->LocalPosition(), {0.6f, 1.2f, 0}, "the floor's picture");
+    ExpectNear(wall->GetNode()->LocalPosition(), {0.9f, 0.8f, 0}, "the wall's picture");
+    EXPECT_EQ(picture->baseSortingOrder(), -960 - 2 * 4000) << "the third floor's layer";
+    EXPECT_EQ(wall->baseSortingOrder(), -1000 - 2 * 4000) << "its wall, behind its floor";
+
+    const struct {
+        const char* tile;
+        Vector3 at;
+    } tiles[] = {
+        {"HitTileGroup/F_0_0", {0, 0, 0}},
+        {"HitTileGroup/F_3_1", {1, 1, 0}},
+        {"HitTileGroup/F_5_3", {1, 2, 0}},
+        // The back-left wall rises from the floor's back edge at y = 4, half a unit a cell.
+        {"HitWallGroup/W_2_5", {-1, 2, 0}},
+        // The back-right wall rises from the edge at x = 6.
+        {"HitWallGroup/W_7_1", {2.5f, 2.25f, 0}},
+    };
+    for (const auto& t : tiles) {
+        const auto node = floor->GetRoot()->Find(t.tile);
+        ASSERT_TRUE(node) << t.tile;
+        ExpectNear(node->LocalPosition(), t.at, t.tile);
+    }
 }
 
 TEST(RoomFloor, AFloorWithoutAWallHasNoWallTilesAndTheSleepFloorIsTinted) {
@@ -96,6 +143,32 @@ TEST(RoomFloor, ADragLeavingTheFloorIsMappedToTheCellWhereItCrossed) {
         floor->CheckCrossLine(cell, origin + Vector3(0, 1.5f - 0.35f, 0), origin + Vector3(3.5f, 0.65f, 0), false));
     EXPECT_EQ(cell, IVector3(6, 0, 0));
     EXPECT_FALSE(floor->CheckCrossLine(cell, origin + Vector3(0, 1.1f, 0), origin + Vector3(0.1f, 1.2f, 0), false));
+}
+
+TEST(RoomFloor, ADragLeavingTheWallIsMappedToTheWallCellWhereItCrossed) {
+    // Walls of three cells over a floor of 6 x 4: the right wall's cells run on along x to 8, the left wall's along y
+    // to 6. Each drag goes straight up or down in tile space, from a point on the right or the left wall.
+    auto floor = Floor(6, 4, 3);
+    floor->SetWall(TestPiece::Make(0, 0, 1, 1));
+    floor->BuildUp(0);
+    const Vector3 origin{1, 2, 0};
+    // The border mapping lifts both points before it looks; these are the points as it sees them.
+    const auto seen = [&](float x, float y) { return origin + Vector3(x, y - 0.35f, 0); };
+    const struct {
+        Vector2 from;
+        Vector2 to;
+        IVector3 cell;
+        const char* why;
+    } drags[] = {
+        {{2, 2.75f}, {2, 4.25f}, {9, 4, 0}, "out over the top of the right wall"},
+        {{-0.5f, 2.5f}, {-0.5f, 4}, {5, 7, 0}, "out over the top of the left wall"},
+        {{2, 2.75f}, {2, 1.25f}, {6, 1, 0}, "down past the foot of the right wall"},
+    };
+    for (const auto& d : drags) {
+        IVector3 cell;
+        ASSERT_TRUE(floor->CheckCrossLine(cell, seen(d.from.x, d.from.y), seen(d.to.x, d.to.y), true)) << d.why;
+        EXPECT_EQ(cell, d.cell) << d.why;
+    }
 }
 
 TEST(RoomFloor, AGridOfLinesHasARowAndAColumnOfSegmentsForEachCellEdge) {

@@ -100,6 +100,41 @@ TEST_F(RoomSync, AKnownPlayersRoomsAreReadOnceAndALaterVisitAsksNothing) {
     EXPECT_EQ(Count(server.Requests()), sent);
 }
 
+TEST_F(RoomSync, TheSetUpConnectsWhatOfTheTownIsNotConnectedYetAfterTheRoom) {
+    const auto reads = [](const std::vector<std::string>& paths, const char* path) {
+        return std::ranges::find(paths, path) != paths.end();
+    };
+    const struct {
+        bool facilitiesConnected;
+        bool townConnected;
+        bool readsFacilities;
+        bool readsTown;
+        const char* why;
+    } cases[] = {
+        {false, false, true, true, "a new player's town: its facilities, then the town"},
+        {true, false, false, true, "the facilities are known, the town is not"},
+        {true, true, false, false, "the town at hand: nothing of it"},
+    };
+    for (const auto& c : cases) {
+        UserTownObjectData::SetConnect(c.facilitiesConnected);
+        player.GetUserTownData()->SetMngID(c.townConnected ? 1 : -1);
+        if (roomRunner) {
+            roomRunner->DestroyComponentNow();
+            RunFrames(1);
+        }
+        const int sent = Count(server.Requests());
+        ASSERT_TRUE(SetUpRoom(PLAYER_ID)) << c.why;
+        const auto paths = PathsFrom(sent);
+        EXPECT_EQ(reads(paths, "player/town_facility/get_all"), c.readsFacilities) << c.why;
+        EXPECT_EQ(reads(paths, "player/town/get_all"), c.readsTown) << c.why;
+        EXPECT_TRUE(player.GetUserTownData()->IsSetUpConnect()) << c.why;
+        if (&c == cases) {
+            const auto at = [&](const char* path) { return std::ranges::find(paths, path) - paths.begin(); };
+            EXPECT_LT(at("player/room/active/set"), at("player/town_facility/get_all")) << "the room's own go first";
+        }
+    }
+}
+
 TEST_F(RoomSync, AFriendsRoomSendsTwoRequestsAndLeavesWithTheRunner) {
     ConnectTown();
     rooms.friends = {{FRIEND_ID, {{.id = 80, .floorId = 0, .arrangement = {{91, CHAIR, 0, 1, 1, 0}}}}, {10100}}};

@@ -102,12 +102,14 @@ inline constexpr const char* CHAPTERS = R"({"serverTime": "2024-04-10T12:00:00",
 
 inline constexpr const char* FRIEND_LIST = "player/friend/get_all";
 
-/// A friend and a guest, each lending one character.
+/// A friend and a guest, each lending one character and each with a leader of her own.
 inline constexpr const char* FRIENDS = R"({"friends": [
   {"playerId": 1, "managedFriendId": 10, "state": 2, "name": "<b>あかり</b>", "level": 32, "lastLoginAt": "2024-04-10 09:00",
+   "firstFavoriteMember": {"characterId": 10000, "level": 50},
    "supportLimit": 1, "supportCharacters": [{"managedCharacterId": 501, "characterId": 10300, "level": 40, "weaponId": -1}]}],
  "guests": [
   {"playerId": 2, "name": "ぼたん", "level": 12, "lastLoginAt": "2024-04-09 09:00",
+   "firstFavoriteMember": {"characterId": 10100, "level": 20},
    "supportLimit": 1, "supportCharacters": [{"managedCharacterId": 502, "characterId": 10500, "level": 20, "weaponId": -1}]}]})";
 
 /// The characters' and offers' quests of a fuller world. The first work's こはる (10000) waits for level 80; the

@@ -26,6 +26,7 @@
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
 #include "town/UserFieldCharaData.h"
+#include "town/field/net/FieldNetUtil.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -202,6 +203,7 @@ void RoomMain::EnterStep(eStep step) {
 }
 
 void RoomMain::EnterBuyCompleteConfirm() {
+    FieldNetUtil::ShowConnecting(false);
     m_UI->SetEnableInput(true);
     m_UI->SetEnableObjInput(false);
     const auto done = Bind(this, &RoomMain::OnResultBuy);

@@ -171,7 +171,8 @@ private:
 
     Handle<UIStateController> m_StateController;
     std::vector<Handle<AnimUIPlayer>> m_AnimList;
-    /// The clock label; the layout keeps it.
+    /// Left empty in our layout: nothing in the game writes a clock on this screen, and an empty label would only
+    /// show a blank where a time belongs.
     Handle<Text> m_ClockTextObj;
     Handle<RoomMainWindow> m_MainWindow;
     /// The greeting bubble and its line.

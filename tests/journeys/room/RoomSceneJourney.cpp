@@ -596,13 +596,48 @@ TEST_F(RoomSceneJourney, PlacingFromTheStockAsksHowManyWithoutTheGold) {
     game.WaitUntil("the stock again", [&] { return List()->IsIdle(); });
 }
 
+TEST_F(RoomSceneJourney, ASinglePieceInTheStockIsPlacedWithoutAskingHowMany) {
+    rooms.pieces.push_back({18, CHAIR});
+    EnterTheRoom();
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Have");
+    game.WaitUntil("the stock", [&] { return ListedKeys() == std::vector<int>{CHAIR} && List()->IsIdle(); });
+    game.Tap(CellButton(CHAIR, "Place"));
+    bool asked = false;
+    game.WaitUntil("the piece to place", [&] {
+        asked = asked || game.Shows(std::string(LIST) + "Amount/Content/Yes");
+        return Main()->Step() == RoomMain::eStep::PutPlaceSelect;
+    });
+    EXPECT_FALSE(asked) << "one stored piece needs no amount";
+    EXPECT_EQ(Main()->editingObjMax(), 1);
+}
+
+TEST_F(RoomSceneJourney, TheStepThatTakesAPurchaseLetsTheBusyIndicatorGo) {
+    EnterTheRoom();
+    // The offer is read once, so that the list which the step opens again asks for nothing.
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Shop");
+    game.WaitUntil("the offer", [&] { return Count(ListedKeys()) == 2 && List()->IsIdle(); });
+    game.Tap(std::string(LIST) + "List/Close");
+    WaitForIdleRoom();
+    const Handle<ConnectingUI> indicator = game.Root().ConnectingIcon();
+    // Left open, as by a request that was never answered.
+    indicator->Open();
+    game.WaitUntil("the indicator", [&] { return indicator->IsOpenConnecting(); });
+    // For a piece placed by hand the step sends nothing, so nothing else lets the indicator go.
+    Main()->ChangeStep(RoomMain::eStep::BuyCompleteConfirm);
+    game.WaitUntil("the indicator to go", [&] { return !indicator->IsOpenConnecting(); });
+    EXPECT_EQ(game.Server().CountOf("room_object/get_all"), 1);
+}
+
 TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
     rooms.friends = {
         {FRIEND_ID,
          {{.id = 80, .arrangement = {{91, BG, -1}, {92, WALL, -1}, {93, FLOOR, -1}, {94, BENCH, 0, 2, 4, 0}}}},
          {10100}}};
     game.Server().Answer("player/friend/get_all", R"({"friends": [
-        {"playerId": 501, "managedFriendId": 50, "state": 2, "name": "つむぎ", "level": 8}]})");
+        {"playerId": 501, "managedFriendId": 50, "state": 2, "name": "つむぎ", "level": 8,
+         "firstFavoriteMember": {"characterId": 10100, "level": 30}}]})");
     EnterTheRoom();
     OpenSideMenu();
     game.Tap(std::string(UI) + "Main/Slide/Friends");
@@ -610,6 +645,7 @@ TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
     EXPECT_EQ(game.TextOf(std::string(UI) + "FriendList/Cell/Name"), "つむぎ");
     EXPECT_EQ(game.Server().Last("player/friend/get_all")["ignoreSupport"], 1) << "no support parties are asked for";
     EXPECT_FALSE(game.Shows(std::string(UI) + "FriendList/RoomGuest")) << "a friend is no guest";
+    EXPECT_TRUE(game.Shows(std::string(UI) + "FriendList/Cell/Leader")) << "her leader beside her name";
     game.Screenshot("room/friend_list");
     game.Tap(std::string(UI) + "FriendList/RoomFriend/Visit");
     game.WaitUntil(
@@ -624,6 +660,7 @@ TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
     EXPECT_EQ(game.Server().Last("player/field_party/member/get_all")["playerId"], FRIEND_ID);
     EXPECT_TRUE(game.Shows(std::string(UI) + "Main/Return"));
     EXPECT_EQ(game.TextOf(std::string(UI) + "Main/Friend/Name"), "つむぎ");
+    EXPECT_TRUE(game.Shows(std::string(UI) + "Main/Friend/Leader")) << "her leader heads her room";
     EXPECT_FALSE(game.Shows(std::string(UI) + "Main/Slide"));
     EXPECT_FALSE(game.Shows(std::string(UI) + "Main/SlideButton")) << "a friend's room has no side menu";
     game.Screenshot("room/friend_room");
@@ -657,16 +694,14 @@ TEST_F(RoomSceneJourney, TheScreensTownButtonLeavesTheRoomForTheTown) {
     const auto screen = Main()->GetRoomUI();
     game.Tap(std::string(UI) + "Main/Town");
     game.WaitUntil("the screen to go out", [&] { return screen->UIState() == RoomUI::eUIState::Out; });
-    EXPECT_EQ(AnimState("Clock"), AnimUIPlayer::STATE_OUT) << "the clock goes out with the screen";
     game.WaitForScene("Town");
     EXPECT_FALSE(Main()) << "the room scene has ended";
 }
 
-TEST_F(RoomSceneJourney, TheBedPanelIsCalledOffBackToTheIdleRoomUnderTheClockThatCameInWithTheScreen) {
+TEST_F(RoomSceneJourney, TheBedPanelIsCalledOffBackToTheIdleRoomOnAScreenWithoutAClock) {
     EnterTheRoom();
     const auto screen = Main()->GetRoomUI();
-    EXPECT_EQ(AnimState("Clock"), AnimUIPlayer::STATE_WAIT) << "the clock came in with the screen";
-    EXPECT_EQ(NodeOf("Clock/Label")->GetComponent<Text>()->GetText(), "") << "the screen leaves its clock unwritten";
+    EXPECT_FALSE(NodeOf("Clock")) << "nothing writes the screen's clock, so it shows none";
 
     screen->OpenObjSelectGroup();
     EXPECT_EQ(screen->UIState(), RoomUI::eUIState::ObjSelect);

@@ -1,4 +1,5 @@
 #include "assets/ObjectResourceManager.h"
+#include "character/CharacterParam.h"
 #include "character/runtime/CharacterHandler.h"
 #include "character/tables/CharacterListDB.h"
 #include "platform/animation/AnimationClip.h"
@@ -57,7 +58,9 @@ TEST_F(RoomFriendChara, EachRecordOfTheRoomShownGivesOneCharacter) {
     EXPECT_FALSE(manager->At(3));
 }
 
-TEST_F(RoomFriendChara, TheCharactersArePlacedOnFreeCellsAndCannotBeLifted) {
+TEST_F(RoomFriendChara, TheCharactersComeAtTheirArousalLevelOnFreeCellsAndCannotBeLifted) {
+    // This one has been awakened twice.
+    builder->GetNode()->GetComponent<RoomFriendFieldCharaIO>()->m_ListUp->GetRoomInChara(13)->SetArousalLv(2);
     const auto manager = Link();
     manager->SetUpRoomCharacter();
     ASSERT_TRUE(
@@ -68,6 +71,8 @@ TEST_F(RoomFriendChara, TheCharactersArePlacedOnFreeCellsAndCannotBeLifted) {
         EXPECT_FALSE(chara->isPickable());
         const Vector2 cell = chara->GetGridPos();
         EXPECT_EQ(chara->GetAStar()->GetCost(cell), 1) << slot;
+        EXPECT_EQ(manager->At(slot)->m_Handle->CharaParam()->ArousalLv(), slot == 2 ? 2 : 0)
+            << "the model is made at the record's arousal level";
     }
     manager->DeleteChara();
     ASSERT_TRUE(RunUntil([&] { return manager->IsCompleteDestory(); }));
