@@ -505,6 +505,10 @@ struct AreaPresentation {
     int drawBack;
 };
 
+void PrintTo(const AreaPresentation& presentation, std::ostream* os) {
+    *os << presentation.name;
+}
+
 class TownAreaPresentation : public TownFacilityJourney, public testing::WithParamInterface<AreaPresentation> {};
 
 TEST_P(TownAreaPresentation, ANewAreaDrawsTheCameraBackRaisesDustAndPutsItsPointsUpOnItsFrames) {
