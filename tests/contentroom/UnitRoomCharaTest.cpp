@@ -175,6 +175,40 @@ TEST_F(ContentRoomCharas, EachHourGreetingPicksOneMemberOnceAndLeavesThePlayersR
     EXPECT_EQ(cache.ActionKeys().size(), 3u);
 }
 
+TEST_F(ContentRoomCharas, TheMorningGreetingPassesOverTheSleepers) {
+    using Greet = RoomGreet::eCategory;
+    SystemScheduleLinkManager& cache = SystemScheduleLinkManager::GetManager();
+    const auto greeted = [&](Greet greet) {
+        std::vector<int64_t> ids;
+        for (const auto& record : cache.ActionKeys()) {
+            if (record.m_ActionKey == UnitRoomCharaManager::ActionKeyOf(greet)) {
+                ids.push_back(record.m_ManageID);
+            }
+        }
+        return ids;
+    };
+    builder->SetChara(0, 10000, true, {}, false);
+    builder->SetChara(1, 10200, true, {}, false);
+    ASSERT_TRUE(RunUntil([&] { return builder->isStable() && manager->EntryNum() == 2; }, 300));
+    // Sent to bed as the controller sends them at their bedtime; it would wake them at six, in its own update, so it
+    // is held still: the morning comes as in the frame in which six o'clock strikes before the controller has run.
+    controller->SetEnabled(false);
+    for (const int slot : {0, 1}) {
+        builder->GetManagedChara(slot)->roomChara()->SetCharaState(CharaState::Sleep);
+    }
+    RunFrames(2);
+    game.SetServerTime(DateTime(2024, 4, 10, 7, 0));
+    RunFrames(30);
+    for (const int slot : {0, 1}) {
+        ASSERT_TRUE(builder->GetManagedChara(slot)->roomChara()->IsScheduleOfSleep()) << slot;
+    }
+    EXPECT_TRUE(greeted(Greet::Morning).empty()) << "nobody awake to greet the morning";
+
+    builder->SetChara(2, 10100, true, {}, false);
+    ASSERT_TRUE(RunUntil([&] { return !greeted(Greet::Morning).empty(); }, 300));
+    EXPECT_EQ(greeted(Greet::Morning), std::vector<int64_t>{10100}) << "the one awake, the sleepers passed over";
+}
+
 TEST_F(ContentRoomCharas, SlotsChangeOnlyWhereTheCallNamesThem) {
     GiveChara(1, 10000);
     GiveChara(2, 10100);

@@ -60,6 +60,24 @@ WWWTypes::ChangeScheduleMember ScheduleAt(DateTime time, std::optional<std::stri
     return Logic::GetScheduleCore({.m_NowTime = time, .m_UserTownData = {1, buildings}, .m_LastScheduleTable = last});
 }
 
+/// A day as the server keeps it, set with `settingTime` and last changed at `changed`: each stretch is (tag, hour) and
+/// runs to the next one's hour, the last to four in the morning.
+std::string AStoredDay(DateTime changed, const std::vector<std::pair<int, int>>& stretches, int64_t settingTime = 1) {
+    using eType = UserScheduleData::eType;
+    const auto day = MakeRef<UserScheduleData::ListPack>();
+    for (size_t i = 0; i < stretches.size(); ++i) {
+        const auto [tag, hour] = stretches[i];
+        const int end = i + 1 < stretches.size() ? stretches[i + 1].second : 28;
+        const eType type = tag == 0 ? eType::Sleep : tag == 1 ? eType::Room : eType::Town;
+        day->m_Table.push_back({type, hour * DayClock::TIME_HOUR, (end - hour) * DayClock::TIME_HOUR, tag});
+    }
+    day->m_SettingTime = settingTime;
+    day->m_ChangeStateTime = (changed - DateTime::UnixEpoch()).Ticks();
+    UserScheduleData::Play play;
+    play.m_DayListUp[0] = day;
+    return Base64Json::Write(play);
+}
+
 } // namespace
 
 TEST(Schedule, TheDayTurnsAtFourAndTheCalendarAtMidnight) {
@@ -191,4 +209,59 @@ TEST(Schedule, TheShippedTablesGiveADayFromSleepToSleep) {
     EXPECT_THAT(Describe(ScheduleAt(WEDNESDAY.AddHours(12), {}, {})),
                 testing::MatchesRegex("0@4 1@[678] 0@2[234] 0@28 "));
     EXPECT_EQ(ScheduleNameUtil::GetScheduleNameTag(404).m_TagName, "Sleep");
+}
+
+TEST(Schedule, AStoredDayIsKeptUntilFourInTheMorningAlsoAcrossTheYearsEnd) {
+    SetUpBank({Fixed(5, 0, 8, 4)});
+    constexpr int64_t KEPT = 12'345;
+    const struct {
+        DateTime changed;
+        DateTime now;
+        bool isSameDay;
+    } cases[] = {
+        {WEDNESDAY.AddHours(3), WEDNESDAY.AddHours(5), false},
+        {WEDNESDAY.AddHours(23), WEDNESDAY.AddHours(24 + 3), true},
+        {WEDNESDAY.AddHours(4), WEDNESDAY.AddHours(24 + 3).AddMinutes(59), true},
+        {WEDNESDAY.AddHours(4).AddMinutes(-1), WEDNESDAY.AddHours(4), false},
+        {DateTime(2024, 12, 31, 12, 0), DateTime(2025, 1, 1, 12, 0), false},
+        {DateTime(2024, 12, 31, 23, 0), DateTime(2025, 1, 1, 3, 0), true},
+    };
+    for (int i = 0; i < Count(cases); ++i) {
+        const auto& c = cases[size_t(i)];
+        const WWWTypes::ChangeScheduleMember member = ScheduleAt(c.now, AStoredDay(c.changed, {{1, 4}}, KEPT));
+        const auto day = Base64Json::Read<UserScheduleData::Play>(*member.scheduleTable)->m_DayListUp[0];
+        EXPECT_EQ(day->m_SettingTime == KEPT, c.isSameDay) << "case " << i;
+        EXPECT_EQ(day->m_ChangeStateTime, (c.now - DateTime::UnixEpoch()).Ticks()) << "case " << i;
+    }
+}
+
+TEST(Schedule, RetiredTagsFromTenThousandAndFiveToTenAreSpentAtHomeAllDay) {
+    SetUpBank({});
+    // Each stretch before now, where a building that is gone would not send a task home.
+    const std::string day =
+        AStoredDay(WEDNESDAY.AddHours(5), {{1, 4}, {10004, 8}, {10005, 9}, {10010, 10}, {10011, 11}, {1, 12}, {0, 22}});
+    EXPECT_EQ(Describe(ScheduleAt(WEDNESDAY.AddHours(12).AddMinutes(30), day)),
+              "1@4 10004@8 1@9 1@10 10011@11 1@12 0@22 ");
+}
+
+TEST(Schedule, OnTheSameDayATaskWithoutItsBuildingGoesHomeAndTakesItsLinkedContinuationAlong) {
+    constexpr int UNSERVED = 20, LINKED = 21, UNLINKED = 22;
+    Bank::Tables tables;
+    tables.m_ScheduleNameDBs.m_Params = {{.m_ID = UNSERVED, .m_BuildMoveType = 1, .m_BuildMoveCode = 999},
+                                         {.m_ID = LINKED, .m_LiinkNo = 2},
+                                         {.m_ID = UNLINKED, .m_LiinkNo = 1}};
+    Bank::Release();
+    Bank::Setup(tables);
+    const std::string day = AStoredDay(WEDNESDAY.AddHours(5), {{1, 4},
+                                                               {UNSERVED, 6},
+                                                               {UNSERVED, 8},
+                                                               {LINKED, 9},
+                                                               {LINKED, 10},
+                                                               {UNSERVED, 11},
+                                                               {UNLINKED, 12},
+                                                               {1, 13},
+                                                               {0, 22}});
+    // From the current stretch on: a continuation goes along only behind a task that went home for want of a building.
+    EXPECT_EQ(Describe(ScheduleAt(WEDNESDAY.AddHours(8).AddMinutes(30), day)),
+              "1@4 20@6 1@8 1@9 21@10 1@11 22@12 1@13 0@22 ");
 }

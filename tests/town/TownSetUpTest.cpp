@@ -71,6 +71,23 @@ TEST_F(TownRunner, TablesGrowByFiveAndAHandleLeavesOneFrameAfterItsAnswer) {
 
 using TownSetUp = FieldTest;
 
+TEST_F(TownSetUp, OnlyTheListsRowsOfTheTownThatWaitForNoWakeUpAreItsDefaults) {
+    FldDefaultObjectUtil::DatabaseSetUp();
+    ASSERT_TRUE(RunUntil([] { return FldDefaultObjectUtil::IsSetUp(); }));
+    // Rows that the content could add: one of the town's that a wake-up key holds back, and one of the rooms'.
+    auto& rows = FldDefaultObjectUtil::GetDB()->m_Params;
+    rows.push_back({.m_Category = 0, .m_ObjectNo = 1300, .m_Num = 1, .m_WakeUp = 2});
+    rows.push_back({.m_Category = 1, .m_ObjectNo = 1301, .m_Num = 1});
+    ASSERT_TRUE(SetUpTown());
+    EXPECT_EQ(server.CountOf("player/town_facility/add"), 7) << "the inn and the six menu buildings";
+    for (const auto& sent : server.Requests()) {
+        if (sent.path == "player/town_facility/add") {
+            EXPECT_NE(sent.parameters["facilityId"], "1300");
+            EXPECT_NE(sent.parameters["facilityId"], "1301");
+        }
+    }
+}
+
 TEST_F(TownSetUp, ANewPlayerGetsEveryDefaultOnceAndASecondVisitOnlyReadsTheList) {
     ASSERT_TRUE(SetUpTown());
     const std::vector<std::string> perDefault = {"player/town_facility/add", "player/town_facility/build_point/set",

@@ -232,7 +232,8 @@ void TownUI::UpdateSelect() {
         break;
     case RoomIn:
         if (OnRoomIn) {
-            std::exchange(OnRoomIn, {})();
+            OnRoomIn();
+            OnRoomIn = {};
         }
         break;
     case Schedule:
@@ -600,11 +601,11 @@ void TownUI::OnCloseScheduleCallBack() {
 }
 
 void TownUI::OnCompleteTweet() {
-    FieldMapManager::SetEnableInputTownUI(true);
-    SetBuildLvView(true);
     for (const Ref<TownPartsGetItem>& popup : m_HoldPopupList) {
         popup->IsEnableUpdate = true;
     }
+    FieldMapManager::SetEnableInputTownUI(true);
+    SetBuildLvView(true);
     m_HoldPopupList.clear();
     m_OnClosedTweetWindow();
     OpenMainGroup();

@@ -152,7 +152,7 @@ void TownBuilder::CloseUIEventObject() {
 }
 
 bool TownBuilder::IsHomeStep() const {
-    return m_Owner && m_Owner->IsHomeStep();
+    return m_Owner && m_Owner->IsHomeStep() && m_Owner->GetHomeUI();
 }
 
 bool TownBuilder::IsEnableTouchInHomeStep(const Handle<ITownObjectHandler>& handler) const {

@@ -43,6 +43,7 @@
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
+#include "town/world/TownCamera.h"
 #include "town/world/TownCharaManager.h"
 #include "town/world/TownCharaSpeechHud.h"
 #include "town/world/TownEffectManager.h"
@@ -489,6 +490,128 @@ TEST_F(TownFacilityJourney, AWorksAreaOpensOnAFreeAreaPointAndTheTownTakesTouche
         }
     }
     game.WaitUntil("the town to take touches again", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}
+
+struct AreaPresentation {
+    const char* name;
+    /// Of the camera's range, as the player left it: 0 at the closest, 1 at the widest.
+    float zoom;
+    /// Frames from the presentation's start to its dust and sound, the area's points and the town's touches again.
+    int dust;
+    int points;
+    int touches;
+    /// Frames that the camera takes to draw back to its widest.
+    int drawBack;
+};
+
+void PrintTo(const AreaPresentation& presentation, std::ostream* os) {
+    *os << presentation.name;
+}
+
+class TownAreaPresentation : public TownFacilityJourney, public testing::WithParamInterface<AreaPresentation> {};
+
+TEST_P(TownAreaPresentation, ANewAreaDrawsTheCameraBackRaisesDustAndPutsItsPointsUpOnItsFrames) {
+    const AreaPresentation& expected = GetParam();
+    ServeATown(town);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const auto free = HandlerAt(*builder, 2).As<TownObjHandleFree>();
+    game.WaitUntil("the town to take touches", [] { return !GameSystem::Inst()->InputBlock()->IsBlockInput(); });
+    game.TapAt(OnScreen(free->HitModel()));
+    game.AnswerMessage("Yes");
+    game.Tap("Town_TownUI/ContentArea/Areas/Icon");
+    game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+    // The player's pinch before the last tap: a step that is not one.
+    const Handle<TownCamera> camera = World::FindComponent<TownCamera>();
+    camera->SetZoom(camera->m_SizeMin + expected.zoom * (camera->m_SizeMax - camera->m_SizeMin), false);
+    AudioEngine::Get().TakeStartedCues();
+    game.Tap("Town_TownUI/Confirm/Yes");
+
+    // Each is the frame, counted from the presentation's first, at which it was first seen.
+    std::optional<float> start;
+    std::optional<int> dust, sound, points, touches, drawnBack;
+    Handle<TownObjHandleArea> area;
+    std::optional<Vector3> dustAt;
+    const auto frame = [&] { return static_cast<int>(std::lround((Time::Now() - *start) * 30)); };
+    for (int i = 0; i < 300 && !(touches && drawnBack); ++i) {
+        game.RunFrames(1);
+        area = HandlerAt(*builder, 2).As<TownObjHandleArea>();
+        if (!start) {
+            if (!area || area->State() != TownObjHandleArea::eState::Main) {
+                continue;
+            }
+            start = Time::Now();
+            EXPECT_FALSE(builder->IsEnableInputTownUI()) << "the town takes no touch while it plays";
+        }
+        for (const Handle<TownEffectPlayer>& player :
+             World::FindComponent<TownEffectManager>()->GetNode()->GetComponentsInChildren<TownEffectPlayer>()) {
+            if (!dust) {
+                dust = frame();
+                dustAt = player->GetNode()->Position();
+            }
+        }
+        if (!sound && Contains(AudioEngine::Get().TakeStartedCues(), std::string("town_build"))) {
+            sound = frame();
+        }
+        if (!points && area->SubTreeNum() > 0) {
+            points = frame();
+        }
+        if (!touches && builder->IsEnableInputTownUI()) {
+            touches = frame();
+        }
+        if (!drawnBack && !camera->IsKeyRunning() && camera->GetSizePer() > 0.999f) {
+            drawnBack = frame();
+        }
+    }
+    ASSERT_TRUE(start) << "the area's presentation never began";
+    EXPECT_EQ(dust, expected.dust);
+    EXPECT_EQ(sound, expected.dust) << "the build sound goes with the dust";
+    EXPECT_EQ(points, expected.points);
+    EXPECT_EQ(touches, expected.touches);
+    EXPECT_EQ(drawnBack, expected.drawBack);
+    ASSERT_TRUE(dustAt);
+    const Handle<Node> locator = area->GetComponent<TownHitNodeState>()->GetLocNode(20);
+    ASSERT_TRUE(locator);
+    EXPECT_LT(Distance(*dustAt, locator->Position() + Vector3(0, 0, 50)), 1e-3f)
+        << "the dust rises at the area's point, behind it";
+}
+
+// Half way the presentation waits (1 - 0.5) x 10 frames for its dust and draws back over (1 - 0.5) x 14; from the
+// widest view it starts at once.
+INSTANTIATE_TEST_SUITE_P(, TownAreaPresentation,
+                         testing::Values(AreaPresentation{"HalfWay", 0.5f, 5, 53, 77, 7},
+                                         AreaPresentation{"AtTheWidest", 1, 0, 48, 72, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TownFacilityJourney, AFacilityStillBeingBuiltIsNoPlaceToMoveToButAnEmptyPlotIs) {
+    ServeATown(town);
+    const int from = MakeBuildPointID(1, 1);
+    const int unfinished = MakeBuildPointID(1, 2);
+    const int empty = MakeBuildPointID(1, 4);
+    AnUnfinishedFacility(town, 403, TRAINING_DUMMY, unfinished);
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    std::vector<Ref<TownComMoveDecision>> decisions;
+    builder->OnEventSend() += Unowned([&](Ref<IMainComCommand> command) {
+        if (const auto decision = command.As<TownComMoveDecision>()) {
+            decisions.push_back(decision);
+        }
+    });
+    TapThePoint(game, *builder, from);
+    game.Tap("Town_TownUI/Select/Move");
+    game.WaitUntilTouchable("Town_TownUI/BuildPoint/Cancel");
+    ASSERT_EQ(builder->Mode(), TownBuilder::eMode::BufSelect);
+
+    TapThePoint(game, *builder, unfinished);
+    game.RunSeconds(0.3f);
+    EXPECT_TRUE(decisions.empty()) << "the bookshelf may not swap with scaffolding";
+    EXPECT_EQ(builder->Mode(), TownBuilder::eMode::BufSelect) << "the town is still picking";
+
+    TapThePoint(game, *builder, empty);
+    game.AnswerMessage("No");
+    ASSERT_EQ(decisions.size(), 1u);
+    EXPECT_EQ(std::tuple(decisions[0]->m_BaseBuildPoint, decisions[0]->m_BaseMngID, decisions[0]->m_TargetBuildPoint,
+                         decisions[0]->m_ChangeMngID),
+              std::tuple(from, int64_t(402), empty, int64_t(-1)));
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
 }
 

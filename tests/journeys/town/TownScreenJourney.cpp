@@ -127,3 +127,31 @@ TEST(TownScreenJourney, ATappedFacilityOpensItsSelectWindowAndAnotherTapClosesIt
     select->Close();
     game.WaitUntil("the main panel again", [&] { return screen->IsMain(); });
 }
+
+TEST(TownScreenJourney, TheGoInButtonRunsWhatTheSceneSetOnceAndForgetsIt) {
+    const CapturedLog lacking;
+    GameJourney game;
+    ServeAccount(game.Server());
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    ServeASmallTown(town);
+    const Handle<TownUI> screen = EnterTheTownScreen(game);
+    const Handle<TownBuilder> builder = World::FindComponent<TownBuilder>();
+    const auto node = builder->GetBuildTree()->GetBuildPointTreeNode(TownUtility::MakeMenuPointID(1203));
+    const auto yard = node->m_Pakage->GetHandle().As<TownObjModelHandle>();
+    game.TapAt(OnScreen(yard->Model()->Find("Hit")));
+    game.WaitUntil("the select window", [&] { return screen->IsSelect(); });
+    ASSERT_TRUE(screen->OnRoomIn) << "the scene set where its go-in leads";
+    // In place of the way to the training yard, what a scene that stays would set: a go-in that sets the next one.
+    int first = 0, next = 0;
+    screen->OnRoomIn = Unowned([&] {
+        ++first;
+        screen->OnRoomIn = Unowned([&] { ++next; });
+    });
+    game.Tap("Town_TownUI/Select/Room");
+    game.RunFrames(5);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(next, 0) << "what was set while it ran goes with it";
+    EXPECT_FALSE(screen->OnRoomIn);
+}

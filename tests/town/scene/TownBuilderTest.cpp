@@ -1,7 +1,10 @@
 #include "town/world/TownBuilder.h"
 #include "support/ServedGame.h"
 #include "support/ServedTown.h"
+#include "town/TownUtility.h"
 #include "town/UserTownData.h"
+#include "town/scene/TownMain.h"
+#include "town/world/ITownObjectHandler.h"
 
 namespace {
 
@@ -204,4 +207,18 @@ TEST_F(Builder, ACommandQueuedDuringAFlushRunsOnTheNextFrameEvenWhenItIsAlreadyF
     builder->FlushEventRequest();
     EXPECT_EQ(log, (std::vector<int>{1, 1, 2}));
     EXPECT_EQ(builder->EventQue()->GetComCommandNum(), 0);
+}
+
+TEST_F(Builder, TheHomeStepHoldsNoTouchBackUntilTheSceneHasItsHomeScreen) {
+    using eResCategory = TownUtility::eResCategory;
+    const Handle<TownMain> scene = Node::Create("Town")->AddComponent<TownMain>();
+    builder->SetOwner(scene);
+    scene->ChangeStep(TownMain::eStep::Home);
+    ASSERT_TRUE(scene->IsHomeStep());
+    ASSERT_FALSE(scene->GetHomeUI());
+    EXPECT_FALSE(builder->IsHomeStep());
+    for (const eResCategory category : {eResCategory::Buf, eResCategory::Content, eResCategory::BufFree}) {
+        const auto handler = ITownObjectHandler::CreateHandler(Node::Create("Point"), category, builder);
+        EXPECT_TRUE(builder->IsEnableTouchInHomeStep(handler)) << ToInt(category);
+    }
 }
