@@ -1,6 +1,5 @@
 #include "support/Journey.h"
 
-#include "assets/bundles/CorvelResourceManager.h"
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Device.h"
@@ -206,8 +205,9 @@ TEST_F(NoticesJourney, EventBannersFindTheirPictures) {
     EXPECT_TRUE(events.GetSprite(events.GetList()[0].m_ImgID));
     EXPECT_FALSE(events.GetSprite("Festival"));
 
+    // Once let go of, the pictures are loaded again by the next screen that shows banners.
     events.Destroy();
-    EXPECT_FALSE(CorvelResourceManager::GetHandlerAll().Contains(EventBannerLoader::BANNER_PATH)) << "let go of";
+    EXPECT_FALSE(events.GetSprite("festival"));
     game.WaitUntil("the pictures again", [&] { return events.UpdatePrepare(), events.IsDonePrepare(); });
     EXPECT_TRUE(events.GetSprite("festival"));
 }

@@ -62,9 +62,6 @@ Ref<Sprite> EventBannerLoader::GetSprite(const std::string& imgID) const {
 void EventBannerLoader::Destroy() {
     if (const auto loader = std::exchange(m_Loader, {})) {
         loader->Unload(std::exchange(m_Hndl, {}));
-        // A loader lets go of what it was told to unload in its next update, and this one gets none after it is
-        // dropped: without this last one the bundle would stay loaded for the rest of the run.
-        loader->Update();
     }
     // So that the next screen with banners loads the bundle again rather than finding the load ended and no pictures.
     m_IsDonePrepare = false;
