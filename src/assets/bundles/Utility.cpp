@@ -60,6 +60,9 @@ ByteView Utility::HashPathSrc() {
 }
 
 std::string Utility::GetPlatformName() {
+    // The bundles are built for the phone, and their folders on the asset server and among the built-in files are named
+    // for it. The machine that runs the game is none of the platforms that have bundles, and asking for its own name
+    // would find no folder at all, so every build asks for the phone's.
     return *GetPlatformForAssetBundles(RuntimePlatform::Android);
 }
 

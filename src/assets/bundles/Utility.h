@@ -60,6 +60,7 @@ public:
     /// The 256 bytes that salt file names. Changing them orphans every installed bundle.
     static ByteView HashPathSrc();
 
+    /// The phone's, on every machine: its bundles are the ones there are.
     static std::string GetPlatformName();
     static std::optional<std::string> GetPlatformForAssetBundles(RuntimePlatform platform);
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-/// Odd, so that no key byte but 0 leaves a body byte unchanged.
+/// By bit 1 of the position. Both odd, so that no key byte but 0 leaves a body byte unchanged: with an even factor
+/// such as 2, a key byte of 128 would add 256 and leave a quarter of the body plain. For the same reason a key byte
+/// may be anything from 1 to 255. Files already on the disk were scrambled with these, so they stay.
 constexpr int POSITION_FACTORS[] = {3, 5};
 
 std::optional<std::span<uint8_t>> Body(std::span<uint8_t> bytes, int size, int offset) {

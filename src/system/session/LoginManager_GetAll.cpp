@@ -137,8 +137,9 @@ void LoginManager::OnResponse_GetAll(const Ref<CorvelwwwParam>& request) {
         RestoreQuestHelper(*response);
         ReadProgress(*response, game);
         ReadNews(*response, game);
-        // The account's file holds every change of the account the moment it is made, so with the same code it holds
-        // this record already: writing it again would only keep the login's frame waiting for the disk.
+        // Saved only when the code changed, not after every answer: the account's file holds every change of the
+        // account the moment it is made, so with the same code it holds this record already, and writing it again
+        // would only keep the login's frame waiting for the disk.
         if (response->player && response->player->myCode != AccessSaveData::Inst()->MyCode()) {
             AccessSaveData::Inst()->SetMyCode(response->player->myCode);
             AccessSaveData::Inst()->Save();

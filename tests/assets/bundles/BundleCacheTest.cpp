@@ -90,6 +90,23 @@ TEST_F(BundleCache, OnlyTheOldPlacesAreRemoved) {
         EXPECT_TRUE(Files::Exists(path)) << path;
 }
 
+TEST_F(BundleCache, APlaceThatCannotBeRemovedStopsTheRemovalThere) {
+    // Under a file, the first place can be neither a folder nor removed.
+    ASSERT_TRUE(Files::RemoveFolder(Device::CacheFolder()));
+    Put(Device::CacheFolder());
+    const std::string later[] = {Put(Device::DataFolder() + "/a.b/x"), Put(Device::DataFolder() + "/vc.b"),
+                                 Put(Device::DataFolder() + "/vc.b2")};
+    Finish(Utility::RemoveOldCacheAsync());
+    for (const std::string& path : later)
+        EXPECT_TRUE(Files::Exists(path)) << path;
+}
+
+TEST(BundlePlaces, EveryMachineAsksForThePhonesBundles) {
+    EXPECT_EQ(Utility::GetPlatformName(), "Android");
+    EXPECT_EQ(Utility::GetStreamingPath("ui\\a.cuast"), Device::BuiltInFolder() + "/Android/ui/a.cuast");
+    EXPECT_EQ(Utility::GetPlatformForAssetBundles(AssetBundles::RuntimePlatform::Other), std::nullopt);
+}
+
 TEST(VersionCache, ItsFileSurvivesDamageThroughTheBackup) {
     using Record = AssetBundleVersionCache::Record;
     AssetBundleVersionCache cache;

@@ -145,6 +145,17 @@ TEST(ScrambledBody, RestoresTheBodyAndNoticesDamage) {
     EXPECT_EQ(file, plain);
 }
 
+TEST(ScrambledBody, EveryByteMovesByItsKeyByteTimesThreeOrFive) {
+    // The factors follow bit 1 of the position; a key byte of 128 would leave bytes plain with an even factor.
+    const std::pair<uint16_t, const char*> cases[] = {
+        {0x0201, "030605 0a0306"}, {0x8080, "808080 808080"}, {0xFFFF, "fdfdfb fbfdfd"}};
+    for (const auto& [key, scrambled] : cases) {
+        Bytes body(6, 0);
+        EXPECT_EQ(BinaryFileUtil::CipherCode(body, 6, key, 0), 0);
+        EXPECT_EQ(body, Hex(scrambled)) << std::hex << key;
+    }
+}
+
 TEST(NameHash, CountsForeignCharactersAsQuestionMarks) {
     EXPECT_EQ(CRC32::Calc("123456789"), 0xCBF43926);
     EXPECT_EQ(CRC32::Calc("a集😀"), CRC32::Calc("a???"));

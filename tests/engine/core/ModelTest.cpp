@@ -164,6 +164,21 @@ TEST_F(ModelTest, AFadeCompoundsAndHidesEveryMaterialOfAnObject) {
     EXPECT_TRUE(Shows(32, 32, RED));
 }
 
+TEST_F(ModelTest, AFadeOfNoTimeTakesItsStartFactorOnceAndStopsTheFadeUnderWay) {
+    CsbHndlWrapper wrapper;
+    wrapper.Setup(model);
+    const auto alpha = [&] { return model->GetCsbObjectHandlerByName("Coat")->GetWork()->m_MeshColor.a; };
+    for (const float seconds : {0.0f, -1.0f}) {
+        wrapper.ResetMeshColor();
+        wrapper.Fade(1, 0, 0.3f);
+        wrapper.Fade(0.5f, 0, seconds);
+        EXPECT_FALSE(wrapper.IsFading()) << seconds;
+        for (int frame = 0; frame < 3; ++frame)
+            wrapper.Update();
+        EXPECT_EQ(alpha(), 0.5f) << seconds;
+    }
+}
+
 TEST_F(ModelTest, ALensDrivesTheCameraUntilItIsDetached) {
     model->AttachCamera(1, camera);
     model->AttachCamera(0, camera);

@@ -10,6 +10,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectUtility.h"
 #include "platform/web/WebView.h"
 #include "support/GameRoot.h"
 #include "support/ScriptedServer.h"
@@ -21,9 +22,12 @@
 #include "ui/framework/overlays/info/InfoBanner.h"
 #include "ui/framework/overlays/info/InfoUI.h"
 #include "ui/framework/overlays/info/InfoUIArg.h"
+#include "ui/framework/overlays/web/WebViewGroup.h"
 #include "ui/framework/overlays/web/WebViewWindow.h"
 #include "ui/framework/overlays/web/WebViewWindowUI.h"
 #include "ui/widgets/list/ScrollViewBase.h"
+
+#include <gmock/gmock.h>
 
 #include <thread>
 
@@ -200,6 +204,36 @@ TEST_F(NoticesJourney, EventBannersFindTheirPictures) {
     EXPECT_EQ(events.GetList()[0].m_Category, "2");
     EXPECT_TRUE(events.GetSprite(events.GetList()[0].m_ImgID));
     EXPECT_FALSE(events.GetSprite("Festival"));
+
+    // Once let go of, the pictures are loaded again by the next screen that shows banners.
+    events.Destroy();
+    EXPECT_FALSE(events.GetSprite("festival"));
+    game.WaitUntil("the pictures again", [&] { return events.UpdatePrepare(), events.IsDonePrepare(); });
+    EXPECT_TRUE(events.GetSprite("festival"));
+}
+
+TEST_F(NoticesJourney, TheEventBannersCallBackAfterARefusalAsAfterASuccess) {
+    constexpr const char* BANNERS = "event_banner/get_all";
+    EventBannerLoader& events = *root.EventBannerLoad();
+    int answers = 0;
+    const auto ask = [&] { events.Request_EventBanner(Unowned([&] { ++answers; })); };
+    server.AnswerOnce(BANNERS, R"({"banners": [{"id": 1, "category": 2, "imgId": "festival"}]})");
+    ask();
+    game.WaitUntil("the banners", [&] { return answers == 1; });
+    EXPECT_EQ(events.GetList().size(), 1u);
+
+    server.RefuseOnce(BANNERS, WWWTypes::ResultCode::NG_WORD);
+    ask();
+    game.WaitUntil("the refusal", [&] { return answers == 2; });
+    EXPECT_TRUE(events.GetList().empty());
+    const CommonMessageWindow& window = *root.CmnMsgWindow();
+    ASSERT_TRUE(window.IsActive());
+    EXPECT_THAT(window.WindowList().front().m_Text, testing::HasSubstr("リトライします。"));
+
+    server.Answer(BANNERS, R"({"banners": []})");
+    game.Tap("MessageWindow/Buttons/Ok");
+    game.WaitUntil("the second try", [&] { return answers == 3; });
+    EXPECT_EQ(server.CountOf(BANNERS), 3);
 }
 
 TEST_F(NoticesJourney, AnAddressWithSpacesIsAskedForWithPercentTwentyAndAMessageWindowHidesThePageUntilItReloads) {
@@ -218,6 +252,21 @@ TEST_F(NoticesJourney, AnAddressWithSpacesIsAskedForWithPercentTwentyAndAMessage
     game.Tap("MessageWindow/Ok");
     WaitForPage("ご案内");
     EXPECT_EQ(asked.size(), 2u) << "loaded afresh";
+}
+
+TEST_F(NoticesJourney, APageOpensOverItsAreaOnACanvasThatNoCameraDraws) {
+    const auto help = Resources::Load<LayoutAsset>("test/OverlayHelp")->Instantiate({});
+    const auto area = help->FindDescendant("PageArea");
+    ASSERT_FALSE(area->GetComponentInParent<Canvas>(Inactive::Include)->EventCamera());
+    help->GetComponentInChildren<WebViewGroup>(Inactive::Include)->Open("https://news.example/help");
+    WaitForPage("https://news.example/help");
+    const Rect expected = RectUtility::ScreenRect(area);
+    const auto pane = game.WaitFor("WebView/Pane")->WorldCorners();
+    EXPECT_NEAR(pane[0].x, expected.x, 1);
+    EXPECT_NEAR(pane[0].y, expected.y, 1);
+    EXPECT_NEAR(pane[2].x, expected.Max().x, 1);
+    EXPECT_NEAR(pane[2].y, expected.Max().y, 1);
+    game.Screenshot("ui/web_overlay");
 }
 
 TEST_F(NoticesJourney, ThePageCoversItsAreaOnEveryScreenShape) {

@@ -13,7 +13,9 @@
 #include "support/GameRoot.h"
 #include "system/GameSystem.h"
 #include "ui/widgets/details/CharaDetailDisplay.h"
+#include "ui/widgets/details/ItemDetailDisplay.h"
 #include "ui/widgets/details/ItemDetailWindow.h"
+#include "ui/widgets/details/ItemDropExtDisplay.h"
 #include "ui/widgets/details/WeaponInfo.h"
 #include "ui/widgets/filter/UISettings.h"
 #include "ui/widgets/gauges/ArousalLvGauge.h"
@@ -242,6 +244,59 @@ TEST_F(WidgetsJourney, DetailsOfACardAndAWeapon) {
     chest->Apply(1000);
     EXPECT_EQ(game.TextOf("Chest/Count/Label"), "+999");
     game.Screenshot("ui/widgets_details");
+}
+
+TEST_F(WidgetsJourney, AnItemsNameCarriesItsCountAfterAnX) {
+    Named("Drops")->SetActive(true);
+    const auto goods = Find<ItemDetailDisplay>("Goods");
+    const auto name = [&] { return Named("Goods")->FindDescendant("Name")->GetComponent<Text>()->GetText(); };
+    goods->ApplyGold(0);
+    const std::string gold = name();
+    goods->ApplyGem(-1);
+    const std::string gem = name();
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { goods->ApplyItem(1000, 1); }, "炎のしおり"}, {[&] { goods->ApplyItem(1000, 2); }, "炎のしおりx2"},
+        {[&] { goods->ApplyItem(1000, 0); }, "炎のしおり"}, {[&] { goods->ApplyGold(1); }, gold + "x1"},
+        {[&] { goods->ApplyGem(1234); }, gem + "x1,234"},
+    };
+    for (const auto& [apply, shown] : cases) {
+        apply();
+        EXPECT_EQ(name(), shown);
+    }
+}
+
+TEST_F(WidgetsJourney, TheDropDisplayTakesTurnsAndANewTableStaysItsFullTime) {
+    Named("Drops")->SetActive(true);
+    const auto drops = Find<ItemDropExtDisplay>("Turns");
+    const auto item = Named("Turns")->FindDescendant("Item")->GetComponent<CanvasGroup>();
+    const auto count = item->GetNode()->FindDescendant("Count")->GetComponent<Text>();
+    const auto shown = [&] {
+        if (Named("Turns")->FindDescendant("Default")->IsActiveSelf()) {
+            return std::string("default");
+        }
+        return item->GetNode()->IsActiveSelf() ? count->GetText() : std::string("nothing");
+    };
+    OrderedMap<int, int> table;
+    table.Add(1000, 3);
+    table.Add(1001, 12);
+    drops->SetFromDropExtTable(table);
+    std::vector<std::string> turns{shown()};
+    for (int frame = 0; frame < 30 * 9; ++frame) {
+        game.RunFrames(1);
+        if (shown() != turns.back()) {
+            turns.push_back(shown());
+        }
+    }
+    EXPECT_EQ(turns, (std::vector<std::string>{"default", "+3", "+12", "default", "+3"}));
+
+    // Most of the way through its second at full sight, a new table begins that second again.
+    game.WaitUntil("the first item", [&] { return shown() == "+12"; });
+    game.WaitUntil("it in full", [&] { return item->Alpha() == 1; });
+    game.RunSeconds(0.8f);
+    drops->SetFromDropExtTable(table);
+    game.RunSeconds(0.9f);
+    EXPECT_EQ(shown(), "+12");
+    EXPECT_EQ(item->Alpha(), 1);
 }
 
 TEST_F(WidgetsJourney, APictureHoldsOneReferenceAndGivesItBack) {

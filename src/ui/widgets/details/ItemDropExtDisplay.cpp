@@ -24,7 +24,7 @@ void ItemDropExtDisplay::SetFromDropExtTable(const std::optional<OrderedMap<int,
     if (m_Cycle.m_Idx >= GetSwitchNum()) {
         m_Cycle.m_Idx = 0;
     }
-    m_Cycle.m_Step = eStep::Idle;
+    m_Cycle = {m_Cycle.m_Idx, eStep::Idle};
     ApplyAlpha(m_Cycle.m_Idx, 1);
     if (m_FadeTimeSec <= 0) {
         m_FadeTimeSec = FadeCycle::DEFAULT_FADETIME_SEC;

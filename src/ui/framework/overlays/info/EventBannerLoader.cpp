@@ -62,7 +62,7 @@ Ref<Sprite> EventBannerLoader::GetSprite(const std::string& imgID) const {
 void EventBannerLoader::Destroy() {
     if (const auto loader = std::exchange(m_Loader, {})) {
         loader->Unload(std::exchange(m_Hndl, {}));
-        loader->Update();
     }
+    // So that the next screen with banners loads the bundle again rather than finding the load ended and no pictures.
     m_IsDonePrepare = false;
 }

@@ -7,6 +7,7 @@
 #include "platform/device/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectUtility.h"
 #include "platform/web/WebView.h"
 #include "system/GameSystem.h"
 #include "ui/framework/CommonMessageWindow.h"
@@ -22,9 +23,11 @@ constexpr float REFERENCE_WIDTH = 1334;
 } // namespace
 
 Vector4 WebViewController::TranslateCMRectToMargin(const Handle<Node>& target, const Handle<Camera>& uiCamera) {
-    const Vector3 centre = uiCamera->WorldToScreenPoint(target->Position());
-    const auto pixelHeight = static_cast<float>(uiCamera->PixelHeight());
     const Vector2 screen = Screen::Size();
+    // No camera means an overlay canvas, whose world is the screen's pixels; a layer's canvas is one until the layer
+    // is given its camera.
+    const Vector2 centre = RectUtility::WorldToScreen(target->Position(), uiCamera);
+    const float pixelHeight = uiCamera ? static_cast<float>(uiCamera->PixelHeight()) : screen.y;
     // Pixels for each unit of the interface. A canvas keeps all of its reference size in view, so on a screen wider
     // than the reference's shape it keeps the reference height, and the width ratio alone would make the page too
     // wide (by an eighth at 1500 x 750). Both ratios agree on the reference's shape and on narrower screens.
@@ -46,7 +49,7 @@ Rect WebViewController::MarginToRect(const WebViewMargins& margins) {
 
 void WebViewController::LoadURL(const std::string& url, const Handle<Node>& rect, MessageCallback callback) {
     // Through the camera that draws the rectangle: the interface layers have cameras of their own, and another's
-    // would put the page off the screen.
+    // would put the page off the screen. An overlay canvas has none, and is measured in screen pixels.
     const auto canvas = rect->GetComponentInParent<Canvas>(Inactive::Include);
     const Vector4 margins =
         TranslateCMRectToMargin(rect, canvas ? canvas->EventCamera() : GameSystem::Inst()->UICamera());

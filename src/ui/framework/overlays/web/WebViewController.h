@@ -19,7 +19,8 @@ class WebViewController : public Component {
 public:
     using MessageCallback = Callback<const std::string&>;
 
-    /// Left, top, right and bottom, in screen pixels, of a rectangle of the interface.
+    /// Left, top, right and bottom, in screen pixels, of a rectangle of the interface. Without a camera the rectangle
+    /// stands on an overlay canvas.
     static Vector4 TranslateCMRectToMargin(const Handle<Node>& target, const Handle<Camera>& uiCamera);
     /// With the screen's top-left corner as the origin.
     static Rect MarginToRect(const WebViewMargins& margins);
