@@ -164,6 +164,9 @@ public:
         }
         if (!m_IsUncertain)
             CloseBefore(name);
+        // A picture or a formula may close itself where HTML elements cannot.
+        if (!m_IsUncertain && isSelfClosing && IsIn(name, {"svg", "math"}))
+            return;
         if (m_IsUncertain) {
             m_Uncertain += name == "td" || name == "th" ? 3 : name == "tr" ? 2 : 1;
             Measure();
@@ -186,8 +189,9 @@ public:
             m_Open.pop_back();
         } else if (const auto found = IsForeign() ? std::nullopt : Reachable(name)) {
             m_Open.resize(*found);
-        } else if (std::ranges::any_of(m_Open, [&](const std::string& open) { return Matches(open, name); }) ||
-                   (IsForeign() && IsIn(name, {"br", "p"}))) {
+        } else if (IsForeign() ||
+                   std::ranges::any_of(m_Open, [&](const std::string& open) { return Matches(open, name); })) {
+            // Inside a picture or a formula, the parser may close all of it for an end tag of something else.
             GiveUp();
         }
     }

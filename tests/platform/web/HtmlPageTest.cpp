@@ -33,6 +33,10 @@ TEST(HtmlPageBounds, APageIsRefusedOnceItsTreeWouldPassTheBoundHoweverItsTagsHid
         {"end tags that the parser ignores", Repeated("<span><div></span>", 150) + "x", true},
         {"blocks that close themselves only inside a picture, not in its HTML",
          "<svg><foreignObject>" + Repeated("<section/>", 300), true},
+        {"blocks that close themselves after a formula that does", "<math/>" + Repeated("<section/>", 300), true},
+        // The parser closes the formula, and the element of an unknown name around it, for another unknown name.
+        {"blocks that close themselves after a formula that a stray end tag closes",
+         "<u-x><math></v-y>" + Repeated("<section/>", 300), true},
         {"groups of choices outside a list of them", Repeated("<optgroup>", 300), true},
         {"groups of choices after a list that the next closed", "<select><select>" + Repeated("<optgroup>", 300), true},
         // The script is raw text to the parser, so what looks like a comment in it hides nothing.
