@@ -162,6 +162,12 @@ public:
                 Push(name);
             return;
         }
+        // A list of choices reads only the text of a script or a text box as raw, and frames only that of their own
+        // alternative; the gauge cannot tell whether the list or the frames that it holds open are open to the parser.
+        if (!m_IsUncertain && RAW_TEXT_ELEMENTS.contains(name) &&
+            ((Contains("select") && !IsIn(name, {"script", "textarea"})) ||
+             (Contains("frameset") && name != "noframes")))
+            GiveUp();
         if (!m_IsUncertain)
             CloseBefore(name);
         // A picture or a formula may close itself where HTML elements cannot.

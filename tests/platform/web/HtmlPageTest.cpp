@@ -38,6 +38,8 @@ TEST(HtmlPageBounds, APageIsRefusedOnceItsTreeWouldPassTheBoundHoweverItsTagsHid
         {"blocks that close themselves after a formula that a stray end tag closes",
          "<u-x><math></v-y>" + Repeated("<section/>", 300), true},
         {"groups of choices outside a list of them", Repeated("<optgroup>", 300), true},
+        {"blocks after a style in a list of choices, which is not raw text there",
+         "<select><style><select>" + Repeated("<div>", 300), true},
         {"groups of choices after a list that the next closed", "<select><select>" + Repeated("<optgroup>", 300), true},
         // The script is raw text to the parser, so what looks like a comment in it hides nothing.
         {"blocks after a script in a formula's HTML", "<math><mi><script><!--</script>" + Repeated("<div>", 300), true},
