@@ -1,5 +1,8 @@
 #include "support/Drawing.h"
 
+#include "platform/crypto/Digest.h"
+#include "platform/render/Png.h"
+
 DrawingTest::DrawingTest() {
     Screen::SetSize(TruncToInt(SIZE), TruncToInt(SIZE));
     camera = AddCamera(0, ClearMode::Color);
@@ -52,4 +55,21 @@ int CountDifferentPixels(const Texture& a, const Texture& b) {
             count += a.GetPixel(x, y) != b.GetPixel(x, y);
     }
     return count;
+}
+
+Bytes PngClaiming(uint32_t width, uint32_t height) {
+    // After the signature: the header's length, its name, its sides and the rest of it, then its check value, which
+    // covers the name and what follows it.
+    constexpr size_t SIDES_AT = 16;
+    constexpr size_t CHECKED_AT = 12;
+    constexpr size_t CHECKED_SIZE = 17;
+    Bytes png = EncodePng(Texture(1, 1));
+    const auto put = [&](size_t at, uint32_t word) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = static_cast<uint8_t>(word >> (24 - 8 * i));
+    };
+    put(SIDES_AT, width);
+    put(SIDES_AT + 4, height);
+    put(CHECKED_AT + CHECKED_SIZE, Digest::Crc32(ByteView(png).subspan(CHECKED_AT, CHECKED_SIZE)));
+    return png;
 }

@@ -32,3 +32,5 @@ protected:
 
 testing::AssertionResult IsNear(Color actual, Color expected, float tolerance = 0.02f);
 int CountDifferentPixels(const Texture& a, const Texture& b);
+/// A PNG file of one pixel, some seventy bytes, whose header claims the sides given.
+Bytes PngClaiming(uint32_t width, uint32_t height);

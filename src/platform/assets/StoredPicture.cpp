@@ -9,8 +9,6 @@ FIELDS(StoredPicture, width, height, scale, pivot, border, repeats, pixels);
 namespace {
 
 constexpr int MAX_SIDE = 8192;
-/// zlib packs a long run of one byte at best 1032 to 1, so no shorter stream can inflate to a picture's pixels.
-constexpr size_t MAX_INFLATION = 1032;
 
 size_t PixelBytes(const StoredPicture& picture) {
     return sizeof(Color32) * static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
@@ -47,7 +45,7 @@ Ref<Asset> ReadPicture(const Ref<const AssetData>& stored, AssetSet& set) {
     }
     // Refused before anything is allocated: a few bytes that claim a large picture would otherwise reserve all of it,
     // on every preload. The packer checks its pictures before it draws them, so it has no pixels yet.
-    if (!set.IsCheckOnly() && picture.pixels.size() * MAX_INFLATION < PixelBytes(picture)) {
+    if (!set.IsCheckOnly() && picture.pixels.size() * Zlib::MAX_INFLATION < PixelBytes(picture)) {
         stored->data.Refuse(fmt::format("{} bytes of pixels cannot fill a picture of {} x {}", picture.pixels.size(),
                                         picture.width, picture.height));
     }

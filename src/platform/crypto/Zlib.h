@@ -9,6 +9,8 @@ namespace Zlib {
 
 constexpr int DEFAULT_LEVEL = 6;
 constexpr size_t DEFAULT_SIZE_LIMIT = size_t{256} << 20;
+/// deflate packs a long run of one byte at best 1032 to 1, so no stream inflates to more than this many times its size.
+constexpr size_t MAX_INFLATION = 1032;
 
 /// Nothing for a level outside -1 to 9.
 std::optional<Bytes> Compress(ByteView data, int level = DEFAULT_LEVEL);

@@ -1,5 +1,7 @@
 #include "platform/render/Png.h"
 
+#include "platform/crypto/Zlib.h"
+
 #include <filesystem>
 #include <fstream>
 #include <png.h>
@@ -14,6 +16,19 @@ struct PngImage : png_image {
     png_int_32 Stride() const { return -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(*this)); }
 };
 
+/// The header's bit depth and colour type, which follow the signature, the header's length and name, and its sides.
+constexpr size_t DEPTH_AT = 24;
+constexpr size_t COLOUR_TYPE_AT = 25;
+
+/// The fewest bytes that the picture's pixels take before they are packed: each pixel has one sample of the header's
+/// depth for each channel of its colour type.
+size_t LeastPixelBytes(const png_image& image, std::span<const uint8_t> bytes) {
+    constexpr std::array<int, 7> CHANNELS{1, 0, 3, 1, 2, 0, 4};
+    const uint8_t colourType = bytes[COLOUR_TYPE_AT];
+    const size_t bitsPerPixel = size_t{bytes[DEPTH_AT]} * (colourType < CHANNELS.size() ? CHANNELS[colourType] : 1);
+    return (size_t{image.width} * image.height * bitsPerPixel + CHAR_BIT - 1) / CHAR_BIT;
+}
+
 } // namespace
 
 Ref<Texture> DecodePng(std::span<const uint8_t> bytes, std::string_view fileName) {
@@ -25,6 +40,12 @@ Ref<Texture> DecodePng(std::span<const uint8_t> bytes, std::string_view fileName
         throw damaged(image.message);
     if (std::max(image.width, image.height) > Texture::MAX_SIZE)
         throw damaged("too large");
+    // Refused before anything is allocated: a few bytes from a server that claim a large picture would otherwise
+    // reserve and clear all of it, however little they hold.
+    if (const size_t least = LeastPixelBytes(image, bytes); bytes.size() * Zlib::MAX_INFLATION < least) {
+        throw damaged(
+            fmt::format("{} bytes cannot fill a picture of {} x {}", bytes.size(), image.width, image.height));
+    }
 
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));

@@ -31,6 +31,13 @@ public:
     /// The target of the link at that point, as it is written; empty for none.
     std::string LinkAt(Vector2 point);
 
+    /// Whether a page is small and shallow enough to lay out. The layout library takes time that grows faster than a
+    /// page's depth and calls itself once for each level, so a page past these bounds is one that cannot be shown.
+    static Status CheckBounds(std::string_view html);
+    /// Never less than the depth of the tree that the library's parser builds from the page; once that passes the
+    /// bound, the depth where the reading stopped.
+    static size_t NestingBound(std::string_view html);
+
     /// The address that `reference` stands for on the page at `base`.
     static std::string Resolve(const std::string& base, const std::string& reference);
 

@@ -237,7 +237,7 @@ Ref<Texture> WebView::ReadPicture(const std::string& reference) {
         try {
             download.picture = DecodePng({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, address);
         } catch (const std::exception& error) {
-            Log::Warning("{}", error.what());
+            Log::Warning("{}: {}", m_Address, error.what());
         }
     }
     return download.picture;
@@ -254,7 +254,11 @@ void WebView::Update() {
 void WebView::ShowPage() {
     const bool isPage = IsRemote(m_Address) || m_Address.ends_with(SHIPPED_EXTENSION);
     // A page that cannot be read shows nothing; its owner is not told.
-    const auto html = isPage ? ReadText(m_Address) : std::nullopt;
+    auto html = isPage ? ReadText(m_Address) : std::nullopt;
+    if (const Status bounds = html ? HtmlPage::CheckBounds(*html) : Status(); !bounds) {
+        Log::Warning("{}: {}", m_Address, bounds.Error());
+        html.reset();
+    }
     HtmlPage::Sources sources{
         .picture = [this](const std::string& reference) { return ReadPicture(reference); },
         .styleSheet = [this](const std::string& reference) { return ReadText(Resolve(reference)).value_or(""); }};

@@ -12,6 +12,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectUtility.h"
 #include "platform/web/WebView.h"
+#include "support/Drawing.h"
 #include "support/GameRoot.h"
 #include "support/ScriptedServer.h"
 #include "support/TestDevice.h"
@@ -129,6 +130,32 @@ TEST_F(NoticesJourney, APageFromTheNetBringsItsOwnPicturesOnly) {
     EXPECT_TRUE(game.ShowsText("おたより"));
     EXPECT_EQ(page->GetComponentsInChildren<RawImage>().size(), 1u);
     EXPECT_EQ(site.Received().size(), 2u);
+}
+
+TEST_F(NoticesJourney, AServedPageTooDeepOrAPictureTooShortForItsSidesIsRefusedWithinAFrameAndNamesThePage) {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i)
+        deep += "<div>";
+    const Bytes tiny = PngClaiming(8192, 8192);
+    WebView::ReplaceNetwork([&](const std::string& address) -> std::optional<std::string> {
+        if (address.ends_with("/big.png"))
+            return std::string(tiny.begin(), tiny.end());
+        return address.ends_with("/deep") ? deep + "深い" : R"(<h1>大きな絵</h1><img src="big.png">)";
+    });
+    CapturedLog log;
+    root.WebView()->Open("お知らせ", "https://news.example/deep");
+    game.WaitUntil("the page to be refused", [&] { return log.Has("https://news.example/deep: "); });
+    EXPECT_TRUE(log.Has("deeper than the"));
+    EXPECT_TRUE(game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->Children().empty()) << "left blank";
+
+    root.WebView()->Close();
+    game.WaitUntilGone("WebView/Pane");
+    root.WebView()->Open("お知らせ", "https://news.example/picture");
+    WaitForPage("大きな絵");
+    EXPECT_TRUE(log.Has(fmt::format("https://news.example/picture: https://news.example/big.png: not a usable PNG "
+                                    "picture ({} bytes cannot fill a picture of 8192 x 8192)",
+                                    tiny.size())));
+    EXPECT_TRUE(game.Get<WebView>("WebView")->GetNode()->GetComponentsInChildren<RawImage>().empty());
 }
 
 TEST_F(NoticesJourney, OnlyWebAddressesAndShippedPagesAreLoaded) {

@@ -70,4 +70,16 @@ TEST_F(RenderAssets, PngSurvivesTheRoundTripAndDamageNamesTheFile) {
     EXPECT_THAT([&] { DecodePng(png, "cut.png"); }, ThrowsMessage<std::exception>(HasSubstr("cut.png")));
 }
 
+TEST_F(RenderAssets, APngTooShortForTheSidesItClaimsIsRefusedBeforeItsPixelsAreMade) {
+    const Bytes tiny = PngClaiming(8192, 8192);
+    EXPECT_LT(tiny.size(), 100u);
+    EXPECT_THAT([&] { DecodePng(tiny, "https://news.example/big.png"); },
+                ThrowsMessage<std::exception>(AllOf(HasSubstr("https://news.example/big.png"),
+                                                    HasSubstr("cannot fill a picture of 8192 x 8192"))));
+    // One colour all over packs as tightly as a picture can, and is read.
+    Texture plain(1024, 1024);
+    plain.SetPixel(0, 0, Color::FromBytes(10, 20, 30, 40));
+    EXPECT_EQ(CountDifferentPixels(*DecodePng(EncodePng(plain), "plain.png"), plain), 0);
+}
+
 } // namespace
