@@ -1,3 +1,4 @@
+#include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
 #include "character/tables/CharacterIllustOffsetDB.h"
 #include "character/tables/CharacterListDB.h"
@@ -5,10 +6,12 @@
 #include "character/view/SelectedCharaInfoModelArea.h"
 #include "character/view/SelectedCharaInfoPictureViews.h"
 #include "data/master/DatabaseManager.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "support/Fields.h"
 #include "support/GameRoot.h"
 #include "support/WorldTest.h"
+#include "system/GameSystem.h"
 #include "ui/widgets/pictures/CharaPictures.h"
 
 namespace {
@@ -73,6 +76,136 @@ TEST_F(CharacterViews, WithoutAutomaticDisplayTheOwnerPlaysTheViewIn) {
     EXPECT_EQ(illust->GetState(), eState::Prepared);
     controller->PlayIn(true);
     ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+}
+
+TEST_F(CharacterViews, AForcedLoadOnAShownViewPlaysItOutAndLetsItGoOnByItself) {
+    illust->GetNode()->SetActive(true);
+    // Up to Idle, or on through Out: once it has left Idle, it comes back to stay.
+    for (const eState target : {eState::Idle, eState::Num}) {
+        SCOPED_TRACE(ToInt(target));
+        illust->RequestLoad(10000, -1, eState::Idle, {});
+        ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+        illust->ForceRequestLoad(10100, -1, target);
+        EXPECT_EQ(illust->GetState(), eState::Out);
+        for (const eState s : {eState::Wait, eState::Prepare, eState::Prepared, eState::In}) {
+            EXPECT_TRUE(illust->IsAllowStateAdvance(s)) << ToInt(s);
+        }
+        ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; })) << "back with the picture it had";
+        RunFrames(3);
+        EXPECT_EQ(illust->GetState(), eState::Idle);
+        illust->PlayOut(eState::Num);
+        ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Prepared; }));
+    }
+}
+
+TEST(CharacterViewController, AForcedLoadOnAShownViewIsServedOnceItHasPlayedOut) {
+    StartGameRoot();
+    const auto views = Node::Create("Views")->AddComponent<Controller>();
+    const auto view = Node::Create("Illust", views->GetNode())->AddComponent<SelectedCharaInfoCharacterIllust>();
+    const auto pictureNode = Node::Create("Picture", view->GetNode());
+    pictureNode->AddComponent<Image>();
+    const auto picture = pictureNode->AddComponent<CharaIllust>();
+    Field<Handle<CharaIllust>>(*view, "m_CharacterIllust") = picture;
+    Field<Handle<SelectedCharaInfoCharacterIllust>>(*views, "m_CharacterIllust") = view;
+    views->Setup();
+    views->RequestLoadView(eViewType::Illust, 10000, false, -1, true);
+    ASSERT_TRUE(RunUntil([&] { return view->GetState() == eState::Idle; }));
+    const Ref<Sprite> first = picture->GetSprite();
+    ASSERT_TRUE(first);
+
+    views->ForceRequestLoadView(eViewType::Illust, 10100, false, -1, true);
+    ASSERT_TRUE(RunUntil([&] { return views->GetViewCharaID() == -1 && view->GetState() == eState::Idle; }));
+    ASSERT_TRUE(picture->GetSprite());
+    EXPECT_NE(picture->GetSprite(), first) << "the new character is shown, not the old one again";
+}
+
+TEST_F(CharacterViews, ReturningToWaitReloadsOnlyWhenAllowedToLeaveIt) {
+    illust->GetNode()->SetActive(true);
+    for (const bool isAllowed : {false, true}) {
+        illust->RequestLoad(10000, -1, eState::Idle, {});
+        ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+        illust->PlayOut(eState::Num);
+        ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Prepared; }));
+        if (isAllowed) {
+            illust->RegisterStateAutomaticAdvance(eState::Wait);
+        }
+        illust->SetState(eState::Wait);
+        EXPECT_EQ(illust->GetState(), isAllowed ? eState::Prepare : eState::Wait) << isAllowed;
+        EXPECT_FALSE(illust->IsAllowStateAdvance(eState::Wait)) << "each permission serves once";
+        RunFrames(4);
+        EXPECT_EQ(illust->GetState(), isAllowed ? eState::Idle : eState::Wait) << isAllowed;
+    }
+}
+
+TEST_F(CharacterViews, RecoveryOnlySetsUpAViewThatNeverWas) {
+    const auto fresh = Node::Create("Fresh")->AddComponent<SelectedCharaInfoCharacterIllust>();
+    EXPECT_EQ(fresh->GetState(), eState::Invalid);
+    fresh->Recovery();
+    EXPECT_EQ(fresh->GetState(), eState::Wait);
+
+    illust->GetNode()->SetActive(true);
+    illust->RequestLoad(10000, -1, eState::Idle, {});
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+    illust->Recovery();
+    EXPECT_EQ(illust->GetState(), eState::Idle);
+}
+
+/// A model stage of its own, as the detail screen has.
+struct CharacterModelStage : testing::Test {
+    CharacterModelStage() {
+        StartGameRoot();
+        area = Node::Create("Model")->AddComponent<SelectedCharaInfoModelArea>();
+        Field<Handle<Node>>(*area, "m_CharaParent") = Node::Create("Stage", area->GetNode());
+        area->Setup();
+    }
+
+    CharacterDefine::eDir Facing() const { return area->Model()->CharaAnim()->Dir(); }
+
+    Handle<SelectedCharaInfoModelArea> area;
+};
+
+TEST_F(CharacterModelStage, ATurnWaitsForTheWholeModelAndReturnsItToItsIdleMotion) {
+    using CharacterDefine::eDir;
+    area->RequestLoad(10100, -1, eState::Prepared, {});
+    ASSERT_TRUE(area->Model());
+    ASSERT_FALSE(area->Model()->IsDonePreparePerfect());
+    area->OnPushButton();
+    ASSERT_TRUE(RunUntil([&] { return area->GetState() == eState::Prepared; }));
+    EXPECT_EQ(Facing(), eDir::L) << "a press before it was loaded is lost";
+
+    area->OnPushButton();
+    EXPECT_EQ(Facing(), eDir::R) << "loaded, it turns before it is shown";
+    area->PlayIn(eState::Idle);
+    ASSERT_TRUE(RunUntil([&] { return area->GetState() == eState::Idle; }));
+    EXPECT_EQ(Facing(), eDir::R);
+
+    CharacterAnim& anim = *area->Model()->CharaAnim();
+    const std::string idleR = anim.GetLastActionKey();
+    ASSERT_EQ(idleR.substr(idleR.size() - 2), "_R");
+    const std::string idleL = idleR.substr(0, idleR.size() - 2) + "_L";
+    const std::string other = idleR.find("skirt") == std::string::npos ? CharacterDefine::MENU_MODE_IDLE_SKIRT_R_ACT_KEY
+                                                                       : CharacterDefine::MENU_MODE_IDLE_R_ACT_KEY;
+    anim.PlayAnim(other, WrapMode::Loop);
+    area->OnPushButton();
+    EXPECT_EQ(Facing(), eDir::L) << "two presses face it as it began";
+    EXPECT_TRUE(anim.IsPlayingAnim(idleL)) << "back in its own idle motion, not " << anim.GetLastActionKey();
+}
+
+TEST_F(CharacterModelStage, AShownModelStandsBeforeItsStageAndIsLeftToTheGameOnDestroy) {
+    area->RequestLoad(10100, -1, eState::Idle, {});
+    ASSERT_TRUE(RunUntil([&] { return area->GetState() == eState::Idle; }));
+    const Handle<CharacterHandler> model = area->Model();
+    const float disp = model->DispScale();
+    // The stage's window fits the model at this scale, and the camera draws it only this close to the canvas.
+    EXPECT_TRUE(IsNear(model->GetNode()->LocalScale(), Vector3(390 * disp, 390 * disp, 390)));
+    EXPECT_FLOAT_EQ(model->GetNode()->LocalPosition().z, -50);
+
+    area->Destroy();
+    EXPECT_TRUE(model);
+    EXPECT_EQ(GameSystem::Inst()->CharaHndlForMenu(), model) << "the game keeps its one menu model";
+    area->GetNode()->Destroy();
+    RunFrames(1);
+    EXPECT_FALSE(model) << "it goes with the screen that holds it";
 }
 
 TEST(CharacterModelArea, AnOutPlayGivesTheModelUpAndWaitsForTheNextLoad) {

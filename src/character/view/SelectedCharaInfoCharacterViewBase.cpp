@@ -27,10 +27,11 @@ void SelectedCharaInfoCharacterViewBase::ForceRequestLoad(int charaID, int weapo
         RequestLoad(charaID, weaponID, toStateAutomaticallyAdvance, m_FinishInCallback);
         return;
     }
-    if (m_State == eState::Idle) {
-        PlayOut(eState::Num);
-    }
     ForgetIDs();
+    // From where it comes to rest it may go on by itself with the picture it has; a controller that waits for it
+    // there serves its own request first, as the view takes one step a frame.
+    RegisterStateAutomaticAdvanceRange(eState::Wait, toStateAutomaticallyAdvance);
+    PlayOut(eState::Num);
 }
 
 void SelectedCharaInfoCharacterViewBase::PlayIn(eState toStateAutomaticallyAdvance, int charaId, int weaponId) {
@@ -80,9 +81,9 @@ void SelectedCharaInfoCharacterViewBase::FinishWait() {
 }
 
 void SelectedCharaInfoCharacterViewBase::Recovery() {
-    ResetAllowStateAdvanceAll();
-    SetState(eState::Wait);
-    ForgetIDs();
+    if (m_State == eState::Invalid) {
+        SetState(eState::Wait);
+    }
 }
 
 void SelectedCharaInfoCharacterViewBase::ManualUpdate() {
@@ -139,7 +140,11 @@ void SelectedCharaInfoCharacterViewBase::ManualUpdateInternal() {
 }
 
 void SelectedCharaInfoCharacterViewBase::SetState(eState state) {
+    ResetAllowStateAdvance(m_State);
     m_State = state;
+    if (state == eState::Wait && IsAllowStateAdvance(eState::Wait) && m_CharaID >= 0) {
+        RequestLoad(m_CharaID, m_WeaponID, eState::Idle, {});
+    }
 }
 
 void SelectedCharaInfoCharacterViewBase::SetStateAndRegisterStateAutomaticAdvanceRange(

@@ -18,7 +18,8 @@ public:
     virtual void Destroy() { m_FinishInCallback = nullptr; }
     /// `callback` runs whenever the view has played in.
     virtual void RequestLoad(int charaID, int weaponID, eState toStateAutomaticallyAdvance, Callback<> callback);
-    /// A busy view only plays out, and drops the ids: its controller asks again once it is at rest.
+    /// A busy view drops the ids and, when shown, plays out; from there it may go on up to the target with the
+    /// picture it has. Its controller asks again once it is at rest.
     virtual void ForceRequestLoad(int charaID, int weaponID, eState toStateAutomaticallyAdvance);
     virtual void ManualUpdateInternal();
     /// Loads the character first, unless it is the remembered one.
@@ -30,6 +31,7 @@ public:
     virtual void PlayOut(eState toStateAutomaticallyAdvance);
     /// Ends in Prepared, not in Wait.
     virtual void FinishWait();
+    /// Takes a view that was never set up to Wait.
     virtual void Recovery();
     virtual void SetLimitBreak(int /*lb*/) {}
     virtual void SetArousal(eRare /*rarity*/, int /*arousalLevel*/) {}
@@ -45,6 +47,7 @@ public:
     void SetManualUpdate(bool manualUpdate) { m_ManualUpdate = manualUpdate; }
     void ManualUpdate();
 
+    /// Returning to Wait while allowed to leave it reloads the remembered character.
     void SetState(eState state);
     void SetStateAndRegisterStateAutomaticAdvanceRange(eState state, eState toStateAutomaticallyAdvance);
     /// Lets the view leave, once, each state from `begin` to the one before `end`.

@@ -2,6 +2,7 @@
 
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
+#include "character/runtime/CharacterMenu.h"
 #include "engine/core/shading/CorvelShaderUtility.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Sprite.h"
@@ -18,7 +19,8 @@ namespace {
 
 using CharacterDefine::eDir;
 
-/// The model stands this far in front of its stage.
+/// The model stands this far in front of its stage. Not 200: the screen's camera is 100 in front of the canvas and
+/// draws nothing behind it, so the model would vanish.
 constexpr float MODEL_DEPTH = -50;
 
 } // namespace
@@ -38,7 +40,6 @@ void SelectedCharaInfoModelArea::Setup() {
 
 void SelectedCharaInfoModelArea::Destroy() {
     SelectedCharaInfoCharacterViewBase::Destroy();
-    ReleaseModel();
     m_RarityFrameTexture.clear();
     for (const Handle<Image>& image : {m_CharaFrameMaskImage, m_CharaFrameImage}) {
         if (image) {
@@ -127,7 +128,8 @@ void SelectedCharaInfoModelArea::PlaceModel(bool isFramed) {
     const Handle<Node> model = m_CharaHandl->GetNode();
     model->SetParent(m_CharaParent, Keep::Local);
     model->SetLocalPosition({0, 0, MODEL_DEPTH});
-    model->SetLocalScale(Vector3(MODEL_SCALE, MODEL_SCALE, MODEL_SCALE) * m_CharaHandl->DispScale());
+    m_CharaHandl->ResetScale();
+    model->SetLocalScale(model->LocalScale() * MODEL_SCALE);
     model->SetLayerRecursively(m_CharaParent->Layer());
     m_CharaHandl->CharaAnim()->SetSortingOrder(ModelSortingOrder());
     m_CharaHandl->CharaAnim()->ChangeDir(m_NowDir, true);
@@ -164,11 +166,14 @@ void SelectedCharaInfoModelArea::SetStencilParamForResult(int idx) {
 }
 
 void SelectedCharaInfoModelArea::OnPushButton() {
-    if (!HasModel() || GetState() != eState::Idle) {
+    if (!HasModel()) {
         return;
     }
     m_NowDir = m_NowDir == eDir::L ? eDir::R : eDir::L;
-    m_CharaHandl->CharaAnim()->ChangeDir(m_NowDir, true);
+    m_CharaHandl->CharaAnim()->ChangeDir(m_NowDir, false);
+    if (m_CharaHandl->CharaMenu()) {
+        m_CharaHandl->CharaMenu()->RequestIdleMode(0, 0);
+    }
 }
 
 void SelectedCharaInfoModelArea::FinishWait() {

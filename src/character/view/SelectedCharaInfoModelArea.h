@@ -17,7 +17,8 @@ class SelectedCharaInfoModelArea : public SelectedCharaInfoCharacterViewBase {
     COMPONENT(SelectedCharaInfoModelArea, SelectedCharaInfoCharacterViewBase);
 
 public:
-    /// Pixels of the stage for one unit of the model.
+    /// Pixels of the stage for one unit of the model. Our stage's window is cut for a model at this scale: at 500 the
+    /// frame would cut off the top of the head, and the model would cover the tap hint above it.
     static constexpr float MODEL_SCALE = 390;
     /// What the frame's mask writes into the stencil; SetStencilParamForResult(idx) tests for this less idx.
     static constexpr int MASK_STENCIL = 255;
@@ -30,7 +31,7 @@ public:
     void FinishWait() override;
     bool IsPreparing() const override;
 
-    /// Turns the character round.
+    /// Turns the character round, back into its idle motion, once it is wholly loaded.
     void OnPushButton();
     /// Lets every material of the model draw only where the stencil holds 255 - idx.
     void SetStencilParamForResult(int idx);

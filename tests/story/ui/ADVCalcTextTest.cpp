@@ -47,6 +47,22 @@ TEST_F(ADVCalcTextTest, TheLastLineEndsBelowEveryRowAboveIt) {
     EXPECT_EQ(last->FontSize(), 20) << "a line past the rows is measured on the first";
 }
 
+TEST_F(ADVCalcTextTest, ASwitchedOffRowMeasuresAndIsLeftSwitchedOff) {
+    auto& rows = Field<std::vector<Handle<Text>>>(*calc, "m_TextObjs");
+    for (const Handle<Text>& row : rows) {
+        row->SetWrap(false); // as the story's rows are, so that each measure stands alone
+    }
+    Handle<Text> last;
+    const Vector2 allOn = calc->CalcLastPosition("あ\nいう\nえおか", last);
+    rows[1]->SetEnabled(false);
+    rows[2]->SetEnabled(false);
+    EXPECT_EQ(calc->CalcLastPosition("あ\nいう\nえおか", last), allOn);
+    EXPECT_TRUE(rows[0]->IsEnabled());
+    EXPECT_FALSE(rows[1]->IsEnabled());
+    EXPECT_FALSE(rows[2]->IsEnabled()) << "the row that measured the last line too";
+    EXPECT_EQ(last, rows[2]);
+}
+
 TEST(ADVRubyPool, LendsPastItsStockAndTakesATextBackInTheTemplatesColour) {
     const auto pool = Node::Create("Rubies")->AddComponent<ADVRubyPool>();
     const auto stock = Node::Create("Ruby", pool->GetNode());
