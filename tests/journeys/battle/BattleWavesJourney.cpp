@@ -239,6 +239,13 @@ TEST(BattleWavesJourney, ALostBattleContinuesAtItsWaveForGemsAndEndsLostWhenTheC
     game.Server().RefuseOnce(RETRY, WWWTypes::ResultCode::GEM_IS_SHORT);
     waitForTheOffer();
     EXPECT_TRUE(system.GetBattleUI()->GetAutoButton()->IsDecided()) << "the party fought on auto";
+    // The support was called and a master skill used before the defeat; the gauge stood at a bar and a half.
+    BattleSystemData& saved = *system.BSD();
+    saved.FrdUsed = true;
+    saved.FrdUseCount = 1;
+    saved.MstSkillFlg = 1;
+    saved.MstSkillCount = 2;
+    saved.Gauge->Val = 1.5f;
     const std::string offer = game.AnswerMessage("Yes");
     EXPECT_THAT(offer, testing::HasSubstr("300"));
     EXPECT_THAT(game.AnswerMessage("No"), testing::HasSubstr("灯石が足りません"));
@@ -249,6 +256,12 @@ TEST(BattleWavesJourney, ALostBattleContinuesAtItsWaveForGemsAndEndsLostWhenTheC
     EXPECT_EQ(system.BSD()->ContCount, 1);
     EXPECT_EQ(system.BSD()->WaveIdx, 0);
     EXPECT_FALSE(system.CheckGameOver());
+    // The support and the master skills may be called again; the counts of their uses and the gauge stay.
+    EXPECT_FALSE(saved.FrdUsed);
+    EXPECT_FALSE(saved.WasMasterSkillUsed());
+    EXPECT_EQ(saved.FrdUseCount, 1);
+    EXPECT_EQ(saved.MstSkillCount, 2);
+    EXPECT_FLOAT_EQ(saved.Gauge->GetValue(), 1.5f);
     // A continue turns auto off, and its button says so; the party's next turn waits for the player, who turns auto
     // on again with that button.
     EXPECT_FALSE(system.Option().GetIsAuto());
