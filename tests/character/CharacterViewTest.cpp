@@ -208,6 +208,22 @@ TEST_F(CharacterModelStage, AShownModelStandsBeforeItsStageAndIsLeftToTheGameOnD
     EXPECT_FALSE(model) << "it goes with the screen that holds it";
 }
 
+TEST_F(CharacterViews, AReplacedIllustrationLoadsTheOldCardAgainAndPlaysInItsNewOne) {
+    controller->RequestLoadView(eViewType::Illust, 10000, false, -1, false);
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Prepared; }));
+    illust->Replace(10100);
+    illust->PlayIn(eState::Idle, 10000, -1);
+    EXPECT_EQ(illust->GetState(), eState::Prepare) << "the card it showed before the change is loaded again";
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+
+    illust->PlayOut(eState::Num);
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Prepared; }));
+    illust->Replace(10100);
+    illust->PlayIn(eState::Idle, 10100, -1);
+    EXPECT_NE(illust->GetState(), eState::Prepare) << "the card it shows plays in without a load";
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+}
+
 TEST(CharacterModelArea, AnOutPlayGivesTheModelUpAndWaitsForTheNextLoad) {
     StartGameRoot();
     const auto area = Node::Create("Model")->AddComponent<SelectedCharaInfoModelArea>();

@@ -102,6 +102,10 @@ void SelectedCharaInfoCharacterIllust::SetReflection(eRare rarity, int arousalLe
 }
 
 void SelectedCharaInfoCharacterIllust::Replace(int charaID) {
+    // What is shown now is this character, with no weapon: a later play-in for the character shown before loads it
+    // again, rather than playing in this picture in its place.
+    m_CharaID = charaID;
+    m_WeaponID = -1;
     if (m_CharacterIllust) {
         m_CharacterIllust->Apply(charaID, false, m_CharacterIllustType);
     }

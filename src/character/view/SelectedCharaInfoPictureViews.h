@@ -47,7 +47,7 @@ class SelectedCharaInfoCharacterIllust : public SelectedCharaInfoCharacterViewAS
 public:
     /// It shines at the last arousal level of the rarity.
     void SetReflection(eRare rarity, int arousalLevel) override;
-    /// Changes the picture in place, without a play.
+    /// Changes the picture in place, without a play, and remembers the character as the one shown.
     void Replace(int charaID) override;
 
 protected:

@@ -70,6 +70,23 @@ TEST_F(Primitives, PrimitivesCountWholeByTheirTopology) {
     }
 }
 
+TEST_F(Primitives, EveryEnabledBlockIsDrawnHoweverManyPrimitivesTheMeshHolds) {
+    // Many emitters share one mesh: 40 blocks of 16 triangles, past any budget of 512.
+    const auto mesh = node->AddComponent<EffectMeshBuffer>();
+    std::vector<Ref<MeshBuffer>> blocks;
+    for (int i = 0; i < 40; ++i) {
+        MeshBuffer& block = *blocks.emplace_back(mesh->AddBuffer(3, 48));
+        block.vertices[0].x = float(i + 1);
+        block.UpdateVertices();
+        block.SetEnabled(true);
+    }
+    const Mesh& drawn = Drawn(camera);
+    EXPECT_EQ(mesh->primitiveCount(), 640);
+    EXPECT_EQ(Count(drawn.Indices()), 40 * 48);
+    ASSERT_EQ(Count(drawn.Positions()), 40 * 3);
+    EXPECT_EQ(drawn.Positions()[39 * 3].x, 40) << "the last block is drawn too";
+}
+
 TEST_F(Primitives, ABillboardTurnsInItsPlaneAndFacesEachCamera) {
     const auto group = node->AddComponent<PrimBillboardBuffer>()->AddBuffer(1, true);
     group->sizes[0] = {2, 1};

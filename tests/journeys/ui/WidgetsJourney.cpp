@@ -299,6 +299,31 @@ TEST_F(WidgetsJourney, TheDropDisplayTakesTurnsAndANewTableStaysItsFullTime) {
     EXPECT_EQ(item->Alpha(), 1);
 }
 
+TEST_F(WidgetsJourney, ADropDisplayGivenAShorterTableThanItsTurnBeginsThatTableAtTheTop) {
+    Named("Drops")->SetActive(true);
+    const auto drops = Find<ItemDropExtDisplay>("Turns");
+    const auto item = Named("Turns")->FindDescendant("Item")->GetComponent<CanvasGroup>();
+    const auto count = item->GetNode()->FindDescendant("Count")->GetComponent<Text>();
+    const auto shown = [&] {
+        return Named("Turns")->FindDescendant("Default")->IsActiveSelf() ? std::string("default") : count->GetText();
+    };
+    OrderedMap<int, int> three;
+    three.Add(1000, 3);
+    three.Add(1001, 12);
+    three.Add(1002, 7);
+    drops->SetFromDropExtTable(three);
+    game.WaitUntil("the third item's turn", [&] { return shown() == "+7"; });
+
+    // A cell of a list takes another character's table while it shows the fourth of its turns; the new table has
+    // two. It shows the default part for one turn, then its item, not a second turn of the default part.
+    OrderedMap<int, int> one;
+    one.Add(1000, 5);
+    drops->SetFromDropExtTable(one);
+    EXPECT_EQ(shown(), "default");
+    game.RunSeconds(2.2f);
+    EXPECT_EQ(shown(), "+5");
+}
+
 TEST_F(WidgetsJourney, APictureHoldsOneReferenceAndGivesItBack) {
     const auto icon = Find<ItemIconWithDetail>("Item0");
     icon->Apply(1000);

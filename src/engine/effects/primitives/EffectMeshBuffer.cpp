@@ -296,6 +296,9 @@ void EffectMeshBuffer::OnWillRender(Camera& camera) {
     MeshUpdate();
 }
 
+// The mesh is given the mesh-wide arrays, every block in them. There is no budget of primitives beyond which enabled
+// blocks would be left out of a smaller upload: a shared mesh gathers the particles of many emitters, and those over
+// such a budget would simply vanish.
 void EffectMeshBuffer::MeshUpdate() {
     if (IsEnabled() || bufferChangeFlg) {
         bufferChangeFlg = true;
