@@ -62,41 +62,55 @@ void WriteAndReadBack(const std::string& path, uint64_t seed) {
 
 } // namespace
 
-BusyWork::BusyWork(const std::string& folder, std::chrono::seconds limit) : m_Folder(folder + "/busy-work") {
-    const std::string variable = fmt::format("{}={}:{}:{}", WORK_VARIABLE, limit.count(), getpid(), m_Folder);
-    std::vector<std::string> variables{variable};
-    for (char** each = environ; *each; ++each)
-        variables.emplace_back(*each);
+namespace {
+
+/// This program again, with the work's variable set to `work`. Gives its process id.
+int Spawn(const std::string& work, const posix_spawnattr_t* attributes) {
+    std::vector<std::string> variables{fmt::format("{}={}", WORK_VARIABLE, work)};
+    for (char** each = environ; *each; ++each) {
+        if (!std::string_view(*each).starts_with(WORK_VARIABLE))
+            variables.emplace_back(*each);
+    }
     std::vector<char*> environment;
     for (std::string& each : variables)
         environment.push_back(each.data());
     environment.push_back(nullptr);
     std::string program = "/proc/self/exe";
     char* arguments[] = {program.data(), nullptr};
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
-    for (unsigned i = 0; i < cores; ++i) {
-        int pid = -1;
-        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments, environment.data()) != 0)
-            throw std::runtime_error("the busy work cannot be started");
-        m_Pids.push_back(pid);
-        // Held from the start; it waits for its first turn.
-        kill(pid, SIGSTOP);
-    }
+    int pid = -1;
+    if (posix_spawn(&pid, program.c_str(), nullptr, attributes, arguments, environment.data()) != 0)
+        throw std::runtime_error("the busy work cannot be started");
+    return pid;
+}
+
+} // namespace
+
+BusyWork::BusyWork(const std::string& folder, std::chrono::seconds limit) : m_Folder(folder + "/busy-work") {
+    // A build runs in a session of its own, started elsewhere, and the system shares the processors between sessions
+    // before it shares them between their processes: the workers share one session, which their foreman opens.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    m_Foreman = Spawn(fmt::format("{}:{}:{}:{}", limit.count(), getpid(), m_Folder, "foreman"), &attributes);
+    posix_spawnattr_destroy(&attributes);
+    // Held from the start, until the first busy turn: the foreman holds itself once its workers are held.
+    int status = 0;
+    if (waitpid(m_Foreman, &status, WUNTRACED) != m_Foreman || !WIFSTOPPED(status))
+        throw std::runtime_error("the busy work did not start");
 }
 
 BusyWork::~BusyWork() {
-    for (const int pid : m_Pids)
-        kill(pid, SIGKILL);
-    for (const int pid : m_Pids)
-        waitpid(pid, nullptr, 0);
+    // The foreman leads the workers' group; they end with it in any case.
+    kill(-m_Foreman, SIGKILL);
+    kill(m_Foreman, SIGKILL);
+    waitpid(m_Foreman, nullptr, 0);
     std::error_code ignored;
     std::filesystem::remove_all(m_Folder, ignored);
 }
 
 void BusyWork::SetRunning(bool running) {
     m_IsRunning = running;
-    for (const int pid : m_Pids)
-        kill(pid, running ? SIGCONT : SIGSTOP);
+    kill(-m_Foreman, running ? SIGCONT : SIGSTOP);
 }
 
 bool BusyWork::IsCalled() {
@@ -107,13 +121,27 @@ int BusyWork::Serve() {
     unsigned seconds = 0;
     int parent = 0;
     char folder[4096] = {};
-    if (std::sscanf(std::getenv(WORK_VARIABLE), "%u:%d:%4095[^\n]", &seconds, &parent, folder) != 3)
+    char role[16] = {};
+    if (std::sscanf(std::getenv(WORK_VARIABLE), "%u:%d:%4095[^:]:%15s", &seconds, &parent, folder, role) != 4)
         return EXIT_FAILURE;
-    // Ended with the bench, however it ends; and by the alarm once its time is up, held or not.
+    // Ended with the one that started it, however that ends; and by the alarm once its time is up, held or not.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent)
         return EXIT_SUCCESS;
     alarm(seconds);
+    if (std::string_view(role) == "foreman") {
+        // One worker for each core, in this session and group.
+        const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+        for (unsigned i = 0; i < cores; ++i) {
+            const int worker = Spawn(fmt::format("{}:{}:{}:{}", seconds, getpid(), folder, "worker"), nullptr);
+            waitpid(worker, nullptr, WUNTRACED);
+        }
+        raise(SIGSTOP);
+        while (wait(nullptr) > 0) {
+        }
+        return EXIT_SUCCESS;
+    }
+    raise(SIGSTOP);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     std::filesystem::create_directories(folder);
     uint64_t seed = static_cast<uint64_t>(getpid());

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-/// Work beside the game's of the kind that a build does, one process for each core: computing, allocating and freeing
-/// memory in large blocks, writing and reading files. The workers start held and work only while let run. Each ends
-/// by itself once its time is up or this process is gone, whichever comes first, and all are ended with this.
+/// Work beside the game's of the kind that a build does, one process for each core in a session of their own:
+/// computing, allocating and freeing memory in large blocks, writing and reading files. The workers start held and
+/// work only while let run. Each ends by itself once its time is up or this process is gone, whichever comes first,
+/// and all are ended with this.
 class BusyWork {
 public:
     /// Starts the workers, held, in a folder of their own below `folder`.
@@ -25,6 +26,7 @@ public:
 
 private:
     std::string m_Folder;
-    std::vector<int> m_Pids;
+    /// Leads the workers' session and group.
+    int m_Foreman = -1;
     bool m_IsRunning = false;
 };

@@ -383,10 +383,13 @@ public:
         std::function<bool()> holds;
     };
 
-    /// The screen and the floor in turns, each turn begun once the screen is `ready`. Beside `busy`, as many turns
-    /// again take turns with those, the busy work let run through both of their halves.
+    /// The screen and the floor in turns, each turn begun once the screen is `ready`. For a heavy screen, as many
+    /// turns again take turns with those, beside busy work that runs through both of their halves and ends with them.
     Measured MeasureAgainst(FloorOnCall& floor, const Watch& watch = {}, const std::optional<Ready>& ready = {},
-                            BusyWork* busy = nullptr) {
+                            bool isHeavy = false) {
+        std::optional<BusyWork> busy;
+        if (isHeavy)
+            busy.emplace(Device::CacheFolder(), BUSY_LIMIT);
         struct Turns {
             std::vector<double> frames;
             std::vector<double> floors;
@@ -670,7 +673,6 @@ public:
         Counted buildings;
         Counted effects;
         int frame = 0;
-        BusyWork busy(Device::CacheFolder(), BUSY_LIMIT);
         const Tour::Measured town = m_Tour.MeasureAgainst(
             floor,
             [&] {
@@ -684,7 +686,7 @@ public:
                 })));
                 effects.Add(playing());
             },
-            {}, &busy);
+            {}, true);
         residents.Expect("residents in the town", TOWN_RESIDENTS);
         buildings.Expect("buildings in the town", TOWN_BUILDINGS);
         // Each plays again before it ends, so that the two are always on the screen, with their next ones at times.
@@ -730,7 +732,6 @@ public:
                                        return isUnderWay ||
                                               (isUnderWay = ReachOfASkillAtAll() >= BattleDefine::JOIN_NUM);
                                    }};
-        BusyWork busy(Device::CacheFolder(), BUSY_LIMIT);
         const Tour::Measured battle = m_Tour.MeasureAgainst(
             floor,
             [&] {
@@ -745,7 +746,7 @@ public:
                 castTargets = std::max(castTargets, ReachOfASkillAtAll());
                 battlers.Add(standing);
             },
-            underWay, &busy);
+            underWay, true);
         battlers.Expect("battlers on the field", BATTLERS);
         if (castTargets != BattleDefine::JOIN_NUM) {
             throw std::runtime_error(fmt::format("no skill reached three battlers with its effects while the battle "
@@ -766,8 +767,7 @@ public:
         m_Tour.WaitUntil(
             "the summoner", [&] { return m_Tour.Shows("Gacha_GachaPlayUI/WaitTouch/Prompt"); }, LONG_WAIT_FRAMES);
         m_Tour.Tap("Gacha_GachaPlayUI/Tap");
-        BusyWork busy(Device::CacheFolder(), BUSY_LIMIT);
-        const Tour::Measured draw = m_Tour.MeasureAgainst(floor, {}, {}, &busy);
+        const Tour::Measured draw = m_Tour.MeasureAgainst(floor, {}, {}, true);
         m_Tour.Tap("Gacha_GachaPlayUI/AllSkip", LONG_WAIT_FRAMES);
         // The tap area lies over everything: the draw's introductions go on by taps anywhere.
         m_Tour.WaitUntil(
@@ -822,7 +822,6 @@ public:
         };
         const Tour::Ready walking{fmt::format("{} residents walking at once, one of them new", ROOM_WALKING_AT_ONCE),
                                   mostWalkOneNew};
-        BusyWork busy(Device::CacheFolder(), BUSY_LIMIT);
         const Tour::Measured room = m_Tour.MeasureAgainst(
             floor,
             [&] {
@@ -844,7 +843,7 @@ public:
                 }
                 pieces.Add(furniture);
             },
-            walking, &busy);
+            walking, true);
         residents.Expect("residents in the room", ROOM_RESIDENTS);
         if (Count(walked) != ROOM_RESIDENTS) {
             std::string stayed;
