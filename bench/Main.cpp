@@ -1,3 +1,4 @@
+#include "BusyWork.h"
 #include "Floor.h"
 
 #include "platform/device/Device.h"
@@ -42,6 +43,8 @@ private:
 } // namespace
 
 int main(int argumentCount, char** arguments) {
+    if (BusyWork::IsCalled())
+        return BusyWork::Serve();
     // The game's process allocates as its own program sets it up.
     Heap::SetUp();
     benchmark::Initialize(&argumentCount, arguments);

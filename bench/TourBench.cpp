@@ -3,6 +3,7 @@
 // the room. Each screen's frames are timed in turns with the floor's (FloorBench.cpp), which draws in a process of
 // its own, so that both see the same load. The figures of the floor's first frame and memory, which must be taken in
 // a fresh process, arrive in TSUDOI_FLOOR_FIRST_FRAME_MS (for GameStart) and TSUDOI_FLOOR_MB.
+#include "BusyWork.h"
 #include "Floor.h"
 #include "FullTown.h"
 
@@ -25,12 +26,14 @@
 #include "goals/mission/MissionManager.h"
 #include "menu/MenuMain.h"
 #include "net/codec/Base64Json.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/core/Json.h"
 #include "platform/device/Device.h"
 #include "platform/device/Window.h"
 #include "platform/input/InputFeed.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/scene/FrameAccount.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectUtility.h"
 #include "platform/ui/events/EventSystem.h"
@@ -75,6 +78,7 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -83,25 +87,6 @@ using Clock = std::chrono::steady_clock;
 
 /// A frame whose own work takes longer than this is printed with where its time went.
 constexpr double SLOW_FRAME_MS = 8;
-
-/// The moments at which the frame reached each of its phases, for the account of a slow frame.
-struct PhaseMarks {
-    std::array<Clock::time_point, ToInt(FramePhase::Count)> at{};
-};
-PhaseMarks s_Marks;
-
-#define MARK_PHASE(phase)                                                                                              \
-    EVERY_FRAME_NAMED(phase, Mark##phase) {                                                                            \
-        s_Marks.at[ToInt(FramePhase::phase)] = Clock::now();                                                           \
-    }
-MARK_PHASE(Input)
-MARK_PHASE(Loading)
-MARK_PHASE(Events)
-MARK_PHASE(Animation)
-MARK_PHASE(Layout)
-MARK_PHASE(Audio)
-MARK_PHASE(End)
-#undef MARK_PHASE
 
 /// A minute at 30 frames a second: any step of the tour that waits longer is broken.
 constexpr int MAX_WAIT_FRAMES = 1800;
@@ -113,6 +98,13 @@ constexpr int MEASURED_FRAMES = 150;
 /// at the pace of the frame loop: a turn takes a third of a second, so that a change in the machine's load reaches
 /// both of its halves alike.
 constexpr int TURNS = 30;
+/// The heavy screens' busy turns take turns with their quiet ones, as many of each. The busy work is let run a moment
+/// before the floor's half, so that both halves of the turn see it under way.
+constexpr auto BUSY_WARM_UP = std::chrono::milliseconds(100);
+/// Longer than any screen's turns take: the busy work that a screen starts ends by itself after this.
+constexpr auto BUSY_LIMIT = std::chrono::minutes(10);
+/// The steps of a slow frame that its account names: the others took less.
+constexpr double SLOW_STEP_MS = 1;
 constexpr int FRAMES_A_TURN = MEASURED_FRAMES / TURNS;
 constexpr int MAX_STORY_TAPS = 600;
 constexpr int FRAMES_BETWEEN_STORY_TAPS = 8;
@@ -125,8 +117,37 @@ constexpr std::pair<const char*, const char*> TO_THE_FIRST_STORY[] = {{"Menu_Men
                                                                       {"Lists", "Cell"},
                                                                       {"Stories", "Cell"}};
 
+/// What the main thread spent and waited for, from the system's count: its processor time, the times it gave way
+/// (to wait for a lock, a page or the disk) and was put aside (for other work of the machine), and its page faults.
+struct ThreadUse {
+    double cpuMs = 0;
+    long gaveWay = 0;
+    long putAside = 0;
+    long faults = 0;
+    long diskFaults = 0;
+
+    static ThreadUse Now() {
+        rusage use{};
+        getrusage(RUSAGE_THREAD, &use);
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        return {static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6, use.ru_nvcsw,
+                use.ru_nivcsw, use.ru_minflt, use.ru_majflt};
+    }
+    ThreadUse operator-(const ThreadUse& before) const {
+        return {cpuMs - before.cpuMs, gaveWay - before.gaveWay, putAside - before.putAside, faults - before.faults,
+                diskFaults - before.diskFaults};
+    }
+};
+
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+/// The value below which that share of the values lies, of at least one.
+double Percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
 double StatusMegabytes(std::string_view field) {
@@ -209,6 +230,24 @@ std::optional<Vector2> Reach(std::string_view parentName, std::string_view name)
 
 class Tour {
 public:
+    Tour() { FrameAccount::SetOn(true); }
+    ~Tour() {
+        AudioEngine::Get().CloseDevice();
+        FrameAccount::SetOn(false);
+    }
+    Tour(const Tour&) = delete;
+    Tour& operator=(const Tour&) = delete;
+
+    /// A mixing thread, as a player's machine has: where the machine has no sound output, SDL's dummy driver pulls
+    /// the mixer in real time all the same.
+    static void OpenSound() {
+        if (AudioEngine::Get().OpenDevice())
+            return;
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!AudioEngine::Get().OpenDevice())
+            throw std::runtime_error("no sound device opens, not even SDL's dummy one");
+    }
+
     /// Launch to the end of the first frame that shows the first scene, which is white like the fade to the title.
     /// The data folder is prepared first, as by the install.
     double Launch() {
@@ -333,6 +372,9 @@ public:
         /// The median of the turns' ratios of the screen's frame to the floor's.
         double vsFloor = 0;
         double floorFrameMs = 0;
+        /// The same of the busy turns, for a screen timed beside busy work too.
+        double busyFrameMs = 0;
+        double busyVsFloor = 0;
     };
 
     /// Whether the screen shows what its turn is to be timed with; until it does, the game runs on untimed.
@@ -341,26 +383,50 @@ public:
         std::function<bool()> holds;
     };
 
-    /// The screen and the floor in turns, each turn begun once the screen is `ready`.
-    Measured MeasureAgainst(FloorOnCall& floor, const Watch& watch = {}, const std::optional<Ready>& ready = {}) {
-        std::vector<double> frames;
-        std::vector<double> floors;
-        std::vector<double> ratios;
-        for (int turn = 0; turn < TURNS; ++turn) {
+    /// The screen and the floor in turns, each turn begun once the screen is `ready`. For a heavy screen, as many
+    /// turns again take turns with those, beside busy work that runs through both of their halves and ends with them.
+    Measured MeasureAgainst(FloorOnCall& floor, const Watch& watch = {}, const std::optional<Ready>& ready = {},
+                            bool isHeavy = false) {
+        std::optional<BusyWork> busy;
+        if (isHeavy)
+            busy.emplace(Device::CacheFolder(), BUSY_LIMIT);
+        struct Turns {
+            std::vector<double> frames;
+            std::vector<double> floors;
+            std::vector<double> ratios;
+        };
+        Turns quiet;
+        Turns busyTurns;
+        for (int turn = 0; turn < (busy ? 2 * TURNS : TURNS); ++turn) {
             if (ready)
                 WaitUntil(ready->what, ready->holds);
-            floors.push_back(floor.MeasureFrames(FRAMES_A_TURN, World::TargetFrameRate()));
+            m_IsBusy = busy && turn % 2 == 1;
+            Turns& turns = m_IsBusy ? busyTurns : quiet;
+            if (m_IsBusy) {
+                busy->SetRunning(true);
+                std::this_thread::sleep_for(BUSY_WARM_UP);
+            }
+            turns.floors.push_back(floor.MeasureFrames(FRAMES_A_TURN, World::TargetFrameRate()));
             // The game stood still while the floor drew: its clock goes on from here, not by the pause.
             m_LastFrame = m_NextFrame = Clock::now();
-            frames.push_back(MeasureScreen(FRAMES_A_TURN, watch));
-            ratios.push_back(frames.back() / floors.back());
+            turns.frames.push_back(MeasureScreen(FRAMES_A_TURN, watch));
+            turns.ratios.push_back(turns.frames.back() / turns.floors.back());
+            if (m_IsBusy)
+                busy->SetRunning(false);
+            m_IsBusy = false;
         }
-        return {Median(frames), Median(ratios), Median(floors)};
+        Measured measured{Median(quiet.frames), Median(quiet.ratios), Median(quiet.floors)};
+        if (busy) {
+            measured.busyFrameMs = Median(busyTurns.frames);
+            measured.busyVsFloor = Median(busyTurns.ratios);
+        }
+        return measured;
     }
 
     /// One frame of the game's loop: its work, the picture on the screen, and the sleep until the next. Gives the
     /// milliseconds of work.
     double Frame() {
+        const ThreadUse usedBefore = ThreadUse::Now();
         const Clock::time_point start = Clock::now();
         const Clock::duration answeredBefore = m_Server ? m_Server->AnsweringTime() : Clock::duration{};
         const std::chrono::duration<float> elapsed = start - std::exchange(m_LastFrame, start);
@@ -371,6 +437,7 @@ public:
             drawing = Clock::now() - drawStart;
         });
         const Clock::time_point ran = Clock::now();
+        const ThreadUse used = ThreadUse::Now() - usedBefore;
         Window::Get().Present();
         Graphics::Finish();
         const Clock::time_point end = Clock::now();
@@ -379,9 +446,11 @@ public:
         const Clock::duration answering = m_Server ? m_Server->AnsweringTime() - answeredBefore : Clock::duration{};
         // With a software device, issuing the draws also uploads, compiles and rasterises on this thread, so the
         // game's own work is counted without them; the draws' issuing is a figure of its own.
-        m_Logic.push_back(Milliseconds(ran - start - drawing - answering));
-        if (m_Logic.back() > SLOW_FRAME_MS)
-            PrintSlowFrame(start, ran, drawing, answering);
+        // The frames timed beside busy work are figures of their own.
+        std::vector<double>& logic = m_IsBusy ? m_BusyLogic : m_Logic;
+        logic.push_back(Milliseconds(ran - start - drawing - answering));
+        if (logic.back() > SLOW_FRAME_MS)
+            PrintSlowFrame(start, ran, answering, used);
         m_Drawing.push_back(Milliseconds(drawing));
         const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(World::TargetFrameRate(), 1);
         m_NextFrame = std::max(m_NextFrame + period, Clock::now());
@@ -393,34 +462,38 @@ public:
     void AnswerWith(const ScriptedServer* server) { m_Server = server; }
 
     const std::vector<double>& LogicTimes() const { return m_Logic; }
+    const std::vector<double>& BusyLogicTimes() const { return m_BusyLogic; }
     const std::vector<double>& DrawingTimes() const { return m_Drawing; }
 
 private:
     /// Where a slow frame's time went: from the start of the frame to each phase, the drawing aside.
-    void PrintSlowFrame(Clock::time_point start, Clock::time_point ran, Clock::duration drawing,
-                        Clock::duration answering) const {
-        // Each names what runs before the mark of a phase, since the one before.
-        static constexpr const char* BEFORE[] = {"start", "input",  "loading+fixed", "update",
-                                                 "late",  "layout", "audio+sweep"};
-        std::string account;
-        Clock::time_point from = start;
-        for (int phase = 0; phase < ToInt(FramePhase::Count); ++phase) {
-            const Clock::time_point to = s_Marks.at[phase];
-            double spent = Milliseconds(to - from);
-            if (phase == ToInt(FramePhase::End))
-                spent -= Milliseconds(drawing);
-            account += fmt::format(" {} {:.1f}", BEFORE[phase], spent);
-            from = to;
+    void PrintSlowFrame(Clock::time_point start, Clock::time_point ran, Clock::duration answering,
+                        const ThreadUse& used) const {
+        // Spent in the steps below, but not counted.
+        const std::string answered =
+            answering > Clock::duration{} ? fmt::format(" (answering {:.1f})", Milliseconds(answering)) : "";
+        // The steps that took the time, in the frame's order: which service, which component, how many swept.
+        std::string steps;
+        for (const FrameStep& step : FrameAccount::LastSteps()) {
+            if (step.milliseconds < SLOW_STEP_MS || step.name == "draw")
+                continue;
+            steps += fmt::format(" {} {:.1f}", step.name, step.milliseconds);
+            if (!step.slowest.empty())
+                steps += fmt::format(" ({} walked, slowest {} {:.1f})", step.count, step.slowest, step.slowestMs);
+            else if (step.name == "sweep")
+                steps += fmt::format(" ({} nodes)", step.count);
         }
-        account += fmt::format(" end {:.1f}", Milliseconds(ran - from));
-        // Spent in the phases above, but not counted.
-        if (answering > Clock::duration{})
-            account += fmt::format(" (answering {:.1f})", Milliseconds(answering));
         std::string scenes;
         for (const Handle<Scene>& scene : Scenes::Loaded())
             scenes += " " + scene->Name();
-        fmt::print(stderr, "slow frame {} at {:.0f} ms: {:.1f} ms;{} | scenes:{}\n", Count(m_Logic) - 1,
-                   Milliseconds(start - m_Launch), m_Logic.back(), account, scenes);
+        const std::vector<double>& logic = m_IsBusy ? m_BusyLogic : m_Logic;
+        // Drawing included: the thread's own count cannot tell it apart.
+        const std::string waits =
+            fmt::format("cpu {:.1f} of {:.1f}, gave way {}, put aside {}, faults {} ({} from disk)", used.cpuMs,
+                        Milliseconds(ran - start), used.gaveWay, used.putAside, used.faults, used.diskFaults);
+        fmt::print(stderr, "slow {}frame {} at {:.0f} ms: {:.1f} ms{}; steps:{} | {} | scenes:{}\n",
+                   m_IsBusy ? "busy " : "", Count(logic) - 1, Milliseconds(start - m_Launch), logic.back(), answered,
+                   steps, waits, scenes);
     }
 
     /// Waits until the named node stands still and a touch at its middle would reach it.
@@ -442,7 +515,9 @@ private:
     Clock::time_point m_LastFrame;
     Clock::time_point m_NextFrame;
     std::vector<double> m_Logic;
+    std::vector<double> m_BusyLogic;
     std::vector<double> m_Drawing;
+    bool m_IsBusy = false;
     const ScriptedServer* m_Server = nullptr;
 };
 
@@ -598,17 +673,20 @@ public:
         Counted buildings;
         Counted effects;
         int frame = 0;
-        const Tour::Measured town = m_Tour.MeasureAgainst(floor, [&] {
-            if (++frame % EFFECT_FRAMES == 0) {
-                playTheEffects();
-            }
-            residents.Add(builder->CharaManager() ? builder->CharaManager()->CharaNum() : 0);
-            buildings.Add(static_cast<int>(std::ranges::count_if(FullTown(), [&](const Placed& each) {
-                const auto node = builder->GetBuildTree()->GetBuildPointTreeNode(each.point);
-                return node && node->m_Pakage;
-            })));
-            effects.Add(playing());
-        });
+        const Tour::Measured town = m_Tour.MeasureAgainst(
+            floor,
+            [&] {
+                if (++frame % EFFECT_FRAMES == 0) {
+                    playTheEffects();
+                }
+                residents.Add(builder->CharaManager() ? builder->CharaManager()->CharaNum() : 0);
+                buildings.Add(static_cast<int>(std::ranges::count_if(FullTown(), [&](const Placed& each) {
+                    const auto node = builder->GetBuildTree()->GetBuildPointTreeNode(each.point);
+                    return node && node->m_Pakage;
+                })));
+                effects.Add(playing());
+            },
+            {}, true);
         residents.Expect("residents in the town", TOWN_RESIDENTS);
         buildings.Expect("buildings in the town", TOWN_BUILDINGS);
         // Each plays again before it ends, so that the two are always on the screen, with their next ones at times.
@@ -647,27 +725,28 @@ public:
             LONG_WAIT_FRAMES);
         Counted battlers;
         int castTargets = 0;
-        const Tour::Measured battle = m_Tour.MeasureAgainst(floor, [&] {
-            const Handle<BattleSystem> system = System();
-            if (!system) {
-                return;
-            }
-            int standing = 0;
-            for (const Ref<BattlePartyData>& party : system->Parties()) {
-                for (const Handle<CharacterHandler>& member : party ? party->GetJoinMembers(false) : Members()) {
-                    ++standing;
-                    const Ref<BattleCommandData> command = member->CharaBattle()->ExecCommand();
-                    const Handle<SkillActionPlayer>& action = system->GetSkillActionPlayer();
-                    // A skill at every battler of the other side, under way with its effects.
-                    if (command && command->MainSkillTargetType() == eSkillTargetType::TgtAll && action &&
-                        action->IsPlaying() && !action->ActiveEffects().empty()) {
-                        castTargets =
-                            std::max(castTargets, Count(member->CharaBattle()->TgtParty()->GetJoinMembers(true)));
-                    }
+        // The ripple's turn comes at its own pace, the effects of its skill as they load: the first turn waits for
+        // them under way, whatever the machine's speed, and the rest follow it.
+        bool isUnderWay = false;
+        const Tour::Ready underWay{"the ripple's skill under way with its effects", [&] {
+                                       return isUnderWay ||
+                                              (isUnderWay = ReachOfASkillAtAll() >= BattleDefine::JOIN_NUM);
+                                   }};
+        const Tour::Measured battle = m_Tour.MeasureAgainst(
+            floor,
+            [&] {
+                const Handle<BattleSystem> system = System();
+                if (!system) {
+                    return;
                 }
-            }
-            battlers.Add(standing);
-        });
+                int standing = 0;
+                for (const Ref<BattlePartyData>& party : system->Parties()) {
+                    standing += party ? Count(party->GetJoinMembers(false)) : 0;
+                }
+                castTargets = std::max(castTargets, ReachOfASkillAtAll());
+                battlers.Add(standing);
+            },
+            underWay, true);
         battlers.Expect("battlers on the field", BATTLERS);
         if (castTargets != BattleDefine::JOIN_NUM) {
             throw std::runtime_error(fmt::format("no skill reached three battlers with its effects while the battle "
@@ -688,7 +767,7 @@ public:
         m_Tour.WaitUntil(
             "the summoner", [&] { return m_Tour.Shows("Gacha_GachaPlayUI/WaitTouch/Prompt"); }, LONG_WAIT_FRAMES);
         m_Tour.Tap("Gacha_GachaPlayUI/Tap");
-        const Tour::Measured draw = m_Tour.MeasureAgainst(floor);
+        const Tour::Measured draw = m_Tour.MeasureAgainst(floor, {}, {}, true);
         m_Tour.Tap("Gacha_GachaPlayUI/AllSkip", LONG_WAIT_FRAMES);
         // The tap area lies over everything: the draw's introductions go on by taps anywhere.
         m_Tour.WaitUntil(
@@ -764,7 +843,7 @@ public:
                 }
                 pieces.Add(furniture);
             },
-            walking);
+            walking, true);
         residents.Expect("residents in the room", ROOM_RESIDENTS);
         if (Count(walked) != ROOM_RESIDENTS) {
             std::string stayed;
@@ -804,6 +883,29 @@ public:
 
 private:
     using Members = std::vector<Handle<CharacterHandler>>;
+
+    /// How many battlers of the other side a skill at all of them reaches while it is under way with its effects; 0
+    /// while none is.
+    static int ReachOfASkillAtAll() {
+        const Handle<BattleSystem> system = System();
+        if (!system) {
+            return 0;
+        }
+        const Handle<SkillActionPlayer>& action = system->GetSkillActionPlayer();
+        if (!action || !action->IsPlaying() || action->ActiveEffects().empty()) {
+            return 0;
+        }
+        int reach = 0;
+        for (const Ref<BattlePartyData>& party : system->Parties()) {
+            for (const Handle<CharacterHandler>& member : party ? party->GetJoinMembers(false) : Members()) {
+                const Ref<BattleCommandData> command = member->CharaBattle()->ExecCommand();
+                if (command && command->MainSkillTargetType() == eSkillTargetType::TgtAll) {
+                    reach = std::max(reach, Count(member->CharaBattle()->TgtParty()->GetJoinMembers(true)));
+                }
+            }
+        }
+        return reach;
+    }
 
     /// The fewest and the most of something over the timed frames.
     struct Counted {
@@ -1055,6 +1157,7 @@ void TakeTheTour(benchmark::State& state) {
     // Until the floor's window is open, before the launch is timed.
     floor.MeasureFrames(1, 1);
     Tour tour;
+    Tour::OpenSound();
     tour.Launch();
     const double logos = tour.WaitForLogos();
     tour.Tap("Logos", "Skip");
@@ -1133,12 +1236,18 @@ void TakeTheTour(benchmark::State& state) {
     Figure(state, "floor_frame_ms", "ms", Median(floorFrames));
     Figure(state, "load_average", "tasks", LoadAverage());
     Figure(state, "peak_memory_mb", "MB", StatusMegabytes("VmHWM:"));
-    Figure(state, "logic_p99_ms", "ms", logic[static_cast<size_t>(0.99 * static_cast<double>(logic.size() - 1))]);
+    Figure(state, "logic_p99_ms", "ms", Percentile(logic, 0.99));
     Figure(state, "logic_worst_ms", "ms", logic.back());
-    std::vector<double> drawing = tour.DrawingTimes();
-    std::ranges::sort(drawing);
-    Figure(state, "draw_issue_p99_ms", "ms",
-           drawing[static_cast<size_t>(0.99 * static_cast<double>(drawing.size() - 1))]);
+    Figure(state, "draw_issue_p99_ms", "ms", Percentile(tour.DrawingTimes(), 0.99));
+    const Tour::Measured* heavy[] = {&town, &battle, &draw, &room};
+    Figure(state, "town_busy_vs_floor", "times", town.busyVsFloor);
+    Figure(state, "battle_busy_vs_floor", "times", battle.busyVsFloor);
+    Figure(state, "gacha_draw_busy_vs_floor", "times", draw.busyVsFloor);
+    Figure(state, "room_busy_vs_floor", "times", room.busyVsFloor);
+    Figure(state, "frame_busy_vs_floor", "times",
+           std::ranges::max(heavy, {}, [](const Tour::Measured* screen) { return screen->busyVsFloor; })->busyVsFloor);
+    Figure(state, "logic_busy_p99_ms", "ms", Percentile(tour.BusyLogicTimes(), 0.99));
+    Figure(state, "logic_busy_worst_ms", "ms", std::ranges::max(tour.BusyLogicTimes()));
     if (const auto floorMemory = FloorFigure("TSUDOI_FLOOR_MB"))
         Figure(state, "memory_vs_floor", "times", StatusMegabytes("VmHWM:") / *floorMemory);
 }

@@ -4,6 +4,7 @@
 #include "data/save/AccessSaveData.h"
 #include "net/APIUtility.h"
 #include "net/NetworkQueueManager.h"
+#include "platform/scene/FrameAccount.h"
 #include "system/GameSystem.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/ConnectingUI.h"
@@ -99,7 +100,7 @@ bool Settle(const Ref<CorvelwwwParam>& param, const CommonResponse& response) {
 
 // A feature that opens the indicator after queuing does so when the request has already ended. Left open, its blocker
 // would cover the error window's button.
-EVERY_FRAME(Layout) {
+EVERY_FRAME_AS(Layout, "busy indicator") {
     if (std::exchange(s_WasAnsweredThisFrame, false) && NetworkQueueManager::IsIdle()) {
         CloseIndicator();
     }

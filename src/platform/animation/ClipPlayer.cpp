@@ -1,10 +1,11 @@
 #include "platform/animation/ClipPlayer.h"
+#include "platform/scene/FrameAccount.h"
 
 FIELDS(ClipPlayer, clips, autoPlay);
 
 static PerRun<std::vector<Handle<ClipPlayer>>> s_Players;
 
-EVERY_FRAME(Animation) {
+EVERY_FRAME_AS(Animation, "clips") {
     for (size_t i = 0; i < s_Players->size(); ++i) {
         if (ClipPlayer* player = (*s_Players)[i].Get()) {
             World::Guard(player, [&] { player->Advance(Time::Delta()); });

@@ -1,4 +1,5 @@
 #include "platform/animation/Tween.h"
+#include "platform/scene/FrameAccount.h"
 
 ENUM(TweenLoop, None, Loop, PingPong);
 
@@ -110,7 +111,7 @@ void Step(RunningTween& tween) {
 
 } // namespace
 
-EVERY_FRAME(Animation) {
+EVERY_FRAME_AS(Animation, "tweens") {
     // Those that a callback starts take their first step in the next frame.
     const size_t count = s_Tweens->size();
     for (size_t i = 0; i < count; ++i) {

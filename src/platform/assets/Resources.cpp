@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/FrameAccount.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 
@@ -102,7 +103,7 @@ SceneRecipe FindSceneRecipe(std::string_view name) {
 
 } // namespace
 
-EVERY_FRAME(End) {
+EVERY_FRAME_AS(End, "assets let go") {
     const Ref<UnloadOperation> operation = std::exchange(s_Loaded->pendingUnload, {});
     if (!operation)
         return;

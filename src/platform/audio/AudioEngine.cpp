@@ -7,6 +7,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/device/Device.h"
+#include "platform/scene/FrameAccount.h"
 #include "platform/scene/World.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::vector<const CueTrack*> TracksLabelled(const Cue& cue, const std::string& s
 
 } // namespace
 
-EVERY_FRAME(Audio) {
+EVERY_FRAME_AS(Audio, "mixer") {
     AudioEngine::Get().Advance(Time::UnscaledDelta());
 }
 

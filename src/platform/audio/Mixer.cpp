@@ -34,7 +34,7 @@ float Limit(float sample) {
 
 } // namespace
 
-void Mixer::Playback::Advance(int64_t frames) {
+void Mixer::Voice::Advance(int64_t frames) {
     position += Step() * static_cast<double>(frames);
     envelope = std::clamp(envelope + slope * static_cast<double>(frames), 0.0, 1.0);
     const bool fadedOut = phase != Phase::Running && envelope == 0;
@@ -58,6 +58,7 @@ PlaybackId Mixer::Start(PlaybackRequest request) {
     const std::scoped_lock lock(m_Mutex);
     Playback playback;
     playback.id = PlaybackId{++m_LastId};
+    playback.source = request.source;
     playback.format = request.source->Format();
     playback.category = &m_Categories[request.category];
     playback.holds = request.prepared ? static_cast<uint8_t>(PlaybackHold::Prepared) : 0;
@@ -67,6 +68,7 @@ PlaybackId Mixer::Start(PlaybackRequest request) {
         playback.slope = SlopeOver(request.attackMs);
     }
     playback.request = std::move(request);
+    playback.level = playback.Level();
     playback.gain = playback.WantedGain();
     MakeRoomIn(*playback.category);
     return m_Playbacks.emplace_back(std::move(playback)).id;
@@ -175,32 +177,61 @@ void Mixer::SetCategoryLimits(const std::map<std::string, int>& limits) {
 
 void Mixer::Render(std::span<float> output) {
     std::ranges::fill(output, 0.0f);
-    const std::scoped_lock lock(m_Mutex);
-    for (Playback& playback : m_Playbacks) {
-        std::span<float> rest = output;
-        while (rest.size() >= CHANNELS && playback.holds == 0 && playback.phase != Phase::Ended) {
+    // The playbacks are taken under the lock and mixed outside it, so that the game's thread, which starts and stops
+    // them, never waits while a source is read from the disk or a mixing thread that the machine has put aside
+    // holds the lock.
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_Mixing.clear();
+        for (Playback& playback : m_Playbacks) {
+            if (playback.holds == 0 && playback.phase != Phase::Ended) {
+                playback.level = playback.Level();
+                m_Mixing.push_back({playback, playback.phase, playback.slope});
+            }
+        }
+    }
+    for (Mixing& mixing : m_Mixing) {
+        Voice& voice = mixing.voice;
+        for (std::span<float> rest = output; rest.size() >= CHANNELS && voice.phase != Phase::Ended;) {
             const size_t count = std::min<size_t>(rest.size(), BLOCK_FRAMES * CHANNELS);
-            MixBlock(playback, rest.first(count));
+            MixBlock(voice, rest.first(count));
             rest = rest.subspan(count);
         }
     }
-    DropEnded();
+    {
+        const std::scoped_lock lock(m_Mutex);
+        for (Mixing& mixing : m_Mixing) {
+            const auto found = std::ranges::find(m_Playbacks, mixing.voice.id, &Playback::id);
+            if (found == m_Playbacks.end())
+                continue;
+            // What was mixed was heard. A stop or a hold meanwhile keeps its own phase and fade from here on.
+            const bool isUntouched = found->phase == mixing.phase && found->slope == mixing.slope;
+            if (isUntouched || mixing.voice.phase == Phase::Ended)
+                found->phase = mixing.voice.phase;
+            found->position = mixing.voice.position;
+            found->envelope = mixing.voice.envelope;
+            found->gain = mixing.voice.gain;
+        }
+        DropEnded();
+    }
+    // The sources are let go of outside the lock as well.
+    m_Mixing.clear();
     for (float& sample : output)
         sample = Limit(sample);
 }
 
-void Mixer::MixBlock(Playback& playback, std::span<float> output) {
+void Mixer::MixBlock(Voice& voice, std::span<float> output) {
     const int64_t frames = std::ssize(output) / CHANNELS;
-    const double step = playback.Step();
-    const double first = std::floor(playback.position);
-    const double fraction = playback.position - first;
+    const double step = voice.Step();
+    const double first = std::floor(voice.position);
+    const double fraction = voice.position - first;
     const auto spanned = static_cast<int64_t>(fraction + step * static_cast<double>(frames)) + 1;
-    ReadWindow(playback, static_cast<int64_t>(first) - LOOK_BEHIND, LOOK_BEHIND + spanned + LOOK_AHEAD);
+    ReadWindow(voice, static_cast<int64_t>(first) - LOOK_BEHIND, LOOK_BEHIND + spanned + LOOK_AHEAD);
 
-    playback.Advance(frames);
-    const float fromGain = std::exchange(playback.gain, playback.WantedGain());
-    const float gainStep = (playback.gain - fromGain) / static_cast<float>(frames);
-    const int channels = playback.format.channels;
+    voice.Advance(frames);
+    const float fromGain = std::exchange(voice.gain, voice.WantedGain());
+    const float gainStep = (voice.gain - fromGain) / static_cast<float>(frames);
+    const int channels = voice.format.channels;
     for (int frame = 0; frame < frames; ++frame) {
         const double position = fraction + step * frame;
         const int index = static_cast<int>(position);
@@ -214,8 +245,8 @@ void Mixer::MixBlock(Playback& playback, std::span<float> output) {
 }
 
 /// Lays the source's frames out in m_Window with its loop unrolled, and silence before its start and after its end.
-void Mixer::ReadWindow(const Playback& playback, int64_t firstFrame, int64_t frames) {
-    const SoundFormat& format = playback.format;
+void Mixer::ReadWindow(const Voice& voice, int64_t firstFrame, int64_t frames) {
+    const SoundFormat& format = voice.format;
     m_Window.assign(frames * format.channels, 0);
     for (int64_t done = std::max<int64_t>(-firstFrame, 0); done < frames;) {
         int64_t frame = firstFrame + done;
@@ -225,8 +256,7 @@ void Mixer::ReadWindow(const Playback& playback, int64_t firstFrame, int64_t fra
             frame = format.loopStart + (frame - format.loopStart) % (format.frames - format.loopStart);
         }
         const int64_t count = std::min(frames - done, format.frames - frame);
-        playback.request.source->Read(frame,
-                                      std::span(m_Window).subspan(done * format.channels, count * format.channels));
+        voice.source->Read(frame, std::span(m_Window).subspan(done * format.channels, count * format.channels));
         done += count;
     }
 }
@@ -237,6 +267,7 @@ void Mixer::Skip(int64_t frames) {
         if (playback.holds != 0)
             continue;
         playback.Advance(frames);
+        playback.level = playback.Level();
         playback.gain = playback.WantedGain();
     }
     DropEnded();

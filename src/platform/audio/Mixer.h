@@ -78,13 +78,12 @@ private:
         Cut,
         Ended,
     };
-    struct Playback {
+    /// What the mix of a playback needs and moves on.
+    struct Voice {
         PlaybackId id{};
-        PlaybackRequest request;
+        std::shared_ptr<const SoundSource> source;
         SoundFormat format;
-        const Category* category = nullptr;
         Phase phase = Phase::Running;
-        uint8_t holds = 0;
         /// In source frames. It keeps growing through loops.
         double position = 0;
         double envelope = 1;
@@ -92,24 +91,42 @@ private:
         double slope = 0;
         /// The gain at the end of the last block; the next one ramps from it.
         float gain = 0;
+        /// The playback's volume times its category's, as the mix found them.
+        float level = 1;
 
         bool IsAlive() const { return phase < Phase::Cut; }
         double Step() const { return static_cast<double>(format.rate) / RATE; }
-        float WantedGain() const { return static_cast<float>(envelope) * request.volume * category->volume; }
+        float WantedGain() const { return static_cast<float>(envelope) * level; }
         void Advance(int64_t frames);
+    };
+    struct Playback : Voice {
+        PlaybackRequest request;
+        const Category* category = nullptr;
+        uint8_t holds = 0;
+
+        float Level() const { return request.volume * category->volume; }
         void Stop();
+    };
+    /// A voice being mixed, with the phase and slope that it had when taken: a stop meanwhile changes them.
+    struct Mixing {
+        Voice voice;
+        Phase phase;
+        double slope;
     };
 
     const Playback* Find(PlaybackId id) const;
     Playback* Find(PlaybackId id);
     void MakeRoomIn(const Category& category);
-    void MixBlock(Playback& playback, std::span<float> output);
-    void ReadWindow(const Playback& playback, int64_t firstFrame, int64_t frames);
+    void MixBlock(Voice& voice, std::span<float> output);
+    void ReadWindow(const Voice& voice, int64_t firstFrame, int64_t frames);
     void DropEnded();
 
+    /// Held only to read or change the playbacks, never while sources are read or mixed.
     mutable std::mutex m_Mutex;
     std::map<std::string, Category> m_Categories;
     std::vector<Playback> m_Playbacks;
+    /// The mixing thread's own: what it mixes and reads into, outside the lock.
+    std::vector<Mixing> m_Mixing;
     std::vector<int16_t> m_Window;
     uint32_t m_LastId = 0;
 };

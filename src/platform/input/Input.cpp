@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include "platform/input/InputFeed.h"
+#include "platform/scene/FrameAccount.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ PerRun<State> s_State;
 
 } // namespace
 
-EVERY_FRAME(Input) {
+EVERY_FRAME_AS(Input, "input") {
     State& state = *s_State;
     state.wheel.Step(state.fingers);
     state.fingers.Step();

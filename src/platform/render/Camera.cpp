@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/InsertionSort.h"
+#include "platform/scene/FrameAccount.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/World.h"
 
@@ -17,7 +18,7 @@ ENUM(ClearMode, Color, Depth, Nothing);
 FIELDS(Camera, m_Main, m_Depth, m_CullingMask, m_ClearMode, m_BackgroundColor, m_AllowHDR, m_Orthographic,
        m_OrthographicSize, m_FieldOfView, m_NearClip, m_FarClip, m_Viewport);
 
-EVERY_FRAME(End) {
+EVERY_FRAME_AS(End, "post-render") {
     // By index, because a listener may switch cameras on or off.
     for (size_t i = 0; i < s_Enabled.size(); ++i) {
         const Handle<Node> node = s_Enabled[i]->GetNode();

@@ -2,6 +2,24 @@
 
 #include "platform/scene/World.h"
 
+namespace {
+
+/// Runs one of many in an account's step, which counts it and keeps the slowest.
+template <class Call>
+void TimeStep(FrameStep& account, std::string_view name, Call&& call) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    call();
+    const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    ++account.count;
+    if (milliseconds > account.slowestMs) {
+        account.slowest = name;
+        account.slowestMs = milliseconds;
+    }
+}
+
+} // namespace
+
 SceneTree::SceneTree() = default;
 
 SceneTree& SceneTree::Get() {
@@ -199,7 +217,7 @@ void SceneTree::StartPending() {
     }
 }
 
-void SceneTree::Tick(Component::Tick tick) {
+void SceneTree::Tick(Component::Tick tick, FrameStep* account) {
     TickList& list = ListOf(tick);
     if (std::exchange(list.isUnsorted, false)) {
         std::stable_sort(list.components.begin(), list.components.end(), [](const Component* a, const Component* b) {
@@ -213,9 +231,16 @@ void SceneTree::Tick(Component::Tick tick) {
     const size_t count = list.components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = list.components[i];
-        if (component->m_IsLive) {
-            World::Guard(component, [&] { (component->*hook)(); });
+        if (!component->m_IsLive) {
+            continue;
         }
+        if (!account) {
+            World::Guard(component, [&] { (component->*hook)(); });
+            continue;
+        }
+        // The component may destroy itself: its name is taken first.
+        const std::string_view name = component->GetType().Name();
+        TimeStep(*account, name, [&] { World::Guard(component, [&] { (component->*hook)(); }); });
     }
 }
 
@@ -366,9 +391,15 @@ void SceneTree::Step(RunningRoutine& running, bool atEndOfFrame) {
     running.isStopped |= !goesOn;
 }
 
-void SceneTree::StepRoutines(bool atEndOfFrame) {
+void SceneTree::StepRoutines(bool atEndOfFrame, FrameStep* account) {
     const size_t count = m_Routines.size();
     for (size_t i = 0; i < count; ++i) {
-        Step(*m_Routines[i], atEndOfFrame);
+        RunningRoutine& running = *m_Routines[i];
+        if (!account || running.isStopped || !running.owner) {
+            Step(running, atEndOfFrame);
+            continue;
+        }
+        const std::string_view name = running.owner->GetType().Name();
+        TimeStep(*account, name, [&] { Step(running, atEndOfFrame); });
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/FrameAccount.h"
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 
@@ -40,12 +42,14 @@ public:
     void Sweep();
 
     void StartPending();
-    void Tick(Component::Tick tick);
+    /// With an account, times each component and names the slowest in it.
+    void Tick(Component::Tick tick, FrameStep* account = nullptr);
     void Broadcast(const std::function<void(Component&)>& call);
 
     RoutineHandle StartRoutine(Component& owner, Routine routine);
     void StopRoutines(Component& owner);
-    void StepRoutines(bool atEndOfFrame);
+    /// With an account, times each routine and names the owner of the slowest in it.
+    void StepRoutines(bool atEndOfFrame, FrameStep* account = nullptr);
 
     static inline uint64_t hierarchyVersion = 0;
     /// Changes whenever any node or component is added or removed, or a node is moved or reordered, but not when one

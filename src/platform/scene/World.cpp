@@ -4,6 +4,35 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+struct Account {
+    bool isOn = false;
+    std::vector<FrameStep> steps;
+};
+
+Account s_Account;
+
+/// Registered before main, so kept for the whole process.
+std::unordered_map<void (*)(), std::string_view>& ServiceNames() {
+    static std::unordered_map<void (*)(), std::string_view> names;
+    return names;
+}
+
+/// Runs `call` with the step that it may fill in, and adds that to the frame's account while the account is on.
+template <class Call>
+void Accounted(std::string_view name, Call&& call) {
+    if (!s_Account.isOn) {
+        call(static_cast<FrameStep*>(nullptr));
+        return;
+    }
+    FrameStep step{.name = name};
+    const Clock::time_point start = Clock::now();
+    call(&step);
+    step.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    s_Account.steps.push_back(step);
+}
+
 struct Loop {
     int targetFrameRate = 60;
     bool isQuitRequested = false;
@@ -18,11 +47,42 @@ std::vector<void (*)()>& ServicesOf(FramePhase phase) {
 
 void RunServices(FramePhase phase) {
     for (const auto step : ServicesOf(phase)) {
-        World::Guard(nullptr, step);
+        Accounted(FrameAccount::NameOf(step), [step](FrameStep*) { World::Guard(nullptr, step); });
     }
 }
 
+void StartPending(SceneTree& tree) {
+    Accounted("start", [&](FrameStep*) { tree.StartPending(); });
+}
+
 } // namespace
+
+ON_RUN_RESET {
+    s_Account = {};
+}
+
+void FrameAccount::SetOn(bool on) {
+    s_Account.isOn = on;
+    s_Account.steps.clear();
+}
+
+bool FrameAccount::IsOn() {
+    return s_Account.isOn;
+}
+
+const std::vector<FrameStep>& FrameAccount::LastSteps() {
+    return s_Account.steps;
+}
+
+bool FrameAccount::AddService(FramePhase phase, void (*step)(), std::string_view name) {
+    ServiceNames()[step] = name;
+    return World::AddService(phase, step);
+}
+
+std::string_view FrameAccount::NameOf(void (*step)()) {
+    const auto found = ServiceNames().find(step);
+    return found == ServiceNames().end() ? "service" : found->second;
+}
 
 bool World::AddService(FramePhase phase, void (*step)()) {
     ServicesOf(phase).push_back(step);
@@ -31,28 +91,38 @@ bool World::AddService(FramePhase phase, void (*step)()) {
 
 void World::RunFrame(float realSeconds, const std::function<void()>& draw) {
     SceneTree& tree = SceneTree::Get();
+    s_Account.steps.clear();
     Time::Advance(realSeconds);
     RunServices(FramePhase::Input);
     RunServices(FramePhase::Loading);
-    Guard(nullptr, Scenes::Step);
-    tree.StartPending();
-    while (Time::TakeFixedStep()) {
-        tree.Tick(Component::FixedTick);
-    }
+    Accounted("scene loads", [](FrameStep*) { Guard(nullptr, Scenes::Step); });
+    StartPending(tree);
+    Accounted("fixed", [&](FrameStep* step) {
+        while (Time::TakeFixedStep()) {
+            tree.Tick(Component::FixedTick, step);
+        }
+    });
     RunServices(FramePhase::Events);
-    tree.StartPending();
-    tree.Tick(Component::UpdateTick);
-    tree.StepRoutines(false);
+    StartPending(tree);
+    Accounted("update", [&](FrameStep* step) { tree.Tick(Component::UpdateTick, step); });
+    Accounted("routines", [&](FrameStep* step) { tree.StepRoutines(false, step); });
     RunServices(FramePhase::Animation);
-    tree.StartPending();
-    tree.Tick(Component::LateTick);
+    StartPending(tree);
+    Accounted("late", [&](FrameStep* step) { tree.Tick(Component::LateTick, step); });
     RunServices(FramePhase::Layout);
     RunServices(FramePhase::Audio);
     if (draw) {
-        Guard(nullptr, draw);
+        Accounted("draw", [&](FrameStep*) { Guard(nullptr, draw); });
     }
-    tree.StepRoutines(true);
-    tree.Sweep();
+    Accounted("end routines", [&](FrameStep* step) { tree.StepRoutines(true, step); });
+    // Counted in nodes, which is what freeing costs.
+    Accounted("sweep", [&](FrameStep* step) {
+        const int nodes = NodeCount();
+        tree.Sweep();
+        if (step) {
+            step->count = nodes - NodeCount();
+        }
+    });
     RunServices(FramePhase::End);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/render/Camera.h"
+#include "platform/scene/FrameAccount.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/CanvasBatcher.h"
@@ -50,11 +51,11 @@ void Place(Node& node, Vector2 size, Vector3 position, Quaternion rotation, floa
 
 } // namespace
 
-EVERY_FRAME(Input) {
+EVERY_FRAME_AS(Input, "canvases") {
     FitAll();
 }
 
-EVERY_FRAME(Layout) {
+EVERY_FRAME_AS(Layout, "layout") {
     FitAll();
     Layout::Flush();
 }

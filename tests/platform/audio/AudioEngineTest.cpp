@@ -6,6 +6,9 @@
 #include "support/WorldTest.h"
 
 #include <fstream>
+#include <future>
+#include <semaphore>
+#include <thread>
 
 using TestSounds::LevelAfter;
 
@@ -42,6 +45,49 @@ public:
             sample = static_cast<int16_t>(16384 * std::sin(static_cast<double>(frame++) * M_PI / 16));
     }
 };
+
+/// A steady tone whose every read waits until it is let go, as a read from a busy disk does.
+class SlowSource : public SoundSource {
+public:
+    SoundFormat Format() const override { return {Mixer::RATE, 1, 10 * Mixer::RATE, SoundFormat::NO_LOOP}; }
+    void Read(int64_t, std::span<int16_t> samples) const override {
+        reading.release();
+        letGo.acquire();
+        std::ranges::fill(samples, int16_t{8192});
+    }
+
+    mutable std::counting_semaphore<> reading{0};
+    mutable std::counting_semaphore<> letGo{0};
+};
+
+TEST(Mixer, TheGameNeverWaitsWhileTheMixReadsASourceAndWhatItChangedMeanwhileHolds) {
+    Mixer mixer;
+    const auto source = std::make_shared<SlowSource>();
+    const PlaybackId slow = mixer.Start({.source = source, .category = "SE"});
+    const PlaybackId quiet = mixer.Start({.source = std::make_shared<Sine>(), .category = "SE"});
+    std::vector<float> output(2 * 512 * Mixer::CHANNELS);
+    std::thread mixing([&] { mixer.Render(output); });
+    source->reading.acquire();
+    auto game = std::async(std::launch::async, [&] {
+        const PlaybackId started = mixer.Start({.source = std::make_shared<Sine>(), .category = "SE"});
+        mixer.Stop(slow);
+        mixer.SetHold(quiet, PlaybackHold::Paused, true);
+        return mixer.IsAlive(started) && !mixer.IsAlive(slow);
+    });
+    const bool answered = game.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    source->letGo.release(100);
+    mixing.join();
+    ASSERT_TRUE(answered) << "the game's calls waited for the mix";
+    EXPECT_TRUE(game.get());
+    // The stop and the hold given during the mix are not undone by it.
+    EXPECT_FALSE(mixer.IsAlive(slow));
+    EXPECT_TRUE(mixer.IsHeld(quiet, PlaybackHold::Paused));
+    EXPECT_GT(mixer.Position(quiet), 0);
+    const double held = mixer.Position(quiet);
+    mixer.Render(output);
+    EXPECT_EQ(mixer.Position(quiet), held);
+    EXPECT_EQ(mixer.PlaybackCount(), 2u);
+}
 
 TEST_F(AudioEngineTest, ResamplingAndLoopingKeepAToneClean) {
     PlaybackRequest request;

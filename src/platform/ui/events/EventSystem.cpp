@@ -3,6 +3,7 @@
 #include "platform/core/InsertionSort.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/FrameAccount.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/events/ColliderRaycaster.h"
 #include "platform/ui/events/PointerHandlers.h"
@@ -176,7 +177,7 @@ Ref<Pointer> FindPointer(int id) {
 
 } // namespace
 
-EVERY_FRAME(Events) {
+EVERY_FRAME_AS(Events, "pointer events") {
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began && !touch.isWheelPinch && s_State->isEnabled) {
             s_State->pointers.push_back(MakeRef<Pointer>(touch));
