@@ -208,10 +208,24 @@ void Journey::RunFrames(int count) {
             World::RunFrame(FRAME_SECONDS);
             continue;
         }
-        std::this_thread::sleep_until(m_NextFrameTime);
-        m_NextFrameTime =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(RoundToInt(FRAME_SECONDS * 1000));
+        // Shown, the play keeps to the clock: a frame that is late is played without being drawn, so a machine that
+        // draws slowly shows fewer pictures rather than a slower game. One in four is drawn all the same, and a
+        // stall of more than a second is not made up.
+        constexpr int MOST_UNDRAWN = 3;
+        const auto period = std::chrono::milliseconds(RoundToInt(FRAME_SECONDS * 1000));
+        const auto now = std::chrono::steady_clock::now();
+        const bool isLate = now > m_NextFrameTime + period;
+        if (!isLate) {
+            std::this_thread::sleep_until(m_NextFrameTime);
+        }
+        m_NextFrameTime = now - m_NextFrameTime > std::chrono::seconds(1) ? now + period : m_NextFrameTime + period;
         SdlInput::DiscardEvents();
+        if (isLate && m_UndrawnFrames < MOST_UNDRAWN) {
+            ++m_UndrawnFrames;
+            World::RunFrame(FRAME_SECONDS);
+            continue;
+        }
+        m_UndrawnFrames = 0;
         World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
         Window::Get().Present();
     }

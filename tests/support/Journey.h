@@ -116,4 +116,5 @@ private:
     std::string m_FirstScene;
     bool m_IsShown = false;
     std::chrono::steady_clock::time_point m_NextFrameTime;
+    int m_UndrawnFrames = 0;
 };
