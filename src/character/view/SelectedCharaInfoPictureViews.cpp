@@ -102,8 +102,9 @@ void SelectedCharaInfoCharacterIllust::SetReflection(eRare rarity, int arousalLe
 }
 
 void SelectedCharaInfoCharacterIllust::Replace(int charaID) {
-    if (m_CharacterIllust) {
-        m_CharacterIllust->Apply(charaID, false, m_CharacterIllustType);
+    m_CharaID = charaID;
+    if (GetASyncImageAdapter()) {
+        GetASyncImageAdapter()->Apply(charaID, -1);
     }
 }
 
