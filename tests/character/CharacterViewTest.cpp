@@ -146,8 +146,8 @@ TEST_F(CharacterViews, PlayingInAnotherCharacterReloadsFromAnyStateAndGoesOnUnti
     ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
     ASSERT_EQ(played, 1);
 
-    illust->PlayIn(eState::Invalid, -1, -1);
-    EXPECT_EQ(illust->GetState(), eState::Idle) << "no character, nothing to do";
+    illust->PlayIn(eState::Invalid, -1, 1);
+    EXPECT_EQ(illust->GetState(), eState::Idle) << "no character, nothing to do, whatever the weapon";
     illust->PlayIn(eState::Invalid, 10100, -1);
     EXPECT_EQ(illust->GetState(), eState::Prepare) << "shown, it is taken back and loaded again";
     ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::In; }));
