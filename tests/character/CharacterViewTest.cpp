@@ -1,3 +1,4 @@
+#include "assets/sprites/SpriteHandler.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
 #include "character/tables/CharacterIllustOffsetDB.h"
@@ -126,6 +127,7 @@ TEST_F(CharacterViews, ReturningToWaitReloadsOnlyWhenAllowedToLeaveIt) {
         ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
         illust->PlayOut(eState::Num);
         ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Prepared; }));
+        illust->Replace(10100);
         if (isAllowed) {
             illust->RegisterStateAutomaticAdvance(eState::Wait);
         }
@@ -135,6 +137,91 @@ TEST_F(CharacterViews, ReturningToWaitReloadsOnlyWhenAllowedToLeaveIt) {
         RunFrames(4);
         EXPECT_EQ(illust->GetState(), isAllowed ? eState::Idle : eState::Wait) << isAllowed;
     }
+}
+
+TEST_F(CharacterViews, PlayingInAnotherCharacterReloadsFromAnyStateAndGoesOnUntilItPlaysIn) {
+    illust->GetNode()->SetActive(true);
+    int played = 0;
+    illust->RequestLoad(10000, -1, eState::Idle, Bind(illust, [&] { ++played; }));
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+    ASSERT_EQ(played, 1);
+
+    illust->PlayIn(eState::Invalid, -1, 1);
+    EXPECT_EQ(illust->GetState(), eState::Idle) << "no character, nothing to do, whatever the weapon";
+    illust->PlayIn(eState::Invalid, 10100, -1);
+    EXPECT_EQ(illust->GetState(), eState::Prepare) << "shown, it is taken back and loaded again";
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::In; }));
+    RunFrames(3);
+    EXPECT_EQ(illust->GetState(), eState::In) << "asked for nothing more, it stops once it plays in";
+    illust->FinishIn();
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+    EXPECT_EQ(played, 1) << "the callback of the earlier load is not carried over";
+
+    // A load forgets the character: playing the same one in loads it again.
+    illust->PlayOut(eState::Num);
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Prepared; }));
+    illust->PlayIn(eState::Idle, 10100, -1);
+    EXPECT_EQ(illust->GetState(), eState::Prepare);
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+}
+
+TEST(CharacterIllust, AReplacedPictureChangesInPlaceAndIsRememberedForTheNextPlayIn) {
+    StartGameRoot();
+    const auto view = Node::Create("Illust")->AddComponent<SelectedCharaInfoCharacterIllust>();
+    const auto pictureNode = Node::Create("Picture", view->GetNode());
+    pictureNode->AddComponent<Image>();
+    const auto picture = pictureNode->AddComponent<CharaIllust>();
+    Field<Handle<CharaIllust>>(*view, "m_CharacterIllust") = picture;
+    view->Setup();
+    view->RequestLoad(10000, -1, eState::Idle, {});
+    ASSERT_TRUE(RunUntil([&] { return view->GetState() == eState::Idle && picture->GetSprite(); }));
+    const Ref<Sprite> first = picture->GetSprite();
+
+    view->Replace(10100);
+    ASSERT_TRUE(RunUntil([&] { return picture->GetSprite() && picture->GetSprite() != first; }));
+    EXPECT_EQ(view->GetState(), eState::Idle);
+
+    view->PlayOut(eState::Num);
+    ASSERT_TRUE(RunUntil([&] { return view->GetState() == eState::Prepared; }));
+    const Ref<Sprite> replaced = picture->GetSprite();
+    view->PlayIn(eState::Idle, 10100, -1);
+    EXPECT_EQ(view->GetState(), eState::Prepared) << "the replaced character plays in without a load";
+    ASSERT_TRUE(RunUntil([&] { return view->GetState() == eState::Idle; }));
+    EXPECT_EQ(picture->GetSprite(), replaced);
+
+    // Allowed to leave Wait, it still loads the character asked for, not the replaced one again.
+    const std::string replacedPath = picture->GetSpriteHandler()->Path();
+    ASSERT_NE(replacedPath.find("10100"), std::string::npos) << replacedPath;
+    view->RegisterStateAutomaticAdvance(eState::Wait);
+    view->PlayIn(eState::Idle, 10000, -1);
+    ASSERT_TRUE(RunUntil([&] { return view->GetState() == eState::Idle; }));
+    EXPECT_NE(picture->GetSpriteHandler()->Path().find("10000"), std::string::npos)
+        << picture->GetSpriteHandler()->Path();
+}
+
+TEST_F(CharacterViews, ALoadKeepsThePermissionsGivenBeforeItAndAForcedOneAtRestHasNoCallback) {
+    illust->GetNode()->SetActive(true);
+    illust->RegisterStateAutomaticAdvanceRange(eState::Invalid, eState::Idle);
+    EXPECT_FALSE(illust->IsAllowStateAdvance(eState::Wait)) << "a range from Invalid allows nothing";
+
+    // A play-in asked for ahead of the load still lets the view settle once the owner plays it in.
+    illust->RequestPlayIn();
+    illust->RequestLoad(10000, -1, eState::Prepared, {});
+    EXPECT_TRUE(illust->IsAllowStateAdvance(eState::In));
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Prepared; }));
+    RunFrames(3);
+    EXPECT_EQ(illust->GetState(), eState::Prepared);
+    illust->PlayIn(eState::Invalid);
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+
+    int played = 0;
+    illust->PlayOut(eState::Num);
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Prepared; }));
+    illust->RequestLoad(10100, -1, eState::Prepared, Bind(illust, [&] { ++played; }));
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Prepared; }));
+    illust->ForceRequestLoad(10000, -1, eState::Idle);
+    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+    EXPECT_EQ(played, 0) << "a forced load at rest drops the callback";
 }
 
 TEST_F(CharacterViews, RecoveryOnlySetsUpAViewThatNeverWas) {
@@ -222,6 +309,26 @@ TEST_F(CharacterViews, AReplacedIllustrationLoadsTheOldCardAgainAndPlaysInItsNew
     illust->PlayIn(eState::Idle, 10100, -1);
     EXPECT_NE(illust->GetState(), eState::Prepare) << "the card it shows plays in without a load";
     ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+}
+
+TEST_F(CharacterModelStage, AModelStandsApartUntilShownAndTheNextOneKeepsTheFacingTurnedTo) {
+    using CharacterDefine::eDir;
+    const Handle<Node> stage = Field<Handle<Node>>(*area, "m_CharaParent");
+    area->RequestLoad(10100, -1, eState::Idle, {});
+    ASSERT_TRUE(area->Model());
+    EXPECT_FALSE(area->Model()->GetNode()->Parent()) << "prepared with no parent";
+    ASSERT_TRUE(RunUntil([&] { return area->GetState() == eState::Idle; }));
+    EXPECT_EQ(area->Model()->GetNode()->Parent(), stage);
+    area->OnPushButton();
+    ASSERT_EQ(Facing(), eDir::R);
+
+    area->PlayOut(eState::Num);
+    ASSERT_TRUE(RunUntil([&] { return area->GetState() == eState::Wait; }));
+    area->RequestLoad(10000, -1, eState::Idle, {});
+    ASSERT_TRUE(RunUntil([&] { return area->GetState() == eState::Idle; }));
+    EXPECT_EQ(Facing(), eDir::R) << "the new model faces as the last was turned";
+    const std::string clip = area->Model()->CharaAnim()->GetLastActionKey();
+    EXPECT_EQ(clip.substr(clip.size() - 2), "_R") << "and its idle motion faces that way too: " << clip;
 }
 
 TEST(CharacterModelArea, AnOutPlayGivesTheModelUpAndWaitsForTheNextLoad) {

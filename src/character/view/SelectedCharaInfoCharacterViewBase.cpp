@@ -15,8 +15,8 @@ void SelectedCharaInfoCharacterViewBase::RequestLoad(int charaID, int weaponID, 
     if (!CanLoad()) {
         return;
     }
-    m_CharaID = charaID;
-    m_WeaponID = weaponID;
+    // A load keeps no ids: only a replaced illustration is reloaded on a return to Wait.
+    ForgetIDs();
     m_FinishInCallback = std::move(callback);
     SetStateAndRegisterStateAutomaticAdvanceRange(eState::Prepare, toStateAutomaticallyAdvance);
 }
@@ -24,7 +24,7 @@ void SelectedCharaInfoCharacterViewBase::RequestLoad(int charaID, int weaponID, 
 void SelectedCharaInfoCharacterViewBase::ForceRequestLoad(int charaID, int weaponID,
                                                           eState toStateAutomaticallyAdvance) {
     if (CanLoad()) {
-        RequestLoad(charaID, weaponID, toStateAutomaticallyAdvance, m_FinishInCallback);
+        RequestLoad(charaID, weaponID, toStateAutomaticallyAdvance, {});
         return;
     }
     ForgetIDs();
@@ -35,11 +35,19 @@ void SelectedCharaInfoCharacterViewBase::ForceRequestLoad(int charaID, int weapo
 }
 
 void SelectedCharaInfoCharacterViewBase::PlayIn(eState toStateAutomaticallyAdvance, int charaId, int weaponId) {
-    if (charaId != m_CharaID || weaponId != m_WeaponID) {
-        RequestLoad(charaId, weaponId, toStateAutomaticallyAdvance, m_FinishInCallback);
+    if (charaId < 0) {
         return;
     }
-    PlayIn(toStateAutomaticallyAdvance);
+    if (charaId == m_CharaID && weaponId == m_WeaponID) {
+        PlayIn(toStateAutomaticallyAdvance);
+        return;
+    }
+    // From any state: back to Wait and loaded again, going on by itself at least until it plays in. The remembered
+    // ids go first: a replaced illustration allowed to leave Wait would otherwise reload itself there, and the
+    // character asked for would never be loaded.
+    ForgetIDs();
+    SetState(eState::Wait);
+    RequestLoad(charaId, weaponId, std::max(toStateAutomaticallyAdvance, eState::In), {});
 }
 
 void SelectedCharaInfoCharacterViewBase::PlayIn(eState toStateAutomaticallyAdvance,
@@ -150,11 +158,13 @@ void SelectedCharaInfoCharacterViewBase::SetState(eState state) {
 void SelectedCharaInfoCharacterViewBase::SetStateAndRegisterStateAutomaticAdvanceRange(
     eState state, eState toStateAutomaticallyAdvance) {
     SetState(state);
-    ResetAllowStateAdvanceAll();
     RegisterStateAutomaticAdvanceRange(state, toStateAutomaticallyAdvance);
 }
 
 void SelectedCharaInfoCharacterViewBase::RegisterStateAutomaticAdvanceRange(eState begin, eState end) {
+    if (begin == eState::Invalid || end == eState::Invalid) {
+        return;
+    }
     for (int s = ToInt(begin); s < ToInt(end) && s < ToInt(eState::Num); ++s) {
         Allow(static_cast<eState>(s), true);
     }

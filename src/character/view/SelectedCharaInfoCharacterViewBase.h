@@ -16,13 +16,13 @@ public:
 
     virtual void Setup();
     virtual void Destroy() { m_FinishInCallback = nullptr; }
-    /// `callback` runs whenever the view has played in.
+    /// `callback` runs whenever the view has played in. Permissions given before are kept.
     virtual void RequestLoad(int charaID, int weaponID, eState toStateAutomaticallyAdvance, Callback<> callback);
     /// A busy view drops the ids and, when shown, plays out; from there it may go on up to the target with the
     /// picture it has. Its controller asks again once it is at rest.
     virtual void ForceRequestLoad(int charaID, int weaponID, eState toStateAutomaticallyAdvance);
     virtual void ManualUpdateInternal();
-    /// Loads the character first, unless it is the remembered one.
+    /// Loads the character first, unless it is the remembered one; a negative id is ignored.
     virtual void PlayIn(eState toStateAutomaticallyAdvance, int charaId, int weaponId);
     virtual void RequestPlayIn() { RegisterStateAutomaticAdvance(eState::In); }
     virtual void PlayIn(eState toStateAutomaticallyAdvance);
@@ -64,7 +64,7 @@ protected:
     bool CanLoad() const { return m_State == eState::Wait || m_State == eState::Prepared; }
     bool CanPlayIn() const { return m_State == eState::Prepare || m_State == eState::Prepared; }
 
-    /// What it reloads when it returns to Wait.
+    /// What it reloads when it returns to Wait: only a replaced illustration has one, as every load forgets them.
     int m_CharaID = -1;
     int m_WeaponID = -1;
 

@@ -64,10 +64,9 @@ void SelectedCharaInfoModelArea::RequestLoad(int charaID, int weaponID, eState t
         m_NoImage->GetNode()->SetActive(false);
     }
     ReleaseModel();
-    // A new model faces left, as every menu model begins.
-    m_NowDir = eDir::L;
+    // It stands apart until it is shown, and keeps the facing that the player last turned the stage to.
     if (charaID >= 0) {
-        m_CharaHandl = GameSystem::Inst()->PrepareCharaHndlForMenu(charaID, m_CharaParent);
+        m_CharaHandl = GameSystem::Inst()->PrepareCharaHndlForMenu(charaID, nullptr);
     }
     SelectedCharaInfoCharacterViewBase::RequestLoad(charaID, weaponID, toStateAutomaticallyAdvance,
                                                     std::move(callback));
@@ -132,6 +131,8 @@ void SelectedCharaInfoModelArea::PlaceModel(bool isFramed) {
     model->SetLocalScale(model->LocalScale() * MODEL_SCALE);
     model->SetLayerRecursively(m_CharaParent->Layer());
     m_CharaHandl->CharaAnim()->SetSortingOrder(ModelSortingOrder());
+    // With its clip: every menu model begins in its left idle, and a kept facing of right would leave it looking
+    // left, so that the next tap would seem to do nothing.
     m_CharaHandl->CharaAnim()->ChangeDir(m_NowDir, true);
     m_CharaHandl->SetEnableRender(true);
     // Without its mask the stencil holds nothing, and the clip would hide the whole model.

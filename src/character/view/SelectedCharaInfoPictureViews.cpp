@@ -106,8 +106,8 @@ void SelectedCharaInfoCharacterIllust::Replace(int charaID) {
     // again, rather than playing in this picture in its place.
     m_CharaID = charaID;
     m_WeaponID = -1;
-    if (m_CharacterIllust) {
-        m_CharacterIllust->Apply(charaID, false, m_CharacterIllustType);
+    if (GetASyncImageAdapter()) {
+        GetASyncImageAdapter()->Apply(charaID, -1);
     }
 }
 

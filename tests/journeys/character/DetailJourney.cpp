@@ -9,6 +9,7 @@
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterManager.h"
 #include "character/tables/CharacterListDB.h"
+#include "character/view/SelectedCharaInfoModelArea.h"
 #include "data/master/DatabaseManager.h"
 #include "data/player/UserDataManager.h"
 #include "data/player/UserSupportData.h"
@@ -32,6 +33,8 @@
 #include "ui/framework/overlays/GlobalUI.h"
 
 namespace {
+
+using eViewState = SelectedCharaInfoModelArea::eState;
 
 constexpr int KOHARU = 10000;
 /// New in the starter save.
@@ -59,6 +62,9 @@ struct DetailJourney : testing::Test {
         game.WaitUntil("the model", [] {
             const auto model = GameSystem::Inst()->CharaHndlForMenu();
             return model && model->IsDonePreparePerfect() && model->GetNode()->IsActiveInHierarchy();
+        });
+        game.WaitUntil("the model on its stage", [&] {
+            return game.Get<SelectedCharaInfoModelArea>("Views/Model")->GetState() == eViewState::Idle;
         });
         game.WaitUntilTouchable("Views/Model/Stage");
         return game.Root().CharaHndlForMenu();
@@ -196,7 +202,10 @@ TEST_F(DetailJourney, TheModelIdlesBlinksTurnsAndLeavesNothingBehind) {
     for (int round = 0; round < 2; ++round) {
         game.Tap(ByText("ミニ", "StatusTab/Picture"));
         const Handle<CharacterHandler> model = WaitForModel();
-        EXPECT_EQ(model->CharaAnim()->GetLastActionKey(), "room_idle_skirt_L");
+        // The second model faces as the first was turned.
+        const char* facing = round == 0 ? "room_idle_skirt_L" : "room_idle_skirt_R";
+        const char* turned = round == 0 ? "room_idle_skirt_R" : "room_idle_skirt_L";
+        EXPECT_EQ(model->CharaAnim()->GetLastActionKey(), facing);
         if (round == 0) {
             game.WaitUntil(
                 "a blink", [&] { return Shows(*model, "FaceShut"); }, 8 * 30);
@@ -204,7 +213,7 @@ TEST_F(DetailJourney, TheModelIdlesBlinksTurnsAndLeavesNothingBehind) {
         }
         game.Tap("Views/Model/Stage");
         game.RunFrames(2);
-        EXPECT_TRUE(model->CharaAnim()->IsPlayingAnim("room_idle_skirt_R"));
+        EXPECT_TRUE(model->CharaAnim()->IsPlayingAnim(turned));
 
         game.Tap(ByText("イラスト", "StatusTab/Picture"));
         game.WaitUntilTouchable("Views/Illust/Zoom");
