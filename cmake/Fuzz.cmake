@@ -3,9 +3,10 @@
 enable_testing()
 
 file(GLOB support CONFIGURE_DEPENDS fuzz/support/*.cpp)
-add_library(fuzz-support OBJECT ${support})
+# A reader that the game uses only inside a running scene starts the game as the benchmarks do.
+add_library(fuzz-support OBJECT ${support} bench/Launch.cpp)
 target_precompile_headers(fuzz-support REUSE_FROM precompiled)
-target_include_directories(fuzz-support PUBLIC fuzz)
+target_include_directories(fuzz-support PUBLIC fuzz bench)
 target_compile_definitions(fuzz-support PRIVATE TSUDOI_BUILD_DIR="${CMAKE_BINARY_DIR}")
 
 add_custom_target(fuzz)
