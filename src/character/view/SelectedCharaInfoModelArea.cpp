@@ -189,7 +189,8 @@ void SelectedCharaInfoModelArea::OnPushButton() {
 
 void SelectedCharaInfoModelArea::FinishWait() {
     ShowFrame(false);
-    // Off the screen at once, as the model itself goes only at the end of the frame.
+    // Off the screen at once, as the model itself goes only at the end of the frame; turned off before it is given
+    // up, while the game still holds it as its menu model: once given up, the game holds none to turn off.
     GameSystem::Inst()->SuspendCharaHndlForMenu();
     ReleaseModel();
     // Back to Wait, not to Prepared as the picture views go: the model is gone, and in Prepared a play-in (the
