@@ -13,6 +13,7 @@
 #include "support/GameRoot.h"
 #include "support/WorldTest.h"
 #include "system/GameSystem.h"
+#include "ui/framework/AnimUIPlayer.h"
 #include "ui/widgets/pictures/CharaPictures.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(CharacterViews, ReturningToWaitReloadsOnlyWhenAllowedToLeaveIt) {
     }
 }
 
-TEST_F(CharacterViews, PlayingInAnotherCharacterReloadsFromAnyStateAndGoesOnUntilItPlaysIn) {
+TEST_F(CharacterViews, PlayingInAnotherCharacterReloadsFromAnyStateAndShowsItByItself) {
     illust->GetNode()->SetActive(true);
     int played = 0;
     illust->RequestLoad(10000, -1, eState::Idle, Bind(illust, [&] { ++played; }));
@@ -150,10 +151,7 @@ TEST_F(CharacterViews, PlayingInAnotherCharacterReloadsFromAnyStateAndGoesOnUnti
     EXPECT_EQ(illust->GetState(), eState::Idle) << "no character, nothing to do, whatever the weapon";
     illust->PlayIn(eState::Invalid, 10100, -1);
     EXPECT_EQ(illust->GetState(), eState::Prepare) << "shown, it is taken back and loaded again";
-    ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::In; }));
-    RunFrames(3);
-    EXPECT_EQ(illust->GetState(), eState::In) << "asked for nothing more, it stops once it plays in";
-    illust->FinishIn();
+    // Let out of Prepared, a view plays in to the end by itself.
     ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
     EXPECT_EQ(played, 1) << "the callback of the earlier load is not carried over";
 
@@ -185,7 +183,7 @@ TEST(CharacterIllust, AReplacedPictureChangesInPlaceAndIsRememberedForTheNextPla
     ASSERT_TRUE(RunUntil([&] { return view->GetState() == eState::Prepared; }));
     const Ref<Sprite> replaced = picture->GetSprite();
     view->PlayIn(eState::Idle, 10100, -1);
-    EXPECT_EQ(view->GetState(), eState::Prepared) << "the replaced character plays in without a load";
+    EXPECT_EQ(view->GetState(), eState::In) << "the replaced character plays in without a load";
     ASSERT_TRUE(RunUntil([&] { return view->GetState() == eState::Idle; }));
     EXPECT_EQ(picture->GetSprite(), replaced);
 
@@ -222,6 +220,70 @@ TEST_F(CharacterViews, ALoadKeepsThePermissionsGivenBeforeItAndAForcedOneAtRestH
     illust->ForceRequestLoad(10000, -1, eState::Idle);
     ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
     EXPECT_EQ(played, 0) << "a forced load at rest drops the callback";
+}
+
+TEST_F(CharacterViews, APlayInBeginsAtOnceAndOnlyAnInvalidTargetLeavesTheOwnerToFinishIt) {
+    illust->GetNode()->SetActive(true);
+    for (const eState target : {eState::Invalid, eState::Prepared, eState::Idle, eState::Num}) {
+        SCOPED_TRACE(ToInt(target));
+        int played = 0;
+        eState playedIn = eState::Invalid;
+        illust->RequestLoad(10000, -1, eState::Prepared, Bind(illust, [&] {
+                                ++played;
+                                playedIn = illust->GetState();
+                            }));
+        ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Prepared; }));
+        illust->PlayIn(target);
+        EXPECT_EQ(illust->GetState(), eState::In);
+        EXPECT_FALSE(illust->IsAllowStateAdvance(eState::Idle)) << "a play-in lets it go no further than shown";
+        RunFrames(3);
+        if (target == eState::Invalid) {
+            EXPECT_EQ(illust->GetState(), eState::In);
+            illust->FinishIn();
+        }
+        EXPECT_EQ(illust->GetState(), eState::Idle) << "finished at once";
+        EXPECT_EQ(played, 1);
+        EXPECT_EQ(playedIn, eState::In) << "the callback comes as the in-play ends";
+        illust->PlayOut(eState::Num);
+        ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Prepared; }));
+    }
+}
+
+TEST_F(CharacterViews, ALoadAllowedPastPreparedPlaysInToTheEndAndStaysShown) {
+    illust->GetNode()->SetActive(true);
+    // Out of Prepared it plays in as if asked to settle; Idle it leaves only when it is played out.
+    for (const eState target : {eState::In, eState::Num}) {
+        SCOPED_TRACE(ToInt(target));
+        illust->RequestLoad(10000, -1, target, {});
+        ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; }));
+        RunFrames(3);
+        EXPECT_EQ(illust->GetState(), eState::Idle);
+        illust->PlayOut(eState::Num);
+        ASSERT_TRUE(RunUntil([&] { return illust->GetState() == eState::Prepared; }));
+    }
+}
+
+TEST(CharacterIllust, APictureTakesItsPlayerAtItsPlayInAndForgetsItAtALoad) {
+    StartGameRoot();
+    const auto view = Node::Create("Illust")->AddComponent<SelectedCharaInfoCharacterIllust>();
+    const auto pictureNode = Node::Create("Picture", view->GetNode());
+    pictureNode->AddComponent<Image>();
+    Field<Handle<CharaIllust>>(*view, "m_CharacterIllust") = pictureNode->AddComponent<CharaIllust>();
+    view->Setup();
+    // The picture gets its player after the view is set up.
+    const auto player = pictureNode->AddComponent<AnimUIPlayer>();
+    for (int round = 0; round < 2; ++round) {
+        view->RequestLoad(10000 + 100 * round, -1, eState::Prepared, {});
+        EXPECT_EQ(view->GetAnimState(), -1) << round;
+        ASSERT_TRUE(RunUntil([&] { return view->GetState() == eState::Prepared; })) << round;
+        view->PlayIn(eState::Idle);
+        EXPECT_EQ(view->GetAnimState(), AnimUIPlayer::STATE_IN) << round;
+        ASSERT_TRUE(RunUntil([&] { return view->GetState() == eState::Idle; })) << round;
+        EXPECT_EQ(player->State(), AnimUIPlayer::STATE_WAIT) << round;
+        view->PlayOut(eState::Num);
+        ASSERT_TRUE(RunUntil([&] { return view->GetState() == eState::Prepared; })) << round;
+        EXPECT_EQ(player->State(), AnimUIPlayer::STATE_HIDE) << round;
+    }
 }
 
 TEST_F(CharacterViews, RecoveryOnlySetsUpAViewThatNeverWas) {
@@ -329,6 +391,38 @@ TEST_F(CharacterModelStage, AModelStandsApartUntilShownAndTheNextOneKeepsTheFaci
     EXPECT_EQ(Facing(), eDir::R) << "the new model faces as the last was turned";
     const std::string clip = area->Model()->CharaAnim()->GetLastActionKey();
     EXPECT_EQ(clip.substr(clip.size() - 2), "_R") << "and its idle motion faces that way too: " << clip;
+}
+
+TEST_F(CharacterModelStage, APlayInWhileTheModelLoadsPlacesItOnceItHasLoaded) {
+    const Handle<Node> stage = Field<Handle<Node>>(*area, "m_CharaParent");
+    const auto blank = Node::Create("NoImage", area->GetNode());
+    blank->AddComponent<Image>();
+    Field<Handle<Image>>(*area, "m_NoImage") = blank->GetComponent<Image>();
+    area->RequestLoad(10100, -1, eState::Prepared, {});
+    ASSERT_TRUE(area->IsPreparing());
+    area->PlayIn(eState::Idle);
+    EXPECT_EQ(area->GetState(), eState::In);
+    EXPECT_FALSE(blank->IsActiveSelf()) << "a model on its way is not one that failed";
+    ASSERT_TRUE(RunUntil([&] { return area->Model()->GetNode()->Parent() == stage; }));
+    EXPECT_EQ(area->GetState(), eState::Idle);
+    EXPECT_TRUE(area->Model()->IsEnableRender());
+    EXPECT_FALSE(blank->IsActiveSelf());
+}
+
+TEST_F(CharacterModelStage, AnOutPlayTakesTheModelOffTheScreenAtOnce) {
+    area->RequestLoad(10100, -1, eState::Idle, {});
+    ASSERT_TRUE(RunUntil([&] { return area->GetState() == eState::Idle; }));
+    const Handle<CharacterHandler> model = area->Model();
+    ASSERT_TRUE(model->IsEnableRender());
+    area->SetManualUpdate(true);
+    area->PlayOut(eState::Num);
+    area->ManualUpdate();
+    ASSERT_EQ(area->GetState(), eState::Wait);
+    ASSERT_TRUE(model) << "it goes only at the end of the frame";
+    EXPECT_FALSE(model->IsEnableRender()) << "but is no longer drawn";
+    RunFrames(1);
+    EXPECT_FALSE(model);
+    EXPECT_FALSE(GameSystem::Inst()->CharaHndlForMenu());
 }
 
 TEST(CharacterModelArea, AnOutPlayGivesTheModelUpAndWaitsForTheNextLoad) {

@@ -64,14 +64,20 @@ void SelectedCharaInfoCharacterViewBase::PlayIn(eState toStateAutomaticallyAdvan
     if (!CanPlayIn()) {
         return;
     }
-    // However little it is asked to go on by itself, it begins to play in.
-    RegisterStateAutomaticAdvanceRange(m_State, std::max(toStateAutomaticallyAdvance, eState::In));
+    // At once, even while it still loads: each kind shows what it has so far.
+    OnBeginIn();
+    if (toStateAutomaticallyAdvance != eState::Invalid) {
+        RegisterStateAutomaticAdvance(eState::In);
+    }
+    SetState(eState::In);
 }
 
 void SelectedCharaInfoCharacterViewBase::FinishIn() {
-    if (m_State == eState::In) {
-        RegisterStateAutomaticAdvance(eState::In);
+    if (m_State != eState::In) {
+        return;
     }
+    m_FinishInCallback();
+    SetState(eState::Idle);
 }
 
 void SelectedCharaInfoCharacterViewBase::PlayOut(eState toStateAutomaticallyAdvance) {
@@ -121,21 +127,13 @@ void SelectedCharaInfoCharacterViewBase::ManualUpdateInternal() {
         }
         break;
     case eState::Prepared:
-        if (advance(eState::Prepared, !IsPreparing())) {
-            SetState(eState::In);
-            OnBeginIn();
+        if (IsAllowStateAdvance(eState::Prepared)) {
+            PlayIn(eState::Idle);
         }
         break;
     case eState::In:
         if (advance(eState::In, !IsAnimStateIn())) {
-            SetState(eState::Idle);
-            m_FinishInCallback();
-        }
-        break;
-    case eState::Idle:
-        if (advance(eState::Idle, true)) {
-            SetState(eState::Out);
-            OnBeginOut();
+            FinishIn();
         }
         break;
     case eState::Out:

@@ -11,7 +11,7 @@ class SelectedCharaInfoCharacterViewBase : public Component {
     COMPONENT(SelectedCharaInfoCharacterViewBase, Component);
 
 public:
-    /// As a target, Invalid means that the owner takes every step, and Num that the view goes on through Out.
+    /// As a target, Invalid means that the owner takes every step; Num, given to a play-out, that the view finishes it.
     enum class eState { Invalid, Wait, Prepare, Prepared, In, Idle, Out, Num };
 
     virtual void Setup();
@@ -25,7 +25,10 @@ public:
     /// Loads the character first, unless it is the remembered one; a negative id is ignored.
     virtual void PlayIn(eState toStateAutomaticallyAdvance, int charaId, int weaponId);
     virtual void RequestPlayIn() { RegisterStateAutomaticAdvance(eState::In); }
+    /// From Prepare or Prepared, into In at once. Any target but Invalid lets it finish its in-play by itself; it stays
+    /// shown from there until it is played out.
     virtual void PlayIn(eState toStateAutomaticallyAdvance);
+    /// Runs the callback and shows the view at once, whether or not its in-play has ended.
     virtual void FinishIn();
     virtual void PlayOut(bool autoFinish) { PlayOut(autoFinish ? eState::Num : eState::Invalid); }
     virtual void PlayOut(eState toStateAutomaticallyAdvance);

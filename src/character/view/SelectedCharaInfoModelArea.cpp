@@ -81,7 +81,15 @@ bool SelectedCharaInfoModelArea::HasModel() const {
 }
 
 void SelectedCharaInfoModelArea::OnBeginIn() {
-    PlaceModel(ShowFrame(true));
+    m_IsFramed = ShowFrame(true);
+    PlaceModel();
+}
+
+void SelectedCharaInfoModelArea::ManualUpdateInternal() {
+    SelectedCharaInfoCharacterViewBase::ManualUpdateInternal();
+    if (m_IsPlacePending && !IsPreparing()) {
+        PlaceModel();
+    }
 }
 
 bool SelectedCharaInfoModelArea::ShowFrame(bool isShown) {
@@ -115,11 +123,13 @@ Ref<Texture> SelectedCharaInfoModelArea::RarityFrame() const {
     return HasIndex(m_RarityFrameTexture, rarity) ? m_RarityFrameTexture[rarity] : nullptr;
 }
 
-void SelectedCharaInfoModelArea::PlaceModel(bool isFramed) {
+void SelectedCharaInfoModelArea::PlaceModel() {
     const bool hasModel = HasModel();
+    // Played in while it loads, it takes its place once it has loaded: its size and its materials come with its parts.
+    m_IsPlacePending = !hasModel && IsPreparing();
     if (m_NoImage) {
         // A model whose bundles are missing stands as the blank picture.
-        m_NoImage->GetNode()->SetActive(!hasModel && GetState() != eState::Wait);
+        m_NoImage->GetNode()->SetActive(!hasModel && !m_IsPlacePending && GetState() != eState::Wait);
     }
     if (!hasModel) {
         return;
@@ -136,7 +146,7 @@ void SelectedCharaInfoModelArea::PlaceModel(bool isFramed) {
     m_CharaHandl->CharaAnim()->ChangeDir(m_NowDir, true);
     m_CharaHandl->SetEnableRender(true);
     // Without its mask the stencil holds nothing, and the clip would hide the whole model.
-    if (isFramed) {
+    if (m_IsFramed) {
         SetStencilParamForResult(0);
     }
 }
@@ -179,6 +189,9 @@ void SelectedCharaInfoModelArea::OnPushButton() {
 
 void SelectedCharaInfoModelArea::FinishWait() {
     ShowFrame(false);
+    // Off the screen at once, as the model itself goes only at the end of the frame; turned off before it is given
+    // up, while the game still holds it as its menu model: once given up, the game holds none to turn off.
+    GameSystem::Inst()->SuspendCharaHndlForMenu();
     ReleaseModel();
     // Back to Wait, not to Prepared as the picture views go: the model is gone, and in Prepared a play-in (the
     // controller's, or one for the same character) would bring an empty stage with the no-image picture on, as if
@@ -187,11 +200,12 @@ void SelectedCharaInfoModelArea::FinishWait() {
 }
 
 void SelectedCharaInfoModelArea::ReleaseModel() {
+    m_IsPlacePending = false;
     if (!m_CharaHandl) {
         return;
     }
     GameSystem& game = *GameSystem::Inst();
-    // Another screen may have taken the one menu model meanwhile.
+    // The one menu model is this area's, unless a later one replaced it and so destroyed this one already.
     if (game.CharaHndlForMenu() == m_CharaHandl) {
         game.DestroyCharaHndlForMenu();
     }

@@ -37,6 +37,8 @@ public:
     void SetStencilParamForResult(int idx);
     const Handle<CharacterHandler>& Model() const { return m_CharaHandl; }
 
+    void ManualUpdateInternal() override;
+
 protected:
     void OnBeginIn() override;
 
@@ -45,7 +47,7 @@ private:
     /// Shows the stage and the frame of the model's rarity, or hides them; false when there is no such frame.
     bool ShowFrame(bool isShown);
     Ref<Texture> RarityFrame() const;
-    void PlaceModel(bool isFramed);
+    void PlaceModel();
     void ReleaseModel();
     int ModelSortingOrder() const;
 
@@ -66,4 +68,8 @@ private:
     Ref<Sprite> m_FrameImageSprite;
     /// The frame image's picture as the layout gave it, on which each rarity's is cut.
     Ref<Sprite> m_LayoutFrameSprite;
+    /// The shown stage has its frame and mask.
+    bool m_IsFramed = false;
+    /// Played in before its model had loaded.
+    bool m_IsPlacePending = false;
 };

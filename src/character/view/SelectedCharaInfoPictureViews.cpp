@@ -29,9 +29,6 @@ void SelectedCharaInfoCharacterViewASyncImage::Setup() {
     if (!m_ASyncImage) {
         m_ASyncImage = CreateASyncImageAdapter();
     }
-    if (!m_AnimPlayer && m_ASyncImage) {
-        m_AnimPlayer = m_ASyncImage->GetAnimUIPlayer();
-    }
 }
 
 void SelectedCharaInfoCharacterViewASyncImage::Destroy() {
@@ -46,9 +43,8 @@ void SelectedCharaInfoCharacterViewASyncImage::RequestLoad(int charaID, int weap
     if (!CanLoad()) {
         return;
     }
-    if (m_AnimPlayer) {
-        m_AnimPlayer->Hide();
-    }
+    // The picture's player is looked for again when it next plays in.
+    m_AnimPlayer = nullptr;
     if (m_ASyncImage) {
         m_ASyncImage->Apply(charaID, weaponID);
     }
@@ -68,6 +64,9 @@ bool SelectedCharaInfoCharacterViewASyncImage::IsPreparing() const {
 }
 
 void SelectedCharaInfoCharacterViewASyncImage::OnBeginIn() {
+    if (!m_AnimPlayer && m_ASyncImage) {
+        m_AnimPlayer = m_ASyncImage->GetAnimUIPlayer();
+    }
     if (m_AnimPlayer) {
         m_AnimPlayer->PlayIn();
     }

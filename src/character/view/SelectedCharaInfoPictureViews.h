@@ -12,7 +12,8 @@ class CharaIconWithFrame;
 class ReflectFrameImage;
 class TemplateCloner;
 
-/// A view that is a picture. It plays in and out by the AnimUIPlayer on the picture's node, if there is one.
+/// A view that is a picture. It plays in and out by the AnimUIPlayer on the picture's node, if there is one: a load
+/// forgets the player, and the next play-in takes the one the picture has then.
 class SelectedCharaInfoCharacterViewASyncImage : public SelectedCharaInfoCharacterViewBase {
     COMPONENT(SelectedCharaInfoCharacterViewASyncImage, SelectedCharaInfoCharacterViewBase);
 
