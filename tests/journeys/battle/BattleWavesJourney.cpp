@@ -1,3 +1,5 @@
+#include "assets/bundles/AssetBundleNameUtility.h"
+#include "assets/bundles/Utility.h"
 #include "battle/BattleResult.h"
 #include "battle/BattleSystem.h"
 #include "battle/BattleSystemData.h"
@@ -9,9 +11,14 @@
 #include "battle/result/BattleResultUI.h"
 #include "battle/scene/BattleMain.h"
 #include "battle/ui/BattleUI.h"
+#include "character/CharacterParam.h"
+#include "character/CharacterUtility.h"
 #include "character/runtime/CharacterHandler.h"
+#include "character/tables/CharacterListDB.h"
+#include "data/player/UserCharaUtil.h"
 #include "journeys/battle/BattleJourney.h"
 #include "platform/assets/Resources.h"
+#include "platform/device/Files.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/World.h"
@@ -290,6 +297,41 @@ TEST(BattleWavesJourney, ALostBattleContinuesAtItsWaveForGemsAndEndsLostWhenTheC
     }
     game.Tap("TipsWindow/Close");
     game.WaitUntil("the quest scene", [] { return static_cast<bool>(Node::FindInWorld("QuestMain")); });
+}
+
+TEST(BattleWavesJourney, AMemberWhoseModelCouldNotLoadDoesNotHoldAContinue) {
+    GameJourney game;
+    Serve(game.Server());
+    game.Server().Answer(ORDER, ORDERED_TOO_STRONG);
+    game.Server().Answer(RETRY, R"({"orderReceiveId": 78})");
+    game.StartToMenu();
+    GiveParty(true);
+    // The party's second member has lost its model's bundle from the device.
+    const int resource = UserCharaUtil::GetCharaParam(3).m_ResourceID;
+    const std::string bundle = AssetBundles::Utility::GetFilePath(CorvelAssetBundlesUtilityExt::ToBundleHashName(
+        Strings::ToLower(CharacterUtility::GetModelResourcePath(eCharaResourceType::Player, resource))));
+    ASSERT_TRUE(Files::Exists(bundle));
+    Files::Remove(bundle);
+    OrderAndEnterBattle(game);
+    BattleSystem& system = SystemOf(game);
+    game.WaitUntil(
+        "the continue offer", [&] { return system.MainStep() == BattleSystem::eMainStep::RetrySelect_Wait; },
+        BATTLE_FRAMES);
+    Handle<CharacterHandler> faulty;
+    for (int slot = 0; slot < BattlePartyData::MEMBER_NUM; ++slot) {
+        const Handle<CharacterHandler> member = system.PlayerParty()->GetMemberAt(slot);
+        if (member && member->CharaParam()->MngID() == 3) {
+            faulty = member;
+        }
+    }
+    ASSERT_TRUE(faulty);
+    EXPECT_TRUE(faulty->IsErroPrepare());
+
+    game.AnswerMessage("Yes");
+    game.WaitUntil("the party back on its feet",
+                   [&] { return system.MainStep() == BattleSystem::eMainStep::OrderCheck; });
+    EXPECT_TRUE(faulty->IsErroPrepare()) << "its load was tried again and failed again";
+    EXPECT_EQ(system.BSD()->ContCount, 1);
 }
 
 } // namespace
