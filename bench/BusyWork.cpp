@@ -24,7 +24,7 @@ constexpr size_t PAGE_BYTES = 4096;
 constexpr size_t FILE_BYTES = size_t{16} << 20;
 constexpr size_t PIECE_BYTES = 64 * 1024;
 /// A build keeps what it writes: each worker keeps its last files, so that the system's cache of files fills and the
-/// disk writes them out, and deletes the oldest as it goes.
+/// disk writes them out, and lets go of the oldest as it goes.
 constexpr int FILES_KEPT = 16;
 
 /// Arithmetic over the block, page by page and then in strides that miss the caches, as optimising passes do.
@@ -42,22 +42,26 @@ uint64_t Compute(uint64_t* words, size_t count, uint64_t seed) {
     return hash;
 }
 
-void WriteAndReadBack(const std::string& path, uint64_t seed) {
-    unlink(path.c_str());
+/// Writes a file in the folder and reads it back. Gives it open: it has no name from the start, so that however the
+/// worker ends, killed included, the system takes the file back with it and nothing of the busy work is left on the
+/// disk. Where the file system cannot make a file without a name, it is named and unnamed at once.
+int WriteAndReadBack(const std::string& folder, uint64_t seed) {
+    int file = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (file < 0) {
+        const std::string path = fmt::format("{}/{}.o", folder, getpid());
+        file = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (file < 0)
+            return -1;
+        unlink(path.c_str());
+    }
     std::vector<char> piece(PIECE_BYTES, static_cast<char>(seed));
-    const int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (out < 0)
-        return;
     for (size_t written = 0; written < FILE_BYTES; written += PIECE_BYTES) {
-        if (write(out, piece.data(), piece.size()) != static_cast<ssize_t>(piece.size()))
+        if (write(file, piece.data(), piece.size()) != static_cast<ssize_t>(piece.size()))
             break;
     }
-    close(out);
-    if (const int in = open(path.c_str(), O_RDONLY | O_CLOEXEC); in >= 0) {
-        while (read(in, piece.data(), piece.size()) > 0) {
-        }
-        close(in);
+    for (off_t at = 0; pread(file, piece.data(), piece.size(), at) > 0; at += static_cast<off_t>(piece.size())) {
     }
+    return file;
 }
 
 } // namespace
@@ -124,7 +128,8 @@ int BusyWork::Serve() {
     char role[16] = {};
     if (std::sscanf(std::getenv(WORK_VARIABLE), "%u:%d:%4095[^:]:%15s", &seconds, &parent, folder, role) != 4)
         return EXIT_FAILURE;
-    // Ended with the one that started it, however that ends; and by the alarm once its time is up, held or not.
+    // Ended with the one that started it, however that ends, killed included; and by the alarm once its time is up.
+    // A held worker does not take the alarm until it is let run again: until then it costs its memory alone.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent)
         return EXIT_SUCCESS;
@@ -145,14 +150,17 @@ int BusyWork::Serve() {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     std::filesystem::create_directories(folder);
     uint64_t seed = static_cast<uint64_t>(getpid());
+    std::vector<int> kept(FILES_KEPT, -1);
     for (int round = 0; std::chrono::steady_clock::now() < until; ++round) {
-        const std::string path = fmt::format("{}/{}-{}.o", folder, getpid(), round % FILES_KEPT);
         void* block = mmap(nullptr, BLOCK_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (block == MAP_FAILED)
             return EXIT_FAILURE;
         seed = Compute(static_cast<uint64_t*>(block), BLOCK_BYTES / sizeof(uint64_t), seed);
         munmap(block, BLOCK_BYTES);
-        WriteAndReadBack(path, seed);
+        int& oldest = kept[size_t(round % FILES_KEPT)];
+        if (oldest >= 0)
+            close(oldest);
+        oldest = WriteAndReadBack(folder, seed);
     }
     return EXIT_SUCCESS;
 }

@@ -6,8 +6,8 @@
 
 /// Work beside the game's of the kind that a build does, one process for each core in a session of their own:
 /// computing, allocating and freeing memory in large blocks, writing and reading files. The workers start held and
-/// work only while let run. Each ends by itself once its time is up or this process is gone, whichever comes first,
-/// and all are ended with this.
+/// work only while let run. Each ends by itself once this process is gone, or once its time is up while it runs,
+/// and all are ended with this. Their files have no names, so that nothing of them is left on the disk.
 class BusyWork {
 public:
     /// Starts the workers, held, in a folder of their own below `folder`.

@@ -10,12 +10,18 @@ public:
     FloorOnCall(const FloorOnCall&) = delete;
     FloorOnCall& operator=(const FloorOnCall&) = delete;
 
-    /// Has the floor draw that many frames at that pace, and gives their median in milliseconds.
-    double MeasureFrames(int frames, int framesPerSecond);
+    /// What the floor's frames took: the median of their times and of the processor time that they took, all
+    /// threads of the process counted, in milliseconds.
+    struct Frames {
+        double ms = 0;
+        double cpuMs = 0;
+    };
+    /// Has the floor draw that many frames at that pace.
+    Frames MeasureFrames(int frames, int framesPerSecond);
 
     /// True in the floor's process, which then serves calls instead of running benchmarks.
     static bool IsCalled();
-    /// Draws as many frames as each call on the standard input asks, at its pace, and answers with their median on
+    /// Draws as many frames as each call on the standard input asks, at its pace, and answers with their medians on
     /// the standard output, until the input ends. Gives the process's exit code.
     static int Serve();
 
@@ -27,6 +33,9 @@ private:
 
 /// The middle one of the values, of which there is at least one.
 double Median(std::vector<double> values);
+
+/// The processor time that this process has taken so far, all of its threads counted, in milliseconds.
+double ProcessCpuMilliseconds();
 
 /// The machine's load average over the last minute.
 double LoadAverage();

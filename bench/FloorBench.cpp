@@ -108,7 +108,7 @@ FloorOnCall::~FloorOnCall() {
         waitpid(m_Pid, nullptr, 0);
 }
 
-double FloorOnCall::MeasureFrames(int frames, int framesPerSecond) {
+FloorOnCall::Frames FloorOnCall::MeasureFrames(int frames, int framesPerSecond) {
     const std::string call = fmt::format("{} {}\n", frames, framesPerSecond);
     if (write(m_Calls, call.data(), call.size()) != static_cast<ssize_t>(call.size()))
         throw std::runtime_error("the floor does not take calls");
@@ -116,10 +116,13 @@ double FloorOnCall::MeasureFrames(int frames, int framesPerSecond) {
     char character = 0;
     while (read(m_Answers, &character, 1) == 1 && character != '\n')
         answer += character;
-    const std::optional<double> milliseconds = Strings::ParseDouble(answer);
-    if (!milliseconds)
+    const size_t space = answer.find(' ');
+    const std::optional<double> milliseconds = Strings::ParseDouble(answer.substr(0, space));
+    const std::optional<double> cpuMilliseconds =
+        space == std::string::npos ? std::nullopt : Strings::ParseDouble(answer.substr(space + 1));
+    if (!milliseconds || !cpuMilliseconds)
         throw std::runtime_error(fmt::format("the floor answered '{}'", answer));
-    return *milliseconds;
+    return {*milliseconds, *cpuMilliseconds};
 }
 
 bool FloorOnCall::IsCalled() {
@@ -135,16 +138,19 @@ int FloorOnCall::Serve() {
     for (int frames = 0, rate = 0; std::cin >> frames >> rate && frames > 0;) {
         const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(rate, 1);
         std::vector<double> times;
+        std::vector<double> cpuTimes;
         Clock::time_point next = Clock::now();
         for (int i = 0; i < frames; ++i) {
             const Clock::time_point start = Clock::now();
+            const double cpuStart = ProcessCpuMilliseconds();
             DrawAndWait();
+            cpuTimes.push_back(ProcessCpuMilliseconds() - cpuStart);
             const Clock::time_point end = Clock::now();
             times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             next = std::max(next + period, end);
             std::this_thread::sleep_until(next);
         }
-        std::cout << Median(times) << std::endl;
+        std::cout << Median(times) << ' ' << Median(cpuTimes) << std::endl;
     }
     World::Reset();
     return EXIT_SUCCESS;
@@ -153,6 +159,12 @@ int FloorOnCall::Serve() {
 double Median(std::vector<double> values) {
     std::ranges::nth_element(values, values.begin() + Count(values) / 2);
     return values[values.size() / 2];
+}
+
+double ProcessCpuMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 double LoadAverage() {

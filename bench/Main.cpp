@@ -45,6 +45,10 @@ private:
 int main(int argumentCount, char** arguments) {
     if (BusyWork::IsCalled())
         return BusyWork::Serve();
+    // Nothing here reads the window's events: were SDL to turn an interrupt or a kill into a request to quit, which
+    // it does as the sound starts, Ctrl+C would leave the benchmarks running, and the busy work beside them.
+    // SDL takes its hints from the environment too, and the floor's process inherits this.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     // The game's process allocates as its own program sets it up.
     Heap::SetUp();
     benchmark::Initialize(&argumentCount, arguments);

@@ -94,9 +94,9 @@ constexpr int MAX_WAIT_FRAMES = 1800;
 constexpr int LONG_WAIT_FRAMES = 4 * MAX_WAIT_FRAMES;
 /// Drawn frames timed on each screen once it has settled.
 constexpr int MEASURED_FRAMES = 150;
-/// Each screen is timed in as many turns with the floor, each of as many frames for the screen as for the floor, both
-/// at the pace of the frame loop: a turn takes a third of a second, so that a change in the machine's load reaches
-/// both of its halves alike.
+/// Each screen is timed in as many turns with the floor, each of as many frames for the screen as for the floor, the
+/// two taking turns frame by frame at the pace of the frame loop: a turn takes a third of a second, and a change in
+/// the machine's load reaches both of its halves alike.
 constexpr int TURNS = 30;
 /// The heavy screens' busy turns take turns with their quiet ones, as many of each. The busy work is let run a moment
 /// before the floor's half, so that both halves of the turn see it under way.
@@ -369,7 +369,8 @@ public:
     struct Measured {
         /// The median of the screen's frames.
         double frameMs = 0;
-        /// The median of the turns' ratios of the screen's frame to the floor's.
+        /// The median of the ratios of each of the screen's frames to the floor's frame just before it, in processor
+        /// time.
         double vsFloor = 0;
         double floorFrameMs = 0;
         /// The same of the busy turns, for a screen timed beside busy work too.
@@ -381,6 +382,7 @@ public:
     struct Ready {
         std::string what;
         std::function<bool()> holds;
+        int maxFrames = MAX_WAIT_FRAMES;
     };
 
     /// The screen and the floor in turns, each turn begun once the screen is `ready`. For a heavy screen, as many
@@ -399,18 +401,31 @@ public:
         Turns busyTurns;
         for (int turn = 0; turn < (busy ? 2 * TURNS : TURNS); ++turn) {
             if (ready)
-                WaitUntil(ready->what, ready->holds);
+                WaitUntil(ready->what, ready->holds, ready->maxFrames);
             m_IsBusy = busy && turn % 2 == 1;
             Turns& turns = m_IsBusy ? busyTurns : quiet;
             if (m_IsBusy) {
                 busy->SetRunning(true);
                 std::this_thread::sleep_for(BUSY_WARM_UP);
             }
-            turns.floors.push_back(floor.MeasureFrames(FRAMES_A_TURN, World::TargetFrameRate()));
-            // The game stood still while the floor drew: its clock goes on from here, not by the pause.
-            m_LastFrame = m_NextFrame = Clock::now();
-            turns.frames.push_back(MeasureScreen(FRAMES_A_TURN, watch));
-            turns.ratios.push_back(turns.frames.back() / turns.floors.back());
+            // A frame of the floor's, then one of the game's, and so on: each pair sees the machine as it is within
+            // a frame or two, whatever the load does, the busy work's phases of computing and of writing included.
+            for (int frame = 0; frame < FRAMES_A_TURN; ++frame) {
+                const FloorOnCall::Frames floorFrame = floor.MeasureFrames(1, World::TargetFrameRate());
+                turns.floors.push_back(floorFrame.ms);
+                // The game stood still while the floor drew: it goes on by one frame of the loop, not by the pause,
+                // so that a timed stretch is the same steps of the game on any machine.
+                const Clock::time_point now = Clock::now();
+                m_LastFrame = now - FramePeriod();
+                m_NextFrame = now;
+                turns.frames.push_back(Frame());
+                // In processor time, all threads of each process counted, which drawing by software spreads over
+                // every core: a frame's time would hold its waits for the processors too, as long in either process
+                // on a loaded machine, however much work each did, and the ratio would follow the machine's load.
+                turns.ratios.push_back(m_FrameCpuMs / floorFrame.cpuMs);
+                if (watch)
+                    watch();
+            }
             if (m_IsBusy)
                 busy->SetRunning(false);
             m_IsBusy = false;
@@ -427,6 +442,7 @@ public:
     /// milliseconds of work.
     double Frame() {
         const ThreadUse usedBefore = ThreadUse::Now();
+        const double cpuBefore = ProcessCpuMilliseconds();
         const Clock::time_point start = Clock::now();
         const Clock::duration answeredBefore = m_Server ? m_Server->AnsweringTime() : Clock::duration{};
         const std::chrono::duration<float> elapsed = start - std::exchange(m_LastFrame, start);
@@ -444,6 +460,7 @@ public:
         m_FrameEnd = end;
         // The answering server makes its answers on this thread, where a real one spends no time of the device's.
         const Clock::duration answering = m_Server ? m_Server->AnsweringTime() - answeredBefore : Clock::duration{};
+        m_FrameCpuMs = ProcessCpuMilliseconds() - cpuBefore - Milliseconds(answering);
         // With a software device, issuing the draws also uploads, compiles and rasterises on this thread, so the
         // game's own work is counted without them; the draws' issuing is a figure of its own.
         // The frames timed beside busy work are figures of their own.
@@ -452,8 +469,7 @@ public:
         if (logic.back() > SLOW_FRAME_MS)
             PrintSlowFrame(start, ran, answering, used);
         m_Drawing.push_back(Milliseconds(drawing));
-        const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(World::TargetFrameRate(), 1);
-        m_NextFrame = std::max(m_NextFrame + period, Clock::now());
+        m_NextFrame = std::max(m_NextFrame + FramePeriod(), Clock::now());
         std::this_thread::sleep_until(m_NextFrame);
         return Milliseconds(end - start - answering);
     }
@@ -466,6 +482,10 @@ public:
     const std::vector<double>& DrawingTimes() const { return m_Drawing; }
 
 private:
+    static Clock::duration FramePeriod() {
+        return Clock::duration(std::chrono::seconds(1)) / std::max(World::TargetFrameRate(), 1);
+    }
+
     /// Where a slow frame's time went: from the start of the frame to each phase, the drawing aside.
     void PrintSlowFrame(Clock::time_point start, Clock::time_point ran, Clock::duration answering,
                         const ThreadUse& used) const {
@@ -518,6 +538,8 @@ private:
     std::vector<double> m_BusyLogic;
     std::vector<double> m_Drawing;
     bool m_IsBusy = false;
+    /// The processor time of the last frame, all threads counted, the answering server's aside.
+    double m_FrameCpuMs = 0;
     const ScriptedServer* m_Server = nullptr;
 };
 
@@ -726,12 +748,13 @@ public:
         Counted battlers;
         int castTargets = 0;
         // The ripple's turn comes at its own pace, the effects of its skill as they load: the first turn waits for
-        // them under way, whatever the machine's speed, and the rest follow it.
+        // them under way, whatever the speed of the machine or of its disk, as long as a battle may take, and the
+        // rest follow it.
         bool isUnderWay = false;
-        const Tour::Ready underWay{"the ripple's skill under way with its effects", [&] {
-                                       return isUnderWay ||
-                                              (isUnderWay = ReachOfASkillAtAll() >= BattleDefine::JOIN_NUM);
-                                   }};
+        const Tour::Ready underWay{
+            "the ripple's skill under way with its effects",
+            [&] { return isUnderWay || (isUnderWay = ReachOfASkillAtAll() >= BattleDefine::JOIN_NUM); },
+            LONG_WAIT_FRAMES};
         const Tour::Measured battle = m_Tour.MeasureAgainst(
             floor,
             [&] {
