@@ -266,6 +266,12 @@ TEST(GrowthJourney, ACardAtItsCapEvolvesWithItsMaterials) {
     game.Tap("MessageWindow/Yes");
     game.WaitUntil("the answer", [&] { return game.Server().CountOf("player/character/evolution") == 1; });
     EXPECT_EQ(game.Server().Last("player/character/evolution")["recipeId"], 1);
+    // Once the new form shows, the effect tells her level before and after it.
+    game.WaitUntil("the levels over the effect", [&] { return game.Shows("EvolutionLevel/After"); });
+    EXPECT_EQ(game.TextOf("EvolutionLevel/Before/Level"), fmt::format("{:>3} / {:>3}", maxLv, maxLv));
+    EXPECT_EQ(game.TextOf("EvolutionLevel/After/Level"), "  1 /  60");
+    game.RunSeconds(0.5f);
+    game.Screenshot("evolution-levels");
     TouchThroughEffect(game);
     EXPECT_TRUE(game.ShowsText("これ以上進化できません"));
     EXPECT_FALSE(game.CanTouch("Evolution/Footer/Decide"));
