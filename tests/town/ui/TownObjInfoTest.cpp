@@ -156,6 +156,11 @@ TEST_F(TownObjInfoTest, AFacilitysLevelUpShowsBothLevelsAndEachBuffBeforeAndAfte
         EXPECT_EQ(changes[size_t(i)]->GetNode()->IsActiveSelf(), i == 1) << i;
     }
     EXPECT_EQ(condition->GetText(), "※「僧侶」のキャラクターにのみ効果が適用されます。");
+
+    info->Apply(78);
+    EXPECT_TRUE(level->GetNode()->IsActiveSelf()) << "the one level again";
+    EXPECT_FALSE(levelChange->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(changes[1]->GetNode()->IsActiveSelf());
 }
 
 TEST_F(TownObjInfoTest, TheFirstBuffsTargetNamesWhoGetsThemAndAProducerNamesNobody) {
