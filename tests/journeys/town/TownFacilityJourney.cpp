@@ -40,6 +40,7 @@
 #include "town/ui/BuildListWindow.h"
 #include "town/ui/TownBufWindow.h"
 #include "town/ui/TownUI.h"
+#include "town/ui/TownUIParts.h"
 #include "town/world/TownBuildCommands.h"
 #include "town/world/TownBuildTree.h"
 #include "town/world/TownBuilder.h"
@@ -213,6 +214,9 @@ TEST_F(TownFacilityJourney, AFacilityBuiltOnAFreePlotStandsUnderItsScaffoldingUn
     game.Screenshot("town/build-list");
     game.Tap("Town_TownUI/BuildList/Facilities/Build");
     game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+    // The facility to build, as its first level gives it.
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/ObjInfo/Name"), "鍛錬の木人");
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/ObjInfo/Status1/Value"), "+3%") << "attack";
     game.Screenshot("town/build-confirm");
     game.Tap("Town_TownUI/Confirm/Yes");
 
@@ -250,6 +254,15 @@ TEST_F(TownFacilityJourney, ALevelUpCostsItsGoldAndPutsTheFacilityUnderScaffoldi
     TapThePoint(game, *builder, point);
     game.Tap("Town_TownUI/Select/LvUp");
     game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/TitleBar"),
+              game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownConfirmLvupTitle));
+    // The level and the magic that it gives, now and after.
+    EXPECT_FALSE(game.Shows("Town_TownUI/Confirm/ObjInfo/Lv"));
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/ObjInfo/LvChange/Before"), "1");
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/ObjInfo/LvChange/After"), "2");
+    EXPECT_FALSE(game.Shows("Town_TownUI/Confirm/ObjInfo/Status2"));
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/ObjInfo/Change2/Before"), "+3%");
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/ObjInfo/Change2/After"), "+5%");
     game.Screenshot("town/levelup-confirm");
     game.Tap("Town_TownUI/Confirm/Yes");
 
@@ -258,6 +271,47 @@ TEST_F(TownFacilityJourney, ALevelUpCostsItsGoldAndPutsTheFacilityUnderScaffoldi
     EXPECT_TRUE(building->Actions().GetAction<TownPartsBuildGauge>()->IsBuildUpType()) << "a level-up's scaffolding";
     EXPECT_LT(game.Root().UserDataMng()->GetUserData()->Gold(), goldBefore) << "paid at once";
     game.WaitUntil("the level-up sent", [&] { return town.FindFacility(402)->level == 2; });
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+}
+
+TEST_F(TownFacilityJourney, TheInfoButtonTellsWhatAFacilityAndAContentBuildingAreAndCloseGoesBackToTheTown) {
+    // The exchange began its making just now, so that a tap on it opens its window and collects nothing.
+    const auto now = static_cast<int64_t>((DateTime(2026, 5, 12, 10, 0) - DateTime::UnixEpoch()).TotalMilliseconds());
+    ServeATown(town, {{403, EXCHANGE, MakeBuildPointID(1, 2), 1, now}});
+    const Handle<TownBuilder> builder = EnterTheTownMode(game);
+    const DatabaseManager& db = *game.Root().DbMng();
+    const auto close = ByText(db.GetTextCommon(eText_CommonDB::CommonClose), "Town_TownUI/Info");
+
+    TapThePoint(game, *builder, MakeBuildPointID(1, 1));
+    game.Tap("Town_TownUI/Select/Info");
+    game.WaitUntilTouchable(close);
+    EXPECT_EQ(game.TextOf("Town_TownUI/Info/TitleBar"), db.GetTextCommon(eText_CommonDB::TownBuildInfoTitle));
+    EXPECT_EQ(game.TextOf("Town_TownUI/Info/ObjInfo/Name"), "魔法書の書架");
+    EXPECT_EQ(game.TextOf("Town_TownUI/Info/ObjInfo/Lv/Value"), "1");
+    EXPECT_EQ(game.TextOf("Town_TownUI/Info/ObjInfo/Status2/Value"), "+3%") << "magic";
+    EXPECT_EQ(game.TextOf("Town_TownUI/Info/ObjInfo/Condition"), "※「魔術師」のキャラクターにのみ効果が適用されます。");
+    EXPECT_FALSE(game.Shows("Town_TownUI/Info/ObjInfo/Effect"));
+    game.Screenshot("town/info-buff");
+    game.Tap(close);
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+
+    TapThePoint(game, *builder, MakeBuildPointID(1, 2));
+    game.Tap("Town_TownUI/Select/Info");
+    game.WaitUntilTouchable(close);
+    EXPECT_EQ(game.TextOf("Town_TownUI/Info/ObjInfo/Name"), "灯の両替所");
+    EXPECT_FALSE(game.Shows("Town_TownUI/Info/ObjInfo/Buff"));
+    EXPECT_EQ(game.TextOf("Town_TownUI/Info/ObjInfo/Effect/Text"),
+              db.GetTextCommon(eText_CommonDB::TownBuildInfoGold, 500, 10, 50));
+    game.Screenshot("town/info-production");
+    game.Tap(close);
+    game.WaitUntilTouchable("Town_TownUI/Main/Build");
+
+    TapThePoint(game, *builder, MakeBuildContentID(1));
+    game.Tap("Town_TownUI/Select/Info");
+    game.WaitUntilTouchable(close);
+    EXPECT_EQ(game.TextOf("Town_TownUI/Info/ObjInfo/Name"), "郵便局の休憩室");
+    game.Screenshot("town/info-content");
+    game.Tap(close);
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
 }
 
@@ -348,7 +402,18 @@ TEST_F(TownFacilityJourney, AFacilityMovesToTheFreePlotThatThePlayerPicks) {
     TapThePoint(game, *builder, from);
     game.Tap("Town_TownUI/Select/Move");
     game.WaitUntilTouchable("Town_TownUI/BuildPoint/Cancel");
-    game.RunSeconds(0.5f);
+    // The arrow over each plot to pick bobs about its place, as far up as down.
+    const auto arrows = builder->GetNode()->GetComponentsInChildren<TownBuildArrow>();
+    ASSERT_FALSE(arrows.empty()) << "an arrow over the free plots";
+    const Handle<Node> bobbing = arrows.front()->GetNode();
+    float low = bobbing->LocalPosition().y, high = low;
+    for (int frame = 0; frame < 200; ++frame) {
+        game.RunFrames(1);
+        low = std::min(low, bobbing->LocalPosition().y);
+        high = std::max(high, bobbing->LocalPosition().y);
+    }
+    EXPECT_NEAR(high - low, 0.3f, 0.02f) << "twice its reach over more than a period";
+    EXPECT_NEAR((high + low) / 2, 0.55f, 0.02f) << "about where the marker holds it";
     game.Screenshot("town/move-pick");
     TapThePoint(game, *builder, to);
     EXPECT_TRUE(
@@ -381,12 +446,16 @@ TEST_F(TownFacilityJourney, AStoredFacilityIsSoldFromTheStockAndARefusalLosesNot
     town.facilities.push_back({404, 32, -1, 1, 1, 0, 0});
     game.Root().UserDataMng()->GetUserData()->SetFacilityLimit(town.facilityLimit);
     const Handle<TownBuilder> builder = EnterTheTownMode(game);
-    const auto sell = [&] {
+    const auto sell = [&](const char* look = nullptr) {
         game.Tap("Town_TownUI/Main/Build");
         game.Tap("Town_TownUI/BuildTop/Have");
         game.WaitUntilTouchable("Town_TownUI/BuildList/Facilities/Sell");
         game.Tap("Town_TownUI/BuildList/Facilities/Sell");
         game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+        if (look) {
+            EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/ObjInfo/Name"), "祈りの鐘") << "the stored facility";
+            game.Screenshot(look);
+        }
         game.Tap("Town_TownUI/Confirm/Yes");
     };
 
@@ -410,7 +479,7 @@ TEST_F(TownFacilityJourney, AStoredFacilityIsSoldFromTheStockAndARefusalLosesNot
     game.WaitUntilTouchable("Town_TownUI/Main/Build");
 
     game.Server().RefuseOnce("player/town_facility/sale", WWWTypes::ResultCode::FACILITY_LIMIT);
-    sell();
+    sell("town/sell-confirm");
     EXPECT_EQ(game.AnswerMessage(), APIUtility::ERROR_TITLE + std::string("\n") +
                                         ResultExtension::ToMessageString(WWWTypes::ResultCode::FACILITY_LIMIT));
     EXPECT_TRUE(UserTownUtil::GetTownObjData(404)) << "still owned";
@@ -466,6 +535,7 @@ TEST_F(TownFacilityJourney, AWorksAreaOpensOnAFreeAreaPointAndTheTownTakesTouche
     game.Screenshot("town/area-list");
     game.Tap("Town_TownUI/ContentArea/Areas/Icon");
     game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+    game.Screenshot("town/area-confirm");
     game.Tap("Town_TownUI/Confirm/Yes");
 
     game.WaitUntil("the area", [&] { return static_cast<bool>(HandlerAt(*builder, 2).As<TownObjHandleArea>()); });
@@ -641,7 +711,7 @@ TEST_F(TownFacilityJourney, AWorksAreaIsSwappedForAnotherOnlyOnYesAndANoGoesBack
         }
         game.Tap(ByText("喫茶室の屋根裏"));
         game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
-        EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Heading"),
+        EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/TitleBar"),
                   game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownConfirmContentSwapTitle));
         game.Tap(std::string("Town_TownUI/Confirm/") + answer);
     };
