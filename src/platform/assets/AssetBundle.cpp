@@ -3,6 +3,7 @@
 #include "platform/assets/AssetSet.h"
 #include "platform/assets/LayoutAsset.h"
 #include "platform/device/Files.h"
+#include "platform/device/ReadTally.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -122,7 +123,13 @@ Ref<BundleRequest> AssetBundle::OpenMemory(Bytes bytes, uint32_t integrity, cons
 }
 
 void AssetBundle::RunOnOpeners(std::function<void()> task) {
-    s_IsLockstep ? task() : Openers::Run(std::move(task));
+    if (!s_IsLockstep) {
+        Openers::Run(std::move(task));
+        return;
+    }
+    // Run in a worker's place: its reads are not the frame's.
+    const Files::UntalliedReads asAWorker;
+    task();
 }
 
 void AssetBundle::SetLockstep(bool lockstep) {
