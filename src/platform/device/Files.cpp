@@ -252,6 +252,7 @@ TalliedRead::~TalliedRead() {
     ++tally.files;
     tally.bytes += m_Bytes;
     tally.milliseconds += milliseconds;
+    tally.paths.push_back(*m_Path);
     if (tally.slowest.empty() || milliseconds > tally.slowestMs) {
         tally.slowest = *m_Path;
         tally.slowestMs = milliseconds;

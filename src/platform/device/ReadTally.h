@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /// A count of the files that one thread reads, for a program that looks into what its frames wait for. Only a thread
 /// that keeps a tally counts, and only its own reads: Files counts every read it makes, and a reader that opens files
@@ -17,6 +18,8 @@ struct ReadTally {
     /// The file whose read took longest, and how long.
     std::string slowest;
     double slowestMs = 0;
+    /// Every file read, in order.
+    std::vector<std::string> paths;
 };
 
 /// Starts this thread's tally afresh.
