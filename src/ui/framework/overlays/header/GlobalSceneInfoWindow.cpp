@@ -73,7 +73,18 @@ void GlobalSceneInfoWindow::SetBackButtonIconType(eBackButtonIconType iconType) 
     }
 }
 
+void GlobalSceneInfoWindow::ReadTitlesAhead() {
+    // A built-in picture loads at once, in the frame that asks for it: read ahead from the header's setting up at the
+    // launch, a new screen's title costs that frame no read of the disk. The titles are few and small.
+    if (!m_TitlesRead) {
+        m_TitlesRead = Resources::PrefetchAll(TITLE_FOLDER);
+    }
+    // Hands over what the worker has read, also while the header is hidden and not updated.
+    m_TitlesRead->IsDone();
+}
+
 void GlobalSceneInfoWindow::SetInfo(eSceneInfo sceneInfo) {
+    ReadTitlesAhead();
     if (std::exchange(m_CurrentSceneInfo, sceneInfo) == sceneInfo) {
         Open();
         return;
@@ -113,12 +124,7 @@ void GlobalSceneInfoWindow::Replay() {
 
 void GlobalSceneInfoWindow::Update() {
     UIGroup::Update();
-    // A built-in picture loads at once, in the frame that asks for it: read ahead, a new screen's title costs that
-    // frame no read of the disk. The titles are few and small.
-    if (!m_TitlesRead) {
-        m_TitlesRead = Resources::PrefetchAll(TITLE_FOLDER);
-    }
-    m_TitlesRead->IsDone();
+    ReadTitlesAhead();
     if (!m_SceneTitle->IsEnabled() && m_Handler && m_Handler->IsAvailable()) {
         m_SceneTitle->SetSprite(m_Handler->Obj());
         m_SceneTitle->SetEnabled(true);

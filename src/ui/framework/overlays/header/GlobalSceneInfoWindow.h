@@ -33,6 +33,7 @@ public:
 private:
     void Update() override;
     void OnFinishFinalize() override;
+    void ReadTitlesAhead();
     void ClearTitle();
     void ShowTitleText();
     void Replay();
