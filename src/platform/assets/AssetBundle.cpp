@@ -3,6 +3,7 @@
 #include "platform/assets/AssetSet.h"
 #include "platform/assets/LayoutAsset.h"
 #include "platform/device/Files.h"
+#include "platform/device/ReadTally.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -69,13 +70,16 @@ Ref<BundleRequest> BundleRequest::Start(std::string name, uint32_t integrity,
     request->m_Work = MakeRef<Work>();
     request->m_Work->name = std::move(name);
 
-    auto open = [work = request->m_Work, integrity, read = std::move(read), preloads = !s_IsLockstep] {
+    request->m_Named = Resources::PrefetchNamedBy();
+    auto open = [work = request->m_Work, named = request->m_Named, integrity, read = std::move(read),
+                 preloads = !s_IsLockstep] {
         const std::optional<Bytes> bytes = read();
         auto assets = bytes ? BundleFormat::Read(*bytes, integrity) : Failure{"it cannot be read"};
         if (assets) {
             work->set = MakeRef<AssetSet>(work->name, std::move(*assets));
             if (preloads)
                 work->preloaded = work->set->Preload();
+            named->ReadNamedBy(*work->set);
         } else {
             work->error = fmt::format("Cannot open {}: {}", work->name, assets.Error());
         }
@@ -94,7 +98,11 @@ bool BundleRequest::IsDone() const {
         Log::Warning("{}", m_Work->error);
         return true;
     }
-    m_Bundle = MakeRef<AssetBundle>(set, std::exchange(m_Work->preloaded, {}));
+    std::vector<Ref<Asset>> held = std::exchange(m_Work->preloaded, {});
+    // Done in the same frame as the bundle, since the same worker read it, and held as long as the bundle is open.
+    if (const Ref<ResourcePrefetch> named = std::exchange(m_Named, {}); named->IsDone())
+        held.insert(held.end(), named->Held().begin(), named->Held().end());
+    m_Bundle = MakeRef<AssetBundle>(set, std::move(held));
     for (size_t i = 0; i < set->Count(); ++i) {
         if (!IsScene(set->DataAt(i)))
             continue;
@@ -122,7 +130,13 @@ Ref<BundleRequest> AssetBundle::OpenMemory(Bytes bytes, uint32_t integrity, cons
 }
 
 void AssetBundle::RunOnOpeners(std::function<void()> task) {
-    s_IsLockstep ? task() : Openers::Run(std::move(task));
+    if (!s_IsLockstep) {
+        Openers::Run(std::move(task));
+        return;
+    }
+    // Run in a worker's place: its reads are not the frame's.
+    const Files::UntalliedReads asAWorker;
+    task();
 }
 
 void AssetBundle::SetLockstep(bool lockstep) {

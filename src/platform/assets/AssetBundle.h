@@ -41,7 +41,8 @@ private:
     std::vector<Ref<Asset>> m_Held;
 };
 
-/// A bundle being opened. A failure is also printed as a warning that names the file.
+/// A bundle being opened, with the built-in assets that its assets name, so that building them costs the main thread
+/// no read of its own. A failure is also printed as a warning that names the file.
 class BundleRequest : public AsyncOperation {
 public:
     bool IsDone() const override;
@@ -56,6 +57,8 @@ private:
     static Ref<BundleRequest> Start(std::string name, uint32_t integrity, std::function<std::optional<Bytes>()> read);
 
     Ref<Work> m_Work;
+    /// What its assets name, read on the same worker once the bundle is.
+    mutable Ref<ResourcePrefetch> m_Named;
     int64_t m_StartFrame = 0;
     mutable bool m_IsDone = false;
     mutable Ref<AssetBundle> m_Bundle;

@@ -160,6 +160,8 @@ struct ResourcePrefetch::Work {
             consider(path);
         if (data)
             ForEachName(data->data, consider);
+        for (size_t i = 0; namedBy && i < namedBy->Count(); ++i)
+            ForEachName(namedBy->DataAt(i).data, consider);
         while (!waiting.empty() && !isAbandoned) {
             std::string next = std::move(waiting.front());
             waiting.pop_front();
@@ -181,6 +183,8 @@ struct ResourcePrefetch::Work {
     std::string builtInFolder;
     std::vector<std::string> paths;
     Ref<const AssetData> data;
+    /// The set whose assets name what is read, while the worker that read it runs this.
+    const AssetSet* namedBy = nullptr;
     bool followsNames = true;
     /// What is loaded already, or on the list.
     std::unordered_set<std::string> known;
@@ -195,6 +199,12 @@ struct ResourcePrefetch::Work {
 ResourcePrefetch::~ResourcePrefetch() {
     if (m_Work)
         m_Work->isAbandoned = true;
+}
+
+void ResourcePrefetch::ReadNamedBy(const AssetSet& set) {
+    m_Work->namedBy = &set;
+    m_Work->Run();
+    m_Work->namedBy = nullptr;
 }
 
 bool ResourcePrefetch::IsDone() const {
@@ -257,7 +267,11 @@ Ref<ResourcePrefetch> Resources::PrefetchAll(std::string_view folder) {
     return StartPrefetch(work);
 }
 
-Ref<ResourcePrefetch> Resources::StartPrefetch(const Ref<ResourcePrefetch::Work>& work) {
+Ref<ResourcePrefetch> Resources::PrefetchNamedBy() {
+    return MakePrefetch(MakeRef<ResourcePrefetch::Work>());
+}
+
+Ref<ResourcePrefetch> Resources::MakePrefetch(const Ref<ResourcePrefetch::Work>& work) {
     const auto prefetch = MakeRef<ResourcePrefetch>();
     prefetch->m_StartFrame = Time::FrameCount();
     prefetch->m_Work = work;
@@ -265,6 +279,11 @@ Ref<ResourcePrefetch> Resources::StartPrefetch(const Ref<ResourcePrefetch::Work>
     work->preloads = !AssetBundle::IsLockstep();
     for (const auto& [loaded, asset] : s_Loaded->assets)
         work->known.insert(loaded);
+    return prefetch;
+}
+
+Ref<ResourcePrefetch> Resources::StartPrefetch(const Ref<ResourcePrefetch::Work>& work) {
+    const Ref<ResourcePrefetch> prefetch = MakePrefetch(work);
     AssetBundle::RunOnOpeners([work] { work->Run(); });
     return prefetch;
 }

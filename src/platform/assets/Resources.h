@@ -3,6 +3,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Routine.h"
 
+class AssetSet;
 class BundleRequest;
 struct AssetData;
 
@@ -36,6 +37,11 @@ public:
     /// Stops the reading of what is not read yet.
     ~ResourcePrefetch() override;
     bool IsDone() const override;
+    /// What it read, once done.
+    const std::vector<Ref<Asset>>& Held() const { return m_Held; }
+    /// For one made by `Resources::PrefetchNamedBy`: reads, on this worker, what the stored data of the set's assets
+    /// names. The set must outlive the call.
+    void ReadNamedBy(const AssetSet& set);
 
 private:
     friend class Resources;
@@ -66,6 +72,9 @@ public:
     static Ref<ResourcePrefetch> Prefetch(std::string_view path, Ref<const AssetData> data = {});
     /// Gets ready, on a worker, every asset directly in a folder, as LoadAll will give them, without what they name.
     static Ref<ResourcePrefetch> PrefetchAll(std::string_view folder);
+    /// Gets ready what a set of assets names, on the worker that reads the set, once it has: that worker calls
+    /// `ReadNamedBy` with the set, so that the two end together. Until then it is not done.
+    static Ref<ResourcePrefetch> PrefetchNamedBy();
     /// At the end of this frame, frees what nobody holds. Layouts whose original has been built stay, since handles
     /// may point into it.
     static Ref<AsyncOperation> UnloadUnused();
@@ -74,6 +83,8 @@ public:
     static std::string FileOf(std::string_view path);
 
 private:
+    /// Made on the main thread, which knows what is loaded already.
+    static Ref<ResourcePrefetch> MakePrefetch(const Ref<ResourcePrefetch::Work>& work);
     static Ref<ResourcePrefetch> StartPrefetch(const Ref<ResourcePrefetch::Work>& work);
     /// The assets directly in a folder, by path, in the order of the file names.
     static std::vector<std::string> PathsIn(std::string_view folder);

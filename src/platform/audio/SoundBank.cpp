@@ -1,5 +1,7 @@
 #include "platform/audio/SoundBank.h"
 
+#include "platform/device/ReadTally.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -215,6 +217,8 @@ SoundBank::Encoded SoundBank::Encode(const std::vector<Cue>& cues, const std::ve
 }
 
 Result<SoundBank> SoundBank::Open(const std::string& bankPath, const std::string& wavePath) {
+    // The samples are read where they are mixed; opening reads the index.
+    Files::TalliedRead tallied(bankPath);
     auto file = std::make_shared<OpenFile>(bankPath);
     const auto fail = [&](const std::string& path) {
         return Failure{path + (file->IsOpen() ? " is damaged" : " cannot be opened")};
@@ -224,6 +228,7 @@ Result<SoundBank> SoundBank::Open(const std::string& bankPath, const std::string
     std::optional<Index> index = ReadIndex(*file, header);
     if (!index)
         return fail(bankPath);
+    tallied.Add(sizeof header + header.indexSize);
 
     uint64_t offset = sizeof header + header.indexSize;
     if (header.streamed) {

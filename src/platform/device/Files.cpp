@@ -1,5 +1,7 @@
 #include "platform/device/Files.h"
 
+#include "platform/device/ReadTally.h"
+
 #include "platform/core/Strings.h"
 
 #include <fcntl.h>
@@ -32,6 +34,12 @@ public:
 private:
     int m_Number;
 };
+
+struct ThreadTally {
+    bool isKept = false;
+    ReadTally tally;
+};
+thread_local ThreadTally t_Tally;
 
 std::string FolderOf(const std::string& path) {
     const fs::path folder = fs::path(path).parent_path();
@@ -105,6 +113,7 @@ std::optional<Bytes> Read(const std::string& path) {
 
 std::optional<Bytes> ReadHead(const std::string& path, size_t count) {
     // Without O_NONBLOCK, opening a pipe would wait for its writer.
+    TalliedRead tallied(path);
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status;
     if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
@@ -121,6 +130,7 @@ std::optional<Bytes> ReadHead(const std::string& path, size_t count) {
         filled += got;
     }
     contents.resize(filled);
+    tallied.Add(static_cast<int64_t>(filled));
     return contents;
 }
 
@@ -212,6 +222,47 @@ std::optional<std::string> Confine(std::string_view folder, std::string_view nam
     if (relative.empty() || relative.lexically_normal() == ".")
         return std::nullopt;
     return (fs::path(folder) / relative).string();
+}
+
+void StartTally() {
+    t_Tally = {.isKept = true};
+}
+
+const ReadTally& Tally() {
+    return t_Tally.tally;
+}
+
+void StopTally() {
+    t_Tally = {};
+}
+
+TalliedRead::TalliedRead(const std::string& path) {
+    if (!t_Tally.isKept)
+        return;
+    m_Path = &path;
+    m_Start = std::chrono::steady_clock::now();
+}
+
+TalliedRead::~TalliedRead() {
+    if (!m_Path || !t_Tally.isKept)
+        return;
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_Start).count();
+    ReadTally& tally = t_Tally.tally;
+    ++tally.files;
+    tally.bytes += m_Bytes;
+    tally.milliseconds += milliseconds;
+    tally.paths.push_back(*m_Path);
+    if (tally.slowest.empty() || milliseconds > tally.slowestMs) {
+        tally.slowest = *m_Path;
+        tally.slowestMs = milliseconds;
+    }
+}
+
+UntalliedReads::UntalliedReads() : m_WasKept(std::exchange(t_Tally.isKept, false)) {}
+
+UntalliedReads::~UntalliedReads() {
+    t_Tally.isKept = m_WasKept;
 }
 
 } // namespace Files

@@ -1,5 +1,6 @@
 #include "platform/scene/World.h"
 
+#include "platform/device/ReadTally.h"
 #include "platform/scene/SceneTree.h"
 
 namespace {
@@ -9,6 +10,8 @@ using Clock = std::chrono::steady_clock;
 struct Account {
     bool isOn = false;
     std::vector<FrameStep> steps;
+    /// The slowest file that the last frame read, which its step names.
+    std::string slowestFile;
 };
 
 Account s_Account;
@@ -55,15 +58,31 @@ void StartPending(SceneTree& tree) {
     Accounted("start", [&](FrameStep*) { tree.StartPending(); });
 }
 
+/// The files that this thread read in the frame, as a step of their own at its end: a frame that waits for the disk
+/// names the file.
+void AccountReads() {
+    const Files::ReadTally& tally = Files::Tally();
+    if (tally.files > 0) {
+        s_Account.slowestFile = tally.slowest;
+        s_Account.steps.push_back({.name = "file reads",
+                                   .milliseconds = tally.milliseconds,
+                                   .count = tally.files,
+                                   .slowest = s_Account.slowestFile,
+                                   .slowestMs = tally.slowestMs});
+    }
+}
+
 } // namespace
 
 ON_RUN_RESET {
     s_Account = {};
+    Files::StopTally();
 }
 
 void FrameAccount::SetOn(bool on) {
     s_Account.isOn = on;
     s_Account.steps.clear();
+    on ? Files::StartTally() : Files::StopTally();
 }
 
 bool FrameAccount::IsOn() {
@@ -92,6 +111,9 @@ bool World::AddService(FramePhase phase, void (*step)()) {
 void World::RunFrame(float realSeconds, const std::function<void()>& draw) {
     SceneTree& tree = SceneTree::Get();
     s_Account.steps.clear();
+    if (s_Account.isOn) {
+        Files::StartTally();
+    }
     Time::Advance(realSeconds);
     RunServices(FramePhase::Input);
     RunServices(FramePhase::Loading);
@@ -124,6 +146,9 @@ void World::RunFrame(float realSeconds, const std::function<void()>& draw) {
         }
     });
     RunServices(FramePhase::End);
+    if (s_Account.isOn) {
+        AccountReads();
+    }
 }
 
 void World::SetPaused(bool paused) {

@@ -1,5 +1,7 @@
 #include "system/scene/InitApplication.h"
 
+#include "platform/assets/AssetBundle.h"
+#include "platform/device/ProgramPages.h"
 #include "platform/scene/Scene.h"
 #include "system/GameSystem.h"
 #include "system/scene/SceneDefine.h"
@@ -8,6 +10,11 @@ FIELDS(InitApplication);
 
 void InitApplication::FixedUpdate() {
     if (!std::exchange(m_IsTitleRequested, true)) {
+        // A machine busy writing large files takes the pages of our code that have not run for a while for its cache,
+        // and a frame that runs such code waits for the disk. A run in lockstep keeps to simulated time, and its many
+        // processes would each read the whole program in for nothing.
+        if (!AssetBundle::IsLockstep())
+            ProgramPages::KeepResident();
         m_TitleLoad = Scenes::Load(SceneDefine::GetSceneInfo(eSceneID::Title).m_SceneName);
         if (m_TitleLoad)
             m_TitleLoad->SetAllowActivation(false);

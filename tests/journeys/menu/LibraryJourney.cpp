@@ -6,11 +6,27 @@
 #include "data/save/OfflineSaveData.h"
 #include "goals/OfferData.h"
 #include "platform/assets/Resources.h"
+#include "platform/device/ReadTally.h"
 #include "platform/ui/Image.h"
 #include "story/tables/ADVListDB.h"
 #include "support/TestTables.h"
 
 namespace {
+
+// The header reads every screen's title picture ahead, so that the frame that shows a new screen's title reads none.
+TEST(HeaderTitles, ANewScreensTitleIsShownWithoutAFrameReadingIt) {
+    StoryJourney game;
+    game.StartToMenu();
+    Files::StartTally();
+    game.Tap("MenuTopUI/Library");
+    game.Tap("MenuLibraryUI/ADV");
+    game.WaitUntilTouchable("Categories/Main");
+    std::vector<std::string> titleReads;
+    std::ranges::copy_if(Files::Tally().paths, std::back_inserter(titleReads),
+                         [](const std::string& path) { return Strings::Contains(path, "/texture/scenetitle/"); });
+    Files::StopTally();
+    EXPECT_EQ(titleReads, std::vector<std::string>());
+}
 
 TEST_F(LibraryJourney, WorksWordsAndTheInnsOwnFolkAreRead) {
     game.WaitUntilTouchable("MenuLibraryUI/ADV");

@@ -1,5 +1,6 @@
 #include "support/StoryJourney.h"
 
+#include "platform/device/ReadTally.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
@@ -63,6 +64,26 @@ TEST_F(StageJourney, EffectsAndFiltersLieBetweenBackgroundCastAndTalkWindow) {
     Show("distorted");
     EXPECT_TRUE(IsNear(PixelAt(NAME_PLATE), plate));
     Show("warp");
+}
+
+// An effect comes in a bundle, which brings the pictures that its particles name, read on the bundle's worker: the
+// frame that builds the effect reads none of them itself.
+TEST(StageLoads, TheStorysEffectsAreBuiltWithoutAFrameReadingTheirPictures) {
+    StoryJourney game;
+    Files::StartTally();
+    game.StartStory(STORY);
+    game.ReadTo("effects");
+    game.RunSeconds(0.3f);
+    std::vector<std::string> effectReads;
+    std::ranges::copy_if(Files::Tally().paths, std::back_inserter(effectReads), [](const std::string& path) {
+        // The root object's own shine and touch are built in, loaded with it before the story.
+        return Strings::Contains(path, "/resources/effects/") && !Strings::Contains(path, "/effects/shine/") &&
+               !Strings::Contains(path, "/effects/touch/");
+    });
+    // The frames read the story's own files.
+    EXPECT_FALSE(Files::Tally().paths.empty());
+    Files::StopTally();
+    EXPECT_EQ(effectReads, std::vector<std::string>());
 }
 
 TEST_F(StageJourney, EffectsStayOnTheCastOnTallAndWideScreens) {

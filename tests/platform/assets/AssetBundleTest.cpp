@@ -9,6 +9,7 @@
 #include "platform/crypto/Zlib.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "platform/device/ReadTally.h"
 #include "platform/render/Sprite.h"
 
 #include <future>
@@ -195,6 +196,40 @@ TEST(Resources, APrefetchReadsOnAWorkerWhatItsDataNamesAndHoldsItWhileItLives) {
     EXPECT_TRUE(sprite);
 
     prefetch = nullptr;
+    Resources::UnloadUnused();
+    RunFrames();
+    EXPECT_FALSE(sprite);
+}
+
+TEST(AssetBundle, ReadsWithItTheBuiltInAssetsThatItsAssetsNameAndHoldsThemWhileOpen) {
+    const Bytes bundleBytes = BundleFormat::Write({{"Panel", LayoutAsset::TREE_KIND, *Json::Parse(R"([{
+        "name": "Panel", "components": {"Image": {"sprite": "Test/Frame"}}}])")}});
+    AssetBundle::SetLockstep(false);
+    const Ref<BundleRequest> request = AssetBundle::OpenMemory(bundleBytes);
+    AssetBundle::SetLockstep(true);
+    ASSERT_TRUE(RunUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return request->IsDone();
+    }));
+    ASSERT_TRUE(request->Bundle());
+    Resources::UnloadUnused();
+    RunFrames();
+
+    // Built on the main thread without a read of the disk: the picture that it names is loaded already.
+    Files::StartTally();
+    const Ref<LayoutAsset> panel = request->Bundle()->Load<LayoutAsset>("Panel");
+    ASSERT_TRUE(panel);
+    const std::vector<Handle<Node>> built = *panel->Build();
+    const int reads = Files::Tally().files;
+    Files::StopTally();
+    EXPECT_EQ(reads, 0);
+    const Weak<Sprite> sprite = Resources::Load<Sprite>("test/frame");
+    ASSERT_TRUE(sprite);
+    for (const Handle<Node>& root : built)
+        root->Destroy();
+    RunFrames();
+
+    request->Bundle()->Unload();
     Resources::UnloadUnused();
     RunFrames();
     EXPECT_FALSE(sprite);

@@ -1,5 +1,10 @@
 #include "platform/scene/FrameAccount.h"
 
+#include "platform/assets/AssetBundle.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/device/Files.h"
+#include "support/WorldTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +70,63 @@ TEST(FrameAccount, NamesTheSlowestComponentTheServicesAndTheNodesSwept) {
     FrameAccount::SetOn(false);
     World::RunFrame(Time::FIXED_STEP);
     EXPECT_TRUE(FrameAccount::LastSteps().empty());
+}
+
+/// Reads files in its updates: those it is told to, and one more through a task that stands in for a worker's.
+class Reader : public Component {
+    COMPONENT(Reader, Component);
+
+public:
+    std::vector<std::string> files;
+    std::string bank;
+    std::string onAWorker;
+
+private:
+    void Update() override {
+        for (const std::string& file : files)
+            (void)Files::Read(file);
+        if (!bank.empty())
+            (void)SoundBank::Open(bank, "");
+        if (!onAWorker.empty())
+            AssetBundle::RunOnOpeners([this] { (void)Files::Read(onAWorker); });
+    }
+};
+FIELDS(Reader);
+
+TEST(FrameAccount, NamesTheFilesThatTheFrameReadButNotAWorkersInItsPlace) {
+    const TemporaryFolder folder;
+    const std::string small = folder.Path() / "small";
+    const std::string large = folder.Path() / "large";
+    const std::string workers = folder.Path() / "workers";
+    ASSERT_TRUE(Files::Write(small, Bytes(10)));
+    ASSERT_TRUE(Files::Write(large, Bytes(1 << 20)));
+    ASSERT_TRUE(Files::Write(workers, Bytes(10)));
+    // A sound bank is opened by a reader of its own.
+    const std::string bank = folder.Path() / "bank";
+    ASSERT_TRUE(Files::Write(bank, Strings::AsBytes(SoundBank::Encode({}, {}, false).bank)));
+    const auto reader = Node::Create("Reader")->AddComponent<Reader>();
+    reader->files = {small, large, folder.Path() / "missing"};
+    reader->bank = bank;
+    reader->onAWorker = workers;
+    AssetBundle::SetLockstep(true);
+    FrameAccount::SetOn(true);
+    World::RunFrame(Time::FIXED_STEP);
+
+    // The missing file was tried too: the frame asked the disk for it.
+    const FrameStep* reads = StepNamed("file reads");
+    ASSERT_TRUE(reads);
+    EXPECT_EQ(reads->count, 4);
+    EXPECT_GE(reads->milliseconds, reads->slowestMs);
+    EXPECT_TRUE(Contains(std::vector<std::string>{small, large, folder.Path() / "missing", bank}, reads->slowest));
+
+    // Only this frame's.
+    reader->files.clear();
+    reader->bank.clear();
+    World::RunFrame(Time::FIXED_STEP);
+    EXPECT_FALSE(StepNamed("file reads"));
+
+    FrameAccount::SetOn(false);
+    AssetBundle::SetLockstep(false);
 }
 
 } // namespace

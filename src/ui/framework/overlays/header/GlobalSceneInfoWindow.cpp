@@ -3,6 +3,7 @@
 #include "assets/sprites/SpriteManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/SceneInfoListDB.h"
+#include "platform/assets/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -28,6 +29,8 @@ const std::map<eSceneInfo, const char*> ScenetitleResourceNames{
     {eSceneInfo::ViewChange, "SceneTitle_ViewChange"},
     {eSceneInfo::LibraryOPMovie, "SceneTitle_LibraryOPMovie"},
 };
+
+constexpr std::string_view TITLE_FOLDER = "texture/scenetitle";
 
 } // namespace
 
@@ -70,7 +73,18 @@ void GlobalSceneInfoWindow::SetBackButtonIconType(eBackButtonIconType iconType) 
     }
 }
 
+void GlobalSceneInfoWindow::ReadTitlesAhead() {
+    // A built-in picture loads at once, in the frame that asks for it: read ahead from the header's setting up at the
+    // launch, a new screen's title costs that frame no read of the disk. The titles are few and small.
+    if (!m_TitlesRead) {
+        m_TitlesRead = Resources::PrefetchAll(TITLE_FOLDER);
+    }
+    // Hands over what the worker has read, also while the header is hidden and not updated.
+    m_TitlesRead->IsDone();
+}
+
 void GlobalSceneInfoWindow::SetInfo(eSceneInfo sceneInfo) {
+    ReadTitlesAhead();
     if (std::exchange(m_CurrentSceneInfo, sceneInfo) == sceneInfo) {
         Open();
         return;
@@ -110,6 +124,7 @@ void GlobalSceneInfoWindow::Replay() {
 
 void GlobalSceneInfoWindow::Update() {
     UIGroup::Update();
+    ReadTitlesAhead();
     if (!m_SceneTitle->IsEnabled() && m_Handler && m_Handler->IsAvailable()) {
         m_SceneTitle->SetSprite(m_Handler->Obj());
         m_SceneTitle->SetEnabled(true);

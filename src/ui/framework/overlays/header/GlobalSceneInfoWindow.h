@@ -5,6 +5,7 @@
 
 class CustomButton;
 class Image;
+class ResourcePrefetch;
 class SpriteHandler;
 
 /// The left end of the header: the back button and the title of the present screen.
@@ -32,6 +33,7 @@ public:
 private:
     void Update() override;
     void OnFinishFinalize() override;
+    void ReadTitlesAhead();
     void ClearTitle();
     void ShowTitleText();
     void Replay();
@@ -47,6 +49,8 @@ private:
     eSceneInfo m_CurrentSceneInfo = eSceneInfo::None;
     bool m_IsChange = false;
     Ref<SpriteHandler> m_Handler;
+    /// Every title picture, read on a worker once and held while the header is.
+    Ref<ResourcePrefetch> m_TitlesRead;
 };
 
 using eBackButtonIconType = GlobalSceneInfoWindow::eBackButtonIconType;

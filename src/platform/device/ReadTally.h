@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// A count of the files that one thread reads, for a program that looks into what its frames wait for. Only a thread
+/// that keeps a tally counts, and only its own reads: Files counts every read it makes, and a reader that opens files
+/// itself counts through a `TalliedRead`.
+namespace Files {
+
+struct ReadTally {
+    int files = 0;
+    int64_t bytes = 0;
+    /// From each file's opening to the end of its reading: with a busy disk, mostly waiting.
+    double milliseconds = 0;
+    /// The file whose read took longest, and how long.
+    std::string slowest;
+    double slowestMs = 0;
+    /// Every file read, in order.
+    std::vector<std::string> paths;
+};
+
+/// Starts this thread's tally afresh.
+void StartTally();
+/// This thread's tally so far, which goes on; empty when it keeps none.
+const ReadTally& Tally();
+/// Ends this thread's tally.
+void StopTally();
+
+/// Counts one read of a file in this thread's tally, if it keeps one, from its making to its end.
+class TalliedRead {
+public:
+    explicit TalliedRead(const std::string& path);
+    TalliedRead(const TalliedRead&) = delete;
+    TalliedRead& operator=(const TalliedRead&) = delete;
+    ~TalliedRead();
+
+    void Add(int64_t bytes) { m_Bytes += bytes; }
+
+private:
+    const std::string* m_Path = nullptr;
+    std::chrono::steady_clock::time_point m_Start;
+    int64_t m_Bytes = 0;
+};
+
+/// While one lives, this thread's reads are not its own: a worker's task run in its place, as in lockstep, counts
+/// as the worker's.
+class UntalliedReads {
+public:
+    UntalliedReads();
+    UntalliedReads(const UntalliedReads&) = delete;
+    UntalliedReads& operator=(const UntalliedReads&) = delete;
+    ~UntalliedReads();
+
+private:
+    bool m_WasKept;
+};
+
+} // namespace Files
