@@ -51,6 +51,7 @@
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIInputBlock.h"
+#include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
 #include "ui/widgets/text/SpecialTweet.h"
@@ -217,6 +218,13 @@ TEST_F(TownFacilityJourney, AFacilityBuiltOnAFreePlotStandsUnderItsScaffoldingUn
     // The facility to build, as its first level gives it.
     EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/ObjInfo/Name"), "鍛錬の木人");
     EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/ObjInfo/Status1/Value"), "+3%") << "attack";
+    // What it takes, each cost beside what the player holds; it asks for no points.
+    EXPECT_TRUE(game.Shows("Town_TownUI/Confirm/BuildInfo"));
+    EXPECT_FALSE(game.Shows("Town_TownUI/Confirm/SellInfo"));
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Side/Time/Value"), UIUtility::GetBuildTimeString(60));
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Side/Gold/Value"), "1,000");
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Side/Gold/Have"), "10,000");
+    EXPECT_FALSE(game.Shows("Town_TownUI/Confirm/Side/Points"));
     game.Screenshot("town/build-confirm");
     game.Tap("Town_TownUI/Confirm/Yes");
 
@@ -232,6 +240,12 @@ TEST_F(TownFacilityJourney, AFacilityBuiltOnAFreePlotStandsUnderItsScaffoldingUn
     TapThePoint(game, *builder, plot);
     game.Tap("Town_TownUI/Select/Quick");
     game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
+    EXPECT_TRUE(game.Shows("Town_TownUI/Confirm/BuildInfo"));
+    EXPECT_FALSE(game.Shows("Town_TownUI/Confirm/Side/Time"));
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Gems/Value"),
+              UIUtility::GemValueToString(UserTownUtil::GetRemainingUseGem(building->GetManageID())));
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Gems/Have"), "100");
+    game.Screenshot("town/quick-confirm");
     game.Tap("Town_TownUI/Confirm/Yes");
     game.AnswerMessage("Yes");
     EXPECT_EQ(game.AnswerMessage(), game.Root().DbMng()->GetTextCommon(eText_CommonDB::TownBuildQuickResultTitle) +
@@ -263,6 +277,12 @@ TEST_F(TownFacilityJourney, ALevelUpCostsItsGoldAndPutsTheFacilityUnderScaffoldi
     EXPECT_FALSE(game.Shows("Town_TownUI/Confirm/ObjInfo/Status2"));
     EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/ObjInfo/Change2/Before"), "+3%");
     EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/ObjInfo/Change2/After"), "+5%");
+    // What the second level asks, each cost beside what the player holds.
+    EXPECT_FALSE(game.Shows("Town_TownUI/Confirm/BuildInfo"));
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/LvUp/Gold/Value"), "3,000");
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/LvUp/Gold/Have"), "10,000");
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/LvUp/Points/Value"), "0");
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/LvUp/Points/Have"), "0");
     game.Screenshot("town/levelup-confirm");
     game.Tap("Town_TownUI/Confirm/Yes");
 
@@ -454,6 +474,12 @@ TEST_F(TownFacilityJourney, AStoredFacilityIsSoldFromTheStockAndARefusalLosesNot
         game.WaitUntilTouchable("Town_TownUI/Confirm/Yes");
         if (look) {
             EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/ObjInfo/Name"), "祈りの鐘") << "the stored facility";
+            // What the sale gives, beside what the player holds now.
+            EXPECT_TRUE(game.Shows("Town_TownUI/Confirm/SellInfo"));
+            EXPECT_FALSE(game.Shows("Town_TownUI/Confirm/BuildInfo"));
+            EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/SellGold/Value"), "500");
+            EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/SellGold/Have"), "10,000");
+            EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/SellPoints/Have"), "0");
             game.Screenshot(look);
         }
         game.Tap("Town_TownUI/Confirm/Yes");

@@ -11,6 +11,7 @@
 #include "town/tables/TownObjectLevelUpDB.h"
 #include "town/tables/TownObjectListDB.h"
 #include "ui/framework/CustomButton.h"
+#include "ui/framework/UIUtility.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
                   "TownObjectLevelUp",
                   {{.m_ID = 10, .m_TargetLv = 1, .m_BuildTime = 60},
                    {.m_ID = 20, .m_TargetLv = 1, .m_GoldAmount = 500, .m_MireloPoint = 30, .m_BuildTime = 600},
-                   {.m_ID = 20, .m_TargetLv = 2, .m_GoldAmount = 800, .m_UserLv = 5, .m_SaleGoldAmount = 12'000'000},
+                   {.m_ID = 20, .m_TargetLv = 2, .m_GoldAmount = 800, .m_UserLv = 5, .m_SaleGoldAmount = 120'000'000},
                    {.m_ID = 20, .m_TargetLv = 3, .m_GoldAmount = 900}}),
               MakeTable<Text_CommonDB>("Text_Common", {{eText_CommonDB::TownBuildLevelUpConditionNone, "none"},
                                                        {eText_CommonDB::TownBuildLevelUpConditionUserLv, "Lv{0}"}}),
@@ -51,6 +52,13 @@ protected:
             Node::Create("Gold", blocks["m_CostGold"])->AddComponent<Text>();
         costPoints = Field<Handle<Text>>(*window, "m_CostMPText") =
             Node::Create("Points", blocks["m_CostMP"])->AddComponent<Text>();
+        // What the player holds, beside each cost and the sale.
+        held["build"] = Field<Handle<Text>>(*window, "m_CostHaveGoldText") =
+            Node::Create("HaveGold", blocks["m_CostGold"])->AddComponent<Text>();
+        held["level-up"] = Field<Handle<Text>>(*condition, "m_HaveGoldText") =
+            Node::Create("HaveGold", blocks["m_LvUp"])->AddComponent<Text>();
+        held["sale"] = Field<Handle<Text>>(*window, "m_SellHaveGoldText") =
+            Node::Create("HaveGold", blocks["m_SellGold"])->AddComponent<Text>();
     }
 
     bool Shown(const char* block) { return blocks[block]->IsActiveSelf(); }
@@ -71,6 +79,7 @@ protected:
     Handle<CustomButton> yes;
     Handle<TownLvupCondition> condition;
     Handle<Text> conditionText, saleGold, costGold, costPoints;
+    std::map<std::string, Handle<Text>> held;
 };
 
 TEST_F(TownObjConfirmWindowTest, ABuildShowsOnlyTheCostsItHasAndAsksForThemSaveInTheTutorial) {
@@ -122,10 +131,26 @@ TEST_F(TownObjConfirmWindowTest, ALevelUpNeedsTheLevelItAsksForAndASaleShowsItsA
     window->SetupSell(40);
     EXPECT_TRUE(Shown("m_SellGold"));
     EXPECT_FALSE(Shown("m_LvUp"));
-    EXPECT_EQ(saleGold->GetText(), "12,000,000");
+    EXPECT_EQ(saleGold->GetText(), "120,000,000");
     EXPECT_TRUE(yes->Interactable());
     window->OnClickNoCallBack();
     EXPECT_EQ(window->SelectButton(), TownObjConfirmWindow::eButton::No);
+}
+
+TEST_F(TownObjConfirmWindowTest, EachCostAndTheSaleStandBesideTheGoldThePlayerHoldsShownToItsCap) {
+    game.UserDataMng()->SetUserTownObjDatas({MakeRef<UserTownObjectData>(SMITHY, 40)});
+    game.UserDataMng()->UserTownObjDatas()[0]->SetLv(2);
+    const std::string capped = UIUtility::GetCountStopString("99,999,999");
+    for (const auto& [gold, shown] : {std::pair<int64_t, std::string>{1234, "1,234"}, {100'000'000, capped}}) {
+        Afford(gold, 0, 1);
+        window->SetupBuild(SMITHY, false);
+        window->SetupLevelUp(40);
+        window->SetupSell(40);
+        for (const auto& [mode, text] : held) {
+            EXPECT_EQ(text->GetText(), shown) << mode << " with " << gold;
+        }
+    }
+    EXPECT_EQ(saleGold->GetText(), "120,000,000") << "the sale's own amount is not capped";
 }
 
 } // namespace
