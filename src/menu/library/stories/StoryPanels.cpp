@@ -36,7 +36,9 @@ void MenuLibraryADVPartLibGroup::Setup() {
 
 void MenuLibraryADVPartLibGroup::Open() {
     // Hands over what the worker has read; what it has not read yet is read by the list itself.
-    m_PicturesRead->IsDone();
+    if (m_PicturesRead) {
+        m_PicturesRead->IsDone();
+    }
     ClearEntries();
     const std::vector<int> parts = MenuUtility::GetAvailableADVPartLibrary(eADVLibraryCategory::Story);
     for (const int part : parts | std::views::reverse)
