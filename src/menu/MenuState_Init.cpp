@@ -2,6 +2,7 @@
 
 #include "assets/sound/SoundManager.h"
 #include "data/player/UserDataManager.h"
+#include "platform/assets/Resources.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
 #include "system/scene/SceneLoader.h"
@@ -18,12 +19,17 @@ int MenuState_Init::OnStateUpdate() {
     case eStep::First:
         if (game && game->IsAvailable()) {
             SceneLoader::Inst()->AdditiveChildSceneAsync(m_ChildSceneID);
+            // The built-in background loads in the frame that opens it: read on a worker while the guide loads, it
+            // costs that frame no read of the disk.
+            m_BackGroundRead = UIBackGroundManager::ReadAhead(UIBackGroundManager::eBackGroundID::Menu);
             PlayMusic();
             m_Step = eStep::Load_Wait;
         }
         break;
     case eStep::Load_Wait:
-        if (SceneLoader::Inst()->IsCompleteAdditiveChildScene(m_ChildSceneID)) {
+        // The read is waited for too, behind the loading screen, which a read left to the frame would hold as long.
+        if (SceneLoader::Inst()->IsCompleteAdditiveChildScene(m_ChildSceneID) &&
+            (!m_BackGroundRead || m_BackGroundRead->IsDone())) {
             SceneLoader::Inst()->ActivationChildScene(m_ChildSceneID);
             game->BackGroundManager()->Open(UIBackGroundManager::eBackGroundOrderID::Low,
                                             UIBackGroundManager::eBackGroundID::Menu, false);
@@ -31,8 +37,11 @@ int MenuState_Init::OnStateUpdate() {
         }
         break;
     case eStep::Load_WaitBG:
-        if (!game->BackGroundManager()->IsLoadingAny())
+        if (!game->BackGroundManager()->IsLoadingAny()) {
+            // The picture is the background's now.
+            m_BackGroundRead = nullptr;
             m_Step = eStep::SetupUI;
+        }
         break;
     case eStep::SetupUI:
         if (SetupNpc()) {

@@ -2,6 +2,8 @@
 
 #include "menu/MenuState.h"
 
+class ResourcePrefetch;
+
 /// The first state of every visit: it brings the guide, the background and the music, lifts the loading screen, and
 /// picks the first screen by what the previous scene left in GameGlobalParameter.
 class MenuState_Init : public MenuState {
@@ -20,5 +22,7 @@ private:
     bool SetupNpc();
 
     eStep m_Step = eStep::None;
+    /// The background, read while the guide loads, until it is shown.
+    Ref<ResourcePrefetch> m_BackGroundRead;
     eChildSceneID m_ChildSceneID = eChildSceneID::NPCCharaDisplayUI;
 };

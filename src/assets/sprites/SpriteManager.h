@@ -3,6 +3,7 @@
 #include "assets/sprites/Npc.h"
 #include "assets/sprites/SpriteHandler.h"
 
+class ResourcePrefetch;
 enum class eRoomObjectCategory;
 enum class eTitleType;
 
@@ -131,6 +132,11 @@ public:
     static std::string GetCharaIllustCardPath(int charaID);
     static std::string GetCharaIllustBustPath(int charaID);
     static std::string GetCharaIllustFullPath(int charaID);
+    /// Reads on a worker the background that LoadAsyncBackGround would load with that name, when it is one of the
+    /// built-in pictures, which load in the frame that asks for them; empty for one that comes in a bundle.
+    static Ref<ResourcePrefetch> ReadBackGroundAhead(const std::string& filename);
+    /// Reads on a worker every part's picture that LoadAsyncQuestPartImage loads.
+    static Ref<ResourcePrefetch> ReadQuestPartImagesAhead();
     /// Makes a bundle present without loading its picture.
     void Download(const std::string& path);
     bool ExistDownloadOnly() const { return !m_DLOnlyResourceHandlerList.empty(); }

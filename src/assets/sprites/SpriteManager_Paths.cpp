@@ -2,6 +2,7 @@
 
 #include "character/CharacterEnums.h"
 #include "data/master/DatabaseManager.h"
+#include "platform/assets/Resources.h"
 #include "room/RoomEnums.h"
 #include "story/ADVUtility.h"
 #include "town/TownUtility.h"
@@ -14,6 +15,15 @@ namespace {
 
 /// The background that is shown before any bundle is installed.
 constexpr std::string_view BUILT_IN_BACKGROUND = "02_13";
+
+bool IsBuiltInBackGround(const std::string& filename) {
+    return Strings::Contains(filename, BUILT_IN_BACKGROUND);
+}
+
+std::string BackGroundPath(const std::string& filename) {
+    const std::string path = "texture/background/" + filename;
+    return IsBuiltInBackGround(filename) ? path : path + ".cuast";
+}
 
 /// Most pictures lie in a folder named after their kind, and repeat that name.
 std::string BuiltIn(std::string_view kind, const FormatArgument& id) {
@@ -90,9 +100,10 @@ Ref<SpriteHandler> SpriteManager::LoadAsyncENOrderIcon(int resourceID) {
     return LoadAsync(eSpriteType::OrderIcon, CardPicture("ordericon/en_ordericon", resourceID));
 }
 Ref<SpriteHandler> SpriteManager::LoadAsyncBackGround(const std::string& filename) {
-    const std::string path = "texture/background/" + filename;
-    return LoadAsync(eSpriteType::BackGround,
-                     Strings::Contains(filename, BUILT_IN_BACKGROUND) ? path : path + ".cuast");
+    return LoadAsync(eSpriteType::BackGround, BackGroundPath(filename));
+}
+Ref<ResourcePrefetch> SpriteManager::ReadBackGroundAhead(const std::string& filename) {
+    return IsBuiltInBackGround(filename) ? Resources::Prefetch(BackGroundPath(filename)) : nullptr;
 }
 Ref<SpriteHandler> SpriteManager::LoadAsyncItemIcon(int itemID) {
     return LoadAsync(eSpriteType::ItemIcon,
@@ -151,6 +162,9 @@ Ref<SpriteHandler> SpriteManager::LoadAsyncQuestTypeIcon(int iconId) {
 }
 Ref<SpriteHandler> SpriteManager::LoadAsyncQuestPartImage(int part) {
     return LoadAsync(eSpriteType::QuestPartImage, BuiltIn("questpartimage", part));
+}
+Ref<ResourcePrefetch> SpriteManager::ReadQuestPartImagesAhead() {
+    return Resources::PrefetchAll("texture/questpartimage");
 }
 Ref<SpriteHandler> SpriteManager::LoadAsyncLibraryOriginalCharaIcon(int id) {
     return LoadAsync(eSpriteType::LibraryOriginalCharaIcon, BuiltIn("originalcharactericon", id));

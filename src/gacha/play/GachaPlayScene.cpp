@@ -12,6 +12,7 @@
 #include "growth/arousal/ArousalLvUp.h"
 #include "net/APIUtility.h"
 #include "platform/assets/LayoutAsset.h"
+#include "platform/assets/Resources.h"
 #include "platform/render/Camera.h"
 #include "system/FadeManager.h"
 #include "system/GameSystem.h"
@@ -220,6 +221,9 @@ void GachaPlayScene::PrepareLoad() {
     m_IsPreparedBgm = sound.PrepareBGM(eSoundBgmListDB::BGM_GACHAPLAY, 1);
     m_LoadedCueSheet = sound.LoadCueSheet(eSoundCueSheetDB::Gacha);
     m_LoadingHndl = m_Loader->Load(RESOURCE_PATH);
+    // The screen loads its arousal screens at once, in the frame that sets it up: read on a worker while the model
+    // and the screen load, they cost that frame no read of the disk.
+    m_ArousalScreensRead = GachaPlayUI::ReadArousalScreensAhead();
     SetPrepareStep(ePrepareStep::Prepare_Wait);
 }
 
@@ -243,7 +247,9 @@ void GachaPlayScene::PrepareUI() {
 }
 
 void GachaPlayScene::PrepareUIWait() {
-    if (SceneLoader::Inst()->IsCompleteAdditiveChildScene(eChildSceneID::GachaPlayUI)) {
+    const auto isRead = [](const Ref<ResourcePrefetch>& read) { return read->IsDone(); };
+    if (SceneLoader::Inst()->IsCompleteAdditiveChildScene(eChildSceneID::GachaPlayUI) &&
+        std::ranges::all_of(m_ArousalScreensRead, isRead)) {
         SceneLoader::Inst()->ActivationChildScene(eChildSceneID::GachaPlayUI);
         SetPrepareStep(ePrepareStep::Setup);
     }
@@ -255,6 +261,8 @@ void GachaPlayScene::PrepareSetup() {
         return;
     }
     m_UI->Setup();
+    // The layouts stay loaded, as the originals of what the screen built.
+    m_ArousalScreensRead.clear();
     SetupModel();
     SetPrepareStep(ePrepareStep::CharaIllustDownload);
 }

@@ -10,6 +10,7 @@ class ABResourceObjectHandler;
 class ArousalLvUp;
 class Camera;
 class GachaPlayUI;
+class ResourcePrefetch;
 struct CharacterListDB_Param;
 enum class eRare;
 
@@ -215,6 +216,8 @@ private:
     SimpleTimer m_Timer;
     std::unique_ptr<ABResourceLoader> m_Loader;
     Ref<ABResourceObjectHandler> m_LoadingHndl;
+    /// The arousal screens, read while the scene loads, until the screen has laid them out.
+    std::vector<Ref<ResourcePrefetch>> m_ArousalScreensRead;
     eDestroyStep m_DestroyStep = eDestroyStep::None;
     int m_PlayIndex = 0;
     const CharacterListDB_Param* m_CharaListParam = nullptr;

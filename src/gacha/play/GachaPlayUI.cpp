@@ -49,6 +49,9 @@ namespace {
 
 using eUIState = GachaPlayUI::eUIState;
 
+constexpr std::string_view AROUSAL_POPUP = "ui/growth/ArousalPopup";
+constexpr std::string_view AROUSAL_RESULT = "ui/growth/ArousalResult";
+
 FadeManager& ScreenFade() {
     return *GameSystem::Inst()->FadeMng();
 }
@@ -384,17 +387,20 @@ void GachaWaitTapNpc::Update() {
 
 // ---- The screen ----
 
+std::vector<Ref<ResourcePrefetch>> GachaPlayUI::ReadArousalScreensAhead() {
+    return {Resources::Prefetch(AROUSAL_POPUP), Resources::Prefetch(AROUSAL_RESULT)};
+}
+
 void GachaPlayUI::Setup() {
-    // The arousal screens are shared with the present box: the screen lays its own copies over itself.
+    // The arousal screens are shared with the present box: the screen lays its own copies over itself. The scene reads
+    // them ahead while it loads, so that this frame finds them read.
     if (!m_ArousalPopupUI) {
-        m_ArousalPopupUI = Resources::Load<LayoutAsset>("ui/growth/ArousalPopup")
-                               ->Instantiate(GetNode())
-                               ->GetComponent<ArousalPopupUI>();
+        m_ArousalPopupUI =
+            Resources::Load<LayoutAsset>(AROUSAL_POPUP)->Instantiate(GetNode())->GetComponent<ArousalPopupUI>();
     }
     if (!m_ArousalResultUI) {
-        m_ArousalResultUI = Resources::Load<LayoutAsset>("ui/growth/ArousalResult")
-                                ->Instantiate(GetNode())
-                                ->GetComponent<ArousalResultUI>();
+        m_ArousalResultUI =
+            Resources::Load<LayoutAsset>(AROUSAL_RESULT)->Instantiate(GetNode())->GetComponent<ArousalResultUI>();
     }
     if (m_NpcIllust) {
         m_NpcIllust->Apply(eNpc::Summon);

@@ -9,6 +9,7 @@
 
 class ArousalPopupUI;
 class ArousalResultUI;
+class ResourcePrefetch;
 
 class ADVTalkCustomWindow;
 class AnimUIPlayer;
@@ -210,6 +211,8 @@ public:
     void OpenRedrawConfirmGroup(const std::string& title, const std::string& mainText, const std::string& subText);
     bool IsIdle() const;
     eUIState State() const;
+    /// Reads on a worker the arousal screens that Setup lays over this one, which it loads at once.
+    static std::vector<Ref<ResourcePrefetch>> ReadArousalScreensAhead();
     /// The screens of the arousal level-ups that follow the list.
     const Handle<ArousalPopupUI>& GetArousalPopupUI() const { return m_ArousalPopupUI; }
     const Handle<ArousalResultUI>& GetArousalResultUI() const { return m_ArousalResultUI; }

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Strings.h"
 #include "support/Belongings.h"
+#include "support/FrameReads.h"
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -653,6 +654,24 @@ TEST(GachaSelectJourney, ADrawAnsweredWithNoCardsGoesStraightToItsEmptyListAndBa
     EXPECT_EQ(game.Server().CountOf("player/gacha/fix"), 1);
     // The lotteries come back on the one just drawn, not on the first.
     WaitForTenDraw(game, "1,000");
+}
+
+// The draw's screen lays the arousal screens over itself as it is set up: read ahead while the scene loads, they cost
+// that frame no read.
+TEST(GachaSelectJourney, TheDrawsScreenIsSetUpWithoutAFrameReadingTheArousalScreens) {
+    GameJourney game;
+    OpenTheGacha(game);
+    SetGems(3000);
+    game.Server().Answer(DRAW,
+                         R"({"gachaResults": [], "gachaBonuses": [], "beforeDrawPoint": 30, "afterDrawPoint": 40})");
+    game.Tap(MULTI);
+    Files::StartTally();
+    game.AnswerMessage("Yes");
+    game.WaitForScene("GachaPlay");
+    game.WaitUntilTouchable("Gacha_GachaPlayUI/Result/Buttons/Close");
+    const std::vector<std::string> reads = TalliedReadsOf("/ui/growth/arousal");
+    Files::StopTally();
+    EXPECT_EQ(reads, std::vector<std::string>());
 }
 
 TEST(GachaSelectJourney, ADuplicateDrawnAwakensItsCardOnceTheListCloses) {

@@ -9,6 +9,7 @@
 #include "platform/device/ReadTally.h"
 #include "platform/ui/Image.h"
 #include "story/tables/ADVListDB.h"
+#include "support/FrameReads.h"
 #include "support/TestTables.h"
 
 namespace {
@@ -26,6 +27,23 @@ TEST(HeaderTitles, ANewScreensTitleIsShownWithoutAFrameReadingIt) {
                          [](const std::string& path) { return Strings::Contains(path, "/texture/scenetitle/"); });
     Files::StopTally();
     EXPECT_EQ(titleReads, std::vector<std::string>());
+}
+
+// The parts' pictures are built in: read ahead from the screen's setting up, they cost the frame that shows the
+// parts' list no read.
+TEST(StoryParts, ThePartsListIsShownWithoutAFrameReadingItsPictures) {
+    StoryJourney game;
+    game.StartToMenu();
+    game.Tap("MenuTopUI/Library");
+    game.Tap("MenuLibraryUI/ADV");
+    game.WaitUntilTouchable("Categories/Main");
+    Files::StartTally();
+    game.Tap("Categories/Main");
+    game.WaitUntilTouchable("Parts/Cell");
+    game.RunFrames(3);
+    const std::vector<std::string> reads = TalliedReadsOf("/texture/questpartimage/");
+    Files::StopTally();
+    EXPECT_EQ(reads, std::vector<std::string>());
 }
 
 TEST_F(LibraryJourney, WorksWordsAndTheInnsOwnFolkAreRead) {

@@ -1,9 +1,12 @@
 #include "data/player/UserDataManager.h"
 #include "menu/MenuMain.h"
+#include "platform/assets/Resources.h"
 #include "platform/audio/Mixer.h"
+#include "support/FrameReads.h"
 #include "support/GameJourney.h"
 #include "support/TestDevice.h"
 #include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/overlays/UIBackGroundHandler.h"
 
 namespace {
 
@@ -126,6 +129,21 @@ TEST(TopMenuJourney, TheBackKeyQuitsOnlyAfterAYes) {
     game.Back();
     EXPECT_EQ(game.AnswerMessage("Yes"), "ゲームの終了\nゲームを終了しますか？");
     EXPECT_TRUE(World::IsQuitRequested());
+}
+
+// The menu's background is built in and loads in the frame that opens it: read ahead while the menu loads, it costs
+// that frame no read.
+TEST(TopMenuJourney, TheMenuOpensOnItsBackgroundWithoutAFrameReadingIt) {
+    GameJourney game;
+    game.StartToTitle();
+    Files::StartTally();
+    game.EnterMenu();
+    const std::vector<std::string> reads = TalliedReadsOf(Resources::FileOf("texture/background/BG_Menu_Com_02_13"));
+    Files::StopTally();
+    EXPECT_EQ(reads, std::vector<std::string>());
+    const auto shown = game.Root().BackGroundManager()->GetHandler(UIBackGroundManager::eBackGroundOrderID::Low);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->FilePath(), "BG_Menu_Com_02_13");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "quest/model/QuestManager.h"
 #include "quest/scene/part/QuestPartUIItem.h"
+#include "support/FrameReads.h"
 #include "support/GameJourney.h"
 #include "support/QuestWorld.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -67,6 +68,26 @@ TEST(StoryPartJourney, ThePartsStandNewestFirstAndEachLeadsToTheQuestsOfItsChapt
     game.WaitUntilTouchable(In(PARTS, "Cell[0]"));
     game.Tap("Header/Back");
     game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+}
+
+// The parts' pictures are built in: read ahead while the screen loads, they cost the frame that shows the list no
+// read.
+TEST(StoryPartJourney, ThePartsAreShownWithoutAFrameReadingTheirPictures) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Quest);
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+    Files::StartTally();
+    game.Tap(In(CATEGORIES, "Row/Cell[0]"));
+    game.WaitUntilTouchable("TipsWindow/Viewport");
+    const std::vector<std::string> reads = TalliedReadsOf("/texture/questpartimage/");
+    Files::StopTally();
+    EXPECT_EQ(reads, std::vector<std::string>());
+    EXPECT_TRUE(game.Shows(In(PARTS, "Cell[1]")));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "menu/library/stories/StoryPanels.h"
 
+#include "assets/sprites/SpriteManager.h"
 #include "character/tables/CharacterListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "menu/MenuUtility.h"
 #include "menu/library/stories/CardTexts.h"
+#include "platform/assets/Resources.h"
 #include "platform/ui/Text.h"
 #include "story/tables/ADVLibraryListDB.h"
 #include "story/tables/ADVListDB.h"
@@ -23,7 +25,20 @@ FIELDS(MenuLibraryADVListGroup);
 FIELDS(MenuLibraryADVItem, m_NewIcon, m_ComicIcon);
 REQUIRED(MenuLibraryADVItem, m_NewIcon, m_ComicIcon);
 
+void MenuLibraryADVPartLibGroup::Setup() {
+    MenuLibraryListGroup::Setup();
+    // The parts' pictures are built in and load in the frame that shows the list: read on a worker from here, while
+    // the screen's categories are chosen, they cost that frame no read of the disk. They are two.
+    if (!m_PicturesRead) {
+        m_PicturesRead = SpriteManager::ReadQuestPartImagesAhead();
+    }
+}
+
 void MenuLibraryADVPartLibGroup::Open() {
+    // Hands over what the worker has read; what it has not read yet is read by the list itself.
+    if (m_PicturesRead) {
+        m_PicturesRead->IsDone();
+    }
     ClearEntries();
     const std::vector<int> parts = MenuUtility::GetAvailableADVPartLibrary(eADVLibraryCategory::Story);
     for (const int part : parts | std::views::reverse)

@@ -10,15 +10,21 @@
 
 class ADVLibraryIcon;
 class QuestPartImage;
+class ResourcePrefetch;
 
 class MenuLibraryADVPartLibGroup : public MenuLibraryListGroup {
     COMPONENT(MenuLibraryADVPartLibGroup, MenuLibraryListGroup);
 
 public:
+    void Setup() override;
     void Open() override;
 
     /// With the part.
     Event<int> OnClickADVLib;
+
+private:
+    /// The parts' pictures, read from the screen's setting up and held while it is.
+    Ref<ResourcePrefetch> m_PicturesRead;
 };
 
 struct MenuLibraryADVPartLibItemData : MenuLibraryItemData {

@@ -1,5 +1,7 @@
 #include "quest/scene/part/QuestState_QuestMainPartSelect.h"
 
+#include "assets/sprites/SpriteManager.h"
+#include "platform/assets/Resources.h"
 #include "quest/model/QuestManager.h"
 #include "quest/model/QuestUtility.h"
 #include "quest/scene/part/QuestMainPartSelectUI.h"
@@ -25,10 +27,13 @@ int QuestState_QuestMainPartSelect::OnStateUpdate() {
     case eStep::None: break;
     case eStep::First:
         SceneLoader::Inst()->AdditiveChildSceneAsync(m_ChildSceneID, true);
+        // The parts' pictures are built in and load in the frame that shows the list: read on a worker while the
+        // screen loads, they cost that frame no read of the disk.
+        m_PicturesRead = SpriteManager::ReadQuestPartImagesAhead();
         ChangeStep(eStep::LoadWait);
         break;
     case eStep::LoadWait:
-        if (SceneLoader::Inst()->IsCompleteAdditiveChildScene(m_ChildSceneID)) {
+        if (SceneLoader::Inst()->IsCompleteAdditiveChildScene(m_ChildSceneID) && m_PicturesRead->IsDone()) {
             SceneLoader::Inst()->ActivationChildScene(m_ChildSceneID);
             ChangeStep(eStep::PlayIn);
         }
@@ -46,12 +51,18 @@ int QuestState_QuestMainPartSelect::OnStateUpdate() {
         break;
     case eStep::UnloadChildSceneWait:
         if (SceneLoader::Inst()->IsCompleteUnloadChildScene(m_ChildSceneID)) {
+            m_PicturesRead = nullptr;
             ChangeStep(eStep::None);
             return m_NextState;
         }
         break;
     }
     return STAY;
+}
+
+void QuestState_QuestMainPartSelect::OnDispose() {
+    m_UI = nullptr;
+    m_PicturesRead = nullptr;
 }
 
 bool QuestState_QuestMainPartSelect::SetupAndPlayUI() {

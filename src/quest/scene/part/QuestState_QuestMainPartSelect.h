@@ -3,6 +3,7 @@
 #include "quest/scene/QuestState.h"
 
 class QuestMainPartSelectUI;
+class ResourcePrefetch;
 
 /// The parts of the main story; a part leads to the quests of its chapter to show first, or to its chapters when a
 /// chapter's opening is due.
@@ -14,7 +15,7 @@ public:
 
     int GetStateID() const override { return QuestMain::STATE_QUEST_MAINPART_SELECT; }
     void OnStateEnter() override { ChangeStep(eStep::First); }
-    void OnDispose() override { m_UI = nullptr; }
+    void OnDispose() override;
     int OnStateUpdate() override;
     void OnClickBackButton(bool isCallFromShortCut) override;
 
@@ -27,4 +28,6 @@ private:
     eStep m_Step = eStep::None;
     eChildSceneID m_ChildSceneID = eChildSceneID::QuestMainPartSelectUI;
     Handle<QuestMainPartSelectUI> m_UI;
+    /// The parts' pictures, read while the screen loads and held while it is up.
+    Ref<ResourcePrefetch> m_PicturesRead;
 };

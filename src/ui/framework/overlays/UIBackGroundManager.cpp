@@ -1,6 +1,8 @@
 #include "ui/framework/overlays/UIBackGroundManager.h"
 
 #include "assets/bundles/AssetbundleCache.h"
+#include "assets/sprites/SpriteManager.h"
+#include "platform/assets/Resources.h"
 #include "platform/render/Camera.h"
 #include "ui/framework/overlays/UIBackGroundHandler.h"
 
@@ -22,6 +24,11 @@ bool IsInstalled(const std::string& fileName) {
     return AssetbundleCache::IsExist(Strings::ToLower("texture/background/" + fileName + ".cuast"));
 }
 
+/// The menu background shown for that name.
+std::string Shown(const std::string& fileName) {
+    return IsInstalled(fileName) ? fileName : FileNames[ToInt(UIBackGroundManager::eBackGroundID::Menu)];
+}
+
 } // namespace
 
 void UIBackGroundManager::Setup() {
@@ -36,9 +43,13 @@ void UIBackGroundManager::Change(eBackGroundOrderID layer, eBackGroundID bgID, b
     Change(layer, eBGResourceType::BackGround, FileNames.at(ToInt(bgID)), fade);
 }
 
+Ref<ResourcePrefetch> UIBackGroundManager::ReadAhead(eBackGroundID bgID) {
+    return SpriteManager::ReadBackGroundAhead(Shown(FileNames.at(ToInt(bgID))));
+}
+
 void UIBackGroundManager::Change(eBackGroundOrderID layer, eBGResourceType bgResType, std::string filePath, bool fade) {
-    if (bgResType == eBGResourceType::BackGround && !IsInstalled(filePath)) {
-        filePath = FileNames[ToInt(eBackGroundID::Menu)];
+    if (bgResType == eBGResourceType::BackGround) {
+        filePath = Shown(filePath);
     }
     const auto current = GetHandler(layer);
     if (current && current->ResourceType() == bgResType && current->FilePath() == filePath) {

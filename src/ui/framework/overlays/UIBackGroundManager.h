@@ -1,6 +1,7 @@
 #pragma once
 
 class Camera;
+class ResourcePrefetch;
 class UIBackGroundHandler;
 
 /// The full-screen pictures behind the screens, one on each of four layers. The old picture of a layer stays until the
@@ -23,6 +24,9 @@ public:
     void Change(eBackGroundOrderID layer, eBackGroundID bgID, bool fade);
     /// A menu background that is not installed is replaced by the built-in one.
     void Change(eBackGroundOrderID layer, eBGResourceType bgResType, std::string filePath, bool fade);
+    /// Reads ahead on a worker the picture that Change would show for it, when that is a built-in one: Change loads
+    /// such a picture in the frame that asks for it. Held while the result is; empty when there is nothing to read.
+    static Ref<ResourcePrefetch> ReadAhead(eBackGroundID bgID);
     /// A picture that faded in fades out.
     void Close(eBackGroundOrderID layer);
     void Hide(eBackGroundOrderID layer) { SetShown(layer, false); }
