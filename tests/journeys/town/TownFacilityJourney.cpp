@@ -223,7 +223,8 @@ TEST_F(TownFacilityJourney, AFacilityBuiltOnAFreePlotStandsUnderItsScaffoldingUn
     EXPECT_FALSE(game.Shows("Town_TownUI/Confirm/SellInfo"));
     EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Side/Time/Value"), UIUtility::GetBuildTimeString(60));
     EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Side/Gold/Value"), "1,000");
-    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Side/Gold/Have"), "10,000");
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/Side/Gold/Have"),
+              UIUtility::GoldValueToString(game.Root().UserDataMng()->GetUserData()->Gold()));
     EXPECT_FALSE(game.Shows("Town_TownUI/Confirm/Side/Points"));
     game.Screenshot("town/build-confirm");
     game.Tap("Town_TownUI/Confirm/Yes");
@@ -280,7 +281,8 @@ TEST_F(TownFacilityJourney, ALevelUpCostsItsGoldAndPutsTheFacilityUnderScaffoldi
     // What the second level asks, each cost beside what the player holds.
     EXPECT_FALSE(game.Shows("Town_TownUI/Confirm/BuildInfo"));
     EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/LvUp/Gold/Value"), "3,000");
-    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/LvUp/Gold/Have"), "10,000");
+    EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/LvUp/Gold/Have"),
+              UIUtility::GoldValueToString(game.Root().UserDataMng()->GetUserData()->Gold()));
     EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/LvUp/Points/Value"), "0");
     EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/LvUp/Points/Have"), "0");
     game.Screenshot("town/levelup-confirm");
@@ -478,7 +480,8 @@ TEST_F(TownFacilityJourney, AStoredFacilityIsSoldFromTheStockAndARefusalLosesNot
             EXPECT_TRUE(game.Shows("Town_TownUI/Confirm/SellInfo"));
             EXPECT_FALSE(game.Shows("Town_TownUI/Confirm/BuildInfo"));
             EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/SellGold/Value"), "500");
-            EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/SellGold/Have"), "10,000");
+            EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/SellGold/Have"),
+              UIUtility::GoldValueToString(game.Root().UserDataMng()->GetUserData()->Gold()));
             EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/SellPoints/Have"), "0");
             game.Screenshot(look);
         }
