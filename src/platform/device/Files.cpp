@@ -38,6 +38,7 @@ private:
 struct ThreadTally {
     bool isKept = false;
     ReadTally tally;
+    ReadTally writes;
 };
 thread_local ThreadTally t_Tally;
 
@@ -147,6 +148,8 @@ bool Write(const std::string& path, ByteView contents, Access access) {
         return false;
 
     const std::string draftPath = path + ".draft";
+    TalliedWrite tallied(path);
+    tallied.Add(static_cast<int64_t>(contents.size()));
     const Descriptor draft = LockDraft(draftPath, access == Access::OwnerOnly ? 0600 : 0666);
     if (!draft.IsOpen())
         return false;
@@ -232,11 +235,15 @@ const ReadTally& Tally() {
     return t_Tally.tally;
 }
 
+const ReadTally& WriteTally() {
+    return t_Tally.writes;
+}
+
 void StopTally() {
     t_Tally = {};
 }
 
-TalliedRead::TalliedRead(const std::string& path) {
+TalliedRead::TalliedRead(const std::string& path, bool isWrite) : m_IsWrite(isWrite) {
     if (!t_Tally.isKept)
         return;
     m_Path = &path;
@@ -248,7 +255,7 @@ TalliedRead::~TalliedRead() {
         return;
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_Start).count();
-    ReadTally& tally = t_Tally.tally;
+    ReadTally& tally = m_IsWrite ? t_Tally.writes : t_Tally.tally;
     ++tally.files;
     tally.bytes += m_Bytes;
     tally.milliseconds += milliseconds;

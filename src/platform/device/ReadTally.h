@@ -7,7 +7,7 @@
 
 /// A count of the files that one thread reads, for a program that looks into what its frames wait for. Only a thread
 /// that keeps a tally counts, and only its own reads: Files counts every read it makes, and a reader that opens files
-/// itself counts through a `TalliedRead`.
+/// itself counts through a `TalliedRead`. The files that it writes are counted apart, each until the disk has it.
 namespace Files {
 
 struct ReadTally {
@@ -26,23 +26,35 @@ struct ReadTally {
 void StartTally();
 /// This thread's tally so far, which goes on; empty when it keeps none.
 const ReadTally& Tally();
+/// The same of the files that this thread has written, each from its draft's opening until the disk had it.
+const ReadTally& WriteTally();
 /// Ends this thread's tally.
 void StopTally();
 
 /// Counts one read of a file in this thread's tally, if it keeps one, from its making to its end.
 class TalliedRead {
 public:
-    explicit TalliedRead(const std::string& path);
+    explicit TalliedRead(const std::string& path) : TalliedRead(path, false) {}
     TalliedRead(const TalliedRead&) = delete;
     TalliedRead& operator=(const TalliedRead&) = delete;
     ~TalliedRead();
 
     void Add(int64_t bytes) { m_Bytes += bytes; }
 
+protected:
+    TalliedRead(const std::string& path, bool isWrite);
+
 private:
     const std::string* m_Path = nullptr;
+    bool m_IsWrite = false;
     std::chrono::steady_clock::time_point m_Start;
     int64_t m_Bytes = 0;
+};
+
+/// Counts one write of a file in this thread's tally of writes, as a TalliedRead counts a read.
+class TalliedWrite : public TalliedRead {
+public:
+    explicit TalliedWrite(const std::string& path) : TalliedRead(path, true) {}
 };
 
 /// While one lives, this thread's reads are not its own: a worker's task run in its place, as in lockstep, counts

@@ -12,6 +12,7 @@ struct Account {
     std::vector<FrameStep> steps;
     /// The slowest file that the last frame read, which its step names.
     std::string slowestFile;
+    std::string slowestWrite;
 };
 
 Account s_Account;
@@ -58,18 +59,22 @@ void StartPending(SceneTree& tree) {
     Accounted("start", [&](FrameStep*) { tree.StartPending(); });
 }
 
-/// The files that this thread read in the frame, as a step of their own at its end: a frame that waits for the disk
-/// names the file.
-void AccountReads() {
-    const Files::ReadTally& tally = Files::Tally();
+void AccountFiles(const char* name, const Files::ReadTally& tally, std::string& slowest) {
     if (tally.files > 0) {
-        s_Account.slowestFile = tally.slowest;
-        s_Account.steps.push_back({.name = "file reads",
+        slowest = tally.slowest;
+        s_Account.steps.push_back({.name = name,
                                    .milliseconds = tally.milliseconds,
                                    .count = tally.files,
-                                   .slowest = s_Account.slowestFile,
+                                   .slowest = slowest,
                                    .slowestMs = tally.slowestMs});
     }
+}
+
+/// The files that this thread read and wrote in the frame, as steps of their own at its end: a frame that waits for
+/// the disk names the file, a save's write among them.
+void AccountReads() {
+    AccountFiles("file reads", Files::Tally(), s_Account.slowestFile);
+    AccountFiles("file writes", Files::WriteTally(), s_Account.slowestWrite);
 }
 
 } // namespace

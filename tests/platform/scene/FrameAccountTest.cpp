@@ -72,7 +72,8 @@ TEST(FrameAccount, NamesTheSlowestComponentTheServicesAndTheNodesSwept) {
     EXPECT_TRUE(FrameAccount::LastSteps().empty());
 }
 
-/// Reads files in its updates: those it is told to, and one more through a task that stands in for a worker's.
+/// Reads files in its updates: those it is told to, and one more through a task that stands in for a worker's; and
+/// writes one, as a save does.
 class Reader : public Component {
     COMPONENT(Reader, Component);
 
@@ -80,11 +81,14 @@ public:
     std::vector<std::string> files;
     std::string bank;
     std::string onAWorker;
+    std::string written;
 
 private:
     void Update() override {
         for (const std::string& file : files)
             (void)Files::Read(file);
+        if (!written.empty())
+            (void)Files::Write(written, Bytes(100));
         if (!bank.empty())
             (void)SoundBank::Open(bank, "");
         if (!onAWorker.empty())
@@ -93,7 +97,7 @@ private:
 };
 FIELDS(Reader);
 
-TEST(FrameAccount, NamesTheFilesThatTheFrameReadButNotAWorkersInItsPlace) {
+TEST(FrameAccount, NamesTheFilesThatTheFrameReadAndWroteButNotAWorkersInItsPlace) {
     const TemporaryFolder folder;
     const std::string small = folder.Path() / "small";
     const std::string large = folder.Path() / "large";
@@ -108,6 +112,8 @@ TEST(FrameAccount, NamesTheFilesThatTheFrameReadButNotAWorkersInItsPlace) {
     reader->files = {small, large, folder.Path() / "missing"};
     reader->bank = bank;
     reader->onAWorker = workers;
+    const std::string save = folder.Path() / "save";
+    reader->written = save;
     AssetBundle::SetLockstep(true);
     FrameAccount::SetOn(true);
     World::RunFrame(Time::FIXED_STEP);
@@ -118,12 +124,20 @@ TEST(FrameAccount, NamesTheFilesThatTheFrameReadButNotAWorkersInItsPlace) {
     EXPECT_EQ(reads->count, 4);
     EXPECT_GE(reads->milliseconds, reads->slowestMs);
     EXPECT_TRUE(Contains(std::vector<std::string>{small, large, folder.Path() / "missing", bank}, reads->slowest));
+    // A write, until the disk has it, is a step of its own.
+    const FrameStep* writes = StepNamed("file writes");
+    ASSERT_TRUE(writes);
+    EXPECT_EQ(writes->count, 1);
+    EXPECT_EQ(writes->slowest, save);
+    EXPECT_GE(writes->milliseconds, writes->slowestMs);
 
     // Only this frame's.
     reader->files.clear();
     reader->bank.clear();
+    reader->written.clear();
     World::RunFrame(Time::FIXED_STEP);
     EXPECT_FALSE(StepNamed("file reads"));
+    EXPECT_FALSE(StepNamed("file writes"));
 
     FrameAccount::SetOn(false);
     AssetBundle::SetLockstep(false);
