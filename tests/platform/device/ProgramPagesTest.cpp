@@ -45,6 +45,8 @@ void PageOut() {
         madvise(span.data(), span.size(), MADV_PAGEOUT);
     const int program = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
     ASSERT_GE(program, 0);
+    // A program just built is still being written out, and the system keeps the pages it has not written.
+    fdatasync(program);
     posix_fadvise(program, 0, 0, POSIX_FADV_DONTNEED);
     close(program);
 }
