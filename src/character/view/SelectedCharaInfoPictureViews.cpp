@@ -79,11 +79,11 @@ void SelectedCharaInfoCharacterViewASyncImage::OnBeginOut() {
 }
 
 bool SelectedCharaInfoCharacterViewASyncImage::IsAnimStateIn() const {
-    return m_AnimPlayer && m_AnimPlayer->State() == AnimUIPlayer::STATE_IN;
+    return GetState() == eState::In && m_AnimPlayer && m_AnimPlayer->State() == AnimUIPlayer::STATE_IN;
 }
 
 bool SelectedCharaInfoCharacterViewASyncImage::IsAnimStateOut() const {
-    return m_AnimPlayer && m_AnimPlayer->State() == AnimUIPlayer::STATE_OUT;
+    return GetState() == eState::Out && m_AnimPlayer && m_AnimPlayer->State() == AnimUIPlayer::STATE_OUT;
 }
 
 int SelectedCharaInfoCharacterViewASyncImage::GetAnimState() const {
