@@ -1,4 +1,6 @@
 #include "character/detail/CharaDetailPlayer.h"
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
 #include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
 #include "growth/CharaDetailUI.h"
@@ -160,6 +162,58 @@ TEST(GrowthJourney, ASetOfSealsBreaksTheLimitOnce) {
     game.Tap("GlobalUI/Back");
     game.WaitUntil("the detail to close", [] { return !CharaDetailPlayer::Inst()->IsOpen(); });
     game.WaitUntilTouchable("Edit_CharaListUI/Sort");
+}
+
+/// The last limit break: the screen takes touches again straight after the effect, with no wait for unlocks, and the
+/// limit break's category, now used up, stays as it was until the player chooses another.
+TEST(GrowthJourney, TheLastLimitBreakGreysItsCategoryOnlyOnceAnotherIsChosen) {
+    GameJourney game;
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    SetWealth(20000, {{CLASS_SEAL, 18}});
+    const Ref<UserCharacterData> koharu = UserDataManager::Current().GetUserCharaDataByCharaID(KOHARU);
+    const int64_t mngID = koharu->MngID();
+    int last = 1;
+    while (!EditUtility::IsMaxLimitBreakLevel(last)) {
+        ++last;
+    }
+    koharu->Param()->SetLimitBreak(last - 1);
+
+    OpenGrowthList(game, EditMain::eCharaListType::LimitBreak);
+    EditSteps::Pick(game, mngID);
+    game.WaitUntilTouchable("LimitBreak/Footer/Reset");
+    game.Hold("LimitBreak/Plus[0]", 3);
+    game.RunFrames(3);
+    const auto detail = World::FindComponent<CharaDetailUI>();
+    const auto categories = World::FindComponent<CharaCommonGroup>();
+    using eCategory = CharaDetailUI::eCharaCommonCategoryType;
+    ASSERT_TRUE(categories->GetInteractableCategory(eCategory::LimitBreak));
+    game.Server().Answer("player/character/limitBreak",
+                         fmt::format(R"({{"gold": 11000, "itemSummary": [{{"id": {}, "amount": 12}}],
+                             "managedCharacter": {{"managedCharacterId": {}, "characterId": {}, "level": 32,
+                             "levelLimit": 70, "exp": {}, "levelBreak": {}}}}})",
+                                     CLASS_SEAL, mngID, KOHARU, koharu->Param()->Exp(), last));
+    game.Tap("LimitBreak/Footer/Decide");
+    game.AnswerMessage("Yes");
+    game.WaitUntil("the effect", [&] { return detail->GetStep() == CharaDetailUI::eStep::UpdateEffectLimitBreak; });
+    bool waited = false;
+    for (int frame = 0; frame < 1200 && !DetailIdle(); ++frame) {
+        game.RunFrames(1);
+        waited = waited || detail->IsWaitingUnlock();
+        if (frame % 15 == 14 && !DetailIdle()) {
+            game.TapScreen();
+        }
+    }
+    ASSERT_TRUE(DetailIdle());
+    EXPECT_FALSE(waited) << "a limit break unlocks nothing";
+    EXPECT_EQ(koharu->Param()->LimitBreak(), last);
+    EXPECT_TRUE(categories->GetInteractableCategory(eCategory::LimitBreak)) << "until another category is chosen";
+
+    const std::string status = game.Root().DbMng()->GetTextCommon(eText_CommonDB::EnhanceCategoryStatus);
+    game.Tap(ByText(status, "Categories"));
+    game.WaitUntil("the status", [&] { return DetailIdle() && detail->GetCurrentCategory() == eCategory::Status; });
+    EXPECT_FALSE(categories->GetInteractableCategory(eCategory::LimitBreak)) << "no limit break is left";
+    EXPECT_TRUE(categories->GetInteractableCategory(eCategory::Upgrade));
 }
 
 /// Seals of her class and wicks for every class: two boxes ask, the first answer is short of gold and changes
