@@ -1,3 +1,6 @@
+#include "assets/bundles/AssetBundleNameUtility.h"
+#include "assets/bundles/Utility.h"
+#include "assets/sprites/SpriteManager.h"
 #include "character/detail/CharaDetailPlayer.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
@@ -11,14 +14,18 @@
 #include "journeys/party/EditSteps.h"
 #include "party/edit/EditMain.h"
 #include "platform/core/Json.h"
+#include "platform/core/Strings.h"
+#include "platform/device/Files.h"
 #include "platform/scene/World.h"
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
+#include "ui/framework/overlays/LoadingUI.h"
 
 namespace {
 
 constexpr int KOHARU = 10000;
 constexpr int SUN_NOTE = 1050, SUN_BOOK = 1051, CLASS_SEAL = 3000;
+constexpr int LANTERN_KOHARU = 10001, LAMP_OIL = 2000, SUN_CRYSTAL = 2105;
 
 /// No play reaches the growth top yet: the edit scene opens on its character list, and this step alone sends it to
 /// the growth list of that kind instead.
@@ -273,7 +280,6 @@ TEST(GrowthJourney, SealsAndWicksForAllClassesAskTwiceAndARefusalChangesNothing)
 /// The evolution list leads to the card's evolution: what is missing told, then the normal recipe's materials, a
 /// confirmation, the effect, and the evolved card, which can evolve no further.
 TEST(GrowthJourney, ACardAtItsCapEvolvesWithItsMaterials) {
-    constexpr int LANTERN_KOHARU = 10001, LAMP_OIL = 2000, SUN_CRYSTAL = 2105;
     GameJourney game;
     game.Server().Answer("player/tutorial/tip/add");
     game.StartToMenu();
@@ -330,6 +336,40 @@ TEST(GrowthJourney, ACardAtItsCapEvolvesWithItsMaterials) {
     EXPECT_TRUE(game.ShowsText("これ以上進化できません"));
     EXPECT_FALSE(game.CanTouch("Evolution/Footer/Decide"));
     game.Screenshot("evolution-done");
+}
+
+/// A card picture that cannot be read holds up no evolution: its blank takes the picture's place, and the effect plays
+/// to its end.
+TEST(GrowthJourney, AnEvolutionWhoseNewCardCannotBeReadStillPlaysItsEffect) {
+    GameJourney game;
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    const Ref<UserCharacterData> koharu = UserDataManager::Current().GetUserCharaDataByCharaID(KOHARU);
+    const int64_t mngID = koharu->MngID();
+    koharu->Param()->SetLimitBreak(4);
+    koharu->Param()->SetLv(koharu->Param()->MaxLv());
+    std::erase_if(UserDataManager::Current().UserCharaDatas(),
+                  [](const Ref<UserCharacterData>& chara) { return chara->Param()->CharaID() == LANTERN_KOHARU; });
+    SetWealth(60000, {{LAMP_OIL, 12}, {SUN_CRYSTAL, 5}});
+    const std::string card = AssetBundles::Utility::GetFilePath(CorvelAssetBundlesUtilityExt::ToBundleHashName(
+        Strings::ToLower(SpriteManager::GetCharaIllustCardPath(LANTERN_KOHARU))));
+    ASSERT_TRUE(Files::Exists(card));
+    Files::Remove(card);
+
+    OpenGrowthList(game, EditMain::eCharaListType::Evolution);
+    EditSteps::Pick(game, mngID);
+    game.WaitUntilTouchable("Evolution/Footer/Decide");
+    game.Tap("Evolution/Footer/Decide");
+    game.WaitUntilTouchable("MessageWindow/Yes");
+    game.Server().Answer("player/character/evolution", fmt::format(R"({{"gold": 10000,
+                             "itemSummary": [{{"id": {}, "amount": 2}}, {{"id": {}, "amount": 0}}],
+                             "managedCharacter": {{"managedCharacterId": {}, "characterId": {}, "level": 1,
+                             "levelLimit": 60, "exp": 0, "levelBreak": 0}}}})",
+                                                                   LAMP_OIL, SUN_CRYSTAL, mngID, LANTERN_KOHARU));
+    game.Tap("MessageWindow/Yes");
+    TouchThroughEffect(game);
+    EXPECT_FALSE(game.Root().GetLoadingUI()->IsOverlay()) << "the loading screen went with the wait";
+    EXPECT_EQ(koharu->Param()->CharaID(), LANTERN_KOHARU);
 }
 
 } // namespace
