@@ -147,7 +147,7 @@ void CharaDetailUI::Setup(Handle<CharaDetailPlayer> owner, eCharaCommonCategoryT
                           Ref<UserCharacterData> userCharacterData, Ref<UserWeaponData> userWeaponData,
                           Ref<UserMasterOrbData> userOrbData, Ref<UserAbilityData> userAbilityData, eMode mode,
                           bool disableVoiceTab, bool disableSkillExpGauge, eStatusCategoryType startTab) {
-    if (!GameSystem::Inst() || !userCharacterData) {
+    if (!GameSystem::Inst() || !GameSystem::Inst()->IsAvailable() || !userCharacterData) {
         return;
     }
     m_Owner = std::move(owner);

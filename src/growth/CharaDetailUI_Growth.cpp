@@ -119,8 +119,8 @@ void CharaDetailUI::LoadEvolutionCards() {
 }
 
 void CharaDetailUI::WaitEvolutionCards() {
-    // A picture that failed arrives blank and counts as loaded.
-    const auto ready = [](const Ref<SpriteHandler>& card) { return !card || card->IsAvailable() || card->IsError(); };
+    // A picture that cannot be read arrives as a blank one, available like any other.
+    const auto ready = [](const Ref<SpriteHandler>& card) { return !card || card->IsAvailable(); };
     if (!ready(m_CharacterIllustBefore) || !ready(m_CharacterIllustAfter)) {
         return;
     }

@@ -222,6 +222,43 @@ TEST_F(CharacterViews, ALoadKeepsThePermissionsGivenBeforeItAndAForcedOneAtRestH
     EXPECT_EQ(played, 0) << "a forced load at rest drops the callback";
 }
 
+TEST_F(CharacterViews, SettingUpAgainHandsEveryViewBackToItsOwnFrames) {
+    controller->SetManualUpdate(true);
+    controller->Setup();
+    controller->RequestLoadView(eViewType::Illust, 10000, false, -1, true);
+    EXPECT_TRUE(RunUntil([&] { return illust->GetState() == eState::Idle; })) << ToInt(illust->GetState());
+}
+
+/// Only a view that plays out can end its out-play, and a view asks its picture's player only while it plays.
+TEST(CharacterIllust, AnOutPlayEndsOnlyFromOutAndThePlayerCountsOnlyInItsOwnState) {
+    StartGameRoot();
+    const auto view = Node::Create("Illust")->AddComponent<SelectedCharaInfoCharacterIllust>();
+    const auto pictureNode = Node::Create("Picture", view->GetNode());
+    pictureNode->AddComponent<Image>();
+    Field<Handle<CharaIllust>>(*view, "m_CharacterIllust") = pictureNode->AddComponent<CharaIllust>();
+    pictureNode->AddComponent<AnimUIPlayer>();
+    view->Setup();
+    view->FinishWait();
+    EXPECT_EQ(view->GetState(), eState::Wait) << "nothing loaded is not ready to show";
+
+    view->RequestLoad(10000, -1, eState::Prepared, {});
+    ASSERT_TRUE(RunUntil([&] { return view->GetState() == eState::Prepared; }));
+    view->PlayIn(eState::Invalid);
+    ASSERT_EQ(view->GetAnimState(), AnimUIPlayer::STATE_IN);
+    EXPECT_TRUE(view->IsAnimStateIn());
+    view->FinishIn();
+    EXPECT_FALSE(view->IsAnimStateIn()) << "shown, whatever its player still does";
+    view->FinishWait();
+    EXPECT_EQ(view->GetState(), eState::Idle) << "a shown view stays shown";
+
+    view->PlayOut(eState::Invalid);
+    ASSERT_EQ(view->GetAnimState(), AnimUIPlayer::STATE_OUT);
+    EXPECT_TRUE(view->IsAnimStateOut());
+    view->FinishWait();
+    EXPECT_EQ(view->GetState(), eState::Prepared);
+    EXPECT_FALSE(view->IsAnimStateOut()) << "at rest, whatever its player still does";
+}
+
 TEST_F(CharacterViews, APlayInBeginsAtOnceAndOnlyAnInvalidTargetLeavesTheOwnerToFinishIt) {
     illust->GetNode()->SetActive(true);
     for (const eState target : {eState::Invalid, eState::Prepared, eState::Idle, eState::Num}) {
@@ -338,6 +375,15 @@ TEST_F(CharacterModelStage, ATurnWaitsForTheWholeModelAndReturnsItToItsIdleMotio
     area->OnPushButton();
     EXPECT_EQ(Facing(), eDir::L) << "two presses face it as it began";
     EXPECT_TRUE(anim.IsPlayingAnim(idleL)) << "back in its own idle motion, not " << anim.GetLastActionKey();
+}
+
+TEST_F(CharacterModelStage, ALoadedModelThatWasNeverShownIsKeptWhenAnOutPlayIsEndedUnasked) {
+    area->RequestLoad(10100, -1, eState::Prepared, {});
+    ASSERT_TRUE(RunUntil([&] { return area->GetState() == eState::Prepared; }));
+    area->FinishWait();
+    EXPECT_EQ(area->GetState(), eState::Prepared);
+    EXPECT_TRUE(area->Model());
+    EXPECT_EQ(GameSystem::Inst()->CharaHndlForMenu(), area->Model());
 }
 
 TEST_F(CharacterModelStage, AShownModelStandsBeforeItsStageAndIsLeftToTheGameOnDestroy) {

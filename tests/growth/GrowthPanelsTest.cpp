@@ -1,6 +1,7 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/ItemListDB.h"
 #include "data/player/UserCharacterData.h"
+#include "growth/CharaDetailUI.h"
 #include "growth/EditUtility.h"
 #include "growth/evolution/CharaEvolutionGroup.h"
 #include "growth/limitbreak/CharaLimitBreakGroup.h"
@@ -40,6 +41,21 @@ protected:
         return Node::FindInWorld("Edit_CharaDetailUI")->GetComponentInChildren<Panel>(Inactive::Include);
     }
 };
+
+TEST_F(DetailPanels, ADetailSetUpBeforeTheGameIsReadyStaysUnprepared) {
+    GiveChara(7, KOHARU, 1, 3);
+    const auto detail = Find<CharaDetailUI>();
+    const Ref<UserTownData> town = player.GetUserTownData();
+    player.SetUserTownData(nullptr);
+    ASSERT_FALSE(GameSystem::Inst()->IsAvailable());
+    detail->Setup(nullptr, CharaDetailUI::eCharaCommonCategoryType::LimitBreak, player.GetUserCharaData(int64_t{7}),
+                  nullptr, nullptr, nullptr, CharaDetailUI::eMode::Normal, false, false,
+                  CharaDetailUI::eStatusCategoryType::Status);
+    player.SetUserTownData(town);
+    EXPECT_NE(detail->GetCurrentCategory(), CharaDetailUI::eCharaCommonCategoryType::LimitBreak);
+    EXPECT_FALSE(Find<CharaCommonGroup>()->GetInteractableCategory(CharaDetailUI::eCharaCommonCategoryType::Status))
+        << "its categories were never made";
+}
 
 class UpgradePanel : public DetailPanels {
 protected:

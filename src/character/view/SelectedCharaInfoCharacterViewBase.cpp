@@ -7,6 +7,7 @@ FIELDS(SelectedCharaInfoCharacterViewBase);
 void SelectedCharaInfoCharacterViewBase::Setup() {
     m_State = eState::Wait;
     ResetAllowStateAdvanceAll();
+    m_ManualUpdate = false;
     ForgetIDs();
 }
 
@@ -91,6 +92,9 @@ void SelectedCharaInfoCharacterViewBase::PlayOut(eState toStateAutomaticallyAdva
 }
 
 void SelectedCharaInfoCharacterViewBase::FinishWait() {
+    if (m_State != eState::Out) {
+        return;
+    }
     SetState(eState::Prepared);
 }
 

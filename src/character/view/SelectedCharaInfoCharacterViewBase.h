@@ -14,6 +14,7 @@ public:
     /// As a target, Invalid means that the owner takes every step; Num, given to a play-out, that the view finishes it.
     enum class eState { Invalid, Wait, Prepare, Prepared, In, Idle, Out, Num };
 
+    /// Empty in Wait, with no permission given, advancing each frame by itself.
     virtual void Setup();
     virtual void Destroy() { m_FinishInCallback = nullptr; }
     /// `callback` runs whenever the view has played in. Permissions given before are kept.
@@ -32,7 +33,7 @@ public:
     virtual void FinishIn();
     virtual void PlayOut(bool autoFinish) { PlayOut(autoFinish ? eState::Num : eState::Invalid); }
     virtual void PlayOut(eState toStateAutomaticallyAdvance);
-    /// Ends in Prepared, not in Wait.
+    /// From Out only; ends in Prepared, not in Wait.
     virtual void FinishWait();
     /// Takes a view that was never set up to Wait.
     virtual void Recovery();

@@ -188,6 +188,9 @@ void SelectedCharaInfoModelArea::OnPushButton() {
 }
 
 void SelectedCharaInfoModelArea::FinishWait() {
+    if (GetState() != eState::Out) {
+        return;
+    }
     ShowFrame(false);
     // Off the screen at once, as the model itself goes only at the end of the frame; turned off before it is given
     // up, while the game still holds it as its menu model: once given up, the game holds none to turn off.

@@ -1,6 +1,5 @@
 #include "character/view/SelectedCharaInfoPictureViews.h"
 
-#include "assets/sprites/SpriteHandler.h"
 #include "character/tables/ArousalLevelsDB.h"
 #include "character/tables/CharacterIllustOffsetDB.h"
 #include "data/master/DatabaseManager.h"
@@ -53,14 +52,8 @@ void SelectedCharaInfoCharacterViewASyncImage::RequestLoad(int charaID, int weap
 }
 
 bool SelectedCharaInfoCharacterViewASyncImage::IsPreparing() const {
-    if (!m_ASyncImage || m_ASyncImage->IsDoneLoad()) {
-        return false;
-    }
-    // A picture that failed shows the blank one, and must not hold the view in its preparation for ever.
-    const Handle<Component> host = m_ASyncImage->GetHostComponent();
-    const auto* picture = dynamic_cast<const ASyncImage*>(host ? host.Get() : nullptr);
-    const Ref<SpriteHandler> handler = picture ? picture->GetSpriteHandler() : nullptr;
-    return !handler || !handler->IsError();
+    // A picture that cannot be read arrives as a blank one, loaded like any other: it holds no view in Prepare.
+    return m_ASyncImage && !m_ASyncImage->IsDoneLoad();
 }
 
 void SelectedCharaInfoCharacterViewASyncImage::OnBeginIn() {
@@ -79,11 +72,11 @@ void SelectedCharaInfoCharacterViewASyncImage::OnBeginOut() {
 }
 
 bool SelectedCharaInfoCharacterViewASyncImage::IsAnimStateIn() const {
-    return m_AnimPlayer && m_AnimPlayer->State() == AnimUIPlayer::STATE_IN;
+    return GetState() == eState::In && m_AnimPlayer && m_AnimPlayer->State() == AnimUIPlayer::STATE_IN;
 }
 
 bool SelectedCharaInfoCharacterViewASyncImage::IsAnimStateOut() const {
-    return m_AnimPlayer && m_AnimPlayer->State() == AnimUIPlayer::STATE_OUT;
+    return GetState() == eState::Out && m_AnimPlayer && m_AnimPlayer->State() == AnimUIPlayer::STATE_OUT;
 }
 
 int SelectedCharaInfoCharacterViewASyncImage::GetAnimState() const {

@@ -29,6 +29,7 @@ METHODS(TownObjConfirmWindow, OnClickYesCallBack, OnClickNoCallBack);
 FIELDS(TownObjStateWindow, m_ObjInfo);
 METHODS(TownObjStateWindow, OnClickCloseButtonCallBack, OnBackButtonCallBack, OnCancelButtonCallBack);
 FIELDS(TownObjChangeWindow, m_BaseIcon, m_TargetIcon, m_BaseName, m_TargetName);
+REQUIRED(TownObjChangeWindow, m_BaseIcon, m_TargetIcon, m_BaseName, m_TargetName);
 METHODS(TownObjChangeWindow, OnClickYesButtonCallBack, OnClickNoButtonCallBack);
 
 namespace {

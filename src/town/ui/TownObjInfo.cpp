@@ -43,7 +43,8 @@ const TownObjectLevelUpDB_Param& LevelRow(int listID, int lv) {
     return TownObjectLevelUpDB_Ext::GetParam(DatabaseManager::Current().TownObjLvUpDB(), listID, lv);
 }
 
-/// A level's value at index lv − 1, never below the first.
+/// A level's value at index lv − 1, never below the first; a level past the row's last gives nothing, rather than
+/// reading beyond the table.
 float BuffValue(const TownObjectBuffDB_Data& data, int lv) {
     const int index = std::max(0, lv - 1);
     return HasIndex(data.m_Value, index) ? data.m_Value[size_t(index)] : 0;

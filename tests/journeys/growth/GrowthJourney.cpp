@@ -1,4 +1,9 @@
+#include "assets/bundles/AssetBundleNameUtility.h"
+#include "assets/bundles/Utility.h"
+#include "assets/sprites/SpriteManager.h"
 #include "character/detail/CharaDetailPlayer.h"
+#include "data/master/DatabaseManager.h"
+#include "data/master/TextIds.h"
 #include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
 #include "growth/CharaDetailUI.h"
@@ -9,14 +14,18 @@
 #include "journeys/party/EditSteps.h"
 #include "party/edit/EditMain.h"
 #include "platform/core/Json.h"
+#include "platform/core/Strings.h"
+#include "platform/device/Files.h"
 #include "platform/scene/World.h"
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
+#include "ui/framework/overlays/LoadingUI.h"
 
 namespace {
 
 constexpr int KOHARU = 10000;
 constexpr int SUN_NOTE = 1050, SUN_BOOK = 1051, CLASS_SEAL = 3000;
+constexpr int LANTERN_KOHARU = 10001, LAMP_OIL = 2000, SUN_CRYSTAL = 2105;
 
 /// No play reaches the growth top yet: the edit scene opens on its character list, and this step alone sends it to
 /// the growth list of that kind instead.
@@ -162,6 +171,58 @@ TEST(GrowthJourney, ASetOfSealsBreaksTheLimitOnce) {
     game.WaitUntilTouchable("Edit_CharaListUI/Sort");
 }
 
+/// The last limit break: the screen takes touches again straight after the effect, with no wait for unlocks, and the
+/// limit break's category, now used up, stays as it was until the player chooses another.
+TEST(GrowthJourney, TheLastLimitBreakGreysItsCategoryOnlyOnceAnotherIsChosen) {
+    GameJourney game;
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    SetWealth(20000, {{CLASS_SEAL, 18}});
+    const Ref<UserCharacterData> koharu = UserDataManager::Current().GetUserCharaDataByCharaID(KOHARU);
+    const int64_t mngID = koharu->MngID();
+    int last = 1;
+    while (!EditUtility::IsMaxLimitBreakLevel(last)) {
+        ++last;
+    }
+    koharu->Param()->SetLimitBreak(last - 1);
+
+    OpenGrowthList(game, EditMain::eCharaListType::LimitBreak);
+    EditSteps::Pick(game, mngID);
+    game.WaitUntilTouchable("LimitBreak/Footer/Reset");
+    game.Hold("LimitBreak/Plus[0]", 3);
+    game.RunFrames(3);
+    const auto detail = World::FindComponent<CharaDetailUI>();
+    const auto categories = World::FindComponent<CharaCommonGroup>();
+    using eCategory = CharaDetailUI::eCharaCommonCategoryType;
+    ASSERT_TRUE(categories->GetInteractableCategory(eCategory::LimitBreak));
+    game.Server().Answer("player/character/limitBreak",
+                         fmt::format(R"({{"gold": 11000, "itemSummary": [{{"id": {}, "amount": 12}}],
+                             "managedCharacter": {{"managedCharacterId": {}, "characterId": {}, "level": 32,
+                             "levelLimit": 70, "exp": {}, "levelBreak": {}}}}})",
+                                     CLASS_SEAL, mngID, KOHARU, koharu->Param()->Exp(), last));
+    game.Tap("LimitBreak/Footer/Decide");
+    game.AnswerMessage("Yes");
+    game.WaitUntil("the effect", [&] { return detail->GetStep() == CharaDetailUI::eStep::UpdateEffectLimitBreak; });
+    bool waited = false;
+    for (int frame = 0; frame < 1200 && !DetailIdle(); ++frame) {
+        game.RunFrames(1);
+        waited = waited || detail->IsWaitingUnlock();
+        if (frame % 15 == 14 && !DetailIdle()) {
+            game.TapScreen();
+        }
+    }
+    ASSERT_TRUE(DetailIdle());
+    EXPECT_FALSE(waited) << "a limit break unlocks nothing";
+    EXPECT_EQ(koharu->Param()->LimitBreak(), last);
+    EXPECT_TRUE(categories->GetInteractableCategory(eCategory::LimitBreak)) << "until another category is chosen";
+
+    const std::string status = game.Root().DbMng()->GetTextCommon(eText_CommonDB::EnhanceCategoryStatus);
+    game.Tap(ByText(status, "Categories"));
+    game.WaitUntil("the status", [&] { return DetailIdle() && detail->GetCurrentCategory() == eCategory::Status; });
+    EXPECT_FALSE(categories->GetInteractableCategory(eCategory::LimitBreak)) << "no limit break is left";
+    EXPECT_TRUE(categories->GetInteractableCategory(eCategory::Upgrade));
+}
+
 /// Seals of her class and wicks for every class: two boxes ask, the first answer is short of gold and changes
 /// nothing, and the second sends one id for each step.
 TEST(GrowthJourney, SealsAndWicksForAllClassesAskTwiceAndARefusalChangesNothing) {
@@ -219,7 +280,6 @@ TEST(GrowthJourney, SealsAndWicksForAllClassesAskTwiceAndARefusalChangesNothing)
 /// The evolution list leads to the card's evolution: what is missing told, then the normal recipe's materials, a
 /// confirmation, the effect, and the evolved card, which can evolve no further.
 TEST(GrowthJourney, ACardAtItsCapEvolvesWithItsMaterials) {
-    constexpr int LANTERN_KOHARU = 10001, LAMP_OIL = 2000, SUN_CRYSTAL = 2105;
     GameJourney game;
     game.Server().Answer("player/tutorial/tip/add");
     game.StartToMenu();
@@ -276,6 +336,40 @@ TEST(GrowthJourney, ACardAtItsCapEvolvesWithItsMaterials) {
     EXPECT_TRUE(game.ShowsText("これ以上進化できません"));
     EXPECT_FALSE(game.CanTouch("Evolution/Footer/Decide"));
     game.Screenshot("evolution-done");
+}
+
+/// A card picture that cannot be read holds up no evolution: its blank takes the picture's place, and the effect plays
+/// to its end.
+TEST(GrowthJourney, AnEvolutionWhoseNewCardCannotBeReadStillPlaysItsEffect) {
+    GameJourney game;
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    const Ref<UserCharacterData> koharu = UserDataManager::Current().GetUserCharaDataByCharaID(KOHARU);
+    const int64_t mngID = koharu->MngID();
+    koharu->Param()->SetLimitBreak(4);
+    koharu->Param()->SetLv(koharu->Param()->MaxLv());
+    std::erase_if(UserDataManager::Current().UserCharaDatas(),
+                  [](const Ref<UserCharacterData>& chara) { return chara->Param()->CharaID() == LANTERN_KOHARU; });
+    SetWealth(60000, {{LAMP_OIL, 12}, {SUN_CRYSTAL, 5}});
+    const std::string card = AssetBundles::Utility::GetFilePath(CorvelAssetBundlesUtilityExt::ToBundleHashName(
+        Strings::ToLower(SpriteManager::GetCharaIllustCardPath(LANTERN_KOHARU))));
+    ASSERT_TRUE(Files::Exists(card));
+    Files::Remove(card);
+
+    OpenGrowthList(game, EditMain::eCharaListType::Evolution);
+    EditSteps::Pick(game, mngID);
+    game.WaitUntilTouchable("Evolution/Footer/Decide");
+    game.Tap("Evolution/Footer/Decide");
+    game.WaitUntilTouchable("MessageWindow/Yes");
+    game.Server().Answer("player/character/evolution", fmt::format(R"({{"gold": 10000,
+                             "itemSummary": [{{"id": {}, "amount": 2}}, {{"id": {}, "amount": 0}}],
+                             "managedCharacter": {{"managedCharacterId": {}, "characterId": {}, "level": 1,
+                             "levelLimit": 60, "exp": 0, "levelBreak": 0}}}})",
+                                                                   LAMP_OIL, SUN_CRYSTAL, mngID, LANTERN_KOHARU));
+    game.Tap("MessageWindow/Yes");
+    TouchThroughEffect(game);
+    EXPECT_FALSE(game.Root().GetLoadingUI()->IsOverlay()) << "the loading screen went with the wait";
+    EXPECT_EQ(koharu->Param()->CharaID(), LANTERN_KOHARU);
 }
 
 } // namespace

@@ -10,13 +10,15 @@
 #include "town/UserTownObjectData.h"
 #include "town/tables/TownObjectLevelUpDB.h"
 #include "town/tables/TownObjectListDB.h"
+#include "town/ui/TownObjInfo.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
+#include "ui/widgets/text/TextField.h"
 
 namespace {
 
 using enum eTownObjectCategory;
-enum { FREE = 2, SMITHY = 3 };
+enum { FREE = 2, SMITHY = 3, POST = 10001 };
 
 class TownObjConfirmWindowTest : public testing::Test {
 protected:
@@ -25,7 +27,8 @@ protected:
           tables({
               MakeTable<TownObjectListDB>("TownObjectList",
                                           {{.m_ID = FREE, .m_Category = Item, .m_LevelUpListID = 10},
-                                           {.m_ID = SMITHY, .m_Category = Item, .m_LevelUpListID = 20}}),
+                                           {.m_ID = SMITHY, .m_Category = Item, .m_LevelUpListID = 20},
+                                           {.m_ID = POST, .m_Category = Contents, .m_LevelUpListID = 30}}),
               MakeTable<TownObjectLevelUpDB>(
                   "TownObjectLevelUp",
                   {{.m_ID = 10, .m_TargetLv = 1, .m_BuildTime = 60},
@@ -37,6 +40,11 @@ protected:
           }) {
         const Handle<Node> root = Node::Create("Confirm");
         window = root->AddComponent<TownObjConfirmWindow>();
+        const auto info = Field<Handle<TownObjInfo>>(*window, "m_ObjInfo") =
+            Node::Create("Info", root)->AddComponent<TownObjInfo>();
+        const auto level = Field<Handle<TextField>>(*info, "m_LvText") =
+            Node::Create("Lv", info->GetNode())->AddComponent<TextField>();
+        shownLevel = Field<Handle<Text>>(*level, "m_Value") = level->GetNode()->AddComponent<Text>();
         for (const char* block : {"m_BuildInfoTitle", "m_SellInfoTitle", "m_CostTimeObj", "m_CostGold", "m_CostMP",
                                   "m_SellGold", "m_SellMP", "m_CostRemainTime", "m_CostGem", "m_LvUp"}) {
             blocks[block] = Field<Handle<Node>>(*window, block) = Node::Create(block, root);
@@ -78,7 +86,7 @@ protected:
     std::map<std::string, Handle<Node>> blocks;
     Handle<CustomButton> yes;
     Handle<TownLvupCondition> condition;
-    Handle<Text> conditionText, saleGold, costGold, costPoints;
+    Handle<Text> conditionText, saleGold, costGold, costPoints, shownLevel;
     std::map<std::string, Handle<Text>> held;
 };
 
@@ -151,6 +159,23 @@ TEST_F(TownObjConfirmWindowTest, EachCostAndTheSaleStandBesideTheGoldThePlayerHo
         }
     }
     EXPECT_EQ(saleGold->GetText(), "120,000,000") << "the sale's own amount is not capped";
+}
+
+TEST_F(TownObjConfirmWindowTest, ABuildOfAnOwnedContentBuildingShowsThatCopyAndASwapLeavesTheWindowsObjectAsItWas) {
+    game.UserDataMng()->SetUserTownObjDatas({MakeRef<UserTownObjectData>(POST, 41)});
+    game.UserDataMng()->UserTownObjDatas()[0]->SetLv(3);
+    window->SetupBuild(POST, false);
+    EXPECT_EQ(window->MngID(), 41);
+    EXPECT_EQ(shownLevel->GetText(), "3") << "the copy the player owns";
+
+    window->SetupBuild(SMITHY, false);
+    EXPECT_EQ(window->MngID(), -1);
+    EXPECT_EQ(shownLevel->GetText(), "1");
+    window->SetupSwapArea(POST);
+    EXPECT_EQ(window->Mode(), TownObjConfirmWindow::eMode::Placement);
+    EXPECT_EQ(window->ObjID(), POST);
+    EXPECT_EQ(window->MngID(), -1) << "only the panel shows the copy";
+    EXPECT_EQ(shownLevel->GetText(), "3");
 }
 
 } // namespace

@@ -156,6 +156,8 @@ TEST_F(TownObjInfoTest, AFacilitysLevelUpShowsBothLevelsAndEachBuffBeforeAndAfte
         EXPECT_EQ(changes[size_t(i)]->GetNode()->IsActiveSelf(), i == 1) << i;
     }
     EXPECT_EQ(condition->GetText(), "※「僧侶」のキャラクターにのみ効果が適用されます。");
+    info->ApplyLvUp(78, 2, 3);
+    EXPECT_EQ(Values(changes[1]), Pair("+5%", "<color=#FF4141>+0%</color>")) << "a level that the row lacks gives none";
 
     info->Apply(78);
     EXPECT_TRUE(level->GetNode()->IsActiveSelf()) << "the one level again";
