@@ -33,11 +33,11 @@ eSceneInfo SceneInfoOf(eCategory category) {
 void CharaDetailUI::ChangeStep(eStep step) {
     m_Step = step;
     switch (step) {
-    case eStep::Hide:
-    case eStep::In: SetEnableInput(false); break;
+    case eStep::Hide: ApplyShowing(eShowing::Hidden); break;
+    case eStep::In: ApplyShowing(eShowing::Moving); break;
     case eStep::Idle: EnterIdle(); break;
     case eStep::End:
-        SetEnableInput(false);
+        ApplyShowing(eShowing::Ended);
         if (m_CharaViewController) {
             m_CharaViewController->Destroy();
         }
@@ -52,7 +52,8 @@ void CharaDetailUI::ChangeStep(eStep step) {
     case eStep::IllustViewRotateFadeIn:
     case eStep::IllustViewVertical:
     case eStep::IllustViewOut: break;
-    default: SetEnableInput(false); break;
+    // The category switch, the effects, the unlock waits and the out-play: shown, taking no touch.
+    default: ApplyShowing(eShowing::Moving); break;
     }
 }
 
@@ -79,7 +80,7 @@ void CharaDetailUI::Update() {
 }
 
 void CharaDetailUI::EnterIdle() {
-    SetEnableInput(true);
+    ApplyShowing(eShowing::Idle);
     for (const Handle<UIGroup>& group : m_SubGroups) {
         if (group) {
             group->SetEnableInput(group == SubGroup(m_SubGroupCategoryCurrent));

@@ -57,6 +57,19 @@ TEST_F(DetailPanels, ADetailSetUpBeforeTheGameIsReadyStaysUnprepared) {
         << "its categories were never made";
 }
 
+// Each step shows the screen as it stands in it: back to Idle from an unlock wait, it is shown and takes touches,
+// however it was left.
+TEST_F(DetailPanels, IdleShowsTheScreenWhateverLeftItHidden) {
+    GiveChara(7, KOHARU, 1, 3);
+    const auto detail = Find<CharaDetailUI>();
+    detail->Setup(nullptr, CharaDetailUI::eCharaCommonCategoryType::Status, player.GetUserCharaData(int64_t{7}),
+                  nullptr, nullptr, nullptr, CharaDetailUI::eMode::Normal, false, false,
+                  CharaDetailUI::eStatusCategoryType::Status);
+    detail->GetNode()->SetActive(false);
+    detail->CompleteUnlock();
+    EXPECT_TRUE(detail->GetNode()->IsActiveSelf());
+}
+
 class UpgradePanel : public DetailPanels {
 protected:
     UpgradePanel() {
