@@ -3,6 +3,7 @@
 #include "engine/core/CorvelDefs.h"
 #include "engine/core/JobQueue.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/device/ReadTally.h"
 
 namespace {
 
@@ -23,9 +24,12 @@ Routine RunJob(Ref<Job> job) {
     while (s_QueuedCount >= MAX_QUEUED)
         co_await NextFrame();
     const QueuePlace place;
-    if (AssetBundle::IsLockstep())
+    if (AssetBundle::IsLockstep()) {
+        // Run in a worker's place: its reads are not the frame's.
+        const Files::UntalliedReads asAWorker;
         job->Invoke();
-    else
+    } else {
         JobQueue::Enqueue(job);
+    }
     co_await WaitUntil([&job] { return job->IsDone(); });
 }

@@ -3,6 +3,7 @@
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/bundles/CorvelResourceManager.h"
 #include "data/master/TextIds.h"
+#include "platform/assets/Resources.h"
 #include "system/GameSystem.h"
 #include "ui/framework/CommonMessageWindow.h"
 
@@ -110,6 +111,14 @@ void SpriteManager::ForceResetOnReturnTitle() {
 }
 
 void SpriteManager::Update() {
+    // The content title logos are built in, and a built-in picture loads in the frame that asks for it: read on a
+    // worker from the launch, a screen that shows one costs that frame no read of the disk. They are two and small, and
+    // shown on many screens (the draw's lineup, the battle's result, the town, a card's details), so they stay held.
+    if (!m_ContentTitleLogosRead) {
+        m_ContentTitleLogosRead = ReadContentTitleLogosAhead();
+    }
+    // Hands over what the worker has read.
+    m_ContentTitleLogosRead->IsDone();
     UpdateDownloads();
     for (int kind = 0; kind < SPRITE_TYPE_NUM; ++kind) {
         if (!m_HandlersArray[kind].empty())

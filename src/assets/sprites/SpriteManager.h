@@ -137,6 +137,8 @@ public:
     static Ref<ResourcePrefetch> ReadBackGroundAhead(const std::string& filename);
     /// Reads on a worker every part's picture that LoadAsyncQuestPartImage loads.
     static Ref<ResourcePrefetch> ReadQuestPartImagesAhead();
+    /// Reads on a worker every content title logo that LoadAsyncContentTitleLogo loads.
+    static Ref<ResourcePrefetch> ReadContentTitleLogosAhead();
     /// Makes a bundle present without loading its picture.
     void Download(const std::string& path);
     bool ExistDownloadOnly() const { return !m_DLOnlyResourceHandlerList.empty(); }
@@ -169,6 +171,8 @@ private:
     bool m_IsRequesetUnloadUnusedAssets = false;
     bool m_IsExecutingRetryDialog = false;
     std::vector<Ref<CorvelResource::Handler>> m_DLOnlyResourceHandlerList;
+    /// The content title logos, read from the launch and held while the manager is.
+    Ref<ResourcePrefetch> m_ContentTitleLogosRead;
     std::set<std::string> m_NoticedDLOnlyRetryResNameList;
     /// The paths of the icons that scrolled lists ask for, one after another: by icon id, or by card or item id.
     std::unordered_map<int, std::string> m_WeaponIconPaths;

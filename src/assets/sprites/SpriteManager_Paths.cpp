@@ -16,6 +16,9 @@ namespace {
 /// The background that is shown before any bundle is installed.
 constexpr std::string_view BUILT_IN_BACKGROUND = "02_13";
 
+/// The content title logos, all built in.
+constexpr std::string_view CONTENT_TITLE_LOGOS = "texture/contenttitlelogo";
+
 bool IsBuiltInBackGround(const std::string& filename) {
     return Strings::Contains(filename, BUILT_IN_BACKGROUND);
 }
@@ -131,7 +134,10 @@ Ref<SpriteHandler> SpriteManager::LoadAsyncOrbIcon(int orbID) {
 }
 Ref<SpriteHandler> SpriteManager::LoadAsyncContentTitleLogo(eTitleType titleType) {
     return LoadAsync(eSpriteType::ContentTitleLogo,
-                     Format("texture/contenttitlelogo/contentslogo{0}", ToInt(titleType)));
+                     Format("{0}/contentslogo{1}", CONTENT_TITLE_LOGOS, ToInt(titleType)));
+}
+Ref<ResourcePrefetch> SpriteManager::ReadContentTitleLogosAhead() {
+    return Resources::PrefetchAll(CONTENT_TITLE_LOGOS);
 }
 Ref<SpriteHandler> SpriteManager::LoadAsyncNpcIllust(eNpc npc) {
     return LoadAsync(eSpriteType::NpcIllust, Bundled("npc", NameOf(npc)));

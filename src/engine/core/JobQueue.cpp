@@ -1,6 +1,7 @@
 #include "engine/core/JobQueue.h"
 
 #include "engine/core/CorvelDefs.h"
+#include "platform/device/ReadTally.h"
 
 #include <condition_variable>
 #include <deque>
@@ -155,9 +156,16 @@ void JobQueue::Create() {
 }
 
 void JobQueue::Enqueue(const Ref<Job>& job) {
-    if (s_Pool) {
-        s_IsLockstep ? job->Invoke() : s_Pool->EnqueueJob(job);
+    if (!s_Pool) {
+        return;
     }
+    if (!s_IsLockstep) {
+        s_Pool->EnqueueJob(job);
+        return;
+    }
+    // Run in a worker's place: its reads are not the frame's.
+    const Files::UntalliedReads asAWorker;
+    job->Invoke();
 }
 
 void JobQueue::Release() {

@@ -279,6 +279,11 @@ Ref<ResourcePrefetch> Resources::MakePrefetch(const Ref<ResourcePrefetch::Work>&
     work->preloads = !AssetBundle::IsLockstep();
     for (const auto& [loaded, asset] : s_Loaded->assets)
         work->known.insert(loaded);
+    // What it names that is loaded already is held as well, so that nobody's letting go of it frees what it holds.
+    for (const std::string& path : work->paths) {
+        if (const auto found = s_Loaded->assets.find(Strings::ToLower(path)); found != s_Loaded->assets.end())
+            prefetch->m_Held.push_back(found->second);
+    }
     return prefetch;
 }
 

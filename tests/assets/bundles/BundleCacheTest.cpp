@@ -3,9 +3,11 @@
 #include "assets/bundles/AssetbundleCache.h"
 #include "assets/bundles/FileDownloadHandler.h"
 #include "engine/core/JobQueue.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleFormat.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "platform/device/ReadTally.h"
 #include "platform/device/SettingsStore.h"
 #include "support/TestDevice.h"
 
@@ -57,6 +59,20 @@ TEST_F(BundleCache, AnEntryIsWrittenReadAndRemovedOnWorkers) {
     EXPECT_FALSE(Files::FolderExists(Utility::SavePath()));
     Finish(entry.LoadAssetbundle(false));
     EXPECT_FALSE(entry.bytes());
+}
+
+// In lockstep the entry's job runs at once in a worker's place: the reads that it makes are not the frame's own.
+TEST_F(BundleCache, AnEntryReadInLockstepIsNotTalliedAsTheCallersRead) {
+    ASSERT_TRUE(AssetBundle::IsLockstep());
+    AssetbundleCache entry(CorvelAssetBundlesUtilityExt::ToBundleHashName("ui/b.cuast"));
+    const Bytes bundle = BundleFormat::Write({});
+    Finish(entry.SaveAssetbundle(bundle));
+    Files::StartTally();
+    Finish(entry.LoadAssetbundle(false));
+    const int tallied = Files::Tally().files;
+    Files::StopTally();
+    EXPECT_EQ(entry.bytes(), bundle);
+    EXPECT_EQ(tallied, 0);
 }
 
 TEST_F(BundleCache, CleaningStaysInsideTheCache) {

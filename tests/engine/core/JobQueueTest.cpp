@@ -1,6 +1,10 @@
 #include "engine/core/JobQueue.h"
 
 #include "engine/core/CorvelDefs.h"
+#include "platform/device/Files.h"
+#include "platform/device/ReadTally.h"
+
+#include <filesystem>
 
 #include <latch>
 #include <thread>
@@ -111,6 +115,22 @@ TEST_F(JobQueueTest, AWorkerWhoseLoopFailsReleasesTheQueueAndLaterJobsRunOnTheCa
     EXPECT_TRUE(isInline) << "later jobs run within the call";
     EXPECT_TRUE(Finishes(first)) << "run by the worker that is left or by the release";
     EXPECT_TRUE(log.Has("a worker failed"));
+}
+
+// A job run at once in lockstep stands in for a worker's: the frame's tally of reads leaves its reads out.
+TEST_F(JobQueueTest, InLockstepAJobRunsAtOnceAndItsReadsAreNotTheCallers) {
+    const std::string path = (std::filesystem::temp_directory_path() / "jobqueue-lockstep-read").string();
+    ASSERT_TRUE(Files::Write(path, Bytes{1, 2, 3}));
+    JobQueue::UseLockstep();
+    Files::StartTally();
+    size_t read = 0;
+    const auto job = Queue([&](int&) { read = Files::Read(path).value_or(Bytes()).size(); });
+    const int tallied = Files::Tally().files;
+    Files::StopTally();
+    std::filesystem::remove(path);
+    EXPECT_TRUE(job->IsDone());
+    EXPECT_EQ(read, 3U);
+    EXPECT_EQ(tallied, 0);
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Json.h"
+#include "platform/ui/Image.h"
 #include "support/Belongings.h"
+#include "support/FrameReads.h"
 #include "support/GameJourney.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -314,6 +316,7 @@ TEST_F(OfferJourney, TheBattleResultCountsTheWorksPointsUpToANewOffer) {
     game.Server().Answer(BattleWorld::COMPLETE,
                          fmt::format(R"({{"offerTitleTypes": [{}], "isContinuous": 1}})",
                                      Json::Write(ToValue(*Title(0, eState::Occurred, 1000, 1000)))));
+    Files::StartTally();
     BattleWorld::OrderAndEnterBattle(game);
     game.WaitUntil(
         "the result screen", [] { return Node::FindInWorld("Battle_BattleResultUI") != nullptr; }, 30 * 60 * 4);
@@ -332,6 +335,14 @@ TEST_F(OfferJourney, TheBattleResultCountsTheWorksPointsUpToANewOffer) {
     game.RunSeconds(0.5f);
     const int counted = std::stoi(game.TextOf("OfferPt/Status/Total"));
     EXPECT_TRUE(counted > 300 && counted < 1000) << counted;
+    // The work's logo is built in and loads in the frame that asks for it: read ahead from the launch, it costs the
+    // result's frames no read.
+    EXPECT_EQ(TalliedReadsOf("/texture/contenttitlelogo/"), std::vector<std::string>());
+    Files::StopTally();
+    const Handle<Node> logo =
+        Node::FindInWorld("Battle_BattleResultUI")->Find("OfferPt/Panels/Panel0/Exist/Title/Logo");
+    ASSERT_TRUE(logo);
+    EXPECT_TRUE(logo->GetComponent<Image>()->GetSprite()) << "the work's logo, shown";
     game.Screenshot("goals/battle_result_offer_points");
 
     // A tap ends the count at the new offer, whose notice follows.

@@ -252,6 +252,30 @@ TEST(Resources, AFolderPrefetchHoldsEveryAssetOfTheFolderAndNothingThatTheyName)
     EXPECT_FALSE(named);
 }
 
+// What is loaded already is not read again, but it is held all the same: its first holder's letting go frees it not.
+TEST(Resources, APrefetchHoldsWhatItNamesThatWasLoadedAlready) {
+    Ref<Sprite> first = Resources::Load<Sprite>("test/frame");
+    ASSERT_TRUE(first);
+    const Weak<Sprite> sprite = first;
+    for (const bool wholeFolder : {false, true}) {
+        SCOPED_TRACE(wholeFolder ? "the folder" : "the asset");
+        Ref<ResourcePrefetch> prefetch =
+            wholeFolder ? Resources::PrefetchAll("test") : Resources::Prefetch("test/frame");
+        first = nullptr;
+        RunFrames();
+        ASSERT_TRUE(prefetch->IsDone());
+        Resources::UnloadUnused();
+        RunFrames();
+        EXPECT_TRUE(sprite);
+        first = sprite.Lock();
+        prefetch = nullptr;
+    }
+    first = nullptr;
+    Resources::UnloadUnused();
+    RunFrames();
+    EXPECT_FALSE(sprite);
+}
+
 TEST(Resources, APrefetchReadsFromTheFolderItStartedInWhenTheDeviceIsPutBackMeanwhile) {
     const DeviceSetup original = Device::Setup();
     const TemporaryFolder elsewhere;
