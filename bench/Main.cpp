@@ -49,6 +49,10 @@ int main(int argumentCount, char** arguments) {
     // it does as the sound starts, Ctrl+C would leave the benchmarks running, and the busy work beside them.
     // SDL takes its hints from the environment too, and the floor's process inherits this.
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    // The software device rasterises on a thread for each core here as it does for the game. Held to one thread in
+    // both processes, the ratios to the floor agreed no better from run to run (within 0.12, against 0.07 by default,
+    // over three runs each), and the heavier screens' frames and the floor's outlasted a frame of the loop, so that
+    // the device never rested between them. LP_NUM_THREADS given in the environment holds for both processes alike.
     // The game's process allocates as its own program sets it up.
     Heap::SetUp();
     benchmark::Initialize(&argumentCount, arguments);
