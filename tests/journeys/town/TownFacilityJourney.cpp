@@ -481,7 +481,7 @@ TEST_F(TownFacilityJourney, AStoredFacilityIsSoldFromTheStockAndARefusalLosesNot
             EXPECT_FALSE(game.Shows("Town_TownUI/Confirm/BuildInfo"));
             EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/SellGold/Value"), "500");
             EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/SellGold/Have"),
-              UIUtility::GoldValueToString(game.Root().UserDataMng()->GetUserData()->Gold()));
+                      UIUtility::GoldValueToString(game.Root().UserDataMng()->GetUserData()->Gold()));
             EXPECT_EQ(game.TextOf("Town_TownUI/Confirm/SellPoints/Have"), "0");
             game.Screenshot(look);
         }
