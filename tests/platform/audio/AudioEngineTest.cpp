@@ -251,22 +251,30 @@ TEST_F(AudioEngineTest, ABankReadAheadIsAddedWithoutAReadUnlessItsFilesWereRepla
     EXPECT_EQ(readsOfAdding("Ahead"), bank);
 }
 
-TEST_F(AudioEngineTest, ABankThatFailedToBeReadAheadFailsItsAddingAsBeforeAndIsReadOnceItIsThere) {
+TEST_F(AudioEngineTest, ABankMissingAtItsReadAheadOrDeletedSinceFailsItsAddingAsBeforeAndIsReadOnceItIsThere) {
     const std::string late = Device::DataFolder() + "/late";
-    audio.ReadBanksAhead({{late + ".cbk", late + ".wbk"}});
-    {
-        const CapturedLog log;
-        EXPECT_FALSE(audio.AddCueSheet("Late", late + ".cbk", late + ".wbk"));
-        EXPECT_EQ(log.Text(), "Cue sheet Late: " + late + ".cbk cannot be opened\n");
-    }
-    EXPECT_FALSE(audio.HasCueSheet("Late"));
-
-    TestSounds::WriteBank(late, {{"tone", "SE", 0.25f}});
-    EXPECT_TRUE(audio.AddCueSheet("Late", late + ".cbk", late + ".wbk"));
     CueRequest request = Named("tone");
     request.cueSheet = "Late";
-    audio.Start(request);
-    EXPECT_NEAR(LevelAfter(0.1), 0.25f, NEAR);
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted since" : "missing");
+        if (deleted)
+            TestSounds::WriteBank(late, {{"tone", "SE", 0.5f}});
+        audio.ReadBanksAhead({{late + ".cbk", late + ".wbk"}});
+        if (deleted)
+            ASSERT_TRUE(Files::Remove(late + ".cbk"));
+        {
+            const CapturedLog log;
+            EXPECT_FALSE(audio.AddCueSheet("Late", late + ".cbk", late + ".wbk"));
+            EXPECT_EQ(log.Text(), "Cue sheet Late: " + late + ".cbk cannot be opened\n");
+        }
+        EXPECT_FALSE(audio.HasCueSheet("Late"));
+
+        TestSounds::WriteBank(late, {{"tone", "SE", 0.25f}});
+        EXPECT_TRUE(audio.AddCueSheet("Late", late + ".cbk", late + ".wbk"));
+        audio.Start(request);
+        EXPECT_NEAR(LevelAfter(0.1), 0.25f, NEAR);
+        audio.RemoveCueSheet("Late");
+    }
 }
 
 TEST_F(AudioEngineTest, ACategoryScalesItsCuesAndANewOneEndsTheOldestBeyondItsLimit) {
