@@ -273,10 +273,13 @@ void DownloadState_Main::WaitForMedia() {
     ShowProgress(eDownloadPart::Media, ShareDone(installer.FinishedFileCount(), m_MediaFileDownloadCountMax));
     if (installer.IsInstalling() || m_IsErrorWindow)
         return;
-    if (installer.IsError())
+    if (installer.IsError()) {
         OpenErrorWindow(Bind(this, &DownloadState_Main::OnConfirmMediaDownloadError));
-    else
-        m_Step = eStep::PostProcess;
+        return;
+    }
+    // The sound files are in place: what they added or replaced is read ahead, before the scenes load their sheets.
+    Game().SoundMng()->ReadCueSheetsAhead();
+    m_Step = eStep::PostProcess;
 }
 
 void DownloadState_Main::OpenErrorWindow(Callback<int> onClosed) {

@@ -9,6 +9,7 @@
 #include "assets/sound/tables/SoundVoiceListDB.h"
 #include "character/tables/NamedListDB.h"
 #include "data/save/LocalSaveData.h"
+#include "platform/audio/AudioEngine.h"
 
 using SoundDefine::eCategory;
 using SoundDefine::eLoadStatus;
@@ -44,6 +45,18 @@ bool IsBuiltin(const std::string& cueSheet) {
     return std::ranges::count(SoundDefine::BUILTIN_DATAS, cueSheet, &SoundDefine::BuiltinData::cueSheet) > 0;
 }
 
+/// The files of a sheet's bank as the audio engine takes them; none when a name would lead out of the install folder.
+std::optional<AudioEngine::BankFiles> BankFilesOf(const std::string& cueSheet, const std::string& cbkFile,
+                                                  const std::string& wbkFile) {
+    const std::string cbkPath = MediaFileInstaller::GetDestPath(cbkFile);
+    const std::string wbkPath = MediaFileInstaller::GetDestPath(wbkFile);
+    if (cbkPath.empty() || wbkPath.empty() != wbkFile.empty())
+        return std::nullopt;
+    if (IsBuiltin(cueSheet))
+        return AudioEngine::BankFiles{cbkFile, wbkFile};
+    return AudioEngine::BankFiles{cbkPath, wbkPath};
+}
+
 } // namespace
 
 SoundManager::SoundManager() {
@@ -60,6 +73,7 @@ void SoundManager::Setup(const SoundCueSheetDB& cueSheets, const SoundSeListDB& 
     m_InactiveSoundObjs.resize(SOUND_OBJ_POOL_NUM);
     std::ranges::generate(m_InactiveSoundObjs, [] { return MakeRef<SoundObject>(); });
     SetDatabase(cueSheets, seList, bgmList, voiceList, namedList);
+    ReadCueSheetsAhead();
 }
 
 void SoundManager::SetDatabase(const SoundCueSheetDB& cueSheets, const SoundSeListDB& seList,
@@ -74,6 +88,25 @@ void SoundManager::SetDatabase(const SoundCueSheetDB& cueSheets, const SoundSeLi
     ReportDuplicate(bgmList, "music");
     ReportDuplicate(voiceList, "voice");
     m_Tables = std::move(tables);
+}
+
+void SoundManager::ReadCueSheetsAhead() const {
+    if (!m_Tables)
+        return;
+    std::vector<AudioEngine::BankFiles> banks;
+    const auto consider = [&](const std::string& cueSheet, const std::string& cbkFile, const std::string& wbkFile) {
+        if (std::optional<AudioEngine::BankFiles> files = BankFilesOf(cueSheet, cbkFile, wbkFile))
+            banks.push_back(std::move(*files));
+    };
+    for (const auto& [cueSheet, cbkFile, wbkFile] : SoundDefine::BUILTIN_DATAS)
+        consider(cueSheet, cbkFile, wbkFile);
+    for (const SoundCueSheetDB_Param& row : m_Tables->cueSheets.m_Params)
+        consider(row.m_CueSheet, row.m_CBK, row.m_WBK);
+    for (const NamedListDB_Param& row : m_Tables->namedList.m_Params) {
+        if (const std::string cueSheet = GetVoiceCueSheet(row.m_NamedType); !cueSheet.empty())
+            consider(cueSheet, cueSheet + SoundDefine::EXT_CBK, cueSheet + SoundDefine::EXT_WBK);
+    }
+    AudioEngine::Get().ReadBanksAhead(banks);
 }
 
 void SoundManager::ApplySaveData(LocalSaveData* saveData) {
@@ -187,12 +220,8 @@ bool SoundManager::LoadCueSheet(const std::string& cueSheet, std::string cbkFile
         wbkFile = row.m_WBK;
     }
 
-    const std::string cbkPath = GenLoadPath(cbkFile);
-    const std::string wbkPath = GenLoadPath(wbkFile);
-    if (cbkPath.empty() || wbkPath.empty() != wbkFile.empty())
-        return false;
-    const bool isBuiltin = IsBuiltin(cueSheet);
-    if (!AudioEngine::Get().AddCueSheet(cueSheet, isBuiltin ? cbkFile : cbkPath, isBuiltin ? wbkFile : wbkPath))
+    const std::optional<AudioEngine::BankFiles> files = BankFilesOf(cueSheet, cbkFile, wbkFile);
+    if (!files || !AudioEngine::Get().AddCueSheet(cueSheet, files->bankPath, files->wavePath))
         return false;
     m_CueSheets.push_back(cueSheet);
     return true;

@@ -30,6 +30,10 @@ public:
                const SoundVoiceListDB& voiceList, const NamedListDB& namedList);
     void SetDatabase(const SoundCueSheetDB& cueSheets, const SoundSeListDB& seList, const SoundBgmListDB& bgmList,
                      const SoundVoiceListDB& voiceList, const NamedListDB& namedList);
+    /// Has the audio engine read ahead, on a worker, the banks of the built-in sheets, of every sheet of the cue-sheet
+    /// table and of every person's voice sheet, so that loading them reads nothing in a frame. Runs with Setup, and
+    /// again once the sound files are installed; a bank read already is read again only if it was replaced since.
+    void ReadCueSheetsAhead() const;
     /// Applies the saved volumes, and writes later changes into that record.
     void ApplySaveData(LocalSaveData* saveData);
     void RegisterInstalledScf();
@@ -57,7 +61,8 @@ public:
     bool LoadVoiceCueSheet(eCharaNamedType namedType);
     bool UnloadVoiceCueSheet(const std::string& cueSheet);
     bool UnloadVoiceCueSheet(eCharaNamedType namedType);
-    /// The audio engine opens a bank within the call that registers it, so no sheet is ever seen loading.
+    /// The audio engine has a bank open, read ahead or opened then, within the call that registers its sheet, so no
+    /// sheet is ever seen loading.
     bool IsLoadingCueSheets() const { return false; }
     SoundDefine::eLoadStatus GetCueSheetLoadStatus(const std::string& cueSheet) const;
     SoundDefine::eLoadStatus GetCueSheetLoadStatus(eSoundCueSheetDB id) const;

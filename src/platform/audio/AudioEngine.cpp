@@ -4,6 +4,7 @@
 #include <fstream>
 #include <utility>
 
+#include "platform/assets/AssetBundle.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/device/Device.h"
@@ -86,6 +87,8 @@ void AudioEngine::Advance(double seconds) {
 void AudioEngine::Reset() {
     m_Mixer.Reset();
     m_CueSheets.clear();
+    // A read-ahead still running ends on its worker, which alone holds it then.
+    m_BanksAhead.clear();
     m_Turns.clear();
     m_StartedCues.clear();
     m_Heard = {};
@@ -107,13 +110,67 @@ bool AudioEngine::RegisterConfiguration(const std::string& path) {
     return true;
 }
 
+void AudioEngine::ReadBanksAhead(const std::vector<BankFiles>& banks) {
+    struct Reading {
+        BankKey files;
+        /// Held from before: kept if its files are still there.
+        std::shared_ptr<const SoundBank> held;
+        std::promise<std::shared_ptr<const SoundBank>> read;
+    };
+    auto readings = std::make_shared<std::vector<Reading>>();
+    for (const auto& [bankPath, wavePath] : banks) {
+        BankKey files{Locate(bankPath), Locate(wavePath)};
+        std::shared_ptr<const SoundBank> held;
+        if (const auto found = m_BanksAhead.find(files); found != m_BanksAhead.end()) {
+            // Being read already, by this call or an earlier one.
+            if (found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                continue;
+            held = found->second.get();
+        }
+        Reading& reading = readings->emplace_back(Reading{std::move(files), std::move(held), {}});
+        m_BanksAhead[reading.files] = reading.read.get_future().share();
+    }
+    if (readings->empty())
+        return;
+    AssetBundle::RunOnOpeners([readings] {
+        for (Reading& reading : *readings) {
+            const auto& [bankPath, wavePath] = reading.files;
+            if (reading.held && reading.held->IsStillAt(bankPath, wavePath)) {
+                reading.read.set_value(std::move(reading.held));
+                continue;
+            }
+            Result<SoundBank> bank = SoundBank::Open(bankPath, wavePath);
+            reading.read.set_value(bank ? std::make_shared<const SoundBank>(std::move(*bank)) : nullptr);
+        }
+    });
+}
+
+std::shared_ptr<const SoundBank> AudioEngine::TakeReadAhead(const BankKey& files) {
+    const auto found = m_BanksAhead.find(files);
+    if (found == m_BanksAhead.end())
+        return nullptr;
+    // Waits only for a sheet added within moments of the read-ahead's start, as the launch adds its first ones;
+    // the banks' indexes take milliseconds to read.
+    std::shared_ptr<const SoundBank> bank = found->second.get();
+    if (bank && bank->IsStillAt(files.first, files.second))
+        return bank;
+    // Failed, or its files were replaced since: the adding opens them, and tells why they fail.
+    m_BanksAhead.erase(found);
+    return nullptr;
+}
+
 bool AudioEngine::AddCueSheet(const std::string& name, const std::string& bankPath, const std::string& wavePath) {
-    Result<SoundBank> bank = SoundBank::Open(Locate(bankPath), Locate(wavePath));
+    const BankKey files{Locate(bankPath), Locate(wavePath)};
+    if (std::shared_ptr<const SoundBank> bank = TakeReadAhead(files)) {
+        m_CueSheets[name] = std::move(bank);
+        return true;
+    }
+    Result<SoundBank> bank = SoundBank::Open(files.first, files.second);
     if (!bank) {
         Log::Warning("Cue sheet {}: {}", name, bank.Error());
         return false;
     }
-    m_CueSheets[name] = std::make_shared<SoundBank>(std::move(*bank));
+    m_CueSheets[name] = std::make_shared<const SoundBank>(std::move(*bank));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,7 +52,16 @@ public:
     /// False, changing nothing, when the file is missing or damaged.
     bool RegisterConfiguration(const std::string& path);
 
-    /// Opens the bank before it returns. A relative path names a file shipped in the app.
+    /// A bank's files, as AddCueSheet takes them.
+    struct BankFiles {
+        std::string bankPath;
+        std::string wavePath;
+    };
+    /// Opens these banks on a worker and holds them until the reset, so that adding their sheets reads nothing. A
+    /// bank held already is opened again only if its files were replaced since; one that fails is not held.
+    void ReadBanksAhead(const std::vector<BankFiles>& banks);
+    /// Opens the bank before it returns, unless it was read ahead from the files that are still there. A relative
+    /// path names a file shipped in the app.
     bool AddCueSheet(const std::string& name, const std::string& bankPath, const std::string& wavePath);
     /// Also stops the sheet's sounds.
     void RemoveCueSheet(const std::string& name);
@@ -78,12 +88,17 @@ private:
     AudioEngine();
     ~AudioEngine();
 
+    using BankKey = std::pair<std::string, std::string>;
+    /// The bank read ahead from these files, which are still there; else null.
+    std::shared_ptr<const SoundBank> TakeReadAhead(const BankKey& files);
     PlaybackId Launch(const CueRequest& request, bool prepared);
     const CueTrack* PickTrack(const Cue& cue, const CueRequest& request);
 
     Mixer m_Mixer;
     std::unique_ptr<AudioDevice> m_Device;
-    std::map<std::string, std::shared_ptr<SoundBank>> m_CueSheets;
+    std::map<std::string, std::shared_ptr<const SoundBank>> m_CueSheets;
+    /// By the located paths of their files. Null for a bank that failed.
+    std::map<BankKey, std::shared_future<std::shared_ptr<const SoundBank>>> m_BanksAhead;
     /// How often each cue has been played: its takes come in turn, which leaves the game's random source alone.
     std::map<std::string, size_t> m_Turns;
     std::vector<std::string> m_StartedCues;

@@ -39,9 +39,13 @@ public:
     }
 
     bool IsOpen() const { return m_Descriptor >= 0; }
-    uint64_t Size() const {
+    uint64_t Size() const { return Status().st_size; }
+    /// Zeros when it cannot be had.
+    struct stat Status() const {
         struct stat status {};
-        return fstat(m_Descriptor, &status) == 0 ? status.st_size : 0;
+        if (fstat(m_Descriptor, &status) != 0)
+            status = {};
+        return status;
     }
     bool Read(uint64_t offset, void* bytes, size_t count) const {
         return pread(m_Descriptor, bytes, count, static_cast<off_t>(offset)) == static_cast<ssize_t>(count);
@@ -228,6 +232,7 @@ Result<SoundBank> SoundBank::Open(const std::string& bankPath, const std::string
     std::optional<Index> index = ReadIndex(*file, header);
     if (!index)
         return fail(bankPath);
+    const struct stat bankStatus = file->Status();
     tallied.Add(sizeof header + header.indexSize);
 
     uint64_t offset = sizeof header + header.indexSize;
@@ -239,6 +244,9 @@ Result<SoundBank> SoundBank::Open(const std::string& bankPath, const std::string
     }
 
     SoundBank bank;
+    bank.m_Files.push_back(IdentityOf(bankStatus));
+    if (header.streamed)
+        bank.m_Files.push_back(IdentityOf(file->Status()));
     bank.m_Cues = std::move(index->cues);
     for (const SoundFormat& format : index->waves) {
         bank.m_Waves.push_back(std::make_shared<FileWave>(file, offset, format));
@@ -247,6 +255,24 @@ Result<SoundBank> SoundBank::Open(const std::string& bankPath, const std::string
     if (offset != file->Size())
         return fail(header.streamed ? wavePath : bankPath);
     return bank;
+}
+
+bool SoundBank::IsStillAt(const std::string& bankPath, const std::string& wavePath) const {
+    for (size_t i = 0; i < m_Files.size(); ++i) {
+        struct stat status {};
+        if (stat((i == 0 ? bankPath : wavePath).c_str(), &status) != 0 || IdentityOf(status) != m_Files[i])
+            return false;
+    }
+    return true;
+}
+
+SoundBank::FileIdentity SoundBank::IdentityOf(const struct stat& status) {
+    return {
+        .device = status.st_dev,
+        .inode = status.st_ino,
+        .size = status.st_size,
+        .modifiedNs = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec,
+    };
 }
 
 const Cue* SoundBank::FindCue(std::string_view name) const {

@@ -8,6 +8,8 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Result.h"
 
+struct stat;
+
 /// One take of a cue. A take with a selector is heard only when the player asks for its label.
 struct CueTrack {
     std::string selector;
@@ -47,8 +49,24 @@ public:
     const std::vector<Cue>& Cues() const { return m_Cues; }
     const Cue* FindCue(std::string_view name) const;
     const std::shared_ptr<const SoundSource>& WaveOf(const CueTrack& track) const { return m_Waves[track.wave]; }
+    /// Whether the files at these paths are still those it was opened from, as their device, inode, size and
+    /// modification time tell, without reading them. A file replaced since gives false; one rewritten in place, or
+    /// replaced by one of the same size that takes over its inode, within the same tick of the clock that stamps
+    /// files is not told apart, but the game installs its files whole and not twice in a moment.
+    bool IsStillAt(const std::string& bankPath, const std::string& wavePath) const;
 
 private:
+    struct FileIdentity {
+        uint64_t device = 0;
+        uint64_t inode = 0;
+        int64_t size = 0;
+        int64_t modifiedNs = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static FileIdentity IdentityOf(const struct stat& status);
+
     std::vector<Cue> m_Cues;
     std::vector<std::shared_ptr<const SoundSource>> m_Waves;
+    /// Of the bank's file, then of its wave file if it is streamed.
+    std::vector<FileIdentity> m_Files;
 };

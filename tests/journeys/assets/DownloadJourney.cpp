@@ -6,10 +6,12 @@
 #include "assets/download/DownloadUI.h"
 #include "assets/movie/MovieCanvas.h"
 #include "assets/sound/MediaFileInstaller.h"
+#include "assets/sound/SoundManager.h"
 #include "data/save/LocalSaveData.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Files.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameReads.h"
 #include "support/ServedAccount.h"
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
@@ -46,6 +48,10 @@ TEST_F(DownloadJourney, AFirstDownloadCautionsOnceAndLeadsANewPlayerToTheSignup)
     EXPECT_THAT(Mixer::Main().SoundingCues("BGM"), testing::ElementsAre("bgm_title"));
     game.Screenshot("assets/download_caution");
     EXPECT_EQ(game.AnswerMessage(), CAUTION);
+    // The town's bank comes anew with this download, after the old one was read ahead with the master data.
+    const std::string town = MediaFileInstaller::GetDestPath("Town.cbk");
+    const std::optional<Bytes> bank = Files::Read(town);
+    ASSERT_TRUE(bank && Files::Remove(town) && Files::Write(town, *bank));
 
     // The bundles fill half of the bar, the sound files almost all the rest.
     std::vector<std::string> shown;
@@ -60,6 +66,12 @@ TEST_F(DownloadJourney, AFirstDownloadCautionsOnceAndLeadsANewPlayerToTheSignup)
     game.WaitUntilTouchable("SignupUI/Name");
     game.Screenshot("assets/download_then_signup");
     EXPECT_TRUE(LocalSaveData::Inst()->IsConfirmedDownloadCaution());
+    // The download read the new bank ahead: the town's sheet is added without a read.
+    Files::StartTally();
+    EXPECT_TRUE(game.Root().SoundMng()->LoadCueSheet(eSoundCueSheetDB::Town));
+    EXPECT_EQ(TalliedReadsOf(SoundDefine::EXT_CBK), std::vector<std::string>());
+    Files::StopTally();
+    game.Root().SoundMng()->UnloadCueSheet(eSoundCueSheetDB::Town);
 
     // The confirmation was saved: the next first download goes straight through.
     game.Restart();

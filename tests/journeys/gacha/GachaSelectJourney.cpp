@@ -1,5 +1,6 @@
 #include "support/GameJourney.h"
 
+#include "assets/sound/SoundDefine.h"
 #include "character/detail/CharaDetailPlayer.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/TextIds.h"
@@ -459,6 +460,7 @@ constexpr const char* TEN_DRAW = R"({"gachaResults": [
 
 TEST(GachaSelectJourney, ATenDrawIsSummonedOneByOneSkippedAndListedThenFixed) {
     GameJourney game;
+    Files::StartTally();
     OpenTheGacha(game);
     SetGems(3000);
     game.Server().Answer(DRAW, TEN_DRAW);
@@ -518,6 +520,8 @@ TEST(GachaSelectJourney, ATenDrawIsSummonedOneByOneSkippedAndListedThenFixed) {
     EXPECT_EQ(game.TextOf("Gacha_GachaPlayUI/Result/Points/Values/Before"), "30");
     EXPECT_THAT(game.TextOf("Gacha_GachaPlayUI/Result/Points/Values/After"), HasSubstr("40"));
     EXPECT_FALSE(game.Shows("Gacha_GachaPlayUI/Result/Buttons/Redraw"));
+    EXPECT_EQ(TalliedReadsOf(SoundDefine::EXT_CBK), std::vector<std::string>());
+    Files::StopTally();
     // A card gained opens its detail; one that came as an item does not.
     EXPECT_TRUE(game.CanTouch("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)[0]"));
     EXPECT_FALSE(game.CanTouch("Gacha_GachaPlayUI/Result/Cards/Cell(Clone)[1]"));

@@ -1,4 +1,5 @@
 #include "OfferRoomHost.h"
+#include "assets/sound/SoundDefine.h"
 #include "battle/result/BattleResultUI.h"
 #include "goals/OfferManager.h"
 #include "goals/PresentType.h"
@@ -336,8 +337,9 @@ TEST_F(OfferJourney, TheBattleResultCountsTheWorksPointsUpToANewOffer) {
     const int counted = std::stoi(game.TextOf("OfferPt/Status/Total"));
     EXPECT_TRUE(counted > 300 && counted < 1000) << counted;
     // The work's logo is built in and loads in the frame that asks for it: read ahead from the launch, it costs the
-    // result's frames no read.
+    // result's frames no read. Nor do the sound sheets that the battle adds as it starts.
     EXPECT_EQ(TalliedReadsOf("/texture/contenttitlelogo/"), std::vector<std::string>());
+    EXPECT_EQ(TalliedReadsOf(SoundDefine::EXT_CBK), std::vector<std::string>());
     Files::StopTally();
     const Handle<Node> logo =
         Node::FindInWorld("Battle_BattleResultUI")->Find("OfferPt/Panels/Panel0/Exist/Title/Logo");

@@ -1,5 +1,6 @@
 #include "support/StoryJourney.h"
 
+#include "assets/sound/SoundDefine.h"
 #include "platform/device/ReadTally.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -8,6 +9,7 @@
 #include "story/stage/ADVEffectManager.h"
 #include "story/stage/StandPicManager.h"
 #include "support/Drawing.h"
+#include "support/FrameReads.h"
 
 namespace {
 
@@ -67,8 +69,9 @@ TEST_F(StageJourney, EffectsAndFiltersLieBetweenBackgroundCastAndTalkWindow) {
 }
 
 // An effect comes in a bundle, which brings the pictures that its particles name, read on the bundle's worker: the
-// frame that builds the effect reads none of them itself.
-TEST(StageLoads, TheStorysEffectsAreBuiltWithoutAFrameReadingTheirPictures) {
+// frame that builds the effect reads none of them itself. The story's sound sheet and its speakers' voice sheets were
+// read ahead as well.
+TEST(StageLoads, TheStorysEffectsAreBuiltAndItsSpeakersHeardWithoutAFrameReadingTheirFiles) {
     StoryJourney game;
     Files::StartTally();
     game.StartStory(STORY);
@@ -82,8 +85,10 @@ TEST(StageLoads, TheStorysEffectsAreBuiltWithoutAFrameReadingTheirPictures) {
     });
     // The frames read the story's own files.
     EXPECT_FALSE(Files::Tally().paths.empty());
+    const std::vector<std::string> bankReads = TalliedReadsOf(SoundDefine::EXT_CBK);
     Files::StopTally();
     EXPECT_EQ(effectReads, std::vector<std::string>());
+    EXPECT_EQ(bankReads, std::vector<std::string>());
 }
 
 TEST_F(StageJourney, EffectsStayOnTheCastOnTallAndWideScreens) {

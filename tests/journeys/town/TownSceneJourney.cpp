@@ -1,4 +1,6 @@
+#include "assets/sound/SoundDefine.h"
 #include "platform/web/WebRequest.h"
+#include "support/FrameReads.h"
 #include "support/GameJourney.h"
 #include "support/ServedPlayer.h"
 #include "support/WorldTest.h"
@@ -35,11 +37,15 @@ TEST(TownSceneJourney, WithTheTownsAnswersTheTownIsPreparedToItsMainMode) {
     GameJourney game;
     const ServedPlayer served(game.Server());
     game.StartToMenu();
+    Files::StartTally();
     TakeTheHomeShortCut(game);
     game.WaitUntil("the town's builder", [] {
         const auto builder = World::FindComponent<TownBuilder>();
         return builder && builder->Mode() == TownBuilder::eMode::Main;
     });
+    // The town's sound sheet was read ahead: adding it costs the town's frames no read.
+    EXPECT_EQ(TalliedReadsOf(SoundDefine::EXT_CBK), std::vector<std::string>());
+    Files::StopTally();
     for (const char* path : {"player/town_facility/get_all", "player/town/get_all"}) {
         EXPECT_GE(game.Server().CountOf(path), 1) << path;
     }

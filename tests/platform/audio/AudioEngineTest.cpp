@@ -1,7 +1,9 @@
 #include "platform/audio/AudioEngine.h"
 
+#include "platform/assets/AssetBundle.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "support/FrameReads.h"
 #include "support/TestSounds.h"
 #include "support/WorldTest.h"
 
@@ -194,6 +196,85 @@ TEST_F(AudioEngineTest, ADamagedBankIsRefusedByName) {
     std::ofstream(path + ".wbk").flush();
     audio.Start(Named("beep"));
     EXPECT_EQ(LevelAfter(0.5), 0);
+}
+
+TEST_F(AudioEngineTest, ABankReadAheadIsAddedWithoutAReadUnlessItsFilesWereReplacedSince) {
+    const std::string ahead = Device::DataFolder() + "/ahead";
+    const std::string other = Device::DataFolder() + "/other";
+    const auto readsOfAdding = [&](const std::string& sheet) {
+        Files::StartTally();
+        EXPECT_TRUE(audio.AddCueSheet(sheet, ahead + ".cbk", ahead + ".wbk"));
+        std::vector<std::string> reads = TalliedReadsOf(".cbk");
+        Files::StopTally();
+        return reads;
+    };
+    const auto levelOf = [&](const std::string& sheet) {
+        CueRequest request = Named("tone");
+        request.cueSheet = sheet;
+        const PlaybackId id = audio.Start(request);
+        const float level = LevelAfter(0.1);
+        mixer.Stop(id);
+        return level;
+    };
+    const std::vector<std::string> none;
+    const std::vector<std::string> bank{ahead + ".cbk"};
+
+    // A worker that reads it, or, in lockstep, the call itself in a worker's place.
+    for (const bool lockstep : {true, false}) {
+        // The wave file alone fits the bank as well, as its index is the same.
+        for (const bool bankToo : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "lockstep " << lockstep << ", bank replaced " << bankToo);
+            audio.Reset();
+            TestSounds::WriteBank(ahead, {{"tone", "SE", 0.25f}});
+            AssetBundle::SetLockstep(lockstep);
+            audio.ReadBanksAhead({{ahead + ".cbk", ahead + ".wbk"}, {ahead + ".cbk", ahead + ".wbk"}});
+            AssetBundle::SetLockstep(true);
+            EXPECT_EQ(readsOfAdding("Ahead"), none);
+            EXPECT_EQ(readsOfAdding("Twice"), none);
+            EXPECT_NEAR(levelOf("Ahead"), 0.25f, NEAR);
+
+            audio.RemoveCueSheet("Ahead");
+            TestSounds::WriteBank(other, {{"tone", "SE", 0.5f}});
+            ASSERT_TRUE(Files::Copy(other + ".wbk", ahead + ".wbk"));
+            if (bankToo)
+                ASSERT_TRUE(Files::Copy(other + ".cbk", ahead + ".cbk"));
+            EXPECT_EQ(readsOfAdding("Ahead"), bank);
+            EXPECT_NEAR(levelOf("Ahead"), 0.5f, NEAR);
+            // A sheet added before keeps the files that it opened.
+            EXPECT_NEAR(levelOf("Twice"), 0.25f, NEAR);
+        }
+    }
+
+    // Nor does the reset keep what was read ahead.
+    audio.ReadBanksAhead({{ahead + ".cbk", ahead + ".wbk"}});
+    audio.Reset();
+    EXPECT_EQ(readsOfAdding("Ahead"), bank);
+}
+
+TEST_F(AudioEngineTest, ABankMissingAtItsReadAheadOrDeletedSinceFailsItsAddingAsBeforeAndIsReadOnceItIsThere) {
+    const std::string late = Device::DataFolder() + "/late";
+    CueRequest request = Named("tone");
+    request.cueSheet = "Late";
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted since" : "missing");
+        if (deleted)
+            TestSounds::WriteBank(late, {{"tone", "SE", 0.5f}});
+        audio.ReadBanksAhead({{late + ".cbk", late + ".wbk"}});
+        if (deleted)
+            ASSERT_TRUE(Files::Remove(late + ".cbk"));
+        {
+            const CapturedLog log;
+            EXPECT_FALSE(audio.AddCueSheet("Late", late + ".cbk", late + ".wbk"));
+            EXPECT_EQ(log.Text(), "Cue sheet Late: " + late + ".cbk cannot be opened\n");
+        }
+        EXPECT_FALSE(audio.HasCueSheet("Late"));
+
+        TestSounds::WriteBank(late, {{"tone", "SE", 0.25f}});
+        EXPECT_TRUE(audio.AddCueSheet("Late", late + ".cbk", late + ".wbk"));
+        audio.Start(request);
+        EXPECT_NEAR(LevelAfter(0.1), 0.25f, NEAR);
+        audio.RemoveCueSheet("Late");
+    }
 }
 
 TEST_F(AudioEngineTest, ACategoryScalesItsCuesAndANewOneEndsTheOldestBeyondItsLimit) {
