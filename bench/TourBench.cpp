@@ -498,7 +498,11 @@ private:
             if (step.milliseconds < SLOW_STEP_MS || step.name == "draw")
                 continue;
             steps += fmt::format(" {} {:.1f}", step.name, step.milliseconds);
-            if (!step.slowest.empty())
+            // The file steps count files; the others, the components or routines that they walked.
+            if (!step.slowest.empty() && step.name.starts_with("file "))
+                steps += fmt::format(" ({} file{}, slowest {} {:.1f})", step.count, step.count == 1 ? "" : "s",
+                                     step.slowest, step.slowestMs);
+            else if (!step.slowest.empty())
                 steps += fmt::format(" ({} walked, slowest {} {:.1f})", step.count, step.slowest, step.slowestMs);
             else if (step.name == "sweep")
                 steps += fmt::format(" ({} nodes)", step.count);
