@@ -49,12 +49,17 @@ double ResidentMegabytes() {
     return kilobytes / 1024;
 }
 
-/// Includes opening the context, as long as nothing has drawn before it.
+/// Includes opening the context, as long as nothing has drawn before it. Its processor time, all threads counted, is
+/// the counter `cpu_ms`.
 void FloorFirstFrame(benchmark::State& state) {
+    double cpuMs = 0;
     for (auto _ : state) {
+        const double cpuBefore = ProcessCpuMilliseconds();
         AddLayers();
         DrawAndWait();
+        cpuMs = ProcessCpuMilliseconds() - cpuBefore;
     }
+    state.counters["cpu_ms"] = cpuMs;
     state.counters["MB"] = ResidentMegabytes();
     World::Reset();
 }

@@ -2,7 +2,7 @@
 // the character list; then, logged in to the tests' answering server, the town, a battle, a draw's presentation and
 // the room. Each screen's frames are timed in turns with the floor's (FloorBench.cpp), which draws in a process of
 // its own, so that both see the same load. The figures of the floor's first frame and memory, which must be taken in
-// a fresh process, arrive in TSUDOI_FLOOR_FIRST_FRAME_MS (for GameStart) and TSUDOI_FLOOR_MB.
+// a fresh process, arrive in TSUDOI_FLOOR_FIRST_FRAME_CPU_MS (for GameStart) and TSUDOI_FLOOR_MB.
 #include "BusyWork.h"
 #include "Floor.h"
 #include "FullTown.h"
@@ -248,20 +248,27 @@ public:
             throw std::runtime_error("no sound device opens, not even SDL's dummy one");
     }
 
+    /// The launch's time and the processor time that it took, all threads counted, in milliseconds.
+    struct Launched {
+        double ms = 0;
+        double cpuMs = 0;
+    };
+
     /// Launch to the end of the first frame that shows the first scene, which is white like the fade to the title.
     /// The data folder is prepared first, as by the install.
-    double Launch() {
+    Launched Launch() {
         using enum std::filesystem::copy_options;
         std::filesystem::create_directories(Device::DataFolder());
         std::filesystem::copy(Device::BuiltInFolder() + "/../install", Device::DataFolder(), recursive | skip_existing);
         if (const Result<bool> installed = StarterSave::Install(); !installed)
             throw std::runtime_error(installed.Error());
         m_Launch = Clock::now();
+        const double cpuAtLaunch = ProcessCpuMilliseconds();
         Scenes::Load("Boot");
         m_LastFrame = m_NextFrame = Clock::now();
         WaitUntil("the first scene", [] { return static_cast<bool>(Scenes::Find("Boot")); });
         Frame();
-        return Milliseconds(m_FrameEnd - m_Launch);
+        return {Milliseconds(m_FrameEnd - m_Launch), m_FrameEndCpuMs - cpuAtLaunch};
     }
 
     /// Launch to the logos, the first picture of the game's own.
@@ -460,7 +467,8 @@ public:
         m_FrameEnd = end;
         // The answering server makes its answers on this thread, where a real one spends no time of the device's.
         const Clock::duration answering = m_Server ? m_Server->AnsweringTime() - answeredBefore : Clock::duration{};
-        m_FrameCpuMs = ProcessCpuMilliseconds() - cpuBefore - Milliseconds(answering);
+        m_FrameEndCpuMs = ProcessCpuMilliseconds();
+        m_FrameCpuMs = m_FrameEndCpuMs - cpuBefore - Milliseconds(answering);
         // With a software device, issuing the draws also uploads, compiles and rasterises on this thread, so the
         // game's own work is counted without them; the draws' issuing is a figure of its own.
         // The frames timed beside busy work are figures of their own.
@@ -498,7 +506,11 @@ private:
             if (step.milliseconds < SLOW_STEP_MS || step.name == "draw")
                 continue;
             steps += fmt::format(" {} {:.1f}", step.name, step.milliseconds);
-            if (!step.slowest.empty())
+            // The file steps count files; the others, the components or routines that they walked.
+            if (!step.slowest.empty() && step.name.starts_with("file "))
+                steps += fmt::format(" ({} file{}, slowest {} {:.1f})", step.count, step.count == 1 ? "" : "s",
+                                     step.slowest, step.slowestMs);
+            else if (!step.slowest.empty())
                 steps += fmt::format(" ({} walked, slowest {} {:.1f})", step.count, step.slowest, step.slowestMs);
             else if (step.name == "sweep")
                 steps += fmt::format(" ({} nodes)", step.count);
@@ -540,6 +552,8 @@ private:
     bool m_IsBusy = false;
     /// The processor time of the last frame, all threads counted, the answering server's aside.
     double m_FrameCpuMs = 0;
+    /// The process's processor time at the end of the last frame, before its sleep.
+    double m_FrameEndCpuMs = 0;
     const ScriptedServer* m_Server = nullptr;
 };
 
@@ -1288,16 +1302,20 @@ void GameTour(benchmark::State& state) {
 }
 BENCHMARK(GameTour)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// The launch alone, in a process of its own, to be taken in turns with the floor's first frame: its figure is
-/// `start_ms`, and `start_vs_floor` when the floor's first frame is given.
+/// The launch alone, in a process of its own, to be taken in turns with the floor's first frame: its figures are
+/// `start_ms` and `start_cpu_ms`, and `start_vs_floor` when the floor's first frame's processor time is given.
 void GameStart(benchmark::State& state) {
     for (auto _ : state) {
         try {
             Tour tour;
-            const double start = tour.Launch();
-            Figure(state, "start_ms", "ms", start);
-            if (const auto floorStart = FloorFigure("TSUDOI_FLOOR_FIRST_FRAME_MS"))
-                Figure(state, "start_vs_floor", "times", start / *floorStart);
+            const Tour::Launched start = tour.Launch();
+            Figure(state, "start_ms", "ms", start.ms);
+            Figure(state, "start_cpu_ms", "ms", start.cpuMs);
+            // In processor time, as the screens are: the launch's time holds two frames of the loop's sleep, which
+            // the load does not lengthen as it does the work of both halves, so that a ratio of times fell as the
+            // load rose (from 1.14 to 1.02 with a busy loop on every core).
+            if (const auto floorStart = FloorFigure("TSUDOI_FLOOR_FIRST_FRAME_CPU_MS"))
+                Figure(state, "start_vs_floor", "times", start.cpuMs / *floorStart);
         } catch (const std::runtime_error& error) {
             state.SkipWithError(error.what());
         }
