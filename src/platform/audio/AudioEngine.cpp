@@ -1,5 +1,6 @@
 #include "platform/audio/AudioEngine.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -113,35 +114,37 @@ bool AudioEngine::RegisterConfiguration(const std::string& path) {
 void AudioEngine::ReadBanksAhead(const std::vector<BankFiles>& banks) {
     struct Reading {
         BankKey files;
-        /// Held from before: kept if its files are still there.
-        std::shared_ptr<const SoundBank> held;
         std::promise<std::shared_ptr<const SoundBank>> read;
     };
     auto readings = std::make_shared<std::vector<Reading>>();
     for (const auto& [bankPath, wavePath] : banks) {
         BankKey files{Locate(bankPath), Locate(wavePath)};
-        std::shared_ptr<const SoundBank> held;
         if (const auto found = m_BanksAhead.find(files); found != m_BanksAhead.end()) {
             // Being read already, by this call or an earlier one.
             if (found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
                 continue;
-            held = found->second.get();
+            // A bank held from the files still there stays ready, so that a sheet added meanwhile takes it; the
+            // check asks the file system what the files are and reads nothing.
+            const std::shared_ptr<const SoundBank>& held = found->second.get();
+            if (held && held->IsStillAt(files.first, files.second))
+                continue;
         }
-        Reading& reading = readings->emplace_back(Reading{std::move(files), std::move(held), {}});
+        Reading& reading = readings->emplace_back(Reading{std::move(files), {}});
         m_BanksAhead[reading.files] = reading.read.get_future().share();
     }
     if (readings->empty())
         return;
     AssetBundle::RunOnOpeners([readings] {
         for (Reading& reading : *readings) {
-            const auto& [bankPath, wavePath] = reading.files;
-            if (reading.held && reading.held->IsStillAt(bankPath, wavePath)) {
-                reading.read.set_value(std::move(reading.held));
-                continue;
-            }
-            Result<SoundBank> bank = SoundBank::Open(bankPath, wavePath);
+            Result<SoundBank> bank = SoundBank::Open(reading.files.first, reading.files.second);
             reading.read.set_value(bank ? std::make_shared<const SoundBank>(std::move(*bank)) : nullptr);
         }
+    });
+}
+
+bool AudioEngine::IsReadingAhead() const {
+    return std::ranges::any_of(m_BanksAhead, [](const auto& entry) {
+        return entry.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     });
 }
 
@@ -149,8 +152,11 @@ std::shared_ptr<const SoundBank> AudioEngine::TakeReadAhead(const BankKey& files
     const auto found = m_BanksAhead.find(files);
     if (found == m_BanksAhead.end())
         return nullptr;
-    // Waits only for a sheet added within moments of the read-ahead's start, as the launch adds its first ones;
-    // the banks' indexes take milliseconds to read.
+    // In real time a frame does not wait for the worker, which may be opening bundles asked for before: the adding
+    // opens the bank itself, as it would without a read-ahead, and the reading goes on to be taken the next time.
+    // Frames that stand still until their work is done (the tests' lockstep) wait.
+    if (m_IsRealTime && found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return nullptr;
     std::shared_ptr<const SoundBank> bank = found->second.get();
     if (bank && bank->IsStillAt(files.first, files.second))
         return bank;

@@ -60,8 +60,10 @@ public:
     /// Opens these banks on a worker and holds them until the reset, so that adding their sheets reads nothing. A
     /// bank held already is opened again only if its files were replaced since; one that fails is not held.
     void ReadBanksAhead(const std::vector<BankFiles>& banks);
-    /// Opens the bank before it returns, unless it was read ahead from the files that are still there. A relative
-    /// path names a file shipped in the app.
+    /// Whether a read-ahead is still under way.
+    bool IsReadingAhead() const;
+    /// Opens the bank before it returns, unless it was read ahead from the files that are still there; in real time
+    /// it does not wait for a read-ahead still under way. A relative path names a file shipped in the app.
     bool AddCueSheet(const std::string& name, const std::string& bankPath, const std::string& wavePath);
     /// Also stops the sheet's sounds.
     void RemoveCueSheet(const std::string& name);

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <future>
+#include <latch>
 #include <semaphore>
 #include <thread>
 
@@ -275,6 +276,60 @@ TEST_F(AudioEngineTest, ABankMissingAtItsReadAheadOrDeletedSinceFailsItsAddingAs
         EXPECT_NEAR(LevelAfter(0.1), 0.25f, NEAR);
         audio.RemoveCueSheet("Late");
     }
+}
+
+TEST_F(AudioEngineTest, InRealTimeAnAddingDoesNotWaitForAReadAheadStillUnderWayAndTheNextTakesIt) {
+    const std::string ahead = Device::DataFolder() + "/ahead";
+    TestSounds::WriteBank(ahead, {{"tone", "SE", 0.25f}});
+    // Both workers busy with what was asked for before, as bundles being opened, while the banks are read ahead.
+    // Shared with the workers, which may still be leaving them when the test ends.
+    const auto release = std::make_shared<std::counting_semaphore<4>>(0);
+    const auto readAheadBehindBusyWorkers = [&] {
+        const auto busy = std::make_shared<std::latch>(2);
+        AssetBundle::SetLockstep(false);
+        for (int i = 0; i < 2; ++i) {
+            AssetBundle::RunOnOpeners([busy, release] {
+                busy->count_down();
+                release->acquire();
+            });
+        }
+        busy->wait();
+        audio.ReadBanksAhead({{ahead + ".cbk", ahead + ".wbk"}});
+        AssetBundle::SetLockstep(true);
+    };
+    readAheadBehindBusyWorkers();
+    {
+        const CapturedLog log;
+        audio.OpenDevice();
+    }
+    ASSERT_TRUE(audio.IsRealTime());
+
+    // Run aside, so that a wait for the worker fails the test instead of holding it.
+    std::future<std::vector<std::string>> added = std::async(std::launch::async, [&] {
+        Files::StartTally();
+        EXPECT_TRUE(audio.AddCueSheet("Ahead", ahead + ".cbk", ahead + ".wbk"));
+        std::vector<std::string> reads = TalliedReadsOf(".cbk");
+        Files::StopTally();
+        return reads;
+    });
+    const bool answered = added.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    release->release(2);
+    EXPECT_TRUE(answered) << "the adding waited for the worker";
+    EXPECT_EQ(added.get(), std::vector<std::string>{ahead + ".cbk"});
+
+    while (audio.IsReadingAhead())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Files::StartTally();
+    EXPECT_TRUE(audio.AddCueSheet("Next", ahead + ".cbk", ahead + ".wbk"));
+    EXPECT_EQ(TalliedReadsOf(".cbk"), std::vector<std::string>());
+
+    // Read ahead again, as each setting up of the tables does, a bank held from the files still there stays ready.
+    readAheadBehindBusyWorkers();
+    EXPECT_TRUE(audio.AddCueSheet("Again", ahead + ".cbk", ahead + ".wbk"));
+    release->release(2);
+    EXPECT_EQ(TalliedReadsOf(".cbk"), std::vector<std::string>());
+    Files::StopTally();
+    audio.CloseDevice();
 }
 
 TEST_F(AudioEngineTest, ACategoryScalesItsCuesAndANewOneEndsTheOldestBeyondItsLimit) {
