@@ -395,6 +395,8 @@ TEST_F(RoomBuilding, ASwappedBackgroundStandsWhereTheBuiltOneStood) {
     int done = 0;
     const auto swap = MakeRef<RoomComBGChange>(int64_t{1}, Key(C::Background, 1), Unowned([&done] { ++done; }));
     builder->RequestEvent(swap);
+    ASSERT_TRUE(RunUntil([&] { return swap->m_Step == 4; }));
+    EXPECT_TRUE(IsNear(swap->m_NewModelMain->GetNode()->LocalPosition(), place)) << "while it fades in";
     ASSERT_TRUE(RunUntil([&] { return done == 1; }));
     RunFrames();
     const Handle<Node> swapped = Node::FindInWorld("RoomBG");
