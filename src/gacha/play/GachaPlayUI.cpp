@@ -237,6 +237,8 @@ void GachaAppearCutIn::Update() {
         }
         break;
     case eStep::Playing_0:
+        // A character's table may give fewer offsets than there are cuts: the later cuts keep its last one, rather
+        // than reading past the list.
         SetPivot(m_IllustPosOffsets.at(std::min<size_t>(m_CutInIndex, m_IllustPosOffsets.size() - 1)));
         ScreenFade().FadeIn(Color::White(), m_FadeInSec);
         m_t = 0;

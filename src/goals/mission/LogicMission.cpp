@@ -1,6 +1,8 @@
 #include "goals/mission/LogicMission.h"
 
 bool CommonLogic::WeaponEquipChange::CheckChanged() const {
+    // Slot by slot over the slots before. A slot that the list after no longer has counts as changed, rather than
+    // being read past the end of that list.
     const auto& before = m_BeforeManagedWeaponIds;
     return std::ranges::mismatch(before, m_AfterManagedWeaponIds).in1 != before.end();
 }

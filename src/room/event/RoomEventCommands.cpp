@@ -197,9 +197,11 @@ bool RoomComPictureChange::StartFade(RoomBuilder& builder) {
             continue;
         }
         if (m_Type == eRoomRequest::ChangeBG) {
-            model->GetNode()->SetLocalPosition(Vector3{});
+            // Back from where it waited to where the room's background stands; sorting sets the depth as well, so
+            // it is given the same one.
+            model->GetNode()->SetLocalPosition(RoomObjectControllCreate::BG_PLACE);
             if (model->SetSortingOrder) {
-                model->SetSortingOrder(0, BG_ORDER_FADING, false);
+                model->SetSortingOrder(RoomObjectControllCreate::BG_PLACE.z, BG_ORDER_FADING, false);
             }
             if (const auto sprite = model.As<RoomObjectMdlSprite>()) {
                 sprite->SetFadeIn(BG_FADE);
@@ -232,7 +234,7 @@ void RoomComPictureChange::Finish(RoomBuilder& builder) {
         }
         if (m_Type == eRoomRequest::ChangeBG) {
             if (model->SetSortingOrder) {
-                model->SetSortingOrder(0, BG_ORDER, false);
+                model->SetSortingOrder(RoomObjectControllCreate::BG_PLACE.z, BG_ORDER, false);
             }
             builder.ChangeBG(model);
             continue;

@@ -100,6 +100,8 @@ bool TownObjModelHandle::PrepareMain() {
         return false;
     }
     m_TownObjResource->SetAttachModel();
+    // The model comes up shown unless the handler was hidden before it came: a hidden handler whose model then
+    // showed would be drawn while it says it is not.
     if (m_Obj) {
         m_Obj->SetActive(m_IsEnableRender);
     }
