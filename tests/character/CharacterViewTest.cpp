@@ -514,6 +514,23 @@ TEST(CharacterBust, EveryLoadFitsTheCardsOwnOffsetToThePlaceTheLayoutGave) {
     EXPECT_NE(CharacterIllustOffsetDB_Ext::GetParam(offsets, 10001).m_BustSupportScl, 1) << "a fitted card to show it";
 }
 
+TEST(CharacterBust, ABustThatFailsToLoadLeavesItsImageBareAndOff) {
+    StartGameRoot();
+    const CapturedLog log;
+    const auto pictureNode = Node::Create("Picture");
+    const Handle<Image> image = pictureNode->AddComponent<Image>();
+    const auto picture = pictureNode->AddComponent<BustImage>();
+    for (const int charaID : {10000, 99999, 10100}) {
+        picture->Apply(charaID, false, BustImage::eBustImageType::Chara);
+        ASSERT_TRUE(RunUntil([&] { return picture->IsDoneLoad(); })) << charaID;
+        RunFrames(2);
+        const bool isMissing = picture->GetSpriteHandler()->IsDummySprite();
+        EXPECT_EQ(isMissing, charaID == 99999) << charaID;
+        EXPECT_EQ(image->IsEnabled(), !isMissing) << charaID;
+        EXPECT_EQ(image->GetSprite(), isMissing ? Ref<Sprite>{} : picture->GetSpriteHandler()->Obj()) << charaID;
+    }
+}
+
 } // namespace
 
 namespace {

@@ -57,6 +57,7 @@ bool SelectedCharaInfoCharacterViewASyncImage::IsPreparing() const {
 }
 
 void SelectedCharaInfoCharacterViewASyncImage::OnBeginIn() {
+    // A player taken here plays in at once: the first play-in after a load is animated like every later one.
     if (!m_AnimPlayer && m_ASyncImage) {
         m_AnimPlayer = m_ASyncImage->GetAnimUIPlayer();
     }
