@@ -97,6 +97,35 @@ TEST_F(BattlePassiveSkillTest, ASavedBattleLendsItsSuppressionsWhenTheyMatch) {
     EXPECT_TRUE(other->GetPassiveSkillSolves()[1]->Solve(T::OnStart));
 }
 
+// A percent is taken as a fraction; a speed, which is a factor on the turn order, and an abnormal state's extra chance
+// are taken as written.
+TEST_F(BattlePassiveSkillTest, EachKindTakesItsArgumentAtItsOwnScale) {
+    struct Case {
+        K kind;
+        std::vector<double> args;
+        std::function<float(const CharacterBattleParam&)> read;
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {K::HateChange, {50}, [](const auto& p) { return p.GetPassiveHateCoef(); }, 0.5f},
+        {K::OverRecover, {30}, [](const auto& p) { return p.Passive_OverRecover->limitRatio; }, 0.3f},
+        {K::ElementResist, {0, 20}, [](const auto& p) { return p.GetPassiveElementResist(eElementType::Water); }, 0.2f},
+        {K::StatusChange, {0, 0, 0, 0, 7}, [](const auto& p) { return p.GetPassiveStatusChange_Spd(); }, 7},
+        {K::AbnormalAdditionalProbability,
+         {0, 0, 5},
+         [](const auto& p) { return p.GetPassiveAbnormalAdditionalProbability(eStateAbnormal::Poison); },
+         5},
+    };
+    for (const Case& c : cases) {
+        const Handle<CharacterHandler> owner = MakeBattler();
+        const Ref<BattlePassiveSkillSolve> solve =
+            BattlePassiveSkillUtility::CreateBattlePassiveSkillSolve(owner, T::OnStart, c.kind, c.args);
+        ASSERT_TRUE(solve->Solve(T::OnStart));
+        EXPECT_FLOAT_EQ(c.read(ParamOf(owner)), c.expected)
+            << BattlePassiveSkillUtility::PassiveSkillContentTypeToString(c.kind);
+    }
+}
+
 TEST(BattlePassiveSkillUtility, KindsHaveNamesAndSolvers) {
     EXPECT_EQ(BattlePassiveSkillUtility::PassiveSkillContentTypeToString(K::Revive), "リヴァイブ");
     EXPECT_EQ(BattlePassiveSkillUtility::PassiveSkillContentTypeToString(K::Num), "文字列未定義");

@@ -156,6 +156,7 @@ void ADVUI::OnClickSkipWindowFooter() {
 void ADVUI::OpenSkipLog() {
     m_Player->CreateSkipLogText();
     m_SkipLog->Open();
+    EnableInput(false);
     m_Player->EnableAuto(false, true);
     CloseSkipWindow();
     EnableInput(false);
