@@ -284,7 +284,8 @@ void RoomComCharaRelease::CalcRequest(RoomBuilderBase&) {
     if (m_Target) {
         m_Target->UpdateObj();
     }
-    if (!m_Target || !m_Target->GetNode()->IsActiveSelf()) {
+    // Done once the object has let itself go; its node put away or gone ends the wait as well.
+    if (!m_Target || !m_Target->IsActive() || !m_Target->GetNode()->IsActiveSelf()) {
         m_Target = {};
         m_Enable = false;
     }
