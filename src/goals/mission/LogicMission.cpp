@@ -20,6 +20,7 @@ int CountReached(int category, const std::vector<MissionAllCompleteCondition>& m
     }));
 }
 
+/// A named type past the end of the levels has no level, rather than one read past the list.
 std::vector<int> LevelsOf(int namedType, const MissionCharaFriendShipCondition& condition) {
     std::vector<int> levels;
     for (int i = 0; i < std::min(Count(condition.m_NamedTypes), Count(condition.m_Levels)); ++i) {

@@ -16,7 +16,8 @@ FIELDS(GlobalContentRoomWindow, m_MainOfferObj, m_SubOfferObj, m_TabGroup, m_Bad
 
 namespace {
 
-/// The released works in their table's order, those with `comesFirst` ahead of the others.
+/// The released works in their table's order, those with `comesFirst` ahead of the others; works of the same order
+/// keep the order in which the offer service gave them.
 std::vector<Ref<OfferTitleData>> ReleasedTitles(bool OfferTitleData::*comesFirst) {
     const GameSystem& game = *GameSystem::Inst();
     auto titles = game.OfferMng()->GetTitles();
