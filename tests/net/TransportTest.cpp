@@ -11,13 +11,11 @@
 #include "platform/crypto/Zlib.h"
 #include "platform/web/WebRequest.h"
 #include "support/LargeAnswers.h"
-#include "support/PeakMemory.h"
+#include "support/ProcessCosts.h"
 #include "support/TestDevice.h"
 #include "support/TlsServer.h"
 
 #include <thread>
-
-#include <time.h>
 
 namespace {
 
@@ -42,13 +40,6 @@ TlsServer::Reply Enveloped(const std::string& answer) {
                         {"X-Tsudoi-Response-Cipher", "1"}},
             .body = std::string(
                 AsText(*Cipher::EncryptAes(*Zlib::Compress(AsBytes(answer)), AsBytes(BODY_KEY), AsBytes(VECTOR))))};
-}
-
-/// The processor time of the calling thread.
-std::chrono::nanoseconds ThreadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 std::string Sha256(std::string_view text) {
@@ -186,7 +177,6 @@ TEST_F(Transport, ALargeAnswerWithinTheBoundsIsReadOnAWorker) {
     server.Trust();
     const std::string answer = AnswerOfZeros(AnswerReader::MAX_VALUES - 5);
     reply = Enveloped(answer);
-    // Processor time, which other work of the machine does not make longer.
     const auto start = ThreadTime();
     ASSERT_TRUE(ResponseCommon::Deserialize<PlayerResponseTypes::Moveget>(answer));
     const auto reading = ThreadTime() - start;

@@ -11,7 +11,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Sprite.h"
 #include "support/GameRoot.h"
-#include "support/PeakMemory.h"
+#include "support/ProcessCosts.h"
 #include "support/TlsServer.h"
 #include "system/tools/AnimEventSinks.h"
 

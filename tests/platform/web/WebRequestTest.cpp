@@ -1,7 +1,7 @@
 #include "platform/web/WebRequest.h"
 
 #include "platform/web/DownloadHandler.h"
-#include "support/PeakMemory.h"
+#include "support/ProcessCosts.h"
 #include "support/TlsServer.h"
 
 #include <thread>

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <time.h>
+
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <string>
+
+/// The processor time of the calling thread, which other work of the machine does not make longer.
+inline std::chrono::nanoseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 /// How far the process's peak of resident memory has risen since this was made: what a test reads to show that an
 /// input did not take the memory it stands for. Linux only.
