@@ -2,7 +2,9 @@
 
 #include "engine/core/Job.h"
 #include "engine/core/JobQueue.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/core/Json.h"
+#include "platform/device/ReadTally.h"
 
 Result<Value> AnswerReader::Parse(std::string_view json) {
     return Json::Parse(json, {.maxBytes = MAX_BYTES, .maxValues = MAX_VALUES});
@@ -10,11 +12,14 @@ Result<Value> AnswerReader::Parse(std::string_view json) {
 
 AnswerReading::AnswerReading(std::string json) : m_Work(MakeRef<Work>(Work{std::move(json)})), m_Job(MakeRef<Job>()) {
     m_Job->SetFunction([](Work& work) { work.value = AnswerReader::Parse(work.json); }, m_Work);
-    if (JobQueue::IsCreated()) {
+    // A run that is repeated exactly reads at once, as it opens bundles.
+    if (JobQueue::IsCreated() && !AssetBundle::IsLockstep()) {
         JobQueue::Enqueue(m_Job);
-    } else {
-        m_Job->Invoke();
+        return;
     }
+    // In a worker's place: its reads are not the frame's.
+    const Files::UntalliedReads asAWorker;
+    m_Job->Invoke();
 }
 
 bool AnswerReading::IsDone() const {

@@ -24,7 +24,8 @@ Result<Value> Parse(std::string_view json);
 
 } // namespace AnswerReader
 
-/// One answer's text, read on a worker of the job queue; in lockstep, or where no worker runs, at once.
+/// One answer's text, read on a worker of the job queue; in the lockstep of bundles (AssetBundle::IsLockstep), or
+/// where no worker runs, at once.
 class AnswerReading : public Shareable {
 public:
     explicit AnswerReading(std::string json);

@@ -2,6 +2,7 @@
 #include "net/AnswerReader.h"
 #include "net/NetworkQueueManager.h"
 #include "net/endpoints/AccountEndpoints.h"
+#include "platform/assets/AssetBundle.h"
 #include "support/LargeAnswers.h"
 #include "support/ProcessCosts.h"
 #include "support/ScriptedServer.h"
@@ -75,6 +76,7 @@ TEST(NetworkQueue, ScriptedAnswersComeOnALaterFrameInTheOrderScripted) {
 
 TEST(NetworkQueue, AScriptedAnswerIsReadOnAWorkerAndComesWhole) {
     JobQueue::Create();
+    AssetBundle::SetLockstep(false);
     ScriptedServer server;
     const std::string answer = AnswerOfZeros(AnswerReader::MAX_VALUES - 5);
     server.Answer("a", answer);
@@ -95,6 +97,7 @@ TEST(NetworkQueue, AScriptedAnswerIsReadOnAWorkerAndComesWhole) {
     }
     EXPECT_TRUE(read);
     EXPECT_LT(ThreadTime() - sending, reading / 2);
+    AssetBundle::SetLockstep(true);
 }
 
 TEST(NetworkQueue, AnUnscriptedRequestFailsTheTest) {
