@@ -1,5 +1,6 @@
 #include "net/NetworkQueueManager.h"
 
+#include "net/AnswerReader.h"
 #include "net/AnswerSource.h"
 #include "net/CorvelWWW.h"
 
@@ -97,6 +98,7 @@ void NetworkQueueManager::DoneJob(const Ref<CorvelwwwParam>& param) {
 
 void NetworkQueueManager::ClearRequest() {
     m_wwwParams.clear();
+    m_Readings.clear();
     m_barrierJobFlagMask = 0;
     m_doingJobCounter = {};
 }
@@ -120,10 +122,30 @@ void NetworkQueueManager::Update() {
 void NetworkQueueManager::CollectAnswers() {
     // A copy, because the callbacks queue further requests.
     for (const Ref<CorvelwwwParam>& param : std::vector(m_wwwParams)) {
-        if (s_AnswerSource && IsUnderWay(param) && s_AnswerSource->TryAnswer(*param)) {
-            param->OnRecived();
+        if (!s_AnswerSource || !IsUnderWay(param)) {
+            continue;
+        }
+        const bool isBeingRead = std::ranges::find(m_Readings, param, &Reading::first) != m_Readings.end();
+        if (isBeingRead || s_AnswerSource->TryAnswer(*param)) {
+            if (!isBeingRead) {
+                m_Readings.emplace_back(param, MakeRef<AnswerReading>(param->TakeResponseJson()));
+            }
+            TryComplete(param);
         }
     }
+}
+
+/// An answer is read on a worker, so that even a large one costs the frame nothing; one read at once, as in
+/// lockstep, completes in the frame that it came, in the order of the queue.
+void NetworkQueueManager::TryComplete(const Ref<CorvelwwwParam>& param) {
+    const auto reading = std::ranges::find(m_Readings, param, &Reading::first);
+    if (!reading->second->IsDone()) {
+        return;
+    }
+    const Ref<AnswerReading> done = reading->second;
+    m_Readings.erase(reading);
+    param->SetResponse(std::move(done->Json()), std::move(done->Read()));
+    param->OnRecived();
 }
 
 /// A build that talked to a server would start `CorvelWWW::Kick` for the request here.

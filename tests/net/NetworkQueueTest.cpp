@@ -1,7 +1,15 @@
+#include "engine/core/JobQueue.h"
+#include "net/AnswerReader.h"
 #include "net/NetworkQueueManager.h"
+#include "net/endpoints/AccountEndpoints.h"
+#include "platform/assets/AssetBundle.h"
+#include "support/LargeAnswers.h"
+#include "support/ProcessCosts.h"
 #include "support/ScriptedServer.h"
 
 #include <gtest/gtest-spi.h>
+
+#include <thread>
 
 namespace {
 
@@ -64,6 +72,32 @@ TEST(NetworkQueue, ScriptedAnswersComeOnALaterFrameInTheOrderScripted) {
     EXPECT_TRUE(answers.empty());
     ASSERT_TRUE(RunUntil(NetworkQueueManager::IsIdle));
     EXPECT_THAT(answers, ElementsAre("failed", "once", "standing"));
+}
+
+TEST(NetworkQueue, AScriptedAnswerIsReadOnAWorkerAndComesWhole) {
+    JobQueue::Create();
+    AssetBundle::SetLockstep(false);
+    ScriptedServer server;
+    const std::string answer = AnswerOfZeros(AnswerReader::MAX_VALUES - 5);
+    server.Answer("a", answer);
+    const auto start = ThreadTime();
+    ASSERT_TRUE(AnswerReader::Parse(answer));
+    const auto reading = ThreadTime() - start;
+
+    Ref<PlayerResponseTypes::Moveget> read;
+    const auto sending = ThreadTime();
+    NetworkQueueManager::Request(RequestTo("a", Unowned([&](const Ref<CorvelwwwParam>& done) {
+                                               EXPECT_EQ(done->GetResponseJson(), answer);
+                                               read = ResponseCommon::Deserialize<PlayerResponseTypes::Moveget>(*done);
+                                           })));
+    // Frames that take no time would run out while the worker reads.
+    for (int frame = 0; frame < 5000 && !NetworkQueueManager::IsIdle(); ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(read);
+    EXPECT_LT(ThreadTime() - sending, reading / 2);
+    AssetBundle::SetLockstep(true);
 }
 
 TEST(NetworkQueue, AnUnscriptedRequestFailsTheTest) {
