@@ -126,7 +126,8 @@ void Install(const std::string& path, const std::function<bool(WriterStep, const
     if (!take(WriterStep::Sync) || fsync(draft.Number()) != 0)
         return Refuse(path, syncing, errno);
     if (!take(WriterStep::Rename) || rename(syncing.c_str(), path.c_str()) != 0) {
-        // Another process that took the same draft after a crash has put it in place.
+        // The file was removed meanwhile, or another process that took the same draft after a crash has put it in
+        // place.
         if (errno != ENOENT)
             Refuse(path, syncing, errno);
         return;
@@ -230,13 +231,6 @@ void Adopt(const std::string& path) {
             return;
     }
     HandOver(path);
-}
-
-void Withdraw(const std::string& path) {
-    State& state = Shared();
-    std::unique_lock lock(state.mutex);
-    std::erase(state.waiting, path);
-    WaitUntil(lock, path, [&] { return state.underWay != path; });
 }
 
 void Settle(const std::string& path) {

@@ -44,8 +44,6 @@ void HandOver(const std::string& path);
 /// Hands over a file found with newest contents of its own, as a program that crashed leaves them, unless the writer
 /// has it already.
 void Adopt(const std::string& path);
-/// Drops the file's turn if the writer has not begun it, and waits for a turn under way.
-void Withdraw(const std::string& path);
 /// Waits until the file, with whatever a crash left of it, has no turn waiting or under way.
 void Settle(const std::string& path);
 void WaitForAll();

@@ -211,7 +211,8 @@ bool CreateFolder(const std::string& path) {
 }
 
 bool Remove(const std::string& path) {
-    Writer::Withdraw(path);
+    // Newest first, so that a draft that the writer is taking to the disk meanwhile finds its name gone, or has put it
+    // in place by the time that this removes it: nothing comes back, and nothing waits for the disk.
     bool isGone = true;
     for (const std::string& name : {Writer::ReadyName(path), Writer::SyncingName(path), path})
         isGone &= unlink(name.c_str()) == 0 || errno == ENOENT;

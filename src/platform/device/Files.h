@@ -43,8 +43,8 @@ std::optional<std::string> ReadText(const std::string& path);
 [[nodiscard]] bool Link(const std::string& from, const std::string& to);
 
 bool CreateFolder(const std::string& path);
-/// These two are true when nothing is left, also when there was nothing to remove. A write of the file that the writer
-/// has not begun is dropped, and one under way is waited for; RemoveFolder waits for every write.
+/// These two are true when nothing is left, also when there was nothing to remove. Remove takes what the writer holds
+/// of the file with it, without waiting; RemoveFolder waits for every write.
 bool Remove(const std::string& path);
 bool RemoveFolder(const std::string& path);
 

@@ -9,7 +9,7 @@
 /// that keeps a tally counts, and only its own reads: Files counts every read it makes, and a reader that opens files
 /// itself counts through a `TalliedRead`. The files that it writes are counted apart, each for as long as the thread
 /// spent on it: writing the draft, and the disk's own time only where the call waits for the file writer (in lockstep,
-/// or a removal or a move of a file that the writer is taking to the disk).
+/// or a move of a file that the writer is taking to the disk).
 namespace Files {
 
 struct ReadTally {

@@ -209,6 +209,16 @@ TEST(FileWriter, EveryLookAtAFileFindsWhatWasWrittenLastWhileTheWriterHoldsIt) {
     EXPECT_EQ(OnTheDisk(dropped), "none");
     EXPECT_THAT(NamesOnTheDisk(folder), ElementsAre("ahead", "copied", "fresh", "kept", "linked"));
 
+    // Nor while the writer syncs it.
+    writer.Hold();
+    ASSERT_TRUE(Files::WriteText(dropped, "again"));
+    ASSERT_EQ(writer.HeldAt(), dropped);
+    EXPECT_TRUE(Files::Remove(dropped));
+    writer.LetGo();
+    Files::WaitForWrites();
+    EXPECT_EQ(OnTheDisk(dropped), "none");
+    EXPECT_FALSE(Files::Exists(dropped));
+
     // A move takes what was written last.
     ASSERT_TRUE(Files::WriteText(kept, "last") && Files::Move(kept, folder + "/moved"));
     EXPECT_EQ(OnTheDisk(folder + "/moved"), "last");
