@@ -379,6 +379,9 @@ TEST(FileWriter, AFrameThatSavesDoesNotWaitForTheDisk) {
     LocalSaveData loaded;
     ASSERT_TRUE(loaded.Load());
     EXPECT_EQ(loaded.SelectedPartyIndex(), 3);
+    LocalSaveData backup;
+    ASSERT_TRUE(backup.Load(backup.SaveFileBak()));
+    EXPECT_EQ(backup.SelectedPartyIndex(), 2);
     const auto writes = std::ranges::find(steps, "file writes", &FrameStep::name);
     ASSERT_NE(writes, steps.end());
     EXPECT_LT(writes->milliseconds, 1000);
