@@ -9,7 +9,7 @@
 
 /// Whole-file access. Paths are UTF-8 with forward slashes. Nothing here throws, and any thread may call it.
 ///
-/// A write does not wait for the disk: the file's writer, a thread of its own, takes each written draft to the disk.
+/// A write does not wait for the disk: the file writer, a thread of its own, takes each written draft to the disk.
 /// Until it has, every call here that looks at the file (a read, its size, a listing, a link, a move or a removal)
 /// finds what was written last, and so does another start of the program after a crash.
 namespace Files {
@@ -31,7 +31,7 @@ std::optional<std::string> ReadText(const std::string& path);
 /// later write of the file that comes before the writer has begun on this one takes its place. A crash of the program
 /// loses nothing that was handed over, and a power cut only what the writer had not yet synced. After a failure, a
 /// crash or a power cut the file holds all of its old contents or all of the new ones. The disk's refusal once the
-/// call has returned is logged as an error, and the file then keeps its old contents.
+/// call has returned is logged as a warning, and the file then keeps its old contents.
 [[nodiscard]] bool Write(const std::string& path, ByteView contents, Access access = Access::Everyone);
 [[nodiscard]] bool WriteText(const std::string& path, std::string_view text, Access access = Access::Everyone);
 [[nodiscard]] bool Copy(const std::string& from, const std::string& to);

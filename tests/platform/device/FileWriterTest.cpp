@@ -1,6 +1,7 @@
 #include "data/save/LocalSaveData.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "platform/device/KeyStore.h"
 #include "platform/scene/FrameAccount.h"
 #include "support/TestDevice.h"
 
@@ -223,6 +224,21 @@ TEST(FileWriter, EveryLookAtAFileFindsWhatWasWrittenLastWhileTheWriterHoldsIt) {
     ASSERT_TRUE(Files::WriteText(kept, "last") && Files::Move(kept, folder + "/moved"));
     EXPECT_EQ(OnTheDisk(folder + "/moved"), "last");
     EXPECT_FALSE(Files::Exists(kept));
+}
+
+/// The offline save's key is looked for before each save: one that the writer holds is there, and no new one replaces
+/// it.
+TEST(FileWriter, AKeyThatTheWriterHoldsIsFound) {
+    const BackgroundWrites background;
+    const std::string folder = Device::DataFolder();
+    WatchedWriter writer;
+    writer.Hold();
+    ASSERT_TRUE(Files::WriteText(folder + "/ahead", ""));
+    ASSERT_EQ(writer.HeldAt(), folder + "/ahead");
+    const KeyStore store(folder + "/key");
+    const Bytes key(32, 7);
+    ASSERT_TRUE(store.Save(key));
+    EXPECT_EQ(store.Load(), key);
 }
 
 TEST(FileWriter, TheRunsResetAndTheExitWaitForWhatIsPending) {
