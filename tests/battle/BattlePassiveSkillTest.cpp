@@ -126,6 +126,25 @@ TEST_F(BattlePassiveSkillTest, EachKindTakesItsArgumentAtItsOwnScale) {
     }
 }
 
+// A whole argument is cut from the number as the table holds it: through a float, a large skill id would come out as
+// its neighbour and a count just under a whole one would round up. Only the card turns go through a float first.
+TEST_F(BattlePassiveSkillTest, WholeArgumentsAreCutFromTheStoredNumber) {
+    const std::vector<double> ids = {123456789, 16777217.5};
+    EXPECT_EQ(BattlePassiveSkillSolve_SkillChange::GetNormalAttackSkillIDFromArgs(&ids), 123456789);
+    EXPECT_EQ(BattlePassiveSkillSolve_SkillChange::GetClassSkill1SkillIDFromArgs(&ids), 16777217);
+
+    using eTarget = BattlePassiveSkillParam_TurnIncrease::eTarget;
+    const double underThree = 2.9999999999;
+    BattlePassiveSkillUtility::CreateBattlePassiveSkillSolve(chara, T::OnStart, K::TurnIncrease,
+                                                             {static_cast<double>(eTarget::Regene), 0, underThree})
+        ->Solve(T::OnStart);
+    EXPECT_EQ(param.GetPassiveTurnIncrease(eTarget::Regene, true), 2);
+    BattlePassiveSkillUtility::CreateBattlePassiveSkillSolve(chara, T::OnStart, K::CardTurnChange, {underThree})
+        ->Solve(T::OnStart);
+    ASSERT_TRUE(param.Passive_CardTurnChange);
+    EXPECT_EQ(param.Passive_CardTurnChange->addTurnCount, 3);
+}
+
 TEST(BattlePassiveSkillUtility, KindsHaveNamesAndSolvers) {
     EXPECT_EQ(BattlePassiveSkillUtility::PassiveSkillContentTypeToString(K::Revive), "リヴァイブ");
     EXPECT_EQ(BattlePassiveSkillUtility::PassiveSkillContentTypeToString(K::Num), "文字列未定義");

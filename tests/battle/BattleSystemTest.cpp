@@ -178,6 +178,8 @@ TEST_F(BattleSystemTest, AKillRunsTheKillersKillPassivesUnlessItsFirstHitWasACar
         {{true}, false},
         {{true, false}, false},
         {{false, true}, true},
+        // A death with no damage hit on record is no card's.
+        {{}, true},
     };
     for (const Case& c : cases) {
         const Handle<CharacterHandler> killer = MakeBattler({.name = "Killer"});

@@ -146,6 +146,8 @@ void ADVPlayer::AddBackLogText() {
         const ADVTalkWindow& window = *m_UI->talkWindow();
         return AddBackLogText(charaID, m_TalkerText, window.GetNowDisplayMessage(), window.GetRubyList());
     }
+    // A narrated line keeps the rubies of its own paragraph in the back log; the talk window's belong to the last
+    // spoken line.
     const Handle<ADVNovelCaption>& paragraph = m_UI->novel()->LastCaption();
     AddBackLogText(charaID, m_TalkerText, m_TalkText, paragraph ? paragraph->GetRubyList() : std::vector<RubyData>());
 }

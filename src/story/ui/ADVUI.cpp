@@ -166,6 +166,7 @@ void ADVUI::OpenSkipLog() {
 void ADVUI::CloseSkipLog() {
     m_SkipLog->ClearText();
     m_SkipLog->Close();
+    // The skip window turns input off as it opens, so input is not turned off again before it.
     OpenSkipWindow();
     m_SkipLog->GetCanvasGroup()->SetBlocksRaycasts(false);
 }
