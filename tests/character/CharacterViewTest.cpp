@@ -14,6 +14,9 @@
 #include "support/WorldTest.h"
 #include "system/GameSystem.h"
 #include "ui/framework/AnimUIPlayer.h"
+#include "ui/framework/layout/TemplateCloner.h"
+#include "ui/widgets/icons/CharaIconWithFrame.h"
+#include "ui/widgets/pictures/ASyncImageAdapter.h"
 #include "ui/widgets/pictures/CharaPictures.h"
 
 namespace {
@@ -455,6 +458,17 @@ TEST_F(CharacterModelStage, APlayInWhileTheModelLoadsPlacesItOnceItHasLoaded) {
     EXPECT_FALSE(blank->IsActiveSelf());
 }
 
+TEST_F(CharacterModelStage, NoCharacterMakesNoModelAndTheStageShowsItsBlankPicture) {
+    const auto blank = Node::Create("NoImage", area->GetNode());
+    blank->AddComponent<Image>();
+    Field<Handle<Image>>(*area, "m_NoImage") = blank->GetComponent<Image>();
+    area->RequestLoad(-1, -1, eState::Idle, {});
+    EXPECT_FALSE(area->Model());
+    EXPECT_FALSE(GameSystem::Inst()->CharaHndlForMenu());
+    ASSERT_TRUE(RunUntil([&] { return area->GetState() == eState::Idle; }));
+    EXPECT_TRUE(blank->IsActiveSelf());
+}
+
 TEST_F(CharacterModelStage, AnOutPlayTakesTheModelOffTheScreenAtOnce) {
     area->RequestLoad(10100, -1, eState::Idle, {});
     ASSERT_TRUE(RunUntil([&] { return area->GetState() == eState::Idle; }));
@@ -488,6 +502,25 @@ TEST(CharacterModelArea, AnOutPlayGivesTheModelUpAndWaitsForTheNextLoad) {
         RunFrames(3);
         EXPECT_EQ(area->GetState(), eState::Wait) << "an empty stage is never played in";
     }
+}
+
+TEST(CharacterIcon, SetUpAgainItKeepsTheIconItClonedAndDrivesThatOne) {
+    StartGameRoot();
+    const auto view = Node::Create("Icon")->AddComponent<SelectedCharaInfoCharacterIcon>();
+    const auto iconTemplate = Node::Create("Template");
+    iconTemplate->AddComponent<CharaIconWithFrame>();
+    iconTemplate->SetActive(false);
+    const auto cloner = Node::Create("Frame", view->GetNode())->AddComponent<TemplateCloner>();
+    Field<Handle<Node>>(*cloner, "m_Template") = iconTemplate;
+    Field<Handle<TemplateCloner>>(*view, "m_CharacterIconCloner") = cloner;
+    view->Setup();
+    const Handle<CharaIconWithFrame> icon = Field<Handle<CharaIconWithFrame>>(*view, "m_CharacterIcon");
+    ASSERT_TRUE(icon);
+    view->Setup();
+    RunFrames(1);
+    EXPECT_TRUE(icon) << "the icon on show is not cloned again";
+    EXPECT_EQ(Field<Handle<CharaIconWithFrame>>(*view, "m_CharacterIcon"), icon);
+    EXPECT_EQ(view->GetASyncImageAdapter()->GetHostComponent(), icon);
 }
 
 TEST(CharacterBust, EveryLoadFitsTheCardsOwnOffsetToThePlaceTheLayoutGave) {

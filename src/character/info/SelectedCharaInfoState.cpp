@@ -158,6 +158,7 @@ void SelectedCharaInfoState::ApplyState(const Ref<EquipWeaponCharacterDataContro
                                      eCharaParamCalc::Ability | eCharaParamCalc::Friendship | eCharaParamCalc::Town;
         fullLine->Apply(full.Calc(WITHOUT_ORB).ToIntsForCharaStatus());
     }
+    // These rates are the member's own: without a member the two lines keep what they show.
     if (partyMember) {
         const EquipWeaponCharacterDataController& m = *partyMember;
         if (m_StatusFriendship) {
