@@ -2,6 +2,8 @@
 
 #include "platform/web/HtmlPage.h"
 
+struct PageAnswer;
+
 /// What a page is laid out from. Style sheets and pictures are keyed by the reference as the page writes it (an
 /// `href` or `src` before it is resolved); a picture is the bytes of a PNG file as they were served or read.
 struct PageInput {
@@ -12,12 +14,9 @@ struct PageInput {
     OrderedMap<std::string, std::string> pictures;
 };
 
-/// A link's area on the page, in the page's pixels from its top-left corner, y growing downwards.
-struct PageLink {
-    Rect place;
-    /// As the page writes it.
-    std::string target;
-};
+/// A link's area on the page, in the page's pixels from its top-left corner, y growing downwards, and its target as
+/// the page writes it.
+using PageLink = HtmlPage::Link;
 
 /// What the pane draws of a page.
 struct LaidOutPage {
@@ -42,8 +41,9 @@ struct LaidOutPage {
 /// or a limit reached in that process makes the page one that cannot load, with the reason, and leaves the game as
 /// it was.
 ///
-/// Nothing here waits for the process. The request is written in pieces as the process reads it and the answer read
-/// as it arrives, each from `IsDone`, so call it once a frame until it is true.
+/// Nothing here waits for the process. The request is written by a thread of the job's own, which blocks only itself,
+/// as the process reads it; the answer is read as it arrives, by `IsDone`, without waiting: call that once a frame
+/// until it is true.
 class PageJob {
 public:
     /// The longest that a page process may take, in real time, from its start to the end of its answer.
@@ -57,8 +57,8 @@ public:
     PageJob(const PageJob&) = delete;
     PageJob& operator=(const PageJob&) = delete;
 
-    /// Whether the answer, or the reason why there is none, has arrived. Never blocks: it moves the request and the
-    /// answer on by what the process's pipe takes and holds now, and ends a process that has passed its deadline.
+    /// Whether the answer, or the reason why there is none, has arrived. Never blocks: it takes what the process has
+    /// sent so far, reaps a process that has ended, and ends one that has passed its deadline.
     bool IsDone();
     /// Once `IsDone` is true: the page, or why it cannot load (its reasons name no address: log it with one). Its
     /// pictures become textures here, on the calling thread. Only one call takes the page.
@@ -75,7 +75,7 @@ private:
     struct Exchange;
 
     PageJob();
-    void Finish(Status outcome);
+    void Finish(Result<PageAnswer> outcome);
     void Stop();
 
     std::unique_ptr<Exchange> m_Exchange;
