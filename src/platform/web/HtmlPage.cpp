@@ -59,8 +59,8 @@ Rect BorderBox(const litehtml::element& element) {
     const litehtml::position content = element.get_placement();
     const int left = element.padding_left() + element.border_left();
     const int top = element.padding_top() + element.border_top();
-    return ToRect(content.x - left, content.y - top, content.width + left + element.padding_right() +
-                                                         element.border_right(),
+    return ToRect(content.x - left, content.y - top,
+                  content.width + left + element.padding_right() + element.border_right(),
                   content.height + top + element.padding_bottom() + element.border_bottom());
 }
 

@@ -2,6 +2,8 @@
 // floats and length-prefixed bytes, behind a word that names which of the two it is.
 #include "platform/web/PageFormat.h"
 
+#include "platform/render/Texture.h"
+
 #include <bit>
 #include <cstring>
 #include <unordered_map>
@@ -120,7 +122,8 @@ private:
 /// Printable, and short enough for a line of the log, whatever the page process wrote.
 std::string Tidy(std::string_view reason) {
     std::string tidy(reason.substr(0, PageBounds::MAX_REASON_BYTES));
-    std::ranges::replace_if(tidy, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; }, ' ');
+    std::ranges::replace_if(
+        tidy, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; }, ' ');
     return tidy;
 }
 

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <ranges>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>

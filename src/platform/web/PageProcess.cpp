@@ -94,8 +94,7 @@ private:
     }
 
     const PageInput& m_Input;
-    PictureBudget m_Budget{.perPicture = PageBounds::MAX_PICTURE_PIXELS,
-                           .left = PageBounds::MAX_PAGE_PICTURE_PIXELS};
+    PictureBudget m_Budget{.perPicture = PageBounds::MAX_PICTURE_PIXELS, .left = PageBounds::MAX_PAGE_PICTURE_PIXELS};
     OrderedMap<std::string, Ref<Texture>> m_Pictures;
 };
 
@@ -195,7 +194,7 @@ Result<PageAnswer> PageProcess::LayOut(const PageInput& input) {
                 .bold = item.bold,
                 .italic = item.italic};
         if (item.picture) {
-            const auto [at, isNew] = pictureIndex.emplace(item.picture.get(), answer.pictures.size());
+            const auto [at, isNew] = pictureIndex.emplace(item.picture.Get(), answer.pictures.size());
             if (isNew) {
                 const std::span<const uint8_t> pixels = item.picture->Pixels();
                 answer.pictures.push_back(
@@ -205,9 +204,9 @@ Result<PageAnswer> PageProcess::LayOut(const PageInput& input) {
         }
     }
     answer.links = page.Links();
-    for (const Status count : {CheckCount(answer.items.size(), PageBounds::MAX_ITEMS, "items"),
-                               CheckCount(answer.links.size(), PageBounds::MAX_LINK_AREAS, "link areas"),
-                               CheckCount(answer.pictures.size(), PageBounds::MAX_PICTURES, "pictures")}) {
+    for (const Status& count : {CheckCount(answer.items.size(), PageBounds::MAX_ITEMS, "items"),
+                                CheckCount(answer.links.size(), PageBounds::MAX_LINK_AREAS, "link areas"),
+                                CheckCount(answer.pictures.size(), PageBounds::MAX_PICTURES, "pictures")}) {
         if (!count)
             return Failure{count.Error()};
     }
