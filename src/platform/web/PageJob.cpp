@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* PROGRAM = "tsudoi-page";
 constexpr size_t READ_PIECE = 64 * 1024;
+/// What one call takes at most: a millisecond or so of copying.
+constexpr size_t READ_PER_CALL = 2 * 1024 * 1024;
 
 struct Launch {
     std::vector<std::string> arguments;
@@ -82,9 +84,11 @@ struct PageJob::Exchange {
         socket = -1;
     }
 
-    /// Takes what has arrived, without waiting for more. False once the answer passes what one may hold.
+    /// Takes what has arrived, without waiting for more, and no more than a frame's share of it: a process that writes
+    /// as fast as it is read would otherwise keep the frame until its answer passed the bound. False once the answer
+    /// passes what one may hold.
     bool Receive() {
-        while (!isAnswerEnded) {
+        for (size_t taken = 0; !isAnswerEnded && taken < READ_PER_CALL; taken += READ_PIECE) {
             const size_t had = answer.size();
             answer.resize(had + READ_PIECE);
             const ssize_t got = recv(socket, answer.data() + had, READ_PIECE, MSG_DONTWAIT);

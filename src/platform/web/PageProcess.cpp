@@ -150,6 +150,11 @@ void Misbehave(std::string_view how) {
         for (;;)
             pause();
     }
+    if (how == "--flood") {
+        const Bytes nothing(READ_PIECE);
+        while (WriteAll(STDOUT_FILENO, nothing)) {
+        }
+    }
     if (how == "--exhaust-memory") {
         std::vector<std::unique_ptr<uint8_t[]>> held;
         constexpr size_t PIECE = size_t{16} << 20;

@@ -22,7 +22,8 @@ Result<PageAnswer> LayOut(const PageInput& input);
 /// The answer to send back for the bytes of a request.
 Bytes Serve(ByteView request);
 /// The page program: limits itself, then serves the request on its standard input. Its arguments are for tests
-/// only, which make it misbehave ("--crash", "--hang", "--exhaust-memory") after it has limited itself.
+/// only, which make it misbehave ("--crash", "--hang", "--flood",
+/// "--exhaust-memory") after it has limited itself.
 int Main(std::span<const char* const> arguments);
 
 } // namespace PageProcess

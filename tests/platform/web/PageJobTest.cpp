@@ -195,16 +195,21 @@ TEST_F(PageJobTest, APageIsLaidOutAsInTheGameWithItsPicturesLinksAndWhatItLacks)
     EXPECT_GT(hits["https://news.example/next"], 0);
 }
 
-TEST_F(PageJobTest, AProcessThatCrashesHangsOrPassesItsMemoryLimitIsRefusedWithinTheDeadlineAndLeavesNoProcess) {
+TEST_F(PageJobTest, AProcessThatCrashesHangsFloodsOrPassesItsMemoryLimitIsRefusedWithinTheDeadlineAndLeavesNoProcess) {
     struct Case {
         const char* argument;
         testing::Matcher<std::string> reason;
     };
-    // Under the address sanitizer, memory that runs out ends the process where it asked for it.
+    // Under the address sanitizer, which reports a crash or memory that runs out and then ends the process with a
+    // failure, the reason is that status.
+    const auto orSanitized = [](const char* reason) {
+        return AnyOf(HasSubstr(reason), HasSubstr("ended with status 1"));
+    };
     const std::vector<Case> cases{
-        {"--crash", HasSubstr("stopped on signal 11")},
+        {"--crash", orSanitized("stopped on signal 11")},
         {"--hang", HasSubstr("gave no answer within 5 s")},
-        {"--exhaust-memory", AnyOf(HasSubstr("needs more memory than a page may take"), HasSubstr("signal"))},
+        {"--flood", HasSubstr("answer passes the 50331648 bytes that one may hold")},
+        {"--exhaust-memory", orSanitized("needs more memory than a page may take")},
     };
     for (const Case& misbehaviour : cases) {
         PageJob::ReplaceLaunch({misbehaviour.argument}, PageJob::DEADLINE);
