@@ -6,6 +6,7 @@
 #include "platform/web/PageProcess.h"
 #include "support/Drawing.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -258,6 +259,43 @@ TEST_F(PageJobTest, TheProcessRunsUnderItsLimitsHoldsNoneOfTheGamesFilesAndEndsW
     job.reset();
     EXPECT_LT(Clock::now() - ending, LONGEST_CALL);
     EXPECT_THAT(Children(), ElementsAre()) << "the job's end ends and reaps its process";
+}
+
+TEST_F(PageJobTest, AGameThatEndsWithoutEndingItsJobTakesItsProcessWithIt) {
+    // Run again as a game that starts a job and ends at once, and says the process's id.
+    if (std::getenv("TSUDOI_END_WITH_A_JOB")) {
+        PageJob::ReplaceLaunch({"--hang"}, 60s);
+        const std::unique_ptr<PageJob> job = PageJob::Start(Page("<p>never shown"));
+        // Once it has set itself up, as a process that is laying a page out has.
+        const std::string limits = fmt::format("/proc/{}/limits", job->ProcessId());
+        for (const Clock::time_point start = Clock::now(); Clock::now() - start < 5s;
+             std::this_thread::sleep_for(5ms)) {
+            std::ifstream file(limits);
+            if (std::string(std::istreambuf_iterator<char>(file), {}).find("Max open files            16") !=
+                std::string::npos)
+                break;
+        }
+        fmt::print("page process {}\n", job->ProcessId());
+        std::fflush(stdout);
+        _exit(0);
+    }
+    const std::string command = fmt::format(
+        "TSUDOI_END_WITH_A_JOB=1 '{}' --gtest_filter=PageJobTest.AGameThatEndsWithoutEndingItsJobTakesItsProcessWithIt",
+        std::filesystem::read_symlink("/proc/self/exe").string());
+    FILE* game = popen(command.c_str(), "r");
+    ASSERT_TRUE(game);
+    int process = 0;
+    for (char line[256]; std::fgets(line, sizeof line, game);)
+        std::sscanf(line, "page process %d", &process);
+    pclose(game);
+    ASSERT_GT(process, 0);
+    const Clock::time_point ended = Clock::now();
+    while (std::filesystem::exists(fmt::format("/proc/{}", process)) && Clock::now() - ended < 5s)
+        std::this_thread::sleep_for(5ms);
+    if (std::filesystem::exists(fmt::format("/proc/{}", process))) {
+        ADD_FAILURE() << "the page process outlived the game";
+        kill(process, SIGKILL);
+    }
 }
 
 TEST_F(PageJobTest, TheInputsThatFrozeTheGameAreRefusedOrLaidOutWithinTheDeadlineAndTheGameBarelyGrows) {
