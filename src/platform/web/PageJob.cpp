@@ -53,10 +53,15 @@ std::string WhyItStopped(int status) {
     return fmt::format("the page process ended with status {}", WEXITSTATUS(status));
 }
 
-/// Blocks only for a process that has been killed or has ended already.
-void Reap(pid_t process, int& status) {
-    while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
-    }
+/// Kills the process and reaps it on a thread of its own: the system takes a while to take back the memory of a
+/// process that has filled its share, tens of milliseconds, and no frame waits for that.
+void KillAndReap(pid_t process) {
+    kill(process, SIGKILL);
+    std::thread([process] {
+        int status = 0;
+        while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
 
 } // namespace
@@ -75,8 +80,10 @@ struct PageJob::Exchange {
 
     ~Exchange() { Close(); }
 
-    /// Once the process is gone, so that the writer has ended too.
+    /// Ends the writer, which may be waiting for the process to read, and lets go of the sockets.
     void Close() {
+        if (socket >= 0)
+            shutdown(socket, SHUT_RDWR);
         if (writer.joinable())
             writer.join();
         if (socket >= 0)
@@ -209,12 +216,8 @@ bool PageJob::IsDone() {
 }
 
 void PageJob::Stop() {
-    if (m_Process > 0) {
-        kill(m_Process, SIGKILL);
-        int status = 0;
-        Reap(m_Process, status);
-        m_Process = 0;
-    }
+    if (m_Process > 0)
+        KillAndReap(std::exchange(m_Process, 0));
     m_Exchange->Close();
 }
 

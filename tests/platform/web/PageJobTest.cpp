@@ -31,7 +31,7 @@ constexpr size_t MOST_GROWTH = 64 * MIB;
 constexpr auto LONGEST_CALL = 100ms;
 
 /// The processes that this one started and has not reaped, ended or not.
-std::vector<int> Children() {
+std::vector<int> LiveChildren() {
     std::vector<int> children;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::ifstream stat(entry.path() / "stat");
@@ -46,6 +46,16 @@ std::vector<int> Children() {
         if (parent == getpid())
             children.push_back(std::stoi(entry.path().filename().string()));
     }
+    return children;
+}
+
+/// Those of them left a moment after every job ended: a process that was killed is reaped as soon as the system has
+/// taken back its memory.
+std::vector<int> Children() {
+    std::vector<int> children = LiveChildren();
+    for (const Clock::time_point start = Clock::now(); !children.empty() && Clock::now() - start < 2s;
+         children = LiveChildren())
+        std::this_thread::sleep_for(5ms);
     return children;
 }
 
@@ -238,7 +248,8 @@ TEST_F(PageJobTest, TheProcessRunsUnderItsLimitsHoldsNoneOfTheGamesFilesAndEndsW
     for (const Clock::time_point start = Clock::now(); Clock::now() - start < 5s; std::this_thread::sleep_for(5ms)) {
         std::ifstream file("/proc/" + process + "/limits");
         limits.assign(std::istreambuf_iterator<char>(file), {});
-        if (std::regex_search(limits, std::regex(R"(Max cpu time +5 +6 )")))
+        // The last that it sets.
+        if (std::regex_search(limits, std::regex(R"(Max open files +16 )")))
             break;
     }
     EXPECT_THAT(limits, testing::ContainsRegex(R"(Max cpu time +5 +6 +seconds)"));
@@ -254,7 +265,7 @@ TEST_F(PageJobTest, TheProcessRunsUnderItsLimitsHoldsNoneOfTheGamesFilesAndEndsW
     close(held);
 
     EXPECT_FALSE(job->IsDone());
-    EXPECT_THAT(Children(), ElementsAre(std::stoi(process)));
+    EXPECT_THAT(LiveChildren(), ElementsAre(std::stoi(process)));
     const Clock::time_point ending = Clock::now();
     job.reset();
     EXPECT_LT(Clock::now() - ending, LONGEST_CALL);
