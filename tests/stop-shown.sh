@@ -37,7 +37,8 @@ stop() {
     grep -q '^C++ exception with description "Stopped: ' "$log" || fail "After SIG$1, it ended ($status) unstopped."
     [ "$status" -eq 1 ] || fail "After SIG$1, it ended with status $status."
     ! grep -E 'Sanitizer|runtime error' "$log" || fail "After SIG$1, it went wrong on the way out."
-    ! pgrep -a -g "$run" || fail "After SIG$1, processes of the run were left."
+    # An ended child that nobody has reaped yet (a sanitizer's symbolizer, say) is no process left running.
+    ! pgrep -a -g "$run" -r D,I,R,S,T,t,W || fail "After SIG$1, processes of the run were left."
     run=
 }
 
