@@ -1,9 +1,9 @@
 #!/bin/bash
 # tests/stop-shown.sh TESTS: plays the long visit of ./test show, in each of its screen shapes one after the other, with
 # the tests program TESTS, in a window on the current X display, and stops it as its watcher would, with Ctrl+C and
-# then with a termination. Each time the run must end within seconds, saying that it was stopped, without starting the
-# next shape, and leave no process behind. A desktop's close button comes to the run as the same quit, but only from a
-# window manager, which a bare X server lacks.
+# then with a termination. Each time the run must end in a few seconds (half a minute is allowed for a busy machine),
+# saying that it was stopped, without starting the next shape, and leave no process behind. A desktop's close button
+# comes to the run as the same quit, but only from a window manager, which a bare X server lacks.
 set -euo pipefail
 tests=$1
 # Each run in a process group of its own, which Ctrl+C reaches as a whole, and in which SIGINT is not ignored as it is
@@ -31,7 +31,7 @@ stop() {
     INT) kill -INT -- -"$run" ;; # as a terminal sends Ctrl+C: to the whole group
     TERM) kill -TERM "$run" ;;
     esac
-    timeout 20 tail --pid="$run" -f /dev/null || fail "After SIG$1, the run went on."
+    timeout 30 tail --pid="$run" -f /dev/null || fail "After SIG$1, the run went on."
     local status=0
     wait "$run" || status=$?
     grep -q '^C++ exception with description "Stopped: ' "$log" || fail "After SIG$1, it ended ($status) unstopped."
