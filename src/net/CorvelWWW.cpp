@@ -290,6 +290,7 @@ Routine CorvelWWW::Receive() {
         co_await Decrypt(answer);
         co_await Uncompress(answer);
     }
+    // Refused whatever its check value: the empty text that it would leave passes the check value 0.
     if (!answer) {
         Log::Warning("The answer to {} is damaged, or inflates past {} bytes", m_param->GetPath(),
                      AnswerReader::MAX_BYTES);

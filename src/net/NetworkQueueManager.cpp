@@ -120,32 +120,31 @@ void NetworkQueueManager::Update() {
 }
 
 void NetworkQueueManager::CollectAnswers() {
+    // An answer that came is not lost with the source that gave it.
+    CompleteReadAnswers();
     // A copy, because the callbacks queue further requests.
     for (const Ref<CorvelwwwParam>& param : std::vector(m_wwwParams)) {
-        if (!s_AnswerSource || !IsUnderWay(param)) {
+        if (!s_AnswerSource || !IsUnderWay(param) ||
+            std::ranges::find(m_Readings, param, &Reading::first) != m_Readings.end()) {
             continue;
         }
-        const bool isBeingRead = std::ranges::find(m_Readings, param, &Reading::first) != m_Readings.end();
-        if (isBeingRead || s_AnswerSource->TryAnswer(*param)) {
-            if (!isBeingRead) {
-                m_Readings.emplace_back(param, MakeRef<AnswerReading>(param->TakeResponseJson()));
-            }
-            TryComplete(param);
+        if (s_AnswerSource->TryAnswer(*param)) {
+            m_Readings.emplace_back(param, MakeRef<AnswerReading>(param->TakeResponseJson()));
+            CompleteReadAnswers();
         }
     }
 }
 
-/// An answer is read on a worker, so that even a large one costs the frame nothing; one read at once, as in
-/// lockstep, completes in the frame that it came, in the order of the queue.
-void NetworkQueueManager::TryComplete(const Ref<CorvelwwwParam>& param) {
-    const auto reading = std::ranges::find(m_Readings, param, &Reading::first);
-    if (!reading->second->IsDone()) {
-        return;
+/// An answer is read on a worker, so that even a large one costs the frame nothing. The requests still complete in
+/// the order that their answers came, as they would if each were read at once: a small answer that a worker has read
+/// waits for a larger one that came before it. One read at once, as in lockstep, completes in the frame that it came.
+void NetworkQueueManager::CompleteReadAnswers() {
+    while (!m_Readings.empty() && m_Readings.front().second->IsDone()) {
+        const auto [param, reading] = m_Readings.front();
+        m_Readings.erase(m_Readings.begin());
+        param->SetResponse(std::move(reading->Json()), std::move(reading->Read()));
+        param->OnRecived();
     }
-    const Ref<AnswerReading> done = reading->second;
-    m_Readings.erase(reading);
-    param->SetResponse(std::move(done->Json()), std::move(done->Read()));
-    param->OnRecived();
 }
 
 /// A build that talked to a server would start `CorvelWWW::Kick` for the request here.

@@ -51,14 +51,14 @@ private:
     void CollectAnswers();
     using Reading = std::pair<Ref<CorvelwwwParam>, Ref<AnswerReading>>;
 
-    /// Completes the request once its answer has been read.
-    void TryComplete(const Ref<CorvelwwwParam>& param);
+    /// Completes the requests whose answers have been read, in the order that the answers came.
+    void CompleteReadAnswers();
     void DispatchNext();
     /// Adds `change` to the counter of each of the request's barrier bits.
     void CountBarriers(const CorvelwwwParam& param, int change);
 
     std::vector<Ref<CorvelwwwParam>> m_wwwParams;
-    /// The answers that workers are reading, of requests still under way.
+    /// The answers that workers are reading, of requests still under way, in the order that they came.
     std::vector<Reading> m_Readings;
     int m_barrierJobFlagMask = 0;
     std::array<int, CorvelDefs::WWW_QUEUE_MASK_BIT_FLAG_NUM> m_doingJobCounter{};

@@ -100,6 +100,49 @@ TEST(NetworkQueue, AScriptedAnswerIsReadOnAWorkerAndComesWhole) {
     AssetBundle::SetLockstep(true);
 }
 
+TEST(NetworkQueue, AnswersReadOnWorkersCompleteInTheOrderTheyCame) {
+    JobQueue::Create();
+    AssetBundle::SetLockstep(false);
+    ScriptedServer server;
+    server.Answer("large", AnswerOfZeros(AnswerReader::MAX_VALUES - 5));
+    server.Answer("small", "{}");
+    std::vector<std::string> completed;
+    for (const char* path : {"large", "small"}) {
+        NetworkQueueManager::Request(
+            RequestTo(path, Unowned([&](const Ref<CorvelwwwParam>& done) { completed.push_back(done->GetPath()); })));
+    }
+    for (int frame = 0; frame < 5000 && !NetworkQueueManager::IsIdle(); ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(completed, ElementsAre("large", "small"));
+    AssetBundle::SetLockstep(true);
+}
+
+TEST(NetworkQueue, AnAnswerBeingReadCompletesAfterItsSourceIsGone) {
+    JobQueue::Create();
+    AssetBundle::SetLockstep(false);
+    bool isAnswered = false;
+    bool isCompleted = false;
+    {
+        ScriptedServer server;
+        server.Serve("large", [&](const Value&) {
+            isAnswered = true;
+            return AnswerOfZeros(AnswerReader::MAX_VALUES - 5);
+        });
+        NetworkQueueManager::Request(RequestTo("large", Unowned([&](const Ref<CorvelwwwParam>& done) {
+                                                   isCompleted = !done->GetResponseJson().empty();
+                                               })));
+        ASSERT_TRUE(RunUntil([&] { return isAnswered; }));
+    }
+    for (int frame = 0; frame < 5000 && !NetworkQueueManager::IsIdle(); ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(isCompleted);
+    AssetBundle::SetLockstep(true);
+}
+
 TEST(NetworkQueue, AnUnscriptedRequestFailsTheTest) {
     const ScriptedServer server;
     NetworkQueueManager::Request(RequestTo("player/surprise"));

@@ -60,6 +60,18 @@ struct WebRequest::Transfer {
         return false;
     }
 
+    /// A served error stays that error, and not a failure of the network, however long the page that came with it:
+    /// the page is cut off all the same, and the handler is not told that it is complete.
+    void FinishCutOff() {
+        long served = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &served);
+        if (served < FIRST_ERROR_STATUS)
+            return Fail(refusal);
+        status = served;
+        error = "HTTP status " + std::to_string(status);
+        done = true;
+    }
+
     void Fail(std::string reason) {
         error = std::move(reason);
         networkError = true;
@@ -68,7 +80,7 @@ struct WebRequest::Transfer {
 
     void Finish(CURLcode result) {
         if (!refusal.empty())
-            return Fail(refusal);
+            return FinishCutOff();
         if (result != CURLE_OK)
             return Fail(errorDetail[0] ? errorDetail : curl_easy_strerror(result));
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);

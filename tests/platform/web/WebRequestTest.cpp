@@ -127,4 +127,25 @@ TEST(WebRequest, CutsOffABodyPastItsLimitAsItArrives) {
     }
 }
 
+TEST(WebRequest, AServedErrorWithAPagePastTheLimitStaysThatError) {
+    for (const bool isLengthAnnounced : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "announced " << isLengthAnnounced);
+        const TlsServer server([&](const TlsServer::Request&) {
+            return TlsServer::Reply{
+                .status = 404, .body = std::string(4096, 'x'), .isLengthAnnounced = isLengthAnnounced};
+        });
+        server.Trust();
+        const auto collector = std::make_shared<Collector>();
+        WebRequest request(server.Origin() + "/bundle");
+        request.SetMaxBodySize(300);
+        request.SetDownloadHandler(collector);
+        Exchange(request);
+        EXPECT_FALSE(request.IsNetworkError());
+        EXPECT_EQ(request.ResponseCode(), 404);
+        EXPECT_EQ(request.Error(), "HTTP status 404");
+        EXPECT_LE(collector->bytes.size(), 300U);
+        EXPECT_FALSE(collector->isComplete);
+    }
+}
+
 } // namespace
