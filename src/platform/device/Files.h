@@ -34,7 +34,7 @@ std::optional<std::string> ReadText(const std::string& path);
 /// call has returned is logged as a warning, and the file then keeps its old contents.
 ///
 /// The file's own name has room for 230 bytes: the writer's names for its newest contents add 25 to it, and the
-/// system allows 255. A longer name is refused, with nothing written, rather than saved where no read finds it.
+/// system allows 255. A longer name is refused, with nothing written, rather than kept where only this run finds it.
 [[nodiscard]] bool Write(const std::string& path, ByteView contents, Access access = Access::Everyone);
 [[nodiscard]] bool WriteText(const std::string& path, std::string_view text, Access access = Access::Everyone);
 [[nodiscard]] bool Copy(const std::string& from, const std::string& to);

@@ -338,6 +338,7 @@ TEST(FileWriter, ANameTooLongForTheWritersNamesIsRefusedWhole) {
     const std::string longest(230, 'n');
     ASSERT_TRUE(Files::WriteText(folder + "/" + longest, "kept"));
     EXPECT_FALSE(Files::WriteText(folder + "/" + longest + "n", "refused"));
+    EXPECT_FALSE(Files::Link(folder + "/" + longest, folder + "/" + longest + "n"));
     EXPECT_FALSE(Files::Exists(folder + "/" + longest + "n"));
     Files::WaitForWrites();
     EXPECT_EQ(Files::ReadText(folder + "/" + longest), "kept");
