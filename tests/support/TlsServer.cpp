@@ -70,11 +70,16 @@ TlsServer::Request ReadRequest(SSL* connection) {
 
 void WriteReply(SSL* connection, const TlsServer::Reply& reply) {
     std::ostringstream out;
-    out << "HTTP/1.1 " << reply.status << " \r\nConnection: close\r\nContent-Length: " << reply.body.size() << "\r\n";
+    out << "HTTP/1.1 " << reply.status
+        << " \r\nConnection: close\r\nContent-Length: " << reply.body.size() * reply.repeats << "\r\n";
     for (const auto& [name, value] : reply.headers)
         out << name << ": " << value << "\r\n";
-    out << "\r\n" << reply.body;
+    out << "\r\n";
     SSL_write(connection, out.view().data(), static_cast<int>(out.view().size()));
+    // A client that stops reading ends the rest.
+    for (size_t sent = 0; sent < reply.repeats && !reply.body.empty(); ++sent)
+        if (SSL_write(connection, reply.body.data(), static_cast<int>(reply.body.size())) <= 0)
+            return;
 }
 
 } // namespace

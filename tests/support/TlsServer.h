@@ -19,6 +19,8 @@ public:
         int status = 200;
         std::map<std::string, std::string> headers = {};
         std::string body = {};
+        /// The body is sent this many times over, without being held more than once.
+        size_t repeats = 1;
     };
 
     /// `answer` runs on the server's thread. The certificate is made out to `address`.

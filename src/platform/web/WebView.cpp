@@ -13,10 +13,12 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/controls/ScrollRect.h"
+#include "platform/web/DownloadHandler.h"
 #include "platform/web/HtmlPage.h"
 #include "platform/web/WebRequest.h"
 
 #include <filesystem>
+#include <numeric>
 
 FIELDS(WebView);
 
@@ -27,6 +29,22 @@ constexpr std::string_view SHIPPED_EXTENSION = ".html";
 constexpr int TOPMOST_ORDER = 30000;
 constexpr int TIMEOUT_SECONDS = 30;
 constexpr size_t MAX_DOWNLOADS = 64;
+constexpr size_t KIB = 1024;
+/// Each body is cut off as it arrives once it passes the limit of its kind. The shipped pages hold 3 KB at most and the
+/// pictures that the served notices show 60 KB; a page holds no more than the layout is bounded to take.
+constexpr size_t MAX_PAGE_BYTES = 256 * KIB;
+constexpr size_t MAX_STYLE_SHEET_BYTES = 256 * KIB;
+constexpr size_t MAX_PICTURE_BYTES = 4 * KIB * KIB;
+/// What a page's style sheets and pictures take together.
+constexpr size_t MAX_PAGE_FILES_BYTES = 16 * KIB * KIB;
+/// Around the view, a view's height above and below is built ahead of the scroll; what lies further than three from
+/// it is let go of.
+constexpr float BUILT_VIEWS = 1;
+constexpr float KEPT_VIEWS = 3;
+/// What one frame builds at most: the rest follows in the next.
+constexpr size_t MAX_BUILT_A_FRAME = 96;
+/// Items by their top edge are searched in runs of this many.
+constexpr size_t RUN_LENGTH = 64;
 
 PerRun<WebView::Site> s_Site;
 
@@ -100,6 +118,50 @@ Handle<Graphic> AddGraphic(Node& node, const HtmlPage::Item& item) {
 
 } // namespace
 
+/// Keeps a body as it arrives, and refuses it once it passes the limit of its kind or what its page has left for its
+/// style sheets and pictures.
+class WebView::CappedBody final : public DownloadHandler {
+public:
+    CappedBody(Kind kind, std::shared_ptr<size_t> budget) : m_Kind(kind), m_Budget(std::move(budget)) {}
+
+    bool ReceiveData(std::span<const uint8_t> data) override {
+        m_Refusal = m_Refusal.empty() ? Take(m_Kind, m_Bytes.size(), data.size(), *m_Budget) : m_Refusal;
+        if (!m_Refusal.empty()) {
+            m_Bytes = {};
+            return false;
+        }
+        m_Bytes.append(reinterpret_cast<const char*>(data.data()), data.size());
+        return true;
+    }
+
+    /// Why `more` bytes may not follow `held` ones, or empty once they are counted against the budget.
+    static std::string Take(Kind kind, size_t held, size_t more, size_t& budget) {
+        const auto [limit, what] = kind == Kind::Page         ? std::pair(MAX_PAGE_BYTES, "a page")
+                                   : kind == Kind::StyleSheet ? std::pair(MAX_STYLE_SHEET_BYTES, "a style sheet")
+                                                              : std::pair(MAX_PICTURE_BYTES, "a picture");
+        if (more > limit - std::min(held, limit)) {
+            return fmt::format("more than the {} bytes that {} may hold", limit, what);
+        }
+        if (kind != Kind::Page) {
+            if (more > budget) {
+                return fmt::format("more than the {} bytes that a page's style sheets and pictures may hold together",
+                                   MAX_PAGE_FILES_BYTES);
+            }
+            budget -= more;
+        }
+        return "";
+    }
+
+    const std::string& Refusal() const { return m_Refusal; }
+    std::string TakeBytes() { return std::exchange(m_Bytes, {}); }
+
+private:
+    Kind m_Kind;
+    std::shared_ptr<size_t> m_Budget;
+    std::string m_Refusal;
+    std::string m_Bytes;
+};
+
 WebView::WebView() = default;
 WebView::~WebView() = default;
 
@@ -151,14 +213,15 @@ void WebView::FitPane() {
 void WebView::LoadURL(const std::string& address) {
     m_Address = Strings::Replace(address, " ", "%20");
     m_Downloads = {};
+    m_Budget = std::make_shared<size_t>(MAX_PAGE_FILES_BYTES);
     m_Content->SetAnchoredPosition({});
     if (IsRemote(m_Address)) {
-        Fetch(m_Address);
+        Fetch(m_Address, Kind::Page);
     }
     m_IsStale = true;
 }
 
-WebView::Download& WebView::Fetch(const std::string& address) {
+WebView::Download& WebView::Fetch(const std::string& address, Kind kind) {
     Ref<Download>& download = m_Downloads[address];
     if (download) {
         return *download;
@@ -166,10 +229,18 @@ WebView::Download& WebView::Fetch(const std::string& address) {
     download = MakeRef<Download>();
     if (*s_Site) {
         download->body = (*s_Site)(address);
+        if (const std::string refusal =
+                download->body ? CappedBody::Take(kind, 0, download->body->size(), *m_Budget) : "";
+            !refusal.empty()) {
+            Log::Warning("{}: {}", address == m_Address ? address : m_Address + ": " + address, refusal);
+            download->body.reset();
+        }
     } else if (m_Downloads.size() <= MAX_DOWNLOADS) {
+        download->received = std::make_shared<CappedBody>(kind, m_Budget);
         download->request = std::make_unique<WebRequest>(address);
         download->request->SetTimeout(TIMEOUT_SECONDS);
         download->request->FollowRedirects();
+        download->request->SetDownloadHandler(download->received);
         download->request->Send();
         m_IsStale = true;
     }
@@ -181,7 +252,12 @@ bool WebView::IsDownloading() {
     for (const auto& [address, download] : m_Downloads) {
         if (download->request && download->request->IsDone()) {
             const auto request = std::move(download->request);
-            download->body = request->Error().empty() ? std::optional(request->Text()) : std::nullopt;
+            const auto received = std::move(download->received);
+            if (!received->Refusal().empty()) {
+                Log::Warning("{}: {}", address == m_Address ? address : m_Address + ": " + address,
+                             received->Refusal());
+            }
+            download->body = request->Error().empty() ? std::optional(received->TakeBytes()) : std::nullopt;
         }
         isAnyLeft |= download->request != nullptr;
     }
@@ -211,9 +287,9 @@ std::string WebView::Resolve(const std::string& reference) const {
     return IsShipped(path) ? path : "";
 }
 
-std::optional<std::string> WebView::ReadText(const std::string& address) {
+std::optional<std::string> WebView::ReadText(const std::string& address, Kind kind) {
     if (IsRemote(address)) {
-        return Fetch(address).body;
+        return Fetch(address, kind).body;
     }
     if (IsLocal(address)) {
         const auto file = LocalFile(address);
@@ -230,9 +306,9 @@ Ref<Texture> WebView::ReadPicture(const std::string& reference) {
     }
     if (Ref<Download>& file = m_Downloads[address]; IsLocal(address) && !file) {
         file = MakeRef<Download>();
-        file->body = ReadText(address);
+        file->body = ReadText(address, Kind::Picture);
     }
-    Download& download = IsLocal(address) ? *m_Downloads[address] : Fetch(address);
+    Download& download = IsLocal(address) ? *m_Downloads[address] : Fetch(address, Kind::Picture);
     if (const auto bytes = std::exchange(download.body, std::nullopt)) {
         try {
             download.picture = DecodePng({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, address);
@@ -249,37 +325,94 @@ void WebView::Update() {
         m_IsStale = false;
         ShowPage();
     }
+    Reveal();
 }
 
 void WebView::ShowPage() {
     const bool isPage = IsRemote(m_Address) || m_Address.ends_with(SHIPPED_EXTENSION);
     // A page that cannot be read shows nothing; its owner is not told.
-    auto html = isPage ? ReadText(m_Address) : std::nullopt;
+    auto html = isPage ? ReadText(m_Address, Kind::Page) : std::nullopt;
     if (const Status bounds = html ? HtmlPage::CheckBounds(*html) : Status(); !bounds) {
         Log::Warning("{}: {}", m_Address, bounds.Error());
         html.reset();
     }
-    HtmlPage::Sources sources{
-        .picture = [this](const std::string& reference) { return ReadPicture(reference); },
-        .styleSheet = [this](const std::string& reference) { return ReadText(Resolve(reference)).value_or(""); }};
+    HtmlPage::Sources sources{.picture = [this](const std::string& reference) { return ReadPicture(reference); },
+                              .styleSheet =
+                                  [this](const std::string& reference) {
+                                      return ReadText(Resolve(reference), Kind::StyleSheet).value_or("");
+                                  }};
     m_Page = std::make_unique<HtmlPage>(html.value_or(""), m_Pane->Size(), std::move(sources));
-    Draw();
+    Clear();
+    const std::vector<HtmlPage::Item>& items = m_Page->Items();
+    m_Content->SetSizeDelta({0, m_Page->Height()});
+    m_ByTop.resize(items.size());
+    std::iota(m_ByTop.begin(), m_ByTop.end(), 0);
+    std::ranges::stable_sort(m_ByTop, {}, [&](size_t item) { return items[item].place.y; });
+    for (size_t run = 0; run < m_ByTop.size(); run += RUN_LENGTH) {
+        float bottom = -std::numeric_limits<float>::infinity();
+        for (size_t at = run; at < std::min(run + RUN_LENGTH, m_ByTop.size()); ++at) {
+            bottom = std::max(bottom, items[m_ByTop[at]].place.Max().y);
+        }
+        m_RunBottoms.push_back(bottom);
+    }
 }
 
-void WebView::Draw() {
+void WebView::Clear() {
     for (const auto& old : m_Content->Children()) {
         old->DestroyNow();
     }
-    m_Content->SetSizeDelta({0, m_Page->Height()});
-    for (const HtmlPage::Item& item : m_Page->Items()) {
-        const auto node = Node::Create("Item", m_Content);
-        node->SetAnchors({0, 1}, {0, 1});
-        node->SetPivot({0, 1});
-        node->SetAnchoredPosition({item.place.x, -item.place.y});
-        node->SetSizeDelta({item.place.width, item.place.height});
-        const auto graphic = AddGraphic(*node, item);
-        graphic->SetColor(item.color);
-        graphic->SetRaycastTarget(false);
+    m_Built.clear();
+    m_ByTop.clear();
+    m_RunBottoms.clear();
+}
+
+void WebView::Reveal() {
+    if (!m_Page) {
+        return;
+    }
+    const std::vector<HtmlPage::Item>& items = m_Page->Items();
+    const float top = m_Content->AnchoredPosition().y;
+    const float view = m_Pane->Size().y;
+    const auto overlaps = [&](const Rect& place, float views) {
+        return place.Max().y >= top - views * view && place.y <= top + (1 + views) * view;
+    };
+    std::erase_if(m_Built, [&](const auto& built) {
+        if (overlaps(items[built.first].place, KEPT_VIEWS)) {
+            return false;
+        }
+        // At once, so that the nodes left stand in the order of their items.
+        built.second->DestroyNow();
+        return true;
+    });
+    // The items whose top lies above the band's end, run by run; a run that ends above the band holds none of it.
+    size_t builtNow = 0;
+    for (size_t run = 0; run < m_RunBottoms.size() && builtNow < MAX_BUILT_A_FRAME; ++run) {
+        if (m_RunBottoms[run] < top - BUILT_VIEWS * view) {
+            continue;
+        }
+        const size_t end = std::min((run + 1) * RUN_LENGTH, m_ByTop.size());
+        for (size_t at = run * RUN_LENGTH; at < end && builtNow < MAX_BUILT_A_FRAME; ++at) {
+            const size_t index = m_ByTop[at];
+            const HtmlPage::Item& item = items[index];
+            if (item.place.y > top + (1 + BUILT_VIEWS) * view) {
+                return;
+            }
+            if (!overlaps(item.place, BUILT_VIEWS) || m_Built.contains(index)) {
+                continue;
+            }
+            const auto node = Node::Create("Item", m_Content);
+            node->SetAnchors({0, 1}, {0, 1});
+            node->SetPivot({0, 1});
+            node->SetAnchoredPosition({item.place.x, -item.place.y});
+            node->SetSizeDelta({item.place.width, item.place.height});
+            const auto graphic = AddGraphic(*node, item);
+            graphic->SetColor(item.color);
+            graphic->SetRaycastTarget(false);
+            // Back to front, as the page draws them.
+            const auto built = m_Built.emplace(index, node).first;
+            node->SetSiblingIndex(static_cast<int>(std::distance(m_Built.begin(), built)));
+            ++builtNow;
+        }
     }
 }
 

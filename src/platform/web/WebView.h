@@ -36,9 +36,13 @@ public:
     void OnPointerClick(const PointerEventData& event) override;
 
 private:
+    /// What a download is to the page, for its limit.
+    enum class Kind { Page, StyleSheet, Picture };
+    class CappedBody;
     /// The page itself, or something that it refers to.
     struct Download {
         std::unique_ptr<WebRequest> request;
+        std::shared_ptr<CappedBody> received;
         std::optional<std::string> body;
         Ref<Texture> picture;
     };
@@ -46,14 +50,16 @@ private:
     void Update() override;
     void BuildPane();
     void FitPane();
-    Download& Fetch(const std::string& address);
+    Download& Fetch(const std::string& address, Kind kind);
     bool IsDownloading();
-    std::optional<std::string> ReadText(const std::string& address);
+    std::optional<std::string> ReadText(const std::string& address, Kind kind);
     Ref<Texture> ReadPicture(const std::string& reference);
     /// Empty for an address that this page may not reach.
     std::string Resolve(const std::string& reference) const;
     void ShowPage();
-    void Draw();
+    /// Builds the nodes of the items in view and near it, a bounded number a frame, and lets go of those far from it.
+    void Reveal();
+    void Clear();
 
     Callback<const std::string&> m_OnMessage;
     Handle<Node> m_Pane;
@@ -63,7 +69,14 @@ private:
     std::array<int, 4> m_Margins{};
     std::string m_Address;
     OrderedMap<std::string, Ref<Download>> m_Downloads;
+    /// What the page's style sheets and pictures may still take, together.
+    std::shared_ptr<size_t> m_Budget;
     std::unique_ptr<HtmlPage> m_Page;
     /// The page is laid out again once every download has ended.
     bool m_IsStale = false;
+    /// The page's items by their top edge, and the lowest bottom edge in each run of them.
+    std::vector<size_t> m_ByTop;
+    std::vector<float> m_RunBottoms;
+    /// The item of each node built, in the order that they draw.
+    std::map<size_t, Handle<Node>> m_Built;
 };
