@@ -23,3 +23,6 @@ foreach(file ${targets})
     add_test(NAME fuzz/${family} COMMAND ${CMAKE_SOURCE_DIR}/tools/fuzz.sh $<TARGET_FILE:fuzz-${family}>)
     set_tests_properties(fuzz/${family} PROPERTIES LABELS fuzz TIMEOUT 900)
 endforeach()
+# The pages are laid out as the page process lays them out, so an input runs out of time where the process would:
+# at its processor time and its deadline, 5 s.
+set_tests_properties(fuzz/pages PROPERTIES ENVIRONMENT TSUDOI_FUZZ_LIMITS=-timeout=5)

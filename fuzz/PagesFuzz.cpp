@@ -1,5 +1,6 @@
-// Pages and pictures from a page server, as the web view reads them: a page is held to the bounds of what a page may
-// hold and then laid out, and its depth is checked against the parser's own tree; a picture is decoded.
+// Pages and pictures from a page server, as the page process reads them, within its bounds: a page is held to the
+// bounds of what a page may hold and then laid out, and its depth is checked against the parser's own tree; a picture
+// is decoded from the page's share of pixels. What the process answers must read back in the game.
 #include "platform/assets/AssetSet.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/StoredPicture.h"
@@ -8,6 +9,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/web/HtmlPage.h"
+#include "platform/web/PageFormat.h"
+#include "platform/web/PageProcess.h"
 #include "support/Fuzz.h"
 
 #include <gumbo.h>
@@ -40,24 +43,24 @@ size_t ParsedDepth(const std::string& html) {
     return deepest;
 }
 
+/// Serves the page as the page process does, and reads its answer as the game does.
+void Serve(const PageInput& input) {
+    const Result<PageAnswer> answer = ReadPageAnswer(PageProcess::Serve(WritePageRequest(input)));
+    if (!answer && Strings::Contains(answer.Error(), "answer is refused"))
+        throw std::logic_error("the game refuses what the page process answers: " + answer.Error());
+}
+
 void ReadPage(ByteView input) {
     const std::string html(Strings::AsText(input));
-    if (!HtmlPage::CheckBounds(html))
-        return;
-    if (ParsedDepth(html) > HtmlPage::NestingBound(html))
+    if (HtmlPage::CheckBounds(html) && ParsedDepth(html) > HtmlPage::NestingBound(html))
         throw std::logic_error("the parser's tree is deeper than the page's bound");
-    HtmlPage page(html, VIEW_SIZE,
-                  {.picture = [](const std::string&) { return Ref<Texture>(); },
-                   .styleSheet = [](const std::string&) { return std::string(); }});
-    (void)page.LinkAt({VIEW_SIZE.x / 2, VIEW_SIZE.y / 2});
+    Serve({.address = "https://news.example/", .html = html, .viewSize = VIEW_SIZE});
 }
 
 void ReadPicture(ByteView input) {
-    try {
-        (void)DecodePng(input, "fuzzed.png");
-    } catch (const std::runtime_error&) {
-        // Refused, as the web view refuses it.
-    }
+    PageInput page{.address = "https://news.example/", .html = R"(<img src="a.png">)", .viewSize = VIEW_SIZE};
+    page.pictures["a.png"] = std::string(Strings::AsText(input));
+    Serve(page);
 }
 
 } // namespace

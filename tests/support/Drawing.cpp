@@ -1,6 +1,7 @@
 #include "support/Drawing.h"
 
 #include "platform/crypto/Digest.h"
+#include "platform/crypto/Zlib.h"
 #include "platform/render/Png.h"
 
 DrawingTest::DrawingTest() {
@@ -71,5 +72,32 @@ Bytes PngClaiming(uint32_t width, uint32_t height) {
     put(SIDES_AT, width);
     put(SIDES_AT + 4, height);
     put(CHECKED_AT + CHECKED_SIZE, Digest::Crc32(ByteView(png).subspan(CHECKED_AT, CHECKED_SIZE)));
+    return png;
+}
+
+Bytes OneBitPng(uint32_t side) {
+    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const auto putWord = [](Bytes& bytes, uint32_t word) {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<uint8_t>(word >> (24 - 8 * i)));
+    };
+    // Each chunk is its length, its name and its data, then a check value over the name and the data.
+    const auto addChunk = [&](std::string_view name, ByteView data) {
+        putWord(png, static_cast<uint32_t>(data.size()));
+        const size_t checkedAt = png.size();
+        png.insert(png.end(), name.begin(), name.end());
+        png.insert(png.end(), data.begin(), data.end());
+        putWord(png, Digest::Crc32(ByteView(png).subspan(checkedAt)));
+    };
+    Bytes header;
+    putWord(header, side);
+    putWord(header, side);
+    // One bit a pixel of grey; deflated, no filter, not interlaced.
+    header.insert(header.end(), {1, 0, 0, 0, 0});
+    addChunk("IHDR", header);
+    // Each row is a byte that names its filter, then its packed pixels: all black.
+    const Bytes rows(size_t{side} * (1 + (side + 7) / 8), 0);
+    addChunk("IDAT", *Zlib::Compress(rows, 9));
+    addChunk("IEND", {});
     return png;
 }

@@ -34,3 +34,5 @@ testing::AssertionResult IsNear(Color actual, Color expected, float tolerance = 
 int CountDifferentPixels(const Texture& a, const Texture& b);
 /// A PNG file of one pixel, some seventy bytes, whose header claims the sides given.
 Bytes PngClaiming(uint32_t width, uint32_t height);
+/// A true PNG file of `side` x `side` black pixels at one bit each: a few kilobytes that decode to side² x 4 bytes.
+Bytes OneBitPng(uint32_t side);

@@ -32,6 +32,11 @@ size_t LeastPixelBytes(const png_image& image, std::span<const uint8_t> bytes) {
 } // namespace
 
 Ref<Texture> DecodePng(std::span<const uint8_t> bytes, std::string_view fileName) {
+    PictureBudget unbounded{.perPicture = SIZE_MAX, .left = SIZE_MAX};
+    return DecodePng(bytes, fileName, unbounded);
+}
+
+Ref<Texture> DecodePng(std::span<const uint8_t> bytes, std::string_view fileName, PictureBudget& budget) {
     const auto damaged = [&](std::string_view reason) {
         return std::runtime_error(fmt::format("{}: not a usable PNG picture ({})", fileName, reason));
     };
@@ -46,11 +51,24 @@ Ref<Texture> DecodePng(std::span<const uint8_t> bytes, std::string_view fileName
         throw damaged(
             fmt::format("{} bytes cannot fill a picture of {} x {}", bytes.size(), image.width, image.height));
     }
+    // What it takes once decoded does not depend on how tightly its pixels were packed: one bit a pixel in the file
+    // is still four bytes in memory.
+    const size_t pixelCount = size_t{image.width} * image.height;
+    if (pixelCount > budget.perPicture) {
+        throw damaged(fmt::format("a picture of {} x {} has more than the {} pixels that one may have", image.width,
+                                  image.height, budget.perPicture));
+    }
+    if (pixelCount > budget.left) {
+        throw damaged(fmt::format("a picture of {} x {} passes the {} pixels left to the pictures that it shares them "
+                                  "with",
+                                  image.width, image.height, budget.left));
+    }
 
     image.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), image.Stride(), nullptr))
         throw damaged(image.message);
+    budget.left -= pixelCount;
     return MakeRef<Texture>(static_cast<int>(image.width), static_cast<int>(image.height), PixelFormat::RGBA8,
                             std::move(pixels));
 }

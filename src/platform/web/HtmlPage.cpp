@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int DEFAULT_FONT_SIZE = 24;
-/// So that no page can fill the glyph atlas with one character.
-constexpr int MAX_FONT_SIZE = 200;
 constexpr int BOLD_WEIGHT = 600;
 constexpr int PIXELS_PER_INCH = 96;
 constexpr int POINTS_PER_INCH = 72;
@@ -56,6 +54,31 @@ Rect ToRect(int x, int y, int width, int height) {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
 }
 
+/// Its padding and borders around its content, from the page's top-left corner.
+Rect BorderBox(const litehtml::element& element) {
+    const litehtml::position content = element.get_placement();
+    const int left = element.padding_left() + element.border_left();
+    const int top = element.padding_top() + element.border_top();
+    return ToRect(content.x - left, content.y - top,
+                  content.width + left + element.padding_right() + element.border_right(),
+                  content.height + top + element.padding_bottom() + element.border_bottom());
+}
+
+/// Adds an area of a link, joined to the one before it when that is the same link's on the same line and they touch.
+void AddLinkArea(std::vector<HtmlPage::Link>& links, const std::string& target, const Rect& place) {
+    if (place.width <= 0 || place.height <= 0)
+        return;
+    if (!links.empty()) {
+        HtmlPage::Link& last = links.back();
+        if (last.target == target && last.place.y == place.y && last.place.height == place.height &&
+            place.x >= last.place.x && place.x <= last.place.x + last.place.width) {
+            last.place.width = std::max(last.place.width, place.x + place.width - last.place.x);
+            return;
+        }
+    }
+    links.push_back({place, target});
+}
+
 } // namespace
 
 /// What the layout library measures with and draws into.
@@ -83,10 +106,41 @@ public:
         return std::exchange(m_Clicked, {});
     }
 
+    std::vector<Link> Links() const {
+        std::vector<Link> links;
+        struct Left {
+            litehtml::element::ptr element;
+            /// Of the link around it; none outside links.
+            std::optional<std::string> target;
+        };
+        // Walked without recursion, in the order of the page.
+        std::vector<Left> left{{m_Document->root(), std::nullopt}};
+        while (!left.empty()) {
+            auto [element, target] = std::move(left.back());
+            left.pop_back();
+            if (element->get_display() == litehtml::display_none)
+                continue;
+            const char* href = std::string_view(element->get_tagName()) == "a" ? element->get_attr("href") : nullptr;
+            if (!target && href) {
+                target = href;
+                if (element->get_display() != litehtml::display_inline)
+                    AddLinkArea(links, *target, BorderBox(*element));
+            }
+            const size_t count = element->get_children_count();
+            if (count == 0 && target) {
+                const litehtml::position at = element->get_placement();
+                AddLinkArea(links, *target, ToRect(at.x, at.y, at.width, at.height));
+            }
+            for (size_t i = count; i-- > 0;)
+                left.push_back({element->get_child(static_cast<int>(i)), target});
+        }
+        return links;
+    }
+
 private:
     litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style style, unsigned decoration,
                                    litehtml::font_metrics* metrics) override {
-        size = std::clamp(size, 1, MAX_FONT_SIZE);
+        size = std::clamp(size, 1, HtmlPage::MAX_FONT_SIZE);
         metrics->height = CeilToInt(static_cast<float>(size) * TextLayout::LINE_HEIGHT);
         metrics->descent = size / 4;
         metrics->ascent = metrics->height - metrics->descent;
@@ -252,6 +306,10 @@ const std::vector<HtmlPage::Item>& HtmlPage::Items() const {
 
 std::string HtmlPage::LinkAt(Vector2 point) {
     return m_Container->LinkAt(RoundToInt(point.x), RoundToInt(point.y));
+}
+
+std::vector<HtmlPage::Link> HtmlPage::Links() const {
+    return m_Container->Links();
 }
 
 std::string HtmlPage::Resolve(const std::string& base, const std::string& reference) {

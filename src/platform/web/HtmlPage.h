@@ -22,6 +22,15 @@ public:
         bool italic = false;
     };
 
+    /// A link's area, and its target as the page writes it.
+    struct Link {
+        Rect place;
+        std::string target;
+    };
+
+    /// So that no page can fill the glyph atlas with one character.
+    static constexpr int MAX_FONT_SIZE = 200;
+
     HtmlPage(const std::string& html, Vector2 viewSize, Sources sources);
     ~HtmlPage();
 
@@ -30,6 +39,9 @@ public:
     const std::vector<Item>& Items() const;
     /// The target of the link at that point, as it is written; empty for none.
     std::string LinkAt(Vector2 point);
+    /// Where the page's links are, from back to front: the areas of their text and pictures, and the whole box of a
+    /// link that is not laid out as a run of text. A click anywhere in one goes to its target, as `LinkAt` finds it.
+    std::vector<Link> Links() const;
 
     /// Whether a page is small and shallow enough to lay out. The layout library takes time that grows faster than a
     /// page's depth and calls itself once for each level, so a page past these bounds is one that cannot be shown.

@@ -82,4 +82,25 @@ TEST_F(RenderAssets, APngTooShortForTheSidesItClaimsIsRefusedBeforeItsPixelsAreM
     EXPECT_EQ(CountDifferentPixels(*DecodePng(EncodePng(plain), "plain.png"), plain), 0);
 }
 
+TEST_F(RenderAssets, APngIsRefusedFromItsHeaderWhenItsDecodedPixelsWouldPassItsOwnOrThePagesShare) {
+    // A few kilobytes that decode to 256 MiB, whatever the bits a pixel.
+    const Bytes big = OneBitPng(Texture::MAX_SIZE);
+    EXPECT_LT(big.size(), 16 * 1024u);
+    PictureBudget page{.perPicture = 64 * 64, .left = 64 * 64 + 32 * 32};
+    EXPECT_THAT([&] { DecodePng(big, "big.png", page); },
+                ThrowsMessage<std::exception>(HasSubstr("big.png: not a usable PNG picture (a picture of 8192 x 8192 "
+                                                        "has more than the 4096 pixels that one may have)")));
+    EXPECT_EQ(page.left, 64u * 64 + 32 * 32) << "a refused picture takes nothing of the page's share";
+
+    const Bytes square = EncodePng(Texture(64, 64));
+    const Bytes small = OneBitPng(32);
+    EXPECT_EQ(DecodePng(square, "a.png", page)->Width(), 64);
+    EXPECT_THAT([&] { DecodePng(square, "b.png", page); },
+                ThrowsMessage<std::exception>(HasSubstr("passes the 1024 pixels left")));
+    EXPECT_EQ(DecodePng(small, "c.png", page)->Height(), 32);
+    EXPECT_EQ(page.left, 0u);
+    // Without a budget, only the sides and the bytes bound it.
+    EXPECT_EQ(DecodePng(OneBitPng(2048), "plain.png")->Width(), 2048);
+}
+
 } // namespace

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/web/HtmlPage.h"
+
+struct PageAnswer;
+
+/// What a page is laid out from. Style sheets and pictures are keyed by the reference as the page writes it (an
+/// `href` or `src` before it is resolved); a picture is the bytes of a PNG file as they were served or read.
+struct PageInput {
+    std::string address;
+    std::string html;
+    Vector2 viewSize;
+    OrderedMap<std::string, std::string> styleSheets;
+    OrderedMap<std::string, std::string> pictures;
+};
+
+/// A link's area on the page, in the page's pixels from its top-left corner, y growing downwards, and its target as
+/// the page writes it.
+using PageLink = HtmlPage::Link;
+
+/// What the pane draws of a page.
+struct LaidOutPage {
+    float height = 0;
+    /// From back to front, as `HtmlPage::Items` are; pictures are textures already.
+    std::vector<HtmlPage::Item> items;
+    /// From back to front; a link inside another comes after it.
+    std::vector<PageLink> links;
+    /// What the page refers to and was not given, by the reference as it writes it, each once: fetch them and start
+    /// a job again with them to show the page whole.
+    std::vector<std::string> missingStyleSheets, missingPictures;
+    /// Pictures that were given and refused, each with its reference and why: for the log.
+    std::vector<std::string> warnings;
+
+    /// The target of the front-most link at that point, as it is written; empty for none.
+    std::string LinkAt(Vector2 point) const;
+};
+
+/// Lays a page out in a page process: a program of the game's own, beside the running program, that parses the page,
+/// applies its styles, lays it out and decodes its pictures under hard limits of memory, processor time and open
+/// files. The game gives it a wall-clock deadline too, and ends it by its process id once that passes. A crash, a hang
+/// or a limit reached in that process makes the page one that cannot load, with the reason, and leaves the game as
+/// it was.
+///
+/// Nothing here waits for the process. The request is written by a thread of the job's own, which blocks only itself,
+/// as the process reads it; the answer is read as it arrives, by `IsDone`, without waiting: call that once a frame
+/// until it is true.
+class PageJob {
+public:
+    /// The longest that a page process may take, in real time, from its start to the end of its answer.
+    static constexpr std::chrono::milliseconds DEADLINE{5000};
+
+    /// Starts the process and hands it the page. A process that cannot even start shows as a failure from `Take`.
+    static std::unique_ptr<PageJob> Start(PageInput input);
+    /// Ends the process, if it still runs, and reaps it.
+    ~PageJob();
+
+    PageJob(const PageJob&) = delete;
+    PageJob& operator=(const PageJob&) = delete;
+
+    /// Whether the answer, or the reason why there is none, has arrived. Never blocks: it takes what the process has
+    /// sent so far, reaps a process that has ended, and ends one that has passed its deadline.
+    bool IsDone();
+    /// Once `IsDone` is true: the page, or why it cannot load (its reasons name no address: log it with one). Its
+    /// pictures become textures here, on the calling thread. Only one call takes the page.
+    Result<LaidOutPage> Take();
+
+    /// The process's id while it runs, 0 once it has been reaped or it never started.
+    int ProcessId() const { return m_Process; }
+
+    /// For tests: starts the page program with these arguments after its own, and gives it this deadline, until the
+    /// run is reset. The shipped game never calls it.
+    static void ReplaceLaunch(std::vector<std::string> arguments, std::chrono::milliseconds deadline);
+
+private:
+    struct Exchange;
+
+    PageJob();
+    void Finish(Result<PageAnswer> outcome);
+    void Stop();
+
+    std::unique_ptr<Exchange> m_Exchange;
+    int m_Process = 0;
+    bool m_IsDone = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/web/PageFormat.h"
+
+/// The page process's side: what the page program runs. It reads a request on its standard input, lays the page out,
+/// and writes the answer on its standard output.
+namespace PageProcess {
+
+/// What the page process may take. Under the address sanitizer, which reserves terabytes of address space for itself
+/// before anything runs, the memory that the process may map for data is limited instead, to what it holds at its start
+/// and as much again as the address space otherwise.
+constexpr size_t MAX_ADDRESS_SPACE = size_t{512} << 20;
+constexpr int MAX_PROCESSOR_SECONDS = 5;
+constexpr int MAX_OPEN_FILES = 16;
+
+/// Sets the hard limits on this process: memory, processor time, open files.
+Status LimitThisProcess();
+/// The page that a request holds, laid out within the bounds, or why it cannot be: a page too large or too deep, a
+/// view of no size, a page of more items than an answer may hold. Pictures that cannot be decoded, or would pass the
+/// page's budget, are left out with a warning.
+Result<PageAnswer> LayOut(const PageInput& input);
+/// The answer to send back for the bytes of a request.
+Bytes Serve(ByteView request);
+/// The page program: limits itself, then serves the request on its standard input. Its arguments are for tests
+/// only, which make it misbehave ("--crash", "--hang", "--exhaust-memory") after it has limited itself.
+int Main(std::span<const char* const> arguments);
+
+} // namespace PageProcess

@@ -1,0 +1,326 @@
+#include "platform/web/PageJob.h"
+
+#include "platform/render/Png.h"
+#include "platform/render/Texture.h"
+#include "platform/web/PageFormat.h"
+#include "platform/web/PageProcess.h"
+#include "support/Drawing.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <regex>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Clock = std::chrono::steady_clock;
+
+constexpr Vector2 VIEW_SIZE{1000, 600};
+constexpr size_t MIB = size_t{1} << 20;
+/// What the game may grow by while a page that misbehaves loads.
+constexpr size_t MOST_GROWTH = 64 * MIB;
+/// A frame's share of the time: no call of the job may take more.
+constexpr auto LONGEST_CALL = 100ms;
+
+/// The processes that this one started and has not reaped, ended or not.
+std::vector<int> Children() {
+    std::vector<int> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::isdigit(static_cast<unsigned char>(entry.path().filename().string()[0])) || !std::getline(stat, line))
+            continue;
+        // The parent follows the name in brackets, which may hold anything, and the state.
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        std::string state;
+        int parent = 0;
+        rest >> state >> parent;
+        if (parent == getpid())
+            children.push_back(std::stoi(entry.path().filename().string()));
+    }
+    return children;
+}
+
+/// A line of /proc/PROCESS/status, in bytes.
+size_t StatusBytes(std::string_view name, const std::string& process = "self") {
+    std::ifstream status("/proc/" + process + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name))
+            return std::stoull(line.substr(line.find_first_of("0123456789"))) * 1024;
+    }
+    return 0;
+}
+
+struct JobRun {
+    Result<LaidOutPage> page;
+    Clock::duration took;
+    Clock::duration longestCall;
+    /// How far this process's resident memory rose above what it held before the job started.
+    size_t growth;
+};
+
+/// Calls the job each "frame" until it is done, as the pane does, without waiting in any call.
+JobRun RunToEnd(PageInput input) {
+    // The peak of resident memory starts again from what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const size_t before = StatusBytes("VmRSS:");
+    const Clock::time_point start = Clock::now();
+    Clock::duration longest{};
+    const auto timed = [&](auto call) {
+        const Clock::time_point at = Clock::now();
+        call();
+        longest = std::max(longest, Clock::now() - at);
+    };
+    std::unique_ptr<PageJob> job;
+    timed([&] { job = PageJob::Start(std::move(input)); });
+    bool isDone = false;
+    while (Clock::now() - start < 30s) {
+        timed([&] { isDone = job->IsDone(); });
+        if (isDone)
+            break;
+        std::this_thread::sleep_for(1ms);
+    }
+    const Clock::duration took = Clock::now() - start;
+    std::optional<Result<LaidOutPage>> page;
+    timed([&] { page = job->Take(); });
+    job.reset();
+    const size_t peak = StatusBytes("VmHWM:");
+    return {std::move(*page), took, longest, peak > before ? peak - before : 0};
+}
+
+PageInput Page(std::string html) {
+    return {.address = "https://news.example/today", .html = std::move(html), .viewSize = VIEW_SIZE};
+}
+
+long ToMilliseconds(Clock::duration time) {
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(time).count());
+}
+
+std::string AsText(const Bytes& bytes) {
+    return std::string(Strings::AsText(bytes));
+}
+
+std::string Repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += fmt::format(fmt::runtime(piece), i);
+    return text;
+}
+
+class PageJobTest : public testing::Test {
+protected:
+    void TearDown() override {
+        PageJob::ReplaceLaunch({}, PageJob::DEADLINE);
+        EXPECT_THAT(Children(), ElementsAre()) << "every page process is ended and reaped";
+    }
+};
+
+TEST_F(PageJobTest, APageIsLaidOutAsInTheGameWithItsPicturesLinksAndWhatItLacks) {
+    Texture gem(16, 8);
+    gem.SetPixel(3, 2, Color::FromBytes(200, 30, 40));
+    PageInput input = Page(R"(<link rel="stylesheet" href="given.css"><link rel="stylesheet" href="absent.css">
+        <h1>おしらせ</h1><p>Read <a href="message:more">the rest of it</a> here.
+        <p><img src="gem.png"> <img src="absent.png"><img src="broken.png"> <img src="gem.png">
+        <a href="https://news.example/next" style="display: block; padding: 20px">Next <img src="gem.png"></a>)");
+    input.styleSheets["given.css"] = "h1 { color: #ff0000 } p { margin: 30px }";
+    input.pictures["gem.png"] = AsText(EncodePng(gem));
+    input.pictures["broken.png"] = "not a picture";
+
+    // The same page laid out in this process, as the pane once did.
+    PictureBudget budget{SIZE_MAX, SIZE_MAX};
+    const HtmlPage local(
+        input.html, VIEW_SIZE,
+        {.picture = [&](const std::string& reference) -> Ref<Texture> {
+             const std::string* bytes = input.pictures.Find(reference);
+             try {
+                 return bytes ? DecodePng(Strings::AsBytes(*bytes), reference, budget) : nullptr;
+             } catch (const std::runtime_error&) {
+                 return nullptr;
+             }
+         },
+         .styleSheet = [&](const std::string& reference) { return input.styleSheets.ValueOr(reference); }});
+    const JobRun run = RunToEnd(input);
+    ASSERT_TRUE(run.page) << run.page.Error();
+    const LaidOutPage& page = *run.page;
+
+    EXPECT_EQ(page.height, local.Height());
+    ASSERT_EQ(page.items.size(), local.Items().size());
+    int pictures = 0;
+    for (size_t i = 0; i < page.items.size(); ++i) {
+        const HtmlPage::Item& item = page.items[i];
+        const HtmlPage::Item& expected = local.Items()[i];
+        EXPECT_EQ(item.place, expected.place) << i;
+        EXPECT_EQ(item.color, expected.color) << i;
+        EXPECT_EQ(item.text, expected.text) << i;
+        EXPECT_EQ(std::tie(item.fontSize, item.bold, item.italic),
+                  std::tie(expected.fontSize, expected.bold, expected.italic))
+            << i;
+        ASSERT_EQ(item.picture == nullptr, expected.picture == nullptr) << i;
+        if (item.picture) {
+            ++pictures;
+            EXPECT_EQ(CountDifferentPixels(*item.picture, gem), 0);
+        }
+    }
+    EXPECT_EQ(pictures, 3);
+    EXPECT_TRUE(std::ranges::any_of(page.items, [](const HtmlPage::Item& item) {
+        return item.text == "おしらせ" && item.color == Color::FromBytes(255, 0, 0);
+    })) << "the style sheet that it was given applies";
+    EXPECT_THAT(page.missingStyleSheets, ElementsAre("absent.css"));
+    EXPECT_THAT(page.missingPictures, ElementsAre("absent.png"));
+    ASSERT_EQ(page.warnings.size(), 1u);
+    EXPECT_THAT(page.warnings[0], HasSubstr("broken.png"));
+
+    // The link areas send a tap where the layout library sends a click, all over the page, but for a pixel at their
+    // edges: the library counts both edges in.
+    std::map<std::string, int> hits;
+    for (float y = 0.5f; y < page.height; y += 2) {
+        for (float x = 0.5f; x < VIEW_SIZE.x; x += 2) {
+            const std::string expected = const_cast<HtmlPage&>(local).LinkAt({x, y});
+            bool isNear = false;
+            for (const Vector2 step : {Vector2(0, 0), Vector2(-1, 0), Vector2(1, 0), Vector2(0, -1), Vector2(0, 1),
+                                       Vector2(-1, -1), Vector2(1, -1), Vector2(-1, 1), Vector2(1, 1)})
+                isNear |= page.LinkAt(Vector2(x, y) + step) == expected;
+            ASSERT_TRUE(isNear) << x << ", " << y << ": " << expected;
+            ++hits[page.LinkAt({x, y})];
+        }
+    }
+    EXPECT_GT(hits["message:more"], 0);
+    EXPECT_GT(hits["https://news.example/next"], 0);
+}
+
+TEST_F(PageJobTest, AProcessThatCrashesHangsOrPassesItsMemoryLimitIsRefusedWithinTheDeadlineAndLeavesNoProcess) {
+    struct Case {
+        const char* argument;
+        testing::Matcher<std::string> reason;
+    };
+    // Under the address sanitizer, memory that runs out ends the process where it asked for it.
+    const std::vector<Case> cases{
+        {"--crash", HasSubstr("stopped on signal 11")},
+        {"--hang", HasSubstr("gave no answer within 5 s")},
+        {"--exhaust-memory", AnyOf(HasSubstr("needs more memory than a page may take"), HasSubstr("signal"))},
+    };
+    for (const Case& misbehaviour : cases) {
+        PageJob::ReplaceLaunch({misbehaviour.argument}, PageJob::DEADLINE);
+        const JobRun run = RunToEnd(Page("<p>never shown"));
+        ASSERT_FALSE(run.page) << misbehaviour.argument;
+        EXPECT_THAT(run.page.Error(), misbehaviour.reason) << misbehaviour.argument;
+        EXPECT_LT(run.took, PageJob::DEADLINE + 500ms) << misbehaviour.argument;
+        EXPECT_LT(run.longestCall, LONGEST_CALL) << misbehaviour.argument;
+        EXPECT_LT(run.growth, MOST_GROWTH) << misbehaviour.argument;
+        EXPECT_THAT(Children(), ElementsAre()) << misbehaviour.argument;
+    }
+}
+
+TEST_F(PageJobTest, TheProcessRunsUnderItsLimitsHoldsNoneOfTheGamesFilesAndEndsWithItsJob) {
+    // Left open across a start, as a library of the game might.
+    const int held = open("/proc/self/status", O_RDONLY);
+    ASSERT_GE(held, 0);
+    PageJob::ReplaceLaunch({"--hang"}, 60s);
+    std::unique_ptr<PageJob> job = PageJob::Start(Page("<p>never shown"));
+    const std::string process = std::to_string(job->ProcessId());
+    ASSERT_NE(job->ProcessId(), 0);
+
+    // It limits itself before it reads anything, and hangs only after that.
+    std::string limits;
+    for (const Clock::time_point start = Clock::now(); Clock::now() - start < 5s; std::this_thread::sleep_for(5ms)) {
+        std::ifstream file("/proc/" + process + "/limits");
+        limits.assign(std::istreambuf_iterator<char>(file), {});
+        if (std::regex_search(limits, std::regex(R"(Max cpu time +5 +6 )")))
+            break;
+    }
+    EXPECT_THAT(limits, testing::ContainsRegex(R"(Max cpu time +5 +6 +seconds)"));
+    EXPECT_THAT(limits, testing::ContainsRegex(R"(Max open files +16 +16 )"));
+    const size_t memory = PageProcess::MAX_ADDRESS_SPACE;
+    EXPECT_THAT(limits, AnyOf(testing::ContainsRegex(fmt::format(R"(Max address space +{0} +{0} )", memory)),
+                              testing::ContainsRegex(R"(Max data size +[0-9]+ +[0-9]+ )")));
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/" + process + "/fd"))
+        files.push_back(entry.path().filename().string());
+    std::ranges::sort(files);
+    EXPECT_THAT(files, ElementsAre("0", "1", "2"));
+    close(held);
+
+    EXPECT_FALSE(job->IsDone());
+    EXPECT_THAT(Children(), ElementsAre(std::stoi(process)));
+    const Clock::time_point ending = Clock::now();
+    job.reset();
+    EXPECT_LT(Clock::now() - ending, LONGEST_CALL);
+    EXPECT_THAT(Children(), ElementsAre()) << "the job's end ends and reaps its process";
+}
+
+TEST_F(PageJobTest, TheInputsThatFrozeTheGameAreRefusedOrLaidOutWithinTheDeadlineAndTheGameBarelyGrows) {
+    const std::string bigPicture = AsText(OneBitPng(Texture::MAX_SIZE));
+    ASSERT_LT(bigPicture.size(), 16 * 1024u);
+    PageInput onePicture = Page(R"(<p>大きな絵 <img src="big.png">)");
+    onePicture.pictures["big.png"] = bigPicture;
+    PageInput manyPictures = Page("<p>" + Repeated(R"(<img src="big{}.png">)", 63));
+    for (int i = 0; i < 63; ++i)
+        manyPictures.pictures[fmt::format("big{}.png", i)] = bigPicture;
+    const std::string selector = "<style>nosuch " + Repeated("div ", 14) + "p{}</style>";
+
+    struct Case {
+        const char* what;
+        PageInput input;
+        /// None where either is sound, as long as it comes within the deadline.
+        std::optional<bool> isShown;
+        int warnings;
+    };
+    const std::vector<Case> cases{
+        {"a cell that spans two thousand million columns", Page(R"(<table><tr><td colspan="2000000000">)"), false, 0},
+        {"rows that span a million columns each", Page(Repeated(R"(<table><tr><td colspan="1000000">{})", 4)),
+         std::nullopt, 0},
+        {"a descendant selector that fails over deep blocks", Page(selector + Repeated("<div>", 28) + "<p>x"), false,
+         0},
+        {"a picture of 8192 x 8192 at one bit a pixel", onePicture, true, 1},
+        {"63 of them on one page", manyPictures, true, 63},
+    };
+    for (const Case& page : cases) {
+        const JobRun run = RunToEnd(page.input);
+        EXPECT_EQ(bool(run.page), page.isShown.value_or(bool(run.page))) << page.what << ": " << run.page.Error();
+        fmt::print("{}: {} in {} ms, the game growing by {} MiB at most, no call over {} ms\n", page.what,
+                   run.page ? "shown" : run.page.Error(), ToMilliseconds(run.took), run.growth / MIB,
+                   ToMilliseconds(run.longestCall));
+        EXPECT_LT(run.took, PageJob::DEADLINE + 500ms) << page.what;
+        EXPECT_LT(run.longestCall, LONGEST_CALL) << page.what;
+        EXPECT_LT(run.growth, MOST_GROWTH) << page.what;
+        if (!run.page)
+            continue;
+        EXPECT_EQ(run.page->warnings.size(), size_t(page.warnings)) << page.what;
+        for (const std::string& warning : run.page->warnings)
+            EXPECT_THAT(warning, HasSubstr("8192 x 8192 has more than the 4194304 pixels")) << page.what;
+        EXPECT_TRUE(std::ranges::none_of(run.page->items, [](const auto& item) { return item.picture != nullptr; }));
+    }
+}
+
+TEST_F(PageJobTest, APageAtTheLimitsIsAcceptedAndOnePastThemIsNot) {
+    // Pictures that fill the page's share exactly, and one more pixel that passes it.
+    const size_t side = 2048;
+    PageInput input = Page(Repeated("<div>", 250) + R"(<img src="a.png"><img src="b.png"><img src="c.png">)");
+    input.pictures["a.png"] = AsText(EncodePng(Texture(side, side)));
+    input.pictures["b.png"] = AsText(EncodePng(Texture(side, side / 2)));
+    input.pictures["c.png"] = AsText(EncodePng(Texture(1, 1)));
+    ASSERT_EQ(side * side * 3 / 2, PageBounds::MAX_PAGE_PICTURE_PIXELS);
+    const JobRun run = RunToEnd(input);
+    ASSERT_TRUE(run.page) << run.page.Error();
+    std::vector<Vector2> sizes;
+    for (const HtmlPage::Item& item : run.page->items) {
+        if (item.picture)
+            sizes.push_back(item.picture->Size());
+    }
+    EXPECT_THAT(sizes, ElementsAre(Vector2(2048, 2048), Vector2(2048, 1024)));
+    ASSERT_EQ(run.page->warnings.size(), 1u);
+    EXPECT_THAT(run.page->warnings[0], HasSubstr("c.png"));
+
+    const JobRun deeper = RunToEnd(Page(Repeated("<div>", 260) + "x"));
+    ASSERT_FALSE(deeper.page);
+    EXPECT_THAT(deeper.page.Error(), HasSubstr("deeper than the 256"));
+}
+
+} // namespace
