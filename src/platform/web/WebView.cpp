@@ -15,10 +15,10 @@
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/web/DownloadHandler.h"
 #include "platform/web/HtmlPage.h"
+#include "platform/web/PageJob.h"
 #include "platform/web/WebRequest.h"
 
 #include <filesystem>
-#include <numeric>
 
 FIELDS(WebView);
 
@@ -43,7 +43,7 @@ constexpr float BUILT_VIEWS = 1;
 constexpr float KEPT_VIEWS = 3;
 /// What one frame builds at most: the rest follows in the next.
 constexpr size_t MAX_BUILT_A_FRAME = 96;
-/// Items by their top edge are searched in runs of this many.
+/// The page's items are searched in runs of this many.
 constexpr size_t RUN_LENGTH = 64;
 
 PerRun<WebView::Site> s_Site;
@@ -213,6 +213,8 @@ void WebView::FitPane() {
 void WebView::LoadURL(const std::string& address) {
     m_Address = Strings::Replace(address, " ", "%20");
     m_Downloads = {};
+    m_Referred = {};
+    m_Job.reset();
     m_Budget = std::make_shared<size_t>(MAX_PAGE_FILES_BYTES);
     m_Content->SetAnchoredPosition({});
     if (IsRemote(m_Address)) {
@@ -287,7 +289,7 @@ std::string WebView::Resolve(const std::string& reference) const {
     return IsShipped(path) ? path : "";
 }
 
-std::optional<std::string> WebView::ReadText(const std::string& address, Kind kind) {
+std::optional<std::string> WebView::Read(const std::string& address, Kind kind) {
     if (IsRemote(address)) {
         return Fetch(address, kind).body;
     }
@@ -295,65 +297,81 @@ std::optional<std::string> WebView::ReadText(const std::string& address, Kind ki
         const auto file = LocalFile(address);
         return file ? Files::ReadText(*file) : std::nullopt;
     }
-    const auto asset = IsShipped(address) ? Resources::Load<TextAsset>(AssetPath(address)) : nullptr;
+    if (!IsShipped(address)) {
+        return std::nullopt;
+    }
+    if (kind == Kind::Picture) {
+        const auto picture = Resources::Load<Texture>(AssetPath(address));
+        const Bytes png = picture ? EncodePng(*picture) : Bytes();
+        return picture ? std::optional(std::string(png.begin(), png.end())) : std::nullopt;
+    }
+    const auto asset = Resources::Load<TextAsset>(AssetPath(address));
     return asset ? std::optional(asset->GetText()) : std::nullopt;
-}
-
-Ref<Texture> WebView::ReadPicture(const std::string& reference) {
-    const std::string address = Resolve(reference);
-    if (!IsRemote(address) && !IsLocal(address)) {
-        return address.empty() ? nullptr : Resources::Load<Texture>(AssetPath(address));
-    }
-    if (Ref<Download>& file = m_Downloads[address]; IsLocal(address) && !file) {
-        file = MakeRef<Download>();
-        file->body = ReadText(address, Kind::Picture);
-    }
-    Download& download = IsLocal(address) ? *m_Downloads[address] : Fetch(address, Kind::Picture);
-    if (const auto bytes = std::exchange(download.body, std::nullopt)) {
-        try {
-            download.picture = DecodePng({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, address);
-        } catch (const std::exception& error) {
-            Log::Warning("{}: {}", m_Address, error.what());
-        }
-    }
-    return download.picture;
 }
 
 void WebView::Update() {
     FitPane();
     if (m_IsStale && !IsDownloading()) {
         m_IsStale = false;
-        ShowPage();
+        StartJob();
+    }
+    if (m_Job && m_Job->IsDone()) {
+        Result<LaidOutPage> page = std::exchange(m_Job, nullptr)->Take();
+        if (!page) {
+            // A page that cannot be laid out shows nothing; its owner is not told.
+            Log::Warning("{}: {}", m_Address, page.Error());
+            Show(std::make_unique<LaidOutPage>());
+        } else {
+            for (const std::string& warning : page->warnings) {
+                Log::Warning("{}: {}", m_Address, warning);
+            }
+            // What the page asked for and was not given is fetched once, and the page is laid out again with it
+            // once every download has ended; meanwhile it shows without it.
+            for (const auto& [references, kind] : {std::pair(&page->missingStyleSheets, Kind::StyleSheet),
+                                                   std::pair(&page->missingPictures, Kind::Picture)}) {
+                for (const std::string& reference : *references) {
+                    if (!m_Referred.Contains(reference)) {
+                        m_Referred[reference] = kind;
+                        m_IsStale |= !Resolve(reference).empty();
+                    }
+                }
+            }
+            Show(std::make_unique<LaidOutPage>(std::move(*page)));
+        }
     }
     Reveal();
 }
 
-void WebView::ShowPage() {
+void WebView::StartJob() {
     const bool isPage = IsRemote(m_Address) || m_Address.ends_with(SHIPPED_EXTENSION);
     // A page that cannot be read shows nothing; its owner is not told.
-    auto html = isPage ? ReadText(m_Address, Kind::Page) : std::nullopt;
-    if (const Status bounds = html ? HtmlPage::CheckBounds(*html) : Status(); !bounds) {
-        Log::Warning("{}: {}", m_Address, bounds.Error());
-        html.reset();
+    // The page process holds the page to the bounds of its size and depth itself.
+    auto html = isPage ? Read(m_Address, Kind::Page) : std::nullopt;
+    if (!html) {
+        Show(std::make_unique<LaidOutPage>());
+        return;
     }
-    HtmlPage::Sources sources{.picture = [this](const std::string& reference) { return ReadPicture(reference); },
-                              .styleSheet =
-                                  [this](const std::string& reference) {
-                                      return ReadText(Resolve(reference), Kind::StyleSheet).value_or("");
-                                  }};
-    m_Page = std::make_unique<HtmlPage>(html.value_or(""), m_Pane->Size(), std::move(sources));
-    Clear();
-    const std::vector<HtmlPage::Item>& items = m_Page->Items();
-    m_Content->SetSizeDelta({0, m_Page->Height()});
-    m_ByTop.resize(items.size());
-    std::iota(m_ByTop.begin(), m_ByTop.end(), 0);
-    std::ranges::stable_sort(m_ByTop, {}, [&](size_t item) { return items[item].place.y; });
-    for (size_t run = 0; run < m_ByTop.size(); run += RUN_LENGTH) {
-        float bottom = -std::numeric_limits<float>::infinity();
-        for (size_t at = run; at < std::min(run + RUN_LENGTH, m_ByTop.size()); ++at) {
-            bottom = std::max(bottom, items[m_ByTop[at]].place.Max().y);
+    PageInput input{.address = m_Address, .html = std::move(*html), .viewSize = m_Pane->Size()};
+    for (const auto& [reference, kind] : m_Referred) {
+        if (auto body = Read(Resolve(reference), kind)) {
+            (kind == Kind::StyleSheet ? input.styleSheets : input.pictures)[reference] = std::move(*body);
         }
-        m_RunBottoms.push_back(bottom);
+    }
+    m_Job = PageJob::Start(std::move(input));
+}
+
+void WebView::Show(std::unique_ptr<LaidOutPage> page) {
+    Clear();
+    m_Page = std::move(page);
+    const std::vector<HtmlPage::Item>& items = m_Page->items;
+    m_Content->SetSizeDelta({0, m_Page->height});
+    // The layout gives its items mostly from the top down, so that runs of them in their order cover narrow bands.
+    for (size_t run = 0; run < items.size(); run += RUN_LENGTH) {
+        Vector2 band(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity());
+        for (size_t at = run; at < std::min(run + RUN_LENGTH, items.size()); ++at) {
+            band = {std::min(band.x, items[at].place.y), std::max(band.y, items[at].place.Max().y)};
+        }
+        m_Runs.push_back(band);
     }
 }
 
@@ -362,42 +380,37 @@ void WebView::Clear() {
         old->DestroyNow();
     }
     m_Built.clear();
-    m_ByTop.clear();
-    m_RunBottoms.clear();
+    m_Runs.clear();
 }
 
 void WebView::Reveal() {
     if (!m_Page) {
         return;
     }
-    const std::vector<HtmlPage::Item>& items = m_Page->Items();
+    const std::vector<HtmlPage::Item>& items = m_Page->items;
     const float top = m_Content->AnchoredPosition().y;
     const float view = m_Pane->Size().y;
-    const auto overlaps = [&](const Rect& place, float views) {
-        return place.Max().y >= top - views * view && place.y <= top + (1 + views) * view;
+    const auto overlaps = [&](float from, float to, float views) {
+        return to >= top - views * view && from <= top + (1 + views) * view;
     };
     std::erase_if(m_Built, [&](const auto& built) {
-        if (overlaps(items[built.first].place, KEPT_VIEWS)) {
+        if (const Rect& place = items[built.first].place; overlaps(place.y, place.Max().y, KEPT_VIEWS)) {
             return false;
         }
         // At once, so that the nodes left stand in the order of their items.
         built.second->DestroyNow();
         return true;
     });
-    // The items whose top lies above the band's end, run by run; a run that ends above the band holds none of it.
+    // Run by run; a run whose band lies outside holds none of them.
     size_t builtNow = 0;
-    for (size_t run = 0; run < m_RunBottoms.size() && builtNow < MAX_BUILT_A_FRAME; ++run) {
-        if (m_RunBottoms[run] < top - BUILT_VIEWS * view) {
+    for (size_t run = 0; run < m_Runs.size() && builtNow < MAX_BUILT_A_FRAME; ++run) {
+        if (!overlaps(m_Runs[run].x, m_Runs[run].y, BUILT_VIEWS)) {
             continue;
         }
-        const size_t end = std::min((run + 1) * RUN_LENGTH, m_ByTop.size());
-        for (size_t at = run * RUN_LENGTH; at < end && builtNow < MAX_BUILT_A_FRAME; ++at) {
-            const size_t index = m_ByTop[at];
+        const size_t end = std::min((run + 1) * RUN_LENGTH, items.size());
+        for (size_t index = run * RUN_LENGTH; index < end && builtNow < MAX_BUILT_A_FRAME; ++index) {
             const HtmlPage::Item& item = items[index];
-            if (item.place.y > top + (1 + BUILT_VIEWS) * view) {
-                return;
-            }
-            if (!overlaps(item.place, BUILT_VIEWS) || m_Built.contains(index)) {
+            if (!overlaps(item.place.y, item.place.Max().y, BUILT_VIEWS) || m_Built.contains(index)) {
                 continue;
             }
             const auto node = Node::Create("Item", m_Content);

@@ -3,14 +3,19 @@
 #include "support/Journey.h"
 
 #include "platform/ui/controls/ScrollRect.h"
+#include "platform/web/PageJob.h"
 #include "platform/web/WebView.h"
+#include "support/Drawing.h"
 #include "support/GameRoot.h"
 #include "support/TlsServer.h"
 #include "support/WorldTest.h"
 #include "ui/framework/overlays/web/WebViewWindow.h"
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +74,31 @@ std::string Paragraphs(int count) {
         page += fmt::format("<p>{}", i);
     }
     return page + "<p>おわり";
+}
+
+/// Of this process, reaped or not.
+size_t PageProcesses() {
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (std::getline(stat, line) && Strings::Contains(line, "(tsudoi-page)")) {
+            std::istringstream rest(line.substr(line.rfind(')') + 1));
+            std::string state;
+            int parent = 0;
+            rest >> state >> parent;
+            count += parent == getpid();
+        }
+    }
+    return count;
+}
+
+std::string Repeated(std::string_view piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
 }
 
 class ServedPagesJourney : public testing::Test {
@@ -145,4 +175,73 @@ TEST_F(ServedPagesJourney, AStyleSheetOrAPicturePastItsLimitOrPastWhatThePageHas
         log.Has("https://news.example/pictures: https://news.example/5.png: more than the 16777216 bytes that a "
                 "page's style sheets and pictures may hold together"));
     EXPECT_FALSE(log.Has("4.png: more than"));
+}
+
+TEST_F(ServedPagesJourney, PagesThatWouldHoldAFrameOrFillTheMemoryAreRefusedOrShownWhileTheGameDraws) {
+    const Bytes png = OneBitPng(8192);
+    const std::string picture(png.begin(), png.end());
+    std::string manyPictures = "<h1>大きな絵</h1>";
+    for (int i = 0; i < 63; ++i) {
+        manyPictures += fmt::format("<img src=\"big{}.png\">", i);
+    }
+    const std::pair<std::string_view, std::string> pages[] = {
+        {"colspan", R"(<table><tr><td colspan="2000000000">)"},
+        {"rows", "<table>" + Repeated(R"(<tr><td colspan="1000000">)", 4)},
+        {"selector", "<style>nosuch " + Repeated("div ", 14) + "p{}</style>" + Repeated("<div>", 28) + "<p>深い"},
+        {"pictures", manyPictures},
+    };
+    WebView::ReplaceNetwork([&](const std::string& address) -> std::optional<std::string> {
+        if (Strings::Contains(address, "/big")) {
+            return picture;
+        }
+        for (const auto& [name, page] : pages) {
+            if (address.ends_with(name)) {
+                return page;
+            }
+        }
+        return std::nullopt;
+    });
+    for (const auto& [name, page] : pages) {
+        SCOPED_TRACE(name);
+        root.WebView()->Open("お知らせ", fmt::format("https://news.example/{}", name));
+        game.WaitFor("WebView/Pane");
+        const auto view = game.Get<WebView>("WebView");
+        ExpectLight(Watch(game, "the page's end", [&] { return !view->IsLoading(); }));
+        root.WebView()->Close();
+        game.WaitUntilGone("WebView/Pane");
+    }
+}
+
+TEST_F(ServedPagesJourney, APageProcessThatCrashesOrNeverAnswersLeavesTheBlankPageInTime) {
+    WebView::ReplaceNetwork([](const std::string&) { return std::string("<h1>ご案内</h1>"); });
+    for (const char* how : {"--crash", "--hang"}) {
+        SCOPED_TRACE(how);
+        PageJob::ReplaceLaunch({how}, std::chrono::milliseconds(1500));
+        CapturedLog log;
+        const auto start = std::chrono::steady_clock::now();
+        root.WebView()->Open("お知らせ", "https://news.example/process");
+        game.WaitFor("WebView/Pane");
+        const auto view = game.Get<WebView>("WebView");
+        ExpectLight(Watch(game, "the refusal", [&] { return !view->IsLoading(); }));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_TRUE(log.Has("https://news.example/process: "));
+        EXPECT_EQ(BuiltItems(), 0u) << "left blank";
+        EXPECT_EQ(PageProcesses(), 0u);
+        root.WebView()->Close();
+        game.WaitUntilGone("WebView/Pane");
+    }
+
+    // A new page, and then the pane's end, each end the process that lays out the page before.
+    PageJob::ReplaceLaunch({"--hang"}, std::chrono::minutes(1));
+    root.WebView()->Open("お知らせ", "https://news.example/process");
+    game.WaitUntil("the page process", [&] { return PageProcesses() == 1; });
+    game.Get<WebView>("WebView")->LoadURL("https://news.example/another");
+    game.WaitUntil("the next page process",
+                   [&] { return !game.Get<WebView>("WebView")->IsLoading() || PageProcesses() == 1; });
+    game.RunFrames(2);
+    EXPECT_EQ(PageProcesses(), 1u);
+    root.WebView()->Close();
+    game.WaitUntilGone("WebView/Pane");
+    game.RunFrames(1);
+    EXPECT_EQ(PageProcesses(), 0u);
 }
