@@ -30,8 +30,8 @@ constexpr int TOPMOST_ORDER = 30000;
 constexpr int TIMEOUT_SECONDS = 30;
 constexpr size_t MAX_DOWNLOADS = 64;
 constexpr size_t KIB = 1024;
-/// Each body is cut off as it arrives once it passes the limit of its kind. The shipped pages hold 3 KB at most and the
-/// pictures that the served notices show 60 KB; a page holds no more than the layout is bounded to take.
+/// Each body is cut off as it arrives once it passes the limit of its kind. The shipped pages hold 3 KB at most, the
+/// server's notice 5 KB, and the pictures that pages show 9 KB; a page holds no more than its layout is bounded to.
 constexpr size_t MAX_PAGE_BYTES = 256 * KIB;
 constexpr size_t MAX_STYLE_SHEET_BYTES = 256 * KIB;
 constexpr size_t MAX_PICTURE_BYTES = 4 * KIB * KIB;
