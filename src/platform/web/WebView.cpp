@@ -255,9 +255,9 @@ bool WebView::IsDownloading() {
         if (download->request && download->request->IsDone()) {
             const auto request = std::move(download->request);
             const auto received = std::move(download->received);
-            if (!received->Refusal().empty()) {
-                Log::Warning("{}: {}", address == m_Address ? address : m_Address + ": " + address,
-                             received->Refusal());
+            if (const std::string& why = received->Refusal().empty() ? request->Error() : received->Refusal();
+                !why.empty()) {
+                Log::Warning("{}: {}", address == m_Address ? address : m_Address + ": " + address, why);
             }
             download->body = request->Error().empty() ? std::optional(received->TakeBytes()) : std::nullopt;
         }

@@ -133,8 +133,11 @@ TEST_F(ServedPagesJourney, APageOfThirtyThousandParagraphsScrollsToItsEndWithSho
     }
 }
 
-TEST_F(ServedPagesJourney, APageOfThreeHundredMegabytesIsCutOffAsItArrives) {
-    const TlsServer site([](const TlsServer::Request&) -> TlsServer::Reply {
+TEST_F(ServedPagesJourney, APageOfThreeHundredMegabytesIsCutOffAsItArrivesAndAPageThatFailsIsNamed) {
+    const TlsServer site([](const TlsServer::Request& request) -> TlsServer::Reply {
+        if (request.target == "/gone") {
+            return {.status = 404};
+        }
         return {.body = std::string(1024 * 1024, 'x'), .repeats = 300};
     });
     site.Trust();
@@ -145,6 +148,11 @@ TEST_F(ServedPagesJourney, APageOfThreeHundredMegabytesIsCutOffAsItArrives) {
     ExpectLight(Watch(game, "the page to be refused", [&] { return log.Has(refusal); }));
     game.RunFrames(2);
     EXPECT_EQ(BuiltItems(), 0u) << "left blank";
+
+    // As a page that does not come.
+    game.Get<WebView>("WebView")->LoadURL(site.Origin() + "/gone");
+    const std::string gone = site.Origin() + "/gone: HTTP status 404";
+    ExpectLight(Watch(game, "the missing page", [&] { return log.Has(gone); }));
 }
 
 TEST_F(ServedPagesJourney, AStyleSheetOrAPicturePastItsLimitOrPastWhatThePageHasLeftIsRefusedAndNamed) {
