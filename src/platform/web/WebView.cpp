@@ -18,7 +18,9 @@
 #include "platform/web/PageJob.h"
 #include "platform/web/WebRequest.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 FIELDS(WebView);
 
@@ -43,6 +45,8 @@ constexpr float BUILT_VIEWS = 1;
 constexpr float KEPT_VIEWS = 3;
 /// What one frame builds at most: the rest follows in the next.
 constexpr size_t MAX_BUILT_A_FRAME = 96;
+/// How often a thread looks at the page process's answer.
+constexpr auto JOB_POLL = std::chrono::milliseconds(2);
 /// The page's items are searched in runs of this many.
 constexpr size_t RUN_LENGTH = 64;
 
@@ -162,6 +166,33 @@ private:
     std::string m_Bytes;
 };
 
+/// Moves a page's job on from a thread of its own, since reading the answer of a long page takes longer than a frame.
+/// The pictures become textures in `Take`, on the game's thread. Dropped, it waits for what the job is doing at most,
+/// and the job's end ends its process.
+class WebView::Laying {
+public:
+    explicit Laying(std::unique_ptr<PageJob> job)
+        : m_Job(std::move(job)), m_Thread([this](const std::stop_token& stop) {
+              while (!stop.stop_requested() && !m_Job->IsDone()) {
+                  std::this_thread::sleep_for(JOB_POLL);
+              }
+              m_IsDone = true;
+          }) {}
+
+    bool IsDone() const { return m_IsDone; }
+    /// Once it is done.
+    Result<LaidOutPage> Take() {
+        m_Thread.join();
+        return m_Job->Take();
+    }
+
+private:
+    std::unique_ptr<PageJob> m_Job;
+    std::atomic<bool> m_IsDone = false;
+    /// Last: it starts once the rest is made, and ends before the rest goes.
+    std::jthread m_Thread;
+};
+
 WebView::WebView() = default;
 WebView::~WebView() = default;
 
@@ -214,7 +245,7 @@ void WebView::LoadURL(const std::string& address) {
     m_Address = Strings::Replace(address, " ", "%20");
     m_Downloads = {};
     m_Referred = {};
-    m_Job.reset();
+    m_Laying.reset();
     m_Budget = std::make_shared<size_t>(MAX_PAGE_FILES_BYTES);
     m_Content->SetAnchoredPosition({});
     if (IsRemote(m_Address)) {
@@ -315,8 +346,8 @@ void WebView::Update() {
         m_IsStale = false;
         StartJob();
     }
-    if (m_Job && m_Job->IsDone()) {
-        Result<LaidOutPage> page = std::exchange(m_Job, nullptr)->Take();
+    if (m_Laying && m_Laying->IsDone()) {
+        Result<LaidOutPage> page = std::exchange(m_Laying, nullptr)->Take();
         if (!page) {
             // A page that cannot be laid out shows nothing; its owner is not told.
             Log::Warning("{}: {}", m_Address, page.Error());
@@ -357,7 +388,7 @@ void WebView::StartJob() {
             (kind == Kind::StyleSheet ? input.styleSheets : input.pictures)[reference] = std::move(*body);
         }
     }
-    m_Job = PageJob::Start(std::move(input));
+    m_Laying = std::make_unique<Laying>(PageJob::Start(std::move(input)));
 }
 
 void WebView::Show(std::unique_ptr<LaidOutPage> page) {

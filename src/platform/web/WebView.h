@@ -2,7 +2,6 @@
 
 #include "platform/ui/events/PointerHandlers.h"
 
-class PageJob;
 class ScrollRect;
 class WebRequest;
 struct LaidOutPage;
@@ -34,7 +33,7 @@ public:
     const std::string& Address() const { return m_Address; }
     /// While the page, or what it refers to, is being fetched or laid out. Until then the pane shows the last page
     /// that was laid out, or nothing.
-    bool IsLoading() const { return m_IsStale || m_Job; }
+    bool IsLoading() const { return m_IsStale || m_Laying; }
 
     void OnPointerClick(const PointerEventData& event) override;
 
@@ -42,6 +41,7 @@ private:
     /// What a download is to the page, for its limit.
     enum class Kind { Page, StyleSheet, Picture };
     class CappedBody;
+    class Laying;
     /// The page itself, or something that it refers to.
     struct Download {
         std::unique_ptr<WebRequest> request;
@@ -77,7 +77,7 @@ private:
     std::shared_ptr<size_t> m_Budget;
     /// The style sheets and pictures that the page asked for, by the reference as it writes them.
     OrderedMap<std::string, Kind> m_Referred;
-    std::unique_ptr<PageJob> m_Job;
+    std::unique_ptr<Laying> m_Laying;
     std::unique_ptr<LaidOutPage> m_Page;
     /// The page is laid out again once every download has ended.
     bool m_IsStale = false;
