@@ -40,7 +40,8 @@ public:
     /// The target of the link at that point, as it is written; empty for none.
     std::string LinkAt(Vector2 point);
     /// Where the page's links are, from back to front: the areas of their text and pictures, and the whole box of a
-    /// link that is not laid out as a run of text. A click anywhere in one goes to its target, as `LinkAt` finds it.
+    /// link that is not laid out as a run of text. A click anywhere in one goes to its target, as `LinkAt` finds it,
+    /// but for a pixel at their right and bottom edges, which the layout library counts in.
     std::vector<Link> Links() const;
 
     /// Whether a page is small and shallow enough to lay out. The layout library takes time that grows faster than a

@@ -6,7 +6,7 @@
 /// page that would not; the game refuses an answer that passes any of them.
 namespace PageBounds {
 
-/// The largest picture that a page of the content or of the tests shows is a token of 128 x 128. A picture as wide
+/// The largest picture that a page of the content or of the tests shows is a token of 96 x 96. A picture as wide
 /// as the screen at twice its size is 2668 x 1500, some 4 million pixels: one may have as many as a picture of
 /// 2048 x 2048, and a page half as many again (24 MiB once decoded).
 constexpr size_t MAX_PICTURE_PIXELS = size_t{2048} * 2048;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* PROGRAM = "tsudoi-page";
 constexpr size_t READ_PIECE = 64 * 1024;
+/// What one call takes at most: a millisecond or so of copying.
+constexpr size_t READ_PER_CALL = 2 * 1024 * 1024;
 
 struct Launch {
     std::vector<std::string> arguments;
@@ -51,10 +53,15 @@ std::string WhyItStopped(int status) {
     return fmt::format("the page process ended with status {}", WEXITSTATUS(status));
 }
 
-/// Blocks only for a process that has been killed or has ended already.
-void Reap(pid_t process, int& status) {
-    while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
-    }
+/// Kills the process and reaps it on a thread of its own: the system takes a while to take back the memory of a
+/// process that has filled its share, tens of milliseconds, and no frame waits for that.
+void KillAndReap(pid_t process) {
+    kill(process, SIGKILL);
+    std::thread([process] {
+        int status = 0;
+        while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
 
 } // namespace
@@ -73,8 +80,10 @@ struct PageJob::Exchange {
 
     ~Exchange() { Close(); }
 
-    /// Once the process is gone, so that the writer has ended too.
+    /// Ends the writer, which may be waiting for the process to read, and lets go of the sockets.
     void Close() {
+        if (socket >= 0)
+            shutdown(socket, SHUT_RDWR);
         if (writer.joinable())
             writer.join();
         if (socket >= 0)
@@ -82,9 +91,11 @@ struct PageJob::Exchange {
         socket = -1;
     }
 
-    /// Takes what has arrived, without waiting for more. False once the answer passes what one may hold.
+    /// Takes what has arrived, without waiting for more, and no more than a frame's share of it: a process that writes
+    /// as fast as it is read would otherwise keep the frame until its answer passed the bound. False once the answer
+    /// passes what one may hold.
     bool Receive() {
-        while (!isAnswerEnded) {
+        for (size_t taken = 0; !isAnswerEnded && taken < READ_PER_CALL; taken += READ_PIECE) {
             const size_t had = answer.size();
             answer.resize(had + READ_PIECE);
             const ssize_t got = recv(socket, answer.data() + had, READ_PIECE, MSG_DONTWAIT);
@@ -205,12 +216,8 @@ bool PageJob::IsDone() {
 }
 
 void PageJob::Stop() {
-    if (m_Process > 0) {
-        kill(m_Process, SIGKILL);
-        int status = 0;
-        Reap(m_Process, status);
-        m_Process = 0;
-    }
+    if (m_Process > 0)
+        KillAndReap(std::exchange(m_Process, 0));
     m_Exchange->Close();
 }
 

@@ -51,7 +51,7 @@ public:
 
     /// Starts the process and hands it the page. A process that cannot even start shows as a failure from `Take`.
     static std::unique_ptr<PageJob> Start(PageInput input);
-    /// Ends the process, if it still runs, and reaps it.
+    /// Ends the process, if it still runs; a thread reaps it a moment later.
     ~PageJob();
 
     PageJob(const PageJob&) = delete;
@@ -64,7 +64,7 @@ public:
     /// pictures become textures here, on the calling thread. Only one call takes the page.
     Result<LaidOutPage> Take();
 
-    /// The process's id while it runs, 0 once it has been reaped or it never started.
+    /// The process's id while it runs, 0 once it has ended or been ended, or never started.
     int ProcessId() const { return m_Process; }
 
     /// For tests: starts the page program with these arguments after its own, and gives it this deadline, until the

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -150,6 +151,11 @@ void Misbehave(std::string_view how) {
         for (;;)
             pause();
     }
+    if (how == "--flood") {
+        const Bytes nothing(READ_PIECE);
+        while (WriteAll(STDOUT_FILENO, nothing)) {
+        }
+    }
     if (how == "--exhaust-memory") {
         std::vector<std::unique_ptr<uint8_t[]>> held;
         constexpr size_t PIECE = size_t{16} << 20;
@@ -230,6 +236,8 @@ Bytes PageProcess::Serve(ByteView request) {
 }
 
 int PageProcess::Main(std::span<const char* const> arguments) {
+    // Ends with the game, however the game ends, even in the middle of a page.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (const Status limited = LimitThisProcess(); !limited) {
         // Its answer says why; the game takes a failure to end well as a crash.
         return WriteAll(STDOUT_FILENO, Refuse(limited.Error())) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -13,7 +13,9 @@ constexpr size_t MAX_ADDRESS_SPACE = size_t{512} << 20;
 constexpr int MAX_PROCESSOR_SECONDS = 5;
 constexpr int MAX_OPEN_FILES = 16;
 
-/// Sets the hard limits on this process: memory, processor time, open files.
+/// Sets the hard limits on this process: memory, processor time, open files. The program sets them itself, first of
+/// all, rather than the game between starting it and its first instruction, since the address sanitizer could not
+/// start under them; it reads nothing before they hold, and cannot raise a hard limit once it is set.
 Status LimitThisProcess();
 /// The page that a request holds, laid out within the bounds, or why it cannot be: a page too large or too deep, a
 /// view of no size, a page of more items than an answer may hold. Pictures that cannot be decoded, or would pass the
@@ -22,7 +24,8 @@ Result<PageAnswer> LayOut(const PageInput& input);
 /// The answer to send back for the bytes of a request.
 Bytes Serve(ByteView request);
 /// The page program: limits itself, then serves the request on its standard input. Its arguments are for tests
-/// only, which make it misbehave ("--crash", "--hang", "--exhaust-memory") after it has limited itself.
+/// only, which make it misbehave ("--crash", "--hang", "--flood",
+/// "--exhaust-memory") after it has limited itself.
 int Main(std::span<const char* const> arguments);
 
 } // namespace PageProcess

@@ -6,6 +6,7 @@
 #include "platform/web/PageProcess.h"
 #include "support/Drawing.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,7 @@ constexpr size_t MOST_GROWTH = 64 * MIB;
 constexpr auto LONGEST_CALL = 100ms;
 
 /// The processes that this one started and has not reaped, ended or not.
-std::vector<int> Children() {
+std::vector<int> LiveChildren() {
     std::vector<int> children;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         std::ifstream stat(entry.path() / "stat");
@@ -45,6 +46,16 @@ std::vector<int> Children() {
         if (parent == getpid())
             children.push_back(std::stoi(entry.path().filename().string()));
     }
+    return children;
+}
+
+/// Those of them left a moment after every job ended: a process that was killed is reaped as soon as the system has
+/// taken back its memory.
+std::vector<int> Children() {
+    std::vector<int> children = LiveChildren();
+    for (const Clock::time_point start = Clock::now(); !children.empty() && Clock::now() - start < 2s;
+         children = LiveChildren())
+        std::this_thread::sleep_for(5ms);
     return children;
 }
 
@@ -195,16 +206,21 @@ TEST_F(PageJobTest, APageIsLaidOutAsInTheGameWithItsPicturesLinksAndWhatItLacks)
     EXPECT_GT(hits["https://news.example/next"], 0);
 }
 
-TEST_F(PageJobTest, AProcessThatCrashesHangsOrPassesItsMemoryLimitIsRefusedWithinTheDeadlineAndLeavesNoProcess) {
+TEST_F(PageJobTest, AProcessThatCrashesHangsFloodsOrPassesItsMemoryLimitIsRefusedWithinTheDeadlineAndLeavesNoProcess) {
     struct Case {
         const char* argument;
         testing::Matcher<std::string> reason;
     };
-    // Under the address sanitizer, memory that runs out ends the process where it asked for it.
+    // Under the address sanitizer, which reports a crash or memory that runs out and then ends the process with a
+    // failure, the reason is that status.
+    const auto orSanitized = [](const char* reason) {
+        return AnyOf(HasSubstr(reason), HasSubstr("ended with status 1"));
+    };
     const std::vector<Case> cases{
-        {"--crash", HasSubstr("stopped on signal 11")},
+        {"--crash", orSanitized("stopped on signal 11")},
         {"--hang", HasSubstr("gave no answer within 5 s")},
-        {"--exhaust-memory", AnyOf(HasSubstr("needs more memory than a page may take"), HasSubstr("signal"))},
+        {"--flood", HasSubstr("answer passes the 50331648 bytes that one may hold")},
+        {"--exhaust-memory", orSanitized("needs more memory than a page may take")},
     };
     for (const Case& misbehaviour : cases) {
         PageJob::ReplaceLaunch({misbehaviour.argument}, PageJob::DEADLINE);
@@ -232,7 +248,8 @@ TEST_F(PageJobTest, TheProcessRunsUnderItsLimitsHoldsNoneOfTheGamesFilesAndEndsW
     for (const Clock::time_point start = Clock::now(); Clock::now() - start < 5s; std::this_thread::sleep_for(5ms)) {
         std::ifstream file("/proc/" + process + "/limits");
         limits.assign(std::istreambuf_iterator<char>(file), {});
-        if (std::regex_search(limits, std::regex(R"(Max cpu time +5 +6 )")))
+        // The last that it sets.
+        if (std::regex_search(limits, std::regex(R"(Max open files +16 )")))
             break;
     }
     EXPECT_THAT(limits, testing::ContainsRegex(R"(Max cpu time +5 +6 +seconds)"));
@@ -248,11 +265,48 @@ TEST_F(PageJobTest, TheProcessRunsUnderItsLimitsHoldsNoneOfTheGamesFilesAndEndsW
     close(held);
 
     EXPECT_FALSE(job->IsDone());
-    EXPECT_THAT(Children(), ElementsAre(std::stoi(process)));
+    EXPECT_THAT(LiveChildren(), ElementsAre(std::stoi(process)));
     const Clock::time_point ending = Clock::now();
     job.reset();
     EXPECT_LT(Clock::now() - ending, LONGEST_CALL);
     EXPECT_THAT(Children(), ElementsAre()) << "the job's end ends and reaps its process";
+}
+
+TEST_F(PageJobTest, AGameThatEndsWithoutEndingItsJobTakesItsProcessWithIt) {
+    // Run again as a game that starts a job and ends at once, and says the process's id.
+    if (std::getenv("TSUDOI_END_WITH_A_JOB")) {
+        PageJob::ReplaceLaunch({"--hang"}, 60s);
+        const std::unique_ptr<PageJob> job = PageJob::Start(Page("<p>never shown"));
+        // Once it has set itself up, as a process that is laying a page out has.
+        const std::string limits = fmt::format("/proc/{}/limits", job->ProcessId());
+        for (const Clock::time_point start = Clock::now(); Clock::now() - start < 5s;
+             std::this_thread::sleep_for(5ms)) {
+            std::ifstream file(limits);
+            if (std::string(std::istreambuf_iterator<char>(file), {}).find("Max open files            16") !=
+                std::string::npos)
+                break;
+        }
+        fmt::print("page process {}\n", job->ProcessId());
+        std::fflush(stdout);
+        _exit(0);
+    }
+    const std::string command = fmt::format(
+        "TSUDOI_END_WITH_A_JOB=1 '{}' --gtest_filter=PageJobTest.AGameThatEndsWithoutEndingItsJobTakesItsProcessWithIt",
+        std::filesystem::read_symlink("/proc/self/exe").string());
+    FILE* game = popen(command.c_str(), "r");
+    ASSERT_TRUE(game);
+    int process = 0;
+    for (char line[256]; std::fgets(line, sizeof line, game);)
+        std::sscanf(line, "page process %d", &process);
+    pclose(game);
+    ASSERT_GT(process, 0);
+    const Clock::time_point ended = Clock::now();
+    while (std::filesystem::exists(fmt::format("/proc/{}", process)) && Clock::now() - ended < 5s)
+        std::this_thread::sleep_for(5ms);
+    if (std::filesystem::exists(fmt::format("/proc/{}", process))) {
+        ADD_FAILURE() << "the page process outlived the game";
+        kill(process, SIGKILL);
+    }
 }
 
 TEST_F(PageJobTest, TheInputsThatFrozeTheGameAreRefusedOrLaidOutWithinTheDeadlineAndTheGameBarelyGrows) {
