@@ -222,6 +222,13 @@ TEST_F(ServedPagesJourney, PagesThatWouldHoldAFrameOrFillTheMemoryAreRefusedOrSh
 
 TEST_F(ServedPagesJourney, APageProcessThatCrashesOrNeverAnswersLeavesTheBlankPageInTime) {
     WebView::ReplaceNetwork([](const std::string&) { return std::string("<h1>ご案内</h1>"); });
+    // An ended process is reaped a moment later, by a thread.
+    const auto waitForProcesses = [&](std::string_view what, size_t count) {
+        game.WaitUntil(what, [&] {
+            std::this_thread::sleep_for(PAUSE);
+            return PageProcesses() == count;
+        });
+    };
     for (const char* how : {"--crash", "--hang"}) {
         SCOPED_TRACE(how);
         PageJob::ReplaceLaunch({how}, std::chrono::milliseconds(1500));
@@ -234,7 +241,7 @@ TEST_F(ServedPagesJourney, APageProcessThatCrashesOrNeverAnswersLeavesTheBlankPa
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
         EXPECT_TRUE(log.Has("https://news.example/process: "));
         EXPECT_EQ(BuiltItems(), 0u) << "left blank";
-        EXPECT_EQ(PageProcesses(), 0u);
+        waitForProcesses("the process to end", 0);
         root.WebView()->Close();
         game.WaitUntilGone("WebView/Pane");
     }
@@ -242,14 +249,11 @@ TEST_F(ServedPagesJourney, APageProcessThatCrashesOrNeverAnswersLeavesTheBlankPa
     // A new page, and then the pane's end, each end the process that lays out the page before.
     PageJob::ReplaceLaunch({"--hang"}, std::chrono::minutes(1));
     root.WebView()->Open("お知らせ", "https://news.example/process");
-    game.WaitUntil("the page process", [&] { return PageProcesses() == 1; });
+    waitForProcesses("the page's process", 1);
     game.Get<WebView>("WebView")->LoadURL("https://news.example/another");
-    game.WaitUntil("the next page process",
-                   [&] { return !game.Get<WebView>("WebView")->IsLoading() || PageProcesses() == 1; });
     game.RunFrames(2);
-    EXPECT_EQ(PageProcesses(), 1u);
+    waitForProcesses("the next page's process alone", 1);
     root.WebView()->Close();
     game.WaitUntilGone("WebView/Pane");
-    game.RunFrames(1);
-    EXPECT_EQ(PageProcesses(), 0u);
+    waitForProcesses("no page process", 0);
 }
