@@ -138,7 +138,8 @@ public:
         return true;
     }
 
-    /// Why `more` bytes may not follow `held` ones, or empty once they are counted against the budget.
+    /// Why `more` bytes may not follow `held` ones, or empty once they are counted against the budget. What a refused
+    /// file took of the budget stays taken: it came over the network all the same.
     static std::string Take(Kind kind, size_t held, size_t more, size_t& budget) {
         const auto [limit, what] = kind == Kind::Page         ? std::pair(MAX_PAGE_BYTES, "a page")
                                    : kind == Kind::StyleSheet ? std::pair(MAX_STYLE_SHEET_BYTES, "a style sheet")
@@ -331,6 +332,7 @@ std::optional<std::string> WebView::Read(const std::string& address, Kind kind) 
     if (!IsShipped(address)) {
         return std::nullopt;
     }
+    // The page process takes a picture as a file's bytes: a built-in one is written out again.
     if (kind == Kind::Picture) {
         const auto picture = Resources::Load<Texture>(AssetPath(address));
         const Bytes png = picture ? EncodePng(*picture) : Bytes();
