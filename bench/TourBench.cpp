@@ -911,7 +911,11 @@ public:
     /// The server's notice over the home: its page and its pictures from the page server, read by a finger's strokes
     /// down to its end, and closed by the back key.
     void ReadANotice() {
-        WebView::ReplaceNetwork(ServedPlayer::NoticePage);
+        // Made before, as a page server would have them ready.
+        WebView::ReplaceNetwork([site = ServedPlayer::NoticeSite()](const std::string& address) {
+            const auto body = site.find(address);
+            return body == site.end() ? std::nullopt : std::optional(body->second);
+        });
         Game().WebView()->Open("お知らせ", ServedPlayer::NOTICE_PAGE);
         const auto pictures = [] {
             const Handle<Node> page = Node::FindInWorld("WebView/Pane/Page");

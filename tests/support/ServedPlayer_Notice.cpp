@@ -14,23 +14,21 @@ constexpr int PARAGRAPHS = 40;
 
 } // namespace
 
-std::optional<std::string> ServedPlayer::NoticePage(const std::string& address) {
-    const std::string_view folder =
-        std::string_view(NOTICE_PAGE).substr(0, std::string_view(NOTICE_PAGE).rfind('/') + 1);
+std::map<std::string, std::string> ServedPlayer::NoticeSite() {
+    const std::string_view page = NOTICE_PAGE;
+    const std::string folder(page.substr(0, page.rfind('/') + 1));
+    std::map<std::string, std::string> site;
     for (const auto& [name, texture] : PICTURES) {
-        if (address == std::string(folder) + std::string(name)) {
-            const Bytes png = EncodePng(*Resources::Load<Texture>(texture));
-            return std::string(png.begin(), png.end());
-        }
+        const Bytes png = EncodePng(*Resources::Load<Texture>(texture));
+        site[folder + std::string(name)] = std::string(png.begin(), png.end());
     }
-    if (address != NOTICE_PAGE) {
-        return std::nullopt;
-    }
-    std::string page = R"(<style>h1 { color: #c2553d } p { margin: 0.5em 0 }</style><h1>灯まつりのお知らせ</h1>)"
-                       R"(<p><img src="sky.png"></p>)";
+    std::string& notice = site[NOTICE_PAGE];
+    notice = R"(<style>h1 { color: #c2553d } p { margin: 0.5em 0 }</style><h1>灯まつりのお知らせ</h1>)"
+             R"(<p><img src="sky.png"></p>)";
     for (int i = 1; i <= PARAGRAPHS; ++i) {
-        page += fmt::format(
+        notice += fmt::format(
             "<p>{}日目: 川べりに灯がともります。<img src=\"gem.png\">を集めると、夜店でくじが引けます。</p>", i);
     }
-    return page + R"(<p><img src="lantern.png"></p><p>おしまい</p>)";
+    notice += R"(<p><img src="lantern.png"></p><p>おしまい</p>)";
+    return site;
 }
