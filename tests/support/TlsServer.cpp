@@ -68,18 +68,25 @@ TlsServer::Request ReadRequest(SSL* connection) {
     return request;
 }
 
+bool Write(SSL* connection, std::string_view bytes) {
+    return bytes.empty() || SSL_write(connection, bytes.data(), static_cast<int>(bytes.size())) > 0;
+}
+
 void WriteReply(SSL* connection, const TlsServer::Reply& reply) {
     std::ostringstream out;
-    out << "HTTP/1.1 " << reply.status
-        << " \r\nConnection: close\r\nContent-Length: " << reply.body.size() * reply.repeats << "\r\n";
+    out << "HTTP/1.1 " << reply.status << " \r\nConnection: close\r\n";
+    if (reply.isLengthAnnounced)
+        out << "Content-Length: " << reply.body.size() * reply.repeat << "\r\n";
     for (const auto& [name, value] : reply.headers)
         out << name << ": " << value << "\r\n";
     out << "\r\n";
-    SSL_write(connection, out.view().data(), static_cast<int>(out.view().size()));
-    // A client that stops reading ends the rest.
-    for (size_t sent = 0; sent < reply.repeats && !reply.body.empty(); ++sent)
-        if (SSL_write(connection, reply.body.data(), static_cast<int>(reply.body.size())) <= 0)
-            return;
+    // A client that has had enough hangs up, and the rest is not sent.
+    if (!Write(connection, out.view()))
+        return;
+    size_t sent = 0;
+    while (sent < reply.repeat && Write(connection, reply.body))
+        ++sent;
+    SSL_shutdown(connection);
 }
 
 } // namespace

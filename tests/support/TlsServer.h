@@ -20,7 +20,9 @@ public:
         std::map<std::string, std::string> headers = {};
         std::string body = {};
         /// The body is sent this many times over, without being held more than once.
-        size_t repeats = 1;
+        size_t repeat = 1;
+        /// Without a length, the body ends where the connection does.
+        bool isLengthAnnounced = true;
     };
 
     /// `answer` runs on the server's thread. The certificate is made out to `address`.

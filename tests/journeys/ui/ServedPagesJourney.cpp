@@ -138,7 +138,7 @@ TEST_F(ServedPagesJourney, APageOfThreeHundredMegabytesIsCutOffAsItArrivesAndAPa
         if (request.target == "/gone") {
             return {.status = 404};
         }
-        return {.body = std::string(1024 * 1024, 'x'), .repeats = 300};
+        return {.body = std::string(1024 * 1024, 'x'), .repeat = 300};
     });
     site.Trust();
     WebView::ReplaceNetwork({});
