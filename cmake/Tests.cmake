@@ -33,3 +33,8 @@ foreach(file ${files})
     add_test(NAME ${name} COMMAND tsudoi-tests --gtest_brief=1 --under=${file})
     set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 600)
 endforeach()
+
+# A shown journey ends when its watcher stops it, on a display of its own.
+add_test(NAME stop-shown COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1400x800x24"
+                                 ${CMAKE_SOURCE_DIR}/tests/stop-shown.sh $<TARGET_FILE:tsudoi-tests>)
+set_tests_properties(stop-shown PROPERTIES LABELS ui TIMEOUT 300)

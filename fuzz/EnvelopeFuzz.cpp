@@ -2,6 +2,7 @@
 // check value over the body and its server time, then the fields that every answer carries. An input may also start
 // after the cipher or after the inflation, or be the check value's text and a body, so that damage reaches each step.
 #include "data/binary/CRC32.h"
+#include "net/AnswerReader.h"
 #include "net/CommonResponse.h"
 #include "net/CorvelWWW.h"
 #include "net/ProjDepend.h"
@@ -32,7 +33,7 @@ void ReadChecked(std::string_view input) {
 }
 
 void ReadCompressed(ByteView input) {
-    if (const std::optional<Bytes> body = ZlibUtil::uncompress(input))
+    if (const std::optional<Bytes> body = ZlibUtil::uncompress(input, AnswerReader::MAX_BYTES))
         ReadChecked("0\n" + std::string(Strings::AsText(*body)));
 }
 

@@ -1,6 +1,7 @@
 // What the page process sends back, as the game reads it: every count, size and place is checked, and an answer that
 // is read must come out of the writer as one that reads again.
 #include "platform/assets/AssetSet.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Png.h"
 #include "platform/render/Texture.h"

@@ -26,6 +26,7 @@ public:
         m_Path = pattern;
     }
     ~ScratchFolder() {
+        Files::WaitForWrites();
         std::error_code ignored;
         fs::remove_all(m_Path, ignored);
     }

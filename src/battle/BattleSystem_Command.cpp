@@ -257,6 +257,7 @@ void BattleSystem::PostAfterExecCommand(BattleCommandSolveResult& result) {
         }
         battler.RequestDeadMode();
         battler.Param()->UpdateDeadDetailIfReady();
+        // A death with no damage hit on record is no card's: the killer's kill passives run for it.
         BattleCommandSolveResult::CharaResult* charaResult = result.m_CharaResults.Find(dead);
         const bool isCardKill =
             charaResult && charaResult->GetDamageHitDataNum() > 0 && charaResult->GetDamageHitDataAt(0).m_IsCard;
@@ -315,6 +316,7 @@ void BattleSystem::OnEndDeadAnimation(Handle<CharacterHandler> chara) {
                                                  nullptr, sortingOrder + 1,
                                                  Bind(this, &BattleSystem::OnCompleteDropItem));
         } else {
+            // A battle system that was never woken has no boxes to fly: the drop still counts, at once.
             OnCompleteDropItem(flying);
         }
     }

@@ -40,7 +40,8 @@ void EditState_CharaListEnhance::SetupScreen() {
     default: UI()->SetUpgradeMode(); break;
     }
     UI()->Setup(true);
-    // The header names the list's kind of growth, as the party lists name theirs.
+    // The header is opened over the list and names its kind of growth, as the party lists name theirs; the caption
+    // goes again as the list leaves.
     static constexpr std::array SCENE_INFO{eSceneInfo::Upgrade, eSceneInfo::LimitBreak, eSceneInfo::Evolution};
     Header()->Open();
     Header()->SetSceneInfo(eBackButtonIconType::Back, SCENE_INFO.at(ToInt(m_Owner.CharaListType())));

@@ -3,6 +3,7 @@
 #include "data/binary/CRC32.h"
 #include "engine/core/CorvelDefs.h"
 #include "engine/core/JobQueue.h"
+#include "net/AnswerReader.h"
 #include "net/ProjDepend.h"
 #include "net/codec/AesCryptUtil.h"
 #include "net/codec/ZlibUtil.h"
@@ -53,8 +54,36 @@ void DoWork_Decrypt(CodecParam& job) {
     job.dst = AesCryptUtil::decrypt(job.src, job.ivStr);
 }
 
+/// Only answers are inflated, and none may pass the size that the reader takes.
 void DoWork_Uncompress(CodecParam& job) {
-    job.dst = ZlibUtil::uncompress(job.src);
+    job.dst = ZlibUtil::uncompress(job.src, AnswerReader::MAX_BYTES);
+}
+
+/// The check value and the reading of an answer, which a large one makes slow.
+struct ReadParam {
+    Bytes body;
+    std::string text;
+    std::string checkValue;
+    bool isIntact = false;
+    Result<Value> value = Failure{"it has not been read"};
+};
+
+void DoWork_Read(ReadParam& job) {
+    job.text = Strings::AsText(std::exchange(job.body, {}));
+    job.isIntact = CorvelWWW::CheckResponseBody(job.text, job.checkValue);
+    if (job.isIntact) {
+        job.value = AnswerReader::Parse(job.text);
+    }
+}
+
+template <class Param>
+Routine RunJob(void (*work)(Param&), Ref<Param> param) {
+    const auto job = MakeRef<Job>();
+    job->SetFunction(work, param);
+    JobQueue::Enqueue(job);
+    do {
+        co_await NextFrame();
+    } while (!job->IsDone());
 }
 
 Routine RunJob(void (*work)(CodecParam&), std::optional<Bytes>& payload, std::string ivStr = {}) {
@@ -62,12 +91,7 @@ Routine RunJob(void (*work)(CodecParam&), std::optional<Bytes>& payload, std::st
         co_return;
     }
     const auto param = MakeRef<CodecParam>(std::move(*payload), std::move(ivStr), std::nullopt);
-    const auto job = MakeRef<Job>();
-    job->SetFunction(work, param);
-    JobQueue::Enqueue(job);
-    do {
-        co_await NextFrame();
-    } while (!job->IsDone());
+    co_await RunJob(work, param);
     payload = std::move(param->dst);
 }
 
@@ -240,6 +264,8 @@ Routine CorvelWWW::Send(std::string url, Bytes body) {
             m_www->SetRequestHeader(name, value);
         }
         m_www->SetTimeout(TimeoutSec());
+        // A plain answer may be as long as an inflated one.
+        m_www->SetMaxBodySize(AnswerReader::MAX_BYTES);
         m_www->Send();
         while (!m_www->IsDone()) {
             co_await NextFrame();
@@ -254,6 +280,8 @@ Routine CorvelWWW::Send(std::string url, Bytes body) {
 
 Routine CorvelWWW::Receive() {
     if (!m_www->Error().empty()) {
+        // An answer cut off at its limit says so, with the limit.
+        Log::Warning("The request to {} failed: {}", m_param->GetPath(), m_www->Error());
         Fail(m_www->Error());
         co_return;
     }
@@ -262,14 +290,24 @@ Routine CorvelWWW::Receive() {
         co_await Decrypt(answer);
         co_await Uncompress(answer);
     }
-    std::string text = answer ? std::string(Strings::AsText(*answer)) : "";
-    if (!answer || !CheckResponseBody(text, m_www->GetResponseHeader(ProjDepend::WHRPK()))) {
+    // Refused whatever its check value: the empty text that it would leave passes the check value 0.
+    if (!answer) {
+        Log::Warning("The answer to {} is damaged, or inflates past {} bytes", m_param->GetPath(),
+                     AnswerReader::MAX_BYTES);
+        Fail("The answer does not match its check value");
+        co_return;
+    }
+    // The check and the reading go to a worker too: neither costs a frame, however long the answer.
+    const auto read = MakeRef<ReadParam>(
+        ReadParam{.body = std::move(*answer), .checkValue = m_www->GetResponseHeader(ProjDepend::WHRPK())});
+    co_await RunJob(DoWork_Read, read);
+    if (!read->isIntact) {
         Fail("The answer does not match its check value");
         co_return;
     }
     m_param->SetError({});
     m_param->SetSystemError(CorvelwwwParam::eSystemError::None);
-    m_param->SetResponseJson(std::move(text));
+    m_param->SetResponse(std::move(read->text), std::move(read->value));
 }
 
 void CorvelWWW::Fail(std::string error) {

@@ -49,7 +49,23 @@ public:
     void SetStatus(eStatus status) { m_status = status; }
     bool IsDone() const { return m_status == eStatus::Done; }
     const std::string& GetResponseJson() const { return m_responseJson; }
-    void SetResponseJson(std::string json) { m_responseJson = std::move(json); }
+    /// Forgets what was read from the text before.
+    void SetResponseJson(std::string json) {
+        m_responseJson = std::move(json);
+        m_responseValue.reset();
+    }
+    /// The answer's text with what a worker read from it, so that no frame reads it again.
+    void SetResponse(std::string json, Result<Value> value) {
+        m_responseJson = std::move(json);
+        m_responseValue = std::make_shared<const Result<Value>>(std::move(value));
+    }
+    /// Null until the answer has been read.
+    const Result<Value>* GetResponseValue() const { return m_responseValue.get(); }
+    /// Hands the text over to a reader, leaving none.
+    std::string TakeResponseJson() {
+        m_responseValue.reset();
+        return std::exchange(m_responseJson, {});
+    }
     /// What the transport reported; empty when nothing.
     const std::string& GetError() const { return m_responseError; }
     void SetError(std::string error) { m_responseError = std::move(error); }
@@ -70,6 +86,8 @@ private:
     int m_retryCount = 0;
     eStatus m_status = eStatus::Wait;
     std::string m_responseJson;
+    /// Shared, so that copying a request does not copy the whole answer again.
+    std::shared_ptr<const Result<Value>> m_responseValue;
     std::string m_responseError;
     eSystemError m_systemError = eSystemError::None;
     int m_maskFlag = 0;

@@ -1,5 +1,6 @@
 #include "net/NetworkQueueManager.h"
 
+#include "net/AnswerReader.h"
 #include "net/AnswerSource.h"
 #include "net/CorvelWWW.h"
 
@@ -97,6 +98,7 @@ void NetworkQueueManager::DoneJob(const Ref<CorvelwwwParam>& param) {
 
 void NetworkQueueManager::ClearRequest() {
     m_wwwParams.clear();
+    m_Readings.clear();
     m_barrierJobFlagMask = 0;
     m_doingJobCounter = {};
 }
@@ -118,11 +120,30 @@ void NetworkQueueManager::Update() {
 }
 
 void NetworkQueueManager::CollectAnswers() {
+    // An answer that came is not lost with the source that gave it.
+    CompleteReadAnswers();
     // A copy, because the callbacks queue further requests.
     for (const Ref<CorvelwwwParam>& param : std::vector(m_wwwParams)) {
-        if (s_AnswerSource && IsUnderWay(param) && s_AnswerSource->TryAnswer(*param)) {
-            param->OnRecived();
+        if (!s_AnswerSource || !IsUnderWay(param) ||
+            std::ranges::find(m_Readings, param, &Reading::first) != m_Readings.end()) {
+            continue;
         }
+        if (s_AnswerSource->TryAnswer(*param)) {
+            m_Readings.emplace_back(param, MakeRef<AnswerReading>(param->TakeResponseJson()));
+            CompleteReadAnswers();
+        }
+    }
+}
+
+/// An answer is read on a worker, so that even a large one costs the frame nothing. The requests still complete in
+/// the order that their answers came, as they would if each were read at once: a small answer that a worker has read
+/// waits for a larger one that came before it. One read at once, as in lockstep, completes in the frame that it came.
+void NetworkQueueManager::CompleteReadAnswers() {
+    while (!m_Readings.empty() && m_Readings.front().second->IsDone()) {
+        const auto [param, reading] = m_Readings.front();
+        m_Readings.erase(m_Readings.begin());
+        param->SetResponse(std::move(reading->Json()), std::move(reading->Read()));
+        param->OnRecived();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "net/CorvelwwwParam.h"
 #include "platform/scene/Component.h"
 
+class AnswerReading;
 class AnswerSource;
 
 /// The one entry for requests to the game server. The game sends nothing: every request is completed, with an empty
@@ -48,11 +49,17 @@ private:
     void OnCreate() override;
     void Update() override;
     void CollectAnswers();
+    using Reading = std::pair<Ref<CorvelwwwParam>, Ref<AnswerReading>>;
+
+    /// Completes the requests whose answers have been read, in the order that the answers came.
+    void CompleteReadAnswers();
     void DispatchNext();
     /// Adds `change` to the counter of each of the request's barrier bits.
     void CountBarriers(const CorvelwwwParam& param, int change);
 
     std::vector<Ref<CorvelwwwParam>> m_wwwParams;
+    /// The answers that workers are reading, of requests still under way, in the order that they came.
+    std::vector<Reading> m_Readings;
     int m_barrierJobFlagMask = 0;
     std::array<int, CorvelDefs::WWW_QUEUE_MASK_BIT_FLAG_NUM> m_doingJobCounter{};
     CorvelwwwParam::Callback m_RecvSystemCallback;

@@ -121,7 +121,7 @@ Ref<CommonResponse> ResponseCommon::Func(const TypeInfo& type, const Ref<Corvelw
         APIUtility::ShowErrorWindowRetry(wwwParam);
         return {};
     }
-    const Ref<CommonResponse> response = Deserialize(type, wwwParam->GetResponseJson());
+    const Ref<CommonResponse> response = Deserialize(type, *wwwParam);
     if (!response) {
         ShowErrorWindowTitle(wwwParam, APIUtility::GENERAL_ERROR);
         return {};

@@ -21,12 +21,20 @@ Ref<T> Func(const Ref<CorvelwwwParam>& wwwParam, DialogType dialogType = DialogT
     return Func(T::StaticType(), wwwParam, dialogType, acceptableResultCodes).template As<T>();
 }
 
-/// Empty for anything but a JSON object that fits the record. Shows nothing and changes nothing.
+/// Empty for anything but a JSON object that fits the record, or one past the bounds of an answer
+/// (AnswerReader). Shows nothing and changes nothing.
 Ref<CommonResponse> Deserialize(const TypeInfo& type, std::string_view json);
+/// The same of a request's answer, from what a worker read of it when it came that way.
+Ref<CommonResponse> Deserialize(const TypeInfo& type, const CorvelwwwParam& param);
 
 template <class T>
 Ref<T> Deserialize(std::string_view json) {
     return Deserialize(T::StaticType(), json).template As<T>();
+}
+
+template <class T>
+Ref<T> Deserialize(const CorvelwwwParam& param) {
+    return Deserialize(T::StaticType(), param).template As<T>();
 }
 
 void ShowDialog(const Ref<CorvelwwwParam>& wwwParam, const std::string& errMsg, DialogType dialogType);

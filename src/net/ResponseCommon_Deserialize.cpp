@@ -1,10 +1,19 @@
 #include "net/ResponseCommon.h"
 
-#include "platform/core/Json.h"
+#include "net/AnswerReader.h"
 
-Ref<CommonResponse> ResponseCommon::Deserialize(const TypeInfo& type, std::string_view json) {
-    const auto value = Json::Parse(json);
-    if (!value || !value->IsMap() || !type.IsA(CommonResponse::StaticType())) {
+namespace {
+
+Ref<CommonResponse> FromValue(const TypeInfo& type, const Result<Value>& value, std::string_view json) {
+    if (!value) {
+        // An empty text is no answer, which has its own window; anything else is a broken one. The reason names
+        // the bound or the place, never the answer's contents, which carry credentials.
+        if (!json.empty()) {
+            Log::Warning("An answer for the response {} is broken: {}", type.Name(), value.Error());
+        }
+        return {};
+    }
+    if (!value->IsMap() || !type.IsA(CommonResponse::StaticType())) {
         return {};
     }
     const std::shared_ptr<void> record = type.CreateShared();
@@ -17,4 +26,17 @@ Ref<CommonResponse> ResponseCommon::Deserialize(const TypeInfo& type, std::strin
     }
     auto* header = static_cast<CommonResponse*>(type.Upcast(record.get(), CommonResponse::StaticType()));
     return Ref<CommonResponse>(std::shared_ptr<CommonResponse>(record, header));
+}
+
+} // namespace
+
+Ref<CommonResponse> ResponseCommon::Deserialize(const TypeInfo& type, std::string_view json) {
+    return FromValue(type, AnswerReader::Parse(json), json);
+}
+
+Ref<CommonResponse> ResponseCommon::Deserialize(const TypeInfo& type, const CorvelwwwParam& param) {
+    if (const Result<Value>* read = param.GetResponseValue()) {
+        return FromValue(type, *read, param.GetResponseJson());
+    }
+    return Deserialize(type, param.GetResponseJson());
 }

@@ -36,7 +36,7 @@ void GameSystem::OnResponse_ResumeGet(const Ref<CorvelwwwParam>& request) {
     if (!request->IsDone() || request->IsSystemError()) {
         return;
     }
-    const auto response = ResponseCommon::Deserialize<PlayerResponseTypes::Resumeget>(request->GetResponseJson());
+    const auto response = ResponseCommon::Deserialize<PlayerResponseTypes::Resumeget>(*request);
     if (!response || !response->IsSuccess()) {
         return;
     }

@@ -8,6 +8,8 @@ namespace TownDefine {
 
 enum class eTownLevelUpConditionCategory { Gold, Mirelo, UserLv, BuildTime };
 
+// The schedule logic that the server shares and the town go by these same constants and by the id packing of
+// TownUtility; the shared logic reads neither the icon size nor the room building's id, so they are the town's.
 // A build point's id is its kind, a sub id from bit 16 on, and an area or menu type in the low 12 bits.
 inline constexpr int AREA_CTXID = 0;
 inline constexpr int MENU_BUFID = 0x10000000;

@@ -23,7 +23,10 @@ public:
     void TurnEndProcess(const Handle<CharacterHandler>&) override { m_Calls.push_back("turn end"); }
     void ResetOnRetry() override { m_Calls.push_back("retry"); }
     bool IsExistPassiveSkill() const override { return m_HasPassive; }
-    std::vector<Ref<BattlePassiveSkillSolve>> SolvePassiveSkills(ePassiveSkillTrigger) override { return {}; }
+    std::vector<Ref<BattlePassiveSkillSolve>> SolvePassiveSkills(ePassiveSkillTrigger trigger) override {
+        m_PassiveTriggers.push_back(trigger);
+        return {};
+    }
     void ShowAttachEffects(int) override {}
     std::vector<std::pair<std::string, int>> GetEffectIDFromSkillAction() override { return m_EffectIDs; }
     std::optional<std::vector<std::string>> SetupAttachEffects() override { return std::nullopt; }
@@ -36,6 +39,8 @@ public:
     const SkillActionGraphics* FindSAG(const std::string&) const override { return nullptr; }
 
     std::vector<std::string> m_Calls;
+    /// The triggers its passive skills were fired with, in order.
+    std::vector<ePassiveSkillTrigger> m_PassiveTriggers;
     bool m_HasPassive = false;
     bool m_CanTogether = true;
     int m_ChainCount = 0;

@@ -97,6 +97,54 @@ TEST_F(BattlePassiveSkillTest, ASavedBattleLendsItsSuppressionsWhenTheyMatch) {
     EXPECT_TRUE(other->GetPassiveSkillSolves()[1]->Solve(T::OnStart));
 }
 
+// A percent is taken as a fraction; a speed, which is a factor on the turn order, and an abnormal state's extra chance
+// are taken as written.
+TEST_F(BattlePassiveSkillTest, EachKindTakesItsArgumentAtItsOwnScale) {
+    struct Case {
+        K kind;
+        std::vector<double> args;
+        std::function<float(const CharacterBattleParam&)> read;
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {K::HateChange, {50}, [](const auto& p) { return p.GetPassiveHateCoef(); }, 0.5f},
+        {K::OverRecover, {30}, [](const auto& p) { return p.Passive_OverRecover->limitRatio; }, 0.3f},
+        {K::ElementResist, {0, 20}, [](const auto& p) { return p.GetPassiveElementResist(eElementType::Water); }, 0.2f},
+        {K::StatusChange, {0, 0, 0, 0, 7}, [](const auto& p) { return p.GetPassiveStatusChange_Spd(); }, 7},
+        {K::AbnormalAdditionalProbability,
+         {0, 0, 5},
+         [](const auto& p) { return p.GetPassiveAbnormalAdditionalProbability(eStateAbnormal::Poison); },
+         5},
+    };
+    for (const Case& c : cases) {
+        const Handle<CharacterHandler> owner = MakeBattler();
+        const Ref<BattlePassiveSkillSolve> solve =
+            BattlePassiveSkillUtility::CreateBattlePassiveSkillSolve(owner, T::OnStart, c.kind, c.args);
+        ASSERT_TRUE(solve->Solve(T::OnStart));
+        EXPECT_FLOAT_EQ(c.read(ParamOf(owner)), c.expected)
+            << BattlePassiveSkillUtility::PassiveSkillContentTypeToString(c.kind);
+    }
+}
+
+// A whole argument is cut from the number as the table holds it: through a float, a large skill id would come out as
+// its neighbour and a count just under a whole one would round up. Only the card turns go through a float first.
+TEST_F(BattlePassiveSkillTest, WholeArgumentsAreCutFromTheStoredNumber) {
+    const std::vector<double> ids = {123456789, 16777217.5};
+    EXPECT_EQ(BattlePassiveSkillSolve_SkillChange::GetNormalAttackSkillIDFromArgs(&ids), 123456789);
+    EXPECT_EQ(BattlePassiveSkillSolve_SkillChange::GetClassSkill1SkillIDFromArgs(&ids), 16777217);
+
+    using eTarget = BattlePassiveSkillParam_TurnIncrease::eTarget;
+    const double underThree = 2.9999999999;
+    BattlePassiveSkillUtility::CreateBattlePassiveSkillSolve(chara, T::OnStart, K::TurnIncrease,
+                                                             {static_cast<double>(eTarget::Regene), 0, underThree})
+        ->Solve(T::OnStart);
+    EXPECT_EQ(param.GetPassiveTurnIncrease(eTarget::Regene, true), 2);
+    BattlePassiveSkillUtility::CreateBattlePassiveSkillSolve(chara, T::OnStart, K::CardTurnChange, {underThree})
+        ->Solve(T::OnStart);
+    ASSERT_TRUE(param.Passive_CardTurnChange);
+    EXPECT_EQ(param.Passive_CardTurnChange->addTurnCount, 3);
+}
+
 TEST(BattlePassiveSkillUtility, KindsHaveNamesAndSolvers) {
     EXPECT_EQ(BattlePassiveSkillUtility::PassiveSkillContentTypeToString(K::Revive), "リヴァイブ");
     EXPECT_EQ(BattlePassiveSkillUtility::PassiveSkillContentTypeToString(K::Num), "文字列未定義");

@@ -1,7 +1,10 @@
 #include "battle/BattleSystem.h"
+#include "battle/BattleFixture.h"
 #include "battle/BattleSystemData.h"
 #include "battle/BattleTogetherGauge.h"
+#include "battle/command/BattleCommandSolveResult.h"
 #include "battle/system/BattleTimeScaler.h"
+#include "support/TestTables.h"
 
 namespace {
 
@@ -160,6 +163,40 @@ TEST_F(BattleSystemTest, AnEnemyDropsOnlyWhatTheScheduleHasForItsWaveAndPlace) {
     // A schedule shorter than the wave's enemies or its waves drops nothing there, rather than reading past it.
     EXPECT_FALSE(system->JudgeDropItem(0, eJoinMember::Join_3));
     EXPECT_FALSE(system->JudgeDropItem(1, eJoinMember::Join_1));
+}
+
+// A kill's passives answer the killer's own blows: a death whose first damage came from a skill card is no kill of
+// the killer's, whatever hits followed it.
+TEST_F(BattleSystemTest, AKillRunsTheKillersKillPassivesUnlessItsFirstHitWasACards) {
+    struct Case {
+        std::vector<bool> hitsByCard;
+        bool fires;
+    };
+    const TestTables tables{{MakeBattleDefine()}};
+    const Case cases[] = {
+        {{false}, true},
+        {{true}, false},
+        {{true, false}, false},
+        {{false, true}, true},
+        // A death with no damage hit on record is no card's.
+        {{}, true},
+    };
+    for (const Case& c : cases) {
+        const Handle<CharacterHandler> killer = MakeBattler({.name = "Killer"});
+        const Handle<CharacterHandler> enemy = MakeBattler({.name = "Enemy"});
+        BattleCommandSolveResult result;
+        BattleCommandSolveResult::CharaResult& hits = result.AddCharaResult_Safe(enemy);
+        for (const bool isCard : c.hitsByCard) {
+            hits.AddDamageHitData({-500, false, BattleDefine::HIT_DEFAULT, BattleDefine::eFluctuation::None, isCard});
+        }
+        result.AddCharaDiedWithThisCommand_Safe(enemy, killer);
+        system->PostAfterExecCommand(result);
+        const std::vector<ePassiveSkillTrigger> expected =
+            c.fires ? std::vector{ePassiveSkillTrigger::OnKilledEnemy} : std::vector<ePassiveSkillTrigger>{};
+        EXPECT_EQ(StandIn(killer).m_PassiveTriggers, expected) << testing::PrintToString(c.hitsByCard);
+        EXPECT_TRUE(StandIn(enemy).m_PassiveTriggers.empty());
+        EXPECT_TRUE(StandIn(enemy).IsPlayingDeadAnim()) << "it falls either way";
+    }
 }
 
 TEST(BattleTimeScaler, TheBattleSpeedScalesTimeAndAStunFreezeReturnsOverItsSecondHalf) {

@@ -1,5 +1,6 @@
 #include "character/detail/CharaDetailPlayer.h"
 #include "character/info/SelectedCharaInfoLevel.h"
+#include "character/info/SelectedCharaInfoState.h"
 #include "character/info/SelectedCharaInfoTitle.h"
 #include "character/info/detail/SelectedCharaInfoDetailInfo.h"
 #include "character/tables/NamedListDB.h"
@@ -14,6 +15,7 @@
 #include "support/Belongings.h"
 #include "support/Fields.h"
 #include "support/GameRoot.h"
+#include "ui/widgets/gauges/ExpGauge.h"
 
 namespace {
 
@@ -45,6 +47,30 @@ TEST(CharacterDetail, ALevelSplitsAtItsOnlySlash) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NewLine::Split(c.source, c.type), c.parts) << c.source;
+    }
+}
+
+TEST(CharacterDetail, AStatusBlocksGaugeWritesItsLevelIntoTheAfterLineOrWithoutOneIntoItsOwnText) {
+    StartGameRoot();
+    for (const bool hasAfterLine : {true, false}) {
+        const auto block = Node::Create("State")->AddComponent<SelectedCharaInfoState>();
+        const auto gauge = Node::Create("Gauge", block->GetNode())->AddComponent<ExpGauge>();
+        Field<Handle<Image>>(*gauge, "m_ExpGaugeBodyObj") =
+            Node::Create("Bar", gauge->GetNode())->AddComponent<Image>();
+        const auto own = Node::Create("Level", gauge->GetNode())->AddComponent<Text>();
+        Field<Handle<Text>>(*gauge, "m_LevelText") = own;
+        Field<Handle<ExpGauge>>(*block, "m_ExpGauge") = gauge;
+        Handle<Text> after;
+        if (hasAfterLine) {
+            const auto line = Node::Create("After", block->GetNode())->AddComponent<Level>();
+            after = Node::Create("Text", line->GetNode())->AddComponent<Text>();
+            Field<Handle<Text>>(*line, "m_LevelText") = after;
+            Field<Handle<Level>>(*block, "m_AfterLevelInfo") = line;
+        }
+        block->Setup();
+        block->SetExpData(5, 10, 80, 100);
+        EXPECT_EQ((hasAfterLine ? after : own)->GetText(), "  5 /  80") << hasAfterLine;
+        EXPECT_EQ(own->GetText().empty(), hasAfterLine);
     }
 }
 

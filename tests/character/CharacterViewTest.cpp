@@ -14,6 +14,9 @@
 #include "support/WorldTest.h"
 #include "system/GameSystem.h"
 #include "ui/framework/AnimUIPlayer.h"
+#include "ui/framework/layout/TemplateCloner.h"
+#include "ui/widgets/icons/CharaIconWithFrame.h"
+#include "ui/widgets/pictures/ASyncImageAdapter.h"
 #include "ui/widgets/pictures/CharaPictures.h"
 
 namespace {
@@ -455,6 +458,17 @@ TEST_F(CharacterModelStage, APlayInWhileTheModelLoadsPlacesItOnceItHasLoaded) {
     EXPECT_FALSE(blank->IsActiveSelf());
 }
 
+TEST_F(CharacterModelStage, NoCharacterMakesNoModelAndTheStageShowsItsBlankPicture) {
+    const auto blank = Node::Create("NoImage", area->GetNode());
+    blank->AddComponent<Image>();
+    Field<Handle<Image>>(*area, "m_NoImage") = blank->GetComponent<Image>();
+    area->RequestLoad(-1, -1, eState::Idle, {});
+    EXPECT_FALSE(area->Model());
+    EXPECT_FALSE(GameSystem::Inst()->CharaHndlForMenu());
+    ASSERT_TRUE(RunUntil([&] { return area->GetState() == eState::Idle; }));
+    EXPECT_TRUE(blank->IsActiveSelf());
+}
+
 TEST_F(CharacterModelStage, AnOutPlayTakesTheModelOffTheScreenAtOnce) {
     area->RequestLoad(10100, -1, eState::Idle, {});
     ASSERT_TRUE(RunUntil([&] { return area->GetState() == eState::Idle; }));
@@ -490,6 +504,25 @@ TEST(CharacterModelArea, AnOutPlayGivesTheModelUpAndWaitsForTheNextLoad) {
     }
 }
 
+TEST(CharacterIcon, SetUpAgainItKeepsTheIconItClonedAndDrivesThatOne) {
+    StartGameRoot();
+    const auto view = Node::Create("Icon")->AddComponent<SelectedCharaInfoCharacterIcon>();
+    const auto iconTemplate = Node::Create("Template");
+    iconTemplate->AddComponent<CharaIconWithFrame>();
+    iconTemplate->SetActive(false);
+    const auto cloner = Node::Create("Frame", view->GetNode())->AddComponent<TemplateCloner>();
+    Field<Handle<Node>>(*cloner, "m_Template") = iconTemplate;
+    Field<Handle<TemplateCloner>>(*view, "m_CharacterIconCloner") = cloner;
+    view->Setup();
+    const Handle<CharaIconWithFrame> icon = Field<Handle<CharaIconWithFrame>>(*view, "m_CharacterIcon");
+    ASSERT_TRUE(icon);
+    view->Setup();
+    RunFrames(1);
+    EXPECT_TRUE(icon) << "the icon on show is not cloned again";
+    EXPECT_EQ(Field<Handle<CharaIconWithFrame>>(*view, "m_CharacterIcon"), icon);
+    EXPECT_EQ(view->GetASyncImageAdapter()->GetHostComponent(), icon);
+}
+
 TEST(CharacterBust, EveryLoadFitsTheCardsOwnOffsetToThePlaceTheLayoutGave) {
     StartGameRoot();
     const auto bust = Node::Create("Bust")->AddComponent<SelectedCharaInfoCharacterBustImage>();
@@ -512,6 +545,23 @@ TEST(CharacterBust, EveryLoadFitsTheCardsOwnOffsetToThePlaceTheLayoutGave) {
             << charaID;
     }
     EXPECT_NE(CharacterIllustOffsetDB_Ext::GetParam(offsets, 10001).m_BustSupportScl, 1) << "a fitted card to show it";
+}
+
+TEST(CharacterBust, ABustThatFailsToLoadLeavesItsImageBareAndOff) {
+    StartGameRoot();
+    const CapturedLog log;
+    const auto pictureNode = Node::Create("Picture");
+    const Handle<Image> image = pictureNode->AddComponent<Image>();
+    const auto picture = pictureNode->AddComponent<BustImage>();
+    for (const int charaID : {10000, 99999, 10100}) {
+        picture->Apply(charaID, false, BustImage::eBustImageType::Chara);
+        ASSERT_TRUE(RunUntil([&] { return picture->IsDoneLoad(); })) << charaID;
+        RunFrames(2);
+        const bool isMissing = picture->GetSpriteHandler()->IsDummySprite();
+        EXPECT_EQ(isMissing, charaID == 99999) << charaID;
+        EXPECT_EQ(image->IsEnabled(), !isMissing) << charaID;
+        EXPECT_EQ(image->GetSprite(), isMissing ? Ref<Sprite>{} : picture->GetSpriteHandler()->Obj()) << charaID;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "contentroom/event/RoomEventCmd.h"
+#include "assets/ObjectResourceManager.h"
 #include "assets/bundles/CorvelResourceManager.h"
 #include "contentroom/controller/ContentRoomController.h"
 #include "platform/scene/Node.h"
@@ -9,6 +10,8 @@
 #include "room/floor/IRoomFloorManager.h"
 #include "room/grid/RoomDefine.h"
 #include "room/grid/RoomGridState.h"
+#include "room/object/RoomObjectControllCreate.h"
+#include "room/object/RoomObjectMdlSprite.h"
 #include "room/tables/RoomObjectListDB.h"
 #include "support/ServedGame.h"
 #include "support/TestTables.h"
@@ -229,6 +232,30 @@ TEST_F(ShippedPieces, APreloadFetchesThePiecesBundlesAndLeavesLaterLoadsFree) {
         EXPECT_EQ(loaded, true);
     }
     EXPECT_TRUE(CorvelResourceManager::CanStartLoad()) << "no failed load holds the game's later loads";
+}
+
+/// A room's background stands far behind its floors; a new one, faded in over the old, stands there as well.
+TEST_F(ShippedPieces, ANewBackgroundStandsWhereARoomsBackgroundStandsWhileItFadesInAndAfter) {
+    ObjectResourceManager::SetUpManager(Node::Create("Builder"));
+    Handle<IRoomObjectControll> made;
+    RoomEventQue que(200);
+    const auto swap = MakeRef<RoomEventCmd_SetBG>(Handle<RoomBuilderBase>{}, false, 1200001, false, true,
+                                                  Unowned([&](Handle<IRoomObjectControll> bg) { made = bg; }));
+    que.PushComCommand(swap);
+    const auto until = [&](const std::function<bool()>& done) {
+        return RunUntil(
+            [&] {
+                RoomEventCmd_Base::UpdateEventQue(que);
+                return done();
+            },
+            120);
+    };
+    ASSERT_TRUE(until([&] { return swap->step == 2; })) << "the background loads";
+    ASSERT_TRUE(swap->newRoomObj);
+    EXPECT_TRUE(IsNear(swap->newRoomObj->GetNode()->LocalPosition(), RoomObjectControllCreate::BG_PLACE))
+        << "while it fades in";
+    ASSERT_TRUE(until([&] { return bool(made); }));
+    EXPECT_TRUE(IsNear(made->GetNode()->LocalPosition(), RoomObjectControllCreate::BG_PLACE));
 }
 
 } // namespace

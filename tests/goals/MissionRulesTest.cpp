@@ -15,7 +15,8 @@ TEST(MissionRules, OneActionOnAMissionAtOneOfTwo) {
     const MissionFuncChara chara;
     const MissionSystemCondition player(5, 0, 0);
     const MissionTownBuildCondition built(1, 1), raised(2, 1);
-    const MissionEditWeaponEquipCondition swapped({{{1, 2}, {1, 3}}, {{4}, {5}}}), kept({{{1, 2}, {1, 2}}});
+    const MissionEditWeaponEquipCondition swapped({{{1, 2}, {1, 3}}, {{4}, {5}}}), kept({{{1, 2}, {1, 2}}}),
+        emptied({{{1, 2}, {1}}});
     const MissionBattleQuestClearCondition lost(true, false);
     const MissionCharaFriendShipCondition twice({3, 7, 7}, {9, 0, 2}), strangers({3}, {9});
 
@@ -37,6 +38,7 @@ TEST(MissionRules, OneActionOnAMissionAtOneOfTwo) {
         {town, ToInt(eXlsMissionTownFuncType::BufBuild), &raised, 1, false},
         {edit, ToInt(eXlsMissionEditFuncType::WeaponEquipment), &swapped, 2, true},
         {edit, ToInt(eXlsMissionEditFuncType::WeaponEquipment), &kept, 1, false},
+        {edit, ToInt(eXlsMissionEditFuncType::WeaponEquipment), &emptied, 2, true},
         {edit, ToInt(eXlsMissionEditFuncType::CharaEvelution), nullptr, 1, false},
         {battle, ToInt(eXlsMissionBattleFuncType::QuestClear), &lost, 2, true},
         {chara, ToInt(eXlsMissionCharaFuncType::FriendShip), &twice, 0, true},

@@ -3,6 +3,7 @@
 #include "data/save/AccessSaveData.h"
 #include "data/save/LocalSaveData.h"
 #include "net/APIUtility.h"
+#include "net/AnswerReader.h"
 #include "net/CorvelWWW.h"
 #include "net/INetComHandle.h"
 #include "net/NetworkQueueManager.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/Scene.h"
 #include "support/GameRoot.h"
 #include "support/Journey.h"
+#include "support/LargeAnswers.h"
 #include "support/ScriptedServer.h"
 #include "support/TestDevice.h"
 #include "support/TestTables.h"
@@ -180,6 +182,27 @@ TEST_F(ServerAnswers, ABusyServerOrALostAnswerIsRetriedUntilItSucceeds) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(server.Requests().size(), 3u);
     EXPECT_EQ(Json::Write(server.Last("player/general_flag_save")), R"({"type":12,"data":"3"})");
+}
+
+TEST_F(ServerAnswers, AnAnswerPastItsBoundsIsBrokenAndEndsAtTheTitle) {
+    const struct {
+        std::string answer;
+        const char* reason;
+    } cases[] = {
+        {AnswerOfZeros(AnswerReader::MAX_VALUES), "it holds more than 200000 values"},
+        {AnswerOfZeros(AnswerReader::MAX_BYTES / 2), "it is longer than 4194304 bytes"},
+    };
+    for (const auto& [answer, reason] : cases) {
+        ScriptedServer server;
+        const CapturedLog log;
+        server.Answer("player/general_flag_save", answer);
+        GeneralFlagAPI api;
+        api.Request_GeneralFlagSave({}, "1", Unowned([] { ADD_FAILURE(); }));
+        AwaitAnswers();
+        EXPECT_TRUE(log.Has(reason)) << log.Text();
+    }
+    const std::string toTitle = "通信エラー|通信エラーが発生しました。\nタイトルに戻ります。";
+    EXPECT_THAT(Windows(), ElementsAre(toTitle, toTitle));
 }
 
 TEST_F(ServerAnswers, AFieldBuiltRequestSurvivesItsRunnerThroughARetry) {

@@ -1,7 +1,15 @@
+#include "engine/core/JobQueue.h"
+#include "net/AnswerReader.h"
 #include "net/NetworkQueueManager.h"
+#include "net/endpoints/AccountEndpoints.h"
+#include "platform/assets/AssetBundle.h"
+#include "support/LargeAnswers.h"
+#include "support/ProcessCosts.h"
 #include "support/ScriptedServer.h"
 
 #include <gtest/gtest-spi.h>
+
+#include <thread>
 
 namespace {
 
@@ -64,6 +72,75 @@ TEST(NetworkQueue, ScriptedAnswersComeOnALaterFrameInTheOrderScripted) {
     EXPECT_TRUE(answers.empty());
     ASSERT_TRUE(RunUntil(NetworkQueueManager::IsIdle));
     EXPECT_THAT(answers, ElementsAre("failed", "once", "standing"));
+}
+
+TEST(NetworkQueue, AScriptedAnswerIsReadOnAWorkerAndComesWhole) {
+    JobQueue::Create();
+    AssetBundle::SetLockstep(false);
+    ScriptedServer server;
+    const std::string answer = AnswerOfZeros(AnswerReader::MAX_VALUES - 5);
+    server.Answer("a", answer);
+    const auto start = ThreadTime();
+    ASSERT_TRUE(AnswerReader::Parse(answer));
+    const auto reading = ThreadTime() - start;
+
+    Ref<PlayerResponseTypes::Moveget> read;
+    const auto sending = ThreadTime();
+    NetworkQueueManager::Request(RequestTo("a", Unowned([&](const Ref<CorvelwwwParam>& done) {
+                                               EXPECT_EQ(done->GetResponseJson(), answer);
+                                               read = ResponseCommon::Deserialize<PlayerResponseTypes::Moveget>(*done);
+                                           })));
+    // Frames that take no time would run out while the worker reads.
+    for (int frame = 0; frame < 5000 && !NetworkQueueManager::IsIdle(); ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(read);
+    EXPECT_LT(ThreadTime() - sending, reading / 2);
+    AssetBundle::SetLockstep(true);
+}
+
+TEST(NetworkQueue, AnswersReadOnWorkersCompleteInTheOrderTheyCame) {
+    JobQueue::Create();
+    AssetBundle::SetLockstep(false);
+    ScriptedServer server;
+    server.Answer("large", AnswerOfZeros(AnswerReader::MAX_VALUES - 5));
+    server.Answer("small", "{}");
+    std::vector<std::string> completed;
+    for (const char* path : {"large", "small"}) {
+        NetworkQueueManager::Request(
+            RequestTo(path, Unowned([&](const Ref<CorvelwwwParam>& done) { completed.push_back(done->GetPath()); })));
+    }
+    for (int frame = 0; frame < 5000 && !NetworkQueueManager::IsIdle(); ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(completed, ElementsAre("large", "small"));
+    AssetBundle::SetLockstep(true);
+}
+
+TEST(NetworkQueue, AnAnswerBeingReadCompletesAfterItsSourceIsGone) {
+    JobQueue::Create();
+    AssetBundle::SetLockstep(false);
+    bool isAnswered = false;
+    bool isCompleted = false;
+    {
+        ScriptedServer server;
+        server.Serve("large", [&](const Value&) {
+            isAnswered = true;
+            return AnswerOfZeros(AnswerReader::MAX_VALUES - 5);
+        });
+        NetworkQueueManager::Request(RequestTo("large", Unowned([&](const Ref<CorvelwwwParam>& done) {
+                                                   isCompleted = !done->GetResponseJson().empty();
+                                               })));
+        ASSERT_TRUE(RunUntil([&] { return isAnswered; }));
+    }
+    for (int frame = 0; frame < 5000 && !NetworkQueueManager::IsIdle(); ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(isCompleted);
+    AssetBundle::SetLockstep(true);
 }
 
 TEST(NetworkQueue, AnUnscriptedRequestFailsTheTest) {

@@ -1,4 +1,5 @@
 #include "engine/core/JobQueue.h"
+#include "net/AnswerReader.h"
 #include "net/CorvelWWW.h"
 #include "net/ProjDepend.h"
 #include "net/codec/AesCryptUtil.h"
@@ -9,6 +10,8 @@
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/Zlib.h"
 #include "platform/web/WebRequest.h"
+#include "support/LargeAnswers.h"
+#include "support/ProcessCosts.h"
 #include "support/TestDevice.h"
 #include "support/TlsServer.h"
 
@@ -22,10 +25,21 @@ using Strings::AsText;
 constexpr std::string_view BODY_KEY = "0123456789abcdef";
 /// The first 16 characters of the path.
 constexpr std::string_view VECTOR = "/api/player/move";
+const std::string SERVER_TIME = "2024-04-10T12:00:00+09:00";
 const std::string ANSWER = R"({"resultCode":0,"serverTime":"2024-04-10T12:00:00+09:00"})";
+constexpr auto FRAME_BUDGET = std::chrono::milliseconds(100);
+constexpr int64_t MEMORY_BUDGET = int64_t{64} << 20;
 
 std::string CheckValue() {
-    return fmt::format("{:X}", Digest::Crc32(AsBytes(ANSWER + "2024-04-10T12:00:00+09:00")));
+    return fmt::format("{:X}", Digest::Crc32(AsBytes(ANSWER + SERVER_TIME)));
+}
+
+/// An answer as the server sends it: compressed, enciphered, and with the check value of the plain text.
+TlsServer::Reply Enveloped(const std::string& answer) {
+    return {.headers = {{"X-Tsudoi-Check", fmt::format("{:X}", Digest::Crc32(AsBytes(answer + SERVER_TIME)))},
+                        {"X-Tsudoi-Response-Cipher", "1"}},
+            .body = std::string(
+                AsText(*Cipher::EncryptAes(*Zlib::Compress(AsBytes(answer)), AsBytes(BODY_KEY), AsBytes(VECTOR))))};
 }
 
 std::string Sha256(std::string_view text) {
@@ -48,13 +62,28 @@ protected:
 
     Ref<CorvelwwwParam> Send(const Ref<CorvelwwwParam>& param = PlayerRequest::Moveget({.password = "あい"})) {
         CorvelWWW transport(param);
-        for (Routine sending = transport.Kick(); !sending.IsDone(); RunFrames()) {
+        slowestFrame = {};
+        for (Routine sending = transport.Kick(); !sending.IsDone();) {
+            const auto start = std::chrono::steady_clock::now();
             sending.Step();
+            RunFrames();
+            slowestFrame = std::max(slowestFrame, std::chrono::steady_clock::now() - start);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_TRUE(param->IsDone());
         return param;
     }
+
+    /// Sends a request whose callback reads the answer, as a feature's does, inside the frame that completes it.
+    Ref<CorvelwwwParam> SendAndRead() {
+        read = nullptr;
+        return Send(PlayerRequest::Moveget({.password = "あい"}, Unowned([this](const Ref<CorvelwwwParam>& param) {
+                                               read = ResponseCommon::Deserialize<PlayerResponseTypes::Moveget>(*param);
+                                           })));
+    }
+
+    Ref<PlayerResponseTypes::Moveget> read;
+    std::chrono::steady_clock::duration slowestFrame{};
 
     TlsServer::Reply reply{.headers = {{"X-Tsudoi-Check", CheckValue()}}, .body = ANSWER};
     TlsServer server{[this](const TlsServer::Request&) { return reply; }};
@@ -112,6 +141,50 @@ TEST_F(Transport, RefusesAnAnswerThatFailsItsCheck) {
         EXPECT_TRUE(param->IsSystemError()) << bad.body;
         EXPECT_EQ(param->GetResponseJson(), "");
     }
+}
+
+TEST_F(Transport, AnAnswerThatStandsForAHugeOneIsBrokenWithinAFrameAndLittleMemory) {
+    server.Trust();
+    const struct {
+        const char* name;
+        TlsServer::Reply reply;
+        bool isSystemError;
+        std::string reason;
+    } cases[] = {
+        // 15.6 KB with a good check value, which inflate to 16 MB holding 8 million values.
+        {"bomb", Enveloped(AnswerOfZeros(8'000'000)), true,
+         "The answer to player/move/get is damaged, or inflates past 4194304 bytes"},
+        {"values", Enveloped(AnswerOfZeros(AnswerReader::MAX_VALUES)), false, "holds more than 200000 values"},
+        {"plain",
+         {.body = AnswerOfZeros(AnswerReader::MAX_BYTES / 2)},
+         true,
+         "/api/player/move/get sent a body longer than the limit of 4194304 bytes"},
+    };
+    for (const auto& [name, bad, isSystemError, reason] : cases) {
+        SCOPED_TRACE(name);
+        reply = bad;
+        const CapturedLog log;
+        const PeakMemory memory;
+        EXPECT_EQ(SendAndRead()->IsSystemError(), isSystemError);
+        EXPECT_FALSE(read);
+        EXPECT_LT(slowestFrame, FRAME_BUDGET);
+        EXPECT_LT(memory.GrowthBytes(), MEMORY_BUDGET);
+        EXPECT_TRUE(log.Has(reason)) << log.Text();
+    }
+}
+
+TEST_F(Transport, ALargeAnswerWithinTheBoundsIsReadOnAWorker) {
+    server.Trust();
+    const std::string answer = AnswerOfZeros(AnswerReader::MAX_VALUES - 5);
+    reply = Enveloped(answer);
+    const auto start = ThreadTime();
+    ASSERT_TRUE(ResponseCommon::Deserialize<PlayerResponseTypes::Moveget>(answer));
+    const auto reading = ThreadTime() - start;
+
+    const auto sending = ThreadTime();
+    SendAndRead();
+    EXPECT_TRUE(read);
+    EXPECT_LT(ThreadTime() - sending, reading / 2);
 }
 
 TEST_F(Transport, SendsNothingToAnUntrustedCertificate) {

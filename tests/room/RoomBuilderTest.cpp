@@ -386,6 +386,25 @@ TEST_F(RoomBuilding, AWallOrFloorFadesInForAFifthOfASecondAndABackgroundForThree
     }
 }
 
+TEST_F(RoomBuilding, ASwappedBackgroundStandsWhereTheBuiltOneStood) {
+    Room(1, Pictures());
+    const auto builder = Build();
+    const Handle<Node> built = Node::FindInWorld("RoomBG");
+    ASSERT_TRUE(built);
+    const Vector3 place = built->LocalPosition();
+    int done = 0;
+    const auto swap = MakeRef<RoomComBGChange>(int64_t{1}, Key(C::Background, 1), Unowned([&done] { ++done; }));
+    builder->RequestEvent(swap);
+    ASSERT_TRUE(RunUntil([&] { return swap->m_Step == 4; }));
+    EXPECT_TRUE(IsNear(swap->m_NewModelMain->GetNode()->LocalPosition(), place)) << "while it fades in";
+    ASSERT_TRUE(RunUntil([&] { return done == 1; }));
+    RunFrames();
+    const Handle<Node> swapped = Node::FindInWorld("RoomBG");
+    EXPECT_FALSE(built) << "the old background is gone";
+    ASSERT_TRUE(swapped);
+    EXPECT_TRUE(IsNear(swapped->LocalPosition(), place));
+}
+
 TEST_F(RoomBuilding, AWallWhosePictureFailsToLoadWaitsBehindTheOldOneUntilALoadSucceeds) {
     Room(1, Pictures());
     const auto builder = Build();

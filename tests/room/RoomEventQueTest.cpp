@@ -1,5 +1,7 @@
 #include "room/event/RoomEventQue.h"
 #include "room/TestBuilder.h"
+#include "room/TestPiece.h"
+#include "room/event/RoomEventCommands.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -42,6 +44,34 @@ TEST(RoomEventQue, CommandsRunEachPassUntilTheyLeaveAndOnesPushedMeanwhileWaitAP
     que.Update(NoBuilder());
     EXPECT_EQ(log, (std::vector<int>{1, 2, 1, 3}));
     EXPECT_EQ(que.GetComCommandNum(), 0);
+}
+
+/// The wait for a character that is let go ends on the update in which it has gone, and not before.
+TEST(RoomComCharaRelease, TheWaitEndsOnTheFirstUpdateAfterTheObjectLetItselfGo) {
+    struct Case {
+        const char* name;
+        std::function<void(TestPiece&)> leave;
+        bool ends;
+    };
+    const std::vector<Case> cases = {
+        {"still there", [](TestPiece&) {}, false},
+        {"let itself go", [](TestPiece& piece) { piece.LetGo(); }, true},
+        {"put away", [](TestPiece& piece) { piece.GetNode()->SetActive(false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto chara = TestPiece::Make(0, 0, 1, 1);
+        RoomEventQue que(20);
+        const auto release = MakeRef<RoomComCharaRelease>();
+        release->m_Target = chara;
+        que.PushComCommand(release);
+        que.Update(NoBuilder());
+        ASSERT_EQ(que.GetComCommandNum(), 1) << "it waits while the object is there";
+        c.leave(*chara);
+        que.Update(NoBuilder());
+        EXPECT_EQ(que.GetComCommandNum(), c.ends ? 0 : 1);
+        EXPECT_EQ(!release->m_Target, c.ends) << "the object is forgotten once it has gone";
+    }
 }
 
 TEST(RoomEventQue, AQueueOverItsSlotsWarnsAndKeepsEveryCommand) {

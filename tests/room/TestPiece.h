@@ -18,6 +18,8 @@ public:
         return piece;
     }
     void SetDepth(int depth) { m_DefaultDepth = depth; }
+    /// As a character that has let itself go.
+    void LetGo() { m_Active = false; }
     void SetIdentity(eRoomObjectCategory category, int id) {
         m_Category = category;
         m_ObjID = id;

@@ -2,7 +2,9 @@
 #include "data/save/AccessSaveData.h"
 #include "data/save/LocalSaveData.h"
 #include "data/save/OfflineSaveData.h"
+#include "platform/device/Files.h"
 #include "soak/Soak.h"
+#include "support/TestDevice.h"
 #include "ui/widgets/filter/UISettings.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,9 @@ void KillWhileSaving(void (*mark)(Save&, int), int (*markOf)(Save&)) {
         Save save;
         return save.Load() ? markOf(save) : -1;
     };
+    // As in the game, the writer takes each save to the disk on its own thread, so that a kill can find saves handed
+    // to it and not yet on the disk.
+    const BackgroundWrites background;
     const uint64_t seed = Soak::Seed();
     SCOPED_TRACE(Soak::Replay(seed));
     Soak::Mutator random(seed);
@@ -36,6 +41,8 @@ void KillWhileSaving(void (*mark)(Save&, int), int (*markOf)(Save&)) {
     int last = 0;
     const int64_t kills = Soak::Rounds(30, 1000);
     for (int64_t round = 0; round < kills; ++round) {
+        // What this process found is on the disk before the child writes beside it.
+        Files::WaitForWrites();
         int finished[2];
         ASSERT_EQ(pipe(finished), 0);
         const pid_t child = fork();

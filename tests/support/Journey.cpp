@@ -67,6 +67,30 @@ std::vector<std::string> ShownTexts() {
     return texts;
 }
 
+bool s_IsStopped = false;
+
+/// Closing the window, Ctrl+C and a termination all reach a shown run as a quit. The test ends there as a failure, so
+/// that what it holds (its data folder, the sound device) is let go as after any failure, and no test after it starts.
+[[noreturn]] void StopShownRun() {
+    s_IsStopped = true;
+    throw std::runtime_error("Stopped: the window was closed, or the run was interrupted or told to end.");
+}
+
+/// Skips the tests after a stopped one. The flag is set once the test is over, since a test puts back every flag that
+/// it changed.
+class NoTestAfterAStop : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        if (s_IsStopped) {
+            GTEST_FLAG_SET(fail_fast, true);
+        }
+    }
+};
+
+[[maybe_unused]] const bool LISTENING = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new NoTestAfterAStop);
+    return true;
+}();
+
 } // namespace
 
 Journey::Journey() : m_IsShown(HasTestFlag("--show")) {
@@ -220,7 +244,9 @@ void Journey::RunFrames(int count) {
             std::this_thread::sleep_until(m_NextFrameTime);
         }
         m_NextFrameTime = now - m_NextFrameTime > std::chrono::seconds(1) ? now + period : m_NextFrameTime + period;
-        SdlInput::DiscardEvents();
+        if (SdlInput::DiscardEvents()) {
+            StopShownRun();
+        }
         if (isLate && m_UndrawnFrames < MOST_UNDRAWN) {
             ++m_UndrawnFrames;
             World::RunFrame(FRAME_SECONDS);

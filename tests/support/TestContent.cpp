@@ -8,7 +8,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool s_IsLockstep = (AssetBundle::SetLockstep(true), true);
+[[maybe_unused]] const bool s_IsLockstep = (AssetBundle::SetLockstep(true), Files::SetLockstep(true), true);
 
 void LinkFolder(const std::string& from, const std::string& to) {
     Files::CreateFolder(to);

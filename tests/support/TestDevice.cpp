@@ -25,6 +25,7 @@ class FreshDeviceForEachTest : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
         // Saved now, or the next Install would save it into the folder that is about to go.
         Device::Settings().Save();
+        Files::WaitForWrites();
         m_Folder.reset();
     }
 
@@ -67,6 +68,15 @@ bool TestDevice::SetClipboard(const std::string& text) {
 bool TestDevice::LaunchBrowser(const std::string& address) {
     openedAddresses.push_back(address);
     return true;
+}
+
+BackgroundWrites::BackgroundWrites() : m_WasLockstep(Files::IsLockstep()) {
+    Files::SetLockstep(false);
+}
+
+BackgroundWrites::~BackgroundWrites() {
+    Files::WaitForWrites();
+    Files::SetLockstep(m_WasLockstep);
 }
 
 FullDisk::FullDisk(size_t bytes) : m_PreviousLimit(LimitFileSize(bytes)) {

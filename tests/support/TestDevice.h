@@ -113,6 +113,17 @@ private:
     bool LaunchBrowser(const std::string& address) override;
 };
 
+/// While one lives, the file writer takes drafts to the disk on its own thread, as in the game, and not at once as in
+/// the tests' lockstep. It waits for the writer as it goes.
+class BackgroundWrites {
+public:
+    BackgroundWrites();
+    ~BackgroundWrites();
+
+private:
+    bool m_WasLockstep;
+};
+
 /// While one lives, no file of this process can grow past `bytes`, as on a disk that is nearly full.
 class FullDisk {
 public:

@@ -1,5 +1,7 @@
 #include "support/WorldTest.h"
 
+#include "platform/device/Files.h"
+
 void RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         World::RunFrame(FRAME_SECONDS);
@@ -45,6 +47,7 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    Files::WaitForWrites();
     std::error_code ignored;
     std::filesystem::remove_all(m_Path, ignored);
 }

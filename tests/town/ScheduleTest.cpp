@@ -265,3 +265,15 @@ TEST(Schedule, OnTheSameDayATaskWithoutItsBuildingGoesHomeAndTakesItsLinkedConti
     EXPECT_EQ(Describe(ScheduleAt(WEDNESDAY.AddHours(8).AddMinutes(30), day)),
               "1@4 20@6 1@8 1@9 21@10 1@11 22@12 1@13 0@22 ");
 }
+
+TEST(Schedule, ABuildingIsJudgedByTheFirstEntryOfItsManagementId) {
+    SetUpBank({});
+    constexpr int ANY_BUILDING_TAG = 5;
+    const Building unplaced{7, -1, 30, 1, true};
+    Building other = WORKSHOP;
+    other.m_ManageID = 8;
+    const CommonLogic::UserCharacterData visitor;
+    EXPECT_EQ(Logic::SearchNowAccessBuildObject(ANY_BUILDING_TAG, visitor, {1, {unplaced, WORKSHOP}}), -1)
+        << "the id stands for the building that is not on the grid";
+    EXPECT_EQ(Logic::SearchNowAccessBuildObject(ANY_BUILDING_TAG, visitor, {1, {unplaced, other}}), 8);
+}

@@ -15,6 +15,8 @@ using AssetBundles::Utility;
 namespace {
 
 constexpr int HTTP_OK = 200;
+/// For a bundle that the manifest gives no size: some thirty times the largest that the game ships (2.2 MB).
+constexpr int64_t MAX_UNLISTED_BUNDLE_BYTES = int64_t{64} << 20;
 
 struct JobParam {
     std::string filePath;
@@ -119,6 +121,9 @@ uint32_t AssetBundleWWW::Integrity() const {
 Routine AssetBundleWWW::LoadManifest() {
     m_www = MakeRef<WebRequest>(m_url + Format("?t={0:yyyyMMddHHmmss}", DateTime::Now()));
     m_www->SetTimeout(TruncToInt(m_timeOut));
+    // A body longer than the manifest says cannot be the bundle, and is cut off as it arrives.
+    const auto record = AssetBundleManager::GetBundleVersionParam(m_assetBundleHashName, false);
+    m_www->SetMaxBodySize(record && record->size > 0 ? record->size : MAX_UNLISTED_BUNDLE_BYTES);
     m_www->Send();
     while (m_www && !m_www->IsDone())
         co_await NextFrame();

@@ -41,6 +41,12 @@ std::string PlaceOf(const std::string& name) {
     return name.empty() ? Utility::SavePath() : Utility::GetFilePath(name);
 }
 
+/// Through Files, so that a bundle that the writer has not finished writing cannot come back.
+void RemoveFile(const std::string& path) {
+    if (!Files::Remove(path))
+        throw std::runtime_error("cannot delete " + path);
+}
+
 bool TryToClean(const std::string& name, const std::function<void(const std::string& place)>& clean) {
     try {
         const std::string place = PlaceOf(name);
@@ -131,7 +137,7 @@ bool AssetbundleCache::CleanCache(const std::string& bundleName) {
     if (bundleName.empty())
         return CleanCacheByDirectoryName(bundleName);
     return TryToClean(bundleName, [&](const std::string& place) {
-        std::filesystem::remove(place);
+        RemoveFile(place);
         DeleteVersion(bundleName);
     });
 }
@@ -143,7 +149,7 @@ bool AssetbundleCache::CleanCacheByDirectoryName(const std::string& directoryNam
 void AssetbundleCache::CleanCacheProc(const std::string& folder, const std::string& path) {
     for (const std::string& name : Files::ListFiles(folder)) {
         DeleteVersion(path + name);
-        std::filesystem::remove(folder + "/" + name);
+        RemoveFile(folder + "/" + name);
     }
     for (const std::string& name : Files::ListFolders(folder))
         CleanCacheProc(folder + "/" + name, path + name + "/");

@@ -9,8 +9,9 @@ using AssetBundles::Utility;
 
 FileDownloadHandler::FileDownloadHandler(const std::string& path) {
     Files::CreateFolder(std::filesystem::path(path).parent_path());
-    if (std::error_code error; Files::Exists(path) && !std::filesystem::remove(path, error)) {
-        Log::Warning("FileDownLoadHandler Old File Remove Exception : {0}. path:{1}", error.message(), path);
+    // Through Files, so that a write of the old file that the writer has not finished cannot put it back.
+    if (Files::Exists(path) && !Files::Remove(path)) {
+        Log::Warning("FileDownLoadHandler Old File Remove Exception : {0}. path:{1}", std::strerror(errno), path);
     }
     m_fs.open(path, std::ios::binary);
     if (!m_fs)

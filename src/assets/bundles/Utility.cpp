@@ -87,10 +87,11 @@ std::string Utility::GetStreamingPath(std::string_view fileName) {
 }
 
 std::string Utility::GetMD5(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!Files::Exists(path) || !file)
+    // Through Files, which finds a bundle that the writer has not yet taken to the disk.
+    const std::optional<Bytes> file = Files::Read(path);
+    if (!file)
         throw std::runtime_error("Cannot read " + path);
-    return GetMD5Proc(file);
+    return Digest::ToHex(Digest::Md5(*file));
 }
 
 std::string Utility::GetMD5Proc(std::istream& stream) {

@@ -93,6 +93,8 @@ void BattleTreasureBoxHandler::Update() {
             m_EffectHndl->CacheTransform()->SetLocalScale({1 - eased, 1 - eased, 1});
         }
         if (t >= 1) {
+            // The box is done with before it reports, so that the report is the last thing it does: whatever the
+            // report starts finds this box free and stopped, and nothing of it is touched after the call.
             const CommonLogic::BattleDropItem drop = std::move(*m_DropItem);
             m_DropItem.reset();
             Stop();

@@ -67,7 +67,8 @@ public:
     void Update();
     /// The first free handler of that kind; null when all are busy.
     BattleDropObjectHandler* ScoopCache(eDropObjType type);
-    /// With every box of the pool in flight, this one is neither shown nor reported.
+    /// With every box of the pool in flight, or without its effect, this one is not shown and its drop is reported at
+    /// once.
     void PlayTreasureBox(const CommonLogic::BattleDropItem& dropItem, Vector3 startPos, Vector3 targetPos,
                          const Handle<Node>& parent, int sortingOrder,
                          Callback<const CommonLogic::BattleDropItem&> OnCompleteFunc);

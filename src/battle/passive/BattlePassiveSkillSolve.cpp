@@ -37,7 +37,7 @@ bool BattlePassiveSkillSolve::ParseArgsAt(const std::vector<double>& args, int i
 }
 
 int BattlePassiveSkillSolve::IntArg(int index) const {
-    return TruncToInt(FloatArg(index));
+    return TruncToInt(ArgsAt(index));
 }
 
 void BattlePassiveSkillSolve::ResetSuppress() {
@@ -122,7 +122,7 @@ void BattlePassiveSkillSolve_CriticalDamageChange::SolveContent() {
 
 int BattlePassiveSkillSolve_SkillChange::GetSkillIDFromArgs(const std::vector<double>* args, int index) {
     double value = 0;
-    return args && ParseArgsAt(*args, index, value) ? TruncToInt(static_cast<float>(value)) : -1;
+    return args && ParseArgsAt(*args, index, value) ? TruncToInt(value) : -1;
 }
 
 void BattlePassiveSkillSolve_SkillChange::SolveContent() {}
@@ -157,7 +157,8 @@ void BattlePassiveSkillSolve_Revive::SolveContent() {
 
 void BattlePassiveSkillSolve_CardTurnChange::SolveContent() {
     const auto p = MakeParam<BattlePassiveSkillParam_CardTurnChange>();
-    p->addTurnCount = IntArg(0);
+    // Unlike the other whole arguments, the count is narrowed to a float before it is truncated.
+    p->addTurnCount = TruncToInt(FloatArg(0));
     GIVE(p);
 }
 

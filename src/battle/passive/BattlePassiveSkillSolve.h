@@ -46,6 +46,7 @@ protected:
     /// The owner's battle numbers; empty outside a battle.
     CharacterBattleParam* OwnerParam() const;
     float FloatArg(int index) const { return static_cast<float>(ArgsAt(index)); }
+    /// The argument as stored, truncated: not through a float, which would round an id past its exact range.
     int IntArg(int index) const;
 
     Handle<CharacterHandler> m_Owner;

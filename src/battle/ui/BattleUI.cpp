@@ -935,6 +935,8 @@ void BattleUI::SetupCommandButton(int index, BattleCommandData& command, const H
     const eSkillType type = command.SkillParam().m_SkillType;
     const std::vector<eElementType> elements = command.GetAttackSkillElementTypes();
     const Handle<CharacterBattle> battler = owner ? owner->CharaBattle() : Handle<CharacterBattle>{};
+    // Every command but the normal attack is faced as a skill, not only the class and weapon skills: a button shown
+    // with its face left as it was would wear the last turn owner's command. A player's list holds no other kind.
     if (command.CommandType() == BattleCommandData::eCommandType::NormalAttack) {
         button->SetupNormalAttack(type, elements);
     } else {

@@ -27,6 +27,7 @@ void SelectedCharaInfoCharacterVoiceNameField::Update() {
     if (m_Frames < 1) {
         return;
     }
+    // A line with fewer than PANEL_DEPTH parents marks the topmost one.
     Node* panel = GetNode();
     for (int i = 0; i < PANEL_DEPTH && panel && panel->ParentOrNull(); ++i) {
         panel = panel->ParentOrNull();

@@ -16,8 +16,11 @@ FIELDS(SelectedCharaInfoState, m_LevelState, m_LevelInfo, m_AfterLevelInfo, m_Ex
        m_WeaponIconCloner, m_CostText, m_StatusDisplay, m_StatusDisplayAfter, m_StatusFriendship, m_StatusDisplayTown,
        m_StatusDisplayWeapon, m_StatusDisplayArousal, m_HaveTitleTextFields, m_IconArousalLv);
 
-Handle<Text> SelectedCharaInfoState::LevelDestination() const {
-    Handle<Text> destination = m_LevelState ? m_LevelState->GetAfterLevelText() : nullptr;
+std::optional<Handle<Text>> SelectedCharaInfoState::LevelDestination() const {
+    std::optional<Handle<Text>> destination;
+    if (m_LevelState) {
+        destination = m_LevelState->GetAfterLevelText();
+    }
     if (m_AfterLevelInfo) {
         destination = m_AfterLevelInfo->GetLevelText();
     }
@@ -33,12 +36,18 @@ void SelectedCharaInfoState::Setup() {
             line->Setup();
         }
     }
+    const std::optional<Handle<Text>> destination = LevelDestination();
     if (m_ExpGaugeWrapper) {
         m_ExpGaugeWrapper->Setup();
-        m_ExpGaugeWrapper->SetDestination(LevelDestination());
+        if (destination) {
+            m_ExpGaugeWrapper->SetDestination(*destination);
+        }
     }
     if (m_ExpGauge) {
         m_ExpGauge->Setup();
+        if (destination) {
+            m_ExpGauge->SetLevelText(*destination);
+        }
     }
     if (m_WeaponIconCloner && m_WeaponIconCloner->IsExistTemplate()) {
         m_WeaponIconCloner->Setup();
@@ -149,6 +158,7 @@ void SelectedCharaInfoState::ApplyState(const Ref<EquipWeaponCharacterDataContro
                                      eCharaParamCalc::Ability | eCharaParamCalc::Friendship | eCharaParamCalc::Town;
         fullLine->Apply(full.Calc(WITHOUT_ORB).ToIntsForCharaStatus());
     }
+    // These rates are the member's own: without a member the two lines keep what they show.
     if (partyMember) {
         const EquipWeaponCharacterDataController& m = *partyMember;
         if (m_StatusFriendship) {

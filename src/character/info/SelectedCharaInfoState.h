@@ -34,8 +34,9 @@ public:
     void ApplyState(const Ref<EquipWeaponCharacterDataController>& partyMember);
 
 private:
-    /// The text that the gauges write their level into.
-    Handle<Text> LevelDestination() const;
+    /// The text that the gauges write their level into: the after line's, else the level pair's after text. Without
+    /// either, none, and each gauge keeps the text it has.
+    std::optional<Handle<Text>> LevelDestination() const;
 
     Handle<SelectedCharaInfoLevelData> m_LevelState;
     Handle<SelectedCharaInfoLevelInfo> m_LevelInfo;

@@ -16,7 +16,8 @@ void SelectedCharaInfoCharacterViewBase::RequestLoad(int charaID, int weaponID, 
     if (!CanLoad()) {
         return;
     }
-    // A load keeps no ids: only a replaced illustration is reloaded on a return to Wait.
+    // A load keeps no ids: only a replaced illustration is reloaded on a return to Wait. A refused load leaves them,
+    // as each kind's own load does.
     ForgetIDs();
     m_FinishInCallback = std::move(callback);
     SetStateAndRegisterStateAutomaticAdvanceRange(eState::Prepare, toStateAutomaticallyAdvance);

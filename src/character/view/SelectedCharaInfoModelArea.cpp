@@ -35,6 +35,7 @@ void SelectedCharaInfoModelArea::Setup() {
         mask->SetInt("_Stencil", MASK_STENCIL);
         m_CharaFrameMaskImage->SetMaterial(mask);
     }
+    // The stage stays hidden until a character is shown on it.
     ShowFrame(false);
 }
 
@@ -64,7 +65,8 @@ void SelectedCharaInfoModelArea::RequestLoad(int charaID, int weaponID, eState t
         m_NoImage->GetNode()->SetActive(false);
     }
     ReleaseModel();
-    // It stands apart until it is shown, and keeps the facing that the player last turned the stage to.
+    // It stands apart until it is shown, and keeps the facing that the player last turned the stage to. No character
+    // makes no model: once played in, the stage shows its no-image picture, as for a model that failed to load.
     if (charaID >= 0) {
         m_CharaHandl = GameSystem::Inst()->PrepareCharaHndlForMenu(charaID, nullptr);
     }

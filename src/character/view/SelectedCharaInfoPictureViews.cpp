@@ -25,6 +25,7 @@ bool IsLastArousal(eRare rarity, int arousalLevel) {
 
 void SelectedCharaInfoCharacterViewASyncImage::Setup() {
     SelectedCharaInfoCharacterViewBase::Setup();
+    // Set up again, it keeps the adapter it made: the picture behind it is the same one.
     if (!m_ASyncImage) {
         m_ASyncImage = CreateASyncImageAdapter();
     }
@@ -57,6 +58,7 @@ bool SelectedCharaInfoCharacterViewASyncImage::IsPreparing() const {
 }
 
 void SelectedCharaInfoCharacterViewASyncImage::OnBeginIn() {
+    // A player taken here plays in at once: the first play-in after a load is animated like every later one.
     if (!m_AnimPlayer && m_ASyncImage) {
         m_AnimPlayer = m_ASyncImage->GetAnimUIPlayer();
     }
@@ -137,6 +139,8 @@ void SelectedCharaInfoCharacterBustImage::RequestLoad(int charaID, int weaponID,
 }
 
 void SelectedCharaInfoCharacterIcon::Setup() {
+    // The icon is cloned once and kept when the view is set up again, face and marks with it, so that its adapter
+    // goes on driving the icon on show; a cloner without a template has nothing to clone.
     if (m_CharacterIconCloner && !m_CharacterIcon && m_CharacterIconCloner->IsExistTemplate()) {
         m_CharacterIconCloner->Setup();
         m_CharacterIcon = m_CharacterIconCloner->GetInst<CharaIconWithFrame>();

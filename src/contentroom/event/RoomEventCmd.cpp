@@ -663,7 +663,9 @@ bool RoomEventCmd_SetBG::CalcRequest() {
             return false;
         }
         if (newRoomObj) {
-            newRoomObj->SetSortingOrder(0, BG_FRONT_ORDER, false);
+            // Sorting sets the depth as well: the background keeps the one it was made at, where every room's
+            // background stands.
+            newRoomObj->SetSortingOrder(RoomObjectControllCreate::BG_PLACE.z, BG_FRONT_ORDER, false);
             newRoomObj->SetFadeIn(crossFade ? crossFadeTime : 0);
         }
         step = 2;
@@ -675,7 +677,7 @@ bool RoomEventCmd_SetBG::CalcRequest() {
         }
         const Handle<RoomObjectMdlSprite> made = std::exchange(newRoomObj, {});
         if (made) {
-            made->SetSortingOrder(0, BG_ORDER, false);
+            made->SetSortingOrder(RoomObjectControllCreate::BG_PLACE.z, BG_ORDER, false);
         }
         Finish();
         if (callback) {

@@ -3,6 +3,10 @@
 #include "net/APIUtility.h"
 #include "net/endpoints/ContentRoomEndpoints.h"
 
+// The connecting indicator, when asked for, opens just before the request is queued, as the common request helper
+// opens it for every feature, rather than just after: both happen within one call, so no frame tells them apart, and
+// an answer that comes within the queuing call then closes the indicator at once.
+
 void ContentRoomMembers::Request_GetAll(eTitleType titleType, Callback<> onResponse, bool isOpenConnectingIcon) {
     m_CharaMngIDs.reset();
     m_OnResponse_GetAll = std::move(onResponse);

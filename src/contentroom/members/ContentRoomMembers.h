@@ -22,6 +22,7 @@ public:
 
 private:
     std::optional<std::vector<int64_t>> m_CharaMngIDs;
+    // The request that waits is the only one to tell: each request replaces whoever waited, so one callback each.
     Callback<> m_OnResponse_GetAll;
     Callback<> m_OnResponse_SetAll;
 };

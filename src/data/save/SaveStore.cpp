@@ -50,6 +50,9 @@ bool SaveStore::Save() {
         return false;
     }
     BackUp();
+    // Written whole in the caller's step, as ever; only the wait for the disk is the file writer's, on its own thread,
+    // since a save in a tap of the battle could hold its frame for tens of milliseconds. A save that the writer has not
+    // begun when the next one comes gives way to it, and a load finds the newest either way.
     if (Files::Write(SaveFile(), *file, Files::Access::OwnerOnly))
         return true;
     Log::Warning("{} was not saved: the disk is full or the folder cannot be written", SaveFile());

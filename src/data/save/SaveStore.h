@@ -14,7 +14,9 @@ public:
 
     virtual ~SaveStore() = default;
 
-    /// Writes the whole record now. False, with a warning printed, when it did not reach the disk.
+    /// Writes the whole record now, its backup renewed first, and hands it to the file writer, which waits for the disk
+    /// off the caller's thread; a load from then on reads it. False, with a warning printed, when it could not be
+    /// written; the writer warns of a disk that refuses it afterwards.
     bool Save();
     /// After a failure the record is as it was.
     bool Load() { return Load(SaveFile()); }

@@ -155,6 +155,10 @@ void JobQueue::Create() {
     s_Pool = std::make_unique<WorkerPool>();
 }
 
+bool JobQueue::IsCreated() {
+    return s_Pool != nullptr;
+}
+
 void JobQueue::Enqueue(const Ref<Job>& job) {
     if (!s_Pool) {
         return;

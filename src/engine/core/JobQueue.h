@@ -8,6 +8,8 @@ namespace JobQueue {
 
 /// Starts the workers. A job queued before this is dropped.
 void Create();
+/// Whether Create has been called since the last reset, so that a queued job will run.
+bool IsCreated();
 /// Blocks while CorvelDefs::JOB_QUEUE_JOB_MAX jobs are waiting.
 void Enqueue(const Ref<Job>& job);
 /// Stops the workers and runs what still waits on the calling thread, as Enqueue does with every job from then on.

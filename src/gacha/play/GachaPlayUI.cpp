@@ -83,6 +83,7 @@ void GachaCutIn::OpenMessageOnly(const std::string& text, bool isAutoClose) {
     }
     m_IsAutoClose = isAutoClose;
     m_TimeCount = 0;
+    // A line shown alone has no voice; Open asks for its voice after this.
     m_VoiceCtrlReqID = -1;
 }
 
@@ -219,6 +220,7 @@ void GachaAppearCutIn::Destroy() {
     m_IsDonePrepare = false;
     m_CharaIllust->Destroy();
     GetNode()->SetActive(false);
+    // A cut-in taken down in the middle is no longer playing, and one shown again starts from its preparation.
     m_Step = eStep::None;
 }
 
@@ -237,6 +239,8 @@ void GachaAppearCutIn::Update() {
         }
         break;
     case eStep::Playing_0:
+        // A character's table may give fewer offsets than there are cuts: the later cuts keep its last one, rather
+        // than reading past the list.
         SetPivot(m_IllustPosOffsets.at(std::min<size_t>(m_CutInIndex, m_IllustPosOffsets.size() - 1)));
         ScreenFade().FadeIn(Color::White(), m_FadeInSec);
         m_t = 0;
@@ -442,6 +446,14 @@ void GachaPlayUI::Setup() {
     m_AllSkipButton->GetNode()->SetActive(false);
 }
 
+void GachaPlayUI::OnCreate() {
+    MenuUIBase::OnCreate();
+    // Hidden from the start, not only from Setup: the scene sets the screen up a frame after it comes.
+    if (m_AllSkipButton) {
+        m_AllSkipButton->GetNode()->SetActive(false);
+    }
+}
+
 bool GachaPlayUI::IsMenuEnd() {
     return m_StateController && m_StateController->NowState() == ToInt(eUIState::End);
 }
@@ -634,11 +646,16 @@ void GachaPlayUI::PlayOutNpc() {
 }
 
 void GachaPlayUI::Destroy() {
-    m_GachaCutIn->Destroy();
     m_GachaShowChara->ReleaseIllust();
     m_CharaFlavor->Destroy();
     m_GachaAppearCutIn->Destroy();
     m_GachaItemLabel->Destroy();
+    // Both lines, the result's and the summoning's, put their frame and tail pictures into their talk windows: both
+    // take them back.
+    if (const Handle<GachaCutIn>& resultLine = m_GachaResult->GetCutIn()) {
+        resultLine->Destroy();
+    }
+    m_GachaCutIn->Destroy();
 }
 
 void GachaPlayUI::OnDestroy() {

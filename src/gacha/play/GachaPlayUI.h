@@ -241,6 +241,7 @@ public:
     Callback<> OnClickReplayNo;
 
 private:
+    void OnCreate() override;
     void Update() override;
     void OnDestroy() override;
     bool ChangeState(eUIState state);

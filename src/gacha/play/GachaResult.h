@@ -62,6 +62,8 @@ public:
     bool IsRedrawShown() const;
     bool IsDrawPointShown() const;
     const std::vector<Handle<GachaResultCharaIcon>>& CharaIcons() const { return m_CharaIcons; }
+    /// The list's own talk line.
+    const Handle<GachaCutIn>& GetCutIn() const { return m_CutIn; }
     void OnClickCloseButton() { OnClickClose(); }
     void OnClickRedrawButton() { OnClickRedraw(); }
 

@@ -1,6 +1,8 @@
 #include "goals/mission/LogicMission.h"
 
 bool CommonLogic::WeaponEquipChange::CheckChanged() const {
+    // Slot by slot over the slots before. A slot that the list after no longer has counts as changed, rather than
+    // being read past the end of that list.
     const auto& before = m_BeforeManagedWeaponIds;
     return std::ranges::mismatch(before, m_AfterManagedWeaponIds).in1 != before.end();
 }
@@ -18,6 +20,7 @@ int CountReached(int category, const std::vector<MissionAllCompleteCondition>& m
     }));
 }
 
+/// A named type past the end of the levels has no level, rather than one read past the list.
 std::vector<int> LevelsOf(int namedType, const MissionCharaFriendShipCondition& condition) {
     std::vector<int> levels;
     for (int i = 0; i < std::min(Count(condition.m_NamedTypes), Count(condition.m_Levels)); ++i) {

@@ -20,13 +20,14 @@ Outcome Apply(Value value, Update update, Check check, const Facts&... facts) {
     return {{isReached, update(value, facts...)}};
 }
 
+/// A condition that is absent or of another kind judges nothing: the mission is not reached and keeps its rate.
 template <class Wanted, class Value, class Update, class Check>
 Outcome ApplyWith(const MissionConditionBase* condition, Value value, Update update, Check check) {
     const auto* wanted = dynamic_cast<const Wanted*>(condition);
     return wanted ? Apply(value, update, check, *wanted) : std::nullopt;
 }
 
-/// For a count of the actions that meet a condition: only the update reads that.
+/// For a count of the actions that meet a condition: only the update reads that, and without it counts nothing.
 template <class Wanted, class Update, class Check>
 Outcome CountWith(const MissionConditionBase* condition, MissionValue value, Update update, Check check) {
     const auto* wanted = dynamic_cast<const Wanted*>(condition);

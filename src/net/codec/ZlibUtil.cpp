@@ -9,8 +9,8 @@ std::optional<Bytes> ZlibUtil::compress(ByteView inbuf, int level) {
     return packed;
 }
 
-std::optional<Bytes> ZlibUtil::uncompress(ByteView inbuf) {
-    auto plain = Zlib::Uncompress(inbuf);
+std::optional<Bytes> ZlibUtil::uncompress(ByteView inbuf, size_t sizeLimit) {
+    auto plain = Zlib::Uncompress(inbuf, sizeLimit);
     if (!plain)
         Log::Warning("ZlibUtil.uncompress error : the stream is damaged, cut short or too large");
     return plain;

@@ -41,10 +41,12 @@ void EditViewChangeUI::ChangeStep(eStep step) {
     m_Step = step;
     const bool input = step == eStep::Idle;
     SetEnableInput(input);
-    m_SelectWindow->SetEnableInput(input);
     if (step == eStep::Hide) {
         GetNode()->SetActive(false);
-    } else if (step != eStep::End) {
+        return;
+    }
+    m_SelectWindow->SetEnableInput(input);
+    if (step != eStep::End) {
         GetNode()->SetActive(true);
     }
 }
@@ -52,7 +54,8 @@ void EditViewChangeUI::ChangeStep(eStep step) {
 void EditViewChangeUI::Update() {
     switch (m_Step) {
     case eStep::In:
-        if (IsAnimEnd() && !m_SelectWindow->IsPlayingInOut()) {
+        // The window may still be opening: it holds every touch off itself until it has opened.
+        if (IsAnimEnd()) {
             ChangeStep(eStep::Idle);
         }
         break;

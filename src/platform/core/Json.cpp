@@ -99,7 +99,14 @@ private:
 } // namespace
 
 Result<Value> Parse(std::string_view text) {
+    return Parse(text, Limits{});
+}
+
+Result<Value> Parse(std::string_view text, const Limits& limits) {
+    if (text.size() > limits.maxBytes)
+        return Failure{fmt::format("it is longer than {} bytes", limits.maxBytes)};
     Events events;
+    events.builder.SetMaxValues(limits.maxValues);
     nlohmann::json::sax_parse(text, &events);
     return events.builder.Finish();
 }

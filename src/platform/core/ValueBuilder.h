@@ -2,6 +2,10 @@
 
 #include "platform/core/Value.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
+
 /// Assembles a Value from a parser's events. Each step answers whether to go on.
 class ValueBuilder {
 public:
@@ -12,7 +16,16 @@ public:
     /// lengths cannot claim more memory than its real contents would take; pass its length in bytes.
     explicit ValueBuilder(size_t reserveBudget = 0) : m_ReserveBudget(reserveBudget) {}
 
+    /// Refuses the data once it holds more values than this, containers included, so that a small text that
+    /// stands for a huge number of values cannot take the memory that they would.
+    void SetMaxValues(size_t maxValues) {
+        m_ValuesLeft = maxValues;
+        m_MaxValues = maxValues;
+    }
+
     bool Add(Value&& value) {
+        if (!CountOne())
+            return false;
         Place(std::move(value));
         return true;
     }
@@ -26,6 +39,8 @@ public:
     bool Open(Value&& container, size_t declaredSize = 0) {
         if (m_Open.size() == MAX_DEPTH)
             return Refuse("it is nested too deeply");
+        if (!CountOne())
+            return false;
         m_Open.push_back(&Place(std::move(container)));
         // Large lists are reserved in full while the budget lasts, since growing one moves its items again and again.
         constexpr size_t ALWAYS_RESERVED = 1024;
@@ -54,6 +69,13 @@ public:
     }
 
 private:
+    bool CountOne() {
+        if (m_ValuesLeft == 0)
+            return Refuse(fmt::format("it holds more than {} values", m_MaxValues));
+        --m_ValuesLeft;
+        return true;
+    }
+
     Value& Place(Value&& value) {
         if (m_Open.empty())
             return m_Root = std::move(value);
@@ -66,6 +88,8 @@ private:
 
     Value m_Root;
     size_t m_ReserveBudget;
+    size_t m_ValuesLeft = SIZE_MAX;
+    size_t m_MaxValues = SIZE_MAX;
     /// A container does not grow while one of its items is open, so these stay valid.
     std::vector<Value*> m_Open;
     std::string m_Key;

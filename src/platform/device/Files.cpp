@@ -1,5 +1,6 @@
 #include "platform/device/Files.h"
 
+#include "platform/device/FileWriter.h"
 #include "platform/device/ReadTally.h"
 
 #include "platform/core/Strings.h"
@@ -19,21 +20,9 @@ namespace fs = std::filesystem;
 namespace Files {
 namespace {
 
-class Descriptor {
-public:
-    explicit Descriptor(int number) : m_Number(number) {}
-    Descriptor(Descriptor&& other) noexcept : m_Number(std::exchange(other.m_Number, -1)) {}
-    ~Descriptor() {
-        if (IsOpen())
-            close(m_Number);
-    }
-
-    bool IsOpen() const { return m_Number >= 0; }
-    int Number() const { return m_Number; }
-
-private:
-    int m_Number;
-};
+using Writer::Descriptor;
+using Writer::FolderOf;
+using Writer::SyncFolder;
 
 struct ThreadTally {
     bool isKept = false;
@@ -42,13 +31,8 @@ struct ThreadTally {
 };
 thread_local ThreadTally t_Tally;
 
-std::string FolderOf(const std::string& path) {
-    const fs::path folder = fs::path(path).parent_path();
-    return folder.empty() ? "." : folder.string();
-}
-
 /// Opens the draft of a file, alone. Its name is fixed so that the next write sweeps up after a crash; the lock keeps
-/// two writers apart, and the one that waited starts again because the draft that it opened has become the file.
+/// two writers apart, and the one that waited starts again because the draft that it opened has been handed over.
 Descriptor LockDraft(const std::string& path, mode_t mode) {
     while (true) {
         Descriptor draft(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, mode));
@@ -72,10 +56,28 @@ bool WriteAll(const Descriptor& file, ByteView contents) {
     return true;
 }
 
-/// Makes a rename durable. Some file systems cannot sync a folder, which is no failure of the write.
-bool SyncFolder(const std::string& path) {
-    const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return folder.IsOpen() && (fsync(folder.Number()) == 0 || errno == EINVAL);
+/// The newest contents of a file: those still waiting for the writer, else the file's own.
+Descriptor OpenNewest(const std::string& path) {
+    // Without O_NONBLOCK, opening a pipe would wait for its writer.
+    constexpr int FLAGS = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    for (const std::string& pending : {Writer::ReadyName(path), Writer::SyncingName(path)}) {
+        Descriptor file(open(pending.c_str(), FLAGS | O_NOFOLLOW));
+        if (file.IsOpen()) {
+            Writer::Adopt(path);
+            return file;
+        }
+    }
+    return Descriptor(open(path.c_str(), FLAGS));
+}
+
+bool StatNewest(const std::string& path, struct stat& status) {
+    for (const std::string& pending : {Writer::ReadyName(path), Writer::SyncingName(path)}) {
+        if (lstat(pending.c_str(), &status) == 0) {
+            Writer::Adopt(path);
+            return true;
+        }
+    }
+    return stat(path.c_str(), &status) == 0;
 }
 
 std::vector<std::string> List(const std::string& folder, fs::file_type type) {
@@ -103,7 +105,7 @@ bool FolderExists(const std::string& path) {
 
 std::optional<int64_t> Size(const std::string& path) {
     struct stat status;
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (!StatNewest(path, status) || !S_ISREG(status.st_mode))
         return std::nullopt;
     return status.st_size;
 }
@@ -113,9 +115,8 @@ std::optional<Bytes> Read(const std::string& path) {
 }
 
 std::optional<Bytes> ReadHead(const std::string& path, size_t count) {
-    // Without O_NONBLOCK, opening a pipe would wait for its writer.
     TalliedRead tallied(path);
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const Descriptor file = OpenNewest(path);
     struct stat status;
     if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
@@ -153,12 +154,14 @@ bool Write(const std::string& path, ByteView contents, Access access) {
     const Descriptor draft = LockDraft(draftPath, access == Access::OwnerOnly ? 0600 : 0666);
     if (!draft.IsOpen())
         return false;
-    if (ftruncate(draft.Number(), 0) != 0 || !WriteAll(draft, contents) || fsync(draft.Number()) != 0 ||
-        rename(draftPath.c_str(), path.c_str()) != 0) {
+    // Only a draft written whole takes the ready name, so a crash of the program before then loses only this write.
+    if (ftruncate(draft.Number(), 0) != 0 || !WriteAll(draft, contents) ||
+        rename(draftPath.c_str(), Writer::ReadyName(path).c_str()) != 0) {
         unlink(draftPath.c_str());
         return false;
     }
-    return SyncFolder(folder);
+    Writer::HandOver(path);
+    return true;
 }
 
 bool WriteText(const std::string& path, std::string_view text, Access access) {
@@ -174,6 +177,8 @@ bool Move(const std::string& from, const std::string& to) {
     const std::string folder = FolderOf(to);
     if (!CreateFolder(folder))
         return false;
+    Writer::Settle(from);
+    Writer::Settle(to);
     if (rename(from.c_str(), to.c_str()) == 0)
         return SyncFolder(folder);
     return errno == EXDEV && Copy(from, to) && Remove(from);
@@ -184,12 +189,19 @@ bool Link(const std::string& from, const std::string& to) {
         return false;
     // A rename between two names of one file does nothing, so a draft left from before goes first.
     const std::string draftPath = to + ".link";
-    if (!Remove(draftPath) || link(from.c_str(), draftPath.c_str()) != 0)
+    if (unlink(draftPath.c_str()) != 0 && errno != ENOENT)
         return false;
-    if (rename(draftPath.c_str(), to.c_str()) == 0 && Remove(draftPath))
-        return true;
-    unlink(draftPath.c_str());
-    return false;
+    // The newest contents first. Each name gives way to the next only once the writer has moved them on, so the one
+    // linked holds the newest contents at that moment.
+    const auto linked = [&](const std::string& name) { return link(name.c_str(), draftPath.c_str()) == 0; };
+    if (!linked(Writer::ReadyName(from)) && !linked(Writer::SyncingName(from)) && !linked(from))
+        return false;
+    if (rename(draftPath.c_str(), Writer::ReadyName(to).c_str()) != 0) {
+        unlink(draftPath.c_str());
+        return false;
+    }
+    Writer::HandOver(to);
+    return true;
 }
 
 bool CreateFolder(const std::string& path) {
@@ -199,17 +211,32 @@ bool CreateFolder(const std::string& path) {
 }
 
 bool Remove(const std::string& path) {
-    return unlink(path.c_str()) == 0 || errno == ENOENT;
+    // Newest first, so that a draft that the writer is taking to the disk meanwhile finds its name gone, or has put it
+    // in place by the time that this removes it: nothing comes back, and nothing waits for the disk.
+    bool isGone = true;
+    for (const std::string& name : {Writer::ReadyName(path), Writer::SyncingName(path), path})
+        isGone &= unlink(name.c_str()) == 0 || errno == ENOENT;
+    return isGone;
 }
 
 bool RemoveFolder(const std::string& path) {
+    Writer::WaitForAll();
     std::error_code error;
     fs::remove_all(path, error);
     return !error;
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {
-    return List(folder, fs::file_type::regular);
+    std::vector<std::string> names;
+    for (std::string& name : List(folder, fs::file_type::regular)) {
+        std::optional<std::string> file = Writer::FileOfPendingName(name);
+        if (!file || !file->empty())
+            names.push_back(file ? std::move(*file) : std::move(name));
+    }
+    std::ranges::sort(names);
+    const auto [end, last] = std::ranges::unique(names);
+    names.erase(end, last);
+    return names;
 }
 
 std::vector<std::string> ListFolders(const std::string& folder) {

@@ -2,11 +2,16 @@
 
 #include "platform/core/Result.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 /// Whole-file access. Paths are UTF-8 with forward slashes. Nothing here throws, and any thread may call it.
+///
+/// A write does not wait for the disk: the file writer, a thread of its own, takes each written draft to the disk.
+/// Until it has, every call here that looks at the file (a read, its size, a listing, a link, a move or a removal)
+/// finds what was written last, and so does another start of the program after a crash.
 namespace Files {
 
 enum class Access { Everyone, OwnerOnly };
@@ -21,20 +26,25 @@ std::optional<Bytes> Read(const std::string& path);
 std::optional<Bytes> ReadHead(const std::string& path, size_t count);
 std::optional<std::string> ReadText(const std::string& path);
 
-/// Replaces the file in one step and creates its folder. True means that the contents are on the disk. After a
-/// failure, a crash or a power cut the file holds all of its old contents or all of the new ones.
+/// Replaces the file in one step and creates its folder. True means that the contents were written whole and handed to
+/// the writer, which syncs them, renames them over the file and syncs the folder, in that order, on its own thread; a
+/// later write of the file that comes before the writer has begun on this one takes its place. A crash of the program
+/// loses nothing that was handed over, and a power cut only what the writer had not yet synced. After a failure, a
+/// crash or a power cut the file holds all of its old contents or all of the new ones. The disk's refusal once the
+/// call has returned is logged as a warning, and the file then keeps its old contents.
 [[nodiscard]] bool Write(const std::string& path, ByteView contents, Access access = Access::Everyone);
 [[nodiscard]] bool WriteText(const std::string& path, std::string_view text, Access access = Access::Everyone);
 [[nodiscard]] bool Copy(const std::string& from, const std::string& to);
 [[nodiscard]] bool Move(const std::string& from, const std::string& to);
-/// Gives the file a second name, replacing what had that name in one step, without copying its contents: a later
-/// Write of either name gives that name a file of its own and leaves the other as it was. The new name reaches the
-/// disk with the next Write into its folder, which syncs the folder. False where the file system has no such names or
-/// the two lie in different folders; nothing has then changed.
+/// Gives the file's newest contents a second name, replacing what had that name in one step, without copying them: a
+/// later Write of either name gives that name a file of its own and leaves the other as it was. The writer takes the
+/// new name to the disk, after what was handed to it before. False where the file system has no such names or the two
+/// lie in different folders; nothing has then changed.
 [[nodiscard]] bool Link(const std::string& from, const std::string& to);
 
 bool CreateFolder(const std::string& path);
-/// These two are true when nothing is left, also when there was nothing to remove.
+/// These two are true when nothing is left, also when there was nothing to remove. Remove takes what the writer holds
+/// of the file with it, without waiting; RemoveFolder waits for every write.
 bool Remove(const std::string& path);
 bool RemoveFolder(const std::string& path);
 
@@ -45,5 +55,20 @@ std::vector<std::string> ListFolders(const std::string& folder);
 /// `folder`/`name` for a name that comes from outside (a manifest, a table, a script). Nothing when the name is
 /// empty, absolute or could reach out of the folder.
 std::optional<std::string> Confine(std::string_view folder, std::string_view name);
+
+/// Waits until the writer has taken every write handed to it so far to the disk, or failed. The program's exit and the
+/// run's reset wait so, and so must whatever copies or deletes a folder that files are written into.
+void WaitForWrites();
+
+/// In lockstep every write reaches the disk before it returns, as the other workers' tasks run in their caller's place,
+/// so that a test finds its files on the disk at each step.
+void SetLockstep(bool lockstep);
+bool IsLockstep();
+
+/// The writer's steps for each file, in their order.
+enum class WriterStep { Sync, Rename, SyncFolder };
+/// For tests: called before each of the writer's steps, on the thread that takes it, with the file's path; false fails
+/// the step. An empty one removes it.
+void SetWriterHook(std::function<bool(WriterStep step, const std::string& path)> hook);
 
 } // namespace Files

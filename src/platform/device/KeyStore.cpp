@@ -5,6 +5,9 @@
 #include <filesystem>
 
 std::optional<Bytes> KeyStore::Load() const {
+    // A key that the writer has not yet taken to the disk is saved all the same.
+    if (Files::Exists(m_Path))
+        return Files::Read(m_Path);
     std::error_code error;
     if (!std::filesystem::exists(m_Path, error) && !error)
         return Bytes();

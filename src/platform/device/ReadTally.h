@@ -7,7 +7,9 @@
 
 /// A count of the files that one thread reads, for a program that looks into what its frames wait for. Only a thread
 /// that keeps a tally counts, and only its own reads: Files counts every read it makes, and a reader that opens files
-/// itself counts through a `TalliedRead`. The files that it writes are counted apart, each until the disk has it.
+/// itself counts through a `TalliedRead`. The files that it writes are counted apart, each for as long as the thread
+/// spent on it: writing the draft, and the disk's own time only where the call waits for the file writer (in lockstep,
+/// or a move of a file that the writer is taking to the disk).
 namespace Files {
 
 struct ReadTally {
@@ -26,7 +28,8 @@ struct ReadTally {
 void StartTally();
 /// This thread's tally so far, which goes on; empty when it keeps none.
 const ReadTally& Tally();
-/// The same of the files that this thread has written, each from its draft's opening until the disk had it.
+/// The same of the files that this thread has written, each from its draft's opening until it was handed to the
+/// writer, and of its waits for the writer.
 const ReadTally& WriteTally();
 /// Ends this thread's tally.
 void StopTally();

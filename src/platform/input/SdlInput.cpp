@@ -133,7 +133,9 @@ void SdlInput::SyncTextEntry() {
     SDL_SetTextInputRect(&place);
 }
 
-void SdlInput::DiscardEvents() {
+bool SdlInput::DiscardEvents() {
     SDL_PumpEvents();
+    const bool isQuit = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    return isQuit;
 }

@@ -1,5 +1,6 @@
 #include "platform/scene/World.h"
 
+#include "platform/device/Files.h"
 #include "platform/device/ReadTally.h"
 #include "platform/scene/SceneTree.h"
 
@@ -177,6 +178,8 @@ void World::Reset() {
     RunReset::RunAll();
     SceneTree::Get().DestroyAll();
     s_Loop = {};
+    // The saves of the run, the quitting's among them, are on the disk before the program ends or the next run begins.
+    Files::WaitForWrites();
 }
 
 int World::TargetFrameRate() {

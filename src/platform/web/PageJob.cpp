@@ -171,6 +171,8 @@ std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
         return job;
     }
     job->m_Process = process;
+    // Held once, so that a large answer is never copied as it grows; only what arrives takes memory.
+    exchange.answer.reserve(PageBounds::MAX_ANSWER_BYTES + READ_PIECE);
     exchange.allowed = s_Launch->deadline;
     exchange.deadline = std::chrono::steady_clock::now() + exchange.allowed;
     exchange.writer = std::thread([socket = exchange.socket, request = std::move(request)] {

@@ -36,14 +36,40 @@ struct WebRequest::Transfer {
     bool Receive(std::span<const uint8_t> data) {
         if (received == 0) {
             curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announcedLength);
+            if (announcedLength > maxBodySize)
+                return Refuse();
             if (handler && announcedLength >= 0)
                 handler->ReceiveContentLength(announcedLength);
         }
-        received += data.size();
+        if (std::ssize(data) > maxBodySize - received)
+            return Refuse();
+        received += std::ssize(data);
         if (handler)
             return handler->ReceiveData(data);
         answer.insert(answer.end(), data.begin(), data.end());
         return true;
+    }
+
+    /// The address without its query, which may carry what was asked.
+    bool Refuse() {
+        const char* address = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &address);
+        const std::string_view url = address ? address : "";
+        refusal =
+            fmt::format("{} sent a body longer than the limit of {} bytes", url.substr(0, url.find('?')), maxBodySize);
+        return false;
+    }
+
+    /// A served error stays that error, and not a failure of the network, however long the page that came with it:
+    /// the page is cut off all the same, and the handler is not told that it is complete.
+    void FinishCutOff() {
+        long served = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &served);
+        if (served < FIRST_ERROR_STATUS)
+            return Fail(refusal);
+        status = served;
+        error = "HTTP status " + std::to_string(status);
+        done = true;
     }
 
     void Fail(std::string reason) {
@@ -53,6 +79,8 @@ struct WebRequest::Transfer {
     }
 
     void Finish(CURLcode result) {
+        if (!refusal.empty())
+            return FinishCutOff();
         if (result != CURLE_OK)
             return Fail(errorDetail[0] ? errorDetail : curl_easy_strerror(result));
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -71,8 +99,11 @@ struct WebRequest::Transfer {
     std::vector<uint8_t> body;
     std::shared_ptr<DownloadHandler> handler;
     std::vector<uint8_t> answer;
-    size_t received = 0;
+    int64_t received = 0;
+    int64_t maxBodySize = INT64_MAX;
     curl_off_t announcedLength = -1;
+    /// Why the body was cut off.
+    std::string refusal;
     long status = 0;
     std::string error;
     bool networkError = false;
@@ -124,6 +155,10 @@ void WebRequest::FollowRedirects() {
 
 void WebRequest::SetDownloadHandler(std::shared_ptr<DownloadHandler> handler) {
     m_Transfer->handler = std::move(handler);
+}
+
+void WebRequest::SetMaxBodySize(int64_t bytes) {
+    m_Transfer->maxBodySize = bytes;
 }
 
 void WebRequest::Send() {

@@ -24,6 +24,9 @@ public:
     /// Off by default, because the request's headers would go along to the new address.
     void FollowRedirects();
     void SetDownloadHandler(std::shared_ptr<DownloadHandler> handler);
+    /// Fails the request, with its address and the limit in the error, as soon as the server announces a longer
+    /// body or sends more, so that what arrives never takes more memory or disk than this. Also with a handler.
+    void SetMaxBodySize(int64_t bytes);
 
     void Send();
     bool IsDone();

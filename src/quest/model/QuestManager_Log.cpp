@@ -565,7 +565,7 @@ void QuestManager::OnResponse_SaveBSD(const Ref<CorvelwwwParam>& request) {
     if (!request->IsDone() || request->IsSystemError()) {
         return;
     }
-    const auto answer = ResponseCommon::Deserialize<PlayerResponseTypes::Questlogsave>(request->GetResponseJson());
+    const auto answer = ResponseCommon::Deserialize<PlayerResponseTypes::Questlogsave>(*request);
     if (answer && answer->IsSuccess()) {
         m_SaveBSDRetryCount = 0;
     }

@@ -127,6 +127,8 @@ void RoomComPictureChange::SetUpRecords(RoomBuilder& builder) {
 void RoomComPictureChange::OnBuy(const std::optional<std::vector<int64_t>>& ids) {
     if (ids && !ids->empty() && UserRoomUtil::GetManageIDToUserRoomObjData(ids->front())) {
         m_ChangeMngID = ids->front();
+        // The purchase hands its first id to the room's first placeholder placement and then drops those left
+        // over; the swap's own placement takes it too, so that it is kept whichever placeholder came first.
         if (targetPlacementData) {
             targetPlacementData->m_ManageID = m_ChangeMngID;
         }
@@ -166,6 +168,7 @@ void RoomComPictureChange::MakeModels(RoomBuilder& builder) {
             node, 0, night, BG_LAYER_LOADING, Layers::IndexOf("BG"), m_ChangeResID, m_ChangeMngID, false);
     } else {
         const bool isWall = m_Type == eRoomRequest::ChangeWall;
+        // Only the floors that the room has: a room of one floor gets one new wall or floor.
         for (int n = 0; n < std::min(builder.GetFloorNum(), FLOORS); ++n) {
             IRoomFloorManager* floor = builder.GetFloorManager(n);
             const int layer = isWall ? RoomUtility::GetWallLayer(n) : RoomUtility::GetFloorLayer(n);
@@ -174,6 +177,7 @@ void RoomComPictureChange::MakeModels(RoomBuilder& builder) {
                                                                    m_ChangeMngID, isWall);
         }
     }
+    // The background waits out of sight as the walls and floors do, so that nothing of it shows before its fade.
     for (const auto& model : {m_NewModelMain, m_NewModelSub}) {
         if (model) {
             model->GetNode()->SetPosition(PARKED);
@@ -197,9 +201,11 @@ bool RoomComPictureChange::StartFade(RoomBuilder& builder) {
             continue;
         }
         if (m_Type == eRoomRequest::ChangeBG) {
-            model->GetNode()->SetLocalPosition(Vector3{});
+            // Back from where it waited to where the room's background stands; sorting sets the depth as well, so
+            // it is given the same one.
+            model->GetNode()->SetLocalPosition(RoomObjectControllCreate::BG_PLACE);
             if (model->SetSortingOrder) {
-                model->SetSortingOrder(0, BG_ORDER_FADING, false);
+                model->SetSortingOrder(RoomObjectControllCreate::BG_PLACE.z, BG_ORDER_FADING, false);
             }
             if (const auto sprite = model.As<RoomObjectMdlSprite>()) {
                 sprite->SetFadeIn(BG_FADE);
@@ -232,7 +238,7 @@ void RoomComPictureChange::Finish(RoomBuilder& builder) {
         }
         if (m_Type == eRoomRequest::ChangeBG) {
             if (model->SetSortingOrder) {
-                model->SetSortingOrder(0, BG_ORDER, false);
+                model->SetSortingOrder(RoomObjectControllCreate::BG_PLACE.z, BG_ORDER, false);
             }
             builder.ChangeBG(model);
             continue;
@@ -282,7 +288,8 @@ void RoomComCharaRelease::CalcRequest(RoomBuilderBase&) {
     if (m_Target) {
         m_Target->UpdateObj();
     }
-    if (!m_Target || !m_Target->GetNode()->IsActiveSelf()) {
+    // Done once the object has let itself go; its node put away or gone ends the wait as well.
+    if (!m_Target || !m_Target->IsActive() || !m_Target->GetNode()->IsActiveSelf()) {
         m_Target = {};
         m_Enable = false;
     }

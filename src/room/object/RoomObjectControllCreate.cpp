@@ -14,7 +14,6 @@
 namespace RoomObjectControllCreate {
 namespace {
 
-constexpr Vector3 BG_PLACE{0, 0, 900};
 constexpr float BG_SCALE = 2;
 
 Handle<Node> FindOrMake(const std::string& name) {

@@ -15,6 +15,9 @@ class RoomObjectSprite;
 /// Puts the right kind of room object on a node and sets it up, and makes the room's root nodes.
 namespace RoomObjectControllCreate {
 
+/// Where the room's background stands, in front of the room's origin.
+constexpr Vector3 BG_PLACE{0, 0, 900};
+
 Handle<RoomObjectModel> CreateObjectModel(const Handle<Node>& node, eRoomObjectCategory category);
 Handle<RoomObjectSprite> CreateObjectSprite(const Handle<Node>& node, eRoomObjectCategory category, int objID);
 Handle<RoomObjectMdlSprite> CreateObjectMdlSprite(const Handle<Node>& node, eRoomObjectCategory category, int objID);

@@ -14,7 +14,9 @@ const ADVTextDB_Param* ADVPlayer::LoadLine(uint32_t textID) {
     if (!line) {
         return nullptr;
     }
-    // A tap may have completed the last line, and auto mode ended it.
+    // Each line starts with the parser's tap flag cleared. A tap that showed the rest of the last line set it, and only
+    // a tap that ends a waiting line clears it; a line that auto mode ended would leave it set, and the new line's tags
+    // would then act as if tapped through (a move jumping to its place).
     m_Parser->SetTapWaitWithTapFlag(false);
     m_TextCount = 0;
     m_TextCountTimer = 0;
@@ -96,6 +98,8 @@ void ADVPlayer::RevealNovelText() {
             break;
         }
     }
+    // Also when there was nothing to reveal: an empty line goes on at once to wait for its voice, then for the tap
+    // that ends it, rather than staying in a reveal with nothing left to show.
     if (IsTextRevealed()) {
         m_NovelTextState = eNovelTextState::VoiceWait;
     }
@@ -142,6 +146,8 @@ void ADVPlayer::AddBackLogText() {
         const ADVTalkWindow& window = *m_UI->talkWindow();
         return AddBackLogText(charaID, m_TalkerText, window.GetNowDisplayMessage(), window.GetRubyList());
     }
+    // A narrated line keeps the rubies of its own paragraph in the back log; the talk window's belong to the last
+    // spoken line.
     const Handle<ADVNovelCaption>& paragraph = m_UI->novel()->LastCaption();
     AddBackLogText(charaID, m_TalkerText, m_TalkText, paragraph ? paragraph->GetRubyList() : std::vector<RubyData>());
 }

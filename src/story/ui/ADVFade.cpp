@@ -26,7 +26,10 @@ void ADVFade::Fade(Color color, float time) {
 void ADVFade::Update() {
     if (m_IsFade) {
         m_Time += Time::Delta();
-        m_IsFade = m_Time <= m_Duration;
+        if (m_Time > m_Duration) {
+            m_Time = m_Duration;
+            m_IsFade = false;
+        }
         Show(Lerp(m_StartColor, m_EndColor, m_Time / m_Duration));
     }
 }

@@ -21,6 +21,8 @@ void ADVSystemPanel::OnCreate() {
     m_HidePos = m_ShowPos + HIDE_OFFSET;
     m_AutoPos = m_ShowPos + AUTO_OFFSET;
     m_AutoDisableInHide = false;
+    // Through the state's own setter, so that the arrow points the way of the starting state from the first frame
+    // rather than as the layout drew it.
     SetMenuState(m_MenuState);
     JumpTo(m_MenuState == eMenuState::Idle ? m_ShowPos : m_MenuState == eMenuState::Hide ? m_HidePos : m_AutoPos);
 }

@@ -156,6 +156,7 @@ void ADVUI::OnClickSkipWindowFooter() {
 void ADVUI::OpenSkipLog() {
     m_Player->CreateSkipLogText();
     m_SkipLog->Open();
+    EnableInput(false);
     m_Player->EnableAuto(false, true);
     CloseSkipWindow();
     EnableInput(false);
@@ -165,6 +166,7 @@ void ADVUI::OpenSkipLog() {
 void ADVUI::CloseSkipLog() {
     m_SkipLog->ClearText();
     m_SkipLog->Close();
+    // The skip window turns input off as it opens, so input is not turned off again before it.
     OpenSkipWindow();
     m_SkipLog->GetCanvasGroup()->SetBlocksRaycasts(false);
 }

@@ -11,7 +11,7 @@ void PushNotificationService::PushRegister(const std::string& token) {
 }
 
 void PushNotificationService::OnResponse_PushRegister(const Ref<CorvelwwwParam>& request) {
-    const auto response = ResponseCommon::Deserialize<PlayerResponseTypes::Setpushtoken>(request->GetResponseJson());
+    const auto response = ResponseCommon::Deserialize<PlayerResponseTypes::Setpushtoken>(*request);
     if (response && response->IsSuccess()) {
         m_isRegist = true;
         std::exchange(m_onRegistered, {})();

@@ -38,6 +38,7 @@ bool TownObjectResource::PreparingModel() {
 }
 
 void TownObjectResource::SetAttachModel() {
+    // Without a bundle, or with one that holds no model, the handler gets none: it comes up showing nothing.
     if (!m_ModelHndl) {
         return;
     }
@@ -81,6 +82,7 @@ void TownObjModelHandle::SetupHandle(int objID, int buildPointIndex, int64_t man
     m_TownObjResource->SetupResource(*this);
 }
 
+// A handler without its loader (not set up, or its model given up) loads nothing and never comes up.
 void TownObjModelHandle::Prepare() {
     if (m_IsAvailable || !m_TownObjResource) {
         return;
@@ -100,6 +102,8 @@ bool TownObjModelHandle::PrepareMain() {
         return false;
     }
     m_TownObjResource->SetAttachModel();
+    // The model comes up shown unless the handler was hidden before it came: a hidden handler whose model then
+    // showed would be drawn while it says it is not.
     if (m_Obj) {
         m_Obj->SetActive(m_IsEnableRender);
     }
@@ -148,6 +152,7 @@ void TownObjModelHandle::AttachModel(const Handle<Node>& model) {
     }
     m_Obj = model;
     m_CsbHndl = model->GetComponentInChildren<CsbHandler>(Inactive::Include);
+    // A model without a model scene has nothing to animate, and gets no controller.
     if (m_CsbHndl) {
         m_CorvelAnimCtrl = m_CsbHndl->GetNode()->AddComponent<CorvelAnimCtrl>();
     }

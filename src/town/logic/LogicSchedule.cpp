@@ -93,7 +93,9 @@ UserTownData CopyUserTownData(const ::UserTownData& source) {
 
 int64_t SearchNowAccessBuildObject(int tag, const UserCharacterData& character, const UserTownData& town) {
     const TownAccessCheck::ChrCheckDataBase visitor(character);
-    for (const UserTownData::BuildObjectData& building : town.m_BuildObjectDatas) {
+    for (const UserTownData::BuildObjectData& entry : town.m_BuildObjectDatas) {
+        // Judged as the id will be read wherever it is used: by the first building with that management id.
+        const UserTownData::BuildObjectData& building = *town.GetBuildObjectDataAtBuildMngID(entry.m_ManageID);
         TownAccessCheck::BuildCheckDataBase check;
         check.SetBuildParam(building);
         if (building.m_BuildPointIndex >= 0 && IsAccessSearchBuild(visitor, check, tag)) {

@@ -50,6 +50,8 @@ protected:
             return;
         }
         if (id != static_cast<ID>(-1) && IsShowingLoaded()) {
+            // Over a picture on show the new one is asked for before the old is given back: only then is it known
+            // whether it can take the old one's place at once.
             if (Ref<SpriteHandler> handler = load(); !ShowAtOnce(handler)) {
                 Apply();
                 BeginLoad(std::move(handler));

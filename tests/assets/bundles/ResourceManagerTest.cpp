@@ -11,6 +11,8 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Sprite.h"
 #include "support/GameRoot.h"
+#include "support/ProcessCosts.h"
+#include "support/TlsServer.h"
 #include "system/tools/AnimEventSinks.h"
 
 namespace {
@@ -152,6 +154,26 @@ TEST_F(ResourceManagerTest, AtMostTwoHundredLoadsHoldASlotAndADownloadOnlyLoadOp
     EXPECT_FALSE(present->assetBundle()) << "present, not opened";
     EXPECT_FALSE(present->isError());
     EXPECT_EQ(AssetBundleWWW::currentLoadCount(), 0);
+}
+
+TEST_F(ResourceManagerTest, AFetchedBundleIsCutOffOnceItPassesTheSizeInTheManifest) {
+    const std::string mebibyte(size_t{1} << 20, 'x');
+    const TlsServer server([&](const TlsServer::Request&) {
+        return TlsServer::Reply{.body = mebibyte, .repeat = 300, .isLengthAnnounced = false};
+    });
+    server.Trust();
+    const std::string name = AssetBundleNameUtility::Encode(icon);
+    const std::string hashed = CorvelAssetBundlesUtilityExt::ToBundleHashName(name);
+    const int64_t listed = AssetBundleManager::GetBundleVersionParam(hashed, false)->size;
+    const PeakMemory memory;
+
+    const auto loader = MakeRef<AssetBundleWWW>(server.Origin() + "/", true, name);
+    Node::Create("Loader")->AddComponent<AppAnimEventNotifier>()->StartRoutine(loader->Update());
+    ASSERT_TRUE(RunUntil([&] { return loader->isDone(); }, 300));
+    EXPECT_EQ(loader->error(),
+              fmt::format("KestroWebRequest error : {}/{} sent a body longer than the limit of {} bytes",
+                          server.Origin(), hashed, listed));
+    EXPECT_LT(memory.GrowthBytes(), int64_t{48} << 20);
 }
 
 TEST_F(ResourceManagerTest, EveryWaiterOnAFailedBundleEndsAndARetryLoadsIt) {

@@ -160,6 +160,54 @@ TEST(TrophyTest, RequestsWaitForTheSignInAndAreServedInOrder) {
     EXPECT_THAT(device.trophies.reported, ElementsAre("ab1c2"));
 }
 
+TEST(TrophyTest, ACustomNameIsReportedAndATrophyItLeavesUnnamedReportsItsOwnKey) {
+    TestDevice& device = TestDevice::Get();
+    device.trophies.trophies = {{"ab1c2", false}, {"t7", false}};
+    device.signIn.account = {"id", "こはる"};
+    CTrophyController::Create();
+    CTrophyController::EntryTrophyCustom(Unowned([](TTrophyCusotmInfo& info) {
+        if (info.m_TrophyID == 12)
+            info.m_TrophyApiName = "named";
+    }));
+    std::vector<Ref<TrophyHandlerUnlock>> requests;
+    for (const int id : {12, 7})
+        CTrophyController::Unlock(requests.emplace_back(MakeRef<TrophyHandlerUnlock>()), id);
+    RunFrames();
+    IAcountController::ResetCallback();
+    ASSERT_TRUE(RunUntil([&] { return requests.back()->m_isAvailable; }));
+    EXPECT_THAT(device.trophies.reported, ElementsAre("named", "t7"));
+}
+
+TEST(TrophyTest, AKeyIsTheNumberOfItsDigitsAndOneTooLongForAnIntIsFoundByNoId) {
+    const struct {
+        const char* key;
+        int number;
+    } cases[] = {
+        {"ab12c3", 123},
+        {"letters", 0},
+        {"t2147483647", std::numeric_limits<int>::max()},
+        {"t2147483648", CTrophyController::NO_ACCESS_KEY},
+        {"4294967303", CTrophyController::NO_ACCESS_KEY},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CTrophyController::ChangeNumberKey(c.key), c.number) << c.key;
+
+    // Wrapped round, the long key would have made 7.
+    TestDevice& device = TestDevice::Get();
+    device.trophies.trophies = {{"4294967303", false}};
+    device.signIn.account = {"id", "こはる"};
+    CTrophyController::Create();
+    std::vector<Ref<TrophyHandlerUnlock>> requests;
+    for (const int id : {7, CTrophyController::NO_ACCESS_KEY})
+        CTrophyController::Unlock(requests.emplace_back(MakeRef<TrophyHandlerUnlock>()), id);
+    RunFrames();
+    IAcountController::ResetCallback();
+    ASSERT_TRUE(RunUntil([&] { return requests.back()->m_isAvailable; }));
+    for (const auto& request : requests)
+        EXPECT_EQ(request->m_result, eTrophyResult::ErrorInvalidTrophyID);
+    EXPECT_THAT(device.trophies.reported, testing::IsEmpty());
+}
+
 class PinchTest : public testing::Test {
 protected:
     PinchTest() { InputTouch::Create(); }

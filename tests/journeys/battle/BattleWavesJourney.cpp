@@ -91,6 +91,35 @@ TEST(BattleWavesJourney, TwoWavesAreSavedAtTheirStartsAndAFailedSaveGoesAgainAtT
     EXPECT_EQ(game.Server().Last(COMPLETE)["clearRank"], ToInt(system.QuestResult()->m_ClearRank));
 }
 
+// The fall of the first wave is no last blow: the battle asks for it when the last wave's last enemy falls, and only
+// once, so a later solve by another member does not take it over.
+TEST(BattleWavesJourney, TheLastBlowIsAskedForOnceAtTheLastWavesEnd) {
+    GameJourney game;
+    Serve(game.Server());
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    BattleSystem& system = SystemOf(game);
+    game.WaitUntil(
+        "the last blow", [&] { return system.IsRequestLastBlow(); }, BATTLE_FRAMES);
+    EXPECT_EQ(system.BSD()->WaveIdx + 1, system.BSD()->WaveNum) << "asked for in the last wave only";
+    EXPECT_TRUE(system.EnemyParty()->CheckDeadAll());
+    const Handle<CharacterHandler> striker = system.LastBlowCharaHndl();
+    ASSERT_TRUE(striker);
+    EXPECT_TRUE(striker->CharaBattle()->MyParty()->IsPlayerParty());
+
+    Handle<CharacterHandler> other;
+    using eJoinMember = BattleDefine::eJoinMember;
+    for (const auto join : {eJoinMember::Join_1, eJoinMember::Join_2, eJoinMember::Join_3}) {
+        if (const Handle<CharacterHandler> member = system.PlayerParty()->GetMember(join); member != striker) {
+            other = member;
+        }
+    }
+    ASSERT_TRUE(other);
+    system.JudgeAndRequestLastBlow(other);
+    EXPECT_EQ(system.LastBlowCharaHndl(), striker);
+}
+
 } // namespace
 
 namespace {

@@ -5,6 +5,7 @@
 #include "data/player/UserDataManager.h"
 #include "data/save/OfflineSaveData.h"
 #include "goals/OfferData.h"
+#include "menu/library/stories/MenuLibraryEventUI.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/ReadTally.h"
 #include "platform/ui/Image.h"
@@ -103,6 +104,18 @@ TEST_F(LibraryJourney, StoriesAreFoundByCategoryAndThePanelsWalkBack) {
     game.Back();
     game.WaitUntilTouchable("Categories/Main");
     BackTo("MenuLibraryUI/ADV");
+}
+
+// The first panel leads to the main story, the writer's and the event stories by their own values; any other value
+// leads to the characters' works.
+TEST_F(LibraryJourney, ACategoryOfNoStoryListOpensTheCharactersWorks) {
+    game.Tap("MenuLibraryUI/ADV");
+    game.WaitUntilTouchable("Categories/Main");
+    game.Get<MenuLibraryEventUI>("Menu_LibraryEventUI")
+        ->OnClickCategoryCallBack(static_cast<MenuLibraryEventUI::eCategoryButton>(4));
+    game.WaitUntilTouchable("Works/Cell");
+    EXPECT_FALSE(game.CanTouch("Lists/Cell"));
+    BackTo("Categories/Chara");
 }
 
 TEST_F(LibraryJourney, APersonsStoriesAreCountedMarkedAndLocked) {

@@ -350,13 +350,38 @@ TEST_F(AudioEngineTest, ACategoryScalesItsCuesAndANewOneEndsTheOldestBeyondItsLi
     EXPECT_FLOAT_EQ(audio.CategoryVolume("SE"), 0.5f);
 }
 
-TEST_F(AudioEngineTest, WithoutASoundDeviceTheGameGoesOnInSilence) {
-    const char* const given = std::getenv("SDL_AUDIODRIVER");
-    const std::string driver = given ? given : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    const CapturedLog log;
-    EXPECT_FALSE(audio.OpenDevice());
-    given ? setenv("SDL_AUDIODRIVER", driver.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+/// Sets an environment variable for as long as it lives.
+class Environment {
+public:
+    Environment(const char* name, const char* value) : m_Name(name) {
+        if (const char* given = std::getenv(name))
+            m_Given = given;
+        setenv(name, value, 1);
+    }
+    Environment(const Environment&) = delete;
+    ~Environment() { m_Given ? setenv(m_Name, m_Given->c_str(), 1) : unsetenv(m_Name); }
+
+private:
+    const char* m_Name;
+    std::optional<std::string> m_Given;
+};
+
+TEST_F(AudioEngineTest, WithoutASoundDeviceTheGameSaysSoInOneLineAndGoesOnInSilence) {
+    // A driver that SDL lacks; and ALSA looking for a card that is not there, as on a machine without one, where the
+    // library under SDL would print eight lines of its own.
+    const std::pair<const char*, const char*> machines[] = {{"no-such-driver", "default"}, {"alsa", "no-such-card"}};
+    for (const auto& [driver, device] : machines) {
+        SCOPED_TRACE(driver);
+        const Environment drivers("SDL_AUDIODRIVER", driver);
+        const Environment devices("AUDIODEV", device);
+        const CapturedLog log;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(audio.OpenDevice());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_THAT(log.Text(),
+                    testing::MatchesRegex("There is no sound device to play on \\([^\n]+\\): the game goes on "
+                                          "without sound\\.\n"));
+    }
     EXPECT_TRUE(audio.IsRealTime());
     const PlaybackId beep = audio.Start(Named("beep"));
     RunSeconds(0.5f);

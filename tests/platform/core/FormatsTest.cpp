@@ -27,6 +27,24 @@ TEST(Json, RefusesMalformedAndBottomlessText) {
         EXPECT_FALSE(Json::Parse(text)) << text.substr(0, 10);
 }
 
+TEST(Json, CountsEveryValueAndTheBytesAgainstItsLimits) {
+    const Json::Limits limits{.maxBytes = 24, .maxValues = 5};
+    const struct {
+        std::string_view text;
+        const char* refusal;
+    } cases[] = {
+        {R"({"a":[1,2],"b":{}})", nullptr},
+        // The containers count as well as what they hold.
+        {R"({"a":[1,2],"b":{"c":3}})", "it holds more than 5 values"},
+        {"[[[[[[]]]]]]", "it holds more than 5 values"},
+        {R"(["a long text but one value"])", "it is longer than 24 bytes"},
+    };
+    for (const auto& [text, refusal] : cases) {
+        const Result<Value> value = Json::Parse(text, limits);
+        EXPECT_EQ(value ? "" : value.Error(), refusal ? refusal : "") << text;
+    }
+}
+
 TEST(MessagePack, WritesAndReadsTheStandardForms) {
     Value value;
     value.Set("a", Value::List({1.0f, 1.0, INT64_MIN, 200, nullptr, true}));

@@ -27,15 +27,24 @@ void CTrophyController::Unlock(const Ref<TrophyHandlerUnlock>& phandle, int ftro
 }
 
 int CTrophyController::ChangeNumberKey(std::string_view fkey) {
+    // Digits that pass the largest int make no number, rather than wrapping round to the number of some other
+    // trophy.
     int number = 0;
     for (const char character : fkey) {
-        if (character >= '0' && character <= '9')
-            number = number * 10 + (character - '0');
+        if (character < '0' || character > '9')
+            continue;
+        const int digit = character - '0';
+        if (number > (std::numeric_limits<int>::max() - digit) / 10)
+            return NO_ACCESS_KEY;
+        number = number * 10 + digit;
     }
     return number;
 }
 
 Ref<CTrophyController::CAchivementState> CTrophyController::SearchAchivement(int fkeyid) const {
+    // Digits never make a negative number: a negative id is no trophy's, and finds none of those that made no number.
+    if (fkeyid < 0)
+        return nullptr;
     return FindFirst(m_AchivementList,
                      [&](const Ref<CAchivementState>& state) { return state->m_AccessKey == fkeyid; });
 }
@@ -79,6 +88,8 @@ void CTrophyController::ServeNext() {
         return Finish(eTrophyResult::ErrorInvalidTrophyID);
     if (m_NowAchivement->m_Complete)
         return Finish(eTrophyResult::Unlocked);
+    // The name starts as the trophy's own key, so that a callback that names only some trophies leaves the others
+    // reporting their own, where a blank name would report none.
     TTrophyCusotmInfo info{m_NowAchivement->m_KeyName, m_NowPlayHandle->m_trophyID};
     m_CallbackCustom(info);
     Device::Services().Trophies().ReportProgress(info.m_TrophyApiName, COMPLETE_PERCENT,
@@ -103,6 +114,8 @@ void CTrophyController::CallbackAchivementState(const std::vector<TrophyProgress
         if (const Ref<CAchivementState> state = FindFirst(m_AchivementList, isReported))
             state->m_Complete = report.completed;
     }
+    // The completions have come: this is what moves the controller on to serving requests, which would otherwise
+    // wait for ever.
     m_ListUp = true;
 }
 

@@ -42,9 +42,13 @@ public:
     static void EntryTrophyCustom(CallbackCustomTroph pcustomcallback);
     static void EntryCallbackEvent(const CallbackCustomEvent&) {}
     static void Unlock(const Ref<TrophyHandlerUnlock>& phandle, int ftrophyid);
-    /// The number that the digits of the key make.
+    /// A key whose digits pass the largest int has this number, which no id finds.
+    static constexpr int NO_ACCESS_KEY = -1;
+
+    /// The number that the digits of the key make, 0 when it has none.
     static int ChangeNumberKey(std::string_view fkey);
 
+    /// None for a negative id.
     Ref<CAchivementState> SearchAchivement(int fkeyid) const;
 
 private:

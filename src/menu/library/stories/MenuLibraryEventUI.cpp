@@ -125,12 +125,12 @@ void MenuLibraryEventUI::OnClickCategoryCallBack(eCategoryButton btn) {
     if (btn == eCategoryButton::Main) {
         LeavePanel(eState::ADVPart);
         m_ADVPartLibGroup->Open();
-    } else if (btn == eCategoryButton::Chara) {
-        LeavePanel(eState::Title);
-        m_TitleGroup->Open();
-    } else {
+    } else if (btn == eCategoryButton::Writer || btn == eCategoryButton::Event) {
         LeavePanel(eState::ADVLib);
         m_ADVLibGroup->Open(btn == eCategoryButton::Writer ? eADVLibraryCategory::Writer : eADVLibraryCategory::Event);
+    } else {
+        LeavePanel(eState::Title);
+        m_TitleGroup->Open();
     }
 }
 
@@ -184,6 +184,9 @@ void MenuLibraryEventUI::OnClickSingleOrCross(ePersonButton btn) {
     case ePersonButton::Cross: openStories(eCharaADVType::Cross); break;
     case ePersonButton::Weapon: openStories(eCharaADVType::Weapon); break;
     case ePersonButton::Offer: OpenFlavorList(); break;
+    // A value that names no button leaves the panel open, as a dead button would: closing it would leave the player
+    // before an empty screen with only the back button to go on.
+    default: break;
     }
 }
 

@@ -57,7 +57,7 @@ void ExpGauge::SetRewardExp(int64_t rewardExp) {
     UpdateExpObj();
 }
 
-void ExpGauge::SetLevelText(std::string_view text) {
+void ExpGauge::WriteLevelText(std::string_view text) {
     OptionalPart::Write(m_LevelText, text);
 }
 
@@ -122,7 +122,7 @@ void ExpGauge::UpdateExpObj() {
 
 void ExpGauge::ShowLevel(int level) {
     if (level < 1) {
-        SetLevelText("");
+        WriteLevelText("");
         return;
     }
     const std::string_view padded = m_IsFriendshipMode ? "{0,2}" : "{0,3}";
@@ -135,7 +135,7 @@ void ExpGauge::ShowLevel(int level) {
     } else if (level > m_BeforeLv) {
         text = UIUtility::GetIncreaseString(text);
     }
-    SetLevelText(m_DisplayMaxLevel ? text + " / " + Format(padded, m_MaxLevel) : text);
+    WriteLevelText(m_DisplayMaxLevel ? text + " / " + Format(padded, m_MaxLevel) : text);
 }
 
 void ExpGauge::ShowRemain(bool isMax, int64_t remain) {

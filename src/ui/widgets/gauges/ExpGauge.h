@@ -19,7 +19,8 @@ public:
     void SetExpData(int64_t rewardExp, int beforeLevel, int64_t beforeNowExp, int afterLevel, int64_t afterNowExp,
                     int maxLevel, std::vector<int64_t> needExp);
     void SetRewardExp(int64_t rewardExp);
-    void SetLevelText(std::string_view text);
+    /// The text that the level is written into from now on, in place of the gauge's own.
+    void SetLevelText(Handle<Text> text) { m_LevelText = std::move(text); }
 
     void Play(bool playSE = true);
     bool IsPlaying() const { return m_IsPlaying; }
@@ -50,6 +51,7 @@ private:
     void UpdateSimulate();
     void UpdateExpObj();
     void ShowLevel(int level);
+    void WriteLevelText(std::string_view text);
     void ShowRemain(bool isMax, int64_t remain);
     void Finish();
     void PlaySE();

@@ -75,8 +75,10 @@ void BustImage::Apply(int charaID, bool enableViewChange, eBustImageType bustIma
 }
 
 void BustImage::ApplyLoadedSprite() {
-    GetImage()->SetSprite(m_SpriteHandler->Obj());
-    GetImage()->SetEnabled(!m_SpriteHandler->IsDummySprite());
+    // A bust that failed to load leaves its image bare and off, and its no-image picture as it was.
+    const bool isMissing = m_SpriteHandler->IsDummySprite();
+    GetImage()->SetSprite(isMissing ? Ref<Sprite>{} : m_SpriteHandler->Obj());
+    GetImage()->SetEnabled(!isMissing);
 }
 
 void OrderIcon::Apply(eType type, int id) {

@@ -30,17 +30,22 @@ void MasterIllust::Apply(int orbID) {
     if (orbID == m_OrbID) {
         return;
     }
+    // No orb clears the figure as well: beginning its load only to give it back at once would read it for nothing.
     if (orbID == -1) {
         Destroy();
         return;
     }
+    // The figure stays while its orb changes; the old orb is given back before the new one loads.
+    if (m_IsDoneApply && m_OrbHandler) {
+        Clear(m_OrbImage);
+        m_OrbHandler.Release();
+    }
     m_IsDoneApply = true;
-    // The figure stays while its orb changes.
     if (!m_SpriteHandler) {
         BeginLoad(Sprites().LoadAsyncMasterIllust());
     }
-    Clear(m_OrbImage);
     m_OrbHandler.Hold(Sprites().LoadAsyncOrbIcon(orbID));
+    Clear(m_OrbImage);
     m_OrbID = orbID;
 }
 

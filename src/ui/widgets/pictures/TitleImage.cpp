@@ -37,7 +37,8 @@ void TitleImage::SetTitleImageEnabled(bool enabled) {
 }
 
 void TitleImage::Destroy() {
-    // An enabled image without a sprite would be a white box.
+    // Hidden as well as cleared: an enabled image without a sprite would be a white box until Display shows the next
+    // logo.
     SetTitleImageEnabled(false);
     m_TitleImage->SetSprite({});
     m_SpriteHandler.Release();

@@ -16,7 +16,8 @@ FIELDS(GlobalContentRoomWindow, m_MainOfferObj, m_SubOfferObj, m_TabGroup, m_Bad
 
 namespace {
 
-/// The released works in their table's order, those with `comesFirst` ahead of the others.
+/// The released works in their table's order, those with `comesFirst` ahead of the others; works of the same order
+/// keep the order in which the offer service gave them.
 std::vector<Ref<OfferTitleData>> ReleasedTitles(bool OfferTitleData::*comesFirst) {
     const GameSystem& game = *GameSystem::Inst();
     auto titles = game.OfferMng()->GetTitles();
@@ -39,6 +40,8 @@ void GlobalContentRoomScroll::UnloadAll() {
 
 void GlobalContentRoomWindow::Setup(Callback<const Ref<OfferTitleData>&> onClick) {
     m_OnClick = std::move(onClick);
+    // The header sets the window up each time it shows the list. The lists, the tabs and their one subscription are
+    // made once, and the tab that the player last chose stays chosen; a later call only takes the new callback.
     if (!m_Badges.empty()) {
         return;
     }
@@ -52,6 +55,7 @@ void GlobalContentRoomWindow::Setup(Callback<const Ref<OfferTitleData>&> onClick
     for (int i = 0; i < m_TabGroup->GetButtonNum(); ++i) {
         const auto badge = Instantiate(m_BadgeTemplate, m_TabGroup->GetButton(i)->RectTransform());
         badge->GetNode()->SetAnchoredPosition({CONTENTROOMLIST_BADGE_POS_X, CONTENTROOMLIST_BADGE_POS_Y});
+        // A badge shows nothing until it is given a count, whatever its template shows.
         badge->Apply(0);
         m_Badges.push_back(badge);
     }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/core/Result.h"
+#include "platform/core/Value.h"
+
+class Job;
+
+/// Reads the server's answers within bounds that no real answer comes near, so that a small answer which stands for
+/// a huge one is refused as a broken answer instead of taking the game's memory and frames. Safe on any thread.
+namespace AnswerReader {
+
+// The largest answer of the served tour, a new player's whole state after a draw of ten, is 22,671 bytes holding 770
+// values. A player of years holds far more, so the bounds stand some two hundred times above it; an answer refused
+// at them has taken some 40 MB at most.
+
+/// JSON text, after inflation; also what a body may bring.
+constexpr size_t MAX_BYTES = size_t{4} << 20;
+/// Scalars and containers alike.
+constexpr size_t MAX_VALUES = 200'000;
+
+/// The reason in the failure says which bound an answer passed, or where it stops being JSON.
+Result<Value> Parse(std::string_view json);
+
+} // namespace AnswerReader
+
+/// One answer's text, read on a worker of the job queue; in the lockstep of bundles (AssetBundle::IsLockstep), or
+/// where no worker runs, at once.
+class AnswerReading : public Shareable {
+public:
+    explicit AnswerReading(std::string json);
+
+    bool IsDone() const;
+    std::string& Json() { return m_Work->json; }
+    Result<Value>& Read() { return m_Work->value; }
+
+private:
+    struct Work {
+        std::string json;
+        Result<Value> value = Failure{"it has not been read"};
+    };
+
+    Ref<Work> m_Work;
+    Ref<Job> m_Job;
+};

@@ -1,0 +1,274 @@
+#include "platform/device/FileWriter.h"
+
+#include "platform/core/Log.h"
+#include "platform/device/Files.h"
+#include "platform/device/ReadTally.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace Files::Writer {
+namespace {
+
+constexpr size_t MARK_LENGTH = 16;
+constexpr std::string_view READY = ".ready";
+constexpr std::string_view SYNCING = ".syncing";
+
+/// Where the system cannot say which boot this is, each process has a mark of its own: a crash then loses the drafts
+/// that the writer had not taken to the disk, rather than trusting a draft that a power cut may have torn.
+std::string ReadBootMark() {
+    std::ifstream file("/proc/sys/kernel/random/boot_id");
+    std::string mark;
+    for (char c; mark.size() < MARK_LENGTH && file.get(c);) {
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            mark += c;
+    }
+    if (mark.size() == MARK_LENGTH)
+        return mark;
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}", random(), random());
+}
+
+const std::string& BootMark() {
+    static const std::string mark = ReadBootMark();
+    return mark;
+}
+
+bool IsMark(std::string_view text) {
+    return text.size() == MARK_LENGTH &&
+           std::ranges::all_of(text, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+struct State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    /// Files handed over that the writer has not begun, oldest first; each once.
+    std::deque<std::string> waiting;
+    std::optional<std::string> underWay;
+    bool hasThread = false;
+    bool isLockstep = false;
+    std::function<bool(WriterStep, const std::string&)> hook;
+
+    bool Has(const std::string& path) const {
+        return underWay == path || std::ranges::find(waiting, path) != waiting.end();
+    }
+};
+
+void TakeBeforeFork();
+void GiveBackAfterFork();
+void ForgetInChild();
+
+/// Made once and never destroyed, so that the writer's thread and the exit's wait can use it to the end.
+State*& Current() {
+    static State* state = [] {
+        pthread_atfork(&TakeBeforeFork, &GiveBackAfterFork, &ForgetInChild);
+        return new State;
+    }();
+    return state;
+}
+
+State& Shared() {
+    return *Current();
+}
+
+void TakeBeforeFork() {
+    Shared().mutex.lock();
+}
+
+void GiveBackAfterFork() {
+    Shared().mutex.unlock();
+}
+
+/// A child has no writer's thread, and the turns of the parent's are the parent's. It starts with a state of its own:
+/// the parent's condition may count waiters that the child does not have.
+void ForgetInChild() {
+    State* const parents = Current();
+    auto* const own = new State;
+    own->isLockstep = parents->isLockstep;
+    own->hook = parents->hook;
+    Current() = own;
+}
+
+void Refuse(const std::string& path, const std::string& syncing, int error) {
+    unlink(syncing.c_str());
+    Log::Warning("{} was not saved: the disk refused it ({}); it keeps its former contents", path,
+                 std::strerror(error));
+}
+
+/// The writer's steps for one file. A draft that a later turn has taken already, or a removal has dropped, leaves
+/// nothing to do.
+void Install(const std::string& path, const std::function<bool(WriterStep, const std::string&)>& hook) {
+    const std::string ready = ReadyName(path);
+    const std::string syncing = SyncingName(path);
+    const auto take = [&](WriterStep step) {
+        errno = EIO;
+        return !hook || hook(step, path);
+    };
+    if (rename(ready.c_str(), syncing.c_str()) != 0 && errno != ENOENT)
+        return Refuse(path, syncing, errno);
+    const Descriptor draft(open(syncing.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!draft.IsOpen())
+        return;
+    if (!take(WriterStep::Sync) || fsync(draft.Number()) != 0)
+        return Refuse(path, syncing, errno);
+    if (!take(WriterStep::Rename) || rename(syncing.c_str(), path.c_str()) != 0) {
+        // The file was removed meanwhile, or another process that took the same draft after a crash has put it in
+        // place.
+        if (errno != ENOENT)
+            Refuse(path, syncing, errno);
+        return;
+    }
+    if (!take(WriterStep::SyncFolder) || !SyncFolder(FolderOf(path)))
+        Log::Warning("{} is saved, but a power cut may still give back its former contents", path);
+}
+
+void Run() {
+    State& state = Shared();
+    std::unique_lock lock(state.mutex);
+    while (true) {
+        state.changed.wait(lock, [&] { return !state.waiting.empty(); });
+        state.underWay = std::move(state.waiting.front());
+        state.waiting.pop_front();
+        const auto hook = state.hook;
+        lock.unlock();
+        Install(*state.underWay, hook);
+        lock.lock();
+        state.underWay.reset();
+        state.changed.notify_all();
+    }
+}
+
+void WaitUntil(std::unique_lock<std::mutex>& lock, const std::string& path, const auto& done) {
+    State& state = Shared();
+    if (done())
+        return;
+    // A frame that has to wait for the writer waits for the disk, and its account says so.
+    TalliedWrite tallied(path);
+    state.changed.wait(lock, done);
+}
+
+bool HasPendingNames(const std::string& path) {
+    struct stat status;
+    return lstat(ReadyName(path).c_str(), &status) == 0 || lstat(SyncingName(path).c_str(), &status) == 0;
+}
+
+} // namespace
+
+Descriptor::~Descriptor() {
+    if (IsOpen())
+        close(m_Number);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+bool SyncFolder(const std::string& path) {
+    const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.IsOpen() && (fsync(folder.Number()) == 0 || errno == EINVAL);
+}
+
+std::string ReadyName(const std::string& path) {
+    return fmt::format("{}.{}{}", path, BootMark(), READY);
+}
+
+std::string SyncingName(const std::string& path) {
+    return fmt::format("{}.{}{}", path, BootMark(), SYNCING);
+}
+
+std::optional<std::string> FileOfPendingName(const std::string& name) {
+    for (const std::string_view ending : {READY, SYNCING}) {
+        if (!name.ends_with(ending) || name.size() < ending.size() + MARK_LENGTH + 2)
+            continue;
+        const size_t dot = name.size() - ending.size() - MARK_LENGTH - 1;
+        const std::string_view mark = std::string_view(name).substr(dot + 1, MARK_LENGTH);
+        if (name[dot] != '.' || !IsMark(mark))
+            continue;
+        return mark == BootMark() ? name.substr(0, dot) : std::string();
+    }
+    return std::nullopt;
+}
+
+void HandOver(const std::string& path) {
+    State& state = Shared();
+    std::unique_lock lock(state.mutex);
+    if (state.isLockstep) {
+        const auto hook = state.hook;
+        lock.unlock();
+        return Install(path, hook);
+    }
+    std::erase(state.waiting, path);
+    state.waiting.push_back(path);
+    if (!state.hasThread) {
+        state.hasThread = true;
+        std::thread(&Run).detach();
+        static const bool EXIT_WAITS = std::atexit(&WaitForAll) == 0;
+        (void)EXIT_WAITS;
+    }
+    state.changed.notify_all();
+}
+
+void Adopt(const std::string& path) {
+    State& state = Shared();
+    {
+        const std::scoped_lock lock(state.mutex);
+        if (!state.isLockstep && state.Has(path))
+            return;
+    }
+    HandOver(path);
+}
+
+void Settle(const std::string& path) {
+    if (HasPendingNames(path))
+        Adopt(path);
+    State& state = Shared();
+    std::unique_lock lock(state.mutex);
+    WaitUntil(lock, path, [&] { return !state.Has(path); });
+}
+
+void WaitForAll() {
+    static const std::string EVERY_FILE = "every file being written";
+    State& state = Shared();
+    std::unique_lock lock(state.mutex);
+    WaitUntil(lock, EVERY_FILE, [&] { return state.waiting.empty() && !state.underWay; });
+}
+
+} // namespace Files::Writer
+
+namespace Files {
+
+void WaitForWrites() {
+    Writer::WaitForAll();
+}
+
+void SetLockstep(bool lockstep) {
+    const std::scoped_lock lock(Writer::Shared().mutex);
+    Writer::Shared().isLockstep = lockstep;
+}
+
+bool IsLockstep() {
+    const std::scoped_lock lock(Writer::Shared().mutex);
+    return Writer::Shared().isLockstep;
+}
+
+void SetWriterHook(std::function<bool(WriterStep step, const std::string& path)> hook) {
+    const std::scoped_lock lock(Writer::Shared().mutex);
+    Writer::Shared().hook = std::move(hook);
+}
+
+} // namespace Files

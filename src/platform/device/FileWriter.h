@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+/// What Files shares with its writer, the thread that takes written drafts to the disk. Nothing else uses it.
+///
+/// A file's draft, once written whole, is renamed to its ready name and handed over; the writer renames it to its
+/// syncing name as it begins, syncs it, renames it over the file and syncs the folder. So the newest contents of a file
+/// are under its ready name, else its syncing name, else its own. Both names carry the boot's mark: after a crash of
+/// the program, the draft that the system still holds is the file's newest contents, but after a power cut a draft that
+/// was never synced may be torn, and a mark of another boot leaves it unread.
+namespace Files::Writer {
+
+class Descriptor {
+public:
+    explicit Descriptor(int number) : m_Number(number) {}
+    Descriptor(Descriptor&& other) noexcept : m_Number(std::exchange(other.m_Number, -1)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+
+    bool IsOpen() const { return m_Number >= 0; }
+    int Number() const { return m_Number; }
+
+private:
+    int m_Number;
+};
+
+std::string FolderOf(const std::string& path);
+/// Makes a rename durable. Some file systems cannot sync a folder, which is no failure of the write.
+bool SyncFolder(const std::string& path);
+
+std::string ReadyName(const std::string& path);
+std::string SyncingName(const std::string& path);
+/// For a name in a listing: the file that it holds the newest contents of, empty for one of another boot, which is
+/// not shown; nothing for any other name.
+std::optional<std::string> FileOfPendingName(const std::string& name);
+
+/// Gives the writer the file whose ready name holds its newest draft, after the files handed over before; one that
+/// waits already goes to the back. In lockstep the writer's steps are taken before it returns.
+void HandOver(const std::string& path);
+/// Hands over a file found with newest contents of its own, as a program that crashed leaves them, unless the writer
+/// has it already.
+void Adopt(const std::string& path);
+/// Waits until the file, with whatever a crash left of it, has no turn waiting or under way.
+void Settle(const std::string& path);
+void WaitForAll();
+
+} // namespace Files::Writer
