@@ -35,8 +35,11 @@
 #include "platform/render/Graphics.h"
 #include "platform/scene/FrameAccount.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectUtility.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/web/WebView.h"
 #include "quest/model/QuestManager.h"
 #include "room/RoomEnums.h"
 #include "room/builder/RoomBuilder.h"
@@ -68,6 +71,7 @@
 #include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
+#include "ui/framework/overlays/web/WebViewWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
@@ -109,6 +113,10 @@ constexpr int FRAMES_A_TURN = MEASURED_FRAMES / TURNS;
 constexpr int MAX_STORY_TAPS = 600;
 constexpr int FRAMES_BETWEEN_STORY_TAPS = 8;
 constexpr int64_t FINGER = 0;
+/// Strokes up the notice, each of a third of the screen's height; its page is some five screens long.
+constexpr int NOTICE_STROKES = 40;
+constexpr int STROKE_FRAMES = 8;
+constexpr float STROKE_LENGTH = 250;
 /// From the top of the menu through the library to the first main story.
 constexpr std::pair<const char*, const char*> TO_THE_FIRST_STORY[] = {{"Menu_MenuTopUI", "Library"},
                                                                       {"Menu_LibraryUI", "ADV"},
@@ -900,6 +908,47 @@ public:
 
     /// A request that the answering server could not answer, or refused as the real one would, is a test's failure
     /// of the model: the tour then did not play what it should have.
+    /// The server's notice over the home: its page and its pictures from the page server, read by a finger's strokes
+    /// down to its end, and closed by the back key.
+    void ReadANotice() {
+        // Made before, as a page server would have them ready.
+        WebView::ReplaceNetwork([site = ServedPlayer::NoticeSite()](const std::string& address) {
+            const auto body = site.find(address);
+            return body == site.end() ? std::nullopt : std::optional(body->second);
+        });
+        Game().WebView()->Open("お知らせ", ServedPlayer::NOTICE_PAGE);
+        const auto pictures = [] {
+            const Handle<Node> page = Node::FindInWorld("WebView/Pane/Page");
+            return page ? Count(page->GetComponentsInChildren<RawImage>()) : 0;
+        };
+        m_Tour.WaitUntil(
+            "the notice's first pictures", [&] { return pictures() > 0; }, LONG_WAIT_FRAMES);
+        const Handle<Node> page = Node::FindInWorld("WebView/Pane/Page");
+        const auto isAtTheEnd = [&] {
+            return std::ranges::any_of(page->GetComponentsInChildren<Text>(),
+                                       [](const Handle<Text>& text) { return text->GetText() == "おしまい"; });
+        };
+        const Vector2 middle = Screen::Size() / 2;
+        for (int stroke = 0; !isAtTheEnd(); ++stroke) {
+            if (stroke == NOTICE_STROKES) {
+                throw std::runtime_error("the notice does not scroll to its end");
+            }
+            InputFeed::Press(FINGER, middle);
+            m_Tour.Frame();
+            for (int frame = 1; frame <= STROKE_FRAMES; ++frame) {
+                InputFeed::Move(FINGER, middle + Vector2(0, STROKE_LENGTH * static_cast<float>(frame) / STROKE_FRAMES));
+                m_Tour.Frame();
+            }
+            InputFeed::Release(FINGER, middle + Vector2(0, STROKE_LENGTH));
+            m_Tour.Frames(STROKE_FRAMES);
+        }
+        m_Tour.WaitUntil("the pictures at the notice's end", [&] { return pictures() > 0; });
+        InputFeed::PressBack();
+        m_Tour.WaitUntil("the notice to close", [] { return !Game().WebView()->IsOpen(); });
+        WebView::ReplaceNetwork({});
+        BackToTheHome();
+    }
+
     static void CheckTheAnswers() {
         if (const std::string complaints = Complaints(); !complaints.empty()) {
             throw std::runtime_error("the answering server could not answer every request");
@@ -1242,6 +1291,7 @@ void TakeTheTour(benchmark::State& state) {
     const Tour::Measured battle = served.Battle(floor);
     const Tour::Measured draw = served.DrawPresentation(floor);
     const Tour::Measured room = served.Room(floor);
+    served.ReadANotice();
     served.CheckTheAnswers();
 
     std::vector<double> logic = tour.LogicTimes();

@@ -17,6 +17,7 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/events/ColliderRaycaster.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/web/WebView.h"
 #include "support/ScreenLooks.h"
 #include "support/TestContent.h"
 #include "support/TestDevice.h"
@@ -262,11 +263,24 @@ void Journey::RunSeconds(float seconds) {
 }
 
 bool Journey::RunUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; !done(); ++frame) {
+    // A page is laid out by a process of its own, in real time, which the frames of the lockstep do not take: frames
+    // that pass while a page shown is being laid out count only once they have taken longer than a page may.
+    constexpr auto MOST_FOR_PAGES = std::chrono::seconds(10);
+    std::chrono::steady_clock::duration forPages{};
+    for (int frame = 0; !done();) {
         if (frame == maxFrames) {
             return false;
         }
+        const Handle<Node> pane = Node::FindInWorld("WebView");
+        const Handle<WebView> view = pane && pane->IsActiveInHierarchy() ? pane->GetComponent<WebView>() : nullptr;
+        const auto start = std::chrono::steady_clock::now();
         RunFrames();
+        if (view && view->IsLoading() && forPages < MOST_FOR_PAGES) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            forPages += std::chrono::steady_clock::now() - start;
+        } else {
+            ++frame;
+        }
     }
     return true;
 }

@@ -139,6 +139,10 @@ public:
     std::map<int64_t, int64_t> clearRanks;
     /// The quest lists as the quest scene reads them, from where the player stands now.
     Value QuestList() const;
+    /// A notice of the server's page server, with pictures and text enough to scroll, and what it refers to, by their
+    /// addresses: what `WebView::ReplaceNetwork` serves.
+    static std::map<std::string, std::string> NoticeSite();
+    static constexpr const char* NOTICE_PAGE = "https://tsudoi.example/news/lanterns";
     /// The opening tutorial's quest, the first chapter's first: until it is cleared an order of it brings the lessons'
     /// battle, and it is the only quest whose win moves the tutorial on.
     static constexpr int TUTORIAL_QUEST = FirstChapter::QUEST_1;

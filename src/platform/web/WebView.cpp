@@ -13,10 +13,14 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/controls/ScrollRect.h"
+#include "platform/web/DownloadHandler.h"
 #include "platform/web/HtmlPage.h"
+#include "platform/web/PageJob.h"
 #include "platform/web/WebRequest.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 FIELDS(WebView);
 
@@ -27,6 +31,24 @@ constexpr std::string_view SHIPPED_EXTENSION = ".html";
 constexpr int TOPMOST_ORDER = 30000;
 constexpr int TIMEOUT_SECONDS = 30;
 constexpr size_t MAX_DOWNLOADS = 64;
+constexpr size_t KIB = 1024;
+/// Each body is cut off as it arrives once it passes the limit of its kind. The shipped pages hold 3 KB at most, the
+/// server's notice 5 KB, and the pictures that pages show 9 KB; a page holds no more than its layout is bounded to.
+constexpr size_t MAX_PAGE_BYTES = 256 * KIB;
+constexpr size_t MAX_STYLE_SHEET_BYTES = 256 * KIB;
+constexpr size_t MAX_PICTURE_BYTES = 4 * KIB * KIB;
+/// What a page's style sheets and pictures take together.
+constexpr size_t MAX_PAGE_FILES_BYTES = 16 * KIB * KIB;
+/// Around the view, a view's height above and below is built ahead of the scroll; what lies further than three from
+/// it is let go of.
+constexpr float BUILT_VIEWS = 1;
+constexpr float KEPT_VIEWS = 3;
+/// What one frame builds at most: the rest follows in the next.
+constexpr size_t MAX_BUILT_A_FRAME = 96;
+/// How often a thread looks at the page process's answer.
+constexpr auto JOB_POLL = std::chrono::milliseconds(2);
+/// The page's items are searched in runs of this many.
+constexpr size_t RUN_LENGTH = 64;
 
 PerRun<WebView::Site> s_Site;
 
@@ -100,6 +122,78 @@ Handle<Graphic> AddGraphic(Node& node, const HtmlPage::Item& item) {
 
 } // namespace
 
+/// Keeps a body as it arrives, and refuses it once it passes the limit of its kind or what its page has left for its
+/// style sheets and pictures.
+class WebView::CappedBody final : public DownloadHandler {
+public:
+    CappedBody(Kind kind, std::shared_ptr<size_t> budget) : m_Kind(kind), m_Budget(std::move(budget)) {}
+
+    bool ReceiveData(std::span<const uint8_t> data) override {
+        m_Refusal = m_Refusal.empty() ? Take(m_Kind, m_Bytes.size(), data.size(), *m_Budget) : m_Refusal;
+        if (!m_Refusal.empty()) {
+            m_Bytes = {};
+            return false;
+        }
+        m_Bytes.append(reinterpret_cast<const char*>(data.data()), data.size());
+        return true;
+    }
+
+    /// Why `more` bytes may not follow `held` ones, or empty once they are counted against the budget. What a refused
+    /// file took of the budget stays taken: it came over the network all the same.
+    static std::string Take(Kind kind, size_t held, size_t more, size_t& budget) {
+        const auto [limit, what] = kind == Kind::Page         ? std::pair(MAX_PAGE_BYTES, "a page")
+                                   : kind == Kind::StyleSheet ? std::pair(MAX_STYLE_SHEET_BYTES, "a style sheet")
+                                                              : std::pair(MAX_PICTURE_BYTES, "a picture");
+        if (more > limit - std::min(held, limit)) {
+            return fmt::format("more than the {} bytes that {} may hold", limit, what);
+        }
+        if (kind != Kind::Page) {
+            if (more > budget) {
+                return fmt::format("more than the {} bytes that a page's style sheets and pictures may hold together",
+                                   MAX_PAGE_FILES_BYTES);
+            }
+            budget -= more;
+        }
+        return "";
+    }
+
+    const std::string& Refusal() const { return m_Refusal; }
+    std::string TakeBytes() { return std::exchange(m_Bytes, {}); }
+
+private:
+    Kind m_Kind;
+    std::shared_ptr<size_t> m_Budget;
+    std::string m_Refusal;
+    std::string m_Bytes;
+};
+
+/// Moves a page's job on from a thread of its own, since reading the answer of a long page takes longer than a frame.
+/// The pictures become textures in `Take`, on the game's thread. Dropped, it waits for what the job is doing at most,
+/// and the job's end ends its process.
+class WebView::Laying {
+public:
+    explicit Laying(std::unique_ptr<PageJob> job)
+        : m_Job(std::move(job)), m_Thread([this](const std::stop_token& stop) {
+              while (!stop.stop_requested() && !m_Job->IsDone()) {
+                  std::this_thread::sleep_for(JOB_POLL);
+              }
+              m_IsDone = true;
+          }) {}
+
+    bool IsDone() const { return m_IsDone; }
+    /// Once it is done.
+    Result<LaidOutPage> Take() {
+        m_Thread.join();
+        return m_Job->Take();
+    }
+
+private:
+    std::unique_ptr<PageJob> m_Job;
+    std::atomic<bool> m_IsDone = false;
+    /// Last: it starts once the rest is made, and ends before the rest goes.
+    std::jthread m_Thread;
+};
+
 WebView::WebView() = default;
 WebView::~WebView() = default;
 
@@ -151,14 +245,17 @@ void WebView::FitPane() {
 void WebView::LoadURL(const std::string& address) {
     m_Address = Strings::Replace(address, " ", "%20");
     m_Downloads = {};
+    m_Referred = {};
+    m_Laying.reset();
+    m_Budget = std::make_shared<size_t>(MAX_PAGE_FILES_BYTES);
     m_Content->SetAnchoredPosition({});
     if (IsRemote(m_Address)) {
-        Fetch(m_Address);
+        Fetch(m_Address, Kind::Page);
     }
     m_IsStale = true;
 }
 
-WebView::Download& WebView::Fetch(const std::string& address) {
+WebView::Download& WebView::Fetch(const std::string& address, Kind kind) {
     Ref<Download>& download = m_Downloads[address];
     if (download) {
         return *download;
@@ -166,10 +263,18 @@ WebView::Download& WebView::Fetch(const std::string& address) {
     download = MakeRef<Download>();
     if (*s_Site) {
         download->body = (*s_Site)(address);
+        if (const std::string refusal =
+                download->body ? CappedBody::Take(kind, 0, download->body->size(), *m_Budget) : "";
+            !refusal.empty()) {
+            Log::Warning("{}: {}", address == m_Address ? address : m_Address + ": " + address, refusal);
+            download->body.reset();
+        }
     } else if (m_Downloads.size() <= MAX_DOWNLOADS) {
+        download->received = std::make_shared<CappedBody>(kind, m_Budget);
         download->request = std::make_unique<WebRequest>(address);
         download->request->SetTimeout(TIMEOUT_SECONDS);
         download->request->FollowRedirects();
+        download->request->SetDownloadHandler(download->received);
         download->request->Send();
         m_IsStale = true;
     }
@@ -181,7 +286,12 @@ bool WebView::IsDownloading() {
     for (const auto& [address, download] : m_Downloads) {
         if (download->request && download->request->IsDone()) {
             const auto request = std::move(download->request);
-            download->body = request->Error().empty() ? std::optional(request->Text()) : std::nullopt;
+            const auto received = std::move(download->received);
+            if (const std::string& why = received->Refusal().empty() ? request->Error() : received->Refusal();
+                !why.empty()) {
+                Log::Warning("{}: {}", address == m_Address ? address : m_Address + ": " + address, why);
+            }
+            download->body = request->Error().empty() ? std::optional(received->TakeBytes()) : std::nullopt;
         }
         isAnyLeft |= download->request != nullptr;
     }
@@ -211,75 +321,144 @@ std::string WebView::Resolve(const std::string& reference) const {
     return IsShipped(path) ? path : "";
 }
 
-std::optional<std::string> WebView::ReadText(const std::string& address) {
+std::optional<std::string> WebView::Read(const std::string& address, Kind kind) {
     if (IsRemote(address)) {
-        return Fetch(address).body;
+        return Fetch(address, kind).body;
     }
     if (IsLocal(address)) {
         const auto file = LocalFile(address);
         return file ? Files::ReadText(*file) : std::nullopt;
     }
-    const auto asset = IsShipped(address) ? Resources::Load<TextAsset>(AssetPath(address)) : nullptr;
+    if (!IsShipped(address)) {
+        return std::nullopt;
+    }
+    // The page process takes a picture as a file's bytes: a built-in one is written out again.
+    if (kind == Kind::Picture) {
+        const auto picture = Resources::Load<Texture>(AssetPath(address));
+        const Bytes png = picture ? EncodePng(*picture) : Bytes();
+        return picture ? std::optional(std::string(png.begin(), png.end())) : std::nullopt;
+    }
+    const auto asset = Resources::Load<TextAsset>(AssetPath(address));
     return asset ? std::optional(asset->GetText()) : std::nullopt;
-}
-
-Ref<Texture> WebView::ReadPicture(const std::string& reference) {
-    const std::string address = Resolve(reference);
-    if (!IsRemote(address) && !IsLocal(address)) {
-        return address.empty() ? nullptr : Resources::Load<Texture>(AssetPath(address));
-    }
-    if (Ref<Download>& file = m_Downloads[address]; IsLocal(address) && !file) {
-        file = MakeRef<Download>();
-        file->body = ReadText(address);
-    }
-    Download& download = IsLocal(address) ? *m_Downloads[address] : Fetch(address);
-    if (const auto bytes = std::exchange(download.body, std::nullopt)) {
-        try {
-            download.picture = DecodePng({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, address);
-        } catch (const std::exception& error) {
-            Log::Warning("{}: {}", m_Address, error.what());
-        }
-    }
-    return download.picture;
 }
 
 void WebView::Update() {
     FitPane();
     if (m_IsStale && !IsDownloading()) {
         m_IsStale = false;
-        ShowPage();
+        StartJob();
     }
+    if (m_Laying && m_Laying->IsDone()) {
+        Result<LaidOutPage> page = std::exchange(m_Laying, nullptr)->Take();
+        if (!page) {
+            // A page that cannot be laid out shows nothing; its owner is not told.
+            Log::Warning("{}: {}", m_Address, page.Error());
+            Show(std::make_unique<LaidOutPage>());
+        } else {
+            for (const std::string& warning : page->warnings) {
+                Log::Warning("{}: {}", m_Address, warning);
+            }
+            // What the page asked for and was not given is fetched once, and the page is laid out again with it
+            // once every download has ended; meanwhile it shows without it.
+            for (const auto& [references, kind] : {std::pair(&page->missingStyleSheets, Kind::StyleSheet),
+                                                   std::pair(&page->missingPictures, Kind::Picture)}) {
+                for (const std::string& reference : *references) {
+                    if (!m_Referred.Contains(reference)) {
+                        m_Referred[reference] = kind;
+                        m_IsStale |= !Resolve(reference).empty();
+                    }
+                }
+            }
+            Show(std::make_unique<LaidOutPage>(std::move(*page)));
+        }
+    }
+    Reveal();
 }
 
-void WebView::ShowPage() {
+void WebView::StartJob() {
     const bool isPage = IsRemote(m_Address) || m_Address.ends_with(SHIPPED_EXTENSION);
     // A page that cannot be read shows nothing; its owner is not told.
-    auto html = isPage ? ReadText(m_Address) : std::nullopt;
-    if (const Status bounds = html ? HtmlPage::CheckBounds(*html) : Status(); !bounds) {
-        Log::Warning("{}: {}", m_Address, bounds.Error());
-        html.reset();
+    // The page process holds the page to the bounds of its size and depth itself.
+    auto html = isPage ? Read(m_Address, Kind::Page) : std::nullopt;
+    if (!html) {
+        Show(std::make_unique<LaidOutPage>());
+        return;
     }
-    HtmlPage::Sources sources{
-        .picture = [this](const std::string& reference) { return ReadPicture(reference); },
-        .styleSheet = [this](const std::string& reference) { return ReadText(Resolve(reference)).value_or(""); }};
-    m_Page = std::make_unique<HtmlPage>(html.value_or(""), m_Pane->Size(), std::move(sources));
-    Draw();
+    PageInput input{.address = m_Address, .html = std::move(*html), .viewSize = m_Pane->Size()};
+    for (const auto& [reference, kind] : m_Referred) {
+        if (auto body = Read(Resolve(reference), kind)) {
+            (kind == Kind::StyleSheet ? input.styleSheets : input.pictures)[reference] = std::move(*body);
+        }
+    }
+    m_Laying = std::make_unique<Laying>(PageJob::Start(std::move(input)));
 }
 
-void WebView::Draw() {
+void WebView::Show(std::unique_ptr<LaidOutPage> page) {
+    Clear();
+    m_Page = std::move(page);
+    const std::vector<HtmlPage::Item>& items = m_Page->items;
+    m_Content->SetSizeDelta({0, m_Page->height});
+    // The layout gives its items mostly from the top down, so that runs of them in their order cover narrow bands.
+    for (size_t run = 0; run < items.size(); run += RUN_LENGTH) {
+        Vector2 band(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity());
+        for (size_t at = run; at < std::min(run + RUN_LENGTH, items.size()); ++at) {
+            band = {std::min(band.x, items[at].place.y), std::max(band.y, items[at].place.Max().y)};
+        }
+        m_Runs.push_back(band);
+    }
+}
+
+void WebView::Clear() {
     for (const auto& old : m_Content->Children()) {
         old->DestroyNow();
     }
-    m_Content->SetSizeDelta({0, m_Page->Height()});
-    for (const HtmlPage::Item& item : m_Page->Items()) {
-        const auto node = Node::Create("Item", m_Content);
-        node->SetAnchors({0, 1}, {0, 1});
-        node->SetPivot({0, 1});
-        node->SetAnchoredPosition({item.place.x, -item.place.y});
-        node->SetSizeDelta({item.place.width, item.place.height});
-        const auto graphic = AddGraphic(*node, item);
-        graphic->SetColor(item.color);
-        graphic->SetRaycastTarget(false);
+    m_Built.clear();
+    m_Runs.clear();
+}
+
+void WebView::Reveal() {
+    if (!m_Page) {
+        return;
+    }
+    const std::vector<HtmlPage::Item>& items = m_Page->items;
+    const float top = m_Content->AnchoredPosition().y;
+    const float view = m_Pane->Size().y;
+    const auto overlaps = [&](float from, float to, float views) {
+        return to >= top - views * view && from <= top + (1 + views) * view;
+    };
+    std::erase_if(m_Built, [&](const auto& built) {
+        if (const Rect& place = items[built.first].place; overlaps(place.y, place.Max().y, KEPT_VIEWS)) {
+            return false;
+        }
+        // At once, so that the nodes left stand in the order of their items.
+        built.second->DestroyNow();
+        return true;
+    });
+    // Run by run; a run whose band lies outside holds none of them.
+    size_t builtNow = 0;
+    for (size_t run = 0; run < m_Runs.size() && builtNow < MAX_BUILT_A_FRAME; ++run) {
+        if (!overlaps(m_Runs[run].x, m_Runs[run].y, BUILT_VIEWS)) {
+            continue;
+        }
+        const size_t end = std::min((run + 1) * RUN_LENGTH, items.size());
+        for (size_t index = run * RUN_LENGTH; index < end && builtNow < MAX_BUILT_A_FRAME; ++index) {
+            const HtmlPage::Item& item = items[index];
+            if (!overlaps(item.place.y, item.place.Max().y, BUILT_VIEWS) || m_Built.contains(index)) {
+                continue;
+            }
+            const auto node = Node::Create("Item", m_Content);
+            node->SetAnchors({0, 1}, {0, 1});
+            node->SetPivot({0, 1});
+            node->SetAnchoredPosition({item.place.x, -item.place.y});
+            node->SetSizeDelta({item.place.width, item.place.height});
+            const auto graphic = AddGraphic(*node, item);
+            graphic->SetColor(item.color);
+            graphic->SetRaycastTarget(false);
+            // Back to front, as the page draws them.
+            const auto built = m_Built.emplace(index, node).first;
+            node->SetSiblingIndex(static_cast<int>(std::distance(m_Built.begin(), built)));
+            ++builtNow;
+        }
     }
 }
 

@@ -2,10 +2,9 @@
 
 #include "platform/ui/events/PointerHandlers.h"
 
-class HtmlPage;
 class ScrollRect;
-class Texture;
 class WebRequest;
+struct LaidOutPage;
 
 /// A browser pane above everything else on the screen. It shows a page from an http(s) address, a "file://" one in the
 /// data folder, or one that is shipped with the program ("pages/help.html"). A page from the net reaches nothing but
@@ -32,28 +31,39 @@ public:
     void SetVisibility(bool isVisible) { GetNode()->SetActive(isVisible); }
     void LoadURL(const std::string& address);
     const std::string& Address() const { return m_Address; }
+    /// While the page, or what it refers to, is being fetched or laid out. Until then the pane shows the last page
+    /// that was laid out, or nothing.
+    bool IsLoading() const { return m_IsStale || m_Laying; }
 
     void OnPointerClick(const PointerEventData& event) override;
 
 private:
+    /// What a download is to the page, for its limit.
+    enum class Kind { Page, StyleSheet, Picture };
+    class CappedBody;
+    class Laying;
     /// The page itself, or something that it refers to.
     struct Download {
         std::unique_ptr<WebRequest> request;
+        std::shared_ptr<CappedBody> received;
         std::optional<std::string> body;
-        Ref<Texture> picture;
     };
 
     void Update() override;
     void BuildPane();
     void FitPane();
-    Download& Fetch(const std::string& address);
+    Download& Fetch(const std::string& address, Kind kind);
     bool IsDownloading();
-    std::optional<std::string> ReadText(const std::string& address);
-    Ref<Texture> ReadPicture(const std::string& reference);
+    /// The body at an address that the page may reach; none while it downloads.
+    std::optional<std::string> Read(const std::string& address, Kind kind);
     /// Empty for an address that this page may not reach.
     std::string Resolve(const std::string& reference) const;
-    void ShowPage();
-    void Draw();
+    /// Hands the page and what it refers to, as far as they have arrived, to a job that lays it out.
+    void StartJob();
+    void Show(std::unique_ptr<LaidOutPage> page);
+    /// Builds the nodes of the items in view and near it, a bounded number a frame, and lets go of those far from it.
+    void Reveal();
+    void Clear();
 
     Callback<const std::string&> m_OnMessage;
     Handle<Node> m_Pane;
@@ -63,7 +73,16 @@ private:
     std::array<int, 4> m_Margins{};
     std::string m_Address;
     OrderedMap<std::string, Ref<Download>> m_Downloads;
-    std::unique_ptr<HtmlPage> m_Page;
+    /// What the page's style sheets and pictures may still take, together.
+    std::shared_ptr<size_t> m_Budget;
+    /// The style sheets and pictures that the page asked for, by the reference as it writes them.
+    OrderedMap<std::string, Kind> m_Referred;
+    std::unique_ptr<Laying> m_Laying;
+    std::unique_ptr<LaidOutPage> m_Page;
     /// The page is laid out again once every download has ended.
     bool m_IsStale = false;
+    /// From the highest top edge to the lowest bottom edge of each run of the page's items, in their order.
+    std::vector<Vector2> m_Runs;
+    /// The item of each node built, in the order that they draw.
+    std::map<size_t, Handle<Node>> m_Built;
 };

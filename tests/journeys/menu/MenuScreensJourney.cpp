@@ -1,12 +1,15 @@
 #include "data/player/UserDataManager.h"
 #include "menu/MenuMain.h"
 #include "menu/top/ItemListGroup.h"
+#include "platform/web/WebView.h"
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
 #include "system/NotificationController.h"
 #include "ui/framework/select/ToggleSwitch.h"
 #include "ui/widgets/details/ItemDetailWindow.h"
 #include "ui/widgets/list/ScrollViewBase.h"
+
+#include <thread>
 
 namespace {
 
@@ -150,6 +153,13 @@ TEST(MenuScreensJourney, EachScreenFitsAFourByThreeScreen) {
     for (const auto& [button, ready] : screens) {
         game.Tap("MenuTopUI/" + button);
         game.WaitUntilTouchable(ready);
+        if (button == "Help") {
+            // Laid out again for the new width, in real time.
+            game.WaitUntil("the page at its new width", [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                return !game.Get<WebView>("WebView")->IsLoading();
+            });
+        }
         game.RunSeconds(1);
         game.Screenshot("menu/" + Strings::ToLower(button) + "-4x3");
         game.Back();

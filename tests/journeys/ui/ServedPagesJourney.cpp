@@ -1,0 +1,259 @@
+// Pages from a page server that would hold a frame or fill the game's memory: each is refused or shown while the game
+// goes on drawing, its frames short and its process about as large as before.
+#include "support/Journey.h"
+
+#include "platform/ui/controls/ScrollRect.h"
+#include "platform/web/PageJob.h"
+#include "platform/web/WebView.h"
+#include "support/Drawing.h"
+#include "support/GameRoot.h"
+#include "support/TlsServer.h"
+#include "support/WorldTest.h"
+#include "ui/framework/overlays/web/WebViewWindow.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr Milliseconds MAX_FRAME{100};
+constexpr double MAX_GROWTH_MB = 64;
+/// A page process may take seconds of the machine's time; the game's frames meanwhile take none of it.
+constexpr int MAX_WATCHED_FRAMES = 3000;
+constexpr auto PAUSE = std::chrono::milliseconds(3);
+
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) {
+            return std::stod(line.substr(field.size())) / 1024;
+        }
+    }
+    return 0;
+}
+
+/// What the frames took until something came.
+struct Watched {
+    Milliseconds worstFrame{};
+    /// From the resident size before to the peak since.
+    double growthMb = 0;
+};
+
+Watched Watch(Journey& game, std::string_view what, const std::function<bool()>& done) {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = StatusMegabytes("VmRSS:");
+    Watched watched;
+    for (int frame = 0; !done(); ++frame) {
+        if (frame == MAX_WATCHED_FRAMES) {
+            ADD_FAILURE() << "no " << what << " after " << frame << " frames";
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        game.RunFrames(1);
+        watched.worstFrame = std::max<Milliseconds>(watched.worstFrame, std::chrono::steady_clock::now() - start);
+        std::this_thread::sleep_for(PAUSE);
+    }
+    watched.growthMb = StatusMegabytes("VmHWM:") - before;
+    return watched;
+}
+
+void ExpectLight(const Watched& watched) {
+    EXPECT_LT(watched.worstFrame, MAX_FRAME);
+    EXPECT_LT(watched.growthMb, MAX_GROWTH_MB);
+}
+
+/// Within the bound of a page's size.
+std::string Paragraphs(int count) {
+    std::string page = "<style>p { margin: 0 }</style><p>はじめ";
+    for (int i = 2; i < count; ++i) {
+        page += fmt::format("<p>{}", i);
+    }
+    return page + "<p>おわり";
+}
+
+/// Of this process, reaped or not.
+size_t PageProcesses() {
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (std::getline(stat, line) && Strings::Contains(line, "(tsudoi-page)")) {
+            std::istringstream rest(line.substr(line.rfind(')') + 1));
+            std::string state;
+            int parent = 0;
+            rest >> state >> parent;
+            count += parent == getpid();
+        }
+    }
+    return count;
+}
+
+std::string Repeated(std::string_view piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+class ServedPagesJourney : public testing::Test {
+protected:
+    size_t BuiltItems() { return game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->Children().size(); }
+
+    Journey game;
+    GameSystem& root = StartGameRoot();
+};
+
+} // namespace
+
+TEST_F(ServedPagesJourney, APageOfThirtyThousandParagraphsScrollsToItsEndWithShortFrames) {
+    constexpr int PARAGRAPHS = 30000;
+    WebView::ReplaceNetwork([](const std::string&) { return Paragraphs(PARAGRAPHS); });
+    root.WebView()->Open("お知らせ", "https://news.example/long");
+    ExpectLight(Watch(game, "the first paragraph", [&] { return game.ShowsText("はじめ"); }));
+    const auto page = game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page");
+    const auto scroll = game.Get<ScrollRect>("WebView/Pane");
+    EXPECT_GT(page->Size().y, PARAGRAPHS * 24.0f) << "the page's whole height";
+    const size_t built = BuiltItems();
+    EXPECT_LT(built, 200u) << "what is in view and near it";
+
+    game.Drag("WebView/Pane", {0, 400});
+    ExpectLight(Watch(game, "the finger's scroll", [&] { return page->AnchoredPosition().y > 300; }));
+    // Each stop is looked at once what is in view has been built, a bounded number a frame.
+    for (const auto& [stop, shown] : {std::pair(0.5f, "15000"), std::pair(0.0f, "おわり"), std::pair(1.0f, "はじめ")}) {
+        SCOPED_TRACE(shown);
+        scroll->SetVerticalNormalizedPosition(stop);
+        ExpectLight(Watch(game, "the paragraphs there", [&] { return game.ShowsText(shown); }));
+        EXPECT_LT(BuiltItems(), 2 * built) << "what lies far behind is let go of";
+    }
+}
+
+TEST_F(ServedPagesJourney, APageOfThreeHundredMegabytesIsCutOffAsItArrivesAndAPageThatFailsIsNamed) {
+    const TlsServer site([](const TlsServer::Request& request) -> TlsServer::Reply {
+        if (request.target == "/gone") {
+            return {.status = 404};
+        }
+        return {.body = std::string(1024 * 1024, 'x'), .repeat = 300};
+    });
+    site.Trust();
+    WebView::ReplaceNetwork({});
+    CapturedLog log;
+    root.WebView()->Open("お知らせ", site.Origin() + "/huge");
+    const std::string refusal = site.Origin() + "/huge: more than the 262144 bytes that a page may hold";
+    ExpectLight(Watch(game, "the page to be refused", [&] { return log.Has(refusal); }));
+    game.RunFrames(2);
+    EXPECT_EQ(BuiltItems(), 0u) << "left blank";
+
+    // As a page that does not come.
+    game.Get<WebView>("WebView")->LoadURL(site.Origin() + "/gone");
+    const std::string gone = site.Origin() + "/gone: HTTP status 404";
+    ExpectLight(Watch(game, "the missing page", [&] { return log.Has(gone); }));
+}
+
+TEST_F(ServedPagesJourney, AStyleSheetOrAPicturePastItsLimitOrPastWhatThePageHasLeftIsRefusedAndNamed) {
+    const std::string megabytes(3 * 1024 * 1024, 'x');
+    const std::string page = R"(<link rel="stylesheet" href="big.css"><h1>絵の多いページ</h1><img src="big.png">)" +
+                             fmt::format("<img src=\"0.png\"><img src=\"1.png\"><img src=\"2.png\"><img src=\"3.png\">"
+                                         "<img src=\"4.png\"><img src=\"5.png\">");
+    WebView::ReplaceNetwork([&](const std::string& address) -> std::optional<std::string> {
+        if (address.ends_with("/big.css")) {
+            return "h1 { color: red }" + std::string(256 * 1024, ' ');
+        }
+        if (address.ends_with("/big.png")) {
+            return megabytes + megabytes;
+        }
+        return address.ends_with(".png") ? megabytes : page;
+    });
+    CapturedLog log;
+    root.WebView()->Open("お知らせ", "https://news.example/pictures");
+    ExpectLight(Watch(game, "the page", [&] { return game.ShowsText("絵の多いページ"); }));
+    game.RunFrames(5);
+    EXPECT_TRUE(
+        log.Has("https://news.example/pictures: https://news.example/big.css: more than the 262144 bytes that a "
+                "style sheet may hold"));
+    EXPECT_TRUE(log.Has("https://news.example/pictures: https://news.example/big.png: more than the 4194304 bytes that "
+                        "a picture may hold"));
+    // Five of 3 MB fill most of the page's 16 MB; the sixth is refused.
+    EXPECT_TRUE(
+        log.Has("https://news.example/pictures: https://news.example/5.png: more than the 16777216 bytes that a "
+                "page's style sheets and pictures may hold together"));
+    EXPECT_FALSE(log.Has("4.png: more than"));
+}
+
+TEST_F(ServedPagesJourney, PagesThatWouldHoldAFrameOrFillTheMemoryAreRefusedOrShownWhileTheGameDraws) {
+    const Bytes png = OneBitPng(8192);
+    const std::string picture(png.begin(), png.end());
+    std::string manyPictures = "<h1>大きな絵</h1>";
+    for (int i = 0; i < 63; ++i) {
+        manyPictures += fmt::format("<img src=\"big{}.png\">", i);
+    }
+    const std::pair<std::string_view, std::string> pages[] = {
+        {"colspan", R"(<table><tr><td colspan="2000000000">)"},
+        {"rows", "<table>" + Repeated(R"(<tr><td colspan="1000000">)", 4)},
+        {"selector", "<style>nosuch " + Repeated("div ", 14) + "p{}</style>" + Repeated("<div>", 28) + "<p>深い"},
+        {"pictures", manyPictures},
+    };
+    WebView::ReplaceNetwork([&](const std::string& address) -> std::optional<std::string> {
+        if (Strings::Contains(address, "/big")) {
+            return picture;
+        }
+        for (const auto& [name, page] : pages) {
+            if (address.ends_with(name)) {
+                return page;
+            }
+        }
+        return std::nullopt;
+    });
+    for (const auto& [name, page] : pages) {
+        SCOPED_TRACE(name);
+        root.WebView()->Open("お知らせ", fmt::format("https://news.example/{}", name));
+        game.WaitFor("WebView/Pane");
+        const auto view = game.Get<WebView>("WebView");
+        ExpectLight(Watch(game, "the page's end", [&] { return !view->IsLoading(); }));
+        root.WebView()->Close();
+        game.WaitUntilGone("WebView/Pane");
+    }
+}
+
+TEST_F(ServedPagesJourney, APageProcessThatCrashesOrNeverAnswersLeavesTheBlankPageInTime) {
+    WebView::ReplaceNetwork([](const std::string&) { return std::string("<h1>ご案内</h1>"); });
+    // An ended process is reaped a moment later, by a thread.
+    const auto waitForProcesses = [&](std::string_view what, size_t count) {
+        game.WaitUntil(what, [&] {
+            std::this_thread::sleep_for(PAUSE);
+            return PageProcesses() == count;
+        });
+    };
+    for (const char* how : {"--crash", "--hang"}) {
+        SCOPED_TRACE(how);
+        PageJob::ReplaceLaunch({how}, std::chrono::milliseconds(1500));
+        CapturedLog log;
+        const auto start = std::chrono::steady_clock::now();
+        root.WebView()->Open("お知らせ", "https://news.example/process");
+        game.WaitFor("WebView/Pane");
+        const auto view = game.Get<WebView>("WebView");
+        ExpectLight(Watch(game, "the refusal", [&] { return !view->IsLoading(); }));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_TRUE(log.Has("https://news.example/process: "));
+        EXPECT_EQ(BuiltItems(), 0u) << "left blank";
+        waitForProcesses("the process to end", 0);
+        root.WebView()->Close();
+        game.WaitUntilGone("WebView/Pane");
+    }
+
+    // A new page, and then the pane's end, each end the process that lays out the page before.
+    PageJob::ReplaceLaunch({"--hang"}, std::chrono::minutes(1));
+    root.WebView()->Open("お知らせ", "https://news.example/process");
+    waitForProcesses("the page's process", 1);
+    game.Get<WebView>("WebView")->LoadURL("https://news.example/another");
+    game.RunFrames(2);
+    waitForProcesses("the next page's process alone", 1);
+    root.WebView()->Close();
+    game.WaitUntilGone("WebView/Pane");
+    waitForProcesses("no page process", 0);
+}
