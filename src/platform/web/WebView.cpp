@@ -167,13 +167,15 @@ private:
     std::string m_Bytes;
 };
 
-/// Moves a page's job on from a thread of its own, since reading the answer of a long page takes longer than a frame.
-/// The pictures become textures in `Take`, on the game's thread. Dropped, it waits for what the job is doing at most,
-/// and the job's end ends its process.
+/// Starts a page's job and moves it on from a thread of its own: reading the answer of a long page takes longer than a
+/// frame, and starting the page process holds its caller until the new process has begun its program, which on a busy
+/// machine can take a frame's time. The pictures become textures in `Take`, on the game's thread. Dropped, it waits
+/// for what the job is doing at most, and the job's end ends its process.
 class WebView::Laying {
 public:
-    explicit Laying(std::unique_ptr<PageJob> job)
-        : m_Job(std::move(job)), m_Thread([this](const std::stop_token& stop) {
+    explicit Laying(PageInput input)
+        : m_Thread([this, input = std::move(input)](const std::stop_token& stop) mutable {
+              m_Job = PageJob::Start(std::move(input));
               while (!stop.stop_requested() && !m_Job->IsDone()) {
                   std::this_thread::sleep_for(JOB_POLL);
               }
@@ -390,7 +392,7 @@ void WebView::StartJob() {
             (kind == Kind::StyleSheet ? input.styleSheets : input.pictures)[reference] = std::move(*body);
         }
     }
-    m_Laying = std::make_unique<Laying>(PageJob::Start(std::move(input)));
+    m_Laying = std::make_unique<Laying>(std::move(input));
 }
 
 void WebView::Show(std::unique_ptr<LaidOutPage> page) {
