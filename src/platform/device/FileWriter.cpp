@@ -60,6 +60,13 @@ struct State {
     std::deque<std::string> waiting;
     std::optional<std::string> underWay;
     bool hasThread = false;
+    /// Once the exit has waited for every file: the writer's thread ends, and what is handed over then is written
+    /// at once.
+    bool isEnding = false;
+    /// Made without a state of its own on the heap, which a child process would find nothing to account for.
+    pthread_t thread{};
+    /// The parent's, in a child process: kept where it can be found, though the child never uses it.
+    State* parents = nullptr;
     bool isLockstep = false;
     std::function<bool(WriterStep, const std::string&)> hook;
 
@@ -98,6 +105,7 @@ void GiveBackAfterFork() {
 void ForgetInChild() {
     State* const parents = Current();
     auto* const own = new State;
+    own->parents = parents;
     own->isLockstep = parents->isLockstep;
     own->hook = parents->hook;
     Current() = own;
@@ -140,7 +148,9 @@ void Run() {
     State& state = Shared();
     std::unique_lock lock(state.mutex);
     while (true) {
-        state.changed.wait(lock, [&] { return !state.waiting.empty(); });
+        state.changed.wait(lock, [&] { return !state.waiting.empty() || state.isEnding; });
+        if (state.waiting.empty())
+            return;
         state.underWay = std::move(state.waiting.front());
         state.waiting.pop_front();
         const auto hook = state.hook;
@@ -204,10 +214,12 @@ std::optional<std::string> FileOfPendingName(const std::string& name) {
     return std::nullopt;
 }
 
+void EndAtExit();
+
 void HandOver(const std::string& path) {
     State& state = Shared();
     std::unique_lock lock(state.mutex);
-    if (state.isLockstep) {
+    if (state.isLockstep || state.isEnding) {
         const auto hook = state.hook;
         lock.unlock();
         return Install(path, hook);
@@ -215,10 +227,17 @@ void HandOver(const std::string& path) {
     std::erase(state.waiting, path);
     state.waiting.push_back(path);
     if (!state.hasThread) {
-        state.hasThread = true;
-        std::thread(&Run).detach();
-        static const bool EXIT_WAITS = std::atexit(&WaitForAll) == 0;
+        static const bool EXIT_WAITS = std::atexit(&EndAtExit) == 0;
         (void)EXIT_WAITS;
+        state.hasThread = pthread_create(
+                              &state.thread, nullptr, [](void*) -> void* { return Run(), nullptr; }, nullptr) == 0;
+        // Without a thread of its own, the writer takes the file's steps here.
+        if (!state.hasThread) {
+            state.waiting.pop_back();
+            const auto hook = state.hook;
+            lock.unlock();
+            return Install(path, hook);
+        }
     }
     state.changed.notify_all();
 }
@@ -246,6 +265,22 @@ void WaitForAll() {
     State& state = Shared();
     std::unique_lock lock(state.mutex);
     WaitUntil(lock, EVERY_FILE, [&] { return state.waiting.empty() && !state.underWay; });
+}
+
+/// Waits for every file, then ends the writer's thread and waits for that too: a thread still running as the program
+/// ends holds what it was made with where nothing can account for it, and the leak checker reports it.
+void EndAtExit() {
+    WaitForAll();
+    State& state = Shared();
+    bool hasThread = false;
+    {
+        const std::scoped_lock lock(state.mutex);
+        state.isEnding = true;
+        hasThread = std::exchange(state.hasThread, false);
+        state.changed.notify_all();
+    }
+    if (hasThread)
+        pthread_join(state.thread, nullptr);
 }
 
 } // namespace Files::Writer
