@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectUtility.h"
+#include "platform/web/PageJob.h"
 #include "platform/web/WebView.h"
 #include "support/Drawing.h"
 #include "support/GameRoot.h"
@@ -293,6 +294,26 @@ TEST_F(NoticesJourney, AnAddressWithSpacesIsAskedForWithPercentTwentyAndAMessage
     game.Tap("MessageWindow/Ok");
     WaitForPage("ご案内");
     EXPECT_EQ(asked.size(), 2u) << "loaded afresh";
+}
+
+TEST_F(NoticesJourney, APageBeingLeftShowsUntilTheNextIsLaidOutAndItsLinksLeadWhereTheyLeadFromIt) {
+    WebView::ReplaceNetwork([](const std::string& address) -> std::optional<std::string> {
+        if (address == "https://news.example/guide/first") {
+            return R"(<p><a href="https://other.example/away">よそへ</a><p><a href="next">つぎへ</a>)";
+        }
+        return "<h1>" + address + "</h1>";
+    });
+    root.WebView()->Open("お知らせ", "https://news.example/guide/first");
+    WaitForPage("よそへ");
+    WaitUntilLaidOut();
+    // The next page is never laid out: the one being left stays, and takes touches.
+    PageJob::ReplaceLaunch({"--hang"}, std::chrono::minutes(1));
+    TapLink("よそへ");
+    const auto view = game.Get<WebView>("WebView");
+    game.RunFrames(3);
+    ASSERT_EQ(view->Address(), "https://other.example/away");
+    TapLink("つぎへ");
+    EXPECT_EQ(view->Address(), "https://news.example/guide/next");
 }
 
 TEST_F(NoticesJourney, APageOpensOverItsAreaOnACanvasThatNoCameraDraws) {
