@@ -248,7 +248,7 @@ void WebView::LoadURL(const std::string& address) {
     m_Referred = {};
     m_Laying.reset();
     m_Budget = std::make_shared<size_t>(MAX_PAGE_FILES_BYTES);
-    m_Content->SetAnchoredPosition({});
+    m_IsLeaving = true;
     if (IsRemote(m_Address)) {
         Fetch(m_Address, Kind::Page);
     }
@@ -396,7 +396,10 @@ void WebView::StartJob() {
 void WebView::Show(std::unique_ptr<LaidOutPage> page) {
     Clear();
     m_Page = std::move(page);
-    m_PageAddress = m_Address;
+    if (std::exchange(m_IsLeaving, false)) {
+        m_PageAddress = m_Address;
+        m_Content->SetAnchoredPosition({});
+    }
     const std::vector<HtmlPage::Item>& items = m_Page->items;
     m_Content->SetSizeDelta({0, m_Page->height});
     // The layout gives its items mostly from the top down, so that runs of them in their order cover narrow bands.

@@ -82,6 +82,8 @@ private:
     /// The address that the page shown was laid out for. It goes on showing, and taking touches, while the next
     /// address loads: its links lead where they lead from it.
     std::string m_PageAddress;
+    /// Since the next address was asked for: the page shown stays where it was scrolled until that one is laid out.
+    bool m_IsLeaving = false;
     /// The page is laid out again once every download has ended.
     bool m_IsStale = false;
     /// From the highest top edge to the lowest bottom edge of each run of the page's items, in their order.
