@@ -14,6 +14,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
+#include "support/TestDevice.h"
 
 using AssetBundles::Utility;
 using testing::ElementsAre;
@@ -391,6 +392,18 @@ TEST_F(PackerTest, ASetOfClipsIsABundleOfHolders) {
     Write("bundles/anim/doll.clips.yaml", "{rig: Doll, clips: {nod: {Neck.rot: {0: 0, 9: 5}}, rest: {}}}");
     PackAndInstall();
     EXPECT_THAT(Open("anim/doll")->AssetNames(), testing::UnorderedElementsAre("doll@nod", "doll@rest"));
+}
+
+TEST_F(PackerTest, AnInstallWhoseCopiesAreStillWithTheWriterIsWholeAndKnownAsCurrent) {
+    Write("bundles/a.svg", RED_TOP);
+    ASSERT_THAT(Pack(), testing::IsEmpty());
+    const BackgroundWrites background;
+    // Into an empty folder, and again over what the first install left, which is current then.
+    const Result<int> first = InstallContent(Out(), Device::DataFolder());
+    ASSERT_TRUE(first) << first.Error();
+    EXPECT_GT(*first, 0);
+    EXPECT_TRUE(Open("a"));
+    EXPECT_EQ(*InstallContent(Out(), Device::DataFolder()), 0);
 }
 
 TEST_F(PackerTest, OnlyWhatChangedIsWrittenAndInstalled) {

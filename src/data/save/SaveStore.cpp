@@ -63,8 +63,9 @@ void SaveStore::BackUp() const {
     const std::optional<Bytes> current = Files::Read(SaveFile());
     if (!current || !Open(*current))
         return;
-    // The main file is on the disk already, so a second name for it needs no copy to wait for; the write that follows
-    // replaces only the main name. A file system without such names takes a copy.
+    // A second name for the main file's newest contents, on the disk or still with the file writer, which takes it to
+    // the disk before the main file that follows; that write replaces only the main name. A file system without such
+    // names takes a copy.
     if (Files::Link(SaveFile(), SaveFileBak()))
         return;
     if (!Files::Write(SaveFileBak(), *current, Files::Access::OwnerOnly))

@@ -24,15 +24,28 @@ bool Matches(std::string_view name, std::string_view pattern) {
 
 std::vector<std::string> List(std::string_view path, std::string_view pattern, SearchOption option, Entries wanted) {
     std::vector<std::string> found;
+    const auto add = [&](const fs::path& entry) {
+        if (Matches(entry.filename().string(), pattern))
+            found.push_back(ReplaceDelimiter(entry.string()));
+    };
+    const fs::path top = ReplaceDelimiter(path);
+    // Regular files come from Files, which names one that the file writer has not yet put in place by its own name,
+    // as every other look at the file does, and shows nothing of the writer's own.
+    std::vector<fs::path> searched{top};
     std::error_code error, unknownKind;
-    for (fs::recursive_directory_iterator entry(ReplaceDelimiter(path), error); !error && entry != end(entry);
-         entry.increment(error)) {
+    for (fs::recursive_directory_iterator entry(top, error); !error && entry != end(entry); entry.increment(error)) {
         if (option == SearchOption::TopDirectoryOnly)
             entry.disable_recursion_pending();
-        const bool isWanted =
-            wanted == Entries::Both || entry->is_directory(unknownKind) == (wanted == Entries::Folders);
-        if (isWanted && Matches(entry->path().filename().string(), pattern))
-            found.push_back(ReplaceDelimiter(entry->path().string()));
+        const bool isFolder = entry->is_directory(unknownKind);
+        if (isFolder && option == SearchOption::AllDirectories && !entry->is_symlink(unknownKind))
+            searched.push_back(entry->path());
+        if (isFolder ? wanted != Entries::Files : wanted != Entries::Folders && !entry->is_regular_file(unknownKind))
+            add(entry->path());
+    }
+    for (const fs::path& folder : searched) {
+        for (const std::string& name :
+             wanted == Entries::Folders ? std::vector<std::string>() : Files::ListFiles(folder))
+            add(folder / name);
     }
     std::ranges::sort(found);
     return found;

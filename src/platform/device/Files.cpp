@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <utility>
 
@@ -80,6 +81,12 @@ bool StatNewest(const std::string& path, struct stat& status) {
     return stat(path.c_str(), &status) == 0;
 }
 
+/// The writer's longest name for a file must fit where the file's own does: a draft that it could not rename would be
+/// found by every read of this run and lost to the next boot, after a write that said it was saved.
+bool HasRoomForWritersNames(const std::string& path) {
+    return fs::path(Writer::SyncingName(path)).filename().string().size() <= NAME_MAX;
+}
+
 std::vector<std::string> List(const std::string& folder, fs::file_type type) {
     std::vector<std::string> names;
     std::error_code error;
@@ -145,7 +152,7 @@ std::optional<std::string> ReadText(const std::string& path) {
 
 bool Write(const std::string& path, ByteView contents, Access access) {
     const std::string folder = FolderOf(path);
-    if (!CreateFolder(folder))
+    if (!HasRoomForWritersNames(path) || !CreateFolder(folder))
         return false;
 
     const std::string draftPath = path + ".draft";
@@ -185,7 +192,7 @@ bool Move(const std::string& from, const std::string& to) {
 }
 
 bool Link(const std::string& from, const std::string& to) {
-    if (FolderOf(from) != FolderOf(to))
+    if (FolderOf(from) != FolderOf(to) || !HasRoomForWritersNames(to))
         return false;
     // A rename between two names of one file does nothing, so a draft left from before goes first.
     const std::string draftPath = to + ".link";

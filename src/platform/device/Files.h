@@ -32,6 +32,9 @@ std::optional<std::string> ReadText(const std::string& path);
 /// loses nothing that was handed over, and a power cut only what the writer had not yet synced. After a failure, a
 /// crash or a power cut the file holds all of its old contents or all of the new ones. The disk's refusal once the
 /// call has returned is logged as a warning, and the file then keeps its old contents.
+///
+/// The file's own name has room for 230 bytes: the writer's names for its newest contents add 25 to it, and the
+/// system allows 255. A longer name is refused, with nothing written, rather than kept where only this run finds it.
 [[nodiscard]] bool Write(const std::string& path, ByteView contents, Access access = Access::Everyone);
 [[nodiscard]] bool WriteText(const std::string& path, std::string_view text, Access access = Access::Everyone);
 [[nodiscard]] bool Copy(const std::string& from, const std::string& to);

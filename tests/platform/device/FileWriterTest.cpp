@@ -1,4 +1,5 @@
 #include "data/save/LocalSaveData.h"
+#include "engine/core/PathUtility.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
@@ -196,6 +197,8 @@ TEST(FileWriter, EveryLookAtAFileFindsWhatWasWrittenLastWhileTheWriterHoldsIt) {
     EXPECT_TRUE(Files::Exists(fresh));
     EXPECT_EQ(Files::Size(fresh), 5);
     EXPECT_THAT(Files::ListFiles(folder), ElementsAre("ahead", "dropped", "fresh", "kept"));
+    EXPECT_THAT(PathUtility::GetFileSystemEntries(folder, "*", PathUtility::SearchOption::AllDirectories),
+                ElementsAre(folder + "/ahead", folder + "/dropped", folder + "/fresh", folder + "/kept"));
     ASSERT_TRUE(Files::Link(kept, folder + "/linked") && Files::Copy(kept, folder + "/copied"));
     EXPECT_EQ(Files::ReadText(folder + "/linked"), "newer");
     EXPECT_EQ(Files::ReadText(folder + "/copied"), "newer");
@@ -327,6 +330,19 @@ TEST(FileWriter, ACrashLosesNothingThatWasWrittenButADraftOfAnotherBootIsNotRead
     std::filesystem::rename(folder + "/" + drafts[0], folder + "/" + ofAnotherBoot);
     EXPECT_EQ(Files::ReadText(path), "new");
     EXPECT_THAT(Files::ListFiles(folder), testing::Not(testing::Contains(testing::StartsWith("file."))));
+}
+
+TEST(FileWriter, ANameTooLongForTheWritersNamesIsRefusedWhole) {
+    const BackgroundWrites background;
+    const std::string folder = Device::DataFolder() + "/names";
+    const std::string longest(230, 'n');
+    ASSERT_TRUE(Files::WriteText(folder + "/" + longest, "kept"));
+    EXPECT_FALSE(Files::WriteText(folder + "/" + longest + "n", "refused"));
+    EXPECT_FALSE(Files::Link(folder + "/" + longest, folder + "/" + longest + "n"));
+    EXPECT_FALSE(Files::Exists(folder + "/" + longest + "n"));
+    Files::WaitForWrites();
+    EXPECT_EQ(Files::ReadText(folder + "/" + longest), "kept");
+    EXPECT_THAT(NamesOnTheDisk(folder), ElementsAre(longest));
 }
 
 TEST(FileWriter, ADiskThatRefusesAStepSaysSoAndNeverLeavesHalfAFile) {
