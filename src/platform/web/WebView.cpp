@@ -250,7 +250,7 @@ void WebView::LoadURL(const std::string& address) {
     m_Referred = {};
     m_Laying.reset();
     m_Budget = std::make_shared<size_t>(MAX_PAGE_FILES_BYTES);
-    m_Content->SetAnchoredPosition({});
+    m_IsLeaving = true;
     if (IsRemote(m_Address)) {
         Fetch(m_Address, Kind::Page);
     }
@@ -300,26 +300,26 @@ bool WebView::IsDownloading() {
     return isAnyLeft;
 }
 
-std::string WebView::Resolve(const std::string& reference) const {
-    if (IsRemote(m_Address) || IsRemote(reference)) {
-        const std::string address = Strings::Replace(HtmlPage::Resolve(m_Address, reference), " ", "%20");
+std::string WebView::Resolve(const std::string& page, const std::string& reference) {
+    if (IsRemote(page) || IsRemote(reference)) {
+        const std::string address = Strings::Replace(HtmlPage::Resolve(page, reference), " ", "%20");
         return IsRemote(address) ? address : "";
     }
-    if (IsLocal(m_Address)) {
+    if (IsLocal(page)) {
         if (IsLocal(reference)) {
             return LocalFile(reference) ? reference : "";
         }
-        const auto page = LocalFile(m_Address);
+        const auto pageFile = LocalFile(page);
         const bool isRelative = !reference.starts_with('/') && reference.find(':') == std::string::npos;
-        const auto file = page && isRelative
+        const auto file = pageFile && isRelative
                               ? LocalFile(std::string(FILE_SCHEME) +
-                                          (std::filesystem::path(*page).parent_path() / PercentDecode(reference))
+                                          (std::filesystem::path(*pageFile).parent_path() / PercentDecode(reference))
                                               .lexically_normal()
                                               .generic_string())
                               : std::nullopt;
         return file ? Strings::Replace(std::string(FILE_SCHEME) + *file, " ", "%20") : "";
     }
-    const std::string path = (std::filesystem::path(m_Address).parent_path() / reference).lexically_normal();
+    const std::string path = (std::filesystem::path(page).parent_path() / reference).lexically_normal();
     return IsShipped(path) ? path : "";
 }
 
@@ -367,7 +367,7 @@ void WebView::Update() {
                 for (const std::string& reference : *references) {
                     if (!m_Referred.Contains(reference)) {
                         m_Referred[reference] = kind;
-                        m_IsStale |= !Resolve(reference).empty();
+                        m_IsStale |= !Resolve(m_Address, reference).empty();
                     }
                 }
             }
@@ -388,7 +388,7 @@ void WebView::StartJob() {
     }
     PageInput input{.address = m_Address, .html = std::move(*html), .viewSize = m_Pane->Size()};
     for (const auto& [reference, kind] : m_Referred) {
-        if (auto body = Read(Resolve(reference), kind)) {
+        if (auto body = Read(Resolve(m_Address, reference), kind)) {
             (kind == Kind::StyleSheet ? input.styleSheets : input.pictures)[reference] = std::move(*body);
         }
     }
@@ -398,6 +398,10 @@ void WebView::StartJob() {
 void WebView::Show(std::unique_ptr<LaidOutPage> page) {
     Clear();
     m_Page = std::move(page);
+    if (std::exchange(m_IsLeaving, false)) {
+        m_PageAddress = m_Address;
+        m_Content->SetAnchoredPosition({});
+    }
     const std::vector<HtmlPage::Item>& items = m_Page->items;
     m_Content->SetSizeDelta({0, m_Page->height});
     // The layout gives its items mostly from the top down, so that runs of them in their order cover narrow bands.
@@ -472,7 +476,7 @@ void WebView::OnPointerClick(const PointerEventData& event) {
     const std::string link = m_Page->LinkAt({point.x, -point.y});
     if (link.starts_with(MESSAGE_SCHEME)) {
         m_OnMessage(PercentDecode(std::string_view(link).substr(MESSAGE_SCHEME.size())));
-    } else if (const std::string address = link.empty() || link.starts_with('#') ? "" : Resolve(link);
+    } else if (const std::string address = link.empty() || link.starts_with('#') ? "" : Resolve(m_PageAddress, link);
                !address.empty()) {
         LoadURL(address);
     }

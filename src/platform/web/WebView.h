@@ -56,8 +56,8 @@ private:
     bool IsDownloading();
     /// The body at an address that the page may reach; none while it downloads.
     std::optional<std::string> Read(const std::string& address, Kind kind);
-    /// Empty for an address that this page may not reach.
-    std::string Resolve(const std::string& reference) const;
+    /// Empty for an address that the page at `page` may not reach.
+    static std::string Resolve(const std::string& page, const std::string& reference);
     /// Hands the page and what it refers to, as far as they have arrived, to a job that lays it out.
     void StartJob();
     void Show(std::unique_ptr<LaidOutPage> page);
@@ -79,6 +79,11 @@ private:
     OrderedMap<std::string, Kind> m_Referred;
     std::unique_ptr<Laying> m_Laying;
     std::unique_ptr<LaidOutPage> m_Page;
+    /// The address that the page shown was laid out for. It goes on showing, and taking touches, while the next
+    /// address loads: its links lead where they lead from it.
+    std::string m_PageAddress;
+    /// Since the next address was asked for: the page shown stays where it was scrolled until that one is laid out.
+    bool m_IsLeaving = false;
     /// The page is laid out again once every download has ended.
     bool m_IsStale = false;
     /// From the highest top edge to the lowest bottom edge of each run of the page's items, in their order.

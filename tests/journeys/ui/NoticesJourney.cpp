@@ -11,6 +11,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectUtility.h"
+#include "platform/ui/controls/ScrollRect.h"
+#include "platform/web/PageJob.h"
 #include "platform/web/WebView.h"
 #include "support/Drawing.h"
 #include "support/GameRoot.h"
@@ -293,6 +295,33 @@ TEST_F(NoticesJourney, AnAddressWithSpacesIsAskedForWithPercentTwentyAndAMessage
     game.Tap("MessageWindow/Ok");
     WaitForPage("ご案内");
     EXPECT_EQ(asked.size(), 2u) << "loaded afresh";
+}
+
+TEST_F(NoticesJourney, APageBeingLeftStaysAsItWasScrolledUntilTheNextIsLaidOutAndItsLinksLeadWhereTheyLeadFromIt) {
+    std::string first;
+    for (int i = 0; i < 80; ++i) {
+        first += fmt::format("<p>{}", i);
+    }
+    first += R"(<p><a href="https://other.example/away">よそへ</a><p><a href="next">つぎへ</a>)";
+    WebView::ReplaceNetwork([&](const std::string& address) -> std::optional<std::string> {
+        return address == "https://news.example/guide/first" ? first : "<h1>" + address + "</h1>";
+    });
+    root.WebView()->Open("お知らせ", "https://news.example/guide/first");
+    WaitUntilLaidOut();
+    game.Get<ScrollRect>("WebView/Pane")->SetVerticalNormalizedPosition(0);
+    WaitForPage("よそへ");
+    const auto page = game.WaitFor("WebView/Page");
+    const float scrolled = page->AnchoredPosition().y;
+    ASSERT_GT(scrolled, 100);
+    // The next page is never laid out: the one being left stays, and takes touches.
+    PageJob::ReplaceLaunch({"--hang"}, std::chrono::minutes(1));
+    TapLink("よそへ");
+    const auto view = game.Get<WebView>("WebView");
+    game.RunFrames(3);
+    ASSERT_EQ(view->Address(), "https://other.example/away");
+    EXPECT_FLOAT_EQ(page->AnchoredPosition().y, scrolled);
+    TapLink("つぎへ");
+    EXPECT_EQ(view->Address(), "https://news.example/guide/next");
 }
 
 TEST_F(NoticesJourney, APageOpensOverItsAreaOnACanvasThatNoCameraDraws) {
