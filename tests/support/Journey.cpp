@@ -98,75 +98,46 @@ void ListenForStops() {
 /// Prints as the result printer that it holds, up to a stop: a stop was asked for, so the test that it ended and those
 /// left out are no failures to report. Once everything is let go, the program says "Stopped." and ends as stopped.
 class QuietAfterAStop : public testing::TestEventListener {
+    using Listener = testing::TestEventListener;
+    using All = testing::UnitTest;
+    using Suite = testing::TestSuite;
+    using Info = testing::TestInfo;
+
 public:
-    explicit QuietAfterAStop(testing::TestEventListener* printer) : m_Printer(printer) {}
+    explicit QuietAfterAStop(Listener* printer) : m_Printer(printer) {}
 
 private:
-    void OnTestProgramStart(const testing::UnitTest& all) override { m_Printer->OnTestProgramStart(all); }
-    void OnTestIterationStart(const testing::UnitTest& all, int iteration) override {
-        m_Printer->OnTestIterationStart(all, iteration);
-    }
-    void OnEnvironmentsSetUpStart(const testing::UnitTest& all) override { m_Printer->OnEnvironmentsSetUpStart(all); }
-    void OnEnvironmentsSetUpEnd(const testing::UnitTest& all) override { m_Printer->OnEnvironmentsSetUpEnd(all); }
-    void OnTestSuiteStart(const testing::TestSuite& suite) override {
+    template <typename... Parameters, typename... Arguments>
+    void Print(void (Listener::*event)(Parameters...), const Arguments&... arguments) {
         if (!s_IsStopped) {
-            m_Printer->OnTestSuiteStart(suite);
+            (m_Printer.get()->*event)(arguments...);
         }
     }
-    void OnTestCaseStart(const testing::TestCase& suite) override {
-        if (!s_IsStopped) {
-            m_Printer->OnTestCaseStart(suite);
-        }
-    }
-    void OnTestStart(const testing::TestInfo& test) override {
-        if (!s_IsStopped) {
-            m_Printer->OnTestStart(test);
-        }
-    }
-    void OnTestDisabled(const testing::TestInfo& test) override {
-        if (!s_IsStopped) {
-            m_Printer->OnTestDisabled(test);
-        }
-    }
+
+    void OnTestProgramStart(const All& all) override { Print(&Listener::OnTestProgramStart, all); }
+    void OnTestIterationStart(const All& all, int turn) override { Print(&Listener::OnTestIterationStart, all, turn); }
+    void OnEnvironmentsSetUpStart(const All& all) override { Print(&Listener::OnEnvironmentsSetUpStart, all); }
+    void OnEnvironmentsSetUpEnd(const All& all) override { Print(&Listener::OnEnvironmentsSetUpEnd, all); }
+    void OnTestSuiteStart(const Suite& suite) override { Print(&Listener::OnTestSuiteStart, suite); }
+    void OnTestCaseStart(const Suite& suite) override { Print(&Listener::OnTestCaseStart, suite); }
+    void OnTestStart(const Info& test) override { Print(&Listener::OnTestStart, test); }
+    void OnTestDisabled(const Info& test) override { Print(&Listener::OnTestDisabled, test); }
     void OnTestPartResult(const testing::TestPartResult& result) override {
-        if (!s_IsStopped) {
-            m_Printer->OnTestPartResult(result);
-        }
+        Print(&Listener::OnTestPartResult, result);
     }
-    void OnTestEnd(const testing::TestInfo& test) override {
+    void OnTestEnd(const Info& test) override {
         // The flag is set once the test is over, since a test puts back every flag that it changed.
         if (s_IsStopped) {
             GTEST_FLAG_SET(fail_fast, true);
-        } else {
-            m_Printer->OnTestEnd(test);
         }
+        Print(&Listener::OnTestEnd, test);
     }
-    void OnTestSuiteEnd(const testing::TestSuite& suite) override {
-        if (!s_IsStopped) {
-            m_Printer->OnTestSuiteEnd(suite);
-        }
-    }
-    void OnTestCaseEnd(const testing::TestCase& suite) override {
-        if (!s_IsStopped) {
-            m_Printer->OnTestCaseEnd(suite);
-        }
-    }
-    void OnEnvironmentsTearDownStart(const testing::UnitTest& all) override {
-        if (!s_IsStopped) {
-            m_Printer->OnEnvironmentsTearDownStart(all);
-        }
-    }
-    void OnEnvironmentsTearDownEnd(const testing::UnitTest& all) override {
-        if (!s_IsStopped) {
-            m_Printer->OnEnvironmentsTearDownEnd(all);
-        }
-    }
-    void OnTestIterationEnd(const testing::UnitTest& all, int iteration) override {
-        if (!s_IsStopped) {
-            m_Printer->OnTestIterationEnd(all, iteration);
-        }
-    }
-    void OnTestProgramEnd(const testing::UnitTest& all) override {
+    void OnTestSuiteEnd(const Suite& suite) override { Print(&Listener::OnTestSuiteEnd, suite); }
+    void OnTestCaseEnd(const Suite& suite) override { Print(&Listener::OnTestCaseEnd, suite); }
+    void OnEnvironmentsTearDownStart(const All& all) override { Print(&Listener::OnEnvironmentsTearDownStart, all); }
+    void OnEnvironmentsTearDownEnd(const All& all) override { Print(&Listener::OnEnvironmentsTearDownEnd, all); }
+    void OnTestIterationEnd(const All& all, int turn) override { Print(&Listener::OnTestIterationEnd, all, turn); }
+    void OnTestProgramEnd(const All& all) override {
         if (!s_IsStopped) {
             m_Printer->OnTestProgramEnd(all);
             return;
@@ -180,7 +151,7 @@ private:
         std::exit(EXIT_SUCCESS);
     }
 
-    std::unique_ptr<testing::TestEventListener> m_Printer;
+    std::unique_ptr<Listener> m_Printer;
 };
 
 } // namespace
