@@ -24,7 +24,7 @@ for _ in $(seq 60); do
     xdotool mousemove --window "$window" 667 375 mousedown 1 sleep 0.1 mouseup 1 sleep 0.4 || fail "The window is gone."
     grep -q 'Tapped ' "$log" && break
 done
-grep 'Tapped ' "$log" || fail "No click reached the game."
+grep -q 'Tapped ' "$log" || fail "No click reached the game."
 
 kill -TERM "$game"
 timeout 10 tail --pid="$game" -f /dev/null || fail "The game did not quit."

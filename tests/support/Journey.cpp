@@ -25,6 +25,7 @@
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIInputBlock.h"
 
+#include <csignal>
 #include <thread>
 
 namespace {
@@ -68,36 +69,109 @@ std::vector<std::string> ShownTexts() {
 }
 
 bool s_IsStopped = false;
+/// The interrupt or termination that stopped a shown run; 0 for none, and for a closed window.
+volatile std::sig_atomic_t s_StopSignal = 0;
 
-/// Closing the window, Ctrl+C and a termination all reach a shown run as a quit. The test ends there as a failure, so
-/// that what it holds (its data folder, the sound device) is let go as after any failure, and no test after it starts.
+void NoteStop(int signal) {
+    s_StopSignal = signal;
+}
+
+/// Ctrl+C and a termination each stop a shown run as a closed window does, and the program then ends as that signal
+/// ends a program, so that whoever started it sees an interrupted run rather than a failed one.
+void ListenForStops() {
+    struct sigaction action {};
+    action.sa_handler = NoteStop;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+/// Closing the window, Ctrl+C and a termination all reach a shown run as a quit. The test ends there by an exception,
+/// so that what it holds (its data folder, the sound device) is let go as after any failure, and no test after it
+/// starts.
 [[noreturn]] void StopShownRun() {
     s_IsStopped = true;
     throw std::runtime_error("Stopped: the window was closed, or the run was interrupted or told to end.");
 }
 
-/// Skips the tests after a stopped one. The flag is set once the test is over, since a test puts back every flag that
-/// it changed.
-class NoTestAfterAStop : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo&) override {
+/// Prints as the result printer that it holds, up to a stop: a stop was asked for, so the test that it ended and those
+/// left out are no failures to report. Once everything is let go, the program says "Stopped." and ends as stopped.
+class QuietAfterAStop : public testing::TestEventListener {
+    using Listener = testing::TestEventListener;
+    using All = testing::UnitTest;
+    using Suite = testing::TestSuite;
+    using Info = testing::TestInfo;
+
+public:
+    explicit QuietAfterAStop(Listener* printer) : m_Printer(printer) {}
+
+private:
+    template <typename... Parameters, typename... Arguments>
+    void Print(void (Listener::*event)(Parameters...), const Arguments&... arguments) {
+        if (!s_IsStopped) {
+            (m_Printer.get()->*event)(arguments...);
+        }
+    }
+
+    void OnTestProgramStart(const All& all) override { Print(&Listener::OnTestProgramStart, all); }
+    void OnTestIterationStart(const All& all, int turn) override { Print(&Listener::OnTestIterationStart, all, turn); }
+    void OnEnvironmentsSetUpStart(const All& all) override { Print(&Listener::OnEnvironmentsSetUpStart, all); }
+    void OnEnvironmentsSetUpEnd(const All& all) override { Print(&Listener::OnEnvironmentsSetUpEnd, all); }
+    void OnTestSuiteStart(const Suite& suite) override { Print(&Listener::OnTestSuiteStart, suite); }
+    void OnTestCaseStart(const Suite& suite) override { Print(&Listener::OnTestCaseStart, suite); }
+    void OnTestStart(const Info& test) override { Print(&Listener::OnTestStart, test); }
+    void OnTestDisabled(const Info& test) override { Print(&Listener::OnTestDisabled, test); }
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        Print(&Listener::OnTestPartResult, result);
+    }
+    void OnTestEnd(const Info& test) override {
+        // The flag is set once the test is over, since a test puts back every flag that it changed.
         if (s_IsStopped) {
             GTEST_FLAG_SET(fail_fast, true);
         }
+        Print(&Listener::OnTestEnd, test);
     }
+    void OnTestSuiteEnd(const Suite& suite) override { Print(&Listener::OnTestSuiteEnd, suite); }
+    void OnTestCaseEnd(const Suite& suite) override { Print(&Listener::OnTestCaseEnd, suite); }
+    void OnEnvironmentsTearDownStart(const All& all) override { Print(&Listener::OnEnvironmentsTearDownStart, all); }
+    void OnEnvironmentsTearDownEnd(const All& all) override { Print(&Listener::OnEnvironmentsTearDownEnd, all); }
+    void OnTestIterationEnd(const All& all, int turn) override { Print(&Listener::OnTestIterationEnd, all, turn); }
+    void OnTestProgramEnd(const All& all) override {
+        if (!s_IsStopped) {
+            m_Printer->OnTestProgramEnd(all);
+            return;
+        }
+        fmt::print("Stopped.\n");
+        std::fflush(nullptr);
+        if (const int signal = s_StopSignal) {
+            std::signal(signal, SIG_DFL);
+            std::raise(signal);
+        }
+        std::exit(EXIT_SUCCESS);
+    }
+
+    std::unique_ptr<Listener> m_Printer;
 };
 
-[[maybe_unused]] const bool LISTENING = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new NoTestAfterAStop);
-    return true;
-}();
-
 } // namespace
+
+void EndStopsQuietly() {
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    if (testing::TestEventListener* printer = listeners.default_result_printer()) {
+        listeners.Release(printer);
+        listeners.Append(new QuietAfterAStop(printer));
+    }
+}
 
 Journey::Journey() : m_IsShown(HasTestFlag("--show")) {
     InstallTestContent();
     JobQueue::UseLockstep();
     if (const Status opened = m_IsShown ? Window::Open("Tsudoi") : Status(); !opened) {
         throw std::runtime_error(opened.Error());
+    }
+    if (m_IsShown) {
+        ListenForStops();
     }
     // Shown, it is heard too, as the program is; a machine without a sound device plays it silently.
     if (m_IsShown) {
@@ -244,7 +318,7 @@ void Journey::RunFrames(int count) {
             std::this_thread::sleep_until(m_NextFrameTime);
         }
         m_NextFrameTime = now - m_NextFrameTime > std::chrono::seconds(1) ? now + period : m_NextFrameTime + period;
-        if (SdlInput::DiscardEvents()) {
+        if (SdlInput::DiscardEvents() || s_StopSignal) {
             StopShownRun();
         }
         if (isLate && m_UndrawnFrames < MOST_UNDRAWN) {

@@ -118,3 +118,7 @@ private:
     std::chrono::steady_clock::time_point m_NextFrameTime;
     int m_UndrawnFrames = 0;
 };
+
+/// Makes a shown run that its watcher stops end quietly, as a stopped program, with no failure reported: call it once
+/// the test flags are read.
+void EndStopsQuietly();

@@ -1,3 +1,4 @@
+#include "support/Journey.h"
 #include "support/ScreenLooks.h"
 #include "support/WorldTest.h"
 
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     }
     testing::UnitTest::GetInstance()->listeners().Append(new FreshWorld);
     testing::UnitTest::GetInstance()->listeners().Append(ScreenLooks::NewListener());
+    if (HasTestFlag("--show")) {
+        EndStopsQuietly();
+    }
     const int result = RUN_ALL_TESTS();
     return ScreenLooks::Finish() ? result : EXIT_FAILURE;
 }

@@ -1,11 +1,14 @@
 #include "support/ServedTour.h"
 
 #include "assets/sound/SoundManager.h"
+#include "data/master/WebDataListUtil.h"
 #include "data/player/UserDataManager.h"
 #include "goals/loginbonus/LoginBonusUI.h"
 #include "goals/mission/MissionManager.h"
 #include "goals/mission/PanelMissionUI.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RawImage.h"
+#include "platform/web/WebView.h"
 #include "quest/model/QuestManager.h"
 #include "room/scene/RoomMain.h"
 #include "room/ui/RoomUI.h"
@@ -21,6 +24,8 @@
 #include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/framework/overlays/LoadingUI.h"
+#include "ui/framework/overlays/OverlayUIPlayerManager.h"
+#include "ui/framework/overlays/info/InfoPages.h"
 
 namespace {
 
@@ -374,6 +379,43 @@ void ServedTour::EnterTheRoom() {
 void ServedTour::VisitTheRoom() {
     EnterTheRoom();
     Shoot("room");
+    BackToTheHome();
+}
+
+void ServedTour::ReadANotice() {
+    constexpr const char* LINK = "灯まつりのご案内";
+    // The notices' first page, as the page server gives it to this player: a link to the notice.
+    std::map<std::string, std::string> site = ServedPlayer::NoticeSite();
+    site[WebDataListUtil::GetIDToAdress(InfoPages::TABS[0])] =
+        fmt::format(R"(<h1>お知らせ</h1><p><a href="message:{}">{}</a></p>)", ServedPlayer::NOTICE_PAGE, LINK);
+    WebView::ReplaceNetwork([site](const std::string& address) -> std::optional<std::string> {
+        const auto page = site.find(address.substr(0, address.find('?')));
+        return page == site.end() ? std::nullopt : std::optional(page->second);
+    });
+    game.Tap("Town_HomeUI/Main/Corner/Notices");
+    const auto corners = game.WaitFor(ByText(LINK, "WebView"))->WorldCorners();
+    game.RunFrames(2);
+    game.TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    game.WaitFor(ByText("灯まつりのお知らせ", "WebView"));
+    const auto pictures = [] {
+        const Handle<Node> page = Node::FindInWorld("WebView/Pane/Page");
+        return page ? Count(page->GetComponentsInChildren<RawImage>()) : 0;
+    };
+    game.WaitUntil("the notice's first pictures", [&] { return pictures() > 0; });
+    Shoot("notice");
+    // Strokes of a finger, each read a while, down to its end.
+    constexpr int MAX_STROKES = 40;
+    for (int stroke = 0; !game.ShowsText("おしまい"); ++stroke) {
+        if (stroke == MAX_STROKES) {
+            throw std::runtime_error("the notice does not scroll to its end");
+        }
+        game.Drag("WebView/Pane", {0, 400});
+        game.RunSeconds(0.5f);
+    }
+    game.WaitUntil("the pictures at the notice's end", [&] { return pictures() > 0; });
+    game.Tap("InfoUI/Close");
+    game.WaitUntil("the notices to close", [&] { return !game.Root().OverlayUIMng()->IsOpen(eOverlaySceneID::Info); });
+    WebView::ReplaceNetwork({});
     BackToTheHome();
 }
 

@@ -71,6 +71,9 @@ public:
     /// Through the quests to the party of a quest: the weapon given to the first party's first member, and the party
     /// saved on the way back.
     void EquipAWeapon(int64_t weapon);
+    /// The home's strip of notices into the notices' window, and from its page the server's notice (its page and its
+    /// pictures from the page server), read by strokes down to its end; the window closed again.
+    void ReadANotice();
     /// Through the profile to the menu, and from its top to the title.
     void ReturnToTheTitle();
 

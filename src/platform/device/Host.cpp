@@ -39,6 +39,7 @@ void Host::HandleEvent(const SDL_Event& event) {
 }
 
 void Host::HandleWindowChange(int change) {
+    Window::Get().FitFrame();
     switch (change) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED: Window::Get().MeasureScreen(); break;

@@ -67,11 +67,33 @@ Window& Window::Get() {
     return s_Window;
 }
 
+Window::Area Window::Fit(const Area& usable, int width, int height) {
+    Area fitted{usable.x, usable.y, width, height};
+    if (width > usable.width || height > usable.height) {
+        // The side that runs out first sets the scale; the other is rounded down, to stay inside.
+        const bool isWidthShort = int64_t{usable.width} * height <= int64_t{usable.height} * width;
+        fitted.width =
+            std::max(1, isWidthShort ? usable.width : static_cast<int>(int64_t{usable.height} * width / height));
+        fitted.height =
+            std::max(1, isWidthShort ? static_cast<int>(int64_t{usable.width} * height / width) : usable.height);
+    }
+    fitted.x += (usable.width - fitted.width) / 2;
+    fitted.y += (usable.height - fitted.height) / 2;
+    return fitted;
+}
+
 Status Window::Create(const std::string& title, bool visible) {
     AskForOpenGlEs3();
     const Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          visible ? Screen::Width() : 1, visible ? Screen::Height() : 1, flags);
+    // A desktop's panels and a screen smaller than the game's own size would otherwise leave its edges off the screen.
+    Area area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1};
+    if (SDL_Rect usable; visible && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        area = Fit({usable.x, usable.y, usable.w, usable.h}, Screen::Width(), Screen::Height());
+    } else if (visible) {
+        area.width = Screen::Width();
+        area.height = Screen::Height();
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), area.x, area.y, area.width, area.height, flags);
     if (!window || !SDL_GL_CreateContext(window)) {
         const std::string reason = SDL_GetError();
         SDL_DestroyWindow(window);
@@ -80,12 +102,35 @@ Status Window::Create(const std::string& title, bool visible) {
     }
     m_Window = window;
     m_IsVisible = visible;
+    m_OpenedAt = {Screen::Width(), Screen::Height()};
     if (visible) {
         SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
         SDL_GL_SetSwapInterval(1);
+        FitFrame();
         MeasureScreen();
     }
     return {};
+}
+
+void Window::FitFrame() {
+    if (m_IsFrameFitted || !m_IsVisible)
+        return;
+    // The window manager's frame is known only some time after the window is shown, and only where there is a window
+    // manager.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_Rect usable;
+    if (SDL_GetWindowBordersSize(m_Window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0 ||
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(m_Window), &usable) != 0)
+        return;
+    m_IsFrameFitted = true;
+    const Area inner{usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom};
+    int width = 0, height = 0;
+    SDL_GetWindowSize(m_Window, &width, &height);
+    if (width <= inner.width && height <= inner.height)
+        return;
+    const Area fitted = Fit(inner, m_OpenedAt.first, m_OpenedAt.second);
+    SDL_SetWindowSize(m_Window, fitted.width, fitted.height);
+    SDL_SetWindowPosition(m_Window, fitted.x, fitted.y);
 }
 
 void Window::Present() {

@@ -6,8 +6,8 @@
 // the second quest lost and won again (the offer's quest), the third, which it opened, cut off by a restart in its
 // second wave, the forest's boss's, and resumed, the room, the room furnished, a piece stored and
 // sold, a friend's room, the missions' rewards, the starter missions' and the presents, the offer completed and the
-// work's room grown, a trade, a sale and the market, a training, back to the title and on again with the residents
-// still in their places; the server's state shows what the play changed.
+// work's room grown, a trade, a sale and the market, a training, a notice read from the home's strip, back to the title
+// and on again with the residents still in their places; the server's state shows what the play changed.
 #include "assets/sound/SoundManager.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/VelkaDefineDB.h"
@@ -401,6 +401,9 @@ TEST_P(ServedTourJourney, ANewPlayerSignsUpWinsAQuestDrawsTenVisitsTheRoomAndCom
                 << "the training's experience for card " << member;
         }
     }
+
+    tour.ReadANotice();
+    EXPECT_EQ(game.Server().CountOf("player/information/read"), 0) << "a notice opened from the strip marks none read";
 
     tour.ReturnToTheTitle();
     game.EnterMenu();

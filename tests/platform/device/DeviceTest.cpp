@@ -7,6 +7,7 @@
 #include "platform/device/NotificationService.h"
 #include "platform/device/PurchaseService.h"
 #include "platform/device/SettingsStore.h"
+#include "platform/device/Window.h"
 #include "support/TestDevice.h"
 
 #include <gmock/gmock.h>
@@ -130,6 +131,32 @@ TEST(Device, TheDesktopSaysThatItHasNoStoreAccountTrophiesOrNotifications) {
         "1", Unowned([&](const std::string& id) { heard.push_back("id " + id); }));
     EXPECT_THAT(heard, ElementsAre("no store", "gem_100 unavailable", "Signing in is not available on this device.",
                                    "not taken", "id "));
+}
+
+} // namespace
+
+void PrintTo(const Window::Area& area, std::ostream* out) {
+    *out << area.width << " x " << area.height << " at (" << area.x << ", " << area.y << ")";
+}
+
+namespace {
+
+TEST(Window, OpensAtItsOwnSizeWhereThatFitsAndAtTheLargestOfItsShapeThatDoesElsewhere) {
+    using Area = Window::Area;
+    struct Case {
+        const char* display;
+        Area usable;
+        Area opened;
+    };
+    for (const Case& c : {
+             Case{"a large screen", {0, 0, 2560, 1440}, {613, 345, 1334, 750}},
+             Case{"just its size", {0, 0, 1334, 750}, {0, 0, 1334, 750}},
+             Case{"a small screen, as wide as it is short", {0, 0, 1280, 720}, {0, 0, 1280, 719}},
+             Case{"a panel at the top", {0, 27, 1280, 693}, {24, 27, 1232, 693}},
+             Case{"a second screen, on its side", {1920, 0, 1080, 1920}, {1920, 656, 1080, 607}},
+         }) {
+        EXPECT_EQ(Window::Fit(c.usable, 1334, 750), c.opened) << c.display;
+    }
 }
 
 } // namespace
