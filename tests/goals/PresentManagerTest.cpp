@@ -10,7 +10,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using enum ePresentType;
 using Reason = PresentManager::eErrorReason;
 using Result = PresentManager::eGetResult;
@@ -133,7 +132,7 @@ TEST_F(Presents, AReceiptOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         presents.Request_Get({1, 2, 3}, Unowned([&](Result answer) { result = answer; }));
         ASSERT_TRUE(WaitForWorker([&] { return result.has_value(); }));
         costs[count] = frames.Worst() - ReadingTime(receipt);
-        EXPECT_LT(memory.GrowthBytes(), int64_t{64} << 20) << count;
+        EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
 
         EXPECT_EQ(result, Result::Success);
         EXPECT_THAT(IdsOf(presents.GetPresentList()), ElementsAre(count + 1));
@@ -145,7 +144,7 @@ TEST_F(Presents, AReceiptOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         EXPECT_EQ(history[count - 1]->m_MngID, 1);
         EXPECT_EQ(history.back()->m_MngID, 0);
     }
-    EXPECT_LT(costs[9'901], 100ms);
+    EXPECT_TRUE(WithinAFrame(costs[9'901]));
     EXPECT_TRUE(GrowsInProportion(9'901, costs[9'901], PRESENTS_AT_THE_BOUNDS, costs[PRESENTS_AT_THE_BOUNDS]));
 }
 

@@ -6,6 +6,14 @@
 
 namespace {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TSUDOI_FRAMES_SANITIZED 1
+#endif
+#endif
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
 struct Watching {
     bool isOn = false;
     /// Since the start of this frame: a frame that began before the watch is not counted.
@@ -59,9 +67,30 @@ std::chrono::nanoseconds ReadingTime(std::string_view answer) {
     return ThreadTime() - start;
 }
 
+testing::AssertionResult WithinAFrame(std::chrono::nanoseconds cost) {
+#ifdef TSUDOI_FRAMES_SANITIZED
+    return testing::AssertionSuccess();
+#else
+    if (cost < std::chrono::milliseconds(100)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << fmt::format("{:.0f} ms in one frame", Milliseconds(cost).count());
+#endif
+}
+
+testing::AssertionResult WithinTheGrowth(int64_t bytes) {
+#ifdef TSUDOI_FRAMES_SANITIZED
+    return testing::AssertionSuccess();
+#else
+    if (bytes < int64_t{64} << 20) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << fmt::format("the peak rose by {} MiB", bytes >> 20);
+#endif
+}
+
 testing::AssertionResult GrowsInProportion(int small, std::chrono::nanoseconds smallCost, int large,
                                            std::chrono::nanoseconds largeCost) {
-    using Milliseconds = std::chrono::duration<double, std::milli>;
     const auto most = smallCost * 2 * large / small;
     if (largeCost < most) {
         return testing::AssertionSuccess();

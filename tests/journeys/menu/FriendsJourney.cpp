@@ -9,7 +9,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 /// Five values each, so that this many fill an answer to its bound of values.
@@ -161,7 +160,7 @@ TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         game.Tap("MenuTopUI/Friend");
         game.WaitUntilTouchable("Menu_FriendUI/Sort");
         costs[count] = frames.Worst() - ReadingTime(answer);
-        EXPECT_LT(memory.GrowthBytes(), int64_t{64} << 20) << count;
+        EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
 
         EXPECT_EQ(game.TextOf("Count/Value"), fmt::format("{}/30", count));
         const MenuFriendUI& screen = *game.Get<MenuFriendUI>("Menu_FriendUI");
@@ -174,7 +173,7 @@ TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         game.Back();
         game.WaitUntilTouchable("MenuTopUI/Friend");
     }
-    EXPECT_LT(costs[5'000], 100ms);
+    EXPECT_TRUE(WithinAFrame(costs[5'000]));
     EXPECT_TRUE(GrowsInProportion(5'000, costs[5'000], FRIENDS_AT_THE_BOUNDS, costs[FRIENDS_AT_THE_BOUNDS]));
 }
 
