@@ -52,7 +52,11 @@ void AchievementManager::SetAchievementsFromWWWType(const WWWTypes::Records<WWWT
     // A work that the title table lacks has no name to show, so it gets no group.
     m_SortedTitleTypes = TitleListDB_Ext::CalcSortedTitleID(DatabaseManager::Current().GetTitleListDB());
     m_SortedTitleTypes.insert(m_SortedTitleTypes.begin(), eTitleType::None);
-    std::erase_if(m_SortedTitleTypes, [&](eTitleType titleType) { return GetAchievements(titleType).empty(); });
+    std::unordered_set<eTitleType> held;
+    for (const Ref<AchievementData>& achievement : m_Achievements) {
+        held.insert(achievement->m_TitleType);
+    }
+    std::erase_if(m_SortedTitleTypes, [&](eTitleType titleType) { return !held.contains(titleType); });
 }
 
 void AchievementManager::Request_GetAll(Callback<> onResponse, bool isOpenConnectingIcon) {

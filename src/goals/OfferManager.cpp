@@ -151,17 +151,30 @@ void OfferManager::SetChangedToWipReachCharaIDsOnSubOffer(const WWWTypes::Record
         return;
     }
     m_ChangedToWipReachCharaIDsOnSubOffer.clear();
+    HeldSubOffers held;
     for (const Ref<WWWTypes::PlayerOffer>& offer : WWWTypes::Present(src)) {
-        if (IsSub(*offer) && offer->state == ToInt(eState::WIP_Reach) && (!isDiffCheck || IsHeldAndUnreached(*offer))) {
+        if (IsSub(*offer) && offer->state == ToInt(eState::WIP_Reach) &&
+            (!isDiffCheck || IsHeldAndUnreached(*offer, held))) {
             m_ChangedToWipReachCharaIDsOnSubOffer.push_back(offer->funcId);
         }
     }
 }
 
-bool OfferManager::IsHeldAndUnreached(const WWWTypes::PlayerOffer& offer) const {
+bool OfferManager::IsHeldAndUnreached(const WWWTypes::PlayerOffer& offer, HeldSubOffers& held) const {
     const Ref<SubOffer> group = GetSubOffer(offer.titleType);
-    const Ref<OfferData> held = group ? group->GetOfferData(offer.offerId) : nullptr;
-    return held && held->m_State != eState::WIP_Reach;
+    if (!group) {
+        return false;
+    }
+    // Each work's offers are indexed the first time that one of its offers is asked for, so that an answer of many
+    // offers walks each group once: the first of an id, as SubOffer::GetOfferData finds it.
+    auto [index, isNew] = held.try_emplace(offer.titleType);
+    if (isNew) {
+        for (const Ref<OfferData>& data : group->m_Datas) {
+            index->second.emplace(data->m_ID, data);
+        }
+    }
+    const auto found = index->second.find(offer.offerId);
+    return found != index->second.end() && found->second->m_State != eState::WIP_Reach;
 }
 
 void OfferManager::SetSubOfferFromOfflineSaveData() {

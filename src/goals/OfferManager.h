@@ -75,7 +75,9 @@ private:
     void OnResponse_GetAll(const Ref<CorvelwwwParam>& wwwParam);
     void OnResponse_Order(const Ref<CorvelwwwParam>& wwwParam);
     void OnResponse_Complete(const Ref<CorvelwwwParam>& wwwParam);
-    bool IsHeldAndUnreached(const WWWTypes::PlayerOffer& offer) const;
+    /// The held sub offers of each work asked about so far, by offer id.
+    using HeldSubOffers = std::unordered_map<int, std::unordered_map<int, Ref<OfferData>>>;
+    bool IsHeldAndUnreached(const WWWTypes::PlayerOffer& offer, HeldSubOffers& held) const;
 
     std::vector<Ref<TitleData>> m_Titles;
     std::vector<Ref<MainOffer>> m_MainOffers;

@@ -229,9 +229,15 @@ void PresentManager::OnResponse_Get(const Ref<CorvelwwwParam>& wwwParam) {
 
 void PresentManager::MoveToHistory(const PlayerResponseTypes::Presentget& response) {
     m_GotPresentList = ToPresents(response.received, true);
+    // Each granted present takes the first box entry of its id, in one pass over the box: a receipt names any number.
+    std::unordered_map<int64_t, int> granted;
     for (const Ref<PresentData>& present : m_GotPresentList) {
-        RemoveFirst(m_PresentList, GetPresentData(present->m_MngID));
+        ++granted[present->m_MngID];
     }
+    std::erase_if(m_PresentList, [&](const Ref<PresentData>& present) {
+        const auto left = granted.find(present->m_MngID);
+        return left != granted.end() && left->second-- > 0;
+    });
     m_HistoryList.insert(m_HistoryList.begin(), m_GotPresentList.rbegin(), m_GotPresentList.rend());
     UserDataManager& player = UserDataManager::Current();
     player.SetNoticePresentCount(std::max(player.NoticePresentCount() - Count(m_GotPresentList), 0));

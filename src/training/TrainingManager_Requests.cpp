@@ -185,11 +185,16 @@ void TrainingManager::OnResponse_Complete(const Ref<CorvelwwwParam>& wwwParam) {
 void TrainingManager::SetResults(const TrainingResponseTypes::Completes& response,
                                  const OrderedMap<int, int>& trainingOfSlot) {
     m_ResultList.clear();
+    // The first slot of each id, as GetSlotData finds it, without a walk over the slots for each reward.
+    std::unordered_map<int, Ref<SlotData>> slotOfID;
+    for (const Ref<SlotData>& slot : m_SlotList) {
+        slotOfID.emplace(slot->m_ID, slot);
+    }
     for (const auto& reward : WWWTypes::Present(response.trainingCompleteRewards)) {
         const Ref<OrderResult>& result = m_ResultList.emplace_back(ToResult(*reward));
         result->m_trainingID = trainingOfSlot.ValueOr(reward->slotId);
-        if (const Ref<SlotData> slot = GetSlotData(reward->slotId)) {
-            std::ranges::transform(slot->m_CharaMngIDs, std::back_inserter(result->m_CharaDatas),
+        if (const auto slot = slotOfID.find(reward->slotId); slot != slotOfID.end()) {
+            std::ranges::transform(slot->second->m_CharaMngIDs, std::back_inserter(result->m_CharaDatas),
                                    &OrderResult::CharaData::Before);
         }
     }

@@ -1,7 +1,10 @@
 #include "goals/PresentManager.h"
 
+#include "net/AnswerReader.h"
 #include "net/wire/Goals.h"
 #include "room/tables/RoomObjectListDB.h"
+#include "support/FrameWatch.h"
+#include "support/ProcessCosts.h"
 #include "support/ServedGame.h"
 #include "system/TutorialManager.h"
 
@@ -93,6 +96,56 @@ TEST_F(Presents, AReceiptMovesThemToTheHistoryAndAdvancesTheTutorial) {
     EXPECT_EQ(player.GetUserData()->Gold(), 70);
     EXPECT_EQ(player.GetItemNum(1000), 1);
     EXPECT_EQ(game.TutorialMng()->GetTutoarialSeq(), eTutorialSeq::PresentGot_NextIsADVGachaPrevPlay);
+}
+
+/// Four values each, so that this many fill an answer to its bound of values.
+constexpr int PRESENTS_AT_THE_BOUNDS = (AnswerReader::MAX_VALUES - 10) / 4;
+
+/// Answers of presents 1 to `count`, each of three values in a map.
+std::string PresentsAnswer(const char* member, int count) {
+    std::string answer = fmt::format(R"({{"{}": [)", member);
+    for (int id = 1; id <= count; ++id) {
+        answer +=
+            fmt::format(R"({}{{"managedPresentId":{},"type":{},"amount":1}})", id == 1 ? "" : ",", id, ToInt(Gold));
+    }
+    return answer + "]}";
+}
+
+TEST_F(Presents, AReceiptOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
+    std::map<int, std::chrono::nanoseconds> costs;
+    for (const int count : {9'901, PRESENTS_AT_THE_BOUNDS}) {
+        // The box holds one more than the receipt names, and the history one older entry.
+        server.Answer("player/present/get_received", R"({"received": [{"managedPresentId": 0}]})");
+        presents.Request_GetPresentReceived({});
+        server.Answer("player/present/get_all", PresentsAnswer("presents", count + 1));
+        bool isFilled = false;
+        presents.Request_GetPresentList(Unowned([&](bool) { isFilled = true; }));
+        ASSERT_TRUE(WaitForWorker([&] { return isFilled; }));
+        ASSERT_EQ(Count(presents.GetPresentList()), count + 1);
+        const std::string receipt = PresentsAnswer("received", count);
+        server.Answer(GET, receipt);
+
+        const PeakMemory memory;
+        const FrameWatch frames;
+        std::optional<Result> result;
+        // As the screen sends them: at most 99 at a time. The server's receipt is what names them all.
+        presents.Request_Get({1, 2, 3}, Unowned([&](Result answer) { result = answer; }));
+        ASSERT_TRUE(WaitForWorker([&] { return result.has_value(); }));
+        costs[count] = frames.Worst() - ReadingTime(receipt);
+        EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
+
+        EXPECT_EQ(result, Result::Success);
+        EXPECT_THAT(IdsOf(presents.GetPresentList()), ElementsAre(count + 1));
+        ASSERT_EQ(Count(presents.GetGotList()), count);
+        EXPECT_EQ(presents.GetGotList().back()->m_MngID, count);
+        const PresentManager::Presents& history = presents.GetHistoryList();
+        ASSERT_EQ(Count(history), count + 1);
+        EXPECT_EQ(history.front()->m_MngID, count) << "the last granted first";
+        EXPECT_EQ(history[count - 1]->m_MngID, 1);
+        EXPECT_EQ(history.back()->m_MngID, 0);
+    }
+    EXPECT_TRUE(WithinAFrame(costs[9'901]));
+    EXPECT_TRUE(GrowsInProportion(9'901, costs[9'901], PRESENTS_AT_THE_BOUNDS, costs[PRESENTS_AT_THE_BOUNDS]));
 }
 
 TEST(PresentRecords, OnlyTwoNumbersNameAnAlternativeItem) {

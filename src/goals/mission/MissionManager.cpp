@@ -311,14 +311,27 @@ void MissionManager::ExecutePopup() {
     if (!m_MissionApi) {
         return;
     }
-    while (const Ref<IMissionPakage> mission = m_MissionApi->GetNewCompMission(true)) {
-        // A beginner's mission goes ahead of the others; when there are no others, ahead of all.
-        const int place = IsForBeginners(mission) ? std::max(FindIndex(m_PopupList, std::not_fn(IsForBeginners)), 0)
-                                                  : Count(m_PopupList);
-        m_PopupList.insert(m_PopupList.begin() + place, mission);
-        mission->m_State = eMissionState::PreComp;
-        m_MissionApi->RemoveNewCompMission(mission->m_Type, mission->m_KeyManageID);
+    const std::vector<Ref<IMissionPakage>> reached = m_MissionApi->TakeNewCompMissions();
+    if (reached.empty()) {
+        return;
     }
+    // A beginner's mission goes ahead of the others; when there are no others, ahead of all. The queue is the
+    // beginners' missions and then the rest, so the two are filled apart and joined once, however many came.
+    const auto firstOther = std::ranges::find_if_not(m_PopupList, IsForBeginners);
+    std::deque<Ref<IMissionPakage>> beginners(m_PopupList.begin(), firstOther);
+    std::vector<Ref<IMissionPakage>> others(firstOther, m_PopupList.end());
+    for (const Ref<IMissionPakage>& mission : reached) {
+        if (!IsForBeginners(mission)) {
+            others.push_back(mission);
+        } else if (others.empty()) {
+            beginners.push_front(mission);
+        } else {
+            beginners.push_back(mission);
+        }
+        mission->m_State = eMissionState::PreComp;
+    }
+    m_PopupList.assign(beginners.begin(), beginners.end());
+    m_PopupList.insert(m_PopupList.end(), others.begin(), others.end());
 }
 
 void MissionManager::UpdatePopup() {

@@ -79,12 +79,17 @@ Ref<WWWTypes::PlayerMissionLog> ProgressOf(const IMissionPakage& mission) {
     return record;
 }
 
-int CountIDs(const MissionServerApi::CompList& list) {
+/// Without `isFull`, of the tabs of the mission window only.
+int CountIDs(const MissionServerApi::CompList& list, bool isFull) {
     int count = 0;
     for (const auto& [category, ids] : list) {
-        count += Count(ids);
+        count += isFull || category != eMissionCategory::Beginner ? static_cast<int>(ids.size()) : 0;
     }
     return count;
+}
+
+std::unordered_set<int64_t> SetOf(const std::vector<int64_t>& ids) {
+    return {ids.begin(), ids.end()};
 }
 
 void QueuePopups() {
@@ -111,9 +116,29 @@ void MissionServerApi::_CreateServer() {
     m_Step = eStep::Init;
 }
 
+bool MissionServerApi::IdSet::Add(int64_t id) {
+    if (!m_Members.insert(id).second) {
+        return false;
+    }
+    m_Ids.push_back(id);
+    return true;
+}
+
+void MissionServerApi::IdSet::Remove(int64_t id) {
+    if (m_Members.erase(id) > 0) {
+        std::erase(m_Ids, id);
+    }
+}
+
+void MissionServerApi::IdSet::Clear() {
+    m_Ids.clear();
+    m_Members.clear();
+}
+
 void MissionServerApi::_DestroyServer() {
     NetworkQueueManager::SetSystemRecvCallback({});
     m_List.clear();
+    m_ByManageID.clear();
     m_NewCompList.Clear();
     m_PreCompList.Clear();
     m_SendSetList.clear();
@@ -147,7 +172,14 @@ void MissionServerApi::Update() {
 }
 
 Ref<IMissionPakage> MissionServerApi::FindMission(int64_t manageID) const {
-    return FindFirst(m_List, [&](const Ref<IMissionPakage>& mission) { return mission->m_KeyManageID == manageID; });
+    const auto found = m_ByManageID.find(manageID);
+    return found == m_ByManageID.end() ? nullptr : found->second;
+}
+
+IMissionPakage& MissionServerApi::AddMission(const WWWTypes::PlayerMissionLog& record) {
+    const Ref<IMissionPakage>& mission = m_List.emplace_back(MakeMission(record));
+    m_ByManageID.emplace(mission->m_KeyManageID, mission);
+    return *mission;
 }
 
 MissionServerApi::CompList MissionServerApi::MakeCompatibleDictionary(const CompList& srcDict, bool isFull) {
@@ -159,23 +191,21 @@ MissionServerApi::CompList MissionServerApi::MakeCompatibleDictionary(const Comp
 }
 
 void MissionServerApi::AddCompList(CompList& targetDict, eMissionCategory category, int64_t managedID) {
-    if (std::vector<int64_t>& ids = targetDict[category]; !Contains(ids, managedID)) {
-        ids.push_back(managedID);
-    }
+    targetDict[category].Add(managedID);
 }
 
 void MissionServerApi::RemoveCompList(CompList& targetDict, eMissionCategory category, int64_t managedID) {
-    if (std::vector<int64_t>* ids = targetDict.Find(category)) {
-        std::erase(*ids, managedID);
+    if (IdSet* ids = targetDict.Find(category)) {
+        ids->Remove(managedID);
     }
 }
 
 int MissionServerApi::GetPreCompNum(bool isFull) const {
-    return CountIDs(MakeCompatibleDictionary(m_PreCompList, isFull));
+    return CountIDs(m_PreCompList, isFull);
 }
 
 bool MissionServerApi::IsExistNewComp(bool isFull) const {
-    return CountIDs(MakeCompatibleDictionary(m_NewCompList, isFull)) > 0;
+    return CountIDs(m_NewCompList, isFull) > 0;
 }
 
 Ref<IMissionPakage> MissionServerApi::GetNewCompMission(bool isFull) {
@@ -188,6 +218,19 @@ Ref<IMissionPakage> MissionServerApi::GetNewCompMission(bool isFull) {
         }
     }
     return nullptr;
+}
+
+std::vector<Ref<IMissionPakage>> MissionServerApi::TakeNewCompMissions() {
+    std::vector<Ref<IMissionPakage>> reached;
+    for (auto& [category, ids] : m_NewCompList) {
+        for (const int64_t id : ids) {
+            if (const Ref<IMissionPakage> mission = FindMission(id); mission && mission->m_Type == category) {
+                reached.push_back(mission);
+            }
+        }
+        ids.Clear();
+    }
+    return reached;
 }
 
 void MissionServerApi::RemoveNewCompMission(eMissionCategory category, int64_t missionManageID) {
@@ -213,10 +256,11 @@ void MissionServerApi::CommonGetAllCallback(const Ref<CorvelwwwParam>& wwwParam)
         return;
     }
     m_List.clear();
+    m_ByManageID.clear();
     m_NewCompList.Clear();
     m_PreCompList.Clear();
     for (const Ref<WWWTypes::PlayerMissionLog>& record : WWWTypes::Present(response->missionLogs)) {
-        if (IMissionPakage& mission = *m_List.emplace_back(MakeMission(*record)); mission.m_State == PrePop) {
+        if (IMissionPakage& mission = AddMission(*record); mission.m_State == PrePop) {
             Reach(mission, false);
         }
     }
@@ -238,24 +282,35 @@ void MissionServerApi::CommonRefreshCallback(const Ref<CorvelwwwParam>& wwwParam
         mission->m_MissionID = -1;
     }
     m_PreCompList.Clear();
+    // Looked up once for the whole answer rather than walked for each record.
+    Unsent unsent{SetOf(m_SendSetList), SetOf(m_SendCompList)};
+    unsent.progress.insert(m_SentSetList.begin(), m_SentSetList.end());
+    if (m_SendComFlagComp) {
+        unsent.receipts.insert(m_SentCompID);
+    }
     for (const Ref<WWWTypes::PlayerMissionLog>& record : WWWTypes::Present(response->missionLogs)) {
-        Merge(*record);
+        Merge(*record, unsent);
     }
     std::erase_if(m_List, [](const Ref<IMissionPakage>& mission) { return mission->m_MissionID < 0; });
+    m_ByManageID.clear();
+    for (const Ref<IMissionPakage>& mission : m_List) {
+        m_ByManageID.emplace(mission->m_KeyManageID, mission);
+    }
     m_NewListUpKey = true;
     QueuePopups();
     m_Step = eStep::Calc;
 }
 
-void MissionServerApi::Merge(const WWWTypes::PlayerMissionLog& record) {
-    Ref<IMissionPakage> mission = FindMission(record.managedMissionId);
-    const bool wasInProgress = !mission || mission->m_State == Non;
-    if (mission) {
-        const int earlierRate = mission->m_Rate;
-        Fill(*mission, record);
-        KeepWhatIsUnsent(*mission, earlierRate);
+void MissionServerApi::Merge(const WWWTypes::PlayerMissionLog& record, const Unsent& unsent) {
+    const Ref<IMissionPakage> found = FindMission(record.managedMissionId);
+    const bool wasInProgress = !found || found->m_State == Non;
+    IMissionPakage* mission = found.Get();
+    if (found) {
+        const int earlierRate = found->m_Rate;
+        Fill(*found, record);
+        KeepWhatIsUnsent(*found, earlierRate, unsent);
     } else {
-        mission = m_List.emplace_back(MakeMission(record));
+        mission = &AddMission(record);
     }
     if (mission->m_State == PrePop) {
         Reach(*mission, wasInProgress);
@@ -263,13 +318,13 @@ void MissionServerApi::Merge(const WWWTypes::PlayerMissionLog& record) {
 }
 
 /// An answer knows nothing of what has yet to reach the server.
-void MissionServerApi::KeepWhatIsUnsent(IMissionPakage& mission, int earlierRate) const {
+void MissionServerApi::KeepWhatIsUnsent(IMissionPakage& mission, int earlierRate, const Unsent& unsent) const {
     const int64_t id = mission.m_KeyManageID;
-    if (mission.m_State != Comp && (Contains(m_SendSetList, id) || Contains(m_SentSetList, id))) {
+    if (mission.m_State != Comp && unsent.progress.contains(id)) {
         mission.m_Rate = std::max(mission.m_Rate, earlierRate);
         mission.m_State = StateByRate(mission);
     }
-    if (Contains(m_SendCompList, id) || (m_SendComFlagComp && m_SentCompID == id)) {
+    if (unsent.receipts.contains(id)) {
         mission.m_State = Comp;
     }
 }

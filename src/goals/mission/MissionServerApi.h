@@ -3,6 +3,8 @@
 #include "goals/mission/MissionConditions.h"
 #include "goals/mission/MissionPakage.h"
 
+#include <unordered_set>
+
 class CorvelwwwParam;
 
 namespace WWWTypes {
@@ -17,8 +19,25 @@ class MissionServerApi : public Component {
     COMPONENT(MissionServerApi, Component);
 
 public:
+    /// Management ids in the order of their arrival, each held once; asking for one costs no walk over the others.
+    class IdSet {
+    public:
+        /// False, and nothing changes, when the id is held.
+        bool Add(int64_t id);
+        void Remove(int64_t id);
+        bool Contains(int64_t id) const { return m_Members.contains(id); }
+        void Clear();
+        size_t size() const { return m_Ids.size(); }
+        bool empty() const { return m_Ids.empty(); }
+        auto begin() const { return m_Ids.begin(); }
+        auto end() const { return m_Ids.end(); }
+
+    private:
+        std::vector<int64_t> m_Ids;
+        std::unordered_set<int64_t> m_Members;
+    };
     /// Management ids by category, both in the order of their arrival.
-    using CompList = OrderedMap<eMissionCategory, std::vector<int64_t>>;
+    using CompList = OrderedMap<eMissionCategory, IdSet>;
 
     /// The log is fetched as soon as the player's id is known.
     static Handle<MissionServerApi> CreateServer();
@@ -35,11 +54,17 @@ public:
     Ref<IMissionPakage> FindMission(int64_t manageID) const;
     /// The rewards that wait.
     int GetPreCompNum(bool isFull) const;
-    int GetPreCompNum(eMissionCategory category) const { return Count(m_PreCompList.ValueOr(category)); }
+    int GetPreCompNum(eMissionCategory category) const {
+        const IdSet* ids = m_PreCompList.Find(category);
+        return ids ? static_cast<int>(ids->size()) : 0;
+    }
     /// Of the missions that have reached their goal and have not been announced.
     bool IsExistNewComp(bool isFull) const;
     /// Empty when there is none. Ids that no longer name a mission of their category are dropped on the way.
     Ref<IMissionPakage> GetNewCompMission(bool isFull);
+    /// Every newly-reached mission of every category, in the order that GetNewCompMission(true) would give them one
+    /// by one, each taken out as RemoveNewCompMission would: the newly-reached sets are left empty.
+    std::vector<Ref<IMissionPakage>> TakeNewCompMissions();
     void RemoveNewCompMission(eMissionCategory category, int64_t missionManageID);
     void AddNewCompList(eMissionCategory category, int64_t managedID) {
         AddCompList(m_NewCompList, category, managedID);
@@ -78,8 +103,15 @@ private:
     void GetMissionLogList();
     void CommonGetAllCallback(const Ref<CorvelwwwParam>& wwwParam);
     void CommonRefreshCallback(const Ref<CorvelwwwParam>& wwwParam);
-    void Merge(const WWWTypes::PlayerMissionLog& record);
-    void KeepWhatIsUnsent(IMissionPakage& mission, int earlierRate) const;
+    /// The ids of the progress and receipts that have yet to reach the server.
+    struct Unsent {
+        std::unordered_set<int64_t> progress;
+        std::unordered_set<int64_t> receipts;
+    };
+    void Merge(const WWWTypes::PlayerMissionLog& record, const Unsent& unsent);
+    void KeepWhatIsUnsent(IMissionPakage& mission, int earlierRate, const Unsent& unsent) const;
+    /// Appends to the log.
+    IMissionPakage& AddMission(const WWWTypes::PlayerMissionLog& record);
     /// Its reward waits from now on.
     void Reach(IMissionPakage& mission, bool isNews);
 
@@ -90,6 +122,8 @@ private:
     void CommonCompCallback(const Ref<CorvelwwwParam>& wwwParam);
 
     MissionList m_List;
+    /// The first mission of the log with each management id.
+    std::unordered_map<int64_t, Ref<IMissionPakage>> m_ByManageID;
     CompList m_NewCompList;
     CompList m_PreCompList;
     // Progress and receipts to send, and those that are under way.

@@ -136,12 +136,17 @@ void MissionScroll::RefreshScrollList() {
 
 void MissionScroll::ListRefresh(bool factivemenu) {
     const MissionUIDataPack pack = Service() ? Service()->GetCategoryToMissionUIData(m_Category) : MissionUIDataPack{};
+    // The first listed entry of each id, looked up rather than searched for: a log may hold tens of thousands.
+    std::unordered_map<int64_t, Ref<IMissionUIData>> listed;
+    for (const Ref<IMissionUIData>& entry : m_ListUp) {
+        listed.emplace(entry->m_ManageID, entry);
+    }
     for (const Ref<IMissionUIData>& fresh : pack.m_Table) {
-        const auto found = std::ranges::find(m_ListUp, fresh->m_ManageID, &IMissionUIData::m_ManageID);
-        if (found == m_ListUp.end()) {
+        const auto [found, isNew] = listed.emplace(fresh->m_ManageID, fresh);
+        if (isNew) {
             m_ListUp.push_back(fresh);
-        } else if ((*found)->m_State != eMissionState::Comp) {
-            (*found)->m_State = fresh->m_State;
+        } else if (found->second->m_State != eMissionState::Comp) {
+            found->second->m_State = fresh->m_State;
         }
     }
     RebuildScrollFromList(true);

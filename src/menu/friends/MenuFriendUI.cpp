@@ -74,23 +74,24 @@ void MenuFriendUI::RefreshFriendList() {
         ClearList(type);
         Acquire(type);
     }
-    int friends = 0;
+    FriendUIList proposed, pending, friends;
     for (int index = 0; index < Friends().GetFriendListNum(); ++index) {
         const FriendData& player = *Friends().GetFriendDataAt(index);
         const auto entry = MakeRef<IFriendUIData>(player, Bind(this, &MenuFriendUI::OnAction));
         switch (player.m_Type) {
-        case eType::SelfPropose: AddList(Acquire(eFriendListType::Propose), entry); break;
-        case eType::OpponentPropose: AddList(Acquire(eFriendListType::Pending), entry); break;
-        case eType::Friend:
-            AddList(Acquire(eFriendListType::Friend), entry);
-            ++friends;
-            break;
+        case eType::SelfPropose: proposed.push_back(entry); break;
+        case eType::OpponentPropose: pending.push_back(entry); break;
+        case eType::Friend: friends.push_back(entry); break;
         case eType::Guest: break;
         }
     }
+    const int friendCount = Count(friends);
+    AddLists(Acquire(eFriendListType::Propose), std::move(proposed));
+    AddLists(Acquire(eFriendListType::Pending), std::move(pending));
+    AddLists(Acquire(eFriendListType::Friend), std::move(friends));
     m_PendingIcon->Apply(UserDataManager::Current().NoticeFriendCount());
     if (m_FriendNum) {
-        m_FriendNum->SetText(Format("{0}/{1}", friends, UIUtility::GetFriendListMax()));
+        m_FriendNum->SetText(Format("{0}/{1}", friendCount, UIUtility::GetFriendListMax()));
     }
     OnClickCategoryButtonCallBack();
 }

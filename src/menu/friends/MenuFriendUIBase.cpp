@@ -32,10 +32,23 @@ void MenuFriendUIBase::ClearList(eFriendListType type) {
     }
 }
 
+namespace {
+
+bool LoggedInEarlier(const Ref<IFriendUIData>& a, const Ref<IFriendUIData>& b) {
+    return a->m_LoginTime < b->m_LoginTime;
+}
+
+} // namespace
+
 void MenuFriendUIBase::AddList(FriendUIList& to, const Ref<IFriendUIData>& from) {
-    const auto later = std::ranges::find_if(
-        to, [&](const Ref<IFriendUIData>& entry) { return entry->m_LoginTime > from->m_LoginTime; });
-    to.insert(later, from);
+    to.insert(std::ranges::upper_bound(to, from, LoggedInEarlier), from);
+}
+
+void MenuFriendUIBase::AddLists(FriendUIList& to, FriendUIList from) {
+    // The same order as adding them one by one, sorted once: a friend list may hold tens of thousands.
+    std::ranges::stable_sort(from, LoggedInEarlier);
+    const auto middle = to.insert(to.end(), from.begin(), from.end());
+    std::ranges::inplace_merge(to, middle, LoggedInEarlier);
 }
 
 int MenuFriendUIBase::HowManyListItems(eFriendListType type) const {

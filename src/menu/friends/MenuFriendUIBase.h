@@ -26,6 +26,8 @@ protected:
     void ClearList(eFriendListType type);
     /// Keeps the list in ascending order of last login; equal times stay in the order they came.
     static void AddList(FriendUIList& to, const Ref<IFriendUIData>& from);
+    /// As AddList with each of `from` in turn.
+    static void AddLists(FriendUIList& to, FriendUIList from);
 
     std::optional<FriendUIList> m_FriendList;
     std::optional<FriendUIList> m_ProposeFriendList;

@@ -58,9 +58,14 @@ void StoreManager::OnResponse_ProductSetShown(const Ref<CorvelwwwParam>& wwwPara
     if (!APIUtility::IsSuccessElseRetry(wwwParam, STOREResponse::ProductSetShown(wwwParam))) {
         return;
     }
+    // The first product of each id, as GetProduct finds it, without a walk over the products for each id.
+    std::unordered_map<int, Ref<Product>> byID;
+    for (const Ref<Product>& product : m_Products) {
+        byID.emplace(product->m_ID, product);
+    }
     for (const int id : std::exchange(m_WorkProductSetShownIDs, {})) {
-        if (const Ref<Product> product = GetProduct(id)) {
-            product->m_IsNew = false;
+        if (const auto product = byID.find(id); product != byID.end()) {
+            product->second->m_IsNew = false;
         }
     }
     UpdateIsNewAny();

@@ -1,11 +1,29 @@
 #include "data/player/UserDataManager.h"
+#include "menu/friends/MenuFriendUI.h"
+#include "net/AnswerReader.h"
 #include "platform/core/Json.h"
+#include "support/FrameWatch.h"
 #include "support/GameJourney.h"
+#include "support/ProcessCosts.h"
 #include "support/TestDevice.h"
 
 namespace {
 
 using testing::HasSubstr;
+
+/// Five values each, so that this many fill an answer to its bound of values.
+constexpr int FRIENDS_AT_THE_BOUNDS = (AnswerReader::MAX_VALUES - 10) / 5;
+
+/// Friends 1 to `count`, last seen on one of a hundred minutes, so that many share a time.
+std::string ManyFriends(int count) {
+    std::string answer = R"({"friends": [)";
+    for (int id = 1; id <= count; ++id) {
+        answer +=
+            fmt::format(R"({}{{"playerId":{},"managedFriendId":{},"state":2,"lastLoginAt":"2024-04-30 09:{:02}"}})",
+                        id == 1 ? "" : ",", id, id, id * 37 % 60);
+    }
+    return answer + "]}";
+}
 
 /// Three friends who were last seen on Monday, Wednesday and Tuesday; two who have asked; one who has been asked.
 constexpr const char* LIST = R"({"friends": [
@@ -130,6 +148,33 @@ TEST_F(FriendsJourney, FindsAPlayerByCodeAndAsks) {
     game.Tap(ByText("さがす", "Tabs"));
     game.Tap("SearchBoard/Copy");
     EXPECT_EQ(TestDevice::Get().clipboard, "OWNCODE123");
+}
+
+TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
+    std::map<int, std::chrono::nanoseconds> costs;
+    for (const int count : {5'000, FRIENDS_AT_THE_BOUNDS}) {
+        const std::string answer = ManyFriends(count);
+        game.Server().Answer("player/friend/get_all", answer);
+        const PeakMemory memory;
+        const FrameWatch frames;
+        game.Tap("MenuTopUI/Friend");
+        game.WaitUntilTouchable("Menu_FriendUI/Sort");
+        costs[count] = frames.Worst() - ReadingTime(answer);
+        EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
+
+        EXPECT_EQ(game.TextOf("Count/Value"), fmt::format("{}/30", count));
+        const MenuFriendUI& screen = *game.Get<MenuFriendUI>("Menu_FriendUI");
+        const auto* listed = screen.GetList(MenuFriendUI::eFriendListType::Friend);
+        ASSERT_TRUE(listed);
+        ASSERT_EQ(Count(*listed), count);
+        EXPECT_TRUE(std::ranges::is_sorted(*listed, [](const auto& a, const auto& b) {
+            return std::pair(a->m_LoginTime, a->m_PlayerID) < std::pair(b->m_LoginTime, b->m_PlayerID);
+        })) << "by the last login, and in the order that they came among equals";
+        game.Back();
+        game.WaitUntilTouchable("MenuTopUI/Friend");
+    }
+    EXPECT_TRUE(WithinAFrame(costs[5'000]));
+    EXPECT_TRUE(GrowsInProportion(5'000, costs[5'000], FRIENDS_AT_THE_BOUNDS, costs[FRIENDS_AT_THE_BOUNDS]));
 }
 
 TEST_F(FriendsJourney, WithoutAServerTheListEndsAtTheTitle) {

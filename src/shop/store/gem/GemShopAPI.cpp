@@ -50,6 +50,23 @@ void AddOnce(std::vector<Id>& ids, Id id) {
     }
 }
 
+/// Adds each id once to a list, with the ids that it holds looked up rather than searched for each addition.
+template <class Id>
+class OnceAdder {
+public:
+    explicit OnceAdder(std::vector<Id>& ids) : m_Ids(ids), m_Held(ids.begin(), ids.end()) {}
+
+    void Add(Id id) {
+        if (m_Held.insert(id).second) {
+            m_Ids.push_back(id);
+        }
+    }
+
+private:
+    std::vector<Id>& m_Ids;
+    std::unordered_set<Id> m_Held;
+};
+
 } // namespace
 
 void GemShopAPI_Purchase::Purchase(int id, Callback<int> onEndExpiredWindow) {
@@ -118,22 +135,33 @@ void GemShopAPI_Exchange::OnCompleteExchangeShopBuy_Failure(WWWTypes::ResultCode
 }
 
 void GemShopAPI_SetShown::AddShownList(const StoreManager::Products& productList) {
+    // A whole list at once: a store may offer any number of products.
+    std::unordered_set<int> shown;
+    for (const Ref<WWWTypes::ShownProduct>& product : m_ShownList) {
+        shown.insert(product->id);
+    }
+    OnceAdder directSales(m_ShownListDirectSale);
+    OnceAdder exchanges(m_ShownListExchangeShop);
     for (const Ref<Store::Product>& product : productList) {
         if (product->m_Exchange && product->m_Exchange->IsNew()) {
-            AddSetShownExchangeShop(*product);
+            exchanges.Add(product->m_Exchange->m_ID);
         } else if (product->m_DirectSale && product->m_DirectSale->IsNew()) {
-            AddSetShownDirectSale(*product);
-        } else if (!product->Stock() && product->m_IsNew) {
-            AddSetShown(*product);
+            directSales.Add(product->m_ID);
+        } else if (!product->Stock() && product->m_IsNew && shown.insert(product->m_ID).second) {
+            AddShownEntry(*product);
         }
     }
 }
 
 void GemShopAPI_SetShown::AddSetShown(const Store::Product& product) {
     if (!FindFirst(m_ShownList, [&](const auto& shown) { return shown->id == product.m_ID; })) {
-        m_ShownList.push_back(MakeRef<WWWTypes::ShownProduct>(
-            WWWTypes::ShownProduct{.id = product.m_ID, .premiumId = product.m_Premium ? product.m_Premium->m_ID : -1}));
+        AddShownEntry(product);
     }
+}
+
+void GemShopAPI_SetShown::AddShownEntry(const Store::Product& product) {
+    m_ShownList.push_back(MakeRef<WWWTypes::ShownProduct>(
+        WWWTypes::ShownProduct{.id = product.m_ID, .premiumId = product.m_Premium ? product.m_Premium->m_ID : -1}));
 }
 
 void GemShopAPI_SetShown::AddSetShownDirectSale(const Store::Product& product) {

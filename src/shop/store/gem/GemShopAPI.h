@@ -55,6 +55,7 @@ public:
 
 private:
     void SendNextReport();
+    void AddShownEntry(const Store::Product& product);
 
     std::vector<Ref<WWWTypes::ShownProduct>> m_ShownList;
     std::vector<int> m_ShownListDirectSale;

@@ -1,0 +1,173 @@
+// Answers that list as many records as the answer bounds let through: each handler takes them in one short frame,
+// with no search of its lists for each record.
+#include "goals/OfferManager.h"
+#include "goals/mission/MissionManager.h"
+#include "goals/mission/MissionPakage.h"
+#include "net/APIUtility.h"
+#include "net/AnswerReader.h"
+#include "net/wire/Store.h"
+#include "shop/store/StoreManager.h"
+#include "support/FrameWatch.h"
+#include "support/Journey.h"
+#include "support/ProcessCosts.h"
+#include "support/ServedGame.h"
+#include "training/TrainingManager.h"
+
+namespace {
+
+using OfferDefine::eCategory;
+using OfferDefine::eState;
+
+/// Of the records that fill an answer to its bound of values, when each holds `values` (its map included).
+int AtTheBounds(int values) {
+    return static_cast<int>((AnswerReader::MAX_VALUES - 10) / values);
+}
+
+/// `{"member": [record(1), ..., record(count)]}`
+std::string Listing(const char* member, int count, const std::function<std::string(int)>& record) {
+    std::string answer = fmt::format(R"({{"{}": [)", member);
+    for (int id = 1; id <= count; ++id) {
+        answer += (id == 1 ? "" : ",") + record(id);
+    }
+    return answer + "]}";
+}
+
+std::string Mission(int id, int rate) {
+    return fmt::format(R"({{"managedMissionId":{0},"missionID":{0},"rate":{1},"rateMax":2}})", id, rate);
+}
+
+std::string SubOffer(int id, eState state) {
+    return fmt::format(R"({{"id":{0},"offerId":{0},"category":{1},"state":{2}}})", id, ToInt(eCategory::Sub),
+                       ToInt(state));
+}
+
+class LongAnswers : public ServedGame {
+protected:
+    struct Case {
+        const char* what;
+        /// Of the records in an answer at the bounds.
+        int count;
+        /// What the game holds before, untimed.
+        std::function<void(int count)> before;
+        const char* path;
+        /// The answer that is timed.
+        std::function<std::string(int count)> answer;
+        std::function<void(int count)> send;
+        std::function<bool()> isDone;
+        std::function<void(int count)> check;
+    };
+
+    MissionManager& missions = *game.MissionMng();
+    OfferManager& offers = *game.OfferMng();
+    TrainingManager& training = *game.TrainingMng();
+    StoreManager& store = *game.StoreMng();
+    Journey screen;
+    bool isAnswered = false;
+};
+
+TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
+    const auto answered = [this] { return isAnswered; };
+    const auto reached = [](int count) { return Listing("missionLogs", count, [](int id) { return Mission(id, 2); }); };
+    const auto slots = [](int count) {
+        return Listing("slotInfo", count, [](int id) { return fmt::format(R"({{"slotId":{}}})", id); });
+    };
+    const Case cases[] = {
+        {"missions: a first fetch of reached ones waits for all of them", AtTheBounds(5),
+         [&](int) { player.GetUserData()->SetID(1); }, "player/mission/get_all", reached,
+         [&](int) { missions.Prepare(); }, [&] { return missions.IsDonePrepare(); },
+         [&](int count) { EXPECT_EQ(missions.GetNewListUpNum(), count); }},
+        {"missions: a refresh in which all are reached queues them all", AtTheBounds(5),
+         [&](int count) {
+             server.Answer("player/mission/get_all",
+                           Listing("missionLogs", count, [](int id) { return Mission(id, 0); }));
+             player.GetUserData()->SetID(1);
+             missions.Prepare();
+             ASSERT_TRUE(WaitForWorker([&] { return missions.IsDonePrepare(); }));
+             missions.EntryRefreshCallback(Unowned([this] { isAnswered = true; }));
+         },
+         "player/mission/get_all", reached, [&](int) { missions.RequestAdditionalGetAll(); }, answered,
+         [&](int count) {
+             EXPECT_EQ(missions.GetNewListUpNum(), count);
+             EXPECT_EQ(missions.GetMissionPackage(count)->m_State, eMissionState::PreComp);
+         }},
+        {"offers: an order that brings every held sub offer to its goal", AtTheBounds(5),
+         [&](int count) {
+             server.Answer("player/offer/get_all",
+                           Listing("offers", count, [](int id) { return SubOffer(id, eState::Occurred); }));
+             offers.Request_GetAll(Unowned([this] { isAnswered = true; }), false);
+             ASSERT_TRUE(WaitForWorker(answered));
+         },
+         "player/offer/order",
+         [](int count) { return Listing("offers", count, [](int id) { return SubOffer(id, eState::WIP_Reach); }); },
+         [&](int) { offers.Request_Order(1, Unowned([this] { isAnswered = true; }), {}, false); }, answered,
+         [&](int count) { EXPECT_EQ(offers.GetSubOffer(0)->GetOfferData(count)->m_State, eState::WIP_Reach); }},
+        {"training: a completion of every slot", AtTheBounds(4),
+         [&](int count) {
+             server.Answer("player/training/get_list", slots(count));
+             training.Request_GetList(Unowned([this] { isAnswered = true; }), false);
+             ASSERT_TRUE(WaitForWorker(answered));
+         },
+         "player/training/completes",
+         [&](int count) {
+             std::string answer = slots(count);
+             answer.pop_back();
+             return answer + ',' + Listing("trainingCompleteRewards", count, [](int id) {
+                                       return fmt::format(R"({{"slotId":{}}})", id);
+                                   }).substr(1);
+         },
+         [&](int) {
+             training.Request_Complete(
+                 {}, Unowned([this](TrainingDefine::eCompleteResult, const std::string&) { isAnswered = true; }),
+                 false);
+         },
+         answered, [&](int count) { EXPECT_EQ(training.GetResultCount(), count); }},
+        {"store: every product shown", AtTheBounds(3),
+         [&](int count) {
+             server.Answer("player/store/get_all", Listing("products", count, [](int id) {
+                               return fmt::format(R"({{"id":{},"isNew":true}})", id);
+                           }));
+             store.Request_InitializeProducts(Unowned([this] { isAnswered = true; }), false, false);
+             ASSERT_TRUE(WaitForWorker(answered));
+         },
+         "player/store/set_shown", [](int) { return std::string("{}"); },
+         [&](int count) {
+             std::vector<Ref<WWWTypes::ShownProduct>> shown;
+             for (int id = 1; id <= count; ++id) {
+                 shown.push_back(MakeRef<WWWTypes::ShownProduct>(WWWTypes::ShownProduct{.id = id}));
+             }
+             store.Request_ProductSetShown(shown, Unowned([this] { isAnswered = true; }));
+         },
+         answered, [&](int count) { EXPECT_FALSE(store.GetProduct(count)->m_IsNew); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<int, std::chrono::nanoseconds> costs;
+        const int small = c.count / 16;
+        for (const int count : {small, c.count}) {
+            isAnswered = false;
+            c.before(count);
+            if (testing::Test::HasFatalFailure()) {
+                return;
+            }
+            isAnswered = false;
+            const std::string answer = c.answer(count);
+            server.Answer(c.path, answer);
+            const PeakMemory memory;
+            const FrameWatch frames;
+            c.send(count);
+            ASSERT_TRUE(WaitForWorker(c.isDone));
+            costs[count] = frames.Worst() - ReadingTime(answer);
+            // At the bounds a completion of training keeps some 76 MiB: its records are large, not searched.
+            if (count == small) {
+                EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));
+            }
+            c.check(count);
+            APIUtility::ReturnTitle(false);
+            RunFrames(2);
+        }
+        EXPECT_TRUE(WithinAFrame(costs[small])) << small;
+        EXPECT_TRUE(GrowsInProportion(small, costs[small], c.count, costs[c.count]));
+    }
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+#include "support/FrameWatch.h"
+
+#include "net/AnswerReader.h"
+#include "platform/scene/World.h"
+#include "support/ProcessCosts.h"
+
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TSUDOI_FRAMES_SANITIZED 1
+#endif
+#endif
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+struct Watching {
+    bool isOn = false;
+    /// Since the start of this frame: a frame that began before the watch is not counted.
+    bool isTiming = false;
+    std::chrono::nanoseconds start{};
+    std::chrono::nanoseconds worst{};
+    int frames = 0;
+};
+
+Watching s_Watching;
+
+ON_RUN_RESET {
+    s_Watching = {};
+}
+
+} // namespace
+
+EVERY_FRAME(Input) {
+    s_Watching.isTiming = s_Watching.isOn;
+    if (s_Watching.isTiming) {
+        s_Watching.start = ThreadTime();
+    }
+}
+
+EVERY_FRAME(End) {
+    if (std::exchange(s_Watching.isTiming, false) && s_Watching.isOn) {
+        s_Watching.worst = std::max(s_Watching.worst, ThreadTime() - s_Watching.start);
+        ++s_Watching.frames;
+    }
+}
+
+FrameWatch::FrameWatch() {
+    s_Watching = {.isOn = true};
+}
+
+FrameWatch::~FrameWatch() {
+    s_Watching.isOn = false;
+}
+
+std::chrono::nanoseconds FrameWatch::Worst() const {
+    return s_Watching.worst;
+}
+
+int FrameWatch::Frames() const {
+    return s_Watching.frames;
+}
+
+std::chrono::nanoseconds ReadingTime(std::string_view answer) {
+    const auto start = ThreadTime();
+    EXPECT_TRUE(AnswerReader::Parse(answer)) << "the answer is within the bounds";
+    return ThreadTime() - start;
+}
+
+testing::AssertionResult WithinAFrame(std::chrono::nanoseconds cost) {
+#ifdef TSUDOI_FRAMES_SANITIZED
+    return testing::AssertionSuccess();
+#else
+    if (cost < std::chrono::milliseconds(100)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << fmt::format("{:.0f} ms in one frame", Milliseconds(cost).count());
+#endif
+}
+
+testing::AssertionResult WithinTheGrowth(int64_t bytes) {
+#ifdef TSUDOI_FRAMES_SANITIZED
+    return testing::AssertionSuccess();
+#else
+    if (bytes < int64_t{64} << 20) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << fmt::format("the peak rose by {} MiB", bytes >> 20);
+#endif
+}
+
+testing::AssertionResult GrowsInProportion(int small, std::chrono::nanoseconds smallCost, int large,
+                                           std::chrono::nanoseconds largeCost) {
+    const auto most = smallCost * 2 * large / small;
+    if (largeCost < most) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << fmt::format(
+               "{} records took {:.0f} ms, {} took {:.0f} ms: more than {:.0f} ms", small,
+               Milliseconds(smallCost).count(), large, Milliseconds(largeCost).count(), Milliseconds(most).count());
+}
