@@ -264,7 +264,9 @@ Routine CorvelWWW::Send(std::string url, Bytes body) {
             m_www->SetRequestHeader(name, value);
         }
         m_www->SetTimeout(TimeoutSec());
-        // A plain answer may be as long as an inflated one.
+        // A plain answer may be as long as an inflated one. One past it is cut off as it arrives and fails as the
+        // transport does, retried and then offered again in the retry window like a dropped connection: what came
+        // is not the whole answer, and a later try may bring one that fits.
         m_www->SetMaxBodySize(AnswerReader::MAX_BYTES);
         m_www->Send();
         while (!m_www->IsDone()) {

@@ -70,12 +70,13 @@ void GameSystem::OnCreate() {
     if (!CheckInstance()) {
         return;
     }
+    // From the wall clock, not the time since boot: the wall clock is the injected one, so a run under a fixed
+    // clock draws the same numbers every time.
     Random::Seed(static_cast<int>(DateTime::UtcNow().Ticks() / TimeSpan::TICKS_PER_MILLISECOND));
     World::SetTargetFrameRate(GameDefine::APP_TARGET_FRAMERATE);
     InputTouch::Create();
     Frame::Create();
     JobQueue::Create();
-    m_CommonMessageWindow->Setup();
     m_EventBannerLoader = MakeRef<EventBannerLoader>();
     m_RoomObjListBackupParam = MakeRef<RoomObjListBackupParam>();
     m_IsAwakeFromStartup = Scenes::Active()->Name() == STARTUP_SCENE;
@@ -88,10 +89,14 @@ void GameSystem::OnStart() {
     AccessSaveData::Inst()->Load();
     OfflineSaveData::Inst()->Load();
     CreateManagers();
+    m_CommonMessageWindow->Setup();
     m_BGManager->Setup();
     m_PrepareStep = ePrepareStep::Start;
 }
 
+// The hand-over block is made fresh, which is what its Reset leaves, so it needs no Reset here. The unlock notices
+// are made with the other managers, before the message window and the backgrounds are set up: the list makes and
+// resets every manager in one place, and making the notices' queue reads neither of those.
 void GameSystem::CreateManagers() {
 #define MANAGER(Class, member, Getter, onReturnTitle) member = MakeRef<Class>();
 #include "system/GameManagerList.inc"
@@ -176,6 +181,6 @@ void GameSystem::OnDestroy() {
     if (m_TutorialTipsUI) {
         m_TutorialTipsUI->Destroy();
     }
-    CorvelResourceManager::UnloadHandlerAll();
     JobQueue::Release();
+    CorvelResourceManager::UnloadHandlerAll();
 }

@@ -49,6 +49,9 @@ TEST_F(DownloadUITest, NoSlideStartsLoadingOnceTheBarIsNearlyFull) {
 
     screen->PlayOut();
     ASSERT_TRUE(RunUntil([&] { return screen->IsMenuEnd(); }));
+    screen->UpdateDownloadStatus(0.2f);
+    RunSeconds(1);
+    EXPECT_EQ(screen->GetLoadedSprNum(), 2) << "nor once the screen has gone";
 }
 
 TEST_F(DownloadUITest, OverTheMovieATouchShowsTheProgressForFiveSecondsFromTheLatestTouch) {

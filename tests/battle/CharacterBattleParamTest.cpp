@@ -210,6 +210,35 @@ TEST_F(CharacterBattleParamTest, BarrierLastsForTurnEndsAfterHits) {
     EXPECT_FALSE(param.WasAttacked());
 }
 
+// Each at its own count: an Always load-factor reduction at every turn end, a barrier of two at the turn ends after
+// its holder was hit, regeneration at its holder's own turn ends only.
+TEST_F(CharacterBattleParamTest, TimedEffectsCountAtTheTurnEndsTheirKindNames) {
+    param.SetLoadFactorReduceRate(eSkillTurnConsume::Always, 0.5f, 2);
+    param.SetBarrier(0.5f, 2);
+    param.SetRegene("healer", 2, 100);
+    const struct {
+        bool isMyTurn;
+        bool wasAttacked;
+        int loadFactorTurns;
+        int barrierCount;
+        int regeneTurns;
+    } turnEnds[] = {
+        {false, false, 1, 2, 2}, {false, true, 0, 1, 2}, {true, false, 0, 1, 1},
+        {false, true, 0, 0, 1},  {true, false, 0, 0, 0},
+    };
+    for (int at = 0; at < Count(turnEnds); ++at) {
+        const auto& end = turnEnds[at];
+        param.SetWasAttacked(end.wasAttacked);
+        param.TurnEndProcess(end.isMyTurn);
+        EXPECT_EQ(param.GetLoadFactorReduceCount(), end.loadFactorTurns) << "turn end " << at;
+        EXPECT_EQ(param.GetLoadFactorReduceRate(), end.loadFactorTurns > 0 ? 0.5f : 0) << "turn end " << at;
+        EXPECT_EQ(param.GetBarrierCount(), end.barrierCount) << "turn end " << at;
+        EXPECT_EQ(param.GetBarrierCutRatio(), end.barrierCount > 0 ? 0.5f : 0) << "turn end " << at;
+        EXPECT_EQ(param.GetRegene().Turn, end.regeneTurns) << "turn end " << at;
+        EXPECT_EQ(param.GetRegene().IsEnable(), end.regeneTurns > 0) << "turn end " << at;
+    }
+}
+
 TEST_F(CharacterBattleParamTest, RevivalsAreUsedInTurnAndUnhappinessEmptiesThem) {
     param.AddRevive(eReviveRecoverType::Ratio, 50);
     param.AddRevive(eReviveRecoverType::Direct, 30);

@@ -157,6 +157,20 @@ TEST_F(Missions, ReceiptsGoOneAtATimeAndAFetchInBetweenDoesNotOfferThemAgain) {
     EXPECT_EQ(player.NoticePresentCount(), 2);
 }
 
+TEST_F(Missions, AReceiptSetsThePresentBadgeToItsListAndAnAnswerWithoutOneLeavesIt) {
+    LogIn({{1, 2}, {2, 2}, {3, 2}});
+    player.SetNoticePresentCount(5);
+    const std::pair<const char*, int> answers[] = {
+        {"{}", 5}, {R"({"presents": []})", 0}, {R"({"presents": [{}, {}, {}]})", 3}};
+    int id = 0;
+    for (const auto& [answer, count] : answers) {
+        server.AnswerOnce(COMPLETE, answer);
+        missions.CompleteMission(++id);
+        ASSERT_TRUE(RunUntil([&] { return server.CountOf(COMPLETE) == id && missions.IsFinishedRequestCompAll(); }));
+        EXPECT_EQ(player.NoticePresentCount(), count) << answer;
+    }
+}
+
 TEST_F(Missions, ARefusedReceiptIsToldAndNotRetried) {
     LogIn({{1, 2}});
     server.RefuseOnce(COMPLETE, WWWTypes::ResultCode::ITEM_IS_SHORT);

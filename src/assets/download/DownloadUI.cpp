@@ -57,6 +57,8 @@ void DownloadUI::PlayOut() {
 
 void DownloadUI::ChangeStep(eStep step) {
     m_Step = step;
+    // Input is on in Idle alone, so Unload turns it off too: after Out that changes nothing, but a screen that is
+    // being taken down takes no touch whoever turned its input on.
     SetEnableInput(step == eStep::Idle);
     if (step < eStep::Unload)
         GetNode()->SetActive(step != eStep::Hide);
@@ -95,6 +97,8 @@ void DownloadUI::LoadSlides() {
 
 void DownloadUI::UnloadSlides() {
     m_Scroll->Destroy();
+    // The list goes with its pictures, so that no slide starts loading into the scroll just destroyed when the
+    // gauge reads low again after the end.
     for (const Ref<DownloadImageItemData>& slide : std::exchange(m_ItemList, {}))
         slide->m_Sprite = nullptr;
     ChangeStep(eStep::End);

@@ -16,7 +16,9 @@ public:
     static Handle<SystemFileWriteManager> GetManager();
 
     void EntryFileWrite(std::string filename, Bytes data);
-    /// Blocks while a write is on its way to the disk, so that a replay takes the same frames on any disk.
+    /// Blocks while a write is under way, so that a replay takes the same frames on any disk. A write ends once the
+    /// platform's writer holds the file, so this waits for the disk itself only in the tests' lockstep, where the
+    /// writer's steps run inside the write; otherwise the disk is waited for on the writer's thread.
     void WaitForDisk() const;
 
 private:

@@ -406,6 +406,8 @@ void MissionServerApi::CommonCompCallback(const Ref<CorvelwwwParam>& wwwParam) {
     }
     UserDataManager& player = UserDataManager::Current();
     APIUtility::wwwToUserData(response->player, player.GetUserData());
+    // An answer without the list says nothing of the box, so the badge keeps its count rather than dropping to 0
+    // while presents still wait; an empty list does clear it.
     if (response->presents) {
         player.SetNoticePresentCount(Count(response->presents));
     }

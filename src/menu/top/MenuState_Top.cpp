@@ -39,6 +39,8 @@ void MenuState_Top::UpdateAndroidBackKey() {
     using eType = CommonMessageWindow::eType;
     const auto& message = GameSystem::Inst()->CmnMsgWindow();
     if (!message->IsActive()) {
+        // With the item list or a shop over the menu, the key is that window's: it closes it, and asking to quit
+        // in the same press would leave the player answering a question about a screen that has just gone.
         if (!UI()->IsCovered())
             message->Open(eType::YES_NO, eText_MessageDB::AppQuitConfirmTitle, eText_MessageDB::AppQuitConfirmMessage,
                           Bind(this, &MenuState_Top::OnConfirmAppQuit));

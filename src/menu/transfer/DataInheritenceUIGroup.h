@@ -53,6 +53,8 @@ private:
     void EndLink();
 
     DataInheritenceWindowContent::eType m_InheritenceWindowType{};
+    /// Required, where a panel might go without: without it the second window would read no id or password and
+    /// pass on no button, so a transfer could not be sent. The packer refuses a layout that leaves it unwired.
     Handle<DataInheritenceWindowContent> m_Content;
     Handle<DataInheritenceSelectContnt> m_DataInheritenceSelectWindow;
     Handle<CustomWindow> m_DataInheritenceWindow;

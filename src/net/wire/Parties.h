@@ -27,6 +27,8 @@ struct PlayerBattlePartyMember {
 struct PlayerSupport {
     RECORD(PlayerSupport);
     int64_t managedSupportId = 0;
+    /// Texts of the wire records, unlike their arrays, are plain: a null name reads as an empty one and is sent back
+    /// as "". The client gives no text a meaning of its own for null, and a party's name is shown and edited as text.
     std::string name;
     int active = 0; ///< 1 on the party in use.
     Array<int64_t> managedCharacterIds;

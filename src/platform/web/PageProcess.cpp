@@ -76,6 +76,8 @@ private:
         Ref<Texture> picture;
         if (const std::string* bytes = m_Input.pictures.Find(reference)) {
             try {
+                // Named by the reference as the page writes it, which its writer can find in the page; the address
+                // it resolved to is the pane's business.
                 picture = DecodePng(Strings::AsBytes(*bytes), reference, m_Budget);
             } catch (const std::runtime_error& error) {
                 warnings.Add(error.what());

@@ -202,10 +202,16 @@ void ADVSoundManager::AddNeedVoice(const std::string& advCharaID, int commandIdx
 }
 
 std::vector<std::string> ADVSoundManager::GetRecentlyNeed(int currentIdx) const {
+    // Every entry is looked at, not only those after the first at the index: the list keeps the order in which the
+    // voices were added, and nothing holds that to the order of their rows.
     std::vector<std::string> sheets;
-    auto need = std::ranges::lower_bound(m_VoiceNeedList, currentIdx, {}, &ADVVoiceLoadParam::m_CommandIdx);
-    for (; need != m_VoiceNeedList.end() && Count(sheets) < VOICE_CUESHEET_RECENTLY_LOAD_NUM; ++need) {
-        sheets.push_back(GetCueSheetByADVCharaID(need->m_CueSheet));
+    for (const ADVVoiceLoadParam& need : m_VoiceNeedList) {
+        if (Count(sheets) == VOICE_CUESHEET_RECENTLY_LOAD_NUM) {
+            break;
+        }
+        if (need.m_CommandIdx >= currentIdx) {
+            sheets.push_back(GetCueSheetByADVCharaID(need.m_CueSheet));
+        }
     }
     return sheets;
 }

@@ -32,6 +32,8 @@ void SceneLoader::TransitSceneAsync(eSceneID id) {
     CorvelResourceManager::Discard(m_MainSceneHandler);
     const SceneDefine::SceneInfo& scene = GetSceneInfo(id);
     if (!IsPacked(SceneDefine::SCENE_DIR, scene)) {
+        // A scene that the content lacks altogether is the program's fault, not the network's: retrying it every
+        // frame behind the curtain would never end and hide it. A listed bundle that fails to load is retried.
         Log::Error("the {} scene is not installed", scene.m_SceneName);
     } else if (scene.m_IsAssetBundle) {
         m_MainSceneHandler = CorvelResourceManager::LoadHandler(BundleOf(SceneDefine::SCENE_DIR, scene),
@@ -96,6 +98,8 @@ void SceneLoader::UnloadChildSceneAsync(eChildSceneID id) {
     }
     if (slot.m_Op)
         slot.m_Op->Cancel();
+    // Every slot exists from the start, and an activated scene's slot forgets its operation, so a slot never used
+    // looks like one whose scene is up: both ask by name, which for a scene that is not loaded does nothing.
     slot.m_Op = Scenes::Unload(GetSceneInfo(id).m_SceneName);
 }
 

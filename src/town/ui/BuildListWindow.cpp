@@ -123,6 +123,8 @@ void TownBuildSelectItem::ApplyData() {
         }
         SetText(m_textBuildLv, DatabaseManager::Current().GetTextCommon(eText_CommonDB::TownBuildSelectItemBuildLv) +
                                    Format("{0}", entry->m_BuildLv));
+        // No tutorial arrow for a stored facility: the cell's tutorial target is its build button, in the block
+        // hidden here, and the tutorial darkens every button but Product, so the warehouse never opens in it.
         return;
     }
     if (m_Icon) {

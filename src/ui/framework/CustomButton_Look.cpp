@@ -112,10 +112,12 @@ void CustomButton::ChangeButtonState(eButtonState state) {
     if (m_PlayAnim) {
         PlayAnim(ClipOf(state));
     }
+    // The parts take their locked look from the button's own switch alone: a button locked only by its group keeps
+    // its parts' usual look, greyed by its tint.
     using Look = GraphForButton::eState;
     for (const auto& part : m_GraphForButtons) {
         if (part) {
-            part->ChangeState(!Interactable() ? Look::Disable : isPress ? Look::Press : Look::Default);
+            part->ChangeState(!m_Interactable ? Look::Disable : isPress ? Look::Press : Look::Default);
         }
     }
     if (m_PlaySwapObj) {

@@ -222,6 +222,18 @@ TEST_F(ResourceManagerTest, MeasuringCountsMissingAndOutdatedFiles) {
     EXPECT_EQ(check->GetListToDelete(), std::vector{outdated.Path()});
 }
 
+// The game fetches nothing: the check that its callers start measures none of the names they give, and answers at once.
+TEST_F(ResourceManagerTest, TheCallersCheckMeasuresNoneOfItsNames) {
+    const InstalledBundle missing(icon), outdated(other);
+    missing.Remove();
+    outdated.Damage();
+    const auto check = Front::CheckDLSize({icon, other});
+    RunFrames();
+    ASSERT_TRUE(check->IsDone());
+    EXPECT_EQ(check->GetResultCode(), 0);
+    EXPECT_EQ(check->GetListToDelete(), std::vector<std::string>());
+}
+
 TEST_F(ResourceManagerTest, DependenciesAreListedOnceInTheirPreferredVariant) {
     const auto table = MakeRef<AssetBundleManifest>();
     table->dependencies["a.cuast"] = {"font.cuast", "b.cuast"};

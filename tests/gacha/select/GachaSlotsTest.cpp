@@ -1,5 +1,6 @@
 #include "data/master/tables/ItemListDB.h"
 #include "gacha/select/GachaButtonType.h"
+#include "gacha/select/GachaSelectUI.h"
 #include "support/Belongings.h"
 #include "support/TestTables.h"
 
@@ -125,6 +126,28 @@ TEST_F(GachaSlots, ADrawCountWithoutAPictureShowsNone) {
     const std::pair<int, int> cases[] = {{1, 0}, {5, 4}, {10, 9}, {0, -1}, {11, -1}, {12, -1}};
     for (const auto& [drawNum, index] : cases) {
         EXPECT_EQ(GachaButtonType::DrawNumLabelIndex(drawNum, 10), index) << drawNum;
+    }
+}
+
+// By the dates alone: an end on the same date a year on hides the period whatever its hour.
+TEST(GachaSelectUI, ThePeriodIsHiddenFromADateAYearOnAndWithoutAPeriod) {
+    const DateTime start(2024, 2, 29, 15, 0, 0);
+    const struct {
+        bool hasPeriod;
+        DateTime end;
+        bool shown;
+    } cases[] = {
+        {true, DateTime(2024, 3, 14, 14, 59, 0), true},   {true, DateTime(2025, 2, 27, 23, 59, 0), true},
+        {true, DateTime(2025, 2, 28, 0, 0, 0), false},    {true, DateTime(2026, 1, 1, 0, 0, 0), false},
+        {false, DateTime(2024, 3, 14, 14, 59, 0), false},
+    };
+    for (int at = 0; at < Count(cases); ++at) {
+        const auto& row = cases[at];
+        UIGachaData data;
+        data.m_HasPeriod = row.hasPeriod;
+        data.m_StartAt = start;
+        data.m_EndAt = row.end;
+        EXPECT_EQ(GachaSelectUI::IsShowPeriod(data), row.shown) << "case " << at;
     }
 }
 

@@ -17,7 +17,9 @@
 #include "data/player/UserPartyData.h"
 #include "journeys/battle/BattleJourney.h"
 #include "platform/scene/Node.h"
+#include "support/BattleTaps.h"
 #include "support/Belongings.h"
+#include "support/Finger.h"
 
 #include <map>
 #include <set>
@@ -374,6 +376,78 @@ TEST_F(BattleStatesJourney, ASkillLeavesACardThatFiresTwiceOnTheTimelineAndGoes)
         });
     EXPECT_EQ(firings, 2);
     EXPECT_GE(cardHits, 1) << "the card's bursts hit the enemy as a card's";
+}
+
+// A tap on a battler moves a single target of the selected command onto it, when it is on the side the command aims
+// at, and the marker tells a weak or a resisting element; a hold of half a second shows the battler's status instead.
+TEST_F(BattleStatesJourney, ATouchMovesASingleTargetMarkedByElementAndAHoldShowsTheStatus) {
+    Enter(OrderOf({{100, 10}, {102, 10}}));
+    const Handle<Node> marker = ui->GetNode()->FindDescendant("Target0");
+    const auto look = [&] {
+        return std::pair(marker->FindDescendant("Weak")->IsActiveSelf(),
+                         marker->FindDescendant("Resist")->IsActiveSelf());
+    };
+    const auto select = [&](eSkillTargetType target) {
+        const std::vector<Ref<BattleCommandData>>& commands = Owner()->CharaBattle()->GetCommandDatas();
+        const auto found = std::ranges::find(commands, target, &BattleCommandData::MainSkillTargetType);
+        ASSERT_NE(found, commands.end());
+        const int index = (*found)->CommandIndex();
+        game.WaitUntilTouchable(CommandButton(index));
+        if (system->InputData().SelectCommandIndex != index) {
+            game.Tap(CommandButton(index));
+        }
+        game.WaitUntil("the command's selection", [&] { return system->InputData().SelectCommandIndex == index; });
+    };
+    const auto touch = [&](const Handle<CharacterHandler>& battler) {
+        game.TapAt(BattleTaps::OnScreen(battler));
+        game.RunFrames(2);
+    };
+
+    // The sun's attack hits the moon where it is weak and the wind's is resisted by fire; the others are plain.
+    const struct {
+        int member;
+        int enemy;
+        std::pair<bool, bool> weakAndResist;
+    } attacks[] = {{0, 0, {true, false}}, {0, 1, {false, false}}, {1, 1, {false, true}}, {1, 0, {false, false}}};
+    for (const int member : {0, 1}) {
+        AttackUntilInputOf(Player(member));
+        select(eSkillTargetType::TgtSingle);
+        for (const auto& attack : attacks) {
+            if (attack.member != member) {
+                continue;
+            }
+            touch(Enemy(attack.enemy));
+            EXPECT_EQ(system->PlayerParty()->SingleAtkTargetIndex(), static_cast<eJoinMember>(attack.enemy));
+            EXPECT_TRUE(marker->IsActiveSelf());
+            EXPECT_EQ(look(), attack.weakAndResist) << "member " << member << " on enemy " << attack.enemy;
+        }
+        Decide(eCommandType::NormalAttack);
+    }
+
+    const Handle<CharacterHandler> priest = Player(2);
+    AttackUntilInputOf(priest);
+    select(eSkillTargetType::MySingle);
+    for (const int ally : {1, 0}) {
+        touch(Player(ally));
+        EXPECT_EQ(system->PlayerParty()->SingleDefTargetIndex(), static_cast<eJoinMember>(ally));
+        EXPECT_EQ(look(), std::pair(false, false));
+    }
+    touch(Enemy(0));
+    EXPECT_EQ(system->PlayerParty()->SingleDefTargetIndex(), eJoinMember::Join_1) << "a heal is not aimed at an enemy";
+
+    Finger finger;
+    finger.Press(BattleTaps::OnScreen(Player(1)));
+    game.RunSeconds(0.3f);
+    finger.Release();
+    game.RunFrames(5);
+    EXPECT_EQ(system->MainStep(), eMainStep::CommandInput_Wait) << "a short touch shows no status";
+    finger.Press(BattleTaps::OnScreen(Enemy(1)));
+    game.RunSeconds(0.4f);
+    EXPECT_EQ(system->MainStep(), eMainStep::CommandInput_Wait);
+    game.RunSeconds(0.2f);
+    finger.Release();
+    game.WaitUntil("the status window", [&] { return system->MainStep() == eMainStep::ViewStatusWindowInput_Wait; });
+    EXPECT_EQ(system->PlayerParty()->SingleDefTargetIndex(), eJoinMember::Join_2);
 }
 
 TEST_F(BattleStatesJourney, AutoHealsTheMostHurtAlly) {

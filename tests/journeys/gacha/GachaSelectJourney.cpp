@@ -423,6 +423,57 @@ TEST(GachaSelectJourney, PointsBuyTheChosenCharacterAfterAConfirmation) {
     game.WaitUntilUncovered("Gacha");
 }
 
+// The line of the reward is searched from the reward itself, then its earlier forms, then its later ones; the first
+// form owned decides between the two warnings by its arousal.
+TEST(GachaSelectJourney, TheConfirmationWarnsOfTheFirstOwnedFormOfTheRewardsLineAndOfItsFullArousal) {
+    GameJourney game;
+    game.Server().Answer("player/gacha/point_to_item");
+    OpenTheGacha(game, WithPoints(), "Gacha_GachaSelectUI/PointExchanged/Close");
+    game.Tap("Gacha_GachaSelectUI/PointExchanged/Close");
+    const DatabaseManager& db = DatabaseManager::Current();
+    const std::string owned = db.GetTextCommon(eText_CommonDB::GachaPointSelectConfirmWarning_00);
+    const std::string full = db.GetTextCommon(eText_CommonDB::GachaPointSelectConfirmWarning_01);
+    constexpr int REWARD = 10001, EARLIER = 10000, FULL_AROUSAL = 5;
+    struct Form {
+        int charaID;
+        int arousal;
+    };
+    const struct {
+        std::vector<Form> forms;
+        std::string warning;
+    } cases[] = {
+        {{}, ""},
+        {{{EARLIER, 0}}, owned},
+        {{{EARLIER, FULL_AROUSAL}}, full},
+        {{{EARLIER, FULL_AROUSAL}, {REWARD, 0}}, owned},
+    };
+    constexpr const char* SELECT_WINDOW = "Gacha_GachaSelectUI/PointSelect/";
+    constexpr const char* CONFIRM = "Gacha_GachaSelectUI/PointConfirm/";
+    for (int at = 0; at < Count(cases); ++at) {
+        SCOPED_TRACE(at);
+        std::erase_if(UserDataManager::Current().UserCharaDatas(), [](const Ref<UserCharacterData>& chara) {
+            return chara->Param()->CharaID() == REWARD || chara->Param()->CharaID() == EARLIER;
+        });
+        int64_t mngID = 9000;
+        for (const Form& form : cases[at].forms) {
+            GiveChara(++mngID, form.charaID).SetArousalLv(form.arousal);
+        }
+        game.Tap("Gacha_GachaSelectUI/PointButton");
+        game.Tap(std::string(SELECT_WINDOW) + "Row[0]");
+        game.Tap(std::string(SELECT_WINDOW) + "Decide");
+        game.WaitUntilTouchable(std::string(CONFIRM) + "Cancel");
+        const bool isWarned = !cases[at].warning.empty();
+        EXPECT_EQ(game.Shows(std::string(CONFIRM) + "Warning"), isWarned);
+        EXPECT_EQ(game.Shows(std::string(CONFIRM) + "Owned"), isWarned);
+        if (isWarned) {
+            EXPECT_EQ(game.TextOf(std::string(CONFIRM) + "Warning"), cases[at].warning);
+        }
+        game.Tap(std::string(CONFIRM) + "Cancel");
+        game.Tap(std::string(SELECT_WINDOW) + "Cancel");
+        game.WaitUntilTouchable("Gacha_GachaSelectUI/PointButton");
+    }
+}
+
 TEST(GachaSelectJourney, TheTutorialsDrawGoesStraightToTheFirstLotterysCharacters) {
     GameJourney game;
     game.Server().Answer(GET_ALL, LOTTERIES);

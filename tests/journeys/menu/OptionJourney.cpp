@@ -1,6 +1,9 @@
 #include "assets/sound/SoundManager.h"
 #include "data/save/LocalSaveData.h"
+#include "menu/option/OptionWindow.h"
+#include "platform/device/ReadTally.h"
 #include "support/GameJourney.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/CustomButton.h"
 
 namespace {
@@ -10,6 +13,13 @@ using enum SoundDefine::eCategory;
 /// What the mixer plays the category at.
 float Heard(SoundDefine::eCategory category) {
     return GameSystem::Inst()->SoundMng()->GetCategoryVolume(category);
+}
+
+/// How many times this thread has written the settings since its tally began.
+int SettingsWrites() {
+    return static_cast<int>(std::ranges::count_if(Files::WriteTally().paths, [](const std::string& path) {
+        return std::filesystem::path(path).filename() == "s.d";
+    }));
 }
 
 void OpenOptions(GameJourney& game) {
@@ -79,6 +89,26 @@ TEST(OptionJourney, TheDefaultButtonAsksAndOkWritesNothingUntouched) {
     game.WaitUntilTouchable("MenuTopUI/Option");
     game.Restart();
     EXPECT_NEAR(Heard(VOICE), 1.0f, 0.01f);
+}
+
+TEST(OptionJourney, OkWritesOnlyAfterAChangeAndTheDefaultsAtTheDefaultsCountAsOne) {
+    GameJourney game;
+    game.StartToMenu();
+    OpenOptions(game);
+    Files::StartTally();
+    game.Tap("Menu_OptionUI/Ok");
+    game.WaitUntilTouchable("MenuTopUI/Option");
+    EXPECT_EQ(SettingsWrites(), 0) << "nothing was changed";
+
+    OpenOptions(game);
+    // At the defaults the button is locked; pressed all the same, it asks nothing.
+    World::FindComponent<OptionWindow>()->OnClickDefalutButtonCallBack();
+    game.RunFrames(2);
+    EXPECT_FALSE(game.Root().CmnMsgWindow()->IsActive());
+    game.Tap("Menu_OptionUI/Ok");
+    game.WaitUntilTouchable("MenuTopUI/Option");
+    EXPECT_GT(SettingsWrites(), 0);
+    Files::StopTally();
 }
 
 } // namespace

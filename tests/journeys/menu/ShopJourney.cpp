@@ -135,6 +135,22 @@ TEST_F(ShopJourney, RestoresStaminaByItemsAndByGems) {
     ExpectClosed();
 }
 
+// The stamina shop is closed by the time its end action runs, so that the action may open it again.
+TEST_F(ShopJourney, TheStaminaShopsEndActionFindsItClosedAndMayOpenItAgain) {
+    const Handle<StaminaShopPlayer>& shop = StaminaShopPlayer::Inst();
+    std::vector<bool> openAtTheEnd;
+    shop->Open(0, Unowned([&] {
+                   openAtTheEnd.push_back(shop->IsOpen());
+                   shop->Open(0, {});
+               }));
+    game.Tap(ByText("閉じる", "StaminaShopUI"));
+    game.WaitUntil("the end action", [&] { return !openAtTheEnd.empty(); });
+    EXPECT_EQ(openAtTheEnd, std::vector{false});
+    EXPECT_TRUE(shop->IsOpen());
+    game.Tap(ByText("閉じる", "StaminaShopUI"));
+    ExpectClosed();
+}
+
 TEST_F(ShopJourney, BuysGemsAfterDeclaringAnAge) {
     ServeStore();
     game.Server().Answer("player/age/set");

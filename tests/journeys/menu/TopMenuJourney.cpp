@@ -131,6 +131,20 @@ TEST(TopMenuJourney, TheBackKeyQuitsOnlyAfterAYes) {
     EXPECT_TRUE(World::IsQuitRequested());
 }
 
+// One press, one thing: with the item list open, the key closes the list and asks nothing; the next press asks.
+TEST(TopMenuJourney, TheBackKeyClosesTheItemListWithoutAskingToQuit) {
+    GameJourney game;
+    game.StartToMenu();
+    game.Tap("MenuTopUI/ItemList");
+    game.WaitUntilTouchable("Belongings/Items");
+    game.Back();
+    game.WaitUntilTouchable(LIBRARY);
+    EXPECT_FALSE(game.Root().CmnMsgWindow()->IsActive());
+    game.Back();
+    EXPECT_EQ(game.AnswerMessage("No"), "ゲームの終了\nゲームを終了しますか？");
+    EXPECT_FALSE(World::IsQuitRequested());
+}
+
 // The menu's background is built in and loads in the frame that opens it: read ahead while the menu loads, it costs
 // that frame no read.
 TEST(TopMenuJourney, TheMenuOpensOnItsBackgroundWithoutAFrameReadingIt) {

@@ -1,3 +1,4 @@
+#include "assets/sound/SoundManager.h"
 #include "platform/ui/Image.h"
 #include "story/player/ADVPlayer.h"
 #include "story/stage/ADVBackGround.h"
@@ -261,6 +262,33 @@ TEST_F(StageTest, VoiceSheetsAreWantedEightRowsAhead) {
     EXPECT_TRUE(sound.IsPlayingTalkVoice());
     sound.PlayVOICE("Voice_Nagi", "voice_003", true);
     EXPECT_FALSE(sound.IsPlayingTalkVoice());
+}
+
+TEST_F(StageTest, TheTenVoiceSheetsWantedLastAreKeptAndOneWantedAgainCountsAsNew) {
+    ADVSoundManager& sound = *player.GetSoundManager();
+    sound.UnloadVoice();
+    const std::vector<std::string> sheets = {"Voice_Original_000", "Voice_Original_007", "Voice_Original_001",
+                                             "Voice_Original_003", "Voice_Original_004", "Voice_Original_005",
+                                             "Voice_Original_006", "Voice_Nagi",         "Voice_Fumi",
+                                             "Voice_Shion",        "Voice_Suzu"};
+    for (int at = 0; at < ADVSoundManager::VOICE_CUESHEET_MAX; ++at) {
+        sound.LoadVOICECueSheet(sheets[at]);
+    }
+    sound.LoadVOICECueSheet(sheets[0]);
+    sound.LoadVOICECueSheet(sheets[10]);
+    sound.ClearNeedVoice();
+    sound.LoadRecentlyNeed(0);
+    game.WaitUntil("the voice sheets", [&] { return sound.IsDonePrepare(); });
+    const SoundManager& mixer = *game.Root().SoundMng();
+    for (int at = 0; at < Count(sheets); ++at) {
+        EXPECT_EQ(mixer.GetCueSheetLoadStatus(sheets[at]) == SoundDefine::eLoadStatus::Loaded, at != 1) << sheets[at];
+    }
+
+    // Wanted from the index on, wherever they stand in the list.
+    sound.AddNeedVoice("koharu", 5);
+    sound.AddNeedVoice("mei", 1);
+    EXPECT_THAT(sound.GetRecentlyNeed(3), ElementsAre("Voice_Koharu"));
+    EXPECT_THAT(sound.GetRecentlyNeed(0), ElementsAre("Voice_Koharu", "Voice_Mei"));
 }
 
 TEST(ADVShakeTest, SwingsBothWaysAndEndsExactlyAtRest) {

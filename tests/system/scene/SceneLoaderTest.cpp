@@ -57,6 +57,8 @@ TEST(SceneLoaderTest, AChildSceneWaitsForItsActivationAndUnloads) {
     constexpr eChildSceneID SORT = eChildSceneID::SortUI;
     DefineEmptyScene("Sort_SortUI");
     EXPECT_TRUE(loader.IsCompleteUnloadChildScene(SORT));
+    loader.UnloadChildSceneAsync(SORT);
+    EXPECT_TRUE(loader.IsCompleteUnloadChildScene(SORT)) << "a slot never used has nothing to unload";
     loader.AdditiveChildSceneAsync(SORT, false);
     ASSERT_TRUE(RunUntil([&] { return loader.IsCompleteAdditiveChildScene(SORT); }));
     RunFrames(3);

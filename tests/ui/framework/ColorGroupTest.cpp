@@ -3,6 +3,8 @@
 #include "support/Fields.h"
 #include "support/Interface.h"
 #include "support/WorldTest.h"
+#include "ui/framework/CustomButton.h"
+#include "ui/framework/CustomButtonGroup.h"
 #include "ui/framework/tint/GraphForButton.h"
 #include "ui/framework/tint/SwapObj.h"
 
@@ -108,6 +110,29 @@ TEST(GraphForButton, ShowsThePresetsLookForEachStateAndWinsOverATint) {
         EXPECT_EQ(label->GetComponent<Image>()->GetColor(), row.label);
         EXPECT_EQ(shadow->GetNode()->IsActiveSelf(), row.shadow);
         EXPECT_EQ(tick->GetNode()->IsActiveSelf(), row.decided);
+    }
+}
+
+TEST(GraphForButton, TakesTheLockedLookFromItsButtonsOwnSwitchAlone) {
+    const auto group = Node::Create("Group")->AddComponent<CustomButtonGroup>();
+    const auto button = MakeRect(group->GetNode(), {})->AddComponent<CustomButton>();
+    const auto label = MakeBox(button->GetNode(), {})->GetNode()->AddComponent<GraphForButton>();
+    Field<GraphForButton::ePreset>(*label, "m_Preset") = GraphForButton::ePreset::CommonButtonText;
+    RunFrames();
+    const struct {
+        bool byGroup, byItself;
+        Color label;
+    } cases[] = {
+        {false, false, GraphForButton::TEXT_COLOR},
+        {true, false, GraphForButton::TEXT_COLOR},
+        {false, true, GraphForButton::DISABLE_TEXT_COLOR},
+        {true, true, GraphForButton::DISABLE_TEXT_COLOR},
+    };
+    for (const auto& row : cases) {
+        group->SetInteractable(!row.byGroup);
+        button->SetInteractable(!row.byItself);
+        RunFrames();
+        EXPECT_EQ(label->GetComponent<Image>()->GetColor(), row.label) << row.byGroup << row.byItself;
     }
 }
 

@@ -54,6 +54,7 @@ void StaminaShopPlayer::Update() {
         break;
     case eStep::UnloadWait:
         if (loader->IsCompleteUnloadChildScene(SCENE_ID)) {
+            // Closed before the end action runs, so that the action finds the shop closed and may open it again.
             m_Step = eStep::Hide;
             std::exchange(m_OnEndCallBack, {})();
         }
