@@ -19,8 +19,12 @@ constexpr size_t MAX_BYTES = size_t{4} << 20;
 /// Scalars and containers alike.
 constexpr size_t MAX_VALUES = 200'000;
 
+/// The values that the answers to that path may hold: MAX_VALUES, or a lower bound for the answers that bring the
+/// player's lists, whose handling in the frame grows with their length.
+size_t MaxValuesFor(std::string_view path);
+
 /// The reason in the failure says which bound an answer passed, or where it stops being JSON.
-Result<Value> Parse(std::string_view json);
+Result<Value> Parse(std::string_view json, size_t maxValues = MAX_VALUES);
 
 } // namespace AnswerReader
 
@@ -28,7 +32,7 @@ Result<Value> Parse(std::string_view json);
 /// where no worker runs, at once.
 class AnswerReading : public Shareable {
 public:
-    explicit AnswerReading(std::string json);
+    explicit AnswerReading(std::string json, size_t maxValues = AnswerReader::MAX_VALUES);
 
     bool IsDone() const;
     std::string& Json() { return m_Work->json; }
@@ -37,6 +41,7 @@ public:
 private:
     struct Work {
         std::string json;
+        size_t maxValues = AnswerReader::MAX_VALUES;
         Result<Value> value = Failure{"it has not been read"};
     };
 

@@ -64,6 +64,7 @@ struct ReadParam {
     Bytes body;
     std::string text;
     std::string checkValue;
+    size_t maxValues = AnswerReader::MAX_VALUES;
     bool isIntact = false;
     Result<Value> value = Failure{"it has not been read"};
 };
@@ -72,7 +73,7 @@ void DoWork_Read(ReadParam& job) {
     job.text = Strings::AsText(std::exchange(job.body, {}));
     job.isIntact = CorvelWWW::CheckResponseBody(job.text, job.checkValue);
     if (job.isIntact) {
-        job.value = AnswerReader::Parse(job.text);
+        job.value = AnswerReader::Parse(job.text, job.maxValues);
     }
 }
 
@@ -300,8 +301,9 @@ Routine CorvelWWW::Receive() {
         co_return;
     }
     // The check and the reading go to a worker too: neither costs a frame, however long the answer.
-    const auto read = MakeRef<ReadParam>(
-        ReadParam{.body = std::move(*answer), .checkValue = m_www->GetResponseHeader(ProjDepend::WHRPK())});
+    const auto read = MakeRef<ReadParam>(ReadParam{.body = std::move(*answer),
+                                                   .checkValue = m_www->GetResponseHeader(ProjDepend::WHRPK()),
+                                                   .maxValues = AnswerReader::MaxValuesFor(m_param->GetPath())});
     co_await RunJob(DoWork_Read, read);
     if (!read->isIntact) {
         Fail("The answer does not match its check value");

@@ -129,7 +129,8 @@ void NetworkQueueManager::CollectAnswers() {
             continue;
         }
         if (s_AnswerSource->TryAnswer(*param)) {
-            m_Readings.emplace_back(param, MakeRef<AnswerReading>(param->TakeResponseJson()));
+            m_Readings.emplace_back(
+                param, MakeRef<AnswerReading>(param->TakeResponseJson(), AnswerReader::MaxValuesFor(param->GetPath())));
             CompleteReadAnswers();
         }
     }

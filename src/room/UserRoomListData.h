@@ -32,6 +32,39 @@ public:
 
     /// Enters a room under its player and group. A player's first room becomes the active one.
     void CheckEntryFloor(int64_t playerID, int groupID, const Ref<UserRoomData>& room);
+
+    /// Enters many rooms of one player, each as CheckEntryFloor does, with GetRoomData's lookup among the rooms of all
+    /// players, in time linear in the rooms: an answer may list thousands, and a search for each would cost the frame
+    /// the square of the count. Nothing else may change the list while it is in use.
+    class Entrant {
+    public:
+        Entrant(UserRoomListData& list, int64_t playerID);
+
+        /// What GetRoomData would give.
+        Ref<UserRoomData> GetRoomData(int64_t roomMngID) const;
+        void CheckEntryFloor(int groupID, const Ref<UserRoomData>& room);
+
+    private:
+        /// Where a room stands: its player's place in the list, then its own in the player's rooms.
+        using Rank = std::pair<size_t, size_t>;
+        struct Group {
+            Ref<PlayerFloorState::FloorData> floors;
+            /// The places in `m_State` of each room id, in order.
+            std::unordered_map<int64_t, std::vector<size_t>> byMngID;
+        };
+
+        PlayerFloorState& State();
+        Group& GroupOf(int groupID);
+        void Learn(const Ref<UserRoomData>& room, Rank rank);
+
+        UserRoomListData& m_List;
+        int64_t m_PlayerID;
+        size_t m_PlayerPlace;
+        std::unordered_map<int64_t, std::pair<Rank, Ref<UserRoomData>>> m_FirstByMngID;
+        std::unordered_map<int, Group> m_Groups;
+        /// The places in the player's `m_RoomList` of each room object.
+        std::unordered_map<const UserRoomData*, std::vector<size_t>> m_Places;
+    };
     void ChangePlayerFloorActive(int64_t playerID, int64_t roomMngID);
     void ReleasePlayerFloorList(int64_t playerID) { RemoveFirst(m_PlayerFloorList, GetPlayerRoomList(playerID)); }
     void ClearList() { m_PlayerFloorList.clear(); }

@@ -4,7 +4,8 @@
 #include "room/UserRoomListData.h"
 
 Ref<UserRoomObjectData::RoomObjMngIDState> UserRoomObjectData::GetMngIDState(int64_t manageID) const {
-    return FindFirst(m_MngIDList, [=](const auto& piece) { return piece->m_ManageID == manageID; });
+    const auto found = m_ByMngID.find(manageID);
+    return found == m_ByMngID.end() ? nullptr : found->second;
 }
 
 int UserRoomObjectData::HaveNum() const {
@@ -13,24 +14,32 @@ int UserRoomObjectData::HaveNum() const {
     if (!own) {
         return RawHaveNum();
     }
-    const auto isFixture = [&](const Ref<RoomObjMngIDState>& piece) {
-        return std::ranges::any_of(own->m_RoomList, [&](const Ref<UserRoomData>& room) {
-            const auto placed = room->GetPlacementManageID(piece->m_ManageID);
-            return placed && placed->m_RoomNo != 0;
-        });
-    };
-    return RawHaveNum() - static_cast<int>(std::ranges::count_if(m_MngIDList, isFixture));
+    // A piece is a fixture where the first placement of its id in a room is outside the main room. Those are taken
+    // once rather than searched for each piece: a kind may hold thousands of pieces and a room thousands of places.
+    std::unordered_set<int64_t> fixtures;
+    for (const Ref<UserRoomData>& room : own->m_RoomList) {
+        std::unordered_set<int64_t> seen;
+        for (const auto& placed : room->Placements()) {
+            if (seen.insert(placed->m_ManageID).second && placed->m_RoomNo != 0) {
+                fixtures.insert(placed->m_ManageID);
+            }
+        }
+    }
+    return RawHaveNum() - static_cast<int>(std::ranges::count_if(
+                              m_MngIDList, [&](const auto& piece) { return fixtures.contains(piece->m_ManageID); }));
 }
 
 void UserRoomObjectData::SetServerData(int64_t manageID, int accessKey) {
     if (!IsLinkMngID(manageID)) {
-        m_MngIDList.push_back(MakeRef<RoomObjMngIDState>(manageID));
+        m_ByMngID.emplace(manageID, m_MngIDList.emplace_back(MakeRef<RoomObjMngIDState>(manageID)));
         SetResourceID(accessKey);
     }
 }
 
 bool UserRoomObjectData::ReleaseLinkMngID(int64_t manageID) {
-    RemoveFirst(m_MngIDList, GetMngIDState(manageID));
+    if (const auto piece = m_ByMngID.extract(manageID)) {
+        RemoveFirst(m_MngIDList, piece.mapped());
+    }
     return m_MngIDList.empty();
 }
 
@@ -73,6 +82,12 @@ void UserRoomObjectData::SetListUpToUse(int64_t manageID) {
 }
 
 bool UserRoomObjectData::ReleaseListUpNoUse() {
-    std::erase_if(m_MngIDList, [](const auto& piece) { return !piece->m_SearchUse; });
+    std::erase_if(m_MngIDList, [this](const auto& piece) {
+        if (piece->m_SearchUse) {
+            return false;
+        }
+        m_ByMngID.erase(piece->m_ManageID);
+        return true;
+    });
     return !m_MngIDList.empty();
 }

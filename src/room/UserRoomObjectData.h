@@ -50,4 +50,7 @@ public:
 
 private:
     std::vector<Ref<RoomObjMngIDState>> m_MngIDList;
+    /// The same pieces by management id. An answer names pieces by the thousand, and each one looked for in the
+    /// list would cost the frame the square of the count.
+    std::unordered_map<int64_t, Ref<RoomObjMngIDState>> m_ByMngID;
 };

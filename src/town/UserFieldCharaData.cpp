@@ -39,8 +39,10 @@ Ref<UserFieldCharaData::RoomInCharaData> UserFieldCharaData::AddRoomInChara(int6
 
 void UserFieldCharaData::AddRoomInChara(const WWWTypes::PlayerFieldPartyMember& member) {
     const auto owned = UserDataManager::Current().GetUserCharaData(member.managedCharacterId);
-    const int characterID = member.characterId < 1 && owned ? owned->Param()->CharaID() : member.characterId;
+    AddRoomInChara(member, member.characterId < 1 && owned ? owned->Param()->CharaID() : member.characterId);
+}
 
+void UserFieldCharaData::AddRoomInChara(const WWWTypes::PlayerFieldPartyMember& member, int characterID) {
     const auto entry = AddRoomInChara(member.managedCharacterId, characterID, member.roomId, member.liveIdx);
     entry->SetServerManageID(member.managedPartyMemberId);
     entry->SetPlayScheduleTagID(member.scheduleId < 1 ? member.scheduleTag : member.scheduleId);
@@ -51,6 +53,26 @@ void UserFieldCharaData::AddRoomInChara(const WWWTypes::PlayerFieldPartyMember& 
     entry->SetArousalLv(member.arousalLevel);
     if (member.scheduleTable) {
         entry->m_Schedule = Base64Json::Read<UserScheduleData::Play>(*member.scheduleTable);
+    }
+}
+
+void UserFieldCharaData::AddNewRoomInCharas(const std::vector<Ref<WWWTypes::PlayerFieldPartyMember>>& members) {
+    std::unordered_set<int64_t> entered;
+    for (const auto& entry : m_RoomInChara) {
+        entered.insert(entry->ManageID());
+    }
+    // The card of each owned character, the first of each id, as GetUserCharaData finds it: its search for a
+    // character that is not owned would cost the whole list for each member.
+    std::unordered_map<int64_t, int> cards;
+    for (const auto& owned : UserDataManager::Current().UserCharaDatas()) {
+        cards.emplace(owned->MngID(), owned->Param()->CharaID());
+    }
+    for (const auto& member : members) {
+        if (!entered.insert(member->managedCharacterId).second) {
+            continue;
+        }
+        const auto card = member->characterId < 1 ? cards.find(member->managedCharacterId) : cards.end();
+        AddRoomInChara(*member, card != cards.end() ? card->second : member->characterId);
     }
 }
 

@@ -134,6 +134,9 @@ public:
     Ref<RoomInCharaData> AddRoomInChara(int64_t manageID, int characterID, int roomID, int liveIdx);
     /// A schedule that cannot be read counts as none.
     void AddRoomInChara(const WWWTypes::PlayerFieldPartyMember& member);
+    /// Adds each member that is not on the field yet, in order; a member already there, or named twice, stays as it
+    /// first came. In time linear in the members, however many an answer lists.
+    void AddNewRoomInCharas(const std::vector<Ref<WWWTypes::PlayerFieldPartyMember>>& members);
     void RemoveRoomInChara(int64_t manageID) { RemoveFirst(m_RoomInChara, GetRoomInChara(manageID)); }
 
     Ref<RoomInCharaData> GetRoomInChara(int64_t manageID) const;
@@ -163,6 +166,8 @@ public:
 
 private:
     std::vector<int64_t> SelectByBuilding(int64_t buildingID, bool isThere) const;
+    /// With the card that the member stands for already found.
+    void AddRoomInChara(const WWWTypes::PlayerFieldPartyMember& member, int characterID);
 
     std::vector<Ref<RoomInCharaData>> m_RoomInChara;
 };

@@ -40,6 +40,14 @@ Ref<UserTownObjectData> GetTownObjData(int64_t mngID) {
     return FindFirst(Facilities(), [=](const auto& facility) { return facility->m_ManageID == mngID; });
 }
 
+std::unordered_map<int64_t, Ref<UserTownObjectData>> IndexTownObjData() {
+    std::unordered_map<int64_t, Ref<UserTownObjectData>> byID;
+    for (const auto& facility : Facilities()) {
+        byID.emplace(facility->m_ManageID, facility);
+    }
+    return byID;
+}
+
 void AddTownObjData(const Ref<UserTownObjectData>& facility) {
     Facilities().push_back(facility);
     Town().AddStoreDataNum(facility->ObjID(), 1);
@@ -60,14 +68,22 @@ void ClearTownObjData() {
 
 Ref<UserTownData::BuildObjectData> CreateUserTownBuildData(int64_t mngID, int point, int objID, bool open, int64_t time,
                                                            int64_t actTime) {
+    return CreateUserTownBuildData(mngID, point, objID, open, time, actTime, GetTownObjData(mngID));
+}
+
+Ref<UserTownData::BuildObjectData> CreateUserTownBuildData(int64_t mngID, int point, int objID, bool open, int64_t time,
+                                                           int64_t actTime, const Ref<UserTownObjectData>& facility) {
     const int64_t start = time != 0 ? time : ScheduleTimeUtil::GetSystemTimeMs();
     auto building = MakeRef<UserTownData::BuildObjectData>(point, objID, open, start, mngID, actTime);
-    LinkTownBuildToObjectData(*building);
+    LinkTownBuildToObjectData(*building, facility);
     return building;
 }
 
 void LinkTownBuildToObjectData(UserTownData::BuildObjectData& building) {
-    const auto facility = GetTownObjData(building.m_ManageID);
+    LinkTownBuildToObjectData(building, GetTownObjData(building.m_ManageID));
+}
+
+void LinkTownBuildToObjectData(UserTownData::BuildObjectData& building, const Ref<UserTownObjectData>& facility) {
     if (!facility) {
         return;
     }
@@ -79,9 +95,17 @@ void LinkTownBuildToObjectData(UserTownData::BuildObjectData& building) {
 }
 
 void TownGridDataReConnection(const std::vector<int64_t>& mngIDs) {
+    // Each list taken once: the ids are a whole answer's facilities, and a search of both lists for each would cost
+    // the frame the square of the count.
+    std::unordered_map<int64_t, Ref<UserTownData::BuildObjectData>> buildings;
+    for (const auto& building : Town().Buildings()) {
+        buildings.emplace(building->m_ManageID, building);
+    }
+    const auto facilities = IndexTownObjData();
     for (const int64_t id : mngIDs) {
-        if (const auto building = GetTownBuildData(id)) {
-            LinkTownBuildToObjectData(*building);
+        if (const auto building = buildings.find(id); building != buildings.end()) {
+            const auto facility = facilities.find(id);
+            LinkTownBuildToObjectData(*building->second, facility == facilities.end() ? nullptr : facility->second);
         }
     }
 }

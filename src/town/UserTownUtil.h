@@ -18,6 +18,9 @@ const TownObjectListDB_Param& GetTownResouceData(int objID);
 std::optional<UserScheduleData::DropState> GetFieldDropItems(int keyID);
 
 Ref<UserTownObjectData> GetTownObjData(int64_t mngID);
+/// The facilities by management id, the first of each, as GetTownObjData finds them: for a loop over a list that an
+/// answer brought, where a search for each entry would cost the square of the list.
+std::unordered_map<int64_t, Ref<UserTownObjectData>> IndexTownObjData();
 // These three keep the town's counts of owned facilities in step.
 void AddTownObjData(const Ref<UserTownObjectData>& facility);
 void RemoveTownObjData(int64_t mngID);
@@ -27,8 +30,13 @@ void ClearTownObjData();
 /// A building, linked to its facility and not yet on the grid. A `time` of 0 means now.
 Ref<UserTownData::BuildObjectData> CreateUserTownBuildData(int64_t mngID, int point, int objID, bool open, int64_t time,
                                                            int64_t actTime);
+/// The same, with the facility of that id already found (or none).
+Ref<UserTownData::BuildObjectData> CreateUserTownBuildData(int64_t mngID, int point, int objID, bool open, int64_t time,
+                                                           int64_t actTime, const Ref<UserTownObjectData>& facility);
 /// The building takes its level and state from its facility, which takes the building's times.
 void LinkTownBuildToObjectData(UserTownData::BuildObjectData& building);
+/// The same with the facility already found; none changes nothing.
+void LinkTownBuildToObjectData(UserTownData::BuildObjectData& building, const Ref<UserTownObjectData>& facility);
 /// The buildings of these facilities take their records again, once the list of facilities was made anew.
 void TownGridDataReConnection(const std::vector<int64_t>& mngIDs);
 

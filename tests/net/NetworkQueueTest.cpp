@@ -143,6 +143,32 @@ TEST(NetworkQueue, AnAnswerBeingReadCompletesAfterItsSourceIsGone) {
     AssetBundle::SetLockstep(true);
 }
 
+// The answers that bring the player's lists are handled in their frame in time that grows with their length, so they
+// are read within a lower count of values; the others keep the common bound.
+TEST(NetworkQueue, TheAnswersOfThePlayersListsHoldFewerValues) {
+    ScriptedServer server;
+    const size_t lists = AnswerReader::MaxValuesFor("player/get_all");
+    ASSERT_LT(lists, AnswerReader::MAX_VALUES);
+    struct Case {
+        const char* path;
+        size_t zeros;
+        bool isRead;
+    };
+    for (const auto& [path, zeros, isRead] :
+         {Case{"player/get_all", lists - 10, true}, Case{"player/get_all", lists + 1, false},
+          Case{"player/room_object/get_all", lists + 1, false}, Case{"a", lists + 1, true}}) {
+        SCOPED_TRACE(fmt::format("{} with {} zeros", path, zeros));
+        server.AnswerOnce(path, AnswerOfZeros(zeros));
+        Ref<PlayerResponseTypes::Moveget> read;
+        NetworkQueueManager::Request(RequestTo(path, Unowned([&](const Ref<CorvelwwwParam>& done) {
+                                                   read =
+                                                       ResponseCommon::Deserialize<PlayerResponseTypes::Moveget>(*done);
+                                               })));
+        ASSERT_TRUE(RunUntil([] { return NetworkQueueManager::IsIdle(); }));
+        EXPECT_EQ(static_cast<bool>(read), isRead);
+    }
+}
+
 TEST(NetworkQueue, AnUnscriptedRequestFailsTheTest) {
     const ScriptedServer server;
     NetworkQueueManager::Request(RequestTo("player/surprise"));

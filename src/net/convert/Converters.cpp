@@ -17,7 +17,7 @@
 #include "net/wire/Profile.h"
 #include "net/wire/Rooms.h"
 #include "net/wire/Weapons.h"
-#include "room/UserRoomUtil.h"
+#include "room/UserRoomObjectData.h"
 #include "system/GameSystem.h"
 #include "system/NotificationController.h"
 
@@ -314,12 +314,17 @@ void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerFavoriteMember>& src,
 void wwwToUserData(const WWWTypes::Records<WWWTypes::ArousalResult>& src,
                    std::vector<Ref<UserArousalResultData>>& dest) {
     dest.clear();
+    // The first owned character of each card, taken once rather than searched for each result.
+    std::unordered_map<int, Ref<UserCharacterData>> ownedByCard;
+    for (const auto& owned : UserDataManager::Current().UserCharaDatas()) {
+        ownedByCard.emplace(owned->Param()->CharaID(), owned);
+    }
     for (const auto& entry : WWWTypes::Present(src)) {
         UserArousalResultData& result = *dest.emplace_back(MakeRef<UserArousalResultData>());
         result.SetCharaID(entry->characterId);
-        if (const auto owned = UserDataManager::Current().GetUserCharaDataByCharaID(entry->characterId)) {
-            result.SetBeforeArousalLevel(owned->Param()->ArousalLv());
-            result.SetBeforeDuplicatedCount(owned->Param()->DuplicatedCount());
+        if (const auto owned = ownedByCard.find(entry->characterId); owned != ownedByCard.end()) {
+            result.SetBeforeArousalLevel(owned->second->Param()->ArousalLv());
+            result.SetBeforeDuplicatedCount(owned->second->Param()->DuplicatedCount());
         }
         result.SetAfterArousalLevel(entry->arousalLevel);
         result.SetAfterDuplicatedCount(entry->duplicatedCount);
@@ -349,10 +354,17 @@ void wwwToUserData(const WWWTypes::Records<WWWTypes::PlayerFieldPartyMember>& sr
 }
 
 void AddNewRoomObj(const WWWTypes::Records<WWWTypes::PlayerRoomObject>& src) {
+    // Every piece held, taken once: a search of every kind for each piece named would cost the square of the count.
+    std::unordered_set<int64_t> held;
+    for (const auto& kind : UserDataManager::Current().UserRoomObjDatas()) {
+        for (const auto& piece : kind->Pieces()) {
+            held.insert(piece->m_ManageID);
+        }
+    }
     WWWTypes::Records<WWWTypes::PlayerRoomObject> added;
     for (const auto& piece : WWWTypes::Present(src)) {
         const int64_t id = piece->managedRoomObjectId;
-        if (id != -1 && !UserRoomUtil::GetManageIDToUserRoomObjData(id)) {
+        if (id != -1 && !held.contains(id)) {
             added.push_back(piece);
         }
     }

@@ -1,6 +1,8 @@
 #include "net/convert/WWWComUtil.h"
 
 #include "data/player/UserDataManager.h"
+#include "room/UserRoomListData.h"
+#include "room/UserRoomObjectData.h"
 #include "room/UserRoomUtil.h"
 #include "room/tables/RoomObjectListDB.h"
 #include "room/tables/RoomObjectListUtil.h"
@@ -11,9 +13,71 @@ using PlacementData = UserRoomData::PlacementData;
 
 constexpr int FIRST_FLOOR_ID = 1;
 
+/// The player's furniture by piece and by access key, taken once for a whole answer and kept up with what the answer
+/// adds: an answer names pieces by the thousand, and each one looked for in every kind would cost the frame the square
+/// of the count. Each lookup gives the first kind in the list, as UserRoomUtil's do.
+class FurnitureIndex {
+public:
+    FurnitureIndex() {
+        for (const auto& kind : Kinds()) {
+            Learn(kind);
+        }
+    }
+
+    Ref<UserRoomObjectData> ByPiece(int64_t manageID) const { return Lookup(m_ByPiece, manageID); }
+    Ref<UserRoomObjectData> ByKey(int accessKey) const { return Lookup(m_ByKey, accessKey); }
+
+    Ref<UserRoomObjectData> AddKind(int accessKey) {
+        const RoomObjectListDB_Param& row = RoomObjectListUtil::GetAccessKeyToObjectParam(accessKey);
+        return Kinds().emplace_back(MakeRef<UserRoomObjectData>(row.m_Category, row.m_ID));
+    }
+
+    /// UserRoomObjectData::SetServerData, which may give a new kind its key.
+    void Hold(const Ref<UserRoomObjectData>& kind, int64_t manageID, int accessKey) {
+        kind->SetServerData(manageID, accessKey);
+        Learn(kind);
+    }
+
+private:
+    template <class Key>
+    using ByKeyOf = std::unordered_map<Key, std::pair<size_t, Ref<UserRoomObjectData>>>;
+
+    static std::vector<Ref<UserRoomObjectData>>& Kinds() { return UserDataManager::Current().UserRoomObjDatas(); }
+
+    template <class Key>
+    static Ref<UserRoomObjectData> Lookup(const ByKeyOf<Key>& map, Key key) {
+        const auto found = map.find(key);
+        return found == map.end() ? nullptr : found->second.second;
+    }
+
+    template <class Key>
+    static void Keep(ByKeyOf<Key>& map, Key key, size_t place, const Ref<UserRoomObjectData>& kind) {
+        const auto [entry, isNew] = map.try_emplace(key, place, kind);
+        if (!isNew && place < entry->second.first) {
+            entry->second = {place, kind};
+        }
+    }
+
+    /// What the kind holds now: its key and pieces, from the first one not yet taken.
+    void Learn(const Ref<UserRoomObjectData>& kind) {
+        auto [known, isNew] = m_Kinds.try_emplace(kind.Get(), m_Kinds.size(), 0);
+        auto& [place, taken] = known->second;
+        Keep(m_ByKey, kind->ResourceID(), place, kind);
+        const auto& pieces = kind->Pieces();
+        for (; taken < pieces.size(); ++taken) {
+            Keep(m_ByPiece, pieces[taken]->m_ManageID, place, kind);
+        }
+    }
+
+    /// Each kind's place in the list, and how many of its pieces are indexed.
+    std::unordered_map<const UserRoomObjectData*, std::pair<size_t, size_t>> m_Kinds;
+    ByKeyOf<int64_t> m_ByPiece;
+    ByKeyOf<int> m_ByKey;
+};
+
 /// The owned piece counts as placed, and its kind, not the answer, says what a floor, wall or background is.
-void LinkOwnPiece(PlacementData& placed) {
-    const auto kind = UserRoomUtil::GetManageIDToUserRoomObjData(placed.m_ManageID);
+void LinkOwnPiece(PlacementData& placed, const FurnitureIndex& furniture) {
+    const auto kind = furniture.ByPiece(placed.m_ManageID);
     if (!kind) {
         return;
     }
@@ -30,10 +94,12 @@ void LinkFriendsPiece(PlacementData& placed) {
     }
 }
 
-void EnterRooms(int64_t playerId, const std::vector<Ref<WWWTypes::PlayerRoom>>& rooms, void (*link)(PlacementData&)) {
+template <class Link>
+void EnterRooms(int64_t playerId, const std::vector<Ref<WWWTypes::PlayerRoom>>& rooms, Link link) {
     UserRoomListData& list = *UserDataManager::Current().GetUserRoomListData();
+    UserRoomListData::Entrant entrant(list, playerId);
     for (const auto& stored : rooms) {
-        const auto known = list.GetRoomData(stored->managedRoomId);
+        const auto known = entrant.GetRoomData(stored->managedRoomId);
         const auto room = known ? known : MakeRef<UserRoomData>();
         room->SetMngID(stored->managedRoomId);
         room->SetPlayerID(playerId);
@@ -46,23 +112,19 @@ void EnterRooms(int64_t playerId, const std::vector<Ref<WWWTypes::PlayerRoom>>& 
             link(*placed);
             room->AddPlacement(placed);
         }
-        list.CheckEntryFloor(playerId, stored->groupId, room);
+        entrant.CheckEntryFloor(stored->groupId, room);
     }
     if (!rooms.empty()) {
         list.ChangePlayerFloorActive(playerId, rooms.front()->managedRoomId);
     }
 }
 
-Ref<UserRoomObjectData> AddKind(int accessKey) {
-    const RoomObjectListDB_Param& row = RoomObjectListUtil::GetAccessKeyToObjectParam(accessKey);
-    return UserDataManager::Current().UserRoomObjDatas().emplace_back(
-        MakeRef<UserRoomObjectData>(row.m_Category, row.m_ID));
-}
-
 void AddPieces(const std::vector<Ref<WWWTypes::PlayerRoomObject>>& pieces) {
+    FurnitureIndex furniture;
     for (const auto& piece : pieces) {
-        const auto known = UserRoomUtil::GetAccessIDToUserRoomObjData(piece->roomObjectId);
-        (known ? known : AddKind(piece->roomObjectId))->SetServerData(piece->managedRoomObjectId, piece->roomObjectId);
+        const auto known = furniture.ByKey(piece->roomObjectId);
+        furniture.Hold(known ? known : furniture.AddKind(piece->roomObjectId), piece->managedRoomObjectId,
+                       piece->roomObjectId);
     }
 }
 
@@ -71,11 +133,12 @@ void MergePieces(const std::vector<Ref<WWWTypes::PlayerRoomObject>>& pieces) {
     for (const auto& kind : kinds) {
         kind->ClrToListUpUse();
     }
+    FurnitureIndex furniture;
     for (const auto& piece : pieces) {
-        auto kind = UserRoomUtil::GetManageIDToUserRoomObjData(piece->managedRoomObjectId);
+        auto kind = furniture.ByPiece(piece->managedRoomObjectId);
         if (!kind) {
-            kind = AddKind(piece->roomObjectId);
-            kind->SetServerData(piece->managedRoomObjectId, piece->roomObjectId);
+            kind = furniture.AddKind(piece->roomObjectId);
+            furniture.Hold(kind, piece->managedRoomObjectId, piece->roomObjectId);
         }
         kind->SetListUpToUse(piece->managedRoomObjectId);
     }
@@ -91,7 +154,9 @@ int WWWComUtil::SetRoomPlacementKey(const WWWTypes::Records<WWWTypes::PlayerRoom
     if (clear) {
         UserRoomUtil::ClearRoomData();
     }
-    EnterRooms(UserDataManager::Current().GetUserData()->ID(), WWWTypes::Present(rooms), LinkOwnPiece);
+    const FurnitureIndex furniture;
+    EnterRooms(UserDataManager::Current().GetUserData()->ID(), WWWTypes::Present(rooms),
+               [&](PlacementData& placed) { LinkOwnPiece(placed, furniture); });
     return rooms.empty() ? 1 : 0;
 }
 

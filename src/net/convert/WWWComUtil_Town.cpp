@@ -15,11 +15,16 @@ bool ReadBuildList(const TownServerForm::DataChunk& chunk, int64_t townID, UserT
         return false;
     }
     town.ClearData(townID, 0);
+    // Taken once: a grid may list thousands of buildings, and a search of the facilities for each would cost the
+    // frame the square of the count.
+    const auto facilities = UserTownUtil::IndexTownObjData();
     for (const UserTownData::BuildObjectUp& entry : build->m_Table) {
-        const auto facility = UserTownUtil::GetTownObjData(entry.m_ManageID);
+        const auto found = facilities.find(entry.m_ManageID);
+        const auto facility = found == facilities.end() ? nullptr : found->second;
         const int64_t actionTime = facility ? facility->ActionTime() : entry.m_ActionTime;
-        town.AddBuildObjectData(UserTownUtil::CreateUserTownBuildData(
-            entry.m_ManageID, entry.m_BuildPointIndex, entry.m_ObjID, entry.m_IsOpen, entry.m_BuildingMs, actionTime));
+        town.AddBuildObjectData(UserTownUtil::CreateUserTownBuildData(entry.m_ManageID, entry.m_BuildPointIndex,
+                                                                      entry.m_ObjID, entry.m_IsOpen, entry.m_BuildingMs,
+                                                                      actionTime, facility));
     }
     return true;
 }
@@ -78,9 +83,5 @@ void WWWComUtil::SetFieldPartyListKey(const WWWTypes::Records<WWWTypes::PlayerFi
         field.ClearAll(-1);
         field.UpManageID(FILLED_FIELD_ID);
     }
-    for (const auto& member : WWWTypes::Present(members)) {
-        if (!field.IsEntryFldChara(member->managedCharacterId)) {
-            field.AddRoomInChara(*member);
-        }
-    }
+    field.AddNewRoomInCharas(WWWTypes::Present(members));
 }

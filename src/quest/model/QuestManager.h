@@ -245,7 +245,7 @@ private:
                               const Ref<PlayerResponseTypes::Questlogcomplete>& response);
 
     void CreateQuestDatas(const PlayerResponseTypes::Questgetall& list);
-    void AddToEventGroup(const WWWTypes::PlayerEventQuest& src);
+    void AddToEventGroup(const WWWTypes::PlayerEventQuest& src, std::unordered_map<int, Ref<EventGroupData>>& groups);
     void CreateChapterDatas(const std::vector<Ref<WWWTypes::QuestChapterArray>>& chapters);
     void UpdateOutOfPeriod();
     /// Listed and not cleared.

@@ -174,11 +174,13 @@ void QuestManager::CreateQuestDatas(const PlayerResponseTypes::Questgetall& list
             }
         }
     }
+    // The groups by id as they are made, so that an answer of thousands of events does not search them for each.
+    std::unordered_map<int, Ref<EventGroupData>> groups;
     for (const auto& src : list.eventQuests) {
         if (src && src->eventQuest && src->eventQuest->quest) {
             m_QuestList.push_back(
                 ToQuestData(*src->eventQuest->quest, src->clearRank, !src->isRead, src->eventQuest->id));
-            AddToEventGroup(*src);
+            AddToEventGroup(*src, groups);
         }
     }
     for (const auto& src : list.characterQuests) {
@@ -197,8 +199,9 @@ void QuestManager::CreateQuestDatas(const PlayerResponseTypes::Questgetall& list
     }
 }
 
-void QuestManager::AddToEventGroup(const WWWTypes::PlayerEventQuest& src) {
-    Ref<EventGroupData> group = GetEventGroupData(src.eventQuest->groupId);
+void QuestManager::AddToEventGroup(const WWWTypes::PlayerEventQuest& src,
+                                   std::unordered_map<int, Ref<EventGroupData>>& groups) {
+    Ref<EventGroupData>& group = groups[src.eventQuest->groupId];
     if (!group) {
         group = m_EventGroupDatas.emplace_back(ToEmptyGroup(*src.eventQuest));
     }
@@ -210,8 +213,14 @@ void QuestManager::AddToEventGroup(const WWWTypes::PlayerEventQuest& src) {
 /// Only an event with a grace period stays listed after its end.
 void QuestManager::UpdateOutOfPeriod() {
     const DateTime now = GameSystem::Inst()->ServerTime();
+    // The first period of each kind of event, as GetEventQuestPeriod finds it, taken once for all the groups.
+    std::unordered_map<int, Ref<EventQuestPeriod>> periods;
+    for (const auto& period : m_EventQuestPeriods) {
+        periods.emplace(period->m_EventType, period);
+    }
     for (const auto& group : m_EventGroupDatas) {
-        const Ref<EventQuestPeriod> period = GetEventQuestPeriod(group->m_EventType);
+        const auto found = periods.find(group->m_EventType);
+        const Ref<EventQuestPeriod> period = found == periods.end() ? nullptr : found->second;
         group->m_IsOutOfPeriod = true;
         for (const auto& event : group->m_EventDatas) {
             event->m_IsOutOfPeriod = period && period->m_LossTimeAt && event->m_EndAt < now;

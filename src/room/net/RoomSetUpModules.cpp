@@ -375,11 +375,7 @@ bool RoomComPlayerFieldParty::UpFunc() {
                                            return;
                                        }
                                        auto list = MakeRef<UserFieldCharaData>();
-                                       for (const auto& member : WWWTypes::Present(response->fieldPartyMembers)) {
-                                           if (!list->IsEntryFldChara(member->managedCharacterId)) {
-                                               list->AddRoomInChara(*member);
-                                           }
-                                       }
+                                       list->AddNewRoomInCharas(WWWTypes::Present(response->fieldPartyMembers));
                                        if (m_IO) {
                                            m_IO->m_ListUp = list;
                                        }

@@ -139,6 +139,9 @@ void RoomMain::BuySetProcess::OnResponse_BuySet(const Ref<CorvelwwwParam>& param
     case RC::SUCCESS: {
         FieldNetUtil::CopyPlayer(response->player);
         ids.emplace();
+        // Once no placeholder is left none comes back, so the room's pieces are not searched again for each of the
+        // thousands of ids that an answer may name.
+        bool mayHavePlaceholder = room != nullptr;
         for (const std::string& part : Strings::Split(response->managedRoomObjectIds, ',')) {
             const auto id = Strings::ParseInt64(part);
             ids->push_back(id ? *id : -1);
@@ -154,8 +157,10 @@ void RoomMain::BuySetProcess::OnResponse_BuySet(const Ref<CorvelwwwParam>& param
                 UserDataManager::Current().SetUserRoomObjDatas(std::move(list));
             }
             owned->SetServerData(*id, m_ProcessingAccessKey);
-            if (const auto placeholder =
-                    room ? room->GetPlacementManageID(RoomDefine::RESERVED_PLACEMENT_MANAGED_ID) : nullptr) {
+            const auto placeholder =
+                mayHavePlaceholder ? room->GetPlacementManageID(RoomDefine::RESERVED_PLACEMENT_MANAGED_ID) : nullptr;
+            mayHavePlaceholder = placeholder != nullptr;
+            if (placeholder) {
                 placeholder->m_ManageID = *id;
                 owned->LockLinkMngID(*id);
                 m_Builder->LinkPlaceObjectToManageID(*id);

@@ -102,10 +102,20 @@ void RoomObjShopList::OnResponse_GetList(const Ref<CorvelwwwParam>& param) {
     const bool tutorial = IsRoomTutorial();
     const auto game = GameSystem::Inst();
     const DateTime now = game ? game->ServerTime() : DateTime();
-    const auto& rows = DatabaseManager::Current().GetRoomObjectListDB().m_Params;
+    // The rows of each access key in the table's order, taken once: a search of the whole table for each piece on
+    // offer would cost the frame the pieces times the rows.
+    std::unordered_map<int, std::vector<const RoomObjectListDB_Param*>> rowsByKey;
+    for (const RoomObjectListDB_Param& row : DatabaseManager::Current().GetRoomObjectListDB().m_Params) {
+        rowsByKey[row.m_DBAccessID].push_back(&row);
+    }
     for (const auto& offered : WWWTypes::Present(response->roomObjects)) {
-        for (const RoomObjectListDB_Param& row : rows) {
-            if (row.m_DBAccessID != offered->id || (tutorial && row.m_Tutorial == 0)) {
+        const auto rows = rowsByKey.find(offered->id);
+        if (rows == rowsByKey.end()) {
+            continue;
+        }
+        for (const RoomObjectListDB_Param* listed : rows->second) {
+            const RoomObjectListDB_Param& row = *listed;
+            if (tutorial && row.m_Tutorial == 0) {
                 continue;
             }
             auto entry = MakeRef<RoomShopObjData>();

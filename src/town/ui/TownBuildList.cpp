@@ -77,12 +77,20 @@ void TownBuildList::ListUpHave() {
     const UserDataManager& player = *GameSystem::Inst()->UserDataMng();
     const TownObjectListDB& objects = DatabaseManager::Current().TownObjListDB();
     const auto& town = player.GetUserTownData();
+    // The facilities standing on the grid, taken once: a player may hold thousands, and a search of the grid for
+    // each would keep the list's opening frame waiting for the square of the count.
+    std::unordered_set<int64_t> built;
+    if (town) {
+        for (const auto& building : town->Buildings()) {
+            built.insert(building->m_ManageID);
+        }
+    }
     for (const Ref<UserTownObjectData>& facility : player.UserTownObjDatas()) {
         const eTownObjectCategory category = TownObjectListDB_Ext::GetParam(objects, facility->ObjID()).m_Category;
         if (category == eTownObjectCategory::Area || category == eTownObjectCategory::Contents) {
             continue;
         }
-        if (town && town->GetBuildObjectDataAtBuildMngID(facility->m_ManageID)) {
+        if (built.contains(facility->m_ManageID)) {
             continue;
         }
         m_ObjList.push_back({.objID = facility->ObjID(),

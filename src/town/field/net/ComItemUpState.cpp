@@ -1,6 +1,7 @@
 #include "town/field/net/ComItemUpState.h"
 
 #include "data/player/UserDataManager.h"
+#include "goals/OfferManager.h"
 #include "net/convert/Converters.h"
 #include "net/wire/Characters.h"
 #include "net/wire/Items.h"
@@ -10,19 +11,17 @@
 #include "ui/framework/overlays/CharaUnlockWindow.h"
 
 void ComItemUpState::AddCategory(eUpCategory fcategory, int fitemno, int64_t fnum) {
-    const auto found = std::ranges::find_if(
-        m_List, [&](const UpCategory& entry) { return entry.m_Category == fcategory && entry.m_No == fitemno; });
-    if (found != m_List.end()) {
-        found->m_Num += fnum;
+    const auto [place, isNew] = m_Places.try_emplace(std::pair(fcategory, fitemno), m_List.size());
+    if (!isNew) {
+        m_List[place->second].m_Num += fnum;
         return;
     }
     m_List.push_back({fcategory, fnum, fitemno});
 }
 
 const ComItemUpState::UpCategory* ComItemUpState::SearchCategory(eUpCategory fcategory, int fitemno) const {
-    const auto found = std::ranges::find_if(
-        m_List, [&](const UpCategory& entry) { return entry.m_Category == fcategory && entry.m_No == fitemno; });
-    return found != m_List.end() ? &*found : nullptr;
+    const auto place = m_Places.find(std::pair(fcategory, fitemno));
+    return place != m_Places.end() ? &m_List[place->second] : nullptr;
 }
 
 void ComItemUpState::CalcPlayerDataNewParam(const Ref<WWWTypes::Player>& pcompdata) {
@@ -44,21 +43,29 @@ void ComItemUpState::CalcPlayerDataNewParam(const Ref<WWWTypes::Player>& pcompda
 
 void ComItemUpState::CalcPlayerItemNewParam(const WWWTypes::Records<WWWTypes::PlayerItemSummary>& pcompdata) {
     UserDataManager& hub = UserDataManager::Current();
-    // Only the records that were there when the answer came count as old.
-    const std::vector<Ref<UserItemData>> before = hub.UserItemDatas();
+    // Only the records that were there when the answer came count as old: the first of each item, taken once, since
+    // an answer may list thousands of items and a search for each would cost the frame the square of the count.
+    std::unordered_map<int, Ref<UserItemData>> before;
+    for (const auto& item : hub.UserItemDatas()) {
+        before.emplace(item->ItemID(), item);
+    }
     for (const auto& summary : WWWTypes::Present(pcompdata)) {
-        const auto record = FindFirst(before, [&](const auto& item) { return item->ItemID() == summary->id; });
-        if (!record) {
-            const auto added = MakeRef<UserItemData>();
-            APIUtility::wwwToUserData(summary, added);
-            auto list = hub.UserItemDatas();
-            list.push_back(added);
-            hub.SetUserItemDatas(std::move(list));
+        const auto found = before.find(summary->id);
+        if (found == before.end()) {
+            const auto& added = hub.UserItemDatas().emplace_back(MakeRef<UserItemData>());
+            added->SetItemID(summary->id);
+            added->SetItemNum(summary->amount);
             AddCategory(eUpCategory::Item, summary->id, summary->amount);
-        } else if (record->ItemNum() != summary->amount) {
+        } else if (const Ref<UserItemData>& record = found->second; record->ItemNum() != summary->amount) {
             AddCategory(eUpCategory::Item, summary->id, summary->amount - record->ItemNum());
-            APIUtility::wwwToUserData(summary, record);
+            record->SetItemID(summary->id);
+            record->SetItemNum(summary->amount);
         }
+    }
+    // The sub offers' badge once for the whole list, as the list's converter counts it, so that it sees every item
+    // that came, the last one added included.
+    if (const auto game = GameSystem::Inst(); game && game->OfferMng()) {
+        hub.UpdateSubOfferCount(game->OfferMng()->GetTitles());
     }
 }
 

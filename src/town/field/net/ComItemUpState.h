@@ -36,5 +36,13 @@ public:
     void CalcNamedFriendShipNewParam(const WWWTypes::Records<WWWTypes::PlayerNamedType>& pcompdata);
 
 private:
+    struct KeyHash {
+        size_t operator()(const std::pair<eUpCategory, int>& key) const {
+            return std::hash<int64_t>{}((int64_t{ToInt(key.first)} << 32) ^ static_cast<uint32_t>(key.second));
+        }
+    };
+
     std::vector<UpCategory> m_List;
+    /// Where each category and item stands in the list: an answer may bring thousands of items.
+    std::unordered_map<std::pair<eUpCategory, int>, size_t, KeyHash> m_Places;
 };

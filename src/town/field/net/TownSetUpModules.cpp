@@ -98,8 +98,10 @@ void TownComObjSetUp::CallbackSetUp(const Ref<INetComHandle>& handle) {
     const auto response = handle->GetResponse<TownFacilityResponseTypes::GetAll>();
     WWWComUtil::SetTownObjectListKey(response->managedTownFacilities, true);
     // The grid read on an earlier visit still points at the facilities that the list has just replaced.
+    const auto byID = UserTownUtil::IndexTownObjData();
     for (const auto& building : Town().Buildings()) {
-        building->m_Object = UserTownUtil::GetTownObjData(building->m_ManageID);
+        const auto facility = byID.find(building->m_ManageID);
+        building->m_Object = facility == byID.end() ? nullptr : facility->second;
     }
     const auto facilities = WWWTypes::Present(response->managedTownFacilities);
     for (const DefaultObjectListDB_Param& row : TownDefaults()) {
