@@ -6,8 +6,17 @@
 
 #include <filesystem>
 
+namespace {
+
+/// A record of each file packed: 300 KB for the content's 1,800.
+constexpr size_t MAX_LIST_BYTES = 16 << 20;
+
+} // namespace
+
 OutputFolder::OutputFolder(std::string folder) : m_Folder(std::move(folder)) {
-    Result<Value> list = MessagePack::Parse(Files::Read(ListPath()).value_or(Bytes()));
+    // A list refused from its size counts as none: everything is packed again.
+    const Result<Bytes> stored = Files::ReadWithin(ListPath(), MAX_LIST_BYTES);
+    Result<Value> list = MessagePack::Parse(stored ? ByteView(*stored) : ByteView());
     if (!list || list->Size() != 2)
         return;
     m_Stamp = list->At(0).AsString();

@@ -16,6 +16,8 @@ namespace {
 constexpr int LENGTH_BITS = 7;
 constexpr uint8_t MORE_FOLLOWS = 1 << LENGTH_BITS;
 constexpr size_t MAX_LENGTH_BYTES = 5;
+/// A record of each bundle of the manifest: 275 KB for the 875 of the packed content.
+constexpr size_t MAX_FILE_BYTES = 64 << 20;
 
 std::string WithLength(const std::string& text) {
     std::string file;
@@ -89,7 +91,8 @@ void AssetBundleVersionCache::Clear() {
 bool AssetBundleVersionCache::SaveVersionCacheFile(bool isNew) {
     const std::lock_guard lock(m_LockObj);
     m_VersionCache.m_FileVersion = Utility::VersionCacheFileVersion;
-    const std::optional<std::string> previous = Files::ReadText(Utility::VersionCachePath());
+    // A file refused from its size is no cache worth keeping as the backup.
+    const Result<std::string> previous = Files::ReadTextWithin(Utility::VersionCachePath(), MAX_FILE_BYTES);
     if (previous ? !Files::WriteText(Utility::VersionCachePathTmp(), *previous) : !isNew)
         return false;
 
@@ -130,7 +133,9 @@ bool AssetBundleVersionCache::LoadVersionCacheFileInternal(const std::string& pa
 }
 
 std::optional<Bytes> AssetBundleVersionCache::GetBase64Binary(const std::string& path) {
-    const std::string file = Files::ReadText(path).value_or("");
-    const std::optional<std::string_view> text = WithoutLength(file);
+    const Result<std::string> file = Files::ReadTextWithin(path, MAX_FILE_BYTES);
+    if (!file)
+        return std::nullopt;
+    const std::optional<std::string_view> text = WithoutLength(*file);
     return text ? Base64::Decode(*text) : std::nullopt;
 }

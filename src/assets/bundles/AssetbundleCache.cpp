@@ -3,6 +3,7 @@
 #include "assets/bundles/AssetBundleNameUtility.h"
 #include "assets/bundles/RunJob.h"
 #include "assets/bundles/Utility.h"
+#include "platform/assets/BundleFormat.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/device/SettingsStore.h"
@@ -91,7 +92,14 @@ Routine AssetbundleCache::LoadAssetbundle(bool isStreamingAssetsLoad) {
 
     const auto param =
         MakeRef<LoadAssetbundleParam>(LoadAssetbundleParam{isStreamingAssetsLoad ? GetStreamingPath() : GetFilePath()});
-    co_await RunAlone(MakeJob([](LoadAssetbundleParam& job) { job.dst = Files::Read(job.savePath); }, param));
+    const auto read = [](LoadAssetbundleParam& job) {
+        Result<Bytes> bytes = Files::ReadWithin(job.savePath, BundleFormat::MAX_FILE_BYTES);
+        if (bytes)
+            job.dst = std::move(*bytes);
+        else if (Files::Exists(job.savePath))
+            Log::Warning("Cannot open the bundle {}: {}", job.savePath, bytes.Error());
+    };
+    co_await RunAlone(MakeJob(read, param));
     m_bytes = std::move(param->dst);
     if (!m_bytes && !Files::Exists(param->savePath))
         DeleteVersion(m_fileName);

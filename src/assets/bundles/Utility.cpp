@@ -88,9 +88,9 @@ std::string Utility::GetStreamingPath(std::string_view fileName) {
 
 std::string Utility::GetMD5(const std::string& path) {
     // Through Files, which finds a bundle that the writer has not yet taken to the disk.
-    const std::optional<Bytes> file = Files::Read(path);
+    const Result<Bytes> file = Files::ReadWithin(path, BundleFormat::MAX_FILE_BYTES);
     if (!file)
-        throw std::runtime_error("Cannot read " + path);
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", path, file.Error()));
     return Digest::ToHex(Digest::Md5(*file));
 }
 

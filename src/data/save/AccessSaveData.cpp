@@ -4,7 +4,14 @@
 
 FIELDS(AccessSaveData::SaveData, m_ConfirmedVer, m_UUID, m_AccessToken, m_MyCode);
 
-AccessSaveData::AccessSaveData() : VersionedSave("a.d", ToInt(SaveDataVersion::_171101)) {}
+namespace {
+
+/// Three short texts and a number: a real file holds some 200 bytes.
+constexpr size_t MAX_FILE_BYTES = 64 << 10;
+
+} // namespace
+
+AccessSaveData::AccessSaveData() : VersionedSave("a.d", ToInt(SaveDataVersion::_171101), MAX_FILE_BYTES) {}
 
 AccessSaveData* AccessSaveData::Inst() {
     static PerRun<AccessSaveData> s_Inst;

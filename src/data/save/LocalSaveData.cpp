@@ -81,7 +81,14 @@ void LocalSaveData::SaveData::Repair() {
     KeepWithin(m_achvFilterType, AchievementDefine::eFilterType::Unacquired, defaults.m_achvFilterType);
 }
 
-LocalSaveData::LocalSaveData() : VersionedSave("s.d", ToInt(SaveDataVersion::_171130)) {}
+namespace {
+
+/// A real file holds some 2 KB.
+constexpr size_t MAX_FILE_BYTES = 1 << 20;
+
+} // namespace
+
+LocalSaveData::LocalSaveData() : VersionedSave("s.d", ToInt(SaveDataVersion::_171130), MAX_FILE_BYTES) {}
 
 LocalSaveData* LocalSaveData::Inst() {
     static PerRun<LocalSaveData> s_Inst;

@@ -8,6 +8,15 @@
 
 FIELDS(OfflineSaveData::SaveData, UserData_, UserCharaDatas, UserAdvData_, m_SubOffers, m_UserNamedDatas);
 
+namespace {
+
+/// The starter save holds 8 KB, and grows with the player's cards and stories: 9 KB after the served tour.
+constexpr size_t MAX_FILE_BYTES = 16 << 20;
+
+} // namespace
+
+OfflineSaveData::OfflineSaveData() : SaveStore("o.d", MAX_FILE_BYTES) {}
+
 OfflineSaveData* OfflineSaveData::Inst() {
     static PerRun<OfflineSaveData> s_Inst;
     return &*s_Inst;

@@ -29,7 +29,7 @@ public:
         Friendships m_UserNamedDatas;
     };
 
-    OfflineSaveData() : SaveStore("o.d") {}
+    OfflineSaveData();
     static OfflineSaveData* Inst();
 
     const Ref<UserData>& GetUserData() const { return m_SaveData->UserData_; }

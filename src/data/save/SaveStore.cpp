@@ -60,7 +60,7 @@ bool SaveStore::Save() {
 }
 
 void SaveStore::BackUp() const {
-    const std::optional<Bytes> current = Files::Read(SaveFile());
+    const Result<Bytes> current = Files::ReadWithin(SaveFile(), m_MaxFileBytes);
     if (!current || !Open(*current))
         return;
     // A second name for the main file's newest contents, on the disk or still with the file writer, which takes it to
@@ -79,8 +79,8 @@ bool SaveStore::Load(const std::string& path) {
 }
 
 bool SaveStore::TryLoad(const std::string& path) {
-    const std::optional<Bytes> file = Files::Read(path);
-    const Result<Value> packed = file ? Open(*file) : Failure{"it is missing or cannot be read"};
+    const Result<Bytes> file = Files::ReadWithin(path, m_MaxFileBytes);
+    const Result<Value> packed = file ? Open(*file) : Failure{file.Error()};
     const Status loaded = packed ? UnpackRecord(*packed) : Failure{packed.Error()};
     if (!loaded)
         Log::Warning("{} was not loaded: {}", path, loaded.Error());

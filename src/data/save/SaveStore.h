@@ -31,7 +31,9 @@ public:
     static void DeleteSaveData(const std::string& path);
 
 protected:
-    explicit SaveStore(const char* fileName) : m_FileName(fileName) {}
+    /// `maxFileBytes` bounds what a load reads: a file past it is refused from its size, as a damaged one, before
+    /// anything is read of it. Keep it far above the largest real file of the save.
+    SaveStore(const char* fileName, size_t maxFileBytes) : m_FileName(fileName), m_MaxFileBytes(maxFileBytes) {}
 
     virtual Value PackRecord() const = 0;
     /// Replaces the record, or fails and leaves it alone.
@@ -47,4 +49,5 @@ private:
     void BackUp() const;
 
     const char* m_FileName;
+    size_t m_MaxFileBytes;
 };

@@ -30,7 +30,8 @@ public:
     static std::string CreatePassword(int count);
 
 protected:
-    VersionedSave(const char* fileName, int version) : SaveStore(fileName), m_LatestVersion(version) {}
+    VersionedSave(const char* fileName, int version, size_t maxFileBytes)
+        : SaveStore(fileName, maxFileBytes), m_LatestVersion(version) {}
 
 private:
     Result<Bytes> Seal(ByteView plain) const override;

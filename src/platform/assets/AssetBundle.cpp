@@ -1,6 +1,7 @@
 #include "platform/assets/AssetBundle.h"
 
 #include "platform/assets/AssetSet.h"
+#include "platform/assets/BundleFormat.h"
 #include "platform/assets/LayoutAsset.h"
 #include "platform/device/Files.h"
 #include "platform/device/ReadTally.h"
@@ -63,8 +64,7 @@ struct BundleRequest::Work {
     std::string error;
 };
 
-Ref<BundleRequest> BundleRequest::Start(std::string name, uint32_t integrity,
-                                        std::function<std::optional<Bytes>()> read) {
+Ref<BundleRequest> BundleRequest::Start(std::string name, uint32_t integrity, std::function<Result<Bytes>()> read) {
     const auto request = MakeRef<BundleRequest>();
     request->m_StartFrame = Time::FrameCount();
     request->m_Work = MakeRef<Work>();
@@ -73,8 +73,8 @@ Ref<BundleRequest> BundleRequest::Start(std::string name, uint32_t integrity,
     request->m_Named = Resources::PrefetchNamedBy();
     auto open = [work = request->m_Work, named = request->m_Named, integrity, read = std::move(read),
                  preloads = !s_IsLockstep] {
-        const std::optional<Bytes> bytes = read();
-        auto assets = bytes ? BundleFormat::Read(*bytes, integrity) : Failure{"it cannot be read"};
+        const Result<Bytes> bytes = read();
+        auto assets = bytes ? BundleFormat::Read(*bytes, integrity) : Failure{bytes.Error()};
         if (assets) {
             work->set = MakeRef<AssetSet>(work->name, std::move(*assets));
             if (preloads)
@@ -122,11 +122,13 @@ std::string BundleRequest::Error() const {
 }
 
 Ref<BundleRequest> AssetBundle::OpenFile(const std::string& path, uint32_t integrity) {
-    return BundleRequest::Start(path, integrity, [path] { return Files::Read(path); });
+    return BundleRequest::Start(path, integrity,
+                                [path] { return Files::ReadWithin(path, BundleFormat::MAX_FILE_BYTES); });
 }
 
 Ref<BundleRequest> AssetBundle::OpenMemory(Bytes bytes, uint32_t integrity, const std::string& name) {
-    return BundleRequest::Start(name, integrity, [bytes = std::move(bytes)]() mutable { return std::move(bytes); });
+    return BundleRequest::Start(name, integrity,
+                                [bytes = std::move(bytes)]() mutable { return Result<Bytes>(std::move(bytes)); });
 }
 
 void AssetBundle::RunOnOpeners(std::function<void()> task) {

@@ -54,7 +54,7 @@ private:
     friend class AssetBundle;
     struct Work;
 
-    static Ref<BundleRequest> Start(std::string name, uint32_t integrity, std::function<std::optional<Bytes>()> read);
+    static Ref<BundleRequest> Start(std::string name, uint32_t integrity, std::function<Result<Bytes>()> read);
 
     Ref<Work> m_Work;
     /// What its assets name, read on the same worker once the bundle is.

@@ -15,6 +15,9 @@ struct AssetData {
 namespace BundleFormat {
 
 constexpr std::string_view SIGNATURE = "TSDPACK";
+/// The most that a packed file, built in or installed, enciphered or not, is read for: the largest of the packed
+/// content holds 2.2 MB, the largest built-in one 0.8 MB.
+constexpr size_t MAX_FILE_BYTES = 64 << 20;
 
 bool HasSignature(ByteView bytes);
 Bytes Write(std::vector<AssetData> assets);

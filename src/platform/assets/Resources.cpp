@@ -43,7 +43,8 @@ std::optional<std::string> ExistingFile(std::string_view path) {
 }
 
 Ref<Asset> ReadAsset(const std::string& file) {
-    auto assets = BundleFormat::Read(Files::Read(file).value_or(Bytes()));
+    const Result<Bytes> bytes = Files::ReadWithin(file, BundleFormat::MAX_FILE_BYTES);
+    auto assets = bytes ? BundleFormat::Read(*bytes) : Failure{bytes.Error()};
     if (!assets || assets->empty()) {
         Log::Warning("Cannot open {}: {}", file, assets ? "it is empty" : assets.Error());
         return {};
@@ -166,8 +167,9 @@ struct ResourcePrefetch::Work {
             std::string next = std::move(waiting.front());
             waiting.pop_front();
             const auto file = ExistingFile(builtInFolder, next);
-            const std::optional<Bytes> bytes = file ? Files::Read(*file) : std::nullopt;
-            auto assets = bytes ? BundleFormat::Read(*bytes) : Failure{"it cannot be read"};
+            const auto bytes =
+                file ? Files::ReadWithin(*file, BundleFormat::MAX_FILE_BYTES) : Result<Bytes>(Failure{"it is missing"});
+            auto assets = bytes ? BundleFormat::Read(*bytes) : Failure{bytes.Error()};
             if (!assets || assets->empty())
                 continue;
             const auto set = MakeRef<AssetSet>(*file, std::move(*assets));

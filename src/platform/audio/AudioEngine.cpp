@@ -2,19 +2,22 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "platform/assets/AssetBundle.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/device/Device.h"
+#include "platform/device/Files.h"
 #include "platform/scene/FrameAccount.h"
 #include "platform/scene/World.h"
 
 namespace {
 
 constexpr size_t MAX_REMEMBERED_CUES = 256;
+/// A limit for each category of sounds, a line each: 27 bytes in the packed content.
+constexpr size_t MAX_CONFIGURATION_BYTES = 64 << 10;
 
 std::string Locate(const std::string& path) {
     return path.empty()
@@ -98,7 +101,8 @@ void AudioEngine::Reset() {
 }
 
 bool AudioEngine::RegisterConfiguration(const std::string& path) {
-    std::ifstream file(path);
+    const Result<std::string> text = Files::ReadTextWithin(path, MAX_CONFIGURATION_BYTES);
+    std::istringstream file(text ? *text : "");
     std::map<std::string, int> limits;
     bool intact = true;
     for (std::string name; intact && file >> name;)

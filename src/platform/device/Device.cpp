@@ -17,8 +17,16 @@
 
 namespace {
 
+/// The texts of a few dozen keys and addresses, written by hand.
+constexpr size_t MAX_CONFIG_BYTES = 1 << 20;
+
 Value ReadConfig(const std::string& path) {
-    Result<Value> config = Json::Parse(Files::ReadText(path).value_or("{}"));
+    const Result<std::string> text = Files::ReadTextWithin(path, MAX_CONFIG_BYTES);
+    if (!text && Files::Exists(path)) {
+        Log::Warning("{} is ignored: {}", path, text.Error());
+        return {};
+    }
+    Result<Value> config = Json::Parse(text ? std::string_view(*text) : "{}");
     if (config)
         return std::move(*config);
     Log::Warning("{} is ignored: {}", path, config.Error());
@@ -66,7 +74,9 @@ std::string ProgramFolder() {
 
 std::string ReadOrDrawId(const std::string& path) {
     constexpr size_t ID_BYTES = 16;
-    std::string id = Files::ReadText(path).value_or("");
+    // Read only as far as one byte past an id, so that a longer file is drawn anew without being read whole.
+    const std::optional<Bytes> stored = Files::ReadHead(path, 2 * ID_BYTES + 1);
+    std::string id(stored ? Strings::AsText(*stored) : "");
     if (id.size() == 2 * ID_BYTES)
         return id;
     id = Digest::ToHex(SecureRandom::NewBytes(ID_BYTES));

@@ -81,6 +81,33 @@ bool StatNewest(const std::string& path, struct stat& status) {
     return stat(path.c_str(), &status) == 0;
 }
 
+/// The first `count` bytes of a file that holds at most `limit`. Its size is known from the opened file before anything
+/// is allocated, and the read takes no more than that, so a file that grows meanwhile costs nothing more either.
+Result<Bytes> ReadPart(const std::string& path, size_t count, size_t limit) {
+    TalliedRead tallied(path);
+    const Descriptor file = OpenNewest(path);
+    struct stat status;
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
+        return Failure{"it is missing or cannot be read"};
+    const auto size = static_cast<uint64_t>(status.st_size);
+    if (size > limit)
+        return Failure{fmt::format("it holds {} bytes, more than any file of its kind (at most {})", size, limit)};
+
+    Bytes contents(std::min<uint64_t>(count, size));
+    size_t filled = 0;
+    while (filled < contents.size()) {
+        const ssize_t got = TEMP_FAILURE_RETRY(read(file.Number(), &contents[filled], contents.size() - filled));
+        if (got < 0)
+            return Failure{"it cannot be read"};
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    contents.resize(filled);
+    tallied.Add(static_cast<int64_t>(filled));
+    return contents;
+}
+
 /// The writer's longest name for a file must fit where the file's own does: a draft that it could not rename would be
 /// found by every read of this run and lost to the next boot, after a write that said it was saved.
 bool HasRoomForWritersNames(const std::string& path) {
@@ -122,31 +149,27 @@ std::optional<Bytes> Read(const std::string& path) {
 }
 
 std::optional<Bytes> ReadHead(const std::string& path, size_t count) {
-    TalliedRead tallied(path);
-    const Descriptor file = OpenNewest(path);
-    struct stat status;
-    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
+    Result<Bytes> contents = ReadPart(path, count, SIZE_MAX);
+    if (!contents)
         return std::nullopt;
-
-    Bytes contents(std::min<size_t>(count, status.st_size));
-    size_t filled = 0;
-    while (filled < contents.size()) {
-        const ssize_t got = TEMP_FAILURE_RETRY(read(file.Number(), &contents[filled], contents.size() - filled));
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    contents.resize(filled);
-    tallied.Add(static_cast<int64_t>(filled));
-    return contents;
+    return std::move(*contents);
 }
 
 std::optional<std::string> ReadText(const std::string& path) {
     const std::optional<Bytes> contents = Read(path);
     if (!contents)
         return std::nullopt;
+    return std::string(contents->begin(), contents->end());
+}
+
+Result<Bytes> ReadWithin(const std::string& path, size_t limit) {
+    return ReadPart(path, SIZE_MAX, limit);
+}
+
+Result<std::string> ReadTextWithin(const std::string& path, size_t limit) {
+    const Result<Bytes> contents = ReadWithin(path, limit);
+    if (!contents)
+        return Failure{contents.Error()};
     return std::string(contents->begin(), contents->end());
 }
 

@@ -21,10 +21,18 @@ bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
 std::optional<int64_t> Size(const std::string& path);
 
+/// The whole file, however long. What the game reads of its own files goes through ReadWithin, with the bound of their
+/// kind.
 std::optional<Bytes> Read(const std::string& path);
 /// The first `count` bytes, or all of a shorter file.
 std::optional<Bytes> ReadHead(const std::string& path, size_t count);
 std::optional<std::string> ReadText(const std::string& path);
+
+/// The whole file, when it holds at most `limit` bytes. A longer one is refused from its size, before anything is
+/// allocated or read: a file that has outgrown every real one of its kind is damaged, and a sparse one can claim
+/// gigabytes on a few kilobytes of disk. The failure says which it was, for a warning.
+Result<Bytes> ReadWithin(const std::string& path, size_t limit);
+Result<std::string> ReadTextWithin(const std::string& path, size_t limit);
 
 /// Replaces the file in one step and creates its folder. True means that the contents were written whole and handed to
 /// the writer, which syncs them, renames them over the file and syncs the folder, in that order, on its own thread; a

@@ -11,8 +11,12 @@ public:
     explicit KeyStore(std::string path) : m_Path(std::move(path)) {}
 
     /// Empty when no key was ever saved. Nothing when there is one that cannot be read just now: making a new key
-    /// then would lock away everything that the old one protects.
+    /// then would lock away everything that the old one protects. A file longer than any key is read only to one byte
+    /// past MaxKeyBytes, and comes back as a key of a length that no caller takes, as a damaged one does, without
+    /// costing the memory that it claims.
     std::optional<Bytes> Load() const;
+
+    static constexpr size_t MaxKeyBytes = 4096;
     [[nodiscard]] bool Save(ByteView key) const;
 
 private:

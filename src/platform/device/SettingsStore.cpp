@@ -4,8 +4,18 @@
 #include "platform/core/Log.h"
 #include "platform/device/Files.h"
 
+namespace {
+
+/// Small values by name, a few dozen of them.
+constexpr size_t MAX_FILE_BYTES = 1 << 20;
+
+} // namespace
+
 SettingsStore::SettingsStore(std::string path) : m_Path(std::move(path)) {
-    const Result<Value> stored = Json::Parse(Files::ReadText(m_Path).value_or("{}"));
+    const Result<std::string> text = Files::ReadTextWithin(m_Path, MAX_FILE_BYTES);
+    if (!text && Files::Exists(m_Path))
+        Log::Warning("{} is ignored: {}", m_Path, text.Error());
+    const Result<Value> stored = Json::Parse(text ? std::string_view(*text) : "{}");
     if (!stored) {
         Log::Warning("{} is ignored: {}", m_Path, stored.Error());
         return;

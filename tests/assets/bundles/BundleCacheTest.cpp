@@ -9,6 +9,8 @@
 #include "platform/device/Files.h"
 #include "platform/device/ReadTally.h"
 #include "platform/device/SettingsStore.h"
+#include "support/ProcessCosts.h"
+#include "support/SparseFile.h"
 #include "support/TestDevice.h"
 
 #include <thread>
@@ -150,6 +152,28 @@ TEST(VersionCache, ItsFileSurvivesDamageThroughTheBackup) {
     TestDevice::Configure(R"({"assets.versionCacheKey": "else"})");
     EXPECT_FALSE(read.LoadVersionCacheFile());
     EXPECT_TRUE(read.GetVersion("b"));
+}
+
+TEST(VersionCache, AFileThatClaimsHalfAGigabyteIsRefusedFromItsSizeAndNeverBecomesTheBackup) {
+    using Record = AssetBundleVersionCache::Record;
+    AssetBundleVersionCache cache;
+    cache.SetVersionCacheFile({{MakeRef<Record>(Record{"a", "1"})}});
+    ASSERT_TRUE(cache.SaveVersionCacheFile(true) && cache.SaveVersionCacheFile(true));
+    ASSERT_TRUE(PlantSparse(Utility::VersionCachePath()));
+    const std::optional<Bytes> backup = Files::Read(Utility::VersionCachePathTmp());
+
+    const PeakMemory memory;
+    Files::StartTally();
+    AssetBundleVersionCache read;
+    const bool isLoaded = read.LoadVersionCacheFile();
+    const bool isSaved = read.SaveVersionCacheFile(true);
+    const int64_t bytes = Files::Tally().bytes;
+    Files::StopTally();
+    EXPECT_TRUE(isLoaded && read.GetVersion("a")) << "from the backup";
+    EXPECT_TRUE(isSaved);
+    EXPECT_LT(bytes, 1 << 20);
+    EXPECT_LT(memory.GrowthBytes(), int64_t{64} << 20);
+    EXPECT_EQ(Files::Read(Utility::VersionCachePathTmp()), backup);
 }
 
 TEST(FileDownloadHandler, WritesChunksAndRefusesThemWithoutAFile) {

@@ -5,8 +5,11 @@
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
+#include "platform/device/ReadTally.h"
 #include "story/StoryEnums.h"
 #include "support/Hex.h"
+#include "support/ProcessCosts.h"
+#include "support/SparseFile.h"
 #include "support/TestDevice.h"
 #include "support/WorldTest.h"
 
@@ -49,6 +52,7 @@ protected:
     }
 
     const std::string main = Save().SaveFile();
+    const std::string backup = Save().SaveFileBak();
     const CapturedLog warnings;
 };
 
@@ -79,6 +83,28 @@ TYPED_TEST(EverySave, ABrokenFileNeverReplacesTheBackup) {
     EXPECT_EQ(this->Stored(), 3);
     Plant(this->main, Hex("0102"));
     EXPECT_EQ(this->Stored(), 1);
+}
+
+TYPED_TEST(EverySave, AFileThatClaimsHalfAGigabyteIsRefusedFromItsSizeAndTheBackupKept) {
+    ASSERT_TRUE(this->Store(1) && this->Store(2));
+    ASSERT_TRUE(PlantSparse(this->main));
+    const Bytes kept = *Files::Read(this->backup);
+    const PeakMemory memory;
+    Files::StartTally();
+    const int found = this->Stored();
+    const bool isSaved = this->Store(3);
+    const int64_t read = Files::Tally().bytes;
+    Files::StopTally();
+
+    EXPECT_EQ(found, 1);
+    EXPECT_TRUE(this->warnings.Has(fmt::format("{} was not loaded: it holds {} bytes", this->main, SPARSE_FILE_BYTES)))
+        << this->warnings.Text();
+    // A load and a save read the backup, the new file and the key, and nothing of the refused file.
+    EXPECT_LT(read, 1 << 20);
+    EXPECT_LT(memory.GrowthBytes(), int64_t{64} << 20);
+    ASSERT_TRUE(isSaved);
+    EXPECT_EQ(*Files::Read(this->backup), kept) << "the refused file never becomes the backup";
+    EXPECT_EQ(this->Stored(), 3);
 }
 
 TYPED_TEST(EverySave, AFullDiskIsReportedAndLosesNothing) {

@@ -3,12 +3,18 @@
 #include "assets/sound/MediaFileInstaller.h"
 #include "assets/sound/SoundDefine.h"
 #include "data/player/UserDataManager.h"
+#include "data/save/AccessSaveData.h"
+#include "data/save/LocalSaveData.h"
+#include "data/save/OfflineSaveData.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/Mixer.h"
 #include "platform/device/Files.h"
+#include "platform/device/ReadTally.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectUtility.h"
+#include "support/ProcessCosts.h"
+#include "support/SparseFile.h"
 #include "system/session/LoginManager.h"
 #include "system/title/TitleBG.h"
 #include "system/title/TitleUI.h"
@@ -183,6 +189,54 @@ TEST(TitleJourney, TheGameStartsWithoutASaveAndNamesAMissingFile) {
     EXPECT_TRUE(game.Root().UserDataMng()->UserCharaDatas().empty());
     EXPECT_TRUE(log.Has(SoundDefine::SCF_FILE_NAME));
     EXPECT_EQ(std::ranges::count(log.Text(), '\n'), 1) << log.Text();
+}
+
+TEST(TitleJourney, SavesThatClaimHalfAGigabyteAreRefusedAtTheStartAndTheirBackupsTaken) {
+    GameJourney game;
+    LocalSaveData settings;
+    AccessSaveData account;
+    OfflineSaveData player;
+    ASSERT_TRUE(player.Load());
+    for (const int mark : {41, 42}) {
+        settings.SetSelectedPartyIndex(mark);
+        account.SetMyCode(fmt::format("CODE{}", mark));
+        player.GetUserData()->SetLv(mark);
+        ASSERT_TRUE(settings.Save() && account.Save() && player.Save());
+    }
+    const std::vector<SaveStore*> saves{&settings, &account, &player};
+    std::vector<Bytes> backups;
+    for (SaveStore* save : saves) {
+        backups.push_back(*Files::Read(save->SaveFileBak()));
+        ASSERT_TRUE(PlantSparse(save->SaveFile()));
+    }
+
+    // The frame that loads the saves also makes every manager of the game, some 20 ms of the dev build, so its time is
+    // bounded far above that. What the refused files would cost is counted too: the bytes that the frames read, and
+    // the memory that they took.
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    constexpr Milliseconds MAX_LOADING_FRAME{1000};
+    Milliseconds loadingFrame{};
+    const PeakMemory memory;
+    Files::StartTally();
+    const Ref<SceneOperation> boot = Scenes::Load("Boot");
+    for (int frame = 0; OfflineSaveData::Inst()->GetUserData()->Lv() != 41; ++frame) {
+        ASSERT_LT(frame, 600) << "the backups are never loaded";
+        const auto start = std::chrono::steady_clock::now();
+        game.RunFrames(1);
+        loadingFrame = std::chrono::steady_clock::now() - start;
+    }
+    const int64_t read = Files::Tally().bytes;
+    Files::StopTally();
+
+    EXPECT_EQ(LocalSaveData::Inst()->SelectedPartyIndex(), 41);
+    EXPECT_EQ(AccessSaveData::Inst()->MyCode(), "CODE41");
+    EXPECT_LT(loadingFrame, MAX_LOADING_FRAME);
+    EXPECT_LT(memory.GrowthBytes(), int64_t{64} << 20);
+    EXPECT_LT(read, int64_t{64} << 20) << "bytes that the frames read";
+    game.WaitForTitle();
+    for (size_t i = 0; i < saves.size(); ++i) {
+        EXPECT_EQ(Files::Read(saves[i]->SaveFileBak()), backups[i]) << saves[i]->SaveFileBak();
+    }
 }
 
 TEST(TitleJourney, TheAgreementReportsEachAnswerOnce) {

@@ -11,6 +11,8 @@
 #include "platform/device/Files.h"
 #include "platform/device/ReadTally.h"
 #include "platform/render/Sprite.h"
+#include "support/ProcessCosts.h"
+#include "support/SparseFile.h"
 
 #include <future>
 #include <latch>
@@ -105,6 +107,20 @@ TEST(AssetBundle, EveryDamageIsAnErrorThatNamesTheFile) {
         EXPECT_FALSE(request->Bundle());
         EXPECT_THAT(request->Error(), testing::HasSubstr("note.bin"));
     }
+}
+
+TEST(AssetBundle, AFileThatClaimsHalfAGigabyteIsRefusedFromItsSize) {
+    const std::string path = Device::DataFolder() + "/sparse.bin";
+    ASSERT_TRUE(PlantSparse(path));
+    const CapturedLog log;
+    const PeakMemory memory;
+    const Ref<BundleRequest> request = AssetBundle::OpenFile(path);
+    RunFrames();
+    EXPECT_FALSE(request->Bundle());
+    EXPECT_EQ(request->Error(),
+              fmt::format("Cannot open {}: it holds {} bytes, more than any file of its kind (at most {})", path,
+                          SPARSE_FILE_BYTES, BundleFormat::MAX_FILE_BYTES));
+    EXPECT_LT(memory.GrowthBytes(), int64_t{64} << 20);
 }
 
 TEST(AssetBundle, APictureWhosePixelsCannotFillItsSidesIsRefusedWithItsFileBeforeItIsUnpacked) {

@@ -6,9 +6,13 @@
 #include "platform/device/LinuxServices.h"
 #include "platform/device/NotificationService.h"
 #include "platform/device/PurchaseService.h"
+#include "platform/device/ReadTally.h"
 #include "platform/device/SettingsStore.h"
 #include "platform/device/Window.h"
+#include "support/ProcessCosts.h"
+#include "support/SparseFile.h"
 #include "support/TestDevice.h"
+#include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
 
@@ -93,6 +97,35 @@ TEST(Device, SettingsKeyAndIdSurviveARestart) {
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(Device::DataFolder() + "/key").permissions(),
               perms::owner_read | perms::owner_write);
+}
+
+TEST(Device, ItsOwnFilesThatClaimHalfAGigabyteAreRefusedFromTheirSize) {
+    ASSERT_TRUE(Device::Keys().Save(Bytes(32, 7)));
+    ASSERT_TRUE(Device::Settings().Save());
+    const std::string folder = Device::DataFolder();
+    const std::string config = Device::Setup().configFile;
+    for (const std::string& file : {folder + "/settings.json", folder + "/device-id", folder + "/key", config}) {
+        ASSERT_TRUE(PlantSparse(file)) << file;
+    }
+    const CapturedLog warnings;
+    const PeakMemory memory;
+    Files::StartTally();
+    TestDevice::Restart();
+    const std::string id = Device::UniqueId();
+    const std::optional<Bytes> key = Device::Keys().Load();
+    const int64_t read = Files::Tally().bytes;
+    Files::StopTally();
+
+    EXPECT_LT(read, 1 << 20);
+    EXPECT_LT(memory.GrowthBytes(), int64_t{64} << 20);
+    for (const std::string& ignored : {folder + "/settings.json", config}) {
+        EXPECT_TRUE(warnings.Has(fmt::format("{} is ignored: it holds {} bytes", ignored, SPARSE_FILE_BYTES)))
+            << warnings.Text();
+    }
+    EXPECT_EQ(id.size(), 32u) << "drawn anew";
+    EXPECT_EQ(Files::ReadText(folder + "/device-id"), id);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->size(), KeyStore::MaxKeyBytes + 1) << "of no length that a key has";
 }
 
 TEST(Device, ConfigOverridesOnlyTheNamesThatItLists) {

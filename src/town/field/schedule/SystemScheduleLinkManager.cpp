@@ -17,6 +17,8 @@ constexpr int FILE_HEADER_SIZE = 8;
 constexpr int CHUNK_HEADER_SIZE = 8;
 constexpr int TIME_KEY_SIZE = 8;
 constexpr int ACTION_TAG_SIZE = 12;
+/// A time and an action for each room character: 32 bytes after the served tour.
+constexpr size_t MAX_FILE_BYTES = 1 << 20;
 
 PerRun<std::optional<SystemScheduleLinkManager>> s_Inst;
 
@@ -200,8 +202,11 @@ void SystemScheduleLinkManager::SaveBackUpFile() const {
 }
 
 void SystemScheduleLinkManager::ReadBackUpFile() {
-    std::optional<Bytes> file = Files::Read(m_CashFileName);
+    Result<Bytes> file = Files::ReadWithin(m_CashFileName, MAX_FILE_BYTES);
     if (!file) {
+        if (Files::Exists(m_CashFileName)) {
+            Log::Warning("The room link cache {} is not read: {}", m_CashFileName, file.Error());
+        }
         return;
     }
     Bytes& bytes = *file;
