@@ -2,8 +2,8 @@
 // that hands the request over to the third after its answer, at the pace of the frame loop, with a trust store as
 // large as the system's (the system's authorities and the bench's own server's certificate). Each request opens a
 // connection of its own, since the bench's server closes each after its answer. The aim is 16 ms or less, as for the
-// worst frame of the tour; here it measured 0.2 to 5 ms at loads of 13 to 15, where a handle of each request's own, which
-// read the trust store in the frame, measured 62 to 68 ms.
+// worst frame of the tour; here it measured 0.2 to 5 ms at loads of 13 to 15, where a handle of each request's own,
+// which read the trust store in the frame, measured 62 to 68 ms.
 #include "platform/web/WebRequest.h"
 #include "support/TlsServer.h"
 
