@@ -9,6 +9,8 @@ if(TARGET bench-sources)
     file(GLOB served_model CONFIGURE_DEPENDS tests/support/ScriptedServer.cpp tests/support/ServedPlayer*.cpp
          tests/support/ServedRoom.cpp tests/support/ServedShop.cpp tests/support/ServedTown.cpp)
     target_sources(bench-sources PRIVATE ${served_model} tests/support/Target.cpp)
+    # An https request is timed against the tests' own server.
+    target_sources(bench-sources PRIVATE tests/support/TlsServer.cpp tests/support/WorldTest.cpp)
     add_executable(tsudoi-bench)
     target_link_libraries(tsudoi-bench PRIVATE bench-sources game benchmark ${BENCH_MODEL_LIBRARIES})
     add_dependencies(tsudoi-bench tsudoi-page)

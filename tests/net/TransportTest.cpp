@@ -187,6 +187,38 @@ TEST_F(Transport, ALargeAnswerWithinTheBoundsIsReadOnAWorker) {
     EXPECT_LT(ThreadTime() - sending, reading / 2);
 }
 
+TEST_F(Transport, AnswersAtOnceOverATrustStoreAsLargeAsTheSystemsHoldNoFrame) {
+    constexpr int ANSWERS = 20;
+    server.TrustWithTheSystems();
+    const PeakMemory memory;
+    std::vector<Ref<CorvelwwwParam>> params;
+    std::vector<std::unique_ptr<CorvelWWW>> transports;
+    std::vector<Routine> sendings;
+    slowestFrame = {};
+    // Each begins in the first frame; a GET has no body to encipher first, so every handshake starts at once.
+    for (bool isFirst = true; isFirst || !std::ranges::all_of(sendings, &Routine::IsDone); isFirst = false) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; isFirst && i < ANSWERS; ++i) {
+            params.push_back(PlayerRequest::Resumeget({.playerId = i}));
+            transports.push_back(std::make_unique<CorvelWWW>(params.back()));
+            sendings.push_back(transports.back()->Kick());
+        }
+        for (Routine& sending : sendings) {
+            if (!sending.IsDone())
+                sending.Step();
+        }
+        RunFrames();
+        slowestFrame = std::max(slowestFrame, std::chrono::steady_clock::now() - start);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (const Ref<CorvelwwwParam>& param : params) {
+        EXPECT_EQ(param->GetResponseJson(), ANSWER) << param->GetError();
+    }
+    EXPECT_EQ(server.Received().size(), size_t{ANSWERS});
+    EXPECT_LT(slowestFrame, FRAME_BUDGET);
+    EXPECT_LT(memory.GrowthBytes(), MEMORY_BUDGET);
+}
+
 TEST_F(Transport, SendsNothingToAnUntrustedCertificate) {
     EXPECT_THAT(Send()->GetError(), testing::HasSubstr("certificate"));
     EXPECT_TRUE(server.Received().empty());

@@ -8,16 +8,20 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <thread>
 
 #include "platform/web/WebRequest.h"
+#include "support/WorldTest.h"
 
 namespace {
 
 constexpr long ONE_HOUR = 3600;
+/// Connections that wait for their turn, one served at a time, as many as a test opens at once.
+constexpr int MAX_WAITING = 64;
 
 /// Gives the context a new key and certificate, and writes the certificate to `path`.
 void InstallCertificate(SSL_CTX* context, const std::string& address, const std::string& path) {
@@ -130,7 +134,7 @@ TlsServer::TlsServer(std::function<Reply(const Request&)> answer, const std::str
     local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof local;
     auto* generic = reinterpret_cast<sockaddr*>(&local);
-    if (bind(m_State->listener, generic, size) != 0 || listen(m_State->listener, 1) != 0) {
+    if (bind(m_State->listener, generic, size) != 0 || listen(m_State->listener, MAX_WAITING) != 0) {
         throw std::runtime_error("Cannot listen on the loopback interface");
     }
     getsockname(m_State->listener, generic, &size);
@@ -154,6 +158,13 @@ std::string TlsServer::Origin() const {
 
 void TlsServer::Trust() const {
     WebRequest::SetTrustedAuthorities(m_State->certificatePath);
+}
+
+void TlsServer::TrustWithTheSystems() const {
+    const std::string path = m_State->folder.Path() / "with-the-systems.pem";
+    std::ofstream(path) << std::ifstream(X509_get_default_cert_file()).rdbuf() << '\n'
+                        << std::ifstream(m_State->certificatePath).rdbuf();
+    WebRequest::SetTrustedAuthorities(path);
 }
 
 std::vector<TlsServer::Request> TlsServer::Received() const {

@@ -33,6 +33,8 @@ public:
     std::string Origin() const;
     /// Has web requests accept this server's certificate until the test ends.
     void Trust() const;
+    /// The same, with the system's authorities beside it: a trust store as large as the one that the game reads.
+    void TrustWithTheSystems() const;
     std::vector<Request> Received() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/web/DownloadHandler.h"
 
+#include <atomic>
 #include <fstream>
 #include <string>
 
@@ -17,15 +18,15 @@ public:
     void CompleteContent() override;
     void Dispose() { m_fs.close(); }
 
-    /// 0 when no length was announced.
+    /// 0 when no length was announced. Also while the body arrives, on the network's thread.
     float GetProgress() const;
     /// Known once the content is complete.
     bool isAssetBundle() const { return m_isAssetBundle; }
 
 private:
     std::ofstream m_fs;
-    int64_t m_offset = 0;
-    int64_t m_length = 0;
+    std::atomic<int64_t> m_offset = 0;
+    std::atomic<int64_t> m_length = 0;
     std::string m_headers;
     bool m_isAssetBundle = false;
 };

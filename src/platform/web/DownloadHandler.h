@@ -4,7 +4,9 @@
 #include <span>
 
 /// Takes the body of a WebRequest as it arrives, in place of the request's own buffer.
-/// Called from WebRequest::IsDone, on the caller's thread.
+/// Called on the network's thread, one call at a time, and never after the request's IsDone is true: a handler reaches
+/// nothing of the game's, and what it shares with the frame before then it guards itself. It is destroyed on either
+/// thread.
 class DownloadHandler {
 public:
     virtual ~DownloadHandler() = default;

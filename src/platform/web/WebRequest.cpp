@@ -1,6 +1,14 @@
 #include "platform/web/WebRequest.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
 
 #include "platform/web/DownloadHandler.h"
 
@@ -8,6 +16,8 @@ namespace {
 
 constexpr int FIRST_ERROR_STATUS = 400;
 constexpr long MAX_REDIRECTS = 10;
+/// The network's thread sleeps at most this long without anything to do; a request handed over wakes it at once.
+constexpr int IDLE_WAIT_MS = 1000;
 
 std::string s_TrustedAuthorities;
 int s_SentCount = 0;
@@ -19,12 +29,11 @@ ON_RUN_RESET {
     s_SentCount = 0;
 }
 
+/// What the frame and the network's thread share of one exchange. Until `done` the thread alone writes it, but for the
+/// progress, which the frame may read at any time; once `done` is set the frame alone reads it.
 struct WebRequest::Transfer {
     ~Transfer() {
-        if (multi)
-            curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
-        curl_multi_cleanup(multi);
         curl_slist_free_all(headers);
     }
 
@@ -34,16 +43,21 @@ struct WebRequest::Transfer {
     }
 
     bool Receive(std::span<const uint8_t> data) {
-        if (received == 0) {
-            curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announcedLength);
-            if (announcedLength > maxBodySize)
+        if (isDropped)
+            return false;
+        const int64_t held = received;
+        if (held == 0) {
+            curl_off_t length = -1;
+            curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+            announcedLength = length;
+            if (length > maxBodySize)
                 return Refuse();
-            if (handler && announcedLength >= 0)
-                handler->ReceiveContentLength(announcedLength);
+            if (handler && length >= 0)
+                handler->ReceiveContentLength(length);
         }
-        if (std::ssize(data) > maxBodySize - received)
+        if (std::ssize(data) > maxBodySize - held)
             return Refuse();
-        received += std::ssize(data);
+        received = held + std::ssize(data);
         if (handler)
             return handler->ReceiveData(data);
         answer.insert(answer.end(), data.begin(), data.end());
@@ -92,25 +106,182 @@ struct WebRequest::Transfer {
     }
 
     CURL* easy = curl_easy_init();
-    CURLM* multi = nullptr; ///< Set once the request is sent.
     curl_slist* headers = nullptr;
     char errorDetail[CURL_ERROR_SIZE] = {};
 
     std::vector<uint8_t> body;
     std::shared_ptr<DownloadHandler> handler;
     std::vector<uint8_t> answer;
-    int64_t received = 0;
     int64_t maxBodySize = INT64_MAX;
-    curl_off_t announcedLength = -1;
+    std::atomic<int64_t> received = 0;
+    std::atomic<int64_t> announcedLength = -1;
     /// Why the body was cut off.
     std::string refusal;
     long status = 0;
     std::string error;
     bool networkError = false;
-    bool done = false;
+    /// Set last, once the thread has let go of the exchange's handle.
+    std::atomic<bool> done = false;
+    /// Its request is gone: what still arrives is refused.
+    std::atomic<bool> isDropped = false;
 };
 
-WebRequest::WebRequest(std::string url) : m_Transfer(std::make_unique<Transfer>()) {
+/// The one thread that runs every exchange, on one multi handle: connections stay open for the next request to the same
+/// server, TLS sessions are shared, and the trust store is read once and kept, not read again for each connection as a
+/// handle of its own would. Handshakes, download handlers and the body's limits all run here. The frame only hands an
+/// exchange over and, later, reads that it is done.
+///
+/// Made on first use and never destroyed, so that a request that outlives the program's statics still finds it. Its
+/// thread ends at the exit, after which a request fails at once.
+class WebRequest::Network {
+public:
+    static Network& Get() {
+        static Network* const network = new Network;
+        return *network;
+    }
+
+    void Start(const std::shared_ptr<Transfer>& transfer) {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            if (m_IsEnding)
+                return transfer->Fail("The program is ending");
+            if (!m_Thread.joinable() && !StartThread())
+                return transfer->Fail("The network's thread cannot be started");
+            m_Starting.push_back(transfer);
+        }
+        curl_multi_wakeup(m_Multi);
+    }
+
+    /// The thread lets go of it, aborting it when it still runs, and frees it there.
+    void Drop(std::shared_ptr<Transfer> transfer) {
+        transfer->isDropped = true;
+        const std::scoped_lock lock(m_Mutex);
+        if (m_Thread.joinable() && !m_IsEnding) {
+            m_Dropping.push_back(std::move(transfer));
+            return;
+        }
+        // No thread runs the multi handle any more, and it may still hold the exchange.
+        if (m_Running.erase(transfer->easy) != 0)
+            curl_multi_remove_handle(m_Multi, transfer->easy);
+    }
+
+private:
+    Network() : m_Multi(curl_multi_init()), m_Share(curl_share_init()) {
+        curl_share_setopt(m_Share, CURLSHOPT_LOCKFUNC, &Lock);
+        curl_share_setopt(m_Share, CURLSHOPT_UNLOCKFUNC, &Unlock);
+        curl_share_setopt(m_Share, CURLSHOPT_USERDATA, this);
+        curl_share_setopt(m_Share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    }
+
+    /// A handle's last release may come from the frame's thread, hence the locks.
+    static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* network) {
+        static_cast<Network*>(network)->m_ShareLocks.at(data).lock();
+    }
+    static void Unlock(CURL*, curl_lock_data data, void* network) {
+        static_cast<Network*>(network)->m_ShareLocks.at(data).unlock();
+    }
+
+    /// Under the lock.
+    bool StartThread() {
+        try {
+            m_Thread = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        m_ThreadsProcess = getpid();
+        static const bool EXIT_WAITS = std::atexit([] { Get().End(); }) == 0;
+        (void)EXIT_WAITS;
+        return true;
+    }
+
+    /// A thread still running as the program ends holds what it was made with where nothing can account for it, and
+    /// the leak checker reports it. A forked child has no such thread to wait for.
+    void End() {
+        if (getpid() != m_ThreadsProcess)
+            return;
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_IsEnding = true;
+        }
+        curl_multi_wakeup(m_Multi);
+        m_Thread.join();
+    }
+
+    void Run() {
+        while (TakeHandedOver()) {
+            int running = 0;
+            if (const CURLMcode result = curl_multi_perform(m_Multi, &running); result != CURLM_OK)
+                FailAll(curl_multi_strerror(result));
+            int left = 0;
+            while (const CURLMsg* message = curl_multi_info_read(m_Multi, &left)) {
+                if (message->msg == CURLMSG_DONE)
+                    Finish(message->easy_handle, message->data.result);
+            }
+            curl_multi_poll(m_Multi, nullptr, 0, IDLE_WAIT_MS, nullptr);
+        }
+    }
+
+    /// False once the program ends.
+    bool TakeHandedOver() {
+        std::vector<std::shared_ptr<Transfer>> starting;
+        std::vector<std::shared_ptr<Transfer>> dropping;
+        {
+            const std::scoped_lock lock(m_Mutex);
+            if (m_IsEnding)
+                return false;
+            starting.swap(m_Starting);
+            dropping.swap(m_Dropping);
+        }
+        for (const std::shared_ptr<Transfer>& transfer : starting) {
+            curl_easy_setopt(transfer->easy, CURLOPT_SHARE, m_Share);
+            if (const CURLMcode result = curl_multi_add_handle(m_Multi, transfer->easy); result != CURLM_OK) {
+                transfer->Fail(curl_multi_strerror(result));
+                continue;
+            }
+            m_Running.emplace(transfer->easy, transfer);
+        }
+        // The last reference goes here, with the handle and its download handler.
+        for (const std::shared_ptr<Transfer>& transfer : dropping) {
+            if (m_Running.erase(transfer->easy) != 0)
+                curl_multi_remove_handle(m_Multi, transfer->easy);
+        }
+        return true;
+    }
+
+    /// A broken multi handle moves none of them on any more.
+    void FailAll(const char* reason) {
+        for (const auto& [easy, transfer] : std::exchange(m_Running, {})) {
+            curl_multi_remove_handle(m_Multi, easy);
+            transfer->Fail(reason);
+        }
+    }
+
+    /// The handle leaves the multi handle before the frame may read it.
+    void Finish(CURL* easy, CURLcode result) {
+        const auto found = m_Running.find(easy);
+        if (found == m_Running.end())
+            return;
+        const std::shared_ptr<Transfer> transfer = std::move(found->second);
+        m_Running.erase(found);
+        curl_multi_remove_handle(m_Multi, easy);
+        transfer->Finish(result);
+    }
+
+    CURLM* const m_Multi;
+    CURLSH* const m_Share;
+    std::array<std::mutex, CURL_LOCK_DATA_LAST> m_ShareLocks;
+    /// Guards what is handed over and the end.
+    std::mutex m_Mutex;
+    std::vector<std::shared_ptr<Transfer>> m_Starting;
+    std::vector<std::shared_ptr<Transfer>> m_Dropping;
+    bool m_IsEnding = false;
+    /// The thread's own.
+    std::unordered_map<CURL*, std::shared_ptr<Transfer>> m_Running;
+    std::thread m_Thread;
+    pid_t m_ThreadsProcess = 0;
+};
+
+WebRequest::WebRequest(std::string url) : m_Transfer(std::make_shared<Transfer>()) {
     CURL* easy = m_Transfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -120,13 +291,17 @@ WebRequest::WebRequest(std::string url) : m_Transfer(std::make_unique<Transfer>(
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_Transfer->errorDetail);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, m_Transfer.get());
-    if (!s_TrustedAuthorities.empty()) {
+    if (!s_TrustedAuthorities.empty())
         curl_easy_setopt(easy, CURLOPT_CAINFO, s_TrustedAuthorities.c_str());
-        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
-    }
+    // Only a store read from a file alone is kept for the next connection; the system's file holds every authority of
+    // its folder.
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
 }
 
-WebRequest::~WebRequest() = default;
+WebRequest::~WebRequest() {
+    if (m_IsSent)
+        Network::Get().Drop(std::move(m_Transfer));
+}
 
 void WebRequest::SetPostBody(std::vector<uint8_t> body) {
     Transfer& transfer = *m_Transfer;
@@ -162,29 +337,16 @@ void WebRequest::SetMaxBodySize(int64_t bytes) {
 }
 
 void WebRequest::Send() {
-    Transfer& transfer = *m_Transfer;
-    if (transfer.done || transfer.multi)
+    if (m_Transfer->done || m_IsSent)
         return;
-    curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headers);
+    curl_easy_setopt(m_Transfer->easy, CURLOPT_HTTPHEADER, m_Transfer->headers);
     ++s_SentCount;
-    transfer.multi = curl_multi_init();
-    const CURLMcode result = curl_multi_add_handle(transfer.multi, transfer.easy);
-    if (result != CURLM_OK)
-        transfer.Fail(curl_multi_strerror(result));
+    m_IsSent = true;
+    Network::Get().Start(m_Transfer);
 }
 
-bool WebRequest::IsDone() {
-    Transfer& transfer = *m_Transfer;
-    if (transfer.done || !transfer.multi)
-        return transfer.done;
-
-    int count = 0;
-    if (const CURLMcode result = curl_multi_perform(transfer.multi, &count); result != CURLM_OK) {
-        transfer.Fail(curl_multi_strerror(result));
-    } else if (const CURLMsg* message = curl_multi_info_read(transfer.multi, &count)) {
-        transfer.Finish(message->data.result);
-    }
-    return transfer.done;
+bool WebRequest::IsDone() const {
+    return m_Transfer->done;
 }
 
 const std::string& WebRequest::Error() const {
@@ -202,7 +364,8 @@ int WebRequest::ResponseCode() const {
 std::string WebRequest::GetResponseHeader(const std::string& name) const {
     constexpr int LAST_ANSWER = -1;
     curl_header* header = nullptr;
-    if (curl_easy_header(m_Transfer->easy, name.c_str(), 0, CURLH_HEADER, LAST_ANSWER, &header) != CURLHE_OK)
+    if (!m_Transfer->done ||
+        curl_easy_header(m_Transfer->easy, name.c_str(), 0, CURLH_HEADER, LAST_ANSWER, &header) != CURLHE_OK)
         return {};
     return header->value;
 }
@@ -218,9 +381,10 @@ std::string WebRequest::Text() const {
 float WebRequest::DownloadProgress() const {
     if (m_Transfer->done)
         return 1;
-    if (m_Transfer->announcedLength <= 0)
+    const int64_t length = m_Transfer->announcedLength;
+    if (length <= 0)
         return 0;
-    return static_cast<float>(m_Transfer->received) / static_cast<float>(m_Transfer->announcedLength);
+    return static_cast<float>(m_Transfer->received) / static_cast<float>(length);
 }
 
 void WebRequest::SetTrustedAuthorities(std::string path) {

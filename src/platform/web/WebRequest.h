@@ -8,8 +8,9 @@
 
 class DownloadHandler;
 
-/// One HTTP or HTTPS exchange. It never blocks: Send starts it and each IsDone moves it on.
-/// The certificate and host name of an HTTPS peer are always verified. Destroying a request aborts it.
+/// One HTTP or HTTPS exchange. It never blocks: Send hands it to the network's thread, which runs every exchange of the
+/// program on one set of connections, with the trust store loaded once and TLS sessions kept, and IsDone tells whether
+/// it has ended. The certificate and host name of an HTTPS peer are always verified. Destroying a request aborts it.
 class WebRequest {
 public:
     explicit WebRequest(std::string url);
@@ -29,7 +30,8 @@ public:
     void SetMaxBodySize(int64_t bytes);
 
     void Send();
-    bool IsDone();
+    /// Never waits. Once it is true the exchange and its handler's calls have all ended, and what follows may be read.
+    bool IsDone() const;
 
     /// Empty on success. A status of 400 or more is an error too.
     const std::string& Error() const;
@@ -41,7 +43,7 @@ public:
     /// The body; empty when a download handler took it.
     const std::vector<uint8_t>& Data() const;
     std::string Text() const;
-    /// From 0 to 1; 0 until the end when the server announces no length.
+    /// From 0 to 1; 0 until the end when the server announces no length. Also while the exchange runs.
     float DownloadProgress() const;
 
     /// Trusts the authorities of this PEM file in place of the system's. Lasts until the run is reset.
@@ -51,5 +53,8 @@ public:
 
 private:
     struct Transfer;
-    std::unique_ptr<Transfer> m_Transfer;
+    class Network;
+    /// Shared with the network's thread from Send until that thread has let go of the exchange.
+    std::shared_ptr<Transfer> m_Transfer;
+    bool m_IsSent = false;
 };

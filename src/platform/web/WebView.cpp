@@ -126,7 +126,7 @@ Handle<Graphic> AddGraphic(Node& node, const HtmlPage::Item& item) {
 /// style sheets and pictures.
 class WebView::CappedBody final : public DownloadHandler {
 public:
-    CappedBody(Kind kind, std::shared_ptr<size_t> budget) : m_Kind(kind), m_Budget(std::move(budget)) {}
+    CappedBody(Kind kind, std::shared_ptr<Budget> budget) : m_Kind(kind), m_Budget(std::move(budget)) {}
 
     bool ReceiveData(std::span<const uint8_t> data) override {
         m_Refusal = m_Refusal.empty() ? Take(m_Kind, m_Bytes.size(), data.size(), *m_Budget) : m_Refusal;
@@ -139,21 +139,25 @@ public:
     }
 
     /// Why `more` bytes may not follow `held` ones, or empty once they are counted against the budget. What a refused
-    /// file took of the budget stays taken: it came over the network all the same.
-    static std::string Take(Kind kind, size_t held, size_t more, size_t& budget) {
+    /// file took of the budget stays taken: it came over the network all the same. The bodies arrive on the network's
+    /// thread and a served test page's on the game's, so the budget is taken from without a lock.
+    static std::string Take(Kind kind, size_t held, size_t more, Budget& budget) {
         const auto [limit, what] = kind == Kind::Page         ? std::pair(MAX_PAGE_BYTES, "a page")
                                    : kind == Kind::StyleSheet ? std::pair(MAX_STYLE_SHEET_BYTES, "a style sheet")
                                                               : std::pair(MAX_PICTURE_BYTES, "a picture");
         if (more > limit - std::min(held, limit)) {
             return fmt::format("more than the {} bytes that {} may hold", limit, what);
         }
-        if (kind != Kind::Page) {
-            if (more > budget) {
+        if (kind == Kind::Page) {
+            return "";
+        }
+        size_t left = budget;
+        do {
+            if (more > left) {
                 return fmt::format("more than the {} bytes that a page's style sheets and pictures may hold together",
                                    MAX_PAGE_FILES_BYTES);
             }
-            budget -= more;
-        }
+        } while (!budget.compare_exchange_weak(left, left - more));
         return "";
     }
 
@@ -162,7 +166,7 @@ public:
 
 private:
     Kind m_Kind;
-    std::shared_ptr<size_t> m_Budget;
+    std::shared_ptr<Budget> m_Budget;
     std::string m_Refusal;
     std::string m_Bytes;
 };
@@ -249,7 +253,7 @@ void WebView::LoadURL(const std::string& address) {
     m_Downloads = {};
     m_Referred = {};
     m_Laying.reset();
-    m_Budget = std::make_shared<size_t>(MAX_PAGE_FILES_BYTES);
+    m_Budget = std::make_shared<Budget>(MAX_PAGE_FILES_BYTES);
     m_IsLeaving = true;
     if (IsRemote(m_Address)) {
         Fetch(m_Address, Kind::Page);

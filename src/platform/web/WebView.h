@@ -40,6 +40,8 @@ public:
 private:
     /// What a download is to the page, for its limit.
     enum class Kind { Page, StyleSheet, Picture };
+    /// Bytes left.
+    using Budget = std::atomic<size_t>;
     class CappedBody;
     class Laying;
     /// The page itself, or something that it refers to.
@@ -74,7 +76,7 @@ private:
     std::string m_Address;
     OrderedMap<std::string, Ref<Download>> m_Downloads;
     /// What the page's style sheets and pictures may still take, together.
-    std::shared_ptr<size_t> m_Budget;
+    std::shared_ptr<Budget> m_Budget;
     /// The style sheets and pictures that the page asked for, by the reference as it writes them.
     OrderedMap<std::string, Kind> m_Referred;
     std::unique_ptr<Laying> m_Laying;

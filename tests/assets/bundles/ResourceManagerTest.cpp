@@ -15,6 +15,8 @@
 #include "support/TlsServer.h"
 #include "system/tools/AnimEventSinks.h"
 
+#include <thread>
+
 namespace {
 
 using Front = CorvelResourceManager;
@@ -169,7 +171,13 @@ TEST_F(ResourceManagerTest, AFetchedBundleIsCutOffOnceItPassesTheSizeInTheManife
 
     const auto loader = MakeRef<AssetBundleWWW>(server.Origin() + "/", true, name);
     Node::Create("Loader")->AddComponent<AppAnimEventNotifier>()->StartRoutine(loader->Update());
-    ASSERT_TRUE(RunUntil([&] { return loader->isDone(); }, 300));
+    // The download runs on the network's thread, in real time.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return loader->isDone();
+        },
+        3000));
     EXPECT_EQ(loader->error(),
               fmt::format("KestroWebRequest error : {}/{} sent a body longer than the limit of {} bytes",
                           server.Origin(), hashed, listed));

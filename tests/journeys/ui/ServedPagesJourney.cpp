@@ -11,11 +11,14 @@
 #include "support/WorldTest.h"
 #include "ui/framework/overlays/web/WebViewWindow.h"
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -101,6 +104,65 @@ std::string Repeated(std::string_view piece, int count) {
     return text;
 }
 
+/// Takes every connection on the loopback interface and never answers, as a server that has stopped does.
+class SilentServer {
+public:
+    SilentServer() {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof local;
+        auto* generic = reinterpret_cast<sockaddr*>(&local);
+        if (bind(m_Listener, generic, size) != 0 || listen(m_Listener, MAX_WAITING) != 0) {
+            throw std::runtime_error("Cannot listen on the loopback interface");
+        }
+        getsockname(m_Listener, generic, &size);
+        m_Port = ntohs(local.sin_port);
+        m_Thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    }
+    ~SilentServer() {
+        m_Thread.request_stop();
+        m_Thread.join();
+        for (const pollfd& connection : m_Connections) {
+            close(connection.fd);
+        }
+    }
+
+    std::string Origin() const { return fmt::format("https://127.0.0.1:{}", m_Port); }
+    /// The connections that have sent something: a client's greeting, which it sends once it has read its trust store.
+    int Greeted() const { return m_Greeted; }
+
+private:
+    static constexpr int MAX_WAITING = 128;
+
+    void Serve(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            if (poll(m_Connections.data(), m_Connections.size(), 10) <= 0) {
+                continue;
+            }
+            if (m_Connections[0].revents & POLLIN) {
+                if (const int connection = accept(m_Listener, nullptr, nullptr); connection >= 0) {
+                    m_Connections.push_back({.fd = connection, .events = POLLIN});
+                }
+            }
+            for (size_t at = 1; at < m_Connections.size(); ++at) {
+                // Read nothing, and look no more.
+                if (m_Connections[at].revents & POLLIN) {
+                    m_Connections[at].events = 0;
+                    ++m_Greeted;
+                }
+            }
+        }
+    }
+
+    int m_Listener = socket(AF_INET, SOCK_STREAM, 0);
+    int m_Port = 0;
+    /// The listener first.
+    std::vector<pollfd> m_Connections{{.fd = m_Listener, .events = POLLIN}};
+    std::atomic<int> m_Greeted = 0;
+    std::jthread m_Thread;
+};
+
 class ServedPagesJourney : public testing::Test {
 protected:
     size_t BuiltItems() { return game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->Children().size(); }
@@ -153,6 +215,21 @@ TEST_F(ServedPagesJourney, APageOfThreeHundredMegabytesIsCutOffAsItArrivesAndAPa
     game.Get<WebView>("WebView")->LoadURL(site.Origin() + "/gone");
     const std::string gone = site.Origin() + "/gone: HTTP status 404";
     ExpectLight(Watch(game, "the missing page", [&] { return log.Has(gone); }));
+}
+
+TEST_F(ServedPagesJourney, APageOfPicturesAtAServerThatNeverAnswersHoldsNoFrame) {
+    constexpr int PICTURES = 63;
+    const SilentServer silent;
+    std::string page = "<h1>絵だより</h1>";
+    for (int i = 0; i < PICTURES; ++i) {
+        page += fmt::format(R"(<img src="{}/{}.png">)", silent.Origin(), i);
+    }
+    const TlsServer site([&](const TlsServer::Request&) { return TlsServer::Reply{.body = page}; });
+    site.TrustWithTheSystems();
+    WebView::ReplaceNetwork({});
+    root.WebView()->Open("お知らせ", site.Origin() + "/pictures");
+    ExpectLight(Watch(game, "every picture's greeting",
+                      [&] { return game.ShowsText("絵だより") && silent.Greeted() == PICTURES; }));
 }
 
 TEST_F(ServedPagesJourney, AStyleSheetOrAPicturePastItsLimitOrPastWhatThePageHasLeftIsRefusedAndNamed) {

@@ -4,6 +4,7 @@
 #include "support/ProcessCosts.h"
 #include "support/TlsServer.h"
 
+#include <set>
 #include <thread>
 
 namespace {
@@ -26,6 +27,7 @@ struct Collector : DownloadHandler {
     void ReceiveContentLength(int64_t length) override { announced = length; }
     bool ReceiveData(ByteView data) override {
         bytes.insert(bytes.end(), data.begin(), data.end());
+        callers.insert(std::this_thread::get_id());
         return true;
     }
     void CompleteContent() override { isComplete = true; }
@@ -33,6 +35,7 @@ struct Collector : DownloadHandler {
     int64_t announced = 0;
     Bytes bytes;
     bool isComplete = false;
+    std::set<std::thread::id> callers;
 };
 
 TEST(WebRequest, HandsABinaryBodyToItsHandler) {
@@ -51,6 +54,8 @@ TEST(WebRequest, HandsABinaryBodyToItsHandler) {
     EXPECT_EQ(collector->announced, 40'000);
     EXPECT_EQ(collector->bytes, body);
     EXPECT_TRUE(collector->isComplete);
+    EXPECT_EQ(collector->callers.size(), 1u);
+    EXPECT_FALSE(collector->callers.contains(std::this_thread::get_id())) << "the body arrives on the network's thread";
 }
 
 TEST(WebRequest, AnErrorStatusIsAnErrorButNotOfTheNetwork) {
