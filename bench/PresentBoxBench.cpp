@@ -4,6 +4,7 @@
 #include "goals/PresentManager.h"
 #include "goals/present/PresentUI.h"
 #include "goals/present/PresentWindow.h"
+#include "net/AnswerReader.h"
 #include "net/AnswerSource.h"
 #include "net/CorvelwwwParam.h"
 #include "net/NetworkQueueManager.h"
@@ -18,23 +19,35 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
 /// A box of that many presents of every kind, some with deadlines.
 class FullBoxServer : public AnswerSource {
 public:
-    explicit FullBoxServer(int presents) {
+    /// With `firstMessageBytes`, the first present's message is of so many letters.
+    explicit FullBoxServer(int presents, size_t firstMessageBytes = 0) {
         std::string list;
         for (int i = 0; i < presents; ++i) {
-            list += fmt::format(R"({}{{"managedPresentId": {}, "type": {}, "objectId": 1000, "amount": 1,
-                "title": "おくりもの {}", "message": "いつもありがとう", "deadlineFlag": {},
-                "createdAt": "2024-04-{:02}T12:00:00", "deadlineAt": "2024-06-01T04:00:00"}})",
-                                i == 0 ? "" : ",", i + 1, 1 + i % 9, i + 1, i % 3 == 0 ? "true" : "false", 1 + i % 28);
+            std::string message = "いつもありがとう";
+            if (i == 0 && firstMessageBytes > 0) {
+                message.clear();
+                for (int word = 0; message.size() < firstMessageBytes; ++word) {
+                    message += fmt::format("gift{} ", word);
+                }
+                message.resize(firstMessageBytes);
+            }
+            list += fmt::format(R"({}{{"managedPresentId":{},"type":{},"objectId":1000,"amount":1,)"
+                                R"("title":"おくりもの {}","message":"{}","deadlineFlag":{},)"
+                                R"("createdAt":"2024-04-{:02}T12:00:00","deadlineAt":"2024-06-01T04:00:00"}})",
+                                i == 0 ? "" : ",", i + 1, 1 + i % 9, i + 1, message, i % 3 == 0 ? "true" : "false",
+                                1 + i % 28);
         }
         m_Box = fmt::format(R"({{"serverTime": "2024-04-30T12:00:00", "presents": [{}]}})", list);
         NetworkQueueManager::SetAnswerSource(this);
     }
+    size_t Bytes() const { return m_Box.size(); }
     ~FullBoxServer() { NetworkQueueManager::SetAnswerSource(nullptr); }
     FullBoxServer(const FullBoxServer&) = delete;
     FullBoxServer& operator=(const FullBoxServer&) = delete;
@@ -51,19 +64,20 @@ private:
     std::string m_Box;
 };
 
-/// The present screen over the box that the server holds, set up and played in.
-Handle<PresentUI> OpenPresentScreen() {
+/// The present screen over the box that the server holds, set up and played in, its frames run by `runUntil`.
+Handle<PresentUI>
+OpenPresentScreen(const std::function<void(std::string_view, const std::function<bool()>&)>& runUntil = RunUntil) {
     StartGame();
     bool isAnswered = false;
     GameSystem::Inst()->PresentMng()->Request_GetPresentList(Unowned([&](bool) { isAnswered = true; }));
-    RunUntil("the box", [&] { return isAnswered; });
+    runUntil("the box", [&] { return isAnswered; });
     LoadQuestCameraScene();
     SceneLoader& loader = *SceneLoader::Inst();
     loader.AdditiveChildSceneAsync(eChildSceneID::PresentUI);
-    RunUntil("the present screen", [&] { return loader.IsCompleteAdditiveChildScene(eChildSceneID::PresentUI); });
+    runUntil("the present screen", [&] { return loader.IsCompleteAdditiveChildScene(eChildSceneID::PresentUI); });
     loader.ActivationChildScene(eChildSceneID::PresentUI);
     Handle<PresentUI> screen;
-    RunUntil("its root", [&] {
+    runUntil("its root", [&] {
         screen =
             UIUtility::GetMenuComponent<PresentUI>(SceneDefine::GetSceneInfo(eChildSceneID::PresentUI).m_SceneName);
         return static_cast<bool>(screen);
@@ -71,7 +85,7 @@ Handle<PresentUI> OpenPresentScreen() {
     screen->Setup();
     screen->PlayIn();
     int frames = 0;
-    RunUntil("the window to open", [&] { return ++frames > 30; });
+    runUntil("the window to open", [&] { return ++frames > 30; });
     return screen;
 }
 
@@ -106,5 +120,40 @@ void PresentListScroll(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(PresentListScroll)->Apply(FromShortToLongLists);
+
+/// A box at the bounds of an answer, in values and in bytes, opened: the worst frame from the request for it to the
+/// window open, each frame run up to the draw list. The first present's message takes the bytes that the others
+/// leave, and shows in the first cell.
+void PresentBoxAtTheBounds(benchmark::State& state) {
+    // Each present is an object of ten values, and the answer an object of two.
+    constexpr int PRESENTS = static_cast<int>((AnswerReader::MAX_VALUES - 3) / 11);
+    const size_t rest = AnswerReader::MAX_BYTES - FullBoxServer(PRESENTS).Bytes();
+    FullBoxServer server(PRESENTS, rest - 1024);
+    std::chrono::duration<double, std::milli> worst{};
+    DrawList drawList;
+    const auto timedRunUntil = [&](std::string_view what, const std::function<bool()>& isDone) {
+        for (int frame = 0; !isDone(); ++frame) {
+            if (frame == 3000) {
+                throw std::runtime_error(fmt::format("gave up waiting for {}", what));
+            }
+            const auto start = std::chrono::steady_clock::now();
+            World::RunFrame(Time::FIXED_STEP);
+            drawList.Begin(nullptr);
+            DrawSource::CollectAll(drawList);
+            benchmark::DoNotOptimize(drawList.Sorted().data());
+            worst =
+                std::max<std::chrono::duration<double, std::milli>>(worst, std::chrono::steady_clock::now() - start);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    for (auto _ : state) {
+        const Handle<PresentUI> screen = OpenPresentScreen(timedRunUntil);
+        state.counters["entries"] = Count(screen->GetPresentWindow()->FilteredList());
+        World::Reset();
+    }
+    state.counters["answer bytes"] = static_cast<double>(server.Bytes());
+    state.counters["present_box_bound_worst_ms ms"] = worst.count();
+}
+BENCHMARK(PresentBoxAtTheBounds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

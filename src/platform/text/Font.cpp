@@ -66,17 +66,26 @@ FT_Glyph Rasterise(FT_Face face, float radius) {
 
 /// Adds `source` to `pixels`, which has the frame of `frame`.
 void Stamp(const FT_BitmapGlyphRec& source, const GlyphBitmap& frame, std::vector<uint8_t>& pixels) {
+    const bool isEmpty = pixels.empty();
     pixels.resize(static_cast<size_t>(frame.width) * frame.height);
+    // The columns of the source that fall inside the frame, the same on every row.
+    const int shift = source.left - frame.left;
+    const int first = std::max(0, -shift);
+    const int end = std::min(static_cast<int>(source.bitmap.width), frame.width - shift);
+    if (end <= first)
+        return;
     for (int row = 0; row < static_cast<int>(source.bitmap.rows); ++row) {
         const int y = frame.top - source.top + row;
-        for (int column = 0; column < static_cast<int>(source.bitmap.width); ++column) {
-            const int x = source.left - frame.left + column;
-            if (x < 0 || y < 0 || x >= frame.width || y >= frame.height)
-                continue;
-            uint8_t& pixel = pixels[y * frame.width + x];
-            pixel =
-                static_cast<uint8_t>(std::min(255, pixel + source.bitmap.buffer[row * source.bitmap.pitch + column]));
+        if (y < 0 || y >= frame.height)
+            continue;
+        const uint8_t* from = source.bitmap.buffer + static_cast<ptrdiff_t>(row) * source.bitmap.pitch + first;
+        uint8_t* to = pixels.data() + static_cast<ptrdiff_t>(y) * frame.width + shift + first;
+        if (isEmpty) {
+            std::copy_n(from, end - first, to);
+            continue;
         }
+        for (int column = 0; column < end - first; ++column)
+            to[column] = static_cast<uint8_t>(std::min(255, to[column] + from[column]));
     }
 }
 

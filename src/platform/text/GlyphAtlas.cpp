@@ -1,5 +1,10 @@
 #include "platform/text/GlyphAtlas.h"
 
+#include <limits>
+
+#include "platform/core/Log.h"
+#include "platform/core/PerRun.h"
+#include "platform/core/Time.h"
 #include "platform/render/Texture.h"
 #include "platform/text/Font.h"
 
@@ -14,6 +19,19 @@ constexpr float STEPS_PER_PIXEL = 4;
 /// Clear pixels on every side of a glyph, so that filtering neither cuts its edge nor reaches a neighbour.
 constexpr int MARGIN = 1;
 constexpr int SHELF_STEP = 8;
+/// In frames: how long an emptied texture of the largest side keeps what it holds before it may be emptied again,
+/// at least and at most. Each time that it fills again within twice its wait, the wait doubles.
+constexpr int64_t LEAST_WAIT = 60;
+constexpr int64_t LONGEST_WAIT = 3600;
+
+/// When the texture of the largest side was last emptied, and when it may be again. Each run starts afresh, since
+/// the frames are counted again.
+struct Emptying {
+    int64_t last = std::numeric_limits<int64_t>::min() / 2;
+    int64_t wait = LEAST_WAIT;
+    bool isWarned = false;
+};
+PerRun<Emptying> s_Emptying;
 
 void CopyFlipped(const std::vector<uint8_t>& source, int width, int height, uint8_t* target, int stride) {
     for (int row = 0; row < height; ++row)
@@ -43,7 +61,10 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
 
     auto found = m_Glyphs.find(key);
     if (found == m_Glyphs.end()) {
-        const Glyph added = Add(Font::Get(bold).Render(code, size / STEPS_PER_PIXEL, outline / STEPS_PER_PIXEL));
+        // While a full texture must wait, what would find no room is left out without being drawn first.
+        const Glyph added = m_IsFull && IsWaiting()
+                                ? Glyph{}
+                                : Add(Font::Get(bold).Render(code, size / STEPS_PER_PIXEL, outline / STEPS_PER_PIXEL));
         found = m_Glyphs.emplace(key, added).first;
     }
     Glyph glyph = found->second;
@@ -55,6 +76,48 @@ void GlyphAtlas::Reset(int side) {
     m_Texture = MakeRef<Texture>(side, side, PixelFormat::Alpha8);
     m_Glyphs.clear();
     m_Shelves.clear();
+    m_IsFull = false;
+}
+
+void GlyphAtlas::Grow() {
+    const Ref<Texture> old = m_Texture;
+    const int oldSide = old->Width();
+    const int side = oldSide * 2;
+    m_Texture = MakeRef<Texture>(side, side, PixelFormat::Alpha8);
+    const auto from = old->Pixels();
+    const auto to = m_Texture->EditRows(0, oldSide);
+    for (int row = 0; row < oldSide; ++row)
+        std::copy_n(&from[static_cast<size_t>(row) * oldSide], oldSide, &to[static_cast<size_t>(row) * side]);
+    // The glyphs keep their texels, which now take a smaller share of the texture.
+    const float shrink = static_cast<float>(oldSide) / static_cast<float>(side);
+    for (auto& [key, glyph] : m_Glyphs) {
+        glyph.uv = {glyph.uv.x * shrink, glyph.uv.y * shrink, glyph.uv.width * shrink, glyph.uv.height * shrink};
+        glyph.outlineShift *= shrink;
+    }
+    // A texture that has just reached the largest side holds only what is shown now: emptying it would not help.
+    if (side == LARGEST_SIDE)
+        s_Emptying->last = Time::FrameCount();
+}
+
+bool GlyphAtlas::IsWaiting() {
+    return Time::FrameCount() - s_Emptying->last < s_Emptying->wait;
+}
+
+bool GlyphAtlas::MayEmpty() {
+    Emptying& emptying = *s_Emptying;
+    const int64_t frame = Time::FrameCount();
+    const int64_t since = frame - emptying.last;
+    if (since < emptying.wait) {
+        if (!std::exchange(emptying.isWarned, true))
+            Log::Warning("The characters shown at once need more than the glyph atlas holds: those that do not fit "
+                         "are left out for {} frames",
+                         emptying.wait - since);
+        return false;
+    }
+    emptying.wait = since < 2 * emptying.wait ? std::min(2 * emptying.wait, LONGEST_WAIT) : LEAST_WAIT;
+    emptying.last = frame;
+    emptying.isWarned = false;
+    return true;
 }
 
 Glyph GlyphAtlas::Add(const GlyphBitmap& bitmap) {
@@ -64,12 +127,18 @@ Glyph GlyphAtlas::Add(const GlyphBitmap& bitmap) {
     const int height = bitmap.height + 2 * MARGIN;
     const int cellWidth = bitmap.outline.empty() ? width : 2 * width;
     Shelf* shelf = FindShelf(cellWidth, height);
-    if (!shelf) {
-        Reset(std::min(m_Texture->Width() * 2, LARGEST_SIDE));
+    while (!shelf && m_Texture->Width() < LARGEST_SIDE) {
+        Grow();
         shelf = FindShelf(cellWidth, height);
     }
-    if (!shelf)
+    if (!shelf && MayEmpty()) {
+        Reset(LARGEST_SIDE);
+        shelf = FindShelf(cellWidth, height);
+    }
+    if (!shelf) {
+        m_IsFull = true;
         return {};
+    }
     const int x = std::exchange(shelf->used, shelf->used + cellWidth);
 
     const int stride = m_Texture->Width();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/Strings.h"
 #include "platform/text/Font.h"
 
 namespace {
@@ -57,6 +58,42 @@ std::vector<char> FindBreaks(const std::vector<StyledCharacter>& characters) {
     return breaks;
 }
 
+/// Whether the text is sure to overflow its box at `scale`, and so at any larger one: its characters other than blanks
+/// take more lines than the box holds even if each line but the last were filled to the edge. Blanks may hang past
+/// the edge and take no part. A quick look that spares a text far too long for its box a trial of each size.
+bool SurelyOverflows(const std::vector<StyledCharacter>& source, const TextStyle& style, float scale, Vector2 box) {
+    if (!style.wrap || style.lineSpacing < 0 || style.letterSpacing < 0)
+        return false;
+    const float edge = box.x + TOLERANCE;
+    float smallest = style.size * scale;
+    float inked = 0;
+    for (StyledCharacter character : source) {
+        character.size *= scale;
+        smallest = std::min(smallest, character.size);
+        if (character.hidden || IsInvisible(character.code) || IsBlank(character.code) || character.code == U'\n')
+            continue;
+        const float advance = AdvanceOf(character, style.letterSpacing * scale);
+        // A line as wide as that passes the edge by itself.
+        if (advance > edge)
+            return true;
+        inked += advance;
+    }
+    const float lines = inked / edge;
+    const float lineHeight = smallest * TextLayout::LINE_HEIGHT;
+    // With a margin for the rounding of many sums.
+    return lineHeight + (lines - 1) * lineHeight * style.lineSpacing > (box.y + TOLERANCE) * 1.01f + 1;
+}
+
+/// The text up to its first MOST_CHARACTERS code points, each of which gives one character.
+std::string_view LaidOut(std::string_view text) {
+    if (text.size() <= TextLayout::MOST_CHARACTERS)
+        return text;
+    size_t offset = 0;
+    for (size_t count = 0; offset < text.size() && count < TextLayout::MOST_CHARACTERS; ++count)
+        Utf8::Next(text, offset);
+    return text.substr(0, offset);
+}
+
 } // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vector2 box) {
@@ -64,13 +101,19 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vector2 bo
     plain.size = style.size;
     plain.bold = style.bold;
     plain.italic = style.italic;
-    const auto source = ParseText(text, plain, style.rich);
+    const auto source = ParseText(LaidOut(text), plain, style.rich);
     const auto breaks = style.wrap ? FindBreaks(source) : std::vector<char>(source.size());
 
-    Arrange(source, breaks, style, 1, box);
-    for (float size = style.size; m_Overflows && style.minSize > 0 && size > style.minSize;) {
-        size = std::max(size - 1, style.minSize);
-        Arrange(source, breaks, style, size / style.size, box);
+    // Sizes are tried from the largest down until one fits; where none can, the smallest is what they end with.
+    if (style.minSize > 0 && style.minSize < style.size &&
+        SurelyOverflows(source, style, style.minSize / style.size, box)) {
+        Arrange(source, breaks, style, style.minSize / style.size, box);
+    } else {
+        Arrange(source, breaks, style, 1, box);
+        for (float size = style.size; m_Overflows && style.minSize > 0 && size > style.minSize;) {
+            size = std::max(size - 1, style.minSize);
+            Arrange(source, breaks, style, size / style.size, box);
+        }
     }
     if (style.truncate)
         Truncate(box.y);

@@ -39,11 +39,14 @@ class TextLayout {
 public:
     /// A line's height at line spacing 1, in ems.
     static constexpr float LINE_HEIGHT = 1.25f;
+    /// The code points of a text that are laid out; those past it are left out. Far above any text that the game
+    /// writes, it bounds the work and memory that a text sent from outside can take: a screen shows a few thousand.
+    static constexpr size_t MOST_CHARACTERS = 8192;
 
     TextLayout() = default;
     TextLayout(std::string_view text, const TextStyle& style, Vector2 box);
 
-    /// One for each code point of the text, blanks and markup included.
+    /// One for each code point of the text, blanks and markup included, up to MOST_CHARACTERS.
     const std::vector<PlacedCharacter>& Characters() const { return m_Characters; }
     const std::vector<TextLine>& Lines() const { return m_Lines; }
     /// The widest line and the height of all lines.

@@ -139,8 +139,8 @@ void CanvasBatcher::ListItem(const Entry& entry) {
     if (scope.alpha < FAINTEST || (isClear && !entry.mask && !graphic.GetMaterial())) {
         return;
     }
-    if (graphic.m_Placement.isStale || graphic.NeedsNewMesh()) {
-        Place(graphic);
+    if (graphic.m_Placement.isStale || graphic.m_Placement.clip != scope.clip || graphic.NeedsNewMesh()) {
+        Place(graphic, scope.clip);
     }
     const Rect& bounds = graphic.m_Placement.bounds;
     if (bounds.width <= 0 || bounds.height <= 0 || (m_View.screen && !bounds.Overlaps(*m_View.screen))) {
@@ -174,7 +174,7 @@ void CanvasBatcher::ListItem(const Entry& entry) {
     m_Items.push_back(covering);
 }
 
-void CanvasBatcher::Place(Graphic& graphic) {
+void CanvasBatcher::Place(Graphic& graphic, const std::optional<Rect>& clip) {
     Matrix4 toCanvas = m_WorldToCanvas * graphic.GetNode()->LocalToWorld();
     float pixelScale = 1;
     if (graphic.IsPixelExact()) {
@@ -188,6 +188,18 @@ void CanvasBatcher::Place(Graphic& graphic) {
     if (graphic.m_Serial == 0) {
         graphic.m_Serial = ++*s_LastSerial;
     }
+    // What the screen and the masks let through, in the graphic's own plane.
+    std::optional<Rect> seen = m_View.screen;
+    if (clip) {
+        seen = seen ? seen->Intersection(*clip) : *clip;
+    }
+    graphic.m_VisibleArea.reset();
+    if (seen) {
+        const Rect area = RectUtility::BoxAround(*seen, toCanvas.Inverse());
+        if (std::isfinite(area.x) && std::isfinite(area.y) && std::isfinite(area.width) && std::isfinite(area.height)) {
+            graphic.m_VisibleArea = area;
+        }
+    }
     graphic.GetMesh(pixelScale);
     // Field by field, so that the cover keeps its memory.
     Graphic::Placement& placement = graphic.m_Placement;
@@ -195,6 +207,7 @@ void CanvasBatcher::Place(Graphic& graphic) {
     placement.bounds = RectUtility::BoxAround(graphic.m_MeshBounds, toCanvas);
     placement.stamp = ++s_LastStamp;
     placement.isStale = false;
+    placement.clip = clip;
     FindCover(graphic, m_View.pixelScale);
 }
 

@@ -113,7 +113,7 @@ private:
     int OpenScope(const Scope& scope);
     void ResolveScopes();
     void ListItem(const Entry& entry);
-    void Place(Graphic& graphic);
+    void Place(Graphic& graphic, const std::optional<Rect>& clip);
     void FindCover(Graphic& graphic, float pixelScale) const;
     void Deal();
     Batch& BatchFor(const Item& item);

@@ -49,6 +49,10 @@ protected:
     /// Whether the mesh is made for whole screen pixels, and so needs PixelScale and an origin on a pixel.
     virtual bool IsPixelExact() const { return false; }
     float PixelScale() const { return m_PixelScale; }
+    /// The part of the node's own plane that its canvas can show through the screen and the masks above, as of the
+    /// last placing; none when no canvas has told. A graphic may leave out what lies outside it, and is then stale
+    /// once this moves past what it made.
+    const std::optional<Rect>& VisibleArea() const { return m_VisibleArea; }
 
     template <class T>
     void SetMeshField(T& field, const T& value) {
@@ -67,6 +71,8 @@ private:
         /// New with every change of the mesh or its place.
         uint64_t stamp = 0;
         bool isStale = true;
+        /// The clip of the masks above when it was placed, which bounds what it shows.
+        std::optional<Rect> clip;
         /// For each triangle, whether it covers what lies behind it outright. Empty when none is worth drawing apart
         /// from the rest, or when the order of the triangles could show.
         std::vector<bool> covers;
@@ -88,4 +94,5 @@ private:
     UIMesh m_Mesh;
     Rect m_MeshBounds;
     float m_PixelScale = 1;
+    std::optional<Rect> m_VisibleArea;
 };

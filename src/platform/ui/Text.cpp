@@ -14,6 +14,17 @@ namespace {
 constexpr float ITALIC_SLANT = 0.2f;
 constexpr int MOST_ATTEMPTS = 3;
 
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+/// Where a character may leave ink, outline and slant included: within an em of its pen and advance.
+Rect Reach(const PlacedCharacter& character, Vector2 origin, float outline) {
+    const float margin = character.size + outline;
+    const Vector2 pen = origin + character.pen;
+    return {pen.x - margin, pen.y - margin, character.advance + 2 * margin, character.size * 1.5f + 2 * margin};
+}
+
 } // namespace
 
 Text::Text() {
@@ -91,6 +102,8 @@ TextStyle Text::Style() const {
 }
 
 bool Text::IsMeshStale() const {
+    if (m_MadeArea && (!VisibleArea() || !Encloses(*m_MadeArea, *VisibleArea())))
+        return true;
     return m_Atlas != GlyphAtlas::Get().GetTexture();
 }
 
@@ -99,12 +112,35 @@ void Text::PopulateMesh(UIMesh& mesh) {
     const float outlineWidth = outline && outline->IsEnabled() ? outline->Width() : 0;
     const Rect rect = GetNode()->LocalRect();
     // An atlas that fills up halfway through is replaced, and the text begins again in the new one.
+    const Vector2 origin{rect.x, rect.Max().y};
+    m_MadeArea = AreaToMake(origin, outlineWidth);
     for (int attempt = 0; attempt < MOST_ATTEMPTS && (attempt == 0 || IsMeshStale()); ++attempt) {
         m_Atlas = GlyphAtlas::Get().GetTexture();
         mesh.Clear();
-        for (const auto& character : GetLayout().Characters())
-            AddCharacter(mesh, character, {rect.x, rect.Max().y}, outlineWidth);
+        for (const auto& character : GetLayout().Characters()) {
+            if (!m_MadeArea || Reach(character, origin, outlineWidth).Overlaps(*m_MadeArea))
+                AddCharacter(mesh, character, origin, outlineWidth);
+        }
     }
+}
+
+std::optional<Rect> Text::AreaToMake(Vector2 origin, float outline) {
+    const std::optional<Rect>& visible = VisibleArea();
+    // Effects that reshape the text count on a quad for every character.
+    const auto effects = GetNode()->GetComponents<MeshEffect>();
+    if (!visible || std::ranges::any_of(effects, [](const auto& effect) {
+            return effect->IsEnabled() && effect->GetStage() == MeshEffect::Stage::Reshape;
+        })) {
+        return std::nullopt;
+    }
+    const auto& characters = GetLayout().Characters();
+    if (std::ranges::all_of(characters, [&](const PlacedCharacter& character) {
+            return character.hidden || Encloses(*visible, Reach(character, origin, outline));
+        })) {
+        return std::nullopt;
+    }
+    // Quads for a band as large again on every side, so that a scroll or a move by less needs no new ones.
+    return Rect{visible->x - visible->width, visible->y - visible->height, 3 * visible->width, 3 * visible->height};
 }
 
 void Text::AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 origin, float outline) const {

@@ -5,7 +5,8 @@
 #include "platform/ui/Layout.h"
 
 /// Shows a text in its rectangle. Unlike other graphics it lets touches through, unless told otherwise.
-/// A mesh effect on its node gets one quad for each code point of the text, blanks and markup included.
+/// A mesh effect on its node gets one quad for each code point of the text, blanks and markup included. Without such
+/// an effect, a text that its canvas shows only in part makes quads for the characters in and near that part alone.
 class Text : public Graphic, public LayoutSource {
     COMPONENT(Text, Graphic);
 
@@ -65,6 +66,8 @@ private:
     void Invalidate();
     TextStyle Style() const;
     void AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 origin, float outline) const;
+    /// Where the quads are made, in the node's plane: none for all of them.
+    std::optional<Rect> AreaToMake(Vector2 origin, float outline);
 
     std::string m_Text;
     int m_Size = 24;
@@ -84,4 +87,6 @@ private:
     std::optional<Vector2> m_PreferredSizeAtWidth;
     /// The texture that the mesh was made for.
     Ref<Texture> m_Atlas;
+    /// Where its quads were made, when they were not made for every character.
+    std::optional<Rect> m_MadeArea;
 };

@@ -159,9 +159,11 @@ PageAnswer::Item ReadItem(Reader& reader, size_t pictureCount) {
             throw Refusal{fmt::format("an item shows picture {} of {}", picture, pictureCount)};
         item.picture = picture;
     }
-    item.fontSize = static_cast<int>(reader.Word("an item's font size"));
-    if (item.fontSize > HtmlPage::MAX_FONT_SIZE)
-        throw Refusal{fmt::format("an item's font size {} is more than {}", item.fontSize, HtmlPage::MAX_FONT_SIZE)};
+    // Compared before it becomes an int, so that a word past the int's range cannot pass as a negative size.
+    const uint32_t fontSize = reader.Word("an item's font size");
+    if (fontSize > static_cast<uint32_t>(HtmlPage::MAX_FONT_SIZE))
+        throw Refusal{fmt::format("an item's font size {} is more than {}", fontSize, HtmlPage::MAX_FONT_SIZE)};
+    item.fontSize = static_cast<int>(fontSize);
     item.text = reader.Text("an item's text");
     if (!item.text.empty() && (item.picture || item.fontSize == 0))
         throw Refusal{"an item with text has a picture or no font size"};

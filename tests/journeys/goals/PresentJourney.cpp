@@ -1,9 +1,13 @@
 #include "data/player/UserDataManager.h"
 #include "goals/present/PresentWindow.h"
 #include "platform/core/Json.h"
+#include "platform/render/Graphics.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
+#include "support/ProcessCosts.h"
+#include "support/WorldTest.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
 #include "ui/framework/CustomButton.h"
@@ -29,6 +33,7 @@ struct Gift {
     int age = 0;
     const char* options = "";
     bool isIndefinite = false;
+    std::string message = "いつもありがとう";
 };
 
 /// The present box as the server keeps it: a receipt moves what was asked for into the history.
@@ -44,10 +49,10 @@ private:
     static std::string Json(const Gift& gift) {
         const DateTime created = DateTime(2024, 5, 1, 12) - TimeSpan::FromHours(gift.age);
         return fmt::format(R"({{"managedPresentId": {}, "type": {}, "objectId": {}, "amount": {}, "title": "{}",
-            "message": "いつもありがとう", "createdAt": "{}", "deadlineAt": "2024-06-01 04:00", "receivedAt": "2024-05-01 12:00",
+            "message": "{}", "createdAt": "{}", "deadlineAt": "2024-06-01 04:00", "receivedAt": "2024-05-01 12:00",
             "options": "{}", "deadlineFlag": {}}})",
                            gift.id, ToInt(gift.type), gift.objectID, gift.amount,
-                           "おくりもの" + std::to_string(gift.id), FormatDate(created), gift.options,
+                           "おくりもの" + std::to_string(gift.id), gift.message, FormatDate(created), gift.options,
                            gift.isIndefinite);
     }
     static std::string FormatDate(DateTime date) {
@@ -70,6 +75,11 @@ private:
     }
 
 public:
+    /// What every present in the box says from now on.
+    void SetMessages(const std::string& message) {
+        for (Gift& gift : m_Box)
+            gift.message = message;
+    }
     /// More of the receipt's answer, after a comma.
     void AnswerAlso(const std::string& fields) { m_Extra = ", " + fields; }
 
@@ -181,6 +191,45 @@ TEST_F(PresentJourney, ShowsTheHistoryAndReloadsOnlyAfterAWait) {
     game.RunSeconds(3);
     game.Tap("Present_PresentUI/Reload");
     game.WaitUntil("the box once more", [&] { return game.Server().CountOf(GET_ALL) == 3; });
+}
+
+TEST_F(PresentJourney, AMessageOfMegabytesIsShownAndDrawnInShortFramesAndLittleMemory) {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    constexpr int DRAWN_FRAMES = 60;
+    const auto worstDrawnFrame = [&] {
+        Milliseconds worst{};
+        for (int frame = 0; frame < DRAWN_FRAMES; ++frame) {
+            // What the device was given is drawn to its end between frames, as a window's frame is before it is shown.
+            Graphics::Finish();
+            const auto start = std::chrono::steady_clock::now();
+            World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+            worst = std::max<Milliseconds>(worst, std::chrono::steady_clock::now() - start);
+        }
+        return worst;
+    };
+    game.StartToMenu();
+    Open({{1, Gold, 0, 100, 1}});
+    // The screen's own first drawing, apart from the message's.
+    worstDrawnFrame();
+    for (const size_t letters : {size_t{100'000}, size_t{3'000'000}}) {
+        SCOPED_TRACE(letters);
+        std::string message;
+        for (int word = 0; message.size() < letters; ++word)
+            message += fmt::format("gift{} ", word);
+        message.resize(letters);
+        server->SetMessages(message);
+        game.RunSeconds(3);
+        const PeakMemory memory;
+        game.Tap("Present_PresentUI/Reload");
+        game.WaitUntil("the message",
+                       [&] { return game.Get<Text>("List/Cell/Message[0]")->GetText().size() == letters; });
+        const Milliseconds worst = worstDrawnFrame();
+        EXPECT_LT(worst, Milliseconds(100));
+        EXPECT_LT(memory.GrowthBytes(), int64_t{64} << 20);
+        const std::string shown = game.TextOf("List/Cell/Message[0]");
+        EXPECT_TRUE(shown.starts_with("gift0 gift1 "));
+        EXPECT_EQ(shown.size(), TextLayout::MOST_CHARACTERS) << "the letters laid out, each a byte";
+    }
 }
 
 TEST_F(PresentJourney, AnExpiredPresentStartsTheSceneAgain) {

@@ -2,6 +2,7 @@
 // goes on drawing, its frames short and its process about as large as before.
 #include "support/Journey.h"
 
+#include "platform/render/Graphics.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/web/PageJob.h"
 #include "platform/web/WebView.h"
@@ -260,6 +261,41 @@ TEST_F(ServedPagesJourney, AStyleSheetOrAPicturePastItsLimitOrPastWhatThePageHas
         log.Has("https://news.example/pictures: https://news.example/5.png: more than the 16777216 bytes that a "
                 "page's style sheets and pictures may hold together"));
     EXPECT_FALSE(log.Has("4.png: more than"));
+}
+
+TEST_F(ServedPagesJourney, APageOfMoreLargeCharactersThanTheGlyphAtlasHoldsIsDrawnInShortFrames) {
+    // 1,500 kanji, each of its own, 200 pixels high, on lines a pixel apart: all of them in view at once.
+    std::u32string kanji;
+    for (char32_t code = U'一'; kanji.size() < 1500; ++code)
+        kanji += code;
+    const std::string page = R"(<div style="font-size:200px;line-height:1px">)" + Utf8::Encode(kanji) + "</div>";
+    WebView::ReplaceNetwork([&](const std::string&) { return page; });
+    // The renderer's own set-up, apart from the page's.
+    World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+    root.WebView()->Open("お知らせ", "https://news.example/kanji");
+    const auto view = game.Get<WebView>("WebView");
+    game.WaitUntil("the page", [&] { return !view->IsLoading() && game.ShowsText("一"); });
+
+    const CapturedLog log;
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = StatusMegabytes("VmRSS:");
+    // The page's first drawing makes the pictures of its characters: the renderer's own setting up, timed apart.
+    auto start = std::chrono::steady_clock::now();
+    World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+    const Milliseconds first = std::chrono::steady_clock::now() - start;
+    Milliseconds worst{};
+    for (int frame = 1; frame < 60; ++frame) {
+        // What the device was given is drawn to its end between frames, as a window's frame is before it is shown.
+        Graphics::Finish();
+        start = std::chrono::steady_clock::now();
+        World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        worst = std::max<Milliseconds>(worst, std::chrono::steady_clock::now() - start);
+    }
+    Graphics::Finish();
+    EXPECT_LT(first, Milliseconds(2000));
+    EXPECT_LT(worst, MAX_FRAME);
+    EXPECT_LT(StatusMegabytes("VmHWM:") - before, MAX_GROWTH_MB);
+    EXPECT_TRUE(log.Has("need more than the glyph atlas holds")) << log.Text();
 }
 
 TEST_F(ServedPagesJourney, PagesThatWouldHoldAFrameOrFillTheMemoryAreRefusedOrShownWhileTheGameDraws) {

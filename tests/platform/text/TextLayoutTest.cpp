@@ -79,6 +79,19 @@ TEST(TextLayout, ShrinksOrTruncatesToItsBox) {
     EXPECT_EQ(Shown(atLeast), "あいうえ");
 }
 
+TEST(TextLayout, LaysOutNoMoreCodePointsThanItsBoundAndSplitsNone) {
+    std::string text = "<b>";
+    while (text.size() < 6 * TextLayout::MOST_CHARACTERS) {
+        text += "あ";
+    }
+    const TextLayout layout(text, {.size = EM, .minSize = 10}, {4 * EM, LINE});
+    ASSERT_EQ(layout.Characters().size(), TextLayout::MOST_CHARACTERS) << "the tag's code points count too";
+    EXPECT_EQ(layout.Characters().back().code, U'あ');
+    EXPECT_TRUE(layout.Characters().back().bold);
+    EXPECT_EQ(layout.Characters().back().size, 10) << "the smallest size, since none fits";
+    EXPECT_TRUE(layout.Overflows());
+}
+
 TEST(TextLayout, FindsCaretsAndPointsAgain) {
     const TextLayout layout("あい\nう", {.size = EM}, {200, 200});
     EXPECT_TRUE(IsNear(layout.Caret(4).Min(), {EM, -2 * LINE}));

@@ -206,11 +206,60 @@ TEST_F(CanvasDrawing, TextHasItsColoursAndOutlineAndOutlivesAFullAtlas) {
     const int outlined = CountPixels('W');
     EXPECT_NEAR(outlined, ink, ink / 20);
 
+    // Until the atlas gives way; one that gave way just before, as when an earlier test filled it, leaves them out.
+    const CapturedLog log;
     const auto atlas = GlyphAtlas::Get().GetTexture();
-    for (char32_t code = U'一'; GlyphAtlas::Get().GetTexture() == atlas; ++code) {
+    for (char32_t code = U'一'; GlyphAtlas::Get().GetTexture() == atlas && code < U'一' + 20000; ++code) {
         GlyphAtlas::Get().Find(code, false, 256, 0);
     }
     EXPECT_EQ(CountPixels('W'), outlined);
+}
+
+TEST_F(CanvasDrawing, MoreCharactersAtOnceThanTheAtlasHoldsAreMadeOnceAndNotFrameAfterFrame) {
+    const auto text = MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>();
+    text->SetFontSize(200);
+    text->SetLineSpacing(0);
+    std::u32string kanji;
+    for (char32_t code = U'一'; kanji.size() < 1500; ++code) {
+        kanji += code;
+    }
+    text->SetText(Utf8::Encode(kanji));
+    const CapturedLog log;
+    const auto written = [&] {
+        const int64_t before = canvas->WrittenVertexCount();
+        RunFrames();
+        Graphics::DrawFrame();
+        return canvas->WrittenVertexCount() - before;
+    };
+    EXPECT_GT(written(), 0);
+    const auto atlas = GlyphAtlas::Get().GetTexture();
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(written(), 0) << frame;
+    }
+    EXPECT_EQ(GlyphAtlas::Get().GetTexture(), atlas);
+    EXPECT_GT(CountPixels('W'), 5000) << "what fits is drawn";
+    EXPECT_TRUE(log.Has("need more than the glyph atlas holds")) << log.Text();
+}
+
+TEST_F(CanvasDrawing, ALongTextMakesQuadsNearWhatItsMaskShowsAndMakesThemAgainWhereItIsMoved) {
+    const auto window = MakeRect(root, {20, 20, 160, 60});
+    window->AddComponent<RectMask>();
+    const auto text = MakeRect(window, {0, 0, 160, 60})->AddComponent<Text>();
+    text->SetAlignment(Alignment::TopLeft);
+    text->SetFontSize(20);
+    std::string lines;
+    for (int i = 0; i < 900; ++i) {
+        lines += "■■■■■■■■\n";
+    }
+    text->SetText(lines);
+    const int ink = CountPixels('W');
+    EXPECT_GT(ink, 2000);
+    EXPECT_LT(text->GetMesh().vertices.size(), 4u * 9 * 20) << "the lines in the mask and near it";
+
+    // 480 lines of 25 pixels further on, which look the same.
+    text->GetNode()->SetOffsets({0, 12000}, {160, 12060});
+    EXPECT_EQ(CountPixels('W'), ink);
+    EXPECT_LT(text->GetMesh().vertices.size(), 4u * 9 * 20);
 }
 
 TEST_F(CanvasDrawing, TextIsAsSharpInAScaledCanvasAndBetweenPixels) {

@@ -76,6 +76,8 @@ TEST(PageAnswerReader, AnAnswerPastItsBoundsIsRefusedWithTheReason) {
         {"a colour past its channel's range", [](PageAnswer& a) { a.items[1].color.g = 2; }, "a colour is 2"},
         {"a font too large", [](PageAnswer& a) { a.items[1].fontSize = 500; }, "font size 500 is more than 200"},
         {"text with no font size", [](PageAnswer& a) { a.items[1].fontSize = 0; }, "has a picture or no font size"},
+        {"a font size past an int's range", [](PageAnswer& a) { a.items[1].fontSize = -1; },
+         "font size 4294967295 is more than 200"},
         {"a picture larger than one may be",
          [](PageAnswer& a) {
              a.pictures[0] = {4096, 2048, Bytes(size_t{4096} * 2048 * 4)};
