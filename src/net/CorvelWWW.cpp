@@ -5,6 +5,7 @@
 #include "engine/core/JobQueue.h"
 #include "net/AnswerReader.h"
 #include "net/ProjDepend.h"
+#include "net/ResponseCommon.h"
 #include "net/codec/AesCryptUtil.h"
 #include "net/codec/ZlibUtil.h"
 #include "platform/crypto/Base64.h"
@@ -66,6 +67,8 @@ struct ReadParam {
     std::string checkValue;
     bool isIntact = false;
     Result<Value> value = Failure{"it has not been read"};
+    const TypeInfo* expected = nullptr;
+    Ref<CommonResponse> record;
 };
 
 void DoWork_Read(ReadParam& job) {
@@ -73,6 +76,7 @@ void DoWork_Read(ReadParam& job) {
     job.isIntact = CorvelWWW::CheckResponseBody(job.text, job.checkValue);
     if (job.isIntact) {
         job.value = AnswerReader::Parse(job.text);
+        job.record = ResponseCommon::ReadOnWorker(job.expected, job.value, job.text);
     }
 }
 
@@ -298,8 +302,9 @@ Routine CorvelWWW::Receive() {
         co_return;
     }
     // The check and the reading go to a worker too: neither costs a frame, however long the answer.
-    const auto read = MakeRef<ReadParam>(
-        ReadParam{.body = std::move(*answer), .checkValue = m_www->GetResponseHeader(ProjDepend::WHRPK())});
+    const auto read = MakeRef<ReadParam>(ReadParam{.body = std::move(*answer),
+                                                   .checkValue = m_www->GetResponseHeader(ProjDepend::WHRPK()),
+                                                   .expected = m_param->GetExpectedResponse()});
     co_await RunJob(DoWork_Read, read);
     if (!read->isIntact) {
         Fail("The answer does not match its check value");
@@ -307,7 +312,7 @@ Routine CorvelWWW::Receive() {
     }
     m_param->SetError({});
     m_param->SetSystemError(CorvelwwwParam::eSystemError::None);
-    m_param->SetResponse(std::move(read->text), std::move(read->value));
+    m_param->SetResponse(std::move(read->text), std::move(read->value), std::move(read->record));
 }
 
 void CorvelWWW::Fail(std::string error) {

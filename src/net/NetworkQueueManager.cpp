@@ -129,7 +129,8 @@ void NetworkQueueManager::CollectAnswers() {
             continue;
         }
         if (s_AnswerSource->TryAnswer(*param)) {
-            m_Readings.emplace_back(param, MakeRef<AnswerReading>(param->TakeResponseJson()));
+            m_Readings.emplace_back(param,
+                                    MakeRef<AnswerReading>(param->TakeResponseJson(), param->GetExpectedResponse()));
             CompleteReadAnswers();
         }
     }
@@ -142,7 +143,7 @@ void NetworkQueueManager::CompleteReadAnswers() {
     while (!m_Readings.empty() && m_Readings.front().second->IsDone()) {
         const auto [param, reading] = m_Readings.front();
         m_Readings.erase(m_Readings.begin());
-        param->SetResponse(std::move(reading->Json()), std::move(reading->Read()));
+        param->SetResponse(std::move(reading->Json()), std::move(reading->Read()), std::move(reading->Record()));
         param->OnRecived();
     }
 }
