@@ -2,6 +2,7 @@
 
 #include "engine/core/Job.h"
 #include "engine/core/JobQueue.h"
+#include "net/ResponseCommon.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/core/Json.h"
 #include "platform/device/ReadTally.h"
@@ -32,9 +33,15 @@ Result<Value> AnswerReader::Parse(std::string_view json, size_t maxValues) {
     return Json::Parse(json, {.maxBytes = MAX_BYTES, .maxValues = std::min(maxValues, MAX_VALUES)});
 }
 
-AnswerReading::AnswerReading(std::string json, size_t maxValues)
-    : m_Work(MakeRef<Work>(Work{std::move(json), maxValues})), m_Job(MakeRef<Job>()) {
-    m_Job->SetFunction([](Work& work) { work.value = AnswerReader::Parse(work.json, work.maxValues); }, m_Work);
+AnswerReading::AnswerReading(std::string json, size_t maxValues, const TypeInfo* expected)
+    : m_Work(MakeRef<Work>(Work{.json = std::move(json), .maxValues = maxValues, .expected = expected})),
+      m_Job(MakeRef<Job>()) {
+    m_Job->SetFunction(
+        [](Work& work) {
+            work.value = AnswerReader::Parse(work.json, work.maxValues);
+            work.record = ResponseCommon::ReadOnWorker(work.expected, work.value, work.json);
+        },
+        m_Work);
     // A run that is repeated exactly reads at once, as it opens bundles.
     if (JobQueue::IsCreated() && !AssetBundle::IsLockstep()) {
         JobQueue::Enqueue(m_Job);

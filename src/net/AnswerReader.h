@@ -5,6 +5,8 @@
 #include "platform/core/Value.h"
 
 class Job;
+struct CommonResponse;
+class TypeInfo;
 
 /// Reads the server's answers within bounds that no real answer comes near, so that a small answer which stands for
 /// a huge one is refused as a broken answer instead of taking the game's memory and frames. Safe on any thread.
@@ -28,21 +30,26 @@ Result<Value> Parse(std::string_view json, size_t maxValues = MAX_VALUES);
 
 } // namespace AnswerReader
 
-/// One answer's text, read on a worker of the job queue; in the lockstep of bundles (AssetBundle::IsLockstep), or
-/// where no worker runs, at once.
+/// One answer's text, read on a worker of the job queue, with the record that it is expected to fill where one is
+/// named; in the lockstep of bundles (AssetBundle::IsLockstep), or where no worker runs, at once.
 class AnswerReading : public Shareable {
 public:
-    explicit AnswerReading(std::string json, size_t maxValues = AnswerReader::MAX_VALUES);
+    explicit AnswerReading(std::string json, size_t maxValues = AnswerReader::MAX_VALUES,
+                           const TypeInfo* expected = nullptr);
 
     bool IsDone() const;
     std::string& Json() { return m_Work->json; }
     Result<Value>& Read() { return m_Work->value; }
+    /// Empty where none was expected, or where only the main thread may read it.
+    Ref<CommonResponse>& Record() { return m_Work->record; }
 
 private:
     struct Work {
         std::string json;
         size_t maxValues = AnswerReader::MAX_VALUES;
         Result<Value> value = Failure{"it has not been read"};
+        const TypeInfo* expected = nullptr;
+        Ref<CommonResponse> record;
     };
 
     Ref<Work> m_Work;

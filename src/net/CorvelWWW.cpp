@@ -5,6 +5,7 @@
 #include "engine/core/JobQueue.h"
 #include "net/AnswerReader.h"
 #include "net/ProjDepend.h"
+#include "net/ResponseCommon.h"
 #include "net/codec/AesCryptUtil.h"
 #include "net/codec/ZlibUtil.h"
 #include "platform/crypto/Base64.h"
@@ -67,6 +68,8 @@ struct ReadParam {
     size_t maxValues = AnswerReader::MAX_VALUES;
     bool isIntact = false;
     Result<Value> value = Failure{"it has not been read"};
+    const TypeInfo* expected = nullptr;
+    Ref<CommonResponse> record;
 };
 
 void DoWork_Read(ReadParam& job) {
@@ -74,6 +77,7 @@ void DoWork_Read(ReadParam& job) {
     job.isIntact = CorvelWWW::CheckResponseBody(job.text, job.checkValue);
     if (job.isIntact) {
         job.value = AnswerReader::Parse(job.text, job.maxValues);
+        job.record = ResponseCommon::ReadOnWorker(job.expected, job.value, job.text);
     }
 }
 
@@ -303,7 +307,8 @@ Routine CorvelWWW::Receive() {
     // The check and the reading go to a worker too: neither costs a frame, however long the answer.
     const auto read = MakeRef<ReadParam>(ReadParam{.body = std::move(*answer),
                                                    .checkValue = m_www->GetResponseHeader(ProjDepend::WHRPK()),
-                                                   .maxValues = AnswerReader::MaxValuesFor(m_param->GetPath())});
+                                                   .maxValues = AnswerReader::MaxValuesFor(m_param->GetPath()),
+                                                   .expected = m_param->GetExpectedResponse()});
     co_await RunJob(DoWork_Read, read);
     if (!read->isIntact) {
         Fail("The answer does not match its check value");
@@ -311,7 +316,7 @@ Routine CorvelWWW::Receive() {
     }
     m_param->SetError({});
     m_param->SetSystemError(CorvelwwwParam::eSystemError::None);
-    m_param->SetResponse(std::move(read->text), std::move(read->value));
+    m_param->SetResponse(std::move(read->text), std::move(read->value), std::move(read->record));
 }
 
 void CorvelWWW::Fail(std::string error) {

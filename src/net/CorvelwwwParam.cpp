@@ -1,6 +1,7 @@
 #include "net/CorvelwwwParam.h"
 
 #include "engine/core/CorvelDefs.h"
+#include "net/CommonResponse.h"
 #include "net/NetComUtil.h"
 #include "net/NetworkQueueManager.h"
 #include "platform/core/Json.h"
@@ -63,4 +64,11 @@ void CorvelwwwParam::OnRecived() {
     const Ref<CorvelwwwParam> self = RefTo(this);
     NetworkQueueManager::Done(self);
     onRecivedCallback(self);
+}
+
+Ref<CommonResponse> CorvelwwwParam::TakeResponseRecord(const TypeInfo& type) const {
+    if (!m_responseRecord || &m_responseRecord->GetType() != &type) {
+        return {};
+    }
+    return std::exchange(m_responseRecord, {});
 }

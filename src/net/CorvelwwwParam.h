@@ -2,6 +2,8 @@
 
 #include "platform/core/Reflection.h"
 
+struct CommonResponse;
+
 /// One call to the game server: what is sent, how far it has come, and the answer. Always made with MakeRef.
 class CorvelwwwParam : public Shareable {
 public:
@@ -53,17 +55,31 @@ public:
     void SetResponseJson(std::string json) {
         m_responseJson = std::move(json);
         m_responseValue.reset();
+        m_responseRecord = {};
     }
     /// The answer's text with what a worker read from it, so that no frame reads it again.
     void SetResponse(std::string json, Result<Value> value) {
         m_responseJson = std::move(json);
         m_responseValue = std::make_shared<const Result<Value>>(std::move(value));
     }
+    /// The same, with the record that a worker read the answer into for the type that was expected.
+    void SetResponse(std::string json, Result<Value> value, Ref<CommonResponse> record) {
+        SetResponse(std::move(json), std::move(value));
+        m_responseRecord = std::move(record);
+    }
     /// Null until the answer has been read.
     const Result<Value>* GetResponseValue() const { return m_responseValue.get(); }
+    /// The record that the answer is read into, where the caller knows it when it asks: the worker that parses the
+    /// answer then reads the record too, so that the callback takes it ready. Null when not known.
+    void ExpectResponse(const TypeInfo& type) { m_responseType = &type; }
+    const TypeInfo* GetExpectedResponse() const { return m_responseType; }
+    /// The record read beside the parse, if it is of that type; handed over once, so that a second reader of the
+    /// same answer gets a record of its own, as it always has.
+    Ref<CommonResponse> TakeResponseRecord(const TypeInfo& type) const;
     /// Hands the text over to a reader, leaving none.
     std::string TakeResponseJson() {
         m_responseValue.reset();
+        m_responseRecord = {};
         return std::exchange(m_responseJson, {});
     }
     /// What the transport reported; empty when nothing.
@@ -88,6 +104,8 @@ private:
     std::string m_responseJson;
     /// Shared, so that copying a request does not copy the whole answer again.
     std::shared_ptr<const Result<Value>> m_responseValue;
+    const TypeInfo* m_responseType = nullptr;
+    mutable Ref<CommonResponse> m_responseRecord;
     std::string m_responseError;
     eSystemError m_systemError = eSystemError::None;
     int m_maskFlag = 0;

@@ -129,8 +129,9 @@ void NetworkQueueManager::CollectAnswers() {
             continue;
         }
         if (s_AnswerSource->TryAnswer(*param)) {
-            m_Readings.emplace_back(
-                param, MakeRef<AnswerReading>(param->TakeResponseJson(), AnswerReader::MaxValuesFor(param->GetPath())));
+            m_Readings.emplace_back(param, MakeRef<AnswerReading>(param->TakeResponseJson(),
+                                                                  AnswerReader::MaxValuesFor(param->GetPath()),
+                                                                  param->GetExpectedResponse()));
             CompleteReadAnswers();
         }
     }
@@ -143,7 +144,7 @@ void NetworkQueueManager::CompleteReadAnswers() {
     while (!m_Readings.empty() && m_Readings.front().second->IsDone()) {
         const auto [param, reading] = m_Readings.front();
         m_Readings.erase(m_Readings.begin());
-        param->SetResponse(std::move(reading->Json()), std::move(reading->Read()));
+        param->SetResponse(std::move(reading->Json()), std::move(reading->Read()), std::move(reading->Record()));
         param->OnRecived();
     }
 }

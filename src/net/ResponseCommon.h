@@ -37,6 +37,11 @@ Ref<T> Deserialize(const CorvelwwwParam& param) {
     return Deserialize(T::StaticType(), param).template As<T>();
 }
 
+/// The record of an answer that a worker has parsed, read there too, for a request that expects one. Empty where
+/// the answer does not fit, and for a record that reads anything beyond the answer itself (assets, objects, events),
+/// which only the main thread may look up: the callback reads those. Safe on any thread.
+Ref<CommonResponse> ReadOnWorker(const TypeInfo* expected, const Result<Value>& value, std::string_view json);
+
 void ShowDialog(const Ref<CorvelwwwParam>& wwwParam, const std::string& errMsg, DialogType dialogType);
 
 } // namespace ResponseCommon

@@ -5,6 +5,10 @@
 #include "goals/mission/MissionPakage.h"
 #include "net/APIUtility.h"
 #include "net/AnswerReader.h"
+#include "net/endpoints/MissionEndpoints.h"
+#include "net/endpoints/OfferEndpoints.h"
+#include "net/endpoints/StoreEndpoints.h"
+#include "net/endpoints/TrainingEndpoints.h"
 #include "net/wire/Store.h"
 #include "shop/store/StoreManager.h"
 #include "support/FrameWatch.h"
@@ -50,6 +54,8 @@ protected:
         /// What the game holds before, untimed.
         std::function<void(int count)> before;
         const char* path;
+        /// What the answer is read into beside its parse.
+        const TypeInfo& record;
         /// The answer that is timed.
         std::function<std::string(int count)> answer;
         std::function<void(int count)> send;
@@ -73,9 +79,9 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
     };
     const Case cases[] = {
         {"missions: a first fetch of reached ones waits for all of them", AtTheBounds(5),
-         [&](int) { player.GetUserData()->SetID(1); }, "player/mission/get_all", reached,
-         [&](int) { missions.Prepare(); }, [&] { return missions.IsDonePrepare(); },
-         [&](int count) { EXPECT_EQ(missions.GetNewListUpNum(), count); }},
+         [&](int) { player.GetUserData()->SetID(1); }, "player/mission/get_all",
+         MISSIONResponseTypes::GetAll::StaticType(), reached, [&](int) { missions.Prepare(); },
+         [&] { return missions.IsDonePrepare(); }, [&](int count) { EXPECT_EQ(missions.GetNewListUpNum(), count); }},
         {"missions: a refresh in which all are reached queues them all", AtTheBounds(5),
          [&](int count) {
              server.Answer("player/mission/get_all",
@@ -85,7 +91,8 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
              ASSERT_TRUE(WaitForWorker([&] { return missions.IsDonePrepare(); }));
              missions.EntryRefreshCallback(Unowned([this] { isAnswered = true; }));
          },
-         "player/mission/get_all", reached, [&](int) { missions.RequestAdditionalGetAll(); }, answered,
+         "player/mission/get_all", MISSIONResponseTypes::GetAll::StaticType(), reached,
+         [&](int) { missions.RequestAdditionalGetAll(); }, answered,
          [&](int count) {
              EXPECT_EQ(missions.GetNewListUpNum(), count);
              EXPECT_EQ(missions.GetMissionPackage(count)->m_State, eMissionState::PreComp);
@@ -97,7 +104,7 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
              offers.Request_GetAll(Unowned([this] { isAnswered = true; }), false);
              ASSERT_TRUE(WaitForWorker(answered));
          },
-         "player/offer/order",
+         "player/offer/order", OfferResponseTypes::Order::StaticType(),
          [](int count) { return Listing("offers", count, [](int id) { return SubOffer(id, eState::WIP_Reach); }); },
          [&](int) { offers.Request_Order(1, Unowned([this] { isAnswered = true; }), {}, false); }, answered,
          [&](int count) { EXPECT_EQ(offers.GetSubOffer(0)->GetOfferData(count)->m_State, eState::WIP_Reach); }},
@@ -107,7 +114,7 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
              training.Request_GetList(Unowned([this] { isAnswered = true; }), false);
              ASSERT_TRUE(WaitForWorker(answered));
          },
-         "player/training/completes",
+         "player/training/completes", TrainingResponseTypes::Completes::StaticType(),
          [&](int count) {
              std::string answer = slots(count);
              answer.pop_back();
@@ -129,7 +136,8 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
              store.Request_InitializeProducts(Unowned([this] { isAnswered = true; }), false, false);
              ASSERT_TRUE(WaitForWorker(answered));
          },
-         "player/store/set_shown", [](int) { return std::string("{}"); },
+         "player/store/set_shown", STOREResponseTypes::ProductSetShown::StaticType(),
+         [](int) { return std::string("{}"); },
          [&](int count) {
              std::vector<Ref<WWWTypes::ShownProduct>> shown;
              for (int id = 1; id <= count; ++id) {
@@ -156,7 +164,7 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
             const FrameWatch frames;
             c.send(count);
             ASSERT_TRUE(WaitForWorker(c.isDone));
-            costs[count] = frames.Worst() - ReadingTime(answer);
+            costs[count] = frames.Worst() - ReadingTime(answer, c.record);
             // At the bounds a completion of training keeps some 76 MiB: its records are large, not searched.
             if (count == small) {
                 EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));

@@ -1,6 +1,7 @@
 #include "goals/PresentManager.h"
 
 #include "net/AnswerReader.h"
+#include "net/endpoints/PresentEndpoints.h"
 #include "net/wire/Goals.h"
 #include "room/tables/RoomObjectListDB.h"
 #include "support/FrameWatch.h"
@@ -131,7 +132,7 @@ TEST_F(Presents, AReceiptOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         // As the screen sends them: at most 99 at a time. The server's receipt is what names them all.
         presents.Request_Get({1, 2, 3}, Unowned([&](Result answer) { result = answer; }));
         ASSERT_TRUE(WaitForWorker([&] { return result.has_value(); }));
-        costs[count] = frames.Worst() - ReadingTime(receipt);
+        costs[count] = frames.Worst() - ReadingTime(receipt, PlayerResponseTypes::Presentget::StaticType());
         EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
 
         EXPECT_EQ(result, Result::Success);

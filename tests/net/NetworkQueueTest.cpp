@@ -2,7 +2,9 @@
 #include "net/AnswerReader.h"
 #include "net/NetworkQueueManager.h"
 #include "net/endpoints/AccountEndpoints.h"
+#include "net/endpoints/PresentEndpoints.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/assets/TextAsset.h"
 #include "support/LargeAnswers.h"
 #include "support/ProcessCosts.h"
 #include "support/ScriptedServer.h"
@@ -97,6 +99,42 @@ TEST(NetworkQueue, AScriptedAnswerIsReadOnAWorkerAndComesWhole) {
     }
     EXPECT_TRUE(read);
     EXPECT_LT(ThreadTime() - sending, reading / 2);
+    AssetBundle::SetLockstep(true);
+}
+
+/// An answer whose reading looks an asset up by name, which only the main thread may do.
+struct AnswerNamingAnAsset : CommonResponse {
+    RECORD(AnswerNamingAnAsset, CommonResponse);
+    std::vector<Ref<TextAsset>> texts;
+};
+FIELDS(AnswerNamingAnAsset, texts);
+
+TEST(NetworkQueue, AnExpectedRecordIsReadOnTheWorkerAndHandedOverOnce) {
+    EXPECT_EQ(PlayerRequest::Presentgetall({})->GetExpectedResponse(),
+              &PlayerResponseTypes::Presentgetall::StaticType());
+    JobQueue::Create();
+    AssetBundle::SetLockstep(false);
+    ScriptedServer server;
+    server.Answer("move", R"({"resultCode":0,"moveCode":"ABC"})");
+    server.Answer("asset", R"({"resultCode":0,"texts":[]})");
+    const auto onWorker = [&](const char* path, const TypeInfo& type) {
+        auto request = RequestTo(path, Unowned([path, &type](const Ref<CorvelwwwParam>& done) {
+                                     const Ref<CommonResponse> ready = done->TakeResponseRecord(type);
+                                     const Ref<CommonResponse> again = ResponseCommon::Deserialize(type, *done);
+                                     EXPECT_TRUE(again) << path;
+                                     EXPECT_NE(ready.Get(), again.Get()) << "a second reader gets its own";
+                                     EXPECT_EQ(ready.Get() != nullptr, path == std::string_view("move")) << path;
+                                 }));
+        request->ExpectResponse(type);
+        NetworkQueueManager::Request(request);
+    };
+    onWorker("move", PlayerResponseTypes::Moveget::StaticType());
+    onWorker("asset", AnswerNamingAnAsset::StaticType());
+    for (int frame = 0; frame < 5000 && !NetworkQueueManager::IsIdle(); ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(NetworkQueueManager::IsIdle());
     AssetBundle::SetLockstep(true);
 }
 

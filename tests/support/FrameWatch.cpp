@@ -1,6 +1,7 @@
 #include "support/FrameWatch.h"
 
 #include "net/AnswerReader.h"
+#include "net/ResponseCommon.h"
 #include "platform/scene/World.h"
 #include "support/ProcessCosts.h"
 
@@ -64,6 +65,14 @@ int FrameWatch::Frames() const {
 std::chrono::nanoseconds ReadingTime(std::string_view answer) {
     const auto start = ThreadTime();
     EXPECT_TRUE(AnswerReader::Parse(answer)) << "the answer is within the bounds";
+    return ThreadTime() - start;
+}
+
+std::chrono::nanoseconds ReadingTime(std::string_view answer, const TypeInfo& record) {
+    const auto start = ThreadTime();
+    const Result<Value> value = AnswerReader::Parse(answer);
+    EXPECT_TRUE(value) << "the answer is within the bounds";
+    EXPECT_TRUE(ResponseCommon::ReadOnWorker(&record, value, answer)) << "the worker reads the record";
     return ThreadTime() - start;
 }
 

@@ -17,9 +17,13 @@ public:
     int Frames() const;
 };
 
+class TypeInfo;
+
 /// What reading the answer's text takes the calling thread: in the tests' lockstep, the part of the frame that a worker
 /// takes in the game.
 std::chrono::nanoseconds ReadingTime(std::string_view answer);
+/// The same with the reading of the record that the request expects, which the worker does beside the parse.
+std::chrono::nanoseconds ReadingTime(std::string_view answer, const TypeInfo& record);
 
 /// Whether the cost is within the longest frame that the game allows, 100 ms at the dev build. Under the sanitizers,
 /// whose toll on this work is their own, it always is: there only GrowsInProportion holds.

@@ -28,13 +28,19 @@ struct EndpointAddress {
     Ref<CorvelwwwParam> Build(const void* record, const TypeInfo& type, CorvelwwwParam::Callback callback) const;
 };
 
-template <class Record, CorvelwwwParam::eRequestMethod METHOD>
+/// An endpoint that names its Response has its answer read into that record on the worker that parses it, so that
+/// a long answer costs its callback no reading.
+template <class Record, CorvelwwwParam::eRequestMethod METHOD, class Response = void>
 class Endpoint {
 public:
     constexpr Endpoint(const char* path, PostCrypt postCrypt = PostCrypt::On) : m_Address{path, METHOD, postCrypt} {}
 
     [[nodiscard]] Ref<CorvelwwwParam> operator()(const Record& record, CorvelwwwParam::Callback callback = {}) const {
-        return m_Address.Build(&record, Record::StaticType(), std::move(callback));
+        Ref<CorvelwwwParam> param = m_Address.Build(&record, Record::StaticType(), std::move(callback));
+        if constexpr (!std::is_void_v<Response>) {
+            param->ExpectResponse(Response::StaticType());
+        }
+        return param;
     }
 
     /// Every field of the record in order, then the callback.
@@ -58,10 +64,10 @@ private:
     EndpointAddress m_Address;
 };
 
-template <class Record>
-using GetEndpoint = Endpoint<Record, CorvelwwwParam::eRequestMethod::Get>;
-template <class Record>
-using PostEndpoint = Endpoint<Record, CorvelwwwParam::eRequestMethod::Post>;
+template <class Record, class Response = void>
+using GetEndpoint = Endpoint<Record, CorvelwwwParam::eRequestMethod::Get, Response>;
+template <class Record, class Response = void>
+using PostEndpoint = Endpoint<Record, CorvelwwwParam::eRequestMethod::Post, Response>;
 
 template <class Response>
 struct ResponseReader {

@@ -74,13 +74,15 @@ struct GetAll : CommonResponse {
 } // namespace FriendResponseTypes
 
 namespace FriendRequest {
-inline constexpr PostEndpoint<FriendRequestTypes::Propose> Propose{"player/friend/propose"};
-inline constexpr PostEndpoint<FriendRequestTypes::Accept> Accept{"player/friend/accept"};
-inline constexpr PostEndpoint<FriendRequestTypes::Refuse> Refuse{"player/friend/refuse"};
-inline constexpr PostEndpoint<FriendRequestTypes::Cancel> Cancel{"player/friend/cancel"};
-inline constexpr PostEndpoint<FriendRequestTypes::Terminate> Terminate{"player/friend/terminate"};
-inline constexpr PostEndpoint<FriendRequestTypes::Search> Search{"player/friend/search"};
-inline constexpr PostEndpoint<FriendRequestTypes::GetAll> GetAll{"player/friend/get_all"};
+inline constexpr PostEndpoint<FriendRequestTypes::Propose, FriendResponseTypes::Propose> Propose{
+    "player/friend/propose"};
+inline constexpr PostEndpoint<FriendRequestTypes::Accept, FriendResponseTypes::Accept> Accept{"player/friend/accept"};
+inline constexpr PostEndpoint<FriendRequestTypes::Refuse, FriendResponseTypes::Refuse> Refuse{"player/friend/refuse"};
+inline constexpr PostEndpoint<FriendRequestTypes::Cancel, FriendResponseTypes::Cancel> Cancel{"player/friend/cancel"};
+inline constexpr PostEndpoint<FriendRequestTypes::Terminate, FriendResponseTypes::Terminate> Terminate{
+    "player/friend/terminate"};
+inline constexpr PostEndpoint<FriendRequestTypes::Search, FriendResponseTypes::Search> Search{"player/friend/search"};
+inline constexpr PostEndpoint<FriendRequestTypes::GetAll, FriendResponseTypes::GetAll> GetAll{"player/friend/get_all"};
 } // namespace FriendRequest
 
 namespace FriendResponse {
@@ -123,9 +125,12 @@ struct GetAll : CommonResponse {
 } // namespace SupportcharacterResponseTypes
 
 namespace SupportcharacterRequest {
-inline constexpr PostEndpoint<SupportcharacterRequestTypes::Set> Set{"player/character/support/set_all"};
-inline constexpr PostEndpoint<SupportcharacterRequestTypes::Setname> Setname{"player/character/support/set_name"};
-inline constexpr GetEndpoint<SupportcharacterRequestTypes::GetAll> GetAll{"player/character/support/get_all"};
+inline constexpr PostEndpoint<SupportcharacterRequestTypes::Set, SupportcharacterResponseTypes::Set> Set{
+    "player/character/support/set_all"};
+inline constexpr PostEndpoint<SupportcharacterRequestTypes::Setname, SupportcharacterResponseTypes::Setname> Setname{
+    "player/character/support/set_name"};
+inline constexpr GetEndpoint<SupportcharacterRequestTypes::GetAll, SupportcharacterResponseTypes::GetAll> GetAll{
+    "player/character/support/get_all"};
 } // namespace SupportcharacterRequest
 
 namespace SupportcharacterResponse {
@@ -150,7 +155,8 @@ struct GetAll : CommonResponse {
 } // namespace FavoriteMemberResponseTypes
 
 namespace FavoriteMemberRequest {
-inline constexpr GetEndpoint<FavoriteMemberRequestTypes::GetAll> GetAll{"player/favorite_member/get_all"};
+inline constexpr GetEndpoint<FavoriteMemberRequestTypes::GetAll, FavoriteMemberResponseTypes::GetAll> GetAll{
+    "player/favorite_member/get_all"};
 } // namespace FavoriteMemberRequest
 
 namespace FavoriteMemberResponse {

@@ -42,10 +42,13 @@ struct Complete : CommonResponse {
 } // namespace MISSIONResponseTypes
 
 namespace MISSIONRequest {
-inline constexpr GetEndpoint<MISSIONRequestTypes::GetAll> GetAll{"player/mission/get_all"};
-inline constexpr PostEndpoint<MISSIONRequestTypes::Set> Set{"player/mission/set"};
-inline constexpr PostEndpoint<MISSIONRequestTypes::Complete> Complete{"player/mission/complete"};
-inline constexpr PostEndpoint<MISSIONRequestTypes::Refresh> Refresh{"player/mission/refresh"};
+inline constexpr GetEndpoint<MISSIONRequestTypes::GetAll, MISSIONResponseTypes::GetAll> GetAll{
+    "player/mission/get_all"};
+inline constexpr PostEndpoint<MISSIONRequestTypes::Set, MISSIONResponseTypes::Set> Set{"player/mission/set"};
+inline constexpr PostEndpoint<MISSIONRequestTypes::Complete, MISSIONResponseTypes::Complete> Complete{
+    "player/mission/complete"};
+inline constexpr PostEndpoint<MISSIONRequestTypes::Refresh, MISSIONResponseTypes::Refresh> Refresh{
+    "player/mission/refresh"};
 } // namespace MISSIONRequest
 
 namespace MISSIONResponse {

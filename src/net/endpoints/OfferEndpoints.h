@@ -50,9 +50,10 @@ struct Complete : CommonResponse {
 } // namespace OfferResponseTypes
 
 namespace OfferRequest {
-inline constexpr GetEndpoint<OfferRequestTypes::Getall> Getall{"player/offer/get_all"};
-inline constexpr PostEndpoint<OfferRequestTypes::Order> Order{"player/offer/order"};
-inline constexpr PostEndpoint<OfferRequestTypes::Complete> Complete{"player/offer/complete"};
+inline constexpr GetEndpoint<OfferRequestTypes::Getall, OfferResponseTypes::Getall> Getall{"player/offer/get_all"};
+inline constexpr PostEndpoint<OfferRequestTypes::Order, OfferResponseTypes::Order> Order{"player/offer/order"};
+inline constexpr PostEndpoint<OfferRequestTypes::Complete, OfferResponseTypes::Complete> Complete{
+    "player/offer/complete"};
 } // namespace OfferRequest
 
 namespace OfferResponse {

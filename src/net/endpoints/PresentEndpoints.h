@@ -57,9 +57,12 @@ struct Presentget : CommonResponse {
 } // namespace PlayerResponseTypes
 
 namespace PlayerRequest {
-inline constexpr GetEndpoint<PlayerRequestTypes::Presentgetall> Presentgetall{"player/present/get_all"};
-inline constexpr GetEndpoint<PlayerRequestTypes::Presentreceived> Presentreceived{"player/present/get_received"};
-inline constexpr GetEndpoint<PlayerRequestTypes::Presentget> Presentget{"player/present/get"};
+inline constexpr GetEndpoint<PlayerRequestTypes::Presentgetall, PlayerResponseTypes::Presentgetall> Presentgetall{
+    "player/present/get_all"};
+inline constexpr GetEndpoint<PlayerRequestTypes::Presentreceived, PlayerResponseTypes::Presentreceived> Presentreceived{
+    "player/present/get_received"};
+inline constexpr GetEndpoint<PlayerRequestTypes::Presentget, PlayerResponseTypes::Presentget> Presentget{
+    "player/present/get"};
 } // namespace PlayerRequest
 
 namespace PlayerResponse {

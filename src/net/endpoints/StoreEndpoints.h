@@ -110,19 +110,26 @@ struct ShownDirectSale : CommonResponse {
 } // namespace STOREResponseTypes
 
 namespace STORERequest {
-inline constexpr GetEndpoint<STORERequestTypes::GetAll> GetAll{"player/store/get_all"};
-inline constexpr PostEndpoint<STORERequestTypes::ProductSetShown> ProductSetShown{"player/store/set_shown"};
-inline constexpr PostEndpoint<STORERequestTypes::PurchaseAppStore> PurchaseAppStore{"player/store/app_store/purchase"};
-inline constexpr PostEndpoint<STORERequestTypes::PurchaseGooglePlay> PurchaseGooglePlay{
-    "player/store/google_play/purchase"};
-inline constexpr GetEndpoint<STORERequestTypes::GetGooglePayload> GetGooglePayload{"player/store/google_play/payload"};
-inline constexpr GetEndpoint<STORERequestTypes::GetApplePayload> GetApplePayload{"player/store/app_store/payload"};
-inline constexpr GetEndpoint<STORERequestTypes::GetPurchaseLog> GetPurchaseLog{"player/store/purchase/get_all"};
-inline constexpr PostEndpoint<STORERequestTypes::ProductRemindSetShown> ProductRemindSetShown{
-    "player/store/remind/set_shown"};
-inline constexpr PostEndpoint<STORERequestTypes::ShownDirectSale> ShownDirectSale{"player/store/shown_direct_sale"};
-inline constexpr PostEndpoint<STORERequestTypes::RegisterGooglePendingTransaction> RegisterGooglePendingTransaction{
-    "player/store/google_play/register_pending_transaction"};
+inline constexpr GetEndpoint<STORERequestTypes::GetAll, STOREResponseTypes::GetAll> GetAll{"player/store/get_all"};
+inline constexpr PostEndpoint<STORERequestTypes::ProductSetShown, STOREResponseTypes::ProductSetShown> ProductSetShown{
+    "player/store/set_shown"};
+inline constexpr PostEndpoint<STORERequestTypes::PurchaseAppStore, STOREResponseTypes::PurchaseAppStore>
+    PurchaseAppStore{"player/store/app_store/purchase"};
+inline constexpr PostEndpoint<STORERequestTypes::PurchaseGooglePlay, STOREResponseTypes::PurchaseGooglePlay>
+    PurchaseGooglePlay{"player/store/google_play/purchase"};
+inline constexpr GetEndpoint<STORERequestTypes::GetGooglePayload, STOREResponseTypes::GetGooglePayload>
+    GetGooglePayload{"player/store/google_play/payload"};
+inline constexpr GetEndpoint<STORERequestTypes::GetApplePayload, STOREResponseTypes::GetApplePayload> GetApplePayload{
+    "player/store/app_store/payload"};
+inline constexpr GetEndpoint<STORERequestTypes::GetPurchaseLog, STOREResponseTypes::GetPurchaseLog> GetPurchaseLog{
+    "player/store/purchase/get_all"};
+inline constexpr PostEndpoint<STORERequestTypes::ProductRemindSetShown, STOREResponseTypes::ProductRemindSetShown>
+    ProductRemindSetShown{"player/store/remind/set_shown"};
+inline constexpr PostEndpoint<STORERequestTypes::ShownDirectSale, STOREResponseTypes::ShownDirectSale> ShownDirectSale{
+    "player/store/shown_direct_sale"};
+inline constexpr PostEndpoint<STORERequestTypes::RegisterGooglePendingTransaction,
+                              STOREResponseTypes::RegisterGooglePendingTransaction>
+    RegisterGooglePendingTransaction{"player/store/google_play/register_pending_transaction"};
 } // namespace STORERequest
 
 namespace STOREResponse {
@@ -170,8 +177,10 @@ struct Shown : CommonResponse {
 } // namespace ExchangeshopResponseTypes
 
 namespace ExchangeshopRequest {
-inline constexpr PostEndpoint<ExchangeshopRequestTypes::Buy> Buy{"player/exchange_shop/buy"};
-inline constexpr PostEndpoint<ExchangeshopRequestTypes::Shown> Shown{"player/exchange_shop/shown"};
+inline constexpr PostEndpoint<ExchangeshopRequestTypes::Buy, ExchangeshopResponseTypes::Buy> Buy{
+    "player/exchange_shop/buy"};
+inline constexpr PostEndpoint<ExchangeshopRequestTypes::Shown, ExchangeshopResponseTypes::Shown> Shown{
+    "player/exchange_shop/shown"};
 } // namespace ExchangeshopRequest
 
 namespace ExchangeshopResponse {

@@ -65,10 +65,14 @@ struct Completes : CommonResponse {
 } // namespace TrainingResponseTypes
 
 namespace TrainingRequest {
-inline constexpr PostEndpoint<TrainingRequestTypes::GetList> GetList{"player/training/get_list"};
-inline constexpr PostEndpoint<TrainingRequestTypes::Orders> Orders{"player/training/orders"};
-inline constexpr PostEndpoint<TrainingRequestTypes::Cancel> Cancel{"player/training/cancel"};
-inline constexpr PostEndpoint<TrainingRequestTypes::Completes> Completes{"player/training/completes"};
+inline constexpr PostEndpoint<TrainingRequestTypes::GetList, TrainingResponseTypes::GetList> GetList{
+    "player/training/get_list"};
+inline constexpr PostEndpoint<TrainingRequestTypes::Orders, TrainingResponseTypes::Orders> Orders{
+    "player/training/orders"};
+inline constexpr PostEndpoint<TrainingRequestTypes::Cancel, TrainingResponseTypes::Cancel> Cancel{
+    "player/training/cancel"};
+inline constexpr PostEndpoint<TrainingRequestTypes::Completes, TrainingResponseTypes::Completes> Completes{
+    "player/training/completes"};
 } // namespace TrainingRequest
 
 namespace TrainingResponse {

@@ -1,6 +1,7 @@
 #include "data/player/UserDataManager.h"
 #include "menu/friends/MenuFriendUI.h"
 #include "net/AnswerReader.h"
+#include "net/endpoints/FriendEndpoints.h"
 #include "platform/core/Json.h"
 #include "support/FrameWatch.h"
 #include "support/GameJourney.h"
@@ -159,7 +160,7 @@ TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         const FrameWatch frames;
         game.Tap("MenuTopUI/Friend");
         game.WaitUntilTouchable("Menu_FriendUI/Sort");
-        costs[count] = frames.Worst() - ReadingTime(answer);
+        costs[count] = frames.Worst() - ReadingTime(answer, FriendResponseTypes::GetAll::StaticType());
         EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
 
         EXPECT_EQ(game.TextOf("Count/Value"), fmt::format("{}/30", count));
