@@ -112,14 +112,18 @@ struct Font::Faces {
         // The main font has its ellipsis on the baseline, and Japanese text wants it in the middle of the line.
         if (index == 0 || code == U'…') {
             // Opened on first need: it is large, and most screens never reach it.
-            if (!fallback)
-                fallback = Open(fallbackFile);
+            OpenFallback();
             face = fallback;
             index = FT_Get_Char_Index(face, code);
         }
         FT_Fixed units = 0;
         FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &units);
         return characters[code] = {face, index, static_cast<float>(units) / face->units_per_EM};
+    }
+
+    void OpenFallback() {
+        if (!fallback)
+            fallback = Open(fallbackFile);
     }
 
     FT_Face main = nullptr;
@@ -142,6 +146,11 @@ Font& Font::Get(bool bold) {
     }
     static Font regular(false);
     return regular;
+}
+
+void Font::OpenEveryFace() {
+    for (const bool bold : {false, true})
+        Get(bold).m_Faces->OpenFallback();
 }
 
 float Font::Advance(char32_t code) {

@@ -19,6 +19,9 @@ class Font {
 public:
     /// Throws, naming the file and its package, when the typeface is not installed.
     static Font& Get(bool bold);
+    /// Opens both weights and their fallbacks now, rather than on first need: for a process that may open no file
+    /// later. Throws as `Get` does.
+    static void OpenEveryFace();
     ~Font();
 
     /// How far the pen moves, in ems. Unhinted, so that a text measures the same in a window of any size.

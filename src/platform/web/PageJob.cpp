@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <ranges>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -48,9 +48,53 @@ std::string WhyItStopped(int status) {
             return "the page process used up the processor time that it may take";
         if (signal == SIGKILL)
             return "the page process was killed";
+        if (signal == SIGSYS)
+            return "the page process made a system call that its seal forbids";
         return fmt::format("the page process stopped on signal {} ({})", signal, strsignal(signal));
     }
     return fmt::format("the page process ended with status {}", WEXITSTATUS(status));
+}
+
+/// What the page program is started with, all made before the child shares the game's memory.
+struct Launching {
+    const char* program;
+    char* const* arguments;
+    /// The process's end of the pair of sockets.
+    int socket;
+    pid_t game;
+    /// Set by the child when the program cannot start.
+    volatile int error = 0;
+};
+
+/// The child of `vfork`, on the game's memory and the stack of the thread that starts it, until the page program
+/// replaces it. It makes system calls and nothing else: another thread of the game may hold any lock.
+[[noreturn]] void BecomeThePageProgram(Launching& launching) {
+    // It ends with the game, however early the game dies: that is asked for before the program starts, and a game
+    // that is already gone, which would never send the signal, ends it here.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != launching.game)
+        _exit(EXIT_FAILURE);
+    // It holds its end of the sockets as its input and output, /dev/null as its errors, and nothing else of the game's.
+    // Each is moved past the three first, so that none is put in place over another.
+    const int input = fcntl(launching.socket, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const int errors = nothing < 0 ? -1 : fcntl(nothing, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    if (input < 0 || errors < 0 || dup2(input, STDIN_FILENO) < 0 || dup2(input, STDOUT_FILENO) < 0 ||
+        dup2(errors, STDERR_FILENO) < 0 || close_range(STDERR_FILENO + 1, ~0U, 0) != 0) {
+        launching.error = errno;
+        _exit(EXIT_FAILURE);
+    }
+    // Nor the signals that the game handles, blocks or ignores: its processor limit ends it by a signal. All stay
+    // held back, as the game held them for the start, until no handler of the game's is left to run here.
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal)
+        sigaction(signal, &standard, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(launching.program, launching.arguments, environ);
+    launching.error = errno;
+    _exit(EXIT_FAILURE);
 }
 
 /// Kills the process and reaps it on a thread of its own: the system takes a while to take back the memory of a
@@ -138,35 +182,28 @@ std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
         return job;
     }
 
-    // The process holds its end of the sockets as its input and output, and nothing else of the game's.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, sockets[1], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, sockets[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    // Nor the signals that the game blocks or ignores: its processor limit ends it by a signal.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t signals;
-    sigemptyset(&signals);
-    posix_spawnattr_setsigmask(&attributes, &signals);
-    sigfillset(&signals);
-    posix_spawnattr_setsigdefault(&attributes, &signals);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
     const std::string program = ProgramPath();
     std::vector<char*> arguments{const_cast<char*>(program.c_str())};
     for (const std::string& argument : s_Launch->arguments)
         arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
-    pid_t process = 0;
-    const int failed = posix_spawn(&process, program.c_str(), &actions, &attributes, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    Launching launching{
+        .program = program.c_str(), .arguments = arguments.data(), .socket = sockets[1], .game = getpid()};
+    // The child shares the game's memory and holds this thread until the program starts, as a spawn's does, so that
+    // it can ask to end with the game before the program runs. No signal of the game's reaches it meanwhile.
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    const pid_t process = vfork();
+    if (process == 0)
+        BecomeThePageProgram(launching);
+    const int failed = process < 0 ? errno : launching.error;
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     close(sockets[1]);
     exchange.socket = sockets[0];
     if (failed != 0) {
+        if (process > 0)
+            KillAndReap(process);
         job->Finish(Failure{fmt::format("the page program {} cannot start: {}", program, std::strerror(failed))});
         return job;
     }

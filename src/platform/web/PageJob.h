@@ -37,9 +37,10 @@ struct LaidOutPage {
 
 /// Lays a page out in a page process: a program of the game's own, beside the running program, that parses the page,
 /// applies its styles, lays it out and decodes its pictures under hard limits of memory, processor time and open
-/// files. The game gives it a wall-clock deadline too, and ends it by its process id once that passes. A crash, a hang
-/// or a limit reached in that process makes the page one that cannot load, with the reason, and leaves the game as
-/// it was.
+/// files, sealed so that it can open no file, make no socket and start nothing. The game gives it a wall-clock
+/// deadline too, and ends it by its process id once that passes; it ends with the game however early the game dies.
+/// A crash, a hang, a limit reached or a call that the seal forbids in that process makes the page one that cannot
+/// load, with the reason, and leaves the game as it was.
 ///
 /// Nothing here waits for the process. The request is written by a thread of the job's own, which blocks only itself,
 /// as the process reads it; the answer is read as it arrives, by `IsDone`, without waiting: call that once a frame

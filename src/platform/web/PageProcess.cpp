@@ -3,28 +3,28 @@
 #include "platform/render/Png.h"
 #include "platform/render/Texture.h"
 
+#include "platform/text/Font.h"
+
+#include <arpa/inet.h>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
-#include <sys/prctl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
 
-namespace {
+extern char** environ;
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool IS_SANITIZED = true;
-#else
-constexpr bool IS_SANITIZED = false;
-#endif
-#else
-constexpr bool IS_SANITIZED = false;
-#endif
+namespace {
 
 constexpr size_t READ_PIECE = 64 * 1024;
 constexpr size_t KIB = 1024;
+/// Where a test's process tries to connect: the discard port of this machine.
+constexpr uint16_t DISCARD_PORT = 9;
 
 Status Limit(int resource, rlim_t most, std::string_view what) {
     const rlimit limit{.rlim_cur = most, .rlim_max = most};
@@ -145,13 +145,28 @@ bool WriteAll(int file, ByteView bytes) {
     return true;
 }
 
-/// What the tests ask of the program, to see that the game survives it.
+/// What the tests ask of the program, to see that the game survives it. Once it is sealed, a program that may still
+/// open, connect or start what it asks goes on to lay the page out, as if nothing held it.
 void Misbehave(std::string_view how) {
     if (how == "--crash")
         std::raise(SIGSEGV);
-    if (how == "--hang") {
-        for (;;)
-            pause();
+    if (how == "--open-file") {
+        // A file that the player may read.
+        if (const int file = open("/proc/self/status", O_RDONLY | O_CLOEXEC); file >= 0)
+            close(file);
+    }
+    if (how == "--connect") {
+        if (const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); connection >= 0) {
+            const sockaddr_in address{
+                .sin_family = AF_INET, .sin_port = htons(DISCARD_PORT), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+            close(connection);
+        }
+    }
+    if (how == "--start-program") {
+        char* const arguments[] = {const_cast<char*>("true"), nullptr};
+        if (pid_t program = 0; posix_spawn(&program, "/bin/true", nullptr, nullptr, arguments, environ) == 0)
+            waitpid(program, nullptr, 0);
     }
     if (how == "--flood") {
         const Bytes nothing(READ_PIECE);
@@ -171,8 +186,8 @@ void Misbehave(std::string_view how) {
 } // namespace
 
 Status PageProcess::LimitThisProcess() {
-    const Status memory = IS_SANITIZED ? Limit(RLIMIT_DATA, DataBytes() + MAX_ADDRESS_SPACE, "data")
-                                       : Limit(RLIMIT_AS, MAX_ADDRESS_SPACE, "address space");
+    const Status memory = PageProcess::IS_SANITIZED ? Limit(RLIMIT_DATA, DataBytes() + MAX_ADDRESS_SPACE, "data")
+                                                    : Limit(RLIMIT_AS, MAX_ADDRESS_SPACE, "address space");
     if (!memory)
         return memory;
     // The soft limit sends a signal that ends it; the hard one, a second later, ends it anyway.
@@ -238,15 +253,23 @@ Bytes PageProcess::Serve(ByteView request) {
 }
 
 int PageProcess::Main(std::span<const char* const> arguments) {
-    // Ends with the game, however the game ends, even in the middle of a page.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // It ends with the game however the game ends, even before it runs: the game asks for that as it starts it.
     if (const Status limited = LimitThisProcess(); !limited) {
         // Its answer says why; the game takes a failure to end well as a crash.
         return WriteAll(STDOUT_FILENO, Refuse(limited.Error())) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
+    const std::span<const char* const> switches = arguments.subspan(std::min<size_t>(1, arguments.size()));
     Bytes answer;
     try {
-        for (const char* argument : arguments.subspan(std::min<size_t>(1, arguments.size())))
+        // Once sealed, it has nothing to wait on but its input, which the game always ends: a hang comes before.
+        if (std::ranges::find(switches, std::string_view("--hang")) != switches.end()) {
+            for (;;)
+                pause();
+        }
+        Font::OpenEveryFace();
+        if (const Status sealed = SealThisProcess(); !sealed)
+            return WriteAll(STDOUT_FILENO, Refuse(sealed.Error())) ? EXIT_SUCCESS : EXIT_FAILURE;
+        for (const char* argument : switches)
             Misbehave(argument);
         const std::optional<Bytes> request = ReadAll(STDIN_FILENO);
         answer = request ? Serve(*request) : Refuse("the page's request cannot be read");

@@ -6,6 +6,13 @@
 /// and writes the answer on its standard output.
 namespace PageProcess {
 
+/// Whether the program runs under the address sanitizer, which its limits and its seal make room for.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr bool IS_SANITIZED = true;
+#else
+constexpr bool IS_SANITIZED = false;
+#endif
+
 /// What the page process may take. Under the address sanitizer, which reserves terabytes of address space for itself
 /// before anything runs, the memory that the process may map for data is limited instead, to what it holds at its start
 /// and as much again as the address space otherwise.
@@ -17,15 +24,21 @@ constexpr int MAX_OPEN_FILES = 16;
 /// all, rather than the game between starting it and its first instruction, since the address sanitizer could not
 /// start under them; it reads nothing before they hold, and cannot raise a hard limit once it is set.
 Status LimitThisProcess();
+/// Seals this process with a filter of the system calls that it may still make: those that laying out a page and
+/// answering need, on the input, output and errors that it holds. It may open no file, make no socket, start no
+/// process or program and change none of its limits; a call outside the filter ends the process at once, as a crash
+/// does. Open the fonts first: no file can be opened afterwards.
+Status SealThisProcess();
 /// The page that a request holds, laid out within the bounds, or why it cannot be: a page too large or too deep, a
 /// view of no size, a page of more items than an answer may hold. Pictures that cannot be decoded, or would pass the
 /// page's budget, are left out with a warning.
 Result<PageAnswer> LayOut(const PageInput& input);
 /// The answer to send back for the bytes of a request.
 Bytes Serve(ByteView request);
-/// The page program: limits itself, then serves the request on its standard input. Its arguments are for tests
-/// only, which make it misbehave ("--crash", "--hang", "--flood",
-/// "--exhaust-memory") after it has limited itself.
+/// The page program: limits itself, opens its fonts, seals itself, then serves the request on its standard input.
+/// Its arguments are for tests only, which make it misbehave: "--hang" once it has limited itself, and after the seal
+/// "--crash", "--flood", "--exhaust-memory", and "--open-file", "--connect" and "--start-program", which try what the
+/// seal forbids and go on with the page if they may.
 int Main(std::span<const char* const> arguments);
 
 } // namespace PageProcess

@@ -15,6 +15,7 @@
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/web/DownloadHandler.h"
 #include "platform/web/HtmlPage.h"
+#include "platform/web/PageFormat.h"
 #include "platform/web/PageJob.h"
 #include "platform/web/WebRequest.h"
 
@@ -45,10 +46,16 @@ constexpr float BUILT_VIEWS = 1;
 constexpr float KEPT_VIEWS = 3;
 /// What one frame builds at most: the rest follows in the next.
 constexpr size_t MAX_BUILT_A_FRAME = 96;
+/// What one frame lets go of at most, of what lies far from the view and of the pages left.
+constexpr size_t MAX_RELEASED_A_FRAME = 256;
+/// The nodes that the pane holds at most, those of the pages that it is letting go of included, so that hiding or
+/// closing it costs a bounded frame. A page with more of its items near the view shows the first of them.
+constexpr size_t MAX_HELD_NODES = 4096;
 /// How often a thread looks at the page process's answer.
 constexpr auto JOB_POLL = std::chrono::milliseconds(2);
-/// The page's items are searched in runs of this many.
+/// The page's items are searched, and their nodes held, in runs of this many: a bit for each in a word.
 constexpr size_t RUN_LENGTH = 64;
+static_assert(RUN_LENGTH == std::numeric_limits<uint64_t>::digits);
 
 PerRun<WebView::Site> s_Site;
 
@@ -118,6 +125,23 @@ Handle<Graphic> AddGraphic(Node& node, const HtmlPage::Item& item) {
     text->SetItalic(item.italic);
     text->SetText(item.text);
     return text;
+}
+
+/// The bit of a place among 64.
+constexpr uint64_t Bit(size_t place) {
+    return uint64_t{1} << place % RUN_LENGTH;
+}
+
+/// How many of the places set in `places` come before `place`.
+int CountBefore(uint64_t places, size_t place) {
+    return std::popcount(places & (Bit(place) - 1));
+}
+
+/// A new node under `parent`, after `before` of its children: at most 64, so that finding its place costs little.
+Handle<Node> MakeAt(const char* name, Node& parent, int before) {
+    const auto node = Node::Create(name, &parent);
+    node->SetSiblingIndex(before);
+    return node;
 }
 
 } // namespace
@@ -198,6 +222,59 @@ private:
     std::atomic<bool> m_IsDone = false;
     /// Last: it starts once the rest is made, and ends before the rest goes.
     std::jthread m_Thread;
+};
+
+/// The nodes of the page shown, under a root of their own: a group for each 64 runs of items with nodes built, a holder
+/// in it for each of those runs, and in that the nodes of the run's items, each in the order of the page. A node goes
+/// in its place among at most 64 siblings, counted from bits, and is let go of from there, so that none looks through
+/// what is built.
+struct WebView::Built {
+    static_assert(PageBounds::MAX_ITEMS <= RUN_LENGTH * RUN_LENGTH * RUN_LENGTH);
+
+    Handle<Node> root;
+    std::vector<Handle<Node>> groups, holders;
+    /// Which groups have a node, which runs of each group have a holder, and which items of each run have a node.
+    uint64_t groupsHeld = 0;
+    std::vector<uint64_t> runsHeld, items;
+    /// Groups and holders included.
+    size_t nodes = 0;
+
+    explicit Built(const Handle<Node>& content, size_t runs)
+        : root(Node::Create("Items", content)), groups(runs / RUN_LENGTH + 1), holders(runs), runsHeld(groups.size()),
+          items(runs) {
+        root->Stretch();
+    }
+
+    bool IsBuilt(size_t index) const { return (items[index / RUN_LENGTH] & Bit(index)) != 0; }
+    /// Makes what holds the item's node, as far as it is not there yet.
+    Node& HolderOf(size_t index) {
+        const size_t run = index / RUN_LENGTH;
+        const size_t group = run / RUN_LENGTH;
+        if (!groups[group]) {
+            groups[group] = MakeAt("Runs", *root, CountBefore(groupsHeld, group));
+            groups[group]->Stretch();
+            groupsHeld |= Bit(group);
+            ++nodes;
+        }
+        if (!holders[run]) {
+            holders[run] = MakeAt("Run", *groups[group], CountBefore(runsHeld[group], run));
+            holders[run]->Stretch();
+            runsHeld[group] |= Bit(run);
+            ++nodes;
+        }
+        return *holders[run];
+    }
+    Handle<Node> Add(size_t index) {
+        const auto node = MakeAt("Item", HolderOf(index), CountBefore(items[index / RUN_LENGTH], index));
+        items[index / RUN_LENGTH] |= Bit(index);
+        ++nodes;
+        return node;
+    }
+    void Remove(size_t index) {
+        holders[index / RUN_LENGTH]->Child(CountBefore(items[index / RUN_LENGTH], index))->DestroyNow();
+        items[index / RUN_LENGTH] &= ~Bit(index);
+        --nodes;
+    }
 };
 
 WebView::WebView() = default;
@@ -419,47 +496,102 @@ void WebView::Show(std::unique_ptr<LaidOutPage> page) {
         }
         m_Runs.push_back(band);
     }
+    m_Built = std::make_unique<Built>(m_Content, m_Runs.size());
 }
 
 void WebView::Clear() {
-    for (const auto& old : m_Content->Children()) {
-        old->DestroyNow();
+    if (m_Built) {
+        // Switched off at once, which costs each node little, and let go of in the frames that follow.
+        m_Built->root->SetActive(false);
+        m_Leaving.emplace_back(m_Built->root, m_Built->nodes + 1);
+        m_LeavingNodes += m_Built->nodes + 1;
+        m_Built.reset();
     }
-    m_Built.clear();
     m_Runs.clear();
 }
 
+void WebView::Release(size_t& budget) {
+    while (budget > 0 && !m_Leaving.empty()) {
+        auto& [root, nodes] = m_Leaving.front();
+        if (!root) {
+            m_LeavingNodes -= nodes;
+            m_Leaving.pop_front();
+            continue;
+        }
+        // From the front, where letting go of a node finds it at once: down to the first node whose children have
+        // none, which goes with them, 65 nodes at most; the root, empty, last.
+        Node* parent = root.Get();
+        const auto hasGrandchildren = [](const Node& node) {
+            for (int i = 0; i < node.ChildCount(); ++i) {
+                if (node.Child(i)->ChildCount() > 0) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        while (parent->ChildCount() > 0 && hasGrandchildren(*parent->Child(0))) {
+            parent = parent->Child(0);
+        }
+        Node& next = parent->ChildCount() > 0 ? *parent->Child(0) : *parent;
+        const size_t count = std::min<size_t>(nodes, 1 + next.ChildCount());
+        const bool isLast = &next == root.Get();
+        next.DestroyNow();
+        nodes -= count;
+        m_LeavingNodes -= count;
+        budget -= std::min(budget, count);
+        if (isLast) {
+            m_LeavingNodes -= nodes;
+            m_Leaving.pop_front();
+        }
+    }
+}
+
 void WebView::Reveal() {
-    if (!m_Page) {
+    size_t budget = MAX_RELEASED_A_FRAME;
+    Release(budget);
+    if (!m_Page || !m_Built) {
         return;
     }
+    Built& built = *m_Built;
     const std::vector<HtmlPage::Item>& items = m_Page->items;
     const float top = m_Content->AnchoredPosition().y;
     const float view = m_Pane->Size().y;
     const auto overlaps = [&](float from, float to, float views) {
         return to >= top - views * view && from <= top + (1 + views) * view;
     };
-    std::erase_if(m_Built, [&](const auto& built) {
-        if (const Rect& place = items[built.first].place; overlaps(place.y, place.Max().y, KEPT_VIEWS)) {
-            return false;
+    // Run by run; a run whose band lies outside holds none of them. From the last of a run back, so that the places
+    // of those before stay as they are counted.
+    for (size_t run = 0; run < m_Runs.size() && budget > 0; ++run) {
+        if (!built.items[run]) {
+            continue;
         }
-        // At once, so that the nodes left stand in the order of their items.
-        built.second->DestroyNow();
-        return true;
-    });
-    // Run by run; a run whose band lies outside holds none of them.
+        const bool isFar = !overlaps(m_Runs[run].x, m_Runs[run].y, KEPT_VIEWS);
+        for (size_t index = std::min((run + 1) * RUN_LENGTH, items.size()); index-- > run * RUN_LENGTH && budget > 0;) {
+            const Rect& place = items[index].place;
+            if (built.IsBuilt(index) && (isFar || !overlaps(place.y, place.Max().y, KEPT_VIEWS))) {
+                built.Remove(index);
+                --budget;
+            }
+        }
+    }
     size_t builtNow = 0;
-    for (size_t run = 0; run < m_Runs.size() && builtNow < MAX_BUILT_A_FRAME; ++run) {
+    const auto hasRoom = [&] {
+        // An item may need its holder and its group too.
+        return builtNow + 3 <= MAX_BUILT_A_FRAME && built.nodes + m_LeavingNodes + 3 <= MAX_HELD_NODES;
+    };
+    for (size_t run = 0; run < m_Runs.size() && hasRoom(); ++run) {
         if (!overlaps(m_Runs[run].x, m_Runs[run].y, BUILT_VIEWS)) {
             continue;
         }
         const size_t end = std::min((run + 1) * RUN_LENGTH, items.size());
-        for (size_t index = run * RUN_LENGTH; index < end && builtNow < MAX_BUILT_A_FRAME; ++index) {
+        for (size_t index = run * RUN_LENGTH; index < end && hasRoom(); ++index) {
             const HtmlPage::Item& item = items[index];
-            if (!overlaps(item.place.y, item.place.Max().y, BUILT_VIEWS) || m_Built.contains(index)) {
+            if (!overlaps(item.place.y, item.place.Max().y, BUILT_VIEWS) || built.IsBuilt(index)) {
                 continue;
             }
-            const auto node = Node::Create("Item", m_Content);
+            const size_t nodesBefore = built.nodes;
+            // Back to front, as the page draws them.
+            const auto node = built.Add(index);
             node->SetAnchors({0, 1}, {0, 1});
             node->SetPivot({0, 1});
             node->SetAnchoredPosition({item.place.x, -item.place.y});
@@ -467,10 +599,7 @@ void WebView::Reveal() {
             const auto graphic = AddGraphic(*node, item);
             graphic->SetColor(item.color);
             graphic->SetRaycastTarget(false);
-            // Back to front, as the page draws them.
-            const auto built = m_Built.emplace(index, node).first;
-            node->SetSiblingIndex(static_cast<int>(std::distance(m_Built.begin(), built)));
-            ++builtNow;
+            builtNow += built.nodes - nodesBefore;
         }
     }
 }

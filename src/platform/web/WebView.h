@@ -63,8 +63,12 @@ private:
     /// Hands the page and what it refers to, as far as they have arrived, to a job that lays it out.
     void StartJob();
     void Show(std::unique_ptr<LaidOutPage> page);
-    /// Builds the nodes of the items in view and near it, a bounded number a frame, and lets go of those far from it.
+    /// Builds the nodes of the items in view and near it, a bounded number a frame, and lets go of those far from it
+    /// and of the pages left, a bounded number a frame too.
     void Reveal();
+    /// Lets go of nodes, most `budget`, from the pages left first; counts down what it let go of.
+    void Release(size_t& budget);
+    /// Hides the nodes of the page shown at once, to be let go of over the next frames.
     void Clear();
 
     Callback<const std::string&> m_OnMessage;
@@ -90,6 +94,10 @@ private:
     bool m_IsStale = false;
     /// From the highest top edge to the lowest bottom edge of each run of the page's items, in their order.
     std::vector<Vector2> m_Runs;
-    /// The item of each node built, in the order that they draw.
-    std::map<size_t, Handle<Node>> m_Built;
+    /// The nodes built for the page shown.
+    struct Built;
+    std::unique_ptr<Built> m_Built;
+    /// The nodes of the pages no longer shown, hidden, oldest first, each with how many nodes it holds.
+    std::deque<std::pair<Handle<Node>, size_t>> m_Leaving;
+    size_t m_LeavingNodes = 0;
 };

@@ -123,7 +123,7 @@ TEST_F(NoticesJourney, AShippedPageScrollsAndItsLinksAreChecked) {
     game.RunSeconds(1);
     TapLink("つづき");
     game.WaitUntil("the missing page", [&] { return !game.ShowsText("あそびかた"); });
-    EXPECT_TRUE(game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->Children().empty())
+    EXPECT_FALSE(game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->FindDescendant("Item", Inactive::Skip))
         << "a page that cannot be read stays blank";
     game.Back();
     game.WaitUntil("the window to close", [&] { return !root.WebView()->IsOpen(); });
@@ -161,7 +161,8 @@ TEST_F(NoticesJourney, AServedPageTooDeepOrAPictureTooShortForItsSidesIsRefusedA
     root.WebView()->Open("お知らせ", "https://news.example/deep");
     game.WaitUntil("the page to be refused", [&] { return log.Has("https://news.example/deep: "); });
     EXPECT_TRUE(log.Has("deeper than the"));
-    EXPECT_TRUE(game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->Children().empty()) << "left blank";
+    EXPECT_FALSE(game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->FindDescendant("Item", Inactive::Skip))
+        << "left blank";
 
     root.WebView()->Close();
     game.WaitUntilGone("WebView/Pane");
@@ -179,7 +180,8 @@ TEST_F(NoticesJourney, OnlyWebAddressesAndShippedPagesAreLoaded) {
         root.WebView()->Open("ヘルプ", address);
         game.WaitFor("WebView/Pane");
         game.RunFrames(5);
-        EXPECT_TRUE(game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->Children().empty());
+        EXPECT_FALSE(
+            game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->FindDescendant("Item", Inactive::Skip));
         EXPECT_FALSE(Files::Exists(Device::DataFolder() + "/etc/passwd.html"));
     }
 }

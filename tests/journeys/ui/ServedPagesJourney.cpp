@@ -166,7 +166,15 @@ private:
 
 class ServedPagesJourney : public testing::Test {
 protected:
-    size_t BuiltItems() { return game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->Children().size(); }
+    /// The nodes of the page's items that are shown, or with those of pages left that are still held.
+    size_t BuiltItems(Inactive inactive = Inactive::Skip) {
+        size_t count = 0;
+        game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page")->Walk(inactive, [&](const Node& node) {
+            count += node.Name() == "Item";
+            return false;
+        });
+        return count;
+    }
 
     Journey game;
     GameSystem& root = StartGameRoot();
@@ -193,6 +201,56 @@ TEST_F(ServedPagesJourney, APageOfThirtyThousandParagraphsScrollsToItsEndWithSho
         scroll->SetVerticalNormalizedPosition(stop);
         ExpectLight(Watch(game, "the paragraphs there", [&] { return game.ShowsText(shown); }));
         EXPECT_LT(BuiltItems(), 2 * built) << "what lies far behind is let go of";
+    }
+}
+
+TEST_F(ServedPagesJourney, TheNextPageAfterOneOfTwoThousandUnderlinedWordsOrTheClosedPaneCostsShortFrames) {
+    constexpr int WORDS = 2000;
+    /// What the pane holds at most.
+    constexpr size_t MOST_NODES = 4096;
+    WebView::ReplaceNetwork([&](const std::string& address) {
+        if (address.ends_with("/next")) {
+            return std::string("<h1>次のページ</h1>");
+        }
+        // Of this size in pixels.
+        std::string words =
+            fmt::format("<style>p {{ font-size: {}px }}</style><p>", address.substr(address.rfind('/') + 1));
+        for (int i = 0; i < WORDS; ++i) {
+            words += fmt::format("<u>w{}</u> ", i);
+        }
+        return words;
+    });
+    // Twice as many nodes as words at 16 pixels; at 8, more near the view than the pane holds.
+    for (const auto& [size, isClosed] : {std::pair(16, false), std::pair(8, true)}) {
+        SCOPED_TRACE(isClosed ? "the pane closed" : "the next page");
+        root.WebView()->Open("お知らせ", fmt::format("https://news.example/words/{}", size));
+        game.WaitFor("WebView/Pane");
+        // Until every word near the view has its nodes: a bounded number come each frame.
+        size_t built = 0;
+        game.WaitUntil("the words' nodes",
+                       [&] { return std::exchange(built, BuiltItems()) == built && built > WORDS; });
+        EXPECT_LE(built, MOST_NODES);
+        if (isClosed) {
+            // As a touch closes it, in a frame.
+            const auto start = std::chrono::steady_clock::now();
+            root.WebView()->Close();
+            game.RunFrames(1);
+            EXPECT_LT(Milliseconds(std::chrono::steady_clock::now() - start), MAX_FRAME);
+            ExpectLight(Watch(game, "the pane's end", [&] { return !Node::FindInWorld("WebView"); }));
+            continue;
+        }
+        game.Get<WebView>("WebView")->LoadURL("https://news.example/next");
+        // The words' nodes go a bounded number a frame: 256, and the rest of a run of 64.
+        size_t held = built;
+        size_t mostReleased = 0;
+        ExpectLight(Watch(game, "the next page alone", [&] {
+            mostReleased = std::max(mostReleased, held - std::min(held, BuiltItems(Inactive::Include)));
+            held = BuiltItems(Inactive::Include);
+            return game.ShowsText("次のページ") && held == BuiltItems() && held < 10;
+        }));
+        EXPECT_LE(mostReleased, 256u + 64u);
+        root.WebView()->Close();
+        game.WaitUntilGone("WebView/Pane");
     }
 }
 
@@ -333,7 +391,7 @@ TEST_F(ServedPagesJourney, PagesThatWouldHoldAFrameOrFillTheMemoryAreRefusedOrSh
     }
 }
 
-TEST_F(ServedPagesJourney, APageProcessThatCrashesOrNeverAnswersLeavesTheBlankPageInTime) {
+TEST_F(ServedPagesJourney, APageProcessThatCrashesNeverAnswersOrBreaksItsSealLeavesTheBlankPageInTime) {
     WebView::ReplaceNetwork([](const std::string&) { return std::string("<h1>ご案内</h1>"); });
     // An ended process is reaped a moment later, by a thread.
     const auto waitForProcesses = [&](std::string_view what, size_t count) {
@@ -342,7 +400,11 @@ TEST_F(ServedPagesJourney, APageProcessThatCrashesOrNeverAnswersLeavesTheBlankPa
             return PageProcesses() == count;
         });
     };
-    for (const char* how : {"--crash", "--hang"}) {
+    // A process that may open a file, connect or start a program goes on to lay the page out.
+    const std::string sealed = "the page process made a system call that its seal forbids";
+    const std::pair<const char*, std::string> misbehaviours[] = {
+        {"--crash", ""}, {"--hang", ""}, {"--open-file", sealed}, {"--connect", sealed}, {"--start-program", sealed}};
+    for (const auto& [how, reason] : misbehaviours) {
         SCOPED_TRACE(how);
         PageJob::ReplaceLaunch({how}, std::chrono::milliseconds(1500));
         CapturedLog log;
@@ -352,7 +414,7 @@ TEST_F(ServedPagesJourney, APageProcessThatCrashesOrNeverAnswersLeavesTheBlankPa
         const auto view = game.Get<WebView>("WebView");
         ExpectLight(Watch(game, "the refusal", [&] { return !view->IsLoading(); }));
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-        EXPECT_TRUE(log.Has("https://news.example/process: "));
+        EXPECT_TRUE(log.Has("https://news.example/process: " + reason));
         EXPECT_EQ(BuiltItems(), 0u) << "left blank";
         waitForProcesses("the process to end", 0);
         root.WebView()->Close();

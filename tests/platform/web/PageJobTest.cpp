@@ -206,21 +206,25 @@ TEST_F(PageJobTest, APageIsLaidOutAsInTheGameWithItsPicturesLinksAndWhatItLacks)
     EXPECT_GT(hits["https://news.example/next"], 0);
 }
 
-TEST_F(PageJobTest, AProcessThatCrashesHangsFloodsOrPassesItsMemoryLimitIsRefusedWithinTheDeadlineAndLeavesNoProcess) {
+TEST_F(PageJobTest,
+       AProcessThatCrashesHangsFloodsPassesItsMemoryLimitOrBreaksItsSealIsRefusedInTimeAndLeavesNoProcess) {
     struct Case {
         const char* argument;
         testing::Matcher<std::string> reason;
     };
-    // Under the address sanitizer, which reports a crash or memory that runs out and then ends the process with a
-    // failure, the reason is that status.
-    const auto orSanitized = [](const char* reason) {
-        return AnyOf(HasSubstr(reason), HasSubstr("ended with status 1"));
-    };
+    const std::string sealed = "made a system call that its seal forbids";
+    // Under the address sanitizer, which reports a crash or memory that runs out, the report ends on the seal: it
+    // reads a file.
+    const auto orSanitized = [&](const char* reason) { return HasSubstr(PageProcess::IS_SANITIZED ? sealed : reason); };
     const std::vector<Case> cases{
         {"--crash", orSanitized("stopped on signal 11")},
         {"--hang", HasSubstr("gave no answer within 5 s")},
         {"--flood", HasSubstr("answer passes the 50331648 bytes that one may hold")},
         {"--exhaust-memory", orSanitized("needs more memory than a page may take")},
+        // A process that may do what these try goes on to lay its page out.
+        {"--open-file", HasSubstr(sealed)},
+        {"--connect", HasSubstr(sealed)},
+        {"--start-program", HasSubstr(sealed)},
     };
     for (const Case& misbehaviour : cases) {
         PageJob::ReplaceLaunch({misbehaviour.argument}, PageJob::DEADLINE);
@@ -272,15 +276,25 @@ TEST_F(PageJobTest, TheProcessRunsUnderItsLimitsHoldsNoneOfTheGamesFilesAndEndsW
     EXPECT_THAT(Children(), ElementsAre()) << "the job's end ends and reaps its process";
 }
 
-TEST_F(PageJobTest, AGameThatEndsWithoutEndingItsJobTakesItsProcessWithIt) {
-    // Run again as a game that starts a job and ends at once, and says the process's id.
-    if (std::getenv("TSUDOI_END_WITH_A_JOB")) {
+/// Whether the process runs: it is gone, or has ended and waits to be reaped, otherwise.
+bool IsRunning(int process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string line;
+    if (!std::getline(stat, line))
+        return false;
+    const char state = line.at(line.rfind(')') + 2);
+    return state != 'Z' && state != 'X';
+}
+
+TEST_F(PageJobTest, AGameKilledWithoutEndingItsJobTakesItsProcessWithItHoweverEarly) {
+    // Run again as a game that starts a job, says the process's id and is killed: at once, before the page program
+    // has even begun to run, or once it has set itself up, as a process that is laying a page out has.
+    if (const char* when = std::getenv("TSUDOI_KILLED_WITH_A_JOB")) {
         PageJob::ReplaceLaunch({"--hang"}, 60s);
         const std::unique_ptr<PageJob> job = PageJob::Start(Page("<p>never shown"));
-        // Once it has set itself up, as a process that is laying a page out has.
         const std::string limits = fmt::format("/proc/{}/limits", job->ProcessId());
-        for (const Clock::time_point start = Clock::now(); Clock::now() - start < 5s;
-             std::this_thread::sleep_for(5ms)) {
+        for (const Clock::time_point start = Clock::now();
+             when == std::string_view("settled") && Clock::now() - start < 5s; std::this_thread::sleep_for(5ms)) {
             std::ifstream file(limits);
             if (std::string(std::istreambuf_iterator<char>(file), {}).find("Max open files            16") !=
                 std::string::npos)
@@ -288,24 +302,26 @@ TEST_F(PageJobTest, AGameThatEndsWithoutEndingItsJobTakesItsProcessWithIt) {
         }
         fmt::print("page process {}\n", job->ProcessId());
         std::fflush(stdout);
-        _exit(0);
+        std::raise(SIGKILL);
     }
-    const std::string command = fmt::format(
-        "TSUDOI_END_WITH_A_JOB=1 '{}' --gtest_filter=PageJobTest.AGameThatEndsWithoutEndingItsJobTakesItsProcessWithIt",
-        std::filesystem::read_symlink("/proc/self/exe").string());
-    FILE* game = popen(command.c_str(), "r");
-    ASSERT_TRUE(game);
-    int process = 0;
-    for (char line[256]; std::fgets(line, sizeof line, game);)
-        std::sscanf(line, "page process %d", &process);
-    pclose(game);
-    ASSERT_GT(process, 0);
-    const Clock::time_point ended = Clock::now();
-    while (std::filesystem::exists(fmt::format("/proc/{}", process)) && Clock::now() - ended < 5s)
-        std::this_thread::sleep_for(5ms);
-    if (std::filesystem::exists(fmt::format("/proc/{}", process))) {
-        ADD_FAILURE() << "the page process outlived the game";
-        kill(process, SIGKILL);
+    for (const char* when : {"starting", "settled"}) {
+        const std::string command =
+            fmt::format("TSUDOI_KILLED_WITH_A_JOB={} '{}' "
+                        "--gtest_filter=PageJobTest.AGameKilledWithoutEndingItsJobTakesItsProcessWithItHoweverEarly",
+                        when, std::filesystem::read_symlink("/proc/self/exe").string());
+        FILE* game = popen(command.c_str(), "r");
+        ASSERT_TRUE(game);
+        int process = 0;
+        for (char line[256]; std::fgets(line, sizeof line, game);)
+            std::sscanf(line, "page process %d", &process);
+        pclose(game);
+        ASSERT_GT(process, 0) << when;
+        const Clock::time_point killed = Clock::now();
+        while (IsRunning(process) && Clock::now() - killed < 5s)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_LT(Clock::now() - killed, 100ms) << when << ": the page process outlived the game";
+        if (IsRunning(process))
+            kill(process, SIGKILL);
     }
 }
 
