@@ -13,6 +13,9 @@ namespace {
 using TownServerForm::DataChunk;
 using TownServerForm::eDataType;
 
+/// Both the chunk's text and the record inside it: the inner text is the shorter.
+constexpr Json::Limits GRID_LIMITS{.maxBytes = MAX_GRID_BYTES, .maxValues = MAX_GRID_VALUES};
+
 UserTownData& Town() {
     return *UserDataManager::Current().GetUserTownData();
 }
@@ -123,16 +126,18 @@ std::string CreateTownDebugPlayString() {
 }
 
 Ref<DataChunk> GetDataChunk(std::string_view text) {
-    return Base64Json::Read<DataChunk>(text);
+    return Base64Json::Read<DataChunk>(text, GRID_LIMITS);
 }
 
 Ref<TownServerForm::Build> BuildTownBuildList(const DataChunk& chunk) {
-    return chunk.m_DataType == eDataType::Build ? Base64Json::Read<TownServerForm::Build>(chunk.m_Data) : nullptr;
+    return chunk.m_DataType == eDataType::Build ? Base64Json::Read<TownServerForm::Build>(chunk.m_Data, GRID_LIMITS)
+                                                : nullptr;
 }
 
 Ref<TownServerForm::DebugPlay> BuildTownDebugCode(const DataChunk& chunk) {
-    return chunk.m_DataType == eDataType::DebugPlay ? Base64Json::Read<TownServerForm::DebugPlay>(chunk.m_Data)
-                                                    : nullptr;
+    return chunk.m_DataType == eDataType::DebugPlay
+               ? Base64Json::Read<TownServerForm::DebugPlay>(chunk.m_Data, GRID_LIMITS)
+               : nullptr;
 }
 
 } // namespace UserTownUtil

@@ -84,7 +84,17 @@ float CalcScheduleDropPer(float rate);
 /// The grid text of the player's town, with `extra` as its last building.
 std::string CreateTownBuildListString(std::optional<UserTownData::BuildObjectUp> extra = std::nullopt);
 std::string CreateTownDebugPlayString();
-// Each of these is empty for damaged data, and the last two for a chunk of another kind.
+
+/// A grid text is one value of its answer, so the answer's bounds do not reach what it holds, and reading it is done in
+/// the frame that the answer completes: at the dev build some 70 microseconds a building. The largest grid of the
+/// served tour, the town after its tutorial, is 11 buildings in 2,452 bytes (90 values). A grid may be 53 times that in
+/// bytes, for buildings of long ids and times, and 27 times in values: some 300 buildings. One past either bound is
+/// refused before it is decoded, as damaged data is.
+constexpr size_t MAX_GRID_BYTES = 128 << 10;
+constexpr size_t MAX_GRID_VALUES = 2'500;
+
+// Each of these is empty for damaged data or data past the grid's bounds, and the last two for a chunk of another
+// kind.
 Ref<TownServerForm::DataChunk> GetDataChunk(std::string_view text);
 Ref<TownServerForm::Build> BuildTownBuildList(const TownServerForm::DataChunk& chunk);
 Ref<TownServerForm::DebugPlay> BuildTownDebugCode(const TownServerForm::DataChunk& chunk);

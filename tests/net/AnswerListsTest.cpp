@@ -94,10 +94,12 @@ const int PIECES = AtTheBounds(3);        // {"managedRoomObjectId": 1, "roomObj
 const int ROOMS = AtTheBounds(6) / 2 * 2; // an empty room: its id, floor, group, active and its empty arrangement
 const int PLACEMENTS = AtTheBounds(7);    // a placed piece: its ids, room number, place and direction
 const int MEMBERS = AtTheBounds(13);      // a member of the field's party
-const int FACILITIES = AtTheBounds(16);   // half the answer: the other half is the grid that places them
-const int ITEMS = AtTheBounds(3);         // {"id": 1, "amount": 3}
-const int RESULTS = AtTheBounds(6);       // an arousal's result
-const int CARDS = AtTheBounds(25);        // an owned character, held from the whole state
+const int FACILITIES = AtTheBounds(16);   // a facility, in half the answer
+const int GRID_BUILDINGS =                // a building of the grid, at the grid's own bounds
+    static_cast<int>(UserTownUtil::MAX_GRID_VALUES - 2) / 8;
+const int ITEMS = AtTheBounds(3);   // {"id": 1, "amount": 3}
+const int RESULTS = AtTheBounds(6); // an arousal's result
+const int CARDS = AtTheBounds(25);  // an owned character, held from the whole state
 
 const std::vector<ListCase> CASES = {
     {"furniture of one kind is added", [](UserDataManager&, Scratch&) {},
@@ -180,9 +182,10 @@ const std::vector<ListCase> CASES = {
              facility.facilityId = 30;
              facility.actionTime = 900;
          }));
-         // The grid is written as the town writes it, the buildings in the reverse order of their facilities.
+         // The grid is written as the town writes it, the buildings in the reverse order of their facilities, as
+         // many as its own bounds hold.
          UserTownData& town = *hub.GetUserTownData();
-         for (int i = 0; i < FACILITIES; ++i) {
+         for (int i = 0; i < GRID_BUILDINGS; ++i) {
              town.AddBuildObjectData(MakeRef<UserTownData::BuildObjectData>(i, 30, true, 500, FACILITIES - 1 - i, 0));
          }
          scratch.grid = UserTownUtil::CreateTownBuildListString({});
@@ -197,7 +200,7 @@ const std::vector<ListCase> CASES = {
      },
      [](UserDataManager& hub, Scratch&) {
          const UserTownData& town = *hub.GetUserTownData();
-         ASSERT_EQ(town.GetBuildObjectDataNum(), FACILITIES);
+         ASSERT_EQ(town.GetBuildObjectDataNum(), GRID_BUILDINGS);
          const auto first = town.GetBuildObjectDataAt(0);
          EXPECT_EQ(first->m_ManageID, FACILITIES - 1);
          EXPECT_EQ(first->m_Object, UserTownUtil::GetTownObjData(FACILITIES - 1));

@@ -433,6 +433,10 @@ std::string ServedTown::GridOfTheFacilities() const {
                                  facility.openState == ToInt(UserTownObjectData::eOpenState::Open), facility.buildTime,
                                  facility.actionTime});
     }
+    return GridOf(build);
+}
+
+std::string ServedTown::GridOf(const TownServerForm::Build& build) {
     return Base64Json::Write(
         TownServerForm::DataChunk{UserTownData::Version, TownServerForm::eDataType::Build, Base64Json::Write(build)});
 }

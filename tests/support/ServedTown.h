@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ScriptedServer.h"
+#include "town/TownServerForm.h"
 
 class UserTownData;
 
@@ -53,6 +54,8 @@ public:
     /// The first town and what its tutorial builds: the first area with the post office of the first work at its
     /// content point, the bookmark meadow and the exchange.
     void BuildTheTownAfterItsTutorial(UserTownData& layout);
+    /// A grid text of these buildings, as the game writes it.
+    static std::string GridOf(const TownServerForm::Build& build);
 
     /// The server's time that every answer carries; none leaves the game's clock as it is.
     std::function<DateTime()> clock;
