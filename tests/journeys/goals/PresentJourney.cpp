@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/Belongings.h"
+#include "support/FrameWatch.h"
 #include "support/GameJourney.h"
 #include "support/ProcessCosts.h"
 #include "support/WorldTest.h"
@@ -224,8 +225,9 @@ TEST_F(PresentJourney, AMessageOfMegabytesIsShownAndDrawnInShortFramesAndLittleM
         game.WaitUntil("the message",
                        [&] { return game.Get<Text>("List/Cell/Message[0]")->GetText().size() == letters; });
         const Milliseconds worst = worstDrawnFrame();
-        EXPECT_LT(worst, Milliseconds(100));
-        EXPECT_LT(memory.GrowthBytes(), int64_t{64} << 20);
+        // Under the sanitizers the frame and the growth are theirs: there the letters laid out below bound the work.
+        EXPECT_TRUE(WithinAFrame(std::chrono::duration_cast<std::chrono::nanoseconds>(worst)));
+        EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));
         const std::string shown = game.TextOf("List/Cell/Message[0]");
         EXPECT_TRUE(shown.starts_with("gift0 gift1 "));
         EXPECT_EQ(shown.size(), TextLayout::MOST_CHARACTERS) << "the letters laid out, each a byte";

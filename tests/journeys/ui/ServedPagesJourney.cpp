@@ -7,6 +7,7 @@
 #include "platform/web/PageJob.h"
 #include "platform/web/WebView.h"
 #include "support/Drawing.h"
+#include "support/FrameWatch.h"
 #include "support/GameRoot.h"
 #include "support/TlsServer.h"
 #include "support/WorldTest.h"
@@ -352,7 +353,8 @@ TEST_F(ServedPagesJourney, APageOfMoreLargeCharactersThanTheGlyphAtlasHoldsIsDra
     Graphics::Finish();
     EXPECT_LT(first, Milliseconds(2000));
     EXPECT_LT(worst, MAX_FRAME);
-    EXPECT_LT(StatusMegabytes("VmHWM:") - before, MAX_GROWTH_MB);
+    // The atlas grows once to its largest side here; the address sanitizer's quarantine makes the rest its own.
+    EXPECT_TRUE(WithinTheGrowth(static_cast<int64_t>((StatusMegabytes("VmHWM:") - before) * 1024 * 1024)));
     EXPECT_TRUE(log.Has("need more than the glyph atlas holds")) << log.Text();
 }
 
