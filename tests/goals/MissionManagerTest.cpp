@@ -115,6 +115,28 @@ TEST_F(Missions, NewlyReachedOnesPopUpInTurnWithTheBeginnersFirst) {
     EXPECT_FALSE(screen.Shows("TargetText"));
 }
 
+// Beginners' missions reached beside others wait ahead of them in the order they came; reached alone, each goes
+// ahead of all, so the last of them pops up first.
+TEST_F(Missions, BeginnersMissionsGoAheadOfTheOthersOrOfAllWhenAlone) {
+    LogIn({{1}, {4, 0, StartDash}, {5, 0, StartDash}, {6, 0, StartDash}, {7, 0, StartDash}});
+    const auto popsUp = [&](std::vector<int> order) {
+        std::string shown;
+        for (const int id : order) {
+            ASSERT_TRUE(RunUntil([&] { return screen.Shows("TargetText") && screen.TextOf("TargetText") != shown; }));
+            shown = screen.TextOf("TargetText");
+            EXPECT_EQ(shown, fmt::format("部屋{}に家具を2個おこう", id));
+            screen.WaitUntilTouchable("Base");
+            screen.Tap("Base");
+        }
+        RunSeconds(3.5f);
+        EXPECT_FALSE(screen.Shows("TargetText"));
+    };
+    Refetch({{1, 2}, {4, 2, StartDash}, {5, 2, StartDash}, {6, 0, StartDash}, {7, 0, StartDash}});
+    popsUp({4, 5, 1});
+    Refetch({{1, 2}, {4, 2, StartDash}, {5, 2, StartDash}, {6, 2, StartDash}, {7, 2, StartDash}});
+    popsUp({7, 6});
+}
+
 TEST_F(Missions, RoomActionsAreCountedHereAndSent) {
     LogIn({{1}, {2, 2}});
     missions.UnlockAction(eXlsMissionSeg::Town, 0);

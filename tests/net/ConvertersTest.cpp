@@ -18,6 +18,7 @@
 #include "support/TestTables.h"
 #include "town/UserFieldCharaData.h"
 #include "town/UserTownUtil.h"
+#include "town/field/net/ComItemUpState.h"
 
 namespace {
 
@@ -257,6 +258,28 @@ TEST(ItemConverters, TheSubOfferBadgeSeesEveryItemOfTheAnswer) {
                                                       OfferDefine::SUBOFFER_UNLOCK_ITEM_ID)),
         player.UserItemDatas());
     EXPECT_EQ(player.NoticeSubOfferCount(), 2);
+}
+
+// The town's collected items reach the badge too, the item that orders them included when it is new to the player
+// and comes last; a second collection that changes nothing keeps the count.
+TEST(ItemConverters, CollectedItemsReachTheSubOfferBadge) {
+    GameSystem& game = StartGameRoot();
+    UserDataManager& player = *game.UserDataMng();
+    const auto title = MakeRef<WWWTypes::OfferTitleType>();
+    title->subState1 = 2;
+    game.OfferMng()->SetTitlesFromWWWType({title});
+    const auto collected = Wire<WWWTypes::PlayerItemSummary>(
+        fmt::format(R"([{{"id": 1, "amount": 3}}, {{"id": {}, "amount": 1}}])", OfferDefine::SUBOFFER_UNLOCK_ITEM_ID));
+
+    ComItemUpState tally;
+    tally.CalcPlayerItemNewParam(collected);
+    EXPECT_EQ(player.NoticeSubOfferCount(), 2);
+    ASSERT_EQ(tally.GetNewListNum(), 2);
+    EXPECT_EQ(tally.SearchCategory(ComItemUpState::eUpCategory::Item, OfferDefine::SUBOFFER_UNLOCK_ITEM_ID)->m_Num, 1);
+
+    tally.CalcPlayerItemNewParam(collected);
+    EXPECT_EQ(player.NoticeSubOfferCount(), 2);
+    EXPECT_EQ(player.UserItemDatas().size(), 2u);
 }
 
 } // namespace
