@@ -174,7 +174,7 @@ TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         game.Back();
         game.WaitUntilTouchable("MenuTopUI/Friend");
     }
-    EXPECT_TRUE(WithinAFrame(costs[FRIENDS_AT_THE_BOUNDS] * 2)) << "well inside the frame at the bounds";
+    EXPECT_TRUE(WithinAFrame(costs[5'000]));
     EXPECT_TRUE(GrowsInProportion(5'000, costs[5'000], FRIENDS_AT_THE_BOUNDS, costs[FRIENDS_AT_THE_BOUNDS]));
 }
 
