@@ -23,10 +23,44 @@ constexpr std::array PLAYER_LISTS{
     std::string_view("player/field_party/member/get_all"),
 };
 
+// The answers below are handled in the frame that completes them in time that grows with their entries, at the dev
+// build 1 to 8 microseconds a value where an entry holds as few values as it may, so that 200,000 values would keep a
+// frame waiting 170 ms to a second. Each holds fewer, at least 25 times its largest real answer.
+
+/// A receipt grants at most 99 presents, some 6 values each with the player's records beside them: under 800 values.
+constexpr size_t PRESENT_RECEIPT_MAX_VALUES = 20'000;
+/// The friend limit is 65 at the highest rank, a friend with a favourite and a support character some 17 values:
+/// with the guests under 1,200 values.
+constexpr size_t FRIEND_LIST_MAX_VALUES = 30'000;
+/// No table caps the mission log; a mission of the served log holds 13 values, so this is 1,500 of them.
+constexpr size_t MISSION_LOG_MAX_VALUES = 20'000;
+/// No table caps the offers; an offer holds some 10 values with its title's, so this is 2,000 of them.
+constexpr size_t OFFERS_MAX_VALUES = 20'000;
+/// At most 4 training slots, at the highest rank: a completion with its rewards and the player's records is under 200
+/// values, and the dearest to handle, some 5 microseconds a value.
+constexpr size_t TRAINING_MAX_VALUES = 5'000;
+/// No table caps the store's products; a product holds some 15 values, so this is 1,300 of them.
+constexpr size_t STORE_MAX_VALUES = 20'000;
+
+constexpr std::array<std::pair<std::string_view, size_t>, 8> LIST_BOUNDS{{
+    {"player/present/get", PRESENT_RECEIPT_MAX_VALUES},
+    {"player/friend/get_all", FRIEND_LIST_MAX_VALUES},
+    {"player/mission/get_all", MISSION_LOG_MAX_VALUES},
+    {"player/offer/get_all", OFFERS_MAX_VALUES},
+    {"player/offer/order", OFFERS_MAX_VALUES},
+    {"player/training/get_list", TRAINING_MAX_VALUES},
+    {"player/training/completes", TRAINING_MAX_VALUES},
+    {"player/store/get_all", STORE_MAX_VALUES},
+}};
+
 } // namespace
 
 size_t AnswerReader::MaxValuesFor(std::string_view path) {
-    return Contains(PLAYER_LISTS, path) ? PLAYER_LISTS_MAX_VALUES : MAX_VALUES;
+    if (Contains(PLAYER_LISTS, path)) {
+        return PLAYER_LISTS_MAX_VALUES;
+    }
+    const auto* bound = std::ranges::find(LIST_BOUNDS, path, &std::pair<std::string_view, size_t>::first);
+    return bound == LIST_BOUNDS.end() ? MAX_VALUES : bound->second;
 }
 
 Result<Value> AnswerReader::Parse(std::string_view json, size_t maxValues) {

@@ -22,9 +22,14 @@ namespace {
 using OfferDefine::eCategory;
 using OfferDefine::eState;
 
-/// Of the records that fill an answer to its bound of values, when each holds `values` (its map included).
-int AtTheBounds(int values) {
-    return static_cast<int>((AnswerReader::MAX_VALUES - 10) / values);
+/// Of the records that fill an answer to the path's bound of values, when each holds `values` (its map included).
+int AtTheBounds(std::string_view path, int values) {
+    return static_cast<int>((AnswerReader::MaxValuesFor(path) - 10) / values);
+}
+
+/// Of the records that take an answer just past the path's bound.
+int PastTheBounds(std::string_view path, int values) {
+    return static_cast<int>(AnswerReader::MaxValuesFor(path) / values) + 1;
 }
 
 /// `{"member": [record(1), ..., record(count)]}`
@@ -78,11 +83,11 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
         return Listing("slotInfo", count, [](int id) { return fmt::format(R"({{"slotId":{}}})", id); });
     };
     const Case cases[] = {
-        {"missions: a first fetch of reached ones waits for all of them", AtTheBounds(5),
+        {"missions: a first fetch of reached ones waits for all of them", AtTheBounds("player/mission/get_all", 5),
          [&](int) { player.GetUserData()->SetID(1); }, "player/mission/get_all",
          MISSIONResponseTypes::GetAll::StaticType(), reached, [&](int) { missions.Prepare(); },
          [&] { return missions.IsDonePrepare(); }, [&](int count) { EXPECT_EQ(missions.GetNewListUpNum(), count); }},
-        {"missions: a refresh in which all are reached queues them all", AtTheBounds(5),
+        {"missions: a refresh in which all are reached queues them all", AtTheBounds("player/mission/get_all", 5),
          [&](int count) {
              server.Answer("player/mission/get_all",
                            Listing("missionLogs", count, [](int id) { return Mission(id, 0); }));
@@ -97,7 +102,7 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
              EXPECT_EQ(missions.GetNewListUpNum(), count);
              EXPECT_EQ(missions.GetMissionPackage(count)->m_State, eMissionState::PreComp);
          }},
-        {"offers: an order that brings every held sub offer to its goal", AtTheBounds(5),
+        {"offers: an order that brings every held sub offer to its goal", AtTheBounds("player/offer/order", 5),
          [&](int count) {
              server.Answer("player/offer/get_all",
                            Listing("offers", count, [](int id) { return SubOffer(id, eState::Occurred); }));
@@ -108,7 +113,7 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
          [](int count) { return Listing("offers", count, [](int id) { return SubOffer(id, eState::WIP_Reach); }); },
          [&](int) { offers.Request_Order(1, Unowned([this] { isAnswered = true; }), {}, false); }, answered,
          [&](int count) { EXPECT_EQ(offers.GetSubOffer(0)->GetOfferData(count)->m_State, eState::WIP_Reach); }},
-        {"training: a completion of every slot", AtTheBounds(4),
+        {"training: a completion of every slot", AtTheBounds("player/training/completes", 4),
          [&](int count) {
              server.Answer("player/training/get_list", slots(count));
              training.Request_GetList(Unowned([this] { isAnswered = true; }), false);
@@ -128,7 +133,7 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
                  false);
          },
          answered, [&](int count) { EXPECT_EQ(training.GetResultCount(), count); }},
-        {"store: every product shown", AtTheBounds(3),
+        {"store: every product shown", AtTheBounds("player/store/get_all", 3),
          [&](int count) {
              server.Answer("player/store/get_all", Listing("products", count, [](int id) {
                                return fmt::format(R"({{"id":{},"isNew":true}})", id);
@@ -165,16 +170,78 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
             c.send(count);
             ASSERT_TRUE(WaitForWorker(c.isDone));
             costs[count] = frames.Worst() - ReadingTime(answer, c.record);
-            // At the bounds a completion of training keeps some 76 MiB: its records are large, not searched.
-            if (count == small) {
-                EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));
-            }
+            EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
             c.check(count);
             APIUtility::ReturnTitle(false);
             RunFrames(2);
         }
-        EXPECT_TRUE(WithinAFrame(costs[small])) << small;
+        // Well inside the frame at the bounds, so that a loaded machine does not fail it.
+        EXPECT_TRUE(WithinAFrame(costs[c.count] * 2)) << c.count;
         EXPECT_TRUE(GrowsInProportion(small, costs[small], c.count, costs[c.count]));
+    }
+}
+
+// A present receipt past its bound is in PresentManagerTest, a friend list in FriendsJourney.
+TEST_F(LongAnswers, OnePastItsBoundIsRefusedInAShortFrame) {
+    struct Case {
+        const char* what;
+        const char* path;
+        /// Of the values of each record.
+        int values;
+        std::function<std::string(int count)> answer;
+        std::function<void()> send;
+        std::function<bool()> isDone;
+    };
+    const auto answered = [this] { return isAnswered; };
+    const Case cases[] = {
+        {"a mission log", "player/mission/get_all", 5,
+         [](int count) { return Listing("missionLogs", count, [](int id) { return Mission(id, 2); }); },
+         [&] {
+             player.GetUserData()->SetID(1);
+             missions.Prepare();
+         },
+         [&] { return missions.IsDonePrepare(); }},
+        {"the offers", "player/offer/get_all", 5,
+         [](int count) { return Listing("offers", count, [](int id) { return SubOffer(id, eState::Occurred); }); },
+         [&] { offers.Request_GetAll(Unowned([this] { isAnswered = true; }), false); }, answered},
+        {"an order of offers", "player/offer/order", 5,
+         [](int count) { return Listing("offers", count, [](int id) { return SubOffer(id, eState::WIP_Reach); }); },
+         [&] { offers.Request_Order(1, Unowned([this] { isAnswered = true; }), {}, false); }, answered},
+        {"the training slots", "player/training/get_list", 2,
+         [](int count) {
+             return Listing("slotInfo", count, [](int id) { return fmt::format(R"({{"slotId":{}}})", id); });
+         },
+         [&] { training.Request_GetList(Unowned([this] { isAnswered = true; }), false); }, answered},
+        {"a completion of training", "player/training/completes", 2,
+         [](int count) {
+             return Listing("trainingCompleteRewards", count,
+                            [](int id) { return fmt::format(R"({{"slotId":{}}})", id); });
+         },
+         [&] {
+             training.Request_Complete(
+                 {}, Unowned([this](TrainingDefine::eCompleteResult, const std::string&) { isAnswered = true; }),
+                 false);
+         },
+         answered},
+        {"the store's products", "player/store/get_all", 3,
+         [](int count) {
+             return Listing("products", count, [](int id) { return fmt::format(R"({{"id":{},"isNew":true}})", id); });
+         },
+         [&] { store.Request_InitializeProducts(Unowned([this] { isAnswered = true; }), false, false); }, answered},
+    };
+    CommonMessageWindow& window = *game.CmnMsgWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LT(AnswerReader::MaxValuesFor(c.path), AnswerReader::MAX_VALUES);
+        isAnswered = false;
+        const std::string answer = c.answer(PastTheBounds(c.path, c.values));
+        server.Answer(c.path, answer);
+        const FrameWatch frames;
+        c.send();
+        ASSERT_TRUE(WaitForWorker([&] { return window.IsActive(); }));
+        EXPECT_TRUE(WithinAFrame((frames.Worst() - ReadingTime(answer)) * 10));
+        EXPECT_FALSE(c.isDone()) << "refused before its handler";
+        AnswerMessage();
     }
 }
 

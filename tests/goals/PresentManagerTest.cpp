@@ -99,8 +99,8 @@ TEST_F(Presents, AReceiptMovesThemToTheHistoryAndAdvancesTheTutorial) {
     EXPECT_EQ(game.TutorialMng()->GetTutoarialSeq(), eTutorialSeq::PresentGot_NextIsADVGachaPrevPlay);
 }
 
-/// Four values each, so that this many fill an answer to its bound of values.
-constexpr int PRESENTS_AT_THE_BOUNDS = (AnswerReader::MAX_VALUES - 10) / 4;
+/// Four values each, so that this many fill a receipt to its bound of values.
+const int PRESENTS_AT_THE_BOUNDS = static_cast<int>((AnswerReader::MaxValuesFor(GET) - 10) / 4);
 
 /// Answers of presents 1 to `count`, each of three values in a map.
 std::string PresentsAnswer(const char* member, int count) {
@@ -114,7 +114,8 @@ std::string PresentsAnswer(const char* member, int count) {
 
 TEST_F(Presents, AReceiptOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
     std::map<int, std::chrono::nanoseconds> costs;
-    for (const int count : {9'901, PRESENTS_AT_THE_BOUNDS}) {
+    const int small = PRESENTS_AT_THE_BOUNDS / 16;
+    for (const int count : {small, PRESENTS_AT_THE_BOUNDS}) {
         // The box holds one more than the receipt names, and the history one older entry.
         server.Answer("player/present/get_received", R"({"received": [{"managedPresentId": 0}]})");
         presents.Request_GetPresentReceived({});
@@ -145,8 +146,23 @@ TEST_F(Presents, AReceiptOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         EXPECT_EQ(history[count - 1]->m_MngID, 1);
         EXPECT_EQ(history.back()->m_MngID, 0);
     }
-    EXPECT_TRUE(WithinAFrame(costs[9'901]));
-    EXPECT_TRUE(GrowsInProportion(9'901, costs[9'901], PRESENTS_AT_THE_BOUNDS, costs[PRESENTS_AT_THE_BOUNDS]));
+    // Well inside the frame at the bounds, so that a loaded machine does not fail it.
+    EXPECT_TRUE(WithinAFrame(costs[PRESENTS_AT_THE_BOUNDS] * 4));
+    EXPECT_TRUE(GrowsInProportion(small, costs[small], PRESENTS_AT_THE_BOUNDS, costs[PRESENTS_AT_THE_BOUNDS]));
+}
+
+TEST_F(Presents, AReceiptOfNineThousandIsRefusedInAShortFrame) {
+    FillBox({Present(1, Gold)});
+    const std::string receipt = PresentsAnswer("received", 9'901);
+    server.Answer(GET, receipt);
+    const FrameWatch frames;
+    std::optional<Result> result;
+    presents.Request_Get({1}, Unowned([&](Result answer) { result = answer; }));
+    ASSERT_TRUE(WaitForWorker([&] { return game.CmnMsgWindow()->IsActive(); }));
+    EXPECT_TRUE(WithinAFrame((frames.Worst() - ReadingTime(receipt)) * 10));
+    EXPECT_FALSE(result.has_value());
+    EXPECT_THAT(IdsOf(presents.GetPresentList()), ElementsAre(1)) << "the box as it was";
+    EXPECT_TRUE(presents.GetGotList().empty());
 }
 
 TEST(PresentRecords, OnlyTwoNumbersNameAnAlternativeItem) {

@@ -13,7 +13,7 @@ namespace {
 using testing::HasSubstr;
 
 /// Five values each, so that this many fill an answer to its bound of values.
-constexpr int FRIENDS_AT_THE_BOUNDS = (AnswerReader::MAX_VALUES - 10) / 5;
+const int FRIENDS_AT_THE_BOUNDS = static_cast<int>((AnswerReader::MaxValuesFor("player/friend/get_all") - 10) / 5);
 
 /// Friends 1 to `count`, last seen on one of a hundred minutes, so that many share a time.
 std::string ManyFriends(int count) {
@@ -176,6 +176,15 @@ TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
     }
     EXPECT_TRUE(WithinAFrame(costs[5'000]));
     EXPECT_TRUE(GrowsInProportion(5'000, costs[5'000], FRIENDS_AT_THE_BOUNDS, costs[FRIENDS_AT_THE_BOUNDS]));
+}
+
+TEST_F(FriendsJourney, AListPastItsBoundIsRefusedInAShortFrame) {
+    const std::string answer = ManyFriends(FRIENDS_AT_THE_BOUNDS + 3);
+    game.Server().Answer("player/friend/get_all", answer);
+    const FrameWatch frames;
+    game.Tap("MenuTopUI/Friend");
+    EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
+    EXPECT_TRUE(WithinAFrame((frames.Worst() - ReadingTime(answer)) * 10));
 }
 
 TEST_F(FriendsJourney, WithoutAServerTheListEndsAtTheTitle) {
