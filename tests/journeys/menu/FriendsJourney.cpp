@@ -152,8 +152,10 @@ TEST_F(FriendsJourney, FindsAPlayerByCodeAndAsks) {
 }
 
 TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
+    // The growth is judged from a list a sixteenth of the bound's: one of 5,000 is too near the bound to tell.
+    const int FEW_FRIENDS = FRIENDS_AT_THE_BOUNDS / 16;
     std::map<int, std::chrono::nanoseconds> costs;
-    for (const int count : {5'000, FRIENDS_AT_THE_BOUNDS}) {
+    for (const int count : {FEW_FRIENDS, 5'000, FRIENDS_AT_THE_BOUNDS}) {
         const std::string answer = ManyFriends(count);
         game.Server().Answer("player/friend/get_all", answer);
         const PeakMemory memory;
@@ -175,7 +177,8 @@ TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         game.WaitUntilTouchable("MenuTopUI/Friend");
     }
     EXPECT_TRUE(WithinAFrame(costs[5'000]));
-    EXPECT_TRUE(GrowsInProportion(5'000, costs[5'000], FRIENDS_AT_THE_BOUNDS, costs[FRIENDS_AT_THE_BOUNDS]));
+    EXPECT_TRUE(
+        GrowsInProportion(FEW_FRIENDS, costs[FEW_FRIENDS], FRIENDS_AT_THE_BOUNDS, costs[FRIENDS_AT_THE_BOUNDS]));
 }
 
 TEST_F(FriendsJourney, AListPastItsBoundIsRefusedInAShortFrame) {
