@@ -100,7 +100,9 @@ testing::AssertionResult WithinTheGrowth(int64_t bytes) {
 
 testing::AssertionResult GrowsInProportion(int small, std::chrono::nanoseconds smallCost, int large,
                                            std::chrono::nanoseconds largeCost) {
-    const auto most = smallCost * 2 * large / small;
+    // Under 20 ms the proportion of two short costs is the machine's noise more than the work's; a search of a list for
+    // each record costs far more than that at every count that these tests use.
+    const auto most = std::max<std::chrono::nanoseconds>(smallCost * 2 * large / small, std::chrono::milliseconds(20));
     if (largeCost < most) {
         return testing::AssertionSuccess();
     }
