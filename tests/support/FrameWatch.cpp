@@ -76,6 +76,14 @@ std::chrono::nanoseconds ReadingTime(std::string_view answer, const TypeInfo& re
     return ThreadTime() - start;
 }
 
+bool UnderTheSanitizers() {
+#ifdef TSUDOI_FRAMES_SANITIZED
+    return true;
+#else
+    return false;
+#endif
+}
+
 testing::AssertionResult WithinAFrame(std::chrono::nanoseconds cost) {
 #ifdef TSUDOI_FRAMES_SANITIZED
     return testing::AssertionSuccess();

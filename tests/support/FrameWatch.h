@@ -25,6 +25,9 @@ std::chrono::nanoseconds ReadingTime(std::string_view answer);
 /// The same with the reading of the record that the request expects, which the worker does beside the parse.
 std::chrono::nanoseconds ReadingTime(std::string_view answer, const TypeInfo& record);
 
+/// Whether this build runs under the address sanitizer, whose toll on each allocation and each load is its own.
+bool UnderTheSanitizers();
+
 /// Whether the cost is within the longest frame that the game allows, 100 ms at the dev build. Under the sanitizers,
 /// whose toll on this work is their own, it always is: there only GrowsInProportion holds.
 testing::AssertionResult WithinAFrame(std::chrono::nanoseconds cost);
