@@ -169,7 +169,7 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
             const FrameWatch frames;
             c.send(count);
             ASSERT_TRUE(WaitForWorker(c.isDone));
-            costs[count] = frames.Worst() - ReadingTime(answer, c.record);
+            costs[count] = frames.Worst();
             EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
             c.check(count);
             APIUtility::ReturnTitle(false);
@@ -239,7 +239,7 @@ TEST_F(LongAnswers, OnePastItsBoundIsRefusedInAShortFrame) {
         const FrameWatch frames;
         c.send();
         ASSERT_TRUE(WaitForWorker([&] { return window.IsActive(); }));
-        EXPECT_TRUE(WithinAFrame((frames.Worst() - ReadingTime(answer)) * 10));
+        EXPECT_TRUE(WithinAFrame(frames.Worst() * 10));
         EXPECT_FALSE(c.isDone()) << "refused before its handler";
         AnswerMessage();
     }

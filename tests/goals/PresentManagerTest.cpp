@@ -133,7 +133,7 @@ TEST_F(Presents, AReceiptOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         // As the screen sends them: at most 99 at a time. The server's receipt is what names them all.
         presents.Request_Get({1, 2, 3}, Unowned([&](Result answer) { result = answer; }));
         ASSERT_TRUE(WaitForWorker([&] { return result.has_value(); }));
-        costs[count] = frames.Worst() - ReadingTime(receipt, PlayerResponseTypes::Presentget::StaticType());
+        costs[count] = frames.Worst();
         EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
 
         EXPECT_EQ(result, Result::Success);
@@ -159,7 +159,7 @@ TEST_F(Presents, AReceiptOfNineThousandIsRefusedInAShortFrame) {
     std::optional<Result> result;
     presents.Request_Get({1}, Unowned([&](Result answer) { result = answer; }));
     ASSERT_TRUE(WaitForWorker([&] { return game.CmnMsgWindow()->IsActive(); }));
-    EXPECT_TRUE(WithinAFrame((frames.Worst() - ReadingTime(receipt)) * 10));
+    EXPECT_TRUE(WithinAFrame(frames.Worst() * 10));
     EXPECT_FALSE(result.has_value());
     EXPECT_THAT(IdsOf(presents.GetPresentList()), ElementsAre(1)) << "the box as it was";
     EXPECT_TRUE(presents.GetGotList().empty());

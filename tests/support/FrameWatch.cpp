@@ -1,7 +1,6 @@
 #include "support/FrameWatch.h"
 
-#include "net/AnswerReader.h"
-#include "net/ResponseCommon.h"
+#include "platform/device/ReadTally.h"
 #include "platform/scene/World.h"
 #include "support/ProcessCosts.h"
 
@@ -30,18 +29,23 @@ ON_RUN_RESET {
     s_Watching = {};
 }
 
+/// The frame's own time: the thread's, less the workers' jobs run in its place.
+std::chrono::nanoseconds FrameTime() {
+    return ThreadTime() - Files::TimeInWorkersPlaces();
+}
+
 } // namespace
 
 EVERY_FRAME(Input) {
     s_Watching.isTiming = s_Watching.isOn;
     if (s_Watching.isTiming) {
-        s_Watching.start = ThreadTime();
+        s_Watching.start = FrameTime();
     }
 }
 
 EVERY_FRAME(End) {
     if (std::exchange(s_Watching.isTiming, false) && s_Watching.isOn) {
-        s_Watching.worst = std::max(s_Watching.worst, ThreadTime() - s_Watching.start);
+        s_Watching.worst = std::max(s_Watching.worst, FrameTime() - s_Watching.start);
         ++s_Watching.frames;
     }
 }
@@ -60,20 +64,6 @@ std::chrono::nanoseconds FrameWatch::Worst() const {
 
 int FrameWatch::Frames() const {
     return s_Watching.frames;
-}
-
-std::chrono::nanoseconds ReadingTime(std::string_view answer) {
-    const auto start = ThreadTime();
-    EXPECT_TRUE(AnswerReader::Parse(answer)) << "the answer is within the bounds";
-    return ThreadTime() - start;
-}
-
-std::chrono::nanoseconds ReadingTime(std::string_view answer, const TypeInfo& record) {
-    const auto start = ThreadTime();
-    const Result<Value> value = AnswerReader::Parse(answer);
-    EXPECT_TRUE(value) << "the answer is within the bounds";
-    EXPECT_TRUE(ResponseCommon::ReadOnWorker(&record, value, answer)) << "the worker reads the record";
-    return ThreadTime() - start;
 }
 
 bool UnderTheSanitizers() {

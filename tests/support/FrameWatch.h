@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <string_view>
 
 /// While it lives, times every frame of the game, whoever runs it, on the processor clock of the thread that runs the
-/// frames: what other work of the machine does not make longer. One at a time.
+/// frames: what other work of the machine does not make longer. What the workers' jobs take when lockstep runs them in
+/// the frame is left out, as a worker takes it in the game. One at a time.
 class FrameWatch {
 public:
     FrameWatch();
@@ -16,14 +16,6 @@ public:
     std::chrono::nanoseconds Worst() const;
     int Frames() const;
 };
-
-class TypeInfo;
-
-/// What reading the answer's text takes the calling thread: in the tests' lockstep, the part of the frame that a worker
-/// takes in the game.
-std::chrono::nanoseconds ReadingTime(std::string_view answer);
-/// The same with the reading of the record that the request expects, which the worker does beside the parse.
-std::chrono::nanoseconds ReadingTime(std::string_view answer, const TypeInfo& record);
 
 /// Whether this build runs under the address sanitizer, whose toll on each allocation and each load is its own.
 bool UnderTheSanitizers();

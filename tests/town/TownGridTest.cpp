@@ -76,7 +76,7 @@ void SetUpFromAGridOf(TownGridSetUp& test, int buildings, bool isRead, bool isTi
     {
         const FrameWatch frames;
         ASSERT_TRUE(test.SetUpOrFail());
-        worst = frames.Worst() - ReadingTime(answer);
+        worst = frames.Worst();
     }
     if (isTimed) {
         EXPECT_TRUE(WithinAFrame(worst));

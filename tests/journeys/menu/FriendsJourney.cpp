@@ -162,7 +162,7 @@ TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         const FrameWatch frames;
         game.Tap("MenuTopUI/Friend");
         game.WaitUntilTouchable("Menu_FriendUI/Sort");
-        costs[count] = frames.Worst() - ReadingTime(answer, FriendResponseTypes::GetAll::StaticType());
+        costs[count] = frames.Worst();
         EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
 
         EXPECT_EQ(game.TextOf("Count/Value"), fmt::format("{}/30", count));
@@ -187,7 +187,7 @@ TEST_F(FriendsJourney, AListPastItsBoundIsRefusedInAShortFrame) {
     const FrameWatch frames;
     game.Tap("MenuTopUI/Friend");
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
-    EXPECT_TRUE(WithinAFrame((frames.Worst() - ReadingTime(answer)) * 10));
+    EXPECT_TRUE(WithinAFrame(frames.Worst() * 10));
 }
 
 TEST_F(FriendsJourney, WithoutAServerTheListEndsAtTheTitle) {
