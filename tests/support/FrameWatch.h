@@ -28,7 +28,7 @@ testing::AssertionResult WithinAFrame(std::chrono::nanoseconds cost);
 /// in quarantine on purpose, it always did.
 testing::AssertionResult WithinTheGrowth(int64_t bytes);
 
-/// Whether the cost of `large` records stays within twice the cost of `small` grown in proportion, or 20 ms. A search
+/// Whether the cost of `large` records stays within three times the cost of `small` grown in proportion, or 20 ms. A search
 /// of a list for each record makes it grow with the square of the count, and that fails here.
 testing::AssertionResult GrowsInProportion(int small, std::chrono::nanoseconds smallCost, int large,
                                            std::chrono::nanoseconds largeCost);
