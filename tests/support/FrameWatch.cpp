@@ -97,12 +97,11 @@ testing::AssertionResult WithinTheGrowth(int64_t bytes) {
 }
 
 testing::AssertionResult GrowsInProportion(int small, std::chrono::nanoseconds smallCost, int large,
-                                           std::chrono::nanoseconds largeCost) {
+                                           std::chrono::nanoseconds largeCost, int times) {
     // Under 20 ms the proportion of two short costs is the machine's noise more than the work's; a search of a list for
-    // each record costs far more than that at every count that these tests use. Three times the proportion: a receipt
-    // of presents at its bound took up to 23 times a sixteenth's under the sanitizers on a loaded machine, where a
-    // search for each record makes it 256 times.
-    const auto most = std::max<std::chrono::nanoseconds>(smallCost * 3 * large / small, std::chrono::milliseconds(20));
+    // each record costs far more than that at every count that these tests use.
+    const auto most =
+        std::max<std::chrono::nanoseconds>(smallCost * times * large / small, std::chrono::milliseconds(20));
     if (largeCost < most) {
         return testing::AssertionSuccess();
     }

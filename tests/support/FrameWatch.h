@@ -28,7 +28,9 @@ testing::AssertionResult WithinAFrame(std::chrono::nanoseconds cost);
 /// in quarantine on purpose, it always did.
 testing::AssertionResult WithinTheGrowth(int64_t bytes);
 
-/// Whether the cost of `large` records stays within three times the cost of `small` grown in proportion, or 20 ms. A search
-/// of a list for each record makes it grow with the square of the count, and that fails here.
+/// Whether the cost of `large` records stays within `times` the cost of `small` grown in proportion, or 20 ms. A search
+/// of a list for each record makes it grow with the square of the count, and that fails here. Three times, by default:
+/// a receipt of presents at its bound took up to 23 times a sixteenth's under the sanitizers on a loaded machine, where
+/// a search for each record makes it 256 times.
 testing::AssertionResult GrowsInProportion(int small, std::chrono::nanoseconds smallCost, int large,
-                                           std::chrono::nanoseconds largeCost);
+                                           std::chrono::nanoseconds largeCost, int times = 3);
