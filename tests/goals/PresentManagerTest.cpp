@@ -102,12 +102,13 @@ TEST_F(Presents, AReceiptMovesThemToTheHistoryAndAdvancesTheTutorial) {
 /// Four values each, so that this many fill a receipt to its bound of values.
 const int PRESENTS_AT_THE_BOUNDS = static_cast<int>((AnswerReader::MaxValuesFor(GET) - 10) / 4);
 
-/// Answers of presents 1 to `count`, each of three values in a map.
-std::string PresentsAnswer(const char* member, int count) {
+/// Answers of presents 1 to `count`, each of three values in a map, or with `isIdOnly` of one.
+std::string PresentsAnswer(const char* member, int count, bool isIdOnly = false) {
     std::string answer = fmt::format(R"({{"{}": [)", member);
     for (int id = 1; id <= count; ++id) {
-        answer +=
-            fmt::format(R"({}{{"managedPresentId":{},"type":{},"amount":1}})", id == 1 ? "" : ",", id, ToInt(Gold));
+        answer += isIdOnly ? fmt::format(R"({}{{"managedPresentId":{}}})", id == 1 ? "" : ",", id)
+                           : fmt::format(R"({}{{"managedPresentId":{},"type":{},"amount":1}})", id == 1 ? "" : ",", id,
+                                         ToInt(Gold));
     }
     return answer + "]}";
 }
@@ -116,10 +117,11 @@ TEST_F(Presents, AReceiptOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
     std::map<int, std::chrono::nanoseconds> costs;
     const int small = PRESENTS_AT_THE_BOUNDS / 16;
     for (const int count : {small, PRESENTS_AT_THE_BOUNDS}) {
-        // The box holds one more than the receipt names, and the history one older entry.
+        // The box holds one more than the receipt names, and the history one older entry. The box's bound is the lower:
+        // its presents hold no more than their ids.
         server.Answer("player/present/get_received", R"({"received": [{"managedPresentId": 0}]})");
         presents.Request_GetPresentReceived({});
-        server.Answer("player/present/get_all", PresentsAnswer("presents", count + 1));
+        server.Answer("player/present/get_all", PresentsAnswer("presents", count + 1, true));
         bool isFilled = false;
         presents.Request_GetPresentList(Unowned([&](bool) { isFilled = true; }));
         ASSERT_TRUE(WaitForWorker([&] { return isFilled; }));
