@@ -331,19 +331,18 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
     // The screen's own first drawing, which sets up the renderer, apart from the lists'.
     WorstDrawnFrame(10);
     std::map<int, std::map<std::string, std::chrono::nanoseconds>> costs;
-    // What the frames took less the reading of the answer, which a worker does in the game.
-    const auto timed = [&](int count, const std::string& what, const std::string& answer, const TypeInfo& record,
-                           const std::function<void()>& steps) {
+    // What the frames took, the reading of the answer left out as a worker does it in the game.
+    const auto timed = [&](int count, const std::string& what, const std::function<void()>& steps) {
         const FrameWatch frames;
         steps();
-        costs[count][what] = frames.Worst() - ReadingTime(answer, record);
+        costs[count][what] = frames.Worst();
     };
     for (const int count : {atTheBounds / 16, atTheBounds}) {
         SCOPED_TRACE(count);
         const PeakMemory memory;
         const std::string box = Listing("presents", 1, count);
         game.Server().AnswerOnce(GET_ALL, box);
-        timed(count, "the box and its list drawn", box, PlayerResponseTypes::Presentgetall::StaticType(), [&] {
+        timed(count, "the box and its list drawn", [&] {
             game.Tap("Present_PresentUI/Reload");
             game.WaitUntil("the box", [&] { return Count(Listed()) == count; });
             WorstDrawnFrame(10);
@@ -353,7 +352,7 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
 
         const std::string history = Listing("received", 1, count);
         game.Server().AnswerOnce(RECEIVED, history);
-        timed(count, "the history", history, PlayerResponseTypes::Presentreceived::StaticType(), [&] {
+        timed(count, "the history", [&] {
             game.Tap("Present_PresentUI/History");
             game.WaitUntilTouchable("Present_PresentUI/Return");
         });
@@ -365,7 +364,7 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
         const int first = count - PresentWindow::MULTIMAX + 1;
         const std::string receipt = Listing("received", first, count);
         game.Server().AnswerOnce(GET, receipt);
-        timed(count, "a receipt of many", receipt, PlayerResponseTypes::Presentget::StaticType(), [&] {
+        timed(count, "a receipt of many", [&] {
             game.Tap(std::string(SCREEN) + "/GetAll");
             game.WaitFor("ResultWindow/Result");
         });
