@@ -1076,9 +1076,19 @@ TEST_F(RoomSceneJourney, ARoomAtItsAnswersBoundShowsWhatItsFloorHoldsInShortFram
     ASSERT_FALSE(AnswerReader::Parse(answer, bound - 50 * VALUES_PER_PIECE)) << "and near it";
     std::chrono::nanoseconds building{};
     int64_t growth = 0;
+    int ready = 0;
+    int mostAtOnce = 0;
     {
         const PeakMemory memory;
         const FrameWatch frames;
+        // Counted as well as timed, for the sanitizers' sake: the pieces that take their model in one frame.
+        game.WaitUntil("the room's pieces", [&] {
+            const int now = int(std::ranges::count_if(Builder()->ActiveObjects(),
+                                                      [](const auto& piece) { return piece && piece->IsAvailable(); }));
+            mostAtOnce = std::max(mostAtOnce, now - ready);
+            ready = now;
+            return !Builder()->IsPreparing();
+        });
         WaitForIdleRoom();
         building = frames.Worst();
         growth = memory.GrowthBytes();
@@ -1098,6 +1108,7 @@ TEST_F(RoomSceneJourney, ARoomAtItsAnswersBoundShowsWhatItsFloorHoldsInShortFram
         growth += memory.GrowthBytes();
     }
     EXPECT_TRUE(WithinAFrame(building)) << "building";
+    EXPECT_LE(mostAtOnce, RoomBuilder::PIECES_PER_FRAME);
     EXPECT_TRUE(WithinAFrame(drawing)) << "drawing";
     EXPECT_TRUE(WithinTheGrowth(growth));
 
