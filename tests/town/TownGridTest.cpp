@@ -67,7 +67,7 @@ public:
                 }
                 return TownNetComManager::IsSetUp() || !game.CmnMsgWindow()->WindowList().empty();
             },
-            isWaitingForWorkers ? 5'000 : 600);
+            isWaitingForWorkers ? 20'000 : 600);
     }
 };
 
