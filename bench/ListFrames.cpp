@@ -68,7 +68,12 @@ void MeasureListScroll(benchmark::State& state, const Handle<ScrollViewBase>& li
     }
 }
 
-void FromShortToLongLists(benchmark::internal::Benchmark* benchmark) {
+void FromShortToThousandLists(benchmark::internal::Benchmark* benchmark) {
     constexpr int MEASURED_FRAMES = 600;
-    benchmark->Arg(20)->Arg(100)->Arg(1000)->Arg(10'000)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+    benchmark->Arg(20)->Arg(100)->Arg(1000)->Iterations(MEASURED_FRAMES)->Unit(benchmark::kMillisecond);
+}
+
+void FromShortToLongLists(benchmark::internal::Benchmark* benchmark) {
+    FromShortToThousandLists(benchmark);
+    benchmark->Arg(10'000);
 }

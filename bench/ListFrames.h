@@ -12,3 +12,5 @@ void MeasureListScroll(benchmark::State& state, const Handle<ScrollViewBase>& li
 
 /// The lengths that the lists of the first screens are timed with, 20 to 10,000, each over 600 frames.
 void FromShortToLongLists(benchmark::internal::Benchmark* benchmark);
+/// The same up to 1,000, for a list whose answer's bound lets no more through.
+void FromShortToThousandLists(benchmark::internal::Benchmark* benchmark);

@@ -110,8 +110,8 @@ void PresentRefresh(benchmark::State& state) {
 }
 BENCHMARK(PresentRefresh)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-/// A frame of the present list scrolled to and fro, up to the draw list: with a thousand or ten thousand presents it
-/// should cost as with twenty or a hundred.
+/// A frame of the present list scrolled to and fro, up to the draw list: with a thousand presents, about as many as
+/// the box's answer holds, it should cost as with twenty or a hundred.
 void PresentListScroll(benchmark::State& state) {
     FullBoxServer server(static_cast<int>(state.range(0)));
     const Handle<PresentUI> screen = OpenPresentScreen();
@@ -119,14 +119,14 @@ void PresentListScroll(benchmark::State& state) {
     MeasureListScroll(state, list, state.range(0), "the list does not hold and scroll every present");
     World::Reset();
 }
-BENCHMARK(PresentListScroll)->Apply(FromShortToLongLists);
+BENCHMARK(PresentListScroll)->Apply(FromShortToThousandLists);
 
-/// A box at the bounds of an answer, in values and in bytes, opened: the worst frame from the request for it to the
+/// A box at the bounds of its answer, in values and in bytes, opened: the worst frame from the request for it to the
 /// window open, each frame run up to the draw list. The first present's message takes the bytes that the others
 /// leave, and shows in the first cell.
 void PresentBoxAtTheBounds(benchmark::State& state) {
     // Each present is an object of ten values, and the answer an object of two.
-    constexpr int PRESENTS = static_cast<int>((AnswerReader::MAX_VALUES - 3) / 11);
+    const int PRESENTS = static_cast<int>((AnswerReader::MaxValuesFor("player/present/get_all") - 3) / 11);
     const size_t rest = AnswerReader::MAX_BYTES - FullBoxServer(PRESENTS).Bytes();
     FullBoxServer server(PRESENTS, rest - 1024);
     std::chrono::duration<double, std::milli> worst{};

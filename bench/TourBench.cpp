@@ -28,6 +28,7 @@
 #include "net/codec/Base64Json.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Json.h"
+#include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/device/Window.h"
 #include "platform/input/InputFeed.h"
@@ -137,10 +138,8 @@ struct ThreadUse {
     static ThreadUse Now() {
         rusage use{};
         getrusage(RUSAGE_THREAD, &use);
-        timespec cpu{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-        return {static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6, use.ru_nvcsw,
-                use.ru_nivcsw, use.ru_minflt, use.ru_majflt};
+        return {std::chrono::duration<double, std::milli>(Time::ThreadTime()).count(), use.ru_nvcsw, use.ru_nivcsw,
+                use.ru_minflt, use.ru_majflt};
     }
     ThreadUse operator-(const ThreadUse& before) const {
         return {cpuMs - before.cpuMs, gaveWay - before.gaveWay, putAside - before.putAside, faults - before.faults,

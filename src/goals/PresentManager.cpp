@@ -65,6 +65,12 @@ private:
 
 /// "item id:amount". Anything else names no item.
 void ReadAltItem(const std::string& options, PresentData& dest) {
+    // The options of most presents are empty, and a box may hold a great many.
+    if (options.empty()) {
+        dest.m_AltItemID = -1;
+        dest.m_AltItemAmount = 0;
+        return;
+    }
     const std::vector<std::string> parts = Strings::Split(options, ':');
     const std::optional<int> itemID = Strings::ParseInt(ElementOrZero(parts, 0));
     const std::optional<int> amount = Strings::ParseInt(ElementOrZero(parts, 1));
@@ -74,8 +80,12 @@ void ReadAltItem(const std::string& options, PresentData& dest) {
 
 PresentManager::Presents ToPresents(const WWWTypes::Records<WWWTypes::PlayerPresent>& src, bool isHistory) {
     PresentManager::Presents presents;
-    for (const Ref<WWWTypes::PlayerPresent>& sent : WWWTypes::Present(src)) {
-        PresentManager::wwwConvert(*sent, *presents.emplace_back(MakeRef<PresentData>()), isHistory);
+    presents.reserve(src.size());
+    // The entries that are not null, walked where they are rather than copied first.
+    for (const Ref<WWWTypes::PlayerPresent>& sent : src) {
+        if (sent) {
+            PresentManager::wwwConvert(*sent, *presents.emplace_back(MakeRef<PresentData>()), isHistory);
+        }
     }
     return presents;
 }

@@ -29,6 +29,12 @@ constexpr std::array PLAYER_LISTS{
 
 /// A receipt grants at most 99 presents, some 6 values each with the player's records beside them: under 800 values.
 constexpr size_t PRESENT_RECEIPT_MAX_VALUES = 20'000;
+/// Nothing caps the box or its history, and each is handled with the present window's list rebuilt from both in the
+/// frame that completes it, at the dev build some 5 microseconds a present where a present holds no more than its id:
+/// 200,000 values would keep that frame waiting half a second. A present as served is a map of its eleven fields, 12
+/// values, so this is a thousand of them, ten receipts of many, and over 25 times the fullest box of the served tour,
+/// under ten presents.
+constexpr size_t PRESENT_BOX_MAX_VALUES = 12'000;
 /// The friend limit is 65 at the highest rank, a friend with a favourite and a support character some 17 values:
 /// with the guests under 1,200 values.
 constexpr size_t FRIEND_LIST_MAX_VALUES = 30'000;
@@ -42,8 +48,10 @@ constexpr size_t TRAINING_MAX_VALUES = 5'000;
 /// No table caps the store's products; a product holds some 15 values, so this is 1,300 of them.
 constexpr size_t STORE_MAX_VALUES = 20'000;
 
-constexpr std::array<std::pair<std::string_view, size_t>, 8> LIST_BOUNDS{{
+constexpr std::array<std::pair<std::string_view, size_t>, 10> LIST_BOUNDS{{
     {"player/present/get", PRESENT_RECEIPT_MAX_VALUES},
+    {"player/present/get_all", PRESENT_BOX_MAX_VALUES},
+    {"player/present/get_received", PRESENT_BOX_MAX_VALUES},
     {"player/friend/get_all", FRIEND_LIST_MAX_VALUES},
     {"player/mission/get_all", MISSION_LOG_MAX_VALUES},
     {"player/offer/get_all", OFFERS_MAX_VALUES},

@@ -1,6 +1,7 @@
 // Answers that list as many records as the answer bounds let through: each handler takes them in one short frame,
 // with no search of its lists for each record.
 #include "goals/OfferManager.h"
+#include "goals/PresentManager.h"
 #include "goals/mission/MissionManager.h"
 #include "goals/mission/MissionPakage.h"
 #include "net/APIUtility.h"
@@ -50,6 +51,11 @@ std::string SubOffer(int id, eState state) {
                        ToInt(state));
 }
 
+/// A present of no more than its id.
+std::string PresentId(int id) {
+    return fmt::format(R"({{"managedPresentId":{}}})", id);
+}
+
 class LongAnswers : public ServedGame {
 protected:
     struct Case {
@@ -72,6 +78,7 @@ protected:
     OfferManager& offers = *game.OfferMng();
     TrainingManager& training = *game.TrainingMng();
     StoreManager& store = *game.StoreMng();
+    PresentManager& presents = *game.PresentMng();
     Journey screen;
     bool isAnswered = false;
 };
@@ -169,7 +176,7 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
             const FrameWatch frames;
             c.send(count);
             ASSERT_TRUE(WaitForWorker(c.isDone));
-            costs[count] = frames.Worst() - ReadingTime(answer, c.record);
+            costs[count] = frames.Worst();
             EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
             c.check(count);
             APIUtility::ReturnTitle(false);
@@ -223,6 +230,12 @@ TEST_F(LongAnswers, OnePastItsBoundIsRefusedInAShortFrame) {
                  false);
          },
          answered},
+        {"the present box", "player/present/get_all", 2,
+         [](int count) { return Listing("presents", count, PresentId); },
+         [&] { presents.Request_GetPresentList(Unowned([this](bool) { isAnswered = true; })); }, answered},
+        {"the presents received", "player/present/get_received", 2,
+         [](int count) { return Listing("received", count, PresentId); },
+         [&] { presents.Request_GetPresentReceived(Unowned([this](bool) { isAnswered = true; })); }, answered},
         {"the store's products", "player/store/get_all", 3,
          [](int count) {
              return Listing("products", count, [](int id) { return fmt::format(R"({{"id":{},"isNew":true}})", id); });
@@ -239,7 +252,7 @@ TEST_F(LongAnswers, OnePastItsBoundIsRefusedInAShortFrame) {
         const FrameWatch frames;
         c.send();
         ASSERT_TRUE(WaitForWorker([&] { return window.IsActive(); }));
-        EXPECT_TRUE(WithinAFrame((frames.Worst() - ReadingTime(answer)) * 10));
+        EXPECT_TRUE(WithinAFrame(frames.Worst() * 10));
         EXPECT_FALSE(c.isDone()) << "refused before its handler";
         AnswerMessage();
     }

@@ -102,12 +102,13 @@ TEST_F(Presents, AReceiptMovesThemToTheHistoryAndAdvancesTheTutorial) {
 /// Four values each, so that this many fill a receipt to its bound of values.
 const int PRESENTS_AT_THE_BOUNDS = static_cast<int>((AnswerReader::MaxValuesFor(GET) - 10) / 4);
 
-/// Answers of presents 1 to `count`, each of three values in a map.
-std::string PresentsAnswer(const char* member, int count) {
+/// Answers of presents 1 to `count`, each of three values in a map, or with `isIdOnly` of one.
+std::string PresentsAnswer(const char* member, int count, bool isIdOnly = false) {
     std::string answer = fmt::format(R"({{"{}": [)", member);
     for (int id = 1; id <= count; ++id) {
-        answer +=
-            fmt::format(R"({}{{"managedPresentId":{},"type":{},"amount":1}})", id == 1 ? "" : ",", id, ToInt(Gold));
+        answer += isIdOnly ? fmt::format(R"({}{{"managedPresentId":{}}})", id == 1 ? "" : ",", id)
+                           : fmt::format(R"({}{{"managedPresentId":{},"type":{},"amount":1}})", id == 1 ? "" : ",", id,
+                                         ToInt(Gold));
     }
     return answer + "]}";
 }
@@ -116,10 +117,11 @@ TEST_F(Presents, AReceiptOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
     std::map<int, std::chrono::nanoseconds> costs;
     const int small = PRESENTS_AT_THE_BOUNDS / 16;
     for (const int count : {small, PRESENTS_AT_THE_BOUNDS}) {
-        // The box holds one more than the receipt names, and the history one older entry.
+        // The box holds one more than the receipt names, and the history one older entry. The box's bound is the lower:
+        // its presents hold no more than their ids.
         server.Answer("player/present/get_received", R"({"received": [{"managedPresentId": 0}]})");
         presents.Request_GetPresentReceived({});
-        server.Answer("player/present/get_all", PresentsAnswer("presents", count + 1));
+        server.Answer("player/present/get_all", PresentsAnswer("presents", count + 1, true));
         bool isFilled = false;
         presents.Request_GetPresentList(Unowned([&](bool) { isFilled = true; }));
         ASSERT_TRUE(WaitForWorker([&] { return isFilled; }));
@@ -133,7 +135,7 @@ TEST_F(Presents, AReceiptOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         // As the screen sends them: at most 99 at a time. The server's receipt is what names them all.
         presents.Request_Get({1, 2, 3}, Unowned([&](Result answer) { result = answer; }));
         ASSERT_TRUE(WaitForWorker([&] { return result.has_value(); }));
-        costs[count] = frames.Worst() - ReadingTime(receipt, PlayerResponseTypes::Presentget::StaticType());
+        costs[count] = frames.Worst();
         EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
 
         EXPECT_EQ(result, Result::Success);
@@ -159,7 +161,7 @@ TEST_F(Presents, AReceiptOfNineThousandIsRefusedInAShortFrame) {
     std::optional<Result> result;
     presents.Request_Get({1}, Unowned([&](Result answer) { result = answer; }));
     ASSERT_TRUE(WaitForWorker([&] { return game.CmnMsgWindow()->IsActive(); }));
-    EXPECT_TRUE(WithinAFrame((frames.Worst() - ReadingTime(receipt)) * 10));
+    EXPECT_TRUE(WithinAFrame(frames.Worst() * 10));
     EXPECT_FALSE(result.has_value());
     EXPECT_THAT(IdsOf(presents.GetPresentList()), ElementsAre(1)) << "the box as it was";
     EXPECT_TRUE(presents.GetGotList().empty());

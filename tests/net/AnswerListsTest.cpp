@@ -8,6 +8,7 @@
 #include "room/UserRoomObjectData.h"
 #include "room/UserRoomUtil.h"
 #include "room/tables/RoomObjectListDB.h"
+#include "support/FrameWatch.h"
 #include "support/ProcessCosts.h"
 #include "support/TestTables.h"
 #include "town/UserFieldCharaData.h"
@@ -80,6 +81,8 @@ struct ListCase {
     std::function<void(UserDataManager&, Scratch&)> check;
     /// How much longer than making the records the handling may take.
     int maxTimes = MAX_TIMES_THE_RECORDS;
+    /// Whether the build's sanitizers leave the two costs far enough apart to be told from each other.
+    bool isTimedUnderTheSanitizers = true;
 };
 
 Ref<WWWTypes::PlayerRoom> Room(int64_t id, int group, WWWTypes::Records<WWWTypes::PlayerRoomArrangement> pieces = {}) {
@@ -206,9 +209,11 @@ const std::vector<ListCase> CASES = {
          EXPECT_EQ(first->m_Object, UserTownUtil::GetTownObjData(FACILITIES - 1));
          EXPECT_EQ(first->m_ActionTime, 900);
      },
-     // Reading the grid again is most of it once each facility is found at once: measured a little over one reading,
-     // and near five with a search for each.
-     /*maxTimes=*/2},
+     // Reading the grid again is most of it once each facility is found at once: measured 1.2 readings at dev, and
+     // near five with a search for each. Under the sanitizers, which make each allocation of the linking costly and
+     // leave the search's loop cheap, the two come to 1.7 (2.3 on a loaded machine) and 2.9 readings: too near to tell
+     // apart, so there only what the state shows is checked.
+     /*maxTimes=*/3, /*isTimedUnderTheSanitizers=*/false},
     {"arousal results start from each owned card",
      [](UserDataManager& hub, Scratch&) {
          for (int i = 0; i < CARDS; ++i) {
@@ -271,8 +276,10 @@ TEST_F(AnswerLists, EachListAtTheBoundsCostsItsLengthNotItsSquare) {
         // lengths, a lookup a few times.
         const Clock yardstick = made - start;
         const Clock spent = handled - made;
-        EXPECT_LT(spent, list.maxTimes * yardstick)
-            << Ms(spent) << " ms against " << Ms(yardstick) << " ms to make the records";
+        if (list.isTimedUnderTheSanitizers || !UnderTheSanitizers()) {
+            EXPECT_LT(spent, list.maxTimes * yardstick)
+                << Ms(spent) << " ms against " << Ms(yardstick) << " ms to make the records";
+        }
         list.check(fresh, scratch);
     }
 }

@@ -1,7 +1,6 @@
 #include "support/FrameWatch.h"
 
-#include "net/AnswerReader.h"
-#include "net/ResponseCommon.h"
+#include "platform/device/ReadTally.h"
 #include "platform/scene/World.h"
 #include "support/ProcessCosts.h"
 
@@ -30,18 +29,23 @@ ON_RUN_RESET {
     s_Watching = {};
 }
 
+/// The frame's own time: the thread's, less the workers' jobs run in its place.
+std::chrono::nanoseconds FrameTime() {
+    return ThreadTime() - Files::TimeInWorkersPlaces();
+}
+
 } // namespace
 
 EVERY_FRAME(Input) {
     s_Watching.isTiming = s_Watching.isOn;
     if (s_Watching.isTiming) {
-        s_Watching.start = ThreadTime();
+        s_Watching.start = FrameTime();
     }
 }
 
 EVERY_FRAME(End) {
     if (std::exchange(s_Watching.isTiming, false) && s_Watching.isOn) {
-        s_Watching.worst = std::max(s_Watching.worst, ThreadTime() - s_Watching.start);
+        s_Watching.worst = std::max(s_Watching.worst, FrameTime() - s_Watching.start);
         ++s_Watching.frames;
     }
 }
@@ -62,18 +66,12 @@ int FrameWatch::Frames() const {
     return s_Watching.frames;
 }
 
-std::chrono::nanoseconds ReadingTime(std::string_view answer) {
-    const auto start = ThreadTime();
-    EXPECT_TRUE(AnswerReader::Parse(answer)) << "the answer is within the bounds";
-    return ThreadTime() - start;
-}
-
-std::chrono::nanoseconds ReadingTime(std::string_view answer, const TypeInfo& record) {
-    const auto start = ThreadTime();
-    const Result<Value> value = AnswerReader::Parse(answer);
-    EXPECT_TRUE(value) << "the answer is within the bounds";
-    EXPECT_TRUE(ResponseCommon::ReadOnWorker(&record, value, answer)) << "the worker reads the record";
-    return ThreadTime() - start;
+bool UnderTheSanitizers() {
+#ifdef TSUDOI_FRAMES_SANITIZED
+    return true;
+#else
+    return false;
+#endif
 }
 
 testing::AssertionResult WithinAFrame(std::chrono::nanoseconds cost) {
@@ -99,10 +97,11 @@ testing::AssertionResult WithinTheGrowth(int64_t bytes) {
 }
 
 testing::AssertionResult GrowsInProportion(int small, std::chrono::nanoseconds smallCost, int large,
-                                           std::chrono::nanoseconds largeCost) {
+                                           std::chrono::nanoseconds largeCost, int times) {
     // Under 20 ms the proportion of two short costs is the machine's noise more than the work's; a search of a list for
     // each record costs far more than that at every count that these tests use.
-    const auto most = std::max<std::chrono::nanoseconds>(smallCost * 2 * large / small, std::chrono::milliseconds(20));
+    const auto most =
+        std::max<std::chrono::nanoseconds>(smallCost * times * large / small, std::chrono::milliseconds(20));
     if (largeCost < most) {
         return testing::AssertionSuccess();
     }

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <string_view>
 
 /// While it lives, times every frame of the game, whoever runs it, on the processor clock of the thread that runs the
-/// frames: what other work of the machine does not make longer. One at a time.
+/// frames: what other work of the machine does not make longer. What the workers' jobs take when lockstep runs them in
+/// the frame is left out, as a worker takes it in the game. One at a time.
 class FrameWatch {
 public:
     FrameWatch();
@@ -17,13 +17,8 @@ public:
     int Frames() const;
 };
 
-class TypeInfo;
-
-/// What reading the answer's text takes the calling thread: in the tests' lockstep, the part of the frame that a worker
-/// takes in the game.
-std::chrono::nanoseconds ReadingTime(std::string_view answer);
-/// The same with the reading of the record that the request expects, which the worker does beside the parse.
-std::chrono::nanoseconds ReadingTime(std::string_view answer, const TypeInfo& record);
+/// Whether this build runs under the address sanitizer, whose toll on each allocation and each load is its own.
+bool UnderTheSanitizers();
 
 /// Whether the cost is within the longest frame that the game allows, 100 ms at the dev build. Under the sanitizers,
 /// whose toll on this work is their own, it always is: there only GrowsInProportion holds.
@@ -33,7 +28,9 @@ testing::AssertionResult WithinAFrame(std::chrono::nanoseconds cost);
 /// in quarantine on purpose, it always did.
 testing::AssertionResult WithinTheGrowth(int64_t bytes);
 
-/// Whether the cost of `large` records stays within twice the cost of `small` grown in proportion, or 20 ms. A search
-/// of a list for each record makes it grow with the square of the count, and that fails here.
+/// Whether the cost of `large` records stays within `times` the cost of `small` grown in proportion, or 20 ms. A search
+/// of a list for each record makes it grow with the square of the count, and that fails here. Three times, by default:
+/// a receipt of presents at its bound took up to 23 times a sixteenth's under the sanitizers on a loaded machine, where
+/// a search for each record makes it 256 times.
 testing::AssertionResult GrowsInProportion(int small, std::chrono::nanoseconds smallCost, int large,
-                                           std::chrono::nanoseconds largeCost);
+                                           std::chrono::nanoseconds largeCost, int times = 3);

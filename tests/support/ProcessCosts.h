@@ -1,6 +1,6 @@
 #pragma once
 
-#include <time.h>
+#include "platform/core/Time.h"
 
 #include <chrono>
 #include <cstdint>
@@ -9,9 +9,7 @@
 
 /// The processor time of the calling thread, which other work of the machine does not make longer.
 inline std::chrono::nanoseconds ThreadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    return Time::ThreadTime();
 }
 
 /// How far the process's peak of resident memory has risen since this was made: what a test reads to show that an

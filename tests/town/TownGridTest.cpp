@@ -99,7 +99,7 @@ void SetUpFromAGridOf(TownGridSetUp& test, int buildings, bool isRead, Reading r
     } else {
         const FrameWatch frames;
         ASSERT_TRUE(test.SetUpOrFail());
-        worst = frames.Worst() - ReadingTime(answer);
+        worst = frames.Worst();
     }
     EXPECT_TRUE(WithinAFrame(worst));
     EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));

@@ -74,6 +74,31 @@ PresentScrollItemData::PresentScrollItemData(const PresentData& present, bool is
       m_Descript(present.m_Message), m_IsExistDeadline(!present.m_IsIndefinitePeriod), m_DeadLine(present.m_Date),
       m_ReceivedAt(present.m_ReceivedDate), m_CreatedAt(present.m_CreatedDate), m_IsHistroy(isHistory) {}
 
+namespace {
+
+/// The entries of the presents in the order of `isBefore`, the equal in their order, each calling back `onClick`.
+template <typename IsBefore>
+std::vector<Ref<PresentScrollItemData>> Entries(const PresentManager::Presents& presents, bool isHistory,
+                                                const Callback<int64_t>& onClick, IsBefore isBefore) {
+    // Sorted as plain pointers, which move for nothing, rather than as shared ones: a box may hold a great many.
+    std::vector<const PresentData*> sorted;
+    sorted.reserve(presents.size());
+    for (const Ref<PresentData>& present : presents) {
+        sorted.push_back(present.Get());
+    }
+    std::ranges::stable_sort(sorted, [&](const PresentData* a, const PresentData* b) { return isBefore(*a, *b); });
+    std::vector<Ref<PresentScrollItemData>> entries;
+    entries.reserve(sorted.size());
+    for (const PresentData* present : sorted) {
+        entries.push_back(MakeRef<PresentScrollItemData>(*present, isHistory));
+        // Bound as the entry is made rather than at each filling of the list.
+        entries.back()->m_OnClick = onClick;
+    }
+    return entries;
+}
+
+} // namespace
+
 // The cells
 
 void PresentScrollItem::ApplyData() {
@@ -129,42 +154,46 @@ void PresentScrollItem::OnClickGetButtonCallBack() {
 
 void PresentWindow::Setup() {
     m_Scroll->Setup();
+    // In box mode from the first filling of the list, which is the one filling.
+    m_Mode = eMode::Normal;
     Refresh();
-    SetMode(eMode::Normal);
     m_ResultGroup->OnEnd() += Bind(this, [this] { m_OnEndResultWindow(); });
     SetText(m_DescriptText, Db().GetTextCommon(eText_CommonDB::PresentDescript, MULTIMAX));
 }
 
 void PresentWindow::Refresh() {
-    PresentManager::Presents box = Presents().GetPresentList();
-    std::ranges::stable_sort(box, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
-    m_DataList.clear();
-    for (const Ref<PresentData>& present : box) {
-        m_DataList.push_back(MakeRef<PresentScrollItemData>(*present, false));
-    }
+    // Every entry that the list shows calls back here.
+    const Callback<int64_t> onClick = Bind(this, &PresentWindow::OnClickExecuteGetCallBack);
+    m_DataList = Entries(Presents().GetPresentList(), false, onClick,
+                         [](const PresentData& a, const PresentData& b) { return a.CompareTo(b) < 0; });
     m_GetMultiButton->SetInteractable(!m_DataList.empty());
-    PresentManager::Presents history = Presents().GetHistoryList();
-    std::ranges::stable_sort(history, [](const auto& a, const auto& b) {
-        if (a->m_ReceivedDate != b->m_ReceivedDate) {
-            return a->m_ReceivedDate > b->m_ReceivedDate;
+    m_HistoryList = Entries(Presents().GetHistoryList(), true, onClick, [](const PresentData& a, const PresentData& b) {
+        if (a.m_ReceivedDate != b.m_ReceivedDate) {
+            return a.m_ReceivedDate > b.m_ReceivedDate;
         }
-        return a->m_MngID < b->m_MngID;
+        return a.m_MngID < b.m_MngID;
     });
-    m_HistoryList.clear();
-    for (const Ref<PresentData>& present : history) {
-        m_HistoryList.push_back(MakeRef<PresentScrollItemData>(*present, true));
-    }
     ExecuteFilter();
-    SetMode(m_Mode);
+    // Outside the tutorial the filter has applied the mode already: the list is filled once.
+    if (IsTutorialPresent()) {
+        SetMode(m_Mode);
+    }
 }
 
-bool PresentWindow::Passes(const PresentScrollItemData& entry) const {
-    UISettings& settings = *GameSystem::Inst()->GetUISettings();
+bool PresentWindow::Passes(const PresentScrollItemData& entry, FilterAnswers& answers) const {
     const auto deadline =
         entry.m_IsExistDeadline ? UISettings::eFilterFlag_DeadLine::Exist : UISettings::eFilterFlag_DeadLine::NoExist;
-    // Each asks the category's all choice first, and a category with no choice on admits everything.
-    return settings.GetFilterFlagWithAll(UsingType::Present, Category::DeadLine, ToInt(deadline)) &&
-           settings.GetFilterFlagWithAll(UsingType::Present, Category::PresentType, ToInt(KindChoice(entry.m_Type)));
+    // Each asks the category's all choice first, and a category with no choice on admits everything. The settings do
+    // not change in a pass, so each choice is asked once, as the first entry that needs it comes.
+    const auto ask = [](std::optional<bool>& answer, Category category, int choice) {
+        if (!answer) {
+            answer = GameSystem::Inst()->GetUISettings()->GetFilterFlagWithAll(UsingType::Present, category, choice);
+        }
+        return *answer;
+    };
+    const int kind = ToInt(KindChoice(entry.m_Type));
+    return ask(answers.deadlines[ToInt(deadline)], Category::DeadLine, ToInt(deadline)) &&
+           ask(answers.kinds[kind], Category::PresentType, kind);
 }
 
 void PresentWindow::ExecuteFilter() {
@@ -173,8 +202,9 @@ void PresentWindow::ExecuteFilter() {
         return;
     }
     m_FilteredDataList.clear();
+    FilterAnswers answers;
     for (const Ref<PresentScrollItemData>& entry : m_DataList) {
-        if (Passes(*entry)) {
+        if (Passes(*entry, answers)) {
             m_FilteredDataList.push_back(entry);
         }
     }
@@ -188,8 +218,9 @@ void PresentWindow::SetMode(eMode mode) {
     m_NormalObj->SetActive(!isHistory);
     m_HistoryObj->SetActive(isHistory);
     m_Scroll->RemoveAllData();
-    for (const Ref<PresentScrollItemData>& entry : isHistory ? m_HistoryList : m_FilteredDataList) {
-        entry->m_OnClick = Bind(this, &PresentWindow::OnClickExecuteGetCallBack);
+    const std::vector<Ref<PresentScrollItemData>>& entries = isHistory ? m_HistoryList : m_FilteredDataList;
+    m_Scroll->GetDataList().reserve(entries.size());
+    for (const Ref<PresentScrollItemData>& entry : entries) {
         m_Scroll->AddItem(entry);
     }
 }

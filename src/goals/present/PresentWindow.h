@@ -109,7 +109,12 @@ private:
     void Reopen(eMode mode);
     void Ask();
     void OnAnswerAltConfirm(int answer);
-    bool Passes(const PresentScrollItemData& entry) const;
+    /// What the filter said of each choice so far in a pass: by deadline, and by kind.
+    struct FilterAnswers {
+        std::array<std::optional<bool>, 2> deadlines;
+        std::array<std::optional<bool>, 5> kinds;
+    };
+    bool Passes(const PresentScrollItemData& entry, FilterAnswers& answers) const;
 
     Handle<ScrollViewBase> m_Scroll;
     Handle<Node> m_NormalObj;

@@ -1,5 +1,7 @@
 #include "platform/core/Time.h"
 
+#include <time.h>
+
 namespace {
 
 struct FrameClock {
@@ -67,4 +69,10 @@ bool Time::TakeFixedStep() {
     }
     s_Clock.owedToFixedSteps -= FIXED_STEP;
     return true;
+}
+
+std::chrono::nanoseconds Time::ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }

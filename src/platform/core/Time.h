@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 /// The frame clock, in seconds.
@@ -30,5 +31,8 @@ void Advance(float realSeconds);
 /// Uses up one fixed step, when one is due.
 bool TakeFixedStep();
 void MarkSceneLoad();
+
+/// The processor time of the calling thread: what other work of the machine does not make longer.
+std::chrono::nanoseconds ThreadTime();
 
 } // namespace Time

@@ -4,6 +4,7 @@
 #include "platform/device/ReadTally.h"
 
 #include "platform/core/Strings.h"
+#include "platform/core/Time.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -31,6 +32,9 @@ struct ThreadTally {
     ReadTally writes;
 };
 thread_local ThreadTally t_Tally;
+/// Kept apart from the tally, which starts afresh: this one only adds up.
+thread_local int t_WorkersPlaces = 0;
+thread_local std::chrono::nanoseconds t_TimeInWorkersPlaces{};
 
 /// Opens the draft of a file, alone. Its name is fixed so that the next write sweeps up after a crash; the lock keeps
 /// two writers apart, and the one that waited starts again because the draft that it opened has been handed over.
@@ -323,10 +327,23 @@ TalliedRead::~TalliedRead() {
     }
 }
 
-UntalliedReads::UntalliedReads() : m_WasKept(std::exchange(t_Tally.isKept, false)) {}
+UntalliedReads::UntalliedReads()
+    : m_WasKept(std::exchange(t_Tally.isKept, false)), m_IsOutermost(t_WorkersPlaces++ == 0) {
+    if (m_IsOutermost) {
+        m_Start = Time::ThreadTime();
+    }
+}
 
 UntalliedReads::~UntalliedReads() {
     t_Tally.isKept = m_WasKept;
+    --t_WorkersPlaces;
+    if (m_IsOutermost) {
+        t_TimeInWorkersPlaces += Time::ThreadTime() - m_Start;
+    }
+}
+
+std::chrono::nanoseconds TimeInWorkersPlaces() {
+    return t_TimeInWorkersPlaces;
 }
 
 } // namespace Files

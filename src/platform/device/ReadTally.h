@@ -61,7 +61,7 @@ public:
 };
 
 /// While one lives, this thread's reads are not its own: a worker's task run in its place, as in lockstep, counts
-/// as the worker's.
+/// as the worker's, and so does the processor time that it takes.
 class UntalliedReads {
 public:
     UntalliedReads();
@@ -71,6 +71,12 @@ public:
 
 private:
     bool m_WasKept;
+    bool m_IsOutermost;
+    std::chrono::nanoseconds m_Start{};
 };
+
+/// The processor time that this thread has spent in workers' places since it started: what a program that times its
+/// frames in lockstep leaves out, as a worker takes it in the game.
+std::chrono::nanoseconds TimeInWorkersPlaces();
 
 } // namespace Files

@@ -1,5 +1,7 @@
 #include "data/player/UserDataManager.h"
 #include "goals/present/PresentWindow.h"
+#include "net/AnswerReader.h"
+#include "net/endpoints/PresentEndpoints.h"
 #include "platform/core/Json.h"
 #include "platform/render/Graphics.h"
 #include "platform/ui/Image.h"
@@ -194,20 +196,24 @@ TEST_F(PresentJourney, ShowsTheHistoryAndReloadsOnlyAfterAWait) {
     game.WaitUntil("the box once more", [&] { return game.Server().CountOf(GET_ALL) == 3; });
 }
 
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The longest of that many frames, each drawn.
+Milliseconds WorstDrawnFrame(int frames) {
+    Milliseconds worst{};
+    for (int frame = 0; frame < frames; ++frame) {
+        // What the device was given is drawn to its end between frames, as a window's frame is before it is shown.
+        Graphics::Finish();
+        const auto start = std::chrono::steady_clock::now();
+        World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        worst = std::max<Milliseconds>(worst, std::chrono::steady_clock::now() - start);
+    }
+    return worst;
+}
+
 TEST_F(PresentJourney, AMessageOfMegabytesIsShownAndDrawnInShortFramesAndLittleMemory) {
-    using Milliseconds = std::chrono::duration<double, std::milli>;
     constexpr int DRAWN_FRAMES = 60;
-    const auto worstDrawnFrame = [&] {
-        Milliseconds worst{};
-        for (int frame = 0; frame < DRAWN_FRAMES; ++frame) {
-            // What the device was given is drawn to its end between frames, as a window's frame is before it is shown.
-            Graphics::Finish();
-            const auto start = std::chrono::steady_clock::now();
-            World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
-            worst = std::max<Milliseconds>(worst, std::chrono::steady_clock::now() - start);
-        }
-        return worst;
-    };
+    const auto worstDrawnFrame = [&] { return WorstDrawnFrame(DRAWN_FRAMES); };
     game.StartToMenu();
     Open({{1, Gold, 0, 100, 1}});
     // The screen's own first drawing, apart from the message's.
@@ -301,6 +307,83 @@ TEST_F(PresentJourney, TheFilterKeepsThePresentsWithoutADeadline) {
     game.Tap(std::string(SCREEN) + "/GetAll");
     game.WaitUntil("the receipt", [&] { return game.Server().CountOf(GET) == 1; });
     EXPECT_EQ(game.Server().Last(GET)["managedPresentId"], "2,3") << "only what the list shows";
+}
+
+} // namespace
+
+namespace {
+
+/// Presents `first` to `last` under the member, each of as few values as a present may be: a map of its id.
+std::string Listing(const char* member, int first, int last) {
+    std::string answer = fmt::format(R"({{"{}": [)", member);
+    for (int id = first; id <= last; ++id) {
+        answer += fmt::format(R"({}{{"managedPresentId":{}}})", id == first ? "" : ",", id);
+    }
+    return answer + "]}";
+}
+
+TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
+    // Both are held to one bound, and the window's list is rebuilt from both whichever arrives.
+    ASSERT_EQ(AnswerReader::MaxValuesFor(GET_ALL), AnswerReader::MaxValuesFor(RECEIVED));
+    const int atTheBounds = static_cast<int>((AnswerReader::MaxValuesFor(GET_ALL) - 10) / 2);
+    game.StartToMenu();
+    Open({});
+    // The screen's own first drawing, which sets up the renderer, apart from the lists'.
+    WorstDrawnFrame(10);
+    std::map<int, std::map<std::string, std::chrono::nanoseconds>> costs;
+    // What the frames took less the reading of the answer, which a worker does in the game.
+    const auto timed = [&](int count, const std::string& what, const std::string& answer, const TypeInfo& record,
+                           const std::function<void()>& steps) {
+        const FrameWatch frames;
+        steps();
+        costs[count][what] = frames.Worst() - ReadingTime(answer, record);
+    };
+    for (const int count : {atTheBounds / 16, atTheBounds}) {
+        SCOPED_TRACE(count);
+        const PeakMemory memory;
+        const std::string box = Listing("presents", 1, count);
+        game.Server().AnswerOnce(GET_ALL, box);
+        timed(count, "the box and its list drawn", box, PlayerResponseTypes::Presentgetall::StaticType(), [&] {
+            game.Tap("Present_PresentUI/Reload");
+            game.WaitUntil("the box", [&] { return Count(Listed()) == count; });
+            WorstDrawnFrame(10);
+        });
+        EXPECT_EQ(Window().Scroll()->GetItemInst(0)->GetItemData().As<PresentScrollItemData>()->m_PresentMngID, count)
+            << "of equal dates the highest id first, in the first cell";
+
+        const std::string history = Listing("received", 1, count);
+        game.Server().AnswerOnce(RECEIVED, history);
+        timed(count, "the history", history, PlayerResponseTypes::Presentreceived::StaticType(), [&] {
+            game.Tap("Present_PresentUI/History");
+            game.WaitUntilTouchable("Present_PresentUI/Return");
+        });
+        EXPECT_EQ(Count(Listed()), count);
+        game.Tap("Present_PresentUI/Return");
+        game.WaitUntilTouchable("Present_PresentUI/GetAll");
+
+        // The first 99 of the list are the last of the box in the server's order.
+        const int first = count - PresentWindow::MULTIMAX + 1;
+        const std::string receipt = Listing("received", first, count);
+        game.Server().AnswerOnce(GET, receipt);
+        timed(count, "a receipt of many", receipt, PlayerResponseTypes::Presentget::StaticType(), [&] {
+            game.Tap(std::string(SCREEN) + "/GetAll");
+            game.WaitFor("ResultWindow/Result");
+        });
+        EXPECT_THAT(game.Server().Last(GET)["managedPresentId"].AsString(),
+                    testing::StartsWith(fmt::format("{},{},", count, count - 1)));
+        EXPECT_EQ(Count(Listed()), count - PresentWindow::MULTIMAX);
+        EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));
+        game.Tap("ResultWindow/FooterLesser");
+        game.WaitUntilGone("ResultWindow/Result");
+        // Until the next reload is allowed.
+        game.RunSeconds(3);
+    }
+    for (const auto& [what, cost] : costs[atTheBounds]) {
+        SCOPED_TRACE(what);
+        // Well inside the frame at the bounds, so that a loaded machine does not fail it.
+        EXPECT_TRUE(WithinAFrame(cost * 2));
+        EXPECT_TRUE(GrowsInProportion(atTheBounds / 16, costs[atTheBounds / 16][what], atTheBounds, cost));
+    }
 }
 
 } // namespace

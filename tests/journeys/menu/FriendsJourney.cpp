@@ -162,7 +162,7 @@ TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         const FrameWatch frames;
         game.Tap("MenuTopUI/Friend");
         game.WaitUntilTouchable("Menu_FriendUI/Sort");
-        costs[count] = frames.Worst() - ReadingTime(answer, FriendResponseTypes::GetAll::StaticType());
+        costs[count] = frames.Worst();
         EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
 
         EXPECT_EQ(game.TextOf("Count/Value"), fmt::format("{}/30", count));
@@ -177,8 +177,10 @@ TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         game.WaitUntilTouchable("MenuTopUI/Friend");
     }
     EXPECT_TRUE(WithinAFrame(costs[5'000]));
-    EXPECT_TRUE(
-        GrowsInProportion(FEW_FRIENDS, costs[FEW_FRIENDS], FRIENDS_AT_THE_BOUNDS, costs[FRIENDS_AT_THE_BOUNDS]));
+    // Within the proportion itself: the screen's own frame is most of a short list's, so that a list at the bound
+    // takes 6 to 8 times a sixteenth's, and an insertion for each friend some 46 times.
+    EXPECT_TRUE(GrowsInProportion(FEW_FRIENDS, costs[FEW_FRIENDS], FRIENDS_AT_THE_BOUNDS, costs[FRIENDS_AT_THE_BOUNDS],
+                                  /*times=*/1));
 }
 
 TEST_F(FriendsJourney, AListPastItsBoundIsRefusedInAShortFrame) {
@@ -187,7 +189,7 @@ TEST_F(FriendsJourney, AListPastItsBoundIsRefusedInAShortFrame) {
     const FrameWatch frames;
     game.Tap("MenuTopUI/Friend");
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
-    EXPECT_TRUE(WithinAFrame((frames.Worst() - ReadingTime(answer)) * 10));
+    EXPECT_TRUE(WithinAFrame(frames.Worst() * 10));
 }
 
 TEST_F(FriendsJourney, WithoutAServerTheListEndsAtTheTitle) {
