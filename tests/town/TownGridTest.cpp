@@ -1,10 +1,8 @@
 // The town's grid is one value of its answer, so the answer's bounds do not reach what it holds: it has bounds of its
 // own, which keep its reading to a short frame and refuse a longer one before it is decoded.
 #include "data/player/UserDataManager.h"
-#include "engine/core/JobQueue.h"
 #include "net/APIUtility.h"
 #include "net/AnswerReader.h"
-#include "platform/assets/AssetBundle.h"
 #include "platform/core/Json.h"
 #include "support/FrameWatch.h"
 #include "support/ProcessCosts.h"
@@ -57,26 +55,15 @@ class TownGridSetUp : public FieldTest {
 public:
     ServedTown& Town() { return town; }
     ScriptedServer& Server() { return server; }
-    /// Waiting for workers, each frame gives them a millisecond, for frames that take no time would run out first.
-    bool SetUpOrFail(bool isWaitingForWorkers = false) {
+    bool SetUpOrFail() {
         runner = TownNetComManager::SetUpManager(builder, false);
-        return RunUntil(
-            [this, isWaitingForWorkers] {
-                if (isWaitingForWorkers) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
-                return TownNetComManager::IsSetUp() || !game.CmnMsgWindow()->WindowList().empty();
-            },
-            isWaitingForWorkers ? 20'000 : 600);
+        return RunUntil([this] { return TownNetComManager::IsSetUp() || !game.CmnMsgWindow()->WindowList().empty(); });
     }
 };
 
-/// Where the answer is parsed: in the tests' lockstep, inside the frame that takes it, or on a worker as in the game.
-enum class Reading { InTheFrame, OnAWorker };
-
 /// Sets the town up from a served grid of that many buildings, with no frame over the game's bound and no great growth:
 /// the grid is read whole, or refused by the set-up, which leads back to the title.
-void SetUpFromAGridOf(TownGridSetUp& test, int buildings, bool isRead, Reading reading = Reading::InTheFrame) {
+void SetUpFromAGridOf(TownGridSetUp& test, int buildings, bool isRead) {
     ServedTown& town = test.Town();
     town.BuildTheFirstTown();
     town.towns.back().gridData = ServedTown::GridOf(Buildings(town, buildings));
@@ -88,15 +75,7 @@ void SetUpFromAGridOf(TownGridSetUp& test, int buildings, bool isRead, Reading r
     test.Server().AnswerOnce("player/town/get_all", answer);
     const PeakMemory memory;
     std::chrono::nanoseconds worst{};
-    if (reading == Reading::OnAWorker) {
-        JobQueue::Create();
-        AssetBundle::SetLockstep(false);
-        const FrameWatch frames;
-        const bool isDone = test.SetUpOrFail(/*isWaitingForWorkers=*/true);
-        AssetBundle::SetLockstep(true);
-        ASSERT_TRUE(isDone);
-        worst = frames.Worst();
-    } else {
+    {
         const FrameWatch frames;
         ASSERT_TRUE(test.SetUpOrFail());
         worst = frames.Worst();
@@ -128,7 +107,7 @@ TEST_F(TownGridSetUp, AGridOfOneBuildingMoreIsRefused) {
 // As long as the answer's bytes allow: a reading of it would keep a frame waiting for seconds. The parse of 4 MiB is
 // the worker's, as in the game; the frame only refuses the grid from its length.
 TEST_F(TownGridSetUp, AGridAtTheAnswersBoundOfBytesIsRefusedAtOnce) {
-    SetUpFromAGridOf(*this, 19'500, false, Reading::OnAWorker);
+    SetUpFromAGridOf(*this, 19'500, false);
 }
 
 } // namespace

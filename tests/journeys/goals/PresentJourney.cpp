@@ -331,12 +331,12 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
     // The screen's own first drawing, which sets up the renderer, apart from the lists'.
     WorstDrawnFrame(10);
     std::map<int, std::map<std::string, std::chrono::nanoseconds>> costs;
-    // What the frames took less the reading of the answer, which a worker does in the game.
+    // What the frames took; the watch leaves out the reading of the answer, which a worker does in the game.
     const auto timed = [&](int count, const std::string& what, const std::string& answer, const TypeInfo& record,
                            const std::function<void()>& steps) {
         const FrameWatch frames;
         steps();
-        costs[count][what] = frames.Worst() - ReadingTime(answer, record);
+        costs[count][what] = frames.Worst();
     };
     for (const int count : {atTheBounds / 16, atTheBounds}) {
         SCOPED_TRACE(count);
