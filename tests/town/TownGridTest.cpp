@@ -63,7 +63,7 @@ public:
 
 /// Sets the town up from a served grid of that many buildings, with no frame over the game's bound and no great growth:
 /// the grid is read whole, or refused by the set-up, which leads back to the title.
-void SetUpFromAGridOf(TownGridSetUp& test, int buildings, bool isRead, bool isTimed = true) {
+void SetUpFromAGridOf(TownGridSetUp& test, int buildings, bool isRead) {
     ServedTown& town = test.Town();
     town.BuildTheFirstTown();
     town.towns.back().gridData = ServedTown::GridOf(Buildings(town, buildings));
@@ -71,6 +71,8 @@ void SetUpFromAGridOf(TownGridSetUp& test, int buildings, bool isRead, bool isTi
     reply.Set("managedTowns", town.Towns());
     const std::string answer = Json::Write(reply);
     ASSERT_LT(answer.size(), AnswerReader::MAX_BYTES);
+    // The answer is made before the frames are watched, as a real server makes it elsewhere.
+    test.Server().AnswerOnce("player/town/get_all", answer);
     const PeakMemory memory;
     std::chrono::nanoseconds worst{};
     {
@@ -78,9 +80,7 @@ void SetUpFromAGridOf(TownGridSetUp& test, int buildings, bool isRead, bool isTi
         ASSERT_TRUE(test.SetUpOrFail());
         worst = frames.Worst();
     }
-    if (isTimed) {
-        EXPECT_TRUE(WithinAFrame(worst));
-    }
+    EXPECT_TRUE(WithinAFrame(worst));
     EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));
     const UserTownData& read = *UserDataManager::Current().GetUserTownData();
     if (isRead) {
@@ -104,10 +104,10 @@ TEST_F(TownGridSetUp, AGridOfOneBuildingMoreIsRefused) {
     SetUpFromAGridOf(*this, BuildingsIn(UserTownUtil::MAX_GRID_VALUES) + 1, false);
 }
 
-// As long as the answer's bytes allow: a reading of it would keep a frame waiting for seconds.
+// As long as the answer's bytes allow: a reading of it would keep a frame waiting for seconds. The parse of 4 MiB is
+// the worker's, as in the game; the frame only refuses the grid from its length.
 TEST_F(TownGridSetUp, AGridAtTheAnswersBoundOfBytesIsRefusedAtOnce) {
-    // Its frame is not timed: the served answer's own handling of 4 MiB is a large part of it in the tests' lockstep.
-    SetUpFromAGridOf(*this, 19'500, false, /*isTimed=*/false);
+    SetUpFromAGridOf(*this, 19'500, false);
 }
 
 } // namespace

@@ -277,30 +277,72 @@ void RoomBuilder::UpdatePreparePlacements() {
     if ((sounds && sounds->IsLoadingCueSheets()) || !RoomObjectOption::IsSetUp()) {
         return;
     }
-    if (const auto room = Room()) {
-        for (const auto& placement : room->Placements()) {
-            if (placement->m_RoomNo < 0) {
-                continue;
-            }
-            // A piece on a floor this layout does not have is left out of the room, and kept in the record.
-            if (!GetFloorManager(placement->m_RoomNo)) {
-                Log::Warning("room {}: piece {} is on floor {}, which the room does not have", room->MngID(),
-                             placement->m_ManageID, placement->m_RoomNo);
-                continue;
-            }
-            InstantiateObject(placement->m_ObjectID, placement->m_Dir, placement->m_X, placement->m_Y,
-                              placement->m_RoomNo, placement->m_ManageID, m_TimeCategory);
-        }
+    if (const auto room = Room(); room && !PlaceNextPieces(*room)) {
+        return;
     }
+    m_Placing.reset();
     m_CharaManager = IRoomCharaManager::LinkUpManager(GetNode(), *this, m_SelectPlayerId, m_FieldPartyInSchedule);
     ChangeStep(eMode::Prepare_Placements_Wait);
 }
 
-void RoomBuilder::UpdatePreparePlacementsWait() {
-    for (const auto& obj : m_ActiveRoomObjHndls) {
-        if (obj && !obj->IsAvailable()) {
-            return;
+bool RoomBuilder::PlaceNextPieces(const UserRoomData& room) {
+    // The pieces are built in the record's order, a bounded number at a time, each group once the one before has its
+    // model: a model is made in the frame that its picture is ready, and a room full of pieces of one picture would
+    // make them all in one frame. The loading screen stays up meanwhile, and a piece that waits keeps the rest
+    // waiting, as the wait for every piece's model would.
+    if (!AreObjectsAvailable()) {
+        return false;
+    }
+    if (!m_Placing) {
+        m_Placing =
+            Placing{.shown = std::vector<int>(m_FloorObject.size()), .left = std::vector<int>(m_FloorObject.size())};
+    }
+    Placing& placing = *m_Placing;
+    const auto& placements = room.Placements();
+    for (int made = 0; placing.next < placements.size() && made < PIECES_PER_FRAME; ++placing.next) {
+        const auto& placement = placements[placing.next];
+        if (placement->m_RoomNo < 0) {
+            continue;
         }
+        // A piece on a floor this layout does not have is left out of the room, and kept in the record.
+        if (!GetFloorManager(placement->m_RoomNo)) {
+            Log::Warning("room {}: piece {} is on floor {}, which the room does not have", room.MngID(),
+                         placement->m_ManageID, placement->m_RoomNo);
+            continue;
+        }
+        // A record that holds more pieces on a floor than the floor has room for is not one that the game made: the
+        // pieces past that are left out of the room and kept in the record. The depth sort of every frame compares
+        // each piece of a floor with every other, and a room of the thousands that an answer can carry would keep
+        // every frame waiting seconds.
+        const auto floor = size_t(placement->m_RoomNo);
+        if (placing.shown[floor] == MostPiecesOn(placement->m_RoomNo)) {
+            ++placing.left[floor];
+            continue;
+        }
+        ++placing.shown[floor];
+        ++made;
+        InstantiateObject(placement->m_ObjectID, placement->m_Dir, placement->m_X, placement->m_Y, placement->m_RoomNo,
+                          placement->m_ManageID, m_TimeCategory);
+    }
+    if (placing.next < placements.size()) {
+        return false;
+    }
+    for (size_t floor = 0; floor < placing.left.size(); ++floor) {
+        if (placing.left[floor] > 0) {
+            Log::Warning("room {}: floor {} holds {} pieces past the {} it has room for, which are not shown",
+                         room.MngID(), floor, placing.left[floor], placing.shown[floor]);
+        }
+    }
+    return true;
+}
+
+bool RoomBuilder::AreObjectsAvailable() const {
+    return std::ranges::none_of(m_ActiveRoomObjHndls, [](const auto& obj) { return obj && !obj->IsAvailable(); });
+}
+
+void RoomBuilder::UpdatePreparePlacementsWait() {
+    if (!AreObjectsAvailable()) {
+        return;
     }
     for (const auto& obj : m_ActiveRoomObjHndls) {
         if (obj) {
@@ -345,6 +387,12 @@ void RoomBuilder::UpdateMain() {
 
 void RoomBuilder::UpdateEditRetry() {
     UpdatePendingObject();
+}
+
+int RoomBuilder::MostPiecesOn(int floorNo) const {
+    const RoomGridState* grid = GetGridStatus(floorNo);
+    constexpr int KINDS_OF_PIECE = 2; // the furniture's and the floor's, each with its group of cells
+    return grid ? KINDS_OF_PIECE * (grid->SizeX() + grid->SizeZ()) * (grid->SizeY() + grid->SizeZ()) : 0;
 }
 
 Handle<IRoomObjectControll> RoomBuilder::InstantiateObject(int fobjresid, eDir fdir, int gridX, int gridY, int floorID,
@@ -504,6 +552,7 @@ void RoomBuilder::Destroy() {
         services->ReleaseFieldStore();
     }
     m_IsBuilt = false;
+    m_Placing.reset();
     ChangeStep(eMode::None);
     if (auto* sounds = Sounds()) {
         sounds->UnloadCueSheet(eSoundCueSheetDB::Room);

@@ -43,6 +43,8 @@ public:
     static constexpr int SUNRISE_HOUR = 6;
     static constexpr int SUNSET_HOUR = 18;
     static constexpr int EVENT_SLOTS = 20;
+    /// The most pieces that the room builds at a time: as many as its pool of furniture holds at first.
+    static constexpr int PIECES_PER_FRAME = 50;
 
     RoomBuilder();
     ~RoomBuilder() override;
@@ -66,6 +68,10 @@ public:
     const std::vector<Handle<IRoomObjectControll>>& ActiveObjects() const { return m_ActiveRoomObjHndls; }
     const RoomEventQue& EventQue() const { return m_EventQue; }
     const RoomCacheObjectData& ObjectCache() const { return m_ObjectCache; }
+    /// The most pieces that a room shows on that floor of its layout: each of its cells, wall strip included, once for
+    /// the furniture and once for what lies on the floor, since two pieces of one kind never share a cell. 0 before
+    /// the floors are built.
+    int MostPiecesOn(int floorNo) const;
 
     void RequestEvent(Ref<IRoomEventCommand> cmd) override;
     void DestroyObjectQue(const Handle<IRoomObjectControll>& obj) override;
@@ -135,6 +141,10 @@ private:
     void UpdatePrepareBg();
     void UpdatePrepareFloorWait();
     void UpdatePreparePlacements();
+    /// Builds the room's next pieces; true once every piece of the record was built or left out.
+    bool PlaceNextPieces(const UserRoomData& room);
+    /// Whether every piece built so far has its model.
+    bool AreObjectsAvailable() const;
     void UpdatePreparePlacementsWait();
     void UpdatePrepareCharas();
     void UpdatePrepareCharasWait();
@@ -177,6 +187,14 @@ private:
     Handle<IRoomCharaManager> m_CharaManager;
     bool m_IsDragging = false;
     bool m_IsBuilt = false;
+    /// How far the building of the record's pieces has come, while it spans frames.
+    struct Placing {
+        size_t next = 0;
+        /// The pieces shown on each floor, and those left out past what it has room for.
+        std::vector<int> shown;
+        std::vector<int> left;
+    };
+    std::optional<Placing> m_Placing;
     /// Touches are ignored while the characters are stopped.
     bool m_EventMode = false;
     /// 0 day, 1 night.

@@ -4,9 +4,11 @@
 #include "data/master/TextIds.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
+#include "net/AnswerReader.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "room/UserRoomData.h"
@@ -27,7 +29,9 @@
 #include "room/ui/RoomObjWindows.h"
 #include "room/ui/RoomUI.h"
 #include "room/ui/SlideMenu.h"
+#include "support/FrameWatch.h"
 #include "support/GameJourney.h"
+#include "support/ProcessCosts.h"
 #include "support/ServedAccount.h"
 #include "support/ServedRoom.h"
 #include "support/ServedTown.h"
@@ -1033,4 +1037,91 @@ TEST_F(RoomSceneJourney, StockingPastTheMostExtensionsShowsTheLimitOutOfReachAnd
     EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("これ以上"));
     EXPECT_EQ(game.Server().CountOf("player/room_object/limit/add"), 0);
     EXPECT_EQ(game.Server().CountOf("player/room_object/buy_set"), 0);
+}
+
+// A room that the game made holds no more pieces than its floor has room for; one of the thousands of pieces that the
+// rooms' answer can carry shows that many, and neither building it nor drawing it keeps a frame waiting.
+TEST_F(RoomSceneJourney, ARoomAtItsAnswersBoundShowsWhatItsFloorHoldsInShortFrames) {
+    const size_t bound = AnswerReader::MaxValuesFor("player/room/get_all");
+    // A placed piece is its object and six values; the room's own values and the player's take the rest.
+    constexpr int VALUES_PER_PIECE = 7;
+    const int chairs = int(bound - 150) / VALUES_PER_PIECE;
+    // The background, the wall and the floor, and then only chairs.
+    rooms.pieces.resize(3);
+    rooms.rooms[0].arrangement.resize(3);
+    for (int i = 0; i < chairs; ++i) {
+        rooms.pieces.push_back({1000 + i, CHAIR});
+        rooms.rooms[0].arrangement.push_back({1000 + i, CHAIR, 0, i % 8, i / 8 % 8, 0});
+    }
+    std::string answer;
+    game.Server().SetAround([&](const std::string& path, const Value&, const std::function<std::string()>& make) {
+        std::string made = make();
+        if (path == "player/room/get_all") {
+            answer = made;
+        }
+        return made;
+    });
+    game.StartToMenu();
+    game.Root().TutorialMng()->SetTipsIDs({101, 3000, 3001, 3002});
+    UserDataManager::Current().GetUserData()->SetRoomObjectLimit(chairs + 10);
+    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
+    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
+    header->StartShortCut(GlobalUI::eShortCutButton::Room);
+    // The answers are in once the builder lays out the floors; their reading and handling have tests of their own.
+    game.WaitUntil("the room's answers", [this] {
+        const auto main = Main();
+        return main && main->Builder() && main->Builder()->Mode() >= RoomBuilder::eMode::Prepare_Bg;
+    });
+    ASSERT_TRUE(AnswerReader::Parse(answer, bound)) << "the answer is within its bound";
+    ASSERT_FALSE(AnswerReader::Parse(answer, bound - 50 * VALUES_PER_PIECE)) << "and near it";
+    std::chrono::nanoseconds building{};
+    int64_t growth = 0;
+    int ready = 0;
+    int mostAtOnce = 0;
+    {
+        const PeakMemory memory;
+        const FrameWatch frames;
+        // Counted as well as timed, for the sanitizers' sake: the pieces that take their model in one frame.
+        game.WaitUntil("the room's pieces", [&] {
+            const int now = int(std::ranges::count_if(Builder()->ActiveObjects(),
+                                                      [](const auto& piece) { return piece && piece->IsAvailable(); }));
+            mostAtOnce = std::max(mostAtOnce, now - ready);
+            ready = now;
+            return !Builder()->IsPreparing();
+        });
+        WaitForIdleRoom();
+        building = frames.Worst();
+        growth = memory.GrowthBytes();
+    }
+    // The renderer's own first drawing, of the room as of any screen, apart from the frames that follow.
+    Graphics::Finish();
+    World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+    std::chrono::nanoseconds drawing{};
+    {
+        const PeakMemory memory;
+        const FrameWatch frames;
+        for (int frame = 0; frame < 60; ++frame) {
+            Graphics::Finish();
+            World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        }
+        drawing = frames.Worst();
+        growth += memory.GrowthBytes();
+    }
+    EXPECT_TRUE(WithinAFrame(building)) << "building";
+    EXPECT_LE(mostAtOnce, RoomBuilder::PIECES_PER_FRAME);
+    EXPECT_TRUE(WithinAFrame(drawing)) << "drawing";
+    EXPECT_TRUE(WithinTheGrowth(growth));
+
+    // The pieces shown are the first of the record, in its order, as many as the floor has room for; the record keeps
+    // them all.
+    const int most = Builder()->MostPiecesOn(0);
+    EXPECT_EQ(most, 2 * 11 * 11) << "an 8 by 8 floor with its wall strip of 3, for furniture and for what lies on it";
+    std::vector<int64_t> shown;
+    for (const auto& piece : Builder()->ActiveObjects()) {
+        shown.push_back(piece->ManageID());
+    }
+    std::vector<int64_t> first(static_cast<size_t>(most));
+    std::iota(first.begin(), first.end(), int64_t{1000});
+    EXPECT_EQ(shown, first);
+    EXPECT_EQ(Count(UserRoomUtil::GetManageIDToUserRoomData(40)->Placements()), chairs + 3);
 }
