@@ -451,6 +451,7 @@ void PanelMissionUI::CB_Complete() {
 }
 
 void PanelMissionUI::CB_GetRewardAll() {
+    // Every mission listed, in view or not: the panels in view are drawn again after.
     for (const auto& [id, data] : m_panelList) {
         if (!IsWaiting(data->m_State)) {
             continue;
