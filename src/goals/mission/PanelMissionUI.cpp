@@ -15,6 +15,7 @@
 #include "ui/widgets/details/ItemDetailWindow.h"
 #include "ui/widgets/gauges/ImageNumbers.h"
 #include "ui/widgets/icons/VariableIconWithFrame.h"
+#include "ui/widgets/list/ScrollViewBase.h"
 #include "ui/widgets/pictures/GuidePictures.h"
 
 FIELDS(MissionScrollItemPanel, m_LimitTermText, m_imgSelectPanel, m_imgNumbers, m_canvasGroup, m_rateBar);
@@ -22,9 +23,9 @@ REQUIRED(MissionScrollItemPanel, m_canvasGroup);
 METHODS(MissionScrollItemPanel, OnClickButtonCallBack);
 FIELDS(PanelMissionUI, m_targetCategory, m_NaviNpcCharaId, m_imgNavi, m_txtNaviTweet, m_naviMsgId, m_goRewardList,
        m_rewardIcons, m_rewardNums, m_btnRewardDetail, m_btnRewardGetAll, m_sceneSkipBtn, m_MissionInfoPanelTemplate,
-       m_tfMissionPanelListParent, m_missionNo, m_rtfListMask);
+       m_tfMissionPanelListParent, m_missionNo, m_rtfListMask, m_MissionScroll);
 REQUIRED(PanelMissionUI, m_imgNavi, m_txtNaviTweet, m_goRewardList, m_btnRewardGetAll, m_sceneSkipBtn,
-         m_MissionInfoPanelTemplate, m_tfMissionPanelListParent, m_missionNo, m_rtfListMask);
+         m_MissionInfoPanelTemplate, m_tfMissionPanelListParent, m_missionNo, m_rtfListMask, m_MissionScroll);
 METHODS(PanelMissionUI, CB_ToChallengeScene, CB_GetRewardAll);
 
 namespace {
@@ -49,6 +50,13 @@ int GroupOf(eMissionState state) {
 } // namespace
 
 // A mission's panel
+
+void MissionScrollItemPanel::ApplyData() {
+    ScrollItemIcon::ApplyData();
+    if (const auto entry = m_Data.As<PanelMissionItemData>(); entry && entry->m_Owner) {
+        entry->m_Owner->ShowMission(*this, entry->m_UIData);
+    }
+}
 
 void MissionScrollItemPanel::SetUIData(const IMissionUIData& uiData) {
     MissionScrollItem::SetUIData(uiData);
@@ -250,11 +258,19 @@ void PanelMissionUI::Update() {
             (this->*found->second)();
         }
     }
-    for (const Handle<MissionScrollItemPanel>& panel : m_panelList.Values()) {
-        if (panel) {
-            OptimizeInfo(*panel);
+    for (const Handle<MissionScrollItemPanel>& panel : BuiltPanels()) {
+        OptimizeInfo(*panel);
+    }
+}
+
+std::vector<Handle<MissionScrollItemPanel>> PanelMissionUI::BuiltPanels() const {
+    std::vector<Handle<MissionScrollItemPanel>> panels;
+    for (const Handle<ScrollItemIcon>& cell : m_MissionScroll->GetItemInstAll()) {
+        if (const auto panel = cell.As<MissionScrollItemPanel>()) {
+            panels.push_back(panel);
         }
     }
+    return panels;
 }
 
 void PanelMissionUI::StateFunc_GetMissionData() {
@@ -269,6 +285,8 @@ void PanelMissionUI::StateFunc_GetMissionData() {
 
 void PanelMissionUI::StateFunc_UISetUp() {
     Release();
+    // Once the panel is open, when its list's view has its height: that sizes the list's few panels.
+    m_MissionScroll->Setup();
     MissionUIDataPack pack = Service() ? Service()->GetCategoryToMissionUIData(m_targetCategory) : MissionUIDataPack{};
     for (int index = 0; index < pack.GetListNum(); ++index) {
         pack.m_Table[index]->m_Num = index + 1;
@@ -282,23 +300,33 @@ void PanelMissionUI::StateFunc_UISetUp() {
     m_localState = eLocalState::Idle;
 }
 
+// A panel copied from the template for every mission made a list of thousands take a frame of a second, and every
+// later frame tens of milliseconds. The missions go to the list in this order instead: it copies the same template only
+// for the places in view, and fills each panel that comes to a mission's place as it scrolls (ShowMission) with what a
+// panel of that mission's own would show.
 void PanelMissionUI::AddPanel(const Ref<IMissionUIData>& entry) {
-    const Handle<MissionScrollItemPanel> panel = Instantiate(m_MissionInfoPanelTemplate, m_tfMissionPanelListParent);
-    if (!panel) {
-        return;
+    m_panelList.Add(entry->m_ManageID, entry);
+    m_MissionScroll->AddItem(MakeRef<PanelMissionItemData>(this, entry));
+}
+
+void PanelMissionUI::ShowMission(MissionScrollItemPanel& panel, const Ref<IMissionUIData>& uiData) {
+    panel.SetPanelIndex(uiData->m_Num);
+    panel.SetUIData(uiData);
+    panel.SetCallbacks(Bind(this, &PanelMissionUI::CB_ViewReward), Bind(this, &PanelMissionUI::CB_GetReward),
+                       Bind(this, &PanelMissionUI::CB_Complete));
+    if (!panel.isComplete()) {
+        panel.SetSelectPanel(uiData->m_ManageID == m_selectedMngId);
     }
-    panel->GetNode()->SetActive(true);
-    panel->GetNode()->SetLocalPosition({});
-    m_panelList.Add(entry->m_ManageID, panel);
-    panel->SetPanelIndex(entry->m_Num);
-    panel->SetUIData(entry);
-    panel->SetCallbacks(Bind(this, &PanelMissionUI::CB_ViewReward), Bind(this, &PanelMissionUI::CB_GetReward),
-                        Bind(this, &PanelMissionUI::CB_Complete));
+    OptimizeInfo(panel);
+}
+
+void PanelMissionUI::RefreshPanels() {
+    m_MissionScroll->ForceApply();
 }
 
 void PanelMissionUI::StateFunc_Idle() {
-    for (const Handle<MissionScrollItemPanel>& panel : m_panelList.Values()) {
-        if (panel && !panel->isComplete()) {
+    for (const Handle<MissionScrollItemPanel>& panel : BuiltPanels()) {
+        if (panel->GetNode()->IsActiveSelf() && !panel->isComplete()) {
             panel->SetSelectPanel(panel->missionUIData()->m_ManageID == m_selectedMngId);
         }
     }
@@ -324,16 +352,15 @@ void PanelMissionUI::BackToIdle() {
 
 void PanelMissionUI::Release() {
     m_panelList.Clear();
-    for (const Handle<Node>& child : m_tfMissionPanelListParent->Children()) {
-        child->Destroy();
+    // Every child of the list's content is one of its panels.
+    if (m_MissionScroll) {
+        m_MissionScroll->RemoveAll();
     }
 }
 
 void PanelMissionUI::UpdateRewardAllBtn() {
-    const std::vector<Handle<MissionScrollItemPanel>> panels = m_panelList.Values();
-    m_btnRewardGetAll->SetInteractable(std::ranges::any_of(panels, [](const Handle<MissionScrollItemPanel>& panel) {
-        return panel && IsWaiting(panel->missionUIData()->m_State);
-    }));
+    m_btnRewardGetAll->SetInteractable(
+        std::ranges::any_of(m_panelList, [](const auto& entry) { return IsWaiting(entry.second->m_State); }));
 }
 
 void PanelMissionUI::OptimizeInfo(MissionScrollItemPanel& panel) {
@@ -412,10 +439,8 @@ void PanelMissionUI::CB_GetReward(int /*index*/, Ref<IMissionUIData> uiData) {
     m_IsWaitingReceipt = true;
     SetHeaderInteractable(false);
     uiData->m_State = eMissionState::Comp;
-    if (const Handle<MissionScrollItemPanel>* panel = m_panelList.Find(uiData->m_ManageID)) {
-        (*panel)->SetUIData(uiData);
-    }
     m_selectedMngId = -1;
+    RefreshPanels();
     SetNaviTweet(eTweetType::MissionComp);
     UpdateRewardAllBtn();
 }
@@ -426,16 +451,16 @@ void PanelMissionUI::CB_Complete() {
 }
 
 void PanelMissionUI::CB_GetRewardAll() {
-    for (const Handle<MissionScrollItemPanel>& panel : m_panelList.Values()) {
-        const Ref<IMissionUIData>& data = panel->missionUIData();
+    // Every mission listed, in view or not: the panels in view are drawn again after.
+    for (const auto& [id, data] : m_panelList) {
         if (!IsWaiting(data->m_State)) {
             continue;
         }
-        Service()->CompleteMission(data->m_ManageID);
+        Service()->CompleteMission(id);
         data->m_State = eMissionState::Comp;
         data->m_Rate = data->m_RateMax;
-        panel->SetUIData(data);
     }
+    RefreshPanels();
     UpdateRewardAllBtn();
     SetHeaderInteractable(false);
     m_localState = eLocalState::WaitGetRewardAll;

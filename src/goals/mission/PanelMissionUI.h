@@ -12,6 +12,8 @@ class CanvasGroup;
 class GameStateBase;
 class ImageNumbers;
 class NpcIllust;
+class PanelMissionUI;
+class ScrollViewBase;
 
 /// One beginner's mission: its number, goal, progress and reward, with an overlay for a reward that waits, for one
 /// received and for the one selected.
@@ -26,6 +28,8 @@ public:
 
     using PanelCallback = Callback<int, Ref<IMissionUIData>>;
 
+    /// Shows the mission that the list hands this panel, as its owner dresses it.
+    void ApplyData() override;
     void SetUIData(const IMissionUIData& uiData) override;
     /// Keeps the data, which the panel's buttons hand on, and shows it.
     void SetUIData(Ref<IMissionUIData> uiData);
@@ -59,6 +63,16 @@ private:
     Callback<> m_btnCallbackComplete;
 };
 
+/// A beginners' mission as its list holds it: the list hands it to whichever panel comes to its place.
+class PanelMissionItemData : public ScrollItemData {
+public:
+    PanelMissionItemData(Handle<PanelMissionUI> owner, Ref<IMissionUIData> uiData)
+        : m_Owner(std::move(owner)), m_UIData(std::move(uiData)) {}
+
+    Handle<PanelMissionUI> m_Owner;
+    Ref<IMissionUIData> m_UIData;
+};
+
 /// The beginners' missions of the home screen: a navigator with a line, the numbered missions, the rewards of the one
 /// viewed with a way to where it is done, and receiving all at once.
 class PanelMissionUI : public UIGroup {
@@ -76,7 +90,10 @@ public:
     bool isReady() const;
     eLocalState localState() const { return m_localState; }
     void SetNaviTweet(eTweetType tweetType);
-    const OrderedMap<int64_t, Handle<MissionScrollItemPanel>>& Panels() const { return m_panelList; }
+    /// The missions listed, in their order.
+    const OrderedMap<int64_t, Ref<IMissionUIData>>& Panels() const { return m_panelList; }
+    /// The panels made, which show the missions that are in view: a few, however long the list.
+    std::vector<Handle<MissionScrollItemPanel>> BuiltPanels() const;
     int64_t SelectedMngId() const { return m_selectedMngId; }
 
     void CB_ViewReward(int index, Ref<IMissionUIData> uiData);
@@ -90,6 +107,9 @@ public:
     void Release();
     void UpdateRewardAllBtn();
     void OptimizeInfo(MissionScrollItemPanel& panel);
+    /// Fills a panel that has come to a mission's place in the list: its number, its data, its handlers, whether it
+    /// is the one selected, and whether it is in the visible area.
+    void ShowMission(MissionScrollItemPanel& panel, const Ref<IMissionUIData>& uiData);
 
 private:
     using StateFunc = void (PanelMissionUI::*)();
@@ -105,6 +125,8 @@ private:
     void StateFunc_WaitGetRewardAll();
     void UpdateRewardList(int index, const IMissionUIData& uiData);
     void AddPanel(const Ref<IMissionUIData>& entry);
+    /// Draws the shown panels again, after their missions changed.
+    void RefreshPanels();
     void BackToIdle();
     void SetHeaderInteractable(bool flag);
 
@@ -120,11 +142,15 @@ private:
     std::vector<Handle<CustomButton>> m_btnRewardDetail;
     Handle<CustomButton> m_btnRewardGetAll;
     Handle<CustomButton> m_sceneSkipBtn;
+    /// The list copies it: the layout gives it to the list as its panel.
     Handle<MissionScrollItemPanel> m_MissionInfoPanelTemplate;
     Handle<Node> m_tfMissionPanelListParent;
     Handle<ImageNumbers> m_missionNo;
     Handle<Node> m_rtfListMask;
-    OrderedMap<int64_t, Handle<MissionScrollItemPanel>> m_panelList;
+    /// The list of the missions, which makes panels only for the places in view and hands them on as it scrolls.
+    Handle<ScrollViewBase> m_MissionScroll;
+    /// Every mission listed, by its management id: the panels that show them are the list's.
+    OrderedMap<int64_t, Ref<IMissionUIData>> m_panelList;
     Event<bool> m_SavedBackButtonCallBack;
     Ref<GlobalUI::SceneInfoStack> m_InfoStack;
     eLocalState m_localState = eLocalState::None;

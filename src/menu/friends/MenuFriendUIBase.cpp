@@ -45,10 +45,27 @@ void MenuFriendUIBase::AddList(FriendUIList& to, const Ref<IFriendUIData>& from)
 }
 
 void MenuFriendUIBase::AddLists(FriendUIList& to, FriendUIList from) {
-    // The same order as adding them one by one, sorted once: a friend list may hold tens of thousands.
-    std::ranges::stable_sort(from, LoggedInEarlier);
-    const auto middle = to.insert(to.end(), from.begin(), from.end());
-    std::ranges::inplace_merge(to, middle, LoggedInEarlier);
+    // The same order as adding them one by one, sorted once: a friend list may hold tens of thousands. What is sorted
+    // is each login time with the friend's place, which is cheaper to compare and move than the friend, and which keeps
+    // friends of one time in the order that they came.
+    struct Place {
+        int64_t ticks;
+        size_t place;
+    };
+    std::vector<Place> order;
+    order.reserve(from.size());
+    for (size_t place = 0; place < from.size(); ++place) {
+        order.push_back({from[place]->m_LoginTime.Ticks(), place});
+    }
+    std::sort(order.begin(), order.end(), [](const Place& a, const Place& b) {
+        return a.ticks < b.ticks || (a.ticks == b.ticks && a.place < b.place);
+    });
+    const auto added = static_cast<std::ptrdiff_t>(to.size());
+    to.reserve(to.size() + from.size());
+    for (const Place& each : order) {
+        to.push_back(std::move(from[each.place]));
+    }
+    std::ranges::inplace_merge(to, to.begin() + added, LoggedInEarlier);
 }
 
 int MenuFriendUIBase::HowManyListItems(eFriendListType type) const {

@@ -18,12 +18,17 @@
 #include "goals/mission/MissionManager.h"
 #include "goals/mission/PanelMissionUI.h"
 #include "journeys/battle/BattleJourney.h"
+#include "net/AnswerReader.h"
 #include "net/convert/InformationData.h"
+#include "net/endpoints/MissionEndpoints.h"
 #include "net/wire/Goals.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "quest/model/QuestManager.h"
 #include "support/Belongings.h"
+#include "support/FrameWatch.h"
 #include "support/GameJourney.h"
+#include "support/ProcessCosts.h"
 #include "support/ServedAccount.h"
 #include "support/ServedTown.h"
 #include "support/WorldTest.h"
@@ -52,6 +57,7 @@
 #include "ui/framework/overlays/LoadingUI.h"
 #include "ui/framework/overlays/OverlayUIPlayerManager.h"
 #include "ui/framework/overlays/info/EventBannerLoader.h"
+#include "ui/widgets/list/ScrollViewBase.h"
 
 namespace {
 
@@ -473,6 +479,50 @@ TEST_F(HomeJourney, TheFirstBeginnersPromptPointsAtTheirButtonWhichAloneTakesThe
         return panel && panel->localState() == PanelMissionUI::eLocalState::Idle;
     });
     EXPECT_FALSE(game.ShowsText(PROMPT)) << "the prompt is gone";
+}
+
+/// As many starter missions as the log's bound of values lets through, each of the fewest values: in the server's
+/// order, one under way, one whose reward waits and one received, and again.
+std::string BeginnersAtTheBounds() {
+    constexpr int VALUES = 6;
+    const auto count = static_cast<int>((AnswerReader::MaxValuesFor("player/mission/get_all") - 10) / VALUES);
+    std::string log = R"({"missionLogs": [)";
+    for (int id = 1; id <= count; ++id) {
+        const char* progress = id % 3 == 1 ? R"("rate":0)" : id % 3 == 2 ? R"("rate":2)" : R"("state":3)";
+        log += fmt::format(R"({}{{"managedMissionId":{},"missionID":{},{},"rateMax":2,"category":5}})",
+                           id == 1 ? "" : ",", id, id, progress);
+    }
+    return log + "]}";
+}
+
+TEST_F(HomeJourney, TheBeginnersPanelOfAsManyMissionsAsTheLogHoldsOpensInShortFramesWithAFewPanels) {
+    const auto drawFrames = [] {
+        for (int frame = 0; frame < 30; ++frame) {
+            // What the device was given is drawn to its end between frames, as a window's frame is before it is shown.
+            Graphics::Finish();
+            World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        }
+    };
+    const std::string log = BeginnersAtTheBounds();
+    missionLog = log.c_str();
+    const Handle<HomeUI> home = ReachTheHome();
+    // The home's own first drawing, apart from the panel's.
+    drawFrames();
+    const PeakMemory memory;
+    const FrameWatch frames;
+    game.Tap("Town_HomeUI/Beginners");
+    Handle<PanelMissionUI> panel;
+    game.WaitUntil("the panel", [&] {
+        panel = home->BeginnersMission();
+        return panel && panel->localState() == PanelMissionUI::eLocalState::Idle;
+    });
+    drawFrames();
+    // The log that opening the panel fetches is read in the frame here, on a worker in the game.
+    EXPECT_TRUE(WithinAFrame(frames.Worst() - ReadingTime(log, MISSIONResponseTypes::GetAll::StaticType())));
+    EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));
+    // Under the sanitizers, where the two above always hold, this bounds the work.
+    EXPECT_LT(game.WaitFor("PanelMissionUITemplate/Missions/Viewport/Content")->Children().size(), 10u)
+        << "panels only for the places in view";
 }
 
 TEST_F(HomeJourney, TheFeaturedNoticeOpensOnceOverTheHomeAndIsReadOnClose) {
