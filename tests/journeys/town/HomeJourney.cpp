@@ -517,8 +517,8 @@ TEST_F(HomeJourney, TheBeginnersPanelOfAsManyMissionsAsTheLogHoldsOpensInShortFr
         return panel && panel->localState() == PanelMissionUI::eLocalState::Idle;
     });
     drawFrames();
-    // The log that opening the panel fetches is read in the frame here, on a worker in the game.
-    EXPECT_TRUE(WithinAFrame(frames.Worst() - ReadingTime(log, MISSIONResponseTypes::GetAll::StaticType())));
+    // The log that opening the panel fetches is read by a worker, in the frame's place here, left out as in the game.
+    EXPECT_TRUE(WithinAFrame(frames.Worst()));
     EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));
     // Under the sanitizers, where the two above always hold, this bounds the work.
     EXPECT_LT(game.WaitFor("PanelMissionUITemplate/Missions/Viewport/Content")->Children().size(), 10u)
