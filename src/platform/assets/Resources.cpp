@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <unordered_set>
 
 namespace {
@@ -25,10 +26,42 @@ public:
     bool isDone = false;
 };
 
+bool IsUnused(const Ref<Asset>& asset);
+
+/// The names of the loaded assets at one moment, which the workers' prefetches read and nobody changes.
+using LoadedNames = std::shared_ptr<const std::unordered_set<std::string>>;
+
 struct Loaded {
-    /// By lower-case path.
+    /// By lower-case path. Changed only through Add and Sweep, which tell the names apart.
     std::unordered_map<std::string, Ref<Asset>> assets;
     Ref<UnloadOperation> pendingUnload;
+
+    Ref<Asset>& Add(const std::string& path, Ref<Asset> asset) {
+        Ref<Asset>& held = assets[path];
+        if (!held)
+            names.reset();
+        return held = std::move(asset);
+    }
+    /// Freeing one asset can leave those that it held unused.
+    void Sweep() {
+        while (std::erase_if(assets, [](const auto& entry) { return IsUnused(entry.second); }) > 0)
+            names.reset();
+    }
+    /// Made again only once the assets loaded have changed: a scene's load starts dozens of bundles in a frame, each
+    /// with a prefetch that skips what is loaded, and a copy of the names for each cost the frame milliseconds.
+    LoadedNames Names() {
+        if (!names) {
+            auto made = std::make_shared<std::unordered_set<std::string>>();
+            made->reserve(assets.size());
+            for (const auto& [path, asset] : assets)
+                made->insert(path);
+            names = std::move(made);
+        }
+        return names;
+    }
+
+private:
+    LoadedNames names;
 };
 PerRun<Loaded> s_Loaded;
 
@@ -108,9 +141,7 @@ EVERY_FRAME_AS(End, "assets let go") {
     const Ref<UnloadOperation> operation = std::exchange(s_Loaded->pendingUnload, {});
     if (!operation)
         return;
-    // Freeing one asset can leave those that it held unused.
-    while (std::erase_if(s_Loaded->assets, [](const auto& entry) { return IsUnused(entry.second); }) > 0) {
-    }
+    s_Loaded->Sweep();
     operation->isDone = true;
 }
 
@@ -139,7 +170,7 @@ Ref<Asset> ResourceRequest::GetAsset() const {
         return Resources::LoadAsset(m_Path);
     const Ref<AssetBundle> bundle = m_Opening->Bundle();
     const std::vector<Ref<Asset>> assets = bundle ? bundle->LoadAll() : std::vector<Ref<Asset>>();
-    return assets.empty() ? nullptr : s_Loaded->assets[m_Path] = assets.front();
+    return assets.empty() ? nullptr : s_Loaded->Add(m_Path, assets.front());
 }
 
 struct ResourcePrefetch::Work {
@@ -154,7 +185,7 @@ struct ResourcePrefetch::Work {
         std::deque<std::string> waiting;
         const auto consider = [&](const std::string& name) {
             std::string path = Strings::ToLower(name);
-            if (known.insert(path).second)
+            if (!loaded->contains(path) && listed.insert(path).second)
                 waiting.push_back(std::move(path));
         };
         for (const std::string& path : paths)
@@ -188,8 +219,10 @@ struct ResourcePrefetch::Work {
     /// The set whose assets name what is read, while the worker that read it runs this.
     const AssetSet* namedBy = nullptr;
     bool followsNames = true;
-    /// What is loaded already, or on the list.
-    std::unordered_set<std::string> known;
+    /// What was loaded already as this was made, shared with the other prefetches of that moment.
+    LoadedNames loaded;
+    /// What is on the list.
+    std::unordered_set<std::string> listed;
     bool preloads = true;
     /// Nobody waits for it any more: what is left is not read.
     std::atomic<bool> isAbandoned = false;
@@ -219,7 +252,8 @@ bool ResourcePrefetch::IsDone() const {
             Ref<Asset> asset = fetched.set->Get(0);
             if (!asset)
                 continue;
-            found = s_Loaded->assets.emplace(fetched.path, std::move(asset)).first;
+            m_Held.push_back(s_Loaded->Add(fetched.path, std::move(asset)));
+            continue;
         }
         m_Held.push_back(found->second);
     }
@@ -237,7 +271,7 @@ Ref<Asset> Resources::LoadAsset(std::string_view path) {
     const auto file = ExistingFile(key);
     const Ref<Asset> asset = file ? ReadAsset(*file) : nullptr;
     if (asset)
-        s_Loaded->assets[key] = asset;
+        s_Loaded->Add(key, asset);
     return asset;
 }
 
@@ -279,8 +313,7 @@ Ref<ResourcePrefetch> Resources::MakePrefetch(const Ref<ResourcePrefetch::Work>&
     prefetch->m_Work = work;
     work->builtInFolder = Device::BuiltInFolder();
     work->preloads = !AssetBundle::IsLockstep();
-    for (const auto& [loaded, asset] : s_Loaded->assets)
-        work->known.insert(loaded);
+    work->loaded = s_Loaded->Names();
     // What it names that is loaded already is held as well, so that nobody's letting go of it frees what it holds.
     for (const std::string& path : work->paths) {
         if (const auto found = s_Loaded->assets.find(Strings::ToLower(path)); found != s_Loaded->assets.end())

@@ -292,6 +292,30 @@ TEST(Resources, APrefetchHoldsWhatItNamesThatWasLoadedAlready) {
     EXPECT_FALSE(sprite);
 }
 
+// Prefetches share what they know of the loaded assets until it changes: one made after an asset was let go reads it.
+TEST(Resources, APrefetchReadsWhatWasLetGoSinceTheLastOne) {
+    Ref<Sprite> loaded = Resources::Load<Sprite>("test/frame");
+    ASSERT_TRUE(loaded);
+    Ref<ResourcePrefetch> before = Resources::Prefetch("test/frame");
+    RunFrames();
+    ASSERT_TRUE(before->IsDone());
+    const Weak<Sprite> sprite = loaded;
+    loaded = nullptr;
+    before = nullptr;
+    Resources::UnloadUnused();
+    RunFrames();
+    ASSERT_FALSE(sprite);
+
+    const Ref<ResourcePrefetch> after = Resources::Prefetch("test/frame");
+    RunFrames();
+    ASSERT_TRUE(after->IsDone());
+    Files::StartTally();
+    EXPECT_TRUE(Resources::Load<Sprite>("test/frame"));
+    const int reads = Files::Tally().files;
+    Files::StopTally();
+    EXPECT_EQ(reads, 0) << "the prefetch read it, and the frame did not";
+}
+
 TEST(Resources, APrefetchReadsFromTheFolderItStartedInWhenTheDeviceIsPutBackMeanwhile) {
     const DeviceSetup original = Device::Setup();
     const TemporaryFolder elsewhere;
