@@ -1,8 +1,12 @@
 #include "room/builder/RoomBuilder.h"
+
+#include <set>
+
 #include "assets/InstalledBundle.h"
 #include "assets/bundles/CorvelResourceManager.h"
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
+#include "net/AnswerReader.h"
 #include "platform/scene/World.h"
 #include "room/RoomUtility.h"
 #include "room/UserRoomData.h"
@@ -18,7 +22,9 @@
 #include "room/scene/IRoomScene.h"
 #include "room/scene/IRoomServices.h"
 #include "room/tables/RoomObjectListDB.h"
+#include "support/FrameWatch.h"
 #include "support/GameRoot.h"
+#include "support/ProcessCosts.h"
 #include "support/ScriptedServer.h"
 #include "support/WorldTest.h"
 #include "town/ScheduleTimeUtil.h"
@@ -79,7 +85,16 @@ public:
 /// Carries the requests of the room's event commands, as the room scene's runner does once it is set up.
 class EventRunner : public IFldNetComManager {
     COMPONENT(EventRunner, IFldNetComManager);
+
+public:
+    /// While on, the requests wait.
+    bool holding = false;
+
+private:
     void Update() override {
+        if (holding) {
+            return;
+        }
         UpCom();
         UpModule();
     }
@@ -272,6 +287,85 @@ TEST_F(RoomBuilding, AtSixInTheEveningEveryNightPieceIsSwapped) {
     EXPECT_EQ(events[eRoomRequest::ChangeFloor], 0);
     EXPECT_TRUE(RunUntil([&] { return builder->EventQue().GetComCommandNum() == 0; }, 600)) << "every swap ends";
     EXPECT_EQ(Count(builder->ActiveObjects()), 30) << "each night piece stands in the place of its day one";
+}
+
+// A record as long as the rooms' answer lets through, of lamps that the game did not place: half on a sleep floor
+// that the room does not have, the rest past what its floor holds. Neither leaving them out nor the fall of night,
+// which swaps the look of every piece shown, keeps a frame waiting.
+TEST_F(RoomBuilding, ARecordAtTheAnswersBoundIsBuiltAndTurnsToNightInShortFrames) {
+    ScriptedServer server;
+    server.Answer("player/room/set", R"({"managedRoomId": 900})");
+    const auto runner = Node::Create("Runner")->AddComponent<EventRunner>();
+    runner->AwakeCom();
+    // A placed piece is its object and six values.
+    const int lamps = int(AnswerReader::MaxValuesFor("player/room/get_all") / 7);
+    GameSystem::Inst()->SetServerTime(DateTime(2024, 4, 10, 17, 59, 50));
+    ScheduleTimeUtil::SetMarkingTime();
+    auto pieces = Pictures();
+    for (int i = 0; i < lamps; ++i) {
+        pieces.push_back(Piece(C::Appliances, 1, i % 8, i / 8 % 8, 100 + i, i % 2));
+    }
+    const auto room = Room(1, pieces);
+    std::chrono::nanoseconds building{};
+    Handle<RoomBuilder> builder;
+    {
+        const FrameWatch frames;
+        builder = Build();
+        building = frames.Worst();
+    }
+    EXPECT_TRUE(WithinAFrame(building)) << "building";
+    const int shown = builder->MostPiecesOn(0);
+    ASSERT_EQ(Count(builder->ActiveObjects()), shown);
+    EXPECT_EQ(room->GetPlacementNum(), lamps + 3);
+    std::vector<int64_t> daytime;
+    for (const auto& piece : builder->ActiveObjects()) {
+        daytime.push_back(piece->ManageID());
+    }
+
+    const CapturedLog log; // the swaps are more than the queue was made for
+    GameSystem::Inst()->SetServerTime(DateTime(2024, 4, 10, 18, 0, 5));
+    std::chrono::nanoseconds nightfall{};
+    int64_t growth = 0;
+    // Counted as well as timed, for the sanitizers' sake: the swaps that start in one frame.
+    std::set<const IRoomEventCommand*> started;
+    std::vector<int64_t> order;
+    int mostAtOnce = 0;
+    {
+        // The sending of the room is held back: what the writing of an arrangement at this bound costs is the same
+        // whatever sends it.
+        runner->holding = true;
+        const PeakMemory memory;
+        const FrameWatch frames;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                ScheduleTimeUtil::SetMarkingTime();
+                int now = 0;
+                for (int i = 0; i < builder->EventQue().GetComCommandNum(); ++i) {
+                    const auto* cmd = builder->EventQue().GetComCommand(i).Get();
+                    if (const auto* swap = dynamic_cast<const RoomComModelChange*>(cmd);
+                        swap && swap->m_Step > 0 && started.insert(cmd).second) {
+                        order.push_back(swap->m_ManageID);
+                        ++now;
+                    }
+                }
+                mostAtOnce = std::max(mostAtOnce, now);
+                return builder->GetTimeCategory() == 1 && builder->EventQue().GetComCommandNum() == 0;
+            },
+            LOAD_FRAMES));
+        nightfall = frames.Worst();
+        growth = memory.GrowthBytes();
+        runner->holding = false;
+    }
+    EXPECT_TRUE(RunUntil([&] { return runner->GetNetComModule() == 0 && runner->GetNetComHandle() == 0; }));
+    EXPECT_TRUE(WithinAFrame(nightfall)) << "the fall of night";
+    EXPECT_LE(mostAtOnce, RoomBuilder::PIECES_PER_FRAME);
+    EXPECT_TRUE(WithinTheGrowth(growth));
+    EXPECT_EQ(order, daytime) << "each lamp shown is swapped, in the record's order";
+    EXPECT_EQ(server.CountOf("player/room/set"), 1) << "the room, which the swaps leave as it was, is stored once";
+    ASSERT_EQ(Count(builder->ActiveObjects()), shown);
+    for (const auto& piece : builder->ActiveObjects()) {
+        EXPECT_EQ(piece.As<RoomObjectModel>()->SubKeyID(), 1) << piece->ManageID() << " shows its night look";
+    }
 }
 
 TEST_F(RoomBuilding, TheNightLookIsSentForThePlayersOwnRoomButNotForAFriends) {

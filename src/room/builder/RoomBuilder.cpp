@@ -1,5 +1,7 @@
 #include "room/builder/RoomBuilder.h"
 
+#include <unordered_map>
+
 #include "assets/ObjectResourceManager.h"
 #include "assets/sound/SoundIds.h"
 #include "assets/sound/SoundManager.h"
@@ -389,6 +391,18 @@ void RoomBuilder::UpdateEditRetry() {
     UpdatePendingObject();
 }
 
+bool RoomBuilder::StartModelSwap() {
+    if (m_ModelSwapsUnderWay >= PIECES_PER_FRAME) {
+        return false;
+    }
+    ++m_ModelSwapsUnderWay;
+    return true;
+}
+
+void RoomBuilder::EndModelSwap() {
+    m_ModelSwapsUnderWay = std::max(0, m_ModelSwapsUnderWay - 1);
+}
+
 int RoomBuilder::MostPiecesOn(int floorNo) const {
     const RoomGridState* grid = GetGridStatus(floorNo);
     constexpr int KINDS_OF_PIECE = 2; // the furniture's and the floor's, each with its group of cells
@@ -432,6 +446,11 @@ void RoomBuilder::SwapDayAndNight() {
     if (!room) {
         return;
     }
+    // The piece shown for each managed id, the last of the list where two share one, gathered once: the record may
+    // hold thousands of pieces that the room does not show, and a search of the pieces for each would keep the frame
+    // of the switch waiting.
+    std::optional<std::unordered_map<int64_t, Handle<IRoomObjectControll>>> shown;
+    bool swapsModels = false;
     for (const auto& placement : room->Placements()) {
         if (!RoomUtility::ChkChangeNight(placement->m_ObjectID)) {
             continue;
@@ -444,21 +463,33 @@ void RoomBuilder::SwapDayAndNight() {
         } else if (category == ToInt(C::Wall)) {
             RequestEvent(MakeRef<RoomComWallChange>(placement->m_ManageID, placement->m_ObjectID, Callback<>()));
         } else if (category >= 0 && category <= ToInt(C::Msgboard)) {
-            Handle<IRoomObjectControll> target;
-            for (const auto& obj : m_ActiveRoomObjHndls) {
-                if (obj && obj->ManageID() == placement->m_ManageID) {
-                    target = obj;
+            if (!shown) {
+                shown.emplace();
+                for (const auto& obj : m_ActiveRoomObjHndls) {
+                    if (obj) {
+                        (*shown)[obj->ManageID()] = obj;
+                    }
                 }
             }
-            if (!target) {
+            const auto found = shown->find(placement->m_ManageID);
+            if (found == shown->end()) {
                 continue;
             }
+            const Handle<IRoomObjectControll>& target = found->second;
             auto cmd = MakeRef<RoomComModelChange>();
             cmd->SetUpChangeModel(target, placement->m_ManageID,
                                   RoomObjectListUtil::GetAccessKeyToObjectParam(placement->m_ObjectID).m_ID,
                                   m_TimeCategory);
+            // The room's arrangement, which a swap of looks leaves as it was, is sent once for all of them below rather
+            // than by each: a whole arrangement built and sent for every piece of a full room would keep frames
+            // waiting and the server busy with copies of one record.
+            cmd->m_SendsArrangement = false;
+            swapsModels = true;
             RequestEvent(cmd);
         }
+    }
+    if (swapsModels) {
+        SendRoomArrangement(*this);
     }
     if (auto* sounds = Sounds()) {
         const eSoundBgmListDB bgm = TownUtility::GetTownBgmID(ePlayBGMState::PlayState_Room);
@@ -553,6 +584,7 @@ void RoomBuilder::Destroy() {
     }
     m_IsBuilt = false;
     m_Placing.reset();
+    m_ModelSwapsUnderWay = 0;
     ChangeStep(eMode::None);
     if (auto* sounds = Sounds()) {
         sounds->UnloadCueSheet(eSoundCueSheetDB::Room);

@@ -72,6 +72,10 @@ public:
     /// the furniture and once for what lies on the floor, since two pieces of one kind never share a cell. 0 before
     /// the floors are built.
     int MostPiecesOn(int floorNo) const;
+    /// Whether a swap of a piece's model may start now, which it then does: at most PIECES_PER_FRAME of them wait for
+    /// their new models at a time, and each that ends lets the next begin (`EndModelSwap`).
+    bool StartModelSwap();
+    void EndModelSwap();
 
     void RequestEvent(Ref<IRoomEventCommand> cmd) override;
     void DestroyObjectQue(const Handle<IRoomObjectControll>& obj) override;
@@ -195,6 +199,8 @@ private:
         std::vector<int> left;
     };
     std::optional<Placing> m_Placing;
+    /// The swaps of a piece's model that have started and wait for their new models.
+    int m_ModelSwapsUnderWay = 0;
     /// Touches are ignored while the characters are stopped.
     bool m_EventMode = false;
     /// 0 day, 1 night.

@@ -52,6 +52,10 @@ void SendArrangement(RoomBuilder& builder, IFldNetComModule::CallBack callback) 
 
 } // namespace
 
+void SendRoomArrangement(RoomBuilder& builder) {
+    SendArrangement(builder, {});
+}
+
 // ---- Floor, wall and background
 
 void RoomComPictureChange::CalcRequest(RoomBuilderBase& base) {
@@ -266,6 +270,12 @@ void RoomComModelChange::CalcRequest(RoomBuilderBase& base) {
         return;
     }
     if (m_Step == 0) {
+        // A bounded number of swaps wait for their new models at a time, the others in the queue's order after them:
+        // nightfall swaps every piece shown that has a night look, and a room's worth of models made, put away and
+        // given their pictures in one frame would keep it waiting.
+        if (!builder->StartModelSwap()) {
+            return;
+        }
         const IRoomObjectControll& target = *m_Target;
         const Vector2 pos = target.BlockData() ? target.BlockData()->Pos() : Vector2();
         // A cell is a float pair, whole on the cell; the nudge keeps a whole value whole when truncated.
@@ -273,11 +283,14 @@ void RoomComModelChange::CalcRequest(RoomBuilderBase& base) {
             RoomObjectListUtil::CategoryIDToAccessKey(target.ObjCategory(), m_ObjID), target.GetDir(),
             int(pos.x + 0.00001f), int(pos.y + 0.00001f), target.FloorID(), m_ManageID, builder->GetTimeCategory());
         builder->RemoveObject(m_Target);
-        SendArrangement(*builder, {});
+        if (m_SendsArrangement) {
+            SendArrangement(*builder, {});
+        }
         m_Step = 1;
         return;
     }
     if (!m_NewModel || !m_NewModel->IsPreparing()) {
+        builder->EndModelSwap();
         m_Enable = false;
     }
 }

@@ -14,6 +14,7 @@
 #include "room/event/IRoomEventCommand.h"
 
 class IRoomObjectControll;
+class RoomBuilder;
 class UserRoomObjectData;
 
 /// A swap of the floor, the wall or the background for the object of another resource. A swap made by the player
@@ -134,7 +135,13 @@ public:
     Handle<IRoomObjectControll> m_Target;
     Handle<IRoomObjectControll> m_NewModel;
     int m_Step = 0;
+    /// Whether its start sends the room's arrangement. The swaps of nightfall leave it to the builder, which sends it
+    /// once for all of them.
+    bool m_SendsArrangement = true;
 };
+
+/// Sends the room's arrangement, as a swap of a piece's model does; a friend's room sends nothing.
+void SendRoomArrangement(RoomBuilder& builder);
 
 /// Waits until a character object that is let go has finished. It has no steps: each update asks the object again.
 class RoomComCharaRelease : public IRoomEventCommand {

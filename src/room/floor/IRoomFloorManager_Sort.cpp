@@ -1,5 +1,7 @@
 #include "room/floor/IRoomFloorManager.h"
 
+#include <bitset>
+
 #include "room/grid/RoomBlockData.h"
 #include "room/object/IRoomObjectControll.h"
 
@@ -43,11 +45,17 @@ void IRoomFloorManager::AttachSortObject(const Handle<IRoomObjectControll>& obj,
 }
 
 int IRoomFloorManager::AssignCompKeyIndex(int base) const {
-    for (int key = base; key < base + COMP_KEY_SPAN; ++key) {
-        const bool held =
-            std::ranges::any_of(m_List, [&](const auto& entry) { return entry && entry->m_CompKey == key; });
-        if (!held) {
-            return key;
+    // The keys held are gathered in one pass rather than the list searched for each key of the span: a room that
+    // swaps its furniture's looks at nightfall attaches hundreds of pieces to a list of hundreds.
+    std::bitset<COMP_KEY_SPAN> held;
+    for (const auto& entry : m_List) {
+        if (entry && entry->m_CompKey >= base && entry->m_CompKey < base + COMP_KEY_SPAN) {
+            held.set(size_t(entry->m_CompKey - base));
+        }
+    }
+    for (int key = 0; key < COMP_KEY_SPAN; ++key) {
+        if (!held.test(size_t(key))) {
+            return base + key;
         }
     }
     return -1;
