@@ -78,6 +78,26 @@ TEST_F(RoomSort, PiecesOnTheSameCellsNeverTradePlaces) {
     }
 }
 
+TEST_F(RoomSort, PiecesPastTheHundredKeysOnOneDiagonalComeOutAsTheExchangesLeaveThem) {
+    // The hundred compare keys are taken by pieces further back; the three after them share key -1 and a diagonal, and
+    // the exchanges that bring each to the front leave them last attached first.
+    std::vector<Handle<TestPiece>> behind;
+    for (int i = 0; i < 100; ++i) {
+        behind.push_back(Add(7, 7, 1, 1));
+    }
+    const auto a = Add(0, 6, 1, 1);
+    const auto b = Add(3, 3, 1, 1);
+    const auto c = Add(6, 0, 1, 1);
+    ASSERT_EQ(floor->GetSortEntry(102)->m_CompKey, -1);
+    for (int frame = 0; frame < 2; ++frame) {
+        floor->ListSort();
+        const auto order = Order();
+        EXPECT_EQ(std::vector(order.begin(), order.begin() + 3),
+                  (std::vector<IRoomObjectControll*>{c.Get(), b.Get(), a.Get()}))
+            << frame;
+    }
+}
+
 TEST_F(RoomSort, ARoomFullOfPiecesSortsIntoASettledOrder) {
     // A furnished room: every pass must end and give the same order again.
     std::vector<Handle<TestPiece>> pieces;

@@ -159,15 +159,21 @@ void RoomEnvEffectManager::TransformOffset(Node& dest, const Node* joint, const 
 }
 
 bool RoomEnvEffectManager::Holds(const ConditionSet& rule, const IRoomObjectControll& obj, const ObjectList& charaList,
-                                 const ObjectList& objectList) const {
+                                 const ObjectList& objectList, PresenceMemo& presence) const {
     for (const auto& units : rule.list) {
         const bool all = std::ranges::all_of(units, [&](const Unit& unit) {
             if (!unit) {
                 return false;
             }
-            return unit->GetConditionType() == eConditionType::ExistObj
-                       ? IsMeetCondition_ExistObj(unit.get(), charaList, objectList)
-                       : IsMeetCondition_PlayingAnim(unit.get(), obj);
+            if (unit->GetConditionType() != eConditionType::ExistObj) {
+                return IsMeetCondition_PlayingAnim(unit.get(), obj);
+            }
+            // Asked once a frame rather than for each object of the room, each asking after all of them.
+            const auto [known, fresh] = presence.try_emplace(unit.get(), false);
+            if (fresh) {
+                known->second = IsMeetCondition_ExistObj(unit.get(), charaList, objectList);
+            }
+            return known->second;
         });
         if (all) {
             return true;
@@ -233,6 +239,7 @@ void RoomEnvEffectManager::Main() {
 std::vector<std::unique_ptr<RoomEnvEffect>> RoomEnvEffectManager::MakeEffectList(const ObjectList& charaList,
                                                                                  const ObjectList& objectList) {
     std::vector<std::unique_ptr<RoomEnvEffect>> fresh;
+    PresenceMemo presence;
     const auto& rows = DatabaseManager::Current().GetRoomEnvEffectDB().m_Params;
     for (int row = 0; row < int(rows.size()) && row < int(m_ConditionSetList.size()); ++row) {
         const Cond connect = rows[row].m_ConnectCondition;
@@ -241,7 +248,7 @@ std::vector<std::unique_ptr<RoomEnvEffect>> RoomEnvEffectManager::MakeEffectList
         }
         for (const auto& obj : connect == Cond::Chara ? charaList : objectList) {
             if (obj) {
-                Apply(fresh, row, *obj, Holds(m_ConditionSetList[row], *obj, charaList, objectList));
+                Apply(fresh, row, *obj, Holds(m_ConditionSetList[row], *obj, charaList, objectList, presence));
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/scene/Component.h"
 #include "room/RoomEnums.h"
 #include "room/effect/RoomEnvEffect.h"
@@ -74,8 +76,10 @@ private:
     void Main();
     std::vector<std::unique_ptr<RoomEnvEffect>> MakeEffectList(const ObjectList& charaList,
                                                                const ObjectList& objectList);
+    /// What each presence condition gave this frame: it asks after the room's objects, not the object at hand.
+    using PresenceMemo = std::unordered_map<const ICondition*, bool>;
     bool Holds(const ConditionSet& rule, const IRoomObjectControll& obj, const ObjectList& charaList,
-               const ObjectList& objectList) const;
+               const ObjectList& objectList, PresenceMemo& presence) const;
     void Apply(std::vector<std::unique_ptr<RoomEnvEffect>>& fresh, int row, IRoomObjectControll& obj, bool holds);
     void UpdateEffectList();
 

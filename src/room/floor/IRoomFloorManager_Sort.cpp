@@ -110,15 +110,35 @@ void IRoomFloorManager::ListSort() {
     if (n < 1) {
         return;
     }
+    // The steps are taken on plain records of what they read, the list put in their order at the end: the sort runs
+    // every frame and compares every entry of the floor with every other, tens of thousands of pairs on a full floor.
+    struct Item {
+        int from;
+        const RoomSortObject* entry;
+        const RoomBlockData* block;
+        float key;
+        int compKey;
+        bool linked;
+    };
+    std::vector<Item> items;
+    items.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
-        m_List[i]->UpdateIsoBounds();
+        RoomSortObject& entry = *m_List[i];
+        entry.UpdateIsoBounds();
+        items.push_back({.from = i,
+                         .entry = &entry,
+                         .block = entry.m_Block.Get(),
+                         .key = entry.m_Key,
+                         .compKey = entry.m_CompKey,
+                         .linked = entry.m_Block->IsLinkObject()});
     }
+    Item* const item = items.data();
     for (int j = 0; j < n; ++j) {
         for (int k = n - 1; k > j; --k) {
-            const auto& a = *m_List[j];
-            const auto& b = *m_List[k];
-            if (a.m_Key > b.m_Key || (a.m_Key == b.m_Key && a.m_CompKey > b.m_CompKey)) {
-                std::swap(m_List[j], m_List[k]);
+            const Item& a = item[j];
+            const Item& b = item[k];
+            if (a.key > b.key || (a.key == b.key && a.compKey > b.compKey)) {
+                std::swap(item[j], item[k]);
             }
         }
     }
@@ -127,23 +147,23 @@ void IRoomFloorManager::ListSort() {
     int i = 0;
     int c = 0;
     while (i < n) {
-        if (m_List[i]->m_Block->IsLinkObject()) {
+        if (item[i].linked) {
             c = 0;
             ++i;
             continue;
         }
         bool exchanged = false;
         for (int k = n - 1; k > i; --k) {
-            if (m_List[k]->m_Block->IsLinkObject()) {
+            if (item[k].linked) {
                 continue;
             }
-            const int cross = RoomIso::GetIsoBoxCross(m_List[i]->m_Box, m_List[k]->m_Box);
+            const int cross = RoomIso::GetIsoBoxCross(item[i].entry->m_Box, item[k].entry->m_Box);
             if (cross == 0) {
                 continue;
             }
-            const RoomBlockData* front = RoomIso::GetFrontBlockCross(*m_List[i]->m_Block, *m_List[k]->m_Block, cross);
-            if (front && front == m_List[k]->m_Block.Get()) {
-                std::swap(m_List[i], m_List[k]);
+            const RoomBlockData* front = RoomIso::GetFrontBlockCross(*item[i].block, *item[k].block, cross);
+            if (front && front == item[k].block) {
+                std::swap(item[i], item[k]);
                 exchanged = true;
                 break;
             }
@@ -155,6 +175,12 @@ void IRoomFloorManager::ListSort() {
             ++i;
         }
     }
+    std::vector<Ref<RoomSortObject>> sorted;
+    sorted.reserve(size_t(n));
+    for (int k = 0; k < n; ++k) {
+        sorted.push_back(std::move(m_List[item[k].from]));
+    }
+    std::ranges::move(sorted, m_List.begin());
 }
 
 void IRoomFloorManager::BuildSortingOrder(int layerGroup, int order) {
