@@ -23,7 +23,7 @@ void FitAll() {
     // By index: fitting reaches components, and they may enable canvases.
     for (int i = 0; i < Count(*s_Enabled); ++i) {
         if (Canvas* canvas = (*s_Enabled)[i].Get(); canvas && canvas->IsRoot()) {
-            canvas->FitToScreen();
+            canvas->FitRoot();
         }
     }
 }
@@ -85,8 +85,11 @@ Canvas* Canvas::RootCanvas() const {
 }
 
 CanvasMode Canvas::Mode() const {
-    const Canvas& root = *RootCanvas();
-    return root.m_Mode == CanvasMode::Camera && !root.m_Camera ? CanvasMode::Overlay : root.m_Mode;
+    return RootCanvas()->RootMode();
+}
+
+CanvasMode Canvas::RootMode() const {
+    return m_Mode == CanvasMode::Camera && !m_Camera ? CanvasMode::Overlay : m_Mode;
 }
 
 void Canvas::SetMode(CanvasMode mode) {
@@ -117,13 +120,18 @@ int Canvas::SortingOrder() const {
 }
 
 float Canvas::ScaleFactor() const {
-    const auto scaler = RootCanvas()->GetComponent<CanvasScaler>();
-    if (!scaler || !scaler->IsEnabled() || Mode() == CanvasMode::World) {
+    const Canvas& root = *RootCanvas();
+    return root.RootScaleFactor(root.RootMode());
+}
+
+float Canvas::RootScaleFactor(CanvasMode mode) const {
+    const auto scaler = GetComponent<CanvasScaler>();
+    if (!scaler || !scaler->IsEnabled() || mode == CanvasMode::World) {
         return 1;
     }
     // The whole target counts, not the camera's viewport.
-    if (Mode() == CanvasMode::Camera && GetCamera()->TargetTexture()) {
-        const auto& target = *GetCamera()->TargetTexture();
+    if (mode == CanvasMode::Camera && m_Camera->TargetTexture()) {
+        const auto& target = *m_Camera->TargetTexture();
         return scaler->ScaleFor(Vector2(target.Width(), target.Height()));
     }
     return scaler->ScaleFor(Screen::Size());
@@ -134,17 +142,21 @@ Rect Canvas::PixelRect() const {
 }
 
 void Canvas::FitToScreen() {
-    if (Canvas* root = RootCanvas(); root != this) {
-        root->FitToScreen();
+    RootCanvas()->FitRoot();
+}
+
+void Canvas::FitRoot() {
+    const CanvasMode mode = RootMode();
+    if (mode == CanvasMode::World) {
         return;
     }
-    const Rect pixels = PixelRect();
-    if (m_Mode == CanvasMode::World || pixels.width <= 0 || pixels.height <= 0) {
+    const Rect pixels = mode == CanvasMode::Camera ? m_Camera->PixelRect() : Rect::FromCorners({}, Screen::Size());
+    if (pixels.width <= 0 || pixels.height <= 0) {
         return;
     }
-    const float factor = ScaleFactor();
+    const float factor = RootScaleFactor(mode);
     const Vector2 size = pixels.Size() / factor;
-    if (Mode() == CanvasMode::Overlay) {
+    if (mode == CanvasMode::Overlay) {
         Place(*GetNode(), size, Vector3(pixels.Center()), {}, factor);
         return;
     }

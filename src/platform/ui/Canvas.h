@@ -57,6 +57,9 @@ public:
     Rect PixelRect() const;
     /// Fits the root's node to the screen now. It also happens twice in every frame.
     void FitToScreen();
+    /// `FitToScreen` for a canvas known to be a root, which does not look for one above it: every root is fitted
+    /// twice a frame.
+    void FitRoot();
 
     /// How many vertices it has written for drawing so far, to tell what a change costs.
     int64_t WrittenVertexCount() const;
@@ -70,6 +73,9 @@ private:
 
     Canvas* ParentCanvas() const;
     float PixelsPerUnitIn(const Camera& camera) const;
+    /// What `Mode` and `ScaleFactor` give for a canvas known to be a root, without looking for one above it.
+    CanvasMode RootMode() const;
+    float RootScaleFactor(CanvasMode mode) const;
 
     CanvasMode m_Mode = CanvasMode::Overlay;
     Handle<Camera> m_Camera;

@@ -253,8 +253,9 @@ void RoomUI::RequestGreet(int64_t charaMngID, Category category) {
 }
 
 void RoomUI::OpenGreet() {
-    if (UIState() != eUIState::Main || !m_IsEnableOpenGreet || !m_Greet || !m_Greet->IsEnableOpen() ||
-        m_Greet->IsOpen() || m_GreetStack.empty()) {
+    // The probe's ray cast last: it walks the screen's interface, and this is asked every frame.
+    if (UIState() != eUIState::Main || !m_IsEnableOpenGreet || !m_Greet || m_Greet->IsOpen() || m_GreetStack.empty() ||
+        !m_Greet->IsEnableOpen()) {
         return;
     }
     const GreetRequest request = m_GreetStack.front();
