@@ -139,15 +139,39 @@ void PresentManager::wwwConvert(const WWWTypes::PlayerPresent& src, PresentData&
 }
 
 PresentManager::Presents PresentManager::GetPresentList(ePresentType presentType) const {
-    Presents presents = m_PresentList;
-    if (presentType != ePresentType::None) {
-        std::erase_if(presents, [&](const Ref<PresentData>& present) { return present->m_Type != presentType; });
+    if (presentType == ePresentType::None) {
+        return m_PresentList;
     }
+    Presents presents;
+    std::ranges::copy_if(m_PresentList, std::back_inserter(presents),
+                         [&](const Ref<PresentData>& present) { return present->m_Type == presentType; });
     return presents;
 }
 
 Ref<PresentData> PresentManager::GetPresentData(int64_t mngID) const {
     return FindPresent(m_PresentList, mngID);
+}
+
+PresentManager::Presents PresentManager::GetPresentDataList(const std::vector<int64_t>& mngIDs) const {
+    // A search of the box for each would cost a receipt of many a long frame: a box may hold a great many.
+    std::unordered_map<int64_t, Ref<PresentData>> firsts;
+    for (const int64_t mngID : mngIDs) {
+        firsts.emplace(mngID, nullptr);
+    }
+    size_t left = firsts.size();
+    for (auto present = m_PresentList.begin(); left > 0 && present != m_PresentList.end(); ++present) {
+        const auto wanted = firsts.find((*present)->m_MngID);
+        if (wanted != firsts.end() && !wanted->second) {
+            wanted->second = *present;
+            --left;
+        }
+    }
+    Presents presents;
+    presents.reserve(mngIDs.size());
+    for (const int64_t mngID : mngIDs) {
+        presents.push_back(firsts.at(mngID));
+    }
+    return presents;
 }
 
 Ref<PresentData> PresentManager::GetHistoryData(int64_t mngID) const {
@@ -206,15 +230,16 @@ std::vector<PresentManager::ReceiveError>
 PresentManager::RemoveReceiveError(std::vector<int64_t>& presentMngIDs) const {
     Holdings holdings;
     std::vector<ReceiveError> heldBack;
-    for (const int64_t mngID : std::exchange(presentMngIDs, {})) {
-        const Ref<PresentData> present = GetPresentData(mngID);
+    const Presents presents = GetPresentDataList(presentMngIDs);
+    presentMngIDs.clear();
+    for (const Ref<PresentData>& present : presents) {
         if (!present) {
             continue;
         }
         if (const eErrorReason reason = holdings.Admit(*present); reason != eErrorReason::None) {
             heldBack.push_back({present, reason});
         } else {
-            presentMngIDs.push_back(mngID);
+            presentMngIDs.push_back(present->m_MngID);
         }
     }
     return heldBack;

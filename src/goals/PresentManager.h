@@ -47,9 +47,12 @@ public:
         eErrorReason m_Reason = eErrorReason::None;
     };
 
-    /// In the server's order. `None` gives every kind.
-    Presents GetPresentList(ePresentType presentType = ePresentType::None) const;
+    /// In the server's order: the box itself, and a new list of the presents of one kind. `None` gives every kind.
+    const Presents& GetPresentList() const { return m_PresentList; }
+    Presents GetPresentList(ePresentType presentType) const;
     Ref<PresentData> GetPresentData(int64_t mngID) const;
+    /// GetPresentData of each, in one pass over the box.
+    Presents GetPresentDataList(const std::vector<int64_t>& mngIDs) const;
     const Presents& GetHistoryList() const { return m_HistoryList; }
     Ref<PresentData> GetHistoryData(int64_t mngID) const;
     /// What the last receipt granted, and what it held back.

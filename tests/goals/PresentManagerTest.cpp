@@ -74,6 +74,17 @@ TEST_F(Presents, ThoseThatTogetherPassALimitAreHeldBack) {
     EXPECT_EQ(server.CountOf(GET), 1);
 }
 
+TEST_F(Presents, ManyAreLookedUpAsOneIsTheFirstOfTheirIdInTheBox) {
+    FillBox({Present(5, Gold), Present(1, Item), Present(5, Weapon)});
+    const PresentManager::Presents found = presents.GetPresentDataList({5, 404, 1, 5});
+    ASSERT_EQ(found.size(), 4);
+    EXPECT_EQ(found[0], presents.GetPresentData(5));
+    EXPECT_EQ(found[0]->m_Type, Gold);
+    EXPECT_EQ(found[1], nullptr);
+    EXPECT_EQ(found[2]->m_Type, Item);
+    EXPECT_EQ(found[3], found[0]);
+}
+
 TEST_F(Presents, AReceiptMovesThemToTheHistoryAndAdvancesTheTutorial) {
     server.Answer("player/present/get_received", R"({"received": [{"managedPresentId": 9}]})");
     presents.Request_GetPresentReceived({});

@@ -76,25 +76,66 @@ PresentScrollItemData::PresentScrollItemData(const PresentData& present, bool is
 
 namespace {
 
-/// The entries of the presents in the order of `isBefore`, the equal in their order, each calling back `onClick`.
-template <typename IsBefore>
-std::vector<Ref<PresentScrollItemData>> Entries(const PresentManager::Presents& presents, bool isHistory,
-                                                const Callback<int64_t>& onClick, IsBefore isBefore) {
-    // Sorted as plain pointers, which move for nothing, rather than as shared ones: a box may hold a great many.
-    std::vector<const PresentData*> sorted;
-    sorted.reserve(presents.size());
+/// What a list is sorted by, read once from each present.
+struct SortKey {
+    int64_t ticks;
+    int64_t mngID;
+    const PresentData* present;
+};
+
+SortKey KeyOf(const PresentData& present, bool isHistory) {
+    return {(isHistory ? present.m_ReceivedDate : present.m_CreatedDate).Ticks(), present.m_MngID, &present};
+}
+
+/// The box order: the newest first, and of equals the higher id (PresentData::CompareTo).
+bool IsListedBefore(const SortKey& a, const SortKey& b) {
+    return a.ticks != b.ticks ? a.ticks > b.ticks : a.mngID > b.mngID;
+}
+
+/// The history order: the latest received first, and of equals the lower id.
+bool IsReceivedBefore(const SortKey& a, const SortKey& b) {
+    return a.ticks != b.ticks ? a.ticks > b.ticks : a.mngID < b.mngID;
+}
+
+/// The entries of the presents in the order of their keys, the equal in their order, each calling back `onClick`.
+template <typename Presents>
+std::vector<Ref<PresentScrollItemData>> Entries(const Presents& presents, bool isHistory,
+                                                const Callback<int64_t>& onClick) {
+    // Sorted by keys read once, which move for nothing, rather than as shared pointers compared through the presents:
+    // a box may hold a great many.
+    std::vector<SortKey> sorted;
+    sorted.reserve(std::ranges::size(presents));
     for (const Ref<PresentData>& present : presents) {
-        sorted.push_back(present.Get());
+        sorted.push_back(KeyOf(*present, isHistory));
     }
-    std::ranges::stable_sort(sorted, [&](const PresentData* a, const PresentData* b) { return isBefore(*a, *b); });
+    std::ranges::stable_sort(sorted, isHistory ? &IsReceivedBefore : &IsListedBefore);
     std::vector<Ref<PresentScrollItemData>> entries;
     entries.reserve(sorted.size());
-    for (const PresentData* present : sorted) {
-        entries.push_back(MakeRef<PresentScrollItemData>(*present, isHistory));
+    for (const SortKey& key : sorted) {
+        entries.push_back(MakeRef<PresentScrollItemData>(*key.present, isHistory));
         // Bound as the entry is made rather than at each filling of the list.
         entries.back()->m_OnClick = onClick;
+        entries.back()->m_Source = key.present;
     }
     return entries;
+}
+
+/// Whether `now` is `before` with some presents taken out, which are put in `gone`.
+bool IsTakenFrom(const PresentManager::Presents& before, const PresentManager::Presents& now,
+                 std::unordered_set<const PresentData*>& gone) {
+    if (now.size() > before.size()) {
+        return false;
+    }
+    size_t kept = 0;
+    for (const Ref<PresentData>& present : before) {
+        if (kept < now.size() && now[kept] == present) {
+            ++kept;
+        } else if (gone.insert(present.Get()); gone.size() > before.size() - now.size()) {
+            // A list read afresh: none of its presents is one of those before.
+            return false;
+        }
+    }
+    return kept == now.size();
 }
 
 } // namespace
@@ -162,22 +203,67 @@ void PresentWindow::Setup() {
 }
 
 void PresentWindow::Refresh() {
-    // Every entry that the list shows calls back here.
-    const Callback<int64_t> onClick = Bind(this, &PresentWindow::OnClickExecuteGetCallBack);
-    m_DataList = Entries(Presents().GetPresentList(), false, onClick,
-                         [](const PresentData& a, const PresentData& b) { return a.CompareTo(b) < 0; });
+    // Every entry that the list shows calls back here. A callback that holds no more than the window is copied into
+    // each entry without an allocation of its own.
+    const Callback<int64_t> onClick = Bind(this, [this](int64_t mngID) { OnClickExecuteGetCallBack(mngID); });
+    const bool isBoxChanged = RefreshBox(onClick);
     m_GetMultiButton->SetInteractable(!m_DataList.empty());
-    m_HistoryList = Entries(Presents().GetHistoryList(), true, onClick, [](const PresentData& a, const PresentData& b) {
-        if (a.m_ReceivedDate != b.m_ReceivedDate) {
-            return a.m_ReceivedDate > b.m_ReceivedDate;
-        }
-        return a.m_MngID < b.m_MngID;
-    });
-    ExecuteFilter();
+    const bool isHistoryChanged = RefreshHistory(onClick);
+    // The filter and the list are passes over every entry: a list that has not changed keeps what they made of it.
+    if (isBoxChanged || !m_IsFiltered) {
+        ExecuteFilter();
+    } else if (m_Mode == eMode::History && isHistoryChanged) {
+        SetMode(m_Mode);
+    }
     // Outside the tutorial the filter has applied the mode already: the list is filled once.
     if (IsTutorialPresent()) {
         SetMode(m_Mode);
     }
+}
+
+// Each answer changes one list, or a receipt takes some presents out of the box and puts them before the history, so
+// the entries of the presents that stay are kept rather than made again: a box or a history may hold a great many.
+// What comes out is what sorting the lists afresh gives, as the sorts keep the order of equals.
+
+bool PresentWindow::RefreshBox(const Callback<int64_t>& onClick) {
+    const PresentManager::Presents& box = Presents().GetPresentList();
+    if (box == m_ShownBox) {
+        return false;
+    }
+    std::unordered_set<const PresentData*> gone;
+    if (IsTakenFrom(m_ShownBox, box, gone)) {
+        std::erase_if(m_DataList,
+                      [&](const Ref<PresentScrollItemData>& entry) { return gone.contains(entry->m_Source); });
+    } else {
+        m_DataList = Entries(box, false, onClick);
+    }
+    m_ShownBox = box;
+    return true;
+}
+
+bool PresentWindow::RefreshHistory(const Callback<int64_t>& onClick) {
+    const PresentManager::Presents& history = Presents().GetHistoryList();
+    if (history == m_ShownHistory) {
+        return false;
+    }
+    const size_t added = history.size() - std::min(history.size(), m_ShownHistory.size());
+    if (!std::equal(m_ShownHistory.begin(), m_ShownHistory.end(), history.begin() + static_cast<ptrdiff_t>(added),
+                    history.end())) {
+        m_HistoryList = Entries(history, true, onClick);
+        m_ShownHistory = history;
+        return true;
+    }
+    // Those received before them: merged in, the new first of equals, as they come first in the history.
+    const std::vector<Ref<PresentScrollItemData>> newer = Entries(std::span(history).first(added), true, onClick);
+    std::vector<Ref<PresentScrollItemData>> merged;
+    merged.reserve(history.size());
+    std::ranges::merge(newer, m_HistoryList, std::back_inserter(merged),
+                       [](const Ref<PresentScrollItemData>& a, const Ref<PresentScrollItemData>& b) {
+                           return IsReceivedBefore(KeyOf(*a->m_Source, true), KeyOf(*b->m_Source, true));
+                       });
+    m_HistoryList = std::move(merged);
+    m_ShownHistory = history;
+    return true;
 }
 
 bool PresentWindow::Passes(const PresentScrollItemData& entry, FilterAnswers& answers) const {
@@ -197,11 +283,13 @@ bool PresentWindow::Passes(const PresentScrollItemData& entry, FilterAnswers& an
 }
 
 void PresentWindow::ExecuteFilter() {
+    m_IsFiltered = true;
     if (IsTutorialPresent()) {
         m_FilteredDataList = m_DataList;
         return;
     }
     m_FilteredDataList.clear();
+    m_FilteredDataList.reserve(m_DataList.size());
     FilterAnswers answers;
     for (const Ref<PresentScrollItemData>& entry : m_DataList) {
         if (Passes(*entry, answers)) {
@@ -218,11 +306,9 @@ void PresentWindow::SetMode(eMode mode) {
     m_NormalObj->SetActive(!isHistory);
     m_HistoryObj->SetActive(isHistory);
     m_Scroll->RemoveAllData();
+    // Taken in at once rather than added one by one: the list lays itself out again after emptying.
     const std::vector<Ref<PresentScrollItemData>>& entries = isHistory ? m_HistoryList : m_FilteredDataList;
-    m_Scroll->GetDataList().reserve(entries.size());
-    for (const Ref<PresentScrollItemData>& entry : entries) {
-        m_Scroll->AddItem(entry);
-    }
+    m_Scroll->GetDataList().assign(entries.begin(), entries.end());
 }
 
 void PresentWindow::ChangeHistoryMode() {
@@ -284,14 +370,13 @@ void PresentWindow::OnClickExecuteGetCallBack(int64_t mngID) {
 void PresentWindow::OnClickGetMultiButtonCallBack() {
     m_ReadyGetMngIDList.clear();
     m_ReadyGetMngID = -1;
-    PresentManager::Presents presents;
     for (const Ref<PresentScrollItemData>& entry : m_FilteredDataList) {
         if (Count(m_ReadyGetMngIDList) >= MULTIMAX) {
             break;
         }
         m_ReadyGetMngIDList.push_back(entry->m_PresentMngID);
-        presents.push_back(Presents().GetPresentData(entry->m_PresentMngID));
     }
+    const PresentManager::Presents presents = Presents().GetPresentDataList(m_ReadyGetMngIDList);
     const bool isAsked = std::ranges::any_of(presents, [&](const Ref<PresentData>& present) {
         return present && (IsAlreadyOwned(*present) || IsSharedFamily(*present, presents));
     });
@@ -323,10 +408,7 @@ void PresentWindow::OnAnswerAltConfirm(int answer) {
     if (!IsGetMulti()) {
         return;
     }
-    PresentManager::Presents asked;
-    for (const int64_t id : m_ReadyGetMngIDList) {
-        asked.push_back(Presents().GetPresentData(id));
-    }
+    const PresentManager::Presents asked = Presents().GetPresentDataList(m_ReadyGetMngIDList);
     std::vector<int64_t> others;
     for (const Ref<PresentData>& present : asked) {
         if (present && !IsAlreadyOwned(*present) && !IsSharedFamily(*present, asked)) {

@@ -34,6 +34,8 @@ public:
     DateTime m_CreatedAt;
     bool m_IsHistroy = false;
     Callback<int64_t> m_OnClick;
+    /// The present that the entry was made from, which the window's copy of its list keeps.
+    const PresentData* m_Source = nullptr;
 };
 
 /// A present's cell: its icon, name, message and dates, and in the box its receive button.
@@ -115,6 +117,9 @@ private:
         std::array<std::optional<bool>, 5> kinds;
     };
     bool Passes(const PresentScrollItemData& entry, FilterAnswers& answers) const;
+    /// Each tells whether its list changed.
+    bool RefreshBox(const Callback<int64_t>& onClick);
+    bool RefreshHistory(const Callback<int64_t>& onClick);
 
     Handle<ScrollViewBase> m_Scroll;
     Handle<Node> m_NormalObj;
@@ -124,9 +129,14 @@ private:
     Handle<Text> m_DescriptText;
     eMode m_Mode = eMode::Normal;
     bool m_ReserveOpen = false;
+    /// Whether the filter has been applied to the box since the window was set up.
+    bool m_IsFiltered = false;
     std::vector<Ref<PresentScrollItemData>> m_DataList;
     std::vector<Ref<PresentScrollItemData>> m_FilteredDataList;
     std::vector<Ref<PresentScrollItemData>> m_HistoryList;
+    /// The box and the history in the manager's order as the lists above were last made from them.
+    PresentManager::Presents m_ShownBox;
+    PresentManager::Presents m_ShownHistory;
     int64_t m_ReadyGetMngID = -1;
     std::vector<int64_t> m_ReadyGetMngIDList;
     Event<int64_t> m_OnClickExecuteGet;

@@ -347,9 +347,39 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
             game.WaitUntil("the box", [&] { return Count(Listed()) == count; });
             WorstDrawnFrame(10);
         });
-        EXPECT_EQ(Window().Scroll()->GetItemInst(0)->GetItemData().As<PresentScrollItemData>()->m_PresentMngID, count)
-            << "of equal dates the highest id first, in the first cell";
+        const Handle<ScrollViewBase> list = Window().Scroll();
+        // What the cells show, which the list takes back and gives to other entries as it scrolls.
+        const auto shown = [&] {
+            std::vector<int64_t> ids;
+            for (const Handle<ScrollItemIcon>& cell : list->GetItemInstAll()) {
+                if (cell->GetNode()->IsActiveSelf()) {
+                    ids.push_back(cell->GetItemData().As<PresentScrollItemData>()->m_PresentMngID);
+                }
+            }
+            return ids;
+        };
+        EXPECT_THAT(shown(), testing::Contains(count)) << "of equal dates the highest id first";
+        timed(count, "the list scrolled to its end", [&] {
+            list->SetScrollNormalizedPosition(0);
+            WorstDrawnFrame(10);
+        });
+        EXPECT_THAT(shown(), testing::Contains(1)) << "and the lowest last";
+        EXPECT_LT(Count(list->GetItemInstAll()), 20) << "cells only for the rows in view";
+        list->SetScrollNormalizedPosition(1);
 
+        // Every present has a deadline: without one, none is left, and with either, all again.
+        timed(count, "the filter changed", [&] {
+            for (const auto& [choice, listed] : {std::pair("期限なし", 0), std::pair("期限あり", count)}) {
+                game.Tap("Present_PresentUI/Filter");
+                game.Tap(ByText(choice, "Window"));
+                game.Tap("Window/Decide");
+                game.WaitUntil("the filtered box", [&] { return Count(Window().FilteredList()) == listed; });
+            }
+        });
+
+        // Each list's entries are made again only when that list changes, and a receipt keeps those of the
+        // presents that stay in the box and of those received before.
+        const Ref<PresentScrollItemData> oldest = Window().FilteredList().back();
         const std::string history = Listing("received", 1, count);
         game.Server().AnswerOnce(RECEIVED, history);
         timed(count, "the history", [&] {
@@ -357,6 +387,8 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
             game.WaitUntilTouchable("Present_PresentUI/Return");
         });
         EXPECT_EQ(Count(Listed()), count);
+        EXPECT_EQ(Window().FilteredList().back(), oldest) << "the box did not change";
+        const Ref<PresentScrollItemData> received = Window().HistoryList().front();
         game.Tap("Present_PresentUI/Return");
         game.WaitUntilTouchable("Present_PresentUI/GetAll");
 
@@ -371,6 +403,14 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
         EXPECT_THAT(game.Server().Last(GET)["managedPresentId"].AsString(),
                     testing::StartsWith(fmt::format("{},{},", count, count - 1)));
         EXPECT_EQ(Count(Listed()), count - PresentWindow::MULTIMAX);
+        EXPECT_EQ(Window().FilteredList().back(), oldest);
+        std::vector<int64_t> historyIds;
+        for (const auto& entry : Window().HistoryList()) {
+            historyIds.push_back(entry->m_PresentMngID);
+        }
+        EXPECT_EQ(Count(historyIds), count + PresentWindow::MULTIMAX);
+        EXPECT_TRUE(std::ranges::is_sorted(historyIds)) << "of equal times the lowest id first, the new among them";
+        EXPECT_NE(std::ranges::find(Window().HistoryList(), received), Window().HistoryList().end());
         EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));
         game.Tap("ResultWindow/FooterLesser");
         game.WaitUntilGone("ResultWindow/Result");
