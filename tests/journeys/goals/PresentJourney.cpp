@@ -378,8 +378,8 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
             }
         });
 
-        // Each list is made again only when that list changes, and a receipt keeps the presents that stay in the box
-        // and those received before.
+        // The history's answer leaves the box as it was, and a receipt keeps the presents that stay in the box and
+        // those received before.
         const PresentData* oldest = Window().FilteredList().back();
         const std::string history = Listing("received", 1, count);
         game.Server().AnswerOnce(RECEIVED, history);
