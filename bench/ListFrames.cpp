@@ -62,8 +62,8 @@ void MeasureListScroll(benchmark::State& state, const Handle<ScrollViewBase>& li
     CALLGRIND_DUMP_STATS_AT("timed frames");
     state.counters["allocations"] = static_cast<double>(AllocationCount() - before) / state.iterations();
     state.counters["cells"] = Count(list->GetItemInstAll());
-    state.counters["entries"] = Count(list->GetDataList());
-    if (way <= 0 || Count(list->GetDataList()) != entries) {
+    state.counters["entries"] = list->EntryCount();
+    if (way <= 0 || list->EntryCount() != entries) {
         state.SkipWithError(failure);
     }
 }

@@ -117,8 +117,8 @@ void PresentRefresh(benchmark::State& state) {
 }
 BENCHMARK(PresentRefresh)->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-/// A frame of the present list scrolled to and fro, up to the draw list: with a thousand presents, about as many as
-/// the box's answer holds, it should cost as with twenty or a hundred.
+/// A frame of the present list scrolled to and fro, up to the draw list: with 4,000 presents, about as many as the
+/// box's answer holds, it should cost as with twenty or a hundred.
 void PresentListScroll(benchmark::State& state) {
     FullBoxServer server(static_cast<int>(state.range(0)));
     const Handle<PresentUI> screen = OpenPresentScreen();
@@ -126,7 +126,7 @@ void PresentListScroll(benchmark::State& state) {
     MeasureListScroll(state, list, state.range(0), "the list does not hold and scroll every present");
     World::Reset();
 }
-BENCHMARK(PresentListScroll)->Apply(FromShortToThousandLists);
+BENCHMARK(PresentListScroll)->Apply(FromShortToThousandLists)->Arg(4000);
 
 /// A box at the bounds of its answer, in values and in bytes, opened: the worst frame from the request for it to the
 /// window open, each frame run up to the draw list. The first present's message takes the bytes that the others

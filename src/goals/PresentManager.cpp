@@ -4,6 +4,7 @@
 #include "data/player/UserDataManager.h"
 #include "goals/OfferManager.h"
 #include "net/APIUtility.h"
+#include "net/ResponseCommon.h"
 #include "net/convert/Converters.h"
 #include "net/endpoints/PresentEndpoints.h"
 #include "room/UserRoomObjectData.h"
@@ -79,16 +80,37 @@ void ReadAltItem(const std::string& options, PresentData& dest) {
 }
 
 PresentManager::Presents ToPresents(const WWWTypes::Records<WWWTypes::PlayerPresent>& src, bool isHistory) {
+    // The entries that are not null, walked where they are rather than copied first, all made in one block: a box may
+    // hold a great many, and the frame that takes a new one lets the one before go.
+    const auto sent = std::ranges::count_if(src, [](const Ref<WWWTypes::PlayerPresent>& present) { return !!present; });
+    const auto block = std::make_shared<std::vector<PresentData>>(static_cast<size_t>(sent));
     PresentManager::Presents presents;
-    presents.reserve(src.size());
-    // The entries that are not null, walked where they are rather than copied first.
-    for (const Ref<WWWTypes::PlayerPresent>& sent : src) {
-        if (sent) {
-            PresentManager::wwwConvert(*sent, *presents.emplace_back(MakeRef<PresentData>()), isHistory);
+    presents.reserve(block->size());
+    PresentData* next = block->data();
+    for (const Ref<WWWTypes::PlayerPresent>& present : src) {
+        if (present) {
+            PresentManager::wwwConvert(*present, *next, isHistory);
+            presents.emplace_back(std::shared_ptr<PresentData>(block, next++));
         }
     }
     return presents;
 }
+
+/// The box's and the history's answers have their presents made as they are read, on the worker that reads them: the
+/// frame that takes the answer only takes the list.
+template <class Response, auto Member, bool IsHistory>
+void Prepare(CommonResponse& record) {
+    Response& response = static_cast<Response&>(record);
+    response.ready = ToPresents(response.*Member, IsHistory);
+}
+
+const bool PREPARED_AS_READ =
+    ResponseCommon::PrepareAsRead(
+        PlayerResponseTypes::Presentgetall::StaticType(),
+        &Prepare<PlayerResponseTypes::Presentgetall, &PlayerResponseTypes::Presentgetall::presents, false>) &&
+    ResponseCommon::PrepareAsRead(
+        PlayerResponseTypes::Presentreceived::StaticType(),
+        &Prepare<PlayerResponseTypes::Presentreceived, &PlayerResponseTypes::Presentreceived::received, true>);
 
 Ref<PresentData> FindPresent(const PresentManager::Presents& presents, int64_t mngID) {
     return FindFirst(presents, [&](const Ref<PresentData>& present) { return present->m_MngID == mngID; });
@@ -190,7 +212,7 @@ void PresentManager::OnResponse_GetPresentList(const Ref<CorvelwwwParam>& wwwPar
     if (!APIUtility::IsSuccessElseRetry(wwwParam, response)) {
         return;
     }
-    m_PresentList = ToPresents(response->presents, false);
+    m_PresentList = std::move(response->ready);
     UserDataManager::Current().SetNoticePresentCount(Count(m_PresentList));
     std::exchange(m_OnResponse_GetPresentList, {})(false);
 }
@@ -207,7 +229,7 @@ void PresentManager::OnResponse_GetPresentReceived(const Ref<CorvelwwwParam>& ww
     if (!APIUtility::IsSuccessElseRetry(wwwParam, response)) {
         return;
     }
-    m_HistoryList = ToPresents(response->received, true);
+    m_HistoryList = std::move(response->ready);
     std::exchange(m_OnResponce_GetPresentReceived, {})(false);
 }
 

@@ -29,12 +29,12 @@ constexpr std::array PLAYER_LISTS{
 
 /// A receipt grants at most 99 presents, some 6 values each with the player's records beside them: under 800 values.
 constexpr size_t PRESENT_RECEIPT_MAX_VALUES = 20'000;
-/// Nothing caps the box or its history. Each answer has its presents read and the present window's entries made for
-/// each of them in the frame that completes it, at the dev build some 3 microseconds a present where a present holds
-/// no more than its id: 200,000 values would keep that frame waiting a third of a second. A present as served is a map
-/// of its eleven fields, 12 values, so this is a thousand of them, ten receipts of many, and over 25 times the fullest
-/// box of the served tour, under ten presents.
-constexpr size_t PRESENT_BOX_MAX_VALUES = 12'000;
+/// Nothing caps the box or its history. Their presents are made where the answer is read, and the present window sorts
+/// them and makes an entry only for each cell in view, so that the frame that takes the answer costs some 1 microsecond
+/// a present at the dev build where a present holds no more than its id. A present as served is a map of its eleven
+/// fields, 12 values, so this is 4,000 of them: over 25 times a box of 150, the fullest that receiving all (99 at a
+/// time) is written for.
+constexpr size_t PRESENT_BOX_MAX_VALUES = 48'000;
 /// The friend limit is 65 at the highest rank, a friend with a favourite and a support character some 17 values:
 /// with the guests under 1,200 values.
 constexpr size_t FRIEND_LIST_MAX_VALUES = 30'000;

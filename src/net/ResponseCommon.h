@@ -42,6 +42,13 @@ Ref<T> Deserialize(const CorvelwwwParam& param) {
 /// which only the main thread may look up: the callback reads those. Safe on any thread.
 Ref<CommonResponse> ReadOnWorker(const TypeInfo* expected, const Result<Value>& value, std::string_view json);
 
+/// Work on the record of one kind of response that needs nothing but the record, done as it is read (Deserialize,
+/// ReadOnWorker): on the worker that read the answer where one did, so that a long answer's own records come to the
+/// callback ready. Named once for each kind, as the program starts (a static's initialiser), so that workers only read
+/// the table; it must not touch anything but the record.
+using Preparation = void (*)(CommonResponse& record);
+bool PrepareAsRead(const TypeInfo& type, Preparation prepare);
+
 void ShowDialog(const Ref<CorvelwwwParam>& wwwParam, const std::string& errMsg, DialogType dialogType);
 
 } // namespace ResponseCommon

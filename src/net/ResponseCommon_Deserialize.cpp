@@ -4,6 +4,11 @@
 
 namespace {
 
+std::vector<std::pair<const TypeInfo*, ResponseCommon::Preparation>>& Preparations() {
+    static std::vector<std::pair<const TypeInfo*, ResponseCommon::Preparation>> preparations;
+    return preparations;
+}
+
 Ref<CommonResponse> FromValue(const TypeInfo& type, const Result<Value>& value, std::string_view json) {
     if (!value) {
         // An empty text is no answer, which has its own window; anything else is a broken one. The reason names
@@ -25,6 +30,11 @@ Ref<CommonResponse> FromValue(const TypeInfo& type, const Result<Value>& value, 
         return {};
     }
     auto* header = static_cast<CommonResponse*>(type.Upcast(record.get(), CommonResponse::StaticType()));
+    for (const auto& [prepared, prepare] : Preparations()) {
+        if (prepared == &type) {
+            prepare(*header);
+        }
+    }
     return Ref<CommonResponse>(std::shared_ptr<CommonResponse>(record, header));
 }
 
@@ -65,6 +75,11 @@ Ref<CommonResponse> ResponseCommon::ReadOnWorker(const TypeInfo* expected, const
         return {};
     }
     return FromValue(*expected, value, json);
+}
+
+bool ResponseCommon::PrepareAsRead(const TypeInfo& type, Preparation prepare) {
+    Preparations().emplace_back(&type, prepare);
+    return true;
 }
 
 Ref<CommonResponse> ResponseCommon::Deserialize(const TypeInfo& type, std::string_view json) {

@@ -1,6 +1,7 @@
 #include "goals/PresentManager.h"
 
 #include "net/AnswerReader.h"
+#include "net/ResponseCommon.h"
 #include "net/endpoints/PresentEndpoints.h"
 #include "net/wire/Goals.h"
 #include "room/tables/RoomObjectListDB.h"
@@ -206,6 +207,28 @@ TEST(PresentRecords, TheBoxDatesByDeadlineTheHistoryByReceiptAndTheFlagMeansNoDe
     EXPECT_EQ(inBox.m_Date, deadline);
     EXPECT_EQ(inHistory.m_Date, received);
     EXPECT_TRUE(inBox.m_IsIndefinitePeriod);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PresentRecords, TheBoxAndTheHistoryAreMadePresentsWhereTheirAnswerIsRead) {
+    const std::string answer = R"({"presents": [{"managedPresentId": 4, "deadlineAt": "2024-06-01T04:00:00",
+        "receivedAt": "2024-05-01T12:00:00"}, null, {"managedPresentId": 5}], "received": [{"managedPresentId": 6,
+        "deadlineAt": "2024-06-01T04:00:00", "receivedAt": "2024-05-01T12:00:00"}]})";
+    const ::Result<Value> value = AnswerReader::Parse(answer);
+    // As a worker reads them, beside the parse.
+    const auto box = ResponseCommon::ReadOnWorker(&PlayerResponseTypes::Presentgetall::StaticType(), value, answer)
+                         .As<PlayerResponseTypes::Presentgetall>();
+    const auto history =
+        ResponseCommon::ReadOnWorker(&PlayerResponseTypes::Presentreceived::StaticType(), value, answer)
+            .As<PlayerResponseTypes::Presentreceived>();
+    ASSERT_TRUE(box && history);
+    EXPECT_EQ(IdsOf(box->ready), (std::vector<int64_t>{4, 5})) << "in the server's order, the null left out";
+    EXPECT_EQ(box->ready[0]->m_Date, DateTime(2024, 6, 1, 4)) << "the box's form";
+    EXPECT_EQ(IdsOf(history->ready), std::vector<int64_t>{6});
+    EXPECT_EQ(history->ready[0]->m_Date, DateTime(2024, 5, 1, 12)) << "the history's form";
 }
 
 } // namespace

@@ -76,48 +76,93 @@ PresentScrollItemData::PresentScrollItemData(const PresentData& present, bool is
 
 namespace {
 
-/// What a list is sorted by, read once from each present.
+/// What a list is sorted by, read once from each present: two numbers that ascend in the list's order.
 struct SortKey {
-    int64_t ticks;
-    int64_t mngID;
+    uint64_t first;
+    uint64_t second;
     const PresentData* present;
 };
 
+/// The signed number as one that ascends with it.
+uint64_t Ascending(int64_t value) {
+    return static_cast<uint64_t>(value) ^ (uint64_t{1} << 63);
+}
+
+/// The box order: the newest first, and of equals the higher id (PresentData::CompareTo). The history order: the latest
+/// received first, and of equals the lower id.
 SortKey KeyOf(const PresentData& present, bool isHistory) {
-    return {(isHistory ? present.m_ReceivedDate : present.m_CreatedDate).Ticks(), present.m_MngID, &present};
+    if (isHistory) {
+        return {~Ascending(present.m_ReceivedDate.Ticks()), Ascending(present.m_MngID), &present};
+    }
+    return {~Ascending(present.m_CreatedDate.Ticks()), ~Ascending(present.m_MngID), &present};
 }
 
-/// The box order: the newest first, and of equals the higher id (PresentData::CompareTo).
-bool IsListedBefore(const SortKey& a, const SortKey& b) {
-    return a.ticks != b.ticks ? a.ticks > b.ticks : a.mngID > b.mngID;
+bool IsBefore(const SortKey& a, const SortKey& b) {
+    return a.first != b.first ? a.first < b.first : a.second < b.second;
 }
 
-/// The history order: the latest received first, and of equals the lower id.
-bool IsReceivedBefore(const SortKey& a, const SortKey& b) {
-    return a.ticks != b.ticks ? a.ticks > b.ticks : a.mngID < b.mngID;
+/// Sorts the keys, the equal in their order, digit by digit from the last: some passes over the keys however many they
+/// are, where a sort by comparisons makes some fifteen comparisons for each key of a box of thousands. Only the digits
+/// in which the keys differ take a pass, so that ids that share their high digits, or a box of one date, cost less.
+void SortByDigits(std::vector<SortKey>& keys) {
+    if (keys.size() < 2) {
+        return;
+    }
+    constexpr int DIGIT_BITS = 11;
+    constexpr uint64_t DIGIT = (uint64_t{1} << DIGIT_BITS) - 1;
+    uint64_t firstDiffers = 0;
+    uint64_t secondDiffers = 0;
+    for (const SortKey& key : keys) {
+        firstDiffers |= key.first ^ keys.front().first;
+        secondDiffers |= key.second ^ keys.front().second;
+    }
+    std::vector<SortKey> sorted(keys.size());
+    std::vector<uint32_t> starts(DIGIT + 1);
+    // Walked by plain pointers: at the dev build each step through a container's iterator or index is a call.
+    const size_t count = keys.size();
+    const auto pass = [&](uint64_t SortKey::*number, int shift) {
+        const SortKey* const from = keys.data();
+        SortKey* const to = sorted.data();
+        uint32_t* const place = starts.data();
+        std::fill_n(place, DIGIT + 1, 0);
+        for (size_t key = 0; key < count; ++key) {
+            ++place[(from[key].*number >> shift) & DIGIT];
+        }
+        uint32_t start = 0;
+        for (uint64_t digit = 0; digit <= DIGIT; ++digit) {
+            start += std::exchange(place[digit], start);
+        }
+        for (size_t key = 0; key < count; ++key) {
+            to[place[(from[key].*number >> shift) & DIGIT]++] = from[key];
+        }
+        keys.swap(sorted);
+    };
+    for (int shift = 0; shift < 64; shift += DIGIT_BITS) {
+        if ((secondDiffers >> shift) & DIGIT) {
+            pass(&SortKey::second, shift);
+        }
+    }
+    for (int shift = 0; shift < 64; shift += DIGIT_BITS) {
+        if ((firstDiffers >> shift) & DIGIT) {
+            pass(&SortKey::first, shift);
+        }
+    }
 }
 
-/// The entries of the presents in the order of their keys, the equal in their order, each calling back `onClick`.
 template <typename Presents>
-std::vector<Ref<PresentScrollItemData>> Entries(const Presents& presents, bool isHistory,
-                                                const Callback<int64_t>& onClick) {
-    // Sorted by keys read once, which move for nothing, rather than as shared pointers compared through the presents:
-    // a box may hold a great many.
-    std::vector<SortKey> sorted;
-    sorted.reserve(std::ranges::size(presents));
+PresentWindow::Listed InListOrder(const Presents& presents, bool isHistory) {
+    std::vector<SortKey> keys(std::ranges::size(presents));
+    SortKey* key = keys.data();
     for (const Ref<PresentData>& present : presents) {
-        sorted.push_back(KeyOf(*present, isHistory));
+        *key++ = KeyOf(*present, isHistory);
     }
-    std::ranges::stable_sort(sorted, isHistory ? &IsReceivedBefore : &IsListedBefore);
-    std::vector<Ref<PresentScrollItemData>> entries;
-    entries.reserve(sorted.size());
-    for (const SortKey& key : sorted) {
-        entries.push_back(MakeRef<PresentScrollItemData>(*key.present, isHistory));
-        // Bound as the entry is made rather than at each filling of the list.
-        entries.back()->m_OnClick = onClick;
-        entries.back()->m_Source = key.present;
+    SortByDigits(keys);
+    PresentWindow::Listed listed(keys.size());
+    const PresentData** next = listed.data();
+    for (const SortKey* sorted = keys.data(); sorted != keys.data() + keys.size(); ++sorted) {
+        *next++ = sorted->present;
     }
-    return entries;
+    return listed;
 }
 
 /// Whether `now` is `before` with some presents taken out, which are put in `gone`.
@@ -139,6 +184,10 @@ bool IsTakenFrom(const PresentManager::Presents& before, const PresentManager::P
 }
 
 } // namespace
+
+PresentWindow::Listed PresentWindow::Sorted(const PresentManager::Presents& presents, bool isHistory) {
+    return InListOrder(presents, isHistory);
+}
 
 // The cells
 
@@ -194,6 +243,8 @@ void PresentScrollItem::OnClickGetButtonCallBack() {
 // The window
 
 void PresentWindow::Setup() {
+    // A callback that holds no more than the window, which each entry copies without an allocation of its own.
+    m_OnClickEntry = Bind(this, [this](int64_t mngID) { OnClickExecuteGetCallBack(mngID); });
     m_Scroll->Setup();
     // In box mode from the first filling of the list, which is the one filling.
     m_Mode = eMode::Normal;
@@ -203,12 +254,9 @@ void PresentWindow::Setup() {
 }
 
 void PresentWindow::Refresh() {
-    // Every entry that the list shows calls back here. A callback that holds no more than the window is copied into
-    // each entry without an allocation of its own.
-    const Callback<int64_t> onClick = Bind(this, [this](int64_t mngID) { OnClickExecuteGetCallBack(mngID); });
-    const bool isBoxChanged = RefreshBox(onClick);
+    const bool isBoxChanged = RefreshBox();
     m_GetMultiButton->SetInteractable(!m_DataList.empty());
-    const bool isHistoryChanged = RefreshHistory(onClick);
+    const bool isHistoryChanged = RefreshHistory();
     // The filter and the list are passes over every entry: a list that has not changed keeps what they made of it.
     if (isBoxChanged || !m_IsFiltered) {
         ExecuteFilter();
@@ -222,26 +270,25 @@ void PresentWindow::Refresh() {
 }
 
 // Each answer changes one list, or a receipt takes some presents out of the box and puts them before the history, so
-// the entries of the presents that stay are kept rather than made again: a box or a history may hold a great many.
+// what was made of the presents that stay is kept rather than made again: a box or a history may hold a great many.
 // What comes out is what sorting the lists afresh gives, as the sorts keep the order of equals.
 
-bool PresentWindow::RefreshBox(const Callback<int64_t>& onClick) {
+bool PresentWindow::RefreshBox() {
     const PresentManager::Presents& box = Presents().GetPresentList();
     if (box == m_ShownBox) {
         return false;
     }
     std::unordered_set<const PresentData*> gone;
     if (IsTakenFrom(m_ShownBox, box, gone)) {
-        std::erase_if(m_DataList,
-                      [&](const Ref<PresentScrollItemData>& entry) { return gone.contains(entry->m_Source); });
+        std::erase_if(m_DataList, [&](const PresentData* present) { return gone.contains(present); });
     } else {
-        m_DataList = Entries(box, false, onClick);
+        m_DataList = Sorted(box, false);
     }
     m_ShownBox = box;
     return true;
 }
 
-bool PresentWindow::RefreshHistory(const Callback<int64_t>& onClick) {
+bool PresentWindow::RefreshHistory() {
     const PresentManager::Presents& history = Presents().GetHistoryList();
     if (history == m_ShownHistory) {
         return false;
@@ -249,37 +296,19 @@ bool PresentWindow::RefreshHistory(const Callback<int64_t>& onClick) {
     const size_t added = history.size() - std::min(history.size(), m_ShownHistory.size());
     if (!std::equal(m_ShownHistory.begin(), m_ShownHistory.end(), history.begin() + static_cast<ptrdiff_t>(added),
                     history.end())) {
-        m_HistoryList = Entries(history, true, onClick);
+        m_HistoryList = Sorted(history, true);
         m_ShownHistory = history;
         return true;
     }
     // Those received before them: merged in, the new first of equals, as they come first in the history.
-    const std::vector<Ref<PresentScrollItemData>> newer = Entries(std::span(history).first(added), true, onClick);
-    std::vector<Ref<PresentScrollItemData>> merged;
-    merged.reserve(history.size());
-    std::ranges::merge(newer, m_HistoryList, std::back_inserter(merged),
-                       [](const Ref<PresentScrollItemData>& a, const Ref<PresentScrollItemData>& b) {
-                           return IsReceivedBefore(KeyOf(*a->m_Source, true), KeyOf(*b->m_Source, true));
-                       });
+    const Listed newer = InListOrder(std::span(history).first(added), true);
+    Listed merged(history.size());
+    std::ranges::merge(newer, m_HistoryList, merged.begin(), [](const PresentData* a, const PresentData* b) {
+        return IsBefore(KeyOf(*a, true), KeyOf(*b, true));
+    });
     m_HistoryList = std::move(merged);
     m_ShownHistory = history;
     return true;
-}
-
-bool PresentWindow::Passes(const PresentScrollItemData& entry, FilterAnswers& answers) const {
-    const auto deadline =
-        entry.m_IsExistDeadline ? UISettings::eFilterFlag_DeadLine::Exist : UISettings::eFilterFlag_DeadLine::NoExist;
-    // Each asks the category's all choice first, and a category with no choice on admits everything. The settings do
-    // not change in a pass, so each choice is asked once, as the first entry that needs it comes.
-    const auto ask = [](std::optional<bool>& answer, Category category, int choice) {
-        if (!answer) {
-            answer = GameSystem::Inst()->GetUISettings()->GetFilterFlagWithAll(UsingType::Present, category, choice);
-        }
-        return *answer;
-    };
-    const int kind = ToInt(KindChoice(entry.m_Type));
-    return ask(answers.deadlines[ToInt(deadline)], Category::DeadLine, ToInt(deadline)) &&
-           ask(answers.kinds[kind], Category::PresentType, kind);
 }
 
 void PresentWindow::ExecuteFilter() {
@@ -289,15 +318,41 @@ void PresentWindow::ExecuteFilter() {
         return;
     }
     m_FilteredDataList.clear();
-    m_FilteredDataList.reserve(m_DataList.size());
-    FilterAnswers answers;
-    for (const Ref<PresentScrollItemData>& entry : m_DataList) {
-        if (Passes(*entry, answers)) {
-            m_FilteredDataList.push_back(entry);
-        }
+    if (!m_DataList.empty()) {
+        Filter();
     }
     m_GetMultiButton->SetInteractable(!m_FilteredDataList.empty());
     SetMode(m_Mode);
+}
+
+void PresentWindow::Filter() {
+    // Each choice asks the category's all choice first, and a category with no choice on admits everything. The
+    // settings do not change in a pass, so each is asked once.
+    UISettings& settings = *GameSystem::Inst()->GetUISettings();
+    const auto admits = [&](Category category, int choice) {
+        return settings.GetFilterFlagWithAll(UsingType::Present, category, choice);
+    };
+    const std::array<bool, 2> deadlines{admits(Category::DeadLine, ToInt(UISettings::eFilterFlag_DeadLine::Exist)),
+                                        admits(Category::DeadLine, ToInt(UISettings::eFilterFlag_DeadLine::NoExist))};
+    std::array<bool, 5> kinds{};
+    for (int kind = 0; kind < Count(kinds); ++kind) {
+        kinds[kind] = admits(Category::PresentType, kind);
+    }
+    if (std::ranges::all_of(deadlines, std::identity()) && std::ranges::all_of(kinds, std::identity())) {
+        m_FilteredDataList = m_DataList;
+        return;
+    }
+    std::ranges::copy_if(m_DataList, std::back_inserter(m_FilteredDataList), [&](const PresentData* present) {
+        const auto deadline = present->m_IsIndefinitePeriod ? UISettings::eFilterFlag_DeadLine::NoExist
+                                                            : UISettings::eFilterFlag_DeadLine::Exist;
+        return deadlines[ToInt(deadline)] && kinds[ToInt(KindChoice(present->m_Type))];
+    });
+}
+
+Ref<ScrollItemData> PresentWindow::EntryOf(const PresentData& present, bool isHistory) const {
+    const auto entry = MakeRef<PresentScrollItemData>(present, isHistory);
+    entry->m_OnClick = m_OnClickEntry;
+    return entry;
 }
 
 void PresentWindow::SetMode(eMode mode) {
@@ -306,9 +361,16 @@ void PresentWindow::SetMode(eMode mode) {
     m_NormalObj->SetActive(!isHistory);
     m_HistoryObj->SetActive(isHistory);
     m_Scroll->RemoveAllData();
-    // Taken in at once rather than added one by one: the list lays itself out again after emptying.
-    const std::vector<Ref<PresentScrollItemData>>& entries = isHistory ? m_HistoryList : m_FilteredDataList;
-    m_Scroll->GetDataList().assign(entries.begin(), entries.end());
+    // The list's entries are made only for the cells that show them, from the list as it is now: each change of it
+    // fills the list again.
+    m_Scroll->SetDataSource(Count(isHistory ? m_HistoryList : m_FilteredDataList),
+                            [window = Handle<PresentWindow>(this), isHistory](int idx) -> Ref<ScrollItemData> {
+                                if (!window) {
+                                    return nullptr;
+                                }
+                                const Listed& listed = isHistory ? window->m_HistoryList : window->m_FilteredDataList;
+                                return window->EntryOf(*listed.at(idx), isHistory);
+                            });
 }
 
 void PresentWindow::ChangeHistoryMode() {
@@ -370,11 +432,11 @@ void PresentWindow::OnClickExecuteGetCallBack(int64_t mngID) {
 void PresentWindow::OnClickGetMultiButtonCallBack() {
     m_ReadyGetMngIDList.clear();
     m_ReadyGetMngID = -1;
-    for (const Ref<PresentScrollItemData>& entry : m_FilteredDataList) {
+    for (const PresentData* present : m_FilteredDataList) {
         if (Count(m_ReadyGetMngIDList) >= MULTIMAX) {
             break;
         }
-        m_ReadyGetMngIDList.push_back(entry->m_PresentMngID);
+        m_ReadyGetMngIDList.push_back(present->m_MngID);
     }
     const PresentManager::Presents presents = Presents().GetPresentDataList(m_ReadyGetMngIDList);
     const bool isAsked = std::ranges::any_of(presents, [&](const Ref<PresentData>& present) {

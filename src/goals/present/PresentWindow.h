@@ -34,8 +34,6 @@ public:
     DateTime m_CreatedAt;
     bool m_IsHistroy = false;
     Callback<int64_t> m_OnClick;
-    /// The present that the entry was made from, which the window's copy of its list keeps.
-    const PresentData* m_Source = nullptr;
 };
 
 /// A present's cell: its icon, name, message and dates, and in the box its receive button.
@@ -81,9 +79,12 @@ public:
     void OpenResult(const PresentManager::Presents& gotList);
     bool IsGetMulti() const { return m_ReadyGetMngID == -1; }
     const Handle<CustomButton>& GetMultiButton() const { return m_GetMultiButton; }
+    /// The presents of a list, in its order. A box may hold a great many, so the lists hold the presents themselves
+    /// and an entry (PresentScrollItemData) is made for a present only as a cell comes to show it.
+    using Listed = std::vector<const PresentData*>;
     /// What the list shows now, in order.
-    const std::vector<Ref<PresentScrollItemData>>& FilteredList() const { return m_FilteredDataList; }
-    const std::vector<Ref<PresentScrollItemData>>& HistoryList() const { return m_HistoryList; }
+    const Listed& FilteredList() const { return m_FilteredDataList; }
+    const Listed& HistoryList() const { return m_HistoryList; }
     const Handle<ScrollViewBase>& Scroll() const { return m_Scroll; }
 
     void OnClickExecuteGetCallBack(int64_t mngID);
@@ -99,6 +100,10 @@ public:
     Event<>& OnClickHistoryButton() { return m_OnClickHistoryButton; }
     Event<>& OnClickReloadButton() { return m_OnClickReloadButton; }
 
+    /// The presents in the box order (PresentData::CompareTo), or in the history's: the latest received first and of
+    /// equals the lower id. The equal keep their order.
+    static Listed Sorted(const PresentManager::Presents& presents, bool isHistory);
+
     /// A character present of a character that the player has, in one form or another.
     static bool IsAlreadyOwned(const PresentData& present);
     /// A character present of the same family as another character present among `presents`.
@@ -111,15 +116,13 @@ private:
     void Reopen(eMode mode);
     void Ask();
     void OnAnswerAltConfirm(int answer);
-    /// What the filter said of each choice so far in a pass: by deadline, and by kind.
-    struct FilterAnswers {
-        std::array<std::optional<bool>, 2> deadlines;
-        std::array<std::optional<bool>, 5> kinds;
-    };
-    bool Passes(const PresentScrollItemData& entry, FilterAnswers& answers) const;
     /// Each tells whether its list changed.
-    bool RefreshBox(const Callback<int64_t>& onClick);
-    bool RefreshHistory(const Callback<int64_t>& onClick);
+    bool RefreshBox();
+    bool RefreshHistory();
+    /// The box entries that the filter's choices admit, into the emptied filtered list.
+    void Filter();
+    /// The entry that a cell of the list shows.
+    Ref<ScrollItemData> EntryOf(const PresentData& present, bool isHistory) const;
 
     Handle<ScrollViewBase> m_Scroll;
     Handle<Node> m_NormalObj;
@@ -131,12 +134,15 @@ private:
     bool m_ReserveOpen = false;
     /// Whether the filter has been applied to the box since the window was set up.
     bool m_IsFiltered = false;
-    std::vector<Ref<PresentScrollItemData>> m_DataList;
-    std::vector<Ref<PresentScrollItemData>> m_FilteredDataList;
-    std::vector<Ref<PresentScrollItemData>> m_HistoryList;
-    /// The box and the history in the manager's order as the lists above were last made from them.
+    Listed m_DataList;
+    Listed m_FilteredDataList;
+    Listed m_HistoryList;
+    /// The box and the history in the manager's order as the lists above were last made from them, which keeps their
+    /// presents.
     PresentManager::Presents m_ShownBox;
     PresentManager::Presents m_ShownHistory;
+    /// What a click on an entry calls.
+    Callback<int64_t> m_OnClickEntry;
     int64_t m_ReadyGetMngID = -1;
     std::vector<int64_t> m_ReadyGetMngIDList;
     Event<int64_t> m_OnClickExecuteGet;

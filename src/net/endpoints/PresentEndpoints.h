@@ -12,6 +12,8 @@
 #include "net/wire/Town.h"
 #include "net/wire/Weapons.h"
 
+struct PresentData;
+
 namespace PlayerRequestTypes {
 
 using Presentgetall = NoParameters;
@@ -31,11 +33,15 @@ namespace PlayerResponseTypes {
 struct Presentgetall : CommonResponse {
     RECORD(Presentgetall, CommonResponse);
     WWWTypes::Records<WWWTypes::PlayerPresent> presents;
+    /// Not of the answer: `presents` as the box's own records, made where the answer is read (PresentManager).
+    std::vector<Ref<PresentData>> ready;
 };
 
 struct Presentreceived : CommonResponse {
     RECORD(Presentreceived, CommonResponse);
     WWWTypes::Records<WWWTypes::PlayerPresent> received;
+    /// The same of `received`, in the history's form.
+    std::vector<Ref<PresentData>> ready;
 };
 
 struct Presentget : CommonResponse {

@@ -49,6 +49,39 @@ TEST(PresentReceiveErrors, OneEntryAPresentAndTheSingleObjectsLimitWins) {
     }
 }
 
+TEST(PresentOrder, BothListsAreInTheirOrderTheEqualAsTheyCame) {
+    // Dates from the first day to the last, many of them shared, and ids shared too, some of them negative or past
+    // 32 bits: what differs in any digit and what is equal in all of them.
+    const DateTime dates[] = {DateTime(),
+                              DateTime(2024, 5, 1, 12),
+                              DateTime(2024, 5, 1, 12) + TimeSpan(1),
+                              DateTime(2024, 4, 30, 9),
+                              DateTime(1999, 12, 31),
+                              DateTime(9999, 12, 31, 23)};
+    const int64_t ids[] = {1, 2, 7, -3, int64_t{1} << 40, std::numeric_limits<int64_t>::max(), 2048, 2047};
+    PresentManager::Presents presents;
+    for (int i = 0; i < 500; ++i) {
+        auto present = Present(ids[(i * 7 + i / 5) % std::size(ids)], Gold);
+        present->m_CreatedDate = dates[(i * 5 + i / 3) % std::size(dates)];
+        present->m_ReceivedDate = dates[(i * 3 + i / 7) % std::size(dates)];
+        presents.push_back(present);
+    }
+    const auto boxOrder = [](const Ref<PresentData>& a, const Ref<PresentData>& b) { return a->CompareTo(*b) < 0; };
+    const auto historyOrder = [](const Ref<PresentData>& a, const Ref<PresentData>& b) {
+        return a->m_ReceivedDate != b->m_ReceivedDate ? a->m_ReceivedDate > b->m_ReceivedDate : a->m_MngID < b->m_MngID;
+    };
+    for (const bool isHistory : {false, true}) {
+        PresentManager::Presents expected = presents;
+        std::ranges::stable_sort(expected, isHistory ? std::function(historyOrder) : std::function(boxOrder));
+        std::vector<const PresentData*> expectedOrder;
+        for (const Ref<PresentData>& present : expected) {
+            expectedOrder.push_back(present.Get());
+        }
+        EXPECT_EQ(PresentWindow::Sorted(presents, isHistory), expectedOrder) << (isHistory ? "history" : "box");
+    }
+    EXPECT_TRUE(PresentWindow::Sorted({}, false).empty());
+}
+
 class PresentQuestion : public ServedGame {};
 
 TEST_F(PresentQuestion, AnOwnedFormOrTwoOfOneFamilyAsk) {

@@ -109,9 +109,9 @@ protected:
 
     std::vector<int64_t> Listed() {
         std::vector<int64_t> ids;
-        for (const auto& entry :
+        for (const PresentData* present :
              Window().Mode() == PresentWindow::eMode::History ? Window().HistoryList() : Window().FilteredList()) {
-            ids.push_back(entry->m_PresentMngID);
+            ids.push_back(present->m_MngID);
         }
         return ids;
     }
@@ -365,6 +365,7 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
         });
         EXPECT_THAT(shown(), testing::Contains(1)) << "and the lowest last";
         EXPECT_LT(Count(list->GetItemInstAll()), 20) << "cells only for the rows in view";
+        EXPECT_TRUE(list->GetDataList().empty()) << "and entries only for the cells";
         list->SetScrollNormalizedPosition(1);
 
         // Every present has a deadline: without one, none is left, and with either, all again.
@@ -377,9 +378,9 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
             }
         });
 
-        // Each list's entries are made again only when that list changes, and a receipt keeps those of the
-        // presents that stay in the box and of those received before.
-        const Ref<PresentScrollItemData> oldest = Window().FilteredList().back();
+        // The history's answer leaves the box as it was, and a receipt keeps the presents that stay in the box and
+        // those received before.
+        const PresentData* oldest = Window().FilteredList().back();
         const std::string history = Listing("received", 1, count);
         game.Server().AnswerOnce(RECEIVED, history);
         timed(count, "the history", [&] {
@@ -388,7 +389,7 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
         });
         EXPECT_EQ(Count(Listed()), count);
         EXPECT_EQ(Window().FilteredList().back(), oldest) << "the box did not change";
-        const Ref<PresentScrollItemData> received = Window().HistoryList().front();
+        const PresentData* received = Window().HistoryList().front();
         game.Tap("Present_PresentUI/Return");
         game.WaitUntilTouchable("Present_PresentUI/GetAll");
 
@@ -405,8 +406,8 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
         EXPECT_EQ(Count(Listed()), count - PresentWindow::MULTIMAX);
         EXPECT_EQ(Window().FilteredList().back(), oldest);
         std::vector<int64_t> historyIds;
-        for (const auto& entry : Window().HistoryList()) {
-            historyIds.push_back(entry->m_PresentMngID);
+        for (const PresentData* present : Window().HistoryList()) {
+            historyIds.push_back(present->m_MngID);
         }
         EXPECT_EQ(Count(historyIds), count + PresentWindow::MULTIMAX);
         EXPECT_TRUE(std::ranges::is_sorted(historyIds)) << "of equal times the lowest id first, the new among them";

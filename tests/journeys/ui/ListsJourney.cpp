@@ -262,6 +262,28 @@ TEST_F(ListsJourney, CellsScrolledIntoPlaceShowWhatAFreshLayoutThereShows) {
     }
 }
 
+TEST_F(ListsJourney, AListOfAGreatManyMakesEntriesOnlyForTheCellsThatShowThem) {
+    ShowCharacters();
+    constexpr int HELD = 100'000;
+    int made = 0;
+    list->RemoveAllData();
+    list->SetDataSource(HELD, [&](int idx) {
+        ++made;
+        return Ref<ScrollItemData>(MakeRef<Entry>(idx, entries[idx % entries.size()]->card));
+    });
+    const std::vector<int> top = ShownNumbers();
+    ASSERT_FALSE(top.empty());
+    EXPECT_EQ(top.front(), 0);
+    list->SetScrollNormalizedPosition(0);
+    EXPECT_EQ(ShownNumbers().back(), HELD - 1);
+    EXPECT_LE(made, 2 * Count(list->GetItemInstAll()))
+        << "the cells at the top and at the end, none for the rows between";
+    list->RemoveAllData();
+    game.RunFrames(2);
+    EXPECT_EQ(list->EntryCount(), 0);
+    EXPECT_TRUE(game.Shows("List/Empty"));
+}
+
 TEST_F(ListsJourney, AShakyTapClicksButADragDoesNot) {
     ShowCharacters();
     for (const auto& [distance, clicks] : {std::pair(40.0f, 0), std::pair(28.0f, 1)}) {

@@ -25,6 +25,7 @@ void ScrollViewBase::Setup() {
     m_ItemWidth = cellSize.x;
     m_ItemHeight = cellSize.y;
     m_ItemDataList.clear();
+    ForgetSource();
 
     m_ScrollRect = GetComponent<ScrollRect>();
     m_Content = m_ScrollRect->Content();
@@ -53,11 +54,19 @@ void ScrollViewBase::AddItem(const Ref<ScrollItemData>& item) {
     m_IsDirty = true;
 }
 
+void ScrollViewBase::SetDataSource(int count, std::function<Ref<ScrollItemData>(int idx)> entryAt) {
+    m_ItemDataList.clear();
+    m_SourceCount = std::max(count, 0);
+    m_EntryAt = std::move(entryAt);
+    m_IsDirty = true;
+}
+
 void ScrollViewBase::RemoveAllData() {
     m_ScrollRect->StopMovement();
     SetScrollNormalizedPosition(TOP);
     m_ScrollMaxVertical = 0;
     m_ItemDataList.clear();
+    ForgetSource();
     Refresh();
 }
 
@@ -74,6 +83,7 @@ void ScrollViewBase::RemoveAll() {
         }
     }
     m_ItemDataList.clear();
+    ForgetSource();
     m_ActiveDispItemList.clear();
     m_EmptyDispItemList.clear();
     SetScrollNormalizedPosition(TOP);
@@ -159,7 +169,7 @@ Handle<ScrollItemIcon> ScrollViewBase::InstantiateCell(const Handle<ScrollItemIc
 }
 
 void ScrollViewBase::InstantiateItem() {
-    while (Count(m_DispItemList) < std::min(m_DispItemMax, Count(m_ItemDataList))) {
+    while (Count(m_DispItemList) < std::min(m_DispItemMax, EntryCount())) {
         const Handle<ScrollItemIcon> cell = InstantiateCell(m_ItemIconTemplate);
         cell->SetScroll(this);
         cell->OnClickIcon() += Bind(this, &ScrollViewBase::OnClickIconCallBack);
@@ -255,7 +265,7 @@ int ScrollViewBase::FreeCellsOutOfView() {
 
 void ScrollViewBase::Fill(int column, int row) {
     const int entry = column + row * m_DispItemMaxX - m_ViewItemStartIdx;
-    if (!HasIndex(m_ItemDataList, entry) || m_EmptyDispItemList.empty()) {
+    if (entry < 0 || entry >= EntryCount() || m_EmptyDispItemList.empty()) {
         return;
     }
     const auto placeOf = [](const Ref<DispItem>& item) { return std::pair(item->m_PositionY, item->m_PositionX); };
@@ -274,7 +284,7 @@ void ScrollViewBase::Fill(int column, int row) {
     ScrollItemIcon& cell = *item->m_ItemIconObject;
     cell.GetNode()->SetAnchoredPosition(GridPosition(column, row));
     cell.GetNode()->SetLocalScale(Vector3::One());
-    cell.SetItemData(m_ItemDataList[entry]);
+    cell.SetItemData(m_EntryAt ? m_EntryAt(entry) : m_ItemDataList[entry]);
 }
 
 void ScrollViewBase::HideItem(DispItem& item) {

@@ -27,6 +27,11 @@ public:
     virtual void Setup();
     virtual void AddItem(const Ref<ScrollItemData>& item);
     std::vector<Ref<ScrollItemData>>& GetDataList() { return m_ItemDataList; }
+    /// For a list of a great many: `count` entries that `entryAt` makes only as a cell comes to show them, in place of
+    /// the data list, which it empties. Until RemoveAllData or RemoveAll.
+    void SetDataSource(int count, std::function<Ref<ScrollItemData>(int idx)> entryAt);
+    /// Of the data list, or of the source.
+    int EntryCount() const { return m_EntryAt ? m_SourceCount : Count(m_ItemDataList); }
     /// Drops the entries and goes to the top. The cells stay, for the next filling.
     void RemoveAllData();
     /// Drops the entries and destroys the cells.
@@ -107,8 +112,9 @@ protected:
     int m_ReserveSetIdx = -1;
 
 private:
-    int PlaceCount() const { return Count(m_ItemDataList) + m_ViewItemStartIdx; }
-    bool CanScroll() const { return !m_ItemDataList.empty() && m_ScrollMaxVertical > 0; }
+    int PlaceCount() const { return EntryCount() + m_ViewItemStartIdx; }
+    bool CanScroll() const { return EntryCount() > 0 && m_ScrollMaxVertical > 0; }
+    void ForgetSource() { m_EntryAt = {}, m_SourceCount = 0; }
     void RebuildIfDirty();
     void LayOutIfDirty();
     void ForgetLayout() { m_CurrentScrollX = m_CurrentScrollY = -1; }
@@ -118,4 +124,7 @@ private:
     void Fill(int column, int row);
     void OnScrollRectValueChanged(Vector2 position);
     void OnVerticalScrollBarValueChanged(float value);
+
+    int m_SourceCount = 0;
+    std::function<Ref<ScrollItemData>(int idx)> m_EntryAt;
 };
