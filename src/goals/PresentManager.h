@@ -68,7 +68,8 @@ public:
     static void wwwConvert(const WWWTypes::PlayerPresent& src, PresentData& dest, bool isHistory);
 
 private:
-    /// Takes out of the list those that are held back, and those that are not in the box.
+    /// Takes out of the list those that are held back, and those that are not in the box: an id that the box does not
+    /// hold names no present to check or to tell of, so it is dropped without a word and is not sent.
     std::vector<ReceiveError> RemoveReceiveError(std::vector<int64_t>& presentMngIDs) const;
     void OnResponse_GetPresentList(const Ref<CorvelwwwParam>& wwwParam);
     void OnResponse_GetPresentReceived(const Ref<CorvelwwwParam>& wwwParam);

@@ -109,6 +109,16 @@ TEST_F(Presents, AReceiptMovesThemToTheHistoryAndAdvancesTheTutorial) {
     EXPECT_EQ(player.GetUserData()->Gold(), 70);
     EXPECT_EQ(player.GetItemNum(1000), 1);
     EXPECT_EQ(game.TutorialMng()->GetTutoarialSeq(), eTutorialSeq::PresentGot_NextIsADVGachaPrevPlay);
+
+    // A receipt that names a present twice, and one that the box does not hold: each goes to the history.
+    server.Answer(GET,
+                  R"({"received": [{"managedPresentId": 3}, {"managedPresentId": 3}, {"managedPresentId": 404}]})");
+    EXPECT_EQ(Receive({3}), Result::Success);
+    EXPECT_EQ(server.Last(GET)["stepCode"], 0);
+    EXPECT_TRUE(presents.GetPresentList().empty());
+    EXPECT_THAT(IdsOf(presents.GetGotList()), ElementsAre(3, 3, 404));
+    EXPECT_THAT(IdsOf(presents.GetHistoryList()), ElementsAre(404, 3, 3, 2, 1, 9));
+    EXPECT_EQ(player.NoticePresentCount(), 0) << "not below none";
 }
 
 /// Four values each, so that this many fill a receipt to its bound of values.

@@ -260,8 +260,15 @@ void PresentWindow::Refresh() {
     // The filter and the list are passes over every entry: a list that has not changed keeps what they made of it.
     if (isBoxChanged || !m_IsFiltered) {
         ExecuteFilter();
-    } else if (m_Mode == eMode::History && isHistoryChanged) {
-        SetMode(m_Mode);
+    } else {
+        // The filter's pass would leave receive-all usable only for what it kept: a filter that keeps nothing leaves
+        // nothing to receive.
+        if (!IsTutorialPresent()) {
+            m_GetMultiButton->SetInteractable(!m_FilteredDataList.empty());
+        }
+        if (m_Mode == eMode::History && isHistoryChanged) {
+            SetMode(m_Mode);
+        }
     }
     // Outside the tutorial the filter has applied the mode already: the list is filled once.
     if (IsTutorialPresent()) {

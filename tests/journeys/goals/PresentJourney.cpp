@@ -309,6 +309,24 @@ TEST_F(PresentJourney, TheFilterKeepsThePresentsWithoutADeadline) {
     EXPECT_EQ(game.Server().Last(GET)["managedPresentId"], "2,3") << "only what the list shows";
 }
 
+TEST_F(PresentJourney, AFilterThatKeepsNothingLeavesNothingToReceiveAfterTheHistory) {
+    game.StartToMenu();
+    Open({{1, Gold, 0, 100, 1}, {2, Item, BOOKMARK, 1, 2}});
+    game.Tap("Present_PresentUI/Filter");
+    game.Tap(ByText("期限なし", "Window"));
+    game.Tap("Window/Decide");
+    game.WaitUntil("the filtered box", [&] { return Listed().empty(); });
+    EXPECT_FALSE(Window().GetMultiButton()->Interactable());
+
+    // The history's answer leaves the box as it was.
+    game.Tap("Present_PresentUI/History");
+    game.WaitUntilTouchable("Present_PresentUI/Return");
+    game.Tap("Present_PresentUI/Return");
+    game.WaitUntilTouchable("Present_PresentUI/History");
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_FALSE(Window().GetMultiButton()->Interactable()) << "every present is filtered out";
+}
+
 } // namespace
 
 namespace {
