@@ -183,7 +183,11 @@ CorvelWWW::CorvelWWW(Ref<CorvelwwwParam> param) : m_param(std::move(param)) {}
 CorvelWWW::~CorvelWWW() = default;
 
 Routine CorvelWWW::Kick() {
-    m_param->Setup();
+    // A long body is written on a worker, as it is compressed and enciphered there.
+    m_param->StartWriting();
+    while (!m_param->IsWritten()) {
+        co_await NextFrame();
+    }
     const std::string& json = m_param->GetRequestJson();
     Payload body = Bytes(json.begin(), json.end());
     if (IsEnciphered()) {

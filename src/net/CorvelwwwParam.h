@@ -2,6 +2,7 @@
 
 #include "platform/core/Reflection.h"
 
+class Job;
 struct CommonResponse;
 
 /// One call to the game server: what is sent, how far it has come, and the answer. Always made with MakeRef.
@@ -23,12 +24,22 @@ public:
     void Init(std::string api, eRequestMethod method, Callback callback = {});
     /// Throws when the request is full.
     void Add(std::string paramName, Value value);
-    /// Adds every listed field of a record, in order.
+    /// Adds every listed field of a record, in order. The record is copied as it stands, records behind its
+    /// references too, and its fields are written into the parameters with the rest of the request: a long record
+    /// costs the frame its copy, not its writing.
     void AddFields(const void* record, const TypeInfo& type);
-    int GetParameterNum() const { return static_cast<int>(m_parameters.size()); }
-    const Parameter& GetParameter(int index) const { return m_parameters.at(index); }
+    int GetParameterNum() const { return m_parameterCount; }
+    /// Has the request written first, on this thread, where it is not yet.
+    const Parameter& GetParameter(int index) const;
 
-    /// Writes the parameters as the query of a GET or the body of a POST.
+    /// Starts writing the request on a worker of the job queue: the fields of the records added, and the query of a
+    /// GET or the body of a POST. At once where no worker runs, and in the lockstep of bundles. A request is written
+    /// once; one changed afterwards is written again.
+    void StartWriting();
+    /// Whether it has been written. Takes in what the worker wrote.
+    bool IsWritten() const;
+    /// Writes the parameters as the query of a GET or the body of a POST, on this thread, where a worker has not
+    /// already: what comes after it reads the request as written.
     void Setup();
     /// The path, and after Setup the query.
     std::string GetAPI() const { return m_API + m_requestParameter; }
@@ -93,10 +104,18 @@ public:
     void OnRecived();
 
 private:
+    struct Writing;
+
+    /// Takes in the worker's writing, waiting for it if `wait`; writes on this thread what no worker has begun.
+    void FinishWriting(bool wait) const;
+    void TakeWriting() const;
+    /// Forgets what was written, before a change.
+    void Change();
+
     std::string m_API;
-    std::string m_requestParameter;
+    mutable std::string m_requestParameter;
     eRequestMethod m_method = eRequestMethod::None;
-    std::string m_requestJson;
+    mutable std::string m_requestJson;
     Callback onRecivedCallback;
     bool m_postDataCrypt = false;
     int m_retryCount = 0;
@@ -109,6 +128,18 @@ private:
     std::string m_responseError;
     eSystemError m_systemError = eSystemError::None;
     int m_maskFlag = 0;
-    std::vector<Parameter> m_parameters;
+    int m_parameterCount = 0;
+    /// The values of the fields of records are null until written. A worker holds them meanwhile.
+    mutable std::vector<Parameter> m_parameters;
+    /// Copies of the records whose fields are not written yet, each with the place of its first field.
+    struct Copied {
+        std::shared_ptr<void> record;
+        const TypeInfo* type = nullptr;
+        size_t first = 0;
+    };
+    mutable std::vector<Copied> m_records;
+    mutable Ref<Writing> m_writing;
+    mutable Ref<Job> m_writingJob;
+    mutable bool m_isWritten = false;
     std::string m_guid;
 };

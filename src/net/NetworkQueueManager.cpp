@@ -81,10 +81,23 @@ void NetworkQueueManager::RequestParam(const Ref<CorvelwwwParam>& param) {
         m_wwwParams.push_back(param);
     }
     if (s_AnswerSource) {
-        s_AnswerSource->OnQueued(*param);
+        // Written on a worker, so that a long request costs the frame nothing; the answer source reads it written.
+        param->StartWriting();
+        m_Unannounced.push_back(param);
+        AnnounceWritten();
         return;
     }
     param->OnRecived();
+}
+
+void NetworkQueueManager::AnnounceWritten() {
+    while (!m_Unannounced.empty() && m_Unannounced.front()->IsWritten()) {
+        const Ref<CorvelwwwParam> param = m_Unannounced.front();
+        m_Unannounced.pop_front();
+        if (s_AnswerSource) {
+            s_AnswerSource->OnQueued(*param);
+        }
+    }
 }
 
 void NetworkQueueManager::DoneJob(const Ref<CorvelwwwParam>& param) {
@@ -98,6 +111,7 @@ void NetworkQueueManager::DoneJob(const Ref<CorvelwwwParam>& param) {
 
 void NetworkQueueManager::ClearRequest() {
     m_wwwParams.clear();
+    m_Unannounced.clear();
     m_Readings.clear();
     m_barrierJobFlagMask = 0;
     m_doingJobCounter = {};
@@ -112,6 +126,7 @@ void NetworkQueueManager::OnCreate() {
 }
 
 void NetworkQueueManager::Update() {
+    AnnounceWritten();
     CollectAnswers();
     std::erase_if(m_wwwParams, [](const Ref<CorvelwwwParam>& param) { return param->IsDone(); });
     if (totalJobCount() < CorvelDefs::WWW_MAX_CONCURRENT_CONNECTION) {
@@ -154,7 +169,8 @@ void NetworkQueueManager::DispatchNext() {
     const Ref<CorvelwwwParam> next = FindFirst(m_wwwParams, [this](const Ref<CorvelwwwParam>& param) {
         return !IsUnderWay(param) && (param->GetMaskFlag() & m_barrierJobFlagMask) == 0;
     });
-    if (next) {
+    // The first in turn goes first: one still being written holds back those after it.
+    if (next && !Contains(m_Unannounced, next)) {
         CountBarriers(*next, +1);
         next->SetStatus(eStatus::Progress);
     }

@@ -53,11 +53,15 @@ private:
 
     /// Completes the requests whose answers have been read, in the order that the answers came.
     void CompleteReadAnswers();
+    /// Tells the answer source of the requests queued, once each is written, in the order queued.
+    void AnnounceWritten();
     void DispatchNext();
     /// Adds `change` to the counter of each of the request's barrier bits.
     void CountBarriers(const CorvelwwwParam& param, int change);
 
     std::vector<Ref<CorvelwwwParam>> m_wwwParams;
+    /// Queued for the answer source, and not yet written: it is told of them in this order.
+    std::deque<Ref<CorvelwwwParam>> m_Unannounced;
     /// The answers that workers are reading, of requests still under way, in the order that they came.
     std::vector<Reading> m_Readings;
     int m_barrierJobFlagMask = 0;

@@ -15,6 +15,33 @@
 
 namespace {
 
+/// A field whose writing waits until it is let through, as a long record's takes its time.
+struct Gate {
+    static inline std::atomic<bool> isOpen = false;
+};
+
+} // namespace
+
+template <>
+struct ValueTraits<Gate> {
+    static Value Write(const Gate&) {
+        while (!Gate::isOpen) {
+            std::this_thread::yield();
+        }
+        return 1;
+    }
+    static void Read(const Value&, Gate&) {}
+};
+
+namespace {
+
+struct Gated {
+    RECORD(Gated);
+    Gate gate;
+    int after = 2;
+};
+FIELDS(Gated, gate, after);
+
 using enum CorvelwwwParam::eRequestMethod;
 using testing::ElementsAre;
 
@@ -178,6 +205,42 @@ TEST(NetworkQueue, AnAnswerBeingReadCompletesAfterItsSourceIsGone) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(isCompleted);
+    AssetBundle::SetLockstep(true);
+}
+
+TEST(NetworkQueue, ARequestStillBeingWrittenHoldsBackThoseQueuedAfterIt) {
+    JobQueue::Create();
+    AssetBundle::SetLockstep(false);
+    struct Opened {
+        Opened() { Gate::isOpen = false; }
+        ~Opened() { Gate::isOpen = true; }
+    } const opened;
+    ScriptedServer server;
+    server.Answer("long", "{}");
+    server.Answer("short", "{}");
+    std::vector<std::string> completed;
+    const auto onDone = Unowned([&](const Ref<CorvelwwwParam>& done) { completed.push_back(done->GetPath()); });
+    const Gated record;
+    const auto gated = RequestTo("long", onDone);
+    gated->AddFields(&record, Gated::StaticType());
+    NetworkQueueManager::Request(gated);
+    NetworkQueueManager::Request(RequestTo("short", onDone));
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(server.Paths().empty()) << "the short one, written at once, waits for the long one";
+    EXPECT_TRUE(completed.empty());
+
+    Gate::isOpen = true;
+    for (int frame = 0; frame < 5000 && !NetworkQueueManager::IsIdle(); ++frame) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(server.Paths(), ElementsAre("long", "short"));
+    EXPECT_THAT(completed, ElementsAre("long", "short"));
+    EXPECT_EQ(server.Last("long")["after"], 2);
+    EXPECT_EQ(gated->GetAPI(), "long?gate=1&after=2");
     AssetBundle::SetLockstep(true);
 }
 

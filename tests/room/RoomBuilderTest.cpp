@@ -7,6 +7,7 @@
 #include "data/player/UserData.h"
 #include "data/player/UserDataManager.h"
 #include "net/AnswerReader.h"
+#include "platform/device/ReadTally.h"
 #include "platform/scene/World.h"
 #include "room/RoomUtility.h"
 #include "room/UserRoomData.h"
@@ -86,15 +87,7 @@ public:
 class EventRunner : public IFldNetComManager {
     COMPONENT(EventRunner, IFldNetComManager);
 
-public:
-    /// While on, the requests wait.
-    bool holding = false;
-
-private:
     void Update() override {
-        if (holding) {
-            return;
-        }
         UpCom();
         UpModule();
     }
@@ -331,9 +324,6 @@ TEST_F(RoomBuilding, ARecordAtTheAnswersBoundIsBuiltAndTurnsToNightInShortFrames
     std::vector<int64_t> order;
     int mostAtOnce = 0;
     {
-        // The sending of the room is held back: what the writing of an arrangement at this bound costs is the same
-        // whatever sends it.
-        runner->holding = true;
         const PeakMemory memory;
         const FrameWatch frames;
         EXPECT_TRUE(RunUntil(
@@ -354,7 +344,6 @@ TEST_F(RoomBuilding, ARecordAtTheAnswersBoundIsBuiltAndTurnsToNightInShortFrames
             LOAD_FRAMES));
         nightfall = frames.Worst();
         growth = memory.GrowthBytes();
-        runner->holding = false;
     }
     EXPECT_TRUE(RunUntil([&] { return runner->GetNetComModule() == 0 && runner->GetNetComHandle() == 0; }));
     EXPECT_TRUE(WithinAFrame(nightfall)) << "the fall of night";
@@ -366,6 +355,97 @@ TEST_F(RoomBuilding, ARecordAtTheAnswersBoundIsBuiltAndTurnsToNightInShortFrames
     for (const auto& piece : builder->ActiveObjects()) {
         EXPECT_EQ(piece.As<RoomObjectModel>()->SubKeyID(), 1) << piece->ManageID() << " shows its night look";
     }
+}
+
+// A room as long as the rooms' answer lets through is stored, as each piece moved stores it: the request that carries
+// its whole arrangement is written on a worker, and the frame that sends it only copies the record.
+TEST_F(RoomBuilding, ARoomAtTheAnswersBoundIsStoredInShortFrames) {
+    ScriptedServer server;
+    server.Answer("player/room/set", R"({"managedRoomId": 900})");
+    const auto runner = Node::Create("Runner")->AddComponent<EventRunner>();
+    runner->AwakeCom();
+    const int lamps = int(AnswerReader::MaxValuesFor("player/room/get_all") / 7);
+    auto pieces = Pictures();
+    for (int i = 0; i < lamps; ++i) {
+        pieces.push_back(Piece(C::Appliances, 1, i % 8, i / 8 % 8, 100 + i, i % 2));
+    }
+    Room(1, pieces);
+    const auto builder = Build();
+    std::chrono::nanoseconds storing{};
+    std::chrono::nanoseconds written{};
+    int64_t growth = 0;
+    {
+        const PeakMemory memory;
+        const auto inWorkersPlaces = Files::TimeInWorkersPlaces();
+        const FrameWatch frames;
+        SendRoomArrangement(*builder);
+        EXPECT_TRUE(RunUntil([&] {
+            return server.CountOf("player/room/set") == 1 && runner->GetNetComModule() == 0 &&
+                   runner->GetNetComHandle() == 0;
+        }));
+        storing = frames.Worst();
+        written = Files::TimeInWorkersPlaces() - inWorkersPlaces;
+        growth = memory.GrowthBytes();
+    }
+    EXPECT_TRUE(WithinAFrame(storing)) << "storing";
+    EXPECT_TRUE(WithinTheGrowth(growth));
+    // Counted as well as timed, for the sanitizers' sake: the writing, which lockstep runs in a worker's place, is
+    // several times what the frame keeps, its copy of the record.
+    EXPECT_LT(storing * 2, written) << "the request was written in the frame";
+    EXPECT_EQ(server.Last("player/room/set")["arrangeData"].Items().size(), size_t(lamps + 3));
+    EXPECT_EQ(server.Last("player/room/set")["arrangeData"].At(3)["managedRoomObjectId"], 100);
+}
+
+TEST_F(RoomBuilding, APieceTouchedBeforeItsSwapBeginsIsSwappedWhereItWasLetGo) {
+    ScriptedServer server;
+    server.Answer("player/room/set", R"({"managedRoomId": 900})");
+    Node::Create("Runner")->AddComponent<EventRunner>()->AwakeCom();
+    GameSystem::Inst()->SetServerTime(DateTime(2024, 4, 10, 17, 59, 50));
+    ScheduleTimeUtil::SetMarkingTime();
+    // More lamps than start their swaps at once; the last two are touched, with cells free at the end of the row.
+    const int lamps = RoomBuilder::PIECES_PER_FRAME + 10;
+    auto pieces = Pictures();
+    for (int i = 0; i < lamps; ++i) {
+        pieces.push_back(Piece(C::Appliances, 1, i % 8, i / 8, 100 + i));
+    }
+    const auto room = Room(1, pieces);
+    const auto builder = Build();
+    const auto lampAt = [&](int64_t mngID) {
+        return FindFirst(builder->ActiveObjects(), [&](const auto& piece) { return piece->ManageID() == mngID; });
+    };
+    const int64_t moved = 100 + lamps - 1;
+    const int64_t putAway = 100 + lamps - 2;
+    GameSystem::Inst()->SetServerTime(DateTime(2024, 4, 10, 18, 0, 5));
+    ASSERT_TRUE(RunUntil([&] {
+        ScheduleTimeUtil::SetMarkingTime();
+        return builder->GetTimeCategory() == 1;
+    }));
+    ASSERT_GT(builder->EventQue().GetComCommandNum(), lamps - RoomBuilder::PIECES_PER_FRAME);
+
+    builder->ObjRequestToEditMode(lampAt(putAway));
+    builder->RequestPutAway();
+    const auto lamp = lampAt(moved);
+    builder->ObjRequestToEditMode(lamp);
+    builder->RequestEditMode(false);
+    ASSERT_EQ(builder->Mode(), RoomBuilder::eMode::Main_Edit);
+    RunFrames(30); // held while every other swap begins
+    builder->MoveSelectingObj(*lamp, 7, 7, 0, eEditObject::Floor);
+    builder->RequestPlacement();
+    EXPECT_EQ(builder->Mode(), RoomBuilder::eMode::Main);
+    ASSERT_TRUE(RunUntil([&] { return builder->EventQue().GetComCommandNum() == 0; }, LOAD_FRAMES));
+
+    EXPECT_EQ(Count(builder->ActiveObjects()), lamps - 1);
+    EXPECT_FALSE(lampAt(putAway)) << "a piece put away gets no night look";
+    const auto night = lampAt(moved);
+    ASSERT_TRUE(night);
+    EXPECT_EQ(night.As<RoomObjectModel>()->SubKeyID(), 1);
+    EXPECT_EQ(night->BlockData()->Pos(), Vector2(7, 7));
+    EXPECT_EQ(room->GetPlacementManageID(moved)->m_X, 7);
+    EXPECT_EQ(room->GetPlacementManageID(moved)->m_Y, 7);
+    const auto& grid = builder->GetGridStatus(0)->GetGridMap();
+    EXPECT_EQ(grid[7][7], RoomDefine::GRID_STATUS_ANY);
+    EXPECT_EQ(grid[(lamps - 1) % 8][(lamps - 1) / 8], RoomDefine::GRID_STATUS_EMPTY) << "the cell it left";
+    EXPECT_EQ(grid[(lamps - 2) % 8][(lamps - 2) / 8], RoomDefine::GRID_STATUS_EMPTY) << "the cell put away";
 }
 
 TEST_F(RoomBuilding, TheNightLookIsSentForThePlayersOwnRoomButNotForAFriends) {

@@ -3,6 +3,7 @@
 #include "platform/device/ReadTally.h"
 #include "platform/scene/World.h"
 #include "support/ProcessCosts.h"
+#include "support/ScriptedServer.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ ON_RUN_RESET {
     s_Watching = {};
 }
 
-/// The frame's own time: the thread's, less the workers' jobs run in its place.
+/// The frame's own time: the thread's, less the workers' jobs run in its place and what the tests' server does.
 std::chrono::nanoseconds FrameTime() {
-    return ThreadTime() - Files::TimeInWorkersPlaces();
+    return ThreadTime() - Files::TimeInWorkersPlaces() - ScriptedServer::ServersTime();
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 
 /// While it lives, times every frame of the game, whoever runs it, on the processor clock of the thread that runs the
 /// frames: what other work of the machine does not make longer. What the workers' jobs take when lockstep runs them in
-/// the frame is left out, as a worker takes it in the game. One at a time.
+/// the frame is left out, as a worker takes it in the game, and so is what the tests' server does to take requests and
+/// answer them. One at a time.
 class FrameWatch {
 public:
     FrameWatch();

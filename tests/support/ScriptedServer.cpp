@@ -1,8 +1,29 @@
 #include "support/ScriptedServer.h"
 
 #include "net/NetworkQueueManager.h"
+#include "support/ProcessCosts.h"
 
 #include <gtest/gtest.h>
+
+namespace {
+
+thread_local std::chrono::nanoseconds s_ServersTime{};
+
+/// Adds what the server does while it lives to the servers' time.
+class ServersClock {
+public:
+    ServersClock() : m_Start(ThreadTime()) {}
+    ~ServersClock() { s_ServersTime += ThreadTime() - m_Start; }
+
+private:
+    std::chrono::nanoseconds m_Start;
+};
+
+} // namespace
+
+std::chrono::nanoseconds ScriptedServer::ServersTime() {
+    return s_ServersTime;
+}
 
 ScriptedServer::ScriptedServer() {
     NetworkQueueManager::SetAnswerSource(this);
@@ -63,6 +84,7 @@ Value ScriptedServer::ParametersOf(const CorvelwwwParam& param) {
 }
 
 void ScriptedServer::OnQueued(CorvelwwwParam& param) {
+    const ServersClock clock;
     m_Requests.push_back({param.GetPath(), ParametersOf(param)});
 }
 
@@ -70,6 +92,7 @@ bool ScriptedServer::TryAnswer(CorvelwwwParam& param) {
     if (m_IsHeld) {
         return false;
     }
+    const ServersClock clock;
     const auto start = std::chrono::steady_clock::now();
     const Reply reply = NextReply(param);
     m_AnsweringTime += std::chrono::steady_clock::now() - start;

@@ -49,6 +49,9 @@ public:
 
     /// The time spent making the answers so far, which a real server spends elsewhere.
     std::chrono::steady_clock::duration AnsweringTime() const { return m_AnsweringTime; }
+    /// The processor time that every server has spent on this thread taking requests and making answers: what a
+    /// frame of the game leaves out.
+    static std::chrono::nanoseconds ServersTime();
 
     /// Every request queued so far, retries included.
     const std::vector<Sent>& Requests() const { return m_Requests; }

@@ -411,3 +411,7 @@ void Reflection::CopyObject(Object& to, const Object& from, const ObjectRemap& r
     const TypeInfo& type = from.GetType();
     Copier(remap).CopyFields(type.FromObject(&to), type.FromObject(const_cast<Object*>(&from)), type);
 }
+
+void Reflection::CopyRecord(void* to, const void* from, const TypeInfo& type, const ObjectRemap& remap) {
+    Copier(remap).CopyFields(to, from, type);
+}

@@ -44,6 +44,8 @@ Status TryRead(const Value& value, void* field, const FieldType& type);
 /// Copies what is listed. Records behind a Ref are copied too; assets are shared.
 void Copy(void* to, const void* from, const FieldType& type, const ObjectRemap& remap = {});
 void CopyObject(Object& to, const Object& from, const ObjectRemap& remap = {});
+/// The same for the listed fields of a record of that type, `to` and `from` each pointing at its start.
+void CopyRecord(void* to, const void* from, const TypeInfo& type, const ObjectRemap& remap = {});
 
 } // namespace Reflection
 

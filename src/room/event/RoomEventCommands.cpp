@@ -270,6 +270,11 @@ void RoomComModelChange::CalcRequest(RoomBuilderBase& base) {
         return;
     }
     if (m_Step == 0) {
+        // The piece that the player holds keeps its look until it is let go, and is then swapped where it was let
+        // go: a swap of it now would take it from the player's hand, and the edit would be left with no piece.
+        if (builder->SelectingObj() == m_Target) {
+            return;
+        }
         // A bounded number of swaps wait for their new models at a time, the others in the queue's order after them:
         // nightfall swaps every piece shown that has a night look, and a room's worth of models made, put away and
         // given their pictures in one frame would keep it waiting.
