@@ -134,16 +134,30 @@ struct ThreadUse {
     long putAside = 0;
     long faults = 0;
     long diskFaults = 0;
+    /// Ready to run but waiting for a processor, as the system's scheduler counts it.
+    double queuedMs = 0;
 
     static ThreadUse Now() {
         rusage use{};
         getrusage(RUSAGE_THREAD, &use);
-        return {std::chrono::duration<double, std::milli>(Time::ThreadTime()).count(), use.ru_nvcsw, use.ru_nivcsw,
-                use.ru_minflt, use.ru_majflt};
+        return {std::chrono::duration<double, std::milli>(Time::ThreadTime()).count(),
+                use.ru_nvcsw,
+                use.ru_nivcsw,
+                use.ru_minflt,
+                use.ru_majflt,
+                QueuedMilliseconds()};
     }
     ThreadUse operator-(const ThreadUse& before) const {
-        return {cpuMs - before.cpuMs, gaveWay - before.gaveWay, putAside - before.putAside, faults - before.faults,
-                diskFaults - before.diskFaults};
+        return {cpuMs - before.cpuMs,   gaveWay - before.gaveWay,       putAside - before.putAside,
+                faults - before.faults, diskFaults - before.diskFaults, queuedMs - before.queuedMs};
+    }
+
+private:
+    static double QueuedMilliseconds() {
+        std::ifstream stat("/proc/thread-self/schedstat");
+        double running = 0, waiting = 0;
+        stat >> running >> waiting;
+        return waiting / 1e6;
     }
 };
 
@@ -483,6 +497,8 @@ public:
         logic.push_back(Milliseconds(ran - start - drawing - answering));
         if (logic.back() > SLOW_FRAME_MS)
             PrintSlowFrame(start, ran, answering, used);
+        if (FrameRecord())
+            RecordFrame(start, drawing, used);
         m_Drawing.push_back(Milliseconds(drawing));
         m_NextFrame = std::max(m_NextFrame + FramePeriod(), Clock::now());
         std::this_thread::sleep_until(m_NextFrame);
@@ -499,6 +515,33 @@ public:
 private:
     static Clock::duration FramePeriod() {
         return Clock::duration(std::chrono::seconds(1)) / std::max(World::TargetFrameRate(), 1);
+    }
+
+    /// With TSUDOI_TOUR_FRAMES naming a file, a line there for each frame: see `docs/speed-and-endurance.md`.
+    static FILE* FrameRecord() {
+        static FILE* const record = [] {
+            const char* path = std::getenv("TSUDOI_TOUR_FRAMES");
+            return path ? std::fopen(path, "w") : nullptr;
+        }();
+        return record;
+    }
+
+    /// The thread's counts are taken outside the frame's work: a count taken between the drawing and the end of the
+    /// work would be a call to the system there, at which the thread could be put aside, and counted in the work.
+    void RecordFrame(Clock::time_point start, Clock::duration drawing, const ThreadUse& used) const {
+        const std::vector<double>& logic = m_IsBusy ? m_BusyLogic : m_Logic;
+        std::string steps;
+        for (const FrameStep& step : FrameAccount::LastSteps()) {
+            if (step.milliseconds >= 0.1 && step.name != "draw")
+                steps += fmt::format(" {}={:.2f}", step.name, step.milliseconds);
+        }
+        std::string scenes;
+        for (const Handle<Scene>& scene : Scenes::Loaded())
+            scenes += " " + scene->Name();
+        fmt::print(FrameRecord(), "{}\t{}\t{}\t{:.1f}\t{:.3f}\t{:.3f}\t{:.3f}\t{}\t{}\t{:.3f}\t{}\t{}\n",
+                   m_IsBusy ? "busy" : "quiet", Time::FrameCount(), Count(logic) - 1, Milliseconds(start - m_Launch),
+                   logic.back(), Milliseconds(drawing), used.cpuMs, used.gaveWay, used.putAside, used.queuedMs, steps,
+                   scenes);
     }
 
     /// Where a slow frame's time went: from the start of the frame to each phase, the drawing aside.
@@ -527,9 +570,9 @@ private:
             scenes += " " + scene->Name();
         const std::vector<double>& logic = m_IsBusy ? m_BusyLogic : m_Logic;
         // Drawing included: the thread's own count cannot tell it apart.
-        const std::string waits =
-            fmt::format("cpu {:.1f} of {:.1f}, gave way {}, put aside {}, faults {} ({} from disk)", used.cpuMs,
-                        Milliseconds(ran - start), used.gaveWay, used.putAside, used.faults, used.diskFaults);
+        const std::string waits = fmt::format(
+            "cpu {:.1f} of {:.1f}, gave way {}, put aside {}, queued {:.1f}, faults {} ({} from disk)", used.cpuMs,
+            Milliseconds(ran - start), used.gaveWay, used.putAside, used.queuedMs, used.faults, used.diskFaults);
         fmt::print(stderr, "slow {}frame {} at {:.0f} ms: {:.1f} ms{}; steps:{} | {} | scenes:{}\n",
                    m_IsBusy ? "busy " : "", Count(logic) - 1, Milliseconds(start - m_Launch), logic.back(), answered,
                    steps, waits, scenes);

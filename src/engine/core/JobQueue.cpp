@@ -2,6 +2,7 @@
 
 #include "engine/core/CorvelDefs.h"
 #include "platform/device/ReadTally.h"
+#include "platform/device/ThreadPolicy.h"
 
 #include <condition_variable>
 #include <deque>
@@ -77,6 +78,7 @@ public:
 
 private:
     void Exec() {
+        ThreadPolicy::Background();
         try {
             Serve();
         } catch (...) {

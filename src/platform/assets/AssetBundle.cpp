@@ -5,6 +5,7 @@
 #include "platform/assets/LayoutAsset.h"
 #include "platform/device/Files.h"
 #include "platform/device/ReadTally.h"
+#include "platform/device/ThreadPolicy.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -30,6 +31,7 @@ private:
     }
 
     void Serve(const std::stop_token& stop) {
+        ThreadPolicy::Background();
         std::unique_lock lock(m_Mutex);
         while (m_Wake.wait(lock, stop, [this] { return !m_Tasks.empty(); }) && !stop.stop_requested()) {
             std::function<void()> task = std::move(m_Tasks.front());

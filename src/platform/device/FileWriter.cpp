@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Files.h"
 #include "platform/device/ReadTally.h"
+#include "platform/device/ThreadPolicy.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -145,6 +146,7 @@ void Install(const std::string& path, const std::function<bool(WriterStep, const
 }
 
 void Run() {
+    ThreadPolicy::Background();
     State& state = Shared();
     std::unique_lock lock(state.mutex);
     while (true) {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/device/ThreadPolicy.h"
 #include "platform/web/DownloadHandler.h"
 
 namespace {
@@ -208,6 +209,7 @@ private:
     }
 
     void Run() {
+        ThreadPolicy::Background();
         while (TakeHandedOver()) {
             int running = 0;
             if (const CURLMcode result = curl_multi_perform(m_Multi, &running); result != CURLM_OK)
