@@ -22,6 +22,10 @@ set(label_of_comic story)
 set(label_of_soak game)
 set(label_of_contentroom room)
 
+# A file whose tests take minutes runs as that many processes, each with a share of its tests, so that a parallel run
+# does not wait on it at its end and none of them nears the time limit.
+set(shares_of_journeys/game/ServedTourJourney 3)
+
 file(GLOB_RECURSE files RELATIVE ${CMAKE_SOURCE_DIR} tests/*Test.cpp tests/*Journey.cpp)
 list(FILTER files EXCLUDE REGEX "^tests/support/")
 foreach(file ${files})
@@ -30,8 +34,17 @@ foreach(file ${files})
         set(label ${label_of_${label}})
     endif()
     string(REGEX REPLACE "^tests/(.*)\\.cpp" "\\1" name ${file})
-    add_test(NAME ${name} COMMAND tsudoi-tests --gtest_brief=1 --under=${file})
-    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 600)
+    if(DEFINED shares_of_${name})
+        math(EXPR last "${shares_of_${name}} - 1")
+        foreach(share RANGE ${last})
+            add_test(NAME ${name}/${share} COMMAND tsudoi-tests --gtest_brief=1 --under=${file})
+            set_tests_properties(${name}/${share} PROPERTIES LABELS ${label} TIMEOUT 600 ENVIRONMENT
+                                 "GTEST_TOTAL_SHARDS=${shares_of_${name}};GTEST_SHARD_INDEX=${share}")
+        endforeach()
+    else()
+        add_test(NAME ${name} COMMAND tsudoi-tests --gtest_brief=1 --under=${file})
+        set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 600)
+    endif()
 endforeach()
 
 # A shown journey ends when its watcher stops it, on a display of its own.

@@ -2,11 +2,14 @@
 
 #include "platform/render/Png.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <sys/file.h>
+#include <unistd.h>
 
 Look Look::Of(const Texture& screen) {
     Look look{.width = screen.Width(), .height = screen.Height(), .rows = RowsFor(screen.Width(), screen.Height())};
@@ -366,10 +369,39 @@ testing::TestEventListener* NewListener() {
     return new Listener;
 }
 
+namespace {
+
+/// Held while a process approving looks reads its files afresh and writes them: the tests of one file may run as
+/// several processes at once, each with a share of them, and each keeps the looks that the others wrote.
+class ApprovalLock {
+public:
+    ApprovalLock() : m_File(open(TSUDOI_BUILD_DIR "/screen-looks.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
+        if (m_File >= 0) {
+            flock(m_File, LOCK_EX);
+        }
+    }
+    ApprovalLock(const ApprovalLock&) = delete;
+    ~ApprovalLock() {
+        if (m_File >= 0) {
+            close(m_File);
+        }
+    }
+
+private:
+    int m_File;
+};
+
+} // namespace
+
 bool Finish() {
     bool kept = true;
+    std::optional<ApprovalLock> approving;
+    if (IsApproving()) {
+        approving.emplace();
+    }
     for (auto& [source, book] : s_Books) {
         if (IsApproving()) {
+            book.approved = ReadBook(FullPath(BookPathOf(source)));
             std::map<std::string, Taken> looks;
             int changed = 0;
             for (const auto& [key, entry] : book.approved) {
