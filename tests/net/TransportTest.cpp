@@ -9,6 +9,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/Zlib.h"
+#include "platform/device/ReadTally.h"
 #include "platform/web/WebRequest.h"
 #include "support/LargeAnswers.h"
 #include "support/ProcessCosts.h"
@@ -29,6 +30,12 @@ const std::string SERVER_TIME = "2024-04-10T12:00:00+09:00";
 const std::string ANSWER = R"({"resultCode":0,"serverTime":"2024-04-10T12:00:00+09:00"})";
 constexpr auto FRAME_BUDGET = std::chrono::milliseconds(100);
 constexpr int64_t MEMORY_BUDGET = int64_t{64} << 20;
+
+/// The processor time of this thread, less what workers' tasks take in its place in lockstep, as a worker takes them in
+/// the game: a frame's cost that a busy machine does not make longer, as it would make its time by the wall clock.
+std::chrono::nanoseconds FrameClock() {
+    return ThreadTime() - Files::TimeInWorkersPlaces();
+}
 
 std::string CheckValue() {
     return fmt::format("{:X}", Digest::Crc32(AsBytes(ANSWER + SERVER_TIME)));
@@ -64,10 +71,10 @@ protected:
         CorvelWWW transport(param);
         slowestFrame = {};
         for (Routine sending = transport.Kick(); !sending.IsDone();) {
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = FrameClock();
             sending.Step();
             RunFrames();
-            slowestFrame = std::max(slowestFrame, std::chrono::steady_clock::now() - start);
+            slowestFrame = std::max(slowestFrame, FrameClock() - start);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_TRUE(param->IsDone());
@@ -83,7 +90,8 @@ protected:
     }
 
     Ref<PlayerResponseTypes::Moveget> read;
-    std::chrono::steady_clock::duration slowestFrame{};
+    /// On the frame's clock.
+    std::chrono::nanoseconds slowestFrame{};
 
     TlsServer::Reply reply{.headers = {{"X-Tsudoi-Check", CheckValue()}}, .body = ANSWER};
     TlsServer server{[this](const TlsServer::Request&) { return reply; }};
@@ -197,7 +205,7 @@ TEST_F(Transport, AnswersAtOnceOverATrustStoreAsLargeAsTheSystemsHoldNoFrame) {
     slowestFrame = {};
     // Each begins in the first frame; a GET has no body to encipher first, so every handshake starts at once.
     for (bool isFirst = true; isFirst || !std::ranges::all_of(sendings, &Routine::IsDone); isFirst = false) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = FrameClock();
         for (int i = 0; isFirst && i < ANSWERS; ++i) {
             params.push_back(PlayerRequest::Resumeget({.playerId = i}));
             transports.push_back(std::make_unique<CorvelWWW>(params.back()));
@@ -208,7 +216,7 @@ TEST_F(Transport, AnswersAtOnceOverATrustStoreAsLargeAsTheSystemsHoldNoFrame) {
                 sending.Step();
         }
         RunFrames();
-        slowestFrame = std::max(slowestFrame, std::chrono::steady_clock::now() - start);
+        slowestFrame = std::max(slowestFrame, FrameClock() - start);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     for (const Ref<CorvelwwwParam>& param : params) {

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/PerRun.h"
 #include "platform/core/Time.h"
+#include "platform/render/DrawTally.h"
 #include "platform/render/Texture.h"
 #include "platform/text/Font.h"
 
@@ -74,6 +75,7 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
 
 void GlyphAtlas::Reset(int side) {
     m_Texture = MakeRef<Texture>(side, side, PixelFormat::Alpha8);
+    DrawTally::AddAtlasTexture();
     m_Glyphs.clear();
     m_Shelves.clear();
     m_IsFull = false;
@@ -84,6 +86,7 @@ void GlyphAtlas::Grow() {
     const int oldSide = old->Width();
     const int side = oldSide * 2;
     m_Texture = MakeRef<Texture>(side, side, PixelFormat::Alpha8);
+    DrawTally::AddAtlasTexture();
     const auto from = old->Pixels();
     const auto to = m_Texture->EditRows(0, oldSide);
     for (int row = 0; row < oldSide; ++row)

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/core/Strings.h"
+#include "platform/render/DrawTally.h"
 #include "platform/text/Font.h"
 
 namespace {
@@ -123,6 +124,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vector2 bo
 void TextLayout::Arrange(const std::vector<StyledCharacter>& source, const std::vector<char>& breaks,
                          const TextStyle& style, float scale, Vector2 box) {
     m_Characters.assign(source.size(), {});
+    DrawTally::AddCharactersLaidOut(std::ssize(source));
     for (size_t i = 0; i < source.size(); ++i) {
         auto& character = m_Characters[i];
         static_cast<StyledCharacter&>(character) = source[i];

@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasBatcher.h"
 
+#include "platform/render/DrawTally.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
@@ -368,6 +369,7 @@ void CanvasBatcher::Write(const Batch& batch, Store& store) {
     store.isBlank = batch.IsBlank();
     store.isInUse = true;
     m_WrittenVertexCount += static_cast<int64_t>(batch.vertexCount);
+    DrawTally::AddCanvasVertices(static_cast<int64_t>(batch.vertexCount));
 
     store.mesh->Clear();
     auto& positions = store.mesh->EditPositions();

@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/render/DrawTally.h"
 #include "platform/render/Texture.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/MeshEffect.h"
@@ -121,6 +122,7 @@ void Text::PopulateMesh(UIMesh& mesh) {
             if (!m_MadeArea || Reach(character, origin, outlineWidth).Overlaps(*m_MadeArea))
                 AddCharacter(mesh, character, origin, outlineWidth);
         }
+        DrawTally::AddTextMesh(std::ssize(mesh.vertices) / 4);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/Belongings.h"
+#include "support/DrawWatch.h"
 #include "support/FrameWatch.h"
 #include "support/GameJourney.h"
 #include "support/ProcessCosts.h"
@@ -212,12 +213,17 @@ Milliseconds WorstDrawnFrame(int frames) {
 }
 
 TEST_F(PresentJourney, AMessageOfMegabytesIsShownAndDrawnInShortFramesAndLittleMemory) {
-    constexpr int DRAWN_FRAMES = 60;
-    const auto worstDrawnFrame = [&] { return WorstDrawnFrame(DRAWN_FRAMES); };
+    const auto drawFrames = [](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            // What the device was given is drawn to its end between frames, as a window's frame is before it is shown.
+            Graphics::Finish();
+            World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        }
+    };
     game.StartToMenu();
     Open({{1, Gold, 0, 100, 1}});
     // The screen's own first drawing, apart from the message's.
-    worstDrawnFrame();
+    drawFrames(60);
     for (const size_t letters : {size_t{100'000}, size_t{3'000'000}}) {
         SCOPED_TRACE(letters);
         std::string message;
@@ -227,12 +233,32 @@ TEST_F(PresentJourney, AMessageOfMegabytesIsShownAndDrawnInShortFramesAndLittleM
         server->SetMessages(message);
         game.RunSeconds(3);
         const PeakMemory memory;
-        game.Tap("Present_PresentUI/Reload");
-        game.WaitUntil("the message",
-                       [&] { return game.Get<Text>("List/Cell/Message[0]")->GetText().size() == letters; });
-        const Milliseconds worst = worstDrawnFrame();
-        // Under the sanitizers the frame and the growth are theirs: there the letters laid out below bound the work.
-        EXPECT_TRUE(WithinAFrame(std::chrono::duration_cast<std::chrono::nanoseconds>(worst)));
+        // The work is counted rather than timed, so that a busy machine cannot make it look long: what one frame lays
+        // out, the quads that it makes of the letters, and, once the message is drawn, what the canvases write again.
+        DrawTally::Counts arriving, standing;
+        {
+            const DrawWatch counts;
+            game.Tap("Present_PresentUI/Reload");
+            game.WaitUntil("the message",
+                           [&] { return game.Get<Text>("List/Cell/Message[0]")->GetText().size() == letters; });
+            drawFrames(2);
+            arriving = counts.Most();
+        }
+        {
+            const DrawWatch counts;
+            drawFrames(60);
+            standing = counts.Total();
+        }
+        // A size or two tried of what a text lays out, never the whole message.
+        EXPECT_LE(arriving.charactersLaidOut, 4 * TextLayout::MOST_CHARACTERS) << "characters laid out in one frame";
+        EXPECT_LE(arriving.glyphQuads, 2 * TextLayout::MOST_CHARACTERS) << "quads made in one frame";
+        const auto quads = game.Get<Text>("List/Cell/Message[0]")->GetMesh().vertices.size() / 4;
+        EXPECT_LT(quads, TextLayout::MOST_CHARACTERS)
+            << "the message's quads: only for the characters near what is shown";
+        // Standing still, the screen makes no text again, and what its canvases write again is less than one copy of
+        // the message.
+        EXPECT_EQ(standing.textMeshes, 0) << "texts made again";
+        EXPECT_LT(standing.canvasVertices, 4 * arriving.glyphQuads) << "vertices written again";
         EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));
         const std::string shown = game.TextOf("List/Cell/Message[0]");
         EXPECT_TRUE(shown.starts_with("gift0 gift1 "));

@@ -6,9 +6,11 @@
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/web/PageJob.h"
 #include "platform/web/WebView.h"
+#include "support/DrawWatch.h"
 #include "support/Drawing.h"
 #include "support/FrameWatch.h"
 #include "support/GameRoot.h"
+#include "support/ProcessCosts.h"
 #include "support/TlsServer.h"
 #include "support/WorldTest.h"
 #include "ui/framework/overlays/web/WebViewWindow.h"
@@ -42,7 +44,9 @@ double StatusMegabytes(std::string_view field) {
     return 0;
 }
 
-/// What the frames took until something came.
+/// What the frames took until something came, each on the processor clock of the thread that runs the frames, which
+/// other work of the machine does not make longer: by the wall clock, a busy machine would take more of a frame than
+/// the game does.
 struct Watched {
     Milliseconds worstFrame{};
     /// From the resident size before to the peak since.
@@ -53,16 +57,16 @@ Watched Watch(Journey& game, std::string_view what, const std::function<bool()>&
     std::ofstream("/proc/self/clear_refs") << "5";
     const double before = StatusMegabytes("VmRSS:");
     Watched watched;
+    const FrameWatch frames;
     for (int frame = 0; !done(); ++frame) {
         if (frame == MAX_WATCHED_FRAMES) {
             ADD_FAILURE() << "no " << what << " after " << frame << " frames";
             break;
         }
-        const auto start = std::chrono::steady_clock::now();
         game.RunFrames(1);
-        watched.worstFrame = std::max<Milliseconds>(watched.worstFrame, std::chrono::steady_clock::now() - start);
         std::this_thread::sleep_for(PAUSE);
     }
+    watched.worstFrame = frames.Worst();
     watched.growthMb = StatusMegabytes("VmHWM:") - before;
     return watched;
 }
@@ -232,11 +236,11 @@ TEST_F(ServedPagesJourney, TheNextPageAfterOneOfTwoThousandUnderlinedWordsOrTheC
                        [&] { return std::exchange(built, BuiltItems()) == built && built > WORDS; });
         EXPECT_LE(built, MOST_NODES);
         if (isClosed) {
-            // As a touch closes it, in a frame.
-            const auto start = std::chrono::steady_clock::now();
+            // As a touch closes it, in a frame, timed on the processor clock as the watched frames are.
+            const auto start = ThreadTime();
             root.WebView()->Close();
             game.RunFrames(1);
-            EXPECT_LT(Milliseconds(std::chrono::steady_clock::now() - start), MAX_FRAME);
+            EXPECT_LT(Milliseconds(ThreadTime() - start), MAX_FRAME);
             ExpectLight(Watch(game, "the pane's end", [&] { return !Node::FindInWorld("WebView"); }));
             continue;
         }
@@ -338,21 +342,34 @@ TEST_F(ServedPagesJourney, APageOfMoreLargeCharactersThanTheGlyphAtlasHoldsIsDra
     const CapturedLog log;
     std::ofstream("/proc/self/clear_refs") << "5";
     const double before = StatusMegabytes("VmRSS:");
-    // The page's first drawing makes the pictures of its characters: the renderer's own setting up, timed apart.
-    auto start = std::chrono::steady_clock::now();
-    World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
-    const Milliseconds first = std::chrono::steady_clock::now() - start;
-    Milliseconds worst{};
-    for (int frame = 1; frame < 60; ++frame) {
-        // What the device was given is drawn to its end between frames, as a window's frame is before it is shown.
-        Graphics::Finish();
-        start = std::chrono::steady_clock::now();
+    // The page's first drawing makes the pictures of its characters: the renderer's own setting up, timed apart. Each
+    // frame is timed on the processor clock of its thread, which the machine's other work does not make longer.
+    Milliseconds first{};
+    {
+        const FrameWatch frame;
         World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
-        worst = std::max<Milliseconds>(worst, std::chrono::steady_clock::now() - start);
+        first = frame.Worst();
+    }
+    Milliseconds worst{};
+    DrawTally::Counts after;
+    {
+        // Counted as well: once the atlas holds what it can, no frame makes a texture of it again, nor the page's
+        // texts.
+        const FrameWatch frames;
+        const DrawWatch counts;
+        for (int frame = 1; frame < 60; ++frame) {
+            // What the device was given is drawn to its end between frames, as a window's frame is before it is shown.
+            Graphics::Finish();
+            World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        }
+        worst = frames.Worst();
+        after = counts.Total();
     }
     Graphics::Finish();
     EXPECT_LT(first, Milliseconds(2000));
     EXPECT_LT(worst, MAX_FRAME);
+    EXPECT_EQ(after.atlasTextures, 0) << "textures of the atlas made after the first drawing";
+    EXPECT_LT(after.glyphQuads, std::ssize(kanji)) << "quads made after the first drawing: the page's texts made again";
     // The atlas grows once to its largest side here; the address sanitizer's quarantine makes the rest its own.
     EXPECT_TRUE(WithinTheGrowth(static_cast<int64_t>((StatusMegabytes("VmHWM:") - before) * 1024 * 1024)));
     EXPECT_TRUE(log.Has("need more than the glyph atlas holds")) << log.Text();
