@@ -349,7 +349,7 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
     // The screen's own first drawing, which sets up the renderer, apart from the lists'.
     WorstDrawnFrame(10);
     std::map<int, std::map<std::string, std::chrono::nanoseconds>> costs;
-    // What the box's answer took a worker to read, each present made among it.
+    // The longest that a worker took to read the box's or the history's answer, each of its presents made there.
     std::map<int, std::chrono::nanoseconds> readings;
     // What the frames took, the reading of the answer left out as a worker does it in the game.
     const auto timed = [&](int count, const std::string& what, const std::function<void()>& steps) {
