@@ -72,6 +72,8 @@ protected:
         std::function<void(int count)> send;
         std::function<bool()> isDone;
         std::function<void(int count)> check;
+        /// How much of the reading's time the frame may keep at the bounds.
+        double timesTheReading = 0.5;
     };
 
     MissionManager& missions = *game.MissionMng();
@@ -139,7 +141,9 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
                  {}, Unowned([this](TrainingDefine::eCompleteResult, const std::string&) { isAnswered = true; }),
                  false);
          },
-         answered, [&](int count) { EXPECT_EQ(training.GetResultCount(), count); }},
+         answered, [&](int count) { EXPECT_EQ(training.GetResultCount(), count); },
+         // Each result is built from its slot and the player's state, more than its reading.
+         /*timesTheReading=*/3},
         {"store: every product shown", AtTheBounds("player/store/get_all", 3),
          [&](int count) {
              server.Answer("player/store/get_all", Listing("products", count, [](int id) {
@@ -162,6 +166,7 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::map<int, std::chrono::nanoseconds> costs;
+        std::chrono::nanoseconds reading{};
         const int small = c.count / 16;
         for (const int count : {small, c.count}) {
             isAnswered = false;
@@ -177,13 +182,13 @@ TEST_F(LongAnswers, EachHandlerTakesShortFramesAndGrowsOnlyWithTheAnswer) {
             c.send(count);
             ASSERT_TRUE(WaitForWorker(c.isDone));
             costs[count] = frames.Worst();
+            reading = frames.InWorkersPlaces();
             EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
             c.check(count);
             APIUtility::ReturnTitle(false);
             RunFrames(2);
         }
-        // Well inside the frame at the bounds, so that a loaded machine does not fail it.
-        EXPECT_TRUE(WithinAFrame(costs[c.count] * 2)) << c.count;
+        EXPECT_TRUE(WithinTheReading(costs[c.count], reading, c.timesTheReading)) << c.count;
         EXPECT_TRUE(GrowsInProportion(small, costs[small], c.count, costs[c.count]));
     }
 }
@@ -246,9 +251,14 @@ TEST_F(LongAnswers, OnePastItsBoundIsRefusedInAShortFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_LT(AnswerReader::MaxValuesFor(c.path), AnswerReader::MAX_VALUES);
-        isAnswered = false;
         const std::string answer = c.answer(PastTheBounds(c.path, c.values));
         server.Answer(c.path, answer);
+        // Once untimed: the first time that the process frees blocks as large as this answer's, the allocator gives
+        // them back to the system, which costs the frame more than the refusal itself.
+        c.send();
+        ASSERT_TRUE(WaitForWorker([&] { return window.IsActive(); }));
+        AnswerMessage();
+        isAnswered = false;
         const FrameWatch frames;
         c.send();
         ASSERT_TRUE(WaitForWorker([&] { return window.IsActive(); }));

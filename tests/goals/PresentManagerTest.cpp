@@ -137,6 +137,7 @@ std::string PresentsAnswer(const char* member, int count, bool isIdOnly = false)
 
 TEST_F(Presents, AReceiptOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
     std::map<int, std::chrono::nanoseconds> costs;
+    std::chrono::nanoseconds reading{};
     const int small = PRESENTS_AT_THE_BOUNDS / 16;
     for (const int count : {small, PRESENTS_AT_THE_BOUNDS}) {
         // The box holds one more than the receipt names, and the history one older entry. The box's bound is the lower:
@@ -158,6 +159,7 @@ TEST_F(Presents, AReceiptOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         presents.Request_Get({1, 2, 3}, Unowned([&](Result answer) { result = answer; }));
         ASSERT_TRUE(WaitForWorker([&] { return result.has_value(); }));
         costs[count] = frames.Worst();
+        reading = frames.InWorkersPlaces();
         EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
 
         EXPECT_EQ(result, Result::Success);
@@ -170,8 +172,7 @@ TEST_F(Presents, AReceiptOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         EXPECT_EQ(history[count - 1]->m_MngID, 1);
         EXPECT_EQ(history.back()->m_MngID, 0);
     }
-    // Well inside the frame at the bounds, so that a loaded machine does not fail it.
-    EXPECT_TRUE(WithinAFrame(costs[PRESENTS_AT_THE_BOUNDS] * 4));
+    EXPECT_TRUE(WithinTheReading(costs[PRESENTS_AT_THE_BOUNDS], reading, 0.5));
     EXPECT_TRUE(GrowsInProportion(small, costs[small], PRESENTS_AT_THE_BOUNDS, costs[PRESENTS_AT_THE_BOUNDS]));
 }
 

@@ -168,7 +168,8 @@ protected:
         UserDataManager::Current().SetUserRoomObjDatas(list);
     }
 
-    Handle<RoomBuilder> Build(int64_t who = -1) {
+    /// `eachFrame` sees the builder after each frame of its preparation.
+    Handle<RoomBuilder> Build(int64_t who = -1, const std::function<void(const RoomBuilder&)>& eachFrame = {}) {
         const auto node = Node::Create("RoomBuilder");
         const auto builder = node->AddComponent<RoomBuilder>();
         builder->m_FloorCategory = {
@@ -185,7 +186,14 @@ protected:
         builder->SetOwner(&scene);
         EXPECT_TRUE(builder->Prepare(who == -1 ? player : who, false));
         EXPECT_FALSE(builder->Prepare(who == -1 ? player : who, false));
-        EXPECT_TRUE(RunUntil([&] { return builder->Mode() == RoomBuilder::eMode::Main; }, LOAD_FRAMES))
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                if (eachFrame) {
+                    eachFrame(*builder);
+                }
+                return builder->Mode() == RoomBuilder::eMode::Main;
+            },
+            LOAD_FRAMES))
             << "stuck in step " << ToInt(builder->Mode());
         return builder;
     }
@@ -284,7 +292,8 @@ TEST_F(RoomBuilding, AtSixInTheEveningEveryNightPieceIsSwapped) {
 
 // A record as long as the rooms' answer lets through, of lamps that the game did not place: half on a sleep floor
 // that the room does not have, the rest past what its floor holds. Neither leaving them out nor the fall of night,
-// which swaps the look of every piece shown, keeps a frame waiting.
+// which swaps the look of every piece shown, keeps a frame waiting: no frame builds or starts swapping more than its
+// share of pieces, and the room is stored once.
 TEST_F(RoomBuilding, ARecordAtTheAnswersBoundIsBuiltAndTurnsToNightInShortFrames) {
     ScriptedServer server;
     server.Answer("player/room/set", R"({"managedRoomId": 900})");
@@ -299,14 +308,16 @@ TEST_F(RoomBuilding, ARecordAtTheAnswersBoundIsBuiltAndTurnsToNightInShortFrames
         pieces.push_back(Piece(C::Appliances, 1, i % 8, i / 8 % 8, 100 + i, i % 2));
     }
     const auto room = Room(1, pieces);
-    std::chrono::nanoseconds building{};
-    Handle<RoomBuilder> builder;
-    {
-        const FrameWatch frames;
-        builder = Build();
-        building = frames.Worst();
-    }
-    EXPECT_TRUE(WithinAFrame(building)) << "building";
+    // Counted rather than timed: the pieces that take their model in one frame.
+    int ready = 0;
+    int mostBuiltAtOnce = 0;
+    const Handle<RoomBuilder> builder = Build(-1, [&](const RoomBuilder& building) {
+        const int now = int(std::ranges::count_if(building.ActiveObjects(),
+                                                  [](const auto& piece) { return piece && piece->IsAvailable(); }));
+        mostBuiltAtOnce = std::max(mostBuiltAtOnce, now - ready);
+        ready = now;
+    });
+    EXPECT_LE(mostBuiltAtOnce, RoomBuilder::PIECES_PER_FRAME) << "building";
     const int shown = builder->MostPiecesOn(0);
     ASSERT_EQ(Count(builder->ActiveObjects()), shown);
     EXPECT_EQ(room->GetPlacementNum(), lamps + 3);
@@ -317,15 +328,13 @@ TEST_F(RoomBuilding, ARecordAtTheAnswersBoundIsBuiltAndTurnsToNightInShortFrames
 
     const CapturedLog log; // the swaps are more than the queue was made for
     GameSystem::Inst()->SetServerTime(DateTime(2024, 4, 10, 18, 0, 5));
-    std::chrono::nanoseconds nightfall{};
     int64_t growth = 0;
-    // Counted as well as timed, for the sanitizers' sake: the swaps that start in one frame.
+    // Counted rather than timed: the swaps that start in one frame, and the sends.
     std::set<const IRoomEventCommand*> started;
     std::vector<int64_t> order;
     int mostAtOnce = 0;
     {
         const PeakMemory memory;
-        const FrameWatch frames;
         EXPECT_TRUE(RunUntil(
             [&] {
                 ScheduleTimeUtil::SetMarkingTime();
@@ -342,11 +351,9 @@ TEST_F(RoomBuilding, ARecordAtTheAnswersBoundIsBuiltAndTurnsToNightInShortFrames
                 return builder->GetTimeCategory() == 1 && builder->EventQue().GetComCommandNum() == 0;
             },
             LOAD_FRAMES));
-        nightfall = frames.Worst();
         growth = memory.GrowthBytes();
     }
     EXPECT_TRUE(RunUntil([&] { return runner->GetNetComModule() == 0 && runner->GetNetComHandle() == 0; }));
-    EXPECT_TRUE(WithinAFrame(nightfall)) << "the fall of night";
     EXPECT_LE(mostAtOnce, RoomBuilder::PIECES_PER_FRAME);
     EXPECT_TRUE(WithinTheGrowth(growth));
     EXPECT_EQ(order, daytime) << "each lamp shown is swapped, in the record's order";
@@ -387,10 +394,9 @@ TEST_F(RoomBuilding, ARoomAtTheAnswersBoundIsStoredInShortFrames) {
         written = Files::TimeInWorkersPlaces() - inWorkersPlaces;
         growth = memory.GrowthBytes();
     }
-    EXPECT_TRUE(WithinAFrame(storing)) << "storing";
     EXPECT_TRUE(WithinTheGrowth(growth));
-    // Counted as well as timed, for the sanitizers' sake: the writing, which lockstep runs in a worker's place, is
-    // several times what the frame keeps, its copy of the record.
+    // The writing, which lockstep runs in a worker's place, is several times what the frame keeps, its copy of the
+    // record: two costs measured side by side, which a loaded machine and the sanitizers leave apart.
     EXPECT_LT(storing * 2, written) << "the request was written in the frame";
     EXPECT_EQ(server.Last("player/room/set")["arrangeData"].Items().size(), size_t(lamps + 3));
     EXPECT_EQ(server.Last("player/room/set")["arrangeData"].At(3)["managedRoomObjectId"], 100);

@@ -22,6 +22,7 @@ struct Watching {
     std::chrono::nanoseconds start{};
     std::chrono::nanoseconds worst{};
     int frames = 0;
+    std::chrono::nanoseconds inWorkersPlacesAtStart{};
 };
 
 Watching s_Watching;
@@ -52,7 +53,7 @@ EVERY_FRAME(End) {
 }
 
 FrameWatch::FrameWatch() {
-    s_Watching = {.isOn = true};
+    s_Watching = {.isOn = true, .inWorkersPlacesAtStart = Files::TimeInWorkersPlaces()};
 }
 
 FrameWatch::~FrameWatch() {
@@ -65,6 +66,10 @@ std::chrono::nanoseconds FrameWatch::Worst() const {
 
 int FrameWatch::Frames() const {
     return s_Watching.frames;
+}
+
+std::chrono::nanoseconds FrameWatch::InWorkersPlaces() const {
+    return Files::TimeInWorkersPlaces() - s_Watching.inWorkersPlacesAtStart;
 }
 
 bool UnderTheSanitizers() {
@@ -83,6 +88,20 @@ testing::AssertionResult WithinAFrame(std::chrono::nanoseconds cost) {
         return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << fmt::format("{:.0f} ms in one frame", Milliseconds(cost).count());
+#endif
+}
+
+testing::AssertionResult WithinTheReading(std::chrono::nanoseconds cost, std::chrono::nanoseconds reading,
+                                          double times) {
+#ifdef TSUDOI_FRAMES_SANITIZED
+    return testing::AssertionSuccess();
+#else
+    if (cost < reading * times) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << fmt::format(
+               "the frame kept {:.1f} ms of what a worker read in {:.1f} ms: more than {} times that",
+               Milliseconds(cost).count(), Milliseconds(reading).count(), times);
 #endif
 }
 

@@ -16,6 +16,9 @@ public:
 
     std::chrono::nanoseconds Worst() const;
     int Frames() const;
+    /// What the workers' jobs that lockstep ran in the frames' place took since the watch began: reading the answers
+    /// and writing the requests, which the frames leave out.
+    std::chrono::nanoseconds InWorkersPlaces() const;
 };
 
 /// Whether this build runs under the address sanitizer, whose toll on each allocation and each load is its own.
@@ -24,6 +27,15 @@ bool UnderTheSanitizers();
 /// Whether the cost is within the longest frame that the game allows, 100 ms at the dev build. Under the sanitizers,
 /// whose toll on this work is their own, it always is: there only GrowsInProportion holds.
 testing::AssertionResult WithinAFrame(std::chrono::nanoseconds cost);
+
+/// Whether `cost`, what a frame kept of an answer at its bound, stays under `times` `reading`, what a worker took to
+/// read that answer or to write that request (FrameWatch::InWorkersPlaces). The two are the processor time of one
+/// thread measured side by side, which the machine's load makes longer alike, so that only the work tips it: a search
+/// of a list for each record, or the reading brought into the frame. How long the frame takes at the bound is the
+/// bench's to tell. Under the sanitizers, whose toll on a parse and on a handler differs, it always holds: there
+/// GrowsInProportion and the counts hold.
+testing::AssertionResult WithinTheReading(std::chrono::nanoseconds cost, std::chrono::nanoseconds reading,
+                                          double times);
 
 /// Whether the peak of resident memory rose by less than 64 MiB. Under the address sanitizer, which holds what is freed
 /// in quarantine on purpose, it always did.

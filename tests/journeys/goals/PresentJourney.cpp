@@ -375,11 +375,14 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
     // The screen's own first drawing, which sets up the renderer, apart from the lists'.
     WorstDrawnFrame(10);
     std::map<int, std::map<std::string, std::chrono::nanoseconds>> costs;
+    // The longest that a worker took to read the box's or the history's answer, each of its presents made there.
+    std::map<int, std::chrono::nanoseconds> readings;
     // What the frames took, the reading of the answer left out as a worker does it in the game.
     const auto timed = [&](int count, const std::string& what, const std::function<void()>& steps) {
         const FrameWatch frames;
         steps();
         costs[count][what] = frames.Worst();
+        readings[count] = std::max(readings[count], frames.InWorkersPlaces());
     };
     for (const int count : {atTheBounds / 16, atTheBounds}) {
         SCOPED_TRACE(count);
@@ -464,8 +467,8 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
     }
     for (const auto& [what, cost] : costs[atTheBounds]) {
         SCOPED_TRACE(what);
-        // Well inside the frame at the bounds, so that a loaded machine does not fail it.
-        EXPECT_TRUE(WithinAFrame(cost * 2));
+        // Each way of listing the box keeps a small part of what reading it took.
+        EXPECT_TRUE(WithinTheReading(cost, readings[atTheBounds], 0.25));
         EXPECT_TRUE(GrowsInProportion(atTheBounds / 16, costs[atTheBounds / 16][what], atTheBounds, cost));
     }
 }

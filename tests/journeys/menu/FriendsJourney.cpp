@@ -155,6 +155,7 @@ TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
     // The growth is judged from a list a sixteenth of the bound's: one of 5,000 is too near the bound to tell.
     const int FEW_FRIENDS = FRIENDS_AT_THE_BOUNDS / 16;
     std::map<int, std::chrono::nanoseconds> costs;
+    std::map<int, std::chrono::nanoseconds> readings;
     for (const int count : {FEW_FRIENDS, 5'000, FRIENDS_AT_THE_BOUNDS}) {
         const std::string answer = ManyFriends(count);
         game.Server().Answer("player/friend/get_all", answer);
@@ -163,6 +164,7 @@ TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         game.Tap("MenuTopUI/Friend");
         game.WaitUntilTouchable("Menu_FriendUI/Sort");
         costs[count] = frames.Worst();
+        readings[count] = frames.InWorkersPlaces();
         EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << count;
 
         EXPECT_EQ(game.TextOf("Count/Value"), fmt::format("{}/30", count));
@@ -176,7 +178,9 @@ TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
         game.Back();
         game.WaitUntilTouchable("MenuTopUI/Friend");
     }
-    EXPECT_TRUE(WithinAFrame(costs[5'000]));
+    for (const int count : {5'000, FRIENDS_AT_THE_BOUNDS}) {
+        EXPECT_TRUE(WithinTheReading(costs[count], readings[count], 0.6)) << count;
+    }
     // Within the proportion itself: the screen's own frame is most of a short list's, so that a list at the bound
     // takes 6 to 8 times a sixteenth's, and an insertion for each friend some 46 times.
     EXPECT_TRUE(GrowsInProportion(FEW_FRIENDS, costs[FEW_FRIENDS], FRIENDS_AT_THE_BOUNDS, costs[FRIENDS_AT_THE_BOUNDS],
@@ -186,10 +190,23 @@ TEST_F(FriendsJourney, AListOfManyTakesAShortFrameAndGrowsOnlyWithItsLength) {
 TEST_F(FriendsJourney, AListPastItsBoundIsRefusedInAShortFrame) {
     const std::string answer = ManyFriends(FRIENDS_AT_THE_BOUNDS + 3);
     game.Server().Answer("player/friend/get_all", answer);
-    const FrameWatch frames;
+    // The list's screen is set up while the answer is on its way: what is timed is what the answer costs the frames,
+    // from its arrival until the error window can be answered.
+    game.Server().SetHeld(true);
     game.Tap("MenuTopUI/Friend");
+    game.WaitUntil("the list's screen", [&] { return !!World::FindComponent<MenuFriendUI>(); });
+    game.RunSeconds(1);
+    std::chrono::nanoseconds refusal{};
+    {
+        const FrameWatch frames;
+        game.Server().SetHeld(false);
+        game.WaitUntilTouchable("MessageWindow/Buttons/Ok");
+        refusal = frames.Worst();
+    }
+    const auto* listed = game.Get<MenuFriendUI>("Menu_FriendUI")->GetList(MenuFriendUI::eFriendListType::Friend);
+    EXPECT_TRUE(!listed || listed->empty()) << "refused before its handler";
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("通信エラー"));
-    EXPECT_TRUE(WithinAFrame(frames.Worst() * 10));
+    EXPECT_TRUE(WithinAFrame(refusal * 10));
 }
 
 TEST_F(FriendsJourney, WithoutAServerTheListEndsAtTheTitle) {
