@@ -77,7 +77,7 @@ Routine AssetBundleWWW::LoadFile() {
     ++m_currentLoadCount;
     m_isCurrentLoad = true;
 
-    cache.ExistAssetbundle();
+    co_await cache.ExistAssetbundle();
     const auto record = AssetBundleManager::GetBundleVersionParam(m_assetBundleHashName, m_isStreamingAssetsLoad);
     if (!record || (!cache.isExists() && !m_isStreamingAssetsLoad) || m_isDownloadOnly)
         co_return;

@@ -3,9 +3,11 @@
 #include "assets/bundles/AssetBundleNameUtility.h"
 #include "assets/bundles/RunJob.h"
 #include "assets/bundles/Utility.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleFormat.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "platform/device/ReadTally.h"
 #include "platform/device/SettingsStore.h"
 
 #include <filesystem>
@@ -19,8 +21,16 @@ struct GetIsEncryptedParam {
     bool isEncrypted = false;
 };
 
+struct ExistParam {
+    std::string savePath;
+    bool exists = false;
+};
+
 struct LoadAssetbundleParam {
     std::string savePath;
+    bool exists = false;
+    /// There at first, and gone once its read failed.
+    bool isGone = false;
     std::optional<Bytes> dst = {};
 };
 
@@ -71,8 +81,16 @@ std::string AssetbundleCache::GetStreamingPath() const {
     return Utility::GetStreamingPath(m_fileName);
 }
 
-void AssetbundleCache::ExistAssetbundle() {
-    m_isExists = Files::Exists(GetFilePath());
+Routine AssetbundleCache::ExistAssetbundle() {
+    // In lockstep the look is taken at once in a worker's place, so that a load takes the frames that it always took.
+    if (AssetBundle::IsLockstep()) {
+        const Files::UntalliedReads asAWorker;
+        m_isExists = Files::Exists(GetFilePath());
+        co_return;
+    }
+    const auto param = MakeRef<ExistParam>(ExistParam{GetFilePath()});
+    co_await RunJob(MakeJob([](ExistParam& job) { job.exists = Files::Exists(job.savePath); }, param));
+    m_isExists = param->exists;
 }
 
 Routine AssetbundleCache::RunAlone(Ref<Job> job) {
@@ -84,24 +102,35 @@ Routine AssetbundleCache::RunAlone(Ref<Job> job) {
         m_accessLists->erase(m_fileName);
 }
 
+// The worker that reads the file also looks whether it is there, before the read and after one that failed, so that
+// the frame looks at nothing on the disk.
 Routine AssetbundleCache::LoadAssetbundle(bool isStreamingAssetsLoad) {
     m_bytes.reset();
-    ExistAssetbundle();
-    if (isStreamingAssetsLoad ? !m_isStreamingAssets : !m_isExists)
-        co_return;
+    if (isStreamingAssetsLoad) {
+        co_await ExistAssetbundle();
+        if (!m_isStreamingAssets)
+            co_return;
+    }
 
     const auto param =
         MakeRef<LoadAssetbundleParam>(LoadAssetbundleParam{isStreamingAssetsLoad ? GetStreamingPath() : GetFilePath()});
     const auto read = [](LoadAssetbundleParam& job) {
+        job.exists = Files::Exists(job.savePath);
+        if (!job.exists)
+            return;
         Result<Bytes> bytes = Files::ReadWithin(job.savePath, BundleFormat::MAX_FILE_BYTES);
         if (bytes)
             job.dst = std::move(*bytes);
         else if (Files::Exists(job.savePath))
             Log::Warning("Cannot open the bundle {}: {}", job.savePath, bytes.Error());
+        else
+            job.isGone = true;
     };
     co_await RunAlone(MakeJob(read, param));
+    if (!isStreamingAssetsLoad)
+        m_isExists = param->exists;
     m_bytes = std::move(param->dst);
-    if (!m_bytes && !Files::Exists(param->savePath))
+    if (param->isGone)
         DeleteVersion(m_fileName);
 }
 

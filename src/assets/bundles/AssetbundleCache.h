@@ -15,8 +15,9 @@ public:
 
     std::string GetFilePath() const;
     std::string GetStreamingPath() const;
-    /// Looks on the disk, for isExists.
-    void ExistAssetbundle();
+    /// Looks on the disk, on a worker, for isExists: a look in the frame would wait for the disk whenever the cache's
+    /// folder has left the system's cache of entries, as a busy machine's writes make it.
+    Routine ExistAssetbundle();
     bool isExists() const { return m_isExists; }
     /// The whole file after a read that succeeded.
     const std::optional<Bytes>& bytes() const { return m_bytes; }

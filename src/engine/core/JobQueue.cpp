@@ -91,7 +91,7 @@ private:
     void Serve() {
         std::unique_lock lock(m_Lock);
         while (!m_exit) {
-            const Ref<Job> job = DequeueJob();
+            Ref<Job> job = DequeueJob();
             if (!job) {
                 m_WakeUp.wait(lock);
                 continue;
@@ -101,6 +101,10 @@ private:
             m_barrierJobFlagMask |= bits;
             lock.unlock();
             job->Invoke();
+            // A producer that has let go of it already leaves the worker to free the job and what it carries (a
+            // bundle's bytes, an answer's records), which it does before taking the lock that the frame hands jobs
+            // over under.
+            job = {};
             lock.lock();
             DoneJob(bits);
         }

@@ -30,6 +30,7 @@ struct ThreadTally {
     bool isKept = false;
     ReadTally tally;
     ReadTally writes;
+    ReadTally looks;
 };
 thread_local ThreadTally t_Tally;
 /// Kept apart from the tally, which starts afresh: this one only adds up.
@@ -76,6 +77,7 @@ Descriptor OpenNewest(const std::string& path) {
 }
 
 bool StatNewest(const std::string& path, struct stat& status) {
+    const TalliedLook tallied(path);
     for (const std::string& pending : {Writer::ReadyName(path), Writer::SyncingName(path)}) {
         if (lstat(pending.c_str(), &status) == 0) {
             Writer::Adopt(path);
@@ -137,6 +139,7 @@ bool Exists(const std::string& path) {
 }
 
 bool FolderExists(const std::string& path) {
+    const TalliedLook tallied(path);
     std::error_code error;
     return fs::is_directory(path, error);
 }
@@ -300,11 +303,15 @@ const ReadTally& WriteTally() {
     return t_Tally.writes;
 }
 
+const ReadTally& LookTally() {
+    return t_Tally.looks;
+}
+
 void StopTally() {
     t_Tally = {};
 }
 
-TalliedRead::TalliedRead(const std::string& path, bool isWrite) : m_IsWrite(isWrite) {
+TalliedRead::TalliedRead(const std::string& path, Kind kind) : m_Kind(kind) {
     if (!t_Tally.isKept)
         return;
     m_Path = &path;
@@ -316,7 +323,7 @@ TalliedRead::~TalliedRead() {
         return;
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_Start).count();
-    ReadTally& tally = m_IsWrite ? t_Tally.writes : t_Tally.tally;
+    ReadTally& tally = m_Kind == Kind::Write ? t_Tally.writes : m_Kind == Kind::Look ? t_Tally.looks : t_Tally.tally;
     ++tally.files;
     tally.bytes += m_Bytes;
     tally.milliseconds += milliseconds;

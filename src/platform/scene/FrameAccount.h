@@ -21,7 +21,8 @@ bool IsOn();
 /// The last frame's steps in order while the account is on: each service, each walk of the components with the
 /// slowest of them, the routines, the drawing, and the sweep with the objects and nodes that it freed; last, when
 /// this thread read files in the frame, "file reads": how many, the time from their opening to the end of their
-/// reading, and the slowest of them.
+/// reading, and the slowest of them; the same of the files that it wrote, "file writes", and of those that it looked at
+/// (whether one is there, its size), "file looks".
 const std::vector<FrameStep>& LastSteps();
 
 /// Registers a service of the frame under a name that the account gives it.

@@ -14,6 +14,7 @@ struct Account {
     /// The slowest file that the last frame read, which its step names.
     std::string slowestFile;
     std::string slowestWrite;
+    std::string slowestLook;
 };
 
 Account s_Account;
@@ -71,11 +72,12 @@ void AccountFiles(const char* name, const Files::ReadTally& tally, std::string& 
     }
 }
 
-/// The files that this thread read and wrote in the frame, as steps of their own at its end: a frame that waits for
-/// the disk names the file, a save's write among them.
+/// The files that this thread read, wrote and looked at in the frame, as steps of their own at its end: a frame that
+/// waits for the disk names the file, a save's write among them.
 void AccountReads() {
     AccountFiles("file reads", Files::Tally(), s_Account.slowestFile);
     AccountFiles("file writes", Files::WriteTally(), s_Account.slowestWrite);
+    AccountFiles("file looks", Files::LookTally(), s_Account.slowestLook);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "net/ProjDepend.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/device/ReadTally.h"
 #include "platform/render/Sprite.h"
 #include "support/GameRoot.h"
 #include "support/ProcessCosts.h"
@@ -70,6 +71,29 @@ TEST_F(ResourceManagerTest, WorkersDecipherAndOpenABurstOfBundles) {
     AssetBundle::SetLockstep(true);
     EXPECT_TRUE(std::ranges::all_of(handlers, [](const auto& handler) { return handler->asset() != nullptr; }));
     EXPECT_EQ(AssetBundleWWW::currentLoadCount(), 0);
+}
+
+// The frame hands a bundle's load over and takes what the workers found. It looks at nothing in the disk cache: such a
+// look waits for the disk whenever the folder's entries have left the system's cache, as a busy machine's writes make
+// them. A missing bundle still fails as it did.
+TEST_F(ResourceManagerTest, InRealTimeTheFrameLooksAtNothingInTheDiskCache) {
+    InstalledBundle(other).Remove();
+    AssetBundle::SetLockstep(false);
+    Files::StartTally();
+    const auto present = Front::LoadHandler(icon);
+    const bool isLoaded = RunUntil([&] { return present->IsDone(); }, 1'000'000);
+    const auto missing = Front::LoadHandler(other);
+    const bool hasFailed = RunUntil([&] { return missing->IsDone(); }, 1'000'000);
+    const std::vector<std::string> looked = Files::LookTally().paths;
+    Files::StopTally();
+    AssetBundle::SetLockstep(true);
+
+    ASSERT_TRUE(isLoaded && hasFailed);
+    EXPECT_TRUE(present->asset());
+    EXPECT_EQ(missing->error(), Error::Unknown);
+    const std::string cache = AssetBundles::Utility::SavePath() + "/";
+    EXPECT_TRUE(std::ranges::none_of(looked, [&](const std::string& path) { return path.starts_with(cache); }))
+        << fmt::format("{}", fmt::join(looked, "\n"));
 }
 
 TEST_F(ResourceManagerTest, OneErrorHaltsAllLoadingUntilItIsRetried) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <latch>
+#include <semaphore>
 #include <thread>
 
 namespace {
@@ -98,6 +99,42 @@ TEST_F(JobQueueTest, TheHundredAndFirstWaitingJobWaitsUntilAWorkerTakesOne) {
     gate->count_down();
     producer.join();
     EXPECT_TRUE(isQueued);
+}
+
+// The frame hands jobs over under the queue's lock. A job whose producer has let go of it is freed by the worker, with
+// what it carries (a bundle's bytes, an answer's records), outside that lock: the frame is not kept waiting meanwhile.
+TEST_F(JobQueueTest, AWorkerFreesAJobItAloneHoldsOutsideTheLockThatJobsAreHandedOverUnder) {
+    enum State { Running, Freeing, Freed };
+    struct Carried {
+        Carried(std::shared_ptr<std::atomic<State>> freed, std::shared_ptr<std::binary_semaphore> held)
+            : state(std::move(freed)), release(std::move(held)) {}
+        Carried(const Carried&) = delete;
+        Carried& operator=(const Carried&) = delete;
+        ~Carried() {
+            *state = Freeing;
+            (void)release->try_acquire_for(std::chrono::seconds(10));
+            *state = Freed;
+        }
+        std::shared_ptr<std::atomic<State>> state;
+        std::shared_ptr<std::binary_semaphore> release;
+    };
+    const auto state = std::make_shared<std::atomic<State>>(Running);
+    const auto release = std::make_shared<std::binary_semaphore>(0);
+    const auto go = std::make_shared<std::latch>(1);
+    {
+        const auto job = MakeRef<Job>();
+        job->SetFunction([go](Carried&) { go->wait(); }, MakeRef<Carried>(state, release));
+        JobQueue::Enqueue(job);
+    }
+    go->count_down();
+    for (int waited = 0; waited < 10'000 && *state == Running; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(*state, Freeing) << "the worker frees the job";
+    const auto next = Queue([](int& result) { result = 1; });
+    EXPECT_EQ(*state, Freeing) << "handed over while the worker still frees the other job";
+    release->release();
+    EXPECT_TRUE(Finishes(next));
 }
 
 TEST_F(JobQueueTest, AWorkerWhoseLoopFailsReleasesTheQueueAndLaterJobsRunOnTheCaller) {

@@ -82,22 +82,25 @@ public:
     std::string bank;
     std::string onAWorker;
     std::string written;
+    std::string lookedAt;
 
 private:
     void Update() override {
         for (const std::string& file : files)
             (void)Files::Read(file);
+        if (!lookedAt.empty())
+            (void)(Files::Exists(lookedAt) || Files::FolderExists(lookedAt));
         if (!written.empty())
             (void)Files::Write(written, Bytes(100));
         if (!bank.empty())
             (void)SoundBank::Open(bank, "");
         if (!onAWorker.empty())
-            AssetBundle::RunOnOpeners([this] { (void)Files::Read(onAWorker); });
+            AssetBundle::RunOnOpeners([this] { (void)(Files::Exists(onAWorker) && Files::Read(onAWorker)); });
     }
 };
 FIELDS(Reader);
 
-TEST(FrameAccount, NamesTheFilesThatTheFrameReadAndWroteButNotAWorkersInItsPlace) {
+TEST(FrameAccount, NamesTheFilesThatTheFrameReadWroteAndLookedAtButNotAWorkersInItsPlace) {
     const TemporaryFolder folder;
     const std::string small = folder.Path() / "small";
     const std::string large = folder.Path() / "large";
@@ -114,6 +117,7 @@ TEST(FrameAccount, NamesTheFilesThatTheFrameReadAndWroteButNotAWorkersInItsPlace
     reader->onAWorker = workers;
     const std::string save = folder.Path() / "save";
     reader->written = save;
+    reader->lookedAt = folder.Path();
     AssetBundle::SetLockstep(true);
     FrameAccount::SetOn(true);
     World::RunFrame(Time::FIXED_STEP);
@@ -130,14 +134,22 @@ TEST(FrameAccount, NamesTheFilesThatTheFrameReadAndWroteButNotAWorkersInItsPlace
     EXPECT_EQ(writes->count, 1);
     EXPECT_EQ(writes->slowest, save);
     EXPECT_GE(writes->milliseconds, writes->slowestMs);
+    // So is a look at whether a file or a folder is there, which the disk may keep waiting as a read: the folder looked
+    // at as a file and as a folder, and by the write, which makes sure that its folder is there.
+    const FrameStep* looks = StepNamed("file looks");
+    ASSERT_TRUE(looks);
+    EXPECT_EQ(looks->count, 3);
+    EXPECT_EQ(looks->slowest, folder.Path().string());
 
     // Only this frame's.
     reader->files.clear();
     reader->bank.clear();
     reader->written.clear();
+    reader->lookedAt.clear();
     World::RunFrame(Time::FIXED_STEP);
     EXPECT_FALSE(StepNamed("file reads"));
     EXPECT_FALSE(StepNamed("file writes"));
+    EXPECT_FALSE(StepNamed("file looks"));
 
     FrameAccount::SetOn(false);
     AssetBundle::SetLockstep(false);
