@@ -1,5 +1,6 @@
 #include "platform/device/Window.h"
 
+#include "platform/device/ThreadPolicy.h"
 #include "platform/scene/Screen.h"
 
 #include <SDL.h>
@@ -83,6 +84,9 @@ Window::Area Window::Fit(const Area& usable, int width, int height) {
 }
 
 Status Window::Create(const std::string& title, bool visible) {
+    // The thread that makes the window runs the frames. Raised before the context is made, so that the rasterizer's
+    // threads, which the context starts, begin as ordinary work.
+    ThreadPolicy::Frames();
     AskForOpenGlEs3();
     const Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
     // A desktop's panels and a screen smaller than the game's own size would otherwise leave its edges off the screen.

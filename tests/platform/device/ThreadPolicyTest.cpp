@@ -4,12 +4,17 @@
 #include "platform/assets/AssetBundle.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "platform/device/Window.h"
 #include "platform/web/DownloadHandler.h"
 #include "platform/web/WebRequest.h"
 #include "support/TestDevice.h"
 #include "support/TlsServer.h"
 
+#include <linux/capability.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <future>
 #include <thread>
@@ -23,6 +28,75 @@ int ReadOn(const std::function<void(std::function<void()> read)>& run) {
     run([promise] { promise->set_value(ThreadPolicy::OfThisThread()); });
     EXPECT_EQ(read.wait_for(std::chrono::seconds(20)), std::future_status::ready);
     return read.get();
+}
+
+/// The calling thread's niceness as the system reads it back.
+int NicenessOfThisThread() {
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+}
+
+/// Whether this process may raise a thread as the frames' thread asks, tried on a thread of its own that then ends.
+bool MayRaise() {
+    bool may = false;
+    std::thread([&] {
+        may = setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), ThreadPolicy::FRAMES_NICENESS) == 0;
+    }).join();
+    return may;
+}
+
+TEST(ThreadPolicy, TheFramesThreadIsRaisedAndTheThreadsItStartsAreNot) {
+    if (!MayRaise())
+        GTEST_SKIP() << "this process may not raise a thread's priority (no CAP_SYS_NICE, RLIMIT_NICE too low): the "
+                        "frames run as ordinary work here";
+    Window::Get();
+    EXPECT_EQ(NicenessOfThisThread(), ThreadPolicy::FRAMES_NICENESS) << "the thread that made the window";
+    EXPECT_EQ(ThreadPolicy::OfThisThread(), SCHED_OTHER);
+    int started = ThreadPolicy::FRAMES_NICENESS;
+    std::chrono::nanoseconds startedSlice{};
+    std::thread([&] {
+        started = NicenessOfThisThread();
+        startedSlice = ThreadPolicy::SliceOfThisThread();
+    }).join();
+    EXPECT_GE(started, 0) << "a thread started by the frames' thread";
+    // A system older than slices of a thread's own choosing reads back none, and runs the frames with its own.
+    if (startedSlice > std::chrono::nanoseconds::zero()) {
+        EXPECT_EQ(ThreadPolicy::SliceOfThisThread(), ThreadPolicy::FRAMES_SLICE);
+        EXPECT_LT(startedSlice, ThreadPolicy::FRAMES_SLICE) << "a thread started by the frames' thread";
+    }
+}
+
+TEST(ThreadPolicy, WhereTheRaiseIsRefusedTheFramesRunAsBeforeAndTheLogSaysSoOnce) {
+    int moved = 0;
+    int policy = -1;
+    int refusals = 0;
+    std::chrono::nanoseconds slice{};
+    const Log::Sink previous = Log::SetSink(
+        [&](Log::Level, std::string_view message) { refusals += Strings::Contains(message, "not raised"); });
+    // Neither the limit nor the capability lets the thread below raise itself, as on a player's desktop. The limit
+    // is the process's, and only its soft value moves, back as it was afterwards; capabilities are the thread's own.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NICE, &limit), 0);
+    const rlimit held{.rlim_cur = 0, .rlim_max = limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NICE, &held), 0);
+    std::thread([&] {
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        __user_cap_data_struct data[2] = {};
+        ASSERT_EQ(syscall(SYS_capget, &header, data), 0);
+        data[CAP_TO_INDEX(CAP_SYS_NICE)].effective &= ~CAP_TO_MASK(CAP_SYS_NICE);
+        ASSERT_EQ(syscall(SYS_capset, &header, data), 0);
+        const int before = NicenessOfThisThread();
+        ThreadPolicy::Frames();
+        ThreadPolicy::Frames();
+        moved = NicenessOfThisThread() - before;
+        policy = ThreadPolicy::OfThisThread();
+        slice = ThreadPolicy::SliceOfThisThread();
+    }).join();
+    setrlimit(RLIMIT_NICE, &limit);
+    Log::SetSink(previous);
+    EXPECT_EQ(moved, 0) << "the niceness moved";
+    EXPECT_EQ(policy, SCHED_OTHER);
+    EXPECT_LT(slice, ThreadPolicy::FRAMES_SLICE);
+    EXPECT_LE(refusals, 1) << "the refusal is logged once";
 }
 
 struct PolicyRecorder : DownloadHandler {
