@@ -45,10 +45,16 @@ bool MayRaise() {
 }
 
 TEST(ThreadPolicy, TheFramesThreadIsRaisedAndTheThreadsItStartsAreNot) {
-    if (!MayRaise())
-        GTEST_SKIP() << "this process may not raise a thread's priority (no CAP_SYS_NICE, RLIMIT_NICE too low): the "
-                        "frames run as ordinary work here";
+    const bool mayRaise = MayRaise();
+    const int before = NicenessOfThisThread();
     Window::Get();
+    if (!mayRaise) {
+        // No CAP_SYS_NICE, and RLIMIT_NICE too low, as on a player's desktop: the window is made all the same, and
+        // the frames run as the ordinary work they were.
+        EXPECT_EQ(NicenessOfThisThread(), before) << "the thread that made the window";
+        EXPECT_EQ(ThreadPolicy::OfThisThread(), SCHED_OTHER);
+        return;
+    }
     EXPECT_EQ(NicenessOfThisThread(), ThreadPolicy::FRAMES_NICENESS) << "the thread that made the window";
     EXPECT_EQ(ThreadPolicy::OfThisThread(), SCHED_OTHER);
     int started = ThreadPolicy::FRAMES_NICENESS;
