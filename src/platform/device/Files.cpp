@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -114,6 +115,24 @@ Result<Bytes> ReadPart(const std::string& path, size_t count, size_t limit) {
     return contents;
 }
 
+/// Gives the draft the ready name of `path`, where the writer finds it. Renaming a file over another makes the system
+/// write the renamed one out to the disk there and then, and free the blocks of the one replaced, both of which wait
+/// for a busy disk: where a draft that the writer has not begun holds the ready name, the two swap names in one step
+/// instead, and the older one goes to its dropped name for the writer to delete. A crash in between leaves the older
+/// one as the draft, which the next write empties. Only where the dropped name is taken still, or the system cannot
+/// swap, does a name go in this call.
+bool PutInPlace(const std::string& draftPath, const std::string& path) {
+    const std::string ready = Writer::ReadyName(path);
+    if (renameat2(AT_FDCWD, draftPath.c_str(), AT_FDCWD, ready.c_str(), RENAME_EXCHANGE) == 0) {
+        const std::string dropped = Writer::DroppedName(path);
+        // Renamed over an older dropped draft, it would be written out; the writer deletes that one at its next turn.
+        if (renameat2(AT_FDCWD, draftPath.c_str(), AT_FDCWD, dropped.c_str(), RENAME_NOREPLACE) != 0)
+            unlink(draftPath.c_str());
+        return true;
+    }
+    return rename(draftPath.c_str(), ready.c_str()) == 0;
+}
+
 /// The writer's longest name for a file must fit where the file's own does: a draft that it could not rename would be
 /// found by every read of this run and lost to the next boot, after a write that said it was saved.
 bool HasRoomForWritersNames(const std::string& path) {
@@ -191,9 +210,15 @@ bool Write(const std::string& path, ByteView contents, Access access) {
     const Descriptor draft = LockDraft(draftPath, access == Access::OwnerOnly ? 0600 : 0666);
     if (!draft.IsOpen())
         return false;
+    // Emptying a file has the system write it out to the disk as it is closed, which waits for a busy disk; only a
+    // crash leaves a draft that is not empty.
+    struct stat status;
+    if ((fstat(draft.Number(), &status) != 0 || status.st_size > 0) && ftruncate(draft.Number(), 0) != 0) {
+        unlink(draftPath.c_str());
+        return false;
+    }
     // Only a draft written whole takes the ready name, so a crash of the program before then loses only this write.
-    if (ftruncate(draft.Number(), 0) != 0 || !WriteAll(draft, contents) ||
-        rename(draftPath.c_str(), Writer::ReadyName(path).c_str()) != 0) {
+    if (!WriteAll(draft, contents) || !PutInPlace(draftPath, path)) {
         unlink(draftPath.c_str());
         return false;
     }
@@ -233,7 +258,7 @@ bool Link(const std::string& from, const std::string& to) {
     const auto linked = [&](const std::string& name) { return link(name.c_str(), draftPath.c_str()) == 0; };
     if (!linked(Writer::ReadyName(from)) && !linked(Writer::SyncingName(from)) && !linked(from))
         return false;
-    if (rename(draftPath.c_str(), Writer::ReadyName(to).c_str()) != 0) {
+    if (!PutInPlace(draftPath, to)) {
         unlink(draftPath.c_str());
         return false;
     }
@@ -253,6 +278,7 @@ bool Remove(const std::string& path) {
     bool isGone = true;
     for (const std::string& name : {Writer::ReadyName(path), Writer::SyncingName(path), path})
         isGone &= unlink(name.c_str()) == 0 || errno == ENOENT;
+    unlink(Writer::DroppedName(path).c_str());
     return isGone;
 }
 
