@@ -146,6 +146,8 @@ void Install(const std::string& path, const std::function<bool(WriterStep, const
             Refuse(path, syncing, errno);
         return;
     }
+    // The file's own name holds another file from now on.
+    CountChange(path);
     if (!take(WriterStep::SyncFolder) || !SyncFolder(FolderOf(path)))
         Log::Warning("{} is saved, but a power cut may still give back its former contents", path);
 }

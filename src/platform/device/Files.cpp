@@ -16,6 +16,8 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -26,6 +28,22 @@ namespace {
 using Writer::Descriptor;
 using Writer::FolderOf;
 using Writer::SyncFolder;
+
+/// The changes of each folder, and the removals of folders, which may take any folder below with them.
+struct Changes {
+    std::mutex mutex;
+    std::unordered_map<std::string, uint64_t> ofFolder;
+    uint64_t folderRemovals = 0;
+};
+Changes& ChangesMade() {
+    static auto* const changes = new Changes;
+    return *changes;
+}
+
+/// The folder of a file as the changes know it.
+std::string FolderKey(const std::string& path) {
+    return fs::path(path).lexically_normal().parent_path().string();
+}
 
 struct ThreadTally {
     bool isKept = false;
@@ -222,6 +240,7 @@ bool Write(const std::string& path, ByteView contents, Access access) {
         unlink(draftPath.c_str());
         return false;
     }
+    CountChange(path);
     Writer::HandOver(path);
     return true;
 }
@@ -241,8 +260,11 @@ bool Move(const std::string& from, const std::string& to) {
         return false;
     Writer::Settle(from);
     Writer::Settle(to);
-    if (rename(from.c_str(), to.c_str()) == 0)
+    if (rename(from.c_str(), to.c_str()) == 0) {
+        CountChange(from);
+        CountChange(to);
         return SyncFolder(folder);
+    }
     return errno == EXDEV && Copy(from, to) && Remove(from);
 }
 
@@ -262,6 +284,7 @@ bool Link(const std::string& from, const std::string& to) {
         unlink(draftPath.c_str());
         return false;
     }
+    CountChange(to);
     Writer::HandOver(to);
     return true;
 }
@@ -279,6 +302,7 @@ bool Remove(const std::string& path) {
     for (const std::string& name : {Writer::ReadyName(path), Writer::SyncingName(path), path})
         isGone &= unlink(name.c_str()) == 0 || errno == ENOENT;
     unlink(Writer::DroppedName(path).c_str());
+    CountChange(path);
     return isGone;
 }
 
@@ -286,6 +310,11 @@ bool RemoveFolder(const std::string& path) {
     Writer::WaitForAll();
     std::error_code error;
     fs::remove_all(path, error);
+    {
+        Changes& changes = ChangesMade();
+        const std::scoped_lock lock(changes.mutex);
+        ++changes.folderRemovals;
+    }
     return !error;
 }
 
@@ -315,6 +344,21 @@ std::optional<std::string> Confine(std::string_view folder, std::string_view nam
     if (relative.empty() || relative.lexically_normal() == ".")
         return std::nullopt;
     return (fs::path(folder) / relative).string();
+}
+
+uint64_t ChangesBeside(const std::string& path) {
+    Changes& changes = ChangesMade();
+    const std::string key = FolderKey(path);
+    const std::scoped_lock lock(changes.mutex);
+    const auto found = changes.ofFolder.find(key);
+    return changes.folderRemovals + (found == changes.ofFolder.end() ? 0 : found->second);
+}
+
+void CountChange(const std::string& path) {
+    Changes& changes = ChangesMade();
+    std::string key = FolderKey(path);
+    const std::scoped_lock lock(changes.mutex);
+    ++changes.ofFolder[std::move(key)];
 }
 
 void StartTally() {
