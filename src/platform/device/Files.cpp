@@ -40,6 +40,36 @@ Changes& ChangesMade() {
     return *changes;
 }
 
+/// What the looks of this run found at each path, with the changes beside it as they were before the look.
+struct Seen {
+    bool isThere = false;
+    uint64_t changes = 0;
+};
+struct SeenPaths {
+    std::mutex mutex;
+    std::unordered_map<std::string, Seen> files;
+    std::unordered_map<std::string, Seen> folders;
+};
+SeenPaths& Looked() {
+    static auto* const seen = new SeenPaths;
+    return *seen;
+}
+
+/// The last look's answer at the path while nothing beside it has changed since; else `look`'s, which is kept.
+bool AsLastSeen(std::unordered_map<std::string, Seen>& seen, const std::string& path, const auto& look) {
+    SeenPaths& looked = Looked();
+    const uint64_t changes = ChangesBeside(path);
+    {
+        const std::scoped_lock lock(looked.mutex);
+        if (const auto found = seen.find(path); found != seen.end() && found->second.changes == changes)
+            return found->second.isThere;
+    }
+    const bool isThere = look();
+    const std::scoped_lock lock(looked.mutex);
+    seen[path] = {isThere, changes};
+    return isThere;
+}
+
 /// The folder of a file as the changes know it.
 std::string FolderKey(const std::string& path) {
     return fs::path(path).lexically_normal().parent_path().string();
@@ -175,6 +205,10 @@ bool Exists(const std::string& path) {
     return Size(path).has_value();
 }
 
+bool ExistsAsLastSeen(const std::string& path) {
+    return AsLastSeen(Looked().files, path, [&] { return Exists(path); });
+}
+
 bool FolderExists(const std::string& path) {
     const TalliedLook tallied(path);
     std::error_code error;
@@ -290,9 +324,13 @@ bool Link(const std::string& from, const std::string& to) {
 }
 
 bool CreateFolder(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    return FolderExists(path);
+    // Each write makes sure of its folder: one that this run has made or found stays until a folder is removed, so a
+    // save in a frame does not look at it on the disk again.
+    return AsLastSeen(Looked().folders, path, [&] {
+        std::error_code error;
+        fs::create_directories(path, error);
+        return FolderExists(path);
+    });
 }
 
 bool Remove(const std::string& path) {

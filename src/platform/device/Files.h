@@ -19,6 +19,10 @@ enum class Access { Everyone, OwnerOnly };
 /// True for a regular file.
 bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
+/// The same as Exists, answered from this run's last look at the path while this program has changed nothing beside
+/// it since (`ChangesBeside`), so that a frame that asks again looks at nothing on the disk. For files that only this
+/// program changes.
+bool ExistsAsLastSeen(const std::string& path);
 std::optional<int64_t> Size(const std::string& path);
 
 /// The whole file, however long. What the game reads of its own files goes through ReadWithin, with the bound of their
