@@ -352,15 +352,15 @@ TEST(FileWriter, ACrashLosesNothingThatWasWrittenButADraftOfAnotherBootIsNotRead
 
 /// Saves leave the disk to the writer, also one that replaces a save that the writer has not begun: a frame that has
 /// the system write a file out waits for a busy disk. A file system that allocates late writes out a file that was
-/// emptied as it is closed, and one renamed over another as it is renamed; where it does neither, there is nothing to
-/// see.
+/// emptied as it is closed, and one renamed over another as it is renamed; on one that does neither, there is nothing
+/// to see but the saves.
 TEST(FileWriter, SavesThatTheWriterHasNotBegunStayInMemory) {
     const BackgroundWrites background;
     const std::string folder = Device::DataFolder();
     const std::string probe = folder + "/probe";
     std::ofstream(probe) << "probe";
-    if (IsOnlyInMemory(probe) != true)
-        GTEST_SKIP() << "the file system does not allocate late";
+    // Elsewhere the saves are checked as saves alone.
+    const bool canTell = IsOnlyInMemory(probe) == true;
     WatchedWriter writer;
     writer.Hold();
     ASSERT_TRUE(Files::WriteText(folder + "/ahead", ""));
@@ -372,7 +372,7 @@ TEST(FileWriter, SavesThatTheWriterHasNotBegunStayInMemory) {
         save.SelectedPartyIndex() = round;
         ASSERT_TRUE(save.Save());
         for (const std::string& name : NamesOnTheDisk(folder)) {
-            if (name.starts_with("s.d") && name.ends_with(".ready"))
+            if (canTell && name.starts_with("s.d") && name.ends_with(".ready"))
                 EXPECT_EQ(IsOnlyInMemory(folder + "/" + name), true) << name << " was written out by the save";
         }
     }
