@@ -51,6 +51,10 @@ TEST_F(ModelTest, JointsAndKeyframesStayInStep) {
     controller->Pause();
     RunFrames(5);
     EXPECT_NEAR(AngleOf("Arm"), 20 + 30, 0.1f);
+    // A model that stands still leaves its materials as they are, so that nothing is sent to the shader again.
+    const uint64_t revision = RendererOf("Coat")->GetMaterial()->Revision();
+    RunFrames(5);
+    EXPECT_EQ(RendererOf("Coat")->GetMaterial()->Revision(), revision);
 }
 
 TEST_F(ModelTest, ACrossFadeEndsInThePoseOfTheNewClip) {

@@ -74,9 +74,11 @@ void CsbObjectHandler::UpdateParam() {
         m_Renderer->SetEnabled(m_Work->m_bVisibility);
     if (!m_Work->m_bVisibility)
         return;
+    // Taken once for all the slots: the scale walks up the whole hierarchy above the mesh.
+    const float worldScale = m_Slots.empty() ? 0 : m_Transfrom->WorldScale().x;
     for (Slot& slot : m_Slots) {
         PushMaterialParam(slot);
-        PushObjectParam(slot);
+        PushObjectParam(slot, worldScale);
     }
     if (m_Work->m_eBillboardType != eMeshBillBoardType_None)
         FaceCamera();
@@ -92,11 +94,18 @@ void CsbObjectHandler::PushMaterialParam(Slot& slot) const {
         color = (color * 2).WithAlpha(color.a);
     if (Renew(history.m_MeshColor, color))
         SetMeshColor(material, color);
+    // A still texture's matrix is not written again: each write marks the material changed, and its numbers are
+    // sent to the shader anew.
+    const auto pushUV = [&](int layer) {
+        const Matrix4 matrix = param.m_Texture[size_t(layer)].GetMatrix();
+        if (Renew(history.m_UVMatrix[layer], std::optional(matrix)))
+            SetUVMatrix(material, matrix, eTextureType_Albedo, layer);
+    };
     if (!param.m_Texture.empty())
-        SetUVMatrix(material, param.m_Texture[0].GetMatrix(), eTextureType_Albedo, 0);
+        pushUV(0);
     if (param.m_Texture.size() > 1) {
         const CsbTextureParam& layer = param.m_Texture[1];
-        SetUVMatrix(material, layer.GetMatrix(), eTextureType_Albedo, 1);
+        pushUV(1);
         const bool isColorModeNew = Renew(history.m_LayerBlendMode, layer.m_LayerBlendMode);
         if (Renew(history.m_LayerBlendModeAlpha, layer.m_LayerBlendModeAlpha) || isColorModeNew)
             SetLayerBlendMode(material, layer.m_LayerBlendMode, layer.m_LayerBlendModeAlpha, eTextureType_Albedo);
@@ -107,7 +116,7 @@ void CsbObjectHandler::PushMaterialParam(Slot& slot) const {
         SetAlphaTestRefValue(material, param.m_AlphaTestRefValue);
 }
 
-void CsbObjectHandler::PushObjectParam(Slot& slot) const {
+void CsbObjectHandler::PushObjectParam(Slot& slot, float worldScale) const {
     Material& material = *slot.material;
     const CsbObjectParam& work = *m_Work;
     History& history = slot.history;
@@ -123,7 +132,7 @@ void CsbObjectHandler::PushObjectParam(Slot& slot) const {
         SetOutlineColor(material, work.m_OutlineColor);
     if (Renew(history.m_OutlineWidth, work.m_OutlineWidth))
         SetOutlineWidth(material, work.m_OutlineWidth);
-    if (Renew(history.m_OutlineDepthOffset, work.m_OutlineDepthOffset * m_Transfrom->WorldScale().x))
+    if (Renew(history.m_OutlineDepthOffset, work.m_OutlineDepthOffset * worldScale))
         SetOutlineDepthOffset(material, history.m_OutlineDepthOffset);
 }
 

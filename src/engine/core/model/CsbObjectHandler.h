@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/model/RenderStage.h"
 #include "engine/core/shading/RenderEnums.h"
 
@@ -70,6 +72,8 @@ private:
         eLayerBlendMode m_LayerBlendModeAlpha = eLayerBlendMode_Invalid;
         eBlendMode m_BlendMode = eBlendMode_Invalid;
         float m_AlphaTestRefValue = 0;
+        /// Of the albedo's two layers; none before the first push.
+        std::optional<Matrix4> m_UVMatrix[2];
     };
 
     /// A material of the renderer's own, and the working block of the model's material of that name.
@@ -81,7 +85,7 @@ private:
 
     void SetUpMaterial(Material& material) const;
     void PushMaterialParam(Slot& slot) const;
-    void PushObjectParam(Slot& slot) const;
+    void PushObjectParam(Slot& slot, float worldScale) const;
     void FaceCamera() const;
 
     Ref<CsbObjectParam> m_Work;
