@@ -8,12 +8,11 @@
 namespace {
 
 template <class T>
-bool Take(Component* component, T*& part) {
-    T* found = dynamic_cast<T*>(component);
-    if (found && found->IsEnabled()) {
+void Take(Component* component, T*& part) {
+    T* found = static_cast<T*>(component);
+    if (found->IsEnabled()) {
         part = found;
     }
-    return found != nullptr;
 }
 
 } // namespace
@@ -21,11 +20,24 @@ bool Take(Component* component, T*& part) {
 CanvasParts::CanvasParts(const Node& node) {
     for (int i = 0; i < node.ComponentCount(); ++i) {
         Component* component = node.ComponentAt(i);
-        if (Take(component, graphic) || Take(component, group) || Take(component, rectMask) || Take(component, mask)) {
-            continue;
-        }
-        if (Take(component, canvas)) {
-            hidden = !canvas;
+        // One walk up the component's table tells which part it is: every node of every canvas is looked at for each
+        // touch and each drawing, where a cast for each part walked the names of the types.
+        for (const TypeInfo* type = &component->GetType(); type; type = type->Base()) {
+            if (type == &Graphic::StaticType()) {
+                Take(component, graphic);
+            } else if (type == &CanvasGroup::StaticType()) {
+                Take(component, group);
+            } else if (type == &RectMask::StaticType()) {
+                Take(component, rectMask);
+            } else if (type == &Mask::StaticType()) {
+                Take(component, mask);
+            } else if (type == &Canvas::StaticType()) {
+                Take(component, canvas);
+                hidden = !canvas;
+            } else {
+                continue;
+            }
+            break;
         }
     }
     if (!graphic) {

@@ -95,7 +95,7 @@ void TownBuilder::Update() {
         break;
     case eMode::Main:
         UpdateMain();
-        if (m_Owner && IsTownUncovered()) {
+        if (m_Owner) {
             CheckTimeBuilding();
         }
         break;
@@ -426,8 +426,10 @@ bool TownBuilder::IsTownUncovered() const {
 }
 
 void TownBuilder::CheckTimeBuilding() {
+    // The hour first: whether the town is uncovered is a cast through every canvas and the town's colliders, which
+    // a frame whose hour stands as it was does not need. A change waits while the town is covered.
     const int hour = ScheduleTimeUtil::GetManageUnixTime().Hour();
-    if (hour == m_TimeCheckHour) {
+    if (hour == m_TimeCheckHour || !IsTownUncovered()) {
         return;
     }
     if (const uint8_t category = TimeCategoryOfHour(hour); category != m_TimeCategory) {

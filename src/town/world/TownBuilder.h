@@ -175,7 +175,8 @@ public:
     /// The models go; the town is built again for the time of day.
     void ModelDestory();
     void RebuildObject();
-    /// On a new hour of another time of day: the music of the hour, and the cross fade to the other models.
+    /// On a new hour of another time of day: the music of the hour, and the cross fade to the other models. A new hour
+    /// waits while the town is covered.
     void CheckTimeBuilding();
     /// The models of the town for the time of day go into the cache.
     void PreLoadResource();

@@ -5,6 +5,7 @@
 #include "platform/core/Strings.h"
 #include "platform/input/InputFeed.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/events/EventSystem.h"
 #include "support/Finger.h"
 #include "support/GameJourney.h"
 #include "support/ServedAccount.h"
@@ -394,6 +395,31 @@ TEST(TownViewJourney, AWindowOverTheTownHoldsTheEveningsCrossFadeBackUntilItClos
         return builder->Mode() == TownBuilder::eMode::Main && !World::FindComponent<TownBuildCrossFade>();
     });
     EXPECT_EQ(builder->TimeCategory(), 1);
+}
+
+TEST(TownViewJourney, FramesWithNoTouchAndNoNewHourCastNoRayInTheTownOrAtTheHome) {
+    GameJourney game;
+    ServeAccount(game.Server());
+    game.Server().Answer("player/login_bonus/get", "{}");
+    game.Server().Answer("player/store/get_all", "{}");
+    game.Server().Answer("information/get_all", R"({"informations": []})");
+    ServedTown town(game.Server());
+    town.clock = [] { return DateTime(2026, 5, 12, 10, 0); };
+    game.StartToMenu();
+    ServeTheTown(town, LivedInTown());
+    for (const auto tips : {eTutorialTipsListDB::ContentRoom_001, eTutorialTipsListDB::FIRST_BEGINNERS_MISSION}) {
+        game.Root().TutorialMng()->AddOccurredTipsID(tips);
+    }
+    EnterTheTownMode(game);
+    int64_t before = EventSystem::RaycastCount();
+    game.RunFrames(60);
+    EXPECT_EQ(EventSystem::RaycastCount() - before, 0) << "in the town";
+
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("Town_HomeUI/Quest");
+    before = EventSystem::RaycastCount();
+    game.RunFrames(60);
+    EXPECT_EQ(EventSystem::RaycastCount() - before, 0) << "at the home";
 }
 
 namespace {

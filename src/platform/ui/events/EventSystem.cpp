@@ -167,6 +167,7 @@ struct State {
     bool isEnabled = true;
     std::vector<Ref<Pointer>> pointers;
     Event<const PointerEventData&> onAnyPress;
+    int64_t raycasts = 0;
 };
 
 PerRun<State> s_State;
@@ -204,6 +205,7 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<PointerHit>& hits)
     static std::vector<GraphicHit> s_GraphicHits;
     static std::vector<Handle<Camera>> s_Cameras;
     hits.clear();
+    ++s_State->raycasts;
     GraphicRaycaster::RaycastAll(screenPoint, s_GraphicHits);
     for (const GraphicHit& hit : s_GraphicHits) {
         hits.push_back({hit.node, hit.camera, hit.worldPosition});
@@ -219,6 +221,10 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<PointerHit>& hits)
     InsertionSort(hits, std::greater(), [](const PointerHit& hit) {
         return hit.camera ? hit.camera->Depth() : std::numeric_limits<float>::infinity();
     });
+}
+
+int64_t EventSystem::RaycastCount() {
+    return s_State->raycasts;
 }
 
 Handle<Node> EventSystem::PressTargetOf(const Handle<Node>& hit) {

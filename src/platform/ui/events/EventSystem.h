@@ -13,6 +13,8 @@ inline constexpr float DRAG_THRESHOLD = 10;
 std::vector<PointerHit> RaycastAll(Vector2 screenPoint);
 /// The same into `hits`, reusing its room, as a finger does every frame.
 void RaycastAll(Vector2 screenPoint, std::vector<PointerHit>& hits);
+/// How many casts the run has made, by fingers and by callers: what a test counts of a frame's work.
+int64_t RaycastCount();
 
 /// The node on which a press of `hit` would be handled, or none.
 Handle<Node> PressTargetOf(const Handle<Node>& hit);
