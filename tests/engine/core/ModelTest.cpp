@@ -53,6 +53,20 @@ TEST_F(ModelTest, JointsAndKeyframesStayInStep) {
     EXPECT_NEAR(AngleOf("Arm"), 20 + 30, 0.1f);
 }
 
+TEST_F(ModelTest, AStillTextureIsNotWrittenAgainButAMovingOneIs) {
+    const Material& coat = *RendererOf("Coat")->GetMaterial();
+    RunFrames(2);
+    const uint64_t still = coat.Revision();
+    RunFrames(3);
+    EXPECT_EQ(coat.Revision(), still);
+
+    controller->Play("wave", 0, WrapMode::ClampForever);
+    RunFrames(16);
+    EXPECT_NE(coat.Revision(), still);
+    const Matrix4 uv = CorvelShaderUtility::GetUVMatrix(coat, eTextureType_Albedo, 0);
+    EXPECT_TRUE(IsNear(uv.Translation(), {0.1f, 0.15f, 0}));
+}
+
 TEST_F(ModelTest, ACrossFadeEndsInThePoseOfTheNewClip) {
     controller->Play("wave", 0, WrapMode::ClampForever);
     RunFrames(40);
