@@ -31,6 +31,14 @@ bool Renew(Color& history, Color value) {
     return true;
 }
 
+/// Bit for bit, so that what the material holds is always what the model last gave.
+bool Renew(std::optional<Matrix4>& history, const Matrix4& value) {
+    if (history && std::memcmp(history->m, value.m, sizeof value.m) == 0)
+        return false;
+    history = value;
+    return true;
+}
+
 Handle<Renderer> FindRenderer(const Node& root, std::string_view meshName) {
     return FindFirst(root.GetComponentsInChildren<Renderer>(Inactive::Include), [&](const Handle<Renderer>& renderer) {
         const std::optional<std::string> name = Helper::GetMeshNameByRenderer(*renderer);
@@ -94,18 +102,13 @@ void CsbObjectHandler::PushMaterialParam(Slot& slot) const {
         color = (color * 2).WithAlpha(color.a);
     if (Renew(history.m_MeshColor, color))
         SetMeshColor(material, color);
-    // A still texture's matrix is not written again: each write marks the material changed, and its numbers are
-    // sent to the shader anew.
-    const auto pushUV = [&](int layer) {
-        const Matrix4 matrix = param.m_Texture[size_t(layer)].GetMatrix();
-        if (Renew(history.m_UVMatrix[layer], std::optional(matrix)))
-            SetUVMatrix(material, matrix, eTextureType_Albedo, layer);
-    };
-    if (!param.m_Texture.empty())
-        pushUV(0);
+    // A still texture is not written again: each write stamps the material anew.
+    if (!param.m_Texture.empty() && Renew(history.m_UVMatrix[0], param.m_Texture[0].GetMatrix()))
+        SetUVMatrix(material, param.m_Texture[0].GetMatrix(), eTextureType_Albedo, 0);
     if (param.m_Texture.size() > 1) {
         const CsbTextureParam& layer = param.m_Texture[1];
-        pushUV(1);
+        if (Renew(history.m_UVMatrix[1], layer.GetMatrix()))
+            SetUVMatrix(material, layer.GetMatrix(), eTextureType_Albedo, 1);
         const bool isColorModeNew = Renew(history.m_LayerBlendMode, layer.m_LayerBlendMode);
         if (Renew(history.m_LayerBlendModeAlpha, layer.m_LayerBlendModeAlpha) || isColorModeNew)
             SetLayerBlendMode(material, layer.m_LayerBlendMode, layer.m_LayerBlendModeAlpha, eTextureType_Albedo);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/core/model/RenderStage.h"
@@ -72,8 +73,8 @@ private:
         eLayerBlendMode m_LayerBlendModeAlpha = eLayerBlendMode_Invalid;
         eBlendMode m_BlendMode = eBlendMode_Invalid;
         float m_AlphaTestRefValue = 0;
-        /// Of the albedo's two layers; none before the first push.
-        std::optional<Matrix4> m_UVMatrix[2];
+        /// The two albedo layers' texture matrices; none before the first push.
+        std::array<std::optional<Matrix4>, 2> m_UVMatrix;
     };
 
     /// A material of the renderer's own, and the working block of the model's material of that name.
