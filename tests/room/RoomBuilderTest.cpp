@@ -95,8 +95,12 @@ class EventRunner : public IFldNetComManager {
 
 class Screen : public IRoomUI {
 public:
-    bool CheckRaycast() const override { return uncovered; }
+    bool CheckRaycast() const override {
+        ++raycasts;
+        return uncovered;
+    }
     bool uncovered = true;
+    mutable int raycasts = 0;
 };
 
 class Scene : public IRoomScene {
@@ -262,12 +266,17 @@ TEST_F(RoomBuilding, AtSixInTheEveningEveryNightPieceIsSwapped) {
     const auto builder = Build();
     ASSERT_EQ(ScheduleTimeUtil::GetManageUnixTime().Hour(), 17) << ScheduleTimeUtil::GetManageUnixTime().ToIso8601();
     EXPECT_EQ(builder->GetTimeCategory(), 0);
-    // A window over the room holds the swap back.
+    // Within an hour already looked at, the screen is not probed: its ray cast walks every canvas.
+    screen.raycasts = 0;
+    RunFrames(10);
+    EXPECT_EQ(screen.raycasts, 0);
+    // A window over the room holds the swap back, and the screen is probed again each frame until it is uncovered.
     screen.uncovered = false;
     GameSystem::Inst()->SetServerTime(DateTime(2024, 4, 10, 18, 0, 5));
     ScheduleTimeUtil::SetMarkingTime();
     RunFrames(10);
     EXPECT_EQ(builder->GetTimeCategory(), 0);
+    EXPECT_EQ(screen.raycasts, 10);
     screen.uncovered = true;
     CapturedLog log; // 30 swaps are more than the queue was made for
     EXPECT_TRUE(RunUntil(

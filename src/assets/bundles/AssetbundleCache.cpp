@@ -165,8 +165,10 @@ Routine AssetbundleCache::CleanCacheAsync() {
     co_await RunJob(MakeJob(&Utility::DoWork_RemoveOldCache, param));
 }
 
+// The screens that ask show what is cached as they open, and ask again; the cache changes only through the game's own
+// writes, downloads and removals, which the file layer counts.
 bool AssetbundleCache::IsExist(std::string_view fileName) {
-    return Files::Exists(
+    return Files::ExistsAsLastSeen(
         Utility::GetFilePath(CorvelAssetBundlesUtilityExt::ToBundleHashName(Strings::ToLower(fileName))));
 }
 

@@ -7,7 +7,7 @@
 
 using AssetBundles::Utility;
 
-FileDownloadHandler::FileDownloadHandler(const std::string& path) {
+FileDownloadHandler::FileDownloadHandler(const std::string& path) : m_path(path) {
     Files::CreateFolder(std::filesystem::path(path).parent_path());
     // Through Files, so that a write of the old file that the writer has not finished cannot put it back.
     if (Files::Exists(path) && !Files::Remove(path)) {
@@ -30,6 +30,8 @@ bool FileDownloadHandler::ReceiveData(std::span<const uint8_t> data) {
 
 void FileDownloadHandler::CompleteContent() {
     Dispose();
+    // Written here rather than through Files: what a look found in the folder before may have changed.
+    Files::CountChange(m_path);
     m_isAssetBundle = Utility::IsAssetbundle(Strings::AsBytes(m_headers));
 }
 

@@ -24,6 +24,7 @@ public:
     bool isAssetBundle() const { return m_isAssetBundle; }
 
 private:
+    std::string m_path;
     std::ofstream m_fs;
     std::atomic<int64_t> m_offset = 0;
     std::atomic<int64_t> m_length = 0;

@@ -35,8 +35,9 @@ std::string MediaFileInstaller::GetDestPath(const std::string& fileName) {
     return Files::Confine(InstallPath(), fileName).value_or("");
 }
 
+// Installed only through the game's own downloads and removals, which the file layer counts.
 bool MediaFileInstaller::IsExist(const std::string& fileName) {
-    return Files::Exists(GetDestPath(fileName));
+    return Files::ExistsAsLastSeen(GetDestPath(fileName));
 }
 
 bool MediaFileInstaller::IsSkipDL(eDLScene scene, int dlType) {

@@ -65,10 +65,11 @@ private:
 };
 PerRun<Loaded> s_Loaded;
 
-/// Nothing for a path that has no file, or that leaves the built-in folder.
+/// Nothing for a path that has no file, or that leaves the built-in folder. Each scene's load asks for its file, and
+/// the built-in folder does not change as the game runs: a file looked at once is not looked at on the disk again.
 std::optional<std::string> ExistingFile(std::string_view builtInFolder, std::string_view path) {
     const auto file = Files::Confine(builtInFolder, Resources::FileOf(path));
-    return file && Files::Exists(*file) ? file : std::nullopt;
+    return file && Files::ExistsAsLastSeen(*file) ? file : std::nullopt;
 }
 
 std::optional<std::string> ExistingFile(std::string_view path) {

@@ -1,5 +1,6 @@
 #include "platform/audio/SoundBank.h"
 
+#include "platform/device/Files.h"
 #include "platform/device/ReadTally.h"
 
 #include <fcntl.h>
@@ -221,6 +222,9 @@ SoundBank::Encoded SoundBank::Encode(const std::vector<Cue>& cues, const std::ve
 }
 
 Result<SoundBank> SoundBank::Open(const std::string& bankPath, const std::string& wavePath) {
+    // Taken before the files are opened: a change made meanwhile has them asked about at the next check.
+    const uint64_t bankFolderChanges = Files::ChangesBeside(bankPath);
+    const uint64_t waveFolderChanges = Files::ChangesBeside(wavePath);
     // The samples are read where they are mixed; opening reads the index.
     Files::TalliedRead tallied(bankPath);
     auto file = std::make_shared<OpenFile>(bankPath);
@@ -245,8 +249,11 @@ Result<SoundBank> SoundBank::Open(const std::string& bankPath, const std::string
 
     SoundBank bank;
     bank.m_Files.push_back(IdentityOf(bankStatus));
-    if (header.streamed)
+    bank.m_FolderChanges.push_back(bankFolderChanges);
+    if (header.streamed) {
         bank.m_Files.push_back(IdentityOf(file->Status()));
+        bank.m_FolderChanges.push_back(waveFolderChanges);
+    }
     bank.m_Cues = std::move(index->cues);
     for (const SoundFormat& format : index->waves) {
         bank.m_Waves.push_back(std::make_shared<FileWave>(file, offset, format));
@@ -259,8 +266,12 @@ Result<SoundBank> SoundBank::Open(const std::string& bankPath, const std::string
 
 bool SoundBank::IsStillAt(const std::string& bankPath, const std::string& wavePath) const {
     for (size_t i = 0; i < m_Files.size(); ++i) {
+        const std::string& path = i == 0 ? bankPath : wavePath;
+        if (Files::ChangesBeside(path) == m_FolderChanges[i])
+            continue;
+        const Files::TalliedLook tallied(path);
         struct stat status {};
-        if (stat((i == 0 ? bankPath : wavePath).c_str(), &status) != 0 || IdentityOf(status) != m_Files[i])
+        if (stat(path.c_str(), &status) != 0 || IdentityOf(status) != m_Files[i])
             return false;
     }
     return true;

@@ -52,7 +52,10 @@ public:
     /// Whether the files at these paths are still those it was opened from, as their device, inode, size and
     /// modification time tell, without reading them. A file replaced since gives false; one rewritten in place, or
     /// replaced by one of the same size that takes over its inode, within the same tick of the clock that stamps
-    /// files is not told apart, but the game installs its files whole and not twice in a moment.
+    /// files is not told apart, but the game installs its files whole and not twice in a moment. The system is asked
+    /// only where the game has changed a file of their folders since they were opened (`Files::ChangesBeside`): a frame
+    /// that adds a sheet read ahead then looks at no file, which would wait for the disk where the folder's entries
+    /// have left the system's cache.
     bool IsStillAt(const std::string& bankPath, const std::string& wavePath) const;
 
 private:
@@ -69,4 +72,6 @@ private:
     std::vector<std::shared_ptr<const SoundSource>> m_Waves;
     /// Of the bank's file, then of its wave file if it is streamed.
     std::vector<FileIdentity> m_Files;
+    /// The changes of each file's folder as it was opened.
+    std::vector<uint64_t> m_FolderChanges;
 };

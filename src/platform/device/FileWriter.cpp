@@ -28,6 +28,9 @@ namespace {
 constexpr size_t MARK_LENGTH = 16;
 constexpr std::string_view READY = ".ready";
 constexpr std::string_view SYNCING = ".syncing";
+/// As long as the syncing name's ending, so that a name with room for that one has room for this.
+constexpr std::string_view DROPPED = ".dropped";
+static_assert(DROPPED.size() <= SYNCING.size());
 
 /// Where the system cannot say which boot this is, each process has a mark of its own: a crash then loses the drafts
 /// that the writer had not taken to the disk, rather than trusting a draft that a power cut may have torn.
@@ -123,6 +126,8 @@ void Refuse(const std::string& path, const std::string& syncing, int error) {
 void Install(const std::string& path, const std::function<bool(WriterStep, const std::string&)>& hook) {
     const std::string ready = ReadyName(path);
     const std::string syncing = SyncingName(path);
+    // A draft that a newer one replaced waits here to be deleted, off the thread that wrote them.
+    unlink(DroppedName(path).c_str());
     const auto take = [&](WriterStep step) {
         errno = EIO;
         return !hook || hook(step, path);
@@ -141,6 +146,8 @@ void Install(const std::string& path, const std::function<bool(WriterStep, const
             Refuse(path, syncing, errno);
         return;
     }
+    // The file's own name holds another file from now on.
+    CountChange(path);
     if (!take(WriterStep::SyncFolder) || !SyncFolder(FolderOf(path)))
         Log::Warning("{} is saved, but a power cut may still give back its former contents", path);
 }
@@ -203,15 +210,19 @@ std::string SyncingName(const std::string& path) {
     return fmt::format("{}.{}{}", path, BootMark(), SYNCING);
 }
 
+std::string DroppedName(const std::string& path) {
+    return fmt::format("{}.{}{}", path, BootMark(), DROPPED);
+}
+
 std::optional<std::string> FileOfPendingName(const std::string& name) {
-    for (const std::string_view ending : {READY, SYNCING}) {
+    for (const std::string_view ending : {READY, SYNCING, DROPPED}) {
         if (!name.ends_with(ending) || name.size() < ending.size() + MARK_LENGTH + 2)
             continue;
         const size_t dot = name.size() - ending.size() - MARK_LENGTH - 1;
         const std::string_view mark = std::string_view(name).substr(dot + 1, MARK_LENGTH);
         if (name[dot] != '.' || !IsMark(mark))
             continue;
-        return mark == BootMark() ? name.substr(0, dot) : std::string();
+        return mark == BootMark() && ending != DROPPED ? name.substr(0, dot) : std::string();
     }
     return std::nullopt;
 }

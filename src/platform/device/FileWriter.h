@@ -34,8 +34,12 @@ bool SyncFolder(const std::string& path);
 
 std::string ReadyName(const std::string& path);
 std::string SyncingName(const std::string& path);
-/// For a name in a listing: the file that it holds the newest contents of, empty for one of another boot, which is
-/// not shown; nothing for any other name.
+/// Where a draft that a newer one replaced before the writer began on it waits for the writer to delete it. Dropping
+/// the last name of a file makes the system free its blocks, which on a disk that is told of freed blocks waits for the
+/// disk, so the writer does it on its own thread, at the file's next turn.
+std::string DroppedName(const std::string& path);
+/// For a name in a listing: the file that it holds the newest contents of, empty for one of another boot or a dropped
+/// draft, which is not shown; nothing for any other name.
 std::optional<std::string> FileOfPendingName(const std::string& name);
 
 /// Gives the writer the file whose ready name holds its newest draft, after the files handed over before; one that

@@ -14,7 +14,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -25,6 +28,52 @@ namespace {
 using Writer::Descriptor;
 using Writer::FolderOf;
 using Writer::SyncFolder;
+
+/// The changes of each folder, and the removals of folders, which may take any folder below with them.
+struct Changes {
+    std::mutex mutex;
+    std::unordered_map<std::string, uint64_t> ofFolder;
+    uint64_t folderRemovals = 0;
+};
+Changes& ChangesMade() {
+    static auto* const changes = new Changes;
+    return *changes;
+}
+
+/// What the looks of this run found at each path, with the changes beside it as they were before the look.
+struct Seen {
+    bool isThere = false;
+    uint64_t changes = 0;
+};
+struct SeenPaths {
+    std::mutex mutex;
+    std::unordered_map<std::string, Seen> files;
+    std::unordered_map<std::string, Seen> folders;
+};
+SeenPaths& Looked() {
+    static auto* const seen = new SeenPaths;
+    return *seen;
+}
+
+/// The last look's answer at the path while nothing beside it has changed since; else `look`'s, which is kept.
+bool AsLastSeen(std::unordered_map<std::string, Seen>& seen, const std::string& path, const auto& look) {
+    SeenPaths& looked = Looked();
+    const uint64_t changes = ChangesBeside(path);
+    {
+        const std::scoped_lock lock(looked.mutex);
+        if (const auto found = seen.find(path); found != seen.end() && found->second.changes == changes)
+            return found->second.isThere;
+    }
+    const bool isThere = look();
+    const std::scoped_lock lock(looked.mutex);
+    seen[path] = {isThere, changes};
+    return isThere;
+}
+
+/// The folder of a file as the changes know it.
+std::string FolderKey(const std::string& path) {
+    return fs::path(path).lexically_normal().parent_path().string();
+}
 
 struct ThreadTally {
     bool isKept = false;
@@ -114,6 +163,24 @@ Result<Bytes> ReadPart(const std::string& path, size_t count, size_t limit) {
     return contents;
 }
 
+/// Gives the draft the ready name of `path`, where the writer finds it. Renaming a file over another makes the system
+/// write the renamed one out to the disk there and then, and free the blocks of the one replaced, both of which wait
+/// for a busy disk: where a draft that the writer has not begun holds the ready name, the two swap names in one step
+/// instead, and the older one goes to its dropped name for the writer to delete. A crash in between leaves the older
+/// one as the draft, which the next write empties. Only where the dropped name is taken still, or the system cannot
+/// swap, does a name go in this call.
+bool PutInPlace(const std::string& draftPath, const std::string& path) {
+    const std::string ready = Writer::ReadyName(path);
+    if (renameat2(AT_FDCWD, draftPath.c_str(), AT_FDCWD, ready.c_str(), RENAME_EXCHANGE) == 0) {
+        const std::string dropped = Writer::DroppedName(path);
+        // Renamed over an older dropped draft, it would be written out; the writer deletes that one at its next turn.
+        if (renameat2(AT_FDCWD, draftPath.c_str(), AT_FDCWD, dropped.c_str(), RENAME_NOREPLACE) != 0)
+            unlink(draftPath.c_str());
+        return true;
+    }
+    return rename(draftPath.c_str(), ready.c_str()) == 0;
+}
+
 /// The writer's longest name for a file must fit where the file's own does: a draft that it could not rename would be
 /// found by every read of this run and lost to the next boot, after a write that said it was saved.
 bool HasRoomForWritersNames(const std::string& path) {
@@ -136,6 +203,10 @@ std::vector<std::string> List(const std::string& folder, fs::file_type type) {
 
 bool Exists(const std::string& path) {
     return Size(path).has_value();
+}
+
+bool ExistsAsLastSeen(const std::string& path) {
+    return AsLastSeen(Looked().files, path, [&] { return Exists(path); });
 }
 
 bool FolderExists(const std::string& path) {
@@ -191,12 +262,19 @@ bool Write(const std::string& path, ByteView contents, Access access) {
     const Descriptor draft = LockDraft(draftPath, access == Access::OwnerOnly ? 0600 : 0666);
     if (!draft.IsOpen())
         return false;
-    // Only a draft written whole takes the ready name, so a crash of the program before then loses only this write.
-    if (ftruncate(draft.Number(), 0) != 0 || !WriteAll(draft, contents) ||
-        rename(draftPath.c_str(), Writer::ReadyName(path).c_str()) != 0) {
+    // Emptying a file has the system write it out to the disk as it is closed, which waits for a busy disk; only a
+    // crash leaves a draft that is not empty.
+    struct stat status;
+    if ((fstat(draft.Number(), &status) != 0 || status.st_size > 0) && ftruncate(draft.Number(), 0) != 0) {
         unlink(draftPath.c_str());
         return false;
     }
+    // Only a draft written whole takes the ready name, so a crash of the program before then loses only this write.
+    if (!WriteAll(draft, contents) || !PutInPlace(draftPath, path)) {
+        unlink(draftPath.c_str());
+        return false;
+    }
+    CountChange(path);
     Writer::HandOver(path);
     return true;
 }
@@ -216,8 +294,11 @@ bool Move(const std::string& from, const std::string& to) {
         return false;
     Writer::Settle(from);
     Writer::Settle(to);
-    if (rename(from.c_str(), to.c_str()) == 0)
+    if (rename(from.c_str(), to.c_str()) == 0) {
+        CountChange(from);
+        CountChange(to);
         return SyncFolder(folder);
+    }
     return errno == EXDEV && Copy(from, to) && Remove(from);
 }
 
@@ -233,18 +314,23 @@ bool Link(const std::string& from, const std::string& to) {
     const auto linked = [&](const std::string& name) { return link(name.c_str(), draftPath.c_str()) == 0; };
     if (!linked(Writer::ReadyName(from)) && !linked(Writer::SyncingName(from)) && !linked(from))
         return false;
-    if (rename(draftPath.c_str(), Writer::ReadyName(to).c_str()) != 0) {
+    if (!PutInPlace(draftPath, to)) {
         unlink(draftPath.c_str());
         return false;
     }
+    CountChange(to);
     Writer::HandOver(to);
     return true;
 }
 
 bool CreateFolder(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    return FolderExists(path);
+    // Each write makes sure of its folder: one that this run has made or found stays until a folder is removed, so a
+    // save in a frame does not look at it on the disk again.
+    return AsLastSeen(Looked().folders, path, [&] {
+        std::error_code error;
+        fs::create_directories(path, error);
+        return FolderExists(path);
+    });
 }
 
 bool Remove(const std::string& path) {
@@ -253,6 +339,8 @@ bool Remove(const std::string& path) {
     bool isGone = true;
     for (const std::string& name : {Writer::ReadyName(path), Writer::SyncingName(path), path})
         isGone &= unlink(name.c_str()) == 0 || errno == ENOENT;
+    unlink(Writer::DroppedName(path).c_str());
+    CountChange(path);
     return isGone;
 }
 
@@ -260,6 +348,11 @@ bool RemoveFolder(const std::string& path) {
     Writer::WaitForAll();
     std::error_code error;
     fs::remove_all(path, error);
+    {
+        Changes& changes = ChangesMade();
+        const std::scoped_lock lock(changes.mutex);
+        ++changes.folderRemovals;
+    }
     return !error;
 }
 
@@ -289,6 +382,21 @@ std::optional<std::string> Confine(std::string_view folder, std::string_view nam
     if (relative.empty() || relative.lexically_normal() == ".")
         return std::nullopt;
     return (fs::path(folder) / relative).string();
+}
+
+uint64_t ChangesBeside(const std::string& path) {
+    Changes& changes = ChangesMade();
+    const std::string key = FolderKey(path);
+    const std::scoped_lock lock(changes.mutex);
+    const auto found = changes.ofFolder.find(key);
+    return changes.folderRemovals + (found == changes.ofFolder.end() ? 0 : found->second);
+}
+
+void CountChange(const std::string& path) {
+    Changes& changes = ChangesMade();
+    std::string key = FolderKey(path);
+    const std::scoped_lock lock(changes.mutex);
+    ++changes.ofFolder[std::move(key)];
 }
 
 void StartTally() {

@@ -19,6 +19,10 @@ enum class Access { Everyone, OwnerOnly };
 /// True for a regular file.
 bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
+/// The same as Exists, answered from this run's last look at the path while this program has changed nothing beside
+/// it since (`ChangesBeside`), so that a frame that asks again looks at nothing on the disk. For files that only this
+/// program changes.
+bool ExistsAsLastSeen(const std::string& path);
 std::optional<int64_t> Size(const std::string& path);
 
 /// The whole file, however long. What the game reads of its own files goes through ReadWithin, with the bound of their
@@ -66,6 +70,16 @@ std::vector<std::string> ListFolders(const std::string& folder);
 /// `folder`/`name` for a name that comes from outside (a manifest, a table, a script). Nothing when the name is
 /// empty, absolute or could reach out of the folder.
 std::optional<std::string> Confine(std::string_view folder, std::string_view name);
+
+/// A count of the changes that this program has made to the files of the folder that holds `path`: each write, link,
+/// move or removal of one through Files, each draft that the writer puts in place there, each file that the program
+/// wrote there by other means and counted, and each removal of a folder anywhere. While it stands still, what a look
+/// found of a file there holds, unless another program changed it, which nothing in the game's own folders allows for:
+/// a look that would ask the system whether a file is still as it was, which waits for the disk where the folder's
+/// entries have left the system's cache, can keep its answer.
+uint64_t ChangesBeside(const std::string& path);
+/// Counts a change of the file at `path` made by other means than Files.
+void CountChange(const std::string& path);
 
 /// Waits until the writer has taken every write handed to it so far to the disk, or failed. The program's exit and the
 /// run's reset wait so, and so must whatever copies or deletes a folder that files are written into.

@@ -174,6 +174,7 @@ void SceneTree::Reconcile(Component& component) {
     ++hierarchyVersion;
     component.m_IsLive = shouldLive;
     if (!shouldLive) {
+        m_MayHaveLeft = true;
         World::Guard(&component, [&] { component.OnDisable(); });
         return;
     }
@@ -236,11 +237,14 @@ void SceneTree::Tick(Component::Tick tick, FrameStep* account) {
         }
         if (!account) {
             World::Guard(component, [&] { (component->*hook)(); });
-            continue;
+        } else {
+            // The component may destroy itself: its name is taken first.
+            const std::string_view name = component->GetType().Name();
+            TimeStep(*account, name, [&] { World::Guard(component, [&] { (component->*hook)(); }); });
         }
-        // The component may destroy itself: its name is taken first.
-        const std::string_view name = component->GetType().Name();
-        TimeStep(*account, name, [&] { World::Guard(component, [&] { (component->*hook)(); }); });
+        // A component that has not written the hook says so by running it. Destroyed, it stays in memory until the
+        // sweep.
+        m_MayHaveLeft |= !(component->m_WantedTicks & tick);
     }
 }
 
@@ -345,8 +349,12 @@ void SceneTree::Sweep() {
     }
     std::erase_if(m_Dooms, [](const Doom& doom) { return !doom.target; });
     std::erase_if(m_Routines, [](const Ref<RunningRoutine>& running) { return running->isStopped; });
-    // A destructor may destroy more.
+    // A destructor may destroy more. What is freed is off the lists first.
     do {
+        if (!std::exchange(m_MayHaveLeft, false) && m_Remains.empty()) {
+            continue;
+        }
+        ++tickListSweeps;
         for (const Component::Tick tick : {Component::FixedTick, Component::UpdateTick, Component::LateTick}) {
             std::erase_if(ListOf(tick).components, [tick](Component* component) {
                 const bool leaves = !component->m_IsLive || !(component->m_WantedTicks & tick);

@@ -56,6 +56,8 @@ public:
     /// is switched: what a search that includes inactive nodes finds stays the same while it does not change.
     static inline uint64_t structureVersion = 0;
     static inline int nodeCount = 0;
+    /// How many sweeps have gone through the lists of those who tick: one in which none can have left skips them.
+    static inline uint64_t tickListSweeps = 0;
 
 private:
     struct Doom {
@@ -85,6 +87,8 @@ private:
     /// Lent to each refresh of the active flags.
     std::vector<Handle<Component>> m_AffectedStorage;
     std::array<TickList, 3> m_TickLists;
+    /// Set when a component stops living or stops wanting a tick: the next sweep takes it off the lists.
+    bool m_MayHaveLeft = false;
     std::vector<Ref<RunningRoutine>> m_Routines;
     std::vector<Doom> m_Dooms;
     /// Destroyed, but kept in memory until the frame ends, so that a method may destroy its own object.

@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/scene/FrameAccount.h"
+#include "platform/scene/SceneTree.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/CanvasBatcher.h"
@@ -74,9 +75,19 @@ void Canvas::Roots(std::vector<Handle<Canvas>>& roots) {
     std::erase_if(roots, [](const Handle<Canvas>& canvas) { return !canvas || !canvas->IsRoot(); });
 }
 
+const Canvas::Surroundings& Canvas::Surrounding() const {
+    if (m_Surroundings.structure != SceneTree::structureVersion) {
+        ++searches;
+        const Node* parent = GetNode()->ParentOrNull();
+        m_Surroundings = {.structure = SceneTree::structureVersion,
+                          .parent = parent ? parent->GetComponentInParent<Canvas>(Inactive::Include) : nullptr,
+                          .scaler = GetComponent<CanvasScaler>()};
+    }
+    return m_Surroundings;
+}
+
 Canvas* Canvas::ParentCanvas() const {
-    const Node* parent = GetNode()->ParentOrNull();
-    return parent ? parent->GetComponentInParent<Canvas>(Inactive::Include).Get() : nullptr;
+    return Surrounding().parent.Get();
 }
 
 Canvas* Canvas::RootCanvas() const {
@@ -125,7 +136,7 @@ float Canvas::ScaleFactor() const {
 }
 
 float Canvas::RootScaleFactor(CanvasMode mode) const {
-    const auto scaler = GetComponent<CanvasScaler>();
+    const Handle<CanvasScaler>& scaler = Surrounding().scaler;
     if (!scaler || !scaler->IsEnabled() || mode == CanvasMode::World) {
         return 1;
     }

@@ -7,6 +7,7 @@
 
 class Camera;
 class CanvasBatcher;
+class CanvasScaler;
 
 enum class CanvasMode {
     /// Over every camera, with screen pixels as its world.
@@ -64,6 +65,10 @@ public:
     /// How many vertices it has written for drawing so far, to tell what a change costs.
     int64_t WrittenVertexCount() const;
 
+    /// How many times canvases have looked for the canvas above them and the scaler beside them: once for each change
+    /// of the tree's structure that they meet, however often they are asked.
+    static inline int64_t searches = 0;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -71,6 +76,13 @@ private:
     /// So that the node has its size when the components beside and below it are created.
     int ExecutionOrder() const override { return -100; }
 
+    /// The canvas above and the scaler beside, which the tree's structure alone decides.
+    struct Surroundings {
+        uint64_t structure = UINT64_MAX;
+        Handle<Canvas> parent;
+        Handle<CanvasScaler> scaler;
+    };
+    const Surroundings& Surrounding() const;
     Canvas* ParentCanvas() const;
     float PixelsPerUnitIn(const Camera& camera) const;
     /// What `Mode` and `ScaleFactor` give for a canvas known to be a root, without looking for one above it.
@@ -84,6 +96,8 @@ private:
     bool m_OverrideOrder = false;
 
     std::unique_ptr<CanvasBatcher> m_Batcher;
+    /// As last found: asked for every canvas twice a frame, it is looked for again only after the structure changed.
+    mutable Surroundings m_Surroundings;
 };
 
 /// Scales the root canvas on its node, so that a layout made for one screen size suits all.

@@ -382,7 +382,10 @@ void RoomBuilder::UpdateMain() {
     }
     UpdateSelect();
     const IRoomUI* ui = GetRoomUI();
-    if (m_Owner && m_Owner->IsIdleStep() && ui && ui->CheckRaycast() && CheckTimeBuilding()) {
+    // The screen's ray cast walks every canvas: it is asked only in an hour that has not been looked at yet, which
+    // is the only time that the look of the room can turn.
+    if (m_Owner && m_Owner->IsIdleStep() && ui && ScheduleTimeUtil::GetManageUnixTime().Hour() != m_TimeCheckHour &&
+        ui->CheckRaycast() && CheckTimeBuilding()) {
         SwapDayAndNight();
     }
 }

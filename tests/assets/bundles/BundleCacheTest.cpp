@@ -184,7 +184,10 @@ TEST(FileDownloadHandler, WritesChunksAndRefusesThemWithoutAFile) {
     EXPECT_EQ(handler.GetProgress(), 0);
     handler.ReceiveContentLength(std::ssize(bundle));
     EXPECT_TRUE(handler.ReceiveData(ByteView(bundle).subspan(3)));
+    // What a look found in the folder before the file was there, or of a file that it replaces, is asked again.
+    const uint64_t changesBefore = Files::ChangesBeside(path);
     handler.CompleteContent();
+    EXPECT_GT(Files::ChangesBeside(path), changesBefore);
     EXPECT_EQ(handler.GetProgress(), 1);
     EXPECT_TRUE(handler.isAssetBundle());
     EXPECT_EQ(Files::Read(path), bundle);

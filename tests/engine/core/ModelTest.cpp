@@ -51,6 +51,24 @@ TEST_F(ModelTest, JointsAndKeyframesStayInStep) {
     controller->Pause();
     RunFrames(5);
     EXPECT_NEAR(AngleOf("Arm"), 20 + 30, 0.1f);
+    // A model that stands still leaves its materials as they are, so that nothing is sent to the shader again.
+    const uint64_t revision = RendererOf("Coat")->GetMaterial()->Revision();
+    RunFrames(5);
+    EXPECT_EQ(RendererOf("Coat")->GetMaterial()->Revision(), revision);
+}
+
+TEST_F(ModelTest, AStillTextureIsNotWrittenAgainButAMovingOneIs) {
+    const Material& coat = *RendererOf("Coat")->GetMaterial();
+    RunFrames(2);
+    const uint64_t still = coat.Revision();
+    RunFrames(3);
+    EXPECT_EQ(coat.Revision(), still);
+
+    controller->Play("wave", 0, WrapMode::ClampForever);
+    RunFrames(16);
+    EXPECT_NE(coat.Revision(), still);
+    const Matrix4 uv = CorvelShaderUtility::GetUVMatrix(coat, eTextureType_Albedo, 0);
+    EXPECT_TRUE(IsNear(uv.Translation(), {0.1f, 0.15f, 0}));
 }
 
 TEST_F(ModelTest, ACrossFadeEndsInThePoseOfTheNewClip) {

@@ -199,13 +199,17 @@ TEST_F(AudioEngineTest, ADamagedBankIsRefusedByName) {
     EXPECT_EQ(LevelAfter(0.5), 0);
 }
 
+/// Nor with a look at its files, which would wait for the disk in the frame where the folder's entries have left the
+/// system's cache, unless the game has changed a file beside them since.
 TEST_F(AudioEngineTest, ABankReadAheadIsAddedWithoutAReadUnlessItsFilesWereReplacedSince) {
     const std::string ahead = Device::DataFolder() + "/ahead";
     const std::string other = Device::DataFolder() + "/other";
+    int looksOfAdding = 0;
     const auto readsOfAdding = [&](const std::string& sheet) {
         Files::StartTally();
         EXPECT_TRUE(audio.AddCueSheet(sheet, ahead + ".cbk", ahead + ".wbk"));
         std::vector<std::string> reads = TalliedReadsOf(".cbk");
+        looksOfAdding = Files::LookTally().files;
         Files::StopTally();
         return reads;
     };
@@ -231,7 +235,9 @@ TEST_F(AudioEngineTest, ABankReadAheadIsAddedWithoutAReadUnlessItsFilesWereRepla
             audio.ReadBanksAhead({{ahead + ".cbk", ahead + ".wbk"}, {ahead + ".cbk", ahead + ".wbk"}});
             AssetBundle::SetLockstep(true);
             EXPECT_EQ(readsOfAdding("Ahead"), none);
+            EXPECT_EQ(looksOfAdding, 0);
             EXPECT_EQ(readsOfAdding("Twice"), none);
+            EXPECT_EQ(looksOfAdding, 0);
             EXPECT_NEAR(levelOf("Ahead"), 0.25f, NEAR);
 
             audio.RemoveCueSheet("Ahead");
@@ -240,6 +246,7 @@ TEST_F(AudioEngineTest, ABankReadAheadIsAddedWithoutAReadUnlessItsFilesWereRepla
             if (bankToo)
                 ASSERT_TRUE(Files::Copy(other + ".cbk", ahead + ".cbk"));
             EXPECT_EQ(readsOfAdding("Ahead"), bank);
+            EXPECT_GT(looksOfAdding, 0);
             EXPECT_NEAR(levelOf("Ahead"), 0.5f, NEAR);
             // A sheet added before keeps the files that it opened.
             EXPECT_NEAR(levelOf("Twice"), 0.25f, NEAR);

@@ -70,6 +70,52 @@ TEST(Files, ALinkedNameKeepsItsContentsWhenTheOtherIsWritten) {
         EXPECT_FALSE(name.ends_with(".link")) << name;
 }
 
+/// What a frame asks again is answered without a look at the disk, until the game changes a file beside it.
+TEST(Files, AFileAskedForAgainIsLookedAtOnlyAfterAChangeBesideIt) {
+    const std::string folder = Device::DataFolder() + "/cache";
+    const std::string path = folder + "/file", beside = folder + "/beside", elsewhere = Device::DataFolder() + "/other";
+    ASSERT_TRUE(Files::CreateFolder(folder));
+    const auto looksOf = [&](const auto& change, bool isThere) {
+        change();
+        Files::StartTally();
+        EXPECT_EQ(Files::ExistsAsLastSeen(path), isThere);
+        EXPECT_EQ(Files::ExistsAsLastSeen(path), isThere);
+        const int looks = Files::LookTally().files;
+        Files::StopTally();
+        return looks;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool isThere;
+        int looks;
+    } cases[] = {
+        {"first asked", [] {}, false, 1},
+        {"asked again", [] {}, false, 0},
+        {"written", [&] { ASSERT_TRUE(Files::WriteText(path, "a")); }, true, 1},
+        {"a file elsewhere written", [&] { ASSERT_TRUE(Files::WriteText(elsewhere, "b")); }, true, 0},
+        {"a file beside it removed", [&] { Files::Remove(beside); }, true, 1},
+        {"removed", [&] { Files::Remove(path); }, false, 1},
+        {"written again and its folder removed",
+         [&] {
+             ASSERT_TRUE(Files::WriteText(path, "c"));
+             EXPECT_TRUE(Files::ExistsAsLastSeen(path));
+             Files::RemoveFolder(folder);
+         },
+         false, 1},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.change);
+        EXPECT_EQ(looksOf(one.make, one.isThere), one.looks);
+    }
+    // A folder that a write made is not looked at again by the next write into it.
+    ASSERT_TRUE(Files::WriteText(path, "d"));
+    Files::StartTally();
+    ASSERT_TRUE(Files::WriteText(path, "e"));
+    EXPECT_EQ(Files::LookTally().files, 0);
+    Files::StopTally();
+}
+
 TEST(Files, ConfineKeepsOutsideNamesInTheFolder) {
     EXPECT_EQ(Files::Confine("/data", "a/b..c"), "/data/a/b..c");
     EXPECT_EQ(Files::Confine("/data/", "a"), "/data/a");

@@ -6,8 +6,12 @@
 #include "platform/scene/FrameAccount.h"
 #include "support/TestDevice.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +43,24 @@ std::vector<std::string> NamesOnTheDisk(const std::string& folder) {
         names.push_back(entry.path().filename());
     std::ranges::sort(names);
     return names;
+}
+
+/// Whether the system holds the file's contents with no place on the disk chosen for them yet, as a file system that
+/// allocates late does until the file is written out; nothing where the file system cannot say.
+std::optional<bool> IsOnlyInMemory(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    // Room for the query and the one extent that it asks for.
+    alignas(fiemap) std::byte room[sizeof(fiemap) + sizeof(fiemap_extent)]{};
+    auto* const query = reinterpret_cast<fiemap*>(room);
+    query->fm_length = FIEMAP_MAX_OFFSET;
+    query->fm_extent_count = 1;
+    const bool isMapped = ioctl(file, FS_IOC_FIEMAP, query) == 0 && query->fm_mapped_extents == 1;
+    close(file);
+    if (!isMapped)
+        return std::nullopt;
+    return (query->fm_extents[0].fe_flags & FIEMAP_EXTENT_DELALLOC) != 0;
 }
 
 /// Sees the writer's steps, with what the file held on the disk as each began; can hold the writer at a sync until let
@@ -74,10 +96,6 @@ public:
         std::unique_lock lock(m_Mutex);
         m_Changed.wait_for(lock, LONGEST_HOLD, [&] { return !m_HeldAt.empty(); });
         return m_HeldAt;
-    }
-    bool IsHolding() {
-        const std::scoped_lock lock(m_Mutex);
-        return !m_HeldAt.empty();
     }
     void Fail(WriterStep step) {
         const std::scoped_lock lock(m_Mutex);
@@ -332,6 +350,42 @@ TEST(FileWriter, ACrashLosesNothingThatWasWrittenButADraftOfAnotherBootIsNotRead
     EXPECT_THAT(Files::ListFiles(folder), testing::Not(testing::Contains(testing::StartsWith("file."))));
 }
 
+/// Saves leave the disk to the writer, also one that replaces a save that the writer has not begun: a frame that has
+/// the system write a file out waits for a busy disk. A file system that allocates late writes out a file that was
+/// emptied as it is closed, and one renamed over another as it is renamed; on one that does neither, there is nothing
+/// to see but the saves.
+TEST(FileWriter, SavesThatTheWriterHasNotBegunStayInMemory) {
+    const BackgroundWrites background;
+    const std::string folder = Device::DataFolder();
+    const std::string probe = folder + "/probe";
+    std::ofstream(probe) << "probe";
+    // Elsewhere the saves are checked as saves alone.
+    const bool canTell = IsOnlyInMemory(probe) == true;
+    WatchedWriter writer;
+    writer.Hold();
+    ASSERT_TRUE(Files::WriteText(folder + "/ahead", ""));
+    ASSERT_EQ(writer.HeldAt(), folder + "/ahead");
+
+    LocalSaveData save;
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        save.SelectedPartyIndex() = round;
+        ASSERT_TRUE(save.Save());
+        for (const std::string& name : NamesOnTheDisk(folder)) {
+            if (canTell && name.starts_with("s.d") && name.ends_with(".ready"))
+                EXPECT_EQ(IsOnlyInMemory(folder + "/" + name), true) << name << " was written out by the save";
+        }
+    }
+
+    writer.LetGo();
+    Files::WaitForWrites();
+    LocalSaveData loaded, backup;
+    ASSERT_TRUE(loaded.Load() && backup.Load(backup.SaveFileBak()));
+    EXPECT_EQ(loaded.SelectedPartyIndex(), 3);
+    EXPECT_EQ(backup.SelectedPartyIndex(), 2);
+    EXPECT_THAT(NamesOnTheDisk(folder), ElementsAre("ahead", "probe", "s.d", "s.d2"));
+}
+
 TEST(FileWriter, ANameTooLongForTheWritersNamesIsRefusedWhole) {
     const BackgroundWrites background;
     const std::string folder = Device::DataFolder() + "/names";
@@ -405,8 +459,8 @@ TEST(FileWriter, AFrameThatSavesDoesNotWaitForTheDisk) {
     const std::vector<FrameStep> steps = FrameAccount::LastSteps();
     FrameAccount::SetOn(false);
 
-    // The writer still holds the first save, and the frames went on.
-    EXPECT_TRUE(writer.IsHolding());
+    // The writer holds a save still, and the frames went on. It may only come to hold it after they have.
+    EXPECT_THAT(writer.HeldAt(), testing::StartsWith(Device::DataFolder() + "/s.d"));
     EXPECT_TRUE(saver->saved);
     LocalSaveData loaded;
     ASSERT_TRUE(loaded.Load());

@@ -135,10 +135,10 @@ TEST(FrameAccount, NamesTheFilesThatTheFrameReadWroteAndLookedAtButNotAWorkersIn
     EXPECT_EQ(writes->slowest, save);
     EXPECT_GE(writes->milliseconds, writes->slowestMs);
     // So is a look at whether a file or a folder is there, which the disk may keep waiting as a read: the folder looked
-    // at as a file and as a folder, and by the write, which makes sure that its folder is there.
+    // at as a file and as a folder. The write makes sure that its folder is there, which the writes before it found.
     const FrameStep* looks = StepNamed("file looks");
     ASSERT_TRUE(looks);
-    EXPECT_EQ(looks->count, 3);
+    EXPECT_EQ(looks->count, 2);
     EXPECT_EQ(looks->slowest, folder.Path().string());
 
     // Only this frame's.

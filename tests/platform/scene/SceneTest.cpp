@@ -1,4 +1,5 @@
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneTree.h"
 
 namespace {
 
@@ -107,6 +108,33 @@ TEST(Hooks, RunInOrderAndOnlyWhileActive) {
     RunFrames();
     EXPECT_EQ(TakeCalls(), "b.disable a.update a.late a.disable a.destroy ");
     EXPECT_FALSE(a);
+}
+
+TEST(Hooks, TheTickListsAreSweptOnlyAfterOneHasLeftThem) {
+    const Handle<Probe> a = MakeProbe("a");
+    const Handle<Probe> b = MakeProbe("b");
+    // The first frames start them, and a fixed step shows that neither writes its hook.
+    RunFrames(3);
+    TakeCalls();
+    const auto sweeps = [] { return SceneTree::tickListSweeps; };
+    uint64_t before = sweeps();
+    RunFrames(4);
+    EXPECT_EQ(sweeps(), before) << "nobody left";
+    TakeCalls();
+
+    b->GetNode()->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(sweeps(), before + 1);
+    EXPECT_EQ(TakeCalls(), "b.disable a.update a.late ");
+    b->GetNode()->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(TakeCalls(), "b.enable a.update b.update a.late b.late ");
+
+    before = sweeps();
+    a->GetNode()->Destroy();
+    RunFrames(2);
+    EXPECT_EQ(sweeps(), before + 1);
+    EXPECT_EQ(TakeCalls(), "a.update b.update a.late b.late a.disable a.destroy b.update b.late ");
 }
 
 TEST(Hooks, AnErrorNamesTheNodeAndTheFrameGoesOn) {

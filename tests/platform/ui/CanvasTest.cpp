@@ -45,6 +45,28 @@ TEST(Canvas, FillsTheScreenOrItsCameraInEveryMode) {
     EXPECT_TRUE(IsNear(root->Size(), {1334, 750}, 0.1f));
 }
 
+TEST(Canvas, ANestedOneLooksForItsRootOnlyAfterTheTreeChanged) {
+    const auto first = MakeCanvas(2);
+    const auto second = MakeCanvas(5);
+    const auto nested = Node::Create("Nested", first->GetNode())->AddComponent<Canvas>();
+    Screen::SetSize(2668, 1500);
+    RunFrames();
+    const int64_t still = Canvas::searches;
+    RunFrames(3);
+    EXPECT_EQ(nested->SortingOrder(), 2);
+    EXPECT_EQ(Canvas::searches, still) << "fitted and asked every frame, but nothing moved";
+
+    nested->GetNode()->SetParent(second->GetNode());
+    EXPECT_EQ(nested->SortingOrder(), 5);
+    EXPECT_EQ(nested->RootCanvas(), second.Get());
+    EXPECT_EQ(nested->ScaleFactor(), 1);
+    second->GetNode()->AddComponent<CanvasScaler>();
+    RunFrames();
+    EXPECT_EQ(nested->ScaleFactor(), 2);
+    EXPECT_TRUE(IsNear(second->GetNode()->Size(), {1334, 750}));
+    EXPECT_GT(Canvas::searches, still);
+}
+
 TEST(Canvas, RaycastGivesTheTopmostFirst) {
     const Rect place{0, 0, 100, 100};
     const auto high = MakeCanvas(5);

@@ -31,6 +31,14 @@ bool Renew(Color& history, Color value) {
     return true;
 }
 
+/// Bit for bit, so that what the material holds is always what the model last gave.
+bool Renew(std::optional<Matrix4>& history, const Matrix4& value) {
+    if (history && std::memcmp(history->m, value.m, sizeof value.m) == 0)
+        return false;
+    history = value;
+    return true;
+}
+
 Handle<Renderer> FindRenderer(const Node& root, std::string_view meshName) {
     return FindFirst(root.GetComponentsInChildren<Renderer>(Inactive::Include), [&](const Handle<Renderer>& renderer) {
         const std::optional<std::string> name = Helper::GetMeshNameByRenderer(*renderer);
@@ -74,9 +82,11 @@ void CsbObjectHandler::UpdateParam() {
         m_Renderer->SetEnabled(m_Work->m_bVisibility);
     if (!m_Work->m_bVisibility)
         return;
+    // Taken once for all the slots: the scale walks up the whole hierarchy above the mesh.
+    const float worldScale = m_Slots.empty() ? 0 : m_Transfrom->WorldScale().x;
     for (Slot& slot : m_Slots) {
         PushMaterialParam(slot);
-        PushObjectParam(slot);
+        PushObjectParam(slot, worldScale);
     }
     if (m_Work->m_eBillboardType != eMeshBillBoardType_None)
         FaceCamera();
@@ -92,11 +102,13 @@ void CsbObjectHandler::PushMaterialParam(Slot& slot) const {
         color = (color * 2).WithAlpha(color.a);
     if (Renew(history.m_MeshColor, color))
         SetMeshColor(material, color);
-    if (!param.m_Texture.empty())
+    // A still texture is not written again: each write stamps the material anew.
+    if (!param.m_Texture.empty() && Renew(history.m_UVMatrix[0], param.m_Texture[0].GetMatrix()))
         SetUVMatrix(material, param.m_Texture[0].GetMatrix(), eTextureType_Albedo, 0);
     if (param.m_Texture.size() > 1) {
         const CsbTextureParam& layer = param.m_Texture[1];
-        SetUVMatrix(material, layer.GetMatrix(), eTextureType_Albedo, 1);
+        if (Renew(history.m_UVMatrix[1], layer.GetMatrix()))
+            SetUVMatrix(material, layer.GetMatrix(), eTextureType_Albedo, 1);
         const bool isColorModeNew = Renew(history.m_LayerBlendMode, layer.m_LayerBlendMode);
         if (Renew(history.m_LayerBlendModeAlpha, layer.m_LayerBlendModeAlpha) || isColorModeNew)
             SetLayerBlendMode(material, layer.m_LayerBlendMode, layer.m_LayerBlendModeAlpha, eTextureType_Albedo);
@@ -107,7 +119,7 @@ void CsbObjectHandler::PushMaterialParam(Slot& slot) const {
         SetAlphaTestRefValue(material, param.m_AlphaTestRefValue);
 }
 
-void CsbObjectHandler::PushObjectParam(Slot& slot) const {
+void CsbObjectHandler::PushObjectParam(Slot& slot, float worldScale) const {
     Material& material = *slot.material;
     const CsbObjectParam& work = *m_Work;
     History& history = slot.history;
@@ -123,7 +135,7 @@ void CsbObjectHandler::PushObjectParam(Slot& slot) const {
         SetOutlineColor(material, work.m_OutlineColor);
     if (Renew(history.m_OutlineWidth, work.m_OutlineWidth))
         SetOutlineWidth(material, work.m_OutlineWidth);
-    if (Renew(history.m_OutlineDepthOffset, work.m_OutlineDepthOffset * m_Transfrom->WorldScale().x))
+    if (Renew(history.m_OutlineDepthOffset, work.m_OutlineDepthOffset * worldScale))
         SetOutlineDepthOffset(material, history.m_OutlineDepthOffset);
 }
 

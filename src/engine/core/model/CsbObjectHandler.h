@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/core/model/RenderStage.h"
 #include "engine/core/shading/RenderEnums.h"
 
@@ -70,6 +73,8 @@ private:
         eLayerBlendMode m_LayerBlendModeAlpha = eLayerBlendMode_Invalid;
         eBlendMode m_BlendMode = eBlendMode_Invalid;
         float m_AlphaTestRefValue = 0;
+        /// The two albedo layers' texture matrices; none before the first push.
+        std::array<std::optional<Matrix4>, 2> m_UVMatrix;
     };
 
     /// A material of the renderer's own, and the working block of the model's material of that name.
@@ -81,7 +86,7 @@ private:
 
     void SetUpMaterial(Material& material) const;
     void PushMaterialParam(Slot& slot) const;
-    void PushObjectParam(Slot& slot) const;
+    void PushObjectParam(Slot& slot, float worldScale) const;
     void FaceCamera() const;
 
     Ref<CsbObjectParam> m_Work;
