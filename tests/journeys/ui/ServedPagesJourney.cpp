@@ -190,6 +190,9 @@ protected:
 TEST_F(ServedPagesJourney, APageOfThirtyThousandParagraphsScrollsToItsEndWithShortFrames) {
     constexpr int PARAGRAPHS = 30000;
     WebView::ReplaceNetwork([](const std::string&) { return Paragraphs(PARAGRAPHS); });
+    // What is watched here is the game's frames and what it builds, not how fast the page process lays the page out:
+    // under the sanitizers on a loaded machine, that passed the game's own deadline. Another test holds the deadline.
+    PageJob::ReplaceLaunch({}, std::chrono::minutes(1));
     root.WebView()->Open("お知らせ", "https://news.example/long");
     ExpectLight(Watch(game, "the first paragraph", [&] { return game.ShowsText("はじめ"); }));
     const auto page = game.Get<WebView>("WebView")->GetNode()->Find("Pane/Page");
