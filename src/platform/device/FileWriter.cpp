@@ -1,10 +1,12 @@
 #include "platform/device/FileWriter.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/PerRun.h"
 #include "platform/device/Files.h"
 #include "platform/device/ReadTally.h"
 #include "platform/device/ThreadPolicy.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -21,6 +23,7 @@
 #include <mutex>
 #include <random>
 #include <thread>
+#include <unordered_set>
 
 namespace Files::Writer {
 namespace {
@@ -73,6 +76,8 @@ struct State {
     State* parents = nullptr;
     bool isLockstep = false;
     std::function<bool(WriterStep, const std::string&)> hook;
+    /// The folders in which this run has deleted the names of other boots.
+    std::unordered_set<std::string> swept;
 
     bool Has(const std::string& path) const {
         return underWay == path || std::ranges::find(waiting, path) != waiting.end();
@@ -96,6 +101,12 @@ State& Shared() {
     return *Current();
 }
 
+ON_RUN_RESET {
+    State& state = Shared();
+    const std::scoped_lock lock(state.mutex);
+    state.swept.clear();
+}
+
 void TakeBeforeFork() {
     Shared().mutex.lock();
 }
@@ -115,6 +126,45 @@ void ForgetInChild() {
     Current() = own;
 }
 
+/// For a name that the writer gives: where the dot before its mark is, with its mark and its ending.
+struct PendingName {
+    size_t dot;
+    std::string_view mark;
+    std::string_view ending;
+};
+std::optional<PendingName> ParsePendingName(std::string_view name) {
+    for (const std::string_view ending : {READY, SYNCING, DROPPED}) {
+        if (!name.ends_with(ending) || name.size() < ending.size() + MARK_LENGTH + 2)
+            continue;
+        const size_t dot = name.size() - ending.size() - MARK_LENGTH - 1;
+        const std::string_view mark = name.substr(dot + 1, MARK_LENGTH);
+        if (name[dot] == '.' && IsMark(mark))
+            return PendingName{dot, mark, ending};
+    }
+    return std::nullopt;
+}
+
+/// Names marked with another boot are never read: drafts that a power cut may have torn, and dropped ones that a crash
+/// left. The first turn in a folder in each run deletes them there, off the frame, so that crashes do not leave them
+/// on the disk for good.
+void SweepOtherBoots(const std::string& folder) {
+    {
+        State& state = Shared();
+        const std::scoped_lock lock(state.mutex);
+        if (!state.swept.insert(folder).second)
+            return;
+    }
+    DIR* const listing = opendir(folder.c_str());
+    if (!listing)
+        return;
+    while (const dirent* entry = readdir(listing)) {
+        const std::optional<PendingName> pending = ParsePendingName(entry->d_name);
+        if (pending && pending->mark != BootMark())
+            unlinkat(dirfd(listing), entry->d_name, 0);
+    }
+    closedir(listing);
+}
+
 void Refuse(const std::string& path, const std::string& syncing, int error) {
     unlink(syncing.c_str());
     Log::Warning("{} was not saved: the disk refused it ({}); it keeps its former contents", path,
@@ -126,6 +176,7 @@ void Refuse(const std::string& path, const std::string& syncing, int error) {
 void Install(const std::string& path, const std::function<bool(WriterStep, const std::string&)>& hook) {
     const std::string ready = ReadyName(path);
     const std::string syncing = SyncingName(path);
+    SweepOtherBoots(FolderOf(path));
     // A draft that a newer one replaced waits here to be deleted, off the thread that wrote them.
     unlink(DroppedName(path).c_str());
     const auto take = [&](WriterStep step) {
@@ -215,16 +266,10 @@ std::string DroppedName(const std::string& path) {
 }
 
 std::optional<std::string> FileOfPendingName(const std::string& name) {
-    for (const std::string_view ending : {READY, SYNCING, DROPPED}) {
-        if (!name.ends_with(ending) || name.size() < ending.size() + MARK_LENGTH + 2)
-            continue;
-        const size_t dot = name.size() - ending.size() - MARK_LENGTH - 1;
-        const std::string_view mark = std::string_view(name).substr(dot + 1, MARK_LENGTH);
-        if (name[dot] != '.' || !IsMark(mark))
-            continue;
-        return mark == BootMark() && ending != DROPPED ? name.substr(0, dot) : std::string();
-    }
-    return std::nullopt;
+    const std::optional<PendingName> pending = ParsePendingName(name);
+    if (!pending)
+        return std::nullopt;
+    return pending->mark == BootMark() && pending->ending != DROPPED ? name.substr(0, pending->dot) : std::string();
 }
 
 void EndAtExit();

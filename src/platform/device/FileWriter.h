@@ -10,7 +10,8 @@
 /// syncing name as it begins, syncs it, renames it over the file and syncs the folder. So the newest contents of a file
 /// are under its ready name, else its syncing name, else its own. Both names carry the boot's mark: after a crash of
 /// the program, the draft that the system still holds is the file's newest contents, but after a power cut a draft that
-/// was never synced may be torn, and a mark of another boot leaves it unread.
+/// was never synced may be torn, and a mark of another boot leaves it unread. The writer's first turn in a folder in
+/// each run deletes the names of other boots there.
 namespace Files::Writer {
 
 class Descriptor {

@@ -3,6 +3,7 @@
 #include "platform/device/FileWriter.h"
 #include "platform/device/ReadTally.h"
 
+#include "platform/core/PerRun.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 
@@ -54,6 +55,20 @@ SeenPaths& Looked() {
     static auto* const seen = new SeenPaths;
     return *seen;
 }
+
+} // namespace
+
+// What a run has seen goes with it: between two runs another program (or a test) may change the disk unseen, and a
+// run begins by looking. The counts of changes go on growing, as versions do: whatever remembers one only asks whether
+// it is still the same, and counts begun anew could come back to a number that it holds.
+ON_RUN_RESET {
+    SeenPaths& looked = Looked();
+    const std::scoped_lock lock(looked.mutex);
+    looked.files.clear();
+    looked.folders.clear();
+}
+
+namespace {
 
 /// The last look's answer at the path while nothing beside it has changed since; else `look`'s, which is kept.
 bool AsLastSeen(std::unordered_map<std::string, Seen>& seen, const std::string& path, const auto& look) {

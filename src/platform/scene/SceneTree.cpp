@@ -2,6 +2,8 @@
 
 #include "platform/scene/World.h"
 
+#include "platform/core/PerRun.h"
+
 namespace {
 
 /// Runs one of many in an account's step, which counts it and keeps the slowest.
@@ -19,6 +21,10 @@ void TimeStep(FrameStep& account, std::string_view name, Call&& call) {
 }
 
 } // namespace
+
+ON_RUN_RESET {
+    SceneTree::tickListSweeps = 0;
+}
 
 SceneTree::SceneTree() = default;
 

@@ -20,6 +20,10 @@ constexpr float LARGEST_WORLD_SCALE = 8;
 
 PerRun<std::vector<Handle<Canvas>>> s_Enabled;
 
+ON_RUN_RESET {
+    Canvas::searches = 0;
+}
+
 void FitAll() {
     // By index: fitting reaches components, and they may enable canvases.
     for (int i = 0; i < Count(*s_Enabled); ++i) {

@@ -9,6 +9,7 @@
 #include "platform/device/ReadTally.h"
 #include "platform/device/SettingsStore.h"
 #include "platform/device/Window.h"
+#include "platform/scene/World.h"
 #include "support/ProcessCosts.h"
 #include "support/SparseFile.h"
 #include "support/TestDevice.h"
@@ -95,6 +96,13 @@ TEST(Files, AFileAskedForAgainIsLookedAtOnlyAfterAChangeBesideIt) {
         {"written", [&] { ASSERT_TRUE(Files::WriteText(path, "a")); }, true, 1},
         {"a file elsewhere written", [&] { ASSERT_TRUE(Files::WriteText(elsewhere, "b")); }, true, 0},
         {"a file beside it removed", [&] { Files::Remove(beside); }, true, 1},
+        {"removed by another program before the next run",
+         [&] {
+             Files::WaitForWrites();
+             std::filesystem::remove(path);
+             World::Reset();
+         },
+         false, 1},
         {"removed", [&] { Files::Remove(path); }, false, 1},
         {"written again and its folder removed",
          [&] {

@@ -1,6 +1,7 @@
 #include "data/save/LocalSaveData.h"
 #include "engine/core/PathUtility.h"
 #include "platform/device/Device.h"
+#include "platform/device/FileWriter.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/scene/FrameAccount.h"
@@ -348,6 +349,30 @@ TEST(FileWriter, ACrashLosesNothingThatWasWrittenButADraftOfAnotherBootIsNotRead
     std::filesystem::rename(folder + "/" + drafts[0], folder + "/" + ofAnotherBoot);
     EXPECT_EQ(Files::ReadText(path), "new");
     EXPECT_THAT(Files::ListFiles(folder), testing::Not(testing::Contains(testing::StartsWith("file."))));
+}
+
+/// What another boot left is never read, so the next run's first write into the folder deletes it, drafts and dropped
+/// ones alike, and nothing else.
+TEST(FileWriter, TheNamesOfAnotherBootAreDeletedInTheNextRun) {
+    const std::string folder = Device::DataFolder();
+    const std::string ofAnotherBoot = ".0123456789abcdef";
+    ASSERT_NE(Files::Writer::ReadyName(folder + "/file"), folder + "/file" + ofAnotherBoot + ".ready");
+    const std::vector<std::string> left = {"file" + ofAnotherBoot + ".ready", "file" + ofAnotherBoot + ".syncing",
+                                           "file" + ofAnotherBoot + ".dropped", "other" + ofAnotherBoot + ".dropped"};
+    ASSERT_TRUE(Files::WriteText(folder + "/file", "first run"));
+    Files::WaitForWrites();
+    for (const std::string& name : left)
+        std::ofstream(folder + "/" + name) << "left by a crash";
+    std::ofstream(folder + "/notes" + ofAnotherBoot) << "the player's";
+    ASSERT_TRUE(Files::WriteText(folder + "/file", "same run"));
+    Files::WaitForWrites();
+    EXPECT_THAT(NamesOnTheDisk(folder), testing::IsSupersetOf(left)) << "a folder is swept once in a run";
+
+    World::Reset();
+    ASSERT_TRUE(Files::WriteText(folder + "/another", "next run"));
+    Files::WaitForWrites();
+    EXPECT_THAT(NamesOnTheDisk(folder), ElementsAre("another", "file", "notes" + ofAnotherBoot));
+    EXPECT_EQ(Files::ReadText(folder + "/file"), "same run");
 }
 
 /// Saves leave the disk to the writer, also one that replaces a save that the writer has not begun: a frame that has
