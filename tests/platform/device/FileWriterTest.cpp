@@ -1,7 +1,7 @@
+#include "platform/device/FileWriter.h"
 #include "data/save/LocalSaveData.h"
 #include "engine/core/PathUtility.h"
 #include "platform/device/Device.h"
-#include "platform/device/FileWriter.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/scene/FrameAccount.h"
