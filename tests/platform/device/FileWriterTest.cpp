@@ -1,7 +1,7 @@
+#include "platform/device/FileWriter.h"
 #include "data/save/LocalSaveData.h"
 #include "engine/core/PathUtility.h"
 #include "platform/device/Device.h"
-#include "platform/device/FileWriter.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/scene/FrameAccount.h"
@@ -453,6 +453,28 @@ TEST(FileWriter, ADiskThatRefusesAStepSaysSoAndNeverLeavesHalfAFile) {
         for (const std::string& name : NamesOnTheDisk(Device::DataFolder()))
             EXPECT_THAT(name, testing::Not(testing::StartsWith("file."))) << "left behind";
         EXPECT_THAT(Files::ListFiles(Device::DataFolder()), testing::Contains("file"));
+    }
+}
+
+/// A new file whose draft the disk refuses is gone, also for a look that found the draft while the writer held it and
+/// that would answer again from memory.
+TEST(FileWriter, ANewFileThatTheDiskRefusedIsNotThereForALookAgain) {
+    const BackgroundWrites background;
+    const std::string path = Device::DataFolder() + "/refused";
+    for (const WriterStep failing : {WriterStep::Sync, WriterStep::Rename}) {
+        SCOPED_TRACE(failing == WriterStep::Sync ? "sync" : "rename");
+        const CapturedLog log;
+        {
+            WatchedWriter writer;
+            writer.Hold();
+            writer.Fail(failing);
+            ASSERT_TRUE(Files::WriteText(path, "new"));
+            ASSERT_EQ(writer.HeldAt(), path);
+            EXPECT_TRUE(Files::ExistsAsLastSeen(path));
+        }
+        EXPECT_THAT(log.Text(), testing::HasSubstr(path + " was not saved: the disk refused it"));
+        EXPECT_FALSE(Files::Exists(path));
+        EXPECT_FALSE(Files::ExistsAsLastSeen(path));
     }
 }
 
