@@ -167,6 +167,8 @@ void SweepOtherBoots(const std::string& folder) {
 
 void Refuse(const std::string& path, const std::string& syncing, int error) {
     unlink(syncing.c_str());
+    // The newest contents are gone: a file that only they held is no longer there for a look that found them.
+    CountChange(path);
     Log::Warning("{} was not saved: the disk refused it ({}); it keeps its former contents", path,
                  std::strerror(error));
 }
@@ -179,9 +181,12 @@ void Install(const std::string& path, const std::function<bool(WriterStep, const
     SweepOtherBoots(FolderOf(path));
     // A draft that a newer one replaced waits here to be deleted, off the thread that wrote them.
     unlink(DroppedName(path).c_str());
+    // A step that the hook fails reads as the disk's refusal, whatever the hook's own calls left in errno.
     const auto take = [&](WriterStep step) {
+        if (!hook || hook(step, path))
+            return true;
         errno = EIO;
-        return !hook || hook(step, path);
+        return false;
     };
     if (rename(ready.c_str(), syncing.c_str()) != 0 && errno != ENOENT)
         return Refuse(path, syncing, errno);

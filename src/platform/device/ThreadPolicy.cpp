@@ -1,16 +1,17 @@
 #include "platform/device/ThreadPolicy.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/PerRun.h"
 
 #include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <utility>
 
 namespace ThreadPolicy {
 namespace {
@@ -32,6 +33,13 @@ struct Attributes {
 /// The system's `SCHED_FLAG_RESET_ON_FORK`: a thread or process started by this one begins at niceness 0 rather than
 /// with this one's raised niceness.
 constexpr uint64_t RESET_ON_FORK = 0x01;
+
+/// Whether this run has said that the frames' thread was not raised. Each window of a run asks on its own thread.
+std::atomic<bool> s_IsRefusalLogged = false;
+
+ON_RUN_RESET {
+    s_IsRefusalLogged = false;
+}
 
 bool Read(Attributes& attributes) {
     return syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) == 0;
@@ -76,8 +84,7 @@ void Frames() {
     // this one starts afterwards (the rasterizer's among them) and the processes that it starts (the page process, the
     // bench's busy work) begin as ordinary work instead of inheriting the raise.
     if (!Set(SCHED_OTHER, RESET_ON_FORK, FRAMES_NICENESS, FRAMES_SLICE)) {
-        static bool s_IsRefusalLogged = false;
-        if (!std::exchange(s_IsRefusalLogged, true))
+        if (!s_IsRefusalLogged.exchange(true))
             Log::Info("the frames run at the thread's niceness as it was, not raised: {}", std::strerror(errno));
     }
 }

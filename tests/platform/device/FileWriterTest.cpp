@@ -456,6 +456,28 @@ TEST(FileWriter, ADiskThatRefusesAStepSaysSoAndNeverLeavesHalfAFile) {
     }
 }
 
+/// A new file whose draft the disk refuses is gone, also for a look that found the draft while the writer held it and
+/// that would answer again from memory.
+TEST(FileWriter, ANewFileThatTheDiskRefusedIsNotThereForALookAgain) {
+    const BackgroundWrites background;
+    const std::string path = Device::DataFolder() + "/refused";
+    for (const WriterStep failing : {WriterStep::Sync, WriterStep::Rename}) {
+        SCOPED_TRACE(failing == WriterStep::Sync ? "sync" : "rename");
+        const CapturedLog log;
+        {
+            WatchedWriter writer;
+            writer.Hold();
+            writer.Fail(failing);
+            ASSERT_TRUE(Files::WriteText(path, "new"));
+            ASSERT_EQ(writer.HeldAt(), path);
+            EXPECT_TRUE(Files::ExistsAsLastSeen(path));
+        }
+        EXPECT_THAT(log.Text(), testing::HasSubstr(path + " was not saved: the disk refused it"));
+        EXPECT_FALSE(Files::Exists(path));
+        EXPECT_FALSE(Files::ExistsAsLastSeen(path));
+    }
+}
+
 /// Saves a change of the settings in each update.
 class Saver : public Component {
     COMPONENT(Saver, Component);

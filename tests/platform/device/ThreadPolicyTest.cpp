@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/device/Window.h"
+#include "platform/scene/World.h"
 #include "platform/web/DownloadHandler.h"
 #include "platform/web/WebRequest.h"
 #include "support/TestDevice.h"
@@ -71,7 +72,7 @@ TEST(ThreadPolicy, TheFramesThreadIsRaisedAndTheThreadsItStartsAreNot) {
     }
 }
 
-TEST(ThreadPolicy, WhereTheRaiseIsRefusedTheFramesRunAsBeforeAndTheLogSaysSoOnce) {
+TEST(ThreadPolicy, WhereTheRaiseIsRefusedTheFramesRunAsBeforeAndTheLogSaysSoOnceInARun) {
     int moved = 0;
     int policy = -1;
     int refusals = 0;
@@ -84,25 +85,32 @@ TEST(ThreadPolicy, WhereTheRaiseIsRefusedTheFramesRunAsBeforeAndTheLogSaysSoOnce
     ASSERT_EQ(getrlimit(RLIMIT_NICE, &limit), 0);
     const rlimit held{.rlim_cur = 0, .rlim_max = limit.rlim_max};
     ASSERT_EQ(setrlimit(RLIMIT_NICE, &held), 0);
-    std::thread([&] {
-        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
-        __user_cap_data_struct data[2] = {};
-        ASSERT_EQ(syscall(SYS_capget, &header, data), 0);
-        data[CAP_TO_INDEX(CAP_SYS_NICE)].effective &= ~CAP_TO_MASK(CAP_SYS_NICE);
-        ASSERT_EQ(syscall(SYS_capset, &header, data), 0);
-        const int before = NicenessOfThisThread();
-        ThreadPolicy::Frames();
-        ThreadPolicy::Frames();
-        moved = NicenessOfThisThread() - before;
-        policy = ThreadPolicy::OfThisThread();
-        slice = ThreadPolicy::SliceOfThisThread();
-    }).join();
+    const auto refusedTwice = [&] {
+        std::thread([&] {
+            __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+            __user_cap_data_struct data[2] = {};
+            ASSERT_EQ(syscall(SYS_capget, &header, data), 0);
+            data[CAP_TO_INDEX(CAP_SYS_NICE)].effective &= ~CAP_TO_MASK(CAP_SYS_NICE);
+            ASSERT_EQ(syscall(SYS_capset, &header, data), 0);
+            const int before = NicenessOfThisThread();
+            ThreadPolicy::Frames();
+            ThreadPolicy::Frames();
+            moved = NicenessOfThisThread() - before;
+            policy = ThreadPolicy::OfThisThread();
+            slice = ThreadPolicy::SliceOfThisThread();
+        }).join();
+    };
+    refusedTwice();
+    EXPECT_EQ(refusals, 1) << "the refusal is logged once";
+    // A test starts the game again in the same process: its next run says so too.
+    World::Reset();
+    refusedTwice();
     setrlimit(RLIMIT_NICE, &limit);
     Log::SetSink(previous);
     EXPECT_EQ(moved, 0) << "the niceness moved";
     EXPECT_EQ(policy, SCHED_OTHER);
     EXPECT_LT(slice, ThreadPolicy::FRAMES_SLICE);
-    EXPECT_LE(refusals, 1) << "the refusal is logged once";
+    EXPECT_EQ(refusals, 2) << "the refusal is logged once in each run";
 }
 
 struct PolicyRecorder : DownloadHandler {
