@@ -3,12 +3,11 @@
 #include "data/player/UserDataManager.h"
 #include "platform/assets/Resources.h"
 #include "support/GameRoot.h"
+#include "support/RealThreads.h"
 #include "support/ScriptedServer.h"
 #include "support/TestTables.h"
 #include "system/GameGlobalParameter.h"
 #include "ui/framework/CommonMessageWindow.h"
-
-#include <thread>
 
 /// The real root object and a scripted server, for tests of the managers.
 class ServedGame : public testing::Test {
@@ -20,14 +19,8 @@ protected:
     }
 
     void WaitForAnswer() { RunFrames(4); }
-    /// For a large answer, which a worker reads while the frames go on: frames that take no time would run out first.
-    static bool WaitForWorker(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 10'000 && !done(); ++frame) {
-            RunFrames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
+    /// For a large answer, which a worker reads while the frames go on.
+    static bool WaitForWorker(const std::function<bool()>& done) { return RunUntilInTime(done); }
 
     /// Presses a button of the message window and waits until it has closed. Gives what it showed.
     CommonMessageWindow::Param AnswerMessage(int answer = CommonMessageWindow::ANSWER_YES) {

@@ -15,7 +15,7 @@ struct Counts {
     int64_t textMeshes = 0;
     /// The quads of the characters in those meshes.
     int64_t glyphQuads = 0;
-    /// Textures that the glyph atlas made: a larger one, or an emptied one in the place of a full one.
+    /// Textures that the glyph atlas made: a larger one, or one that keeps only the held glyphs of a full one.
     int64_t atlasTextures = 0;
     /// Vertices that canvases wrote into the meshes they draw.
     int64_t canvasVertices = 0;

@@ -8,12 +8,26 @@
 #include "platform/render/gl/GlName.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTarget.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/World.h"
 
 namespace {
 
 Graphics::Statistics s_Statistics;
 Handle<Camera> s_CurrentCamera;
+/// Whether the frame being drawn goes to a texture of the screen's size even where a window shows: a screenshot's.
+bool s_IsOffWindow = false;
+
+GlTarget ScreenTarget() {
+    return GlTarget::OfScreen(s_IsOffWindow);
+}
+
+/// Draws off the window while it lasts.
+struct OffWindow {
+    OffWindow() { s_IsOffWindow = true; }
+    ~OffWindow() { s_IsOffWindow = false; }
+    OffWindow(const OffWindow&) = delete;
+};
 
 PixelBox ViewportOf(const Camera& camera) {
     const Rect pixels = camera.PixelRect();
@@ -22,13 +36,13 @@ PixelBox ViewportOf(const Camera& camera) {
 
 GlTarget TargetOf(const Camera& camera) {
     const Ref<RenderTexture>& texture = camera.TargetTexture();
-    return (texture ? GlTarget::Of(texture) : GlTarget::OfScreen()).Within(ViewportOf(camera));
+    return (texture ? GlTarget::Of(texture) : ScreenTarget()).Within(ViewportOf(camera));
 }
 
 GlTarget BlitTarget(const Ref<RenderTexture>& destination) {
     if (destination)
         return GlTarget::Of(destination);
-    return s_CurrentCamera ? TargetOf(*s_CurrentCamera) : GlTarget::OfScreen();
+    return s_CurrentCamera ? TargetOf(*s_CurrentCamera) : ScreenTarget();
 }
 
 void ClearColor(const GlTarget& target, const Color& color) {
@@ -123,7 +137,7 @@ Handle<Camera> Graphics::CurrentCamera() {
 }
 
 void Graphics::DrawFrame() {
-    const GlTarget screen = GlTarget::OfScreen();
+    const GlTarget screen = ScreenTarget();
     s_Statistics = {};
     RenderTexture::TrimPool();
     GlName::DeleteDropped();
@@ -143,6 +157,24 @@ void Graphics::DrawFrame() {
     DrawSources(screen, nullptr);
 }
 
+void Graphics::DrawFrameToFit() {
+    const Window& window = Window::Get();
+    const auto [width, height] = window.DrawableSize();
+    if (!window.IsVisible() || (width == Screen::Width() && height == Screen::Height())) {
+        DrawFrame();
+        return;
+    }
+    {
+        const OffWindow offWindow;
+        DrawFrame();
+    }
+    const GlTarget whole = GlTarget::OfScreen().Within({0, 0, width, height});
+    ClearColor(whole, Color::Black());
+    const Window::Area fitted = Window::Fit({0, 0, width, height}, Screen::Width(), Screen::Height());
+    ++s_Statistics.blits;
+    whole.Within({fitted.x, fitted.y, fitted.width, fitted.height}).CopyFrom(GlTarget::OfScreen(true));
+}
+
 void Graphics::WarmUp(const Material& material) {
     const Shader& shader = *material.GetShader();
     for (int pass = 0; Window::IsOpen() && pass < Count(shader.Passes()); ++pass)
@@ -154,8 +186,11 @@ void Graphics::Finish() {
 }
 
 Ref<Texture> Graphics::Screenshot() {
+    // Off the window: a desktop may have made the window smaller than the screen, and the window holds only its part
+    // of the picture.
+    const OffWindow offWindow;
     DrawFrame();
-    Ref<Texture> picture = GlTarget::OfScreen().ReadPixels();
+    Ref<Texture> picture = ScreenTarget().ReadPixels();
     const std::span<uint8_t> pixels = picture->EditPixels();
     for (size_t alpha = 3; alpha < pixels.size(); alpha += 4)
         pixels[alpha] = 0xFF;

@@ -16,11 +16,15 @@ Handle<Camera> CurrentCamera();
 
 /// Draws every camera and then the overlay.
 void DrawFrame();
+/// The same for a window that may not be of the screen's size, as where a test's screen shows in a window that the
+/// desktop made smaller: off the window then, and into its middle, whole, scaled down to fit where it is bigger.
+void DrawFrameToFit();
 /// Compiles the material's shader ahead of its first use. Without a context it does nothing.
 void WarmUp(const Material& material);
 /// Waits until the device has drawn all that it was given.
 void Finish();
-/// Draws the frame and returns the screen's picture, opaque.
+/// Draws the frame and returns the screen's picture, opaque: the whole screen at its size, drawn off the window,
+/// whatever the size of a window that shows the game.
 Ref<Texture> Screenshot();
 /// What a render texture holds, as 8-bit colour.
 Ref<Texture> ReadPixels(const Ref<RenderTexture>& texture);

@@ -35,6 +35,9 @@ Ref<RenderTexture> RenderTexture::Temporary(int width, int height, PixelFormat f
         texture.SetWrap(TextureWrap::Clamp);
         return pooled.texture;
     }
+    // A size not in the pool comes of a screen or a view that changed: the free textures left unused since the last
+    // frame would wait in vain, and a window dragged by its corner would keep some of every size that it passed.
+    std::erase_if(s_Pool, [](const Pooled& pooled) { return pooled.IsFree() && pooled.idleFrames > 0; });
     s_Pool.push_back({MakeRef<RenderTexture>(width, height, format, hasDepth)});
     return s_Pool.back().texture;
 }

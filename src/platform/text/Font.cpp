@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
-#include <unordered_map>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
@@ -104,21 +104,31 @@ struct Font::Faces {
             FT_Done_Face(fallback);
     }
 
-    const Character& Find(char32_t code) {
-        if (const auto known = characters.find(code); known != characters.end())
-            return known->second;
-        FT_Face face = main;
-        FT_UInt index = FT_Get_Char_Index(face, code);
-        // The main font has its ellipsis on the baseline, and Japanese text wants it in the middle of the line.
-        if (index == 0 || code == U'…') {
-            // Opened on first need: it is large, and most screens never reach it.
-            OpenFallback();
-            face = fallback;
-            index = FT_Get_Char_Index(face, code);
+    Character Find(char32_t code) {
+        // One place for every character of the Basic Multilingual Plane, where the game's texts lie: the table stays
+        // of one size whatever a text holds, and a character of another plane takes the place of the one that shares
+        // its low bits.
+        if (known.empty())
+            known.assign(KNOWN_COUNT, Known{});
+        Known& slot = known[code % KNOWN_COUNT];
+        if (slot.code != code) {
+            FT_Face face = main;
+            FT_UInt index = FT_Get_Char_Index(face, code);
+            // The main font has its ellipsis on the baseline, and Japanese text wants it in the middle of the line.
+            if (index == 0 || code == U'…') {
+                // Opened on first need: it is large, and most screens never reach it.
+                OpenFallback();
+                face = fallback;
+                index = FT_Get_Char_Index(face, code);
+            }
+            FT_Fixed units = 0;
+            FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &units);
+            slot = {.code = code,
+                    .index = index,
+                    .advance = static_cast<float>(units) / face->units_per_EM,
+                    .isFallback = face == fallback};
         }
-        FT_Fixed units = 0;
-        FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &units);
-        return characters[code] = {face, index, static_cast<float>(units) / face->units_per_EM};
+        return {slot.isFallback ? fallback : main, slot.index, slot.advance};
     }
 
     void OpenFallback() {
@@ -126,10 +136,19 @@ struct Font::Faces {
             fallback = Open(fallbackFile);
     }
 
+    struct Known {
+        /// None: no code point is this large.
+        char32_t code = std::numeric_limits<char32_t>::max();
+        FT_UInt index = 0;
+        float advance = 0;
+        bool isFallback = false;
+    };
+    static constexpr size_t KNOWN_COUNT = 0x10000;
+
     FT_Face main = nullptr;
     FT_Face fallback = nullptr;
     FontFile fallbackFile{};
-    std::unordered_map<char32_t, Character> characters;
+    std::vector<Known> known;
 };
 
 Font::Font(bool bold) : m_Faces(std::make_unique<Faces>()) {
@@ -158,7 +177,7 @@ float Font::Advance(char32_t code) {
 }
 
 GlyphBitmap Font::Render(char32_t code, float pixelSize, float outlinePixels) {
-    const auto& character = m_Faces->Find(code);
+    const Faces::Character character = m_Faces->Find(code);
     FT_Set_Char_Size(character.face, 0, std::lround(pixelSize * SUBPIXELS), ONE_POINT_PER_PIXEL, ONE_POINT_PER_PIXEL);
     // Light hinting sharpens horizontal strokes and leaves widths alone.
     if (FT_Load_Glyph(character.face, character.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)

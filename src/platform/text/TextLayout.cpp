@@ -1,13 +1,13 @@
 #include "platform/text/TextLayout.h"
 
-#include <linebreak.h>
-
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "platform/core/Strings.h"
 #include "platform/render/DrawTally.h"
 #include "platform/text/Font.h"
+#include "platform/text/Unicode.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool IsBlank(char32_t code) {
 }
 
 bool IsInvisible(char32_t code) {
-    return code < U' ' || code == U'\u200B' || code == U'\uFEFF' || (code >= U'\uFE00' && code <= U'\uFE0F');
+    return Unicode::IsInvisible(code);
 }
 
 float AdvanceOf(const StyledCharacter& character, float letterSpacing) {
@@ -33,28 +33,19 @@ float AdvanceOf(const StyledCharacter& character, float letterSpacing) {
     return Font::Get(character.bold).Advance(character.code) * character.size + letterSpacing;
 }
 
-/// The library lets a line begin with a small kana or a long vowel mark, so they are passed as a mark that may not.
-char32_t ForBreaking(char32_t code) {
-    constexpr std::u32string_view NEVER_FIRST = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー～";
-    return NEVER_FIRST.find(code) == std::u32string_view::npos ? code : U'々';
-}
-
 /// For each character, whether a line may end after it. Markup takes no part in the rules.
 std::vector<char> FindBreaks(const std::vector<StyledCharacter>& characters) {
-    [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-    std::vector<utf32_t> codes;
+    std::u32string codes;
     for (const auto& character : characters) {
         if (!character.hidden)
-            codes.push_back(ForBreaking(character.code));
+            codes += character.code;
     }
-    std::vector<char> rules(codes.size());
-    if (!codes.empty())
-        set_linebreaks_utf32(codes.data(), codes.size(), "ja", rules.data());
+    const std::vector<char> rules = Unicode::LineBreaks(codes, Unicode::LineRules::Strict);
 
     std::vector<char> breaks(characters.size());
     for (size_t i = 0, shown = 0; i < characters.size(); ++i) {
         if (!characters[i].hidden)
-            breaks[i] = rules[shown++] != LINEBREAK_NOBREAK;
+            breaks[i] = rules[shown++];
     }
     return breaks;
 }
@@ -85,14 +76,12 @@ bool SurelyOverflows(const std::vector<StyledCharacter>& source, const TextStyle
     return lineHeight + (lines - 1) * lineHeight * style.lineSpacing > (box.y + TOLERANCE) * 1.01f + 1;
 }
 
-/// The text up to its first MOST_CHARACTERS code points, each of which gives one character.
+/// The text up to its first MOST_CHARACTERS code points, each of which gives one character, cut between the characters
+/// that the player sees.
 std::string_view LaidOut(std::string_view text) {
     if (text.size() <= TextLayout::MOST_CHARACTERS)
         return text;
-    size_t offset = 0;
-    for (size_t count = 0; offset < text.size() && count < TextLayout::MOST_CHARACTERS; ++count)
-        Utf8::Next(text, offset);
-    return text.substr(0, offset);
+    return Unicode::FirstCodePoints(text, TextLayout::MOST_CHARACTERS);
 }
 
 } // namespace
@@ -105,20 +94,57 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vector2 bo
     const auto source = ParseText(LaidOut(text), plain, style.rich);
     const auto breaks = style.wrap ? FindBreaks(source) : std::vector<char>(source.size());
 
-    // Sizes are tried from the largest down until one fits; where none can, the smallest is what they end with.
-    if (style.minSize > 0 && style.minSize < style.size &&
-        SurelyOverflows(source, style, style.minSize / style.size, box)) {
+    const int steps = ShrinkSteps(style);
+    if (steps > 0 && SurelyOverflows(source, style, style.minSize / style.size, box)) {
         Arrange(source, breaks, style, style.minSize / style.size, box);
     } else {
         Arrange(source, breaks, style, 1, box);
-        for (float size = style.size; m_Overflows && style.minSize > 0 && size > style.minSize;) {
-            size = std::max(size - 1, style.minSize);
-            Arrange(source, breaks, style, size / style.size, box);
-        }
+        if (steps > 0 && m_Overflows)
+            Shrink(source, breaks, style, box, steps);
     }
     if (style.truncate)
         Truncate(box.y);
     Place(style.align, box);
+}
+
+int TextLayout::ShrinkSteps(const TextStyle& style) {
+    return style.minSize > 0 && style.minSize < style.size ? CeilToInt(style.size - style.minSize) : 0;
+}
+
+int TextLayout::MostSizesTried(const TextStyle& style) {
+    const int steps = ShrinkSteps(style);
+    return steps == 0 ? 1 : 2 + std::bit_width(static_cast<unsigned>(steps - 1));
+}
+
+// The size taken is the largest of those below the full size, a point apart down to the smallest, that fits; where
+// none does, the smallest. A larger size never takes fewer lines nor narrower ones, so that overflowing grows with the
+// size, and the size is found by bisection: after the full size and the smallest, log2 of the number of sizes trials,
+// where trying each from the top took up to 39 for a text of 48 down to 10. In two shapes overflowing shrinks as the
+// size grows, which the game's own texts do not take: blanks that hang past the edge before a line feed, which a larger
+// size can leave on a line of their own, and larger characters (a size tag) on a line that a larger size breaks apart
+// from smaller ones. There the size found fits and the size a point larger does not, but a still larger one may fit.
+void TextLayout::Shrink(const std::vector<StyledCharacter>& source, const std::vector<char>& breaks,
+                        const TextStyle& style, Vector2 box, int steps) {
+    const auto fitsAt = [&](int step) {
+        const float size = std::max(style.size - static_cast<float>(step), style.minSize);
+        Arrange(source, breaks, style, size / style.size, box);
+        return !m_Overflows;
+    };
+    // The full size, step 0, overflows; the smallest is kept whether it fits or not.
+    int over = 0;
+    int fits = steps;
+    if (!fitsAt(fits))
+        return;
+    while (fits - over > 1) {
+        TextLayout fitting = std::move(*this);
+        const int step = (over + fits) / 2;
+        if (fitsAt(step)) {
+            fits = step;
+        } else {
+            over = step;
+            *this = std::move(fitting);
+        }
+    }
 }
 
 void TextLayout::Arrange(const std::vector<StyledCharacter>& source, const std::vector<char>& breaks,

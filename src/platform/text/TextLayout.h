@@ -39,12 +39,16 @@ class TextLayout {
 public:
     /// A line's height at line spacing 1, in ems.
     static constexpr float LINE_HEIGHT = 1.25f;
-    /// The code points of a text that are laid out; those past it are left out. Far above any text that the game
-    /// writes, it bounds the work and memory that a text sent from outside can take: a screen shows a few thousand.
+    /// The code points of a text that are laid out; those past it are left out, with the character that it would split
+    /// (see Unicode::FirstCodePoints). Far above any text that the game writes, it bounds the work and memory that a
+    /// text sent from outside can take: a screen shows a few thousand.
     static constexpr size_t MOST_CHARACTERS = 8192;
 
     TextLayout() = default;
     TextLayout(std::string_view text, const TextStyle& style, Vector2 box);
+
+    /// How many times a text of this style may be arranged at most: once, or a few sizes for one that shrinks.
+    static int MostSizesTried(const TextStyle& style);
 
     /// One for each code point of the text, blanks and markup included, up to MOST_CHARACTERS.
     const std::vector<PlacedCharacter>& Characters() const { return m_Characters; }
@@ -60,6 +64,12 @@ public:
     int IndexAt(Vector2 point) const;
 
 private:
+    /// How many sizes a point apart lie below the full size, down to the smallest: none for a text that does not
+    /// shrink.
+    static int ShrinkSteps(const TextStyle& style);
+    /// Finds the size to take for a text that overflows at its full size.
+    void Shrink(const std::vector<StyledCharacter>& source, const std::vector<char>& breaks, const TextStyle& style,
+                Vector2 box, int steps);
     void Arrange(const std::vector<StyledCharacter>& source, const std::vector<char>& breaks, const TextStyle& style,
                  float scale, Vector2 box);
     void BreakLines(const std::vector<char>& breaks, float width);

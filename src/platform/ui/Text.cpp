@@ -2,6 +2,7 @@
 
 #include "platform/render/DrawTally.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/FrameAccount.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/MeshEffect.h"
 #include "platform/ui/ShortFields.h"
@@ -15,6 +16,32 @@ namespace {
 constexpr float ITALIC_SLANT = 0.2f;
 constexpr int MOST_ATTEMPTS = 3;
 
+/// What the texts drawn in a frame may lay out, in characters, each size that a text may try counting again, and what
+/// the frame's measures of texts laid out included: two texts at their bound, some twenty times what a screen of the
+/// game's own lays out at once. A text that would pass it waits for the next frame, where one text that waited is laid
+/// out whatever it costs, so that every text is drawn in the end; the game's short texts, which fit beside a long
+/// one, do not wait for it.
+constexpr int64_t FRAME_BUDGET = 2 * TextLayout::MOST_CHARACTERS;
+
+/// What the frame that runs has laid out, for its budget. Outside a frame, as a screenshot draws, every text is laid
+/// out when it is drawn.
+struct FrameLayouts {
+    bool isRunning = false;
+    int64_t laidOutBefore = 0;
+    /// Whether a text that had waited was laid out past the budget.
+    bool isPassed = false;
+};
+
+PerRun<FrameLayouts> s_Frame;
+
+/// Whether a text that lays out `characters` at most may be laid out now, to be drawn in this frame.
+bool MayLayOut(int64_t characters, bool hasWaited) {
+    FrameLayouts& frame = *s_Frame;
+    if (!frame.isRunning || DrawTally::SoFar().charactersLaidOut - frame.laidOutBefore + characters <= FRAME_BUDGET)
+        return true;
+    return hasWaited && !std::exchange(frame.isPassed, true);
+}
+
 bool Encloses(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
 }
@@ -27,6 +54,14 @@ Rect Reach(const PlacedCharacter& character, Vector2 origin, float outline) {
 }
 
 } // namespace
+
+EVERY_FRAME_AS(Input, "texts' budget") {
+    *s_Frame = {.isRunning = true, .laidOutBefore = DrawTally::SoFar().charactersLaidOut};
+}
+
+EVERY_FRAME_AS(End, "texts' budget") {
+    s_Frame->isRunning = false;
+}
 
 Text::Text() {
     SetRaycastTarget(false);
@@ -79,6 +114,7 @@ LayoutSize Text::Measure(Axis axis) {
 void Text::OnDisable() {
     Super::OnDisable();
     m_Atlas = {};
+    m_Glyphs = GlyphLease();
 }
 
 void Text::Invalidate() {
@@ -103,38 +139,60 @@ TextStyle Text::Style() const {
 }
 
 bool Text::IsMeshStale() const {
+    if (m_IsWaiting)
+        return true;
     if (m_MadeArea && (!VisibleArea() || !Encloses(*m_MadeArea, *VisibleArea())))
         return true;
-    return m_Atlas != GlyphAtlas::Get().GetTexture();
+    // A glyph left out for want of room is asked for again once there is some.
+    return m_Atlas != GlyphAtlas::Get().GetTexture() || (m_Glyphs.LacksGlyphs() && GlyphAtlas::Get().HasRoom());
 }
 
 void Text::PopulateMesh(UIMesh& mesh) {
     const auto outline = GetNode()->GetComponent<Outline>();
     const float outlineWidth = outline && outline->IsEnabled() ? outline->Width() : 0;
     const Rect rect = GetNode()->LocalRect();
+    // A text that is not laid out for its rectangle yet and waits for a later frame shows nothing meanwhile, never
+    // what it said before, and holds none of its glyphs.
+    m_IsWaiting = m_LayoutBox != Vector2{rect.width, rect.height} &&
+                  !MayLayOut(std::min<int64_t>(std::ssize(m_Text), TextLayout::MOST_CHARACTERS) *
+                                 TextLayout::MostSizesTried(Style()),
+                             m_IsWaiting);
+    if (m_IsWaiting) {
+        m_Glyphs = GlyphLease();
+        return;
+    }
     // An atlas that fills up halfway through is replaced, and the text begins again in the new one.
     const Vector2 origin{rect.x, rect.Max().y};
-    m_MadeArea = AreaToMake(origin, outlineWidth);
+    const bool isReshaped = IsReshaped();
+    m_MadeArea = isReshaped ? std::nullopt : AreaToMake(origin, outlineWidth);
     for (int attempt = 0; attempt < MOST_ATTEMPTS && (attempt == 0 || IsMeshStale()); ++attempt) {
         m_Atlas = GlyphAtlas::Get().GetTexture();
         mesh.Clear();
+        // The glyphs of the last mesh are held until this one holds its own.
+        GlyphLease glyphs(m_Served);
         for (const auto& character : GetLayout().Characters()) {
+            // A hidden character (markup, an invisible one, or one truncated away) has nothing to draw, and gets its
+            // empty quad only where an effect counts on one for every code point.
+            if (character.hidden && !isReshaped)
+                continue;
             if (!m_MadeArea || Reach(character, origin, outlineWidth).Overlaps(*m_MadeArea))
-                AddCharacter(mesh, character, origin, outlineWidth);
+                AddCharacter(mesh, character, origin, outlineWidth, glyphs);
         }
+        m_Glyphs = std::move(glyphs);
         DrawTally::AddTextMesh(std::ssize(mesh.vertices) / 4);
     }
 }
 
+bool Text::IsReshaped() const {
+    return std::ranges::any_of(GetNode()->GetComponents<MeshEffect>(), [](const auto& effect) {
+        return effect->IsEnabled() && effect->GetStage() == MeshEffect::Stage::Reshape;
+    });
+}
+
 std::optional<Rect> Text::AreaToMake(Vector2 origin, float outline) {
     const std::optional<Rect>& visible = VisibleArea();
-    // Effects that reshape the text count on a quad for every character.
-    const auto effects = GetNode()->GetComponents<MeshEffect>();
-    if (!visible || std::ranges::any_of(effects, [](const auto& effect) {
-            return effect->IsEnabled() && effect->GetStage() == MeshEffect::Stage::Reshape;
-        })) {
+    if (!visible)
         return std::nullopt;
-    }
     const auto& characters = GetLayout().Characters();
     if (std::ranges::all_of(characters, [&](const PlacedCharacter& character) {
             return character.hidden || Encloses(*visible, Reach(character, origin, outline));
@@ -145,11 +203,12 @@ std::optional<Rect> Text::AreaToMake(Vector2 origin, float outline) {
     return Rect{visible->x - visible->width, visible->y - visible->height, 3 * visible->width, 3 * visible->height};
 }
 
-void Text::AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 origin, float outline) const {
+void Text::AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 origin, float outline,
+                        GlyphLease& glyphs) const {
     const float scale = PixelScale();
     Glyph glyph;
     if (!character.hidden)
-        glyph = GlyphAtlas::Get().Find(character.code, character.bold, character.size * scale, outline * scale);
+        glyph = GlyphAtlas::Get().Find(character.code, character.bold, character.size * scale, outline * scale, glyphs);
     const Vector2 exact = (origin + character.pen) * scale;
     const Vector2 pen{std::round(exact.x), std::round(exact.y)};
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/text/GlyphLease.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 
 /// Shows a text in its rectangle. Unlike other graphics it lets touches through, unless told otherwise.
-/// A mesh effect on its node gets one quad for each code point of the text, blanks and markup included. Without such
-/// an effect, a text that its canvas shows only in part makes quads for the characters in and near that part alone.
+/// A mesh effect that reshapes it gets one quad for each code point of the text, blanks and markup included. Without
+/// such an effect, the hidden characters (markup, invisible ones, those truncated away) make no quad, and a text that
+/// its canvas shows only in part makes quads for the characters in and near that part alone.
+/// A frame's drawing lays out a bounded number of characters for its texts: a text that would pass it shows nothing
+/// until a later frame lays it out.
 class Text : public Graphic, public LayoutSource {
     COMPONENT(Text, Graphic);
 
@@ -36,6 +40,9 @@ public:
     /// Whether the tags color, size, b and i apply.
     bool IsRich() const { return m_Rich; }
     void SetRich(bool rich) { SetStyleField(m_Rich, rich); }
+    /// Whether the text came from outside the game, as a served page's: its characters then never take the room in
+    /// the glyph atlas that the game's own texts need.
+    void SetServed(bool served) { SetMeshField(m_Served, served); }
 
     // The three measures are right at once after any change, also on an inactive node.
 
@@ -45,6 +52,9 @@ public:
     float PreferredHeight();
     /// The text as it stands in the rectangle. Its origin is the rectangle's top-left corner.
     const TextLayout& GetLayout();
+
+    /// Whether its mesh left out a character for want of room in the glyph atlas; it is made again once there is some.
+    bool LacksGlyphs() const { return m_Glyphs.LacksGlyphs(); }
 
     const Texture* MainTexture() const override { return m_Atlas.Get(); }
     LayoutSize Measure(Axis axis) override;
@@ -65,7 +75,10 @@ private:
 
     void Invalidate();
     TextStyle Style() const;
-    void AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 origin, float outline) const;
+    void AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 origin, float outline,
+                      GlyphLease& glyphs) const;
+    /// Whether an effect on its node reshapes it, and so counts on a quad for every code point.
+    bool IsReshaped() const;
     /// Where the quads are made, in the node's plane: none for all of them.
     std::optional<Rect> AreaToMake(Vector2 origin, float outline);
 
@@ -85,8 +98,12 @@ private:
     std::optional<Vector2> m_LayoutBox;
     std::optional<float> m_PreferredWidth;
     std::optional<Vector2> m_PreferredSizeAtWidth;
-    /// The texture that the mesh was made for.
+    bool m_Served = false;
+    /// The texture that the mesh was made for, and the glyphs that it draws.
     Ref<Texture> m_Atlas;
+    GlyphLease m_Glyphs;
     /// Where its quads were made, when they were not made for every character.
     std::optional<Rect> m_MadeArea;
+    /// Drawn with no quads, since the frame had laid out what it may: it is laid out in a later frame.
+    bool m_IsWaiting = false;
 };

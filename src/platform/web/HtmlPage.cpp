@@ -3,9 +3,23 @@
 #include "platform/render/Texture.h"
 #include "platform/text/Font.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/Unicode.h"
 
-#include <linebreak.h>
 #include <litehtml/litehtml.h>
+// After the library's own header, which its elements' need.
+#include <litehtml/el_anchor.h>
+#include <litehtml/el_base.h>
+#include <litehtml/el_body.h>
+#include <litehtml/el_break.h>
+#include <litehtml/el_div.h>
+#include <litehtml/el_font.h>
+#include <litehtml/el_image.h>
+#include <litehtml/el_link.h>
+#include <litehtml/el_para.h>
+#include <litehtml/el_table.h>
+#include <litehtml/el_td.h>
+#include <litehtml/el_title.h>
+#include <litehtml/el_tr.h>
 #include <litehtml/url.h>
 
 namespace {
@@ -79,6 +93,83 @@ void AddLinkArea(std::vector<HtmlPage::Link>& links, const std::string& target, 
     links.push_back({place, target});
 }
 
+/// The most columns and rows that a table's cell spans, as browsers hold it to them: the layout library makes room for
+/// every column and row that a cell spans, and a cell of 99,999,999,999 columns took more memory than a page may.
+constexpr uint64_t MAX_COLUMN_SPAN = 1000;
+constexpr uint64_t MAX_ROW_SPAN = 65534;
+
+/// A span as browsers read its value: the number at its start, after spaces and a plus sign, held to `most`; one where
+/// the value holds no number, or nought. Browsers take a row span of nought to the end of its group of rows; the layout
+/// library has no such span, so here it is one.
+std::string ClampedSpan(std::string_view value, uint64_t most) {
+    size_t at = value.find_first_not_of(" \t\n\f\r");
+    at = at == std::string_view::npos ? value.size() : at;
+    if (at < value.size() && value[at] == '+')
+        ++at;
+    uint64_t span = 0;
+    bool hasDigits = false;
+    for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at) {
+        hasDigits = true;
+        span = std::min(span * 10 + static_cast<uint64_t>(value[at] - '0'), most);
+    }
+    return std::to_string(hasDigits ? std::max<uint64_t>(span, 1) : 1);
+}
+
+bool IsSpan(std::string_view name) {
+    return Strings::EqualsIgnoreCase(name, "colspan") || Strings::EqualsIgnoreCase(name, "rowspan");
+}
+
+/// An element of one of the layout library's own kinds whose spans are held to what browsers hold them to, as the
+/// parser hands them over and before the layout reads them.
+template <class Element>
+class SpansHeld final : public Element {
+public:
+    using Element::Element;
+
+    void set_attr(const char* name, const char* value) override {
+        if (name && value && IsSpan(name)) {
+            const bool isColumns = Strings::EqualsIgnoreCase(name, "colspan");
+            return Element::set_attr(name, ClampedSpan(value, isColumns ? MAX_COLUMN_SPAN : MAX_ROW_SPAN).c_str());
+        }
+        Element::set_attr(name, value);
+    }
+};
+
+template <class Element>
+litehtml::element::ptr MakeSpansHeld(const litehtml::document::ptr& document) {
+    return std::make_shared<SpansHeld<Element>>(document);
+}
+
+/// A table's cell, with its spans held. The layout library reads the spans of every element shown as a cell, whatever
+/// its tag (`<div style="display: table-cell" colspan=...>`), where browsers read them on a cell's tag alone: another
+/// element that carries a span is made of the library's own kind for its tag, with its spans held. Any other is left
+/// to the library.
+litehtml::element::ptr MakeElement(std::string_view tag, const litehtml::string_map& attributes,
+                                   const litehtml::document::ptr& document) {
+    using Make = litehtml::element::ptr (*)(const litehtml::document::ptr&);
+    // The library's own kinds of element that keep their attributes, by their tags.
+    static const std::unordered_map<std::string_view, Make> KINDS{
+        {"td", &MakeSpansHeld<litehtml::el_td>},       {"th", &MakeSpansHeld<litehtml::el_td>},
+        {"a", &MakeSpansHeld<litehtml::el_anchor>},    {"base", &MakeSpansHeld<litehtml::el_base>},
+        {"body", &MakeSpansHeld<litehtml::el_body>},   {"br", &MakeSpansHeld<litehtml::el_break>},
+        {"div", &MakeSpansHeld<litehtml::el_div>},     {"font", &MakeSpansHeld<litehtml::el_font>},
+        {"img", &MakeSpansHeld<litehtml::el_image>},   {"link", &MakeSpansHeld<litehtml::el_link>},
+        {"p", &MakeSpansHeld<litehtml::el_para>},      {"table", &MakeSpansHeld<litehtml::el_table>},
+        {"title", &MakeSpansHeld<litehtml::el_title>}, {"tr", &MakeSpansHeld<litehtml::el_tr>},
+    };
+    const bool isCell = tag == "td" || tag == "th";
+    if (!isCell && std::ranges::none_of(attributes, [](const auto& attribute) { return IsSpan(attribute.first); }))
+        return nullptr;
+    const auto kind = KINDS.find(tag);
+    return kind != KINDS.end() ? kind->second(document) : MakeSpansHeld<litehtml::html_tag>(document);
+}
+
+/// The page as browsers read it, with a replacement character for each NUL byte: the layout library takes the page as a
+/// C string, which would end at the first.
+std::string WithoutNulBytes(const std::string& html) {
+    return html.find('\0') == std::string::npos ? html : Strings::Replace(html, std::string_view("\0", 1), "\uFFFD");
+}
+
 } // namespace
 
 /// What the layout library measures with and draws into.
@@ -87,7 +178,7 @@ public:
     Container(const std::string& html, Vector2 viewSize, Sources sources)
         : m_Width(RoundToInt(viewSize.x)), m_Height(RoundToInt(viewSize.y)), m_Sources(std::move(sources)) {
         m_Context.load_master_stylesheet(BASE_STYLE);
-        m_Document = litehtml::document::createFromUTF8(html.c_str(), this, &m_Context);
+        m_Document = litehtml::document::createFromUTF8(WithoutNulBytes(html).c_str(), this, &m_Context);
         m_Document->render(m_Width);
         const litehtml::position everything(0, 0, m_Width, PageHeight());
         m_Document->draw(0, 0, 0, &everything);
@@ -154,7 +245,10 @@ private:
         const PageFont& font = FontOf(handle);
         float ems = 0;
         for (const char32_t code : Utf8::Decode(text)) {
-            ems += Font::Get(font.bold).Advance(code);
+            // As the game draws the text: what leaves no ink takes no room.
+            if (!Unicode::IsInvisible(code)) {
+                ems += Font::Get(font.bold).Advance(code);
+            }
         }
         return RoundToInt(ems * static_cast<float>(font.size));
     }
@@ -163,19 +257,25 @@ private:
     void split_text(const char* text, const std::function<void(const char*)>& onWord,
                     const std::function<void(const char*)>& onSpace) override {
         const std::string_view source = text;
-        std::vector<char> breaks(source.size());
-        set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text), source.size(), "ja", breaks.data());
+        std::u32string codes;
+        std::vector<size_t> ends;
+        for (size_t offset = 0; offset < source.size();) {
+            codes += Utf8::Next(source, offset);
+            ends.push_back(offset);
+        }
+        const std::vector<char> breaks = Unicode::LineBreaks(codes, Unicode::LineRules::Normal);
         std::string word;
-        for (size_t i = 0; i < source.size(); ++i) {
-            const bool isSpace = std::string_view(" \t\n\r\f").find(source[i]) != std::string_view::npos;
+        for (size_t i = 0, begin = 0; i < codes.size(); begin = ends[i++]) {
+            const std::string_view piece = source.substr(begin, ends[i] - begin);
+            const bool isSpace = std::u32string_view(U" \t\n\r\f").find(codes[i]) != std::u32string_view::npos;
             if (!isSpace) {
-                word += source[i];
+                word += piece;
             }
-            if (!word.empty() && (isSpace || breaks[i] == LINEBREAK_ALLOWBREAK || i + 1 == source.size())) {
+            if (!word.empty() && (isSpace || breaks[i])) {
                 onWord(std::exchange(word, {}).c_str());
             }
             if (isSpace) {
-                onSpace(std::string(1, source[i]).c_str());
+                onSpace(std::string(piece).c_str());
             }
         }
     }
@@ -261,9 +361,9 @@ private:
     int pt_to_px(int points) const override { return points * PIXELS_PER_INCH / POINTS_PER_INCH; }
     int get_default_font_size() const override { return DEFAULT_FONT_SIZE; }
     const char* get_default_font_name() const override { return "sans-serif"; }
-    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
-                                          const litehtml::document::ptr&) override {
-        return nullptr;
+    litehtml::element::ptr create_element(const char* name, const litehtml::string_map& attributes,
+                                          const litehtml::document::ptr& document) override {
+        return MakeElement(name ? name : "", attributes, document);
     }
 
     // What the game's pages have no use for.

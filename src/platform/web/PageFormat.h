@@ -35,16 +35,8 @@ struct DecodedPicture {
 
 /// What the page process sends back for a page that it laid out.
 struct PageAnswer {
-    struct Item {
-        Rect place;
-        Color color = Color::White();
-        /// Into `pictures`; none for text or a box.
-        std::optional<size_t> picture;
-        std::string text;
-        int fontSize = 0;
-        bool bold = false;
-        bool italic = false;
-    };
+    /// Its picture is an index into `pictures`.
+    using Item = PageItem;
 
     float height = 0;
     std::vector<Item> items;

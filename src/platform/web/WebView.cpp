@@ -28,6 +28,7 @@ FIELDS(WebView);
 namespace {
 
 constexpr std::string_view MESSAGE_SCHEME = "message:";
+constexpr std::string_view SECURE_SCHEME = "https:";
 constexpr std::string_view SHIPPED_EXTENSION = ".html";
 constexpr int TOPMOST_ORDER = 30000;
 constexpr int TIMEOUT_SECONDS = 30;
@@ -48,6 +49,9 @@ constexpr float KEPT_VIEWS = 3;
 constexpr size_t MAX_BUILT_A_FRAME = 96;
 /// What one frame lets go of at most, of what lies far from the view and of the pages left.
 constexpr size_t MAX_RELEASED_A_FRAME = 256;
+/// The items of a page that one frame takes in, to find where they lie: the first 16,384 come in the frame that takes
+/// the page, and a page at the bound of its items in 16 frames.
+constexpr size_t MAX_TAKEN_A_FRAME = 16384;
 /// The nodes that the pane holds at most, those of the pages that it is letting go of included, so that hiding or
 /// closing it costs a bounded frame. A page with more of its items near the view shows the first of them.
 constexpr size_t MAX_HELD_NODES = 4096;
@@ -64,6 +68,11 @@ bool IsRemote(std::string_view address) {
 }
 
 constexpr std::string_view FILE_SCHEME = "file://";
+
+/// Schemes are read whatever their case, as the web addresses are.
+bool IsSecure(std::string_view address) {
+    return Strings::EqualsIgnoreCase(address.substr(0, SECURE_SCHEME.size()), SECURE_SCHEME);
+}
 
 /// The file of a "file://" address: only one in the data folder, which holds nothing but what the game wrote.
 std::optional<std::string> LocalFile(std::string_view address);
@@ -107,10 +116,10 @@ std::optional<std::string> LocalFile(std::string_view address) {
     return inside.empty() || inside.starts_with("..") ? std::nullopt : Files::Confine(folder, inside);
 }
 
-Handle<Graphic> AddGraphic(Node& node, const HtmlPage::Item& item) {
+Handle<Graphic> AddGraphic(Node& node, const PageItem& item, const LaidOutPage& page) {
     if (item.picture) {
         const auto image = node.AddComponent<RawImage>();
-        image->SetTexture(item.picture);
+        image->SetTexture(page.pictures[*item.picture]);
         return image;
     }
     if (item.text.empty()) {
@@ -118,6 +127,7 @@ Handle<Graphic> AddGraphic(Node& node, const HtmlPage::Item& item) {
     }
     const auto text = node.AddComponent<Text>();
     text->SetRich(false);
+    text->SetServed(true);
     text->SetWrap(false);
     text->SetAlignment(Alignment::Left);
     text->SetFontSize(item.fontSize);
@@ -358,6 +368,10 @@ WebView::Download& WebView::Fetch(const std::string& address, Kind kind) {
         download->request = std::make_unique<WebRequest>(address);
         download->request->SetTimeout(TIMEOUT_SECONDS);
         download->request->FollowRedirects();
+        // What an HTTPS page refers to comes over HTTPS alone, at every hop, as browsers keep it; the page itself
+        // follows its redirects to either scheme.
+        if (kind != Kind::Page && IsSecure(m_Address))
+            download->request->KeepToHttps();
         download->request->SetDownloadHandler(download->received);
         download->request->Send();
         m_IsStale = true;
@@ -486,17 +500,23 @@ void WebView::Show(std::unique_ptr<LaidOutPage> page) {
         m_PageAddress = m_Address;
         m_Content->SetAnchoredPosition({});
     }
-    const std::vector<HtmlPage::Item>& items = m_Page->items;
     m_Content->SetSizeDelta({0, m_Page->height});
+    m_Built = std::make_unique<Built>(m_Content, (m_Page->items.size() + RUN_LENGTH - 1) / RUN_LENGTH);
+    m_Taken = 0;
+}
+
+void WebView::TakeItems() {
+    const std::vector<PageItem>& items = m_Page->items;
+    const size_t end = std::min(items.size(), m_Taken + MAX_TAKEN_A_FRAME);
     // The layout gives its items mostly from the top down, so that runs of them in their order cover narrow bands.
-    for (size_t run = 0; run < items.size(); run += RUN_LENGTH) {
+    for (size_t run = m_Taken; run < end; run += RUN_LENGTH) {
         Vector2 band(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity());
         for (size_t at = run; at < std::min(run + RUN_LENGTH, items.size()); ++at) {
             band = {std::min(band.x, items[at].place.y), std::max(band.y, items[at].place.Max().y)};
         }
         m_Runs.push_back(band);
     }
-    m_Built = std::make_unique<Built>(m_Content, m_Runs.size());
+    m_Taken = end;
 }
 
 void WebView::Clear() {
@@ -552,8 +572,9 @@ void WebView::Reveal() {
     if (!m_Page || !m_Built) {
         return;
     }
+    TakeItems();
     Built& built = *m_Built;
-    const std::vector<HtmlPage::Item>& items = m_Page->items;
+    const std::vector<PageItem>& items = m_Page->items;
     const float top = m_Content->AnchoredPosition().y;
     const float view = m_Pane->Size().y;
     const auto overlaps = [&](float from, float to, float views) {
@@ -585,7 +606,7 @@ void WebView::Reveal() {
         }
         const size_t end = std::min((run + 1) * RUN_LENGTH, items.size());
         for (size_t index = run * RUN_LENGTH; index < end && hasRoom(); ++index) {
-            const HtmlPage::Item& item = items[index];
+            const PageItem& item = items[index];
             if (!overlaps(item.place.y, item.place.Max().y, BUILT_VIEWS) || built.IsBuilt(index)) {
                 continue;
             }
@@ -596,12 +617,16 @@ void WebView::Reveal() {
             node->SetPivot({0, 1});
             node->SetAnchoredPosition({item.place.x, -item.place.y});
             node->SetSizeDelta({item.place.width, item.place.height});
-            const auto graphic = AddGraphic(*node, item);
+            const auto graphic = AddGraphic(*node, item, *m_Page);
             graphic->SetColor(item.color);
             graphic->SetRaycastTarget(false);
             builtNow += built.nodes - nodesBefore;
         }
     }
+}
+
+bool WebView::IsLoading() const {
+    return m_IsStale || m_Laying || (m_Page && m_Taken < m_Page->items.size());
 }
 
 void WebView::OnPointerClick(const PointerEventData& event) {

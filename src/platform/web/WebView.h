@@ -31,9 +31,11 @@ public:
     void SetVisibility(bool isVisible) { GetNode()->SetActive(isVisible); }
     void LoadURL(const std::string& address);
     const std::string& Address() const { return m_Address; }
-    /// While the page, or what it refers to, is being fetched or laid out. Until then the pane shows the last page
-    /// that was laid out, or nothing.
-    bool IsLoading() const { return m_IsStale || m_Laying; }
+    /// While the page, or what it refers to, is being fetched or laid out, or the pane takes its items in. Until the
+    /// page is laid out the pane shows the last page that was, or nothing; then, the items that it has taken in.
+    bool IsLoading() const;
+    /// Of the page shown, the items that the pane has taken in: a bounded number each frame.
+    size_t TakenItems() const { return m_Taken; }
 
     void OnPointerClick(const PointerEventData& event) override;
 
@@ -63,6 +65,8 @@ private:
     /// Hands the page and what it refers to, as far as they have arrived, to a job that lays it out.
     void StartJob();
     void Show(std::unique_ptr<LaidOutPage> page);
+    /// Finds where the next of the page's items lie, a bounded number a frame.
+    void TakeItems();
     /// Builds the nodes of the items in view and near it, a bounded number a frame, and lets go of those far from it
     /// and of the pages left, a bounded number a frame too.
     void Reveal();
@@ -92,8 +96,9 @@ private:
     bool m_IsLeaving = false;
     /// The page is laid out again once every download has ended.
     bool m_IsStale = false;
-    /// From the highest top edge to the lowest bottom edge of each run of the page's items, in their order.
+    /// From the highest top edge to the lowest bottom edge of each run of the page's items taken in, in their order.
     std::vector<Vector2> m_Runs;
+    size_t m_Taken = 0;
     /// The nodes built for the page shown.
     struct Built;
     std::unique_ptr<Built> m_Built;

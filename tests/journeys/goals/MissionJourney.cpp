@@ -3,6 +3,7 @@
 #include "goals/mission/MissionUI.h"
 #include "platform/core/Json.h"
 #include "support/GameJourney.h"
+#include "support/TextBoxes.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 namespace {
@@ -37,8 +38,8 @@ protected:
         game.WaitUntil("the log", [&] { return game.Root().MissionMng()->IsDonePrepare(); });
     }
 
-    void Open() {
-        game.Server().Answer(GET_ALL, LOG);
+    void Open(const std::string& log = LOG) {
+        game.Server().Answer(GET_ALL, log);
         const Handle<GlobalUI> header = game.Root().GetGlobalUI();
         game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
         // The one step that is not a tap: the header's shortcut, whose window stays shut without a server.
@@ -92,6 +93,17 @@ TEST_F(MissionJourney, ReceivesOneRewardThenAll) {
     EXPECT_EQ(week->GetPreCompNum(), 0);
     game.Tap(std::string(WINDOW) + "/Close");
     game.WaitUntil("the window to go", [&] { return !game.Root().MissionMng()->IsOpenUI(); });
+}
+
+TEST_F(MissionJourney, ATargetOfAnyLengthFromTheServerStaysInsideItsBox) {
+    std::string log = LOG;
+    const std::string_view login = R"("targetMessage": "ログインしよう")";
+    log.replace(log.find(login), login.size(), fmt::format(R"("targetMessage": "{}")", LongestKanji()));
+    Open(log);
+    EXPECT_EQ(std::ssize(Targets()), 3);
+    EXPECT_THAT(DrawnPastTheirBoxes("DayList/Cell/Target"), testing::IsEmpty());
+    game.RunSeconds(1);
+    game.Screenshot("goals/missions-long-target");
 }
 
 } // namespace

@@ -3,19 +3,24 @@
 #include "net/AnswerReader.h"
 #include "net/endpoints/PresentEndpoints.h"
 #include "platform/core/Json.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Graphics.h"
+#include "platform/text/GlyphAtlas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/web/WebView.h"
 #include "support/Belongings.h"
 #include "support/DrawWatch.h"
 #include "support/FrameWatch.h"
 #include "support/GameJourney.h"
 #include "support/ProcessCosts.h"
+#include "support/TextBoxes.h"
 #include "support/WorldTest.h"
 #include "system/GameSystem.h"
 #include "system/TutorialManager.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/overlays/GlobalUI.h"
+#include "ui/framework/overlays/web/WebViewWindow.h"
 #include "ui/widgets/list/ScrollViewBase.h"
 
 namespace {
@@ -38,6 +43,8 @@ struct Gift {
     const char* options = "";
     bool isIndefinite = false;
     std::string message = "いつもありがとう";
+    /// None for "おくりもの" and the id.
+    std::string title;
 };
 
 /// The present box as the server keeps it: a receipt moves what was asked for into the history.
@@ -56,8 +63,8 @@ private:
             "message": "{}", "createdAt": "{}", "deadlineAt": "2024-06-01 04:00", "receivedAt": "2024-05-01 12:00",
             "options": "{}", "deadlineFlag": {}}})",
                            gift.id, ToInt(gift.type), gift.objectID, gift.amount,
-                           "おくりもの" + std::to_string(gift.id), gift.message, FormatDate(created), gift.options,
-                           gift.isIndefinite);
+                           gift.title.empty() ? "おくりもの" + std::to_string(gift.id) : gift.title, gift.message,
+                           FormatDate(created), gift.options, gift.isIndefinite);
     }
     static std::string FormatDate(DateTime date) {
         return fmt::format("{}-{:02}-{:02} {:02}:00", date.Year(), date.Month(), date.Day(), date.Hour());
@@ -81,8 +88,15 @@ private:
 public:
     /// What every present in the box says from now on.
     void SetMessages(const std::string& message) {
+        SetMessages([&](int64_t) { return message; });
+    }
+    void SetMessages(const std::function<std::string(int64_t id)>& messageOf) {
         for (Gift& gift : m_Box)
-            gift.message = message;
+            gift.message = messageOf(gift.id);
+    }
+    void SetTitles(const std::function<std::string(int64_t id)>& titleOf) {
+        for (Gift& gift : m_Box)
+            gift.title = titleOf(gift.id);
     }
     /// More of the receipt's answer, after a comma.
     void AnswerAlso(const std::string& fields) { m_Extra = ", " + fields; }
@@ -105,6 +119,11 @@ protected:
         game.WaitForScene("Present");
         game.WaitFor(std::string(SCREEN) + "/GetAll");
     }
+
+    /// Opens `pages` served pages in turn, each of 1,500 kanji of its own, 200 pixels high, on lines a pixel apart:
+    /// all of them in view at once, more than the glyph atlas holds. Then the present box: how many frames are drawn
+    /// until every text on the screen has all of its characters.
+    int FramesToDrawTheBoxAfterServedPages(int pages);
 
     PresentWindow& Window() { return *Node::FindInWorld(SCREEN)->GetComponentInChildren<PresentWindow>(); }
 
@@ -153,6 +172,16 @@ TEST_F(PresentJourney, ReceivesOneThenAllWithTheirResult) {
 
 namespace {
 
+TEST_F(PresentJourney, AMessageWithAFlagAndAJoinedFamilyIsDrawn) {
+    game.StartToMenu();
+    const std::string message = "日本からのおくりもの🇯🇵 家族より👩‍👩‍👧";
+    Open({{1, Gold, 0, 100, 1, "", false, message}});
+    EXPECT_EQ(game.TextOf("List/Cell/Message[0]"), "日本からのおくりもの🇯🇵 家族より👩👩👧")
+        << "the persons drawn, and the joiners between them not";
+    game.RunSeconds(1);
+    game.Screenshot("goals/presents-flag");
+}
+
 TEST_F(PresentJourney, AsksAboutAnOwnedCharacterAndTellsWhatCouldNotCome) {
     game.StartToMenu();
     UserDataManager& player = UserDataManager::Current();
@@ -195,6 +224,93 @@ TEST_F(PresentJourney, ShowsTheHistoryAndReloadsOnlyAfterAWait) {
     game.RunSeconds(3);
     game.Tap("Present_PresentUI/Reload");
     game.WaitUntil("the box once more", [&] { return game.Server().CountOf(GET_ALL) == 3; });
+}
+
+/// The texts that the last frame drew, and the characters among them that it left out.
+struct Drawn {
+    int texts = 0;
+    int characters = 0;
+    std::vector<std::string> lacking;
+};
+
+Drawn DrawnTexts() {
+    Drawn drawn;
+    const Texture* atlas = GlyphAtlas::Get().GetTexture().Get();
+    for (const Handle<Node>& root : World::Roots()) {
+        root->Walk(Inactive::Skip, [&](Node& node) {
+            const Handle<Text> text = node.GetComponent<Text>();
+            // A mesh made for an older atlas was not drawn in that frame.
+            if (!text || !text->IsActiveAndEnabled() || text->MainTexture() != atlas) {
+                return false;
+            }
+            ++drawn.texts;
+            drawn.characters += Count(text->GetLayout().Characters());
+            if (text->LacksGlyphs()) {
+                drawn.lacking.push_back(fmt::format("{}: {}", node.Path(), text->GetText()));
+            }
+            return false;
+        });
+    }
+    return drawn;
+}
+
+/// A second.
+constexpr int MOST_FRAMES_TO_DRAW = 30;
+
+int PresentJourney::FramesToDrawTheBoxAfterServedPages(int pages) {
+    constexpr int KANJI = 1500;
+    const auto kanji = [](int first, int count) {
+        std::u32string text;
+        for (int code = first; code < first + count; ++code)
+            text += static_cast<char32_t>(code);
+        return Utf8::Encode(text);
+    };
+    const auto firstKanji = [](int page) { return U'一' + page * KANJI; };
+    // The page's number ends its address.
+    WebView::ReplaceNetwork([=](const std::string& address) {
+        const int page = std::stoi(address.substr(address.rfind('/') + 1));
+        std::string text =
+            R"(<div style="font-size:200px;line-height:1px">)" + kanji(firstKanji(page), KANJI) + "</div>";
+        // And what would fill the rows left below them, at every size that the box's texts may have.
+        for (int size = 12; size <= 48; size += 2) {
+            text += fmt::format(R"(<div style="font-size:{}px;line-height:1px">{}</div>)", size, kanji(U'あ', 80));
+        }
+        return text;
+    });
+    const auto drawFrame = [] {
+        Graphics::Finish();
+        World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+    };
+    game.StartToMenu();
+    for (int page = 0; page < pages; ++page) {
+        game.Root().WebView()->Open("お知らせ", fmt::format("https://news.example/{}", page));
+        const auto view = game.Get<WebView>("WebView");
+        const std::string last = kanji(firstKanji(page) + KANJI - 1, 1);
+        game.WaitUntil("the page", [&] { return !view->IsLoading() && game.ShowsText(last); });
+        drawFrame();
+        EXPECT_FALSE(DrawnTexts().lacking.empty()) << "the page fills the atlas";
+        game.Root().WebView()->Close();
+        game.WaitUntilGone("WebView/Pane");
+    }
+    Open({{1, Gold, 0, 1500, 3}, {2, Item, BOOKMARK, 5, 1}, {3, UnlimitedGem, 0, 50, 2}});
+    game.WaitUntil("the box", [&] { return game.ShowsText("おくりもの3"); });
+    int frames = 1;
+    for (drawFrame(); frames < MOST_FRAMES_TO_DRAW && !DrawnTexts().lacking.empty(); ++frames)
+        drawFrame();
+    const Drawn drawn = DrawnTexts();
+    EXPECT_TRUE(drawn.lacking.empty()) << Strings::Join(drawn.lacking, "\n");
+    EXPECT_GT(drawn.characters, 200) << "the box and the header";
+    return frames;
+}
+
+TEST_F(PresentJourney, AfterThreeServedPagesThatFillTheGlyphAtlasTheBoxAndTheHeaderAreDrawnWholeAtOnce) {
+    EXPECT_LE(FramesToDrawTheBoxAfterServedPages(3), MOST_FRAMES_TO_DRAW);
+    game.RunSeconds(1);
+    game.Screenshot("goals/presents-after-served-pages");
+}
+
+TEST_F(PresentJourney, AfterSevenServedPagesThatFillTheGlyphAtlasTheBoxAndTheHeaderAreDrawnWholeAtOnce) {
+    EXPECT_LE(FramesToDrawTheBoxAfterServedPages(7), MOST_FRAMES_TO_DRAW);
 }
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -252,9 +368,12 @@ TEST_F(PresentJourney, AMessageOfMegabytesIsShownAndDrawnInShortFramesAndLittleM
         // A size or two tried of what a text lays out, never the whole message.
         EXPECT_LE(arriving.charactersLaidOut, 4 * TextLayout::MOST_CHARACTERS) << "characters laid out in one frame";
         EXPECT_LE(arriving.glyphQuads, 2 * TextLayout::MOST_CHARACTERS) << "quads made in one frame";
-        const auto quads = game.Get<Text>("List/Cell/Message[0]")->GetMesh().vertices.size() / 4;
-        EXPECT_LT(quads, TextLayout::MOST_CHARACTERS)
-            << "the message's quads: only for the characters near what is shown";
+        const Handle<Text> drawn = game.Get<Text>("List/Cell/Message[0]");
+        const auto quads = drawn->GetMesh().vertices.size() / 4;
+        EXPECT_EQ(quads, std::ranges::count(drawn->GetLayout().Characters(), false, &PlacedCharacter::hidden))
+            << "the message's quads: only for the characters that its box shows";
+        EXPECT_LT(quads, 500u);
+        EXPECT_THAT(DrawnPastTheirBoxes("List/Cell/Message"), testing::IsEmpty());
         // Standing still, the screen makes no text again, and what its canvases write again is less than one copy of
         // the message.
         EXPECT_EQ(standing.textMeshes, 0) << "texts made again";
@@ -262,7 +381,87 @@ TEST_F(PresentJourney, AMessageOfMegabytesIsShownAndDrawnInShortFramesAndLittleM
         EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));
         const std::string shown = game.TextOf("List/Cell/Message[0]");
         EXPECT_TRUE(shown.starts_with("gift0 gift1 "));
-        EXPECT_EQ(shown.size(), TextLayout::MOST_CHARACTERS) << "the letters laid out, each a byte";
+        EXPECT_EQ(drawn->GetLayout().Characters().size(), TextLayout::MOST_CHARACTERS) << "the letters laid out";
+        EXPECT_EQ(shown.size(), quads) << "the letters shown, each a byte";
+    }
+}
+
+TEST_F(PresentJourney, ABoxOfLongMessagesOpensAndScrollsInFramesThatLayOutABoundedPart) {
+    constexpr int PRESENTS = 150;
+    std::vector<Gift> box;
+    for (int id = 1; id <= PRESENTS; ++id)
+        box.push_back({id, Gold, 0, 100, id});
+    game.StartToMenu();
+    Open(box);
+    WorstDrawnFrame(60);
+    // Each message as many different kanji as a text lays out, less one, and each its own: the same kanji from
+    // another one on. 3.7 MB in all.
+    std::u32string kanji;
+    for (char32_t code = U'一'; kanji.size() < TextLayout::MOST_CHARACTERS - 1; ++code)
+        kanji += code;
+    const auto kanjiFrom = [&](int64_t id) {
+        std::u32string message = kanji;
+        std::ranges::rotate(message, message.begin() + id * 53);
+        return Utf8::Encode(message);
+    };
+    server->SetMessages(kanjiFrom);
+    // And the titles of the cells in view as long, within the answer's bound: both stay inside their boxes, clear of
+    // each other and of the dates beside them.
+    server->SetTitles([&](int64_t id) { return id <= 5 ? kanjiFrom(id + 1) : ""; });
+    game.RunSeconds(3);
+    const PeakMemory memory;
+    const FrameWatch frames;
+    const auto drawFrames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            // What the device was given is drawn to its end between frames, as a window's frame is before it is shown.
+            Graphics::Finish();
+            World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        }
+    };
+    // A cell whose message is not laid out yet shows it a frame later: within half a second, the cells have faded in
+    // and none is left to lay out.
+    const auto settle = [&](std::string_view when) {
+        drawFrames(30);
+        const int64_t before = DrawTally::SoFar().charactersLaidOut;
+        drawFrames(5);
+        EXPECT_EQ(DrawTally::SoFar().charactersLaidOut, before) << "characters laid out half a second " << when;
+    };
+    // The work is counted rather than timed, so that a busy machine cannot make it look long: what one frame lays out,
+    // on the box's opening and while a flick scrolls three cells a frame.
+    DrawTally::Counts opening, scrolling;
+    int64_t openingTotal = 0;
+    {
+        const DrawWatch counts;
+        game.Tap("Present_PresentUI/Reload");
+        game.WaitUntil("the messages", [&] { return game.Get<Text>("List/Cell/Message[0]")->GetText().size() > 1000; });
+        settle("after the opening");
+        opening = counts.Most();
+        openingTotal = counts.Total().charactersLaidOut;
+    }
+    for (const char* texts : {"List/Cell/Message", "List/Cell/Name"}) {
+        EXPECT_THAT(DrawnPastTheirBoxes(texts), testing::IsEmpty()) << "after the opening";
+    }
+    game.Screenshot("goals/presents-long-messages");
+    {
+        const DrawWatch counts;
+        const Handle<ScrollViewBase> list = Window().Scroll();
+        for (int frame = 0; frame < 40; ++frame) {
+            list->SetScrollValue(list->GetScrollValue() + 3 * 128);
+            drawFrames(1);
+        }
+        settle("after the scroll");
+        scrolling = counts.Most();
+    }
+    // Every cell in view laid its message out, the four of them, ...
+    EXPECT_GE(openingTotal, 4 * std::ssize(kanji)) << "characters laid out in the box's opening";
+    // ... one a frame with the short texts beside it, where they all did at once.
+    EXPECT_LE(opening.charactersLaidOut, 2 * TextLayout::MOST_CHARACTERS) << "characters laid out in one frame";
+    EXPECT_LE(scrolling.charactersLaidOut, 2 * TextLayout::MOST_CHARACTERS) << "characters laid out in one frame";
+    EXPECT_TRUE(WithinAFrame(frames.Worst()));
+    EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));
+    EXPECT_GT(Window().Scroll()->GetScrollValue(), 100 * 128.0f) << "scrolled past a hundred cells";
+    for (const char* texts : {"List/Cell/Message", "List/Cell/Name"}) {
+        EXPECT_THAT(DrawnPastTheirBoxes(texts), testing::IsEmpty()) << "after the scroll";
     }
 }
 
@@ -465,11 +664,17 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
         // Until the next reload is allowed.
         game.RunSeconds(3);
     }
+    // Five times the proportion, halfway between what the history's longest frame takes and what a search for each
+    // record makes it, under the sanitizers: at its bound it took 7 to 12 times a sixteenth's, and once 41 times (1 ms
+    // and 41 ms) on a machine busy with four other runs of every test; a search of the list for each record made it
+    // 181 times.
+    constexpr int MOST_TIMES_THE_PROPORTION = 5;
     for (const auto& [what, cost] : costs[atTheBounds]) {
         SCOPED_TRACE(what);
         // Each way of listing the box keeps a small part of what reading it took.
         EXPECT_TRUE(WithinTheReading(cost, readings[atTheBounds], 0.25));
-        EXPECT_TRUE(GrowsInProportion(atTheBounds / 16, costs[atTheBounds / 16][what], atTheBounds, cost));
+        EXPECT_TRUE(GrowsInProportion(atTheBounds / 16, costs[atTheBounds / 16][what], atTheBounds, cost,
+                                      MOST_TIMES_THE_PROPORTION));
     }
 }
 

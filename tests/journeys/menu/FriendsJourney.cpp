@@ -7,6 +7,7 @@
 #include "support/GameJourney.h"
 #include "support/ProcessCosts.h"
 #include "support/TestDevice.h"
+#include "support/TextBoxes.h"
 
 namespace {
 
@@ -114,6 +115,34 @@ TEST_F(FriendsJourney, ListsSortsAndAnswersRequests) {
     Answer(Target("Friends/Cell/End[0]"), "Yes");
     game.WaitUntil("one friend fewer", [&] { return Names("Friends").size() == 3; });
     EXPECT_EQ(game.Server().CountOf("player/friend/terminate"), 1);
+}
+
+TEST_F(FriendsJourney, AFlagInANameOrACommentIsDrawn) {
+    game.Server().Answer("player/friend/get_all", R"({"friends": [{"playerId": 2, "managedFriendId": 20, "state": 2,
+        "name": "Botan🇯🇵", "comment": "日本からのおくりもの🇯🇵", "level": 12, "lastLoginAt": "2024-05-01 09:00"}]})");
+    game.Tap("MenuTopUI/Friend");
+    game.WaitUntilTouchable("Menu_FriendUI/Sort");
+    EXPECT_EQ(game.TextOf("Friends/Cell/Comment"), "日本からのおくりもの🇯🇵");
+    Shoot("friends_flag");
+}
+
+TEST_F(FriendsJourney, ANameAndACommentOfAnyLengthStayInsideTheirBoxes) {
+    game.Server().Answer("player/friend/get_all",
+                         fmt::format(R"({{"friends": [
+        {{"playerId": 1, "managedFriendId": 10, "state": 2, "name": "{}", "comment": "{}", "level": 32,
+         "lastLoginAt": "2024-05-01 09:00", "firstFavoriteMember": {{"characterId": 10000, "level": 50}}}},
+        {{"playerId": 2, "managedFriendId": 20, "state": 2, "name": "Botan", "comment": "{}", "level": 12,
+         "lastLoginAt": "2024-04-30 09:00"}},
+        {{"playerId": 3, "managedFriendId": 30, "state": 2, "name": "{}", "comment": "よろしくね", "level": 5,
+         "lastLoginAt": "2024-04-29 09:00"}}]}})",
+                                     LongestKanji(), LongestKanji(100), LongestKanji(200), LongestKanji(300)));
+    game.Tap("MenuTopUI/Friend");
+    game.WaitUntilTouchable("Menu_FriendUI/Sort");
+    for (const char* texts : {"Friends/Cell/Name", "Friends/Cell/Comment"}) {
+        EXPECT_EQ(std::ssize(Target(texts).Matches()), 3);
+        EXPECT_THAT(DrawnPastTheirBoxes(texts), testing::IsEmpty());
+    }
+    Shoot("friends_long_texts");
 }
 
 TEST_F(FriendsJourney, FindsAPlayerByCodeAndAsks) {

@@ -4,12 +4,11 @@
 #include "platform/web/WebView.h"
 #include "support/Belongings.h"
 #include "support/GameJourney.h"
+#include "support/RealThreads.h"
 #include "system/NotificationController.h"
 #include "ui/framework/select/ToggleSwitch.h"
 #include "ui/widgets/details/ItemDetailWindow.h"
 #include "ui/widgets/list/ScrollViewBase.h"
-
-#include <thread>
 
 namespace {
 
@@ -155,10 +154,9 @@ TEST(MenuScreensJourney, EachScreenFitsAFourByThreeScreen) {
         game.WaitUntilTouchable(ready);
         if (button == "Help") {
             // Laid out again for the new width, in real time.
-            game.WaitUntil("the page at its new width", [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                return !game.Get<WebView>("WebView")->IsLoading();
-            });
+            ASSERT_TRUE(WaitInTime([&] { return !game.Get<WebView>("WebView")->IsLoading(); }, REAL_TIME_WAIT,
+                                   [&] { game.RunFrames(); }))
+                << "the page at its new width";
         }
         game.RunSeconds(1);
         game.Screenshot("menu/" + Strings::ToLower(button) + "-4x3");

@@ -6,6 +6,7 @@
 #include "party/chara_list/CharaListScrollItemData.h"
 #include "support/GameJourney.h"
 #include "support/TestDevice.h"
+#include "support/TextBoxes.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +64,20 @@ TEST(ProfileJourney, LeavingUntouchedSendsNothingAndOnlyACodeIsCopied) {
     EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/CodeRow/Value"), "TOMOSHI42");
     game.Tap("Menu_UserInfomationUI/CodeRow/Copy");
     EXPECT_EQ(TestDevice::Get().clipboard, "TOMOSHI42");
+}
+
+TEST(ProfileJourney, ANameAndACommentOfAnyLengthFromTheServerStayInsideTheirRows) {
+    GameJourney game;
+    game.StartToMenu();
+    // As a login's record of the player would bring them.
+    Player().SetName(LongestKanji());
+    Player().SetComment(LongestKanji(100));
+    OpenProfile(game, true);
+    for (const char* texts : {"Menu_UserInfomationUI/NameRow/Value", "Menu_UserInfomationUI/CommentRow/Value"}) {
+        EXPECT_THAT(DrawnPastTheirBoxes(texts), testing::IsEmpty());
+    }
+    game.RunSeconds(1);
+    game.Screenshot("menu/profile-long-texts");
 }
 
 TEST(ProfileJourney, AChangedNameIsSentOnLeavingAndARefusedOneComesBack) {

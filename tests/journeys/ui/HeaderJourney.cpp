@@ -202,6 +202,16 @@ TEST_F(HeaderJourney, BackGroundsReplaceEachOtherAndLeaveNothingBehind) {
     backgrounds.Open(eLayer::Low, "NotInstalled", true);
     EXPECT_EQ(backgrounds.GetHandler(eLayer::Low)->FilePath(), "BG_Menu_Com_02_13");
     game.RunSeconds(1);
+    // A missing picture asked for again is looked for again, and its stand-in loads anew; the stand-in asked for by
+    // its own name is already there.
+    const Handle<UIBackGroundHandler> standIn = backgrounds.GetHandler(eLayer::Low);
+    backgrounds.Open(eLayer::Low, eBackGroundID::Menu, true);
+    EXPECT_EQ(backgrounds.GetHandler(eLayer::Low), standIn);
+    backgrounds.Open(eLayer::Low, "NotInstalled", true);
+    EXPECT_NE(backgrounds.GetHandler(eLayer::Low), standIn);
+    EXPECT_EQ(backgrounds.GetHandler(eLayer::Low)->FilePath(), "BG_Menu_Com_02_13");
+    game.RunSeconds(1);
+    EXPECT_EQ(ShownBackGrounds(), 1);
 
     // More changes than there are handlers.
     for (const auto id : {eBackGroundID::Shop, eBackGroundID::Trade, eBackGroundID::Build, eBackGroundID::Weapon,

@@ -16,6 +16,7 @@
 #include "platform/web/WebView.h"
 #include "support/Drawing.h"
 #include "support/GameRoot.h"
+#include "support/RealThreads.h"
 #include "support/ScriptedServer.h"
 #include "support/TestDevice.h"
 #include "support/TlsServer.h"
@@ -31,8 +32,6 @@
 #include "ui/widgets/list/ScrollViewBase.h"
 
 #include <gmock/gmock.h>
-
-#include <thread>
 
 namespace {
 
@@ -53,6 +52,12 @@ std::optional<std::string> Site(const std::string& address) {
     if (Strings::Contains(address, "/news/update")) {
         return R"(<h1>最新のおたより</h1><p><a href="message:https://news.example/festival">灯まつりのご案内</a>)"
                R"(<p><a href="message:pages/sample.html">なかのページ</a>)";
+    }
+    if (address.ends_with("/flag")) {
+        // A NUL byte reads as a replacement character, and the page goes on.
+        return std::string("<h1>日本からのおくりもの🇯🇵</"
+                           "h1><p>家族より👩‍👩‍👧、届いた日に") +
+               '\0' + "つづきを書きます。";
     }
     return "<h1>" + address.substr(0, address.find('?')) + "</h1>";
 }
@@ -78,18 +83,15 @@ protected:
     /// Until the page and what it refers to are laid out, in real time.
     void WaitUntilLaidOut() {
         const auto view = game.Get<WebView>("WebView");
-        game.WaitUntil("the page's layout", [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return !view->IsLoading();
-        });
+        ASSERT_TRUE(WaitInTime([&] { return !view->IsLoading(); }, REAL_TIME_WAIT, [&] { game.RunFrames(); }))
+            << "the page's layout";
     }
     /// A page's pictures come in a later layout than its text, in real time.
     void WaitForPicture() {
         const auto page = game.WaitFor("WebView/Page");
-        game.WaitUntil("the picture", [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return !page->GetComponentsInChildren<RawImage>().empty();
-        });
+        ASSERT_TRUE(WaitInTime([&] { return !page->GetComponentsInChildren<RawImage>().empty(); }, REAL_TIME_WAIT,
+                               [&] { game.RunFrames(); }))
+            << "the picture";
     }
     static void AddHome() { Resources::Load<LayoutAsset>("test/Notices")->Instantiate({}); }
 
@@ -145,6 +147,15 @@ TEST_F(NoticesJourney, APageFromTheNetBringsItsOwnPicturesOnly) {
     EXPECT_TRUE(game.ShowsText("おたより"));
     EXPECT_EQ(page->GetComponentsInChildren<RawImage>().size(), 1u);
     EXPECT_EQ(site.Received().size(), 2u);
+}
+
+TEST_F(NoticesJourney, AServedPageWithAFlagAJoinedFamilyAndANulByteIsDrawnWhole) {
+    root.WebView()->Open("お知らせ", "https://news.example/flag");
+    WaitForPage("日本からのおくりもの🇯🇵");
+    EXPECT_TRUE(game.ShowsText("家族より👩👩👧、")) << "the persons drawn, and the joiners between them not";
+    EXPECT_TRUE(game.ShowsText("\uFFFDつづきを書きます。"));
+    game.RunSeconds(1);
+    game.Screenshot("ui/web_flag");
 }
 
 TEST_F(NoticesJourney, AServedPageTooDeepOrAPictureTooShortForItsSidesIsRefusedAndNamesThePage) {

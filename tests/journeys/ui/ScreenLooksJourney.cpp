@@ -69,6 +69,8 @@ TEST(ScreenLooksJourney, AMovedPanelAMissingPictureACoverOrABlankFailsAndWritesT
         menu.game.RunFrames(2);
         const std::string picture =
             fmt::format("{}/build/screens/differences/{}_1334x750.png", TSUDOI_SOURCE_DIR, name);
+        // Other runs of the suite in this tree write and remove the same picture.
+        const ScreenLooks::SharedFilesLock alone;
         std::filesystem::remove(picture);
         const std::string problem = menu.Differences(name);
         EXPECT_THAT(problem, HasSubstr("does not look as approved"));

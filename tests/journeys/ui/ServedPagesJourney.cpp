@@ -1,8 +1,13 @@
 // Pages from a page server that would hold a frame or fill the game's memory: each is refused or shown while the game
-// goes on drawing, its frames short and its process about as large as before.
+// goes on drawing, its frames short and its process about as large as before. And an HTTPS page, whose parts stay on
+// HTTPS.
 #include "support/Journey.h"
 
 #include "platform/render/Graphics.h"
+#include "platform/render/Png.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/web/PageJob.h"
 #include "platform/web/WebView.h"
@@ -11,6 +16,7 @@
 #include "support/FrameWatch.h"
 #include "support/GameRoot.h"
 #include "support/ProcessCosts.h"
+#include "support/RealThreads.h"
 #include "support/TlsServer.h"
 #include "support/WorldTest.h"
 #include "ui/framework/overlays/web/WebViewWindow.h"
@@ -30,9 +36,6 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr Milliseconds MAX_FRAME{100};
 constexpr double MAX_GROWTH_MB = 64;
-/// A page process may take seconds of the machine's time; the game's frames meanwhile take none of it.
-constexpr int MAX_WATCHED_FRAMES = 3000;
-constexpr auto PAUSE = std::chrono::milliseconds(3);
 
 double StatusMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
@@ -58,13 +61,9 @@ Watched Watch(Journey& game, std::string_view what, const std::function<bool()>&
     const double before = StatusMegabytes("VmRSS:");
     Watched watched;
     const FrameWatch frames;
-    for (int frame = 0; !done(); ++frame) {
-        if (frame == MAX_WATCHED_FRAMES) {
-            ADD_FAILURE() << "no " << what << " after " << frame << " frames";
-            break;
-        }
-        game.RunFrames(1);
-        std::this_thread::sleep_for(PAUSE);
+    // A page process may take seconds of the machine's time; the game's frames meanwhile take none of it.
+    if (!WaitInTime(done, REAL_TIME_WAIT, [&] { game.RunFrames(1); })) {
+        ADD_FAILURE() << "no " << what << " after " << REAL_TIME_WAIT.count() << " s";
     }
     watched.worstFrame = frames.Worst();
     watched.growthMb = StatusMegabytes("VmHWM:") - before;
@@ -167,6 +166,60 @@ private:
     std::vector<pollfd> m_Connections{{.fd = m_Listener, .events = POLLIN}};
     std::atomic<int> m_Greeted = 0;
     std::jthread m_Thread;
+};
+
+/// A plain HTTP server on the loopback interface that answers each target with a body, and counts what it was asked.
+class PlainServer {
+public:
+    explicit PlainServer(std::map<std::string, std::string> bodies) : m_Bodies(std::move(bodies)) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof local;
+        auto* generic = reinterpret_cast<sockaddr*>(&local);
+        if (bind(m_Listener, generic, size) != 0 || listen(m_Listener, MAX_WAITING) != 0) {
+            throw std::runtime_error("Cannot listen on the loopback interface");
+        }
+        getsockname(m_Listener, generic, &size);
+        m_Port = ntohs(local.sin_port);
+        m_Thread = std::thread([this] { Serve(); });
+    }
+    ~PlainServer() {
+        shutdown(m_Listener, SHUT_RDWR);
+        m_Thread.join();
+        close(m_Listener);
+    }
+
+    std::string Origin() const { return fmt::format("http://127.0.0.1:{}", m_Port); }
+    int Asked() const { return m_Asked; }
+
+private:
+    static constexpr int MAX_WAITING = 16;
+
+    void Serve() {
+        for (int client = 0; (client = accept(m_Listener, nullptr, nullptr)) >= 0; close(client)) {
+            std::string request;
+            for (char next = 0; !request.ends_with("\r\n\r\n") && read(client, &next, 1) == 1;) {
+                request += next;
+            }
+            ++m_Asked;
+            std::istringstream line(request);
+            std::string method, target;
+            line >> method >> target;
+            const auto found = m_Bodies.find(target);
+            const std::string body = found == m_Bodies.end() ? "" : found->second;
+            const std::string reply =
+                fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                            found == m_Bodies.end() ? "404 Not Found" : "200 OK", body.size(), body);
+            (void)!write(client, reply.data(), reply.size());
+        }
+    }
+
+    const std::map<std::string, std::string> m_Bodies;
+    int m_Listener = socket(AF_INET, SOCK_STREAM, 0);
+    int m_Port = 0;
+    std::atomic<int> m_Asked = 0;
+    std::thread m_Thread;
 };
 
 class ServedPagesJourney : public testing::Test {
@@ -417,10 +470,8 @@ TEST_F(ServedPagesJourney, APageProcessThatCrashesNeverAnswersOrBreaksItsSealLea
     WebView::ReplaceNetwork([](const std::string&) { return std::string("<h1>ご案内</h1>"); });
     // An ended process is reaped a moment later, by a thread.
     const auto waitForProcesses = [&](std::string_view what, size_t count) {
-        game.WaitUntil(what, [&] {
-            std::this_thread::sleep_for(PAUSE);
-            return PageProcesses() == count;
-        });
+        ASSERT_TRUE(WaitInTime([&] { return PageProcesses() == count; }, REAL_TIME_WAIT, [&] { game.RunFrames(); }))
+            << what;
     };
     // A process that may open a file, connect or start a program goes on to lay the page out.
     const std::string sealed = "the page process made a system call that its seal forbids";
@@ -453,4 +504,109 @@ TEST_F(ServedPagesJourney, APageProcessThatCrashesNeverAnswersOrBreaksItsSealLea
     root.WebView()->Close();
     game.WaitUntilGone("WebView/Pane");
     waitForProcesses("no page process", 0);
+}
+
+TEST_F(ServedPagesJourney, APageAtTheBoundOfItsItemsIsTakenInABoundedNumberAFrame) {
+    // Each paragraph gives its background, its four borders and its text: six items, 258,000 in all, each as it is laid
+    // out, since a paragraph's own line is its text's.
+    constexpr int PARAGRAPHS = 43000;
+    std::string page = "<style>p { margin: 0; border: 1px solid #c08040; background: #fff8e8 }</style>";
+    for (int i = 0; i < PARAGRAPHS - 1; ++i) {
+        page += "<p>字";
+    }
+    page += "<p>おわり";
+    WebView::ReplaceNetwork([&](const std::string&) { return page; });
+    // What is watched is the game's frames, not how fast the page process lays the page out.
+    constexpr auto MOST_FOR_THE_PAGE = std::chrono::minutes(1);
+    PageJob::ReplaceLaunch({}, MOST_FOR_THE_PAGE);
+    // The renderer's own set-up, apart from the page's.
+    World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+    root.WebView()->Open("お知らせ", "https://news.example/items");
+    game.WaitFor("WebView/Pane");
+    const auto view = game.Get<WebView>("WebView");
+    // The items taken in a frame are counted, so that a busy machine cannot make them look many, and the frames timed
+    // on the processor clock of their thread.
+    size_t mostTaken = 0;
+    {
+        const PeakMemory memory;
+        const FrameWatch frames;
+        bool isFirst = true;
+        const auto drawn = [&] {
+            isFirst = false;
+            const size_t taken = view->TakenItems();
+            Graphics::Finish();
+            World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+            mostTaken = std::max(mostTaken, view->TakenItems() - std::min(taken, view->TakenItems()));
+        };
+        // The page is laid out in real time, by its process.
+        if (!WaitInTime([&] { return !isFirst && !view->IsLoading(); }, MOST_FOR_THE_PAGE, drawn)) {
+            ADD_FAILURE() << "the page's items not taken within its time";
+        }
+        EXPECT_TRUE(WithinAFrame(frames.Worst()));
+        EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));
+    }
+    EXPECT_EQ(view->TakenItems(), size_t{6 * PARAGRAPHS});
+    EXPECT_LE(mostTaken, size_t{16384}) << "items taken in one frame";
+    EXPECT_TRUE(game.ShowsText("字"));
+    game.Get<ScrollRect>("WebView/Pane")->SetVerticalNormalizedPosition(0);
+    game.WaitUntil("the page's end", [&] { return game.ShowsText("おわり"); });
+}
+
+TEST_F(ServedPagesJourney, AnHttpsPagesStyleSheetAndPicturesAreNotTakenOverHttpEvenByARedirect) {
+    Texture red(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            red.SetPixel(x, y, Color::FromBytes(255, 0, 0));
+        }
+    }
+    const Bytes png = EncodePng(red);
+    const PlainServer plain({{"/sheet.css", "h1 { color: #ff0000 }"},
+                             {"/gem.png", std::string(png.begin(), png.end())},
+                             {"/direct.png", std::string(png.begin(), png.end())}});
+    const std::string page = fmt::format(R"(<link rel="stylesheet" href="/sheet.css"><h1>見出し</h1>)"
+                                         R"(<p><img src="/gem.png"><img src="{}/direct.png">)",
+                                         plain.Origin());
+    const TlsServer site([&](const TlsServer::Request& request) -> TlsServer::Reply {
+        if (request.target == "/page") {
+            return {.body = page};
+        }
+        return {.status = 302, .headers = {{"Location", plain.Origin() + request.target}}};
+    });
+    site.Trust();
+    WebView::ReplaceNetwork({});
+    CapturedLog log;
+    root.WebView()->Open("お知らせ", site.Origin() + "/page");
+    game.WaitFor("WebView/Pane");
+    const auto view = game.Get<WebView>("WebView");
+    const auto asked = [&] {
+        std::set<std::string> targets;
+        for (const TlsServer::Request& request : site.Received()) {
+            targets.insert(request.target);
+        }
+        return targets;
+    };
+    Watch(game, "the page and its redirects", [&] {
+        return game.ShowsText("見出し") && !view->IsLoading() && asked().contains("/sheet.css") &&
+               asked().contains("/gem.png");
+    });
+    game.RunFrames(5);
+
+    EXPECT_EQ(plain.Asked(), 0) << "nothing is asked for over http";
+    bool isHeadingShown = false;
+    size_t pictures = 0;
+    view->GetNode()->Find("Pane/Page")->Walk(Inactive::Skip, [&](Node& node) {
+        if (const auto text = node.GetComponent<Text>(); text && text->GetText() == "見出し") {
+            isHeadingShown = true;
+            EXPECT_NE(text->GetColor(), Color::FromBytes(255, 0, 0)) << "the style sheet from http applies";
+        }
+        pictures += node.GetComponent<RawImage>() ? 1 : 0;
+        return false;
+    });
+    EXPECT_TRUE(isHeadingShown);
+    EXPECT_EQ(pictures, 0u);
+    for (const std::string_view part : {"/sheet.css", "/gem.png"}) {
+        EXPECT_TRUE(log.Has(fmt::format("{}/page: {}{}: ", site.Origin(), site.Origin(), part))) << part << "\n"
+                                                                                                 << log.Text();
+    }
+    EXPECT_TRUE(log.Has(fmt::format("{}/page: {}/direct.png: ", site.Origin(), plain.Origin()))) << log.Text();
 }

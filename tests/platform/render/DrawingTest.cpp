@@ -1,7 +1,10 @@
 #include "support/Drawing.h"
 
+#include "support/FrameWatch.h"
 #include "support/Interface.h"
+#include "support/ProcessCosts.h"
 
+#include "platform/render/ImageFilter.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
@@ -224,6 +227,36 @@ TEST_F(Drawing, TrailsRunFromTheHeadBackAndExpire) {
     EXPECT_TRUE(Shows(4, 37, BLACK));
     RunSeconds(1);
     EXPECT_TRUE(Shows(60, 32, BLACK));
+}
+
+/// Copies the camera's picture through a texture of the pool.
+struct CopyFilter : ImageFilter {
+    Material material{ShaderName::OPAQUE};
+
+    void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override {
+        Graphics::Blit(source, destination, material);
+    }
+};
+
+TEST_F(Drawing, AScreenWithoutAWindowKeepsNoPictureOfTheSizesThatItLeft) {
+    AddQuad(WHOLE, RED);
+    // As a window dragged by its corner: every frame at a new size, of some 4 MB of colour and as much of depth.
+    const auto drag = [] {
+        for (int size = 0; size < 300; ++size) {
+            Screen::SetSize(Screen::DEFAULT_WIDTH - size, Screen::DEFAULT_HEIGHT - size / 2);
+            Graphics::DrawFrame();
+        }
+        Graphics::Finish();
+    };
+    Graphics::DrawFrame();
+    const PeakMemory peak;
+    drag();
+    EXPECT_TRUE(WithinTheGrowth(peak.GrowthBytes()));
+
+    // A filter draws through a picture of the screen's size, from the pool.
+    camera->GetNode()->AddComponent<CopyFilter>();
+    drag();
+    EXPECT_LE(RenderTexture::PoolSize(), 2u);
 }
 
 } // namespace

@@ -2,17 +2,38 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/gl/GlTarget.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/MeshEffect.h"
 #include "platform/ui/Text.h"
+#include "support/DrawWatch.h"
 #include "support/Interface.h"
 #include "support/WorldTest.h"
 
 namespace {
 
 constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+
+/// Each of its own, from the first.
+std::u32string Kanji(int count) {
+    std::u32string kanji;
+    for (char32_t code = U'一'; std::ssize(kanji) < count; ++code) {
+        kanji += code;
+    }
+    return kanji;
+}
+
+/// An effect that reshapes a text, and leaves it as it was.
+class Reshaping : public MeshEffect {
+    COMPONENT(Reshaping, MeshEffect);
+
+public:
+    void ModifyMesh(UIMesh&) override {}
+};
+
+FIELDS(Reshaping);
 
 class CanvasDrawing : public testing::Test {
 protected:
@@ -206,12 +227,21 @@ TEST_F(CanvasDrawing, TextHasItsColoursAndOutlineAndOutlivesAFullAtlas) {
     const int outlined = CountPixels('W');
     EXPECT_NEAR(outlined, ink, ink / 20);
 
-    // Until the atlas gives way; one that gave way just before, as when an earlier test filled it, leaves them out.
-    const CapturedLog log;
-    const auto atlas = GlyphAtlas::Get().GetTexture();
-    for (char32_t code = U'一'; GlyphAtlas::Get().GetTexture() == atlas && code < U'一' + 20000; ++code) {
-        GlyphAtlas::Get().Find(code, false, 256, 0);
+    // Large characters of a page fill the atlas and are given back; those that come after make it give way to one
+    // that keeps what is held.
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    {
+        GlyphLease page(true);
+        for (char32_t code = U'一'; !page.LacksGlyphs(); ++code) {
+            atlas.Find(code, false, 256, 0, page);
+        }
     }
+    const auto full = atlas.GetTexture();
+    GlyphLease more;
+    for (char32_t code = U'一' + 20000; atlas.GetTexture() == full && !more.LacksGlyphs(); ++code) {
+        atlas.Find(code, false, 256, 0, more);
+    }
+    EXPECT_NE(atlas.GetTexture(), full);
     EXPECT_EQ(CountPixels('W'), outlined);
 }
 
@@ -219,11 +249,7 @@ TEST_F(CanvasDrawing, MoreCharactersAtOnceThanTheAtlasHoldsAreMadeOnceAndNotFram
     const auto text = MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>();
     text->SetFontSize(200);
     text->SetLineSpacing(0);
-    std::u32string kanji;
-    for (char32_t code = U'一'; kanji.size() < 1500; ++code) {
-        kanji += code;
-    }
-    text->SetText(Utf8::Encode(kanji));
+    text->SetText(Utf8::Encode(Kanji(1500)));
     const CapturedLog log;
     const auto written = [&] {
         const int64_t before = canvas->WrittenVertexCount();
@@ -239,6 +265,42 @@ TEST_F(CanvasDrawing, MoreCharactersAtOnceThanTheAtlasHoldsAreMadeOnceAndNotFram
     EXPECT_EQ(GlyphAtlas::Get().GetTexture(), atlas);
     EXPECT_GT(CountPixels('W'), 5000) << "what fits is drawn";
     EXPECT_TRUE(log.Has("need more than the glyph atlas holds")) << log.Text();
+}
+
+TEST_F(CanvasDrawing, ACharacterLeftOutOfAFullAtlasIsDrawnOnceTheTextsThatFilledItGiveBackTheirs) {
+    // The game's own 1,500 large kanji, all in view at once, come first and take all the room.
+    const auto page = MakeRect(root, {0, 0, 100, 100})->AddComponent<Text>();
+    page->SetFontSize(200);
+    page->SetLineSpacing(0);
+    page->SetText(Utf8::Encode(Kanji(1500)));
+    const auto label = MakeRect(root, {100, 0, 100, 100})->AddComponent<Text>();
+    label->SetFontSize(200);
+    label->SetColor(RED);
+    label->SetText("■");
+    const CapturedLog log;
+    EXPECT_EQ(CountPixels('R'), 0);
+    EXPECT_TRUE(log.Has("need more than the glyph atlas holds")) << log.Text();
+
+    page->GetNode()->DestroyNow();
+    EXPECT_GT(CountPixels('R'), 1000) << "in the first frame after";
+}
+
+TEST_F(CanvasDrawing, AServedTextThatFillsTheAtlasLeavesRoomForTheGamesOwn) {
+    const auto page = MakeRect(root, {0, 0, 100, 100})->AddComponent<Text>();
+    page->SetServed(true);
+    page->SetFontSize(200);
+    page->SetLineSpacing(0);
+    page->SetText(Utf8::Encode(Kanji(1500)));
+    const CapturedLog log;
+    EXPECT_GT(CountPixels('W'), 5000) << "what fits is drawn";
+    EXPECT_TRUE(log.Has("need more than the glyph atlas holds for served text")) << log.Text();
+
+    // Later, while the page is shown, as a notice over it.
+    const auto label = MakeRect(root, {120, 20, 60, 60})->AddComponent<Text>();
+    label->SetFontSize(48);
+    label->SetColor(RED);
+    label->SetText("■");
+    EXPECT_GT(CountPixels('R'), 1000);
 }
 
 TEST_F(CanvasDrawing, ALongTextMakesQuadsNearWhatItsMaskShowsAndMakesThemAgainWhereItIsMoved) {
@@ -262,6 +324,49 @@ TEST_F(CanvasDrawing, ALongTextMakesQuadsNearWhatItsMaskShowsAndMakesThemAgainWh
     EXPECT_LT(text->GetMesh().vertices.size(), 4u * 9 * 20);
 }
 
+TEST_F(CanvasDrawing, AFrameLaysOutNewTextsWithinItsBudgetAndTheRestShowNothingUntilTheNext) {
+    constexpr int COLUMNS = 3;
+    constexpr int WIDTH = 60, GAP = 5;
+    std::vector<Handle<Text>> columns;
+    for (int i = 0; i < COLUMNS; ++i) {
+        const auto text = MakeRect(root, {GAP + (WIDTH + GAP) * i * 1.0f, 0, WIDTH, 100})->AddComponent<Text>();
+        text->SetFontSize(10);
+        text->SetAlignment(Alignment::TopLeft);
+        text->SetText("■");
+        columns.push_back(text);
+    }
+    // Which columns the frame just drawn shows ink in, as the player sees it.
+    const auto drawFrame = [] {
+        World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        const Ref<Texture> screen = GlTarget::OfScreen().ReadPixels();
+        std::string inked;
+        for (int column = 0; column < COLUMNS; ++column) {
+            bool isInked = false;
+            for (int y = 0; y < screen->Height() && !isInked; ++y) {
+                for (int x = GAP + (WIDTH + GAP) * column; x < (WIDTH + GAP) * (column + 1) && !isInked; ++x)
+                    isInked = Letter(screen->GetPixel(x, y)) == 'W';
+            }
+            inked += isInked ? 'W' : '.';
+        }
+        return inked;
+    };
+    EXPECT_EQ(drawFrame(), "WWW");
+
+    // Each a text at its bound, of which a frame lays out two.
+    std::string squares;
+    for (size_t i = 0; i < TextLayout::MOST_CHARACTERS; ++i)
+        squares += "■";
+    const DrawWatch counts;
+    for (const auto& text : columns)
+        text->SetText(squares);
+    EXPECT_EQ(drawFrame(), "WW.") << "the third shows nothing, not what it said before";
+    EXPECT_EQ(drawFrame(), "WWW");
+    EXPECT_EQ(counts.Most().charactersLaidOut, 2 * std::ssize(squares) / 3);
+    // What is read of a text is laid out at once, whatever the frame's budget.
+    columns[2]->SetText(squares + "■");
+    EXPECT_EQ(columns[2]->GetLayout().Characters().size(), TextLayout::MOST_CHARACTERS);
+}
+
 TEST_F(CanvasDrawing, TextIsAsSharpInAScaledCanvasAndBetweenPixels) {
     const auto text = MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>();
     text->SetText("田園");
@@ -274,13 +379,36 @@ TEST_F(CanvasDrawing, TextIsAsSharpInAScaledCanvasAndBetweenPixels) {
     EXPECT_EQ(CountPixels('W'), sharp);
 }
 
-TEST_F(CanvasDrawing, TextGivesEffectsSixVerticesForEveryCharacter) {
-    const auto text = MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>();
-    text->SetText("あ \n<b>い");
-    const auto stream = text->GetMesh().Stream();
-    ASSERT_EQ(stream.size(), 7u * 6);
-    const Vector2 diagonal = stream[6 * 6 + 3].position - stream[6 * 6].position;
-    EXPECT_TRUE(diagonal.x > 10 && diagonal.y < -10);
+TEST_F(CanvasDrawing, TextMakesQuadsForItsShownCharactersAndGivesAReshapingEffectOneForEvery) {
+    struct Case {
+        const char* text;
+        bool isTruncated;
+        bool isReshaped;
+        size_t quads;
+    };
+    // A line is 30 pixels high at 24, so that the box of 40 holds one: the second line and the rest are truncated
+    // away.
+    for (const auto& [source, isTruncated, isReshaped, quads] : std::initializer_list<Case>{
+             {"あ \n<b>い", false, true, 7},
+             {"あ \n<b>い", false, false, 3},
+             {"あい\u200b\u200bう", false, false, 3},
+             {"あいう\nえおか\nきくけ", true, false, 3},
+             {"あいう\nえおか\nきくけ", true, true, 11},
+         }) {
+        SCOPED_TRACE(source);
+        const auto text = MakeRect(root, {0, 0, 200, 40})->AddComponent<Text>();
+        if (isReshaped)
+            text->GetNode()->AddComponent<Reshaping>();
+        text->SetTruncate(isTruncated);
+        text->SetText(source);
+        const auto stream = text->GetMesh().Stream();
+        EXPECT_EQ(stream.size(), quads * 6);
+        EXPECT_EQ(text->GetMesh().vertices.size(), quads * 4);
+        const Vector2 diagonal = stream[3].position - stream[0].position;
+        EXPECT_TRUE(diagonal.x > 10 && diagonal.y < -10) << "the first character has ink";
+        text->GetNode()->Destroy();
+        World::RunFrame(FRAME_SECONDS);
+    }
 }
 
 TEST_F(CanvasDrawing, OneChangeRewritesFewOfManyElements) {

@@ -1,5 +1,6 @@
 #include "platform/web/HtmlPage.h"
 #include "platform/device/Files.h"
+#include "platform/render/Texture.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -65,6 +66,38 @@ TEST(HtmlPageBounds, TheShippedPagesAreWithinTheBounds) {
     for (const auto& entry : std::filesystem::directory_iterator(TSUDOI_SOURCE_DIR "/content/builtin/pages")) {
         const Status bounds = HtmlPage::CheckBounds(Files::ReadText(entry.path().string()).value_or(""));
         EXPECT_TRUE(bounds) << entry.path() << ": " << bounds.Error();
+    }
+}
+
+/// The page's lines of text, with a bar between two.
+std::string Lines(const std::string& html) {
+    const HtmlPage page(html, {1000, 600},
+                        {.picture = [](const std::string&) { return Ref<Texture>(); },
+                         .styleSheet = [](const std::string&) { return std::string(); }});
+    std::string lines;
+    std::optional<float> top;
+    for (const HtmlPage::Item& item : page.Items()) {
+        if (item.text.empty())
+            continue;
+        lines += top && *top != item.place.y ? "|" : "";
+        lines += item.text;
+        top = item.place.y;
+    }
+    return lines;
+}
+
+TEST(HtmlPage, BreaksLinesAsBrowsersDoAndKeepsWhatANulByteWouldHaveCut) {
+    const std::pair<std::string, const char*> cases[] = {
+        // A small kana may begin a page's line, as browsers let it, though not one of the game's own texts.
+        {"あいうえっ", "あいうえ|っ"},
+        {"あいう★★", "あいう★|★"},
+        {"あいう🇯🇵🇯🇵", "あいう|🇯🇵🇯🇵"},
+        // What leaves no ink takes no room.
+        {"あ\u200Dい\u200Eう\u00ADえ", "あ\u200Dい\u200Eう\u00ADえ"},
+        {std::string("あい\0うえお", 16), "あい\uFFFDう|えお"},
+    };
+    for (const auto& [text, lines] : cases) {
+        EXPECT_EQ(Lines(R"(<div style="width: 80px; font-size: 20px">)" + text), lines) << text;
     }
 }
 

@@ -21,13 +21,17 @@ void Scissor(const PixelBox& box) {
 GlTarget::GlTarget(Ref<RenderTexture> texture, int width, int height)
     : m_Texture(std::move(texture)), m_Box{0, 0, width, height} {}
 
-GlTarget GlTarget::OfScreen() {
+GlTarget GlTarget::OfScreen(bool offWindow) {
     const int width = Screen::Width(), height = Screen::Height();
-    if (Window::Get().IsVisible())
+    if (!offWindow && Window::Get().IsVisible())
         return GlTarget({}, width, height);
 
     static Ref<RenderTexture> picture;
     if (!picture || picture->Width() != width || picture->Height() != height) {
+        // The device keeps a deleted picture for as long as work that it was given draws into it, and with no window
+        // to show, nothing makes it finish that work: a size that changes every frame would keep every earlier one.
+        if (picture)
+            glFinish();
         picture = MakeRef<RenderTexture>(width, height, PixelFormat::RGBA8, true);
     }
     return Of(picture);
@@ -151,7 +155,8 @@ void GlTarget::CopyFrom(const GlTarget& source) const {
     Bind(false);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y, to.x + to.width,
-                      to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                      to.y + to.height, GL_COLOR_BUFFER_BIT,
+                      from.width == to.width && from.height == to.height ? GL_NEAREST : GL_LINEAR);
 }
 
 Ref<Texture> GlTarget::ReadPixels() const {

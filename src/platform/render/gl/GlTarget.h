@@ -17,8 +17,8 @@ struct PixelBox {
 /// A rectangle of the window or of a render texture, and what can be done to it.
 class GlTarget {
 public:
-    /// All of the screen: the window, or without one a texture of the screen's size.
-    static GlTarget OfScreen();
+    /// All of the screen: the window, or without one, or `offWindow`, a texture of the screen's size.
+    static GlTarget OfScreen(bool offWindow = false);
     static GlTarget Of(Ref<RenderTexture> texture);
 
     GlTarget Within(const PixelBox& box) const;
@@ -28,7 +28,7 @@ public:
     /// Takes effect, on the whole surface, when a draw first needs the depth or the stencil.
     void ClearDepthAndStencil() const;
     void Draw(const DrawCall& call, const DrawView& view, int pass) const;
-    /// The boxes are of one size.
+    /// Scaled, smoothly, where the boxes are not of one size.
     void CopyFrom(const GlTarget& source) const;
     Ref<Texture> ReadPixels() const;
 

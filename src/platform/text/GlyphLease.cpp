@@ -1,0 +1,28 @@
+#include "platform/text/GlyphLease.h"
+
+#include "platform/text/GlyphAtlas.h"
+
+GlyphLease::GlyphLease(GlyphLease&& other) noexcept
+    : m_Slots(std::exchange(other.m_Slots, {})), m_IsServed(other.m_IsServed),
+      m_LacksGlyphs(std::exchange(other.m_LacksGlyphs, false)) {}
+
+GlyphLease& GlyphLease::operator=(GlyphLease&& other) noexcept {
+    if (this != &other) {
+        Release();
+        m_Slots = std::exchange(other.m_Slots, {});
+        m_IsServed = other.m_IsServed;
+        m_LacksGlyphs = std::exchange(other.m_LacksGlyphs, false);
+    }
+    return *this;
+}
+
+GlyphLease::~GlyphLease() {
+    Release();
+}
+
+void GlyphLease::Release() {
+    for (const int slot : m_Slots)
+        GlyphAtlas::Get().Release(slot);
+    m_Slots.clear();
+    m_LacksGlyphs = false;
+}

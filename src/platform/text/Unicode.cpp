@@ -1,0 +1,161 @@
+#include "platform/text/Unicode.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "platform/core/Strings.h"
+
+namespace {
+
+constexpr char32_t LAST_CODE_POINT = 0x10FFFF;
+constexpr char32_t REPLACEMENT = U'\uFFFD';
+/// Any kanji, for what breaks as one.
+constexpr char32_t KANJI = U'\u4E00';
+/// The library breaks the fullwidth tilde as a kanji; the game's texts write it as a wave dash, which may not begin a
+/// line.
+constexpr char32_t FULLWIDTH_TILDE = U'\uFF5E';
+constexpr char32_t WAVE_DASH = U'\u301C';
+
+/// A sample of each script whose words the library finds with a dictionary of its own, loaded on first need.
+constexpr std::u32string_view DICTIONARY_SCRIPTS = U"ภาษาไทย ພາສາລາວ ភាសាខ្មែរ မြန်မာဘာသာ";
+
+/// The text as the library reads it, in UTF-16, and the code point that each of its units begins or continues.
+struct LibraryText {
+    icu::UnicodeString units;
+    std::vector<int> codePointAt;
+
+    template <typename Codes, typename Map>
+    LibraryText(const Codes& codes, Map map) {
+        codePointAt.reserve(codes.size() * 2 + 1);
+        for (int index = 0; const char32_t code : codes) {
+            const char32_t mapped = map(code);
+            units.append(static_cast<UChar32>(mapped));
+            codePointAt.insert(codePointAt.end(), U16_LENGTH(mapped), index++);
+        }
+        codePointAt.push_back(static_cast<int>(codes.size()));
+    }
+};
+
+/// Any code point that UTF-16 cannot carry (a surrogate, or past the last) reads as the replacement character.
+char32_t AsScalar(char32_t code) {
+    return code > LAST_CODE_POINT || U_IS_SURROGATE(code) ? REPLACEMENT : code;
+}
+
+int LineClassOf(char32_t code) {
+    return u_getIntPropertyValue(static_cast<UChar32>(AsScalar(code)), UCHAR_LINE_BREAK);
+}
+
+bool IsEllipsis(char32_t code) {
+    return LineClassOf(code) == U_LB_INSEPARABLE;
+}
+
+bool IsClosing(char32_t code) {
+    const int kind = LineClassOf(code);
+    return kind == U_LB_CLOSE_PUNCTUATION || kind == U_LB_CLOSE_PARENTHESIS;
+}
+
+/// What a code point is passed to the line rules as, for the Japanese rules that the library leaves to its caller.
+char32_t ForBreaking(char32_t code, Unicode::LineRules rules) {
+    code = AsScalar(code);
+    if (rules == Unicode::LineRules::Strict && code == FULLWIDTH_TILDE)
+        return WAVE_DASH;
+    return LineClassOf(code) == U_LB_AMBIGUOUS ? KANJI : code;
+}
+
+std::unique_ptr<icu::BreakIterator> Made(icu::BreakIterator* made, UErrorCode status, const char* what) {
+    std::unique_ptr<icu::BreakIterator> iterator(made);
+    if (U_FAILURE(status) || !iterator) {
+        throw std::runtime_error(fmt::format("The Unicode library's {} rules cannot be loaded ({}); install libicu72.",
+                                             what, u_errorName(status)));
+    }
+    return iterator;
+}
+
+/// The line rules' iterator, one for each thread, reused for every text.
+icu::BreakIterator& LineIterator(Unicode::LineRules rules) {
+    const auto make = [](const char* locale) {
+        UErrorCode status = U_ZERO_ERROR;
+        return Made(icu::BreakIterator::createLineInstance(icu::Locale(locale), status), status, "line");
+    };
+    thread_local const std::unique_ptr<icu::BreakIterator> strict = make("ja@lb=strict");
+    thread_local const std::unique_ptr<icu::BreakIterator> normal = make("ja@lb=normal");
+    return rules == Unicode::LineRules::Strict ? *strict : *normal;
+}
+
+icu::BreakIterator& ClusterIterator() {
+    thread_local const std::unique_ptr<icu::BreakIterator> clusters = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return Made(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status), status, "cluster");
+    }();
+    return *clusters;
+}
+
+/// An iterator holds on to the text that it was given: it is given an empty one before that goes.
+void LetGo(icu::BreakIterator& iterator) {
+    static const icu::UnicodeString NOTHING;
+    iterator.setText(NOTHING);
+}
+
+} // namespace
+
+std::vector<char> Unicode::LineBreaks(std::u32string_view codes, LineRules rules) {
+    std::vector<char> breaks(codes.size());
+    if (codes.empty())
+        return breaks;
+    const LibraryText text(codes, [rules](char32_t code) { return ForBreaking(code, rules); });
+    icu::BreakIterator& lines = LineIterator(rules);
+    lines.setText(text.units);
+    for (int32_t at = lines.next(); at != icu::BreakIterator::DONE; at = lines.next())
+        breaks[static_cast<size_t>(text.codePointAt[static_cast<size_t>(at)]) - 1] = true;
+    LetGo(lines);
+    // The library keeps an ellipsis (…, ‥) on the line of whatever it follows; Japanese lets a line end before one
+    // that follows a closing mark (「そう。」……), as the game's texts have always been broken.
+    for (size_t i = 1; i < codes.size(); ++i) {
+        if (IsEllipsis(codes[i]) && IsClosing(codes[i - 1]))
+            breaks[i - 1] = true;
+    }
+    return breaks;
+}
+
+bool Unicode::IsInvisible(char32_t code) {
+    return code < U' ' || (code <= LAST_CODE_POINT &&
+                           u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT));
+}
+
+std::string_view Unicode::FirstCodePoints(std::string_view text, size_t most) {
+    // The places of the code points up to one past the bound, which tells whether the bound splits a cluster.
+    std::u32string codes;
+    std::vector<size_t> offsets;
+    size_t offset = 0;
+    while (offset < text.size() && codes.size() <= most) {
+        offsets.push_back(offset);
+        codes += Utf8::Next(text, offset);
+    }
+    if (codes.size() <= most)
+        return text;
+    const LibraryText library(codes, AsScalar);
+    icu::BreakIterator& clusters = ClusterIterator();
+    clusters.setText(library.units);
+    const int32_t bound = library.units.moveIndex32(0, static_cast<int32_t>(most));
+    size_t cut = most;
+    if (!clusters.isBoundary(bound)) {
+        const size_t start = static_cast<size_t>(library.codePointAt[static_cast<size_t>(clusters.preceding(bound))]);
+        if (most - start <= LONGEST_CLUSTER)
+            cut = start;
+    }
+    LetGo(clusters);
+    return text.substr(0, offsets[cut]);
+}
+
+void Unicode::Prepare() {
+    std::u32string sample(DICTIONARY_SCRIPTS);
+    sample += U"日本語のテキスト🇯🇵👩‍👩‍👧";
+    for (const LineRules rules : {LineRules::Strict, LineRules::Normal})
+        (void)LineBreaks(sample, rules);
+    // Cut inside the family, which makes the rules look back for its start.
+    (void)FirstCodePoints(Utf8::Encode(sample), sample.size() - 2);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+/// What the Unicode library tells of a text's code points: where a line may end, which code points make one character
+/// as a reader sees it (a grapheme cluster: a letter and its accents, a flag, a joined emoji), and which take no room.
+/// It knows every code point, assigned or not, and never fails on one.
+namespace Unicode {
+
+/// How Japanese lines are broken. In both, a character of ambiguous width (★, ※, ―, ×) breaks as a kanji does, as
+/// Japanese text sets it as wide as one, and a line may end before an ellipsis that follows a closing mark (。……).
+enum class LineRules {
+    /// The game's own: a small kana, a long vowel mark or a wave dash (～) never begins a line.
+    Strict,
+    /// A page's: those may begin a line, as browsers let them.
+    Normal,
+};
+
+/// The longest cluster that a cut keeps whole, in code points. Far beyond any that a script writes (the longest
+/// emoji sequences take a dozen, and Unicode's stream-safe form holds a run of marks to 30), it keeps a cluster of
+/// thousands of marks from taking a text with it.
+inline constexpr size_t LONGEST_CLUSTER = 32;
+
+/// For each code point, whether a line may end after it; the last always may.
+std::vector<char> LineBreaks(std::u32string_view codes, LineRules rules);
+/// Drawn with no ink and no advance: a control, or a default-ignorable code point (joiners, direction marks,
+/// variation selectors, the soft hyphen, tags).
+bool IsInvisible(char32_t code);
+/// The start of `text` up to at most `most` code points, cut between clusters: a cluster that the bound would split
+/// is left out whole, unless more than LONGEST_CLUSTER of its code points come before the bound, where it is cut at
+/// the bound. Looks at no more than `most` + 1 code points.
+std::string_view FirstCodePoints(std::string_view text, size_t most);
+
+/// Loads now what the rules would load on first need (the rules themselves, and the dictionaries of the scripts
+/// whose words they look up), from the library's data or the folder that ICU_DATA names: for a process that may open
+/// no file once it is sealed.
+void Prepare();
+
+} // namespace Unicode
