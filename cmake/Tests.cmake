@@ -51,3 +51,10 @@ endforeach()
 add_test(NAME stop-shown COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1400x800x24"
                                  ${CMAKE_SOURCE_DIR}/tests/stop-shown.sh $<TARGET_FILE:tsudoi-tests>)
 set_tests_properties(stop-shown PROPERTIES LABELS ui TIMEOUT 300)
+
+# A shown journey's screenshots look as approved on a laptop's screen and on one a little bigger than the game's.
+foreach(screen 1280x720 1400x800)
+    add_test(NAME shown-looks/${screen} COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 ${screen}x24"
+                                                ${CMAKE_SOURCE_DIR}/tests/shown-looks.sh $<TARGET_FILE:tsudoi-tests>)
+    set_tests_properties(shown-looks/${screen} PROPERTIES LABELS ui TIMEOUT 300)
+endforeach()

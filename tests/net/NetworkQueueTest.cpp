@@ -7,6 +7,7 @@
 #include "platform/assets/TextAsset.h"
 #include "support/LargeAnswers.h"
 #include "support/ProcessCosts.h"
+#include "support/RealThreads.h"
 #include "support/ScriptedServer.h"
 
 #include <gtest/gtest-spi.h>
@@ -119,11 +120,7 @@ TEST(NetworkQueue, AScriptedAnswerIsReadOnAWorkerAndComesWhole) {
                                                EXPECT_EQ(done->GetResponseJson(), answer);
                                                read = ResponseCommon::Deserialize<PlayerResponseTypes::Moveget>(*done);
                                            })));
-    // Frames that take no time would run out while the worker reads.
-    for (int frame = 0; frame < 5000 && !NetworkQueueManager::IsIdle(); ++frame) {
-        RunFrames();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(RunUntilInTime(NetworkQueueManager::IsIdle));
     EXPECT_TRUE(read);
     EXPECT_LT(ThreadTime() - sending, reading / 2);
     AssetBundle::SetLockstep(true);
@@ -157,11 +154,7 @@ TEST(NetworkQueue, AnExpectedRecordIsReadOnTheWorkerAndHandedOverOnce) {
     };
     onWorker("move", PlayerResponseTypes::Moveget::StaticType());
     onWorker("asset", AnswerNamingAnAsset::StaticType());
-    for (int frame = 0; frame < 5000 && !NetworkQueueManager::IsIdle(); ++frame) {
-        RunFrames();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(NetworkQueueManager::IsIdle());
+    EXPECT_TRUE(RunUntilInTime(NetworkQueueManager::IsIdle));
     AssetBundle::SetLockstep(true);
 }
 
@@ -176,10 +169,7 @@ TEST(NetworkQueue, AnswersReadOnWorkersCompleteInTheOrderTheyCame) {
         NetworkQueueManager::Request(
             RequestTo(path, Unowned([&](const Ref<CorvelwwwParam>& done) { completed.push_back(done->GetPath()); })));
     }
-    for (int frame = 0; frame < 5000 && !NetworkQueueManager::IsIdle(); ++frame) {
-        RunFrames();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(RunUntilInTime(NetworkQueueManager::IsIdle));
     EXPECT_THAT(completed, ElementsAre("large", "small"));
     AssetBundle::SetLockstep(true);
 }
@@ -198,12 +188,9 @@ TEST(NetworkQueue, AnAnswerBeingReadCompletesAfterItsSourceIsGone) {
         NetworkQueueManager::Request(RequestTo("large", Unowned([&](const Ref<CorvelwwwParam>& done) {
                                                    isCompleted = !done->GetResponseJson().empty();
                                                })));
-        ASSERT_TRUE(RunUntil([&] { return isAnswered; }));
+        ASSERT_TRUE(RunUntilInTime([&] { return isAnswered; }));
     }
-    for (int frame = 0; frame < 5000 && !NetworkQueueManager::IsIdle(); ++frame) {
-        RunFrames();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(RunUntilInTime(NetworkQueueManager::IsIdle));
     EXPECT_TRUE(isCompleted);
     AssetBundle::SetLockstep(true);
 }
@@ -233,10 +220,7 @@ TEST(NetworkQueue, ARequestStillBeingWrittenHoldsBackThoseQueuedAfterIt) {
     EXPECT_TRUE(completed.empty());
 
     Gate::isOpen = true;
-    for (int frame = 0; frame < 5000 && !NetworkQueueManager::IsIdle(); ++frame) {
-        RunFrames();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_TRUE(RunUntilInTime(NetworkQueueManager::IsIdle));
     EXPECT_THAT(server.Paths(), ElementsAre("long", "short"));
     EXPECT_THAT(completed, ElementsAre("long", "short"));
     EXPECT_EQ(server.Last("long")["after"], 2);

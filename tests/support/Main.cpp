@@ -58,6 +58,11 @@ int main(int argc, char** argv) {
     if (HasTestFlag("--show")) {
         EndStopsQuietly();
     }
-    const int result = RUN_ALL_TESTS();
-    return ScreenLooks::Finish() ? result : EXIT_FAILURE;
+    const int ran = RUN_ALL_TESTS();
+    const int result = ScreenLooks::Finish() ? ran : EXIT_FAILURE;
+    // Whoever watched a shown run is told in words that it went through, as the tap in a window says.
+    if (result == EXIT_SUCCESS && HasTestFlag("--show")) {
+        fmt::print("The shown run passed.\n");
+    }
+    return result;
 }

@@ -13,8 +13,6 @@
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
 constexpr const char* PROGRAM = "tsudoi-page";
@@ -25,6 +23,7 @@ constexpr size_t READ_PER_CALL = 2 * 1024 * 1024;
 struct Launch {
     std::vector<std::string> arguments;
     std::chrono::milliseconds deadline = PageJob::DEADLINE;
+    std::vector<std::string> environment;
 };
 
 PerRun<Launch> s_Launch;
@@ -59,6 +58,7 @@ std::string WhyItStopped(int status) {
 struct Launching {
     const char* program;
     char* const* arguments;
+    char* const* environment;
     /// The process's end of the pair of sockets.
     int socket;
     pid_t game;
@@ -92,7 +92,7 @@ struct Launching {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    execve(launching.program, launching.arguments, environ);
+    execve(launching.program, launching.arguments, launching.environment);
     launching.error = errno;
     _exit(EXIT_FAILURE);
 }
@@ -162,8 +162,9 @@ PageJob::~PageJob() {
     Stop();
 }
 
-void PageJob::ReplaceLaunch(std::vector<std::string> arguments, std::chrono::milliseconds deadline) {
-    *s_Launch = {std::move(arguments), deadline};
+void PageJob::ReplaceLaunch(std::vector<std::string> arguments, std::chrono::milliseconds deadline,
+                            std::vector<std::string> environment) {
+    *s_Launch = {std::move(arguments), deadline, std::move(environment)};
 }
 
 std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
@@ -187,8 +188,20 @@ std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
     for (const std::string& argument : s_Launch->arguments)
         arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
-    Launching launching{
-        .program = program.c_str(), .arguments = arguments.data(), .socket = sockets[1], .game = getpid()};
+    // The program starts with an environment of its own, which holds nothing of the game's: it needs none. It opens
+    // its fonts by their paths, through no font configuration, and takes the rules of text from the data inside its
+    // libraries; its libraries are found as the game's are, by where they were installed. What the game's environment
+    // may hold, a library to load first, the loader's and the C library's settings, the player's own variables, could
+    // only change how the sealed process runs, or hand it what is the game's.
+    std::vector<char*> environment;
+    for (const std::string& variable : s_Launch->environment)
+        environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
+    Launching launching{.program = program.c_str(),
+                        .arguments = arguments.data(),
+                        .environment = environment.data(),
+                        .socket = sockets[1],
+                        .game = getpid()};
     // The child shares the game's memory and holds this thread until the program starts, as a spawn's does, so that
     // it can ask to end with the game before the program runs. No signal of the game's reaches it meanwhile.
     sigset_t all, before;
@@ -274,25 +287,15 @@ Result<LaidOutPage> PageJob::Take() {
     if (!outcome)
         return Failure{outcome.Error()};
     PageAnswer& answer = *outcome;
-    std::vector<Ref<Texture>> pictures;
-    for (DecodedPicture& picture : answer.pictures) {
-        pictures.push_back(
-            MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8, std::move(picture.pixels)));
-    }
     LaidOutPage page{.height = answer.height,
+                     .items = std::move(answer.items),
                      .links = std::move(answer.links),
                      .missingStyleSheets = std::move(answer.missingStyleSheets),
                      .missingPictures = std::move(answer.missingPictures),
                      .warnings = std::move(answer.warnings)};
-    page.items.reserve(answer.items.size());
-    for (PageAnswer::Item& item : answer.items) {
-        page.items.push_back({.place = item.place,
-                              .color = item.color,
-                              .picture = item.picture ? pictures[*item.picture] : nullptr,
-                              .text = std::move(item.text),
-                              .fontSize = item.fontSize,
-                              .bold = item.bold,
-                              .italic = item.italic});
+    for (DecodedPicture& picture : answer.pictures) {
+        page.pictures.push_back(
+            MakeRef<Texture>(picture.width, picture.height, PixelFormat::RGBA8, std::move(picture.pixels)));
     }
     return page;
 }

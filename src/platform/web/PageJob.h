@@ -18,11 +18,27 @@ struct PageInput {
 /// the page writes it.
 using PageLink = HtmlPage::Link;
 
+/// A run of text, a picture, or else a coloured box, as the page process sends it: an `HtmlPage::Item` whose picture
+/// is an index among the page's pictures.
+struct PageItem {
+    Rect place;
+    Color color = Color::White();
+    /// None for text or a box.
+    std::optional<size_t> picture;
+    std::string text;
+    int fontSize = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
 /// What the pane draws of a page.
 struct LaidOutPage {
     float height = 0;
-    /// From back to front, as `HtmlPage::Items` are; pictures are textures already.
-    std::vector<HtmlPage::Item> items;
+    /// From back to front, as `HtmlPage::Items` are. They are kept as they came, so that taking a page costs the
+    /// frame nothing for each of them.
+    std::vector<PageItem> items;
+    /// What the items' pictures index, as textures.
+    std::vector<Ref<Texture>> pictures;
     /// From back to front; a link inside another comes after it.
     std::vector<PageLink> links;
     /// What the page refers to and was not given, by the reference as it writes it, each once: fetch them and start
@@ -68,9 +84,10 @@ public:
     /// The process's id while it runs, 0 once it has ended or been ended, or never started.
     int ProcessId() const { return m_Process; }
 
-    /// For tests: starts the page program with these arguments after its own, and gives it this deadline, until the
-    /// run is reset. The shipped game never calls it.
-    static void ReplaceLaunch(std::vector<std::string> arguments, std::chrono::milliseconds deadline);
+    /// For tests: starts the page program with these arguments after its own and these variables as its environment,
+    /// which is otherwise empty, and gives it this deadline, until the run is reset. The shipped game never calls it.
+    static void ReplaceLaunch(std::vector<std::string> arguments, std::chrono::milliseconds deadline,
+                              std::vector<std::string> environment = {});
 
 private:
     struct Exchange;

@@ -4,6 +4,7 @@
 #include "platform/render/Texture.h"
 
 #include "platform/text/Font.h"
+#include "platform/text/Unicode.h"
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -186,12 +187,13 @@ void Misbehave(std::string_view how) {
 } // namespace
 
 Status PageProcess::LimitThisProcess() {
-    const Status memory = PageProcess::IS_SANITIZED ? Limit(RLIMIT_DATA, DataBytes() + MAX_ADDRESS_SPACE, "data")
-                                                    : Limit(RLIMIT_AS, MAX_ADDRESS_SPACE, "address space");
+    const Status memory = PageProcess::IS_SANITIZED
+                              ? Limit(RLIMIT_DATA, DataBytes() + SANITIZED_TIMES * MAX_ADDRESS_SPACE, "data")
+                              : Limit(RLIMIT_AS, MAX_ADDRESS_SPACE, "address space");
     if (!memory)
         return memory;
     // The soft limit sends a signal that ends it; the hard one, a second later, ends it anyway.
-    const rlimit processor{.rlim_cur = MAX_PROCESSOR_SECONDS, .rlim_max = MAX_PROCESSOR_SECONDS + 1};
+    const rlimit processor{.rlim_cur = PROCESSOR_SECONDS, .rlim_max = PROCESSOR_SECONDS + 1};
     if (setrlimit(RLIMIT_CPU, &processor) != 0)
         return Failure{fmt::format("the page process cannot limit its processor time: {}", std::strerror(errno))};
     return Limit(RLIMIT_NOFILE, MAX_OPEN_FILES, "open files");
@@ -267,6 +269,7 @@ int PageProcess::Main(std::span<const char* const> arguments) {
                 pause();
         }
         Font::OpenEveryFace();
+        Unicode::Prepare();
         if (const Status sealed = SealThisProcess(); !sealed)
             return WriteAll(STDOUT_FILENO, Refuse(sealed.Error())) ? EXIT_SUCCESS : EXIT_FAILURE;
         for (const char* argument : switches)

@@ -34,6 +34,14 @@ std::vector<Allowed> AllowedCalls() {
         {SCMP_SYS(mmap), {NOT_EXECUTABLE}},
         {SCMP_SYS(mremap), {}},
         {SCMP_SYS(munmap), {}},
+        // And the hints that an allocator gives the system on those blocks, as the C library's does when a setting of
+        // its own asks it to, and the address sanitizer's always: huge pages or none, no place in a core dump, and
+        // those given back need no keeping. Each changes how the process's own memory is kept, and no other advice
+        // is allowed.
+        {SCMP_SYS(madvise), {ArgumentIs(2, MADV_HUGEPAGE)}},
+        {SCMP_SYS(madvise), {ArgumentIs(2, MADV_NOHUGEPAGE)}},
+        {SCMP_SYS(madvise), {ArgumentIs(2, MADV_DONTDUMP)}},
+        {SCMP_SYS(madvise), {ArgumentIs(2, MADV_DONTNEED)}},
         // What is done once, as the unwinder's set-up at the first throw, wakes any thread that waits for it, of
         // which there is none.
         {SCMP_SYS(futex), {ArgumentIs(1, FUTEX_WAKE_PRIVATE)}},
@@ -52,10 +60,6 @@ std::vector<Allowed> AllowedCalls() {
         // What the address sanitizer does besides: before a throw or a call that does not return, it asks whether it
         // runs on a signal's stack, to clear the marks of the stack that it leaves.
         allowed.push_back({SCMP_SYS(sigaltstack), {ArgumentIs(0, 0)}});
-        // Its allocator advises the system on the blocks that it maps: no huge pages, no place in a core dump, and
-        // those given back need no keeping.
-        for (const int advice : {MADV_NOHUGEPAGE, MADV_DONTDUMP, MADV_DONTNEED})
-            allowed.push_back({SCMP_SYS(madvise), {ArgumentIs(2, advice)}});
     }
     return allowed;
 }

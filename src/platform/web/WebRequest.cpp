@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -17,8 +18,10 @@ namespace {
 
 constexpr int FIRST_ERROR_STATUS = 400;
 constexpr long MAX_REDIRECTS = 10;
-/// The network's thread sleeps at most this long without anything to do; a request handed over wakes it at once.
-constexpr int IDLE_WAIT_MS = 1000;
+/// The network's thread sleeps until a request is handed over or dropped, or the program ends, each of which wakes it
+/// at once, or until the library's next timer: it has nothing to do but these, and a phone's battery pays for a turn
+/// that finds nothing.
+constexpr int UNTIL_WOKEN_MS = std::numeric_limits<int>::max();
 
 std::string s_TrustedAuthorities;
 int s_SentCount = 0;
@@ -153,17 +156,20 @@ public:
         curl_multi_wakeup(m_Multi);
     }
 
-    /// The thread lets go of it, aborting it when it still runs, and frees it there.
+    /// The thread lets go of it at once, aborting it when it still runs, and frees it there.
     void Drop(std::shared_ptr<Transfer> transfer) {
         transfer->isDropped = true;
-        const std::scoped_lock lock(m_Mutex);
-        if (m_Thread.joinable() && !m_IsEnding) {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            if (!m_Thread.joinable() || m_IsEnding) {
+                // No thread runs the multi handle any more, and it may still hold the exchange.
+                if (m_Running.erase(transfer->easy) != 0)
+                    curl_multi_remove_handle(m_Multi, transfer->easy);
+                return;
+            }
             m_Dropping.push_back(std::move(transfer));
-            return;
         }
-        // No thread runs the multi handle any more, and it may still hold the exchange.
-        if (m_Running.erase(transfer->easy) != 0)
-            curl_multi_remove_handle(m_Multi, transfer->easy);
+        curl_multi_wakeup(m_Multi);
     }
 
 private:
@@ -219,7 +225,7 @@ private:
                 if (message->msg == CURLMSG_DONE)
                     Finish(message->easy_handle, message->data.result);
             }
-            curl_multi_poll(m_Multi, nullptr, 0, IDLE_WAIT_MS, nullptr);
+            curl_multi_poll(m_Multi, nullptr, 0, UNTIL_WOKEN_MS, nullptr);
         }
     }
 
@@ -298,6 +304,16 @@ WebRequest::WebRequest(std::string url) : m_Transfer(std::make_shared<Transfer>(
     // Only a store read from a file alone is kept for the next connection; the system's file holds every authority of
     // its folder.
     curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    // The library looks a name up on a thread of its own, which nothing can stop (the packaged library has no resolver
+    // that runs inside the multi handle). By default, letting go of a handle whose lookup still runs, as a drop or the
+    // request's own timeout does, waits for that thread for as long as the resolver tries (some ten seconds by default
+    // at a name server that never answers) on the one thread that runs every exchange, so that every other transfer and
+    // the exit waited too. With this set, the handle leaves the lookup's thread behind, which frees all it holds
+    // (itself, a small block and a socket) as soon as the resolver gives up. The C library's resolver gives up on every
+    // lookup within its limits (ten seconds by default, some minutes with the largest settings it takes), so no more of
+    // these threads are ever alive than lookups abandoned within that span: as many as would have run had each been
+    // waited for, and never more as time goes on.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
 }
 
 WebRequest::~WebRequest() {
@@ -328,6 +344,11 @@ void WebRequest::SetTimeout(int seconds) {
 void WebRequest::FollowRedirects() {
     curl_easy_setopt(m_Transfer->easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(m_Transfer->easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+}
+
+void WebRequest::KeepToHttps() {
+    // The protocols of every hop, redirects included, must be among these.
+    curl_easy_setopt(m_Transfer->easy, CURLOPT_PROTOCOLS_STR, "https");
 }
 
 void WebRequest::SetDownloadHandler(std::shared_ptr<DownloadHandler> handler) {

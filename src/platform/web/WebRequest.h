@@ -24,6 +24,9 @@ public:
     void SetTimeout(int seconds);
     /// Off by default, because the request's headers would go along to the new address.
     void FollowRedirects();
+    /// Every hop of the exchange, its first and each that a redirect leads to, goes over HTTPS: one that would go over
+    /// anything else fails the request before it is sent, as browsers keep what an HTTPS page refers to.
+    void KeepToHttps();
     void SetDownloadHandler(std::shared_ptr<DownloadHandler> handler);
     /// Fails the request, with its address and the limit in the error, as soon as the server announces a longer
     /// body or sends more, so that what arrives never takes more memory or disk than this. Also with a handler.

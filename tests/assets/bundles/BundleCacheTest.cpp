@@ -10,10 +10,9 @@
 #include "platform/device/ReadTally.h"
 #include "platform/device/SettingsStore.h"
 #include "support/ProcessCosts.h"
+#include "support/RealThreads.h"
 #include "support/SparseFile.h"
 #include "support/TestDevice.h"
-
-#include <thread>
 
 using AssetBundles::Utility;
 
@@ -30,13 +29,10 @@ protected:
     }
 
     static void Finish(Routine routine) {
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                routine.Step();
-                return routine.IsDone();
-            },
-            10'000));
+        ASSERT_TRUE(RunUntilInTime([&] {
+            routine.Step();
+            return routine.IsDone();
+        }));
     }
 };
 

@@ -13,10 +13,9 @@
 #include "platform/render/Sprite.h"
 #include "support/GameRoot.h"
 #include "support/ProcessCosts.h"
+#include "support/RealThreads.h"
 #include "support/TlsServer.h"
 #include "system/tools/AnimEventSinks.h"
-
-#include <thread>
 
 namespace {
 
@@ -67,7 +66,7 @@ TEST_F(ResourceManagerTest, WorkersDecipherAndOpenABurstOfBundles) {
         for (const char* person : {"koharu", "suzu", "fumi", "shion", "nagi", "mei"})
             handlers.push_back(Front::LoadHandler(Format("adv/standpic/{0}/{0}_face_0_{1}.cuast", person, face)));
     }
-    EXPECT_TRUE(RunUntil([] { return Front::GetLoadingCount() == 0 || Front::isError(); }, 1'000'000));
+    EXPECT_TRUE(RunUntilInTime([] { return Front::GetLoadingCount() == 0 || Front::isError(); }));
     AssetBundle::SetLockstep(true);
     EXPECT_TRUE(std::ranges::all_of(handlers, [](const auto& handler) { return handler->asset() != nullptr; }));
     EXPECT_EQ(AssetBundleWWW::currentLoadCount(), 0);
@@ -81,9 +80,9 @@ TEST_F(ResourceManagerTest, InRealTimeTheFrameLooksAtNothingInTheDiskCache) {
     AssetBundle::SetLockstep(false);
     Files::StartTally();
     const auto present = Front::LoadHandler(icon);
-    const bool isLoaded = RunUntil([&] { return present->IsDone(); }, 1'000'000);
+    const bool isLoaded = RunUntilInTime([&] { return present->IsDone(); });
     const auto missing = Front::LoadHandler(other);
-    const bool hasFailed = RunUntil([&] { return missing->IsDone(); }, 1'000'000);
+    const bool hasFailed = RunUntilInTime([&] { return missing->IsDone(); });
     const std::vector<std::string> looked = Files::LookTally().paths;
     Files::StopTally();
     AssetBundle::SetLockstep(true);
@@ -196,12 +195,7 @@ TEST_F(ResourceManagerTest, AFetchedBundleIsCutOffOnceItPassesTheSizeInTheManife
     const auto loader = MakeRef<AssetBundleWWW>(server.Origin() + "/", true, name);
     Node::Create("Loader")->AddComponent<AppAnimEventNotifier>()->StartRoutine(loader->Update());
     // The download runs on the network's thread, in real time.
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return loader->isDone();
-        },
-        3000));
+    ASSERT_TRUE(RunUntilInTime([&] { return loader->isDone(); }));
     EXPECT_EQ(loader->error(),
               fmt::format("KestroWebRequest error : {}/{} sent a body longer than the limit of {} bytes",
                           server.Origin(), hashed, listed));
@@ -249,7 +243,8 @@ TEST_F(ResourceManagerTest, MeasuringCountsMissingAndOutdatedFiles) {
     outdated.Damage();
     const auto check = MakeRef<CorvelResource::DLSizeHandle>(std::vector<std::string>());
     Front::Inst()->StartRoutine(check->Check({icon, other, IconBundle(10001)}));
-    ASSERT_TRUE(RunUntil([&] { return check->IsDone(); }, 1'000'000));
+    // Each name is measured by a worker, in real time.
+    ASSERT_TRUE(RunUntilInTime([&] { return check->IsDone(); }));
     EXPECT_EQ(check->GetResultCode(), missing.Size() + outdated.Size());
     EXPECT_EQ(check->GetListToDelete(), std::vector{outdated.Path()});
 }

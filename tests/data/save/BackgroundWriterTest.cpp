@@ -1,6 +1,7 @@
 #include "data/save/SystemFileWriteManager.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "support/RealThreads.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -12,8 +13,7 @@ TEST(BackgroundWriter, WritesInOrderPastAFailureAndThenLeaves) {
     SystemFileWriteManager::GetManager()->EntryFileWrite(path + "/under-a-file", {2});
     SystemFileWriteManager::GetManager()->EntryFileWrite(path, {3});
 
-    constexpr int MILLISECONDS_TO_WAIT = 30'000;
-    ASSERT_TRUE(RunUntil([] { return usleep(1000), !SystemFileWriteManager::Inst(); }, MILLISECONDS_TO_WAIT));
+    ASSERT_TRUE(RunUntilInTime([] { return !SystemFileWriteManager::Inst(); }));
     EXPECT_EQ(Files::Read(path), Bytes{3});
     EXPECT_TRUE(log.Has("under-a-file"));
     EXPECT_EQ(World::NodeCount(), 0);

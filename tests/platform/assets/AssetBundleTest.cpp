@@ -12,11 +12,11 @@
 #include "platform/device/ReadTally.h"
 #include "platform/render/Sprite.h"
 #include "support/ProcessCosts.h"
+#include "support/RealThreads.h"
 #include "support/SparseFile.h"
 
 #include <future>
 #include <latch>
-#include <thread>
 
 namespace {
 
@@ -59,10 +59,7 @@ TEST(AssetBundle, OpensOnAWorkerAndEndsOnALaterFrame) {
     const Ref<ResourceRequest> picture = Resources::LoadAsync("Test/Frame");
     AssetBundle::SetLockstep(true);
     EXPECT_FALSE(request->IsDone());
-    ASSERT_TRUE(RunUntil([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return request->IsDone() && picture->IsDone();
-    }));
+    ASSERT_TRUE(RunUntilInTime([&] { return request->IsDone() && picture->IsDone(); }));
     EXPECT_EQ(request->Bundle()->Load<TextAsset>("note")->GetText(), "hello");
     const Ref<Asset> loaded = picture->GetAsset();
     EXPECT_EQ(AssetAs<Texture>(loaded)->GetPixel(0, 15), Color(1, 0, 0));
@@ -201,10 +198,7 @@ TEST(Resources, APrefetchReadsOnAWorkerWhatItsDataNamesAndHoldsItWhileItLives) {
     AssetBundle::SetLockstep(false);
     Ref<ResourcePrefetch> prefetch = Resources::Prefetch("", panel);
     AssetBundle::SetLockstep(true);
-    ASSERT_TRUE(RunUntil([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return prefetch->IsDone();
-    }));
+    ASSERT_TRUE(RunUntilInTime([&] { return prefetch->IsDone(); }));
     const Weak<Sprite> sprite = Resources::Load<Sprite>("test/frame");
     EXPECT_EQ(AssetAs<Texture>(sprite.Lock())->GetPixel(0, 15), Color(1, 0, 0));
     Resources::UnloadUnused();
@@ -223,10 +217,7 @@ TEST(AssetBundle, ReadsWithItTheBuiltInAssetsThatItsAssetsNameAndHoldsThemWhileO
     AssetBundle::SetLockstep(false);
     const Ref<BundleRequest> request = AssetBundle::OpenMemory(bundleBytes);
     AssetBundle::SetLockstep(true);
-    ASSERT_TRUE(RunUntil([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return request->IsDone();
-    }));
+    ASSERT_TRUE(RunUntilInTime([&] { return request->IsDone(); }));
     ASSERT_TRUE(request->Bundle());
     Resources::UnloadUnused();
     RunFrames();
@@ -329,10 +320,7 @@ TEST(Resources, APrefetchReadsFromTheFolderItStartedInWhenTheDeviceIsPutBackMean
         moved.builtInFolder = elsewhere.Path().string();
         Device::Install(std::move(moved));
     }
-    const bool isDone = RunUntil([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return prefetch->IsDone();
-    });
+    const bool isDone = RunUntilInTime([&] { return prefetch->IsDone(); });
     // Only the prefetch can have put the picture there: the new folder has none.
     const Ref<Sprite> sprite = Resources::Load<Sprite>("test/frame");
     Device::Install(original);

@@ -4,6 +4,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "support/FrameReads.h"
+#include "support/RealThreads.h"
 #include "support/TestSounds.h"
 #include "support/WorldTest.h"
 
@@ -319,13 +320,12 @@ TEST_F(AudioEngineTest, InRealTimeAnAddingDoesNotWaitForAReadAheadStillUnderWayA
         Files::StopTally();
         return reads;
     });
-    const bool answered = added.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    const bool answered = added.wait_for(REAL_TIME_WAIT) == std::future_status::ready;
     release->release(2);
     EXPECT_TRUE(answered) << "the adding waited for the worker";
     EXPECT_EQ(added.get(), std::vector<std::string>{ahead + ".cbk"});
 
-    while (audio.IsReadingAhead())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(WaitInTime([&] { return !audio.IsReadingAhead(); }));
     Files::StartTally();
     EXPECT_TRUE(audio.AddCueSheet("Next", ahead + ".cbk", ahead + ".wbk"));
     EXPECT_EQ(TalliedReadsOf(".cbk"), std::vector<std::string>());

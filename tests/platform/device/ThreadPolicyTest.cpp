@@ -8,6 +8,7 @@
 #include "platform/scene/World.h"
 #include "platform/web/DownloadHandler.h"
 #include "platform/web/WebRequest.h"
+#include "support/RealThreads.h"
 #include "support/TestDevice.h"
 #include "support/TlsServer.h"
 
@@ -155,8 +156,7 @@ TEST(ThreadPolicy, EveryBackgroundThreadOfTheGameRunsAsBatchWork) {
     WebRequest request(server.Origin());
     request.SetDownloadHandler(recorder);
     request.Send();
-    while (!request.IsDone())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(WaitInTime([&] { return request.IsDone(); }));
     ASSERT_TRUE(recorder->policy);
     EXPECT_EQ(*recorder->policy, SCHED_BATCH) << "the network thread";
 }

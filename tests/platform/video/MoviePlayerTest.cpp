@@ -8,10 +8,9 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/RawImage.h"
 #include "platform/video/MovieController.h"
+#include "support/RealThreads.h"
 #include "support/TestSounds.h"
 #include "support/WorldTest.h"
-
-#include <thread>
 
 namespace {
 
@@ -96,12 +95,7 @@ TEST_F(MoviePlayerTest, ASoundDeviceDrivesTheControllerInRealTime) {
 
     movie->Player().SetFile(path);
     movie->Play();
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return !movie->Player().IsActive();
-        },
-        3000));
+    EXPECT_TRUE(RunUntilInTime([&] { return !movie->Player().IsActive(); }));
     AudioEngine::Get().CloseDevice();
     EXPECT_EQ(movie->Player().GetState(), MoviePlayer::State::Ended);
     EXPECT_TRUE(image->IsEnabled() && image->GetTexture());

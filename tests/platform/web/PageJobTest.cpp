@@ -5,6 +5,8 @@
 #include "platform/web/PageFormat.h"
 #include "platform/web/PageProcess.h"
 #include "support/Drawing.h"
+#include "support/RealThreads.h"
+#include "support/WorldTest.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -14,6 +16,8 @@
 #include <regex>
 #include <thread>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -52,10 +56,8 @@ std::vector<int> LiveChildren() {
 /// Those of them left a moment after every job ended: a process that was killed is reaped as soon as the system has
 /// taken back its memory.
 std::vector<int> Children() {
-    std::vector<int> children = LiveChildren();
-    for (const Clock::time_point start = Clock::now(); !children.empty() && Clock::now() - start < 2s;
-         children = LiveChildren())
-        std::this_thread::sleep_for(5ms);
+    std::vector<int> children;
+    (void)WaitInTime([&] { return (children = LiveChildren()).empty(); });
     return children;
 }
 
@@ -165,7 +167,7 @@ TEST_F(PageJobTest, APageIsLaidOutAsInTheGameWithItsPicturesLinksAndWhatItLacks)
     ASSERT_EQ(page.items.size(), local.Items().size());
     int pictures = 0;
     for (size_t i = 0; i < page.items.size(); ++i) {
-        const HtmlPage::Item& item = page.items[i];
+        const PageItem& item = page.items[i];
         const HtmlPage::Item& expected = local.Items()[i];
         EXPECT_EQ(item.place, expected.place) << i;
         EXPECT_EQ(item.color, expected.color) << i;
@@ -173,14 +175,14 @@ TEST_F(PageJobTest, APageIsLaidOutAsInTheGameWithItsPicturesLinksAndWhatItLacks)
         EXPECT_EQ(std::tie(item.fontSize, item.bold, item.italic),
                   std::tie(expected.fontSize, expected.bold, expected.italic))
             << i;
-        ASSERT_EQ(item.picture == nullptr, expected.picture == nullptr) << i;
+        ASSERT_EQ(item.picture.has_value(), expected.picture != nullptr) << i;
         if (item.picture) {
             ++pictures;
-            EXPECT_EQ(CountDifferentPixels(*item.picture, gem), 0);
+            EXPECT_EQ(CountDifferentPixels(*page.pictures.at(*item.picture), gem), 0);
         }
     }
     EXPECT_EQ(pictures, 3);
-    EXPECT_TRUE(std::ranges::any_of(page.items, [](const HtmlPage::Item& item) {
+    EXPECT_TRUE(std::ranges::any_of(page.items, [](const PageItem& item) {
         return item.text == "おしらせ" && item.color == Color::FromBytes(255, 0, 0);
     })) << "the style sheet that it was given applies";
     EXPECT_THAT(page.missingStyleSheets, ElementsAre("absent.css"));
@@ -238,7 +240,50 @@ TEST_F(PageJobTest,
     }
 }
 
-TEST_F(PageJobTest, TheProcessRunsUnderItsLimitsHoldsNoneOfTheGamesFilesAndEndsWithItsJob) {
+/// Pages that a notice or a help page may well be, each large enough that the allocator maps and grows blocks of
+/// megabytes for it.
+std::vector<std::pair<const char*, PageInput>> LargerFairPages() {
+    PageInput pictured = Page(R"(<h1>新しい町</h1><p><img src="map.png"><p>町の地図です。)");
+    pictured.pictures["map.png"] = AsText(EncodePng(Texture(1024, 1024)));
+    return {
+        {"an article of 1,000 paragraphs", Page(Repeated("<p>第{}段落: 今日の町はとても静かです。", 1000))},
+        {"a table of 400 rows", Page("<table>" + Repeated("<tr><td>{}<td>道具<td>100<td>在庫あり", 400))},
+        {"a list of 1,000 items", Page("<ul>" + Repeated("<li><b>{}</b> 報酬を受け取りました", 1000) + "</ul>")},
+        {"a picture of 1024 x 1024", pictured},
+    };
+}
+
+TEST_F(PageJobTest, FairPagesAreLaidOutWhateverTheGameOrTheProcessSetsTheCLibraryTo) {
+    // The first has the allocator advise huge pages on the blocks that it maps; the others change how it maps them.
+    const std::vector<std::pair<std::string, std::string>> settings{
+        {"GLIBC_TUNABLES", "glibc.malloc.hugetlb=1"},
+        {"GLIBC_TUNABLES", "glibc.malloc.hugetlb=2"},
+        {"GLIBC_TUNABLES", "glibc.malloc.mmap_threshold=4096:glibc.malloc.trim_threshold=0"},
+        {"GLIBC_TUNABLES", "glibc.malloc.top_pad=0:glibc.malloc.perturb=85:glibc.malloc.tcache_count=0"},
+        {"MALLOC_ARENA_MAX", "1"},
+    };
+    for (const auto& [name, value] : settings) {
+        for (const bool isTheGames : {true, false}) {
+            const std::string setting = fmt::format("{}={} in the {}", name, value, isTheGames ? "game" : "process");
+            // What is watched is the seal, not how fast the pages are laid out on a loaded machine.
+            if (isTheGames) {
+                setenv(name.c_str(), value.c_str(), 1);
+                PageJob::ReplaceLaunch({}, std::chrono::minutes(1));
+            } else {
+                PageJob::ReplaceLaunch({}, std::chrono::minutes(1), {name + "=" + value});
+            }
+            for (const auto& [what, page] : LargerFairPages()) {
+                const JobRun run = RunToEnd(page);
+                EXPECT_TRUE(run.page) << setting << ", " << what << ": " << run.page.Error();
+            }
+            unsetenv(name.c_str());
+            PageJob::ReplaceLaunch({}, PageJob::DEADLINE);
+        }
+    }
+}
+
+TEST_F(PageJobTest, TheProcessRunsUnderItsLimitsHoldsNoneOfTheGamesFilesOrEnvironmentAndEndsWithItsJob) {
+    ASSERT_NE(environ[0], nullptr) << "the game has an environment";
     // Left open across a start, as a library of the game might.
     const int held = open("/proc/self/status", O_RDONLY);
     ASSERT_GE(held, 0);
@@ -249,14 +294,15 @@ TEST_F(PageJobTest, TheProcessRunsUnderItsLimitsHoldsNoneOfTheGamesFilesAndEndsW
 
     // It limits itself before it reads anything, and hangs only after that.
     std::string limits;
-    for (const Clock::time_point start = Clock::now(); Clock::now() - start < 5s; std::this_thread::sleep_for(5ms)) {
+    (void)WaitInTime([&] {
         std::ifstream file("/proc/" + process + "/limits");
         limits.assign(std::istreambuf_iterator<char>(file), {});
         // The last that it sets.
-        if (std::regex_search(limits, std::regex(R"(Max open files +16 )")))
-            break;
-    }
-    EXPECT_THAT(limits, testing::ContainsRegex(R"(Max cpu time +5 +6 +seconds)"));
+        return std::regex_search(limits, std::regex(R"(Max open files +16 )"));
+    });
+    EXPECT_THAT(limits,
+                testing::ContainsRegex(fmt::format(R"(Max cpu time +{} +{} +seconds)", PageProcess::PROCESSOR_SECONDS,
+                                                   PageProcess::PROCESSOR_SECONDS + 1)));
     EXPECT_THAT(limits, testing::ContainsRegex(R"(Max open files +16 +16 )"));
     const size_t memory = PageProcess::MAX_ADDRESS_SPACE;
     EXPECT_THAT(limits, AnyOf(testing::ContainsRegex(fmt::format(R"(Max address space +{0} +{0} )", memory)),
@@ -267,6 +313,10 @@ TEST_F(PageJobTest, TheProcessRunsUnderItsLimitsHoldsNoneOfTheGamesFilesAndEndsW
     std::ranges::sort(files);
     EXPECT_THAT(files, ElementsAre("0", "1", "2"));
     close(held);
+    std::ifstream environ("/proc/" + process + "/environ");
+    const std::string environment(std::istreambuf_iterator<char>(environ), {});
+    EXPECT_EQ(std::ranges::count(environment, '\0'), 0)
+        << "variables, the first " << environment.substr(0, environment.find('='));
 
     EXPECT_FALSE(job->IsDone());
     EXPECT_THAT(LiveChildren(), ElementsAre(std::stoi(process)));
@@ -293,13 +343,12 @@ TEST_F(PageJobTest, AGameKilledWithoutEndingItsJobTakesItsProcessWithItHoweverEa
         PageJob::ReplaceLaunch({"--hang"}, 60s);
         const std::unique_ptr<PageJob> job = PageJob::Start(Page("<p>never shown"));
         const std::string limits = fmt::format("/proc/{}/limits", job->ProcessId());
-        for (const Clock::time_point start = Clock::now();
-             when == std::string_view("settled") && Clock::now() - start < 5s; std::this_thread::sleep_for(5ms)) {
+        (void)WaitInTime([&] {
             std::ifstream file(limits);
-            if (std::string(std::istreambuf_iterator<char>(file), {}).find("Max open files            16") !=
-                std::string::npos)
-                break;
-        }
+            return when != std::string_view("settled") ||
+                   Strings::Contains(std::string(std::istreambuf_iterator<char>(file), {}),
+                                     "Max open files            16");
+        });
         fmt::print("page process {}\n", job->ProcessId());
         std::fflush(stdout);
         std::raise(SIGKILL);
@@ -343,9 +392,9 @@ TEST_F(PageJobTest, TheInputsThatFrozeTheGameAreRefusedOrLaidOutWithinTheDeadlin
         int warnings;
     };
     const std::vector<Case> cases{
-        {"a cell that spans two thousand million columns", Page(R"(<table><tr><td colspan="2000000000">)"), false, 0},
-        {"rows that span a million columns each", Page(Repeated(R"(<table><tr><td colspan="1000000">{})", 4)),
-         std::nullopt, 0},
+        // Each as a cell of 1,000 columns.
+        {"a cell that spans two thousand million columns", Page(R"(<table><tr><td colspan="2000000000">)"), true, 0},
+        {"rows that span a million columns each", Page(Repeated(R"(<table><tr><td colspan="1000000">{})", 4)), true, 0},
         {"a descendant selector that fails over deep blocks", Page(selector + Repeated("<div>", 28) + "<p>x"), false,
          0},
         {"a picture of 8192 x 8192 at one bit a pixel", onePicture, true, 1},
@@ -365,8 +414,107 @@ TEST_F(PageJobTest, TheInputsThatFrozeTheGameAreRefusedOrLaidOutWithinTheDeadlin
         EXPECT_EQ(run.page->warnings.size(), size_t(page.warnings)) << page.what;
         for (const std::string& warning : run.page->warnings)
             EXPECT_THAT(warning, HasSubstr("8192 x 8192 has more than the 4194304 pixels")) << page.what;
-        EXPECT_TRUE(std::ranges::none_of(run.page->items, [](const auto& item) { return item.picture != nullptr; }));
+        EXPECT_TRUE(std::ranges::none_of(run.page->items, [](const auto& item) { return item.picture.has_value(); }));
     }
+}
+
+TEST_F(PageJobTest, EveryCodePointAloneDoubledAndBetweenLettersIsLaidOutInTheSealedProcess) {
+    // Pages of "a" X X for every X in turn, each page within the bounds, with its markup's two characters written as
+    // references; a NUL byte goes as it is.
+    constexpr size_t PAGE_BYTES = 200 * 1024;
+    std::vector<std::pair<std::string, size_t>> pages{{"<p>", 0}};
+    for (char32_t code = 0; code <= 0x10FFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
+        if (pages.back().first.size() > PAGE_BYTES)
+            pages.push_back({"<p>", 0});
+        auto& [html, letters] = pages.back();
+        std::string x;
+        Utf8::Append(x, code);
+        x = code == U'<' ? "&#60;" : code == U'&' ? "&#38;" : x;
+        html += "a" + x + x;
+        letters += code == U'a' ? 3 : 1;
+    }
+    for (const auto& [html, letters] : pages) {
+        const JobRun run = RunToEnd(Page(html));
+        ASSERT_TRUE(run.page) << run.page.Error();
+        size_t shown = 0;
+        for (const PageItem& item : run.page->items)
+            shown += std::ranges::count(item.text, 'a');
+        EXPECT_EQ(shown, letters) << "every letter is laid out, and nothing between them is lost";
+    }
+    fmt::print("{} pages\n", pages.size());
+}
+
+TEST_F(PageJobTest, TheUnicodeRulesAreReadBeforeTheSealEvenWhereTheyWouldComeFromFiles) {
+    // The page program's environment is empty, and its Unicode library reads its data from inside itself. Told to
+    // look in a folder first, the library looks there as it first needs each part of its data: the seal forbids that
+    // once it is sealed.
+    const TemporaryFolder data;
+    PageJob::ReplaceLaunch({}, PageJob::DEADLINE, {"ICU_DATA=" + data.Path().string()});
+    // A flag, a family, an accent, and each script whose words the library finds in a dictionary.
+    std::string text = "<p>日本からのおくりもの🇯🇵 👩‍👩‍👧 é";
+    for (const char* script : {"ภาษาไทย", "ພາສາລາວ", "ភាសាខ្មែរ", "မြန်မာဘာသာ"})
+        text += std::string(" ") + script;
+    const JobRun run = RunToEnd(Page(text));
+    ASSERT_TRUE(run.page) << run.page.Error();
+    EXPECT_FALSE(run.page->items.empty());
+}
+
+TEST_F(PageJobTest, ATableCellsSpansAreHeldToWhatBrowsersHoldThemTo) {
+    // The table's border shows how wide it is laid out, and so how many columns it has: 999 are narrower than 1,000.
+    const auto table = [](std::string_view span) {
+        return Page(fmt::format(R"(<table style="border: 1px solid #000"><tr><td {} style="background: #f00">a<td>b)"
+                                R"(<tr><td>c<td>d<tr><td>e</table><p>後)",
+                                span));
+    };
+    // The layout reads the spans of any element shown as a cell, as browsers do of a cell's tag alone.
+    const auto shownAsCells = [](std::string_view span) {
+        return Page(fmt::format(R"(<div style="display: table; border: 1px solid #000">)"
+                                R"(<p style="display: table-row"><span style="display: table-cell" {}>a</span>)"
+                                R"(<a href="x" style="display: table-cell">b</a></p><div style="display: table-row">)"
+                                R"(<font style="display: table-cell">c</font><div style="display: table-cell">d)"
+                                R"(</div></div></div><p>後)",
+                                span));
+    };
+    // Elsewhere a span changes nothing, and each element keeps what its tag makes of it.
+    const auto spanned = [](std::string_view span) {
+        return Page(fmt::format(R"(<p align="right" {}><font color="#ff0000" {}>赤</font> <a href="x" {}>道</a>)"
+                                R"(<div align="center" {}>中</div>)",
+                                span, span, span, span));
+    };
+    using Places = std::vector<std::pair<Rect, Color>>;
+    const auto laidOut = [&](const PageInput& page, std::string_view span) -> std::optional<std::pair<Places, size_t>> {
+        const JobRun run = RunToEnd(page);
+        if (!run.page) {
+            ADD_FAILURE() << span << ": " << run.page.Error();
+            return std::nullopt;
+        }
+        Places places;
+        for (const PageItem& item : run.page->items)
+            places.emplace_back(item.place, item.color);
+        return std::pair(places, run.page->links.size());
+    };
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{
+        {R"(colspan="99999999999")", R"(colspan="1000")"},
+        {R"(rowspan="99999999999")", R"(rowspan="65534")"},
+        {R"(COLSPAN=" +99999999999 columns" rowspan="99999999999")", R"(colspan="1000" rowspan="65534")"},
+        // What holds no number, or nought, is one.
+        {R"(colspan="0" rowspan="0")", ""},
+        {R"(colspan="many" rowspan="-3")", ""},
+    };
+    for (const std::function<PageInput(std::string_view)>& maker :
+         std::vector<std::function<PageInput(std::string_view)>>{table, shownAsCells}) {
+        for (const auto& [span, as] : cases) {
+            const auto places = laidOut(maker(span), span);
+            EXPECT_TRUE(places && places == laidOut(maker(as), as)) << span << " is laid out as " << as;
+        }
+    }
+    EXPECT_NE(laidOut(table(R"(colspan="999")"), "999"), laidOut(table(R"(colspan="1000")"), "1000"));
+    const auto withSpans = laidOut(spanned(R"(colspan="99999999999" rowspan="2")"), "spans elsewhere");
+    EXPECT_TRUE(withSpans && withSpans == laidOut(spanned(""), "no spans"));
+    EXPECT_NE(laidOut(spanned(""), "no spans"), laidOut(Page("<p>赤 道<div>中</div>"), "plain"))
+        << "the alignments, the colour and the link show";
 }
 
 TEST_F(PageJobTest, APageAtTheLimitsIsAcceptedAndOnePastThemIsNot) {
@@ -380,9 +528,9 @@ TEST_F(PageJobTest, APageAtTheLimitsIsAcceptedAndOnePastThemIsNot) {
     const JobRun run = RunToEnd(input);
     ASSERT_TRUE(run.page) << run.page.Error();
     std::vector<Vector2> sizes;
-    for (const HtmlPage::Item& item : run.page->items) {
+    for (const PageItem& item : run.page->items) {
         if (item.picture)
-            sizes.push_back(item.picture->Size());
+            sizes.push_back(run.page->pictures.at(*item.picture)->Size());
     }
     EXPECT_THAT(sizes, ElementsAre(Vector2(2048, 2048), Vector2(2048, 1024)));
     ASSERT_EQ(run.page->warnings.size(), 1u);

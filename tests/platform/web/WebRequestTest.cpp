@@ -3,11 +3,27 @@
 #include "platform/web/DownloadHandler.h"
 #include "support/ProcessCosts.h"
 #include "support/TlsServer.h"
+#include "support/WorldTest.h"
 
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 
 namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 TlsServer::Reply Echo(const TlsServer::Request& request) {
     return {.status = request.target == "/missing" ? 404 : 200,
@@ -151,6 +167,314 @@ TEST(WebRequest, AServedErrorWithAPagePastTheLimitStaysThatError) {
         EXPECT_LE(collector->bytes.size(), 300U);
         EXPECT_FALSE(collector->isComplete);
     }
+}
+
+int64_t Milliseconds(Clock::duration span) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+}
+
+/// Whether `socket` has something to read, or has been closed, before the deadline.
+bool WaitReadable(int socket, Clock::time_point deadline) {
+    pollfd wanted{.fd = socket, .events = POLLIN, .revents = 0};
+    const int64_t left = std::max<int64_t>(0, Milliseconds(deadline - Clock::now()));
+    return poll(&wanted, 1, static_cast<int>(left)) == 1;
+}
+
+sockaddr_in Loopback(uint16_t port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    return address;
+}
+
+/// An HTTP server on the loopback interface that reads requests and never answers them.
+class SilentServer {
+public:
+    SilentServer() {
+        sockaddr_in local = Loopback(0);
+        socklen_t size = sizeof local;
+        auto* generic = reinterpret_cast<sockaddr*>(&local);
+        if (bind(m_Listener, generic, size) != 0 || listen(m_Listener, SOMAXCONN) != 0)
+            throw std::runtime_error("Cannot listen on the loopback interface");
+        getsockname(m_Listener, generic, &size);
+        m_Port = ntohs(local.sin_port);
+    }
+    SilentServer(const SilentServer&) = delete;
+    ~SilentServer() {
+        for (const int connection : m_Connections)
+            close(connection);
+        close(m_Listener);
+    }
+
+    std::string Origin() const { return fmt::format("http://127.0.0.1:{}", m_Port); }
+
+    /// Takes this many connections and reads a request's head from each. False when they do not all come in time.
+    bool TakeRequests(int count) {
+        const Clock::time_point deadline = Clock::now() + 10s;
+        for (int taken = 0; taken < count; ++taken) {
+            if (!WaitReadable(m_Listener, deadline))
+                return false;
+            const int connection = accept(m_Listener, nullptr, nullptr);
+            m_Connections.push_back(connection);
+            std::string head;
+            for (char bytes[1024]; !head.ends_with("\r\n\r\n");) {
+                if (!WaitReadable(connection, deadline))
+                    return false;
+                const ssize_t read = recv(connection, bytes, sizeof bytes, 0);
+                if (read <= 0)
+                    return false;
+                head.append(bytes, static_cast<size_t>(read));
+            }
+        }
+        return true;
+    }
+
+    /// How many of the connections taken the client has closed, waiting a while for all of them.
+    int ClosedConnections() const {
+        std::vector<pollfd> open;
+        for (const int connection : m_Connections)
+            open.push_back({.fd = connection, .events = POLLIN, .revents = 0});
+        int closed = 0;
+        for (const Clock::time_point deadline = Clock::now() + 10s; closed < std::ssize(open);) {
+            const int64_t left = Milliseconds(deadline - Clock::now());
+            if (left <= 0 || poll(open.data(), open.size(), static_cast<int>(left)) <= 0)
+                break;
+            for (pollfd& connection : open) {
+                char byte = 0;
+                if (connection.revents != 0 && recv(connection.fd, &byte, 1, MSG_DONTWAIT) <= 0) {
+                    connection.fd = -connection.fd - 1;
+                    ++closed;
+                }
+            }
+        }
+        return closed;
+    }
+
+private:
+    int m_Listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    uint16_t m_Port = 0;
+    std::vector<int> m_Connections;
+};
+
+TEST(WebRequest, ADroppedRequestIsLetGoAtOnceAndOnesThatAServerNeverAnswersHoldUpNoOther) {
+    constexpr int WAITING = 8;
+    SilentServer silent;
+    std::vector<std::unique_ptr<WebRequest>> waiting;
+    for (int i = 0; i < WAITING; ++i) {
+        waiting.push_back(std::make_unique<WebRequest>(fmt::format("{}/picture{}.png", silent.Origin(), i)));
+        waiting.back()->Send();
+    }
+    ASSERT_TRUE(silent.TakeRequests(WAITING));
+    const TlsServer server(Echo);
+    server.Trust();
+    WebRequest other(server.Origin());
+    Exchange(other);
+    EXPECT_EQ(other.Error(), "");
+
+    // The library wakes the network's thread once more, some 200 ms after a connection's start; after that, nothing
+    // but the drops would wake it.
+    std::this_thread::sleep_for(500ms);
+    waiting.clear();
+    EXPECT_EQ(silent.ClosedConnections(), WAITING) << "a dropped request is let go of, and its connection closed";
+}
+
+/// A name server at 127.0.0.1:53 that reads every query and answers none.
+class SilentNameServer {
+public:
+    static constexpr uint16_t PORT = 53;
+
+    SilentNameServer() {
+        const sockaddr_in local = Loopback(PORT);
+        if (bind(m_Socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0)
+            throw std::runtime_error("Cannot take the name server's port on the loopback interface");
+    }
+    SilentNameServer(const SilentNameServer&) = delete;
+    ~SilentNameServer() { close(m_Socket); }
+
+    /// Waits until each of these names has been asked for. False when one has not in time.
+    bool WaitForQueries(std::set<std::string> names) {
+        for (const Clock::time_point deadline = Clock::now() + 10s; !names.empty();) {
+            if (!WaitReadable(m_Socket, deadline))
+                return false;
+            uint8_t query[512];
+            const ssize_t read = recv(m_Socket, query, sizeof query, 0);
+            names.erase(QueriedName(std::span(query, static_cast<size_t>(std::max<ssize_t>(read, 0)))));
+        }
+        return true;
+    }
+
+private:
+    /// The name of a query's first question, as "picture0.never.test".
+    static std::string QueriedName(std::span<const uint8_t> query) {
+        constexpr size_t HEADER_SIZE = 12;
+        std::string name;
+        for (size_t at = HEADER_SIZE; at < query.size() && query[at] != 0; at += query[at] + 1) {
+            const size_t length = query[at];
+            if (at + 1 + length > query.size())
+                return {};
+            name += (name.empty() ? "" : ".") + std::string(query.begin() + at + 1, query.begin() + at + 1 + length);
+        }
+        return name;
+    }
+
+    int m_Socket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+};
+
+constexpr const char* NAME_SERVER_CONFIGURATION = "TSUDOI_OWN_NAME_SERVER";
+constexpr std::string_view REPORTED = "reported: ";
+/// Lookups at a name server that never answers take this long before the resolver gives up: far past every bound
+/// below, so that nothing that waits for a lookup could pass.
+constexpr auto LOOKUP_LIMIT = 30s;
+/// A process whose namespaces cannot be made ends so.
+constexpr int NO_NAMESPACES = 97;
+
+void Report(std::string_view what, Clock::duration took) {
+    fmt::print("{}{} {}\n", REPORTED, what, Milliseconds(took));
+    std::fflush(stdout);
+}
+
+/// In the process of namespaces of its own that `RunBehindASilentNameServer` starts: has its resolver read the
+/// configuration at `path`, in place of the system's, and raises its own loopback interface.
+void UseOwnNameServer(const char* path) {
+    ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
+    ASSERT_EQ(mount(path, "/etc/resolv.conf", nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+    const int any = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ifreq loopback{};
+    std::strcpy(loopback.ifr_name, "lo");
+    ASSERT_EQ(ioctl(any, SIOCGIFFLAGS, &loopback), 0) << std::strerror(errno);
+    loopback.ifr_flags = static_cast<short>(loopback.ifr_flags | IFF_UP);
+    ASSERT_EQ(ioctl(any, SIOCSIFFLAGS, &loopback), 0) << std::strerror(errno);
+    close(any);
+}
+
+/// Sends requests to names that are never answered, and waits until each lookup has asked the name server.
+std::vector<std::unique_ptr<WebRequest>> SendUnanswered(SilentNameServer& names, std::string_view prefix) {
+    constexpr int COUNT = 8;
+    std::vector<std::unique_ptr<WebRequest>> requests;
+    std::set<std::string> asked;
+    for (int i = 0; i < COUNT; ++i) {
+        const std::string name = fmt::format("{}{}.never.test", prefix, i);
+        requests.push_back(std::make_unique<WebRequest>("https://" + name + "/picture.png"));
+        requests.back()->Send();
+        asked.insert(name);
+    }
+    EXPECT_TRUE(names.WaitForQueries(asked)) << "the lookups of " << prefix << " did not begin";
+    return requests;
+}
+
+/// Runs the current test again in a process of its own user, mount and network namespaces, where name lookups go to
+/// the test's own name server on that process's loopback interface, which no other process sees. What that process
+/// reported, by name.
+std::map<std::string, int64_t> RunBehindASilentNameServer() {
+    const TemporaryFolder folder;
+    const std::string configuration = folder.Path() / "resolv.conf";
+    std::ofstream(configuration) << fmt::format("nameserver 127.0.0.1\noptions timeout:{} attempts:1\n",
+                                                std::chrono::seconds(LOOKUP_LIMIT).count());
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+    std::string marker = fmt::format("{}={}", NAME_SERVER_CONFIGURATION, configuration);
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable)
+        environment.push_back(*variable);
+    environment.push_back(marker.data());
+    environment.push_back(nullptr);
+    char* arguments[] = {program.data(), filter.data(), nullptr};
+    // Maps the user to itself, so that the new process may set up its namespaces.
+    const std::string users = fmt::format("0 {} 1", getuid());
+    const std::string groups = fmt::format("0 {} 1", getgid());
+
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        throw std::runtime_error("No pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only calls that are safe after a fork, until the program starts again.
+        const auto put = [](const char* path, const std::string& text) {
+            const int file = open(path, O_WRONLY | O_CLOEXEC);
+            const bool isWritten = file >= 0 && write(file, text.data(), text.size()) == std::ssize(text);
+            close(file);
+            return isWritten;
+        };
+        dup2(output[1], STDOUT_FILENO);
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS | CLONE_NEWNET) != 0 || !put("/proc/self/setgroups", "deny") ||
+            !put("/proc/self/uid_map", users) || !put("/proc/self/gid_map", groups))
+            _exit(NO_NAMESPACES);
+        execve(program.c_str(), arguments, environment.data());
+        _exit(EXIT_FAILURE);
+    }
+    close(output[1]);
+    std::string printed;
+    const Clock::time_point deadline = Clock::now() + 4 * LOOKUP_LIMIT;
+    for (char bytes[4096]; WaitReadable(output[0], deadline);) {
+        const ssize_t read = ::read(output[0], bytes, sizeof bytes);
+        if (read <= 0)
+            break;
+        printed.append(bytes, static_cast<size_t>(read));
+    }
+    close(output[0]);
+    if (Clock::now() >= deadline)
+        kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_NE(WEXITSTATUS(status), NO_NAMESPACES) << "this test needs namespaces of a user's own (unshare)";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << printed;
+
+    std::map<std::string, int64_t> reported;
+    for (std::string_view line : Strings::Split(printed, '\n')) {
+        if (!line.starts_with(REPORTED))
+            continue;
+        line.remove_prefix(REPORTED.size());
+        const size_t space = line.rfind(' ');
+        reported[std::string(line.substr(0, space))] = std::stoll(std::string(line.substr(space + 1)));
+    }
+    return reported;
+}
+
+TEST(WebRequest, LookupsThatNeverEndHoldUpNoOtherTransferNorTheExit) {
+    if (const char* configuration = std::getenv(NAME_SERVER_CONFIGURATION)) {
+        static Clock::time_point s_Exiting;
+        // Before any request, so that it runs after the network's own end.
+        std::atexit([] { Report("exit", Clock::now() - s_Exiting); });
+        ASSERT_NO_FATAL_FAILURE(UseOwnNameServer(configuration));
+        SilentNameServer names;
+        {
+            const TlsServer server(Echo);
+            server.Trust();
+            std::vector<std::unique_ptr<WebRequest>> pictures = SendUnanswered(names, "picture");
+            const Clock::time_point dropped = Clock::now();
+            pictures.clear();
+            WebRequest next(server.Origin());
+            Exchange(next);
+            Report(next.Error().empty() ? "answered" : "failed", Clock::now() - dropped);
+        }
+
+        WebRequest timed("https://timed.never.test/");
+        const Clock::time_point sent = Clock::now();
+        constexpr int TIMEOUT_SECONDS = 1;
+        Exchange(timed, TIMEOUT_SECONDS);
+        Report(timed.IsNetworkError() ? "cut past its timeout" : "answered without a name",
+               Clock::now() - sent - std::chrono::seconds(TIMEOUT_SECONDS));
+
+        // Dropped as soon as their lookups have begun, and then a request handed over, as the game ends.
+        SendUnanswered(names, "closing");
+        WebRequest last("https://127.0.0.1:1/");
+        last.Send();
+        // Lets the network's thread take them, which it does at once.
+        std::this_thread::sleep_for(100ms);
+        s_Exiting = Clock::now();
+        std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+
+    const std::map<std::string, int64_t> reported = RunBehindASilentNameServer();
+    for (const auto& [what, milliseconds] : reported)
+        fmt::print("behind a name server that never answers, {}: {} ms\n", what, milliseconds);
+    EXPECT_EQ(reported.size(), 3U);
+    const auto within = [&](const std::string& what) { return reported.contains(what) && reported.at(what) < 1000; };
+    EXPECT_TRUE(within("answered")) << "an answer that a server gives at once comes within a second";
+    EXPECT_TRUE(within("cut past its timeout")) << "a lookup ends with its request's timeout";
+    EXPECT_TRUE(within("exit")) << "the game ends within a second";
 }
 
 } // namespace

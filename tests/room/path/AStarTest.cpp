@@ -1,5 +1,7 @@
 #include "room/path/AStar.h"
 
+#include "support/RealThreads.h"
+
 namespace {
 
 using Path = IPathFinding::Path;
@@ -93,10 +95,7 @@ TEST(AStar, TheSearchOnAThreadGivesTheSameAnswer) {
     AStar finder(5, 3);
     finder.SetData(map);
     finder.FindAsync({0, 1}, {4, 1});
-    for (int i = 0; i < 10000 && finder.Finding(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_FALSE(finder.Finding());
+    ASSERT_TRUE(WaitInTime([&] { return !finder.Finding(); }));
     EXPECT_EQ(Show(finder.GetPath()), Show(finder.Find({0, 1}, {4, 1})));
 }
 
