@@ -32,6 +32,7 @@ void ApplyHeader(const CommonResponse& response) {
     if (!game) {
         return;
     }
+    // An answer without a time would set the clock to the year 1: the clock keeps running instead.
     if (response.serverTime != DateTime::Min()) {
         game->SetServerTime(response.serverTime);
     }

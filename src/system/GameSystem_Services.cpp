@@ -40,6 +40,7 @@ void GameSystem::OnResponse_ResumeGet(const Ref<CorvelwwwParam>& request) {
     if (!response || !response->IsSuccess()) {
         return;
     }
+    // An answer without a time would set the clock to the year 1: the clock keeps running instead.
     if (response->serverTime != DateTime()) {
         SetServerTime(response->serverTime);
     }

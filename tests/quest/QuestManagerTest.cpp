@@ -179,6 +179,38 @@ TEST_F(QuestModel, EventsGatherIntoGroupsThatKnowTheirPeriod) {
     EXPECT_TRUE(quests.CheckExistStaminaReduction());
 }
 
+TEST_F(QuestModel, AnEventIsInItsGraceFromItsEndOnOnlyWhenItHasOne) {
+    Fetch(EVENTS);
+    const Ref<EventQuestPeriod> withGrace = quests.GetEventQuestPeriod(5);
+    const Ref<EventQuestPeriod> without = quests.GetEventQuestPeriod(6);
+    const std::pair<DateTime, bool> cases[] = {
+        {DateTime(2024, 4, 19), false}, {DateTime(2024, 4, 21), true}, {DateTime(2024, 5, 1), true}};
+    for (const auto& [now, isGrace] : cases) {
+        game.SetServerTime(now);
+        EXPECT_EQ(withGrace->IsLossTime(), isGrace) << now.ToIso8601();
+        EXPECT_FALSE(without->IsLossTime()) << now.ToIso8601();
+    }
+}
+
+TEST_F(QuestModel, ASelectionOfAnEventTypeAloneIsKeptWhenTheChaptersArrive) {
+    Fetch(EVENTS);
+    selection.Reset();
+    EXPECT_TRUE(selection.IsInvalid());
+    selection.SetEventType(5);
+    EXPECT_FALSE(selection.IsInvalid());
+    quests.Request_QuestChapterGetAll(Counted());
+    RunFrames(8);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(selection.EventType(), 5);
+    EXPECT_EQ(selection.Category(), QuestDefine::eUICategory::None);
+
+    // A selection of nothing opens on the first chapter instead.
+    selection.Reset();
+    quests.Request_QuestChapterGetAll(Counted());
+    RunFrames(8);
+    EXPECT_NE(selection.Category(), QuestDefine::eUICategory::None);
+}
+
 TEST_F(QuestModel, TheSelectionMovesOnToWhatAClearUnlocks) {
     const auto next = [&](int questID) {
         QuestUtility::SetupSelectQuestFromQuestID(selection, questID);

@@ -299,6 +299,37 @@ TEST_F(RoomBuilding, AtSixInTheEveningEveryNightPieceIsSwapped) {
     EXPECT_EQ(Count(builder->ActiveObjects()), 30) << "each night piece stands in the place of its day one";
 }
 
+TEST_F(RoomBuilding, TheRoomIsBuiltAtNightBeforeSixAndTurnsToDayAtSixInTheMorning) {
+    const auto at = [](int hour, int minute, int second) {
+        GameSystem::Inst()->SetServerTime(DateTime(2024, 4, 10, hour, minute, second));
+        ScheduleTimeUtil::SetMarkingTime();
+    };
+    at(5, 59, 50);
+    auto pieces = Pictures();
+    pieces.push_back(Piece(C::Appliances, 1, 2, 2, 100));
+    Room(1, pieces);
+    const auto builder = Build();
+    EXPECT_EQ(builder->GetTimeCategory(), 1);
+    const auto swapsQueued = [&] { return builder->EventQue().GetComCommandNum(); };
+    EXPECT_TRUE(RunUntil([&] { return swapsQueued() == 0; }, 600)) << "the night look is put up as the room is built";
+
+    at(6, 0, 5);
+    EXPECT_TRUE(RunUntil([&] { return builder->GetTimeCategory() == 0; }, 30));
+    std::map<eRoomRequest, int> events;
+    for (int i = 0; i < swapsQueued(); ++i) {
+        ++events[builder->EventQue().GetComCommand(i)->m_Type];
+    }
+    EXPECT_EQ(events, (std::map<eRoomRequest, int>{
+                          {eRoomRequest::ChangeModel, 1}, {eRoomRequest::ChangeWall, 1}, {eRoomRequest::ChangeBG, 1}}))
+        << "the day looks of the lamp, the wall and the background";
+    EXPECT_TRUE(RunUntil([&] { return swapsQueued() == 0; }, 600));
+    // A new hour of the day changes nothing.
+    at(7, 0, 5);
+    RunFrames(10);
+    EXPECT_EQ(builder->GetTimeCategory(), 0);
+    EXPECT_EQ(swapsQueued(), 0);
+}
+
 // A record as long as the rooms' answer lets through, of lamps that the game did not place: half on a sleep floor
 // that the room does not have, the rest past what its floor holds. Neither leaving them out nor the fall of night,
 // which swaps the look of every piece shown, keeps a frame waiting: no frame builds or starts swapping more than its

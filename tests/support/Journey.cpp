@@ -18,6 +18,7 @@
 #include "platform/ui/events/ColliderRaycaster.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/web/WebView.h"
+#include "support/RealThreads.h"
 #include "support/ScreenLooks.h"
 #include "support/TestContent.h"
 #include "support/TestDevice.h"
@@ -96,7 +97,8 @@ void ListenForStops() {
 }
 
 /// Prints as the result printer that it holds, up to a stop: a stop was asked for, so the test that it ended and those
-/// left out are no failures to report. Once everything is let go, the program says "Stopped." and ends as stopped.
+/// left out are no failures to report. Once everything is let go, the program says "Stopped." and ends as stopped, or,
+/// where something failed before the stop, as failed.
 class QuietAfterAStop : public testing::TestEventListener {
     using Listener = testing::TestEventListener;
     using All = testing::UnitTest;
@@ -123,6 +125,7 @@ private:
     void OnTestStart(const Info& test) override { Print(&Listener::OnTestStart, test); }
     void OnTestDisabled(const Info& test) override { Print(&Listener::OnTestDisabled, test); }
     void OnTestPartResult(const testing::TestPartResult& result) override {
+        m_HasFailed = m_HasFailed || (!s_IsStopped && result.failed());
         Print(&Listener::OnTestPartResult, result);
     }
     void OnTestEnd(const Info& test) override {
@@ -142,16 +145,21 @@ private:
             m_Printer->OnTestProgramEnd(all);
             return;
         }
+        if (m_HasFailed) {
+            fmt::print("It failed before it was stopped: see above.\n");
+        }
         fmt::print("Stopped.\n");
         std::fflush(nullptr);
         if (const int signal = s_StopSignal) {
             std::signal(signal, SIG_DFL);
             std::raise(signal);
         }
-        std::exit(EXIT_SUCCESS);
+        std::exit(m_HasFailed ? EXIT_FAILURE : EXIT_SUCCESS);
     }
 
     std::unique_ptr<Listener> m_Printer;
+    /// Whether a failure came before the stop.
+    bool m_HasFailed = false;
 };
 
 } // namespace
@@ -167,9 +175,14 @@ void EndStopsQuietly() {
 Journey::Journey() : m_IsShown(HasTestFlag("--show")) {
     InstallTestContent();
     JobQueue::UseLockstep();
+    // A window that the desktop fits to itself measures the screen as it opens; the journey plays at the size that it
+    // plays at unseen all the same, which is the size that its looks were approved at.
+    const int width = Screen::Width();
+    const int height = Screen::Height();
     if (const Status opened = m_IsShown ? Window::Open("Tsudoi") : Status(); !opened) {
         throw std::runtime_error(opened.Error());
     }
+    Screen::SetSize(width, height);
     if (m_IsShown) {
         ListenForStops();
     }
@@ -327,7 +340,8 @@ void Journey::RunFrames(int count) {
             continue;
         }
         m_UndrawnFrames = 0;
-        World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        // At the journey's size, which may be another than the window's.
+        World::RunFrame(FRAME_SECONDS, Graphics::DrawFrameToFit);
         Window::Get().Present();
     }
 }
@@ -338,8 +352,9 @@ void Journey::RunSeconds(float seconds) {
 
 bool Journey::RunUntil(const std::function<bool()>& done, int maxFrames) {
     // A page is laid out by a process of its own, in real time, which the frames of the lockstep do not take: frames
-    // that pass while a page shown is being laid out count only once they have taken longer than a page may.
-    constexpr auto MOST_FOR_PAGES = std::chrono::seconds(10);
+    // that pass while a page shown is being laid out count only once they have taken longer than a loaded machine
+    // takes for a page.
+    constexpr auto MOST_FOR_PAGES = REAL_TIME_WAIT;
     std::chrono::steady_clock::duration forPages{};
     for (int frame = 0; !done();) {
         if (frame == maxFrames) {

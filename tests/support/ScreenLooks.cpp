@@ -369,33 +369,22 @@ testing::TestEventListener* NewListener() {
     return new Listener;
 }
 
-namespace {
-
-/// Held while a process approving looks reads its files afresh and writes them: the tests of one file may run as
-/// several processes at once, each with a share of them, and each keeps the looks that the others wrote.
-class ApprovalLock {
-public:
-    ApprovalLock() : m_File(open(TSUDOI_BUILD_DIR "/screen-looks.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
-        if (m_File >= 0) {
-            flock(m_File, LOCK_EX);
-        }
+SharedFilesLock::SharedFilesLock()
+    : m_File(open(TSUDOI_BUILD_DIR "/screen-looks.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
+    if (m_File >= 0) {
+        flock(m_File, LOCK_EX);
     }
-    ApprovalLock(const ApprovalLock&) = delete;
-    ~ApprovalLock() {
-        if (m_File >= 0) {
-            close(m_File);
-        }
+}
+
+SharedFilesLock::~SharedFilesLock() {
+    if (m_File >= 0) {
+        close(m_File);
     }
-
-private:
-    int m_File;
-};
-
-} // namespace
+}
 
 bool Finish() {
     bool kept = true;
-    std::optional<ApprovalLock> approving;
+    std::optional<SharedFilesLock> approving;
     if (IsApproving()) {
         approving.emplace();
     }

@@ -72,4 +72,18 @@ testing::TestEventListener* NewListener();
 /// takes. False when there were such.
 bool Finish();
 
+/// Held while a process reads and writes the looks' files that other processes of the same tree share: the approved
+/// looks while approving (the tests of one file may run as several processes at once, each with a share of them, and
+/// each keeps the looks that the others wrote), or a difference picture that a test writes and looks for while other
+/// runs of the suite write the same picture.
+class SharedFilesLock {
+public:
+    SharedFilesLock();
+    SharedFilesLock(const SharedFilesLock&) = delete;
+    ~SharedFilesLock();
+
+private:
+    int m_File;
+};
+
 } // namespace ScreenLooks

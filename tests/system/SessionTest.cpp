@@ -1,5 +1,6 @@
 #include "support/ServedGame.h"
 
+#include "data/player/UserAdvData.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/LocalSaveData.h"
 #include "net/APIUtility.h"
@@ -105,6 +106,27 @@ TEST_F(SessionTest, AnHourOfSilenceCorrectsStaminaOnlyWhileLoggedIn) {
     EXPECT_EQ(player.GetUserData()->Stamina().GetValue(), 26);
     EXPECT_EQ(game.ServerTime().Month(), 5);
     EXPECT_FALSE(game.CmnMsgWindow()->IsActive());
+    // An answer without a time leaves the clock running where it was.
+    server.Answer("player/resume/get", R"({"stamina": 27, "staminaMax": 21})");
+    passAnHour();
+    EXPECT_EQ(player.GetUserData()->Stamina().GetValue(), 27);
+    EXPECT_EQ(game.ServerTime().Year(), 2024);
+}
+
+TEST_F(SessionTest, TheStoriesReadAreReplacedByTheAnswersListButKeptWhenItLeavesItOut) {
+    LogIn();
+    const auto isRead = [this] { return player.GetUserAdvData()->IsOccurredAdv(1000001); };
+    EXPECT_TRUE(isRead());
+    const auto logInWith = [this](const char* answer) {
+        server.Answer("player/get_all", answer);
+        ASSERT_TRUE(session.Request_Login(false, {}, {}));
+        RunSeconds(1);
+    };
+    logInWith(R"({"player": {"id": 7, "name": "ひかり", "myCode": "HIKARI77"}})");
+    EXPECT_TRUE(isRead()) << "an answer without the list";
+    logInWith(R"({"player": {"id": 7, "name": "ひかり", "myCode": "HIKARI77"}, "advIds": []})");
+    EXPECT_FALSE(isRead()) << "an empty list";
+    EXPECT_EQ(server.CountOf("player/get_all"), 3);
 }
 
 TEST_F(SessionTest, OnlyARegisteredDeviceIsToldOfFullStamina) {

@@ -96,7 +96,8 @@ private:
                 m_WakeUp.wait(lock);
                 continue;
             }
-            // Read first: once the job is done, its producer may clear it.
+            // Read first: once the job is done, its producer may clear it. Only the low bits bar others: a higher one
+            // would have no count of its holders to let it go by, and would bar its kind for good.
             const int bits = job->GetJobFlagMask() & BARRIER_BITS;
             m_barrierJobFlagMask |= bits;
             lock.unlock();

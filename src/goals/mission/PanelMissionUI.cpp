@@ -11,6 +11,7 @@
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/UIUtility.h"
 #include "ui/framework/layout/TemplateCloner.h"
+#include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/UIBackGroundManager.h"
 #include "ui/widgets/details/ItemDetailWindow.h"
 #include "ui/widgets/gauges/ImageNumbers.h"
@@ -201,6 +202,7 @@ void PanelMissionUI::SetUp(Weak<GameStateBase> stateHome) {
     Header()->SetBackButtonCallBack(Bind(this, &PanelMissionUI::OnBackButtonCallBack));
     m_InfoStack = Header()->AddSceneInfoStack(eBackButtonIconType::Back, eSceneInfo::BeginnersMission);
     m_selectedMngId = -1;
+    // Greyed until a mission is viewed: with none selected, the challenge would only close the panel and lead nowhere.
     m_sceneSkipBtn->SetInteractable(false);
     m_imgNavi->Apply(m_NaviNpcCharaId);
     OnEnd() += Bind(this, &PanelMissionUI::CB_Cloased);
@@ -280,6 +282,8 @@ void PanelMissionUI::StateFunc_GetMissionData() {
     }
     Service()->EntryRefreshCallback(Bind(this, [this] { m_localState = eLocalState::UISetUp; }));
     Service()->RequestAdditionalGetAll();
+    // The answer's common handling closes it.
+    GameSystem::Inst()->ConnectingIcon()->Open();
     m_localState = eLocalState::WaitAPI;
 }
 

@@ -91,7 +91,8 @@ void EditTopUI::ChangeStep(eStep step) {
 void EditTopUI::Update() {
     switch (m_Step) {
     case eStep::In:
-        if (IsAnimEnd() && !m_MainGroup->IsPlayingInOut()) {
+        // While the menu's panel still comes in, it holds every touch back itself.
+        if (IsAnimEnd()) {
             ChangeStep(eStep::Idle);
         }
         break;

@@ -142,6 +142,13 @@ void Window::Present() {
         SDL_GL_SwapWindow(m_Window);
 }
 
+std::pair<int, int> Window::DrawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_Window, &width, &height);
+    return {width, height};
+}
+
 void Window::MeasureScreen() {
     if (!m_IsVisible)
         return;

@@ -31,6 +31,8 @@ public:
     static bool IsOpen();
 
     bool IsVisible() const { return m_IsVisible; }
+    /// The width and height of what the window shows, in pixels.
+    std::pair<int, int> DrawableSize() const;
     /// Shows the frame that was drawn.
     void Present();
     /// Hands the window's size and pixel density to Screen.

@@ -113,9 +113,10 @@ void ADVSprite::Update() {
         return;
     }
     const float goal = m_FadeState == eFadeState::Show ? 1 : 0;
-    m_FadeRate = MoveTowards(m_FadeRate, goal, Time::Delta() / m_FadeDuration);
-    ApplyColor(m_OrigColor);
+    // The frame after the one that reaches the goal ends the fade, as the frame after an instant one does.
     if (m_FadeRate != goal) {
+        m_FadeRate = MoveTowards(m_FadeRate, goal, Time::Delta() / m_FadeDuration);
+        ApplyColor(m_OrigColor);
         return;
     }
     if (m_FadeState == eFadeState::Hide) {

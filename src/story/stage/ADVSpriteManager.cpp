@@ -30,6 +30,9 @@ void ADVSpriteManager::Destroy() {
 }
 
 void ADVSpriteManager::ClearNeedList() {
+    // A new section of the script is listed while the pictures of the last one may still be shown. Each instance's
+    // first entry is taken to be what it shows, and its next change retires that entry: with the list emptied, that
+    // change would retire the next picture that the new section read ahead for it, and leave it to load only then.
     std::vector<Ref<ImageInfo>> inUse;
     for (const auto& inst : m_InstList) {
         if (const auto image = NextImageOf(inst->InstID()); image && !inst->GetUseFileName().empty()) {
@@ -134,6 +137,7 @@ bool ADVSpriteManager::ApplySprite(const Handle<ADVSprite>& inst) {
         inst->SetSprite(image->m_SpriteHandler->Obj());
         return true;
     }
+    // A picture past the sixteen read ahead, or that no row listed, is loaded now rather than waited for without end.
     if (const auto image = FindImage(inst->GetUseFileName()); image && !image->IsActive()) {
         image->Load();
     }

@@ -72,6 +72,9 @@ void ReadUnfinishedQuest(const Account& account, QuestManager& quests) {
 void ReadProgress(const Account& account, const GameSystem& game) {
     UserDataManager& player = *game.UserDataMng();
     game.OfferMng()->SetTitlesFromWWWType(account.offerTitleTypes);
+    // The stories read are replaced by the list, an empty one too. An answer without it keeps them, as it keeps every
+    // other list that it leaves out: clearing them would mark every story new in the library, and play again the
+    // stories after battles that the player skips once seen.
     if (account.advIds) {
         player.GetUserAdvData()->SetAdvIDs(account.advIds.Items());
     }

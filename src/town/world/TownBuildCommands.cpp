@@ -75,6 +75,8 @@ void TownBuildPakage::Update() {
             m_CtrlHandle->RecvEvent(ITownHandleAction::CreateAction(eTownEventAct::StepIn));
             m_Mode = eStep::Non;
         } else if (!m_CtrlHandle) {
+            // The new handler was destroyed before it became usable: nothing can make it usable any more, and a
+            // package that waited for it would hold its later requests back for ever.
             m_Mode = eStep::Non;
         }
         break;

@@ -82,8 +82,6 @@ void AnimUIPlayer::LateUpdate() {
     if (requests != m_RequestCount) {
         return;
     }
-    if (!isIn) {
-        Tween::Stop(GetNode());
-    }
+    Tween::Stop(GetNode());
     SetState(isIn ? STATE_WAIT : STATE_HIDE);
 }

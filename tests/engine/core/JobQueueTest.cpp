@@ -3,6 +3,7 @@
 #include "engine/core/CorvelDefs.h"
 #include "platform/device/Files.h"
 #include "platform/device/ReadTally.h"
+#include "support/RealThreads.h"
 
 #include <filesystem>
 
@@ -25,10 +26,7 @@ protected:
     }
 
     static bool Finishes(const Ref<Job>& job) {
-        for (int waited = 0; waited < 10'000 && !job->IsDone(); ++waited) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return job->IsDone();
+        return WaitInTime([&] { return job->IsDone(); });
     }
 };
 
@@ -66,6 +64,64 @@ TEST_F(JobQueueTest, ASharedBitHoldsAJobBackWhileLaterOnesPass) {
     EXPECT_TRUE(Finishes(barred));
 }
 
+TEST_F(JobQueueTest, WorkersTakeJobsInTheOrderQueuedOffTheCallersThread) {
+    // Sharing a bit, they run one at a time: in the order that the workers take them.
+    const auto ran = std::make_shared<std::vector<std::pair<int, std::thread::id>>>();
+    std::vector<Ref<Job>> jobs;
+    for (int i = 0; i < 20; ++i) {
+        jobs.push_back(Queue([ran, i](int&) { ran->emplace_back(i, std::this_thread::get_id()); }, 1));
+    }
+    ASSERT_TRUE(Finishes(jobs.back()));
+    ASSERT_EQ(Count(*ran), 20);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ((*ran)[i].first, i);
+        EXPECT_NE((*ran)[i].second, std::this_thread::get_id()) << i;
+    }
+}
+
+TEST_F(JobQueueTest, TheReleaseRunsWhatStillWaitsInTheOrderQueuedOnTheReleasingThread) {
+    const auto gate = std::make_shared<std::latch>(1);
+    const std::vector<Ref<Job>> busy = {Queue([gate](int&) { gate->wait(); }), Queue([gate](int&) { gate->wait(); })};
+    ASSERT_TRUE(WaitInTime([&] { return std::ranges::all_of(busy, &Job::IsProsessing); })) << "both workers held";
+    const auto ran = std::make_shared<std::vector<std::pair<int, std::thread::id>>>();
+    for (int i = 0; i < 10; ++i) {
+        Queue([ran, i](int&) { ran->emplace_back(i, std::this_thread::get_id()); }, i % 2);
+    }
+    // The workers are let go only once the release has begun, which a job queued from then on shows by running
+    // within its call.
+    std::jthread opener([gate] {
+        (void)WaitInTime([] {
+            // One queued before that runs later, on the releasing thread, so it keeps what it writes to itself.
+            const auto probe = MakeRef<Job>();
+            probe->SetFunction([](std::thread::id& ranOn) { ranOn = std::this_thread::get_id(); },
+                               MakeRef<std::thread::id>());
+            JobQueue::Enqueue(probe);
+            return probe->IsDone() && *probe->GetObject<std::thread::id>() == std::this_thread::get_id();
+        });
+        gate->count_down();
+    });
+    JobQueue::Release();
+    ASSERT_EQ(Count(*ran), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ((*ran)[i].first, i);
+        EXPECT_EQ((*ran)[i].second, std::this_thread::get_id()) << i;
+    }
+}
+
+TEST_F(JobQueueTest, BitsAboveTheSixteenthHoldNothingBack) {
+    const auto gate = std::make_shared<std::latch>(1);
+    constexpr int HIGH = 1 << CorvelDefs::JOB_QUEUE_MASK_BIT_FLAG_NUM;
+    const auto holder = Queue([gate](int&) { gate->wait(); }, HIGH | 1);
+    EXPECT_TRUE(Finishes(Queue([](int&) {}, HIGH))) << "a shared bit above the sixteenth bars nothing";
+    const auto barred = Queue([](int&) {}, HIGH | 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(barred->IsWait()) << "a shared low bit still does";
+    gate->count_down();
+    EXPECT_TRUE(Finishes(barred));
+    EXPECT_TRUE(Finishes(Queue([](int&) {}, HIGH))) << "and once it has run, nothing is left barred";
+    EXPECT_TRUE(holder->IsDone());
+}
+
 TEST_F(JobQueueTest, EveryJobRunsOnceAcrossTheLimitAndTheRelease) {
     std::vector<Ref<Job>> jobs;
     for (int i = 0; i < 3 * CorvelDefs::JOB_QUEUE_JOB_MAX; ++i) {
@@ -82,10 +138,7 @@ TEST_F(JobQueueTest, EveryJobRunsOnceAcrossTheLimitAndTheRelease) {
 TEST_F(JobQueueTest, TheHundredAndFirstWaitingJobWaitsUntilAWorkerTakesOne) {
     const auto gate = std::make_shared<std::latch>(1);
     const std::vector<Ref<Job>> busy = {Queue([gate](int&) { gate->wait(); }), Queue([gate](int&) { gate->wait(); })};
-    for (int waited = 0; waited < 10'000 && !std::ranges::all_of(busy, &Job::IsProsessing); ++waited) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(std::ranges::all_of(busy, &Job::IsProsessing)) << "both workers held";
+    ASSERT_TRUE(WaitInTime([&] { return std::ranges::all_of(busy, &Job::IsProsessing); })) << "both workers held";
     for (int i = 0; i < CorvelDefs::JOB_QUEUE_JOB_MAX; ++i) {
         Queue([](int&) {});
     }
@@ -127,9 +180,7 @@ TEST_F(JobQueueTest, AWorkerFreesAJobItAloneHoldsOutsideTheLockThatJobsAreHanded
         JobQueue::Enqueue(job);
     }
     go->count_down();
-    for (int waited = 0; waited < 10'000 && *state == Running; ++waited) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    (void)WaitInTime([&] { return *state != Running; });
     ASSERT_EQ(*state, Freeing) << "the worker frees the job";
     const auto next = Queue([](int& result) { result = 1; });
     EXPECT_EQ(*state, Freeing) << "handed over while the worker still frees the other job";

@@ -10,12 +10,16 @@
 #include "battle/party/BattlePartyData.h"
 #include "battle/result/BattleResultUI.h"
 #include "battle/scene/BattleMain.h"
+#include "battle/scene/BattleState.h"
 #include "battle/ui/BattleUI.h"
 #include "character/CharacterParam.h"
 #include "character/CharacterUtility.h"
 #include "character/runtime/CharacterHandler.h"
 #include "character/tables/CharacterListDB.h"
+#include "data/player/UserAdvData.h"
 #include "data/player/UserCharaUtil.h"
+#include "data/player/UserDataManager.h"
+#include "data/save/LocalSaveData.h"
 #include "journeys/battle/BattleJourney.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/Files.h"
@@ -25,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "quest/model/QuestManager.h"
+#include "quest/tables/QuestListDB.h"
 #include "system/GameGlobalParameter.h"
 #include "system/scene/GameStateMain.h"
 
@@ -406,6 +411,74 @@ TEST(BattleWavesJourney, PlayingAgainLoadsTheBattleSceneAgain) {
         return !firstScene && scene;
     });
     EXPECT_FALSE(Node::FindInWorld("QuestMain"));
+}
+
+// The forest quest as a battle meant to be lost, with a story after it and another after its loss.
+constexpr int STORY_AFTER = 9900001;
+constexpr int STORY_AFTER_LOSS = 9900003;
+constexpr const char* QUESTS_MEANT_TO_BE_LOST = R"({
+  "serverTime": "2024-04-10T12:00:00",
+  "quests": [
+    {"quest": {"id": 1100020, "category": 0, "name": "はじめての依頼", "stamina": 5, "typeIconId": -1, "section": -1,
+               "bgId": 1, "bgmCue": "bgm_battle_1", "waveId1": 11000101, "waveId2": 11000102, "waveId3": -1,
+               "waveId4": -1, "waveId5": -1, "advId1": -1, "advId2": 9900001, "advId3": 9900003, "exId2": -1,
+               "loserBattle": 1}, "clearRank": 0}
+  ]
+})";
+
+TEST(BattleWavesJourney, ABattleMeantToBeLostGoesOnToTheStoryOfItsLossUnlessThatWasSeenAndIsSkipped) {
+    GameJourney game;
+    Serve(game.Server());
+    game.Server().Answer(QUEST_LIST, QUESTS_MEANT_TO_BE_LOST);
+    game.Server().Answer(ORDER, ORDERED_TOO_STRONG);
+    game.StartToMenu();
+    GiveParty(true);
+    OrderAndEnterBattle(game);
+    BattleSystem& system = SystemOf(game);
+    game.WaitUntil(
+        "the hand-over to the result", [&] { return system.MainStep() == BattleSystem::eMainStep::ToResult_Wait; },
+        BATTLE_FRAMES);
+    BattleResult& result = *system.QuestResult();
+    ASSERT_EQ(result.m_Status, BattleResult::eStatus::Clear);
+    ASSERT_TRUE(result.m_IsLoserClear);
+
+    // The story chosen, as the quest and the player's choices stand.
+    BattleMain& scene = *Node::FindInWorld("BattleMain")->GetComponent<BattleMain>();
+    QuestListDB_Param& quest = *system.QuestParam();
+    LocalSaveData& settings = *LocalSaveData::Inst();
+    UserAdvData& seen = *UserDataManager::Current().GetUserAdvData();
+    struct Case {
+        bool isLoss;
+        int afterLoss;
+        bool skipsSeen;
+        std::vector<int> seen;
+        int expected;
+    };
+    const Case cases[] = {
+        {true, STORY_AFTER_LOSS, true, {STORY_AFTER}, STORY_AFTER_LOSS},
+        {true, -1, true, {}, STORY_AFTER},
+        {false, STORY_AFTER_LOSS, true, {}, STORY_AFTER},
+        {true, STORY_AFTER_LOSS, true, {STORY_AFTER_LOSS}, -1},
+        {true, STORY_AFTER_LOSS, false, {STORY_AFTER_LOSS}, STORY_AFTER_LOSS},
+        {false, STORY_AFTER_LOSS, true, {STORY_AFTER}, -1},
+    };
+    for (const Case& c : cases) {
+        result.m_IsLoserClear = c.isLoss;
+        quest.m_AdvID_AfterBranch = c.afterLoss;
+        settings.SetADVSkipOnBattle(c.skipsSeen);
+        seen.SetAdvIDs(c.seen);
+        EXPECT_EQ(BattleState(&scene).GetAfterADV(), c.expected)
+            << c.isLoss << " " << c.afterLoss << " " << c.skipsSeen << " " << Count(c.seen);
+    }
+
+    // As it was: the story of the loss is played next, and the quests after it.
+    result.m_IsLoserClear = true;
+    quest.m_AdvID_AfterBranch = STORY_AFTER_LOSS;
+    seen.SetAdvIDs({});
+    scene.SetNextState(BattleMain::STATE_FINAL);
+    game.WaitForScene("ADV");
+    EXPECT_EQ(game.Root().GlobalParam()->AdvID(), STORY_AFTER_LOSS);
+    EXPECT_EQ(game.Root().GlobalParam()->AdvToNextSceneID(), eSceneID::Quest);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/GameJourney.h"
 #include "system/scene/GameStateMain.h"
 #include "ui/framework/CustomButton.h"
+#include "ui/framework/overlays/ConnectingUI.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
 namespace {
@@ -55,7 +56,12 @@ protected:
         panel->SetUp({});
         game.WaitUntil("the navigator", [&] { return panel->isReady(); });
         panel->Open();
-        game.WaitUntil("the missions", [&] { return panel->localState() == PanelMissionUI::eLocalState::Idle; });
+        const Handle<ConnectingUI> indicator = game.Root().ConnectingIcon();
+        game.WaitUntil("the missions", [&] {
+            fetchedBehindTheIndicator |= indicator->IsOpenConnecting();
+            return panel->localState() == PanelMissionUI::eLocalState::Idle;
+        });
+        game.WaitUntil("the busy indicator to go", [&] { return !indicator->IsOpenConnecting(); });
         return *panel;
     }
 
@@ -91,10 +97,13 @@ protected:
 
     GameJourney game;
     Handle<PanelMissionUI> panel;
+    /// The busy indicator was up while the log was fetched.
+    bool fetchedBehindTheIndicator = false;
 };
 
 TEST_F(BeginnersMissionJourney, WaitingRewardsComeFirstAndAreReceivedTogether) {
     Open();
+    EXPECT_TRUE(fetchedBehindTheIndicator);
     EXPECT_EQ(Listed(), (std::vector<std::pair<int, eMissionState>>{{3, PreComp}, {2, Non}, {1, Comp}}));
     EXPECT_TRUE(game.Shows("Mission/PreComp/Tag")) << "a reward that waits is marked";
     EXPECT_TRUE(game.Get<CustomButton>("PanelMissionUITemplate/ReceiveAll")->Interactable());

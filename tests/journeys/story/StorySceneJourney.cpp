@@ -1,15 +1,20 @@
+#include "assets/sound/MediaFileInstaller.h"
 #include "comic/tables/MoviePlayListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/OfflineSaveData.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/audio/Mixer.h"
 #include "platform/scene/Scene.h"
 #include "story/player/ADVMain.h"
 #include "story/player/ADVPlayer.h"
+#include "story/stage/ADVSoundManager.h"
 #include "story/tables/ADVListDB.h"
 #include "support/GameRoot.h"
 #include "support/StoryJourney.h"
 #include "system/GameGlobalParameter.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -50,6 +55,32 @@ TEST_F(StorySceneJourney, AReplayShowsNoMovie) {
     PairWithMovie(LETTER_STORY);
     UserDataManager::Current().GetUserAdvData()->AddOccurredAdvID(LETTER_STORY);
     EXPECT_EQ(Skip(), eSceneID::Title);
+}
+
+/// tests/content/stories/test_commands.story, voiced in full by Voice_Fumi: whether a line's full voice is heard, with
+/// or without the sheet's wave file installed.
+bool IsVoicedInFull(bool hasWaves) {
+    StoryJourney game;
+    StartGameRoot().GlobalParam()->SetAdvParam(9900002, eSceneID::Title, false);
+    // Gone from the folder behind the game's back, after the start read the sheet ahead: only a look at the folder
+    // tells.
+    if (!hasWaves) {
+        EXPECT_TRUE(std::filesystem::remove(MediaFileInstaller::GetDestPath("Voice_Fumi.wbk")));
+    }
+    Scenes::Load("ADV");
+    game.WaitForScene("ADV");
+    game.WaitUntil("the story to play", [&] { return game.Player().IsPlay(); });
+    AudioEngine::Get().TakeStartedCues();
+    game.Player().GetSoundManager()->PlayVOICEFullVoice("voice_003", true);
+    return Contains(AudioEngine::Get().TakeStartedCues(), "voice_003");
+}
+
+TEST(StoryFullVoiceJourney, AStoryIsVoicedInFullWithBothFilesOfItsSheet) {
+    EXPECT_TRUE(IsVoicedInFull(true));
+}
+
+TEST(StoryFullVoiceJourney, AStoryWhoseSheetLacksItsWaveFileIsNotVoicedInFull) {
+    EXPECT_FALSE(IsVoicedInFull(false));
 }
 
 TEST_F(StorySceneJourney, AStoryThatCannotBeLoadedEndsInTheErrorWindow) {

@@ -101,6 +101,59 @@ TEST_F(StageTest, PicturesThatNoRowListedAreLoadedOnDemand) {
     EXPECT_TRUE(sprites.GetADVSpriteFromInstID(0)->IsAvailable());
 }
 
+TEST_F(StageTest, SixteenScheduledPicturesLoadAheadAndEachOneReplacedLetsTheNextLoad) {
+    ADVSpriteManager& sprites = *player.GetSpriteManager();
+    sprites.ClearNeedList();
+    constexpr int SCHEDULED = 20;
+    const auto picture = [](int row) { return Format("ahead_{0:D2}", row); };
+    for (int row = 0; row < SCHEDULED; ++row) {
+        sprites.AddNeedList(row % ADVSpriteManager::INSTMAX, picture(row));
+    }
+    sprites.LoadRecentNeedSprite();
+    game.WaitUntil("the first pictures", [&] { return !sprites.IsLoading(); });
+    for (int row = 0; row < SCHEDULED; ++row) {
+        EXPECT_EQ(static_cast<bool>(sprites.GetAvailableImageInfo(picture(row))), row < ADVSpriteManager::LOADMAX)
+            << row;
+    }
+    // As the script sets them: each picture is there when its row comes, since the one it replaces let it load.
+    for (int row = 0; row < SCHEDULED; ++row) {
+        EXPECT_TRUE(sprites.SetUse(row % ADVSpriteManager::INSTMAX, picture(row))) << row;
+        game.WaitUntil("the picture let in", [&] { return !sprites.IsLoading(); });
+    }
+}
+
+TEST_F(StageTest, APictureShownWhileTheNextSectionIsListedLeavesThatSectionsPictureReadAhead) {
+    ADVSpriteManager& sprites = *player.GetSpriteManager();
+    sprites.ClearNeedList();
+    sprites.AddNeedList(0, "ahead_00");
+    sprites.LoadRecentNeedSprite();
+    game.WaitUntil("the first picture", [&] { return !sprites.IsLoading(); });
+    ASSERT_TRUE(sprites.SetUse(0, "ahead_00"));
+    // The script goes on to another section, whose rows are listed while the first picture is shown.
+    sprites.ClearNeedList();
+    sprites.AddNeedList(0, "ahead_01");
+    sprites.LoadRecentNeedSprite();
+    game.WaitUntil("the next picture", [&] { return !sprites.IsLoading(); });
+    EXPECT_TRUE(sprites.SetUse(0, "ahead_01")) << "the picture read ahead is there when its row comes";
+}
+
+TEST_F(StageTest, AFadeAndTheWaitOnItEndTheFrameAfterThePictureReachesItsAlpha) {
+    ADVSpriteManager& sprites = *player.GetSpriteManager();
+    sprites.ClearNeedList();
+    sprites.SetUse(0, "letter");
+    game.WaitUntil("the picture", [&] { return !sprites.IsExistLoadingInst(); });
+    const Handle<Image> image = sprites.GetADVSpriteFromInstID(0)->GetNode()->GetComponent<Image>();
+    for (const bool isIn : {true, false}) {
+        isIn ? sprites.SetFadeIn(0, 0.2f) : sprites.SetFadeOut(0, 0.2f);
+        game.WaitUntil("the alpha", [&] { return image->GetColor().a == (isIn ? 1 : 0); });
+        EXPECT_TRUE(sprites.IsFade(0)) << isIn;
+        EXPECT_TRUE(image->IsEnabled()) << isIn;
+        game.RunFrames(1);
+        EXPECT_FALSE(sprites.IsFade(0)) << isIn;
+        EXPECT_EQ(image->IsEnabled(), isIn);
+    }
+}
+
 TEST_F(StageTest, PosesAreBookedByTheirNextRowAndAnExitPassesItsBookingOn) {
     cast.ClearNeedList();
     for (const int row : {12, 3, 12}) {

@@ -73,6 +73,23 @@ TEST(TownBuildPoint, ANewHandlerTakesThePointOnlyOnceUsableAndTheOldOneSleepsBeh
     EXPECT_FALSE(point.package->GetBackNode());
 }
 
+TEST(TownBuildPoint, ANewHandlerDestroyedBeforeItIsUsableLetsTheNextRequestGoOn) {
+    Point point;
+    const auto free = point.Handler("Free");
+    free->MakeAvailable();
+    point.package->SetLinkHandle(free);
+    RunFrames(2);
+    const auto building = point.Handler("Building");
+    point.package->SetLinkHandle(building);
+    point.package->BackBuildMode();
+    RunFrames(2);
+    building->GetNode()->Destroy();
+    RunFrames(5);
+    EXPECT_EQ(point.package->GetHandle(), free) << "the free point has its point back";
+    EXPECT_EQ(free->heard.back(), StepIn);
+    EXPECT_FALSE(point.package->IsEnabled());
+}
+
 TEST(TownBuildPoint, AFifthRequestIsDroppedAndDestroyingEndsBothHandlers) {
     Point point;
     const auto first = point.Handler("First");

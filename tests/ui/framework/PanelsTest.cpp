@@ -1,4 +1,6 @@
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/animation/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "support/Fields.h"
 #include "support/Interface.h"
@@ -81,6 +83,17 @@ TEST_F(PanelsTest, ItCanBeTurnedRoundInAnyFrame) {
     }
 }
 
+TEST_F(PanelsTest, WhatStillMovesThePanelStopsOnceItHasComeIn) {
+    body->AddComponent<ScaleAnimUI>();
+    Tween::RotateTo(body, TweenAxes{.z = 90}, {.time = 10});
+    panel->Open();
+    Settle();
+    const float stopped = body->LocalEulerAngles().z;
+    EXPECT_GT(stopped, 0);
+    RunFrames(30);
+    EXPECT_EQ(body->LocalEulerAngles().z, stopped);
+}
+
 TEST_F(PanelsTest, AClipPlaysForwardsToComeInAndBackwardsToLeave) {
     const auto clip = MakeRef<AnimationClip>();
     clip->SetName("grow");
@@ -97,6 +110,26 @@ TEST_F(PanelsTest, AClipPlaysForwardsToComeInAndBackwardsToLeave) {
     EXPECT_FLOAT_EQ(body->LocalScale().x, 0.2f);
     player->Show();
     EXPECT_FLOAT_EQ(body->LocalScale().x, 1);
+}
+
+TEST_F(PanelsTest, AnAlwaysAnimationMovesAClipOnWhileTimeStandsStillAndAddsNothingOtherwise) {
+    const auto clip = MakeRef<AnimationClip>();
+    clip->SetName("grow");
+    clip->tracks.push_back({.property = "scale.x", .curve = Curve::Linear(0, 0, 100, 100)});
+    const Handle<Node> badge = MakeRect(root, {0, 0, 40, 40});
+    const auto clips = badge->AddComponent<ClipPlayer>();
+    clips->AddClip(clip);
+    clips->Play("grow");
+    badge->AddComponent<AlwaysAnimation>();
+    RunFrames(1);
+    // A second each: running, standing still, running, and standing still again.
+    for (const float scale : {1.0f, 0.0f, 1.0f, 0.0f}) {
+        Time::SetScale(scale);
+        const float before = badge->LocalScale().x;
+        RunSeconds(1);
+        EXPECT_NEAR(badge->LocalScale().x - before, 1, 0.1f) << "at a time scale of " << scale;
+    }
+    Time::SetScale(1);
 }
 
 TEST_F(PanelsTest, HidingRaisesNothingAndAnInactivePlayerHoldsNothingUp) {

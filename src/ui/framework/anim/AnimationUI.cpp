@@ -58,6 +58,8 @@ void AnimationUI::Update() {
 }
 
 void AlwaysAnimation::Update() {
+    // Moved on by the real length of each frame that stands still, and not by the real time since a remembered moment:
+    // a moment kept from an earlier stop would make the clip leap, at the next stop, by all the time that ran between.
     const auto player = GetComponent<ClipPlayer>();
     if (Time::Scale() == 0 && player && player->IsPlaying()) {
         player->Advance(Time::UnscaledDelta());

@@ -48,12 +48,13 @@ Ref<ResourcePrefetch> UIBackGroundManager::ReadAhead(eBackGroundID bgID) {
 }
 
 void UIBackGroundManager::Change(eBackGroundOrderID layer, eBGResourceType bgResType, std::string filePath, bool fade) {
-    if (bgResType == eBGResourceType::BackGround) {
-        filePath = Shown(filePath);
-    }
     const auto current = GetHandler(layer);
     if (current && current->ResourceType() == bgResType && current->FilePath() == filePath) {
         return;
+    }
+    // Tested after the same picture, so that a picture asked for again is looked for again.
+    if (bgResType == eBGResourceType::BackGround) {
+        filePath = Shown(filePath);
     }
     const auto handler = TakeHandler(layer);
     m_ActiveHandlerList.push_back(handler);
