@@ -97,6 +97,8 @@ struct WebRequest::Transfer {
     }
 
     void Finish(CURLcode result) {
+        if (const char* last = nullptr; curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &last) == CURLE_OK && last)
+            finalAddress = last;
         if (!refusal.empty())
             return FinishCutOff();
         if (result != CURLE_OK)
@@ -122,6 +124,7 @@ struct WebRequest::Transfer {
     /// Why the body was cut off.
     std::string refusal;
     long status = 0;
+    std::string finalAddress;
     std::string error;
     bool networkError = false;
     /// Set last, once the thread has let go of the exchange's handle.
@@ -292,6 +295,7 @@ private:
 WebRequest::WebRequest(std::string url) : m_Transfer(std::make_shared<Transfer>()) {
     CURL* easy = m_Transfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    m_Transfer->finalAddress = std::move(url);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -382,6 +386,10 @@ bool WebRequest::IsNetworkError() const {
 
 int WebRequest::ResponseCode() const {
     return static_cast<int>(m_Transfer->status);
+}
+
+const std::string& WebRequest::FinalAddress() const {
+    return m_Transfer->finalAddress;
 }
 
 std::string WebRequest::GetResponseHeader(const std::string& name) const {

@@ -41,6 +41,9 @@ public:
     /// No complete answer arrived.
     bool IsNetworkError() const;
     int ResponseCode() const;
+    /// Where the exchange ended: the address of its last hop, after the redirects that it followed. The address asked
+    /// for until it is done, and when it never reached a server.
+    const std::string& FinalAddress() const;
     /// The name's case does not matter. Empty when the answer has no such header.
     std::string GetResponseHeader(const std::string& name) const;
     /// The body; empty when a download handler took it.

@@ -337,6 +337,7 @@ void WebView::FitPane() {
 
 void WebView::LoadURL(const std::string& address) {
     m_Address = Strings::Replace(address, " ", "%20");
+    m_FinalAddress = m_Address;
     m_Downloads = {};
     m_Referred = {};
     m_Laying.reset();
@@ -369,8 +370,9 @@ WebView::Download& WebView::Fetch(const std::string& address, Kind kind) {
         download->request->SetTimeout(TIMEOUT_SECONDS);
         download->request->FollowRedirects();
         // What an HTTPS page refers to comes over HTTPS alone, at every hop, as browsers keep it; the page itself
-        // follows its redirects to either scheme.
-        if (kind != Kind::Page && IsSecure(m_Address))
+        // follows its redirects to either scheme. The page is judged by where it came from after them: one asked for
+        // over http that lands on https is an HTTPS page.
+        if (kind != Kind::Page && IsSecure(m_FinalAddress))
             download->request->KeepToHttps();
         download->request->SetDownloadHandler(download->received);
         download->request->Send();
@@ -391,6 +393,9 @@ bool WebView::IsDownloading() {
                 Log::Warning("{}: {}", address == m_Address ? address : m_Address + ": " + address, why);
             }
             download->body = request->Error().empty() ? std::optional(received->TakeBytes()) : std::nullopt;
+            if (address == m_Address) {
+                m_FinalAddress = request->FinalAddress();
+            }
         }
         isAnyLeft |= download->request != nullptr;
     }
@@ -464,7 +469,7 @@ void WebView::Update() {
                 for (const std::string& reference : *references) {
                     if (!m_Referred.Contains(reference)) {
                         m_Referred[reference] = kind;
-                        m_IsStale |= !Resolve(m_Address, reference).empty();
+                        m_IsStale |= !Resolve(m_FinalAddress, reference).empty();
                     }
                 }
             }
@@ -486,7 +491,8 @@ void WebView::StartJob() {
     }
     PageInput input{.address = m_Address, .html = std::move(*html), .viewSize = m_Pane->Size()};
     for (const auto& [reference, kind] : m_Referred) {
-        if (auto body = Read(Resolve(m_Address, reference), kind)) {
+        // Against the page's address after its redirects, as browsers resolve them.
+        if (auto body = Read(Resolve(m_FinalAddress, reference), kind)) {
             (kind == Kind::StyleSheet ? input.styleSheets : input.pictures)[reference] = std::move(*body);
         }
     }
@@ -497,7 +503,7 @@ void WebView::Show(std::unique_ptr<LaidOutPage> page) {
     Clear();
     m_Page = std::move(page);
     if (std::exchange(m_IsLeaving, false)) {
-        m_PageAddress = m_Address;
+        m_PageAddress = m_FinalAddress;
         m_Content->SetAnchoredPosition({});
     }
     m_Content->SetSizeDelta({0, m_Page->height});

@@ -81,7 +81,12 @@ private:
     Handle<ScrollRect> m_Scroll;
     /// Left, top, right, bottom.
     std::array<int, 4> m_Margins{};
+    /// The page's own address, as it was asked for: what the owner reads back and what the log names it by.
     std::string m_Address;
+    /// Where the page came from once its redirects were followed, as browsers take it: what its references resolve
+    /// against, and whose scheme decides whether its style sheets and pictures must keep to HTTPS. The page's own
+    /// address until its download has ended.
+    std::string m_FinalAddress;
     OrderedMap<std::string, Ref<Download>> m_Downloads;
     /// What the page's style sheets and pictures may still take, together.
     std::shared_ptr<Budget> m_Budget;
@@ -89,7 +94,7 @@ private:
     OrderedMap<std::string, Kind> m_Referred;
     std::unique_ptr<Laying> m_Laying;
     std::unique_ptr<LaidOutPage> m_Page;
-    /// The address that the page shown was laid out for. It goes on showing, and taking touches, while the next
+    /// Where the page shown came from, after its redirects. It goes on showing, and taking touches, while the next
     /// address loads: its links lead where they lead from it.
     std::string m_PageAddress;
     /// Since the next address was asked for: the page shown stays where it was scrolled until that one is laid out.

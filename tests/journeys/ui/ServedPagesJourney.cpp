@@ -1,8 +1,9 @@
 // Pages from a page server that would hold a frame or fill the game's memory: each is refused or shown while the game
 // goes on drawing, its frames short and its process about as large as before. And an HTTPS page, whose parts stay on
-// HTTPS.
+// HTTPS, and a page that redirects, whose parts come from where it landed.
 #include "support/Journey.h"
 
+#include "platform/assets/Resources.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Png.h"
 #include "platform/render/Texture.h"
@@ -168,10 +169,12 @@ private:
     std::jthread m_Thread;
 };
 
-/// A plain HTTP server on the loopback interface that answers each target with a body, and counts what it was asked.
+/// A plain HTTP server on the loopback interface that answers each target with a body, or with a redirect to the
+/// address that `redirects` gives it, and counts what it was asked.
 class PlainServer {
 public:
-    explicit PlainServer(std::map<std::string, std::string> bodies) : m_Bodies(std::move(bodies)) {
+    explicit PlainServer(std::map<std::string, std::string> bodies, std::map<std::string, std::string> redirects = {})
+        : m_Bodies(std::move(bodies)), m_Redirects(std::move(redirects)) {
         sockaddr_in local{};
         local.sin_family = AF_INET;
         local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -206,6 +209,13 @@ private:
             std::istringstream line(request);
             std::string method, target;
             line >> method >> target;
+            if (const auto redirect = m_Redirects.find(target); redirect != m_Redirects.end()) {
+                const std::string reply =
+                    fmt::format("HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n",
+                                redirect->second);
+                (void)!write(client, reply.data(), reply.size());
+                continue;
+            }
             const auto found = m_Bodies.find(target);
             const std::string body = found == m_Bodies.end() ? "" : found->second;
             const std::string reply =
@@ -216,6 +226,7 @@ private:
     }
 
     const std::map<std::string, std::string> m_Bodies;
+    const std::map<std::string, std::string> m_Redirects;
     int m_Listener = socket(AF_INET, SOCK_STREAM, 0);
     int m_Port = 0;
     std::atomic<int> m_Asked = 0;
@@ -609,4 +620,44 @@ TEST_F(ServedPagesJourney, AnHttpsPagesStyleSheetAndPicturesAreNotTakenOverHttpE
                                                                                                  << log.Text();
     }
     EXPECT_TRUE(log.Has(fmt::format("{}/page: {}/direct.png: ", site.Origin(), plain.Origin()))) << log.Text();
+}
+
+TEST_F(ServedPagesJourney, AnHttpPageRedirectedToHttpsResolvesItsPartsFromThereAndTakesThemOverHttpsAlone) {
+    const Bytes png = EncodePng(*Resources::Load<Texture>("ui/tokens/gem"));
+    const std::string picture(png.begin(), png.end());
+    const PlainServer elsewhere({{"/back.png", picture}});
+    const TlsServer site([&](const TlsServer::Request& request) -> TlsServer::Reply {
+        if (request.target == "/news/page") {
+            return {.body = R"(<h1>見出し</h1><p><img src="gem.png"><img src="/back.png"><p><a href="next">次へ</a>)"};
+        }
+        if (request.target == "/news/gem.png") {
+            return {.body = picture};
+        }
+        if (request.target == "/back.png") {
+            return {.status = 302, .headers = {{"Location", elsewhere.Origin() + "/back.png"}}};
+        }
+        return {.body = "<h1>次のページ</h1>"};
+    });
+    // Where the page was first asked for: it holds the picture too, where the page's reference would lead from there.
+    const PlainServer plain({{"/gem.png", picture}}, {{"/start", site.Origin() + "/news/page"}});
+    site.Trust();
+    WebView::ReplaceNetwork({});
+    CapturedLog log;
+    root.WebView()->Open("お知らせ", plain.Origin() + "/start");
+    game.WaitFor("WebView/Pane");
+    const auto view = game.Get<WebView>("WebView");
+    Watch(game, "the page and its pictures", [&] { return game.ShowsText("見出し") && !view->IsLoading(); });
+    game.RunFrames(5);
+
+    EXPECT_EQ(plain.Asked(), 1) << "the page alone over http, not its picture";
+    EXPECT_EQ(elsewhere.Asked(), 0) << "nothing of an HTTPS page over http, even by a redirect";
+    EXPECT_EQ(view->GetNode()->Find("Pane/Page")->GetComponentsInChildren<RawImage>().size(), 1u)
+        << "the picture beside the page after its redirect, and not the one that leads back to http";
+    EXPECT_EQ(view->Address(), plain.Origin() + "/start") << "the page keeps its own address";
+    EXPECT_TRUE(log.Has(fmt::format("{}/start: {}/back.png: ", plain.Origin(), site.Origin()))) << log.Text();
+
+    const auto corners = game.WaitFor(ByText("次へ", "WebView"))->WorldCorners();
+    game.TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    game.WaitUntil("the next page", [&] { return game.ShowsText("次のページ"); });
+    EXPECT_EQ(view->Address(), site.Origin() + "/news/next") << "a link leads on from where the page came from";
 }
