@@ -175,11 +175,14 @@ void Misbehave(std::string_view how) {
         }
     }
     if (how == "--exhaust-memory") {
+        // Asked for and kept, as a page's layout keeps what it asks for, but touched once a piece: the limit is on
+        // what the process maps, and writing every byte of it made the run wait on the machine's page faults, past the
+        // deadline on a busy machine under the address sanitizer, whose limit is three times as large.
         std::vector<std::unique_ptr<uint8_t[]>> held;
         constexpr size_t PIECE = size_t{16} << 20;
         for (;;) {
-            held.push_back(std::make_unique<uint8_t[]>(PIECE));
-            std::memset(held.back().get(), 1, PIECE);
+            held.emplace_back(new uint8_t[PIECE]);
+            held.back()[0] = 1;
         }
     }
 }
