@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <unicode/uchar.h>
+
 #include "platform/core/Strings.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Text.h"
@@ -33,4 +35,33 @@ inline std::vector<std::string> DrawnPastTheirBoxes(const Target& target) {
             past.push_back(fmt::format("{} by {} pixels", node->Path(), reach));
     }
     return past;
+}
+
+/// A served text past any box: a flag, two persons joined by a zero-width joiner and a zero-width space, then as many
+/// kanji as a text lays out from the `skip`th on. The text's bound cuts the last of them.
+inline std::string LongestWithAFlagAndAJoiner(int skip = 0) {
+    return "🇯🇵👩\u200D👧\u200B" + LongestKanji(skip);
+}
+
+/// The shown texts that `target` names that draw nothing, or a quad for a format character (a joiner, a zero-width
+/// space, a direction mark), each with why: none, where every text draws ink for its visible characters alone.
+inline std::vector<std::string> DrawnBlankOrInkingFormats(const Target& target) {
+    std::vector<std::string> wrong;
+    for (const Handle<Node>& node : target.Matches()) {
+        const Handle<Text> text = node->GetComponent<Text>();
+        const std::vector<PlacedCharacter>& characters = text->GetLayout().Characters();
+        const auto inked = std::ranges::count(characters, false, &PlacedCharacter::hidden);
+        const auto quads = std::ssize(text->GetMesh().vertices) / 4;
+        if (quads == 0)
+            wrong.push_back(fmt::format("{} draws nothing", node->Path()));
+        else if (text->LacksGlyphs())
+            wrong.push_back(fmt::format("{} lacks glyphs", node->Path()));
+        else if (quads != inked)
+            wrong.push_back(fmt::format("{} has {} quads for {} characters that show", node->Path(), quads, inked));
+        for (const PlacedCharacter& character : characters) {
+            if (!character.hidden && u_charType(static_cast<UChar32>(character.code)) == U_FORMAT_CHAR)
+                wrong.push_back(fmt::format("{} inks U+{:04X}", node->Path(), static_cast<uint32_t>(character.code)));
+        }
+    }
+    return wrong;
 }

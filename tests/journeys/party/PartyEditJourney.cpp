@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "support/Fields.h"
 #include "support/GameJourney.h"
+#include "support/TextBoxes.h"
 #include "system/GameSystem.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -349,6 +350,24 @@ TEST_F(PartyEditJourney, ARenameIsSentAndARefusedWordKeepsTheOldName) {
     EXPECT_EQ(Party(0)->PartyName(), "夜の配達");
     EXPECT_EQ(game.TextOf("PartyName"), "夜の配達");
     EXPECT_EQ(Json::Write(game.Server().Last(RENAME)), R"({"managedBattlePartyId":101,"name":"夜の配達"})");
+}
+
+TEST_F(PartyEditJourney, APartyNameOfAnyLengthFromTheServerStaysInsideItsBarAndComesWholeToARename) {
+    // As a login's record of the parties would bring them.
+    Party(0)->SetPartyName(LongestWithAFlagAndAJoiner());
+    Party(1)->SetPartyName(LongestWithAFlagAndAJoiner(100));
+    OpenPartyEdit();
+    for (const int page : {0, 1}) {
+        TurnTo(page);
+        game.RunSeconds(0.5f);
+        EXPECT_THAT(DrawnPastTheirBoxes("PartyName"), testing::IsEmpty()) << page;
+        EXPECT_THAT(DrawnBlankOrInkingFormats("PartyName"), testing::IsEmpty()) << page;
+    }
+    game.Screenshot("party/long_name");
+    game.Tap("Edit_PartyEditUI/NamePanel");
+    game.WaitUntilTouchable("Rename/Ok");
+    EXPECT_EQ(game.Get<PartyEditPartyNameChangeGroup>("Rename")->GetInputFieldText(), Party(1)->PartyName())
+        << "the whole name to edit";
 }
 
 TEST_F(PartyEditJourney, TheRecommendedPartyFillsTheFiveSlotsWithinTheCost) {

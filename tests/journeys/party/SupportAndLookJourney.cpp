@@ -13,6 +13,7 @@
 #include "party/ui/ViewSelect.h"
 #include "party/view/PartyControllers.h"
 #include "platform/core/Json.h"
+#include "support/TextBoxes.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -97,6 +98,22 @@ TEST_F(SupportEditJourney, ARenameOfASupportPartyIsSent) {
     game.WaitUntilGone("Rename/Ok");
     EXPECT_EQ(Party(0)->PartyName(), "夜のおてつだい");
     EXPECT_EQ(Json::Write(game.Server().Last(RENAME)), R"({"managedSupportId":201,"name":"夜のおてつだい"})");
+}
+
+TEST_F(SupportEditJourney, ASupportPartyNameOfAnyLengthFromTheServerStaysInsideItsBar) {
+    // As a login's record of the parties would bring it, on the next visit of the screen.
+    game.Tap("GlobalUI/Back");
+    game.WaitUntilTouchable("Edit_EditTopUI/SupportPartyEdit");
+    Party(0)->SetPartyName(LongestWithAFlagAndAJoiner());
+    game.Tap("Edit_EditTopUI/SupportPartyEdit");
+    WaitForIdle(game, SCENE);
+    game.RunSeconds(0.5f);
+    EXPECT_THAT(DrawnPastTheirBoxes("PartyName"), testing::IsEmpty());
+    EXPECT_THAT(DrawnBlankOrInkingFormats("PartyName"), testing::IsEmpty());
+    game.Screenshot("party/support_long_name");
+    game.Tap("Pages/Next");
+    game.WaitUntil("the second page", [] { return Screen()->SelectPartyIndex() == 1; });
+    EXPECT_EQ(game.TextOf("PartyName"), "おやすみ");
 }
 
 class LookJourney : public testing::Test {

@@ -5,6 +5,7 @@
 #include "journeys/party/PartyPlayer.h"
 #include "net/APIUtility.h"
 #include "net/ResultCode.h"
+#include "party/friends/FriendData.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/render/Sprite.h"
@@ -23,6 +24,7 @@
 #include "support/Finger.h"
 #include "support/GameJourney.h"
 #include "support/QuestWorld.h"
+#include "support/TextBoxes.h"
 #include "system/GameGlobalParameter.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -485,6 +487,34 @@ TEST(QuestSceneJourney, AQuestIsOrderedWithThePartyAndTheSupportAndTheBattleIsAs
     EXPECT_EQ(support->CharaID(), 10400);
     EXPECT_EQ(order["questStamina"], 4) << "half of 8 while the chapter's stamina is halved";
     EXPECT_EQ(game.Root().QuestMng()->WorkRecvID, 41);
+}
+
+TEST(QuestSceneJourney, ASupportsNameOfAnyLengthStaysInsideItsBoxAndThePickGoesOn) {
+    GameJourney game;
+    OpenThePartyCheckOfTheSecondQuest(game);
+    // The friend's and the guest's names as long as a served text goes, each with a flag and a joiner.
+    std::string friends = QuestWorld::FRIENDS;
+    for (const auto& [name, skip] : {std::pair{"<b>あかり</b>", 0}, {"ぼたん", 100}}) {
+        const std::string served = fmt::format(R"("name": "{}")", name);
+        friends.replace(friends.find(served), served.size(),
+                        fmt::format(R"("name": "{}")", LongestWithAFlagAndAJoiner(skip)));
+    }
+    game.Server().Answer(QuestWorld::FRIEND_LIST, friends);
+    game.Tap("Edit_PartyEditUI/Decide");
+    DismissTips(game);
+    game.WaitUntilTouchable(In(SUPPORTS, "Cell[3]"));
+    game.RunSeconds(0.5f);
+    const std::string names = In(SUPPORTS, "Player/UserName");
+    EXPECT_EQ(std::ssize(Target(names).Matches()), 2);
+    EXPECT_THAT(DrawnPastTheirBoxes(names), testing::IsEmpty());
+    EXPECT_THAT(DrawnBlankOrInkingFormats(names), testing::IsEmpty());
+    game.Screenshot("quest/supports_long_names");
+
+    game.Tap(In(SUPPORTS, "Cell[2]"));
+    game.WaitUntilTouchable("Edit_PartyEditUI/Start");
+    const Ref<FriendData> picked = game.Root().GlobalParam()->QuestFriendData();
+    ASSERT_TRUE(picked);
+    EXPECT_TRUE(picked->m_Name.starts_with("🇯🇵👩\u200D👧")) << "the name handed on whole";
 }
 
 /// The header's back is the support list's only way back, and it hands nothing on: the pick of an earlier visit stays

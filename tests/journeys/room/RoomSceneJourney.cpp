@@ -35,6 +35,7 @@
 #include "support/ServedAccount.h"
 #include "support/ServedRoom.h"
 #include "support/ServedTown.h"
+#include "support/TextBoxes.h"
 #include "system/GameGlobalParameter.h"
 #include "system/TutorialManager.h"
 #include "town/UserFieldCharaData.h"
@@ -686,6 +687,41 @@ TEST_F(RoomSceneJourney, AFriendsRoomIsVisitedWithoutEditingAndLeftForHome) {
         << "the friend's rooms are gone";
     EXPECT_EQ(game.Server().CountOf("player/room/set"), sets);
     EXPECT_EQ(Builder()->GetManageID(), 40);
+}
+
+TEST_F(RoomSceneJourney, AFriendsNameAndCommentOfAnyLengthStayInsideTheirBoxesInTheListAndOverHerRoom) {
+    rooms.friends = {
+        {FRIEND_ID, {{.id = 80, .arrangement = {{91, BG, -1}, {92, WALL, -1}, {93, FLOOR, -1}}}}, {10100}}};
+    game.Server().Answer("player/friend/get_all",
+                         fmt::format(R"({{"friends": [
+        {{"playerId": 501, "managedFriendId": 50, "state": 2, "name": "{}", "comment": "{}", "level": 8,
+         "firstFavoriteMember": {{"characterId": 10100, "level": 30}}}}]}})",
+                                     LongestWithAFlagAndAJoiner(), LongestWithAFlagAndAJoiner(100)));
+    EnterTheRoom();
+    OpenSideMenu();
+    game.Tap(std::string(UI) + "Main/Slide/Friends");
+    game.WaitUntilTouchable(std::string(UI) + "FriendList/RoomFriend/Visit");
+    game.RunSeconds(0.5f);
+    for (const char* texts : {"FriendList/Cell/Name", "FriendList/Cell/Comment"}) {
+        EXPECT_THAT(DrawnPastTheirBoxes(std::string(UI) + texts), testing::IsEmpty());
+        EXPECT_THAT(DrawnBlankOrInkingFormats(std::string(UI) + texts), testing::IsEmpty());
+    }
+    game.Screenshot("room/friend_list_long_texts");
+
+    game.Tap(std::string(UI) + "FriendList/RoomFriend/Visit");
+    game.WaitUntil(
+        "the friend's room",
+        [&] {
+            const auto main = Main();
+            return main && main->PlayerID() == FRIEND_ID;
+        },
+        100'000);
+    WaitForIdleRoom();
+    const std::string name = std::string(UI) + "Main/Friend/Name";
+    EXPECT_THAT(DrawnPastTheirBoxes(name), testing::IsEmpty());
+    EXPECT_THAT(DrawnBlankOrInkingFormats(name), testing::IsEmpty());
+    game.Screenshot("room/friend_room_long_name");
+    EXPECT_TRUE(game.CanTouch(std::string(UI) + "Main/Return")) << "the way home is left to take";
 }
 
 TEST_F(RoomSceneJourney, TheScreensTownButtonLeavesTheRoomForTheTown) {
