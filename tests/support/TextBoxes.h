@@ -7,6 +7,7 @@
 
 #include "platform/core/Strings.h"
 #include "platform/text/TextLayout.h"
+#include "platform/ui/MeshEffect.h"
 #include "platform/ui/Text.h"
 #include "support/Target.h"
 
@@ -44,14 +45,16 @@ inline std::string LongestWithAFlagAndAJoiner(int skip = 0) {
 }
 
 /// The shown texts that `target` names that draw nothing, or a quad for a format character (a joiner, a zero-width
-/// space, a direction mark), each with why: none, where every text draws ink for its visible characters alone.
+/// space, a direction mark), each with why: none, where every text draws ink for its visible characters alone. A shadow
+/// doubles each quad.
 inline std::vector<std::string> DrawnBlankOrInkingFormats(const Target& target) {
     std::vector<std::string> wrong;
     for (const Handle<Node>& node : target.Matches()) {
         const Handle<Text> text = node->GetComponent<Text>();
         const std::vector<PlacedCharacter>& characters = text->GetLayout().Characters();
         const auto inked = std::ranges::count(characters, false, &PlacedCharacter::hidden);
-        const auto quads = std::ssize(text->GetMesh().vertices) / 4;
+        const Handle<Shadow> shadow = node->GetComponent<Shadow>();
+        const auto quads = std::ssize(text->GetMesh().vertices) / 4 / (shadow && shadow->IsActiveAndEnabled() ? 2 : 1);
         if (quads == 0)
             wrong.push_back(fmt::format("{} draws nothing", node->Path()));
         else if (text->LacksGlyphs())

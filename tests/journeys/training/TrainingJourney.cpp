@@ -5,6 +5,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "shop/store/gem/GemShopPlayer.h"
 #include "support/Belongings.h"
+#include "support/TextBoxes.h"
 #include "system/GameSystem.h"
 #include "training/TrainingManager.h"
 #include "training/scene/TrainingMain.h"
@@ -200,6 +201,55 @@ TEST_F(TrainingJourney, ARunningTrainingIsCancelledAfterTheQuestion) {
     game.Tap(std::string(PARTIES) + "PartyRow[1]");
     game.WaitUntilTouchable(ByText("川の見まわり", "Trainings"));
     EXPECT_FALSE(game.Shows(ByText("薪割り", "Trainings"))) << "the list opens on the cancelled training's tab";
+}
+
+/// The server words both trainings past any box.
+class TrainingLongNameJourney : public TrainingJourney {
+protected:
+    static std::string Long(const std::string& answer) {
+        return Strings::Replace(Strings::Replace(answer, "薪割り", LongestWithAFlagAndAJoiner()), "川の見まわり",
+                                LongestWithAFlagAndAJoiner(100));
+    }
+
+    TrainingLongNameJourney() { list = Long(list); }
+
+    static void ExpectDrawnWhole(const Target& texts) {
+        EXPECT_THAT(DrawnPastTheirBoxes(texts), testing::IsEmpty());
+        EXPECT_THAT(DrawnBlankOrInkingFormats(texts), testing::IsEmpty());
+    }
+};
+
+TEST_F(TrainingLongNameJourney, ATrainingNameOfAnyLengthFromTheServerStaysInsideItsBoxAndTheTrainingGoesOn) {
+    game.RunSeconds(0.5f);
+    ExpectDrawnWhole(std::string(PARTIES) + "Info/Name[1]"); // the running party's row
+    game.Tap(std::string(PARTIES) + "PartyRow[1]");
+    game.WaitUntilTouchable(std::string(SUB) + "Party/Right");
+    game.Tap(std::string(SUB) + "Party/Right");
+    game.WaitUntilTouchable("TrainingUI/Confirm/Sheet/Yes");
+    game.RunSeconds(0.5f);
+    ExpectDrawnWhole("TrainingUI/Confirm/Sheet/Slot/Training");
+    ExpectDrawnWhole("TrainingUI/Confirm/Sheet/Slot/Party");
+    game.Screenshot("training/long_name");
+    game.Tap("TrainingUI/Confirm/Sheet/No");
+
+    game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[0]");
+    game.Tap(std::string(PARTIES) + "PartyRow[0]");
+    game.WaitUntilTouchable(std::string(LIST) + "Cell");
+    game.RunSeconds(0.5f);
+    ExpectDrawnWhole(std::string(LIST) + "Cell/Title");
+    game.Tap(std::string(LIST) + "Cell");
+    game.WaitUntilTouchable(std::string(RESULT) + "ReadyButtons/Recommend");
+    game.RunSeconds(0.5f);
+    ExpectDrawnWhole(std::string(RESULT) + "TitleBar/Label");
+    game.Tap(std::string(RESULT) + "ReadyButtons/Recommend");
+    game.WaitUntilTouchable(std::string(RESULT) + "ReadyButtons/Decide");
+    game.Server().AnswerOnce(
+        ORDERS, Long(R"({"slotInfo": )" + Slots(ORDERED_SLOT) + R"(, "trainingInfo": )" + TRAININGS + "}"));
+    game.Tap(std::string(RESULT) + "ReadyButtons/Decide");
+    game.WaitUntilTouchable(std::string(PARTIES) + "PartyRow[0]");
+    EXPECT_EQ(game.Server().Last(ORDERS)["trainingOrderParams"].At(0)["trainingId"], 1);
+    EXPECT_EQ(game.Root().TrainingMng()->GetSlotDataAt(0)->m_TrainingData.m_TrainingName, LongestWithAFlagAndAJoiner())
+        << "the whole name kept";
 }
 
 TEST_F(TrainingDoneJourney, FinishedPartiesComeBackTogetherAndOnlyThePayableOneGoesAgain) {
