@@ -595,14 +595,16 @@ void Settle() {
 }
 
 TEST(WebRequest, AThousandLookupsDroppedAtANameServerThatNeverAnswersLeaveNoThreadNorDescriptor) {
-    constexpr int LOOKUPS = 1000;
-    // Each waiting lookup holds a socket, which the usual soft limit of 1,024 would not hold beside the test's own.
+    constexpr int MOST_LOOKUPS = 1000;
+    constexpr rlim_t TESTS_OWN_FILES = 100;
+    // Each waiting lookup holds a socket, which the usual soft limit of 1,024 would not hold beside the test's own. A
+    // machine whose hard limit is lower still runs the test, with as many lookups as it holds.
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     const rlimit before = files;
-    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * LOOKUPS));
-    if (files.rlim_cur < 2 * LOOKUPS)
-        GTEST_SKIP() << "needs room for 2,000 open files";
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * MOST_LOOKUPS));
+    const int lookups = static_cast<int>(std::min<rlim_t>(MOST_LOOKUPS, (files.rlim_cur - TESTS_OWN_FILES) / 2));
+    ASSERT_GE(lookups, 100) << "the limit of open files leaves no room for the lookups";
     setrlimit(RLIMIT_NOFILE, &files);
     const std::unique_ptr<const rlimit, void (*)(const rlimit*)> restore(
         &before, [](const rlimit* limit) { setrlimit(RLIMIT_NOFILE, limit); });
@@ -613,7 +615,7 @@ TEST(WebRequest, AThousandLookupsDroppedAtANameServerThatNeverAnswersLeaveNoThre
 
     std::vector<std::unique_ptr<WebRequest>> requests;
     std::set<std::string> asked;
-    for (int i = 0; i < LOOKUPS; ++i) {
+    for (int i = 0; i < lookups; ++i) {
         const std::string name = fmt::format("picture{}.never.test", i);
         requests.push_back(std::make_unique<WebRequest>("https://" + name + "/picture.png"));
         requests.back()->SetTimeout(30);
@@ -627,11 +629,11 @@ TEST(WebRequest, AThousandLookupsDroppedAtANameServerThatNeverAnswersLeaveNoThre
     Settle();
     const size_t threadsAfter = CountEntries("/proc/self/task");
     const size_t descriptorsAfter = CountEntries("/proc/self/fd");
-    fmt::print("{} lookups: threads {} before, {} while they wait, {} once dropped; descriptors {}, {}, {}\n", LOOKUPS,
+    fmt::print("{} lookups: threads {} before, {} while they wait, {} once dropped; descriptors {}, {}, {}\n", lookups,
                threads, threadsLooking, threadsAfter, descriptors, descriptorsLooking, descriptorsAfter);
     EXPECT_EQ(threadsLooking, threads) << "no thread for a lookup";
-    EXPECT_GE(descriptorsLooking, descriptors + LOOKUPS) << "each waiting lookup holds its socket";
-    EXPECT_LE(descriptorsLooking, descriptors + 2 * LOOKUPS);
+    EXPECT_GE(descriptorsLooking, descriptors + lookups) << "each waiting lookup holds its socket";
+    EXPECT_LE(descriptorsLooking, descriptors + 2 * lookups);
     EXPECT_EQ(threadsAfter, threads);
     EXPECT_EQ(descriptorsAfter, descriptors) << "a dropped lookup closes its socket at once";
 }
