@@ -195,6 +195,16 @@ public:
         return "";
     }
 
+    /// Once its request is done: what came over the network for it and never reached it, the bodies of the redirects
+    /// on its way, counts against its limit and the budget as its own bytes do.
+    void TakeRedirected(int64_t bytesReceived) {
+        const int64_t unseen = bytesReceived - std::ssize(m_Bytes);
+        if (!m_Refusal.empty() || unseen <= 0)
+            return;
+        m_Refusal = Take(m_Kind, m_Bytes.size(), static_cast<size_t>(unseen), *m_Budget);
+        if (!m_Refusal.empty())
+            m_Bytes = {};
+    }
     const std::string& Refusal() const { return m_Refusal; }
     std::string TakeBytes() { return std::exchange(m_Bytes, {}); }
 
@@ -387,12 +397,15 @@ bool WebView::IsDownloading() {
         if (download->request && download->request->IsDone()) {
             const auto request = std::move(download->request);
             const auto received = std::move(download->received);
+            received->TakeRedirected(request->BytesReceived());
             if (const std::string& why = received->Refusal().empty() ? request->Error() : received->Refusal();
                 !why.empty()) {
                 // As for a refused one: the page, the file when it is not the page, and the reason.
                 Log::Warning("{}: {}", address == m_Address ? address : m_Address + ": " + address, why);
             }
-            download->body = request->Error().empty() ? std::optional(received->TakeBytes()) : std::nullopt;
+            download->body = request->Error().empty() && received->Refusal().empty()
+                                 ? std::optional(received->TakeBytes())
+                                 : std::nullopt;
             if (address == m_Address) {
                 m_FinalAddress = request->FinalAddress();
             }
