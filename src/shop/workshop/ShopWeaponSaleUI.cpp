@@ -111,6 +111,8 @@ void ShopWeaponSaleUI::PlayIn(const std::vector<int64_t>& weaponMngIDs) {
     m_ConfirmGroup->Open(weaponMngIDs);
 }
 
+// An overlay that is not shown has nothing to play out: a back from the list before any sale, or after one, would
+// otherwise show it for the length of its leaving.
 void ShopWeaponSaleUI::PlayOut() {
     if (m_Step == eStep::Hide || m_Step == eStep::End) {
         return;

@@ -454,11 +454,16 @@ TEST_F(HomeJourney, TheBeginnersPanelOpensOverTheHomeAndItsChallengeLeavesForThe
 
     game.Server().SetHeld(true);
     game.Tap("PanelMissionUITemplate/Challenge");
+    // The home plays out under the closing panel, and ends only once the panel has closed.
+    bool endedUnderThePanel = false;
     game.WaitUntil("the town to leave for the quests", [&] {
+        endedUnderThePanel = endedUnderThePanel || (home && home->UIState() == HomeUI::eUIState::End && panel &&
+                                                    panel->localState() != PanelMissionUI::eLocalState::Closed);
         const Handle<TownMain> town = Scene();
         return (town && town->NextTransitSceneID() == eSceneID::Quest) ||
                SceneLoader::Inst()->GetScene(eSceneID::Quest);
     });
+    EXPECT_FALSE(endedUnderThePanel);
 }
 
 TEST_F(HomeJourney, TheFirstBeginnersPromptPointsAtTheirButtonWhichAloneTakesTheTapAndClosesIt) {

@@ -53,6 +53,17 @@ protected:
 
     const CommonMessageWindow& Window() { return *game.Root().CmnMsgWindow(); }
 
+    /// Goes back to the workshop's top; true when the sale's window showed on the way.
+    bool LeaveShowsTheSaleWindow() {
+        bool shown = false;
+        game.Tap("Header/Back");
+        game.WaitUntil("the workshop's top", [&] {
+            shown = shown || game.Shows(std::string(OVERLAY) + "Title");
+            return game.CanTouch("Shop_ShopWeaponTopUI/Main/Tiles/Sale");
+        });
+        return shown;
+    }
+
     GameJourney game;
 };
 
@@ -81,9 +92,12 @@ TEST_F(WorkshopSaleJourney, AFiveStarWeaponAsksFirstAndOrdinaryOnesGoAtOnce) {
     EXPECT_EQ(Json::Write(game.Server().Last(SALE)["managedWeaponId"]), R"("801")");
     EXPECT_FALSE(UserDataManager::Current().GetUserWpnData(DAGGER_A));
     EXPECT_TRUE(List()->SelectedWeaponList().empty());
+    EXPECT_FALSE(LeaveShowsTheSaleWindow()) << "the window closed with the sale";
+}
 
-    game.Tap("Header/Back");
-    game.WaitUntilTouchable("Shop_ShopWeaponTopUI/Main/Tiles/Sale");
+TEST_F(WorkshopSaleJourney, LeavingTheListBeforeAnySaleNeverShowsTheSaleWindow) {
+    Mark(DAGGER_A);
+    EXPECT_FALSE(LeaveShowsTheSaleWindow());
 }
 
 TEST(WorkshopSaleWarnings, RarityAndLevelEachHaveTheirWords) {
