@@ -8,6 +8,7 @@
 #include "platform/core/Json.h"
 #include "shop/workshop/ShopWeaponSaleUI.h"
 #include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "weapon/WeaponListUI.h"
 #include "weapon/WeaponScroll.h"
@@ -53,15 +54,17 @@ protected:
 
     const CommonMessageWindow& Window() { return *game.Root().CmnMsgWindow(); }
 
-    /// Goes back to the workshop's top; true when the sale's window showed on the way.
-    bool LeaveShowsTheSaleWindow() {
-        bool shown = false;
+    /// Goes back to the workshop's top; true when the sale's overlay stayed in that step all the way.
+    bool LeaveWithTheOverlayStaying(ShopWeaponSaleUI::eStep step) {
+        const Handle<ShopWeaponSaleUI> overlay = UIUtility::GetMenuComponent<ShopWeaponSaleUI>("Shop_ShopWeaponSaleUI");
+        game.WaitUntil("the overlay to settle", [&] { return overlay && overlay->Step() == step; });
+        bool stayed = true;
         game.Tap("Header/Back");
         game.WaitUntil("the workshop's top", [&] {
-            shown = shown || game.Shows(std::string(OVERLAY) + "Title");
+            stayed = stayed && (!overlay || overlay->Step() == step);
             return game.CanTouch("Shop_ShopWeaponTopUI/Main/Tiles/Sale");
         });
-        return shown;
+        return stayed;
     }
 
     GameJourney game;
@@ -92,12 +95,12 @@ TEST_F(WorkshopSaleJourney, AFiveStarWeaponAsksFirstAndOrdinaryOnesGoAtOnce) {
     EXPECT_EQ(Json::Write(game.Server().Last(SALE)["managedWeaponId"]), R"("801")");
     EXPECT_FALSE(UserDataManager::Current().GetUserWpnData(DAGGER_A));
     EXPECT_TRUE(List()->SelectedWeaponList().empty());
-    EXPECT_FALSE(LeaveShowsTheSaleWindow()) << "the window closed with the sale";
+    EXPECT_TRUE(LeaveWithTheOverlayStaying(ShopWeaponSaleUI::eStep::End)) << "it closed with the sale";
 }
 
-TEST_F(WorkshopSaleJourney, LeavingTheListBeforeAnySaleNeverShowsTheSaleWindow) {
+TEST_F(WorkshopSaleJourney, LeavingTheListBeforeAnySaleLeavesTheOverlayAsItWas) {
     Mark(DAGGER_A);
-    EXPECT_FALSE(LeaveShowsTheSaleWindow());
+    EXPECT_TRUE(LeaveWithTheOverlayStaying(ShopWeaponSaleUI::eStep::Hide));
 }
 
 TEST(WorkshopSaleWarnings, RarityAndLevelEachHaveTheirWords) {
