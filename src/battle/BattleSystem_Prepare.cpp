@@ -297,6 +297,7 @@ bool BattleSystem::UpdatePrepare_BG() {
         if (!m_BattleBG) {
             m_BattleBG = bg->AddComponent<BattleBG>();
         }
+        m_BattleBG->SetViewCamera(m_MainCamera);
     }
     m_BgLoader->UnloadAll();
     m_BgResourceObjHndl = nullptr;

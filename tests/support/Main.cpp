@@ -16,7 +16,7 @@ class FreshWorld : public testing::EmptyTestEventListener {
             if (level == Log::Level::Error && ++errors <= MAX_REPORTED_ERRORS) {
                 ADD_FAILURE() << "error: " << message;
             } else if (level != Log::Level::Error && (level == Log::Level::Warning || HasTestFlag("--verbose"))) {
-                fmt::print(stderr, "{}\n", message);
+                Log::Print(level, message);
             }
         });
     }

@@ -8,9 +8,10 @@
 #include "engine/effects/CorvelParticleEmitter.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
-FIELDS(BattleBG, m_ID, m_Transform, m_CorvelAnimCtrls, m_CorvelAnimClipHolders, m_CsbHndl);
+FIELDS(BattleBG, m_ID, m_Transform, m_CorvelAnimCtrls, m_CorvelAnimClipHolders, m_CsbHndl, m_Backdrop);
 
 void BattleBG::OnCreate() {
     if (!m_CsbHndl) {
@@ -116,6 +117,40 @@ void BattleBG::SetColor(Color color) {
 
 void BattleBG::LateUpdate() {
     UpdateColor();
+    CoverView();
+}
+
+// A picture drawn for the camera at rest shows the clear colour past its edges where the camera has moved off the
+// middle (as to a stunned side) or zoomed out (as at a quest's start), or where the screen is of another shape than the
+// picture's. So after the camera has moved in each frame, the picture grows about its middle, as little as covers the
+// view, and comes back to its own size wherever that covers the view.
+void BattleBG::CoverView() {
+    if (!m_ViewCamera || !m_ViewCamera->IsOrthographic() || !m_Backdrop) {
+        return;
+    }
+    Node& node = *GetNode();
+    if (!m_BackdropBounds) {
+        const Handle<Renderer> backdrop = m_Backdrop->GetComponent<Renderer>();
+        if (!backdrop || node.LocalScale() != Vector3::One()) {
+            return;
+        }
+        m_BackdropBounds = backdrop->GetBounds();
+    }
+    const Camera& camera = *m_ViewCamera;
+    const Vector2 eye = camera.GetNode()->Position().XY();
+    const Vector2 half{camera.OrthographicSize() * camera.Aspect(), camera.OrthographicSize()};
+    const Vector2 middle = node.Position().XY();
+    const Vector2 low = m_BackdropBounds->Min().XY() - middle;
+    const Vector2 high = m_BackdropBounds->Max().XY() - middle;
+    if (low.x >= 0 || low.y >= 0 || high.x <= 0 || high.y <= 0) {
+        return;
+    }
+    // The scale at which each of the backdrop's edges reaches the view's edge on its side.
+    const Vector2 viewLow = eye - half - middle;
+    const Vector2 viewHigh = eye + half - middle;
+    const float scale =
+        std::max({1.0f, viewLow.x / low.x, viewLow.y / low.y, viewHigh.x / high.x, viewHigh.y / high.y});
+    node.SetLocalScale({scale, scale, 1});
 }
 
 void BattleBG::UpdateColor() {

@@ -3,12 +3,14 @@
 #include "platform/core/Color.h"
 #include "platform/scene/Component.h"
 
+class Camera;
 class CorvelAnimClipHolder;
 class CorvelAnimCtrl;
 class CsbHandler;
 
 /// The picture behind a battle: a model whose layers loop, drawn behind everything, whose colour the battle fades to
-/// darken the stage.
+/// darken the stage. Its backdrop covers the whole of what the battle's camera shows, however far the camera has moved
+/// or zoomed out.
 class BattleBG : public Component {
     COMPONENT(BattleBG, Component);
 
@@ -29,11 +31,14 @@ public:
     void SetColor(Color color);
     Color CurrentColor() const { return m_CurrentColor; }
     int ID() const { return m_ID; }
+    /// The camera whose view the backdrop keeps covered; without one, the picture keeps its size.
+    void SetViewCamera(Handle<Camera> camera) { m_ViewCamera = std::move(camera); }
 
 private:
     void OnCreate() override;
     void LateUpdate() override;
     void UpdateColor();
+    void CoverView();
 
     /// Names the layers' clips.
     int m_ID = 0;
@@ -42,6 +47,11 @@ private:
     std::vector<Handle<CorvelAnimCtrl>> m_CorvelAnimCtrls;
     std::vector<Handle<CorvelAnimClipHolder>> m_CorvelAnimClipHolders;
     Handle<CsbHandler> m_CsbHndl;
+    /// The piece that fills the view from edge to edge; the other layers lie over it.
+    Handle<Node> m_Backdrop;
+    Handle<Camera> m_ViewCamera;
+    /// The backdrop's box in the world at the picture's own size, taken before it is first scaled.
+    std::optional<Bounds> m_BackdropBounds;
     Color m_StartColor = Color::White();
     Color m_EndColor = Color::White();
     Color m_CurrentColor = Color::White();

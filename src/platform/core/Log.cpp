@@ -28,6 +28,10 @@ void Log::Write(Level level, std::string_view message) {
     if (level == Level::Info && !isVerbose) {
         return;
     }
+    Print(level, message);
+}
+
+void Log::Print(Level level, std::string_view message) {
     const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
 }

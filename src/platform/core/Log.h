@@ -13,6 +13,10 @@ enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string_view message);
 
+/// Prints a line as the terminal shows it where no sink is set: a warning or an error after its kind. A sink that
+/// passes lines on to the terminal prints them with this, so that a line reads the same wherever it is printed.
+void Print(Level level, std::string_view message);
+
 /// Replaces printing; an empty sink restores it. Returns the previous sink.
 using Sink = std::function<void(Level, std::string_view)>;
 Sink SetSink(Sink sink);

@@ -1,5 +1,6 @@
 #include "battle/BattleSystem.h"
 #include "battle/BattleUtility.h"
+#include "battle/action/BattleCamera.h"
 #include "battle/action/SkillActionEffectSet.h"
 #include "battle/action/SkillActionPlayer.h"
 #include "battle/battler/CharacterBattle.h"
@@ -16,6 +17,8 @@
 #include "data/player/UserDataManager.h"
 #include "data/player/UserPartyData.h"
 #include "journeys/battle/BattleJourney.h"
+#include "platform/device/Files.h"
+#include "platform/render/Png.h"
 #include "platform/scene/Node.h"
 #include "support/BattleTaps.h"
 #include "support/Belongings.h"
@@ -65,8 +68,9 @@ CharacterBattleParam& ParamOf(const Handle<CharacterHandler>& chara) {
 
 struct BattleStatesJourney : testing::Test {
     /// Enters the battle with the party's members and, on the first, the reviving weapon when asked.
-    BattleSystem& Enter(const std::string& order, std::vector<int64_t> members = {1, 3, 5},
-                        bool isReviveWeapon = false) {
+    /// `atTheStart` runs once the battle scene is there, before its first turn.
+    BattleSystem& Enter(const std::string& order, std::vector<int64_t> members = {1, 3, 5}, bool isReviveWeapon = false,
+                        const std::function<void()>& atTheStart = {}) {
         Serve(game.Server());
         game.Server().Answer(ORDER, order);
         game.StartToMenu();
@@ -84,6 +88,9 @@ struct BattleStatesJourney : testing::Test {
         game.WaitUntil("the battle scene", [] { return static_cast<bool>(Node::FindInWorld("BattleMain")); });
         system = Node::FindInWorld("BattleMain")->GetComponent<BattleMain>()->System().Get();
         ui = Node::FindInWorld("Battle_BattleUI")->GetComponent<BattleUI>();
+        if (atTheStart) {
+            atTheStart();
+        }
         game.WaitUntil(
             "the first turn", [&] { return Owner() && !system->IsPrepareing(); }, BATTLE_FRAMES);
         return *system;
@@ -155,6 +162,50 @@ struct BattleStatesJourney : testing::Test {
     GameJourney game;
     BattleSystem* system = nullptr;
     Handle<BattleUI> ui;
+};
+
+/// The edges of the screenshot along which the clear colour shows, where the battle's background does not reach: an
+/// outermost column or row that is black for a quarter of its length or more. The interface lies over the picture, so
+/// such a strip still holds the pixels of the buttons over it.
+std::string UncoveredEdges(const std::string& screenshot) {
+    const Ref<Texture> screen = DecodePng(Files::Read(screenshot).value(), screenshot);
+    const int width = screen->Width();
+    const int height = screen->Height();
+    const auto blackAt = [&](int x, int y) {
+        const Color pixel = screen->GetPixel(x, y);
+        return pixel.r + pixel.g + pixel.b < 0.01f;
+    };
+    const auto isBlackLine = [&](int length, const std::function<bool(int)>& blackAlong) {
+        int black = 0;
+        for (int i = 0; i < length; ++i) {
+            black += blackAlong(i) ? 1 : 0;
+        }
+        return black * 4 >= length;
+    };
+    std::string edges;
+    const std::pair<const char*, bool> lines[] = {
+        {"left", isBlackLine(height, [&](int y) { return blackAt(0, y); })},
+        {"right", isBlackLine(height, [&](int y) { return blackAt(width - 1, y); })},
+        {"top", isBlackLine(width, [&](int x) { return blackAt(x, 0); })},
+        {"bottom", isBlackLine(width, [&](int x) { return blackAt(x, height - 1); })}};
+    for (const auto& [edge, isBlack] : lines) {
+        if (isBlack) {
+            edges += edges.empty() ? edge : std::string(", ") + edge;
+        }
+    }
+    return edges;
+}
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+/// The battle's journeys on screens of other shapes than the default's.
+struct BattleShapesJourney : BattleStatesJourney, testing::WithParamInterface<Shape> {
+    BattleShapesJourney() { Screen::SetSize(GetParam().width, GetParam().height); }
+    ~BattleShapesJourney() override { Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT); }
 };
 
 int FirstFrameOf(BattleOrder& order, const Handle<CharacterHandler>& chara) {
@@ -530,5 +581,30 @@ TEST_F(BattleStatesJourney, TheWeaponsRevivalRaisesItsWearerOnceOnly) {
     EXPECT_TRUE(param.IsDead()) << "no second revival";
     EXPECT_EQ(param.GetHp(), 0);
 }
+
+// The camera zooms out at a quest's start and closes in on a stunned side off the middle, as こうげき stuns the post
+// box; the background reaches the screen's edges all the same, on a screen as wide as the battle is drawn for and on
+// one narrower.
+TEST_P(BattleShapesJourney, TheBackgroundReachesTheScreensEdgesAsTheCameraZoomsOutAndClosesInOnAStunnedPostBox) {
+    const std::string shape = GetParam().name;
+    Enter(OrderOf({{103, 12}}), {1, 3, 5}, false, [&] {
+        game.WaitUntil("the quest's opening view", [&] { return system->MainStep() == eMainStep::BattleStart_Wait_0; });
+        EXPECT_EQ(UncoveredEdges(game.Screenshot("battle/opening_view_" + shape)), "");
+    });
+    game.WaitUntil(
+        "a turn of the party", [&] { return IsPartysInput(); }, BATTLE_FRAMES);
+    CharacterBattle& postBox = *Enemy(0)->CharaBattle();
+    postBox.CalcStunValue(BattleUtility::DefVal(eBattleDefineDB::StunValueMax) * 0.95f);
+    Decide(eCommandType::NormalAttack);
+    const Handle<BattleCamera> camera = system->GetBattleCamera();
+    game.WaitUntil(
+        "the close-up on the stunned post box",
+        [&] { return postBox.IsStun() && camera->IsZoomed() && !camera->IsMoving(); }, BATTLE_FRAMES);
+    EXPECT_EQ(UncoveredEdges(game.Screenshot("battle/stunned_post_box_" + shape)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BattleShapesJourney,
+                         testing::Values(Shape{"16x9", 1334, 750}, Shape{"4x3", 1000, 750}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string("S") + info.param.name; });
 
 } // namespace

@@ -223,6 +223,19 @@ TEST_F(NoticesJourney, TheWindowListsCurrentNoticesOnceAndOpensThem) {
     EXPECT_EQ(server.Paths(), (Texts{"information/get_all", "player/information/read"}));
 }
 
+TEST_F(NoticesJourney, TheListSaysThereAreNoNoticesOnlyOnceAnEmptyListHasCome) {
+    constexpr const char* NONE = "お知らせはありません。";
+    server.Answer("information/get_all", R"({"informations": []})");
+    server.SetHeld(true);
+    root.OverlayUIMng()->Open(eOverlaySceneID::Info, MakeRef<InfoUIArg>("", nullptr, -1));
+    game.WaitFor("InfoUI/Sheet/Close");
+    game.RunSeconds(2);
+    EXPECT_EQ(server.CountOf("information/get_all"), 1);
+    EXPECT_FALSE(game.ShowsText(NONE)) << "the list is still being asked for";
+    server.SetHeld(false);
+    game.WaitFor(ByText(NONE, "InfoUI/Notices"));
+}
+
 TEST_F(NoticesJourney, TheStripTurnsByItselfAndOpensItsNotice) {
     AddHome();
     const auto strip = game.Get<InfoBanner>("Strip");

@@ -377,18 +377,23 @@ TEST_F(AudioEngineTest, WithoutASoundDeviceTheGameSaysSoInOneLineAndGoesOnInSile
     // A driver that SDL lacks; and ALSA looking for a card that is not there, as on a machine without one, where the
     // library under SDL would print eight lines of its own.
     const std::pair<const char*, const char*> machines[] = {{"no-such-driver", "default"}, {"alsa", "no-such-card"}};
+    // The game's own printing, and the tests program's, which a shown run prints through: the line reads the same.
+    const Log::Sink testsPrinting = Log::SetSink({});
+    const std::pair<const char*, Log::Sink> printers[] = {{"the game", {}}, {"the tests", testsPrinting}};
     for (const auto& [driver, device] : machines) {
-        SCOPED_TRACE(driver);
-        const Environment drivers("SDL_AUDIODRIVER", driver);
-        const Environment devices("AUDIODEV", device);
-        const CapturedLog log;
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(audio.OpenDevice());
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        EXPECT_THAT(log.Text(),
-                    testing::MatchesRegex("There is no sound device to play on \\([^\n]+\\): the game goes on "
-                                          "without sound\\.\n"));
+        for (const auto& [printer, sink] : printers) {
+            SCOPED_TRACE(fmt::format("{}, printed by {}", driver, printer));
+            const Environment drivers("SDL_AUDIODRIVER", driver);
+            const Environment devices("AUDIODEV", device);
+            Log::SetSink(sink);
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(audio.OpenDevice());
+            EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                        testing::MatchesRegex("warning: There is no sound device to play on \\([^\n]+\\): the game "
+                                              "goes on without sound\\.\n"));
+        }
     }
+    Log::SetSink(testsPrinting);
     EXPECT_TRUE(audio.IsRealTime());
     const PlaybackId beep = audio.Start(Named("beep"));
     RunSeconds(0.5f);
