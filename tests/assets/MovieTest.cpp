@@ -3,6 +3,7 @@
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/InputFeed.h"
+#include "support/Fields.h"
 #include "support/GameRoot.h"
 #include "support/Journey.h"
 #include "ui/framework/CommonMessageWindow.h"
@@ -116,6 +117,19 @@ TEST_F(MovieTest, AnEndedMovieClosesTheQuestionAndTheTapModeButNotTheAlwaysMode)
     ui->OpenSkipWindow();
     RunFrames(2);
     EXPECT_FALSE(Asks()) << "nothing is left to skip";
+}
+
+TEST_F(MovieTest, WithoutACanvasTheTapModeStaysAndTheButtonStillAsks) {
+    Field<Handle<MovieCanvas>>(*ui, "m_MovieCanvas") = {};
+    RunFrames(2);
+    EXPECT_EQ(ui->SkipMode(), eSkipMode::Tap) << "nothing says that a movie has stopped";
+    TapScreen();
+    player.Tap("MovieOverlay/Skip");
+    EXPECT_TRUE(Asks());
+    EXPECT_FALSE(ui->IsEnableInput());
+    player.Tap("MessageWindow/Buttons/No");
+    player.WaitUntil("taps to count again after a No with no movie to resume", [&] { return ui->IsEnableInput(); });
+    EXPECT_EQ(skips, 0);
 }
 
 TEST_F(MovieTest, AFileNameKeepsTheExtensionItHas) {

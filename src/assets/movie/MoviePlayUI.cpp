@@ -52,7 +52,7 @@ void MoviePlayUI::SetExecSkip(Callback<> onExecSkip) {
 }
 
 void MoviePlayUI::OpenSkipWindow() {
-    if (!IsMoviePlaying())
+    if (IsMovieStopped())
         return;
     m_OnConfirmSkip();
     if (m_MovieCanvas)
@@ -114,7 +114,7 @@ void MoviePlayUI::UpdateTapMode() {
             SetEnableSkipButton(false);
         }
     }
-    if (IsMoviePlaying())
+    if (!IsMovieStopped())
         return;
     // The movie has ended: nothing is left to skip.
     if (IsShownSkipButton()) {
@@ -127,6 +127,6 @@ void MoviePlayUI::UpdateTapMode() {
     SetEnableSkipButton(false);
 }
 
-bool MoviePlayUI::IsMoviePlaying() const {
-    return m_MovieCanvas && m_MovieCanvas->IsPlaying();
+bool MoviePlayUI::IsMovieStopped() const {
+    return m_MovieCanvas && !m_MovieCanvas->IsPlaying();
 }

@@ -46,7 +46,8 @@ private:
     void Update() override;
     void OnDestroy() override { Destroy(); }
     void UpdateTapMode();
-    bool IsMoviePlaying() const;
+    /// Only a canvas tells: without one there is nothing to say that the movie has stopped.
+    bool IsMovieStopped() const;
 
     Handle<MovieCanvas> m_MovieCanvas;
     Handle<CustomButton> m_SkipButton;

@@ -107,6 +107,7 @@ void CharacterHandler::PrepareMain() {
     if (m_CharaResource->IsPreparing()) {
         return;
     }
+    // Before the mode's part is set up: the menu part starts its idle pose only on a character that is ready.
     m_IsPreparing = false;
     if (m_Mode == eMode::Menu) {
         m_CharaMenu = m_CharaMenu ? m_CharaMenu : MakeRef<CharacterMenu>();

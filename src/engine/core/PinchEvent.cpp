@@ -12,7 +12,7 @@ Vector2 PinchEvent::CalcFocusPos() {
     const std::span<const Touch> touches = Input::Touches();
     if (touches.size() == 2)
         return (touches[0].position + touches[1].position) / 2;
-    return touches.empty() ? Vector2() : touches[0].position;
+    return Input::PointerPosition();
 }
 
 void PinchEvent::Update() {

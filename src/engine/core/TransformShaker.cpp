@@ -3,6 +3,11 @@
 FIELDS(TransformShaker);
 
 void TransformShaker::Play(float decay, float intensity, const Handle<Node>& refTransform) {
+    // Nothing to shake: refused rather than thrown from the middle of the caller's work.
+    if (!refTransform) {
+        Log::Error("TransformShaker on {} was given nothing to shake", GetNode()->Name());
+        return;
+    }
     m_Decay = decay;
     m_Intensity = m_WorkIntensity = intensity;
     m_Transform = refTransform;

@@ -15,6 +15,8 @@ public:
     void UpdateCharaIcon(int64_t charaMngID);
     void CB_OnClickButton();
     void SetOnClickCallback(Callback<int, int64_t> callback) { m_OnClickCallback = std::move(callback); }
+    /// The slot of SetData; -1 before it.
+    int Index() const { return m_Index; }
 
 private:
     Handle<CharaIconWithFrame> m_CharaIcon;

@@ -160,8 +160,11 @@ void MenuUserInfomationUI::SetFavorite(int64_t mngId) {
     const int slot = std::exchange(m_selectedIndex, -1);
     m_listCharaMngID[slot] = mngId;
     Player().UserFavoriteData()->SetDataFromManagedID(slot, mngId);
-    if (HasIndex(m_favoriteCharaIcon, slot) && m_favoriteCharaIcon[slot]) {
-        m_favoriteCharaIcon[slot]->UpdateCharaIcon(mngId);
+    // By the slot that Setup gave the icon, not by the icon's place: Setup passes over a place without an icon.
+    const Handle<FavoriteCharaIcon> icon = FindFirst(
+        m_favoriteCharaIcon, [&](const Handle<FavoriteCharaIcon>& each) { return each && each->Index() == slot; });
+    if (icon) {
+        icon->UpdateCharaIcon(mngId);
     }
     m_IsDirtyUserData = true;
     m_IsDirtyFavorite = true;

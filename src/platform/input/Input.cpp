@@ -157,6 +157,8 @@ struct State {
     Keys keys;
     Keys nextKeys;
     std::optional<Rect> textArea;
+    Vector2 pointer;
+    Vector2 nextPointer;
 };
 
 PerRun<State> s_State;
@@ -168,6 +170,7 @@ EVERY_FRAME_AS(Input, "input") {
     state.wheel.Step(state.fingers);
     state.fingers.Step();
     state.keys = state.nextKeys;
+    state.pointer = state.nextPointer;
     state.nextKeys.back = false;
     state.nextKeys.strokes.clear();
 }
@@ -178,6 +181,10 @@ std::span<const Touch> Input::Touches() {
 
 int Input::TouchCount() {
     return Count(Touches());
+}
+
+Vector2 Input::PointerPosition() {
+    return s_State->pointer;
 }
 
 bool Input::IsBackPressed() {
@@ -206,15 +213,19 @@ const std::string& Input::Composition() {
 }
 
 void InputFeed::Press(int64_t source, Vector2 position) {
+    s_State->nextPointer = position;
     s_State->wheel.Leave(s_State->fingers);
     s_State->fingers.Queue(TouchPhase::Began, source, position);
 }
 
 void InputFeed::Move(int64_t source, Vector2 position) {
+    // Also for a mouse with no button down, which is no touch.
+    s_State->nextPointer = position;
     s_State->fingers.Queue(TouchPhase::Moved, source, position);
 }
 
 void InputFeed::Release(int64_t source, Vector2 position) {
+    s_State->nextPointer = position;
     s_State->fingers.Queue(TouchPhase::Ended, source, position);
 }
 

@@ -36,6 +36,8 @@ namespace Input {
 /// one, however short it was.
 std::span<const Touch> Touches();
 int TouchCount();
+/// Where the mouse is, or where the last finger touched, moved or left. (0, 0) until either has been seen.
+Vector2 PointerPosition();
 
 /// True for one frame for each press of the back key (Escape), unless that press ended a text entry.
 bool IsBackPressed();

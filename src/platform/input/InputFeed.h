@@ -7,7 +7,7 @@ namespace InputFeed {
 
 /// `source` tells the fingers apart while they are down; any number will do.
 void Press(int64_t source, Vector2 position);
-/// These ignore a source that is not down.
+/// These ignore a source that is not down, but for the pointer's position.
 void Move(int64_t source, Vector2 position);
 void Release(int64_t source, Vector2 position);
 /// Ends every touch without a tap, as when the window loses the focus.

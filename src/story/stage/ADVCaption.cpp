@@ -190,7 +190,8 @@ void ADVCaption::Tap() {
 void ADVCaption::LogCaption() {
     std::vector<RubyData> rubies;
     const std::string text = ADVParser().ParseAll(m_Source, false, false, m_Player->UI()->GetBackLogCalcText(), rubies);
-    m_Player->AddBackLogText({}, {}, text, rubies);
+    // The backlog shows a caption's words without their readings, as the band does.
+    m_Player->AddBackLogText({}, {}, text, {});
 }
 
 void ADVCaption::ChangeState(eState state) {

@@ -3,8 +3,6 @@
 #include "assets/sprites/SpriteHandler.h"
 #include "assets/sprites/SpriteManager.h"
 #include "data/master/DatabaseManager.h"
-#include "data/master/tables/RetireTipsListDB.h"
-#include "data/master/tables/TutorialTipsListDB.h"
 #include "platform/ui/Text.h"
 #include "system/GameSystem.h"
 #include "system/tutorial/TutorialTipsScroll.h"
@@ -23,10 +21,11 @@ void TutorialTipsUI::OnStart() {
 void TutorialTipsUI::Open(eTutorialTipsListDB tipsID, Callback<> onOpened, Callback<> onClose) {
     Initialize();
     const GameSystem& game = *GameSystem::Inst();
-    const auto& tip = TutorialTipsListDB_Ext::GetParam(game.DbMng()->GetTutorialTipsListDB(), tipsID);
-    m_IsCloseAfterViewAllPages = tip.m_IsCloseAfterViewAllPages == 1 && !tip.m_Datas.empty();
-    for (const auto& page : tip.m_Datas) {
-        AddPage(page.m_Title, page.m_Text, game.SpriteMng()->LoadAsyncTutorialTips(ToInt(tipsID), page.m_ImageID));
+    m_Mode = eMode::Tutorial;
+    m_TipsID = tipsID;
+    m_TTLDBP = TutorialTipsListDB_Ext::GetParam(game.DbMng()->GetTutorialTipsListDB(), tipsID);
+    for (const auto& page : m_TTLDBP.m_Datas) {
+        AddPage(page.m_Title, page.m_Text, game.SpriteMng()->LoadAsyncTutorialTips(ToInt(m_TipsID), page.m_ImageID));
     }
     Show(std::move(onOpened), std::move(onClose));
 }
@@ -34,9 +33,12 @@ void TutorialTipsUI::Open(eTutorialTipsListDB tipsID, Callback<> onOpened, Callb
 void TutorialTipsUI::Open(eRetireTipsListDB retireTipsID, Callback<> onOpened, Callback<> onClose) {
     Initialize();
     const GameSystem& game = *GameSystem::Inst();
-    m_IsCloseAfterViewAllPages = false;
-    for (const auto& page : RetireTipsListDB_Ext::GetParam(game.DbMng()->GetRetireTipsListDB(), retireTipsID).m_Datas) {
-        AddPage(page.m_Title, page.m_Text, game.SpriteMng()->LoadAsyncRetireTips(ToInt(retireTipsID), page.m_ImageID));
+    m_RetireTipsID = retireTipsID;
+    m_Mode = eMode::Retire;
+    m_RetireDBParam = RetireTipsListDB_Ext::GetParam(game.DbMng()->GetRetireTipsListDB(), retireTipsID);
+    for (const auto& page : m_RetireDBParam.m_Datas) {
+        AddPage(page.m_Title, page.m_Text,
+                game.SpriteMng()->LoadAsyncRetireTips(ToInt(m_RetireTipsID), page.m_ImageID));
     }
     Show(std::move(onOpened), std::move(onClose));
 }
@@ -67,6 +69,7 @@ void TutorialTipsUI::Show(Callback<> onOpened, Callback<> onClose) {
 void TutorialTipsUI::Update() {
     UpdatePreparation();
     if (m_Step == eStep::In && m_Group->IsIdle()) {
+        // First, since the callback may close the window or open the next tip.
         m_Step = eStep::Idle;
         std::exchange(m_OnOpenedCallback, {})();
     } else if (m_Step == eStep::Idle) {
@@ -112,7 +115,10 @@ void TutorialTipsUI::UpdateTitle() {
 }
 
 void TutorialTipsUI::UpdateCloseButton() {
-    m_CloseButton->GetNode()->SetActive(!m_IsCloseAfterViewAllPages || m_Scroll->IsEndPage());
+    // A tip that must be read to its end has no end without pages: its button shows, or the window could never close.
+    const bool mustReadAll =
+        m_Mode == eMode::Tutorial && m_TTLDBP.m_IsCloseAfterViewAllPages == 1 && !m_ScrollItemData.empty();
+    m_CloseButton->GetNode()->SetActive(!mustReadAll || m_Scroll->IsEndPage());
 }
 
 void TutorialTipsUI::Close() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/master/TutorialIds.h"
+#include "data/master/tables/RetireTipsListDB.h"
+#include "data/master/tables/TutorialTipsListDB.h"
 
 class CustomButton;
 class SpriteHandler;
@@ -27,6 +29,7 @@ public:
     bool IsOpenTips() const;
 
 private:
+    enum class eMode { Tutorial, Retire };
     enum class eStep { None = -1, In, Idle, Out };
 
     void OnStart() override;
@@ -45,12 +48,18 @@ private:
     Handle<TutorialTipsScroll> m_Scroll;
     Handle<Text> m_DestTitleText;
     Handle<CustomButton> m_CloseButton;
+    eMode m_Mode = eMode::Tutorial;
+    /// Max until a tip is opened.
+    eTutorialTipsListDB m_TipsID = eTutorialTipsListDB::Max;
+    /// Copies of the rows of the tips shown last.
+    TutorialTipsListDB_Param m_TTLDBP;
+    RetireTipsListDB_Param m_RetireDBParam;
+    eRetireTipsListDB m_RetireTipsID = eRetireTipsListDB::Retire_000;
     /// By page; empty where the picture was refused.
     std::vector<Ref<SpriteHandler>> m_TipsImageSpriteHndls;
     std::vector<Ref<TutorialTipsUIItemData>> m_ScrollItemData;
     Callback<> m_OnOpenedCallback;
     Callback<> m_OnCloseCallback;
-    bool m_IsCloseAfterViewAllPages = false;
     bool m_Destroyed = false;
     /// The pictures are on their way.
     bool m_Preparing = false;

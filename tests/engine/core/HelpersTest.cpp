@@ -8,6 +8,7 @@
 #include "engine/core/PathUtility.h"
 #include "engine/core/PinchEvent.h"
 #include "engine/core/StableAspect.h"
+#include "engine/core/TransformShaker.h"
 #include "engine/core/account/CTrophyController.h"
 #include "engine/core/account/IAcountController.h"
 #include "engine/core/animation/AnimSettings.h"
@@ -248,6 +249,36 @@ TEST_F(PinchTest, FingersThatStartAtOnePointKeepTheRatioAtOne) {
     Look();
     second.MoveBy({50, 0});
     EXPECT_EQ(Look().PinchRatio(), 1);
+}
+
+TEST_F(PinchTest, AwayFromAPinchTheFocusIsWhereThePointerIs) {
+    EXPECT_EQ(PinchEvent::CalcFocusPos(), Vector2(0, 0)) << "before the pointer has been seen";
+    first.Press({100, 100});
+    EXPECT_EQ(PinchEvent::CalcFocusPos(), Vector2(100, 100));
+    first.MoveBy({20, 0});
+    first.Release();
+    EXPECT_EQ(PinchEvent::CalcFocusPos(), Vector2(120, 100)) << "where the finger left";
+    // A mouse that moves with no button down touches nothing, and still moves the pointer.
+    InputFeed::Move(-1, {300, 40});
+    RunFrames();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_EQ(PinchEvent::CalcFocusPos(), Vector2(300, 40));
+}
+
+TEST(TransformShakerTest, WithNothingToShakeItRefusesAndLaterShakesWhatItIsGiven) {
+    const auto shaker = Node::Create("Shaker")->AddComponent<TransformShaker>();
+    {
+        const CapturedLog log;
+        shaker->Play(2, 1, {});
+        RunFrames();
+        EXPECT_TRUE(log.Has("nothing to shake"));
+    }
+    const Handle<Node> target = Node::Create("Target");
+    target->SetLocalPosition({5, 5, 5});
+    shaker->Play(2, 1, target);
+    RunFrames();
+    EXPECT_NE(target->LocalPosition(), Vector3(5, 5, 5));
+    EXPECT_LE(Distance(target->LocalPosition(), Vector3(5, 5, 5)), 1);
 }
 
 TEST(StableAspectTest, AWideScreenGetsBarsAtTheSides) {

@@ -1,9 +1,12 @@
 #include "data/player/UserDataManager.h"
 #include "data/player/UserFavoriteMemberData.h"
 #include "goals/AchievementManager.h"
+#include "menu/userinfo/FavoriteCharaIcon.h"
+#include "menu/userinfo/MenuUserInfomationUI.h"
 #include "net/ResultCode.h"
 #include "party/chara_list/CharaListScroll.h"
 #include "party/chara_list/CharaListScrollItemData.h"
+#include "support/Fields.h"
 #include "support/GameJourney.h"
 #include "support/TestDevice.h"
 #include "support/TextBoxes.h"
@@ -168,6 +171,21 @@ TEST(ProfileJourney, AFavouriteIsPickedShownAndSentEvenAfterARefusedName) {
     EXPECT_EQ(sent["name"], "灯守");
     EXPECT_EQ(sent["managedFavoriteCharacterIds"].At(0).AsInt(), first);
     EXPECT_EQ(UserDataManager::Current().UserFavoriteData()->GetManageedCharacterIDs().at(0), first);
+}
+
+TEST(ProfileJourney, APickedFavouriteShowsOnTheIconOfItsSlotWhenTheLayoutHasAGap) {
+    GameJourney game;
+    game.StartToMenu();
+    OpenProfile(game, true);
+    // As a layout whose first place has no icon leaves the list once the screen is set up: the icons have taken the
+    // slots in order, passing over the gap.
+    auto& icons = Field<std::vector<Handle<FavoriteCharaIcon>>>(
+        *game.Get<MenuUserInfomationUI>("Menu_UserInfomationUI"), "m_favoriteCharaIcon");
+    icons.insert(icons.begin(), Handle<FavoriteCharaIcon>());
+    PickFavorite(game, 0);
+    EXPECT_TRUE(game.Shows("Menu_UserInfomationUI/Favorites/Slot1/Icon"));
+    EXPECT_FALSE(game.Shows("Menu_UserInfomationUI/Favorites/Slot1/Empty"));
+    EXPECT_FALSE(game.Shows("Menu_UserInfomationUI/Favorites/Slot2/Icon"));
 }
 
 /// Titles of no work, and of the first two works. The player shows title 1.

@@ -179,6 +179,45 @@ TEST(QuestSceneJourney, TheOtherEventsStandNewestFirstBeforeTheChallengeAndTheWr
     }
 }
 
+/// Whether the story's category carries the new-chapter mark when the chapter list comes with this time and end.
+bool ShowsTheNewChapterMark(const std::string& serverTime, std::optional<std::string> endAt) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    std::string chapters = QuestWorld::CHAPTERS;
+    const std::string head = R"({"serverTime": "2024-04-10T12:00:00", )";
+    EXPECT_TRUE(chapters.starts_with(head));
+    chapters.replace(0, head.size(),
+                     R"({"serverTime": ")" + serverTime + R"(", )" +
+                         (endAt ? R"("newDispEndAt": ")" + *endAt + R"(", )" : ""));
+    game.Server().Answer(QuestWorld::CHAPTER_LIST, chapters);
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+    // It takes turns with the halved cost's mark: a few of its turns are watched.
+    for (int look = 0; look < 80; ++look) {
+        const auto marks = Target(In(CATEGORIES, "Row/NewChapter")).AllMatches();
+        if (std::ranges::any_of(marks, [](const Handle<Node>& mark) { return mark->IsActiveSelf(); })) {
+            return true;
+        }
+        game.RunSeconds(0.1f);
+    }
+    return false;
+}
+
+// The device's day is 10 April; the server's lies on either side of the mark's end.
+
+TEST(QuestSceneJourney, TheNewChapterMarkStandsUntilItsEndByTheServersTimeThoughTheDevicesIsPast) {
+    EXPECT_TRUE(ShowsTheNewChapterMark("2024-04-08T12:00:00", "2024-04-09T00:00:00"));
+}
+
+TEST(QuestSceneJourney, TheNewChapterMarkIsGoneAfterItsEndByTheServersTimeThoughTheDevicesIsBefore) {
+    EXPECT_FALSE(ShowsTheNewChapterMark("2024-04-12T12:00:00", "2024-04-11T00:00:00"));
+}
+
+TEST(QuestSceneJourney, TheNewChapterMarkIsNotShownWithoutAnEnd) {
+    EXPECT_FALSE(ShowsTheNewChapterMark("2024-04-10T12:00:00", std::nullopt));
+}
+
 TEST(QuestSceneJourney, ACategoryWithNothingInItIsNotOffered) {
     GameJourney game;
     QuestWorld::Serve(game.Server());

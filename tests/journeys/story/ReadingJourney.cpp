@@ -144,6 +144,10 @@ TEST_F(ReadingJourney, TheBacklogOpensAtTheNewestLineAndKeepsTapsFromTheStory) {
     game.Screenshot("story/backlog");
     EXPECT_THAT(game.TextOf("BackLog"), HasSubstr("風見坂、朝"));
     EXPECT_THAT(game.TextOf("BackLog"), Not(HasSubstr("ruby")));
+    // The caption is logged as its band shows it, without readings; the talk below it keeps its own.
+    for (const auto& label : game.WaitFor(ByText("風見坂、朝", "BackLog"))->GetComponentsInChildren<Text>()) {
+        EXPECT_NE(label->GetText(), "かざみざか") << "a reading over the caption";
+    }
     ExpectRubyOver("風見坂", "かざみざか", "BackLog");
     EXPECT_EQ(Count(Target("BackLog/Portrait").Matches()), 2);
 

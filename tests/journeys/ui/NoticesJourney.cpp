@@ -236,6 +236,17 @@ TEST_F(NoticesJourney, TheListSaysThereAreNoNoticesOnlyOnceAnEmptyListHasCome) {
     game.WaitFor(ByText(NONE, "InfoUI/Notices"));
 }
 
+TEST_F(NoticesJourney, AnotherOverlaysArgumentIsRefusedAndTheNoticesOpenAtTheirStart) {
+    struct SortArgument : OverlayUIArgBase {};
+    const CapturedLog log;
+    root.OverlayUIMng()->Open(eOverlaySceneID::Info, MakeRef<SortArgument>());
+    game.WaitFor("InfoUI/Notices/Period");
+    EXPECT_TRUE(log.Has("another overlay's argument")) << log.Text();
+    game.Tap("InfoUI/Close");
+    game.WaitUntil("the overlay to end", [&] { return !root.OverlayUIMng()->IsOpen(eOverlaySceneID::Info); });
+    EXPECT_EQ(server.Paths(), (Texts{"information/get_all"})) << "no notice to mark read";
+}
+
 TEST_F(NoticesJourney, TheStripTurnsByItselfAndOpensItsNotice) {
     AddHome();
     const auto strip = game.Get<InfoBanner>("Strip");

@@ -7,6 +7,7 @@
 #include "system/FadeManager.h"
 #include "system/Unlock.h"
 #include "ui/framework/UIInputBlock.h"
+#include "ui/framework/overlays/CharaUnlockWindow.h"
 #include "weapon/WeaponUnlock.h"
 #include "weapon/WeaponUnlockEffectHandler.h"
 #include "weapon/tables/CharacterWeaponListDB.h"
@@ -84,6 +85,32 @@ TEST_F(WeaponUnlockJourney, WithNothingEarnedOrARefusalItEndsByItself) {
     ExpectSuccess();
     EXPECT_FALSE(game.GetWeaponUnlock()->IsReceived());
     EXPECT_TRUE(player.UserWeaponDatas().empty());
+}
+
+TEST_F(WeaponUnlockJourney, AStoryChosenInItsNoticeEndsTheRunForTheStoryBeforeAnyWeapon) {
+    constexpr int NAGI = 10400;
+    GiveChara(1, KOHARU, 5);
+    server.Answer(RECEIVE, R"({"weaponLimit": 52, "managedWeapons": [{"managedWeaponId": 72, "weaponId": 1000}]})");
+    const eCharaNamedType nagi = GiveChara(2, NAGI).NamedType();
+    player.UserNamedDatas()[nagi] = MakeRef<UserNamedData>(2, nagi, 5, 5, 0);
+    for (const bool isRead : {true, false}) {
+        SCOPED_TRACE(isRead ? "read" : "put off");
+        game.GetCharaUnlockWindow()->AddUnlockADV(NAGI, 4, 5);
+        unlock.Play(Unlock::eStartPoint::CharaADV, true, false);
+        screen.WaitUntilTouchable("UnlockWindow/Read");
+        isRead ? screen.Tap("UnlockWindow/Read") : screen.Back();
+        if (isRead) {
+            screen.WaitUntil("the run to end", [&] { return !unlock.IsPlaying(); });
+            EXPECT_EQ(unlock.GetResult(), Unlock::eResult::Success_GotoADV);
+            EXPECT_FALSE(UIInputBlock::IsGloballyBlocked());
+            screen.RunSeconds(1);
+            EXPECT_EQ(server.CountOf(RECEIVE), 0) << "no weapon in that run";
+            EXPECT_FALSE(World::FindComponent<WeaponUnlockEffectHandler>());
+        } else {
+            WaitForClip(eAnimType::Loop);
+            EXPECT_EQ(server.CountOf(RECEIVE), 1) << "the weapon comes next";
+        }
+    }
 }
 
 } // namespace

@@ -63,6 +63,7 @@ void OverlayUIPlayerBase::UpdateStep() {
         // The screen may go before it has played out, with the screen below it: a back key that reaches that screen
         // while the overlay is open leaves both. The overlay then ends as if it had been closed.
         loader.UnloadChildSceneAsync(scene);
+        m_OverlayStep = eLoadStep::UnloadWait;
         Destroy();
         m_OnEnd();
         m_OverlayStep = eLoadStep::None;

@@ -12,12 +12,15 @@ public:
 /// Loads a screen on top of whatever is running, lends it the header's back button, and unloads it when it has ended.
 class OverlayUIPlayerBase : public Tracked {
 public:
-    enum class eLoadStep { None, Load, LoadWait, Setup, Loaded };
+    /// UnloadWait lasts only while the screen's end is being handled: it ends in None in the same step.
+    enum class eLoadStep { None, Load, LoadWait, Setup, Loaded, UnloadWait };
 
     virtual ~OverlayUIPlayerBase() = default;
 
     virtual bool IsOpen() const { return m_OverlayStep != eLoadStep::None; }
-    bool IsLoading() const { return IsOpen() && m_OverlayStep != eLoadStep::Loaded; }
+    bool IsLoading() const {
+        return IsOpen() && m_OverlayStep != eLoadStep::Loaded && m_OverlayStep != eLoadStep::UnloadWait;
+    }
     virtual eChildSceneID GetUISceneID() const = 0;
     /// Empty until the screen has been found.
     template <class T>
