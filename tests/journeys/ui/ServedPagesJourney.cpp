@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/web/PageJob.h"
+#include "platform/web/PageTransfer.h"
 #include "platform/web/WebView.h"
 #include "support/DrawWatch.h"
 #include "support/Drawing.h"
@@ -359,8 +360,10 @@ TEST_F(ServedPagesJourney, APageOfPicturesAtAServerThatNeverAnswersHoldsNoFrame)
     site.TrustWithTheSystems();
     WebView::ReplaceNetwork({});
     root.WebView()->Open("お知らせ", site.Origin() + "/pictures");
-    ExpectLight(Watch(game, "every picture's greeting",
-                      [&] { return game.ShowsText("絵だより") && silent.Greeted() == PICTURES; }));
+    // As many as the pages' transfers may have under way at once; the rest wait for them.
+    constexpr int UNDER_WAY = std::min<int>(PICTURES, PageTransfer::MAX_IN_FLIGHT);
+    ExpectLight(Watch(game, "the greetings of the pictures under way",
+                      [&] { return game.ShowsText("絵だより") && silent.Greeted() == UNDER_WAY; }));
 }
 
 TEST_F(ServedPagesJourney, AStyleSheetOrAPicturePastItsLimitOrPastWhatThePageHasLeftIsRefusedAndNamed) {

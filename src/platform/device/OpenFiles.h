@@ -1,0 +1,43 @@
+#pragma once
+
+/// The descriptors that the game may hold open, and those that it keeps for the work that must never lack one.
+///
+/// Pages can make the game hold many: each transfer a socket, and a name lookup a few more until it ends. So the
+/// pages' work asks first, and is refused with the reason before it would take what the rest of the game needs.
+namespace OpenFiles {
+
+/// What a save takes at once: its draft, the draft that the writer syncs, the folder that it syncs after the rename,
+/// and the listing of the folder that its first turn sweeps.
+inline constexpr int SAVE_FILES = 4;
+/// The audio device (its own and its server's sockets and timers), and a sound bank and a movie read as they play.
+inline constexpr int SOUND_FILES = 16;
+/// The fonts that the text opens as it needs them, the main one and its fallback in each weight.
+inline constexpr int FONT_FILES = 4;
+/// The game's own requests to its server and the bundles that it downloads, a few at once, each with its socket and
+/// what its name's lookup holds until it ends (a socket pair's end and a socket to the name server).
+inline constexpr int GAME_REQUEST_FILES = 16;
+/// One page process as it starts: the game's pair of sockets, and in the child, before the program replaces it,
+/// `/dev/null` and a copy of each end moved past the first three. For two panes, one shown and one closing.
+inline constexpr int PAGE_PROCESS_FILES = 5;
+inline constexpr int PAGE_PROCESSES_KEPT = 2;
+
+/// What a page process's start leaves free for the rest of the game.
+inline constexpr int KEPT_FROM_PAGE_PROCESSES = SAVE_FILES + SOUND_FILES + FONT_FILES + GAME_REQUEST_FILES;
+/// What a page's transfer leaves free: that, and room for the page processes.
+inline constexpr int KEPT_FROM_PAGE_TRANSFERS = KEPT_FROM_PAGE_PROCESSES + PAGE_PROCESSES_KEPT * PAGE_PROCESS_FILES;
+
+/// Raises the game's limit of open files to the most that the system lets it have, as browsers do: the usual limit
+/// of 1,024 is a default for programs that select() on their descriptors, which the game never does. Called once, as
+/// the game installs its device; where the system refuses, the limit stays and the log says so.
+void RaiseLimit();
+
+/// The game's limit of open files now.
+int Limit();
+/// The descriptors that the game holds open now.
+int CountOpen();
+
+/// Whether `needed` more descriptors can be opened for `what` and still leave `kept` of the limit free; if not, why
+/// not.
+Status Allow(std::string_view what, int needed, int kept);
+
+} // namespace OpenFiles
