@@ -240,39 +240,44 @@ TEST_F(WebViewTest, ThePanesTransfersTogetherKeepToTheirBoundAndAClosedPanesQueu
     for (const std::string& name : names) {
         Open(site.Origin() + "/" + name);
     }
-    size_t most = 0;
-    const auto count = [&] { most = std::max(most, PageTransfer::InFlight()); };
+    size_t mostInFlight = 0;
+    const auto count = [&] { mostInFlight = std::max(mostInFlight, PageTransfer::InFlight()); };
     ASSERT_TRUE(RunUntilInTime([&] {
         count();
-        return pictures.Held().size() == PageTransfer::MAX_IN_FLIGHT &&
-               PageTransfer::Waiting() == names.size() * PICTURES - PageTransfer::MAX_IN_FLIGHT;
+        // Every picture asked for or waiting.
+        return pictures.Held().size() >= PageTransfer::MAX_IN_FLIGHT &&
+               pictures.Held().size() + PageTransfer::Waiting() == names.size() * PICTURES;
     }));
     for (int frame = 0; frame < 10; ++frame, RunFrames(1)) {
         count();
     }
-    EXPECT_EQ(most, PageTransfer::MAX_IN_FLIGHT);
+    EXPECT_EQ(mostInFlight, PageTransfer::MAX_IN_FLIGHT);
     EXPECT_EQ(pictures.Held().size(), PageTransfer::MAX_IN_FLIGHT) << "no more than the bound were asked for";
 
-    // The pane with the fewest pictures under way, and some waiting, closes: those that it had under way make room
-    // for the others', and none of its own that waited is ever asked for.
-    size_t closed = 0;
-    for (size_t at = 1; at < names.size(); ++at) {
-        closed = pictures.HeldUnder("/" + names[at]) < pictures.HeldUnder("/" + names[closed]) ? at : closed;
-    }
-    const size_t itsOwn = pictures.HeldUnder("/" + names[closed]);
+    // The pane with the fewest pictures under way, and some waiting, closes, and then the one with the most: what they
+    // had under way makes room for the last one's, which all start, and none of the first one's that waited is ever
+    // asked for, though there is room for them.
+    const auto heldUnder = [&](size_t pane) { return pictures.HeldUnder("/" + names[pane]); };
+    std::vector<size_t> order{0, 1, 2};
+    std::ranges::stable_sort(order, {}, heldUnder);
+    const auto [first, last, most] = std::tuple(order[0], order[1], order[2]);
+    const size_t itsOwn = heldUnder(first);
     ASSERT_LT(itsOwn, PICTURES);
-    panes[closed]->GetNode()->Destroy();
+    ASSERT_GT(heldUnder(most), 0u);
+    panes[first]->GetNode()->Destroy();
+    RunFrames(1);
+    panes[most]->GetNode()->Destroy();
     ASSERT_TRUE(RunUntilInTime([&] {
         count();
-        return pictures.Held().size() == PageTransfer::MAX_IN_FLIGHT + itsOwn;
+        return heldUnder(last) == PICTURES;
     }));
     for (int frame = 0; frame < 10; ++frame, RunFrames(1)) {
         count();
     }
-    EXPECT_EQ(most, PageTransfer::MAX_IN_FLIGHT);
-    EXPECT_EQ(PageTransfer::InFlight(), PageTransfer::MAX_IN_FLIGHT);
-    EXPECT_EQ(pictures.Held().size(), PageTransfer::MAX_IN_FLIGHT + itsOwn);
-    EXPECT_EQ(pictures.HeldUnder("/" + names[closed]), itsOwn) << "the closed pane's waiting pictures never start";
+    EXPECT_EQ(mostInFlight, PageTransfer::MAX_IN_FLIGHT);
+    EXPECT_EQ(PageTransfer::InFlight(), PICTURES) << "the last pane's pictures are all under way";
+    EXPECT_EQ(PageTransfer::Waiting(), 0u);
+    EXPECT_EQ(heldUnder(first), itsOwn) << "the closed pane's waiting pictures never start";
 }
 
 TEST_F(WebViewTest, AGameRequestGoesAtOnceWhilePagesPicturesFillEveryPlace) {
@@ -282,8 +287,11 @@ TEST_F(WebViewTest, AGameRequestGoesAtOnceWhilePagesPicturesFillEveryPlace) {
     WebView::ReplaceNetwork({});
     Open(site.Origin() + "/page");
     Open(site.Origin() + "/page");
-    ASSERT_TRUE(RunUntilInTime(
-        [&] { return pictures.Held().size() == PageTransfer::MAX_IN_FLIGHT && PageTransfer::Waiting() > 0; }));
+    ASSERT_TRUE(RunUntilInTime([&] {
+        return pictures.Held().size() >= PageTransfer::MAX_IN_FLIGHT &&
+               pictures.Held().size() + PageTransfer::Waiting() == 2 * PICTURES;
+    }));
+    ASSERT_EQ(pictures.Held().size(), PageTransfer::MAX_IN_FLIGHT);
     const size_t waiting = PageTransfer::Waiting();
 
     WebRequest request(site.Origin() + "/game");
@@ -319,7 +327,7 @@ TEST_F(WebViewTest, ShortOfDescriptorsPagesAreRefusedWithTheReasonAndASaveAndIts
         const SoftLimit limit(static_cast<rlim_t>(OpenFiles::CountOpen() + 256));
         const HeldFiles held(free);
         const Handle<WebView> pane = Open("file://" + page);
-        ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading(); }));
+        ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading() || !pictures.Held().empty(); }));
         EXPECT_EQ(pane->TakenItems() > 0, isShown);
         EXPECT_TRUE(log.Has(refusal)) << log.Text();
         EXPECT_EQ(pictures.Held().size(), 0u);
