@@ -9,7 +9,8 @@ namespace OpenFiles {
 /// What a save takes at once: its draft, the draft that the writer syncs, the folder that it syncs after the rename,
 /// and the listing of the folder that its first turn sweeps.
 inline constexpr int SAVE_FILES = 4;
-/// The audio device (its own and its server's sockets and timers), and a sound bank and a movie read as they play.
+/// The sound banks that the game loads after its start (it holds the 24 of its start open from then on, and a scene
+/// may load more), a movie read as it plays, and the audio device (its own and its sound server's sockets and timers).
 inline constexpr int SOUND_FILES = 16;
 /// The fonts that the text opens as it needs them, the main one and its fallback in each weight.
 inline constexpr int FONT_FILES = 4;
