@@ -115,16 +115,7 @@ std::string Repeated(std::string_view piece, int count) {
 class SilentServer {
 public:
     SilentServer() {
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof local;
-        auto* generic = reinterpret_cast<sockaddr*>(&local);
-        if (bind(m_Listener, generic, size) != 0 || listen(m_Listener, MAX_WAITING) != 0) {
-            throw std::runtime_error("Cannot listen on the loopback interface");
-        }
-        getsockname(m_Listener, generic, &size);
-        m_Port = ntohs(local.sin_port);
+        m_Port = ListenOnLoopback(m_Listener, MAX_WAITING);
         m_Thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
     }
     ~SilentServer() {
@@ -176,16 +167,7 @@ class PlainServer {
 public:
     explicit PlainServer(std::map<std::string, std::string> bodies, std::map<std::string, std::string> redirects = {})
         : m_Bodies(std::move(bodies)), m_Redirects(std::move(redirects)) {
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof local;
-        auto* generic = reinterpret_cast<sockaddr*>(&local);
-        if (bind(m_Listener, generic, size) != 0 || listen(m_Listener, MAX_WAITING) != 0) {
-            throw std::runtime_error("Cannot listen on the loopback interface");
-        }
-        getsockname(m_Listener, generic, &size);
-        m_Port = ntohs(local.sin_port);
+        m_Port = ListenOnLoopback(m_Listener, MAX_WAITING);
         m_Thread = std::thread([this] { Serve(); });
     }
     ~PlainServer() {

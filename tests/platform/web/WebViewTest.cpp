@@ -10,6 +10,7 @@
 #include "platform/web/WebRequest.h"
 #include "support/Drawing.h"
 #include "support/RealThreads.h"
+#include "support/TlsServer.h"
 #include "support/WorldTest.h"
 
 #include <arpa/inet.h>
@@ -32,16 +33,7 @@ namespace {
 class LoopbackServer {
 public:
     explicit LoopbackServer(std::map<std::string, std::string> bodies = {}) : m_Bodies(std::move(bodies)) {
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof local;
-        auto* generic = reinterpret_cast<sockaddr*>(&local);
-        if (bind(m_Listener, generic, size) != 0 || listen(m_Listener, MAX_WAITING) != 0) {
-            throw std::runtime_error("Cannot listen on the loopback interface");
-        }
-        getsockname(m_Listener, generic, &size);
-        m_Port = ntohs(local.sin_port);
+        m_Port = ListenOnLoopback(m_Listener, MAX_WAITING);
         m_Thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
     }
     ~LoopbackServer() {
