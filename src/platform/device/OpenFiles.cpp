@@ -35,12 +35,12 @@ int OpenFiles::CountOpen() {
     return count - 1;
 }
 
-Status OpenFiles::Allow(std::string_view what, int needed, int kept) {
+Status OpenFiles::Allow(std::string_view what, int needed, int kept, std::optional<int> open) {
     const int limit = Limit();
-    const int open = CountOpen();
-    if (open + needed <= limit - kept)
+    const int held = open ? *open : CountOpen();
+    if (held + needed <= limit - kept)
         return {};
     return Failure{fmt::format("{} cannot start: the game holds {} open files of the {} that it may, and keeps the "
                                "last {} for saves, sound and pages",
-                               what, open, limit, kept)};
+                               what, held, limit, kept)};
 }

@@ -38,7 +38,8 @@ int Limit();
 int CountOpen();
 
 /// Whether `needed` more descriptors can be opened for `what` and still leave `kept` of the limit free; if not, why
-/// not.
-Status Allow(std::string_view what, int needed, int kept);
+/// not. `open` is the count of those open, when it was taken already: a count reads the system's list of them, some 0.4
+/// ms for a thousand.
+Status Allow(std::string_view what, int needed, int kept, std::optional<int> open = std::nullopt);
 
 } // namespace OpenFiles

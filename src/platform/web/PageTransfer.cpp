@@ -57,14 +57,19 @@ PageTransfer::~PageTransfer() = default;
 void PageTransfer::SendWaiting() {
     Line& line = *s_Line;
     Prune(line);
+    // The descriptors are counted once a call, when there is something to send: what this call sends is in `needed`
+    // already, so the count stays good for the rest of the call.
+    std::optional<int> open;
     while (line.inFlight.size() < MAX_IN_FLIGHT && !line.waiting.empty()) {
         const std::shared_ptr<Queued> next = line.waiting.front().lock();
         line.waiting.pop_front();
         if (!next)
             continue;
+        open = open ? open : OpenFiles::CountOpen();
         // Room for this one and for what those in flight may still open.
         const int needed = static_cast<int>(line.inFlight.size() + 1) * FILES_EACH;
-        if (const Status room = OpenFiles::Allow("the transfer", needed, OpenFiles::KEPT_FROM_PAGE_TRANSFERS); !room) {
+        if (const Status room = OpenFiles::Allow("the transfer", needed, OpenFiles::KEPT_FROM_PAGE_TRANSFERS, open);
+            !room) {
             next->refusal = room.Error();
             continue;
         }
