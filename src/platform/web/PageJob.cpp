@@ -99,7 +99,8 @@ struct Launching {
     _exit(EXIT_FAILURE);
 }
 
-/// Processes killed whose reaping no thread could be started for: each later start reaps those that have ended.
+/// Processes killed whose reaping no thread could be started for: the jobs that follow reap those that have ended, as
+/// they start and as they are asked whether they are done.
 struct Unreaped {
     std::mutex mutex;
     std::vector<pid_t> processes;
@@ -303,6 +304,7 @@ std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
 bool PageJob::IsDone() {
     if (m_IsDone)
         return true;
+    ReapLeft();
     Exchange& exchange = *m_Exchange;
     if (!exchange.Receive()) {
         Stop();

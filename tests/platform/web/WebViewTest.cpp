@@ -6,6 +6,7 @@
 #include "platform/device/Files.h"
 #include "platform/device/OpenFiles.h"
 #include "platform/web/PageJob.h"
+#include "platform/web/PageProcess.h"
 #include "platform/web/PageTransfer.h"
 #include "platform/web/WebRequest.h"
 #include "support/Drawing.h"
@@ -337,12 +338,23 @@ TEST_F(WebViewTest, ShortOfDescriptorsPagesAreRefusedWithTheReasonAndASaveAndIts
 }
 
 TEST_F(WebViewTest, WithNoThreadToBeHadAPageIsRefusedWithItsReasonAndTheGameGoesOn) {
+    // The address sanitizer maps its own memory as the game runs, which an address space held to what is mapped
+    // would refuse it; the plain build runs this.
+    if (PageProcess::IS_SANITIZED) {
+        GTEST_SKIP() << "an address space held tight leaves the address sanitizer no room";
+    }
     // Run again, alone, as a game whose address space has no room for another thread's stack.
     if (std::getenv("TSUDOI_WITHOUT_THREADS")) {
         WebView::ReplaceNetwork([](const std::string&) -> std::optional<std::string> { return "<p>お知らせ</p>"; });
         const Handle<WebView> pane = panes.emplace_back(WebView::Create({}));
         RunFrames(1);
         CapturedLog log;
+        // A page process that runs as the threads run out, and is ended then.
+        PageJob::ReplaceLaunch({"--hang"}, std::chrono::minutes(1));
+        std::unique_ptr<PageJob> hanging =
+            PageJob::Start({.address = "https://news.example/hang", .html = "<p>x", .viewSize = {100, 100}});
+        const int hangingProcess = hanging->ProcessId();
+        PageJob::ReplaceLaunch({}, PageJob::DEADLINE);
         rlimit before{};
         getrlimit(RLIMIT_AS, &before);
         std::ifstream status("/proc/self/status");
@@ -362,11 +374,16 @@ TEST_F(WebViewTest, WithNoThreadToBeHadAPageIsRefusedWithItsReasonAndTheGameGoes
         pane->LoadURL("https://news.example/first");
         RunFrames(3);
         const bool isPaneLoading = pane->IsLoading();
+        // Last, as the stack of a thread that ends is kept for the next.
+        hanging.reset();
         setrlimit(RLIMIT_AS, &before);
         fmt::print("job {}: {}\n", isJobDone, refused ? "laid out" : refused.Error());
         fmt::print("pane loading {}: {}\n", isPaneLoading, Strings::Replace(log.Text(), "\n", " | "));
         pane->LoadURL("https://news.example/second");
         fmt::print("shown after {}\n", RunUntilInTime([&] { return pane->TakenItems() > 0; }));
+        // Reaped by the jobs that come after it; a process that is not reaped still takes its place among them.
+        fmt::print("the ended process {} reaped {}\n", hangingProcess > 0,
+                   kill(hangingProcess, 0) != 0 && errno == ESRCH);
         std::fflush(stdout);
         return;
     }
@@ -386,6 +403,7 @@ TEST_F(WebViewTest, WithNoThreadToBeHadAPageIsRefusedWithItsReasonAndTheGameGoes
     EXPECT_THAT(said, testing::HasSubstr("pane loading false: https://news.example/first: the page cannot be laid out: "
                                          "no thread can be started for it"));
     EXPECT_THAT(said, testing::HasSubstr("shown after true"));
+    EXPECT_THAT(said, testing::HasSubstr("the ended process true reaped true"));
 }
 
 TEST_F(WebViewTest, APageOfThreeHundredPicturesThatNeverComeOpenedAndClosedTwelveTimesLeavesPagesAndSavesWhole) {
