@@ -122,7 +122,7 @@ void ReapLeft() {
 
 /// Kills the process and reaps it on a thread of its own: the system takes a while to take back the memory of a
 /// process that has filled its share, tens of milliseconds, and no frame waits for that. A system out of threads
-/// leaves it to the next start.
+/// leaves it to the jobs that follow.
 void KillAndReap(pid_t process) {
     kill(process, SIGKILL);
     try {
