@@ -82,6 +82,8 @@ bool BattleSystem::SystemAwakeCommonConstruct(int64_t recvID, int questID) {
     if (const Ref<QuestData> quest = quests.GetQuestData(questID)) {
         m_QuestParam = MakeRef<QuestListDB_Param>(quest->m_Param);
     } else {
+        // A quest that the quest manager does not know still gets a row, empty but for its id: every step of the
+        // battle reads the row (its waves, music, background and retry rules), and a retry orders the quest by it.
         m_QuestParam = MakeRef<QuestListDB_Param>();
         m_QuestParam->m_ID = questID;
     }

@@ -4,6 +4,8 @@
 #include "battle/BattleTogetherGauge.h"
 #include "battle/command/BattleCommandSolveResult.h"
 #include "battle/system/BattleTimeScaler.h"
+#include "quest/tables/QuestListDB.h"
+#include "support/GameRoot.h"
 #include "support/TestTables.h"
 
 namespace {
@@ -221,6 +223,20 @@ TEST(BattleTimeScaler, TheBattleSpeedScalesTimeAndAStunFreezeReturnsOverItsSecon
 } // namespace
 
 namespace {
+
+TEST(BattleSystemStart, AQuestThatTheQuestsDoNotKnowStartsWithAnEmptyRowOfItsOwnId) {
+    StartGameRoot();
+    const Handle<BattleSystem> system = Node::Create("BattleSystem")->AddComponent<BattleSystem>();
+    constexpr int UNKNOWN_QUEST = 9876543;
+    ASSERT_TRUE(system->SystemAwakeCommonConstruct(41, UNKNOWN_QUEST));
+    const Ref<QuestListDB_Param>& row = system->QuestParam();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->m_ID, UNKNOWN_QUEST) << "a retry orders the quest by its row";
+    EXPECT_EQ(system->BSD()->QuestID, UNKNOWN_QUEST);
+    EXPECT_EQ(system->BSD()->WaveNum, 0) << "no waves of its own";
+    EXPECT_TRUE(system->IsPrepareing());
+    EXPECT_FALSE(system->SystemAwakeCommonConstruct(41, UNKNOWN_QUEST)) << "set up once";
+}
 
 TEST(BattleClearRank, FallenMembersAndContinuesCostStars) {
     using eRank = QuestDefine::eClearRank;

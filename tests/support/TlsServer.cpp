@@ -34,7 +34,14 @@ void InstallCertificate(SSL_CTX* context, const std::string& address, const std:
     X509_NAME* name = X509_get_subject_name(certificate);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>("test"), -1, -1, 0);
     X509_set_issuer_name(certificate, name);
-    X509_EXTENSION* host = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, ("IP:" + address).c_str());
+    std::string names;
+    for (const std::string_view each : Strings::Split(address, ',')) {
+        in_addr ignored{};
+        const std::string one(each);
+        names += (names.empty() ? "" : ",") +
+                 std::string(inet_pton(AF_INET, one.c_str(), &ignored) == 1 ? "IP:" : "DNS:") + one;
+    }
+    X509_EXTENSION* host = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, names.c_str());
     X509_add_ext(certificate, host, -1);
     X509_sign(certificate, key, EVP_sha256());
 
@@ -79,7 +86,9 @@ bool Write(SSL* connection, std::string_view bytes) {
 void WriteReply(SSL* connection, const TlsServer::Reply& reply) {
     std::ostringstream out;
     out << "HTTP/1.1 " << reply.status << " \r\nConnection: close\r\n";
-    if (reply.isLengthAnnounced)
+    if (reply.isChunked)
+        out << "Transfer-Encoding: chunked\r\n";
+    else if (reply.isLengthAnnounced)
         out << "Content-Length: " << reply.body.size() * reply.repeat << "\r\n";
     for (const auto& [name, value] : reply.headers)
         out << name << ": " << value << "\r\n";
@@ -88,8 +97,12 @@ void WriteReply(SSL* connection, const TlsServer::Reply& reply) {
     if (!Write(connection, out.view()))
         return;
     size_t sent = 0;
-    while (sent < reply.repeat && Write(connection, reply.body))
+    const std::string chunk = fmt::format("{:x}\r\n", reply.body.size());
+    while (sent < reply.repeat && (!reply.isChunked || Write(connection, chunk)) && Write(connection, reply.body) &&
+           (!reply.isChunked || Write(connection, "\r\n")))
         ++sent;
+    if (reply.isChunked && sent == reply.repeat && !Write(connection, "0\r\n\r\n"))
+        return;
     SSL_shutdown(connection);
 }
 

@@ -27,9 +27,12 @@ public:
         size_t repeat = 1;
         /// Without a length, the body ends where the connection does.
         bool isLengthAnnounced = true;
+        /// Sent in chunks, each repeat one, without a length.
+        bool isChunked = false;
     };
 
-    /// `answer` runs on the server's thread. The certificate is made out to `address`.
+    /// `answer` runs on the server's thread. The certificate is made out to `address`, or to each of a list of names
+    /// and addresses separated by commas.
     explicit TlsServer(std::function<Reply(const Request&)> answer, const std::string& address = "127.0.0.1");
     ~TlsServer();
 

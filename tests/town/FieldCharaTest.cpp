@@ -181,6 +181,33 @@ TEST_F(FieldChara, TheCatchUpTakesTheStretchesSinceTheLastPlayedOneAndTheDaysEnd
     EXPECT_EQ(whole->GetScheduleList()->m_ChangeStateTime, Sec(day.AddDays(1)) * DayClock::BASE_TIME_SEC);
 }
 
+TEST_F(FieldChara, ACharacterWithoutADayIsPassedOverAndTheOthersStillMove) {
+    FieldBuildCmdQue commands;
+    FieldBuildMap map(commands);
+    const DateTime day(2024, 4, 10);
+    const auto dayless = Chara(1, nullptr);
+    const auto walker = Chara(2, Day({{eType::Sleep, 4 * H, 6 * H, 0}, {eType::Room, 10 * H, 18 * H, 1}}, day));
+    std::vector<std::string> moves;
+    for (const auto& chara : {dayless, walker}) {
+        chara->LinkFeedBackCall(Unowned([&moves](eCallBackType type, FieldObjHandleChara& who) {
+            if (type == eCallBackType::StayChange) {
+                moves.push_back(Format("{0}@{1}", who.m_ManageID, who.m_PlayIndex));
+            }
+        }));
+    }
+    CharaScheduleTimeSimulate replay;
+    replay.CreateTable(2);
+    replay.AddSumilateState(dayless);
+    replay.AddSumilateState(walker);
+    replay.CalcSimulate(Sec(day.AddHours(4)), Sec(day.AddHours(12)), map, false);
+    EXPECT_EQ(moves, (std::vector<std::string>{"2@1"}));
+
+    // The whole day's catch-up reaches the one behind it too.
+    replay.CalcSimulate2(Sec(day), 0, map, false, true);
+    EXPECT_EQ(walker->GetScheduleList()->m_ChangeStateTime, Sec(day.AddDays(1)) * DayClock::BASE_TIME_SEC);
+    EXPECT_EQ(dayless->m_LastChangePlayTagTime, 0) << "no day, no change time";
+}
+
 TEST_F(FieldChara, ACharacterShowsItsOwnNameForATagOnlyFromItsFirstReplacementRow) {
     ScheduleNameUtil::DatabaseSetUp();
     ASSERT_TRUE(RunUntil([] { return ScheduleNameUtil::GetScheduleNameReplaceDataBase() != nullptr; }, 100'000));

@@ -397,15 +397,16 @@ bool BattlePartyData::IsPlayingVoice() const {
 
 bool BattlePartyData::PrepareEffect() {
     EffectManager& effects = *GameSystem::Inst()->EffectMng();
-    const auto fromActions = GetEffectIDFromSkillAction();
-    const auto attached = SetupAttachEffects();
-    for (const auto* ids : {&fromActions, &attached}) {
-        if (*ids) {
-            for (const std::string& id : **ids) {
-                effects.LoadSingleEffect(id, true);
-            }
+    const auto load = [&](const std::optional<std::vector<std::string>>& ids) {
+        for (const std::string& id : ids.value_or(std::vector<std::string>{})) {
+            effects.LoadSingleEffect(id, true);
         }
-    }
+    };
+    // The skills' effects are on their way before the attached ones are gathered.
+    const auto fromActions = GetEffectIDFromSkillAction();
+    load(fromActions);
+    const auto attached = SetupAttachEffects();
+    load(attached);
     return fromActions || attached;
 }
 

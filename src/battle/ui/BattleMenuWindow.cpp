@@ -95,6 +95,8 @@ void BattleMenuWindow::Update() {
     }
 }
 
+// Close and Retire take effect only while the menu waits: a press while it plays out, or under one of its windows,
+// is ignored, so that a Retire pressed as a Close plays out cannot turn that close into a retirement.
 void BattleMenuWindow::OnClickCloseButtonCallBack() {
     if (State() != eState::Wait) {
         return;

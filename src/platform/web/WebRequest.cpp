@@ -1,44 +1,143 @@
 #include "platform/web/WebRequest.h"
 
+#include <ares.h>
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/device/ThreadPolicy.h"
 #include "platform/web/DownloadHandler.h"
 
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 constexpr int FIRST_ERROR_STATUS = 400;
-constexpr long MAX_REDIRECTS = 10;
+/// As browsers follow them: the 21st fails the request.
+constexpr int MAX_REDIRECTS = 20;
+/// Of a redirect's own body, which nobody reads, no more than one buffer of the library's: a short one keeps its
+/// connection for the next hop, and a longer one, however long it would be, ends its hop there.
+constexpr int64_t MAX_REDIRECT_BODY_BYTES = CURL_MAX_WRITE_SIZE;
+/// The addresses of one name handed to the library, which tries them in turn, both families side by side. A name that
+/// has more (a UDP answer holds some 30) is tried at its first 16.
+constexpr size_t MAX_ADDRESSES = 16;
+/// How long the addresses of a name are kept for the next request to it, as the library's own cache kept them, so that
+/// the game's server is not looked up again for each of its requests.
+constexpr auto KEPT_ADDRESSES = std::chrono::seconds(60);
+/// Names kept at most: a page refers to at most 64, and the game to a few servers. Full, the cache is emptied.
+constexpr size_t MAX_KEPT_NAMES = 256;
 /// The network's thread sleeps until a request is handed over or dropped, or the program ends, each of which wakes it
-/// at once, or until the library's next timer: it has nothing to do but these, and a phone's battery pays for a turn
-/// that finds nothing.
+/// at once, or until the next timer of the library or of a lookup: it has nothing to do but these, and a phone's
+/// battery pays for a turn that finds nothing.
 constexpr int UNTIL_WOKEN_MS = std::numeric_limits<int>::max();
+/// No deadline: a request without a timeout.
+constexpr SteadyClock::time_point NEVER = SteadyClock::time_point::max();
 
 std::string s_TrustedAuthorities;
+std::string s_NameServers;
 int s_SentCount = 0;
+
+/// The address without its query, which may carry what was asked.
+std::string_view WithoutQuery(std::string_view address) {
+    return address.substr(0, address.find('?'));
+}
+
+bool HasName(std::string_view line, std::string_view name) {
+    return line.size() > name.size() && line[name.size()] == ':' &&
+           Strings::EqualsIgnoreCase(line.substr(0, name.size()), name);
+}
+
+/// The parts of an address that the network's thread needs to look its host up and keep its rules.
+struct Address {
+    std::string url;
+    std::string scheme;
+    /// In its ASCII form, as the library looks it up; an IPv6 address in its brackets.
+    std::string host;
+    int port = 0;
+
+    bool IsSameOrigin(const Address& other) const {
+        return scheme == other.scheme && Strings::EqualsIgnoreCase(host, other.host) && port == other.port;
+    }
+    /// An address written as one, which the library takes without a lookup.
+    bool IsNumeric() const {
+        in_addr ignored{};
+        return host.starts_with('[') || inet_pton(AF_INET, host.c_str(), &ignored) == 1;
+    }
+};
+
+/// `reference` read against `base`, as the library reads a redirect's Location; an error's text when it cannot be.
+std::variant<Address, std::string> ReadAddress(const std::string& base, const std::string& reference = {}) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+    CURLUcode result = curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0);
+    if (result == CURLUE_OK && !reference.empty())
+        result = curl_url_set(url.get(), CURLUPART_URL, reference.c_str(), CURLU_URLENCODE | CURLU_ALLOW_SPACE);
+    const auto get = [&](CURLUPart part, unsigned flags, std::string& into) {
+        char* text = nullptr;
+        if (result == CURLUE_OK && (result = curl_url_get(url.get(), part, &text, flags)) == CURLUE_OK)
+            into = text;
+        curl_free(text);
+    };
+    Address address;
+    std::string port;
+    get(CURLUPART_URL, CURLU_PUNYCODE, address.url);
+    get(CURLUPART_SCHEME, 0, address.scheme);
+    get(CURLUPART_HOST, CURLU_PUNYCODE, address.host);
+    get(CURLUPART_PORT, CURLU_DEFAULT_PORT, port);
+    if (result != CURLUE_OK)
+        return fmt::format("{} cannot be read: {}", WithoutQuery(reference.empty() ? base : reference),
+                           curl_url_strerror(result));
+    address.port = std::atoi(port.c_str());
+    return address;
+}
+
+/// The resolver's sockets are the network thread's alone: none goes along to a process that the game starts.
+ares_socket_t OpenSocket(int domain, int type, int protocol, void*) {
+    return socket(domain, type | SOCK_CLOEXEC | SOCK_NONBLOCK, protocol);
+}
+int CloseSocket(ares_socket_t socket, void*) {
+    return close(socket);
+}
+int Connect(ares_socket_t socket, const sockaddr* address, ares_socklen_t size, void*) {
+    return connect(socket, address, size);
+}
+ares_ssize_t ReceiveFrom(ares_socket_t socket, void* bytes, size_t size, int flags, sockaddr* from,
+                         ares_socklen_t* fromSize, void*) {
+    return recvfrom(socket, bytes, size, flags, from, fromSize);
+}
+ares_ssize_t SendVector(ares_socket_t socket, const iovec* parts, int count, void*) {
+    return writev(socket, parts, count);
+}
+constexpr ares_socket_functions SOCKET_FUNCTIONS{&OpenSocket, &CloseSocket, &Connect, &ReceiveFrom, &SendVector};
 
 } // namespace
 
 ON_RUN_RESET {
     s_TrustedAuthorities.clear();
+    s_NameServers.clear();
     s_SentCount = 0;
 }
 
-/// What the frame and the network's thread share of one exchange. Until `done` the thread alone writes it, but for the
-/// progress, which the frame may read at any time; once `done` is set the frame alone reads it.
+/// What the frame and the network's thread share of one exchange. Until Send the frame alone writes it; from then until
+/// `done` the thread alone does, but for the progress and the count of bytes, which the frame may read at any time;
+/// once `done` is set the frame alone reads it.
 struct WebRequest::Transfer {
     ~Transfer() {
         curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
+        curl_slist_free_all(resolved);
     }
 
     static size_t OnData(char* bytes, size_t, size_t count, void* transfer) {
@@ -46,21 +145,28 @@ struct WebRequest::Transfer {
         return static_cast<Transfer*>(transfer)->Receive(data) ? count : 0;
     }
 
+    /// Every byte that arrives counts against the limit, a redirect's as much as the body's.
     bool Receive(std::span<const uint8_t> data) {
         if (isDropped)
             return false;
+        const int64_t before = bytesReceived;
+        bytesReceived = before + std::ssize(data);
+        if (std::ssize(data) > maxBodySize - before)
+            return Refuse();
+        if (isRedirectHop) {
+            hopBodyBytes += std::ssize(data);
+            return hopBodyBytes <= MAX_REDIRECT_BODY_BYTES;
+        }
         const int64_t held = received;
         if (held == 0) {
             curl_off_t length = -1;
             curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
             announcedLength = length;
-            if (length > maxBodySize)
+            if (length > maxBodySize - before)
                 return Refuse();
             if (handler && length >= 0)
                 handler->ReceiveContentLength(length);
         }
-        if (std::ssize(data) > maxBodySize - held)
-            return Refuse();
         received = held + std::ssize(data);
         if (handler)
             return handler->ReceiveData(data);
@@ -68,13 +174,42 @@ struct WebRequest::Transfer {
         return true;
     }
 
-    /// The address without its query, which may carry what was asked.
+    /// Each line of each answer's head, the status line first and an empty line last. A redirect that the request
+    /// follows is known at its head's end, before its body.
+    static size_t OnHeader(char* bytes, size_t, size_t count, void* opaque) {
+        auto& transfer = *static_cast<Transfer*>(opaque);
+        std::string_view line(bytes, count);
+        while (line.ends_with('\n') || line.ends_with('\r') || line.ends_with(' ') || line.ends_with('\t'))
+            line.remove_suffix(1);
+        if (line.starts_with("HTTP/")) {
+            const size_t space = line.find(' ');
+            transfer.hopStatus =
+                space == std::string_view::npos ? 0 : std::atoi(std::string(line.substr(space + 1)).c_str());
+            transfer.hopLocation.clear();
+        } else if (HasName(line, "location")) {
+            const std::string_view value = line.substr(line.find(':') + 1);
+            const size_t start = value.find_first_not_of(" \t");
+            transfer.hopLocation = start == std::string_view::npos ? "" : std::string(value.substr(start));
+        } else if (line.empty()) {
+            const int status = transfer.hopStatus;
+            transfer.isRedirectHop =
+                transfer.follows && !transfer.hopLocation.empty() &&
+                (status == 301 || status == 302 || status == 303 || status == 307 || status == 308);
+        }
+        return count;
+    }
+
+    /// The library never looks a name up itself: the network's thread has, and handed it the addresses. An address
+    /// written as one it takes as it is, without a lookup.
+    static int OnResolverStart(void*, void*, void* transfer) {
+        return static_cast<Transfer*>(transfer)->hop.IsNumeric() ? 0 : 1;
+    }
+
     bool Refuse() {
         const char* address = nullptr;
         curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &address);
-        const std::string_view url = address ? address : "";
-        refusal =
-            fmt::format("{} sent a body longer than the limit of {} bytes", url.substr(0, url.find('?')), maxBodySize);
+        refusal = fmt::format("{} sent a body longer than the limit of {} bytes", WithoutQuery(address ? address : ""),
+                              maxBodySize);
         return false;
     }
 
@@ -91,6 +226,8 @@ struct WebRequest::Transfer {
     }
 
     void Fail(std::string reason) {
+        if (!reached.empty())
+            finalAddress = reached;
         error = std::move(reason);
         networkError = true;
         done = true;
@@ -98,11 +235,12 @@ struct WebRequest::Transfer {
 
     void Finish(CURLcode result) {
         if (const char* last = nullptr; curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &last) == CURLE_OK && last)
-            finalAddress = last;
+            reached = last;
         if (!refusal.empty())
             return FinishCutOff();
         if (result != CURLE_OK)
             return Fail(errorDetail[0] ? errorDetail : curl_easy_strerror(result));
+        finalAddress = reached;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         if (status >= FIRST_ERROR_STATUS)
             error = "HTTP status " + std::to_string(status);
@@ -111,15 +249,59 @@ struct WebRequest::Transfer {
         done = true;
     }
 
+    /// The request's headers for its next hop, as FollowRedirects tells.
+    void SetHeaders() {
+        curl_slist_free_all(std::exchange(headers, nullptr));
+        for (const std::string& line : headerLines) {
+            const bool isCredential =
+                HasName(line, "authorization") || HasName(line, "cookie") || HasName(line, "proxy-authorization");
+            const bool isOfTheBody = HasName(line, "content-type") || HasName(line, "content-encoding") ||
+                                     HasName(line, "content-language") || HasName(line, "content-location");
+            if ((isCredential && hasLeftOrigin) || (isOfTheBody && isBodyDropped))
+                continue;
+            headers = curl_slist_append(headers, line.c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    }
+
     CURL* easy = curl_easy_init();
     curl_slist* headers = nullptr;
+    /// The addresses found for the hop's host.
+    curl_slist* resolved = nullptr;
     char errorDetail[CURL_ERROR_SIZE] = {};
 
+    /// Set before Send.
+    std::string url;
+    std::vector<std::string> headerLines;
     std::vector<uint8_t> body;
+    bool isPost = false;
+    bool follows = false;
+    bool keepsToHttps = false;
+    int timeoutSeconds = 0;
+    std::string nameServers;
     std::shared_ptr<DownloadHandler> handler;
-    std::vector<uint8_t> answer;
     int64_t maxBodySize = INT64_MAX;
+
+    /// The network thread's, from Send.
+    SteadyClock::time_point deadline = NEVER;
+    Address hop;
+    /// The first hop's: the credentials among the headers go no further than it.
+    Address origin;
+    int redirects = 0;
+    bool hasLeftOrigin = false;
+    bool isBodyDropped = false;
+    int hopStatus = 0;
+    std::string hopLocation;
+    bool isRedirectHop = false;
+    int64_t hopBodyBytes = 0;
+    /// The last hop that a server answered.
+    std::string reached;
+
+    std::vector<uint8_t> answer;
+    /// Of the body.
     std::atomic<int64_t> received = 0;
+    /// Of every hop.
+    std::atomic<int64_t> bytesReceived = 0;
     std::atomic<int64_t> announcedLength = -1;
     /// Why the body was cut off.
     std::string refusal;
@@ -135,8 +317,20 @@ struct WebRequest::Transfer {
 
 /// The one thread that runs every exchange, on one multi handle: connections stay open for the next request to the same
 /// server, TLS sessions are shared, and the trust store is read once and kept, not read again for each connection as a
-/// handle of its own would. Handshakes, download handlers and the body's limits all run here. The frame only hands an
-/// exchange over and, later, reads that it is done.
+/// handle of its own would. Handshakes, download handlers, the body's limits, redirects and the lookups of the hosts'
+/// names all run here. The frame only hands an exchange over and, later, reads that it is done.
+///
+/// The names are looked up with c-ares, in this thread's own loop beside the transfers: the packaged transfer library
+/// looks each up on a thread of its own, which nothing can stop, so that a lookup left behind kept its thread and two
+/// descriptors for up to the resolver's limits (ten seconds by default). Each lookup has a resolver of its own, made
+/// from the system's settings as the C library reads them (/etc/resolv.conf, /etc/nsswitch.conf, /etc/hosts, read again
+/// for each lookup as the C library notices their changes), for both families: dropping the request or reaching its
+/// deadline destroys it, which closes its socket at once. So a lookup holds no thread, one UDP socket for each name
+/// server that it has asked (the C library takes three at most) and a TCP one only where an answer was truncated, and
+/// only while its request waits for it: at most as many as the requests in flight (a page's 64, and the game's own).
+/// The addresses found go to the library as entries of its own cache for that one host and port, which it lets go of
+/// after its usual minute; the library's resolver start is refused, so that a name it would look up itself fails its
+/// request rather than starting a thread.
 ///
 /// Made on first use and never destroyed, so that a request that outlives the program's statics still finds it. Its
 /// thread ends at the exit, after which a request fails at once.
@@ -159,15 +353,14 @@ public:
         curl_multi_wakeup(m_Multi);
     }
 
-    /// The thread lets go of it at once, aborting it when it still runs, and frees it there.
+    /// The thread lets go of it at once, aborting it or its lookup when it still runs, and frees it there.
     void Drop(std::shared_ptr<Transfer> transfer) {
         transfer->isDropped = true;
         {
             const std::scoped_lock lock(m_Mutex);
             if (!m_Thread.joinable() || m_IsEnding) {
                 // No thread runs the multi handle any more, and it may still hold the exchange.
-                if (m_Running.erase(transfer->easy) != 0)
-                    curl_multi_remove_handle(m_Multi, transfer->easy);
+                LetGo(*transfer);
                 return;
             }
             m_Dropping.push_back(std::move(transfer));
@@ -176,7 +369,50 @@ public:
     }
 
 private:
+    /// One name's lookup, for one hop of one request.
+    struct Lookup {
+        ~Lookup() {
+            if (channel)
+                ares_destroy(channel);
+        }
+
+        static void OnAddresses(void* opaque, int status, int, ares_addrinfo* found) {
+            // Its resolver is being destroyed: its request has let go of it.
+            if (status == ARES_EDESTRUCTION || status == ARES_ECANCELLED) {
+                ares_freeaddrinfo(found);
+                return;
+            }
+            auto& lookup = *static_cast<Lookup*>(opaque);
+            lookup.status = status;
+            for (const ares_addrinfo_node* node = found ? found->nodes : nullptr;
+                 node && lookup.addresses.size() < MAX_ADDRESSES; node = node->ai_next) {
+                char text[INET6_ADDRSTRLEN] = {};
+                const bool isV6 = node->ai_family == AF_INET6;
+                const void* bytes =
+                    isV6 ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(node->ai_addr)->sin6_addr)
+                         : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(node->ai_addr)->sin_addr);
+                if (inet_ntop(node->ai_family, bytes, text, sizeof text))
+                    lookup.addresses.push_back(isV6 ? fmt::format("[{}]", text) : std::string(text));
+            }
+            ares_freeaddrinfo(found);
+            lookup.isAnswered = true;
+        }
+
+        std::shared_ptr<Transfer> transfer;
+        ares_channel channel = nullptr;
+        bool isAnswered = false;
+        int status = ARES_SUCCESS;
+        std::vector<std::string> addresses;
+    };
+
+    /// A name's addresses kept for the next request to it.
+    struct Kept {
+        std::string addresses;
+        SteadyClock::time_point until;
+    };
+
     Network() : m_Multi(curl_multi_init()), m_Share(curl_share_init()) {
+        ares_library_init(ARES_LIB_INIT_ALL);
         curl_share_setopt(m_Share, CURLSHOPT_LOCKFUNC, &Lock);
         curl_share_setopt(m_Share, CURLSHOPT_UNLOCKFUNC, &Unlock);
         curl_share_setopt(m_Share, CURLSHOPT_USERDATA, this);
@@ -228,7 +464,8 @@ private:
                 if (message->msg == CURLMSG_DONE)
                     Finish(message->easy_handle, message->data.result);
             }
-            curl_multi_poll(m_Multi, nullptr, 0, UNTIL_WOKEN_MS, nullptr);
+            SettleLookups();
+            Wait();
         }
     }
 
@@ -245,18 +482,176 @@ private:
         }
         for (const std::shared_ptr<Transfer>& transfer : starting) {
             curl_easy_setopt(transfer->easy, CURLOPT_SHARE, m_Share);
-            if (const CURLMcode result = curl_multi_add_handle(m_Multi, transfer->easy); result != CURLM_OK) {
-                transfer->Fail(curl_multi_strerror(result));
+            transfer->SetHeaders();
+            if (auto address = ReadAddress(transfer->url); std::holds_alternative<Address>(address)) {
+                transfer->origin = std::get<Address>(std::move(address));
+                Begin(transfer, transfer->origin);
+            } else {
+                transfer->Fail(std::get<std::string>(address));
+            }
+        }
+        // The last reference goes here, with the handle, its lookup and its download handler.
+        for (const std::shared_ptr<Transfer>& transfer : dropping)
+            LetGo(*transfer);
+        return true;
+    }
+
+    void LetGo(Transfer& transfer) {
+        m_Looking.erase(&transfer);
+        if (m_Running.erase(transfer.easy) != 0)
+            curl_multi_remove_handle(m_Multi, transfer.easy);
+    }
+
+    /// What a hop's addresses are kept under: its host and port, as found at its name servers.
+    static std::string KeptName(const WebRequest::Transfer& transfer) {
+        return fmt::format("{}:{} {}", transfer.hop.host, transfer.hop.port, transfer.nameServers);
+    }
+
+    /// Starts a hop: its rules first, then the lookup of its host, or its transfer when the address needs none.
+    void Begin(const std::shared_ptr<Transfer>& transfer, Address address) {
+        if (address.scheme != "http" && address.scheme != "https")
+            return transfer->Fail(fmt::format("{} is not over HTTP or HTTPS", WithoutQuery(address.url)));
+        if (transfer->keepsToHttps && address.scheme != "https")
+            return transfer->Fail(
+                fmt::format("{} is not over HTTPS, which the request keeps to", WithoutQuery(address.url)));
+        transfer->hop = std::move(address);
+        curl_easy_setopt(transfer->easy, CURLOPT_URL, transfer->hop.url.c_str());
+        if (transfer->hop.IsNumeric())
+            return Hand(transfer, {});
+        if (const auto kept = m_Kept.find(KeptName(*transfer)); kept != m_Kept.end()) {
+            if (SteadyClock::now() < kept->second.until)
+                return Hand(transfer, kept->second.addresses);
+            m_Kept.erase(kept);
+        }
+        auto lookup = std::make_unique<Lookup>();
+        lookup->transfer = transfer;
+        ares_options options{};
+        if (const int result = ares_init_options(&lookup->channel, &options, 0); result != ARES_SUCCESS) {
+            lookup->channel = nullptr;
+            return transfer->Fail(
+                fmt::format("The lookup of {} cannot start: {}", transfer->hop.host, ares_strerror(result)));
+        }
+        ares_set_socket_functions(lookup->channel, &SOCKET_FUNCTIONS, nullptr);
+        if (!transfer->nameServers.empty())
+            ares_set_servers_ports_csv(lookup->channel, transfer->nameServers.c_str());
+        ares_addrinfo_hints hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        Lookup& started = *lookup;
+        m_Looking.emplace(transfer.get(), std::move(lookup));
+        // The hosts file answers at once, within this call.
+        ares_getaddrinfo(started.channel, transfer->hop.host.c_str(), nullptr, &hints, &Lookup::OnAddresses, &started);
+    }
+
+    /// Hands a hop to the library, with the addresses found for its host.
+    void Hand(const std::shared_ptr<WebRequest::Transfer>& transfer, const std::string& addresses) {
+        WebRequest::Transfer& request = *transfer;
+        curl_slist_free_all(std::exchange(request.resolved, nullptr));
+        if (!addresses.empty()) {
+            // "+": the library lets go of the entry after its usual minute, rather than keeping it for ever.
+            const std::string entry = fmt::format("+{}:{}:{}", request.hop.host, request.hop.port, addresses);
+            request.resolved = curl_slist_append(nullptr, entry.c_str());
+        }
+        curl_easy_setopt(request.easy, CURLOPT_RESOLVE, request.resolved);
+        if (request.deadline != NEVER) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(request.deadline - SteadyClock::now()).count();
+            if (left <= 0)
+                return request.Fail(
+                    fmt::format("{} timed out after {} s", WithoutQuery(request.hop.url), request.timeoutSeconds));
+            curl_easy_setopt(request.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left));
+        }
+        request.errorDetail[0] = '\0';
+        request.hopStatus = 0;
+        request.hopLocation.clear();
+        request.isRedirectHop = false;
+        request.hopBodyBytes = 0;
+        if (const CURLMcode result = curl_multi_add_handle(m_Multi, request.easy); result != CURLM_OK)
+            return request.Fail(curl_multi_strerror(result));
+        m_Running.emplace(request.easy, transfer);
+    }
+
+    /// Moves the lookups on: each that has been answered, failed or passed its request's deadline ends, and its
+    /// resolver with it.
+    void SettleLookups() {
+        const SteadyClock::time_point now = SteadyClock::now();
+        for (auto it = m_Looking.begin(); it != m_Looking.end();) {
+            Lookup& lookup = *it->second;
+            WebRequest::Transfer& transfer = *lookup.transfer;
+            const bool isLate = !lookup.isAnswered && now >= transfer.deadline;
+            if (!lookup.isAnswered && !isLate) {
+                ++it;
                 continue;
             }
-            m_Running.emplace(transfer->easy, transfer);
+            const std::shared_ptr<WebRequest::Transfer> request = lookup.transfer;
+            const int status = lookup.status;
+            std::string addresses;
+            for (const std::string& address : lookup.addresses)
+                addresses += (addresses.empty() ? "" : ",") + address;
+            it = m_Looking.erase(it);
+            const std::string& host = request->hop.host;
+            if (isLate) {
+                request->Fail(fmt::format("The lookup of {} timed out after {} s", host, request->timeoutSeconds));
+            } else if (status != ARES_SUCCESS || addresses.empty()) {
+                request->Fail(fmt::format("Could not resolve host: {}: {}", host,
+                                          status != ARES_SUCCESS ? ares_strerror(status) : "no address"));
+            } else {
+                if (m_Kept.size() >= MAX_KEPT_NAMES)
+                    m_Kept.clear();
+                m_Kept[KeptName(*request)] = {addresses, now + KEPT_ADDRESSES};
+                Hand(request, addresses);
+            }
         }
-        // The last reference goes here, with the handle and its download handler.
-        for (const std::shared_ptr<Transfer>& transfer : dropping) {
-            if (m_Running.erase(transfer->easy) != 0)
-                curl_multi_remove_handle(m_Multi, transfer->easy);
+    }
+
+    /// Until the library or a lookup has something to do, a deadline of a lookup passes, or the thread is woken.
+    void Wait() {
+        std::vector<pollfd> sockets;
+        std::vector<ares_channel> owners;
+        int64_t timeout = UNTIL_WOKEN_MS;
+        const SteadyClock::time_point now = SteadyClock::now();
+        for (const auto& [transfer, lookup] : m_Looking) {
+            std::array<ares_socket_t, ARES_GETSOCK_MAXNUM> found{};
+            const int bits = ares_getsock(lookup->channel, found.data(), ARES_GETSOCK_MAXNUM);
+            for (int i = 0; i < ARES_GETSOCK_MAXNUM; ++i) {
+                const short events = static_cast<short>((ARES_GETSOCK_READABLE(bits, i) ? POLLIN : 0) |
+                                                        (ARES_GETSOCK_WRITABLE(bits, i) ? POLLOUT : 0));
+                if (events != 0) {
+                    sockets.push_back({.fd = found[i], .events = events, .revents = 0});
+                    owners.push_back(lookup->channel);
+                }
+            }
+            timeval next{};
+            if (ares_timeout(lookup->channel, nullptr, &next))
+                timeout = std::min<int64_t>(timeout, int64_t{next.tv_sec} * 1000 + (next.tv_usec + 999) / 1000);
+            if (transfer->deadline != NEVER)
+                timeout = std::clamp<int64_t>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(transfer->deadline - now).count() + 1, 0,
+                    timeout);
         }
-        return true;
+        std::vector<curl_waitfd> extra;
+        for (const pollfd& socket : sockets)
+            extra.push_back({.fd = socket.fd, .events = static_cast<short>(socket.events), .revents = 0});
+        curl_multi_poll(m_Multi, extra.data(), static_cast<unsigned>(extra.size()), static_cast<int>(timeout), nullptr);
+        if (m_Looking.empty())
+            return;
+        // The library tells no error of these sockets, as that of a name server that refuses its port: asked again.
+        poll(sockets.data(), sockets.size(), 0);
+        std::unordered_set<ares_channel> moved;
+        for (size_t i = 0; i < sockets.size(); ++i) {
+            const short ready = sockets[i].revents;
+            if (ready == 0)
+                continue;
+            const bool isReadable = (ready & (POLLIN | POLLERR | POLLHUP)) != 0;
+            ares_process_fd(owners[i], isReadable ? sockets[i].fd : ARES_SOCKET_BAD,
+                            (ready & POLLOUT) != 0 ? sockets[i].fd : ARES_SOCKET_BAD);
+            moved.insert(owners[i]);
+        }
+        // Their timers: a query that is asked again, or a name server given up on.
+        for (const auto& [transfer, lookup] : m_Looking) {
+            if (!moved.contains(lookup->channel))
+                ares_process_fd(lookup->channel, ARES_SOCKET_BAD, ARES_SOCKET_BAD);
+        }
     }
 
     /// A broken multi handle moves none of them on any more.
@@ -267,15 +662,42 @@ private:
         }
     }
 
-    /// The handle leaves the multi handle before the frame may read it.
+    /// The handle leaves the multi handle before the frame may read it, or before its next hop.
     void Finish(CURL* easy, CURLcode result) {
         const auto found = m_Running.find(easy);
         if (found == m_Running.end())
             return;
-        const std::shared_ptr<Transfer> transfer = std::move(found->second);
+        const std::shared_ptr<WebRequest::Transfer> transfer = std::move(found->second);
         m_Running.erase(found);
         curl_multi_remove_handle(m_Multi, easy);
+        // Once a redirect's head has come whole, the rest of its body does not matter: cut off, broken off or whole.
+        if (transfer->isRedirectHop && transfer->refusal.empty())
+            return Follow(transfer);
         transfer->Finish(result);
+    }
+
+    /// The next hop of a redirect, with the rules of every hop.
+    void Follow(const std::shared_ptr<WebRequest::Transfer>& transfer) {
+        WebRequest::Transfer& request = *transfer;
+        request.reached = request.hop.url;
+        if (request.redirects == MAX_REDIRECTS)
+            return request.Fail(fmt::format("{} leads past the {} redirects that are followed",
+                                            WithoutQuery(request.origin.url), MAX_REDIRECTS));
+        ++request.redirects;
+        auto next = ReadAddress(request.hop.url, request.hopLocation);
+        if (!std::holds_alternative<Address>(next))
+            return request.Fail(std::get<std::string>(next));
+        const int status = request.hopStatus;
+        if (request.isPost && (status == 301 || status == 302 || status == 303)) {
+            request.isPost = false;
+            request.isBodyDropped = true;
+            curl_easy_setopt(request.easy, CURLOPT_HTTPGET, 1L);
+        }
+        const bool hadLeft = request.hasLeftOrigin;
+        request.hasLeftOrigin |= !std::get<Address>(next).IsSameOrigin(request.origin);
+        if (request.hasLeftOrigin != hadLeft || request.isBodyDropped)
+            request.SetHeaders();
+        Begin(transfer, std::get<Address>(std::move(next)));
     }
 
     CURLM* const m_Multi;
@@ -283,19 +705,22 @@ private:
     std::array<std::mutex, CURL_LOCK_DATA_LAST> m_ShareLocks;
     /// Guards what is handed over and the end.
     std::mutex m_Mutex;
-    std::vector<std::shared_ptr<Transfer>> m_Starting;
-    std::vector<std::shared_ptr<Transfer>> m_Dropping;
+    std::vector<std::shared_ptr<WebRequest::Transfer>> m_Starting;
+    std::vector<std::shared_ptr<WebRequest::Transfer>> m_Dropping;
     bool m_IsEnding = false;
     /// The thread's own.
-    std::unordered_map<CURL*, std::shared_ptr<Transfer>> m_Running;
+    std::unordered_map<CURL*, std::shared_ptr<WebRequest::Transfer>> m_Running;
+    std::unordered_map<const WebRequest::Transfer*, std::unique_ptr<Lookup>> m_Looking;
+    std::unordered_map<std::string, Kept> m_Kept;
     std::thread m_Thread;
     pid_t m_ThreadsProcess = 0;
 };
 
 WebRequest::WebRequest(std::string url) : m_Transfer(std::make_shared<Transfer>()) {
     CURL* easy = m_Transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    m_Transfer->url = url;
     m_Transfer->finalAddress = std::move(url);
+    m_Transfer->nameServers = s_NameServers;
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -303,21 +728,18 @@ WebRequest::WebRequest(std::string url) : m_Transfer(std::make_shared<Transfer>(
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_Transfer->errorDetail);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, m_Transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, m_Transfer.get());
+    curl_easy_setopt(easy, CURLOPT_RESOLVER_START_FUNCTION, &Transfer::OnResolverStart);
+    curl_easy_setopt(easy, CURLOPT_RESOLVER_START_DATA, m_Transfer.get());
+    // No proxy from the environment: the library would look the proxy's name up on a thread of its own, and a phone
+    // sets none. An empty one turns off those of http_proxy, https_proxy and all_proxy.
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
     if (!s_TrustedAuthorities.empty())
         curl_easy_setopt(easy, CURLOPT_CAINFO, s_TrustedAuthorities.c_str());
     // Only a store read from a file alone is kept for the next connection; the system's file holds every authority of
     // its folder.
     curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
-    // The library looks a name up on a thread of its own, which nothing can stop (the packaged library has no resolver
-    // that runs inside the multi handle). By default, letting go of a handle whose lookup still runs, as a drop or the
-    // request's own timeout does, waits for that thread for as long as the resolver tries (some ten seconds by default
-    // at a name server that never answers) on the one thread that runs every exchange, so that every other transfer and
-    // the exit waited too. With this set, the handle leaves the lookup's thread behind, which frees all it holds
-    // (itself, a small block and a socket) as soon as the resolver gives up. The C library's resolver gives up on every
-    // lookup within its limits (ten seconds by default, some minutes with the largest settings it takes), so no more of
-    // these threads are ever alive than lookups abandoned within that span: as many as would have run had each been
-    // waited for, and never more as time goes on.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
 }
 
 WebRequest::~WebRequest() {
@@ -328,6 +750,7 @@ WebRequest::~WebRequest() {
 void WebRequest::SetPostBody(std::vector<uint8_t> body) {
     Transfer& transfer = *m_Transfer;
     transfer.body = std::move(body);
+    transfer.isPost = true;
     // Given a null pointer, curl would read the body from the standard input.
     const char* bytes = transfer.body.empty() ? "" : reinterpret_cast<const char*>(transfer.body.data());
     curl_easy_setopt(transfer.easy, CURLOPT_POSTFIELDS, bytes);
@@ -335,23 +758,23 @@ void WebRequest::SetPostBody(std::vector<uint8_t> body) {
 }
 
 void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
-    const std::string line = std::string(name) + ": " + std::string(value);
+    std::string line = std::string(name) + ": " + std::string(value);
     if (line.find_first_of("\r\n") != std::string::npos)
         return m_Transfer->Fail("A header holds a line break");
-    m_Transfer->headers = curl_slist_append(m_Transfer->headers, line.c_str());
+    m_Transfer->headerLines.push_back(std::move(line));
 }
 
 void WebRequest::SetTimeout(int seconds) {
-    curl_easy_setopt(m_Transfer->easy, CURLOPT_TIMEOUT, static_cast<long>(seconds));
+    m_Transfer->timeoutSeconds = seconds;
 }
 
 void WebRequest::FollowRedirects() {
-    curl_easy_setopt(m_Transfer->easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(m_Transfer->easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    m_Transfer->follows = true;
 }
 
 void WebRequest::KeepToHttps() {
-    // The protocols of every hop, redirects included, must be among these.
+    m_Transfer->keepsToHttps = true;
+    // The library refuses anything else too.
     curl_easy_setopt(m_Transfer->easy, CURLOPT_PROTOCOLS_STR, "https");
 }
 
@@ -366,7 +789,8 @@ void WebRequest::SetMaxBodySize(int64_t bytes) {
 void WebRequest::Send() {
     if (m_Transfer->done || m_IsSent)
         return;
-    curl_easy_setopt(m_Transfer->easy, CURLOPT_HTTPHEADER, m_Transfer->headers);
+    if (m_Transfer->timeoutSeconds > 0)
+        m_Transfer->deadline = SteadyClock::now() + std::chrono::seconds(m_Transfer->timeoutSeconds);
     ++s_SentCount;
     m_IsSent = true;
     Network::Get().Start(m_Transfer);
@@ -418,10 +842,18 @@ float WebRequest::DownloadProgress() const {
     return static_cast<float>(m_Transfer->received) / static_cast<float>(length);
 }
 
+int64_t WebRequest::BytesReceived() const {
+    return m_Transfer->bytesReceived;
+}
+
 void WebRequest::SetTrustedAuthorities(std::string path) {
     s_TrustedAuthorities = std::move(path);
 }
 
 int WebRequest::SentCount() {
     return s_SentCount;
+}
+
+void WebRequest::SetNameServers(std::string servers) {
+    s_NameServers = std::move(servers);
 }

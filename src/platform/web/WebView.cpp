@@ -196,6 +196,16 @@ public:
         return "";
     }
 
+    /// Once its request is done: what came over the network for it and never reached it, the bodies of the redirects
+    /// on its way, counts against its limit and the budget as its own bytes do.
+    void TakeRedirected(int64_t bytesReceived) {
+        const int64_t unseen = bytesReceived - std::ssize(m_Bytes);
+        if (!m_Refusal.empty() || unseen <= 0)
+            return;
+        m_Refusal = Take(m_Kind, m_Bytes.size(), static_cast<size_t>(unseen), *m_Budget);
+        if (!m_Refusal.empty())
+            m_Bytes = {};
+    }
     const std::string& Refusal() const { return m_Refusal; }
     std::string TakeBytes() { return std::exchange(m_Bytes, {}); }
 
@@ -401,12 +411,15 @@ bool WebView::IsDownloading() {
         if (download->transfer && download->transfer->IsDone()) {
             const auto transfer = std::move(download->transfer);
             const auto received = std::move(download->received);
+            received->TakeRedirected(transfer->Request().BytesReceived());
             if (const std::string why = received->Refusal().empty() ? transfer->Error() : received->Refusal();
                 !why.empty()) {
                 // As for a refused one: the page, the file when it is not the page, and the reason.
                 Log::Warning("{}: {}", address == m_Address ? address : m_Address + ": " + address, why);
             }
-            download->body = transfer->Error().empty() ? std::optional(received->TakeBytes()) : std::nullopt;
+            download->body = transfer->Error().empty() && received->Refusal().empty()
+                                 ? std::optional(received->TakeBytes())
+                                 : std::nullopt;
             if (address == m_Address) {
                 m_FinalAddress = transfer->Request().FinalAddress();
             }

@@ -8,6 +8,7 @@
 #include "data/master/TextIds.h"
 #include "data/master/tables/VelkaDefineDB.h"
 #include "data/player/UserDataManager.h"
+#include "engine/core/animation/CorvelAnimCtrl.h"
 #include "engine/effects/EffectHandler.h"
 #include "engine/effects/EffectManager.h"
 #include "platform/core/Time.h"
@@ -453,8 +454,12 @@ void ShopChestUI::UpdateEffect() {
     Vector2 position;
     const auto& input = InputTouch::Inst();
     const bool tapped = input && input->DetectTriggerOfSingleTouch(position, 0);
+    if (tapped && m_ChestOpenEffHandler->IsPlaying()) {
+        // A tap ends the box-opening at once: at the end of its clip, so that it has ended for its sounds as well.
+        m_ChestOpenEffHandler->GetAnimCtrl()->UpdateAnimation(std::numeric_limits<float>::infinity());
+    }
     if (!m_ChestOpenEffHandler->IsPlaying() || tapped) {
-        // A tap ends the box-opening at once; the effect goes back to the cache either way.
+        // The effect goes back to the cache either way.
         GameSystem::Inst()->EffectMng()->DestroyToCache(std::exchange(m_ChestOpenEffHandler, nullptr));
     }
 }

@@ -148,9 +148,13 @@ std::optional<int> MarketExchangeSelectGroup::UnlimitedGemToTradeCount() const {
     if (cost <= 0) {
         return std::nullopt;
     }
+    // Divided as the wallet is kept, in 64 bits: a wallet cut to 32 bits first would wrap past two thousand million
+    // gems and allow no exchange at all.
     return static_cast<int>(std::min<int64_t>(UnlimitedGem() / cost, std::numeric_limits<int>::max()));
 }
 
+// The one bound of the amount, by the gems and by the stock, for the choice and for the plus button alike. The plus
+// is thereby bound by the stock too, as the number selection's range bounds it anyway: no second rule to keep.
 int MarketExchangeSelectGroup::MostAmount() const {
     const int remain = m_Product ? m_Product->GetRemainCount() : 0;
     int most = remain < 0 ? UNLIMITED_STOCK_MAX : remain;
@@ -390,7 +394,7 @@ void ShopMarketUI::Destroy() {
 
 void ShopMarketUI::OnDestroy() {
     UnloadResource();
-    m_GemShopCommon.Destroy();
+    Destroy();
     MenuUIBase::OnDestroy();
 }
 

@@ -111,6 +111,8 @@ void ShopWeaponSaleUI::PlayIn(const std::vector<int64_t>& weaponMngIDs) {
     m_ConfirmGroup->Open(weaponMngIDs);
 }
 
+// An overlay that is not shown, before its first sale or after one, has nothing to play out: its parts are hidden
+// with the closed confirmation, so a play-out of them would never end, and the overlay would be left leaving.
 void ShopWeaponSaleUI::PlayOut() {
     if (m_Step == eStep::Hide || m_Step == eStep::End) {
         return;

@@ -127,6 +127,23 @@ TEST_F(BattleHUDRoot, TheMenuReportsHowItClosedOnlyOnceItHasPlayedOut) {
     EXPECT_EQ(cancels, 0);
 }
 
+TEST_F(BattleHUDRoot, ARetirePressedWhileACloseOfTheMenuPlaysOutIsIgnored) {
+    SetupAsTheBattleDoes();
+    const Handle<BattleMenuWindow> menu = ui->GetBattleMenuWindow();
+    int cancels = 0;
+    int retires = 0;
+    menu->OnCancel += Unowned([&] { ++cancels; });
+    menu->OnRetire += Unowned([&] { ++retires; });
+    ui->OpenBattleMenuWindow();
+    ASSERT_TRUE(RunUntil([&] { return menu->State() == BattleMenuWindow::eState::Wait; }));
+    menu->OnClickCloseButtonCallBack();
+    ASSERT_EQ(menu->State(), BattleMenuWindow::eState::Out);
+    menu->OnClickRetireButtonCallBack();
+    ASSERT_TRUE(RunUntil([&] { return menu->State() == BattleMenuWindow::eState::Hide; }));
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(retires, 0) << "the battle goes on";
+}
+
 /// The order bar of the stage, with its widths set as a case needs them and the order values of the tuning table.
 class TurnOrderBar : public BattleHUDFixture {
 protected:

@@ -8,6 +8,7 @@
 #include "gacha/Gacha.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Strings.h"
+#include "platform/ui/Image.h"
 #include "support/Belongings.h"
 #include "support/FrameReads.h"
 #include "system/GameGlobalParameter.h"
@@ -305,6 +306,39 @@ TEST(GachaSelectJourney, ASelectionLotteryOpensItsCharactersAndBackReturnsHome) 
     game.WaitUntilTouchable(MULTI);
     EXPECT_TRUE(game.Shows("Header/HomeIcon"));
     EXPECT_EQ(game.Server().CountOf(DRAW), 0);
+}
+
+TEST(GachaSelectJourney, OwnedCharactersAreDimmedButTheChoiceNever) {
+    GameJourney game;
+    OpenTheGacha(game);
+    OpenTheSelection(game);
+    const auto cell = [](int index) { return "Gacha_GachaSelectionUI/Charas/Cell[" + std::to_string(index) + "]"; };
+    // What each of the three cells shows: owned, chosen, dimmed.
+    const auto looks = [&](int index) {
+        const Handle<Node> shown = game.WaitFor(cell(index));
+        const Handle<Image> icon = shown->FindDescendant("Icon")->GetComponentInChildren<Image>();
+        return std::tuple{shown->FindDescendant("Owned")->IsActiveInHierarchy(),
+                          shown->FindDescendant("Cursor")->IsActiveInHierarchy(), icon->GetColor() != Color::White()};
+    };
+    const auto expectDimmedOnlyOwnedOthers = [&](int chosen) {
+        int dimmed = 0;
+        for (int index = 0; index < 3; ++index) {
+            const auto [owned, current, isDimmed] = looks(index);
+            EXPECT_EQ(current, index == chosen) << index;
+            EXPECT_EQ(isDimmed, owned && !current) << index;
+            dimmed += isDimmed ? 1 : 0;
+        }
+        return dimmed;
+    };
+    ASSERT_TRUE(std::get<0>(looks(0)) && std::get<0>(looks(2))) << "the first and the last are owned";
+    EXPECT_EQ(expectDimmedOnlyOwnedOthers(0), std::get<0>(looks(1)) ? 2 : 1);
+
+    game.Tap(cell(2));
+    game.WaitUntilTouchable("Gacha_GachaSelectionUI/Decide");
+    game.RunFrames(2);
+    EXPECT_FALSE(std::get<2>(looks(2))) << "the new choice";
+    EXPECT_TRUE(std::get<2>(looks(0))) << "the former choice takes its tint back";
+    expectDimmedOnlyOwnedOthers(2);
 }
 
 TEST(GachaSelectJourney, ASelectionOpenedTwiceAsksOnceAndSendsTheChosenCharacter) {

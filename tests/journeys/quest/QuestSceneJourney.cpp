@@ -15,6 +15,7 @@
 #include "quest/model/QuestManager.h"
 #include "quest/scene/QuestEventAdditiveUIScene.h"
 #include "quest/scene/QuestMain.h"
+#include "quest/scene/category/QuestCategoryItem.h"
 #include "quest/scene/chapter/ChapterSelectScroll.h"
 #include "quest/scene/chapter/QuestChapterSelectUI.h"
 #include "quest/scene/friend/QuestFriendSelectItem.h"
@@ -29,6 +30,7 @@
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "ui/widgets/guide/MasterDisplayUI.h"
+#include "ui/widgets/list/HorizontalScrollView.h"
 #include "ui/widgets/list/ScrollViewBase.h"
 
 namespace {
@@ -133,6 +135,48 @@ TEST(QuestSceneJourney, TheCategoriesListTheStoryAndEveryEventWithTheirTimes) {
     EXPECT_TRUE(game.Shows(std::string(CATEGORIES) + "/Chara"));
     game.RunSeconds(1);
     game.Screenshot("quest/categories");
+}
+
+TEST(QuestSceneJourney, TheOtherEventsStandNewestFirstBeforeTheChallengeAndTheWritersPages) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    // Two more kinds of event around the forest's, which the answer lists in the order 5, 3, 7.
+    const auto event = [](int type) {
+        const std::string id = std::to_string(type * 10 + 2);
+        return R"({"eventQuest": {"id": )" + id + R"(, "eventType": )" + std::to_string(type) + R"(, "groupId": )" +
+               std::to_string(type * 100 + 2) + R"(, "groupName": "催し)" + id +
+               R"(", "startAt": "2024-04-01", "endAt": "2024-05-01", "exTitle": -1, "exName": -1,
+               "exRarity": -1, "tradeGroupId": -1, "chestId": -1, "quest": {"id": )" +
+               std::to_string(5000000 + type * 10 + 2) + R"(, "category": 1, "name": "催しの試練", "stamina": 8,
+               "typeIconId": -1, "section": -1, "advId1": -1, "exId2": -1}}, "isRead": 1})";
+    };
+    std::string quests = QuestWorld::QUESTS;
+    const size_t forest = quests.find(R"({"eventQuest": {"id": 40)");
+    const size_t afterForest = quests.find("\n  ],\n  \"characterQuests\"");
+    ASSERT_NE(forest, std::string::npos);
+    ASSERT_NE(afterForest, std::string::npos);
+    quests.insert(afterForest, ",\n    " + event(7));
+    quests.insert(forest, event(5) + ",\n    ");
+    game.Server().Answer(QuestWorld::QUEST_LIST, quests);
+    game.StartToMenu();
+    TakeTheQuestShortCut(game);
+    game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+
+    const auto typeOf = [](const Ref<ScrollItemData>& entry) { return entry.As<QuestCategoryItemData>()->m_EventType; };
+    std::vector<int> listed;
+    for (const Ref<ScrollItemData>& entry :
+         game.WaitFor(In(CATEGORIES, "Row"))->GetComponent<HorizontalScrollView>()->GetDataList()) {
+        listed.push_back(typeOf(entry));
+    }
+    const std::vector<int> expected{-1, 7, 3, 5, 1, 2};
+    EXPECT_EQ(listed, expected) << "the story, the others newest first, then the two that always run";
+    // The cells from the left read the same.
+    std::vector<Handle<Node>> cells = Target(In(CATEGORIES, "Row/Cell")).Matches();
+    std::ranges::sort(cells, {}, [](const Handle<Node>& cell) { return cell->Position().x; });
+    ASSERT_GE(cells.size(), 3u);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(typeOf(cells[i]->GetComponent<QuestCategoryItem>()->GetItemData()), expected[i]) << i;
+    }
 }
 
 TEST(QuestSceneJourney, ACategoryWithNothingInItIsNotOffered) {

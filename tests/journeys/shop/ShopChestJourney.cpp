@@ -3,6 +3,7 @@
 
 #include "data/master/TutorialIds.h"
 #include "data/player/UserDataManager.h"
+#include "engine/effects/EffectHandler.h"
 #include "shop/Chest.h"
 #include "shop/ChestUtility.h"
 #include "shop/scene/ShopChestUI.h"
@@ -164,6 +165,24 @@ TEST_F(ShopChestJourney, ADrawOfOneOpensTheBoxAndShowsThePrize) {
     game.WaitUntilTouchable(std::string(CHEST) + "/Main/Sheet/DrawSingle");
     EXPECT_EQ(Text("Stock"), "残り 29/30");
     EXPECT_EQ(Text("Have/Value"), "9個");
+}
+
+TEST_F(ShopChestJourney, ATapEndsTheBoxOpeningAtTheEndOfItsClip) {
+    game.Server().Answer(DRAW, R"({"chest": )" + ChestInfo(29, 1) + R"(, "prizeResults": )" + Results(1, false) +
+                                   R"(, "itemSummary": [{"id": 8000, "amount": 9}]})");
+    game.Tap(std::string(CHEST) + "/Main/Sheet/DrawSingle");
+    game.WaitUntil("the box to open", [&] { return Screen()->isPlayEffect(); });
+    const Handle<EffectHandler> effect =
+        Screen()->GetNode()->FindDescendant("EffectRoot")->GetComponentInChildren<EffectHandler>();
+    ASSERT_TRUE(effect);
+    game.RunFrames(2);
+    ASSERT_LT(effect->GetPlayingSec(), effect->GetMaxSec());
+    game.TapScreen();
+    game.WaitUntil("the result window", [&] { return game.Shows(std::string(CHEST) + "/Result/List/Cell"); });
+    EXPECT_FALSE(Screen()->isPlayEffect());
+    // Ended, not held halfway, so that its sounds end with it.
+    EXPECT_EQ(effect->GetPlayingSec(), effect->GetMaxSec());
+    EXPECT_FALSE(effect->IsPlaying());
 }
 
 TEST_F(ShopChestJourney, TenDrawsWithTheMainPrizePopOneByOneAndNoteThePresentBox) {

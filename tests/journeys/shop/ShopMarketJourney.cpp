@@ -104,6 +104,18 @@ TEST_F(ShopMarketJourney, AnExchangeStopsAtWhatThePaidGemsPayForAndIsSent) {
     EXPECT_EQ(sent["buyAmount"], 2);
 }
 
+TEST_F(ShopMarketJourney, AWalletOfMoreThanTwoThousandMillionGemsStillPaysForExchanges) {
+    Profile().SetUnlimitedGem(3'000'000'000);
+    ShowTheExchanges();
+    game.ScrollTo(std::string(MARKET) + "/Products", std::string(MARKET) + "/ExchangeCell/Buy[2]");
+    game.Tap(std::string(MARKET) + "/ExchangeCell/Buy[2]");
+    game.WaitUntilTouchable(std::string(MARKET) + "/ExchangeNumber/Decide");
+    ASSERT_TRUE(game.CanTouch(std::string(MARKET) + "/ExchangeNumber/Plus"));
+    game.Tap(std::string(MARKET) + "/ExchangeNumber/Plus");
+    game.RunFrames(2);
+    EXPECT_EQ(game.TextOf(std::string(MARKET) + "/ExchangeNumber/Price/Value"), "2,000");
+}
+
 TEST_F(ShopMarketJourney, ASingleStockStopsAtOneAndLeavingReportsTheNewExchange) {
     ShowTheExchanges();
     game.Tap(std::string(MARKET) + "/ExchangeCell/Buy[1]");

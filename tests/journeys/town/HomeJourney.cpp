@@ -461,6 +461,31 @@ TEST_F(HomeJourney, TheBeginnersPanelOpensOverTheHomeAndItsChallengeLeavesForThe
     });
 }
 
+TEST_F(HomeJourney, AHomeThatLeavesUnderTheBeginnersPanelEndsOnlyOnceThePanelHasClosed) {
+    missionLog = BEGINNERS_LOG;
+    const Handle<HomeUI> home = ReachTheHome();
+    game.Tap("Town_HomeUI/Beginners");
+    Handle<PanelMissionUI> panel;
+    game.WaitUntil("the panel", [&] {
+        panel = home->BeginnersMission();
+        return panel && panel->localState() == PanelMissionUI::eLocalState::Idle;
+    });
+    // As the town plays its home out when it leaves.
+    home->PlayOut();
+    game.RunSeconds(2);
+    EXPECT_EQ(home->UIState(), HomeUI::eUIState::Out) << "its parts have gone, but the panel is open";
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->localState(), PanelMissionUI::eLocalState::Idle);
+    panel->Close();
+    bool endedOverThePanel = false;
+    game.WaitUntil("the home to end", [&] {
+        const bool ended = home->UIState() == HomeUI::eUIState::End;
+        endedOverThePanel = ended && panel && panel->localState() != PanelMissionUI::eLocalState::Closed;
+        return ended;
+    });
+    EXPECT_FALSE(endedOverThePanel);
+}
+
 TEST_F(HomeJourney, TheFirstBeginnersPromptPointsAtTheirButtonWhichAloneTakesTheTapAndClosesIt) {
     missionLog = BEGINNERS_LOG;
     unread = {eTutorialTipsListDB::FIRST_BEGINNERS_MISSION};

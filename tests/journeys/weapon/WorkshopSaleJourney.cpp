@@ -8,6 +8,7 @@
 #include "platform/core/Json.h"
 #include "shop/workshop/ShopWeaponSaleUI.h"
 #include "ui/framework/CommonMessageWindow.h"
+#include "ui/framework/UIUtility.h"
 #include "ui/framework/overlays/GlobalUI.h"
 #include "weapon/WeaponListUI.h"
 #include "weapon/WeaponScroll.h"
@@ -53,6 +54,19 @@ protected:
 
     const CommonMessageWindow& Window() { return *game.Root().CmnMsgWindow(); }
 
+    /// Goes back to the workshop's top; true when the sale's overlay stayed in that step all the way.
+    bool LeaveWithTheOverlayStaying(ShopWeaponSaleUI::eStep step) {
+        const Handle<ShopWeaponSaleUI> overlay = UIUtility::GetMenuComponent<ShopWeaponSaleUI>("Shop_ShopWeaponSaleUI");
+        game.WaitUntil("the overlay to settle", [&] { return overlay && overlay->Step() == step; });
+        bool stayed = true;
+        game.Tap("Header/Back");
+        game.WaitUntil("the workshop's top", [&] {
+            stayed = stayed && (!overlay || overlay->Step() == step);
+            return game.CanTouch("Shop_ShopWeaponTopUI/Main/Tiles/Sale");
+        });
+        return stayed;
+    }
+
     GameJourney game;
 };
 
@@ -81,9 +95,12 @@ TEST_F(WorkshopSaleJourney, AFiveStarWeaponAsksFirstAndOrdinaryOnesGoAtOnce) {
     EXPECT_EQ(Json::Write(game.Server().Last(SALE)["managedWeaponId"]), R"("801")");
     EXPECT_FALSE(UserDataManager::Current().GetUserWpnData(DAGGER_A));
     EXPECT_TRUE(List()->SelectedWeaponList().empty());
+    EXPECT_TRUE(LeaveWithTheOverlayStaying(ShopWeaponSaleUI::eStep::End)) << "it closed with the sale";
+}
 
-    game.Tap("Header/Back");
-    game.WaitUntilTouchable("Shop_ShopWeaponTopUI/Main/Tiles/Sale");
+TEST_F(WorkshopSaleJourney, LeavingTheListBeforeAnySaleLeavesTheOverlayAsItWas) {
+    Mark(DAGGER_A);
+    EXPECT_TRUE(LeaveWithTheOverlayStaying(ShopWeaponSaleUI::eStep::Hide));
 }
 
 TEST(WorkshopSaleWarnings, RarityAndLevelEachHaveTheirWords) {

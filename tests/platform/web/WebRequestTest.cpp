@@ -11,9 +11,11 @@
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -228,6 +230,12 @@ public:
             }
         }
         return true;
+    }
+
+    /// Whether a client has connected and not been taken.
+    bool HasWaitingConnection() const {
+        pollfd waiting{.fd = m_Listener, .events = POLLIN, .revents = 0};
+        return poll(&waiting, 1, 0) == 1;
     }
 
     /// How many of the connections taken the client has closed, waiting a while for all of them.
@@ -475,6 +483,329 @@ TEST(WebRequest, LookupsThatNeverEndHoldUpNoOtherTransferNorTheExit) {
     EXPECT_TRUE(within("answered")) << "an answer that a server gives at once comes within a second";
     EXPECT_TRUE(within("cut past its timeout")) << "a lookup ends with its request's timeout";
     EXPECT_TRUE(within("exit")) << "the game ends within a second";
+}
+
+/// A name server on a port of its own of the loopback interface, which the requests made after it are pointed at: it
+/// answers the names that it is given, with 127.0.0.1 and no IPv6 address, and reads every other query and answers
+/// none, as a name server that never answers.
+class TestNameServer {
+public:
+    explicit TestNameServer(std::set<std::string> answered = {}) : m_Answered(std::move(answered)) {
+        sockaddr_in local = Loopback(0);
+        socklen_t size = sizeof local;
+        auto* generic = reinterpret_cast<sockaddr*>(&local);
+        // Room for the queries of a thousand lookups at once.
+        constexpr int RECEIVE_BUFFER = 8 << 20;
+        setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &RECEIVE_BUFFER, sizeof RECEIVE_BUFFER);
+        if (bind(m_Socket, generic, size) != 0)
+            throw std::runtime_error("Cannot bind a name server on the loopback interface");
+        getsockname(m_Socket, generic, &size);
+        WebRequest::SetNameServers(fmt::format("127.0.0.1:{}", ntohs(local.sin_port)));
+        m_Thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    }
+    TestNameServer(const TestNameServer&) = delete;
+    ~TestNameServer() {
+        m_Thread = {};
+        close(m_Socket);
+    }
+
+    /// Waits until each of these names has been asked for. False when one has not in time.
+    bool WaitForQueries(const std::set<std::string>& names) {
+        std::unique_lock lock(m_Mutex);
+        return m_Changed.wait_for(lock, 20s, [&] {
+            return std::ranges::all_of(names, [&](const std::string& name) { return m_Asked.contains(name); });
+        });
+    }
+    size_t AskedCount() {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Asked.size();
+    }
+
+private:
+    static constexpr size_t HEADER_SIZE = 12;
+    static constexpr uint16_t TYPE_A = 1;
+
+    void Serve(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            pollfd wanted{.fd = m_Socket, .events = POLLIN, .revents = 0};
+            if (poll(&wanted, 1, 20) != 1)
+                continue;
+            uint8_t query[512];
+            sockaddr_in from{};
+            socklen_t size = sizeof from;
+            const ssize_t read = recvfrom(m_Socket, query, sizeof query, 0, reinterpret_cast<sockaddr*>(&from), &size);
+            if (read <= 0)
+                continue;
+            const std::span asked(query, static_cast<size_t>(read));
+            size_t end = HEADER_SIZE;
+            const std::string name = QueriedName(asked, end);
+            {
+                const std::scoped_lock lock(m_Mutex);
+                m_Asked.insert(name);
+            }
+            m_Changed.notify_all();
+            if (!m_Answered.contains(name) || end + 4 > asked.size())
+                continue;
+            const bool isA = (asked[end] << 8 | asked[end + 1]) == TYPE_A;
+            std::vector<uint8_t> answer(asked.begin(), asked.begin() + static_cast<ptrdiff_t>(end + 4));
+            answer[2] = 0x81; // an answer, recursion desired
+            answer[3] = 0x80; // recursion available, no error
+            answer[7] = isA ? 1 : 0;
+            answer[8] = answer[9] = answer[10] = answer[11] = 0;
+            if (isA) {
+                // The name of the question, A, IN, a minute, four bytes: 127.0.0.1.
+                const uint8_t record[] = {0xc0, 0x0c, 0, 1, 0, 1, 0, 0, 0, 60, 0, 4, 127, 0, 0, 1};
+                answer.insert(answer.end(), std::begin(record), std::end(record));
+            }
+            sendto(m_Socket, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), size);
+        }
+    }
+
+    /// The name of a query's first question, as "picture0.never.test"; `at` is left past it.
+    static std::string QueriedName(std::span<const uint8_t> query, size_t& at) {
+        std::string name;
+        for (; at < query.size() && query[at] != 0; at += query[at] + 1) {
+            const size_t length = query[at];
+            if (at + 1 + length > query.size())
+                return {};
+            name += (name.empty() ? "" : ".") + std::string(query.begin() + at + 1, query.begin() + at + 1 + length);
+        }
+        ++at;
+        return name;
+    }
+
+    const std::set<std::string> m_Answered;
+    int m_Socket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    std::set<std::string> m_Asked;
+    std::jthread m_Thread;
+};
+
+size_t CountEntries(const char* folder) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+/// Ends once the network's thread has taken in everything handed to it before: a request to a closed port, which
+/// fails at once, is taken after the drops before it.
+void Settle() {
+    WebRequest closed("http://127.0.0.1:1/");
+    Exchange(closed);
+    EXPECT_TRUE(closed.IsNetworkError());
+}
+
+TEST(WebRequest, AThousandLookupsDroppedAtANameServerThatNeverAnswersLeaveNoThreadNorDescriptor) {
+    constexpr int MOST_LOOKUPS = 1000;
+    constexpr rlim_t TESTS_OWN_FILES = 100;
+    // Each waiting lookup holds a socket, which the usual soft limit of 1,024 would not hold beside the test's own. A
+    // machine whose hard limit is lower still runs the test, with as many lookups as it holds.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit before = files;
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 2 * MOST_LOOKUPS));
+    const int lookups = static_cast<int>(std::min<rlim_t>(MOST_LOOKUPS, (files.rlim_cur - TESTS_OWN_FILES) / 2));
+    ASSERT_GE(lookups, 100) << "the limit of open files leaves no room for the lookups";
+    setrlimit(RLIMIT_NOFILE, &files);
+    const std::unique_ptr<const rlimit, void (*)(const rlimit*)> restore(
+        &before, [](const rlimit* limit) { setrlimit(RLIMIT_NOFILE, limit); });
+    TestNameServer names;
+    Settle();
+    const size_t threads = CountEntries("/proc/self/task");
+    const size_t descriptors = CountEntries("/proc/self/fd");
+
+    std::vector<std::unique_ptr<WebRequest>> requests;
+    std::set<std::string> asked;
+    for (int i = 0; i < lookups; ++i) {
+        const std::string name = fmt::format("picture{}.never.test", i);
+        requests.push_back(std::make_unique<WebRequest>("https://" + name + "/picture.png"));
+        requests.back()->SetTimeout(30);
+        requests.back()->Send();
+        asked.insert(name);
+    }
+    ASSERT_TRUE(names.WaitForQueries(asked)) << "the lookups did not all begin";
+    const size_t threadsLooking = CountEntries("/proc/self/task");
+    const size_t descriptorsLooking = CountEntries("/proc/self/fd");
+    requests.clear();
+    Settle();
+    const size_t threadsAfter = CountEntries("/proc/self/task");
+    const size_t descriptorsAfter = CountEntries("/proc/self/fd");
+    fmt::print("{} lookups: threads {} before, {} while they wait, {} once dropped; descriptors {}, {}, {}\n", lookups,
+               threads, threadsLooking, threadsAfter, descriptors, descriptorsLooking, descriptorsAfter);
+    EXPECT_EQ(threadsLooking, threads) << "no thread for a lookup";
+    EXPECT_GE(descriptorsLooking, descriptors + lookups) << "each waiting lookup holds its socket";
+    EXPECT_LE(descriptorsLooking, descriptors + 2 * lookups);
+    EXPECT_EQ(threadsAfter, threads);
+    EXPECT_EQ(descriptorsAfter, descriptors) << "a dropped lookup closes its socket at once";
+}
+
+TEST(WebRequest, ATransferToANamedHostIsAnsweredWhileOtherLookupsHang) {
+    TestNameServer names({"answered.test"});
+    const TlsServer server(Echo, "answered.test");
+    server.Trust();
+    std::vector<std::unique_ptr<WebRequest>> hanging;
+    std::set<std::string> asked;
+    for (int i = 0; i < 64; ++i) {
+        const std::string name = fmt::format("hanging{}.never.test", i);
+        hanging.push_back(std::make_unique<WebRequest>("https://" + name + "/"));
+        hanging.back()->Send();
+        asked.insert(name);
+    }
+    ASSERT_TRUE(names.WaitForQueries(asked));
+
+    const std::string port = server.Origin().substr(server.Origin().rfind(':'));
+    WebRequest named("https://answered.test" + port + "/named");
+    Exchange(named);
+    EXPECT_EQ(named.Error(), "");
+    EXPECT_EQ(named.GetResponseHeader("X-Method"), "GET");
+    ASSERT_EQ(server.Received().size(), 1U);
+    EXPECT_EQ(server.Received()[0].target, "/named");
+    EXPECT_EQ(server.Received()[0].headers.at("Host"), "answered.test" + port);
+    EXPECT_TRUE(std::ranges::none_of(hanging, [](const auto& request) { return request->IsDone(); }))
+        << "the others still wait for their names";
+}
+
+TEST(WebRequest, ALookupIsCutByItsRequestsTimeout) {
+    TestNameServer names;
+    WebRequest timed("https://timed.never.test/");
+    Exchange(timed, 1);
+    EXPECT_TRUE(timed.IsNetworkError());
+    EXPECT_EQ(timed.Error(), "The lookup of timed.never.test timed out after 1 s");
+    EXPECT_EQ(names.AskedCount(), 1U);
+}
+
+TEST(WebRequest, NamesOfTheHostsFileAreResolved) {
+    // Nothing would answer them at the name server.
+    TestNameServer names;
+    const TlsServer server(Echo, "localhost");
+    server.Trust();
+    const std::string port = server.Origin().substr(server.Origin().rfind(':'));
+    WebRequest request("https://localhost" + port + "/");
+    Exchange(request);
+    EXPECT_EQ(request.Error(), "");
+    EXPECT_EQ(names.AskedCount(), 0U) << "from /etc/hosts, as the C library takes it";
+}
+
+/// A redirect whose own body never ends, and the page that it leads to.
+TlsServer::Reply EndlessRedirect(const TlsServer::Request& request, bool isChunked, bool isLengthAnnounced) {
+    if (request.target == "/final")
+        return {.body = "arrived"};
+    // 10^11 bytes.
+    return {.status = 302,
+            .headers = {{"Location", "/final"}},
+            .body = std::string(1'000'000, 'x'),
+            .repeat = 100'000,
+            .isLengthAnnounced = isLengthAnnounced,
+            .isChunked = isChunked};
+}
+
+TEST(WebRequest, ARedirectsEndlessBodyCountsAgainstTheLimitAndIsReadNoFurtherThanABuffer) {
+    // The transfer library's.
+    constexpr int64_t BUFFER = 16 << 10;
+    constexpr int64_t NO_LIMIT = INT64_MAX;
+    for (const auto& [isChunked, isLengthAnnounced] :
+         {std::pair(false, true), std::pair(true, false), std::pair(false, false)}) {
+        for (const int64_t limit : {int64_t{256} << 10, int64_t{4096}, NO_LIMIT}) {
+            SCOPED_TRACE(testing::Message()
+                         << "chunked " << isChunked << ", announced " << isLengthAnnounced << ", limit " << limit);
+            const TlsServer server([&](const TlsServer::Request& request) {
+                return EndlessRedirect(request, isChunked, isLengthAnnounced);
+            });
+            server.Trust();
+            const auto collector = std::make_shared<Collector>();
+            WebRequest request(server.Origin() + "/start?session=s1");
+            if (limit != NO_LIMIT)
+                request.SetMaxBodySize(limit);
+            request.FollowRedirects();
+            request.SetDownloadHandler(collector);
+            Exchange(request);
+            fmt::print("an endless redirect's body, chunked {}, announced {}, limit {}: {} bytes read\n", isChunked,
+                       isLengthAnnounced, limit, request.BytesReceived());
+            if (limit < 2 * BUFFER) {
+                EXPECT_TRUE(request.IsNetworkError());
+                EXPECT_EQ(request.Error(), server.Origin() + "/start sent a body longer than the limit of 4096 bytes");
+                EXPECT_LE(request.BytesReceived(), limit + BUFFER);
+            } else {
+                EXPECT_EQ(request.Error(), "");
+                EXPECT_EQ(std::string(collector->bytes.begin(), collector->bytes.end()), "arrived");
+                EXPECT_EQ(request.FinalAddress(), server.Origin() + "/final");
+                EXPECT_LE(request.BytesReceived(), 2 * BUFFER + 7)
+                    << "a redirect's body is read no further than it takes";
+            }
+            EXPECT_GT(request.BytesReceived(), 0) << "the redirect's body counts";
+        }
+    }
+}
+
+TEST(WebRequest, TwentyRedirectsAreFollowedAndTheTwentyFirstRefused) {
+    for (const int redirects : {20, 21}) {
+        SCOPED_TRACE(testing::Message() << redirects << " redirects");
+        const TlsServer server([&](const TlsServer::Request& request) -> TlsServer::Reply {
+            const int hop = std::stoi(request.target.substr(std::string_view("/hop/").size()));
+            if (hop == redirects)
+                return {.body = "arrived"};
+            return {.status = 302, .headers = {{"Location", fmt::format("/hop/{}", hop + 1)}}, .body = "moved"};
+        });
+        server.Trust();
+        WebRequest request(server.Origin() + "/hop/0");
+        request.FollowRedirects();
+        Exchange(request);
+        EXPECT_EQ(server.Received().size(), 21U);
+        if (redirects == 20) {
+            EXPECT_EQ(request.Error(), "");
+            EXPECT_EQ(request.Text(), "arrived");
+            EXPECT_EQ(request.FinalAddress(), server.Origin() + "/hop/20");
+        } else {
+            EXPECT_TRUE(request.IsNetworkError());
+            EXPECT_EQ(request.Error(), server.Origin() + "/hop/0 leads past the 20 redirects that are followed");
+            EXPECT_EQ(request.Text(), "");
+        }
+    }
+}
+
+TEST(WebRequest, EveryHopKeepsToHttpsAndItsMethodBodyAndHeadersAsBrowsersDo) {
+    SilentServer plain;
+    const TlsServer server(
+        [&](const TlsServer::Request& request) -> TlsServer::Reply {
+            if (request.target.starts_with("/to/"))
+                return {.status = std::stoi(request.target.substr(4, 3)),
+                        .headers = {{"Location", request.target.substr(8)}}};
+            return Echo(request);
+        },
+        "127.0.0.1,localhost");
+    server.Trust();
+    const std::string port = server.Origin().substr(server.Origin().rfind(':'));
+
+    WebRequest kept(server.Origin() + "/to/302/" + plain.Origin() + "/plain");
+    kept.FollowRedirects();
+    kept.KeepToHttps();
+    Exchange(kept);
+    EXPECT_TRUE(kept.IsNetworkError());
+    EXPECT_EQ(kept.Error(), plain.Origin() + "/plain is not over HTTPS, which the request keeps to");
+    EXPECT_FALSE(plain.HasWaitingConnection()) << "nothing sent over http";
+
+    for (const auto& [status, method, body] :
+         {std::tuple(301, "GET", ""), std::tuple(302, "GET", ""), std::tuple(303, "GET", ""),
+          std::tuple(307, "POST", "posted"), std::tuple(308, "POST", "posted")}) {
+        SCOPED_TRACE(testing::Message() << status);
+        // To the same server under another name: another origin.
+        WebRequest posted(fmt::format("{}/to/{}/https://localhost{}/landed", server.Origin(), status, port));
+        posted.SetPostBody(Bytes{'p', 'o', 's', 't', 'e', 'd'});
+        posted.SetRequestHeader("Content-Type", "text/plain");
+        posted.SetRequestHeader("Authorization", "Bearer secret");
+        posted.SetRequestHeader("X-Kept", "1");
+        posted.FollowRedirects();
+        Exchange(posted);
+        EXPECT_EQ(posted.Error(), "");
+        EXPECT_EQ(posted.FinalAddress(), "https://localhost" + port + "/landed");
+        const TlsServer::Request landed = server.Received().back();
+        EXPECT_EQ(landed.target, "/landed");
+        EXPECT_EQ(landed.method, method);
+        EXPECT_EQ(landed.body, body);
+        EXPECT_EQ(landed.headers.contains("Content-Type"), std::string_view(method) == "POST");
+        EXPECT_FALSE(landed.headers.contains("Authorization")) << "not to another origin";
+        EXPECT_EQ(landed.headers.at("X-Kept"), "1");
+        EXPECT_EQ(server.Received().at(server.Received().size() - 2).headers.at("Authorization"), "Bearer secret");
+    }
 }
 
 } // namespace

@@ -69,6 +69,8 @@ void CharaScheduleTimeSimulate::CalcSimulate(int64_t fromTime, int64_t toTime, F
     const int64_t b = DaySec(toTime);
     const int64_t from = a == 0 ? -1 : a;
     const int64_t dayBase = fromTime != 0 ? fromTime - from : toTime - b;
+    // A character without a day (none was drawn for it yet) has no slots to replay: it is passed over, so that it
+    // neither stops the replay of the others nor loses their moves, and still takes the to-time below.
     int count = 0;
     for (int i = 0; i < m_EntryCharaNum; ++i) {
         if (refresh) {
@@ -124,6 +126,8 @@ bool CharaScheduleTimeSimulate::CalcSimulate2(int64_t nowTimeBase, int64_t nextT
         const bool isReserved = entry && entry->IsReservedReCreateSchedule();
         const auto day = chara.GetScheduleList();
         if (!day) {
+            // Nothing to catch up without a day, and the others still are. It takes the next time, but no change
+            // time, which would have no day to count from.
             chara.SetScheduleTime(nextTimeBase);
             continue;
         }

@@ -15,6 +15,7 @@ public:
     /// Destroys the cells.
     void Destroy();
     void AddItem(const Ref<ScrollItemData>& data);
+    const std::vector<Ref<ScrollItemData>>& GetDataList() const { return m_DataList; }
     void RemoveAll();
     /// Redraws the shown cells.
     void ForceApply();
