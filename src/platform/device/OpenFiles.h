@@ -14,8 +14,8 @@ inline constexpr int SAVE_FILES = 4;
 inline constexpr int SOUND_FILES = 16;
 /// The fonts that the text opens as it needs them, the main one and its fallback in each weight.
 inline constexpr int FONT_FILES = 4;
-/// The game's own requests to its server and the bundles that it downloads, a few at once, each with its socket and
-/// what its name's lookup holds until it ends (a socket pair's end and a socket to the name server).
+/// The game's own requests to its server and the bundles that it downloads, a few at once, each with its socket and,
+/// until its name is found, a socket to each name server asked (three at most).
 inline constexpr int GAME_REQUEST_FILES = 16;
 /// One page process as it starts: the game's pair of sockets, and in the child, before the program replaces it,
 /// `/dev/null` and a copy of each end moved past the first three. For two panes, one shown and one closing.

@@ -20,8 +20,8 @@ public:
     /// game's descriptors (`FILES_EACH` each) however many pictures on however many hosts they name. Browsers keep 6
     /// at once to one server; the rest of a long page's pictures follow as places free up.
     static constexpr size_t MAX_IN_FLIGHT = 16;
-    /// What one transfer holds at most while it runs: its socket, and while its name is looked up a pair of sockets and
-    /// one to the name server.
+    /// What one transfer holds at most while it runs: its socket, and while its name is looked up a socket to each name
+    /// server asked, three at most.
     static constexpr int FILES_EACH = 4;
 
     enum class Kind { Page, Part };

@@ -406,31 +406,44 @@ TEST_F(WebViewTest, WithNoThreadToBeHadAPageIsRefusedWithItsReasonAndTheGameGoes
     EXPECT_THAT(said, testing::HasSubstr("the ended process true reaped true"));
 }
 
-TEST_F(WebViewTest, APageOfThreeHundredPicturesThatNeverComeOpenedAndClosedTwelveTimesLeavesPagesAndSavesWhole) {
+TEST_F(WebViewTest, APageOfThreeHundredPicturesOnNamesNeverFoundOpenedAndClosedTwelveTimesLeavesPagesAndSavesWhole) {
     constexpr size_t PICTURES = 300;
     constexpr int OPENINGS = 12;
-    const LoopbackServer pictures;
-    const LoopbackServer site({{"/pictures", PageOfPictures(pictures.Origin(), "p", PICTURES)},
-                               {"/fair", R"(<p style="background: #f4e8d0">お知らせ</p>)"}});
+    // A name server that takes every query and never answers, as any page's author can name hosts under.
+    const int nameServer = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof local;
+    ASSERT_EQ(bind(nameServer, reinterpret_cast<sockaddr*>(&local), size), 0);
+    getsockname(nameServer, reinterpret_cast<sockaddr*>(&local), &size);
+    WebRequest::SetNameServers(fmt::format("127.0.0.1:{}", ntohs(local.sin_port)));
+    std::string page = R"(<div style="height: 40px; background: #f4e8d0"></div>)";
+    for (size_t i = 0; i < PICTURES; ++i) {
+        page += fmt::format(R"(<img src="http://picture{}.never.test/{}.png">)", i, i);
+    }
+    const LoopbackServer site({{"/pictures", page}, {"/fair", R"(<p style="background: #f4e8d0">お知らせ</p>)"}});
     WebView::ReplaceNetwork({});
     // The usual limit, under which the game had run out of descriptors by the eighth opening.
     const SoftLimit limit(1024);
     CapturedLog log;
+    // Counted once the network's thread runs, with what it holds for the whole run.
+    WebRequest first(site.Origin() + "/fair");
+    first.Send();
+    ASSERT_TRUE(WaitInTime([&] { return first.IsDone(); }));
     const int before = OpenFiles::CountOpen();
     size_t most = 0;
     for (int opening = 0; opening < OPENINGS; ++opening) {
         SCOPED_TRACE(fmt::format("opening {}", opening + 1));
-        const size_t asked = pictures.Held().size();
         const Handle<WebView> pane = Open(site.Origin() + "/pictures");
         ASSERT_TRUE(RunUntilInTime([&] {
             most = std::max(most, PageTransfer::InFlight());
-            return pane->TakenItems() > 0 && pictures.Held().size() >= asked + PageTransfer::MAX_IN_FLIGHT;
-        })) << "the page is shown and its pictures asked for";
+            return pane->TakenItems() > 0 && PageTransfer::InFlight() >= PageTransfer::MAX_IN_FLIGHT;
+        })) << "the page is shown and its pictures' names looked up";
         pane->GetNode()->Destroy();
         RunFrames(1);
     }
     EXPECT_EQ(most, PageTransfer::MAX_IN_FLIGHT);
-    EXPECT_LE(pictures.MostHeldAtOnce(), PageTransfer::MAX_IN_FLIGHT);
 
     const Handle<WebView> fair = Open(site.Origin() + "/fair");
     ASSERT_TRUE(RunUntilInTime([&] { return !fair->IsLoading(); }));
@@ -441,5 +454,8 @@ TEST_F(WebViewTest, APageOfThreeHundredPicturesThatNeverComeOpenedAndClosedTwelv
     EXPECT_EQ(Files::ReadText(save), "saved");
     EXPECT_FALSE(log.Has("power cut")) << log.Text();
     EXPECT_FALSE(log.Has("cannot start")) << log.Text();
-    EXPECT_LE(OpenFiles::CountOpen(), before + static_cast<int>(PageTransfer::MAX_IN_FLIGHT));
+    EXPECT_FALSE(log.Has("Too many open files")) << log.Text();
+    // The closed panes' lookups went with them.
+    EXPECT_LE(OpenFiles::CountOpen(), before);
+    close(nameServer);
 }
