@@ -137,22 +137,25 @@ struct TlsServer::State {
     std::vector<Request> received;
 };
 
-TlsServer::TlsServer(std::function<Reply(const Request&)> answer, const std::string& address)
-    : m_State(std::make_unique<State>()) {
-    // A client that refuses the certificate hangs up while the server is still writing.
-    std::signal(SIGPIPE, SIG_IGN);
-
+int ListenOnLoopback(int listener, int waiting) {
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof local;
     auto* generic = reinterpret_cast<sockaddr*>(&local);
-    if (bind(m_State->listener, generic, size) != 0 || listen(m_State->listener, MAX_WAITING) != 0) {
+    if (bind(listener, generic, size) != 0 || listen(listener, waiting) != 0) {
         throw std::runtime_error("Cannot listen on the loopback interface");
     }
-    getsockname(m_State->listener, generic, &size);
+    getsockname(listener, generic, &size);
+    return ntohs(local.sin_port);
+}
 
-    m_State->port = ntohs(local.sin_port);
+TlsServer::TlsServer(std::function<Reply(const Request&)> answer, const std::string& address)
+    : m_State(std::make_unique<State>()) {
+    // A client that refuses the certificate hangs up while the server is still writing.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    m_State->port = ListenOnLoopback(m_State->listener, MAX_WAITING);
     m_State->answer = std::move(answer);
     InstallCertificate(m_State->context, address, m_State->certificatePath);
     m_State->thread = std::thread(&State::Serve, m_State.get());

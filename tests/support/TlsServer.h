@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+/// Binds a listening socket to a free port of the loopback interface and listens on it, with this many connections
+/// waiting at most; gives the port, or throws.
+int ListenOnLoopback(int listener, int waiting);
+
 /// An HTTPS server on the loopback interface, with a self-signed certificate made for this one run.
 class TlsServer {
 public:

@@ -7,6 +7,7 @@
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/device/LinuxServices.h"
+#include "platform/device/OpenFiles.h"
 #include "platform/device/SettingsStore.h"
 
 #include <pwd.h>
@@ -96,6 +97,8 @@ DeviceSetup DeviceSetup::ForThisMachine() {
 }
 
 void Device::Install(DeviceSetup setup) {
+    // The one place where the game, once at its start, takes the open files that the system lets it have.
+    OpenFiles::RaiseLimit();
     s_Device.reset();
     for (const std::string& folder : {setup.dataFolder, setup.cacheFolder}) {
         if (!Files::CreateFolder(folder))

@@ -29,7 +29,8 @@ struct DeviceSetup {
 class Device {
 public:
     /// Saves the previous device's settings, then creates the folders and reads the settings and the config file.
-    /// No other thread may be using the device meanwhile.
+    /// The game's start: it raises the limit of open files too (`OpenFiles::RaiseLimit`). No other thread may be using
+    /// the device meanwhile.
     static void Install(DeviceSetup setup);
     static const DeviceSetup& Setup();
 

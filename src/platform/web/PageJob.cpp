@@ -1,11 +1,13 @@
 #include "platform/web/PageJob.h"
 
+#include "platform/device/OpenFiles.h"
 #include "platform/render/Texture.h"
 #include "platform/web/PageFormat.h"
 
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <ranges>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -97,15 +99,57 @@ struct Launching {
     _exit(EXIT_FAILURE);
 }
 
+/// Processes killed whose reaping no thread could be started for: the jobs that follow reap those that have ended, as
+/// they start and as they are asked whether they are done.
+struct Unreaped {
+    std::mutex mutex;
+    std::vector<pid_t> processes;
+};
+
+Unreaped& Left() {
+    static Unreaped* const left = new Unreaped;
+    return *left;
+}
+
+void ReapLeft() {
+    Unreaped& left = Left();
+    const std::scoped_lock lock(left.mutex);
+    std::erase_if(left.processes, [](pid_t process) {
+        int status = 0;
+        return waitpid(process, &status, WNOHANG) != 0;
+    });
+}
+
 /// Kills the process and reaps it on a thread of its own: the system takes a while to take back the memory of a
-/// process that has filled its share, tens of milliseconds, and no frame waits for that.
+/// process that has filled its share, tens of milliseconds, and no frame waits for that. A system out of threads
+/// leaves it to the jobs that follow.
 void KillAndReap(pid_t process) {
     kill(process, SIGKILL);
-    std::thread([process] {
-        int status = 0;
-        while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
+    try {
+        std::thread([process] {
+            int status = 0;
+            while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        Unreaped& left = Left();
+        const std::scoped_lock lock(left.mutex);
+        left.processes.push_back(process);
+    }
+}
+
+/// Writes the request, blocking, as the process reads it, and ends once all is written or the process has gone.
+void WriteRequest(int socket, const Bytes& request) {
+    ByteView left = request;
+    while (!left.empty()) {
+        const ssize_t sent = send(socket, left.data(), left.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return;
+        left = left.subspan(static_cast<size_t>(sent));
+    }
+    shutdown(socket, SHUT_WR);
 }
 
 } // namespace
@@ -177,9 +221,31 @@ std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
                                         request.size(), PageBounds::MAX_REQUEST_BYTES)});
         return job;
     }
+    ReapLeft();
+    // Short of descriptors, the page waits for none: it is refused, and what must never lack them, a save, still has
+    // them.
+    if (const Status room =
+            OpenFiles::Allow("the page process", OpenFiles::PAGE_PROCESS_FILES, OpenFiles::KEPT_FROM_PAGE_PROCESSES);
+        !room) {
+        job->Finish(Failure{room.Error()});
+        return job;
+    }
     int sockets[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
         job->Finish(Failure{fmt::format("the page process cannot be given its input: {}", std::strerror(errno))});
+        return job;
+    }
+    exchange.socket = sockets[0];
+    // The writer first, before there is a process to end: a system out of threads or of memory for one refuses the
+    // page here, and the game goes on.
+    try {
+        exchange.writer =
+            std::thread([socket = sockets[0], request = std::move(request)] { WriteRequest(socket, request); });
+    } catch (const std::system_error& error) {
+        close(sockets[1]);
+        job->Finish(Failure{fmt::format("the page process cannot be given its page: no thread can be started to write "
+                                        "it ({})",
+                                        error.what())});
         return job;
     }
 
@@ -213,7 +279,6 @@ std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
     const int failed = process < 0 ? errno : launching.error;
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     close(sockets[1]);
-    exchange.socket = sockets[0];
     if (failed != 0) {
         if (process > 0)
             KillAndReap(process);
@@ -221,28 +286,25 @@ std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
         return job;
     }
     job->m_Process = process;
-    // Held once, so that a large answer is never copied as it grows; only what arrives takes memory.
-    exchange.answer.reserve(PageBounds::MAX_ANSWER_BYTES + READ_PIECE);
+    // Held once, so that a large answer is never copied as it grows; only what arrives takes memory. A game out of
+    // address space refuses the page.
+    try {
+        exchange.answer.reserve(PageBounds::MAX_ANSWER_BYTES + READ_PIECE);
+    } catch (const std::bad_alloc&) {
+        job->Stop();
+        job->Finish(Failure{fmt::format("the page process's answer cannot be given the {} bytes that it may take",
+                                        PageBounds::MAX_ANSWER_BYTES)});
+        return job;
+    }
     exchange.allowed = s_Launch->deadline;
     exchange.deadline = std::chrono::steady_clock::now() + exchange.allowed;
-    exchange.writer = std::thread([socket = exchange.socket, request = std::move(request)] {
-        ByteView left = request;
-        while (!left.empty()) {
-            const ssize_t sent = send(socket, left.data(), left.size(), MSG_NOSIGNAL);
-            if (sent < 0 && errno == EINTR)
-                continue;
-            if (sent <= 0)
-                return;
-            left = left.subspan(static_cast<size_t>(sent));
-        }
-        shutdown(socket, SHUT_WR);
-    });
     return job;
 }
 
 bool PageJob::IsDone() {
     if (m_IsDone)
         return true;
+    ReapLeft();
     Exchange& exchange = *m_Exchange;
     if (!exchange.Receive()) {
         Stop();

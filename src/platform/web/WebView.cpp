@@ -17,6 +17,7 @@
 #include "platform/web/HtmlPage.h"
 #include "platform/web/PageFormat.h"
 #include "platform/web/PageJob.h"
+#include "platform/web/PageTransfer.h"
 #include "platform/web/WebRequest.h"
 
 #include <atomic>
@@ -221,26 +222,37 @@ private:
 /// for what the job is doing at most, and the job's end ends its process.
 class WebView::Laying {
 public:
-    explicit Laying(PageInput input)
-        : m_Thread([this, input = std::move(input)](const std::stop_token& stop) mutable {
-              m_Job = PageJob::Start(std::move(input));
-              while (!stop.stop_requested() && !m_Job->IsDone()) {
-                  std::this_thread::sleep_for(JOB_POLL);
-              }
-              m_IsDone = true;
-          }) {}
+    /// A thread that the system cannot start, out of threads or memory, fails the page and not the game.
+    explicit Laying(PageInput input) {
+        try {
+            m_Thread = std::jthread([this, input = std::move(input)](const std::stop_token& stop) mutable {
+                m_Job = PageJob::Start(std::move(input));
+                while (!stop.stop_requested() && !m_Job->IsDone()) {
+                    std::this_thread::sleep_for(JOB_POLL);
+                }
+                m_IsDone = true;
+            });
+        } catch (const std::system_error& error) {
+            m_Failure = fmt::format("the page cannot be laid out: no thread can be started for it ({})", error.what());
+            m_IsDone = true;
+        }
+    }
 
     bool IsDone() const { return m_IsDone; }
     /// Once it is done.
     Result<LaidOutPage> Take() {
+        if (!m_Failure.empty()) {
+            return Failure{m_Failure};
+        }
         m_Thread.join();
         return m_Job->Take();
     }
 
 private:
     std::unique_ptr<PageJob> m_Job;
+    std::string m_Failure;
     std::atomic<bool> m_IsDone = false;
-    /// Last: it starts once the rest is made, and ends before the rest goes.
+    /// Last: it ends before the rest goes.
     std::jthread m_Thread;
 };
 
@@ -376,16 +388,18 @@ WebView::Download& WebView::Fetch(const std::string& address, Kind kind) {
         }
     } else if (m_Downloads.size() <= MAX_DOWNLOADS) {
         download->received = std::make_shared<CappedBody>(kind, m_Budget);
-        download->request = std::make_unique<WebRequest>(address);
-        download->request->SetTimeout(TIMEOUT_SECONDS);
-        download->request->FollowRedirects();
+        auto request = std::make_unique<WebRequest>(address);
+        request->SetTimeout(TIMEOUT_SECONDS);
+        request->FollowRedirects();
         // What an HTTPS page refers to comes over HTTPS alone, at every hop, as browsers keep it; the page itself
         // follows its redirects to either scheme. The page is judged by where it came from after them: one asked for
         // over http that lands on https is an HTTPS page.
         if (kind != Kind::Page && IsSecure(m_FinalAddress))
-            download->request->KeepToHttps();
-        download->request->SetDownloadHandler(download->received);
-        download->request->Send();
+            request->KeepToHttps();
+        request->SetDownloadHandler(download->received);
+        // Sent when the pages' transfers together leave room for it.
+        download->transfer = std::make_unique<PageTransfer>(
+            std::move(request), kind == Kind::Page ? PageTransfer::Kind::Page : PageTransfer::Kind::Part);
         m_IsStale = true;
     }
     return *download;
@@ -394,23 +408,23 @@ WebView::Download& WebView::Fetch(const std::string& address, Kind kind) {
 bool WebView::IsDownloading() {
     bool isAnyLeft = false;
     for (const auto& [address, download] : m_Downloads) {
-        if (download->request && download->request->IsDone()) {
-            const auto request = std::move(download->request);
+        if (download->transfer && download->transfer->IsDone()) {
+            const auto transfer = std::move(download->transfer);
             const auto received = std::move(download->received);
-            received->TakeRedirected(request->BytesReceived());
-            if (const std::string& why = received->Refusal().empty() ? request->Error() : received->Refusal();
+            received->TakeRedirected(transfer->Request().BytesReceived());
+            if (const std::string why = received->Refusal().empty() ? transfer->Error() : received->Refusal();
                 !why.empty()) {
                 // As for a refused one: the page, the file when it is not the page, and the reason.
                 Log::Warning("{}: {}", address == m_Address ? address : m_Address + ": " + address, why);
             }
-            download->body = request->Error().empty() && received->Refusal().empty()
+            download->body = transfer->Error().empty() && received->Refusal().empty()
                                  ? std::optional(received->TakeBytes())
                                  : std::nullopt;
             if (address == m_Address) {
-                m_FinalAddress = request->FinalAddress();
+                m_FinalAddress = transfer->Request().FinalAddress();
             }
         }
-        isAnyLeft |= download->request != nullptr;
+        isAnyLeft |= download->transfer != nullptr;
     }
     return isAnyLeft;
 }
@@ -461,6 +475,8 @@ std::optional<std::string> WebView::Read(const std::string& address, Kind kind) 
 
 void WebView::Update() {
     FitPane();
+    // What waits, this pane's or another's, as the transfers of every pane have ended.
+    PageTransfer::SendWaiting();
     if (m_IsStale && !IsDownloading()) {
         m_IsStale = false;
         StartJob();
@@ -468,9 +484,12 @@ void WebView::Update() {
     if (m_Laying && m_Laying->IsDone()) {
         Result<LaidOutPage> page = std::exchange(m_Laying, nullptr)->Take();
         if (!page) {
-            // A page that cannot be laid out shows nothing; its owner is not told.
+            // The page's fault, or the system's: its owner is not told. A new address that cannot be laid out shows
+            // nothing; a page shown that cannot be laid out again with what it lacked goes on showing as it was.
             Log::Warning("{}: {}", m_Address, page.Error());
-            Show(std::make_unique<LaidOutPage>());
+            if (m_IsLeaving || !m_Page) {
+                Show(std::make_unique<LaidOutPage>());
+            }
         } else {
             for (const std::string& warning : page->warnings) {
                 Log::Warning("{}: {}", m_Address, warning);

@@ -2,8 +2,8 @@
 
 #include "platform/ui/events/PointerHandlers.h"
 
+class PageTransfer;
 class ScrollRect;
-class WebRequest;
 struct LaidOutPage;
 
 /// A browser pane above everything else on the screen. It shows a page from an http(s) address, a "file://" one in the
@@ -48,7 +48,8 @@ private:
     class Laying;
     /// The page itself, or something that it refers to.
     struct Download {
-        std::unique_ptr<WebRequest> request;
+        /// None once it has ended.
+        std::unique_ptr<PageTransfer> transfer;
         std::shared_ptr<CappedBody> received;
         std::optional<std::string> body;
     };

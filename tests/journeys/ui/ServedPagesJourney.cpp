@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/web/PageJob.h"
+#include "platform/web/PageTransfer.h"
 #include "platform/web/WebView.h"
 #include "support/DrawWatch.h"
 #include "support/Drawing.h"
@@ -114,16 +115,7 @@ std::string Repeated(std::string_view piece, int count) {
 class SilentServer {
 public:
     SilentServer() {
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof local;
-        auto* generic = reinterpret_cast<sockaddr*>(&local);
-        if (bind(m_Listener, generic, size) != 0 || listen(m_Listener, MAX_WAITING) != 0) {
-            throw std::runtime_error("Cannot listen on the loopback interface");
-        }
-        getsockname(m_Listener, generic, &size);
-        m_Port = ntohs(local.sin_port);
+        m_Port = ListenOnLoopback(m_Listener, MAX_WAITING);
         m_Thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
     }
     ~SilentServer() {
@@ -175,16 +167,7 @@ class PlainServer {
 public:
     explicit PlainServer(std::map<std::string, std::string> bodies, std::map<std::string, std::string> redirects = {})
         : m_Bodies(std::move(bodies)), m_Redirects(std::move(redirects)) {
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof local;
-        auto* generic = reinterpret_cast<sockaddr*>(&local);
-        if (bind(m_Listener, generic, size) != 0 || listen(m_Listener, MAX_WAITING) != 0) {
-            throw std::runtime_error("Cannot listen on the loopback interface");
-        }
-        getsockname(m_Listener, generic, &size);
-        m_Port = ntohs(local.sin_port);
+        m_Port = ListenOnLoopback(m_Listener, MAX_WAITING);
         m_Thread = std::thread([this] { Serve(); });
     }
     ~PlainServer() {
@@ -359,8 +342,10 @@ TEST_F(ServedPagesJourney, APageOfPicturesAtAServerThatNeverAnswersHoldsNoFrame)
     site.TrustWithTheSystems();
     WebView::ReplaceNetwork({});
     root.WebView()->Open("お知らせ", site.Origin() + "/pictures");
-    ExpectLight(Watch(game, "every picture's greeting",
-                      [&] { return game.ShowsText("絵だより") && silent.Greeted() == PICTURES; }));
+    // As many as the pages' transfers may have under way at once; the rest wait for them.
+    constexpr int UNDER_WAY = std::min<int>(PICTURES, PageTransfer::MAX_IN_FLIGHT);
+    ExpectLight(Watch(game, "the greetings of the pictures under way",
+                      [&] { return game.ShowsText("絵だより") && silent.Greeted() == UNDER_WAY; }));
 }
 
 TEST_F(ServedPagesJourney, AStyleSheetOrAPicturePastItsLimitOrPastWhatThePageHasLeftIsRefusedAndNamed) {

@@ -5,6 +5,7 @@
 #include "platform/device/KeyStore.h"
 #include "platform/device/LinuxServices.h"
 #include "platform/device/NotificationService.h"
+#include "platform/device/OpenFiles.h"
 #include "platform/device/PurchaseService.h"
 #include "platform/device/ReadTally.h"
 #include "platform/device/SettingsStore.h"
@@ -16,6 +17,8 @@
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <thread>
@@ -180,6 +183,21 @@ TEST(Device, ItsOwnFilesThatClaimHalfAGigabyteAreRefusedFromTheirSize) {
     EXPECT_EQ(Files::ReadText(folder + "/device-id"), id);
     ASSERT_TRUE(key);
     EXPECT_EQ(key->size(), KeyStore::MaxKeyBytes + 1) << "of no length that a key has";
+}
+
+TEST(Device, ItsInstallAtTheGamesStartRaisesTheLimitOfOpenFilesToTheMostThatTheSystemAllows) {
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit usual = before;
+    usual.rlim_cur = std::min<rlim_t>(1024, before.rlim_max / 2);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &usual), 0);
+    ASSERT_EQ(OpenFiles::Limit(), static_cast<int>(usual.rlim_cur));
+    TestDevice::Restart();
+    rlimit after{};
+    getrlimit(RLIMIT_NOFILE, &after);
+    EXPECT_EQ(after.rlim_cur, before.rlim_max);
+    EXPECT_EQ(after.rlim_max, before.rlim_max) << "the most that the system allows stays as it was";
+    setrlimit(RLIMIT_NOFILE, &before);
 }
 
 TEST(Device, ConfigOverridesOnlyTheNamesThatItLists) {

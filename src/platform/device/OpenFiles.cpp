@@ -1,0 +1,46 @@
+#include "platform/device/OpenFiles.h"
+
+#include <dirent.h>
+#include <sys/resource.h>
+
+#include <cstring>
+
+void OpenFiles::RaiseLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
+        return;
+    const rlim_t before = limit.rlim_cur;
+    limit.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+        Log::Warning("The limit of open files stays at {}: the system refused {} ({})", before, limit.rlim_max,
+                     std::strerror(errno));
+}
+
+int OpenFiles::Limit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur > static_cast<rlim_t>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(limit.rlim_cur);
+}
+
+int OpenFiles::CountOpen() {
+    DIR* folder = opendir("/proc/self/fd");
+    if (!folder)
+        return 0;
+    int count = 0;
+    while (const dirent* entry = readdir(folder))
+        count += entry->d_name[0] != '.';
+    closedir(folder);
+    // The listing's own.
+    return count - 1;
+}
+
+Status OpenFiles::Allow(std::string_view what, int needed, int kept, std::optional<int> open) {
+    const int limit = Limit();
+    const int held = open ? *open : CountOpen();
+    if (held + needed <= limit - kept)
+        return {};
+    return Failure{fmt::format("{} cannot start: the game holds {} open files of the {} that it may, and keeps the "
+                               "last {} for saves, sound and pages",
+                               what, held, limit, kept)};
+}

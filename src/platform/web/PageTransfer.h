@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class WebRequest;
+
+/// One download of a page's: the page itself, or a style sheet or picture that it refers to. It is sent once there is a
+/// place for it among the transfers of every page together, shown or closing, and the descriptors to spare; until then
+/// it waits in line, the pages themselves ahead of what they refer to. Dropping it drops the request, or its place in
+/// line, so that the queued downloads of a closed page never start.
+///
+/// The game's own requests to its server are `WebRequest`s of their own, outside this line: none of them ever waits
+/// behind a page's pictures.
+class PageTransfer {
+public:
+    /// Transfers in flight for all pages together. The largest page that the game shows, the server's notice, refers
+    /// to three pictures, and a page may ask for 63 files: 16 lets that notice, its style sheet and the page itself all
+    /// come at once while another pane's are still on their way, and keeps what pages hold to a bounded share of the
+    /// game's descriptors (`FILES_EACH` each) however many pictures on however many hosts they name. Browsers keep 6
+    /// at once to one server; the rest of a long page's pictures follow as places free up.
+    static constexpr size_t MAX_IN_FLIGHT = 16;
+    /// What one transfer holds at most while it runs: its socket, and while its name is looked up a socket to each name
+    /// server asked, three at most.
+    static constexpr int FILES_EACH = 4;
+
+    enum class Kind { Page, Part };
+
+    /// Takes a request made and not sent, and sends it at once when there is a place for it.
+    PageTransfer(std::unique_ptr<WebRequest> request, Kind kind);
+    ~PageTransfer();
+
+    PageTransfer(const PageTransfer&) = delete;
+    PageTransfer& operator=(const PageTransfer&) = delete;
+
+    /// Whether it has ended, or been refused. Never waits.
+    bool IsDone() const;
+    /// Empty on success: the request's own error, or why it could not be sent.
+    std::string Error() const;
+    /// The request, for what it received once it is done.
+    const WebRequest& Request() const;
+
+    /// Sends what waits, in its order, as places free up: once a frame from each pane.
+    static void SendWaiting();
+    static size_t InFlight();
+    static size_t Waiting();
+
+    /// Its place in the line, which holds it weakly.
+    struct Queued;
+
+private:
+    /// The line holds it weakly: it leaves the line with this transfer.
+    std::shared_ptr<Queued> m_Queued;
+};

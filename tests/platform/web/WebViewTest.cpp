@@ -1,0 +1,461 @@
+// What pages may take of the game: transfers in flight for every pane together, the descriptors kept for saves and the
+// page process, and threads that the system may refuse. And a page shown that cannot be laid out again.
+#include "platform/web/WebView.h"
+
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
+#include "platform/device/OpenFiles.h"
+#include "platform/web/PageJob.h"
+#include "platform/web/PageProcess.h"
+#include "platform/web/PageTransfer.h"
+#include "platform/web/WebRequest.h"
+#include "support/Drawing.h"
+#include "support/RealThreads.h"
+#include "support/TlsServer.h"
+#include "support/WorldTest.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+/// A plain HTTP server on the loopback interface. It answers each target that it has a body for, and holds every other
+/// request unanswered, as a server that has stopped does, noting its target.
+class LoopbackServer {
+public:
+    explicit LoopbackServer(std::map<std::string, std::string> bodies = {}) : m_Bodies(std::move(bodies)) {
+        m_Port = ListenOnLoopback(m_Listener, MAX_WAITING);
+        m_Thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    }
+    ~LoopbackServer() {
+        m_Thread.request_stop();
+        m_Thread.join();
+        for (const Client& client : m_Clients) {
+            close(client.socket);
+        }
+        close(m_Listener);
+    }
+
+    std::string Origin() const { return fmt::format("http://127.0.0.1:{}", m_Port); }
+    /// The targets asked for and held, in the order that they came.
+    std::vector<std::string> Held() const {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Held;
+    }
+    /// The most requests that it held at once, each on its connection until the client let go of it.
+    size_t MostHeldAtOnce() const { return m_MostHeld; }
+    size_t HeldUnder(std::string_view prefix) const {
+        const std::vector<std::string> held = Held();
+        return std::ranges::count_if(held, [&](const std::string& target) { return target.starts_with(prefix); });
+    }
+
+private:
+    static constexpr int MAX_WAITING = 128;
+
+    struct Client {
+        int socket;
+        std::string request;
+        bool isHeld = false;
+    };
+
+    void Serve(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            std::vector<pollfd> watched{{.fd = m_Listener, .events = POLLIN}};
+            for (const Client& client : m_Clients) {
+                watched.push_back({.fd = client.socket, .events = POLLIN});
+            }
+            if (poll(watched.data(), watched.size(), 10) <= 0) {
+                continue;
+            }
+            for (size_t at = 1; at < watched.size(); ++at) {
+                if (watched[at].revents & (POLLIN | POLLHUP | POLLERR)) {
+                    Read(m_Clients[at - 1]);
+                }
+            }
+            std::erase_if(m_Clients, [](const Client& client) { return client.socket < 0; });
+            if (watched[0].revents & POLLIN) {
+                if (const int client = accept(m_Listener, nullptr, nullptr); client >= 0) {
+                    m_Clients.push_back({.socket = client});
+                }
+            }
+        }
+    }
+
+    void Read(Client& client) {
+        char piece[4096];
+        const ssize_t got = read(client.socket, piece, sizeof piece);
+        if (got <= 0) {
+            m_HeldNow -= client.isHeld;
+            close(std::exchange(client.socket, -1));
+            return;
+        }
+        if (client.isHeld) {
+            return;
+        }
+        client.request.append(piece, static_cast<size_t>(got));
+        if (!Strings::Contains(client.request, "\r\n\r\n")) {
+            return;
+        }
+        std::istringstream line(client.request);
+        std::string method, target;
+        line >> method >> target;
+        const auto found = m_Bodies.find(target);
+        if (found == m_Bodies.end()) {
+            const std::scoped_lock lock(m_Mutex);
+            m_Held.push_back(target);
+            client.isHeld = true;
+            m_MostHeld = std::max<size_t>(m_MostHeld, ++m_HeldNow);
+            return;
+        }
+        const std::string reply = fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                                              found->second.size(), found->second);
+        (void)!write(client.socket, reply.data(), reply.size());
+        close(std::exchange(client.socket, -1));
+    }
+
+    const std::map<std::string, std::string> m_Bodies;
+    int m_Listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int m_Port = 0;
+    std::vector<Client> m_Clients;
+    mutable std::mutex m_Mutex;
+    std::vector<std::string> m_Held;
+    size_t m_HeldNow = 0;
+    std::atomic<size_t> m_MostHeld = 0;
+    std::jthread m_Thread;
+};
+
+/// A page of boxes and pictures, each picture at `origin` under `folder`.
+std::string PageOfPictures(const std::string& origin, std::string_view folder, size_t pictures) {
+    std::string page = R"(<div style="height: 40px; background: #f4e8d0"></div>)";
+    for (size_t i = 0; i < pictures; ++i) {
+        page += fmt::format(R"(<img src="{}/{}/{}.png">)", origin, folder, i);
+    }
+    return page;
+}
+
+/// The soft limit of open files, for as long as it lives.
+class SoftLimit {
+public:
+    explicit SoftLimit(rlim_t files) {
+        getrlimit(RLIMIT_NOFILE, &m_Before);
+        rlimit lower = m_Before;
+        lower.rlim_cur = std::min(files, m_Before.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &lower);
+    }
+    ~SoftLimit() { setrlimit(RLIMIT_NOFILE, &m_Before); }
+
+private:
+    rlimit m_Before{};
+};
+
+/// Descriptors held open, as name lookups left behind hold them, until all but `free` of the limit are taken.
+class HeldFiles {
+public:
+    explicit HeldFiles(int free) {
+        while (OpenFiles::Limit() - OpenFiles::CountOpen() > free) {
+            m_Files.push_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
+        }
+    }
+    ~HeldFiles() {
+        for (const int file : m_Files) {
+            close(file);
+        }
+    }
+
+private:
+    std::vector<int> m_Files;
+};
+
+class WebViewTest : public testing::Test {
+protected:
+    void TearDown() override {
+        PageJob::ReplaceLaunch({}, PageJob::DEADLINE);
+        for (const Handle<WebView>& pane : panes) {
+            if (pane) {
+                pane->GetNode()->Destroy();
+            }
+        }
+        RunFrames(2);
+        EXPECT_EQ(PageTransfer::InFlight() + PageTransfer::Waiting(), 0u) << "a closed pane's transfers all go";
+    }
+
+    Handle<WebView> Open(const std::string& address) {
+        const Handle<WebView> pane = panes.emplace_back(WebView::Create({}));
+        pane->LoadURL(address);
+        return pane;
+    }
+
+    std::vector<Handle<WebView>> panes;
+};
+
+} // namespace
+
+TEST_F(WebViewTest, APageWhoseNewLayoutFailsGoesOnShowingAsItWasAndTheFailureIsLogged) {
+    const Bytes dot = OneBitPng(8);
+    WebView::ReplaceNetwork([&](const std::string& address) -> std::optional<std::string> {
+        if (address.ends_with(".png")) {
+            return std::string(dot.begin(), dot.end());
+        }
+        return R"(<p style="background: #f4e8d0">お知らせ</p><img src="dot.png">)";
+    });
+    CapturedLog log;
+    const Handle<WebView> pane = Open("https://news.example/today");
+    // Shown first without its picture; laid out again with it, in a process that crashes.
+    ASSERT_TRUE(RunUntilInTime([&] { return pane->TakenItems() > 0; }));
+    const size_t shown = pane->TakenItems();
+    PageJob::ReplaceLaunch({"--crash"}, PageJob::DEADLINE);
+    ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading(); }));
+    EXPECT_EQ(pane->TakenItems(), shown) << "the page shown stays shown";
+    EXPECT_TRUE(log.Has("https://news.example/today: the page process stopped on signal")) << log.Text();
+}
+
+TEST_F(WebViewTest, ThePanesTransfersTogetherKeepToTheirBoundAndAClosedPanesQueuedOnesNeverStart) {
+    constexpr size_t PICTURES = 12;
+    const std::vector<std::string> names{"a", "b", "c"};
+    static_assert(3 * PICTURES > PageTransfer::MAX_IN_FLIGHT + PICTURES);
+    const LoopbackServer pictures;
+    std::map<std::string, std::string> pages;
+    for (const std::string& name : names) {
+        pages["/" + name] = PageOfPictures(pictures.Origin(), name, PICTURES);
+    }
+    const LoopbackServer site(pages);
+    WebView::ReplaceNetwork({});
+    for (const std::string& name : names) {
+        Open(site.Origin() + "/" + name);
+    }
+    size_t mostInFlight = 0;
+    const auto count = [&] { mostInFlight = std::max(mostInFlight, PageTransfer::InFlight()); };
+    ASSERT_TRUE(RunUntilInTime([&] {
+        count();
+        // Every picture asked for or waiting.
+        return pictures.Held().size() >= PageTransfer::MAX_IN_FLIGHT &&
+               pictures.Held().size() + PageTransfer::Waiting() == names.size() * PICTURES;
+    }));
+    for (int frame = 0; frame < 10; ++frame, RunFrames(1)) {
+        count();
+    }
+    EXPECT_EQ(mostInFlight, PageTransfer::MAX_IN_FLIGHT);
+    EXPECT_EQ(pictures.Held().size(), PageTransfer::MAX_IN_FLIGHT) << "no more than the bound were asked for";
+
+    // The pane with the fewest pictures under way, and some waiting, closes, and then the one with the most: what they
+    // had under way makes room for the last one's, which all start, and none of the first one's that waited is ever
+    // asked for, though there is room for them.
+    const auto heldUnder = [&](size_t pane) { return pictures.HeldUnder("/" + names[pane]); };
+    std::vector<size_t> order{0, 1, 2};
+    std::ranges::stable_sort(order, {}, heldUnder);
+    const auto [first, last, most] = std::tuple(order[0], order[1], order[2]);
+    const size_t itsOwn = heldUnder(first);
+    ASSERT_LT(itsOwn, PICTURES);
+    ASSERT_GT(heldUnder(most), 0u);
+    panes[first]->GetNode()->Destroy();
+    RunFrames(1);
+    panes[most]->GetNode()->Destroy();
+    ASSERT_TRUE(RunUntilInTime([&] {
+        count();
+        return heldUnder(last) == PICTURES;
+    }));
+    for (int frame = 0; frame < 10; ++frame, RunFrames(1)) {
+        count();
+    }
+    EXPECT_EQ(mostInFlight, PageTransfer::MAX_IN_FLIGHT);
+    EXPECT_EQ(PageTransfer::InFlight(), PICTURES) << "the last pane's pictures are all under way";
+    EXPECT_EQ(PageTransfer::Waiting(), 0u);
+    EXPECT_EQ(heldUnder(first), itsOwn) << "the closed pane's waiting pictures never start";
+}
+
+TEST_F(WebViewTest, AGameRequestGoesAtOnceWhilePagesPicturesFillEveryPlace) {
+    constexpr size_t PICTURES = 40;
+    const LoopbackServer pictures;
+    const LoopbackServer site({{"/page", PageOfPictures(pictures.Origin(), "p", PICTURES)}, {"/game", "{}"}});
+    WebView::ReplaceNetwork({});
+    Open(site.Origin() + "/page");
+    Open(site.Origin() + "/page");
+    ASSERT_TRUE(RunUntilInTime([&] {
+        return pictures.Held().size() >= PageTransfer::MAX_IN_FLIGHT &&
+               pictures.Held().size() + PageTransfer::Waiting() == 2 * PICTURES;
+    }));
+    ASSERT_EQ(pictures.Held().size(), PageTransfer::MAX_IN_FLIGHT);
+    const size_t waiting = PageTransfer::Waiting();
+
+    WebRequest request(site.Origin() + "/game");
+    request.Send();
+    ASSERT_TRUE(RunUntilInTime([&] { return request.IsDone(); }));
+    EXPECT_EQ(request.Error(), "");
+    EXPECT_EQ(request.Text(), "{}");
+    EXPECT_EQ(PageTransfer::InFlight(), PageTransfer::MAX_IN_FLIGHT) << "the pages' pictures are all still under way";
+    EXPECT_EQ(PageTransfer::Waiting(), waiting);
+}
+
+TEST_F(WebViewTest, ShortOfDescriptorsPagesAreRefusedWithTheReasonAndASaveAndItsFolderSyncStillSucceed) {
+    constexpr size_t PICTURES = 8;
+    const LoopbackServer pictures;
+    const std::string page = Device::DataFolder() + "/notice.html";
+    ASSERT_TRUE(Files::WriteText(page, PageOfPictures(pictures.Origin(), "p", PICTURES)));
+    WebView::ReplaceNetwork({});
+    struct Case {
+        std::string_view what;
+        /// What is left free of the limit.
+        int free;
+        std::string_view refusal;
+        bool isShown;
+    };
+    for (const auto& [what, free, refusal, isShown] : {
+             Case{"within what pages' transfers keep", OpenFiles::KEPT_FROM_PAGE_TRANSFERS - 1,
+                  "the transfer cannot start: the game holds", true},
+             Case{"within what page processes keep", OpenFiles::KEPT_FROM_PAGE_PROCESSES - 1,
+                  "the page process cannot start: the game holds", false},
+         }) {
+        SCOPED_TRACE(what);
+        CapturedLog log;
+        const SoftLimit limit(static_cast<rlim_t>(OpenFiles::CountOpen() + 256));
+        const HeldFiles held(free);
+        const Handle<WebView> pane = Open("file://" + page);
+        ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading() || !pictures.Held().empty(); }));
+        EXPECT_EQ(pane->TakenItems() > 0, isShown);
+        EXPECT_TRUE(log.Has(refusal)) << log.Text();
+        EXPECT_EQ(pictures.Held().size(), 0u);
+        EXPECT_EQ(PageTransfer::InFlight(), 0u);
+
+        const std::string save = Device::DataFolder() + "/save.json";
+        ASSERT_TRUE(Files::WriteText(save, what));
+        Files::WaitForWrites();
+        EXPECT_EQ(Files::ReadText(save), std::string(what));
+        EXPECT_FALSE(log.Has("power cut")) << log.Text();
+        EXPECT_FALSE(log.Has("was not saved")) << log.Text();
+        pane->GetNode()->Destroy();
+        RunFrames(2);
+    }
+}
+
+TEST_F(WebViewTest, WithNoThreadToBeHadAPageIsRefusedWithItsReasonAndTheGameGoesOn) {
+    // The address sanitizer maps its own memory as the game runs, which an address space held to what is mapped
+    // would refuse it; the plain build runs this.
+    if (PageProcess::IS_SANITIZED) {
+        GTEST_SKIP() << "an address space held tight leaves the address sanitizer no room";
+    }
+    // Run again, alone, as a game whose address space has no room for another thread's stack.
+    if (std::getenv("TSUDOI_WITHOUT_THREADS")) {
+        WebView::ReplaceNetwork([](const std::string&) -> std::optional<std::string> { return "<p>お知らせ</p>"; });
+        const Handle<WebView> pane = panes.emplace_back(WebView::Create({}));
+        RunFrames(1);
+        CapturedLog log;
+        // A page process that runs as the threads run out, and is ended then.
+        PageJob::ReplaceLaunch({"--hang"}, std::chrono::minutes(1));
+        std::unique_ptr<PageJob> hanging =
+            PageJob::Start({.address = "https://news.example/hang", .html = "<p>x", .viewSize = {100, 100}});
+        const int hangingProcess = hanging->ProcessId();
+        PageJob::ReplaceLaunch({}, PageJob::DEADLINE);
+        rlimit before{};
+        getrlimit(RLIMIT_AS, &before);
+        std::ifstream status("/proc/self/status");
+        size_t mapped = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmSize:")) {
+                mapped = std::stoull(line.substr(line.find_first_of("0123456789"))) * 1024;
+            }
+        }
+        rlimit tight = before;
+        tight.rlim_cur = mapped + (size_t{2} << 20);
+        setrlimit(RLIMIT_AS, &tight);
+        const std::unique_ptr<PageJob> job =
+            PageJob::Start({.address = "https://news.example/job", .html = "<p>x", .viewSize = {100, 100}});
+        const bool isJobDone = job->IsDone();
+        const Result<LaidOutPage> refused = job->Take();
+        pane->LoadURL("https://news.example/first");
+        RunFrames(3);
+        const bool isPaneLoading = pane->IsLoading();
+        // Last, as the stack of a thread that ends is kept for the next.
+        hanging.reset();
+        setrlimit(RLIMIT_AS, &before);
+        fmt::print("job {}: {}\n", isJobDone, refused ? "laid out" : refused.Error());
+        fmt::print("pane loading {}: {}\n", isPaneLoading, Strings::Replace(log.Text(), "\n", " | "));
+        pane->LoadURL("https://news.example/second");
+        fmt::print("shown after {}\n", RunUntilInTime([&] { return pane->TakenItems() > 0; }));
+        // Reaped by the jobs that come after it; a process that is not reaped still takes its place among them.
+        fmt::print("the ended process {} reaped {}\n", hangingProcess > 0,
+                   kill(hangingProcess, 0) != 0 && errno == ESRCH);
+        std::fflush(stdout);
+        return;
+    }
+    const std::string command =
+        fmt::format("TSUDOI_WITHOUT_THREADS=1 '{}' "
+                    "--gtest_filter=WebViewTest.WithNoThreadToBeHadAPageIsRefusedWithItsReasonAndTheGameGoesOn",
+                    std::filesystem::read_symlink("/proc/self/exe").string());
+    FILE* game = popen(command.c_str(), "r");
+    ASSERT_TRUE(game);
+    std::string said;
+    for (char line[4096]; std::fgets(line, sizeof line, game);) {
+        said += line;
+    }
+    EXPECT_EQ(pclose(game), 0) << said;
+    EXPECT_THAT(said, testing::HasSubstr("job true: the page process cannot be given its page: no thread can be "
+                                         "started to write it"));
+    EXPECT_THAT(said, testing::HasSubstr("pane loading false: https://news.example/first: the page cannot be laid out: "
+                                         "no thread can be started for it"));
+    EXPECT_THAT(said, testing::HasSubstr("shown after true"));
+    EXPECT_THAT(said, testing::HasSubstr("the ended process true reaped true"));
+}
+
+TEST_F(WebViewTest, APageOfThreeHundredPicturesOnNamesNeverFoundOpenedAndClosedTwelveTimesLeavesPagesAndSavesWhole) {
+    constexpr size_t PICTURES = 300;
+    constexpr int OPENINGS = 12;
+    // A name server that takes every query and never answers, as any page's author can name hosts under.
+    const int nameServer = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof local;
+    ASSERT_EQ(bind(nameServer, reinterpret_cast<sockaddr*>(&local), size), 0);
+    getsockname(nameServer, reinterpret_cast<sockaddr*>(&local), &size);
+    WebRequest::SetNameServers(fmt::format("127.0.0.1:{}", ntohs(local.sin_port)));
+    std::string page = R"(<div style="height: 40px; background: #f4e8d0"></div>)";
+    for (size_t i = 0; i < PICTURES; ++i) {
+        page += fmt::format(R"(<img src="http://picture{}.never.test/{}.png">)", i, i);
+    }
+    const LoopbackServer site({{"/pictures", page}, {"/fair", R"(<p style="background: #f4e8d0">お知らせ</p>)"}});
+    WebView::ReplaceNetwork({});
+    // The usual limit, under which the game had run out of descriptors by the eighth opening.
+    const SoftLimit limit(1024);
+    CapturedLog log;
+    // Counted once the network's thread runs, with what it holds for the whole run.
+    WebRequest first(site.Origin() + "/fair");
+    first.Send();
+    ASSERT_TRUE(WaitInTime([&] { return first.IsDone(); }));
+    const int before = OpenFiles::CountOpen();
+    size_t most = 0;
+    for (int opening = 0; opening < OPENINGS; ++opening) {
+        SCOPED_TRACE(fmt::format("opening {}", opening + 1));
+        const Handle<WebView> pane = Open(site.Origin() + "/pictures");
+        ASSERT_TRUE(RunUntilInTime([&] {
+            most = std::max(most, PageTransfer::InFlight());
+            return pane->TakenItems() > 0 && PageTransfer::InFlight() >= PageTransfer::MAX_IN_FLIGHT;
+        })) << "the page is shown and its pictures' names looked up";
+        pane->GetNode()->Destroy();
+        RunFrames(1);
+    }
+    EXPECT_EQ(most, PageTransfer::MAX_IN_FLIGHT);
+
+    const Handle<WebView> fair = Open(site.Origin() + "/fair");
+    ASSERT_TRUE(RunUntilInTime([&] { return !fair->IsLoading(); }));
+    EXPECT_GT(fair->TakenItems(), 0u) << "a fair page of another address shows, from a page process that starts";
+    const std::string save = Device::DataFolder() + "/save.json";
+    ASSERT_TRUE(Files::WriteText(save, "saved"));
+    Files::WaitForWrites();
+    EXPECT_EQ(Files::ReadText(save), "saved");
+    EXPECT_FALSE(log.Has("power cut")) << log.Text();
+    EXPECT_FALSE(log.Has("cannot start")) << log.Text();
+    EXPECT_FALSE(log.Has("Too many open files")) << log.Text();
+    // The closed panes' lookups went with them.
+    EXPECT_LE(OpenFiles::CountOpen(), before);
+    close(nameServer);
+}
