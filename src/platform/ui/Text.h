@@ -83,7 +83,7 @@ private:
                       GlyphLease& glyphs) const;
     /// Whether an effect on its node reshapes it, and so counts on a quad for every code point.
     bool IsReshaped() const;
-    /// Where the quads of its present layout are made, in the node's plane: none for all of them.
+    /// Where the quads of the layout that it draws are made, in the node's plane: none for all of them.
     std::optional<Rect> AreaToMake(Vector2 origin, float outline);
 
     std::string m_Text;
