@@ -382,6 +382,26 @@ TEST_F(CanvasDrawing, AFrameLaysOutTextsWithinItsBudgetAndOneThatWaitsDrawsItsLa
     EXPECT_EQ(drawFrame(), "WWw") << "the third shows what it said before, never nothing";
     EXPECT_EQ(drawFrame(), "WWW");
     EXPECT_EQ(counts.Most().charactersLaidOut, 2 * std::ssize(squares) / 3);
+
+    // A text that waits and is then hidden holds back no other: the second, changed once beside the first that changes
+    // every frame, comes within two frames. Which text shows in a column, by the middle of its first square.
+    const std::string hollow = "□" + squares.substr(std::size("■") - 1);
+    const auto isFilled = [](const Texture& screen, int i) { return screen.GetPixel(Column(i).x + 5, 93).r > 0.5f; };
+    for (const auto& text : columns)
+        text->SetText(hollow);
+    EXPECT_EQ(drawFrame(), "WWW");
+    columns[2]->GetNode()->SetActive(false);
+    columns[1]->SetText(squares);
+    int waited = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        const bool filled = frame % 2 == 0;
+        columns[0]->SetText(filled ? squares : hollow);
+        const auto screen = DrawFrame();
+        EXPECT_EQ(isFilled(*screen, 0), filled) << "the first is laid out in every frame";
+        waited += !isFilled(*screen, 1);
+    }
+    EXPECT_LE(waited, 2) << "frames that the second waited";
+    columns[2]->GetNode()->SetActive(true);
     // What is read of a text is laid out at once, whatever the frame's budget.
     columns[2]->SetText(squares + "■");
     EXPECT_EQ(columns[2]->GetLayout().Characters().size(), TextLayout::MOST_CHARACTERS);
