@@ -116,6 +116,15 @@ int TextLayout::MostSizesTried(const TextStyle& style) {
     return steps == 0 ? 1 : 2 + std::bit_width(static_cast<unsigned>(steps - 1));
 }
 
+int64_t TextLayout::MostWork(std::string_view text, const TextStyle& style) {
+    // A layout places one character for each of the first MOST_CHARACTERS code points, or fewer where a cut leaves a
+    // cluster out.
+    int64_t codes = 0;
+    for (size_t offset = 0; offset < text.size() && codes < static_cast<int64_t>(MOST_CHARACTERS); ++codes)
+        Utf8::Next(text, offset);
+    return codes * MostSizesTried(style);
+}
+
 // The size taken is the largest of those below the full size, a point apart down to the smallest, that fits; where
 // none does, the smallest. A larger size never takes fewer lines nor narrower ones, so that overflowing grows with the
 // size, and the size is found by bisection: after the full size and the smallest, log2 of the number of sizes trials,

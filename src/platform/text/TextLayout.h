@@ -49,6 +49,9 @@ public:
 
     /// How many times a text of this style may be arranged at most: once, or a few sizes for one that shrinks.
     static int MostSizesTried(const TextStyle& style);
+    /// The most characters that laying out `text` in `style` places, each size tried counting again: what DrawTally
+    /// counts of it at worst. It reads no more than MOST_CHARACTERS code points of the text.
+    static int64_t MostWork(std::string_view text, const TextStyle& style);
 
     /// One for each code point of the text, blanks and markup included, up to MOST_CHARACTERS.
     const std::vector<PlacedCharacter>& Characters() const { return m_Characters; }

@@ -16,31 +16,41 @@ namespace {
 constexpr float ITALIC_SLANT = 0.2f;
 constexpr int MOST_ATTEMPTS = 3;
 
-/// What the texts drawn in a frame may lay out, in characters, each size that a text may try counting again, and what
-/// the frame's measures of texts laid out included: two texts at their bound, some twenty times what a screen of the
-/// game's own lays out at once. A text that would pass it waits for the next frame, where one text that waited is laid
-/// out whatever it costs, so that every text is drawn in the end; the game's short texts, which fit beside a long
-/// one, do not wait for it.
+/// What the texts drawn in a frame may lay out, in characters placed, each size that a text tries counting again and
+/// the measures of texts that the frame's layout took included: two texts at their bound, some twenty times what a
+/// screen of the game's own lays out at once. Texts are laid out while the frame has laid out less, and one text that
+/// waited is laid out in every frame whatever it costs; the others wait, drawing their last layout meanwhile. The rule
+/// is at Text::WaitsForLayout.
 constexpr int64_t FRAME_BUDGET = 2 * TextLayout::MOST_CHARACTERS;
 
-/// What the frame that runs has laid out, for its budget. Outside a frame, as a screenshot draws, every text is laid
-/// out when it is drawn.
+/// The most work of a text of the game's own that is never held back: a label, a counter, a button's words or a line
+/// of a message, at each size that it may try. Any text sent from outside waits its turn however short.
+constexpr int64_t SHORT_TEXT = 512;
+
+/// A text that waits for a frame to lay it out.
+struct WaitingText {
+    Handle<Text> text;
+    /// The last frame that drew it.
+    uint64_t drawnIn = 0;
+};
+
+/// What the frame that runs has laid out, for its budget, and the texts that wait. Outside a frame, as a screenshot
+/// draws, every text is laid out when it is drawn.
 struct FrameLayouts {
     bool isRunning = false;
+    uint64_t frame = 0;
     int64_t laidOutBefore = 0;
-    /// Whether a text that had waited was laid out past the budget.
-    bool isPassed = false;
+    /// In the order that they began to wait, across frames.
+    std::vector<WaitingText> queue;
+    /// The first of the queue as the frame began, laid out in it whatever it costs.
+    Handle<Text> turn;
+    /// Whether the turn's text was drawn in this frame, and so lays out no more in it.
+    bool isTurnTaken = false;
+
+    int64_t LaidOut() const { return DrawTally::SoFar().charactersLaidOut - laidOutBefore; }
 };
 
 PerRun<FrameLayouts> s_Frame;
-
-/// Whether a text that lays out `characters` at most may be laid out now, to be drawn in this frame.
-bool MayLayOut(int64_t characters, bool hasWaited) {
-    FrameLayouts& frame = *s_Frame;
-    if (!frame.isRunning || DrawTally::SoFar().charactersLaidOut - frame.laidOutBefore + characters <= FRAME_BUDGET)
-        return true;
-    return hasWaited && !std::exchange(frame.isPassed, true);
-}
 
 bool Encloses(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
@@ -56,7 +66,16 @@ Rect Reach(const PlacedCharacter& character, Vector2 origin, float outline) {
 } // namespace
 
 EVERY_FRAME_AS(Input, "texts' budget") {
-    *s_Frame = {.isRunning = true, .laidOutBefore = DrawTally::SoFar().charactersLaidOut};
+    FrameLayouts& frame = *s_Frame;
+    frame.isRunning = true;
+    ++frame.frame;
+    frame.laidOutBefore = DrawTally::SoFar().charactersLaidOut;
+    // A text that the last frame did not draw (hidden, disabled or gone) leaves the queue, so that it holds back no
+    // other; drawn again, it waits at the back.
+    std::erase_if(frame.queue,
+                  [&](const WaitingText& waiting) { return !waiting.text || waiting.drawnIn + 1 < frame.frame; });
+    frame.turn = frame.queue.empty() ? Handle<Text>() : frame.queue.front().text;
+    frame.isTurnTaken = false;
 }
 
 EVERY_FRAME_AS(End, "texts' budget") {
@@ -119,6 +138,7 @@ void Text::OnDisable() {
 
 void Text::Invalidate() {
     m_LayoutBox.reset();
+    m_MostWork.reset();
     m_PreferredWidth.reset();
     m_PreferredSizeAtWidth.reset();
     SetMeshDirty();
@@ -147,20 +167,59 @@ bool Text::IsMeshStale() const {
     return m_Atlas != GlyphAtlas::Get().GetTexture() || (m_Glyphs.LacksGlyphs() && GlyphAtlas::Get().HasRoom());
 }
 
+int64_t Text::MostWork() const {
+    if (!m_MostWork)
+        m_MostWork = TextLayout::MostWork(m_Text, Style());
+    return *m_MostWork;
+}
+
+// The frame's rule for the texts that it draws, so that whatever served text asks, a frame lays out less than
+// FRAME_BUDGET and one text's most work, and every text comes within as many frames as there are texts waiting:
+// - Outside a frame (a screenshot) every text is laid out at once, as is what is read of a text (GetLayout, its
+//   preferred size).
+// - The game's own short texts (a label, a counter) are laid out at once and never wait.
+// - Texts wait in a queue in the order that they began to wait, kept across frames. The first of it as the frame
+//   begins is laid out in that frame whatever it costs.
+// - Any other text is laid out while what the frame has laid out, with the most that the first of the queue may still
+//   lay out, is under FRAME_BUDGET, and then counts what its layout really did. It may pass the budget by its own
+//   work, but no further text follows it.
+// - A text that may not be laid out joins the back of the queue, or keeps its place there, and draws its last layout
+//   with its glyphs held meanwhile, so that a text once drawn never shows blank. A text that changes every frame joins
+//   the back again each time that it is laid out, and cannot keep another waiting.
+bool Text::WaitsForLayout(bool needsLayout) {
+    if (!needsLayout && !m_IsWaiting)
+        return false;
+    FrameLayouts& frame = *s_Frame;
+    const Handle<Text> self(this);
+    const bool isTurn = frame.turn == self;
+    const Text* turn = frame.isTurnTaken ? nullptr : frame.turn.Get();
+    frame.isTurnTaken |= isTurn;
+    const bool waits = needsLayout && frame.isRunning && !isTurn && (m_Served || MostWork() > SHORT_TEXT) &&
+                       frame.LaidOut() + (turn ? turn->MostWork() : 0) >= FRAME_BUDGET;
+    const auto place = m_IsWaiting ? std::ranges::find(frame.queue, self, &WaitingText::text) : frame.queue.end();
+    if (!waits) {
+        if (place != frame.queue.end())
+            frame.queue.erase(place);
+        return false;
+    }
+    if (place == frame.queue.end())
+        frame.queue.push_back({.text = self, .drawnIn = frame.frame});
+    else
+        place->drawnIn = frame.frame;
+    return true;
+}
+
 void Text::PopulateMesh(UIMesh& mesh) {
     const auto outline = GetNode()->GetComponent<Outline>();
     const float outlineWidth = outline && outline->IsEnabled() ? outline->Width() : 0;
     const Rect rect = GetNode()->LocalRect();
-    // A text that is not laid out for its rectangle yet and waits for a later frame shows nothing meanwhile, never
-    // what it said before, and holds none of its glyphs.
-    m_IsWaiting = m_LayoutBox != Vector2{rect.width, rect.height} &&
-                  !MayLayOut(std::min<int64_t>(std::ssize(m_Text), TextLayout::MOST_CHARACTERS) *
-                                 TextLayout::MostSizesTried(Style()),
-                             m_IsWaiting);
-    if (m_IsWaiting) {
-        m_Glyphs = GlyphLease();
-        return;
-    }
+    // A text that waits draws the layout that it last made, at its rectangle's corner; one that never made one draws
+    // nothing yet.
+    const bool waits = WaitsForLayout(m_LayoutBox != Vector2{rect.width, rect.height});
+    if (!waits)
+        GetLayout();
+    // The attempts below look at the atlas alone.
+    m_IsWaiting = false;
     // An atlas that fills up halfway through is replaced, and the text begins again in the new one.
     const Vector2 origin{rect.x, rect.Max().y};
     const bool isReshaped = IsReshaped();
@@ -170,7 +229,7 @@ void Text::PopulateMesh(UIMesh& mesh) {
         mesh.Clear();
         // The glyphs of the last mesh are held until this one holds its own.
         GlyphLease glyphs(m_Served);
-        for (const auto& character : GetLayout().Characters()) {
+        for (const auto& character : m_Layout.Characters()) {
             // A hidden character (markup, an invisible one, or one truncated away) has nothing to draw, and gets its
             // empty quad only where an effect counts on one for every code point.
             if (character.hidden && !isReshaped)
@@ -181,6 +240,7 @@ void Text::PopulateMesh(UIMesh& mesh) {
         m_Glyphs = std::move(glyphs);
         DrawTally::AddTextMesh(std::ssize(mesh.vertices) / 4);
     }
+    m_IsWaiting = waits;
 }
 
 bool Text::IsReshaped() const {
@@ -193,7 +253,7 @@ std::optional<Rect> Text::AreaToMake(Vector2 origin, float outline) {
     const std::optional<Rect>& visible = VisibleArea();
     if (!visible)
         return std::nullopt;
-    const auto& characters = GetLayout().Characters();
+    const auto& characters = m_Layout.Characters();
     if (std::ranges::all_of(characters, [&](const PlacedCharacter& character) {
             return character.hidden || Encloses(*visible, Reach(character, origin, outline));
         })) {

@@ -9,8 +9,8 @@
 /// A mesh effect that reshapes it gets one quad for each code point of the text, blanks and markup included. Without
 /// such an effect, the hidden characters (markup, invisible ones, those truncated away) make no quad, and a text that
 /// its canvas shows only in part makes quads for the characters in and near that part alone.
-/// A frame's drawing lays out a bounded number of characters for its texts: a text that would pass it shows nothing
-/// until a later frame lays it out.
+/// A frame's drawing lays out a bounded number of characters for its texts: a text past it waits its turn, in the
+/// order that texts began to wait, and draws its last layout meanwhile. The game's own short texts never wait.
 class Text : public Graphic, public LayoutSource {
     COMPONENT(Text, Graphic);
 
@@ -75,11 +75,15 @@ private:
 
     void Invalidate();
     TextStyle Style() const;
+    /// The most characters that its layout places, each size tried counting again.
+    int64_t MostWork() const;
+    /// Whether it waits for a later frame to lay it out, by the frame's budget.
+    bool WaitsForLayout(bool needsLayout);
     void AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 origin, float outline,
                       GlyphLease& glyphs) const;
     /// Whether an effect on its node reshapes it, and so counts on a quad for every code point.
     bool IsReshaped() const;
-    /// Where the quads are made, in the node's plane: none for all of them.
+    /// Where the quads of the layout that it draws are made, in the node's plane: none for all of them.
     std::optional<Rect> AreaToMake(Vector2 origin, float outline);
 
     std::string m_Text;
@@ -94,8 +98,11 @@ private:
     bool m_Truncate = false;
     bool m_Rich = true;
 
+    /// The last layout made, which a text that waits for a new one keeps drawing.
     TextLayout m_Layout;
+    /// The box that m_Layout was made for, while it is the text's present layout.
     std::optional<Vector2> m_LayoutBox;
+    mutable std::optional<int64_t> m_MostWork;
     std::optional<float> m_PreferredWidth;
     std::optional<Vector2> m_PreferredSizeAtWidth;
     bool m_Served = false;
@@ -104,6 +111,6 @@ private:
     GlyphLease m_Glyphs;
     /// Where its quads were made, when they were not made for every character.
     std::optional<Rect> m_MadeArea;
-    /// Drawn with no quads, since the frame had laid out what it may: it is laid out in a later frame.
+    /// Drawn with its last layout, since the frame had laid out what it may: it is laid out in a later frame.
     bool m_IsWaiting = false;
 };

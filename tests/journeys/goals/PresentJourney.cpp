@@ -454,9 +454,10 @@ TEST_F(PresentJourney, ABoxOfLongMessagesOpensAndScrollsInFramesThatLayOutABound
     }
     // Every cell in view laid its message out, the four of them, ...
     EXPECT_GE(openingTotal, 4 * std::ssize(kanji)) << "characters laid out in the box's opening";
-    // ... one a frame with the short texts beside it, where they all did at once.
-    EXPECT_LE(opening.charactersLaidOut, 2 * TextLayout::MOST_CHARACTERS) << "characters laid out in one frame";
-    EXPECT_LE(scrolling.charactersLaidOut, 2 * TextLayout::MOST_CHARACTERS) << "characters laid out in one frame";
+    // ... a few a frame with the short texts beside them, where they all did at once: the frame's budget of two
+    // texts at their bound, which the last text laid out may pass by its own.
+    EXPECT_LE(opening.charactersLaidOut, 3 * TextLayout::MOST_CHARACTERS) << "characters laid out in one frame";
+    EXPECT_LE(scrolling.charactersLaidOut, 3 * TextLayout::MOST_CHARACTERS) << "characters laid out in one frame";
     EXPECT_TRUE(WithinAFrame(frames.Worst()));
     EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes()));
     EXPECT_GT(Window().Scroll()->GetScrollValue(), 100 * 128.0f) << "scrolled past a hundred cells";

@@ -1,3 +1,4 @@
+#include "platform/animation/Tween.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
@@ -65,6 +66,29 @@ protected:
             count += Letter(screen->GetPixel(i % screen->Width(), i / screen->Width())) == letter;
         }
         return count;
+    }
+
+    /// The place of the `i`th of a few columns side by side, as tall as the screen.
+    static Rect Column(int i) { return {5 + 65.0f * i, 0, 60, 100}; }
+
+    /// Runs a frame and draws it, and gives what the player sees.
+    static Ref<Texture> DrawFrame() {
+        World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        return GlTarget::OfScreen().ReadPixels();
+    }
+
+    /// Whether the white ink of a text shows anywhere in `area` of `screen`.
+    static bool IsInked(const Texture& screen, const Rect& area) { return RightmostInk(screen, area) >= 0; }
+
+    /// The last column of `area` in which white ink shows, or -1.
+    static int RightmostInk(const Texture& screen, const Rect& area) {
+        for (int x = static_cast<int>(area.Max().x) - 1; x >= static_cast<int>(area.x); --x) {
+            for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
+                if (screen.GetPixel(x, y).r > 0.5f)
+                    return x;
+            }
+        }
+        return -1;
     }
 
     /// One pixel for each colour, side by side.
@@ -324,33 +348,29 @@ TEST_F(CanvasDrawing, ALongTextMakesQuadsNearWhatItsMaskShowsAndMakesThemAgainWh
     EXPECT_LT(text->GetMesh().vertices.size(), 4u * 9 * 20);
 }
 
-TEST_F(CanvasDrawing, AFrameLaysOutNewTextsWithinItsBudgetAndTheRestShowNothingUntilTheNext) {
+TEST_F(CanvasDrawing, AFrameLaysOutTextsWithinItsBudgetAndOneThatWaitsDrawsItsLastLayoutMeanwhile) {
     constexpr int COLUMNS = 3;
-    constexpr int WIDTH = 60, GAP = 5;
     std::vector<Handle<Text>> columns;
     for (int i = 0; i < COLUMNS; ++i) {
-        const auto text = MakeRect(root, {GAP + (WIDTH + GAP) * i * 1.0f, 0, WIDTH, 100})->AddComponent<Text>();
+        const auto text = MakeRect(root, Column(i))->AddComponent<Text>();
         text->SetFontSize(10);
         text->SetAlignment(Alignment::TopLeft);
         text->SetText("■");
         columns.push_back(text);
     }
-    // Which columns the frame just drawn shows ink in, as the player sees it.
+    // For each column as the player sees it: '.' blank, 'w' the one square at its top, 'W' squares down to its foot.
     const auto drawFrame = [] {
-        World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
-        const Ref<Texture> screen = GlTarget::OfScreen().ReadPixels();
+        const auto screen = DrawFrame();
         std::string inked;
-        for (int column = 0; column < COLUMNS; ++column) {
-            bool isInked = false;
-            for (int y = 0; y < screen->Height() && !isInked; ++y) {
-                for (int x = GAP + (WIDTH + GAP) * column; x < (WIDTH + GAP) * (column + 1) && !isInked; ++x)
-                    isInked = Letter(screen->GetPixel(x, y)) == 'W';
-            }
-            inked += isInked ? 'W' : '.';
+        for (int i = 0; i < COLUMNS; ++i) {
+            const Rect column = Column(i);
+            inked += IsInked(*screen, {column.x, 0, column.width, 20})    ? 'W'
+                     : IsInked(*screen, {column.x, 80, column.width, 20}) ? 'w'
+                                                                          : '.';
         }
         return inked;
     };
-    EXPECT_EQ(drawFrame(), "WWW");
+    EXPECT_EQ(drawFrame(), "www");
 
     // Each a text at its bound, of which a frame lays out two.
     std::string squares;
@@ -359,12 +379,194 @@ TEST_F(CanvasDrawing, AFrameLaysOutNewTextsWithinItsBudgetAndTheRestShowNothingU
     const DrawWatch counts;
     for (const auto& text : columns)
         text->SetText(squares);
-    EXPECT_EQ(drawFrame(), "WW.") << "the third shows nothing, not what it said before";
+    EXPECT_EQ(drawFrame(), "WWw") << "the third shows what it said before, never nothing";
     EXPECT_EQ(drawFrame(), "WWW");
     EXPECT_EQ(counts.Most().charactersLaidOut, 2 * std::ssize(squares) / 3);
+
+    // A text that waits and is then hidden holds back no other: the second, changed once beside the first that changes
+    // every frame, comes within two frames. Which text shows in a column, by the middle of its first square.
+    const std::string hollow = "□" + squares.substr(std::size("■") - 1);
+    const auto isFilled = [](const Texture& screen, int i) { return screen.GetPixel(Column(i).x + 5, 93).r > 0.5f; };
+    for (const auto& text : columns)
+        text->SetText(hollow);
+    EXPECT_EQ(drawFrame(), "WWW");
+    columns[2]->GetNode()->SetActive(false);
+    columns[1]->SetText(squares);
+    int waited = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        const bool filled = frame % 2 == 0;
+        columns[0]->SetText(filled ? squares : hollow);
+        const auto screen = DrawFrame();
+        EXPECT_EQ(isFilled(*screen, 0), filled) << "the first is laid out in every frame";
+        waited += !isFilled(*screen, 1);
+    }
+    EXPECT_LE(waited, 2) << "frames that the second waited";
+    columns[2]->GetNode()->SetActive(true);
     // What is read of a text is laid out at once, whatever the frame's budget.
     columns[2]->SetText(squares + "■");
     EXPECT_EQ(columns[2]->GetLayout().Characters().size(), TextLayout::MOST_CHARACTERS);
+}
+
+TEST_F(CanvasDrawing, ATextBehindTwoThatChangeEveryFrameIsDrawnWithinTwoFrames) {
+    // Columns that reach far below the screen, in which 3,000 kanji fit at 14 points: each layout tries six sizes,
+    // 18,000 characters, more than a frame's budget, so that a frame lays out one of them.
+    constexpr float TALL = 14000;
+    const auto makeColumn = [&](int i) {
+        const Rect place = Column(i);
+        const auto text = MakeRect(root, {place.x, place.Max().y - TALL, place.width, TALL})->AddComponent<Text>();
+        text->SetServed(true);
+        text->SetAlignment(Alignment::TopLeft);
+        text->SetMinFontSize(10);
+        return text;
+    };
+    const std::u32string kanji = Kanji(3000);
+    const std::array versions{Utf8::Encode(kanji), Utf8::Encode(U"乙" + kanji.substr(1))};
+    const std::array changing{makeColumn(0), makeColumn(1)};
+    std::array<bool, 2> wereDrawn{};
+    int frame = 0;
+    const DrawWatch counts;
+    const auto drawFrame = [&] {
+        for (int i = 0; i < 2; ++i)
+            changing[i]->SetText(versions[(frame + i) % 2]);
+        ++frame;
+        const auto screen = DrawFrame();
+        for (int i = 0; i < 2; ++i) {
+            const bool isInked = IsInked(*screen, Column(i));
+            EXPECT_TRUE(isInked || !wereDrawn[i]) << "column " << i << " blank again in frame " << frame;
+            wereDrawn[i] |= isInked;
+        }
+        return screen;
+    };
+    for (int i = 0; i < 6; ++i)
+        drawFrame();
+    EXPECT_EQ(wereDrawn, (std::array{true, true}));
+
+    const auto behind = makeColumn(2);
+    behind->SetText(Utf8::Encode(kanji));
+    int waited = 0;
+    while (waited < 10 && !IsInked(*drawFrame(), Column(2)))
+        ++waited;
+    EXPECT_LE(waited, 2) << "frames that it waited, behind the two";
+    EXPECT_LE(counts.Most().charactersLaidOut, 2 * static_cast<int64_t>(TextLayout::MOST_CHARACTERS) + 6 * 3000);
+}
+
+TEST_F(CanvasDrawing, TheGamesOwnLabelThatChangesEveryFrameIsNeverHeldBack) {
+    // Three served texts of 8,000 kanji, which a frame lays out before the label, and a countdown of the game's own.
+    std::vector<Handle<Text>> pages;
+    for (int i = 0; i < 3; ++i) {
+        const Rect column = Column(i);
+        const auto text = MakeRect(root, {column.x, 30, column.width, 70})->AddComponent<Text>();
+        text->SetServed(true);
+        text->SetFontSize(10);
+        text->SetAlignment(Alignment::TopLeft);
+        text->SetTruncate(true);
+        pages.push_back(text);
+    }
+    constexpr Rect LABEL{5, 0, 190, 30};
+    const auto label = MakeRect(root, LABEL)->AddComponent<Text>();
+    label->SetFontSize(20);
+    label->SetAlignment(Alignment::Left);
+    const std::array countdown{"残り時間 10:00", "残り時間 9:59"};
+    // Where each of its texts ends, as the player sees it.
+    std::array<int, 2> ends{};
+    for (int i = 0; i < 2; ++i) {
+        label->SetText(countdown[i]);
+        ends[i] = RightmostInk(*DrawFrame(), LABEL);
+    }
+    ASSERT_GT(ends[0], ends[1] + 4);
+
+    const std::u32string kanji = Kanji(8000);
+    const std::array versions{Utf8::Encode(kanji), Utf8::Encode(U"乙" + kanji.substr(1))};
+    std::vector<bool> wereDrawn(pages.size());
+    for (int frame = 0; frame < 12; ++frame) {
+        for (int i = 0; i < 3; ++i)
+            pages[i]->SetText(versions[(frame + i) % 2]);
+        label->SetText(countdown[frame % 2]);
+        const auto screen = DrawFrame();
+        EXPECT_EQ(RightmostInk(*screen, LABEL), ends[frame % 2]) << "frame " << frame;
+        for (int i = 0; i < 3; ++i) {
+            const bool isInked = IsInked(*screen, {Column(i).x, 30, Column(i).width, 70});
+            EXPECT_TRUE(isInked || !wereDrawn[i]) << "page " << i << " blank again in frame " << frame;
+            wereDrawn[i] = wereDrawn[i] || isInked;
+        }
+    }
+}
+
+TEST_F(CanvasDrawing, FortyCellsOfLongTextsThatShrinkToFitAreAllDrawnWithinEightFrames) {
+    // 2,700 kanji overflow a cell even at the smallest size, which they are laid out at once, at it.
+    constexpr int CELLS = 40, ACROSS = 8;
+    const auto cellAt = [](int i) { return Rect{25.0f * (i % ACROSS), 20.0f * (i / ACROSS), 25, 20}; };
+    const std::string kanji = Utf8::Encode(Kanji(2700));
+    for (int i = 0; i < CELLS; ++i) {
+        const auto text = MakeRect(root, cellAt(i))->AddComponent<Text>();
+        text->SetServed(true);
+        text->SetAlignment(Alignment::TopLeft);
+        text->SetMinFontSize(10);
+        text->SetTruncate(true);
+        text->SetText(kanji);
+    }
+    const DrawWatch counts;
+    std::vector<bool> drawn(CELLS);
+    int frames = 0;
+    while (frames < 20 && std::ranges::count(drawn, true) < CELLS) {
+        const auto screen = DrawFrame();
+        ++frames;
+        for (int i = 0; i < CELLS; ++i) {
+            const bool isInked = IsInked(*screen, cellAt(i));
+            EXPECT_TRUE(isInked || !drawn[i]) << "cell " << i << " blank again in frame " << frames;
+            drawn[i] = drawn[i] || isInked;
+        }
+    }
+    EXPECT_EQ(std::ranges::count(drawn, true), CELLS);
+    EXPECT_LE(frames, 8);
+    EXPECT_LT(counts.Most().charactersLaidOut, 2 * static_cast<int64_t>(TextLayout::MOST_CHARACTERS) + 2700);
+}
+
+TEST_F(CanvasDrawing, ATextInAPanelThatATweenScalesInIsNeverBlankOnceDrawn) {
+    // Two served texts at their bound that change every frame take the frame's budget, as a page does.
+    std::string squares;
+    for (size_t i = 0; i < TextLayout::MOST_CHARACTERS; ++i)
+        squares += "■";
+    const std::array versions{squares, "□" + squares.substr(std::size("■") - 1)};
+    std::vector<Handle<Text>> pages;
+    for (int i : {0, 2}) {
+        const auto text = MakeRect(root, Column(i))->AddComponent<Text>();
+        text->SetServed(true);
+        text->SetFontSize(10);
+        text->SetAlignment(Alignment::TopLeft);
+        pages.push_back(text);
+    }
+    // Between them a panel grows and scales in, with a served comment across it: its rectangle changes every frame.
+    constexpr int TWEEN_FRAMES = 20;
+    const auto panel = MakeRect(root, {70, 10, 60, 80}, "Panel");
+    panel->SetLocalScale({0.5f, 0.5f, 1});
+    Tween::ScaleTo(panel, Vector3::One(), {.time = TWEEN_FRAMES * FRAME_SECONDS});
+    Tween::ValueTo(
+        panel, 0.5f, 1, Unowned([&](float share) {
+            panel->SetOffsets(Vector2{100 - 30 * share, 50 - 40 * share}, Vector2{100 + 30 * share, 50 + 40 * share});
+        }),
+        {.time = TWEEN_FRAMES * FRAME_SECONDS});
+    const auto comment = Node::Create("Comment", panel)->AddComponent<Text>();
+    comment->GetNode()->SetAnchors({0, 0}, {1, 1});
+    comment->GetNode()->SetOffsets({}, {});
+    comment->SetServed(true);
+    comment->SetAlignment(Alignment::TopLeft);
+    comment->SetMinFontSize(10);
+    comment->SetTruncate(true);
+    comment->SetText(Utf8::Encode(Kanji(300)));
+
+    // Its middle stays inside the panel however small.
+    constexpr Rect MIDDLE{95, 45, 10, 10};
+    int firstDrawn = -1;
+    for (int frame = 0; frame < TWEEN_FRAMES + 5; ++frame) {
+        for (size_t i = 0; i < pages.size(); ++i)
+            pages[i]->SetText(versions[(frame + i) % 2]);
+        const bool isInked = IsInked(*DrawFrame(), MIDDLE);
+        if (firstDrawn < 0 && isInked)
+            firstDrawn = frame;
+        EXPECT_TRUE(isInked || firstDrawn < 0) << "blank again in frame " << frame;
+    }
+    EXPECT_EQ(firstDrawn, 1) << "it waits a frame behind the two";
 }
 
 TEST_F(CanvasDrawing, TextIsAsSharpInAScaledCanvasAndBetweenPixels) {
