@@ -38,6 +38,7 @@ constexpr std::u32string_view PAIRED = U"―—…‥";
 /// end.
 constexpr std::u32string_view WITH_NUMBERS = U"×★☆¥￥$＄#＃+＋-－−%％‰/.,:";
 
+/// The theme's body size; a line is n of them wide, for n from NARROWEST to WIDEST.
 constexpr float SIZE = 26;
 constexpr int NARROWEST = 6;
 constexpr int WIDEST = 30;
