@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Strings.h"
+#include "platform/text/Unicode.h"
 
 namespace {
 
@@ -105,4 +106,22 @@ std::vector<StyledCharacter> ParseText(std::string_view text, const StyledCharac
         character.hidden = i < markupEnd;
     }
     return characters;
+}
+
+std::string_view FirstCharacters(std::string_view text, size_t most, bool rich) {
+    const std::string_view kept = Unicode::FirstCodePoints(text, most);
+    if (!rich || kept.size() == text.size())
+        return kept;
+    // A tag is all ASCII and opens no more than LONGEST_TAG + 1 code points before a cut that splits it.
+    const size_t open = kept.rfind('<');
+    if (open == std::string_view::npos || kept.size() - open > LONGEST_TAG + 1)
+        return kept;
+    const std::string tag = TagAt(Utf8::Decode(text.substr(open, LONGEST_TAG + 2)));
+    if (tag.empty() || open + tag.size() + 2 <= kept.size() || !OpenTags(StyledCharacter{}).Apply(tag))
+        return kept;
+    size_t before = 0;
+    for (size_t offset = 0; offset < open; ++before)
+        (void)Utf8::Next(text, offset);
+    // Cut again, in case the tag's bracket ends a cluster that began before it.
+    return Unicode::FirstCodePoints(text, before);
 }

@@ -19,3 +19,7 @@ struct StyledCharacter {
 /// apply. Each kind nests by itself, so tags may cross; one left open runs to the end, and a stray closing tag is
 /// dropped. Anything else in angle brackets is ordinary text.
 std::vector<StyledCharacter> ParseText(std::string_view text, const StyledCharacter& plain, bool rich);
+
+/// The start of `text` up to at most `most` code points, cut between clusters (see Unicode::FirstCodePoints). With
+/// `rich`, a tag that the cut would split is left out whole, as a cluster is, so that none of it is drawn as letters.
+std::string_view FirstCharacters(std::string_view text, size_t most, bool rich);

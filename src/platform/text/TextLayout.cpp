@@ -77,11 +77,11 @@ bool SurelyOverflows(const std::vector<StyledCharacter>& source, const TextStyle
 }
 
 /// The text up to its first MOST_CHARACTERS code points, each of which gives one character, cut between the characters
-/// that the player sees.
-std::string_view LaidOut(std::string_view text) {
+/// that the player sees and outside markup.
+std::string_view LaidOut(std::string_view text, bool rich) {
     if (text.size() <= TextLayout::MOST_CHARACTERS)
         return text;
-    return Unicode::FirstCodePoints(text, TextLayout::MOST_CHARACTERS);
+    return FirstCharacters(text, TextLayout::MOST_CHARACTERS, rich);
 }
 
 } // namespace
@@ -91,7 +91,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vector2 bo
     plain.size = style.size;
     plain.bold = style.bold;
     plain.italic = style.italic;
-    const auto source = ParseText(LaidOut(text), plain, style.rich);
+    const auto source = ParseText(LaidOut(text, style.rich), plain, style.rich);
     const auto breaks = style.wrap ? FindBreaks(source) : std::vector<char>(source.size());
 
     const int steps = ShrinkSteps(style);

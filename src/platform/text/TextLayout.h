@@ -39,8 +39,8 @@ class TextLayout {
 public:
     /// A line's height at line spacing 1, in ems.
     static constexpr float LINE_HEIGHT = 1.25f;
-    /// The code points of a text that are laid out; those past it are left out, with the character that it would split
-    /// (see Unicode::FirstCodePoints). Far above any text that the game writes, it bounds the work and memory that a
+    /// The code points of a text that are laid out; those past it are left out, with the character or the tag that it
+    /// would split (see FirstCharacters). Far above any text that the game writes, it bounds the work and memory that a
     /// text sent from outside can take: a screen shows a few thousand.
     static constexpr size_t MOST_CHARACTERS = 8192;
 

@@ -13,12 +13,14 @@ namespace {
 
 constexpr char32_t LAST_CODE_POINT = 0x10FFFF;
 constexpr char32_t REPLACEMENT = U'\uFFFD';
-/// Any kanji, for what breaks as one.
-constexpr char32_t KANJI = U'\u4E00';
-/// The library breaks the fullwidth tilde as a kanji; the game's texts write it as a wave dash, which may not begin a
-/// line.
+/// The game's texts, and texts typed on many systems, write the wave dash as the fullwidth tilde, which the library
+/// breaks as a kanji; as a wave dash it may not begin a line by the strict rules.
 constexpr char32_t FULLWIDTH_TILDE = U'\uFF5E';
 constexpr char32_t WAVE_DASH = U'\u301C';
+/// The library breaks each fullwidth digit as a kanji, so that ×１００ or １００％ would come apart; a number is kept
+/// whole, and with its marks, in either width.
+constexpr char32_t FULLWIDTH_ZERO = U'\uFF10';
+constexpr char32_t FULLWIDTH_NINE = U'\uFF19';
 
 /// A sample of each script whose words the library finds with a dictionary of its own, loaded on first need.
 constexpr std::u32string_view DICTIONARY_SCRIPTS = U"ภาษาไทย ພາສາລາວ ភាសាខ្មែរ မြန်မာဘာသာ";
@@ -49,21 +51,33 @@ int LineClassOf(char32_t code) {
     return u_getIntPropertyValue(static_cast<UChar32>(AsScalar(code)), UCHAR_LINE_BREAK);
 }
 
+/// What a code point is passed to the line rules as, where Japanese breaks otherwise than the library's rules.
+char32_t ForBreaking(char32_t code, Unicode::LineRules rules) {
+    code = AsScalar(code);
+    if (code >= FULLWIDTH_ZERO && code <= FULLWIDTH_NINE)
+        return U'0' + (code - FULLWIDTH_ZERO);
+    if (rules == Unicode::LineRules::Strict && code == FULLWIDTH_TILDE)
+        return WAVE_DASH;
+    return code;
+}
+
+/// An ellipsis or a two-dot leader, which comes in pairs that stay on one line (……, ‥‥).
 bool IsEllipsis(char32_t code) {
     return LineClassOf(code) == U_LB_INSEPARABLE;
 }
 
-bool IsClosing(char32_t code) {
-    const int kind = LineClassOf(code);
-    return kind == U_LB_CLOSE_PUNCTUATION || kind == U_LB_CLOSE_PARENTHESIS;
-}
-
-/// What a code point is passed to the line rules as, for the Japanese rules that the library leaves to its caller.
-char32_t ForBreaking(char32_t code, Unicode::LineRules rules) {
-    code = AsScalar(code);
-    if (rules == Unicode::LineRules::Strict && code == FULLWIDTH_TILDE)
-        return WAVE_DASH;
-    return LineClassOf(code) == U_LB_AMBIGUOUS ? KANJI : code;
+/// Whether `code`, as the line rules take it, is a Japanese character or a closing mark, after which a line may end
+/// before an ellipsis.
+bool MayEndBeforeEllipsis(char32_t code) {
+    switch (LineClassOf(code)) {
+    case U_LB_IDEOGRAPHIC:
+    case U_LB_CONDITIONAL_JAPANESE_STARTER:
+    case U_LB_NONSTARTER:
+    case U_LB_CLOSE_PUNCTUATION:
+    case U_LB_CLOSE_PARENTHESIS:
+    case U_LB_EXCLAMATION: return true;
+    default: return false;
+    }
 }
 
 std::unique_ptr<icu::BreakIterator> Made(icu::BreakIterator* made, UErrorCode status, const char* what) {
@@ -106,16 +120,17 @@ std::vector<char> Unicode::LineBreaks(std::u32string_view codes, LineRules rules
     std::vector<char> breaks(codes.size());
     if (codes.empty())
         return breaks;
-    const LibraryText text(codes, [rules](char32_t code) { return ForBreaking(code, rules); });
+    const auto forBreaking = [rules](char32_t code) { return ForBreaking(code, rules); };
+    const LibraryText text(codes, forBreaking);
     icu::BreakIterator& lines = LineIterator(rules);
     lines.setText(text.units);
     for (int32_t at = lines.next(); at != icu::BreakIterator::DONE; at = lines.next())
         breaks[static_cast<size_t>(text.codePointAt[static_cast<size_t>(at)]) - 1] = true;
     LetGo(lines);
-    // The library keeps an ellipsis (…, ‥) on the line of whatever it follows; Japanese lets a line end before one
-    // that follows a closing mark (「そう。」……), as the game's texts have always been broken.
+    // The library never lets a line end before an ellipsis. Japanese keeps only the pair together, and lets a line
+    // begin with one that follows a Japanese character or a closing mark: ちょっと | ……待って, 「そう。」 | …….
     for (size_t i = 1; i < codes.size(); ++i) {
-        if (IsEllipsis(codes[i]) && IsClosing(codes[i - 1]))
+        if (IsEllipsis(codes[i]) && !IsEllipsis(codes[i - 1]) && MayEndBeforeEllipsis(forBreaking(codes[i - 1])))
             breaks[i - 1] = true;
     }
     return breaks;

@@ -8,12 +8,17 @@
 /// It knows every code point, assigned or not, and never fails on one.
 namespace Unicode {
 
-/// How Japanese lines are broken. In both, a character of ambiguous width (★, ※, ―, ×) breaks as a kanji does, as
-/// Japanese text sets it as wide as one, and a line may end before an ellipsis that follows a closing mark (。……).
+/// How Japanese lines are broken: by the library's Japanese rules, which set them as a Japanese reader expects.
+/// No line begins with a closing bracket or quote, 。、・：；！？, 々 or an iteration mark, and none ends with an
+/// opening bracket or quote; a doubled dash or ellipsis (――, ……, ‥‥) stays on one line, and so does a number with what
+/// is written with it (×100, ★5, ¥100, 100%, No.1, 1/2); a line may break anywhere else between Japanese characters.
+/// The library is tailored in three places: a fullwidth digit breaks as a digit, so that a number written in them is
+/// kept whole; a line may begin with an ellipsis that follows a Japanese character or a closing mark, where the
+/// library keeps it on the line before; and the strict rules take the fullwidth tilde (～) as the wave dash.
 enum class LineRules {
-    /// The game's own: a small kana, a long vowel mark or a wave dash (～) never begins a line.
+    /// The game's own: neither a small kana, nor a long vowel mark (ー), nor a wave dash (〜, ～) begins a line.
     Strict,
-    /// A page's: those may begin a line, as browsers let them.
+    /// A page's: those may begin a line, as the looser Japanese rules and browsers let them.
     Normal,
 };
 

@@ -34,8 +34,9 @@ TEST(TextLayout, BreaksLinesByTheJapaneseRules) {
         {"　あ\n\n  い\n", "　あ||  い|"},
         {"あいうえ～", "あいう|え～"},
         {"あいう。……", "あいう。|……"},
-        // A character of ambiguous width breaks as a kanji does.
-        {"あいう★★", "あいう★|★"},
+        {"あいう★★", "あいう|★★"},
+        {"ジュエ×100", "ジュエ|×100"},
+        {"夜ふか――", "夜ふか|――"},
         {"あいう🇯🇵🇯🇵", "あいう|🇯🇵🇯🇵"},
     };
     for (const auto& [text, lines] : cases) {
@@ -217,6 +218,32 @@ TEST(TextLayout, TheBoundCutsBetweenTheCharactersThatThePlayerSees) {
     for (const Case& cut : cases) {
         const TextLayout layout(std::string(cut.filler, 'a') + cut.tail, {.size = EM, .rich = false}, {4 * EM, 0});
         EXPECT_EQ(layout.Characters().size(), cut.kept) << cut.what;
+    }
+}
+
+TEST(TextLayout, TheBoundLeavesOutATagThatItWouldSplit) {
+    constexpr size_t MOST = TextLayout::MOST_CHARACTERS;
+    struct Case {
+        const char* what;
+        size_t filler;
+        std::string tail;
+        bool rich;
+        size_t kept;
+    };
+    const std::vector<Case> cases{
+        {"a colour tag that the bound would split", MOST - 5, "<color=#ff0000>b</color>", true, MOST - 5},
+        {"a closing tag that the bound would split", MOST - 3, "</color>", true, MOST - 3},
+        {"a tag that ends at the bound", MOST - 15, "<color=#ff0000>b", true, MOST},
+        {"brackets that are no tag, which are letters", MOST - 2, "<g>", true, MOST},
+        {"a tag in a text that is not rich, which is letters", MOST - 5, "<color=#ff0000>b", false, MOST},
+    };
+    for (const Case& cut : cases) {
+        const TextLayout layout(std::string(cut.filler, 'a') + cut.tail, {.size = EM, .rich = cut.rich}, {4 * EM, 0});
+        EXPECT_EQ(layout.Characters().size(), cut.kept) << cut.what;
+        const bool shownBracket = std::ranges::any_of(layout.Characters(), [](const PlacedCharacter& character) {
+            return character.code == U'<' && !character.hidden;
+        });
+        EXPECT_EQ(shownBracket, !cut.rich || cut.tail == "<g>") << cut.what;
     }
 }
 

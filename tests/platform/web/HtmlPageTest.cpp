@@ -90,7 +90,8 @@ TEST(HtmlPage, BreaksLinesAsBrowsersDoAndKeepsWhatANulByteWouldHaveCut) {
     const std::pair<std::string, const char*> cases[] = {
         // A small kana may begin a page's line, as browsers let it, though not one of the game's own texts.
         {"あいうえっ", "あいうえ|っ"},
-        {"あいう★★", "あいう★|★"},
+        // Marks of ambiguous width are no kanji, and a doubled one stays on one line.
+        {"あいう★★", "あいう|★★"},
         {"あいう🇯🇵🇯🇵", "あいう|🇯🇵🇯🇵"},
         // What leaves no ink takes no room.
         {"あ\u200Dい\u200Eう\u00ADえ", "あ\u200Dい\u200Eう\u00ADえ"},
