@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 constexpr int CELLS = 1000;
@@ -70,5 +72,50 @@ void CanvasOneLabelSwitched(benchmark::State& state) {
     }
 }
 BENCHMARK(CanvasOneLabelSwitched)->Unit(benchmark::kMillisecond);
+
+constexpr int SERVED_SCREENS = 3;
+constexpr int SERVED_KANJI = 1600;
+
+/// Three served screens of 1,600 kanji each, all different, at 96 pixels and all in view, shown in turn, a frame each,
+/// up to the draw list: the worst frame once each has been seen. The aim is 16 ms at most: the atlas holds all three,
+/// so a switch makes the screen's quads again and draws none of its glyphs.
+void AtlasSwitch(benchmark::State& state) {
+    const Handle<Node> root = MakeCanvas()->GetNode();
+    std::vector<Handle<Node>> screens;
+    for (int screen = 0; screen < SERVED_SCREENS; ++screen) {
+        std::u32string kanji;
+        for (char32_t code = U'一' + screen * SERVED_KANJI; std::ssize(kanji) < SERVED_KANJI; ++code)
+            kanji += code;
+        const auto text = MakeRect(root, {0, 0, 1280, 720})->AddComponent<Text>();
+        text->SetServed(true);
+        text->SetFontSize(96);
+        text->SetLineSpacing(0);
+        text->SetText(Utf8::Encode(kanji));
+        screens.push_back(text->GetNode());
+    }
+    DrawList list;
+    const auto show = [&](int shown) {
+        for (int screen = 0; screen < SERVED_SCREENS; ++screen)
+            screens[screen]->SetActive(screen == shown);
+        World::RunFrame(Time::FIXED_STEP);
+        list.Begin(nullptr);
+        DrawSource::CollectAll(list);
+        benchmark::DoNotOptimize(list.Sorted().data());
+    };
+    for (int screen = 0; screen < SERVED_SCREENS; ++screen)
+        show(screen);
+    std::chrono::duration<double, std::milli> worst{};
+    for (auto _ : state) {
+        for (int turn = 0; turn < 10 * SERVED_SCREENS; ++turn) {
+            const auto start = std::chrono::steady_clock::now();
+            show(turn % SERVED_SCREENS);
+            worst =
+                std::max<std::chrono::duration<double, std::milli>>(worst, std::chrono::steady_clock::now() - start);
+        }
+    }
+    state.counters["atlas_switch_worst_ms ms"] = worst.count();
+    World::Reset();
+}
+BENCHMARK(AtlasSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -144,7 +144,7 @@ bool Text::IsMeshStale() const {
     if (m_MadeArea && (!VisibleArea() || !Encloses(*m_MadeArea, *VisibleArea())))
         return true;
     // A glyph left out for want of room is asked for again once there is some.
-    return m_Atlas != GlyphAtlas::Get().GetTexture() || (m_Glyphs.LacksGlyphs() && GlyphAtlas::Get().HasRoom());
+    return m_Atlas != GlyphAtlas::Get().GetTexture() || (m_Glyphs.LacksGlyphs() && GlyphAtlas::Get().HasRoom(m_Glyphs));
 }
 
 void Text::PopulateMesh(UIMesh& mesh) {
@@ -161,7 +161,7 @@ void Text::PopulateMesh(UIMesh& mesh) {
         m_Glyphs = GlyphLease();
         return;
     }
-    // An atlas that fills up halfway through is replaced, and the text begins again in the new one.
+    // An atlas that grows halfway through is replaced, and the text begins again in the new one.
     const Vector2 origin{rect.x, rect.Max().y};
     const bool isReshaped = IsReshaped();
     m_MadeArea = isReshaped ? std::nullopt : AreaToMake(origin, outlineWidth);
@@ -169,7 +169,7 @@ void Text::PopulateMesh(UIMesh& mesh) {
         m_Atlas = GlyphAtlas::Get().GetTexture();
         mesh.Clear();
         // The glyphs of the last mesh are held until this one holds its own.
-        GlyphLease glyphs(m_Served);
+        GlyphLease glyphs(m_Served, PixelScale());
         for (const auto& character : GetLayout().Characters()) {
             // A hidden character (markup, an invisible one, or one truncated away) has nothing to draw, and gets its
             // empty quad only where an effect counts on one for every code point.

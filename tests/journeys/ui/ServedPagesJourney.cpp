@@ -394,9 +394,10 @@ TEST_F(ServedPagesJourney, AStyleSheetOrAPicturePastItsLimitOrPastWhatThePageHas
 }
 
 TEST_F(ServedPagesJourney, APageOfMoreLargeCharactersThanTheGlyphAtlasHoldsIsDrawnInShortFrames) {
-    // 1,500 kanji, each of its own, 200 pixels high, on lines a pixel apart: all of them in view at once.
+    // 7,000 kanji, each of its own, 200 pixels high, on lines a pixel apart: all of them in view at once. Drawn no
+    // larger than the game's own titles, they are more than the room for served text holds.
     std::u32string kanji;
-    for (char32_t code = U'一'; kanji.size() < 1500; ++code)
+    for (char32_t code = U'一'; kanji.size() < 7000; ++code)
         kanji += code;
     const std::string page = R"(<div style="font-size:200px;line-height:1px">)" + Utf8::Encode(kanji) + "</div>";
     WebView::ReplaceNetwork([&](const std::string&) { return page; });
