@@ -120,10 +120,10 @@ protected:
         game.WaitFor(std::string(SCREEN) + "/GetAll");
     }
 
-    /// Opens `pages` served pages in turn, each of 7,000 kanji, 200 pixels high, on lines a pixel apart: all of them
-    /// in view at once, more than the glyph atlas holds for served text, even drawn no larger than the game's titles.
-    /// Each page begins where the last one ended, and the kanji begin again once they run out. Then the present box:
-    /// how many frames are drawn until every text on the screen has all of its characters.
+    /// Opens `pages` served pages in turn, each of 1,500 kanji of its own, 200 pixels high, on lines a pixel apart:
+    /// all of them in view at once. Drawn no larger than the game's titles, each page fits, and three of them fill
+    /// the room for served text. Then the present box: how many frames are drawn
+    /// until every text on the screen has all of its characters.
     int FramesToDrawTheBoxAfterServedPages(int pages);
 
     PresentWindow& Window() { return *Node::FindInWorld(SCREEN)->GetComponentInChildren<PresentWindow>(); }
@@ -259,15 +259,14 @@ Drawn DrawnTexts() {
 constexpr int MOST_FRAMES_TO_DRAW = 30;
 
 int PresentJourney::FramesToDrawTheBoxAfterServedPages(int pages) {
-    constexpr int KANJI = 7000;
-    constexpr int ALL_KANJI = 20992;
+    constexpr int KANJI = 1500;
     const auto kanji = [](int first, int count) {
         std::u32string text;
         for (int code = first; code < first + count; ++code)
             text += static_cast<char32_t>(code);
         return Utf8::Encode(text);
     };
-    const auto firstKanji = [](int page) { return U'一' + page * KANJI % (ALL_KANJI - KANJI); };
+    const auto firstKanji = [](int page) { return U'一' + page * KANJI; };
     // The page's number ends its address.
     WebView::ReplaceNetwork([=](const std::string& address) {
         const int page = std::stoi(address.substr(address.rfind('/') + 1));
@@ -290,7 +289,7 @@ int PresentJourney::FramesToDrawTheBoxAfterServedPages(int pages) {
         const std::string last = kanji(firstKanji(page) + KANJI - 1, 1);
         game.WaitUntil("the page", [&] { return !view->IsLoading() && game.ShowsText(last); });
         drawFrame();
-        EXPECT_FALSE(DrawnTexts().lacking.empty()) << "the page fills the atlas";
+        EXPECT_TRUE(DrawnTexts().lacking.empty()) << "the page, drawn whole in the room that earlier pages gave back";
         game.Root().WebView()->Close();
         game.WaitUntilGone("WebView/Pane");
     }
