@@ -178,6 +178,9 @@ std::optional<int> GlyphAtlas::Add(uint64_t key, const GlyphBitmap& bitmap, floa
         Grow();
         space = FindSpace(cellWidth, height, isServed);
     }
+    // Only a plot that no lease holds is emptied, even when every plot is held: a held glyph is drawn by a mesh that
+    // may already stand in this frame's batches, and texts shown at once would take each other's room frame after
+    // frame. What finds no room is left out until a lease gives some back.
     if (!space) {
         if (const std::optional<int> plot = LeastRecentlyUsed(isServed)) {
             Evict(*plot);
