@@ -64,12 +64,12 @@ GlyphAtlas& GlyphAtlas::Get() {
     return atlas;
 }
 
-Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease) {
+Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease,
+                       float pixelsPerUnit) {
     // A page's heading takes as much room as the game's largest title and no more: however large a page asks for it,
     // a screen of served text then fits beside the screens around it.
-    const float largest = lease.m_IsServed
-                              ? std::clamp(LARGEST_OWN_TEXT_SIZE * lease.m_PixelsPerUnit, 1.f, LARGEST_PIXEL_SIZE)
-                              : LARGEST_PIXEL_SIZE;
+    const float largest = lease.m_IsServed ? std::clamp(LARGEST_OWN_TEXT_SIZE * pixelsPerUnit, 1.f, LARGEST_PIXEL_SIZE)
+                                           : LARGEST_PIXEL_SIZE;
     const float stretch = std::max(pixelSize / largest, 1.f);
     const auto steps = [&](float pixels) {
         return static_cast<uint64_t>(

@@ -31,8 +31,10 @@ public:
     /// place, up to the largest side, and the glyphs found before belong to the old texture. Full at that side, a plot
     /// that no lease holds is emptied for it, the one used longest ago. A glyph that still finds no room is left out
     /// (no box), with a warning in the log once in a run, and the lease tells so: what is shown at once never makes
-    /// the atlas give way frame after frame, nor takes what another mesh that is shown draws.
-    Glyph Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease);
+    /// the atlas give way frame after frame, nor takes what another mesh that is shown draws. A served glyph larger
+    /// than the game's own largest text at `pixelsPerUnit` is drawn at that size and stretched.
+    Glyph Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease,
+               float pixelsPerUnit = 1);
     const Ref<Texture>& GetTexture() const { return m_Texture; }
     /// Whether a glyph that `lease` found no room for would find some now: what a mesh that lacks glyphs waits for.
     bool HasRoom(const GlyphLease& lease) const;

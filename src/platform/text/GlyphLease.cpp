@@ -3,7 +3,7 @@
 #include "platform/text/GlyphAtlas.h"
 
 GlyphLease::GlyphLease(GlyphLease&& other) noexcept
-    : m_Slots(std::exchange(other.m_Slots, {})), m_IsServed(other.m_IsServed), m_PixelsPerUnit(other.m_PixelsPerUnit),
+    : m_Slots(std::exchange(other.m_Slots, {})), m_IsServed(other.m_IsServed),
       m_LacksGlyphs(std::exchange(other.m_LacksGlyphs, false)) {}
 
 GlyphLease& GlyphLease::operator=(GlyphLease&& other) noexcept {
@@ -11,7 +11,6 @@ GlyphLease& GlyphLease::operator=(GlyphLease&& other) noexcept {
         Release();
         m_Slots = std::exchange(other.m_Slots, {});
         m_IsServed = other.m_IsServed;
-        m_PixelsPerUnit = other.m_PixelsPerUnit;
         m_LacksGlyphs = std::exchange(other.m_LacksGlyphs, false);
     }
     return *this;

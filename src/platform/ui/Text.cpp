@@ -161,7 +161,7 @@ void Text::PopulateMesh(UIMesh& mesh) {
         m_Glyphs = GlyphLease();
         return;
     }
-    // An atlas that grows halfway through is replaced, and the text begins again in the new one.
+    // An atlas that fills up halfway through is replaced, and the text begins again in the new one.
     const Vector2 origin{rect.x, rect.Max().y};
     const bool isReshaped = IsReshaped();
     m_MadeArea = isReshaped ? std::nullopt : AreaToMake(origin, outlineWidth);
@@ -169,7 +169,7 @@ void Text::PopulateMesh(UIMesh& mesh) {
         m_Atlas = GlyphAtlas::Get().GetTexture();
         mesh.Clear();
         // The glyphs of the last mesh are held until this one holds its own.
-        GlyphLease glyphs(m_Served, PixelScale());
+        GlyphLease glyphs(m_Served);
         for (const auto& character : GetLayout().Characters()) {
             // A hidden character (markup, an invisible one, or one truncated away) has nothing to draw, and gets its
             // empty quad only where an effect counts on one for every code point.
@@ -208,7 +208,8 @@ void Text::AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 
     const float scale = PixelScale();
     Glyph glyph;
     if (!character.hidden)
-        glyph = GlyphAtlas::Get().Find(character.code, character.bold, character.size * scale, outline * scale, glyphs);
+        glyph = GlyphAtlas::Get().Find(character.code, character.bold, character.size * scale, outline * scale, glyphs,
+                                       scale);
     const Vector2 exact = (origin + character.pen) * scale;
     const Vector2 pen{std::round(exact.x), std::round(exact.y)};
 
