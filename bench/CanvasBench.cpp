@@ -1,5 +1,6 @@
 #include "Allocations.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/DrawTally.h"
 #include "platform/ui/Text.h"
 #include "support/Interface.h"
 
@@ -102,18 +103,27 @@ void AtlasSwitch(benchmark::State& state) {
         DrawSource::CollectAll(list);
         benchmark::DoNotOptimize(list.Sorted().data());
     };
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const auto timedShow = [&](int shown, Milliseconds& worst) {
+        const auto start = std::chrono::steady_clock::now();
+        show(shown);
+        worst = std::max<Milliseconds>(worst, std::chrono::steady_clock::now() - start);
+    };
+    // The first showing of each draws its glyphs: given apart, with no aim.
+    Milliseconds first{};
     for (int screen = 0; screen < SERVED_SCREENS; ++screen)
-        show(screen);
-    std::chrono::duration<double, std::milli> worst{};
+        timedShow(screen, first);
+    Milliseconds worst{};
+    const int64_t quadsBefore = DrawTally::SoFar().glyphQuads;
+    int turns = 0;
     for (auto _ : state) {
-        for (int turn = 0; turn < 10 * SERVED_SCREENS; ++turn) {
-            const auto start = std::chrono::steady_clock::now();
-            show(turn % SERVED_SCREENS);
-            worst =
-                std::max<std::chrono::duration<double, std::milli>>(worst, std::chrono::steady_clock::now() - start);
-        }
+        for (; turns < 10 * SERVED_SCREENS; ++turns)
+            timedShow(turns % SERVED_SCREENS, worst);
     }
     state.counters["atlas_switch_worst_ms ms"] = worst.count();
+    state.counters["atlas_first_showing_worst_ms ms"] = first.count();
+    state.counters["quads per switch"] =
+        static_cast<double>(DrawTally::SoFar().glyphQuads - quadsBefore) / static_cast<double>(turns);
     World::Reset();
 }
 BENCHMARK(AtlasSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
