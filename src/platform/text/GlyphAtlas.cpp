@@ -184,6 +184,7 @@ std::optional<int> GlyphAtlas::Add(uint64_t key, const GlyphBitmap& bitmap, floa
     if (!space) {
         if (const std::optional<int> plot = LeastRecentlyUsed(isServed)) {
             Evict(*plot);
+            m_OpenPlot[isServed] = *plot;
             space = PlaceIn(*plot, cellWidth, height);
         }
     }
@@ -224,26 +225,24 @@ int GlyphAtlas::NewSlot(const Slot& slot) {
 }
 
 std::optional<GlyphAtlas::Space> GlyphAtlas::FindSpace(int width, int height, bool isServed) {
-    const int shelfHeight = ShelfHeight(height);
-    for (int index = 0; index < Count(m_Plots); ++index) {
-        Plot& plot = m_Plots[index];
-        if (plot.slots.empty() || !IsInZone(plot, isServed))
-            continue;
+    // New glyphs go on in the plot that took the last ones, then to an empty one, and never into the gaps of older
+    // plots: what a screen shows keeps to plots of its own, which give way together once it is gone, and a screen
+    // shown again holds only its own plots.
+    int& open = m_OpenPlot[isServed];
+    if (open >= 0 && IsInZone(m_Plots[open], isServed)) {
+        Plot& plot = m_Plots[open];
         for (Shelf& shelf : plot.shelves) {
-            if (shelf.height == shelfHeight && shelf.used + width <= PLOT_SIDE)
-                return Space{index, plot.x + std::exchange(shelf.used, shelf.used + width), plot.y + shelf.y};
+            if (shelf.height == ShelfHeight(height) && shelf.used + width <= PLOT_SIDE)
+                return Space{open, plot.x + std::exchange(shelf.used, shelf.used + width), plot.y + shelf.y};
         }
-    }
-    // A new row where one is left, before a plot of its own, so that what a screen shows keeps to few plots.
-    for (int index = 0; index < Count(m_Plots); ++index) {
-        if (!m_Plots[index].slots.empty() && IsInZone(m_Plots[index], isServed)) {
-            if (auto space = PlaceIn(index, width, height))
-                return space;
-        }
+        if (auto space = PlaceIn(open, width, height))
+            return space;
     }
     for (int index = 0; index < Count(m_Plots); ++index) {
-        if (m_Plots[index].slots.empty() && IsInZone(m_Plots[index], isServed))
+        if (m_Plots[index].slots.empty() && IsInZone(m_Plots[index], isServed)) {
+            open = index;
             return PlaceIn(index, width, height);
+        }
     }
     return std::nullopt;
 }

@@ -97,6 +97,8 @@ private:
     std::vector<Slot> m_Slots;
     std::vector<int> m_FreeSlots;
     std::vector<Plot> m_Plots;
+    /// For the game's glyphs and for served ones, the plot that new ones go on filling; none before the first.
+    std::array<int, 2> m_OpenPlot{-1, -1};
     uint64_t m_Uses = 0;
     int m_InklessSlots = 0;
     /// For the game's glyphs and for served ones, the smallest size and outline, in steps, that found no room since

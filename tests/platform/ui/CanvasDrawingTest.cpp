@@ -351,23 +351,30 @@ TEST_F(CanvasDrawing, ACharacterLeftOutOfAFullAtlasIsDrawnOnceTheTextsThatFilled
 }
 
 TEST_F(CanvasDrawing, AServedTextThatFillsTheAtlasLeavesRoomForTheGamesOwn) {
-    const auto page = MakeRect(root, {0, 0, 100, 100})->AddComponent<Text>();
-    page->SetServed(true);
-    page->SetFontSize(200);
-    page->SetLineSpacing(0);
-    // Drawn no larger than the game's own largest text, so that it takes more of them to fill the atlas.
-    page->SetText(Utf8::Encode(Kanji(7000)));
+    // Drawn no larger than the game's own largest text, its characters take two pages at their bound to fill the
+    // whole atlas.
+    std::vector<Handle<Text>> pages;
+    for (int page = 0; page < 2; ++page) {
+        const auto text = MakeRect(root, {0, 0, 100, 100})->AddComponent<Text>();
+        text->SetServed(true);
+        text->SetFontSize(200);
+        text->SetLineSpacing(0);
+        text->SetText(Utf8::Encode(Kanji(8000, page * 8000)));
+        pages.push_back(text);
+    }
     const CapturedLog log;
     EXPECT_GT(CountPixels('W'), 5000) << "what fits is drawn";
-    EXPECT_TRUE(page->LacksGlyphs());
+    EXPECT_TRUE(pages[1]->LacksGlyphs());
     EXPECT_TRUE(log.Has("need more than the glyph atlas holds for served text")) << log.Text();
 
-    // Later, while the page is shown, as a notice over it.
+    // Later, while the pages are shown, as a notice over them: more than the gaps between their glyphs hold.
     const auto label = MakeRect(root, {120, 20, 60, 60})->AddComponent<Text>();
     label->SetFontSize(48);
+    label->SetLineSpacing(0);
     label->SetColor(RED);
-    label->SetText("■");
+    label->SetText("■" + Utf8::Encode(Kanji(60, 16000)));
     EXPECT_GT(CountPixels('R'), 1000);
+    EXPECT_FALSE(label->LacksGlyphs());
 }
 
 TEST_F(CanvasDrawing, ScreensOfManyCharactersShownInTurnTakeBackRoomInPlaceAndWarnOnce) {
