@@ -1,9 +1,12 @@
 #include "Allocations.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/DrawTally.h"
 #include "platform/ui/Text.h"
 #include "support/Interface.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -70,5 +73,59 @@ void CanvasOneLabelSwitched(benchmark::State& state) {
     }
 }
 BENCHMARK(CanvasOneLabelSwitched)->Unit(benchmark::kMillisecond);
+
+constexpr int SERVED_SCREENS = 3;
+constexpr int SERVED_KANJI = 1600;
+
+/// Three served screens of 1,600 kanji each, all different, at 96 pixels and all in view, shown in turn, a frame each,
+/// up to the draw list: the worst frame once each has been seen. The aim is 16 ms at most: the atlas holds all three,
+/// so a switch makes the screen's quads again and draws none of its glyphs.
+void AtlasSwitch(benchmark::State& state) {
+    const Handle<Node> root = MakeCanvas()->GetNode();
+    std::vector<Handle<Node>> screens;
+    for (int screen = 0; screen < SERVED_SCREENS; ++screen) {
+        std::u32string kanji;
+        for (char32_t code = U'一' + screen * SERVED_KANJI; std::ssize(kanji) < SERVED_KANJI; ++code)
+            kanji += code;
+        const auto text = MakeRect(root, {0, 0, 1280, 720})->AddComponent<Text>();
+        text->SetServed(true);
+        text->SetFontSize(96);
+        text->SetLineSpacing(0);
+        text->SetText(Utf8::Encode(kanji));
+        screens.push_back(text->GetNode());
+    }
+    DrawList list;
+    const auto show = [&](int shown) {
+        for (int screen = 0; screen < SERVED_SCREENS; ++screen)
+            screens[screen]->SetActive(screen == shown);
+        World::RunFrame(Time::FIXED_STEP);
+        list.Begin(nullptr);
+        DrawSource::CollectAll(list);
+        benchmark::DoNotOptimize(list.Sorted().data());
+    };
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const auto timedShow = [&](int shown, Milliseconds& worst) {
+        const auto start = std::chrono::steady_clock::now();
+        show(shown);
+        worst = std::max<Milliseconds>(worst, std::chrono::steady_clock::now() - start);
+    };
+    // The first showing of each draws its glyphs: given apart, with no aim.
+    Milliseconds first{};
+    for (int screen = 0; screen < SERVED_SCREENS; ++screen)
+        timedShow(screen, first);
+    Milliseconds worst{};
+    const int64_t quadsBefore = DrawTally::SoFar().glyphQuads;
+    int turns = 0;
+    for (auto _ : state) {
+        for (; turns < 10 * SERVED_SCREENS; ++turns)
+            timedShow(turns % SERVED_SCREENS, worst);
+    }
+    state.counters["atlas_switch_worst_ms ms"] = worst.count();
+    state.counters["atlas_first_showing_worst_ms ms"] = first.count();
+    state.counters["quads per switch"] =
+        static_cast<double>(DrawTally::SoFar().glyphQuads - quadsBefore) / static_cast<double>(turns);
+    World::Reset();
+}
+BENCHMARK(AtlasSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int FIRST_SIDE = 1024;
 constexpr int LARGEST_SIDE = 4096;
+/// The side of a plot: the unit in which room is taken back. Small enough that a screen's worth of glyphs takes a
+/// share of the plots and leaves the rest to the screens around it; large enough to hold four glyphs of the largest
+/// size.
+constexpr int PLOT_SIDE = 512;
 /// Larger characters are drawn at this size and stretched.
 constexpr float LARGEST_PIXEL_SIZE = 256;
 /// Sizes are told apart to a quarter of a pixel.
@@ -19,18 +23,15 @@ constexpr float STEPS_PER_PIXEL = 4;
 /// Clear pixels on every side of a glyph, so that filtering neither cuts its edge nor reaches a neighbour.
 constexpr int MARGIN = 1;
 constexpr int SHELF_STEP = 8;
-/// Served glyphs lie on the shelves above this share of the side, so that the rest is always there for the game's own
+/// Served glyphs lie in the plots above this share of the side, so that the rest is always there for the game's own
 /// texts, however much a served page shows at once.
 constexpr int SERVED_ROWS_NUMERATOR = 3;
 constexpr int SERVED_ROWS_DENOMINATOR = 4;
-/// A full texture of the largest side gives way only when the glyphs that nobody holds cover this share of it: so it
-/// gives way at most once for each such share of glyphs drawn and given back, and never for what is held at once.
-constexpr int64_t LEAST_RECLAIMED = int64_t{LARGEST_SIDE} * LARGEST_SIDE / 16;
-/// What a glyph without ink counts for, so that the glyphs of blanks are swept too.
-constexpr int64_t INKLESS_AREA = SHELF_STEP * SHELF_STEP;
+/// Glyphs without ink take no room, but each is remembered: past this many, those that nobody holds are forgotten.
+constexpr int MOST_INKLESS = 4096;
 constexpr uint64_t NONE_LEFT_OUT = std::numeric_limits<uint64_t>::max();
 
-/// Whether the log was told that glyphs are left out, since room was last made; each run is told afresh.
+/// Whether the log was told that glyphs are left out: once in a run, however often it happens.
 PerRun<bool> s_IsWarned;
 
 void CopyFlipped(const std::vector<uint8_t>& source, int width, int height, uint8_t* target, int stride) {
@@ -38,11 +39,23 @@ void CopyFlipped(const std::vector<uint8_t>& source, int width, int height, uint
         std::copy_n(&source[row * width], width, target + (height - 1 - row) * stride);
 }
 
+/// The width and height that a glyph takes in a plot, margins and outline included.
+std::pair<int, int> CellOf(const GlyphBitmap& bitmap) {
+    const int width = bitmap.width + 2 * MARGIN;
+    return {bitmap.outline.empty() ? width : 2 * width, bitmap.height + 2 * MARGIN};
+}
+
+int ShelfHeight(int height) {
+    return (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+}
+
 } // namespace
 
 GlyphAtlas::GlyphAtlas() : m_Texture(MakeRef<Texture>(FIRST_SIDE, FIRST_SIDE, PixelFormat::Alpha8)) {
     DrawTally::AddAtlasTexture();
+    m_Made.emplace_back(m_Texture);
     m_LeftOutFrom.fill(NONE_LEFT_OUT);
+    AddPlots(0);
 }
 
 GlyphAtlas& GlyphAtlas::Get() {
@@ -51,8 +64,13 @@ GlyphAtlas& GlyphAtlas::Get() {
     return atlas;
 }
 
-Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease) {
-    const float stretch = std::max(pixelSize / LARGEST_PIXEL_SIZE, 1.f);
+Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease,
+                       float pixelsPerUnit) {
+    // A page's heading takes as much room as the game's largest title and no more: however large a page asks for it,
+    // a screen of served text then fits beside the screens around it.
+    const float largest = lease.m_IsServed ? std::clamp(LARGEST_OWN_TEXT_SIZE * pixelsPerUnit, 1.f, LARGEST_PIXEL_SIZE)
+                                           : LARGEST_PIXEL_SIZE;
+    const float stretch = std::max(pixelSize / largest, 1.f);
     const auto steps = [&](float pixels) {
         return static_cast<uint64_t>(
             RoundToInt(std::clamp(pixels / stretch, 0.f, LARGEST_PIXEL_SIZE) * STEPS_PER_PIXEL));
@@ -67,11 +85,19 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
     } else {
         // While no room can be made, what is as large as a glyph that found none is left out without being drawn.
         const uint64_t measure = size + 2 * outline;
-        const std::optional<int> added =
-            !MayCompact() && measure >= m_LeftOutFrom[lease.m_IsServed]
-                ? std::nullopt
-                : Add(key, Font::Get(bold).Render(code, size / STEPS_PER_PIXEL, outline / STEPS_PER_PIXEL),
-                      lease.m_IsServed, measure);
+        std::optional<int> added;
+        if (HasRoom(lease) || measure < m_LeftOutFrom[lease.m_IsServed]) {
+            const float drawnSize = static_cast<float>(size) / STEPS_PER_PIXEL;
+            const float drawnOutline = static_cast<float>(outline) / STEPS_PER_PIXEL;
+            GlyphBitmap bitmap = Font::Get(bold).Render(code, drawnSize, drawnOutline);
+            // Ink that passes a plot (a wide character with a thick outline) is drawn smaller and stretched.
+            float enlarge = 1;
+            if (const auto [width, height] = CellOf(bitmap); width > PLOT_SIDE || ShelfHeight(height) > PLOT_SIDE) {
+                enlarge = static_cast<float>(std::max(width, height)) / static_cast<float>(PLOT_SIDE - SHELF_STEP);
+                bitmap = Font::Get(bold).Render(code, drawnSize / enlarge, drawnOutline / enlarge);
+            }
+            added = Add(key, bitmap, enlarge, lease.m_IsServed, measure);
+        }
         if (!added) {
             lease.m_LacksGlyphs = true;
             if (!std::exchange(*s_IsWarned, true))
@@ -84,17 +110,27 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
     }
     Hold(slot);
     lease.m_Slots.push_back(slot);
+    if (m_Slots[slot].plot >= 0)
+        m_Plots[m_Slots[slot].plot].lastUsed = ++m_Uses;
     Glyph glyph = m_Slots[slot].glyph;
     glyph.box = {glyph.box.x * stretch, glyph.box.y * stretch, glyph.box.width * stretch, glyph.box.height * stretch};
     return glyph;
 }
 
-bool GlyphAtlas::HasRoom() const {
-    return MayCompact();
+bool GlyphAtlas::HasRoom(const GlyphLease& lease) const {
+    if (m_Texture->Width() < LARGEST_SIDE)
+        return true;
+    return std::ranges::any_of(m_Plots,
+                               [&](const Plot& plot) { return plot.held == 0 && IsInZone(plot, lease.m_IsServed); });
 }
 
-bool GlyphAtlas::MayCompact() const {
-    return m_Texture->Width() == LARGEST_SIDE && m_UnheldArea >= LEAST_RECLAIMED;
+int64_t GlyphAtlas::TextureBytes() const {
+    int64_t bytes = 0;
+    for (const Weak<Texture>& made : m_Made) {
+        if (const Ref<Texture> texture = made.Lock())
+            bytes += int64_t{texture->Width()} * texture->Height();
+    }
+    return bytes;
 }
 
 void GlyphAtlas::Grow() {
@@ -103,6 +139,8 @@ void GlyphAtlas::Grow() {
     const int side = oldSide * 2;
     m_Texture = MakeRef<Texture>(side, side, PixelFormat::Alpha8);
     DrawTally::AddAtlasTexture();
+    std::erase_if(m_Made, [](const Weak<Texture>& made) { return !made; });
+    m_Made.emplace_back(m_Texture);
     const auto from = old->Pixels();
     const auto to = m_Texture->EditRows(0, oldSide);
     for (int row = 0; row < oldSide; ++row)
@@ -114,92 +152,63 @@ void GlyphAtlas::Grow() {
         glyph.uv = {glyph.uv.x * shrink, glyph.uv.y * shrink, glyph.uv.width * shrink, glyph.uv.height * shrink};
         glyph.outlineShift *= shrink;
     }
+    AddPlots(oldSide);
 }
 
-void GlyphAtlas::Compact() {
+void GlyphAtlas::AddPlots(int fromSide) {
     const int side = m_Texture->Width();
-    const Ref<Texture> old = m_Texture;
-    m_Texture = MakeRef<Texture>(side, side, PixelFormat::Alpha8);
-    DrawTally::AddAtlasTexture();
-
-    // The held glyphs of each shelf, from left to right.
-    std::vector<std::vector<int>> kept(m_Shelves.size());
-    for (int index = 0; index < Count(m_Slots); ++index) {
-        Slot& slot = m_Slots[index];
-        if (slot.isFree)
-            continue;
-        if (slot.holders == 0) {
-            m_Index.erase(slot.key);
-            slot = {.isFree = true};
-            m_FreeSlots.push_back(index);
-        } else if (slot.shelf >= 0) {
-            kept[slot.shelf].push_back(index);
+    for (int y = 0; y < side; y += PLOT_SIDE) {
+        for (int x = 0; x < side; x += PLOT_SIDE) {
+            if (x >= fromSide || y >= fromSide)
+                m_Plots.push_back({.x = x, .y = y});
         }
     }
-    // Shelves lie in the order of their rows, so each moves up or stays and a served one stays in its part.
-    const auto from = old->Pixels();
-    const float texel = 1.f / static_cast<float>(side);
-    std::vector<Shelf> shelves;
-    int top = 0;
-    for (size_t place = 0; place < m_Shelves.size(); ++place) {
-        if (kept[place].empty())
-            continue;
-        std::ranges::sort(kept[place], {}, [&](int index) { return m_Slots[index].x; });
-        const Shelf& was = m_Shelves[place];
-        Shelf& shelf = shelves.emplace_back(Shelf{.y = top, .height = was.height});
-        const auto to = m_Texture->EditRows(shelf.y, shelf.height);
-        for (const int index : kept[place]) {
-            Slot& slot = m_Slots[index];
-            for (int row = 0; row < shelf.height; ++row) {
-                std::copy_n(&from[static_cast<size_t>(was.y + row) * side + slot.x], slot.width,
-                            &to[static_cast<size_t>(row) * side + shelf.used]);
-            }
-            slot.x = std::exchange(shelf.used, shelf.used + slot.width);
-            slot.shelf = Count(shelves) - 1;
-            slot.glyph.uv.x = static_cast<float>(slot.x) * texel;
-            slot.glyph.uv.y = static_cast<float>(shelf.y) * texel;
-        }
-        top += shelf.height;
-    }
-    m_Shelves = std::move(shelves);
-    m_UnheldArea = 0;
-    m_LeftOutFrom.fill(NONE_LEFT_OUT);
-    *s_IsWarned = false;
 }
 
-std::optional<int> GlyphAtlas::Add(uint64_t key, const GlyphBitmap& bitmap, bool isServed, uint64_t measure) {
-    if (bitmap.fill.empty())
+std::optional<int> GlyphAtlas::Add(uint64_t key, const GlyphBitmap& bitmap, float enlarge, bool isServed,
+                                   uint64_t measure) {
+    if (bitmap.fill.empty()) {
+        if (++m_InklessSlots > MOST_INKLESS)
+            SweepInkless();
         return NewSlot({.key = key});
-    const int width = bitmap.width + 2 * MARGIN;
-    const int height = bitmap.height + 2 * MARGIN;
-    const int cellWidth = bitmap.outline.empty() ? width : 2 * width;
-    Shelf* shelf = FindShelf(cellWidth, height, isServed);
-    while (!shelf && m_Texture->Width() < LARGEST_SIDE) {
+    }
+    const auto [cellWidth, height] = CellOf(bitmap);
+    std::optional<Space> space = FindSpace(cellWidth, height, isServed);
+    while (!space && m_Texture->Width() < LARGEST_SIDE) {
         Grow();
-        shelf = FindShelf(cellWidth, height, isServed);
+        space = FindSpace(cellWidth, height, isServed);
     }
-    if (!shelf && MayCompact()) {
-        Compact();
-        shelf = FindShelf(cellWidth, height, isServed);
+    // Only a plot that no lease holds is emptied, even when every plot is held: a held glyph is drawn by a mesh that
+    // may already stand in this frame's batches, and texts shown at once would take each other's room frame after
+    // frame. What finds no room is left out until a lease gives some back.
+    if (!space) {
+        if (const std::optional<int> plot = LeastRecentlyUsed(isServed)) {
+            Evict(*plot);
+            m_OpenPlot[isServed] = *plot;
+            space = PlaceIn(*plot, cellWidth, height);
+        }
     }
-    if (!shelf) {
+    if (!space) {
         LeaveOut(measure, isServed);
         return std::nullopt;
     }
-    const int x = std::exchange(shelf->used, shelf->used + cellWidth);
 
+    const int width = bitmap.width + 2 * MARGIN;
     const int stride = m_Texture->Width();
-    uint8_t* corner = m_Texture->EditRows(shelf->y + MARGIN, bitmap.height).data() + x + MARGIN;
+    uint8_t* corner = m_Texture->EditRows(space->y + MARGIN, bitmap.height).data() + space->x + MARGIN;
     CopyFlipped(bitmap.fill, bitmap.width, bitmap.height, corner, stride);
     if (!bitmap.outline.empty())
         CopyFlipped(bitmap.outline, bitmap.width, bitmap.height, corner + width, stride);
 
     const float texel = 1.f / static_cast<float>(stride);
-    const Glyph glyph{.box = Rect(bitmap.left - MARGIN, bitmap.top + MARGIN - height, width, height),
-                      .uv = {x * texel, shelf->y * texel, width * texel, height * texel},
+    const Rect box(static_cast<float>(bitmap.left - MARGIN), static_cast<float>(bitmap.top + MARGIN - height),
+                   static_cast<float>(width), static_cast<float>(height));
+    const Glyph glyph{.box = {box.x * enlarge, box.y * enlarge, box.width * enlarge, box.height * enlarge},
+                      .uv = {space->x * texel, space->y * texel, width * texel, height * texel},
                       .outlineShift = (cellWidth - width) * texel};
-    return NewSlot(
-        {.key = key, .glyph = glyph, .shelf = static_cast<int>(shelf - m_Shelves.data()), .x = x, .width = cellWidth});
+    const int slot = NewSlot({.key = key, .glyph = glyph, .plot = space->plot});
+    m_Plots[space->plot].slots.push_back(slot);
+    return slot;
 }
 
 int GlyphAtlas::NewSlot(const Slot& slot) {
@@ -212,22 +221,86 @@ int GlyphAtlas::NewSlot(const Slot& slot) {
         m_Slots[index] = slot;
     }
     m_Index.emplace(slot.key, index);
-    m_UnheldArea += Area(slot);
     return index;
 }
 
-GlyphAtlas::Shelf* GlyphAtlas::FindShelf(int width, int height, bool isServed) {
-    const int side = m_Texture->Width();
-    const int bottom = isServed ? side / SERVED_ROWS_DENOMINATOR * SERVED_ROWS_NUMERATOR : side;
-    const int shelfHeight = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
-    for (auto& shelf : m_Shelves) {
-        if (shelf.height == shelfHeight && shelf.used + width <= side && shelf.y + shelf.height <= bottom)
-            return &shelf;
+std::optional<GlyphAtlas::Space> GlyphAtlas::FindSpace(int width, int height, bool isServed) {
+    // New glyphs go on in the plot that took the last ones, then to an empty one, and never into the gaps of older
+    // plots: what a screen shows keeps to plots of its own, which give way together once it is gone, and a screen
+    // shown again holds only its own plots.
+    int& open = m_OpenPlot[isServed];
+    if (open >= 0 && IsInZone(m_Plots[open], isServed)) {
+        Plot& plot = m_Plots[open];
+        for (Shelf& shelf : plot.shelves) {
+            if (shelf.height == ShelfHeight(height) && shelf.used + width <= PLOT_SIDE)
+                return Space{open, plot.x + std::exchange(shelf.used, shelf.used + width), plot.y + shelf.y};
+        }
+        if (auto space = PlaceIn(open, width, height))
+            return space;
     }
-    const int top = m_Shelves.empty() ? 0 : m_Shelves.back().y + m_Shelves.back().height;
-    if (top + shelfHeight > bottom || width > side)
-        return nullptr;
-    return &m_Shelves.emplace_back(Shelf{.y = top, .height = shelfHeight});
+    for (int index = 0; index < Count(m_Plots); ++index) {
+        if (m_Plots[index].slots.empty() && IsInZone(m_Plots[index], isServed)) {
+            open = index;
+            return PlaceIn(index, width, height);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<GlyphAtlas::Space> GlyphAtlas::PlaceIn(int index, int width, int height) {
+    Plot& plot = m_Plots[index];
+    const int shelfHeight = ShelfHeight(height);
+    const int top = plot.shelves.empty() ? 0 : plot.shelves.back().y + plot.shelves.back().height;
+    if (top + shelfHeight > PLOT_SIDE || width > PLOT_SIDE)
+        return std::nullopt;
+    plot.shelves.push_back({.y = top, .height = shelfHeight, .used = width});
+    return Space{index, plot.x, plot.y + top};
+}
+
+bool GlyphAtlas::IsInZone(const Plot& plot, bool isServed) const {
+    const int side = m_Texture->Width();
+    return !isServed || plot.y + PLOT_SIDE <= side / SERVED_ROWS_DENOMINATOR * SERVED_ROWS_NUMERATOR;
+}
+
+std::optional<int> GlyphAtlas::LeastRecentlyUsed(bool isServed) const {
+    std::optional<int> oldest;
+    for (int index = 0; index < Count(m_Plots); ++index) {
+        const Plot& plot = m_Plots[index];
+        if (plot.held == 0 && !plot.slots.empty() && IsInZone(plot, isServed) &&
+            (!oldest || plot.lastUsed < m_Plots[*oldest].lastUsed)) {
+            oldest = index;
+        }
+    }
+    return oldest;
+}
+
+void GlyphAtlas::Evict(int index) {
+    // No lease holds a glyph of it, so no mesh draws one: its space is cleared and taken again in place.
+    Plot& plot = m_Plots[index];
+    for (const int slot : plot.slots) {
+        m_Index.erase(m_Slots[slot].key);
+        m_Slots[slot] = {.isFree = true};
+        m_FreeSlots.push_back(slot);
+    }
+    plot.slots.clear();
+    plot.shelves.clear();
+    const int side = m_Texture->Width();
+    const auto rows = m_Texture->EditRows(plot.y, PLOT_SIDE);
+    for (int row = 0; row < PLOT_SIDE; ++row)
+        std::fill_n(&rows[static_cast<size_t>(row) * side + plot.x], PLOT_SIDE, uint8_t{0});
+    m_LeftOutFrom.fill(NONE_LEFT_OUT);
+}
+
+void GlyphAtlas::SweepInkless() {
+    for (int index = 0; index < Count(m_Slots); ++index) {
+        Slot& slot = m_Slots[index];
+        if (!slot.isFree && slot.plot < 0 && slot.holders == 0) {
+            m_Index.erase(slot.key);
+            slot = {.isFree = true};
+            m_FreeSlots.push_back(index);
+            --m_InklessSlots;
+        }
+    }
 }
 
 void GlyphAtlas::LeaveOut(uint64_t measure, bool isServed) {
@@ -237,16 +310,12 @@ void GlyphAtlas::LeaveOut(uint64_t measure, bool isServed) {
         m_LeftOutFrom[false] = std::min(m_LeftOutFrom[false], measure);
 }
 
-int64_t GlyphAtlas::Area(const Slot& slot) const {
-    return slot.shelf < 0 ? INKLESS_AREA : int64_t{slot.width} * m_Shelves[slot.shelf].height;
-}
-
 void GlyphAtlas::Hold(int slot) {
-    if (m_Slots[slot].holders++ == 0)
-        m_UnheldArea -= Area(m_Slots[slot]);
+    if (m_Slots[slot].holders++ == 0 && m_Slots[slot].plot >= 0)
+        ++m_Plots[m_Slots[slot].plot].held;
 }
 
 void GlyphAtlas::Release(int slot) {
-    if (--m_Slots[slot].holders == 0)
-        m_UnheldArea += Area(m_Slots[slot]);
+    if (--m_Slots[slot].holders == 0 && m_Slots[slot].plot >= 0)
+        --m_Plots[m_Slots[slot].plot].held;
 }

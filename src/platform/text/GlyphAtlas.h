@@ -15,61 +15,92 @@ struct Glyph {
     float outlineShift = 0; ///< The outline's picture lies this far right of `uv`, in the same box.
 };
 
-/// The one texture that holds the characters drawn, each at the size in pixels at which it is shown.
+/// The one texture that holds the characters drawn, each at the size in pixels at which it is shown. It is cut into
+/// square plots, each packed in rows; when it is full, the plot used longest ago whose glyphs no lease holds is emptied
+/// and used again in place, so that moving between screens redraws only what is new and makes no texture.
 class GlyphAtlas {
 public:
+    /// The largest size, in units, of the game's own texts: the theme's title size, which no layout in `content/`
+    /// passes. A served character larger than this (times the canvas's pixels per unit) is drawn at this size and
+    /// stretched, as what a page shows large is headings, where a sharp outline matters less than the room it takes.
+    static constexpr float LARGEST_OWN_TEXT_SIZE = 40;
+
     static GlyphAtlas& Get();
 
     /// The glyph, held from now on by `lease`. When the texture is full, a larger one with the same glyphs takes its
-    /// place, up to the largest side; a full one of that side gives way to one that keeps only the glyphs held, once
-    /// enough of it is held by no lease. Either way the glyphs found before belong to the old texture. A glyph that
-    /// still finds no room is left out (no box), with a warning in the log, and the lease tells so: what is shown at
-    /// once never makes the texture give way frame after frame.
-    Glyph Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease);
+    /// place, up to the largest side, and the glyphs found before belong to the old texture. Full at that side, a plot
+    /// that no lease holds is emptied for it, the one used longest ago. A glyph that still finds no room is left out
+    /// (no box), with a warning in the log once in a run, and the lease tells so: what is shown at once never makes
+    /// the atlas give way frame after frame, nor takes what another mesh that is shown draws. A served glyph larger
+    /// than the game's own largest text at `pixelsPerUnit` is drawn at that size and stretched.
+    Glyph Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease,
+               float pixelsPerUnit = 1);
     const Ref<Texture>& GetTexture() const { return m_Texture; }
-    /// Whether a glyph that finds no room now would make some: what a mesh that lacks glyphs waits for.
-    bool HasRoom() const;
+    /// Whether a glyph that `lease` found no room for would find some now: what a mesh that lacks glyphs waits for.
+    bool HasRoom(const GlyphLease& lease) const;
+    /// The bytes of the textures that it made and that still live: its own, and older ones that meshes still draw.
+    int64_t TextureBytes() const;
 
 private:
     friend class GlyphLease;
 
     struct Shelf {
-        int y = 0;
+        int y = 0; ///< From the plot's corner.
         int height = 0;
         int used = 0;
     };
+    struct Plot {
+        int x = 0;
+        int y = 0;
+        std::vector<Shelf> shelves;
+        /// The glyphs placed in it.
+        std::vector<int> slots;
+        /// Of them, those that some lease holds: a plot is emptied only when none is.
+        int held = 0;
+        /// When a glyph in it was last found, by the atlas's own count.
+        uint64_t lastUsed = 0;
+    };
     struct Slot {
         uint64_t key = 0;
-        /// At the size at which it was drawn, before any stretch.
+        /// At the size at which it was asked for, before any stretch.
         Glyph glyph;
         /// None for a glyph without ink, and for a free slot.
-        int shelf = -1;
-        int x = 0;
-        int width = 0;
+        int plot = -1;
         int holders = 0;
         bool isFree = false;
+    };
+    struct Space {
+        int plot = 0;
+        int x = 0;
+        int y = 0;
     };
 
     GlyphAtlas();
     void Grow();
-    /// Makes a texture of the same side with the held glyphs alone, each shelf moved up and each glyph moved left.
-    void Compact();
-    bool MayCompact() const;
-    std::optional<int> Add(uint64_t key, const GlyphBitmap& bitmap, bool isServed, uint64_t measure);
+    void AddPlots(int fromSide);
+    std::optional<int> Add(uint64_t key, const GlyphBitmap& bitmap, float enlarge, bool isServed, uint64_t measure);
     int NewSlot(const Slot& slot);
-    Shelf* FindShelf(int width, int height, bool isServed);
+    std::optional<Space> FindSpace(int width, int height, bool isServed);
+    std::optional<Space> PlaceIn(int plot, int width, int height);
+    bool IsInZone(const Plot& plot, bool isServed) const;
+    /// The plot used longest ago, of those in the zone that no lease holds and that hold glyphs.
+    std::optional<int> LeastRecentlyUsed(bool isServed) const;
+    void Evict(int plot);
+    void SweepInkless();
     void LeaveOut(uint64_t measure, bool isServed);
-    int64_t Area(const Slot& slot) const;
     void Hold(int slot);
     void Release(int slot);
 
     Ref<Texture> m_Texture;
+    std::vector<Weak<Texture>> m_Made;
     std::unordered_map<uint64_t, int> m_Index;
     std::vector<Slot> m_Slots;
     std::vector<int> m_FreeSlots;
-    std::vector<Shelf> m_Shelves;
-    /// Of the glyphs that no lease holds: what a compaction would win.
-    int64_t m_UnheldArea = 0;
+    std::vector<Plot> m_Plots;
+    /// For the game's glyphs and for served ones, the plot that new ones go on filling; none before the first.
+    std::array<int, 2> m_OpenPlot{-1, -1};
+    uint64_t m_Uses = 0;
+    int m_InklessSlots = 0;
     /// For the game's glyphs and for served ones, the smallest size and outline, in steps, that found no room since
     /// room was last made: a new glyph as large is left out without being drawn first.
     std::array<uint64_t, 2> m_LeftOutFrom;

@@ -164,7 +164,7 @@ bool Text::IsMeshStale() const {
     if (m_MadeArea && (!VisibleArea() || !Encloses(*m_MadeArea, *VisibleArea())))
         return true;
     // A glyph left out for want of room is asked for again once there is some.
-    return m_Atlas != GlyphAtlas::Get().GetTexture() || (m_Glyphs.LacksGlyphs() && GlyphAtlas::Get().HasRoom());
+    return m_Atlas != GlyphAtlas::Get().GetTexture() || (m_Glyphs.LacksGlyphs() && GlyphAtlas::Get().HasRoom(m_Glyphs));
 }
 
 int64_t Text::MostWork() const {
@@ -268,7 +268,8 @@ void Text::AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 
     const float scale = PixelScale();
     Glyph glyph;
     if (!character.hidden)
-        glyph = GlyphAtlas::Get().Find(character.code, character.bold, character.size * scale, outline * scale, glyphs);
+        glyph = GlyphAtlas::Get().Find(character.code, character.bold, character.size * scale, outline * scale, glyphs,
+                                       scale);
     const Vector2 exact = (origin + character.pen) * scale;
     const Vector2 pen{std::round(exact.x), std::round(exact.y)};
 

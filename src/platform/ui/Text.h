@@ -41,7 +41,8 @@ public:
     bool IsRich() const { return m_Rich; }
     void SetRich(bool rich) { SetStyleField(m_Rich, rich); }
     /// Whether the text came from outside the game, as a served page's: its characters then never take the room in
-    /// the glyph atlas that the game's own texts need.
+    /// the glyph atlas that the game's own texts need, and those larger than the game's own largest text are drawn at
+    /// that size and stretched.
     void SetServed(bool served) { SetMeshField(m_Served, served); }
 
     // The three measures are right at once after any change, also on an inactive node.

@@ -121,7 +121,8 @@ protected:
     }
 
     /// Opens `pages` served pages in turn, each of 1,500 kanji of its own, 200 pixels high, on lines a pixel apart:
-    /// all of them in view at once, more than the glyph atlas holds. Then the present box: how many frames are drawn
+    /// all of them in view at once. Drawn no larger than the game's titles, each page fits, and three of them fill
+    /// the room for served text. Then the present box: how many frames are drawn
     /// until every text on the screen has all of its characters.
     int FramesToDrawTheBoxAfterServedPages(int pages);
 
@@ -288,7 +289,7 @@ int PresentJourney::FramesToDrawTheBoxAfterServedPages(int pages) {
         const std::string last = kanji(firstKanji(page) + KANJI - 1, 1);
         game.WaitUntil("the page", [&] { return !view->IsLoading() && game.ShowsText(last); });
         drawFrame();
-        EXPECT_FALSE(DrawnTexts().lacking.empty()) << "the page fills the atlas";
+        EXPECT_TRUE(DrawnTexts().lacking.empty()) << "the page, drawn whole in the room that earlier pages gave back";
         game.Root().WebView()->Close();
         game.WaitUntilGone("WebView/Pane");
     }

@@ -378,8 +378,9 @@ TEST_F(ServedPagesJourney, AStyleSheetOrAPicturePastItsLimitOrPastWhatThePageHas
     EXPECT_FALSE(log.Has("4.png: more than"));
 }
 
-TEST_F(ServedPagesJourney, APageOfMoreLargeCharactersThanTheGlyphAtlasHoldsIsDrawnInShortFrames) {
-    // 1,500 kanji, each of its own, 200 pixels high, on lines a pixel apart: all of them in view at once.
+TEST_F(ServedPagesJourney, APageOfManyLargeCharactersIsDrawnWholeInShortFrames) {
+    // 1,500 kanji, each of its own, 200 pixels high, on lines a pixel apart: all of them in view at once. Drawn no
+    // larger than the game's own titles, and stretched, they all find room in the atlas.
     std::u32string kanji;
     for (char32_t code = U'一'; kanji.size() < 1500; ++code)
         kanji += code;
@@ -424,7 +425,7 @@ TEST_F(ServedPagesJourney, APageOfMoreLargeCharactersThanTheGlyphAtlasHoldsIsDra
     EXPECT_LT(after.glyphQuads, std::ssize(kanji)) << "quads made after the first drawing: the page's texts made again";
     // The atlas grows once to its largest side here; the address sanitizer's quarantine makes the rest its own.
     EXPECT_TRUE(WithinTheGrowth(static_cast<int64_t>((StatusMegabytes("VmHWM:") - before) * 1024 * 1024)));
-    EXPECT_TRUE(log.Has("need more than the glyph atlas holds")) << log.Text();
+    EXPECT_FALSE(log.Has("need more than the glyph atlas holds")) << log.Text();
 }
 
 TEST_F(ServedPagesJourney, PagesThatWouldHoldAFrameOrFillTheMemoryAreRefusedOrShownWhileTheGameDraws) {

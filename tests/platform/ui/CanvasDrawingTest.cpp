@@ -1,9 +1,11 @@
 #include "platform/animation/Tween.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/DrawTally.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/gl/GlTarget.h"
+#include "platform/text/Font.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Mask.h"
@@ -17,13 +19,71 @@ namespace {
 
 constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
 
-/// Each of its own, from the first.
-std::u32string Kanji(int count) {
+/// Each of its own, from the first or `skipped` after it.
+std::u32string Kanji(int count, int skipped = 0) {
     std::u32string kanji;
-    for (char32_t code = U'一'; std::ssize(kanji) < count; ++code) {
+    for (char32_t code = U'一' + skipped; std::ssize(kanji) < count; ++code) {
         kanji += code;
     }
     return kanji;
+}
+
+/// Runs a frame and draws it.
+void DrawnFrame() {
+    RunFrames();
+    Graphics::DrawFrame();
+}
+
+/// Runs a frame and lists what it draws, meshes made, without rasterising it: for many frames of large text.
+void ListedFrame() {
+    RunFrames();
+    DrawList list;
+    list.Begin(nullptr);
+    DrawSource::CollectAll(list);
+}
+
+/// What the quad's corners span of its texture.
+Rect QuadUv(const UIMesh& mesh, size_t quad) {
+    Vector2 low{1, 1}, high{0, 0};
+    for (const UIVertex& corner : std::span(mesh.vertices).subspan(4 * quad, 4)) {
+        low = {std::min(low.x, corner.uv.x), std::min(low.y, corner.uv.y)};
+        high = {std::max(high.x, corner.uv.x), std::max(high.y, corner.uv.y)};
+    }
+    return Rect::FromCorners(low, high);
+}
+
+/// Where in the atlas the text's quads that have ink sample.
+std::vector<Rect> GlyphRects(Text& text) {
+    const UIMesh& mesh = text.GetMesh();
+    std::vector<Rect> rects;
+    for (size_t quad = 0; quad < mesh.vertices.size() / 4; ++quad) {
+        if (const Rect uv = QuadUv(mesh, quad); uv.width > 0)
+            rects.push_back(uv);
+    }
+    return rects;
+}
+
+/// Whether each quad of the text samples, from the atlas, the ink of its own character: the sum of the texels that
+/// its corners span against that of the character's picture, drawn again at its size.
+::testing::AssertionResult DrawsItsOwnGlyphs(Text& text, const std::u32string& characters, float size) {
+    const UIMesh& mesh = text.GetMesh();
+    if (std::ssize(mesh.vertices) != 4 * std::ssize(characters))
+        return ::testing::AssertionFailure() << mesh.vertices.size() / 4 << " quads for " << characters.size();
+    const Texture& atlas = *GlyphAtlas::Get().GetTexture();
+    const auto pixels = atlas.Pixels();
+    for (size_t index = 0; index < characters.size(); ++index) {
+        const Rect uv = QuadUv(mesh, index);
+        int64_t sampled = 0;
+        for (int y = RoundToInt(uv.y * atlas.Height()); y < RoundToInt(uv.Max().y * atlas.Height()); ++y) {
+            for (int x = RoundToInt(uv.x * atlas.Width()); x < RoundToInt(uv.Max().x * atlas.Width()); ++x)
+                sampled += pixels[static_cast<size_t>(y) * atlas.Width() + x];
+        }
+        const GlyphBitmap drawn = Font::Get(false).Render(characters[index], size, 0);
+        const int64_t ink = std::accumulate(drawn.fill.begin(), drawn.fill.end(), int64_t{0});
+        if (sampled != ink)
+            return ::testing::AssertionFailure() << "quad " << index << " samples " << sampled << " for " << ink;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 /// An effect that reshapes a text, and leaves it as it was.
@@ -251,21 +311,26 @@ TEST_F(CanvasDrawing, TextHasItsColoursAndOutlineAndOutlivesAFullAtlas) {
     const int outlined = CountPixels('W');
     EXPECT_NEAR(outlined, ink, ink / 20);
 
-    // Large characters of a page fill the atlas and are given back; those that come after make it give way to one
-    // that keeps what is held.
+    // Large characters fill the atlas and are given back; those that come after take their room in place, and never
+    // the room of what the text shown holds.
     GlyphAtlas& atlas = GlyphAtlas::Get();
+    int filled = 0;
     {
-        GlyphLease page(true);
-        for (char32_t code = U'一'; !page.LacksGlyphs(); ++code) {
+        GlyphLease page;
+        for (char32_t code = U'一'; !page.LacksGlyphs(); ++code, ++filled) {
             atlas.Find(code, false, 256, 0, page);
         }
     }
     const auto full = atlas.GetTexture();
+    const int64_t made = DrawTally::SoFar().atlasTextures;
     GlyphLease more;
-    for (char32_t code = U'一' + 20000; atlas.GetTexture() == full && !more.LacksGlyphs(); ++code) {
+    int found = 0;
+    for (char32_t code = U'一' + 20000; !more.LacksGlyphs(); ++code, ++found) {
         atlas.Find(code, false, 256, 0, more);
     }
-    EXPECT_NE(atlas.GetTexture(), full);
+    EXPECT_GT(found, filled / 2);
+    EXPECT_EQ(atlas.GetTexture(), full);
+    EXPECT_EQ(DrawTally::SoFar().atlasTextures, made);
     EXPECT_EQ(CountPixels('W'), outlined);
 }
 
@@ -310,21 +375,130 @@ TEST_F(CanvasDrawing, ACharacterLeftOutOfAFullAtlasIsDrawnOnceTheTextsThatFilled
 }
 
 TEST_F(CanvasDrawing, AServedTextThatFillsTheAtlasLeavesRoomForTheGamesOwn) {
-    const auto page = MakeRect(root, {0, 0, 100, 100})->AddComponent<Text>();
-    page->SetServed(true);
-    page->SetFontSize(200);
-    page->SetLineSpacing(0);
-    page->SetText(Utf8::Encode(Kanji(1500)));
+    // Drawn no larger than the game's own largest text, its characters take two pages at their bound to fill the
+    // whole atlas.
+    std::vector<Handle<Text>> pages;
+    for (int page = 0; page < 2; ++page) {
+        const auto text = MakeRect(root, {0, 0, 100, 100})->AddComponent<Text>();
+        text->SetServed(true);
+        text->SetFontSize(200);
+        text->SetLineSpacing(0);
+        text->SetText(Utf8::Encode(Kanji(8000, page * 8000)));
+        pages.push_back(text);
+    }
     const CapturedLog log;
     EXPECT_GT(CountPixels('W'), 5000) << "what fits is drawn";
+    EXPECT_TRUE(pages[1]->LacksGlyphs());
     EXPECT_TRUE(log.Has("need more than the glyph atlas holds for served text")) << log.Text();
 
-    // Later, while the page is shown, as a notice over it.
+    // Later, while the pages are shown, as a notice over them: more than the gaps between their glyphs hold.
     const auto label = MakeRect(root, {120, 20, 60, 60})->AddComponent<Text>();
     label->SetFontSize(48);
+    label->SetLineSpacing(0);
     label->SetColor(RED);
-    label->SetText("■");
+    label->SetText("■" + Utf8::Encode(Kanji(60, 16000)));
     EXPECT_GT(CountPixels('R'), 1000);
+    EXPECT_FALSE(label->LacksGlyphs());
+}
+
+TEST_F(CanvasDrawing, ScreensOfManyCharactersShownInTurnTakeBackRoomInPlaceAndWarnOnce) {
+    struct Shape {
+        const char* what;
+        bool served;
+        int screens;
+        int kanji;
+        int size;
+        /// Frames that each screen stays.
+        int frames;
+        int turns;
+        /// Read in one text that changes, as notices in a pane, rather than each in a node of its own.
+        bool inOneText;
+        /// More than the atlas holds at once: what does not fit is left out, and a screen is not drawn whole.
+        bool fills;
+    };
+    const CapturedLog log;
+    for (const Shape& shape : {
+             Shape{"served screens", true, 3, 1600, 96, 1, 100, false, false},
+             Shape{"the game's own screens", false, 2, 1050, 96, 10, 15, false, false},
+             Shape{"served notices", true, 3, 1500, 200, 3, 30, true, false},
+             Shape{"the game's own notices", false, 3, 1500, 200, 3, 30, true, true},
+         }) {
+        SCOPED_TRACE(shape.what);
+        std::vector<std::string> words;
+        std::vector<Handle<Text>> texts;
+        for (int screen = 0; screen < shape.screens; ++screen) {
+            words.push_back(Utf8::Encode(Kanji(shape.kanji, screen * shape.kanji)));
+            if (screen == 0 || !shape.inOneText) {
+                const auto text = MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>();
+                text->SetServed(shape.served);
+                text->SetFontSize(shape.size);
+                text->SetLineSpacing(0);
+                text->SetText(words.back());
+                text->GetNode()->SetActive(false);
+                texts.push_back(text);
+            }
+        }
+        const int64_t bytesBefore = GlyphAtlas::Get().TextureBytes();
+        const int64_t madeBefore = DrawTally::SoFar().atlasTextures;
+        int64_t mostBytes = bytesBefore;
+        int whole = 0;
+        for (int turn = 0; turn < shape.turns; ++turn) {
+            for (int screen = 0; screen < shape.screens; ++screen) {
+                for (int other = 0; other < Count(texts); ++other)
+                    texts[other]->GetNode()->SetActive(shape.inOneText || other == screen);
+                const Handle<Text>& shown = texts[shape.inOneText ? 0 : screen];
+                shown->SetText(words[screen]);
+                for (int frame = 0; frame < shape.frames; ++frame) {
+                    ListedFrame();
+                    mostBytes = std::max(mostBytes, GlyphAtlas::Get().TextureBytes());
+                }
+                whole += !shown->LacksGlyphs();
+            }
+        }
+        EXPECT_LE(DrawTally::SoFar().atlasTextures - madeBefore, 2) << "at most the growth to the largest side";
+        EXPECT_LT(mostBytes - bytesBefore, int64_t{64} << 20);
+        EXPECT_EQ(whole, shape.fills ? 0 : shape.turns * shape.screens) << "screens drawn whole";
+        for (const auto& text : texts)
+            text->GetNode()->DestroyNow();
+    }
+    EXPECT_EQ(std::ranges::count(log.Text(), '\n'), 1) << log.Text();
+    EXPECT_TRUE(log.Has("need more than the glyph atlas holds")) << log.Text();
+}
+
+TEST_F(CanvasDrawing, ATextWhoseRoomWasTakenBackIsMadeAgainWithItsOwnGlyphsAndWhatIsShownKeepsItsRoom) {
+    const std::u32string words = Kanji(40, 9000);
+    const auto text = MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>();
+    text->SetFontSize(96);
+    text->SetLineSpacing(0);
+    text->SetText(Utf8::Encode(words));
+    DrawnFrame();
+    EXPECT_TRUE(DrawsItsOwnGlyphs(*text, words, 96));
+    // Shown, it holds its room, however much more a text beside it asks for.
+    const auto filler = MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>();
+    filler->SetFontSize(96);
+    filler->SetLineSpacing(0);
+    filler->SetText(Utf8::Encode(Kanji(2000, 10000)));
+    {
+        const CapturedLog log;
+        DrawnFrame();
+        EXPECT_TRUE(filler->LacksGlyphs());
+    }
+    EXPECT_TRUE(DrawsItsOwnGlyphs(*text, words, 96));
+
+    // Hidden, it gives its room back, which the filler takes; shown again, it is made anew, with its own glyphs.
+    const std::vector<Rect> held = GlyphRects(*text);
+    text->GetNode()->SetActive(false);
+    {
+        const CapturedLog log;
+        DrawnFrame();
+    }
+    EXPECT_TRUE(std::ranges::any_of(GlyphRects(*filler), [&](const Rect& taken) {
+        return std::ranges::any_of(held, [&](const Rect& was) { return taken.Overlaps(was); });
+    })) << "the filler took the room given back";
+    filler->GetNode()->SetActive(false);
+    text->GetNode()->SetActive(true);
+    DrawnFrame();
+    EXPECT_TRUE(DrawsItsOwnGlyphs(*text, words, 96));
 }
 
 TEST_F(CanvasDrawing, ALongTextMakesQuadsNearWhatItsMaskShowsAndMakesThemAgainWhereItIsMoved) {
