@@ -32,6 +32,7 @@ void PinchEvent::UpdatePinch() {
         m_InitialPinchDist = m_CurrentPinchDist;
         m_FocusedPos = CalcFocusPos();
     }
+    // Fingers that began at one point have no ratio to give: it stays 1 rather than dividing by zero.
     m_PinchRatio = m_InitialPinchDist > 0 ? m_CurrentPinchDist / m_InitialPinchDist : 1;
     m_DragState = eDragState::None;
 }

@@ -11,7 +11,6 @@
 #include "story/player/ADVPlayer.h"
 #include "story/script/ADVParser.h"
 #include "story/stage/StageSpace.h"
-#include "story/ui/ADVUI.h"
 #include "system/GameSystem.h"
 
 FIELDS(ADVCaption, m_Body, m_BG, m_Text, m_TextGroup, m_PlainBand);
@@ -28,6 +27,12 @@ constexpr int OUT = ToInt(ADVCaption::eEaseKey::Out);
 constexpr Vector2 DEFAULT_BAND_SIZE{1400, 196};
 constexpr float DEFAULT_SEC = 0.2f;
 constexpr float DEFAULT_TEXT_SLIDE = 64;
+
+/// A caption's text with its tags worked through and its readings left out.
+std::string WordsOf(const std::string& source) {
+    std::vector<RubyData> unmeasured;
+    return ADVParser().ParseAll(source, false, false, {}, unmeasured);
+}
 
 void Place(Node& node, const ADVCaption::Pose& pose) {
     node.SetAnchoredPosition(pose.m_Position);
@@ -163,9 +168,8 @@ void ADVCaption::Play(const std::string& text) {
         m_Reserve = text;
         return;
     }
-    // The band has one short line and no room above it for readings: it shows the words, and the log their readings.
-    std::vector<RubyData> unmeasured;
-    m_Text->SetText(ADVParser().ParseAll(text, false, false, {}, unmeasured));
+    // The band has one short line and no room above it for readings: it shows the words alone, and so does the log.
+    m_Text->SetText(WordsOf(text));
     m_Source = text;
     m_BG->SetSprite(hasImage ? m_SpriteHandler->Obj() : m_PlainBand);
     const Vector2 size = m_BG->GetNode()->Size();
@@ -188,10 +192,8 @@ void ADVCaption::Tap() {
 }
 
 void ADVCaption::LogCaption() {
-    std::vector<RubyData> rubies;
-    const std::string text = ADVParser().ParseAll(m_Source, false, false, m_Player->UI()->GetBackLogCalcText(), rubies);
-    // The backlog shows a caption's words without their readings, as the band does.
-    m_Player->AddBackLogText({}, {}, text, {});
+    // The backlog shows a caption's words without their readings, as the band does: nothing to measure.
+    m_Player->AddBackLogText({}, {}, WordsOf(m_Source), {});
 }
 
 void ADVCaption::ChangeState(eState state) {

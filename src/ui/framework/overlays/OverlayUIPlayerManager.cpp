@@ -17,6 +17,7 @@ Ref<OverlayUIPlayerBase> OverlayUIPlayerManager::CreatePlayer(eOverlaySceneID id
 
 void OverlayUIPlayerManager::Open(eOverlaySceneID id, Ref<OverlayUIArgBase> arg, Callback<> onClose, Callback<> onEnd) {
     if (IsOpen(id)) {
+        // Not blocked meanwhile: see Update.
         m_ReqParam.push_back({id, std::move(arg), std::move(onClose), std::move(onEnd)});
         return;
     }
@@ -39,6 +40,8 @@ bool OverlayUIPlayerManager::HandOnBackButton(const OverlayUIPlayerBase& ending,
     return true;
 }
 
+// The waiting requests go too, and the block with them: Clear comes with the return to the title, where a notice
+// asked for on the screen that was left must not open, nor the block stay on for it.
 void OverlayUIPlayerManager::Clear() {
     m_PlayerList.clear();
     m_ReqParam.clear();
@@ -51,6 +54,9 @@ Ref<OverlayUIPlayerBase> OverlayUIPlayerManager::FindPlayer(eOverlaySceneID id) 
 
 void OverlayUIPlayerManager::Update() {
     OpenNextRequest();
+    // The block lasts while an overlay loads, and not while one is shown or a request waits: a block kept for a
+    // request that waits on the shown overlay would keep every touch from that overlay, its close included, and the
+    // request would wait on it for good.
     if (m_IsLoading) {
         SetLoading(std::ranges::any_of(m_PlayerList, [](const auto& info) { return info.m_Player->IsLoading(); }));
     }
