@@ -216,7 +216,9 @@ TEST_F(WebViewTest, APageWhoseNewLayoutFailsGoesOnShowingAsItWasAndTheFailureIsL
     PageJob::ReplaceLaunch({"--crash"}, PageJob::DEADLINE);
     ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading(); }));
     EXPECT_EQ(pane->TakenItems(), shown) << "the page shown stays shown";
-    EXPECT_TRUE(log.Has("https://news.example/today: the page process stopped on signal")) << log.Text();
+    // Under the address sanitizer the crash's own report is a system call that the seal refuses.
+    const char* why = PageProcess::IS_SANITIZED ? "made a system call that its seal forbids" : "stopped on signal";
+    EXPECT_TRUE(log.Has(fmt::format("https://news.example/today: the page process {}", why))) << log.Text();
 }
 
 TEST_F(WebViewTest, ThePanesTransfersTogetherKeepToTheirBoundAndAClosedPanesQueuedOnesNeverStart) {
