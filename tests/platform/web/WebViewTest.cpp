@@ -7,6 +7,7 @@
 #include "platform/device/Files.h"
 #include "platform/device/OpenFiles.h"
 #include "platform/web/PageJob.h"
+#include "platform/web/PageProcess.h"
 #include "platform/web/PageTransfer.h"
 #include "platform/web/WebRequest.h"
 #include "support/Drawing.h"
@@ -215,7 +216,9 @@ TEST_F(WebViewTest, APageWhoseNewLayoutFailsGoesOnShowingAsItWasAndTheFailureIsL
     PageJob::ReplaceLaunch({"--crash"}, PageJob::DEADLINE);
     ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading(); }));
     EXPECT_EQ(pane->TakenItems(), shown) << "the page shown stays shown";
-    EXPECT_TRUE(log.Has("https://news.example/today: the page process stopped on signal")) << log.Text();
+    // Under the address sanitizer, whose report of the crash reads a file, the process ends on its seal.
+    const char* crashed = PageProcess::IS_SANITIZED ? "made a system call that its seal forbids" : "stopped on signal";
+    EXPECT_TRUE(log.Has(fmt::format("https://news.example/today: the page process {}", crashed))) << log.Text();
 }
 
 TEST_F(WebViewTest, ThePanesTransfersTogetherKeepToTheirBoundAndAClosedPanesQueuedOnesNeverStart) {
