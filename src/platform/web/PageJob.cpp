@@ -1,5 +1,6 @@
 #include "platform/web/PageJob.h"
 
+#include "platform/core/Threads.h"
 #include "platform/device/OpenFiles.h"
 #include "platform/render/Texture.h"
 #include "platform/web/PageFormat.h"
@@ -126,7 +127,7 @@ void ReapLeft() {
 void KillAndReap(pid_t process) {
     kill(process, SIGKILL);
     try {
-        std::thread([process] {
+        Threads::Start([process] {
             int status = 0;
             while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
             }
@@ -240,7 +241,7 @@ std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
     // page here, and the game goes on.
     try {
         exchange.writer =
-            std::thread([socket = sockets[0], request = std::move(request)] { WriteRequest(socket, request); });
+            Threads::Start([socket = sockets[0], request = std::move(request)] { WriteRequest(socket, request); });
     } catch (const std::system_error& error) {
         close(sockets[1]);
         job->Finish(Failure{fmt::format("the page process cannot be given its page: no thread can be started to write "

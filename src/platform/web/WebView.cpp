@@ -2,6 +2,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/Threads.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/Files.h"
@@ -225,13 +226,14 @@ public:
     /// A thread that the system cannot start, out of threads or memory, fails the page and not the game.
     explicit Laying(PageInput input) {
         try {
-            m_Thread = std::jthread([this, input = std::move(input)](const std::stop_token& stop) mutable {
-                m_Job = PageJob::Start(std::move(input));
-                while (!stop.stop_requested() && !m_Job->IsDone()) {
-                    std::this_thread::sleep_for(JOB_POLL);
-                }
-                m_IsDone = true;
-            });
+            m_Thread =
+                Threads::Start<std::jthread>([this, input = std::move(input)](const std::stop_token& stop) mutable {
+                    m_Job = PageJob::Start(std::move(input));
+                    while (!stop.stop_requested() && !m_Job->IsDone()) {
+                        std::this_thread::sleep_for(JOB_POLL);
+                    }
+                    m_IsDone = true;
+                });
         } catch (const std::system_error& error) {
             m_Failure = fmt::format("the page cannot be laid out: no thread can be started for it ({})", error.what());
             m_IsDone = true;

@@ -2,6 +2,7 @@
 // page process, and threads that the system may refuse. And a page shown that cannot be laid out again.
 #include "platform/web/WebView.h"
 
+#include "platform/core/Threads.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/device/OpenFiles.h"
@@ -15,14 +16,13 @@
 #include "support/WorldTest.h"
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -216,9 +216,9 @@ TEST_F(WebViewTest, APageWhoseNewLayoutFailsGoesOnShowingAsItWasAndTheFailureIsL
     PageJob::ReplaceLaunch({"--crash"}, PageJob::DEADLINE);
     ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading(); }));
     EXPECT_EQ(pane->TakenItems(), shown) << "the page shown stays shown";
-    // Under the address sanitizer the crash's own report is a system call that the seal refuses.
-    const char* why = PageProcess::IS_SANITIZED ? "made a system call that its seal forbids" : "stopped on signal";
-    EXPECT_TRUE(log.Has(fmt::format("https://news.example/today: the page process {}", why))) << log.Text();
+    // Under the address sanitizer, whose report of the crash reads a file, the process ends on its seal.
+    const char* crashed = PageProcess::IS_SANITIZED ? "made a system call that its seal forbids" : "stopped on signal";
+    EXPECT_TRUE(log.Has(fmt::format("https://news.example/today: the page process {}", crashed))) << log.Text();
 }
 
 TEST_F(WebViewTest, ThePanesTransfersTogetherKeepToTheirBoundAndAClosedPanesQueuedOnesNeverStart) {
@@ -340,72 +340,46 @@ TEST_F(WebViewTest, ShortOfDescriptorsPagesAreRefusedWithTheReasonAndASaveAndIts
 }
 
 TEST_F(WebViewTest, WithNoThreadToBeHadAPageIsRefusedWithItsReasonAndTheGameGoesOn) {
-    // The address sanitizer maps its own memory as the game runs, which an address space held to what is mapped
-    // would refuse it; the plain build runs this.
-    if (PageProcess::IS_SANITIZED) {
-        GTEST_SKIP() << "an address space held tight leaves the address sanitizer no room";
+    const PageInput page{.address = "https://news.example/job", .html = "<p>x", .viewSize = {100, 100}};
+    const std::string noThread = fmt::format("({})", std::system_error(EAGAIN, std::generic_category()).what());
+    CapturedLog log;
+    // A job whose writer cannot start is refused before it has a process.
+    Threads::RefuseNext(1);
+    const std::unique_ptr<PageJob> refused = PageJob::Start(page);
+    EXPECT_TRUE(refused->IsDone());
+    EXPECT_EQ(refused->ProcessId(), 0);
+    const Result<LaidOutPage> refusal = refused->Take();
+    ASSERT_FALSE(refusal);
+    EXPECT_EQ(refusal.Error(),
+              "the page process cannot be given its page: no thread can be started to write it " + noThread);
+
+    // A process ended with no thread to reap it is reaped by a job that follows.
+    PageJob::ReplaceLaunch({"--hang"}, std::chrono::minutes(1));
+    std::unique_ptr<PageJob> ended = PageJob::Start(page);
+    const int endedProcess = ended->ProcessId();
+    ASSERT_GT(endedProcess, 0);
+    Threads::RefuseNext(1);
+    ended.reset();
+    {
+        const std::unique_ptr<PageJob> following = PageJob::Start(page);
+        ASSERT_GT(following->ProcessId(), 0);
+        EXPECT_TRUE(WaitInTime([&] { return !following->IsDone() && kill(endedProcess, 0) != 0 && errno == ESRCH; }))
+            << "the ended process is reaped";
     }
-    // Run again, alone, as a game whose address space has no room for another thread's stack.
-    if (std::getenv("TSUDOI_WITHOUT_THREADS")) {
-        WebView::ReplaceNetwork([](const std::string&) -> std::optional<std::string> { return "<p>お知らせ</p>"; });
-        const Handle<WebView> pane = panes.emplace_back(WebView::Create({}));
-        RunFrames(1);
-        CapturedLog log;
-        // A page process that runs as the threads run out, and is ended then.
-        PageJob::ReplaceLaunch({"--hang"}, std::chrono::minutes(1));
-        std::unique_ptr<PageJob> hanging =
-            PageJob::Start({.address = "https://news.example/hang", .html = "<p>x", .viewSize = {100, 100}});
-        const int hangingProcess = hanging->ProcessId();
-        PageJob::ReplaceLaunch({}, PageJob::DEADLINE);
-        rlimit before{};
-        getrlimit(RLIMIT_AS, &before);
-        std::ifstream status("/proc/self/status");
-        size_t mapped = 0;
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmSize:")) {
-                mapped = std::stoull(line.substr(line.find_first_of("0123456789"))) * 1024;
-            }
-        }
-        rlimit tight = before;
-        tight.rlim_cur = mapped + (size_t{2} << 20);
-        setrlimit(RLIMIT_AS, &tight);
-        const std::unique_ptr<PageJob> job =
-            PageJob::Start({.address = "https://news.example/job", .html = "<p>x", .viewSize = {100, 100}});
-        const bool isJobDone = job->IsDone();
-        const Result<LaidOutPage> refused = job->Take();
-        pane->LoadURL("https://news.example/first");
-        RunFrames(3);
-        const bool isPaneLoading = pane->IsLoading();
-        // Last, as the stack of a thread that ends is kept for the next.
-        hanging.reset();
-        setrlimit(RLIMIT_AS, &before);
-        fmt::print("job {}: {}\n", isJobDone, refused ? "laid out" : refused.Error());
-        fmt::print("pane loading {}: {}\n", isPaneLoading, Strings::Replace(log.Text(), "\n", " | "));
-        pane->LoadURL("https://news.example/second");
-        fmt::print("shown after {}\n", RunUntilInTime([&] { return pane->TakenItems() > 0; }));
-        // Reaped by the jobs that come after it; a process that is not reaped still takes its place among them.
-        fmt::print("the ended process {} reaped {}\n", hangingProcess > 0,
-                   kill(hangingProcess, 0) != 0 && errno == ESRCH);
-        std::fflush(stdout);
-        return;
-    }
-    const std::string command =
-        fmt::format("TSUDOI_WITHOUT_THREADS=1 '{}' "
-                    "--gtest_filter=WebViewTest.WithNoThreadToBeHadAPageIsRefusedWithItsReasonAndTheGameGoesOn",
-                    std::filesystem::read_symlink("/proc/self/exe").string());
-    FILE* game = popen(command.c_str(), "r");
-    ASSERT_TRUE(game);
-    std::string said;
-    for (char line[4096]; std::fgets(line, sizeof line, game);) {
-        said += line;
-    }
-    EXPECT_EQ(pclose(game), 0) << said;
-    EXPECT_THAT(said, testing::HasSubstr("job true: the page process cannot be given its page: no thread can be "
-                                         "started to write it"));
-    EXPECT_THAT(said, testing::HasSubstr("pane loading false: https://news.example/first: the page cannot be laid out: "
-                                         "no thread can be started for it"));
-    EXPECT_THAT(said, testing::HasSubstr("shown after true"));
-    EXPECT_THAT(said, testing::HasSubstr("the ended process true reaped true"));
+    PageJob::ReplaceLaunch({}, PageJob::DEADLINE);
+
+    // A pane whose job's thread cannot start fails its page with the reason, and the game goes on: its frames run, and
+    // the next page shows.
+    WebView::ReplaceNetwork([](const std::string&) -> std::optional<std::string> { return "<p>お知らせ</p>"; });
+    Threads::RefuseNext(1);
+    const Handle<WebView> pane = Open("https://news.example/first");
+    ASSERT_TRUE(RunUntil([&] { return !pane->IsLoading(); }));
+    EXPECT_EQ(pane->TakenItems(), 0u);
+    EXPECT_TRUE(
+        log.Has("https://news.example/first: the page cannot be laid out: no thread can be started for it " + noThread))
+        << log.Text();
+    pane->LoadURL("https://news.example/second");
+    EXPECT_TRUE(RunUntilInTime([&] { return pane->TakenItems() > 0; }));
 }
 
 TEST_F(WebViewTest, APageOfThreeHundredPicturesOnNamesNeverFoundOpenedAndClosedTwelveTimesLeavesPagesAndSavesWhole) {
