@@ -126,19 +126,19 @@ std::string TestNameServer::Address() const {
     return fmt::format("127.0.0.1:{}", m_Port);
 }
 
-bool TestNameServer::WaitForQueries(const std::set<std::string>& names) {
+bool TestNameServer::WaitForQueries(const std::set<std::string>& names) const {
     std::unique_lock lock(m_Mutex);
     return m_Changed.wait_for(lock, std::chrono::seconds(20), [&] {
         return std::ranges::all_of(names, [&](const std::string& name) { return m_Asked.contains(name); });
     });
 }
 
-size_t TestNameServer::AskedCount() {
+size_t TestNameServer::AskedCount() const {
     const std::scoped_lock lock(m_Mutex);
     return m_Asked.size();
 }
 
-int TestNameServer::TimesAsked(const std::string& name) {
+int TestNameServer::TimesAsked(const std::string& name) const {
     const std::scoped_lock lock(m_Mutex);
     const auto found = m_TimesAsked.find(name);
     return found == m_TimesAsked.end() ? 0 : found->second;

@@ -42,11 +42,11 @@ public:
     /// As the resolver takes it: "127.0.0.1:port".
     std::string Address() const;
     /// Waits until each of these names has been asked for. False when one has not in time.
-    bool WaitForQueries(const std::set<std::string>& names);
+    bool WaitForQueries(const std::set<std::string>& names) const;
     /// Names asked for.
-    size_t AskedCount();
+    size_t AskedCount() const;
     /// How many times the IPv4 addresses of this name have been asked for, over either protocol.
-    int TimesAsked(const std::string& name);
+    int TimesAsked(const std::string& name) const;
 
 private:
     struct Client {
@@ -64,8 +64,8 @@ private:
     int m_Listener;
     uint16_t m_Port = 0;
     std::vector<Client> m_Clients;
-    std::mutex m_Mutex;
-    std::condition_variable m_Changed;
+    mutable std::mutex m_Mutex;
+    mutable std::condition_variable m_Changed;
     std::set<std::string> m_Asked;
     std::map<std::string, int> m_TimesAsked;
     std::jthread m_Thread;

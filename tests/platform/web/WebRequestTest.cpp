@@ -734,6 +734,7 @@ public:
         close(m_Listener);
     }
 
+    int Port() const { return m_Port; }
     std::string Address(int picture, int hop) const {
         return fmt::format("http://h{}-p{}.heavy.test:{}/picture/{}/{}", hop, picture, m_Port, picture, hop);
     }
@@ -922,6 +923,92 @@ TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreInAHostsFil
     EXPECT_LT(at("beside mean") - at("alone mean"), 3.0);
     EXPECT_LT(at("beside worst") - at("alone worst"), 25.0);
     EXPECT_EQ(reported.at("loaded"), PICTURES);
+}
+
+TEST(WebRequest, AKeptAddressLivesNoLongerThanItsAnswerSaysNorPastAConnectionThatFails) {
+    std::atomic<int> movedAnswers = 0;
+    const TestNameServer names([&](const std::string& name) -> std::optional<TestNameServer::Records> {
+        if (name == "kept.test")
+            return TestNameServer::Records{.timeToLive = 60};
+        if (name == "brief.test")
+            return TestNameServer::Records{.timeToLive = 1};
+        if (name == "unkept.test")
+            return TestNameServer::Records{.timeToLive = 0};
+        // First at an address on which nothing listens, then where the server is.
+        if (name == "moved.test")
+            return TestNameServer::Records{.ipv4 = {movedAnswers++ == 0 ? "127.0.0.2" : "127.0.0.1"}};
+        return std::nullopt;
+    });
+    const PictureServer site(0);
+    const auto get = [&](const std::string& name) {
+        WebRequest request(fmt::format("http://{}:{}/picture/0/0", name, site.Port()));
+        Exchange(request);
+        return request.Error();
+    };
+
+    for (const char* name : {"kept.test", "brief.test", "unkept.test"}) {
+        EXPECT_EQ(get(name), "") << name;
+        EXPECT_EQ(get(name), "") << name;
+    }
+    EXPECT_EQ(names.TimesAsked("kept.test"), 1);
+    EXPECT_EQ(names.TimesAsked("brief.test"), 1) << "kept for its second";
+    EXPECT_EQ(names.TimesAsked("unkept.test"), 2) << "an answer of no time to live is not kept";
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_EQ(get("brief.test"), "");
+    EXPECT_EQ(get("kept.test"), "");
+    EXPECT_EQ(names.TimesAsked("brief.test"), 2) << "looked up again once its second has passed";
+    EXPECT_EQ(names.TimesAsked("kept.test"), 1);
+
+    EXPECT_THAT(get("moved.test"), testing::HasSubstr("Couldn't connect"));
+    EXPECT_EQ(get("moved.test"), "") << "the address that failed is not tried again";
+    EXPECT_EQ(names.TimesAsked("moved.test"), 2);
+}
+
+TEST(WebRequest, ALocationsCredentialsAreNeitherSentNorShown) {
+    SilentServer plain;
+    std::vector<std::string> locations;
+    std::mutex mutex;
+    const TlsServer server([&](const TlsServer::Request& request) -> TlsServer::Reply {
+        if (request.target.starts_with("/to/")) {
+            const std::scoped_lock lock(mutex);
+            return {.status = 302, .headers = {{"Location", locations.at(std::stoul(request.target.substr(4)))}}};
+        }
+        return Echo(request);
+    });
+    server.Trust();
+    const std::string port = server.Origin().substr(server.Origin().rfind(':') + 1);
+    const auto follow = [&](const std::string& location, bool keepsToHttps = false) {
+        size_t index = 0;
+        {
+            const std::scoped_lock lock(mutex);
+            index = locations.size();
+            locations.push_back(location);
+        }
+        auto request = std::make_unique<WebRequest>(fmt::format("{}/to/{}", server.Origin(), index));
+        request->FollowRedirects();
+        if (keepsToHttps)
+            request->KeepToHttps();
+        Exchange(*request);
+        return request;
+    };
+
+    const auto landed = follow(fmt::format("https://player:secret@127.0.0.1:{}/landed", port));
+    EXPECT_EQ(landed->Error(), "");
+    EXPECT_EQ(landed->FinalAddress(), server.Origin() + "/landed");
+    ASSERT_EQ(server.Received().size(), 2u);
+    EXPECT_EQ(server.Received()[1].target, "/landed");
+    EXPECT_FALSE(server.Received()[1].headers.contains("Authorization")) << "followed without its user information";
+
+    const std::string refused = fmt::format("http://player:secret@127.0.0.1:{}/plain", plain.Origin().substr(17));
+    for (const auto& failed :
+         {follow("https://player:secret@127.0.0.1:1/closed"), follow(refused, true),
+          follow("https://player:secret@[::1/unreadable"), follow("ftp://player:secret@127.0.0.1/file")}) {
+        SCOPED_TRACE(failed->Error());
+        EXPECT_TRUE(failed->IsNetworkError());
+        EXPECT_THAT(failed->Error(), testing::Not(testing::HasSubstr("secret")));
+        EXPECT_THAT(failed->FinalAddress(), testing::Not(testing::HasSubstr("secret")));
+    }
+    EXPECT_FALSE(plain.HasWaitingConnection());
 }
 
 } // namespace
