@@ -9,9 +9,9 @@
 class DownloadHandler;
 
 /// One HTTP or HTTPS exchange. It never blocks: Send hands it to the network's thread, which runs every exchange of the
-/// program on one set of connections, with the trust store loaded once and TLS sessions kept, and has the names of their
-/// hosts looked up on the resolver's thread, and IsDone tells whether it has ended. The certificate and host name of an HTTPS peer are always
-/// verified. Destroying a request aborts it, its name's lookup included, at once.
+/// program on one set of connections, with the trust store loaded once and TLS sessions kept, and has the names of
+/// their hosts looked up on the resolver's thread, and IsDone tells whether it has ended. The certificate and host name
+/// of an HTTPS peer are always verified. Destroying a request aborts it, its name's lookup included, at once.
 class WebRequest {
 public:
     explicit WebRequest(std::string url);

@@ -1,5 +1,7 @@
 #include "platform/web/NameResolver.h"
 
+#include "platform/core/Threads.h"
+
 #include "support/TestNameServer.h"
 #include "support/WorldTest.h"
 
@@ -139,6 +141,17 @@ TEST(NameResolver, ReadsNoMoreOfAnAnswerThanItTakesAndKeepsItsAddressesNoLongerT
     EXPECT_EQ(brief.timeToLive, 0s);
     EXPECT_EQ(resolver.Find("empty.test", names.Address()).error,
               "Could not resolve host: empty.test: DNS server returned answer with no data");
+}
+
+TEST(NameResolver, ALookupWhoseThreadIsRefusedFailsAloneWithItsReasonAndTheNextStartsIt) {
+    const TestNameServer names({"game.test"});
+    Resolver resolver;
+    Threads::RefuseNext(1);
+    EXPECT_EQ(resolver.Find("game.test", names.Address()).error,
+              "The lookup of game.test cannot start: no thread can be started for it");
+    const NameResolver::Found found = resolver.Find("game.test", names.Address());
+    EXPECT_EQ(found.error, "");
+    EXPECT_EQ(found.addresses, std::vector<std::string>{"127.0.0.1"});
 }
 
 } // namespace
