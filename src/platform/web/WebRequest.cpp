@@ -437,7 +437,14 @@ private:
             starting.swap(m_Starting);
             dropping.swap(m_Dropping);
         }
+        // The drops first, so that their lookups are cancelled before those begun after them, as they were handed
+        // over. The last reference goes here, with the handle, its lookup and its download handler.
+        for (const std::shared_ptr<Transfer>& transfer : dropping)
+            LetGo(*transfer);
         for (const std::shared_ptr<Transfer>& transfer : starting) {
+            // Dropped before it began.
+            if (transfer->isDropped)
+                continue;
             curl_easy_setopt(transfer->easy, CURLOPT_SHARE, m_Share);
             transfer->SetHeaders();
             if (auto address = ReadAddress(transfer->url); std::holds_alternative<Address>(address)) {
@@ -447,9 +454,6 @@ private:
                 transfer->Fail(std::get<std::string>(address));
             }
         }
-        // The last reference goes here, with the handle, its lookup and its download handler.
-        for (const std::shared_ptr<Transfer>& transfer : dropping)
-            LetGo(*transfer);
         return true;
     }
 
