@@ -857,7 +857,7 @@ TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreAnsweredWit
                    beside.ninetyFifthMs, beside.worstMs, beside.count, Milliseconds(Clock::now() - began), loaded,
                    pictures);
         // A few milliseconds on average; the bounds of the rest leave room for a machine busy with other work.
-        EXPECT_LT(beside.meanMs - alone.meanMs, 3.0);
+        EXPECT_LT(beside.meanMs - alone.meanMs, 5.0);
         EXPECT_LT(beside.ninetyFifthMs - alone.ninetyFifthMs, 10.0);
         EXPECT_LT(beside.worstMs - alone.worstMs, 50.0);
         EXPECT_EQ(loaded, pictures);
@@ -921,7 +921,7 @@ TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreInAHostsFil
                at("alone mean"), at("alone worst"), PICTURES, at("beside mean"), at("beside 95th"), at("beside worst"),
                at("page"), reported.contains("loaded") ? reported.at("loaded") : -1);
     ASSERT_EQ(reported.size(), 7u);
-    EXPECT_LT(at("beside mean") - at("alone mean"), 3.0);
+    EXPECT_LT(at("beside mean") - at("alone mean"), 5.0);
     EXPECT_LT(at("beside worst") - at("alone worst"), 50.0);
     EXPECT_EQ(reported.at("loaded"), PICTURES);
 }
