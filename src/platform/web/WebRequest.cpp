@@ -191,7 +191,7 @@ struct WebRequest::Transfer {
         return count;
     }
 
-    /// The library never looks a name up itself: the network's thread has, and handed it the addresses. An address
+    /// The library never looks a name up itself: the resolver's thread has, and it was handed the addresses. An address
     /// written as one it takes as it is, without a lookup.
     static int OnResolverStart(void*, void*, void* transfer) {
         return static_cast<Transfer*>(transfer)->hop.IsNumeric() ? 0 : 1;
