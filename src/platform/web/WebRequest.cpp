@@ -41,21 +41,6 @@ std::string s_TrustedAuthorities;
 std::string s_NameServers;
 int s_SentCount = 0;
 
-/// An address as errors show it: without its query, which may carry what was asked, nor the user information before
-/// its host, which may carry a password.
-std::string Shown(std::string_view address) {
-    address = address.substr(0, address.find('?'));
-    const size_t scheme = address.find("://");
-    if (scheme == std::string_view::npos)
-        return std::string(address);
-    const size_t host = scheme + 3;
-    const size_t path = std::min(address.find_first_of("/#", host), address.size());
-    const size_t at = address.substr(0, path).rfind('@');
-    if (at == std::string_view::npos || at < host)
-        return std::string(address);
-    return fmt::format("{}{}", address.substr(0, host), address.substr(at + 1));
-}
-
 bool HasName(std::string_view line, std::string_view name) {
     return line.size() > name.size() && line[name.size()] == ':' &&
            Strings::EqualsIgnoreCase(line.substr(0, name.size()), name);
@@ -108,13 +93,26 @@ std::variant<Address, std::string> ReadAddress(const std::string& base, const st
     get(CURLUPART_HOST, CURLU_PUNYCODE, address.host);
     get(CURLUPART_PORT, CURLU_DEFAULT_PORT, port);
     if (result != CURLUE_OK)
-        return fmt::format("{} cannot be read: {}", Shown(reference.empty() ? base : reference),
+        return fmt::format("{} cannot be read: {}", WebRequest::Shown(reference.empty() ? base : reference),
                            curl_url_strerror(result));
     address.port = std::atoi(port.c_str());
     return address;
 }
 
 } // namespace
+
+std::string WebRequest::Shown(std::string_view address) {
+    address = address.substr(0, address.find('?'));
+    const size_t scheme = address.find("://");
+    if (scheme == std::string_view::npos)
+        return std::string(address);
+    const size_t host = scheme + 3;
+    const size_t path = std::min(address.find_first_of("/#", host), address.size());
+    const size_t at = address.substr(0, path).rfind('@');
+    if (at == std::string_view::npos || at < host)
+        return std::string(address);
+    return fmt::format("{}{}", address.substr(0, host), address.substr(at + 1));
+}
 
 ON_RUN_RESET {
     s_TrustedAuthorities.clear();
@@ -200,8 +198,8 @@ struct WebRequest::Transfer {
     bool Refuse() {
         const char* address = nullptr;
         curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &address);
-        refusal =
-            fmt::format("{} sent a body longer than the limit of {} bytes", Shown(address ? address : ""), maxBodySize);
+        refusal = fmt::format("{} sent a body longer than the limit of {} bytes",
+                              WebRequest::Shown(address ? address : ""), maxBodySize);
         return false;
     }
 
@@ -479,9 +477,10 @@ private:
     /// Starts a hop: its rules first, then the lookup of its host, or its transfer when the address needs none.
     void Begin(const std::shared_ptr<Transfer>& transfer, Address address) {
         if (address.scheme != "http" && address.scheme != "https")
-            return transfer->Fail(fmt::format("{} is not over HTTP or HTTPS", Shown(address.url)));
+            return transfer->Fail(fmt::format("{} is not over HTTP or HTTPS", WebRequest::Shown(address.url)));
         if (transfer->keepsToHttps && address.scheme != "https")
-            return transfer->Fail(fmt::format("{} is not over HTTPS, which the request keeps to", Shown(address.url)));
+            return transfer->Fail(
+                fmt::format("{} is not over HTTPS, which the request keeps to", WebRequest::Shown(address.url)));
         transfer->hop = std::move(address);
         curl_easy_setopt(transfer->easy, CURLOPT_URL, transfer->hop.url.c_str());
         if (transfer->hop.IsNumeric())
@@ -511,7 +510,7 @@ private:
                 std::chrono::duration_cast<std::chrono::milliseconds>(request.deadline - SteadyClock::now()).count();
             if (left <= 0)
                 return request.Fail(
-                    fmt::format("{} timed out after {} s", Shown(request.hop.url), request.timeoutSeconds));
+                    fmt::format("{} timed out after {} s", WebRequest::Shown(request.hop.url), request.timeoutSeconds));
             curl_easy_setopt(request.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left));
         }
         request.errorDetail[0] = '\0';
@@ -611,7 +610,7 @@ private:
         request.reached = request.hop.url;
         if (request.redirects == MAX_REDIRECTS)
             return request.Fail(fmt::format("{} leads past the {} redirects that are followed",
-                                            Shown(request.origin.url), MAX_REDIRECTS));
+                                            WebRequest::Shown(request.origin.url), MAX_REDIRECTS));
         ++request.redirects;
         auto next = ReadAddress(request.hop.url, request.hopLocation);
         if (!std::holds_alternative<Address>(next))

@@ -221,6 +221,23 @@ TEST_F(WebViewTest, APageWhoseNewLayoutFailsGoesOnShowingAsItWasAndTheFailureIsL
     EXPECT_TRUE(log.Has(fmt::format("https://news.example/today: the page process {}", crashed))) << log.Text();
 }
 
+TEST_F(WebViewTest, APicturesCredentialsNeverReachTheLog) {
+    // A page's author may write a user and a password into what the page refers to; a picture that cannot be had is
+    // logged by its address, which shows neither, nor its query.
+    const LoopbackServer site(
+        {{"/notice",
+          R"(<p style="background: #f4e8d0">お知らせ</p><img src="http://player:secret@127.0.0.1:1/lost.png?key=hidden">)"}});
+    WebView::ReplaceNetwork({});
+    CapturedLog log;
+    const Handle<WebView> pane =
+        Open("http://guest:password@" + site.Origin().substr(std::string("http://").size()) + "/notice");
+    ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading() && log.Has("lost.png"); })) << log.Text();
+    EXPECT_TRUE(log.Has("http://127.0.0.1:1/lost.png: ")) << log.Text();
+    EXPECT_FALSE(log.Has("secret")) << log.Text();
+    EXPECT_FALSE(log.Has("password")) << log.Text();
+    EXPECT_FALSE(log.Has("hidden")) << log.Text();
+}
+
 TEST_F(WebViewTest, ThePanesTransfersTogetherKeepToTheirBoundAndAClosedPanesQueuedOnesNeverStart) {
     constexpr size_t PICTURES = 12;
     const std::vector<std::string> names{"a", "b", "c"};
