@@ -1,3 +1,5 @@
+#include "character/CharacterParam.h"
+#include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
 #include "goals/present/PresentWindow.h"
 #include "net/AnswerReader.h"
@@ -198,6 +200,19 @@ TEST_F(PresentJourney, AsksAboutAnOwnedCharacterAndTellsWhatCouldNotCome) {
     EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("おまもりの羽ペン"));
     game.WaitFor("ResultWindow/Result");
     EXPECT_EQ(Listed(), (std::vector<int64_t>{1, 2}));
+}
+
+TEST_F(PresentJourney, TwoOfOneFamilyAskTogetherEvenWhenNeitherIsOwned) {
+    game.StartToMenu();
+    std::erase_if(UserDataManager::Current().UserCharaDatas(),
+                  [](const Ref<UserCharacterData>& card) { return card->Param()->CharaID() / 10 == KOHARU / 10; });
+    constexpr int KOHARU_EVOLVED = 10001;
+    Open({{1, Chara, KOHARU, 1, 1}, {2, Chara, KOHARU_EVOLVED, 1, 2}, {3, Gold, 0, 100, 3}});
+
+    game.Tap(std::string(SCREEN) + "/GetAll");
+    EXPECT_THAT(game.AnswerMessage("No"), testing::HasSubstr("すでにいるなかま"));
+    game.WaitUntil("the receipt", [&] { return game.Server().CountOf(GET) == 1; });
+    EXPECT_EQ(game.Server().Last(GET)["managedPresentId"], "3") << "neither of the family";
 }
 
 TEST_F(PresentJourney, ShowsTheHistoryAndReloadsOnlyAfterAWait) {
