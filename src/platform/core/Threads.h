@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <thread>
 
 /// Where the code that must go on without a thread starts its threads. A system out of threads, or of memory for a
@@ -15,6 +16,13 @@ template <class Thread = std::thread, class Work>
 Thread Start(Work&& work) {
     RefuseIfAsked();
     return Thread(std::forward<Work>(work));
+}
+
+/// `work` run as `std::async` runs it on a thread of its own, and refused as `Start` is.
+template <class Work>
+auto Async(Work&& work) {
+    RefuseIfAsked();
+    return std::async(std::launch::async, std::forward<Work>(work));
 }
 
 /// For tests: the next `count` starts are refused as a system out of threads refuses them, until the run is reset.

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/core/Threads.h"
 #include "platform/device/ThreadPolicy.h"
 #include "platform/web/DownloadHandler.h"
 
@@ -430,7 +431,7 @@ private:
     /// Under the lock.
     bool StartThread() {
         try {
-            m_Thread = std::thread([this] { Run(); });
+            m_Thread = Threads::Start([this] { Run(); });
         } catch (const std::system_error&) {
             return false;
         }

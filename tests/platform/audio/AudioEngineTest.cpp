@@ -296,10 +296,10 @@ TEST_F(AudioEngineTest, InRealTimeAnAddingDoesNotWaitForAReadAheadStillUnderWayA
         const auto busy = std::make_shared<std::latch>(2);
         AssetBundle::SetLockstep(false);
         for (int i = 0; i < 2; ++i) {
-            AssetBundle::RunOnOpeners([busy, release] {
+            EXPECT_TRUE(AssetBundle::RunOnOpeners([busy, release] {
                 busy->count_down();
                 release->acquire();
-            });
+            }));
         }
         busy->wait();
         audio.ReadBanksAhead({{ahead + ".cbk", ahead + ".wbk"}});
