@@ -25,8 +25,8 @@ auto Async(Work&& work) {
     return std::async(std::launch::async, std::forward<Work>(work));
 }
 
-/// For tests: the next `count` starts are refused as a system out of threads refuses them, until the run is reset.
-/// The shipped game never calls it.
-void RefuseNext(int count);
+/// For tests: the next `count` starts, after the first `after`, are refused as a system out of threads refuses them,
+/// until the run is reset. The shipped game never calls it.
+void RefuseNext(int count, int after = 0);
 
 } // namespace Threads

@@ -209,10 +209,12 @@ TEST_F(JobQueueTest, AWorkerWhoseLoopFailsReleasesTheQueueAndLaterJobsRunOnTheCa
 // A system short of threads gives the queue fewer workers than it asks for: it works with those it has, and with none
 // runs each job on the thread that queues it. It never waits for a worker that did not start.
 TEST_F(JobQueueTest, RefusedWorkersLeaveTheQueueWorkingWithThoseItHas) {
-    for (const int refused : {1, 2}) {
-        SCOPED_TRACE(fmt::format("{} refused", refused));
+    // The second refused, as a system with room for one more thread refuses it, had frozen the start for good: the
+    // first was waited for on a wake-up that nothing gave.
+    for (const auto [refused, after] : {std::pair(1, 1), std::pair(1, 0), std::pair(2, 0)}) {
+        SCOPED_TRACE(fmt::format("{} refused after {}", refused, after));
         const CapturedLog log;
-        Threads::RefuseNext(refused);
+        Threads::RefuseNext(refused, after);
         JobQueue::Create();
         Threads::RefuseNext(0);
         EXPECT_TRUE(log.Has(fmt::format("The job queue works with {} of its 2 workers", 2 - refused))) << log.Text();
