@@ -336,8 +336,10 @@ public:
             const std::scoped_lock lock(m_Mutex);
             if (m_IsEnding)
                 return transfer->Fail("The program is ending");
-            if (!m_Thread.joinable() && !StartThread())
-                return transfer->Fail("The network's thread cannot be started");
+            // A refused thread fails this request alone, with the system's reason; the next one asks again.
+            if (std::string refusal = m_Thread.joinable() ? "" : StartThread(); !refusal.empty())
+                return transfer->Fail(fmt::format(
+                    "The network's thread cannot be started: no thread can be started for it ({})", refusal));
             m_Starting.push_back(transfer);
         }
         curl_multi_wakeup(m_Multi);
@@ -381,17 +383,17 @@ private:
         static_cast<Network*>(network)->m_ShareLocks.at(data).unlock();
     }
 
-    /// Under the lock.
-    bool StartThread() {
+    /// Under the lock. Empty once the thread runs, else why it cannot.
+    std::string StartThread() {
         try {
             m_Thread = Threads::Start([this] { Run(); });
-        } catch (const std::system_error&) {
-            return false;
+        } catch (const std::system_error& error) {
+            return error.what();
         }
         m_ThreadsProcess = getpid();
         static const bool EXIT_WAITS = std::atexit([] { Get().End(); }) == 0;
         (void)EXIT_WAITS;
-        return true;
+        return {};
     }
 
     /// A thread still running as the program ends holds what it was made with where nothing can account for it, and

@@ -1,5 +1,6 @@
 #include "platform/web/WebRequest.h"
 
+#include "platform/core/Threads.h"
 #include "platform/web/DownloadHandler.h"
 #include "support/ProcessCosts.h"
 #include "support/TestNameServer.h"
@@ -1013,3 +1014,27 @@ TEST(WebRequest, ALocationsCredentialsAreNeitherSentNorShown) {
 }
 
 } // namespace
+
+// The network's thread starts with the first request of a run, so the refusal is tried in a process of its own: the
+// request that found no thread fails alone with the system's reason, and the next one starts the thread.
+TEST(WebRequest, ARequestWhoseNetworkThreadIsRefusedFailsAloneAndTheNextStartsIt) {
+    constexpr const char* FRESH = "TSUDOI_FRESH_NETWORK";
+    if (std::getenv(FRESH)) {
+        Threads::RefuseNext(1);
+        WebRequest refused("http://127.0.0.1:1/");
+        Exchange(refused);
+        EXPECT_TRUE(Strings::Contains(refused.Error(), "The network's thread cannot be started: no thread can be "
+                                                       "started for it ("))
+            << refused.Error();
+        WebRequest next("http://127.0.0.1:1/");
+        Exchange(next);
+        EXPECT_FALSE(next.Error().empty());
+        EXPECT_FALSE(Strings::Contains(next.Error(), "thread")) << next.Error();
+        return;
+    }
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = fmt::format("{}=1 '{}' --gtest_filter={}.{} >/dev/null 2>&1", FRESH, program,
+                                            test.test_suite_name(), test.name());
+    EXPECT_EQ(std::system(command.c_str()), 0) << "the run in a process of its own failed: " << command;
+}
