@@ -472,6 +472,8 @@ TEST_F(CharacterBattleEffects, AnEnemysAttachedEffectsTakeItsModelsOrderAndItsRo
                                .m_AttachEffectOffsetXs = {0.5f}}}));
     const TestTables withAttachedEffects(tables);
     CharacterBattle& enemy = Battler({.isUser = false, .classSkills = {1001}, .uniqueSkill = 1039});
+    // Even a node without a name does not take the effect that has no parent.
+    Node::Create("", enemy.Owner()->GetNode());
     EXPECT_EQ(enemy.SetupAttachEffects(), (std::vector<std::string>{"ef_btl_stun", "ef_btl_stun_occur"}));
     enemy.ShowAttachEffects(1);
     const std::vector<Handle<EffectHandler>> glow = Playing(enemy, "ef_btl_stun");

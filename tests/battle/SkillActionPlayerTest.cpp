@@ -244,7 +244,7 @@ TEST_F(SkillActionPlayerTest, AnAllTargetHitShowsEveryNumberAndThenOneEffectWith
                                                  "number -10",    "damage Enemy1", "hit stop",      "number -10",
                                                  "damage Enemy2", "hit stop"};
     for (const auto& [criticalTarget, sound] :
-         {std::pair{-1, eSoundSeListDB::BTL_ACT_ELEMENT_STRONG}, std::pair{2, eSoundSeListDB::BTL_ACT_CRITICAL}}) {
+         {std::pair{-1, eSoundSeListDB::BTL_ACT_ELEMENT_STRONG}, std::pair{1, eSoundSeListDB::BTL_ACT_CRITICAL}}) {
         battle.calls.clear();
         battle.criticalTarget = criticalTarget;
         command = MakeRef<BattleCommandData>();
