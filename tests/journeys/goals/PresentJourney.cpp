@@ -6,6 +6,7 @@
 #include "platform/core/Strings.h"
 #include "platform/render/Graphics.h"
 #include "platform/text/GlyphAtlas.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/web/WebView.h"
@@ -181,6 +182,46 @@ TEST_F(PresentJourney, AMessageWithAFlagAndAJoinedFamilyIsDrawn) {
         << "the persons drawn, and the joiners between them not";
     game.RunSeconds(1);
     game.Screenshot("goals/presents-flag");
+}
+
+/// The lines of a text as it is laid out, without markup.
+std::vector<std::string> LinesOf(Text& text) {
+    std::vector<std::string> lines;
+    const TextLayout& layout = text.GetLayout();
+    for (const TextLine& line : layout.Lines()) {
+        std::string shown;
+        for (int i = line.begin; i < line.end; ++i) {
+            if (!layout.Characters()[i].hidden)
+                Utf8::Append(shown, layout.Characters()[i].code);
+        }
+        lines.push_back(shown);
+    }
+    return lines;
+}
+
+TEST_F(PresentJourney, ServedNumbersGroupedInFullwidthStayWholeWithTheirMarksInTheMessageCell) {
+    game.StartToMenu();
+    // Each would end its first line after a separator of its number, if the number were not kept whole.
+    const std::string messages[] = {
+        "いつも遊んでくれてありがとう！ささやかですが、ゴールド×１，０００をどうぞ。",
+        "ご迷惑をおかけしました。お詫びとして、お一人さまに１，０００円分のコインをお届けします。",
+        "いつも本当にありがとうございます。今月のお買い物は合計￥１，２００でした。",
+        "明日はメンテナンスを行います。ゲームを遊べないのは朝の１０：００～１２：００です。",
+    };
+    std::vector<Gift> box;
+    for (int i = 0; i < 4; ++i)
+        box.push_back({i + 1, Gold, 0, 1000, i + 1, "", false, messages[i]});
+    Open(box);
+    game.RunSeconds(1);
+    const std::vector<std::string> lines[] = {
+        {"いつも遊んでくれてありがとう！ささやかですが、ゴールド", "×１，０００をどうぞ。"},
+        {"ご迷惑をおかけしました。お詫びとして、お一人さまに", "１，０００円分のコインをお届けします。"},
+        {"いつも本当にありがとうございます。今月のお買い物は合計", "￥１，２００でした。"},
+        {"明日はメンテナンスを行います。ゲームを遊べないのは朝の", "１０：００～１２：００です。"},
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(LinesOf(*game.Get<Text>(fmt::format("List/Cell/Message[{}]", i))), lines[i]);
+    game.Screenshot("goals/presents-numbers");
 }
 
 TEST_F(PresentJourney, AsksAboutAnOwnedCharacterAndTellsWhatCouldNotCome) {
