@@ -3,6 +3,7 @@
 #include "data/player/UserAdvData.h"
 #include "data/player/UserDataManager.h"
 #include "platform/audio/Mixer.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/RectUtility.h"
 #include "platform/ui/Text.h"
 #include "story/player/ADVPlayer.h"
@@ -194,6 +195,39 @@ TEST_F(ReadingJourney, TheWholeTextIsMeasuredWithoutMovingAnybody) {
     game.Tap("SkipWindow/ReadAll");
     game.WaitUntilTouchable("SkipLog/Close");
     EXPECT_EQ(game.Player().GetStandPicManager()->GetCharaPosition("koharu"), koharu);
+}
+
+/// The lines of a text as it is laid out, without markup.
+std::vector<std::string> LinesOf(Text& text) {
+    std::vector<std::string> lines;
+    const TextLayout& layout = text.GetLayout();
+    for (const TextLine& line : layout.Lines()) {
+        std::string shown;
+        for (int i = line.begin; i < line.end; ++i) {
+            if (!layout.Characters()[i].hidden)
+                Utf8::Append(shown, layout.Characters()[i].code);
+        }
+        lines.push_back(shown);
+    }
+    return lines;
+}
+
+TEST(ReadingServedNumbers, TalkWithNumbersGroupedInFullwidthKeepsEachNumberWholeWithItsMarks) {
+    // tests/content/stories/test_numbers.story: each line would end its first row after a separator of its number
+    // if the number were not kept whole.
+    StoryJourney game;
+    game.StartStory(9900011);
+    game.ReadTo("代金は");
+    EXPECT_EQ(LinesOf(*game.Get<Text>("Talk/Message")),
+              (std::vector<std::string>{"いらっしゃいませ！このランタンは職人さんの手作りなんだ。代金は",
+                                        "１，０００円だよ。"}));
+    game.Screenshot("story/talk_numbers");
+    game.TapScreen();
+    game.ReadTo("ゴールド");
+    EXPECT_EQ(LinesOf(*game.Get<Text>("Talk/Message")),
+              (std::vector<std::string>{"それから、今日は、お店のくじ引きで当たったお客さまにゴールド",
+                                        "×１，０００をどうぞ。"}));
+    game.Screenshot("story/talk_numbers_count");
 }
 
 } // namespace
