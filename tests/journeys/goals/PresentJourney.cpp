@@ -6,7 +6,6 @@
 #include "platform/core/Strings.h"
 #include "platform/render/Graphics.h"
 #include "platform/text/GlyphAtlas.h"
-#include "platform/text/TextLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/web/WebView.h"
@@ -182,21 +181,6 @@ TEST_F(PresentJourney, AMessageWithAFlagAndAJoinedFamilyIsDrawn) {
         << "the persons drawn, and the joiners between them not";
     game.RunSeconds(1);
     game.Screenshot("goals/presents-flag");
-}
-
-/// The lines of a text as it is laid out, without markup.
-std::vector<std::string> LinesOf(Text& text) {
-    std::vector<std::string> lines;
-    const TextLayout& layout = text.GetLayout();
-    for (const TextLine& line : layout.Lines()) {
-        std::string shown;
-        for (int i = line.begin; i < line.end; ++i) {
-            if (!layout.Characters()[i].hidden)
-                Utf8::Append(shown, layout.Characters()[i].code);
-        }
-        lines.push_back(shown);
-    }
-    return lines;
 }
 
 TEST_F(PresentJourney, ServedNumbersGroupedInFullwidthStayWholeWithTheirMarksInTheMessageCell) {

@@ -3,7 +3,6 @@
 #include "data/player/UserAdvData.h"
 #include "data/player/UserDataManager.h"
 #include "platform/audio/Mixer.h"
-#include "platform/text/TextLayout.h"
 #include "platform/ui/RectUtility.h"
 #include "platform/ui/Text.h"
 #include "story/player/ADVPlayer.h"
@@ -12,6 +11,7 @@
 #include "story/stage/StandPicManager.h"
 #include "story/ui/ADVTalkWindow.h"
 #include "story/ui/ADVUI.h"
+#include "support/TextBoxes.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -195,21 +195,6 @@ TEST_F(ReadingJourney, TheWholeTextIsMeasuredWithoutMovingAnybody) {
     game.Tap("SkipWindow/ReadAll");
     game.WaitUntilTouchable("SkipLog/Close");
     EXPECT_EQ(game.Player().GetStandPicManager()->GetCharaPosition("koharu"), koharu);
-}
-
-/// The lines of a text as it is laid out, without markup.
-std::vector<std::string> LinesOf(Text& text) {
-    std::vector<std::string> lines;
-    const TextLayout& layout = text.GetLayout();
-    for (const TextLine& line : layout.Lines()) {
-        std::string shown;
-        for (int i = line.begin; i < line.end; ++i) {
-            if (!layout.Characters()[i].hidden)
-                Utf8::Append(shown, layout.Characters()[i].code);
-        }
-        lines.push_back(shown);
-    }
-    return lines;
 }
 
 TEST(ReadingServedNumbers, TalkWithNumbersGroupedInFullwidthKeepsEachNumberWholeWithItsMarks) {
