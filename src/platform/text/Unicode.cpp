@@ -41,6 +41,13 @@ bool IsUnit(char32_t code) {
     return code == U'円' || (code >= U'\u3300' && code <= U'\u3357') || (code >= U'\u3371' && code <= U'\u33DF');
 }
 constexpr char32_t AS_POSTFIX = U'%';
+/// Japanese writes quotations in the curly quotes as well as in brackets. The library breaks them as quotes, which it
+/// keeps with what stands on either side of them, wherever they are; around Japanese words they are the opening and
+/// closing brackets that they stand for. An apostrophe (don’t) or an English quotation keeps the library's rules.
+constexpr std::u32string_view OPENING_QUOTES = U"“‘";
+constexpr std::u32string_view CLOSING_QUOTES = U"”’";
+constexpr char32_t AS_OPENING = U'「';
+constexpr char32_t AS_CLOSING = U'」';
 
 /// A sample of each script whose words the library finds with a dictionary of its own, loaded on first need.
 constexpr std::u32string_view DICTIONARY_SCRIPTS = U"ภาษาไทย ພາສາລາວ ភាសាខ្មែរ မြန်မာဘာသာ";
@@ -79,6 +86,12 @@ bool IsIn(std::u32string_view set, char32_t code) {
     return set.find(code) != std::u32string_view::npos;
 }
 
+/// Of the widths of Japanese: wide, fullwidth or the halfwidth katakana.
+bool IsEastAsian(char32_t code) {
+    const int width = u_getIntPropertyValue(static_cast<UChar32>(AsScalar(code)), UCHAR_EAST_ASIAN_WIDTH);
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH || width == U_EA_HALFWIDTH;
+}
+
 /// What each code point is passed to the line rules as, where Japanese breaks otherwise than the library's rules.
 /// A mark is taken as a number's only beside a digit, so that the same mark keeps its own rules in a sentence
 /// (所持数：２３／必要数：４, 円形).
@@ -97,6 +110,10 @@ std::u32string ForBreaking(std::u32string_view codes, Unicode::LineRules rules) 
             mapped[i] = AS_POSTFIX;
         else if (code == HORIZONTAL_BAR)
             mapped[i] = EM_DASH;
+        else if (IsIn(OPENING_QUOTES, code) && i + 1 < codes.size() && IsEastAsian(codes[i + 1]))
+            mapped[i] = AS_OPENING;
+        else if (IsIn(CLOSING_QUOTES, code) && i > 0 && IsEastAsian(codes[i - 1]))
+            mapped[i] = AS_CLOSING;
         else if (rules == Unicode::LineRules::Strict && code == FULLWIDTH_TILDE)
             mapped[i] = WAVE_DASH;
         else
@@ -114,8 +131,7 @@ bool IsEllipsis(char32_t code) {
 /// character, of full width, a number or its postfix, or a closing mark. After a Latin word the ellipsis stays, as
 /// English keeps it (Wait…).
 bool MayEndBeforeEllipsis(char32_t code, char32_t mapped) {
-    const int width = u_getIntPropertyValue(static_cast<UChar32>(AsScalar(code)), UCHAR_EAST_ASIAN_WIDTH);
-    if ((width == U_EA_WIDE || width == U_EA_FULLWIDTH) && LineClassOf(mapped) != U_LB_OPEN_PUNCTUATION)
+    if (IsEastAsian(code) && LineClassOf(mapped) != U_LB_OPEN_PUNCTUATION)
         return true;
     switch (LineClassOf(mapped)) {
     case U_LB_IDEOGRAPHIC:

@@ -67,8 +67,8 @@ struct CharacterClass {
 };
 
 const CharacterClass CLASSES[] = {
-    {"opening brackets", {"「", "（", "『", "【", "〔", "〈", "《"}},
-    {"closing brackets", {"」", "）", "』", "】", "〕", "〉", "》"}},
+    {"opening brackets", {"「", "（", "『", "【", "〔", "〈", "《", "“", "‘"}},
+    {"closing brackets", {"」", "）", "』", "】", "〕", "〉", "》", "”", "’"}},
     {"wave dash and double hyphen", {"〜", "～", "゠"}},
     {"hyphens", {"‐", "–"}},
     {"dividing punctuation", {"！", "？", "‼", "⁉"}},
@@ -218,6 +218,9 @@ TEST(LineBreaks, BreakJapaneseAsAReaderExpectsByTheGamesRulesAndAPages) {
         {"あ‥‥い！……", "あ|‥‥|い！|……", "あ|‥‥|い！|……"},
         // After an opening mark or a Latin word it stays where the library keeps it.
         {"「……」Wait…", "「……」|Wait…", "「……」|Wait…"},
+        // Tailored: around Japanese words the curly quotes are brackets, which the library keeps with both sides.
+        {"あ“はい”と‘うん’", "あ|“は|い”|と|‘う|ん’", "あ|“は|い”|と|‘う|ん’"},
+        {"“Yes” don’t", "“Yes” |don’t", "“Yes” |don’t"},
         // No closing mark or pause begins a line, and no opening one ends it.
         {"「はい」と（いう）", "「は|い」|と|（い|う）", "「は|い」|と|（い|う）"},
         {"あ、い。う・え：お；か！き？く", "あ、|い。|う・|え：|お；|か！|き？|く",
