@@ -16,7 +16,8 @@ namespace Unicode {
 /// is kept whole with its marks in either width, so a fullwidth digit breaks as a digit, the fullwidth marks that
 /// group digits (１，０００, １．５, １０：００) as the ASCII ones between two digits, the fullwidth ＃＋－ as the
 /// ASCII ones before a digit, and a unit after a digit (円, ㌔, ㎏) as a postfix; the horizontal bar of the Japanese
-/// dash (――) breaks as the em dash, not as a letter; a line may begin with an ellipsis that follows a Japanese
+/// dash (――) breaks as the em dash, not as a letter; the curly quotes around Japanese words break as the brackets that
+/// they stand for, not as quotes that hold on to both sides; a line may begin with an ellipsis that follows a Japanese
 /// character, a number or a closing mark, where the library keeps it on the line before; and the strict rules take the
 /// fullwidth tilde (～) as the wave dash.
 enum class LineRules {
