@@ -197,11 +197,13 @@ TEST_F(ReadingJourney, TheWholeTextIsMeasuredWithoutMovingAnybody) {
     EXPECT_EQ(game.Player().GetStandPicManager()->GetCharaPosition("koharu"), koharu);
 }
 
+/// tests/content/stories/test_numbers.story, as a server sends a story's lines.
+constexpr int NUMBERS_STORY = 9900011;
+
 TEST(ReadingServedNumbers, TalkWithNumbersGroupedInFullwidthKeepsEachNumberWholeWithItsMarks) {
-    // tests/content/stories/test_numbers.story: each line would end its first row after a separator of its number
-    // if the number were not kept whole.
+    // Each line would end its first row after a separator of its number if the number were not kept whole.
     StoryJourney game;
-    game.StartStory(9900011);
+    game.StartStory(NUMBERS_STORY);
     game.ReadTo("代金は");
     EXPECT_EQ(LinesOf(*game.Get<Text>("Talk/Message")),
               (std::vector<std::string>{"いらっしゃいませ！このランタンは職人さんの手作りなんだ。代金は",
