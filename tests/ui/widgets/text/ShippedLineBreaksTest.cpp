@@ -71,6 +71,8 @@ constexpr Window WINDOWS[] = {
     {"the profile's comment", 376, 24},
     // The title bar of the window of a notice (overlays/WebViewWindow, TabbedWebWindow), less its insets.
     {"a notice's title", 976, 32, 1},
+    // InfoUI: the period under a notice's banner, a caption across the cell less its margins.
+    {"a notice's period", 376, 20},
 };
 
 bool IsIn(std::u32string_view set, char32_t code) {
