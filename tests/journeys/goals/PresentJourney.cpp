@@ -185,6 +185,31 @@ TEST_F(PresentJourney, AMessageWithAFlagAndAJoinedFamilyIsDrawn) {
     game.Screenshot("goals/presents-flag");
 }
 
+TEST_F(PresentJourney, ServedNumbersGroupedInFullwidthStayWholeWithTheirMarksInTheMessageCell) {
+    game.StartToMenu();
+    // Each would end its first line after a separator of its number, if the number were not kept whole.
+    const std::string messages[] = {
+        "いつも遊んでくれてありがとう！ささやかですが、ゴールド×１，０００をどうぞ。",
+        "ご迷惑をおかけしました。お詫びとして、お一人さまに１，０００円分のコインをお届けします。",
+        "いつも本当にありがとうございます。今月のお買い物は合計￥１，２００でした。",
+        "明日はメンテナンスを行います。ゲームを遊べないのは朝の１０：００～１２：００です。",
+    };
+    std::vector<Gift> box;
+    for (int i = 0; i < 4; ++i)
+        box.push_back({i + 1, Gold, 0, 1000, i + 1, "", false, messages[i]});
+    Open(box);
+    game.RunSeconds(1);
+    const std::vector<std::string> lines[] = {
+        {"いつも遊んでくれてありがとう！ささやかですが、ゴールド", "×１，０００をどうぞ。"},
+        {"ご迷惑をおかけしました。お詫びとして、お一人さまに", "１，０００円分のコインをお届けします。"},
+        {"いつも本当にありがとうございます。今月のお買い物は合計", "￥１，２００でした。"},
+        {"明日はメンテナンスを行います。ゲームを遊べないのは朝の", "１０：００～１２：００です。"},
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(LinesOf(*game.Get<Text>(fmt::format("List/Cell/Message[{}]", i))), lines[i]);
+    game.Screenshot("goals/presents-numbers");
+}
+
 TEST_F(PresentJourney, AsksAboutAnOwnedCharacterAndTellsWhatCouldNotCome) {
     game.StartToMenu();
     UserDataManager& player = UserDataManager::Current();
