@@ -1,5 +1,7 @@
 #include "platform/render/Graphics.h"
 
+#include <GLES3/gl3.h>
+
 #include "platform/device/Window.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageFilter.h"
@@ -179,6 +181,16 @@ void Graphics::WarmUp(const Material& material) {
     const Shader& shader = *material.GetShader();
     for (int pass = 0; Window::IsOpen() && pass < Count(shader.Passes()); ++pass)
         GlProgram::For(shader, {pass, material.KeywordBits()});
+}
+
+int Graphics::LargestTextureSide() {
+    static const int side = [] {
+        Window::Get();
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        return static_cast<int>(largest);
+    }();
+    return side;
 }
 
 void Graphics::Finish() {
