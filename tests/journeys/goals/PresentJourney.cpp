@@ -210,6 +210,15 @@ TEST_F(PresentJourney, ServedNumbersGroupedInFullwidthStayWholeWithTheirMarksInT
     game.Screenshot("goals/presents-numbers");
 }
 
+TEST_F(PresentJourney, APresentsTitleAndMessageAreShownAsServedTextsAndItsDatesAsTheGamesOwn) {
+    game.StartToMenu();
+    Open({{1, Gold, 0, 100, 1, "", false, "いつもありがとう", "ごほうび"}});
+    for (const auto& [path, isServed] : std::vector<std::pair<const char*, bool>>{
+             {"List/Cell/Message[0]", true}, {"List/Cell/Name[0]", true}, {"List/Cell/Box/DeadLine/Value[0]", false}}) {
+        EXPECT_EQ(game.Get<Text>(path)->IsServed(), isServed) << path;
+    }
+}
+
 TEST_F(PresentJourney, AsksAboutAnOwnedCharacterAndTellsWhatCouldNotCome) {
     game.StartToMenu();
     UserDataManager& player = UserDataManager::Current();
