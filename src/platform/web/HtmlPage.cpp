@@ -139,19 +139,22 @@ public:
     void Find(const litehtml::element::ptr& root) {
         Run run;
         std::vector<litehtml::element*> blocks{root.get()};
+        std::vector<std::pair<litehtml::element*, size_t>> open;
         while (!blocks.empty()) {
-            litehtml::element* const block = blocks.back();
-            blocks.pop_back();
             // Walked without recursion, in the order of the page.
-            std::vector<std::pair<litehtml::element*, size_t>> open{{block, 0}};
+            open.assign({{blocks.back(), 0}});
+            blocks.pop_back();
             while (!open.empty()) {
                 auto& [parent, next] = open.back();
                 if (next == parent->get_children_count()) {
                     open.pop_back();
+                    run.hasEdges = true;
                     continue;
                 }
                 const litehtml::element::ptr child = parent->get_child(static_cast<int>(next++));
-                switch (RoleOf(*child)) {
+                const Role role = RoleOf(*child);
+                run.hasEdges |= role != Role::Text;
+                switch (role) {
                 case Role::Hidden: break;
                 case Role::Text: run.AddText(child.get()); break;
                 case Role::Inline: open.emplace_back(child.get(), 0); break;
@@ -161,13 +164,13 @@ public:
                     break;
                 case Role::OutOfFlow: blocks.push_back(child.get()); break;
                 case Role::Block:
-                    Join(std::exchange(run, {}));
+                    Join(run);
                     blocks.push_back(child.get());
                     break;
-                case Role::LineBreak: Join(std::exchange(run, {})); break;
+                case Role::LineBreak: Join(run); break;
                 }
             }
-            Join(std::exchange(run, {}));
+            Join(run);
         }
     }
 
@@ -199,9 +202,13 @@ private:
         };
         std::u32string codes;
         std::vector<Piece> pieces;
+        /// Whether an element's edge lies in the run. Where none does, its text is that of one element, whose words
+        /// were made where it may break.
+        bool hasEdges = false;
+        std::string text;
 
         void AddText(litehtml::element* word) {
-            std::string text;
+            text.clear();
             word->get_text(text);
             codes += Utf8::Decode(text);
             if (!text.empty()) {
@@ -211,6 +218,11 @@ private:
         void AddObject() {
             codes += U'\uFFFC';
             pieces.push_back({.end = codes.size()});
+        }
+        void Clear() {
+            codes.clear();
+            pieces.clear();
+            hasEdges = false;
         }
     };
 
@@ -233,9 +245,10 @@ private:
         return Role::Block;
     }
 
-    void Join(const Run& run) {
-        if (run.pieces.size() < 2)
-            return;
+    /// Joins the words of the run where its text may not break between them, and clears it.
+    void Join(Run& run) {
+        if (run.pieces.size() < 2 || !run.hasEdges)
+            return run.Clear();
         const std::vector<char> breaks = Unicode::LineBreaks(run.codes, Unicode::LineRules::Normal);
         for (size_t i = 1; i < run.pieces.size(); ++i) {
             const Run::Piece& before = run.pieces[i - 1];
@@ -250,6 +263,7 @@ private:
             m_Places.try_emplace(after.word, Place::FollowsOn, m_Words.size());
             m_Words.push_back(after.word);
         }
+        run.Clear();
     }
 
     /// Each leading word followed by those that follow on from it.
