@@ -128,9 +128,10 @@ bool IsSpan(std::string_view name) {
 /// with the page's rules, and a word where the text may not break before it follows on from the word before it. A
 /// word and those that follow on from it go to the next line together, unless they are alone on theirs.
 ///
-/// A space is a place to break here, as the library takes it, though the rules keep an opening bracket with what
-/// follows a space after it; and a picture or an inline block is a character of its own in the text, but one that a
-/// line may break on either side of.
+/// Spaces between two words follow on with the second where the text may not break after them, as after an opening
+/// bracket or before a closing one (`「 おしらせ 」`); elsewhere a line may end at a space, which the library lets hang
+/// past the line's end. A picture or an inline block is a character of its own in the text, but one that a line may
+/// break on either side of: the library knows its width only once it lays it out.
 class Joints {
 public:
     enum class Place { Free, Leads, FollowsOn };
@@ -202,8 +203,8 @@ private:
         };
         std::u32string codes;
         std::vector<Piece> pieces;
-        /// Whether an element's edge lies in the run. Where none does, its text is that of one element, whose words
-        /// were made where it may break.
+        /// Whether an element's edge or a space lies in the run. Where neither does, its text is that of one
+        /// element, whose words were made where it may break.
         bool hasEdges = false;
         std::string text;
 
@@ -213,6 +214,7 @@ private:
             codes += Utf8::Decode(text);
             if (!text.empty()) {
                 pieces.push_back({word, word->is_white_space(), codes.size()});
+                hasEdges |= pieces.back().isSpace;
             }
         }
         void AddObject() {
@@ -250,18 +252,27 @@ private:
         if (run.pieces.size() < 2 || !run.hasEdges)
             return run.Clear();
         const std::vector<char> breaks = Unicode::LineBreaks(run.codes, Unicode::LineRules::Normal);
-        for (size_t i = 1; i < run.pieces.size(); ++i) {
-            const Run::Piece& before = run.pieces[i - 1];
-            const Run::Piece& after = run.pieces[i];
-            const auto isWord = [](const Run::Piece& piece) { return piece.word && !piece.isSpace; };
-            if (!isWord(before) || !isWord(after) || breaks[before.end - 1])
-                continue;
-            // The word before leads, unless it follows on from one before it.
-            if (m_Places.try_emplace(before.word, Place::Leads, m_Words.size()).second) {
-                m_Words.push_back(before.word);
+        const auto isWord = [](const Run::Piece& piece) { return piece.word && !piece.isSpace; };
+        const std::vector<Run::Piece>& pieces = run.pieces;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            // The next word, and the spaces before it.
+            size_t next = i + 1;
+            while (next < pieces.size() && pieces[next].word && pieces[next].isSpace) {
+                ++next;
             }
-            m_Places.try_emplace(after.word, Place::FollowsOn, m_Words.size());
-            m_Words.push_back(after.word);
+            if (!isWord(pieces[i]) || next == pieces.size() || !isWord(pieces[next]) ||
+                std::any_of(pieces.begin() + static_cast<ptrdiff_t>(i), pieces.begin() + static_cast<ptrdiff_t>(next),
+                            [&](const Run::Piece& piece) { return breaks[piece.end - 1] != 0; }))
+                continue;
+            // The word leads, unless it follows on from one before it.
+            if (m_Places.try_emplace(pieces[i].word, Place::Leads, m_Words.size()).second) {
+                m_Words.push_back(pieces[i].word);
+            }
+            for (size_t following = i + 1; following <= next; ++following) {
+                m_Places.try_emplace(pieces[following].word, Place::FollowsOn, m_Words.size());
+                m_Words.push_back(pieces[following].word);
+            }
+            i = next - 1;
         }
         run.Clear();
     }
@@ -330,7 +341,11 @@ private:
         int right = maxWidth;
         this->get_line_left_right(line.top(), maxWidth, left, right);
         int width = line.right();
-        for (litehtml::element* const word : words) {
+        for (size_t i = 0; i < words.size(); ++i) {
+            litehtml::element* const word = words[i];
+            // Spaces side by side take the room of one.
+            if (i > 0 && word->is_white_space() && words[i - 1]->is_white_space())
+                continue;
             litehtml::size size;
             word->get_content_size(size, right);
             width += size.width + word->get_inline_shift_left() + word->get_inline_shift_right();

@@ -169,6 +169,8 @@ constexpr const char* SERVED_SHAPES[] = {
     "確率は１００<font color=\"red\">％</font>です。",
     "ランキング<b>No.</b>1です。",
     "時刻は<b>10</b>:00から<span>12</span>:00まで。",
+    "「 <b>おしらせ</b> 」です。あいうえお",
+    "あいうえ<b>お</b> 」かき。Notice <b>now</b> !",
 };
 
 TEST(HtmlPage, NoLineOfServedMarkupBeginsOrEndsWhereTheWholeTextMayNotBreak) {
@@ -183,13 +185,21 @@ TEST(HtmlPage, NoLineOfServedMarkupBeginsOrEndsWhereTheWholeTextMayNotBreak) {
                 LaidOutLines(fmt::format(R"(<body style="margin: 0; font-size: 20px"><div style="width: {}px">{})",
                                          characters * 20, shape),
                              1000);
-            std::u32string read;
+            // Where the text read so far ends, and the spaces after it, which a line's end leaves out.
+            size_t read = 0;
             for (const std::u32string& line : lines) {
-                EXPECT_TRUE(read.empty() || breaks[read.size() - 1])
+                size_t start = read;
+                while (start < text.size() && text[start] == U' ')
+                    ++start;
+                EXPECT_TRUE(read == 0 || std::any_of(breaks.begin() + static_cast<ptrdiff_t>(read - 1),
+                                                     breaks.begin() + static_cast<ptrdiff_t>(start),
+                                                     [](char mayBreak) { return mayBreak != 0; }))
                     << shape << " at " << characters << " characters: " << LinesOf(lines);
-                read += line;
+                EXPECT_EQ(Utf8::Encode(text.substr(start, line.size())), Utf8::Encode(line))
+                    << shape << " at " << characters << " characters";
+                read = start + line.size();
             }
-            EXPECT_EQ(Utf8::Encode(read), plain) << shape << " at " << characters << " characters";
+            EXPECT_EQ(read, text.size()) << shape << " at " << characters << " characters: " << LinesOf(lines);
         }
     }
 }
