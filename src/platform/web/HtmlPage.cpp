@@ -365,7 +365,7 @@ public:
         if (m_list_style_type >= litehtml::list_style_type_armenian && !m_IsNumbered) {
             if (const litehtml::element::ptr list = parent()) {
                 const char* const start = list->get_attr("start");
-                long number = start ? std::strtol(start, nullptr, 10) : 1;
+                int number = start ? static_cast<int>(std::strtol(start, nullptr, 10)) : 1;
                 for (int i = 0, count = static_cast<int>(list->get_children_count()); i < count; ++i) {
                     const litehtml::element::ptr item = list->get_child(i);
                     if (item.get() == this) {
