@@ -790,6 +790,12 @@ private:
     std::jthread m_Thread;
 };
 
+/// How much longer the game's requests may wait beside a page than alone, in a test: room for a build under the
+/// sanitizers on a loaded machine. The figures themselves are printed.
+constexpr double BUSY_MEAN_MS = 25;
+constexpr double BUSY_NINETY_FIFTH_MS = 100;
+constexpr double BUSY_WORST_MS = 250;
+
 struct Waits {
     size_t count = 0;
     double meanMs = 0;
@@ -857,10 +863,13 @@ TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreAnsweredWit
                    alone.meanMs, alone.ninetyFifthMs, alone.worstMs, alone.count, pictures, hops, beside.meanMs,
                    beside.ninetyFifthMs, beside.worstMs, beside.count, Milliseconds(Clock::now() - began), loaded,
                    pictures);
-        // A few milliseconds on average; the bounds of the rest leave room for a machine busy with other work.
-        EXPECT_LT(beside.meanMs - alone.meanMs, 5.0);
-        EXPECT_LT(beside.ninetyFifthMs - alone.ninetyFifthMs, 10.0);
-        EXPECT_LT(beside.worstMs - alone.worstMs, 50.0);
+        // A few milliseconds on average, as the printed figures show. The bounds leave room for a build under the
+        // sanitizers on a machine busy with every other test, and are still passed many times over by lookups that
+        // wait for one another on the network's thread: those waited 98 ms on average, 936 at the 95th and 1,883 at
+        // worst beside the first page, and 437, 963 and 969 beside the second.
+        EXPECT_LT(beside.meanMs - alone.meanMs, BUSY_MEAN_MS);
+        EXPECT_LT(beside.ninetyFifthMs - alone.ninetyFifthMs, BUSY_NINETY_FIFTH_MS);
+        EXPECT_LT(beside.worstMs - alone.worstMs, BUSY_WORST_MS);
         EXPECT_EQ(loaded, pictures);
         for (const auto& request : page)
             EXPECT_EQ(request->Error(), "") << request->FinalAddress();
@@ -922,8 +931,9 @@ TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreInAHostsFil
                at("alone mean"), at("alone worst"), PICTURES, at("beside mean"), at("beside 95th"), at("beside worst"),
                at("page"), reported.contains("loaded") ? reported.at("loaded") : -1);
     ASSERT_EQ(reported.size(), 7u);
-    EXPECT_LT(at("beside mean") - at("alone mean"), 5.0);
-    EXPECT_LT(at("beside worst") - at("alone worst"), 50.0);
+    // A hosts file read for each lookup made the game's requests wait 798 ms at worst here.
+    EXPECT_LT(at("beside mean") - at("alone mean"), BUSY_MEAN_MS);
+    EXPECT_LT(at("beside worst") - at("alone worst"), BUSY_WORST_MS);
     EXPECT_EQ(reported.at("loaded"), PICTURES);
 }
 
