@@ -251,10 +251,7 @@ void CharaUnlockWindow::OnStart() {
 }
 
 void CharaUnlockWindow::Update() {
-    // Only while the window stands open: a notice still coming in or already going takes no answer.
-    if (m_MainGroup->IsIdle()) {
-        UIUtility::UpdateAndroidBackKey(m_CancelButton);
-    }
+    UIUtility::UpdateAndroidBackKey(m_CancelButton);
 }
 
 void CharaUnlockWindow::OnEnd() {
