@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,11 @@ public:
     std::vector<std::pair<Id, Found>> TakeFound();
     /// Ends the thread and every lookup; a lookup started after it fails at once.
     void End();
+
+    /// What one answer of a name server, to the question of a name's IPv6 addresses or of its IPv4 ones, gives that
+    /// name: its addresses of that family, as a lookup reads them, and how long they may be kept. Also for the
+    /// coverage-guided run of this reader of what a name server sends.
+    static Found ReadAnswer(std::span<const uint8_t> answer, bool isIpv6);
 
     /// How many times the hosts file has been read.
     int HostsFileReadings() const;
