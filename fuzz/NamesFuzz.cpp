@@ -13,8 +13,6 @@ constexpr uint16_t TYPE_CNAME = 5;
 constexpr uint16_t TYPE_AAAA = 28;
 constexpr uint16_t CLASS_IN = 1;
 constexpr uint16_t CLASS_CHAOS = 3;
-/// Where the question's name starts, as a pointer to it writes it.
-constexpr uint16_t QUESTION_NAME = 0xC00C;
 
 void Put16(Bytes& into, uint16_t value) {
     into.push_back(static_cast<uint8_t>(value >> 8));
