@@ -12,7 +12,8 @@
 /// Looks the names of hosts up on a thread of its own, so that what a name server answers, however long, costs the
 /// transfers nothing: they hand a name over, go on, and take the addresses found when their thread is woken. Names are
 /// found in the hosts file first, or at the name servers first, as the system's settings order them; the hosts file is
-/// read once, and again only when it changes. Of an answer no more than a bounded number of records is read.
+/// read once, and again only when it changes. Of an answer no more than a bounded number of records is read, and of
+/// each of its names no more than the 255 bytes that a name may have.
 class NameResolver {
 public:
     using Id = uint64_t;
