@@ -26,3 +26,6 @@ endforeach()
 # The pages are laid out as the page process lays them out, so an input runs out of time where the process would:
 # at its processor time and its deadline, 5 s.
 set_tests_properties(fuzz/pages PROPERTIES ENVIRONMENT TSUDOI_FUZZ_LIMITS=-timeout=5)
+# An answer over TCP runs to 64 KiB, and the resolver reads any of them at little cost to its thread, on which the
+# game's own lookups wait their turn: one that takes a second is a fault.
+set_tests_properties(fuzz/names PROPERTIES ENVIRONMENT "TSUDOI_FUZZ_LIMITS=-timeout=1 -max_len=65535")

@@ -12,7 +12,9 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -81,18 +83,58 @@ uint32_t Read32(std::span<const uint8_t> bytes, size_t at) {
     return uint32_t{Read16(bytes, at)} << 16 | Read16(bytes, at + 2);
 }
 
-/// The name at `at` of a message, folded, with `at` left past it; none when it cannot be read. The library's reading
-/// follows the message's pointers, and ends on one that loops.
+/// A name as the standard bounds it: its labels, each with its length, and the root's, in 255 bytes at most.
+constexpr size_t MAX_NAME_SIZE = 255;
+/// Pointers followed in one name: one before each of its 127 labels at most, and one to its root.
+constexpr size_t MAX_NAME_POINTERS = 128;
+
+/// The name at `at` of a message, folded, with `at` left past it; none when it cannot be read. Read here rather than by
+/// the library, which reads a name of any length, so that one name costs at most its 255 bytes: the library's reading
+/// of a name that runs on through the whole message, pointed to by every record of it, cost an answer of 64 KiB half a
+/// second of this thread, which the game's own lookups would have waited behind. A pointer goes back only, each to
+/// before the place that the last one led to, as every name server writes them: one that does not is a loop, or
+/// leads where nothing was written yet, and the name is not read.
 std::optional<std::string> ReadName(std::span<const uint8_t> message, size_t& at) {
-    char* name = nullptr;
-    long length = 0;
-    if (at >= message.size() || ares_expand_name(message.data() + at, message.data(), static_cast<int>(message.size()),
-                                                 &name, &length) != ARES_SUCCESS)
-        return std::nullopt;
-    std::string folded = Folded(name);
-    ares_free_string(name);
-    at += static_cast<size_t>(length);
-    return folded;
+    std::string name;
+    size_t size = 0;
+    size_t pointers = 0;
+    size_t next = at;
+    size_t lowest = at;
+    std::optional<size_t> after;
+    for (;;) {
+        if (next >= message.size())
+            return std::nullopt;
+        const uint8_t length = message[next];
+        if ((length & 0xC0) == 0xC0) {
+            if (next + 1 >= message.size())
+                return std::nullopt;
+            const size_t to = size_t{length & 0x3Fu} << 8 | message[next + 1];
+            if (to >= lowest || ++pointers > MAX_NAME_POINTERS)
+                return std::nullopt;
+            after = after.value_or(next + 2);
+            lowest = next = to;
+            continue;
+        }
+        // The other kinds of label that the standard reserved were never used.
+        if ((length & 0xC0) != 0)
+            return std::nullopt;
+        size += 1 + length;
+        if (size > MAX_NAME_SIZE || next + 1 + length > message.size())
+            return std::nullopt;
+        if (length == 0)
+            break;
+        if (!name.empty())
+            name += '.';
+        for (const uint8_t byte : message.subspan(next + 1, length)) {
+            // A dot within a label is not one between labels.
+            if (byte == '.' || byte == '\\')
+                name += '\\';
+            name += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+        }
+        next += 1 + length;
+    }
+    at = after.value_or(next + 1);
+    return name;
 }
 
 /// What one family's answer gave.
@@ -105,7 +147,7 @@ struct Family {
 
 /// The addresses of the name asked in an answer, with those of the aliases that it leads to, read no further than
 /// `MAX_RECORDS_READ` records and `MAX_ADDRESSES` addresses: an answer of thousands costs what a fair one does.
-void ReadAnswer(std::span<const uint8_t> message, uint16_t type, Family& into) {
+void ReadFamily(std::span<const uint8_t> message, uint16_t type, Family& into) {
     if (message.size() < HEADER_SIZE || Read16(message, 4) != 1)
         return;
     const size_t count = Read16(message, 6);
@@ -326,16 +368,15 @@ public:
     }
     ~State() {
         End();
-        close(m_Woken);
+        if (m_Woken >= 0)
+            close(m_Woken);
     }
 
     Id Start(const std::string& name, const std::string& nameServers) {
         std::unique_lock lock(m_Mutex);
         const Id id = ++m_LastId;
-        const char* refusal = m_IsEnding                               ? "the program is ending"
-                              : !m_Thread.joinable() && !StartThread() ? "no thread can be started for it"
-                                                                       : nullptr;
-        if (refusal) {
+        const std::string refusal = m_IsEnding ? "the program is ending" : m_Thread.joinable() ? "" : StartThread();
+        if (!refusal.empty()) {
             m_Found.emplace_back(id, Found{.error = fmt::format("The lookup of {} cannot start: {}", name, refusal)});
             lock.unlock();
             m_Wake();
@@ -414,15 +455,19 @@ private:
         std::string nameServers;
     };
 
-    /// Under the lock.
-    bool StartThread() {
+    /// Under the lock. Empty once the thread runs, else why it cannot. Without the descriptor that wakes it, the thread
+    /// would never see a lookup begun, nor the end that the exit waits for: a resolver made when the game had no
+    /// descriptor to spare opens it here, before its first lookup, and a lookup that finds none fails alone.
+    std::string StartThread() {
+        if (m_Woken < 0 && (m_Woken = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) < 0)
+            return fmt::format("no descriptor can be opened to wake its thread ({})", std::strerror(errno));
         try {
             m_Thread = Threads::Start([this] { Run(); });
         } catch (const std::system_error&) {
-            return false;
+            return "no thread can be started for it";
         }
         m_ThreadsProcess = getpid();
-        return true;
+        return {};
     }
 
     void Wake() const {
@@ -512,7 +557,7 @@ private:
         Query& query = *static_cast<Query*>(opaque);
         query.found.status = status;
         if (status == ARES_SUCCESS && answer && size > 0)
-            ReadAnswer(std::span(answer, static_cast<size_t>(size)), query.type, query.found);
+            ReadFamily(std::span(answer, static_cast<size_t>(size)), query.type, query.found);
         Lookup& lookup = query.lookup;
         if (--lookup.waiting > 0)
             return;
@@ -603,7 +648,8 @@ private:
 
     const std::function<void()> m_Wake;
     HostsFile m_Hosts;
-    const int m_Woken;
+    /// Set before the thread starts, and kept from then on.
+    std::atomic<int> m_Woken;
     /// Guards what is handed over and the end.
     mutable std::mutex m_Mutex;
     Id m_LastId = 0;
@@ -616,6 +662,15 @@ private:
     std::thread m_Thread;
     pid_t m_ThreadsProcess = 0;
 };
+
+NameResolver::Found NameResolver::ReadAnswer(std::span<const uint8_t> answer, bool isIpv6) {
+    Family family;
+    ReadFamily(answer, isIpv6 ? TYPE_AAAA : TYPE_A, family);
+    if (family.addresses.empty())
+        return {};
+    return {.addresses = std::move(family.addresses),
+            .timeToLive = std::min(std::chrono::seconds(family.leastTimeToLive), MAX_TIME_TO_LIVE)};
+}
 
 NameResolver::NameResolver(std::function<void()> wake, std::string hostsFile)
     : m_State(std::make_unique<State>(std::move(wake), std::move(hostsFile))) {}

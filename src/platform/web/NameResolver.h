@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,8 @@
 /// Looks the names of hosts up on a thread of its own, so that what a name server answers, however long, costs the
 /// transfers nothing: they hand a name over, go on, and take the addresses found when their thread is woken. Names are
 /// found in the hosts file first, or at the name servers first, as the system's settings order them; the hosts file is
-/// read once, and again only when it changes. Of an answer no more than a bounded number of records is read.
+/// read once, and again only when it changes. Of an answer no more than a bounded number of records is read, and of
+/// each of its names no more than the 255 bytes that a name may have.
 class NameResolver {
 public:
     using Id = uint64_t;
@@ -52,6 +54,11 @@ public:
     std::vector<std::pair<Id, Found>> TakeFound();
     /// Ends the thread and every lookup; a lookup started after it fails at once.
     void End();
+
+    /// What one answer of a name server, to the question of a name's IPv6 addresses or of its IPv4 ones, gives that
+    /// name: its addresses of that family, as a lookup reads them, and how long they may be kept. Also for the
+    /// coverage-guided run of this reader of what a name server sends.
+    static Found ReadAnswer(std::span<const uint8_t> answer, bool isIpv6);
 
     /// How many times the hosts file has been read.
     int HostsFileReadings() const;

@@ -5,6 +5,7 @@
 
 #include "platform/text/Font.h"
 #include "platform/text/Unicode.h"
+#include "platform/web/WebRequest.h"
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -78,8 +79,9 @@ private:
         if (const std::string* bytes = m_Input.pictures.Find(reference)) {
             try {
                 // Named by the reference as the page writes it, which its writer can find in the page; the address
-                // it resolved to is the pane's business.
-                picture = DecodePng(Strings::AsBytes(*bytes), reference, m_Budget);
+                // it resolved to is the pane's business. Without a user, a password or a query that the page's author
+                // may have written into it: the pane logs the warnings.
+                picture = DecodePng(Strings::AsBytes(*bytes), WebRequest::Shown(reference), m_Budget);
             } catch (const std::runtime_error& error) {
                 warnings.Add(error.what());
             }

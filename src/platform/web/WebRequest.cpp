@@ -103,10 +103,11 @@ std::variant<Address, std::string> ReadAddress(const std::string& base, const st
 
 std::string WebRequest::Shown(std::string_view address) {
     address = address.substr(0, address.find('?'));
-    const size_t scheme = address.find("://");
+    // One without its scheme, "//user:password@host/", as a page or a Location may write it, names its host as well.
+    const size_t scheme = address.starts_with("//") ? 0 : address.find("://");
     if (scheme == std::string_view::npos)
         return std::string(address);
-    const size_t host = scheme + 3;
+    const size_t host = scheme + (address.starts_with("//") ? 2 : 3);
     const size_t path = std::min(address.find_first_of("/#", host), address.size());
     const size_t at = address.substr(0, path).rfind('@');
     if (at == std::string_view::npos || at < host)

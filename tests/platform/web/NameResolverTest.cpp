@@ -8,7 +8,11 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +53,72 @@ private:
     std::condition_variable m_Woken;
     bool m_IsWoken = false;
     NameResolver m_Resolver;
+};
+
+/// An answer as a name server writes it, to the question of `name`'s IPv4 addresses, with the records added after it.
+class Answer {
+public:
+    /// Where the question's name starts.
+    static constexpr uint16_t QUESTION = 12;
+    static constexpr uint16_t TYPE_A = 1;
+    static constexpr uint16_t TYPE_CNAME = 5;
+    static constexpr uint16_t TYPE_TEXT = 16;
+
+    explicit Answer(std::string_view name) {
+        m_Bytes = {0x12, 0x34, 0x81, 0x80, 0, 1, 0, 0, 0, 0, 0, 0};
+        Append(Name(name));
+        Put16(TYPE_A);
+        Put16(1);
+    }
+
+    /// Labels of these lengths and the root.
+    static Bytes Labels(const std::vector<size_t>& lengths) {
+        Bytes bytes;
+        for (const size_t length : lengths) {
+            bytes.push_back(static_cast<uint8_t>(length));
+            bytes.insert(bytes.end(), length, 'x');
+        }
+        bytes.push_back(0);
+        return bytes;
+    }
+    static Bytes Name(std::string_view name) {
+        Bytes bytes;
+        for (const std::string& label : Strings::Split(name, '.')) {
+            bytes.push_back(static_cast<uint8_t>(label.size()));
+            bytes.insert(bytes.end(), label.begin(), label.end());
+        }
+        bytes.push_back(0);
+        return bytes;
+    }
+    static Bytes Pointer(size_t at) { return {static_cast<uint8_t>(0xC0 | at >> 8), static_cast<uint8_t>(at)}; }
+    static Bytes Address(uint8_t last) { return {127, 0, 0, last}; }
+
+    /// Where the next record starts; its data starts 10 bytes after its owner's name.
+    size_t Size() const { return m_Bytes.size(); }
+
+    Answer& Add(const Bytes& owner, uint16_t type, const Bytes& data) {
+        Append(owner);
+        Put16(type);
+        Put16(1);
+        Put16(0);
+        Put16(60);
+        Put16(static_cast<uint16_t>(data.size()));
+        Append(data);
+        ++m_Bytes[7];
+        m_Bytes[6] = static_cast<uint8_t>(m_Bytes[6] + (m_Bytes[7] == 0));
+        return *this;
+    }
+
+    std::vector<std::string> Read() const { return NameResolver::ReadAnswer(m_Bytes, false).addresses; }
+
+private:
+    void Put16(uint16_t value) {
+        m_Bytes.push_back(static_cast<uint8_t>(value >> 8));
+        m_Bytes.push_back(static_cast<uint8_t>(value));
+    }
+    void Append(const Bytes& bytes) { m_Bytes.insert(m_Bytes.end(), bytes.begin(), bytes.end()); }
+
+    Bytes m_Bytes;
 };
 
 /// Writes a new file in place of the last, as editors and tools that keep a list of blocked hosts write it.
@@ -152,6 +222,88 @@ TEST(NameResolver, ALookupWhoseThreadIsRefusedFailsAloneWithItsReasonAndTheNextS
     const NameResolver::Found found = resolver.Find("game.test", names.Address());
     EXPECT_EQ(found.error, "");
     EXPECT_EQ(found.addresses, std::vector<std::string>{"127.0.0.1"});
+}
+
+// A name is read as the standard bounds it, 255 bytes at most and its pointers going back only: the library read names
+// of any length, so that one that runs on through a whole answer, read again for each of its records, held the
+// resolver's thread, and the game's lookups behind it, half a second for one answer.
+TEST(NameResolver, ReadsNoNameLongerThanANameMayBeNorOneThatPointsAhead) {
+    const Bytes tooLong = Answer::Labels({63, 63, 63, 63, 63});
+    const Bytes longest = Answer::Labels({63, 63, 63, 61});
+    const auto aliasedTo = [](const Bytes& alias) {
+        Answer answer("pics.test");
+        answer.Add(Answer::Pointer(Answer::QUESTION), Answer::TYPE_A, Answer::Address(1));
+        const size_t aliasAt = answer.Size() + 12;
+        answer.Add(Answer::Pointer(Answer::QUESTION), Answer::TYPE_CNAME, alias);
+        return answer.Add(Answer::Pointer(aliasAt), Answer::TYPE_A, Answer::Address(2)).Read();
+    };
+    EXPECT_EQ(aliasedTo(longest), (std::vector<std::string>{"127.0.0.1", "127.0.0.2"})) << "255 bytes";
+    EXPECT_EQ(aliasedTo(tooLong), std::vector<std::string>{"127.0.0.1"}) << "an alias longer than a name";
+
+    Answer ahead("pics.test");
+    ahead.Add(Answer::Pointer(Answer::QUESTION), Answer::TYPE_A, Answer::Address(1));
+    const size_t whole = ahead.Size() + 2 + 10 + 4;
+    ahead.Add(Answer::Pointer(whole), Answer::TYPE_A, Answer::Address(3));
+    ahead.Add(Answer::Name("pics.test"), Answer::TYPE_A, Answer::Address(4));
+    EXPECT_EQ(ahead.Read(), std::vector<std::string>{"127.0.0.1"}) << "a name that points ahead ends the reading";
+
+    Answer looped("pics.test");
+    looped.Add(Answer::Pointer(Answer::QUESTION), Answer::TYPE_A, Answer::Address(1));
+    looped.Add(Answer::Pointer(looped.Size()), Answer::TYPE_A, Answer::Address(5));
+    EXPECT_EQ(looped.Read(), std::vector<std::string>{"127.0.0.1"}) << "a name that points to itself";
+
+    // A chain of 15 aliases, each of a name that runs on through 60 KB of the answer and found one to a pass of the
+    // records, and 200 records more that name the first of them again.
+    Answer costly("pics.test");
+    const size_t run = costly.Size() + 12;
+    costly.Add(Answer::Pointer(Answer::QUESTION), Answer::TYPE_TEXT, Answer::Labels(std::vector<size_t>(940, 63)));
+    for (size_t alias = 14; alias > 0; --alias)
+        costly.Add(Answer::Pointer(run + (alias - 1) * 64), Answer::TYPE_CNAME, Answer::Pointer(run + alias * 64));
+    costly.Add(Answer::Pointer(Answer::QUESTION), Answer::TYPE_CNAME, Answer::Pointer(run));
+    for (int again = 0; again < 200; ++again)
+        costly.Add(Answer::Pointer(Answer::QUESTION), Answer::TYPE_CNAME, Answer::Pointer(run));
+    costly.Add(Answer::Pointer(run + 14 * 64), Answer::TYPE_A, Answer::Address(6));
+    ASSERT_LT(costly.Size(), 65'536u);
+    const Clock::time_point began = Clock::now();
+    EXPECT_EQ(costly.Read(), std::vector<std::string>{});
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began);
+    fmt::print("an answer of 64 KB whose names run through it read in {} us\n", took.count());
+    EXPECT_LT(took, 20ms);
+}
+
+// A resolver made when the game had no descriptor to spare had no way to wake its thread: its lookups were never
+// begun, and the exit waited for the thread for good.
+TEST(NameResolver, OneMadeWithNoDescriptorToSpareStillFindsAndEnds) {
+    const TestNameServer names({"game.test", "next.test"});
+    rlimit before{};
+    getrlimit(RLIMIT_NOFILE, &before);
+    const int lowestFree = dup(0);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    rlimit none = before;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    auto* resolver = new Resolver;
+    setrlimit(RLIMIT_NOFILE, &before);
+
+    // The first lookup is taken as the thread starts; the next one needs it woken.
+    for (const char* name : {"game.test", "next.test"}) {
+        const NameResolver::Found found = resolver->Find(name, names.Address());
+        EXPECT_EQ(found.error, "") << name;
+        EXPECT_EQ(found.addresses, std::vector<std::string>{"127.0.0.1"}) << name;
+    }
+    const auto ended = std::make_shared<std::promise<void>>();
+    std::future<void> isEnded = ended->get_future();
+    std::thread ending([resolver, ended] {
+        delete resolver;
+        ended->set_value();
+    });
+    if (isEnded.wait_for(5s) == std::future_status::ready) {
+        ending.join();
+    } else {
+        ADD_FAILURE() << "its end waits for a thread that is never woken";
+        ending.detach();
+    }
 }
 
 } // namespace

@@ -1014,7 +1014,8 @@ TEST(WebRequest, ALocationsCredentialsAreNeitherSentNorShown) {
     const std::string refused = fmt::format("http://player:secret@127.0.0.1:{}/plain", plain.Origin().substr(17));
     for (const auto& failed :
          {follow("https://player:secret@127.0.0.1:1/closed"), follow(refused, true),
-          follow("https://player:secret@[::1/unreadable"), follow("ftp://player:secret@127.0.0.1/file")}) {
+          follow("https://player:secret@[::1/unreadable"), follow("//player:secret@[::1/unreadable"),
+          follow("ftp://player:secret@127.0.0.1/file")}) {
         SCOPED_TRACE(failed->Error());
         EXPECT_TRUE(failed->IsNetworkError());
         EXPECT_THAT(failed->Error(), testing::Not(testing::HasSubstr("secret")));

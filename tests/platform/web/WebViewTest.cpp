@@ -294,6 +294,22 @@ TEST_F(WebViewTest, APicturesCredentialsNeverReachTheLog) {
     EXPECT_FALSE(log.Has("hidden")) << log.Text();
 }
 
+TEST_F(WebViewTest, APictureThatCannotBeShownIsWarnedOfWithoutTheCredentialsItsReferenceHolds) {
+    // The page process names a picture by the reference that the page writes, which the pane logs: written without
+    // its scheme, it carries its user and password all the same.
+    WebView::ReplaceNetwork([](const std::string& address) -> std::optional<std::string> {
+        if (Strings::Contains(address, "broken.png"))
+            return "not a picture";
+        return R"(<p style="background: #f4e8d0">お知らせ</p><img src="//player:secret@pics.example/broken.png?key=hidden">)";
+    });
+    CapturedLog log;
+    const Handle<WebView> pane = Open("https://news.example/today");
+    ASSERT_TRUE(RunUntilInTime([&] { return log.Has("not a usable PNG picture"); })) << log.Text();
+    EXPECT_TRUE(log.Has("//pics.example/broken.png: not a usable PNG picture")) << log.Text();
+    EXPECT_FALSE(log.Has("secret")) << log.Text();
+    EXPECT_FALSE(log.Has("hidden")) << log.Text();
+}
+
 TEST_F(WebViewTest, ThePanesTransfersTogetherKeepToTheirBoundAndAClosedPanesQueuedOnesNeverStart) {
     constexpr size_t PICTURES = 12;
     const std::vector<std::string> names{"a", "b", "c"};
