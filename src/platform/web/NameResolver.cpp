@@ -463,8 +463,8 @@ private:
             return fmt::format("no descriptor can be opened to wake its thread ({})", std::strerror(errno));
         try {
             m_Thread = Threads::Start([this] { Run(); });
-        } catch (const std::system_error&) {
-            return "no thread can be started for it";
+        } catch (const std::system_error& error) {
+            return fmt::format("no thread can be started for it ({})", error.what());
         }
         m_ThreadsProcess = getpid();
         return {};

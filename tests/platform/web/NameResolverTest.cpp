@@ -218,7 +218,8 @@ TEST(NameResolver, ALookupWhoseThreadIsRefusedFailsAloneWithItsReasonAndTheNextS
     Resolver resolver;
     Threads::RefuseNext(1);
     EXPECT_EQ(resolver.Find("game.test", names.Address()).error,
-              "The lookup of game.test cannot start: no thread can be started for it");
+              fmt::format("The lookup of game.test cannot start: no thread can be started for it ({})",
+                          std::system_error(EAGAIN, std::generic_category()).what()));
     const NameResolver::Found found = resolver.Find("game.test", names.Address());
     EXPECT_EQ(found.error, "");
     EXPECT_EQ(found.addresses, std::vector<std::string>{"127.0.0.1"});
