@@ -122,11 +122,12 @@ bool IsSpan(std::string_view name) {
 }
 
 /// The most words, spaces, pictures and inline blocks that one line of a page holds; the next begins a line of its
-/// own. A float beside a line has the library place the line's words again, so a page of floats among the words of a
-/// line that never ends (letters that the text never breaks between, across thousands of elements, or characters
-/// that leave no ink) took time that grew with their product: 2,000 floats in 2,000 such words, 2.4 s. A line of the
-/// widest pane at the smallest size that a reader can read holds far fewer: 1,334 pixels of 8-pixel letters, 167.
-constexpr size_t MAX_LINE_WORDS = 512;
+/// own. A float beside a line has the library place the line's words again, so a page of floats after a line that
+/// never ends (letters that the text never breaks between, across thousands of elements, or characters that leave no
+/// ink) took time that grew with their product: 37,000 floats after 1,200 such letters, a page of 256 KiB, passed the
+/// page's 5 s of processor time; in lines of 128 they take 2.0 s, 1.2 s of it the floats' own. A line of the whole
+/// screen, 1,334 pixels, of Japanese 11 pixels high holds 121 characters.
+constexpr size_t MAX_LINE_WORDS = 128;
 
 /// Where a line of the page may not break between two of its words. The layout library breaks a line between any
 /// two words, and a word of its own ends wherever an element does, so its lines would break wherever one inline
@@ -327,14 +328,13 @@ public:
 
     int render(int x, int y, int maxWidth, bool secondPass) override {
         // The lines are laid out anew.
-        m_Line = {};
+        m_Counted.clear();
         return Element::render(x, y, maxWidth, secondPass);
     }
 
 private:
-    /// The latest line as the words on it were counted: which of the element's boxes it is, and how many.
-    struct CountedLine {
-        size_t boxes = 0;
+    /// One of the element's boxes, and the words counted on it.
+    struct Counted {
         const litehtml::box* box = nullptr;
         size_t words = 0;
     };
@@ -342,15 +342,14 @@ private:
     int PlaceJoined(const litehtml::element::ptr& element, int maxWidth) {
         if (!TakesALinesRoom(*element))
             return Place(element, maxWidth);
-        CountLine();
-        const bool isLineFull = m_Line.words >= MAX_LINE_WORDS;
+        const bool isLineFull = CountedOnTheLine() >= MAX_LINE_WORDS;
         if (isLineFull) {
             litehtml::line_context line{};
             this->new_box(element, maxWidth, line);
         }
         const int width = Place(element, maxWidth, isLineFull);
-        CountLine();
-        ++m_Line.words;
+        CountedOnTheLine();
+        ++m_Counted.back().words;
         return width;
     }
 
@@ -388,15 +387,22 @@ private:
                position != litehtml::element_position_fixed;
     }
 
-    /// Starts the count again where the latest box is no longer the one counted: the library makes a new line as
-    /// a line fills, and takes the latest line away to place its words again where a float beside it changes
-    /// its width, which this sees before the first of them is placed again.
-    void CountLine() {
-        const litehtml::box* const latest = this->m_boxes.empty() ? nullptr : this->m_boxes.back().get();
-        if (latest != m_Line.box || this->m_boxes.size() != m_Line.boxes || !latest ||
-            latest->get_type() != litehtml::box_line) {
-            m_Line = {.boxes = this->m_boxes.size(), .box = latest};
-        }
+    /// The words on the latest box, counted anew for a box not seen before. The library makes a new line as a line
+    /// fills, and takes the latest line away where a float beside it changes its width, to place its words again
+    /// on the line before if they fit there, or on a new one: this sees the line gone before the first of them is
+    /// placed again. A line that holds nothing, which the library takes away to make the next, holds no words.
+    size_t CountedOnTheLine() {
+        const litehtml::box::vector& boxes = this->m_boxes;
+        if (m_Counted.size() > boxes.size())
+            m_Counted.resize(boxes.size());
+        while (m_Counted.size() < boxes.size())
+            m_Counted.push_back({boxes[m_Counted.size()].get()});
+        if (boxes.empty())
+            return 0;
+        Counted& latest = m_Counted.back();
+        if (latest.box != boxes.back().get() || boxes.back()->is_empty())
+            latest = {boxes.back().get()};
+        return latest.words;
     }
 
     /// Whether the words fit after what the latest line holds; always, on a line that holds nothing yet, or that
@@ -412,7 +418,7 @@ private:
         this->get_line_left_right(line.top(), maxWidth, left, right);
         int width = line.right();
         // Those that no line may hold together are placed from the next line on.
-        if (m_Line.words + words.size() > MAX_LINE_WORDS)
+        if (CountedOnTheLine() + words.size() > MAX_LINE_WORDS)
             return false;
         for (size_t i = 0; i < words.size() && width <= right; ++i) {
             litehtml::element* const word = words[i];
@@ -427,7 +433,8 @@ private:
     }
 
     const Joints& m_Joints;
-    CountedLine m_Line;
+    /// As many as the element has boxes, once counted.
+    std::vector<Counted> m_Counted;
 };
 
 /// A list's item, numbered as the library numbers its own: from its list's start, or one, by the items before it.

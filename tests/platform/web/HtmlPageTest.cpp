@@ -297,8 +297,8 @@ TEST(HtmlPage, NoLineHoldsMoreWordsThanAnyReaderCouldReadHoweverFloatsBesideItHa
         std::map<float, size_t> lines;
         for (const HtmlPage::Item& item : page.Items())
             lines[item.place.y] += Utf8::Decode(item.text).size();
-        EXPECT_EQ(lines.size(), 3u) << what << ": 1,200 words in lines of 512";
-        EXPECT_LE(std::ranges::max(std::views::values(lines)), 512u) << what;
+        EXPECT_EQ(lines.size(), 10u) << what << ": 1,200 words in lines of 128";
+        EXPECT_LE(std::ranges::max(std::views::values(lines)), 128u) << what;
     }
 }
 
