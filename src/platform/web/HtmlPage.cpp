@@ -453,9 +453,7 @@ public:
                         set_attr("list_index", std::to_string(number).c_str());
                         break;
                     }
-                    // Past the largest, to the least, as the library's own count wraps.
-                    if (std::string_view(item->get_tagName()) == "li")
-                        number = static_cast<int>(static_cast<unsigned>(number) + 1);
+                    number += std::string_view(item->get_tagName()) == "li" ? 1 : 0;
                 }
             }
             m_IsNumbered = true;

@@ -254,7 +254,7 @@ TEST(HtmlPage, AnOrderedListNumbersItsItemsFromItsStart) {
     const auto lines = LaidOutLines("<ol start=\"3\"><li>あ<li>い<p>う</p><li>え</ol><ol><li>お</ol>", 400);
     // The numbers are drawn before the items.
     EXPECT_EQ(LinesOf(lines), "3.|4.|5.|1.|あ|い|う|え|お");
-    // Past the largest number, as the layout library's own items wrap, and never counted past it.
+    // Past the largest number, as the layout library's own items wrap.
     EXPECT_EQ(LinesOf(LaidOutLines("<ol start=\"2147483647\"><li>あ<li>い</ol>", 400)),
               "2147483647.|-2147483648.|あ|い");
 }
