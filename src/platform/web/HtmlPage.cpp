@@ -253,7 +253,7 @@ private:
         if (element.get_float() != litehtml::float_none || position == litehtml::element_position_absolute ||
             position == litehtml::element_position_fixed)
             return Role::OutOfFlow;
-        // A line may break where the page marks that it may (`https://news.example/<wbr>notice`), as the library
+        // A line may break where the page marks that it may, inside a word (`notice<wbr>board`), as the library
         // let it at every element's edge.
         if (display == litehtml::display_inline)
             return element.is_replaced() || std::string_view(element.get_tagName()) == "wbr" ? Role::Object
