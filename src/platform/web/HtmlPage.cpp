@@ -121,6 +121,14 @@ bool IsSpan(std::string_view name) {
     return Strings::EqualsIgnoreCase(name, "colspan") || Strings::EqualsIgnoreCase(name, "rowspan");
 }
 
+/// The most words, spaces, pictures and inline blocks that one line of a page holds; the next begins a line of its
+/// own. A float beside a line has the library place the line's words again, so a page of floats after a line that
+/// never ends (letters that the text never breaks between, across thousands of elements, or characters that leave no
+/// ink) took time that grew with their product: 37,000 floats after 1,200 such letters, a page of 256 KiB, passed the
+/// page's 5 s of processor time; in lines of 128 they take 2.0 s, 1.2 s of it the floats' own. A line of the whole
+/// screen, 1,334 pixels, of Japanese 11 pixels high holds 121 characters.
+constexpr size_t MAX_LINE_WORDS = 128;
+
 /// Where a line of the page may not break between two of its words. The layout library breaks a line between any
 /// two words, and a word of its own ends wherever an element does, so its lines would break wherever one inline
 /// element meets another: `あいうえ<b>お</b>」かき` would begin a line with 」. Browsers find where a line may break
@@ -173,6 +181,15 @@ public:
             }
             Join(run);
         }
+        // Where each leading word's cluster ends, found once: a word is placed again whenever a float beside its
+        // line changes the line's width.
+        m_ClusterEnds.assign(m_Words.size(), m_Words.size());
+        for (size_t i = m_Words.size(), end = m_Words.size(); i-- > 0;) {
+            if (PlaceOf(m_Words[i]) == Place::Leads) {
+                m_ClusterEnds[i] = end;
+                end = i;
+            }
+        }
     }
 
     Place PlaceOf(const litehtml::element* word) const {
@@ -183,11 +200,7 @@ public:
     /// A leading word and those that follow on from it.
     std::span<litehtml::element* const> Cluster(const litehtml::element* leader) const {
         const size_t begin = m_Places.at(leader).second;
-        size_t end = begin + 1;
-        while (end < m_Words.size() && PlaceOf(m_Words[end]) == Place::FollowsOn) {
-            ++end;
-        }
-        return std::span(m_Words).subspan(begin, end - begin);
+        return std::span(m_Words).subspan(begin, m_ClusterEnds[begin] - begin);
     }
 
 private:
@@ -240,8 +253,11 @@ private:
         if (element.get_float() != litehtml::float_none || position == litehtml::element_position_absolute ||
             position == litehtml::element_position_fixed)
             return Role::OutOfFlow;
+        // A line may break where the page marks that it may, inside a word (`notice<wbr>board`), as the library
+        // let it at every element's edge.
         if (display == litehtml::display_inline)
-            return element.is_replaced() ? Role::Object : Role::Inline;
+            return element.is_replaced() || std::string_view(element.get_tagName()) == "wbr" ? Role::Object
+                                                                                             : Role::Inline;
         if (display == litehtml::display_inline_block || display == litehtml::display_inline_table)
             return Role::Object;
         return Role::Block;
@@ -279,6 +295,8 @@ private:
 
     /// Each leading word followed by those that follow on from it.
     std::vector<litehtml::element*> m_Words;
+    /// For each leading word among `m_Words`, where the words that follow on from it end.
+    std::vector<size_t> m_ClusterEnds;
     /// Of the words that lead or follow on, with where each lies among `m_Words`.
     std::unordered_map<const litehtml::element*, std::pair<Place, size_t>> m_Places;
 };
@@ -308,12 +326,38 @@ public:
         }
     }
 
+    int render(int x, int y, int maxWidth, bool secondPass) override {
+        // The lines are laid out anew.
+        m_Counted.clear();
+        return Element::render(x, y, maxWidth, secondPass);
+    }
+
 private:
+    /// One of the element's boxes, and the words counted on it.
+    struct Counted {
+        const litehtml::box* box = nullptr;
+        size_t words = 0;
+    };
+
     int PlaceJoined(const litehtml::element::ptr& element, int maxWidth) {
+        if (!TakesALinesRoom(*element))
+            return Place(element, maxWidth);
+        const bool isLineFull = CountedOnTheLine() >= MAX_LINE_WORDS;
+        if (isLineFull) {
+            litehtml::line_context line{};
+            this->new_box(element, maxWidth, line);
+        }
+        const int width = Place(element, maxWidth, isLineFull);
+        CountedOnTheLine();
+        ++m_Counted.back().words;
+        return width;
+    }
+
+    int Place(const litehtml::element::ptr& element, int maxWidth, bool isOnANewLine = false) {
         switch (m_Joints.PlaceOf(element.get())) {
         case Joints::Place::Free: break;
         case Joints::Place::Leads:
-            if (!FitsOnTheLine(m_Joints.Cluster(element.get()), maxWidth)) {
+            if (!isOnANewLine && !FitsOnTheLine(m_Joints.Cluster(element.get()), maxWidth)) {
                 litehtml::line_context line{};
                 this->new_box(element, maxWidth, line);
             }
@@ -329,6 +373,38 @@ private:
         return Element::place_element(element, maxWidth);
     }
 
+    /// Whether the element is laid out on a line of this element's, as a word, a space, a picture or an inline
+    /// block is: an inline element lays out its own content here, word by word, and a float or a positioned
+    /// element lies beside or over the lines.
+    static bool TakesALinesRoom(litehtml::element& element) {
+        const litehtml::style_display display = element.get_display();
+        if (display != litehtml::display_inline_text && display != litehtml::display_inline_block &&
+            display != litehtml::display_inline_table &&
+            !(display == litehtml::display_inline && element.is_replaced()))
+            return false;
+        const litehtml::element_position position = element.get_element_position();
+        return element.get_float() == litehtml::float_none && position != litehtml::element_position_absolute &&
+               position != litehtml::element_position_fixed;
+    }
+
+    /// The words on the latest box, counted anew for a box not seen before. The library makes a new line as a line
+    /// fills, and takes the latest line away where a float beside it changes its width, to place its words again
+    /// on the line before if they fit there, or on a new one: this sees the line gone before the first of them is
+    /// placed again. A line that holds nothing, which the library takes away to make the next, holds no words.
+    size_t CountedOnTheLine() {
+        const litehtml::box::vector& boxes = this->m_boxes;
+        if (m_Counted.size() > boxes.size())
+            m_Counted.resize(boxes.size());
+        while (m_Counted.size() < boxes.size())
+            m_Counted.push_back({boxes[m_Counted.size()].get()});
+        if (boxes.empty())
+            return 0;
+        Counted& latest = m_Counted.back();
+        if (latest.box != boxes.back().get() || boxes.back()->is_empty())
+            latest = {boxes.back().get()};
+        return latest.words;
+    }
+
     /// Whether the words fit after what the latest line holds; always, on a line that holds nothing yet, or that
     /// never wraps.
     bool FitsOnTheLine(std::span<litehtml::element* const> words, int maxWidth) {
@@ -341,7 +417,10 @@ private:
         int right = maxWidth;
         this->get_line_left_right(line.top(), maxWidth, left, right);
         int width = line.right();
-        for (size_t i = 0; i < words.size(); ++i) {
+        // Those that no line may hold together are placed from the next line on.
+        if (CountedOnTheLine() + words.size() > MAX_LINE_WORDS)
+            return false;
+        for (size_t i = 0; i < words.size() && width <= right; ++i) {
             litehtml::element* const word = words[i];
             // Spaces side by side take the room of one.
             if (i > 0 && word->is_white_space() && words[i - 1]->is_white_space())
@@ -354,6 +433,8 @@ private:
     }
 
     const Joints& m_Joints;
+    /// As many as the element has boxes, once counted.
+    std::vector<Counted> m_Counted;
 };
 
 /// A list's item, numbered as the library numbers its own: from its list's start, or one, by the items before it.
@@ -377,7 +458,7 @@ public:
             }
             m_IsNumbered = true;
         }
-        return html_tag::render(x, y, maxWidth, secondPass);
+        return PageElement::render(x, y, maxWidth, secondPass);
     }
 
 private:

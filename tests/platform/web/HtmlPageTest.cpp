@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <map>
+#include <ranges>
 
 namespace {
 
@@ -216,6 +218,9 @@ TEST(HtmlPage, AWordThatMayNotBeginALineTakesTheWordBeforeItAcrossItsElementsEdg
         {"あいうえ<b><span>お</span></b><i>」</i>。か", 100, "あいうえ|お」。か"},
         // Alone on its line, a word and what follows on from it overflow the line together.
         {"<b>「お</b>」。かき", 60, "「お」。|かき"},
+        // Where the page marks that a line may break, even inside a word.
+        {"notice<wbr>board", 100, "notice|board"},
+        {"あい「<wbr>おしらせ", 60, "あい「|おしら|せ"},
     };
     for (const auto& [html, width, lines] : cases) {
         const std::string page =
@@ -249,6 +254,52 @@ TEST(HtmlPage, AnOrderedListNumbersItsItemsFromItsStart) {
     const auto lines = LaidOutLines("<ol start=\"3\"><li>あ<li>い<p>う</p><li>え</ol><ol><li>お</ol>", 400);
     // The numbers are drawn before the items.
     EXPECT_EQ(LinesOf(lines), "3.|4.|5.|1.|あ|い|う|え|お");
+    // Past the largest number, as the layout library's own items wrap.
+    EXPECT_EQ(LinesOf(LaidOutLines("<ol start=\"2147483647\"><li>あ<li>い</ol>", 400)),
+              "2147483647.|-2147483648.|あ|い");
+}
+
+TEST(HtmlPage, ALinkTakenToTheNextLineWithTheWordAfterItIsTappedWhereItsWordIsDrawn) {
+    HtmlPage page(
+        R"(<body style="margin: 0; font-size: 20px"><div style="width: 100px">あいうえ<a href="x">お</a>」か)",
+        {1000, 600},
+        {.picture = [](const std::string&) { return Ref<Texture>(); },
+         .styleSheet = [](const std::string&) { return std::string(); }});
+    const auto word = std::ranges::find(page.Items(), std::string("お"), &HtmlPage::Item::text);
+    ASSERT_NE(word, page.Items().end());
+    const Rect drawn = word->place;
+    EXPECT_EQ(drawn.x, 0) << "on the next line, with the bracket after it";
+    const std::vector<HtmlPage::Link> links = page.Links();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].place, drawn);
+    EXPECT_EQ(page.LinkAt({drawn.x + drawn.width / 2, drawn.y + drawn.height / 2}), "x");
+    // Where it would have ended the line before.
+    EXPECT_EQ(page.LinkAt({90, drawn.y - drawn.height / 2}), "");
+}
+
+TEST(HtmlPage, NoLineHoldsMoreWordsThanAnyReaderCouldReadHoweverFloatsBesideItHaveTheLibraryPlaceItsWordsAgain) {
+    struct Case {
+        const char* what;
+        std::string words;
+    };
+    const Case cases[] = {
+        // A line that overflows draws only what lies on the page.
+        {"letters that no line breaks between, each a word of its own element", "a<b>b</b>"},
+        {"characters that leave no ink", "<b>\u2060</b><i>\u2060</i>"},
+    };
+    for (const auto& [what, words] : cases) {
+        std::string html = R"(<body style="margin: 0; font-size: 20px"><style>s { float: left }</style><p>)";
+        for (int i = 0; i < 600; ++i)
+            html += words + (i % 2 ? "<s></s>" : "");
+        const HtmlPage page(html, {1000, 600},
+                            {.picture = [](const std::string&) { return Ref<Texture>(); },
+                             .styleSheet = [](const std::string&) { return std::string(); }});
+        std::map<float, size_t> lines;
+        for (const HtmlPage::Item& item : page.Items())
+            lines[item.place.y] += Utf8::Decode(item.text).size();
+        EXPECT_EQ(lines.size(), 10u) << what << ": 1,200 words in lines of 128";
+        EXPECT_LE(std::ranges::max(std::views::values(lines)), 128u) << what;
+    }
 }
 
 } // namespace
