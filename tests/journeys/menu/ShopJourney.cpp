@@ -12,6 +12,7 @@
 #include "support/Belongings.h"
 #include "support/StoreAnswers.h"
 #include "support/TestDevice.h"
+#include "ui/framework/CommonMessageWindow.h"
 
 /// Stands for a room behind the shops, and hears whether its scripts may sound.
 class ListeningRoom : public Component, public IRoomActionSounds {
@@ -168,6 +169,8 @@ TEST_F(ShopJourney, BuysGemsAfterDeclaringAnAge) {
     game.Back();
 
     Buy("GemShopUI/GemCell/Buy");
+    game.WaitUntilTouchable("MessageWindow/Buttons/Ok");
+    EXPECT_TRUE(game.Root().CmnMsgWindow()->WindowList().front().m_IsServed) << "the product's name is the store's";
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("灯石10個を購入しました"));
     EXPECT_EQ(device.orders.back().developerPayload, "token");
     EXPECT_EQ(device.finished.size(), 1u);
