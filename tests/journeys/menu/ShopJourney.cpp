@@ -3,6 +3,7 @@
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
 #include "room/IRoomActionSounds.h"
 #include "room/PlayScriptSoundId.h"
 #include "shop/store/PackageDetailDisplay.h"
@@ -194,6 +195,7 @@ TEST_F(ShopJourney, ShowsAndSellsPassesAndReportsWhatWasNew) {
     Shoot("GemShopUI/RegularPassCell/Buy", "regular_passes");
     game.Tap("GemShopUI/RegularPassCell/Help");
     Shoot(ByText("閉じる", "PassDetails"), "pass_details");
+    EXPECT_TRUE(game.Get<Text>("PassDetails/TitleBar/Label")->IsServed()) << "the pass's name in its title";
     game.Tap(ByText("閉じる", "PassDetails"));
     Buy("GemShopUI/RegularPassCell/Buy");
     Shoot(ByText("閉じる", "Bought"), "bought");
