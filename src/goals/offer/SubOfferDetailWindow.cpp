@@ -85,6 +85,8 @@ void SubOfferDetailWindow::ShowReward(const std::vector<RewardSet>& rewards) {
     }
     const RewardSet& reward = rewards.front();
     m_RewardBlankText->SetText("");
+    // A title's name is the server's, as its offer gives it; the other rewards are named by the game's tables.
+    m_RewardText->SetServed(reward.m_Type == ePresentType::Achievement);
     switch (reward.m_Type) {
     case ePresentType::Achievement:
         m_RewardText->SetText(

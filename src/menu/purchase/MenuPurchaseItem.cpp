@@ -18,7 +18,8 @@ void MenuPurchaseItem::ApplyData() {
     const auto& purchase = *m_Data.As<MenuPurchaseItemData>();
     const DatabaseManager& db = DatabaseManager::Current();
     m_Date->SetText(Format("{0:yyyy/MM/dd}", purchase.m_Date));
-    m_ProductName->SetText(purchase.m_ProductName);
+    // The product's name, as the server's purchase history gives it.
+    m_ProductName->SetServedText(purchase.m_ProductName);
     m_Price->SetText(db.GetTextCommon(eText_CommonDB::GemShopAmount, UIUtility::MoneyValueToString(purchase.m_Price)));
     const bool isRunning = purchase.m_ExpiredAt && GameSystem::Inst()->ServerTime() <= *purchase.m_ExpiredAt;
     m_ExpiredAt->SetText(isRunning ? db.GetTextCommon(eText_CommonDB::MenuPurchaseHistoryExpiredAt,

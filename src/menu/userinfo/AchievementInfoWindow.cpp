@@ -26,7 +26,7 @@ AchievementManager& Titles() {
 void AchievementInfoWindow::Setup(int achvID) {
     const Ref<AchievementData> title = Titles().GetAchievementData(achvID);
     // An unknown title shows no text, rather than the last one's.
-    m_txtInfo->SetText(title ? title->m_Desc : "");
+    m_txtInfo->SetServedText(title ? title->m_Desc : "");
     const bool isShown = title && title->m_IsEnable;
     m_imgUnknownIcon->SetActive(!isShown);
     if (isShown) {
@@ -45,8 +45,8 @@ void ConfirmChangeAchvWindow::Setup(int achvID) {
         const Ref<AchievementData> title = Titles().GetAchievementData(id);
         return title ? title->m_Desc : std::string();
     };
-    m_txtAchvInfoBefore->SetText(describe(current));
-    m_txtAchvInfoAfter->SetText(describe(achvID));
+    m_txtAchvInfoBefore->SetServedText(describe(current));
+    m_txtAchvInfoAfter->SetServedText(describe(achvID));
 }
 
 void ConfirmChangeAchvWindow::OnClickYesBtn() {

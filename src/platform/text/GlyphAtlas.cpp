@@ -77,12 +77,14 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
     // What a screen shows at the design size takes its share of the design's texture. In a window larger than that,
     // its glyphs take more pixels, and the atlas a larger texture where the device takes one: four times the room,
     // for a window twice as large. In a larger window yet, every glyph is drawn at the pixels that that room holds
-    // and stretched, so that what fits at the design size fits at any size of the window.
+    // and stretched, so that what fits at the design size fits at any size of the window. A served text's glyphs keep
+    // to the design's texture and are drawn at its pixels: the larger one would take 48 MiB more, and its copy on
+    // the device as much, for what came from outside.
     const float window = std::min(static_cast<float>(Screen::Width()) / Screen::DEFAULT_WIDTH,
                                   static_cast<float>(Screen::Height()) / Screen::DEFAULT_HEIGHT);
     if (window > 1)
         AllowLargeWindow();
-    const float drawn = std::min(1.f, SharpWindowScale() / window);
+    const float drawn = std::min(1.f, SharpWindowScale(lease.m_IsServed) / window);
     // A page's heading takes as much room as the game's largest title and no more: however large a page asks for it,
     // a screen of served text then fits beside the screens around it.
     const float largest = lease.m_IsServed
@@ -136,14 +138,18 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
 }
 
 bool GlyphAtlas::HasRoom(const GlyphLease& lease) const {
-    if (m_Texture->Width() < m_LargestSide)
+    if (m_Texture->Width() < LargestSide(lease.m_IsServed))
         return true;
     return std::ranges::any_of(m_Plots,
                                [&](const Plot& plot) { return plot.held == 0 && IsInZone(plot, lease.m_IsServed); });
 }
 
-float GlyphAtlas::SharpWindowScale() const {
-    return static_cast<float>(m_LargestSide) / static_cast<float>(DESIGN_SIDE);
+float GlyphAtlas::SharpWindowScale(bool isServed) const {
+    return static_cast<float>(LargestSide(isServed)) / static_cast<float>(DESIGN_SIDE);
+}
+
+int GlyphAtlas::LargestSide(bool isServed) const {
+    return isServed ? DESIGN_SIDE : m_LargestSide;
 }
 
 void GlyphAtlas::AllowLargeWindow() {
@@ -210,7 +216,7 @@ std::optional<int> GlyphAtlas::Add(uint64_t key, const GlyphBitmap& bitmap, floa
     }
     const auto [cellWidth, height] = CellOf(bitmap);
     std::optional<Space> space = FindSpace(cellWidth, height, isServed);
-    while (!space && m_Texture->Width() < m_LargestSide) {
+    while (!space && m_Texture->Width() < LargestSide(isServed)) {
         Grow();
         space = FindSpace(cellWidth, height, isServed);
     }

@@ -34,7 +34,8 @@ public:
     /// the atlas give way frame after frame, nor takes what another mesh that is shown draws. A served glyph larger
     /// than the game's own largest text at `pixelsPerUnit` is drawn at that size and stretched. In a window larger than
     /// the design size the largest side is twice the design's, where the device takes it; in a window larger than
-    /// that side holds as the design's holds the design size, every glyph is drawn smaller and stretched.
+    /// that side holds as the design's holds the design size, every glyph is drawn smaller and stretched. A served
+    /// glyph never grows the texture past the design's side, and is drawn at the design's pixels and stretched.
     Glyph Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease,
                float pixelsPerUnit = 1);
     const Ref<Texture>& GetTexture() const { return m_Texture; }
@@ -42,9 +43,9 @@ public:
     bool HasRoom(const GlyphLease& lease) const;
     /// The bytes of the textures that it made and that still live: its own, and older ones that meshes still draw.
     int64_t TextureBytes() const;
-    /// How many times the design size a window may be, in each side, for glyphs to be drawn at its pixels: past that,
-    /// they are drawn smaller and stretched.
-    float SharpWindowScale() const;
+    /// How many times the design size a window may be, in each side, for the game's own glyphs or served ones to be
+    /// drawn at its pixels: past that, they are drawn smaller and stretched.
+    float SharpWindowScale(bool isServed = false) const;
 
 private:
     friend class GlyphLease;
@@ -84,6 +85,8 @@ private:
     /// Lets the texture grow to the larger side that a window larger than the design size needs, where the device
     /// takes it.
     void AllowLargeWindow();
+    /// The side past which the game's own glyphs or served ones do not grow the texture.
+    int LargestSide(bool isServed) const;
     void Grow();
     void AddPlots(int fromSide);
     std::optional<int> Add(uint64_t key, const GlyphBitmap& bitmap, float enlarge, bool isServed, uint64_t measure);

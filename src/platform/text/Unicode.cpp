@@ -33,8 +33,11 @@ constexpr char32_t FULLWIDTH_OFFSET = U'\uFF01' - U'!';
 /// the library keeps inside the number.
 constexpr std::u32string_view FULLWIDTH_SEPARATORS = U"，．：／";
 /// The fullwidth signs written before a number (＃１, ＋１０, －５) break as kanji, which a line may leave: before a
-/// digit they are the ASCII signs, which the library keeps with it. ￥ and ＄ already are.
+/// digit they are the ASCII signs, which the library keeps with it. ￥ and ＄ already are. The minus is the minus
+/// sign, a prefix as ＋ is, and not the ASCII hyphen, before which the library lets no line end: 気温は | －５度.
 constexpr std::u32string_view FULLWIDTH_PREFIXES = U"＃＋－";
+constexpr char32_t FULLWIDTH_MINUS = U'－';
+constexpr char32_t MINUS_SIGN = U'\u2212';
 /// What is written after a number as its unit, and breaks as a kanji that a line may begin with: the yen, which is
 /// money's postfix as ¢ is, and the squared units (㌔, ㍍, ㎏, ㎝). After a digit each breaks as the percent sign.
 bool IsUnit(char32_t code) {
@@ -103,6 +106,8 @@ std::u32string ForBreaking(std::u32string_view codes, Unicode::LineRules rules) 
         const bool beforeDigit = i + 1 < codes.size() && IsDigit(codes[i + 1]);
         if (code >= FULLWIDTH_ZERO && code <= FULLWIDTH_NINE)
             mapped[i] = U'0' + (code - FULLWIDTH_ZERO);
+        else if (beforeDigit && code == FULLWIDTH_MINUS)
+            mapped[i] = MINUS_SIGN;
         else if ((afterDigit && beforeDigit && IsIn(FULLWIDTH_SEPARATORS, code)) ||
                  (beforeDigit && IsIn(FULLWIDTH_PREFIXES, code)))
             mapped[i] = code - FULLWIDTH_OFFSET;

@@ -427,8 +427,10 @@ void TownState_Home::OpenLoginReward() {
     }
     const Handle<HomeUI>& home = m_Owner.GetHomeUI();
     ScrollTextUIGroup& window = *home->GetScrollTextUIGroup();
+    // The passes' names are the server's, as the login's answer gives them.
     window.SetText(db.GetTextMessage(eText_MessageDB::LoginRewardTitle),
-                   db.GetTextMessage(eText_MessageDB::LoginRewardMessage), body);
+                   db.GetTextMessage(eText_MessageDB::LoginRewardMessage), body,
+                   !login.GetLoginPremiumPresents().empty());
     window.ClearButtons();
     window.SetButtonParam(0, db.GetTextCommon(eText_CommonDB::CommonOK));
     home->OpenScrollTextGroup(Bind(this, &TownState_Home::OnConfirmeLoginReward));
@@ -592,8 +594,9 @@ void TownState_Home::OpenRemindPremium() {
     }
     const Handle<HomeUI>& home = m_Owner.GetHomeUI();
     ScrollTextUIGroup& window = *home->GetScrollTextUIGroup();
+    // The passes' names are the server's, as the store's answer gives them.
     window.SetText(db.GetTextMessage(eText_MessageDB::RemindPremiumTitle),
-                   db.GetTextMessage(eText_MessageDB::RemindPremiumMessage), body);
+                   db.GetTextMessage(eText_MessageDB::RemindPremiumMessage), body, true);
     window.ClearButtons();
     window.SetButtonParam(0, db.GetTextCommon(eText_CommonDB::CommonOK));
     window.SetButtonParam(1, db.GetTextMessage(eText_MessageDB::RemindPremiumOpenGemShop));

@@ -90,9 +90,10 @@ void CustomWindow::SetSortOrder(UIDefine::eSortOrderTypeID sortOrderType, int of
     }
 }
 
-void CustomWindow::SetTitle(std::string_view text) {
+void CustomWindow::SetTitle(std::string_view text, bool isServed) {
     if (m_Title.m_SceneObject) {
         m_Title.m_SceneObject->SetActive(!text.empty());
+        m_Title.m_TextObj->SetServed(isServed);
         m_Title.m_TextObj->SetText(text);
     }
 }

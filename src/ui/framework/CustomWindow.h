@@ -66,7 +66,8 @@ public:
     bool IsPlayingAnim() const;
     void SetSortOrder(UIDefine::eSortOrderTypeID sortOrderType, int offset);
     /// An empty text hides the bar.
-    void SetTitle(std::string_view text);
+    /// `isServed` where the title holds a server's text, such as a name that its answer gives.
+    void SetTitle(std::string_view text, bool isServed = false);
     /// Hangs it from the top centre of the content area.
     void SetContent(const Handle<Node>& content);
 

@@ -176,6 +176,16 @@ TEST_F(SubOfferScreens, TheDetailAsksByStateAndCountsTheUnlockItem) {
     EXPECT_EQ(TextOf(detail, "Text"), "");
 }
 
+TEST_F(SubOfferScreens, ATitlesNameInTheDetailIsTheServersAndAnItemsTheGamesOwn) {
+    const auto offer = Offer(8, eState::WIP_Reach);
+    const Text& reward = *detail->GetNode()->FindDescendant("Text")->GetComponent<Text>();
+    for (const auto& [type, isServed] : {std::pair{ePresentType::Achievement, true}, {ePresentType::Item, false}}) {
+        offer->m_Rewards = {{type, 1001, 1, "灯守の称号"}};
+        detail->SetupParam(*offer, {});
+        EXPECT_EQ(reward.IsServed(), isServed) << TextOf(detail, "Text");
+    }
+}
+
 TEST_F(SubOfferScreens, ACutInThatCannotLoadCountsAsPlayedNotSkipped) {
     OfferCutInScene cutIn("nowhere.cuast", "Nothing");
     cutIn.Prepare({}, {});

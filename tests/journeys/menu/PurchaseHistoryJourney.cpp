@@ -1,4 +1,5 @@
 #include "data/player/UserDataManager.h"
+#include "platform/ui/Text.h"
 #include "support/GameJourney.h"
 #include "support/StoreAnswers.h"
 
@@ -44,6 +45,10 @@ TEST_F(PurchaseHistoryJourney, ShowsGemsPurchasesAndThePassesThatRun) {
     EXPECT_THAT(game.TextOf("Free/Value"), HasSubstr("9,999,999"));
     EXPECT_THAT(game.TextOf("Purchases"), HasSubstr("2024/04/20\n召喚パス\n2024/05/20まで\n650円"));
     EXPECT_THAT(game.TextOf("Purchases"), HasSubstr("2024/03/01\n灯まつりパス\n980円")) << "it ran out in March";
+    for (const auto& [path, isServed] : std::vector<std::pair<const char*, bool>>{
+             {"Purchases/Name[0]", true}, {"Purchases/Date[0]", false}, {"Purchases/Price[0]", false}}) {
+        EXPECT_EQ(game.Get<Text>(path)->IsServed(), isServed) << path;
+    }
 
     game.Server().Answer(STORE_LIST, PASSES);
     game.Tap("Menu_PurchaseHistoryUI/Passes");

@@ -3,6 +3,7 @@
 #include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
 #include "room/IRoomActionSounds.h"
 #include "room/PlayScriptSoundId.h"
 #include "shop/store/PackageDetailDisplay.h"
@@ -12,6 +13,7 @@
 #include "support/Belongings.h"
 #include "support/StoreAnswers.h"
 #include "support/TestDevice.h"
+#include "ui/framework/CommonMessageWindow.h"
 
 /// Stands for a room behind the shops, and hears whether its scripts may sound.
 class ListeningRoom : public Component, public IRoomActionSounds {
@@ -168,6 +170,8 @@ TEST_F(ShopJourney, BuysGemsAfterDeclaringAnAge) {
     game.Back();
 
     Buy("GemShopUI/GemCell/Buy");
+    game.WaitUntilTouchable("MessageWindow/Buttons/Ok");
+    EXPECT_TRUE(game.Root().CmnMsgWindow()->WindowList().front().m_IsServed) << "the product's name is the store's";
     EXPECT_THAT(game.AnswerMessage(), HasSubstr("灯石10個を購入しました"));
     EXPECT_EQ(device.orders.back().developerPayload, "token");
     EXPECT_EQ(device.finished.size(), 1u);
@@ -191,6 +195,7 @@ TEST_F(ShopJourney, ShowsAndSellsPassesAndReportsWhatWasNew) {
     Shoot("GemShopUI/RegularPassCell/Buy", "regular_passes");
     game.Tap("GemShopUI/RegularPassCell/Help");
     Shoot(ByText("閉じる", "PassDetails"), "pass_details");
+    EXPECT_TRUE(game.Get<Text>("PassDetails/TitleBar/Label")->IsServed()) << "the pass's name in its title";
     game.Tap(ByText("閉じる", "PassDetails"));
     Buy("GemShopUI/RegularPassCell/Buy");
     Shoot(ByText("閉じる", "Bought"), "bought");

@@ -1,5 +1,6 @@
 #include "platform/input/InputFeed.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
 #include "quest/map/QuestLandMarkUI.h"
 #include "quest/map/QuestMapHandler.h"
 #include "quest/map/QuestMapSDChara.h"
@@ -146,6 +147,7 @@ TEST(QuestMapJourney, ATapOpensAClearingsQuestsAndBackShowsTheMapAsItWas) {
     game.WaitUntilTouchable(std::string(QUESTS) + "/Cell[0]");
     EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().GroupID(), 401);
     EXPECT_EQ(game.TextOf(std::string(QUESTS) + "/Body/Title[0]"), "小川の橋");
+    EXPECT_TRUE(game.Get<Text>(std::string(QUESTS) + "/Body/Title[0]")->IsServed()) << "the name of the server's list";
 
     game.Tap("Header/Back");
     game.WaitUntil("the map to take taps", [&] { return map.Controller().IsControllable(); });

@@ -24,6 +24,7 @@
 #include "net/wire/Goals.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/ui/Text.h"
 #include "quest/model/QuestManager.h"
 #include "support/Belongings.h"
 #include "support/FrameWatch.h"
@@ -280,6 +281,7 @@ TEST_F(HomeJourney, PointsAndPassRewardsOfTheLoginAreToldOnceOverTheHome) {
     game.WaitUntilTouchable("Town_HomeUI/Text/Box/Buttons/First");
     const std::string body = game.TextOf("Town_HomeUI/Text/Box/Scroll/Text");
     EXPECT_THAT(body, HasSubstr("【灯守 パス】")) << "the pass's name on one line";
+    EXPECT_TRUE(game.Get<Text>("Town_HomeUI/Text/Box/Scroll/Text")->IsServed()) << "the names of the login's answer";
     EXPECT_FALSE(game.Shows("Town_HomeUI/Text/Box/Buttons/Second"));
     game.RunSeconds(0.5f);
     game.Screenshot("town/home-login-reward");
@@ -361,6 +363,7 @@ TEST_F(HomeJourney, NewlyOpenedContentRoomsAreToldOverTheHomeAndSentAsShownWhenC
     const std::string body = game.TextOf("Town_HomeUI/Text/Box/Scroll/Text");
     EXPECT_THAT(body, HasSubstr("風見坂郵便局"));
     EXPECT_THAT(body, HasSubstr("星見台喫茶室"));
+    EXPECT_FALSE(game.Get<Text>("Town_HomeUI/Text/Box/Scroll/Text")->IsServed()) << "the rooms' names are the game's";
     EXPECT_FALSE(game.Shows("Town_HomeUI/Text/Box/Buttons/Second"));
     game.RunSeconds(0.5f);
     game.Screenshot("town/home-content-rooms");
@@ -385,6 +388,7 @@ TEST_F(HomeJourney, PassesThatRunOutAreRemindedAfterTheOtherNoticesAndSentAsShow
     const DatabaseManager& db = *game.Root().DbMng();
     const std::string body = game.TextOf("Town_HomeUI/Text/Box/Scroll/Text");
     EXPECT_THAT(body, HasSubstr("灯守 パス")) << "the name on one line";
+    EXPECT_TRUE(game.Get<Text>("Town_HomeUI/Text/Box/Scroll/Text")->IsServed()) << "the names of the store's answer";
     EXPECT_THAT(body, HasSubstr(db.GetTextMessage(eText_MessageDB::RemindPremiumOverlap, 2)));
     EXPECT_THAT(body, HasSubstr(db.GetTextMessage(eText_MessageDB::RemindPremiumExpired)));
     EXPECT_THAT(body, testing::Not(HasSubstr("静かなパス"))) << "a pass with nothing to remind";

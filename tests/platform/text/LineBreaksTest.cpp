@@ -80,8 +80,8 @@ const CharacterClass CLASSES[] = {
     {"iteration marks", {"々", "ゝ", "ゞ", "ヽ", "ヾ", "〻"}},
     {"prolonged sound mark", {"ー"}},
     {"small kana", {"ぁ", "っ", "ゃ", "ァ", "ッ", "ャ", "ㇰ"}},
-    // With the count's mark that the game writes, ×３.
-    {"prefixed abbreviations", {"￥", "¥", "＄", "$", "＃", "#", "№", "×"}, "", "１００"},
+    // With the count's mark that the game writes, ×３, and the signs, ＋１００, －１００.
+    {"prefixed abbreviations", {"￥", "¥", "＄", "$", "＃", "#", "№", "×", "＋", "－"}, "", "１００"},
     // With the yen, money's postfix after a number as ¢ is.
     {"postfixed abbreviations", {"％", "%", "‰", "℃", "°", "円"}, "１００"},
     {"ideographic space", {"　"}},
@@ -233,6 +233,15 @@ TEST(LineBreaks, BreakJapaneseAsAReaderExpectsByTheGamesRulesAndAPages) {
         {"あ～い", "あ～|い", "あ|～|い"},
         // Marks of ambiguous width are no kanji: between them and a number, or doubled, no line ends.
         {"※★★と100×2", "※★★|と|100×2", "※★★|と|100×2"},
+        // Tailored: a fullwidth minus before a number is the minus sign, a prefix that a line may begin with, where the
+        // library's hyphen would hold it to what it follows.
+        {"気温は－５度と＋３度", "気|温|は|－５|度|と|＋３|度", "気|温|は|－５|度|と|＋３|度"},
+        // Times, a range of them, a ratio and a share stay whole; a label's colon ends a line as Japanese punctuation.
+        {"１０：００－１２：００と１：２", "１０：００－１２：００|と|１：２", "１０：００－１２：００|と|１：２"},
+        {"ＨＰ：１００／２００", "Ｈ|Ｐ：|１００／２００", "Ｈ|Ｐ：|１００／２００"},
+        // English, and an address written out, keep the library's rules.
+        {"See https://example.com/a?b=1,2 now", "See |https://|example.com/|a?|b=1,2 |now",
+         "See |https://|example.com/|a?|b=1,2 |now"},
     };
     for (const Case& row : cases) {
         EXPECT_EQ(Marked(row.text, Unicode::LineRules::Strict), row.strict) << row.text;

@@ -64,6 +64,7 @@ TEST(LargeWindowText, WhatTheAtlasHoldsAtTheDesignSizeItHoldsAtEveryWindow) {
         const Handle<Node> root = MakeScaledCanvas(window)->GetNode();
         for (const Shape& shape : shapes) {
             SCOPED_TRACE(shape.what);
+            const int sideBefore = GlyphAtlas::Get().GetTexture()->Width();
             std::vector<Handle<Text>> texts;
             for (int screen = 0; screen < shape.screens; ++screen) {
                 const auto text = MakeRect(root, {0, 0, 600, 300})->AddComponent<Text>();
@@ -87,6 +88,10 @@ TEST(LargeWindowText, WhatTheAtlasHoldsAtTheDesignSizeItHoldsAtEveryWindow) {
                 }
             }
             EXPECT_EQ(whole, TURNS * shape.screens) << "screens drawn whole";
+            // What came from outside grows the atlas no further than the design size does: the larger texture takes
+            // 48 MiB more, and as much on the device.
+            if (shape.served)
+                EXPECT_LE(GlyphAtlas::Get().GetTexture()->Width(), std::max(sideBefore, 4096));
             for (const auto& text : texts)
                 text->GetNode()->DestroyNow();
         }
@@ -95,15 +100,20 @@ TEST(LargeWindowText, WhatTheAtlasHoldsAtTheDesignSizeItHoldsAtEveryWindow) {
 }
 
 TEST(LargeWindowText, AWindowTwiceTheDesignSizeDrawsItsGlyphsAtItsPixelsAndALargerOneStretchesThem) {
-    // Where the device takes a texture of twice the design's side, a window up to twice the design size draws its
-    // characters sharp; a larger one draws them at what that side holds, and stretches them.
+    // Where the device takes a texture of twice the design's side, a window up to twice the design size draws the
+    // game's characters sharp; a larger one draws them at what that side holds, and stretches them. Served ones are
+    // drawn at the design's pixels, in the design's texture.
     const float sharpUpTo = Graphics::LargestTextureSide() >= 8192 ? 2 : 1;
-    for (const Window window : {Window{2560, 1440}, Window{3840, 2160}, Window{1334, 750}}) {
-        SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
+    for (const auto& [window, served] : {std::pair{Window{2560, 1440}, false},
+                                         {Window{3840, 2160}, false},
+                                         {Window{1334, 750}, false},
+                                         {Window{2560, 1440}, true}}) {
+        SCOPED_TRACE(fmt::format("{} x {}{}", window.width, window.height, served ? ", served" : ""));
         const Handle<Canvas> canvas = MakeScaledCanvas(window);
         const Handle<Node> root = canvas->GetNode();
         const float scale = canvas->ScaleFactor();
         const auto text = MakeRect(root, {0, 0, 600, 300})->AddComponent<Text>();
+        text->SetServed(served);
         text->SetFontSize(40);
         text->SetText("■");
         ListedFrame();
@@ -119,7 +129,7 @@ TEST(LargeWindowText, AWindowTwiceTheDesignSizeDrawsItsGlyphsAtItsPixelsAndALarg
         }
         const float texels = (highU - lowU) * static_cast<float>(GlyphAtlas::Get().GetTexture()->Width());
         const float pixels = (highX - lowX) * scale;
-        EXPECT_NEAR(texels / pixels, std::min(1.f, sharpUpTo / scale), 0.01f);
+        EXPECT_NEAR(texels / pixels, std::min(1.f, (served ? 1 : sharpUpTo) / scale), 0.01f);
         root->DestroyNow();
     }
 }

@@ -120,7 +120,8 @@ void QuestListItem::ApplyQuest(const QuestData& quest, const QuestListItemData& 
         m_TypeIcon->Apply(row.m_TypeIconID);
         SetShown(m_Number, false);
     }
-    m_TitleText->SetText(row.m_QuestName);
+    // The quest's name, as the server's quest lists give it.
+    m_TitleText->SetServedText(row.m_QuestName);
 
     if (row.m_KeyItemID == -1) {
         m_CostStamina->SetActive(true);

@@ -97,7 +97,9 @@ void GemShopAPI_Purchase::OnCompletePurchase(const Ref<Store::Product>& product)
     } else if (const auto& sale = product->m_DirectSale) {
         OpenScrollListWindow(title, message, PackageLines(form, sale->m_Reward.m_ContentID));
     } else {
-        Tell(title, db.GetTextMessage(eText_MessageDB::IAPComplete, product->m_Name));
+        // The product's name, as the store's answer gives it, in the game's words.
+        GameSystem::Inst()->CmnMsgWindow()->OpenServed(
+            CommonMessageWindow::eType::OK, title, db.GetTextMessage(eText_MessageDB::IAPComplete, product->m_Name));
     }
 }
 

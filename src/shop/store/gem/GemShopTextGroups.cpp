@@ -30,7 +30,8 @@ void SetHeight(Node& node, float height) {
 
 void GemShopTextGroup::Open() {
     UIGroup::Open();
-    Window()->SetTitle(m_Title);
+    // A pass's title holds its name, as the store's answer gives it.
+    Window()->SetTitle(m_Title, true);
     if (!m_ButtonText.empty()) {
         Window()->GetFooterButton(CustomWindow::FOOTER_CLOSE)->GetCustomButton()->SetLabel(m_ButtonText);
     }

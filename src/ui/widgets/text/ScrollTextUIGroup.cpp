@@ -13,9 +13,11 @@ void ScrollTextUIGroup::Open() {
     m_Scroll->SetVerticalNormalizedPosition(1);
 }
 
-void ScrollTextUIGroup::SetText(std::string_view title, std::string_view header, std::string_view body) {
+void ScrollTextUIGroup::SetText(std::string_view title, std::string_view header, std::string_view body,
+                                bool isBodyServed) {
     m_TitleText->SetText(title);
     m_HeaderText->SetText(header);
+    m_BodyText->SetServed(isBodyServed);
     m_BodyText->SetText(body);
 }
 

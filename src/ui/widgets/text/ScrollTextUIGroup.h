@@ -11,7 +11,8 @@ class ScrollTextUIGroup : public UIGroup {
 
 public:
     void Open() override;
-    void SetText(std::string_view title, std::string_view header, std::string_view body);
+    /// `isBodyServed` where the body holds a server's texts, such as the names that its answer gives.
+    void SetText(std::string_view title, std::string_view header, std::string_view body, bool isBodyServed = false);
     void ClearButtons();
     /// Shows that button, if there is one.
     void SetButtonParam(int idx, std::string_view text);

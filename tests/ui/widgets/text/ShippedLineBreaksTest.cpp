@@ -3,12 +3,14 @@
 #include "assets/bundles/Utility.h"
 #include "pack/Sources.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/assets/LayoutAsset.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Format.h"
 #include "platform/core/Serialize.h"
 #include "platform/device/Files.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/Unicode.h"
+#include "platform/ui/Text.h"
 #include "story/ADVUtility.h"
 #include "story/script/ADVParser.h"
 #include "story/tables/ADVListDB.h"
@@ -50,22 +52,29 @@ constexpr float SIZE = 26;
 constexpr int NARROWEST = 6;
 constexpr int WIDEST = 45;
 
-/// The boxes that show the game's texts and a server's, as their layouts make them.
+/// A box that shows the game's texts and a server's, as its packed layout makes it: the layout and the path of the
+/// text's node in it, so that the sweep follows a change of the layout.
 struct Window {
+    const char* name;
+    const char* layout;
+    std::vector<std::string_view> path;
+};
+const Window WINDOWS[] = {
+    {"the talk window", "story/TalkBox", {"Message"}},
+    {"the present's message cell", "test/PresentCell", {"Message"}},
+    {"the present's title", "test/PresentCell", {"Name"}},
+    {"the tips book", "test/GameRoot", {"TipsWindow", "Page", "Text"}},
+    {"the loading screen's tips", "test/GameRoot", {"LoadingScreen", "TipText"}},
+};
+/// The boxes whose width only their screen gives, as a scene of its own or as the game makes it when it is shown, as
+/// they measure there.
+struct MeasuredWindow {
     const char* name;
     float width;
     float size;
     float letterSpacing = 0;
 };
-constexpr Window WINDOWS[] = {
-    // story/TalkBox: StoryText, 1,056 wide at the large size.
-    {"the talk window", 1056, 32},
-    // goals/PresentCell: Message and Name, 600 wide, a caption and a heading.
-    {"the present's message cell", 600, 20},
-    {"the present's title", 600, 32},
-    // overlays/TipsWindow, a page less its margins; overlays/LoadingScreen, the window less its margins.
-    {"the tips book", 640, 26},
-    {"the loading screen's tips", 688, 26},
+constexpr MeasuredWindow MEASURED_WINDOWS[] = {
     // Menu_UserInfomationUI's ProfileRow: the value between the label and the button, the comment smaller.
     {"the profile's name", 376, 26},
     {"the profile's comment", 376, 24},
@@ -197,9 +206,8 @@ std::set<std::string> PageTexts() {
     return texts;
 }
 
-/// The first wrong break of a paragraph laid out by the game's rules in `box`, with why; empty for none.
-std::string WrongBreakOfGameText(const std::string& text, const TextStyle& style, float width) {
-    const TextLayout layout(text, style, {width, 0});
+/// The first wrong break of a paragraph as the game's rules laid it out, with why; empty for none.
+std::string WrongBreakOfLayout(const TextLayout& layout) {
     // The characters that show, and after which of them a line ends.
     std::u32string shown;
     std::vector<size_t> lineEnds;
@@ -225,23 +233,65 @@ std::string WrongBreakOfGameText(const std::string& text, const TextStyle& style
     return {};
 }
 
+/// The text of each window, in a copy of its layout, made as tall as any paragraph so that every line of one shows
+/// at the window's width and style: none is dropped at the bottom, nor shrunk to fit.
+class Boxes {
+public:
+    Boxes() {
+        for (const Window& window : WINDOWS) {
+            const Handle<Node> root = Resources::Load<LayoutAsset>(window.layout)->Root()->CloneDormant();
+            Handle<Node> node = root;
+            for (const std::string_view name : window.path)
+                node = node ? node->FindDescendant(name) : node;
+            const Handle<Text> text = node ? node->GetComponent<Text>() : Handle<Text>();
+            EXPECT_TRUE(text) << window.name << " has its text in " << window.layout;
+            if (!text)
+                continue;
+            node->SetAnchors({node->AnchorMin().x, 1}, {node->AnchorMax().x, 1});
+            node->SetSizeDelta({node->SizeDelta().x, 1e6f});
+            m_Roots.push_back(root);
+            m_Texts.emplace_back(window.name, text);
+        }
+    }
+    ~Boxes() {
+        for (const Handle<Node>& root : m_Roots)
+            root->DestroyNow();
+    }
+    Boxes(const Boxes&) = delete;
+
+    /// The first wrong break of `text` in a window, with the window's name.
+    std::string WrongBreakOf(const std::string& text) {
+        for (const auto& [name, box] : m_Texts) {
+            box->SetText(text);
+            if (std::string found = WrongBreakOfLayout(box->GetLayout()); !found.empty())
+                return fmt::format("{} in {}", found, name);
+        }
+        for (const MeasuredWindow& window : MEASURED_WINDOWS) {
+            const TextStyle style{.size = window.size, .letterSpacing = window.letterSpacing};
+            if (std::string found = WrongBreakOfLayout(TextLayout(text, style, {window.width, 0})); !found.empty())
+                return fmt::format("{} in {}", found, window.name);
+        }
+        return {};
+    }
+
+private:
+    std::vector<Handle<Node>> m_Roots;
+    std::vector<std::pair<std::string, Handle<Text>>> m_Texts;
+};
+
 /// The first wrong break of each paragraph laid out by the game's rules at every width and in every window, with
 /// where.
 std::vector<std::string> WrongBreaksOfGameTexts(const std::set<std::string>& texts) {
+    Boxes boxes;
     std::vector<std::string> wrong;
     for (const std::string& text : texts) {
         std::string found;
         for (int width = NARROWEST; width <= WIDEST && found.empty(); ++width) {
-            if (found = WrongBreakOfGameText(text, {.size = SIZE}, width * SIZE); !found.empty())
+            if (found = WrongBreakOfLayout(TextLayout(text, {.size = SIZE}, {width * SIZE, 0})); !found.empty())
                 found += fmt::format(" at {} characters", width);
         }
-        for (const Window& window : WINDOWS) {
-            if (!found.empty())
-                break;
-            const TextStyle style{.size = window.size, .letterSpacing = window.letterSpacing};
-            if (found = WrongBreakOfGameText(text, style, window.width); !found.empty())
-                found += fmt::format(" in {}", window.name);
-        }
+        if (found.empty())
+            found = boxes.WrongBreakOf(text);
         if (!found.empty())
             wrong.push_back(fmt::format("{}: {}", found, text));
     }
