@@ -82,6 +82,10 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
     int slot = 0;
     if (const auto found = m_Index.find(key); found != m_Index.end()) {
         slot = found->second;
+    } else if (lease.m_MayDraw <= 0) {
+        // Drawn in a later frame, within that frame's allowance.
+        ++lease.m_Undrawn;
+        return {};
     } else {
         // While no room can be made, what is as large as a glyph that found none is left out without being drawn.
         const uint64_t measure = size + 2 * outline;
@@ -89,6 +93,8 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
         if (HasRoom(lease) || measure < m_LeftOutFrom[lease.m_IsServed]) {
             const float drawnSize = static_cast<float>(size) / STEPS_PER_PIXEL;
             const float drawnOutline = static_cast<float>(outline) / STEPS_PER_PIXEL;
+            --lease.m_MayDraw;
+            DrawTally::AddGlyphDrawn();
             GlyphBitmap bitmap = Font::Get(bold).Render(code, drawnSize, drawnOutline);
             // Ink that passes a plot (a wide character with a thick outline) is drawn smaller and stretched.
             float enlarge = 1;
