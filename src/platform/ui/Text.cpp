@@ -185,6 +185,7 @@ const TextLayout& Text::GetLayout() {
     if (m_LayoutBox != box) {
         m_Layout = TextLayout(m_Text, Style(), box);
         m_LayoutBox = box;
+        ++m_LayoutsMade;
     }
     return m_Layout;
 }
@@ -371,16 +372,24 @@ bool Text::DrawsGlyphs() {
     const Vector2 origin{rect.x, rect.Max().y};
     const std::optional<Rect> area = IsReshaped() ? std::nullopt : AreaToMake(origin, outlineWidth);
     const float scale = PixelScale();
+    const GlyphPass pass{.layout = m_LayoutsMade, .scale = scale, .outline = outlineWidth, .area = area};
+    const int64_t allowance = GlyphAllowance();
+    FrameLayouts& frame = *s_Frame;
+    // One that waits for glyphs, with none to draw in this frame, lacks what it lacked.
+    if (allowance == 0 && m_Pending.Undrawn() > 0 && m_LastPass == pass) {
+        frame.glyphs.Wait(Handle<Text>(this), frame.frame, m_Pending.Undrawn());
+        return false;
+    }
+    m_LastPass = pass;
     // What it holds from now on, before what it held is given back.
     GlyphLease pending(m_Served);
-    pending.AllowDrawing(GlyphAllowance());
+    pending.AllowDrawing(allowance);
     for (const auto& character : m_Layout.Characters()) {
         if (!character.hidden && (!area || Reach(character, origin, outlineWidth).Overlaps(*area)))
             GlyphAtlas::Get().Find(character.code, character.bold, character.size * scale, outlineWidth * scale,
                                    pending, scale);
     }
     m_Pending = std::move(pending);
-    FrameLayouts& frame = *s_Frame;
     if (m_Pending.Undrawn() > 0) {
         frame.glyphs.Wait(Handle<Text>(this), frame.frame, m_Pending.Undrawn());
         return false;

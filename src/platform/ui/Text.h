@@ -138,6 +138,17 @@ private:
     bool m_ShowsNothingYet = false;
     /// Drawn whole, it waits for room in the atlas for what its next mesh needs.
     bool m_IsWaitingForRoom = false;
+    /// What the glyphs that m_Pending holds and lacks were looked for with.
+    struct GlyphPass {
+        uint64_t layout = 0;
+        float scale = 0;
+        float outline = 0;
+        std::optional<Rect> area;
+        bool operator==(const GlyphPass&) const = default;
+    };
+    std::optional<GlyphPass> m_LastPass;
+    /// Counts the layouts made.
+    uint64_t m_LayoutsMade = 0;
     /// Where its quads were made, when they were not made for every character.
     std::optional<Rect> m_MadeArea;
     /// Drawing the mesh that it has, since the frame had laid out or drawn what it may, or the atlas has no room: it
