@@ -82,15 +82,17 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
     int slot = 0;
     if (const auto found = m_Index.find(key); found != m_Index.end()) {
         slot = found->second;
-    } else if (lease.m_MayDraw <= 0) {
-        // Drawn in a later frame, within that frame's allowance.
-        ++lease.m_Undrawn;
-        return {};
     } else {
         // While no room can be made, what is as large as a glyph that found none is left out without being drawn.
         const uint64_t measure = size + 2 * outline;
+        const bool mayFit = HasRoom(lease) || measure < m_LeftOutFrom[lease.m_IsServed];
+        if (mayFit && lease.m_MayDraw <= 0) {
+            // Drawn in a later frame, within that frame's allowance.
+            ++lease.m_Undrawn;
+            return {};
+        }
         std::optional<int> added;
-        if (HasRoom(lease) || measure < m_LeftOutFrom[lease.m_IsServed]) {
+        if (mayFit) {
             const float drawnSize = static_cast<float>(size) / STEPS_PER_PIXEL;
             const float drawnOutline = static_cast<float>(outline) / STEPS_PER_PIXEL;
             --lease.m_MayDraw;
