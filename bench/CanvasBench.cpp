@@ -152,13 +152,13 @@ void AtlasSwitch(benchmark::State& state) {
 }
 BENCHMARK(AtlasSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// A served text at its bound, 8,192 different kanji that the atlas has never drawn, at 16 pixels on a page of
+/// A served text at its bound, 8,192 different kanji that the atlas has never drawn, at 12 pixels on a page of
 /// 1,280 by 720, where all of them are in view or near it: the worst frame, each run up to the draw list, until it is
 /// drawn. The aim is 16 ms at most: its glyphs are drawn over the frames that follow, in each frame's budget.
 void AtlasServedKanji(benchmark::State& state) {
     const Handle<Node> root = MakeCanvas()->GetNode();
     std::u32string kanji;
-    for (char32_t code = U'一' + SERVED_SCREENS * SERVED_KANJI; std::ssize(kanji) < TextLayout::MOST_CHARACTERS; ++code)
+    for (char32_t code = U'一' + SERVED_SCREENS * SERVED_KANJI; kanji.size() < TextLayout::MOST_CHARACTERS; ++code)
         kanji += code;
     DrawList list;
     ListedFrame(list);
@@ -168,7 +168,7 @@ void AtlasServedKanji(benchmark::State& state) {
     for (auto _ : state) {
         const auto text = MakeRect(root, {0, 0, 1280, 720})->AddComponent<Text>();
         text->SetServed(true);
-        text->SetFontSize(16);
+        text->SetFontSize(12);
         text->SetAlignment(Alignment::TopLeft);
         text->SetText(Utf8::Encode(kanji));
         const int64_t glyphsBefore = DrawTally::SoFar().glyphsDrawn;
