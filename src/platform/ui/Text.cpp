@@ -255,6 +255,8 @@ void Text::GrantTurns() {
     // Each text of the queue holds its most work until it is drawn, so that those ahead of it and its own are still
     // within the budget.
     Queue& layouts = frame.layouts;
+    // One destroyed by the frame's updates holds nothing back.
+    std::erase_if(layouts.texts, [](const WaitingText& waiting) { return !waiting.text; });
     layouts.held = 0;
     for (WaitingText& waiting : layouts.texts) {
         waiting.work = waiting.granted = waiting.text->MostWork();

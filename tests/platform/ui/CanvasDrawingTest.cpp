@@ -856,6 +856,31 @@ TEST_F(CanvasDrawing, TextsThatWaitedAreLaidOutFirstAndAWaitingTextMakesNoMesh) 
     EXPECT_LE(counts.Most().textMeshes, 2 * static_cast<int64_t>(TextLayout::MOST_CHARACTERS) / SQUARES + 1);
 }
 
+TEST_F(CanvasDrawing, ATextThatWaitsAndIsDestroyedByTheFramesUpdatesHoldsBackNoOther) {
+    std::string squares;
+    for (size_t i = 0; i < TextLayout::MOST_CHARACTERS; ++i)
+        squares += "■";
+    std::vector<Handle<Text>> columns;
+    for (int i = 0; i < 3; ++i) {
+        const auto text = MakeRect(root, Column(i))->AddComponent<Text>();
+        text->SetServed(true);
+        text->SetFontSize(10);
+        text->SetAlignment(Alignment::TopLeft);
+        text->SetText(squares);
+        columns.push_back(text);
+    }
+    EXPECT_EQ(QuadsDrawn(columns).back(), 0) << "the third waits";
+    // An animation of the next frame destroys it before the frame draws.
+    const auto clock = MakeRect(root, {0, 0, 1, 1});
+    Tween::ValueTo(clock, 0, 1, Unowned([&](float) {
+                       if (columns[2])
+                           columns[2]->GetNode()->DestroyNow();
+                   }),
+                   {.time = FRAME_SECONDS});
+    columns[0]->SetText("□" + squares.substr(std::size("■") - 1));
+    EXPECT_GT(QuadsDrawn({columns[0]}).front(), 0);
+}
+
 TEST_F(CanvasDrawing, TextIsAsSharpInAScaledCanvasAndBetweenPixels) {
     const auto text = MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>();
     text->SetText("田園");
