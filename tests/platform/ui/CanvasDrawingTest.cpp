@@ -759,8 +759,8 @@ std::vector<int64_t> QuadsDrawn(const std::vector<Handle<Text>>& texts) {
 }
 
 TEST_F(CanvasDrawing, AFrameDrawsTheGlyphsOfItsTextsWithinItsBudgetInTheOrderThatTheyAskedAndTheGamesOwnAtOnce) {
-    // Two served texts of 400 new kanji each, the second asked for a frame later, and a label of the game's own with
-    // 20 new kanji: all on screen whole.
+    // Two served texts of 400 new kanji each, the second drawn before the first but asked for a frame later, and a
+    // label of the game's own with 20 new kanji: all on screen whole.
     constexpr int KANJI = 400, LABEL = 20;
     const auto makeText = [&](const Rect& place, bool served, const std::u32string& words) {
         const auto text = MakeRect(root, place)->AddComponent<Text>();
@@ -772,10 +772,12 @@ TEST_F(CanvasDrawing, AFrameDrawsTheGlyphsOfItsTextsWithinItsBudgetInTheOrderTha
         return text;
     };
     const DrawWatch counts;
+    const auto later = makeText({0, 45, 200, 45}, true, {});
     const std::vector texts{makeText({0, 0, 200, 45}, true, Kanji(KANJI, 12000)),
                             makeText({0, 90, 200, 10}, false, Kanji(LABEL, 12500))};
     std::vector<std::vector<int64_t>> frames{QuadsDrawn(texts)};
-    const std::vector all{texts[0], texts[1], makeText({0, 45, 200, 45}, true, Kanji(KANJI, 13000))};
+    later->SetText(Utf8::Encode(Kanji(KANJI, 13000)));
+    const std::vector all{texts[0], texts[1], later};
     for (int frame = 1; frame < 5; ++frame)
         frames.push_back(QuadsDrawn(all));
     // Each is drawn whole or not at all: the first within two frames, the second after it, the label at once.
