@@ -22,9 +22,14 @@ using eType = CommonMessageWindow::eType;
 constexpr int STORE_PAGE_ID = 1013;
 
 void OpenWindow(eType type, const std::string& title, const std::string& text, Callback<> onClosed,
-                std::optional<WWWTypes::ResultCode> resultCode = std::nullopt) {
-    GameSystem::Inst()->CmnMsgWindow()->Open(type, title, text, "", Unowned([onClosed](int) { onClosed(); }),
-                                             resultCode);
+                std::optional<WWWTypes::ResultCode> resultCode = std::nullopt, bool isServed = false) {
+    CommonMessageWindow& window = *GameSystem::Inst()->CmnMsgWindow();
+    Callback<int> closed = Unowned([onClosed](int) { onClosed(); });
+    if (isServed) {
+        window.OpenServed(type, title, text, std::move(closed), resultCode);
+    } else {
+        window.Open(type, title, text, "", std::move(closed), resultCode);
+    }
 }
 
 /// The player stays on the screen, so a shortcut that was waiting for this answer is given up.
@@ -70,12 +75,12 @@ void ShowErrorWindowTitle(const Ref<CorvelwwwParam>& wwwParam, const std::string
 
 void ShowErrorWindowTitle(const Ref<CorvelwwwParam>& wwwParam, const std::string& errorTitle,
                           const std::string& errorMessage, bool isAddMessageReturnTitle,
-                          std::optional<WWWTypes::ResultCode> resultCode) {
+                          std::optional<WWWTypes::ResultCode> resultCode, bool isServed) {
     std::string text = MessageOrGeneralError(errorMessage, wwwParam);
     if (isAddMessageReturnTitle) {
         text += "\nタイトルに戻ります。";
     }
-    OpenWindow(eType::OK, errorTitle, text, Unowned([] { ReturnTitle(); }), resultCode);
+    OpenWindow(eType::OK, errorTitle, text, Unowned([] { ReturnTitle(); }), resultCode, isServed);
 }
 
 void RequestWithIndicator(const Ref<CorvelwwwParam>& wwwParam) {

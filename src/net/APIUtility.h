@@ -31,7 +31,7 @@ void ShowErrorWindowTitle(const Ref<CorvelwwwParam>& wwwParam, const std::string
 /// `resultCode` stays with the queued message, so that the same trouble is not announced twice.
 void ShowErrorWindowTitle(const Ref<CorvelwwwParam>& wwwParam, const std::string& errorTitle,
                           const std::string& errorMessage, bool isAddMessageReturnTitle = true,
-                          std::optional<WWWTypes::ResultCode> resultCode = std::nullopt);
+                          std::optional<WWWTypes::ResultCode> resultCode = std::nullopt, bool isServed = false);
 
 /// Opens the connecting indicator and queues the request: the usual way for a feature to send one. In this order
 /// the answer closes the indicator, however soon it comes.

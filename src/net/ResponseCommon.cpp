@@ -47,10 +47,10 @@ bool IsAnnounced(ResultCode code) {
         [code](const CommonMessageWindow::Param& queued) { return queued.m_ResultCode == code; });
 }
 
-void AnnounceMaintenance(const Ref<CorvelwwwParam>& param, const std::string& text) {
+void AnnounceMaintenance(const Ref<CorvelwwwParam>& param, const std::string& text, bool isServed) {
     if (!IsAnnounced(ResultCode::MAINTENANCE)) {
         GameSystem::Inst()->CmnMsgWindow()->ChangeOKButtonText("アプリを終了");
-        ShowErrorWindowTitle(param, "メンテナンス中", text, WITHOUT_RETURN_LINE, ResultCode::MAINTENANCE);
+        ShowErrorWindowTitle(param, "メンテナンス中", text, WITHOUT_RETURN_LINE, ResultCode::MAINTENANCE, isServed);
     }
 }
 
@@ -72,7 +72,8 @@ bool Settle(const Ref<CorvelwwwParam>& param, const CommonResponse& response) {
         return true;
     case MAINTENANCE:
         // The server marks its line breaks as it does on the web.
-        AnnounceMaintenance(param, response.message.empty() ? text : Strings::Replace(response.message, "<br>", "\n"));
+        AnnounceMaintenance(param, response.message.empty() ? text : Strings::Replace(response.message, "<br>", "\n"),
+                            !response.message.empty());
         return true;
     case OUTDATED_AB_VERSION:
         if (!IsAnnounced(OUTDATED_AB_VERSION)) {

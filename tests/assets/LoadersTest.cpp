@@ -115,6 +115,19 @@ TEST_F(LoadersTest, ARoomsBundleStaysUntilItsLastHolderLetsGo) {
     EXPECT_TRUE(handler->IsUnloadDone());
 }
 
+TEST_F(LoadersTest, APackageOfABundleThatTheRoomAlsoHoldsLeavesTheLineWhenReleased) {
+    ObjectResourceManager::SetUpManager(Node::Create("Builder"));
+    const std::string name = icon.substr(0, icon.find('.'));
+    const auto shared = ObjectResourceManager::CreateHandle(name);
+    const auto package = MakeRef<IDataBaseResource>();
+    package->LoadResInManager(name, ".asset");
+    package->Release();
+    EXPECT_FALSE(package->m_Handle);
+    EXPECT_FALSE(ObjectResourceManager::IsLoading());
+    RunFrames(10);
+    EXPECT_FALSE(package->IsDone() || package->Obj) << "it is not set up afterwards";
+}
+
 TEST_F(LoadersTest, PackagesAreSetUpInOrderPastOneThatWasReleased) {
     ObjectResourceManager::SetUpManager(Node::Create("Builder"));
     const auto queue = [](const std::string& bundle) {

@@ -144,6 +144,14 @@ TEST_F(BattleSystemTest, TouchTargetingIsOffThroughTheTutorialButForItsTargeting
     EXPECT_FALSE(system->IsEnableTouchChangeTarget());
 }
 
+TEST_F(BattleSystemTest, TouchTargetingIsOffBehindTheMenuAndBackOnceItCloses) {
+    system->SetIsEnableTouchChangeTarget(true);
+    system->OnClickMenuButton();
+    EXPECT_FALSE(system->IsEnableTouchChangeTarget());
+    system->OnCancelBattleMenuWindow();
+    EXPECT_TRUE(system->IsEnableTouchChangeTarget());
+}
+
 TEST(BattleTouchChara, AHoldOfHalfASecondCounts) {
     BattleTouchChara touch;
     EXPECT_FALSE(touch.UpdateHold(0.3f));

@@ -9,12 +9,18 @@
 #include "battle/parser/BattleCommandParser.h"
 #include "battle/party/BattlePartyData.h"
 #include "battle/tables/BattleDefineDB.h"
+#include "battle/tables/EnemyResourceListDB.h"
 #include "battle/tables/SkillContentListDB.h"
 #include "battle/tables/SkillListDB.h"
+#include "character/runtime/CharacterAnim.h"
+#include "engine/effects/EffectHandler.h"
+#include "engine/effects/EffectManager.h"
 #include "platform/assets/Resources.h"
+#include "platform/render/Renderer.h"
 #include "support/GameRoot.h"
 #include "support/TestTables.h"
 #include "support/WorldTest.h"
+#include "system/GameSystem.h"
 
 namespace {
 
@@ -358,7 +364,7 @@ TEST_F(CharacterBattleModes, DamagePlaysOutAndReturnsToIdle) {
     EXPECT_EQ(battler.Mode(), eMode::Idle);
 }
 
-TEST_F(CharacterBattleModes, AReviveNeverWaitsAndADeathInTheSameFrameNeverShows) {
+TEST_F(CharacterBattleModes, AReviveTakesTheBattlersNextFrameAndADeathInTheSameFrameNeverShows) {
     CharacterBattle& battler = Battler();
     int deaths = 0;
     battler.OnEndDeadAnimation += Unowned([&deaths](Handle<CharacterHandler>) { ++deaths; });
@@ -367,6 +373,10 @@ TEST_F(CharacterBattleModes, AReviveNeverWaitsAndADeathInTheSameFrameNeverShows)
     battler.Param()->SetDeadDetail(eDeadDetail::Dead_Ready);
     battler.RequestDeadMode();
     battler.RequestReviveMode();
+    // Asked for, it waits for the battler's frame, which the battle's wait after a command lets pass.
+    EXPECT_TRUE(battler.IsPlayingReviveAnim());
+    EXPECT_EQ(battler.Param()->GetHp(), 0);
+    RunFrames(1);
     EXPECT_FALSE(battler.IsPlayingReviveAnim());
     EXPECT_EQ(battler.Mode(), eMode::Idle);
     EXPECT_GT(battler.Param()->GetHp(), 0);
@@ -430,6 +440,72 @@ TEST_F(CharacterBattleModes, AnEnemyWithoutANamedTypeIsCalledByItsBattleName) {
     CharacterBattle& enemy = Battler({.isUser = false, .classSkills = {1001}, .uniqueSkill = 1039});
     enemy.SetName("しみインク A");
     EXPECT_EQ(enemy.Owner()->GetNickName(), "しみインク A");
+}
+
+// The battler's own effects, played from the packed ones on battlers without a model.
+class CharacterBattleEffects : public CharacterBattleModes {
+protected:
+    CharacterBattleEffects() {
+        EffectManager& effects = *GameSystem::Inst()->EffectMng();
+        EXPECT_TRUE(effects.LoadPack("btl_always"));
+        EXPECT_TRUE(RunUntil([&] { return !effects.IsLoadingAny(); }));
+    }
+
+    /// What plays under the battler's node.
+    static std::vector<Handle<EffectHandler>> Playing(const CharacterBattle& battler, const std::string& effectID) {
+        std::vector<Handle<EffectHandler>> playing;
+        std::ranges::copy_if(battler.Owner()->GetNode()->GetComponentsInChildren<EffectHandler>(),
+                             std::back_inserter(playing),
+                             [&](const Handle<EffectHandler>& effect) { return effect->EffectID() == effectID; });
+        return playing;
+    }
+};
+
+TEST_F(CharacterBattleEffects, AnEnemysAttachedEffectsTakeItsModelsOrderAndItsRowsShortColumnsReadAsNothing) {
+    std::vector<Ref<Asset>> tables = Tables();
+    std::erase_if(tables, [](const Ref<Asset>& table) { return table->Name() == "EnemyResourceList"; });
+    // Three effects, two parents and one offset.
+    tables.push_back(MakeTable<EnemyResourceListDB>(
+        "EnemyResourceList", {{.m_ResourceID = -1,
+                               .m_AttachEffectIDs = {"ef_btl_stun", "ef_btl_stun_occur", "ef_btl_common_smoke"},
+                               .m_AttachEffectParents = {"B", "B"},
+                               .m_AttachEffectOffsetXs = {0.5f}}}));
+    const TestTables withAttachedEffects(tables);
+    CharacterBattle& enemy = Battler({.isUser = false, .classSkills = {1001}, .uniqueSkill = 1039});
+    // Even a node without a name does not take the effect that has no parent.
+    Node::Create("", enemy.Owner()->GetNode());
+    EXPECT_EQ(enemy.SetupAttachEffects(), (std::vector<std::string>{"ef_btl_stun", "ef_btl_stun_occur"}));
+    enemy.ShowAttachEffects(1);
+    const std::vector<Handle<EffectHandler>> glow = Playing(enemy, "ef_btl_stun");
+    const std::vector<Handle<EffectHandler>> burst = Playing(enemy, "ef_btl_stun_occur");
+    ASSERT_EQ(glow.size(), 1u);
+    ASSERT_EQ(burst.size(), 1u);
+    EXPECT_TRUE(Playing(enemy, "ef_btl_common_smoke").empty());
+    EXPECT_TRUE(IsNear(glow[0]->GetNode()->LocalPosition(), {0.5f, 0, 0}));
+    EXPECT_TRUE(IsNear(burst[0]->GetNode()->LocalPosition(), {}));
+
+    // Sorted among the battlers, the model takes its effects along.
+    enemy.Owner()->CharaAnim()->SetSortingOrder(-40);
+    for (const Handle<EffectHandler>& effect : {glow[0], burst[0]}) {
+        const std::vector<Handle<Renderer>> renderers = effect->GetComponentsInChildren<Renderer>(Inactive::Include);
+        ASSERT_FALSE(renderers.empty());
+        for (const Handle<Renderer>& renderer : renderers) {
+            EXPECT_EQ(renderer->SortingOrder(), -40) << effect->EffectID();
+        }
+    }
+}
+
+TEST_F(CharacterBattleEffects, AStunBurstOrARunAskedForAgainGivesItsEffectBackFirst) {
+    CharacterBattle& battler = Battler();
+    battler.AttachStunOccurEffect();
+    battler.AttachStunOccurEffect();
+    EXPECT_EQ(Playing(battler, "ef_btl_stun_occur").size(), 1u);
+    battler.RequestOutMode({3, 0, 0}, 0, true);
+    RunFrames(1);
+    ASSERT_EQ(Playing(battler, "ef_btl_common_smoke").size(), 1u);
+    battler.RequestOutMode({6, 0, 0}, 0, true);
+    RunFrames(1);
+    EXPECT_EQ(Playing(battler, "ef_btl_common_smoke").size(), 1u);
 }
 
 } // namespace

@@ -13,8 +13,12 @@ public:
                         const Handle<CharacterHandler>& target,
                         std::vector<Ref<SkillActionEffectSet>>& outEffectSets) override {
         calls.push_back(Format("solve {0}{1}", index, target ? " " + target->GetNode()->Name() : ""));
-        for (const auto& hit : target ? std::vector{target} : targets) {
-            command.SolveResult().AddCharaResult_Safe(hit).AddDamageHitData({value, false, hitKind, {}});
+        const std::vector<Handle<CharacterHandler>> hits = target ? std::vector{target} : targets;
+        for (int i = 0; i < Count(hits); ++i) {
+            BattleCommandSolveResult::CharaResult& result = command.SolveResult().AddCharaResult_Safe(hits[i]);
+            result.AddDamageHitData(
+                {value, i == criticalTarget, HasIndex(hitKinds, i) ? hitKinds[i] : hitKind, {}, isCard});
+            result.SetAutoFacialID(autoFacialID);
         }
         for (const auto& set : effectSets) {
             outEffectSets.push_back(set);
@@ -43,7 +47,9 @@ public:
     }
     void ShowBecameAbnormal(const Handle<CharacterHandler>&) override {}
     void ShowAbnormalRecovered(const Handle<CharacterHandler>&) override {}
-    void RequestAutoFacial(const Handle<CharacterHandler>&, int, float) override {}
+    void RequestAutoFacial(const Handle<CharacterHandler>& chara, int facialID, float) override {
+        calls.push_back(Format("face {0} {1}", chara->GetNode()->Name(), facialID));
+    }
     void ResetMeshColor(const Handle<CharacterHandler>&) override {}
     void ChangeMeshColor(const Handle<CharacterHandler>&, Color, Color, float) override {}
     void PlaySkillVoice(const Handle<CharacterHandler>&, const BattleCommandData&) override {
@@ -57,6 +63,13 @@ public:
     std::vector<Ref<SkillActionEffectSet>> effectSets;
     int value = -10;
     int hitKind = 0;
+    /// By target, in the order of `targets`; `hitKind` for the rest.
+    std::vector<int> hitKinds;
+    /// The target, by its place in `targets`, whose hit is critical.
+    int criticalTarget = -1;
+    bool isCard = false;
+    /// The face each hit asks of its target; -1 asks none.
+    int autoFacialID = -1;
     bool inUniqueSkill = false;
     Handle<Camera> camera;
     Handle<BattleCamera> battleCamera;

@@ -233,6 +233,48 @@ TEST_F(SkillActionPlayerTest, HealingShowsItsNumberWithoutShakeAndTheUniqueSkill
     EXPECT_EQ(battle.calls, (std::vector<std::string>{"solve 0", "number -10", "damage Enemy0"}));
 }
 
+TEST_F(SkillActionPlayerTest, AnAllTargetHitShowsEveryNumberAndThenOneEffectWithTheMostTellingSound) {
+    battle.targets = {enemy, MakeChara("Enemy1", stage, {5, 0, 0}), MakeChara("Enemy2", stage, {6, 0, 0})};
+    // Resisted, on a weak point, plain: the strongest is not the last.
+    battle.hitKinds = {-1, 1, 0};
+    SkillActionEvent_Solve all = SolveAt(0);
+    all.m_DamageEffect.m_EffectType = eDmgEffectType::PL_All;
+    sap.m_evSolve = {all};
+    const std::vector<std::string> eachTarget = {"solve 0",       "number -10",    "damage Enemy0", "hit stop",
+                                                 "number -10",    "damage Enemy1", "hit stop",      "number -10",
+                                                 "damage Enemy2", "hit stop"};
+    for (const auto& [criticalTarget, sound] :
+         {std::pair{-1, eSoundSeListDB::BTL_ACT_ELEMENT_STRONG}, std::pair{1, eSoundSeListDB::BTL_ACT_CRITICAL}}) {
+        battle.calls.clear();
+        battle.criticalTarget = criticalTarget;
+        command = MakeRef<BattleCommandData>();
+        ASSERT_TRUE(player->Play(&sap, &sag, owner, command, battle.targets, std::nullopt, nullptr));
+        RunFrames(1);
+        std::vector<std::string> expected = eachTarget;
+        expected.push_back(Format("se {0}", ToInt(sound)));
+        EXPECT_EQ(battle.calls, expected) << "critical target " << criticalTarget;
+    }
+}
+
+TEST_F(SkillActionPlayerTest, AHitAsksItsTargetsFaceButTheOwnersOnlyWhenACardDealtIt) {
+    battle.targets = {owner, enemy};
+    battle.autoFacialID = 5;
+    sap.m_evSolve = {SolveAt(0)};
+    for (const bool isCard : {false, true}) {
+        battle.calls.clear();
+        battle.isCard = isCard;
+        command = MakeRef<BattleCommandData>();
+        ASSERT_TRUE(Play());
+        RunFrames(1);
+        std::vector<std::string> faces;
+        std::ranges::copy_if(battle.calls, std::back_inserter(faces),
+                             [](const std::string& call) { return call.starts_with("face"); });
+        const std::vector<std::string> expected = isCard ? std::vector<std::string>{"face Owner 5", "face Enemy0 5"}
+                                                         : std::vector<std::string>{"face Enemy0 5"};
+        EXPECT_EQ(faces, expected) << (isCard ? "a card's hit" : "the owner's own hit");
+    }
+}
+
 TEST_F(SkillActionPlayerTest, PopUpsOfOneTargetFollowEachOther) {
     const TestTables db({MakeTable<SkillContentAndEffectCombiDB>("SkillContentAndEffectCombi", {})});
     const auto first = MakeRef<SkillActionEffectSet>(enemy);

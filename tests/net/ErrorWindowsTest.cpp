@@ -116,6 +116,7 @@ TEST_F(ServerAnswers, MaintenanceIsAnnouncedOnceInTheServersWords) {
     Receive(R"({"resultCode": 10, "message": "15時まで<br>お待ちください。"})");
     Receive(R"({"resultCode": 10})");
     EXPECT_THAT(Windows(), ElementsAre("メンテナンス中|15時まで\nお待ちください。"));
+    EXPECT_TRUE(game.CmnMsgWindow()->WindowList().front().m_IsServed) << "the server's words shown as served text";
 }
 
 TEST_F(ServerAnswers, WithoutAServerARequestEndsAtTheTitleAndNeverCallsBack) {

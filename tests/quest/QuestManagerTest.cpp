@@ -344,7 +344,9 @@ TEST_F(QuestModel, AStoryQuestIsClearedByItsCompletionAndLeavesItsNoticeOnce) {
     EXPECT_TRUE(global.IsNextQuestStart());
 
     EXPECT_TRUE(quests.OpenNoticeMessage(Counted()));
-    EXPECT_EQ(AnswerMessage().m_Text, "M");
+    const CommonMessageWindow::Param notice = AnswerMessage();
+    EXPECT_EQ(notice.m_Text, "M");
+    EXPECT_TRUE(notice.m_IsServed) << "the server's notice shown as served text";
     EXPECT_FALSE(quests.OpenNoticeMessage(Counted()));
     EXPECT_EQ(calls, 4);
 }

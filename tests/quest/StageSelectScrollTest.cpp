@@ -63,11 +63,13 @@ protected:
     Handle<StageSelectScroll> scroll;
 };
 
-TEST_F(StageScroll, ThreeStagesFillThreePanelsAndTheRestWait) {
-    Add(3);
-    ASSERT_EQ(scroll->Panels().size(), 3u);
+TEST_F(StageScroll, TheFirstStageMakesAllFivePanelsAndThreeStagesShowOnThreeOfThem) {
+    Add(1);
+    EXPECT_EQ(scroll->Panels().size(), 5u) << "made at once, while fewer than five exist";
+    Add(2);
+    ASSERT_EQ(scroll->Panels().size(), 5u);
     const auto shown = Shown();
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 3u) << "the two before the first are skipped and their panels hidden";
     EXPECT_EQ(shown[0]->Idx(), 0);
     EXPECT_EQ(shown[2]->Idx(), 2);
     Add(4);

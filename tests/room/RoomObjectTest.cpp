@@ -59,12 +59,14 @@ protected:
         auto frame = Row(C::WallDecoration, 9, 2, 1);
         frame.m_Flag = RoomObjectModel::OPTION_FLG_HIT;
         frame.m_Depth = 1;
+        auto flat = Row(C::WallDecoration, 10, 2, 1);
+        flat.m_Flag = RoomObjectModel::OPTION_FLG_HIT;
         auto bed = Row(C::Bedding, 4, 2, 3);
         bed.m_Flag = RoomObjectModel::OPTION_FLG_HIT;
         auto branch = Row(C::Goods, 5, 1, 1);
         branch.m_BrunchCondCate = eRoomActionCondCate::CardID;
         tables.emplace(std::vector<Ref<Asset>>{
-            MakeTable<RoomObjectListDB>("RoomObjectList", {desk, bench, rug, frame, bed, branch})});
+            MakeTable<RoomObjectListDB>("RoomObjectList", {desk, bench, rug, frame, flat, bed, branch})});
         builder = Node::Create("Builder")->AddComponent<TestBuilder>();
         builder->AddFloor(8, 6, 3);
     }
@@ -302,6 +304,21 @@ TEST_F(RoomObjects, AWallPieceWithDepthTakesTheFloorInFrontOfIt) {
     frame->DestroyHitAreaModel();
     EXPECT_FALSE(frame->DepthHitMark());
     EXPECT_EQ(frame->Model()->LocalPosition(), Vector3());
+}
+
+TEST_F(RoomObjects, AFlatPieceOnTheRightWallIsStampedAsItFaces) {
+    const auto flat = Place<RoomObjectCtrlWallDecoration>(C::WallDecoration, 10, 0, 7);
+    flat->SetGridPosition(9, 2, 0);
+    ASSERT_EQ(flat->GetDir(), eDir::R);
+    EXPECT_EQ(flat->BlockData()->Size(), Vector2(1, 2));
+    auto& grid = *builder->GetGridStatus(0);
+    flat->UpGridState(grid, RoomDefine::GRID_STATUS_ANY);
+    const auto& cells = grid.GetGridMap();
+    EXPECT_EQ(cells[9][2], RoomDefine::GRID_STATUS_ANY);
+    EXPECT_EQ(cells[9][3], RoomDefine::GRID_STATUS_ANY);
+    EXPECT_EQ(cells[10][2], RoomDefine::GRID_STATUS_EMPTY) << "one cell across the wall, two along it";
+    flat->UpGridState(grid, RoomDefine::GRID_STATUS_EMPTY);
+    EXPECT_EQ(cells[9][3], RoomDefine::GRID_STATUS_EMPTY);
 }
 
 TEST_F(RoomObjects, AHitMarkCoversTheFootprintAndThePieceComesDownWhenItGoes) {

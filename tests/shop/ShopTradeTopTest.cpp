@@ -46,6 +46,7 @@ TEST_F(ShopTradeTopTreeTest, LimitHasOneButtonPerGroupWithAnEndInTheOrderOfTheir
     EXPECT_EQ(limit->GetParent(), &root);
     EXPECT_EQ(limit->GetGenType(), eGenType::MainButton);
     EXPECT_EQ(limit->GetChildren()->GetGenType(), eGenType::Int);
+    EXPECT_EQ(limit->GetChild(1)->GetParent(), limit) << "a group's parent is Limit";
     EXPECT_EQ(root.GetChild(0)->HowManyChildren(), -1) << "Trade is a leaf";
     EXPECT_EQ(root.GetChild(3), nullptr);
 

@@ -160,6 +160,35 @@ TEST_F(StoreManagerTest, TellsOfACapACancellationAndAPendingPayment) {
     EXPECT_EQ(bought, 0);
 }
 
+TEST_F(StoreManagerTest, APurchaseTheDevicesStoreCannotStartTellsOfAnUnknownReason) {
+    store.Request_InitializeProducts(Counted(), false, true);
+    RunSeconds(1);
+    ASSERT_EQ(calls, 1);
+    Buy();
+    const auto shown = AnswerMessage();
+    EXPECT_EQ(shown.m_TitleText, Message(eText_MessageDB::IAPFailureReason_Unknown_Title));
+    EXPECT_EQ(shown.m_Text, Message(eText_MessageDB::IAPFailureReason_Unknown));
+    EXPECT_EQ(bought, 0);
+}
+
+TEST_F(StoreManagerTest, AShownReportSentFromItsOwnCallbackIsAnsweredToo) {
+    server.Answer("player/store/shown_direct_sale");
+    server.Answer("player/exchange_shop/shown");
+    const std::function<void(Callback<>)> reports[] = {
+        [this](Callback<> done) { store.Request_DirectSaleSetShown({1}, std::move(done)); },
+        [this](Callback<> done) { store.Request_ExchangeShopSetShown({9}, std::move(done)); },
+    };
+    for (const auto& report : reports) {
+        int answered = 0;
+        report(Unowned([&] {
+            ++answered;
+            report(Unowned([&] { ++answered; }));
+        }));
+        RunSeconds(1);
+        EXPECT_EQ(answered, 2) << "the second report's callback runs";
+    }
+}
+
 TEST_F(StoreManagerTest, OnlyAnExchangesOwnRefusalsReachItsCaller) {
     OpenStore();
     GemShopAPI_Exchange exchange;

@@ -68,3 +68,18 @@ inline std::vector<std::string> DrawnBlankOrInkingFormats(const Target& target) 
     }
     return wrong;
 }
+
+/// The lines of a text as it is laid out, without markup.
+inline std::vector<std::string> LinesOf(Text& text) {
+    std::vector<std::string> lines;
+    const TextLayout& layout = text.GetLayout();
+    for (const TextLine& line : layout.Lines()) {
+        std::string shown;
+        for (int i = line.begin; i < line.end; ++i) {
+            if (!layout.Characters()[i].hidden)
+                Utf8::Append(shown, layout.Characters()[i].code);
+        }
+        lines.push_back(shown);
+    }
+    return lines;
+}

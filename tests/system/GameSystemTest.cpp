@@ -1,3 +1,4 @@
+#include "platform/core/Threads.h"
 #include "support/GameRoot.h"
 #include "system/GameGlobalParameter.h"
 #include "system/Unlock.h"
@@ -11,6 +12,18 @@ TEST(GameSystem, QueuesEachAdvertisementOnce) {
     game.RemoveUnplayedGachaAdvertise(-1);
     EXPECT_EQ(game.GetUnplayedGachaAdvertiseAt(0)->m_MovieName, "first");
     EXPECT_FALSE(game.GetUnplayedGachaAdvertiseAt(1) || game.GetUnplayedGachaAdvertiseAt(-1));
+}
+
+// A system with no thread to give: the root object prepares all the same, and its job queue runs each job on the
+// thread that queues it. Its start had failed on the workers that it could not start.
+TEST(GameSystem, PreparesWhenTheSystemHasNoThreadToGive) {
+    const CapturedLog log;
+    Threads::RefuseNext(std::numeric_limits<int>::max());
+    GameSystem& game = StartGameRoot();
+    Threads::RefuseNext(0);
+    EXPECT_TRUE(game.IsAvailable()) << "prepared, as the title prepares it";
+    EXPECT_TRUE(log.Has("The job queue works with 0 of its 2 workers")) << log.Text();
+    EXPECT_FALSE(log.Has("GameSystem on GameRoot")) << log.Text();
 }
 
 TEST(GameGlobalParameter, ResetSparesWhatTheTitleAndTheMenuStillNeed) {

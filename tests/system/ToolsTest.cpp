@@ -27,3 +27,17 @@ TEST(SceneViewer, PlaysItsSlotsAndReplacesThemWhenAskedAgain) {
         EXPECT_EQ(viewer->GetComponent<CorvelAnimCtrl>()->GetPlayState(), CorvelAnimCtrl::ePlayState_Play);
     }
 }
+
+TEST(SceneViewer, PlaysTheClipBetweenTheFirstAndTheSecondAt) {
+    const auto model = Node::CreateDormant("Lantern");
+    model->AddComponent<CsbHandler>();
+    const auto clip = Node::CreateDormant("Lantern@swing@slow");
+    clip->AddComponent<CorvelAnimClipHolder>()->m_CorvelAnimClip->m_Name = "Lantern@swing@slow";
+    const auto viewer = Node::Create("Viewer")->AddComponent<SceneViewer>();
+    viewer->m_SceneTemplateArray[0] = {.m_TargetTemplate = model, .m_AnimClipTemplate = clip};
+    viewer->m_bInstantiate = true;
+    RunFrames(5);
+    const auto controller = viewer->GetComponent<CorvelAnimCtrl>();
+    ASSERT_TRUE(controller->GetReferenceAnimHandler("swing"));
+    EXPECT_EQ(controller->GetPlayState(), CorvelAnimCtrl::ePlayState_Play);
+}

@@ -135,6 +135,22 @@ TEST_F(FieldFlow, ATimedFacilityIsBoughtFinishedWithGemsAndYieldsWhatItMade) {
     EXPECT_FALSE(building->CalcDropItemListNum(info)) << "nothing more has been made since";
 }
 
+TEST_F(FieldFlow, FinishingAFacilityThePlayerHasNoRecordOfDoesNothing) {
+    SetUpField();
+    const int sent = Count(server.Requests());
+    bool isCalled = false;
+    FieldMapManager::ActiveBuildObject(987'654, true, Unowned([&](bool) { isCalled = true; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(isCalled);
+    EXPECT_EQ(Count(server.Requests()), sent);
+
+    // The queue holds nothing of it: the next facility's completion is its own.
+    Buy(POINT_A, TRAINING_DUMMY);
+    FieldMapManager::ActiveBuildObject(built[0].id, false, Unowned([&](bool ok) { isCalled = ok; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(isCalled);
+}
+
 TEST_F(FieldFlow, SwappingMovesBothAndStoringSendsItsVisitorHome) {
     SetUpField();
     Buy(POINT_A, TRAINING_DUMMY);

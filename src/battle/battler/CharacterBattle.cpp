@@ -60,12 +60,12 @@ void CharacterBattle::Update() {
     switch (m_Mode) {
     case eMode::Idle: UpdateIdle(); break;
     case eMode::Damage: UpdateDamage(); break;
+    case eMode::Revive: UpdateRevive(); break;
     case eMode::Dead: UpdateDead(); break;
     case eMode::Command: UpdateCommand(); break;
     case eMode::Win: UpdateWin(); break;
     case eMode::In: UpdateIn(); break;
     case eMode::Out: UpdateOut(); break;
-    case eMode::Revive: // runs whole inside its request
     case eMode::None: break;
     }
     if (m_StunOccurEffectHandler && !m_StunOccurEffectHandler->IsPlaying()) {

@@ -288,6 +288,7 @@ private:
     void SetBlinkOff();
     void UpdateIdle();
     void UpdateDamage();
+    void UpdateRevive();
     void UpdateDead();
     void UpdateCommand();
     void UpdateWin();

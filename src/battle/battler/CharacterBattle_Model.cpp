@@ -102,6 +102,8 @@ void CharacterBattle::AttachStunOccurEffect() {
     if (m_IsInUniqueSkillScene) {
         return;
     }
+    // A stun that strikes again while its first burst still plays gives that burst back to the pool first: a handle
+    // simply replaced would leave the instance lent out, and never handed to anyone else, for the rest of the battle.
     DetachStunOccurEffect();
     const int order = NextSortingOrder();
     if (IsPlayerModel()) {
@@ -157,10 +159,16 @@ std::optional<std::vector<std::string>> CharacterBattle::SetupAttachEffects() {
         return std::nullopt;
     }
     const EnemyResourceListDB_Param& row = EnemyRow(*m_Owner);
+    // The four columns are parallel lists written by hand. Where one is shorter than the ids, its missing entries
+    // read as no parent, which leaves that effect out as a parent the model lacks does, or as an offset of 0, rather
+    // than as whatever lies past the end of the list.
     for (int i = 0; i < Count(row.m_AttachEffectIDs); ++i) {
-        ApplyAttachEffect(
-            row.m_AttachEffectIDs[i], ElementOrZero(row.m_AttachEffectParents, i),
-            {ElementOrZero(row.m_AttachEffectOffsetXs, i), ElementOrZero(row.m_AttachEffectOffsetYs, i), 0});
+        const std::string parent = ElementOrZero(row.m_AttachEffectParents, i);
+        if (!parent.empty()) {
+            ApplyAttachEffect(
+                row.m_AttachEffectIDs[i], parent,
+                {ElementOrZero(row.m_AttachEffectOffsetXs, i), ElementOrZero(row.m_AttachEffectOffsetYs, i), 0});
+        }
     }
     if (m_AttachEffects.empty()) {
         return std::nullopt;

@@ -90,32 +90,10 @@ void CharacterBattle::RequestDamageMode() {
     SetBlinkOff();
 }
 
-// Revive does its whole work at once and hands over to Idle, so it never waits.
 void CharacterBattle::RequestReviveMode() {
     m_Mode = eMode::Revive;
     m_UpdateReviveStep = eUpdateStep::ExecAnimation;
     DetachStunEffect();
-    const int amount = m_Param->ApplyRevive();
-    ResetOnRevive();
-    DetachReviveEffectHandler();
-    m_ReviveEffectHandler =
-        Effects().PlayUnManaged("ef_btl_recover_02", Vector3(), Quaternion::Euler(0, 180, 0), m_Owner->CacheTransform(),
-                                true, WrapMode::ClampForever, NextSortingOrder(), 1, true, 1);
-    if (m_System) {
-        if (m_System->m_BattleUI && m_Owner->CharaAnim()) {
-            const CharacterAnim::LocatorPos body =
-                m_Owner->CharaAnim()->GetLocatorPos(CharacterDefine::eLocatorIndex::Body, false);
-            m_System->m_BattleUI->DisplayDamage(amount, false, 0,
-                                                m_Param->IsEnableStateAbnormal(eStateAbnormal::Unhappy), false,
-                                                body.locator, body.offsetYfromLocator);
-        }
-        if (m_MyParty) {
-            m_System->UpdateUICharaStatus(m_MyParty->PartyType(), m_Join, BattleSystem::eUIEnableRenderChange::Keep,
-                                          true, false);
-        }
-    }
-    RequestIdleMode(0, 0, false);
-    m_UpdateReviveStep = eUpdateStep::ExecAnimation_Wait;
 }
 
 bool CharacterBattle::IsPlayingReviveAnim() const {
@@ -283,6 +261,34 @@ void CharacterBattle::UpdateDamage() {
     }
 }
 
+// The whole revival runs in one frame and hands over to Idle, so it never waits longer than that frame.
+void CharacterBattle::UpdateRevive() {
+    if (m_UpdateReviveStep != eUpdateStep::ExecAnimation || !m_Owner || !m_Param) {
+        return;
+    }
+    const int amount = m_Param->ApplyRevive();
+    ResetOnRevive();
+    DetachReviveEffectHandler();
+    m_ReviveEffectHandler =
+        Effects().PlayUnManaged("ef_btl_recover_02", Vector3(), Quaternion::Euler(0, 180, 0), m_Owner->CacheTransform(),
+                                true, WrapMode::ClampForever, NextSortingOrder(), 1, true, 1);
+    if (m_System) {
+        if (m_System->m_BattleUI && m_Owner->CharaAnim()) {
+            const CharacterAnim::LocatorPos body =
+                m_Owner->CharaAnim()->GetLocatorPos(CharacterDefine::eLocatorIndex::Body, false);
+            m_System->m_BattleUI->DisplayDamage(amount, false, 0,
+                                                m_Param->IsEnableStateAbnormal(eStateAbnormal::Unhappy), false,
+                                                body.locator, body.offsetYfromLocator);
+        }
+        if (m_MyParty) {
+            m_System->UpdateUICharaStatus(m_MyParty->PartyType(), m_Join, BattleSystem::eUIEnableRenderChange::Keep,
+                                          true, false);
+        }
+    }
+    RequestIdleMode(0, 0, false);
+    m_UpdateReviveStep = eUpdateStep::ExecAnimation_Wait;
+}
+
 void CharacterBattle::UpdateDead() {
     const int type = IsPlayerModel() ? 0 : 1;
     if (m_UpdateDeadStep == eUpdateStep::ExecAnimation) {
@@ -432,6 +438,7 @@ void CharacterBattle::UpdateOut() {
         ResetAutoFacial();
         PlayAnim(m_IsToFront ? "battle_run" : "battle_out", WrapMode::Loop);
         SetOutFaceDir(m_IsToFront);
+        // A run asked for again before the last one arrived gives its smoke back first, as the stun's burst does.
         DestroyEffect(m_SmokeEffectHandler);
         m_SmokeEffectHandler =
             Effects().PlayUnManaged("ef_btl_common_smoke", Vector3(), Quaternion::Euler(0, 180, 0),

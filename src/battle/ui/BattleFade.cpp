@@ -42,6 +42,8 @@ void BattleFade::Hide() {
 
 void BattleFade::ShowQuick() {
     GetNode()->SetActive(true);
+    // A slide still under way is stopped: left to run, it would carry the cover off again, and its end would hide it
+    // or start another slide, while the cover is meant to stand still and whole from now on.
     Tween::Stop(GetNode(), TweenKind::Move);
     GetNode()->SetLocalPosition({});
     m_IsPlaying = false;

@@ -1,3 +1,4 @@
+#include "battle/battler/CharacterBattle.h"
 #include "character/runtime/CharacterAnim.h"
 #include "character/runtime/CharacterHandler.h"
 #include "character/tables/CharacterFacialDB.h"
@@ -174,6 +175,9 @@ void CharacterAnim::SetSortingOrder(int sortingOrder) {
         }
     }
     CsbHndlWrapper::SetSortingOrder(m_ShadowCsbHndl, sortingOrder);
+    if (const Handle<CharacterBattle>& battler = m_Owner.CharaBattle()) {
+        battler->SetAttachEffectSortingOrder(sortingOrder);
+    }
 }
 
 int CharacterAnim::GetSortingOrder() const {

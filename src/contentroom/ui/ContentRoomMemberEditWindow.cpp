@@ -75,7 +75,6 @@ void ContentRoomMemberEditWindow::SetData(ContentRoomUI& ownerUI, eTitleType tit
     m_OwnerUI = Handle<ContentRoomUI>(&ownerUI);
     m_titleType = titleType;
     m_CBPartyDecide = std::move(callback);
-    SetEnableInput(true);
     for (int place = 0; place < Count(m_icon); ++place) {
         m_icon[size_t(place)]->SetData(place, HasIndex(memberMngIDArray, place) ? memberMngIDArray[size_t(place)] : -1);
         m_icon[size_t(place)]->SetBtnCallback(Bind(this, &ContentRoomMemberEditWindow::OnClickIcon));

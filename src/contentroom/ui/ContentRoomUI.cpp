@@ -262,6 +262,8 @@ void ContentRoomUI::OnFinishFinalizeOfferWindow(OfferWindow::eButtonID buttonID,
     case OfferWindow::eButtonID::OfferComplete: m_IsOccurredOfferEffect = true; break;
     default: break;
     }
+    // The window's title goes with it, as when it is left by back: a quest, an order or a completion ends it too,
+    // and the room's own title with its home button shows again.
     RemoveInfoStack();
     m_RunningUI = false;
 }

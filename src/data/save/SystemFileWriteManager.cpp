@@ -1,5 +1,6 @@
 #include "data/save/SystemFileWriteManager.h"
 
+#include "platform/core/Threads.h"
 #include "platform/device/Files.h"
 
 FIELDS(SystemFileWriteManager);
@@ -59,8 +60,17 @@ bool SystemFileWriteManager::FileWriteInfo::UpFunc() {
 }
 
 void SystemFileWriteManager::FileWriteInfo::Begin() {
-    m_Written = std::async(std::launch::async,
-                           [path = m_Filename, data = std::move(m_Data)] { return Files::Write(path, data); });
+    const auto write = [path = m_Filename, data = std::make_shared<const Bytes>(std::move(m_Data))] {
+        return Files::Write(path, *data);
+    };
+    try {
+        m_Written = Threads::Async(write);
+    } catch (const std::system_error&) {
+        // With no thread to write it on, it is written here: the file matters more than the frame.
+        std::promise<bool> written;
+        written.set_value(write());
+        m_Written = written.get_future();
+    }
 }
 
 void SystemFileWriteManager::FileWriteInfo::Finish() {

@@ -1,6 +1,7 @@
 #include "engine/core/JobQueue.h"
 
 #include "engine/core/CorvelDefs.h"
+#include "platform/core/Threads.h"
 #include "platform/device/ReadTally.h"
 #include "platform/device/ThreadPolicy.h"
 
@@ -15,10 +16,25 @@ constexpr int BARRIER_BITS = (1 << CorvelDefs::JOB_QUEUE_MASK_BIT_FLAG_NUM) - 1;
 
 class WorkerPool {
 public:
+    /// With the workers that the system gives: a system short of threads leaves it fewer, and with none it runs each
+    /// job on the thread that queues it, as after the release. The queue never waits for a worker that it lacks.
     WorkerPool() {
+        std::string refusal;
         for (int i = 0; i < CorvelDefs::JOB_QUEUE_THREAD_NUM; ++i) {
-            m_workerThreads.emplace_back(&WorkerPool::Exec, this);
+            try {
+                std::jthread worker = Threads::Start<std::jthread>([this] { Exec(); });
+                const std::scoped_lock lock(m_Lock);
+                m_workerThreads.push_back(std::move(worker));
+            } catch (const std::system_error& error) {
+                refusal = error.what();
+            }
         }
+        const std::scoped_lock lock(m_Lock);
+        if (!refusal.empty()) {
+            Log::Warning("The job queue works with {} of its {} workers: no thread can be started for the rest ({})",
+                         m_workerThreads.size(), CorvelDefs::JOB_QUEUE_THREAD_NUM, refusal);
+        }
+        m_exit |= m_workerThreads.empty();
     }
     ~WorkerPool() {
         ReleaseJobQueue();

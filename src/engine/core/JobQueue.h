@@ -2,11 +2,11 @@
 
 #include "engine/core/Job.h"
 
-/// The one pool of background work: two worker threads that take jobs in the order queued. Call it from the main
-/// thread only.
+/// The one pool of background work: two worker threads that take jobs in the order queued, or as many of them as the
+/// system lets it start, none included. Call it from the main thread only.
 namespace JobQueue {
 
-/// Starts the workers. A job queued before this is dropped.
+/// Starts the workers. A job queued before this is dropped. Without a worker, Enqueue runs each job at once.
 void Create();
 /// Whether Create has been called since the last reset, so that a queued job will run.
 bool IsCreated();

@@ -43,7 +43,10 @@ void GachaBonusListItem::Show(eKind kind) {
 
 void GachaBonusListItem::SetTitle(const std::string& text) {
     Show(eKind::Title);
-    SetText(m_title.textTitle, text);
+    // The draw's name, as the server's list of draws gives it.
+    if (m_title.textTitle) {
+        m_title.textTitle->SetServedText(text);
+    }
 }
 
 void GachaBonusListItem::SetStepNum(int step, bool isCurrent) {

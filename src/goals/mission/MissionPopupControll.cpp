@@ -28,7 +28,7 @@ constexpr std::array CATEGORY_TEXTS = {eText_CommonDB::MissionTabNormal, eText_C
 void MissionPopupControll::SetUp(const IMissionPakage& ppakage) {
     const auto label = [&](const char* name) { return GetNode()->FindDescendant(name)->GetComponent<Text>(); };
     GetComponent<Canvas>()->SetCamera(GameSystem::Inst()->UICamera());
-    label("TargetText")->SetText(ppakage.GetTargetMessage());
+    label("TargetText")->SetServedText(ppakage.GetTargetMessage());
     if (HasIndex(CATEGORY_TEXTS, ppakage.m_Type)) {
         label("CategoryText")->SetText(DatabaseManager::Current().GetTextCommon(CATEGORY_TEXTS[ToInt(ppakage.m_Type)]));
     }

@@ -305,7 +305,7 @@ void MissionScrollItem::SetComplete(int rateValue, int rateMax, eMissionState fs
 
 void MissionScrollItem::SetTarget(const std::string& targetText) {
     if (m_TargetTextObj) {
-        m_TargetTextObj->SetText(targetText);
+        m_TargetTextObj->SetServedText(targetText);
     }
 }
 

@@ -46,8 +46,8 @@ constexpr std::string_view OPEN_VOICE = "voice_210";
 
 void MainOfferCaption::Apply(int index, const std::string& title, const std::string& clientName) {
     m_Index->SetText(Db().GetTextCommon(eText_CommonDB::OfferCaptionIndex, index));
-    m_Title->SetText(title);
-    m_ClientName->SetText(Db().GetTextCommon(eText_CommonDB::OfferCaptionClientName, clientName));
+    m_Title->SetServedText(title);
+    m_ClientName->SetServedText(Db().GetTextCommon(eText_CommonDB::OfferCaptionClientName, clientName));
 }
 
 void OfferPointCounter::Apply(int point) {
@@ -58,10 +58,10 @@ void OfferPointCounter::Apply(int point) {
 void MainOfferDetailField::Apply(const OfferData& offer) {
     m_StateIcon->Apply(offer.m_State);
     m_Caption->Apply(offer.m_Lv, offer.m_Title, offer.m_ClientName);
-    m_FlavorText->SetText(offer.m_Body);
+    m_FlavorText->SetServedText(offer.m_Body);
     const auto condition = offer.m_State == eOfferState::Occurred ? eText_CommonDB::OfferClearConditionOccurred
                                                                   : eText_CommonDB::OfferClearCondition;
-    m_ConditionText->SetText(Db().GetTextCommon(condition, offer.m_TransitQuestName));
+    m_ConditionText->SetServedText(Db().GetTextCommon(condition, offer.m_TransitQuestName));
 }
 
 void MainOfferDetailField::Destroy() {

@@ -33,7 +33,8 @@ void SubOfferRewardWindow::Setup(const std::vector<RewardSet>& rewards) {
     switch (reward.m_Type) {
     case ePresentType::Achievement:
         icon->ApplyAchievement();
-        m_Message->SetText(db.GetTextCommon(SubOfferRewardAchievement, reward.m_Name));
+        // The title's name, as the server's offer gives it.
+        m_Message->SetServedText(db.GetTextCommon(SubOfferRewardAchievement, reward.m_Name));
         break;
     case ePresentType::AllowRoomObject: {
         const RoomObjectListDB_Param& object = RoomObjectListUtil::GetAccessKeyToObjectParam(reward.m_ID);

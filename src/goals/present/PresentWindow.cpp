@@ -197,8 +197,10 @@ void PresentScrollItem::ApplyData() {
     if (!entry) {
         return;
     }
-    m_NameText->SetText(entry->m_Name);
-    SetText(m_DescriptText, entry->m_Descript);
+    m_NameText->SetServedText(entry->m_Name);
+    if (m_DescriptText) {
+        m_DescriptText->SetServedText(entry->m_Descript);
+    }
     SetText(m_DeadLineText, entry->m_IsExistDeadline ? DateText(entry->m_DeadLine)
                                                      : Db().GetTextCommon(eText_CommonDB::PresentNoExistDeadLine));
     SetText(m_CreatedText, DateText(entry->m_CreatedAt));

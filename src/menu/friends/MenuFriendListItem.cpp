@@ -40,7 +40,7 @@ std::optional<eText_MessageDB> QuestionOf(eAction action) {
 void SetPlainText(const Handle<Text>& text, std::string_view value) {
     if (text) {
         text->SetRich(false);
-        text->SetText(value);
+        text->SetServedText(value);
     }
 }
 

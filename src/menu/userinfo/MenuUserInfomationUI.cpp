@@ -40,8 +40,8 @@ void MenuUserInfomationUI::Setup() {
     m_IsDirtyUserData = false;
     m_IsDirtyFavorite = false;
     const UserData& user = *Player().GetUserData();
-    m_UserName->SetText(user.Name());
-    m_UserComment->SetText(user.Comment());
+    m_UserName->SetServedText(user.Name());
+    m_UserComment->SetServedText(user.Comment());
     // Without a server there is no code yet: the layout's dash stays, and there is nothing to copy.
     if (!user.MyCode().empty()) {
         m_MyCode->SetText(user.MyCode());
@@ -89,8 +89,8 @@ void MenuUserInfomationUI::UpdateCharaIllust() {
 
 void MenuUserInfomationUI::Refresh() {
     m_IsDirtyUserData = m_IsDirtyFavorite;
-    m_UserName->SetText(Player().GetUserData()->Name());
-    m_UserComment->SetText(Player().GetUserData()->Comment());
+    m_UserName->SetServedText(Player().GetUserData()->Name());
+    m_UserComment->SetServedText(Player().GetUserData()->Comment());
 }
 
 void MenuUserInfomationUI::OnSent() {

@@ -21,7 +21,7 @@ std::string PartyEditPartyNamePanel::GetPartyName() const {
 }
 
 void PartyEditPartyNamePanel::SetPartyName(std::string_view name) {
-    m_PartyName->SetText(name);
+    m_PartyName->SetServedText(name);
 }
 
 void PartyEditPartyNamePanel::Update() {

@@ -3,6 +3,7 @@
 #include "platform/assets/AssetSet.h"
 #include "platform/assets/BundleFormat.h"
 #include "platform/assets/LayoutAsset.h"
+#include "platform/core/Threads.h"
 #include "platform/device/Files.h"
 #include "platform/device/ReadTally.h"
 #include "platform/device/ThreadPolicy.h"
@@ -14,39 +15,71 @@
 
 namespace {
 
-/// The threads on which bundles are opened, in the order in which they were asked for.
+/// The threads on which bundles are opened, in the order in which they were asked for. A system short of threads
+/// leaves it fewer; a thread refused is asked for again with the next task, and a task with no thread at all to run on
+/// is refused with the reason, which fails its own reading alone. Made again for each run, so that a run starts its
+/// threads afresh; those of the run before end on their own once they have done what it asked of them.
 class Openers {
 public:
-    static void Run(std::function<void()> task) {
-        static Openers openers;
-        const std::lock_guard lock(openers.m_Mutex);
-        openers.m_Tasks.push_back(std::move(task));
-        openers.m_Wake.notify_one();
+    ~Openers() {
+        {
+            const std::lock_guard lock(m_Shared->mutex);
+            m_Shared->isEnding = true;
+        }
+        m_Shared->wake.notify_all();
+    }
+
+    Status Run(std::function<void()> task) {
+        Shared& shared = *m_Shared;
+        const std::lock_guard lock(shared.mutex);
+        std::string refusal;
+        while (shared.threads < COUNT) {
+            try {
+                Threads::Start([held = m_Shared] { Serve(*held); }).detach();
+                ++shared.threads;
+            } catch (const std::system_error& error) {
+                refusal = error.what();
+                break;
+            }
+        }
+        if (shared.threads == 0)
+            return Failure{fmt::format("no thread can be started to read it ({})", refusal)};
+        shared.tasks.push_back(std::move(task));
+        shared.wake.notify_one();
+        return {};
     }
 
 private:
-    Openers() {
-        for (std::jthread& thread : m_Threads)
-            thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
-    }
+    static constexpr int COUNT = 2;
 
-    void Serve(const std::stop_token& stop) {
+    /// Held by the threads as well, which may outlive the run.
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<std::function<void()>> tasks;
+        int threads = 0;
+        bool isEnding = false;
+    };
+
+    static void Serve(Shared& shared) {
         ThreadPolicy::Background();
-        std::unique_lock lock(m_Mutex);
-        while (m_Wake.wait(lock, stop, [this] { return !m_Tasks.empty(); }) && !stop.stop_requested()) {
-            std::function<void()> task = std::move(m_Tasks.front());
-            m_Tasks.pop_front();
+        std::unique_lock lock(shared.mutex);
+        while (true) {
+            shared.wake.wait(lock, [&] { return !shared.tasks.empty() || shared.isEnding; });
+            if (shared.tasks.empty())
+                return;
+            std::function<void()> task = std::move(shared.tasks.front());
+            shared.tasks.pop_front();
             lock.unlock();
             std::exchange(task, {})();
             lock.lock();
         }
     }
 
-    std::mutex m_Mutex;
-    std::condition_variable_any m_Wake;
-    std::deque<std::function<void()>> m_Tasks;
-    std::array<std::jthread, 2> m_Threads;
+    std::shared_ptr<Shared> m_Shared = std::make_shared<Shared>();
 };
+
+PerRun<Openers> s_Openers;
 
 bool s_IsLockstep = false;
 PerRun<std::vector<Weak<AssetBundle>>> s_BundlesWithScenes;
@@ -87,7 +120,11 @@ Ref<BundleRequest> BundleRequest::Start(std::string name, uint32_t integrity, st
         }
         work->isFinished = true;
     };
-    AssetBundle::RunOnOpeners(std::move(open));
+    // With no thread to read it on, the request fails with the reason, as one whose file cannot be read does.
+    if (const Status started = AssetBundle::RunOnOpeners(std::move(open)); !started) {
+        request->m_Work->error = fmt::format("Cannot open {}: {}", request->m_Work->name, started.Error());
+        request->m_Work->isFinished = true;
+    }
     return request;
 }
 
@@ -133,14 +170,13 @@ Ref<BundleRequest> AssetBundle::OpenMemory(Bytes bytes, uint32_t integrity, cons
                                 [bytes = std::move(bytes)]() mutable { return Result<Bytes>(std::move(bytes)); });
 }
 
-void AssetBundle::RunOnOpeners(std::function<void()> task) {
-    if (!s_IsLockstep) {
-        Openers::Run(std::move(task));
-        return;
-    }
+Status AssetBundle::RunOnOpeners(std::function<void()> task) {
+    if (!s_IsLockstep)
+        return s_Openers->Run(std::move(task));
     // Run in a worker's place: its reads are not the frame's.
     const Files::UntalliedReads asAWorker;
     task();
+    return {};
 }
 
 void AssetBundle::SetLockstep(bool lockstep) {

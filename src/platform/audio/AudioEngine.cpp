@@ -138,12 +138,18 @@ void AudioEngine::ReadBanksAhead(const std::vector<BankFiles>& banks) {
     }
     if (readings->empty())
         return;
-    AssetBundle::RunOnOpeners([readings] {
-        for (Reading& reading : *readings) {
-            Result<SoundBank> bank = SoundBank::Open(reading.files.first, reading.files.second);
-            reading.read.set_value(bank ? std::make_shared<const SoundBank>(std::move(*bank)) : nullptr);
-        }
-    });
+    // With no thread to read on, none is read ahead: each adding opens its bank itself.
+    if (const Status started = AssetBundle::RunOnOpeners([readings] {
+            for (Reading& reading : *readings) {
+                Result<SoundBank> bank = SoundBank::Open(reading.files.first, reading.files.second);
+                reading.read.set_value(bank ? std::make_shared<const SoundBank>(std::move(*bank)) : nullptr);
+            }
+        });
+        !started) {
+        Log::Warning("Sound banks are read as they are added, not ahead: {}", started.Error());
+        for (Reading& reading : *readings)
+            reading.read.set_value(nullptr);
+    }
 }
 
 bool AudioEngine::IsReadingAhead() const {

@@ -8,14 +8,21 @@ namespace {
 
 /// Threads start from other threads: a page's own starts its writer.
 std::atomic<int> s_Refusals = 0;
+/// Starts let through before the refusals begin.
+std::atomic<int> s_Passing = 0;
 
 ON_RUN_RESET {
     s_Refusals = 0;
+    s_Passing = 0;
 }
 
 } // namespace
 
 void Threads::RefuseIfAsked() {
+    for (int passing = s_Passing; passing > 0;) {
+        if (s_Passing.compare_exchange_weak(passing, passing - 1))
+            return;
+    }
     for (int left = s_Refusals; left > 0;) {
         if (s_Refusals.compare_exchange_weak(left, left - 1)) {
             // What the standard library throws when the system has no thread to give.
@@ -24,6 +31,7 @@ void Threads::RefuseIfAsked() {
     }
 }
 
-void Threads::RefuseNext(int count) {
+void Threads::RefuseNext(int count, int after) {
+    s_Passing = after;
     s_Refusals = count;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <thread>
 
 /// Where the code that must go on without a thread starts its threads. A system out of threads, or of memory for a
@@ -17,8 +18,15 @@ Thread Start(Work&& work) {
     return Thread(std::forward<Work>(work));
 }
 
-/// For tests: the next `count` starts are refused as a system out of threads refuses them, until the run is reset.
-/// The shipped game never calls it.
-void RefuseNext(int count);
+/// `work` run as `std::async` runs it on a thread of its own, and refused as `Start` is.
+template <class Work>
+auto Async(Work&& work) {
+    RefuseIfAsked();
+    return std::async(std::launch::async, std::forward<Work>(work));
+}
+
+/// For tests: the next `count` starts, after the first `after`, are refused as a system out of threads refuses them,
+/// until the run is reset. The shipped game never calls it.
+void RefuseNext(int count, int after = 0);
 
 } // namespace Threads

@@ -23,6 +23,11 @@ int OpenFiles::Limit() {
     return static_cast<int>(limit.rlim_cur);
 }
 
+int OpenFiles::Reserve(int kept) {
+    const int limit = Limit();
+    return limit >= WHOLE_RESERVES_LIMIT ? kept : kept * limit / WHOLE_RESERVES_LIMIT;
+}
+
 int OpenFiles::CountOpen() {
     DIR* folder = opendir("/proc/self/fd");
     if (!folder)

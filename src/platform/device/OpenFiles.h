@@ -27,6 +27,16 @@ inline constexpr int KEPT_FROM_PAGE_PROCESSES = SAVE_FILES + SOUND_FILES + FONT_
 /// What a page's transfer leaves free: that, and room for the page processes.
 inline constexpr int KEPT_FROM_PAGE_TRANSFERS = KEPT_FROM_PAGE_PROCESSES + PAGE_PROCESSES_KEPT * PAGE_PROCESS_FILES;
 
+/// The limit of open files from which the reserves above are kept whole. Under it each keeps its share of the limit
+/// (a fifth of it for pages' transfers, all told), so that a low limit at which the game still starts (it holds some
+/// 35 files of its own from then on) leaves pages room for a file or two at a time: kept whole, the reserves had left
+/// pages nothing under a limit of 90.
+inline constexpr int WHOLE_RESERVES_LIMIT = 256;
+
+/// What of `kept` is kept under the limit of open files now: all of it from `WHOLE_RESERVES_LIMIT` on, and as much
+/// less below it as the limit is.
+int Reserve(int kept);
+
 /// Raises the game's limit of open files to the most that the system lets it have, as browsers do: the usual limit
 /// of 1,024 is a default for programs that select() on their descriptors, which the game never does. Called once, as
 /// the game installs its device; where the system refuses, the limit stays and the log says so.

@@ -1,11 +1,13 @@
 #include "platform/device/ProgramPages.h"
 
+#include "platform/core/Threads.h"
+
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
-#include <thread>
 
 namespace {
 
@@ -69,6 +71,15 @@ ProgramPages::Kept ProgramPages::KeepResidentNow() {
 }
 
 void ProgramPages::KeepResident() {
-    static std::once_flag once;
-    std::call_once(once, [] { std::thread([] { KeepResidentNow(); }).detach(); });
+    static std::atomic<bool> s_IsStarted = false;
+    if (s_IsStarted.exchange(true))
+        return;
+    try {
+        Threads::Start([] { KeepResidentNow(); }).detach();
+    } catch (const std::system_error& error) {
+        // The game runs as well without it: only a frame that meets a page of code read back waits longer. The next
+        // call tries again.
+        s_IsStarted = false;
+        Log::Warning("The program's code is not kept in memory: no thread can be started for it ({})", error.what());
+    }
 }

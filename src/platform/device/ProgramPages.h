@@ -14,7 +14,8 @@ struct Kept {
     size_t lockedBytes = 0;
 };
 
-/// Does it on a worker of its own, once in a process; the worker ends when it is done.
+/// Does it on a worker of its own, once in a process; the worker ends when it is done. Where the system has no thread
+/// to give, it is left undone until the next call.
 void KeepResident();
 /// Does it on this thread.
 Kept KeepResidentNow();

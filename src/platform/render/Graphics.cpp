@@ -1,5 +1,9 @@
 #include "platform/render/Graphics.h"
 
+#include <GLES3/gl3.h>
+
+#include <deque>
+
 #include "platform/device/Window.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageFilter.h"
@@ -28,6 +32,25 @@ struct OffWindow {
     ~OffWindow() { s_IsOffWindow = false; }
     OffWindow(const OffWindow&) = delete;
 };
+
+/// The frames that the device was given and may not have drawn yet, the oldest first: a fence after each.
+std::deque<GLsync> s_FramesUnderWay;
+/// A frame drawing while the last is still on the device, as a window's two buffers let it.
+constexpr size_t MOST_FRAMES_UNDER_WAY = 2;
+/// Long enough for any frame, short enough that a device that never answers does not hold the game.
+constexpr GLuint64 LONGEST_WAIT_NS = 1'000'000'000;
+
+/// Each frame that the device has not drawn yet keeps what it draws: a page of 1,500 large characters, some 2 MB. A
+/// window's swap holds the game back while the device is frames behind; nothing else does, with no window shown or
+/// on a device that queues, so the game waits here until no more than one frame is under way.
+void WaitForTheDevice() {
+    while (s_FramesUnderWay.size() >= MOST_FRAMES_UNDER_WAY) {
+        const GLsync oldest = s_FramesUnderWay.front();
+        s_FramesUnderWay.pop_front();
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, LONGEST_WAIT_NS);
+        glDeleteSync(oldest);
+    }
+}
 
 PixelBox ViewportOf(const Camera& camera) {
     const Rect pixels = camera.PixelRect();
@@ -138,6 +161,7 @@ Handle<Camera> Graphics::CurrentCamera() {
 
 void Graphics::DrawFrame() {
     const GlTarget screen = ScreenTarget();
+    WaitForTheDevice();
     s_Statistics = {};
     RenderTexture::TrimPool();
     GlName::DeleteDropped();
@@ -155,6 +179,7 @@ void Graphics::DrawFrame() {
 
     screen.ClearDepthAndStencil();
     DrawSources(screen, nullptr);
+    s_FramesUnderWay.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
 }
 
 void Graphics::DrawFrameToFit() {
@@ -179,6 +204,16 @@ void Graphics::WarmUp(const Material& material) {
     const Shader& shader = *material.GetShader();
     for (int pass = 0; Window::IsOpen() && pass < Count(shader.Passes()); ++pass)
         GlProgram::For(shader, {pass, material.KeywordBits()});
+}
+
+int Graphics::LargestTextureSide() {
+    static const int side = [] {
+        Window::Get();
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        return static_cast<int>(largest);
+    }();
+    return side;
 }
 
 void Graphics::Finish() {

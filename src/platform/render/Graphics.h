@@ -23,6 +23,8 @@ void DrawFrameToFit();
 void WarmUp(const Material& material);
 /// Waits until the device has drawn all that it was given.
 void Finish();
+/// The longest side of a texture that the device takes. Asking opens the context, as drawing does.
+int LargestTextureSide();
 /// Draws the frame and returns the screen's picture, opaque: the whole screen at its size, drawn off the window,
 /// whatever the size of a window that shows the game.
 Ref<Texture> Screenshot();

@@ -5,13 +5,20 @@
 #include "platform/core/Log.h"
 #include "platform/core/PerRun.h"
 #include "platform/render/DrawTally.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Screen.h"
 #include "platform/text/Font.h"
 
 namespace {
 
 constexpr int FIRST_SIDE = 1024;
-constexpr int LARGEST_SIDE = 4096;
+/// The largest side at the canvas's design size, a pixel to a unit: what the screens of the game and the pages it shows
+/// were measured against.
+constexpr int DESIGN_SIDE = 4096;
+/// The largest side for a larger window, where the device takes it: four times the room, for glyphs drawn at up to
+/// twice the design's pixels. A larger texture would take more memory than the window's own pictures.
+constexpr int LARGE_WINDOW_SIDE = 8192;
 /// The side of a plot: the unit in which room is taken back. Small enough that a screen's worth of glyphs takes a
 /// share of the plots and leaves the rest to the screens around it; large enough to hold four glyphs of the largest
 /// size.
@@ -51,7 +58,8 @@ int ShelfHeight(int height) {
 
 } // namespace
 
-GlyphAtlas::GlyphAtlas() : m_Texture(MakeRef<Texture>(FIRST_SIDE, FIRST_SIDE, PixelFormat::Alpha8)) {
+GlyphAtlas::GlyphAtlas()
+    : m_Texture(MakeRef<Texture>(FIRST_SIDE, FIRST_SIDE, PixelFormat::Alpha8)), m_LargestSide(DESIGN_SIDE) {
     DrawTally::AddAtlasTexture();
     m_Made.emplace_back(m_Texture);
     m_LeftOutFrom.fill(NONE_LEFT_OUT);
@@ -66,11 +74,21 @@ GlyphAtlas& GlyphAtlas::Get() {
 
 Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease,
                        float pixelsPerUnit) {
+    // What a screen shows at the design size takes its share of the design's texture. In a window larger than that,
+    // its glyphs take more pixels, and the atlas a larger texture where the device takes one: four times the room,
+    // for a window twice as large. In a larger window yet, every glyph is drawn at the pixels that that room holds
+    // and stretched, so that what fits at the design size fits at any size of the window.
+    const float window = std::min(static_cast<float>(Screen::Width()) / Screen::DEFAULT_WIDTH,
+                                  static_cast<float>(Screen::Height()) / Screen::DEFAULT_HEIGHT);
+    if (window > 1)
+        AllowLargeWindow();
+    const float drawn = std::min(1.f, SharpWindowScale() / window);
     // A page's heading takes as much room as the game's largest title and no more: however large a page asks for it,
     // a screen of served text then fits beside the screens around it.
-    const float largest = lease.m_IsServed ? std::clamp(LARGEST_OWN_TEXT_SIZE * pixelsPerUnit, 1.f, LARGEST_PIXEL_SIZE)
-                                           : LARGEST_PIXEL_SIZE;
-    const float stretch = std::max(pixelSize / largest, 1.f);
+    const float largest = lease.m_IsServed
+                              ? std::clamp(LARGEST_OWN_TEXT_SIZE * pixelsPerUnit * drawn, 1.f, LARGEST_PIXEL_SIZE)
+                              : LARGEST_PIXEL_SIZE;
+    const float stretch = std::max({pixelSize / largest, 1 / drawn, 1.f});
     const auto steps = [&](float pixels) {
         return static_cast<uint64_t>(
             RoundToInt(std::clamp(pixels / stretch, 0.f, LARGEST_PIXEL_SIZE) * STEPS_PER_PIXEL));
@@ -126,10 +144,28 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
 }
 
 bool GlyphAtlas::HasRoom(const GlyphLease& lease) const {
-    if (m_Texture->Width() < LARGEST_SIDE)
+    if (m_Texture->Width() < m_LargestSide)
         return true;
     return std::ranges::any_of(m_Plots,
                                [&](const Plot& plot) { return plot.held == 0 && IsInZone(plot, lease.m_IsServed); });
+}
+
+float GlyphAtlas::SharpWindowScale() const {
+    return static_cast<float>(m_LargestSide) / static_cast<float>(DESIGN_SIDE);
+}
+
+void GlyphAtlas::AllowLargeWindow() {
+    if (m_IsLargeWindowAllowed)
+        return;
+    m_IsLargeWindowAllowed = true;
+    // A device that takes no larger texture keeps the design's side, and glyphs are stretched past the design size.
+    int side = DESIGN_SIDE;
+    while (side < LARGE_WINDOW_SIDE && side * 2 <= Graphics::LargestTextureSide())
+        side *= 2;
+    if (side > m_LargestSide) {
+        m_LargestSide = side;
+        m_LeftOutFrom.fill(NONE_LEFT_OUT);
+    }
 }
 
 int64_t GlyphAtlas::TextureBytes() const {
@@ -182,7 +218,7 @@ std::optional<int> GlyphAtlas::Add(uint64_t key, const GlyphBitmap& bitmap, floa
     }
     const auto [cellWidth, height] = CellOf(bitmap);
     std::optional<Space> space = FindSpace(cellWidth, height, isServed);
-    while (!space && m_Texture->Width() < LARGEST_SIDE) {
+    while (!space && m_Texture->Width() < m_LargestSide) {
         Grow();
         space = FindSpace(cellWidth, height, isServed);
     }

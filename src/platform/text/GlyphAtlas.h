@@ -32,7 +32,9 @@ public:
     /// that no lease holds is emptied for it, the one used longest ago. A glyph that still finds no room is left out
     /// (no box), with a warning in the log once in a run, and the lease tells so: what is shown at once never makes
     /// the atlas give way frame after frame, nor takes what another mesh that is shown draws. A served glyph larger
-    /// than the game's own largest text at `pixelsPerUnit` is drawn at that size and stretched.
+    /// than the game's own largest text at `pixelsPerUnit` is drawn at that size and stretched. In a window larger than
+    /// the design size the largest side is twice the design's, where the device takes it; in a window larger than
+    /// that side holds as the design's holds the design size, every glyph is drawn smaller and stretched.
     Glyph Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease,
                float pixelsPerUnit = 1);
     const Ref<Texture>& GetTexture() const { return m_Texture; }
@@ -40,6 +42,9 @@ public:
     bool HasRoom(const GlyphLease& lease) const;
     /// The bytes of the textures that it made and that still live: its own, and older ones that meshes still draw.
     int64_t TextureBytes() const;
+    /// How many times the design size a window may be, in each side, for glyphs to be drawn at its pixels: past that,
+    /// they are drawn smaller and stretched.
+    float SharpWindowScale() const;
 
 private:
     friend class GlyphLease;
@@ -76,6 +81,9 @@ private:
     };
 
     GlyphAtlas();
+    /// Lets the texture grow to the larger side that a window larger than the design size needs, where the device
+    /// takes it.
+    void AllowLargeWindow();
     void Grow();
     void AddPlots(int fromSide);
     std::optional<int> Add(uint64_t key, const GlyphBitmap& bitmap, float enlarge, bool isServed, uint64_t measure);
@@ -101,6 +109,9 @@ private:
     std::array<int, 2> m_OpenPlot{-1, -1};
     uint64_t m_Uses = 0;
     int m_InklessSlots = 0;
+    /// The side past which the texture does not grow: the design's, until a larger window asks for more.
+    int m_LargestSide;
+    bool m_IsLargeWindowAllowed = false;
     /// For the game's glyphs and for served ones, the smallest size and outline, in steps, that found no room since
     /// room was last made: a new glyph as large is left out without being drawn first.
     std::array<uint64_t, 2> m_LeftOutFrom;

@@ -17,10 +17,37 @@ constexpr char32_t REPLACEMENT = U'\uFFFD';
 /// breaks as a kanji; as a wave dash it may not begin a line by the strict rules.
 constexpr char32_t FULLWIDTH_TILDE = U'\uFF5E';
 constexpr char32_t WAVE_DASH = U'\u301C';
+/// Japanese texts write the dash as the horizontal bar (――), of ambiguous width, which the library breaks as a
+/// letter: it would keep ――100 or ――Lv together. As the em dash, the pair stays whole and a line may end on either
+/// side of it, as after any Japanese character.
+constexpr char32_t HORIZONTAL_BAR = U'\u2015';
+constexpr char32_t EM_DASH = U'\u2014';
 /// The library breaks each fullwidth digit as a kanji, so that ×１００ or １００％ would come apart; a number is kept
 /// whole, and with its marks, in either width.
 constexpr char32_t FULLWIDTH_ZERO = U'\uFF10';
 constexpr char32_t FULLWIDTH_NINE = U'\uFF19';
+/// A fullwidth form's distance from the ASCII form of the same mark.
+constexpr char32_t FULLWIDTH_OFFSET = U'\uFF01' - U'!';
+/// The fullwidth marks that group a number's digits (１，０００, １．５, １０：００, １／２) break as Japanese
+/// punctuation, after which a line may end: between two digits, of either width, they are the ASCII separators, which
+/// the library keeps inside the number.
+constexpr std::u32string_view FULLWIDTH_SEPARATORS = U"，．：／";
+/// The fullwidth signs written before a number (＃１, ＋１０, －５) break as kanji, which a line may leave: before a
+/// digit they are the ASCII signs, which the library keeps with it. ￥ and ＄ already are.
+constexpr std::u32string_view FULLWIDTH_PREFIXES = U"＃＋－";
+/// What is written after a number as its unit, and breaks as a kanji that a line may begin with: the yen, which is
+/// money's postfix as ¢ is, and the squared units (㌔, ㍍, ㎏, ㎝). After a digit each breaks as the percent sign.
+bool IsUnit(char32_t code) {
+    return code == U'円' || (code >= U'\u3300' && code <= U'\u3357') || (code >= U'\u3371' && code <= U'\u33DF');
+}
+constexpr char32_t AS_POSTFIX = U'%';
+/// Japanese writes quotations in the curly quotes as well as in brackets. The library breaks them as quotes, which it
+/// keeps with what stands on either side of them, wherever they are; around Japanese words they are the opening and
+/// closing brackets that they stand for. An apostrophe (don’t) or an English quotation keeps the library's rules.
+constexpr std::u32string_view OPENING_QUOTES = U"“‘";
+constexpr std::u32string_view CLOSING_QUOTES = U"”’";
+constexpr char32_t AS_OPENING = U'「';
+constexpr char32_t AS_CLOSING = U'」';
 
 /// A sample of each script whose words the library finds with a dictionary of its own, loaded on first need.
 constexpr std::u32string_view DICTIONARY_SCRIPTS = U"ภาษาไทย ພາສາລາວ ភាសាខ្មែរ မြန်မာဘာသာ";
@@ -51,14 +78,48 @@ int LineClassOf(char32_t code) {
     return u_getIntPropertyValue(static_cast<UChar32>(AsScalar(code)), UCHAR_LINE_BREAK);
 }
 
-/// What a code point is passed to the line rules as, where Japanese breaks otherwise than the library's rules.
-char32_t ForBreaking(char32_t code, Unicode::LineRules rules) {
-    code = AsScalar(code);
-    if (code >= FULLWIDTH_ZERO && code <= FULLWIDTH_NINE)
-        return U'0' + (code - FULLWIDTH_ZERO);
-    if (rules == Unicode::LineRules::Strict && code == FULLWIDTH_TILDE)
-        return WAVE_DASH;
-    return code;
+bool IsDigit(char32_t code) {
+    return (code >= U'0' && code <= U'9') || (code >= FULLWIDTH_ZERO && code <= FULLWIDTH_NINE);
+}
+
+bool IsIn(std::u32string_view set, char32_t code) {
+    return set.find(code) != std::u32string_view::npos;
+}
+
+/// Of the widths of Japanese: wide, fullwidth or the halfwidth katakana.
+bool IsEastAsian(char32_t code) {
+    const int width = u_getIntPropertyValue(static_cast<UChar32>(AsScalar(code)), UCHAR_EAST_ASIAN_WIDTH);
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH || width == U_EA_HALFWIDTH;
+}
+
+/// What each code point is passed to the line rules as, where Japanese breaks otherwise than the library's rules.
+/// A mark is taken as a number's only beside a digit, so that the same mark keeps its own rules in a sentence
+/// (所持数：２３／必要数：４, 円形).
+std::u32string ForBreaking(std::u32string_view codes, Unicode::LineRules rules) {
+    std::u32string mapped(codes.size(), U'\0');
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const char32_t code = AsScalar(codes[i]);
+        const bool afterDigit = i > 0 && IsDigit(codes[i - 1]);
+        const bool beforeDigit = i + 1 < codes.size() && IsDigit(codes[i + 1]);
+        if (code >= FULLWIDTH_ZERO && code <= FULLWIDTH_NINE)
+            mapped[i] = U'0' + (code - FULLWIDTH_ZERO);
+        else if ((afterDigit && beforeDigit && IsIn(FULLWIDTH_SEPARATORS, code)) ||
+                 (beforeDigit && IsIn(FULLWIDTH_PREFIXES, code)))
+            mapped[i] = code - FULLWIDTH_OFFSET;
+        else if (afterDigit && IsUnit(code))
+            mapped[i] = AS_POSTFIX;
+        else if (code == HORIZONTAL_BAR)
+            mapped[i] = EM_DASH;
+        else if (IsIn(OPENING_QUOTES, code) && i + 1 < codes.size() && IsEastAsian(codes[i + 1]))
+            mapped[i] = AS_OPENING;
+        else if (IsIn(CLOSING_QUOTES, code) && i > 0 && IsEastAsian(codes[i - 1]))
+            mapped[i] = AS_CLOSING;
+        else if (rules == Unicode::LineRules::Strict && code == FULLWIDTH_TILDE)
+            mapped[i] = WAVE_DASH;
+        else
+            mapped[i] = code;
+    }
+    return mapped;
 }
 
 /// An ellipsis or a two-dot leader, which comes in pairs that stay on one line (……, ‥‥).
@@ -66,16 +127,21 @@ bool IsEllipsis(char32_t code) {
     return LineClassOf(code) == U_LB_INSEPARABLE;
 }
 
-/// Whether `code`, as the line rules take it, is a Japanese character or a closing mark, after which a line may end
-/// before an ellipsis.
-bool MayEndBeforeEllipsis(char32_t code) {
-    switch (LineClassOf(code)) {
+/// Whether a line may end before an ellipsis after `code`, which the line rules take as `mapped`: after a Japanese
+/// character, of full width, a number or its postfix, or a closing mark. After a Latin word the ellipsis stays, as
+/// English keeps it (Wait…).
+bool MayEndBeforeEllipsis(char32_t code, char32_t mapped) {
+    if (IsEastAsian(code) && LineClassOf(mapped) != U_LB_OPEN_PUNCTUATION)
+        return true;
+    switch (LineClassOf(mapped)) {
     case U_LB_IDEOGRAPHIC:
     case U_LB_CONDITIONAL_JAPANESE_STARTER:
     case U_LB_NONSTARTER:
     case U_LB_CLOSE_PUNCTUATION:
     case U_LB_CLOSE_PARENTHESIS:
-    case U_LB_EXCLAMATION: return true;
+    case U_LB_EXCLAMATION:
+    case U_LB_NUMERIC:
+    case U_LB_POSTFIX_NUMERIC: return true;
     default: return false;
     }
 }
@@ -120,17 +186,18 @@ std::vector<char> Unicode::LineBreaks(std::u32string_view codes, LineRules rules
     std::vector<char> breaks(codes.size());
     if (codes.empty())
         return breaks;
-    const auto forBreaking = [rules](char32_t code) { return ForBreaking(code, rules); };
-    const LibraryText text(codes, forBreaking);
+    const std::u32string mapped = ForBreaking(codes, rules);
+    const LibraryText text(mapped, [](char32_t code) { return code; });
     icu::BreakIterator& lines = LineIterator(rules);
     lines.setText(text.units);
     for (int32_t at = lines.next(); at != icu::BreakIterator::DONE; at = lines.next())
         breaks[static_cast<size_t>(text.codePointAt[static_cast<size_t>(at)]) - 1] = true;
     LetGo(lines);
     // The library never lets a line end before an ellipsis. Japanese keeps only the pair together, and lets a line
-    // begin with one that follows a Japanese character or a closing mark: ちょっと | ……待って, 「そう。」 | …….
+    // begin with one that follows a Japanese character, a number or a closing mark: ちょっと | ……待って,
+    // 「そう。」 | ……, 残り１００ | …….
     for (size_t i = 1; i < codes.size(); ++i) {
-        if (IsEllipsis(codes[i]) && !IsEllipsis(codes[i - 1]) && MayEndBeforeEllipsis(forBreaking(codes[i - 1])))
+        if (IsEllipsis(codes[i]) && !IsEllipsis(codes[i - 1]) && MayEndBeforeEllipsis(codes[i - 1], mapped[i - 1]))
             breaks[i - 1] = true;
     }
     return breaks;

@@ -12,9 +12,14 @@ namespace Unicode {
 /// No line begins with a closing bracket or quote, 。、・：；！？, 々 or an iteration mark, and none ends with an
 /// opening bracket or quote; a doubled dash or ellipsis (――, ……, ‥‥) stays on one line, and so does a number with what
 /// is written with it (×100, ★5, ¥100, 100%, No.1, 1/2); a line may break anywhere else between Japanese characters.
-/// The library is tailored in three places: a fullwidth digit breaks as a digit, so that a number written in them is
-/// kept whole; a line may begin with an ellipsis that follows a Japanese character or a closing mark, where the
-/// library keeps it on the line before; and the strict rules take the fullwidth tilde (～) as the wave dash.
+/// The library is tailored where it breaks otherwise than the W3C's Requirements for Japanese Text Layout: a number
+/// is kept whole with its marks in either width, so a fullwidth digit breaks as a digit, the fullwidth marks that
+/// group digits (１，０００, １．５, １０：００) as the ASCII ones between two digits, the fullwidth ＃＋－ as the
+/// ASCII ones before a digit, and a unit after a digit (円, ㌔, ㎏) as a postfix; the horizontal bar of the Japanese
+/// dash (――) breaks as the em dash, not as a letter; the curly quotes around Japanese words break as the brackets that
+/// they stand for, not as quotes that hold on to both sides; a line may begin with an ellipsis that follows a Japanese
+/// character, a number or a closing mark, where the library keeps it on the line before; and the strict rules take the
+/// fullwidth tilde (～) as the wave dash.
 enum class LineRules {
     /// The game's own: neither a small kana, nor a long vowel mark (ー), nor a wave dash (〜, ～) begins a line.
     Strict,

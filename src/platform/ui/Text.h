@@ -50,6 +50,13 @@ public:
     /// the glyph atlas that the game's own texts need, and those larger than the game's own largest text are drawn at
     /// that size and stretched.
     void SetServed(bool served) { SetMeshField(m_Served, served); }
+    bool IsServed() const { return m_Served; }
+    /// Shows a text that came from outside the game (what a server's answer holds, what another player wrote), marked
+    /// served: what a screen calls for each such text that it shows, in place of SetText.
+    void SetServedText(std::string_view text) {
+        SetServed(true);
+        SetText(text);
+    }
 
     // The three measures are right at once after any change, also on an inactive node.
 

@@ -1,6 +1,7 @@
 #include "platform/video/MovieDecoder.h"
 
 #include "platform/audio/SoundSource.h"
+#include "platform/core/Threads.h"
 #include "platform/video/MovieFile.h"
 
 namespace {
@@ -9,8 +10,15 @@ constexpr size_t PICTURES_AHEAD = 4;
 
 } // namespace
 
-MovieDecoder::MovieDecoder(std::string path, bool loop)
-    : m_Thread([this, path = std::move(path), loop] { Run(path, loop); }) {}
+MovieDecoder::MovieDecoder(std::string path, bool loop) {
+    try {
+        m_Thread = Threads::Start([this, path, loop] { Run(path, loop); });
+    } catch (const std::system_error& error) {
+        // Failed as a movie that cannot be read fails: its player skips it, and the game goes on.
+        m_Error = fmt::format("{}: no thread can be started to decode it ({})", path, error.what());
+        m_Finished = true;
+    }
+}
 
 MovieDecoder::~MovieDecoder() {
     {
@@ -18,7 +26,8 @@ MovieDecoder::~MovieDecoder() {
         m_Quit = true;
     }
     m_Changed.notify_all();
-    m_Thread.join();
+    if (m_Thread.joinable())
+        m_Thread.join();
 }
 
 std::optional<MovieDecoder::Contents> MovieDecoder::GetContents() const {

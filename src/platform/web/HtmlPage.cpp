@@ -16,6 +16,8 @@
 #include <litehtml/el_image.h>
 #include <litehtml/el_link.h>
 #include <litehtml/el_para.h>
+#include <litehtml/el_script.h>
+#include <litehtml/el_style.h>
 #include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
 #include <litehtml/el_title.h>
@@ -119,12 +121,175 @@ bool IsSpan(std::string_view name) {
     return Strings::EqualsIgnoreCase(name, "colspan") || Strings::EqualsIgnoreCase(name, "rowspan");
 }
 
-/// An element of one of the layout library's own kinds whose spans are held to what browsers hold them to, as the
-/// parser hands them over and before the layout reads them.
-template <class Element>
-class SpansHeld final : public Element {
+/// Where a line of the page may not break between two of its words. The layout library breaks a line between any
+/// two words, and a word of its own ends wherever an element does, so its lines would break wherever one inline
+/// element meets another: `あいうえ<b>お</b>」かき` would begin a line with 」. Browsers find where a line may break
+/// over the whole text of an inline run, markup or not; so do these, over the text of each block's inline content
+/// with the page's rules, and a word where the text may not break before it follows on from the word before it. A
+/// word and those that follow on from it go to the next line together, unless they are alone on theirs.
+///
+/// Spaces between two words follow on with the second where the text may not break after them, as after an opening
+/// bracket or before a closing one (`「 おしらせ 」`); elsewhere a line may end at a space, which the library lets hang
+/// past the line's end. A picture or an inline block is a character of its own in the text, but one that a line may
+/// break on either side of: the library knows its width only once it lays it out.
+class Joints {
 public:
-    using Element::Element;
+    enum class Place { Free, Leads, FollowsOn };
+
+    /// Finds the joints of every block's inline content under `root`, as its styles lay it out.
+    void Find(const litehtml::element::ptr& root) {
+        Run run;
+        std::vector<litehtml::element*> blocks{root.get()};
+        std::vector<std::pair<litehtml::element*, size_t>> open;
+        while (!blocks.empty()) {
+            // Walked without recursion, in the order of the page.
+            open.assign({{blocks.back(), 0}});
+            blocks.pop_back();
+            while (!open.empty()) {
+                auto& [parent, next] = open.back();
+                if (next == parent->get_children_count()) {
+                    open.pop_back();
+                    run.hasEdges = true;
+                    continue;
+                }
+                const litehtml::element::ptr child = parent->get_child(static_cast<int>(next++));
+                const Role role = RoleOf(*child);
+                run.hasEdges |= role != Role::Text;
+                switch (role) {
+                case Role::Hidden: break;
+                case Role::Text: run.AddText(child.get()); break;
+                case Role::Inline: open.emplace_back(child.get(), 0); break;
+                case Role::Object:
+                    run.AddObject();
+                    blocks.push_back(child.get());
+                    break;
+                case Role::OutOfFlow: blocks.push_back(child.get()); break;
+                case Role::Block:
+                    Join(run);
+                    blocks.push_back(child.get());
+                    break;
+                case Role::LineBreak: Join(run); break;
+                }
+            }
+            Join(run);
+        }
+    }
+
+    Place PlaceOf(const litehtml::element* word) const {
+        const auto found = m_Places.find(word);
+        return found == m_Places.end() ? Place::Free : found->second.first;
+    }
+
+    /// A leading word and those that follow on from it.
+    std::span<litehtml::element* const> Cluster(const litehtml::element* leader) const {
+        const size_t begin = m_Places.at(leader).second;
+        size_t end = begin + 1;
+        while (end < m_Words.size() && PlaceOf(m_Words[end]) == Place::FollowsOn) {
+            ++end;
+        }
+        return std::span(m_Words).subspan(begin, end - begin);
+    }
+
+private:
+    enum class Role { Hidden, Text, Inline, Object, OutOfFlow, Block, LineBreak };
+
+    /// The text of one inline run, and its words and objects with where each lies in it.
+    struct Run {
+        struct Piece {
+            /// None for an object, which no word follows on from or leads.
+            litehtml::element* word = nullptr;
+            bool isSpace = false;
+            size_t end = 0;
+        };
+        std::u32string codes;
+        std::vector<Piece> pieces;
+        /// Whether an element's edge or a space lies in the run. Where neither does, its text is that of one
+        /// element, whose words were made where it may break.
+        bool hasEdges = false;
+        std::string text;
+
+        void AddText(litehtml::element* word) {
+            text.clear();
+            word->get_text(text);
+            codes += Utf8::Decode(text);
+            if (!text.empty()) {
+                pieces.push_back({word, word->is_white_space(), codes.size()});
+                hasEdges |= pieces.back().isSpace;
+            }
+        }
+        void AddObject() {
+            codes += U'\uFFFC';
+            pieces.push_back({.end = codes.size()});
+        }
+        void Clear() {
+            codes.clear();
+            pieces.clear();
+            hasEdges = false;
+        }
+    };
+
+    static Role RoleOf(litehtml::element& element) {
+        const litehtml::style_display display = element.get_display();
+        if (display == litehtml::display_none || element.is_comment())
+            return Role::Hidden;
+        if (element.is_break())
+            return Role::LineBreak;
+        if (display == litehtml::display_inline_text)
+            return Role::Text;
+        const litehtml::element_position position = element.get_element_position();
+        if (element.get_float() != litehtml::float_none || position == litehtml::element_position_absolute ||
+            position == litehtml::element_position_fixed)
+            return Role::OutOfFlow;
+        if (display == litehtml::display_inline)
+            return element.is_replaced() ? Role::Object : Role::Inline;
+        if (display == litehtml::display_inline_block || display == litehtml::display_inline_table)
+            return Role::Object;
+        return Role::Block;
+    }
+
+    /// Joins the words of the run where its text may not break between them, and clears it.
+    void Join(Run& run) {
+        if (run.pieces.size() < 2 || !run.hasEdges)
+            return run.Clear();
+        const std::vector<char> breaks = Unicode::LineBreaks(run.codes, Unicode::LineRules::Normal);
+        const auto isWord = [](const Run::Piece& piece) { return piece.word && !piece.isSpace; };
+        const std::vector<Run::Piece>& pieces = run.pieces;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            // The next word, and the spaces before it.
+            size_t next = i + 1;
+            while (next < pieces.size() && pieces[next].word && pieces[next].isSpace) {
+                ++next;
+            }
+            if (!isWord(pieces[i]) || next == pieces.size() || !isWord(pieces[next]) ||
+                std::any_of(pieces.begin() + static_cast<ptrdiff_t>(i), pieces.begin() + static_cast<ptrdiff_t>(next),
+                            [&](const Run::Piece& piece) { return breaks[piece.end - 1] != 0; }))
+                continue;
+            // The word leads, unless it follows on from one before it.
+            if (m_Places.try_emplace(pieces[i].word, Place::Leads, m_Words.size()).second) {
+                m_Words.push_back(pieces[i].word);
+            }
+            for (size_t following = i + 1; following <= next; ++following) {
+                m_Places.try_emplace(pieces[following].word, Place::FollowsOn, m_Words.size());
+                m_Words.push_back(pieces[following].word);
+            }
+            i = next - 1;
+        }
+        run.Clear();
+    }
+
+    /// Each leading word followed by those that follow on from it.
+    std::vector<litehtml::element*> m_Words;
+    /// Of the words that lead or follow on, with where each lies among `m_Words`.
+    std::unordered_map<const litehtml::element*, std::pair<Place, size_t>> m_Places;
+};
+
+/// An element of one of the layout library's own kinds, which lays out the lines of its inline content where the
+/// page's joints let them break, and whose spans are held to what browsers hold them to, as the parser hands them
+/// over and before the layout reads them.
+template <class Element>
+class PageElement : public Element {
+public:
+    PageElement(const litehtml::document::ptr& document, const Joints& joints) : Element(document), m_Joints(joints) {}
 
     void set_attr(const char* name, const char* value) override {
         if (name && value && IsSpan(name)) {
@@ -133,35 +298,126 @@ public:
         }
         Element::set_attr(name, value);
     }
+
+    int place_element(const litehtml::element::ptr& element, int maxWidth) override {
+        // A style or a script lays out nothing.
+        if constexpr (!std::is_base_of_v<litehtml::html_tag, Element>) {
+            return Element::place_element(element, maxWidth);
+        } else {
+            return PlaceJoined(element, maxWidth);
+        }
+    }
+
+private:
+    int PlaceJoined(const litehtml::element::ptr& element, int maxWidth) {
+        switch (m_Joints.PlaceOf(element.get())) {
+        case Joints::Place::Free: break;
+        case Joints::Place::Leads:
+            if (!FitsOnTheLine(m_Joints.Cluster(element.get()), maxWidth)) {
+                litehtml::line_context line{};
+                this->new_box(element, maxWidth, line);
+            }
+            break;
+        case Joints::Place::FollowsOn: {
+            // On the line of the word before it, as the library keeps a line of text that may not wrap.
+            const litehtml::white_space space = std::exchange(this->m_white_space, litehtml::white_space_nowrap);
+            const int width = Element::place_element(element, maxWidth);
+            this->m_white_space = space;
+            return width;
+        }
+        }
+        return Element::place_element(element, maxWidth);
+    }
+
+    /// Whether the words fit after what the latest line holds; always, on a line that holds nothing yet, or that
+    /// never wraps.
+    bool FitsOnTheLine(std::span<litehtml::element* const> words, int maxWidth) {
+        if (this->m_white_space == litehtml::white_space_nowrap || this->m_white_space == litehtml::white_space_pre ||
+            this->m_boxes.empty() || this->m_boxes.back()->get_type() != litehtml::box_line ||
+            this->m_boxes.back()->is_empty())
+            return true;
+        const litehtml::box& line = *this->m_boxes.back();
+        int left = 0;
+        int right = maxWidth;
+        this->get_line_left_right(line.top(), maxWidth, left, right);
+        int width = line.right();
+        for (size_t i = 0; i < words.size(); ++i) {
+            litehtml::element* const word = words[i];
+            // Spaces side by side take the room of one.
+            if (i > 0 && word->is_white_space() && words[i - 1]->is_white_space())
+                continue;
+            litehtml::size size;
+            word->get_content_size(size, right);
+            width += size.width + word->get_inline_shift_left() + word->get_inline_shift_right();
+        }
+        return width <= right;
+    }
+
+    const Joints& m_Joints;
+};
+
+/// A list's item, numbered as the library numbers its own: from its list's start, or one, by the items before it.
+class PageListItem final : public PageElement<litehtml::html_tag> {
+public:
+    using PageElement::PageElement;
+
+    int render(int x, int y, int maxWidth, bool secondPass) override {
+        if (m_list_style_type >= litehtml::list_style_type_armenian && !m_IsNumbered) {
+            if (const litehtml::element::ptr list = parent()) {
+                const char* const start = list->get_attr("start");
+                int number = start ? static_cast<int>(std::strtol(start, nullptr, 10)) : 1;
+                for (int i = 0, count = static_cast<int>(list->get_children_count()); i < count; ++i) {
+                    const litehtml::element::ptr item = list->get_child(i);
+                    if (item.get() == this) {
+                        set_attr("list_index", std::to_string(number).c_str());
+                        break;
+                    }
+                    number += std::string_view(item->get_tagName()) == "li" ? 1 : 0;
+                }
+            }
+            m_IsNumbered = true;
+        }
+        return html_tag::render(x, y, maxWidth, secondPass);
+    }
+
+private:
+    bool m_IsNumbered = false;
 };
 
 template <class Element>
-litehtml::element::ptr MakeSpansHeld(const litehtml::document::ptr& document) {
-    return std::make_shared<SpansHeld<Element>>(document);
+litehtml::element::ptr MakePageElement(const litehtml::document::ptr& document, const Joints& joints) {
+    return std::make_shared<Element>(document, joints);
 }
 
-/// A table's cell, with its spans held. The layout library reads the spans of every element shown as a cell, whatever
-/// its tag (`<div style="display: table-cell" colspan=...>`), where browsers read them on a cell's tag alone: another
-/// element that carries a span is made of the library's own kind for its tag, with its spans held. Any other is left
-/// to the library.
-litehtml::element::ptr MakeElement(std::string_view tag, const litehtml::string_map& attributes,
-                                   const litehtml::document::ptr& document) {
-    using Make = litehtml::element::ptr (*)(const litehtml::document::ptr&);
-    // The library's own kinds of element that keep their attributes, by their tags.
+/// Of the library's own kind for its tag, as the library would make it. The library reads the spans of every element
+/// shown as a table's cell, whatever its tag (`<div style="display: table-cell" colspan=...>`), where browsers read
+/// them on a cell's tag alone, so every element holds its spans.
+litehtml::element::ptr MakeElement(std::string_view tag, const litehtml::document::ptr& document,
+                                   const Joints& joints) {
+    using Make = litehtml::element::ptr (*)(const litehtml::document::ptr&, const Joints&);
+    // The library's own kinds of element, by their tags.
     static const std::unordered_map<std::string_view, Make> KINDS{
-        {"td", &MakeSpansHeld<litehtml::el_td>},       {"th", &MakeSpansHeld<litehtml::el_td>},
-        {"a", &MakeSpansHeld<litehtml::el_anchor>},    {"base", &MakeSpansHeld<litehtml::el_base>},
-        {"body", &MakeSpansHeld<litehtml::el_body>},   {"br", &MakeSpansHeld<litehtml::el_break>},
-        {"div", &MakeSpansHeld<litehtml::el_div>},     {"font", &MakeSpansHeld<litehtml::el_font>},
-        {"img", &MakeSpansHeld<litehtml::el_image>},   {"link", &MakeSpansHeld<litehtml::el_link>},
-        {"p", &MakeSpansHeld<litehtml::el_para>},      {"table", &MakeSpansHeld<litehtml::el_table>},
-        {"title", &MakeSpansHeld<litehtml::el_title>}, {"tr", &MakeSpansHeld<litehtml::el_tr>},
+        {"td", &MakePageElement<PageElement<litehtml::el_td>>},
+        {"th", &MakePageElement<PageElement<litehtml::el_td>>},
+        {"a", &MakePageElement<PageElement<litehtml::el_anchor>>},
+        {"base", &MakePageElement<PageElement<litehtml::el_base>>},
+        {"body", &MakePageElement<PageElement<litehtml::el_body>>},
+        {"br", &MakePageElement<PageElement<litehtml::el_break>>},
+        {"div", &MakePageElement<PageElement<litehtml::el_div>>},
+        {"font", &MakePageElement<PageElement<litehtml::el_font>>},
+        {"img", &MakePageElement<PageElement<litehtml::el_image>>},
+        {"link", &MakePageElement<PageElement<litehtml::el_link>>},
+        {"p", &MakePageElement<PageElement<litehtml::el_para>>},
+        {"table", &MakePageElement<PageElement<litehtml::el_table>>},
+        {"title", &MakePageElement<PageElement<litehtml::el_title>>},
+        {"tr", &MakePageElement<PageElement<litehtml::el_tr>>},
+        {"style", &MakePageElement<PageElement<litehtml::el_style>>},
+        {"script", &MakePageElement<PageElement<litehtml::el_script>>},
+        {"li", &MakePageElement<PageListItem>},
     };
-    const bool isCell = tag == "td" || tag == "th";
-    if (!isCell && std::ranges::none_of(attributes, [](const auto& attribute) { return IsSpan(attribute.first); }))
-        return nullptr;
     const auto kind = KINDS.find(tag);
-    return kind != KINDS.end() ? kind->second(document) : MakeSpansHeld<litehtml::html_tag>(document);
+    return kind != KINDS.end() ? kind->second(document, joints)
+                               : MakePageElement<PageElement<litehtml::html_tag>>(document, joints);
 }
 
 /// The page as browsers read it, with a replacement character for each NUL byte: the layout library takes the page as a
@@ -179,6 +435,7 @@ public:
         : m_Width(RoundToInt(viewSize.x)), m_Height(RoundToInt(viewSize.y)), m_Sources(std::move(sources)) {
         m_Context.load_master_stylesheet(BASE_STYLE);
         m_Document = litehtml::document::createFromUTF8(WithoutNulBytes(html).c_str(), this, &m_Context);
+        m_Joints.Find(m_Document->root());
         m_Document->render(m_Width);
         const litehtml::position everything(0, 0, m_Width, PageHeight());
         m_Document->draw(0, 0, 0, &everything);
@@ -361,9 +618,9 @@ private:
     int pt_to_px(int points) const override { return points * PIXELS_PER_INCH / POINTS_PER_INCH; }
     int get_default_font_size() const override { return DEFAULT_FONT_SIZE; }
     const char* get_default_font_name() const override { return "sans-serif"; }
-    litehtml::element::ptr create_element(const char* name, const litehtml::string_map& attributes,
+    litehtml::element::ptr create_element(const char* name, const litehtml::string_map&,
                                           const litehtml::document::ptr& document) override {
-        return MakeElement(name ? name : "", attributes, document);
+        return MakeElement(name ? name : "", document, m_Joints);
     }
 
     // What the game's pages have no use for.
@@ -387,6 +644,7 @@ private:
     size_t m_Run = 0;
     litehtml::uint_ptr m_RunFont = 0;
     std::string m_Clicked;
+    Joints m_Joints;
     litehtml::context m_Context;
     litehtml::document::ptr m_Document;
 };

@@ -225,8 +225,8 @@ std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
     ReapLeft();
     // Short of descriptors, the page waits for none: it is refused, and what must never lack them, a save, still has
     // them.
-    if (const Status room =
-            OpenFiles::Allow("the page process", OpenFiles::PAGE_PROCESS_FILES, OpenFiles::KEPT_FROM_PAGE_PROCESSES);
+    if (const Status room = OpenFiles::Allow("the page process", OpenFiles::PAGE_PROCESS_FILES,
+                                             OpenFiles::Reserve(OpenFiles::KEPT_FROM_PAGE_PROCESSES));
         !room) {
         job->Finish(Failure{room.Error()});
         return job;

@@ -54,25 +54,40 @@ PageTransfer::PageTransfer(std::unique_ptr<WebRequest> request, Kind kind)
 
 PageTransfer::~PageTransfer() = default;
 
+size_t PageTransfer::MostInFlight() {
+    // A quarter of the limit, at most, for the pages' transfers together.
+    const int share = OpenFiles::Limit() / 4 / FILES_EACH;
+    return std::clamp<size_t>(static_cast<size_t>(std::max(share, 1)), 1, MAX_IN_FLIGHT);
+}
+
 void PageTransfer::SendWaiting() {
     Line& line = *s_Line;
     Prune(line);
     // The descriptors are counted once a call, when there is something to send: what this call sends is in `needed`
     // already, so the count stays good for the rest of the call.
     std::optional<int> open;
-    while (line.inFlight.size() < MAX_IN_FLIGHT && !line.waiting.empty()) {
+    const size_t most = MostInFlight();
+    const int kept = OpenFiles::Reserve(OpenFiles::KEPT_FROM_PAGE_TRANSFERS);
+    while (line.inFlight.size() < most && !line.waiting.empty()) {
         const std::shared_ptr<Queued> next = line.waiting.front().lock();
-        line.waiting.pop_front();
-        if (!next)
+        if (!next) {
+            line.waiting.pop_front();
             continue;
+        }
         open = open ? open : OpenFiles::CountOpen();
         // Room for this one and for what those in flight may still open.
         const int needed = static_cast<int>(line.inFlight.size() + 1) * FILES_EACH;
-        if (const Status room = OpenFiles::Allow("the transfer", needed, OpenFiles::KEPT_FROM_PAGE_TRANSFERS, open);
-            !room) {
+        if (const Status room = OpenFiles::Allow("the transfer", needed, kept, open); !room) {
+            // Those in flight give back what they hold as they end, and it goes then, in its turn. With none in flight,
+            // what holds the rest is the game's own, which no page's transfer frees: it could wait for good, and is
+            // refused with the reason.
+            if (!line.inFlight.empty())
+                break;
             next->refusal = room.Error();
+            line.waiting.pop_front();
             continue;
         }
+        line.waiting.pop_front();
         next->request->Send();
         next->isSent = true;
         line.inFlight.push_back(next);

@@ -7,8 +7,9 @@ class WebRequest;
 
 /// One download of a page's: the page itself, or a style sheet or picture that it refers to. It is sent once there is a
 /// place for it among the transfers of every page together, shown or closing, and the descriptors to spare; until then
-/// it waits in line, the pages themselves ahead of what they refer to. Dropping it drops the request, or its place in
-/// line, so that the queued downloads of a closed page never start.
+/// it waits in line, the pages themselves ahead of what they refer to. Only one that finds no room while no page's
+/// transfer is in flight, when the game's own files leave pages none, is refused, with the reason. Dropping it drops
+/// the request, or its place in line, so that the queued downloads of a closed page never start.
 ///
 /// The game's own requests to its server are `WebRequest`s of their own, outside this line: none of them ever waits
 /// behind a page's pictures.
@@ -20,6 +21,8 @@ public:
     /// game's descriptors (`FILES_EACH` each) however many pictures on however many hosts they name. Browsers keep 6
     /// at once to one server; the rest of a long page's pictures follow as places free up.
     static constexpr size_t MAX_IN_FLIGHT = 16;
+    /// As many as that, or, under a low limit of open files, as many as a quarter of the limit holds (one at least).
+    static size_t MostInFlight();
     /// What one transfer holds at most while it runs: its socket, and while its name is looked up a socket to each name
     /// server asked, three at most.
     static constexpr int FILES_EACH = 4;

@@ -1,11 +1,7 @@
 #include "platform/web/WebRequest.h"
 
-#include <ares.h>
 #include <arpa/inet.h>
 #include <curl/curl.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <array>
@@ -16,10 +12,11 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 
+#include "platform/core/Threads.h"
 #include "platform/device/ThreadPolicy.h"
 #include "platform/web/DownloadHandler.h"
+#include "platform/web/NameResolver.h"
 
 namespace {
 
@@ -31,17 +28,11 @@ constexpr int MAX_REDIRECTS = 20;
 /// Of a redirect's own body, which nobody reads, no more than one buffer of the library's: a short one keeps its
 /// connection for the next hop, and a longer one, however long it would be, ends its hop there.
 constexpr int64_t MAX_REDIRECT_BODY_BYTES = CURL_MAX_WRITE_SIZE;
-/// The addresses of one name handed to the library, which tries them in turn, both families side by side. A name that
-/// has more (a UDP answer holds some 30) is tried at its first 16.
-constexpr size_t MAX_ADDRESSES = 16;
-/// How long the addresses of a name are kept for the next request to it, as the library's own cache kept them, so that
-/// the game's server is not looked up again for each of its requests.
-constexpr auto KEPT_ADDRESSES = std::chrono::seconds(60);
 /// Names kept at most: a page refers to at most 64, and the game to a few servers. Full, the cache is emptied.
 constexpr size_t MAX_KEPT_NAMES = 256;
-/// The network's thread sleeps until a request is handed over or dropped, or the program ends, each of which wakes it
-/// at once, or until the next timer of the library or of a lookup: it has nothing to do but these, and a phone's
-/// battery pays for a turn that finds nothing.
+/// The network's thread sleeps until a request is handed over or dropped, a lookup ends, or the program ends, each of
+/// which wakes it at once, or until the next timer of the library or a lookup's deadline: it has nothing to do but
+/// these, and a phone's battery pays for a turn that finds nothing.
 constexpr int UNTIL_WOKEN_MS = std::numeric_limits<int>::max();
 /// No deadline: a request without a timeout.
 constexpr SteadyClock::time_point NEVER = SteadyClock::time_point::max();
@@ -49,11 +40,6 @@ constexpr SteadyClock::time_point NEVER = SteadyClock::time_point::max();
 std::string s_TrustedAuthorities;
 std::string s_NameServers;
 int s_SentCount = 0;
-
-/// The address without its query, which may carry what was asked.
-std::string_view WithoutQuery(std::string_view address) {
-    return address.substr(0, address.find('?'));
-}
 
 bool HasName(std::string_view line, std::string_view name) {
     return line.size() > name.size() && line[name.size()] == ':' &&
@@ -79,11 +65,21 @@ struct Address {
 };
 
 /// `reference` read against `base`, as the library reads a redirect's Location; an error's text when it cannot be.
+///
+/// A Location that names a user, and maybe a password, before its host is followed without them: the library would
+/// send them to the next hop as an Authorization of its own making, credentials that neither the game nor the player
+/// gave, and the address would carry the password on into what the pane writes. What the Location leads to still
+/// comes, as browsers load it, asked for as anyone may.
 std::variant<Address, std::string> ReadAddress(const std::string& base, const std::string& reference = {}) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
     CURLUcode result = curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0);
-    if (result == CURLUE_OK && !reference.empty())
+    if (result == CURLUE_OK && !reference.empty()) {
         result = curl_url_set(url.get(), CURLUPART_URL, reference.c_str(), CURLU_URLENCODE | CURLU_ALLOW_SPACE);
+        for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS}) {
+            if (result == CURLUE_OK)
+                result = curl_url_set(url.get(), part, nullptr, 0);
+        }
+    }
     const auto get = [&](CURLUPart part, unsigned flags, std::string& into) {
         char* text = nullptr;
         if (result == CURLUE_OK && (result = curl_url_get(url.get(), part, &text, flags)) == CURLUE_OK)
@@ -97,32 +93,26 @@ std::variant<Address, std::string> ReadAddress(const std::string& base, const st
     get(CURLUPART_HOST, CURLU_PUNYCODE, address.host);
     get(CURLUPART_PORT, CURLU_DEFAULT_PORT, port);
     if (result != CURLUE_OK)
-        return fmt::format("{} cannot be read: {}", WithoutQuery(reference.empty() ? base : reference),
+        return fmt::format("{} cannot be read: {}", WebRequest::Shown(reference.empty() ? base : reference),
                            curl_url_strerror(result));
     address.port = std::atoi(port.c_str());
     return address;
 }
 
-/// The resolver's sockets are the network thread's alone: none goes along to a process that the game starts.
-ares_socket_t OpenSocket(int domain, int type, int protocol, void*) {
-    return socket(domain, type | SOCK_CLOEXEC | SOCK_NONBLOCK, protocol);
-}
-int CloseSocket(ares_socket_t socket, void*) {
-    return close(socket);
-}
-int Connect(ares_socket_t socket, const sockaddr* address, ares_socklen_t size, void*) {
-    return connect(socket, address, size);
-}
-ares_ssize_t ReceiveFrom(ares_socket_t socket, void* bytes, size_t size, int flags, sockaddr* from,
-                         ares_socklen_t* fromSize, void*) {
-    return recvfrom(socket, bytes, size, flags, from, fromSize);
-}
-ares_ssize_t SendVector(ares_socket_t socket, const iovec* parts, int count, void*) {
-    return writev(socket, parts, count);
-}
-constexpr ares_socket_functions SOCKET_FUNCTIONS{&OpenSocket, &CloseSocket, &Connect, &ReceiveFrom, &SendVector};
-
 } // namespace
+
+std::string WebRequest::Shown(std::string_view address) {
+    address = address.substr(0, address.find('?'));
+    const size_t scheme = address.find("://");
+    if (scheme == std::string_view::npos)
+        return std::string(address);
+    const size_t host = scheme + 3;
+    const size_t path = std::min(address.find_first_of("/#", host), address.size());
+    const size_t at = address.substr(0, path).rfind('@');
+    if (at == std::string_view::npos || at < host)
+        return std::string(address);
+    return fmt::format("{}{}", address.substr(0, host), address.substr(at + 1));
+}
 
 ON_RUN_RESET {
     s_TrustedAuthorities.clear();
@@ -199,7 +189,7 @@ struct WebRequest::Transfer {
         return count;
     }
 
-    /// The library never looks a name up itself: the network's thread has, and handed it the addresses. An address
+    /// The library never looks a name up itself: the resolver's thread has, and it was handed the addresses. An address
     /// written as one it takes as it is, without a lookup.
     static int OnResolverStart(void*, void*, void* transfer) {
         return static_cast<Transfer*>(transfer)->hop.IsNumeric() ? 0 : 1;
@@ -208,8 +198,8 @@ struct WebRequest::Transfer {
     bool Refuse() {
         const char* address = nullptr;
         curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &address);
-        refusal = fmt::format("{} sent a body longer than the limit of {} bytes", WithoutQuery(address ? address : ""),
-                              maxBodySize);
+        refusal = fmt::format("{} sent a body longer than the limit of {} bytes",
+                              WebRequest::Shown(address ? address : ""), maxBodySize);
         return false;
     }
 
@@ -285,6 +275,8 @@ struct WebRequest::Transfer {
     /// The network thread's, from Send.
     SteadyClock::time_point deadline = NEVER;
     Address hop;
+    /// The hop's lookup while it runs; 0 when none does.
+    NameResolver::Id lookup = 0;
     /// The first hop's: the credentials among the headers go no further than it.
     Address origin;
     int redirects = 0;
@@ -317,20 +309,18 @@ struct WebRequest::Transfer {
 
 /// The one thread that runs every exchange, on one multi handle: connections stay open for the next request to the same
 /// server, TLS sessions are shared, and the trust store is read once and kept, not read again for each connection as a
-/// handle of its own would. Handshakes, download handlers, the body's limits, redirects and the lookups of the hosts'
-/// names all run here. The frame only hands an exchange over and, later, reads that it is done.
+/// handle of its own would. Handshakes, download handlers, the body's limits and redirects all run here. The frame
+/// only hands an exchange over and, later, reads that it is done.
 ///
-/// The names are looked up with c-ares, in this thread's own loop beside the transfers: the packaged transfer library
-/// looks each up on a thread of its own, which nothing can stop, so that a lookup left behind kept its thread and two
-/// descriptors for up to the resolver's limits (ten seconds by default). Each lookup has a resolver of its own, made
-/// from the system's settings as the C library reads them (/etc/resolv.conf, /etc/nsswitch.conf, /etc/hosts, read again
-/// for each lookup as the C library notices their changes), for both families: dropping the request or reaching its
-/// deadline destroys it, which closes its socket at once. So a lookup holds no thread, one UDP socket for each name
-/// server that it has asked (the C library takes three at most) and a TCP one only where an answer was truncated, and
-/// only while its request waits for it: at most as many as the requests in flight (a page's 64, and the game's own).
-/// The addresses found go to the library as entries of its own cache for that one host and port, which it lets go of
-/// after its usual minute; the library's resolver start is refused, so that a name it would look up itself fails its
-/// request rather than starting a thread.
+/// The hosts' names are looked up on the resolver's thread (`NameResolver`), with c-ares, which hands the addresses
+/// back and wakes this one: what a name server answers, however long and however slow, costs these transfers nothing,
+/// so that the game's own requests never wait behind a page's lookups. The packaged transfer library would look each
+/// name up on a thread of its own, which nothing can stop; a lookup here is cancelled, its sockets closed, as soon as
+/// its request is dropped or reaches its deadline, and holds one UDP socket for each name server that it has asked
+/// (the C library takes three at most) and a TCP one only where an answer was truncated, and only while its request
+/// waits for it: at most as many as the requests in flight (a page's 64, and the game's own). The addresses found go to
+/// the library as an entry of its cache for that one host and port, given again for each hop; the library's resolver
+/// start is refused, so that a name it would look up itself fails its request rather than starting a thread.
 ///
 /// Made on first use and never destroyed, so that a request that outlives the program's statics still finds it. Its
 /// thread ends at the exit, after which a request fails at once.
@@ -346,8 +336,10 @@ public:
             const std::scoped_lock lock(m_Mutex);
             if (m_IsEnding)
                 return transfer->Fail("The program is ending");
-            if (!m_Thread.joinable() && !StartThread())
-                return transfer->Fail("The network's thread cannot be started");
+            // A refused thread fails this request alone, with the system's reason; the next one asks again.
+            if (std::string refusal = m_Thread.joinable() ? "" : StartThread(); !refusal.empty())
+                return transfer->Fail(fmt::format(
+                    "The network's thread cannot be started: no thread can be started for it ({})", refusal));
             m_Starting.push_back(transfer);
         }
         curl_multi_wakeup(m_Multi);
@@ -369,50 +361,14 @@ public:
     }
 
 private:
-    /// One name's lookup, for one hop of one request.
-    struct Lookup {
-        ~Lookup() {
-            if (channel)
-                ares_destroy(channel);
-        }
-
-        static void OnAddresses(void* opaque, int status, int, ares_addrinfo* found) {
-            // Its resolver is being destroyed: its request has let go of it.
-            if (status == ARES_EDESTRUCTION || status == ARES_ECANCELLED) {
-                ares_freeaddrinfo(found);
-                return;
-            }
-            auto& lookup = *static_cast<Lookup*>(opaque);
-            lookup.status = status;
-            for (const ares_addrinfo_node* node = found ? found->nodes : nullptr;
-                 node && lookup.addresses.size() < MAX_ADDRESSES; node = node->ai_next) {
-                char text[INET6_ADDRSTRLEN] = {};
-                const bool isV6 = node->ai_family == AF_INET6;
-                const void* bytes =
-                    isV6 ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(node->ai_addr)->sin6_addr)
-                         : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(node->ai_addr)->sin_addr);
-                if (inet_ntop(node->ai_family, bytes, text, sizeof text))
-                    lookup.addresses.push_back(isV6 ? fmt::format("[{}]", text) : std::string(text));
-            }
-            ares_freeaddrinfo(found);
-            lookup.isAnswered = true;
-        }
-
-        std::shared_ptr<Transfer> transfer;
-        ares_channel channel = nullptr;
-        bool isAnswered = false;
-        int status = ARES_SUCCESS;
-        std::vector<std::string> addresses;
-    };
-
-    /// A name's addresses kept for the next request to it.
+    /// A name's addresses kept for the next request to it, as long as its answer allows.
     struct Kept {
         std::string addresses;
         SteadyClock::time_point until;
     };
 
-    Network() : m_Multi(curl_multi_init()), m_Share(curl_share_init()) {
-        ares_library_init(ARES_LIB_INIT_ALL);
+    Network()
+        : m_Multi(curl_multi_init()), m_Share(curl_share_init()), m_Resolver([this] { curl_multi_wakeup(m_Multi); }) {
         curl_share_setopt(m_Share, CURLSHOPT_LOCKFUNC, &Lock);
         curl_share_setopt(m_Share, CURLSHOPT_UNLOCKFUNC, &Unlock);
         curl_share_setopt(m_Share, CURLSHOPT_USERDATA, this);
@@ -427,17 +383,17 @@ private:
         static_cast<Network*>(network)->m_ShareLocks.at(data).unlock();
     }
 
-    /// Under the lock.
-    bool StartThread() {
+    /// Under the lock. Empty once the thread runs, else why it cannot.
+    std::string StartThread() {
         try {
-            m_Thread = std::thread([this] { Run(); });
-        } catch (const std::system_error&) {
-            return false;
+            m_Thread = Threads::Start([this] { Run(); });
+        } catch (const std::system_error& error) {
+            return error.what();
         }
         m_ThreadsProcess = getpid();
         static const bool EXIT_WAITS = std::atexit([] { Get().End(); }) == 0;
         (void)EXIT_WAITS;
-        return true;
+        return {};
     }
 
     /// A thread still running as the program ends holds what it was made with where nothing can account for it, and
@@ -451,6 +407,7 @@ private:
         }
         curl_multi_wakeup(m_Multi);
         m_Thread.join();
+        m_Resolver.End();
     }
 
     void Run() {
@@ -480,7 +437,14 @@ private:
             starting.swap(m_Starting);
             dropping.swap(m_Dropping);
         }
+        // The drops first, so that their lookups are cancelled before those begun after them, as they were handed
+        // over. The last reference goes here, with the handle, its lookup and its download handler.
+        for (const std::shared_ptr<Transfer>& transfer : dropping)
+            LetGo(*transfer);
         for (const std::shared_ptr<Transfer>& transfer : starting) {
+            // Dropped before it began.
+            if (transfer->isDropped)
+                continue;
             curl_easy_setopt(transfer->easy, CURLOPT_SHARE, m_Share);
             transfer->SetHeaders();
             if (auto address = ReadAddress(transfer->url); std::holds_alternative<Address>(address)) {
@@ -490,16 +454,21 @@ private:
                 transfer->Fail(std::get<std::string>(address));
             }
         }
-        // The last reference goes here, with the handle, its lookup and its download handler.
-        for (const std::shared_ptr<Transfer>& transfer : dropping)
-            LetGo(*transfer);
         return true;
     }
 
     void LetGo(Transfer& transfer) {
-        m_Looking.erase(&transfer);
+        EndLookup(transfer);
         if (m_Running.erase(transfer.easy) != 0)
             curl_multi_remove_handle(m_Multi, transfer.easy);
+    }
+
+    /// Cancels the hop's lookup, if it still runs.
+    void EndLookup(Transfer& transfer) {
+        if (transfer.lookup == 0)
+            return;
+        m_Resolver.Cancel(transfer.lookup);
+        m_Looking.erase(std::exchange(transfer.lookup, 0));
     }
 
     /// What a hop's addresses are kept under: its host and port, as found at its name servers.
@@ -510,10 +479,10 @@ private:
     /// Starts a hop: its rules first, then the lookup of its host, or its transfer when the address needs none.
     void Begin(const std::shared_ptr<Transfer>& transfer, Address address) {
         if (address.scheme != "http" && address.scheme != "https")
-            return transfer->Fail(fmt::format("{} is not over HTTP or HTTPS", WithoutQuery(address.url)));
+            return transfer->Fail(fmt::format("{} is not over HTTP or HTTPS", WebRequest::Shown(address.url)));
         if (transfer->keepsToHttps && address.scheme != "https")
             return transfer->Fail(
-                fmt::format("{} is not over HTTPS, which the request keeps to", WithoutQuery(address.url)));
+                fmt::format("{} is not over HTTPS, which the request keeps to", WebRequest::Shown(address.url)));
         transfer->hop = std::move(address);
         curl_easy_setopt(transfer->easy, CURLOPT_URL, transfer->hop.url.c_str());
         if (transfer->hop.IsNumeric())
@@ -523,24 +492,8 @@ private:
                 return Hand(transfer, kept->second.addresses);
             m_Kept.erase(kept);
         }
-        auto lookup = std::make_unique<Lookup>();
-        lookup->transfer = transfer;
-        ares_options options{};
-        if (const int result = ares_init_options(&lookup->channel, &options, 0); result != ARES_SUCCESS) {
-            lookup->channel = nullptr;
-            return transfer->Fail(
-                fmt::format("The lookup of {} cannot start: {}", transfer->hop.host, ares_strerror(result)));
-        }
-        ares_set_socket_functions(lookup->channel, &SOCKET_FUNCTIONS, nullptr);
-        if (!transfer->nameServers.empty())
-            ares_set_servers_ports_csv(lookup->channel, transfer->nameServers.c_str());
-        ares_addrinfo_hints hints{};
-        hints.ai_family = AF_UNSPEC;
-        hints.ai_socktype = SOCK_STREAM;
-        Lookup& started = *lookup;
-        m_Looking.emplace(transfer.get(), std::move(lookup));
-        // The hosts file answers at once, within this call.
-        ares_getaddrinfo(started.channel, transfer->hop.host.c_str(), nullptr, &hints, &Lookup::OnAddresses, &started);
+        transfer->lookup = m_Resolver.Start(transfer->hop.host, transfer->nameServers);
+        m_Looking.emplace(transfer->lookup, transfer);
     }
 
     /// Hands a hop to the library, with the addresses found for its host.
@@ -548,7 +501,8 @@ private:
         WebRequest::Transfer& request = *transfer;
         curl_slist_free_all(std::exchange(request.resolved, nullptr));
         if (!addresses.empty()) {
-            // "+": the library lets go of the entry after its usual minute, rather than keeping it for ever.
+            // "+": the library lets go of the entry after its usual minute, rather than keeping it for ever. Each hop
+            // to the name gives it again, with the addresses found or kept for it now.
             const std::string entry = fmt::format("+{}:{}:{}", request.hop.host, request.hop.port, addresses);
             request.resolved = curl_slist_append(nullptr, entry.c_str());
         }
@@ -558,7 +512,7 @@ private:
                 std::chrono::duration_cast<std::chrono::milliseconds>(request.deadline - SteadyClock::now()).count();
             if (left <= 0)
                 return request.Fail(
-                    fmt::format("{} timed out after {} s", WithoutQuery(request.hop.url), request.timeoutSeconds));
+                    fmt::format("{} timed out after {} s", WebRequest::Shown(request.hop.url), request.timeoutSeconds));
             curl_easy_setopt(request.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left));
         }
         request.errorDetail[0] = '\0';
@@ -571,87 +525,57 @@ private:
         m_Running.emplace(request.easy, transfer);
     }
 
-    /// Moves the lookups on: each that has been answered, failed or passed its request's deadline ends, and its
-    /// resolver with it.
+    /// Moves the lookups on: each that the resolver has ended hands its hop over or fails its request, and each that
+    /// has passed its request's deadline is cancelled.
     void SettleLookups() {
         const SteadyClock::time_point now = SteadyClock::now();
+        for (auto& [id, found] : m_Resolver.TakeFound()) {
+            const auto looking = m_Looking.find(id);
+            // Its request has been let go of.
+            if (looking == m_Looking.end())
+                continue;
+            const std::shared_ptr<WebRequest::Transfer> request = std::move(looking->second);
+            m_Looking.erase(looking);
+            request->lookup = 0;
+            if (!found.error.empty()) {
+                request->Fail(std::move(found.error));
+                continue;
+            }
+            std::string addresses;
+            for (const std::string& address : found.addresses)
+                addresses += (addresses.empty() ? "" : ",") + address;
+            // An answer that may not be kept serves this hop alone.
+            if (found.timeToLive > std::chrono::seconds(0)) {
+                if (m_Kept.size() >= MAX_KEPT_NAMES)
+                    m_Kept.clear();
+                m_Kept[KeptName(*request)] = {addresses, now + found.timeToLive};
+            }
+            Hand(request, addresses);
+        }
         for (auto it = m_Looking.begin(); it != m_Looking.end();) {
-            Lookup& lookup = *it->second;
-            WebRequest::Transfer& transfer = *lookup.transfer;
-            const bool isLate = !lookup.isAnswered && now >= transfer.deadline;
-            if (!lookup.isAnswered && !isLate) {
+            const std::shared_ptr<WebRequest::Transfer> request = it->second;
+            if (now < request->deadline) {
                 ++it;
                 continue;
             }
-            const std::shared_ptr<WebRequest::Transfer> request = lookup.transfer;
-            const int status = lookup.status;
-            std::string addresses;
-            for (const std::string& address : lookup.addresses)
-                addresses += (addresses.empty() ? "" : ",") + address;
+            m_Resolver.Cancel(std::exchange(request->lookup, 0));
             it = m_Looking.erase(it);
-            const std::string& host = request->hop.host;
-            if (isLate) {
-                request->Fail(fmt::format("The lookup of {} timed out after {} s", host, request->timeoutSeconds));
-            } else if (status != ARES_SUCCESS || addresses.empty()) {
-                request->Fail(fmt::format("Could not resolve host: {}: {}", host,
-                                          status != ARES_SUCCESS ? ares_strerror(status) : "no address"));
-            } else {
-                if (m_Kept.size() >= MAX_KEPT_NAMES)
-                    m_Kept.clear();
-                m_Kept[KeptName(*request)] = {addresses, now + KEPT_ADDRESSES};
-                Hand(request, addresses);
-            }
+            request->Fail(
+                fmt::format("The lookup of {} timed out after {} s", request->hop.host, request->timeoutSeconds));
         }
     }
 
-    /// Until the library or a lookup has something to do, a deadline of a lookup passes, or the thread is woken.
+    /// Until the library has something to do, a lookup ends or reaches its request's deadline, or the thread is woken.
     void Wait() {
-        std::vector<pollfd> sockets;
-        std::vector<ares_channel> owners;
         int64_t timeout = UNTIL_WOKEN_MS;
         const SteadyClock::time_point now = SteadyClock::now();
-        for (const auto& [transfer, lookup] : m_Looking) {
-            std::array<ares_socket_t, ARES_GETSOCK_MAXNUM> found{};
-            const int bits = ares_getsock(lookup->channel, found.data(), ARES_GETSOCK_MAXNUM);
-            for (int i = 0; i < ARES_GETSOCK_MAXNUM; ++i) {
-                const short events = static_cast<short>((ARES_GETSOCK_READABLE(bits, i) ? POLLIN : 0) |
-                                                        (ARES_GETSOCK_WRITABLE(bits, i) ? POLLOUT : 0));
-                if (events != 0) {
-                    sockets.push_back({.fd = found[i], .events = events, .revents = 0});
-                    owners.push_back(lookup->channel);
-                }
-            }
-            timeval next{};
-            if (ares_timeout(lookup->channel, nullptr, &next))
-                timeout = std::min<int64_t>(timeout, int64_t{next.tv_sec} * 1000 + (next.tv_usec + 999) / 1000);
+        for (const auto& [id, transfer] : m_Looking) {
             if (transfer->deadline != NEVER)
                 timeout = std::clamp<int64_t>(
                     std::chrono::duration_cast<std::chrono::milliseconds>(transfer->deadline - now).count() + 1, 0,
                     timeout);
         }
-        std::vector<curl_waitfd> extra;
-        for (const pollfd& socket : sockets)
-            extra.push_back({.fd = socket.fd, .events = static_cast<short>(socket.events), .revents = 0});
-        curl_multi_poll(m_Multi, extra.data(), static_cast<unsigned>(extra.size()), static_cast<int>(timeout), nullptr);
-        if (m_Looking.empty())
-            return;
-        // The library tells no error of these sockets, as that of a name server that refuses its port: asked again.
-        poll(sockets.data(), sockets.size(), 0);
-        std::unordered_set<ares_channel> moved;
-        for (size_t i = 0; i < sockets.size(); ++i) {
-            const short ready = sockets[i].revents;
-            if (ready == 0)
-                continue;
-            const bool isReadable = (ready & (POLLIN | POLLERR | POLLHUP)) != 0;
-            ares_process_fd(owners[i], isReadable ? sockets[i].fd : ARES_SOCKET_BAD,
-                            (ready & POLLOUT) != 0 ? sockets[i].fd : ARES_SOCKET_BAD);
-            moved.insert(owners[i]);
-        }
-        // Their timers: a query that is asked again, or a name server given up on.
-        for (const auto& [transfer, lookup] : m_Looking) {
-            if (!moved.contains(lookup->channel))
-                ares_process_fd(lookup->channel, ARES_SOCKET_BAD, ARES_SOCKET_BAD);
-        }
+        curl_multi_poll(m_Multi, nullptr, 0, static_cast<int>(timeout), nullptr);
     }
 
     /// A broken multi handle moves none of them on any more.
@@ -673,6 +597,12 @@ private:
         // Once a redirect's head has come whole, the rest of its body does not matter: cut off, broken off or whole.
         if (transfer->isRedirectHop && transfer->refusal.empty())
             return Follow(transfer);
+        // None of the name's addresses took the connection: the next request looks the name up again, rather than
+        // trying the same addresses until they would have expired.
+        curl_off_t connected = 0;
+        curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+        if (result == CURLE_COULDNT_CONNECT || (result == CURLE_OPERATION_TIMEDOUT && connected == 0))
+            m_Kept.erase(KeptName(*transfer));
         transfer->Finish(result);
     }
 
@@ -682,7 +612,7 @@ private:
         request.reached = request.hop.url;
         if (request.redirects == MAX_REDIRECTS)
             return request.Fail(fmt::format("{} leads past the {} redirects that are followed",
-                                            WithoutQuery(request.origin.url), MAX_REDIRECTS));
+                                            WebRequest::Shown(request.origin.url), MAX_REDIRECTS));
         ++request.redirects;
         auto next = ReadAddress(request.hop.url, request.hopLocation);
         if (!std::holds_alternative<Address>(next))
@@ -710,8 +640,9 @@ private:
     bool m_IsEnding = false;
     /// The thread's own.
     std::unordered_map<CURL*, std::shared_ptr<WebRequest::Transfer>> m_Running;
-    std::unordered_map<const WebRequest::Transfer*, std::unique_ptr<Lookup>> m_Looking;
+    std::unordered_map<NameResolver::Id, std::shared_ptr<WebRequest::Transfer>> m_Looking;
     std::unordered_map<std::string, Kept> m_Kept;
+    NameResolver m_Resolver;
     std::thread m_Thread;
     pid_t m_ThreadsProcess = 0;
 };

@@ -9,9 +9,9 @@
 class DownloadHandler;
 
 /// One HTTP or HTTPS exchange. It never blocks: Send hands it to the network's thread, which runs every exchange of the
-/// program on one set of connections, with the trust store loaded once and TLS sessions kept, and looks up the names of
-/// their hosts itself, and IsDone tells whether it has ended. The certificate and host name of an HTTPS peer are always
-/// verified. Destroying a request aborts it, its name's lookup included, at once.
+/// program on one set of connections, with the trust store loaded once and TLS sessions kept, and has the names of
+/// their hosts looked up on the resolver's thread, and IsDone tells whether it has ended. The certificate and host name
+/// of an HTTPS peer are always verified. Destroying a request aborts it, its name's lookup included, at once.
 class WebRequest {
 public:
     explicit WebRequest(std::string url);
@@ -27,7 +27,8 @@ public:
     /// headers go along to the new address, but for its Authorization and Cookie when it leaves the first hop's origin
     /// (scheme, host and port), as browsers keep them. A 301 or 302 after a POST, and any 303, go on as a GET without
     /// the body and its Content- headers; a 307 or 308 keeps the method and the body. Of a redirect's own body no more
-    /// than a network buffer is read: its hop ends there.
+    /// than a network buffer is read: its hop ends there. A Location that names a user or a password before its host is
+    /// followed without them, which are neither sent nor shown in an error or the final address.
     void FollowRedirects();
     /// Every hop of the exchange, its first and each that a redirect leads to, goes over HTTPS: one that would go over
     /// anything else fails the request before it is sent, as browsers keep what an HTTPS page refers to.
@@ -68,6 +69,9 @@ public:
     /// Has the requests made from now on look names up at these name servers, "127.0.0.1:5353" or several separated by
     /// commas, in place of the system's, for tests. Lasts until the run is reset; the game never sets it.
     static void SetNameServers(std::string servers);
+    /// An address as a log line or an error may show it: without its query, which may carry what was asked, nor the
+    /// user information before its host, which may carry a password.
+    static std::string Shown(std::string_view address);
 
 private:
     struct Transfer;

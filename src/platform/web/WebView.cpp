@@ -29,6 +29,12 @@ FIELDS(WebView);
 
 namespace {
 
+/// How a warning names a file of a page: the page, and the file when it is not the page. Either may carry a user and a
+/// password before its host, which a page's author can write into what it refers to: a log line shows neither.
+std::string WarnedFile(const std::string& page, const std::string& file) {
+    return file == page ? WebRequest::Shown(page) : WebRequest::Shown(page) + ": " + WebRequest::Shown(file);
+}
+
 constexpr std::string_view MESSAGE_SCHEME = "message:";
 constexpr std::string_view SECURE_SCHEME = "https:";
 constexpr std::string_view SHIPPED_EXTENSION = ".html";
@@ -385,7 +391,7 @@ WebView::Download& WebView::Fetch(const std::string& address, Kind kind) {
                 download->body ? CappedBody::Take(kind, 0, download->body->size(), *m_Budget) : "";
             !refusal.empty()) {
             // The owner of the pane is told nothing of a download, so the log names the page, the file and why.
-            Log::Warning("{}: {}", address == m_Address ? address : m_Address + ": " + address, refusal);
+            Log::Warning("{}: {}", WarnedFile(m_Address, address), refusal);
             download->body.reset();
         }
     } else if (m_Downloads.size() <= MAX_DOWNLOADS) {
@@ -417,7 +423,7 @@ bool WebView::IsDownloading() {
             if (const std::string why = received->Refusal().empty() ? transfer->Error() : received->Refusal();
                 !why.empty()) {
                 // As for a refused one: the page, the file when it is not the page, and the reason.
-                Log::Warning("{}: {}", address == m_Address ? address : m_Address + ": " + address, why);
+                Log::Warning("{}: {}", WarnedFile(m_Address, address), why);
             }
             download->body = transfer->Error().empty() && received->Refusal().empty()
                                  ? std::optional(received->TakeBytes())
@@ -488,13 +494,13 @@ void WebView::Update() {
         if (!page) {
             // The page's fault, or the system's: its owner is not told. A new address that cannot be laid out shows
             // nothing; a page shown that cannot be laid out again with what it lacked goes on showing as it was.
-            Log::Warning("{}: {}", m_Address, page.Error());
+            Log::Warning("{}: {}", WebRequest::Shown(m_Address), page.Error());
             if (m_IsLeaving || !m_Page) {
                 Show(std::make_unique<LaidOutPage>());
             }
         } else {
             for (const std::string& warning : page->warnings) {
-                Log::Warning("{}: {}", m_Address, warning);
+                Log::Warning("{}: {}", WebRequest::Shown(m_Address), warning);
             }
             // What the page asked for and was not given is fetched once, and the page is laid out again with it
             // once every download has ended; meanwhile it shows without it.

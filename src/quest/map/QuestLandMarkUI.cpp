@@ -99,7 +99,8 @@ void QuestLandMarkUI::SetBadgeValue(int value) {
 }
 
 void QuestLandMarkUI::SetNameBarText(std::string_view name) {
-    m_NameBarText->SetText(name);
+    // An event's name, as the server's quest lists give it.
+    m_NameBarText->SetServedText(name);
 }
 
 void QuestLandMarkUI::SetIsNew(bool flag) {

@@ -228,7 +228,7 @@ bool QuestManager::OpenNoticeMessage(Callback<> onClose) {
         onClose();
         return false;
     }
-    GameSystem::Inst()->CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, notice->m_Title, notice->m_Message, "",
-                                             Unowned([onClose](int) { onClose(); }));
+    GameSystem::Inst()->CmnMsgWindow()->OpenServed(CommonMessageWindow::eType::OK, notice->m_Title, notice->m_Message,
+                                                   Unowned([onClose](int) { onClose(); }));
     return true;
 }

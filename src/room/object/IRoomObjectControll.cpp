@@ -138,7 +138,9 @@ void IRoomObjectControll::SetGridPosition(int fgridx, int fgridy, IRoomFloorMana
 }
 
 void IRoomObjectControll::GridStateBase(RoomGridState& grid, int state) {
-    const IVector2 size = GetPosToSize(0, 0);
+    // The size of the block in its facing, as SetDir gave it: a wall piece answers GetPosToSize by the wall of the
+    // cell asked about, and cell (0, 0) lies on the left wall, so a piece on the right wall would be stamped turned.
+    const IVector2 size = IRoomObjectControll::GetPosToSize(0, 0);
     grid.SetGridStatus(m_BlockData->PosX(), m_BlockData->PosY(), size.x, size.y, state, m_ObjGroupKey);
 }
 

@@ -1,5 +1,7 @@
 #include "room/path/AStar.h"
 
+#include "platform/core/Threads.h"
+
 namespace {
 
 /// Costs and estimates start from this; a node whose F cost passes it is never chosen.
@@ -214,7 +216,14 @@ void AStar::FindAsync(Vector2 start, Vector2 goal) {
     m_Finding = true;
     m_StartPos = start;
     m_DestPos = goal;
-    m_Thread = std::thread([this] { FindThread(); });
+    try {
+        m_Thread = Threads::Start([this] { FindThread(); });
+    } catch (const std::system_error& error) {
+        // Found here instead, without the pauses between steps that spare a search's own thread: the path is ready
+        // when this returns, as the caller reads it once the search is no longer finding.
+        Log::Warning("A path is found on the caller's thread: no thread can be started for it ({})", error.what());
+        Find(start, goal);
+    }
 }
 
 void AStar::FindThread() {

@@ -556,7 +556,9 @@ void RoomObjCancelSendStockWindow::OnFinishFinalize() {
 void RoomFriendInfo::Apply(int64_t playerID) {
     const auto game = GameSystem::Inst();
     const auto friendData = game && game->FriendMng() ? game->FriendMng()->GetFriendData(playerID) : nullptr;
-    SetText(m_NameText, friendData ? friendData->m_Name : std::string());
+    if (m_NameText) {
+        m_NameText->SetServedText(friendData ? friendData->m_Name : std::string());
+    }
     if (m_Rank) {
         m_Rank->SetValue(friendData ? friendData->m_Lv : 0);
     }

@@ -193,6 +193,8 @@ void ShopTradeTopUI::TradeTopCategoryDataControllerRoot::Setup(Ref<ScrollWrapper
     for (const int group : groups) {
         const auto trades = shop.GetTradeList(true, group);
         if (std::ranges::any_of(trades, [](const auto& trade) { return trade->m_EndAt.has_value(); })) {
+            // Every node but the root knows its parent, the groups too: Limit. A group is a leaf the screen never
+            // stands on, so only the tree's own answers read it.
             groupNodes.push_back(MakeRef<Node_>(eGenType::Int, group, limit.Get()));
         }
     }

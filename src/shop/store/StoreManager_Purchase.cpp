@@ -32,6 +32,8 @@ void ShowError(eText_MessageDB title, eText_MessageDB text) {
 }
 
 void ShowPurchaseFailure(const InAppPurchaser& purchaser) {
+    // A purchase that the device's store could not even start leaves no failure texts behind; rather than an empty
+    // window, the player reads the texts of an unknown reason.
     if (purchaser.GetErrorMessage().empty()) {
         ShowError(eText_MessageDB::IAPFailureReason_Unknown_Title, eText_MessageDB::IAPFailureReason_Unknown);
     } else {

@@ -86,6 +86,7 @@ void StoreManager::OnResponse_DirectSaleSetShown(const Ref<CorvelwwwParam>& wwwP
     }
     RefreshProductList(response->products);
     UpdateIsNewAny();
+    // Taken out before it runs, so that a report it sends keeps its own callback.
     std::exchange(m_OnCompleteDirectSaleSetShown, {})();
 }
 
@@ -99,6 +100,7 @@ void StoreManager::OnResponse_ExchangeShopSetShown(const Ref<CorvelwwwParam>& ww
     const auto response = ExchangeshopResponse::Shown(wwwParam);
     if (APIUtility::IsSuccessElseRetry(wwwParam, response)) {
         RefreshProductListExchange(response->exchangeShops);
+        // Taken out before it runs, so that a report it sends keeps its own callback.
         std::exchange(m_OnCompleteExchangeShopSetShown, {})();
     }
 }

@@ -59,6 +59,9 @@ void ADVPlayer::SetupFilters() {
                });
     };
     const Handle<Camera> mainCamera = Camera::Main();
+    // Without the stage's camera nothing is set up at all, not only what is drawn over that camera or sized by it:
+    // the pixel crash and the capture take its view, and the filter renderer only ever shows what the capture took.
+    // Every filter is then missing, which each operation already treats as a filter the script never named.
     if (!mainCamera) {
         return;
     }
@@ -247,6 +250,8 @@ bool ADVPlayer::UpdatePixelCrashAndCheckProgress() {
         ShowPixelCrash(false);
         m_IsPlayingPixelCrash = false;
     }
+    // The wait for the preparation lasts while one runs, so a wait with none running ends at once, where waiting for
+    // the preparation time to reach its end would hold the script for good.
     m_IsWaitPixelCrashPrepare = m_IsWaitPixelCrashPrepare && m_IsPreparingPixelCrash;
     m_IsWaitPixelCrash = m_IsWaitPixelCrash && m_PixelCrashWrapper->IsAlive();
     return !m_IsWaitPixelCrashPrepare && !m_IsWaitPixelCrash;

@@ -78,6 +78,8 @@ State ADVEffectManager::WaitPrecedingEffectInformation::GetPrecedingEffectState(
 
 void ADVEffectManager::Prepare(const Handle<ADVPlayer>& player) {
     m_Player = player;
+    // What a story before left playing goes back to the pool before its list is dropped: dropped as it is, it would
+    // play on, lent out for good. The loaded list stays, so that what it names is still unloaded in the end.
     StopAllEffect();
     m_NeedList.clear();
     m_EffectHandlerList.clear();
@@ -114,6 +116,9 @@ void ADVEffectManager::UnloadAllNotNeedEffect() {
     }
 }
 
+// The story is over: besides stopping and unloading everything, nothing is left to start later (a follow-up or a
+// preset stage of an effect no longer loaded), and the lists are emptied, so that a next story loads its effects
+// again instead of taking them for loaded still.
 void ADVEffectManager::DestroyAllEffect() {
     m_WaitInfoList.clear();
     m_Preset.reset();
@@ -167,6 +172,8 @@ Ref<Playing> ADVEffectManager::PlayProcess(const PlayProcessArgument& argument) 
         if (former->GetPlayState() != State::Done) {
             Stop(former->GetEffectId());
         }
+        // Also once it has just been stopped: a question about the id is answered by its first instance, which would
+        // otherwise stay the stopped one and report the new playing as ended from its start.
         ReleaseRemovedEffect(argument.m_EffectUniqueId);
     }
     const Vector3 scale = GetNode()->LocalScale();
@@ -247,6 +254,7 @@ void ADVEffectManager::PlayPresetScreen(Vector3 position, Quaternion rotation, b
 }
 
 void ADVEffectManager::StartPreset(ePlayType type, Vector3 position, Quaternion rotation, bool isBehind) {
+    // A preset played before any was defined plays nothing: there are no stages to play.
     if (!m_Preset) {
         return;
     }

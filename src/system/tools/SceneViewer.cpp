@@ -66,6 +66,8 @@ SceneViewer::SceneInstance SceneViewer::Build(const SceneTemplate& slot) {
     }
     instance.m_AnimClipGO = Instantiate(slot.m_AnimClipTemplate);
     instance.m_ClipHolder = instance.m_AnimClipGO->GetComponentInChildren<CorvelAnimClipHolder>();
+    // The clip's name is the piece between the first and the second "@", the key the animation controller files
+    // the clip under: "model@clip@variant" plays "clip", where the whole rest would name no clip.
     const std::vector<std::string> nameParts = Strings::Split(slot.m_AnimClipTemplate->Name(), '@');
     if (instance.m_ClipHolder && m_ClipName.empty() && nameParts.size() > 1) {
         m_ClipName = nameParts[1];

@@ -48,7 +48,7 @@ bool TrainingConfirmWindow::SetSlot(int index) {
         return false;
     }
     m_txtPartyName->SetText(Texts().GetTextCommon(eText_CommonDB::TrainingTrainingParty, index + 1));
-    m_txtTrainingName->SetText(m_slotData->m_TrainingData.m_TrainingName);
+    m_txtTrainingName->SetServedText(m_slotData->m_TrainingData.m_TrainingName);
     m_txtEndAt->SetText(m_slotData->GetRemainAtToString());
     return true;
 }

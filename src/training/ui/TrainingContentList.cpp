@@ -45,7 +45,7 @@ void TrainingContent::ApplyData() {
     }
     const TrainingManager::TrainingData& training = *entry->data;
     m_TrainingID = training.m_TrainingID;
-    m_txtTrainingTitle->SetText(training.m_TrainingName);
+    m_txtTrainingTitle->SetServedText(training.m_TrainingName);
     m_txtTimer->SetText(training.GetClearTimeToString());
     ShowPicture(m_imgCrown, m_spCrown, training.m_IsClear ? TRAINING_CLEAR : TRAINING_NOTCLEAR);
     if (training.m_CostType == eCostType::MRLPoint) {

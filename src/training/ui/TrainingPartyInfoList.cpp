@@ -34,7 +34,7 @@ void TrainingPartyInfo::SetData(const Ref<TrainingManager::SlotData>& data, int 
     if (m_slotData->IsPreComplete()) {
         SetComplatePanel();
     } else if (m_slotData->IsOrder()) {
-        m_TrainingName->SetText(m_slotData->m_TrainingData.m_TrainingName);
+        m_TrainingName->SetServedText(m_slotData->m_TrainingData.m_TrainingName);
         m_Timer->SetText(m_slotData->GetRemainAtToString());
     } else {
         m_TrainingName->SetText("");
@@ -87,7 +87,7 @@ void TrainingPartyInfo::SetComplatePanel() {
     m_button->SetIsEnableInput(true);
     ShowOnly(m_CompletePanel);
     m_Cover->SetActive(true);
-    m_TrainingName->SetText(m_slotData->m_TrainingData.m_TrainingName);
+    m_TrainingName->SetServedText(m_slotData->m_TrainingData.m_TrainingName);
     m_Timer->SetText(m_slotData->GetRemainAtToString());
 }
 

@@ -364,7 +364,7 @@ void TrainingResultUI::SetupReady(int index, int trainningID) {
     m_selectedPartyIndex = index;
     m_selectedSlotID = slot->m_ID;
     m_selectedTrainingID = trainningID;
-    m_txtTitle->SetText(training->m_TrainingName);
+    m_txtTitle->SetServedText(training->m_TrainingName);
     m_charaMngIDs = slot->m_CharaMngIDs;
     DrawReadyMembers();
     m_ItemScrollResult->GetNode()->SetActive(false);

@@ -35,8 +35,9 @@ std::string LabelOf(eText_CommonDB id, const char* builtIn) {
     return label.empty() ? builtIn : label;
 }
 
-void ShowText(const Handle<Node>& holder, const Handle<Text>& label, const std::string& text) {
+void ShowText(const Handle<Node>& holder, const Handle<Text>& label, const std::string& text, bool isServed) {
     holder->SetActive(!text.empty());
+    label->SetServed(isServed);
     label->SetText(text);
 }
 
@@ -57,6 +58,16 @@ void CommonMessageWindow::Open(eType type, const std::string& title, const std::
                                const std::string& subText, Callback<int> onClosed,
                                std::optional<WWWTypes::ResultCode> resultCode) {
     OpenCommonConstruct({type, title, text, subText, 0, std::move(onClosed), resultCode});
+}
+
+void CommonMessageWindow::OpenServed(eType type, const std::string& title, const std::string& text,
+                                     Callback<int> onClosed, std::optional<WWWTypes::ResultCode> resultCode) {
+    OpenCommonConstruct({.m_Type = type,
+                         .m_TitleText = title,
+                         .m_Text = text,
+                         .OnClosedWindowFunc = std::move(onClosed),
+                         .m_ResultCode = resultCode,
+                         .m_IsServed = true});
 }
 
 void CommonMessageWindow::Open(eType type, const std::string& text, float delay, Callback<int> onClosed) {
@@ -109,9 +120,9 @@ void CommonMessageWindow::OpenFromStack() {
     const Param& param = m_List.front();
     m_Type = param.m_Type;
     OnClosedWindow = param.OnClosedWindowFunc;
-    ShowText(m_TitleBarObj, m_TitleText, param.m_TitleText);
-    ShowText(m_MainText->GetNode(), m_MainText, param.m_Text);
-    ShowText(m_SubText->GetNode(), m_SubText, param.m_SubText);
+    ShowText(m_TitleBarObj, m_TitleText, param.m_TitleText, param.m_IsServed);
+    ShowText(m_MainText->GetNode(), m_MainText, param.m_Text, param.m_IsServed);
+    ShowText(m_SubText->GetNode(), m_SubText, param.m_SubText, param.m_IsServed);
     ShowButtons();
     m_Body->SetActive(true);
     Animate(true, param.m_Delay, Bind(this, &CommonMessageWindow::OnCompleteOpen));

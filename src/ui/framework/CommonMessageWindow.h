@@ -42,6 +42,8 @@ public:
         Callback<int> OnClosedWindowFunc;
         /// Set for the server's troubles, so that none is announced twice.
         std::optional<WWWTypes::ResultCode> m_ResultCode;
+        /// Whether the texts came from a server's answer, and are shown as served texts are.
+        bool m_IsServed = false;
     };
 
     void Setup();
@@ -60,6 +62,9 @@ public:
               Callback<int> onClosed = {});
     void Open(eType type, eText_MessageDB textId, float delay, Callback<int> onClosed);
     void Open(eType type, eText_MessageDB textId, Callback<int> onClosed = {});
+    /// A message whose title and text a server's answer gave.
+    void OpenServed(eType type, const std::string& title, const std::string& text, Callback<int> onClosed = {},
+                    std::optional<WWWTypes::ResultCode> resultCode = {});
     /// Does nothing unless a message is shown and not closing already.
     void Close();
 

@@ -119,6 +119,9 @@ bool EditState_CharaListAbility::SetupAndPlayUI() {
     m_SelectorUI->Setup(this);
     m_SelectedCharaMngId = -1;
     m_UseAbilityBoardItemID = -1;
+    // The picker titles the header as the character list; this list is the way into the abilities and keeps
+    // their title. The header is opened here too: the ability screen closes its title when the player comes back
+    // to this list, and a board's release closes the whole header for the cut-in.
     Header()->Open();
     Header()->SetSceneInfo(eBackButtonIconType::Back, eSceneInfo::Ability);
     Header()->SetBackButtonCallBack(Bind(this, &EditState_CharaListAbility::OnClickBackButton));

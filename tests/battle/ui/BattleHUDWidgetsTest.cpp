@@ -44,6 +44,19 @@ TEST_F(BattleHUDWidgets, ACoverAskedBackWhileSlidingOutSlidesInAgain) {
     EXPECT_TRUE(IsNear(fade->Fade()->GetNode()->LocalPosition(), {}));
 }
 
+TEST_F(BattleHUDWidgets, ACoverShownQuicklyWhileSlidingOutStaysWhole) {
+    const Handle<BattleTransitFade> fade = ui->GetTransitFade();
+    fade->PlayInQuick(0, 3);
+    fade->PlayOut();
+    RunSeconds(0.1f);
+    fade->PlayInQuick(1, 3);
+    RunSeconds(0.5f);
+    EXPECT_EQ(fade->Fade()->state(), BattleFade::eState::Wait);
+    EXPECT_TRUE(fade->IsShowComplete());
+    EXPECT_TRUE(fade->Fade()->GetNode()->IsActiveSelf());
+    EXPECT_TRUE(IsNear(fade->Fade()->GetNode()->LocalPosition(), {}));
+}
+
 TEST_F(BattleHUDWidgets, MessagesWaitTheirTurnUnlessOneReplacesThem) {
     const Handle<BattleMessage> message = ui->GetBattleMessage();
     message->Setup();

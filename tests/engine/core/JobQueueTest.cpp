@@ -1,6 +1,7 @@
 #include "engine/core/JobQueue.h"
 
 #include "engine/core/CorvelDefs.h"
+#include "platform/core/Threads.h"
 #include "platform/device/Files.h"
 #include "platform/device/ReadTally.h"
 #include "support/RealThreads.h"
@@ -203,6 +204,36 @@ TEST_F(JobQueueTest, AWorkerWhoseLoopFailsReleasesTheQueueAndLaterJobsRunOnTheCa
     EXPECT_TRUE(isInline) << "later jobs run within the call";
     EXPECT_TRUE(Finishes(first)) << "run by the worker that is left or by the release";
     EXPECT_TRUE(log.Has("a worker failed"));
+}
+
+// A system short of threads gives the queue fewer workers than it asks for: it works with those it has, and with none
+// runs each job on the thread that queues it. It never waits for a worker that did not start.
+TEST_F(JobQueueTest, RefusedWorkersLeaveTheQueueWorkingWithThoseItHas) {
+    // The second refused, as a system with room for one more thread refuses it, had frozen the start for good: the
+    // first was waited for on a wake-up that nothing gave.
+    for (const auto [refused, after] : {std::pair(1, 1), std::pair(1, 0), std::pair(2, 0)}) {
+        SCOPED_TRACE(fmt::format("{} refused after {}", refused, after));
+        const CapturedLog log;
+        Threads::RefuseNext(refused, after);
+        JobQueue::Create();
+        Threads::RefuseNext(0);
+        EXPECT_TRUE(log.Has(fmt::format("The job queue works with {} of its 2 workers", 2 - refused))) << log.Text();
+        // Sharing a bit, they run one at a time, wherever they run.
+        const auto ranOn = std::make_shared<std::vector<std::thread::id>>();
+        std::vector<Ref<Job>> jobs;
+        for (int i = 0; i < 3; ++i) {
+            jobs.push_back(Queue([ranOn](int&) { ranOn->push_back(std::this_thread::get_id()); }, 1));
+            if (refused == 2) {
+                EXPECT_TRUE(jobs.back()->IsDone()) << "without a worker, within its call";
+            }
+        }
+        ASSERT_TRUE(Finishes(jobs.back()));
+        ASSERT_EQ(ranOn->size(), 3u);
+        for (const std::thread::id thread : *ranOn) {
+            EXPECT_EQ(thread == std::this_thread::get_id(), refused == 2) << "on the worker left, or on the caller";
+        }
+        JobQueue::Release();
+    }
 }
 
 // A job run at once in lockstep stands in for a worker's: the frame's tally of reads leaves its reads out.

@@ -582,6 +582,28 @@ TEST_F(BattleStatesJourney, TheWeaponsRevivalRaisesItsWearerOnceOnly) {
     EXPECT_EQ(param.GetHp(), 0);
 }
 
+TEST_F(BattleStatesJourney, ASilencedMembersSkillIsChosenWithTheMessageThatItCannotBeUsed) {
+    Enter(OrderOf({{103, 30}}));
+    game.WaitUntil(
+        "a turn of the party", [&] { return IsPartysInput(); }, BATTLE_FRAMES);
+    // Silenced before its turn comes, so that its buttons show it.
+    const Handle<CharacterHandler> silenced = Owner() == Player(1) ? Player(2) : Player(1);
+    ParamOf(silenced).SetStateAbnormal(eStateAbnormal::Silence, 5);
+    AttackUntilInputOf(silenced);
+    const auto skill = std::ranges::find(silenced->CharaBattle()->GetCommandDatas(), eCommandType::Skill,
+                                         &BattleCommandData::CommandType);
+    ASSERT_NE(skill, silenced->CharaBattle()->GetCommandDatas().end());
+    const std::string message = silenced->GetNickName() + "は沈黙していてスキルを使えない！";
+    EXPECT_FALSE(game.ShowsText(message));
+    game.WaitUntilTouchable(CommandButton(0));
+    // Its button takes no decision, but a finger on it still chooses it.
+    game.TapRegardless(CommandButton((*skill)->CommandIndex()));
+    game.RunFrames(2);
+    EXPECT_EQ(system->InputData().SelectCommandIndex, (*skill)->CommandIndex());
+    EXPECT_TRUE(game.ShowsText(message));
+    EXPECT_TRUE(IsPartysInput()) << "chosen, not decided";
+}
+
 // The camera zooms out at a quest's start and closes in on a stunned side off the middle, as こうげき stuns the post
 // box; the background reaches the screen's edges all the same, on a screen as wide as the battle is drawn for and on
 // one narrower.

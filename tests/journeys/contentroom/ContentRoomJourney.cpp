@@ -23,6 +23,7 @@
 #include "town/ui/TownUI.h"
 #include "ui/framework/AnimUIPlayer.h"
 #include "ui/framework/UIUtility.h"
+#include "ui/framework/overlays/header/GlobalSceneInfoWindow.h"
 
 namespace {
 
@@ -257,6 +258,8 @@ TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndT
         "the effect to end", [&] { return MainState() && MainState()->Step() == ContentRoomState_Main::eStep::Main; },
         5000);
     game.WaitUntilTouchable(std::string(UI) + "Main/Buttons/Members");
+    EXPECT_EQ(World::FindComponent<GlobalSceneInfoWindow>()->BackButtonIconType(), eBackButtonIconType::Home)
+        << "the offers' title went with their window";
     game.RunSeconds(1);
     game.Screenshot("contentroom/ready");
 
@@ -279,6 +282,58 @@ TEST_F(ContentRoomJourney, ThePostOfficesRoomOpensFromTheTownShowsItsMembersAndT
 } // namespace
 
 namespace {
+
+TEST_F(ContentRoomJourney, TheEditorSendsOnlyAChangedLineUpAndTakesTapsAgainAfterADecision) {
+    game.StartToMenu();
+    GiveChara(901, 10000);
+    GiveChara(902, 10100);
+    GiveChara(903, 10200);
+    PlaceThePostOffice();
+    game.Root().OfferMng()->SetTitlesFromWWWType({Title(true, eState::Occurred)});
+    game.Root().TutorialMng()->AddOccurredTipsID(eTutorialTipsListDB::ContentRoom_002);
+    TapThePostOfficesDoor(EnterTheTownMode(game));
+    WaitForTheScreen();
+    const std::string members = std::string(UI) + "Main/Buttons/Members";
+    const std::string edit = std::string(UI) + "Windows/Edit/";
+    const auto pickForSlot2 = [&](int cell) {
+        game.Tap(members);
+        game.WaitUntilTouchable(edit + "Sheet/Members/Member2");
+        game.Tap(edit + "Sheet/Members/Member2");
+        const std::string picked = Format("{0}Windows/Picker/List/Cell[{1}]", UI, cell);
+        game.WaitUntilTouchable(picked);
+        game.Tap(picked);
+    };
+    game.WaitUntilTouchable(members);
+    pickForSlot2(2);
+    game.WaitUntilTouchable(edit + "Decide");
+    game.Tap(edit + "Decide");
+    game.WaitUntil("the new member", [&] { return Residents() == std::vector<int>{10000, 10100, 10200}; });
+    game.WaitUntilTouchable(members);
+    ASSERT_EQ(game.Server().CountOf(MEMBERS_SET), 1);
+    // The interface steps aside and comes back, which gives the screen's input to its windows again.
+    game.Tap(std::string(UI) + "Main/Hide");
+    game.WaitUntil("the interface to step aside",
+                   [&] { return MainState()->Step() == ContentRoomState_Main::eStep::HideUI; });
+    game.TapScreen();
+    game.WaitUntilTouchable(members);
+
+    // Opened again it takes taps: the panel gives its input back once it has come in. The same members: nothing is
+    // sent, and the editor closes.
+    game.Tap(members);
+    game.WaitUntilTouchable(edit + "Decide");
+    game.Tap(edit + "Decide");
+    game.WaitUntilTouchable(members);
+    EXPECT_EQ(game.Server().CountOf(MEMBERS_SET), 1);
+
+    // A change cancelled sends nothing either.
+    pickForSlot2(3);
+    game.WaitUntilTouchable(edit + "Cancel");
+    game.Tap(edit + "Cancel");
+    game.WaitUntilTouchable(members);
+    game.RunSeconds(1);
+    EXPECT_EQ(game.Server().CountOf(MEMBERS_SET), 1);
+    EXPECT_EQ(MainState()->GetRoomMember().at(2), 903);
+}
 
 TEST_F(ContentRoomJourney, AtNightTheRoomTakesItsNightFormAndTheMembersSleep) {
     town.clock = [] { return DateTime(2026, 5, 12, 23, 0); };

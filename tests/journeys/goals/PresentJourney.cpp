@@ -1,3 +1,5 @@
+#include "character/CharacterParam.h"
+#include "data/player/UserCharacterData.h"
 #include "data/player/UserDataManager.h"
 #include "goals/present/PresentWindow.h"
 #include "net/AnswerReader.h"
@@ -183,6 +185,40 @@ TEST_F(PresentJourney, AMessageWithAFlagAndAJoinedFamilyIsDrawn) {
     game.Screenshot("goals/presents-flag");
 }
 
+TEST_F(PresentJourney, ServedNumbersGroupedInFullwidthStayWholeWithTheirMarksInTheMessageCell) {
+    game.StartToMenu();
+    // Each would end its first line after a separator of its number, if the number were not kept whole.
+    const std::string messages[] = {
+        "いつも遊んでくれてありがとう！ささやかですが、ゴールド×１，０００をどうぞ。",
+        "ご迷惑をおかけしました。お詫びとして、お一人さまに１，０００円分のコインをお届けします。",
+        "いつも本当にありがとうございます。今月のお買い物は合計￥１，２００でした。",
+        "明日はメンテナンスを行います。ゲームを遊べないのは朝の１０：００～１２：００です。",
+    };
+    std::vector<Gift> box;
+    for (int i = 0; i < 4; ++i)
+        box.push_back({i + 1, Gold, 0, 1000, i + 1, "", false, messages[i]});
+    Open(box);
+    game.RunSeconds(1);
+    const std::vector<std::string> lines[] = {
+        {"いつも遊んでくれてありがとう！ささやかですが、ゴールド", "×１，０００をどうぞ。"},
+        {"ご迷惑をおかけしました。お詫びとして、お一人さまに", "１，０００円分のコインをお届けします。"},
+        {"いつも本当にありがとうございます。今月のお買い物は合計", "￥１，２００でした。"},
+        {"明日はメンテナンスを行います。ゲームを遊べないのは朝の", "１０：００～１２：００です。"},
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(LinesOf(*game.Get<Text>(fmt::format("List/Cell/Message[{}]", i))), lines[i]);
+    game.Screenshot("goals/presents-numbers");
+}
+
+TEST_F(PresentJourney, APresentsTitleAndMessageAreShownAsServedTextsAndItsDatesAsTheGamesOwn) {
+    game.StartToMenu();
+    Open({{1, Gold, 0, 100, 1, "", false, "いつもありがとう", "ごほうび"}});
+    for (const auto& [path, isServed] : std::vector<std::pair<const char*, bool>>{
+             {"List/Cell/Message[0]", true}, {"List/Cell/Name[0]", true}, {"List/Cell/Box/DeadLine/Value[0]", false}}) {
+        EXPECT_EQ(game.Get<Text>(path)->IsServed(), isServed) << path;
+    }
+}
+
 TEST_F(PresentJourney, AsksAboutAnOwnedCharacterAndTellsWhatCouldNotCome) {
     game.StartToMenu();
     UserDataManager& player = UserDataManager::Current();
@@ -198,6 +234,19 @@ TEST_F(PresentJourney, AsksAboutAnOwnedCharacterAndTellsWhatCouldNotCome) {
     EXPECT_THAT(game.AnswerMessage(), testing::HasSubstr("おまもりの羽ペン"));
     game.WaitFor("ResultWindow/Result");
     EXPECT_EQ(Listed(), (std::vector<int64_t>{1, 2}));
+}
+
+TEST_F(PresentJourney, TwoOfOneFamilyAskTogetherEvenWhenNeitherIsOwned) {
+    game.StartToMenu();
+    std::erase_if(UserDataManager::Current().UserCharaDatas(),
+                  [](const Ref<UserCharacterData>& card) { return card->Param()->CharaID() / 10 == KOHARU / 10; });
+    constexpr int KOHARU_EVOLVED = 10001;
+    Open({{1, Chara, KOHARU, 1, 1}, {2, Chara, KOHARU_EVOLVED, 1, 2}, {3, Gold, 0, 100, 3}});
+
+    game.Tap(std::string(SCREEN) + "/GetAll");
+    EXPECT_THAT(game.AnswerMessage("No"), testing::HasSubstr("すでにいるなかま"));
+    game.WaitUntil("the receipt", [&] { return game.Server().CountOf(GET) == 1; });
+    EXPECT_EQ(game.Server().Last(GET)["managedPresentId"], "3") << "neither of the family";
 }
 
 TEST_F(PresentJourney, ShowsTheHistoryAndReloadsOnlyAfterAWait) {

@@ -126,6 +126,14 @@ TEST_F(FriendsJourney, AFlagInANameOrACommentIsDrawn) {
     Shoot("friends_flag");
 }
 
+TEST_F(FriendsJourney, ANameAndACommentAreShownAsServedTextsAndTheLevelAsTheGamesOwn) {
+    Open();
+    for (const auto& [path, isServed] : std::vector<std::pair<const char*, bool>>{
+             {"Friends/Cell/Name", true}, {"Friends/Cell/Comment", true}, {"Friends/Cell/Level/Value", false}}) {
+        EXPECT_EQ(game.Get<Text>(path)->IsServed(), isServed) << path;
+    }
+}
+
 TEST_F(FriendsJourney, ANameAndACommentOfAnyLengthStayInsideTheirBoxes) {
     game.Server().Answer("player/friend/get_all",
                          fmt::format(R"({{"friends": [

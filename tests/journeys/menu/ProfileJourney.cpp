@@ -1,5 +1,6 @@
 #include "data/player/UserDataManager.h"
 #include "data/player/UserFavoriteMemberData.h"
+#include "data/save/LocalSaveData.h"
 #include "goals/AchievementManager.h"
 #include "menu/userinfo/FavoriteCharaIcon.h"
 #include "menu/userinfo/MenuUserInfomationUI.h"
@@ -10,6 +11,7 @@
 #include "support/GameJourney.h"
 #include "support/TestDevice.h"
 #include "support/TextBoxes.h"
+#include "ui/framework/select/RadioButton.h"
 
 #include <gmock/gmock.h>
 
@@ -230,6 +232,23 @@ TEST(ProfileJourney, ATitleIsChosenAndTheOpenedWorksAreMarkedSeen) {
     game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
     EXPECT_EQ(game.Server().Last("player/achievement/shown")["titleTypes"], Value::List({-1, 0}));
     EXPECT_FALSE(game.Root().AchievementMng()->IsNew(eTitleType::None));
+}
+
+TEST(ProfileJourney, ASavedFilterOfNoneOpensTheTitlesOnAll) {
+    GameJourney game;
+    game.Server().Answer("player/achievement/get_all", TITLES);
+    game.Server().Answer("player/achievement/shown");
+    game.StartToMenu();
+    LocalSaveData::Inst()->SetachvFilterType(AchievementDefine::eFilterType::None);
+    OpenProfile(game, true);
+    game.Tap("Menu_UserInfomationUI/TitleRow/Choose");
+    game.WaitUntilTouchable("TitleList/Titles/Cell");
+    EXPECT_EQ(game.Get<RadioButton>("TitleList/Titles/Filter")->GetCurrent(), 1) << "All is the current choice";
+    EXPECT_TRUE(game.CanTouch("TitleList/Titles/Cell[2]")) << "the unacquired title is listed too";
+
+    game.Tap("Header/Back");
+    game.WaitUntilTouchable("Menu_UserInfomationUI/NameRow/Edit");
+    EXPECT_EQ(LocalSaveData::Inst()->achvFilterType(), AchievementDefine::eFilterType::All);
 }
 
 } // namespace

@@ -345,6 +345,31 @@ TEST(QuestSceneJourney, TheWritersPagesListTheirOpenAndLockedGroupsAndAGroupItsQ
     game.Screenshot("quest/event_quests");
 }
 
+TEST(QuestSceneJourney, TheWritersOpenPagesStandNewestFirstAndTheLockedOnesAfterThem) {
+    GameJourney game;
+    QuestWorld::Serve(game.Server());
+    // The second page open until the period's end too, so that both open pages stand in the list.
+    std::string quests = QuestWorld::QUESTS;
+    for (const std::string closed : {R"("groupName": "作家の頁　二", "startAt": "2024-03-01", "endAt": "2024-04-01")",
+                                     R"({"groupId": 301, "startAt": "2024-03-01", "endAt": "2024-04-01")"}) {
+        const size_t at = quests.find(closed);
+        ASSERT_NE(at, std::string::npos);
+        quests.replace(at, closed.size(), Strings::Replace(closed, "2024-04-01", "2024-05-01"));
+    }
+    game.Server().Answer(QuestWorld::QUEST_LIST, quests);
+    OpenTheEventOfCategory(game, 3);
+    CloseTheHelp(game, GROUPS);
+    game.WaitUntilTouchable(In(GROUPS, "Cell[0]"));
+    const auto& groups = game.Get<ScrollViewBase>(In(GROUPS, "List"))->GetDataList();
+    std::vector<std::pair<int, QuestGroupItem::eState>> listed;
+    for (const auto& entry : groups) {
+        listed.emplace_back(entry.As<QuestGroupItemData>()->m_GroupID, entry.As<QuestGroupItemData>()->m_State);
+    }
+    using eState = QuestGroupItem::eState;
+    EXPECT_EQ(listed, (std::vector<std::pair<int, eState>>{
+                          {301, eState::Available}, {300, eState::Available}, {302, eState::Locked}}));
+}
+
 TEST(QuestSceneJourney, TheChallengeStandsWithItsCompanion) {
     GameJourney game;
     QuestWorld::Serve(game.Server());

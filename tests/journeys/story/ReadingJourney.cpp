@@ -11,6 +11,7 @@
 #include "story/stage/StandPicManager.h"
 #include "story/ui/ADVTalkWindow.h"
 #include "story/ui/ADVUI.h"
+#include "support/TextBoxes.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -194,6 +195,26 @@ TEST_F(ReadingJourney, TheWholeTextIsMeasuredWithoutMovingAnybody) {
     game.Tap("SkipWindow/ReadAll");
     game.WaitUntilTouchable("SkipLog/Close");
     EXPECT_EQ(game.Player().GetStandPicManager()->GetCharaPosition("koharu"), koharu);
+}
+
+/// tests/content/stories/test_numbers.story, as a server sends a story's lines.
+constexpr int NUMBERS_STORY = 9900011;
+
+TEST(ReadingServedNumbers, TalkWithNumbersGroupedInFullwidthKeepsEachNumberWholeWithItsMarks) {
+    // Each line would end its first row after a separator of its number if the number were not kept whole.
+    StoryJourney game;
+    game.StartStory(NUMBERS_STORY);
+    game.ReadTo("代金は");
+    EXPECT_EQ(LinesOf(*game.Get<Text>("Talk/Message")),
+              (std::vector<std::string>{"いらっしゃいませ！このランタンは職人さんの手作りなんだ。代金は",
+                                        "１，０００円だよ。"}));
+    game.Screenshot("story/talk_numbers");
+    game.TapScreen();
+    game.ReadTo("ゴールド");
+    EXPECT_EQ(LinesOf(*game.Get<Text>("Talk/Message")),
+              (std::vector<std::string>{"それから、今日は、お店のくじ引きで当たったお客さまにゴールド",
+                                        "×１，０００をどうぞ。"}));
+    game.Screenshot("story/talk_numbers_count");
 }
 
 } // namespace

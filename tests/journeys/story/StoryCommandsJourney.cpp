@@ -1,8 +1,11 @@
 #include "data/player/UserDataManager.h"
 #include "engine/core/filters/FilterRendererBase.h"
 #include "engine/core/filters/PostProcessRenderer.h"
+#include "engine/core/filters/ScrollDistortionRenderer.h"
+#include "engine/core/filters/ShadeOffRenderer.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/Mixer.h"
+#include "platform/scene/Scene.h"
 #include "story/player/ADVPlayer.h"
 #include "story/script/ADVCommandTable.h"
 #include "story/script/ScriptPlayer.h"
@@ -12,7 +15,10 @@
 #include "story/stage/ADVSprite.h"
 #include "story/stage/ADVSpriteManager.h"
 #include "story/stage/StandPicManager.h"
+#include "support/GameRoot.h"
 #include "support/StoryJourney.h"
+#include "system/GameGlobalParameter.h"
+#include "system/GameSystem.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -159,6 +165,34 @@ TEST_F(StoryCommandsJourney, AJumpLoadsItsSectionAndFiltersComeAndGo) {
     game.Screenshot("story/commands_warp");
     game.ReadTo("warped");
     EXPECT_THAT(Cast(), ElementsAre("koharu -444"));
+}
+
+TEST_F(StoryCommandsJourney, AWaitForTheWarpsPreparationWithNoneRunningEndsAtOnce) {
+    game.ReadTo("jumped");
+    ASSERT_TRUE(Player().pixelCrashWrapper()) << "the section warps";
+    Player().WaitPixelCrashPrepare();
+    EXPECT_TRUE(Player().isWaitPixelCrashPrepare());
+    EXPECT_TRUE(Player().UpdatePixelCrashAndCheckProgress());
+    EXPECT_FALSE(Player().isWaitPixelCrashPrepare());
+    game.ReadTo("graded");
+}
+
+// Without the stage's camera nothing is there for a filter to draw over: none is set up, and the story reads on
+// through the rows that would use them.
+TEST(StoryFiltersJourney, WithoutTheStagesCameraNoFilterIsSetUpAndTheStoryReadsOn) {
+    StoryJourney game;
+    StartGameRoot().GlobalParam()->SetAdvParam(COMMANDS_STORY, eSceneID::Title, false);
+    Scenes::Load("ADV");
+    game.WaitUntil("the stage's camera", [] { return static_cast<bool>(Camera::Main()); });
+    Camera::Main()->SetMain(false);
+    game.WaitUntil("the story to play", [&] { return game.Player().IsPlay(); });
+    game.ReadTo("blurred");
+    EXPECT_FALSE(game.Player().pixelCrashWrapper());
+    EXPECT_FALSE(game.Player().postProcessRenderer());
+    EXPECT_FALSE(World::FindComponent<ScrollDistortionRenderer>());
+    EXPECT_FALSE(World::FindComponent<ShadeOffRenderer>());
+    EXPECT_FALSE(World::FindComponent<FilterRendererBase>()->IsAvailable()) << "the capture's quad";
+    game.ReadTo("warped");
 }
 
 TEST_F(StoryCommandsJourney, RowsThatNameWhatIsNotThereArePassedOver) {

@@ -59,6 +59,13 @@ std::optional<std::string> Site(const std::string& address) {
                            "h1><p>家族より👩‍👩‍👧、届いた日に") +
                '\0' + "つづきを書きます。";
     }
+    if (address.ends_with("/marks")) {
+        // Each in a box five characters wide, marked at its right edge, where an element's edge falls at a line's end.
+        return R"(<style>p { display: inline-block; vertical-align: top; width: 5em; margin: 0 48px 0 0; border-right: 2px solid #d04040 }</style>)"
+               R"(<h1>メンテナンスのおしらせ</h1>)"
+               R"(<p>あいうえ<span>お</span>」かき。<p>あいうえ<b>お</b>」かき。<p>あいうえお<a href="x">「</a>かきく)"
+               R"(<p>ゴールド×<b>1,000</b>をどうぞ。<p>あいう<font color="#d04040">え</font>、<b>お</b>。かき)";
+    }
     return "<h1>" + address.substr(0, address.find('?')) + "</h1>";
 }
 
@@ -147,6 +154,14 @@ TEST_F(NoticesJourney, APageFromTheNetBringsItsOwnPicturesOnly) {
     EXPECT_TRUE(game.ShowsText("おたより"));
     EXPECT_EQ(page->GetComponentsInChildren<RawImage>().size(), 1u);
     EXPECT_EQ(site.Received().size(), 2u);
+}
+
+TEST_F(NoticesJourney, AServedPagesLinesBreakWhereItsTextMayWhateverElementsMeetThere) {
+    root.WebView()->Open("お知らせ", "https://news.example/marks");
+    WaitForPage("メンテナンスのおしらせ");
+    EXPECT_TRUE(game.ShowsText("お」かき。")) << "the closing bracket takes the word before it to the next line";
+    game.RunSeconds(1);
+    game.Screenshot("ui/web_marks");
 }
 
 TEST_F(NoticesJourney, AServedPageWithAFlagAJoinedFamilyAndANulByteIsDrawnWhole) {

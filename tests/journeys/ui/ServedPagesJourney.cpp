@@ -228,8 +228,23 @@ protected:
         return count;
     }
 
+    /// Opens a page of 1,500 kanji, each of its own, 200 pixels high, on lines a pixel apart: all of them in view at
+    /// once. Drawn no larger than the game's own titles, and stretched, they all find room in the atlas.
+    void OpenLargeCharacters() {
+        for (char32_t code = U'一'; kanji.size() < 1500; ++code)
+            kanji += code;
+        const std::string page = R"(<div style="font-size:200px;line-height:1px">)" + Utf8::Encode(kanji) + "</div>";
+        WebView::ReplaceNetwork([page](const std::string&) { return page; });
+        // The renderer's own set-up, apart from the page's.
+        World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        root.WebView()->Open("お知らせ", "https://news.example/kanji");
+        const auto view = game.Get<WebView>("WebView");
+        game.WaitUntil("the page", [&] { return !view->IsLoading() && game.ShowsText("一"); });
+    }
+
     Journey game;
     GameSystem& root = StartGameRoot();
+    std::u32string kanji;
 };
 
 } // namespace
@@ -379,18 +394,7 @@ TEST_F(ServedPagesJourney, AStyleSheetOrAPicturePastItsLimitOrPastWhatThePageHas
 }
 
 TEST_F(ServedPagesJourney, APageOfManyLargeCharactersIsDrawnWholeInShortFrames) {
-    // 1,500 kanji, each of its own, 200 pixels high, on lines a pixel apart: all of them in view at once. Drawn no
-    // larger than the game's own titles, and stretched, they all find room in the atlas.
-    std::u32string kanji;
-    for (char32_t code = U'一'; kanji.size() < 1500; ++code)
-        kanji += code;
-    const std::string page = R"(<div style="font-size:200px;line-height:1px">)" + Utf8::Encode(kanji) + "</div>";
-    WebView::ReplaceNetwork([&](const std::string&) { return page; });
-    // The renderer's own set-up, apart from the page's.
-    World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
-    root.WebView()->Open("お知らせ", "https://news.example/kanji");
-    const auto view = game.Get<WebView>("WebView");
-    game.WaitUntil("the page", [&] { return !view->IsLoading() && game.ShowsText("一"); });
+    OpenLargeCharacters();
 
     const CapturedLog log;
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -430,6 +434,20 @@ TEST_F(ServedPagesJourney, APageOfManyLargeCharactersIsDrawnWholeInShortFrames) 
     // The atlas grows once to its largest side here; the address sanitizer's quarantine makes the rest its own.
     EXPECT_TRUE(WithinTheGrowth(static_cast<int64_t>((StatusMegabytes("VmHWM:") - before) * 1024 * 1024)));
     EXPECT_FALSE(log.Has("need more than the glyph atlas holds")) << log.Text();
+}
+
+TEST_F(ServedPagesJourney, APageOfManyLargeCharactersThatStandsStillTakesNoMoreMemoryFrameAfterFrame) {
+    OpenLargeCharacters();
+    for (int frame = 0; frame < 10; ++frame)
+        World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+    // Frames as a hidden window draws them, with no swap to wait for the device: each frame that the device has not
+    // drawn yet holds what it draws, some 2 MB of this page's, and the game must not run ahead of it.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = StatusMegabytes("VmRSS:");
+    for (int frame = 0; frame < 40; ++frame)
+        World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+    Graphics::Finish();
+    EXPECT_LT(StatusMegabytes("VmHWM:") - before, 8) << "megabytes taken in 40 frames while nothing changed";
 }
 
 TEST_F(ServedPagesJourney, PagesThatWouldHoldAFrameOrFillTheMemoryAreRefusedOrShownWhileTheGameDraws) {

@@ -219,6 +219,41 @@ TEST(AbilityBoardJourney, ACharacterWithoutABoardIsGivenOneFromTheSelectorAfterT
 
     game.Tap("Header/Back");
     game.WaitUntilTouchable("Edit_CharaListUI/Sort");
+    EXPECT_TRUE(game.Shows("Header/Title"));
+    EXPECT_EQ(game.TextOf("Header/Title"), "アビリティ") << "the list keeps the abilities' title";
+}
+
+/// Cancelling the confirmation forgets the chosen board: the selector closed without a choice asks nothing.
+TEST(AbilityBoardJourney, ACancelledBoardIsForgotten) {
+    GameJourney game;
+    game.Server().Answer("player/tutorial/tip/add");
+    game.StartToMenu();
+    GiveChara(CHARA, 10110);
+    UserDataManager::Current().SetUserAbilityDatas({});
+    SetWealth(5000, {{9400, 1}});
+    Redirect(game, [](EditMain& main) {
+        main.SetTopType(EditMain::eTopType::EnhanceTop);
+        main.SetNextState(EditMain::STATE_EDIT_TOP);
+    });
+    game.WaitUntilTouchable("Edit_EditTopUI/Ability");
+    game.Tap("Edit_EditTopUI/Ability");
+    EditSteps::CloseTips(game);
+    EXPECT_EQ(game.TextOf("Header/Title"), "アビリティ");
+
+    EditSteps::Pick(game, CHARA);
+    game.Tap(ByText("星図のボード", "Edit_AbilityBoardSelectorUI"));
+    game.WaitUntilTouchable("Confirm/No");
+    game.Tap("Confirm/No");
+    game.WaitUntilGone("Confirm/No");
+
+    EditSteps::Pick(game, CHARA);
+    game.WaitUntilTouchable("Edit_AbilityBoardSelectorUI/List/Close");
+    game.Tap("Edit_AbilityBoardSelectorUI/List/Close");
+    game.WaitUntilGone("Edit_AbilityBoardSelectorUI/List/Close");
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Shows("Confirm/No")) << "no board is chosen any more";
+    EXPECT_EQ(game.Server().CountOf("player/ability/release"), 0);
+    game.WaitUntilTouchable("Edit_CharaListUI/Sort");
 }
 
 /// On an ordinary slot the player sets a sphere, is refused a passive one and the one already set, changes it, and

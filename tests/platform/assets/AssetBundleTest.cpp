@@ -6,6 +6,7 @@
 #include "platform/assets/StoredPicture.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Json.h"
+#include "platform/core/Threads.h"
 #include "platform/crypto/Zlib.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
@@ -28,10 +29,10 @@ public:
     HeldOpeners() {
         const std::shared_future<void> go = m_Go.get_future().share();
         for (int i = 0; i < THREADS; ++i) {
-            AssetBundle::RunOnOpeners([this, go] {
+            EXPECT_TRUE(AssetBundle::RunOnOpeners([this, go] {
                 m_Busy.count_down();
                 go.wait();
-            });
+            }));
         }
         m_Busy.wait();
     }
@@ -64,6 +65,32 @@ TEST(AssetBundle, OpensOnAWorkerAndEndsOnALaterFrame) {
     const Ref<Asset> loaded = picture->GetAsset();
     EXPECT_EQ(AssetAs<Texture>(loaded)->GetPixel(0, 15), Color(1, 0, 0));
     EXPECT_EQ(loaded, Resources::LoadAsset("test/frame"));
+}
+
+// With no thread to read on, a bundle's reading fails with its reason, and a prefetch leaves its assets to their loads;
+// the thread is asked for again with the next reading, which goes through.
+TEST(AssetBundle, AReadingWithNoThreadToRunOnFailsAloneWithItsReason) {
+    const std::string path = Device::DataFolder() + "/note.bundle";
+    ASSERT_TRUE(Files::Write(path, Note()));
+    const CapturedLog log;
+    AssetBundle::SetLockstep(false);
+    Threads::RefuseNext(1);
+    const Ref<BundleRequest> refused = AssetBundle::OpenFile(path);
+    Threads::RefuseNext(1);
+    const Ref<ResourcePrefetch> prefetch = Resources::Prefetch("Test/Frame");
+    const Ref<BundleRequest> next = AssetBundle::OpenFile(path);
+    AssetBundle::SetLockstep(true);
+    ASSERT_TRUE(RunUntilInTime([&] { return refused->IsDone() && prefetch->IsDone() && next->IsDone(); }));
+    const std::string reason = fmt::format("no thread can be started to read it ({})",
+                                           std::system_error(EAGAIN, std::generic_category()).what());
+    EXPECT_FALSE(refused->Bundle());
+    EXPECT_EQ(refused->Error(), fmt::format("Cannot open {}: {}", path, reason));
+    EXPECT_TRUE(log.Has(refused->Error())) << log.Text();
+    EXPECT_TRUE(prefetch->Held().empty());
+    EXPECT_TRUE(log.Has("Assets are read as they load, not ahead: " + reason)) << log.Text();
+    EXPECT_EQ(AssetAs<Texture>(Resources::LoadAsset("test/frame"))->GetPixel(0, 15), Color(1, 0, 0));
+    ASSERT_TRUE(next->Bundle()) << next->Error();
+    EXPECT_EQ(next->Bundle()->Load<TextAsset>("note")->GetText(), "hello");
 }
 
 TEST(AssetSet, NamesAreFoundWhateverTheirCase) {

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioEngine.h"
 
 #include "platform/assets/AssetBundle.h"
+#include "platform/core/Threads.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "support/FrameReads.h"
@@ -286,6 +287,24 @@ TEST_F(AudioEngineTest, ABankMissingAtItsReadAheadOrDeletedSinceFailsItsAddingAs
     }
 }
 
+// With no thread to read on, nothing is read ahead, and the adding opens its bank itself, as without a read-ahead.
+TEST_F(AudioEngineTest, ABankThatNoThreadCanReadAheadIsOpenedByItsAdding) {
+    const std::string ahead = Device::DataFolder() + "/ahead";
+    TestSounds::WriteBank(ahead, {{"tone", "SE", 0.25f}});
+    const CapturedLog log;
+    AssetBundle::SetLockstep(false);
+    Threads::RefuseNext(1);
+    audio.ReadBanksAhead({{ahead + ".cbk", ahead + ".wbk"}});
+    AssetBundle::SetLockstep(true);
+    EXPECT_FALSE(audio.IsReadingAhead());
+    EXPECT_TRUE(log.Has("Sound banks are read as they are added, not ahead: no thread can be started to read it"))
+        << log.Text();
+    Files::StartTally();
+    EXPECT_TRUE(audio.AddCueSheet("Ahead", ahead + ".cbk", ahead + ".wbk"));
+    EXPECT_EQ(TalliedReadsOf(".cbk"), std::vector<std::string>{ahead + ".cbk"});
+    Files::StopTally();
+}
+
 TEST_F(AudioEngineTest, InRealTimeAnAddingDoesNotWaitForAReadAheadStillUnderWayAndTheNextTakesIt) {
     const std::string ahead = Device::DataFolder() + "/ahead";
     TestSounds::WriteBank(ahead, {{"tone", "SE", 0.25f}});
@@ -296,10 +315,10 @@ TEST_F(AudioEngineTest, InRealTimeAnAddingDoesNotWaitForAReadAheadStillUnderWayA
         const auto busy = std::make_shared<std::latch>(2);
         AssetBundle::SetLockstep(false);
         for (int i = 0; i < 2; ++i) {
-            AssetBundle::RunOnOpeners([busy, release] {
+            EXPECT_TRUE(AssetBundle::RunOnOpeners([busy, release] {
                 busy->count_down();
                 release->acquire();
-            });
+            }));
         }
         busy->wait();
         audio.ReadBanksAhead({{ahead + ".cbk", ahead + ".wbk"}});

@@ -1,5 +1,9 @@
 #include "platform/device/ProgramPages.h"
 
+#include "platform/core/Threads.h"
+#include "support/RealThreads.h"
+#include "support/WorldTest.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -9,6 +13,9 @@
 #include <fstream>
 
 namespace {
+
+/// Pages of the program's code out of memory that other runs of the tests cannot all read in again in a moment.
+constexpr size_t MANY_PAGES = 1000;
 
 /// The program's executable mappings, as the system lists them.
 std::vector<std::span<char>> ProgramCode() {
@@ -71,6 +78,27 @@ TEST(ProgramPages, ReadsTheProgramsCodeInAndLocksWhatTheLimitAllows) {
     EXPECT_GT(kept.lockedBytes, 0u);
     EXPECT_LE(kept.lockedBytes, std::min<size_t>(limit.rlim_cur, kept.bytes));
     munlockall();
+}
+
+// A system with no thread to spare leaves the code unkept and the game going; the next call keeps it.
+TEST(ProgramPages, ARefusedWorkerLeavesTheCodeToTheNextCall) {
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_MEMLOCK, &limit), 0);
+    const rlimit none{.rlim_cur = 0, .rlim_max = limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_MEMLOCK, &none), 0);
+    PageOut();
+    const size_t wereOut = PagesOut();
+    const CapturedLog log;
+    Threads::RefuseNext(1);
+    ProgramPages::KeepResident();
+    EXPECT_TRUE(log.Has("The program's code is not kept in memory: no thread can be started for it")) << log.Text();
+    // Other runs of the tests, sharing the program's pages, keep in what they use and read a few more in meanwhile:
+    // only when many went out does it show that nothing read them in.
+    if (wereOut > MANY_PAGES)
+        EXPECT_GT(PagesOut(), 0u) << "nothing read it in";
+    ProgramPages::KeepResident();
+    EXPECT_TRUE(WaitInTime([] { return PagesOut() == 0; })) << "read in by the worker of the next call";
+    ASSERT_EQ(setrlimit(RLIMIT_MEMLOCK, &limit), 0);
 }
 
 } // namespace

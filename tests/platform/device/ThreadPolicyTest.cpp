@@ -131,7 +131,8 @@ TEST(ThreadPolicy, EveryBackgroundThreadOfTheGameRunsAsBatchWork) {
         job->SetFunction([read](int&) { read(); }, MakeRef<int>(0));
         JobQueue::Enqueue(job);
     });
-    const int opener = ReadOn([](std::function<void()> read) { AssetBundle::RunOnOpeners(std::move(read)); });
+    const int opener =
+        ReadOn([](std::function<void()> read) { EXPECT_TRUE(AssetBundle::RunOnOpeners(std::move(read))); });
     AssetBundle::SetLockstep(true);
     EXPECT_EQ(worker, SCHED_BATCH) << "a job worker";
     EXPECT_EQ(opener, SCHED_BATCH) << "a bundle opener";

@@ -95,7 +95,8 @@ private:
         if (!bank.empty())
             (void)SoundBank::Open(bank, "");
         if (!onAWorker.empty())
-            AssetBundle::RunOnOpeners([this] { (void)(Files::Exists(onAWorker) && Files::Read(onAWorker)); });
+            EXPECT_TRUE(
+                AssetBundle::RunOnOpeners([this] { (void)(Files::Exists(onAWorker) && Files::Read(onAWorker)); }));
     }
 };
 FIELDS(Reader);

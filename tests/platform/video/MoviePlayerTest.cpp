@@ -3,6 +3,7 @@
 #include "pack/sound/MovieEncoder.h"
 #include "pack/sound/Signal.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/core/Threads.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/render/Texture.h"
@@ -114,6 +115,19 @@ TEST_F(MoviePlayerTest, AMissingOrDamagedFileFails) {
         EXPECT_FALSE(player.IsActive());
         EXPECT_TRUE(log.Has("movie.mvf" + std::string(suffix))) << log.Text();
     }
+}
+
+// With no thread to decode on, the movie is skipped as a damaged one is, with the reason, and the next one plays.
+TEST_F(MoviePlayerTest, AMovieWhoseDecoderCannotStartFailsAloneWithTheReason) {
+    const CapturedLog log;
+    Threads::RefuseNext(1);
+    player.Play();
+    player.Update();
+    EXPECT_EQ(player.GetState(), MoviePlayer::State::Failed);
+    EXPECT_FALSE(player.IsActive());
+    EXPECT_TRUE(log.Has("Cannot play the movie " + path + ": no thread can be started to decode it (")) << log.Text();
+    player.Play();
+    EXPECT_EQ(After(0.1), "red 0.2");
 }
 
 } // namespace

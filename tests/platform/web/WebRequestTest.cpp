@@ -1,7 +1,9 @@
 #include "platform/web/WebRequest.h"
 
+#include "platform/core/Threads.h"
 #include "platform/web/DownloadHandler.h"
 #include "support/ProcessCosts.h"
+#include "support/TestNameServer.h"
 #include "support/TlsServer.h"
 #include "support/WorldTest.h"
 
@@ -347,6 +349,9 @@ void Report(std::string_view what, Clock::duration took) {
 void UseOwnNameServer(const char* path) {
     ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
     ASSERT_EQ(mount(path, "/etc/resolv.conf", nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+    if (const std::filesystem::path hosts = std::filesystem::path(path).parent_path() / "hosts";
+        std::filesystem::exists(hosts))
+        ASSERT_EQ(mount(hosts.c_str(), "/etc/hosts", nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
     const int any = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     ifreq loopback{};
     std::strcpy(loopback.ifr_name, "lo");
@@ -373,10 +378,12 @@ std::vector<std::unique_ptr<WebRequest>> SendUnanswered(SilentNameServer& names,
 
 /// Runs the current test again in a process of its own user, mount and network namespaces, where name lookups go to
 /// the test's own name server on that process's loopback interface, which no other process sees. What that process
-/// reported, by name.
-std::map<std::string, int64_t> RunBehindASilentNameServer() {
+/// reported, by name. With `hosts`, that process's hosts file holds it in place of the system's.
+std::map<std::string, int64_t> RunBehindASilentNameServer(const std::string& hosts = {}) {
     const TemporaryFolder folder;
     const std::string configuration = folder.Path() / "resolv.conf";
+    if (!hosts.empty())
+        std::ofstream(folder.Path() / "hosts") << hosts;
     std::ofstream(configuration) << fmt::format("nameserver 127.0.0.1\noptions timeout:{} attempts:1\n",
                                                 std::chrono::seconds(LOOKUP_LIMIT).count());
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
@@ -485,111 +492,15 @@ TEST(WebRequest, LookupsThatNeverEndHoldUpNoOtherTransferNorTheExit) {
     EXPECT_TRUE(within("exit")) << "the game ends within a second";
 }
 
-/// A name server on a port of its own of the loopback interface, which the requests made after it are pointed at: it
-/// answers the names that it is given, with 127.0.0.1 and no IPv6 address, and reads every other query and answers
-/// none, as a name server that never answers.
-class TestNameServer {
-public:
-    explicit TestNameServer(std::set<std::string> answered = {}) : m_Answered(std::move(answered)) {
-        sockaddr_in local = Loopback(0);
-        socklen_t size = sizeof local;
-        auto* generic = reinterpret_cast<sockaddr*>(&local);
-        // Room for the queries of a thousand lookups at once.
-        constexpr int RECEIVE_BUFFER = 8 << 20;
-        setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &RECEIVE_BUFFER, sizeof RECEIVE_BUFFER);
-        if (bind(m_Socket, generic, size) != 0)
-            throw std::runtime_error("Cannot bind a name server on the loopback interface");
-        getsockname(m_Socket, generic, &size);
-        WebRequest::SetNameServers(fmt::format("127.0.0.1:{}", ntohs(local.sin_port)));
-        m_Thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
-    }
-    TestNameServer(const TestNameServer&) = delete;
-    ~TestNameServer() {
-        m_Thread = {};
-        close(m_Socket);
-    }
-
-    /// Waits until each of these names has been asked for. False when one has not in time.
-    bool WaitForQueries(const std::set<std::string>& names) {
-        std::unique_lock lock(m_Mutex);
-        return m_Changed.wait_for(lock, 20s, [&] {
-            return std::ranges::all_of(names, [&](const std::string& name) { return m_Asked.contains(name); });
-        });
-    }
-    size_t AskedCount() {
-        const std::scoped_lock lock(m_Mutex);
-        return m_Asked.size();
-    }
-
-private:
-    static constexpr size_t HEADER_SIZE = 12;
-    static constexpr uint16_t TYPE_A = 1;
-
-    void Serve(const std::stop_token& stop) {
-        while (!stop.stop_requested()) {
-            pollfd wanted{.fd = m_Socket, .events = POLLIN, .revents = 0};
-            if (poll(&wanted, 1, 20) != 1)
-                continue;
-            uint8_t query[512];
-            sockaddr_in from{};
-            socklen_t size = sizeof from;
-            const ssize_t read = recvfrom(m_Socket, query, sizeof query, 0, reinterpret_cast<sockaddr*>(&from), &size);
-            if (read <= 0)
-                continue;
-            const std::span asked(query, static_cast<size_t>(read));
-            size_t end = HEADER_SIZE;
-            const std::string name = QueriedName(asked, end);
-            {
-                const std::scoped_lock lock(m_Mutex);
-                m_Asked.insert(name);
-            }
-            m_Changed.notify_all();
-            if (!m_Answered.contains(name) || end + 4 > asked.size())
-                continue;
-            const bool isA = (asked[end] << 8 | asked[end + 1]) == TYPE_A;
-            std::vector<uint8_t> answer(asked.begin(), asked.begin() + static_cast<ptrdiff_t>(end + 4));
-            answer[2] = 0x81; // an answer, recursion desired
-            answer[3] = 0x80; // recursion available, no error
-            answer[7] = isA ? 1 : 0;
-            answer[8] = answer[9] = answer[10] = answer[11] = 0;
-            if (isA) {
-                // The name of the question, A, IN, a minute, four bytes: 127.0.0.1.
-                const uint8_t record[] = {0xc0, 0x0c, 0, 1, 0, 1, 0, 0, 0, 60, 0, 4, 127, 0, 0, 1};
-                answer.insert(answer.end(), std::begin(record), std::end(record));
-            }
-            sendto(m_Socket, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), size);
-        }
-    }
-
-    /// The name of a query's first question, as "picture0.never.test"; `at` is left past it.
-    static std::string QueriedName(std::span<const uint8_t> query, size_t& at) {
-        std::string name;
-        for (; at < query.size() && query[at] != 0; at += query[at] + 1) {
-            const size_t length = query[at];
-            if (at + 1 + length > query.size())
-                return {};
-            name += (name.empty() ? "" : ".") + std::string(query.begin() + at + 1, query.begin() + at + 1 + length);
-        }
-        ++at;
-        return name;
-    }
-
-    const std::set<std::string> m_Answered;
-    int m_Socket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    std::mutex m_Mutex;
-    std::condition_variable m_Changed;
-    std::set<std::string> m_Asked;
-    std::jthread m_Thread;
-};
-
 size_t CountEntries(const char* folder) {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
-/// Ends once the network's thread has taken in everything handed to it before: a request to a closed port, which
-/// fails at once, is taken after the drops before it.
+/// Ends once the network's thread and the resolver's have taken in everything handed to them before: a request to a
+/// closed port of a name of the hosts file, which fails at once, is taken after the drops before it, and its lookup
+/// after their lookups' cancelling.
 void Settle() {
-    WebRequest closed("http://127.0.0.1:1/");
+    WebRequest closed("http://localhost:1/");
     Exchange(closed);
     EXPECT_TRUE(closed.IsNetworkError());
 }
@@ -808,4 +719,332 @@ TEST(WebRequest, EveryHopKeepsToHttpsAndItsMethodBodyAndHeadersAsBrowsersDo) {
     }
 }
 
+/// A plain HTTP server on the loopback interface for a page's pictures: "/picture/N/K" leads on to the same path with
+/// K + 1 on a name of its own, "hK-pN.heavy.test", until K reaches the hops that it is made with, and then answers.
+class PictureServer {
+public:
+    explicit PictureServer(int hops) : m_Hops(hops) {
+        m_Port = ListenOnLoopback(m_Listener, SOMAXCONN);
+        m_Thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    }
+    PictureServer(const PictureServer&) = delete;
+    ~PictureServer() {
+        m_Thread = {};
+        for (const auto& [socket, head] : m_Clients)
+            close(socket);
+        close(m_Listener);
+    }
+
+    int Port() const { return m_Port; }
+    std::string Address(int picture, int hop) const {
+        return fmt::format("http://h{}-p{}.heavy.test:{}/picture/{}/{}", hop, picture, m_Port, picture, hop);
+    }
+
+private:
+    void Serve(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            std::vector<pollfd> watched{{.fd = m_Listener, .events = POLLIN, .revents = 0}};
+            for (const auto& [socket, head] : m_Clients)
+                watched.push_back({.fd = socket, .events = POLLIN, .revents = 0});
+            if (poll(watched.data(), watched.size(), 20) <= 0)
+                continue;
+            for (size_t at = 1; at < watched.size(); ++at) {
+                if (watched[at].revents != 0)
+                    Read(watched[at].fd);
+            }
+            std::erase_if(m_Clients, [](const auto& client) { return client.second == "closed"; });
+            if (watched[0].revents & POLLIN) {
+                if (const int client = accept4(m_Listener, nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
+                    m_Clients[client];
+            }
+        }
+    }
+
+    void Read(int socket) {
+        std::string& head = m_Clients[socket];
+        char bytes[4096];
+        const ssize_t read = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (read > 0)
+            head.append(bytes, static_cast<size_t>(read));
+        if (read > 0 && !Strings::Contains(head, "\r\n\r\n"))
+            return;
+        if (read > 0) {
+            int picture = 0;
+            int hop = 0;
+            std::sscanf(head.c_str(), "GET /picture/%d/%d", &picture, &hop);
+            const std::string reply =
+                hop < m_Hops ? fmt::format("HTTP/1.1 302 Found\r\nLocation: {}\r\nContent-Length: 0\r\nConnection: "
+                                           "close\r\n\r\n",
+                                           Address(picture, hop + 1))
+                             : std::string("HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\npng");
+            send(socket, reply.data(), reply.size(), MSG_NOSIGNAL);
+        }
+        close(socket);
+        head = "closed";
+    }
+
+    const int m_Hops;
+    int m_Listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int m_Port = 0;
+    std::map<int, std::string> m_Clients;
+    std::jthread m_Thread;
+};
+
+/// How much longer the game's requests may wait beside a page than alone, in a test: room for a build under the
+/// sanitizers on a loaded machine. The figures themselves are printed.
+constexpr double BUSY_MEAN_MS = 25;
+constexpr double BUSY_NINETY_FIFTH_MS = 100;
+constexpr double BUSY_WORST_MS = 250;
+
+struct Waits {
+    size_t count = 0;
+    double meanMs = 0;
+    double ninetyFifthMs = 0;
+    double worstMs = 0;
+};
+
+/// The game's own requests, one after another, while `isGoing` holds and at least `least` of them.
+Waits WaitsOfTheGame(const TlsServer& game, const std::function<bool()>& isGoing, size_t least) {
+    std::vector<double> took;
+    while (took.size() < least || isGoing()) {
+        WebRequest request(game.Origin() + "/answer");
+        request.SetTimeout(20);
+        const Clock::time_point sent = Clock::now();
+        request.Send();
+        while (!request.IsDone())
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        took.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+        EXPECT_EQ(request.Error(), "");
+    }
+    std::ranges::sort(took);
+    double total = 0;
+    for (const double each : took)
+        total += each;
+    return {.count = took.size(),
+            .meanMs = total / static_cast<double>(took.size()),
+            .ninetyFifthMs = took[took.size() * 95 / 100],
+            .worstMs = took.back()};
+}
+
+TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreAnsweredWithThousandsOfRecords) {
+    // Each name of the page answered as fully as an answer can be: its IPv4 and IPv6 answers over TCP after truncated
+    // ones over UDP, each of some 65 KB.
+    const TestNameServer names([](const std::string& name) -> std::optional<TestNameServer::Records> {
+        if (!name.ends_with(".heavy.test"))
+            return std::nullopt;
+        return TestNameServer::Records{.ipv4 = {"127.0.0.1"}, .ipv6 = {"::ffff:127.0.0.1"}, .isFilled = true};
+    });
+    const TlsServer game(Echo);
+    game.Trust();
+    constexpr size_t LEAST = 40;
+    const Waits alone = WaitsOfTheGame(
+        game, [] { return false; }, LEAST);
+    for (const auto& [pictures, hops] : {std::pair(64, 0), std::pair(16, 20)}) {
+        SCOPED_TRACE(testing::Message() << pictures << " pictures, " << hops << " hops");
+        const PictureServer site(hops);
+        std::vector<std::unique_ptr<WebRequest>> page;
+        for (int picture = 0; picture < pictures; ++picture) {
+            page.push_back(std::make_unique<WebRequest>(site.Address(picture, 0)));
+            page.back()->FollowRedirects();
+            page.back()->SetTimeout(60);
+            page.back()->Send();
+        }
+        const Clock::time_point began = Clock::now();
+        // The page as long as it loads, and no longer than would show what this test is for.
+        const auto isLoading = [&] {
+            return Clock::now() - began < 10s &&
+                   !std::ranges::all_of(page, [](const auto& request) { return request->IsDone(); });
+        };
+        const Waits beside = WaitsOfTheGame(game, isLoading, LEAST);
+        const auto loaded = std::ranges::count_if(page, [](const auto& request) { return request->IsDone(); });
+        fmt::print("the game's requests alone: mean {:.1f} ms, 95th {:.1f}, worst {:.1f} of {}; beside a page of {} "
+                   "pictures behind {} hops on names of thousands of records: mean {:.1f}, 95th {:.1f}, worst {:.1f} "
+                   "of {}, the page loaded in {} ms ({} of {} pictures)\n",
+                   alone.meanMs, alone.ninetyFifthMs, alone.worstMs, alone.count, pictures, hops, beside.meanMs,
+                   beside.ninetyFifthMs, beside.worstMs, beside.count, Milliseconds(Clock::now() - began), loaded,
+                   pictures);
+        // A few milliseconds on average, as the printed figures show. The bounds leave room for a build under the
+        // sanitizers on a machine busy with every other test, and are still passed many times over by lookups that
+        // wait for one another on the network's thread: those waited 98 ms on average, 936 at the 95th and 1,883 at
+        // worst beside the first page, and 437, 963 and 969 beside the second.
+        EXPECT_LT(beside.meanMs - alone.meanMs, BUSY_MEAN_MS);
+        EXPECT_LT(beside.ninetyFifthMs - alone.ninetyFifthMs, BUSY_NINETY_FIFTH_MS);
+        EXPECT_LT(beside.worstMs - alone.worstMs, BUSY_WORST_MS);
+        EXPECT_EQ(loaded, pictures);
+        for (const auto& request : page)
+            EXPECT_EQ(request->Error(), "") << request->FinalAddress();
+    }
+}
+
+TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreInAHostsFileOfTwoHundredThousandLines) {
+    constexpr int PICTURES = 64;
+    if (const char* configuration = std::getenv(NAME_SERVER_CONFIGURATION)) {
+        ASSERT_NO_FATAL_FAILURE(UseOwnNameServer(configuration));
+        // Nothing is asked of it: every name is in the hosts file.
+        SilentNameServer names;
+        const TlsServer game(Echo);
+        game.Trust();
+        const Waits alone = WaitsOfTheGame(
+            game, [] { return false; }, 40);
+        const PictureServer site(0);
+        std::vector<std::unique_ptr<WebRequest>> page;
+        for (int picture = 0; picture < PICTURES; ++picture) {
+            page.push_back(std::make_unique<WebRequest>(site.Address(picture, 0)));
+            page.back()->SetTimeout(20);
+            page.back()->Send();
+        }
+        const Clock::time_point began = Clock::now();
+        const Waits beside = WaitsOfTheGame(
+            game,
+            [&] {
+                return Clock::now() - began < 10s &&
+                       !std::ranges::all_of(page, [](const auto& request) { return request->IsDone(); });
+            },
+            40);
+        const auto print = [](std::string_view what, double milliseconds) {
+            fmt::print("{}{} {}\n", REPORTED, what, std::llround(milliseconds * 1000));
+        };
+        print("alone mean", alone.meanMs);
+        print("alone worst", alone.worstMs);
+        print("beside mean", beside.meanMs);
+        print("beside 95th", beside.ninetyFifthMs);
+        print("beside worst", beside.worstMs);
+        print("page", std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+        print("loaded", static_cast<double>(std::ranges::count_if(
+                            page, [](const auto& request) { return request->IsDone() && request->Error().empty(); })) /
+                            1000);
+        std::fflush(stdout);
+        std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+
+    // As lists of blocked hosts are, with the page's names among them.
+    std::string hosts = "127.0.0.1 localhost\n";
+    for (int line = 0; line < 200'000; ++line)
+        hosts += fmt::format("0.0.0.0 tracker{}.blocked.example\n", line);
+    for (int picture = 0; picture < PICTURES; ++picture)
+        hosts += fmt::format("127.0.0.1 h0-p{}.heavy.test\n", picture);
+    const std::map<std::string, int64_t> reported = RunBehindASilentNameServer(hosts);
+    const auto at = [&](const std::string& what) { return reported.contains(what) ? reported.at(what) / 1000.0 : -1; };
+    fmt::print("the game's requests alone: mean {:.1f} ms, worst {:.1f}; beside a page of {} pictures on names of a "
+               "hosts file of 200,000 lines: mean {:.1f}, 95th {:.1f}, worst {:.1f}, the page loaded in {:.0f} ms ({} "
+               "pictures)\n",
+               at("alone mean"), at("alone worst"), PICTURES, at("beside mean"), at("beside 95th"), at("beside worst"),
+               at("page"), reported.contains("loaded") ? reported.at("loaded") : -1);
+    ASSERT_EQ(reported.size(), 7u);
+    // A hosts file read for each lookup made the game's requests wait 798 ms at worst here.
+    EXPECT_LT(at("beside mean") - at("alone mean"), BUSY_MEAN_MS);
+    EXPECT_LT(at("beside worst") - at("alone worst"), BUSY_WORST_MS);
+    EXPECT_EQ(reported.at("loaded"), PICTURES);
+}
+
+TEST(WebRequest, AKeptAddressLivesNoLongerThanItsAnswerSaysNorPastAConnectionThatFails) {
+    std::atomic<int> movedAnswers = 0;
+    const TestNameServer names([&](const std::string& name) -> std::optional<TestNameServer::Records> {
+        if (name == "kept.test")
+            return TestNameServer::Records{.timeToLive = 60};
+        if (name == "brief.test")
+            return TestNameServer::Records{.timeToLive = 1};
+        if (name == "unkept.test")
+            return TestNameServer::Records{.timeToLive = 0};
+        // First at an address on which nothing listens, then where the server is.
+        if (name == "moved.test")
+            return TestNameServer::Records{.ipv4 = {movedAnswers++ == 0 ? "127.0.0.2" : "127.0.0.1"}};
+        return std::nullopt;
+    });
+    const PictureServer site(0);
+    const auto get = [&](const std::string& name) {
+        WebRequest request(fmt::format("http://{}:{}/picture/0/0", name, site.Port()));
+        Exchange(request);
+        return request.Error();
+    };
+
+    for (const char* name : {"kept.test", "brief.test", "unkept.test"}) {
+        EXPECT_EQ(get(name), "") << name;
+        EXPECT_EQ(get(name), "") << name;
+    }
+    EXPECT_EQ(names.TimesAsked("kept.test"), 1);
+    EXPECT_EQ(names.TimesAsked("brief.test"), 1) << "kept for its second";
+    EXPECT_EQ(names.TimesAsked("unkept.test"), 2) << "an answer of no time to live is not kept";
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_EQ(get("brief.test"), "");
+    EXPECT_EQ(get("kept.test"), "");
+    EXPECT_EQ(names.TimesAsked("brief.test"), 2) << "looked up again once its second has passed";
+    EXPECT_EQ(names.TimesAsked("kept.test"), 1);
+
+    EXPECT_THAT(get("moved.test"), testing::HasSubstr("Couldn't connect"));
+    EXPECT_EQ(get("moved.test"), "") << "the address that failed is not tried again";
+    EXPECT_EQ(names.TimesAsked("moved.test"), 2);
+}
+
+TEST(WebRequest, ALocationsCredentialsAreNeitherSentNorShown) {
+    SilentServer plain;
+    std::vector<std::string> locations;
+    std::mutex mutex;
+    const TlsServer server([&](const TlsServer::Request& request) -> TlsServer::Reply {
+        if (request.target.starts_with("/to/")) {
+            const std::scoped_lock lock(mutex);
+            return {.status = 302, .headers = {{"Location", locations.at(std::stoul(request.target.substr(4)))}}};
+        }
+        return Echo(request);
+    });
+    server.Trust();
+    const std::string port = server.Origin().substr(server.Origin().rfind(':') + 1);
+    const auto follow = [&](const std::string& location, bool keepsToHttps = false) {
+        size_t index = 0;
+        {
+            const std::scoped_lock lock(mutex);
+            index = locations.size();
+            locations.push_back(location);
+        }
+        auto request = std::make_unique<WebRequest>(fmt::format("{}/to/{}", server.Origin(), index));
+        request->FollowRedirects();
+        if (keepsToHttps)
+            request->KeepToHttps();
+        Exchange(*request);
+        return request;
+    };
+
+    const auto landed = follow(fmt::format("https://player:secret@127.0.0.1:{}/landed", port));
+    EXPECT_EQ(landed->Error(), "");
+    EXPECT_EQ(landed->FinalAddress(), server.Origin() + "/landed");
+    ASSERT_EQ(server.Received().size(), 2u);
+    EXPECT_EQ(server.Received()[1].target, "/landed");
+    EXPECT_FALSE(server.Received()[1].headers.contains("Authorization")) << "followed without its user information";
+
+    const std::string refused = fmt::format("http://player:secret@127.0.0.1:{}/plain", plain.Origin().substr(17));
+    for (const auto& failed :
+         {follow("https://player:secret@127.0.0.1:1/closed"), follow(refused, true),
+          follow("https://player:secret@[::1/unreadable"), follow("ftp://player:secret@127.0.0.1/file")}) {
+        SCOPED_TRACE(failed->Error());
+        EXPECT_TRUE(failed->IsNetworkError());
+        EXPECT_THAT(failed->Error(), testing::Not(testing::HasSubstr("secret")));
+        EXPECT_THAT(failed->FinalAddress(), testing::Not(testing::HasSubstr("secret")));
+    }
+    EXPECT_FALSE(plain.HasWaitingConnection());
+}
+
 } // namespace
+
+// The network's thread starts with the first request of a run, so the refusal is tried in a process of its own: the
+// request that found no thread fails alone with the system's reason, and the next one starts the thread.
+TEST(WebRequest, ARequestWhoseNetworkThreadIsRefusedFailsAloneAndTheNextStartsIt) {
+    constexpr const char* FRESH = "TSUDOI_FRESH_NETWORK";
+    if (std::getenv(FRESH)) {
+        Threads::RefuseNext(1);
+        WebRequest refused("http://127.0.0.1:1/");
+        Exchange(refused);
+        EXPECT_TRUE(Strings::Contains(refused.Error(), "The network's thread cannot be started: no thread can be "
+                                                       "started for it ("))
+            << refused.Error();
+        WebRequest next("http://127.0.0.1:1/");
+        Exchange(next);
+        EXPECT_FALSE(next.Error().empty());
+        EXPECT_FALSE(Strings::Contains(next.Error(), "thread")) << next.Error();
+        return;
+    }
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = fmt::format("{}=1 '{}' --gtest_filter={}.{} >/dev/null 2>&1", FRESH, program,
+                                            test.test_suite_name(), test.name());
+    EXPECT_EQ(std::system(command.c_str()), 0) << "the run in a process of its own failed: " << command;
+}

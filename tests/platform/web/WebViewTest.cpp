@@ -21,6 +21,7 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <map>
@@ -176,6 +177,61 @@ private:
     std::vector<int> m_Files;
 };
 
+/// Tells the test run again under a limit of open files that it is that run, and what it is to show.
+constexpr const char* FAIR_PAGE = "TSUDOI_TEST_FAIR_PAGE";
+constexpr const char* WHOLE_ITEMS = "TSUDOI_TEST_WHOLE_ITEMS";
+/// What the game holds open of its own from its start: its sound banks, the window, the audio device.
+constexpr int GAME_OWN_FILES = 35;
+
+/// Runs the current test again in a process whose hard limit of open files is `limit`, as a player's system may set
+/// it, with `variables` added to its environment. Whether it passed, and what it printed.
+std::pair<bool, std::string> RunUnderLimit(int limit, const std::vector<std::string>& variables) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+    std::vector<std::string> added = variables;
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        environment.push_back(*variable);
+    }
+    for (std::string& variable : added) {
+        environment.push_back(variable.data());
+    }
+    environment.push_back(nullptr);
+    char* arguments[] = {program.data(), filter.data(), nullptr};
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) {
+        return {false, "no pipe"};
+    }
+    const rlimit files{.rlim_cur = static_cast<rlim_t>(limit), .rlim_max = static_cast<rlim_t>(limit)};
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only calls that are safe after a fork, until the program starts again.
+        dup2(output[1], STDOUT_FILENO);
+        dup2(output[1], STDERR_FILENO);
+        if (setrlimit(RLIMIT_NOFILE, &files) == 0) {
+            execve(program.c_str(), arguments, environment.data());
+        }
+        _exit(EXIT_FAILURE);
+    }
+    close(output[1]);
+    std::string printed;
+    for (char bytes[4096];;) {
+        const ssize_t got = read(output[0], bytes, sizeof bytes);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        printed.append(bytes, static_cast<size_t>(got));
+    }
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS, printed};
+}
+
 class WebViewTest : public testing::Test {
 protected:
     void TearDown() override {
@@ -219,6 +275,23 @@ TEST_F(WebViewTest, APageWhoseNewLayoutFailsGoesOnShowingAsItWasAndTheFailureIsL
     // Under the address sanitizer, whose report of the crash reads a file, the process ends on its seal.
     const char* crashed = PageProcess::IS_SANITIZED ? "made a system call that its seal forbids" : "stopped on signal";
     EXPECT_TRUE(log.Has(fmt::format("https://news.example/today: the page process {}", crashed))) << log.Text();
+}
+
+TEST_F(WebViewTest, APicturesCredentialsNeverReachTheLog) {
+    // A page's author may write a user and a password into what the page refers to; a picture that cannot be had is
+    // logged by its address, which shows neither, nor its query.
+    const LoopbackServer site(
+        {{"/notice",
+          R"(<p style="background: #f4e8d0">お知らせ</p><img src="http://player:secret@127.0.0.1:1/lost.png?key=hidden">)"}});
+    WebView::ReplaceNetwork({});
+    CapturedLog log;
+    const Handle<WebView> pane =
+        Open("http://guest:password@" + site.Origin().substr(std::string("http://").size()) + "/notice");
+    ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading() && log.Has("lost.png"); })) << log.Text();
+    EXPECT_TRUE(log.Has("http://127.0.0.1:1/lost.png: ")) << log.Text();
+    EXPECT_FALSE(log.Has("secret")) << log.Text();
+    EXPECT_FALSE(log.Has("password")) << log.Text();
+    EXPECT_FALSE(log.Has("hidden")) << log.Text();
 }
 
 TEST_F(WebViewTest, ThePanesTransfersTogetherKeepToTheirBoundAndAClosedPanesQueuedOnesNeverStart) {
@@ -434,4 +507,50 @@ TEST_F(WebViewTest, APageOfThreeHundredPicturesOnNamesNeverFoundOpenedAndClosedT
     // The closed panes' lookups went with them.
     EXPECT_LE(OpenFiles::CountOpen(), before);
     close(nameServer);
+}
+
+// Under a low hard limit of open files, a page's transfers that find no room wait their turn, and the reserves shrink
+// with the limit: a fair page comes whole at every limit at which the game starts. Each limit is tried in a process of
+// its own, holding what the game holds of its own, while this one serves the page.
+TEST_F(WebViewTest, AFairPageOfThirtyPicturesShowsWholeUnderHardLimitsOfOpenFilesFrom64To256) {
+    if (const char* address = std::getenv(FAIR_PAGE)) {
+        std::vector<int> own;
+        while (OpenFiles::CountOpen() < GAME_OWN_FILES) {
+            own.push_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
+        }
+        WebView::ReplaceNetwork({});
+        CapturedLog log;
+        const Handle<WebView> pane = Open(address);
+        ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading(); }));
+        EXPECT_EQ(pane->TakenItems(), std::stoul(std::getenv(WHOLE_ITEMS)));
+        EXPECT_FALSE(log.Has("cannot start")) << log.Text();
+        EXPECT_FALSE(log.Has("Too many open files")) << log.Text();
+        fmt::print("limit {}, {} files held before the page\n", OpenFiles::Limit(), GAME_OWN_FILES);
+        for (const int file : own) {
+            close(file);
+        }
+        return;
+    }
+    constexpr size_t PICTURES = 30;
+    const Bytes dot = OneBitPng(8);
+    // A fast server: it answers each at once. The pictures are named from the page's own address.
+    std::map<std::string, std::string> bodies{{"/page", PageOfPictures("", "p", PICTURES)}};
+    for (size_t i = 0; i < PICTURES; ++i) {
+        bodies[fmt::format("/p/{}.png", i)] = std::string(dot.begin(), dot.end());
+    }
+    const LoopbackServer site(bodies);
+    const std::string address = site.Origin() + "/page";
+    WebView::ReplaceNetwork({});
+    const Handle<WebView> whole = Open(address);
+    ASSERT_TRUE(RunUntilInTime([&] { return !whole->IsLoading(); }));
+    const size_t items = whole->TakenItems();
+    whole->GetNode()->Destroy();
+    RunFrames(2);
+    for (const int limit : {64, 72, 80, 88, 96, 128, 150, 192, 256}) {
+        SCOPED_TRACE(fmt::format("a hard limit of {}", limit));
+        const auto [isWhole, printed] =
+            RunUnderLimit(limit, {fmt::format("{}={}", FAIR_PAGE, address), fmt::format("{}={}", WHOLE_ITEMS, items)});
+        EXPECT_TRUE(isWhole) << printed;
+        EXPECT_TRUE(Strings::Contains(printed, fmt::format("limit {},", limit))) << printed;
+    }
 }

@@ -1,6 +1,8 @@
 #include "room/path/AStar.h"
 
+#include "platform/core/Threads.h"
 #include "support/RealThreads.h"
+#include "support/WorldTest.h"
 
 namespace {
 
@@ -97,6 +99,22 @@ TEST(AStar, TheSearchOnAThreadGivesTheSameAnswer) {
     finder.FindAsync({0, 1}, {4, 1});
     ASSERT_TRUE(WaitInTime([&] { return !finder.Finding(); }));
     EXPECT_EQ(Show(finder.GetPath()), Show(finder.Find({0, 1}, {4, 1})));
+}
+
+// With no thread to be had, the path is found on the caller's, and is there when the call returns.
+TEST(AStar, ASearchWhoseThreadIsRefusedIsDoneOnTheCallersThread) {
+    const auto map = Map({".....", ".###.", "....."});
+    AStar finder(5, 3);
+    finder.SetData(map);
+    finder.SetSleepTime(1000);
+    const CapturedLog log;
+    Threads::RefuseNext(1);
+    finder.FindAsync({0, 1}, {4, 1});
+    EXPECT_FALSE(finder.Finding());
+    const std::string found = Show(finder.GetPath());
+    EXPECT_NE(found, "");
+    EXPECT_EQ(found, Show(finder.Find({0, 1}, {4, 1})));
+    EXPECT_TRUE(log.Has("A path is found on the caller's thread: no thread can be started for it")) << log.Text();
 }
 
 } // namespace

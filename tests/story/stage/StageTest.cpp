@@ -282,6 +282,38 @@ TEST_F(StageTest, APresetGoesThroughItsThreeStagesEachTimeItIsPlayed) {
     }
 }
 
+TEST_F(StageTest, AUniqueIdPlayedAgainAnswersForItsNewPlaying) {
+    const std::string glow = "ef_ADV_lantern_glow", sparkle = "ef_ADV_sparkle";
+    LoadEffects({glow, sparkle});
+    effects.PlayProcess({.m_EffectUniqueId = 7, .m_EffectID = glow, .m_PlayMode = WrapMode::Loop});
+    EXPECT_EQ(effects.GetEffectPlayState(7), eEffectPlayState::PlayLoop);
+    effects.PlayProcess({.m_EffectUniqueId = 7, .m_EffectID = sparkle});
+    EXPECT_EQ(CountOf(eEffectPlayState::PlayLoop, glow), 0) << "the loop that held the id is stopped";
+    EXPECT_EQ(effects.GetEffectPlayState(7), eEffectPlayState::Play);
+    EXPECT_FALSE(effects.IsDonePlaying(7));
+}
+
+TEST_F(StageTest, AStoryPreparedAgainStopsWhatPlaysAndOneThatEndsLeavesNothingToStartLater) {
+    const std::string start = "ef_ADV_sparkle", loop = "ef_ADV_lantern_glow", end = "ef_ADV_smoke";
+    LoadEffects({start, loop, end});
+    const Handle<Node> leftOver =
+        effects.PlayProcess({.m_EffectID = loop, .m_PlayMode = WrapMode::Loop})->GetEffectTransform();
+    effects.Prepare(Handle<ADVPlayer>(&player));
+    EXPECT_FALSE(leftOver->IsActiveInHierarchy()) << "given back to the pool";
+
+    // A follow-up and a preset are waiting when the story ends.
+    effects.PlayAndReserveNextEffect({.m_EffectID = start}, {.m_EffectID = end});
+    effects.PresetEffectLoop(start, loop, end, false, false);
+    effects.DestroyAllEffect();
+    // The next story needs the same effects: they load again, and only what it plays plays.
+    LoadEffects({start, loop, end});
+    EXPECT_EQ(effects.PlayProcess({.m_EffectID = loop})->GetPlayState(), eEffectPlayState::Play);
+    effects.PlayPreset({}, {}, false);
+    game.RunFrames(3);
+    EXPECT_EQ(CountOf(eEffectPlayState::Play, start), 0) << "no preset is defined";
+    EXPECT_EQ(CountOf(eEffectPlayState::Play, end), 0) << "no follow-up is left";
+}
+
 TEST_F(StageTest, ACaptionWaitsForItsImageAndTheNextShowsItsOwn) {
     ADVCaption& caption = *player.Caption();
     caption.AddUseSprite("left_over_from_another_section");

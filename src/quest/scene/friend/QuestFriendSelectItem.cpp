@@ -115,7 +115,7 @@ void QuestFriendSelectItem::ApplyData() {
         m_PCObj->SetActive(false);
     } else {
         // Another player's name is shown as written, never read as markup.
-        m_UserNameText->SetText(data.m_UserName);
+        m_UserNameText->SetServedText(data.m_UserName);
         m_UserLvText->SetText(fmt::format("{:>3}", data.m_UserLv));
         m_PCObj->SetActive(true);
         m_NPCObj->SetActive(false);

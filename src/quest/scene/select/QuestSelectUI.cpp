@@ -150,7 +150,7 @@ void QuestSelectUI::ApplyChapterQuestList(int chapterID, eDifficulty difficulty)
         }
         ApplySectionToScrollData(numbered);
     }
-    m_EventNameText->SetText(chapter->m_ChapterName);
+    m_EventNameText->SetServedText(chapter->m_ChapterName);
     Quests().SetLastOpenDifficulty(chapterID, difficulty);
 }
 
@@ -246,7 +246,7 @@ void QuestSelectUI::ApplyEventQuestList(int groupID) {
     for (const auto& entry : entries) {
         Add(entry);
     }
-    m_EventNameText->SetText(group->m_GroupName);
+    m_EventNameText->SetServedText(group->m_GroupName);
 }
 
 void QuestSelectUI::ApplySectionToScrollData(const std::vector<Ref<QuestListItemData>>& entries) {

@@ -66,7 +66,7 @@ void StageSelectScroll::Setup() {
 
 int StageSelectScroll::AddItem(const StageSelectPanel::StageData& data) {
     m_DataList.push_back(data);
-    if (Count(m_InstList) < MAX_SHOW_PANEL) {
+    while (Count(m_InstList) < MAX_SHOW_PANEL) {
         const Handle<StageSelectPanel> panel = Instantiate(m_StageSelectPanelTemplate, m_Content, Keep::Local);
         panel->GetNode()->SetLocalScale(Vector3::One());
         panel->OnClickButton = Bind(this, &StageSelectScroll::OnTapButton);

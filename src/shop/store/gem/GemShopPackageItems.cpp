@@ -79,8 +79,8 @@ void GemShopPackageItem::ApplyData() {
     const auto entry = m_Data.As<GemShopPackageItemData>();
     const Store::Product& product = *entry->m_Product;
     m_IconCloner->GetInst<VariableIconWithFrame>()->ApplyPresent(entry->m_PresentType, entry->m_PresentID);
-    m_ProductName->SetText(entry->m_ProductName);
-    m_DetailText->SetText(entry->m_ProductDesc);
+    m_ProductName->SetServedText(entry->m_ProductName);
+    m_DetailText->SetServedText(entry->m_ProductDesc);
     m_SalesPeriod->SetText(entry->m_PeriodText);
     m_HelpButton->SetActive(!product.Stock()->m_DetailText.empty());
     m_LimitedRibbon->SetActive(product.m_DispEndAt.has_value());

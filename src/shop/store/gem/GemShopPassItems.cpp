@@ -33,8 +33,8 @@ void ShowIfAny(const Handle<Text>& label, const std::string& text) {
 
 void WriteName(const std::string& name, Text& first, Text& second) {
     const auto lines = GemShopTexts::NameLines(name);
-    first.SetText(lines.first);
-    second.SetText(lines.second);
+    first.SetServedText(lines.first);
+    second.SetServedText(lines.second);
 }
 
 std::string RunsUntil(const Store::PremiumData& pass) {
@@ -120,7 +120,7 @@ void GemShopRegularPassItem::ApplyData() {
     ShowIfAny(m_ProductImage,
               HasIndex(m_SpriteTable, pass.m_PassType) ? m_SpriteTable[ToInt(pass.m_PassType)] : nullptr);
     WriteName(product.m_Name, *m_ProductName, *m_ProductName2);
-    m_ProductText->SetText(pass.m_Summary);
+    m_ProductText->SetServedText(pass.m_Summary);
     m_WariningText->SetText(Common(GemShopRegularPassWarning, pass.m_OverlapDay));
     m_Price->SetText(GemShopTexts::Price(product.m_Price));
     ShowIfAny(m_Expired, entry->m_ExpiredAt);

@@ -12,8 +12,8 @@ FIELDS(GemShopRecipeItem, m_TitleText, m_DetailText, m_AmountText, m_SaleEndText
 
 void GemShopRecipeItem::ApplyData() {
     const Store::Product& product = *m_Data.As<GemShopRecipeItemData>()->m_Product;
-    m_TitleText->SetText(product.m_Name);
-    m_DetailText->SetText(product.m_Desc);
+    m_TitleText->SetServedText(product.m_Name);
+    m_DetailText->SetServedText(product.m_Desc);
     m_AmountText->SetText(GemShopTexts::Price(product.m_Price));
     m_SpecialObj->SetActive(product.m_uiType != StoreDefine::eUIType::Normal);
     m_SaleEndText->SetText(product.m_DispEndAt ? UIUtility::GetPremiumLimitSpanString(*product.m_DispEndAt -

@@ -39,7 +39,8 @@ void GemShopTextGroup::Open() {
 float GemShopTextGroup::Write(const std::string& title, const std::string& text, const std::string& buttonText) {
     m_Title = title;
     m_ButtonText = buttonText;
-    m_DetailText->SetText(text);
+    // What the store's windows tell holds its answer's names and details.
+    m_DetailText->SetServedText(text);
     const float height = std::ceil(m_DetailText->PreferredHeight());
     SetHeight(*m_DetailText->GetNode(), height);
     if (const auto& layout = m_ContentVerticalLayout) {
@@ -99,6 +100,6 @@ void GemShopDetailContainerGroup::OnFinishFinalize() {
 
 void GemShopPurchaseListGroup::Setup(const std::string& title, const std::string& message,
                                      const std::string& subMessage) {
-    m_Message->SetText(message);
+    m_Message->SetServedText(message);
     PlaceContent(Write(title, subMessage));
 }

@@ -407,6 +407,9 @@ void FieldMapManager::CheckBuildToCharaSchedule() {
 void FieldMapManager::ActiveBuildObject(int64_t manageID, bool isGem, Callback<bool> completion) {
     FieldMapManager* self = Inst();
     const auto building = UserTownUtil::GetTownBuildData(manageID);
+    // A facility the player holds no record of has nothing to finish: nothing is stamped, sent or queued, and the
+    // completion is not called, as it would report a finished build. The quick finish asks the remaining time
+    // first, which is 0 without a record, and shows its refusal instead.
     if (!building) {
         return;
     }

@@ -20,6 +20,9 @@ void CharaQuestUnlockWindow::OnStart() {
 }
 
 void CharaQuestUnlockWindow::Update() {
+    // The back key presses the button of the form shown, No or close, while the window stands open. The frame's own
+    // answer to the key keeps to the first such button it met, which the other form hides: without this, the key
+    // would answer one form only.
     if (m_MainGroup->IsIdle()) {
         UIUtility::UpdateAndroidBackKey(m_NoButton->GetNode()->IsActiveSelf() ? m_NoButton : m_CloseButton);
     }

@@ -31,7 +31,7 @@ namespace {
 using Message = eText_MessageDB;
 
 const DatabaseManager& Db() {
-    return *GameSystem::Inst()->DbMng();
+    return DatabaseManager::Current();
 }
 
 eCharaNamedType PersonOf(int charaID) {
@@ -171,6 +171,8 @@ bool CharaUnlockWindow::OpenStackADVPop(Callback<> onADVConfirm, Callback<> onEn
         return false;
     }
     const ADVListDB_Param& story = StoryOf(m_UnlockADVList.front().m_ADVID);
+    // The persons of the story's filled places, with "、" between them: an empty first place puts none before the
+    // first name.
     std::vector<std::string> names;
     for (const eCharaNamedType person : story.m_LimitNamedType) {
         if (person != eCharaNamedType::None) {
@@ -249,9 +251,7 @@ void CharaUnlockWindow::OnStart() {
 }
 
 void CharaUnlockWindow::Update() {
-    if (m_MainGroup->IsIdle()) {
-        UIUtility::UpdateAndroidBackKey(m_CancelButton);
-    }
+    UIUtility::UpdateAndroidBackKey(m_CancelButton);
 }
 
 void CharaUnlockWindow::OnEnd() {

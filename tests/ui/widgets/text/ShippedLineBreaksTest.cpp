@@ -37,11 +37,43 @@ constexpr std::u32string_view PAIRED = U"―—…‥";
 /// (100%). The fullwidth colon and solidus are Japanese punctuation (所持数：23／必要数：4), after which a line may
 /// end.
 constexpr std::u32string_view WITH_NUMBERS = U"×★☆¥￥$＄#＃+＋-－−%％‰/.,:";
+/// The fullwidth marks that group a number's digits (１，０００, １．５, １０：００, １／２), where they stand between
+/// two.
+constexpr std::u32string_view FULLWIDTH_SEPARATORS = U"，．：／";
+/// The units written after a number: the yen, and the squared units.
+bool IsUnit(char32_t code) {
+    return code == U'円' || (code >= U'\u3300' && code <= U'\u3357') || (code >= U'\u3371' && code <= U'\u33DF');
+}
 
-/// The theme's body size; a line is n of them wide, for n from NARROWEST to WIDEST.
+/// The body size of the theme; a line is n of them wide, for n from NARROWEST to WIDEST.
 constexpr float SIZE = 26;
 constexpr int NARROWEST = 6;
-constexpr int WIDEST = 30;
+constexpr int WIDEST = 45;
+
+/// The boxes that show the game's texts and a server's, as their layouts make them.
+struct Window {
+    const char* name;
+    float width;
+    float size;
+    float letterSpacing = 0;
+};
+constexpr Window WINDOWS[] = {
+    // story/TalkBox: StoryText, 1,056 wide at the large size.
+    {"the talk window", 1056, 32},
+    // goals/PresentCell: Message and Name, 600 wide, a caption and a heading.
+    {"the present's message cell", 600, 20},
+    {"the present's title", 600, 32},
+    // overlays/TipsWindow, a page less its margins; overlays/LoadingScreen, the window less its margins.
+    {"the tips book", 640, 26},
+    {"the loading screen's tips", 688, 26},
+    // Menu_UserInfomationUI's ProfileRow: the value between the label and the button, the comment smaller.
+    {"the profile's name", 376, 26},
+    {"the profile's comment", 376, 24},
+    // The title bar of the window of a notice (overlays/WebViewWindow, TabbedWebWindow), less its insets.
+    {"a notice's title", 976, 32, 1},
+    // InfoUI: the period under a notice's banner, a caption across the cell less its margins.
+    {"a notice's period", 376, 20},
+};
 
 bool IsIn(std::u32string_view set, char32_t code) {
     return set.find(code) != std::u32string_view::npos;
@@ -55,16 +87,19 @@ bool IsLatinLetter(char32_t code) {
     return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z');
 }
 
-/// Why a line may not end after `before` and go on with `after`; empty where it may.
-std::string WrongBreak(char32_t before, char32_t after, Unicode::LineRules rules) {
+/// Why a line may not end after `codes[at]` and go on with the next; empty where it may.
+std::string WrongBreak(std::u32string_view codes, size_t at, Unicode::LineRules rules) {
+    const char32_t before = codes[at];
+    const char32_t after = codes[at + 1];
     if (IsIn(NEVER_BEGIN, after) || (rules == Unicode::LineRules::Strict && IsIn(NEVER_BEGIN_STRICT, after)))
         return "begins a line with a character that may not begin one";
     if (IsIn(NEVER_END, before))
         return "ends a line with a character that may not end one";
     if (before == after && IsIn(PAIRED, before))
         return "splits a pair";
-    if ((IsDigit(before) && (IsDigit(after) || IsIn(WITH_NUMBERS, after))) ||
-        (IsIn(WITH_NUMBERS, before) && IsDigit(after)) || (IsLatinLetter(before) && after == U'.'))
+    if ((IsDigit(before) && (IsDigit(after) || IsIn(WITH_NUMBERS, after) || IsUnit(after))) ||
+        (IsIn(WITH_NUMBERS, before) && IsDigit(after)) || (IsLatinLetter(before) && after == U'.') ||
+        (at > 0 && IsDigit(codes[at - 1]) && IsIn(FULLWIDTH_SEPARATORS, before) && IsDigit(after)))
         return "splits a number from what is written with it";
     return {};
 }
@@ -162,31 +197,53 @@ std::set<std::string> PageTexts() {
     return texts;
 }
 
-/// The first wrong break of each paragraph laid out by the game's rules at every width, with the width.
+/// The first wrong break of a paragraph laid out by the game's rules in `box`, with why; empty for none.
+std::string WrongBreakOfGameText(const std::string& text, const TextStyle& style, float width) {
+    const TextLayout layout(text, style, {width, 0});
+    // The characters that show, and after which of them a line ends.
+    std::u32string shown;
+    std::vector<size_t> lineEnds;
+    for (const TextLine& line : layout.Lines()) {
+        for (int i = line.begin; i < line.end; ++i) {
+            if (!layout.Characters()[i].hidden)
+                shown += layout.Characters()[i].code;
+        }
+        if (!shown.empty())
+            lineEnds.push_back(shown.size() - 1);
+    }
+    // A line that the rules let end nowhere is cut where it is full: a run that may not be broken, wider than the box.
+    const std::vector<char> mayEnd = Unicode::LineBreaks(shown, Unicode::LineRules::Strict);
+    for (size_t k = 0, begin = 0; k < lineEnds.size(); begin = lineEnds[k++] + 1) {
+        const size_t at = lineEnds[k];
+        const bool forced = std::none_of(mayEnd.begin() + static_cast<ptrdiff_t>(begin),
+                                         mayEnd.begin() + static_cast<ptrdiff_t>(at) + 1, [](char end) { return end; });
+        if (at + 1 < shown.size() && shown[at] != U'\n' && !forced) {
+            if (std::string found = WrongBreak(shown, at, Unicode::LineRules::Strict); !found.empty())
+                return found;
+        }
+    }
+    return {};
+}
+
+/// The first wrong break of each paragraph laid out by the game's rules at every width and in every window, with
+/// where.
 std::vector<std::string> WrongBreaksOfGameTexts(const std::set<std::string>& texts) {
     std::vector<std::string> wrong;
     for (const std::string& text : texts) {
-        for (int width = NARROWEST; width <= WIDEST; ++width) {
-            const TextLayout layout(text, {.size = SIZE}, {width * SIZE, 0});
-            const auto& characters = layout.Characters();
-            const auto& lines = layout.Lines();
-            std::string found;
-            for (size_t k = 1; k < lines.size() && found.empty(); ++k) {
-                int before = lines[k].begin - 1;
-                int after = lines[k].begin;
-                while (before >= lines[k - 1].begin && characters[before].hidden)
-                    --before;
-                while (after < lines[k].end && characters[after].hidden)
-                    ++after;
-                if (before < lines[k - 1].begin || after == lines[k].end)
-                    continue;
-                found = WrongBreak(characters[before].code, characters[after].code, Unicode::LineRules::Strict);
-            }
-            if (!found.empty()) {
-                wrong.push_back(fmt::format("{} at {} characters: {}", found, width, text));
-                break;
-            }
+        std::string found;
+        for (int width = NARROWEST; width <= WIDEST && found.empty(); ++width) {
+            if (found = WrongBreakOfGameText(text, {.size = SIZE}, width * SIZE); !found.empty())
+                found += fmt::format(" at {} characters", width);
         }
+        for (const Window& window : WINDOWS) {
+            if (!found.empty())
+                break;
+            const TextStyle style{.size = window.size, .letterSpacing = window.letterSpacing};
+            if (found = WrongBreakOfGameText(text, style, window.width); !found.empty())
+                found += fmt::format(" in {}", window.name);
+        }
+        if (!found.empty())
+            wrong.push_back(fmt::format("{}: {}", found, text));
     }
     return wrong;
 }
@@ -198,7 +255,7 @@ std::vector<std::string> WrongBreaksOfPageTexts(const std::set<std::string>& tex
         const std::u32string codes = Utf8::Decode(text);
         const std::vector<char> breaks = Unicode::LineBreaks(codes, Unicode::LineRules::Normal);
         for (size_t i = 0; i + 1 < codes.size(); ++i) {
-            if (const std::string found = WrongBreak(codes[i], codes[i + 1], Unicode::LineRules::Normal);
+            if (const std::string found = WrongBreak(codes, i, Unicode::LineRules::Normal);
                 breaks[i] && !found.empty()) {
                 wrong.push_back(fmt::format("{} after {}: {}", found, i + 1, text));
                 break;
@@ -217,6 +274,42 @@ TEST(ShippedLineBreaks, NoShippedTextBreaksWhereAJapaneseReaderWouldNot) {
     const std::set<std::string> pages = PageTexts();
     EXPECT_GT(pages.size(), 20u);
     EXPECT_THAT(WrongBreaksOfPageTexts(pages), testing::IsEmpty());
+}
+
+/// What servers send in a present's message, a story's talk or a notice: numbers grouped in either width, with their
+/// marks, in sentences that put them at every place of a line.
+std::set<std::string> ServedTexts() {
+    const char* const numbers[] = {"１，０００",
+                                   "１．５",
+                                   "１０：００",
+                                   "￥１，２００",
+                                   "ジュエル×１，０００個",
+                                   "１０：００～１２：００",
+                                   "1，000",
+                                   "¥１，２００",
+                                   "１，０００円",
+                                   "１２．５％",
+                                   "×１，０００",
+                                   "１００㌔",
+                                   "＋１０",
+                                   "１／２",
+                                   "１,２３４,５６７"};
+    const char* const sentences[] = {"いつも遊んでくれてありがとう！ささやかですが、ゴールド{}をどうぞ。",
+                                     "代金は{}だよ。", "「{}」と書いてあった。", "メンテナンスは{}の予定です。"};
+    std::set<std::string> texts;
+    for (const char* number : numbers) {
+        for (const char* sentence : sentences) {
+            for (std::string lead; lead.size() < 12 * std::string_view("あ").size(); lead += "あ")
+                texts.insert(lead + fmt::format(fmt::runtime(sentence), number));
+        }
+    }
+    return texts;
+}
+
+TEST(ShippedLineBreaks, NoServedNumberIsBrokenFromItsSeparatorsOrMarksInAnyWindowOrPage) {
+    const std::set<std::string> texts = ServedTexts();
+    EXPECT_THAT(WrongBreaksOfGameTexts(texts), testing::IsEmpty());
+    EXPECT_THAT(WrongBreaksOfPageTexts(texts), testing::IsEmpty());
 }
 
 } // namespace

@@ -59,7 +59,8 @@ void RewardUI::ApplyDisplayData(const RewardPlayer::DisplayData& displayData) {
 void RewardUI::ApplyHeading(const RewardPlayer::DisplayData& displayData) {
     const auto show = [this](eText_CommonDB title, const std::string& detail) {
         m_TitleText->SetText(Db().GetTextCommon(title));
-        m_DetailText->SetText(detail);
+        // What was cleared, or the training's name, as the server's lists give them.
+        m_DetailText->SetServedText(detail);
     };
     using enum RewardPlayer::eRewardType;
     switch (displayData.m_RewardType) {
