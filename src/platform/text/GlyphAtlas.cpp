@@ -122,7 +122,11 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
                 enlarge = static_cast<float>(std::max(width, height)) / static_cast<float>(PLOT_SIDE - SHELF_STEP);
                 bitmap = Font::Get(bold).Render(code, drawnSize / enlarge, drawnOutline / enlarge);
             }
+            const Texture* before = m_Texture.Get();
             added = Add(key, bitmap, enlarge, lease.m_IsServed, measure);
+            // A growth costs as much as the glyphs of a frame: the lease draws no more.
+            if (m_Texture.Get() != before)
+                lease.m_MayDraw = std::min<int64_t>(lease.m_MayDraw, 0);
         }
         if (!added) {
             lease.m_LacksGlyphs = true;

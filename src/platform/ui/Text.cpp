@@ -92,6 +92,8 @@ struct FrameLayouts {
     uint64_t frame = 0;
     int64_t laidOutBefore = 0;
     int64_t drawnBefore = 0;
+    /// The atlas's texture as the frame began.
+    const Texture* atlas = nullptr;
     /// Whether the first text drawn in the frame gave the queues their turns: as late as that, so that what each text
     /// asks is what it asks once the frame's updates have changed it.
     bool isGranted = false;
@@ -127,6 +129,7 @@ EVERY_FRAME_AS(Input, "texts' budget") {
     ++frame.frame;
     frame.laidOutBefore = DrawTally::SoFar().charactersLaidOut;
     frame.drawnBefore = DrawTally::SoFar().glyphsDrawn;
+    frame.atlas = GlyphAtlas::Get().GetTexture().Get();
     frame.isGranted = false;
     // A text that the last frame did not draw (hidden, disabled or gone) leaves the queues, so that it holds back no
     // other; drawn again, it waits at the back.
@@ -359,6 +362,10 @@ int64_t Text::GlyphAllowance() {
     if (!frame.isRunning || IsShortOwnText())
         return std::numeric_limits<int64_t>::max();
     GrantTurns();
+    // A frame in which the atlas grew has spent its glyphs' time on that: the texts that wait keep what was set aside
+    // for them, for the next frame.
+    if (GlyphAtlas::Get().GetTexture().Get() != frame.atlas)
+        return 0;
     Queue& queue = frame.glyphs;
     if (WaitingText* waiting = queue.Find(this)) {
         queue.held -= waiting->granted;
