@@ -124,9 +124,9 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
             }
             const Texture* before = m_Texture.Get();
             added = Add(key, bitmap, enlarge, lease.m_IsServed, measure);
-            // A growth costs as much as the glyphs of a frame: the lease draws no more.
-            if (m_Texture.Get() != before)
-                lease.m_MayDraw = std::min<int64_t>(lease.m_MayDraw, 0);
+            // A growth costs as much as the glyphs of a frame: a lease within a frame's allowance draws no more.
+            if (m_Texture.Get() != before && lease.m_IsBudgeted)
+                lease.m_MayDraw = 0;
         }
         if (!added) {
             lease.m_LacksGlyphs = true;

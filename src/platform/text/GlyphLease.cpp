@@ -5,7 +5,7 @@
 GlyphLease::GlyphLease(GlyphLease&& other) noexcept
     : m_Slots(std::exchange(other.m_Slots, {})), m_IsServed(other.m_IsServed),
       m_LacksGlyphs(std::exchange(other.m_LacksGlyphs, false)), m_MayDraw(other.m_MayDraw),
-      m_Undrawn(std::exchange(other.m_Undrawn, 0)) {}
+      m_Undrawn(std::exchange(other.m_Undrawn, 0)), m_IsBudgeted(other.m_IsBudgeted) {}
 
 GlyphLease& GlyphLease::operator=(GlyphLease&& other) noexcept {
     if (this != &other) {
@@ -15,6 +15,7 @@ GlyphLease& GlyphLease::operator=(GlyphLease&& other) noexcept {
         m_LacksGlyphs = std::exchange(other.m_LacksGlyphs, false);
         m_MayDraw = other.m_MayDraw;
         m_Undrawn = std::exchange(other.m_Undrawn, 0);
+        m_IsBudgeted = other.m_IsBudgeted;
     }
     return *this;
 }

@@ -21,7 +21,10 @@ public:
 
     /// How many glyphs that the atlas does not have yet it may still draw for this lease (any number, unless told).
     /// Past that, those asked for are not drawn, and counted as undrawn, for a later frame to draw.
-    void AllowDrawing(int64_t glyphs) { m_MayDraw = glyphs; }
+    void AllowDrawing(int64_t glyphs) {
+        m_MayDraw = glyphs;
+        m_IsBudgeted = true;
+    }
     int64_t MayDraw() const { return m_MayDraw; }
     /// The glyphs asked for that were not drawn, as the allowance had run out.
     int64_t Undrawn() const { return m_Undrawn; }
@@ -36,4 +39,6 @@ private:
     bool m_LacksGlyphs = false;
     int64_t m_MayDraw = std::numeric_limits<int64_t>::max();
     int64_t m_Undrawn = 0;
+    /// Whether it was given an allowance, which a growth of the atlas ends.
+    bool m_IsBudgeted = false;
 };

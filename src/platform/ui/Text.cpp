@@ -392,7 +392,8 @@ bool Text::DrawsGlyphs() {
     m_LastPass = pass;
     // What it holds from now on, before what it held is given back.
     GlyphLease pending(m_Served);
-    pending.AllowDrawing(allowance);
+    if (allowance < std::numeric_limits<int64_t>::max())
+        pending.AllowDrawing(allowance);
     for (const auto& character : m_Layout.Characters()) {
         if (!character.hidden && (!area || Reach(character, origin, outlineWidth).Overlaps(*area)))
             GlyphAtlas::Get().Find(character.code, character.bold, character.size * scale, outlineWidth * scale,
