@@ -77,12 +77,40 @@ BENCHMARK(CanvasOneLabelSwitched)->Unit(benchmark::kMillisecond);
 constexpr int SERVED_SCREENS = 3;
 constexpr int SERVED_KANJI = 1600;
 
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// Runs a frame with its drawing up to the draw list, as the game's loop does, so that the texts' budgets hold, and
+/// gives how long it took.
+Milliseconds ListedFrame(DrawList& list) {
+    const auto start = std::chrono::steady_clock::now();
+    World::RunFrame(Time::FIXED_STEP, [&] {
+        list.Begin(nullptr);
+        DrawSource::CollectAll(list);
+        benchmark::DoNotOptimize(list.Sorted().data());
+    });
+    return std::chrono::steady_clock::now() - start;
+}
+
+/// Frames until a text draws what it shows, the worst of them into `worst`: at most `most` frames, past which it
+/// fails. Nothing else makes a text's mesh meanwhile.
+int FramesUntilDrawn(DrawList& list, Milliseconds& worst, int most, benchmark::State& state) {
+    for (int frames = 1; frames <= most; ++frames) {
+        const int64_t quadsBefore = DrawTally::SoFar().glyphQuads;
+        worst = std::max(worst, ListedFrame(list));
+        if (DrawTally::SoFar().glyphQuads > quadsBefore)
+            return frames;
+    }
+    state.SkipWithError("a text was not drawn");
+    return most;
+}
+
 /// Three served screens of 1,600 kanji each, all different, at 96 pixels and all in view, shown in turn, a frame each,
 /// up to the draw list: the worst frame once each has been seen. The aim is 16 ms at most: the atlas holds all three,
-/// so a switch makes the screen's quads again and draws none of its glyphs.
+/// so a switch makes the screen's quads again and draws none of its glyphs. The first showing of each draws its glyphs
+/// over a few frames, in the frame's budget: the worst of those frames is given apart, with the same aim.
 void AtlasSwitch(benchmark::State& state) {
     const Handle<Node> root = MakeCanvas()->GetNode();
-    std::vector<Handle<Node>> screens;
+    std::vector<Handle<Text>> screens;
     for (int screen = 0; screen < SERVED_SCREENS; ++screen) {
         std::u32string kanji;
         for (char32_t code = U'一' + screen * SERVED_KANJI; std::ssize(kanji) < SERVED_KANJI; ++code)
@@ -92,40 +120,66 @@ void AtlasSwitch(benchmark::State& state) {
         text->SetFontSize(96);
         text->SetLineSpacing(0);
         text->SetText(Utf8::Encode(kanji));
-        screens.push_back(text->GetNode());
+        text->GetNode()->SetActive(false);
+        screens.push_back(text);
     }
     DrawList list;
     const auto show = [&](int shown) {
         for (int screen = 0; screen < SERVED_SCREENS; ++screen)
-            screens[screen]->SetActive(screen == shown);
-        World::RunFrame(Time::FIXED_STEP);
-        list.Begin(nullptr);
-        DrawSource::CollectAll(list);
-        benchmark::DoNotOptimize(list.Sorted().data());
+            screens[screen]->GetNode()->SetActive(screen == shown);
     };
-    using Milliseconds = std::chrono::duration<double, std::milli>;
-    const auto timedShow = [&](int shown, Milliseconds& worst) {
-        const auto start = std::chrono::steady_clock::now();
-        show(shown);
-        worst = std::max<Milliseconds>(worst, std::chrono::steady_clock::now() - start);
-    };
-    // The first showing of each draws its glyphs: given apart, with no aim.
     Milliseconds first{};
-    for (int screen = 0; screen < SERVED_SCREENS; ++screen)
-        timedShow(screen, first);
+    int firstFrames = 0;
+    for (int screen = 0; screen < SERVED_SCREENS; ++screen) {
+        show(screen);
+        firstFrames += FramesUntilDrawn(list, first, 100, state);
+    }
     Milliseconds worst{};
     const int64_t quadsBefore = DrawTally::SoFar().glyphQuads;
     int turns = 0;
     for (auto _ : state) {
-        for (; turns < 10 * SERVED_SCREENS; ++turns)
-            timedShow(turns % SERVED_SCREENS, worst);
+        for (; turns < 10 * SERVED_SCREENS; ++turns) {
+            show(turns % SERVED_SCREENS);
+            worst = std::max(worst, ListedFrame(list));
+        }
     }
     state.counters["atlas_switch_worst_ms ms"] = worst.count();
     state.counters["atlas_first_showing_worst_ms ms"] = first.count();
+    state.counters["atlas_first_showing_frames frames"] = static_cast<double>(firstFrames) / SERVED_SCREENS;
     state.counters["quads per switch"] =
         static_cast<double>(DrawTally::SoFar().glyphQuads - quadsBefore) / static_cast<double>(turns);
     World::Reset();
 }
 BENCHMARK(AtlasSwitch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A served text at its bound, 8,192 different kanji that the atlas has never drawn, at 12 pixels on a page of
+/// 1,280 by 720, where all of them are in view or near it: the worst frame, each run up to the draw list, until it is
+/// drawn. The aim is 16 ms at most: its glyphs are drawn over the frames that follow, in each frame's budget.
+void AtlasServedKanji(benchmark::State& state) {
+    const Handle<Node> root = MakeCanvas()->GetNode();
+    std::u32string kanji;
+    for (char32_t code = U'一' + SERVED_SCREENS * SERVED_KANJI; kanji.size() < TextLayout::MOST_CHARACTERS; ++code)
+        kanji += code;
+    DrawList list;
+    ListedFrame(list);
+    Milliseconds worst{};
+    int frames = 0;
+    int64_t glyphs = 0;
+    for (auto _ : state) {
+        const auto text = MakeRect(root, {0, 0, 1280, 720})->AddComponent<Text>();
+        text->SetServed(true);
+        text->SetFontSize(12);
+        text->SetAlignment(Alignment::TopLeft);
+        text->SetText(Utf8::Encode(kanji));
+        const int64_t glyphsBefore = DrawTally::SoFar().glyphsDrawn;
+        frames = FramesUntilDrawn(list, worst, 200, state);
+        glyphs = DrawTally::SoFar().glyphsDrawn - glyphsBefore;
+    }
+    state.counters["atlas_served_kanji_worst_ms ms"] = worst.count();
+    state.counters["atlas_served_kanji_frames frames"] = frames;
+    state.counters["atlas_served_kanji_glyphs glyphs"] = static_cast<double>(glyphs);
+    World::Reset();
+}
+BENCHMARK(AtlasServedKanji)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

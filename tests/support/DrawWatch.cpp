@@ -24,6 +24,7 @@ DrawTally::Counts Larger(const DrawTally::Counts& a, const DrawTally::Counts& b)
             .textMeshes = std::max(a.textMeshes, b.textMeshes),
             .glyphQuads = std::max(a.glyphQuads, b.glyphQuads),
             .atlasTextures = std::max(a.atlasTextures, b.atlasTextures),
+            .glyphsDrawn = std::max(a.glyphsDrawn, b.glyphsDrawn),
             .canvasVertices = std::max(a.canvasVertices, b.canvasVertices)};
 }
 

@@ -17,6 +17,8 @@ struct Counts {
     int64_t glyphQuads = 0;
     /// Textures that the glyph atlas made: a larger one, or one that keeps only the held glyphs of a full one.
     int64_t atlasTextures = 0;
+    /// Glyphs that the atlas drew, each a character's picture at one size.
+    int64_t glyphsDrawn = 0;
     /// Vertices that canvases wrote into the meshes they draw.
     int64_t canvasVertices = 0;
 
@@ -25,6 +27,7 @@ struct Counts {
                 .textMeshes = textMeshes - earlier.textMeshes,
                 .glyphQuads = glyphQuads - earlier.glyphQuads,
                 .atlasTextures = atlasTextures - earlier.atlasTextures,
+                .glyphsDrawn = glyphsDrawn - earlier.glyphsDrawn,
                 .canvasVertices = canvasVertices - earlier.canvasVertices};
     }
     Counts operator+(const Counts& more) const {
@@ -32,13 +35,15 @@ struct Counts {
                 .textMeshes = textMeshes + more.textMeshes,
                 .glyphQuads = glyphQuads + more.glyphQuads,
                 .atlasTextures = atlasTextures + more.atlasTextures,
+                .glyphsDrawn = glyphsDrawn + more.glyphsDrawn,
                 .canvasVertices = canvasVertices + more.canvasVertices};
     }
 };
 
 namespace Detail {
 // Each its own atomic, so that any thread may count.
-inline std::atomic<int64_t> s_CharactersLaidOut, s_TextMeshes, s_GlyphQuads, s_AtlasTextures, s_CanvasVertices;
+inline std::atomic<int64_t> s_CharactersLaidOut, s_TextMeshes, s_GlyphQuads, s_AtlasTextures, s_GlyphsDrawn,
+    s_CanvasVertices;
 inline void Add(std::atomic<int64_t>& count, int64_t amount) {
     count.fetch_add(amount, std::memory_order_relaxed);
 }
@@ -54,6 +59,9 @@ inline void AddTextMesh(int64_t quads) {
 inline void AddAtlasTexture() {
     Detail::Add(Detail::s_AtlasTextures, 1);
 }
+inline void AddGlyphDrawn() {
+    Detail::Add(Detail::s_GlyphsDrawn, 1);
+}
 inline void AddCanvasVertices(int64_t count) {
     Detail::Add(Detail::s_CanvasVertices, count);
 }
@@ -64,6 +72,7 @@ inline Counts SoFar() {
             .textMeshes = Detail::s_TextMeshes.load(order),
             .glyphQuads = Detail::s_GlyphQuads.load(order),
             .atlasTextures = Detail::s_AtlasTextures.load(order),
+            .glyphsDrawn = Detail::s_GlyphsDrawn.load(order),
             .canvasVertices = Detail::s_CanvasVertices.load(order)};
 }
 

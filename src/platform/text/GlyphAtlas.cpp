@@ -105,10 +105,18 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
     } else {
         // While no room can be made, what is as large as a glyph that found none is left out without being drawn.
         const uint64_t measure = size + 2 * outline;
+        const bool mayFit = HasRoom(lease) || measure < m_LeftOutFrom[lease.m_IsServed];
+        if (mayFit && lease.m_MayDraw <= 0) {
+            // Drawn in a later frame, within that frame's allowance.
+            ++lease.m_Undrawn;
+            return {};
+        }
         std::optional<int> added;
-        if (HasRoom(lease) || measure < m_LeftOutFrom[lease.m_IsServed]) {
+        if (mayFit) {
             const float drawnSize = static_cast<float>(size) / STEPS_PER_PIXEL;
             const float drawnOutline = static_cast<float>(outline) / STEPS_PER_PIXEL;
+            --lease.m_MayDraw;
+            DrawTally::AddGlyphDrawn();
             GlyphBitmap bitmap = Font::Get(bold).Render(code, drawnSize, drawnOutline);
             // Ink that passes a plot (a wide character with a thick outline) is drawn smaller and stretched.
             float enlarge = 1;
@@ -116,7 +124,11 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
                 enlarge = static_cast<float>(std::max(width, height)) / static_cast<float>(PLOT_SIDE - SHELF_STEP);
                 bitmap = Font::Get(bold).Render(code, drawnSize / enlarge, drawnOutline / enlarge);
             }
+            const Texture* before = m_Texture.Get();
             added = Add(key, bitmap, enlarge, lease.m_IsServed, measure);
+            // A growth costs as much as the glyphs of a frame: a lease within a frame's allowance draws no more.
+            if (m_Texture.Get() != before && lease.m_IsBudgeted)
+                lease.m_MayDraw = 0;
         }
         if (!added) {
             lease.m_LacksGlyphs = true;

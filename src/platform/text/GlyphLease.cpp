@@ -4,7 +4,8 @@
 
 GlyphLease::GlyphLease(GlyphLease&& other) noexcept
     : m_Slots(std::exchange(other.m_Slots, {})), m_IsServed(other.m_IsServed),
-      m_LacksGlyphs(std::exchange(other.m_LacksGlyphs, false)) {}
+      m_LacksGlyphs(std::exchange(other.m_LacksGlyphs, false)), m_MayDraw(other.m_MayDraw),
+      m_Undrawn(std::exchange(other.m_Undrawn, 0)), m_IsBudgeted(other.m_IsBudgeted) {}
 
 GlyphLease& GlyphLease::operator=(GlyphLease&& other) noexcept {
     if (this != &other) {
@@ -12,6 +13,9 @@ GlyphLease& GlyphLease::operator=(GlyphLease&& other) noexcept {
         m_Slots = std::exchange(other.m_Slots, {});
         m_IsServed = other.m_IsServed;
         m_LacksGlyphs = std::exchange(other.m_LacksGlyphs, false);
+        m_MayDraw = other.m_MayDraw;
+        m_Undrawn = std::exchange(other.m_Undrawn, 0);
+        m_IsBudgeted = other.m_IsBudgeted;
     }
     return *this;
 }
@@ -25,4 +29,5 @@ void GlyphLease::Release() {
         GlyphAtlas::Get().Release(slot);
     m_Slots.clear();
     m_LacksGlyphs = false;
+    m_Undrawn = 0;
 }

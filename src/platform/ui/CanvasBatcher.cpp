@@ -201,9 +201,13 @@ void CanvasBatcher::Place(Graphic& graphic, const std::optional<Rect>& clip) {
             graphic.m_VisibleArea = area;
         }
     }
+    const uint64_t made = graphic.m_MeshesMade;
     graphic.GetMesh(pixelScale);
     // Field by field, so that the cover keeps its memory.
     Graphic::Placement& placement = graphic.m_Placement;
+    // A mesh held where it was placed is drawn as it was, and its batch is not written again.
+    if (graphic.m_MeshesMade == made && !placement.isStale && placement.clip == clip)
+        return;
     placement.toCanvas = toCanvas;
     placement.bounds = RectUtility::BoxAround(graphic.m_MeshBounds, toCanvas);
     placement.stamp = ++s_LastStamp;

@@ -17,9 +17,14 @@ const UIMesh& Graphic::GetMesh(float pixelScale) {
     if (!NeedsNewMesh() && pixelScale == m_PixelScale && IsActiveAndEnabled()) {
         return m_Mesh;
     }
+    const float madeAt = std::exchange(m_PixelScale, pixelScale);
+    if (IsActiveAndEnabled() && HoldsMesh()) {
+        m_PixelScale = madeAt;
+        return m_Mesh;
+    }
+    ++m_MeshesMade;
     m_IsMeshDirty = false;
     m_MeshColor = m_Color;
-    m_PixelScale = pixelScale;
     m_Placement.isStale = true;
     m_Mesh.Clear();
     PopulateMesh(m_Mesh);

@@ -46,6 +46,11 @@ protected:
     virtual void PopulateMesh(UIMesh& mesh);
     /// Whether the mesh went out of date without a call to SetMeshDirty, as when a clip writes a field.
     virtual bool IsMeshStale() const { return false; }
+    /// Asked when the mesh is out of date, before it is made again: whether to go on drawing the mesh that it has for
+    /// now, as a text does while it waits for its layout or its glyphs. The mesh then stays out of date, costs its
+    /// canvas nothing, and is asked again at the next drawing. PixelScale and VisibleArea are already those of this
+    /// one.
+    virtual bool HoldsMesh() { return false; }
     /// Whether the mesh is made for whole screen pixels, and so needs PixelScale and an origin on a pixel.
     virtual bool IsPixelExact() const { return false; }
     float PixelScale() const { return m_PixelScale; }
@@ -81,6 +86,9 @@ private:
 
     bool NeedsNewMesh() const { return m_IsMeshDirty || m_Color != m_MeshColor || IsMeshStale(); }
     void ApplyEffects();
+
+    /// Counts the meshes made, so that a placing can tell one that was held.
+    uint64_t m_MeshesMade = 0;
 
     Color m_Color = Color::White();
     Ref<Material> m_Material;

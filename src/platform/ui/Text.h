@@ -9,12 +9,18 @@
 /// A mesh effect that reshapes it gets one quad for each code point of the text, blanks and markup included. Without
 /// such an effect, the hidden characters (markup, invisible ones, those truncated away) make no quad, and a text that
 /// its canvas shows only in part makes quads for the characters in and near that part alone.
-/// A frame's drawing lays out a bounded number of characters for its texts: a text past it waits its turn, in the
-/// order that texts began to wait, and draws its last layout meanwhile. The game's own short texts never wait.
+/// A frame's drawing lays out a bounded number of characters for its texts, and has the glyph atlas draw a bounded
+/// number of glyphs: a text past either waits its turn, in the order that texts began to wait, and draws the mesh that
+/// it has meanwhile (nothing, if it has none yet). The game's own short texts never wait.
 class Text : public Graphic, public LayoutSource {
     COMPONENT(Text, Graphic);
 
 public:
+    /// The glyphs that the texts drawn in a frame may have the glyph atlas draw, beside those of the game's own short
+    /// texts: at some 16 microseconds each, a few milliseconds, so that a screen of a page's kanji takes a few frames
+    /// and no frame passes its time.
+    static constexpr int64_t FRAME_GLYPHS = 256;
+
     Text();
 
     const std::string& GetText() const { return m_Text; }
@@ -62,6 +68,7 @@ public:
     const TextLayout& GetLayout();
 
     /// Whether its mesh left out a character for want of room in the glyph atlas; it is made again once there is some.
+    /// A text once drawn whole goes on drawing that mesh rather than one that lacks glyphs.
     bool LacksGlyphs() const { return m_Glyphs.LacksGlyphs(); }
 
     const Texture* MainTexture() const override { return m_Atlas.Get(); }
@@ -72,6 +79,7 @@ protected:
     void OnDisable() override;
     void PopulateMesh(UIMesh& mesh) override;
     bool IsMeshStale() const override;
+    bool HoldsMesh() override;
     bool IsPixelExact() const override { return true; }
 
 private:
@@ -85,8 +93,18 @@ private:
     TextStyle Style() const;
     /// The most characters that its layout places, each size tried counting again.
     int64_t MostWork() const;
+    /// Whether it is of the game's own and short enough that it never waits.
+    bool IsShortOwnText() const;
+    /// Gives the texts that wait what the frame that runs lets them do, once in the frame.
+    static void GrantTurns();
     /// Whether it waits for a later frame to lay it out, by the frame's budget.
-    bool WaitsForLayout(bool needsLayout);
+    bool WaitsForLayout();
+    /// How many glyphs that the atlas lacks it may have drawn now, by the frame's budget.
+    int64_t GlyphAllowance();
+    /// Has the atlas draw what its next mesh needs, within its allowance, and holds it: whether it may be made now.
+    bool DrawsGlyphs();
+    /// Marks it as waiting: whether it holds the mesh that it has, rather than making an empty one.
+    bool KeepsShowing();
     void AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 origin, float outline,
                       GlyphLease& glyphs) const;
     /// Whether an effect on its node reshapes it, and so counts on a quad for every code point.
@@ -117,8 +135,30 @@ private:
     /// The texture that the mesh was made for, and the glyphs that it draws.
     Ref<Texture> m_Atlas;
     GlyphLease m_Glyphs;
+    /// The glyphs that its next mesh needs, as far as the atlas has them, held while it waits for the rest.
+    GlyphLease m_Pending;
+    /// Whether the mesh that it has may be drawn on while it waits: the glyphs that it draws are held.
+    bool m_HasMesh = false;
+    /// Whether the mesh that it has draws every glyph of its layout.
+    bool m_IsWhole = false;
+    /// Whether the mesh to be made is an empty one, as it waits with nothing to show yet.
+    bool m_ShowsNothingYet = false;
+    /// Drawn whole, it waits for room in the atlas for what its next mesh needs.
+    bool m_IsWaitingForRoom = false;
+    /// What the glyphs that m_Pending holds and lacks were looked for with.
+    struct GlyphPass {
+        uint64_t layout = 0;
+        float scale = 0;
+        float outline = 0;
+        std::optional<Rect> area;
+        bool operator==(const GlyphPass&) const = default;
+    };
+    std::optional<GlyphPass> m_LastPass;
+    /// Counts the layouts made.
+    uint64_t m_LayoutsMade = 0;
     /// Where its quads were made, when they were not made for every character.
     std::optional<Rect> m_MadeArea;
-    /// Drawn with its last layout, since the frame had laid out what it may: it is laid out in a later frame.
+    /// Drawing the mesh that it has, since the frame had laid out or drawn what it may, or the atlas has no room: it
+    /// makes its mesh in a later frame.
     bool m_IsWaiting = false;
 };

@@ -399,12 +399,16 @@ TEST_F(ServedPagesJourney, APageOfManyLargeCharactersIsDrawnWholeInShortFrames) 
     const CapturedLog log;
     std::ofstream("/proc/self/clear_refs") << "5";
     const double before = StatusMegabytes("VmRSS:");
-    // The page's first drawing makes the pictures of its characters: the renderer's own setting up, timed apart. Each
-    // frame is timed on the processor clock of its thread, which the machine's other work does not make longer.
+    // The page's first drawing makes the pictures of its characters, within each frame's budget of them, until a
+    // frame makes none: timed apart. Each frame is timed on the processor clock of its thread, which the machine's
+    // other work does not make longer.
     Milliseconds first{};
     {
         const FrameWatch frame;
-        World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        for (int64_t drawn = -1; drawn != DrawTally::SoFar().glyphsDrawn;) {
+            drawn = DrawTally::SoFar().glyphsDrawn;
+            World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+        }
         first = frame.Worst();
     }
     Milliseconds worst{};

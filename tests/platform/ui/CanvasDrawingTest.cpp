@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "platform/animation/Tween.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "support/DrawWatch.h"
 #include "support/Interface.h"
+#include "support/TextBoxes.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -741,6 +744,143 @@ TEST_F(CanvasDrawing, ATextInAPanelThatATweenScalesInIsNeverBlankOnceDrawn) {
         EXPECT_TRUE(isInked || firstDrawn < 0) << "blank again in frame " << frame;
     }
     EXPECT_EQ(firstDrawn, 1) << "it waits a frame behind the two";
+}
+
+/// Runs a frame and draws it, and gives the quads of each text's mesh as that frame drew it.
+std::vector<int64_t> QuadsDrawn(const std::vector<Handle<Text>>& texts) {
+    std::vector<int64_t> quads;
+    World::RunFrame(FRAME_SECONDS, [&] {
+        Graphics::DrawFrame();
+        // Read within the frame, so that a text that waits is not laid out and drawn whole for the reading.
+        for (const Handle<Text>& text : texts)
+            quads.push_back(std::ssize(text->GetMesh().vertices) / 4);
+    });
+    return quads;
+}
+
+TEST_F(CanvasDrawing, AFrameDrawsTheGlyphsOfItsTextsWithinItsBudgetInTheOrderThatTheyAskedAndTheGamesOwnAtOnce) {
+    // Two served texts of 400 new kanji each, the second drawn before the first but asked for a frame later, and a
+    // label of the game's own with 20 new kanji: all on screen whole.
+    constexpr int KANJI = 400, LABEL = 20;
+    const auto makeText = [&](const Rect& place, bool served, const std::u32string& words) {
+        const auto text = MakeRect(root, place)->AddComponent<Text>();
+        text->SetServed(served);
+        text->SetFontSize(4);
+        text->SetLineSpacing(1.2f);
+        text->SetAlignment(Alignment::TopLeft);
+        text->SetText(Utf8::Encode(words));
+        return text;
+    };
+    const DrawWatch counts;
+    const auto later = makeText({0, 45, 200, 45}, true, {});
+    const std::vector texts{makeText({0, 0, 200, 45}, true, Kanji(KANJI, 12000)),
+                            makeText({0, 90, 200, 10}, false, Kanji(LABEL, 12500))};
+    std::vector<std::vector<int64_t>> frames{QuadsDrawn(texts)};
+    later->SetText(Utf8::Encode(Kanji(KANJI, 13000)));
+    const std::vector all{texts[0], texts[1], later};
+    for (int frame = 1; frame < 5; ++frame)
+        frames.push_back(QuadsDrawn(all));
+    // Each is drawn whole or not at all: the first within two frames, the second after it, the label at once.
+    EXPECT_EQ(frames,
+              (std::vector<std::vector<int64_t>>{
+                  {0, LABEL}, {KANJI, LABEL, 0}, {KANJI, LABEL, 0}, {KANJI, LABEL, KANJI}, {KANJI, LABEL, KANJI}}));
+    EXPECT_LE(counts.Most().glyphsDrawn, Text::FRAME_GLYPHS + LABEL);
+    EXPECT_EQ(counts.Total().glyphsDrawn, 2 * KANJI + LABEL);
+}
+
+TEST_F(CanvasDrawing, AServedTextDrawnWholeAndThenResizedBesideAPageThatHoldsEveryPlotIsNeverDrawnInPart) {
+    const std::u32string words = Kanji(12, 14000);
+    const auto comment = MakeRect(root, {0, 0, 200, 50})->AddComponent<Text>();
+    comment->SetServed(true);
+    comment->SetFontSize(30);
+    comment->SetText(Utf8::Encode(words));
+    EXPECT_EQ(QuadsDrawn({comment}), std::vector<int64_t>{12});
+    // A page at its bound, every character in view, takes every plot of the atlas that served text may have.
+    const auto page = MakeRect(root, {0, 50, 100, 50})->AddComponent<Text>();
+    page->SetServed(true);
+    page->SetFontSize(200);
+    page->SetLineSpacing(0);
+    page->SetText(LongestKanji());
+    const CapturedLog log;
+    for (int frame = 0; frame < 60 && !page->LacksGlyphs(); ++frame)
+        QuadsDrawn({page});
+    ASSERT_TRUE(page->LacksGlyphs());
+
+    // As a panel scales in, the comment grows a unit a frame: each size needs glyphs that find no room.
+    for (int size = 31; size <= 39; ++size) {
+        comment->SetFontSize(size);
+        EXPECT_EQ(QuadsDrawn({comment, page}).front(), 12) << "at " << size;
+        EXPECT_FALSE(comment->LacksGlyphs()) << "at " << size;
+    }
+    // Once the page is gone, it is drawn at its new size.
+    const float height = comment->GetMesh().GetBounds().height;
+    page->GetNode()->DestroyNow();
+    for (int frame = 0; frame < 3; ++frame)
+        QuadsDrawn({comment});
+    EXPECT_FALSE(comment->LacksGlyphs());
+    EXPECT_GT(comment->GetMesh().GetBounds().height, height * 1.2f);
+}
+
+TEST_F(CanvasDrawing, TextsThatWaitedAreLaidOutFirstAndAWaitingTextMakesNoMesh) {
+    // 100 served texts of 400 squares that change every frame, a frame's budget for 41 of them, and a still one after
+    // them in the drawing.
+    constexpr int CHANGING = 100, SQUARES = 400;
+    std::string squares;
+    for (int i = 0; i < SQUARES; ++i)
+        squares += "■";
+    const std::array versions{squares, "□" + squares.substr(std::size("■") - 1)};
+    std::vector<Handle<Text>> texts;
+    for (int i = 0; i <= CHANGING; ++i) {
+        const auto text = MakeRect(root, {20.0f * (i % 10), 9.0f * (i / 10), 20, 9})->AddComponent<Text>();
+        text->SetServed(true);
+        text->SetFontSize(7);
+        text->SetAlignment(Alignment::TopLeft);
+        text->SetTruncate(true);
+        text->SetText(squares);
+        texts.push_back(text);
+    }
+    std::vector<int> firstDrawn(texts.size(), -1);
+    const DrawWatch counts;
+    for (int frame = 1; frame <= 8; ++frame) {
+        for (int i = 0; i < CHANGING; ++i)
+            texts[i]->SetText(versions[(frame + i) % 2]);
+        const std::vector<int64_t> quads = QuadsDrawn(texts);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (firstDrawn[i] < 0 && quads[i] > 0)
+                firstDrawn[i] = frame;
+        }
+    }
+    // 40,400 characters in all: the work ahead of the last is two and a half frames' budget.
+    EXPECT_LE(*std::ranges::max_element(firstDrawn | std::views::take(CHANGING)), 3) << "the last of those that change";
+    EXPECT_LE(firstDrawn.back(), 3) << "the still one";
+    EXPECT_GT(*std::ranges::min_element(firstDrawn), 0);
+    // Only those laid out make a mesh: 41 of them a frame at most, where all 100 made one again.
+    EXPECT_LE(counts.Most().textMeshes, 2 * static_cast<int64_t>(TextLayout::MOST_CHARACTERS) / SQUARES + 1);
+}
+
+TEST_F(CanvasDrawing, ATextThatWaitsAndIsDestroyedByTheFramesUpdatesHoldsBackNoOther) {
+    std::string squares;
+    for (size_t i = 0; i < TextLayout::MOST_CHARACTERS; ++i)
+        squares += "■";
+    std::vector<Handle<Text>> columns;
+    for (int i = 0; i < 3; ++i) {
+        const auto text = MakeRect(root, Column(i))->AddComponent<Text>();
+        text->SetServed(true);
+        text->SetFontSize(10);
+        text->SetAlignment(Alignment::TopLeft);
+        text->SetText(squares);
+        columns.push_back(text);
+    }
+    EXPECT_EQ(QuadsDrawn(columns).back(), 0) << "the third waits";
+    // An animation of the next frame destroys it before the frame draws.
+    const auto clock = MakeRect(root, {0, 0, 1, 1});
+    Tween::ValueTo(clock, 0, 1, Unowned([&](float) {
+                       if (columns[2])
+                           columns[2]->GetNode()->DestroyNow();
+                   }),
+                   {.time = FRAME_SECONDS});
+    columns[0]->SetText("□" + squares.substr(std::size("■") - 1));
+    EXPECT_GT(QuadsDrawn({columns[0]}).front(), 0);
 }
 
 TEST_F(CanvasDrawing, TextIsAsSharpInAScaledCanvasAndBetweenPixels) {
