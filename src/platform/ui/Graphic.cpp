@@ -20,6 +20,8 @@ const UIMesh& Graphic::GetMesh(float pixelScale) {
     const float madeAt = std::exchange(m_PixelScale, pixelScale);
     if (IsActiveAndEnabled() && HoldsMesh()) {
         m_PixelScale = madeAt;
+        if (m_Color != m_MeshColor)
+            Recolor();
         return m_Mesh;
     }
     ++m_MeshesMade;
@@ -31,6 +33,23 @@ const UIMesh& Graphic::GetMesh(float pixelScale) {
     ApplyEffects();
     m_MeshBounds = m_Mesh.GetBounds();
     return m_Mesh;
+}
+
+// A mesh held while its graphic waits still follows its colour, as a panel fades or a label is lit: what was drawn in
+// the graphic's colour takes the new one, and whatever has a colour of its own (a marked word, a shadow) keeps it and
+// grows as faint as the graphic.
+void Graphic::Recolor() {
+    const float fade = m_MeshColor.a > 0 ? m_Color.a / m_MeshColor.a : 1;
+    for (UIVertex& vertex : m_Mesh.vertices) {
+        if (vertex.color == m_MeshColor)
+            vertex.color = m_Color;
+        else
+            vertex.color.a *= fade;
+    }
+    m_MeshColor = m_Color;
+    // Its batch is written again.
+    ++m_MeshesMade;
+    m_Placement.isStale = true;
 }
 
 void Graphic::OnEnable() {

@@ -86,6 +86,8 @@ private:
 
     bool NeedsNewMesh() const { return m_IsMeshDirty || m_Color != m_MeshColor || IsMeshStale(); }
     void ApplyEffects();
+    /// Gives the mesh that it holds its new colour.
+    void Recolor();
 
     /// Counts the meshes made, so that a placing can tell one that was held.
     uint64_t m_MeshesMade = 0;

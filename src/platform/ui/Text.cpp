@@ -266,6 +266,9 @@ void Text::GrantTurns() {
         layouts.held += waiting.work;
     }
     layouts.isOpen = true;
+    // Nor does one that waited for glyphs: a list built again by each frame's updates would otherwise have every new
+    // line wait behind the lines it replaced, and never be drawn.
+    std::erase_if(frame.glyphs.texts, [](const WaitingText& waiting) { return !waiting.text; });
     frame.glyphs.Grant(FRAME_GLYPHS);
 }
 

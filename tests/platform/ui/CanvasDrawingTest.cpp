@@ -788,6 +788,34 @@ TEST_F(CanvasDrawing, AFrameDrawsTheGlyphsOfItsTextsWithinItsBudgetInTheOrderTha
     EXPECT_EQ(counts.Total().glyphsDrawn, 2 * KANJI + LABEL);
 }
 
+TEST_F(CanvasDrawing, ATextThatWaitsForItsGlyphsFollowsItsColourAsItsPanelFades) {
+    // A served comment drawn whole, a word of it marked red, and a shadow behind it.
+    const auto text = MakeRect(root, {0, 0, 200, 45})->AddComponent<Text>();
+    text->SetServed(true);
+    text->SetFontSize(4);
+    text->SetAlignment(Alignment::TopLeft);
+    text->SetText(Utf8::Encode(Kanji(10, 15000)) + "<color=red>■</color>");
+    text->GetNode()->AddComponent<Shadow>()->SetColor({0, 0, 0, 0.5f});
+    ASSERT_EQ(QuadsDrawn({text}), std::vector<int64_t>{22});
+    // Its new words take more than a frame's glyphs, and meanwhile it fades and turns grey.
+    text->SetText(Utf8::Encode(Kanji(2 * Text::FRAME_GLYPHS, 16000)));
+    const Color grey{0.5f, 0.5f, 0.5f, 0.5f};
+    text->SetColor(grey);
+    std::vector<Color> colors;
+    World::RunFrame(FRAME_SECONDS, [&] {
+        Graphics::DrawFrame();
+        const UIMesh& mesh = text->GetMesh();
+        EXPECT_EQ(std::ssize(mesh.vertices), 4 * 22) << "it draws what it had";
+        for (const UIVertex& vertex : mesh.vertices) {
+            if (std::ranges::find(colors, vertex.color) == colors.end())
+                colors.push_back(vertex.color);
+        }
+    });
+    std::ranges::sort(colors, {}, [](const Color& color) { return std::tuple(color.r, color.g, color.b, color.a); });
+    EXPECT_EQ(colors, (std::vector<Color>{{0, 0, 0, 0.25f}, grey, {1, 0, 0, 0.5f}}))
+        << "the shadow, the words and the marked one";
+}
+
 TEST_F(CanvasDrawing, AServedTextDrawnWholeAndThenResizedBesideAPageThatHoldsEveryPlotIsNeverDrawnInPart) {
     const std::u32string words = Kanji(12, 14000);
     const auto comment = MakeRect(root, {0, 0, 200, 50})->AddComponent<Text>();
@@ -881,6 +909,33 @@ TEST_F(CanvasDrawing, ATextThatWaitsAndIsDestroyedByTheFramesUpdatesHoldsBackNoO
                    {.time = FRAME_SECONDS});
     columns[0]->SetText("□" + squares.substr(std::size("■") - 1));
     EXPECT_GT(QuadsDrawn({columns[0]}).front(), 0);
+}
+
+TEST_F(CanvasDrawing, AServedTextMadeAgainByEachFramesUpdatesIsDrawnWithinAFewFrames) {
+    // A list that a screen builds again in every frame, its one served line of more new kanji than a frame draws.
+    const std::string words = Utf8::Encode(Kanji(2 * Text::FRAME_GLYPHS + 100, 17000));
+    Handle<Text> line;
+    const auto build = [&] {
+        if (line)
+            line->GetNode()->DestroyNow();
+        line = MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>();
+        line->SetServed(true);
+        line->SetFontSize(4);
+        line->SetAlignment(Alignment::TopLeft);
+        line->SetText(words);
+    };
+    build();
+    const auto clock = MakeRect(root, {0, 0, 1, 1});
+    Tween::ValueTo(clock, 0, 1, Unowned([&](float) { build(); }), {.time = 20 * FRAME_SECONDS});
+    int firstDrawn = -1;
+    for (int frame = 0; frame < 8 && firstDrawn < 0; ++frame) {
+        World::RunFrame(FRAME_SECONDS, [&] {
+            Graphics::DrawFrame();
+            if (!line->GetMesh().vertices.empty())
+                firstDrawn = frame;
+        });
+    }
+    EXPECT_GE(firstDrawn, 0) << "the glyphs that each made ready for the next are never drawn";
 }
 
 TEST_F(CanvasDrawing, TextIsAsSharpInAScaledCanvasAndBetweenPixels) {
