@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/web/PageJob.h"
+#include "platform/web/PageProcess.h"
 #include "platform/web/PageTransfer.h"
 #include "platform/web/WebView.h"
 #include "support/DrawWatch.h"
@@ -438,8 +439,13 @@ TEST_F(ServedPagesJourney, APageOfManyLargeCharactersIsDrawnWholeInShortFrames) 
 
 TEST_F(ServedPagesJourney, APageOfManyLargeCharactersThatStandsStillTakesNoMoreMemoryFrameAfterFrame) {
     OpenLargeCharacters();
-    for (int frame = 0; frame < 10; ++frame)
+    // Its first drawing spans frames, within each frame's budget of new glyphs, and the atlas grows meanwhile: ten
+    // frames at least, and on until one draws no new glyph.
+    for (int64_t frame = 0, drawn = -1; frame < 10 || drawn != DrawTally::SoFar().glyphsDrawn; ++frame) {
+        drawn = DrawTally::SoFar().glyphsDrawn;
         World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
+    }
+    Graphics::Finish();
     // Frames as a hidden window draws them, with no swap to wait for the device: each frame that the device has not
     // drawn yet holds what it draws, some 2 MB of this page's, and the game must not run ahead of it.
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -447,7 +453,11 @@ TEST_F(ServedPagesJourney, APageOfManyLargeCharactersThatStandsStillTakesNoMoreM
     for (int frame = 0; frame < 40; ++frame)
         World::RunFrame(FRAME_SECONDS, Graphics::DrawFrame);
     Graphics::Finish();
-    EXPECT_LT(StatusMegabytes("VmHWM:") - before, 8) << "megabytes taken in 40 frames while nothing changed";
+    // Frames run ahead of the device took 72 MB here. Under the address sanitizer, whose quarantine holds on purpose
+    // what each frame frees, the same frames take a few megabytes more than without it.
+    constexpr double MOST_MEGABYTES = PageProcess::IS_SANITIZED ? 24 : 8;
+    EXPECT_LT(StatusMegabytes("VmHWM:") - before, MOST_MEGABYTES)
+        << "megabytes taken in 40 frames while nothing changed";
 }
 
 TEST_F(ServedPagesJourney, PagesThatWouldHoldAFrameOrFillTheMemoryAreRefusedOrShownWhileTheGameDraws) {
