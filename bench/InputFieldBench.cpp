@@ -2,7 +2,7 @@
 // from the clipboard as it reads typed text, through the same insertion) and a composition of 40,000 kana from an
 // input method. Its figures are the worst frame of each, `input_field_typed_worst_ms` and
 // `input_field_composed_worst_ms`; the aim is 16 ms or less, a frame of the loop.
-#include "platform/input/Input.h"
+#include "platform/input/InputFeed.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/controls/InputField.h"
 #include "support/Interface.h"
