@@ -412,8 +412,17 @@ TEST_F(WidgetsJourney, AGuideComesInMovesAndLeaves) {
     guide->PlayInNpc(eNpc::Trade);
     game.WaitUntil("the guide", [&] { return guide->IsIdle(); });
     guide->SetOffset(50, 0, false);
-    game.RunFrames(8);
-    EXPECT_EQ(guide->GetNode()->FindDescendant("Carrier")->AnchoredPosition(), Vector2(330, -897));
+    const Handle<Node> carrier = guide->GetNode()->FindDescendant("Carrier");
+    // Eased out: each frame of the 0.2 s move goes less far than the one before.
+    std::vector<float> steps;
+    for (float x = carrier->AnchoredPosition().x; steps.size() < 5; x = carrier->AnchoredPosition().x) {
+        game.RunFrames(1);
+        steps.push_back(carrier->AnchoredPosition().x - x);
+    }
+    for (size_t i = 1; i < steps.size(); ++i)
+        EXPECT_LT(steps[i], steps[i - 1]) << "frame " << i;
+    game.RunFrames(3);
+    EXPECT_EQ(carrier->AnchoredPosition(), Vector2(330, -897));
     EXPECT_EQ(guide->GetNode()->FindDescendant("Guide")->Size().y, 1714);
     game.Screenshot("ui/widgets_guide");
     guide->PlayInNpc(eNpc::Training);
@@ -421,6 +430,20 @@ TEST_F(WidgetsJourney, AGuideComesInMovesAndLeaves) {
     game.Screenshot("ui/widgets_librarian");
     guide->PlayOut();
     game.WaitUntil("her to leave", [&] { return guide->IsMenuEnd(); });
+}
+
+TEST_F(WidgetsJourney, TheSummoningGuideStandsSmallerThanTheOthers) {
+    Scenes::Load("NPCCharaDisplayUI");
+    game.WaitForScene("NPCCharaDisplayUI");
+    const auto guide = World::FindComponent<NPCCharaDisplayUI>();
+    for (const auto& [npc, place, scale] :
+         {std::tuple(eNpc::Summon, Vector2(118, -516), 0.8f), {eNpc::Master, Vector2(0, 0), 1.0f}}) {
+        SCOPED_TRACE(ToInt(npc));
+        guide->PlayInNpc(npc);
+        game.WaitUntil("the guide", [&] { return guide->IsIdle(); });
+        EXPECT_EQ(guide->GetNode()->FindDescendant("Carrier")->AnchoredPosition(), place);
+        EXPECT_EQ(guide->GetNode()->FindDescendant("Guide")->LocalScale(), Vector3::One() * scale);
+    }
 }
 
 } // namespace

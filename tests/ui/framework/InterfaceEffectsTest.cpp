@@ -2,6 +2,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "support/Drawing.h"
 #include "support/Fields.h"
 #include "support/Interface.h"
 #include "support/WorldTest.h"
@@ -71,6 +72,18 @@ TEST(Blink, PulsesFromTheRecordedLookAndGivesItBack) {
     EXPECT_EQ(group->Alpha(), 1);
 }
 
+TEST(Blink, BlendsTheAlphaAsItBlendsTheColour) {
+    const auto image = MakeBox({}, {}, {0, 0, 0, 0.2f});
+    const auto color = image->GetNode()->AddComponent<BlinkColor>();
+    Field<Handle<Graphic>>(*color, "m_TargetGraphic") = image;
+    Field<bool>(*color, "m_Sync") = false;
+    RunFrames();
+    color->Reset();
+    // At the clock's start, halfway between the two looks in every channel.
+    color->ForceUpdate(false);
+    EXPECT_TRUE(IsNear(image->GetColor(), Color(0.5f, 0.5f, 0.5f, 0.6f)));
+}
+
 TEST(SwitchFade, TakesTurnsOnItsOwnClockOrTheScenes) {
     for (const bool sync : {true, false}) {
         World::Reset();
@@ -114,6 +127,22 @@ TEST(SoftMask, FadesImagesAndTextsByTheMasksAlpha) {
     parent->RemoveChild(image->GetComponent<SoftMask>());
     RunFrames();
     EXPECT_EQ(Graphics::Screenshot()->GetPixel(77, 5).r, 1);
+}
+
+TEST(SoftMask, AParentMasksItsHiddenImagesButNotItsHiddenTexts) {
+    const Handle<Node> root = MakeCanvas()->GetNode();
+    const auto mask = MakeBox(root, {0, 0, 40, 40});
+    const auto image = MakeBox(mask->GetNode(), {0, 0, 10, 10});
+    const auto text = MakeRect(mask->GetNode(), {0, 0, 10, 10})->AddComponent<Text>();
+    const auto shown = MakeRect(mask->GetNode(), {0, 0, 10, 10})->AddComponent<Text>();
+    image->GetNode()->SetActive(false);
+    text->GetNode()->SetActive(false);
+    mask->GetNode()->AddComponent<SoftMaskParent>();
+    RunFrames();
+    EXPECT_TRUE(image->GetComponent<SoftMask>());
+    EXPECT_FALSE(text->GetComponent<SoftMask>());
+    EXPECT_TRUE(shown->GetComponent<SoftMask>());
+    EXPECT_FALSE(mask->GetComponent<SoftMask>()) << "the mask itself";
 }
 
 } // namespace
