@@ -136,6 +136,26 @@ TEST_F(WidgetsJourney, IconsShowTheirStatesWhileAGaugeClimbsTwoLevels) {
     EXPECT_EQ(Named("Chara0")->FindDescendant("LimitBreak")->GetComponent<CanvasGroup>()->Alpha(), 0);
 }
 
+TEST_F(WidgetsJourney, AnIconEmptiedOfAFeaturedItemLosesItsLookAndAHeldWeaponShowsItsLine) {
+    Named("Icons")->SetActive(true);
+    FillIcons();
+    // The sixth reward holds a featured item.
+    const auto item = Named("Reward5")->GetComponentInChildren<ItemIconWithFrame>();
+    const Handle<Node> ribbon = item->GetNode()->Find("Ribbon");
+    ASSERT_TRUE(ribbon->IsActiveSelf());
+    EXPECT_FALSE(item->Apply(-1, true, true));
+    EXPECT_FALSE(ribbon->IsActiveSelf());
+    EXPECT_FALSE(item->GetNode()->Find("Shine")->GetComponent<Image>()->IsEnabled());
+
+    const auto weapon = Find<WeaponIconWithFrame>("Weapon0");
+    weapon->Apply(1000, true);
+    EXPECT_FALSE(Named("Weapon0")->Find("Status")->IsActiveSelf());
+    GiveWeapon(1, 1000, 7);
+    weapon->Apply(UserDataManager::Current().UserWeaponDatas().back());
+    EXPECT_TRUE(Named("Weapon0")->Find("Status")->IsActiveSelf());
+    EXPECT_EQ(game.TextOf("Weapon0/Status/Value"), "7");
+}
+
 TEST_F(WidgetsJourney, MarksShowTheirValuesAndFramesFollowTheirOwnerAndTheSort) {
     Named("Icons")->SetActive(true);
     FillIcons();

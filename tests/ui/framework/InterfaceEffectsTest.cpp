@@ -10,6 +10,7 @@
 #include "ui/framework/effects/Blink.h"
 #include "ui/framework/effects/SoftMask.h"
 #include "ui/framework/effects/SwitchFade.h"
+#include "ui/framework/tween/UIScrollAnim.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ TEST(AeUIAnim, EasesBetweenKeysAndHoldsBeyondThem) {
         EXPECT_EQ(line.GetValues(-1), std::vector{0.0f});
         EXPECT_EQ(line.GetValues(2), std::vector{100.0f});
     }
+    // Keys with unlike counts of values mix those that both have; the earlier key's count decides.
+    EXPECT_EQ(TimeLine::LerpKey(0.25f, {0, {0, 10}, Linear, Linear}, {1, {100}, Linear, Linear}),
+              (std::vector{25.0f, 10.0f}));
+    EXPECT_EQ(TimeLine::LerpKey(0.25f, {0, {0}, Linear, Linear}, {1, {100, 50}, Linear, Linear}), std::vector{25.0f});
 }
 
 TEST(AeUIAnim, ShowsItsLayersOnlyWhilePlaying) {
@@ -101,6 +106,33 @@ TEST(SwitchFade, TakesTurnsOnItsOwnClockOrTheScenes) {
     }
 }
 
+TEST(SwitchFade, ATargetListTooShortForItsPlaceStartsOverFromItsFirst) {
+    const auto fade = Node::Create("Fade")->AddComponent<SwitchFade>();
+    Field<bool>(*fade, "m_Sync") = false;
+    std::vector<Handle<CanvasGroup>> targets(3);
+    std::ranges::generate(targets, [] { return Node::Create("Target")->AddComponent<CanvasGroup>(); });
+    fade->SetTarget(targets);
+    RunSeconds(4.5f);
+    ASSERT_TRUE(targets[2]->GetNode()->IsActiveSelf());
+
+    targets.pop_back();
+    fade->SetTarget(targets);
+    EXPECT_TRUE(targets[0]->GetNode()->IsActiveSelf());
+    EXPECT_EQ(targets[0]->Alpha(), 1);
+    EXPECT_FALSE(targets[1]->GetNode()->IsActiveSelf());
+}
+
+TEST(UIScrollAnim, AStripGivenNoTimeToCrossItsWidthStandsStill) {
+    for (const auto& [duration, moved] : {std::pair(2.0f, 50.0f), {0.0f, 0.0f}, {-1.0f, 0.0f}}) {
+        World::Reset();
+        const Handle<Node> strip = MakeRect(MakeCanvas()->GetNode(), {10, 0, 100, 20});
+        const Vector2 start = strip->AnchoredPosition();
+        Field<float>(*strip->AddComponent<UIScrollAnim>(), "m_Duration") = duration;
+        RunSeconds(1);
+        EXPECT_TRUE(IsNear(strip->AnchoredPosition(), start + Vector2(moved, 0), 1)) << duration;
+    }
+}
+
 TEST(SoftMask, FadesImagesAndTextsByTheMasksAlpha) {
     Screen::SetSize(200, 100);
     const Handle<Node> root = MakeCanvas()->GetNode();
@@ -125,8 +157,10 @@ TEST(SoftMask, FadesImagesAndTextsByTheMasksAlpha) {
         }
     }
     parent->RemoveChild(image->GetComponent<SoftMask>());
+    parent->RemoveChild(text->GetComponent<SoftMask>());
     RunFrames();
     EXPECT_EQ(Graphics::Screenshot()->GetPixel(77, 5).r, 1);
+    EXPECT_EQ(Graphics::Screenshot()->GetPixel(77, 60).r, 1) << "a text gives its mask material back too";
 }
 
 TEST(SoftMask, AParentMasksItsHiddenImagesButNotItsHiddenTexts) {
