@@ -10,6 +10,7 @@
 #include "ui/framework/effects/Blink.h"
 #include "ui/framework/effects/SoftMask.h"
 #include "ui/framework/effects/SwitchFade.h"
+#include "ui/framework/tween/TweenWrapper.h"
 #include "ui/framework/tween/UIScrollAnim.h"
 
 namespace {
@@ -131,6 +132,43 @@ TEST(UIScrollAnim, AStripGivenNoTimeToCrossItsWidthStandsStill) {
         RunSeconds(1);
         EXPECT_TRUE(IsNear(strip->AnchoredPosition(), start + Vector2(moved, 0), 1)) << duration;
     }
+}
+
+TEST(UIScrollAnim, AStripJumpsBackAfterEachWidthAndRunsLeftWhenReversed) {
+    for (const auto& [reverse, moved] : {std::pair(false, 25.0f), {true, -25.0f}}) {
+        World::Reset();
+        const Handle<Node> strip = MakeRect(MakeCanvas()->GetNode(), {10, 0, 100, 20});
+        const Vector2 start = strip->AnchoredPosition();
+        const auto scroll = strip->AddComponent<UIScrollAnim>();
+        Field<float>(*scroll, "m_Duration") = 2;
+        Field<bool>(*scroll, "m_Reverse") = reverse;
+        RunSeconds(1.9f);
+        EXPECT_GT(std::abs(strip->AnchoredPosition().x - start.x), 90) << reverse;
+        // A quarter of the way into its second crossing.
+        RunSeconds(0.6f);
+        EXPECT_TRUE(IsNear(strip->AnchoredPosition(), start + Vector2(moved, 0), 1)) << reverse;
+    }
+}
+
+TEST(TweenWrapper, ALocalMoveGoesByItsOffsetFromWhereTheTargetStandsWhateverItsAnchors) {
+    const Handle<Node> parent = MakeRect(MakeCanvas()->GetNode(), {0, 0, 200, 100}, "Parent");
+    parent->SetPivot({0.5f, 0.5f});
+    // Anchored at the parent's lower left corner, 20 and 30 units in.
+    const Handle<Node> target = MakeRect(parent, {20, 30, 10, 10}, "Target");
+    target->SetPivot({0, 0});
+    const Vector2 start = target->AnchoredPosition();
+    const auto wrapper = target->AddComponent<TweenLocalMoveAddWrapper>();
+    TweenWrapperPlayArgument argument(target);
+    argument.AddXParameter(10).AddYParameter(5);
+    argument.time = 0.5f;
+    bool ended = false;
+    argument.oncompletecallback = Unowned([&] { ended = true; });
+    wrapper->Play(argument);
+    EXPECT_TRUE(wrapper->IsPlaying());
+    RunSeconds(1);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(wrapper->IsPlaying());
+    EXPECT_TRUE(IsNear(target->AnchoredPosition(), start + Vector2(10, 5), 0.01f));
 }
 
 TEST(SoftMask, FadesImagesAndTextsByTheMasksAlpha) {
