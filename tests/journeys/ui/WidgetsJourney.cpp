@@ -2,8 +2,10 @@
 
 #include "assets/sprites/SpriteHandler.h"
 #include "assets/sprites/SpriteManager.h"
+#include "character/tables/ClassListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/ItemListDB.h"
+#include "growth/EditUtility.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasGroup.h"
@@ -154,6 +156,43 @@ TEST_F(WidgetsJourney, AnIconEmptiedOfAFeaturedItemLosesItsLookAndAHeldWeaponSho
     weapon->Apply(UserDataManager::Current().UserWeaponDatas().back());
     EXPECT_TRUE(Named("Weapon0")->Find("Status")->IsActiveSelf());
     EXPECT_EQ(game.TextOf("Weapon0/Status/Value"), "7");
+}
+
+TEST_F(WidgetsJourney, AWeaponIconShowsAnEmptySlotOrAClassWeaponAsItsModeSays) {
+    Named("Icons")->SetActive(true);
+    using eMode = WeaponIconWithFrame::eMode;
+    const int classWeapon = DatabaseManager::Current().GetClassListDB().m_Params.at(0).m_DefaultWeaponID;
+    ASSERT_TRUE(EditUtility::CheckDefaultWeapon(classWeapon));
+    const auto icon = Find<WeaponIconWithFrame>("Weapon0");
+    const Handle<Image> plate = Named("Weapon0")->GetComponent<Image>();
+    const struct {
+        eMode mode;
+        int weapon;
+        bool shown;
+        bool plateEnabled;
+        bool emptyPlate;
+        bool drawsWeapon;
+    } cases[] = {
+        // Empty in the normal mode, the icon hides itself whole.
+        {eMode::Normal, -1, false, true, true, false},
+        // A class's own weapon shows on the empty plate, without its picture.
+        {eMode::IgnoreNaked, classWeapon, true, true, true, false},
+        {eMode::Normal, classWeapon, true, true, false, true},
+        // An empty slot stays, its plate switched off.
+        {eMode::Disable, -1, true, false, true, false},
+        {eMode::Disable, classWeapon, true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("mode {} weapon {}", ToInt(c.mode), c.weapon));
+        icon->GetNode()->SetActive(true);
+        icon->SetMode(c.mode);
+        icon->Apply(c.weapon, true);
+        EXPECT_EQ(icon->GetNode()->IsActiveSelf(), c.shown);
+        EXPECT_EQ(plate->IsEnabled(), c.plateEnabled);
+        EXPECT_EQ(plate->GetSprite(),
+                  c.emptyPlate ? icon->GetNoExistBackgroundSprite() : icon->GetExistBackgroundSprite());
+        EXPECT_EQ(bool(Named("Weapon0")->GetComponentInChildren<WeaponIcon>()->GetSpriteHandler()), c.drawsWeapon);
+    }
 }
 
 TEST_F(WidgetsJourney, MarksShowTheirValuesAndFramesFollowTheirOwnerAndTheSort) {
