@@ -6,9 +6,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace NameAnswer {
 namespace {
@@ -39,7 +39,7 @@ uint32_t Read32(std::span<const uint8_t> bytes, size_t at) {
 /// not read.
 class Names {
 public:
-    explicit Names(std::span<const uint8_t> message) : m_Message(message) {}
+    explicit Names(std::span<const uint8_t> message) : m_Message(message), m_Known(new Known[message.size()]()) {}
 
     /// The name at `at`, with `at` left past it; none when it cannot be read.
     std::optional<uint32_t> Read(size_t& at) {
@@ -53,30 +53,34 @@ public:
 private:
     static constexpr uint32_t NONE = UINT32_MAX;
     static constexpr uint32_t ROOT = 0;
-    static constexpr size_t NOWHERE = SIZE_MAX;
+    static constexpr uint32_t NOWHERE = UINT32_MAX;
+    /// The places that a name's reading passes at most: each of its 127 labels, a pointer before each and its root's.
+    static constexpr size_t MOST_PLACES = 127 + MAX_NAME_POINTERS + 1;
+
+    enum State : uint8_t { UNKNOWN, ON_WALK, KNOWN };
 
     /// The name that starts at a place.
     struct Known {
         /// Its number; NONE where none can be read.
-        uint32_t id = NONE;
-        /// As the standard counts it.
-        size_t size = 0;
-        size_t pointers = 0;
+        uint32_t id;
         /// Where its first pointer leads, or NOWHERE.
-        size_t firstTarget = NOWHERE;
+        uint32_t firstTarget;
         /// Past its first pointer, or its root where it has none.
-        size_t end = 0;
+        uint32_t end;
+        /// As the standard counts it.
+        uint16_t size;
+        uint8_t pointers;
+        State state;
     };
+    static constexpr Known UNREADABLE{.id = NONE, .firstTarget = NOWHERE, .end = 0, .size = 0, .pointers = 0, .state = KNOWN};
 
     /// What is at a place, as the walk from it meets it.
     enum class Kind { Unreadable, Root, Pointer, Label };
 
     Kind KindAt(size_t at) const {
-        if (at >= m_Message.size())
-            return Kind::Unreadable;
         const uint8_t length = m_Message[at];
         if ((length & 0xC0) == 0xC0)
-            return at + 1 < m_Message.size() ? Kind::Pointer : Kind::Unreadable;
+            return at + 1 < m_Message.size() && Target(at) < at ? Kind::Pointer : Kind::Unreadable;
         // The other kinds of label that the standard reserved were never used.
         if ((length & 0xC0) != 0 || at + 1 + length > m_Message.size())
             return Kind::Unreadable;
@@ -86,59 +90,84 @@ private:
     size_t Target(size_t at) const { return size_t{m_Message[at] & 0x3Fu} << 8 | m_Message[at + 1]; }
 
     const Known& At(size_t start) {
-        if (const auto known = m_Known.find(start); known != m_Known.end())
-            return known->second;
+        if (start >= m_Message.size())
+            return UNREADABLE;
+        if (m_Known[start].state == KNOWN)
+            return m_Known[start];
         // The places from the start on whose names are not known yet: each label's, and where each pointer leads.
-        std::vector<size_t> path;
-        std::unordered_set<size_t> onPath;
-        std::optional<Known> last;
+        m_Walk.clear();
+        const Known* last = nullptr;
         for (size_t at = start;;) {
-            if (const auto known = m_Known.find(at); known != m_Known.end()) {
-                last = known->second;
+            if (at >= m_Message.size()) {
+                last = &UNREADABLE;
+                break;
+            }
+            Known& here = m_Known[at];
+            if (here.state == KNOWN) {
+                last = &here;
                 break;
             }
             // A walk that comes back where it has been never reaches a root: no name of it can be read.
-            if (!onPath.insert(at).second) {
-                last = Known{};
+            if (here.state == ON_WALK) {
+                last = &UNREADABLE;
                 break;
             }
-            path.push_back(at);
+            // Those of its first half are each more places from a root than a name may pass; the rest are told when
+            // a walk from them ends.
+            if (m_Walk.size() == 2 * MOST_PLACES) {
+                for (size_t place = 0; place < m_Walk.size(); ++place)
+                    m_Known[m_Walk[place]] = place < MOST_PLACES ? UNREADABLE : Known{};
+                return m_Known[start];
+            }
+            here.state = ON_WALK;
+            m_Walk.push_back(static_cast<uint32_t>(at));
             const Kind kind = KindAt(at);
-            if (kind == Kind::Unreadable || kind == Kind::Root || (kind == Kind::Pointer && Target(at) >= at))
+            if (kind == Kind::Unreadable || kind == Kind::Root)
                 break;
             at = kind == Kind::Pointer ? Target(at) : at + 1 + m_Message[at];
         }
         // Each from the one after it, the last first.
-        for (auto place = path.rbegin(); place != path.rend(); ++place) {
+        for (auto place = m_Walk.rbegin(); place != m_Walk.rend(); ++place) {
             const size_t at = *place;
-            Known known;
+            Known known = UNREADABLE;
             switch (KindAt(at)) {
             case Kind::Unreadable: break;
-            case Kind::Root: known = {.id = ROOT, .size = 1, .pointers = 0, .firstTarget = NOWHERE, .end = at + 1}; break;
+            case Kind::Root:
+                known = {.id = ROOT,
+                         .firstTarget = NOWHERE,
+                         .end = static_cast<uint32_t>(at + 1),
+                         .size = 1,
+                         .pointers = 0,
+                         .state = KNOWN};
+                break;
             case Kind::Pointer:
-                if (last && last->id != NONE && Target(at) < at && last->pointers < MAX_NAME_POINTERS)
+                if (last->id != NONE && last->pointers < MAX_NAME_POINTERS)
                     known = {.id = last->id,
+                             .firstTarget = static_cast<uint32_t>(Target(at)),
+                             .end = static_cast<uint32_t>(at + 2),
                              .size = last->size,
-                             .pointers = last->pointers + 1,
-                             .firstTarget = Target(at),
-                             .end = at + 2};
+                             .pointers = static_cast<uint8_t>(last->pointers + 1),
+                             .state = KNOWN};
                 break;
             case Kind::Label: {
                 const size_t length = m_Message[at];
-                if (!last || last->id == NONE || last->size + 1 + length > MAX_NAME_SIZE ||
+                // Its pointer goes back from where the name starts.
+                if (last->id == NONE || last->size + 1 + length > MAX_NAME_SIZE ||
                     (last->firstTarget != NOWHERE && last->firstTarget >= at))
                     break;
                 known = {.id = Intern(at, last->id),
-                         .size = last->size + 1 + length,
-                         .pointers = last->pointers,
                          .firstTarget = last->firstTarget,
-                         .end = last->end};
+                         .end = last->end,
+                         .size = static_cast<uint16_t>(last->size + 1 + length),
+                         .pointers = last->pointers,
+                         .state = KNOWN};
                 break;
             }
             }
-            last = m_Known.emplace(at, known).first->second;
+            m_Known[at] = known;
+            last = &m_Known[at];
         }
-        return m_Known.at(start);
+        return m_Known[start];
     }
 
     /// The number of the name whose first label is at `at`, folded, followed by the name numbered `rest`.
@@ -150,7 +179,9 @@ private:
     }
 
     std::span<const uint8_t> m_Message;
-    std::unordered_map<size_t, Known> m_Known;
+    /// By place.
+    std::unique_ptr<Known[]> m_Known;
+    std::vector<uint32_t> m_Walk;
     /// By the number of the rest of the name and the first label, folded; the root is numbered ROOT.
     std::unordered_map<std::string, uint32_t> m_Ids;
 };
