@@ -375,7 +375,7 @@ TEST(NameResolver, ReadsTheCostliestAnswerInTimeOfItsSizeAndFollowsSixteenAliase
     const auto costliest = [](size_t aliases) {
         return TestNameServer::CostliestAnswer("pics.test", aliases, "127.0.0.7");
     };
-    const Bytes sixteen = costliest(NameResolver::MAX_ALIASES);
+    const Bytes sixteen = costliest(16);
     EXPECT_LT(sixteen.size(), 4'300u);
     constexpr int READINGS = 20;
     std::vector<NameResolver::Found> read;
@@ -386,7 +386,7 @@ TEST(NameResolver, ReadsTheCostliestAnswerInTimeOfItsSizeAndFollowsSixteenAliase
     fmt::print("the costliest answer of {} bytes read in {} us\n", sixteen.size(), Microseconds(each));
     EXPECT_LT(each, 3ms);
     EXPECT_EQ(read.front().addresses, std::vector<std::string>{"127.0.0.7"}) << "16 aliases followed";
-    EXPECT_EQ(NameResolver::ReadAnswer(costliest(NameResolver::MAX_ALIASES + 1), false).addresses,
+    EXPECT_EQ(NameResolver::ReadAnswer(costliest(17), false).addresses,
               std::vector<std::string>{})
         << "the 17th is not";
 }

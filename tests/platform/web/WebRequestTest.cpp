@@ -2,7 +2,6 @@
 
 #include "platform/core/Threads.h"
 #include "platform/web/DownloadHandler.h"
-#include "platform/web/NameResolver.h"
 #include "support/ProcessCosts.h"
 #include "support/TestNameServer.h"
 #include "support/TlsServer.h"
@@ -984,7 +983,7 @@ TEST(WebRequest, TheGamesRequestByNameWaitsNoLongerBesideAPageOfTheCostliestAnsw
         if (name == "game.test")
             return TestNameServer::Records{.timeToLive = 0};
         if (name.ends_with(".heavy.test"))
-            return TestNameServer::Records{.costliestAliases = NameResolver::MAX_ALIASES};
+            return TestNameServer::Records{.costliestAliases = 16};
         return std::nullopt;
     });
     const TlsServer game(Echo, "game.test");
