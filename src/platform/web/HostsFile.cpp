@@ -27,15 +27,13 @@ std::shared_ptr<HostsFile> HostsFile::Of(const std::string& path) {
     static std::map<std::string, std::shared_ptr<HostsFile>> s_Files;
     const std::scoped_lock lock(s_Mutex);
     std::shared_ptr<HostsFile>& file = s_Files[path];
-    if (!file) {
+    if (!file)
         file = std::make_shared<HostsFile>(path);
-        file->Look(false);
-    }
     return file;
 }
 
 void HostsFile::ReadAhead() {
-    Of(SYSTEMS);
+    Of(SYSTEMS)->Look(false);
 }
 
 HostsFile::HostsFile(std::string path) : m_Path(std::move(path)) {}

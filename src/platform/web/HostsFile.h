@@ -25,7 +25,7 @@ public:
         std::vector<std::string> ipv6;
     };
 
-    /// The one of this path, made and its reading begun the first time that it is asked for.
+    /// The one of this path, made the first time that it is asked for.
     static std::shared_ptr<HostsFile> Of(const std::string& path);
     /// Begins reading the system's, so that it has been read by the time the game first looks a name up.
     static void ReadAhead();

@@ -168,6 +168,7 @@ TEST(NameResolver, ReadsAHostsFileOfTwoHundredThousandLinesAheadAndAgainOnlyWhen
     WriteHostsFile(hosts, "10.1.2.3 Game.Test\n::1\tgame.test.");
     // As the game reads the system's from its start.
     const std::shared_ptr<HostsFile> file = HostsFile::Of(hosts.string());
+    file->Look(false);
     ASSERT_TRUE(Eventually([&] { return file->Readings() == 1; }));
     Resolver resolver(hosts.string());
 
