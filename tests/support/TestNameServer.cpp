@@ -122,8 +122,7 @@ TestNameServer::~TestNameServer() {
     close(m_Listener);
 }
 
-std::vector<uint8_t> TestNameServer::CostliestAnswer(const std::string& name, size_t aliases,
-                                                     const std::string& ipv4) {
+std::vector<uint8_t> TestNameServer::CostliestAnswer(const std::string& name, size_t aliases, const std::string& ipv4) {
     constexpr uint16_t TYPE_TEXT = 16;
     constexpr uint16_t QUESTION = HEADER_SIZE;
     std::vector<uint8_t> answer{0x12, 0x34, 0x81, 0x80, 0, 1, 0, 0, 0, 0, 0, 0};
@@ -136,8 +135,8 @@ std::vector<uint8_t> TestNameServer::CostliestAnswer(const std::string& name, si
     size_t count = 0;
     const auto add = [&](const std::vector<uint8_t>& owner, uint16_t type, const std::vector<uint8_t>& data) {
         answer.insert(answer.end(), owner.begin(), owner.end());
-        answer.insert(answer.end(), {0, static_cast<uint8_t>(type), 0, 1, 0, 0, 0, 60, static_cast<uint8_t>(data.size() >> 8),
-                                     static_cast<uint8_t>(data.size())});
+        answer.insert(answer.end(), {0, static_cast<uint8_t>(type), 0, 1, 0, 0, 0, 60,
+                                     static_cast<uint8_t>(data.size() >> 8), static_cast<uint8_t>(data.size())});
         answer.insert(answer.end(), data.begin(), data.end());
         ++count;
     };
@@ -289,8 +288,9 @@ std::vector<uint8_t> TestNameServer::AnswerTo(std::span<const uint8_t> query, bo
     const std::optional<Records> records = m_Answer(name);
     if (!records)
         return {};
-    const std::optional<std::chrono::milliseconds> wait =
-        type == TYPE_A ? records->ipv4After : type == TYPE_AAAA ? records->ipv6After : std::chrono::milliseconds(0);
+    const std::optional<std::chrono::milliseconds> wait = type == TYPE_A      ? records->ipv4After
+                                                          : type == TYPE_AAAA ? records->ipv6After
+                                                                              : std::chrono::milliseconds(0);
     if (!wait)
         return {};
     if (after)

@@ -157,7 +157,8 @@ std::optional<HostsFile::Addresses> HostsFile::Find(const std::string& name, siz
     if (!last)
         return std::nullopt;
     Addresses found;
-    const auto [first, end] = std::ranges::equal_range(last->entries, std::string_view(name), {}, &Reading::Entry::name);
+    const auto [first, end] =
+        std::ranges::equal_range(last->entries, std::string_view(name), {}, &Reading::Entry::name);
     for (auto entry = first; entry != end; ++entry) {
         const std::string address(entry->address);
         std::array<uint8_t, 16> bytes{};

@@ -72,7 +72,8 @@ private:
         uint8_t pointers;
         State state;
     };
-    static constexpr Known UNREADABLE{.id = NONE, .firstTarget = NOWHERE, .end = 0, .size = 0, .pointers = 0, .state = KNOWN};
+    static constexpr Known UNREADABLE{
+        .id = NONE, .firstTarget = NOWHERE, .end = 0, .size = 0, .pointers = 0, .state = KNOWN};
 
     /// What is at a place, as the walk from it meets it.
     enum class Kind { Unreadable, Root, Pointer, Label };

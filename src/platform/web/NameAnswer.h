@@ -26,9 +26,9 @@ struct Family {
 };
 
 /// The addresses of `type` (A or AAAA) of the name asked in `message`, with those of the aliases that it leads to, read
-/// no further than the resolver's `MAX_RECORDS_READ` records, `MAX_ALIASES` aliases and `MAX_ADDRESSES` addresses. Each name of the answer is read once, so that an
-/// answer costs no more than its size: one whose every record pointed to a name of 255 bytes, read again for each pass
-/// over its aliases, held the resolver's thread a tenth of a second.
+/// no further than the resolver's `MAX_RECORDS_READ` records, `MAX_ALIASES` aliases and `MAX_ADDRESSES` addresses. Each
+/// name of the answer is read once, so that an answer costs no more than its size: one whose every record pointed to a
+/// name of 255 bytes, read again for each pass over its aliases, held the resolver's thread a tenth of a second.
 Family Read(std::span<const uint8_t> message, uint16_t type);
 
 } // namespace NameAnswer

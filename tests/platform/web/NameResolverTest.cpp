@@ -387,8 +387,7 @@ TEST(NameResolver, ReadsTheCostliestAnswerInTimeOfItsSizeAndFollowsSixteenAliase
     fmt::print("the costliest answer of {} bytes read in {} us\n", sixteen.size(), Microseconds(each));
     EXPECT_LT(each, 3ms);
     EXPECT_EQ(read.front().addresses, std::vector<std::string>{"127.0.0.7"}) << "16 aliases followed";
-    EXPECT_EQ(NameResolver::ReadAnswer(costliest(17), false).addresses,
-              std::vector<std::string>{})
+    EXPECT_EQ(NameResolver::ReadAnswer(costliest(17), false).addresses, std::vector<std::string>{})
         << "the 17th is not";
 }
 
