@@ -828,6 +828,30 @@ Waits WaitsOfTheGame(const TlsServer& game, const std::function<bool()>& isGoing
             .worstMs = took.back()};
 }
 
+/// A page of `pictures` pictures of the site, sent at once, and the game's own requests while it loads, 10 s at most.
+struct PageBeside {
+    std::vector<std::unique_ptr<WebRequest>> page;
+    Waits game;
+};
+PageBeside WaitsBesideAPage(const TlsServer& game, const PictureServer& site, int pictures,
+                            const std::string& origin = {}) {
+    PageBeside beside;
+    for (int picture = 0; picture < pictures; ++picture) {
+        beside.page.push_back(std::make_unique<WebRequest>(site.Address(picture, 0)));
+        beside.page.back()->SetTimeout(20);
+        beside.page.back()->Send();
+    }
+    const Clock::time_point began = Clock::now();
+    beside.game = WaitsOfTheGame(
+        game,
+        [&] {
+            return Clock::now() - began < 10s &&
+                   !std::ranges::all_of(beside.page, [](const auto& request) { return request->IsDone(); });
+        },
+        40, origin);
+    return beside;
+}
+
 TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreAnsweredWithThousandsOfRecords) {
     // Each name of the page answered as fully as an answer can be: its IPv4 and IPv6 answers over TCP after truncated
     // ones over UDP, each of some 65 KB.
@@ -889,20 +913,8 @@ TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreInAHostsFil
         const Waits alone = WaitsOfTheGame(
             game, [] { return false; }, 40);
         const PictureServer site(0);
-        std::vector<std::unique_ptr<WebRequest>> page;
-        for (int picture = 0; picture < PICTURES; ++picture) {
-            page.push_back(std::make_unique<WebRequest>(site.Address(picture, 0)));
-            page.back()->SetTimeout(20);
-            page.back()->Send();
-        }
         const Clock::time_point began = Clock::now();
-        const Waits beside = WaitsOfTheGame(
-            game,
-            [&] {
-                return Clock::now() - began < 10s &&
-                       !std::ranges::all_of(page, [](const auto& request) { return request->IsDone(); });
-            },
-            40);
+        const auto [page, beside] = WaitsBesideAPage(game, site, PICTURES);
         const auto print = [](std::string_view what, double milliseconds) {
             fmt::print("{}{} {}\n", REPORTED, what, std::llround(milliseconds * 1000));
         };
@@ -992,20 +1004,8 @@ TEST(WebRequest, TheGamesRequestByNameWaitsNoLongerBesideAPageOfTheCostliestAnsw
     const Waits alone = WaitsOfTheGame(
         game, [] { return false; }, 40, origin);
     const PictureServer site(0);
-    std::vector<std::unique_ptr<WebRequest>> page;
-    for (int picture = 0; picture < PICTURES; ++picture) {
-        page.push_back(std::make_unique<WebRequest>(site.Address(picture, 0)));
-        page.back()->SetTimeout(20);
-        page.back()->Send();
-    }
     const Clock::time_point began = Clock::now();
-    const Waits beside = WaitsOfTheGame(
-        game,
-        [&] {
-            return Clock::now() - began < 10s &&
-                   !std::ranges::all_of(page, [](const auto& request) { return request->IsDone(); });
-        },
-        40, origin);
+    const auto [page, beside] = WaitsBesideAPage(game, site, PICTURES, origin);
     fmt::print("the game's requests by name alone: mean {:.1f} ms, worst {:.1f}; beside a page of {} pictures on names "
                "of the costliest answers: mean {:.1f}, worst {:.1f}, the page in {} ms\n",
                alone.meanMs, alone.worstMs, PICTURES, beside.meanMs, beside.worstMs,
