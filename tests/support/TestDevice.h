@@ -136,3 +136,16 @@ public:
 private:
     size_t m_PreviousLimit;
 };
+
+/// While one lives, this thread is held to the files' permissions, as a player's game is: the tests run as root, who
+/// reads and writes whatever they allow. Only the thread's effective capabilities change, back as they were afterwards.
+class PermissionsHold {
+public:
+    PermissionsHold();
+    ~PermissionsHold();
+    PermissionsHold(const PermissionsHold&) = delete;
+    PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+private:
+    uint32_t m_Effective[2] = {};
+};

@@ -20,6 +20,7 @@
 
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -127,6 +128,56 @@ TEST(Files, AFileAskedForAgainIsLookedAtOnlyAfterAChangeBesideIt) {
     ASSERT_TRUE(Files::WriteText(path, "e"));
     EXPECT_EQ(Files::LookTally().files, 0);
     Files::StopTally();
+}
+
+/// A file that is not there is told from one that is there and cannot be read, each by its real cause.
+TEST(Files, AFailedReadNamesItsRealCause) {
+    const std::string folder = Device::DataFolder();
+    ASSERT_TRUE(Files::WriteText(folder + "/file", "kept") && Files::WriteText(folder + "/refused", "kept"));
+    Files::WaitForWrites();
+    ASSERT_TRUE(Files::CreateFolder(folder + "/folder"));
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder + "/none", folder + "/dangling");
+    std::filesystem::create_symlink(folder + "/loop", folder + "/loop");
+    std::filesystem::permissions(folder + "/refused", std::filesystem::perms::none);
+    struct Case {
+        std::string name;
+        Files::ReadFault fault;
+        std::string_view cause;
+    };
+    const std::vector<Case> cases = {
+        {"none", Files::ReadFault::Missing, "it is missing"},
+        {"dangling", Files::ReadFault::Missing, "it is missing"},
+        {"file/below", Files::ReadFault::Missing, "it is missing: a file stands where a folder"},
+        {"refused", Files::ReadFault::Unreadable, "permission to read it is refused"},
+        {"folder", Files::ReadFault::Unreadable, "it is a folder, not a file"},
+        {"pipe", Files::ReadFault::Unreadable, "it is not a regular file"},
+        {"loop", Files::ReadFault::Unreadable, "it is a link that leads round in a loop"},
+    };
+    const PermissionsHold asAPlayer;
+    for (const Case& each : cases) {
+        const Files::ReadResult<std::string> text = Files::ReadTextWithin(folder + "/" + each.name, 100);
+        ASSERT_FALSE(text) << each.name;
+        EXPECT_EQ(text.Fault(), each.fault) << each.name;
+        EXPECT_EQ(text.IsMissing(), each.fault == Files::ReadFault::Missing) << each.name;
+        EXPECT_TRUE(text.Error().starts_with(each.cause)) << each.name << ": " << text.Error();
+    }
+    const Files::ReadResult<Bytes> large = Files::ReadWithin(folder + "/file", 3);
+    EXPECT_EQ(large.Fault(), Files::ReadFault::TooLarge);
+
+    // Out of descriptors (a limit of none refuses each new one): the file is there all the same.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit none = before;
+    none.rlim_cur = 0;
+    const int lowered = setrlimit(RLIMIT_NOFILE, &none);
+    const Files::ReadResult<Bytes> crowded = Files::ReadWithin(folder + "/file", 100);
+    setrlimit(RLIMIT_NOFILE, &before);
+    ASSERT_EQ(lowered, 0);
+    ASSERT_FALSE(crowded);
+    EXPECT_EQ(crowded.Fault(), Files::ReadFault::Unreadable);
+    EXPECT_EQ(crowded.Error(), "the game has too many files open");
+    EXPECT_EQ(Files::ReadTextWithin(folder + "/file", 100).Error(), "");
 }
 
 TEST(Files, ConfineKeepsOutsideNamesInTheFolder) {
