@@ -547,6 +547,8 @@ void WebView::Show(std::unique_ptr<LaidOutPage> page) {
         m_Content->SetAnchoredPosition({});
     }
     m_Content->SetSizeDelta({0, m_Page->height});
+    m_PageWidth = 0;
+    m_Scroll->SetHorizontal(false);
     m_Built = std::make_unique<Built>(m_Content, (m_Page->items.size() + RUN_LENGTH - 1) / RUN_LENGTH);
     m_Taken = 0;
 }
@@ -559,10 +561,17 @@ void WebView::TakeItems() {
         Vector2 band(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity());
         for (size_t at = run; at < std::min(run + RUN_LENGTH, items.size()); ++at) {
             band = {std::min(band.x, items[at].place.y), std::max(band.y, items[at].place.Max().y)};
+            m_PageWidth = std::max(m_PageWidth, items[at].place.Max().x);
         }
         m_Runs.push_back(band);
     }
     m_Taken = end;
+    // What lies past the pane's right edge, a group of letters that no rule breaks or a wide table, is reached by
+    // scrolling sideways, as a phone's web view does; a page that fits never moves sideways.
+    const float overflow = m_PageWidth - m_Pane->Size().x;
+    const bool isWider = overflow > 0.5f;
+    m_Content->SetSizeDelta({isWider ? overflow : 0, m_Page->height});
+    m_Scroll->SetHorizontal(isWider);
 }
 
 void WebView::Clear() {
