@@ -368,15 +368,15 @@ private:
     /// words again, whether the float changed the line's room or not: floats after a line that never breaks (letters
     /// that no rule breaks between, across thousands of elements) took time that grew as their product, and passed
     /// the page's processor time. Here the line is set aside while the float is placed, and its words are placed
-    /// again only when the float took some of the line's room.
+    /// again only when the float took some of the line's room. A float after what already overflows its line finds
+    /// no room beside it, and lies below the line, as browsers place it, so that a line that never breaks never has
+    /// its words placed again.
     int PlaceFloat(const litehtml::element::ptr& element, int maxWidth) {
         litehtml::box::vector& boxes = this->m_boxes;
-        if (boxes.empty() || boxes.back()->get_type() != litehtml::box_line || boxes.back()->is_empty())
-            return Element::place_element(element, maxWidth);
-        litehtml::elements_vector words;
-        boxes.back()->get_elements(words);
-        // A line that begins clear of floats has the library move its words within it instead.
-        if (!words.empty() && words.front()->get_clear() != litehtml::clear_none)
+        // A line that begins clear of floats has the library move its words within it instead; one whose first word
+        // is not known is left to the library too.
+        if (boxes.empty() || boxes.back()->get_type() != litehtml::box_line || boxes.back()->is_empty() ||
+            boxes.back().get() != m_Line || !m_LineStart || m_LineStart->get_clear() != litehtml::clear_none)
             return Element::place_element(element, maxWidth);
         litehtml::box::ptr line = std::move(boxes.back());
         boxes.pop_back();
@@ -386,9 +386,12 @@ private:
             return room;
         };
         const std::pair<int, int> room = roomAt(line->top());
-        // An empty line in its place, which the float lies beside and the library takes away again.
-        boxes.push_back(std::make_unique<litehtml::line_box>(line->top(), room.first, room.second, this->line_height(),
-                                                             this->m_font_metrics, this->m_text_align));
+        const bool overflows = line->right() > room.second;
+        // An empty line in its place, or below it, which the float lies beside and the library takes away again.
+        const int top = overflows ? line->top() + std::max(line->height(), this->line_height()) : line->top();
+        const std::pair<int, int> roomBelow = overflows ? roomAt(top) : room;
+        boxes.push_back(std::make_unique<litehtml::line_box>(
+            top, roomBelow.first, roomBelow.second, this->line_height(), this->m_font_metrics, this->m_text_align));
         const int width = Element::place_element(element, maxWidth);
         if (!boxes.empty() && boxes.back()->get_type() == litehtml::box_line && boxes.back()->is_empty())
             boxes.pop_back();
@@ -397,13 +400,28 @@ private:
             return width;
         }
         // As the library does: the words of the line placed again, from the line before on.
+        litehtml::elements_vector words;
+        line->get_elements(words);
         int wordsWidth = 0;
         for (const litehtml::element::ptr& word : words)
             wordsWidth = std::max(wordsWidth, place_element(word, maxWidth));
         return wordsWidth > 0 ? wordsWidth : width;
     }
 
+    /// Places the element, and notes the word that begins the latest line.
     int Place(const litehtml::element::ptr& element, int maxWidth) {
+        const litehtml::box::vector& boxes = this->m_boxes;
+        const litehtml::box* const before = boxes.empty() ? nullptr : boxes.back().get();
+        const bool wasEmpty = !before || before->is_empty();
+        const int width = PlaceOnALine(element, maxWidth);
+        if (!boxes.empty() && (boxes.back().get() != before || wasEmpty)) {
+            m_Line = boxes.back().get();
+            m_LineStart = element.get();
+        }
+        return width;
+    }
+
+    int PlaceOnALine(const litehtml::element::ptr& element, int maxWidth) {
         switch (m_Joints.PlaceOf(element.get())) {
         case Joints::Place::Free: break;
         case Joints::Place::Leads:
@@ -453,6 +471,9 @@ private:
     }
 
     const Joints& m_Joints;
+    /// The latest line as it was last seen, and the element placed first on it.
+    const litehtml::box* m_Line = nullptr;
+    litehtml::element* m_LineStart = nullptr;
 };
 
 /// An integer as browsers read one in an attribute: after spaces, with its sign; none where no digit follows.

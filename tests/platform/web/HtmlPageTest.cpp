@@ -319,7 +319,16 @@ struct Shape {
     int fontSize = 20;
     /// Whether it is one block as wide as the page, whose lines end only where the next word would not fit.
     bool fills = false;
+    /// What it reads without spaces, the numbers of its lists first; its text without markup when none is given.
+    const char32_t* inked = nullptr;
 };
+
+/// The text of served markup, which holds no element that hides its text, without the markup.
+std::u32string WithoutMarkup(std::string html) {
+    for (size_t open; (open = html.find('<')) != std::string::npos;)
+        html.erase(open, html.find('>', open) - open + 1);
+    return Utf8::Decode(Strings::Replace(html, "&nbsp;", "\u00A0"));
+}
 
 std::string Repeated(std::string_view piece, int times, std::string_view between) {
     std::string text;
@@ -407,13 +416,17 @@ void ExpectLinesAsBrowsersMakeThem(const std::string& what, const std::string& h
 }
 
 /// Every shape at every width from one character to forty, and at the pane's real width, in a page as narrow.
-void ExpectLinesAtEveryWidth(const std::string& what, const std::string& body, int fontSize, bool fills) {
+void ExpectLinesAtEveryWidth(const std::string& what, const std::string& body, int fontSize, bool fills,
+                             const std::u32string& inked) {
     const auto page = [&](float width) {
         return fmt::format(R"(<body style="margin: 0; font-size: {}px"><div style="width: {}px">{})", fontSize, width,
                            body);
     };
-    const Whole whole = WholePage(page(100000));
-    ASSERT_FALSE(whole.inked.empty()) << what;
+    Whole whole = WholePage(page(100000));
+    ASSERT_EQ(Utf8::Encode(whole.inked), Utf8::Encode(inked)) << what;
+    // One block begins where its text does, whatever the layout breaks.
+    if (fills)
+        whole.blockStarts = {0};
     std::vector<float> widths{PANE_WIDTH};
     for (int characters = 1; characters <= 40; ++characters)
         widths.push_back(static_cast<float>(characters * fontSize));
@@ -451,10 +464,12 @@ TEST(HtmlPage, EveryServedShapeIsLaidOutWholeAndReachableAtEveryWidthWithItsLine
         // Past the margin that their numbers take.
         {"lists numbered as the page writes them",
          R"(<style>ol { padding-left: 60px }</style><ol type="a"><li>あ<li>い</ol><ol type="I" start="4"><li>う</ol><ol reversed><li>え<li>お</ol>)"
-         R"(<ol><li value="10">か<li>き</ol>)"},
+         R"(<ol><li value="10">か<li>き</ol>)",
+         20, false, U"a.b.IV.2.1.10.11.あいうえおかき"},
     };
     for (const Shape& shape : shapes)
-        ExpectLinesAtEveryWidth(shape.what, shape.html, shape.fontSize, shape.fills);
+        ExpectLinesAtEveryWidth(shape.what, shape.html, shape.fontSize, shape.fills,
+                                shape.inked ? shape.inked : Inked(WithoutMarkup(shape.html)));
 }
 
 TEST(HtmlPage, EveryShippedPageIsLaidOutWholeAndReachableAtEveryWidthWithItsLinesWhereTheRulesBreakThem) {
@@ -537,6 +552,22 @@ TEST(HtmlPage, AGroupWiderThanThePageIsDrawnPastItsEdgeForThePaneToScrollTo) {
     EXPECT_EQ(page.Items().front().place.width, right) << "the page's background reaches as far";
 }
 
+TEST(HtmlPage, AFloatAfterALineThatOverflowsLiesBelowItAndOneAfterALineThatFitsLiesBesideIt) {
+    const auto floatPlace = [](const std::string& words) {
+        const HtmlPage page(R"(<body style="margin: 0; font-size: 20px"><div style="width: 100px">)" + words +
+                                R"(<span style="float: right; width: 10px; height: 10px; background: red"></span>)",
+                            {100, 600}, NO_SOURCES);
+        const auto box =
+            std::ranges::find_if(page.Items(), [](const HtmlPage::Item& item) { return item.text.empty(); });
+        return box == page.Items().end() ? Rect() : box->place;
+    };
+    const Rect below = floatPlace("abc<b>def</b>ghi<i>jkl</i>");
+    EXPECT_EQ(below.x, 90);
+    EXPECT_GE(below.y, 20) << "below the group that overflows its line";
+    const Rect beside = floatPlace("ab<b>c</b>");
+    EXPECT_EQ(beside.y, 0) << "beside the line";
+}
+
 /// The page's time, laid out once.
 std::chrono::duration<double> LayoutTime(const std::string& html) {
     const auto start = std::chrono::steady_clock::now();
@@ -544,21 +575,24 @@ std::chrono::duration<double> LayoutTime(const std::string& html) {
     return std::chrono::steady_clock::now() - start;
 }
 
-TEST(HtmlPage, FloatsAfterALineThatNeverBreaksCostNoTimeThatGrowsWithTheWordsOnIt) {
-    constexpr const char* FLOATS = "<style>s { float: left }</style>";
+TEST(HtmlPage, FloatsBesideALineThatNeverBreaksCostNoTimeThatGrowsWithTheWordsOnIt) {
+    constexpr const char* FLOATS = "<style>s { float: left }</style><p>";
     struct Case {
         const char* what;
         std::string words;
         std::string floats;
+        /// Whether a float follows each of the words, or all of them come after the words.
+        bool isAmong = false;
     };
     const Case cases[] = {
         {"37,000 floats after 1,200 joined letters, a page of 256 KiB", Repeated("a<b>b</b>", 600, ""),
          Repeated("<s></s>", 37000, "")},
         {"37,000 floats after 1,200 joined characters that leave no ink",
          Repeated("<b>\u2060</b><i>\u2060</i>", 600, ""), Repeated("<s></s>", 37000, "")},
+        {"a float after each four joined letters, 100 KB", "ab<b>cd</b>", "<s></s>", true},
     };
-    for (const auto& [what, words, floats] : cases) {
-        const std::string html = FLOATS + ("<p>" + words) + floats;
+    for (const auto& [what, words, floats, isAmong] : cases) {
+        const std::string html = FLOATS + (isAmong ? Repeated(words + floats, 5500, "") : words + floats);
         const HtmlPage page(html, {PANE_WIDTH, 600}, NO_SOURCES);
         std::map<float, size_t> lines;
         for (const HtmlPage::Item& item : page.Items())
@@ -566,7 +600,9 @@ TEST(HtmlPage, FloatsAfterALineThatNeverBreaksCostNoTimeThatGrowsWithTheWordsOnI
         EXPECT_EQ(lines.size(), 1u) << what << ": the words on one line";
         // Each part alone, and together: the floats place no word again.
         const auto together = LayoutTime(html);
-        const auto alone = LayoutTime(FLOATS + ("<p>" + words)) + LayoutTime(FLOATS + ("<p>" + floats));
+        const auto alone =
+            isAmong ? LayoutTime(FLOATS + Repeated(words, 5500, "")) + LayoutTime(FLOATS + Repeated(floats, 5500, ""))
+                    : LayoutTime(FLOATS + words) + LayoutTime(FLOATS + floats);
         fmt::print("{}: {:.3f} s, the words and the floats alone {:.3f} s\n", what, together.count(), alone.count());
         EXPECT_LT(together, 2 * alone + std::chrono::milliseconds(100)) << what;
     }
