@@ -55,6 +55,8 @@ private:
     };
 
     void Update() override;
+    /// By the wheel turned with shift held and the left and right keys, for a page wider than the pane.
+    void ScrollSideways();
     void BuildPane();
     void FitPane();
     Download& Fetch(const std::string& address, Kind kind);

@@ -4,6 +4,7 @@
 #include "support/Journey.h"
 
 #include "platform/assets/Resources.h"
+#include "platform/input/InputFeed.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Png.h"
 #include "platform/render/Texture.h"
@@ -700,6 +701,8 @@ TEST_F(ServedPagesJourney, APageWiderThanThePaneScrollsSidewaysToWhatLiesPastIts
     const auto pane = game.WaitFor("WebView/Pane");
     EXPECT_EQ(page->Size().x, pane->Size().x);
     game.Drag("WebView/Pane", {-300, 0});
+    InputFeed::PressKey(EditKey::Right);
+    InputFeed::TurnWheelSideways(5);
     for (int frame = 0; frame < 30; ++frame) {
         game.RunFrames(1);
         ASSERT_EQ(page->AnchoredPosition().x, 0) << "a page that fits moved sideways at frame " << frame;
@@ -708,6 +711,17 @@ TEST_F(ServedPagesJourney, APageWiderThanThePaneScrollsSidewaysToWhatLiesPastIts
     view->LoadURL("https://news.example/wide");
     game.WaitUntil("the wide page", [&] { return !view->IsLoading() && game.ShowsText("イベント報酬一覧"); });
     EXPECT_GT(page->Size().x, pane->Size().x + 200) << "the page as wide as what it holds";
+    // The keys and the wheel with shift held move it a step at a time, and no further than its edges.
+    for (int i = 0; i < 3; ++i)
+        InputFeed::PressKey(EditKey::Right);
+    game.RunFrames(2);
+    EXPECT_NEAR(page->AnchoredPosition().x, -120, 1) << "three steps to the right";
+    InputFeed::TurnWheelSideways(-1);
+    game.RunFrames(2);
+    EXPECT_NEAR(page->AnchoredPosition().x, -80, 1) << "a notch back";
+    InputFeed::TurnWheelSideways(-10);
+    game.RunFrames(2);
+    EXPECT_EQ(page->AnchoredPosition().x, 0) << "no further than the page's left edge";
     game.Drag("WebView/Pane", {-400, 0});
     game.WaitUntil("the sideways scroll", [&] {
         return !game.Get<ScrollRect>("WebView/Pane")->IsDragging() && page->AnchoredPosition().x < -300;
