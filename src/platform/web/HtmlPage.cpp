@@ -487,7 +487,7 @@ std::optional<int> IntegerAttribute(const char* value) {
         text.remove_prefix(1);
     if (text.empty() || text[0] < '0' || text[0] > '9')
         return std::nullopt;
-    // Wrapped past the largest number, as the library's own count wraps.
+    // A number past the largest wraps, as the count of the items after it does.
     uint32_t number = 0;
     for (size_t at = 0; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
         number = number * 10 + static_cast<uint32_t>(text[at] - '0');
