@@ -731,6 +731,10 @@ TEST_F(ServedPagesJourney, APageWiderThanThePaneScrollsSidewaysToWhatLiesPastIts
     game.Get<ScrollRect>("WebView/Pane")->SetHorizontalNormalizedPosition(1);
     game.RunFrames(2);
     EXPECT_NEAR(page->AnchoredPosition().x, pane->Size().x - page->Size().x, 1);
+    // Drawn whole: the glyphs that came into sight are rastered over a few frames.
+    game.WaitUntil("the last column", [&] {
+        return game.ShowsText("受け取り期限を過ぎると消えます") && game.ShowsText("ログインした方が対象です");
+    });
+    game.RunFrames(10);
     game.Screenshot("web/wide-page-scrolled");
-    game.WaitUntil("the last column", [&] { return game.ShowsText("受け取り期限を過ぎると消えます"); });
 }
