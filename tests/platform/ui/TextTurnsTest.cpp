@@ -83,7 +83,6 @@ TEST_F(TextTurns, AChangedTextGoesToTheBackAndASmallLackNeverWaitsBehindALargeOn
                 firstDrawn[i] = frame;
         }
     }
-    fmt::print("first {}\n", fmt::join(firstDrawn, ","));
     EXPECT_EQ(firstDrawn[0], 2) << "the small one, a frame after it asked";
     EXPECT_GT(firstDrawn[1], 0);
     EXPECT_LE(firstDrawn[1], 5) << "the large one, once the changed one went behind it";
@@ -156,7 +155,6 @@ TEST_F(TextTurns, TextsThatChangeEveryFrameAreDrawnInEveryFrameOnceDrawn) {
         }
         EXPECT_GT(*std::ranges::min_element(firstDrawn), 0);
         EXPECT_LE(*std::ranges::max_element(firstDrawn), shape.drawnBy);
-        fmt::print("{}: {}\n", shape.what, fmt::join(firstDrawn, ","));
         if (shape.besideStill)
             EXPECT_EQ(firstDrawn.back(), 1) << "the label";
         for (const auto& text : all)
@@ -209,7 +207,6 @@ TEST_F(TextTurns, NoTextStarvesBehindTextsThatChangeEveryFrame) {
         EXPECT_GT(*std::ranges::min_element(firstDrawn), 0);
         EXPECT_LE(*std::ranges::max_element(firstDrawn), shape.drawnBy);
         EXPECT_LE(counts.Most().glyphsDrawn, Text::FRAME_GLYPHS);
-        fmt::print("{}: {} {}\n", shape.what, *std::ranges::max_element(firstDrawn), firstDrawn.back());
         for (const auto& text : all)
             text->GetNode()->DestroyNow();
     }
@@ -247,7 +244,27 @@ TEST_F(TextTurns, WhereRoomIsShortTheTextThatHoldsTheMostGivesSomeBackAndAChange
         EXPECT_FALSE(count->LacksGlyphs()) << "drawn whole";
     }
     QuadsDrawn({page});
-    fmt::print("page {} -> {}\n", pageGlyphs, Inked(*page));
     EXPECT_LT(Inked(*page), pageGlyphs) << "the page gave room back";
     EXPECT_GT(Inked(*page), pageGlyphs * 3 / 4);
+
+    // Where what holds the room is no text that could give it back, the count shows its new text in part once its
+    // old one is as old as a text may show.
+    page->GetNode()->DestroyNow();
+    GlyphLease held(true);
+    for (char32_t code = U'一' + 50000; !held.LacksGlyphs(); ++code)
+        GlyphAtlas::Get().Find(code, false, 40, 0, held);
+    for (float size = 4; size <= 40; size += 2) {
+        GlyphLease& gap = gaps.emplace_back(true);
+        for (char32_t code = U'一' + 60000; !gap.LacksGlyphs(); ++code)
+            GlyphAtlas::Get().Find(code, false, size, 0, gap);
+    }
+    count->SetText("残り８回");
+    std::vector<int64_t> inked;
+    for (uint64_t frame = 0; frame <= Text::STALE_FRAMES; ++frame) {
+        QuadsDrawn({count});
+        inked.push_back(Inked(*count));
+    }
+    // Changed between frames, as of the last one: STALE_FRAMES with it, of which two were drawn with its old text.
+    EXPECT_EQ(inked, (std::vector<int64_t>{4, 4, 3, 3})) << "its old text, then its new one less the glyph left out";
+    EXPECT_TRUE(count->LacksGlyphs());
 }
