@@ -88,16 +88,18 @@ TEST_F(TextTurns, AChangedTextGoesToTheBackAndASmallLackNeverWaitsBehindALargeOn
     EXPECT_LE(firstDrawn[1], 5) << "the large one, once the changed one went behind it";
     EXPECT_LE(counts.Most().glyphsDrawn, Text::FRAME_GLYPHS);
 
-    // A price changed while a heavy served screen is first shown shows its new price within a few frames.
+    // A price changed as a heavy served screen drawn before it is first shown shows its new price within a few frames.
+    const auto screen = MakeText({0, 0, 1334, 750}, true, Kanji(8000, 30000), 8);
+    screen->GetNode()->SetActive(false);
     const auto price = MakeText({700, 100, 300, 30}, true, U"価格：１，２００円", 20);
     QuadsDrawn({price});
-    const auto screen = MakeText({0, 0, 1334, 750}, true, Kanji(8000, 30000), 8);
+    screen->GetNode()->SetActive(true);
     price->SetText("価格：９８０円");
     int stale = 0;
     while (stale < 40 && QuadsDrawn({price}).front() != 7)
         ++stale;
     EXPECT_LT(stale, static_cast<int>(Text::STALE_FRAMES)) << "frames that it showed its old price";
-    EXPECT_TRUE(QuadsDrawn({screen}).front() == 0) << "beside a screen that waits for its glyphs";
+    EXPECT_EQ(QuadsDrawn({screen}).front(), 0) << "beside a screen that waits for its glyphs";
 }
 
 TEST_F(TextTurns, TextsThatChangeEveryFrameAreDrawnInEveryFrameOnceDrawn) {
