@@ -37,6 +37,9 @@ constexpr int SERVED_ROWS_DENOMINATOR = 4;
 /// Glyphs without ink take no room, but each is remembered: past this many, those that nobody holds are forgotten.
 constexpr int MOST_INKLESS = 4096;
 constexpr uint64_t NONE_LEFT_OUT = std::numeric_limits<uint64_t>::max();
+/// The frames for which a plot asked for is kept from others: long enough for the text that holds it to make its mesh
+/// again, and the one that asked to take it.
+constexpr int64_t YIELD_FRAMES = 4;
 
 /// Whether the log was told that glyphs are left out: once in a run, however often it happens.
 PerRun<bool> s_IsWarned;
@@ -102,7 +105,7 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
     if (const auto found = m_Index.find(key); found != m_Index.end()) {
         slot = found->second;
         // The plot given back keeps its glyphs until another's takes it, but gives them to none.
-        if (m_Yield && m_Slots[slot].plot == m_Yield->plot) {
+        if (const Yield* yield = Yielding(); yield && m_Slots[slot].plot == yield->plot) {
             lease.m_LacksGlyphs = true;
             return {};
         }
@@ -157,7 +160,8 @@ bool GlyphAtlas::HasRoom(const GlyphLease& lease) const {
     if (m_Texture->Width() < LargestSide(lease.m_IsServed))
         return true;
     // What the lease gave back is not room for it.
-    const int givenBack = m_Yield && m_Yield->lease == &lease ? m_Yield->plot : -1;
+    const Yield* yield = Yielding();
+    const int givenBack = yield && yield->lease == &lease ? yield->plot : -1;
     for (int index = 0; index < Count(m_Plots); ++index) {
         if (m_Plots[index].held == 0 && index != givenBack && IsInZone(m_Plots[index], lease.m_IsServed))
             return true;
@@ -166,7 +170,7 @@ bool GlyphAtlas::HasRoom(const GlyphLease& lease) const {
 }
 
 void GlyphAtlas::AskForRoom(const GlyphLease& lease) {
-    if (m_Yield || m_Texture->Width() < LargestSide(lease.m_IsServed))
+    if (Yielding() || m_Texture->Width() < LargestSide(lease.m_IsServed))
         return;
     const size_t asked = PlotsHeld(lease, lease.m_IsServed).size();
     const GlyphLease* largest = nullptr;
@@ -188,7 +192,7 @@ void GlyphAtlas::AskForRoom(const GlyphLease& lease) {
     }
     if (!oldest)
         return;
-    m_Yield = Yield{.lease = largest, .plot = *oldest};
+    m_Yield = Yield{.lease = largest, .plot = *oldest, .askedIn = Time::FrameCount()};
     for (int& open : m_OpenPlot) {
         if (open == *oldest)
             open = -1;
@@ -196,8 +200,13 @@ void GlyphAtlas::AskForRoom(const GlyphLease& lease) {
 }
 
 bool GlyphAtlas::IsAskedToYield(const GlyphLease& lease) const {
-    return m_Yield && m_Yield->lease == &lease &&
-           std::ranges::any_of(lease.m_Slots, [&](int slot) { return m_Slots[slot].plot == m_Yield->plot; });
+    const Yield* yield = Yielding();
+    return yield && yield->lease == &lease &&
+           std::ranges::any_of(lease.m_Slots, [&](int slot) { return m_Slots[slot].plot == yield->plot; });
+}
+
+const GlyphAtlas::Yield* GlyphAtlas::Yielding() const {
+    return m_Yield && Time::FrameCount() < m_Yield->askedIn + YIELD_FRAMES ? &*m_Yield : nullptr;
 }
 
 std::vector<std::pair<int, bool>> GlyphAtlas::PlotsHeld(const GlyphLease& lease, bool isServed) const {
@@ -362,7 +371,7 @@ std::optional<GlyphAtlas::Space> GlyphAtlas::FindSpace(int width, int height, bo
     // plots: what a screen shows keeps to plots of its own, which give way together once it is gone, and a screen
     // shown again holds only its own plots.
     int& open = m_OpenPlot[isServed];
-    if (open >= 0 && IsInZone(m_Plots[open], isServed) && !(m_Yield && m_Yield->plot == open)) {
+    if (open >= 0 && IsInZone(m_Plots[open], isServed) && !(Yielding() && Yielding()->plot == open)) {
         Plot& plot = m_Plots[open];
         for (Shelf& shelf : plot.shelves) {
             if (shelf.height == ShelfHeight(height) && shelf.used + width <= PLOT_SIDE)

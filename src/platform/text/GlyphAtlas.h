@@ -135,10 +135,14 @@ private:
     std::array<uint64_t, 2> m_LeftOutFrom;
     /// Every lease that lives, so that the one that holds the most room can be asked to give some back.
     std::unordered_set<const GlyphLease*> m_Leases;
-    /// A plot that a lease is asked to give back, until a glyph of another takes it.
+    /// A plot that a lease is asked to give back, until a glyph of another takes it, or for a few frames: a lease that
+    /// no mesh draws with gives nothing back, and holds the plot's glyphs from nobody for longer.
     struct Yield {
         const GlyphLease* lease = nullptr;
         int plot = 0;
+        int64_t askedIn = 0;
     };
     std::optional<Yield> m_Yield;
+    /// The plot asked for, while that stands.
+    const Yield* Yielding() const;
 };
