@@ -108,7 +108,7 @@ struct LayoutQueue {
 ///   while the budget holds, and what is left of it to the one past that. So a small lack waits only behind small ones
 ///   (at least two of them a frame), and the first large one gets at least half of the budget in every frame.
 /// - A text that has not waited takes what is left of the budget once every text of the queue was given all that it
-///   lacks and none had to wait in this frame; a small lack also takes what is left of the small share.
+///   lacks and none had to wait in this frame.
 /// - A text whose layout changed (its text, its style or its box) leaves the queue, and asks again from the back once
 ///   it is laid out: what it lacks now is not what it waited for, and one that changes every frame keeps no other
 ///   waiting. What it drew meanwhile stays in the atlas.
@@ -126,8 +126,6 @@ struct GlyphQueue {
     std::vector<Entry> texts;
     /// What the frame set aside for the texts of the queue, that those not drawn yet still hold.
     int64_t held = 0;
-    /// What is left of the share for small lacks.
-    int64_t fewLeft = 0;
     /// Whether a text that has not waited may take what is left of the budget.
     bool isOpen = true;
 
@@ -149,7 +147,6 @@ struct GlyphQueue {
             few -= entry.granted;
             held += entry.granted;
         }
-        fewLeft = few;
         for (Entry& entry : texts) {
             if (entry.granted == 0) {
                 entry.granted = std::min(entry.lack, std::max<int64_t>(budget - held, 0));
@@ -157,11 +154,6 @@ struct GlyphQueue {
             }
         }
         isOpen = std::ranges::all_of(texts, [](const Entry& entry) { return entry.granted == entry.lack; });
-    }
-    /// What a text that has not waited may draw, `drawn` being what the frame has drawn so far.
-    int64_t Left(int64_t budget, int64_t drawn) const {
-        const int64_t left = std::max<int64_t>(budget - drawn - held, 0);
-        return isOpen ? left : std::min({left, fewLeft, Text::FEW_GLYPHS - 1});
     }
     /// A text that lacks glyphs keeps its place; new, it joins the back.
     void Wait(const Handle<Text>& text, uint64_t frame, int64_t lack) {
@@ -377,6 +369,9 @@ Text::Wait Text::TakeTurn() {
         // Laid out meanwhile, for a reading.
         if (m_Wait == Wait::Layout)
             s_Frame->layouts.Leave(this);
+        // Asked to give room back, it makes its mesh now without what it gives back, whatever else it waits for.
+        if (GlyphAtlas::Get().IsAskedToYield(m_Glyphs))
+            return Wait::None;
         // While the atlas has no room for what its new mesh lacks, a text drawn whole goes on drawing the mesh it has.
         if (m_Wait == Wait::Room && !GlyphAtlas::Get().HasRoom(m_Pending) && !IsOverdue())
             return Wait::Room;
