@@ -223,6 +223,14 @@ int Graphics::LargestTextureSide() {
     return std::min(side, s_TextureSideLimit);
 }
 
+std::optional<int> Graphics::KnownLargestTextureSide() {
+    if (Window::IsOpen())
+        return LargestTextureSide();
+    if (s_TextureSideLimit < std::numeric_limits<int>::max())
+        return s_TextureSideLimit;
+    return std::nullopt;
+}
+
 void Graphics::LimitTextureSide(int side) {
     s_TextureSideLimit = side;
 }

@@ -229,8 +229,10 @@ float GlyphAtlas::SharpWindowScale(bool isServed) const {
 
 int GlyphAtlas::LargestSide(bool isServed) const {
     // A device that takes less than the design's side (OpenGL ES 3 promises 2048) holds the atlas to its own, and what
-    // fits at the design size is drawn at the pixels that that side holds, and stretched.
-    return std::min(isServed ? DESIGN_SIDE : m_LargestSide, std::max(Graphics::LargestTextureSide(), FIRST_SIDE));
+    // fits at the design size is drawn at the pixels that that side holds, and stretched. Asked before anything opened
+    // the context (the game opens its window first), it is not opened for this.
+    const int device = Graphics::KnownLargestTextureSide().value_or(DESIGN_SIDE);
+    return std::min(isServed ? DESIGN_SIDE : m_LargestSide, std::max(device, FIRST_SIDE));
 }
 
 float GlyphAtlas::WindowScale() {
