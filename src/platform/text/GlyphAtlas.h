@@ -36,7 +36,9 @@ public:
     /// than the game's own largest text at `pixelsPerUnit` is drawn at that size and stretched. In a window larger than
     /// the design size the largest side is twice the design's, where the device takes it; in a window larger than
     /// that side holds as the design's holds the design size, every glyph is drawn smaller and stretched. A served
-    /// glyph never grows the texture past the design's side, and is drawn at the design's pixels and stretched.
+    /// glyph never grows the texture past the design's side, and is drawn at the design's pixels and stretched. No
+    /// texture passes the device's side: on a smaller device every glyph is drawn at the pixels that its side holds.
+    /// A glyph of the plot that a lease is asked to give back is left out, for any lease, until that plot is taken.
     Glyph Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease,
                float pixelsPerUnit = 1);
     const Ref<Texture>& GetTexture() const { return m_Texture; }
