@@ -2,12 +2,15 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -202,6 +205,18 @@ struct WebRequest::Transfer {
         return static_cast<Transfer*>(transfer)->hop.IsNumeric() ? 0 : 1;
     }
 
+    /// Opens a connection's socket as the library would, keeping why it could not: the library says only that it could
+    /// not connect, as of a server that is down, when the game has no descriptor to spare.
+    static curl_socket_t OnOpenSocket(void* transfer, curlsocktype, curl_sockaddr* address) {
+        auto& request = *static_cast<Transfer*>(transfer);
+        const curl_socket_t opened = socket(address->family, address->socktype, address->protocol);
+        if (opened == CURL_SOCKET_BAD)
+            request.socketError = errno;
+        else
+            request.hasOpenedSocket = true;
+        return opened;
+    }
+
     bool Refuse() {
         const char* address = nullptr;
         curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &address);
@@ -235,6 +250,9 @@ struct WebRequest::Transfer {
             reached = last;
         if (!refusal.empty())
             return FinishCutOff();
+        if (result == CURLE_COULDNT_CONNECT && !hasOpenedSocket && socketError != 0)
+            return Fail(fmt::format("{}: no socket can be opened to connect to it ({})", WebRequest::Shown(hop.url),
+                                    std::strerror(socketError)));
         if (result != CURLE_OK)
             return Fail(errorDetail[0] ? errorDetail : curl_easy_strerror(result));
         finalAddress = reached;
@@ -266,6 +284,10 @@ struct WebRequest::Transfer {
     /// The addresses found for the hop's host.
     curl_slist* resolved = nullptr;
     char errorDetail[CURL_ERROR_SIZE] = {};
+    /// Why the hop's last socket could not be opened, 0 while none has failed; and whether one could, of the addresses
+    /// tried, which makes a failure to connect one of the connection.
+    int socketError = 0;
+    bool hasOpenedSocket = false;
 
     /// Set before Send.
     std::string url;
@@ -562,6 +584,8 @@ private:
             curl_easy_setopt(request.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left));
         }
         request.errorDetail[0] = '\0';
+        request.socketError = 0;
+        request.hasOpenedSocket = false;
         request.hopStatus = 0;
         request.hopLocation.clear();
         request.isRedirectHop = false;
@@ -713,6 +737,8 @@ WebRequest::WebRequest(std::string url) : m_Transfer(std::make_shared<Transfer>(
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, m_Transfer.get());
     curl_easy_setopt(easy, CURLOPT_RESOLVER_START_FUNCTION, &Transfer::OnResolverStart);
     curl_easy_setopt(easy, CURLOPT_RESOLVER_START_DATA, m_Transfer.get());
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Transfer::OnOpenSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, m_Transfer.get());
     // No proxy from the environment: the library would look the proxy's name up on a thread of its own, and a phone
     // sets none. An empty one turns off those of http_proxy, https_proxy and all_proxy.
     curl_easy_setopt(easy, CURLOPT_PROXY, "");

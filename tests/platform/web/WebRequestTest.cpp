@@ -1099,8 +1099,8 @@ TEST(WebRequest, ANetworkMadeWithEveryDescriptorTakenServesTheNextRequestOnceThe
             refused.SetTimeout(5);
             refused.Send();
             ASSERT_TRUE(WaitInTime([&] { return refused.IsDone(); })) << address << " was never taken";
-            EXPECT_TRUE(refused.IsNetworkError()) << address;
-            fmt::print("{} with no descriptor free: {}\n", address, refused.Error());
+            EXPECT_EQ(refused.Error(),
+                      fmt::format("{}: no socket can be opened to connect to it ({})", address, std::strerror(EMFILE)));
         }
         if (way == HELD)
             return;
@@ -1129,7 +1129,6 @@ TEST(WebRequest, ANetworkMadeWithEveryDescriptorTakenServesTheNextRequestOnceThe
     constexpr int HARD_LIMIT = 64;
     for (const std::string_view way : {HELD, std::string_view("freed")}) {
         const OwnProcessRun run = RunInOwnProcess(fmt::format("{}={}", FRESH, way), HARD_LIMIT, 2 * REAL_TIME_WAIT);
-        fmt::print("{}", run.printed);
         EXPECT_TRUE(run.ended) << way << ": the program never ended";
         EXPECT_TRUE(run.passed) << way << ":\n" << run.printed;
     }
