@@ -20,8 +20,8 @@ std::string In(const char* screen, const std::string& what) {
 }
 
 /// The world with characters' and offers' quests, at the categories: the shortcut is the one step not a tap.
-void OpenTheCategories(GameJourney& game) {
-    game.Server().Answer(QuestWorld::QUEST_LIST, QuestWorld::QuestsWithPersonalQuests());
+void OpenTheCategories(GameJourney& game, const std::string& quests = QuestWorld::QuestsWithPersonalQuests()) {
+    game.Server().Answer(QuestWorld::QUEST_LIST, quests);
     game.Server().Answer(QuestWorld::CHAPTER_LIST, QuestWorld::CHAPTERS);
     game.StartToMenu();
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
@@ -157,12 +157,7 @@ TEST(PersonalQuestJourney, BackFromACharactersQuestsBothListsAreScrolledToTheCho
     std::string quests = QuestWorld::QuestsWithPersonalQuests();
     const std::string nagi = R"("characterId": 10410})";
     quests.replace(quests.find(nagi), nagi.size(), R"("characterId": 10410, "clearRank": 3, "isRead": 1})");
-    game.Server().Answer(QuestWorld::QUEST_LIST, quests);
-    game.Server().Answer(QuestWorld::CHAPTER_LIST, QuestWorld::CHAPTERS);
-    game.StartToMenu();
-    const Handle<GlobalUI> header = game.Root().GetGlobalUI();
-    game.WaitUntil("the header to settle", [&] { return header->IsWait(); });
-    header->StartShortCut(GlobalUI::eShortCutButton::Quest);
+    OpenTheCategories(game, quests);
     game.Tap(In(CATEGORIES, "Chara"));
     game.WaitUntilTouchable(In(CHARAS, "Titles/Cell[1]"));
     ASSERT_EQ(EntriesOf<QuestContentTitleItemData>(game, In(CHARAS, "Titles/List"))[1]->m_TitleType,
