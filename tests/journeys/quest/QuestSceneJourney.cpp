@@ -618,6 +618,9 @@ TEST(QuestSceneJourney, ASupportsNameOfAnyLengthStaysInsideItsBoxAndThePickGoesO
     EXPECT_EQ(std::ssize(Target(names).Matches()), 2);
     EXPECT_THAT(DrawnPastTheirBoxes(names), testing::IsEmpty());
     EXPECT_THAT(DrawnBlankOrInkingFormats(names), testing::IsEmpty());
+    for (const Handle<Node>& name : Target(names).Matches()) {
+        EXPECT_TRUE(name->GetComponent<Text>()->IsServed()) << "another player's name";
+    }
     game.Screenshot("quest/supports_long_names");
 
     game.Tap(In(SUPPORTS, "Cell[2]"));
