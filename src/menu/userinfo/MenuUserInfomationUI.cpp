@@ -44,7 +44,7 @@ void MenuUserInfomationUI::Setup() {
     m_UserComment->SetServedText(user.Comment());
     // Without a server there is no code yet: the layout's dash stays, and there is nothing to copy.
     if (!user.MyCode().empty()) {
-        m_MyCode->SetText(user.MyCode());
+        m_MyCode->SetServedText(user.MyCode());
     }
     if (m_CopyButton) {
         m_CopyButton->SetInteractable(!user.MyCode().empty());

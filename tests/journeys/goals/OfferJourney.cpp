@@ -13,6 +13,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Json.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/Belongings.h"
 #include "support/FrameReads.h"
 #include "support/GameJourney.h"
@@ -153,11 +154,18 @@ TEST_F(OfferJourney, TheMainOffersListDetailAndRewards) {
     EXPECT_TRUE(game.ShowsText("「風見坂郵便局」のポイントを集めると解放されます。"));
     game.RunSeconds(0.5f);
     game.Screenshot("goals/main_offers");
+    for (const char* path : {"MainOffer/List/Cell/Caption/Title[0]", "MainOffer/List/Cell/Caption/Client[0]"}) {
+        EXPECT_TRUE(game.Get<Text>(path)->IsServed()) << path;
+    }
 
     game.Tap(ByText("坂の上の手紙 2"));
     game.WaitUntilTouchable("MainOffer/Detail/Order");
     EXPECT_FALSE(game.Shows("MainOffer/Detail/TransitQuest") || game.Shows("MainOffer/Detail/Complete"));
     EXPECT_EQ(game.TextOf("MainOffer/Detail/Condition"), "依頼を受けて「風見坂の配達 2」をクリアする");
+    for (const char* path : {"MainOffer/Detail/Caption/Title", "MainOffer/Detail/Caption/Client",
+                             "MainOffer/Detail/Body", "MainOffer/Detail/Condition"}) {
+        EXPECT_TRUE(game.Get<Text>(path)->IsServed()) << path;
+    }
     game.RunSeconds(0.5f);
     game.Screenshot("goals/main_offer_detail");
 
