@@ -88,6 +88,16 @@ TEST(ProfileJourney, ANameAndACommentOfAnyLengthFromTheServerStayInsideTheirRows
     }
     game.RunSeconds(1);
     game.Screenshot("menu/profile-long-texts");
+    // The server's name and comment, as they are edited.
+    for (const auto& [edit, window] : {std::pair("NameRow/Edit", "NameWindow"), {"CommentRow/Edit", "CommentWindow"}}) {
+        game.Tap(std::string("Menu_UserInfomationUI/") + edit);
+        const Handle<Node> field = game.WaitFor(std::string(window) + "/Content/Input");
+        for (const char* part : {"Confirmed", "Label"})
+            EXPECT_TRUE(field->FindDescendant(part)->GetComponent<Text>()->IsServed()) << window << " " << part;
+        game.Type(std::string(window) + "/Input", "ひかり");
+        game.Tap(std::string(window) + "/Decide");
+        game.WaitUntilTouchable(std::string("Menu_UserInfomationUI/") + edit);
+    }
 }
 
 TEST(ProfileJourney, AChangedNameIsSentOnLeavingAndARefusedOneComesBack) {

@@ -374,6 +374,10 @@ TEST_F(PartyEditJourney, APartyNameOfAnyLengthFromTheServerStaysInsideItsBarAndC
     game.WaitUntilTouchable("Rename/Ok");
     EXPECT_EQ(game.Get<PartyEditPartyNameChangeGroup>("Rename")->GetInputFieldText(), Party(1)->PartyName())
         << "the whole name to edit";
+    // The server's name as it is shown in the field, and as it is edited there.
+    const Handle<Node> field = game.WaitFor("Rename/Field");
+    for (const char* part : {"Confirmed", "Label"})
+        EXPECT_TRUE(field->FindDescendant(part)->GetComponent<Text>()->IsServed()) << part;
 }
 
 TEST_F(PartyEditJourney, TheRecommendedPartyFillsTheFiveSlotsWithinTheCost) {
