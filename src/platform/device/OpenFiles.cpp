@@ -23,9 +23,22 @@ int OpenFiles::Limit() {
     return static_cast<int>(limit.rlim_cur);
 }
 
-int OpenFiles::Reserve(int kept) {
-    const int limit = Limit();
-    return limit >= WHOLE_RESERVES_LIMIT ? kept : kept * limit / WHOLE_RESERVES_LIMIT;
+namespace {
+
+/// The budget of pages' transfers, once it has been worked out this run.
+PerRun<std::optional<int>> s_TransferBudget;
+
+} // namespace
+
+int OpenFiles::TransferBudget(int most) {
+    std::optional<int>& budget = *s_TransferBudget;
+    if (!budget)
+        budget = std::clamp(Limit() - GAME_FILES - PAGE_PROCESSES_FILES, TRANSFER_FILES, most);
+    return *budget;
+}
+
+int OpenFiles::KeptFree() {
+    return Limit() >= LEAST ? 0 : SAVE_FILES;
 }
 
 int OpenFiles::CountOpen() {
@@ -45,7 +58,7 @@ Status OpenFiles::Allow(std::string_view what, int needed, int kept, std::option
     const int held = open ? *open : CountOpen();
     if (held + needed <= limit - kept)
         return {};
-    return Failure{fmt::format("{} cannot start: the game holds {} open files of the {} that it may, and keeps the "
-                               "last {} for saves, sound and pages",
-                               what, held, limit, kept)};
+    return Failure{fmt::format("{} cannot start: the game holds {} open files of the {} that it may, and {} needs {}{}",
+                               what, held, limit, what, needed,
+                               kept > 0 ? fmt::format(" beside the last {}, kept for saves", kept) : "")};
 }

@@ -22,6 +22,7 @@
 #include "platform/web/WebRequest.h"
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -143,6 +144,29 @@ Handle<Graphic> AddGraphic(Node& node, const PageItem& item, const LaidOutPage& 
     text->SetItalic(item.italic);
     text->SetText(item.text);
     return text;
+}
+
+/// What a pane shows in place of a page that cannot be shown: that it cannot, and why, in the player's words. The log
+/// has the reason whole.
+LaidOutPage NoticeOfFailure(std::string_view error) {
+    constexpr float MARGIN = 24;
+    constexpr int FONT_SIZE = 22;
+    constexpr float LINE = 36;
+    const bool isShortOfThreads = Strings::Contains(error, "no thread can be started");
+    const bool isShortOfFiles = Strings::Contains(error, "cannot start: the game holds") ||
+                                Strings::Contains(error, std::strerror(EMFILE)) ||
+                                Strings::Contains(error, std::strerror(ENFILE));
+    const char* why = isShortOfThreads ? "システムが新しいスレッドを始められないためです。"
+                      : isShortOfFiles ? "システムで同時に開けるファイルの数が足りないためです。"
+                                       : "ページを描く処理が失敗したためです。";
+    LaidOutPage page;
+    for (const char* line : {"このページは表示できません。", why}) {
+        const float top = MARGIN + LINE * static_cast<float>(page.items.size());
+        page.items.push_back(
+            {.place = {MARGIN, top, 1000, LINE}, .color = Color(0.25f, 0.25f, 0.25f), .text = line, .fontSize = FONT_SIZE});
+    }
+    page.height = MARGIN * 2 + LINE * static_cast<float>(page.items.size());
+    return page;
 }
 
 /// The bit of a place among 64.
@@ -492,11 +516,12 @@ void WebView::Update() {
     if (m_Laying && m_Laying->IsDone()) {
         Result<LaidOutPage> page = std::exchange(m_Laying, nullptr)->Take();
         if (!page) {
-            // The page's fault, or the system's: its owner is not told. A new address that cannot be laid out shows
-            // nothing; a page shown that cannot be laid out again with what it lacked goes on showing as it was.
+            // The page's fault, or the system's: its owner is not told. A new address that cannot be laid out says
+            // so in the pane; a page shown that cannot be laid out again with what it lacked goes on showing as it
+            // was.
             Log::Warning("{}: {}", WebRequest::Shown(m_Address), page.Error());
             if (m_IsLeaving || !m_Page) {
-                Show(std::make_unique<LaidOutPage>());
+                Show(std::make_unique<LaidOutPage>(NoticeOfFailure(page.Error())));
             }
         } else {
             for (const std::string& warning : page->warnings) {
