@@ -87,9 +87,13 @@ SoftLimit::~SoftLimit() {
     setrlimit(RLIMIT_NOFILE, &m_Before);
 }
 
-HeldFiles::HeldFiles(int free) {
-    while (OpenFiles::Limit() - OpenFiles::CountOpen() > free) {
-        m_Files.push_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
+void HeldFiles::Hold() {
+    // Counted once: a count reads a folder, which takes a file of its own.
+    for (int left = OpenFiles::Limit() - OpenFiles::CountOpen(); left > m_Free; --left) {
+        const int file = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            break;
+        m_Files.push_back(file);
     }
 }
 

@@ -42,14 +42,17 @@ private:
 /// Descriptors held open, as name lookups left behind hold them, until all but `free` of the limit are taken.
 class HeldFiles {
 public:
-    explicit HeldFiles(int free);
+    explicit HeldFiles(int free) : m_Free(free) { Hold(); }
     HeldFiles(const HeldFiles&) = delete;
     HeldFiles& operator=(const HeldFiles&) = delete;
     ~HeldFiles() { Release(); }
 
+    /// Takes again what has been freed since, but `free`.
+    void Hold();
     /// Closes them now.
     void Release();
 
 private:
+    int m_Free;
     std::vector<int> m_Files;
 };

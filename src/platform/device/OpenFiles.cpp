@@ -44,13 +44,17 @@ int OpenFiles::KeptFree() {
 int OpenFiles::CountOpen() {
     DIR* folder = opendir("/proc/self/fd");
     if (!folder)
-        return 0;
+        return errno == EMFILE || errno == ENFILE ? Limit() : 0;
     int count = 0;
     while (const dirent* entry = readdir(folder))
         count += entry->d_name[0] != '.';
     closedir(folder);
     // The listing's own.
     return count - 1;
+}
+
+bool OpenFiles::IsShort() {
+    return Limit() - CountOpen() < SAVE_FILES;
 }
 
 Status OpenFiles::Allow(std::string_view what, int needed, int kept, std::optional<int> open) {

@@ -24,7 +24,7 @@ inline constexpr int TRANSFER_FILES = 4;
 /// and the movie that a scene loads, the fonts that the text opens as it needs them, a save, its own requests with
 /// their lookups, and the threads' wake-ups. Counted over a play from the start through a story with its voices, the
 /// movie, a saved option and the help, with a margin.
-inline constexpr int GAME_FILES = 40;
+inline constexpr int GAME_FILES = 44;
 /// What the page processes take as they start, two at once.
 inline constexpr int PAGE_PROCESSES_FILES = PAGE_PROCESSES_KEPT * PAGE_PROCESS_FILES;
 /// The least limit of open files at which the game plays whole: its own, the page processes, and a page's transfers
@@ -49,6 +49,9 @@ void RaiseLimit();
 int Limit();
 /// The descriptors that the game holds open now.
 int CountOpen();
+/// Whether the game is short of files now: fewer than a save's are free, or none to count them with. What a load that
+/// has just failed asks, to tell the player that cause.
+bool IsShort();
 
 /// Whether `needed` more descriptors can be opened for `what` and still leave `kept` of the limit free; if not, why
 /// not. `open` is the count of those open, when it was taken already: a count reads the system's list of them, some 0.4

@@ -2,6 +2,7 @@
 // upward it plays whole, below that it says so at its start and plays what it can, and no load or page waits for ever.
 // With few threads each reading is done where it is asked for, and a page that cannot start says so in its pane.
 #include "assets/sound/SoundManager.h"
+#include "assets/bundles/CorvelResourceManager.h"
 #include "menu/MenuMain.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/audio/Mixer.h"
@@ -18,11 +19,16 @@
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/web/WebViewWindow.h"
 
+#include <fcntl.h>
+
 namespace {
 
 /// Tells a run under a limit of open files that it is that run, and where the served page is.
 constexpr const char* SERVED_PAGE = "TSUDOI_TEST_SERVED_PAGE";
 constexpr int PICTURES = 12;
+/// What the game's window and sound device hold where it has them, and not here: the display's connection and the
+/// driver's files, and the sound server's socket, shared memory and timers. Held for them through the play.
+constexpr int WINDOW_AND_SOUND_FILES = 8;
 constexpr const char* FEW_FILES = "ファイルの上限";
 
 float HeardBgm() {
@@ -80,7 +86,6 @@ private:
     std::jthread m_Thread;
 };
 
-const MostOpen* s_Most = nullptr;
 struct Tour {
     GameJourney& game;
     /// Whether a voice was heard in the story.
@@ -161,28 +166,28 @@ struct Tour {
         game.WaitUntil("the window to close", [&] { return !window->IsOpen(); });
     }
 
-    void Play(const std::string& servedPage) {
+    /// `beforePages` runs once the game has played all but its pages.
+    void Play(const std::string& servedPage, const std::function<void()>& beforePages = {}) {
         game.StartToMenu();
-        fmt::print("DEBUG at menu {}\n", OpenFiles::CountOpen());
         OpenLibrary();
         ReadAStory();
         EXPECT_TRUE(isVoiceHeard);
         WatchTheMovie();
         SaveAnOption();
-        fmt::print("DEBUG before help {} most {}\n", OpenFiles::CountOpen(), s_Most->Most());
+        if (beforePages)
+            beforePages();
         ReadTheHelp();
-        fmt::print("DEBUG before page {}\n", OpenFiles::CountOpen());
         ReadAServedPage(servedPage);
         game.Restart();
         EXPECT_NEAR(HeardBgm(), 0.25f, 0.01f) << "the option saved is read back";
     }
 };
 
-/// The hard limits from the least that the game needs to 64, a few apart, each tried in a process of its own while
+/// Each hard limit from the least that the game needs to 64, each tried in a process of its own while
 /// this one serves the page. A few at once, so that the whole stays within a few minutes.
 std::vector<int> LimitsFromTheLeast() {
     std::vector<int> limits;
-    for (int limit = OpenFiles::LEAST; limit < 64; limit += 5)
+    for (int limit = OpenFiles::LEAST; limit < 64; ++limit)
         limits.push_back(limit);
     limits.push_back(64);
     return limits;
@@ -193,13 +198,19 @@ std::vector<int> LimitsFromTheLeast() {
 TEST(SystemLimitsJourney, FromTheLeastNumberOfFilesItNeedsTo64TheWholeGamePlays) {
     if (const char* page = std::getenv(SERVED_PAGE)) {
         CapturedLog log;
+        std::vector<int> windowAndSound;
+        for (int i = 0; i < WINDOW_AND_SOUND_FILES; ++i)
+            windowAndSound.push_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
         const MostOpen most;
-        s_Most = &most;
         GameJourney game;
-        Tour{game}.Play(page);
+        Tour{game}.Play(page, [&] {
+            EXPECT_LE(most.Most(), OpenFiles::GAME_FILES) << "the most of its own that it held";
+            fmt::print("most of its own {}\n", most.Most());
+        });
+        for (const int file : windowAndSound)
+            close(file);
         ExpectNothingRefused(log);
         fmt::print("limit {}\n", OpenFiles::Limit());
-        fmt::print("most files open {}\n", most.Most());
         return;
     }
     const LoopbackServer site(ServedPage(PICTURES));
@@ -220,29 +231,42 @@ TEST(SystemLimitsJourney, FromTheLeastNumberOfFilesItNeedsTo64TheWholeGamePlays)
 }
 
 // Below the least the game says so once, at its start, with what the system allows and what it needs, and plays what
-// it can. A load that finds no file free ends in the load error rather than waiting for ever, and its retry, once
-// files are free again, goes on.
+// it can. A load that finds no file free ends in the load error with that cause rather than waiting for ever behind the
+// loading screen, and its retry, once files are free again, goes on.
 TEST(SystemLimitsJourney, BelowTheLeastTheStartSaysSoAndALoadShortOfFilesEndsInARetryThatSucceeds) {
     constexpr int BELOW = 40;
     static_assert(BELOW < OpenFiles::LEAST);
     if (std::getenv(SERVED_PAGE)) {
-        CapturedLog log;
-        RealThreadsJourney game;
+        // Taken by others until the load has failed, as if the limit were 32: back from the movie, the menu, which
+        // must be read again, finds none free.
+        HeldFiles held(OpenFiles::Limit() - OpenFiles::CountOpen() - 8);
+        GameJourney game;
         game.Start("Boot");
         const std::string told = game.AnswerMessage();
         EXPECT_TRUE(Strings::Contains(told, FEW_FILES)) << told;
         EXPECT_TRUE(Strings::Contains(told, fmt::format("{}まで", BELOW))) << told;
         EXPECT_TRUE(Strings::Contains(told, fmt::format("{}必要", OpenFiles::LEAST))) << told;
         game.WaitForTitle();
+        game.EnterMenu();
+        Tour tour{game};
+        tour.OpenLibrary();
+        game.Tap("MenuLibraryUI/OPMovie");
+        game.Tap("MenuLibraryOPMovieUI/Cell[1]");
+        game.WaitForScene("MoviePlay");
+        game.WaitUntil("the first picture", [&] { return game.Get<RawImage>("MoviePlay/Picture")->IsEnabled(); });
         {
-            HeldFiles held(0);
-            game.Tap("TitleUI/Start");
-            game.WaitUntilTouchable("MessageWindow/Buttons/Ok", Journey::DEFAULT_WAIT_FRAMES * 2);
-            held.Release();
-            const std::string error = game.AnswerMessage();
-            EXPECT_TRUE(Strings::Contains(error, "ファイルの数が足りない")) << error;
+            const CapturedLog log;
+            game.TapScreen();
+            game.Tap("MoviePlay/Skip");
+            game.AnswerMessage("Yes");
+            game.WaitUntilTouchable("MessageWindow/Buttons/Ok");
+            EXPECT_TRUE(log.Has("scenes/menu.res cannot be read")) << log.Text();
         }
+        held.Release();
+        EXPECT_EQ(game.AnswerMessage(), "読み込みエラー\n同時に開けるファイルの数が足りないため、\n読み込めませんでした。\n"
+                                        "OKでもう一度読み込みます。");
         game.WaitUntilUncovered("Menu");
+        game.WaitUntilTouchable("MenuLibraryOPMovieUI/Cell[1]");
         EXPECT_TRUE(game.Root().CmnMsgWindow()->WindowList().empty()) << "the start said so once";
         fmt::print("limit {}\n", OpenFiles::Limit());
         return;
