@@ -9,6 +9,7 @@
 #include "platform/core/Threads.h"
 #include "platform/device/Files.h"
 #include "platform/device/OpenFiles.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/web/WebView.h"
 #include "support/Drawing.h"
@@ -275,3 +276,59 @@ TEST(SystemLimitsJourney, BelowTheLeastTheStartSaysSoAndALoadShortOfFilesEndsInA
     EXPECT_TRUE(isShown) << printed;
     EXPECT_TRUE(Strings::Contains(printed, fmt::format("limit {}\n", BELOW))) << printed;
 }
+
+namespace {
+
+/// The pictures shown under a target that have no picture to show: an empty frame where an icon belongs.
+size_t EmptyPictures(GameJourney& game, const Target& target) {
+    size_t empty = 0;
+    for (const Handle<Node>& node : target.Matches()) {
+        for (const Handle<Image>& image : node->GetComponentsInChildren<Image>())
+            empty += !image->GetSprite() && image->IsEnabled() && image->GetColor().a > 0;
+    }
+    return empty;
+}
+
+/// A system that lets N more threads start, from none on.
+class ShortOfThreadsJourney : public testing::TestWithParam<int> {};
+
+} // namespace
+
+// However few threads the system lets the game start, a bundle's read is done on the thread that asks for it: the
+// library's story plays and its icons show. A page whose work cannot have its thread says so in its pane, and the
+// options saved are kept.
+TEST_P(ShortOfThreadsJourney, TheLibrarysStoryPlaysItsIconsShowAPageSaysWhyAndTheSaveIsKept) {
+    RealThreadsJourney game;
+    Threads::RefuseNext(std::numeric_limits<int>::max(), GetParam());
+    game.StartToMenu();
+    Tour tour{game};
+    tour.OpenLibrary();
+    game.Tap("MenuLibraryUI/ADV");
+    game.Tap("Categories/Chara");
+    game.Tap("Works/Cell[1]");
+    game.WaitUntilTouchable(ByText("めい", "Persons"));
+    game.RunFrames(10);
+    EXPECT_EQ(EmptyPictures(game, "Persons/Cell"), 0u);
+    for (const char* panel : {"Works/Cell", "Categories/Chara"})
+        tour.BackTo(panel);
+    tour.BackTo("MenuLibraryUI/ADV");
+    tour.ReadAStory();
+    EXPECT_TRUE(game.Root().CmnMsgWindow()->WindowList().empty());
+    game.Tap({"GlobalUI/Back"});
+    tour.SaveAnOption();
+
+    game.Tap("MenuTopUI/Help");
+    game.WaitUntil("the help or why not", [&] {
+        return game.ShowsText("つどいの遊びかた") || game.ShowsText("このページは表示できません。");
+    });
+    if (game.ShowsText("このページは表示できません。"))
+        EXPECT_TRUE(game.ShowsText("システムが新しいスレッドを始められないためです。"));
+    game.Tap("Menu_HelpUI/Back");
+    game.WaitUntilTouchable("MenuTopUI/Help");
+
+    Threads::RefuseNext(0);
+    game.Restart();
+    EXPECT_NEAR(HeardBgm(), 0.25f, 0.01f) << "the option saved is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(MoreThreads, ShortOfThreadsJourney, testing::Range(0, 13));
