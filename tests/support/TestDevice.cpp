@@ -6,7 +6,10 @@
 #include "support/WorldTest.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -168,4 +171,31 @@ void ScriptedNotifications::CreateEndpoint(const PushDeployment& deployment, con
 
 void ScriptedNotifications::DeleteEndpoint(const std::string& endpoint, Callback<bool> onDone) {
     onDone(std::erase(endpoints, endpoint) > 0);
+}
+
+namespace {
+
+bool Capabilities(__user_cap_data_struct (&data)[2], bool set) {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    return syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
+}
+
+} // namespace
+
+PermissionsHold::PermissionsHold() {
+    __user_cap_data_struct data[2] = {};
+    EXPECT_TRUE(Capabilities(data, false));
+    for (int i = 0; i < 2; ++i)
+        m_Effective[i] = data[i].effective;
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        data[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+    EXPECT_TRUE(Capabilities(data, true));
+}
+
+PermissionsHold::~PermissionsHold() {
+    __user_cap_data_struct data[2] = {};
+    Capabilities(data, false);
+    for (int i = 0; i < 2; ++i)
+        data[i].effective = m_Effective[i];
+    Capabilities(data, true);
 }

@@ -91,6 +91,8 @@ public:
     int sdkLevel = 33;
     std::string clipboard;
     bool keepsAwake = false;
+    /// Add to it to play a suspend of the machine between two frames.
+    std::chrono::nanoseconds asleep{};
     std::vector<std::string> openedAddresses;
     ScriptedPurchases purchases;
     ScriptedSignIn signIn;
@@ -104,6 +106,7 @@ public:
     bool SetClipboard(const std::string& text) override;
     std::string Clipboard() const override { return clipboard; }
     void SetKeepAwake(bool keepAwake) override { keepsAwake = keepAwake; }
+    std::chrono::nanoseconds TimeAsleep() const override { return asleep; }
     PurchaseService& Purchases() override { return purchases; }
     SignInService& SignIn() override { return signIn; }
     TrophyService& Trophies() override { return trophies; }
@@ -132,4 +135,17 @@ public:
 
 private:
     size_t m_PreviousLimit;
+};
+
+/// While one lives, this thread is held to the files' permissions, as a player's game is: the tests run as root, who
+/// reads and writes whatever they allow. Only the thread's effective capabilities change, back as they were afterwards.
+class PermissionsHold {
+public:
+    PermissionsHold();
+    ~PermissionsHold();
+    PermissionsHold(const PermissionsHold&) = delete;
+    PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+private:
+    uint32_t m_Effective[2] = {};
 };

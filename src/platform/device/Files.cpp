@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <unordered_map>
@@ -153,22 +154,30 @@ bool StatNewest(const std::string& path, struct stat& status) {
 
 /// The first `count` bytes of a file that holds at most `limit`. Its size is known from the opened file before anything
 /// is allocated, and the read takes no more than that, so a file that grows meanwhile costs nothing more either.
-Result<Bytes> ReadPart(const std::string& path, size_t count, size_t limit) {
+ReadResult<Bytes> ReadPart(const std::string& path, size_t count, size_t limit) {
     TalliedRead tallied(path);
     const Descriptor file = OpenNewest(path);
     struct stat status;
-    if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode))
-        return Failure{"it is missing or cannot be read"};
+    if (!file.IsOpen() || fstat(file.Number(), &status) != 0) {
+        const int error = errno;
+        const bool isMissing = error == ENOENT || error == ENOTDIR;
+        return {Failure{ReadCause(error)}, isMissing ? ReadFault::Missing : ReadFault::Unreadable};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        const char* what = S_ISDIR(status.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+        return {Failure{what}, ReadFault::Unreadable};
+    }
     const auto size = static_cast<uint64_t>(status.st_size);
     if (size > limit)
-        return Failure{fmt::format("it holds {} bytes, more than any file of its kind (at most {})", size, limit)};
+        return {Failure{fmt::format("it holds {} bytes, more than any file of its kind (at most {})", size, limit)},
+                ReadFault::TooLarge};
 
     Bytes contents(std::min<uint64_t>(count, size));
     size_t filled = 0;
     while (filled < contents.size()) {
         const ssize_t got = TEMP_FAILURE_RETRY(read(file.Number(), &contents[filled], contents.size() - filled));
         if (got < 0)
-            return Failure{"it cannot be read"};
+            return {Failure{ReadCause(errno)}, ReadFault::Unreadable};
         if (got == 0)
             break;
         filled += got;
@@ -237,6 +246,23 @@ std::optional<int64_t> Size(const std::string& path) {
     return status.st_size;
 }
 
+std::string ReadCause(int error) {
+    switch (error) {
+    case ENOENT: return "it is missing";
+    case ENOTDIR: return "it is missing: a file stands where a folder on its way should be";
+    case EACCES:
+    case EPERM: return "permission to read it is refused";
+    case EISDIR: return "it is a folder, not a file";
+    case EMFILE: return "the game has too many files open";
+    case ENFILE: return "the system has too many files open";
+    case ELOOP: return "it is a link that leads round in a loop";
+    case ENAMETOOLONG: return "its name is too long";
+    case EIO: return "the disk failed to read it (Input/output error)";
+    case ENOMEM: return "the system is out of memory";
+    default: return fmt::format("it cannot be read ({})", std::strerror(error));
+    }
+}
+
 std::optional<Bytes> Read(const std::string& path) {
     return ReadHead(path, SIZE_MAX);
 }
@@ -255,14 +281,14 @@ std::optional<std::string> ReadText(const std::string& path) {
     return std::string(contents->begin(), contents->end());
 }
 
-Result<Bytes> ReadWithin(const std::string& path, size_t limit) {
+ReadResult<Bytes> ReadWithin(const std::string& path, size_t limit) {
     return ReadPart(path, SIZE_MAX, limit);
 }
 
-Result<std::string> ReadTextWithin(const std::string& path, size_t limit) {
-    const Result<Bytes> contents = ReadWithin(path, limit);
+ReadResult<std::string> ReadTextWithin(const std::string& path, size_t limit) {
+    const ReadResult<Bytes> contents = ReadWithin(path, limit);
     if (!contents)
-        return Failure{contents.Error()};
+        return {Failure{contents.Error()}, contents.Fault()};
     return std::string(contents->begin(), contents->end());
 }
 

@@ -32,11 +32,41 @@ std::optional<Bytes> Read(const std::string& path);
 std::optional<Bytes> ReadHead(const std::string& path, size_t count);
 std::optional<std::string> ReadText(const std::string& path);
 
+/// Why a read has nothing to give.
+enum class ReadFault {
+    /// Nothing is at the path, nor a folder on its way there.
+    Missing,
+    /// Something is there that cannot be read: the permission is refused, it is no regular file, the disk failed, or
+    /// the program or the system has too many files open.
+    Unreadable,
+    /// A file larger than any of its kind.
+    TooLarge,
+};
+
+/// A read's contents, or why there are none. The failure's words name the real cause, for the player and the log;
+/// `Fault` tells a file that is not there from one that is there and cannot be read, which must not be written over.
+template <class T>
+class [[nodiscard]] ReadResult : public Result<T> {
+public:
+    ReadResult(T value) : Result<T>(std::move(value)) {}
+    ReadResult(Failure failure, ReadFault fault) : Result<T>(std::move(failure)), m_Fault(fault) {}
+
+    /// Meaningful only for a failure.
+    ReadFault Fault() const { return m_Fault; }
+    bool IsMissing() const { return !*this && m_Fault == ReadFault::Missing; }
+
+private:
+    ReadFault m_Fault = ReadFault::Missing;
+};
+
+/// Why the system refused to open or read a file, in words: "it is missing", "permission to read it is refused", ...
+std::string ReadCause(int error);
+
 /// The whole file, when it holds at most `limit` bytes. A longer one is refused from its size, before anything is
 /// allocated or read: a file that has outgrown every real one of its kind is damaged, and a sparse one can claim
 /// gigabytes on a few kilobytes of disk. The failure says which it was, for a warning.
-Result<Bytes> ReadWithin(const std::string& path, size_t limit);
-Result<std::string> ReadTextWithin(const std::string& path, size_t limit);
+ReadResult<Bytes> ReadWithin(const std::string& path, size_t limit);
+ReadResult<std::string> ReadTextWithin(const std::string& path, size_t limit);
 
 /// Replaces the file in one step and creates its folder. True means that the contents were written whole and handed to
 /// the writer, which syncs them, renames them over the file and syncs the folder, in that order, on its own thread; a

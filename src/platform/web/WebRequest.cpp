@@ -464,12 +464,14 @@ private:
             curl_multi_remove_handle(m_Multi, transfer.easy);
     }
 
-    /// Cancels the hop's lookup, if it still runs.
+    /// Cancels the hop's lookup, if it still runs: while its name's addresses are awaited, or while it still asks for
+    /// the family that had not answered as the hop was handed over.
     void EndLookup(Transfer& transfer) {
         if (transfer.lookup == 0)
             return;
         m_Resolver.Cancel(transfer.lookup);
-        m_Looking.erase(std::exchange(transfer.lookup, 0));
+        m_Looking.erase(transfer.lookup);
+        m_Adding.erase(std::exchange(transfer.lookup, 0));
     }
 
     /// What a hop's addresses are kept under: its host and port, as found at its name servers.
@@ -531,6 +533,17 @@ private:
     void SettleLookups() {
         const SteadyClock::time_point now = SteadyClock::now();
         for (auto& [id, found] : m_Resolver.TakeFound()) {
+            if (found.isAddition) {
+                // The family that had not answered in time, come while its hop runs: the next request to the name
+                // tries both.
+                if (const auto adding = m_Adding.find(id); adding != m_Adding.end()) {
+                    adding->second->lookup = 0;
+                    if (found.timeToLive > std::chrono::seconds(0))
+                        Keep(*adding->second, found, now);
+                    m_Adding.erase(adding);
+                }
+                continue;
+            }
             const auto looking = m_Looking.find(id);
             // Its request has been let go of.
             if (looking == m_Looking.end())
@@ -542,16 +555,17 @@ private:
                 request->Fail(std::move(found.error));
                 continue;
             }
-            std::string addresses;
-            for (const std::string& address : found.addresses)
-                addresses += (addresses.empty() ? "" : ",") + address;
             // An answer that may not be kept serves this hop alone.
-            if (found.timeToLive > std::chrono::seconds(0)) {
-                if (m_Kept.size() >= MAX_KEPT_NAMES)
-                    m_Kept.clear();
-                m_Kept[KeptName(*request)] = {addresses, now + found.timeToLive};
+            if (found.timeToLive > std::chrono::seconds(0))
+                Keep(*request, found, now);
+            Hand(request, Joined(found.addresses));
+            // The other family is still asked for while the hop runs, and its lookup cancelled with it.
+            if (found.isOtherFamilyAsked && m_Running.contains(request->easy)) {
+                request->lookup = id;
+                m_Adding.emplace(id, request);
+            } else if (found.isOtherFamilyAsked) {
+                m_Resolver.Cancel(id);
             }
-            Hand(request, addresses);
         }
         for (auto it = m_Looking.begin(); it != m_Looking.end();) {
             const std::shared_ptr<WebRequest::Transfer> request = it->second;
@@ -564,6 +578,21 @@ private:
             request->Fail(
                 fmt::format("The lookup of {} timed out after {} s", request->hop.host, request->timeoutSeconds));
         }
+    }
+
+    /// As the library takes them.
+    static std::string Joined(const std::vector<std::string>& addresses) {
+        std::string joined;
+        for (const std::string& address : addresses)
+            joined += (joined.empty() ? "" : ",") + address;
+        return joined;
+    }
+
+    /// Keeps the addresses found for the hop's host for the next request to it, as long as they may be kept.
+    void Keep(const WebRequest::Transfer& transfer, const NameResolver::Found& found, SteadyClock::time_point now) {
+        if (m_Kept.size() >= MAX_KEPT_NAMES)
+            m_Kept.clear();
+        m_Kept[KeptName(transfer)] = {Joined(found.addresses), now + found.timeToLive};
     }
 
     /// Until the library has something to do, a lookup ends or reaches its request's deadline, or the thread is woken.
@@ -583,6 +612,7 @@ private:
     void FailAll(const char* reason) {
         for (const auto& [easy, transfer] : std::exchange(m_Running, {})) {
             curl_multi_remove_handle(m_Multi, easy);
+            EndLookup(*transfer);
             transfer->Fail(reason);
         }
     }
@@ -595,6 +625,7 @@ private:
         const std::shared_ptr<WebRequest::Transfer> transfer = std::move(found->second);
         m_Running.erase(found);
         curl_multi_remove_handle(m_Multi, easy);
+        EndLookup(*transfer);
         // Once a redirect's head has come whole, the rest of its body does not matter: cut off, broken off or whole.
         if (transfer->isRedirectHop && transfer->refusal.empty())
             return Follow(transfer);
@@ -642,6 +673,8 @@ private:
     /// The thread's own.
     std::unordered_map<CURL*, std::shared_ptr<WebRequest::Transfer>> m_Running;
     std::unordered_map<NameResolver::Id, std::shared_ptr<WebRequest::Transfer>> m_Looking;
+    /// The hops handed over with one family's addresses, while the other is still asked for.
+    std::unordered_map<NameResolver::Id, std::shared_ptr<WebRequest::Transfer>> m_Adding;
     std::unordered_map<std::string, Kept> m_Kept;
     NameResolver m_Resolver;
     std::thread m_Thread;

@@ -18,7 +18,10 @@
 
 #include <gmock/gmock.h>
 
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <thread>
@@ -127,6 +130,56 @@ TEST(Files, AFileAskedForAgainIsLookedAtOnlyAfterAChangeBesideIt) {
     Files::StopTally();
 }
 
+/// A file that is not there is told from one that is there and cannot be read, each by its real cause.
+TEST(Files, AFailedReadNamesItsRealCause) {
+    const std::string folder = Device::DataFolder();
+    ASSERT_TRUE(Files::WriteText(folder + "/file", "kept") && Files::WriteText(folder + "/refused", "kept"));
+    Files::WaitForWrites();
+    ASSERT_TRUE(Files::CreateFolder(folder + "/folder"));
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder + "/none", folder + "/dangling");
+    std::filesystem::create_symlink(folder + "/loop", folder + "/loop");
+    std::filesystem::permissions(folder + "/refused", std::filesystem::perms::none);
+    struct Case {
+        std::string name;
+        Files::ReadFault fault;
+        std::string_view cause;
+    };
+    const std::vector<Case> cases = {
+        {"none", Files::ReadFault::Missing, "it is missing"},
+        {"dangling", Files::ReadFault::Missing, "it is missing"},
+        {"file/below", Files::ReadFault::Missing, "it is missing: a file stands where a folder"},
+        {"refused", Files::ReadFault::Unreadable, "permission to read it is refused"},
+        {"folder", Files::ReadFault::Unreadable, "it is a folder, not a file"},
+        {"pipe", Files::ReadFault::Unreadable, "it is not a regular file"},
+        {"loop", Files::ReadFault::Unreadable, "it is a link that leads round in a loop"},
+    };
+    const PermissionsHold asAPlayer;
+    for (const Case& each : cases) {
+        const Files::ReadResult<std::string> text = Files::ReadTextWithin(folder + "/" + each.name, 100);
+        ASSERT_FALSE(text) << each.name;
+        EXPECT_EQ(text.Fault(), each.fault) << each.name;
+        EXPECT_EQ(text.IsMissing(), each.fault == Files::ReadFault::Missing) << each.name;
+        EXPECT_TRUE(text.Error().starts_with(each.cause)) << each.name << ": " << text.Error();
+    }
+    const Files::ReadResult<Bytes> large = Files::ReadWithin(folder + "/file", 3);
+    EXPECT_EQ(large.Fault(), Files::ReadFault::TooLarge);
+
+    // Out of descriptors (a limit of none refuses each new one): the file is there all the same.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit none = before;
+    none.rlim_cur = 0;
+    const int lowered = setrlimit(RLIMIT_NOFILE, &none);
+    const Files::ReadResult<Bytes> crowded = Files::ReadWithin(folder + "/file", 100);
+    setrlimit(RLIMIT_NOFILE, &before);
+    ASSERT_EQ(lowered, 0);
+    ASSERT_FALSE(crowded);
+    EXPECT_EQ(crowded.Fault(), Files::ReadFault::Unreadable);
+    EXPECT_EQ(crowded.Error(), "the game has too many files open");
+    EXPECT_EQ(Files::ReadTextWithin(folder + "/file", 100).Error(), "");
+}
+
 TEST(Files, ConfineKeepsOutsideNamesInTheFolder) {
     EXPECT_EQ(Files::Confine("/data", "a/b..c"), "/data/a/b..c");
     EXPECT_EQ(Files::Confine("/data/", "a"), "/data/a");
@@ -204,6 +257,35 @@ TEST(Device, ConfigOverridesOnlyTheNamesThatItLists) {
     TestDevice::Configure(R"({"a.key": "from the file"})");
     EXPECT_EQ(Device::Config("a.key", "built in"), "from the file");
     EXPECT_EQ(Device::Config("another.key", "built in"), "built in");
+}
+
+/// Sets an environment variable, or takes it away for none, until it goes.
+class SetVariable {
+public:
+    SetVariable(const char* name, const char* value) : m_Name(name) {
+        if (const char* was = std::getenv(name))
+            m_Was = was;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~SetVariable() { m_Was ? setenv(m_Name, m_Was->c_str(), 1) : unsetenv(m_Name); }
+
+private:
+    const char* m_Name;
+    std::optional<std::string> m_Was;
+};
+
+TEST(Device, ItsFoldersStayWhereTheyAreWhateverFolderTheGameStartsFrom) {
+    const SetVariable data("XDG_DATA_HOME", nullptr);
+    const SetVariable cache("XDG_CACHE_HOME", "relative/cache");
+    const std::string userHome = getpwuid(getuid())->pw_dir;
+    const std::pair<const char*, std::string> cases[] = {
+        {"/home/elsewhere", "/home/elsewhere"}, {"saves", userHome}, {"./saves", userHome}, {"", userHome}};
+    for (const auto& [home, expected] : cases) {
+        const SetVariable set("HOME", home);
+        const DeviceSetup setup = DeviceSetup::ForThisMachine();
+        EXPECT_EQ(setup.dataFolder, expected + "/.local/share/tsudoi") << home;
+        EXPECT_EQ(setup.cacheFolder, expected + "/.cache/tsudoi") << home;
+    }
 }
 
 TEST(Device, OpensOnlyWebAddresses) {

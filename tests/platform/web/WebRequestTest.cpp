@@ -803,11 +803,13 @@ struct Waits {
     double worstMs = 0;
 };
 
-/// The game's own requests, one after another, while `isGoing` holds and at least `least` of them.
-Waits WaitsOfTheGame(const TlsServer& game, const std::function<bool()>& isGoing, size_t least) {
+/// The game's own requests, one after another, while `isGoing` holds and at least `least` of them: to its address, or
+/// to `origin`.
+Waits WaitsOfTheGame(const TlsServer& game, const std::function<bool()>& isGoing, size_t least,
+                     const std::string& origin = {}) {
     std::vector<double> took;
     while (took.size() < least || isGoing()) {
-        WebRequest request(game.Origin() + "/answer");
+        WebRequest request((origin.empty() ? game.Origin() : origin) + "/answer");
         request.SetTimeout(20);
         const Clock::time_point sent = Clock::now();
         request.Send();
@@ -824,6 +826,30 @@ Waits WaitsOfTheGame(const TlsServer& game, const std::function<bool()>& isGoing
             .meanMs = total / static_cast<double>(took.size()),
             .ninetyFifthMs = took[took.size() * 95 / 100],
             .worstMs = took.back()};
+}
+
+/// A page of `pictures` pictures of the site, sent at once, and the game's own requests while it loads, 10 s at most.
+struct PageBeside {
+    std::vector<std::unique_ptr<WebRequest>> page;
+    Waits game;
+};
+PageBeside WaitsBesideAPage(const TlsServer& game, const PictureServer& site, int pictures,
+                            const std::string& origin = {}) {
+    PageBeside beside;
+    for (int picture = 0; picture < pictures; ++picture) {
+        beside.page.push_back(std::make_unique<WebRequest>(site.Address(picture, 0)));
+        beside.page.back()->SetTimeout(20);
+        beside.page.back()->Send();
+    }
+    const Clock::time_point began = Clock::now();
+    beside.game = WaitsOfTheGame(
+        game,
+        [&] {
+            return Clock::now() - began < 10s &&
+                   !std::ranges::all_of(beside.page, [](const auto& request) { return request->IsDone(); });
+        },
+        40, origin);
+    return beside;
 }
 
 TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreAnsweredWithThousandsOfRecords) {
@@ -887,20 +913,8 @@ TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreInAHostsFil
         const Waits alone = WaitsOfTheGame(
             game, [] { return false; }, 40);
         const PictureServer site(0);
-        std::vector<std::unique_ptr<WebRequest>> page;
-        for (int picture = 0; picture < PICTURES; ++picture) {
-            page.push_back(std::make_unique<WebRequest>(site.Address(picture, 0)));
-            page.back()->SetTimeout(20);
-            page.back()->Send();
-        }
         const Clock::time_point began = Clock::now();
-        const Waits beside = WaitsOfTheGame(
-            game,
-            [&] {
-                return Clock::now() - began < 10s &&
-                       !std::ranges::all_of(page, [](const auto& request) { return request->IsDone(); });
-            },
-            40);
+        const auto [page, beside] = WaitsBesideAPage(game, site, PICTURES);
         const auto print = [](std::string_view what, double milliseconds) {
             fmt::print("{}{} {}\n", REPORTED, what, std::llround(milliseconds * 1000));
         };
@@ -935,6 +949,70 @@ TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreInAHostsFil
     EXPECT_LT(at("beside mean") - at("alone mean"), BUSY_MEAN_MS);
     EXPECT_LT(at("beside worst") - at("alone worst"), BUSY_WORST_MS);
     EXPECT_EQ(reported.at("loaded"), PICTURES);
+}
+
+// Some home routers answer the question of a name's IPv4 addresses at once and never that of its IPv6 ones: every
+// request failed at its timeout, the first answer in hand.
+TEST(WebRequest, ANameThatOneFamilyAloneAnswersIsReachedWithinTheResolutionDelay) {
+    struct Case {
+        const char* family;
+        std::optional<std::chrono::milliseconds> ipv4After;
+        std::optional<std::chrono::milliseconds> ipv6After;
+    };
+    for (const Case& each : {Case{"IPv4 alone", 0ms, std::nullopt}, Case{"IPv6 alone", std::nullopt, 0ms}}) {
+        SCOPED_TRACE(each.family);
+        const TestNameServer names([&](const std::string& name) -> std::optional<TestNameServer::Records> {
+            if (name != "game.test" && !name.ends_with(".heavy.test"))
+                return std::nullopt;
+            return TestNameServer::Records{.ipv4 = {"127.0.0.1"},
+                                           .ipv6 = {"::ffff:127.0.0.1"},
+                                           .ipv4After = each.ipv4After,
+                                           .ipv6After = each.ipv6After};
+        });
+        const TlsServer game(Echo, "game.test");
+        game.Trust();
+        const PictureServer site(0);
+        WebRequest request("https://game.test" + game.Origin().substr(game.Origin().rfind(':')) + "/answer");
+        WebRequest picture(site.Address(0, 0));
+        for (WebRequest* sent : {&request, &picture}) {
+            const Clock::time_point began = Clock::now();
+            Exchange(*sent, 5);
+            const int64_t took = Milliseconds(Clock::now() - began);
+            fmt::print("{}: {} in {} ms\n", each.family, sent->FinalAddress(), took);
+            EXPECT_EQ(sent->Error(), "");
+            EXPECT_LT(took, 1000) << "it waited for the family that never answers";
+        }
+        EXPECT_EQ(picture.Text(), "png");
+    }
+}
+
+// Each pass over an answer's aliases read its names again: a page whose names were answered so held the resolver's
+// thread, and the game's request by name behind it, a tenth of a second for each.
+TEST(WebRequest, TheGamesRequestByNameWaitsNoLongerBesideAPageOfTheCostliestAnswers) {
+    constexpr int PICTURES = 64;
+    const TestNameServer names([](const std::string& name) -> std::optional<TestNameServer::Records> {
+        // Looked up for each request.
+        if (name == "game.test")
+            return TestNameServer::Records{.timeToLive = 0};
+        if (name.ends_with(".heavy.test"))
+            return TestNameServer::Records{.costliestAliases = 16};
+        return std::nullopt;
+    });
+    const TlsServer game(Echo, "game.test");
+    game.Trust();
+    const std::string origin = "https://game.test" + game.Origin().substr(game.Origin().rfind(':'));
+    const Waits alone = WaitsOfTheGame(
+        game, [] { return false; }, 40, origin);
+    const PictureServer site(0);
+    const Clock::time_point began = Clock::now();
+    const auto [page, beside] = WaitsBesideAPage(game, site, PICTURES, origin);
+    fmt::print("the game's requests by name alone: mean {:.1f} ms, worst {:.1f}; beside a page of {} pictures on names "
+               "of the costliest answers: mean {:.1f}, worst {:.1f}, the page in {} ms\n",
+               alone.meanMs, alone.worstMs, PICTURES, beside.meanMs, beside.worstMs,
+               Milliseconds(Clock::now() - began));
+    EXPECT_LT(beside.worstMs - alone.worstMs, 100);
+    for (const auto& request : page)
+        EXPECT_EQ(request->Error(), "") << request->FinalAddress();
 }
 
 TEST(WebRequest, AKeptAddressLivesNoLongerThanItsAnswerSaysNorPastAConnectionThatFails) {
