@@ -44,7 +44,7 @@ public:
             }
         }
         if (shared.threads == 0)
-            return Failure{fmt::format("no thread can be started for them ({})", refusal)};
+            return Failure{fmt::format("no thread can be started to read it ({})", refusal)};
         shared.tasks.push_back(std::move(task));
         shared.wake.notify_one();
         return {};

@@ -153,9 +153,10 @@ LaidOutPage NoticeOfFailure(std::string_view error) {
     constexpr int FONT_SIZE = 22;
     constexpr float LINE = 36;
     const bool isShortOfThreads = Strings::Contains(error, "no thread can be started");
-    const bool isShortOfFiles = Strings::Contains(error, "cannot start: the game holds") ||
-                                Strings::Contains(error, std::strerror(EMFILE)) ||
-                                Strings::Contains(error, std::strerror(ENFILE));
+    const bool isShortOfFiles =
+        Strings::Contains(error, "cannot start: the game holds") || Strings::Contains(error, std::strerror(EMFILE)) ||
+        Strings::Contains(error, std::strerror(ENFILE)) || Strings::Contains(error, Files::ReadCause(EMFILE)) ||
+        Strings::Contains(error, Files::ReadCause(ENFILE));
     const char* why = isShortOfThreads ? "システムが新しいスレッドを始められないためです。"
                       : isShortOfFiles ? "システムで同時に開けるファイルの数が足りないためです。"
                                        : "ページを描く処理が失敗したためです。";

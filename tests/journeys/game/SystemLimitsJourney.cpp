@@ -261,7 +261,7 @@ TEST(SystemLimitsJourney, BelowTheLeastTheStartSaysSoAndALoadShortOfFilesEndsInA
             game.Tap("MoviePlay/Skip");
             game.AnswerMessage("Yes");
             game.WaitUntilTouchable("MessageWindow/Buttons/Ok");
-            EXPECT_TRUE(log.Has("scenes/menu.res cannot be read")) << log.Text();
+            EXPECT_TRUE(log.Has("scenes/menu.res: " + Files::ReadCause(EMFILE))) << log.Text();
         }
         held.Release();
         EXPECT_EQ(game.AnswerMessage(), "読み込みエラー\n同時に開けるファイルの数が足りないため、\n読み込めませんでした。\n"
@@ -321,6 +321,8 @@ TEST_P(ShortOfThreadsJourney, TheLibrarysStoryPlaysItsIconsShowAPageSaysWhyAndTh
     game.WaitUntil("the help or why not", [&] {
         return game.ShowsText("つどいの遊びかた") || game.ShowsText("このページは表示できません。");
     });
+    // With none, the page's own thread is refused.
+    EXPECT_TRUE(GetParam() > 0 || game.ShowsText("このページは表示できません。"));
     if (game.ShowsText("このページは表示できません。"))
         EXPECT_TRUE(game.ShowsText("システムが新しいスレッドを始められないためです。"));
     game.Tap("Menu_HelpUI/Back");

@@ -86,7 +86,7 @@ TEST(AssetBundle, AReadingWithNoThreadToRunOnIsDoneOnTheCallersThread) {
     EXPECT_EQ(AssetAs<Texture>(prefetch->Held().front())->GetPixel(0, 15), Color(1, 0, 0));
     ASSERT_TRUE(next->Bundle()) << next->Error();
     EXPECT_EQ(next->Bundle()->Load<TextAsset>("note")->GetText(), "hello");
-    const std::string reason = fmt::format("no thread can be started for them ({})",
+    const std::string reason = fmt::format("no thread can be started to read it ({})",
                                            std::system_error(EAGAIN, std::generic_category()).what());
     const std::string said = "Bundles and assets are read on the thread that asks for them: " + reason;
     EXPECT_EQ(Strings::Replace(log.Text(), said, "").size(), log.Text().size() - said.size()) << "said once"

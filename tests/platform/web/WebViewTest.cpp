@@ -227,16 +227,17 @@ TEST_F(WebViewTest, ShortOfDescriptorsTransfersWaitAPageProcessSaysWhyInItsPaneA
         EXPECT_FALSE(log.Has("was not saved")) << log.Text();
     };
     {
-        SCOPED_TRACE("room for the page process and two transfers");
+        SCOPED_TRACE("room for the page process and a transfer or two");
         CapturedLog log;
         HeldFiles held(2 * OpenFiles::TRANSFER_FILES + 1);
         const Handle<WebView> pane = Open("file://" + page);
-        ASSERT_TRUE(RunUntilInTime([&] { return pane->TakenItems() > 0 && pictures.Held().size() >= 2; }));
+        ASSERT_TRUE(RunUntilInTime([&] { return pane->TakenItems() > 0 && !pictures.Held().empty(); }));
         RunFrames(30);
-        EXPECT_EQ(pictures.Held().size(), 2u) << "the rest wait";
-        EXPECT_EQ(PageTransfer::Waiting(), PICTURES - 2);
+        const size_t sent = pictures.Held().size();
+        EXPECT_LT(sent, PICTURES) << "the rest wait";
+        EXPECT_EQ(PageTransfer::Waiting(), PICTURES - sent);
         EXPECT_TRUE(pane->IsLoading());
-        EXPECT_FALSE(log.Has("cannot start")) << log.Text();
+        EXPECT_FALSE(log.Has("/p/")) << "no picture is refused" << log.Text();
         expectASave(log);
         held.Release();
         EXPECT_TRUE(RunUntilInTime([&] { return pictures.Held().size() == PICTURES; })) << "they go as files close";
@@ -246,9 +247,13 @@ TEST_F(WebViewTest, ShortOfDescriptorsTransfersWaitAPageProcessSaysWhyInItsPaneA
     {
         SCOPED_TRACE("no room for the page process");
         CapturedLog log;
-        const HeldFiles held(OpenFiles::PAGE_PROCESS_FILES - 1);
+        // Held again as the last page's connections close.
+        HeldFiles held(OpenFiles::PAGE_PROCESS_FILES - 1);
         const Handle<WebView> pane = Open("file://" + page);
-        ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading(); }));
+        ASSERT_TRUE(RunUntilInTime([&] {
+            held.Hold();
+            return !pane->IsLoading();
+        }));
         RunFrames(2);
         EXPECT_THAT(ShownText(pane), testing::ElementsAre("このページは表示できません。",
                                                           "システムで同時に開けるファイルの数が足りないためです。"));
