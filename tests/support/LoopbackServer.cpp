@@ -77,4 +77,3 @@ void LoopbackServer::Read(Client& client) {
     (void)!write(client.socket, reply.data(), reply.size());
     close(std::exchange(client.socket, -1));
 }
-

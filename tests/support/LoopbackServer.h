@@ -49,4 +49,3 @@ private:
     std::atomic<size_t> m_MostHeld = 0;
     std::jthread m_Thread;
 };
-

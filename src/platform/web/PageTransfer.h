@@ -19,8 +19,8 @@ public:
     /// Transfers in flight for all pages together. The largest page that the game shows, the server's notice, refers
     /// to three pictures, and a page may ask for 63 files: 16 lets that notice, its style sheet and the page itself all
     /// come at once while another pane's are still on their way, and keeps what pages hold to a bounded share of the
-    /// game's descriptors (`OpenFiles::TRANSFER_FILES` each) however many pictures on however many hosts they name. Browsers keep 6
-    /// at once to one server; the rest of a long page's pictures follow as places free up.
+    /// game's descriptors (`OpenFiles::TRANSFER_FILES` each) however many pictures on however many hosts they name.
+    /// Browsers keep 6 at once to one server; the rest of a long page's pictures follow as places free up.
     static constexpr size_t MAX_IN_FLIGHT = 16;
     /// As many as that, or as many as the budget of open files holds (one at least).
     static size_t MostInFlight();

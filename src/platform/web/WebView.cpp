@@ -163,8 +163,10 @@ LaidOutPage NoticeOfFailure(std::string_view error) {
     LaidOutPage page;
     for (const char* line : {"このページは表示できません。", why}) {
         const float top = MARGIN + LINE * static_cast<float>(page.items.size());
-        page.items.push_back(
-            {.place = {MARGIN, top, 1000, LINE}, .color = Color(0.25f, 0.25f, 0.25f), .text = line, .fontSize = FONT_SIZE});
+        page.items.push_back({.place = {MARGIN, top, 1000, LINE},
+                              .color = Color(0.25f, 0.25f, 0.25f),
+                              .text = line,
+                              .fontSize = FONT_SIZE});
     }
     page.height = MARGIN * 2 + LINE * static_cast<float>(page.items.size());
     return page;

@@ -30,7 +30,8 @@ bool IsPacked(const char* folder, const SceneDefine::SceneInfo& scene) {
 }
 
 constexpr const char* LOAD_ERROR_TITLE = "読み込みエラー";
-constexpr const char* SHORT_OF_FILES = "同時に開けるファイルの数が足りないため、\n読み込めませんでした。\nOKでもう一度読み込みます。";
+constexpr const char* SHORT_OF_FILES =
+    "同時に開けるファイルの数が足りないため、\n読み込めませんでした。\nOKでもう一度読み込みます。";
 constexpr const char* UNREADABLE = "データを読み込めませんでした。\nOKでもう一度読み込みます。";
 
 } // namespace

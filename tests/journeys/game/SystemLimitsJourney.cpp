@@ -2,7 +2,6 @@
 // upward it plays whole, below that it says so at its start and plays what it can, and no load or page waits for ever.
 // With few threads each reading is done where it is asked for, and a page that cannot start says so in its pane.
 #include "assets/sound/SoundManager.h"
-#include "assets/bundles/CorvelResourceManager.h"
 #include "menu/MenuMain.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/audio/Mixer.h"
@@ -44,7 +43,7 @@ void ExpectNothingRefused(const CapturedLog& log) {
     }
 }
 
-/// A served page of pictures, each at `origin`.
+/// A served page of a heading and pictures, by target.
 std::map<std::string, std::string> ServedPage(size_t pictures) {
     const Bytes dot = OneBitPng(8);
     std::string page = R"(<h1>おしらせ</h1>)";
@@ -184,8 +183,8 @@ struct Tour {
     }
 };
 
-/// Each hard limit from the least that the game needs to 64, each tried in a process of its own while
-/// this one serves the page. A few at once, so that the whole stays within a few minutes.
+/// Each hard limit from the least that the game needs to 64. Each is tried in a process of its own while this one
+/// serves the page, a few at once.
 std::vector<int> LimitsFromTheLeast() {
     std::vector<int> limits;
     for (int limit = OpenFiles::LEAST; limit < 64; ++limit)
@@ -264,8 +263,9 @@ TEST(SystemLimitsJourney, BelowTheLeastTheStartSaysSoAndALoadShortOfFilesEndsInA
             EXPECT_TRUE(log.Has("scenes/menu.res: " + Files::ReadCause(EMFILE))) << log.Text();
         }
         held.Release();
-        EXPECT_EQ(game.AnswerMessage(), "読み込みエラー\n同時に開けるファイルの数が足りないため、\n読み込めませんでした。\n"
-                                        "OKでもう一度読み込みます。");
+        EXPECT_EQ(game.AnswerMessage(),
+                  "読み込みエラー\n同時に開けるファイルの数が足りないため、\n読み込めませんでした。\n"
+                  "OKでもう一度読み込みます。");
         game.WaitUntilUncovered("Menu");
         game.WaitUntilTouchable("MenuLibraryOPMovieUI/Cell[1]");
         EXPECT_TRUE(game.Root().CmnMsgWindow()->WindowList().empty()) << "the start said so once";
@@ -313,7 +313,8 @@ TEST_P(ShortOfThreadsJourney, TheLibrarysStoryPlaysItsIconsShowAPageSaysWhyAndTh
         tour.BackTo(panel);
     tour.BackTo("MenuLibraryUI/ADV");
     tour.ReadAStory();
-    EXPECT_TRUE(game.Root().CmnMsgWindow()->WindowList().empty());
+    EXPECT_TRUE(tour.isVoiceHeard);
+    EXPECT_TRUE(game.Root().CmnMsgWindow()->WindowList().empty()) << "no data error";
     game.Tap({"GlobalUI/Back"});
     tour.SaveAnOption();
 

@@ -89,8 +89,8 @@ TEST(AssetBundle, AReadingWithNoThreadToRunOnIsDoneOnTheCallersThread) {
     const std::string reason = fmt::format("no thread can be started to read it ({})",
                                            std::system_error(EAGAIN, std::generic_category()).what());
     const std::string said = "Bundles and assets are read on the thread that asks for them: " + reason;
-    EXPECT_EQ(Strings::Replace(log.Text(), said, "").size(), log.Text().size() - said.size()) << "said once"
-                                                                                             << log.Text();
+    EXPECT_EQ(Strings::Replace(log.Text(), said, "").size(), log.Text().size() - said.size())
+        << "said once" << log.Text();
 }
 
 TEST(AssetSet, NamesAreFoundWhateverTheirCase) {

@@ -6,10 +6,10 @@
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/device/OpenFiles.h"
+#include "platform/ui/Text.h"
 #include "platform/web/PageJob.h"
 #include "platform/web/PageProcess.h"
 #include "platform/web/PageTransfer.h"
-#include "platform/ui/Text.h"
 #include "platform/web/WebRequest.h"
 #include "support/Drawing.h"
 #include "support/LimitedRun.h"
@@ -227,20 +227,38 @@ TEST_F(WebViewTest, ShortOfDescriptorsTransfersWaitAPageProcessSaysWhyInItsPaneA
         EXPECT_FALSE(log.Has("was not saved")) << log.Text();
     };
     {
+        SCOPED_TRACE("no room for a transfer with none in flight");
+        const LoopbackServer site({{"/page", PageOfPictures(pictures.Origin(), "p", PICTURES)}});
+        CapturedLog log;
+        HeldFiles held(OpenFiles::TRANSFER_FILES - 1);
+        const Handle<WebView> pane = Open(site.Origin() + "/page");
+        RunFrames(30);
+        EXPECT_EQ(PageTransfer::Waiting(), 1u) << "the page waits, and is never refused";
+        EXPECT_EQ(PageTransfer::InFlight(), 0u);
+        held.Release();
+        EXPECT_TRUE(RunUntilInTime([&] { return pane->TakenItems() > 0 && pictures.Held().size() == PICTURES; }))
+            << "it goes, and its pictures after it, once files close";
+        EXPECT_FALSE(log.Has("cannot start")) << log.Text();
+        pane->GetNode()->Destroy();
+        RunFrames(2);
+    }
+    {
         SCOPED_TRACE("room for the page process and a transfer or two");
         CapturedLog log;
+        const size_t before = pictures.Held().size();
         HeldFiles held(2 * OpenFiles::TRANSFER_FILES + 1);
         const Handle<WebView> pane = Open("file://" + page);
-        ASSERT_TRUE(RunUntilInTime([&] { return pane->TakenItems() > 0 && !pictures.Held().empty(); }));
+        ASSERT_TRUE(RunUntilInTime([&] { return pane->TakenItems() > 0 && pictures.Held().size() > before; }));
         RunFrames(30);
-        const size_t sent = pictures.Held().size();
+        const size_t sent = pictures.Held().size() - before;
         EXPECT_LT(sent, PICTURES) << "the rest wait";
         EXPECT_EQ(PageTransfer::Waiting(), PICTURES - sent);
         EXPECT_TRUE(pane->IsLoading());
         EXPECT_FALSE(log.Has("/p/")) << "no picture is refused" << log.Text();
         expectASave(log);
         held.Release();
-        EXPECT_TRUE(RunUntilInTime([&] { return pictures.Held().size() == PICTURES; })) << "they go as files close";
+        EXPECT_TRUE(RunUntilInTime([&] { return pictures.Held().size() == before + PICTURES; }))
+            << "they go as files close";
         pane->GetNode()->Destroy();
         RunFrames(2);
     }
@@ -258,7 +276,7 @@ TEST_F(WebViewTest, ShortOfDescriptorsTransfersWaitAPageProcessSaysWhyInItsPaneA
         EXPECT_THAT(ShownText(pane), testing::ElementsAre("このページは表示できません。",
                                                           "システムで同時に開けるファイルの数が足りないためです。"));
         EXPECT_TRUE(log.Has("the page process cannot start: the game holds")) << log.Text();
-        EXPECT_EQ(pictures.Held().size(), PICTURES) << "only those of the page before";
+        EXPECT_EQ(pictures.Held().size(), 2 * PICTURES) << "only those of the pages before";
         expectASave(log);
         pane->GetNode()->Destroy();
         RunFrames(2);
@@ -301,8 +319,8 @@ TEST_F(WebViewTest, WithNoThreadToBeHadAPageIsRefusedWithItsReasonAndTheGameGoes
     const Handle<WebView> pane = Open("https://news.example/first");
     ASSERT_TRUE(RunUntil([&] { return !pane->IsLoading(); }));
     RunFrames(2);
-    EXPECT_THAT(ShownText(pane),
-                testing::ElementsAre("このページは表示できません。", "システムが新しいスレッドを始められないためです。"));
+    EXPECT_THAT(ShownText(pane), testing::ElementsAre("このページは表示できません。",
+                                                      "システムが新しいスレッドを始められないためです。"));
     EXPECT_TRUE(
         log.Has("https://news.example/first: the page cannot be laid out: no thread can be started for it " + noThread))
         << log.Text();
