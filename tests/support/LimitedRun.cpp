@@ -16,7 +16,9 @@ LimitedRun::LimitedRun(int files, const std::vector<std::string>& variables) {
     std::vector<std::string> added = variables;
     std::vector<char*> environment;
     for (char** variable = environ; *variable; ++variable) {
-        environment.push_back(*variable);
+        // The run is of one test by its name, whatever share of the tests this process runs.
+        if (!std::string_view(*variable).starts_with("GTEST_"))
+            environment.push_back(*variable);
     }
     for (std::string& variable : added) {
         environment.push_back(variable.data());

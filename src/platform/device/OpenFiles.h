@@ -36,8 +36,8 @@ inline constexpr int LEAST = GAME_FILES + PAGE_PROCESSES_FILES + TRANSFER_FILES;
 /// the system has room. Worked out from the limit once a run.
 int TransferBudget(int most);
 
-/// What of the limit is kept free as `what` asks for files: nothing from the least on, where each has its share of the
-/// limit, and under it what a save takes, which must never lack them.
+/// What of the limit a page's work leaves free as it asks for files: nothing from the least on, where each has its
+/// share of the limit, and under it what a save takes, which must never lack them.
 int KeptFree();
 
 /// Raises the game's limit of open files to the most that the system lets it have, as browsers do: the usual limit
