@@ -191,6 +191,26 @@ TEST_F(OfferJourney, TheMainOffersListDetailAndRewards) {
     EXPECT_EQ(closes.back(), std::pair(eButtonID::None, int64_t{-1}));
 }
 
+TEST_F(OfferJourney, AnOfferUnderWayLeavesForItsQuestAtOnceAndAnOrbGivenAtItsFirstLevelIsNew) {
+    game.StartToMenu();
+    const auto underWay = Served(21, 1, eState::WIP);
+    underWay->offerRewards = {Reward(ePresentType::MasterOrb, 1, 1)};
+    Offers().SetOffersFromWWWType({underWay, Served(22, 2, eState::Nothing, 500, 300)});
+    OpenMainOffers();
+    EXPECT_EQ(game.TextOf("MainOffer/List/Counter/Value"), "0") << "more points than the offer needs leave none to go";
+
+    game.Tap(ByText("坂の上の手紙 1"));
+    game.Tap("MainOffer/Detail/Reward");
+    game.WaitUntilTouchable(ByText("閉じる", "MainOfferReward"));
+    EXPECT_EQ(game.TextOf("MainOfferReward/Orb/Given/Text"),
+              "みちびきの灯を手に入れました！\nスキル1が使えるようになりました！");
+    game.Tap(ByText("閉じる", "MainOfferReward"));
+
+    game.Tap("MainOffer/Detail/TransitQuest");
+    game.WaitUntil("the window to close", [&] { return !closes.empty(); });
+    EXPECT_EQ(closes.back(), std::pair(eButtonID::TransitQuest, int64_t{21}));
+}
+
 TEST_F(OfferJourney, ASubOfferIsTakenUpWithItsItemThenReported) {
     game.Server().Answer(TIP_SEEN);
     game.StartToMenu();

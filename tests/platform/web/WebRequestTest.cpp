@@ -2,12 +2,15 @@
 
 #include "platform/core/Threads.h"
 #include "platform/web/DownloadHandler.h"
+#include "support/OwnProcess.h"
 #include "support/ProcessCosts.h"
+#include "support/RealThreads.h"
 #include "support/TestNameServer.h"
 #include "support/TlsServer.h"
 #include "support/WorldTest.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <net/if.h>
 #include <poll.h>
 #include <sched.h>
@@ -1126,4 +1129,100 @@ TEST(WebRequest, ARequestWhoseNetworkThreadIsRefusedFailsAloneAndTheNextStartsIt
     const std::string command = fmt::format("{}=1 '{}' --gtest_filter={}.{} >/dev/null 2>&1", FRESH, program,
                                             test.test_suite_name(), test.name());
     EXPECT_EQ(std::system(command.c_str()), 0) << "the run in a process of its own failed: " << command;
+}
+
+namespace {
+
+/// Every descriptor that the limit of open files lets the process open, held until it closes them.
+std::vector<int> TakeEveryDescriptor() {
+    std::vector<int> held;
+    for (int file = 0; (file = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+        held.push_back(file);
+    }
+    return held;
+}
+
+/// The times that each thread of the process has gone to sleep, by its id.
+std::map<std::string, int64_t> SleepsOfEachThread() {
+    std::map<std::string, int64_t> sleeps;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        for (std::string word; status >> word;) {
+            if (word == "voluntary_ctxt_switches:")
+                status >> sleeps[task.path().filename()];
+        }
+    }
+    return sleeps;
+}
+
+} // namespace
+
+// A network made when every descriptor was taken has no pair of sockets to wake its thread by: it served the first
+// request alone, which the thread found as it started, and then slept for good, so that no later request began or
+// timed out and the exit waited for the thread for ever. It is made once a run, with the first request, so the test
+// runs in a process of its own, under a hard limit of open files as a player's system may set it.
+TEST(WebRequest, ANetworkMadeWithEveryDescriptorTakenServesTheNextRequestOnceTheyAreFreeAndEnds) {
+    constexpr std::string_view FRESH = "TSUDOI_NETWORK_WITHOUT_DESCRIPTORS";
+    constexpr std::string_view HELD = "held";
+    if (const char* way = std::getenv(std::string(FRESH).c_str())) {
+        static std::vector<int> s_Held = TakeEveryDescriptor();
+        // Registered before the network's end, so that the descriptors are given back after it: the exit waits for
+        // the thread with every descriptor still taken.
+        std::atexit([] {
+            for (const int file : std::exchange(s_Held, {}))
+                close(file);
+        });
+        for (const char* address : {"http://127.0.0.1:1/first", "http://127.0.0.1:1/second"}) {
+            WebRequest refused(address);
+            refused.SetTimeout(5);
+            refused.Send();
+            ASSERT_TRUE(WaitInTime([&] { return refused.IsDone(); })) << address << " was never taken";
+            EXPECT_EQ(refused.Error(),
+                      fmt::format("{}: no socket can be opened to connect to it ({})", address, std::strerror(EMFILE)));
+        }
+        if (way == HELD)
+            return;
+        for (const int file : std::exchange(s_Held, {}))
+            close(file);
+        {
+            const TlsServer server(Echo);
+            server.Trust();
+            WebRequest next(server.Origin() + "/next");
+            next.SetPostBody(Bytes{'o', 'k'});
+            next.SetTimeout(5);
+            next.Send();
+            ASSERT_TRUE(WaitInTime([&] { return next.IsDone(); })) << "the next request was never taken";
+            EXPECT_EQ(next.Error(), "");
+            EXPECT_EQ(next.Text(), "ok");
+        }
+        // Made again once descriptors were free, the handle wakes its thread, which sleeps until then.
+        const std::map<std::string, int64_t> before = SleepsOfEachThread();
+        std::this_thread::sleep_for(500ms);
+        for (const auto& [thread, sleeps] : SleepsOfEachThread()) {
+            if (thread != std::to_string(getpid()) && before.contains(thread))
+                EXPECT_LE(sleeps - before.at(thread), 2) << "thread " << thread << " turns while nothing is asked";
+        }
+        return;
+    }
+    constexpr int HARD_LIMIT = 64;
+    for (const std::string_view way : {HELD, std::string_view("freed")}) {
+        const OwnProcessRun run = RunInOwnProcess(fmt::format("{}={}", FRESH, way), HARD_LIMIT, 2 * REAL_TIME_WAIT);
+        EXPECT_TRUE(run.ended) << way << ": the program never ended";
+        EXPECT_TRUE(run.passed) << way << ":\n" << run.printed;
+    }
+}
+
+TEST(WebRequest, AShownAddressHoldsNoCredentialQueryNorFragment) {
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{
+        {"https://login.example/done#access_token=secret&state=1", "https://login.example/done"},
+        {"https://login.example#access_token=secret", "https://login.example"},
+        {"https://login.example/done?code=secret#access_token=secret", "https://login.example/done"},
+        {"https://login.example/done#access_token=secret?code=secret", "https://login.example/done"},
+        {"https://player:secret@login.example/done#token=secret", "https://login.example/done"},
+        {"//player:secret@pics.example/a.png?key=secret", "//pics.example/a.png"},
+        {"/pictures/a.png#secret", "/pictures/a.png"},
+        {"https://news.example/today", "https://news.example/today"},
+    };
+    for (const auto& [address, shown] : cases)
+        EXPECT_EQ(WebRequest::Shown(address), shown) << address;
 }
