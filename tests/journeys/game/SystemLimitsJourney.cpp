@@ -12,9 +12,10 @@
 #include "platform/ui/RawImage.h"
 #include "platform/web/WebView.h"
 #include "support/Drawing.h"
+#include "support/FileLimits.h"
 #include "support/GameJourney.h"
-#include "support/LimitedRun.h"
 #include "support/LoopbackServer.h"
+#include "support/OwnProcess.h"
 #include "support/RealThreads.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/web/WebViewWindow.h"
@@ -30,6 +31,9 @@ constexpr int PICTURES = 12;
 /// driver's files, and the sound server's socket, shared memory and timers. Held for them through the play.
 constexpr int WINDOW_AND_SOUND_FILES = 8;
 constexpr const char* FEW_FILES = "ファイルの上限";
+/// How long a play in a process of its own may take before it counts as one that never ends: some seconds are
+/// enough in the fastest build, and the sanitizers' builds take several times as long.
+constexpr auto PLAY_TIME = 4 * REAL_TIME_WAIT;
 
 float HeardBgm() {
     return GameSystem::Inst()->SoundMng()->GetCategoryVolume(SoundDefine::eCategory::BGM);
@@ -217,15 +221,15 @@ TEST(SystemLimitsJourney, FromTheLeastNumberOfFilesItNeedsTo64TheWholeGamePlays)
     constexpr size_t AT_ONCE = 3;
     const std::vector<int> limits = LimitsFromTheLeast();
     for (size_t first = 0; first < limits.size(); first += AT_ONCE) {
-        std::vector<std::unique_ptr<LimitedRun>> runs;
+        std::vector<std::unique_ptr<OwnProcess>> runs;
         for (size_t at = first; at < std::min(limits.size(), first + AT_ONCE); ++at)
-            runs.push_back(std::make_unique<LimitedRun>(
-                limits[at], std::vector{fmt::format("{}={}/page", SERVED_PAGE, site.Origin())}));
+            runs.push_back(std::make_unique<OwnProcess>(
+                std::vector{fmt::format("{}={}/page", SERVED_PAGE, site.Origin())}, limits[at]));
         for (size_t at = first; at < std::min(limits.size(), first + AT_ONCE); ++at) {
             SCOPED_TRACE(fmt::format("a hard limit of {}", limits[at]));
-            const auto [isWhole, printed] = runs[at - first]->Wait();
-            EXPECT_TRUE(isWhole) << printed;
-            EXPECT_TRUE(Strings::Contains(printed, fmt::format("limit {}\n", limits[at]))) << printed;
+            const OwnProcessRun run = runs[at - first]->Wait(PLAY_TIME);
+            EXPECT_TRUE(run.passed) << run.printed;
+            EXPECT_TRUE(Strings::Contains(run.printed, fmt::format("limit {}\n", limits[at]))) << run.printed;
         }
     }
 }
@@ -272,9 +276,9 @@ TEST(SystemLimitsJourney, BelowTheLeastTheStartSaysSoAndALoadShortOfFilesEndsInA
         fmt::print("limit {}\n", OpenFiles::Limit());
         return;
     }
-    const auto [isShown, printed] = RunUnderLimit(BELOW, {fmt::format("{}=none", SERVED_PAGE)});
-    EXPECT_TRUE(isShown) << printed;
-    EXPECT_TRUE(Strings::Contains(printed, fmt::format("limit {}\n", BELOW))) << printed;
+    const OwnProcessRun run = RunInOwnProcess(fmt::format("{}=none", SERVED_PAGE), BELOW, PLAY_TIME);
+    EXPECT_TRUE(run.passed) << run.printed;
+    EXPECT_TRUE(Strings::Contains(run.printed, fmt::format("limit {}\n", BELOW))) << run.printed;
 }
 
 namespace {

@@ -12,8 +12,9 @@
 #include "platform/web/PageTransfer.h"
 #include "platform/web/WebRequest.h"
 #include "support/Drawing.h"
-#include "support/LimitedRun.h"
+#include "support/FileLimits.h"
 #include "support/LoopbackServer.h"
+#include "support/OwnProcess.h"
 #include "support/RealThreads.h"
 #include "support/TlsServer.h"
 #include "support/WorldTest.h"
@@ -422,9 +423,10 @@ TEST_F(WebViewTest, AFairPageOfThirtyPicturesShowsWholeUnderHardLimitsOfOpenFile
     RunFrames(2);
     for (const int limit : {OpenFiles::LEAST, 64, 72, 80, 88, 96, 128, 150, 192, 256}) {
         SCOPED_TRACE(fmt::format("a hard limit of {}", limit));
-        const auto [isWhole, printed] =
-            RunUnderLimit(limit, {fmt::format("{}={}", FAIR_PAGE, address), fmt::format("{}={}", WHOLE_ITEMS, items)});
-        EXPECT_TRUE(isWhole) << printed;
-        EXPECT_TRUE(Strings::Contains(printed, fmt::format("limit {},", limit))) << printed;
+        const OwnProcessRun run =
+            OwnProcess({fmt::format("{}={}", FAIR_PAGE, address), fmt::format("{}={}", WHOLE_ITEMS, items)}, limit)
+                .Wait(2 * REAL_TIME_WAIT);
+        EXPECT_TRUE(run.passed) << run.printed;
+        EXPECT_TRUE(Strings::Contains(run.printed, fmt::format("limit {},", limit))) << run.printed;
     }
 }
