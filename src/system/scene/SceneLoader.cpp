@@ -158,7 +158,7 @@ void SceneLoader::RetryFailedBuiltIn() {
     if (m_MainSceneOp && m_MainSceneOp->IsFailed())
         TransitSceneAsync(m_MainSceneID);
     for (size_t id = 0; id < m_ChildList.size(); ++id) {
-        const Ref<SceneOperation>& operation = m_ChildList[id].m_Op;
+        const Ref<SceneOperation> operation = m_ChildList[id].m_Op;
         if (operation && operation->IsFailed())
             AdditiveChildSceneAsync(static_cast<eChildSceneID>(id), operation->AllowActivation());
     }
