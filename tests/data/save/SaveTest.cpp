@@ -166,6 +166,7 @@ TYPED_TEST(EverySave, AFileThatCannotBeReadIsNeitherLoadedNorWrittenOverNorItsBa
             EXPECT_EQ(save.Unreadable()->reason, "permission to read it is refused");
             Mark(save) = 3;
             EXPECT_FALSE(save.Save());
+            ASSERT_TRUE(save.Refusal());
             EXPECT_TRUE(Strings::Contains(save.Refusal()->reason, "is not written over")) << save.Refusal()->reason;
             EXPECT_TRUE(this->warnings.Has(refused + " is there but cannot be read")) << this->warnings.Text();
         }
@@ -234,10 +235,10 @@ TEST(SaveStore, AFolderThatCannotBeUsedIsToldOnceWithItsRealCause) {
         std::filesystem::create_directories(setup.dataFolder);
         credentials.SetUUID("kept");
         EXPECT_TRUE(credentials.Save());
-        EXPECT_TRUE(SaveStore::RetryUnsaved()) << "nothing is left unsaved";
         LocalSaveData loaded;
         ASSERT_TRUE(loaded.Load());
         EXPECT_EQ(loaded.SelectedPartyIndex(), 3);
+        EXPECT_TRUE(SaveStore::RetryUnsaved()) << "nothing is left unsaved";
         EXPECT_EQ(told.size(), 2u);
         SaveStore::SetRefusalListener({});
     }

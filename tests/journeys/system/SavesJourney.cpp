@@ -56,6 +56,8 @@ TEST(SavesJourney, ASignupOnAFullDiskIsToldAndItsAccountKeptAndSavedOnceThereIsR
 struct Unreadable {
     std::string file;
     std::string told;
+
+    friend void PrintTo(const Unreadable& unreadable, std::ostream* out) { *out << unreadable.file; }
 };
 class UnreadableSaveJourney : public testing::TestWithParam<Unreadable> {};
 
@@ -130,6 +132,14 @@ TEST(SavesJourney, ASecondGameOnTheSameSavesIsStoppedWhileTheFirstRunsAndStartsO
         _exit(0);
     }
     close(ready[1]);
+    // The first game dies with the test, whatever fails in it.
+    struct Killed {
+        pid_t game;
+        ~Killed() {
+            if (kill(game, SIGKILL) == 0)
+                waitpid(game, nullptr, 0);
+        }
+    } const killedAtTheEnd{first};
     char claimed = 0;
     ASSERT_EQ(read(ready[0], &claimed, 1), 1);
     close(ready[0]);
