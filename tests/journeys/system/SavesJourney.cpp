@@ -37,6 +37,7 @@ TEST(SavesJourney, ASignupOnAFullDiskIsToldAndItsAccountKeptAndSavedOnceThereIsR
         EXPECT_EQ(StoredAccount().first, "") << "nothing is on the disk";
         EXPECT_EQ(server.CountOf("player/login"), 0) << "the sign-up waits for the player";
     }
+    game.Screenshot("saves/account-not-saved");
     const std::string told = game.AnswerMessage();
     EXPECT_TRUE(Strings::Contains(told, "アカウント情報を保存できませんでした")) << told;
     EXPECT_TRUE(Strings::Contains(told, "保存先: " + Device::DataFolder())) << told;
@@ -93,6 +94,7 @@ TEST_P(UnreadableSaveJourney, StopsTheGameUntilItCanBeReadAndIsNeverWrittenOver)
         }
         EXPECT_FALSE(game.Root().IsCompletePrepareVersionGet()) << "the game holds";
     }
+    game.Screenshot("saves/unreadable-" + GetParam().file);
     for (const auto& [name, contents] : before) {
         std::filesystem::permissions(folder + "/" + name, perms::owner_read | perms::owner_write);
         EXPECT_EQ(Files::Read(folder + "/" + name), contents) << name << " was written over";
@@ -148,6 +150,8 @@ TEST(SavesJourney, ASecondGameOnTheSameSavesIsStoppedWhileTheFirstRunsAndStartsO
     Files::WaitForWrites();
     const std::vector<std::string> files = Files::ListFiles(folder);
     game.Start("Boot");
+    game.WaitUntilTouchable("MessageWindow/Buttons/Ok");
+    game.Screenshot("saves/already-running");
     const std::string told = game.AnswerMessage();
     EXPECT_TRUE(Strings::Contains(told, "ゲームはすでに起動しています")) << told;
     EXPECT_TRUE(Strings::Contains(told, "保存先: " + folder)) << told;
