@@ -5,6 +5,7 @@
 #include "data/save/OfflineSaveData.h"
 #include "net/APIUtility.h"
 #include "platform/device/Device.h"
+#include "system/GameSystem.h"
 
 namespace {
 
@@ -40,7 +41,11 @@ void LoadSaves() {
 }
 
 void Listen() {
-    SaveStore::SetRefusalListener([](const SaveRefusal& refusal) { TellRefused(refusal); });
+    SaveStore::SetRefusalListener([](const SaveRefusal& refusal) {
+        // A save as the game ends finds no window to tell it in; the log has it.
+        if (GameSystem::Inst() && GameSystem::Inst()->CmnMsgWindow())
+            TellRefused(refusal);
+    });
 }
 
 void TellRefused(const SaveRefusal& refusal, Callback<> onClosed) {

@@ -271,8 +271,7 @@ TEST(SaveStore, AFolderOnAReadOnlyDiskIsToldAsSuch) {
     close(said[0]);
     waitpid(child, nullptr, 0);
     reason.resize(std::max<ssize_t>(got, 0));
-    if (reason == "the test cannot mount a disk here")
-        GTEST_SKIP() << reason;
+    // The tests run as root, who may mount a disk in a namespace of their own.
     EXPECT_EQ(reason, "the disk is mounted read-only");
 }
 
