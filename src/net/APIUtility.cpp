@@ -49,9 +49,10 @@ void ShowErrorWindowOk(const std::string& errorMessage, Callback<> action) {
     ShowErrorWindowOk(ERROR_TITLE, errorMessage, std::move(action));
 }
 
-void ShowErrorWindowOk(const std::string& errorTitle, const std::string& errorMessage, Callback<> action) {
+void ShowErrorWindowOk(const std::string& errorTitle, const std::string& errorMessage, Callback<> action,
+                       bool isServed) {
     DropShortCut();
-    OpenWindow(eType::OK, errorTitle, errorMessage, std::move(action));
+    OpenWindow(eType::OK, errorTitle, errorMessage, std::move(action), std::nullopt, isServed);
 }
 
 void ShowErrorWindowOk_NoClose(const std::string& errorTitle, const std::string& errorMessage, Callback<> action) {

@@ -12,9 +12,10 @@ namespace APIUtility {
 inline constexpr const char* ERROR_TITLE = "通信エラー";
 inline constexpr const char* GENERAL_ERROR = "通信エラーが発生しました。";
 
-/// `action` runs when the window is closed.
+/// `action` runs when the window is closed. `isServed` marks a title and message that a server's answer wrote.
 void ShowErrorWindowOk(const std::string& errorMessage, Callback<> action = {});
-void ShowErrorWindowOk(const std::string& errorTitle, const std::string& errorMessage, Callback<> action = {});
+void ShowErrorWindowOk(const std::string& errorTitle, const std::string& errorMessage, Callback<> action = {},
+                       bool isServed = false);
 /// Stays open for good; the first press of its button runs `action`.
 void ShowErrorWindowOk_NoClose(const std::string& errorTitle, const std::string& errorMessage, Callback<> action = {});
 /// Has no button.

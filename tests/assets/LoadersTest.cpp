@@ -103,6 +103,42 @@ TEST_F(LoadersTest, BuiltInObjectsLoadByTypeAndUnloadAllWaitsForThem) {
     EXPECT_FALSE(picture->Obj() || loader.IsLoadedResources());
 }
 
+TEST_F(LoadersTest, BuiltInLoadsTakeTurnsAndOneThatNobodyHoldsIsDroppedAsItEnds) {
+    using Type = ResourceObjectHandler::eLoadType;
+    ResourcesLoader loader(1);
+    const auto first = loader.LoadAsyncFromResources("texture/download/download0", Type::Sprite);
+    const auto second = loader.LoadAsyncFromResources("texture/download/download1", Type::Sprite);
+    const auto third = loader.LoadAsyncFromResources("texture/download/download2", Type::Sprite);
+    EXPECT_EQ(loader.LoadAsyncFromResources("texture/download/download1", Type::Sprite), second);
+    EXPECT_EQ(second->RefCount(), 2);
+    // Let go before its load has begun: it is loaded all the same, and dropped as soon as it is.
+    loader.UnloadFromResources(second);
+    loader.UnloadFromResources(second);
+
+    std::vector<Ref<ResourceObjectHandler>> order;
+    for (int frame = 0; frame < 30 && loader.IsLoadingResources(); ++frame) {
+        loader.Update();
+        int inFlight = 0;
+        for (const auto& handle : {first, second, third}) {
+            inFlight += handle->Request() != nullptr;
+            if (handle->Request() && std::ranges::find(order, handle) == order.end())
+                order.push_back(handle);
+        }
+        EXPECT_LE(inFlight, 1) << "frame " << frame;
+        RunFrames();
+    }
+    EXPECT_EQ(order, (std::vector{first, second, third})) << "in the order asked";
+    EXPECT_TRUE(first->IsDone() && third->IsDone());
+    EXPECT_FALSE(second->Obj() || second->Request()) << "nobody held it";
+
+    loader.UnloadAllResources();
+    EXPECT_EQ(loader.LoadAsyncFromResources("texture/download/download3", Type::Sprite), nullptr)
+        << "no load while everything is unloaded";
+    loader.Update();
+    EXPECT_TRUE(loader.IsCompleteUnloadAllResources());
+    EXPECT_FALSE(first->Obj() || third->Obj() || loader.IsLoadedResources());
+}
+
 TEST_F(LoadersTest, ARoomsBundleStaysUntilItsLastHolderLetsGo) {
     ObjectResourceManager::SetUpManager(Node::Create("Builder"));
     const std::string name = icon.substr(0, icon.find('.'));

@@ -1,5 +1,7 @@
 #include "battle/action/BattleBG.h"
 #include "battle/action/BattlePosLocator.h"
+#include "engine/core/animation/CorvelAnimCtrl.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/World.h"
 #include "support/Fields.h"
@@ -23,6 +25,27 @@ TEST(BattleBG, AFadeBlendsOverItsTimeAndStartsFromTheLastColour) {
     bg->ResetColor();
     RunSeconds(0.2f);
     EXPECT_EQ(bg->CurrentColor(), Color::White());
+}
+
+TEST(BattleBG, PlayPutsEachLayerWithAControllerOnALayerOfItsOwn) {
+    const auto bg = Node::Create("BattleBG_7")->AddComponent<BattleBG>();
+    Field<int>(*bg, "m_ID") = 7;
+    const auto player = bg->GetNode()->AddComponent<ClipPlayer>();
+    for (int i = 0; i < 3; ++i) {
+        const auto clip = MakeRef<AnimationClip>();
+        clip->length = 1;
+        player->AddClip(clip, Format(BattleBG::PLAY_KEY_FOR_ANIM, 7, i));
+    }
+    Field<Handle<ClipPlayer>>(*bg, "m_Anim") = player;
+    const auto layer = [&] { return Node::Create("Layer", bg->GetNode())->AddComponent<CorvelAnimCtrl>(); };
+    Field<std::vector<Handle<CorvelAnimCtrl>>>(*bg, "m_CorvelAnimCtrls") = {layer(), nullptr, layer()};
+    const CapturedLog log;
+    bg->Play();
+    std::vector<int> layers;
+    for (const Ref<ClipState>& state : player->States()) {
+        layers.push_back(state->layer);
+    }
+    EXPECT_EQ(layers, (std::vector{1, 0, 3}));
 }
 
 TEST(BattlePosLocator, PlacesAreInTheLocatorsOwnScaleAndMissingOnesAreTheOrigin) {

@@ -206,6 +206,27 @@ TEST_F(BattleStageTest, AWeaponOfItsOwnWayOfStrikingHasItsClipsAndEveryCardOfIts
     EXPECT_GT(animated, 0);
 }
 
+TEST_F(BattleStageTest, AnEffectOrATrailAttachesOnlyToAWeaponThatItNames) {
+    using enum CharacterDefine::eWeaponIndex;
+    const Handle<CharacterHandler> fighter = LoadBattler(10000, {-5, -1.5f, 0});
+    CharacterAnim& anim = *fighter->CharaAnim();
+    // A second blade for the right hand, which no weapon of the tables has.
+    const Handle<Node> blade = anim.WeaponAt(L)->m_Obj;
+    const Handle<Node> second = blade->Clone(stage);
+    second->SetName(blade->Name());
+    anim.AttachWeaponModel({blade, second});
+    ASSERT_TRUE(anim.WeaponAt(R));
+    const DatabaseManager& db = *game.DbMng();
+    ASSERT_TRUE(player->Play(db.FindSAP("SAP_pl_1"), db.FindSAG("SAG_pl_1"), fighter, MakeRef<BattleCommandData>(),
+                             std::vector{enemy}, std::nullopt, nullptr));
+    const auto locator = static_cast<eSkillActionLocatorType>(0);
+    EXPECT_EQ(player->GetEffectAttachTo(eSkillActionEffectAttachTo::WeaponRight, locator), anim.GetWeaponLocator(R, 0));
+    EXPECT_EQ(player->GetTrailAttachTo(eSkillActionTrailAttachTo::WeaponLeft, locator), anim.GetWeaponLocator(L, 0));
+    EXPECT_FALSE(player->GetEffectAttachTo(static_cast<eSkillActionEffectAttachTo>(2), locator));
+    EXPECT_FALSE(player->GetTrailAttachTo(static_cast<eSkillActionTrailAttachTo>(2), locator));
+    player->Destroy();
+}
+
 TEST_F(BattleStageTest, ABladeTrailsItsTipThroughTheSwingAndAThrownShieldStrikesOnLandingThenComesBack) {
     EffectManager& effects = *game.EffectMng();
     effects.LoadPack("btl_always");

@@ -153,6 +153,22 @@ TEST_F(SkillActionPlayerTest, ALateAttachDoesNotHoldThePlayButAShotInFlightDoes)
     EXPECT_TRUE(player->Projectiles().empty());
 }
 
+TEST_F(SkillActionPlayerTest, AVoiceWithoutACueIsTheSkillsOnlyForAnOwnerKnownToBeAPlayerCharacter) {
+    sag.m_evPlayVoice.emplace_back();
+    const std::pair<std::optional<eCharaResourceType>, int> cases[] = {
+        {eCharaResourceType::Player, 1}, {eCharaResourceType::Enemy, 0}, {std::nullopt, 0}};
+    for (const auto& [type, voices] : cases) {
+        owner = MakeChara("Owner", stage, {-4, 0, 0});
+        if (type) {
+            owner->SetupInInstantiate({.resourceType = *type, .dispScale = 1});
+        }
+        battle.calls.clear();
+        ASSERT_TRUE(Play());
+        ASSERT_TRUE(RunUntil([&] { return !player->IsPlaying(); }, 30));
+        EXPECT_EQ(std::ranges::count(battle.calls, "voice"), voices) << (type ? ToInt(*type) : -1);
+    }
+}
+
 TEST_F(SkillActionPlayerTest, ASkipSolvesTheRestSilentlyAndEachCallbackOnce) {
     sap.m_evSolve = {SolveAt(50, 0), SolveAt(60, 1)};
     // Left out on arrival, run on a skip.

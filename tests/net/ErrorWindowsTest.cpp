@@ -258,6 +258,18 @@ TEST_F(ServerAnswers, RequestsThatNobodyReadsShowNothing) {
     EXPECT_THAT(Windows(), IsEmpty());
 }
 
+TEST_F(ServerAnswers, ASecondVersionRequestReplacesTheFirstCallersAction) {
+    ScriptedServer server;
+    server.Answer("app/version/get", R"({"abVer": 2})");
+    std::string calls;
+    VersionGetAPI version;
+    version.Request_VersionGet(Unowned([&] { calls += "first "; }));
+    version.Request_VersionGet(Unowned([&] { calls += "second "; }));
+    AwaitAnswers();
+    EXPECT_EQ(server.CountOf("app/version/get"), 2);
+    EXPECT_EQ(calls, "second ") << "the first answer runs the action stored then and clears it; the second, none";
+}
+
 TEST_F(ServerAnswers, OnlyUnplayedGachaMoviesAreQueued) {
     LocalSaveData::Inst()->playedGachaAdvertiseList() = {1};
     WWWComUtil::SetPlayedGachaAdvertiseList(*ResponseCommon::Deserialize<GachaResponseTypes::GetAll>(

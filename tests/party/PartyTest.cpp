@@ -86,6 +86,27 @@ TEST_F(Parties, MembersMoveWithTheirWeaponsAndNewcomersKeepWhatTheyCanUse) {
     EXPECT_EQ(support->WeaponMngIDs(), (Ids{-1, -1, -1, 7}));
 }
 
+TEST_F(Parties, APartysOrbIsSentOnlyWhileThePlayerOwnsIt) {
+    server.Answer(SAVE_BATTLE);
+    const auto orb = MakeRef<UserMasterOrbData>();
+    orb->SetMngID(301);
+    orb->SetOrbID(4);
+    player.SetUserMasterOrbDatas({orb});
+    const auto sentOrb = [&] { return server.Last(SAVE_BATTLE)["battlePartyMembers"].At(0)["masterOrbId"]; };
+
+    party->SetOrbID(4);
+    edit.EnableDirtyBattleParty();
+    edit.Request_BattlePartySetAll({}, Counted());
+    WaitForAnswer();
+    EXPECT_EQ(sentOrb(), 4) << "the orb's own id, not its management id";
+
+    party->SetOrbID(5);
+    edit.EnableDirtyBattleParty();
+    edit.Request_BattlePartySetAll({}, Counted());
+    WaitForAnswer();
+    EXPECT_EQ(sentOrb(), 0) << "an orb that the player does not own";
+}
+
 TEST_F(Parties, APartyThatCostsTooMuchIsSentOnlyOnceReverted) {
     server.Answer(SAVE_BATTLE);
     edit.SavePartyDataIfNotExist();

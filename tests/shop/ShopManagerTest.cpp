@@ -77,6 +77,48 @@ TEST_F(ShopManagerTest, AnUpgradeRetriesAnUnknownRefusalAndReportsItsOwn) {
     EXPECT_EQ(ShopUtility::GetSkillLvUPItemID(404), -1);
 }
 
+TEST_F(ShopManagerTest, SeveralWeaponsAreSoldInOneRequestAndAnEvolutionTellsWhatIsShort) {
+    server.Answer("player/weapon/sale", R"({"managedWeapons": []})");
+    shop.Request_WeaponSale({12, 10, 11}, {});
+    WaitForAnswer();
+    EXPECT_EQ(server.CountOf("player/weapon/sale"), 1);
+    EXPECT_EQ(server.Last("player/weapon/sale")["managedWeaponId"], "12,10,11") << "in the order chosen";
+
+    const std::string path = "player/weapon/evolution";
+    std::vector<ShopDefine::eWeaponEvolutionResult> results;
+    const auto record =
+        Unowned([&](ShopDefine::eWeaponEvolutionResult result, const auto&) { results.push_back(result); });
+    for (const ResultCode code : {ResultCode::GOLD_IS_SHORT, ResultCode::ITEM_IS_SHORT}) {
+        server.RefuseOnce(path, code);
+        shop.Request_WeaponEvolution(1, 2, record);
+        WaitForAnswer();
+    }
+    using enum ShopDefine::eWeaponEvolutionResult;
+    EXPECT_EQ(results, (std::vector{GoldIsShort, ItemIsShort}));
+    EXPECT_TRUE(game.CmnMsgWindow()->WindowList().empty()) << "each is the caller's to tell, with no retry";
+}
+
+TEST_F(ShopManagerTest, AnUpgradeOfAWeaponNotHeldChangesAndAddsNoWeaponButTakesTheGoldAndMaterials) {
+    GiveWeapon(1, 1001, 3);
+    SetWealth(500, {{8000, 5}});
+    server.Answer("player/weapon/upgrade", R"({"managedWeapon": {"managedWeaponId": 99, "weaponId": 1001, "level": 9},
+        "gold": 70, "itemSummary": [{"id": 8000, "amount": 2}], "successType": 1})");
+    shop.Request_WeaponUpgrade(1, {{8000, 3}}, {});
+    WaitForAnswer();
+    ASSERT_EQ(player.UserWeaponDatas().size(), 1u);
+    EXPECT_EQ(player.UserWeaponDatas()[0]->MngID(), 1);
+    EXPECT_EQ(player.UserWeaponDatas()[0]->Param()->Lv(), 3);
+    EXPECT_EQ(player.GetUserData()->Gold(), 70);
+    EXPECT_EQ(player.GetItemNum(8000), 2);
+
+    server.Answer("player/weapon/skill/up", R"({"managedWeapon": {"managedWeaponId": 99, "weaponId": 1001},
+        "itemSummary": [{"id": 8000, "amount": 1}]})");
+    shop.Request_WeaponSkillLvUP(1, {8000}, {1}, {});
+    WaitForAnswer();
+    EXPECT_EQ(player.UserWeaponDatas().size(), 1u);
+    EXPECT_EQ(player.GetItemNum(8000), 1);
+}
+
 TEST_F(ShopManagerTest, AChestDrawReplacesItsChestAndTheTitleForgetsIt) {
     const std::string list = "player/chest/get_all";
     server.RefuseOnce(list, ResultCode::CHEST_OUT_OF_PERIOD);

@@ -91,6 +91,8 @@ public:
     int sdkLevel = 33;
     std::string clipboard;
     bool keepsAwake = false;
+    /// Add to it to play a suspend of the machine between two frames.
+    std::chrono::nanoseconds asleep{};
     std::vector<std::string> openedAddresses;
     ScriptedPurchases purchases;
     ScriptedSignIn signIn;
@@ -104,6 +106,7 @@ public:
     bool SetClipboard(const std::string& text) override;
     std::string Clipboard() const override { return clipboard; }
     void SetKeepAwake(bool keepAwake) override { keepsAwake = keepAwake; }
+    std::chrono::nanoseconds TimeAsleep() const override { return asleep; }
     PurchaseService& Purchases() override { return purchases; }
     SignInService& SignIn() override { return signIn; }
     TrophyService& Trophies() override { return trophies; }

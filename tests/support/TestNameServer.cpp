@@ -122,6 +122,54 @@ TestNameServer::~TestNameServer() {
     close(m_Listener);
 }
 
+std::vector<uint8_t> TestNameServer::CostliestAnswer(const std::string& name, size_t aliases, const std::string& ipv4) {
+    constexpr uint16_t TYPE_TEXT = 16;
+    constexpr uint16_t QUESTION = HEADER_SIZE;
+    std::vector<uint8_t> answer{0x12, 0x34, 0x81, 0x80, 0, 1, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> asked = Encoded(name);
+    answer.insert(answer.end(), asked.begin(), asked.end());
+    answer.insert(answer.end(), {0, TYPE_A, 0, 1});
+    const auto pointer = [](size_t at) {
+        return std::vector<uint8_t>{static_cast<uint8_t>(0xC0 | at >> 8), static_cast<uint8_t>(at)};
+    };
+    size_t count = 0;
+    const auto add = [&](const std::vector<uint8_t>& owner, uint16_t type, const std::vector<uint8_t>& data) {
+        answer.insert(answer.end(), owner.begin(), owner.end());
+        answer.insert(answer.end(), {0, static_cast<uint8_t>(type), 0, 1, 0, 0, 0, 60,
+                                     static_cast<uint8_t>(data.size() >> 8), static_cast<uint8_t>(data.size())});
+        answer.insert(answer.end(), data.begin(), data.end());
+        ++count;
+    };
+    // The names, in the data of a record of their own: 126 labels, each followed by a pointer back to the one before,
+    // and after them the chain's, each a label and a pointer to the 125th.
+    const size_t region = answer.size() + 12;
+    const auto labelAt = [&](size_t k) { return k == 0 ? region : region + 3 + (k - 1) * 4; };
+    const auto aliasAt = [&](size_t alias) { return labelAt(127) + alias * 4; };
+    std::vector<uint8_t> names{1, 'a', 0};
+    for (size_t k = 1; k <= 126; ++k) {
+        names.insert(names.end(), {1, 'b'});
+        const std::vector<uint8_t> back = pointer(labelAt(k - 1));
+        names.insert(names.end(), back.begin(), back.end());
+    }
+    for (size_t alias = 0; alias < aliases; ++alias) {
+        names.insert(names.end(), {1, static_cast<uint8_t>('c' + alias)});
+        const std::vector<uint8_t> back = pointer(labelAt(125));
+        names.insert(names.end(), back.begin(), back.end());
+    }
+    add(pointer(QUESTION), TYPE_TEXT, names);
+    constexpr uint16_t TYPE_CNAME = 5;
+    for (size_t alias = 0; alias + aliases < 255; ++alias)
+        add(pointer(QUESTION), TYPE_CNAME, pointer(aliasAt(0)));
+    for (size_t alias = aliases - 1; alias > 0; --alias)
+        add(pointer(aliasAt(alias - 1)), TYPE_CNAME, pointer(aliasAt(alias)));
+    std::vector<uint8_t> address(4);
+    inet_pton(AF_INET, ipv4.c_str(), address.data());
+    add(pointer(aliasAt(aliases - 1)), TYPE_A, address);
+    answer[6] = static_cast<uint8_t>(count >> 8);
+    answer[7] = static_cast<uint8_t>(count);
+    return answer;
+}
+
 std::string TestNameServer::Address() const {
     return fmt::format("127.0.0.1:{}", m_Port);
 }
@@ -150,7 +198,19 @@ void TestNameServer::Serve(const std::stop_token& stop) {
                                     {.fd = m_Listener, .events = POLLIN, .revents = 0}};
         for (const Client& client : m_Clients)
             watched.push_back({.fd = client.socket, .events = POLLIN, .revents = 0});
-        if (poll(watched.data(), watched.size(), 20) <= 0)
+        const auto now = std::chrono::steady_clock::now();
+        std::erase_if(m_Later, [&](const Later& later) {
+            if (now < later.due)
+                return false;
+            sendto(m_Socket, later.answer.data(), later.answer.size(), 0, reinterpret_cast<const sockaddr*>(&later.to),
+                   sizeof later.to);
+            return true;
+        });
+        int timeout = 20;
+        for (const Later& later : m_Later)
+            timeout = std::min<int>(
+                timeout, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(later.due - now).count()));
+        if (poll(watched.data(), watched.size(), timeout) <= 0)
             continue;
         for (size_t at = 2; at < watched.size(); ++at) {
             if (watched[at].revents != 0)
@@ -169,8 +229,11 @@ void TestNameServer::Serve(const std::stop_token& stop) {
                 recvfrom(m_Socket, query, sizeof query, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &size);
             if (read <= 0)
                 continue;
-            const std::vector<uint8_t> answer = AnswerTo(std::span(query, static_cast<size_t>(read)), false);
-            if (!answer.empty())
+            std::chrono::milliseconds after{0};
+            std::vector<uint8_t> answer = AnswerTo(std::span(query, static_cast<size_t>(read)), false, &after);
+            if (!answer.empty() && after > std::chrono::milliseconds(0))
+                m_Later.push_back({std::chrono::steady_clock::now() + after, std::move(answer), from});
+            else if (!answer.empty())
                 sendto(m_Socket, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), size);
         }
     }
@@ -206,7 +269,8 @@ void TestNameServer::Read(Client& client) {
     }
 }
 
-std::vector<uint8_t> TestNameServer::AnswerTo(std::span<const uint8_t> query, bool isOverTcp) {
+std::vector<uint8_t> TestNameServer::AnswerTo(std::span<const uint8_t> query, bool isOverTcp,
+                                              std::chrono::milliseconds* after) {
     if (query.size() < HEADER_SIZE)
         return {};
     size_t end = HEADER_SIZE;
@@ -224,6 +288,23 @@ std::vector<uint8_t> TestNameServer::AnswerTo(std::span<const uint8_t> query, bo
     const std::optional<Records> records = m_Answer(name);
     if (!records)
         return {};
+    const std::optional<std::chrono::milliseconds> wait = type == TYPE_A      ? records->ipv4After
+                                                          : type == TYPE_AAAA ? records->ipv6After
+                                                                              : std::chrono::milliseconds(0);
+    if (!wait)
+        return {};
+    if (after)
+        *after = *wait;
+    if (type == TYPE_A && records->costliestAliases > 0) {
+        std::vector<uint8_t> answer = CostliestAnswer(name, records->costliestAliases, records->ipv4.front());
+        std::copy_n(query.begin(), 2, answer.begin());
+        if (!isOverTcp && answer.size() > MOST_OVER_UDP) {
+            answer.resize(end + 4);
+            answer[2] = 0x83;
+            answer[6] = answer[7] = 0;
+        }
+        return answer;
+    }
 
     std::vector<uint8_t> answer(query.begin(), query.begin() + static_cast<ptrdiff_t>(end + 4));
     answer[2] = 0x81; // an answer, recursion desired

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <netinet/in.h>
+
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -29,6 +32,13 @@ public:
         /// After those, as many records of other loopback addresses as the longest answer holds (64 KiB over TCP):
         /// some 4,000 of IPv4 and 2,300 of IPv6, where the family has any.
         bool isFilled = false;
+        /// How long the answer over UDP to the question of each family's addresses waits; none where that question
+        /// goes unanswered, as some home routers leave that of IPv6 addresses.
+        std::optional<std::chrono::milliseconds> ipv4After = std::chrono::milliseconds(0);
+        std::optional<std::chrono::milliseconds> ipv6After = std::chrono::milliseconds(0);
+        /// When not 0, the question of IPv4 addresses is answered with `CostliestAnswer` of this many aliases and the
+        /// first of `ipv4`.
+        size_t costliestAliases = 0;
     };
     /// Called on the server's thread for each query: the records of the name, or none to leave it unanswered.
     using Answer = std::function<std::optional<Records>(const std::string& name)>;
@@ -38,6 +48,11 @@ public:
     explicit TestNameServer(Answer answer);
     TestNameServer(const TestNameServer&) = delete;
     ~TestNameServer();
+
+    /// The answer to the question of `name`'s IPv4 addresses that costs a reader most for its size: its 256 records all
+    /// point into names of 255 bytes, each behind 126 pointers that each go back. The name has `255 - aliases` aliases,
+    /// all the first of a chain of `aliases` listed from its end, whose last has the address `ipv4`.
+    static std::vector<uint8_t> CostliestAnswer(const std::string& name, size_t aliases, const std::string& ipv4);
 
     /// As the resolver takes it: "127.0.0.1:port".
     std::string Address() const;
@@ -53,17 +68,25 @@ private:
         int socket;
         std::vector<uint8_t> received;
     };
+    /// An answer over UDP that waits.
+    struct Later {
+        std::chrono::steady_clock::time_point due;
+        std::vector<uint8_t> answer;
+        sockaddr_in to;
+    };
 
     void Serve(const std::stop_token& stop);
     void Read(Client& client);
-    /// The answer to a query; empty when it goes unanswered.
-    std::vector<uint8_t> AnswerTo(std::span<const uint8_t> query, bool isOverTcp);
+    /// The answer to a query, and how long it waits; empty when it goes unanswered.
+    std::vector<uint8_t> AnswerTo(std::span<const uint8_t> query, bool isOverTcp,
+                                  std::chrono::milliseconds* after = nullptr);
 
     Answer m_Answer;
     int m_Socket;
     int m_Listener;
     uint16_t m_Port = 0;
     std::vector<Client> m_Clients;
+    std::vector<Later> m_Later;
     mutable std::mutex m_Mutex;
     mutable std::condition_variable m_Changed;
     std::set<std::string> m_Asked;

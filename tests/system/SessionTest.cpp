@@ -113,6 +113,30 @@ TEST_F(SessionTest, AnHourOfSilenceCorrectsStaminaOnlyWhileLoggedIn) {
     EXPECT_EQ(game.ServerTime().Year(), 2024);
 }
 
+TEST_F(SessionTest, AMachineThatWasSuspendedAsksForTheServersClockAsAPhoneBroughtBackDoes) {
+    LogIn();
+    game.SetServerTime(DateTime(2024, 4, 10, 12));
+    const auto sleep = [this](std::chrono::milliseconds asleep) {
+        TestDevice::Get().asleep += asleep;
+        RunFrames(1);
+        WaitForAnswer();
+    };
+    // A moment between two frames is no suspend.
+    sleep(std::chrono::milliseconds(900));
+    EXPECT_EQ(server.CountOf("player/resume/get"), 0);
+
+    server.Answer("player/resume/get",
+                  R"({"serverTime": "2024-04-10T20:00:00+09:00", "stamina": 26, "staminaMax": 21})");
+    sleep(std::chrono::hours(8));
+    EXPECT_EQ(server.CountOf("player/resume/get"), 1);
+    EXPECT_EQ(game.ServerTime().Hour(), 20);
+    EXPECT_EQ(player.GetUserData()->Stamina().GetValue(), 26);
+    // The hour's check counts from the answer.
+    World::RunFrame(3500);
+    WaitForAnswer();
+    EXPECT_EQ(server.CountOf("player/resume/get"), 1);
+}
+
 TEST_F(SessionTest, TheStoriesReadAreReplacedByTheAnswersListButKeptWhenItLeavesItOut) {
     LogIn();
     const auto isRead = [this] { return player.GetUserAdvData()->IsOccurredAdv(1000001); };

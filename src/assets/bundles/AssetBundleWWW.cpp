@@ -102,6 +102,8 @@ Routine AssetBundleWWW::LoadFromFileAsync(std::string path) {
 
 Routine AssetBundleWWW::LoadFromMemoryAsync(std::string path, Bytes bytes) {
     if (!Utility::IsAssetbundle(bytes)) {
+        // The load still ends without a bundle and without an error text, but the log names the file: the manager
+        // reports no more than that the bundle could not be had.
         Log::Warning("Cannot open {} ({}): it is damaged", m_assetBundleName, path);
         co_return;
     }

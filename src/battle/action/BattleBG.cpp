@@ -6,12 +6,13 @@
 #include "engine/core/model/CsbMaterialHandler.h"
 #include "engine/core/model/CsbObjectHandler.h"
 #include "engine/effects/CorvelParticleEmitter.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
-FIELDS(BattleBG, m_ID, m_Transform, m_CorvelAnimCtrls, m_CorvelAnimClipHolders, m_CsbHndl, m_Backdrop);
+FIELDS(BattleBG, m_ID, m_Transform, m_Anim, m_CorvelAnimCtrls, m_CorvelAnimClipHolders, m_CsbHndl, m_Backdrop);
 
 void BattleBG::OnCreate() {
     if (!m_CsbHndl) {
@@ -39,10 +40,16 @@ void BattleBG::Play() {
             }
         }
     }
-    // Each layer's controller runs its own clip, so the layers keep in step without a layered animation of their own.
     for (size_t i = 0; i < m_CorvelAnimCtrls.size(); ++i) {
-        if (m_CorvelAnimCtrls[i]) {
-            m_CorvelAnimCtrls[i]->Play(Format(PLAY_KEY, i), 0, WrapMode::Loop);
+        if (!m_CorvelAnimCtrls[i]) {
+            continue;
+        }
+        m_CorvelAnimCtrls[i]->Play(Format(PLAY_KEY, i), 0, WrapMode::Loop);
+        // The layer's state in the clip player goes on a layer of its own, so that the layers play side by side.
+        // Each such layer holds that one state, which is thus in step with itself: the clip player has nothing more
+        // to synchronise.
+        if (const Ref<ClipState> state = m_Anim ? m_Anim->State(Format(PLAY_KEY_FOR_ANIM, m_ID, i)) : nullptr) {
+            state->layer = static_cast<int>(i) + 1;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 
 class Camera;
+class ClipPlayer;
 class CorvelAnimClipHolder;
 class CorvelAnimCtrl;
 class CsbHandler;
@@ -43,6 +44,9 @@ private:
     /// Names the layers' clips.
     int m_ID = 0;
     Handle<Node> m_Transform;
+    /// Holds a state a layer, named by PLAY_KEY_FOR_ANIM; may be unset, as the backgrounds' layers play on their
+    /// controllers alone.
+    Handle<ClipPlayer> m_Anim;
     /// One controller a layer, and its clip by the same index; an entry may be empty.
     std::vector<Handle<CorvelAnimCtrl>> m_CorvelAnimCtrls;
     std::vector<Handle<CorvelAnimClipHolder>> m_CorvelAnimClipHolders;

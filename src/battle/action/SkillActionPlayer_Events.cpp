@@ -320,16 +320,25 @@ Handle<Node> SkillActionPlayer::GetEffectAttachTo(eSkillActionEffectAttachTo att
     if (!m_Owner || !m_Owner->CharaAnim()) {
         return {};
     }
-    const eWeaponIndex weapon = attachTo == eSkillActionEffectAttachTo::WeaponLeft ? eWeaponIndex::L : eWeaponIndex::R;
-    return m_Owner->CharaAnim()->GetWeaponLocator(weapon, ToInt(locatorType));
+    switch (attachTo) {
+    case eSkillActionEffectAttachTo::WeaponLeft:
+        return m_Owner->CharaAnim()->GetWeaponLocator(eWeaponIndex::L, ToInt(locatorType));
+    case eSkillActionEffectAttachTo::WeaponRight:
+        return m_Owner->CharaAnim()->GetWeaponLocator(eWeaponIndex::R, ToInt(locatorType));
+    }
+    // A value that names neither weapon, as from a newer asset, attaches to nothing.
+    return {};
 }
 
 Handle<Node> SkillActionPlayer::GetTrailAttachTo(eSkillActionTrailAttachTo attachTo,
                                                  eSkillActionLocatorType locatorType) const {
-    return GetEffectAttachTo(attachTo == eSkillActionTrailAttachTo::WeaponLeft
-                                 ? eSkillActionEffectAttachTo::WeaponLeft
-                                 : eSkillActionEffectAttachTo::WeaponRight,
-                             locatorType);
+    switch (attachTo) {
+    case eSkillActionTrailAttachTo::WeaponLeft:
+        return GetEffectAttachTo(eSkillActionEffectAttachTo::WeaponLeft, locatorType);
+    case eSkillActionTrailAttachTo::WeaponRight:
+        return GetEffectAttachTo(eSkillActionEffectAttachTo::WeaponRight, locatorType);
+    }
+    return {};
 }
 
 Vector3 SkillActionPlayer::GetWeaponThrowPos(eSkillActionWeaponThrowPosType posType,
@@ -544,8 +553,10 @@ void SkillActionPlayer::UpdateEventPlayVoice_Exec(const SkillActionEvent_PlayVoi
         m_Owner->PlayVoice(ev.m_VoiceCueName, 1);
         return;
     }
+    // Only an owner whose resource says it is a player character speaks the skill's voice; one without a resource is
+    // not known to be one, and stays silent as an enemy does.
     const Ref<CharacterResource>& resource = m_Owner->CharaResource();
-    const bool isPlayer = !resource || resource->ResourceType() == eCharaResourceType::Player;
+    const bool isPlayer = resource && resource->ResourceType() == eCharaResourceType::Player;
     if (isPlayer && m_Command && m_BattleSystem) {
         m_BattleSystem->PlaySkillVoice(m_Owner, *m_Command);
     }

@@ -3,6 +3,8 @@
 #include <any>
 
 /// Reads and writes one member of a record without knowing its type. A box of another type throws std::bad_any_cast.
+/// An empty box, or one holding nullptr, is absent: it passes the cast, so an absent value is written as an empty
+/// reference, while an absent record throws EmptyReferenceError, since there is no member to reach.
 class IPropertyAccessor {
 public:
     virtual ~IPropertyAccessor() = default;
@@ -24,13 +26,25 @@ public:
     void SetValue(TTarget& target, TProperty value) const { setter(target, std::move(value)); }
     std::any GetValue(const std::any& target) const override { return GetValue(Unbox(target)); }
     void SetValue(const std::any& target, const std::any& value) const override {
-        SetValue(Unbox(target), std::any_cast<TProperty>(value));
+        SetValue(Unbox(target), UnboxValue(value));
     }
 
 private:
+    static bool IsAbsent(const std::any& box) { return !box.has_value() || box.type() == typeid(std::nullptr_t); }
+
     static TTarget& Unbox(const std::any& target) {
-        TTarget* record = std::any_cast<TTarget*>(target);
-        return record ? *record : throw std::bad_any_cast();
+        TTarget* record = IsAbsent(target) ? nullptr : std::any_cast<TTarget*>(target);
+        if (!record)
+            throw EmptyReferenceError("reached a member of an absent record through an accessor", &target, false);
+        return *record;
+    }
+
+    static TProperty UnboxValue(const std::any& value) {
+        if constexpr (std::is_constructible_v<TProperty, std::nullptr_t>) {
+            if (IsAbsent(value))
+                return TProperty(nullptr);
+        }
+        return std::any_cast<TProperty>(value);
     }
 
     Getter getter;
@@ -62,12 +76,14 @@ inline Ref<IFieldAccessor> ToAccessor(const FieldInfo&) {
 
 namespace FieldAccessorUtil {
 
-/// For what the record lists under that name, whose values travel as a Value. Empty when it lists no such thing.
+/// For what the record lists under that name, whose values travel as a Value. Throws std::invalid_argument for a name
+/// that the record does not list.
 template <class TTarget>
 Ref<IPropertyAccessor> GetPropertyAccessor(std::string_view propertyName) {
     const FieldInfo* field = TTarget::StaticType().FindField(propertyName);
     if (!field)
-        return nullptr;
+        throw std::invalid_argument(fmt::format("{} lists no field named \"{}\": check the name against its FIELDS",
+                                                TTarget::StaticType().Name(), propertyName));
     return MakeRef<PropertyAccessor<TTarget, Value>>(
         [field](const TTarget& target) { return Reflection::Write(field->In(&target), *field->type); },
         [field](TTarget& target, Value value) { ValueReader().Read(value, field->In(&target), *field->type); });

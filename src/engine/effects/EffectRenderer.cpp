@@ -18,6 +18,9 @@ void EffectRenderer::SetSortingOrder(int sortingOrder) {
         m_MeshRenderer->SetSortingOrder(sortingOrder);
 }
 
+// Whoever makes the mesh renderer, a material written or the first frame, it takes the component's switch and the
+// authored material at once: a renderer switched off draws nothing once a material is written to it, and one whose
+// material is set in its template draws with it from its first frame, though nothing writes it again.
 void EffectRenderer::MakeMeshRenderer() {
     if (m_MeshRenderer)
         return;

@@ -123,8 +123,11 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (scan.rest.empty()) {
         return written;
     }
+    // The server writes its times in its own zone, some with the offset and some without, and the game reckons every
+    // time on the server's clock: so an offset is checked but not applied, and both forms read the same whatever the
+    // device's zone. Moved into the device's zone, a zoned time would fall hours away from a plain one of the tables.
     const std::optional<TimeSpan> zone = scan.Zone();
-    return zone && scan.rest.empty() ? std::optional(written + (Clock::ZoneOffset() - *zone)) : std::nullopt;
+    return zone && scan.rest.empty() ? std::optional(written) : std::nullopt;
 }
 
 int DateTime::DaysInMonth(int year, int month) {

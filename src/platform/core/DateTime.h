@@ -60,7 +60,8 @@ public:
     /// The device's clock, as Clock gives it.
     static DateTime Now();
     static DateTime UtcNow();
-    /// "2020-01-31T04:00:00.5" or "2020/1/31 4:00"; the time is optional. With "Z" or an offset it becomes local time.
+    /// "2020-01-31T04:00:00.5" or "2020/1/31 4:00"; the time is optional. A "Z" or an offset may follow, and the time
+    /// is kept as written, in the zone of whoever wrote it: for the server's texts, the server's.
     static std::optional<DateTime> Parse(std::string_view text);
     static int DaysInMonth(int year, int month);
 

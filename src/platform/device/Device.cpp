@@ -92,8 +92,10 @@ InstalledDevice& Installed() {
     return *s_Device;
 }
 
+/// A HOME that is not an absolute path is ignored, as the XDG variables are: it would put the saves under whatever
+/// folder the game was started from.
 std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home)
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
         return home;
     const passwd* user = getpwuid(getuid());
     return user ? user->pw_dir : "";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 class NotificationService;
@@ -25,6 +26,9 @@ public:
     virtual std::string Clipboard() const = 0;
     /// False hands the screen's sleep back to the system's setting.
     virtual void SetKeepAwake(bool keepAwake) = 0;
+    /// How long the machine has been suspended since it started: time that the frames' steady clock leaves out.
+    /// Cheap enough to ask in every frame.
+    virtual std::chrono::nanoseconds TimeAsleep() const = 0;
 
     /// Opens the device's browser. Refuses anything but an http(s) address.
     bool OpenAddress(const std::string& address) { return IsWebAddress(address) && LaunchBrowser(address); }

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <sys/utsname.h>
+#include <time.h>
 
 #include <chrono>
 #include <fstream>
@@ -104,12 +105,21 @@ public:
 
     void SetKeepAwake(bool keepAwake) override { keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
+    // The boot clock goes on through a suspend and the monotonic one stops, so they part by the time asleep.
+    std::chrono::nanoseconds TimeAsleep() const override { return Reading(CLOCK_BOOTTIME) - Reading(CLOCK_MONOTONIC); }
+
     PurchaseService& Purchases() override { return m_Purchases; }
     SignInService& SignIn() override { return m_SignIn; }
     TrophyService& Trophies() override { return m_Trophies; }
     NotificationService& Notifications() override { return m_Notifications; }
 
 private:
+    static std::chrono::nanoseconds Reading(clockid_t clock) {
+        timespec now{};
+        clock_gettime(clock, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+
     /// High enough that no work-around for old phones applies.
     static constexpr int RECENT_SDK_LEVEL = 33;
     static constexpr std::chrono::seconds NETWORK_CHECK_INTERVAL{3};

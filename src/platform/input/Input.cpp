@@ -147,6 +147,8 @@ private:
 
 struct Keys {
     bool back = false;
+    /// Steps to the right, or to the left below 0.
+    float sideways = 0;
     std::vector<Keystroke> strokes;
     std::string composition;
 };
@@ -172,6 +174,7 @@ EVERY_FRAME_AS(Input, "input") {
     state.keys = state.nextKeys;
     state.pointer = state.nextPointer;
     state.nextKeys.back = false;
+    state.nextKeys.sideways = 0;
     state.nextKeys.strokes.clear();
 }
 
@@ -202,6 +205,10 @@ void Input::EndTextEntry() {
 
 std::optional<Rect> Input::TextEntryArea() {
     return s_State->textArea;
+}
+
+float Input::SidewaysScroll() {
+    return s_State->keys.sideways;
 }
 
 std::span<const Keystroke> Input::Keystrokes() {
@@ -238,6 +245,10 @@ void InputFeed::TurnWheel(float notches, Vector2 center) {
     s_State->wheel.Turn(notches, center, s_State->fingers);
 }
 
+void InputFeed::TurnWheelSideways(float notches) {
+    s_State->nextKeys.sideways += notches;
+}
+
 void InputFeed::PressBack() {
     if (!s_State->textArea) {
         s_State->nextKeys.back = true;
@@ -250,6 +261,8 @@ void InputFeed::PressKey(EditKey key) {
     // While it composes, the keys belong to the input method.
     if (s_State->textArea && s_State->nextKeys.composition.empty()) {
         s_State->nextKeys.strokes.push_back({key, {}});
+    } else if (!s_State->textArea && (key == EditKey::Left || key == EditKey::Right)) {
+        s_State->nextKeys.sideways += key == EditKey::Left ? -1.0f : 1.0f;
     }
 }
 

@@ -41,6 +41,9 @@ Vector2 PointerPosition();
 
 /// True for one frame for each press of the back key (Escape), unless that press ended a text entry.
 bool IsBackPressed();
+/// Steps to scroll sideways in this frame, to the right above 0: notches of the wheel turned with shift held, or of
+/// one that tilts, and presses of the left and right keys outside a text entry.
+float SidewaysScroll();
 
 /// Asks for the keyboard; the input method keeps its candidates clear of `screenArea`. Call it again to move the area.
 void BeginTextEntry(const Rect& screenArea);

@@ -15,9 +15,11 @@ void CancelTouches();
 
 /// Plays a pinch around `center`: spreading for notches above 0, closing below.
 void TurnWheel(float notches, Vector2 center);
+/// Scrolls sideways, to the right for notches above 0.
+void TurnWheelSideways(float notches);
 void PressBack();
 
-/// These count only during a text entry.
+/// These count only during a text entry; outside one, the left and right keys scroll sideways.
 void PressKey(EditKey key);
 void Type(std::string_view text);
 void Compose(std::string_view unfinished);

@@ -97,8 +97,14 @@ void SdlInput::Translate(const SDL_Event& event) {
         }
         return;
     case SDL_MOUSEWHEEL:
-        if (event.wheel.preciseY != 0) {
+        // Turned with shift held, or tilted, the wheel scrolls sideways, as in a browser: down is to the right.
+        if (event.wheel.preciseY != 0 && (SDL_GetModState() & KMOD_SHIFT) != 0) {
+            InputFeed::TurnWheelSideways(-event.wheel.preciseY);
+        } else if (event.wheel.preciseY != 0) {
             InputFeed::TurnWheel(event.wheel.preciseY, s_MousePosition);
+        }
+        if (event.wheel.preciseX != 0) {
+            InputFeed::TurnWheelSideways(event.wheel.preciseX);
         }
         return;
     case SDL_FINGERDOWN:

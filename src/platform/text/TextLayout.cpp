@@ -262,6 +262,23 @@ Rect TextLayout::Caret(int index) const {
     return {x, line.top - line.height, 0, line.height};
 }
 
+std::vector<float> TextLayout::CaretXs() const {
+    std::vector<float> xs(m_Characters.size() + 1);
+    if (m_Lines.empty())
+        return xs;
+    float x = 0;
+    for (const TextLine& line : m_Lines) {
+        x = line.left;
+        for (int i = line.begin; i < line.end; ++i) {
+            xs[i] = x;
+            x += m_Characters[i].advance;
+        }
+    }
+    // Past the last line's end, the characters that a truncation left out and the end itself.
+    std::fill(xs.begin() + m_Lines.back().end, xs.end(), x);
+    return xs;
+}
+
 int TextLayout::IndexAt(Vector2 point) const {
     if (m_Lines.empty())
         return 0;

@@ -63,6 +63,9 @@ public:
 
     /// The caret before character `index` (or after the last): no width, as high as its line.
     Rect Caret(int index) const;
+    /// Caret(index).x for each index from 0 to the number of characters, found in one pass where each Caret walks
+    /// its line.
+    std::vector<float> CaretXs() const;
     /// The index of the caret nearest to `point`.
     int IndexAt(Vector2 point) const;
 

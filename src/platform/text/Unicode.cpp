@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/core/Strings.h"
@@ -47,10 +48,23 @@ constexpr char32_t AS_POSTFIX = U'%';
 /// Japanese writes quotations in the curly quotes as well as in brackets. The library breaks them as quotes, which it
 /// keeps with what stands on either side of them, wherever they are; around Japanese words they are the opening and
 /// closing brackets that they stand for. An apostrophe (don’t) or an English quotation keeps the library's rules.
-constexpr std::u32string_view OPENING_QUOTES = U"“‘";
-constexpr std::u32string_view CLOSING_QUOTES = U"”’";
+/// Input methods often type one mark on both sides (彼は”こんにちは”と, それは’推し’です, ＂はい＂), so whether a mark
+/// opens or closes is read from where it stands, not from its shape: each family of marks is a pair, counted through a
+/// paragraph.
+constexpr std::u32string_view DOUBLE_QUOTES = U"“”＂";
+constexpr std::u32string_view SINGLE_QUOTES = U"‘’";
+constexpr std::u32string_view OPENING_SHAPES = U"“‘";
+constexpr std::u32string_view CLOSING_SHAPES = U"”’";
 constexpr char32_t AS_OPENING = U'「';
 constexpr char32_t AS_CLOSING = U'」';
+/// A fullwidth stop after a Latin abbreviation and before a number (Ｎｏ．１, Ｖｅｒ．１．２．３) breaks as Japanese
+/// punctuation, after which a line may end, and the library breaks each fullwidth letter as a kanji: the abbreviation
+/// is taken as its ASCII form, which the library keeps whole with its number, as it keeps No.1.
+constexpr char32_t FULLWIDTH_FULL_STOP = U'．';
+constexpr char32_t FULLWIDTH_CAPITAL_A = U'Ａ';
+constexpr char32_t FULLWIDTH_CAPITAL_Z = U'Ｚ';
+constexpr char32_t FULLWIDTH_SMALL_A = U'ａ';
+constexpr char32_t FULLWIDTH_SMALL_Z = U'ｚ';
 
 /// A sample of each script whose words the library finds with a dictionary of its own, loaded on first need.
 constexpr std::u32string_view DICTIONARY_SCRIPTS = U"ภาษาไทย ພາສາລາວ ភាសាខ្មែរ မြန်မာဘာသာ";
@@ -95,17 +109,140 @@ bool IsEastAsian(char32_t code) {
     return width == U_EA_WIDE || width == U_EA_FULLWIDTH || width == U_EA_HALFWIDTH;
 }
 
+bool IsLatinLetter(char32_t code) {
+    return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z');
+}
+
+bool IsFullwidthLetter(char32_t code) {
+    return (code >= FULLWIDTH_CAPITAL_A && code <= FULLWIDTH_CAPITAL_Z) ||
+           (code >= FULLWIDTH_SMALL_A && code <= FULLWIDTH_SMALL_Z);
+}
+
+bool EndsParagraph(char32_t code) {
+    return code == U'\n' || code == U'\r' || code == U'\u2028' || code == U'\u2029';
+}
+
+/// Whether a quotation mark standing after `code` can only open a quotation: at a paragraph's start, after a space or
+/// after an opening bracket.
+bool NothingBefore(std::optional<char32_t> code) {
+    if (!code || EndsParagraph(*code) || u_isUWhiteSpace(static_cast<UChar32>(*code)))
+        return true;
+    return LineClassOf(*code) == U_LB_OPEN_PUNCTUATION;
+}
+
+/// Whether a quotation mark standing before `code` can only close a quotation: at a paragraph's end, before a space,
+/// a closing bracket or a sentence's pause or end.
+bool NothingAfter(std::optional<char32_t> code) {
+    if (!code || EndsParagraph(*code) || u_isUWhiteSpace(static_cast<UChar32>(*code)))
+        return true;
+    switch (LineClassOf(*code)) {
+    case U_LB_CLOSE_PUNCTUATION:
+    case U_LB_CLOSE_PARENTHESIS:
+    case U_LB_EXCLAMATION: return true;
+    default: return false;
+    }
+}
+
+enum class QuoteRole : char { Other, Opening, Closing };
+
+/// A family of quotation marks, whose marks pair with one another.
+const std::u32string_view* FamilyOf(char32_t code) {
+    if (IsIn(DOUBLE_QUOTES, code))
+        return &DOUBLE_QUOTES;
+    if (IsIn(SINGLE_QUOTES, code))
+        return &SINGLE_QUOTES;
+    return nullptr;
+}
+
+/// Whether the quotation mark at `at` stands beside a Japanese character.
+bool TouchesJapanese(std::u32string_view codes, size_t at) {
+    return (at > 0 && IsEastAsian(codes[at - 1])) || (at + 1 < codes.size() && IsEastAsian(codes[at + 1]));
+}
+
+/// Whether the marks of a paragraph's family were typed as one mark on both sides: the mark that has no shape (＂),
+/// or two or more of one shape (”…”) with none of the other.
+bool TypedAsOneMark(std::u32string_view paragraph, char32_t code) {
+    if (!IsIn(OPENING_SHAPES, code) && !IsIn(CLOSING_SHAPES, code))
+        return true;
+    const std::u32string_view* family = FamilyOf(code);
+    int same = 0;
+    for (size_t i = 0; i < paragraph.size(); ++i) {
+        if (FamilyOf(paragraph[i]) != family || !TouchesJapanese(paragraph, i))
+            continue;
+        if (paragraph[i] != code)
+            return false;
+        ++same;
+    }
+    return same >= 2;
+}
+
+/// Whether each quotation mark that touches a Japanese character opens or closes its quotation. A mark typed in its
+/// own shape (“はい”) is what its shape says. Where a paragraph's marks were typed as one mark on both sides
+/// (彼は”こんにちは”と), where a mark stands tells first (”はい opens, はい”。 closes), and between two words a mark
+/// opens where its family has no quotation open in the paragraph and closes the one that is. A mark beside no
+/// Japanese character keeps the library's rules.
+std::vector<QuoteRole> QuoteRoles(std::u32string_view codes) {
+    std::vector<QuoteRole> roles(codes.size(), QuoteRole::Other);
+    for (size_t begin = 0; begin < codes.size();) {
+        size_t end = begin;
+        while (end < codes.size() && !EndsParagraph(codes[end]))
+            ++end;
+        const std::u32string_view paragraph = codes.substr(begin, end - begin);
+        bool doubleOpen = false;
+        bool singleOpen = false;
+        for (size_t i = 0; i < paragraph.size(); ++i) {
+            const std::u32string_view* family = FamilyOf(paragraph[i]);
+            if (!family || !TouchesJapanese(paragraph, i))
+                continue;
+            bool& open = family == &DOUBLE_QUOTES ? doubleOpen : singleOpen;
+            bool opens = IsIn(OPENING_SHAPES, paragraph[i]);
+            if (TypedAsOneMark(paragraph, paragraph[i])) {
+                const std::optional<char32_t> before = i > 0 ? std::optional(AsScalar(paragraph[i - 1])) : std::nullopt;
+                const std::optional<char32_t> after =
+                    i + 1 < paragraph.size() ? std::optional(AsScalar(paragraph[i + 1])) : std::nullopt;
+                const bool onlyOpens = NothingBefore(before) && !NothingAfter(after);
+                const bool onlyCloses = NothingAfter(after) && !NothingBefore(before);
+                opens = onlyOpens || onlyCloses ? onlyOpens : !open;
+            }
+            roles[begin + i] = opens ? QuoteRole::Opening : QuoteRole::Closing;
+            open = opens;
+        }
+        begin = end + 1;
+    }
+    return roles;
+}
+
+/// Where a fullwidth stop follows a Latin abbreviation and comes before a number (Ｎｏ．１), each of its code points as
+/// its ASCII form; zero elsewhere.
+std::u32string Abbreviations(std::u32string_view codes) {
+    std::u32string ascii(codes.size(), U'\0');
+    for (size_t i = 1; i + 1 < codes.size(); ++i) {
+        if (codes[i] != FULLWIDTH_FULL_STOP || !IsDigit(codes[i + 1]))
+            continue;
+        if (!IsLatinLetter(codes[i - 1]) && !IsFullwidthLetter(codes[i - 1]))
+            continue;
+        ascii[i] = U'.';
+        for (size_t j = i; j > 0 && IsFullwidthLetter(codes[j - 1]); --j)
+            ascii[j - 1] = codes[j - 1] - FULLWIDTH_OFFSET;
+    }
+    return ascii;
+}
+
 /// What each code point is passed to the line rules as, where Japanese breaks otherwise than the library's rules.
 /// A mark is taken as a number's only beside a digit, so that the same mark keeps its own rules in a sentence
 /// (所持数：２３／必要数：４, 円形).
 std::u32string ForBreaking(std::u32string_view codes, Unicode::LineRules rules) {
     std::u32string mapped(codes.size(), U'\0');
+    const std::vector<QuoteRole> quotes = QuoteRoles(codes);
+    const std::u32string abbreviations = Abbreviations(codes);
     for (size_t i = 0; i < codes.size(); ++i) {
         const char32_t code = AsScalar(codes[i]);
         const bool afterDigit = i > 0 && IsDigit(codes[i - 1]);
         const bool beforeDigit = i + 1 < codes.size() && IsDigit(codes[i + 1]);
         if (code >= FULLWIDTH_ZERO && code <= FULLWIDTH_NINE)
             mapped[i] = U'0' + (code - FULLWIDTH_ZERO);
+        else if (abbreviations[i] != U'\0')
+            mapped[i] = abbreviations[i];
         else if (beforeDigit && code == FULLWIDTH_MINUS)
             mapped[i] = MINUS_SIGN;
         else if ((afterDigit && beforeDigit && IsIn(FULLWIDTH_SEPARATORS, code)) ||
@@ -115,9 +252,9 @@ std::u32string ForBreaking(std::u32string_view codes, Unicode::LineRules rules) 
             mapped[i] = AS_POSTFIX;
         else if (code == HORIZONTAL_BAR)
             mapped[i] = EM_DASH;
-        else if (IsIn(OPENING_QUOTES, code) && i + 1 < codes.size() && IsEastAsian(codes[i + 1]))
+        else if (quotes[i] == QuoteRole::Opening && i + 1 < codes.size() && IsEastAsian(codes[i + 1]))
             mapped[i] = AS_OPENING;
-        else if (IsIn(CLOSING_QUOTES, code) && i > 0 && IsEastAsian(codes[i - 1]))
+        else if (quotes[i] == QuoteRole::Closing && i > 0 && IsEastAsian(codes[i - 1]))
             mapped[i] = AS_CLOSING;
         else if (rules == Unicode::LineRules::Strict && code == FULLWIDTH_TILDE)
             mapped[i] = WAVE_DASH;

@@ -44,6 +44,9 @@ i, em { font-style: italic }
 a, u { text-decoration: underline } a { color: #1a5fb4 }
 ul, ol, dd, blockquote { padding-left: 1.5em }
 li { display: list-item } ul { list-style-type: disc } ol { list-style-type: decimal }
+[list-type=decimal] { list-style-type: decimal }
+[list-type=lower-alpha] { list-style-type: lower-alpha } [list-type=upper-alpha] { list-style-type: upper-alpha }
+[list-type=lower-roman] { list-style-type: lower-roman } [list-type=upper-roman] { list-style-type: upper-roman }
 pre { white-space: pre } center, th, caption { text-align: center }
 hr { border-top: 1px solid gray; margin: 0.7em 0 } img { display: inline-block }
 table { display: table; border-collapse: separate; border-spacing: 2px } caption { display: table-caption }
@@ -121,13 +124,23 @@ bool IsSpan(std::string_view name) {
     return Strings::EqualsIgnoreCase(name, "colspan") || Strings::EqualsIgnoreCase(name, "rowspan");
 }
 
-/// The most words, spaces, pictures and inline blocks that one line of a page holds; the next begins a line of its
-/// own. A float beside a line has the library place the line's words again, so a page of floats after a line that
-/// never ends (letters that the text never breaks between, across thousands of elements, or characters that leave no
-/// ink) took time that grew with their product: 37,000 floats after 1,200 such letters, a page of 256 KiB, passed the
-/// page's 5 s of processor time; in lines of 128 they take 2.0 s, 1.2 s of it the floats' own. A line of the whole
-/// screen, 1,334 pixels, of Japanese 11 pixels high holds 121 characters.
-constexpr size_t MAX_LINE_WORDS = 128;
+/// The style of the numbers that a list's or an item's `type` names, which browsers tell apart by case (`a` and `A`)
+/// where the layout library's selectors do not; none for a type that names none.
+const char* ListTypeStyle(std::string_view type) {
+    constexpr std::pair<std::string_view, const char*> STYLES[] = {
+        {"1", "decimal"}, {"a", "lower-alpha"}, {"A", "upper-alpha"}, {"i", "lower-roman"}, {"I", "upper-roman"},
+    };
+    for (const auto& [name, style] : STYLES) {
+        if (type == name)
+            return style;
+    }
+    return nullptr;
+}
+
+/// Whether the text of an element that lays out in this white space stays on one line.
+bool KeepsItsLine(litehtml::white_space space) {
+    return space == litehtml::white_space_nowrap || space == litehtml::white_space_pre;
+}
 
 /// Where a line of the page may not break between two of its words. The layout library breaks a line between any
 /// two words, and a word of its own ends wherever an element does, so its lines would break wherever one inline
@@ -140,6 +153,9 @@ constexpr size_t MAX_LINE_WORDS = 128;
 /// bracket or before a closing one (`「 おしらせ 」`); elsewhere a line may end at a space, which the library lets hang
 /// past the line's end. A picture or an inline block is a character of its own in the text, but one that a line may
 /// break on either side of: the library knows its width only once it lays it out.
+///
+/// Text that keeps its line (`white-space: nowrap` or `pre`) is not broken inside, whatever the block around it does:
+/// `<span style="white-space: nowrap">` keeps its words together, as one word that the line may break before or after.
 class Joints {
 public:
     enum class Place { Free, Leads, FollowsOn };
@@ -212,6 +228,8 @@ private:
             /// None for an object, which no word follows on from or leads.
             litehtml::element* word = nullptr;
             bool isSpace = false;
+            /// Whether it lies in text that keeps its line.
+            bool keepsLine = false;
             size_t end = 0;
         };
         std::u32string codes;
@@ -226,7 +244,7 @@ private:
             word->get_text(text);
             codes += Utf8::Decode(text);
             if (!text.empty()) {
-                pieces.push_back({word, word->is_white_space(), codes.size()});
+                pieces.push_back({word, word->is_white_space(), KeepsItsLine(word->get_white_space()), codes.size()});
                 hasEdges |= pieces.back().isSpace;
             }
         }
@@ -276,9 +294,16 @@ private:
             while (next < pieces.size() && pieces[next].word && pieces[next].isSpace) {
                 ++next;
             }
-            if (!isWord(pieces[i]) || next == pieces.size() || !isWord(pieces[next]) ||
-                std::any_of(pieces.begin() + static_cast<ptrdiff_t>(i), pieces.begin() + static_cast<ptrdiff_t>(next),
-                            [&](const Run::Piece& piece) { return breaks[piece.end - 1] != 0; }))
+            // A line may break after a piece where the rules let it, but not between two that keep their line.
+            const auto mayBreakAfter = [&](size_t piece) {
+                return breaks[pieces[piece].end - 1] != 0 && !(pieces[piece].keepsLine && pieces[piece + 1].keepsLine);
+            };
+            if (!isWord(pieces[i]) || next == pieces.size() || !isWord(pieces[next]))
+                continue;
+            bool mayBreak = false;
+            for (size_t piece = i; piece < next && !mayBreak; ++piece)
+                mayBreak = mayBreakAfter(piece);
+            if (mayBreak)
                 continue;
             // The word leads, unless it follows on from one before it.
             if (m_Places.try_emplace(pieces[i].word, Place::Leads, m_Words.size()).second) {
@@ -315,6 +340,12 @@ public:
             return Element::set_attr(name, ClampedSpan(value, isColumns ? MAX_COLUMN_SPAN : MAX_ROW_SPAN).c_str());
         }
         Element::set_attr(name, value);
+        // Read by the styles of the lowest rank, so that the page's own styles come first, as in browsers.
+        if (const std::string_view tag = this->get_tagName();
+            name && value && std::string_view(name) == "type" && (tag == "ol" || tag == "li")) {
+            if (const char* const style = ListTypeStyle(value))
+                Element::set_attr("list-type", style);
+        }
     }
 
     int place_element(const litehtml::element::ptr& element, int maxWidth) override {
@@ -326,83 +357,93 @@ public:
         }
     }
 
-    int render(int x, int y, int maxWidth, bool secondPass) override {
-        // The lines are laid out anew.
-        m_Counted.clear();
-        return Element::render(x, y, maxWidth, secondPass);
+private:
+    int PlaceJoined(const litehtml::element::ptr& element, int maxWidth) {
+        if (element->get_float() != litehtml::float_none && element->get_display() != litehtml::display_none)
+            return PlaceFloat(element, maxWidth);
+        return Place(element, maxWidth);
     }
 
-private:
-    /// One of the element's boxes, and the words counted on it.
-    struct Counted {
-        const litehtml::box* box = nullptr;
-        size_t words = 0;
-    };
-
-    int PlaceJoined(const litehtml::element::ptr& element, int maxWidth) {
-        if (!TakesALinesRoom(*element))
-            return Place(element, maxWidth);
-        const bool isLineFull = CountedOnTheLine() >= MAX_LINE_WORDS;
-        if (isLineFull) {
-            litehtml::line_context line{};
-            this->new_box(element, maxWidth, line);
+    /// The library places a float at the top of the latest line, then takes that line away and places each of its
+    /// words again, whether the float changed the line's room or not: floats after a line that never breaks (letters
+    /// that no rule breaks between, across thousands of elements) took time that grew as their product, and passed
+    /// the page's processor time. Here the line is set aside while the float is placed, and its words are placed
+    /// again only when the float took some of the line's room. A float after what already overflows its line finds
+    /// no room beside it, and lies below the line, as browsers place it, so that a line that never breaks never has
+    /// its words placed again.
+    int PlaceFloat(const litehtml::element::ptr& element, int maxWidth) {
+        litehtml::box::vector& boxes = this->m_boxes;
+        // A line that begins clear of floats has the library move its words within it instead; one whose first word
+        // is not known is left to the library too.
+        if (boxes.empty() || boxes.back()->get_type() != litehtml::box_line || boxes.back()->is_empty() ||
+            boxes.back().get() != m_Line || !m_LineStart || m_LineStart->get_clear() != litehtml::clear_none)
+            return Element::place_element(element, maxWidth);
+        litehtml::box::ptr line = std::move(boxes.back());
+        boxes.pop_back();
+        const auto roomAt = [&](int top) {
+            std::pair<int, int> room{0, maxWidth};
+            this->get_line_left_right(top, maxWidth, room.first, room.second);
+            return room;
+        };
+        const std::pair<int, int> room = roomAt(line->top());
+        const bool overflows = line->right() > room.second;
+        // An empty line in its place, or below it, which the float lies beside and the library takes away again.
+        const int top = overflows ? line->top() + std::max(line->height(), this->line_height()) : line->top();
+        const std::pair<int, int> roomBelow = overflows ? roomAt(top) : room;
+        boxes.push_back(std::make_unique<litehtml::line_box>(
+            top, roomBelow.first, roomBelow.second, this->line_height(), this->m_font_metrics, this->m_text_align));
+        const int width = Element::place_element(element, maxWidth);
+        if (!boxes.empty() && boxes.back()->get_type() == litehtml::box_line && boxes.back()->is_empty())
+            boxes.pop_back();
+        if (roomAt(line->top()) == room) {
+            boxes.push_back(std::move(line));
+            return width;
         }
-        const int width = Place(element, maxWidth, isLineFull);
-        CountedOnTheLine();
-        ++m_Counted.back().words;
+        // As the library does: the words of the line placed again, from the line before on.
+        litehtml::elements_vector words;
+        line->get_elements(words);
+        int wordsWidth = 0;
+        for (const litehtml::element::ptr& word : words)
+            wordsWidth = std::max(wordsWidth, place_element(word, maxWidth));
+        return wordsWidth > 0 ? wordsWidth : width;
+    }
+
+    /// Places the element, and notes the word that begins the latest line.
+    int Place(const litehtml::element::ptr& element, int maxWidth) {
+        const litehtml::box::vector& boxes = this->m_boxes;
+        const litehtml::box* const before = boxes.empty() ? nullptr : boxes.back().get();
+        const bool wasEmpty = !before || before->is_empty();
+        const int width = PlaceOnALine(element, maxWidth);
+        if (!boxes.empty() && (boxes.back().get() != before || wasEmpty)) {
+            m_Line = boxes.back().get();
+            m_LineStart = element.get();
+        }
         return width;
     }
 
-    int Place(const litehtml::element::ptr& element, int maxWidth, bool isOnANewLine = false) {
+    int PlaceOnALine(const litehtml::element::ptr& element, int maxWidth) {
         switch (m_Joints.PlaceOf(element.get())) {
         case Joints::Place::Free: break;
         case Joints::Place::Leads:
-            if (!isOnANewLine && !FitsOnTheLine(m_Joints.Cluster(element.get()), maxWidth)) {
+            if (!FitsOnTheLine(m_Joints.Cluster(element.get()), maxWidth)) {
                 litehtml::line_context line{};
                 this->new_box(element, maxWidth, line);
             }
             break;
         case Joints::Place::FollowsOn: {
-            // On the line of the word before it, as the library keeps a line of text that may not wrap.
-            const litehtml::white_space space = std::exchange(this->m_white_space, litehtml::white_space_nowrap);
+            // On the line of the word before it, as the library keeps a line of text that may not wrap, and with
+            // the spaces that it keeps: a `pre` line keeps its spaces, which `nowrap` would fold into one.
+            const litehtml::white_space kept = this->m_white_space == litehtml::white_space_pre_wrap
+                                                   ? litehtml::white_space_pre
+                                                   : litehtml::white_space_nowrap;
+            const litehtml::white_space space =
+                KeepsItsLine(this->m_white_space) ? this->m_white_space : std::exchange(this->m_white_space, kept);
             const int width = Element::place_element(element, maxWidth);
             this->m_white_space = space;
             return width;
         }
         }
         return Element::place_element(element, maxWidth);
-    }
-
-    /// Whether the element is laid out on a line of this element's, as a word, a space, a picture or an inline
-    /// block is: an inline element lays out its own content here, word by word, and a float or a positioned
-    /// element lies beside or over the lines.
-    static bool TakesALinesRoom(litehtml::element& element) {
-        const litehtml::style_display display = element.get_display();
-        if (display != litehtml::display_inline_text && display != litehtml::display_inline_block &&
-            display != litehtml::display_inline_table &&
-            !(display == litehtml::display_inline && element.is_replaced()))
-            return false;
-        const litehtml::element_position position = element.get_element_position();
-        return element.get_float() == litehtml::float_none && position != litehtml::element_position_absolute &&
-               position != litehtml::element_position_fixed;
-    }
-
-    /// The words on the latest box, counted anew for a box not seen before. The library makes a new line as a line
-    /// fills, and takes the latest line away where a float beside it changes its width, to place its words again
-    /// on the line before if they fit there, or on a new one: this sees the line gone before the first of them is
-    /// placed again. A line that holds nothing, which the library takes away to make the next, holds no words.
-    size_t CountedOnTheLine() {
-        const litehtml::box::vector& boxes = this->m_boxes;
-        if (m_Counted.size() > boxes.size())
-            m_Counted.resize(boxes.size());
-        while (m_Counted.size() < boxes.size())
-            m_Counted.push_back({boxes[m_Counted.size()].get()});
-        if (boxes.empty())
-            return 0;
-        Counted& latest = m_Counted.back();
-        if (latest.box != boxes.back().get() || boxes.back()->is_empty())
-            latest = {boxes.back().get()};
-        return latest.words;
     }
 
     /// Whether the words fit after what the latest line holds; always, on a line that holds nothing yet, or that
@@ -417,9 +458,6 @@ private:
         int right = maxWidth;
         this->get_line_left_right(line.top(), maxWidth, left, right);
         int width = line.right();
-        // Those that no line may hold together are placed from the next line on.
-        if (CountedOnTheLine() + words.size() > MAX_LINE_WORDS)
-            return false;
         for (size_t i = 0; i < words.size() && width <= right; ++i) {
             litehtml::element* const word = words[i];
             // Spaces side by side take the room of one.
@@ -433,35 +471,69 @@ private:
     }
 
     const Joints& m_Joints;
-    /// As many as the element has boxes, once counted.
-    std::vector<Counted> m_Counted;
+    /// The latest line as it was last seen, and the element placed first on it.
+    const litehtml::box* m_Line = nullptr;
+    litehtml::element* m_LineStart = nullptr;
 };
 
-/// A list's item, numbered as the library numbers its own: from its list's start, or one, by the items before it.
+/// An integer as browsers read one in an attribute: after spaces, with its sign; none where no digit follows.
+std::optional<int> IntegerAttribute(const char* value) {
+    if (!value)
+        return std::nullopt;
+    std::string_view text = value;
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t\n\f\r")));
+    const bool isNegative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        text.remove_prefix(1);
+    if (text.empty() || text[0] < '0' || text[0] > '9')
+        return std::nullopt;
+    // A number past the largest wraps, as the count of the items after it does.
+    uint32_t number = 0;
+    for (size_t at = 0; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+        number = number * 10 + static_cast<uint32_t>(text[at] - '0');
+    return static_cast<int>(isNegative ? 0u - number : number);
+}
+
+/// A list's item, numbered as browsers number them: from its list's `start`, or one, by the items before it, each
+/// one more, or one less in a `reversed` list, which counts down from its number of items; an item's `value` sets its
+/// own number and those after it count on from there. Its list's `type` (`1`, `a`, `A`, `i`, `I`) and its own are read
+/// as styles of the lowest rank (`BASE_STYLE`).
 class PageListItem final : public PageElement<litehtml::html_tag> {
 public:
     using PageElement::PageElement;
 
     int render(int x, int y, int maxWidth, bool secondPass) override {
         if (m_list_style_type >= litehtml::list_style_type_armenian && !m_IsNumbered) {
-            if (const litehtml::element::ptr list = parent()) {
-                const char* const start = list->get_attr("start");
-                int number = start ? static_cast<int>(std::strtol(start, nullptr, 10)) : 1;
-                for (int i = 0, count = static_cast<int>(list->get_children_count()); i < count; ++i) {
-                    const litehtml::element::ptr item = list->get_child(i);
-                    if (item.get() == this) {
-                        set_attr("list_index", std::to_string(number).c_str());
-                        break;
-                    }
-                    number += std::string_view(item->get_tagName()) == "li" ? 1 : 0;
-                }
-            }
+            if (const litehtml::element::ptr list = parent())
+                NumberItemsOf(*list);
             m_IsNumbered = true;
         }
         return PageElement::render(x, y, maxWidth, secondPass);
     }
 
 private:
+    /// Every item of the list at once, so that a long list costs no time that grows with the square of its items.
+    static void NumberItemsOf(litehtml::element& list) {
+        const int count = static_cast<int>(list.get_children_count());
+        const auto isItem = [](const litehtml::element& item) { return std::string_view(item.get_tagName()) == "li"; };
+        const bool isReversed = list.get_attr("reversed") != nullptr;
+        int items = 0;
+        for (int i = 0; i < count && isReversed; ++i)
+            items += isItem(*list.get_child(i)) ? 1 : 0;
+        int number = IntegerAttribute(list.get_attr("start")).value_or(isReversed ? items : 1);
+        for (int i = 0; i < count; ++i) {
+            const litehtml::element::ptr child = list.get_child(i);
+            if (!isItem(*child))
+                continue;
+            number = IntegerAttribute(child->get_attr("value")).value_or(number);
+            if (auto* const item = dynamic_cast<PageListItem*>(child.get())) {
+                item->set_attr("list_index", std::to_string(number).c_str());
+                item->m_IsNumbered = true;
+            }
+            number += isReversed ? -1 : 1;
+        }
+    }
+
     bool m_IsNumbered = false;
 };
 
@@ -518,13 +590,16 @@ public:
         m_Document = litehtml::document::createFromUTF8(WithoutNulBytes(html).c_str(), this, &m_Context);
         m_Joints.Find(m_Document->root());
         m_Document->render(m_Width);
-        const litehtml::position everything(0, 0, m_Width, PageHeight());
+        // What overflows the page's width is drawn too, for the pane to scroll sideways to, as a phone's web view
+        // does: a group of letters that no rule breaks is wider than a narrow page.
+        const litehtml::position everything(0, 0, PageWidth(), PageHeight());
         m_Document->draw(0, 0, 0, &everything);
     }
     // The document gives its fonts back as it goes.
     ~Container() { m_Document.reset(); }
 
     int PageHeight() const { return std::max(m_Height, m_Document->height()); }
+    int PageWidth() const { return std::max(m_Width, m_Document->width()); }
     const std::vector<Item>& Items() const { return m_Items; }
 
     std::string LinkAt(int x, int y) {
@@ -644,7 +719,7 @@ private:
 
     void draw_background(litehtml::uint_ptr, const litehtml::background_paint& paint) override {
         const litehtml::position& box = paint.clip_box;
-        AddBox(paint.is_root ? ToRect(0, 0, m_Width, PageHeight()) : ToRect(box.x, box.y, box.width, box.height),
+        AddBox(paint.is_root ? ToRect(0, 0, PageWidth(), PageHeight()) : ToRect(box.x, box.y, box.width, box.height),
                paint.color);
         if (const auto picture = paint.image.empty() ? nullptr : m_Sources.picture(paint.image)) {
             const Rect place =

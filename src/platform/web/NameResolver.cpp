@@ -24,17 +24,15 @@
 
 #include "platform/core/Threads.h"
 #include "platform/device/ThreadPolicy.h"
+#include "platform/web/HostsFile.h"
+#include "platform/web/NameAnswer.h"
 
 namespace {
 
-constexpr uint16_t TYPE_A = 1;
-constexpr uint16_t TYPE_CNAME = 5;
-constexpr uint16_t TYPE_AAAA = 28;
-constexpr uint16_t CLASS_IN = 1;
-constexpr size_t HEADER_SIZE = 12;
-/// The asked name and the aliases that it leads to. A chain longer than this, or one that loops, is followed no
-/// further: its addresses are those of the names already reached.
-constexpr size_t MAX_NAMES = 16;
+using NameAnswer::CLASS_IN;
+using NameAnswer::TYPE_A;
+using NameAnswer::TYPE_AAAA;
+using SteadyClock = std::chrono::steady_clock;
 /// Where the system's settings give no order: the hosts file first, then the name servers, as the C library looks.
 constexpr const char* FILE_THEN_SERVERS = "fb";
 
@@ -65,154 +63,6 @@ std::string Folded(std::string_view name) {
     for (char& letter : folded)
         letter = static_cast<char>(letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
     return folded;
-}
-
-/// An address as the transfer library takes it: an IPv6 one in its brackets.
-std::string AddressText(int family, const void* bytes) {
-    char text[INET6_ADDRSTRLEN] = {};
-    if (!inet_ntop(family, bytes, text, sizeof text))
-        return {};
-    return family == AF_INET6 ? fmt::format("[{}]", text) : std::string(text);
-}
-
-uint16_t Read16(std::span<const uint8_t> bytes, size_t at) {
-    return static_cast<uint16_t>(bytes[at] << 8 | bytes[at + 1]);
-}
-
-uint32_t Read32(std::span<const uint8_t> bytes, size_t at) {
-    return uint32_t{Read16(bytes, at)} << 16 | Read16(bytes, at + 2);
-}
-
-/// A name as the standard bounds it: its labels, each with its length, and the root's, in 255 bytes at most.
-constexpr size_t MAX_NAME_SIZE = 255;
-/// Pointers followed in one name: one before each of its 127 labels at most, and one to its root.
-constexpr size_t MAX_NAME_POINTERS = 128;
-
-/// The name at `at` of a message, folded, with `at` left past it; none when it cannot be read. Read here rather than by
-/// the library, which reads a name of any length, so that one name costs at most its 255 bytes: the library's reading
-/// of a name that runs on through the whole message, pointed to by every record of it, cost an answer of 64 KiB half a
-/// second of this thread, which the game's own lookups would have waited behind. A pointer goes back only, each to
-/// before the place that the last one led to, as every name server writes them: one that does not is a loop, or
-/// leads where nothing was written yet, and the name is not read.
-std::optional<std::string> ReadName(std::span<const uint8_t> message, size_t& at) {
-    std::string name;
-    size_t size = 0;
-    size_t pointers = 0;
-    size_t next = at;
-    size_t lowest = at;
-    std::optional<size_t> after;
-    for (;;) {
-        if (next >= message.size())
-            return std::nullopt;
-        const uint8_t length = message[next];
-        if ((length & 0xC0) == 0xC0) {
-            if (next + 1 >= message.size())
-                return std::nullopt;
-            const size_t to = size_t{length & 0x3Fu} << 8 | message[next + 1];
-            if (to >= lowest || ++pointers > MAX_NAME_POINTERS)
-                return std::nullopt;
-            after = after.value_or(next + 2);
-            lowest = next = to;
-            continue;
-        }
-        // The other kinds of label that the standard reserved were never used.
-        if ((length & 0xC0) != 0)
-            return std::nullopt;
-        size += 1 + length;
-        if (size > MAX_NAME_SIZE || next + 1 + length > message.size())
-            return std::nullopt;
-        if (length == 0)
-            break;
-        if (!name.empty())
-            name += '.';
-        for (const uint8_t byte : message.subspan(next + 1, length)) {
-            // A dot within a label is not one between labels.
-            if (byte == '.' || byte == '\\')
-                name += '\\';
-            name += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
-        }
-        next += 1 + length;
-    }
-    at = after.value_or(next + 1);
-    return name;
-}
-
-/// What one family's answer gave.
-struct Family {
-    std::vector<std::string> addresses;
-    /// Of the records that they came from, and of the aliases that led to them.
-    uint32_t leastTimeToLive = UINT32_MAX;
-    int status = ARES_SUCCESS;
-};
-
-/// The addresses of the name asked in an answer, with those of the aliases that it leads to, read no further than
-/// `MAX_RECORDS_READ` records and `MAX_ADDRESSES` addresses: an answer of thousands costs what a fair one does.
-void ReadFamily(std::span<const uint8_t> message, uint16_t type, Family& into) {
-    if (message.size() < HEADER_SIZE || Read16(message, 4) != 1)
-        return;
-    const size_t count = Read16(message, 6);
-    size_t at = HEADER_SIZE;
-    const std::optional<std::string> asked = ReadName(message, at);
-    if (!asked || at + 4 > message.size())
-        return;
-    at += 4;
-    struct Record {
-        std::string owner;
-        uint16_t type;
-        uint32_t timeToLive;
-        size_t data;
-        size_t size;
-    };
-    std::vector<Record> records;
-    for (size_t read = 0; read < count && read < NameResolver::MAX_RECORDS_READ; ++read) {
-        std::optional<std::string> owner = ReadName(message, at);
-        if (!owner || at + 10 > message.size())
-            break;
-        const uint32_t timeToLive = Read32(message, at + 4);
-        // One whose highest bit is set is read as 0, as the standard asks.
-        Record record{.owner = std::move(*owner),
-                      .type = Read16(message, at),
-                      .timeToLive = timeToLive > INT32_MAX ? 0 : timeToLive,
-                      .data = at + 10,
-                      .size = Read16(message, at + 8)};
-        if (record.data + record.size > message.size())
-            break;
-        at = record.data + record.size;
-        if (Read16(message, record.data - 8) == CLASS_IN)
-            records.push_back(std::move(record));
-    }
-
-    std::vector<std::string> names{*asked};
-    const auto isNamed = [&](const std::string& name) { return std::ranges::find(names, name) != names.end(); };
-    uint32_t least = UINT32_MAX;
-    // The aliases in whatever order the answer gives them.
-    for (bool isGrown = true; isGrown && names.size() < MAX_NAMES;) {
-        isGrown = false;
-        for (const Record& record : records) {
-            if (record.type != TYPE_CNAME || !isNamed(record.owner))
-                continue;
-            size_t target = record.data;
-            if (std::optional<std::string> alias = ReadName(message, target); alias && !isNamed(*alias)) {
-                names.push_back(std::move(*alias));
-                least = std::min(least, record.timeToLive);
-                isGrown = true;
-                if (names.size() == MAX_NAMES)
-                    break;
-            }
-        }
-    }
-    const int family = type == TYPE_A ? AF_INET : AF_INET6;
-    const size_t size = type == TYPE_A ? 4 : 16;
-    for (const Record& record : records) {
-        if (into.addresses.size() == NameResolver::MAX_ADDRESSES)
-            break;
-        if (record.type != type || record.size != size || !isNamed(record.owner))
-            continue;
-        if (std::string address = AddressText(family, message.data() + record.data); !address.empty()) {
-            into.addresses.push_back(std::move(address));
-            into.leastTimeToLive = std::min({into.leastTimeToLive, least, record.timeToLive});
-        }
-    }
 }
 
 /// Whether this host reaches an IPv6 address better than it does IPv4 ones: it has a route to it, from an address of
@@ -250,124 +100,24 @@ std::vector<std::string> InTurn(const std::vector<std::string>& ipv4, const std:
     return addresses;
 }
 
-/// The hosts file, read once and again only when it has changed: a player's may hold hundreds of thousands of lines,
-/// as lists of blocked hosts do, which the resolver's library read whole for each lookup.
-class HostsFile {
-public:
-    explicit HostsFile(std::string path) : m_Path(std::move(path)) {}
-
-    /// The addresses that the file gives a folded name, each family in the file's order.
-    std::pair<std::vector<std::string>, std::vector<std::string>> Find(const std::string& name) {
-        ReadIfChanged();
-        std::pair<std::vector<std::string>, std::vector<std::string>> found;
-        const auto [first, last] = std::ranges::equal_range(m_Entries, std::string_view(name), {}, &Entry::name);
-        for (auto entry = first; entry != last; ++entry) {
-            const std::string address(entry->address);
-            std::array<uint8_t, 16> bytes{};
-            std::vector<std::string>* into = nullptr;
-            std::string text;
-            if (inet_pton(AF_INET, address.c_str(), bytes.data()) == 1) {
-                into = &found.first;
-                text = AddressText(AF_INET, bytes.data());
-            } else if (inet_pton(AF_INET6, address.c_str(), bytes.data()) == 1) {
-                into = &found.second;
-                text = AddressText(AF_INET6, bytes.data());
-            }
-            if (into && !text.empty() && std::ranges::find(*into, text) == into->end() &&
-                into->size() < NameResolver::MAX_ADDRESSES)
-                into->push_back(std::move(text));
-        }
-        return found;
-    }
-
-    int Readings() const { return m_Readings; }
-
-private:
-    /// What tells one version of the file from another without reading it.
-    struct Version {
-        dev_t device = 0;
-        ino_t node = 0;
-        off_t size = 0;
-        timespec modified{};
-        timespec changed{};
-
-        bool operator==(const Version& other) const {
-            return device == other.device && node == other.node && size == other.size &&
-                   modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
-                   changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-        }
-    };
-    struct Entry {
-        std::string_view name;
-        std::string_view address;
-    };
-
-    void ReadIfChanged() {
-        struct stat status {};
-        std::optional<Version> now;
-        if (stat(m_Path.c_str(), &status) == 0)
-            now = Version{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
-        if (m_HasLooked && now == m_Seen)
-            return;
-        m_HasLooked = true;
-        m_Seen = now;
-        m_Entries.clear();
-        m_Text.clear();
-        if (!now)
-            return;
-        ++m_Readings;
-        if (FILE* file = std::fopen(m_Path.c_str(), "re")) {
-            char bytes[1 << 16];
-            for (size_t read = 0; (read = std::fread(bytes, 1, sizeof bytes, file)) > 0;)
-                m_Text.append(bytes, read);
-            std::fclose(file);
-        }
-        m_Text = Folded(m_Text + '\n');
-        const std::string_view text = m_Text;
-        constexpr std::string_view SPACE = " \t\r";
-        for (size_t start = 0; start < text.size();) {
-            const size_t end = text.find('\n', start);
-            std::string_view line = text.substr(start, end - start);
-            start = end + 1;
-            line = line.substr(0, line.find('#'));
-            std::string_view address;
-            for (size_t at = line.find_first_not_of(SPACE); at != std::string_view::npos;
-                 at = line.find_first_not_of(SPACE, at)) {
-                const size_t after = std::min(line.find_first_of(SPACE, at), line.size());
-                std::string_view word = line.substr(at, after - at);
-                at = after;
-                if (address.empty()) {
-                    address = word;
-                } else {
-                    if (word.ends_with('.'))
-                        word.remove_suffix(1);
-                    m_Entries.push_back({word, address});
-                }
-            }
-        }
-        std::ranges::stable_sort(m_Entries, {}, &Entry::name);
-    }
-
-    const std::string m_Path;
-    bool m_HasLooked = false;
-    std::optional<Version> m_Seen;
-    /// In lower case: its names are compared so, and its addresses read either way.
-    std::string m_Text;
-    /// By name, and for each name in the file's order.
-    std::vector<Entry> m_Entries;
-    std::atomic<int> m_Readings = 0;
+/// What one family's answer gave, and how it ended.
+struct Family : NameAnswer::Family {
+    int status = ARES_SUCCESS;
 };
 
 } // namespace
 
 class NameResolver::State {
 public:
-    State(std::function<void()> wake, std::string hostsFile)
-        : m_Wake(std::move(wake)), m_Hosts(std::move(hostsFile)), m_Woken(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    State(std::function<void()> wake, const std::string& hostsFile)
+        : m_Wake(std::move(wake)), m_Hosts(HostsFile::Of(hostsFile)), m_Woken(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
         ares_library_init(ARES_LIB_INIT_ALL);
+        // A lookup that came before the file's first reading ended goes on once it has.
+        m_Hosts->Watch(this, [this] { Wake(); });
     }
     ~State() {
         End();
+        m_Hosts->Unwatch(this);
         if (m_Woken >= 0)
             close(m_Woken);
     }
@@ -419,7 +169,7 @@ public:
             m_Thread.detach();
     }
 
-    int HostsFileReadings() const { return m_Hosts.Readings(); }
+    int HostsFileReadings() const { return m_Hosts->Readings(); }
 
 private:
     /// One name's lookup, at the hosts file and the name servers in the system's order.
@@ -444,10 +194,20 @@ private:
         size_t next = 0;
         Query ipv4{*this, TYPE_A, {}};
         Query ipv6{*this, TYPE_AAAA, {}};
+        /// Families asked and not ended.
         int waiting = 0;
         /// Why the name servers found nothing, once asked.
         std::optional<int> serversStatus;
+        /// Until its first reading ends, the hosts file cannot be asked.
+        bool isWaitingForHostsFile = false;
+        /// Until when the family not ended is waited for, once the other has found addresses.
+        std::optional<SteadyClock::time_point> otherAwaitedUntil;
+        /// What one family found has been handed before the other ended.
+        bool isHandedEarly = false;
+        /// What is to be handed next.
         std::optional<Found> found;
+        /// Nothing is handed after `found`: the lookup is let go of with it.
+        bool isEnded = false;
     };
     struct Starting {
         Id id;
@@ -498,6 +258,10 @@ private:
             // Its resolver destroyed, which closes its sockets.
             for (const Id id : cancelling)
                 m_Lookups.erase(id);
+            for (const auto& [id, lookup] : m_Lookups) {
+                if (std::exchange(lookup->isWaitingForHostsFile, false))
+                    Next(*lookup);
+            }
             Hand();
             Wait();
             Hand();
@@ -511,6 +275,7 @@ private:
             lookup.channel = nullptr;
             lookup.found =
                 Found{.error = fmt::format("The lookup of {} cannot start: {}", lookup.name, ares_strerror(result))};
+            lookup.isEnded = true;
             return;
         }
         ares_set_socket_functions(lookup.channel, &SOCKET_FUNCTIONS, nullptr);
@@ -532,9 +297,15 @@ private:
         while (lookup.next < lookup.order.size()) {
             const char source = lookup.order[lookup.next++];
             if (source == 'f') {
-                const auto [ipv4, ipv6] = m_Hosts.Find(Folded(lookup.name));
-                if (!ipv4.empty() || !ipv6.empty()) {
-                    lookup.found = Found{.addresses = InTurn(ipv4, ipv6)};
+                const std::optional<HostsFile::Addresses> found = m_Hosts->Find(Folded(lookup.name), MAX_ADDRESSES);
+                if (!found) {
+                    --lookup.next;
+                    lookup.isWaitingForHostsFile = true;
+                    return;
+                }
+                if (!found->ipv4.empty() || !found->ipv6.empty()) {
+                    lookup.found = Found{.addresses = InTurn(found->ipv4, found->ipv6)};
+                    lookup.isEnded = true;
                     return;
                 }
             } else if (source == 'b') {
@@ -548,6 +319,16 @@ private:
         const int status = lookup.serversStatus.value_or(ARES_ENOTFOUND);
         lookup.found = Found{.error = fmt::format("Could not resolve host: {}: {}", lookup.name,
                                                   status == ARES_SUCCESS ? "no address" : ares_strerror(status))};
+        lookup.isEnded = true;
+    }
+
+    /// The addresses that both families have found so far.
+    static Found Both(const Lookup& lookup) {
+        const Family& ipv4 = lookup.ipv4.found;
+        const Family& ipv6 = lookup.ipv6.found;
+        const uint32_t least = std::min(ipv4.leastTimeToLive, ipv6.leastTimeToLive);
+        return Found{.addresses = InTurn(ipv4.addresses, ipv6.addresses),
+                     .timeToLive = std::min(std::chrono::seconds(least), MAX_TIME_TO_LIVE)};
     }
 
     static void OnAnswer(void* opaque, int status, int, unsigned char* answer, int size) {
@@ -557,10 +338,25 @@ private:
         Query& query = *static_cast<Query*>(opaque);
         query.found.status = status;
         if (status == ARES_SUCCESS && answer && size > 0)
-            ReadFamily(std::span(answer, static_cast<size_t>(size)), query.type, query.found);
+            static_cast<NameAnswer::Family&>(query.found) =
+                NameAnswer::Read(std::span(answer, static_cast<size_t>(size)), query.type);
         Lookup& lookup = query.lookup;
-        if (--lookup.waiting > 0)
+        if (--lookup.waiting > 0) {
+            // The other family is waited for a short while only, from the first addresses found.
+            if (!query.found.addresses.empty() && !lookup.otherAwaitedUntil)
+                lookup.otherAwaitedUntil = SteadyClock::now() + RESOLUTION_DELAY;
             return;
+        }
+        lookup.otherAwaitedUntil.reset();
+        if (lookup.isHandedEarly) {
+            // The late family's addresses, with the first's, for an owner that keeps them for the next request.
+            lookup.isEnded = true;
+            if (!query.found.addresses.empty()) {
+                lookup.found = Both(lookup);
+                lookup.found->isAddition = true;
+            }
+            return;
+        }
         const Family& ipv4 = lookup.ipv4.found;
         const Family& ipv6 = lookup.ipv6.found;
         if (ipv4.addresses.empty() && ipv6.addresses.empty()) {
@@ -571,9 +367,13 @@ private:
             lookup.owner->Next(lookup);
             return;
         }
-        const uint32_t least = std::min(ipv4.leastTimeToLive, ipv6.leastTimeToLive);
-        lookup.found = Found{.addresses = InTurn(ipv4.addresses, ipv6.addresses),
-                             .timeToLive = std::min(std::chrono::seconds(least), MAX_TIME_TO_LIVE)};
+        lookup.found = Both(lookup);
+        lookup.isEnded = true;
+    }
+
+    /// Whether the lookup's name servers are still asked.
+    static bool IsAsking(const Lookup& lookup) {
+        return lookup.channel && !lookup.isEnded && !lookup.isWaitingForHostsFile && lookup.waiting > 0;
     }
 
     /// Until a socket of a lookup has something, a timer of one passes, or the thread is woken.
@@ -581,9 +381,15 @@ private:
         std::vector<pollfd> sockets{{.fd = m_Woken, .events = POLLIN, .revents = 0}};
         std::vector<Lookup*> owners{nullptr};
         int64_t timeout = -1;
+        const SteadyClock::time_point now = SteadyClock::now();
         for (const auto& [id, lookup] : m_Lookups) {
-            if (!lookup->channel || lookup->found)
+            if (!IsAsking(*lookup))
                 continue;
+            if (lookup->otherAwaitedUntil) {
+                const int64_t milliseconds = std::max<int64_t>(
+                    0, std::chrono::ceil<std::chrono::milliseconds>(*lookup->otherAwaitedUntil - now).count());
+                timeout = timeout < 0 ? milliseconds : std::min(timeout, milliseconds);
+            }
             std::array<ares_socket_t, ARES_GETSOCK_MAXNUM> found{};
             const int bits = ares_getsock(lookup->channel, found.data(), ARES_GETSOCK_MAXNUM);
             for (int i = 0; i < ARES_GETSOCK_MAXNUM; ++i) {
@@ -617,8 +423,18 @@ private:
         }
         // Their timers: a query that is asked again, or a name server given up on.
         for (const auto& [id, lookup] : m_Lookups) {
-            if (lookup->channel && !lookup->found && !moved.contains(lookup.get()))
+            if (IsAsking(*lookup) && !moved.contains(lookup.get()))
                 ares_process_fd(lookup->channel, ARES_SOCKET_BAD, ARES_SOCKET_BAD);
+        }
+        // One family found, and the other not in time: what there is goes to be connected to.
+        const SteadyClock::time_point after = SteadyClock::now();
+        for (const auto& [id, lookup] : m_Lookups) {
+            if (!IsAsking(*lookup) || !lookup->otherAwaitedUntil || after < *lookup->otherAwaitedUntil)
+                continue;
+            lookup->otherAwaitedUntil.reset();
+            lookup->isHandedEarly = true;
+            lookup->found = Both(*lookup);
+            lookup->found->isOtherFamilyAsked = true;
         }
     }
 
@@ -626,12 +442,12 @@ private:
     void Hand() {
         std::vector<std::pair<Id, Found>> ended;
         for (auto it = m_Lookups.begin(); it != m_Lookups.end();) {
-            if (!it->second->found) {
+            if (it->second->found)
+                ended.emplace_back(it->first, *std::exchange(it->second->found, std::nullopt));
+            if (it->second->isEnded)
+                it = m_Lookups.erase(it);
+            else
                 ++it;
-                continue;
-            }
-            ended.emplace_back(it->first, std::move(*it->second->found));
-            it = m_Lookups.erase(it);
         }
         if (ended.empty())
             return;
@@ -647,7 +463,7 @@ private:
     }
 
     const std::function<void()> m_Wake;
-    HostsFile m_Hosts;
+    const std::shared_ptr<HostsFile> m_Hosts;
     /// Set before the thread starts, and kept from then on.
     std::atomic<int> m_Woken;
     /// Guards what is handed over and the end.
@@ -664,8 +480,7 @@ private:
 };
 
 NameResolver::Found NameResolver::ReadAnswer(std::span<const uint8_t> answer, bool isIpv6) {
-    Family family;
-    ReadFamily(answer, isIpv6 ? TYPE_AAAA : TYPE_A, family);
+    NameAnswer::Family family = NameAnswer::Read(answer, isIpv6 ? TYPE_AAAA : TYPE_A);
     if (family.addresses.empty())
         return {};
     return {.addresses = std::move(family.addresses),
@@ -673,7 +488,7 @@ NameResolver::Found NameResolver::ReadAnswer(std::span<const uint8_t> answer, bo
 }
 
 NameResolver::NameResolver(std::function<void()> wake, std::string hostsFile)
-    : m_State(std::make_unique<State>(std::move(wake), std::move(hostsFile))) {}
+    : m_State(std::make_unique<State>(std::move(wake), hostsFile)) {}
 
 NameResolver::~NameResolver() = default;
 

@@ -12,8 +12,12 @@
 /// Looks the names of hosts up on a thread of its own, so that what a name server answers, however long, costs the
 /// transfers nothing: they hand a name over, go on, and take the addresses found when their thread is woken. Names are
 /// found in the hosts file first, or at the name servers first, as the system's settings order them; the hosts file is
-/// read once, and again only when it changes. Of an answer no more than a bounded number of records is read, and of
-/// each of its names no more than the 255 bytes that a name may have.
+/// read ahead on a thread of its own, and again when it changes (`HostsFile`). Of an answer no more than a bounded
+/// number of records is read, and of each of its names no more than the 255 bytes that a name may have.
+///
+/// Both families are asked at once. Once one has answered with addresses, the other is waited for no longer than
+/// `RESOLUTION_DELAY`: some home routers answer the question of IPv4 addresses at once and never that of IPv6 ones, and
+/// a lookup that waited for both failed every request at its timeout with the first answer in hand.
 class NameResolver {
 public:
     using Id = uint64_t;
@@ -28,6 +32,12 @@ public:
         std::chrono::seconds timeToLive{0};
         /// Why there are none; empty when addresses were found.
         std::string error;
+        /// The addresses are of the family that answered first, the other not having answered within
+        /// `RESOLUTION_DELAY`: the lookup goes on asking for it until it is cancelled, and if its addresses come,
+        /// hands both families' again in a `Found` marked `isAddition`.
+        bool isOtherFamilyAsked = false;
+        /// Both families' addresses, in turn as in the first, the other's having come after the first were handed.
+        bool isAddition = false;
     };
 
     /// The addresses of one name that the transfer library is given, which it tries in turn. A UDP answer holds some
@@ -38,6 +48,12 @@ public:
     /// Records read of one answer: a chain of aliases and the addresses after it fit many times over. An answer of
     /// thousands of records is read no further, so that it costs no more than a fair one.
     static constexpr size_t MAX_RECORDS_READ = 256;
+    /// Aliases followed from the name asked. A chain longer than this, or one that loops, is followed no further: its
+    /// addresses are those of the names already reached.
+    static constexpr size_t MAX_ALIASES = 16;
+    /// How long the family that has not answered is waited for once the other has, as connections across families are
+    /// raced: long enough for the later of two answers sent together, short enough to pass unseen when none comes.
+    static constexpr std::chrono::milliseconds RESOLUTION_DELAY{50};
 
     /// `wake` is called on the resolver's thread each time lookups have ended, for their owner to take them.
     explicit NameResolver(std::function<void()> wake, std::string hostsFile = "/etc/hosts");
@@ -60,7 +76,7 @@ public:
     /// coverage-guided run of this reader of what a name server sends.
     static Found ReadAnswer(std::span<const uint8_t> answer, bool isIpv6);
 
-    /// How many times the hosts file has been read.
+    /// How many readings of the hosts file have ended.
     int HostsFileReadings() const;
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/Files.h"
+#include "platform/input/Input.h"
 #include "platform/render/Png.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
@@ -60,6 +61,8 @@ constexpr size_t MAX_RELEASED_A_FRAME = 256;
 /// The items of a page that one frame takes in, to find where they lie: the first 16,384 come in the frame that takes
 /// the page, and a page at the bound of its items in 16 frames.
 constexpr size_t MAX_TAKEN_A_FRAME = 16384;
+/// How far a notch of the wheel or a press of a key scrolls a page sideways, as a browser's does.
+constexpr float SIDEWAYS_STEP = 40;
 /// The nodes that the pane holds at most, those of the pages that it is letting go of included, so that hiding or
 /// closing it costs a bounded frame. A page with more of its items near the view shows the first of them.
 constexpr size_t MAX_HELD_NODES = 4096;
@@ -516,7 +519,18 @@ void WebView::Update() {
             Show(std::make_unique<LaidOutPage>(std::move(*page)));
         }
     }
+    ScrollSideways();
     Reveal();
+}
+
+void WebView::ScrollSideways() {
+    const float steps = Input::SidewaysScroll();
+    const float overflow = m_PageWidth - m_Pane->Size().x;
+    if (steps == 0 || !m_Scroll->Horizontal() || overflow <= 0) {
+        return;
+    }
+    m_Scroll->SetHorizontalNormalizedPosition(
+        Clamp(m_Scroll->HorizontalNormalizedPosition() + steps * SIDEWAYS_STEP / overflow, 0.0f, 1.0f));
 }
 
 void WebView::StartJob() {
@@ -547,6 +561,8 @@ void WebView::Show(std::unique_ptr<LaidOutPage> page) {
         m_Content->SetAnchoredPosition({});
     }
     m_Content->SetSizeDelta({0, m_Page->height});
+    m_PageWidth = 0;
+    m_Scroll->SetHorizontal(false);
     m_Built = std::make_unique<Built>(m_Content, (m_Page->items.size() + RUN_LENGTH - 1) / RUN_LENGTH);
     m_Taken = 0;
 }
@@ -559,10 +575,17 @@ void WebView::TakeItems() {
         Vector2 band(std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity());
         for (size_t at = run; at < std::min(run + RUN_LENGTH, items.size()); ++at) {
             band = {std::min(band.x, items[at].place.y), std::max(band.y, items[at].place.Max().y)};
+            m_PageWidth = std::max(m_PageWidth, items[at].place.Max().x);
         }
         m_Runs.push_back(band);
     }
     m_Taken = end;
+    // What lies past the pane's right edge, a group of letters that no rule breaks or a wide table, is reached by
+    // scrolling sideways, as a phone's web view does; a page that fits never moves sideways.
+    const float overflow = m_PageWidth - m_Pane->Size().x;
+    const bool isWider = overflow > 0.5f;
+    m_Content->SetSizeDelta({isWider ? overflow : 0, m_Page->height});
+    m_Scroll->SetHorizontal(isWider);
 }
 
 void WebView::Clear() {

@@ -55,6 +55,8 @@ private:
     };
 
     void Update() override;
+    /// By the wheel turned with shift held and the left and right keys, for a page wider than the pane.
+    void ScrollSideways();
     void BuildPane();
     void FitPane();
     Download& Fetch(const std::string& address, Kind kind);
@@ -105,6 +107,8 @@ private:
     /// From the highest top edge to the lowest bottom edge of each run of the page's items taken in, in their order.
     std::vector<Vector2> m_Runs;
     size_t m_Taken = 0;
+    /// To the right edge of the items taken in.
+    float m_PageWidth = 0;
     /// The nodes built for the page shown.
     struct Built;
     std::unique_ptr<Built> m_Built;

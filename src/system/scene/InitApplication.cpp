@@ -3,6 +3,7 @@
 #include "platform/assets/AssetBundle.h"
 #include "platform/device/ProgramPages.h"
 #include "platform/scene/Scene.h"
+#include "platform/web/HostsFile.h"
 #include "system/GameSystem.h"
 #include "system/scene/SceneDefine.h"
 
@@ -15,6 +16,9 @@ void InitApplication::FixedUpdate() {
         // processes would each read the whole program in for nothing.
         if (!AssetBundle::IsLockstep())
             ProgramPages::KeepResident();
+        // A hosts file of hundreds of thousands of lines takes a third of a second to read: read from now on, it is
+        // read when the game first looks a name up.
+        HostsFile::ReadAhead();
         m_TitleLoad = Scenes::Load(SceneDefine::GetSceneInfo(eSceneID::Title).m_SceneName);
         if (m_TitleLoad)
             m_TitleLoad->SetAllowActivation(false);

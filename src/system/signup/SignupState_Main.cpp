@@ -106,7 +106,7 @@ void SignupState_Main::OnResponse_Login(const Ref<CorvelwwwParam>& request, cons
         return;
     }
     if (response->GetResult() == WWWTypes::ResultCode::INVALID_AUTH_VOIDED) {
-        APIUtility::ShowErrorWindowOk(response->subject, response->message, Bind(this, [this] { Login(true); }));
+        APIUtility::ShowErrorWindowOk(response->subject, response->message, Bind(this, [this] { Login(true); }), true);
     } else {
         APIUtility::ShowErrorWindowTitle(request, ResultExtension::ToMessageString(response->GetResult()));
     }

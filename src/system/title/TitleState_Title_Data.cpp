@@ -165,7 +165,7 @@ void TitleState_Title::OnResponse_Login(const Ref<CorvelwwwParam>& /*request*/,
         APIUtility::ShowErrorWindowOk(MOVED_AWAY_TITLE, ResultExtension::ToMessageString(result));
         break;
     case WWWTypes::ResultCode::INVALID_AUTH_VOIDED:
-        APIUtility::ShowErrorWindowOk(response->subject, response->message);
+        APIUtility::ShowErrorWindowOk(response->subject, response->message, {}, true);
         m_AutoVoided = true;
         break;
     default: APIUtility::ShowErrorWindowOk(ResultExtension::ToMessageString(result));

@@ -38,6 +38,8 @@ PerRun<Ref<ScheduleHolydayCheck>> ms_ScheduleHolyday;
 
 } // namespace
 
+// Each table is made and queued when it is missing. The two are made and released together, so this is the same as
+// making both when the first is missing; and it never replaces a table that is loaded or loading.
 void DatabaseSetUp() {
     LoadFieldTable(*ms_ScheduleDataBase, "Template/FldDB/ScheduleSetUpDatabase");
     LoadFieldTable(*ms_ScheduleHolyday, "Template/FldDB/ScheduleHolyDay");

@@ -16,6 +16,9 @@ PerRun<std::optional<DropItemList>> ms_DropItemDB;
 
 namespace ScheduleDatabaseBank {
 
+// The bank keeps whole rows by value, their arrays too, where keeping only the columns that the shared logic reads
+// and sharing the client's arrays would do: the client's tables are never written once loaded, so nothing can tell
+// the two apart, and the copy leaves the shared logic nothing that it shares with the client.
 bool Setup(Tables tables) {
     if (IsAvailable()) {
         return false;

@@ -48,12 +48,15 @@ void TownObjSelectWindow::Open(int buildPointIdx) {
         m_ReservePointIdx = buildPointIdx;
         return;
     }
-    m_SelectBuildPointIdx = buildPointIdx;
     m_ReservePointIdx = -1;
     const auto placed = PlacedAt(buildPointIdx);
     if (!placed) {
+        // Nothing stands there, so nothing opens and no point is shown: a touch there once something is built
+        // opens the window, rather than counting as the point already shown.
+        m_SelectBuildPointIdx = -1;
         return;
     }
+    m_SelectBuildPointIdx = buildPointIdx;
     const DatabaseManager& db = DatabaseManager::Current();
     const int contentID = TownUtility::CalcAreaToContentID(placed->m_ObjID);
     const TownObjectListDB_Param& row = TownObjectListDB_Ext::GetParam(db.TownObjListDB(), contentID);

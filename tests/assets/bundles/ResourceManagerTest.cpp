@@ -1,6 +1,7 @@
 #include "assets/bundles/CorvelResourceManager.h"
 
 #include "assets/InstalledBundle.h"
+#include "assets/bundles/AssetBundleCrypter.h"
 #include "assets/bundles/AssetBundleLoadOperation.h"
 #include "assets/bundles/AssetBundleManifest.h"
 #include "assets/bundles/AssetBundleNameUtility.h"
@@ -15,6 +16,7 @@
 #include "support/ProcessCosts.h"
 #include "support/RealThreads.h"
 #include "support/TlsServer.h"
+#include "support/WorldTest.h"
 #include "system/tools/AnimEventSinks.h"
 
 namespace {
@@ -179,6 +181,24 @@ TEST_F(ResourceManagerTest, AtMostTwoHundredLoadsHoldASlotAndADownloadOnlyLoadOp
     EXPECT_FALSE(present->assetBundle()) << "present, not opened";
     EXPECT_FALSE(present->isError());
     EXPECT_EQ(AssetBundleWWW::currentLoadCount(), 0);
+}
+
+TEST_F(ResourceManagerTest, AFileThatDeciphersToNoBundleEndsTheLoadWithoutOneAndIsNamedInTheLog) {
+    const std::string name = AssetBundleNameUtility::Encode(icon);
+    ASSERT_TRUE(AssetBundleManager::GetBundleVersionParam(CorvelAssetBundlesUtilityExt::ToBundleHashName(name), false)
+                    ->isEncrypt);
+    const InstalledBundle file(icon);
+    file.Remove();
+    ASSERT_TRUE(AssetBundleCrypter().EncryptAsset(Bytes(AssetBundleCrypter::MIN_BUNDLE_SIZE, 'x'), file.Path()));
+    const CapturedLog log;
+    const auto loader = MakeRef<AssetBundleWWW>(AssetBundleManager::BaseDownloadingURL(), false, name);
+    Node::Create("Loader")->AddComponent<AppAnimEventNotifier>()->StartRoutine(loader->Update());
+    ASSERT_TRUE(RunUntil([&] { return loader->isDone(); }, 60));
+    EXPECT_FALSE(loader->assetBundle());
+    EXPECT_FALSE(loader->isError());
+    EXPECT_EQ(AssetBundleWWW::currentLoadCount(), 0);
+    EXPECT_TRUE(log.Has(Format("Cannot open {0} ({1}): it is damaged", name, file.Path()))) << log.Text();
+    file.Restore();
 }
 
 TEST_F(ResourceManagerTest, AFetchedBundleIsCutOffOnceItPassesTheSizeInTheManifest) {

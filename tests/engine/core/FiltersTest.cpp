@@ -86,6 +86,14 @@ TEST_F(Filters, BloomSpillsOnlyWhatIsAboveTheThreshold) {
     EXPECT_EQ(ChangedPixels(), 0);
 }
 
+// The story's filter draws the image through every pass of its correction even with every stage off, where the
+// model scenes' filter leaves the camera to draw straight into its target. Both show the picture unchanged.
+TEST_F(Filters, TheStorysFilterDrawsThroughItsCorrectionWithEveryStageOff) {
+    AddFilter<MultiCameraPostProcessFilter>();
+    EXPECT_EQ(ChangedPixels(), 0);
+    EXPECT_EQ(Graphics::LastFrame().blits, 1);
+}
+
 TEST_F(Filters, AnAdaptingToneCurveBrightensADarkPictureAndSettles) {
     const auto filter = AddFilter<PostProcessRenderer>();
     filter->SetEnableCorrectToneCurve(true);

@@ -137,6 +137,25 @@ TEST(HelperTest, ADeepCopyKeepsWhatWasShared) {
     copy->links.clear();
 }
 
+TEST(HelperTest, AnAccessorLetsAnAbsentValuePassAndRefusesAWrongOneOrAnUnknownName) {
+    const PropertyAccessor<CopiedLink, Ref<CopiedLink>> first(
+        [](const CopiedLink& link) { return link.links.at(0); },
+        [](CopiedLink& link, Ref<CopiedLink> value) { link.links.at(0) = std::move(value); });
+    CopiedLink link;
+    link.links = {MakeRef<CopiedLink>()};
+    for (const std::any& absent : {std::any(), std::any(nullptr)}) {
+        link.links[0] = MakeRef<CopiedLink>();
+        first.SetValue(&link, absent);
+        EXPECT_FALSE(link.links[0]);
+        // An absent record passes the cast too, and then has no member to reach.
+        EXPECT_THROW(first.GetValue(absent), EmptyReferenceError);
+        EXPECT_THROW(first.SetValue(absent, absent), EmptyReferenceError);
+    }
+    EXPECT_THROW(first.GetValue(std::any(&first)), std::bad_any_cast);
+    EXPECT_THROW(first.SetValue(&link, std::any(5)), std::bad_any_cast);
+    EXPECT_THROW(FieldAccessorUtil::GetPropertyAccessor<CopiedLink>("numbers"), std::invalid_argument);
+}
+
 TEST(TrophyTest, RequestsWaitForTheSignInAndAreServedInOrder) {
     TestDevice& device = TestDevice::Get();
     device.trophies.trophies = {{"ab1c2", false}, {"t7", true}};

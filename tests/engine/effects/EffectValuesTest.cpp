@@ -51,6 +51,25 @@ TEST(EffectValues, BoxesAreReadByTheirExactType) {
     EXPECT_EQ(field, 1);
 }
 
+TEST(EffectValues, AnEnumerationStandsForItsOwnIntegerTypeAndALongUnsignedReadsThroughADouble) {
+    enum class Byte : uint8_t { High = 200 };
+    enum class SignedByte : int8_t { Low = -3 };
+    uint8_t byte = 0;
+    EffectHelper::Copy(byte, 0, EffectHelper::Box(Byte::High));
+    EXPECT_EQ(byte, 200);
+    EXPECT_THROW(EffectHelper::Copy(byte, 0, EffectHelper::Box(SignedByte::Low)), std::bad_any_cast);
+    EXPECT_EQ(byte, 200);
+    int16_t half = 0;
+    EXPECT_THROW(EffectHelper::Copy(half, 0, EffectHelper::Box(Byte::High)), std::bad_any_cast);
+    int32_t word = 0;
+    EffectHelper::Copy(word, 0, EffectHelper::Box(SignedByte::Low));
+    EXPECT_EQ(word, -3);
+
+    // The double holds 2^63 + 2^39, halfway between two floats, and the even one is 2^63.
+    EXPECT_EQ(EffectHelper::Get(uint64_t{(uint64_t{1} << 63) + (uint64_t{1} << 39) + 1}, 0, 0), 0x1p63f);
+    EXPECT_EQ(EffectHelper::Get(int64_t{-5}, 0, 0), -5);
+}
+
 TEST(EffectValues, ParametersKnowTheirTypeAndShareTheirRanges) {
     EXPECT_EQ(EffectRuleParam_Ushort().GetTypeCode(), Code::Invalid);
     EXPECT_EQ(EffectRuleParam<eParticleType>().GetTypeCode(), Code::Enum);

@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/Drawing.h"
+#include "support/Fields.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -123,6 +124,19 @@ TEST_F(ParticleEmitter, ARendererKeepsItsSettingsUntilItHasAMeshRenderer) {
     EXPECT_TRUE(EffectObjectManager::Instance()->RemoveRendererComponent(renderer));
     renderer->SetEnabled(false);
     EXPECT_FALSE(mesh->IsEnabled());
+}
+
+TEST_F(ParticleEmitter, ARendererSwitchedOffStaysOffAndOneWithAnAuthoredMaterialDrawsWithIt) {
+    const auto off = Node::Create("Off")->AddComponent<EffectRenderer>();
+    off->SetEnabled(false);
+    off->SetMaterial(Material::Default());
+    EXPECT_FALSE(off->GetNode()->GetComponent<MeshRenderer>()->IsEnabled());
+
+    const auto authored = Node::Create("Authored")->AddComponent<EffectRenderer>();
+    const Ref<Material> material = Material::Default()->Copy();
+    Field<Ref<Material>>(*authored, "m_Material") = material;
+    RunFrames(1);
+    EXPECT_EQ(authored->GetNode()->GetComponent<MeshRenderer>()->SharedMaterial(), material);
 }
 
 TEST_F(ParticleEmitter, AFractionOfABirthIsAChance) {

@@ -103,6 +103,20 @@ TEST_F(Sequence, ASequencerCountsOnlyElementsAndLoopsWhileActive) {
     EXPECT_EQ(second->shots, 2);
 }
 
+TEST_F(Sequence, AClipChosenBeforeTheFirstFrameIsTheOneShot) {
+    AddClip("ComponentAction_Shot", 0);
+    const auto player = node->GetComponent<ClipPlayer>();
+    const auto other = MakeRef<AnimationClip>();
+    other->length = 1;
+    player->AddClip(other, "other");
+    const auto sequencer = node->AddComponent<EffectSequencer>();
+    sequencer->SetClip("other");
+    RunFrames(1);
+    ASSERT_TRUE(sequencer->Shot());
+    EXPECT_TRUE(player->IsPlaying("other"));
+    EXPECT_FALSE(player->IsPlaying("main"));
+}
+
 TEST_F(Sequence, AnElementMakesTheLocatorsThatItLacksAndTakesOnlyThoseWithIt) {
     node->SetActive(false);
     const auto probe = node->AddComponent<Probe>();

@@ -210,6 +210,30 @@ TEST_F(PresentJourney, ServedNumbersGroupedInFullwidthStayWholeWithTheirMarksInT
     game.Screenshot("goals/presents-numbers");
 }
 
+TEST_F(PresentJourney, ServedQuotesTypedAsOneMarkAndFullwidthAbbreviationsBreakAsAReaderExpectsInTheMessageCell) {
+    game.StartToMenu();
+    // Each would end its first line with an opening mark typed as a closing one, or after the stop of Ｎｏ．, if
+    // where a mark stands and the abbreviation were not read.
+    const std::string messages[] = {
+        "いつも遊んでくれてありがとう！仲間のみんなからの“おめでとう“を届けます。",
+        "来月から始まるイベントのテーマは、ファンのみなさんで選んだ’推し’です。",
+        "おめでとうございます！きみのギルドは今月の総合ランキングＮｏ．１です。",
+    };
+    std::vector<Gift> box;
+    for (int i = 0; i < 3; ++i)
+        box.push_back({i + 1, Gold, 0, 1000, i + 1, "", false, messages[i]});
+    Open(box);
+    game.RunSeconds(1);
+    const std::vector<std::string> lines[] = {
+        {"いつも遊んでくれてありがとう！仲間のみんなからの“おめでとう“", "を届けます。"},
+        {"来月から始まるイベントのテーマは、ファンのみなさんで選んだ", "’推し’です。"},
+        {"おめでとうございます！きみのギルドは今月の総合ランキング", "Ｎｏ．１です。"},
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(LinesOf(*game.Get<Text>(fmt::format("List/Cell/Message[{}]", i))), lines[i]);
+    game.Screenshot("goals/presents-quotes");
+}
+
 TEST_F(PresentJourney, APresentsTitleAndMessageAreShownAsServedTextsAndItsDatesAsTheGamesOwn) {
     game.StartToMenu();
     Open({{1, Gold, 0, 100, 1, "", false, "いつもありがとう", "ごほうび"}});

@@ -217,4 +217,22 @@ TEST(ReadingServedNumbers, TalkWithNumbersGroupedInFullwidthKeepsEachNumberWhole
     game.Screenshot("story/talk_numbers_count");
 }
 
+TEST(ReadingServedNumbers, TalkWithQuotesTypedAsOneMarkAndAFullwidthAbbreviationBreaksAsAReaderExpects) {
+    // The first line would end with the opening mark, typed as the closing one, and the second after the stop of
+    // Ｎｏ．, if where a mark stands and the abbreviation were not read.
+    StoryJourney game;
+    game.StartStory(NUMBERS_STORY);
+    game.ReadTo("ひだまり");
+    EXPECT_EQ(LinesOf(*game.Get<Text>("Talk/Message")),
+              (std::vector<std::string>{"常連のお客さんたちは、このランタンのことをいつでも親しみをこめて",
+                                        "”ひだまり”って呼んでいるの。"}));
+    game.Screenshot("story/talk_quotes");
+    game.TapScreen();
+    game.ReadTo("ランキング");
+    EXPECT_EQ(LinesOf(*game.Get<Text>("Talk/Message")),
+              (std::vector<std::string>{"去年の秋のお祭りの灯りくらべも、町のみんなの投票でランキング",
+                                        "Ｎｏ．１に選ばれたんだから！"}));
+    game.Screenshot("story/talk_abbreviation");
+}
+
 } // namespace

@@ -12,9 +12,11 @@
 #include "story/stage/ADVBackGround.h"
 #include "story/stage/ADVBackGroundManager.h"
 #include "story/stage/ADVEffectManager.h"
+#include "story/stage/ADVShake.h"
 #include "story/stage/ADVSprite.h"
 #include "story/stage/ADVSpriteManager.h"
 #include "story/stage/StandPicManager.h"
+#include "support/Fields.h"
 #include "support/GameRoot.h"
 #include "support/StoryJourney.h"
 #include "system/GameGlobalParameter.h"
@@ -227,6 +229,86 @@ TEST_F(StoryCommandsJourney, RowsThatNameWhatIsNotThereArePassedOver) {
     Player().EnableAuto(true, false);
     game.WaitUntil("the end", [&] { return Player().IsEnd(); });
     EXPECT_THAT(Cast(), ElementsAre("koharu -222"));
+}
+
+TEST_F(StoryCommandsJourney, TheBehindCommandsDrawBehindTheCastAndTheScreensUpperAndLowerAnchorsSitAboveAndBelow) {
+    using enum ADVEffectManager::eEffectPlayState;
+    game.ReadTo("sound");
+    const ADVTextDB_Param& last = Player().GetScriptPlayer()->TextDB().m_Params.back();
+    const std::string glow = "ef_ADV_lantern_glow";
+    const std::string right = std::to_string(ToInt(eADVStandPosition::Right));
+    const std::string upper = std::to_string(ToInt(eADVScreenAnchor::Upper));
+    const std::string middle = std::to_string(ToInt(eADVScreenAnchor::Middle));
+    const std::string lower = std::to_string(ToInt(eADVScreenAnchor::Lower));
+    ScriptData_Param section;
+    section.FuncParam = {
+        // As many as the effect's pool holds.
+        Row("EffectLoop_CharaBehind", {glow, right}),
+        Row("EffectScreenLoop_CharaBehind", {glow, upper}),
+        Row("EffectScreenLoop", {glow, middle}),
+        Row("EffectScreenLoop", {glow, lower}),
+        Row("Wait", {"30"}),
+        Row("CharaTalk", {std::to_string(last.m_id)}),
+    };
+    Player().GetScriptPlayer()->SetCommandList(section);
+    Player().LoadFirstNeedResource();
+    Player().EnableAuto(true, false);
+    const ADVEffectManager& effects = *Player().GetADVEffectManager();
+    game.WaitUntil("the four effects", [&] { return effects.FilterEffects(PlayLoop, glow).size() == 4; });
+    const auto playing = effects.FilterEffects(PlayLoop, glow);
+    std::vector<bool> behind;
+    for (const auto& effect : playing)
+        behind.push_back(effect->GetEffectTransform()->Layer() == Layers::IndexOf("BG"));
+    EXPECT_EQ(behind, (std::vector<bool>{true, true, false, false}));
+
+    const float above = playing[1]->GetEffectTransform()->Position().y;
+    const float centre = playing[2]->GetEffectTransform()->Position().y;
+    const float below = playing[3]->GetEffectTransform()->Position().y;
+    EXPECT_GT(above, centre) << "Upper is half the story's screen above the middle";
+    EXPECT_LT(below, centre) << "and Lower as far below it";
+    EXPECT_NEAR(above - centre, centre - below, 1e-3f);
+}
+
+TEST_F(StoryCommandsJourney, EachShakeKindShakesTheStageAlongItsAxesByItsRadius) {
+    using eType = ADVShake::eShakeType;
+    game.ReadTo("sound");
+    const struct {
+        eADVShakeType kind;
+        eType x;
+        float radiusX;
+        eType y;
+        float radiusY;
+    } cases[] = {
+        {eADVShakeType::RandomS, eType::Random, 1, eType::Random, 1},
+        {eADVShakeType::RandomM, eType::Random, 7, eType::Random, 7},
+        {eADVShakeType::RandomL, eType::Random, 20, eType::Random, 20},
+        {eADVShakeType::HorizontalS, eType::Round, 2, eType::None, 0},
+        {eADVShakeType::HorizontalM, eType::Round, 7, eType::None, 0},
+        {eADVShakeType::HorizontalL, eType::Round, 20, eType::None, 0},
+        {eADVShakeType::VerticalS, eType::None, 0, eType::Round, 2},
+        {eADVShakeType::VerticalM, eType::None, 0, eType::Round, 7},
+        {eADVShakeType::VerticalL, eType::None, 0, eType::Round, 20},
+    };
+    const std::vector<Handle<ADVShake>> shakers = {Field<Handle<ADVShake>>(Player(), "m_ShakeChara"),
+                                                   Field<Handle<ADVShake>>(Player(), "m_ShakeSpr"),
+                                                   Field<Handle<ADVShake>>(Player(), "m_ShakeBG")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToInt(c.kind));
+        Player().ShakeAll(c.kind, 1);
+        for (const Handle<ADVShake>& shaker : shakers) {
+            EXPECT_TRUE(shaker->IsShake());
+            EXPECT_EQ(shaker->GetShakeTypeX(), c.x);
+            EXPECT_EQ(shaker->GetRadiusX(), c.radiusX);
+            EXPECT_EQ(shaker->GetShakeTypeY(), c.y);
+            EXPECT_EQ(shaker->GetRadiusY(), c.radiusY);
+        }
+        Player().StopShake();
+    }
+    for (const int outside : {-1, 9}) {
+        Player().ShakeAll(static_cast<eADVShakeType>(outside), 1);
+        for (const Handle<ADVShake>& shaker : shakers)
+            EXPECT_FALSE(shaker->IsShake()) << outside;
+    }
 }
 
 TEST_F(StoryCommandsJourney, MusicFadesOutOverTheTimeOfTheNextStopOfItsSection) {

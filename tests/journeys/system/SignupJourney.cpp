@@ -6,6 +6,7 @@
 #include "system/TutorialManager.h"
 #include "system/scene/SceneLoader.h"
 #include "town/scene/TownMain.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
 namespace {
@@ -67,6 +68,9 @@ TEST(SignupJourney, AVoidedLoginIsExplainedAndSentAgainAndAFinishedTutorialGoesT
 
     game.Type("SignupUI/Name", "ひかり");
     game.Tap("SignupUI/Decide");
+    game.WaitUntil("the window of the voided account",
+                   [&] { return !game.Root().CmnMsgWindow()->WindowList().empty(); });
+    EXPECT_TRUE(game.Root().CmnMsgWindow()->WindowList().front().m_IsServed) << "the answer's subject and message";
     EXPECT_TRUE(Strings::Contains(game.AnswerMessage(), "以前のデータは使えなくなりました。")) << "the answer's own";
     game.WaitUntil("the town scene", [] { return bool(World::FindComponent<TownMain>()); });
     EXPECT_EQ(server.CountOf("player/login"), 2);

@@ -6,6 +6,7 @@
 #include "platform/device/Files.h"
 #include "support/ServedAccount.h"
 #include "support/TestDevice.h"
+#include "ui/framework/CommonMessageWindow.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ TEST_F(TitleDataJourney, AResetTakesALongHoldAndASecondYes) {
 TEST_F(TitleDataJourney, OfflineDataIsThereAfterARestart) {
     server.AnswerOnce("player/login", R"({"resultCode": 213, "subject": "確認", "message": "続けますか"})");
     RevealAndConfirm("OfflineData");
+    game.WaitUntil("the window of the voided account",
+                   [&] { return !game.Root().CmnMsgWindow()->WindowList().empty(); });
+    EXPECT_TRUE(game.Root().CmnMsgWindow()->WindowList().front().m_IsServed) << "the answer's subject and message";
     EXPECT_EQ(game.AnswerMessage(), "確認\n続けますか");
     RevealAndConfirm("OfflineData");
     EXPECT_TRUE(game.AnswerMessage().ends_with("保存しました。"));

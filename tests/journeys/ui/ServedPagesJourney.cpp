@@ -4,6 +4,7 @@
 #include "support/Journey.h"
 
 #include "platform/assets/Resources.h"
+#include "platform/input/InputFeed.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Png.h"
 #include "platform/render/Texture.h"
@@ -678,4 +679,62 @@ TEST_F(ServedPagesJourney, AnHttpPageRedirectedToHttpsResolvesItsPartsFromThereA
     game.TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     game.WaitUntil("the next page", [&] { return game.ShowsText("次のページ"); });
     EXPECT_EQ(view->Address(), site.Origin() + "/news/next") << "a link leads on from where the page came from";
+}
+
+TEST_F(ServedPagesJourney, APageWiderThanThePaneScrollsSidewaysToWhatLiesPastItsEdgeAndOneThatFitsNeverMovesSideways) {
+    const std::string fits = "<p>イベント開催中！ ギルドのみんなで報酬を集めよう。</p>";
+    // A table whose cells never wrap, and an address that no rule breaks, both wider than the pane.
+    const std::string wide =
+        "<style>body { background: #fff8ec; color: #3a2e28 } td, th { border: 1px solid #c9a27a; white-space: nowrap;"
+        " padding: 8px } th { background: #f3dcc0 }</style><h2>イベント報酬一覧</h2><table><tr><th>順位<th>報酬"
+        "<th>個数<th>受け取り期限<th>備考<tr><td>1位<td>ジュエル<td>×3,000<td>2027年1月31日 23:59まで"
+        "<td>ギルド全員に配布されます（イベント期間中にログインした方が対象です）<tr><td>2位～10位<td>ジュエル<td>×1,"
+        "500<td>2027年1月31日 23:59まで"
+        "<td>プレゼントボックスに届きます（受け取り期限を過ぎると消えます）</table><p>詳しくは<b>news.example/event/"
+        "2027/guild-reward-table</b>"
+        "<i>?from=notice</i>をご覧ください。";
+    WebView::ReplaceNetwork([&](const std::string& address) { return address.ends_with("/wide") ? wide : fits; });
+    root.WebView()->Open("お知らせ", "https://news.example/fits");
+    const auto view = game.Get<WebView>("WebView");
+    game.WaitUntil("the page that fits", [&] { return !view->IsLoading() && game.ShowsText("イベント開催中"); });
+    const auto page = game.WaitFor("WebView/Pane/Page");
+    const auto pane = game.WaitFor("WebView/Pane");
+    EXPECT_EQ(page->Size().x, pane->Size().x);
+    game.Drag("WebView/Pane", {-300, 0});
+    InputFeed::PressKey(EditKey::Right);
+    InputFeed::TurnWheelSideways(5);
+    for (int frame = 0; frame < 30; ++frame) {
+        game.RunFrames(1);
+        ASSERT_EQ(page->AnchoredPosition().x, 0) << "a page that fits moved sideways at frame " << frame;
+    }
+
+    view->LoadURL("https://news.example/wide");
+    game.WaitUntil("the wide page", [&] { return !view->IsLoading() && game.ShowsText("イベント報酬一覧"); });
+    EXPECT_GT(page->Size().x, pane->Size().x + 200) << "the page as wide as what it holds";
+    // The keys and the wheel with shift held move it a step at a time, and no further than its edges.
+    for (int i = 0; i < 3; ++i)
+        InputFeed::PressKey(EditKey::Right);
+    game.RunFrames(2);
+    EXPECT_NEAR(page->AnchoredPosition().x, -120, 1) << "three steps to the right";
+    InputFeed::TurnWheelSideways(-1);
+    game.RunFrames(2);
+    EXPECT_NEAR(page->AnchoredPosition().x, -80, 1) << "a notch back";
+    InputFeed::TurnWheelSideways(-10);
+    game.RunFrames(2);
+    EXPECT_EQ(page->AnchoredPosition().x, 0) << "no further than the page's left edge";
+    game.Drag("WebView/Pane", {-400, 0});
+    game.WaitUntil("the sideways scroll", [&] {
+        return !game.Get<ScrollRect>("WebView/Pane")->IsDragging() && page->AnchoredPosition().x < -300;
+    });
+    game.RunSeconds(1);
+    // Its right edge reached: what lies furthest right is inside the pane.
+    game.Get<ScrollRect>("WebView/Pane")->SetHorizontalNormalizedPosition(1);
+    game.RunFrames(2);
+    EXPECT_NEAR(page->AnchoredPosition().x, pane->Size().x - page->Size().x, 1);
+    // Drawn whole: the glyphs that came into sight are rastered over a few frames.
+    game.WaitUntil("the last column", [&] {
+        return game.ShowsText("受け取り期限を過ぎると消えます") && game.ShowsText("ログインした方が対象です");
+    });
+    game.RunFrames(10);
+    game.Screenshot("web/wide-page-scrolled");
 }

@@ -2,8 +2,10 @@
 
 #include "assets/sprites/SpriteHandler.h"
 #include "assets/sprites/SpriteManager.h"
+#include "character/tables/ClassListDB.h"
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/ItemListDB.h"
+#include "growth/EditUtility.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/CanvasGroup.h"
@@ -134,6 +136,63 @@ TEST_F(WidgetsJourney, IconsShowTheirStatesWhileAGaugeClimbsTwoLevels) {
     const auto arousalMark = Named("Chara0")->FindDescendant("Arousal")->GetComponent<CanvasGroup>();
     game.WaitUntil("the marks to change places", [&] { return arousalMark->Alpha() == 1; });
     EXPECT_EQ(Named("Chara0")->FindDescendant("LimitBreak")->GetComponent<CanvasGroup>()->Alpha(), 0);
+}
+
+TEST_F(WidgetsJourney, AnIconEmptiedOfAFeaturedItemLosesItsLookAndAHeldWeaponShowsItsLine) {
+    Named("Icons")->SetActive(true);
+    FillIcons();
+    // The sixth reward holds a featured item.
+    const auto item = Named("Reward5")->GetComponentInChildren<ItemIconWithFrame>();
+    const Handle<Node> ribbon = item->GetNode()->Find("Ribbon");
+    ASSERT_TRUE(ribbon->IsActiveSelf());
+    EXPECT_FALSE(item->Apply(-1, true, true));
+    EXPECT_FALSE(ribbon->IsActiveSelf());
+    EXPECT_FALSE(item->GetNode()->Find("Shine")->GetComponent<Image>()->IsEnabled());
+
+    const auto weapon = Find<WeaponIconWithFrame>("Weapon0");
+    weapon->Apply(1000, true);
+    EXPECT_FALSE(Named("Weapon0")->Find("Status")->IsActiveSelf());
+    GiveWeapon(1, 1000, 7);
+    weapon->Apply(UserDataManager::Current().UserWeaponDatas().back());
+    EXPECT_TRUE(Named("Weapon0")->Find("Status")->IsActiveSelf());
+    EXPECT_EQ(game.TextOf("Weapon0/Status/Value"), "7");
+}
+
+TEST_F(WidgetsJourney, AWeaponIconShowsAnEmptySlotOrAClassWeaponAsItsModeSays) {
+    Named("Icons")->SetActive(true);
+    using eMode = WeaponIconWithFrame::eMode;
+    const int classWeapon = DatabaseManager::Current().GetClassListDB().m_Params.at(0).m_DefaultWeaponID;
+    ASSERT_TRUE(EditUtility::CheckDefaultWeapon(classWeapon));
+    const auto icon = Find<WeaponIconWithFrame>("Weapon0");
+    const Handle<Image> plate = Named("Weapon0")->GetComponent<Image>();
+    const struct {
+        eMode mode;
+        int weapon;
+        bool shown;
+        bool plateEnabled;
+        bool emptyPlate;
+        bool drawsWeapon;
+    } cases[] = {
+        // Empty in the normal mode, the icon hides itself whole.
+        {eMode::Normal, -1, false, true, true, false},
+        // A class's own weapon shows on the empty plate, without its picture.
+        {eMode::IgnoreNaked, classWeapon, true, true, true, false},
+        {eMode::Normal, classWeapon, true, true, false, true},
+        // An empty slot stays, its plate switched off.
+        {eMode::Disable, -1, true, false, true, false},
+        {eMode::Disable, classWeapon, true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("mode {} weapon {}", ToInt(c.mode), c.weapon));
+        icon->GetNode()->SetActive(true);
+        icon->SetMode(c.mode);
+        icon->Apply(c.weapon, true);
+        EXPECT_EQ(icon->GetNode()->IsActiveSelf(), c.shown);
+        EXPECT_EQ(plate->IsEnabled(), c.plateEnabled);
+        EXPECT_EQ(plate->GetSprite(),
+                  c.emptyPlate ? icon->GetNoExistBackgroundSprite() : icon->GetExistBackgroundSprite());
+        EXPECT_EQ(bool(Named("Weapon0")->GetComponentInChildren<WeaponIcon>()->GetSpriteHandler()), c.drawsWeapon);
+    }
 }
 
 TEST_F(WidgetsJourney, MarksShowTheirValuesAndFramesFollowTheirOwnerAndTheSort) {
@@ -412,8 +471,17 @@ TEST_F(WidgetsJourney, AGuideComesInMovesAndLeaves) {
     guide->PlayInNpc(eNpc::Trade);
     game.WaitUntil("the guide", [&] { return guide->IsIdle(); });
     guide->SetOffset(50, 0, false);
-    game.RunFrames(8);
-    EXPECT_EQ(guide->GetNode()->FindDescendant("Carrier")->AnchoredPosition(), Vector2(330, -897));
+    const Handle<Node> carrier = guide->GetNode()->FindDescendant("Carrier");
+    // Eased out: each frame of the 0.2 s move goes less far than the one before.
+    std::vector<float> steps;
+    for (float x = carrier->AnchoredPosition().x; steps.size() < 5; x = carrier->AnchoredPosition().x) {
+        game.RunFrames(1);
+        steps.push_back(carrier->AnchoredPosition().x - x);
+    }
+    for (size_t i = 1; i < steps.size(); ++i)
+        EXPECT_LT(steps[i], steps[i - 1]) << "frame " << i;
+    game.RunFrames(3);
+    EXPECT_EQ(carrier->AnchoredPosition(), Vector2(330, -897));
     EXPECT_EQ(guide->GetNode()->FindDescendant("Guide")->Size().y, 1714);
     game.Screenshot("ui/widgets_guide");
     guide->PlayInNpc(eNpc::Training);
@@ -421,6 +489,20 @@ TEST_F(WidgetsJourney, AGuideComesInMovesAndLeaves) {
     game.Screenshot("ui/widgets_librarian");
     guide->PlayOut();
     game.WaitUntil("her to leave", [&] { return guide->IsMenuEnd(); });
+}
+
+TEST_F(WidgetsJourney, TheSummoningGuideStandsSmallerThanTheOthers) {
+    Scenes::Load("NPCCharaDisplayUI");
+    game.WaitForScene("NPCCharaDisplayUI");
+    const auto guide = World::FindComponent<NPCCharaDisplayUI>();
+    for (const auto& [npc, place, scale] :
+         {std::tuple(eNpc::Summon, Vector2(118, -516), 0.8f), {eNpc::Master, Vector2(0, 0), 1.0f}}) {
+        SCOPED_TRACE(ToInt(npc));
+        guide->PlayInNpc(npc);
+        game.WaitUntil("the guide", [&] { return guide->IsIdle(); });
+        EXPECT_EQ(guide->GetNode()->FindDescendant("Carrier")->AnchoredPosition(), place);
+        EXPECT_EQ(guide->GetNode()->FindDescendant("Guide")->LocalScale(), Vector3::One() * scale);
+    }
 }
 
 } // namespace

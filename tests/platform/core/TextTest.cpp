@@ -18,7 +18,7 @@ TEST(Format, FillsPlaceholders) {
 
 TEST(DateTime, ParsesAndStaysInRange) {
     EXPECT_EQ(DateTime::Parse("2020/1/31 4:00"), DateTime(2020, 1, 31, 4));
-    EXPECT_EQ(DateTime::Parse("2020-01-31T00:00:00Z"), DateTime(2020, 1, 31, 9));
+    EXPECT_EQ(DateTime::Parse("2020-01-31T00:00:00Z"), DateTime(2020, 1, 31));
     EXPECT_EQ(DateTime::Parse("0001-01-01T00:00:00"), DateTime::Min());
     for (const char* bad : {"", "2021-02-29", "2020-01-01T25:00", "2020-01-01T00:00x"}) {
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
@@ -28,6 +28,18 @@ TEST(DateTime, ParsesAndStaysInRange) {
     EXPECT_EQ(DateTime::Max().AddDays(1e30).Year(), 9999);
     RunSeconds(2);
     EXPECT_EQ(DateTime::Now().Second(), 2);
+}
+
+TEST(DateTime, ReadsAServersZonedTimeAndAPlainOneAlikeWhateverTheDevicesZone) {
+    // Tokyo, UTC (or no TZ at all), Los Angeles in January, Kiritimati.
+    for (const double hours : {9.0, 0.0, -8.0, 14.0}) {
+        Clock::Simulate(DateTime(2024, 1, 10, 3), TimeSpan::FromHours(hours));
+        const DateTime plain = DateTime::Parse("2024-01-10T12:00:00").value();
+        EXPECT_EQ(DateTime::Parse("2024-01-10T12:00:00+09:00"), plain) << hours;
+        EXPECT_EQ(DateTime::Parse("2024-01-10T12:00:00-0800"), plain) << hours;
+        EXPECT_EQ(DateTime::Parse("2024-01-10 12:00Z"), plain) << hours;
+        EXPECT_EQ(plain, DateTime(2024, 1, 10, 12)) << hours;
+    }
 }
 
 TEST(Utf16, CountsUnitsAndNeverSplitsACharacter) {

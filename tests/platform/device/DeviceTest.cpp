@@ -18,8 +18,10 @@
 
 #include <gmock/gmock.h>
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <thread>
@@ -273,6 +275,35 @@ TEST(Device, ConfigOverridesOnlyTheNamesThatItLists) {
     TestDevice::Configure(R"({"a.key": "from the file"})");
     EXPECT_EQ(Device::Config("a.key", "built in"), "from the file");
     EXPECT_EQ(Device::Config("another.key", "built in"), "built in");
+}
+
+/// Sets an environment variable, or takes it away for none, until it goes.
+class SetVariable {
+public:
+    SetVariable(const char* name, const char* value) : m_Name(name) {
+        if (const char* was = std::getenv(name))
+            m_Was = was;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~SetVariable() { m_Was ? setenv(m_Name, m_Was->c_str(), 1) : unsetenv(m_Name); }
+
+private:
+    const char* m_Name;
+    std::optional<std::string> m_Was;
+};
+
+TEST(Device, ItsFoldersStayWhereTheyAreWhateverFolderTheGameStartsFrom) {
+    const SetVariable data("XDG_DATA_HOME", nullptr);
+    const SetVariable cache("XDG_CACHE_HOME", "relative/cache");
+    const std::string userHome = getpwuid(getuid())->pw_dir;
+    const std::pair<const char*, std::string> cases[] = {
+        {"/home/elsewhere", "/home/elsewhere"}, {"saves", userHome}, {"./saves", userHome}, {"", userHome}};
+    for (const auto& [home, expected] : cases) {
+        const SetVariable set("HOME", home);
+        const DeviceSetup setup = DeviceSetup::ForThisMachine();
+        EXPECT_EQ(setup.dataFolder, expected + "/.local/share/tsudoi") << home;
+        EXPECT_EQ(setup.cacheFolder, expected + "/.cache/tsudoi") << home;
+    }
 }
 
 TEST(Device, OpensOnlyWebAddresses) {

@@ -103,3 +103,35 @@ TEST(Input, EscapeIsTheBackKeyUnlessItEndsATextEntry) {
     EXPECT_FALSE(Input::IsBackPressed());
     EXPECT_FALSE(Input::TextEntryArea());
 }
+
+TEST(Input, TheWheelWithShiftHeldOrTiltedAndTheArrowKeysOutsideATextEntryScrollSideways) {
+    const auto turn = [](float x, float y) {
+        SDL_Event event{};
+        event.wheel = {.type = SDL_MOUSEWHEEL, .preciseX = x, .preciseY = y};
+        SdlInput::Translate(event);
+    };
+    const auto press = [](SDL_Keycode key) {
+        SDL_Event event{};
+        event.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}};
+        SdlInput::Translate(event);
+    };
+    SDL_SetModState(KMOD_LSHIFT);
+    turn(0, -2);
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_EQ(TouchesOfNextFrame(), "") << "no pinch";
+    EXPECT_EQ(Input::SidewaysScroll(), 2) << "down, to the right";
+    turn(-1.5f, 0);
+    press(SDLK_RIGHT);
+    RunFrames();
+    EXPECT_EQ(Input::SidewaysScroll(), -0.5f);
+    RunFrames();
+    EXPECT_EQ(Input::SidewaysScroll(), 0) << "for one frame";
+
+    Input::BeginTextEntry({});
+    press(SDLK_LEFT);
+    RunFrames();
+    EXPECT_EQ(Input::SidewaysScroll(), 0) << "the text entry's";
+    ASSERT_EQ(Input::Keystrokes().size(), 1u);
+    EXPECT_EQ(Input::Keystrokes()[0].key, EditKey::Left);
+    Input::EndTextEntry();
+}

@@ -221,6 +221,15 @@ TEST(LineBreaks, BreakJapaneseAsAReaderExpectsByTheGamesRulesAndAPages) {
         // Tailored: around Japanese words the curly quotes are brackets, which the library keeps with both sides.
         {"あ“はい”と‘うん’", "あ|“は|い”|と|‘う|ん’", "あ|“は|い”|と|‘う|ん’"},
         {"“Yes” don’t", "“Yes” |don’t", "“Yes” |don’t"},
+        // Tailored: input methods type one mark on both sides; where it stands says whether it opens or closes.
+        {"彼は”こんにちは”と言った。", "彼|は|”こ|ん|に|ち|は”|と|言っ|た。", "彼|は|”こ|ん|に|ち|は”|と|言|っ|た。"},
+        {"彼は“こんにちは“と", "彼|は|“こ|ん|に|ち|は“|と", "彼|は|“こ|ん|に|ち|は“|と"},
+        {"それは’推し’です。", "そ|れ|は|’推|し’|で|す。", "そ|れ|は|’推|し’|で|す。"},
+        {"＂はい＂と＂うん＂", "＂は|い＂|と|＂う|ん＂", "＂は|い＂|と|＂う|ん＂"},
+        {"”はい”、”そう”。", "”は|い”、|”そ|う”。", "”は|い”、|”そ|う”。"},
+        // Tailored: a Latin abbreviation written in fullwidth stays whole with its number, as No.1 does.
+        {"ランキングＮｏ．１のギルド", "ラ|ン|キ|ン|グ|Ｎｏ．１|の|ギ|ル|ド", "ラ|ン|キ|ン|グ|Ｎｏ．１|の|ギ|ル|ド"},
+        {"Ｖｅｒ．１．２．３です", "Ｖｅｒ．１．２．３|で|す", "Ｖｅｒ．１．２．３|で|す"},
         // No closing mark or pause begins a line, and no opening one ends it.
         {"「はい」と（いう）", "「は|い」|と|（い|う）", "「は|い」|と|（い|う）"},
         {"あ、い。う・え：お；か！き？く", "あ、|い。|う・|え：|お；|か！|き？|く",

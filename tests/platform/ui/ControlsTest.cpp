@@ -1,3 +1,5 @@
+#include "platform/render/DrawTally.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/controls/InputField.h"
@@ -175,6 +177,55 @@ TEST_F(Typing, ShowsACompositionAndKeepsItWhenTheEditingEnds) {
     Finger().Press({600, 600});
     EXPECT_THAT(ended, testing::ElementsAre("集い"));
     EXPECT_EQ(label->GetText(), "集い");
+}
+
+TEST_F(Typing, APasteReadsNoMoreOfTheClipboardThanTheFieldCanKeep) {
+    int read = 0;
+    field->SetValidator([&](const std::string&, int, char32_t character) {
+        ++read;
+        return character;
+    });
+    constexpr size_t PASTED = 8 << 20;
+    field->SetCharacterLimit(10);
+    TestDevice::Get().clipboard = std::string(PASTED, '7');
+    Type("", {EditKey::Paste});
+    EXPECT_EQ(field->GetText(), "7777777777");
+    EXPECT_LE(read, 11);
+
+    // What the field refuses is read too, but only as far as a label's layout reaches.
+    field->SetText("");
+    field->SetContent(InputField::Content::Digits);
+    TestDevice::Get().clipboard = std::string(PASTED, 'x') + "12";
+    read = 0;
+    Type("", {EditKey::Paste});
+    EXPECT_EQ(field->GetText(), "");
+    EXPECT_LE(read, static_cast<int>(TextLayout::MOST_CHARACTERS));
+    // A fair paste with its refused characters among the kept ones.
+    TestDevice::Get().clipboard = "090-1234-5678";
+    Type("", {EditKey::Paste});
+    EXPECT_EQ(field->GetText(), "0901234567");
+    field->Deactivate();
+}
+
+TEST_F(Typing, ALongCompositionShowsItsEndAtTheCaretAndIsLaidOutNoMoreThanALabelLaysOut) {
+    std::string composed;
+    for (int i = 0; i < 40'000; ++i) {
+        composed += "あ";
+    }
+    field->SetCharacterLimit(10);
+    Type("集");
+    const int64_t laidOutBefore = DrawTally::SoFar().charactersLaidOut;
+    InputFeed::Compose(composed + "ん");
+    RunFrames(1);
+    // Twice: the stretch measured around the caret, then the part shown.
+    EXPECT_LE(DrawTally::SoFar().charactersLaidOut - laidOutBefore, 2 * int64_t(TextLayout::MOST_CHARACTERS));
+    EXPECT_TRUE(label->GetText().ends_with("あん")) << label->GetText();
+    EXPECT_FALSE(label->GetText().starts_with("集"));
+    EXPECT_LE(label->PreferredWidth(), 200.5f);
+
+    // Kept at the editing's end as far as the limit.
+    Finger().Press({600, 600});
+    EXPECT_THAT(ended, testing::ElementsAre("集" + composed.substr(0, 9 * std::string_view("あ").size())));
 }
 
 TEST_F(Typing, ShowsThePartAroundTheCaretAndNeverAPassword) {

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <map>
 #include <ranges>
+#include <set>
 
 namespace {
 
@@ -105,28 +106,45 @@ TEST(HtmlPage, BreaksLinesAsBrowsersDoAndKeepsWhatANulByteWouldHaveCut) {
     }
 }
 
-/// The lines of a page laid out `width` wide, each as its text reads: a run of text begins a line where it lies
-/// below the line before, or left of where that ends.
-std::vector<std::u32string> LaidOutLines(const std::string& html, float width) {
-    const HtmlPage page(html, {width, 600},
-                        {.picture = [](const std::string&) { return Ref<Texture>(); },
-                         .styleSheet = [](const std::string&) { return std::string(); }});
-    std::vector<std::u32string> lines;
-    Rect line;
+const HtmlPage::Sources NO_SOURCES{.picture = [](const std::string&) { return Ref<Texture>(); },
+                                   .styleSheet = [](const std::string&) { return std::string(); }};
+
+/// A line of a page as its text reads, and the box of its runs.
+struct PageLine {
+    std::u32string text;
+    Rect place;
+};
+
+/// A run of text begins a line where it lies below the line before, or left of where that ends.
+std::vector<PageLine> PageLines(const HtmlPage& page) {
+    std::vector<PageLine> lines;
     for (const HtmlPage::Item& item : page.Items()) {
         if (item.text.empty())
             continue;
         const Rect& place = item.place;
-        if (lines.empty() || place.y >= line.y + line.height || place.y + place.height <= line.y ||
-            place.x < line.x + line.width - 0.5f) {
-            lines.emplace_back();
-            line = place;
+        const Rect* line = lines.empty() ? nullptr : &lines.back().place;
+        if (!line || place.y >= line->y + line->height || place.y + place.height <= line->y ||
+            place.x < line->x + line->width - 0.5f) {
+            lines.push_back({U"", place});
         }
-        lines.back() += Utf8::Decode(item.text);
-        line.width = place.x + place.width - line.x;
+        lines.back().text += Utf8::Decode(item.text);
+        Rect& box = lines.back().place;
+        box.width = std::max(box.width, place.x + place.width - box.x);
     }
     return lines;
 }
+
+/// The lines of a page laid out `width` wide, each as its text reads.
+std::vector<std::u32string> LaidOutLines(const std::string& html, float width) {
+    const HtmlPage page(html, {width, 600}, NO_SOURCES);
+    std::vector<std::u32string> lines;
+    for (PageLine& line : PageLines(page))
+        lines.push_back(std::move(line.text));
+    return lines;
+}
+
+/// The web view window's pane, the widest in the game.
+constexpr float PANE_WIDTH = 1334;
 
 /// Whether the page's rules let a line end between the two texts, as they read on either side of it.
 bool MayBreakBetween(std::u32string_view before, std::u32string_view after) {
@@ -277,28 +295,316 @@ TEST(HtmlPage, ALinkTakenToTheNextLineWithTheWordAfterItIsTappedWhereItsWordIsDr
     EXPECT_EQ(page.LinkAt({90, drawn.y - drawn.height / 2}), "");
 }
 
-TEST(HtmlPage, NoLineHoldsMoreWordsThanAnyReaderCouldReadHoweverFloatsBesideItHaveTheLibraryPlaceItsWordsAgain) {
+/// What a page's text reads without the spaces between its words, which lines fold and end at.
+std::u32string Inked(std::u32string_view text) {
+    std::u32string inked;
+    for (const char32_t code : text) {
+        if (std::u32string_view(U" \t\n\r\f\u00A0").find(code) == std::u32string_view::npos)
+            inked += code;
+    }
+    return inked;
+}
+
+std::u32string InkedText(const HtmlPage& page) {
+    std::u32string text;
+    for (const HtmlPage::Item& item : page.Items())
+        text += Inked(Utf8::Decode(item.text));
+    return text;
+}
+
+/// A served shape of text, in pixels `fontSize` high.
+struct Shape {
+    const char* what;
+    std::string html;
+    int fontSize = 20;
+    /// Whether it is one block as wide as the page, whose lines end only where the next word would not fit.
+    bool fills = false;
+    /// What it reads without spaces, the numbers of its lists first; its text without markup when none is given.
+    const char32_t* inked = nullptr;
+};
+
+/// The text of served markup, which holds no element that hides its text, without the markup.
+std::u32string WithoutMarkup(std::string html) {
+    for (size_t open; (open = html.find('<')) != std::string::npos;)
+        html.erase(open, html.find('>', open) - open + 1);
+    return Utf8::Decode(Strings::Replace(html, "&nbsp;", "\u00A0"));
+}
+
+std::string Repeated(std::string_view piece, int times, std::string_view between) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += std::string(i > 0 ? between : "") + std::string(piece);
+    return text;
+}
+
+/// A page laid out where nothing needs to break: what every width must lay out, and where its blocks begin.
+struct Whole {
+    /// Its text, spaces and all, in the order of its items.
+    std::u32string text;
+    std::u32string inked;
+    /// Where each of the inked characters lies in the text.
+    std::vector<size_t> inkedAt;
+    /// Where the text may break, by the page's rules.
+    std::vector<char> breaks;
+    /// Of the inked characters that begin a block, an item of a list, a cell or a line after a hard break.
+    std::set<size_t> blockStarts;
+};
+
+Whole WholePage(const std::string& html) {
+    Whole whole;
+    const HtmlPage page(html, {100000, 600}, NO_SOURCES);
+    for (const PageLine& line : PageLines(page)) {
+        whole.blockStarts.insert(whole.inked.size());
+        for (const char32_t code : line.text) {
+            if (Inked(std::u32string(1, code)).empty()) {
+                whole.text += code;
+                continue;
+            }
+            whole.inkedAt.push_back(whole.text.size());
+            whole.text += code;
+            whole.inked += code;
+        }
+    }
+    whole.breaks = Unicode::LineBreaks(whole.text, Unicode::LineRules::Normal);
+    return whole;
+}
+
+/// What a page's lines are held to at a width: every character laid out once, where the pane can scroll to it; no
+/// line broken where the rules keep the text together; no line of a block that fills ended while the next word fits.
+void ExpectLinesAsBrowsersMakeThem(const std::string& what, const std::string& html, float width, const Whole& whole,
+                                   int fontSize, bool fills) {
+    const HtmlPage page(html, {width, 600}, NO_SOURCES);
+    EXPECT_EQ(Utf8::Encode(InkedText(page)), Utf8::Encode(whole.inked)) << what << " at " << width << " px";
+    for (const HtmlPage::Item& item : page.Items()) {
+        EXPECT_TRUE(item.place.x >= 0 && item.place.y >= 0 && item.place.Max().y <= page.Height())
+            << what << " at " << width << " px: " << item.text << " lies out of reach";
+    }
+    const std::vector<PageLine> lines = PageLines(page);
+    size_t read = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const size_t start = read;
+        read += Inked(lines[i].text).size();
+        // Where a block, a hard break or an item begins, no rule of breaking applies.
+        if (i == 0 || whole.blockStarts.contains(start) || start == 0 || start >= whole.inked.size())
+            continue;
+        const size_t from = whole.inkedAt[start - 1];
+        const size_t to = whole.inkedAt[start];
+        EXPECT_TRUE(std::any_of(whole.breaks.begin() + static_cast<ptrdiff_t>(from),
+                                whole.breaks.begin() + static_cast<ptrdiff_t>(to),
+                                [](char mayBreak) { return mayBreak; }))
+            << what << " at " << width << " px: " << Utf8::Encode(lines[i - 1].text) << "|"
+            << Utf8::Encode(lines[i].text);
+        if (!fills)
+            continue;
+        // The next line's first word, up to where it may break, with the spaces before it and as wide as it is drawn
+        // in bold at most.
+        size_t wordEnd = to;
+        while (wordEnd + 1 < whole.text.size() && !whole.breaks[wordEnd])
+            ++wordEnd;
+        std::u32string next = whole.text.substr(from + 1, wordEnd - from);
+        while (!next.empty() && Inked(next.substr(next.size() - 1)).empty())
+            next.pop_back();
+        const HtmlPage word(fmt::format(R"(<body style="margin: 0; font-size: {}px"><b style="white-space: pre">{})",
+                                        fontSize, Utf8::Encode(next)),
+                            {100000, 600}, NO_SOURCES);
+        const std::vector<PageLine> wordLines = PageLines(word);
+        const float wordWidth = wordLines.empty() ? 0 : wordLines[0].place.Max().x;
+        EXPECT_GT(lines[i - 1].place.Max().x + wordWidth + 2, width)
+            << what << " at " << width << " px: a line ends with room left for the next word of " << wordWidth << ": "
+            << Utf8::Encode(lines[i - 1].text) << "|" << Utf8::Encode(lines[i].text);
+    }
+}
+
+/// Every shape at every width from one character to forty, and at the pane's real width, in a page as narrow.
+void ExpectLinesAtEveryWidth(const std::string& what, const std::string& body, int fontSize, bool fills,
+                             const std::u32string& inked) {
+    const auto page = [&](float width) {
+        return fmt::format(R"(<body style="margin: 0; font-size: {}px"><div style="width: {}px">{})", fontSize, width,
+                           body);
+    };
+    Whole whole = WholePage(page(100000));
+    ASSERT_EQ(Utf8::Encode(whole.inked), Utf8::Encode(inked)) << what;
+    // One block begins where its text does, whatever the layout breaks.
+    if (fills)
+        whole.blockStarts = {0};
+    std::vector<float> widths{PANE_WIDTH};
+    for (int characters = 1; characters <= 40; ++characters)
+        widths.push_back(static_cast<float>(characters * fontSize));
+    for (const float width : widths)
+        ExpectLinesAsBrowsersMakeThem(what, page(width), width, whole, fontSize, fills);
+}
+
+TEST(HtmlPage, EveryServedShapeIsLaidOutWholeAndReachableAtEveryWidthWithItsLinesWhereTheRulesBreakThem) {
+    const std::string fivePieces = "abc<b>def</b>ghi<i>jkl</i>mno<b>pqr</b>stu vwx";
+    const Shape shapes[] = {
+        {"pre with runs of spaces",
+         "<pre>a          b\nID" + std::string(40, ' ') + "NAME\n1" + std::string(41, ' ') + "けん</pre>"},
+        {"pre with tabs", "<pre>ID\tNAME\n1\tけん\t<b>つよい</b>\tabc<b>def</b></pre>"},
+        {"pre of 150 spaces", "<pre>a" + std::string(150, ' ') + "b</pre>"},
+        {"white-space: pre", R"(<p style="white-space: pre">)" + Repeated("あ<b>い</b>", 80, "  ")},
+        {"a nowrap block", R"(<p style="white-space: nowrap">)" + Repeated("a", 200, " ")},
+        {"a nowrap span", R"(あい<span style="white-space: nowrap">うえおかき くけ</span>こさしすせそ)"},
+        {"a group across five elements", "<p>" + fivePieces, 20, true},
+        {"a long bold group", "<p>x <b>abcdefghijklmnop</b>qrstuvwxyz yz", 20, true},
+        {"a count and a no-break space", "<p>ゴールド×<b>1,000</b>&nbsp;をどうぞ", 20, true},
+        {"a bold prefix", "<p><b>Super</b>Rare", 20, true},
+        {"groups in a table's cells", "<table><tr><td>" + fivePieces +
+                                          "<td>あいう<b>え</b>」おかき<tr><td colspan=2>ゴールド×<b>1,000</b>"
+                                          "&nbsp;をどうぞ</table>"},
+        {"groups in nested lists",
+         "<ul><li>あいう<b>え</b>」お<ul><li>" + fivePieces + "<li><b>Super</b>Rare</ul></ul>"},
+        {"fine print of one-letter words", "<p>" + Repeated("a", 400, " "), 11, true},
+        {"halfwidth katakana", "<p>" + Repeated("ｱｲｳｴｵｶｷｸｹｺ", 20, ""), 11, true},
+        {"kanji in small print", "<p>" + Repeated("漢字仮名交", 60, ""), 8, true},
+        {"a float beside joined words",
+         R"(<span style="float: left; width: 30px; height: 50px; background: red"></span>)" + fivePieces +
+             "あいう<b>え</b>」おかき"},
+        {"floats among joined words",
+         Repeated(R"(a<b>b</b><span style="float: right; width: 2px; height: 2px; background: red"></span>)", 50, "")},
+        // Past the margin that their numbers take.
+        {"lists numbered as the page writes them",
+         R"(<style>ol { padding-left: 60px }</style><ol type="a"><li>あ<li>い</ol><ol type="I" start="4"><li>う</ol><ol reversed><li>え<li>お</ol>)"
+         R"(<ol><li value="10">か<li>き</ol>)",
+         20, false, U"a.b.IV.2.1.10.11.あいうえおかき"},
+    };
+    for (const Shape& shape : shapes)
+        ExpectLinesAtEveryWidth(shape.what, shape.html, shape.fontSize, shape.fills,
+                                shape.inked ? shape.inked : Inked(WithoutMarkup(shape.html)));
+}
+
+TEST(HtmlPage, EveryShippedPageIsLaidOutWholeAndReachableAtEveryWidthWithItsLinesWhereTheRulesBreakThem) {
+    for (const auto& entry : std::filesystem::directory_iterator(TSUDOI_SOURCE_DIR "/content/builtin/pages")) {
+        const std::string html = Files::ReadText(entry.path().string()).value_or("");
+        ASSERT_FALSE(html.empty()) << entry.path();
+        // The pages' text is 24 pixels high, between margins of 32 at most: laid out as they are, in the widths that
+        // hold a character to forty, and the pane's.
+        const Whole whole = WholePage(html);
+        std::vector<float> widths{PANE_WIDTH};
+        for (int characters = 1; characters <= 40; ++characters)
+            widths.push_back(static_cast<float>(characters * 24 + 64));
+        for (const float width : widths)
+            ExpectLinesAsBrowsersMakeThem(entry.path().filename().string(), html, width, whole, 24, false);
+    }
+}
+
+TEST(HtmlPage, AListIsNumberedAsItsAttributesSay) {
+    struct Case {
+        const char* html;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {R"(<ol type="a"><li>あ<li>い</ol>)", "a.|b."},
+        {R"(<ol type="A"><li>あ<li>い</ol>)", "A.|B."},
+        {R"(<ol type="I" start="4"><li>あ<li>い</ol>)", "IV.|V."},
+        {R"(<ol type="i"><li>あ<li type="1">い<li type="A">う</ol>)", "i.|2.|C."},
+        {R"(<ol reversed><li>あ<li>い<li>う</ol>)", "3.|2.|1."},
+        {R"(<ol reversed start="10"><li>あ<li value="3">い<li>う</ol>)", "10.|3.|2."},
+        {R"(<ol><li value="10">あ<li>い<p>x</p><li value="-2">う<li>え</ol>)", "10.|11.|-2.|-1."},
+        {R"(<ol start="x"><li value="">あ<li>い</ol>)", "1.|2."},
+        // A style of the page's own is read over the attribute.
+        {R"(<ol type="a" style="list-style-type: upper-roman"><li>あ<li>い</ol>)", "I.|II."},
+    };
+    for (const auto& [html, lines] : cases) {
+        std::vector<std::u32string> markers;
+        for (const std::u32string& line : LaidOutLines(html, 400)) {
+            if (line.ends_with(U'.'))
+                markers.push_back(line);
+        }
+        EXPECT_EQ(LinesOf(markers), lines) << html;
+    }
+}
+
+TEST(HtmlPage, PreAndNowrapTextKeepsItsSpacesAndItsLineHoweverLong) {
+    struct Case {
+        const char* what;
+        std::string html;
+        float width;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"a pre line's spaces", "<pre>a          b</pre>", 400, "a          b"},
+        {"150 spaces", "<pre>a" + std::string(150, ' ') + "b</pre>", PANE_WIDTH, "a" + std::string(150, ' ') + "b"},
+        {"spaces after a word joined to the one before", "<pre>x<b>a</b>   b</pre>", 400, "xa   b"},
+        {"pre-wrap", R"(<p style="white-space: pre-wrap">x<b>a</b>   b)", 400, "xa   b"},
+        {"a pre line of 200 words", "<pre>" + Repeated("a", 200, " ") + "</pre>", PANE_WIDTH, Repeated("a", 200, " ")},
+        {"a nowrap line of 200 words", R"(<p style="white-space: nowrap">)" + Repeated("a<b>b</b>", 200, " "),
+         PANE_WIDTH, Repeated("ab", 200, " ")},
+        {"a nowrap span", R"(<div style="width: 80px"><span style="white-space:nowrap">あいうえおかき</span>くけこ)",
+         400, "あいうえおかき|くけこ"},
+        {"a nowrap span after words", R"(<div style="width: 80px">あい<span style="white-space:nowrap">うえお</span>)",
+         400, "あい|うえお"},
+    };
+    for (const Case& shape : cases) {
+        const std::string html = R"(<body style="margin: 0; font-size: 20px">)" + shape.html;
+        EXPECT_EQ(LinesOf(LaidOutLines(html, shape.width)), shape.lines) << shape.what;
+    }
+}
+
+TEST(HtmlPage, AGroupWiderThanThePageIsDrawnPastItsEdgeForThePaneToScrollTo) {
+    const std::string html =
+        R"(<html style="background: white"><body style="margin: 0; font-size: 20px"><p>abc<b>def</b>ghi<i>jkl</i> vwx)";
+    const HtmlPage page(html, {60, 600}, NO_SOURCES);
+    EXPECT_EQ(LinesOf(LaidOutLines(html, 60)), "abcdefghijkl|vwx");
+    float right = 0;
+    for (const HtmlPage::Item& item : page.Items())
+        right = std::max(right, item.place.Max().x);
+    EXPECT_GT(right, 60) << "past the page's edge";
+    EXPECT_EQ(page.Items().front().place.width, right) << "the page's background reaches as far";
+}
+
+TEST(HtmlPage, AFloatAfterALineThatOverflowsLiesBelowItAndOneAfterALineThatFitsLiesBesideIt) {
+    const auto floatPlace = [](const std::string& words) {
+        const HtmlPage page(R"(<body style="margin: 0; font-size: 20px"><div style="width: 100px">)" + words +
+                                R"(<span style="float: right; width: 10px; height: 10px; background: red"></span>)",
+                            {100, 600}, NO_SOURCES);
+        const auto box =
+            std::ranges::find_if(page.Items(), [](const HtmlPage::Item& item) { return item.text.empty(); });
+        return box == page.Items().end() ? Rect() : box->place;
+    };
+    const Rect below = floatPlace("abc<b>def</b>ghi<i>jkl</i>");
+    EXPECT_EQ(below.x, 90);
+    EXPECT_GE(below.y, 20) << "below the group that overflows its line";
+    const Rect beside = floatPlace("ab<b>c</b>");
+    EXPECT_EQ(beside.y, 0) << "beside the line";
+}
+
+/// The page's time, laid out once.
+std::chrono::duration<double> LayoutTime(const std::string& html) {
+    const auto start = std::chrono::steady_clock::now();
+    const HtmlPage page(html, {PANE_WIDTH, 600}, NO_SOURCES);
+    return std::chrono::steady_clock::now() - start;
+}
+
+TEST(HtmlPage, FloatsBesideALineThatNeverBreaksCostNoTimeThatGrowsWithTheWordsOnIt) {
+    constexpr const char* FLOATS = "<style>s { float: left }</style><p>";
     struct Case {
         const char* what;
         std::string words;
+        std::string floats;
+        /// Whether a float follows each of the words, or all of them come after the words.
+        bool isAmong = false;
     };
     const Case cases[] = {
-        // A line that overflows draws only what lies on the page.
-        {"letters that no line breaks between, each a word of its own element", "a<b>b</b>"},
-        {"characters that leave no ink", "<b>\u2060</b><i>\u2060</i>"},
+        {"37,000 floats after 1,200 joined letters, a page of 256 KiB", Repeated("a<b>b</b>", 600, ""),
+         Repeated("<s></s>", 37000, "")},
+        {"37,000 floats after 1,200 joined characters that leave no ink",
+         Repeated("<b>\u2060</b><i>\u2060</i>", 600, ""), Repeated("<s></s>", 37000, "")},
+        {"a float after each four joined letters, 100 KB", "ab<b>cd</b>", "<s></s>", true},
     };
-    for (const auto& [what, words] : cases) {
-        std::string html = R"(<body style="margin: 0; font-size: 20px"><style>s { float: left }</style><p>)";
-        for (int i = 0; i < 600; ++i)
-            html += words + (i % 2 ? "<s></s>" : "");
-        const HtmlPage page(html, {1000, 600},
-                            {.picture = [](const std::string&) { return Ref<Texture>(); },
-                             .styleSheet = [](const std::string&) { return std::string(); }});
+    for (const auto& [what, words, floats, isAmong] : cases) {
+        const std::string html = FLOATS + (isAmong ? Repeated(words + floats, 5500, "") : words + floats);
+        const HtmlPage page(html, {PANE_WIDTH, 600}, NO_SOURCES);
         std::map<float, size_t> lines;
         for (const HtmlPage::Item& item : page.Items())
             lines[item.place.y] += Utf8::Decode(item.text).size();
-        EXPECT_EQ(lines.size(), 10u) << what << ": 1,200 words in lines of 128";
-        EXPECT_LE(std::ranges::max(std::views::values(lines)), 128u) << what;
+        EXPECT_EQ(lines.size(), 1u) << what << ": the words on one line";
+        // Each part alone, and together: the floats place no word again.
+        const auto together = LayoutTime(html);
+        const auto alone =
+            isAmong ? LayoutTime(FLOATS + Repeated(words, 5500, "")) + LayoutTime(FLOATS + Repeated(floats, 5500, ""))
+                    : LayoutTime(FLOATS + words) + LayoutTime(FLOATS + floats);
+        fmt::print("{}: {:.3f} s, the words and the floats alone {:.3f} s\n", what, together.count(), alone.count());
+        EXPECT_LT(together, 2 * alone + std::chrono::milliseconds(100)) << what;
     }
 }
 

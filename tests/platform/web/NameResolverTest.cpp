@@ -1,5 +1,7 @@
 #include "platform/web/NameResolver.h"
 
+#include "platform/web/HostsFile.h"
+
 #include "platform/core/Threads.h"
 
 #include "support/TestNameServer.h"
@@ -33,16 +35,24 @@ public:
 
     NameResolver::Found Find(const std::string& name, const std::string& nameServers) {
         const NameResolver::Id id = m_Resolver.Start(name, nameServers);
-        for (const Clock::time_point deadline = Clock::now() + 20s; Clock::now() < deadline;) {
+        NameResolver::Found found = Next(id);
+        m_Resolver.Cancel(id);
+        return found;
+    }
+    NameResolver::Id Start(const std::string& name, const std::string& nameServers) {
+        return m_Resolver.Start(name, nameServers);
+    }
+    /// What the lookup hands next.
+    NameResolver::Found Next(NameResolver::Id id, std::chrono::milliseconds within = 20s) {
+        for (const Clock::time_point deadline = Clock::now() + within; Clock::now() < deadline;) {
             for (auto& [ended, found] : m_Resolver.TakeFound()) {
                 if (ended == id)
                     return std::move(found);
             }
             std::unique_lock lock(m_Mutex);
-            m_Woken.wait_for(lock, 100ms, [&] { return m_IsWoken; });
+            m_Woken.wait_for(lock, 10ms, [&] { return m_IsWoken; });
             m_IsWoken = false;
         }
-        m_Resolver.Cancel(id);
         return {.error = "not found in time"};
     }
 
@@ -134,41 +144,129 @@ void WriteHostsFile(const std::filesystem::path& path, const std::string& game) 
     std::filesystem::rename(next, path);
 }
 
-TEST(NameResolver, ReadsAHostsFileOfTwoHundredThousandLinesOnceAndAgainOnlyWhenItChanges) {
+/// Whether `done` holds within a few seconds.
+bool Eventually(const std::function<bool()>& done) {
+    for (const Clock::time_point deadline = Clock::now() + 10s; Clock::now() < deadline;) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(1ms);
+    }
+    return done();
+}
+
+int64_t Microseconds(Clock::duration took) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(took).count();
+}
+
+// A hosts file of 200,000 lines takes a third of a second to read: read on the resolver's thread at the first lookup,
+// and at the first after each change, it held that lookup and every other behind it.
+TEST(NameResolver, ReadsAHostsFileOfTwoHundredThousandLinesAheadAndAgainOnlyWhenItChanges) {
     // It answers nothing: a name that it were asked for would not be found in time.
     std::optional<TestNameServer> names(std::in_place);
     const TemporaryFolder folder;
     const std::filesystem::path hosts = folder.Path() / "hosts";
     WriteHostsFile(hosts, "10.1.2.3 Game.Test\n::1\tgame.test.");
+    // As the game reads the system's from its start.
+    const std::shared_ptr<HostsFile> file = HostsFile::Of(hosts.string());
+    file->Look(false);
+    ASSERT_TRUE(Eventually([&] { return file->Readings() == 1; }));
     Resolver resolver(hosts.string());
 
     std::vector<int64_t> took;
     for (int lookup = 0; lookup < 5; ++lookup) {
         const Clock::time_point began = Clock::now();
         const NameResolver::Found found = resolver.Find("GAME.test", names->Address());
-        took.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began).count());
+        took.push_back(Microseconds(Clock::now() - began));
         EXPECT_EQ(found.error, "");
         EXPECT_THAT(found.addresses, testing::UnorderedElementsAre("10.1.2.3", "[::1]"));
         EXPECT_EQ(found.timeToLive, 0s) << "looked at again for each lookup";
     }
-    fmt::print("a hosts file of 200,000 lines: its first lookup {} us, the next {} {} {} {}\n", took[0], took[1],
-               took[2], took[3], took[4]);
-    EXPECT_EQ(resolver.HostsFileReadings(), 1);
+    fmt::print("a hosts file of 200,000 lines read ahead: its first lookup {} us, the next {} {} {} {}\n", took[0],
+               took[1], took[2], took[3], took[4]);
+    EXPECT_LT(took[0], 100'000) << "the first lookup waits for no reading";
     EXPECT_EQ(resolver.Find("tracker199999.blocked.example", names->Address()).addresses,
               std::vector<std::string>{"0.0.0.0"});
     EXPECT_EQ(resolver.HostsFileReadings(), 1);
 
     WriteHostsFile(hosts, "10.1.2.4 game.test");
+    const Clock::time_point changed = Clock::now();
+    const NameResolver::Found meanwhile = resolver.Find("game.test", names->Address());
+    const int64_t tookMeanwhile = Microseconds(Clock::now() - changed);
+    fmt::print("the first lookup after a change: {} us\n", tookMeanwhile);
+    EXPECT_LT(tookMeanwhile, 100'000) << "nor the first after a change";
+    EXPECT_THAT(meanwhile.addresses, testing::AnyOf(testing::UnorderedElementsAre("10.1.2.3", "[::1]"),
+                                                    std::vector<std::string>{"10.1.2.4"}));
+    ASSERT_TRUE(Eventually([&] { return resolver.HostsFileReadings() == 2; }));
     EXPECT_EQ(resolver.Find("game.test", names->Address()).addresses, std::vector<std::string>{"10.1.2.4"});
     EXPECT_EQ(resolver.Find("game.test", names->Address()).addresses, std::vector<std::string>{"10.1.2.4"});
     EXPECT_EQ(resolver.HostsFileReadings(), 2);
     EXPECT_EQ(names->AskedCount(), 0u);
+
+    // A lookup that comes before a file's first reading has ended waits for it.
+    const std::filesystem::path unread = folder.Path() / "unread";
+    WriteHostsFile(unread, "10.1.2.5 first.test");
+    Resolver early(unread.string());
+    EXPECT_EQ(early.Find("first.test", names->Address()).addresses, std::vector<std::string>{"10.1.2.5"});
 
     std::filesystem::remove(hosts);
     WriteHostsFile(folder.Path() / "other", "");
     names.emplace(std::set<std::string>{"game.test"});
     EXPECT_EQ(resolver.Find("game.test", names->Address()).addresses, std::vector<std::string>{"127.0.0.1"})
         << "a hosts file gone: at the name servers";
+}
+
+// Some home routers answer the question of a name's IPv4 addresses at once and never that of its IPv6 ones: a lookup
+// that waited for both failed every request at its timeout with the first answer in hand.
+TEST(NameResolver, OnceOneFamilyHasAnsweredTheOtherIsAwaitedNoLongerThanTheResolutionDelay) {
+    using Delay = std::optional<std::chrono::milliseconds>;
+    constexpr Delay NEVER = std::nullopt;
+    struct Case {
+        const char* name;
+        Delay ipv4After;
+        Delay ipv6After;
+        std::vector<std::string> first;
+        bool isOtherFamilyAsked;
+    };
+    const std::vector<Case> cases{
+        {"v4only.test", 0ms, NEVER, {"127.0.0.1"}, true},
+        {"v6only.test", NEVER, 0ms, {"[::1]"}, true},
+        {"v6soon.test", 0ms, 10ms, {"127.0.0.1", "[::1]"}, false},
+    };
+    const TestNameServer names([&](const std::string& name) -> std::optional<TestNameServer::Records> {
+        for (const Case& each : cases) {
+            if (name == each.name)
+                return TestNameServer::Records{
+                    .ipv4 = {"127.0.0.1"}, .ipv6 = {"::1"}, .ipv4After = each.ipv4After, .ipv6After = each.ipv6After};
+        }
+        if (name == "v6late.test")
+            return TestNameServer::Records{.ipv4 = {"127.0.0.1"}, .ipv6 = {"::1"}, .ipv6After = 300ms};
+        return std::nullopt;
+    });
+    Resolver resolver;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Clock::time_point began = Clock::now();
+        const NameResolver::Found found = resolver.Find(each.name, names.Address());
+        const auto took = Clock::now() - began;
+        fmt::print("{} found in {} ms\n", each.name, Microseconds(took) / 1000);
+        EXPECT_EQ(found.error, "");
+        EXPECT_THAT(found.addresses, testing::UnorderedElementsAreArray(each.first));
+        EXPECT_EQ(found.isOtherFamilyAsked, each.isOtherFamilyAsked);
+        EXPECT_LT(took, 1s) << "a lookup ended by the family that never answered took its timeout";
+        if (each.isOtherFamilyAsked)
+            EXPECT_GE(took, NameResolver::RESOLUTION_DELAY) << "the other family is waited for a while";
+    }
+
+    // The late family's addresses follow, with the first's, for the next request to the name.
+    const NameResolver::Id late = resolver.Start("v6late.test", names.Address());
+    const NameResolver::Found first = resolver.Next(late);
+    EXPECT_EQ(first.addresses, std::vector<std::string>{"127.0.0.1"});
+    EXPECT_TRUE(first.isOtherFamilyAsked);
+    const NameResolver::Found added = resolver.Next(late);
+    EXPECT_EQ(added.error, "");
+    EXPECT_THAT(added.addresses, testing::UnorderedElementsAre("127.0.0.1", "[::1]"));
+    EXPECT_TRUE(added.isAddition);
+    EXPECT_EQ(added.timeToLive, 60s);
 }
 
 TEST(NameResolver, ReadsNoMoreOfAnAnswerThanItTakesAndKeepsItsAddressesNoLongerThanItsRecordsSay) {
@@ -270,6 +368,27 @@ TEST(NameResolver, ReadsNoNameLongerThanANameMayBeNorOneThatPointsAhead) {
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began);
     fmt::print("an answer of 64 KB whose names run through it read in {} us\n", took.count());
     EXPECT_LT(took, 20ms);
+}
+
+// Each pass over the aliases read every record's names again: the answer above took a tenth of a second of the
+// resolver's thread, the game's lookups waiting behind it.
+TEST(NameResolver, ReadsTheCostliestAnswerInTimeOfItsSizeAndFollowsSixteenAliases) {
+    const auto costliest = [](size_t aliases) {
+        return TestNameServer::CostliestAnswer("pics.test", aliases, "127.0.0.7");
+    };
+    const Bytes sixteen = costliest(16);
+    EXPECT_LT(sixteen.size(), 4'300u);
+    constexpr int READINGS = 20;
+    std::vector<NameResolver::Found> read;
+    const Clock::time_point began = Clock::now();
+    for (int reading = 0; reading < READINGS; ++reading)
+        read.push_back(NameResolver::ReadAnswer(sixteen, false));
+    const auto each = (Clock::now() - began) / READINGS;
+    fmt::print("the costliest answer of {} bytes read in {} us\n", sixteen.size(), Microseconds(each));
+    EXPECT_LT(each, 3ms);
+    EXPECT_EQ(read.front().addresses, std::vector<std::string>{"127.0.0.7"}) << "16 aliases followed";
+    EXPECT_EQ(NameResolver::ReadAnswer(costliest(17), false).addresses, std::vector<std::string>{})
+        << "the 17th is not";
 }
 
 // A resolver made when the game had no descriptor to spare had no way to wake its thread: its lookups were never

@@ -399,6 +399,13 @@ TEST_F(PageJobTest, TheInputsThatFrozeTheGameAreRefusedOrLaidOutWithinTheDeadlin
          0},
         {"a picture of 8192 x 8192 at one bit a pixel", onePicture, true, 1},
         {"63 of them on one page", manyPictures, true, 63},
+        // Floats after and among letters that no rule breaks between, whose line the library would place again for
+        // each float: each within the page's processor time.
+        {"36,500 floats after 1,200 joined letters",
+         Page("<style>s { float: left }</style><p>" + Repeated("a<b>b</b>", 600) + Repeated("<s></s>", 36500)), true,
+         0},
+        {"a float after each four joined letters",
+         Page("<style>s { float: left }</style><p>" + Repeated("ab<b>cd</b><s></s>", 5500)), true, 0},
     };
     for (const Case& page : cases) {
         const JobRun run = RunToEnd(page.input);

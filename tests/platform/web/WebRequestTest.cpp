@@ -2,12 +2,15 @@
 
 #include "platform/core/Threads.h"
 #include "platform/web/DownloadHandler.h"
+#include "support/OwnProcess.h"
 #include "support/ProcessCosts.h"
+#include "support/RealThreads.h"
 #include "support/TestNameServer.h"
 #include "support/TlsServer.h"
 #include "support/WorldTest.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <net/if.h>
 #include <poll.h>
 #include <sched.h>
@@ -803,11 +806,13 @@ struct Waits {
     double worstMs = 0;
 };
 
-/// The game's own requests, one after another, while `isGoing` holds and at least `least` of them.
-Waits WaitsOfTheGame(const TlsServer& game, const std::function<bool()>& isGoing, size_t least) {
+/// The game's own requests, one after another, while `isGoing` holds and at least `least` of them: to its address, or
+/// to `origin`.
+Waits WaitsOfTheGame(const TlsServer& game, const std::function<bool()>& isGoing, size_t least,
+                     const std::string& origin = {}) {
     std::vector<double> took;
     while (took.size() < least || isGoing()) {
-        WebRequest request(game.Origin() + "/answer");
+        WebRequest request((origin.empty() ? game.Origin() : origin) + "/answer");
         request.SetTimeout(20);
         const Clock::time_point sent = Clock::now();
         request.Send();
@@ -824,6 +829,30 @@ Waits WaitsOfTheGame(const TlsServer& game, const std::function<bool()>& isGoing
             .meanMs = total / static_cast<double>(took.size()),
             .ninetyFifthMs = took[took.size() * 95 / 100],
             .worstMs = took.back()};
+}
+
+/// A page of `pictures` pictures of the site, sent at once, and the game's own requests while it loads, 10 s at most.
+struct PageBeside {
+    std::vector<std::unique_ptr<WebRequest>> page;
+    Waits game;
+};
+PageBeside WaitsBesideAPage(const TlsServer& game, const PictureServer& site, int pictures,
+                            const std::string& origin = {}) {
+    PageBeside beside;
+    for (int picture = 0; picture < pictures; ++picture) {
+        beside.page.push_back(std::make_unique<WebRequest>(site.Address(picture, 0)));
+        beside.page.back()->SetTimeout(20);
+        beside.page.back()->Send();
+    }
+    const Clock::time_point began = Clock::now();
+    beside.game = WaitsOfTheGame(
+        game,
+        [&] {
+            return Clock::now() - began < 10s &&
+                   !std::ranges::all_of(beside.page, [](const auto& request) { return request->IsDone(); });
+        },
+        40, origin);
+    return beside;
 }
 
 TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreAnsweredWithThousandsOfRecords) {
@@ -887,20 +916,8 @@ TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreInAHostsFil
         const Waits alone = WaitsOfTheGame(
             game, [] { return false; }, 40);
         const PictureServer site(0);
-        std::vector<std::unique_ptr<WebRequest>> page;
-        for (int picture = 0; picture < PICTURES; ++picture) {
-            page.push_back(std::make_unique<WebRequest>(site.Address(picture, 0)));
-            page.back()->SetTimeout(20);
-            page.back()->Send();
-        }
         const Clock::time_point began = Clock::now();
-        const Waits beside = WaitsOfTheGame(
-            game,
-            [&] {
-                return Clock::now() - began < 10s &&
-                       !std::ranges::all_of(page, [](const auto& request) { return request->IsDone(); });
-            },
-            40);
+        const auto [page, beside] = WaitsBesideAPage(game, site, PICTURES);
         const auto print = [](std::string_view what, double milliseconds) {
             fmt::print("{}{} {}\n", REPORTED, what, std::llround(milliseconds * 1000));
         };
@@ -935,6 +952,70 @@ TEST(WebRequest, TheGamesRequestsWaitNoLongerBesideAPageWhoseNamesAreInAHostsFil
     EXPECT_LT(at("beside mean") - at("alone mean"), BUSY_MEAN_MS);
     EXPECT_LT(at("beside worst") - at("alone worst"), BUSY_WORST_MS);
     EXPECT_EQ(reported.at("loaded"), PICTURES);
+}
+
+// Some home routers answer the question of a name's IPv4 addresses at once and never that of its IPv6 ones: every
+// request failed at its timeout, the first answer in hand.
+TEST(WebRequest, ANameThatOneFamilyAloneAnswersIsReachedWithinTheResolutionDelay) {
+    struct Case {
+        const char* family;
+        std::optional<std::chrono::milliseconds> ipv4After;
+        std::optional<std::chrono::milliseconds> ipv6After;
+    };
+    for (const Case& each : {Case{"IPv4 alone", 0ms, std::nullopt}, Case{"IPv6 alone", std::nullopt, 0ms}}) {
+        SCOPED_TRACE(each.family);
+        const TestNameServer names([&](const std::string& name) -> std::optional<TestNameServer::Records> {
+            if (name != "game.test" && !name.ends_with(".heavy.test"))
+                return std::nullopt;
+            return TestNameServer::Records{.ipv4 = {"127.0.0.1"},
+                                           .ipv6 = {"::ffff:127.0.0.1"},
+                                           .ipv4After = each.ipv4After,
+                                           .ipv6After = each.ipv6After};
+        });
+        const TlsServer game(Echo, "game.test");
+        game.Trust();
+        const PictureServer site(0);
+        WebRequest request("https://game.test" + game.Origin().substr(game.Origin().rfind(':')) + "/answer");
+        WebRequest picture(site.Address(0, 0));
+        for (WebRequest* sent : {&request, &picture}) {
+            const Clock::time_point began = Clock::now();
+            Exchange(*sent, 5);
+            const int64_t took = Milliseconds(Clock::now() - began);
+            fmt::print("{}: {} in {} ms\n", each.family, sent->FinalAddress(), took);
+            EXPECT_EQ(sent->Error(), "");
+            EXPECT_LT(took, 1000) << "it waited for the family that never answers";
+        }
+        EXPECT_EQ(picture.Text(), "png");
+    }
+}
+
+// Each pass over an answer's aliases read its names again: a page whose names were answered so held the resolver's
+// thread, and the game's request by name behind it, a tenth of a second for each.
+TEST(WebRequest, TheGamesRequestByNameWaitsNoLongerBesideAPageOfTheCostliestAnswers) {
+    constexpr int PICTURES = 64;
+    const TestNameServer names([](const std::string& name) -> std::optional<TestNameServer::Records> {
+        // Looked up for each request.
+        if (name == "game.test")
+            return TestNameServer::Records{.timeToLive = 0};
+        if (name.ends_with(".heavy.test"))
+            return TestNameServer::Records{.costliestAliases = 16};
+        return std::nullopt;
+    });
+    const TlsServer game(Echo, "game.test");
+    game.Trust();
+    const std::string origin = "https://game.test" + game.Origin().substr(game.Origin().rfind(':'));
+    const Waits alone = WaitsOfTheGame(
+        game, [] { return false; }, 40, origin);
+    const PictureServer site(0);
+    const Clock::time_point began = Clock::now();
+    const auto [page, beside] = WaitsBesideAPage(game, site, PICTURES, origin);
+    fmt::print("the game's requests by name alone: mean {:.1f} ms, worst {:.1f}; beside a page of {} pictures on names "
+               "of the costliest answers: mean {:.1f}, worst {:.1f}, the page in {} ms\n",
+               alone.meanMs, alone.worstMs, PICTURES, beside.meanMs, beside.worstMs,
+               Milliseconds(Clock::now() - began));
+    EXPECT_LT(beside.worstMs - alone.worstMs, 100);
+    for (const auto& request : page)
+        EXPECT_EQ(request->Error(), "") << request->FinalAddress();
 }
 
 TEST(WebRequest, AKeptAddressLivesNoLongerThanItsAnswerSaysNorPastAConnectionThatFails) {
@@ -1048,4 +1129,100 @@ TEST(WebRequest, ARequestWhoseNetworkThreadIsRefusedFailsAloneAndTheNextStartsIt
     const std::string command = fmt::format("{}=1 '{}' --gtest_filter={}.{} >/dev/null 2>&1", FRESH, program,
                                             test.test_suite_name(), test.name());
     EXPECT_EQ(std::system(command.c_str()), 0) << "the run in a process of its own failed: " << command;
+}
+
+namespace {
+
+/// Every descriptor that the limit of open files lets the process open, held until it closes them.
+std::vector<int> TakeEveryDescriptor() {
+    std::vector<int> held;
+    for (int file = 0; (file = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+        held.push_back(file);
+    }
+    return held;
+}
+
+/// The times that each thread of the process has gone to sleep, by its id.
+std::map<std::string, int64_t> SleepsOfEachThread() {
+    std::map<std::string, int64_t> sleeps;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        for (std::string word; status >> word;) {
+            if (word == "voluntary_ctxt_switches:")
+                status >> sleeps[task.path().filename()];
+        }
+    }
+    return sleeps;
+}
+
+} // namespace
+
+// A network made when every descriptor was taken has no pair of sockets to wake its thread by: it served the first
+// request alone, which the thread found as it started, and then slept for good, so that no later request began or
+// timed out and the exit waited for the thread for ever. It is made once a run, with the first request, so the test
+// runs in a process of its own, under a hard limit of open files as a player's system may set it.
+TEST(WebRequest, ANetworkMadeWithEveryDescriptorTakenServesTheNextRequestOnceTheyAreFreeAndEnds) {
+    constexpr std::string_view FRESH = "TSUDOI_NETWORK_WITHOUT_DESCRIPTORS";
+    constexpr std::string_view HELD = "held";
+    if (const char* way = std::getenv(std::string(FRESH).c_str())) {
+        static std::vector<int> s_Held = TakeEveryDescriptor();
+        // Registered before the network's end, so that the descriptors are given back after it: the exit waits for
+        // the thread with every descriptor still taken.
+        std::atexit([] {
+            for (const int file : std::exchange(s_Held, {}))
+                close(file);
+        });
+        for (const char* address : {"http://127.0.0.1:1/first", "http://127.0.0.1:1/second"}) {
+            WebRequest refused(address);
+            refused.SetTimeout(5);
+            refused.Send();
+            ASSERT_TRUE(WaitInTime([&] { return refused.IsDone(); })) << address << " was never taken";
+            EXPECT_EQ(refused.Error(),
+                      fmt::format("{}: no socket can be opened to connect to it ({})", address, std::strerror(EMFILE)));
+        }
+        if (way == HELD)
+            return;
+        for (const int file : std::exchange(s_Held, {}))
+            close(file);
+        {
+            const TlsServer server(Echo);
+            server.Trust();
+            WebRequest next(server.Origin() + "/next");
+            next.SetPostBody(Bytes{'o', 'k'});
+            next.SetTimeout(5);
+            next.Send();
+            ASSERT_TRUE(WaitInTime([&] { return next.IsDone(); })) << "the next request was never taken";
+            EXPECT_EQ(next.Error(), "");
+            EXPECT_EQ(next.Text(), "ok");
+        }
+        // Made again once descriptors were free, the handle wakes its thread, which sleeps until then.
+        const std::map<std::string, int64_t> before = SleepsOfEachThread();
+        std::this_thread::sleep_for(500ms);
+        for (const auto& [thread, sleeps] : SleepsOfEachThread()) {
+            if (thread != std::to_string(getpid()) && before.contains(thread))
+                EXPECT_LE(sleeps - before.at(thread), 2) << "thread " << thread << " turns while nothing is asked";
+        }
+        return;
+    }
+    constexpr int HARD_LIMIT = 64;
+    for (const std::string_view way : {HELD, std::string_view("freed")}) {
+        const OwnProcessRun run = RunInOwnProcess(fmt::format("{}={}", FRESH, way), HARD_LIMIT, 2 * REAL_TIME_WAIT);
+        EXPECT_TRUE(run.ended) << way << ": the program never ended";
+        EXPECT_TRUE(run.passed) << way << ":\n" << run.printed;
+    }
+}
+
+TEST(WebRequest, AShownAddressHoldsNoCredentialQueryNorFragment) {
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{
+        {"https://login.example/done#access_token=secret&state=1", "https://login.example/done"},
+        {"https://login.example#access_token=secret", "https://login.example"},
+        {"https://login.example/done?code=secret#access_token=secret", "https://login.example/done"},
+        {"https://login.example/done#access_token=secret?code=secret", "https://login.example/done"},
+        {"https://player:secret@login.example/done#token=secret", "https://login.example/done"},
+        {"//player:secret@pics.example/a.png?key=secret", "//pics.example/a.png"},
+        {"/pictures/a.png#secret", "/pictures/a.png"},
+        {"https://news.example/today", "https://news.example/today"},
+    };
+    for (const auto& [address, shown] : cases)
+        EXPECT_EQ(WebRequest::Shown(address), shown) << address;
 }

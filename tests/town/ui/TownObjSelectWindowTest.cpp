@@ -115,6 +115,21 @@ TEST_F(TownObjSelectWindowTest, EachKindOfObjectGetsItsButtons) {
     EXPECT_EQ(name->GetText(), "旅の道標") << "a menu building's bare name";
 }
 
+TEST_F(TownObjSelectWindowTest, ATouchOnAnEmptyPointOpensNothingAndLeavesThePointFreeForWhatIsBuiltThere) {
+    constexpr int EMPTY = 3;
+    window->Open(EMPTY);
+    EXPECT_EQ(window->SelectBuildPointIdx(), -1);
+    RunFrames();
+    EXPECT_TRUE(window->IsDonePlayOut());
+
+    game.UserDataMng()->GetUserTownData()->AddBuildObjectData(
+        MakeRef<UserTownData::BuildObjectData>(EMPTY, INN, true, 0, 5, 0));
+    window->Open(EMPTY);
+    EXPECT_EQ(window->SelectBuildPointIdx(), EMPTY);
+    EXPECT_EQ(window->Mode(), TownObjSelectWindow::eMode::Room);
+    EXPECT_TRUE(window->IsOpenOrIn());
+}
+
 TEST_F(TownObjSelectWindowTest, AnotherTouchWhileOpenClosesAndReopensThereAndAButtonOnlyRecords) {
     window->Open(FINISHED);
     EXPECT_EQ(window->SelectBuildPointIdx(), FINISHED);

@@ -91,6 +91,16 @@ TEST(ActionAggregation, KeyedMoveRunsThroughItsKeysAndSurvivesHavingNone) {
     EXPECT_TRUE(IsNear(move->GetNode()->LocalPosition(), {100, 0, 0}));
 }
 
+TEST(ActionAggregation, OfTwoKeysAtOneFrameTheLaterIsReachedAtOnce) {
+    const auto timeline = MakeTimeline(1);
+    const auto move = AddAction<Move>(timeline, 0);
+    Field<std::vector<Move::Param>>(*move, "m_ParamList") = {{.m_Frame = 10}, {.m_Frame = 10, .m_Position = {100, 0}}};
+    timeline->PlayStart();
+    RunFrames();
+    EXPECT_EQ(move->GetState(), State::Finish);
+    EXPECT_TRUE(IsNear(move->GetNode()->LocalPosition(), {100, 0, 0}));
+}
+
 TEST(ActionAggregation, SpinShowsItsNodeForItsTime) {
     const auto timeline = MakeTimeline(1);
     const auto spin = AddAction<ActionAggregationChildRotateZActionAdapter>(timeline, 0);

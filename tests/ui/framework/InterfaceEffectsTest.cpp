@@ -2,6 +2,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "support/Drawing.h"
 #include "support/Fields.h"
 #include "support/Interface.h"
 #include "support/WorldTest.h"
@@ -9,6 +10,8 @@
 #include "ui/framework/effects/Blink.h"
 #include "ui/framework/effects/SoftMask.h"
 #include "ui/framework/effects/SwitchFade.h"
+#include "ui/framework/tween/TweenWrapper.h"
+#include "ui/framework/tween/UIScrollAnim.h"
 
 namespace {
 
@@ -25,6 +28,10 @@ TEST(AeUIAnim, EasesBetweenKeysAndHoldsBeyondThem) {
         EXPECT_EQ(line.GetValues(-1), std::vector{0.0f});
         EXPECT_EQ(line.GetValues(2), std::vector{100.0f});
     }
+    // Keys with unlike counts of values mix those that both have; the earlier key's count decides.
+    EXPECT_EQ(TimeLine::LerpKey(0.25f, {0, {0, 10}, Linear, Linear}, {1, {100}, Linear, Linear}),
+              (std::vector{25.0f, 10.0f}));
+    EXPECT_EQ(TimeLine::LerpKey(0.25f, {0, {0}, Linear, Linear}, {1, {100, 50}, Linear, Linear}), std::vector{25.0f});
 }
 
 TEST(AeUIAnim, ShowsItsLayersOnlyWhilePlaying) {
@@ -71,6 +78,18 @@ TEST(Blink, PulsesFromTheRecordedLookAndGivesItBack) {
     EXPECT_EQ(group->Alpha(), 1);
 }
 
+TEST(Blink, BlendsTheAlphaAsItBlendsTheColour) {
+    const auto image = MakeBox({}, {}, {0, 0, 0, 0.2f});
+    const auto color = image->GetNode()->AddComponent<BlinkColor>();
+    Field<Handle<Graphic>>(*color, "m_TargetGraphic") = image;
+    Field<bool>(*color, "m_Sync") = false;
+    RunFrames();
+    color->Reset();
+    // At the clock's start, halfway between the two looks in every channel.
+    color->ForceUpdate(false);
+    EXPECT_TRUE(IsNear(image->GetColor(), Color(0.5f, 0.5f, 0.5f, 0.6f)));
+}
+
 TEST(SwitchFade, TakesTurnsOnItsOwnClockOrTheScenes) {
     for (const bool sync : {true, false}) {
         World::Reset();
@@ -86,6 +105,70 @@ TEST(SwitchFade, TakesTurnsOnItsOwnClockOrTheScenes) {
             EXPECT_EQ(targets[i]->GetNode()->IsActiveSelf(), i == 1);
         }
     }
+}
+
+TEST(SwitchFade, ATargetListTooShortForItsPlaceStartsOverFromItsFirst) {
+    const auto fade = Node::Create("Fade")->AddComponent<SwitchFade>();
+    Field<bool>(*fade, "m_Sync") = false;
+    std::vector<Handle<CanvasGroup>> targets(3);
+    std::ranges::generate(targets, [] { return Node::Create("Target")->AddComponent<CanvasGroup>(); });
+    fade->SetTarget(targets);
+    RunSeconds(4.5f);
+    ASSERT_TRUE(targets[2]->GetNode()->IsActiveSelf());
+
+    targets.pop_back();
+    fade->SetTarget(targets);
+    EXPECT_TRUE(targets[0]->GetNode()->IsActiveSelf());
+    EXPECT_EQ(targets[0]->Alpha(), 1);
+    EXPECT_FALSE(targets[1]->GetNode()->IsActiveSelf());
+}
+
+TEST(UIScrollAnim, AStripGivenNoTimeToCrossItsWidthStandsStill) {
+    for (const auto& [duration, moved] : {std::pair(2.0f, 50.0f), {0.0f, 0.0f}, {-1.0f, 0.0f}}) {
+        World::Reset();
+        const Handle<Node> strip = MakeRect(MakeCanvas()->GetNode(), {10, 0, 100, 20});
+        const Vector2 start = strip->AnchoredPosition();
+        Field<float>(*strip->AddComponent<UIScrollAnim>(), "m_Duration") = duration;
+        RunSeconds(1);
+        EXPECT_TRUE(IsNear(strip->AnchoredPosition(), start + Vector2(moved, 0), 1)) << duration;
+    }
+}
+
+TEST(UIScrollAnim, AStripJumpsBackAfterEachWidthAndRunsLeftWhenReversed) {
+    for (const auto& [reverse, moved] : {std::pair(false, 25.0f), {true, -25.0f}}) {
+        World::Reset();
+        const Handle<Node> strip = MakeRect(MakeCanvas()->GetNode(), {10, 0, 100, 20});
+        const Vector2 start = strip->AnchoredPosition();
+        const auto scroll = strip->AddComponent<UIScrollAnim>();
+        Field<float>(*scroll, "m_Duration") = 2;
+        Field<bool>(*scroll, "m_Reverse") = reverse;
+        RunSeconds(1.9f);
+        EXPECT_GT(std::abs(strip->AnchoredPosition().x - start.x), 90) << reverse;
+        // A quarter of the way into its second crossing.
+        RunSeconds(0.6f);
+        EXPECT_TRUE(IsNear(strip->AnchoredPosition(), start + Vector2(moved, 0), 1)) << reverse;
+    }
+}
+
+TEST(TweenWrapper, ALocalMoveGoesByItsOffsetFromWhereTheTargetStandsWhateverItsAnchors) {
+    const Handle<Node> parent = MakeRect(MakeCanvas()->GetNode(), {0, 0, 200, 100}, "Parent");
+    parent->SetPivot({0.5f, 0.5f});
+    // Anchored at the parent's lower left corner, 20 and 30 units in.
+    const Handle<Node> target = MakeRect(parent, {20, 30, 10, 10}, "Target");
+    target->SetPivot({0, 0});
+    const Vector2 start = target->AnchoredPosition();
+    const auto wrapper = target->AddComponent<TweenLocalMoveAddWrapper>();
+    TweenWrapperPlayArgument argument(target);
+    argument.AddXParameter(10).AddYParameter(5);
+    argument.time = 0.5f;
+    bool ended = false;
+    argument.oncompletecallback = Unowned([&] { ended = true; });
+    wrapper->Play(argument);
+    EXPECT_TRUE(wrapper->IsPlaying());
+    RunSeconds(1);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(wrapper->IsPlaying());
+    EXPECT_TRUE(IsNear(target->AnchoredPosition(), start + Vector2(10, 5), 0.01f));
 }
 
 TEST(SoftMask, FadesImagesAndTextsByTheMasksAlpha) {
@@ -112,8 +195,26 @@ TEST(SoftMask, FadesImagesAndTextsByTheMasksAlpha) {
         }
     }
     parent->RemoveChild(image->GetComponent<SoftMask>());
+    parent->RemoveChild(text->GetComponent<SoftMask>());
     RunFrames();
     EXPECT_EQ(Graphics::Screenshot()->GetPixel(77, 5).r, 1);
+    EXPECT_EQ(Graphics::Screenshot()->GetPixel(77, 60).r, 1) << "a text gives its mask material back too";
+}
+
+TEST(SoftMask, AParentMasksItsHiddenImagesButNotItsHiddenTexts) {
+    const Handle<Node> root = MakeCanvas()->GetNode();
+    const auto mask = MakeBox(root, {0, 0, 40, 40});
+    const auto image = MakeBox(mask->GetNode(), {0, 0, 10, 10});
+    const auto text = MakeRect(mask->GetNode(), {0, 0, 10, 10})->AddComponent<Text>();
+    const auto shown = MakeRect(mask->GetNode(), {0, 0, 10, 10})->AddComponent<Text>();
+    image->GetNode()->SetActive(false);
+    text->GetNode()->SetActive(false);
+    mask->GetNode()->AddComponent<SoftMaskParent>();
+    RunFrames();
+    EXPECT_TRUE(image->GetComponent<SoftMask>());
+    EXPECT_FALSE(text->GetComponent<SoftMask>());
+    EXPECT_TRUE(shown->GetComponent<SoftMask>());
+    EXPECT_FALSE(mask->GetComponent<SoftMask>()) << "the mask itself";
 }
 
 } // namespace

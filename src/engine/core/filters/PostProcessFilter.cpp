@@ -63,9 +63,13 @@ void PostProcessFilter::OnStart() {
     m_AdaptedWhitePointScale = m_ToneMapWhitePointScale;
 }
 
+bool PostProcessFilter::IsAnyStageOn() const {
+    return m_enableCorrectToneCurve || m_enableCorrectContrast || m_enableCorrectBrightness || m_enableCorrectChroma ||
+           m_enableCorrectColorBlend || m_enableBloom;
+}
+
 bool PostProcessFilter::ChangesImage() const {
-    return m_isAvailable && (m_enableCorrectToneCurve || m_enableCorrectContrast || m_enableCorrectBrightness ||
-                             m_enableCorrectChroma || m_enableCorrectColorBlend || m_enableBloom);
+    return m_isAvailable && (IsAnyStageOn() || IsDrawnWithEveryStageOff());
 }
 
 void PostProcessFilter::OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) {
@@ -83,10 +87,10 @@ void PostProcessFilter::OnRenderImage(const Ref<RenderTexture>& source, const Re
         m_CorrectMaterial->SetTexture("_BloomTex", DrawBloom(source));
         DrawFinal(source, destination);
         m_CorrectMaterial->SetTexture("_BloomTex", nullptr);
-    } else if (ChangesImage()) {
+    } else if (IsAnyStageOn()) {
         DrawFinal(source, destination);
     } else {
-        PassThrough(source, destination);
+        Graphics::Blit(source, destination, *m_CorrectMaterial);
     }
 }
 

@@ -79,13 +79,16 @@ public:
     void OnRenderImage(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) override;
 
 protected:
-    /// Fills the destination when every stage is off.
-    virtual void PassThrough(const Ref<RenderTexture>& source, const Ref<RenderTexture>& destination) = 0;
+    /// Whether the image still goes through all of the correction material's passes when every stage is off. The
+    /// shader then gives its input back, so a filter that answers false is left out and its camera draws straight into
+    /// its target.
+    virtual bool IsDrawnWithEveryStageOff() const = 0;
 
     Ref<Material> m_CorrectMaterial;
 
 private:
     void OnStart() override;
+    bool IsAnyStageOn() const;
     bool NeedsLuminance() const;
     void CalcLuminunceValue(const Ref<RenderTexture>& source);
     void SendSwitches();

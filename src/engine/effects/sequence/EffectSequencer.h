@@ -9,7 +9,8 @@ class EffectSequencer : public EffectContainer {
 
 public:
     bool Shot() override;
-    /// For the next Shot.
+    /// For the next Shot; empty stands for the clip player's default clip. A clip chosen before the first frame is
+    /// kept rather than set back to the default as the sequencer starts.
     void SetClip(std::string name) { m_ClipName = std::move(name); }
 
     // The clip's events. They do nothing outside a run.

@@ -6,9 +6,11 @@
 #include <any>
 #include <typeindex>
 
-/// Any enumeration in a box. Its type is the one that all enumerations share in the table of codes.
+/// Any enumeration in a box. Its type is the one that all enumerations share in the table of codes; it keeps the
+/// integer type that the enumeration is stored as.
 struct BoxedEnum {
     int value = 0;
+    std::type_index underlying = typeid(int32_t);
 };
 
 /// Reads and writes the values of effect properties: whole, in a box, or one float component at a time. A box holds a
@@ -48,20 +50,27 @@ std::string GetHierarchyPath(const Node* top, const Node& self);
 template <class T>
 std::any Box(const T& value) {
     if constexpr (std::is_enum_v<T>) {
-        return BoxedEnum{ToInt(value)};
+        return BoxedEnum{ToInt(value), typeid(std::underlying_type_t<T>)};
     } else {
         return value;
     }
 }
 
-/// Enumerations and 32-bit integers stand for each other. An empty box gives an empty range.
+/// Enumerations and 32-bit integers stand for each other, and an enumeration for the integer type that it is stored
+/// as. An empty box gives an empty range.
 template <class T>
 Held<T> UnBox(const std::any& value) {
     if constexpr (IS_RANGE<T>) {
         return value.has_value() ? std::any_cast<Ref<T>>(value) : Ref<T>();
-    } else if constexpr (std::is_enum_v<T> || std::is_same_v<T, int32_t>) {
+    } else if constexpr (std::is_enum_v<T>) {
         const auto* boxedEnum = std::any_cast<BoxedEnum>(&value);
         return static_cast<T>(boxedEnum ? boxedEnum->value : std::any_cast<int32_t>(value));
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        // A 32-bit signed field takes an enumeration of any width, as the particle rule reads its byte-sized ones.
+        const auto* boxedEnum = std::any_cast<BoxedEnum>(&value);
+        if (boxedEnum && (std::is_same_v<T, int32_t> || boxedEnum->underlying == typeid(T)))
+            return static_cast<T>(boxedEnum->value);
+        return std::any_cast<T>(value);
     } else {
         return std::any_cast<T>(value);
     }
@@ -126,7 +135,10 @@ void Set(T& target, int tgtIdx, int componentIdx, float value) {
 
 template <class T>
 float Get(const T& target, int tgtIdx, int componentIdx) {
-    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(uint32_t)) {
+        // Through a double, which rounds twice: 2^63 + 2^39 + 1 reads as 2^63 rather than 2^63 + 2^40.
+        return static_cast<float>(static_cast<double>(target));
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         return static_cast<float>(target);
     } else if constexpr (std::is_same_v<T, BoxedEnum>) {
         return static_cast<float>(target.value);

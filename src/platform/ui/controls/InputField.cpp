@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/text/TextLayout.h"
 #include "platform/ui/RectUtility.h"
 #include "platform/ui/ShortFields.h"
 #include "platform/ui/Text.h"
@@ -17,6 +18,14 @@ namespace {
 constexpr float BLINK_SECONDS = 1;
 constexpr float MARK_WIDTH = 2;
 constexpr char32_t PASSWORD_MASK = U'*';
+/// Beyond it a character takes two UTF-16 units.
+constexpr char32_t LAST_OF_ONE_UNIT = 0xFFFF;
+/// The most characters that one insertion reads: as many as a label lays out, far more than any field of the game
+/// holds, together with what it refuses among them.
+constexpr size_t MOST_READ = TextLayout::MOST_CHARACTERS;
+/// A single line lays out this many characters around the caret at most, on each side half, as a label would lay out
+/// no more of it.
+constexpr int MOST_LAID_OUT = static_cast<int>(TextLayout::MOST_CHARACTERS);
 
 PerRun<Handle<InputField>> s_Focused;
 
@@ -144,7 +153,7 @@ void InputField::LateUpdate() {
     }
     const TextLayout& layout = m_Label->GetLayout();
     const Rect caret = layout.Caret(m_ShownCaret);
-    const float composedLeft = layout.Caret(std::max(m_ShownCaret - Count(Utf8::Decode(m_Composition)), 0)).x;
+    const float composedLeft = layout.Caret(std::max(m_ShownCaret - m_ComposedCount, 0)).x;
     PlaceMark(m_CaretMark, {caret.x, caret.y, MARK_WIDTH, caret.height});
     PlaceMark(m_Underline, {composedLeft, caret.y, std::max(caret.x - composedLeft, 0.0f), MARK_WIDTH});
     m_CaretMark->SetEnabled(Repeat(Time::UnscaledNow() - m_BlinkStart, BLINK_SECONDS) < BLINK_SECONDS / 2);
@@ -164,21 +173,36 @@ bool InputField::Accepts(char32_t character) const {
 }
 
 int InputField::Insert(std::u32string& characters, int index, std::string_view typed) const {
+    // What the validator is shown, kept in step with what is added rather than written out again for each character.
+    std::string text = m_Validator ? Utf8::Encode(characters) : std::string();
+    size_t textEnd = m_Validator ? Utf8::Encode(std::u32string_view(characters).substr(0, index)).size() : 0;
     int units = Utf16::Length(Utf8::Encode(characters));
-    for (char32_t character : Utf8::Decode(typed)) {
+    std::u32string added;
+    // Read a character at a time, and no further than the limit or a label's layout keeps, so that a clipboard of
+    // any size costs no more than what the field can hold.
+    size_t offset = 0;
+    for (size_t read = 0; offset < typed.size() && read < MOST_READ; ++read) {
+        char32_t character = Utf8::Next(typed, offset);
         if (m_Validator) {
-            character = m_Validator(Utf8::Encode(characters), index, character);
+            character = m_Validator(text, index + Count(added), character);
         }
         if (!Accepts(character)) {
             continue;
         }
-        units += Utf16::Length(Utf8::Encode({&character, 1}));
+        units += character > LAST_OF_ONE_UNIT ? 2 : 1;
         if (m_CharacterLimit > 0 && units > m_CharacterLimit) {
             break;
         }
-        characters.insert(characters.begin() + index++, character);
+        added += character;
+        if (m_Validator) {
+            std::string encoded;
+            Utf8::Append(encoded, character);
+            text.insert(textEnd, encoded);
+            textEnd += encoded.size();
+        }
     }
-    return index;
+    characters.insert(index, added);
+    return index + Count(added);
 }
 
 void InputField::Apply(const Keystroke& stroke) {
@@ -222,6 +246,7 @@ void InputField::Refresh() {
     }
     std::u32string shown = Utf8::Decode(m_Text);
     const std::u32string composed = Utf8::Decode(m_Composition);
+    m_ComposedCount = Count(composed);
     m_Caret = std::min(m_Caret, Count(shown));
     shown.insert(m_Caret, composed);
     if (m_Content == Content::Password) {
@@ -244,17 +269,24 @@ std::u32string InputField::VisiblePart(const std::u32string& shown, int caret) {
         m_FirstVisible = 0;
         return shown;
     }
-    m_Label->SetText(Utf8::Encode(shown));
-    const TextLayout& layout = m_Label->GetLayout();
-    const auto fits = [&](int from, int to) { return layout.Caret(to).x - layout.Caret(from).x <= width; };
-    int first = std::min(m_FirstVisible, caret);
+    // A text longer than a label lays out (a long composition) is measured in a stretch around the caret, which holds
+    // far more than a line shows.
+    const int count = Count(shown);
+    const int base = count <= MOST_LAID_OUT ? 0 : Clamp(caret - MOST_LAID_OUT / 2, 0, count - MOST_LAID_OUT);
+    const int measuredEnd = std::min(count, base + MOST_LAID_OUT);
+    m_Label->SetText(Utf8::Encode(std::u32string_view(shown).substr(base, measuredEnd - base)));
+    const std::vector<float> xs = m_Label->GetLayout().CaretXs();
+    const auto x = [&](int index) { return xs[Clamp(index - base, 0, Count(xs) - 1)]; };
+    const auto fits = [&](int from, int to) { return x(to) - x(from) <= width; };
+    int first = Clamp(m_FirstVisible, base, caret);
     while (!fits(first, caret)) {
         ++first;
     }
-    while (first > 0 && fits(first - 1, Count(shown))) {
+    // Filled from the front while the rest of the text fits, where the stretch measured reaches the end.
+    while (first > base && measuredEnd == count && fits(first - 1, count)) {
         --first;
     }
-    int end = Count(shown);
+    int end = measuredEnd;
     while (!fits(first, end)) {
         --end;
     }

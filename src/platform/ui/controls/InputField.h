@@ -18,7 +18,8 @@ public:
     static Handle<InputField> Focused();
 
     const std::string& GetText() const { return m_Text; }
-    /// Leaves out what could not be typed, and raises OnValueChanged if that is a change.
+    /// Leaves out what could not be typed, and what passes the limit or the most characters that a label lays out;
+    /// raises OnValueChanged if that is a change.
     void SetText(std::string_view text);
     /// In UTF-16 units; 0 for none.
     int CharacterLimit() const { return m_CharacterLimit; }
@@ -78,6 +79,8 @@ private:
     int m_Caret = 0;
     int m_FirstVisible = 0;
     std::string m_Composition;
+    /// The characters of m_Composition.
+    int m_ComposedCount = 0;
     float m_BlinkStart = 0;
     /// In what the label shows.
     int m_ShownCaret = 0;

@@ -22,6 +22,8 @@ void ActionAggregationChildTranslateActionAdapter::Update() {
     for (; m_Current < Count(m_FixedParamList); ++m_Current) {
         const float from = m_FixedParamList[m_Current - 1].m_Frame / FPS;
         const float to = m_FixedParamList[m_Current].m_Frame / FPS;
+        // Two keys at one frame leave no time between them: the later counts as reached at once, where dividing by
+        // that time would place the object nowhere before it.
         t = from == to ? 1 : (m_Time - from) / (to - from);
         if (t < 1) {
             break;

@@ -35,6 +35,8 @@ std::vector<float> AeUILayer::TimeLine::LerpKey(float time, const Key& before, c
     constexpr auto BEZIER = AeUIAnim::eInterpolation::Bezier;
     const float t = before.m_Sec < after.m_Sec ? InverseLerp(before.m_Sec, after.m_Sec, time) : 0;
     const float eased = Eased(t, before.m_OutInterpolation == BEZIER, after.m_InInterpolation == BEZIER);
+    // As many values as the earlier key has. Where the later key has fewer, the rest keep the earlier key's values
+    // rather than reading past its end.
     std::vector<float> values = before.m_Values;
     for (size_t i = 0; i < std::min(values.size(), after.m_Values.size()); ++i) {
         values[i] = Lerp(values[i], after.m_Values[i], eased);

@@ -147,6 +147,8 @@ void SoftMaskParent::AddMask(Node& child, Ref<Material>& material, std::string_v
 }
 
 void SoftMaskParent::RemoveChild(const Handle<SoftMask>& softMask) {
+    // A text gives its mask material back as an image does: it would otherwise stay clipped by a mask that no longer
+    // follows it.
     if (const auto graphic = softMask->GetComponent<Graphic>()) {
         graphic->SetMaterial({});
     }

@@ -6,6 +6,8 @@ FIELDS(SwitchFade, m_Targets, m_DispTimeSec, m_FadeTimeSec, m_Sync);
 
 void SwitchFade::SetTarget(std::vector<Handle<CanvasGroup>> targets) {
     m_Targets = std::move(targets);
+    // Any index that the new list does not reach starts it over from its first target, not only the -1 of a fade
+    // that has never run: a shorter list would otherwise show none of its targets.
     if (!HasIndex(m_Targets, m_Idx)) {
         m_Idx = 0;
     }

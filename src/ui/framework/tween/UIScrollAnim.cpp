@@ -3,6 +3,8 @@
 FIELDS(UIScrollAnim, m_Duration, m_Reverse);
 
 void UIScrollAnim::Update() {
+    // A strip given no time, or less, to cross its width stands where it is: dividing by that time would send it
+    // nowhere.
     if (m_Duration <= 0) {
         return;
     }

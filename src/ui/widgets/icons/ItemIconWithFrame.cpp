@@ -32,6 +32,8 @@ void Clear(const Handle<ASyncImage>& picture) {
 } // namespace
 
 bool ItemIconWithFrame::Apply(int itemID, bool appeal, bool visibleRarity) {
+    // No item (-1) hides the ribbon and the shine as well: a cell that showed a featured item and is reused empty
+    // would otherwise keep its look.
     const ItemListDB_Param& item = ItemListDB_Ext::GetParam(DatabaseManager::Current().GetItemListDB(), itemID);
     const bool isFeatured = itemID != -1 && appeal && item.m_Appeal > 0;
     m_Icon->Apply(itemID);

@@ -38,6 +38,8 @@ void WeaponIconWithFrame::Apply(const Ref<UserWeaponData>& wpnData) {
     const WeaponParam& weapon = *wpnData->Param();
     m_DetailStatus = {weapon.Lv(), weapon.Cost(), weapon.Atk(), weapon.Mgc(), weapon.Def(), weapon.MDef()};
     ShowWeapon(weapon.WeaponID(), true);
+    // A held weapon always shows its line: the template starts it hidden, and an icon last given a bare id has hidden
+    // it, where a list of held weapons shows the value that it is sorted by.
     SetEnableRenderDetailText(true);
     ApplyDetailText(m_CurrentDetail);
 }

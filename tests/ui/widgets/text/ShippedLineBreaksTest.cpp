@@ -92,22 +92,51 @@ bool IsDigit(char32_t code) {
     return (code >= U'0' && code <= U'9') || (code >= U'０' && code <= U'９');
 }
 
+/// Of either width.
 bool IsLatinLetter(char32_t code) {
-    return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z');
+    return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z') || (code >= U'Ａ' && code <= U'Ｚ') ||
+           (code >= U'ａ' && code <= U'ｚ');
+}
+
+/// The quotation marks of both families, which input methods often type as one mark on both sides (彼は”はい”と).
+constexpr std::u32string_view DOUBLE_QUOTES = U"“”＂";
+constexpr std::u32string_view SINGLE_QUOTES = U"‘’";
+
+/// Whether the quotation mark at `at` opens a quotation, as a reader pairs the marks beside Japanese words: the first
+/// of its family in the paragraph opens, the next closes, and so on. Empty for any other character.
+std::optional<bool> Opens(std::u32string_view codes, size_t at) {
+    const std::u32string_view family = IsIn(DOUBLE_QUOTES, codes[at])   ? DOUBLE_QUOTES
+                                       : IsIn(SINGLE_QUOTES, codes[at]) ? SINGLE_QUOTES
+                                                                        : std::u32string_view();
+    const auto besideJapanese = [&](size_t i) {
+        return (i > 0 && codes[i - 1] >= U'\u3000') || (i + 1 < codes.size() && codes[i + 1] >= U'\u3000');
+    };
+    if (family.empty() || !besideJapanese(at))
+        return std::nullopt;
+    int before = 0;
+    for (size_t i = at; i > 0 && codes[i - 1] != U'\n'; --i)
+        before += IsIn(family, codes[i - 1]) && besideJapanese(i - 1);
+    return before % 2 == 0;
 }
 
 /// Why a line may not end after `codes[at]` and go on with the next; empty where it may.
 std::string WrongBreak(std::u32string_view codes, size_t at, Unicode::LineRules rules) {
     const char32_t before = codes[at];
     const char32_t after = codes[at + 1];
-    if (IsIn(NEVER_BEGIN, after) || (rules == Unicode::LineRules::Strict && IsIn(NEVER_BEGIN_STRICT, after)))
+    const std::optional<bool> opensBefore = Opens(codes, at);
+    const std::optional<bool> opensAfter = Opens(codes, at + 1);
+    if (opensAfter
+            ? !*opensAfter
+            : IsIn(NEVER_BEGIN, after) || (rules == Unicode::LineRules::Strict && IsIn(NEVER_BEGIN_STRICT, after)))
         return "begins a line with a character that may not begin one";
-    if (IsIn(NEVER_END, before))
+    if (opensBefore ? *opensBefore : IsIn(NEVER_END, before))
         return "ends a line with a character that may not end one";
     if (before == after && IsIn(PAIRED, before))
         return "splits a pair";
     if ((IsDigit(before) && (IsDigit(after) || IsIn(WITH_NUMBERS, after) || IsUnit(after))) ||
-        (IsIn(WITH_NUMBERS, before) && IsDigit(after)) || (IsLatinLetter(before) && after == U'.') ||
+        (IsIn(WITH_NUMBERS, before) && IsDigit(after)) ||
+        (IsLatinLetter(before) && (after == U'.' || after == U'．')) ||
+        (before == U'．' && at > 0 && IsLatinLetter(codes[at - 1]) && IsDigit(after)) ||
         (at > 0 && IsDigit(codes[at - 1]) && IsIn(FULLWIDTH_SEPARATORS, before) && IsDigit(after)))
         return "splits a number from what is written with it";
     return {};
@@ -327,7 +356,7 @@ TEST(ShippedLineBreaks, NoShippedTextBreaksWhereAJapaneseReaderWouldNot) {
 }
 
 /// What servers send in a present's message, a story's talk or a notice: numbers grouped in either width, with their
-/// marks, in sentences that put them at every place of a line.
+/// marks, quotations and abbreviations, in sentences that put them at every place of a line.
 std::set<std::string> ServedTexts() {
     const char* const numbers[] = {"１，０００",
                                    "１．５",
@@ -346,12 +375,22 @@ std::set<std::string> ServedTexts() {
                                    "１,２３４,５６７"};
     const char* const sentences[] = {"いつも遊んでくれてありがとう！ささやかですが、ゴールド{}をどうぞ。",
                                      "代金は{}だよ。", "「{}」と書いてあった。", "メンテナンスは{}の予定です。"};
+    // Quotations typed as input methods often type them, one mark on both sides, and Latin abbreviations written in
+    // fullwidth before their numbers.
+    const char* const marked[] = {"彼は”こんにちは”と言った。",
+                                  "彼は“こんにちは“と言った。",
+                                  "それは’推し’です。",
+                                  "＂ありがとう＂と書いてあった。",
+                                  "ランキングＮｏ．１のギルドです。",
+                                  "アプリはＶｅｒ．１．２．３になりました。"};
     std::set<std::string> texts;
-    for (const char* number : numbers) {
-        for (const char* sentence : sentences) {
-            for (std::string lead; lead.size() < 12 * std::string_view("あ").size(); lead += "あ")
+    for (std::string lead; lead.size() < 12 * std::string_view("あ").size(); lead += "あ") {
+        for (const char* number : numbers) {
+            for (const char* sentence : sentences)
                 texts.insert(lead + fmt::format(fmt::runtime(sentence), number));
         }
+        for (const char* sentence : marked)
+            texts.insert(lead + "いつも遊んでくれてありがとう！" + sentence);
     }
     return texts;
 }
