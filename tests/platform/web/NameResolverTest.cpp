@@ -215,6 +215,24 @@ TEST(NameResolver, ReadsAHostsFileOfTwoHundredThousandLinesAheadAndAgainOnlyWhen
         << "a hosts file gone: at the name servers";
 }
 
+// A resolver made before the file had ever been there took "never looked at" for "seen missing": it never read it, and
+// each of its lookups waited for a first reading that never came.
+TEST(NameResolver, AHostsFileMissingFromTheStartGivesNoNameAndIsReadOnceItIsWritten) {
+    const TestNameServer names({"game.test"});
+    const TemporaryFolder folder;
+    const std::filesystem::path hosts = folder.Path() / "hosts";
+    Resolver resolver(hosts.string());
+    const NameResolver::Id missing = resolver.Start("game.test", names.Address());
+    const NameResolver::Found atServers = resolver.Next(missing, 3s);
+    EXPECT_EQ(atServers.error, "");
+    EXPECT_EQ(atServers.addresses, std::vector<std::string>{"127.0.0.1"});
+
+    std::ofstream(hosts) << "10.1.2.6 game.test\n";
+    resolver.Find("game.test", names.Address());
+    ASSERT_TRUE(Eventually([&] { return resolver.HostsFileReadings() == 1; }));
+    EXPECT_EQ(resolver.Find("game.test", names.Address()).addresses, std::vector<std::string>{"10.1.2.6"});
+}
+
 // Some home routers answer the question of a name's IPv4 addresses at once and never that of its IPv6 ones: a lookup
 // that waited for both failed every request at its timeout with the first answer in hand.
 TEST(NameResolver, OnceOneFamilyHasAnsweredTheOtherIsAwaitedNoLongerThanTheResolutionDelay) {
@@ -231,6 +249,10 @@ TEST(NameResolver, OnceOneFamilyHasAnsweredTheOtherIsAwaitedNoLongerThanTheResol
         {"v4only.test", 0ms, NEVER, {"127.0.0.1"}, true},
         {"v6only.test", NEVER, 0ms, {"[::1]"}, true},
         {"v6soon.test", 0ms, 10ms, {"127.0.0.1", "[::1]"}, false},
+        // Either side of the delay, with room for the threads' own lateness.
+        {"v6within.test", 0ms, 40ms, {"127.0.0.1", "[::1]"}, false},
+        {"v6past.test", 0ms, 60ms, {"127.0.0.1"}, true},
+        {"v4past.test", 60ms, 0ms, {"[::1]"}, true},
     };
     const TestNameServer names([&](const std::string& name) -> std::optional<TestNameServer::Records> {
         for (const Case& each : cases) {
