@@ -233,6 +233,23 @@ TEST(NameResolver, AHostsFileMissingFromTheStartGivesNoNameAndIsReadOnceItIsWrit
     EXPECT_EQ(resolver.Find("game.test", names.Address()).addresses, std::vector<std::string>{"10.1.2.6"});
 }
 
+TEST(NameResolver, AHostsFileChangedWhileItIsReadIsReadAgain) {
+    const TestNameServer names;
+    const TemporaryFolder folder;
+    const std::filesystem::path hosts = folder.Path() / "hosts";
+    WriteHostsFile(hosts, "10.1.2.7 game.test");
+    const std::shared_ptr<HostsFile> file = HostsFile::Of(hosts.string());
+    file->Look(false);
+    // Written in place while the first reading goes through the lines that it has opened, a third of a second.
+    std::this_thread::sleep_for(20ms);
+    const std::filesystem::path next = folder.Path() / "next";
+    std::ofstream(next) << "10.1.2.8 game.test\n";
+    std::filesystem::rename(next, hosts);
+    Resolver resolver(hosts.string());
+    EXPECT_TRUE(Eventually(
+        [&] { return resolver.Find("game.test", names.Address()).addresses == std::vector<std::string>{"10.1.2.8"}; }));
+}
+
 // Some home routers answer the question of a name's IPv4 addresses at once and never that of its IPv6 ones: a lookup
 // that waited for both failed every request at its timeout with the first answer in hand.
 TEST(NameResolver, OnceOneFamilyHasAnsweredTheOtherIsAwaitedNoLongerThanTheResolutionDelay) {
