@@ -22,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -494,6 +495,32 @@ TEST(WebRequest, LookupsThatNeverEndHoldUpNoOtherTransferNorTheExit) {
 
 size_t CountEntries(const char* folder) {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+/// The UDP sockets of the process: those of the test's name servers, and one of each lookup that still asks.
+size_t UdpSockets() {
+    std::set<std::string> held;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (target.starts_with("socket:["))
+            held.insert(target.substr(8, target.size() - 9));
+    }
+    size_t count = 0;
+    for (const char* table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            // The tenth column is the socket's inode.
+            std::istringstream columns(line);
+            std::string column;
+            for (int at = 0; at < 10 && columns >> column; ++at) {
+            }
+            count += held.contains(column);
+        }
+    }
+    return count;
 }
 
 /// Ends once the network's thread and the resolver's have taken in everything handed to them before: a request to a
@@ -972,6 +999,7 @@ TEST(WebRequest, ANameThatOneFamilyAloneAnswersIsReachedWithinTheResolutionDelay
         const TlsServer game(Echo, "game.test");
         game.Trust();
         const PictureServer site(0);
+        const size_t sockets = UdpSockets();
         WebRequest request("https://game.test" + game.Origin().substr(game.Origin().rfind(':')) + "/answer");
         WebRequest picture(site.Address(0, 0));
         for (WebRequest* sent : {&request, &picture}) {
@@ -983,6 +1011,10 @@ TEST(WebRequest, ANameThatOneFamilyAloneAnswersIsReachedWithinTheResolutionDelay
             EXPECT_LT(took, 1000) << "it waited for the family that never answers";
         }
         EXPECT_EQ(picture.Text(), "png");
+        // The question that was never answered is asked no longer once its request is done: its socket is closed.
+        for (const Clock::time_point until = Clock::now() + 2s; UdpSockets() > sockets && Clock::now() < until;)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_LE(UdpSockets(), sockets);
     }
 }
 
