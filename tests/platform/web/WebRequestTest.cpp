@@ -1018,6 +1018,34 @@ TEST(WebRequest, ANameThatOneFamilyAloneAnswersIsReachedWithinTheResolutionDelay
     }
 }
 
+// The transfer library takes a connection's addresses as it begins: those of the family that answered late, come while
+// the request runs, are kept with the first family's for the next request to the name.
+TEST(WebRequest, TheFamilyThatAnsweredLateIsTriedByTheNextRequestToTheName) {
+    const PictureServer site(0);
+    // Where the first family's address leads: a connection taken and never answered, then none.
+    const int held = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local = Loopback(static_cast<uint16_t>(site.Port()));
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1);
+    ASSERT_EQ(bind(held, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+    ASSERT_EQ(listen(held, SOMAXCONN), 0);
+    const TestNameServer names([](const std::string& name) -> std::optional<TestNameServer::Records> {
+        if (name != "late.test")
+            return std::nullopt;
+        return TestNameServer::Records{.ipv4 = {"127.0.0.2"}, .ipv6 = {"::ffff:127.0.0.1"}, .ipv6After = 200ms};
+    });
+    const std::string address = fmt::format("http://late.test:{}/picture/0/0", site.Port());
+    WebRequest first(address);
+    Exchange(first, 1);
+    EXPECT_THAT(first.Error(), testing::HasSubstr("timed out"));
+    close(held);
+
+    WebRequest next(address);
+    Exchange(next, 5);
+    EXPECT_EQ(next.Error(), "");
+    EXPECT_EQ(next.Text(), "png");
+    EXPECT_EQ(names.TimesAsked("late.test"), 1) << "the addresses kept";
+}
+
 // Each pass over an answer's aliases read its names again: a page whose names were answered so held the resolver's
 // thread, and the game's request by name behind it, a tenth of a second for each.
 TEST(WebRequest, TheGamesRequestByNameWaitsNoLongerBesideAPageOfTheCostliestAnswers) {
