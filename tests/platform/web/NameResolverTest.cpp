@@ -279,6 +279,8 @@ TEST(NameResolver, OnceOneFamilyHasAnsweredTheOtherIsAwaitedNoLongerThanTheResol
         }
         if (name == "v6late.test")
             return TestNameServer::Records{.ipv4 = {"127.0.0.1"}, .ipv6 = {"::1"}, .ipv6After = 300ms};
+        if (name == "v4slow.test")
+            return TestNameServer::Records{.ipv4 = {"127.0.0.1"}, .ipv6 = {}, .ipv4After = 150ms};
         return std::nullopt;
     });
     Resolver resolver;
@@ -295,6 +297,11 @@ TEST(NameResolver, OnceOneFamilyHasAnsweredTheOtherIsAwaitedNoLongerThanTheResol
         if (each.isOtherFamilyAsked)
             EXPECT_GE(took, NameResolver::RESOLUTION_DELAY) << "the other family is waited for a while";
     }
+
+    // A family that has none is no answer to connect to: the other is waited for as long as it takes.
+    const NameResolver::Found slow = resolver.Find("v4slow.test", names.Address());
+    EXPECT_EQ(slow.addresses, std::vector<std::string>{"127.0.0.1"});
+    EXPECT_FALSE(slow.isOtherFamilyAsked);
 
     // The late family's addresses follow, with the first's, for the next request to the name.
     const NameResolver::Id late = resolver.Start("v6late.test", names.Address());
