@@ -111,7 +111,10 @@ struct LayoutQueue {
 ///   lacks and none had to wait in this frame.
 /// - A text whose layout changed (its text, its style or its box) leaves the queue, and asks again from the back once
 ///   it is laid out: what it lacks now is not what it waited for, and one that changes every frame keeps no other
-///   waiting. What it drew meanwhile stays in the atlas.
+///   waiting. What it drew meanwhile stays in the atlas. One that lacked fewer than FEW_GLYPHS keeps its place and is
+///   given as many as a small lack may be, from the half of the budget that small lacks take: a text that shows a
+///   new glyph in every frame (a served line typed out) would otherwise join the back in every frame, never be given
+///   any, and show what it showed for as long as a large text ahead of it waits.
 /// - A text that the last frame did not draw leaves the queue, as one destroyed does.
 struct GlyphQueue {
     struct Entry {
@@ -339,12 +342,18 @@ void Text::GrantTurns() {
     if (std::exchange(frame.isGranted, true))
         return;
     frame.layouts.Grant([](const Text& text) { return text.MostWork(); });
-    // A text whose layout changed asks for other glyphs once it is laid out again, from the back.
-    std::erase_if(frame.glyphs.texts, [](const GlyphQueue::Entry& entry) {
+    // A text whose layout changed asks for other glyphs once it is laid out again, from the back, unless what it
+    // lacked was few: what it lacks now it knows only once laid out, and it is given as many as a small lack may be.
+    std::erase_if(frame.glyphs.texts, [](GlyphQueue::Entry& entry) {
         if (!entry.text)
             return true;
         const Rect rect = entry.text->GetNode()->LocalRect();
-        return entry.text->m_LayoutBox != Vector2{rect.width, rect.height};
+        if (entry.text->m_LayoutBox == Vector2{rect.width, rect.height})
+            return false;
+        if (entry.lack >= FEW_GLYPHS)
+            return true;
+        entry.lack = FEW_GLYPHS - 1;
+        return false;
     });
     frame.glyphs.Grant(FRAME_GLYPHS);
 }

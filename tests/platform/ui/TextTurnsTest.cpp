@@ -117,11 +117,11 @@ TEST_F(TextTurns, TextsThatChangeEveryFrameAreDrawnInEveryFrameOnceDrawn) {
     };
     int skip = 0;
     for (const Shape& shape : {
-             Shape{"one of the game's own that shrinks", false, 1, 3000, true, true, 30},
-             Shape{"two of the game's own that shrink", false, 2, 3000, true, true, 30},
-             Shape{"three of the game's own that shrink", false, 3, 3000, true, true, 30},
-             Shape{"three of the game's own that wrap", false, 3, 8000, false, true, 70},
-             Shape{"a hundred served that shrink", true, 100, 400, true, false, 12},
+             Shape{"one of the game's own that shrinks", false, 1, 3000, true, true, 12},
+             Shape{"two of the game's own that shrink", false, 2, 3000, true, true, 12},
+             Shape{"three of the game's own that shrink", false, 3, 3000, true, true, 12},
+             Shape{"three of the game's own that wrap", false, 3, 8000, false, true, 7},
+             Shape{"a hundred served that shrink", true, 100, 400, true, false, 5},
          }) {
         SCOPED_TRACE(shape.what);
         // Each version differs from the other by a glyph.
@@ -178,7 +178,7 @@ TEST_F(TextTurns, NoTextStarvesBehindTextsThatChangeEveryFrame) {
              // The page's glyphs take 32 frames at the budget.
              Shape{"a page among 200 short texts", 200, 4, true, 36},
              // Their layouts take 13 frames at the budget, and their glyphs 8.
-             Shape{"100 texts of 2,000 kanji", 100, 2000, false, 24},
+             Shape{"100 texts of 2,000 kanji", 100, 2000, false, 14},
          }) {
         SCOPED_TRACE(shape.what);
         const std::u32string kanji = Kanji(shape.kanji, skip);
@@ -269,4 +269,24 @@ TEST_F(TextTurns, WhereRoomIsShortTheTextThatHoldsTheMostGivesSomeBackAndAChange
     // Changed between frames, as of the last one: STALE_FRAMES with it, of which two were drawn with its old text.
     EXPECT_EQ(inked, (std::vector<int64_t>{4, 4, 3, 3})) << "its old text, then its new one less the glyph left out";
     EXPECT_TRUE(count->LacksGlyphs());
+}
+
+TEST_F(TextTurns, ALineTypedOutBesideAPageThatWaitsForItsGlyphsIsNeverStale) {
+    // A served line typed out a new kanji a frame, beside a served page of 8,192 new kanji drawn after it.
+    const auto line = MakeText({1000, 700, 300, 30}, true, U"残", 20);
+    QuadsDrawn({line});
+    const auto page = MakeText({0, 0, 1334, 690}, true, {}, 8);
+    page->SetText(LongestKanji(1000));
+    std::u32string words = U"残";
+    int pageDrawnIn = -1;
+    for (int frame = 1; frame <= 60; ++frame) {
+        words += static_cast<char32_t>(U'一' + 40000 + frame);
+        line->SetText(Utf8::Encode(words));
+        const std::vector<int64_t> quads = QuadsDrawn({line, page});
+        EXPECT_GT(quads[0] + static_cast<int64_t>(Text::STALE_FRAMES), std::ssize(words)) << "in frame " << frame;
+        if (pageDrawnIn < 0 && quads[1] > 0)
+            pageDrawnIn = frame;
+    }
+    EXPECT_GT(pageDrawnIn, 0);
+    EXPECT_LE(pageDrawnIn, 40) << "the 32 frames of its glyphs, and what the line takes of them";
 }
