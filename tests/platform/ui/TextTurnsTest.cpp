@@ -92,7 +92,10 @@ TEST_F(TextTurns, AChangedTextGoesToTheBackAndASmallLackNeverWaitsBehindALargeOn
     const auto screen = MakeText({0, 0, 1334, 750}, true, Kanji(8000, 30000), 8);
     screen->GetNode()->SetActive(false);
     const auto price = MakeText({700, 100, 300, 30}, true, U"価格：１，２００円", 20);
-    QuadsDrawn({price});
+    int first = 0;
+    while (first < 5 && QuadsDrawn({price}).front() != 9)
+        ++first;
+    ASSERT_LT(first, 5) << "drawn whole before it changes";
     screen->GetNode()->SetActive(true);
     price->SetText("価格：９８０円");
     int stale = 0;
