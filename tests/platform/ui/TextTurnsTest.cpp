@@ -274,22 +274,42 @@ TEST_F(TextTurns, WhereRoomIsShortTheTextThatHoldsTheMostGivesSomeBackAndAChange
     EXPECT_TRUE(count->LacksGlyphs());
 }
 
-TEST_F(TextTurns, ALineTypedOutBesideAPageThatWaitsForItsGlyphsIsNeverStale) {
-    // A served line typed out a new kanji a frame, beside a served page of 8,192 new kanji drawn after it.
-    const auto line = MakeText({1000, 700, 300, 30}, true, U"残", 20);
-    QuadsDrawn({line});
-    const auto page = MakeText({0, 0, 1334, 690}, true, {}, 8);
-    page->SetText(LongestKanji(1000));
-    std::u32string words = U"残";
-    int pageDrawnIn = -1;
-    for (int frame = 1; frame <= 60; ++frame) {
-        words += static_cast<char32_t>(U'一' + 40000 + frame);
-        line->SetText(Utf8::Encode(words));
-        const std::vector<int64_t> quads = QuadsDrawn({line, page});
-        EXPECT_GT(quads[0] + static_cast<int64_t>(Text::STALE_FRAMES), std::ssize(words)) << "in frame " << frame;
-        if (pageDrawnIn < 0 && quads[1] > 0)
-            pageDrawnIn = frame;
+TEST_F(TextTurns, LinesTypedOutBesideAPageThatWaitsForItsGlyphsAreNeverStaleAndThePageIsDrawn) {
+    // Served lines typed out a new kanji a frame each, beside a served page of 8,192 new kanji drawn after them.
+    struct Shape {
+        int lines;
+        /// The 32 frames of the page's glyphs, and what the lines take of them.
+        int pageDrawnBy;
+    };
+    int skip = 40000;
+    for (const Shape& shape : {Shape{1, 35}, Shape{20, 40}}) {
+        SCOPED_TRACE(shape.lines);
+        std::vector<Handle<Text>> lines;
+        for (int i = 0; i < shape.lines; ++i)
+            lines.push_back(MakeText({66.0f * i, 600, 66, 150}, true, U"残", 8));
+        QuadsDrawn(lines);
+        std::vector all = lines;
+        all.push_back(MakeText({0, 0, 1334, 600}, true, {}, 8));
+        all.back()->SetText(LongestKanji(skip));
+        skip += static_cast<int>(TextLayout::MOST_CHARACTERS);
+        std::vector<std::u32string> words(lines.size(), U"残");
+        int pageDrawnIn = -1;
+        for (int frame = 1; frame <= 60; ++frame) {
+            for (size_t i = 0; i < lines.size(); ++i) {
+                words[i] += static_cast<char32_t>(U'一' + skip++);
+                lines[i]->SetText(Utf8::Encode(words[i]));
+            }
+            const std::vector<int64_t> quads = QuadsDrawn(all);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                EXPECT_GT(quads[i] + static_cast<int64_t>(Text::STALE_FRAMES), std::ssize(words[i]))
+                    << "line " << i << " in frame " << frame;
+            }
+            if (pageDrawnIn < 0 && quads.back() > 0)
+                pageDrawnIn = frame;
+        }
+        EXPECT_GT(pageDrawnIn, 0);
+        EXPECT_LE(pageDrawnIn, shape.pageDrawnBy);
+        for (const auto& text : all)
+            text->GetNode()->DestroyNow();
     }
-    EXPECT_GT(pageDrawnIn, 0);
-    EXPECT_LE(pageDrawnIn, 40) << "the 32 frames of its glyphs, and what the line takes of them";
 }
