@@ -112,10 +112,9 @@ struct LayoutQueue {
 /// - A text whose layout changed (its text, its style or its box) leaves the queue, and asks again from the back once
 ///   it is laid out: what it lacks now is not what it waited for, and one that changes every frame keeps no other
 ///   waiting. What it drew meanwhile stays in the atlas. One that lacked fewer than FEW_GLYPHS keeps its place, with
-///   a guess of what it lacks now (what it lacked and as many again, short of FEW_GLYPHS), which only the half of the
-///   budget that small lacks take may give it: a text that shows a new glyph in every frame (a served line typed out)
-///   would otherwise join the back in every frame, never be given any, and show what it showed for as long as a large
-///   text ahead of it waits; and however many such texts there are, the first large one keeps its half.
+///   a guess of what it lacks now (what it lacked and as many again, short of FEW_GLYPHS): a text that shows a new
+///   glyph in every frame (a served line typed out) would otherwise join the back in every frame, never be given any,
+///   and show what it showed for as long as a large text ahead of it waits.
 /// - A text that the last frame did not draw leaves the queue, as one destroyed does.
 struct GlyphQueue {
     struct Entry {
@@ -126,8 +125,6 @@ struct GlyphQueue {
         int64_t lack = 0;
         /// What the frame set aside for it as it began, until its drawing takes it.
         int64_t granted = 0;
-        /// Whether `lack` is a guess: its text changed since, and what it lacks is known once it is laid out again.
-        bool isGuess = false;
     };
     std::vector<Entry> texts;
     /// What the frame set aside for the texts of the queue, that those not drawn yet still hold.
@@ -154,7 +151,7 @@ struct GlyphQueue {
             held += entry.granted;
         }
         for (Entry& entry : texts) {
-            if (entry.granted == 0 && !entry.isGuess) {
+            if (entry.granted == 0) {
                 entry.granted = std::min(entry.lack, std::max<int64_t>(budget - held, 0));
                 held += entry.granted;
             }
@@ -169,7 +166,6 @@ struct GlyphQueue {
         held -= std::exchange(entry->granted, 0);
         entry->waitedIn = frame;
         entry->lack = lack;
-        entry->isGuess = false;
         isOpen = false;
     }
 };
@@ -357,7 +353,6 @@ void Text::GrantTurns() {
         if (entry.lack >= FEW_GLYPHS)
             return true;
         entry.lack = std::min(2 * entry.lack + 1, FEW_GLYPHS - 1);
-        entry.isGuess = true;
         return false;
     });
     frame.glyphs.Grant(FRAME_GLYPHS);

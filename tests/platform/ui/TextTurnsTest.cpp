@@ -278,15 +278,19 @@ TEST_F(TextTurns, LinesTypedOutBesideAPageThatWaitsForItsGlyphsAreNeverStaleAndT
     // Served lines typed out a new kanji a frame each, beside a served page of 8,192 new kanji drawn after them.
     struct Shape {
         int lines;
+        /// Whether the half of the budget that small lacks take is enough for all of them in every frame.
+        bool fewEnough;
         /// The 32 frames of the page's glyphs, and what the lines take of them.
         int pageDrawnBy;
     };
     int skip = 40000;
-    for (const Shape& shape : {Shape{1, 35}, Shape{20, 40}}) {
+    for (const Shape& shape : {Shape{1, true, 35}, Shape{20, true, 40}, Shape{120, false, 70}}) {
         SCOPED_TRACE(shape.lines);
         std::vector<Handle<Text>> lines;
-        for (int i = 0; i < shape.lines; ++i)
-            lines.push_back(MakeText({66.0f * i, 600, 66, 150}, true, U"残", 8));
+        for (int i = 0; i < shape.lines; ++i) {
+            const float height = 150.0f / static_cast<float>((shape.lines + 19) / 20);
+            lines.push_back(MakeText({66.0f * (i % 20), 600 + height * (i / 20), 66, height}, true, U"残", 8));
+        }
         QuadsDrawn(lines);
         std::vector all = lines;
         all.push_back(MakeText({0, 0, 1334, 600}, true, {}, 8));
@@ -294,13 +298,13 @@ TEST_F(TextTurns, LinesTypedOutBesideAPageThatWaitsForItsGlyphsAreNeverStaleAndT
         skip += static_cast<int>(TextLayout::MOST_CHARACTERS);
         std::vector<std::u32string> words(lines.size(), U"残");
         int pageDrawnIn = -1;
-        for (int frame = 1; frame <= 60; ++frame) {
+        for (int frame = 1; frame <= 80; ++frame) {
             for (size_t i = 0; i < lines.size(); ++i) {
                 words[i] += static_cast<char32_t>(U'一' + skip++);
                 lines[i]->SetText(Utf8::Encode(words[i]));
             }
             const std::vector<int64_t> quads = QuadsDrawn(all);
-            for (size_t i = 0; i < lines.size(); ++i) {
+            for (size_t i = 0; i < lines.size() && shape.fewEnough; ++i) {
                 EXPECT_GT(quads[i] + static_cast<int64_t>(Text::STALE_FRAMES), std::ssize(words[i]))
                     << "line " << i << " in frame " << frame;
             }
