@@ -344,17 +344,17 @@ void Text::GrantTurns() {
     frame.layouts.Grant([](const Text& text) { return text.MostWork(); });
     // A text whose layout changed asks for other glyphs once it is laid out again, from the back, unless what it
     // lacked was few: what it lacks now it knows only once laid out, and a change adds to it some as many again.
-    std::erase_if(frame.glyphs.texts, [](GlyphQueue::Entry& entry) {
-        if (!entry.text)
-            return true;
+    const auto isChanged = [](const GlyphQueue::Entry& entry) {
         const Rect rect = entry.text->GetNode()->LocalRect();
-        if (entry.text->m_LayoutBox == Vector2{rect.width, rect.height})
-            return false;
-        if (entry.lack >= FEW_GLYPHS)
-            return true;
-        entry.lack = std::min(2 * entry.lack + 1, FEW_GLYPHS - 1);
-        return false;
+        return entry.text->m_LayoutBox != Vector2{rect.width, rect.height};
+    };
+    std::erase_if(frame.glyphs.texts, [&](const GlyphQueue::Entry& entry) {
+        return !entry.text || (entry.lack >= FEW_GLYPHS && isChanged(entry));
     });
+    for (GlyphQueue::Entry& entry : frame.glyphs.texts) {
+        if (isChanged(entry))
+            entry.lack = std::min(2 * entry.lack + 1, FEW_GLYPHS - 1);
+    }
     frame.glyphs.Grant(FRAME_GLYPHS);
 }
 
