@@ -266,8 +266,19 @@ TEST_F(WebViewTest, ShortOfDescriptorsTransfersWaitAPageProcessSaysWhyInItsPaneA
     {
         SCOPED_TRACE("no room for the page process");
         CapturedLog log;
-        // Held again as the last page's connections close.
+        // The last page's connections close on both sides, the loopback server's too, each in its own time: every
+        // file freed is held again, until none has been for half a second, so that the page process finds no room.
         HeldFiles held(OpenFiles::PAGE_PROCESS_FILES - 1);
+        auto quietSince = std::chrono::steady_clock::now();
+        size_t count = held.Count();
+        ASSERT_TRUE(RunUntilInTime([&] {
+            held.Hold();
+            if (held.Count() != count) {
+                count = held.Count();
+                quietSince = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - quietSince > std::chrono::milliseconds(500);
+        }));
         const Handle<WebView> pane = Open("file://" + page);
         ASSERT_TRUE(RunUntilInTime([&] {
             held.Hold();
