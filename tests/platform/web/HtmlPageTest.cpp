@@ -501,6 +501,9 @@ TEST(HtmlPage, AListIsNumberedAsItsAttributesSay) {
         {R"(<ol reversed start="10"><li>あ<li value="3">い<li>う</ol>)", "10.|3.|2."},
         {R"(<ol><li value="10">あ<li>い<p>x</p><li value="-2">う<li>え</ol>)", "10.|11.|-2.|-1."},
         {R"(<ol start="x"><li value="">あ<li>い</ol>)", "1.|2."},
+        // A list within an item counts its own items, and the list around it goes on counting its own.
+        {R"(<ol type="I" start="3"><li>あ<ol reversed><li>い<li value="7">う<li>え</ol><li>お</ol>)",
+         "III.|3.|7.|6.|IV."},
         // A style of the page's own is read over the attribute.
         {R"(<ol type="a" style="list-style-type: upper-roman"><li>あ<li>い</ol>)", "I.|II."},
     };
