@@ -167,9 +167,9 @@ bool TouchesJapanese(std::u32string_view codes, size_t at) {
            (at + 1 < codes.size() && IsEastAsian(codes[at + 1]));
 }
 
-/// The marks of a family that touch a Japanese character in a paragraph, counted once for the whole paragraph, so
-/// that a paragraph of many quotations costs time that grows only with its length.
-struct FamilyMarks {
+/// Marks of a family, counted once for a whole paragraph, so that a paragraph of many quotations costs time that grows
+/// only with its length.
+struct Marks {
     /// The latest of them, and whether any before it differs.
     std::optional<char32_t> only;
     bool isMixed = false;
@@ -180,13 +180,20 @@ struct FamilyMarks {
         only = code;
         ++count;
     }
+};
+
+/// A family's marks in a paragraph: those that touch a Japanese character, and all of them.
+struct FamilyMarks {
+    Marks touching;
+    Marks all;
 
     /// Whether the family's marks were typed as one mark on both sides: the mark that has no shape (＂), or two or
-    /// more of one shape (”…”) with none of the other.
+    /// more of one shape (”…”) with none of the other beside Japanese words. A quotation of a Latin word touches
+    /// Japanese on one side (！”Thank you” と), and one of its marks is counted with the other.
     bool TypedAsOneMark(char32_t code) const {
         if (!IsIn(OPENING_SHAPES, code) && !IsIn(CLOSING_SHAPES, code))
             return true;
-        return !isMixed && count >= 2;
+        return !touching.isMixed && (touching.count >= 2 || (!all.isMixed && all.count >= 2));
     }
 };
 
@@ -194,7 +201,7 @@ struct FamilyMarks {
 /// own shape (“はい”) is what its shape says. Where a paragraph's marks were typed as one mark on both sides
 /// (彼は”こんにちは”と), where a mark stands tells first (”はい opens, はい”。 closes), and between two words a mark
 /// opens where its family has no quotation open in the paragraph and closes the one that is. A mark beside no
-/// Japanese character keeps the library's rules.
+/// Japanese character keeps the library's rules, unless where it stands it can only open.
 std::vector<QuoteRole> QuoteRoles(std::u32string_view codes) {
     std::vector<QuoteRole> roles(codes.size(), QuoteRole::Other);
     for (size_t begin = 0; begin < codes.size();) {
@@ -205,29 +212,39 @@ std::vector<QuoteRole> QuoteRoles(std::u32string_view codes) {
         FamilyMarks doubles;
         FamilyMarks singles;
         for (size_t i = 0; i < paragraph.size(); ++i) {
-            if (const std::u32string_view* family = FamilyOf(paragraph[i]); family && TouchesJapanese(paragraph, i))
-                (family == &DOUBLE_QUOTES ? doubles : singles).Add(paragraph[i]);
+            const std::u32string_view* family = FamilyOf(paragraph[i]);
+            if (!family)
+                continue;
+            FamilyMarks& marks = family == &DOUBLE_QUOTES ? doubles : singles;
+            marks.all.Add(paragraph[i]);
+            if (TouchesJapanese(paragraph, i))
+                marks.touching.Add(paragraph[i]);
         }
         bool doubleOpen = false;
         bool singleOpen = false;
         for (size_t i = 0; i < paragraph.size(); ++i) {
             const std::u32string_view* family = FamilyOf(paragraph[i]);
-            if (!family || !TouchesJapanese(paragraph, i))
+            if (!family)
                 continue;
+            const std::optional<char32_t> before = i > 0 ? std::optional(AsScalar(paragraph[i - 1])) : std::nullopt;
+            const std::optional<char32_t> after =
+                i + 1 < paragraph.size() ? std::optional(AsScalar(paragraph[i + 1])) : std::nullopt;
+            const bool onlyOpens = NothingBefore(before) && !NothingAfter(after);
+            const bool onlyCloses = NothingAfter(after) && !NothingBefore(before);
+            const bool touches = TouchesJapanese(paragraph, i);
             bool& open = family == &DOUBLE_QUOTES ? doubleOpen : singleOpen;
-            bool opens = IsIn(OPENING_SHAPES, paragraph[i]);
             if ((family == &DOUBLE_QUOTES ? doubles : singles).TypedAsOneMark(paragraph[i])) {
-                const std::optional<char32_t> before = i > 0 ? std::optional(AsScalar(paragraph[i - 1])) : std::nullopt;
-                const std::optional<char32_t> after =
-                    i + 1 < paragraph.size() ? std::optional(AsScalar(paragraph[i + 1])) : std::nullopt;
-                const bool onlyOpens = NothingBefore(before) && !NothingAfter(after);
-                const bool onlyCloses = NothingAfter(after) && !NothingBefore(before);
-                opens = onlyOpens || onlyCloses ? onlyOpens : !open;
-                roles[begin + i] = opens ? QuoteRole::OpensWhereItStands : QuoteRole::ClosesWhereItStands;
-            } else {
-                roles[begin + i] = opens ? QuoteRole::Opening : QuoteRole::Closing;
+                open = onlyOpens || onlyCloses ? onlyOpens : !open;
+                if (touches || onlyOpens)
+                    roles[begin + i] = open ? QuoteRole::OpensWhereItStands : QuoteRole::ClosesWhereItStands;
+            } else if (touches) {
+                open = IsIn(OPENING_SHAPES, paragraph[i]);
+                roles[begin + i] = open ? QuoteRole::Opening : QuoteRole::Closing;
+            } else if (onlyOpens) {
+                // The library's Japanese rules end a line after ” before a Latin letter (彼は ”|Hello”, (”|Hi”): a
+                // mark that can only open, at a paragraph's start or after a space or a bracket, opens in any text.
+                roles[begin + i] = QuoteRole::OpensWhereItStands;
             }
-            open = opens;
         }
         begin = end + 1;
     }

@@ -232,6 +232,12 @@ TEST(LineBreaks, BreakJapaneseAsAReaderExpectsByTheGamesRulesAndAPages) {
         {"彼は＂Hello＂と言った。", "彼|は|＂Hello＂|と|言っ|た。", "彼|は|＂Hello＂|と|言|っ|た。"},
         {"彼は”Hello, はい”と", "彼|は|”Hello, |は|い”|と", "彼|は|”Hello, |は|い”|と"},
         {"＂OK＂ボタン", "＂OK＂|ボ|タ|ン", "＂OK＂|ボ|タ|ン"},
+        // A mark that can only open, after a space, a bracket or at a paragraph's start, opens beside any word.
+        {"彼は ”Hello” と言った。", "彼|は |”Hello” |と|言っ|た。", "彼|は |”Hello” |と|言|っ|た。"},
+        {"”Hello”と言った", "”Hello”|と|言っ|た", "”Hello”|と|言|っ|た"},
+        {"Say ”Hello” (”Hi”)", "Say |”Hello” |(”Hi”)", "Say |”Hello” |(”Hi”)"},
+        // A Latin quotation touches Japanese on one side: its marks are counted together.
+        {"ありがとう！”Thank you” と", "あ|り|が|と|う！|”Thank |you” |と", "あ|り|が|と|う！|”Thank |you” |と"},
         // Tailored: a Latin abbreviation written in fullwidth stays whole with its number, as No.1 does.
         {"ランキングＮｏ．１のギルド", "ラ|ン|キ|ン|グ|Ｎｏ．１|の|ギ|ル|ド", "ラ|ン|キ|ン|グ|Ｎｏ．１|の|ギ|ル|ド"},
         {"Ｖｅｒ．１．２．３です", "Ｖｅｒ．１．２．３|で|す", "Ｖｅｒ．１．２．３|で|す"},

@@ -383,6 +383,7 @@ std::set<std::string> ServedTexts() {
                                   "＂ありがとう＂と書いてあった。",
                                   "彼は＂Hello＂と言った。",
                                   "彼は”Thank you”と言った。",
+                                  "”Thank you” と書いてあった。",
                                   "ランキングＮｏ．１のギルドです。",
                                   "アプリはＶｅｒ．１．２．３になりました。"};
     std::set<std::string> texts;
