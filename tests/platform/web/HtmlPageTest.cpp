@@ -501,6 +501,10 @@ TEST(HtmlPage, AListIsNumberedAsItsAttributesSay) {
         {R"(<ol reversed start="10"><li>あ<li value="3">い<li>う</ol>)", "10.|3.|2."},
         {R"(<ol><li value="10">あ<li>い<p>x</p><li value="-2">う<li>え</ol>)", "10.|11.|-2.|-1."},
         {R"(<ol start="x"><li value="">あ<li>い</ol>)", "1.|2."},
+        // A number that letters or Roman numerals cannot write is written in digits.
+        {R"(<ol type="I" start="0"><li>あ<li>い</ol>)", "0.|I."},
+        {R"(<ol type="a" start="1" reversed><li>あ<li>い<li>う</ol>)", "a.|0.|-1."},
+        {R"(<ol type="i" start="3999"><li>あ<li>い<li type="A">う</ol>)", "mmmcmxcix.|4000.|EWW."},
         // A list within an item counts its own items, and the list around it goes on counting its own.
         {R"(<ol type="I" start="3"><li>あ<ol reversed><li>い<li value="7">う<li>え</ol><li>お</ol>)",
          "III.|3.|7.|6.|IV."},
