@@ -154,7 +154,8 @@ void EditManager::Request_BattlePartySetAll(Callback<> callback, Callback<> call
     }
     if (!costOverNames.empty()) {
         const DatabaseManager& db = DatabaseManager::Current();
-        GameSystem::Inst()->CmnMsgWindow()->Open(
+        // The parties' names are the player's own words, as the server's record of the parties gives them.
+        GameSystem::Inst()->CmnMsgWindow()->OpenServed(
             CommonMessageWindow::eType::YES_NO, db.GetTextMessage(eText_MessageDB::PartyCostOverTitle),
             db.GetTextMessage(eText_MessageDB::PartyCostOver), Strings::Join(costOverNames, "\n"),
             Bind(this, &EditManager::OnConfirmCostOver));

@@ -1,6 +1,7 @@
 #include "battle/action/BattleBG.h"
 #include "battle/action/BattlePosLocator.h"
 #include "engine/core/animation/CorvelAnimCtrl.h"
+#include "engine/core/model/CsbHandler.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/World.h"
@@ -25,6 +26,33 @@ TEST(BattleBG, AFadeBlendsOverItsTimeAndStartsFromTheLastColour) {
     bg->ResetColor();
     RunSeconds(0.2f);
     EXPECT_EQ(bg->CurrentColor(), Color::White());
+}
+
+TEST(BattleBG, AColourTintsTheMeshesUnderTheirOwnAlphaAndTheParticlesWhole) {
+    const auto bg = Node::Create("BattleBG_1")->AddComponent<BattleBG>();
+    const auto model = Node::Create("Model", bg->GetNode())->AddComponent<CsbHandler>();
+    const auto hill = MakeRef<CsbObjectHandler>();
+    hill->m_Name = "Hill";
+    hill->m_Src.m_MeshColor = Color(1, 1, 1, 0.25f);
+    const auto glow = MakeRef<CsbMaterialHandler>();
+    glow->m_Name = "Glow";
+    glow->m_Src.m_Diffuse = Color::White();
+    model->m_CsbObjectHandlerArray = {hill};
+    model->m_CsbMaterialHandlerArray = {glow};
+    model->m_CsbParticleEmitterArray = {{.m_CsbMaterialHandler = glow}};
+    model->Init();
+    Field<Handle<CsbHandler>>(*bg, "m_CsbHndl") = model;
+
+    const Color dusk(0.2f, 0.4f, 0.6f, 0.5f);
+    bg->SetColor(dusk);
+    EXPECT_EQ(bg->CurrentColor(), dusk);
+    EXPECT_EQ(hill->GetWork()->m_MeshColor, Color(0.2f, 0.4f, 0.6f, 0.25f));
+    EXPECT_EQ(glow->GetWork()->m_Diffuse, dusk);
+    // A fade ends on the same mix.
+    bg->ChangeColor(dusk, Color::Black(), 0.1f);
+    RunSeconds(0.2f);
+    EXPECT_EQ(hill->GetWork()->m_MeshColor, Color(0, 0, 0, 0.25f));
+    EXPECT_EQ(glow->GetWork()->m_Diffuse, Color::Black());
 }
 
 TEST(BattleBG, PlayPutsEachLayerWithAControllerOnALayerOfItsOwn) {

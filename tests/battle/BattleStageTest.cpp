@@ -14,6 +14,7 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/EffectListDB.h"
 #include "engine/core/model/CsbHandler.h"
+#include "engine/effects/EffectHandler.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/effects/TrailHandler.h"
 #include "platform/assets/LayoutAsset.h"
@@ -224,6 +225,51 @@ TEST_F(BattleStageTest, AnEffectOrATrailAttachesOnlyToAWeaponThatItNames) {
     EXPECT_EQ(player->GetTrailAttachTo(eSkillActionTrailAttachTo::WeaponLeft, locator), anim.GetWeaponLocator(L, 0));
     EXPECT_FALSE(player->GetEffectAttachTo(static_cast<eSkillActionEffectAttachTo>(2), locator));
     EXPECT_FALSE(player->GetTrailAttachTo(static_cast<eSkillActionTrailAttachTo>(2), locator));
+    player->Destroy();
+}
+
+TEST_F(BattleStageTest, AnEffectOnAWeaponFollowsItAcrossTheScreenAtItsOwnDepthUntilItIsLetGo) {
+    EffectManager& effects = *game.EffectMng();
+    effects.LoadSingleEffect("ef_btl_1_shot_star");
+    ASSERT_TRUE(RunUntil([&] { return !effects.IsLoadingAny(); }));
+    const Handle<CharacterHandler> fighter = LoadBattler(10000, {-5, -1.5f, 0});
+    const Handle<Node> tip = fighter->CharaAnim()->GetWeaponLocator(CharacterDefine::eWeaponIndex::L, 0);
+    ASSERT_TRUE(tip);
+    SkillActionGraphics sag;
+    SkillActionEvent_EffectAttach attach;
+    attach.m_EffectID = "ef_btl_1_shot_star";
+    attach.m_UniqueID = 1;
+    attach.m_AttachTo = eSkillActionEffectAttachTo::WeaponLeft;
+    attach.m_PosOffset = {0.3f, 0.2f};
+    // A sound late in the play keeps it going.
+    SkillActionEvent_PlaySE cue;
+    cue.m_Frame = 60;
+    cue.m_CueName = "end";
+    sag.m_evEffectAttach = {attach};
+    sag.m_evPlaySE = {cue};
+    const SkillActionPlan sap;
+    ASSERT_TRUE(
+        player->Play(&sap, &sag, fighter, MakeRef<BattleCommandData>(), std::vector{enemy}, std::nullopt, nullptr));
+    RunFrames(2);
+    const std::vector<Handle<EffectHandler>> attached = tip->GetComponentsInChildren<EffectHandler>();
+    ASSERT_EQ(attached.size(), 1u);
+    const Handle<Node> effect = attached.front()->GetNode();
+    const float depth = effect->Position().z;
+    EXPECT_GT(std::abs(depth - tip->Position().z), 1) << "on the line in front of the camera, not at the blade";
+
+    // The fighter steps forward and back into the stage.
+    fighter->GetNode()->SetPosition({-2, -0.5f, 3});
+    RunFrames(1);
+    EXPECT_NEAR(effect->Position().x, tip->Position().x, 1e-3f);
+    EXPECT_NEAR(effect->Position().y, tip->Position().y, 1e-3f);
+    EXPECT_FLOAT_EQ(effect->Position().z, depth);
+
+    player->DetachEffect(1);
+    const Vector3 letGo = effect->Position();
+    fighter->GetNode()->SetPosition({-5, -1.5f, 0});
+    RunFrames(2);
+    EXPECT_TRUE(IsNear(effect->Position(), letGo));
+    EXPECT_TRUE(player->IsPlaying());
     player->Destroy();
 }
 

@@ -153,6 +153,29 @@ TEST_F(SkillActionPlayerTest, ALateAttachDoesNotHoldThePlayButAShotInFlightDoes)
     EXPECT_TRUE(player->Projectiles().empty());
 }
 
+TEST_F(SkillActionPlayerTest, TheOwnersScaleStretchesTargetOffsetsButNotTheStartsOfShots) {
+    stage->SetLocalScale({2, 2, 2});
+    owner->GetNode()->SetPosition({-4, 0, 0});
+    enemy->GetNode()->SetPosition({4, 0, 0});
+    // One shot that barely leaves its start, and one that lands.
+    SkillActionEvent_EffectProjectile_Straight slow = ShotAt(0, "slow", 1);
+    slow.m_Speed = 0.001f;
+    slow.m_StartPosOffset = {0, 1};
+    SkillActionEvent_EffectProjectile_Straight landing = ShotAt(0, "hit", 2);
+    landing.m_TargetPosOffset = {1, 0.5f};
+    sag.m_evEffectProjectile_Straight = {slow, landing};
+    sap.m_CallbackDatas = {{"hit", {SolveAt(0)}}};
+    ASSERT_TRUE(Play());
+    ASSERT_TRUE(RunUntil([&] { return !battle.calls.empty(); }, 60));
+    const Vector3 start = player->Projectiles().at(1)->Transform()->Position();
+    EXPECT_NEAR(start.x, -4, 1e-2f);
+    EXPECT_NEAR(start.y, 1, 1e-2f);
+    const Vector3 landed = player->Projectiles().at(2)->Transform()->Position();
+    EXPECT_NEAR(landed.x, 6, 1e-4f);
+    EXPECT_NEAR(landed.y, 1, 1e-4f);
+    player->Destroy();
+}
+
 TEST_F(SkillActionPlayerTest, AVoiceWithoutACueIsTheSkillsOnlyForAnOwnerKnownToBeAPlayerCharacter) {
     sag.m_evPlayVoice.emplace_back();
     const std::pair<std::optional<eCharaResourceType>, int> cases[] = {

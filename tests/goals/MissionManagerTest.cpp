@@ -2,6 +2,7 @@
 
 #include "goals/mission/MissionUIData.h"
 #include "net/APIUtility.h"
+#include "platform/ui/Text.h"
 #include "support/Journey.h"
 #include "support/ServedGame.h"
 #include "ui/framework/MenuUIBase.h"
@@ -107,6 +108,7 @@ TEST_F(Missions, NewlyReachedOnesPopUpInTurnWithTheBeginnersFirst) {
     EXPECT_FALSE(missions.GetMissionPackage(3));
 
     EXPECT_EQ(screen.TextOf("TargetText"), "部屋4に家具を2個おこう");
+    EXPECT_TRUE(screen.Get<Text>("TargetText")->IsServed()) << "the server's words";
     screen.Tap("Base");
     screen.WaitUntilTouchable(ByText("部屋1に家具を2個おこう"));
     EXPECT_EQ(screen.TextOf("CategoryText"), "デイリー");

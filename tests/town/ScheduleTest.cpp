@@ -110,6 +110,24 @@ TEST(Schedule, TheDayClocksUnitsAndWhereTheTwoClocksDiffer) {
     EXPECT_EQ(CommonLogic::ScheduleTimeUtil::GetDayTimeMinute(D + 3'600), 60);
 }
 
+TEST(ScheduleBank, TheFirstSetUpIsKeptAndNoPersonIsTheZeroRow) {
+    const auto named = [](int type, std::string name) {
+        return NamedListDB_Param{.m_NamedType = static_cast<eCharaNamedType>(type), .m_NickName = std::move(name)};
+    };
+    Bank::Tables first;
+    first.m_NamedListDBs.m_Params = {named(-1, "だれか"), named(3, "しおん")};
+    Bank::Tables second;
+    second.m_NamedListDBs.m_Params = {named(3, "べつのひと")};
+    Bank::Release();
+    EXPECT_TRUE(Bank::Setup(first));
+    EXPECT_FALSE(Bank::Setup(second));
+    EXPECT_EQ(Bank::GetNamed(static_cast<eCharaNamedType>(3)).m_NickName, "しおん");
+    const NamedListDB_Param& nobody = Bank::GetNamed(eCharaNamedType::None);
+    EXPECT_EQ(nobody.m_NickName, "");
+    EXPECT_EQ(&nobody, &NamedListDB::Zero());
+    Bank::Release();
+}
+
 TEST(Schedule, AChanceOfCHitsCPlusOneTimesInAHundredAndOne) {
     Bank::Tables tables;
     for (const uint16_t chance : {0, 99, 100}) {

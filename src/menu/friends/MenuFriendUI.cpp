@@ -57,7 +57,7 @@ void MenuFriendUI::Setup() {
     m_FindInput->SetText("");
     m_FindInput->OnValueChanged() += Bind(this, [this](const std::string&) { OnEndEditInputField(); });
     m_FindInput->OnEndEdit() += Bind(this, [this](const std::string&) { OnEndEditInputField(); });
-    m_UserCode->SetText(OwnCode());
+    m_UserCode->SetServedText(OwnCode());
     Friends().Request_GetAll(FriendDefine::eGetAllType::Friend, Bind(this, &MenuFriendUI::OnResponse_GetAll));
     m_FindButton->SetInteractable(false);
     m_Sort = false;

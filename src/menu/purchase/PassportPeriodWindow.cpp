@@ -39,8 +39,9 @@ void PassportPeriodUnit::ApplyData() {
 }
 
 void PassportPeriodUnit::SetTitleText(std::string_view text) {
+    // The pass's name, as the store's answer gives it.
     if (m_Title) {
-        m_Title->SetText(text);
+        m_Title->SetServedText(text);
     }
 }
 

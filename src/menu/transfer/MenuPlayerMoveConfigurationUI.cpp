@@ -106,8 +106,9 @@ void MenuPlayerMoveConfigurationUI::SetInheritanceWindowIdPassword(const std::st
     if (!m_ResultGroup) {
         return;
     }
+    // The id is the server's, as its answer gives it.
     if (m_IDText) {
-        m_IDText->SetText(moveCode);
+        m_IDText->SetServedText(moveCode);
     }
     if (m_PassWordText) {
         m_PassWordText->SetText(movePassward);

@@ -44,7 +44,7 @@ void MenuUserInfomationUI::Setup() {
     m_UserComment->SetServedText(user.Comment());
     // Without a server there is no code yet: the layout's dash stays, and there is nothing to copy.
     if (!user.MyCode().empty()) {
-        m_MyCode->SetText(user.MyCode());
+        m_MyCode->SetServedText(user.MyCode());
     }
     if (m_CopyButton) {
         m_CopyButton->SetInteractable(!user.MyCode().empty());
@@ -123,7 +123,7 @@ void MenuUserInfomationUI::OnCopyButtonCallBack() {
 
 void MenuUserInfomationUI::OnClickUserNameCallBack() {
     m_UserNameInput->SetDecideInteractable(false);
-    m_UserNameInput->SetText(m_UserName->GetText());
+    m_UserNameInput->SetServedText(m_UserName->GetText());
     m_UserNameInputGroup->Open();
 }
 
@@ -135,7 +135,7 @@ void MenuUserInfomationUI::OnDecideUserNameCallBack() {
 
 void MenuUserInfomationUI::OnClickUserCommentCallBack() {
     m_UserCommentInput->SetDecideInteractable(false);
-    m_UserCommentInput->SetText(m_UserComment->GetText());
+    m_UserCommentInput->SetServedText(m_UserComment->GetText());
     m_UserCommentInputGroup->Open();
 }
 

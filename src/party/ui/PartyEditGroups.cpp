@@ -14,7 +14,8 @@ std::string PartyEditPartyNameChangeGroup::GetInputFieldText() const {
 }
 
 void PartyEditPartyNameChangeGroup::SetInputFieldText(std::string_view text) {
-    m_NameChangeInputFieldEx->SetText(text);
+    // The party's name as the server keeps it.
+    m_NameChangeInputFieldEx->SetServedText(text);
 }
 
 void PartyEditQuestStartGroup::Open() {

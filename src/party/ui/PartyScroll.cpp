@@ -180,7 +180,10 @@ void PartyScroll::SetPartyName(const std::string& name) {
     if (const auto data = SelectParty(); data && data->m_Party) {
         data->m_Party->SetPartyName(name);
     }
-    OptionalPart::Write(m_PartyNameObj, name);
+    // A party's name is the player's own words, as the server's record of the parties or a friend's gives it.
+    if (m_PartyNameObj) {
+        m_PartyNameObj->SetServedText(name);
+    }
 }
 
 int PartyScroll::HowManyChildPanelAllChildren() const {

@@ -6,12 +6,15 @@
 #include "platform/device/Window.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Graphics.h"
+#include "platform/text/GlyphAtlas.h"
 
 #include <SDL.h>
 #include <thread>
 
 void Host::Run() {
     AudioEngine::Get().OpenDevice();
+    // The glyphs of a large window take a larger atlas: grown now, not in a frame of play.
+    GlyphAtlas::Get().FitWindow();
     m_LastFrame = m_NextFrame = Clock::now();
     while (!World::IsQuitRequested()) {
         // While paused, nothing runs until an event comes.
@@ -42,7 +45,10 @@ void Host::HandleWindowChange(int change) {
     Window::Get().FitFrame();
     switch (change) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED: Window::Get().MeasureScreen(); break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        Window::Get().MeasureScreen();
+        GlyphAtlas::Get().FitWindow();
+        break;
     case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:

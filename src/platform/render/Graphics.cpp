@@ -12,6 +12,7 @@
 #include "platform/render/gl/GlName.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTarget.h"
+#include "platform/render/gl/GlTexture.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/World.h"
 
@@ -21,6 +22,8 @@ Graphics::Statistics s_Statistics;
 Handle<Camera> s_CurrentCamera;
 /// Whether the frame being drawn goes to a texture of the screen's size even where a window shows: a screenshot's.
 bool s_IsOffWindow = false;
+/// The side past which a test has the device take no texture.
+int s_TextureSideLimit = std::numeric_limits<int>::max();
 
 GlTarget ScreenTarget() {
     return GlTarget::OfScreen(s_IsOffWindow);
@@ -155,6 +158,10 @@ bool DropCoveredCameras(std::vector<Handle<Camera>>& cameras, const PixelBox& sc
 
 } // namespace
 
+ON_RUN_RESET {
+    s_TextureSideLimit = std::numeric_limits<int>::max();
+}
+
 Handle<Camera> Graphics::CurrentCamera() {
     return s_CurrentCamera;
 }
@@ -213,7 +220,24 @@ int Graphics::LargestTextureSide() {
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
         return static_cast<int>(largest);
     }();
-    return side;
+    return std::min(side, s_TextureSideLimit);
+}
+
+std::optional<int> Graphics::KnownLargestTextureSide() {
+    if (Window::IsOpen())
+        return LargestTextureSide();
+    if (s_TextureSideLimit < std::numeric_limits<int>::max())
+        return s_TextureSideLimit;
+    return std::nullopt;
+}
+
+void Graphics::LimitTextureSide(int side) {
+    s_TextureSideLimit = side;
+}
+
+void Graphics::Upload(const Texture& texture) {
+    Window::Get();
+    GlTexture::Bind(texture);
 }
 
 void Graphics::Finish() {

@@ -25,6 +25,14 @@ void WarmUp(const Material& material);
 void Finish();
 /// The longest side of a texture that the device takes. Asking opens the context, as drawing does.
 int LargestTextureSide();
+/// The same without opening the context: none while nothing has opened it, as before the game's window opens or in a
+/// test that draws nothing.
+std::optional<int> KnownLargestTextureSide();
+/// For tests: has the device take no texture with a side past `side` until the run ends, as a smaller device would.
+void LimitTextureSide(int side);
+/// Sends what the texture holds to the device now, rather than in the frame that first draws it: for a large texture
+/// made between frames. Asking opens the context, as drawing does.
+void Upload(const Texture& texture);
 /// Draws the frame and returns the screen's picture, opaque: the whole screen at its size, drawn off the window,
 /// whatever the size of a window that shows the game.
 Ref<Texture> Screenshot();

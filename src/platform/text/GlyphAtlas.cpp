@@ -37,6 +37,9 @@ constexpr int SERVED_ROWS_DENOMINATOR = 4;
 /// Glyphs without ink take no room, but each is remembered: past this many, those that nobody holds are forgotten.
 constexpr int MOST_INKLESS = 4096;
 constexpr uint64_t NONE_LEFT_OUT = std::numeric_limits<uint64_t>::max();
+/// The frames for which a plot asked for is kept from others: long enough for the text that holds it to make its mesh
+/// again, and the one that asked to take it.
+constexpr int64_t YIELD_FRAMES = 4;
 
 /// Whether the log was told that glyphs are left out: once in a run, however often it happens.
 PerRun<bool> s_IsWarned;
@@ -80,8 +83,7 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
     // and stretched, so that what fits at the design size fits at any size of the window. A served text's glyphs keep
     // to the design's texture and are drawn at its pixels: the larger one would take 48 MiB more, and its copy on
     // the device as much, for what came from outside.
-    const float window = std::min(static_cast<float>(Screen::Width()) / Screen::DEFAULT_WIDTH,
-                                  static_cast<float>(Screen::Height()) / Screen::DEFAULT_HEIGHT);
+    const float window = WindowScale();
     if (window > 1)
         AllowLargeWindow();
     const float drawn = std::min(1.f, SharpWindowScale(lease.m_IsServed) / window);
@@ -102,6 +104,11 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
     int slot = 0;
     if (const auto found = m_Index.find(key); found != m_Index.end()) {
         slot = found->second;
+        // The plot given back keeps its glyphs until another's takes it, but gives them to none.
+        if (const Yield* yield = Yielding(); yield && m_Slots[slot].plot == yield->plot) {
+            lease.m_LacksGlyphs = true;
+            return {};
+        }
     } else {
         // While no room can be made, what is as large as a glyph that found none is left out without being drawn.
         const uint64_t measure = size + 2 * outline;
@@ -152,8 +159,68 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
 bool GlyphAtlas::HasRoom(const GlyphLease& lease) const {
     if (m_Texture->Width() < LargestSide(lease.m_IsServed))
         return true;
-    return std::ranges::any_of(m_Plots,
-                               [&](const Plot& plot) { return plot.held == 0 && IsInZone(plot, lease.m_IsServed); });
+    // What the lease gave back is not room for it.
+    const Yield* yield = Yielding();
+    const int givenBack = yield && yield->lease == &lease ? yield->plot : -1;
+    for (int index = 0; index < Count(m_Plots); ++index) {
+        if (m_Plots[index].held == 0 && index != givenBack && IsInZone(m_Plots[index], lease.m_IsServed))
+            return true;
+    }
+    return false;
+}
+
+void GlyphAtlas::AskForRoom(const GlyphLease& lease) {
+    if (Yielding() || m_Texture->Width() < LargestSide(lease.m_IsServed))
+        return;
+    const size_t asked = PlotsHeld(lease, lease.m_IsServed).size();
+    const GlyphLease* largest = nullptr;
+    std::vector<std::pair<int, bool>> held;
+    for (const GlyphLease* other : m_Leases) {
+        if (other == &lease)
+            continue;
+        std::vector<std::pair<int, bool>> plots = PlotsHeld(*other, lease.m_IsServed);
+        if (plots.size() > std::max(asked, held.size())) {
+            largest = other;
+            held = std::move(plots);
+        }
+    }
+    // It gives back the plot used longest ago of those that it alone holds.
+    std::optional<int> oldest;
+    for (const auto& [plot, isAlone] : held) {
+        if (isAlone && (!oldest || m_Plots[plot].lastUsed < m_Plots[*oldest].lastUsed))
+            oldest = plot;
+    }
+    if (!oldest)
+        return;
+    m_Yield = Yield{.lease = largest, .plot = *oldest, .askedIn = Time::FrameCount()};
+    for (int& open : m_OpenPlot) {
+        if (open == *oldest)
+            open = -1;
+    }
+}
+
+bool GlyphAtlas::IsAskedToYield(const GlyphLease& lease) const {
+    const Yield* yield = Yielding();
+    return yield && yield->lease == &lease &&
+           std::ranges::any_of(lease.m_Slots, [&](int slot) { return m_Slots[slot].plot == yield->plot; });
+}
+
+const GlyphAtlas::Yield* GlyphAtlas::Yielding() const {
+    return m_Yield && Time::FrameCount() < m_Yield->askedIn + YIELD_FRAMES ? &*m_Yield : nullptr;
+}
+
+std::vector<std::pair<int, bool>> GlyphAtlas::PlotsHeld(const GlyphLease& lease, bool isServed) const {
+    // For each plot, how many of its glyphs the lease holds alone, against how many are held.
+    std::unordered_map<int, int> alone;
+    for (const int slot : lease.m_Slots) {
+        const int plot = m_Slots[slot].plot;
+        if (plot >= 0 && IsInZone(m_Plots[plot], isServed))
+            alone[plot] += m_Slots[slot].holders == 1;
+    }
+    std::vector<std::pair<int, bool>> plots;
+    for (const auto& [plot, count] : alone)
+        plots.emplace_back(plot, count == m_Plots[plot].held);
+    return plots;
 }
 
 float GlyphAtlas::SharpWindowScale(bool isServed) const {
@@ -161,7 +228,16 @@ float GlyphAtlas::SharpWindowScale(bool isServed) const {
 }
 
 int GlyphAtlas::LargestSide(bool isServed) const {
-    return isServed ? DESIGN_SIDE : m_LargestSide;
+    // A device that takes less than the design's side (OpenGL ES 3 promises 2048) holds the atlas to its own, and what
+    // fits at the design size is drawn at the pixels that that side holds, and stretched. Asked before anything opened
+    // the context (the game opens its window first), it is not opened for this.
+    const int device = Graphics::KnownLargestTextureSide().value_or(DESIGN_SIDE);
+    return std::min(isServed ? DESIGN_SIDE : m_LargestSide, std::max(device, FIRST_SIDE));
+}
+
+float GlyphAtlas::WindowScale() {
+    return std::min(static_cast<float>(Screen::Width()) / Screen::DEFAULT_WIDTH,
+                    static_cast<float>(Screen::Height()) / Screen::DEFAULT_HEIGHT);
 }
 
 void GlyphAtlas::AllowLargeWindow() {
@@ -176,6 +252,20 @@ void GlyphAtlas::AllowLargeWindow() {
         m_LargestSide = side;
         m_LeftOutFrom.fill(NONE_LEFT_OUT);
     }
+}
+
+void GlyphAtlas::FitWindow() {
+    if (WindowScale() <= 1)
+        return;
+    AllowLargeWindow();
+    const int side = LargestSide(false);
+    if (m_Texture->Width() >= side)
+        return;
+    // Each growth keeps the glyphs that it has, as in a frame; their meshes are made again in the next one.
+    while (m_Texture->Width() < side)
+        Grow();
+    m_LeftOutFrom.fill(NONE_LEFT_OUT);
+    Graphics::Upload(*m_Texture);
 }
 
 int64_t GlyphAtlas::TextureBytes() const {
@@ -283,7 +373,7 @@ std::optional<GlyphAtlas::Space> GlyphAtlas::FindSpace(int width, int height, bo
     // plots: what a screen shows keeps to plots of its own, which give way together once it is gone, and a screen
     // shown again holds only its own plots.
     int& open = m_OpenPlot[isServed];
-    if (open >= 0 && IsInZone(m_Plots[open], isServed)) {
+    if (open >= 0 && IsInZone(m_Plots[open], isServed) && !(Yielding() && Yielding()->plot == open)) {
         Plot& plot = m_Plots[open];
         for (Shelf& shelf : plot.shelves) {
             if (shelf.height == ShelfHeight(height) && shelf.used + width <= PLOT_SIDE)
@@ -330,6 +420,8 @@ std::optional<int> GlyphAtlas::LeastRecentlyUsed(bool isServed) const {
 
 void GlyphAtlas::Evict(int index) {
     // No lease holds a glyph of it, so no mesh draws one: its space is cleared and taken again in place.
+    if (m_Yield && m_Yield->plot == index)
+        m_Yield.reset();
     Plot& plot = m_Plots[index];
     for (const int slot : plot.slots) {
         m_Index.erase(m_Slots[slot].key);

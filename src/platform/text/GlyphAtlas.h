@@ -2,6 +2,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/Core.h"
 #include "platform/text/GlyphLease.h"
@@ -35,17 +36,29 @@ public:
     /// than the game's own largest text at `pixelsPerUnit` is drawn at that size and stretched. In a window larger than
     /// the design size the largest side is twice the design's, where the device takes it; in a window larger than
     /// that side holds as the design's holds the design size, every glyph is drawn smaller and stretched. A served
-    /// glyph never grows the texture past the design's side, and is drawn at the design's pixels and stretched.
+    /// glyph never grows the texture past the design's side, and is drawn at the design's pixels and stretched. No
+    /// texture passes the device's side: on a smaller device every glyph is drawn at the pixels that its side holds.
+    /// A glyph of the plot that a lease is asked to give back is left out, for any lease, until that plot is taken.
     Glyph Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease,
                float pixelsPerUnit = 1);
     const Ref<Texture>& GetTexture() const { return m_Texture; }
     /// Whether a glyph that `lease` found no room for would find some now: what a mesh that lacks glyphs waits for.
     bool HasRoom(const GlyphLease& lease) const;
+    /// Asks for room for what `lease` found none for: the lease that holds the most plots, where it holds more than
+    /// `lease`, is asked to give one back, which goes to the first text that needs it. One request stands at a time.
+    void AskForRoom(const GlyphLease& lease);
+    /// Whether `lease` is asked to give room back: its mesh is then made again without the glyphs of the plot that it
+    /// gives back, which it finds no room for until that plot was taken.
+    bool IsAskedToYield(const GlyphLease& lease) const;
     /// The bytes of the textures that it made and that still live: its own, and older ones that meshes still draw.
     int64_t TextureBytes() const;
     /// How many times the design size a window may be, in each side, for the game's own glyphs or served ones to be
     /// drawn at its pixels: past that, they are drawn smaller and stretched.
     float SharpWindowScale(bool isServed = false) const;
+    /// Grows the texture now to the largest side that a window of the screen's present size lets it take, and sends
+    /// it to the device, where the window is larger than the design size: the host calls it as the game starts and as
+    /// its window changes, so that no frame of play pays for a growth to that side (64 MiB at 8192, some 50 ms).
+    void FitWindow();
 
 private:
     friend class GlyphLease;
@@ -85,8 +98,10 @@ private:
     /// Lets the texture grow to the larger side that a window larger than the design size needs, where the device
     /// takes it.
     void AllowLargeWindow();
-    /// The side past which the game's own glyphs or served ones do not grow the texture.
+    /// The side past which the game's own glyphs or served ones do not grow the texture: never past the device's.
     int LargestSide(bool isServed) const;
+    /// How many times the design size the screen is, in its shorter measure.
+    static float WindowScale();
     void Grow();
     void AddPlots(int fromSide);
     std::optional<int> Add(uint64_t key, const GlyphBitmap& bitmap, float enlarge, bool isServed, uint64_t measure);
@@ -101,6 +116,8 @@ private:
     void LeaveOut(uint64_t measure, bool isServed);
     void Hold(int slot);
     void Release(int slot);
+    /// The plots in the zone that `lease` holds glyphs in, and for each whether it alone holds them.
+    std::vector<std::pair<int, bool>> PlotsHeld(const GlyphLease& lease, bool isServed) const;
 
     Ref<Texture> m_Texture;
     std::vector<Weak<Texture>> m_Made;
@@ -118,4 +135,16 @@ private:
     /// For the game's glyphs and for served ones, the smallest size and outline, in steps, that found no room since
     /// room was last made: a new glyph as large is left out without being drawn first.
     std::array<uint64_t, 2> m_LeftOutFrom;
+    /// Every lease that lives, so that the one that holds the most room can be asked to give some back.
+    std::unordered_set<const GlyphLease*> m_Leases;
+    /// A plot that a lease is asked to give back, until a glyph of another takes it, or for a few frames: a lease that
+    /// no mesh draws with gives nothing back, and holds the plot's glyphs from nobody for longer.
+    struct Yield {
+        const GlyphLease* lease = nullptr;
+        int plot = 0;
+        int64_t askedIn = 0;
+    };
+    std::optional<Yield> m_Yield;
+    /// The plot asked for, while that stands.
+    const Yield* Yielding() const;
 };

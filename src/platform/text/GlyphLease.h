@@ -9,7 +9,7 @@
 class GlyphLease {
 public:
     /// A served lease, for text that came from outside the game, never takes the room kept for the game's own texts.
-    explicit GlyphLease(bool isServed = false) : m_IsServed(isServed) {}
+    explicit GlyphLease(bool isServed = false);
     GlyphLease(GlyphLease&& other) noexcept;
     GlyphLease& operator=(GlyphLease&& other) noexcept;
     GlyphLease(const GlyphLease&) = delete;

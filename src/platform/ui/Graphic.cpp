@@ -18,7 +18,7 @@ const UIMesh& Graphic::GetMesh(float pixelScale) {
         return m_Mesh;
     }
     const float madeAt = std::exchange(m_PixelScale, pixelScale);
-    if (IsActiveAndEnabled() && HoldsMesh()) {
+    if (IsActiveAndEnabled() && !ReadyMesh()) {
         m_PixelScale = madeAt;
         if (m_Color != m_MeshColor)
             Recolor();

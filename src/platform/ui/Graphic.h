@@ -46,11 +46,11 @@ protected:
     virtual void PopulateMesh(UIMesh& mesh);
     /// Whether the mesh went out of date without a call to SetMeshDirty, as when a clip writes a field.
     virtual bool IsMeshStale() const { return false; }
-    /// Asked when the mesh is out of date, before it is made again: whether to go on drawing the mesh that it has for
-    /// now, as a text does while it waits for its layout or its glyphs. The mesh then stays out of date, costs its
-    /// canvas nothing, and is asked again at the next drawing. PixelScale and VisibleArea are already those of this
-    /// one.
-    virtual bool HoldsMesh() { return false; }
+    /// Called when the mesh is out of date, before it is made again: readies what a new one needs, as far as it may
+    /// now, and tells whether to make it now, or to go on drawing the mesh that it has, as a text does while it waits
+    /// for its layout or its glyphs. A mesh held stays out of date, costs its canvas nothing, and is readied again at
+    /// the next drawing. PixelScale and VisibleArea are already those of this one.
+    virtual bool ReadyMesh() { return true; }
     /// Whether the mesh is made for whole screen pixels, and so needs PixelScale and an origin on a pixel.
     virtual bool IsPixelExact() const { return false; }
     float PixelScale() const { return m_PixelScale; }

@@ -27,61 +27,143 @@ constexpr int64_t FRAME_BUDGET = 2 * TextLayout::MOST_CHARACTERS;
 /// of a message, at each size that it may try. Any text sent from outside waits its turn however short.
 constexpr int64_t SHORT_TEXT = 512;
 
-/// A text that waits for a frame to lay it out, or to draw its glyphs.
-struct WaitingText {
-    Handle<Text> text;
-    /// The last frame that drew it.
-    uint64_t drawnIn = 0;
-    /// The last frame in which it was drawn and had to wait.
-    uint64_t heldBackIn = 0;
-    /// For a layout, its most work; for glyphs, those that it still lacks. As of its last drawing, and then of the
-    /// frame's start.
-    int64_t work = 0;
-    /// What the frame set aside for it as it began, until its drawing takes it: its most work, for a layout; for
-    /// glyphs, those that it may draw.
-    int64_t granted = 0;
-};
-
-/// The texts that wait in one queue, in the order that they began to, across frames.
-struct Queue {
-    std::vector<WaitingText> texts;
+/// The texts that wait for a frame to lay them out, in the order that they began to, across frames. So that whatever
+/// served text asks, a frame lays out less than FRAME_BUDGET and one text's most work, texts that waited go before
+/// those that have not, and a text comes within as many frames as the work ahead of it takes at the budget:
+/// - Outside a frame (a screenshot) every text is laid out at once, as is what is read of a text (GetLayout, its
+///   preferred size). The game's own short texts are laid out at once and never wait.
+/// - The first of the queue as the frame begins is laid out in that frame whatever it costs.
+/// - Each of the others is laid out while what the frame has laid out, with the most work of the texts ahead of it
+///   that the frame has not drawn yet, is under FRAME_BUDGET, and none ahead of it had to wait in this frame; it then
+///   counts what its layout really did. It may pass the budget by its own work, but no further text follows it.
+/// - A text that has not waited is laid out only while what the frame has laid out, with the most work of every text
+///   of the queue not drawn yet, is under FRAME_BUDGET, and no text had to wait in this frame.
+/// - A text that may not be laid out joins the back, or keeps its place, and draws what it has meanwhile. One laid
+///   out leaves the queue: a text that changes every frame joins the back again each time, and keeps no other waiting.
+struct LayoutQueue {
+    struct Entry {
+        Handle<Text> text;
+        /// The last frame that drew it, and had it wait.
+        uint64_t waitedIn = 0;
+        /// What the frame set aside for it as it began, its most work, until its drawing takes it.
+        int64_t granted = 0;
+    };
+    std::vector<Entry> texts;
     /// What the frame set aside for the texts of the queue, that those not drawn yet still hold.
     int64_t held = 0;
-    /// Whether a text that has not waited may take what is left: every text of the queue was given all that it asks
-    /// for, and none was held back in this frame.
-    bool isOpen = true;
+    /// The first of them as the frame began.
+    Handle<Text> turn;
 
-    WaitingText* Find(const Text* text) {
-        const auto place =
-            std::ranges::find(texts, text, [](const WaitingText& waiting) { return waiting.text.Get(); });
+    Entry* Find(const Text* text) {
+        const auto place = std::ranges::find(texts, text, [](const Entry& entry) { return entry.text.Get(); });
         return place == texts.end() ? nullptr : &*place;
     }
-    /// Takes the text out of the queue, and gives back what was set aside for it.
     void Leave(const Text* text) {
-        if (WaitingText* waiting = Find(text)) {
-            held -= waiting->granted;
-            texts.erase(texts.begin() + (waiting - texts.data()));
+        if (Entry* entry = Find(text)) {
+            held -= entry->granted;
+            texts.erase(texts.begin() + (entry - texts.data()));
         }
     }
-    /// Drawn again, the text keeps its place with what it now waits for; new, it joins the back.
-    void Wait(const Handle<Text>& text, uint64_t frame, int64_t work) {
-        WaitingText* waiting = Find(text.Get());
-        if (!waiting)
-            waiting = &texts.emplace_back(WaitingText{.text = text});
-        waiting->drawnIn = frame;
-        waiting->heldBackIn = frame;
-        waiting->work = work;
-        isOpen = false;
+    /// As the frame draws its first text: each holds its most work until it is drawn.
+    void Grant(const std::function<int64_t(const Text&)>& mostWork) {
+        // One destroyed by the frame's updates holds nothing back.
+        std::erase_if(texts, [](const Entry& entry) { return !entry.text; });
+        held = 0;
+        for (Entry& entry : texts)
+            held += entry.granted = mostWork(*entry.text);
     }
-    /// Sets aside for each, in the queue's order, what it asks for while `budget` holds, and what is left of it for
-    /// the one past that.
+    /// Whether the text is laid out now, `laidOut` being what the frame has laid out so far.
+    bool LaysOut(const Text* text, uint64_t frame, int64_t laidOut) {
+        const Entry* entry = Find(text);
+        if (!entry) {
+            const bool isAnyHeldBack =
+                std::ranges::any_of(texts, [&](const Entry& other) { return other.waitedIn == frame; });
+            return !isAnyHeldBack && laidOut + held < FRAME_BUDGET;
+        }
+        if (entry->text == turn)
+            return true;
+        int64_t ahead = 0;
+        for (const Entry* other = texts.data(); other != entry; ++other) {
+            if (other->waitedIn == frame)
+                return false;
+            ahead += other->granted;
+        }
+        return laidOut + ahead < FRAME_BUDGET;
+    }
+    void Wait(const Handle<Text>& text, uint64_t frame) {
+        Entry* entry = Find(text.Get());
+        if (!entry)
+            entry = &texts.emplace_back(Entry{.text = text});
+        held -= std::exchange(entry->granted, 0);
+        entry->waitedIn = frame;
+    }
+};
+
+/// The texts laid out that wait for glyphs that the atlas does not have yet, in the order that they began to, across
+/// frames. So that a frame draws no more than FRAME_GLYPHS and what the game's own short texts ask, a small lack never
+/// waits behind a large one, and none starves:
+/// - Outside a frame, and for the game's own short texts, every glyph is drawn at once.
+/// - As the frame draws its first text, those of the queue that lack fewer than FEW_GLYPHS are given all that they
+///   lack, in the queue's order, from half of the budget; then the others, in the queue's order, all that each lacks
+///   while the budget holds, and what is left of it to the one past that. So a small lack waits only behind small ones
+///   (at least two of them a frame), and the first large one gets at least half of the budget in every frame.
+/// - A text that has not waited takes what is left of the budget once every text of the queue was given all that it
+///   lacks and none had to wait in this frame.
+/// - A text whose layout changed (its text, its style or its box) leaves the queue, and asks again from the back once
+///   it is laid out: what it lacks now is not what it waited for, and one that changes every frame keeps no other
+///   waiting. What it drew meanwhile stays in the atlas.
+/// - A text that the last frame did not draw leaves the queue, as one destroyed does.
+struct GlyphQueue {
+    struct Entry {
+        Handle<Text> text;
+        /// The last frame that drew it, and had it wait.
+        uint64_t waitedIn = 0;
+        /// The glyphs that it lacked as of its last drawing.
+        int64_t lack = 0;
+        /// What the frame set aside for it as it began, until its drawing takes it.
+        int64_t granted = 0;
+    };
+    std::vector<Entry> texts;
+    /// What the frame set aside for the texts of the queue, that those not drawn yet still hold.
+    int64_t held = 0;
+    /// Whether a text that has not waited may take what is left of the budget.
+    bool isOpen = true;
+
+    Entry* Find(const Text* text) {
+        const auto place = std::ranges::find(texts, text, [](const Entry& entry) { return entry.text.Get(); });
+        return place == texts.end() ? nullptr : &*place;
+    }
+    void Leave(const Text* text) {
+        if (Entry* entry = Find(text)) {
+            held -= entry->granted;
+            texts.erase(texts.begin() + (entry - texts.data()));
+        }
+    }
     void Grant(int64_t budget) {
         held = 0;
-        for (WaitingText& waiting : texts) {
-            waiting.granted = std::min(waiting.work, std::max<int64_t>(budget - held, 0));
-            held += waiting.granted;
+        int64_t few = budget / 2;
+        for (Entry& entry : texts) {
+            entry.granted = entry.lack < Text::FEW_GLYPHS && entry.lack <= few ? entry.lack : 0;
+            few -= entry.granted;
+            held += entry.granted;
         }
-        isOpen = held < budget || texts.empty();
+        for (Entry& entry : texts) {
+            if (entry.granted == 0) {
+                entry.granted = std::min(entry.lack, std::max<int64_t>(budget - held, 0));
+                held += entry.granted;
+            }
+        }
+        isOpen = std::ranges::all_of(texts, [](const Entry& entry) { return entry.granted == entry.lack; });
+    }
+    /// A text that lacks glyphs keeps its place; new, it joins the back.
+    void Wait(const Handle<Text>& text, uint64_t frame, int64_t lack) {
+        Entry* entry = Find(text.Get());
+        if (!entry)
+            entry = &texts.emplace_back(Entry{.text = text});
+        held -= std::exchange(entry->granted, 0);
+        entry->waitedIn = frame;
+        entry->lack = lack;
+        isOpen = false;
     }
 };
 
@@ -97,12 +179,8 @@ struct FrameLayouts {
     /// Whether the first text drawn in the frame gave the queues their turns: as late as that, so that what each text
     /// asks is what it asks once the frame's updates have changed it.
     bool isGranted = false;
-    /// Texts that wait for a layout.
-    Queue layouts;
-    /// The first of them as the frame began, laid out in it whatever it costs.
-    Handle<Text> turn;
-    /// Texts laid out that wait for glyphs that the atlas does not have yet.
-    Queue glyphs;
+    LayoutQueue layouts;
+    GlyphQueue glyphs;
 
     int64_t LaidOut() const { return DrawTally::SoFar().charactersLaidOut - laidOutBefore; }
     int64_t Drawn() const { return DrawTally::SoFar().glyphsDrawn - drawnBefore; }
@@ -133,15 +211,12 @@ EVERY_FRAME_AS(Input, "texts' budget") {
     frame.isGranted = false;
     // A text that the last frame did not draw (hidden, disabled or gone) leaves the queues, so that it holds back no
     // other; drawn again, it waits at the back.
-    for (Queue* queue : {&frame.layouts, &frame.glyphs}) {
-        std::erase_if(queue->texts,
-                      [&](const WaitingText& waiting) { return !waiting.text || waiting.drawnIn + 1 < frame.frame; });
-        for (WaitingText& waiting : queue->texts)
-            waiting.granted = 0;
-        queue->held = 0;
-        queue->isOpen = queue->texts.empty();
-    }
-    frame.turn = frame.layouts.texts.empty() ? Handle<Text>() : frame.layouts.texts.front().text;
+    const auto isGone = [&](const auto& entry) { return !entry.text || entry.waitedIn + 1 < frame.frame; };
+    std::erase_if(frame.layouts.texts, isGone);
+    std::erase_if(frame.glyphs.texts, isGone);
+    frame.layouts.held = frame.glyphs.held = 0;
+    frame.glyphs.isOpen = frame.glyphs.texts.empty();
+    frame.layouts.turn = frame.layouts.texts.empty() ? Handle<Text>() : frame.layouts.texts.front().text;
 }
 
 EVERY_FRAME_AS(End, "texts' budget") {
@@ -203,12 +278,14 @@ void Text::OnDisable() {
     m_Glyphs = GlyphLease();
     m_Pending = GlyphLease();
     // Its glyphs given back, the mesh it had is no longer one to go on drawing.
-    m_HasMesh = false;
-    m_IsWhole = false;
-    m_IsWaitingForRoom = false;
+    m_Wait = Wait::None;
+    m_Shown = Shown::NoMesh;
+    m_ChangedIn.reset();
 }
 
 void Text::Invalidate() {
+    if (!m_ChangedIn && (m_Shown == Shown::Part || m_Shown == Shown::Whole))
+        m_ChangedIn = s_Frame->frame;
     m_LayoutBox.reset();
     m_MostWork.reset();
     m_PreferredWidth.reset();
@@ -231,14 +308,16 @@ TextStyle Text::Style() const {
 }
 
 bool Text::IsMeshStale() const {
-    // A text that waits is asked at each drawing whether it still holds its mesh, which costs it nothing until its
-    // turn.
-    if (m_IsWaiting)
+    // A text that waits readies its mesh again at each drawing, which costs it nothing until its turn.
+    if (m_Wait != Wait::None)
         return true;
     if (m_MadeArea && (!VisibleArea() || !Encloses(*m_MadeArea, *VisibleArea())))
         return true;
-    // A glyph left out for want of room is asked for again once there is some.
-    return m_Atlas != GlyphAtlas::Get().GetTexture() || (m_Glyphs.LacksGlyphs() && GlyphAtlas::Get().HasRoom(m_Glyphs));
+    // A glyph left out for want of room is asked for again once there is some; the text that holds the most room
+    // gives some back when a smaller one needs it.
+    const GlyphAtlas& atlas = GlyphAtlas::Get();
+    return m_Atlas != atlas.GetTexture() || (m_Glyphs.LacksGlyphs() && atlas.HasRoom(m_Glyphs)) ||
+           atlas.IsAskedToYield(m_Glyphs);
 }
 
 int64_t Text::MostWork() const {
@@ -251,115 +330,71 @@ bool Text::IsShortOwnText() const {
     return !m_Served && MostWork() <= SHORT_TEXT;
 }
 
+bool Text::IsOverdue() const {
+    return m_ChangedIn && s_Frame->frame >= *m_ChangedIn + STALE_FRAMES;
+}
+
 void Text::GrantTurns() {
     FrameLayouts& frame = *s_Frame;
     if (std::exchange(frame.isGranted, true))
         return;
-    // Each text of the queue holds its most work until it is drawn, so that those ahead of it and its own are still
-    // within the budget.
-    Queue& layouts = frame.layouts;
-    // One destroyed by the frame's updates holds nothing back.
-    std::erase_if(layouts.texts, [](const WaitingText& waiting) { return !waiting.text; });
-    layouts.held = 0;
-    for (WaitingText& waiting : layouts.texts) {
-        waiting.work = waiting.granted = waiting.text->MostWork();
-        layouts.held += waiting.work;
-    }
-    layouts.isOpen = true;
-    // Nor does one that waited for glyphs: a list built again by each frame's updates would otherwise have every new
-    // line wait behind the lines it replaced, and never be drawn.
-    std::erase_if(frame.glyphs.texts, [](const WaitingText& waiting) { return !waiting.text; });
+    frame.layouts.Grant([](const Text& text) { return text.MostWork(); });
+    // A text whose layout changed asks for other glyphs once it is laid out again, from the back.
+    std::erase_if(frame.glyphs.texts, [](const GlyphQueue::Entry& entry) {
+        if (!entry.text)
+            return true;
+        const Rect rect = entry.text->GetNode()->LocalRect();
+        return entry.text->m_LayoutBox != Vector2{rect.width, rect.height};
+    });
     frame.glyphs.Grant(FRAME_GLYPHS);
 }
 
 // A text that must make its mesh again is laid out, then has the atlas draw the glyphs that it lacks, and then makes
 // its mesh. Until all of that is done it goes on drawing the mesh that it has, or nothing if it has none, and costs
-// nothing more: so a text once drawn never shows blank, and one drawn whole never shows in part.
-bool Text::HoldsMesh() {
+// nothing more: so a text once drawn never shows blank, and one drawn whole never shows in part, unless its text
+// changed STALE_FRAMES ago and the atlas still has no room for its new glyphs.
+bool Text::ReadyMesh() {
+    m_Wait = TakeTurn();
+    // One that waits with no mesh of its own yet makes an empty one, and holds that.
+    return m_Wait == Wait::None || m_Shown == Shown::NoMesh;
+}
+
+Text::Wait Text::TakeTurn() {
     const Rect rect = GetNode()->LocalRect();
     if (m_LayoutBox != Vector2{rect.width, rect.height}) {
-        m_IsWaitingForRoom = false;
         if (WaitsForLayout())
-            return KeepsShowing();
+            return Wait::Layout;
         GetLayout();
     } else {
-        if (m_IsWaiting)
+        // Laid out meanwhile, for a reading.
+        if (m_Wait == Wait::Layout)
             s_Frame->layouts.Leave(this);
+        // Asked to give room back, it makes its mesh now without what it gives back, whatever else it waits for.
+        if (GlyphAtlas::Get().IsAskedToYield(m_Glyphs))
+            return Wait::None;
         // While the atlas has no room for what its new mesh lacks, a text drawn whole goes on drawing the mesh it has.
-        if (m_IsWaitingForRoom && !GlyphAtlas::Get().HasRoom(m_Pending))
-            return KeepsShowing();
+        if (m_Wait == Wait::Room && !GlyphAtlas::Get().HasRoom(m_Pending) && !IsOverdue())
+            return Wait::Room;
     }
-    if (!DrawsGlyphs())
-        return KeepsShowing();
-    m_IsWaiting = false;
-    return false;
+    return DrawsGlyphs();
 }
 
-bool Text::KeepsShowing() {
-    m_IsWaiting = true;
-    if (m_HasMesh)
-        return true;
-    // One that has shown nothing yet makes an empty mesh, and holds that.
-    m_ShowsNothingYet = true;
-    return false;
-}
-
-// The frame's rule for the texts that it lays out, so that whatever served text asks, a frame lays out less than
-// FRAME_BUDGET and one text's most work, texts that waited go before those that have not, and a text comes within as
-// many frames as the work ahead of it in the queue takes at the budget:
-// - Outside a frame (a screenshot) every text is laid out at once, as is what is read of a text (GetLayout, its
-//   preferred size).
-// - The game's own short texts (a label, a counter) are laid out at once and never wait.
-// - Texts wait in a queue in the order that they began to wait, kept across frames. The first of it as the frame
-//   begins is laid out in that frame whatever it costs.
-// - Each of the others is laid out while what the frame has laid out, with the most work of the texts ahead of it in
-//   the queue that the frame has not drawn yet, is under FRAME_BUDGET, and none ahead of it had to wait in this
-//   frame; it then counts what its layout really did. It may pass the budget by its own work, but no further text
-//   follows it.
-// - A text that has not waited is laid out only while what the frame has laid out, with the most work of every text
-//   of the queue not drawn yet, is under FRAME_BUDGET, and no text had to wait in this frame.
-// - A text that may not be laid out joins the back of the queue, or keeps its place there, and draws what it has
-//   meanwhile. A text that changes every frame joins the back again each time that it is laid out, and cannot keep
-//   another waiting.
 bool Text::WaitsForLayout() {
     FrameLayouts& frame = *s_Frame;
     if (!frame.isRunning || IsShortOwnText()) {
-        if (m_IsWaiting)
+        if (m_Wait == Wait::Layout)
             frame.layouts.Leave(this);
         return false;
     }
     GrantTurns();
-    Queue& queue = frame.layouts;
-    bool laysOut = false;
-    if (WaitingText* waiting = m_IsWaiting ? queue.Find(this) : nullptr) {
-        int64_t ahead = 0;
-        bool isBehindOneHeldBack = false;
-        for (const WaitingText* other = queue.texts.data(); other != waiting; ++other) {
-            ahead += other->granted;
-            isBehindOneHeldBack |= other->heldBackIn == frame.frame;
-        }
-        laysOut = waiting->text == frame.turn || (!isBehindOneHeldBack && frame.LaidOut() + ahead < FRAME_BUDGET);
-    } else {
-        laysOut = queue.isOpen && frame.LaidOut() + queue.held < FRAME_BUDGET;
-    }
-    if (laysOut) {
-        queue.Leave(this);
+    if (frame.layouts.LaysOut(this, frame.frame, frame.LaidOut())) {
+        frame.layouts.Leave(this);
         return false;
     }
-    if (WaitingText* waiting = queue.Find(this))
-        queue.held -= std::exchange(waiting->granted, 0);
-    queue.Wait(Handle<Text>(this), frame.frame, MostWork());
+    frame.layouts.Wait(Handle<Text>(this), frame.frame);
     return true;
 }
 
-// The frame's rule for the glyphs that its texts have the atlas draw, so that a frame draws no more than FRAME_GLYPHS
-// and what the game's own short texts ask, and a text's glyphs are drawn in the order that texts began to ask:
-// - Outside a frame, and for the game's own short texts, every glyph is drawn at once.
-// - Texts that lack glyphs wait in a queue of their own, in the order that they began to, kept across frames. As the
-//   frame draws its first text, it sets aside for each of the queue, in its order, all the glyphs that it lacks while
-//   the budget holds, and what is left of the budget for the one past that.
-// - A text that has not waited may draw what is left of the budget once the queue was given all that it lacks and
-//   none waited in this frame.
 int64_t Text::GlyphAllowance() {
     FrameLayouts& frame = *s_Frame;
     if (!frame.isRunning || IsShortOwnText())
@@ -369,15 +404,15 @@ int64_t Text::GlyphAllowance() {
     // for them, for the next frame.
     if (GlyphAtlas::Get().GetTexture().Get() != frame.atlas)
         return 0;
-    Queue& queue = frame.glyphs;
-    if (WaitingText* waiting = queue.Find(this)) {
-        queue.held -= waiting->granted;
-        return std::exchange(waiting->granted, 0);
+    GlyphQueue& queue = frame.glyphs;
+    if (GlyphQueue::Entry* entry = queue.Find(this)) {
+        queue.held -= entry->granted;
+        return std::exchange(entry->granted, 0);
     }
     return queue.isOpen ? std::max<int64_t>(FRAME_GLYPHS - frame.Drawn() - queue.held, 0) : 0;
 }
 
-bool Text::DrawsGlyphs() {
+Text::Wait Text::DrawsGlyphs() {
     const auto outline = GetNode()->GetComponent<Outline>();
     const float outlineWidth = outline && outline->IsEnabled() ? outline->Width() : 0;
     const Rect rect = GetNode()->LocalRect();
@@ -390,7 +425,7 @@ bool Text::DrawsGlyphs() {
     // One that waits for glyphs, with none to draw in this frame, lacks what it lacked.
     if (allowance == 0 && m_Pending.Undrawn() > 0 && m_LastPass == pass) {
         frame.glyphs.Wait(Handle<Text>(this), frame.frame, m_Pending.Undrawn());
-        return false;
+        return Wait::Glyphs;
     }
     m_LastPass = pass;
     // What it holds from now on, before what it held is given back.
@@ -405,28 +440,32 @@ bool Text::DrawsGlyphs() {
     m_Pending = std::move(pending);
     if (m_Pending.Undrawn() > 0) {
         frame.glyphs.Wait(Handle<Text>(this), frame.frame, m_Pending.Undrawn());
-        return false;
+        return Wait::Glyphs;
     }
     frame.glyphs.Leave(this);
-    m_IsWaitingForRoom = m_Pending.LacksGlyphs() && m_IsWhole;
-    return !m_IsWaitingForRoom;
+    if (!m_Pending.LacksGlyphs())
+        return Wait::None;
+    // Short of room, the text that holds the most of it gives some back to a smaller one, in a later frame. One drawn
+    // whole goes on drawing the mesh that it has meanwhile; once its text is STALE_FRAMES old, or when it is the one
+    // asked to give room back, it shows what fits.
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    atlas.AskForRoom(m_Pending);
+    return m_Shown == Shown::Whole && !IsOverdue() && !atlas.IsAskedToYield(m_Glyphs) ? Wait::Room : Wait::None;
 }
 
 void Text::PopulateMesh(UIMesh& mesh) {
-    m_HasMesh = true;
-    if (std::exchange(m_ShowsNothingYet, false)) {
+    // One that waits with nothing to show yet.
+    if (m_Wait != Wait::None) {
         m_Atlas = GlyphAtlas::Get().GetTexture();
         m_Glyphs = GlyphLease(m_Served);
         m_MadeArea.reset();
-        m_IsWhole = false;
+        m_Shown = Shown::Nothing;
         return;
     }
     const auto outline = GetNode()->GetComponent<Outline>();
     const float outlineWidth = outline && outline->IsEnabled() ? outline->Width() : 0;
     const Rect rect = GetNode()->LocalRect();
     GetLayout();
-    // The attempts below look at the atlas alone.
-    m_IsWaiting = false;
     // An atlas that fills up halfway through is replaced, and the text begins again in the new one.
     const Vector2 origin{rect.x, rect.Max().y};
     const bool isReshaped = IsReshaped();
@@ -448,8 +487,8 @@ void Text::PopulateMesh(UIMesh& mesh) {
         DrawTally::AddTextMesh(std::ssize(mesh.vertices) / 4);
     }
     m_Pending = GlyphLease(m_Served);
-    m_IsWaitingForRoom = false;
-    m_IsWhole = !m_Glyphs.LacksGlyphs();
+    m_Shown = m_Glyphs.LacksGlyphs() ? Shown::Part : Shown::Whole;
+    m_ChangedIn.reset();
 }
 
 bool Text::IsReshaped() const {

@@ -10,8 +10,8 @@
 /// such an effect, the hidden characters (markup, invisible ones, those truncated away) make no quad, and a text that
 /// its canvas shows only in part makes quads for the characters in and near that part alone.
 /// A frame's drawing lays out a bounded number of characters for its texts, and has the glyph atlas draw a bounded
-/// number of glyphs: a text past either waits its turn, in the order that texts began to wait, and draws the mesh that
-/// it has meanwhile (nothing, if it has none yet). The game's own short texts never wait.
+/// number of glyphs: a text past either waits its turn and draws the mesh that it has meanwhile (nothing, if it has
+/// none yet). The game's own short texts never wait.
 class Text : public Graphic, public LayoutSource {
     COMPONENT(Text, Graphic);
 
@@ -20,6 +20,13 @@ public:
     /// texts: at some 16 microseconds each, a few milliseconds, so that a screen of a page's kanji takes a few frames
     /// and no frame passes its time.
     static constexpr int64_t FRAME_GLYPHS = 256;
+    /// A text that lacks fewer glyphs than this (a changed price, a count, a name) has them drawn ahead of larger
+    /// ones, within STALE_FRAMES.
+    static constexpr int64_t FEW_GLYPHS = 64;
+    /// The frames in which a text that changed may go on showing what it showed, while what its new text needs is
+    /// drawn or found room for: past them, it shows its new text, in part if it must. A larger lack of glyphs takes
+    /// the frames that the glyphs ahead of it take.
+    static constexpr uint64_t STALE_FRAMES = 3;
 
     Text();
 
@@ -79,10 +86,33 @@ protected:
     void OnDisable() override;
     void PopulateMesh(UIMesh& mesh) override;
     bool IsMeshStale() const override;
-    bool HoldsMesh() override;
+    bool ReadyMesh() override;
     bool IsPixelExact() const override { return true; }
 
 private:
+    /// Why a text goes on drawing the mesh that it has rather than make a new one.
+    enum class Wait : uint8_t {
+        /// It makes its mesh whenever that is out of date.
+        None,
+        /// The frame has laid out what it may.
+        Layout,
+        /// The atlas lacks glyphs that its next mesh needs, and the frame has drawn what it may.
+        Glyphs,
+        /// Drawn whole, it waits for room in the atlas for glyphs that its next mesh needs.
+        Room,
+    };
+    /// What the mesh that a text has draws.
+    enum class Shown : uint8_t {
+        /// None was made since it was enabled: the mesh that it has is not one to draw.
+        NoMesh,
+        /// An empty mesh, as it waits to be drawn for the first time.
+        Nothing,
+        /// Its layout, less glyphs that found no room in the atlas.
+        Part,
+        /// Every glyph of its layout.
+        Whole,
+    };
+
     template <class T>
     void SetStyleField(T& field, T value) {
         if (std::exchange(field, value) != value)
@@ -97,14 +127,16 @@ private:
     bool IsShortOwnText() const;
     /// Gives the texts that wait what the frame that runs lets them do, once in the frame.
     static void GrantTurns();
+    /// Lays out and has the atlas draw what its next mesh needs, as far as the frame lets it: what it still waits for.
+    Wait TakeTurn();
     /// Whether it waits for a later frame to lay it out, by the frame's budget.
     bool WaitsForLayout();
     /// How many glyphs that the atlas lacks it may have drawn now, by the frame's budget.
     int64_t GlyphAllowance();
-    /// Has the atlas draw what its next mesh needs, within its allowance, and holds it: whether it may be made now.
-    bool DrawsGlyphs();
-    /// Marks it as waiting: whether it holds the mesh that it has, rather than making an empty one.
-    bool KeepsShowing();
+    /// Has the atlas draw what its next mesh needs, within its allowance, and holds it: what it then waits for.
+    Wait DrawsGlyphs();
+    /// Whether its text changed STALE_FRAMES or more ago and the mesh that it has still shows what it was.
+    bool IsOverdue() const;
     void AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 origin, float outline,
                       GlyphLease& glyphs) const;
     /// Whether an effect on its node reshapes it, and so counts on a quad for every code point.
@@ -137,14 +169,12 @@ private:
     GlyphLease m_Glyphs;
     /// The glyphs that its next mesh needs, as far as the atlas has them, held while it waits for the rest.
     GlyphLease m_Pending;
-    /// Whether the mesh that it has may be drawn on while it waits: the glyphs that it draws are held.
-    bool m_HasMesh = false;
-    /// Whether the mesh that it has draws every glyph of its layout.
-    bool m_IsWhole = false;
-    /// Whether the mesh to be made is an empty one, as it waits with nothing to show yet.
-    bool m_ShowsNothingYet = false;
-    /// Drawn whole, it waits for room in the atlas for what its next mesh needs.
-    bool m_IsWaitingForRoom = false;
+    /// Why it draws the mesh that it has rather than a new one.
+    Wait m_Wait = Wait::None;
+    /// What the mesh that it has draws.
+    Shown m_Shown = Shown::NoMesh;
+    /// The frame in which its text or style changed since its mesh was made, while that mesh shows what it was.
+    std::optional<uint64_t> m_ChangedIn;
     /// What the glyphs that m_Pending holds and lacks were looked for with.
     struct GlyphPass {
         uint64_t layout = 0;
@@ -158,7 +188,4 @@ private:
     uint64_t m_LayoutsMade = 0;
     /// Where its quads were made, when they were not made for every character.
     std::optional<Rect> m_MadeArea;
-    /// Drawing the mesh that it has, since the frame had laid out or drawn what it may, or the atlas has no room: it
-    /// makes its mesh in a later frame.
-    bool m_IsWaiting = false;
 };

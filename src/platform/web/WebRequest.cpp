@@ -2,12 +2,15 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -34,6 +37,10 @@ constexpr size_t MAX_KEPT_NAMES = 256;
 /// which wakes it at once, or until the next timer of the library or a lookup's deadline: it has nothing to do but
 /// these, and a phone's battery pays for a turn that finds nothing.
 constexpr int UNTIL_WOKEN_MS = std::numeric_limits<int>::max();
+/// How long the thread sleeps at most while its multi handle cannot be woken: one made when every descriptor was
+/// taken has no pair of sockets to wake it by, so the thread looks for what was handed over on its own, this often,
+/// until it has a handle that can be woken. What a request waits to begin, no more.
+constexpr int UNWOKEN_TURN_MS = 50;
 /// No deadline: a request without a timeout.
 constexpr SteadyClock::time_point NEVER = SteadyClock::time_point::max();
 
@@ -102,13 +109,15 @@ std::variant<Address, std::string> ReadAddress(const std::string& base, const st
 } // namespace
 
 std::string WebRequest::Shown(std::string_view address) {
-    address = address.substr(0, address.find('?'));
+    // The fragment goes with the query, whichever comes first: an address that a sign-in hands back carries its token
+    // there ("#access_token=…").
+    address = address.substr(0, address.find_first_of("?#"));
     // One without its scheme, "//user:password@host/", as a page or a Location may write it, names its host as well.
     const size_t scheme = address.starts_with("//") ? 0 : address.find("://");
     if (scheme == std::string_view::npos)
         return std::string(address);
     const size_t host = scheme + (address.starts_with("//") ? 2 : 3);
-    const size_t path = std::min(address.find_first_of("/#", host), address.size());
+    const size_t path = std::min(address.find('/', host), address.size());
     const size_t at = address.substr(0, path).rfind('@');
     if (at == std::string_view::npos || at < host)
         return std::string(address);
@@ -196,6 +205,18 @@ struct WebRequest::Transfer {
         return static_cast<Transfer*>(transfer)->hop.IsNumeric() ? 0 : 1;
     }
 
+    /// Opens a connection's socket as the library would, keeping why it could not: the library says only that it could
+    /// not connect, as of a server that is down, when the game has no descriptor to spare.
+    static curl_socket_t OnOpenSocket(void* transfer, curlsocktype, curl_sockaddr* address) {
+        auto& request = *static_cast<Transfer*>(transfer);
+        const curl_socket_t opened = socket(address->family, address->socktype, address->protocol);
+        if (opened == CURL_SOCKET_BAD)
+            request.socketError = errno;
+        else
+            request.hasOpenedSocket = true;
+        return opened;
+    }
+
     bool Refuse() {
         const char* address = nullptr;
         curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &address);
@@ -229,6 +250,9 @@ struct WebRequest::Transfer {
             reached = last;
         if (!refusal.empty())
             return FinishCutOff();
+        if (result == CURLE_COULDNT_CONNECT && !hasOpenedSocket && socketError != 0)
+            return Fail(fmt::format("{}: no socket can be opened to connect to it ({})", WebRequest::Shown(hop.url),
+                                    std::strerror(socketError)));
         if (result != CURLE_OK)
             return Fail(errorDetail[0] ? errorDetail : curl_easy_strerror(result));
         finalAddress = reached;
@@ -260,6 +284,10 @@ struct WebRequest::Transfer {
     /// The addresses found for the hop's host.
     curl_slist* resolved = nullptr;
     char errorDetail[CURL_ERROR_SIZE] = {};
+    /// Why the hop's last socket could not be opened, 0 while none has failed; and whether one could, of the addresses
+    /// tried, which makes a failure to connect one of the connection.
+    int socketError = 0;
+    bool hasOpenedSocket = false;
 
     /// Set before Send.
     std::string url;
@@ -343,7 +371,7 @@ public:
                     "The network's thread cannot be started: no thread can be started for it ({})", refusal));
             m_Starting.push_back(transfer);
         }
-        curl_multi_wakeup(m_Multi);
+        Wake();
     }
 
     /// The thread lets go of it at once, aborting it or its lookup when it still runs, and frees it there.
@@ -358,7 +386,7 @@ public:
             }
             m_Dropping.push_back(std::move(transfer));
         }
-        curl_multi_wakeup(m_Multi);
+        Wake();
     }
 
 private:
@@ -368,8 +396,8 @@ private:
         SteadyClock::time_point until;
     };
 
-    Network()
-        : m_Multi(curl_multi_init()), m_Share(curl_share_init()), m_Resolver([this] { curl_multi_wakeup(m_Multi); }) {
+    Network() : m_Multi(curl_multi_init()), m_Share(curl_share_init()), m_Resolver([this] { Wake(); }) {
+        m_CanWake = IsWakeable(m_Multi);
         curl_share_setopt(m_Share, CURLSHOPT_LOCKFUNC, &Lock);
         curl_share_setopt(m_Share, CURLSHOPT_UNLOCKFUNC, &Unlock);
         curl_share_setopt(m_Share, CURLSHOPT_USERDATA, this);
@@ -382,6 +410,39 @@ private:
     }
     static void Unlock(CURL*, curl_lock_data data, void* network) {
         static_cast<Network*>(network)->m_ShareLocks.at(data).unlock();
+    }
+
+    /// Whether the library could make the multi handle's pair of sockets that wakes it. Asking wakes it once, which
+    /// costs its thread one turn.
+    static bool IsWakeable(CURLM* multi) { return curl_multi_wakeup(multi) == CURLM_OK; }
+
+    /// From any thread. A wake-up that fails leaves the thread to its short turns until its handle is made again.
+    void Wake() {
+        const std::scoped_lock lock(m_WakeMutex);
+        if (curl_multi_wakeup(m_Multi) != CURLM_OK)
+            m_CanWake = false;
+    }
+
+    /// A multi handle that cannot be woken is made again, once descriptors are free for its pair, at a turn when it
+    /// runs no transfer: one that runs belongs to the handle that it began on, which would restart it. Connections that
+    /// the old one kept close with it.
+    void MakeWakeable() {
+        if (m_CanWake || !m_Running.empty())
+            return;
+        CURLM* const made = curl_multi_init();
+        if (!made)
+            return;
+        if (!IsWakeable(made)) {
+            curl_multi_cleanup(made);
+            return;
+        }
+        CURLM* old = nullptr;
+        {
+            const std::scoped_lock lock(m_WakeMutex);
+            old = std::exchange(m_Multi, made);
+            m_CanWake = true;
+        }
+        curl_multi_cleanup(old);
     }
 
     /// Under the lock. Empty once the thread runs, else why it cannot.
@@ -406,14 +467,20 @@ private:
             const std::scoped_lock lock(m_Mutex);
             m_IsEnding = true;
         }
-        curl_multi_wakeup(m_Multi);
+        // Woken, or at the end of its short turn when its handle cannot be.
+        Wake();
         m_Thread.join();
         m_Resolver.End();
     }
 
     void Run() {
         ThreadPolicy::Background();
-        while (TakeHandedOver()) {
+        for (;;) {
+            // Before the handed over are taken, so that they begin on the handle made, and none is left unseen: a
+            // wake-up of the old one is lost with it.
+            MakeWakeable();
+            if (!TakeHandedOver())
+                return;
             int running = 0;
             if (const CURLMcode result = curl_multi_perform(m_Multi, &running); result != CURLM_OK)
                 FailAll(curl_multi_strerror(result));
@@ -519,6 +586,8 @@ private:
             curl_easy_setopt(request.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left));
         }
         request.errorDetail[0] = '\0';
+        request.socketError = 0;
+        request.hasOpenedSocket = false;
         request.hopStatus = 0;
         request.hopLocation.clear();
         request.isRedirectHop = false;
@@ -597,7 +666,7 @@ private:
 
     /// Until the library has something to do, a lookup ends or reaches its request's deadline, or the thread is woken.
     void Wait() {
-        int64_t timeout = UNTIL_WOKEN_MS;
+        int64_t timeout = m_CanWake ? UNTIL_WOKEN_MS : UNWOKEN_TURN_MS;
         const SteadyClock::time_point now = SteadyClock::now();
         for (const auto& [id, transfer] : m_Looking) {
             if (transfer->deadline != NEVER)
@@ -662,7 +731,11 @@ private:
         Begin(transfer, std::get<Address>(std::move(next)));
     }
 
-    CURLM* const m_Multi;
+    /// Replaced by the thread alone, under `m_WakeMutex`, which those that wake it from other threads hold.
+    CURLM* m_Multi;
+    std::mutex m_WakeMutex;
+    /// False while the handle has no pair of sockets to wake it: the thread then turns every `UNWOKEN_TURN_MS`.
+    std::atomic<bool> m_CanWake = false;
     CURLSH* const m_Share;
     std::array<std::mutex, CURL_LOCK_DATA_LAST> m_ShareLocks;
     /// Guards what is handed over and the end.
@@ -697,6 +770,8 @@ WebRequest::WebRequest(std::string url) : m_Transfer(std::make_shared<Transfer>(
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, m_Transfer.get());
     curl_easy_setopt(easy, CURLOPT_RESOLVER_START_FUNCTION, &Transfer::OnResolverStart);
     curl_easy_setopt(easy, CURLOPT_RESOLVER_START_DATA, m_Transfer.get());
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Transfer::OnOpenSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, m_Transfer.get());
     // No proxy from the environment: the library would look the proxy's name up on a thread of its own, and a phone
     // sets none. An empty one turns off those of http_proxy, https_proxy and all_proxy.
     curl_easy_setopt(easy, CURLOPT_PROXY, "");

@@ -69,8 +69,8 @@ public:
     /// Has the requests made from now on look names up at these name servers, "127.0.0.1:5353" or several separated by
     /// commas, in place of the system's, for tests. Lasts until the run is reset; the game never sets it.
     static void SetNameServers(std::string servers);
-    /// An address as a log line or an error may show it: without its query, which may carry what was asked, nor the
-    /// user information before its host, which may carry a password.
+    /// An address as a log line or an error may show it: without its query, which may carry what was asked, its
+    /// fragment, which may carry a token, nor the user information before its host, which may carry a password.
     static std::string Shown(std::string_view address);
 
 private:

@@ -72,7 +72,8 @@ void TitleUI::SetupUserInfoText() {
     using enum eText_CommonDB;
     m_VersionText->SetText(TextOf(TitleTitleMainUIVersionHeadText) + Version::CurrentVersion);
     const std::string code = AccessSaveData::Inst()->MyCode();
-    m_IdText->SetText(TextOf(TitleTitleMainUIIDHeadText) + code);
+    // The code that the server gave the player.
+    m_IdText->SetServedText(TextOf(TitleTitleMainUIIDHeadText) + code);
     m_IdText->GetNode()->SetActive(!code.empty());
     m_DataClearWindowMessage->SetText(TextOf(TitleTitleMainDataClearMessageFrontCount) +
                                       TextOf(TitleTitleMainDataClearMessageCount) +

@@ -109,7 +109,7 @@ void TrainingConfirmWindow::SetDataReStart(const RequestList& outRequestList, co
                 eText_CommonDB::TrainingResultTabName, Manager().GetSlotListIndexFromID(request.slotId) + 1));
         }
         if (HasIndex(m_txtTrainingNameList, row)) {
-            m_txtTrainingNameList[row]->SetText(trainingName);
+            m_txtTrainingNameList[row]->SetServedText(trainingName);
         }
     }
     m_txtGold->SetText(UIUtility::GoldValueToString(gold, false));

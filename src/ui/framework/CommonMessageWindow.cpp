@@ -70,6 +70,16 @@ void CommonMessageWindow::OpenServed(eType type, const std::string& title, const
                          .m_IsServed = true});
 }
 
+void CommonMessageWindow::OpenServed(eType type, const std::string& title, const std::string& text,
+                                     const std::string& subText, Callback<int> onClosed) {
+    OpenCommonConstruct({.m_Type = type,
+                         .m_TitleText = title,
+                         .m_Text = text,
+                         .m_SubText = subText,
+                         .OnClosedWindowFunc = std::move(onClosed),
+                         .m_IsServed = true});
+}
+
 void CommonMessageWindow::Open(eType type, const std::string& text, float delay, Callback<int> onClosed) {
     Open(type, "", text, "", delay, std::move(onClosed));
 }

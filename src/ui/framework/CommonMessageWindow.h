@@ -65,6 +65,9 @@ public:
     /// A message whose title and text a server's answer gave.
     void OpenServed(eType type, const std::string& title, const std::string& text, Callback<int> onClosed = {},
                     std::optional<WWWTypes::ResultCode> resultCode = {});
+    /// A message that holds a server's text, such as names that its answer gave, in its sub text.
+    void OpenServed(eType type, const std::string& title, const std::string& text, const std::string& subText,
+                    Callback<int> onClosed);
     /// Does nothing unless a message is shown and not closing already.
     void Close();
 

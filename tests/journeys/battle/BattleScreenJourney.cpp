@@ -154,7 +154,7 @@ TEST(BattleScreenJourney, AMasterSkillIsCastOnThePartysTurnAndTheTurnStaysWithTh
 
 namespace {
 
-TEST(BattleScreenJourney, AnEnemyFelledByAMasterSkillFallsAndLosesItsTurns) {
+TEST(BattleScreenJourney, TheEnemyChosenForAMasterSkillFallsLosesItsTurnsAndBecomesThePartysTarget) {
     GameJourney game;
     Serve(game.Server());
     game.StartToMenu();
@@ -175,12 +175,18 @@ TEST(BattleScreenJourney, AnEnemyFelledByAMasterSkillFallsAndLosesItsTurns) {
         enemy->CharaBattle()->Param()->SetHp(1);
     }
 
+    using eJoinMember = BattleDefine::eJoinMember;
+    const Handle<CharacterHandler> second = system.EnemyParty()->GetMember(eJoinMember::Join_2);
+    ASSERT_TRUE(second);
+    ASSERT_EQ(system.PlayerParty()->SingleAtkTargetIndex(), eJoinMember::Join_1);
+
     Node::FindInWorld("Battle_BattleUI")->GetComponent<BattleUI>()->StartMemberChange();
     game.Tap(Format("MemberChange/Main/Skill{0}/Press", blow));
     game.Tap("MemberChange/Confirm/Execute");
-    // The blow asks for its target.
-    game.Tap("MemberChange/Target/WindowFrame(Clone)/Box/Area/Content/Slots/Slot0");
+    // The blow asks for its target: the second enemy, which the party's attacks then aim at too.
+    game.Tap("MemberChange/Target/WindowFrame(Clone)/Box/Area/Content/Slots/Slot1");
     game.WaitUntil("the master skill", [&] { return system.MainStep() == eMainStep::MasterSkillExecute_1; });
+    EXPECT_EQ(system.PlayerParty()->SingleAtkTargetIndex(), eJoinMember::Join_2);
     // The fallen enemy is handled as after any command, and the turn stays with the player.
     game.WaitUntil(
         "the command input again", [&] { return system.MainStep() == eMainStep::CommandInput_Wait; }, BATTLE_FRAMES);
@@ -197,6 +203,7 @@ TEST(BattleScreenJourney, AnEnemyFelledByAMasterSkillFallsAndLosesItsTurns) {
         }
     }
     EXPECT_EQ(fallen, 1);
+    EXPECT_EQ(second->CharaBattle()->Param()->GetDeadDetail(), BattleDefine::eDeadDetail::Dead_Complete);
     EXPECT_EQ(system.EnemyParty()->GetJoinMembers(true).size(), 1u);
 }
 

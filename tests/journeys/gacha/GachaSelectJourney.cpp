@@ -9,6 +9,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/Belongings.h"
 #include "support/FrameReads.h"
 #include "system/GameGlobalParameter.h"
@@ -136,6 +137,10 @@ TEST(GachaSelectJourney, TheLotteriesShowTheirBannersPricesAndFreeDraw) {
     game.Tap("Gacha_GachaSelectUI/Info/Bonus");
     game.WaitUntilTouchable("Gacha_GachaSelectUI/BonusList/FooterLesser(Clone)");
     EXPECT_TRUE(game.ShowsText("いまここ"));
+    // The list opens at the current step, with its title row, the draw's name, scrolled above the view.
+    const auto titles = Target("Gacha_GachaSelectUI/BonusList/Title/Label").AllMatches();
+    ASSERT_FALSE(titles.empty());
+    EXPECT_TRUE(titles.front()->GetComponent<Text>()->IsServed()) << "the draw's name";
     game.RunSeconds(1);
     game.Screenshot("gacha/step_bonus");
     game.Tap("Gacha_GachaSelectUI/BonusList/FooterLesser(Clone)");

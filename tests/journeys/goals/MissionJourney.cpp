@@ -2,6 +2,7 @@
 #include "goals/mission/MissionManager.h"
 #include "goals/mission/MissionUI.h"
 #include "platform/core/Json.h"
+#include "platform/ui/Text.h"
 #include "support/GameJourney.h"
 #include "support/TextBoxes.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -102,6 +103,9 @@ TEST_F(MissionJourney, ATargetOfAnyLengthFromTheServerStaysInsideItsBox) {
     Open(log);
     EXPECT_EQ(std::ssize(Targets()), 3);
     EXPECT_THAT(DrawnPastTheirBoxes("DayList/Cell/Target"), testing::IsEmpty());
+    for (const Handle<Node>& target : Target("DayList/Cell/Target").Matches()) {
+        EXPECT_TRUE(target->GetComponent<Text>()->IsServed()) << "the server's words";
+    }
     game.RunSeconds(1);
     game.Screenshot("goals/missions-long-target");
 }

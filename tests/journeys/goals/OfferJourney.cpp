@@ -13,6 +13,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Json.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/Belongings.h"
 #include "support/FrameReads.h"
 #include "support/GameJourney.h"
@@ -153,11 +154,18 @@ TEST_F(OfferJourney, TheMainOffersListDetailAndRewards) {
     EXPECT_TRUE(game.ShowsText("「風見坂郵便局」のポイントを集めると解放されます。"));
     game.RunSeconds(0.5f);
     game.Screenshot("goals/main_offers");
+    for (const char* path : {"MainOffer/List/Cell/Caption/Title[0]", "MainOffer/List/Cell/Caption/Client[0]"}) {
+        EXPECT_TRUE(game.Get<Text>(path)->IsServed()) << path;
+    }
 
     game.Tap(ByText("坂の上の手紙 2"));
     game.WaitUntilTouchable("MainOffer/Detail/Order");
     EXPECT_FALSE(game.Shows("MainOffer/Detail/TransitQuest") || game.Shows("MainOffer/Detail/Complete"));
     EXPECT_EQ(game.TextOf("MainOffer/Detail/Condition"), "依頼を受けて「風見坂の配達 2」をクリアする");
+    for (const char* path : {"MainOffer/Detail/Caption/Title", "MainOffer/Detail/Caption/Client",
+                             "MainOffer/Detail/Body", "MainOffer/Detail/Condition"}) {
+        EXPECT_TRUE(game.Get<Text>(path)->IsServed()) << path;
+    }
     game.RunSeconds(0.5f);
     game.Screenshot("goals/main_offer_detail");
 
@@ -189,6 +197,26 @@ TEST_F(OfferJourney, TheMainOffersListDetailAndRewards) {
     game.Tap(ByText("閉じる", "MainOffer"));
     game.WaitUntil("the window to close again", [&] { return closes.size() == 2; });
     EXPECT_EQ(closes.back(), std::pair(eButtonID::None, int64_t{-1}));
+}
+
+TEST_F(OfferJourney, AnOfferUnderWayLeavesForItsQuestAtOnceAndAnOrbGivenAtItsFirstLevelIsNew) {
+    game.StartToMenu();
+    const auto underWay = Served(21, 1, eState::WIP);
+    underWay->offerRewards = {Reward(ePresentType::MasterOrb, 1, 1)};
+    Offers().SetOffersFromWWWType({underWay, Served(22, 2, eState::Nothing, 500, 300)});
+    OpenMainOffers();
+    EXPECT_EQ(game.TextOf("MainOffer/List/Counter/Value"), "0") << "more points than the offer needs leave none to go";
+
+    game.Tap(ByText("坂の上の手紙 1"));
+    game.Tap("MainOffer/Detail/Reward");
+    game.WaitUntilTouchable(ByText("閉じる", "MainOfferReward"));
+    EXPECT_EQ(game.TextOf("MainOfferReward/Orb/Given/Text"),
+              "みちびきの灯を手に入れました！\nスキル1が使えるようになりました！");
+    game.Tap(ByText("閉じる", "MainOfferReward"));
+
+    game.Tap("MainOffer/Detail/TransitQuest");
+    game.WaitUntil("the window to close", [&] { return !closes.empty(); });
+    EXPECT_EQ(closes.back(), std::pair(eButtonID::TransitQuest, int64_t{21}));
 }
 
 TEST_F(OfferJourney, ASubOfferIsTakenUpWithItsItemThenReported) {

@@ -1,5 +1,6 @@
 #include "menu/transfer/MenuPlayerMoveConfigurationUI.h"
 #include "platform/core/Json.h"
+#include "platform/ui/Text.h"
 #include "support/GameJourney.h"
 #include "support/TestDevice.h"
 #include "system/session/LoginManager.h"
@@ -51,6 +52,8 @@ TEST_F(DataTransferJourney, GivesAnIdForAPasswordAndForgetsThePassword) {
     game.Screenshot("menu/transfer_result");
     EXPECT_EQ(Json::Write(game.Server().Last(MOVE)), R"({"password":"lantern7"})");
     EXPECT_EQ(game.TextOf("Result/Id/Value"), "MV12345678");
+    EXPECT_TRUE(game.Get<Text>("Result/Id/Value")->IsServed()) << "the id is the server's";
+    EXPECT_FALSE(game.Get<Text>("Result/Secret/Value")->IsServed()) << "the password is the player's";
     EXPECT_EQ(game.TextOf("Result/Secret/Value"), "lantern7");
     EXPECT_EQ(game.TextOf("Result/Until/Value"), "2024/05/31 18:05");
 

@@ -3,6 +3,7 @@
 #include "net/AnswerReader.h"
 #include "net/endpoints/FriendEndpoints.h"
 #include "platform/core/Json.h"
+#include "platform/ui/Text.h"
 #include "support/FrameWatch.h"
 #include "support/GameJourney.h"
 #include "support/ProcessCosts.h"
@@ -157,6 +158,7 @@ TEST_F(FriendsJourney, FindsAPlayerByCodeAndAsks) {
     Open();
     game.Tap(ByText("さがす", "Tabs"));
     EXPECT_FALSE(game.Shows("Menu_FriendUI/Sort")) << "the search has nothing to sort";
+    EXPECT_TRUE(game.Get<Text>("Menu_FriendUI/Own/Value")->IsServed()) << "the player's code is the server's";
     game.Type("SearchBoard/Code", "owncode12");
     EXPECT_FALSE(game.CanTouch("SearchBoard/Find")) << "a code has ten letters";
     game.Type("SearchBoard/Code", "owncode123");

@@ -13,6 +13,7 @@
 #include "support/TextBoxes.h"
 #include "ui/framework/select/RadioButton.h"
 
+#include "platform/ui/Text.h"
 #include <gmock/gmock.h>
 
 namespace {
@@ -67,6 +68,7 @@ TEST(ProfileJourney, LeavingUntouchedSendsNothingAndOnlyACodeIsCopied) {
     Player().SetMyCode("TOMOSHI42");
     OpenProfile(game);
     EXPECT_EQ(game.TextOf("Menu_UserInfomationUI/CodeRow/Value"), "TOMOSHI42");
+    EXPECT_TRUE(game.Get<Text>("Menu_UserInfomationUI/CodeRow/Value")->IsServed()) << "the server's code";
     game.Tap("Menu_UserInfomationUI/CodeRow/Copy");
     EXPECT_EQ(TestDevice::Get().clipboard, "TOMOSHI42");
 }
@@ -81,8 +83,21 @@ TEST(ProfileJourney, ANameAndACommentOfAnyLengthFromTheServerStayInsideTheirRows
     for (const char* texts : {"Menu_UserInfomationUI/NameRow/Value", "Menu_UserInfomationUI/CommentRow/Value"}) {
         EXPECT_THAT(DrawnPastTheirBoxes(texts), testing::IsEmpty());
     }
+    for (const char* texts : {"Menu_UserInfomationUI/NameRow/Value", "Menu_UserInfomationUI/CommentRow/Value"}) {
+        EXPECT_TRUE(game.Get<Text>(texts)->IsServed()) << texts;
+    }
     game.RunSeconds(1);
     game.Screenshot("menu/profile-long-texts");
+    // The server's name and comment, as they are edited.
+    for (const auto& [edit, window] : {std::pair("NameRow/Edit", "NameWindow"), {"CommentRow/Edit", "CommentWindow"}}) {
+        game.Tap(std::string("Menu_UserInfomationUI/") + edit);
+        const Handle<Node> field = game.WaitFor(std::string(window) + "/Content/Input");
+        for (const char* part : {"Confirmed", "Label"})
+            EXPECT_TRUE(field->FindDescendant(part)->GetComponent<Text>()->IsServed()) << window << " " << part;
+        game.Type(std::string(window) + "/Input", "ひかり");
+        game.Tap(std::string(window) + "/Decide");
+        game.WaitUntilTouchable(std::string("Menu_UserInfomationUI/") + edit);
+    }
 }
 
 TEST(ProfileJourney, AChangedNameIsSentOnLeavingAndARefusedOneComesBack) {
@@ -217,6 +232,7 @@ TEST(ProfileJourney, ATitleIsChosenAndTheOpenedWorksAreMarkedSeen) {
 
     game.Tap("TitleList/Titles/Cell[0]");
     game.WaitFor(ByText("はじめて宿に泊まった", "Info"));
+    EXPECT_TRUE(game.Get<Text>(ByText("はじめて宿に泊まった", "Info"))->IsServed()) << "the title's description";
     game.Tap(ByText("閉じる", "Info"));
     game.Tap("TitleList/Titles/Cell[1]");
     game.WaitUntilTouchable("Change/Yes");

@@ -58,6 +58,11 @@ TEST_F(PurchaseHistoryJourney, ShowsGemsPurchasesAndThePassesThatRun) {
     EXPECT_EQ(game.TextOf("PassWindow/Rows"), "灯まつりパス\n期限\n2024/05/08\n次の更新\n--\n"
                                               "育成パス\n期限\n2024/05/01\n次の更新\n2024/04/28\n"
                                               "召喚パス\n期限\n2024/05/20\n次の更新\n2024/05/17");
+    const std::vector<Handle<Node>> rows = Target("PassWindow/Rows/PassportPeriodUnit").Matches();
+    EXPECT_EQ(std::ssize(rows), 3);
+    for (const Handle<Node>& row : rows) {
+        EXPECT_TRUE(row->FindDescendant("Title")->GetComponent<Text>()->IsServed()) << "the pass's name is the store's";
+    }
     game.Tap(ByText("閉じる", "PassWindow"));
     game.WaitUntilGone("PassWindow/Rows");
 

@@ -163,10 +163,14 @@ TEST_F(ShopJourney, BuysGemsAfterDeclaringAnAge) {
     game.Tap("AgeConfirmWindow/Age1");
     Shoot("GemShopUI/GemCell/Buy", "gems");
     EXPECT_EQ(Player().Age(), eAgeType::Age16_19);
+    for (const char* path : {"GemShopUI/GemCell/Name[0]", "GemShopUI/GemCell/Detail[0]"}) {
+        EXPECT_TRUE(game.Get<Text>(path)->IsServed()) << path;
+    }
 
     game.Tap("GemShopUI/GemCell/Help");
     Shoot(ByText("閉じる", "Details"), "pack_details");
     EXPECT_THAT(game.TextOf("Details"), HasSubstr("2024年6月30日"));
+    EXPECT_TRUE(game.Get<Text>("Details/Scroll/Text")->IsServed()) << "the pack's name and warnings";
     game.Back();
 
     Buy("GemShopUI/GemCell/Buy");
@@ -190,12 +194,18 @@ TEST_F(ShopJourney, ShowsAndSellsPassesAndReportsWhatWasNew) {
     game.Tap(ByText("イベント", "GemShopUI/Tabs"));
     Shoot("GemShopUI/EventPassCell/Buy", "event_passes");
     EXPECT_THAT(game.TextOf("EventPassCell"), HasSubstr("合計70個"));
+    EXPECT_TRUE(game.Get<Text>("GemShopUI/EventPassCell/Name")->IsServed()) << "the pass's name";
 
     game.Tap(ByText("定期パス", "GemShopUI/Tabs"));
     Shoot("GemShopUI/RegularPassCell/Buy", "regular_passes");
+    for (const char* path : {"GemShopUI/RegularPassCell/Name[0]", "GemShopUI/RegularPassCell/Grants[0]"}) {
+        EXPECT_TRUE(game.Get<Text>(path)->IsServed()) << "the pass's name and summary: " << path;
+    }
     game.Tap("GemShopUI/RegularPassCell/Help");
     Shoot(ByText("閉じる", "PassDetails"), "pass_details");
     EXPECT_TRUE(game.Get<Text>("PassDetails/TitleBar/Label")->IsServed()) << "the pass's name in its title";
+    EXPECT_EQ(game.TextOf("PassDetails/Scroll/Text"), "購入した日から30日間有効です。");
+    EXPECT_TRUE(game.Get<Text>("PassDetails/Scroll/Text")->IsServed()) << "the pass's notice";
     game.Tap(ByText("閉じる", "PassDetails"));
     Buy("GemShopUI/RegularPassCell/Buy");
     Shoot(ByText("閉じる", "Bought"), "bought");

@@ -26,6 +26,7 @@
 #include "support/GameJourney.h"
 #include "support/TextBoxes.h"
 #include "system/GameSystem.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -168,7 +169,11 @@ TEST_F(PartyEditJourney, ASlotOpensThePickerAndTheChangeIsSavedOnLeaving) {
     OverloadSecondParty();
     game.Server().Answer(SAVE_ALL);
     game.Tap("GlobalUI/Back");
-    // The second party is over the cost: No keeps the screen.
+    // The second party is over the cost, named in the player's own words: No keeps the screen.
+    game.WaitUntil("the window of the parties over their cost",
+                   [&] { return !game.Root().CmnMsgWindow()->WindowList().empty(); });
+    EXPECT_EQ(game.Root().CmnMsgWindow()->WindowList().front().m_SubText, Party(1)->PartyName());
+    EXPECT_TRUE(game.Root().CmnMsgWindow()->WindowList().front().m_IsServed) << "the parties' names";
     EXPECT_THAT(game.AnswerMessage("No"), testing::HasSubstr("コスト"));
     WaitForScreen();
     EXPECT_EQ(game.Server().CountOf(SAVE_ALL), 0);
@@ -362,12 +367,17 @@ TEST_F(PartyEditJourney, APartyNameOfAnyLengthFromTheServerStaysInsideItsBarAndC
         game.RunSeconds(0.5f);
         EXPECT_THAT(DrawnPastTheirBoxes("PartyName"), testing::IsEmpty()) << page;
         EXPECT_THAT(DrawnBlankOrInkingFormats("PartyName"), testing::IsEmpty()) << page;
+        EXPECT_TRUE(game.Get<Text>("PartyName")->IsServed()) << page;
     }
     game.Screenshot("party/long_name");
     game.Tap("Edit_PartyEditUI/NamePanel");
     game.WaitUntilTouchable("Rename/Ok");
     EXPECT_EQ(game.Get<PartyEditPartyNameChangeGroup>("Rename")->GetInputFieldText(), Party(1)->PartyName())
         << "the whole name to edit";
+    // The server's name as it is shown in the field, and as it is edited there.
+    const Handle<Node> field = game.WaitFor("Rename/Field");
+    for (const char* part : {"Confirmed", "Label"})
+        EXPECT_TRUE(field->FindDescendant(part)->GetComponent<Text>()->IsServed()) << part;
 }
 
 TEST_F(PartyEditJourney, TheRecommendedPartyFillsTheFiveSlotsWithinTheCost) {

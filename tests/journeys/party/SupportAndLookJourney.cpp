@@ -13,6 +13,7 @@
 #include "party/ui/ViewSelect.h"
 #include "party/view/PartyControllers.h"
 #include "platform/core/Json.h"
+#include "platform/ui/Text.h"
 #include "support/TextBoxes.h"
 #include "ui/framework/CustomButton.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -114,6 +115,7 @@ TEST_F(SupportEditJourney, ASupportPartyNameOfAnyLengthFromTheServerStaysInsideI
     game.Tap("Pages/Next");
     game.WaitUntil("the second page", [] { return Screen()->SelectPartyIndex() == 1; });
     EXPECT_EQ(game.TextOf("PartyName"), "おやすみ");
+    EXPECT_TRUE(game.Get<Text>("PartyName")->IsServed()) << "the player's own words, as the server keeps them";
 }
 
 class LookJourney : public testing::Test {
@@ -230,6 +232,7 @@ TEST_F(FriendSupportJourney, AFriendsSupportsShowReadOnlyAndOpenTheirDetail) {
     OpenSupports(0);
     EXPECT_EQ(Screen()->Mode(), PartyEditUIBase::eMode::View);
     EXPECT_EQ(game.TextOf("Edit_SupportEditUI/PartyName"), "あきのサポート");
+    EXPECT_TRUE(game.Get<Text>("Edit_SupportEditUI/PartyName")->IsServed()) << "the friend's own words";
     EXPECT_FALSE(game.Shows("Bar/Reset"));
     EXPECT_FALSE(game.Shows("Pages/Next")) << "one page, not swiped";
     game.RunSeconds(1);

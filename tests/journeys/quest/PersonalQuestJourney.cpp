@@ -2,6 +2,7 @@
 #include "quest/scene/chara/QuestCharaItems.h"
 #include "quest/scene/chara/QuestCharaSelectUI.h"
 #include "quest/scene/offer/QuestOfferSelectUI.h"
+#include "support/Fields.h"
 #include "support/GameJourney.h"
 #include "support/QuestWorld.h"
 #include "ui/framework/overlays/GlobalUI.h"
@@ -19,8 +20,8 @@ std::string In(const char* screen, const std::string& what) {
 }
 
 /// The world with characters' and offers' quests, at the categories: the shortcut is the one step not a tap.
-void OpenTheCategories(GameJourney& game) {
-    game.Server().Answer(QuestWorld::QUEST_LIST, QuestWorld::QuestsWithPersonalQuests());
+void OpenTheCategories(GameJourney& game, const std::string& quests = QuestWorld::QuestsWithPersonalQuests()) {
+    game.Server().Answer(QuestWorld::QUEST_LIST, quests);
     game.Server().Answer(QuestWorld::CHAPTER_LIST, QuestWorld::CHAPTERS);
     game.StartToMenu();
     const Handle<GlobalUI> header = game.Root().GetGlobalUI();
@@ -120,6 +121,66 @@ TEST(PersonalQuestJourney, OffersListNewAndRepeatableWorksFirstAndComeBackToTheW
     game.WaitUntilTouchable(In(OFFERS, "Cell[0]"));
     game.Tap("Header/Back");
     game.WaitUntilTouchable(In(CATEGORIES, "Row/Cell[0]"));
+}
+
+/// Leaves the list's view one entry tall, as a list of more entries than its view holds is. The screen is built
+/// anew on each visit, and a scroll asked for while everything fits is kept until the list can move.
+void ShortenView(const Handle<ScrollViewBase>& list) {
+    const Handle<Node> view = list->GetNode()->Parent();
+    view->SetSize({view->Size().x, 170});
+    list->Refresh();
+}
+
+/// Further than this, the list shows its second entry rather than its first: its cells are 152 tall.
+constexpr float PAST_THE_FIRST = 76;
+
+TEST(PersonalQuestJourney, BackFromAWorksOffersTheListIsScrolledToThatWork) {
+    GameJourney game;
+    OpenTheCategories(game);
+    game.Tap(In(CATEGORIES, "Offer"));
+    // The post office comes second.
+    game.Tap(In(OFFERS, "Cell[1]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
+    EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().OfferTitleType(), static_cast<eTitleType>(0));
+
+    game.Tap("Header/Back");
+    const Handle<ScrollViewBase> works = game.Get<ScrollViewBase>(In(OFFERS, "List"));
+    ShortenView(works);
+    game.RunSeconds(0.5f);
+    EXPECT_GT(works->GetScrollValue(), PAST_THE_FIRST);
+}
+
+TEST(PersonalQuestJourney, BackFromACharactersQuestsBothListsAreScrolledToTheChoices) {
+    GameJourney game;
+    // With なぎ's quest played too, nothing waits, so the works and the characters keep their own order: the tea room
+    // and なぎ come second.
+    std::string quests = QuestWorld::QuestsWithPersonalQuests();
+    const std::string nagi = R"("characterId": 10410})";
+    quests.replace(quests.find(nagi), nagi.size(), R"("characterId": 10410, "clearRank": 3, "isRead": 1})");
+    OpenTheCategories(game, quests);
+    game.Tap(In(CATEGORIES, "Chara"));
+    game.WaitUntilTouchable(In(CHARAS, "Titles/Cell[1]"));
+    ASSERT_EQ(EntriesOf<QuestContentTitleItemData>(game, In(CHARAS, "Titles/List"))[1]->m_TitleType,
+              static_cast<eTitleType>(1));
+    game.Tap(In(CHARAS, "Titles/Cell[1]"));
+    game.WaitUntilTouchable(In(CHARAS, "Charas/Cell[1]"));
+    ASSERT_EQ(EntriesOf<QuestCharaItemData>(game, In(CHARAS, "Charas/List"))[1]->m_CharaID, 10410);
+    game.Tap(In(CHARAS, "Charas/Cell[1]"));
+    game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
+    EXPECT_EQ(game.Root().QuestMng()->GetSelectQuest().CharaID(), 10410);
+
+    game.Tap("Header/Back");
+    const Handle<QuestCharaSelectUI> screen = game.Get<QuestCharaSelectUI>(CHARAS);
+    const Handle<ScrollViewBase> works = Field<Handle<ScrollViewBase>>(*screen, "m_TitleScroll");
+    const Handle<ScrollViewBase> charas = Field<Handle<ScrollViewBase>>(*screen, "m_CharaScroll");
+    ShortenView(works);
+    ShortenView(charas);
+    game.RunSeconds(0.5f);
+    EXPECT_GT(charas->GetScrollValue(), PAST_THE_FIRST);
+    game.Tap("Header/Back");
+    game.WaitFor(In(CHARAS, "Titles/Cell[0]"));
+    game.RunSeconds(0.5f);
+    EXPECT_GT(works->GetScrollValue(), PAST_THE_FIRST);
 }
 
 } // namespace

@@ -93,6 +93,7 @@ TEST(QuestMapJourney, TheUnreadClearingsOpenInTurnAndAreToldOnce) {
     EXPECT_TRUE(map.PointDatas()[2].m_ui->IsNew());
     EXPECT_TRUE(map.PointDatas()[2].m_ui->IsCurrent());
     EXPECT_TRUE(game.ShowsText("木漏れ日の広場"));
+    EXPECT_TRUE(game.Get<Text>(ByText("木漏れ日の広場"))->IsServed()) << "the clearing's name";
     // The default layout: こはる and しおん stand about; なぎ comes after the bridge's quest.
     EXPECT_EQ(map.SdDatas().size(), 2u);
     game.RunSeconds(1);

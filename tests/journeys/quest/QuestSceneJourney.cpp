@@ -256,6 +256,7 @@ TEST(QuestSceneJourney, TheChaptersOfAPartStandUpToTheFirstOneNotCleared) {
     game.Get<QuestChapterSelectUI>(CHAPTERS)->OnClickBackButtonCallBack();
     game.WaitUntilTouchable(In(QUESTS, "Cell[0]"));
     EXPECT_EQ(game.TextOf(In(QUESTS, "Name/Label")), "あわいの霧");
+    EXPECT_TRUE(game.Get<Text>(In(QUESTS, "Name/Label"))->IsServed()) << "the chapter's name";
 }
 
 TEST(QuestSceneJourney, AChapterListsItsQuestsNewestFirstUpToOnePastTheLastCleared) {
@@ -336,6 +337,7 @@ TEST(QuestSceneJourney, TheWritersPagesListTheirOpenAndLockedGroupsAndAGroupItsQ
     game.WaitUntilTouchable(In(QUESTS, "Cell[1]"));
     EXPECT_FALSE(game.CanTouch(In(QUESTS, "Cell[0]"))) << "a quest still to open takes no tap";
     EXPECT_EQ(game.TextOf(In(QUESTS, "Name/Label")), "作家の頁　一");
+    EXPECT_TRUE(game.Get<Text>(In(QUESTS, "Name/Label"))->IsServed()) << "the group's name";
     EXPECT_FALSE(game.Shows(In(QUESTS, "Normal"))) << "only a chapter has difficulties to choose";
     // The page still to open, newest first, then the one that is open with its party conditions.
     EXPECT_THAT(game.TextOf(In(QUESTS, "Lock[0]")), HasSubstr("2024/04/20"));
@@ -616,6 +618,9 @@ TEST(QuestSceneJourney, ASupportsNameOfAnyLengthStaysInsideItsBoxAndThePickGoesO
     EXPECT_EQ(std::ssize(Target(names).Matches()), 2);
     EXPECT_THAT(DrawnPastTheirBoxes(names), testing::IsEmpty());
     EXPECT_THAT(DrawnBlankOrInkingFormats(names), testing::IsEmpty());
+    for (const Handle<Node>& name : Target(names).Matches()) {
+        EXPECT_TRUE(name->GetComponent<Text>()->IsServed()) << "another player's name";
+    }
     game.Screenshot("quest/supports_long_names");
 
     game.Tap(In(SUPPORTS, "Cell[2]"));

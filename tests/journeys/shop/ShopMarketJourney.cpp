@@ -1,6 +1,7 @@
 #include "support/GameJourney.h"
 
 #include "data/player/UserDataManager.h"
+#include "platform/ui/Text.h"
 #include "support/StoreAnswers.h"
 #include "ui/framework/overlays/GlobalUI.h"
 
@@ -15,10 +16,10 @@ constexpr const char* BUY = "player/exchange_shop/buy";
 /// at 100, which is new, and three for nothing.
 constexpr const char* STORE = R"({"products": [
     {"id": 7, "sku": "tea", "name": "お茶会セット", "description": "紅茶とクッキーの詰め合わせ", "price": 480,
-     "limitNum": -1, "directSale": {"stock": 3, "rewardId": 1}}],
+     "limitNum": -1, "directSale": {"stock": 3, "rewardId": 1, "detailText": "紅茶とクッキーを三つずつ"}}],
     "exchangeShops": [
      {"id": 1, "stock": -1, "srcType": 9, "srcAmount": 1000, "rewardType": 11, "rewardId": 1, "rewardAmount": 1,
-      "uiPriority": 2},
+      "uiPriority": 2, "detailText": "灯石千個で一セット"},
      {"id": 2, "stock": 1, "srcType": 9, "srcAmount": 100, "rewardType": 11, "rewardId": 1, "rewardAmount": 1,
       "uiPriority": 1, "badgeType": 2},
      {"id": 3, "stock": 3, "srcType": 9, "srcAmount": 0, "rewardType": 11, "rewardId": 1, "rewardAmount": 1,
@@ -102,6 +103,22 @@ TEST_F(ShopMarketJourney, AnExchangeStopsAtWhatThePaidGemsPayForAndIsSent) {
     const Value sent = game.Server().Last(BUY);
     EXPECT_EQ(sent["exchangeShopId"], 1);
     EXPECT_EQ(sent["buyAmount"], 2);
+}
+
+TEST_F(ShopMarketJourney, ASalesAndAnExchangesDetailsAreTheStoresWords) {
+    const auto expectDetail = [&](const std::string& cell, const char* detail) {
+        game.ScrollTo(std::string(MARKET) + "/Products", std::string(MARKET) + "/" + cell + "/Help");
+        game.Tap(std::string(MARKET) + "/" + cell + "/Help");
+        game.WaitUntilTouchable(ByText("閉じる", std::string(MARKET) + "/Details"));
+        EXPECT_EQ(game.TextOf(std::string(MARKET) + "/Details/Scroll/Text"), detail);
+        EXPECT_TRUE(game.Get<Text>(std::string(MARKET) + "/Details/Scroll/Text")->IsServed()) << cell;
+        game.Tap(ByText("閉じる", std::string(MARKET) + "/Details"));
+        game.WaitUntilGone(std::string(MARKET) + "/Details/Scroll/Text");
+    };
+    game.WaitUntilTouchable(std::string(MARKET) + "/DirectSaleCell/Help");
+    expectDetail("DirectSaleCell", "紅茶とクッキーを三つずつ");
+    ShowTheExchanges();
+    expectDetail("ExchangeCell", "灯石千個で一セット");
 }
 
 TEST_F(ShopMarketJourney, AWalletOfMoreThanTwoThousandMillionGemsStillPaysForExchanges) {

@@ -4,6 +4,7 @@
 #include "data/player/UserDataManager.h"
 #include "data/save/OfflineSaveData.h"
 #include "platform/device/Files.h"
+#include "platform/ui/Text.h"
 #include "support/ServedAccount.h"
 #include "support/TestDevice.h"
 #include "ui/framework/CommonMessageWindow.h"
@@ -109,6 +110,7 @@ TEST_F(TitleDataJourney, OfflineDataIsThereAfterARestart) {
 
     game.Restart();
     EXPECT_EQ(game.TextOf("PlayerCode"), "ID：HIKARI77");
+    EXPECT_TRUE(game.Get<Text>("PlayerCode")->IsServed()) << "the code that the server gave";
     game.EnterMenu();
     const UserDataManager& player = *game.Root().UserDataMng();
     EXPECT_EQ(player.GetUserData()->Name(), "ひかり");

@@ -3,6 +3,7 @@
 #include "data/player/UserDataManager.h"
 #include "net/ResultCode.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/ui/Text.h"
 #include "shop/store/gem/GemShopPlayer.h"
 #include "support/Belongings.h"
 #include "support/TextBoxes.h"
@@ -166,6 +167,7 @@ TEST_F(TrainingJourney, AnOrderRunsItsTimeAndGivesItsGains) {
     }
     game.WaitUntilTouchable("RewardUI/Main/Box/Close");
     EXPECT_TRUE(game.ShowsText("「薪割り」をやりとげました！")) << "the first clear's gems";
+    EXPECT_TRUE(game.Get<Text>("RewardUI/Main/Box/Detail")->IsServed()) << "the training's name is the server's";
     game.Tap("RewardUI/Main/Box/Close");
     game.WaitUntilTouchable(std::string(RESULT) + "ResultButtons/Close");
     game.RunSeconds(1);
@@ -217,17 +219,25 @@ protected:
         EXPECT_THAT(DrawnPastTheirBoxes(texts), testing::IsEmpty());
         EXPECT_THAT(DrawnBlankOrInkingFormats(texts), testing::IsEmpty());
     }
+
+    /// Drawn whole, and marked as the server's words.
+    static void ExpectServedWhole(const Target& texts) {
+        ExpectDrawnWhole(texts);
+        for (const Handle<Node>& text : texts.Matches()) {
+            EXPECT_TRUE(text->GetComponent<Text>()->IsServed()) << text->Path();
+        }
+    }
 };
 
 TEST_F(TrainingLongNameJourney, ATrainingNameOfAnyLengthFromTheServerStaysInsideItsBoxAndTheTrainingGoesOn) {
     game.RunSeconds(0.5f);
-    ExpectDrawnWhole(std::string(PARTIES) + "Info/Name[1]"); // the running party's row
+    ExpectServedWhole(std::string(PARTIES) + "Info/Name[1]"); // the running party's row
     game.Tap(std::string(PARTIES) + "PartyRow[1]");
     game.WaitUntilTouchable(std::string(SUB) + "Party/Right");
     game.Tap(std::string(SUB) + "Party/Right");
     game.WaitUntilTouchable("TrainingUI/Confirm/Sheet/Yes");
     game.RunSeconds(0.5f);
-    ExpectDrawnWhole("TrainingUI/Confirm/Sheet/Slot/Training");
+    ExpectServedWhole("TrainingUI/Confirm/Sheet/Slot/Training");
     ExpectDrawnWhole("TrainingUI/Confirm/Sheet/Slot/Party");
     game.Screenshot("training/long_name");
     game.Tap("TrainingUI/Confirm/Sheet/No");
@@ -236,11 +246,11 @@ TEST_F(TrainingLongNameJourney, ATrainingNameOfAnyLengthFromTheServerStaysInside
     game.Tap(std::string(PARTIES) + "PartyRow[0]");
     game.WaitUntilTouchable(std::string(LIST) + "Cell");
     game.RunSeconds(0.5f);
-    ExpectDrawnWhole(std::string(LIST) + "Cell/Title");
+    ExpectServedWhole(std::string(LIST) + "Cell/Title");
     game.Tap(std::string(LIST) + "Cell");
     game.WaitUntilTouchable(std::string(RESULT) + "ReadyButtons/Recommend");
     game.RunSeconds(0.5f);
-    ExpectDrawnWhole(std::string(RESULT) + "TitleBar/Label");
+    ExpectServedWhole(std::string(RESULT) + "TitleBar/Label");
     game.Tap(std::string(RESULT) + "ReadyButtons/Recommend");
     game.WaitUntilTouchable(std::string(RESULT) + "ReadyButtons/Decide");
     game.Server().AnswerOnce(
@@ -284,6 +294,8 @@ TEST_F(TrainingDoneJourney, FinishedPartiesComeBackTogetherAndOnlyThePayableOneG
     EXPECT_TRUE(game.Shows("TrainingUI/Confirm/Sheet/Restart/Rows/Row1"));
     EXPECT_FALSE(game.Shows("TrainingUI/Confirm/Sheet/Restart/Rows/Row2")) << "two cannot be paid";
     EXPECT_EQ(game.TextOf("TrainingUI/Confirm/Sheet/Restart/Short/Gold/Value"), "500");
+    EXPECT_TRUE(game.Get<Text>("TrainingUI/Confirm/Sheet/Restart/Rows/Row1/Training")->IsServed())
+        << "the training's name is the server's";
     game.Screenshot("training/restart");
     game.Server().AnswerOnce(ORDERS, R"({"slotInfo": )" + AllSlots(false) + R"(, "trainingInfo": )" + TRAININGS + "}");
     game.Tap("TrainingUI/Confirm/Sheet/Yes");

@@ -816,13 +816,14 @@ TEST_F(CanvasDrawing, ATextThatWaitsForItsGlyphsFollowsItsColourAsItsPanelFades)
         << "the shadow, the words and the marked one";
 }
 
-TEST_F(CanvasDrawing, AServedTextDrawnWholeAndThenResizedBesideAPageThatHoldsEveryPlotIsNeverDrawnInPart) {
+TEST_F(CanvasDrawing, AServedTextResizedBesideAPageThatHoldsEveryPlotIsNeverDrawnInPartAndTakesTheRoomItGivesBack) {
     const std::u32string words = Kanji(12, 14000);
     const auto comment = MakeRect(root, {0, 0, 200, 50})->AddComponent<Text>();
     comment->SetServed(true);
     comment->SetFontSize(30);
     comment->SetText(Utf8::Encode(words));
     EXPECT_EQ(QuadsDrawn({comment}), std::vector<int64_t>{12});
+    const float height = comment->GetMesh().GetBounds().height;
     // A page at its bound, every character in view, takes every plot of the atlas that served text may have.
     const auto page = MakeRect(root, {0, 50, 100, 50})->AddComponent<Text>();
     page->SetServed(true);
@@ -834,19 +835,17 @@ TEST_F(CanvasDrawing, AServedTextDrawnWholeAndThenResizedBesideAPageThatHoldsEve
         QuadsDrawn({page});
     ASSERT_TRUE(page->LacksGlyphs());
 
-    // As a panel scales in, the comment grows a unit a frame: each size needs glyphs that find no room.
+    // As a panel scales in, the comment grows a unit a frame: each size needs glyphs that the page, which holds the
+    // most room, gives back room for.
     for (int size = 31; size <= 39; ++size) {
         comment->SetFontSize(size);
         EXPECT_EQ(QuadsDrawn({comment, page}).front(), 12) << "at " << size;
         EXPECT_FALSE(comment->LacksGlyphs()) << "at " << size;
     }
-    // Once the page is gone, it is drawn at its new size.
-    const float height = comment->GetMesh().GetBounds().height;
-    page->GetNode()->DestroyNow();
     for (int frame = 0; frame < 3; ++frame)
-        QuadsDrawn({comment});
+        QuadsDrawn({comment, page});
     EXPECT_FALSE(comment->LacksGlyphs());
-    EXPECT_GT(comment->GetMesh().GetBounds().height, height * 1.2f);
+    EXPECT_GT(comment->GetMesh().GetBounds().height, height * 1.2f) << "drawn at its new size beside the page";
 }
 
 TEST_F(CanvasDrawing, TextsThatWaitedAreLaidOutFirstAndAWaitingTextMakesNoMesh) {

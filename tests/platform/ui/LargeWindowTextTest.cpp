@@ -1,4 +1,5 @@
 #include "platform/render/DrawList.h"
+#include "platform/render/DrawTally.h"
 #include "platform/render/Graphics.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/Canvas.h"
@@ -41,6 +42,28 @@ Handle<Canvas> MakeScaledCanvas(Window window) {
 }
 
 } // namespace
+
+// First in the file, while the atlas has not grown yet.
+TEST(LargeWindowText, ALargeWindowGrowsTheAtlasBeforeItsFramesOfPlay) {
+    // As the host does when the game starts in a window of this size, or its window grows to it.
+    const Handle<Node> root = MakeScaledCanvas({3840, 2160})->GetNode();
+    GlyphAtlas::Get().FitWindow();
+    const int64_t made = DrawTally::SoFar().atlasTextures;
+    EXPECT_EQ(GlyphAtlas::Get().GetTexture()->Width(), std::min(8192, Graphics::LargestTextureSide()));
+    // The heaviest screens of the game's own that the design size holds, shown in turn: no frame grows the atlas.
+    for (int screen = 0; screen < 3; ++screen) {
+        const auto text = MakeRect(root, {0, 0, 600, 300})->AddComponent<Text>();
+        text->SetFontSize(40);
+        text->SetLineSpacing(0);
+        text->SetText(Kanji(1050, 30000 + 1050 * screen));
+        for (int frame = 0; frame < 10; ++frame)
+            ListedFrame();
+        EXPECT_FALSE(text->LacksGlyphs());
+        text->GetNode()->DestroyNow();
+    }
+    EXPECT_EQ(DrawTally::SoFar().atlasTextures, made);
+    root->DestroyNow();
+}
 
 TEST(LargeWindowText, WhatTheAtlasHoldsAtTheDesignSizeItHoldsAtEveryWindow) {
     struct Shape {

@@ -2,12 +2,15 @@
 
 #include "platform/core/Threads.h"
 #include "platform/web/DownloadHandler.h"
+#include "support/OwnProcess.h"
 #include "support/ProcessCosts.h"
+#include "support/RealThreads.h"
 #include "support/TestNameServer.h"
 #include "support/TlsServer.h"
 #include "support/WorldTest.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <net/if.h>
 #include <poll.h>
 #include <sched.h>
@@ -22,6 +25,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -494,6 +498,32 @@ TEST(WebRequest, LookupsThatNeverEndHoldUpNoOtherTransferNorTheExit) {
 
 size_t CountEntries(const char* folder) {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+/// The UDP sockets of the process: those of the test's name servers, and one of each lookup that still asks.
+size_t UdpSockets() {
+    std::set<std::string> held;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (target.starts_with("socket:["))
+            held.insert(target.substr(8, target.size() - 9));
+    }
+    size_t count = 0;
+    for (const char* table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            // The tenth column is the socket's inode.
+            std::istringstream columns(line);
+            std::string column;
+            for (int at = 0; at < 10 && columns >> column; ++at) {
+            }
+            count += held.contains(column);
+        }
+    }
+    return count;
 }
 
 /// Ends once the network's thread and the resolver's have taken in everything handed to them before: a request to a
@@ -972,6 +1002,7 @@ TEST(WebRequest, ANameThatOneFamilyAloneAnswersIsReachedWithinTheResolutionDelay
         const TlsServer game(Echo, "game.test");
         game.Trust();
         const PictureServer site(0);
+        const size_t sockets = UdpSockets();
         WebRequest request("https://game.test" + game.Origin().substr(game.Origin().rfind(':')) + "/answer");
         WebRequest picture(site.Address(0, 0));
         for (WebRequest* sent : {&request, &picture}) {
@@ -983,7 +1014,39 @@ TEST(WebRequest, ANameThatOneFamilyAloneAnswersIsReachedWithinTheResolutionDelay
             EXPECT_LT(took, 1000) << "it waited for the family that never answers";
         }
         EXPECT_EQ(picture.Text(), "png");
+        // The question that was never answered is asked no longer once its request is done: its socket is closed.
+        for (const Clock::time_point until = Clock::now() + 2s; UdpSockets() > sockets && Clock::now() < until;)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_LE(UdpSockets(), sockets);
     }
+}
+
+// The transfer library takes a connection's addresses as it begins: those of the family that answered late, come while
+// the request runs, are kept with the first family's for the next request to the name.
+TEST(WebRequest, TheFamilyThatAnsweredLateIsTriedByTheNextRequestToTheName) {
+    const PictureServer site(0);
+    // Where the first family's address leads: a connection taken and never answered, then none.
+    const int held = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local = Loopback(static_cast<uint16_t>(site.Port()));
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1);
+    ASSERT_EQ(bind(held, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+    ASSERT_EQ(listen(held, SOMAXCONN), 0);
+    const TestNameServer names([](const std::string& name) -> std::optional<TestNameServer::Records> {
+        if (name != "late.test")
+            return std::nullopt;
+        return TestNameServer::Records{.ipv4 = {"127.0.0.2"}, .ipv6 = {"::ffff:127.0.0.1"}, .ipv6After = 200ms};
+    });
+    const std::string address = fmt::format("http://late.test:{}/picture/0/0", site.Port());
+    WebRequest first(address);
+    Exchange(first, 1);
+    EXPECT_THAT(first.Error(), testing::HasSubstr("timed out"));
+    close(held);
+
+    WebRequest next(address);
+    Exchange(next, 5);
+    EXPECT_EQ(next.Error(), "");
+    EXPECT_EQ(next.Text(), "png");
+    EXPECT_EQ(names.TimesAsked("late.test"), 1) << "the addresses kept";
 }
 
 // Each pass over an answer's aliases read its names again: a page whose names were answered so held the resolver's
@@ -1126,4 +1189,100 @@ TEST(WebRequest, ARequestWhoseNetworkThreadIsRefusedFailsAloneAndTheNextStartsIt
     const std::string command = fmt::format("{}=1 '{}' --gtest_filter={}.{} >/dev/null 2>&1", FRESH, program,
                                             test.test_suite_name(), test.name());
     EXPECT_EQ(std::system(command.c_str()), 0) << "the run in a process of its own failed: " << command;
+}
+
+namespace {
+
+/// Every descriptor that the limit of open files lets the process open, held until it closes them.
+std::vector<int> TakeEveryDescriptor() {
+    std::vector<int> held;
+    for (int file = 0; (file = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+        held.push_back(file);
+    }
+    return held;
+}
+
+/// The times that each thread of the process has gone to sleep, by its id.
+std::map<std::string, int64_t> SleepsOfEachThread() {
+    std::map<std::string, int64_t> sleeps;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        for (std::string word; status >> word;) {
+            if (word == "voluntary_ctxt_switches:")
+                status >> sleeps[task.path().filename()];
+        }
+    }
+    return sleeps;
+}
+
+} // namespace
+
+// A network made when every descriptor was taken has no pair of sockets to wake its thread by: it served the first
+// request alone, which the thread found as it started, and then slept for good, so that no later request began or
+// timed out and the exit waited for the thread for ever. It is made once a run, with the first request, so the test
+// runs in a process of its own, under a hard limit of open files as a player's system may set it.
+TEST(WebRequest, ANetworkMadeWithEveryDescriptorTakenServesTheNextRequestOnceTheyAreFreeAndEnds) {
+    constexpr std::string_view FRESH = "TSUDOI_NETWORK_WITHOUT_DESCRIPTORS";
+    constexpr std::string_view HELD = "held";
+    if (const char* way = std::getenv(std::string(FRESH).c_str())) {
+        static std::vector<int> s_Held = TakeEveryDescriptor();
+        // Registered before the network's end, so that the descriptors are given back after it: the exit waits for
+        // the thread with every descriptor still taken.
+        std::atexit([] {
+            for (const int file : std::exchange(s_Held, {}))
+                close(file);
+        });
+        for (const char* address : {"http://127.0.0.1:1/first", "http://127.0.0.1:1/second"}) {
+            WebRequest refused(address);
+            refused.SetTimeout(5);
+            refused.Send();
+            ASSERT_TRUE(WaitInTime([&] { return refused.IsDone(); })) << address << " was never taken";
+            EXPECT_EQ(refused.Error(),
+                      fmt::format("{}: no socket can be opened to connect to it ({})", address, std::strerror(EMFILE)));
+        }
+        if (way == HELD)
+            return;
+        for (const int file : std::exchange(s_Held, {}))
+            close(file);
+        {
+            const TlsServer server(Echo);
+            server.Trust();
+            WebRequest next(server.Origin() + "/next");
+            next.SetPostBody(Bytes{'o', 'k'});
+            next.SetTimeout(5);
+            next.Send();
+            ASSERT_TRUE(WaitInTime([&] { return next.IsDone(); })) << "the next request was never taken";
+            EXPECT_EQ(next.Error(), "");
+            EXPECT_EQ(next.Text(), "ok");
+        }
+        // Made again once descriptors were free, the handle wakes its thread, which sleeps until then.
+        const std::map<std::string, int64_t> before = SleepsOfEachThread();
+        std::this_thread::sleep_for(500ms);
+        for (const auto& [thread, sleeps] : SleepsOfEachThread()) {
+            if (thread != std::to_string(getpid()) && before.contains(thread))
+                EXPECT_LE(sleeps - before.at(thread), 2) << "thread " << thread << " turns while nothing is asked";
+        }
+        return;
+    }
+    constexpr int HARD_LIMIT = 64;
+    for (const std::string_view way : {HELD, std::string_view("freed")}) {
+        const OwnProcessRun run = RunInOwnProcess(fmt::format("{}={}", FRESH, way), HARD_LIMIT, 2 * REAL_TIME_WAIT);
+        EXPECT_TRUE(run.ended) << way << ": the program never ended";
+        EXPECT_TRUE(run.passed) << way << ":\n" << run.printed;
+    }
+}
+
+TEST(WebRequest, AShownAddressHoldsNoCredentialQueryNorFragment) {
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{
+        {"https://login.example/done#access_token=secret&state=1", "https://login.example/done"},
+        {"https://login.example#access_token=secret", "https://login.example"},
+        {"https://login.example/done?code=secret#access_token=secret", "https://login.example/done"},
+        {"https://login.example/done#access_token=secret?code=secret", "https://login.example/done"},
+        {"https://player:secret@login.example/done#token=secret", "https://login.example/done"},
+        {"//player:secret@pics.example/a.png?key=secret", "//pics.example/a.png"},
+        {"/pictures/a.png#secret", "/pictures/a.png"},
+        {"https://news.example/today", "https://news.example/today"},
+    };
+    for (const auto& [address, shown] : cases)
+        EXPECT_EQ(WebRequest::Shown(address), shown) << address;
 }

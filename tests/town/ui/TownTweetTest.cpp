@@ -4,9 +4,12 @@
 #include "data/master/DatabaseManager.h"
 #include "data/master/tables/TweetListDB.h"
 #include "platform/core/Random.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/Fields.h"
 #include "support/GameRoot.h"
+#include "ui/framework/AnimUIPlayer.h"
+#include "ui/widgets/pictures/CharaPictures.h"
 
 namespace {
 
@@ -91,6 +94,79 @@ TEST(TownTweet, ALastLineOfABlockSaysNothingHalfTheTime) {
     Window unknown;
     unknown.tweet->Open(-5, card->second);
     EXPECT_EQ(unknown.tweet->CalcTweetText(-5, card->second), "") << "no table";
+}
+
+/// A card whose person has two lines of different texts one after the other, and the first one's id.
+std::optional<std::pair<int, int>> CardWithTwoLines() {
+    const DatabaseManager& db = DatabaseManager::Current();
+    for (const CharacterListDB_Param& card : db.CharaListDB().m_Params) {
+        const TweetListDB& lines = db.GetTweetListDB(card.m_NamedType);
+        for (const TweetListDB_Param& row : lines.m_Params) {
+            const std::string next = TweetListDB_Ext::GetText(lines, row.m_ID + 1);
+            if (!row.m_Text.empty() && !next.empty() && next != row.m_Text) {
+                return std::pair(card.m_CharaID, row.m_ID);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+struct SpecialWindow {
+    SpecialWindow() {
+        root = Node::Create("TweetSpecial");
+        root->MakeRect();
+        const Handle<Node> backdrop = Node::Create("BackGround", root);
+        backdrop->AddComponent<Image>();
+        bgAnim = backdrop->AddComponent<AnimUIPlayer>();
+        const Handle<Node> window = Node::Create("Window", root);
+        windowAnim = window->AddComponent<AnimUIPlayer>();
+        line = Node::Create("Line", window)->AddComponent<Text>();
+        const Handle<Node> picture = Node::Create("Bust", root);
+        picture->AddComponent<Image>();
+        bust = picture->AddComponent<BustImage>();
+        bustAnim = picture->AddComponent<AnimUIPlayer>();
+        tweet = root->AddComponent<TownTweetSpecial>();
+        Field<Handle<AnimUIPlayer>>(*tweet, "m_BGAnim") = bgAnim;
+        Field<Handle<AnimUIPlayer>>(*tweet, "m_TweetWindowAnim") = windowAnim;
+        Field<Handle<BustImage>>(*tweet, "m_BustImage") = bust;
+        Field<Handle<Text>>(*tweet, "m_TweetTextObj") = line;
+        tweet->Setup();
+    }
+
+    Handle<Node> root;
+    Handle<AnimUIPlayer> bgAnim, windowAnim, bustAnim;
+    Handle<Text> line;
+    Handle<BustImage> bust;
+    Handle<TownTweetSpecial> tweet;
+};
+
+TEST(TownTweetSpecial, TheBackgroundComesAtOnceTheBustAndLineWaitForThePictureAndTheLineIsTheOneAskedFor) {
+    StartGameRoot();
+    const auto card = CardWithTwoLines();
+    ASSERT_TRUE(card);
+    const DatabaseManager& db = DatabaseManager::Current();
+    const TweetListDB& lines =
+        db.GetTweetListDB(CharacterListDB_Ext::GetParam(db.CharaListDB(), card->first).m_NamedType);
+    const std::string asked = TweetListDB_Ext::GetText(lines, card->second);
+    SpecialWindow window;
+    window.tweet->Open(card->first, card->second);
+    ASSERT_TRUE(RunUntil([&] { return window.bgAnim->State() != AnimUIPlayer::STATE_HIDE; }, 30));
+    ASSERT_FALSE(window.bust->IsDoneLoad()) << "the picture is still on its way";
+    EXPECT_EQ(window.bustAnim->State(), AnimUIPlayer::STATE_HIDE);
+    EXPECT_EQ(window.windowAnim->State(), AnimUIPlayer::STATE_HIDE);
+    EXPECT_EQ(window.line->GetText(), asked);
+    ASSERT_TRUE(RunUntil([&] { return window.bust->IsDoneLoad(); }, 300));
+    RunFrames();
+    EXPECT_NE(window.bustAnim->State(), AnimUIPlayer::STATE_HIDE);
+    EXPECT_NE(window.windowAnim->State(), AnimUIPlayer::STATE_HIDE);
+
+    // Whatever the draw, the special window says the line it was asked for.
+    for (const int seed : {1, 2, 3, 4, 5, 6}) {
+        Random::Seed(seed);
+        window.tweet->Open(card->first, card->second);
+        RunFrames();
+        EXPECT_EQ(window.line->GetText(), asked) << seed;
+    }
 }
 
 } // namespace

@@ -140,6 +140,27 @@ TEST_F(TownBuildTreeTest, NodesStandInTheOrderOfTheirIdsAndAreFoundByObjectOrPoi
     EXPECT_FALSE(tree.GetBuildPointTreeNode(0x20000003));
 }
 
+TEST(TownBuildTree, APointMovesToItsRowsOffsetsWhereTheyAreSetAndAlwaysToItsLayer) {
+    struct Case {
+        float x, y;
+        int layer;
+        Vector3 expected;
+    };
+    // The point stands at (5, 6, 7) in its model.
+    const Case cases[] = {
+        {0, 0, 3, {5, 6, 3}},
+        {-2, 0, 0, {-2, 6, 0}},
+        {0, 1.5f, -4, {5, 1.5f, -4}},
+        {-2, 1.5f, 1, {-2, 1.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        const Handle<Node> point = Node::Create("Point");
+        point->SetLocalPosition({5, 6, 7});
+        TownBuildPointUtil::RepointBuildKey({.m_ObjOffsetX = c.x, .m_ObjOffsetY = c.y, .m_Layer = c.layer}, point);
+        EXPECT_TRUE(IsNear(point->LocalPosition(), c.expected)) << c.x << ", " << c.y << ", " << c.layer;
+    }
+}
+
 TEST(TownBuildTree, AnAreasHitTableFindsPlotsByKeyAndKindAndKeepsOneEntryPastItsSize) {
     const Handle<Node> root = Node::Create("LOC_AREA_00_1");
     const auto hits = root->AddComponent<TownHitNodeState>();

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/Graphics.h"
+
 namespace {
 
 struct Layout {
@@ -36,6 +38,10 @@ GLint ToGl(TextureWrap wrap) {
 } // namespace
 
 GlTexture::GlTexture(const Texture& texture) {
+    // The device would refuse it and sample nothing: whatever made it must keep to the device's side.
+    if (const int largest = Graphics::LargestTextureSide(); std::max(texture.Width(), texture.Height()) > largest)
+        Log::Error("A texture of {} x {} passes the largest side that the device takes, {}, and is not drawn",
+                   texture.Width(), texture.Height(), largest);
     const Layout layout = LayoutOf(texture.GetFormat());
     const auto* drawable = dynamic_cast<const RenderTexture*>(&texture);
     const void* pixels = drawable ? nullptr : texture.Pixels().data();

@@ -51,6 +51,12 @@ void TextInput::SetText(std::string_view text) {
     ShowConfirmed(true);
 }
 
+void TextInput::SetServedText(std::string_view text) {
+    m_DisplayFixedText->SetServed(true);
+    m_InputField->Label()->SetServed(true);
+    SetText(text);
+}
+
 const std::string& TextInput::GetText() const {
     return m_DisplayFixedText->GetText();
 }

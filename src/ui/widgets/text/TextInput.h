@@ -14,6 +14,9 @@ public:
     static bool CheckEmptyString(std::string_view text);
 
     void SetText(std::string_view text);
+    /// A text that a server's answer wrote, such as the player's own name as the server keeps it: marked so, as it is
+    /// shown and as it is edited.
+    void SetServedText(std::string_view text);
     /// The confirmed text, which may hold a line break.
     const std::string& GetText() const;
     void SetDecideInteractable(bool flg);

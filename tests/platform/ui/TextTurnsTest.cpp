@@ -1,0 +1,272 @@
+#include <ranges>
+
+#include "platform/render/DrawTally.h"
+#include "platform/render/Graphics.h"
+#include "platform/text/GlyphAtlas.h"
+#include "platform/ui/Text.h"
+#include "support/DrawWatch.h"
+#include "support/Interface.h"
+#include "support/TextBoxes.h"
+#include "support/WorldTest.h"
+
+// How texts that wait for their layout or their glyphs take their turns, on a screen of the design size. In a file of
+// its own, so that what the one glyph atlas of the process holds is what these texts put there.
+
+namespace {
+
+/// Each of its own, from the first or `skipped` after it.
+std::u32string Kanji(int count, int skipped = 0) {
+    std::u32string kanji;
+    for (char32_t code = U'一' + skipped; std::ssize(kanji) < count; ++code)
+        kanji += code;
+    return kanji;
+}
+
+class TextTurns : public testing::Test {
+protected:
+    TextTurns() {
+        Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
+        root = MakeCanvas()->GetNode();
+    }
+
+    Handle<Text> MakeText(const Rect& place, bool served, const std::u32string& words, int size = 10) {
+        const auto text = MakeRect(root, place)->AddComponent<Text>();
+        text->SetServed(served);
+        text->SetFontSize(size);
+        text->SetAlignment(Alignment::TopLeft);
+        text->SetText(Utf8::Encode(words));
+        return text;
+    }
+
+    /// Runs a frame and draws it, and gives the quads of each text's mesh as that frame drew it.
+    static std::vector<int64_t> QuadsDrawn(const std::vector<Handle<Text>>& texts) {
+        std::vector<int64_t> quads;
+        World::RunFrame(FRAME_SECONDS, [&] {
+            Graphics::DrawFrame();
+            // Read within the frame, so that a text that waits is not laid out and drawn whole for the reading.
+            for (const Handle<Text>& text : texts)
+                quads.push_back(std::ssize(text->GetMesh().vertices) / 4);
+        });
+        return quads;
+    }
+
+    /// The quads of the text's mesh that draw ink: those of the glyphs that it found in the atlas.
+    static int64_t Inked(Text& text) {
+        const auto& vertices = text.GetMesh().vertices;
+        int64_t inked = 0;
+        for (size_t quad = 0; quad < vertices.size() / 4; ++quad) {
+            const auto corners = std::span(vertices).subspan(4 * quad, 4);
+            inked += std::ranges::any_of(corners, [&](const UIVertex& corner) { return corner.uv != corners[0].uv; });
+        }
+        return inked;
+    }
+
+    Handle<Node> root;
+};
+
+} // namespace
+
+TEST_F(TextTurns, AChangedTextGoesToTheBackAndASmallLackNeverWaitsBehindALargeOne) {
+    // A served text that changes every frame to 600 new glyphs, and behind it a still served text of 50 kanji and a
+    // game's own text of 700.
+    const auto changing = MakeText({0, 400, 600, 300}, true, Kanji(600, 20000));
+    QuadsDrawn({changing});
+    const std::vector texts{MakeText({0, 100, 600, 50}, true, Kanji(50, 1000)),
+                            MakeText({0, 150, 600, 250}, false, Kanji(700, 2000))};
+    std::vector<int> firstDrawn(texts.size(), -1);
+    const DrawWatch counts;
+    for (int frame = 1; frame <= 12; ++frame) {
+        changing->SetText(Utf8::Encode(Kanji(600, 20000 + 600 * frame)));
+        const std::vector<int64_t> quads = QuadsDrawn(texts);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (firstDrawn[i] < 0 && quads[i] > 0)
+                firstDrawn[i] = frame;
+        }
+    }
+    EXPECT_EQ(firstDrawn[0], 2) << "the small one, a frame after it asked";
+    EXPECT_GT(firstDrawn[1], 0);
+    EXPECT_LE(firstDrawn[1], 5) << "the large one, once the changed one went behind it";
+    EXPECT_LE(counts.Most().glyphsDrawn, Text::FRAME_GLYPHS);
+
+    // A price changed as a heavy served screen drawn before it is first shown shows its new price within a few frames.
+    const auto screen = MakeText({0, 0, 1334, 750}, true, Kanji(8000, 30000), 8);
+    screen->GetNode()->SetActive(false);
+    const auto price = MakeText({700, 100, 300, 30}, true, U"価格：１，２００円", 20);
+    QuadsDrawn({price});
+    screen->GetNode()->SetActive(true);
+    price->SetText("価格：９８０円");
+    int stale = 0;
+    while (stale < 40 && QuadsDrawn({price}).front() != 7)
+        ++stale;
+    EXPECT_LT(stale, static_cast<int>(Text::STALE_FRAMES)) << "frames that it showed its old price";
+    EXPECT_EQ(QuadsDrawn({screen}).front(), 0) << "beside a screen that waits for its glyphs";
+}
+
+TEST_F(TextTurns, TextsThatChangeEveryFrameAreDrawnInEveryFrameOnceDrawn) {
+    struct Shape {
+        const char* what;
+        bool served;
+        int texts;
+        int kanji;
+        /// Shrinks to fit its box of 100 x 300 from 24 to 10, or wraps in a box as tall as it needs.
+        bool shrinks;
+        /// Beside a still text of 3,000 kanji and a label.
+        bool besideStill;
+        /// The frames by which each is first drawn: the work ahead of the last at the budgets, and a few.
+        int drawnBy;
+    };
+    int skip = 0;
+    for (const Shape& shape : {
+             Shape{"one of the game's own that shrinks", false, 1, 3000, true, true, 30},
+             Shape{"two of the game's own that shrink", false, 2, 3000, true, true, 30},
+             Shape{"three of the game's own that shrink", false, 3, 3000, true, true, 30},
+             Shape{"three of the game's own that wrap", false, 3, 8000, false, true, 70},
+             Shape{"a hundred served that shrink", true, 100, 400, true, false, 12},
+         }) {
+        SCOPED_TRACE(shape.what);
+        // Each version differs from the other by a glyph.
+        const std::u32string kanji = Kanji(shape.kanji, skip);
+        const std::array versions{kanji, Kanji(1, skip + shape.kanji) + kanji.substr(1)};
+        skip += shape.kanji + 1;
+        std::vector<Handle<Text>> texts;
+        for (int i = 0; i < shape.texts; ++i) {
+            const Rect box = shape.texts > 10 ? Rect{100.0f * (i % 13), 60.0f * (i / 13), 100, 60}
+                             : shape.shrinks  ? Rect{110.0f * i, 400, 100, 300}
+                                              : Rect{210.0f * i, -3000, 200, 3700};
+            texts.push_back(MakeText(box, shape.served, versions[0], 24));
+            if (shape.shrinks)
+                texts.back()->SetMinFontSize(10);
+        }
+        std::vector all = texts;
+        if (shape.besideStill) {
+            all.push_back(MakeText({700, 400, 100, 300}, false, Kanji(3000, skip), 24));
+            all.back()->SetMinFontSize(10);
+            skip += 3000;
+            all.push_back(MakeText({900, 400, 200, 30}, false, U"残り時間", 20));
+        }
+        std::vector<int> firstDrawn(all.size(), -1);
+        for (int frame = 1; frame <= 120; ++frame) {
+            for (int i = 0; i < shape.texts; ++i)
+                texts[i]->SetText(Utf8::Encode(versions[(frame + i) % 2]));
+            const std::vector<int64_t> quads = QuadsDrawn(all);
+            for (size_t i = 0; i < all.size(); ++i) {
+                if (firstDrawn[i] < 0 && quads[i] > 0)
+                    firstDrawn[i] = frame;
+                EXPECT_TRUE(quads[i] > 0 || firstDrawn[i] < 0) << "text " << i << " blank again in frame " << frame;
+            }
+        }
+        EXPECT_GT(*std::ranges::min_element(firstDrawn), 0);
+        EXPECT_LE(*std::ranges::max_element(firstDrawn), shape.drawnBy);
+        if (shape.besideStill)
+            EXPECT_EQ(firstDrawn.back(), 1) << "the label";
+        for (const auto& text : all)
+            text->GetNode()->DestroyNow();
+    }
+}
+
+TEST_F(TextTurns, NoTextStarvesBehindTextsThatChangeEveryFrame) {
+    struct Shape {
+        const char* what;
+        int changing;
+        int kanji;
+        /// Beside them, a still served text of 8,192 new kanji.
+        bool besidePage;
+        int drawnBy;
+    };
+    int skip = 0;
+    for (const Shape& shape : {
+             // The page's glyphs take 32 frames at the budget.
+             Shape{"a page among 200 short texts", 200, 4, true, 36},
+             // Their layouts take 13 frames at the budget, and their glyphs 8.
+             Shape{"100 texts of 2,000 kanji", 100, 2000, false, 24},
+         }) {
+        SCOPED_TRACE(shape.what);
+        const std::u32string kanji = Kanji(shape.kanji, skip);
+        const std::array versions{kanji, Kanji(1, skip + shape.kanji) + kanji.substr(1)};
+        skip += shape.kanji + 1;
+        std::vector<Handle<Text>> texts;
+        for (int i = 0; i < shape.changing; ++i) {
+            texts.push_back(MakeText({60.0f * (i % 20), 20.0f * (i / 20), 60, 20}, true, versions[0], 8));
+            texts.back()->SetTruncate(true);
+        }
+        std::vector all = texts;
+        if (shape.besidePage) {
+            all.push_back(MakeText({0, 200, 1334, 550}, true, {}, 8));
+            all.back()->SetText(LongestKanji(skip));
+            skip += static_cast<int>(TextLayout::MOST_CHARACTERS);
+        }
+        std::vector<int> firstDrawn(all.size(), -1);
+        const DrawWatch counts;
+        for (int frame = 1; frame <= 60; ++frame) {
+            for (int i = 0; i < shape.changing; ++i)
+                texts[i]->SetText(Utf8::Encode(versions[(frame + i) % 2]));
+            const std::vector<int64_t> quads = QuadsDrawn(all);
+            for (size_t i = 0; i < all.size(); ++i) {
+                if (firstDrawn[i] < 0 && quads[i] > 0)
+                    firstDrawn[i] = frame;
+            }
+        }
+        EXPECT_GT(*std::ranges::min_element(firstDrawn), 0);
+        EXPECT_LE(*std::ranges::max_element(firstDrawn), shape.drawnBy);
+        EXPECT_LE(counts.Most().glyphsDrawn, Text::FRAME_GLYPHS);
+        for (const auto& text : all)
+            text->GetNode()->DestroyNow();
+    }
+}
+
+TEST_F(TextTurns, WhereRoomIsShortTheTextThatHoldsTheMostGivesSomeBackAndAChangedCountIsNeverStale) {
+    const auto count = MakeText({1000, 650, 334, 100}, true, U"残り３回", 30);
+    ASSERT_EQ(QuadsDrawn({count}), std::vector<int64_t>{4});
+    // A page at its bound, every character in view, takes every plot of the atlas that served text may have.
+    const auto page = MakeText({0, 0, 1000, 700}, true, {}, 200);
+    page->SetLineSpacing(0);
+    page->SetText(LongestKanji(40000));
+    const CapturedLog log;
+    for (int frame = 0; frame < 80 && !page->LacksGlyphs(); ++frame)
+        QuadsDrawn({page});
+    ASSERT_TRUE(page->LacksGlyphs());
+    // What room its rows leave, glyphs of every smaller size take, as the texts around it would.
+    std::vector<GlyphLease> gaps;
+    for (float size = 4; size <= 40; size += 2) {
+        GlyphLease& gap = gaps.emplace_back(true);
+        for (char32_t code = U'一'; !gap.LacksGlyphs(); ++code)
+            GlyphAtlas::Get().Find(code, false, size, 0, gap);
+    }
+    QuadsDrawn({page});
+    const int64_t pageGlyphs = Inked(*page);
+
+    for (const auto& [from, to] : {std::pair{"残り３回", "残り１０回"}, {"残り１０回", "残り９回"}}) {
+        SCOPED_TRACE(to);
+        count->SetText(to);
+        const int64_t quads = std::ssize(Utf8::Decode(to));
+        int stale = 0;
+        while (stale < 60 && QuadsDrawn({count, page}).front() != quads)
+            ++stale;
+        EXPECT_LT(stale, static_cast<int>(Text::STALE_FRAMES)) << "frames that it showed " << from;
+        EXPECT_FALSE(count->LacksGlyphs()) << "drawn whole";
+    }
+    QuadsDrawn({page});
+    EXPECT_LT(Inked(*page), pageGlyphs) << "the page gave room back";
+    EXPECT_GT(Inked(*page), pageGlyphs * 3 / 4);
+
+    // Where what holds the room is no text that could give it back, the count shows its new text in part once its
+    // old one is as old as a text may show.
+    page->GetNode()->DestroyNow();
+    GlyphLease held(true);
+    for (char32_t code = U'一' + 50000; !held.LacksGlyphs(); ++code)
+        GlyphAtlas::Get().Find(code, false, 40, 0, held);
+    for (float size = 4; size <= 40; size += 2) {
+        GlyphLease& gap = gaps.emplace_back(true);
+        for (char32_t code = U'一' + 60000; !gap.LacksGlyphs(); ++code)
+            GlyphAtlas::Get().Find(code, false, size, 0, gap);
+    }
+    count->SetText("残り８回");
+    std::vector<int64_t> inked;
+    for (uint64_t frame = 0; frame <= Text::STALE_FRAMES; ++frame) {
+        QuadsDrawn({count});
+        inked.push_back(Inked(*count));
+    }
+    // Changed between frames, as of the last one: STALE_FRAMES with it, of which two were drawn with its old text.
+    EXPECT_EQ(inked, (std::vector<int64_t>{4, 4, 3, 3})) << "its old text, then its new one less the glyph left out";
+    EXPECT_TRUE(count->LacksGlyphs());
+}
