@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 OwnProcessRun RunInOwnProcess(std::string variable, std::optional<int> files, std::chrono::milliseconds within) {
@@ -31,6 +32,12 @@ OwnProcessRun RunInOwnProcess(std::string variable, std::optional<int> files, st
         return run;
     }
     const pid_t child = fork();
+    if (child < 0) {
+        close(output[0]);
+        close(output[1]);
+        run.printed = "no process";
+        return run;
+    }
     if (child == 0) {
         // Only calls that are safe after a fork, until the program starts again.
         dup2(output[1], STDOUT_FILENO);
@@ -64,11 +71,21 @@ OwnProcessRun RunInOwnProcess(std::string variable, std::optional<int> files, st
         run.printed.append(bytes, static_cast<size_t>(got));
     }
     close(output[0]);
+    // Its output may end before it does, closed by what the program runs at its end: it is waited for until the same
+    // time is up.
+    int status = 0;
+    pid_t reaped = 0;
+    while (run.ended && (reaped = waitpid(child, &status, WNOHANG)) == 0) {
+        if (Clock::now() >= deadline) {
+            run.ended = false;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (!run.ended) {
         kill(child, SIGKILL);
+        waitpid(child, &status, 0);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.passed = run.ended && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    run.passed = run.ended && reaped == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
     return run;
 }
