@@ -25,6 +25,7 @@ set(label_of_contentroom room)
 # A file whose tests take minutes runs as that many processes, each with a share of its tests, so that a parallel run
 # does not wait on it at its end and none of them nears the time limit.
 set(shares_of_journeys/game/ServedTourJourney 3)
+set(shares_of_journeys/game/SystemLimitsJourney 3)
 
 file(GLOB_RECURSE files RELATIVE ${CMAKE_SOURCE_DIR} tests/*Test.cpp tests/*Journey.cpp)
 list(FILTER files EXCLUDE REGEX "^tests/support/")

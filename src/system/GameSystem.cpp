@@ -41,6 +41,7 @@
 #include "system/TutorialManager.h"
 #include "system/Unlock.h"
 #include "system/session/LoginManager.h"
+#include "system/session/SaveNotices.h"
 #include "system/tutorial/TutorialTipsUI.h"
 #include "town/TownResourceManager.h"
 #include "training/TrainingManager.h"
@@ -85,9 +86,8 @@ void GameSystem::OnCreate() {
 }
 
 void GameSystem::OnStart() {
-    LocalSaveData::Inst()->Load();
-    AccessSaveData::Inst()->Load();
-    OfflineSaveData::Inst()->Load();
+    SaveNotices::LoadSaves();
+    SaveNotices::Listen();
     CreateManagers();
     m_CommonMessageWindow->Setup();
     m_BGManager->Setup();
@@ -167,6 +167,15 @@ void GameSystem::OnResume() {
 
 void GameSystem::OnQuit() {
     Device::Settings().Save();
+    if (!SaveStore::RetryUnsaved())
+        Log::Error("The game ends with saves that the disk refused; what they held since their last save is lost");
+}
+
+void GameSystem::PrepareVersionGet() {
+    // Nothing plays on saves that another running game holds, or over a file that is there and cannot be read: the
+    // game would write over the player's records with what it knows less of.
+    m_IsCompletePrepareVersionGet = false;
+    SaveNotices::StopUntilUsable(Bind(this, [this] { m_IsCompletePrepareVersionGet = true; }));
 }
 
 void GameSystem::OnDestroy() {

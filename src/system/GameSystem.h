@@ -146,7 +146,8 @@ public:
     int GetNamedListIndex() const;
 
     // Boot preparation: each Prepare starts work, and its IsComplete is polled until it is true.
-    void PrepareVersionGet() { m_IsCompletePrepareVersionGet = true; }
+    /// Holds the game, in a window that says why, while its saves cannot be used.
+    void PrepareVersionGet();
     bool IsCompletePrepareVersionGet() const { return m_IsCompletePrepareVersionGet; }
     void PrepareNetwork(bool isRetry);
     bool IsCompletePrepareNetowrk(bool& isError);

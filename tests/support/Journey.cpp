@@ -318,6 +318,7 @@ void Journey::RunFrames(int count) {
         }
         if (!m_IsShown) {
             World::RunFrame(FRAME_SECONDS);
+            std::this_thread::sleep_for(m_Pause);
             continue;
         }
         // Shown, the play keeps to the clock: a frame that is late is played without being drawn, so a machine that

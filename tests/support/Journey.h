@@ -91,6 +91,9 @@ protected:
     virtual std::string DescribeState() const { return {}; }
     /// Runs before the first frame of every start, to put back what a restart resets.
     virtual void OnStarting() {}
+    /// Sleeps this long after each frame, so that the game's own threads, outside the lockstep, keep up with frames
+    /// that take no time.
+    void PauseAfterEachFrame(std::chrono::milliseconds pause) { m_Pause = pause; }
 
     [[noreturn]] void Fail(const std::string& problem, const Line& line);
 
@@ -117,6 +120,7 @@ private:
     bool m_IsShown = false;
     std::chrono::steady_clock::time_point m_NextFrameTime;
     int m_UndrawnFrames = 0;
+    std::chrono::milliseconds m_Pause{};
 };
 
 /// Makes a shown run that its watcher stops end quietly, as a stopped program, with no failure reported: call it once

@@ -1,44 +1,45 @@
 #include "support/OwnProcess.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
-#include <thread>
-#include <vector>
 
-OwnProcessRun RunInOwnProcess(std::string variable, std::optional<int> files, std::chrono::milliseconds within) {
-    using Clock = std::chrono::steady_clock;
+OwnProcess::OwnProcess(const std::vector<std::string>& variables, std::optional<int> files) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+    std::vector<std::string> added = variables;
     std::vector<char*> environment;
     for (char** each = environ; *each; ++each) {
-        environment.push_back(*each);
+        // The run is of one test by its name, whatever share of the tests this process runs.
+        if (!std::string_view(*each).starts_with("GTEST_")) {
+            environment.push_back(*each);
+        }
     }
-    environment.push_back(variable.data());
+    for (std::string& variable : added) {
+        environment.push_back(variable.data());
+    }
     environment.push_back(nullptr);
     char* arguments[] = {program.data(), filter.data(), nullptr};
     const rlimit limit{.rlim_cur = static_cast<rlim_t>(files.value_or(0)),
                        .rlim_max = static_cast<rlim_t>(files.value_or(0))};
-    OwnProcessRun run;
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) {
-        run.printed = "no pipe";
-        return run;
+        m_Failure = "no pipe";
+        return;
     }
-    const pid_t child = fork();
-    if (child < 0) {
+    m_Process = fork();
+    if (m_Process < 0) {
         close(output[0]);
         close(output[1]);
-        run.printed = "no process";
-        return run;
+        m_Failure = "no process";
+        return;
     }
-    if (child == 0) {
+    if (m_Process == 0) {
         // Only calls that are safe after a fork, until the program starts again.
         dup2(output[1], STDOUT_FILENO);
         dup2(output[1], STDERR_FILENO);
@@ -48,34 +49,45 @@ OwnProcessRun RunInOwnProcess(std::string variable, std::optional<int> files, st
         _exit(EXIT_FAILURE);
     }
     close(output[1]);
-    const Clock::time_point deadline = Clock::now() + within;
-    run.ended = true;
-    for (char bytes[4096];;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        pollfd readable{.fd = output[0], .events = POLLIN, .revents = 0};
-        const int ready = left.count() > 0 ? poll(&readable, 1, static_cast<int>(left.count())) : 0;
-        if (ready < 0 && errno == EINTR) {
-            continue;
+    std::promise<std::string> printed;
+    m_Printed = printed.get_future();
+    m_Reader = std::thread([from = output[0], printed = std::move(printed)]() mutable {
+        std::string text;
+        for (char bytes[4096];;) {
+            const ssize_t got = read(from, bytes, sizeof bytes);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            text.append(bytes, static_cast<size_t>(got));
         }
-        if (ready == 0) {
-            run.ended = false;
-            break;
-        }
-        const ssize_t got = read(output[0], bytes, sizeof bytes);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            break;
-        }
-        run.printed.append(bytes, static_cast<size_t>(got));
+        close(from);
+        printed.set_value(std::move(text));
+    });
+}
+
+OwnProcess::~OwnProcess() {
+    if (m_Reader.joinable()) {
+        Wait(std::chrono::milliseconds(0));
     }
-    close(output[0]);
+}
+
+OwnProcessRun OwnProcess::Wait(std::chrono::milliseconds within) {
+    OwnProcessRun run;
+    if (!m_Failure.empty() || !m_Reader.joinable()) {
+        run.printed = m_Failure;
+        return run;
+    }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + within;
+    run.ended = m_Printed.wait_for(within) == std::future_status::ready;
     // Its output may end before it does, closed by what the program runs at its end: it is waited for until the same
     // time is up.
     int status = 0;
     pid_t reaped = 0;
-    while (run.ended && (reaped = waitpid(child, &status, WNOHANG)) == 0) {
+    while (run.ended && (reaped = waitpid(m_Process, &status, WNOHANG)) == 0) {
         if (Clock::now() >= deadline) {
             run.ended = false;
             break;
@@ -83,9 +95,15 @@ OwnProcessRun RunInOwnProcess(std::string variable, std::optional<int> files, st
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (!run.ended) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
+        kill(m_Process, SIGKILL);
+        reaped = waitpid(m_Process, &status, 0);
     }
-    run.passed = run.ended && reaped == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    m_Reader.join();
+    run.printed = m_Printed.get();
+    run.passed = run.ended && reaped == m_Process && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
     return run;
+}
+
+OwnProcessRun RunInOwnProcess(std::string variable, std::optional<int> files, std::chrono::milliseconds within) {
+    return OwnProcess({std::move(variable)}, files).Wait(within);
 }

@@ -27,7 +27,7 @@ using WWWTypes::ResultCode;
 class SessionTest : public ServedGame {
 protected:
     void LogIn() {
-        AccessSaveData::Inst()->SaveAccount("old-uuid", "old-token");
+        ASSERT_TRUE(AccessSaveData::Inst()->SaveAccount("old-uuid", "old-token"));
         ServeAccount(server);
         ASSERT_TRUE(session.Request_Login(false, {}, {}));
         RunSeconds(1);

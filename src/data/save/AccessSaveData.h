@@ -32,11 +32,12 @@ public:
     void SetMyCode(std::string code) { m_SaveData.m_MyCode = std::move(code); }
     PROPERTY_OF(int, ConfirmedVer, m_SaveData.m_ConfirmedVer);
 
-    /// Makes this the device's account, and saves.
-    bool SaveAccount(std::string uuid, std::string accessToken) {
+    /// Makes this the device's account, and saves. A refusal leaves the credentials in memory, saved again with the
+    /// next save and at the quit, and tells no one: the caller tells the player, who must not lose them.
+    Status SaveAccount(std::string uuid, std::string accessToken) {
         SetUUID(std::move(uuid));
         SetAccessToken(std::move(accessToken));
-        return Save();
+        return Store(Telling::Caller);
     }
 
     void Reset() { m_SaveData.Reset(); }

@@ -22,14 +22,17 @@ OfflineSaveData* OfflineSaveData::Inst() {
     return &*s_Inst;
 }
 
-std::optional<Bytes> OfflineSaveData::getKey() {
+Result<Bytes> OfflineSaveData::getKey() {
     const KeyStore store = Device::Keys();
-    std::optional<Bytes> key = store.Load();
+    Result<Bytes> key = store.Read();
     // A key of another length opens nothing, and keeping it would stop every later save.
     if (!key || key->size() == Cipher::AES_256_KEY_BYTES)
         return key;
-    key = SecureRandom::NewBytes(Cipher::AES_256_KEY_BYTES);
-    return store.Save(*key) ? key : std::nullopt;
+    Bytes drawn = SecureRandom::NewBytes(Cipher::AES_256_KEY_BYTES);
+    // Only a key that the disk holds seals a file: one sealed with a key that the disk refused could never be opened.
+    if (Status saved = store.Save(drawn); !saved)
+        return Failure{saved.Error()};
+    return drawn;
 }
 
 std::optional<Bytes> OfflineSaveData::EncryptAesCore(ByteView plain, ByteView key, ByteView iv) {
@@ -61,21 +64,30 @@ Status OfflineSaveData::UnpackRecord(const Value& packed) {
 }
 
 Result<Bytes> OfflineSaveData::Seal(ByteView plain) const {
-    const std::optional<Bytes> key = getKey();
+    const Result<Bytes> key = getKey();
+    if (!key)
+        return Failure{fmt::format("its key {}", key.Error())};
     Bytes file = SecureRandom::NewBytes(EncryptPasswordCount);
-    const std::optional<Bytes> cipher = key ? EncryptAesCore(plain, *key, file) : std::nullopt;
+    const std::optional<Bytes> cipher = EncryptAesCore(plain, *key, file);
     if (!cipher)
-        return Failure{"the key store is not available"};
+        return Failure{"it cannot be enciphered"};
     file.insert(file.end(), cipher->begin(), cipher->end());
     return file;
+}
+
+std::optional<std::string> OfflineSaveData::WhyUnreadable() const {
+    const Result<Bytes> key = Device::Keys().Read();
+    if (key)
+        return std::nullopt;
+    return fmt::format("its key {}", key.Error());
 }
 
 Result<Bytes> OfflineSaveData::Unseal(ByteView file) const {
     if (file.size() < EncryptPasswordCount)
         return Failure{"it is cut short"};
-    const std::optional<Bytes> key = getKey();
+    const Result<Bytes> key = getKey();
     if (!key)
-        return Failure{"the key store is not available"};
+        return Failure{fmt::format("its key {}", key.Error())};
     std::optional<Bytes> plain =
         DecryptAesCore(file.subspan(EncryptPasswordCount), *key, file.first(EncryptPasswordCount));
     if (!plain)

@@ -47,8 +47,8 @@ public:
 
     void Reset() { m_SaveData = MakeRef<SaveData>(); }
 
-    /// The key from the key store, made and stored on first use. Nothing when the store fails.
-    static std::optional<Bytes> getKey();
+    /// The key from the key store, made and stored on the disk on first use. A failure names the key's file and why.
+    static Result<Bytes> getKey();
     static std::optional<Bytes> EncryptAesCore(ByteView plain, ByteView key, ByteView iv);
     static std::optional<Bytes> DecryptAesCore(ByteView cipher, ByteView key, ByteView iv);
 
@@ -62,6 +62,7 @@ private:
     Status UnpackRecord(const Value& packed) override;
     Result<Bytes> Seal(ByteView plain) const override;
     Result<Bytes> Unseal(ByteView file) const override;
+    std::optional<std::string> WhyUnreadable() const override;
 
     Ref<SaveData> m_SaveData = MakeRef<SaveData>();
 };

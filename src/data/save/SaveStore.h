@@ -2,33 +2,65 @@
 
 #include "platform/core/Value.h"
 
+#include <functional>
+
+/// A save that the disk or its folder refused, in words for the player and the log.
+struct SaveRefusal {
+    /// The path of the save's main file.
+    std::string file;
+    /// Why, in words: "the disk is full", "permission to write in the folder is refused", ...
+    std::string reason;
+
+    std::string Folder() const;
+};
+
 /// What the three saves share: a main file and its backup, each holding one enciphered MessagePack record.
 ///
 /// Both files are only ever replaced whole, and only a good main file becomes the backup. So whatever happens to a
-/// save, or to one of the files afterwards, a load finds the last record or the one before it.
+/// save, or to one of the files afterwards, a load finds the last record or the one before it. A file that is there
+/// but cannot be read (its permission, the disk, too many open files) is never written over, nor its backup: the
+/// record in it comes back once it can be read again.
 class SaveStore {
 public:
     /// The length of the initialisation vector.
     static constexpr int EncryptPasswordCount = 16;
     static constexpr const char* FilePrefix = "";
 
-    virtual ~SaveStore() = default;
+    /// Who tells the player of a refused save: the store, through its listener, or the caller, who has more to say.
+    enum class Telling { Player, Caller };
+
+    virtual ~SaveStore();
 
     /// Writes the whole record now, its backup renewed first, and hands it to the file writer, which waits for the disk
     /// off the caller's thread; a load from then on reads it. False, with a warning printed, when it could not be
-    /// written; the writer warns of a disk that refuses it afterwards.
-    bool Save();
+    /// written: the record stays in memory, and the next save of any store, and the quit, try it again. The first
+    /// refusal since the store last saved is told to the player, through the listener; the writer warns of a disk that
+    /// refuses the file afterwards.
+    bool Save() { return static_cast<bool>(Store(Telling::Player)); }
+    /// Save, with the refusal's cause.
+    Status Store(Telling telling);
     /// After a failure the record is as it was.
     bool Load() { return Load(SaveFile()); }
-    /// A damaged file falls back to the backup; a missing one does not.
+    /// A damaged file falls back to the backup; a missing one does not. A file that is there and cannot be read
+    /// fails the load, with `Unreadable` set, and no save writes over it.
     bool Load(const std::string& path);
     /// A hook for the start-up; no save needs it at present.
     void AfterLoad() {}
+
+    /// Set by the last load when a file of the save was there and could not be read: the file and why, in words.
+    const std::optional<SaveRefusal>& Unreadable() const { return m_Unreadable; }
+    /// Set while the last save was refused.
+    const std::optional<SaveRefusal>& Refusal() const { return m_Refusal; }
 
     std::string SaveFile() const;
     std::string SaveFileBak() const { return SaveFile() + "2"; }
     void DeleteAllSaveData() const;
     static void DeleteSaveData(const std::string& path);
+
+    /// Saves again each store whose last save was refused. True when none is left unsaved.
+    static bool RetryUnsaved();
+    /// Hears each store's first refusal since it last saved, for the player. One at a time; an empty one removes it.
+    static void SetRefusalListener(std::function<void(const SaveRefusal& refusal)> listener);
 
 protected:
     /// `maxFileBytes` bounds what a load reads: a file past it is refused from its size, as a damaged one, before
@@ -42,12 +74,20 @@ protected:
     virtual Result<Bytes> Unseal(ByteView file) const = 0;
     /// Called when neither file could be loaded. True counts the load as done.
     virtual bool OnUnreadable(const std::string& /*path*/) { return false; }
+    /// Why the save cannot be opened just now though its files may be whole, such as a key that cannot be read.
+    virtual std::optional<std::string> WhyUnreadable() const { return std::nullopt; }
 
 private:
+    Status Write();
     Result<Value> Open(ByteView file) const;
-    bool TryLoad(const std::string& path);
+    bool TryLoad(const std::string& path, const Result<Bytes>& file);
+    /// A file of the save that is there and cannot be read, with why.
+    std::optional<SaveRefusal> FindUnreadable() const;
     void BackUp() const;
 
     const char* m_FileName;
     size_t m_MaxFileBytes;
+    std::optional<SaveRefusal> m_Unreadable;
+    std::optional<SaveRefusal> m_Refusal;
+    bool m_IsTold = false;
 };

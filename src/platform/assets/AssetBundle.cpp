@@ -17,7 +17,7 @@ namespace {
 
 /// The threads on which bundles are opened, in the order in which they were asked for. A system short of threads
 /// leaves it fewer; a thread refused is asked for again with the next task, and a task with no thread at all to run on
-/// is refused with the reason, which fails its own reading alone. Made again for each run, so that a run starts its
+/// is refused with the reason, for its caller to run itself. Made again for each run, so that a run starts its
 /// threads afresh; those of the run before end on their own once they have done what it asked of them.
 class Openers {
 public:
@@ -29,7 +29,8 @@ public:
         m_Shared->wake.notify_all();
     }
 
-    Status Run(std::function<void()> task) {
+    /// Takes the task only when it has a thread to run it on.
+    Status Run(std::function<void()>& task) {
         Shared& shared = *m_Shared;
         const std::lock_guard lock(shared.mutex);
         std::string refusal;
@@ -82,6 +83,8 @@ private:
 PerRun<Openers> s_Openers;
 
 bool s_IsLockstep = false;
+/// Since the openers were refused a thread this run.
+PerRun<bool> s_IsReadingOnCaller;
 PerRun<std::vector<Weak<AssetBundle>>> s_BundlesWithScenes;
 
 bool IsScene(const AssetData& asset) {
@@ -120,11 +123,7 @@ Ref<BundleRequest> BundleRequest::Start(std::string name, uint32_t integrity, st
         }
         work->isFinished = true;
     };
-    // With no thread to read it on, the request fails with the reason, as one whose file cannot be read does.
-    if (const Status started = AssetBundle::RunOnOpeners(std::move(open)); !started) {
-        request->m_Work->error = fmt::format("Cannot open {}: {}", request->m_Work->name, started.Error());
-        request->m_Work->isFinished = true;
-    }
+    AssetBundle::ReadOnOpeners(std::move(open));
     return request;
 }
 
@@ -172,11 +171,26 @@ Ref<BundleRequest> AssetBundle::OpenMemory(Bytes bytes, uint32_t integrity, cons
 
 Status AssetBundle::RunOnOpeners(std::function<void()> task) {
     if (!s_IsLockstep)
-        return s_Openers->Run(std::move(task));
+        return s_Openers->Run(task);
     // Run in a worker's place: its reads are not the frame's.
     const Files::UntalliedReads asAWorker;
     task();
     return {};
+}
+
+void AssetBundle::ReadOnOpeners(std::function<void()> task) {
+    if (!s_IsLockstep) {
+        const Status started = s_Openers->Run(task);
+        if (started)
+            return;
+        // A system with no thread to give still has the caller's: the reading is done there, and what it was for goes
+        // on as usual, only the frame waits for it. Said once a run, since every reading asks again.
+        if (!std::exchange(*s_IsReadingOnCaller, true))
+            Log::Warning("Bundles and assets are read on the thread that asks for them: {}", started.Error());
+    }
+    // In a worker's place: its reads are not the frame's.
+    const Files::UntalliedReads asAWorker;
+    task();
 }
 
 void AssetBundle::SetLockstep(bool lockstep) {

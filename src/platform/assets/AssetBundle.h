@@ -14,8 +14,10 @@ public:
     /// `name` stands for the file in messages.
     static Ref<BundleRequest> OpenMemory(Bytes bytes, uint32_t integrity = 0, const std::string& name = "a bundle");
     /// Runs a task on the threads that open bundles, after those asked for before it; at once in lockstep. Refused,
-    /// with the reason, when the system has no thread to give them: the task is dropped, and its caller fails the work.
+    /// with the reason, when the system has no thread to give them: the task is left with its caller.
     static Status RunOnOpeners(std::function<void()> task);
+    /// The same for a reading, which, refused, is done at once on the caller's thread (the log says so once a run).
+    static void ReadOnOpeners(std::function<void()> task);
     /// When set, every request ends in the frame after it began, so that a run can be repeated exactly.
     static void SetLockstep(bool lockstep);
     static bool IsLockstep();

@@ -325,11 +325,7 @@ Ref<ResourcePrefetch> Resources::MakePrefetch(const Ref<ResourcePrefetch::Work>&
 
 Ref<ResourcePrefetch> Resources::StartPrefetch(const Ref<ResourcePrefetch::Work>& work) {
     const Ref<ResourcePrefetch> prefetch = MakePrefetch(work);
-    // With no thread to read on, it is done having read nothing: each load reads its asset itself.
-    if (const Status started = AssetBundle::RunOnOpeners([work] { work->Run(); }); !started) {
-        Log::Warning("Assets are read as they load, not ahead: {}", started.Error());
-        work->isFinished = true;
-    }
+    AssetBundle::ReadOnOpeners([work] { work->Run(); });
     return prefetch;
 }
 

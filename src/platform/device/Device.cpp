@@ -10,9 +10,13 @@
 #include "platform/device/OpenFiles.h"
 #include "platform/device/SettingsStore.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 
@@ -34,12 +38,46 @@ Value ReadConfig(const std::string& path) {
     return {};
 }
 
-struct InstalledDevice {
-    explicit InstalledDevice(DeviceSetup given)
-        : setup(std::move(given)), config(ReadConfig(setup.configFile)), settings(setup.dataFolder + "/settings.json") {
+/// The claim of a data folder: a lock on the folder itself, which the system drops with the last descriptor of it, so
+/// a game that dies, however it dies, frees the folder. It leaves no file behind.
+struct FolderLock {
+    explicit FolderLock(std::string folder) : path(std::move(folder)) { Take(); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (descriptor >= 0)
+            close(descriptor);
     }
 
+    void Take() {
+        if (descriptor < 0)
+            descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // A folder that cannot be opened holds no saves: each save says why, with its own cause.
+        if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            claim = {};
+            return;
+        }
+        if (errno == EWOULDBLOCK) {
+            claim = Failure{fmt::format("the game is already running with the saves in {}", path)};
+        } else {
+            Log::Warning("{} cannot be claimed for this game: {}", path, std::strerror(errno));
+            claim = {};
+        }
+    }
+
+    std::string path;
+    int descriptor = -1;
+    Status claim;
+};
+
+struct InstalledDevice {
+    explicit InstalledDevice(DeviceSetup given)
+        : setup(std::move(given)), lock(setup.dataFolder), config(ReadConfig(setup.configFile)),
+          settings(setup.dataFolder + "/settings.json", [this] { return static_cast<bool>(lock.claim); }) {}
+
     DeviceSetup setup;
+    /// Before the settings, which only a game that holds the folder may save.
+    FolderLock lock;
     Value config;
     SettingsStore settings;
     std::once_flag idRead;
@@ -83,8 +121,11 @@ std::string ReadOrDrawId(const std::string& path) {
     if (id.size() == 2 * ID_BYTES)
         return id;
     id = Digest::ToHex(SecureRandom::NewBytes(ID_BYTES));
-    if (!Files::WriteText(path, id))
-        Log::Warning("Cannot write {}", path);
+    // Another running game that holds the folder draws and keeps the folder's id itself.
+    if (!Device::FolderClaim())
+        return id;
+    if (const Status written = Files::Store(path, Strings::AsBytes(id)); !written)
+        Log::Warning("{} was not saved: {}", path, written.Error());
     return id;
 }
 
@@ -111,6 +152,17 @@ void Device::Install(DeviceSetup setup) {
 
 const DeviceSetup& Device::Setup() {
     return Installed().setup;
+}
+
+Status Device::FolderClaim() {
+    return Installed().lock.claim;
+}
+
+Status Device::ClaimFolderAgain() {
+    FolderLock& lock = Installed().lock;
+    if (!lock.claim)
+        lock.Take();
+    return lock.claim;
 }
 
 SettingsStore& Device::Settings() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Result.h"
 #include "platform/device/DeviceServices.h"
 
 #include <memory>
@@ -33,6 +34,13 @@ public:
     /// the device meanwhile.
     static void Install(DeviceSetup setup);
     static const DeviceSetup& Setup();
+    /// The data folder belongs to one running game at a time: Install claims it, and the claim ends with the device or
+    /// with the process, however it ends. A failure, saying so, while another running game holds it; nothing may then
+    /// be written there, and the game does not start. A folder that cannot be claimed for another reason (it cannot be
+    /// made or written) fails its saves with their own causes instead.
+    static Status FolderClaim();
+    /// Claims the folder again, once the game that held it has ended.
+    static Status ClaimFolderAgain();
 
     static const std::string& DataFolder() { return Setup().dataFolder; }
     static const std::string& CacheFolder() { return Setup().cacheFolder; }

@@ -23,6 +23,7 @@
 #include <mutex>
 #include <random>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Files::Writer {
@@ -78,6 +79,8 @@ struct State {
     std::function<bool(WriterStep, const std::string&)> hook;
     /// The folders in which this run has deleted the names of other boots.
     std::unordered_set<std::string> swept;
+    /// The files whose last hand-over the disk refused, with the system's error; a new hand-over forgets it.
+    std::unordered_map<std::string, int> refused;
 
     bool Has(const std::string& path) const {
         return underWay == path || std::ranges::find(waiting, path) != waiting.end();
@@ -167,6 +170,11 @@ void SweepOtherBoots(const std::string& folder) {
 
 void Refuse(const std::string& path, const std::string& syncing, int error) {
     unlink(syncing.c_str());
+    {
+        State& state = Shared();
+        const std::scoped_lock lock(state.mutex);
+        state.refused[path] = error;
+    }
     // The newest contents are gone: a file that only they held is no longer there for a look that found them.
     CountChange(path);
     Log::Warning("{} was not saved: the disk refused it ({}); it keeps its former contents", path,
@@ -282,6 +290,7 @@ void EndAtExit();
 void HandOver(const std::string& path) {
     State& state = Shared();
     std::unique_lock lock(state.mutex);
+    state.refused.erase(path);
     if (state.isLockstep || state.isEnding) {
         const auto hook = state.hook;
         lock.unlock();
@@ -321,6 +330,14 @@ void Settle(const std::string& path) {
     State& state = Shared();
     std::unique_lock lock(state.mutex);
     WaitUntil(lock, path, [&] { return !state.Has(path); });
+}
+
+std::optional<int> SettleAndRefusal(const std::string& path) {
+    Settle(path);
+    State& state = Shared();
+    const std::scoped_lock lock(state.mutex);
+    const auto found = state.refused.find(path);
+    return found == state.refused.end() ? std::nullopt : std::optional<int>(found->second);
 }
 
 void WaitForAll() {

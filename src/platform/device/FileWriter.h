@@ -51,6 +51,8 @@ void HandOver(const std::string& path);
 void Adopt(const std::string& path);
 /// Waits until the file, with whatever a crash left of it, has no turn waiting or under way.
 void Settle(const std::string& path);
+/// Settle, then the system's error where the disk refused the file's last hand-over, else nothing.
+std::optional<int> SettleAndRefusal(const std::string& path);
 void WaitForAll();
 
 } // namespace Files::Writer

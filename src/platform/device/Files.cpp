@@ -285,6 +285,10 @@ ReadResult<Bytes> ReadWithin(const std::string& path, size_t limit) {
     return ReadPart(path, SIZE_MAX, limit);
 }
 
+ReadResult<Bytes> ReadHeadOf(const std::string& path, size_t count) {
+    return ReadPart(path, count, SIZE_MAX);
+}
+
 ReadResult<std::string> ReadTextWithin(const std::string& path, size_t limit) {
     const ReadResult<Bytes> contents = ReadWithin(path, limit);
     if (!contents)
@@ -293,31 +297,49 @@ ReadResult<std::string> ReadTextWithin(const std::string& path, size_t limit) {
 }
 
 bool Write(const std::string& path, ByteView contents, Access access) {
+    return static_cast<bool>(Store(path, contents, access));
+}
+
+Status Store(const std::string& path, ByteView contents, Access access) {
     const std::string folder = FolderOf(path);
-    if (!HasRoomForWritersNames(path) || !CreateFolder(folder))
-        return false;
+    if (!HasRoomForWritersNames(path))
+        return Failure{"its name is too long"};
+    if (Status made = MakeFolder(folder); !made)
+        return made;
 
     const std::string draftPath = path + ".draft";
     TalliedWrite tallied(path);
     tallied.Add(static_cast<int64_t>(contents.size()));
     const Descriptor draft = LockDraft(draftPath, access == Access::OwnerOnly ? 0600 : 0666);
     if (!draft.IsOpen())
-        return false;
+        return Failure{WriteCause(errno)};
     // Emptying a file has the system write it out to the disk as it is closed, which waits for a busy disk; only a
     // crash leaves a draft that is not empty.
     struct stat status;
     if ((fstat(draft.Number(), &status) != 0 || status.st_size > 0) && ftruncate(draft.Number(), 0) != 0) {
+        const int error = errno;
         unlink(draftPath.c_str());
-        return false;
+        return Failure{WriteCause(error)};
     }
     // Only a draft written whole takes the ready name, so a crash of the program before then loses only this write.
+    errno = 0;
     if (!WriteAll(draft, contents) || !PutInPlace(draftPath, path)) {
+        // A write that took nothing and said nothing found no room.
+        const int error = errno != 0 ? errno : ENOSPC;
         unlink(draftPath.c_str());
-        return false;
+        return Failure{WriteCause(error)};
     }
     CountChange(path);
     Writer::HandOver(path);
-    return true;
+    return {};
+}
+
+Status StoreOnDisk(const std::string& path, ByteView contents, Access access) {
+    if (Status stored = Store(path, contents, access); !stored)
+        return stored;
+    if (const std::optional<int> refusal = Writer::SettleAndRefusal(path))
+        return Failure{fmt::format("the disk refused it ({})", std::strerror(*refusal))};
+    return {};
 }
 
 bool WriteText(const std::string& path, std::string_view text, Access access) {
@@ -365,13 +387,57 @@ bool Link(const std::string& from, const std::string& to) {
 }
 
 bool CreateFolder(const std::string& path) {
+    return static_cast<bool>(MakeFolder(path));
+}
+
+Status MakeFolder(const std::string& path) {
     // Each write makes sure of its folder: one that this run has made or found stays until a folder is removed, so a
     // save in a frame does not look at it on the disk again.
-    return AsLastSeen(Looked().folders, path, [&] {
-        std::error_code error;
+    std::error_code error;
+    const bool isThere = AsLastSeen(Looked().folders, path, [&] {
         fs::create_directories(path, error);
         return FolderExists(path);
     });
+    if (isThere)
+        return {};
+    // A folder that was not there is looked for again, since the player may mend it between two saves.
+    {
+        SeenPaths& looked = Looked();
+        const std::scoped_lock lock(looked.mutex);
+        looked.folders.erase(path);
+    }
+    error.clear();
+    fs::create_directories(path, error);
+    if (FolderExists(path))
+        return {};
+    struct stat named;
+    if (lstat(path.c_str(), &named) == 0) {
+        struct stat target;
+        if (S_ISLNK(named.st_mode) && stat(path.c_str(), &target) != 0)
+            return Failure{"the folder is a link to a folder that is not there"};
+        return Failure{"a file stands where the folder should be"};
+    }
+    return Failure{WriteCause(error ? error.value() : ENOENT)};
+}
+
+std::string WriteCause(int error) {
+    switch (error) {
+    case ENOSPC: return "the disk is full";
+    case EDQUOT: return "the disk space that this user may take is used up";
+    case EFBIG: return "the system refuses a file this large (File too large)";
+    case EROFS: return "the disk is mounted read-only";
+    case EACCES:
+    case EPERM: return "permission to write in the folder is refused";
+    case ENOTDIR: return "a file stands where a folder on its way should be";
+    case EEXIST: return "a file stands where the folder should be";
+    case ENOENT: return "a folder on its way is missing and cannot be made";
+    case ELOOP: return "a link on its way leads round in a loop";
+    case ENAMETOOLONG: return "its name is too long";
+    case EMFILE: return "the game has too many files open";
+    case ENFILE: return "the system has too many files open";
+    case EIO: return "the disk failed (Input/output error)";
+    default: return fmt::format("the system refused it ({})", std::strerror(error));
+    }
 }
 
 bool Remove(const std::string& path) {

@@ -66,6 +66,8 @@ std::string ReadCause(int error);
 /// allocated or read: a file that has outgrown every real one of its kind is damaged, and a sparse one can claim
 /// gigabytes on a few kilobytes of disk. The failure says which it was, for a warning.
 ReadResult<Bytes> ReadWithin(const std::string& path, size_t limit);
+/// The first `count` bytes, or all of a shorter file, with the cause of a failure.
+ReadResult<Bytes> ReadHeadOf(const std::string& path, size_t count);
 ReadResult<std::string> ReadTextWithin(const std::string& path, size_t limit);
 
 /// Replaces the file in one step and creates its folder. True means that the contents were written whole and handed to
@@ -78,6 +80,12 @@ ReadResult<std::string> ReadTextWithin(const std::string& path, size_t limit);
 /// The file's own name has room for 230 bytes: the writer's names for its newest contents add 25 to it, and the
 /// system allows 255. A longer name is refused, with nothing written, rather than kept where only this run finds it.
 [[nodiscard]] bool Write(const std::string& path, ByteView contents, Access access = Access::Everyone);
+/// Write, with the real cause of a refusal in words: "the disk is full", "a file stands where the folder should be",
+/// "the disk is mounted read-only", ...
+Status Store(const std::string& path, ByteView contents, Access access = Access::Everyone);
+/// Store, then waits until the writer has taken the file to the disk: a success means that the disk holds it. For a
+/// file that others depend on, such as a key, whose refusal after the call would leave them sealed with nothing.
+Status StoreOnDisk(const std::string& path, ByteView contents, Access access = Access::Everyone);
 [[nodiscard]] bool WriteText(const std::string& path, std::string_view text, Access access = Access::Everyone);
 [[nodiscard]] bool Copy(const std::string& from, const std::string& to);
 [[nodiscard]] bool Move(const std::string& from, const std::string& to);
@@ -88,6 +96,10 @@ ReadResult<std::string> ReadTextWithin(const std::string& path, size_t limit);
 [[nodiscard]] bool Link(const std::string& from, const std::string& to);
 
 bool CreateFolder(const std::string& path);
+/// CreateFolder, with the real cause of a refusal in words.
+Status MakeFolder(const std::string& path);
+/// Why the system refused to write a file or make a folder, in words: "the disk is full", ...
+std::string WriteCause(int error);
 /// These two are true when nothing is left, also when there was nothing to remove. Remove takes what the writer holds
 /// of the file with it, without waiting; RemoveFolder waits for every write.
 bool Remove(const std::string& path);

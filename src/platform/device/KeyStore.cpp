@@ -2,19 +2,24 @@
 
 #include "platform/device/Files.h"
 
-#include <filesystem>
-
-std::optional<Bytes> KeyStore::Load() const {
-    const auto read = [this] { return Files::ReadHead(m_Path, MaxKeyBytes + 1); };
-    // A key that the writer has not yet taken to the disk is saved all the same.
-    if (Files::Exists(m_Path))
-        return read();
-    std::error_code error;
-    if (!std::filesystem::exists(m_Path, error) && !error)
+Result<Bytes> KeyStore::Read() const {
+    Files::ReadResult<Bytes> key = Files::ReadHeadOf(m_Path, MaxKeyBytes + 1);
+    if (key)
+        return std::move(*key);
+    if (key.IsMissing())
         return Bytes();
-    return read();
+    return Failure{fmt::format("{} cannot be read: {}", m_Path, key.Error())};
 }
 
-bool KeyStore::Save(ByteView key) const {
-    return Files::Write(m_Path, key, Files::Access::OwnerOnly);
+std::optional<Bytes> KeyStore::Load() const {
+    Result<Bytes> key = Read();
+    if (!key)
+        return std::nullopt;
+    return std::move(*key);
+}
+
+Status KeyStore::Save(ByteView key) const {
+    if (Status stored = Files::StoreOnDisk(m_Path, key, Files::Access::OwnerOnly); !stored)
+        return Failure{fmt::format("{} was not saved: {}", m_Path, stored.Error())};
+    return {};
 }

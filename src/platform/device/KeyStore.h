@@ -10,14 +10,20 @@ class KeyStore {
 public:
     explicit KeyStore(std::string path) : m_Path(std::move(path)) {}
 
-    /// Empty when no key was ever saved. Nothing when there is one that cannot be read just now: making a new key
-    /// then would lock away everything that the old one protects. A file longer than any key is read only to one byte
-    /// past MaxKeyBytes, and comes back as a key of a length that no caller takes, as a damaged one does, without
-    /// costing the memory that it claims.
+    /// Empty when no key was ever saved. A failure, naming the file and the cause, when there is one that cannot be
+    /// read just now: making a new key then would lock away everything that the old one protects. A file longer than
+    /// any key is read only to one byte past MaxKeyBytes, and comes back as a key of a length that no caller takes, as
+    /// a damaged one does, without costing the memory that it claims.
+    Result<Bytes> Read() const;
+    /// Read, without its cause.
     std::optional<Bytes> Load() const;
 
     static constexpr size_t MaxKeyBytes = 4096;
-    [[nodiscard]] bool Save(ByteView key) const;
+    /// Returns once the disk holds the key: whatever is sealed with it afterwards can be opened again, and a disk that
+    /// refuses the key fails the save, so that nothing is sealed with a key that is lost.
+    Status Save(ByteView key) const;
+
+    const std::string& Path() const { return m_Path; }
 
 private:
     std::string m_Path;

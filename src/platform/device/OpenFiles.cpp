@@ -23,15 +23,28 @@ int OpenFiles::Limit() {
     return static_cast<int>(limit.rlim_cur);
 }
 
-int OpenFiles::Reserve(int kept) {
-    const int limit = Limit();
-    return limit >= WHOLE_RESERVES_LIMIT ? kept : kept * limit / WHOLE_RESERVES_LIMIT;
+namespace {
+
+/// The budget of pages' transfers, once it has been worked out this run.
+PerRun<std::optional<int>> s_TransferBudget;
+
+} // namespace
+
+int OpenFiles::TransferBudget(int most) {
+    std::optional<int>& budget = *s_TransferBudget;
+    if (!budget)
+        budget = std::clamp(Limit() - GAME_FILES - PAGE_PROCESSES_FILES, TRANSFER_FILES, most);
+    return *budget;
+}
+
+int OpenFiles::KeptFree() {
+    return Limit() >= LEAST ? 0 : SAVE_FILES;
 }
 
 int OpenFiles::CountOpen() {
     DIR* folder = opendir("/proc/self/fd");
     if (!folder)
-        return 0;
+        return errno == EMFILE || errno == ENFILE ? Limit() : 0;
     int count = 0;
     while (const dirent* entry = readdir(folder))
         count += entry->d_name[0] != '.';
@@ -40,12 +53,16 @@ int OpenFiles::CountOpen() {
     return count - 1;
 }
 
+bool OpenFiles::IsShort() {
+    return Limit() - CountOpen() < SAVE_FILES;
+}
+
 Status OpenFiles::Allow(std::string_view what, int needed, int kept, std::optional<int> open) {
     const int limit = Limit();
     const int held = open ? *open : CountOpen();
     if (held + needed <= limit - kept)
         return {};
-    return Failure{fmt::format("{} cannot start: the game holds {} open files of the {} that it may, and keeps the "
-                               "last {} for saves, sound and pages",
-                               what, held, limit, kept)};
+    return Failure{fmt::format("{} cannot start: the game holds {} open files of the {} that it may, and {} needs {}{}",
+                               what, held, limit, what, needed,
+                               kept > 0 ? fmt::format(" beside the last {}, kept for saves", kept) : "")};
 }

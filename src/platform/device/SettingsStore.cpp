@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/device/Files.h"
 
+#include <utility>
+
 namespace {
 
 /// Small values by name, a few dozen of them.
@@ -11,7 +13,8 @@ constexpr size_t MAX_FILE_BYTES = 1 << 20;
 
 } // namespace
 
-SettingsStore::SettingsStore(std::string path) : m_Path(std::move(path)) {
+SettingsStore::SettingsStore(std::string path, std::function<bool()> mayWrite)
+    : m_Path(std::move(path)), m_MayWrite(std::move(mayWrite)) {
     const Result<std::string> text = Files::ReadTextWithin(m_Path, MAX_FILE_BYTES);
     if (!text && Files::Exists(m_Path))
         Log::Warning("{} is ignored: {}", m_Path, text.Error());
@@ -86,6 +89,13 @@ bool SettingsStore::Save() {
     Value stored = Value::Map();
     for (const auto& [name, entry] : m_Entries)
         stored.Append(name, std::visit([](const auto& value) { return Value(value); }, entry));
-    m_Changed = !Files::WriteText(m_Path, Json::Write(stored, Json::Style::Indented));
+    const Status written = m_MayWrite && !m_MayWrite()
+                               ? Status(Failure{"another running game holds its folder"})
+                               : Files::Store(m_Path, Strings::AsBytes(Json::Write(stored, Json::Style::Indented)));
+    m_Changed = !written;
+    if (!written && !std::exchange(m_IsRefusalLogged, true))
+        Log::Warning("{} was not saved: {}; the options are kept until they can be", m_Path, written.Error());
+    if (written)
+        m_IsRefusalLogged = false;
     return !m_Changed;
 }

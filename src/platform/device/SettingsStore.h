@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -8,8 +9,9 @@
 /// A getter gives its fallback when the name is unknown or holds another type.
 class SettingsStore {
 public:
-    /// A missing or damaged file gives an empty store.
-    explicit SettingsStore(std::string path);
+    /// A missing or damaged file gives an empty store. Nothing is saved while `mayWrite` says no, as while another
+    /// running game holds the folder.
+    explicit SettingsStore(std::string path, std::function<bool()> mayWrite = {});
     /// Saves what is still unsaved.
     ~SettingsStore();
 
@@ -24,7 +26,8 @@ public:
     void Remove(const std::string& name);
     void RemoveAll();
 
-    /// Writes the file if anything changed.
+    /// Writes the file if anything changed. A refusal is logged with its cause, once until a save goes through; what
+    /// changed stays unsaved, for the next save.
     bool Save();
 
 private:
@@ -37,4 +40,6 @@ private:
     std::string m_Path;
     std::map<std::string, Entry> m_Entries;
     bool m_Changed = false;
+    std::function<bool()> m_MayWrite;
+    bool m_IsRefusalLogged = false;
 };

@@ -56,7 +56,9 @@ void HostsFile::Look(bool mayReadHere) {
         now = Version{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
     {
         std::unique_lock lock(m_Mutex);
-        if (m_Seen == now)
+        // Before the first look, a file that is missing is news too, read as giving no name: compared whole, "never
+        // looked" would equal "seen missing", and a lookup would wait for a reading that never comes.
+        if (m_Seen && *m_Seen == now)
             return;
         const std::optional<std::optional<Version>> before = std::exchange(m_Seen, now);
         if (m_IsReading) {

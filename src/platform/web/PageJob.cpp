@@ -223,10 +223,9 @@ std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
         return job;
     }
     ReapLeft();
-    // Short of descriptors, the page waits for none: it is refused, and what must never lack them, a save, still has
-    // them.
-    if (const Status room = OpenFiles::Allow("the page process", OpenFiles::PAGE_PROCESS_FILES,
-                                             OpenFiles::Reserve(OpenFiles::KEPT_FROM_PAGE_PROCESSES));
+    // Short of descriptors, the page waits for none: it is refused, its pane says so, and what must never lack them,
+    // a save, still has them.
+    if (const Status room = OpenFiles::Allow("the page process", OpenFiles::PAGE_PROCESS_FILES, OpenFiles::KeptFree());
         !room) {
         job->Finish(Failure{room.Error()});
         return job;

@@ -9,28 +9,30 @@ struct PageTransfer::Queued {
     std::unique_ptr<WebRequest> request;
     Kind kind;
     bool isSent = false;
-    /// Why it was never sent.
-    std::string refusal;
 
     bool IsInFlight() const { return isSent && !request->IsDone(); }
 };
 
 namespace {
 
-/// Every pane's, on the frame's thread alone.
+constexpr int MOST_FILES = static_cast<int>(PageTransfer::MAX_IN_FLIGHT) * OpenFiles::TRANSFER_FILES;
+
+/// Every pane's, on the frame's thread alone. Each transfer in flight holds `TRANSFER_FILES` of the budget, and gives
+/// them back as it ends or goes.
 struct Line {
     std::deque<std::weak_ptr<PageTransfer::Queued>> waiting;
     std::vector<std::weak_ptr<PageTransfer::Queued>> inFlight;
+    int filesLeft = OpenFiles::TransferBudget(MOST_FILES);
 };
 
 PerRun<Line> s_Line;
 
-/// Lets go of those that have ended or gone.
+/// Lets go of those that have ended or gone, and takes back their files.
 void Prune(Line& line) {
-    std::erase_if(line.inFlight, [](const auto& queued) {
-        const auto held = queued.lock();
-        return !held || !held->IsInFlight();
-    });
+    line.filesLeft += OpenFiles::TRANSFER_FILES * static_cast<int>(std::erase_if(line.inFlight, [](const auto& queued) {
+                          const auto held = queued.lock();
+                          return !held || !held->IsInFlight();
+                      }));
     std::erase_if(line.waiting, [](const auto& queued) { return queued.expired(); });
 }
 
@@ -55,9 +57,7 @@ PageTransfer::PageTransfer(std::unique_ptr<WebRequest> request, Kind kind)
 PageTransfer::~PageTransfer() = default;
 
 size_t PageTransfer::MostInFlight() {
-    // A quarter of the limit, at most, for the pages' transfers together.
-    const int share = OpenFiles::Limit() / 4 / FILES_EACH;
-    return std::clamp<size_t>(static_cast<size_t>(std::max(share, 1)), 1, MAX_IN_FLIGHT);
+    return static_cast<size_t>(OpenFiles::TransferBudget(MOST_FILES) / OpenFiles::TRANSFER_FILES);
 }
 
 void PageTransfer::SendWaiting() {
@@ -66,31 +66,24 @@ void PageTransfer::SendWaiting() {
     // The descriptors are counted once a call, when there is something to send: what this call sends is in `needed`
     // already, so the count stays good for the rest of the call.
     std::optional<int> open;
-    const size_t most = MostInFlight();
-    const int kept = OpenFiles::Reserve(OpenFiles::KEPT_FROM_PAGE_TRANSFERS);
-    while (line.inFlight.size() < most && !line.waiting.empty()) {
+    while (line.filesLeft >= OpenFiles::TRANSFER_FILES && !line.waiting.empty()) {
         const std::shared_ptr<Queued> next = line.waiting.front().lock();
         if (!next) {
             line.waiting.pop_front();
             continue;
         }
+        // The budget leaves the game its own share of the limit; the system must have the files free now as well,
+        // for this one and for what those in flight may still open. What holds them, those in flight or the game's
+        // own short-lived files, gives them back, and this one goes then, in its turn.
         open = open ? open : OpenFiles::CountOpen();
-        // Room for this one and for what those in flight may still open.
-        const int needed = static_cast<int>(line.inFlight.size() + 1) * FILES_EACH;
-        if (const Status room = OpenFiles::Allow("the transfer", needed, kept, open); !room) {
-            // Those in flight give back what they hold as they end, and it goes then, in its turn. With none in flight,
-            // what holds the rest is the game's own, which no page's transfer frees: it could wait for good, and is
-            // refused with the reason.
-            if (!line.inFlight.empty())
-                break;
-            next->refusal = room.Error();
-            line.waiting.pop_front();
-            continue;
-        }
+        const int needed = static_cast<int>(line.inFlight.size() + 1) * OpenFiles::TRANSFER_FILES;
+        if (!OpenFiles::Allow("the transfer", needed, OpenFiles::KeptFree(), open))
+            break;
         line.waiting.pop_front();
         next->request->Send();
         next->isSent = true;
         line.inFlight.push_back(next);
+        line.filesLeft -= OpenFiles::TRANSFER_FILES;
     }
 }
 
@@ -107,11 +100,11 @@ size_t PageTransfer::Waiting() {
 }
 
 bool PageTransfer::IsDone() const {
-    return !m_Queued->refusal.empty() || (m_Queued->isSent && m_Queued->request->IsDone());
+    return m_Queued->isSent && m_Queued->request->IsDone();
 }
 
 std::string PageTransfer::Error() const {
-    return m_Queued->refusal.empty() ? m_Queued->request->Error() : m_Queued->refusal;
+    return m_Queued->request->Error();
 }
 
 const WebRequest& PageTransfer::Request() const {

@@ -5,11 +5,12 @@
 
 class WebRequest;
 
-/// One download of a page's: the page itself, or a style sheet or picture that it refers to. It is sent once there is a
-/// place for it among the transfers of every page together, shown or closing, and the descriptors to spare; until then
-/// it waits in line, the pages themselves ahead of what they refer to. Only one that finds no room while no page's
-/// transfer is in flight, when the game's own files leave pages none, is refused, with the reason. Dropping it drops
-/// the request, or its place in line, so that the queued downloads of a closed page never start.
+/// One download of a page's: the page itself, or a style sheet or picture that it refers to. Every page's transfers,
+/// shown or closing, take their files from one budget, worked out from the limit of open files; one is sent once the
+/// budget has its files and the system has them free now, and until then it waits in line, the pages themselves ahead
+/// of what they refer to. Nothing refuses it: the files that it waits for are given back as transfers end and as the
+/// game's own short-lived files close. Dropping it drops the request, or its place in line, so that the queued
+/// downloads of a closed page never start.
 ///
 /// The game's own requests to its server are `WebRequest`s of their own, outside this line: none of them ever waits
 /// behind a page's pictures.
@@ -18,14 +19,11 @@ public:
     /// Transfers in flight for all pages together. The largest page that the game shows, the server's notice, refers
     /// to three pictures, and a page may ask for 63 files: 16 lets that notice, its style sheet and the page itself all
     /// come at once while another pane's are still on their way, and keeps what pages hold to a bounded share of the
-    /// game's descriptors (`FILES_EACH` each) however many pictures on however many hosts they name. Browsers keep 6
-    /// at once to one server; the rest of a long page's pictures follow as places free up.
+    /// game's descriptors (`OpenFiles::TRANSFER_FILES` each) however many pictures on however many hosts they name.
+    /// Browsers keep 6 at once to one server; the rest of a long page's pictures follow as places free up.
     static constexpr size_t MAX_IN_FLIGHT = 16;
-    /// As many as that, or, under a low limit of open files, as many as a quarter of the limit holds (one at least).
+    /// As many as that, or as many as the budget of open files holds (one at least).
     static size_t MostInFlight();
-    /// What one transfer holds at most while it runs: its socket, and while its name is looked up a socket to each name
-    /// server asked, three at most.
-    static constexpr int FILES_EACH = 4;
 
     enum class Kind { Page, Part };
 
@@ -36,9 +34,9 @@ public:
     PageTransfer(const PageTransfer&) = delete;
     PageTransfer& operator=(const PageTransfer&) = delete;
 
-    /// Whether it has ended, or been refused. Never waits.
+    /// Whether it has ended. Never waits.
     bool IsDone() const;
-    /// Empty on success: the request's own error, or why it could not be sent.
+    /// Empty on success: the request's own error.
     std::string Error() const;
     /// The request, for what it received once it is done.
     const WebRequest& Request() const;

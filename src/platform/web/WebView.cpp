@@ -23,6 +23,7 @@
 #include "platform/web/WebRequest.h"
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -146,6 +147,38 @@ Handle<Graphic> AddGraphic(Node& node, const PageItem& item, const LaidOutPage& 
     text->SetItalic(item.italic);
     text->SetText(item.text);
     return text;
+}
+
+/// What a pane shows in place of a page whose work cannot start, for the system's want of threads, of files or of
+/// the program that lays pages out: that it cannot be shown, and why, in the player's words. The log has the reason
+/// whole. A page that fails of its own (too large, too deep, a process that crashes on it or takes too long) is left
+/// blank, as before.
+std::optional<LaidOutPage> NoticeOfFailure(std::string_view error) {
+    constexpr float MARGIN = 24;
+    constexpr int FONT_SIZE = 22;
+    constexpr float LINE = 36;
+    const bool isShortOfThreads = Strings::Contains(error, "no thread can be started");
+    const bool isShortOfFiles =
+        Strings::Contains(error, "cannot start: the game holds") || Strings::Contains(error, std::strerror(EMFILE)) ||
+        Strings::Contains(error, std::strerror(ENFILE)) || Strings::Contains(error, Files::ReadCause(EMFILE)) ||
+        Strings::Contains(error, Files::ReadCause(ENFILE));
+    const bool isUnstarted =
+        Strings::Contains(error, "cannot start") || Strings::Contains(error, "cannot be given its");
+    if (!isShortOfThreads && !isShortOfFiles && !isUnstarted)
+        return std::nullopt;
+    const char* why = isShortOfThreads ? "システムが新しいスレッドを始められないためです。"
+                      : isShortOfFiles ? "システムで同時に開けるファイルの数が足りないためです。"
+                                       : "ページを描くプログラムを始められないためです。";
+    LaidOutPage page;
+    for (const char* line : {"このページは表示できません。", why}) {
+        const float top = MARGIN + LINE * static_cast<float>(page.items.size());
+        page.items.push_back({.place = {MARGIN, top, 1000, LINE},
+                              .color = Color(0.25f, 0.25f, 0.25f),
+                              .text = line,
+                              .fontSize = FONT_SIZE});
+    }
+    page.height = MARGIN * 2 + LINE * static_cast<float>(page.items.size());
+    return page;
 }
 
 /// The bit of a place among 64.
@@ -495,11 +528,12 @@ void WebView::Update() {
     if (m_Laying && m_Laying->IsDone()) {
         Result<LaidOutPage> page = std::exchange(m_Laying, nullptr)->Take();
         if (!page) {
-            // The page's fault, or the system's: its owner is not told. A new address that cannot be laid out shows
-            // nothing; a page shown that cannot be laid out again with what it lacked goes on showing as it was.
+            // The page's fault, or the system's: its owner is not told. A new address whose work cannot start says so
+            // in the pane, and one that fails of its own shows nothing; a page shown that cannot be laid out again
+            // with what it lacked goes on showing as it was.
             Log::Warning("{}: {}", WebRequest::Shown(m_Address), page.Error());
             if (m_IsLeaving || !m_Page) {
-                Show(std::make_unique<LaidOutPage>());
+                Show(std::make_unique<LaidOutPage>(NoticeOfFailure(page.Error()).value_or(LaidOutPage())));
             }
         } else {
             for (const std::string& warning : page->warnings) {
@@ -586,6 +620,11 @@ void WebView::TakeItems() {
     const bool isWider = overflow > 0.5f;
     m_Content->SetSizeDelta({isWider ? overflow : 0, m_Page->height});
     m_Scroll->SetHorizontal(isWider);
+    // A page scrolled sideways and laid out again to fit (in a wider pane, or with a style sheet that came later)
+    // would stay where it was, its left part out of reach, as the scroll no longer moves it sideways.
+    if (!isWider && m_Taken == items.size()) {
+        m_Content->SetAnchoredPosition({0, m_Content->AnchoredPosition().y});
+    }
 }
 
 void WebView::Clear() {

@@ -3,7 +3,10 @@
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/bundles/AssetBundleNameUtility.h"
 #include "assets/bundles/CorvelResourceManager.h"
+#include "platform/device/OpenFiles.h"
 #include "platform/scene/Scene.h"
+#include "system/GameSystem.h"
+#include "ui/framework/CommonMessageWindow.h"
 
 using CorvelResource::Option;
 using SceneDefine::GetSceneInfo;
@@ -26,10 +29,17 @@ bool IsPacked(const char* folder, const SceneDefine::SceneInfo& scene) {
     return !AssetBundleManager::isReady() || AssetBundleManager::GetBundleVersionParam(file, false);
 }
 
+constexpr const char* LOAD_ERROR_TITLE = "読み込みエラー";
+constexpr const char* SHORT_OF_FILES =
+    "同時に開けるファイルの数が足りないため、\n読み込めませんでした。\nOKでもう一度読み込みます。";
+constexpr const char* UNREADABLE = "データを読み込めませんでした。\nOKでもう一度読み込みます。";
+
 } // namespace
 
 void SceneLoader::TransitSceneAsync(eSceneID id) {
     CorvelResourceManager::Discard(m_MainSceneHandler);
+    m_MainSceneOp = nullptr;
+    m_MainSceneID = id;
     const SceneDefine::SceneInfo& scene = GetSceneInfo(id);
     if (!IsPacked(SceneDefine::SCENE_DIR, scene)) {
         // A scene that the content lacks altogether is the program's fault, not the network's: retrying it every
@@ -39,7 +49,7 @@ void SceneLoader::TransitSceneAsync(eSceneID id) {
         m_MainSceneHandler = CorvelResourceManager::LoadHandler(BundleOf(SceneDefine::SCENE_DIR, scene),
                                                                 scene.m_SceneName, {Option::Scene});
     } else {
-        Scenes::Load(scene.m_SceneName);
+        m_MainSceneOp = Scenes::Load(scene.m_SceneName);
     }
 }
 
@@ -79,7 +89,8 @@ bool SceneLoader::IsCompleteAdditiveChildScene(eChildSceneID id) const {
     const OperationInfo& slot = m_ChildList.at(ToInt(id));
     if (slot.m_SceneHandler)
         return slot.m_SceneHandler->IsDone() && !slot.m_SceneHandler->IsError();
-    return slot.m_Op && (slot.m_Op->AllowActivation() ? slot.m_Op->IsDone() : slot.m_Op->IsBuilt());
+    return slot.m_Op && !slot.m_Op->IsFailed() &&
+           (slot.m_Op->AllowActivation() ? slot.m_Op->IsDone() : slot.m_Op->IsBuilt());
 }
 
 void SceneLoader::ActivationChildScene(eChildSceneID id) {
@@ -121,8 +132,36 @@ Handle<Scene> SceneLoader::GetChildScene(eChildSceneID id) const {
 
 void SceneLoader::Update() {
     RetryIfFailed(m_MainSceneHandler);
-    for (const OperationInfo& slot : m_ChildList)
+    ReportIfFailed(m_MainSceneOp);
+    for (const OperationInfo& slot : m_ChildList) {
         RetryIfFailed(slot.m_SceneHandler);
+        ReportIfFailed(slot.m_Op);
+    }
+}
+
+// A bundle that fails is retried every frame, as it may be on its way; a scene built into the game that fails was there
+// and could not be read, and retried every frame it would keep the loading screen up for good without a word, as at a
+// low limit of open files. It ends in the load error with the cause, as the game's other failed loads do, and the
+// player's OK retries it.
+void SceneLoader::ReportIfFailed(const Ref<SceneOperation>& operation) {
+    if (!operation || !operation->IsFailed() || std::exchange(m_IsShowingLoadError, true))
+        return;
+    GameSystem::Inst()->CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, LOAD_ERROR_TITLE,
+                                             OpenFiles::IsShort() ? SHORT_OF_FILES : UNREADABLE, "",
+                                             Bind(this, [this](int) {
+                                                 m_IsShowingLoadError = false;
+                                                 RetryFailedBuiltIn();
+                                             }));
+}
+
+void SceneLoader::RetryFailedBuiltIn() {
+    if (m_MainSceneOp && m_MainSceneOp->IsFailed())
+        TransitSceneAsync(m_MainSceneID);
+    for (size_t id = 0; id < m_ChildList.size(); ++id) {
+        const Ref<SceneOperation> operation = m_ChildList[id].m_Op;
+        if (operation && operation->IsFailed())
+            AdditiveChildSceneAsync(static_cast<eChildSceneID>(id), operation->AllowActivation());
+    }
 }
 
 void SceneLoader::RetryIfFailed(const Ref<CorvelResource::Handler>& handler) {

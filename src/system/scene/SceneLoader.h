@@ -38,9 +38,18 @@ private:
 
     void Update() override;
     void RetryIfFailed(const Ref<CorvelResource::Handler>& handler);
+    /// A scene built into the game that could not be read, as when the system is short of files, ends in the load
+    /// error; closing it loads every such scene again.
+    void ReportIfFailed(const Ref<SceneOperation>& operation);
+    void RetryFailedBuiltIn();
     OperationInfo& SlotOf(eChildSceneID id) { return m_ChildList.at(ToInt(id)); }
 
     Ref<CorvelResource::Handler> m_MainSceneHandler;
+    /// A main scene built into the game, while it loads, with what it is.
+    Ref<SceneOperation> m_MainSceneOp;
+    eSceneID m_MainSceneID = eSceneID::Title;
+    /// The load error is open.
+    bool m_IsShowingLoadError = false;
     std::array<OperationInfo, ToInt(eChildSceneID::Num)> m_ChildList;
     /// The bundles whose failure has been printed.
     std::set<std::string> m_Reported;

@@ -8,6 +8,7 @@
 #include "net/APIUtility.h"
 #include "net/Platform.h"
 #include "net/endpoints/AccountEndpoints.h"
+#include "system/session/SaveNotices.h"
 
 FIELDS(AccountLinker);
 
@@ -88,10 +89,11 @@ void AccountLinker::OnResponse_Move(const Ref<CorvelwwwParam>& request) {
     if (!response) {
         return;
     }
-    if (response->IsSuccess()) {
-        AccessSaveData::Inst()->SaveAccount(m_WorkUUID, response->accessToken);
+    if (!response->IsSuccess()) {
+        Finish(*response);
+        return;
     }
-    Finish(*response);
+    SaveNotices::KeepAccount(m_WorkUUID, response->accessToken, Bind(this, [this, response] { Finish(*response); }));
 }
 
 void AccountLinker::Finish(const CommonResponse& response) {

@@ -12,6 +12,7 @@
 #include "system/NotificationController.h"
 #include "system/TutorialManager.h"
 #include "system/Version.h"
+#include "system/session/SaveNotices.h"
 
 namespace {
 
@@ -84,11 +85,15 @@ void LoginManager::Request_Signup(const std::string& userName, const std::string
 
 void LoginManager::OnResponse_Signup(const Ref<CorvelwwwParam>& request) {
     const auto response = PlayerResponse::Signup(request);
-    if (response && response->IsSuccess()) {
-        AccessSaveData::Inst()->SaveAccount(m_WorkUUID, response->accessToken);
-        GameSystem::Inst()->TutorialMng()->SetTutoarialSeq(STEP_AFTER_SIGNUP);
+    if (!response || !response->IsSuccess()) {
+        m_OnResponse_Signup(request, response);
+        return;
     }
-    m_OnResponse_Signup(request, response);
+    // The server has made the account: the sign-up goes on only once the player knows whether the device holds it.
+    SaveNotices::KeepAccount(m_WorkUUID, response->accessToken, Bind(this, [this, request, response] {
+                                 GameSystem::Inst()->TutorialMng()->SetTutoarialSeq(STEP_AFTER_SIGNUP);
+                                 m_OnResponse_Signup(request, response);
+                             }));
 }
 
 void LoginManager::Request_PlayerMoveGet(const std::string& movePassward, Callback<bool> onResponse) {
@@ -127,9 +132,10 @@ void LoginManager::OnResponse_PlayerMoveSet(const Ref<CorvelwwwParam>& request) 
         m_OnResponse_PlayerMoveSet(reason.empty() ? APIUtility::GENERAL_ERROR : reason);
         return;
     }
-    AccessSaveData::Inst()->SaveAccount(m_WorkUUID, response->accessToken);
-    GameSystem::Inst()->NotificationCtrl()->CancelAll();
-    m_OnResponse_PlayerMoveSet("");
+    SaveNotices::KeepAccount(m_WorkUUID, response->accessToken, Bind(this, [this] {
+                                 GameSystem::Inst()->NotificationCtrl()->CancelAll();
+                                 m_OnResponse_PlayerMoveSet("");
+                             }));
 }
 
 void LoginManager::Request_PlayerReset(OnResponse<CommonResponse> onResponse) {

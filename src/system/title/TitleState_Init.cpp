@@ -3,6 +3,7 @@
 #include "assets/sound/MediaFileInstaller.h"
 #include "assets/sound/SoundManager.h"
 #include "data/master/DatabaseManager.h"
+#include "platform/device/OpenFiles.h"
 #include "platform/ui/Canvas.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
@@ -19,6 +20,16 @@ constexpr float AT_SHADERS = 0.4f;
 constexpr float AT_DATABASE = 0.55f;
 constexpr float AT_SOUND_CONFIGURATION = 0.7f;
 constexpr float AT_CUE_SHEETS = 0.85f;
+
+/// Said once a start, at the first visit of the title, when the system lets the game open fewer files at once than
+/// it needs to play whole: what the system allows ({0}), what the game needs ({1}), and how to raise it.
+PerRun<bool> s_IsToldOfFewFiles;
+constexpr const char* FEW_FILES_TITLE = "ファイルの上限";
+constexpr const char* FEW_FILES = "このシステムで同時に開けるファイルは{0}までですが、\n"
+                                  "すべてを遊ぶには{1}必要です。\n"
+                                  "/etc/security/limits.conf の nofile を{1}以上にして、\n"
+                                  "もう一度起動してください。\n"
+                                  "このままでも、遊べるところまで遊べます。";
 
 } // namespace
 
@@ -81,9 +92,14 @@ int TitleState_Init::RunStep(GameSystem& game) {
             Advance(eStep::None, 1);
             game.GetLoadingUI()->Close();
             game.CmnMsgWindow()->SetFullScreenFilterFlag(true);
+            if (TellOfFewFiles(game)) {
+                m_Step = eStep::FewFiles_Wait;
+                break;
+            }
             return TitleMain::STATE_LOGO;
         }
         break;
+    case eStep::FewFiles_Closed: m_Step = eStep::None; return TitleMain::STATE_LOGO;
     default: break;
     }
     return STAY;
@@ -126,6 +142,19 @@ void TitleState_Init::WaitForNetwork(GameSystem& game) {
 void TitleState_Init::OnClosedNetworkError(int /*answer*/) {
     m_Step = eStep::SystemPrepare0_Wait;
     GameSystem::Inst()->PrepareNetwork(true);
+}
+
+bool TitleState_Init::TellOfFewFiles(GameSystem& game) {
+    const int limit = OpenFiles::Limit();
+    if (limit >= OpenFiles::LEAST || std::exchange(*s_IsToldOfFewFiles, true))
+        return false;
+    Log::Warning("The system lets the game open {} files at once, fewer than the {} that it needs to play whole: "
+                 "raise the limit of open files (nofile) to at least {}",
+                 limit, OpenFiles::LEAST, OpenFiles::LEAST);
+    game.CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, FEW_FILES_TITLE,
+                              Format(FEW_FILES, limit, OpenFiles::LEAST), "",
+                              Bind(this, [this](int) { m_Step = eStep::FewFiles_Closed; }));
+    return true;
 }
 
 void TitleState_Init::WaitForSoundConfiguration(GameSystem& game) {

@@ -26,7 +26,9 @@ private:
         SystemPrepare1_Wait,
         SystemPrepare2_Wait,
         SystemPrepare3_Wait,
-        SystemPrepare4_Wait
+        SystemPrepare4_Wait,
+        FewFiles_Wait,
+        FewFiles_Closed
     };
 
     /// One step; gives the next state, or STAY.
@@ -36,6 +38,8 @@ private:
     void WaitForSoundConfiguration(GameSystem& game);
     void Advance(eStep step, float progress);
     void OnClosedNetworkError(int answer);
+    /// Whether the game has been told that the system gives it fewer files than it needs, and now says so.
+    bool TellOfFewFiles(GameSystem& game);
 
     eStep m_Step = eStep::None;
     /// The step just run set the bar.

@@ -14,9 +14,13 @@
 #include "support/WorldTest.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -144,6 +148,154 @@ TYPED_TEST(EverySave, AKillWhileSavingLosesNoFinishedSave) {
         ASSERT_TRUE(found == last || found == last + 1) << found << " after " << last;
         last = found;
     }
+}
+
+TYPED_TEST(EverySave, AFileThatCannotBeReadIsNeitherLoadedNorWrittenOverNorItsBackup) {
+    ASSERT_TRUE(this->Store(1) && this->Store(2));
+    Files::WaitForWrites();
+    for (const std::string& refused : {this->main, this->backup}) {
+        SCOPED_TRACE(refused);
+        const Bytes main = *Files::Read(this->main), backup = *Files::Read(this->backup);
+        std::filesystem::permissions(refused, std::filesystem::perms::none);
+        {
+            const PermissionsHold asAPlayer;
+            TypeParam save;
+            EXPECT_FALSE(save.Load());
+            ASSERT_TRUE(save.Unreadable());
+            EXPECT_EQ(save.Unreadable()->file, refused);
+            EXPECT_EQ(save.Unreadable()->reason, "permission to read it is refused");
+            Mark(save) = 3;
+            EXPECT_FALSE(save.Save());
+            ASSERT_TRUE(save.Refusal());
+            EXPECT_TRUE(Strings::Contains(save.Refusal()->reason, "is not written over")) << save.Refusal()->reason;
+            EXPECT_TRUE(this->warnings.Has(refused + " is there but cannot be read")) << this->warnings.Text();
+        }
+        std::filesystem::permissions(refused, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(*Files::Read(this->main), main);
+        EXPECT_EQ(*Files::Read(this->backup), backup);
+        EXPECT_EQ(this->Stored(), 2) << "back where the player was";
+    }
+}
+
+/// A save folder that cannot be used, of each kind: the save says why, tells the player once, keeps the record and
+/// tries again at the next save of any store.
+TEST(SaveStore, AFolderThatCannotBeUsedIsToldOnceWithItsRealCause) {
+    const std::string root = Device::DataFolder();
+    struct Case {
+        std::string name;
+        std::string folder;
+        std::function<void(const std::string& folder)> make;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"file", "saves", [](const std::string& folder) { Plant(folder, Hex("00")); },
+         "a file stands where the folder should be"},
+        {"dangling", "saves",
+         [&](const std::string& folder) { std::filesystem::create_symlink(root + "/gone", folder); },
+         "the folder is a link to a folder that is not there"},
+        {"below a file", "file/saves",
+         [&](const std::string& folder) { Plant(std::filesystem::path(folder).parent_path(), Hex("00")); },
+         "a file stands where a folder on its way should be"},
+        {"refused", "saves",
+         [&](const std::string& folder) {
+             std::filesystem::create_directories(folder);
+             std::filesystem::permissions(folder,
+                                          std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+         },
+         "permission to write in the folder is refused"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        DeviceSetup setup = Device::Setup();
+        const std::string place = root + "/" + std::to_string(&each - cases.data());
+        setup.dataFolder = place + "/" + each.folder;
+        std::filesystem::create_directories(place);
+        each.make(setup.dataFolder);
+        Device::Install(setup);
+        std::vector<SaveRefusal> told;
+        SaveStore::SetRefusalListener([&](const SaveRefusal& refusal) { told.push_back(refusal); });
+        LocalSaveData settings;
+        settings.SelectedPartyIndex() = 3;
+        AccessSaveData credentials;
+        {
+            const PermissionsHold asAPlayer;
+            EXPECT_FALSE(settings.Save());
+            EXPECT_FALSE(settings.Save());
+            EXPECT_FALSE(credentials.Save()) << "the other store's refusal is told too";
+            ASSERT_EQ(told.size(), 2u);
+            EXPECT_EQ(told[0].file, setup.dataFolder + "/s.d");
+            EXPECT_EQ(told[0].Folder(), setup.dataFolder);
+            EXPECT_EQ(told[0].reason, each.reason);
+            EXPECT_EQ(told[1].file, setup.dataFolder + "/a.d");
+            EXPECT_FALSE(SaveStore::RetryUnsaved());
+            EXPECT_EQ(told.size(), 2u) << "told once until it saves";
+        }
+        // The folder mended, the next save of any store takes what the others kept in memory with it.
+        std::filesystem::remove_all(place);
+        std::filesystem::create_directories(setup.dataFolder);
+        credentials.SetUUID("kept");
+        EXPECT_TRUE(credentials.Save());
+        LocalSaveData loaded;
+        ASSERT_TRUE(loaded.Load());
+        EXPECT_EQ(loaded.SelectedPartyIndex(), 3);
+        EXPECT_TRUE(SaveStore::RetryUnsaved()) << "nothing is left unsaved";
+        EXPECT_EQ(told.size(), 2u);
+        SaveStore::SetRefusalListener({});
+    }
+}
+
+/// The folder on a disk mounted read-only, in a mount namespace of a child's own, which no one else sees.
+TEST(SaveStore, AFolderOnAReadOnlyDiskIsToldAsSuch) {
+    const std::string folder = Device::DataFolder() + "/mounted";
+    std::filesystem::create_directories(folder);
+    int said[2];
+    ASSERT_EQ(pipe(said), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string reason = "the test cannot mount a disk here";
+        if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            mount("none", folder.c_str(), "tmpfs", MS_RDONLY, nullptr) == 0) {
+            DeviceSetup setup = Device::Setup();
+            setup.dataFolder = folder;
+            Device::Install(setup);
+            LocalSaveData settings;
+            reason = settings.Save() ? "saved" : settings.Refusal()->reason;
+        }
+        (void)!write(said[1], reason.data(), reason.size());
+        _exit(0);
+    }
+    close(said[1]);
+    std::string reason(200, '\0');
+    const ssize_t got = read(said[0], reason.data(), reason.size());
+    close(said[0]);
+    waitpid(child, nullptr, 0);
+    reason.resize(std::max<ssize_t>(got, 0));
+    // The tests run as root, who may mount a disk in a namespace of their own.
+    EXPECT_EQ(reason, "the disk is mounted read-only");
+}
+
+/// The disk refuses the new key after its write has returned: nothing is sealed with it, and nothing is reported
+/// saved.
+TEST(OfflineSave, AKeyThatTheDiskRefusesSealsNothing) {
+    const CapturedLog warnings;
+    const std::string key = Device::DataFolder() + "/key";
+    Files::SetWriterHook([&](Files::WriterStep step, const std::string& path) {
+        return !(path == key && step == Files::WriterStep::Sync);
+    });
+    OfflineSaveData save;
+    save.GetUserData()->SetLv(2);
+    const bool saved = save.Save();
+    Files::SetWriterHook({});
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(warnings.Has(key + " was not saved: the disk refused it (Input/output error)")) << warnings.Text();
+    EXPECT_FALSE(Files::Exists(save.SaveFile())) << "nothing sealed with a lost key";
+    EXPECT_FALSE(Files::Exists(key));
+
+    ASSERT_TRUE(save.Save());
+    OfflineSaveData loaded;
+    ASSERT_TRUE(loaded.Load());
+    EXPECT_EQ(loaded.GetUserData()->Lv(), 2);
 }
 
 // The three fixtures are hand-written MessagePack, enciphered with the openssl command.

@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectUtility.h"
+#include "platform/web/HostsFile.h"
 #include "support/ProcessCosts.h"
 #include "support/SparseFile.h"
 #include "system/session/LoginManager.h"
@@ -62,6 +63,13 @@ TEST(TitleJourney, AColdStartReachesTheMenuWithoutARequest) {
     }
     EXPECT_TRUE(game.Server().Requests().empty());
     EXPECT_EQ(game.Root().UserDataMng()->UserCharaDatas().size(), 12);
+    // Nor has a name been looked up, yet the system's hosts file has been read from the start: the first lookup waits
+    // for no reading.
+    const std::shared_ptr<HostsFile> hosts = HostsFile::Of("/etc/hosts");
+    for (int wait = 0; std::filesystem::exists("/etc/hosts") && hosts->Readings() == 0 && wait < 500; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(hosts->Readings() > 0 || !std::filesystem::exists("/etc/hosts"));
 }
 
 TEST(TitleJourney, ATapDuringTheLogosSkipsThemAndTheIntro) {

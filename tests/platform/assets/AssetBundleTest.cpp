@@ -67,30 +67,30 @@ TEST(AssetBundle, OpensOnAWorkerAndEndsOnALaterFrame) {
     EXPECT_EQ(loaded, Resources::LoadAsset("test/frame"));
 }
 
-// With no thread to read on, a bundle's reading fails with its reason, and a prefetch leaves its assets to their loads;
-// the thread is asked for again with the next reading, which goes through.
-TEST(AssetBundle, AReadingWithNoThreadToRunOnFailsAloneWithItsReason) {
+// With no thread to read on, a bundle and a prefetch are read on the caller's thread, and what they were for goes on
+// as usual: a story's or a menu's bundles open. The thread is asked for again with the next reading.
+TEST(AssetBundle, AReadingWithNoThreadToRunOnIsDoneOnTheCallersThread) {
     const std::string path = Device::DataFolder() + "/note.bundle";
     ASSERT_TRUE(Files::Write(path, Note()));
     const CapturedLog log;
     AssetBundle::SetLockstep(false);
-    Threads::RefuseNext(1);
+    Threads::RefuseNext(2);
     const Ref<BundleRequest> refused = AssetBundle::OpenFile(path);
-    Threads::RefuseNext(1);
     const Ref<ResourcePrefetch> prefetch = Resources::Prefetch("Test/Frame");
     const Ref<BundleRequest> next = AssetBundle::OpenFile(path);
     AssetBundle::SetLockstep(true);
     ASSERT_TRUE(RunUntilInTime([&] { return refused->IsDone() && prefetch->IsDone() && next->IsDone(); }));
-    const std::string reason = fmt::format("no thread can be started to read it ({})",
-                                           std::system_error(EAGAIN, std::generic_category()).what());
-    EXPECT_FALSE(refused->Bundle());
-    EXPECT_EQ(refused->Error(), fmt::format("Cannot open {}: {}", path, reason));
-    EXPECT_TRUE(log.Has(refused->Error())) << log.Text();
-    EXPECT_TRUE(prefetch->Held().empty());
-    EXPECT_TRUE(log.Has("Assets are read as they load, not ahead: " + reason)) << log.Text();
-    EXPECT_EQ(AssetAs<Texture>(Resources::LoadAsset("test/frame"))->GetPixel(0, 15), Color(1, 0, 0));
+    ASSERT_TRUE(refused->Bundle()) << refused->Error();
+    EXPECT_EQ(refused->Bundle()->Load<TextAsset>("note")->GetText(), "hello");
+    ASSERT_EQ(prefetch->Held().size(), 1u) << "read ahead all the same";
+    EXPECT_EQ(AssetAs<Texture>(prefetch->Held().front())->GetPixel(0, 15), Color(1, 0, 0));
     ASSERT_TRUE(next->Bundle()) << next->Error();
     EXPECT_EQ(next->Bundle()->Load<TextAsset>("note")->GetText(), "hello");
+    const std::string reason = fmt::format("no thread can be started to read it ({})",
+                                           std::system_error(EAGAIN, std::generic_category()).what());
+    const std::string said = "Bundles and assets are read on the thread that asks for them: " + reason;
+    EXPECT_EQ(Strings::Replace(log.Text(), said, "").size(), log.Text().size() - said.size())
+        << "said once" << log.Text();
 }
 
 TEST(AssetSet, NamesAreFoundWhateverTheirCase) {

@@ -180,6 +180,24 @@ TEST(Files, AFailedReadNamesItsRealCause) {
     EXPECT_EQ(Files::ReadTextWithin(folder + "/file", 100).Error(), "");
 }
 
+TEST(Device, ARefusedSaveOfTheOptionsIsLoggedOnceWithItsCauseAndTriedAgain) {
+    const std::string path = Device::DataFolder() + "/options/settings.json";
+    ASSERT_TRUE(Files::WriteText(Device::DataFolder() + "/options", "a file"));
+    const CapturedLog warnings;
+    SettingsStore options(path);
+    options.SetInt("volume", 3);
+    EXPECT_FALSE(options.Save());
+    options.SetInt("volume", 4);
+    EXPECT_FALSE(options.Save());
+    const std::string refusal = path + " was not saved: a file stands where the folder should be";
+    const std::string& logged = warnings.Text();
+    EXPECT_NE(logged.find(refusal), std::string::npos) << logged;
+    EXPECT_EQ(logged.find(refusal, logged.find(refusal) + 1), std::string::npos) << "logged once: " << logged;
+    ASSERT_TRUE(Files::Remove(Device::DataFolder() + "/options"));
+    EXPECT_TRUE(options.Save());
+    EXPECT_EQ(SettingsStore(path).GetInt("volume"), 4);
+}
+
 TEST(Files, ConfineKeepsOutsideNamesInTheFolder) {
     EXPECT_EQ(Files::Confine("/data", "a/b..c"), "/data/a/b..c");
     EXPECT_EQ(Files::Confine("/data/", "a"), "/data/a");

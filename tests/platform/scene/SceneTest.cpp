@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneTree.h"
+#include "support/TestDevice.h"
 
 namespace {
 
@@ -307,6 +308,22 @@ TEST(Hooks, TheRootGoesFirstAndPauseResumeAndQuitReachEveryone) {
     World::Quit();
     EXPECT_EQ(s_Farewells, "root.quit a.quit ");
     EXPECT_EQ(World::NodeCount(), 0);
+}
+
+// The frames' clock leaves a suspend of the machine out: the world is told of it as of a pause and a resume, so that
+// what mends itself after a return does so after a laptop's lid is opened again.
+TEST(Hooks, AMachineSuspendedForASecondOrMoreIsTakenAsAPauseAndAResume) {
+    using namespace std::chrono_literals;
+    MakeProbe("a");
+    RunFrames();
+    TakeCalls();
+    const std::pair<std::chrono::milliseconds, const char*> cases[] = {
+        {0ms, ""}, {900ms, ""}, {1100ms, "a.pause a.resume "}, {8h, "a.pause a.resume "}};
+    for (const auto& [asleep, told] : cases) {
+        TestDevice::Get().asleep += asleep;
+        RunFrames();
+        EXPECT_EQ(TakeCalls(), std::string(told) + "a.update a.late ") << asleep.count();
+    }
 }
 
 TEST(Nodes, DestroyWaitsForTheFrameOrItsDelayUnlessItIsNow) {

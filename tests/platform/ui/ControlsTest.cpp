@@ -204,6 +204,16 @@ TEST_F(Typing, APasteReadsNoMoreOfTheClipboardThanTheFieldCanKeep) {
     TestDevice::Get().clipboard = "090-1234-5678";
     Type("", {EditKey::Paste});
     EXPECT_EQ(field->GetText(), "0901234567");
+
+    // A field without a limit keeps as much as a label lays out, and no more.
+    field->SetContent(InputField::Content::Any);
+    field->SetCharacterLimit(0);
+    for (const size_t pasted : {TextLayout::MOST_CHARACTERS, TextLayout::MOST_CHARACTERS + 1}) {
+        field->SetText("");
+        TestDevice::Get().clipboard = std::string(pasted, '7');
+        Type("", {EditKey::Paste});
+        EXPECT_EQ(field->GetText().size(), TextLayout::MOST_CHARACTERS) << pasted;
+    }
     field->Deactivate();
 }
 
@@ -226,6 +236,23 @@ TEST_F(Typing, ALongCompositionShowsItsEndAtTheCaretAndIsLaidOutNoMoreThanALabel
     // Kept at the editing's end as far as the limit.
     Finger().Press({600, 600});
     EXPECT_THAT(ended, testing::ElementsAre("集" + composed.substr(0, 9 * std::string_view("あ").size())));
+}
+
+TEST_F(Typing, ACompositionThatTheLabelLaysOutWholeOrOneCharacterPastItShowsItsEndAtTheCaret) {
+    field->SetCharacterLimit(10);
+    Type("集");
+    for (const size_t shown : {TextLayout::MOST_CHARACTERS, TextLayout::MOST_CHARACTERS + 1}) {
+        std::string composed;
+        for (size_t kana = 2; kana < shown; ++kana) {
+            composed += "あ";
+        }
+        InputFeed::Compose(composed + "ん");
+        RunFrames(1);
+        EXPECT_TRUE(label->GetText().ends_with("あん")) << shown;
+        EXPECT_FALSE(label->GetText().starts_with("集")) << shown;
+        EXPECT_LE(label->PreferredWidth(), 200.5f) << shown;
+    }
+    field->Deactivate();
 }
 
 TEST_F(Typing, ShowsThePartAroundTheCaretAndNeverAPassword) {

@@ -215,6 +215,41 @@ TEST(NameResolver, ReadsAHostsFileOfTwoHundredThousandLinesAheadAndAgainOnlyWhen
         << "a hosts file gone: at the name servers";
 }
 
+// A resolver made before the file had ever been there took "never looked at" for "seen missing": it never read it, and
+// each of its lookups waited for a first reading that never came.
+TEST(NameResolver, AHostsFileMissingFromTheStartGivesNoNameAndIsReadOnceItIsWritten) {
+    const TestNameServer names({"game.test"});
+    const TemporaryFolder folder;
+    const std::filesystem::path hosts = folder.Path() / "hosts";
+    Resolver resolver(hosts.string());
+    const NameResolver::Id missing = resolver.Start("game.test", names.Address());
+    const NameResolver::Found atServers = resolver.Next(missing, 3s);
+    EXPECT_EQ(atServers.error, "");
+    EXPECT_EQ(atServers.addresses, std::vector<std::string>{"127.0.0.1"});
+
+    std::ofstream(hosts) << "10.1.2.6 game.test\n";
+    resolver.Find("game.test", names.Address());
+    ASSERT_TRUE(Eventually([&] { return resolver.HostsFileReadings() == 1; }));
+    EXPECT_EQ(resolver.Find("game.test", names.Address()).addresses, std::vector<std::string>{"10.1.2.6"});
+}
+
+TEST(NameResolver, AHostsFileChangedWhileItIsReadIsReadAgain) {
+    const TestNameServer names;
+    const TemporaryFolder folder;
+    const std::filesystem::path hosts = folder.Path() / "hosts";
+    WriteHostsFile(hosts, "10.1.2.7 game.test");
+    const std::shared_ptr<HostsFile> file = HostsFile::Of(hosts.string());
+    file->Look(false);
+    // Written in place while the first reading goes through the lines that it has opened, a third of a second.
+    std::this_thread::sleep_for(20ms);
+    const std::filesystem::path next = folder.Path() / "next";
+    std::ofstream(next) << "10.1.2.8 game.test\n";
+    std::filesystem::rename(next, hosts);
+    Resolver resolver(hosts.string());
+    EXPECT_TRUE(Eventually(
+        [&] { return resolver.Find("game.test", names.Address()).addresses == std::vector<std::string>{"10.1.2.8"}; }));
+}
+
 // Some home routers answer the question of a name's IPv4 addresses at once and never that of its IPv6 ones: a lookup
 // that waited for both failed every request at its timeout with the first answer in hand.
 TEST(NameResolver, OnceOneFamilyHasAnsweredTheOtherIsAwaitedNoLongerThanTheResolutionDelay) {
@@ -231,6 +266,10 @@ TEST(NameResolver, OnceOneFamilyHasAnsweredTheOtherIsAwaitedNoLongerThanTheResol
         {"v4only.test", 0ms, NEVER, {"127.0.0.1"}, true},
         {"v6only.test", NEVER, 0ms, {"[::1]"}, true},
         {"v6soon.test", 0ms, 10ms, {"127.0.0.1", "[::1]"}, false},
+        // Either side of the delay, with room for the threads' own lateness.
+        {"v6within.test", 0ms, 40ms, {"127.0.0.1", "[::1]"}, false},
+        {"v6past.test", 0ms, 60ms, {"127.0.0.1"}, true},
+        {"v4past.test", 60ms, 0ms, {"[::1]"}, true},
     };
     const TestNameServer names([&](const std::string& name) -> std::optional<TestNameServer::Records> {
         for (const Case& each : cases) {
@@ -240,6 +279,8 @@ TEST(NameResolver, OnceOneFamilyHasAnsweredTheOtherIsAwaitedNoLongerThanTheResol
         }
         if (name == "v6late.test")
             return TestNameServer::Records{.ipv4 = {"127.0.0.1"}, .ipv6 = {"::1"}, .ipv6After = 300ms};
+        if (name == "v4slow.test")
+            return TestNameServer::Records{.ipv4 = {"127.0.0.1"}, .ipv6 = {}, .ipv4After = 150ms};
         return std::nullopt;
     });
     Resolver resolver;
@@ -256,6 +297,11 @@ TEST(NameResolver, OnceOneFamilyHasAnsweredTheOtherIsAwaitedNoLongerThanTheResol
         if (each.isOtherFamilyAsked)
             EXPECT_GE(took, NameResolver::RESOLUTION_DELAY) << "the other family is waited for a while";
     }
+
+    // A family that has none is no answer to connect to: the other is waited for as long as it takes.
+    const NameResolver::Found slow = resolver.Find("v4slow.test", names.Address());
+    EXPECT_EQ(slow.addresses, std::vector<std::string>{"127.0.0.1"});
+    EXPECT_FALSE(slow.isOtherFamilyAsked);
 
     // The late family's addresses follow, with the first's, for the next request to the name.
     const NameResolver::Id late = resolver.Start("v6late.test", names.Address());

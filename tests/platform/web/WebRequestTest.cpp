@@ -25,6 +25,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -522,6 +523,32 @@ size_t CountEntries(const char* folder) {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
+/// The UDP sockets of the process: those of the test's name servers, and one of each lookup that still asks.
+size_t UdpSockets() {
+    std::set<std::string> held;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (target.starts_with("socket:["))
+            held.insert(target.substr(8, target.size() - 9));
+    }
+    size_t count = 0;
+    for (const char* table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            // The tenth column is the socket's inode.
+            std::istringstream columns(line);
+            std::string column;
+            for (int at = 0; at < 10 && columns >> column; ++at) {
+            }
+            count += held.contains(column);
+        }
+    }
+    return count;
+}
+
 /// Ends once the network's thread and the resolver's have taken in everything handed to them before: a request to a
 /// closed port of a name of the hosts file, which fails at once, is taken after the drops before it, and its lookup
 /// after their lookups' cancelling.
@@ -998,6 +1025,7 @@ TEST(WebRequest, ANameThatOneFamilyAloneAnswersIsReachedWithinTheResolutionDelay
         const TlsServer game(Echo, "game.test");
         game.Trust();
         const PictureServer site(0);
+        const size_t sockets = UdpSockets();
         WebRequest request("https://game.test" + game.Origin().substr(game.Origin().rfind(':')) + "/answer");
         WebRequest picture(site.Address(0, 0));
         for (WebRequest* sent : {&request, &picture}) {
@@ -1009,7 +1037,39 @@ TEST(WebRequest, ANameThatOneFamilyAloneAnswersIsReachedWithinTheResolutionDelay
             EXPECT_LT(took, 1000) << "it waited for the family that never answers";
         }
         EXPECT_EQ(picture.Text(), "png");
+        // The question that was never answered is asked no longer once its request is done: its socket is closed.
+        for (const Clock::time_point until = Clock::now() + 2s; UdpSockets() > sockets && Clock::now() < until;)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_LE(UdpSockets(), sockets);
     }
+}
+
+// The transfer library takes a connection's addresses as it begins: those of the family that answered late, come while
+// the request runs, are kept with the first family's for the next request to the name.
+TEST(WebRequest, TheFamilyThatAnsweredLateIsTriedByTheNextRequestToTheName) {
+    const PictureServer site(0);
+    // Where the first family's address leads: a connection taken and never answered, then none.
+    const int held = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local = Loopback(static_cast<uint16_t>(site.Port()));
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1);
+    ASSERT_EQ(bind(held, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+    ASSERT_EQ(listen(held, SOMAXCONN), 0);
+    const TestNameServer names([](const std::string& name) -> std::optional<TestNameServer::Records> {
+        if (name != "late.test")
+            return std::nullopt;
+        return TestNameServer::Records{.ipv4 = {"127.0.0.2"}, .ipv6 = {"::ffff:127.0.0.1"}, .ipv6After = 200ms};
+    });
+    const std::string address = fmt::format("http://late.test:{}/picture/0/0", site.Port());
+    WebRequest first(address);
+    Exchange(first, 1);
+    EXPECT_THAT(first.Error(), testing::HasSubstr("timed out"));
+    close(held);
+
+    WebRequest next(address);
+    Exchange(next, 5);
+    EXPECT_EQ(next.Error(), "");
+    EXPECT_EQ(next.Text(), "png");
+    EXPECT_EQ(names.TimesAsked("late.test"), 1) << "the addresses kept";
 }
 
 // Each pass over an answer's aliases read its names again: a page whose names were answered so held the resolver's

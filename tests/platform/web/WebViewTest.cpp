@@ -6,11 +6,16 @@
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/device/OpenFiles.h"
+#include "platform/input/InputFeed.h"
+#include "platform/ui/Text.h"
 #include "platform/web/PageJob.h"
 #include "platform/web/PageProcess.h"
 #include "platform/web/PageTransfer.h"
 #include "platform/web/WebRequest.h"
 #include "support/Drawing.h"
+#include "support/FileLimits.h"
+#include "support/LoopbackServer.h"
+#include "support/OwnProcess.h"
 #include "support/RealThreads.h"
 #include "support/TlsServer.h"
 #include "support/WorldTest.h"
@@ -30,111 +35,6 @@
 
 namespace {
 
-/// A plain HTTP server on the loopback interface. It answers each target that it has a body for, and holds every other
-/// request unanswered, as a server that has stopped does, noting its target.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(std::map<std::string, std::string> bodies = {}) : m_Bodies(std::move(bodies)) {
-        m_Port = ListenOnLoopback(m_Listener, MAX_WAITING);
-        m_Thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
-    }
-    ~LoopbackServer() {
-        m_Thread.request_stop();
-        m_Thread.join();
-        for (const Client& client : m_Clients) {
-            close(client.socket);
-        }
-        close(m_Listener);
-    }
-
-    std::string Origin() const { return fmt::format("http://127.0.0.1:{}", m_Port); }
-    /// The targets asked for and held, in the order that they came.
-    std::vector<std::string> Held() const {
-        const std::scoped_lock lock(m_Mutex);
-        return m_Held;
-    }
-    /// The most requests that it held at once, each on its connection until the client let go of it.
-    size_t MostHeldAtOnce() const { return m_MostHeld; }
-    size_t HeldUnder(std::string_view prefix) const {
-        const std::vector<std::string> held = Held();
-        return std::ranges::count_if(held, [&](const std::string& target) { return target.starts_with(prefix); });
-    }
-
-private:
-    static constexpr int MAX_WAITING = 128;
-
-    struct Client {
-        int socket;
-        std::string request;
-        bool isHeld = false;
-    };
-
-    void Serve(const std::stop_token& stop) {
-        while (!stop.stop_requested()) {
-            std::vector<pollfd> watched{{.fd = m_Listener, .events = POLLIN}};
-            for (const Client& client : m_Clients) {
-                watched.push_back({.fd = client.socket, .events = POLLIN});
-            }
-            if (poll(watched.data(), watched.size(), 10) <= 0) {
-                continue;
-            }
-            for (size_t at = 1; at < watched.size(); ++at) {
-                if (watched[at].revents & (POLLIN | POLLHUP | POLLERR)) {
-                    Read(m_Clients[at - 1]);
-                }
-            }
-            std::erase_if(m_Clients, [](const Client& client) { return client.socket < 0; });
-            if (watched[0].revents & POLLIN) {
-                if (const int client = accept(m_Listener, nullptr, nullptr); client >= 0) {
-                    m_Clients.push_back({.socket = client});
-                }
-            }
-        }
-    }
-
-    void Read(Client& client) {
-        char piece[4096];
-        const ssize_t got = read(client.socket, piece, sizeof piece);
-        if (got <= 0) {
-            m_HeldNow -= client.isHeld;
-            close(std::exchange(client.socket, -1));
-            return;
-        }
-        if (client.isHeld) {
-            return;
-        }
-        client.request.append(piece, static_cast<size_t>(got));
-        if (!Strings::Contains(client.request, "\r\n\r\n")) {
-            return;
-        }
-        std::istringstream line(client.request);
-        std::string method, target;
-        line >> method >> target;
-        const auto found = m_Bodies.find(target);
-        if (found == m_Bodies.end()) {
-            const std::scoped_lock lock(m_Mutex);
-            m_Held.push_back(target);
-            client.isHeld = true;
-            m_MostHeld = std::max<size_t>(m_MostHeld, ++m_HeldNow);
-            return;
-        }
-        const std::string reply = fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
-                                              found->second.size(), found->second);
-        (void)!write(client.socket, reply.data(), reply.size());
-        close(std::exchange(client.socket, -1));
-    }
-
-    const std::map<std::string, std::string> m_Bodies;
-    int m_Listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int m_Port = 0;
-    std::vector<Client> m_Clients;
-    mutable std::mutex m_Mutex;
-    std::vector<std::string> m_Held;
-    size_t m_HeldNow = 0;
-    std::atomic<size_t> m_MostHeld = 0;
-    std::jthread m_Thread;
-};
-
 /// A page of boxes and pictures, each picture at `origin` under `folder`.
 std::string PageOfPictures(const std::string& origin, std::string_view folder, size_t pictures) {
     std::string page = R"(<div style="height: 40px; background: #f4e8d0"></div>)";
@@ -144,93 +44,17 @@ std::string PageOfPictures(const std::string& origin, std::string_view folder, s
     return page;
 }
 
-/// The soft limit of open files, for as long as it lives.
-class SoftLimit {
-public:
-    explicit SoftLimit(rlim_t files) {
-        getrlimit(RLIMIT_NOFILE, &m_Before);
-        rlimit lower = m_Before;
-        lower.rlim_cur = std::min(files, m_Before.rlim_max);
-        setrlimit(RLIMIT_NOFILE, &lower);
-    }
-    ~SoftLimit() { setrlimit(RLIMIT_NOFILE, &m_Before); }
-
-private:
-    rlimit m_Before{};
-};
-
-/// Descriptors held open, as name lookups left behind hold them, until all but `free` of the limit are taken.
-class HeldFiles {
-public:
-    explicit HeldFiles(int free) {
-        while (OpenFiles::Limit() - OpenFiles::CountOpen() > free) {
-            m_Files.push_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
-        }
-    }
-    ~HeldFiles() {
-        for (const int file : m_Files) {
-            close(file);
-        }
-    }
-
-private:
-    std::vector<int> m_Files;
-};
+/// The lines of text that the pane shows, from back to front.
+std::vector<std::string> ShownText(const Handle<WebView>& pane) {
+    std::vector<std::string> lines;
+    for (const Handle<Text>& text : pane->GetNode()->GetComponentsInChildren<Text>())
+        lines.push_back(text->GetText());
+    return lines;
+}
 
 /// Tells the test run again under a limit of open files that it is that run, and what it is to show.
 constexpr const char* FAIR_PAGE = "TSUDOI_TEST_FAIR_PAGE";
 constexpr const char* WHOLE_ITEMS = "TSUDOI_TEST_WHOLE_ITEMS";
-/// What the game holds open of its own from its start: its sound banks, the window, the audio device.
-constexpr int GAME_OWN_FILES = 35;
-
-/// Runs the current test again in a process whose hard limit of open files is `limit`, as a player's system may set
-/// it, with `variables` added to its environment. Whether it passed, and what it printed.
-std::pair<bool, std::string> RunUnderLimit(int limit, const std::vector<std::string>& variables) {
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
-    std::vector<std::string> added = variables;
-    std::vector<char*> environment;
-    for (char** variable = environ; *variable; ++variable) {
-        environment.push_back(*variable);
-    }
-    for (std::string& variable : added) {
-        environment.push_back(variable.data());
-    }
-    environment.push_back(nullptr);
-    char* arguments[] = {program.data(), filter.data(), nullptr};
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0) {
-        return {false, "no pipe"};
-    }
-    const rlimit files{.rlim_cur = static_cast<rlim_t>(limit), .rlim_max = static_cast<rlim_t>(limit)};
-    const pid_t child = fork();
-    if (child == 0) {
-        // Only calls that are safe after a fork, until the program starts again.
-        dup2(output[1], STDOUT_FILENO);
-        dup2(output[1], STDERR_FILENO);
-        if (setrlimit(RLIMIT_NOFILE, &files) == 0) {
-            execve(program.c_str(), arguments, environment.data());
-        }
-        _exit(EXIT_FAILURE);
-    }
-    close(output[1]);
-    std::string printed;
-    for (char bytes[4096];;) {
-        const ssize_t got = read(output[0], bytes, sizeof bytes);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            break;
-        }
-        printed.append(bytes, static_cast<size_t>(got));
-    }
-    close(output[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS, printed};
-}
 
 class WebViewTest : public testing::Test {
 protected:
@@ -387,42 +211,86 @@ TEST_F(WebViewTest, AGameRequestGoesAtOnceWhilePagesPicturesFillEveryPlace) {
     EXPECT_EQ(PageTransfer::Waiting(), waiting);
 }
 
-TEST_F(WebViewTest, ShortOfDescriptorsPagesAreRefusedWithTheReasonAndASaveAndItsFolderSyncStillSucceed) {
+// Short of descriptors, a page's transfers wait for room rather than being refused, and go as files close; a page
+// process that has no room is refused, and its pane says why. A save and its folder's sync still succeed.
+TEST_F(WebViewTest, ShortOfDescriptorsTransfersWaitAPageProcessSaysWhyInItsPaneAndASaveStillSucceeds) {
     constexpr size_t PICTURES = 8;
     const LoopbackServer pictures;
     const std::string page = Device::DataFolder() + "/notice.html";
     ASSERT_TRUE(Files::WriteText(page, PageOfPictures(pictures.Origin(), "p", PICTURES)));
     WebView::ReplaceNetwork({});
-    struct Case {
-        std::string_view what;
-        /// What is left free of the limit.
-        int free;
-        std::string_view refusal;
-        bool isShown;
-    };
-    for (const auto& [what, free, refusal, isShown] : {
-             Case{"within what pages' transfers keep", OpenFiles::KEPT_FROM_PAGE_TRANSFERS - 1,
-                  "the transfer cannot start: the game holds", true},
-             Case{"within what page processes keep", OpenFiles::KEPT_FROM_PAGE_PROCESSES - 1,
-                  "the page process cannot start: the game holds", false},
-         }) {
-        SCOPED_TRACE(what);
-        CapturedLog log;
-        const SoftLimit limit(static_cast<rlim_t>(OpenFiles::CountOpen() + 256));
-        const HeldFiles held(free);
-        const Handle<WebView> pane = Open("file://" + page);
-        ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading() || !pictures.Held().empty(); }));
-        EXPECT_EQ(pane->TakenItems() > 0, isShown);
-        EXPECT_TRUE(log.Has(refusal)) << log.Text();
-        EXPECT_EQ(pictures.Held().size(), 0u);
-        EXPECT_EQ(PageTransfer::InFlight(), 0u);
-
+    const SoftLimit limit(static_cast<rlim_t>(OpenFiles::CountOpen() + 256));
+    const auto expectASave = [](const CapturedLog& log) {
         const std::string save = Device::DataFolder() + "/save.json";
-        ASSERT_TRUE(Files::WriteText(save, what));
+        ASSERT_TRUE(Files::WriteText(save, "saved"));
         Files::WaitForWrites();
-        EXPECT_EQ(Files::ReadText(save), std::string(what));
+        EXPECT_EQ(Files::ReadText(save), "saved");
         EXPECT_FALSE(log.Has("power cut")) << log.Text();
         EXPECT_FALSE(log.Has("was not saved")) << log.Text();
+    };
+    {
+        SCOPED_TRACE("no room for a transfer with none in flight");
+        const LoopbackServer site({{"/page", PageOfPictures(pictures.Origin(), "p", PICTURES)}});
+        CapturedLog log;
+        HeldFiles held(OpenFiles::TRANSFER_FILES - 1);
+        const Handle<WebView> pane = Open(site.Origin() + "/page");
+        RunFrames(30);
+        EXPECT_EQ(PageTransfer::Waiting(), 1u) << "the page waits, and is never refused";
+        EXPECT_EQ(PageTransfer::InFlight(), 0u);
+        held.Release();
+        EXPECT_TRUE(RunUntilInTime([&] { return pane->TakenItems() > 0 && pictures.Held().size() == PICTURES; }))
+            << "it goes, and its pictures after it, once files close";
+        EXPECT_FALSE(log.Has("cannot start")) << log.Text();
+        pane->GetNode()->Destroy();
+        RunFrames(2);
+    }
+    {
+        SCOPED_TRACE("room for the page process and a transfer or two");
+        CapturedLog log;
+        const size_t before = pictures.Held().size();
+        HeldFiles held(2 * OpenFiles::TRANSFER_FILES + 1);
+        const Handle<WebView> pane = Open("file://" + page);
+        ASSERT_TRUE(RunUntilInTime([&] { return pane->TakenItems() > 0 && pictures.Held().size() > before; }));
+        RunFrames(30);
+        const size_t sent = pictures.Held().size() - before;
+        EXPECT_LT(sent, PICTURES) << "the rest wait";
+        EXPECT_EQ(PageTransfer::Waiting(), PICTURES - sent);
+        EXPECT_TRUE(pane->IsLoading());
+        EXPECT_FALSE(log.Has("/p/")) << "no picture is refused" << log.Text();
+        expectASave(log);
+        held.Release();
+        EXPECT_TRUE(RunUntilInTime([&] { return pictures.Held().size() == before + PICTURES; }))
+            << "they go as files close";
+        pane->GetNode()->Destroy();
+        RunFrames(2);
+    }
+    {
+        SCOPED_TRACE("no room for the page process");
+        CapturedLog log;
+        // The last page's connections close on both sides, the loopback server's too, each in its own time: every
+        // file freed is held again, until none has been for half a second, so that the page process finds no room.
+        HeldFiles held(OpenFiles::PAGE_PROCESS_FILES - 1);
+        auto quietSince = std::chrono::steady_clock::now();
+        size_t count = held.Count();
+        ASSERT_TRUE(RunUntilInTime([&] {
+            held.Hold();
+            if (held.Count() != count) {
+                count = held.Count();
+                quietSince = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - quietSince > std::chrono::milliseconds(500);
+        }));
+        const Handle<WebView> pane = Open("file://" + page);
+        ASSERT_TRUE(RunUntilInTime([&] {
+            held.Hold();
+            return !pane->IsLoading();
+        }));
+        RunFrames(2);
+        EXPECT_THAT(ShownText(pane), testing::ElementsAre("このページは表示できません。",
+                                                          "システムで同時に開けるファイルの数が足りないためです。"));
+        EXPECT_TRUE(log.Has("the page process cannot start: the game holds")) << log.Text();
+        EXPECT_EQ(pictures.Held().size(), 2 * PICTURES) << "only those of the pages before";
+        expectASave(log);
         pane->GetNode()->Destroy();
         RunFrames(2);
     }
@@ -463,7 +331,9 @@ TEST_F(WebViewTest, WithNoThreadToBeHadAPageIsRefusedWithItsReasonAndTheGameGoes
     Threads::RefuseNext(1);
     const Handle<WebView> pane = Open("https://news.example/first");
     ASSERT_TRUE(RunUntil([&] { return !pane->IsLoading(); }));
-    EXPECT_EQ(pane->TakenItems(), 0u);
+    RunFrames(2);
+    EXPECT_THAT(ShownText(pane), testing::ElementsAre("このページは表示できません。",
+                                                      "システムが新しいスレッドを始められないためです。"));
     EXPECT_TRUE(
         log.Has("https://news.example/first: the page cannot be laid out: no thread can be started for it " + noThread))
         << log.Text();
@@ -525,13 +395,14 @@ TEST_F(WebViewTest, APageOfThreeHundredPicturesOnNamesNeverFoundOpenedAndClosedT
     close(nameServer);
 }
 
-// Under a low hard limit of open files, a page's transfers that find no room wait their turn, and the reserves shrink
-// with the limit: a fair page comes whole at every limit at which the game starts. Each limit is tried in a process of
-// its own, holding what the game holds of its own, while this one serves the page.
-TEST_F(WebViewTest, AFairPageOfThirtyPicturesShowsWholeUnderHardLimitsOfOpenFilesFrom64To256) {
+// Under a low hard limit of open files, a page's transfers that find no room wait their turn, and their budget is what
+// the limit leaves past the game's own: a fair page comes whole at every limit from the least that the game needs on.
+// Each limit is tried in a process of its own, holding the most that the game holds of its own, while this one serves
+// the page.
+TEST_F(WebViewTest, AFairPageOfThirtyPicturesShowsWholeUnderHardLimitsOfOpenFilesFromTheLeastTo256) {
     if (const char* address = std::getenv(FAIR_PAGE)) {
         std::vector<int> own;
-        while (OpenFiles::CountOpen() < GAME_OWN_FILES) {
+        while (OpenFiles::CountOpen() < OpenFiles::GAME_FILES) {
             own.push_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
         }
         WebView::ReplaceNetwork({});
@@ -541,7 +412,7 @@ TEST_F(WebViewTest, AFairPageOfThirtyPicturesShowsWholeUnderHardLimitsOfOpenFile
         EXPECT_EQ(pane->TakenItems(), std::stoul(std::getenv(WHOLE_ITEMS)));
         EXPECT_FALSE(log.Has("cannot start")) << log.Text();
         EXPECT_FALSE(log.Has("Too many open files")) << log.Text();
-        fmt::print("limit {}, {} files held before the page\n", OpenFiles::Limit(), GAME_OWN_FILES);
+        fmt::print("limit {}, {} files held before the page\n", OpenFiles::Limit(), OpenFiles::GAME_FILES);
         for (const int file : own) {
             close(file);
         }
@@ -562,11 +433,43 @@ TEST_F(WebViewTest, AFairPageOfThirtyPicturesShowsWholeUnderHardLimitsOfOpenFile
     const size_t items = whole->TakenItems();
     whole->GetNode()->Destroy();
     RunFrames(2);
-    for (const int limit : {64, 72, 80, 88, 96, 128, 150, 192, 256}) {
+    for (const int limit : {OpenFiles::LEAST, 64, 72, 80, 88, 96, 128, 150, 192, 256}) {
         SCOPED_TRACE(fmt::format("a hard limit of {}", limit));
-        const auto [isWhole, printed] =
-            RunUnderLimit(limit, {fmt::format("{}={}", FAIR_PAGE, address), fmt::format("{}={}", WHOLE_ITEMS, items)});
-        EXPECT_TRUE(isWhole) << printed;
-        EXPECT_TRUE(Strings::Contains(printed, fmt::format("limit {},", limit))) << printed;
+        const OwnProcessRun run =
+            OwnProcess({fmt::format("{}={}", FAIR_PAGE, address), fmt::format("{}={}", WHOLE_ITEMS, items)}, limit)
+                .Wait(2 * REAL_TIME_WAIT);
+        EXPECT_TRUE(run.passed) << run.printed;
+        EXPECT_TRUE(Strings::Contains(run.printed, fmt::format("limit {},", limit))) << run.printed;
     }
+}
+
+TEST_F(WebViewTest, APageScrolledSidewaysThatFitsWhenLaidOutAgainShowsFromItsLeftEdge) {
+    float width = 0;
+    WebView::ReplaceNetwork([&](const std::string&) -> std::optional<std::string> {
+        return fmt::format(R"(<body style="margin: 0"><div style="width: {}px; height: 40px; background: #f4e8d0">)",
+                           static_cast<int>(width));
+    });
+    const Handle<WebView> pane = panes.emplace_back(WebView::Create({}));
+    RunFrames();
+    const Handle<Node> view = pane->GetNode()->Find("Pane");
+    const Handle<Node> page = view->Find("Page");
+    const float whole = view->Size().x;
+    // A box wider than the pane with a margin, narrower than the pane without it.
+    pane->SetMargins(0, 0, 400, 0);
+    const float narrow = view->Size().x;
+    ASSERT_LT(narrow + 100, whole);
+    width = (narrow + whole) / 2;
+    pane->LoadURL("https://news.example/wide");
+    ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading() && pane->TakenItems() > 0; }));
+    InputFeed::PressKey(EditKey::Right);
+    RunFrames(2);
+    ASSERT_LT(page->AnchoredPosition().x, -10) << "scrolled sideways";
+
+    pane->SetMargins(0, 0, 0, 0);
+    ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading() && page->Size().x == view->Size().x; }));
+    RunFrames(2);
+    EXPECT_EQ(page->AnchoredPosition().x, 0) << "the page fits";
+    InputFeed::PressKey(EditKey::Right);
+    RunFrames(2);
+    EXPECT_EQ(page->AnchoredPosition().x, 0) << "and never moves sideways";
 }

@@ -1,0 +1,170 @@
+#include "support/GameJourney.h"
+
+#include "data/player/UserDataManager.h"
+#include "data/save/AccessSaveData.h"
+#include "data/save/LocalSaveData.h"
+#include "data/save/OfflineSaveData.h"
+#include "net/APIUtility.h"
+#include "platform/device/Device.h"
+#include "platform/device/Files.h"
+#include "support/ServedAccount.h"
+#include "support/TestDevice.h"
+#include "system/scene/SceneLoader.h"
+#include "ui/framework/overlays/LoadingUI.h"
+
+#include <sys/wait.h>
+
+#include <filesystem>
+
+namespace {
+
+using std::filesystem::perms;
+
+TEST(SavesJourney, ASignupOnAFullDiskIsToldAndItsAccountKeptAndSavedOnceThereIsRoom) {
+    GameJourney game(GameJourney::Save::None);
+    ScriptedServer& server = game.Server();
+    ServeAccount(server);
+    server.Answer("player/present/get_all", R"({"presents": []})");
+    game.StartToTitle();
+    game.Root().GetLoadingUI()->Open();
+    game.RunSeconds(2);
+    game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
+    game.Type("SignupUI/Name", "ひかり");
+    {
+        const FullDisk disk;
+        game.Tap("SignupUI/Decide");
+        game.WaitUntilTouchable("MessageWindow/Buttons/Ok");
+        EXPECT_EQ(StoredAccount().first, "") << "nothing is on the disk";
+        EXPECT_EQ(server.CountOf("player/login"), 0) << "the sign-up waits for the player";
+    }
+    game.Screenshot("saves/account-not-saved");
+    const std::string told = game.AnswerMessage();
+    EXPECT_TRUE(Strings::Contains(told, "アカウント情報を保存できませんでした")) << told;
+    EXPECT_TRUE(Strings::Contains(told, "保存先: " + Device::DataFolder())) << told;
+    EXPECT_TRUE(Strings::Contains(told, "理由: the system refuses a file this large")) << told;
+
+    // The next save, with room again, takes the credentials kept in memory to the disk.
+    game.WaitForScene("Present");
+    EXPECT_FALSE(APIUtility::IsNeedSignup());
+    const std::string uuid = server.Last("player/signup")["uuid"].AsString();
+    EXPECT_EQ(StoredAccount().first, uuid);
+    EXPECT_EQ(StoredAccount().second, "new-token");
+    EXPECT_EQ(server.Last("player/login")["accessToken"], "new-token");
+    game.Restart();
+    EXPECT_EQ(AccessSaveData::Inst()->UUID(), uuid) << "no sign-up is asked for again";
+}
+
+struct Unreadable {
+    std::string file;
+    std::string told;
+
+    friend void PrintTo(const Unreadable& unreadable, std::ostream* out) { *out << unreadable.file; }
+};
+class UnreadableSaveJourney : public testing::TestWithParam<Unreadable> {};
+
+/// A file of each save that is there and cannot be read, as a run under another user leaves it: the game stops in a
+/// window that names it, writes nothing, and plays on where the player was once the file can be read.
+TEST_P(UnreadableSaveJourney, StopsTheGameUntilItCanBeReadAndIsNeverWrittenOver) {
+    GameJourney game;
+    AccessSaveData credentials;
+    credentials.SetUUID("kept-uuid");
+    credentials.SetAccessToken("kept-token");
+    ASSERT_TRUE(credentials.Save() && credentials.Save());
+    OfflineSaveData records;
+    ASSERT_TRUE(records.Load());
+    const int level = records.GetUserData()->Lv() + 4;
+    records.GetUserData()->SetLv(level);
+    ASSERT_TRUE(records.Save() && records.Save());
+    Files::WaitForWrites();
+    const std::string folder = Device::DataFolder();
+    std::map<std::string, Bytes> before;
+    for (const char* name : {"a.d", "a.d2", "o.d", "o.d2", "key"})
+        before[name] = *Files::Read(folder + "/" + name);
+    const std::string refused = folder + "/" + GetParam().file;
+    std::filesystem::permissions(refused, perms::none);
+    {
+        const PermissionsHold asAPlayer;
+        game.Start("Boot");
+        // Looked at again with each press, while it still cannot be read.
+        for (int look = 0; look < 2; ++look) {
+            const std::string told = game.AnswerMessage();
+            EXPECT_TRUE(Strings::Contains(told, GetParam().told)) << told;
+            EXPECT_TRUE(Strings::Contains(told, refused)) << told;
+            EXPECT_TRUE(Strings::Contains(told, "permission to read it is refused")) << told;
+        }
+        EXPECT_FALSE(game.Root().IsCompletePrepareVersionGet()) << "the game holds";
+    }
+    game.Screenshot("saves/unreadable-" + GetParam().file);
+    for (const auto& [name, contents] : before) {
+        std::filesystem::permissions(folder + "/" + name, perms::owner_read | perms::owner_write);
+        EXPECT_EQ(Files::Read(folder + "/" + name), contents) << name << " was written over";
+    }
+    game.AnswerMessage();
+    game.WaitForTitle();
+    EXPECT_EQ(AccessSaveData::Inst()->UUID(), "kept-uuid");
+    game.EnterMenu();
+    EXPECT_EQ(game.Root().UserDataMng()->GetUserData()->Lv(), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavesJourney, UnreadableSaveJourney,
+                         testing::Values(Unreadable{"a.d", "アカウント情報を読み込めません"},
+                                         Unreadable{"o.d2", "プレイデータを読み込めません"},
+                                         Unreadable{"key", "プレイデータを読み込めません"}),
+                         [](const auto& info) {
+                             return info.index == 0 ? "Credentials" : info.index == 1 ? "RecordsBackup" : "Key";
+                         });
+
+TEST(SavesJourney, ASecondGameOnTheSameSavesIsStoppedWhileTheFirstRunsAndStartsOnceItHasDied) {
+    GameJourney game;
+    const DeviceSetup setup = Device::Setup();
+    const std::string folder = setup.dataFolder;
+    // The test lets go of the folder for the first game, in a child, and is the second.
+    DeviceSetup elsewhere = setup;
+    elsewhere.dataFolder += "-elsewhere";
+    Device::Install(elsewhere);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        Device::Install(setup);
+        const char claimed = Device::FolderClaim() ? 1 : 0;
+        (void)!write(ready[1], &claimed, 1);
+        pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    // The first game dies with the test, whatever fails in it.
+    struct Killed {
+        pid_t game;
+        ~Killed() {
+            if (kill(game, SIGKILL) == 0)
+                waitpid(game, nullptr, 0);
+        }
+    } const killedAtTheEnd{first};
+    char claimed = 0;
+    ASSERT_EQ(read(ready[0], &claimed, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(claimed, 1);
+    Device::Install(setup);
+    Files::WaitForWrites();
+    const std::vector<std::string> files = Files::ListFiles(folder);
+    game.Start("Boot");
+    game.WaitUntilTouchable("MessageWindow/Buttons/Ok");
+    game.Screenshot("saves/already-running");
+    const std::string told = game.AnswerMessage();
+    EXPECT_TRUE(Strings::Contains(told, "ゲームはすでに起動しています")) << told;
+    EXPECT_TRUE(Strings::Contains(told, "保存先: " + folder)) << told;
+    EXPECT_FALSE(game.Root().IsCompletePrepareVersionGet()) << "the game holds";
+    Files::WaitForWrites();
+    EXPECT_EQ(Files::ListFiles(folder), files) << "the second game wrote nothing";
+
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    game.AnswerMessage();
+    game.WaitForTitle();
+    game.EnterMenu();
+    EXPECT_TRUE(OfflineSaveData::Inst()->Save());
+}
+
+} // namespace
