@@ -8,6 +8,7 @@
 #include "net/ProjDepend.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/device/Device.h"
+#include "platform/web/WebRequest.h"
 #include "system/GameSystem.h"
 #include "system/Version.h"
 #include "ui/framework/CommonMessageWindow.h"
@@ -112,7 +113,7 @@ void OpenStore() {
         address = Device::Config("net.storeUrl", "https://store.tsudoi.invalid/");
     }
     if (!Device::Services().OpenAddress(address)) {
-        Log::Warning("The store page \"{}\" was not opened", address);
+        Log::Warning("The store page \"{}\" was not opened", WebRequest::Shown(address));
     }
 }
 

@@ -151,12 +151,16 @@ TEST_F(ServerAnswers, AnOutdatedAppOpensTheStoreOnceAndStaysBlocked) {
 
 TEST_F(ServerAnswers, TheStoreOpensOnlyAWebAddress) {
     const CapturedLog log;
-    for (const char* address : {"file:///etc/passwd", "https://store.example/tsudoi"}) {
+    for (const char* address :
+         {"file:///etc/passwd", "intent://player:secret@store.example/app?token=secret#key=secret",
+          "https://store.example/tsudoi"}) {
         const TestTables db({MakeTable<WebDataListDB>("WebDataList", {{1013, address}})});
         APIUtility::OpenStore();
     }
     EXPECT_THAT(TestDevice::Get().openedAddresses, ElementsAre("https://store.example/tsudoi"));
     EXPECT_TRUE(log.Has("file:///etc/passwd"));
+    EXPECT_TRUE(log.Has("intent://store.example/app")) << log.Text();
+    EXPECT_FALSE(log.Has("secret")) << "a refused address is logged as every address is, without what it carries";
 }
 
 TEST_F(ServerAnswers, ADeletedPlayerLosesTheSavedCredentials) {

@@ -33,6 +33,12 @@ OwnProcess::OwnProcess(const std::vector<std::string>& variables, std::optional<
         return;
     }
     m_Process = fork();
+    if (m_Process < 0) {
+        close(output[0]);
+        close(output[1]);
+        m_Failure = "no process";
+        return;
+    }
     if (m_Process == 0) {
         // Only calls that are safe after a fork, until the program starts again.
         dup2(output[1], STDOUT_FILENO);
@@ -74,15 +80,27 @@ OwnProcessRun OwnProcess::Wait(std::chrono::milliseconds within) {
         run.printed = m_Failure;
         return run;
     }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + within;
     run.ended = m_Printed.wait_for(within) == std::future_status::ready;
+    // Its output may end before it does, closed by what the program runs at its end: it is waited for until the same
+    // time is up.
+    int status = 0;
+    pid_t reaped = 0;
+    while (run.ended && (reaped = waitpid(m_Process, &status, WNOHANG)) == 0) {
+        if (Clock::now() >= deadline) {
+            run.ended = false;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (!run.ended) {
         kill(m_Process, SIGKILL);
+        reaped = waitpid(m_Process, &status, 0);
     }
     m_Reader.join();
     run.printed = m_Printed.get();
-    int status = 0;
-    waitpid(m_Process, &status, 0);
-    run.passed = run.ended && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    run.passed = run.ended && reaped == m_Process && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
     return run;
 }
 

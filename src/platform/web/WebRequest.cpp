@@ -206,10 +206,12 @@ struct WebRequest::Transfer {
     }
 
     /// Opens a connection's socket as the library would, keeping why it could not: the library says only that it could
-    /// not connect, as of a server that is down, when the game has no descriptor to spare.
+    /// not connect, as of a server that is down, when the game has no descriptor to spare. Unlike the library's, it
+    /// goes along to no program that the game starts: the browser that an address is opened in would hold the
+    /// connection open after the game has closed it.
     static curl_socket_t OnOpenSocket(void* transfer, curlsocktype, curl_sockaddr* address) {
         auto& request = *static_cast<Transfer*>(transfer);
-        const curl_socket_t opened = socket(address->family, address->socktype, address->protocol);
+        const curl_socket_t opened = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
         if (opened == CURL_SOCKET_BAD)
             request.socketError = errno;
         else

@@ -216,6 +216,7 @@ public:
     }
 
     std::string Origin() const { return fmt::format("http://127.0.0.1:{}", m_Port); }
+    uint16_t Port() const { return m_Port; }
 
     /// Takes this many connections and reads a request's head from each. False when they do not all come in time.
     bool TakeRequests(int count) {
@@ -291,6 +292,28 @@ TEST(WebRequest, ADroppedRequestIsLetGoAtOnceAndOnesThatAServerNeverAnswersHoldU
     std::this_thread::sleep_for(500ms);
     waiting.clear();
     EXPECT_EQ(silent.ClosedConnections(), WAITING) << "a dropped request is let go of, and its connection closed";
+}
+
+// The game starts other programs, the browser among them, which take along every descriptor not marked to close as
+// they start: they held a connection of the game's open after the game had closed it.
+TEST(WebRequest, AConnectionsSocketGoesAlongToNoProgramThatTheGameStarts) {
+    SilentServer silent;
+    WebRequest waiting(silent.Origin() + "/waiting");
+    waiting.Send();
+    ASSERT_TRUE(WaitInTime([&] { return silent.HasWaitingConnection() || waiting.IsDone(); }));
+    ASSERT_FALSE(waiting.IsDone()) << waiting.Error();
+    int connections = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int file = std::stoi(entry.path().filename());
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (getpeername(file, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sin_family != AF_INET ||
+            ntohs(peer.sin_port) != silent.Port())
+            continue;
+        ++connections;
+        EXPECT_NE(fcntl(file, F_GETFD) & FD_CLOEXEC, 0) << "descriptor " << file;
+    }
+    EXPECT_EQ(connections, 1);
 }
 
 /// A name server at 127.0.0.1:53 that reads every query and answers none.
@@ -1184,11 +1207,9 @@ TEST(WebRequest, ARequestWhoseNetworkThreadIsRefusedFailsAloneAndTheNextStartsIt
         EXPECT_FALSE(Strings::Contains(next.Error(), "thread")) << next.Error();
         return;
     }
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = fmt::format("{}=1 '{}' --gtest_filter={}.{} >/dev/null 2>&1", FRESH, program,
-                                            test.test_suite_name(), test.name());
-    EXPECT_EQ(std::system(command.c_str()), 0) << "the run in a process of its own failed: " << command;
+    const OwnProcessRun run = RunInOwnProcess(fmt::format("{}=1", FRESH), std::nullopt, 2 * REAL_TIME_WAIT);
+    EXPECT_TRUE(run.ended) << "the program never ended";
+    EXPECT_TRUE(run.passed) << run.printed;
 }
 
 namespace {
@@ -1232,13 +1253,19 @@ TEST(WebRequest, ANetworkMadeWithEveryDescriptorTakenServesTheNextRequestOnceThe
             for (const int file : std::exchange(s_Held, {}))
                 close(file);
         });
-        for (const char* address : {"http://127.0.0.1:1/first", "http://127.0.0.1:1/second"}) {
+        // The first is found by the thread as it starts; each later one at the end of a short turn, whenever in the
+        // turn it comes.
+        for (int i = 0; i < 5; ++i) {
+            const std::string address = fmt::format("http://127.0.0.1:1/{}", i);
             WebRequest refused(address);
             refused.SetTimeout(5);
+            const std::chrono::steady_clock::time_point sent = std::chrono::steady_clock::now();
             refused.Send();
             ASSERT_TRUE(WaitInTime([&] { return refused.IsDone(); })) << address << " was never taken";
+            EXPECT_LT(std::chrono::steady_clock::now() - sent, 300ms) << address << " waited to begin";
             EXPECT_EQ(refused.Error(),
                       fmt::format("{}: no socket can be opened to connect to it ({})", address, std::strerror(EMFILE)));
+            std::this_thread::sleep_for(std::chrono::milliseconds(7 * i));
         }
         if (way == HELD)
             return;
@@ -1270,6 +1297,39 @@ TEST(WebRequest, ANetworkMadeWithEveryDescriptorTakenServesTheNextRequestOnceThe
         EXPECT_TRUE(run.ended) << way << ": the program never ended";
         EXPECT_TRUE(run.passed) << way << ":\n" << run.printed;
     }
+}
+
+// With one descriptor free, fewer than the pair that would wake its thread, a connection still opens on a handle that
+// cannot be woken. Such a request ends by its deadline, and its handle is not made again under it once descriptors
+// are free: the one made would not know it, and it would never end.
+TEST(WebRequest, ARequestUnderWayOnANetworkThatCannotBeWokenEndsByItsDeadlineThoughDescriptorsFreeMeanwhile) {
+    constexpr const char* FRESH = "TSUDOI_NETWORK_WITH_ONE_DESCRIPTOR";
+    if (std::getenv(FRESH)) {
+        SilentServer silent;
+        std::vector<int> held = TakeEveryDescriptor();
+        WebRequest first("http://127.0.0.1:1/");
+        first.Send();
+        ASSERT_TRUE(WaitInTime([&] { return first.IsDone(); })) << "the first request was never taken";
+        close(held.back());
+        held.pop_back();
+        WebRequest waiting(silent.Origin() + "/waiting");
+        waiting.SetTimeout(1);
+        const std::chrono::steady_clock::time_point sent = std::chrono::steady_clock::now();
+        waiting.Send();
+        ASSERT_TRUE(WaitInTime([&] { return silent.HasWaitingConnection() || waiting.IsDone(); }));
+        ASSERT_FALSE(waiting.IsDone()) << waiting.Error();
+        for (const int file : std::exchange(held, {}))
+            close(file);
+        ASSERT_TRUE(WaitInTime([&] { return waiting.IsDone(); }, 5s)) << "the request never ended";
+        const auto took = std::chrono::steady_clock::now() - sent;
+        EXPECT_THAT(waiting.Error(), testing::HasSubstr("timed out"));
+        EXPECT_GE(took, 900ms);
+        EXPECT_LT(took, 1500ms);
+        return;
+    }
+    const OwnProcessRun run = RunInOwnProcess(fmt::format("{}=1", FRESH), 64, 2 * REAL_TIME_WAIT);
+    EXPECT_TRUE(run.ended) << "the program never ended";
+    EXPECT_TRUE(run.passed) << run.printed;
 }
 
 TEST(WebRequest, AShownAddressHoldsNoCredentialQueryNorFragment) {
