@@ -36,9 +36,22 @@ using SteadyClock = std::chrono::steady_clock;
 /// Where the system's settings give no order: the hosts file first, then the name servers, as the C library looks.
 constexpr const char* FILE_THEN_SERVERS = "fb";
 
+/// Why a lookup's sockets could not be opened, where none was: c-ares says only that it could not contact the name
+/// servers, as of servers that are down, when the game has no descriptor to spare.
+struct SocketsOpened {
+    int error = 0;
+    bool isAnyOpened = false;
+};
+
 /// The resolver's sockets are its thread's alone: none goes along to a process that the game starts.
-ares_socket_t OpenSocket(int domain, int type, int protocol, void*) {
-    return socket(domain, type | SOCK_CLOEXEC | SOCK_NONBLOCK, protocol);
+ares_socket_t OpenSocket(int domain, int type, int protocol, void* opened) {
+    const int socket = ::socket(domain, type | SOCK_CLOEXEC | SOCK_NONBLOCK, protocol);
+    auto& sockets = *static_cast<SocketsOpened*>(opened);
+    if (socket < 0)
+        sockets.error = errno;
+    else
+        sockets.isAnyOpened = true;
+    return socket;
 }
 int CloseSocket(ares_socket_t socket, void*) {
     return close(socket);
@@ -198,6 +211,7 @@ private:
         int waiting = 0;
         /// Why the name servers found nothing, once asked.
         std::optional<int> serversStatus;
+        SocketsOpened sockets;
         /// Until its first reading ends, the hosts file cannot be asked.
         bool isWaitingForHostsFile = false;
         /// Until when the family not ended is waited for, once the other has found addresses.
@@ -271,14 +285,21 @@ private:
 
     void Begin(Lookup& lookup, const std::string& nameServers) {
         ares_options options{};
+        errno = 0;
         if (const int result = ares_init_options(&lookup.channel, &options, 0); result != ARES_SUCCESS) {
+            // The system's settings unread for want of a descriptor read as "Error reading file" alone.
+            const int error = errno;
             lookup.channel = nullptr;
             lookup.found =
-                Found{.error = fmt::format("The lookup of {} cannot start: {}", lookup.name, ares_strerror(result))};
+                Found{.error = fmt::format(
+                          "The lookup of {} cannot start: {}", lookup.name,
+                          result == ARES_EFILE && error != 0
+                              ? fmt::format("the system's settings of names cannot be read ({})", std::strerror(error))
+                              : std::string(ares_strerror(result)))};
             lookup.isEnded = true;
             return;
         }
-        ares_set_socket_functions(lookup.channel, &SOCKET_FUNCTIONS, nullptr);
+        ares_set_socket_functions(lookup.channel, &SOCKET_FUNCTIONS, &lookup.sockets);
         if (!nameServers.empty())
             ares_set_servers_ports_csv(lookup.channel, nameServers.c_str());
         ares_options saved{};
@@ -317,8 +338,13 @@ private:
             }
         }
         const int status = lookup.serversStatus.value_or(ARES_ENOTFOUND);
-        lookup.found = Found{.error = fmt::format("Could not resolve host: {}: {}", lookup.name,
-                                                  status == ARES_SUCCESS ? "no address" : ares_strerror(status))};
+        const bool isUnasked = status == ARES_ECONNREFUSED && !lookup.sockets.isAnyOpened && lookup.sockets.error != 0;
+        lookup.found =
+            Found{.error = fmt::format("Could not resolve host: {}: {}", lookup.name,
+                                       isUnasked ? fmt::format("no socket can be opened to ask the name servers ({})",
+                                                               std::strerror(lookup.sockets.error))
+                                       : status == ARES_SUCCESS ? "no address"
+                                                                : ares_strerror(status))};
         lookup.isEnded = true;
     }
 
