@@ -45,13 +45,13 @@ struct SocketsOpened {
 
 /// The resolver's sockets are its thread's alone: none goes along to a process that the game starts.
 ares_socket_t OpenSocket(int domain, int type, int protocol, void* opened) {
-    const int socket = ::socket(domain, type | SOCK_CLOEXEC | SOCK_NONBLOCK, protocol);
+    const int made = socket(domain, type | SOCK_CLOEXEC | SOCK_NONBLOCK, protocol);
     auto& sockets = *static_cast<SocketsOpened*>(opened);
-    if (socket < 0)
+    if (made < 0)
         sockets.error = errno;
     else
         sockets.isAnyOpened = true;
-    return socket;
+    return made;
 }
 int CloseSocket(ares_socket_t socket, void*) {
     return close(socket);
@@ -285,17 +285,10 @@ private:
 
     void Begin(Lookup& lookup, const std::string& nameServers) {
         ares_options options{};
-        errno = 0;
         if (const int result = ares_init_options(&lookup.channel, &options, 0); result != ARES_SUCCESS) {
-            // The system's settings unread for want of a descriptor read as "Error reading file" alone.
-            const int error = errno;
             lookup.channel = nullptr;
             lookup.found =
-                Found{.error = fmt::format(
-                          "The lookup of {} cannot start: {}", lookup.name,
-                          result == ARES_EFILE && error != 0
-                              ? fmt::format("the system's settings of names cannot be read ({})", std::strerror(error))
-                              : std::string(ares_strerror(result)))};
+                Found{.error = fmt::format("The lookup of {} cannot start: {}", lookup.name, ares_strerror(result))};
             lookup.isEnded = true;
             return;
         }
