@@ -36,9 +36,22 @@ using SteadyClock = std::chrono::steady_clock;
 /// Where the system's settings give no order: the hosts file first, then the name servers, as the C library looks.
 constexpr const char* FILE_THEN_SERVERS = "fb";
 
+/// Why a lookup's sockets could not be opened, where none was: c-ares says only that it could not contact the name
+/// servers, as of servers that are down, when the game has no descriptor to spare.
+struct SocketsOpened {
+    int error = 0;
+    bool isAnyOpened = false;
+};
+
 /// The resolver's sockets are its thread's alone: none goes along to a process that the game starts.
-ares_socket_t OpenSocket(int domain, int type, int protocol, void*) {
-    return socket(domain, type | SOCK_CLOEXEC | SOCK_NONBLOCK, protocol);
+ares_socket_t OpenSocket(int domain, int type, int protocol, void* opened) {
+    const int made = socket(domain, type | SOCK_CLOEXEC | SOCK_NONBLOCK, protocol);
+    auto& sockets = *static_cast<SocketsOpened*>(opened);
+    if (made < 0)
+        sockets.error = errno;
+    else
+        sockets.isAnyOpened = true;
+    return made;
 }
 int CloseSocket(ares_socket_t socket, void*) {
     return close(socket);
@@ -198,6 +211,7 @@ private:
         int waiting = 0;
         /// Why the name servers found nothing, once asked.
         std::optional<int> serversStatus;
+        SocketsOpened sockets;
         /// Until its first reading ends, the hosts file cannot be asked.
         bool isWaitingForHostsFile = false;
         /// Until when the family not ended is waited for, once the other has found addresses.
@@ -278,7 +292,7 @@ private:
             lookup.isEnded = true;
             return;
         }
-        ares_set_socket_functions(lookup.channel, &SOCKET_FUNCTIONS, nullptr);
+        ares_set_socket_functions(lookup.channel, &SOCKET_FUNCTIONS, &lookup.sockets);
         if (!nameServers.empty())
             ares_set_servers_ports_csv(lookup.channel, nameServers.c_str());
         ares_options saved{};
@@ -317,8 +331,13 @@ private:
             }
         }
         const int status = lookup.serversStatus.value_or(ARES_ENOTFOUND);
-        lookup.found = Found{.error = fmt::format("Could not resolve host: {}: {}", lookup.name,
-                                                  status == ARES_SUCCESS ? "no address" : ares_strerror(status))};
+        const bool isUnasked = status == ARES_ECONNREFUSED && !lookup.sockets.isAnyOpened && lookup.sockets.error != 0;
+        lookup.found =
+            Found{.error = fmt::format("Could not resolve host: {}: {}", lookup.name,
+                                       isUnasked ? fmt::format("no socket can be opened to ask the name servers ({})",
+                                                               std::strerror(lookup.sockets.error))
+                                       : status == ARES_SUCCESS ? "no address"
+                                                                : ares_strerror(status))};
         lookup.isEnded = true;
     }
 

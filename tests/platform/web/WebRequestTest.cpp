@@ -2,6 +2,7 @@
 
 #include "platform/core/Threads.h"
 #include "platform/web/DownloadHandler.h"
+#include "support/FileLimits.h"
 #include "support/OwnProcess.h"
 #include "support/ProcessCosts.h"
 #include "support/RealThreads.h"
@@ -1325,6 +1326,45 @@ TEST(WebRequest, ARequestUnderWayOnANetworkThatCannotBeWokenEndsByItsDeadlineTho
         EXPECT_THAT(waiting.Error(), testing::HasSubstr("timed out"));
         EXPECT_GE(took, 900ms);
         EXPECT_LT(took, 1500ms);
+        return;
+    }
+    const OwnProcessRun run = RunInOwnProcess(fmt::format("{}=1", FRESH), 64, 2 * REAL_TIME_WAIT);
+    EXPECT_TRUE(run.ended) << "the program never ended";
+    EXPECT_TRUE(run.passed) << run.printed;
+}
+
+// With every descriptor taken, a lookup could open no socket to a name server, and its request failed with "Could not
+// contact DNS servers", as when they are down. It says why, and once descriptors are free the next lookup finds the
+// name. Each name is answered with a time to live of 0, so that every request looks it up again.
+TEST(WebRequest, ALookupThatCanOpenNoSocketSaysSoAndTheNextFindsTheNameOnceDescriptorsAreFree) {
+    constexpr const char* FRESH = "TSUDOI_LOOKUP_WITHOUT_DESCRIPTORS";
+    if (std::getenv(FRESH)) {
+        const TestNameServer names([](const std::string& name) -> std::optional<TestNameServer::Records> {
+            if (name != "game.test")
+                return std::nullopt;
+            return TestNameServer::Records{.timeToLive = 0};
+        });
+        const TlsServer server(Echo, "game.test");
+        server.Trust();
+        const std::string origin = "https://game.test" + server.Origin().substr(server.Origin().rfind(':'));
+        WebRequest first(origin + "/first");
+        Exchange(first, 5);
+        ASSERT_EQ(first.Error(), "");
+        {
+            const HeldFiles held(0);
+            WebRequest refused(origin + "/refused");
+            Exchange(refused, 5);
+            EXPECT_TRUE(refused.IsNetworkError());
+            EXPECT_EQ(refused.Error(),
+                      fmt::format("Could not resolve host: game.test: no socket can be opened to ask the name servers "
+                                  "({})",
+                                  std::strerror(EMFILE)));
+        }
+        WebRequest next(origin + "/next");
+        Exchange(next, 5);
+        EXPECT_EQ(next.Error(), "");
+        EXPECT_EQ(next.GetResponseHeader("X-Method"), "GET");
+        EXPECT_EQ(names.TimesAsked("game.test"), 2) << "the refused lookup asked nothing";
         return;
     }
     const OwnProcessRun run = RunInOwnProcess(fmt::format("{}=1", FRESH), 64, 2 * REAL_TIME_WAIT);
