@@ -36,6 +36,19 @@ GameGlobalParameter& HandOver() {
     return *Game().GlobalParam();
 }
 
+constexpr const char* PLAY_ERROR_TITLE = "再生エラー";
+
+/// Why a movie could not play, from the system's error number of its refusal (0 when the file is at fault).
+const char* WhyMovieCannotPlay(int error) {
+    switch (error) {
+    case EMFILE:
+    case ENFILE: return "同時に開けるファイルの数が足りないため、\nムービーを再生できませんでした。";
+    case EAGAIN: return "システムが新しいスレッドを始められないため、\nムービーを再生できませんでした。";
+    case ENOENT: return "ムービーのファイルが見つからないため、\n再生できませんでした。";
+    default: return "ムービーのデータを読み込めないため、\n再生できませんでした。";
+    }
+}
+
 } // namespace
 
 int MoviePlayState_Init::OnStateUpdate() {
@@ -126,6 +139,21 @@ void MoviePlayState_Play::StartMovie() {
 
 void MoviePlayState_Play::WaitForEnd() {
     const MovieCanvas& canvas = *m_Owner->GetMovieCanvas();
+    if (m_IsTellingFailure)
+        return;
+    // One that cannot play tells the player why before it ends; the log alone would leave the list come back as if
+    // the movie had been watched.
+    if (const std::optional<int> failure = canvas.Failure(); failure && !m_RequestedMovieSkip) {
+        m_IsTellingFailure = true;
+        // Its overlay closes the window that asks whether to skip once the movie has stopped; this one stays.
+        m_Owner->GetMoviePlayUI()->SetSkipMode(MoviePlayUI::eSkipMode::Disable);
+        Game().CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, PLAY_ERROR_TITLE, WhyMovieCannotPlay(*failure), "",
+                                    Bind(this, [this](int) {
+                                        m_IsTellingFailure = false;
+                                        m_RequestedMovieSkip = true;
+                                    }));
+        return;
+    }
     // One that cannot play ends at once, as if it had been watched.
     const bool isOver = !canvas.IsPaused() && !canvas.IsPlaying();
     if (!isOver && !m_RequestedMovieSkip)
