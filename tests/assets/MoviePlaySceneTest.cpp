@@ -28,6 +28,16 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->PrevStateID() == MoviePlayMain::STATE_INIT; }));
     }
 
+    /// The text of the window that is up, once it is, answered with its OK.
+    std::string AnswerTheWindow() {
+        CommonMessageWindow& window = *game.CmnMsgWindow();
+        if (!RunUntil([&] { return !window.WindowList().empty() && window.IsActive(); }, 60))
+            return "no window";
+        const std::string shown = window.WindowList().front().m_TitleText + "\n" + window.WindowList().front().m_Text;
+        window.OnClickButtonOK();
+        return shown;
+    }
+
     Handle<MoviePlayMain> Scene() const { return World::FindComponent<MoviePlayMain>(); }
     bool HasLeft() const { return Scene()->CurrentState()->GetStateID() == GameStateMain::COMMON_STATE_FINAL; }
 
@@ -53,9 +63,11 @@ TEST_F(MoviePlaySceneTest, WithoutANameTheProloguePlaysAndASkipCountsTheStoryOnc
     EXPECT_TRUE(OfflineSaveData::Inst()->GetUserAdvData()->IsOccurredAdv(4242));
 }
 
+// One that cannot play says why, and then ends as if it had been watched.
 TEST_F(MoviePlaySceneTest, AMovieThatCannotPlayEndsAtOnceAsIfWatched) {
     CapturedLog log;
     Start("mv_none", eSceneID::Menu);
+    EXPECT_EQ(AnswerTheWindow(), "再生エラー\nムービーのファイルが見つからないため、\n再生できませんでした。");
     ASSERT_TRUE(RunUntil([&] { return HasLeft(); }, 60));
     EXPECT_EQ(Count(ends), 1);
     EXPECT_EQ(Scene()->NextTransitSceneID(), eSceneID::Menu);
@@ -70,6 +82,7 @@ TEST_F(MoviePlaySceneTest, AfterThePrologueOfTheTutorialItLearnsOfLotteriesAndBa
     game.TutorialMng()->SetTutoarialSeq(eTutorialSeq::ADVPrologueEndPlayed);
     game.GlobalParam()->SetIsHomeModeStart(false);
     Start("mv_none", eSceneID::Menu);
+    AnswerTheWindow();
     ASSERT_TRUE(RunUntil([&] { return HasLeft(); }, 120));
     EXPECT_EQ(server.Paths(), (std::vector<std::string>{"player/gacha/get_all", "event_banner/get_all"}));
     EXPECT_EQ(Scene()->NextTransitSceneID(), eSceneID::Town);
