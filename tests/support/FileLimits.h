@@ -29,6 +29,7 @@ public:
     void Hold();
     /// Closes them now.
     void Release();
+    size_t Count() const { return m_Files.size(); }
 
 private:
     int m_Free;

@@ -4,6 +4,7 @@
 #include "platform/crypto/Cipher.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/device/Device.h"
+#include "platform/device/FileCauses.h"
 #include "platform/device/KeyStore.h"
 
 FIELDS(OfflineSaveData::SaveData, UserData_, UserCharaDatas, UserAdvData_, m_SubOffers, m_UserNamedDatas);
@@ -66,11 +67,11 @@ Status OfflineSaveData::UnpackRecord(const Value& packed) {
 Result<Bytes> OfflineSaveData::Seal(ByteView plain) const {
     const Result<Bytes> key = getKey();
     if (!key)
-        return Failure{fmt::format("its key {}", key.Error())};
+        return Failure{Files::Say(Files::Phrase::KeyOfSave, {key.Error()})};
     Bytes file = SecureRandom::NewBytes(EncryptPasswordCount);
     const std::optional<Bytes> cipher = EncryptAesCore(plain, *key, file);
     if (!cipher)
-        return Failure{"it cannot be enciphered"};
+        return Failure{Files::Say(Files::Phrase::NotEnciphered)};
     file.insert(file.end(), cipher->begin(), cipher->end());
     return file;
 }
@@ -79,7 +80,7 @@ std::optional<std::string> OfflineSaveData::WhyUnreadable() const {
     const Result<Bytes> key = Device::Keys().Read();
     if (key)
         return std::nullopt;
-    return fmt::format("its key {}", key.Error());
+    return Files::Say(Files::Phrase::KeyOfSave, {key.Error()});
 }
 
 Result<Bytes> OfflineSaveData::Unseal(ByteView file) const {
@@ -87,7 +88,7 @@ Result<Bytes> OfflineSaveData::Unseal(ByteView file) const {
         return Failure{"it is cut short"};
     const Result<Bytes> key = getKey();
     if (!key)
-        return Failure{fmt::format("its key {}", key.Error())};
+        return Failure{Files::Say(Files::Phrase::KeyOfSave, {key.Error()})};
     std::optional<Bytes> plain =
         DecryptAesCore(file.subspan(EncryptPasswordCount), *key, file.first(EncryptPasswordCount));
     if (!plain)

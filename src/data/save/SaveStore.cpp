@@ -4,6 +4,7 @@
 #include "platform/core/PerRun.h"
 #include "platform/crypto/Digest.h"
 #include "platform/device/Device.h"
+#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 
 #include <filesystem>
@@ -121,8 +122,7 @@ Status SaveStore::Write() {
         return claimed;
     // Neither file is written over while either is there and cannot be read: each may hold the only record.
     if (const std::optional<SaveRefusal> unreadable = FindUnreadable())
-        return Failure{fmt::format("{} is there but cannot be read ({}), and is not written over", unreadable->file,
-                                   unreadable->reason)};
+        return Failure{Files::Say(Files::Phrase::NotWrittenOver, {unreadable->file, unreadable->reason})};
     const Result<Bytes> file = Seal(PackWithDigest(PackRecord()));
     if (!file)
         return Failure{file.Error()};

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/SecureRandom.h"
+#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/device/LinuxServices.h"
@@ -58,7 +59,7 @@ struct FolderLock {
             return;
         }
         if (errno == EWOULDBLOCK) {
-            claim = Failure{fmt::format("the game is already running with the saves in {}", path)};
+            claim = Failure{Files::Say(Files::Phrase::FolderHeld, {path})};
         } else {
             Log::Warning("{} cannot be claimed for this game: {}", path, std::strerror(errno));
             claim = {};

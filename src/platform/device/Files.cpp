@@ -1,5 +1,6 @@
 #include "platform/device/Files.h"
 
+#include "platform/device/FileCauses.h"
 #include "platform/device/FileWriter.h"
 #include "platform/device/ReadTally.h"
 
@@ -164,13 +165,11 @@ ReadResult<Bytes> ReadPart(const std::string& path, size_t count, size_t limit) 
         return {Failure{ReadCause(error)}, isMissing ? ReadFault::Missing : ReadFault::Unreadable};
     }
     if (!S_ISREG(status.st_mode)) {
-        const char* what = S_ISDIR(status.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
-        return {Failure{what}, ReadFault::Unreadable};
+        return {Failure{S_ISDIR(status.st_mode) ? ReadCause(EISDIR) : Say(Phrase::NotRegular)}, ReadFault::Unreadable};
     }
     const auto size = static_cast<uint64_t>(status.st_size);
     if (size > limit)
-        return {Failure{fmt::format("it holds {} bytes, more than any file of its kind (at most {})", size, limit)},
-                ReadFault::TooLarge};
+        return {Failure{Say(Phrase::TooLarge, {std::to_string(size), std::to_string(limit)})}, ReadFault::TooLarge};
 
     Bytes contents(std::min<uint64_t>(count, size));
     size_t filled = 0;
@@ -246,23 +245,6 @@ std::optional<int64_t> Size(const std::string& path) {
     return status.st_size;
 }
 
-std::string ReadCause(int error) {
-    switch (error) {
-    case ENOENT: return "it is missing";
-    case ENOTDIR: return "it is missing: a file stands where a folder on its way should be";
-    case EACCES:
-    case EPERM: return "permission to read it is refused";
-    case EISDIR: return "it is a folder, not a file";
-    case EMFILE: return "the game has too many files open";
-    case ENFILE: return "the system has too many files open";
-    case ELOOP: return "it is a link that leads round in a loop";
-    case ENAMETOOLONG: return "its name is too long";
-    case EIO: return "the disk failed to read it (Input/output error)";
-    case ENOMEM: return "the system is out of memory";
-    default: return fmt::format("it cannot be read ({})", std::strerror(error));
-    }
-}
-
 std::optional<Bytes> Read(const std::string& path) {
     return ReadHead(path, SIZE_MAX);
 }
@@ -303,7 +285,7 @@ bool Write(const std::string& path, ByteView contents, Access access) {
 Status Store(const std::string& path, ByteView contents, Access access) {
     const std::string folder = FolderOf(path);
     if (!HasRoomForWritersNames(path))
-        return Failure{"its name is too long"};
+        return Failure{WriteCause(ENAMETOOLONG)};
     if (Status made = MakeFolder(folder); !made)
         return made;
 
@@ -338,7 +320,7 @@ Status StoreOnDisk(const std::string& path, ByteView contents, Access access) {
     if (Status stored = Store(path, contents, access); !stored)
         return stored;
     if (const std::optional<int> refusal = Writer::SettleAndRefusal(path))
-        return Failure{fmt::format("the disk refused it ({})", std::strerror(*refusal))};
+        return Failure{Say(Phrase::DiskRefused, {WriteCause(*refusal)})};
     return {};
 }
 
@@ -414,30 +396,10 @@ Status MakeFolder(const std::string& path) {
     if (lstat(path.c_str(), &named) == 0) {
         struct stat target;
         if (S_ISLNK(named.st_mode) && stat(path.c_str(), &target) != 0)
-            return Failure{"the folder is a link to a folder that is not there"};
-        return Failure{"a file stands where the folder should be"};
+            return Failure{Say(Phrase::DanglingFolder)};
+        return Failure{WriteCause(EEXIST)};
     }
     return Failure{WriteCause(error ? error.value() : ENOENT)};
-}
-
-std::string WriteCause(int error) {
-    switch (error) {
-    case ENOSPC: return "the disk is full";
-    case EDQUOT: return "the disk space that this user may take is used up";
-    case EFBIG: return "the system refuses a file this large (File too large)";
-    case EROFS: return "the disk is mounted read-only";
-    case EACCES:
-    case EPERM: return "permission to write in the folder is refused";
-    case ENOTDIR: return "a file stands where a folder on its way should be";
-    case EEXIST: return "a file stands where the folder should be";
-    case ENOENT: return "a folder on its way is missing and cannot be made";
-    case ELOOP: return "a link on its way leads round in a loop";
-    case ENAMETOOLONG: return "its name is too long";
-    case EMFILE: return "the game has too many files open";
-    case ENFILE: return "the system has too many files open";
-    case EIO: return "the disk failed (Input/output error)";
-    default: return fmt::format("the system refused it ({})", std::strerror(error));
-    }
 }
 
 bool Remove(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "platform/device/KeyStore.h"
 
+#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 
 Result<Bytes> KeyStore::Read() const {
@@ -8,7 +9,7 @@ Result<Bytes> KeyStore::Read() const {
         return std::move(*key);
     if (key.IsMissing())
         return Bytes();
-    return Failure{fmt::format("{} cannot be read: {}", m_Path, key.Error())};
+    return Failure{Files::Say(Files::Phrase::FileUnreadable, {m_Path, key.Error()})};
 }
 
 std::optional<Bytes> KeyStore::Load() const {
@@ -20,6 +21,6 @@ std::optional<Bytes> KeyStore::Load() const {
 
 Status KeyStore::Save(ByteView key) const {
     if (Status stored = Files::StoreOnDisk(m_Path, key, Files::Access::OwnerOnly); !stored)
-        return Failure{fmt::format("{} was not saved: {}", m_Path, stored.Error())};
+        return Failure{Files::Say(Files::Phrase::FileNotSaved, {m_Path, stored.Error()})};
     return {};
 }

@@ -22,9 +22,9 @@ inline constexpr int TRANSFER_FILES = 4;
 /// The most that the game holds open of its own at once over a whole play. From its start it holds its 24 sound banks,
 /// the window and the audio device (its own and its sound server's sockets and timers); at their peak come the banks
 /// and the movie that a scene loads, the fonts that the text opens as it needs them, a save, its own requests with
-/// their lookups, and the threads' wake-ups. Counted over a play from the start through a story with its voices, the
-/// movie, a saved option and the help, with a margin.
-inline constexpr int GAME_FILES = 44;
+/// their lookups, the hosts file as it is read ahead, the lock on the save folder, and the threads' wake-ups. Counted
+/// over a play from the start through a story with its voices, the movie, a saved option and the help, with a margin.
+inline constexpr int GAME_FILES = 46;
 /// What the page processes take as they start, two at once.
 inline constexpr int PAGE_PROCESSES_FILES = PAGE_PROCESSES_KEPT * PAGE_PROCESS_FILES;
 /// The least limit of open files at which the game plays whole: its own, the page processes, and a page's transfers

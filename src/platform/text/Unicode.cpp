@@ -51,6 +51,7 @@ constexpr char32_t AS_POSTFIX = U'%';
 /// Input methods often type one mark on both sides (彼は”こんにちは”と, それは’推し’です, ＂はい＂), so whether a mark
 /// opens or closes is read from where it stands, not from its shape: each family of marks is a pair, counted through a
 /// paragraph.
+constexpr char32_t FULLWIDTH_QUOTATION_MARK = U'＂';
 constexpr std::u32string_view DOUBLE_QUOTES = U"“”＂";
 constexpr std::u32string_view SINGLE_QUOTES = U"‘’";
 constexpr std::u32string_view OPENING_SHAPES = U"“‘";
@@ -143,7 +144,12 @@ bool NothingAfter(std::optional<char32_t> code) {
     }
 }
 
-enum class QuoteRole : char { Other, Opening, Closing };
+/// A mark in its own shape opens or closes beside a Japanese word, and keeps the library's rules beside a Latin one
+/// (“Hello”, which the library keeps whole). One whose role is read from where it stands is a bracket beside either:
+/// the library breaks the fullwidth mark (＂Hello＂) as an ideograph, after which a line may end, and in Japanese
+/// text a mark of one shape typed on both sides (彼は”Hello”と) as its shape says, which would end a line with the
+/// mark that opens.
+enum class QuoteRole : char { Other, Opening, Closing, OpensWhereItStands, ClosesWhereItStands };
 
 /// A family of quotation marks, whose marks pair with one another.
 const std::u32string_view* FamilyOf(char32_t code) {
@@ -154,33 +160,48 @@ const std::u32string_view* FamilyOf(char32_t code) {
     return nullptr;
 }
 
-/// Whether the quotation mark at `at` stands beside a Japanese character.
+/// Whether the quotation mark at `at` stands beside a Japanese character, or is the fullwidth mark, which only
+/// Japanese text types (＂OK＂).
 bool TouchesJapanese(std::u32string_view codes, size_t at) {
-    return (at > 0 && IsEastAsian(codes[at - 1])) || (at + 1 < codes.size() && IsEastAsian(codes[at + 1]));
+    return codes[at] == FULLWIDTH_QUOTATION_MARK || (at > 0 && IsEastAsian(codes[at - 1])) ||
+           (at + 1 < codes.size() && IsEastAsian(codes[at + 1]));
 }
 
-/// Whether the marks of a paragraph's family were typed as one mark on both sides: the mark that has no shape (＂),
-/// or two or more of one shape (”…”) with none of the other.
-bool TypedAsOneMark(std::u32string_view paragraph, char32_t code) {
-    if (!IsIn(OPENING_SHAPES, code) && !IsIn(CLOSING_SHAPES, code))
-        return true;
-    const std::u32string_view* family = FamilyOf(code);
-    int same = 0;
-    for (size_t i = 0; i < paragraph.size(); ++i) {
-        if (FamilyOf(paragraph[i]) != family || !TouchesJapanese(paragraph, i))
-            continue;
-        if (paragraph[i] != code)
-            return false;
-        ++same;
+/// Marks of a family, counted once for a whole paragraph, so that a paragraph of many quotations costs time that grows
+/// only with its length.
+struct Marks {
+    /// The latest of them, and whether any before it differs.
+    std::optional<char32_t> only;
+    bool isMixed = false;
+    int count = 0;
+
+    void Add(char32_t code) {
+        isMixed |= only && *only != code;
+        only = code;
+        ++count;
     }
-    return same >= 2;
-}
+};
+
+/// A family's marks in a paragraph: those that touch a Japanese character, and all of them.
+struct FamilyMarks {
+    Marks touching;
+    Marks all;
+
+    /// Whether the family's marks were typed as one mark on both sides: the mark that has no shape (＂), or two or
+    /// more of one shape (”…”) with none of the other beside Japanese words. A quotation of a Latin word touches
+    /// Japanese on one side (！”Thank you” と), and one of its marks is counted with the other.
+    bool TypedAsOneMark(char32_t code) const {
+        if (!IsIn(OPENING_SHAPES, code) && !IsIn(CLOSING_SHAPES, code))
+            return true;
+        return !touching.isMixed && (touching.count >= 2 || (!all.isMixed && all.count >= 2));
+    }
+};
 
 /// Whether each quotation mark that touches a Japanese character opens or closes its quotation. A mark typed in its
 /// own shape (“はい”) is what its shape says. Where a paragraph's marks were typed as one mark on both sides
 /// (彼は”こんにちは”と), where a mark stands tells first (”はい opens, はい”。 closes), and between two words a mark
 /// opens where its family has no quotation open in the paragraph and closes the one that is. A mark beside no
-/// Japanese character keeps the library's rules.
+/// Japanese character keeps the library's rules, unless where it stands it can only open.
 std::vector<QuoteRole> QuoteRoles(std::u32string_view codes) {
     std::vector<QuoteRole> roles(codes.size(), QuoteRole::Other);
     for (size_t begin = 0; begin < codes.size();) {
@@ -188,24 +209,42 @@ std::vector<QuoteRole> QuoteRoles(std::u32string_view codes) {
         while (end < codes.size() && !EndsParagraph(codes[end]))
             ++end;
         const std::u32string_view paragraph = codes.substr(begin, end - begin);
+        FamilyMarks doubles;
+        FamilyMarks singles;
+        for (size_t i = 0; i < paragraph.size(); ++i) {
+            const std::u32string_view* family = FamilyOf(paragraph[i]);
+            if (!family)
+                continue;
+            FamilyMarks& marks = family == &DOUBLE_QUOTES ? doubles : singles;
+            marks.all.Add(paragraph[i]);
+            if (TouchesJapanese(paragraph, i))
+                marks.touching.Add(paragraph[i]);
+        }
         bool doubleOpen = false;
         bool singleOpen = false;
         for (size_t i = 0; i < paragraph.size(); ++i) {
             const std::u32string_view* family = FamilyOf(paragraph[i]);
-            if (!family || !TouchesJapanese(paragraph, i))
+            if (!family)
                 continue;
+            const std::optional<char32_t> before = i > 0 ? std::optional(AsScalar(paragraph[i - 1])) : std::nullopt;
+            const std::optional<char32_t> after =
+                i + 1 < paragraph.size() ? std::optional(AsScalar(paragraph[i + 1])) : std::nullopt;
+            const bool onlyOpens = NothingBefore(before) && !NothingAfter(after);
+            const bool onlyCloses = NothingAfter(after) && !NothingBefore(before);
+            const bool touches = TouchesJapanese(paragraph, i);
             bool& open = family == &DOUBLE_QUOTES ? doubleOpen : singleOpen;
-            bool opens = IsIn(OPENING_SHAPES, paragraph[i]);
-            if (TypedAsOneMark(paragraph, paragraph[i])) {
-                const std::optional<char32_t> before = i > 0 ? std::optional(AsScalar(paragraph[i - 1])) : std::nullopt;
-                const std::optional<char32_t> after =
-                    i + 1 < paragraph.size() ? std::optional(AsScalar(paragraph[i + 1])) : std::nullopt;
-                const bool onlyOpens = NothingBefore(before) && !NothingAfter(after);
-                const bool onlyCloses = NothingAfter(after) && !NothingBefore(before);
-                opens = onlyOpens || onlyCloses ? onlyOpens : !open;
+            if ((family == &DOUBLE_QUOTES ? doubles : singles).TypedAsOneMark(paragraph[i])) {
+                open = onlyOpens || onlyCloses ? onlyOpens : !open;
+                if (touches || onlyOpens)
+                    roles[begin + i] = open ? QuoteRole::OpensWhereItStands : QuoteRole::ClosesWhereItStands;
+            } else if (touches) {
+                open = IsIn(OPENING_SHAPES, paragraph[i]);
+                roles[begin + i] = open ? QuoteRole::Opening : QuoteRole::Closing;
+            } else if (onlyOpens) {
+                // The library's Japanese rules end a line after ” before a Latin letter (彼は ”|Hello”, (”|Hi”): a
+                // mark that can only open, at a paragraph's start or after a space or a bracket, opens in any text.
+                roles[begin + i] = QuoteRole::OpensWhereItStands;
             }
-            roles[begin + i] = opens ? QuoteRole::Opening : QuoteRole::Closing;
-            open = opens;
         }
         begin = end + 1;
     }
@@ -252,9 +291,11 @@ std::u32string ForBreaking(std::u32string_view codes, Unicode::LineRules rules) 
             mapped[i] = AS_POSTFIX;
         else if (code == HORIZONTAL_BAR)
             mapped[i] = EM_DASH;
-        else if (quotes[i] == QuoteRole::Opening && i + 1 < codes.size() && IsEastAsian(codes[i + 1]))
+        else if (quotes[i] == QuoteRole::OpensWhereItStands ||
+                 (quotes[i] == QuoteRole::Opening && i + 1 < codes.size() && IsEastAsian(codes[i + 1])))
             mapped[i] = AS_OPENING;
-        else if (quotes[i] == QuoteRole::Closing && i > 0 && IsEastAsian(codes[i - 1]))
+        else if (quotes[i] == QuoteRole::ClosesWhereItStands ||
+                 (quotes[i] == QuoteRole::Closing && i > 0 && IsEastAsian(codes[i - 1])))
             mapped[i] = AS_CLOSING;
         else if (rules == Unicode::LineRules::Strict && code == FULLWIDTH_TILDE)
             mapped[i] = WAVE_DASH;

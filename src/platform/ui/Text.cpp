@@ -111,7 +111,10 @@ struct LayoutQueue {
 ///   lacks and none had to wait in this frame.
 /// - A text whose layout changed (its text, its style or its box) leaves the queue, and asks again from the back once
 ///   it is laid out: what it lacks now is not what it waited for, and one that changes every frame keeps no other
-///   waiting. What it drew meanwhile stays in the atlas.
+///   waiting. What it drew meanwhile stays in the atlas. One that lacked fewer than FEW_GLYPHS keeps its place, with
+///   a guess of what it lacks now (what it lacked and as many again, short of FEW_GLYPHS): a text that shows a new
+///   glyph in every frame (a served line typed out) would otherwise join the back in every frame, never be given any,
+///   and show what it showed for as long as a large text ahead of it waits.
 /// - A text that the last frame did not draw leaves the queue, as one destroyed does.
 struct GlyphQueue {
     struct Entry {
@@ -339,13 +342,19 @@ void Text::GrantTurns() {
     if (std::exchange(frame.isGranted, true))
         return;
     frame.layouts.Grant([](const Text& text) { return text.MostWork(); });
-    // A text whose layout changed asks for other glyphs once it is laid out again, from the back.
-    std::erase_if(frame.glyphs.texts, [](const GlyphQueue::Entry& entry) {
-        if (!entry.text)
-            return true;
+    // A text whose layout changed asks for other glyphs once it is laid out again, from the back, unless what it
+    // lacked was few: what it lacks now it knows only once laid out, and a change adds to it some as many again.
+    const auto isChanged = [](const GlyphQueue::Entry& entry) {
         const Rect rect = entry.text->GetNode()->LocalRect();
         return entry.text->m_LayoutBox != Vector2{rect.width, rect.height};
+    };
+    std::erase_if(frame.glyphs.texts, [&](const GlyphQueue::Entry& entry) {
+        return !entry.text || (entry.lack >= FEW_GLYPHS && isChanged(entry));
     });
+    for (GlyphQueue::Entry& entry : frame.glyphs.texts) {
+        if (isChanged(entry))
+            entry.lack = std::min(2 * entry.lack + 1, FEW_GLYPHS - 1);
+    }
     frame.glyphs.Grant(FRAME_GLYPHS);
 }
 

@@ -476,6 +476,8 @@ private:
     litehtml::element* m_LineStart = nullptr;
 };
 
+constexpr int MAX_ROMAN_NUMBER = 3999;
+
 /// An integer as browsers read one in an attribute: after spaces, with its sign; none where no digit follows.
 std::optional<int> IntegerAttribute(const char* value) {
     if (!value)
@@ -494,10 +496,25 @@ std::optional<int> IntegerAttribute(const char* value) {
     return static_cast<int>(isNegative ? 0u - number : number);
 }
 
+/// Whether the style cannot write the number, which browsers then write in digits: letters from 1 on, Roman numerals
+/// from 1 to 3,999. The library writes no number for either below 1, and Roman numerals past 3,999 as it goes.
+bool IsOutsideItsStyle(litehtml::list_style_type style, int number) {
+    switch (style) {
+    case litehtml::list_style_type_lower_alpha:
+    case litehtml::list_style_type_upper_alpha:
+    case litehtml::list_style_type_lower_latin:
+    case litehtml::list_style_type_upper_latin:
+    case litehtml::list_style_type_lower_greek: return number < 1;
+    case litehtml::list_style_type_lower_roman:
+    case litehtml::list_style_type_upper_roman: return number < 1 || number > MAX_ROMAN_NUMBER;
+    default: return false;
+    }
+}
+
 /// A list's item, numbered as browsers number them: from its list's `start`, or one, by the items before it, each
 /// one more, or one less in a `reversed` list, which counts down from its number of items; an item's `value` sets its
 /// own number and those after it count on from there. Its list's `type` (`1`, `a`, `A`, `i`, `I`) and its own are read
-/// as styles of the lowest rank (`BASE_STYLE`).
+/// as styles of the lowest rank (`BASE_STYLE`), and a number that its style cannot write is written in digits.
 class PageListItem final : public PageElement<litehtml::html_tag> {
 public:
     using PageElement::PageElement;
@@ -528,6 +545,8 @@ private:
             number = IntegerAttribute(child->get_attr("value")).value_or(number);
             if (auto* const item = dynamic_cast<PageListItem*>(child.get())) {
                 item->set_attr("list_index", std::to_string(number).c_str());
+                if (IsOutsideItsStyle(item->m_list_style_type, number))
+                    item->m_list_style_type = litehtml::list_style_type_decimal;
                 item->m_IsNumbered = true;
             }
             number += isReversed ? -1 : 1;

@@ -620,6 +620,11 @@ void WebView::TakeItems() {
     const bool isWider = overflow > 0.5f;
     m_Content->SetSizeDelta({isWider ? overflow : 0, m_Page->height});
     m_Scroll->SetHorizontal(isWider);
+    // A page scrolled sideways and laid out again to fit (in a wider pane, or with a style sheet that came later)
+    // would stay where it was, its left part out of reach, as the scroll no longer moves it sideways.
+    if (!isWider && m_Taken == items.size()) {
+        m_Content->SetAnchoredPosition({0, m_Content->AnchoredPosition().y});
+    }
 }
 
 void WebView::Clear() {

@@ -44,6 +44,8 @@ public:
     eShakeType GetShakeTypeY() const { return m_ShakeData[1].m_Type; }
     float GetRadiusX() const { return m_ShakeData[0].m_Radius; }
     float GetRadiusY() const { return m_ShakeData[1].m_Radius; }
+    /// The seconds of one leg, as last asked.
+    float GetCycle() const { return m_Cycle; }
 
 private:
     void OnCreate() override { UpdateTransform(); }

@@ -18,9 +18,12 @@
 #include <sys/mount.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -277,25 +280,41 @@ TEST(SaveStore, AFolderOnAReadOnlyDiskIsToldAsSuch) {
 
 /// The disk refuses the new key after its write has returned: nothing is sealed with it, and nothing is reported
 /// saved.
+/// In lockstep and with the writer on its own thread as in the game, where the save waits for the disk's answer.
 TEST(OfflineSave, AKeyThatTheDiskRefusesSealsNothing) {
-    const CapturedLog warnings;
-    const std::string key = Device::DataFolder() + "/key";
-    Files::SetWriterHook([&](Files::WriterStep step, const std::string& path) {
-        return !(path == key && step == Files::WriterStep::Sync);
-    });
-    OfflineSaveData save;
-    save.GetUserData()->SetLv(2);
-    const bool saved = save.Save();
-    Files::SetWriterHook({});
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(warnings.Has(key + " was not saved: the disk refused it (Input/output error)")) << warnings.Text();
-    EXPECT_FALSE(Files::Exists(save.SaveFile())) << "nothing sealed with a lost key";
-    EXPECT_FALSE(Files::Exists(key));
+    for (const bool inTheBackground : {false, true}) {
+        SCOPED_TRACE(inTheBackground ? "in the background" : "in lockstep");
+        std::optional<BackgroundWrites> background;
+        if (inTheBackground)
+            background.emplace();
+        const CapturedLog warnings;
+        const std::string key = Device::DataFolder() + "/key";
+        Files::SetWriterHook([&](Files::WriterStep step, const std::string& path) {
+            if (path != key || step != Files::WriterStep::Sync)
+                return true;
+            // The disk answers late: a save that did not wait for it would have sealed the file by then.
+            if (inTheBackground)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return false;
+        });
+        OfflineSaveData save;
+        save.GetUserData()->SetLv(2);
+        const bool saved = save.Save();
+        Files::WaitForWrites();
+        Files::SetWriterHook({});
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(warnings.Has(key + " was not saved: the disk refused it (Input/output error)")) << warnings.Text();
+        EXPECT_FALSE(Files::Exists(save.SaveFile())) << "nothing sealed with a lost key";
+        EXPECT_FALSE(Files::Exists(key));
 
-    ASSERT_TRUE(save.Save());
-    OfflineSaveData loaded;
-    ASSERT_TRUE(loaded.Load());
-    EXPECT_EQ(loaded.GetUserData()->Lv(), 2);
+        ASSERT_TRUE(save.Save());
+        Files::WaitForWrites();
+        OfflineSaveData loaded;
+        ASSERT_TRUE(loaded.Load());
+        EXPECT_EQ(loaded.GetUserData()->Lv(), 2);
+        save.DeleteAllSaveData();
+        ASSERT_TRUE(Files::Remove(key));
+    }
 }
 
 // The three fixtures are hand-written MessagePack, enciphered with the openssl command.

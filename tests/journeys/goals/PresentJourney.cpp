@@ -122,6 +122,20 @@ protected:
         game.WaitFor(std::string(SCREEN) + "/GetAll");
     }
 
+    /// Opens a box of gold with one present for each message, and expects each message's cell to show it in these
+    /// lines.
+    void ExpectMessageLines(const std::vector<std::pair<std::string, std::vector<std::string>>>& messages) {
+        std::vector<Gift> box;
+        for (int i = 0; i < Count(messages); ++i)
+            box.push_back({i + 1, Gold, 0, 1000, i + 1, "", false, messages[i].first});
+        Open(box);
+        game.RunSeconds(1);
+        for (int i = 0; i < Count(messages); ++i) {
+            EXPECT_EQ(LinesOf(*game.Get<Text>(fmt::format("List/Cell/Message[{}]", i))), messages[i].second)
+                << messages[i].first;
+        }
+    }
+
     /// Opens `pages` served pages in turn, each of 1,500 kanji of its own, 200 pixels high, on lines a pixel apart:
     /// all of them in view at once. Drawn no larger than the game's titles, each page fits, and three of them fill
     /// the room for served text. Then the present box: how many frames are drawn
@@ -188,25 +202,16 @@ TEST_F(PresentJourney, AMessageWithAFlagAndAJoinedFamilyIsDrawn) {
 TEST_F(PresentJourney, ServedNumbersGroupedInFullwidthStayWholeWithTheirMarksInTheMessageCell) {
     game.StartToMenu();
     // Each would end its first line after a separator of its number, if the number were not kept whole.
-    const std::string messages[] = {
-        "いつも遊んでくれてありがとう！ささやかですが、ゴールド×１，０００をどうぞ。",
-        "ご迷惑をおかけしました。お詫びとして、お一人さまに１，０００円分のコインをお届けします。",
-        "いつも本当にありがとうございます。今月のお買い物は合計￥１，２００でした。",
-        "明日はメンテナンスを行います。ゲームを遊べないのは朝の１０：００～１２：００です。",
-    };
-    std::vector<Gift> box;
-    for (int i = 0; i < 4; ++i)
-        box.push_back({i + 1, Gold, 0, 1000, i + 1, "", false, messages[i]});
-    Open(box);
-    game.RunSeconds(1);
-    const std::vector<std::string> lines[] = {
-        {"いつも遊んでくれてありがとう！ささやかですが、ゴールド", "×１，０００をどうぞ。"},
-        {"ご迷惑をおかけしました。お詫びとして、お一人さまに", "１，０００円分のコインをお届けします。"},
-        {"いつも本当にありがとうございます。今月のお買い物は合計", "￥１，２００でした。"},
-        {"明日はメンテナンスを行います。ゲームを遊べないのは朝の", "１０：００～１２：００です。"},
-    };
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(LinesOf(*game.Get<Text>(fmt::format("List/Cell/Message[{}]", i))), lines[i]);
+    ExpectMessageLines({
+        {"いつも遊んでくれてありがとう！ささやかですが、ゴールド×１，０００をどうぞ。",
+         {"いつも遊んでくれてありがとう！ささやかですが、ゴールド", "×１，０００をどうぞ。"}},
+        {"ご迷惑をおかけしました。お詫びとして、お一人さまに１，０００円分のコインをお届けします。",
+         {"ご迷惑をおかけしました。お詫びとして、お一人さまに", "１，０００円分のコインをお届けします。"}},
+        {"いつも本当にありがとうございます。今月のお買い物は合計￥１，２００でした。",
+         {"いつも本当にありがとうございます。今月のお買い物は合計", "￥１，２００でした。"}},
+        {"明日はメンテナンスを行います。ゲームを遊べないのは朝の１０：００～１２：００です。",
+         {"明日はメンテナンスを行います。ゲームを遊べないのは朝の", "１０：００～１２：００です。"}},
+    });
     game.Screenshot("goals/presents-numbers");
 }
 
@@ -214,23 +219,14 @@ TEST_F(PresentJourney, ServedQuotesTypedAsOneMarkAndFullwidthAbbreviationsBreakA
     game.StartToMenu();
     // Each would end its first line with an opening mark typed as a closing one, or after the stop of Ｎｏ．, if
     // where a mark stands and the abbreviation were not read.
-    const std::string messages[] = {
-        "いつも遊んでくれてありがとう！仲間のみんなからの“おめでとう“を届けます。",
-        "来月から始まるイベントのテーマは、ファンのみなさんで選んだ’推し’です。",
-        "おめでとうございます！きみのギルドは今月の総合ランキングＮｏ．１です。",
-    };
-    std::vector<Gift> box;
-    for (int i = 0; i < 3; ++i)
-        box.push_back({i + 1, Gold, 0, 1000, i + 1, "", false, messages[i]});
-    Open(box);
-    game.RunSeconds(1);
-    const std::vector<std::string> lines[] = {
-        {"いつも遊んでくれてありがとう！仲間のみんなからの“おめでとう“", "を届けます。"},
-        {"来月から始まるイベントのテーマは、ファンのみなさんで選んだ", "’推し’です。"},
-        {"おめでとうございます！きみのギルドは今月の総合ランキング", "Ｎｏ．１です。"},
-    };
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(LinesOf(*game.Get<Text>(fmt::format("List/Cell/Message[{}]", i))), lines[i]);
+    ExpectMessageLines({
+        {"いつも遊んでくれてありがとう！仲間のみんなからの“おめでとう“を届けます。",
+         {"いつも遊んでくれてありがとう！仲間のみんなからの“おめでとう“", "を届けます。"}},
+        {"来月から始まるイベントのテーマは、ファンのみなさんで選んだ’推し’です。",
+         {"来月から始まるイベントのテーマは、ファンのみなさんで選んだ", "’推し’です。"}},
+        {"おめでとうございます！きみのギルドは今月の総合ランキングＮｏ．１です。",
+         {"おめでとうございます！きみのギルドは今月の総合ランキング", "Ｎｏ．１です。"}},
+    });
     game.Screenshot("goals/presents-quotes");
 }
 

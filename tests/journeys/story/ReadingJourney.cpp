@@ -200,21 +200,25 @@ TEST_F(ReadingJourney, TheWholeTextIsMeasuredWithoutMovingAnybody) {
 /// tests/content/stories/test_numbers.story, as a server sends a story's lines.
 constexpr int NUMBERS_STORY = 9900011;
 
+/// Reads on to the line that holds `words`, expects the talk window to show it in these lines, and takes a screenshot.
+void ExpectTalkLines(StoryJourney& game, const char* words, const std::vector<std::string>& lines,
+                     const char* screenshot) {
+    game.ReadTo(words);
+    EXPECT_EQ(LinesOf(*game.Get<Text>("Talk/Message")), lines) << words;
+    game.Screenshot(screenshot);
+    game.TapScreen();
+}
+
 TEST(ReadingServedNumbers, TalkWithNumbersGroupedInFullwidthKeepsEachNumberWholeWithItsMarks) {
     // Each line would end its first row after a separator of its number if the number were not kept whole.
     StoryJourney game;
     game.StartStory(NUMBERS_STORY);
-    game.ReadTo("代金は");
-    EXPECT_EQ(LinesOf(*game.Get<Text>("Talk/Message")),
-              (std::vector<std::string>{"いらっしゃいませ！このランタンは職人さんの手作りなんだ。代金は",
-                                        "１，０００円だよ。"}));
-    game.Screenshot("story/talk_numbers");
-    game.TapScreen();
-    game.ReadTo("ゴールド");
-    EXPECT_EQ(LinesOf(*game.Get<Text>("Talk/Message")),
-              (std::vector<std::string>{"それから、今日は、お店のくじ引きで当たったお客さまにゴールド",
-                                        "×１，０００をどうぞ。"}));
-    game.Screenshot("story/talk_numbers_count");
+    ExpectTalkLines(game, "代金は",
+                    {"いらっしゃいませ！このランタンは職人さんの手作りなんだ。代金は", "１，０００円だよ。"},
+                    "story/talk_numbers");
+    ExpectTalkLines(game, "ゴールド",
+                    {"それから、今日は、お店のくじ引きで当たったお客さまにゴールド", "×１，０００をどうぞ。"},
+                    "story/talk_numbers_count");
 }
 
 TEST(ReadingServedNumbers, TalkWithQuotesTypedAsOneMarkAndAFullwidthAbbreviationBreaksAsAReaderExpects) {
@@ -222,17 +226,13 @@ TEST(ReadingServedNumbers, TalkWithQuotesTypedAsOneMarkAndAFullwidthAbbreviation
     // Ｎｏ．, if where a mark stands and the abbreviation were not read.
     StoryJourney game;
     game.StartStory(NUMBERS_STORY);
-    game.ReadTo("ひだまり");
-    EXPECT_EQ(LinesOf(*game.Get<Text>("Talk/Message")),
-              (std::vector<std::string>{"常連のお客さんたちは、このランタンのことをいつでも親しみをこめて",
-                                        "”ひだまり”って呼んでいるの。"}));
-    game.Screenshot("story/talk_quotes");
-    game.TapScreen();
-    game.ReadTo("ランキング");
-    EXPECT_EQ(LinesOf(*game.Get<Text>("Talk/Message")),
-              (std::vector<std::string>{"去年の秋のお祭りの灯りくらべも、町のみんなの投票でランキング",
-                                        "Ｎｏ．１に選ばれたんだから！"}));
-    game.Screenshot("story/talk_abbreviation");
+    ExpectTalkLines(
+        game, "ひだまり",
+        {"常連のお客さんたちは、このランタンのことをいつでも親しみをこめて", "”ひだまり”って呼んでいるの。"},
+        "story/talk_quotes");
+    ExpectTalkLines(game, "ランキング",
+                    {"去年の秋のお祭りの灯りくらべも、町のみんなの投票でランキング", "Ｎｏ．１に選ばれたんだから！"},
+                    "story/talk_abbreviation");
 }
 
 } // namespace

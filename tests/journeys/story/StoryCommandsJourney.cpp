@@ -269,7 +269,7 @@ TEST_F(StoryCommandsJourney, TheBehindCommandsDrawBehindTheCastAndTheScreensUppe
     EXPECT_NEAR(above - centre, centre - below, 1e-3f);
 }
 
-TEST_F(StoryCommandsJourney, EachShakeKindShakesTheStageAlongItsAxesByItsRadius) {
+TEST_F(StoryCommandsJourney, EachShakeKindShakesTheStageAlongItsAxesByItsRadiusAndPace) {
     using eType = ADVShake::eShakeType;
     game.ReadTo("sound");
     const struct {
@@ -278,16 +278,17 @@ TEST_F(StoryCommandsJourney, EachShakeKindShakesTheStageAlongItsAxesByItsRadius)
         float radiusX;
         eType y;
         float radiusY;
+        float cycle;
     } cases[] = {
-        {eADVShakeType::RandomS, eType::Random, 1, eType::Random, 1},
-        {eADVShakeType::RandomM, eType::Random, 7, eType::Random, 7},
-        {eADVShakeType::RandomL, eType::Random, 20, eType::Random, 20},
-        {eADVShakeType::HorizontalS, eType::Round, 2, eType::None, 0},
-        {eADVShakeType::HorizontalM, eType::Round, 7, eType::None, 0},
-        {eADVShakeType::HorizontalL, eType::Round, 20, eType::None, 0},
-        {eADVShakeType::VerticalS, eType::None, 0, eType::Round, 2},
-        {eADVShakeType::VerticalM, eType::None, 0, eType::Round, 7},
-        {eADVShakeType::VerticalL, eType::None, 0, eType::Round, 20},
+        {eADVShakeType::RandomS, eType::Random, 1, eType::Random, 1, 0.01f},
+        {eADVShakeType::RandomM, eType::Random, 7, eType::Random, 7, 0.01f},
+        {eADVShakeType::RandomL, eType::Random, 20, eType::Random, 20, 0.01f},
+        {eADVShakeType::HorizontalS, eType::Round, 2, eType::None, 0, 0.02f},
+        {eADVShakeType::HorizontalM, eType::Round, 7, eType::None, 0, 0.02f},
+        {eADVShakeType::HorizontalL, eType::Round, 20, eType::None, 0, 0.02f},
+        {eADVShakeType::VerticalS, eType::None, 0, eType::Round, 2, 0.02f},
+        {eADVShakeType::VerticalM, eType::None, 0, eType::Round, 7, 0.02f},
+        {eADVShakeType::VerticalL, eType::None, 0, eType::Round, 20, 0.02f},
     };
     const std::vector<Handle<ADVShake>> shakers = {Field<Handle<ADVShake>>(Player(), "m_ShakeChara"),
                                                    Field<Handle<ADVShake>>(Player(), "m_ShakeSpr"),
@@ -301,6 +302,7 @@ TEST_F(StoryCommandsJourney, EachShakeKindShakesTheStageAlongItsAxesByItsRadius)
             EXPECT_EQ(shaker->GetRadiusX(), c.radiusX);
             EXPECT_EQ(shaker->GetShakeTypeY(), c.y);
             EXPECT_EQ(shaker->GetRadiusY(), c.radiusY);
+            EXPECT_EQ(shaker->GetCycle(), c.cycle);
         }
         Player().StopShake();
     }

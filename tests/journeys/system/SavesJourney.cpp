@@ -41,7 +41,8 @@ TEST(SavesJourney, ASignupOnAFullDiskIsToldAndItsAccountKeptAndSavedOnceThereIsR
     const std::string told = game.AnswerMessage();
     EXPECT_TRUE(Strings::Contains(told, "アカウント情報を保存できませんでした")) << told;
     EXPECT_TRUE(Strings::Contains(told, "保存先: " + Device::DataFolder())) << told;
-    EXPECT_TRUE(Strings::Contains(told, "理由: the system refuses a file this large")) << told;
+    EXPECT_TRUE(Strings::Contains(told, "理由: ファイルが大きすぎるため、システムが受け付けません")) << told;
+    EXPECT_FALSE(Strings::Contains(told, "File too large")) << "the player's words, not the log's: " << told;
 
     // The next save, with room again, takes the credentials kept in memory to the disk.
     game.WaitForScene("Present");
@@ -53,6 +54,50 @@ TEST(SavesJourney, ASignupOnAFullDiskIsToldAndItsAccountKeptAndSavedOnceThereIsR
     game.Restart();
     EXPECT_EQ(AccessSaveData::Inst()->UUID(), uuid) << "no sign-up is asked for again";
 }
+
+/// An account taken over from another device, by its password or through the device's own account, on a full disk:
+/// the player is told before the transfer says it is done, and the credentials that the server gave are kept in
+/// memory and taken to the disk at the quit.
+class TransferOnAFullDisk : public testing::TestWithParam<bool> {};
+
+TEST_P(TransferOnAFullDisk, IsToldAndItsAccountKeptAndSavedAtTheQuit) {
+    const bool byPassword = GetParam();
+    GameJourney game;
+    ScriptedServer& server = game.Server();
+    StoreAccount();
+    ServeAccount(server);
+    server.Answer("player/move/set", R"({"accessToken": "moved-token"})");
+    server.Answer("player/move/link/set", R"({"accessToken": "moved-token"})");
+    TestDevice::Get().signIn.account = {.id = "42", .displayName = "123456789"};
+    game.StartToTitle();
+    game.Tap("DataTransfer");
+    if (byPassword) {
+        game.Tap("ByPassword");
+        game.Type("Form/Id", "ABCD1234");
+        game.Type("Form/Password", "secret");
+    }
+    {
+        const FullDisk disk;
+        if (byPassword) {
+            game.Tap("Form/Execute/CustomButton");
+        } else {
+            game.Tap("ByAccount");
+            game.AnswerMessage("Yes");
+        }
+        game.WaitUntilTouchable("MessageWindow/Buttons/Ok");
+        EXPECT_EQ(StoredAccount().second, "old-token") << "nothing new is on the disk";
+    }
+    const std::string told = game.AnswerMessage();
+    EXPECT_TRUE(Strings::Contains(told, "アカウント情報を保存できませんでした")) << told;
+    EXPECT_TRUE(Strings::Contains(told, "保存先: " + Device::DataFolder())) << told;
+    EXPECT_TRUE(game.AnswerMessage().starts_with("引き継ぎ完了")) << "told only once the player knows";
+    EXPECT_EQ(AccessSaveData::Inst()->AccessToken(), "moved-token") << "kept in memory";
+    game.Restart();
+    EXPECT_EQ(StoredAccount().second, "moved-token") << "saved at the quit";
+}
+
+INSTANTIATE_TEST_SUITE_P(SavesJourney, TransferOnAFullDisk, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByPassword" : "ByTheDevicesAccount"; });
 
 struct Unreadable {
     std::string file;
@@ -90,7 +135,8 @@ TEST_P(UnreadableSaveJourney, StopsTheGameUntilItCanBeReadAndIsNeverWrittenOver)
             const std::string told = game.AnswerMessage();
             EXPECT_TRUE(Strings::Contains(told, GetParam().told)) << told;
             EXPECT_TRUE(Strings::Contains(told, refused)) << told;
-            EXPECT_TRUE(Strings::Contains(told, "permission to read it is refused")) << told;
+            EXPECT_TRUE(Strings::Contains(told, "読み込む権限がありません")) << told;
+            EXPECT_FALSE(Strings::Contains(told, "permission")) << "the player's words, not the log's: " << told;
         }
         EXPECT_FALSE(game.Root().IsCompletePrepareVersionGet()) << "the game holds";
     }

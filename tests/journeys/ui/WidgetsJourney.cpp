@@ -478,8 +478,9 @@ TEST_F(WidgetsJourney, AGuideComesInMovesAndLeaves) {
         game.RunFrames(1);
         steps.push_back(carrier->AnchoredPosition().x - x);
     }
+    // Clearly less: an even move's steps differ only by rounding.
     for (size_t i = 1; i < steps.size(); ++i)
-        EXPECT_LT(steps[i], steps[i - 1]) << "frame " << i;
+        EXPECT_LT(steps[i], steps[i - 1] * 0.95f) << "frame " << i;
     game.RunFrames(3);
     EXPECT_EQ(carrier->AnchoredPosition(), Vector2(330, -897));
     EXPECT_EQ(guide->GetNode()->FindDescendant("Guide")->Size().y, 1714);

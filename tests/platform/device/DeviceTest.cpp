@@ -1,6 +1,8 @@
 #include "platform/device/Device.h"
 
+#include "platform/core/Strings.h"
 #include "platform/device/AccountServices.h"
+#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/device/LinuxServices.h"
@@ -23,6 +25,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -178,6 +182,54 @@ TEST(Files, AFailedReadNamesItsRealCause) {
     EXPECT_EQ(crowded.Fault(), Files::ReadFault::Unreadable);
     EXPECT_EQ(crowded.Error(), "the game has too many files open");
     EXPECT_EQ(Files::ReadTextWithin(folder + "/file", 100).Error(), "");
+}
+
+/// The player reads each cause in their own words, paths and numbers kept, causes within causes too; the log keeps
+/// the English.
+TEST(Files, EveryCauseIsToldToThePlayerInTheirOwnWords) {
+    const auto isJapaneseBut = [](std::string shown, std::initializer_list<std::string_view> kept) {
+        for (std::string_view each : kept) {
+            if (const size_t at = shown.find(each); at != std::string::npos)
+                shown.erase(at, each.size());
+        }
+        return std::ranges::none_of(shown, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
+               !Strings::Contains(shown, "システムのエラー");
+    };
+    for (const int error : {ENOENT, ENOTDIR, EACCES, EPERM, EISDIR, EMFILE, ENFILE, ELOOP, ENAMETOOLONG, EIO, ENOMEM}) {
+        const std::string shown = Files::ForPlayer(Files::ReadCause(error));
+        EXPECT_TRUE(isJapaneseBut(shown, {})) << Files::ReadCause(error) << ": " << shown;
+    }
+    for (const int error : {ENOSPC, EDQUOT, EFBIG, EROFS, EACCES, EPERM, ENOTDIR, EEXIST, ENOENT, ELOOP, ENAMETOOLONG,
+                            EMFILE, ENFILE, EIO}) {
+        const std::string shown = Files::ForPlayer(Files::WriteCause(error));
+        EXPECT_TRUE(isJapaneseBut(shown, {})) << Files::WriteCause(error) << ": " << shown;
+    }
+    const std::string key = "/saves/key", main = "/saves/o.d";
+    const std::string unreadableKey = Files::Say(Files::Phrase::FileUnreadable, {key, Files::ReadCause(EACCES)});
+    struct Case {
+        std::string said;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {Files::WriteCause(ENOSPC), "ディスクの空き容量がありません"},
+        {Files::ReadCause(EACCES), "読み込む権限がありません"},
+        {Files::Say(Files::Phrase::DiskRefused, {Files::WriteCause(EIO)}),
+         "ディスクが受け付けませんでした（ディスクのエラーです（入出力エラー））"},
+        {Files::Say(Files::Phrase::TooLarge, {"900", "100"}),
+         "900 バイトあり、この種類のファイルとしては大きすぎます（上限 100 バイト）"},
+        {Files::Say(Files::Phrase::NotWrittenOver, {main, Files::Say(Files::Phrase::KeyOfSave, {unreadableKey})}),
+         "/saves/o.d を読み込めないため、上書きしません（暗号の鍵 /saves/key "
+         "を読み込めません（読み込む権限がありません））"},
+        {Files::Say(Files::Phrase::FolderHeld, {"/saves"}), "ゲームがすでに起動していて、/saves を使っています"},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(Files::ForPlayer(each.said), each.shown) << each.said;
+    EXPECT_EQ(Files::ReadCause(EACCES), "permission to read it is refused") << "the log keeps its words";
+    EXPECT_EQ(unreadableKey, "/saves/key cannot be read: permission to read it is refused");
+    // The system's other errors keep its own words, within the player's.
+    const std::string other = Files::ForPlayer(Files::WriteCause(EXDEV));
+    EXPECT_TRUE(other.starts_with("システムに拒否されました（")) << other;
+    EXPECT_TRUE(Strings::Contains(other, std::strerror(EXDEV))) << other;
 }
 
 TEST(Device, ARefusedSaveOfTheOptionsIsLoggedOnceWithItsCauseAndTriedAgain) {

@@ -259,4 +259,14 @@ TEST_F(Drawing, AScreenWithoutAWindowKeepsNoPictureOfTheSizesThatItLeft) {
     EXPECT_LE(RenderTexture::PoolSize(), 2u);
 }
 
+TEST_F(Drawing, ATextureThatPassesTheDevicesLargestSideIsReportedAsItIsSent) {
+    Graphics::LimitTextureSide(64);
+    for (const auto& [width, height] : {std::pair{64, 64}, {65, 8}, {8, 65}}) {
+        const CapturedLog log;
+        Graphics::Upload(Texture(width, height, PixelFormat::Alpha8));
+        EXPECT_EQ(log.Has("passes the largest side that the device takes, 64"), width > 64 || height > 64)
+            << width << " x " << height;
+    }
+}
+
 } // namespace

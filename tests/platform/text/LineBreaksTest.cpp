@@ -227,6 +227,17 @@ TEST(LineBreaks, BreakJapaneseAsAReaderExpectsByTheGamesRulesAndAPages) {
         {"それは’推し’です。", "そ|れ|は|’推|し’|で|す。", "そ|れ|は|’推|し’|で|す。"},
         {"＂はい＂と＂うん＂", "＂は|い＂|と|＂う|ん＂", "＂は|い＂|と|＂う|ん＂"},
         {"”はい”、”そう”。", "”は|い”、|”そ|う”。", "”は|い”、|”そ|う”。"},
+        // Such a mark is a bracket around a Latin word too: the library would end a line after the fullwidth mark or
+        // the one that opens, and begin one with the fullwidth mark that closes.
+        {"彼は＂Hello＂と言った。", "彼|は|＂Hello＂|と|言っ|た。", "彼|は|＂Hello＂|と|言|っ|た。"},
+        {"彼は”Hello, はい”と", "彼|は|”Hello, |は|い”|と", "彼|は|”Hello, |は|い”|と"},
+        {"＂OK＂ボタン", "＂OK＂|ボ|タ|ン", "＂OK＂|ボ|タ|ン"},
+        // A mark that can only open, after a space, a bracket or at a paragraph's start, opens beside any word.
+        {"彼は ”Hello” と言った。", "彼|は |”Hello” |と|言っ|た。", "彼|は |”Hello” |と|言|っ|た。"},
+        {"”Hello”と言った", "”Hello”|と|言っ|た", "”Hello”|と|言|っ|た"},
+        {"Say ”Hello” (”Hi”)", "Say |”Hello” |(”Hi”)", "Say |”Hello” |(”Hi”)"},
+        // A Latin quotation touches Japanese on one side: its marks are counted together.
+        {"ありがとう！”Thank you” と", "あ|り|が|と|う！|”Thank |you” |と", "あ|り|が|と|う！|”Thank |you” |と"},
         // Tailored: a Latin abbreviation written in fullwidth stays whole with its number, as No.1 does.
         {"ランキングＮｏ．１のギルド", "ラ|ン|キ|ン|グ|Ｎｏ．１|の|ギ|ル|ド", "ラ|ン|キ|ン|グ|Ｎｏ．１|の|ギ|ル|ド"},
         {"Ｖｅｒ．１．２．３です", "Ｖｅｒ．１．２．３|で|す", "Ｖｅｒ．１．２．３|で|す"},
@@ -256,6 +267,22 @@ TEST(LineBreaks, BreakJapaneseAsAReaderExpectsByTheGamesRulesAndAPages) {
         EXPECT_EQ(Marked(row.text, Unicode::LineRules::Strict), row.strict) << row.text;
         EXPECT_EQ(Marked(row.text, Unicode::LineRules::Normal), row.normal) << row.text;
     }
+}
+
+TEST(LineBreaks, QuotationMarksTypedAsOneMarkCostTimeThatGrowsOnlyWithTheParagraph) {
+    // Whether a mark opens or closes is read from the paragraph's marks, counted once, not once for each mark.
+    const auto timeOf = [](std::u32string_view piece) {
+        std::u32string text;
+        for (int i = 0; i < 16000; ++i)
+            text += piece;
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<char> breaks = Unicode::LineBreaks(text, Unicode::LineRules::Normal);
+        EXPECT_EQ(breaks.size(), text.size());
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto brackets = timeOf(U"「あ");
+    const auto marks = timeOf(U"”あ");
+    EXPECT_LT(marks, 4 * brackets + std::chrono::milliseconds(100)) << "16,000 marks in a paragraph";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "support/HeavyTextScreens.h"
 #include "support/Interface.h"
 #include "support/WorldTest.h"
 
@@ -66,19 +67,8 @@ TEST(LargeWindowText, ALargeWindowGrowsTheAtlasBeforeItsFramesOfPlay) {
 }
 
 TEST(LargeWindowText, WhatTheAtlasHoldsAtTheDesignSizeItHoldsAtEveryWindow) {
-    struct Shape {
-        const char* what;
-        bool served;
-        int screens;
-        int kanji;
-        int size;
-    };
-    // The heaviest screens that the design size holds whole, each shown in turn: a served screen of large print, its
-    // characters drawn at the game's largest title size, and the game's own at that size.
-    const std::vector<Shape> shapes{
-        {"served screens", true, 3, 1600, 96},
-        {"the game's own screens", false, 3, 1050, 40},
-    };
+    using Shape = HeavyTextScreen;
+    const std::vector<Shape>& shapes = HeaviestTextScreens();
     constexpr int TURNS = 2;
     int offset = 0;
     for (const Window window :

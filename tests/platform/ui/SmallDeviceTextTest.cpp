@@ -3,6 +3,7 @@
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "support/HeavyTextScreens.h"
 #include "support/Interface.h"
 #include "support/WorldTest.h"
 
@@ -33,18 +34,8 @@ int64_t QuadsDrawn(const Handle<Text>& text) {
 } // namespace
 
 TEST(SmallDeviceText, TheAtlasKeepsToTheDevicesSideAndHoldsWhatTheDesignSizeHolds) {
-    struct Shape {
-        const char* what;
-        bool served;
-        int screens;
-        int kanji;
-        int size;
-    };
-    // The heaviest screens that the design size holds whole, each shown in turn, as on a larger device.
-    const std::vector<Shape> shapes{
-        {"served screens", true, 3, 1600, 96},
-        {"the game's own screens", false, 3, 1050, 40},
-    };
+    using Shape = HeavyTextScreen;
+    const std::vector<Shape>& shapes = HeaviestTextScreens();
     int offset = 0;
     // A window larger than the design size that such a device shows, its screen within the device's side.
     for (const auto& [width, height] : {std::pair{1334, 750}, {2000, 1125}}) {

@@ -92,7 +92,10 @@ TEST_F(TextTurns, AChangedTextGoesToTheBackAndASmallLackNeverWaitsBehindALargeOn
     const auto screen = MakeText({0, 0, 1334, 750}, true, Kanji(8000, 30000), 8);
     screen->GetNode()->SetActive(false);
     const auto price = MakeText({700, 100, 300, 30}, true, U"価格：１，２００円", 20);
-    QuadsDrawn({price});
+    int first = 0;
+    while (first < 5 && QuadsDrawn({price}).front() != 9)
+        ++first;
+    ASSERT_LT(first, 5) << "drawn whole before it changes";
     screen->GetNode()->SetActive(true);
     price->SetText("価格：９８０円");
     int stale = 0;
@@ -117,11 +120,11 @@ TEST_F(TextTurns, TextsThatChangeEveryFrameAreDrawnInEveryFrameOnceDrawn) {
     };
     int skip = 0;
     for (const Shape& shape : {
-             Shape{"one of the game's own that shrinks", false, 1, 3000, true, true, 30},
-             Shape{"two of the game's own that shrink", false, 2, 3000, true, true, 30},
-             Shape{"three of the game's own that shrink", false, 3, 3000, true, true, 30},
-             Shape{"three of the game's own that wrap", false, 3, 8000, false, true, 70},
-             Shape{"a hundred served that shrink", true, 100, 400, true, false, 12},
+             Shape{"one of the game's own that shrinks", false, 1, 3000, true, true, 12},
+             Shape{"two of the game's own that shrink", false, 2, 3000, true, true, 12},
+             Shape{"three of the game's own that shrink", false, 3, 3000, true, true, 12},
+             Shape{"three of the game's own that wrap", false, 3, 8000, false, true, 7},
+             Shape{"a hundred served that shrink", true, 100, 400, true, false, 5},
          }) {
         SCOPED_TRACE(shape.what);
         // Each version differs from the other by a glyph.
@@ -178,7 +181,7 @@ TEST_F(TextTurns, NoTextStarvesBehindTextsThatChangeEveryFrame) {
              // The page's glyphs take 32 frames at the budget.
              Shape{"a page among 200 short texts", 200, 4, true, 36},
              // Their layouts take 13 frames at the budget, and their glyphs 8.
-             Shape{"100 texts of 2,000 kanji", 100, 2000, false, 24},
+             Shape{"100 texts of 2,000 kanji", 100, 2000, false, 14},
          }) {
         SCOPED_TRACE(shape.what);
         const std::u32string kanji = Kanji(shape.kanji, skip);
@@ -269,4 +272,48 @@ TEST_F(TextTurns, WhereRoomIsShortTheTextThatHoldsTheMostGivesSomeBackAndAChange
     // Changed between frames, as of the last one: STALE_FRAMES with it, of which two were drawn with its old text.
     EXPECT_EQ(inked, (std::vector<int64_t>{4, 4, 3, 3})) << "its old text, then its new one less the glyph left out";
     EXPECT_TRUE(count->LacksGlyphs());
+}
+
+TEST_F(TextTurns, LinesTypedOutBesideAPageThatWaitsForItsGlyphsAreNeverStaleAndThePageIsDrawn) {
+    // Served lines typed out a new kanji a frame each, beside a served page of 8,192 new kanji drawn after them.
+    struct Shape {
+        int lines;
+        /// Whether the half of the budget that small lacks take is enough for all of them in every frame.
+        bool fewEnough;
+        /// The 32 frames of the page's glyphs, and what the lines take of them.
+        int pageDrawnBy;
+    };
+    int skip = 40000;
+    for (const Shape& shape : {Shape{1, true, 35}, Shape{20, true, 40}, Shape{120, false, 70}}) {
+        SCOPED_TRACE(shape.lines);
+        std::vector<Handle<Text>> lines;
+        for (int i = 0; i < shape.lines; ++i) {
+            const float height = 150.0f / static_cast<float>((shape.lines + 19) / 20);
+            lines.push_back(MakeText({66.0f * (i % 20), 600 + height * (i / 20), 66, height}, true, U"残", 8));
+        }
+        QuadsDrawn(lines);
+        std::vector all = lines;
+        all.push_back(MakeText({0, 0, 1334, 600}, true, {}, 8));
+        all.back()->SetText(LongestKanji(skip));
+        skip += static_cast<int>(TextLayout::MOST_CHARACTERS);
+        std::vector<std::u32string> words(lines.size(), U"残");
+        int pageDrawnIn = -1;
+        for (int frame = 1; frame <= 80; ++frame) {
+            for (size_t i = 0; i < lines.size(); ++i) {
+                words[i] += static_cast<char32_t>(U'一' + skip++);
+                lines[i]->SetText(Utf8::Encode(words[i]));
+            }
+            const std::vector<int64_t> quads = QuadsDrawn(all);
+            for (size_t i = 0; i < lines.size() && shape.fewEnough; ++i) {
+                EXPECT_GT(quads[i] + static_cast<int64_t>(Text::STALE_FRAMES), std::ssize(words[i]))
+                    << "line " << i << " in frame " << frame;
+            }
+            if (pageDrawnIn < 0 && quads.back() > 0)
+                pageDrawnIn = frame;
+        }
+        EXPECT_GT(pageDrawnIn, 0);
+        EXPECT_LE(pageDrawnIn, shape.pageDrawnBy);
+        for (const auto& text : all)
+            text->GetNode()->DestroyNow();
+    }
 }

@@ -321,6 +321,8 @@ struct Shape {
     bool fills = false;
     /// What it reads without spaces, the numbers of its lists first; its text without markup when none is given.
     const char32_t* inked = nullptr;
+    /// What it reads without spaces where its text keeps its line (`nowrap`, `pre`), which no line break may split.
+    std::vector<std::u32string> kept = {};
 };
 
 /// The text of served markup, which holds no element that hides its text, without the markup.
@@ -372,7 +374,7 @@ Whole WholePage(const std::string& html) {
 /// What a page's lines are held to at a width: every character laid out once, where the pane can scroll to it; no
 /// line broken where the rules keep the text together; no line of a block that fills ended while the next word fits.
 void ExpectLinesAsBrowsersMakeThem(const std::string& what, const std::string& html, float width, const Whole& whole,
-                                   int fontSize, bool fills) {
+                                   int fontSize, bool fills, const std::vector<std::pair<size_t, size_t>>& kept = {}) {
     const HtmlPage page(html, {width, 600}, NO_SOURCES);
     EXPECT_EQ(Utf8::Encode(InkedText(page)), Utf8::Encode(whole.inked)) << what << " at " << width << " px";
     for (const HtmlPage::Item& item : page.Items()) {
@@ -384,6 +386,11 @@ void ExpectLinesAsBrowsersMakeThem(const std::string& what, const std::string& h
     for (size_t i = 0; i < lines.size(); ++i) {
         const size_t start = read;
         read += Inked(lines[i].text).size();
+        for (const auto& [from, to] : kept) {
+            EXPECT_FALSE(from < start && start < to)
+                << what << " at " << width << " px: text that keeps its line ends " << Utf8::Encode(lines[i - 1].text)
+                << "|" << Utf8::Encode(lines[i].text);
+        }
         // Where a block, a hard break or an item begins, no rule of breaking applies.
         if (i == 0 || whole.blockStarts.contains(start) || start == 0 || start >= whole.inked.size())
             continue;
@@ -417,7 +424,7 @@ void ExpectLinesAsBrowsersMakeThem(const std::string& what, const std::string& h
 
 /// Every shape at every width from one character to forty, and at the pane's real width, in a page as narrow.
 void ExpectLinesAtEveryWidth(const std::string& what, const std::string& body, int fontSize, bool fills,
-                             const std::u32string& inked) {
+                             const std::u32string& inked, const std::vector<std::u32string>& keptText) {
     const auto page = [&](float width) {
         return fmt::format(R"(<body style="margin: 0; font-size: {}px"><div style="width: {}px">{})", fontSize, width,
                            body);
@@ -427,23 +434,59 @@ void ExpectLinesAtEveryWidth(const std::string& what, const std::string& body, i
     // One block begins where its text does, whatever the layout breaks.
     if (fills)
         whole.blockStarts = {0};
+    std::vector<std::pair<size_t, size_t>> kept;
+    for (const std::u32string& text : keptText) {
+        const size_t at = whole.inked.find(text);
+        ASSERT_NE(at, std::u32string::npos) << what;
+        kept.emplace_back(at, at + text.size());
+    }
     std::vector<float> widths{PANE_WIDTH};
     for (int characters = 1; characters <= 40; ++characters)
         widths.push_back(static_cast<float>(characters * fontSize));
     for (const float width : widths)
-        ExpectLinesAsBrowsersMakeThem(what, page(width), width, whole, fontSize, fills);
+        ExpectLinesAsBrowsersMakeThem(what, page(width), width, whole, fontSize, fills, kept);
 }
 
 TEST(HtmlPage, EveryServedShapeIsLaidOutWholeAndReachableAtEveryWidthWithItsLinesWhereTheRulesBreakThem) {
     const std::string fivePieces = "abc<b>def</b>ghi<i>jkl</i>mno<b>pqr</b>stu vwx";
     const Shape shapes[] = {
         {"pre with runs of spaces",
-         "<pre>a          b\nID" + std::string(40, ' ') + "NAME\n1" + std::string(41, ' ') + "けん</pre>"},
-        {"pre with tabs", "<pre>ID\tNAME\n1\tけん\t<b>つよい</b>\tabc<b>def</b></pre>"},
-        {"pre of 150 spaces", "<pre>a" + std::string(150, ' ') + "b</pre>"},
-        {"white-space: pre", R"(<p style="white-space: pre">)" + Repeated("あ<b>い</b>", 80, "  ")},
-        {"a nowrap block", R"(<p style="white-space: nowrap">)" + Repeated("a", 200, " ")},
-        {"a nowrap span", R"(あい<span style="white-space: nowrap">うえおかき くけ</span>こさしすせそ)"},
+         "<pre>a          b\nID" + std::string(40, ' ') + "NAME\n1" + std::string(41, ' ') + "けん</pre>",
+         20,
+         false,
+         nullptr,
+         {U"ab", U"IDNAME", U"1けん"}},
+        {"pre with tabs",
+         "<pre>ID\tNAME\n1\tけん\t<b>つよい</b>\tabc<b>def</b></pre>",
+         20,
+         false,
+         nullptr,
+         {U"IDNAME", U"1けんつよいabcdef"}},
+        {"pre of 150 spaces", "<pre>a" + std::string(150, ' ') + "b</pre>", 20, false, nullptr, {U"ab"}},
+        {"white-space: pre",
+         R"(<p style="white-space: pre">)" + Repeated("あ<b>い</b>", 80, "  "),
+         20,
+         false,
+         nullptr,
+         {Utf8::Decode(Repeated("あい", 80, ""))}},
+        {"a nowrap block",
+         R"(<p style="white-space: nowrap">)" + Repeated("a", 200, " "),
+         20,
+         false,
+         nullptr,
+         {std::u32string(200, U'a')}},
+        {"a nowrap span",
+         R"(あい<span style="white-space: nowrap">うえおかき くけ</span>こさしすせそ)",
+         20,
+         false,
+         nullptr,
+         {U"うえおかきくけ"}},
+        {"nowrap spans across elements",
+         R"(あい<span style="white-space: nowrap">う<b>えお</b>か</span>き<b>く</b><span style="white-space: nowrap">け こ</span>さしすせそ)",
+         20,
+         false,
+         nullptr,
+         {U"うえおか", U"けこ"}},
         {"a group across five elements", "<p>" + fivePieces, 20, true},
         {"a long bold group", "<p>x <b>abcdefghijklmnop</b>qrstuvwxyz yz", 20, true},
         {"a count and a no-break space", "<p>ゴールド×<b>1,000</b>&nbsp;をどうぞ", 20, true},
@@ -469,7 +512,7 @@ TEST(HtmlPage, EveryServedShapeIsLaidOutWholeAndReachableAtEveryWidthWithItsLine
     };
     for (const Shape& shape : shapes)
         ExpectLinesAtEveryWidth(shape.what, shape.html, shape.fontSize, shape.fills,
-                                shape.inked ? shape.inked : Inked(WithoutMarkup(shape.html)));
+                                shape.inked ? shape.inked : Inked(WithoutMarkup(shape.html)), shape.kept);
 }
 
 TEST(HtmlPage, EveryShippedPageIsLaidOutWholeAndReachableAtEveryWidthWithItsLinesWhereTheRulesBreakThem) {
@@ -501,6 +544,13 @@ TEST(HtmlPage, AListIsNumberedAsItsAttributesSay) {
         {R"(<ol reversed start="10"><li>あ<li value="3">い<li>う</ol>)", "10.|3.|2."},
         {R"(<ol><li value="10">あ<li>い<p>x</p><li value="-2">う<li>え</ol>)", "10.|11.|-2.|-1."},
         {R"(<ol start="x"><li value="">あ<li>い</ol>)", "1.|2."},
+        // A number that letters or Roman numerals cannot write is written in digits.
+        {R"(<ol type="I" start="0"><li>あ<li>い</ol>)", "0.|I."},
+        {R"(<ol type="a" start="1" reversed><li>あ<li>い<li>う</ol>)", "a.|0.|-1."},
+        {R"(<ol type="i" start="3999"><li>あ<li>い<li type="A">う</ol>)", "mmmcmxcix.|4000.|EWW."},
+        // A list within an item counts its own items, and the list around it goes on counting its own.
+        {R"(<ol type="I" start="3"><li>あ<ol reversed><li>い<li value="7">う<li>え</ol><li>お</ol>)",
+         "III.|3.|7.|6.|IV."},
         // A style of the page's own is read over the attribute.
         {R"(<ol type="a" style="list-style-type: upper-roman"><li>あ<li>い</ol>)", "I.|II."},
     };

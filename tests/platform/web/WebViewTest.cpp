@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/device/OpenFiles.h"
+#include "platform/input/InputFeed.h"
 #include "platform/ui/Text.h"
 #include "platform/web/PageJob.h"
 #include "platform/web/PageProcess.h"
@@ -266,8 +267,19 @@ TEST_F(WebViewTest, ShortOfDescriptorsTransfersWaitAPageProcessSaysWhyInItsPaneA
     {
         SCOPED_TRACE("no room for the page process");
         CapturedLog log;
-        // Held again as the last page's connections close.
+        // The last page's connections close on both sides, the loopback server's too, each in its own time: every
+        // file freed is held again, until none has been for half a second, so that the page process finds no room.
         HeldFiles held(OpenFiles::PAGE_PROCESS_FILES - 1);
+        auto quietSince = std::chrono::steady_clock::now();
+        size_t count = held.Count();
+        ASSERT_TRUE(RunUntilInTime([&] {
+            held.Hold();
+            if (held.Count() != count) {
+                count = held.Count();
+                quietSince = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - quietSince > std::chrono::milliseconds(500);
+        }));
         const Handle<WebView> pane = Open("file://" + page);
         ASSERT_TRUE(RunUntilInTime([&] {
             held.Hold();
@@ -429,4 +441,35 @@ TEST_F(WebViewTest, AFairPageOfThirtyPicturesShowsWholeUnderHardLimitsOfOpenFile
         EXPECT_TRUE(run.passed) << run.printed;
         EXPECT_TRUE(Strings::Contains(run.printed, fmt::format("limit {},", limit))) << run.printed;
     }
+}
+
+TEST_F(WebViewTest, APageScrolledSidewaysThatFitsWhenLaidOutAgainShowsFromItsLeftEdge) {
+    float width = 0;
+    WebView::ReplaceNetwork([&](const std::string&) -> std::optional<std::string> {
+        return fmt::format(R"(<body style="margin: 0"><div style="width: {}px; height: 40px; background: #f4e8d0">)",
+                           static_cast<int>(width));
+    });
+    const Handle<WebView> pane = panes.emplace_back(WebView::Create({}));
+    RunFrames();
+    const Handle<Node> view = pane->GetNode()->Find("Pane");
+    const Handle<Node> page = view->Find("Page");
+    const float whole = view->Size().x;
+    // A box wider than the pane with a margin, narrower than the pane without it.
+    pane->SetMargins(0, 0, 400, 0);
+    const float narrow = view->Size().x;
+    ASSERT_LT(narrow + 100, whole);
+    width = (narrow + whole) / 2;
+    pane->LoadURL("https://news.example/wide");
+    ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading() && pane->TakenItems() > 0; }));
+    InputFeed::PressKey(EditKey::Right);
+    RunFrames(2);
+    ASSERT_LT(page->AnchoredPosition().x, -10) << "scrolled sideways";
+
+    pane->SetMargins(0, 0, 0, 0);
+    ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading() && page->Size().x == view->Size().x; }));
+    RunFrames(2);
+    EXPECT_EQ(page->AnchoredPosition().x, 0) << "the page fits";
+    InputFeed::PressKey(EditKey::Right);
+    RunFrames(2);
+    EXPECT_EQ(page->AnchoredPosition().x, 0) << "and never moves sideways";
 }

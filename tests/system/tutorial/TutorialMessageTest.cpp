@@ -1,6 +1,7 @@
 #include "system/tutorial/TutorialMessage.h"
 
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/GameRoot.h"
 #include "support/Journey.h"
 
@@ -55,6 +56,14 @@ TEST_F(TutorialMessageTest, TheMessageSitsInItsCornerSixtyFourUnitsIn) {
     }
     guide.SetMessagePosition(static_cast<eMessagePosition>(4));
     EXPECT_EQ(message->AnchoredPosition(), (Vector2{64, 64})) << "any other value changes nothing";
+
+    // A message that the table lacks opens empty, in the first corner.
+    const Handle<Text> text = message->FindDescendant("Text")->GetComponent<Text>();
+    guide.SetMessage("前の案内");
+    guide.Open(static_cast<eTutorialMessageListDB>(-7));
+    EXPECT_TRUE(message->IsActiveSelf());
+    EXPECT_EQ(text->GetText(), "");
+    EXPECT_EQ(message->AnchoredPosition(), (Vector2{-64, -64}));
 }
 
 } // namespace

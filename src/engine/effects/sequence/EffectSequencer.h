@@ -10,7 +10,8 @@ class EffectSequencer : public EffectContainer {
 public:
     bool Shot() override;
     /// For the next Shot; empty stands for the clip player's default clip. A clip chosen before the first frame is
-    /// kept rather than set back to the default as the sequencer starts.
+    /// kept rather than set back to the default as the sequencer starts: whoever builds the effect chooses its clip
+    /// before it has run a frame, and that choice would otherwise be dropped without a word.
     void SetClip(std::string name) { m_ClipName = std::move(name); }
 
     // The clip's events. They do nothing outside a run.
