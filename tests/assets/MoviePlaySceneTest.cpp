@@ -67,7 +67,7 @@ TEST_F(MoviePlaySceneTest, WithoutANameTheProloguePlaysAndASkipCountsTheStoryOnc
 TEST_F(MoviePlaySceneTest, AMovieThatCannotPlayEndsAtOnceAsIfWatched) {
     CapturedLog log;
     Start("mv_none", eSceneID::Menu);
-    EXPECT_EQ(AnswerTheWindow(), "再生エラー\nムービーのファイルが見つからないため、\n再生できませんでした。");
+    EXPECT_EQ(AnswerTheWindow(), "再生エラー\nムービーを再生できませんでした。\nファイルがありません");
     ASSERT_TRUE(RunUntil([&] { return HasLeft(); }, 60));
     EXPECT_EQ(Count(ends), 1);
     EXPECT_EQ(Scene()->NextTransitSceneID(), eSceneID::Menu);

@@ -13,6 +13,8 @@
 #include "gacha/Gacha.h"
 #include "net/convert/WWWComUtil.h"
 #include "net/endpoints/GachaEndpoints.h"
+#include "platform/device/FileCauses.h"
+#include "platform/device/Files.h"
 #include "system/GameDefine.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
@@ -38,15 +40,15 @@ GameGlobalParameter& HandOver() {
 
 constexpr const char* PLAY_ERROR_TITLE = "再生エラー";
 
-/// Why a movie could not play, from the system's error number of its refusal (0 when the file is at fault).
-const char* WhyMovieCannotPlay(int error) {
-    switch (error) {
-    case EMFILE:
-    case ENFILE: return "同時に開けるファイルの数が足りないため、\nムービーを再生できませんでした。";
-    case EAGAIN: return "システムが新しいスレッドを始められないため、\nムービーを再生できませんでした。";
-    case ENOENT: return "ムービーのファイルが見つからないため、\n再生できませんでした。";
-    default: return "ムービーのデータを読み込めないため、\n再生できませんでした。";
-    }
+/// Why a movie could not play, from the system's error number of its refusal (0 when the file is at fault). A file's
+/// cause is told in the player's words of every file's.
+std::string WhyMovieCannotPlay(int error) {
+    if (error == 0)
+        return "ムービーのデータが壊れているため、\n再生できませんでした。";
+    // The decoder's own thread is the one thing besides its file that the system may refuse it.
+    if (error == EAGAIN)
+        return "システムが新しいスレッドを始められないため、\nムービーを再生できませんでした。";
+    return "ムービーを再生できませんでした。\n" + Files::ForPlayer(Files::ReadCause(error));
 }
 
 } // namespace

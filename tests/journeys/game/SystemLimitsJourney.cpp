@@ -298,7 +298,7 @@ TEST(SystemLimitsJourney, BelowTheLeastTheStartSaysSoAndALoadShortOfFilesEndsInA
         game.Tap("MenuLibraryOPMovieUI/Cell[1]");
         game.WaitForScene("MoviePlay");
         EXPECT_EQ(TellsWhyWithNoFileFree(game),
-                  "再生エラー\n同時に開けるファイルの数が足りないため、\nムービーを再生できませんでした。");
+                  "再生エラー\nムービーを再生できませんでした。\nゲームが開いているファイルが多すぎます");
         game.WaitUntilUncovered("Menu");
         game.WaitUntilTouchable("MenuLibraryOPMovieUI/Cell[1]");
         tour.BackTo("MenuLibraryUI/OPMovie");
