@@ -4,6 +4,7 @@
 #include "data/player/UserAdvData.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/OfflineSaveData.h"
+#include "platform/core/Threads.h"
 #include "platform/scene/Scene.h"
 #include "support/GameRoot.h"
 #include "support/ScriptedServer.h"
@@ -72,6 +73,15 @@ TEST_F(MoviePlaySceneTest, AMovieThatCannotPlayEndsAtOnceAsIfWatched) {
     EXPECT_EQ(Count(ends), 1);
     EXPECT_EQ(Scene()->NextTransitSceneID(), eSceneID::Menu);
     EXPECT_TRUE(log.Has("Cannot play the movie")) << log.Text();
+}
+
+TEST_F(MoviePlaySceneTest, AMovieWithNoThreadToDecodeItSaysSo) {
+    Threads::RefuseNext(std::numeric_limits<int>::max());
+    Start("", eSceneID::Menu);
+    EXPECT_EQ(AnswerTheWindow(),
+              "再生エラー\nシステムが新しいスレッドを始められないため、\nムービーを再生できませんでした。");
+    Threads::RefuseNext(0);
+    ASSERT_TRUE(RunUntil([&] { return HasLeft(); }, 60));
 }
 
 TEST_F(MoviePlaySceneTest, AfterThePrologueOfTheTutorialItLearnsOfLotteriesAndBannersAndGoesHome) {
