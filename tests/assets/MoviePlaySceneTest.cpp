@@ -4,6 +4,7 @@
 #include "data/player/UserAdvData.h"
 #include "data/player/UserDataManager.h"
 #include "data/save/OfflineSaveData.h"
+#include "platform/core/Threads.h"
 #include "platform/scene/Scene.h"
 #include "support/GameRoot.h"
 #include "support/ScriptedServer.h"
@@ -26,6 +27,16 @@ protected:
                                               {"7", "home"});
         Scenes::Load("MoviePlay");
         ASSERT_TRUE(RunUntil([&] { return Scene() && Scene()->PrevStateID() == MoviePlayMain::STATE_INIT; }));
+    }
+
+    /// The text of the window that is up, once it is, answered with its OK.
+    std::string AnswerTheWindow() {
+        CommonMessageWindow& window = *game.CmnMsgWindow();
+        if (!RunUntil([&] { return !window.WindowList().empty() && window.IsActive(); }, 60))
+            return "no window";
+        const std::string shown = window.WindowList().front().m_TitleText + "\n" + window.WindowList().front().m_Text;
+        window.OnClickButtonOK();
+        return shown;
     }
 
     Handle<MoviePlayMain> Scene() const { return World::FindComponent<MoviePlayMain>(); }
@@ -53,13 +64,24 @@ TEST_F(MoviePlaySceneTest, WithoutANameTheProloguePlaysAndASkipCountsTheStoryOnc
     EXPECT_TRUE(OfflineSaveData::Inst()->GetUserAdvData()->IsOccurredAdv(4242));
 }
 
+// One that cannot play says why, and then ends as if it had been watched.
 TEST_F(MoviePlaySceneTest, AMovieThatCannotPlayEndsAtOnceAsIfWatched) {
     CapturedLog log;
     Start("mv_none", eSceneID::Menu);
+    EXPECT_EQ(AnswerTheWindow(), "再生エラー\nムービーを再生できませんでした。\nファイルがありません");
     ASSERT_TRUE(RunUntil([&] { return HasLeft(); }, 60));
     EXPECT_EQ(Count(ends), 1);
     EXPECT_EQ(Scene()->NextTransitSceneID(), eSceneID::Menu);
     EXPECT_TRUE(log.Has("Cannot play the movie")) << log.Text();
+}
+
+TEST_F(MoviePlaySceneTest, AMovieWithNoThreadToDecodeItSaysSo) {
+    Threads::RefuseNext(std::numeric_limits<int>::max());
+    Start("", eSceneID::Menu);
+    EXPECT_EQ(AnswerTheWindow(),
+              "再生エラー\nシステムが新しいスレッドを始められないため、\nムービーを再生できませんでした。");
+    Threads::RefuseNext(0);
+    ASSERT_TRUE(RunUntil([&] { return HasLeft(); }, 60));
 }
 
 TEST_F(MoviePlaySceneTest, AfterThePrologueOfTheTutorialItLearnsOfLotteriesAndBannersAndGoesHome) {
@@ -70,6 +92,7 @@ TEST_F(MoviePlaySceneTest, AfterThePrologueOfTheTutorialItLearnsOfLotteriesAndBa
     game.TutorialMng()->SetTutoarialSeq(eTutorialSeq::ADVPrologueEndPlayed);
     game.GlobalParam()->SetIsHomeModeStart(false);
     Start("mv_none", eSceneID::Menu);
+    AnswerTheWindow();
     ASSERT_TRUE(RunUntil([&] { return HasLeft(); }, 120));
     EXPECT_EQ(server.Paths(), (std::vector<std::string>{"player/gacha/get_all", "event_banner/get_all"}));
     EXPECT_EQ(Scene()->NextTransitSceneID(), eSceneID::Town);

@@ -46,6 +46,12 @@ bool MovieCanvas::IsPlaying() const {
     return m_MovieController && m_MovieController->Player().IsActive();
 }
 
+std::optional<int> MovieCanvas::Failure() const {
+    if (!m_MovieController || m_MovieController->Player().GetState() != MoviePlayer::State::Failed)
+        return std::nullopt;
+    return m_MovieController->Player().ErrorNumber();
+}
+
 bool MovieCanvas::IsPaused() const {
     return m_MovieController && m_MovieController->Player().IsPaused();
 }

@@ -28,6 +28,9 @@ public:
     /// Also while it prepares, and while it is paused.
     bool IsPlaying() const;
     bool IsPaused() const;
+    /// Of a movie that could not play, the system's error number when it refused the movie a file or a thread, and 0
+    /// when the file is at fault; nothing otherwise.
+    std::optional<int> Failure() const;
 
 private:
     void OnDestroy() override { m_MovieController = {}; }

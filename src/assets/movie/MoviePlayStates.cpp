@@ -13,6 +13,8 @@
 #include "gacha/Gacha.h"
 #include "net/convert/WWWComUtil.h"
 #include "net/endpoints/GachaEndpoints.h"
+#include "platform/device/FileCauses.h"
+#include "platform/device/Files.h"
 #include "system/GameDefine.h"
 #include "system/GameGlobalParameter.h"
 #include "system/GameSystem.h"
@@ -34,6 +36,19 @@ GameSystem& Game() {
 
 GameGlobalParameter& HandOver() {
     return *Game().GlobalParam();
+}
+
+constexpr const char* PLAY_ERROR_TITLE = "再生エラー";
+
+/// Why a movie could not play, from the system's error number of its refusal (0 when the file is at fault). A file's
+/// cause is told in the player's words of every file's.
+std::string WhyMovieCannotPlay(int error) {
+    if (error == 0)
+        return "ムービーのデータが壊れているため、\n再生できませんでした。";
+    // The decoder's own thread is the one thing besides its file that the system may refuse it.
+    if (error == EAGAIN)
+        return "システムが新しいスレッドを始められないため、\nムービーを再生できませんでした。";
+    return "ムービーを再生できませんでした。\n" + Files::ForPlayer(Files::ReadCause(error));
 }
 
 } // namespace
@@ -126,6 +141,21 @@ void MoviePlayState_Play::StartMovie() {
 
 void MoviePlayState_Play::WaitForEnd() {
     const MovieCanvas& canvas = *m_Owner->GetMovieCanvas();
+    if (m_IsTellingFailure)
+        return;
+    // One that cannot play tells the player why before it ends; the log alone would leave the list come back as if
+    // the movie had been watched.
+    if (const std::optional<int> failure = canvas.Failure(); failure && !m_RequestedMovieSkip) {
+        m_IsTellingFailure = true;
+        // Its overlay closes the window that asks whether to skip once the movie has stopped; this one stays.
+        m_Owner->GetMoviePlayUI()->SetSkipMode(MoviePlayUI::eSkipMode::Disable);
+        Game().CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, PLAY_ERROR_TITLE, WhyMovieCannotPlay(*failure), "",
+                                    Bind(this, [this](int) {
+                                        m_IsTellingFailure = false;
+                                        m_RequestedMovieSkip = true;
+                                    }));
+        return;
+    }
     // One that cannot play ends at once, as if it had been watched.
     const bool isOver = !canvas.IsPaused() && !canvas.IsPlaying();
     if (!isOver && !m_RequestedMovieSkip)

@@ -82,4 +82,6 @@ private:
 
     eStep m_Step = eStep::None;
     bool m_RequestedMovieSkip = false;
+    /// The window that tells why the movie could not play is open.
+    bool m_IsTellingFailure = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Threads.h"
+#include "platform/device/Files.h"
 #include "platform/video/MovieFile.h"
 
 namespace {
@@ -16,6 +17,7 @@ MovieDecoder::MovieDecoder(std::string path, bool loop) {
     } catch (const std::system_error& error) {
         // Failed as a movie that cannot be read fails: its player skips it, and the game goes on.
         m_Error = fmt::format("{}: no thread can be started to decode it ({})", path, error.what());
+        m_ErrorNumber = error.code().value();
         m_Finished = true;
     }
 }
@@ -38,6 +40,11 @@ std::optional<MovieDecoder::Contents> MovieDecoder::GetContents() const {
 std::string MovieDecoder::Error() const {
     const std::scoped_lock lock(m_Mutex);
     return m_Error;
+}
+
+int MovieDecoder::ErrorNumber() const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_ErrorNumber;
 }
 
 std::vector<uint8_t> MovieDecoder::TakePicture(double seconds) {
@@ -67,6 +74,7 @@ void MovieDecoder::DropOvertaken() {
 
 void MovieDecoder::Run(const std::string& path, bool loop) {
     std::string error;
+    int errorNumber = 0;
     try {
         MovieFile file(path);
         const Contents contents{file.Width(), file.Height(), file.ReadSoundtrack(loop)};
@@ -77,11 +85,15 @@ void MovieDecoder::Run(const std::string& path, bool loop) {
         const double length = contents.soundtrack->Format().Seconds();
         for (double offset = 0; DecodePictures(file, offset) && loop;)
             offset += length;
+    } catch (const std::system_error& refusal) {
+        errorNumber = refusal.code().value();
+        error = path + ": " + Files::ReadCause(errorNumber);
     } catch (const std::exception& failure) {
         error = path + ": " + failure.what();
     }
     const std::scoped_lock lock(m_Mutex);
     m_Error = std::move(error);
+    m_ErrorNumber = errorNumber;
     m_Finished = true;
     m_Changed.notify_all();
 }

@@ -10,6 +10,7 @@ extern "C" {
 
 #include <algorithm>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/audio/SoundSource.h"
 
@@ -18,6 +19,8 @@ namespace {
 constexpr int SOUND_RATE = 48000;
 constexpr int SOUND_CHANNELS = 2;
 constexpr int MAX_SIDE = 4096;
+/// The system's error numbers are all below it.
+constexpr int MAX_SYSTEM_ERROR = 4096;
 
 /// FFmpeg is loaded when the first movie opens. Linked in, it and the hundred libraries behind it would slow every
 /// start of the game and stay in memory whether or not a movie is ever played.
@@ -199,7 +202,10 @@ Owned<AVFormatContext> OpenContainer(const std::string& path) {
     AVFormatContext* opened = nullptr;
     const int result =
         Av().avformat_open_input(&opened, ("file:" + path).c_str(), Av().av_find_input_format("mp4"), nullptr);
-    Require(result != AVERROR(ENOENT), "it is missing");
+    // The system's refusal, such as too many files open, is its own cause, not damage; FFmpeg's own errors are
+    // beyond the system's numbers, and its invalid argument is the file's.
+    if (result < 0 && -result < MAX_SYSTEM_ERROR && result != AVERROR(EINVAL))
+        throw std::system_error(-result, std::generic_category(), "it cannot be opened");
     Require(result >= 0);
     Owned<AVFormatContext> file(opened);
     Require(Av().avformat_find_stream_info(opened, nullptr) >= 0);

@@ -8,7 +8,8 @@
 class SoundSource;
 
 /// An open movie: an MP4 file with 4:2:0 pictures and, optionally, sound. Every call blocks, and throws
-/// std::runtime_error when the file is unusable.
+/// std::runtime_error when the file is unusable, a std::system_error with the system's error when it refuses to open
+/// it.
 class MovieFile {
 public:
     explicit MovieFile(const std::string& path);

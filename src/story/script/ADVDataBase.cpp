@@ -3,7 +3,8 @@
 #include "assets/ABResourceLoader.h"
 #include "net/APIUtility.h"
 
-void ADVDataBase::Prepare() {
+void ADVDataBase::Prepare(bool isFailureTold) {
+    m_IsFailureTold = isFailureTold;
     m_Loader = MakeRef<ABResourceLoader>();
     m_ResourceHandler = m_Loader->Load(RESOURCE_PATH);
 }
@@ -20,7 +21,8 @@ bool ADVDataBase::UpdatePrepare() {
     // none could be played without it.
     m_IsDoneLoad = TakeTables();
     if (!m_IsDoneLoad) {
-        APIUtility::ShowErrorWindowTitle(nullptr, APIUtility::GENERAL_ERROR);
+        if (m_IsFailureTold)
+            APIUtility::ShowErrorWindowTitle(nullptr, APIUtility::GENERAL_ERROR);
         m_ResourceHandler = nullptr;
         m_IsError = true;
     }

@@ -26,8 +26,9 @@ public:
         "ADVCharacterList", "ADVEmotionList", "ADVMotionList", "ADVTextTagArg"};
 
     void Init() { m_IsDoneLoad = false; }
-    void Prepare();
-    /// A failure opens the error window that returns to the title.
+    /// `isFailureTold`: a failure opens the error window that returns to the title; a caller that tells the player the
+    /// cause itself asks otherwise.
+    void Prepare(bool isFailureTold = true);
     bool UpdatePrepare();
     bool IsDoneLoad() const { return m_IsDoneLoad; }
     bool IsError() const { return m_IsError; }
@@ -54,4 +55,5 @@ private:
     Ref<ADVTextTagArgDB> m_TextTagArgList = MakeRef<ADVTextTagArgDB>();
     bool m_IsDoneLoad = false;
     bool m_IsError = false;
+    bool m_IsFailureTold = true;
 };

@@ -144,14 +144,25 @@ void SceneLoader::Update() {
 // low limit of open files. It ends in the load error with the cause, as the game's other failed loads do, and the
 // player's OK retries it.
 void SceneLoader::ReportIfFailed(const Ref<SceneOperation>& operation) {
-    if (!operation || !operation->IsFailed() || std::exchange(m_IsShowingLoadError, true))
+    if (operation && operation->IsFailed())
+        ShowLoadError(OpenFiles::IsShort() ? SHORT_OF_FILES : UNREADABLE);
+}
+
+void SceneLoader::ShowLoadError(const char* cause) {
+    if (std::exchange(m_IsShowingLoadError, true))
         return;
-    GameSystem::Inst()->CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, LOAD_ERROR_TITLE,
-                                             OpenFiles::IsShort() ? SHORT_OF_FILES : UNREADABLE, "",
+    GameSystem::Inst()->CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, LOAD_ERROR_TITLE, cause, "",
                                              Bind(this, [this](int) {
                                                  m_IsShowingLoadError = false;
-                                                 RetryFailedBuiltIn();
+                                                 RetryFailed();
                                              }));
+}
+
+void SceneLoader::RetryFailed() {
+    RetryBundle(m_MainSceneHandler);
+    for (const OperationInfo& slot : m_ChildList)
+        RetryBundle(slot.m_SceneHandler);
+    RetryFailedBuiltIn();
 }
 
 void SceneLoader::RetryFailedBuiltIn() {
@@ -165,10 +176,24 @@ void SceneLoader::RetryFailedBuiltIn() {
 }
 
 void SceneLoader::RetryIfFailed(const Ref<CorvelResource::Handler>& handler) {
-    if (!handler || !handler->IsError())
+    // While the load error is up, its OK retries.
+    if (!handler || !handler->IsError() || m_IsShowingLoadError)
         return;
+    // Retried silently, a bundle that is there but cannot be opened for want of files would keep the loading screen up
+    // for good without a word, as a scene built into the game would: it ends in the same load error, whose OK retries.
+    if (OpenFiles::IsShort()) {
+        Log::Warning("Cannot load the scene {}: the game is short of open files", handler->resourceName());
+        ShowLoadError(SHORT_OF_FILES);
+        return;
+    }
     if (m_Reported.insert(handler->resourceName()).second)
         Log::Warning("Cannot load the scene {}; trying until it is installed", handler->resourceName());
+    RetryBundle(handler);
+}
+
+void SceneLoader::RetryBundle(const Ref<CorvelResource::Handler>& handler) {
+    if (!handler || !handler->IsError())
+        return;
     AssetBundleManager::RestartManifestUpdate();
     CorvelResourceManager::RetryHandler(handler);
 }

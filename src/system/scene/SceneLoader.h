@@ -37,10 +37,15 @@ private:
     };
 
     void Update() override;
+    /// A scene's bundle that failed is loaded again, but for want of files ends in the load error.
     void RetryIfFailed(const Ref<CorvelResource::Handler>& handler);
+    void RetryBundle(const Ref<CorvelResource::Handler>& handler);
     /// A scene built into the game that could not be read, as when the system is short of files, ends in the load
     /// error; closing it loads every such scene again.
     void ReportIfFailed(const Ref<SceneOperation>& operation);
+    /// Once a window at a time; its OK loads again every scene that failed.
+    void ShowLoadError(const char* cause);
+    void RetryFailed();
     void RetryFailedBuiltIn();
     OperationInfo& SlotOf(eChildSceneID id) { return m_ChildList.at(ToInt(id)); }
 

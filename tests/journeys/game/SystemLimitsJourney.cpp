@@ -47,6 +47,24 @@ void ExpectNothingRefused(const CapturedLog& log) {
     }
 }
 
+/// Waits for the window that tells why something failed with no file free. The system gives the lowest number free,
+/// so a limit among the first few files, which the game holds for good, with every number free below it taken, leaves
+/// none to open even as the game closes others meanwhile.
+std::string TellsWhyWithNoFileFree(GameJourney& game) {
+    {
+        constexpr int FIRST_FILES = 12;
+        const SoftLimit few(FIRST_FILES);
+        std::vector<int> below;
+        for (int file; (file = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            below.push_back(file);
+        game.WaitUntil("a window", [&] { return !game.Root().CmnMsgWindow()->WindowList().empty(); });
+        for (const int file : below)
+            close(file);
+    }
+
+    return game.AnswerMessage();
+}
+
 /// A served page of a heading and pictures, by target.
 std::map<std::string, std::string> ServedPage(size_t pictures) {
     const Bytes dot = OneBitPng(8);
@@ -236,7 +254,8 @@ TEST(SystemLimitsJourney, FromTheLeastNumberOfFilesItNeedsTo64TheWholeGamePlays)
 
 // Below the least the game says so once, at its start, with what the system allows and what it needs, and plays what
 // it can. A load that finds no file free ends in the load error with that cause rather than waiting for ever behind the
-// loading screen, and its retry, once files are free again, goes on.
+// loading screen, and its retry, once files are free again, goes on. A movie, a screen read from a bundle and a
+// library's story that find none free each say so in their window, and play once files are free.
 TEST(SystemLimitsJourney, BelowTheLeastTheStartSaysSoAndALoadShortOfFilesEndsInARetryThatSucceeds) {
     constexpr int BELOW = 40;
     static_assert(BELOW < OpenFiles::LEAST);
@@ -273,6 +292,39 @@ TEST(SystemLimitsJourney, BelowTheLeastTheStartSaysSoAndALoadShortOfFilesEndsInA
         game.WaitUntilUncovered("Menu");
         game.WaitUntilTouchable("MenuLibraryOPMovieUI/Cell[1]");
         EXPECT_TRUE(game.Root().CmnMsgWindow()->WindowList().empty()) << "the start said so once";
+
+        // A movie, a screen from a bundle and a library's story that find no file to open each say so, and play once
+        // files are free.
+        game.Tap("MenuLibraryOPMovieUI/Cell[1]");
+        game.WaitForScene("MoviePlay");
+        EXPECT_EQ(TellsWhyWithNoFileFree(game),
+                  "再生エラー\nムービーを再生できませんでした。\nゲームが開いているファイルが多すぎます");
+        game.WaitUntilUncovered("Menu");
+        game.WaitUntilTouchable("MenuLibraryOPMovieUI/Cell[1]");
+        tour.BackTo("MenuLibraryUI/OPMovie");
+        game.Tap({"GlobalUI/Back"});
+        game.WaitUntilTouchable("MenuTopUI/Help");
+
+        game.Tap("MenuTopUI/Help");
+        EXPECT_EQ(TellsWhyWithNoFileFree(game),
+                  "読み込みエラー\n同時に開けるファイルの数が足りないため、\n読み込めませんでした。\n"
+                  "OKでもう一度読み込みます。");
+        game.WaitUntilTouchable("Menu_HelpUI/Back");
+        game.Tap("Menu_HelpUI/Back");
+        game.WaitUntilTouchable("MenuTopUI/Library");
+
+        tour.OpenLibrary();
+        game.Tap("MenuLibraryUI/ADV");
+        game.Tap("Categories/Chara");
+        game.Tap("Works/Cell[1]");
+        game.Tap(ByText("めい", "Persons"));
+        game.Tap("Person/Cross");
+        game.WaitUntilTouchable(ByText("星の味"));
+        game.Tap(ByText("星の味"));
+        EXPECT_EQ(TellsWhyWithNoFileFree(game),
+                  "読み込みエラー\n同時に開けるファイルの数が足りないため\nシナリオを再生できません");
+        game.Tap(ByText("星の味"));
+        game.WaitUntilUncovered("ADV");
         fmt::print("limit {}\n", OpenFiles::Limit());
         return;
     }

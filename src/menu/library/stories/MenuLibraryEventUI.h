@@ -143,6 +143,8 @@ private:
     Ref<ABResourceLoader> m_Loader;
     std::string m_ComicName;
     Ref<ComicDBManager> m_ComicDBMng;
+    /// The bundles that the check reads, to tell a failure's cause.
+    std::vector<std::string> m_CheckedBundles;
 
     eState m_CurrentState = eState::Main;
     int m_SelectADVID = -1;

@@ -8,6 +8,7 @@
 #include "comic/ComicDefine.h"
 #include "data/master/DatabaseManager.h"
 #include "net/APIUtility.h"
+#include "platform/device/OpenFiles.h"
 #include "story/script/ADVDataBase.h"
 #include "story/script/OfflineScriptPlayer.h"
 #include "story/tables/ADVListDB.h"
@@ -19,6 +20,17 @@ namespace {
 constexpr const char* DATA_ERROR_TITLE = "データエラー";
 constexpr const char* DATA_MISSING = "データが存在しないため\nシナリオを再生できません";
 constexpr const char* DATA_INCOMPLETE = "データが不足しているため\nシナリオを再生できません";
+constexpr const char* LOAD_ERROR_TITLE = "読み込みエラー";
+constexpr const char* SHORT_OF_FILES = "同時に開けるファイルの数が足りないため\nシナリオを再生できません";
+
+/// Why a story whose bundles were all there at the check could not be read: the system short of files, or the data gone
+/// or damaged since, which are as good as missing. Its reading is done on the caller's thread when none can be had, so
+/// it never fails for want of one.
+const char* CauseOfFailedRead(const std::vector<std::string>& paths) {
+    const bool isThere =
+        std::ranges::all_of(paths, [](const std::string& path) { return AssetbundleCache::IsExist(path); });
+    return isThere && OpenFiles::IsShort() ? SHORT_OF_FILES : DATA_MISSING;
+}
 
 bool IsBundleInstalled(const std::string& stem, const std::string& name) {
     return AssetbundleCache::IsExist(stem + name + ".cuast");
@@ -58,12 +70,14 @@ bool MenuLibraryEventUI::BeginADVCheck(const ADVListDB_Param& story) {
     if (!AssetbundleCache::IsExist(paths.script) || !AssetbundleCache::IsExist(paths.text))
         return false;
     m_CurrentState = eState::CheckAdvResource;
+    m_CheckedBundles = {paths.script, paths.text, ADVDataBase::RESOURCE_PATH};
     m_WaitDestroyADVScript = false;
     m_OfflineScriptPlayer = MakeRef<OfflineScriptPlayer>();
     m_OfflineScriptPlayer->Prepare(story.m_Category, story.m_ScriptName, story.m_ScriptTextName);
     m_ADV_DB = MakeRef<ADVDataBase>();
     m_ADV_DB->Init();
-    m_ADV_DB->Prepare();
+    // The check's own window tells why it failed; the tables' window would name another cause and leave for the title.
+    m_ADV_DB->Prepare(false);
     return true;
 }
 
@@ -72,7 +86,7 @@ void MenuLibraryEventUI::CheckADVResource() {
     if (m_CurrentState != eState::CheckAdvResource)
         return;
     if (m_OfflineScriptPlayer->IsError() || m_ADV_DB->IsError()) {
-        EndCheck(DATA_MISSING);
+        EndCheck(CauseOfFailedRead(m_CheckedBundles));
     } else if (m_OfflineScriptPlayer->UpdatePrepare() && m_ADV_DB->UpdatePrepare()) {
         const bool isLacking = std::ranges::any_of(m_OfflineScriptPlayer->GetResourceList(*m_ADV_DB), IsLacking);
         EndCheck(isLacking ? DATA_INCOMPLETE : nullptr);
@@ -98,6 +112,9 @@ bool MenuLibraryEventUI::BeginComicCheck(const ADVListDB_Param& story) {
         !IsBundleInstalled(ComicDBManager::SPRITELIST_PATH_BASE, story.m_ComicGroupName))
         return false;
     m_CurrentState = eState::CheckComicResource;
+    m_CheckedBundles = {ComicDBManager::ACTIONDB_PATH,
+                        ComicDBManager::SCRIPT_PATH_BASE + story.m_ComicGroupName + ".cuast",
+                        ComicDBManager::SPRITELIST_PATH_BASE + story.m_ComicGroupName + ".cuast"};
     if (!m_Loader)
         m_Loader = MakeRef<ABResourceLoader>();
     m_ComicName = story.m_ComicName;
@@ -114,7 +131,7 @@ void MenuLibraryEventUI::CheckComicResource() {
         return;
     m_ComicDBMng->UpdatePrepare();
     if (m_ComicDBMng->IsError())
-        EndCheck(DATA_MISSING);
+        EndCheck(CauseOfFailedRead(m_CheckedBundles));
     else if (m_ComicDBMng->IsDonePrepare())
         EndCheck(IsBundleInstalled(ComicDefine::COMIC_RESOURCE_PATH_BASE, m_ComicName) ? nullptr : DATA_INCOMPLETE);
     else
@@ -130,7 +147,8 @@ void MenuLibraryEventUI::EndCheck(const char* error) {
 }
 
 void MenuLibraryEventUI::RefuseReplay(const char* error) {
-    APIUtility::ShowErrorWindowOk(DATA_ERROR_TITLE, error);
+    // Only data that are missing or damaged are a data error; a system short of files is a load error.
+    APIUtility::ShowErrorWindowOk(error == SHORT_OF_FILES ? LOAD_ERROR_TITLE : DATA_ERROR_TITLE, error);
     GameSystem::Inst()->GlobalParam()->SetMenuLibADVParam(nullptr);
     m_SelectADVID = -1;
 }
