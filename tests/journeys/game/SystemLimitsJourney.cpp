@@ -329,9 +329,13 @@ TEST(SystemLimitsJourney, BelowTheLeastTheStartSaysSoAndALoadShortOfFilesEndsInA
                   "読み込みエラー\n同時に開けるファイルの数が足りないため\nシナリオを再生できません");
         game.Tap(ByText("星の味"));
         game.WaitUntilUncovered("ADV");
-        // A story whose tables and script find no file free as it starts says so, not that the network failed.
+        // A story whose tables and script find no file free as it starts says so, not that the network failed. Its
+        // scene is read first, while files are free.
+        const Ref<SceneOperation> story = Scenes::Load("ADV");
+        story->SetAllowActivation(false);
+        game.WaitUntil("the story's scene read", [&] { return story->IsBuilt(); });
         EXPECT_EQ(
-            TellsWhyWithNoFileFree(game, [] { Scenes::Load("ADV"); }),
+            TellsWhyWithNoFileFree(game, [&] { story->SetAllowActivation(true); }),
             "読み込みエラー\n同時に開けるファイルの数が足りないため、\n読み込めませんでした。\nタイトルに戻ります。");
         game.WaitForTitle();
         fmt::print("limit {}\n", OpenFiles::Limit());
