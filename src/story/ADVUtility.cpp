@@ -1,6 +1,8 @@
 #include "story/ADVUtility.h"
 
 #include "data/master/DatabaseManager.h"
+#include "net/APIUtility.h"
+#include "platform/device/OpenFiles.h"
 #include "story/tables/ADVListDB.h"
 
 namespace {
@@ -74,3 +76,13 @@ ADVScriptPaths GetScriptPaths(eADVCategory category, std::string_view scriptName
 }
 
 } // namespace ADVUtility
+
+void ADVUtility::ShowReadFailure() {
+    if (OpenFiles::IsShort()) {
+        Log::Warning("A story cannot be read: the game is short of open files");
+        APIUtility::ShowErrorWindowTitle(nullptr, "読み込みエラー",
+                                         "同時に開けるファイルの数が足りないため、\n読み込めませんでした。");
+    } else {
+        APIUtility::ShowErrorWindowTitle(nullptr, APIUtility::GENERAL_ERROR);
+    }
+}

@@ -8,7 +8,12 @@
 struct PageTransfer::Queued {
     std::unique_ptr<WebRequest> request;
     Kind kind;
+    /// How long it may wait for files that the system does not have, and until when; past that it fails unsent.
+    std::chrono::milliseconds longestWait;
+    std::chrono::steady_clock::time_point waitsUntil;
     bool isSent = false;
+    /// Why it failed unsent.
+    std::string refusal;
 
     bool IsInFlight() const { return isSent && !request->IsDone(); }
 };
@@ -26,6 +31,23 @@ struct Line {
 };
 
 PerRun<Line> s_Line;
+PerRun<std::optional<std::chrono::milliseconds>> s_LongestWait;
+
+/// Where nothing of the game's is left to close, as below the least limit, the files that a transfer waits for may
+/// never come: those still waiting for them past their longest wait end unsent with the system's reason, which the pane
+/// logs as it would a request's own failure, and the page shows without them. Waiting for a place among the transfers
+/// in flight alone ends of itself, as each of those ends by its own timeout, so it fails nothing.
+void RefuseOverdue(Line& line, const std::string& why) {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(line.waiting, [&](const auto& queued) {
+        const auto held = queued.lock();
+        if (!held || now < held->waitsUntil)
+            return false;
+        held->refusal = fmt::format("{}, and none was free for it within {} ms: too many open files", why,
+                                    held->longestWait.count());
+        return true;
+    });
+}
 
 /// Lets go of those that have ended or gone, and takes back their files.
 void Prune(Line& line) {
@@ -38,8 +60,12 @@ void Prune(Line& line) {
 
 } // namespace
 
-PageTransfer::PageTransfer(std::unique_ptr<WebRequest> request, Kind kind)
-    : m_Queued(std::make_shared<Queued>(Queued{.request = std::move(request), .kind = kind})) {
+PageTransfer::PageTransfer(std::unique_ptr<WebRequest> request, Kind kind, std::chrono::milliseconds longestWait) {
+    longestWait = s_LongestWait->value_or(longestWait);
+    m_Queued = std::make_shared<Queued>(Queued{.request = std::move(request),
+                                               .kind = kind,
+                                               .longestWait = longestWait,
+                                               .waitsUntil = std::chrono::steady_clock::now() + longestWait});
     Line& line = *s_Line;
     // A page goes ahead of the parts of every page, so that a pane that opens never waits for the pictures of another.
     if (kind == Kind::Page) {
@@ -77,8 +103,10 @@ void PageTransfer::SendWaiting() {
         // own short-lived files, gives them back, and this one goes then, in its turn.
         open = open ? open : OpenFiles::CountOpen();
         const int needed = static_cast<int>(line.inFlight.size() + 1) * OpenFiles::TRANSFER_FILES;
-        if (!OpenFiles::Allow("the transfer", needed, OpenFiles::KeptFree(), open))
+        if (const Status room = OpenFiles::Allow("the transfer", needed, OpenFiles::KeptFree(), open); !room) {
+            RefuseOverdue(line, room.Error());
             break;
+        }
         line.waiting.pop_front();
         next->request->Send();
         next->isSent = true;
@@ -99,12 +127,16 @@ size_t PageTransfer::Waiting() {
     return line.waiting.size();
 }
 
+void PageTransfer::ReplaceLongestWait(std::chrono::milliseconds longestWait) {
+    *s_LongestWait = longestWait;
+}
+
 bool PageTransfer::IsDone() const {
-    return m_Queued->isSent && m_Queued->request->IsDone();
+    return !m_Queued->refusal.empty() || (m_Queued->isSent && m_Queued->request->IsDone());
 }
 
 std::string PageTransfer::Error() const {
-    return m_Queued->request->Error();
+    return m_Queued->refusal.empty() ? m_Queued->request->Error() : m_Queued->refusal;
 }
 
 const WebRequest& PageTransfer::Request() const {

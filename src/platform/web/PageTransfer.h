@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 class WebRequest;
@@ -8,9 +10,10 @@ class WebRequest;
 /// One download of a page's: the page itself, or a style sheet or picture that it refers to. Every page's transfers,
 /// shown or closing, take their files from one budget, worked out from the limit of open files; one is sent once the
 /// budget has its files and the system has them free now, and until then it waits in line, the pages themselves ahead
-/// of what they refer to. Nothing refuses it: the files that it waits for are given back as transfers end and as the
-/// game's own short-lived files close. Dropping it drops the request, or its place in line, so that the queued
-/// downloads of a closed page never start.
+/// of what they refer to. Nothing refuses it while files may still be given back, as transfers end and as the game's
+/// own short-lived files close; one that the system has still found no files for once its longest wait has passed
+/// ends unsent, failed with that cause, so that no pane loads for ever where nothing is left to close. Dropping it
+/// drops the request, or its place in line, so that the queued downloads of a closed page never start.
 ///
 /// The game's own requests to its server are `WebRequest`s of their own, outside this line: none of them ever waits
 /// behind a page's pictures.
@@ -27,16 +30,17 @@ public:
 
     enum class Kind { Page, Part };
 
-    /// Takes a request made and not sent, and sends it at once when there is a place for it.
-    PageTransfer(std::unique_ptr<WebRequest> request, Kind kind);
+    /// Takes a request made and not sent, and sends it at once when there is a place for it. `longestWait` is how long
+    /// it may wait in line while the system has no files for it: the request's own timeout, as a page gives it.
+    PageTransfer(std::unique_ptr<WebRequest> request, Kind kind, std::chrono::milliseconds longestWait);
     ~PageTransfer();
 
     PageTransfer(const PageTransfer&) = delete;
     PageTransfer& operator=(const PageTransfer&) = delete;
 
-    /// Whether it has ended. Never waits.
+    /// Whether it has ended, sent or failed unsent. Never waits.
     bool IsDone() const;
-    /// Empty on success: the request's own error.
+    /// Empty on success: the request's own error, or why it could not be sent.
     std::string Error() const;
     /// The request, for what it received once it is done.
     const WebRequest& Request() const;
@@ -45,6 +49,9 @@ public:
     static void SendWaiting();
     static size_t InFlight();
     static size_t Waiting();
+    /// For tests: the longest that each transfer made from now on waits for files, in place of the one it is given,
+    /// until the run is reset. The shipped game never calls it.
+    static void ReplaceLongestWait(std::chrono::milliseconds longestWait);
 
     /// Its place in the line, which holds it weakly.
     struct Queued;

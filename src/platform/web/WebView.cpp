@@ -441,9 +441,10 @@ WebView::Download& WebView::Fetch(const std::string& address, Kind kind) {
         if (kind != Kind::Page && IsSecure(m_FinalAddress))
             request->KeepToHttps();
         request->SetDownloadHandler(download->received);
-        // Sent when the pages' transfers together leave room for it.
+        // Sent when the pages' transfers together leave room for it; waiting for files no longer than it may run.
         download->transfer = std::make_unique<PageTransfer>(
-            std::move(request), kind == Kind::Page ? PageTransfer::Kind::Page : PageTransfer::Kind::Part);
+            std::move(request), kind == Kind::Page ? PageTransfer::Kind::Page : PageTransfer::Kind::Part,
+            std::chrono::seconds(TIMEOUT_SECONDS));
         m_IsStale = true;
     }
     return *download;

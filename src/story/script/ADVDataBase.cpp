@@ -1,7 +1,7 @@
 #include "story/script/ADVDataBase.h"
 
 #include "assets/ABResourceLoader.h"
-#include "net/APIUtility.h"
+#include "story/ADVUtility.h"
 
 void ADVDataBase::Prepare(bool isFailureTold) {
     m_IsFailureTold = isFailureTold;
@@ -22,7 +22,7 @@ bool ADVDataBase::UpdatePrepare() {
     m_IsDoneLoad = TakeTables();
     if (!m_IsDoneLoad) {
         if (m_IsFailureTold)
-            APIUtility::ShowErrorWindowTitle(nullptr, APIUtility::GENERAL_ERROR);
+            ADVUtility::ShowReadFailure();
         m_ResourceHandler = nullptr;
         m_IsError = true;
     }

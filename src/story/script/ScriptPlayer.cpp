@@ -54,7 +54,7 @@ void ScriptPlayer::PrepareWithPath(const std::string& scriptPath, const std::str
 }
 
 void ScriptPlayer::OnLoadFailed() {
-    APIUtility::ShowErrorWindowTitle(nullptr, APIUtility::GENERAL_ERROR);
+    ADVUtility::ShowReadFailure();
 }
 
 bool ScriptPlayer::ParseScript(int scriptId) {

@@ -8,6 +8,7 @@
 #include "platform/core/Threads.h"
 #include "platform/device/Files.h"
 #include "platform/device/OpenFiles.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/web/WebView.h"
@@ -21,6 +22,7 @@
 #include "ui/framework/overlays/web/WebViewWindow.h"
 
 #include <fcntl.h>
+#include <functional>
 
 namespace {
 
@@ -49,14 +51,16 @@ void ExpectNothingRefused(const CapturedLog& log) {
 
 /// Waits for the window that tells why something failed with no file free. The system gives the lowest number free,
 /// so a limit among the first few files, which the game holds for good, with every number free below it taken, leaves
-/// none to open even as the game closes others meanwhile.
-std::string TellsWhyWithNoFileFree(GameJourney& game) {
+/// none to open even as the game closes others meanwhile. `then` runs once none is free.
+std::string TellsWhyWithNoFileFree(GameJourney& game, const std::function<void()>& then = {}) {
     {
         constexpr int FIRST_FILES = 12;
         const SoftLimit few(FIRST_FILES);
         std::vector<int> below;
         for (int file; (file = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
             below.push_back(file);
+        if (then)
+            then();
         game.WaitUntil("a window", [&] { return !game.Root().CmnMsgWindow()->WindowList().empty(); });
         for (const int file : below)
             close(file);
@@ -325,6 +329,15 @@ TEST(SystemLimitsJourney, BelowTheLeastTheStartSaysSoAndALoadShortOfFilesEndsInA
                   "読み込みエラー\n同時に開けるファイルの数が足りないため\nシナリオを再生できません");
         game.Tap(ByText("星の味"));
         game.WaitUntilUncovered("ADV");
+        // A story whose tables and script find no file free as it starts says so, not that the network failed. Its
+        // scene is read first, while files are free.
+        const Ref<SceneOperation> story = Scenes::Load("ADV");
+        story->SetAllowActivation(false);
+        game.WaitUntil("the story's scene read", [&] { return story->IsBuilt(); });
+        EXPECT_EQ(
+            TellsWhyWithNoFileFree(game, [&] { story->SetAllowActivation(true); }),
+            "読み込みエラー\n同時に開けるファイルの数が足りないため、\n読み込めませんでした。\nタイトルに戻ります。");
+        game.WaitForTitle();
         fmt::print("limit {}\n", OpenFiles::Limit());
         return;
     }

@@ -55,6 +55,7 @@ std::vector<std::string> ShownText(const Handle<WebView>& pane) {
 /// Tells the test run again under a limit of open files that it is that run, and what it is to show.
 constexpr const char* FAIR_PAGE = "TSUDOI_TEST_FAIR_PAGE";
 constexpr const char* WHOLE_ITEMS = "TSUDOI_TEST_WHOLE_ITEMS";
+constexpr const char* SHORT_PAGE = "TSUDOI_TEST_SHORT_PAGE";
 
 class WebViewTest : public testing::Test {
 protected:
@@ -441,6 +442,60 @@ TEST_F(WebViewTest, AFairPageOfThirtyPicturesShowsWholeUnderHardLimitsOfOpenFile
         EXPECT_TRUE(run.passed) << run.printed;
         EXPECT_TRUE(Strings::Contains(run.printed, fmt::format("limit {},", limit))) << run.printed;
     }
+}
+
+// Below the least limit, a page's transfer that finds no file free waits for one as long as a request may run, and
+// goes if one closes within that time; with nothing left to close it ends then, its cause in the log, and the pane
+// stops loading. Tried in a process of its own under a hard limit, while this one serves the page.
+TEST_F(WebViewTest, BelowTheLeastATransferWaitsForAFileNoLongerThanARequestMayRunAndThenEndsWithItsCause) {
+    if (const char* address = std::getenv(SHORT_PAGE)) {
+        ASSERT_LT(OpenFiles::Limit(), OpenFiles::LEAST);
+        WebView::ReplaceNetwork({});
+        // One file fewer than a transfer needs beside those kept for saves.
+        const int free = OpenFiles::KeptFree() + OpenFiles::TRANSFER_FILES - 1;
+        {
+            SCOPED_TRACE("a file closes within the wait");
+            PageTransfer::ReplaceLongestWait(std::chrono::seconds(3));
+            CapturedLog log;
+            HeldFiles held(free);
+            const Handle<WebView> pane = Open(address);
+            RunFrames(20);
+            EXPECT_EQ(PageTransfer::Waiting(), 1u) << "it waits";
+            held.Release();
+            ASSERT_TRUE(RunUntilInTime([&] { return !pane->IsLoading(); }));
+            EXPECT_GT(pane->TakenItems(), 0u) << "it came";
+            EXPECT_FALSE(log.Has("too many open files")) << log.Text();
+            pane->GetNode()->Destroy();
+            RunFrames(2);
+        }
+        {
+            SCOPED_TRACE("nothing closes");
+            constexpr std::chrono::milliseconds WAIT{400};
+            PageTransfer::ReplaceLongestWait(WAIT);
+            CapturedLog log;
+            HeldFiles held(free);
+            const auto start = std::chrono::steady_clock::now();
+            const Handle<WebView> pane = Open(address);
+            // What the last page's connection frees as it closes is taken again, so that none is ever free.
+            ASSERT_TRUE(RunUntilInTime([&] {
+                held.Hold();
+                return !pane->IsLoading();
+            })) << "the pane stops loading";
+            EXPECT_GE(std::chrono::steady_clock::now() - start, WAIT);
+            EXPECT_EQ(pane->TakenItems(), 0u);
+            EXPECT_EQ(PageTransfer::Waiting() + PageTransfer::InFlight(), 0u);
+            EXPECT_TRUE(log.Has("the transfer cannot start: the game holds")) << log.Text();
+            EXPECT_TRUE(log.Has("too many open files")) << log.Text();
+        }
+        fmt::print("the short run ran\n");
+        return;
+    }
+    const LoopbackServer site({{"/page", "<p>Notice</p>"}});
+    const OwnProcessRun run =
+        OwnProcess({fmt::format("{}={}", SHORT_PAGE, site.Origin() + "/page")}, OpenFiles::LEAST - 12)
+            .Wait(2 * REAL_TIME_WAIT);
+    EXPECT_TRUE(run.passed) << run.printed;
+    EXPECT_TRUE(Strings::Contains(run.printed, "the short run ran")) << run.printed;
 }
 
 TEST_F(WebViewTest, APageScrolledSidewaysThatFitsWhenLaidOutAgainShowsFromItsLeftEdge) {
