@@ -735,11 +735,11 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
         // Until the next reload is allowed.
         game.RunSeconds(3);
     }
-    // Five times the proportion, halfway between what the history's longest frame takes and what a search for each
-    // record makes it, under the sanitizers: at its bound it took 7 to 12 times a sixteenth's, and once 41 times (1 ms
-    // and 41 ms) on a machine busy with four other runs of every test; a search of the list for each record made it
-    // 181 times.
-    constexpr int MOST_TIMES_THE_PROPORTION = 5;
+    // Eight times the proportion, between what the history's longest frame takes and what a search for each record
+    // makes it, under the sanitizers: at its bound it took 7 to 12 times a sixteenth's, once 41 times (1 ms and 41 ms)
+    // on a machine busy with four other runs of every test, and once 107 times (0.54 ms and 58 ms) among fifteen tests
+    // run at once; a search of the list for each record made it 181 times, more than 11 times the proportion.
+    constexpr int MOST_TIMES_THE_PROPORTION = 8;
     for (const auto& [what, cost] : costs[atTheBounds]) {
         SCOPED_TRACE(what);
         // Each way of listing the box keeps a small part of what reading it took.
