@@ -460,30 +460,52 @@ private:
     }
 
     /// A character set in the game's bold face so that its ink is as wide as the box and centred on it, as the game
-    /// draws a run of text in its place.
+    /// draws a run of text in its place. Measured once for each shape and side: a list may have thousands of items.
     void AddShape(char32_t code, const Rect& box, litehtml::web_color color) {
+        if (box.width <= 0 || color.alpha == 0)
+            return;
+        const auto [at, isNew] = m_Shapes.try_emplace({code, RoundToInt(box.width)});
+        if (isNew)
+            at->second = MeasureShape(code, box.width);
+        const Shape& shape = at->second;
+        if (shape.size > 0) {
+            const Vector2 centre = box.Center();
+            m_Items.push_back({.place = {centre.x + shape.place.x, centre.y + shape.place.y, shape.place.width,
+                                         shape.place.height},
+                               .color = ToColor(color),
+                               .text = Utf8::Encode(std::u32string(1, code)),
+                               .fontSize = shape.size,
+                               .bold = true});
+        }
+    }
+
+    /// Where a shape's text lies from the centre of its box, and its size; no size for one that leaves no ink.
+    struct Shape {
+        Rect place;
+        int size = 0;
+    };
+
+    static Shape MeasureShape(char32_t code, float side) {
         constexpr float MEASURED_SIZE = 100;
         const GlyphBitmap ink = Font::Get(true).Render(code, MEASURED_SIZE, 0);
-        if (ink.width <= 0 || box.width <= 0 || color.alpha == 0)
-            return;
-        const int size = std::clamp(RoundToInt(box.width * MEASURED_SIZE / static_cast<float>(ink.width)), 1,
-                                    HtmlPage::MAX_FONT_SIZE);
+        if (ink.width <= 0)
+            return {};
+        const int size =
+            std::clamp(RoundToInt(side * MEASURED_SIZE / static_cast<float>(ink.width)), 1, HtmlPage::MAX_FONT_SIZE);
         const float scale = static_cast<float>(size) / MEASURED_SIZE;
-        const std::string text = Utf8::Encode(std::u32string(1, code));
         // Where the game puts the baseline of a line of one character, in a place one line high.
         const float lineHeight = static_cast<float>(size) * TextLayout::LINE_HEIGHT;
         const TextStyle style{
             .size = static_cast<float>(size), .bold = true, .rich = false, .align = Alignment::Left, .wrap = false};
-        const TextLayout line(text, style, {box.width * 4, lineHeight});
+        const TextLayout line(Utf8::Encode(std::u32string(1, code)), style, {side * 4, lineHeight});
         if (line.Characters().empty())
-            return;
+            return {};
         const Vector2 pen = line.Characters().front().pen;
         const float inkLeft = pen.x + static_cast<float>(ink.left) * scale;
         const float inkTop = -pen.y - static_cast<float>(ink.top) * scale;
-        const Vector2 centre = box.Center();
-        const Rect place{centre.x - inkLeft - static_cast<float>(ink.width) * scale / 2,
-                         centre.y - inkTop - static_cast<float>(ink.height) * scale / 2, box.width * 4, lineHeight};
-        m_Items.push_back({.place = place, .color = ToColor(color), .text = text, .fontSize = size, .bold = true});
+        return {.place = {-inkLeft - static_cast<float>(ink.width) * scale / 2,
+                          -inkTop - static_cast<float>(ink.height) * scale / 2, side * 4, lineHeight},
+                .size = size};
     }
 
     void draw_background(litehtml::uint_ptr, const litehtml::background_paint& paint) override {
@@ -570,6 +592,7 @@ private:
     litehtml::uint_ptr m_RunFont = 0;
     /// How many items there were once the latest run and its lines were drawn.
     size_t m_RunEnd = 0;
+    std::map<std::pair<char32_t, int>, Shape> m_Shapes;
     std::string m_Clicked;
     Joints m_Joints;
     litehtml::context m_Context;

@@ -97,7 +97,6 @@ public:
         // Its lines are laid out afresh.
         m_Line = nullptr;
         m_LineStart = nullptr;
-        m_LastPlaced = nullptr;
         return Element::render(x, y, maxWidth, secondPass);
     }
 
@@ -127,12 +126,11 @@ private:
         return Place(element, maxWidth);
     }
 
-    /// Where the next element would begin on the latest line, from the start of its block; nought where it would
-    /// begin a line.
+    /// Where the next element would begin on the latest line, from the start of its block; nought on a line that
+    /// holds nothing yet, as the library begins one after a break.
     int LineEnd() const {
         const litehtml::box::vector& boxes = this->m_boxes;
-        if (boxes.empty() || boxes.back()->get_type() != litehtml::box_line || boxes.back().get() != m_Line ||
-            (m_LastPlaced && m_LastPlaced->is_break()))
+        if (boxes.empty() || boxes.back()->get_type() != litehtml::box_line || boxes.back().get() != m_Line)
             return 0;
         return boxes.back()->right();
     }
@@ -191,7 +189,6 @@ private:
             m_Line = boxes.back().get();
             m_LineStart = element.get();
         }
-        m_LastPlaced = element.get();
         return width;
     }
 
@@ -248,6 +245,4 @@ private:
     /// The latest line as it was last seen, and the element placed first on it.
     const litehtml::box* m_Line = nullptr;
     litehtml::element* m_LineStart = nullptr;
-    /// The element placed last, on the latest line or before it.
-    litehtml::element* m_LastPlaced = nullptr;
 };

@@ -815,7 +815,7 @@ TEST(HtmlPage, ATableSetWithTabsInPreLinesUpItsColumnsOfLatinAndKana) {
     // A tab at a line's start reaches the first stop, and one at a stop the next, whatever elements the text
     // before it lies in.
     const HtmlPage near(R"(<body style="margin: 0; font-size: 20px"><pre>)"
-                        "\tx<br>1234567<span>8</span>\ty\nｱあああx\tz</pre>",
+                        "\tx<br>1234567<span>8</span>\ty\nｱあああx\tz\n\tw<br>\tv</pre>",
                         {400, 600}, NO_SOURCES);
     std::vector<std::pair<std::string, float>> placed;
     for (const HtmlPage::Item& item : near.Items()) {
@@ -824,5 +824,7 @@ TEST(HtmlPage, ATableSetWithTabsInPreLinesUpItsColumnsOfLatinAndKana) {
     }
     EXPECT_THAT(placed,
                 testing::ElementsAre(testing::Pair("x", 80), testing::Pair("12345678", 0), testing::Pair("y", 160),
-                                     testing::Pair("ｱあああx", 0), testing::Pair("z", 160)));
+                                     testing::Pair("ｱあああx", 0), testing::Pair("z", 160),
+                                             testing::Pair("w", 80), testing::Pair("v", 80)));
 }
+
