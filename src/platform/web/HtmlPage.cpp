@@ -33,7 +33,8 @@ constexpr int PIXELS_PER_INCH = 96;
 constexpr int POINTS_PER_INCH = 72;
 
 /// The look that HTML's rendering rules give its elements, where the layout library has none of its own, in the
-/// game's sizes: lists, headings and paragraphs keep their own measures.
+/// game's sizes: lists, headings and paragraphs keep their own measures. The library reads no `larger` or `smaller`,
+/// so `big`, `sub` and `sup` take the ratio that browsers step by.
 constexpr const char* BASE_STYLE = R"(
 html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, menu, dir, dl, dt, dd, hr, pre, listing, xmp, plaintext,
 blockquote, center, address, header, footer, main, nav, section, article, aside, hgroup, search, figure, figcaption,
@@ -470,12 +471,12 @@ private:
         const Shape& shape = at->second;
         if (shape.size > 0) {
             const Vector2 centre = box.Center();
-            m_Items.push_back({.place = {centre.x + shape.place.x, centre.y + shape.place.y, shape.place.width,
-                                         shape.place.height},
-                               .color = ToColor(color),
-                               .text = Utf8::Encode(std::u32string(1, code)),
-                               .fontSize = shape.size,
-                               .bold = true});
+            m_Items.push_back(
+                {.place = {centre.x + shape.place.x, centre.y + shape.place.y, shape.place.width, shape.place.height},
+                 .color = ToColor(color),
+                 .text = Utf8::Encode(std::u32string(1, code)),
+                 .fontSize = shape.size,
+                 .bold = true});
         }
     }
 

@@ -822,9 +822,7 @@ TEST(HtmlPage, ATableSetWithTabsInPreLinesUpItsColumnsOfLatinAndKana) {
         if (!item.text.empty())
             placed.emplace_back(item.text, item.place.x);
     }
-    EXPECT_THAT(placed,
-                testing::ElementsAre(testing::Pair("x", 80), testing::Pair("12345678", 0), testing::Pair("y", 160),
-                                     testing::Pair("ｱあああx", 0), testing::Pair("z", 160),
-                                             testing::Pair("w", 80), testing::Pair("v", 80)));
+    EXPECT_THAT(placed, testing::ElementsAre(testing::Pair("x", 80), testing::Pair("12345678", 0),
+                                             testing::Pair("y", 160), testing::Pair("ｱあああx", 0),
+                                             testing::Pair("z", 160), testing::Pair("w", 80), testing::Pair("v", 80)));
 }
-
