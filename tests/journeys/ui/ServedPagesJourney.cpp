@@ -742,7 +742,7 @@ TEST_F(ServedPagesJourney, APageWiderThanThePaneScrollsSidewaysToWhatLiesPastIts
 TEST_F(ServedPagesJourney, ANoticesJapaneseListsCodeAndTabbedTableAreDrawnAsBrowsersDrawThem) {
     const std::string notice =
         "<style>body { background: #fffaf2; color: #3a2e28; font-size: 20px; margin: 12px 24px }"
-        " h2 { margin: 0 } ol, ul { margin: 0 0 6px } .col { float: left; width: 300px }"
+        " h2 { margin: 0 } ol, ul { margin: 0 0 6px } ol { padding-left: 3em } .col { float: left; width: 300px }"
         " pre { background: #f1e6d6; padding: 6px }</style>"
         "<h2>イベントのおしらせ</h2>"
         "<div class=col><ol style=\"list-style-type: cjk-decimal\" start=9><li>ログイン<li>ガチャ<li>交換所</ol>"
