@@ -47,8 +47,11 @@ public:
 
     void Reset() { m_SaveData = MakeRef<SaveData>(); }
 
-    /// The key from the key store, made and stored on the disk on first use. A failure names the key's file and why.
+    /// The key from the key store, made and handed to the disk on first use. A failure names the key's file and why;
+    /// a key drawn now fails, without waiting, until the disk holds it (`IsWaitingForDisk`), since nothing may be
+    /// sealed with a key that the disk may yet refuse.
     static Result<Bytes> getKey();
+    bool IsWaitingForDisk() const override;
     static std::optional<Bytes> EncryptAesCore(ByteView plain, ByteView key, ByteView iv);
     static std::optional<Bytes> DecryptAesCore(ByteView cipher, ByteView key, ByteView iv);
 

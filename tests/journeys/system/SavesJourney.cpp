@@ -7,9 +7,11 @@
 #include "net/APIUtility.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "platform/scene/World.h"
 #include "support/ServedAccount.h"
 #include "support/TestDevice.h"
 #include "system/scene/SceneLoader.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
 #include <sys/wait.h>
@@ -54,6 +56,57 @@ TEST(SavesJourney, ASignupOnAFullDiskIsToldAndItsAccountKeptAndSavedOnceThereIsR
     game.Restart();
     EXPECT_EQ(AccessSaveData::Inst()->UUID(), uuid) << "no sign-up is asked for again";
 }
+
+/// A sign-up refused by a full disk, then a quit before there is room: the quit tries the credentials once more and,
+/// refused again, asks the player whether to quit and lose the account or stay. One who stays keeps it, saved by the
+/// quit once there is room; one who quits has chosen to lose it.
+class QuitWithoutTheAccount : public testing::TestWithParam<bool> {};
+
+TEST_P(QuitWithoutTheAccount, AsksThePlayerAndKeepsTheAccountForOneWhoStays) {
+    const bool stays = GetParam();
+    GameJourney game(GameJourney::Save::None);
+    ScriptedServer& server = game.Server();
+    ServeAccount(server);
+    server.Answer("player/present/get_all", R"({"presents": []})");
+    game.StartToTitle();
+    game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
+    game.Type("SignupUI/Name", "ひかり");
+    {
+        std::optional<FullDisk> disk(std::in_place);
+        game.Tap("SignupUI/Decide");
+        game.AnswerMessage();
+        World::RequestQuit();
+        game.WaitUntilTouchable("MessageWindow/Buttons/No");
+        EXPECT_FALSE(World::IsQuitRequested()) << "the quit waits for the player";
+        if (stays) {
+            // Room for the picture only, between two frames.
+            disk.reset();
+            game.Screenshot("saves/quit-without-the-account");
+            disk.emplace();
+        }
+        World::RequestQuit();
+        game.RunFrames(2);
+        EXPECT_EQ(std::ranges::count(game.Root().CmnMsgWindow()->WindowList(), "アカウント情報が保存されていません",
+                                     &CommonMessageWindow::Param::m_TitleText),
+                  1)
+            << "a second close asks no second time";
+        const std::string asked = game.AnswerMessage(stays ? "No" : "Yes");
+        EXPECT_TRUE(Strings::Contains(asked, "アカウント情報が保存されていません")) << asked;
+        EXPECT_TRUE(Strings::Contains(asked, "保存先: " + Device::DataFolder())) << asked;
+        EXPECT_TRUE(Strings::Contains(asked, "いま終了すると、このアカウントは失われます")) << asked;
+        EXPECT_EQ(World::IsQuitRequested(), !stays);
+        EXPECT_EQ(StoredAccount().first, "");
+    }
+    if (!stays)
+        return;
+    // With room again, the quit's own try takes the credentials to the disk, and nothing is asked.
+    World::RequestQuit();
+    EXPECT_TRUE(World::IsQuitRequested());
+    EXPECT_EQ(StoredAccount().first, server.Last("player/signup")["uuid"].AsString());
+}
+
+INSTANTIATE_TEST_SUITE_P(SavesJourney, QuitWithoutTheAccount, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Stays" : "Quits"; });
 
 /// An account taken over from another device, by its password or through the device's own account, on a full disk:
 /// the player is told before the transfer says it is done, and the credentials that the server gave are kept in
