@@ -5,6 +5,7 @@
 #include "platform/crypto/SecureRandom.h"
 #include "platform/device/Device.h"
 #include "platform/device/FileCauses.h"
+#include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 
 FIELDS(OfflineSaveData::SaveData, UserData_, UserCharaDatas, UserAdvData_, m_SubOffers, m_UserNamedDatas);
@@ -20,6 +21,13 @@ constexpr size_t MAX_FILE_BYTES = 16 << 20;
 } // namespace
 
 OfflineSaveData::OfflineSaveData() : SaveStore("o.d", SaveKind::Records, MAX_FILE_BYTES) {}
+
+OfflineSaveData::~OfflineSaveData() {
+    if (!IsWaitingForDisk())
+        return;
+    Files::WaitForWrites();
+    (void)Save();
+}
 
 OfflineSaveData* OfflineSaveData::Inst() {
     static PerRun<OfflineSaveData> s_Inst;

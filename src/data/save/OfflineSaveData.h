@@ -30,6 +30,10 @@ public:
     };
 
     OfflineSaveData();
+    /// A store that ends while its record waits for the disk to hold its key waits for the disk itself and writes the
+    /// record, so that a save made through a store of the moment is never lost: only the game's own store, which
+    /// lasts the run, leaves the wait to the writer's thread.
+    ~OfflineSaveData() override;
     static OfflineSaveData* Inst();
 
     const Ref<UserData>& GetUserData() const { return m_SaveData->UserData_; }

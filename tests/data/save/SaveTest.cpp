@@ -10,6 +10,7 @@
 #include "platform/device/KeyStore.h"
 #include "platform/device/ReadTally.h"
 #include "story/StoryEnums.h"
+#include "support/AnotherGame.h"
 #include "support/Hex.h"
 #include "support/ProcessCosts.h"
 #include "support/SparseFile.h"
@@ -255,39 +256,6 @@ TEST(SaveStore, AFolderThatCannotBeUsedIsToldOnceWithItsRealCause) {
     }
 }
 
-/// A second copy of the game, in a child, that installs on the folder, claims it and waits to be killed.
-struct SecondCopy {
-    pid_t pid = -1;
-
-    explicit SecondCopy(const DeviceSetup& setup) {
-        int ready[2];
-        if (pipe(ready) != 0)
-            return;
-        pid = fork();
-        if (pid == 0) {
-            Device::Install(setup);
-            const char claimed = Device::FolderClaim() ? 1 : 0;
-            (void)!write(ready[1], &claimed, 1);
-            pause();
-            _exit(0);
-        }
-        close(ready[1]);
-        char claimed = 0;
-        if (pid < 0 || read(ready[0], &claimed, 1) != 1 || claimed != 1)
-            ADD_FAILURE() << "the second copy did not claim the folder";
-        close(ready[0]);
-    }
-    SecondCopy(const SecondCopy&) = delete;
-    SecondCopy& operator=(const SecondCopy&) = delete;
-    ~SecondCopy() { End(); }
-
-    void End() {
-        if (pid > 0 && kill(pid, SIGKILL) == 0)
-            waitpid(pid, nullptr, 0);
-        pid = -1;
-    }
-};
-
 /// Whether a process holds the lock of the folder now at the path.
 bool IsHeld(const std::string& folder) {
     const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -329,7 +297,7 @@ TEST(SaveStore, AFolderThatChangesDuringPlayIsClaimedAtItsPathBeforeAnythingIsWr
             EXPECT_EQ(settings.Save(), !change.before);
             change.during(setup.dataFolder);
 
-            std::optional<SecondCopy> second;
+            std::optional<AnotherGame> second;
             if (withASecondCopy) {
                 second.emplace(setup);
                 settings.SelectedPartyIndex() = 2;

@@ -8,13 +8,12 @@
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/scene/World.h"
+#include "support/AnotherGame.h"
 #include "support/ServedAccount.h"
 #include "support/TestDevice.h"
 #include "system/scene/SceneLoader.h"
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/LoadingUI.h"
-
-#include <sys/wait.h>
 
 #include <filesystem>
 
@@ -221,30 +220,7 @@ TEST(SavesJourney, ASecondGameOnTheSameSavesIsStoppedWhileTheFirstRunsAndStartsO
     DeviceSetup elsewhere = setup;
     elsewhere.dataFolder += "-elsewhere";
     Device::Install(elsewhere);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t first = fork();
-    ASSERT_GE(first, 0);
-    if (first == 0) {
-        Device::Install(setup);
-        const char claimed = Device::FolderClaim() ? 1 : 0;
-        (void)!write(ready[1], &claimed, 1);
-        pause();
-        _exit(0);
-    }
-    close(ready[1]);
-    // The first game dies with the test, whatever fails in it.
-    struct Killed {
-        pid_t game;
-        ~Killed() {
-            if (kill(game, SIGKILL) == 0)
-                waitpid(game, nullptr, 0);
-        }
-    } const killedAtTheEnd{first};
-    char claimed = 0;
-    ASSERT_EQ(read(ready[0], &claimed, 1), 1);
-    close(ready[0]);
-    ASSERT_EQ(claimed, 1);
+    AnotherGame first(setup);
     Device::Install(setup);
     Files::WaitForWrites();
     const std::vector<std::string> files = Files::ListFiles(folder);
@@ -258,8 +234,7 @@ TEST(SavesJourney, ASecondGameOnTheSameSavesIsStoppedWhileTheFirstRunsAndStartsO
     Files::WaitForWrites();
     EXPECT_EQ(Files::ListFiles(folder), files) << "the second game wrote nothing";
 
-    kill(first, SIGKILL);
-    waitpid(first, nullptr, 0);
+    first.End();
     game.AnswerMessage();
     game.WaitForTitle();
     game.EnterMenu();
