@@ -24,3 +24,19 @@ Status KeyStore::Save(ByteView key) const {
         return Failure{Files::Say(Files::Phrase::FileNotSaved, {m_Path, stored.Error()})};
     return {};
 }
+
+Status KeyStore::HandOver(ByteView key) const {
+    if (Status stored = Files::Store(m_Path, key, Files::Access::OwnerOnly); !stored)
+        return Failure{Files::Say(Files::Phrase::FileNotSaved, {m_Path, stored.Error()})};
+    return {};
+}
+
+std::optional<Status> KeyStore::DiskAnswer() const {
+    if (Files::IsWithWriter(m_Path))
+        return std::nullopt;
+    if (const std::optional<int> refusal = Files::RefusalOnDisk(m_Path)) {
+        const std::string cause = Files::Say(Files::Phrase::DiskRefused, {Files::WriteCause(*refusal)});
+        return Status(Failure{Files::Say(Files::Phrase::FileNotSaved, {m_Path, cause})});
+    }
+    return Status();
+}
