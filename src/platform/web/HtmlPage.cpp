@@ -34,7 +34,9 @@ constexpr int POINTS_PER_INCH = 72;
 
 /// The look that HTML's rendering rules give its elements, where the layout library has none of its own, in the
 /// game's sizes: lists, headings and paragraphs keep their own measures. The library reads no `larger` or `smaller`,
-/// so `big`, `sub` and `sup` take the ratio that browsers step by.
+/// so `big`, `sub` and `sup` take the ratio that browsers step by. The library lays out no group of header or footer
+/// rows (a `thead` shown as one drew its rows as nothing, their text at one point), so those are groups of rows that
+/// lie where the page writes them, which is where a notice writes them: its header first and its footer last.
 constexpr const char* BASE_STYLE = R"(
 html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, menu, dir, dl, dt, dd, hr, pre, listing, xmp, plaintext,
 blockquote, center, address, header, footer, main, nav, section, article, aside, hgroup, search, figure, figcaption,
@@ -66,9 +68,18 @@ pre, listing, xmp, plaintext { white-space: pre; font-family: monospace }
 code, kbd, samp, tt { font-family: monospace }
 nobr { white-space: nowrap } nobr wbr { white-space: normal }
 center, th, caption { text-align: center }
+h1[align=left], h2[align=left], h3[align=left], h4[align=left], h5[align=left], h6[align=left] { text-align: left }
+h1[align=center], h2[align=center], h3[align=center], h4[align=center], h5[align=center], h6[align=center] {
+  text-align: center }
+h1[align=right], h2[align=right], h3[align=right], h4[align=right], h5[align=right], h6[align=right] {
+  text-align: right }
+table, td, th { border-color: gray } table[framed] { border-style: outset }
+table[framed] > tr > td, table[framed] > tr > th, table[framed] > * > tr > td, table[framed] > * > tr > th {
+  border-width: 1px; border-style: inset }
+td[nowrap], th[nowrap] { white-space: nowrap }
 hr { border-top: 1px solid gray; margin: 0.7em 0 } img { display: inline-block }
 table { display: table; border-collapse: separate; border-spacing: 2px } caption { display: table-caption }
-thead { display: table-header-group } tbody { display: table-row-group } tfoot { display: table-footer-group }
+thead, tbody, tfoot { display: table-row-group }
 tr { display: table-row } td, th { display: table-cell; padding: 4px; vertical-align: middle }
 )";
 
@@ -165,6 +176,23 @@ std::string ClampedSpan(std::string_view value, uint64_t most) {
     return std::to_string(hasDigits ? std::max<uint64_t>(span, 1) : 1);
 }
 
+/// The most pixels that a table's `border` draws: the layout library makes a box of any width that it is given.
+constexpr uint64_t MAX_TABLE_BORDER = 1000;
+
+/// A table's `border` as browsers read it: the number at its start, after spaces and a plus sign, held to its most;
+/// one where the value holds no number.
+uint64_t TableBorder(std::string_view value) {
+    size_t at = std::min(value.find_first_not_of(" \t\n\f\r"), value.size());
+    if (at < value.size() && value[at] == '+')
+        ++at;
+    if (at == value.size() || value[at] < '0' || value[at] > '9')
+        return 1;
+    uint64_t width = 0;
+    for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at)
+        width = std::min(width * 10 + static_cast<uint64_t>(value[at] - '0'), MAX_TABLE_BORDER);
+    return width;
+}
+
 bool IsSpan(std::string_view name) {
     return Strings::EqualsIgnoreCase(name, "colspan") || Strings::EqualsIgnoreCase(name, "rowspan");
 }
@@ -181,6 +209,16 @@ public:
             const bool isColumns = Strings::EqualsIgnoreCase(name, "colspan");
             return Element::set_attr(name, ClampedSpan(value, isColumns ? MAX_COLUMN_SPAN : MAX_ROW_SPAN).c_str());
         }
+        // Its width, and its cells' borders wherever it has one, as browsers draw them (`framed`).
+        if (name && value && Strings::EqualsIgnoreCase(name, "border") &&
+            std::string_view(this->get_tagName()) == "table") {
+            const uint64_t width = TableBorder(value);
+            if (width > 0)
+                Element::set_attr("framed", "");
+            return Element::set_attr(name, std::to_string(width).c_str());
+        }
+        if (name && value && Strings::EqualsIgnoreCase(name, "style"))
+            return Element::set_attr(name, WithListStyleTypes(value).c_str());
         Element::set_attr(name, value);
         // Read by the styles of the lowest rank, so that the page's own styles come first, as in browsers.
         if (name && value && std::string_view(name) == "type") {
@@ -263,6 +301,28 @@ void NumberLists(litehtml::element& root) {
     }
 }
 
+/// A page's own style sheet, read with the list styles that its `list-style` names (`WithListStyleTypes`).
+class PageStyle final : public litehtml::el_style {
+public:
+    PageStyle(const litehtml::document::ptr& document, const Joints&) : el_style(document) {}
+
+    bool appendChild(const litehtml::element::ptr& child) override {
+        if (child)
+            m_Texts.push_back(child);
+        return true;
+    }
+
+    void parse_attributes() override {
+        std::string text;
+        for (const litehtml::element::ptr& child : m_Texts)
+            child->get_text(text);
+        get_document()->add_stylesheet(WithListStyleTypes(text).c_str(), nullptr, get_attr("media"));
+    }
+
+private:
+    litehtml::elements_vector m_Texts;
+};
+
 template <class Element>
 litehtml::element::ptr MakePageElement(const litehtml::document::ptr& document, const Joints& joints) {
     return std::make_shared<Element>(document, joints);
@@ -290,7 +350,7 @@ litehtml::element::ptr MakeElement(std::string_view tag, const litehtml::documen
         {"table", &MakePageElement<PageElement<litehtml::el_table>>},
         {"title", &MakePageElement<PageElement<litehtml::el_title>>},
         {"tr", &MakePageElement<PageElement<litehtml::el_tr>>},
-        {"style", &MakePageElement<PageElement<litehtml::el_style>>},
+        {"style", &MakePageElement<PageStyle>},
         {"script", &MakePageElement<PageElement<litehtml::el_script>>},
         {"li", &MakePageElement<PageListItem>},
     };
@@ -548,7 +608,7 @@ private:
     void import_css(std::string& text, const std::string& url, std::string&) override {
         // A sheet may import itself.
         if (m_ImportedSheets.insert(url).second) {
-            text = m_Sources.styleSheet(url);
+            text = WithListStyleTypes(m_Sources.styleSheet(url));
         }
     }
 

@@ -659,8 +659,6 @@ TEST(HtmlPage, FloatsBesideALineThatNeverBreaksCostNoTimeThatGrowsWithTheWordsOn
     }
 }
 
-} // namespace
-
 /// The markers of a page's lists, in the order they are drawn: the lines that end as a marker does.
 std::string MarkersOf(const std::string& html) {
     std::vector<std::u32string> markers;
@@ -709,8 +707,20 @@ TEST(HtmlPage, AListsMarkersAreWrittenInItsStyleAndOutsideItsRangeInItsFallback)
             fmt::format(R"(<ol start="{}" style="list-style-type: {}"><li>あ<li>い<li>う</ol>)", start, style);
         EXPECT_EQ(MarkersOf(html), markers) << style << " from " << start;
     }
-    // Through the shorthand, where the layout library knows the name, and inherited from the list.
+    // Through the shorthand, where the layout library knows the name and where it does not, in a style attribute, a
+    // page's sheet and an imported one, with its weight, and inherited from the list.
     EXPECT_EQ(MarkersOf(R"(<ul style="list-style: katakana-iroha inside"><li>あ<li>い</ul>)"), "イ、|ロ、");
+    EXPECT_EQ(MarkersOf(R"(<ol start=11 style="LIST-STYLE : japanese-informal"><li>あ<li>い</ol>)"), "十一、|十二、");
+    EXPECT_EQ(MarkersOf("<style>ol { list-style: outside cjk-decimal !important } ol { list-style-type: hiragana }"
+                        "</style><ol start=10><li>あ<li>い</ol>"),
+              "一〇、|一一、");
+    const HtmlPage imported(R"(<link rel="stylesheet" href="lists.css"><ol><li>あ<li>い</ol>)", {400, 600},
+                            {.picture = NO_SOURCES.picture, .styleSheet = [](const std::string&) {
+                                 return std::string("li{list-style:cjk-decimal}");
+                             }});
+    EXPECT_EQ(std::ranges::count_if(imported.Items(), [](const auto& item) { return item.text.ends_with("、"); }), 2);
+    // Another property whose name ends the same is not the shorthand.
+    EXPECT_EQ(MarkersOf("<style>ol { --list-style: cjk-decimal }</style><ol><li>あ<li>い</ol>"), "1.|2.");
 }
 
 TEST(HtmlPage, ABulletedListDrawsADiscARingOrASquareAsItsLevelOrStyleSays) {
@@ -756,6 +766,11 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
               "ＳＳＲ確定チケット×１|をどうぞ");
     EXPECT_EQ(LinesOf(LaidOutLines(R"(<div style="width: 100px"><nobr>ＳＳＲ確定<wbr>チケット×１</nobr>)", 400)),
               "ＳＳＲ確定|チケット×１");
+    // A cell that is not to wrap.
+    EXPECT_EQ(
+        LinesOf(LaidOutLines(R"(<table style="width: 100px"><tr><td nowrap>ＳＳＲ確定チケット<td>あ</table>)", 400)),
+        "ＳＳＲ確定チケットあ");
+    EXPECT_EQ(itemOf(laidOut("<h3 align=center>あ</h3>"), "あ").place.Center().x, 200);
     // Code and its kin in the fixed-width face; the rest in the game's.
     for (const char* tag : {"code", "kbd", "samp", "tt", "pre", "listing", "xmp"}) {
         const HtmlPage page = laidOut(fmt::format("<{0}>iiii</{0}><p>iiii", tag));
@@ -796,6 +811,41 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
     EXPECT_EQ(itemOf(page, "け").text, "");
 }
 
+TEST(HtmlPage, ATablesBorderFramesItAndItsCellsAndItsHeaderAndFooterRowsAreDrawnInTheirPlaces) {
+    // The thin edges around each cell of the page, as one-pixel boxes.
+    const auto edges = [](const std::string& body) {
+        const HtmlPage page(R"(<body style="margin: 0; font-size: 20px">)" + body, {400, 600}, NO_SOURCES);
+        std::vector<float> widths;
+        for (const HtmlPage::Item& item : page.Items()) {
+            if (item.text.empty() && (item.place.width == 1 || item.place.height == 1))
+                widths.push_back(std::max(item.place.width, item.place.height));
+        }
+        return std::make_pair(widths.size(), page.Height());
+    };
+    struct Case {
+        const char* border;
+        size_t edges;
+    };
+    // Four edges of the table, when one pixel wide, and four of each of its two cells; none at nought.
+    for (const auto& [border, count] : {Case{"", 12}, Case{"=1", 12}, Case{"=3", 8}, Case{"=0", 0}, Case{"=x", 12}}) {
+        EXPECT_EQ(edges(fmt::format("<table border{}><tr><td>あ<td>い</table>", border)).first, count) << border;
+    }
+    EXPECT_EQ(edges("<table border=2><thead><tr><th>あ</thead><tr><td>い<td><table><tr><td>う</table></table>").first,
+              12u)
+        << "the cells of its own rows, not of a table inside one";
+    EXPECT_LT(edges("<table border=99999999999><tr><td>あ</table>").second, 3000) << "a border held to its most";
+    // The header's row above the body's, and the footer's below, each cell as large as its text.
+    const HtmlPage page(R"(<body style="margin: 0; font-size: 20px"><table><thead><tr><th>名前<th>確率</thead>)"
+                        "<tbody><tr><td>あ<td>1%</tbody><tfoot><tr><td>計<td>2%</tfoot></table>",
+                        {400, 600}, NO_SOURCES);
+    std::vector<std::string> rows;
+    for (const PageLine& line : PageLines(page))
+        rows.push_back(Utf8::Encode(line.text));
+    EXPECT_EQ(Strings::Join(rows, "|"), "名前確率|あ1%|計2%");
+    for (const HtmlPage::Item& item : page.Items())
+        EXPECT_GT(item.place.height, 20) << item.text;
+}
+
 TEST(HtmlPage, ATableSetWithTabsInPreLinesUpItsColumnsOfLatinAndKana) {
     // Stops every eight spaces of the fixed-width face: 80 px at 20 px, where Latin takes 10 and kana 20.
     const std::string table = "<pre>No\tNAME\tHP\tMP\n"
@@ -822,7 +872,17 @@ TEST(HtmlPage, ATableSetWithTabsInPreLinesUpItsColumnsOfLatinAndKana) {
         if (!item.text.empty())
             placed.emplace_back(item.text, item.place.x);
     }
+    // A tab nearer to its stop than half a space (5 px) goes on to the next.
+    for (const auto& [before, stop] : {std::pair{74, 80}, std::pair{75, 80}, std::pair{76, 160}}) {
+        const HtmlPage tabbed(fmt::format(R"(<body style="margin: 0; font-size: 20px"><pre>)"
+                                          R"(<span style="display: inline-block; width: {}px"></span>{}t</pre>)",
+                                          before, '\t'),
+                              {400, 600}, NO_SOURCES);
+        EXPECT_EQ(tabbed.Items().back().place.x, stop) << before << " px before it";
+    }
     EXPECT_THAT(placed, testing::ElementsAre(testing::Pair("x", 80), testing::Pair("12345678", 0),
                                              testing::Pair("y", 160), testing::Pair("ｱあああx", 0),
                                              testing::Pair("z", 160), testing::Pair("w", 80), testing::Pair("v", 80)));
 }
+
+} // namespace
