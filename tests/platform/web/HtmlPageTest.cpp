@@ -719,6 +719,18 @@ TEST(HtmlPage, AListsMarkersAreWrittenInItsStyleAndOutsideItsRangeInItsFallback)
                                  return std::string("li{list-style:cjk-decimal}");
                              }});
     EXPECT_EQ(std::ranges::count_if(imported.Items(), [](const auto& item) { return item.text.ends_with("、"); }), 2);
+    // Outside its item, a space before it after a full stop, and none after a comma, which holds its own room.
+    for (const auto& [style, marker, space] : {std::tuple{"decimal", "1.", 6}, std::tuple{"cjk-decimal", "一、", 0}}) {
+        const HtmlPage page(fmt::format(R"(<body style="margin: 0; font-size: 20px"><ol style="list-style-type: {}">)"
+                                        "<li>あ</ol>",
+                                        style),
+                            {400, 600}, NO_SOURCES);
+        const auto drawn = std::ranges::find(page.Items(), std::string(marker), &HtmlPage::Item::text);
+        const auto text = std::ranges::find(page.Items(), std::string("あ"), &HtmlPage::Item::text);
+        ASSERT_NE(drawn, page.Items().end()) << style;
+        ASSERT_NE(text, page.Items().end()) << style;
+        EXPECT_EQ(drawn->place.x + drawn->place.width + static_cast<float>(space), text->place.x) << style;
+    }
     // Another property whose name ends the same is not the shorthand.
     EXPECT_EQ(MarkersOf("<style>ol { --list-style: cjk-decimal }</style><ol><li>あ<li>い</ol>"), "1.|2.");
 }
@@ -727,7 +739,7 @@ TEST(HtmlPage, ABulletedListDrawsADiscARingOrASquareAsItsLevelOrStyleSays) {
     // A list within a list draws rings, and one within that squares, as browsers draw them.
     const HtmlPage page(
         R"(<body style="margin: 0; font-size: 24px"><ul><li>あ<ul><li>い<ul><li>う</ul></ul></ul>)"
-        R"(<ul type="circle"><li>え<li type="square">お</ul><ul style="list-style-type: circle"><li>か</ul>)",
+        R"(<ul type="CIRCLE"><li>え<li type="square">お</ul><ul style="list-style-type: circle"><li>か</ul>)",
         {400, 600}, NO_SOURCES);
     std::vector<std::string> shapes;
     std::vector<Rect> texts;
@@ -872,6 +884,11 @@ TEST(HtmlPage, ATableSetWithTabsInPreLinesUpItsColumnsOfLatinAndKana) {
         if (!item.text.empty())
             placed.emplace_back(item.text, item.place.x);
     }
+    // A tab in text that folds its spaces is one of them.
+    const HtmlPage folded(R"(<body style="margin: 0; font-size: 20px"><code>a)"
+                          "\tb</code>",
+                          {400, 600}, NO_SOURCES);
+    EXPECT_EQ(folded.Items().back().text, "a b");
     // A tab nearer to its stop than half a space (5 px) goes on to the next.
     for (const auto& [before, stop] : {std::pair{74, 80}, std::pair{75, 80}, std::pair{76, 160}}) {
         const HtmlPage tabbed(fmt::format(R"(<body style="margin: 0; font-size: 20px"><pre>)"
