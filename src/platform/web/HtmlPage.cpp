@@ -235,7 +235,19 @@ class PageListItem final : public PageElement<litehtml::html_tag> {
 public:
     using PageElement::PageElement;
 
-    void SetMarker(std::optional<ListMarker> marker) { m_Marker = std::move(marker); }
+    /// Once its style is read, before it is laid out. The library keeps one em at the start of an item's first line
+    /// for a marker inside it, whatever the marker's width; browsers set the marker there as text, so the line is
+    /// indented further by what the marker and its space take past that em, or less for a narrower one.
+    void SetMarker(std::optional<ListMarker> marker) {
+        m_Marker = std::move(marker);
+        if (!m_Marker || m_list_style_position != litehtml::list_style_position_inside ||
+            m_list_style_type == litehtml::list_style_type_none ||
+            m_css_text_indent.units() == litehtml::css_units_percentage)
+            return;
+        m_Indent = RoundToInt(m_css_text_indent.val());
+        m_css_text_indent.set_value(static_cast<float>(*m_Indent + MarkerWidth() - get_font_size()),
+                                    litehtml::css_units_px);
+    }
 
     void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
         if (!m_Marker || get_display() != litehtml::display_list_item ||
@@ -249,21 +261,33 @@ public:
     }
 
 private:
-    /// Where the library set the numbers that it wrote: outside, ending before the item's text, a space before it
-    /// after a full stop; inside, a third of an em into it.
+    /// The marker's text, and the space after it where it ends with a full stop.
+    int MarkerWidth() {
+        litehtml::document_container& container = *get_document()->container();
+        return container.text_width(m_Marker->text.c_str(), get_font()) +
+               (m_Marker->isSpaced ? container.text_width(" ", get_font()) : 0);
+    }
+
+    /// Outside, ending before the item's text, a space before it after a full stop, as the library set the numbers
+    /// that it wrote; inside, at the start of its first line, before its text (`SetMarker`). An item that begins
+    /// with a block has no such line, where browsers give the marker a line of its own: there it lies outside, clear
+    /// of the block's text, which the library's place for it a third of an em into the item overlapped.
     void DrawMarker(litehtml::uint_ptr hdc, int left, int top) {
         litehtml::document_container& container = *get_document()->container();
         const litehtml::uint_ptr font = get_font();
         const int width = container.text_width(m_Marker->text.c_str(), font);
-        const int size = get_font_size();
-        const int end = m_list_style_position == litehtml::list_style_position_outside
-                            ? left - (m_Marker->isSpaced ? container.text_width(" ", font) : 0)
-                            : left + size - size * 2 / 3;
+        const bool isInside = m_list_style_position == litehtml::list_style_position_inside && !m_boxes.empty() &&
+                              m_boxes.front()->get_type() == litehtml::box_line;
+        const int begin = !isInside ? left - MarkerWidth()
+                                    : left + m_css_text_indent.calc_percent(m_pos.width) -
+                                          (m_Indent ? MarkerWidth() - get_font_size() : 0);
         container.draw_text(hdc, m_Marker->text.c_str(), font, get_color("color", true, litehtml::web_color(0, 0, 0)),
-                            litehtml::position(end - width, top, width, line_height()));
+                            litehtml::position(begin, top, width, line_height()));
     }
 
     std::optional<ListMarker> m_Marker;
+    /// The page's own indent of its first line, where the marker lies inside it; none where the library places it.
+    std::optional<int> m_Indent;
 };
 
 /// Numbers the items of every list, as browsers number them: from its list's `start`, or one, by the items before it,

@@ -719,17 +719,34 @@ TEST(HtmlPage, AListsMarkersAreWrittenInItsStyleAndOutsideItsRangeInItsFallback)
                                  return std::string("li{list-style:cjk-decimal}");
                              }});
     EXPECT_EQ(std::ranges::count_if(imported.Items(), [](const auto& item) { return item.text.ends_with("、"); }), 2);
-    // Outside its item, a space before it after a full stop, and none after a comma, which holds its own room.
-    for (const auto& [style, marker, space] : {std::tuple{"decimal", "1.", 6}, std::tuple{"cjk-decimal", "一、", 0}}) {
-        const HtmlPage page(fmt::format(R"(<body style="margin: 0; font-size: 20px"><ol style="list-style-type: {}">)"
-                                        "<li>あ</ol>",
-                                        style),
-                            {400, 600}, NO_SOURCES);
+    // Outside its item, or inside at the start of its first line, with a space after a full stop, and none after a
+    // comma, which holds its own room. An item that begins with a block has no such line: its marker lies outside.
+    struct Placed {
+        const char* list;
+        const char* item;
+        const char* marker;
+        float begins;
+        float space;
+    };
+    const float NONE = -1;
+    for (const auto& [list, item, marker, begins, space] : {
+             Placed{"list-style-type: decimal", "<li>あ", "1.", NONE, 6},
+             Placed{"list-style-type: cjk-decimal", "<li>あ", "一、", NONE, 0},
+             Placed{"list-style: decimal inside", "<li>あ", "1.", 30, 6},
+             Placed{"list-style: japanese-informal inside", "<li value=11>あ", "十一、", 30, 0},
+             Placed{"list-style: hiragana inside", "<li style='text-indent: 10px'><b>あ</b>", "あ、", 40, 0},
+             Placed{"list-style: cjk-decimal inside", "<li><p style='margin: 0'>あ", "一、", NONE, 0},
+         }) {
+        const HtmlPage page(
+            fmt::format(R"(<body style="margin: 0; font-size: 20px"><ol style="{}">{}</ol>)", list, item), {400, 600},
+            NO_SOURCES);
         const auto drawn = std::ranges::find(page.Items(), std::string(marker), &HtmlPage::Item::text);
         const auto text = std::ranges::find(page.Items(), std::string("あ"), &HtmlPage::Item::text);
-        ASSERT_NE(drawn, page.Items().end()) << style;
-        ASSERT_NE(text, page.Items().end()) << style;
-        EXPECT_EQ(drawn->place.x + drawn->place.width + static_cast<float>(space), text->place.x) << style;
+        ASSERT_NE(drawn, page.Items().end()) << list << item;
+        ASSERT_NE(text, page.Items().end()) << list << item;
+        EXPECT_EQ(drawn->place.x + drawn->place.width + space, text->place.x) << list << item;
+        if (begins != NONE)
+            EXPECT_EQ(drawn->place.x, begins) << list << item;
     }
     // Another property whose name ends the same is not the shorthand.
     EXPECT_EQ(MarkersOf("<style>ol { --list-style: cjk-decimal }</style><ol><li>あ<li>い</ol>"), "1.|2.");
