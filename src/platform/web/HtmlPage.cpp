@@ -193,6 +193,22 @@ uint64_t TableBorder(std::string_view value) {
     return width;
 }
 
+/// A font's `size` as browsers read it: from one to seven, or that many steps from three after a sign; none where no
+/// digit follows.
+std::optional<int> LegacyFontSize(std::string_view value) {
+    constexpr int MEDIUM = 3;
+    constexpr int LARGEST = 7;
+    size_t at = std::min(value.find_first_not_of(" \t\n\f\r"), value.size());
+    const char sign = at < value.size() && (value[at] == '+' || value[at] == '-') ? value[at++] : 0;
+    if (at == value.size() || value[at] < '0' || value[at] > '9')
+        return std::nullopt;
+    int number = 0;
+    for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at)
+        number = std::min(number * 10 + (value[at] - '0'), LARGEST * 10);
+    const int size = sign == '+' ? MEDIUM + number : sign == '-' ? MEDIUM - number : number;
+    return std::clamp(size, 1, LARGEST);
+}
+
 bool IsSpan(std::string_view name) {
     return Strings::EqualsIgnoreCase(name, "colspan") || Strings::EqualsIgnoreCase(name, "rowspan");
 }
@@ -219,6 +235,23 @@ public:
         }
         if (name && value && Strings::EqualsIgnoreCase(name, "style"))
             return Element::set_attr(name, WithListStyleTypes(value).c_str());
+        // The library reads a size relative to the font's own (`+2`) as the size that its digits name, smaller.
+        if (name && value && Strings::EqualsIgnoreCase(name, "size") &&
+            std::string_view(this->get_tagName()) == "font") {
+            if (const std::optional<int> size = LegacyFontSize(value))
+                Element::set_attr(name, std::to_string(*size).c_str());
+            return;
+        }
+        // The page's colours, which the library does not read from its body.
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            if (name && value && std::string_view(this->get_tagName()) == "body") {
+                for (const auto& [attribute, property] :
+                     {std::pair{"bgcolor", "background-color"}, {"text", "color"}}) {
+                    if (Strings::EqualsIgnoreCase(name, attribute))
+                        this->m_style.add_property(property, value, nullptr, false, this);
+                }
+            }
+        }
         Element::set_attr(name, value);
         // Read by the styles of the lowest rank, so that the page's own styles come first, as in browsers.
         if (name && value && std::string_view(name) == "type") {

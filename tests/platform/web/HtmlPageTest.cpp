@@ -800,6 +800,21 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
         LinesOf(LaidOutLines(R"(<table style="width: 100px"><tr><td nowrap>ＳＳＲ確定チケット<td>あ</table>)", 400)),
         "ＳＳＲ確定チケットあ");
     EXPECT_EQ(itemOf(laidOut("<h3 align=center>あ</h3>"), "あ").place.Center().x, 200);
+    // Old markup's sizes, by their number or steps from the middle one, and its page's colours.
+    const HtmlPage sized = laidOut("<p><font size=5>五</font><p><font size=+2>大</font><p><font size=2>二</font>"
+                                   "<p><font size=' -1'>小</font><p><font size=1>一</font><p><font size=-9>微</font>"
+                                   "<p><font size=x>無</font>");
+    EXPECT_EQ(itemOf(sized, "大").fontSize, itemOf(sized, "五").fontSize);
+    EXPECT_EQ(itemOf(sized, "小").fontSize, itemOf(sized, "二").fontSize);
+    EXPECT_EQ(itemOf(sized, "微").fontSize, itemOf(sized, "一").fontSize);
+    EXPECT_GT(itemOf(sized, "大").fontSize, itemOf(sized, "小").fontSize);
+    EXPECT_GT(itemOf(sized, "小").fontSize, itemOf(sized, "微").fontSize);
+    EXPECT_EQ(itemOf(sized, "無").fontSize, 20);
+    const HtmlPage coloured(R"(<body bgcolor="#ff0000" text="lime">あ)", {400, 600}, NO_SOURCES);
+    ASSERT_FALSE(coloured.Items().empty());
+    EXPECT_EQ(coloured.Items().front().color, Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(coloured.Items().front().place, Rect(0, 0, 400, 600));
+    EXPECT_EQ(itemOf(coloured, "あ").color, Color::FromBytes(0, 255, 0));
     // Code and its kin in the fixed-width face; the rest in the game's.
     for (const char* tag : {"code", "kbd", "samp", "tt", "pre", "listing", "xmp"}) {
         const HtmlPage page = laidOut(fmt::format("<{0}>iiii</{0}><p>iiii", tag));
