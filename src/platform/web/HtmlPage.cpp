@@ -36,12 +36,14 @@ constexpr int POINTS_PER_INCH = 72;
 /// game's sizes: lists, headings and paragraphs keep their own measures. The library reads no `larger` or `smaller`,
 /// so `big`, `sub` and `sup` take the ratio that browsers step by. The library lays out no group of header or footer
 /// rows (a `thead` shown as one drew its rows as nothing, their text at one point), so those are groups of rows that
-/// lie where the page writes them, which is where a notice writes them: its header first and its footer last.
+/// lie where the page writes them, which is where a notice writes them: its header first and its footer last. The
+/// library sets no reading above its text (`ruby`), so a reading follows its text at half its size, in the brackets
+/// that the page gives for that (`rp`), which browsers hide only where they set the reading above.
 constexpr const char* BASE_STYLE = R"(
 html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, menu, dir, dl, dt, dd, hr, pre, listing, xmp, plaintext,
 blockquote, center, address, header, footer, main, nav, section, article, aside, hgroup, search, figure, figcaption,
 form, fieldset, legend, details, summary, br { display: block }
-head, title, meta, link, style, script, area, base, basefont, datalist, noembed, noframes, param, rp, template,
+head, title, meta, link, style, script, area, base, basefont, datalist, noembed, noframes, param, template,
 dialog, [hidden] { display: none }
 dialog[open] { display: block }
 html { color: black; line-height: 1.6 }
@@ -50,6 +52,7 @@ p, ul, ol, menu, dir, dl, pre, listing, xmp, plaintext, blockquote, figure, h1, 
 ul ul, ul ol, ol ul, ol ol, ul dl, ol dl, dl ul, dl ol, dl dl, menu ul, ul menu { margin: 0 }
 h1 { font-size: 1.5em } h2 { font-size: 1.25em } h3 { font-size: 1.1em } small { font-size: 0.8em }
 big { font-size: 1.2em } sub { vertical-align: sub; font-size: 0.83em } sup { vertical-align: super; font-size: 0.83em }
+rt { font-size: 0.5em }
 h1, h2, h3, h4, h5, h6, b, strong, th, dt { font-weight: bold }
 i, em, cite, dfn, var, address { font-style: italic }
 a, u, ins { text-decoration: underline } a { color: #1a5fb4 }

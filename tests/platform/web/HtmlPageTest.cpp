@@ -826,6 +826,10 @@ TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
     }
     EXPECT_EQ(laidOut(R"(<p style="font-family: 'Courier New', monospace">a)").Items().back().fixedWidth, true);
     EXPECT_EQ(laidOut(R"(<pre style="font-family: sans-serif, monospace">a)").Items().back().fixedWidth, false);
+    // A reading after its text, small, in the page's brackets for it.
+    const HtmlPage read = laidOut("<ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby>");
+    EXPECT_EQ(LinesOf(LaidOutLines("<ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby>", 400)), "漢字（かんじ）");
+    EXPECT_EQ(itemOf(read, "かんじ").fontSize, 10);
     // A listing keeps its spaces, and xmp its markup as text.
     EXPECT_EQ(LinesOf(LaidOutLines("<listing>a   b</listing><xmp><b>c</b>  d</xmp>", 400)), "a   b|<b>c</b>  d");
     // Centred, struck through, marked, larger and smaller, and hidden.
