@@ -752,7 +752,9 @@ TEST_F(ServedPagesJourney, ANoticesJapaneseListsCodeAndTabbedTableAreDrawnAsBrow
         "<ul><li>ディスク<ul><li>リング<ul><li>四角</ul></ul></ul>"
         "<p><nobr>ＳＳＲ確定チケット×１</nobr>を<code>GUILD-2027</code>で受け取れます。</div>"
         "<div class=col><table border=1><thead><tr><th>レア度<th>確率</thead>"
-        "<tr><td>ＳＳＲ<td>3%<tr><td>ＳＲ<td>12%</table></div>"
+        "<tr><td>ＳＳＲ<td>3%<tr><td>ＳＲ<td>12%</table>"
+        "<ol style=\"list-style: japanese-informal inside; padding: 0\" start=11><li>十一番目<li>十二番目</ol>"
+        "<p><ruby>受付<rp>（</rp><rt>うけつけ</rt><rp>）</rp></ruby>中</div>"
         "<div style=\"clear: both\"></div>"
         "<pre>No\tNAME\tHP\tMP\n1\tせんし\t120\t30\n12\tMage\t80\t95\n123\tまほう\t7\t140</pre>";
     WebView::ReplaceNetwork([&](const std::string&) { return notice; });
@@ -779,7 +781,7 @@ TEST_F(ServedPagesJourney, ANoticesJapaneseListsCodeAndTabbedTableAreDrawnAsBrow
         }
         return false;
     });
-    EXPECT_EQ(Strings::Join(markers, "|"), "九、|一〇、|一一、|あ、|い、|イ、|ロ、|十、|十一、|●|○");
+    EXPECT_EQ(Strings::Join(markers, "|"), "九、|一〇、|一一、|あ、|い、|イ、|ロ、|十、|十一、|●|○|十一、|十二、");
     // The table's header row above its body, as large as its text.
     ASSERT_TRUE(cells.contains("レア度") && cells.contains("ＳＳＲ"));
     EXPECT_GE(cells["レア度"].y - cells["ＳＳＲ"].y, cells["レア度"].height) << "a row higher, y up";
