@@ -49,7 +49,6 @@ dialog[open] { display: block }
 html { color: black; line-height: 1.6 }
 body { margin: 16px }
 p, ul, ol, menu, dir, dl, pre, listing, xmp, plaintext, blockquote, figure, h1, h2, h3, h4 { margin: 0.7em 0 }
-ul ul, ul ol, ol ul, ol ol, ul dl, ol dl, dl ul, dl ol, dl dl, menu ul, ul menu { margin: 0 }
 h1 { font-size: 1.5em } h2 { font-size: 1.25em } h3 { font-size: 1.1em } small { font-size: 0.8em }
 big { font-size: 1.2em } sub { vertical-align: sub; font-size: 0.83em } sup { vertical-align: super; font-size: 0.83em }
 rt { font-size: 0.5em }
@@ -60,8 +59,6 @@ s, strike, del { text-decoration: line-through }
 mark { background-color: yellow; color: black }
 ul, ol, menu, dir, dd, blockquote { padding-left: 1.5em }
 li { display: list-item } ul, menu, dir { list-style-type: disc } ol { list-style-type: decimal }
-ul ul, ol ul, menu ul, ul menu, ol menu, menu menu { list-style-type: circle }
-ul ul ul, ul ol ul, ol ul ul, ol ol ul, menu ul ul, ul ul menu { list-style-type: square }
 [list-type=decimal] { list-style-type: decimal }
 [list-type=lower-alpha] { list-style-type: lower-alpha } [list-type=upper-alpha] { list-style-type: upper-alpha }
 [list-type=lower-roman] { list-style-type: lower-roman } [list-type=upper-roman] { list-style-type: upper-roman }
@@ -85,6 +82,30 @@ table { display: table; border-collapse: separate; border-spacing: 2px } caption
 thead, tbody, tfoot { display: table-row-group }
 tr { display: table-row } td, th { display: table-cell; padding: 4px; vertical-align: middle }
 )";
+
+/// The rules of lists inside lists, each selector written out, as the library reads no list of them (`:is`): no
+/// margin inside another list, and a bulleted list one list deep draws circles, two deep squares.
+std::string NestedListRules() {
+    constexpr std::string_view LISTS[] = {"dir", "menu", "ol", "ul"};
+    constexpr std::string_view BULLETED[] = {"dir", "menu", "ul"};
+    constexpr std::string_view SPACED[] = {"dir", "dl", "menu", "ol", "ul"};
+    std::vector<std::string> margins;
+    std::vector<std::string> circles;
+    std::vector<std::string> squares;
+    for (const std::string_view outer : SPACED) {
+        for (const std::string_view inner : SPACED)
+            margins.push_back(fmt::format("{} {}", outer, inner));
+    }
+    for (const std::string_view outer : LISTS) {
+        for (const std::string_view inner : BULLETED) {
+            circles.push_back(fmt::format("{} {}", outer, inner));
+            for (const std::string_view middle : LISTS)
+                squares.push_back(fmt::format("{} {} {}", outer, middle, inner));
+        }
+    }
+    return fmt::format("{} {{ margin: 0 }}\n{} {{ list-style-type: circle }}\n{} {{ list-style-type: square }}\n",
+                       Strings::Join(margins, ", "), Strings::Join(circles, ", "), Strings::Join(squares, ", "));
+}
 
 struct PageFont {
     int size;
@@ -432,7 +453,8 @@ class HtmlPage::Container final : public litehtml::document_container {
 public:
     Container(const std::string& html, Vector2 viewSize, Sources sources)
         : m_Width(RoundToInt(viewSize.x)), m_Height(RoundToInt(viewSize.y)), m_Sources(std::move(sources)) {
-        m_Context.load_master_stylesheet(BASE_STYLE);
+        static const std::string SHEET = BASE_STYLE + NestedListRules();
+        m_Context.load_master_stylesheet(SHEET.c_str());
         m_Document = litehtml::document::createFromUTF8(WithoutNulBytes(html).c_str(), this, &m_Context);
         NumberLists(*m_Document->root());
         m_Joints.Find(m_Document->root());

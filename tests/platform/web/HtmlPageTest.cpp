@@ -756,7 +756,8 @@ TEST(HtmlPage, ABulletedListDrawsADiscARingOrASquareAsItsLevelOrStyleSays) {
     // A list within a list draws rings, and one within that squares, as browsers draw them.
     const HtmlPage page(
         R"(<body style="margin: 0; font-size: 24px"><ul><li>あ<ul><li>い<ul><li>う</ul></ul></ul>)"
-        R"(<ul type="CIRCLE"><li>え<li type="square">お</ul><ul style="list-style-type: circle"><li>か</ul>)",
+        R"(<ul type="CIRCLE"><li>え<li type="square">お</ul><ul style="list-style-type: circle"><li>か</ul>)"
+        R"(<dir><li>き<dir><li>く<menu><li>け</menu></dir></dir>)",
         {400, 600}, NO_SOURCES);
     std::vector<std::string> shapes;
     std::vector<Rect> texts;
@@ -769,7 +770,7 @@ TEST(HtmlPage, ABulletedListDrawsADiscARingOrASquareAsItsLevelOrStyleSays) {
         else if (!item.text.empty())
             texts.push_back(item.place);
     }
-    EXPECT_EQ(Strings::Join(shapes, "|"), "●|○|square|○|square|○");
+    EXPECT_EQ(Strings::Join(shapes, "|"), "●|○|square|○|square|○|●|○|square");
     // A shape lies left of its item's text, within its line.
     for (const HtmlPage::Item& item : page.Items()) {
         if (item.text != "○")
