@@ -6,6 +6,7 @@
 #include "platform/text/Unicode.h"
 #include "platform/web/HtmlPage_Lines.h"
 #include "platform/web/HtmlPage_Lists.h"
+#include "platform/web/HtmlPage_Style.h"
 
 // After the library's own header, which the lines' header includes and its elements need.
 #include <litehtml/el_anchor.h>
@@ -31,81 +32,6 @@ constexpr int DEFAULT_FONT_SIZE = 24;
 constexpr int BOLD_WEIGHT = 600;
 constexpr int PIXELS_PER_INCH = 96;
 constexpr int POINTS_PER_INCH = 72;
-
-/// The look that HTML's rendering rules give its elements, where the layout library has none of its own, in the
-/// game's sizes: lists, headings and paragraphs keep their own measures. The library reads no `larger` or `smaller`,
-/// so `big`, `sub` and `sup` take the ratio that browsers step by. The library lays out no group of header or footer
-/// rows (a `thead` shown as one drew its rows as nothing, their text at one point), so those are groups of rows that
-/// lie where the page writes them, which is where a notice writes them: its header first and its footer last. The
-/// library sets no reading above its text (`ruby`), so a reading follows its text at half its size, in the brackets
-/// that the page gives for that (`rp`), which browsers hide only where they set the reading above.
-constexpr const char* BASE_STYLE = R"(
-html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, menu, dir, dl, dt, dd, hr, pre, listing, xmp, plaintext,
-blockquote, center, address, header, footer, main, nav, section, article, aside, hgroup, search, figure, figcaption,
-form, fieldset, legend, details, summary, br { display: block }
-head, title, meta, link, style, script, area, base, basefont, datalist, noembed, noframes, param, template,
-dialog, [hidden] { display: none }
-dialog[open] { display: block }
-html { color: black; line-height: 1.6 }
-body { margin: 16px }
-p, ul, ol, menu, dir, dl, pre, listing, xmp, plaintext, blockquote, figure, h1, h2, h3, h4 { margin: 0.7em 0 }
-h1 { font-size: 1.5em } h2 { font-size: 1.25em } h3 { font-size: 1.1em } small { font-size: 0.8em }
-big { font-size: 1.2em } sub { vertical-align: sub; font-size: 0.83em } sup { vertical-align: super; font-size: 0.83em }
-rt { font-size: 0.5em }
-h1, h2, h3, h4, h5, h6, b, strong, th, dt { font-weight: bold }
-i, em, cite, dfn, var, address { font-style: italic }
-a, u, ins { text-decoration: underline } a { color: #1a5fb4 }
-s, strike, del { text-decoration: line-through }
-mark { background-color: yellow; color: black }
-ul, ol, menu, dir, dd, blockquote { padding-left: 1.5em }
-li { display: list-item } ul, menu, dir { list-style-type: disc } ol { list-style-type: decimal }
-[list-type=decimal] { list-style-type: decimal }
-[list-type=lower-alpha] { list-style-type: lower-alpha } [list-type=upper-alpha] { list-style-type: upper-alpha }
-[list-type=lower-roman] { list-style-type: lower-roman } [list-type=upper-roman] { list-style-type: upper-roman }
-[list-type=disc] { list-style-type: disc } [list-type=circle] { list-style-type: circle }
-[list-type=square] { list-style-type: square } [list-type=none] { list-style-type: none }
-pre, listing, xmp, plaintext { white-space: pre; font-family: monospace }
-code, kbd, samp, tt { font-family: monospace }
-nobr { white-space: nowrap } nobr wbr { white-space: normal }
-center, th, caption { text-align: center }
-h1[align=left], h2[align=left], h3[align=left], h4[align=left], h5[align=left], h6[align=left] { text-align: left }
-h1[align=center], h2[align=center], h3[align=center], h4[align=center], h5[align=center], h6[align=center] {
-  text-align: center }
-h1[align=right], h2[align=right], h3[align=right], h4[align=right], h5[align=right], h6[align=right] {
-  text-align: right }
-table, td, th { border-color: gray } table[framed] { border-style: outset }
-table[framed] > tr > td, table[framed] > tr > th, table[framed] > * > tr > td, table[framed] > * > tr > th {
-  border-width: 1px; border-style: inset }
-td[nowrap], th[nowrap] { white-space: nowrap }
-hr { border-top: 1px solid gray; margin: 0.7em 0 } img { display: inline-block }
-table { display: table; border-collapse: separate; border-spacing: 2px } caption { display: table-caption }
-thead, tbody, tfoot { display: table-row-group }
-tr { display: table-row } td, th { display: table-cell; padding: 4px; vertical-align: middle }
-)";
-
-/// The rules of lists inside lists, each selector written out, as the library reads no list of them (`:is`): no
-/// margin inside another list, and a bulleted list one list deep draws circles, two deep squares.
-std::string NestedListRules() {
-    constexpr std::string_view LISTS[] = {"dir", "menu", "ol", "ul"};
-    constexpr std::string_view BULLETED[] = {"dir", "menu", "ul"};
-    constexpr std::string_view SPACED[] = {"dir", "dl", "menu", "ol", "ul"};
-    std::vector<std::string> margins;
-    std::vector<std::string> circles;
-    std::vector<std::string> squares;
-    for (const std::string_view outer : SPACED) {
-        for (const std::string_view inner : SPACED)
-            margins.push_back(fmt::format("{} {}", outer, inner));
-    }
-    for (const std::string_view outer : LISTS) {
-        for (const std::string_view inner : BULLETED) {
-            circles.push_back(fmt::format("{} {}", outer, inner));
-            for (const std::string_view middle : LISTS)
-                squares.push_back(fmt::format("{} {} {}", outer, middle, inner));
-        }
-    }
-    return fmt::format("{} {{ margin: 0 }}\n{} {{ list-style-type: circle }}\n{} {{ list-style-type: square }}\n",
-                       Strings::Join(margins, ", "), Strings::Join(circles, ", "), Strings::Join(squares, ", "));
-}
 
 struct PageFont {
     int size;
@@ -176,65 +102,6 @@ void AddLinkArea(std::vector<HtmlPage::Link>& links, const std::string& target, 
         }
     }
     links.push_back({place, target});
-}
-
-/// The most columns and rows that a table's cell spans, as browsers hold it to them: the layout library makes room for
-/// every column and row that a cell spans, and a cell of 99,999,999,999 columns took more memory than a page may.
-constexpr uint64_t MAX_COLUMN_SPAN = 1000;
-constexpr uint64_t MAX_ROW_SPAN = 65534;
-
-/// A span as browsers read its value: the number at its start, after spaces and a plus sign, held to `most`; one where
-/// the value holds no number, or nought. Browsers take a row span of nought to the end of its group of rows; the layout
-/// library has no such span, so here it is one.
-std::string ClampedSpan(std::string_view value, uint64_t most) {
-    size_t at = value.find_first_not_of(" \t\n\f\r");
-    at = at == std::string_view::npos ? value.size() : at;
-    if (at < value.size() && value[at] == '+')
-        ++at;
-    uint64_t span = 0;
-    bool hasDigits = false;
-    for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at) {
-        hasDigits = true;
-        span = std::min(span * 10 + static_cast<uint64_t>(value[at] - '0'), most);
-    }
-    return std::to_string(hasDigits ? std::max<uint64_t>(span, 1) : 1);
-}
-
-/// The most pixels that a table's `border` draws: the layout library makes a box of any width that it is given.
-constexpr uint64_t MAX_TABLE_BORDER = 1000;
-
-/// A table's `border` as browsers read it: the number at its start, after spaces and a plus sign, held to its most;
-/// one where the value holds no number.
-uint64_t TableBorder(std::string_view value) {
-    size_t at = std::min(value.find_first_not_of(" \t\n\f\r"), value.size());
-    if (at < value.size() && value[at] == '+')
-        ++at;
-    if (at == value.size() || value[at] < '0' || value[at] > '9')
-        return 1;
-    uint64_t width = 0;
-    for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at)
-        width = std::min(width * 10 + static_cast<uint64_t>(value[at] - '0'), MAX_TABLE_BORDER);
-    return width;
-}
-
-/// A font's `size` as browsers read it: from one to seven, or that many steps from three after a sign; none where no
-/// digit follows.
-std::optional<int> LegacyFontSize(std::string_view value) {
-    constexpr int MEDIUM = 3;
-    constexpr int LARGEST = 7;
-    size_t at = std::min(value.find_first_not_of(" \t\n\f\r"), value.size());
-    const char sign = at < value.size() && (value[at] == '+' || value[at] == '-') ? value[at++] : 0;
-    if (at == value.size() || value[at] < '0' || value[at] > '9')
-        return std::nullopt;
-    int number = 0;
-    for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at)
-        number = std::min(number * 10 + (value[at] - '0'), LARGEST * 10);
-    const int size = sign == '+' ? MEDIUM + number : sign == '-' ? MEDIUM - number : number;
-    return std::clamp(size, 1, LARGEST);
-}
-
-bool IsSpan(std::string_view name) {
-    return Strings::EqualsIgnoreCase(name, "colspan") || Strings::EqualsIgnoreCase(name, "rowspan");
 }
 
 /// An element of one of the layout library's own kinds, laid out by `LineBreaker`, whose spans are held to what
@@ -350,8 +217,8 @@ private:
 /// Numbers the items of every list, as browsers number them: from its list's `start`, or one, by the items before it,
 /// each one more, or one less in a `reversed` list, which counts down from its number of items; an item's `value` sets
 /// its own number and those after it count on from there. Its list's `type` and its own are read as styles of the
-/// lowest rank (`BASE_STYLE`), and a number that its style cannot write is written in its fallback style. Once, after
-/// the page is styled: an item's number depends on the items before it, which a layout of each would count again.
+/// lowest rank (`PageStyleSheet`), and a number that its style cannot write is written in its fallback style. Once,
+/// after the page is styled: an item's number depends on the items before it, which a layout of each would count again.
 void NumberLists(litehtml::element& root) {
     const auto isItem = [](const litehtml::element& item) { return std::string_view(item.get_tagName()) == "li"; };
     // Walked without recursion.
@@ -453,8 +320,7 @@ class HtmlPage::Container final : public litehtml::document_container {
 public:
     Container(const std::string& html, Vector2 viewSize, Sources sources)
         : m_Width(RoundToInt(viewSize.x)), m_Height(RoundToInt(viewSize.y)), m_Sources(std::move(sources)) {
-        static const std::string SHEET = BASE_STYLE + NestedListRules();
-        m_Context.load_master_stylesheet(SHEET.c_str());
+        m_Context.load_master_stylesheet(PageStyleSheet().c_str());
         m_Document = litehtml::document::createFromUTF8(WithoutNulBytes(html).c_str(), this, &m_Context);
         NumberLists(*m_Document->root());
         m_Joints.Find(m_Document->root());
