@@ -6,6 +6,7 @@
 #include "platform/text/Unicode.h"
 #include "platform/web/HtmlPage_Lines.h"
 #include "platform/web/HtmlPage_Lists.h"
+#include "platform/web/HtmlPage_Style.h"
 
 // After the library's own header, which the lines' header includes and its elements need.
 #include <litehtml/el_anchor.h>
@@ -31,46 +32,6 @@ constexpr int DEFAULT_FONT_SIZE = 24;
 constexpr int BOLD_WEIGHT = 600;
 constexpr int PIXELS_PER_INCH = 96;
 constexpr int POINTS_PER_INCH = 72;
-
-/// The look that HTML's rendering rules give its elements, where the layout library has none of its own, in the
-/// game's sizes: lists, headings and paragraphs keep their own measures. The library reads no `larger` or `smaller`,
-/// so `big`, `sub` and `sup` take the ratio that browsers step by.
-constexpr const char* BASE_STYLE = R"(
-html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, menu, dir, dl, dt, dd, hr, pre, listing, xmp, plaintext,
-blockquote, center, address, header, footer, main, nav, section, article, aside, hgroup, search, figure, figcaption,
-form, fieldset, legend, details, summary, br { display: block }
-head, title, meta, link, style, script, area, base, basefont, datalist, noembed, noframes, param, rp, template,
-dialog, [hidden] { display: none }
-dialog[open] { display: block }
-html { color: black; line-height: 1.6 }
-body { margin: 16px }
-p, ul, ol, menu, dir, dl, pre, listing, xmp, plaintext, blockquote, figure, h1, h2, h3, h4 { margin: 0.7em 0 }
-ul ul, ul ol, ol ul, ol ol, ul dl, ol dl, dl ul, dl ol, dl dl, menu ul, ul menu { margin: 0 }
-h1 { font-size: 1.5em } h2 { font-size: 1.25em } h3 { font-size: 1.1em } small { font-size: 0.8em }
-big { font-size: 1.2em } sub { vertical-align: sub; font-size: 0.83em } sup { vertical-align: super; font-size: 0.83em }
-h1, h2, h3, h4, h5, h6, b, strong, th, dt { font-weight: bold }
-i, em, cite, dfn, var, address { font-style: italic }
-a, u, ins { text-decoration: underline } a { color: #1a5fb4 }
-s, strike, del { text-decoration: line-through }
-mark { background-color: yellow; color: black }
-ul, ol, menu, dir, dd, blockquote { padding-left: 1.5em }
-li { display: list-item } ul, menu, dir { list-style-type: disc } ol { list-style-type: decimal }
-ul ul, ol ul, menu ul, ul menu, ol menu, menu menu { list-style-type: circle }
-ul ul ul, ul ol ul, ol ul ul, ol ol ul, menu ul ul, ul ul menu { list-style-type: square }
-[list-type=decimal] { list-style-type: decimal }
-[list-type=lower-alpha] { list-style-type: lower-alpha } [list-type=upper-alpha] { list-style-type: upper-alpha }
-[list-type=lower-roman] { list-style-type: lower-roman } [list-type=upper-roman] { list-style-type: upper-roman }
-[list-type=disc] { list-style-type: disc } [list-type=circle] { list-style-type: circle }
-[list-type=square] { list-style-type: square } [list-type=none] { list-style-type: none }
-pre, listing, xmp, plaintext { white-space: pre; font-family: monospace }
-code, kbd, samp, tt { font-family: monospace }
-nobr { white-space: nowrap } nobr wbr { white-space: normal }
-center, th, caption { text-align: center }
-hr { border-top: 1px solid gray; margin: 0.7em 0 } img { display: inline-block }
-table { display: table; border-collapse: separate; border-spacing: 2px } caption { display: table-caption }
-thead { display: table-header-group } tbody { display: table-row-group } tfoot { display: table-footer-group }
-tr { display: table-row } td, th { display: table-cell; padding: 4px; vertical-align: middle }
-)";
 
 struct PageFont {
     int size;
@@ -143,32 +104,6 @@ void AddLinkArea(std::vector<HtmlPage::Link>& links, const std::string& target, 
     links.push_back({place, target});
 }
 
-/// The most columns and rows that a table's cell spans, as browsers hold it to them: the layout library makes room for
-/// every column and row that a cell spans, and a cell of 99,999,999,999 columns took more memory than a page may.
-constexpr uint64_t MAX_COLUMN_SPAN = 1000;
-constexpr uint64_t MAX_ROW_SPAN = 65534;
-
-/// A span as browsers read its value: the number at its start, after spaces and a plus sign, held to `most`; one where
-/// the value holds no number, or nought. Browsers take a row span of nought to the end of its group of rows; the layout
-/// library has no such span, so here it is one.
-std::string ClampedSpan(std::string_view value, uint64_t most) {
-    size_t at = value.find_first_not_of(" \t\n\f\r");
-    at = at == std::string_view::npos ? value.size() : at;
-    if (at < value.size() && value[at] == '+')
-        ++at;
-    uint64_t span = 0;
-    bool hasDigits = false;
-    for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at) {
-        hasDigits = true;
-        span = std::min(span * 10 + static_cast<uint64_t>(value[at] - '0'), most);
-    }
-    return std::to_string(hasDigits ? std::max<uint64_t>(span, 1) : 1);
-}
-
-bool IsSpan(std::string_view name) {
-    return Strings::EqualsIgnoreCase(name, "colspan") || Strings::EqualsIgnoreCase(name, "rowspan");
-}
-
 /// An element of one of the layout library's own kinds, laid out by `LineBreaker`, whose spans are held to what
 /// browsers hold them to, as the parser hands them over and before the layout reads them.
 template <class Element>
@@ -180,6 +115,33 @@ public:
         if (name && value && IsSpan(name)) {
             const bool isColumns = Strings::EqualsIgnoreCase(name, "colspan");
             return Element::set_attr(name, ClampedSpan(value, isColumns ? MAX_COLUMN_SPAN : MAX_ROW_SPAN).c_str());
+        }
+        // Its width, and its cells' borders wherever it has one, as browsers draw them (`framed`).
+        if (name && value && Strings::EqualsIgnoreCase(name, "border") &&
+            std::string_view(this->get_tagName()) == "table") {
+            const uint64_t width = TableBorder(value);
+            if (width > 0)
+                Element::set_attr("framed", "");
+            return Element::set_attr(name, std::to_string(width).c_str());
+        }
+        if (name && value && Strings::EqualsIgnoreCase(name, "style"))
+            return Element::set_attr(name, WithListStyleTypes(value).c_str());
+        // The library reads a size relative to the font's own (`+2`) as the size that its digits name, smaller.
+        if (name && value && Strings::EqualsIgnoreCase(name, "size") &&
+            std::string_view(this->get_tagName()) == "font") {
+            if (const std::optional<int> size = LegacyFontSize(value))
+                Element::set_attr(name, std::to_string(*size).c_str());
+            return;
+        }
+        // The page's colours, which the library does not read from its body.
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            if (name && value && std::string_view(this->get_tagName()) == "body") {
+                for (const auto& [attribute, property] :
+                     {std::pair{"bgcolor", "background-color"}, {"text", "color"}}) {
+                    if (Strings::EqualsIgnoreCase(name, attribute))
+                        this->m_style.add_property(property, value, nullptr, false, this);
+                }
+            }
         }
         Element::set_attr(name, value);
         // Read by the styles of the lowest rank, so that the page's own styles come first, as in browsers.
@@ -197,7 +159,19 @@ class PageListItem final : public PageElement<litehtml::html_tag> {
 public:
     using PageElement::PageElement;
 
-    void SetMarker(std::optional<ListMarker> marker) { m_Marker = std::move(marker); }
+    /// Once its style is read, before it is laid out. The library keeps one em at the start of an item's first line
+    /// for a marker inside it, whatever the marker's width; browsers set the marker there as text, so the line is
+    /// indented further by what the marker and its space take past that em, or less for a narrower one.
+    void SetMarker(std::optional<ListMarker> marker) {
+        m_Marker = std::move(marker);
+        if (!m_Marker || m_list_style_position != litehtml::list_style_position_inside ||
+            m_list_style_type == litehtml::list_style_type_none ||
+            m_css_text_indent.units() == litehtml::css_units_percentage)
+            return;
+        m_Indent = RoundToInt(m_css_text_indent.val());
+        m_css_text_indent.set_value(static_cast<float>(*m_Indent + MarkerWidth() - get_font_size()),
+                                    litehtml::css_units_px);
+    }
 
     void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
         if (!m_Marker || get_display() != litehtml::display_list_item ||
@@ -211,28 +185,40 @@ public:
     }
 
 private:
-    /// Where the library set the numbers that it wrote: outside, ending before the item's text, a space before it
-    /// after a full stop; inside, a third of an em into it.
+    /// The marker's text, and the space after it where it ends with a full stop.
+    int MarkerWidth() {
+        litehtml::document_container& container = *get_document()->container();
+        return container.text_width(m_Marker->text.c_str(), get_font()) +
+               (m_Marker->isSpaced ? container.text_width(" ", get_font()) : 0);
+    }
+
+    /// Outside, ending before the item's text, a space before it after a full stop, as the library set the numbers
+    /// that it wrote; inside, at the start of its first line, before its text (`SetMarker`). An item that begins
+    /// with a block has no such line, where browsers give the marker a line of its own: there it lies outside, clear
+    /// of the block's text, which the library's place for it a third of an em into the item overlapped.
     void DrawMarker(litehtml::uint_ptr hdc, int left, int top) {
         litehtml::document_container& container = *get_document()->container();
         const litehtml::uint_ptr font = get_font();
         const int width = container.text_width(m_Marker->text.c_str(), font);
-        const int size = get_font_size();
-        const int end = m_list_style_position == litehtml::list_style_position_outside
-                            ? left - (m_Marker->isSpaced ? container.text_width(" ", font) : 0)
-                            : left + size - size * 2 / 3;
+        const bool isInside = m_list_style_position == litehtml::list_style_position_inside && !m_boxes.empty() &&
+                              m_boxes.front()->get_type() == litehtml::box_line;
+        const int begin = !isInside ? left - MarkerWidth()
+                                    : left + m_css_text_indent.calc_percent(m_pos.width) -
+                                          (m_Indent ? MarkerWidth() - get_font_size() : 0);
         container.draw_text(hdc, m_Marker->text.c_str(), font, get_color("color", true, litehtml::web_color(0, 0, 0)),
-                            litehtml::position(end - width, top, width, line_height()));
+                            litehtml::position(begin, top, width, line_height()));
     }
 
     std::optional<ListMarker> m_Marker;
+    /// The page's own indent of its first line, where the marker lies inside it; none where the library places it.
+    std::optional<int> m_Indent;
 };
 
 /// Numbers the items of every list, as browsers number them: from its list's `start`, or one, by the items before it,
 /// each one more, or one less in a `reversed` list, which counts down from its number of items; an item's `value` sets
 /// its own number and those after it count on from there. Its list's `type` and its own are read as styles of the
-/// lowest rank (`BASE_STYLE`), and a number that its style cannot write is written in its fallback style. Once, after
-/// the page is styled: an item's number depends on the items before it, which a layout of each would count again.
+/// lowest rank (`PageStyleSheet`), and a number that its style cannot write is written in its fallback style. Once,
+/// after the page is styled: an item's number depends on the items before it, which a layout of each would count again.
 void NumberLists(litehtml::element& root) {
     const auto isItem = [](const litehtml::element& item) { return std::string_view(item.get_tagName()) == "li"; };
     // Walked without recursion.
@@ -263,6 +249,28 @@ void NumberLists(litehtml::element& root) {
     }
 }
 
+/// A page's own style sheet, read with the list styles that its `list-style` names (`WithListStyleTypes`).
+class PageStyle final : public litehtml::el_style {
+public:
+    PageStyle(const litehtml::document::ptr& document, const Joints&) : el_style(document) {}
+
+    bool appendChild(const litehtml::element::ptr& child) override {
+        if (child)
+            m_Texts.push_back(child);
+        return true;
+    }
+
+    void parse_attributes() override {
+        std::string text;
+        for (const litehtml::element::ptr& child : m_Texts)
+            child->get_text(text);
+        get_document()->add_stylesheet(WithListStyleTypes(text).c_str(), nullptr, get_attr("media"));
+    }
+
+private:
+    litehtml::elements_vector m_Texts;
+};
+
 template <class Element>
 litehtml::element::ptr MakePageElement(const litehtml::document::ptr& document, const Joints& joints) {
     return std::make_shared<Element>(document, joints);
@@ -290,7 +298,7 @@ litehtml::element::ptr MakeElement(std::string_view tag, const litehtml::documen
         {"table", &MakePageElement<PageElement<litehtml::el_table>>},
         {"title", &MakePageElement<PageElement<litehtml::el_title>>},
         {"tr", &MakePageElement<PageElement<litehtml::el_tr>>},
-        {"style", &MakePageElement<PageElement<litehtml::el_style>>},
+        {"style", &MakePageElement<PageStyle>},
         {"script", &MakePageElement<PageElement<litehtml::el_script>>},
         {"li", &MakePageElement<PageListItem>},
     };
@@ -312,7 +320,7 @@ class HtmlPage::Container final : public litehtml::document_container {
 public:
     Container(const std::string& html, Vector2 viewSize, Sources sources)
         : m_Width(RoundToInt(viewSize.x)), m_Height(RoundToInt(viewSize.y)), m_Sources(std::move(sources)) {
-        m_Context.load_master_stylesheet(BASE_STYLE);
+        m_Context.load_master_stylesheet(PageStyleSheet().c_str());
         m_Document = litehtml::document::createFromUTF8(WithoutNulBytes(html).c_str(), this, &m_Context);
         NumberLists(*m_Document->root());
         m_Joints.Find(m_Document->root());
@@ -548,7 +556,7 @@ private:
     void import_css(std::string& text, const std::string& url, std::string&) override {
         // A sheet may import itself.
         if (m_ImportedSheets.insert(url).second) {
-            text = m_Sources.styleSheet(url);
+            text = WithListStyleTypes(m_Sources.styleSheet(url));
         }
     }
 

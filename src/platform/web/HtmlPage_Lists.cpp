@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <litehtml/litehtml.h>
 
 namespace {
 
@@ -216,6 +217,47 @@ const char* ListTypeStyle(std::string_view tag, std::string_view type) {
             return shape;
     }
     return nullptr;
+}
+
+std::string WithListStyleTypes(std::string_view css) {
+    constexpr std::string_view SHORTHAND = "list-style";
+    const std::string lower = Strings::ToLower(css);
+    const auto isNamePart = [](char c) {
+        return c == '-' || c == '_' || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               static_cast<uint8_t>(c) >= 0x80;
+    };
+    std::string written;
+    size_t copied = 0;
+    for (size_t at = lower.find(SHORTHAND); at != std::string::npos; at = lower.find(SHORTHAND, at + 1)) {
+        size_t colon = at + SHORTHAND.size();
+        while (colon < lower.size() && std::string_view(" \t\n\f\r").find(lower[colon]) != std::string_view::npos)
+            ++colon;
+        if ((at > 0 && isNamePart(lower[at - 1])) || colon == lower.size() || lower[colon] != ':')
+            continue;
+        const size_t end = std::min(lower.find_first_of(";}", colon), lower.size());
+        const std::string_view value = std::string_view(lower).substr(colon + 1, end - colon - 1);
+        // The name of a style that the library drops, and whether the declaration is important.
+        std::string_view named;
+        for (size_t begin = 0; begin < value.size();) {
+            const size_t space = std::min(value.find_first_of(" \t\n\f\r!", begin), value.size());
+            const std::string_view token = value.substr(begin, space - begin);
+            begin = space + 1;
+            if (!token.empty() && WriteListMarker(token, 1) &&
+                !litehtml::value_in_list(std::string(token), list_style_type_strings))
+                named = token;
+        }
+        if (named.empty())
+            continue;
+        const bool isImportant = value.find("!important") != std::string_view::npos;
+        written.append(css.substr(copied, end - copied));
+        written += fmt::format(";list-style-type:{}{}", named, isImportant ? " !important" : "");
+        copied = end;
+        at = end;
+    }
+    if (copied == 0)
+        return std::string(css);
+    written.append(css.substr(copied));
+    return written;
 }
 
 std::optional<int> IntegerAttribute(const char* value) {
