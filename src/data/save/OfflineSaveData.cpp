@@ -4,7 +4,6 @@
 #include "platform/crypto/Cipher.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/device/Device.h"
-#include "platform/device/FileCauses.h"
 #include "platform/device/KeyStore.h"
 
 FIELDS(OfflineSaveData::SaveData, UserData_, UserCharaDatas, UserAdvData_, m_SubOffers, m_UserNamedDatas);
@@ -32,7 +31,7 @@ Result<Bytes> OfflineSaveData::getKey() {
     Bytes drawn = SecureRandom::NewBytes(Cipher::AES_256_KEY_BYTES);
     // Only a key that the disk holds seals a file: one sealed with a key that the disk refused could never be opened.
     if (Status saved = store.Save(drawn); !saved)
-        return Failure{saved.Error()};
+        return saved.Failed();
     return drawn;
 }
 
@@ -67,20 +66,20 @@ Status OfflineSaveData::UnpackRecord(const Value& packed) {
 Result<Bytes> OfflineSaveData::Seal(ByteView plain) const {
     const Result<Bytes> key = getKey();
     if (!key)
-        return Failure{Files::Say(Files::Phrase::KeyOfSave, {key.Error()})};
+        return Failure{Cause::Of(Cause::Kind::KeyOfSave, {}, key.Why())};
     Bytes file = SecureRandom::NewBytes(EncryptPasswordCount);
     const std::optional<Bytes> cipher = EncryptAesCore(plain, *key, file);
     if (!cipher)
-        return Failure{Files::Say(Files::Phrase::NotEnciphered)};
+        return Failure{Cause::Of(Cause::Kind::NotEnciphered)};
     file.insert(file.end(), cipher->begin(), cipher->end());
     return file;
 }
 
-std::optional<std::string> OfflineSaveData::WhyUnreadable() const {
+std::optional<Cause> OfflineSaveData::WhyUnreadable() const {
     const Result<Bytes> key = Device::Keys().Read();
     if (key)
         return std::nullopt;
-    return Files::Say(Files::Phrase::KeyOfSave, {key.Error()});
+    return Cause::Of(Cause::Kind::KeyOfSave, {}, key.Why());
 }
 
 Result<Bytes> OfflineSaveData::Unseal(ByteView file) const {
@@ -88,7 +87,7 @@ Result<Bytes> OfflineSaveData::Unseal(ByteView file) const {
         return Failure{"it is cut short"};
     const Result<Bytes> key = getKey();
     if (!key)
-        return Failure{Files::Say(Files::Phrase::KeyOfSave, {key.Error()})};
+        return Failure{Cause::Of(Cause::Kind::KeyOfSave, {}, key.Why())};
     std::optional<Bytes> plain =
         DecryptAesCore(file.subspan(EncryptPasswordCount), *key, file.first(EncryptPasswordCount));
     if (!plain)

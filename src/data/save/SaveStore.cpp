@@ -4,7 +4,6 @@
 #include "platform/core/PerRun.h"
 #include "platform/crypto/Digest.h"
 #include "platform/device/Device.h"
-#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 
 #include <filesystem>
@@ -106,7 +105,7 @@ Status SaveStore::Store(Telling telling) {
             return written;
         }
         unsaved.stores.push_back(this);
-        m_Refusal = SaveRefusal{SaveFile(), written.Error()};
+        m_Refusal = SaveRefusal{SaveFile(), written.Error(), written.Why()};
         // Told once until the store saves again; a caller that tells of it has told.
         if (!std::exchange(m_IsTold, true) && telling == Telling::Player)
             listener = unsaved.listener;
@@ -122,10 +121,10 @@ Status SaveStore::Write() {
         return claimed;
     // Neither file is written over while either is there and cannot be read: each may hold the only record.
     if (const std::optional<SaveRefusal> unreadable = FindUnreadable())
-        return Failure{Files::Say(Files::Phrase::NotWrittenOver, {unreadable->file, unreadable->reason})};
+        return Failure{Cause::Of(Cause::Kind::NotWrittenOver, unreadable->file, unreadable->cause)};
     const Result<Bytes> file = Seal(PackWithDigest(PackRecord()));
     if (!file)
-        return Failure{file.Error()};
+        return file.Failed();
     BackUp();
     // Written whole in the caller's step, as ever; only the wait for the disk is the file writer's, on its own thread,
     // since a save in a tap of the battle could hold its frame for tens of milliseconds. A save that the writer has not
@@ -154,13 +153,13 @@ void SaveStore::SetRefusalListener(std::function<void(const SaveRefusal& refusal
 }
 
 std::optional<SaveRefusal> SaveStore::FindUnreadable() const {
-    if (const std::optional<std::string> why = WhyUnreadable())
-        return SaveRefusal{SaveFile(), *why};
+    if (const std::optional<Cause> why = WhyUnreadable())
+        return SaveRefusal{SaveFile(), why->Said(), *why};
     // Opened and looked at, not read: a save in a frame costs no more than that.
     for (const std::string& path : {SaveFile(), SaveFileBak()}) {
         const Files::ReadResult<Bytes> opened = Files::ReadHeadOf(path, 0);
         if (!opened && opened.Fault() == Files::ReadFault::Unreadable)
-            return SaveRefusal{path, opened.Error()};
+            return SaveRefusal{path, opened.Error(), opened.Why()};
     }
     return std::nullopt;
 }
@@ -194,8 +193,8 @@ bool SaveStore::Load(const std::string& path) {
 }
 
 bool SaveStore::TryLoad(const std::string& path, const Result<Bytes>& file) {
-    const Result<Value> packed = file ? Open(*file) : Failure{file.Error()};
-    const Status loaded = packed ? UnpackRecord(*packed) : Failure{packed.Error()};
+    const Result<Value> packed = file ? Open(*file) : file.Failed();
+    const Status loaded = packed ? UnpackRecord(*packed) : packed.Failed();
     if (!loaded)
         Log::Warning("{} was not loaded: {}", path, loaded.Error());
     return static_cast<bool>(loaded);
@@ -204,7 +203,7 @@ bool SaveStore::TryLoad(const std::string& path, const Result<Bytes>& file) {
 Result<Value> SaveStore::Open(ByteView file) const {
     const Result<Bytes> plain = Unseal(file);
     if (!plain)
-        return Failure{plain.Error()};
+        return plain.Failed();
     return UnpackChecked(*plain);
 }
 

@@ -19,6 +19,8 @@ struct Row {
     std::array<int, 2> errors;
     std::string_view log;
     std::string_view player;
+    /// Another kind that the words are for.
+    Kind alike = Kind::None;
 };
 
 constexpr Row ROWS[] = {
@@ -68,9 +70,15 @@ constexpr Row ROWS[] = {
      "the disk failed to read it (Input/output error)",
      "ディスクの読み込みエラーです（入出力エラー）"},
     {Kind::Read, {ENOMEM}, "the system is out of memory", "メモリが足りません"},
-    {Kind::Read, {ENAMETOOLONG}, "its name is too long", "名前が長すぎます"},
-    {Kind::Read, {EMFILE}, "the game has too many files open", "ゲームが開いているファイルが多すぎます"},
-    {Kind::Read, {ENFILE}, "the system has too many files open", "システム全体で開かれているファイルが多すぎます"},
+
+    // Reads and writes alike.
+    {Kind::Read, {ENAMETOOLONG}, "its name is too long", "名前が長すぎます", Kind::Write},
+    {Kind::Read, {EMFILE}, "the game has too many files open", "ゲームが開いているファイルが多すぎます", Kind::Write},
+    {Kind::Read,
+     {ENFILE},
+     "the system has too many files open",
+     "システム全体で開かれているファイルが多すぎます",
+     Kind::Write},
 
     // Writes.
     {Kind::Write, {ENOSPC}, "the disk is full", "ディスクの空き容量がありません"},
@@ -98,9 +106,6 @@ constexpr Row ROWS[] = {
      "途中のフォルダがなく、作ることもできません"},
     {Kind::Write, {ELOOP}, "a link on its way leads round in a loop", "途中のリンクが循環しています"},
     {Kind::Write, {EIO}, "the disk failed (Input/output error)", "ディスクのエラーです（入出力エラー）"},
-    {Kind::Write, {ENAMETOOLONG}, "its name is too long", "名前が長すぎます"},
-    {Kind::Write, {EMFILE}, "the game has too many files open", "ゲームが開いているファイルが多すぎます"},
-    {Kind::Write, {ENFILE}, "the system has too many files open", "システム全体で開かれているファイルが多すぎます"},
 
     // Threads.
     {Kind::Thread, {EAGAIN}, "no thread can be started for it ({system})", "システムが新しいスレッドを始められません"},
@@ -226,8 +231,10 @@ bool HoldsError(Kind kind) {
 const Row* RowOf(const Cause& cause) {
     if (cause.IsOutOfInodes())
         return &OUT_OF_INODES;
+    if (!cause)
+        return nullptr;
     for (const Row& row : ROWS) {
-        if (row.kind != cause.GetKind())
+        if (row.kind != cause.GetKind() && row.alike != cause.GetKind())
             continue;
         if (!HoldsError(row.kind) ||
             (cause.Error() != 0 && (row.errors[0] == cause.Error() || row.errors[1] == cause.Error())))

@@ -4,7 +4,6 @@
 #include "platform/core/Log.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/SecureRandom.h"
-#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/device/LinuxServices.h"
@@ -59,7 +58,7 @@ struct FolderLock {
             return;
         }
         if (errno == EWOULDBLOCK) {
-            claim = Failure{Files::Say(Files::Phrase::FolderHeld, {path})};
+            claim = Failure{Cause::Of(Cause::Kind::FolderHeld, path)};
         } else {
             Log::Warning("{} cannot be claimed for this game: {}", path, std::strerror(errno));
             claim = {};

@@ -1,6 +1,5 @@
 #include "platform/device/KeyStore.h"
 
-#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 
 Result<Bytes> KeyStore::Read() const {
@@ -9,7 +8,7 @@ Result<Bytes> KeyStore::Read() const {
         return std::move(*key);
     if (key.IsMissing())
         return Bytes();
-    return Failure{Files::Say(Files::Phrase::FileUnreadable, {m_Path, key.Error()})};
+    return Failure{Cause::Of(Cause::Kind::FileUnreadable, m_Path, key.Why())};
 }
 
 std::optional<Bytes> KeyStore::Load() const {
@@ -21,6 +20,6 @@ std::optional<Bytes> KeyStore::Load() const {
 
 Status KeyStore::Save(ByteView key) const {
     if (Status stored = Files::StoreOnDisk(m_Path, key, Files::Access::OwnerOnly); !stored)
-        return Failure{Files::Say(Files::Phrase::FileNotSaved, {m_Path, stored.Error()})};
+        return Failure{Cause::Of(Cause::Kind::FileNotSaved, m_Path, stored.Why())};
     return {};
 }

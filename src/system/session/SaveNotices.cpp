@@ -5,7 +5,6 @@
 #include "data/save/OfflineSaveData.h"
 #include "net/APIUtility.h"
 #include "platform/device/Device.h"
-#include "platform/device/FileCauses.h"
 #include "system/GameSystem.h"
 
 namespace {
@@ -57,7 +56,7 @@ void TellRefused(const SaveRefusal& refusal, Callback<> onClosed) {
     APIUtility::ShowErrorWindowOk(
         TITLE_REFUSED,
         fmt::format("{}を保存できませんでした。\n保存先: {}\n理由: {}\n{}次に保存するときにもう一度保存します。", what,
-                    refusal.Folder(), Files::ForPlayer(refusal.reason), advice),
+                    refusal.Folder(), refusal.cause.ForPlayer(), advice),
         std::move(onClosed));
 }
 
@@ -78,7 +77,7 @@ std::optional<std::string> WhyStopped() {
             return fmt::format(
                 "{}を読み込めません。\nファイル: {}\n理由: {}\nファイルはそのまま残してあります。読めるようにしてから "
                 "OK を押してください。",
-                WhatIsIn(unreadable->file), unreadable->file, Files::ForPlayer(unreadable->reason));
+                WhatIsIn(unreadable->file), unreadable->file, unreadable->cause.ForPlayer());
         }
     }
     return std::nullopt;
