@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -51,7 +52,6 @@ struct Seen {
 struct SeenPaths {
     std::mutex mutex;
     std::unordered_map<std::string, Seen> files;
-    std::unordered_map<std::string, Seen> folders;
 };
 SeenPaths& Looked() {
     static auto* const seen = new SeenPaths;
@@ -67,7 +67,6 @@ ON_RUN_RESET {
     SeenPaths& looked = Looked();
     const std::scoped_lock lock(looked.mutex);
     looked.files.clear();
-    looked.folders.clear();
 }
 
 namespace {
@@ -85,6 +84,30 @@ bool AsLastSeen(std::unordered_map<std::string, Seen>& seen, const std::string& 
     const std::scoped_lock lock(looked.mutex);
     seen[path] = {isThere, changes};
     return isThere;
+}
+
+/// The folder whose writes its claim keeps, and the claim.
+struct Guard {
+    std::mutex mutex;
+    std::string folder;
+    std::shared_ptr<const std::function<Status()>> claim;
+};
+Guard& Guarded() {
+    static auto* const guard = new Guard;
+    return *guard;
+}
+
+/// The claim's answer for a file in the guarded folder or below it; nothing to ask elsewhere.
+Status AskClaim(const std::string& path) {
+    Guard& guard = Guarded();
+    std::shared_ptr<const std::function<Status()>> claim;
+    {
+        const std::scoped_lock lock(guard.mutex);
+        if (!guard.claim || !fs::path(path).lexically_normal().string().starts_with(guard.folder + "/"))
+            return {};
+        claim = guard.claim;
+    }
+    return (*claim)();
 }
 
 /// The folder of a file as the changes know it.
@@ -332,6 +355,8 @@ Status Store(const std::string& path, ByteView contents, Access access) {
         return Failure{Cause(Cause::Kind::Write, ENAMETOOLONG)};
     if (Status made = MakeFolder(folder); !made)
         return made;
+    if (Status claimed = AskClaim(path); !claimed)
+        return claimed;
 
     const std::string draftPath = path + ".draft";
     TalliedWrite tallied(path);
@@ -392,7 +417,7 @@ bool Move(const std::string& from, const std::string& to) {
 }
 
 bool Link(const std::string& from, const std::string& to) {
-    if (FolderOf(from) != FolderOf(to) || !HasRoomForWritersNames(to))
+    if (FolderOf(from) != FolderOf(to) || !HasRoomForWritersNames(to) || !AskClaim(to))
         return false;
     // A rename between two names of one file does nothing, so a draft left from before goes first.
     const std::string draftPath = to + ".link";
@@ -417,22 +442,12 @@ bool CreateFolder(const std::string& path) {
 }
 
 Status MakeFolder(const std::string& path) {
-    // Each write makes sure of its folder: one that this run has made or found stays until a folder is removed, so a
-    // save in a frame does not look at it on the disk again.
-    std::error_code error;
-    const bool isThere = AsLastSeen(Looked().folders, path, [&] {
-        fs::create_directories(path, error);
-        return FolderExists(path);
-    });
-    if (isThere)
+    // Looked for at each write, which costs the system one look at a folder that it has at hand: a folder deleted or
+    // moved away while the game runs is made again by the next save, rather than refused for good.
+    struct stat status;
+    if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
         return {};
-    // A folder that was not there is looked for again, since the player may mend it between two saves.
-    {
-        SeenPaths& looked = Looked();
-        const std::scoped_lock lock(looked.mutex);
-        looked.folders.erase(path);
-    }
-    error.clear();
+    std::error_code error;
     fs::create_directories(path, error);
     if (FolderExists(path))
         return {};
@@ -446,9 +461,18 @@ Status MakeFolder(const std::string& path) {
     return Failure{WriteRefusal(error ? error.value() : ENOENT, path)};
 }
 
+void GuardFolder(std::string folder, std::function<Status()> claim) {
+    Guard& guard = Guarded();
+    const std::scoped_lock lock(guard.mutex);
+    guard.folder = fs::path(folder).lexically_normal().string();
+    guard.claim = claim ? std::make_shared<const std::function<Status()>>(std::move(claim)) : nullptr;
+}
+
 bool Remove(const std::string& path) {
     // Newest first, so that a draft that the writer is taking to the disk meanwhile finds its name gone, or has put it
     // in place by the time that this removes it: nothing comes back, and nothing waits for the disk.
+    if (!AskClaim(path))
+        return false;
     bool isGone = true;
     for (const std::string& name : {Writer::ReadyName(path), Writer::SyncingName(path), path})
         isGone &= unlink(name.c_str()) == 0 || errno == ENOENT;

@@ -94,8 +94,13 @@ Status StoreOnDisk(const std::string& path, ByteView contents, Access access = A
 [[nodiscard]] bool Link(const std::string& from, const std::string& to);
 
 bool CreateFolder(const std::string& path);
-/// CreateFolder, with the real cause of a refusal.
+/// CreateFolder, with the real cause of a refusal. A folder is looked for on the disk at each call, so that one deleted
+/// or moved away while the game runs is made again.
 Status MakeFolder(const std::string& path);
+/// Makes `claim` the keeper of `folder`: every write or link of a file in it or below it asks it, once the file's
+/// folder is made, and a refusal is the write's, with nothing written. So the rule that only a game that holds a folder
+/// writes there is kept here, and no writer asks on its own. One folder at a time; an empty `claim` ends it.
+void GuardFolder(std::string folder, std::function<Status()> claim);
 
 /// The cause of a write into `folder` that the system refused with `error`. A full disk with bytes free and no entry
 /// left for another file is told as such, from a look at the disk then.
@@ -136,6 +141,11 @@ void CountChange(const std::string& path);
 /// Waits until the writer has taken every write handed to it so far to the disk, or failed. The program's exit and the
 /// run's reset wait so, and so must whatever copies or deletes a folder that files are written into.
 void WaitForWrites();
+
+/// Without waiting: whether the writer has the file still, handed over and not yet on the disk or refused.
+bool IsWithWriter(const std::string& path);
+/// Without waiting: the system's error where the disk refused the file's last hand-over, else nothing.
+std::optional<int> RefusalOnDisk(const std::string& path);
 
 /// In lockstep every write reaches the disk before it returns, as the other workers' tasks run in their caller's place,
 /// so that a test finds its files on the disk at each step.
