@@ -4,7 +4,6 @@
 #include "platform/crypto/Cipher.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/device/Device.h"
-#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 
@@ -17,6 +16,14 @@ PerRun<std::optional<std::string>> s_DrawnKey;
 
 /// The starter save holds 8 KB, and grows with the player's cards and stories: 9 KB after the served tour.
 constexpr size_t MAX_FILE_BYTES = 16 << 20;
+
+/// The failure of a save for its key's: the key's cause within, or, for a key still on its way to the disk, which the
+/// register of unsaved records waits for and never tells of, its own words for the log.
+Failure KeyFailure(const Result<Bytes>& key) {
+    if (!key.Why())
+        return Failure{"its key " + key.Error()};
+    return Failure{Cause::Of(Cause::Kind::KeyOfSave, {}, key.Why())};
+}
 
 } // namespace
 
@@ -45,7 +52,7 @@ Result<Bytes> OfflineSaveData::getKey() {
             return Failure{"is on its way to the disk"};
         drawn.reset();
         if (!*answer)
-            return Failure{answer->Error()};
+            return answer->Failed();
     }
     Result<Bytes> key = store.Read();
     // A key of another length opens nothing, and keeping it would stop every later save.
@@ -53,7 +60,7 @@ Result<Bytes> OfflineSaveData::getKey() {
         return key;
     const Bytes fresh = SecureRandom::NewBytes(Cipher::AES_256_KEY_BYTES);
     if (Status handed = store.HandOver(fresh); !handed)
-        return Failure{handed.Error()};
+        return handed.Failed();
     drawn = store.Path();
     // In lockstep, or on a quick disk, the answer may have come already.
     return getKey();
@@ -95,20 +102,20 @@ Status OfflineSaveData::UnpackRecord(const Value& packed) {
 Result<Bytes> OfflineSaveData::Seal(ByteView plain) const {
     const Result<Bytes> key = getKey();
     if (!key)
-        return Failure{Files::Say(Files::Phrase::KeyOfSave, {key.Error()})};
+        return KeyFailure(key);
     Bytes file = SecureRandom::NewBytes(EncryptPasswordCount);
     const std::optional<Bytes> cipher = EncryptAesCore(plain, *key, file);
     if (!cipher)
-        return Failure{Files::Say(Files::Phrase::NotEnciphered)};
+        return Failure{Cause::Of(Cause::Kind::NotEnciphered)};
     file.insert(file.end(), cipher->begin(), cipher->end());
     return file;
 }
 
-std::optional<std::string> OfflineSaveData::WhyUnreadable() const {
+std::optional<Cause> OfflineSaveData::WhyUnreadable() const {
     const Result<Bytes> key = Device::Keys().Read();
     if (key)
         return std::nullopt;
-    return Files::Say(Files::Phrase::KeyOfSave, {key.Error()});
+    return Cause::Of(Cause::Kind::KeyOfSave, {}, key.Why());
 }
 
 Result<Bytes> OfflineSaveData::Unseal(ByteView file) const {
@@ -116,7 +123,7 @@ Result<Bytes> OfflineSaveData::Unseal(ByteView file) const {
         return Failure{"it is cut short"};
     const Result<Bytes> key = getKey();
     if (!key)
-        return Failure{Files::Say(Files::Phrase::KeyOfSave, {key.Error()})};
+        return KeyFailure(key);
     std::optional<Bytes> plain =
         DecryptAesCore(file.subspan(EncryptPasswordCount), *key, file.first(EncryptPasswordCount));
     if (!plain)

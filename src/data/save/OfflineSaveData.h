@@ -69,7 +69,7 @@ private:
     Status UnpackRecord(const Value& packed) override;
     Result<Bytes> Seal(ByteView plain) const override;
     Result<Bytes> Unseal(ByteView file) const override;
-    std::optional<std::string> WhyUnreadable() const override;
+    std::optional<Cause> WhyUnreadable() const override;
 
     Ref<SaveData> m_SaveData = MakeRef<SaveData>();
 };

@@ -5,7 +5,6 @@
 #include "platform/core/MessagePack.h"
 #include "platform/crypto/Digest.h"
 #include "platform/device/Device.h"
-#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 
 #include <filesystem>
@@ -67,10 +66,10 @@ std::optional<SaveRefusal> SaveStore::Refusal() const {
 Status SaveStore::Store() {
     // Neither file is written over while either is there and cannot be read: each may hold the only record.
     if (const std::optional<SaveRefusal> unreadable = FindUnreadable())
-        return Failure{Files::Say(Files::Phrase::NotWrittenOver, {unreadable->file, unreadable->reason})};
+        return Failure{Cause::Of(Cause::Kind::NotWrittenOver, unreadable->file, unreadable->cause)};
     const Result<Bytes> file = Seal(PackWithDigest(PackRecord()));
     if (!file)
-        return Failure{file.Error()};
+        return file.Failed();
     BackUp();
     // Written whole in the caller's step, as ever; only the wait for the disk is the file writer's, on its own thread,
     // since a save in a tap of the battle could hold its frame for tens of milliseconds. A save that the writer has not
@@ -79,13 +78,13 @@ Status SaveStore::Store() {
 }
 
 std::optional<SaveRefusal> SaveStore::FindUnreadable() const {
-    if (const std::optional<std::string> why = WhyUnreadable())
-        return SaveRefusal{SaveFile(), *why, m_Kind};
+    if (const std::optional<Cause> why = WhyUnreadable())
+        return SaveRefusal{SaveFile(), why->Said(), m_Kind, *why};
     // Opened and looked at, not read: a save in a frame costs no more than that.
     for (const std::string& path : {SaveFile(), SaveFileBak()}) {
         const Files::ReadResult<Bytes> opened = Files::ReadHeadOf(path, 0);
         if (!opened && opened.Fault() == Files::ReadFault::Unreadable)
-            return SaveRefusal{path, opened.Error(), m_Kind};
+            return SaveRefusal{path, opened.Error(), m_Kind, opened.Why()};
     }
     return std::nullopt;
 }
@@ -119,8 +118,8 @@ bool SaveStore::Load(const std::string& path) {
 }
 
 bool SaveStore::TryLoad(const std::string& path, const Result<Bytes>& file) {
-    const Result<Value> packed = file ? Open(*file) : Failure{file.Error()};
-    const Status loaded = packed ? UnpackRecord(*packed) : Failure{packed.Error()};
+    const Result<Value> packed = file ? Open(*file) : file.Failed();
+    const Status loaded = packed ? UnpackRecord(*packed) : packed.Failed();
     if (!loaded)
         Log::Warning("{} was not loaded: {}", path, loaded.Error());
     return static_cast<bool>(loaded);
@@ -129,7 +128,7 @@ bool SaveStore::TryLoad(const std::string& path, const Result<Bytes>& file) {
 Result<Value> SaveStore::Open(ByteView file) const {
     const Result<Bytes> plain = Unseal(file);
     if (!plain)
-        return Failure{plain.Error()};
+        return plain.Failed();
     return UnpackChecked(*plain);
 }
 

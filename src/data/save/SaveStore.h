@@ -7,13 +7,15 @@
 /// Which of the three saves a store is: what the player calls it, and what they are told to do when it is refused.
 enum class SaveKind { Settings, Account, Records };
 
-/// A save that the disk or its folder refused, in words for the player and the log.
+/// A save that the disk or its folder refused, with its cause for the player and its words for the log.
 struct SaveRefusal {
     /// The path of the save's main file, or of the file of the save that cannot be read.
     std::string file;
-    /// Why, in words: "the disk is full", "permission to write in the folder is refused", ...
+    /// Why, in the log's words: "the disk is full", "permission to write in the folder is refused", ...
     std::string reason;
     SaveKind kind = SaveKind::Settings;
+    /// Why, as a value, whose words the player reads.
+    Cause cause;
 
     std::string Folder() const;
 };
@@ -81,7 +83,7 @@ protected:
     /// Called when neither file could be loaded. True counts the load as done.
     virtual bool OnUnreadable(const std::string& /*path*/) { return false; }
     /// Why the save cannot be opened just now though its files may be whole, such as a key that cannot be read.
-    virtual std::optional<std::string> WhyUnreadable() const { return std::nullopt; }
+    virtual std::optional<Cause> WhyUnreadable() const { return std::nullopt; }
 
 private:
     Result<Value> Open(ByteView file) const;

@@ -22,7 +22,7 @@ struct Entry {
     double unsavedSince = 0;
     double lastRefusedAt = 0;
     /// The cause last told, and when; empty when none is.
-    std::string toldCause;
+    std::optional<Cause> toldCause;
     double toldAt = 0;
 
     bool IsUnsaved() const { return refusal || isWaiting; }
@@ -53,8 +53,8 @@ Register& Records() {
 
 /// Whether a refusal with this cause, now, is told to the player: the first since the store saved for a while, one
 /// whose cause has changed, and one that has lasted since it was told.
-bool IsToBeTold(const Entry& entry, const std::string& cause, double now) {
-    if (entry.toldCause.empty() || entry.toldCause != cause)
+bool IsToBeTold(const Entry& entry, const Cause& cause, double now) {
+    if (!entry.toldCause || *entry.toldCause != cause)
         return true;
     return now - entry.unsavedSince >= UnsavedRecords::RETELL_SECONDS &&
            now - entry.toldAt >= UnsavedRecords::RETELL_SECONDS;
@@ -84,15 +84,15 @@ Status SaveOne(SaveStore& store, SaveStore::Telling telling) {
             if (!entry->IsUnsaved()) {
                 // A store that has saved for a while since its last refusal is told of the next one as new.
                 if (now - entry->lastRefusedAt >= UnsavedRecords::RETELL_SECONDS)
-                    entry->toldCause.clear();
+                    entry->toldCause.reset();
                 entry->unsavedSince = now;
             }
             entry->isWaiting = false;
-            entry->refusal = SaveRefusal{store.SaveFile(), written.Error(), store.Kind()};
+            entry->refusal = SaveRefusal{store.SaveFile(), written.Error(), store.Kind(), written.Why()};
             entry->lastRefusedAt = now;
             // A caller that tells of it has told.
-            if (IsToBeTold(*entry, written.Error(), now)) {
-                entry->toldCause = written.Error();
+            if (IsToBeTold(*entry, written.Why(), now)) {
+                entry->toldCause = written.Why();
                 entry->toldAt = now;
                 if (telling == SaveStore::Telling::Player)
                     listener = records.listener;

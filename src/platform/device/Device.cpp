@@ -4,7 +4,6 @@
 #include "platform/core/Log.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/SecureRandom.h"
-#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/device/LinuxServices.h"
@@ -92,7 +91,7 @@ public:
     }
 
 private:
-    Status HeldElsewhere() const { return Failure{Files::Say(Files::Phrase::FolderHeld, {m_Path})}; }
+    Status HeldElsewhere() const { return Failure{Cause::Of(Cause::Kind::FolderHeld, m_Path)}; }
 
     /// Opens the folder at the path and locks it; the lock of a folder held before goes only once another is held.
     Status Take() {
@@ -102,7 +101,7 @@ private:
             const int error = errno;
             if (opened >= 0)
                 close(opened);
-            return Failure{Files::WriteCause(error)};
+            return Failure{Cause(Cause::Kind::Write, error)};
         }
         if (flock(opened, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;

@@ -206,7 +206,7 @@ Status PageProcess::LimitThisProcess() {
 
 Result<PageAnswer> PageProcess::LayOut(const PageInput& input) {
     if (const Status bounds = HtmlPage::CheckBounds(input.html); !bounds)
-        return Failure{bounds.Error()};
+        return bounds.Failed();
     PageSources sources(input);
     const HtmlPage page(input.html, input.viewSize, sources.Sources());
 
@@ -239,7 +239,7 @@ Result<PageAnswer> PageProcess::LayOut(const PageInput& input) {
                                 CheckCount(answer.links.size(), PageBounds::MAX_LINK_AREAS, "link areas"),
                                 CheckCount(answer.pictures.size(), PageBounds::MAX_PICTURES, "pictures")}) {
         if (!count)
-            return Failure{count.Error()};
+            return count.Failed();
     }
     answer.missingStyleSheets = sources.missingStyleSheets.Take();
     answer.missingPictures = sources.missingPictures.Take();

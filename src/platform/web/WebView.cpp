@@ -152,20 +152,15 @@ Handle<Graphic> AddGraphic(Node& node, const PageItem& item, const LaidOutPage& 
 
 /// What a pane shows in place of a page whose work cannot start, for the system's want of threads, of files or of
 /// the program that lays pages out: that it cannot be shown, and why, in the player's words. The log has the reason
-/// whole. A page that fails of its own (too large, too deep, a process that crashes on it or takes too long) is left
-/// blank, as before.
-std::optional<LaidOutPage> NoticeOfFailure(std::string_view error) {
+/// whole. A page that fails of its own (too large, too deep, a process that crashes on it or takes too long) has no
+/// such cause, and is left blank, as before.
+std::optional<LaidOutPage> NoticeOfFailure(const Cause& cause) {
     constexpr float MARGIN = 24;
     constexpr int FONT_SIZE = 22;
     constexpr float LINE = 36;
-    const bool isShortOfThreads = Strings::Contains(error, "no thread can be started");
-    const bool isShortOfFiles =
-        Strings::Contains(error, "cannot start: the game holds") || Strings::Contains(error, std::strerror(EMFILE)) ||
-        Strings::Contains(error, std::strerror(ENFILE)) || Strings::Contains(error, Files::ReadCause(EMFILE)) ||
-        Strings::Contains(error, Files::ReadCause(ENFILE));
-    const bool isUnstarted =
-        Strings::Contains(error, "cannot start") || Strings::Contains(error, "cannot be given its");
-    if (!isShortOfThreads && !isShortOfFiles && !isUnstarted)
+    const bool isShortOfThreads = cause.IsShortOfThreads();
+    const bool isShortOfFiles = cause.IsShortOfFiles();
+    if (!isShortOfThreads && !isShortOfFiles && !cause.IsUnstarted())
         return std::nullopt;
     const char* why = isShortOfThreads ? "システムが新しいスレッドを始められないためです。"
                       : isShortOfFiles ? "システムで同時に開けるファイルの数が足りないためです。"
@@ -278,7 +273,7 @@ public:
                     m_IsDone = true;
                 });
         } catch (const std::system_error& error) {
-            m_Failure = fmt::format("the page cannot be laid out: no thread can be started for it ({})", error.what());
+            m_Failure = Failure{"the page cannot be laid out", Cause(Cause::Kind::Thread, error.code().value())};
             m_IsDone = true;
         }
     }
@@ -286,8 +281,8 @@ public:
     bool IsDone() const { return m_IsDone; }
     /// Once it is done.
     Result<LaidOutPage> Take() {
-        if (!m_Failure.empty()) {
-            return Failure{m_Failure};
+        if (m_Failure) {
+            return *m_Failure;
         }
         m_Thread.join();
         return m_Job->Take();
@@ -295,7 +290,7 @@ public:
 
 private:
     std::unique_ptr<PageJob> m_Job;
-    std::string m_Failure;
+    std::optional<Failure> m_Failure;
     std::atomic<bool> m_IsDone = false;
     /// Last: it ends before the rest goes.
     std::jthread m_Thread;
@@ -535,7 +530,7 @@ void WebView::Update() {
             // with what it lacked goes on showing as it was.
             Log::Warning("{}: {}", WebRequest::Shown(m_Address), page.Error());
             if (m_IsLeaving || !m_Page) {
-                Show(std::make_unique<LaidOutPage>(NoticeOfFailure(page.Error()).value_or(LaidOutPage())));
+                Show(std::make_unique<LaidOutPage>(NoticeOfFailure(page.Why()).value_or(LaidOutPage())));
             }
         } else {
             for (const std::string& warning : page->warnings) {

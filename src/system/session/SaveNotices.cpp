@@ -7,7 +7,6 @@
 #include "net/APIUtility.h"
 #include "platform/core/PerRun.h"
 #include "platform/device/Device.h"
-#include "platform/device/FileCauses.h"
 #include "platform/scene/QuitHold.h"
 #include "system/GameSystem.h"
 #include "ui/framework/CommonMessageWindow.h"
@@ -56,7 +55,7 @@ void TellRefused(const SaveRefusal& refusal, Callback<> onClosed) {
     APIUtility::ShowErrorWindowOk(
         TITLE_REFUSED,
         fmt::format("{}を保存できませんでした。\n保存先: {}\n理由: {}\n{}次に保存するときにもう一度保存します。",
-                    WhatIs(refusal.kind), refusal.Folder(), Files::ForPlayer(refusal.reason), advice),
+                    WhatIs(refusal.kind), refusal.Folder(), refusal.cause.ForPlayer(), advice),
         std::move(onClosed));
 }
 
@@ -85,7 +84,7 @@ bool HoldQuit() {
     messages->Open(CommonMessageWindow::eType::YES_NO, TITLE_QUIT_UNSAVED,
                    fmt::format("アカウント情報をディスクに保存できないままです。\n保存先: {}\n理由: {}\n"
                                "いま終了すると、このアカウントは失われます。",
-                               refusal.Folder(), Files::ForPlayer(refusal.reason)),
+                               refusal.Folder(), refusal.cause.ForPlayer()),
                    "終了しますか？", Unowned([](int answer) {
                        *s_IsAsking = false;
                        if (answer == CommonMessageWindow::ANSWER_YES)
@@ -104,7 +103,7 @@ std::optional<std::string> WhyStopped() {
             return fmt::format(
                 "{}を読み込めません。\nファイル: {}\n理由: {}\nファイルはそのまま残してあります。読めるようにしてから "
                 "OK を押してください。",
-                WhatIs(unreadable->kind), unreadable->file, Files::ForPlayer(unreadable->reason));
+                WhatIs(unreadable->kind), unreadable->file, unreadable->cause.ForPlayer());
         }
     }
     return std::nullopt;

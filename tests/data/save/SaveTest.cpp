@@ -5,7 +5,6 @@
 #include "goals/OfferData.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
-#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/device/ReadTally.h"
@@ -303,7 +302,7 @@ TEST(SaveStore, AFolderThatChangesDuringPlayIsClaimedAtItsPathBeforeAnythingIsWr
                 settings.SelectedPartyIndex() = 2;
                 EXPECT_FALSE(settings.Save()) << "the folder is the second copy's";
                 ASSERT_TRUE(settings.Refusal());
-                EXPECT_EQ(settings.Refusal()->reason, Files::Say(Files::Phrase::FolderHeld, {setup.dataFolder}));
+                EXPECT_EQ(settings.Refusal()->reason, Cause::Of(Cause::Kind::FolderHeld, setup.dataFolder).Said());
                 EXPECT_FALSE(Files::Exists(settings.SaveFile())) << "nothing written in the second copy's folder";
                 second->End();
             }
