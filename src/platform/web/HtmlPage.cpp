@@ -329,6 +329,9 @@ private:
 /// An element of one of the layout library's own kinds, which lays out the lines of its inline content where the
 /// page's joints let them break, and whose spans are held to what browsers hold them to, as the parser hands them
 /// over and before the layout reads them.
+/// The elements placed on this thread's layouts so far, of which each page keeps its own share.
+thread_local size_t t_Placements = 0;
+
 template <class Element>
 class PageElement : public Element {
 public:
@@ -349,6 +352,7 @@ public:
     }
 
     int place_element(const litehtml::element::ptr& element, int maxWidth) override {
+        ++t_Placements;
         // A style or a script lays out nothing.
         if constexpr (!std::is_base_of_v<litehtml::html_tag, Element>) {
             return Element::place_element(element, maxWidth);
@@ -824,13 +828,20 @@ private:
     litehtml::document::ptr m_Document;
 };
 
-HtmlPage::HtmlPage(const std::string& html, Vector2 viewSize, Sources sources)
-    : m_Container(std::make_unique<Container>(html, viewSize, std::move(sources))) {}
+HtmlPage::HtmlPage(const std::string& html, Vector2 viewSize, Sources sources) {
+    const size_t before = t_Placements;
+    m_Container = std::make_unique<Container>(html, viewSize, std::move(sources));
+    m_Placements = t_Placements - before;
+}
 
 HtmlPage::~HtmlPage() = default;
 
 float HtmlPage::Height() const {
     return static_cast<float>(m_Container->PageHeight());
+}
+
+size_t HtmlPage::Placements() const {
+    return m_Placements;
 }
 
 const std::vector<HtmlPage::Item>& HtmlPage::Items() const {
