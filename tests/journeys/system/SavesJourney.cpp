@@ -7,11 +7,13 @@
 #include "net/APIUtility.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "support/RealThreads.h"
 #include "support/ServedAccount.h"
 #include "support/TestDevice.h"
 #include "system/scene/SceneLoader.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -27,7 +29,7 @@ TEST(SavesJourney, ASignupOnAFullDiskIsToldAndItsAccountKeptAndSavedOnceThereIsR
     server.Answer("player/present/get_all", R"({"presents": []})");
     game.StartToTitle();
     game.Root().GetLoadingUI()->Open();
-    game.RunSeconds(2);
+    game.WaitUntil("the loading screen", [&] { return game.Root().GetLoadingUI()->IsComplete(); });
     game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
     game.Type("SignupUI/Name", "ひかり");
     {
@@ -188,6 +190,10 @@ TEST(SavesJourney, ASecondGameOnTheSameSavesIsStoppedWhileTheFirstRunsAndStartsO
                 waitpid(game, nullptr, 0);
         }
     } const killedAtTheEnd{first};
+    // A first game that never says, as one forked from a process whose other threads held a lock might, fails the
+    // test rather than holding it.
+    pollfd said{.fd = ready[0], .events = POLLIN};
+    ASSERT_EQ(poll(&said, 1, static_cast<int>(std::chrono::milliseconds(REAL_TIME_WAIT).count())), 1);
     char claimed = 0;
     ASSERT_EQ(read(ready[0], &claimed, 1), 1);
     close(ready[0]);
