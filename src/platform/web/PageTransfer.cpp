@@ -22,6 +22,10 @@ struct PageTransfer::Queued {
 namespace {
 
 constexpr int MOST_FILES = static_cast<int>(PageTransfer::MAX_IN_FLIGHT) * OpenFiles::TRANSFER_FILES;
+/// What pages' transfers leave free at every limit, not only below the least: where other work holds files past its
+/// share, as lookups left behind do, transfers counted by what they hold would take the last of them, and a save in
+/// the meantime would lose the sync of its folder. A transfer waits for them rather than a save going without.
+constexpr int KEPT_FOR_SAVES = OpenFiles::SAVE_FILES;
 
 /// Every pane's, on the frame's thread alone. Each transfer in flight holds `TRANSFER_FILES` of the budget, and gives
 /// them back as it ends or goes.
@@ -127,7 +131,7 @@ void PageTransfer::SendWaiting() {
             opening = static_cast<int>(std::ranges::count_if(
                 line.inFlight, [](const auto& queued) { return !queued.lock()->request->HasOpenedASocket(); }));
         const int needed = (opening + 1) * OpenFiles::TRANSFER_FILES;
-        if (const Status room = OpenFiles::Allow("the transfer", needed, OpenFiles::KeptFree(), open); !room) {
+        if (const Status room = OpenFiles::Allow("the transfer", needed, KEPT_FOR_SAVES, open); !room) {
             RefuseOverdue(line, room.Error());
             break;
         }

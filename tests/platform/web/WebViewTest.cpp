@@ -275,9 +275,12 @@ TEST_F(WebViewTest, ShortOfDescriptorsTransfersWaitAPageProcessSaysWhyInItsPaneA
         const Handle<WebView> pane = Open("file://" + page);
         ASSERT_TRUE(RunUntilInTime([&] { return pane->TakenItems() > 0 && pictures.Held().size() > before; }));
         RunFrames(30);
+        // Until those sent have all reached the server, and so hold their sockets.
+        ASSERT_TRUE(RunUntilInTime([&] { return pictures.Held().size() - before == PageTransfer::InFlight(); }));
         const size_t sent = pictures.Held().size() - before;
         EXPECT_LT(sent, PICTURES) << "the rest wait";
         EXPECT_EQ(PageTransfer::Waiting(), PICTURES - sent);
+        EXPECT_GE(OpenFiles::Limit() - OpenFiles::CountOpen(), OpenFiles::SAVE_FILES) << "what a save takes is free";
         EXPECT_TRUE(pane->IsLoading());
         EXPECT_FALSE(log.Has("/p/")) << "no picture is refused" << log.Text();
         expectASave(log);
@@ -549,9 +552,10 @@ TEST_F(WebViewTest, TwoPanesOfPicturesBehindASlowServerComeWholeThroughAMomentsS
         ASSERT_TRUE(RunUntilInTime([&] { return first->TakenItems() > 0 && second->TakenItems() > 0; }));
         runFor(WAIT, [] {});
         {
-            // No more than a transfer's files and one: a transfer beside one in flight that holds its socket.
+            // No more than a transfer's files and one beside those kept for saves: a transfer beside one in flight
+            // that holds its socket.
             SCOPED_TRACE("room for one transfer more");
-            HeldFiles held(OpenFiles::TRANSFER_FILES + 1);
+            HeldFiles held(OpenFiles::TRANSFER_FILES + OpenFiles::SAVE_FILES + 1);
             // Those in flight as it began end within the first half second.
             runFor(std::chrono::milliseconds(500), [&] { held.Hold(); });
             size_t most = 0;
@@ -563,7 +567,7 @@ TEST_F(WebViewTest, TwoPanesOfPicturesBehindASlowServerComeWholeThroughAMomentsS
         }
         {
             SCOPED_TRACE("no room for a moment");
-            HeldFiles held(OpenFiles::TRANSFER_FILES - 1);
+            HeldFiles held(OpenFiles::TRANSFER_FILES + OpenFiles::SAVE_FILES - 1);
             runFor(std::chrono::milliseconds(300), [&] { held.Hold(); });
         }
         EXPECT_GT(PageTransfer::Waiting(), 0u) << "pictures waited through the whole shortage";
