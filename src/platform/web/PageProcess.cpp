@@ -222,7 +222,8 @@ Result<PageAnswer> PageProcess::LayOut(const PageInput& input) {
                 .text = item.text,
                 .fontSize = item.fontSize,
                 .bold = item.bold,
-                .italic = item.italic};
+                .italic = item.italic,
+                .fixedWidth = item.fixedWidth};
         if (item.picture) {
             const auto [at, isNew] = pictureIndex.emplace(item.picture.Get(), answer.pictures.size());
             if (isNew) {

@@ -145,6 +145,7 @@ Handle<Graphic> AddGraphic(Node& node, const PageItem& item, const LaidOutPage& 
     text->SetFontSize(item.fontSize);
     text->SetBold(item.bold);
     text->SetItalic(item.italic);
+    text->SetFontFamily(item.fixedWidth ? FontFamily::FixedWidth : FontFamily::Game);
     text->SetText(item.text);
     return text;
 }

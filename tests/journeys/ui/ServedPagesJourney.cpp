@@ -738,3 +738,49 @@ TEST_F(ServedPagesJourney, APageWiderThanThePaneScrollsSidewaysToWhatLiesPastIts
     game.RunFrames(10);
     game.Screenshot("web/wide-page-scrolled");
 }
+
+TEST_F(ServedPagesJourney, ANoticesJapaneseListsCodeAndTabbedTableAreDrawnAsBrowsersDrawThem) {
+    const std::string notice =
+        "<style>body { background: #fffaf2; color: #3a2e28; font-size: 20px; margin: 12px 24px }"
+        " h2 { margin: 0 } ol, ul { margin: 0 0 6px } ol { padding-left: 3em } .col { float: left; width: 300px }"
+        " pre { background: #f1e6d6; padding: 6px }</style>"
+        "<h2>イベントのおしらせ</h2>"
+        "<div class=col><ol style=\"list-style-type: cjk-decimal\" start=9><li>ログイン<li>ガチャ<li>交換所</ol>"
+        "<ol style=\"list-style-type: hiragana\"><li>報酬<li>期間</ol>"
+        "<ol style=\"list-style-type: katakana-iroha\"><li>ルール<li>注意</ol></div>"
+        "<div class=col><ol style=\"list-style-type: japanese-informal\" start=10><li>十番<li>十一番</ol>"
+        "<ul><li>ディスク<ul><li>リング<ul><li>四角</ul></ul></ul>"
+        "<p><nobr>ＳＳＲ確定チケット×１</nobr>を<code>GUILD-2027</code>で受け取れます。</div>"
+        "<div style=\"clear: both\"></div>"
+        "<pre>No\tNAME\tHP\tMP\n1\tせんし\t120\t30\n12\tMage\t80\t95\n123\tまほう\t7\t140</pre>";
+    WebView::ReplaceNetwork([&](const std::string&) { return notice; });
+    root.WebView()->Open("お知らせ", "https://news.example/lists");
+    const auto view = game.Get<WebView>("WebView");
+    game.WaitUntil("the notice", [&] { return !view->IsLoading() && game.ShowsText("まほう"); });
+    game.RunFrames(10);
+    // Each cell of the table begins at its column's stop, and the game draws each run as wide as the page measured
+    // it, in the fixed-width face.
+    std::map<float, std::vector<float>> rows;
+    std::vector<std::string> markers;
+    game.WaitFor("WebView/Pane/Page")->Walk(Inactive::Skip, [&](const Node& node) {
+        const auto text = node.GetComponent<Text>();
+        if (node.Name() != "Item" || !text)
+            return false;
+        if (text->GetText().ends_with("、") || text->GetText() == "○" || text->GetText() == "●")
+            markers.push_back(text->GetText());
+        if (std::string_view("No NAME HP MP 1 せんし 120 30 12 Mage 80 95 123 まほう 7 140").find(text->GetText()) !=
+            std::string_view::npos) {
+            rows[node.AnchoredPosition().y].push_back(node.AnchoredPosition().x);
+            EXPECT_NEAR(text->GetLayout().Size().x, node.Size().x, 1) << text->GetText() << " as wide as measured";
+        }
+        return false;
+    });
+    EXPECT_EQ(Strings::Join(markers, "|"), "九、|一〇、|一一、|あ、|い、|イ、|ロ、|十、|十一、|●|○");
+    ASSERT_EQ(rows.size(), 4u);
+    for (const auto& [y, columns] : rows) {
+        EXPECT_EQ(columns, rows.begin()->second) << "the row at " << y;
+        ASSERT_EQ(columns.size(), 4u);
+        EXPECT_EQ(columns[1] - columns[0], 80) << "a stop every eight half-width columns at 20 px";
+    }
+    game.Screenshot("web/notice-lists-and-code");
+}
