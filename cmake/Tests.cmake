@@ -11,8 +11,8 @@ endforeach()
 
 add_executable(tsudoi-tests)
 target_link_libraries(tsudoi-tests PRIVATE test-sources packer ${TEST_LIBRARIES})
-# The tests' pages are laid out by the page process, which they find beside them.
-add_dependencies(tsudoi-tests tsudoi-page)
+# The tests' pages are laid out by the page process, which they find beside them, and some run the game's own program.
+add_dependencies(tsudoi-tests tsudoi-page tsudoi)
 
 # CTest runs each test file as one process. Its label is its folder under tests/ or tests/journeys/; these folders
 # go under the label of the area that they belong to.

@@ -4,6 +4,8 @@
 #include "platform/device/Window.h"
 #include "platform/scene/Scene.h"
 
+#include <csignal>
+
 namespace {
 
 constexpr std::string_view FIRST_SCENE = "Boot";
@@ -30,6 +32,9 @@ int Play() {
 
 int main() {
     Heap::SetUp();
+    // A write past the system's limit on a file's size then fails as a full disk does, and the player is told why,
+    // rather than the system ending the game in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return Play();
     } catch (const std::exception& error) {

@@ -2,7 +2,10 @@
 
 #include "platform/device/Device.h"
 
+#include "support/RealThreads.h"
+
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,8 +29,12 @@ public:
             _exit(0);
         }
         close(ready[1]);
+        // A child that never says, as one forked from a process whose other threads held a lock might, fails the
+        // test rather than holding it.
+        pollfd said{.fd = ready[0], .events = POLLIN};
+        const int waitMs = static_cast<int>(std::chrono::milliseconds(REAL_TIME_WAIT).count());
         char claimed = 0;
-        if (m_Pid < 0 || read(ready[0], &claimed, 1) != 1 || claimed != 1)
+        if (m_Pid < 0 || poll(&said, 1, waitMs) != 1 || read(ready[0], &claimed, 1) != 1 || claimed != 1)
             ADD_FAILURE() << "the other game did not claim " << setup.dataFolder;
         close(ready[0]);
     }

@@ -8,8 +8,9 @@
 
 #include <sstream>
 
-LoopbackServer::LoopbackServer(std::map<std::string, std::string> bodies)
-    : m_Bodies(std::move(bodies)), m_Listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+LoopbackServer::LoopbackServer(std::map<std::string, std::string> bodies, std::chrono::milliseconds answerAfter)
+    : m_Bodies(std::move(bodies)), m_AnswerAfter(answerAfter),
+      m_Listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     m_Port = ListenOnLoopback(m_Listener, MAX_WAITING);
     m_Thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
 }
@@ -29,6 +30,7 @@ void LoopbackServer::Serve(const std::stop_token& stop) {
         for (const Client& client : m_Clients) {
             watched.push_back({.fd = client.socket, .events = POLLIN});
         }
+        AnswerThoseDue();
         if (poll(watched.data(), watched.size(), 10) <= 0) {
             continue;
         }
@@ -54,7 +56,7 @@ void LoopbackServer::Read(Client& client) {
         close(std::exchange(client.socket, -1));
         return;
     }
-    if (client.isHeld) {
+    if (client.isHeld || !client.reply.empty()) {
         return;
     }
     client.request.append(piece, static_cast<size_t>(got));
@@ -72,8 +74,17 @@ void LoopbackServer::Read(Client& client) {
         m_MostHeld = std::max<size_t>(m_MostHeld, ++m_HeldNow);
         return;
     }
-    const std::string reply = fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
-                                          found->second.size(), found->second);
-    (void)!write(client.socket, reply.data(), reply.size());
-    close(std::exchange(client.socket, -1));
+    client.reply = fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                               found->second.size(), found->second);
+    client.answerAt = std::chrono::steady_clock::now() + m_AnswerAfter;
+}
+
+void LoopbackServer::AnswerThoseDue() {
+    const auto now = std::chrono::steady_clock::now();
+    for (Client& client : m_Clients) {
+        if (client.socket < 0 || client.reply.empty() || now < client.answerAt)
+            continue;
+        (void)!write(client.socket, client.reply.data(), client.reply.size());
+        close(std::exchange(client.socket, -1));
+    }
 }

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-/// A plain HTTP server on the loopback interface. It answers each target that it has a body for, and holds every other
-/// request unanswered, as a server that has stopped does, noting its target.
+/// A plain HTTP server on the loopback interface. It answers each target that it has a body for, `answerAfter` once the
+/// request has come (at once, or as a slow server does), and holds every other request unanswered, as a server that
+/// has stopped does, noting its target.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::map<std::string, std::string> bodies = {});
+    explicit LoopbackServer(std::map<std::string, std::string> bodies = {},
+                            std::chrono::milliseconds answerAfter = std::chrono::milliseconds(0));
     ~LoopbackServer();
 
     std::string Origin() const { return fmt::format("http://127.0.0.1:{}", m_Port); }
@@ -34,12 +37,17 @@ private:
         int socket;
         std::string request;
         bool isHeld = false;
+        /// The answer, and when it is due, once the request has come.
+        std::string reply;
+        std::chrono::steady_clock::time_point answerAt;
     };
 
     void Serve(const std::stop_token& stop);
     void Read(Client& client);
+    void AnswerThoseDue();
 
     const std::map<std::string, std::string> m_Bodies;
+    const std::chrono::milliseconds m_AnswerAfter;
     int m_Listener;
     int m_Port = 0;
     std::vector<Client> m_Clients;

@@ -76,6 +76,14 @@ PresentScrollItemData::PresentScrollItemData(const PresentData& present, bool is
 
 namespace {
 
+/// What PassedThrough counts.
+PerRun<int64_t> s_PassedThrough;
+
+/// Counts a pass over `count` presents.
+void Pass(size_t count) {
+    *s_PassedThrough += static_cast<int64_t>(count);
+}
+
 /// What a list is sorted by, read once from each present: two numbers that ascend in the list's order.
 struct SortKey {
     uint64_t first;
@@ -121,6 +129,7 @@ void SortByDigits(std::vector<SortKey>& keys) {
     // Walked by plain pointers: at the dev build each step through a container's iterator or index is a call.
     const size_t count = keys.size();
     const auto pass = [&](uint64_t SortKey::*number, int shift) {
+        Pass(count);
         const SortKey* const from = keys.data();
         SortKey* const to = sorted.data();
         uint32_t* const place = starts.data();
@@ -152,6 +161,7 @@ void SortByDigits(std::vector<SortKey>& keys) {
 template <typename Presents>
 PresentWindow::Listed InListOrder(const Presents& presents, bool isHistory) {
     std::vector<SortKey> keys(std::ranges::size(presents));
+    Pass(keys.size());
     SortKey* key = keys.data();
     for (const Ref<PresentData>& present : presents) {
         *key++ = KeyOf(*present, isHistory);
@@ -171,6 +181,7 @@ bool IsTakenFrom(const PresentManager::Presents& before, const PresentManager::P
     if (now.size() > before.size()) {
         return false;
     }
+    Pass(before.size());
     size_t kept = 0;
     for (const Ref<PresentData>& present : before) {
         if (kept < now.size() && now[kept] == present) {
@@ -187,6 +198,10 @@ bool IsTakenFrom(const PresentManager::Presents& before, const PresentManager::P
 
 PresentWindow::Listed PresentWindow::Sorted(const PresentManager::Presents& presents, bool isHistory) {
     return InListOrder(presents, isHistory);
+}
+
+int64_t PresentWindow::PassedThrough() {
+    return *s_PassedThrough;
 }
 
 // The cells
@@ -284,11 +299,13 @@ void PresentWindow::Refresh() {
 
 bool PresentWindow::RefreshBox() {
     const PresentManager::Presents& box = Presents().GetPresentList();
+    Pass(box.size());
     if (box == m_ShownBox) {
         return false;
     }
     std::unordered_set<const PresentData*> gone;
     if (IsTakenFrom(m_ShownBox, box, gone)) {
+        Pass(m_DataList.size());
         std::erase_if(m_DataList, [&](const PresentData* present) { return gone.contains(present); });
     } else {
         m_DataList = Sorted(box, false);
@@ -299,10 +316,12 @@ bool PresentWindow::RefreshBox() {
 
 bool PresentWindow::RefreshHistory() {
     const PresentManager::Presents& history = Presents().GetHistoryList();
+    Pass(history.size());
     if (history == m_ShownHistory) {
         return false;
     }
     const size_t added = history.size() - std::min(history.size(), m_ShownHistory.size());
+    Pass(m_ShownHistory.size());
     if (!std::equal(m_ShownHistory.begin(), m_ShownHistory.end(), history.begin() + static_cast<ptrdiff_t>(added),
                     history.end())) {
         m_HistoryList = Sorted(history, true);
@@ -312,6 +331,7 @@ bool PresentWindow::RefreshHistory() {
     // Those received before them: merged in, the new first of equals, as they come first in the history.
     const Listed newer = InListOrder(std::span(history).first(added), true);
     Listed merged(history.size());
+    Pass(history.size());
     std::ranges::merge(newer, m_HistoryList, merged.begin(), [](const PresentData* a, const PresentData* b) {
         return IsBefore(KeyOf(*a, true), KeyOf(*b, true));
     });
@@ -347,6 +367,7 @@ void PresentWindow::Filter() {
     for (int kind = 0; kind < Count(kinds); ++kind) {
         kinds[kind] = admits(Category::PresentType, kind);
     }
+    Pass(m_DataList.size());
     if (std::ranges::all_of(deadlines, std::identity()) && std::ranges::all_of(kinds, std::identity())) {
         m_FilteredDataList = m_DataList;
         return;

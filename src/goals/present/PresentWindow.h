@@ -103,6 +103,10 @@ public:
     /// The presents in the box order (PresentData::CompareTo), or in the history's: the latest received first and of
     /// equals the lower id. The equal keep their order.
     static Listed Sorted(const PresentManager::Presents& presents, bool isHistory);
+    /// The presents that the window's passes over its lists have gone through this run, each pass counting every
+    /// present that it went through: the work of listing a box, which grows with the box and not with the machine's
+    /// load.
+    static int64_t PassedThrough();
 
     /// A character present of a character that the player has, in one form or another.
     static bool IsAlreadyOwned(const PresentData& present);

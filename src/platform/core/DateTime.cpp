@@ -15,6 +15,9 @@ std::chrono::year_month_day CalendarDate(DateTime time) {
     return std::chrono::sys_days(std::chrono::days((time.Date() - DateTime::UnixEpoch()).Days()));
 }
 
+/// The second that a leap second adds to its minute.
+constexpr int LEAP_SECOND = 60;
+
 /// Reads the pieces of a date off the front of a text.
 struct DateScanner {
     std::string_view rest;
@@ -38,9 +41,12 @@ struct DateScanner {
     std::optional<TimeSpan> TimeOfDay() {
         int hour = 0, minute = 0, second = 0;
         if (!Number(hour, 2, 0, 23) || !Take(":") || !Number(minute, 2, 0, 59) ||
-            (Take(":") && !Number(second, 2, 0, 59))) {
+            (Take(":") && !Number(second, 2, 0, LEAP_SECOND))) {
             return std::nullopt;
         }
+        // A clock kept to the atomic time writes a leap second as :60. The game's days have none, so it reads as the
+        // last second of its minute rather than rolling into the next.
+        second = std::min(second, LEAP_SECOND - 1);
         int64_t fraction = 0;
         if (Take(".")) {
             for (int64_t unit = TimeSpan::TICKS_PER_SECOND / 10; AtDigit(); unit /= 10, rest.remove_prefix(1)) {

@@ -608,13 +608,20 @@ private:
     litehtml::document::ptr m_Document;
 };
 
-HtmlPage::HtmlPage(const std::string& html, Vector2 viewSize, Sources sources)
-    : m_Container(std::make_unique<Container>(html, viewSize, std::move(sources))) {}
+HtmlPage::HtmlPage(const std::string& html, Vector2 viewSize, Sources sources) {
+    const size_t before = t_Placements;
+    m_Container = std::make_unique<Container>(html, viewSize, std::move(sources));
+    m_Placements = t_Placements - before;
+}
 
 HtmlPage::~HtmlPage() = default;
 
 float HtmlPage::Height() const {
     return static_cast<float>(m_Container->PageHeight());
+}
+
+size_t HtmlPage::Placements() const {
+    return m_Placements;
 }
 
 const std::vector<HtmlPage::Item>& HtmlPage::Items() const {

@@ -37,6 +37,9 @@ public:
     ~HtmlPage();
 
     float Height() const;
+    /// How many times the layout placed an element on a line, each word and box counted each time: the work that the
+    /// layout did, which grows with the page and not with the machine's load.
+    size_t Placements() const;
     /// From back to front.
     const std::vector<Item>& Items() const;
     /// The target of the link at that point, as it is written; empty for none.
@@ -59,4 +62,5 @@ public:
 private:
     class Container;
     std::unique_ptr<Container> m_Container;
+    size_t m_Placements = 0;
 };

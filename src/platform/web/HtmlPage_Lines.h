@@ -11,6 +11,10 @@
 #include <span>
 #include <unordered_map>
 
+/// The elements placed on this thread's layouts so far, of which each page keeps its own share
+/// (`HtmlPage::Placements`).
+inline thread_local size_t t_Placements = 0;
+
 /// Whether the text of an element that lays out in this white space stays on one line.
 inline bool KeepsItsLine(litehtml::white_space space) {
     return space == litehtml::white_space_nowrap || space == litehtml::white_space_pre;
@@ -109,6 +113,7 @@ public:
     }
 
     int place_element(const litehtml::element::ptr& element, int maxWidth) override {
+        ++t_Placements;
         // A style or a script lays out nothing.
         if constexpr (!std::is_base_of_v<litehtml::html_tag, Element>) {
             return Element::place_element(element, maxWidth);

@@ -9,11 +9,13 @@ class WebRequest;
 
 /// One download of a page's: the page itself, or a style sheet or picture that it refers to. Every page's transfers,
 /// shown or closing, take their files from one budget, worked out from the limit of open files; one is sent once the
-/// budget has its files and the system has them free now, and until then it waits in line, the pages themselves ahead
-/// of what they refer to. Nothing refuses it while files may still be given back, as transfers end and as the game's
-/// own short-lived files close; one that the system has still found no files for once its longest wait has passed
-/// ends unsent, failed with that cause, so that no pane loads for ever where nothing is left to close. Dropping it
-/// drops the request, or its place in line, so that the queued downloads of a closed page never start.
+/// budget has its files and the system has them free now, beside what a save takes, and until then it waits in line,
+/// the pages themselves ahead of what they refer to. Nothing refuses it while files may still be given back, as
+/// transfers end and as the game's own short-lived files close. Its wait for files begins when the line first finds no
+/// room in the system, not when it joins the line, and ends whenever the line has room again: one that the system has
+/// found no files for through its whole longest wait ends unsent, failed with that cause, so that no pane loads for
+/// ever where nothing is left to close, and one that waited only behind others is never failed. Dropping it drops the
+/// request, or its place in line, so that the queued downloads of a closed page never start.
 ///
 /// The game's own requests to its server are `WebRequest`s of their own, outside this line: none of them ever waits
 /// behind a page's pictures.

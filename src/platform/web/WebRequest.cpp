@@ -215,7 +215,7 @@ struct WebRequest::Transfer {
         if (opened == CURL_SOCKET_BAD)
             request.socketError = errno;
         else
-            request.hasOpenedSocket = true;
+            request.hasOpenedSocket = request.holdsASocket = true;
         return opened;
     }
 
@@ -326,6 +326,8 @@ struct WebRequest::Transfer {
     /// Of every hop.
     std::atomic<int64_t> bytesReceived = 0;
     std::atomic<int64_t> announcedLength = -1;
+    /// Whether a socket has been opened for it, of any hop: what it holds is among the game's open files from then.
+    std::atomic<bool> holdsASocket = false;
     /// Why the body was cut off.
     std::string refusal;
     long status = 0;
@@ -886,6 +888,10 @@ float WebRequest::DownloadProgress() const {
 
 int64_t WebRequest::BytesReceived() const {
     return m_Transfer->bytesReceived;
+}
+
+bool WebRequest::HasOpenedASocket() const {
+    return m_Transfer->holdsASocket;
 }
 
 void WebRequest::SetTrustedAuthorities(std::string path) {

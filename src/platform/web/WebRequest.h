@@ -61,6 +61,8 @@ public:
     /// Every byte of a body that came over the network, of every hop, the redirects' own included, and the one buffer
     /// that passed the limit: what the exchange cost. Also while it runs.
     int64_t BytesReceived() const;
+    /// Whether a socket has been opened for it yet, to connect to a server. Also while the exchange runs.
+    bool HasOpenedASocket() const;
 
     /// Trusts the authorities of this PEM file in place of the system's. Lasts until the run is reset.
     static void SetTrustedAuthorities(std::string path);

@@ -22,13 +22,17 @@ constexpr float AT_SOUND_CONFIGURATION = 0.7f;
 constexpr float AT_CUE_SHEETS = 0.85f;
 
 /// Said once a start, at the first visit of the title, when the system lets the game open fewer files at once than
-/// it needs to play whole: what the system allows ({0}), what the game needs ({1}), and how to raise it.
+/// it needs to play whole: what the system allows ({0}), what the game needs ({1}), and how to raise it. The game has
+/// raised its own limit to the hard one already, so it is the hard limit that is short, and it is set wherever the
+/// game was started from, not only in limits.conf.
 PerRun<bool> s_IsToldOfFewFiles;
 constexpr const char* FEW_FILES_TITLE = "ファイルの上限";
 constexpr const char* FEW_FILES = "このシステムで同時に開けるファイルは{0}までですが、\n"
                                   "すべてを遊ぶには{1}必要です。\n"
-                                  "/etc/security/limits.conf の nofile を{1}以上にして、\n"
-                                  "もう一度起動してください。\n"
+                                  "この上限はハードリミット（nofile）で、\n"
+                                  "/etc/security/limits.conf のほか、ゲームを起動した\n"
+                                  "ランチャーやサンドボックス、サービスでも決まります。\n"
+                                  "そこで{1}以上にして、もう一度起動してください。\n"
                                   "このままでも、遊べるところまで遊べます。";
 
 } // namespace
@@ -149,7 +153,8 @@ bool TitleState_Init::TellOfFewFiles(GameSystem& game) {
     if (limit >= OpenFiles::LEAST || std::exchange(*s_IsToldOfFewFiles, true))
         return false;
     Log::Warning("The system lets the game open {} files at once, fewer than the {} that it needs to play whole: "
-                 "raise the limit of open files (nofile) to at least {}",
+                 "raise the hard limit of open files (nofile) to at least {} where it is set: in limits.conf, or in "
+                 "the launcher, sandbox or service that starts the game",
                  limit, OpenFiles::LEAST, OpenFiles::LEAST);
     game.CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, FEW_FILES_TITLE,
                               Format(FEW_FILES, limit, OpenFiles::LEAST), "",

@@ -273,6 +273,9 @@ TEST(SystemLimitsJourney, BelowTheLeastTheStartSaysSoAndALoadShortOfFilesEndsInA
         EXPECT_TRUE(Strings::Contains(told, FEW_FILES)) << told;
         EXPECT_TRUE(Strings::Contains(told, fmt::format("{}まで", BELOW))) << told;
         EXPECT_TRUE(Strings::Contains(told, fmt::format("{}必要", OpenFiles::LEAST))) << told;
+        // The hard limit, which whatever started the game may have set as well as limits.conf.
+        EXPECT_TRUE(Strings::Contains(told, "ハードリミット")) << told;
+        EXPECT_TRUE(Strings::Contains(told, "ランチャーやサンドボックス、サービス")) << told;
         game.WaitForTitle();
         game.EnterMenu();
         Tour tour{game};

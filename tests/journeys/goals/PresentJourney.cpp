@@ -645,13 +645,17 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
     // The screen's own first drawing, which sets up the renderer, apart from the lists'.
     WorstDrawnFrame(10);
     std::map<int, std::map<std::string, std::chrono::nanoseconds>> costs;
+    // The presents that the window's passes went through, step by step.
+    std::map<int, std::map<std::string, int64_t>> passedThrough;
     // The longest that a worker took to read the box's or the history's answer, each of its presents made there.
     std::map<int, std::chrono::nanoseconds> readings;
     // What the frames took, the reading of the answer left out as a worker does it in the game.
     const auto timed = [&](int count, const std::string& what, const std::function<void()>& steps) {
+        const int64_t passedBefore = PresentWindow::PassedThrough();
         const FrameWatch frames;
         steps();
         costs[count][what] = frames.Worst();
+        passedThrough[count][what] = PresentWindow::PassedThrough() - passedBefore;
         readings[count] = std::max(readings[count], frames.InWorkersPlaces());
     };
     for (const int count : {atTheBounds / 16, atTheBounds}) {
@@ -735,17 +739,18 @@ TEST_F(PresentJourney, ABoxAndAHistoryAtTheirBoundsAreListedInShortFrames) {
         // Until the next reload is allowed.
         game.RunSeconds(3);
     }
-    // Eight times the proportion, between what the history's longest frame takes and what a search for each record
-    // makes it, under the sanitizers: at its bound it took 7 to 12 times a sixteenth's, once 41 times (1 ms and 41 ms)
-    // on a machine busy with four other runs of every test, and once 107 times (0.54 ms and 58 ms) among fifteen tests
-    // run at once; a search of the list for each record made it 181 times, more than 11 times the proportion.
-    constexpr int MOST_TIMES_THE_PROPORTION = 8;
+    // The passes go through the presents a few times each, as many at the bound as a sixteenth's grown in proportion,
+    // and a pass or two more for the digits that more ids take to tell apart: a pass over the list for each present
+    // would make it hundreds of times. Counted, so that a loaded machine changes nothing.
+    constexpr int64_t MOST_TIMES_THE_PROPORTION = 2;
     for (const auto& [what, cost] : costs[atTheBounds]) {
         SCOPED_TRACE(what);
         // Each way of listing the box keeps a small part of what reading it took.
         EXPECT_TRUE(WithinTheReading(cost, readings[atTheBounds], 0.25));
-        EXPECT_TRUE(GrowsInProportion(atTheBounds / 16, costs[atTheBounds / 16][what], atTheBounds, cost,
-                                      MOST_TIMES_THE_PROPORTION));
+        const int64_t few = passedThrough[atTheBounds / 16][what];
+        const int64_t many = passedThrough[atTheBounds][what];
+        fmt::print("{}: {} presents passed through at a sixteenth of the bound, {} at the bound\n", what, few, many);
+        EXPECT_LE(many, MOST_TIMES_THE_PROPORTION * 16 * std::max<int64_t>(few, atTheBounds / 16));
     }
 }
 

@@ -28,7 +28,7 @@ TEST(SavesJourney, ASignupOnAFullDiskIsToldAndItsAccountKeptAndSavedOnceThereIsR
     server.Answer("player/present/get_all", R"({"presents": []})");
     game.StartToTitle();
     game.Root().GetLoadingUI()->Open();
-    game.RunSeconds(2);
+    game.WaitUntil("the loading screen", [&] { return game.Root().GetLoadingUI()->IsComplete(); });
     game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
     game.Type("SignupUI/Name", "ひかり");
     {

@@ -219,8 +219,8 @@ TEST(TitleJourney, SavesThatClaimHalfAGigabyteAreRefusedAtTheStartAndTheirBackup
     }
 
     // The frame that loads the saves also makes every manager of the game, some 20 ms of the dev build, so its time is
-    // bounded far above that. What the refused files would cost is counted too: the bytes that the frames read, and
-    // the memory that they took.
+    // bounded far above that, on this thread's processor clock, which the machine's other work does not make longer.
+    // What the refused files would cost is counted too: the bytes that the frames read, and the memory that they took.
     using Milliseconds = std::chrono::duration<double, std::milli>;
     constexpr Milliseconds MAX_LOADING_FRAME{1000};
     Milliseconds loadingFrame{};
@@ -229,9 +229,9 @@ TEST(TitleJourney, SavesThatClaimHalfAGigabyteAreRefusedAtTheStartAndTheirBackup
     const Ref<SceneOperation> boot = Scenes::Load("Boot");
     for (int frame = 0; OfflineSaveData::Inst()->GetUserData()->Lv() != 41; ++frame) {
         ASSERT_LT(frame, 600) << "the backups are never loaded";
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Time::ThreadTime();
         game.RunFrames(1);
-        loadingFrame = std::chrono::steady_clock::now() - start;
+        loadingFrame = Time::ThreadTime() - start;
     }
     const int64_t read = Files::Tally().bytes;
     Files::StopTally();

@@ -20,7 +20,10 @@ TEST(DateTime, ParsesAndStaysInRange) {
     EXPECT_EQ(DateTime::Parse("2020/1/31 4:00"), DateTime(2020, 1, 31, 4));
     EXPECT_EQ(DateTime::Parse("2020-01-31T00:00:00Z"), DateTime(2020, 1, 31));
     EXPECT_EQ(DateTime::Parse("0001-01-01T00:00:00"), DateTime::Min());
-    for (const char* bad : {"", "2021-02-29", "2020-01-01T25:00", "2020-01-01T00:00x"}) {
+    // A leap second is the last second of its minute, and of its day.
+    EXPECT_EQ(DateTime::Parse("2016-12-31T23:59:60Z"), DateTime(2016, 12, 31, 23, 59, 59));
+    EXPECT_EQ(DateTime::Parse("2017-01-01T08:59:60.5+09:00"), DateTime(2017, 1, 1, 8, 59, 59, 500));
+    for (const char* bad : {"", "2021-02-29", "2020-01-01T25:00", "2020-01-01T00:00x", "2020-01-01T00:00:61"}) {
         EXPECT_FALSE(DateTime::Parse(bad)) << bad;
     }
     EXPECT_EQ(DateTime(1970, 1, 1), DateTime::UnixEpoch());

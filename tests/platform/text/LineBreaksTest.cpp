@@ -270,15 +270,17 @@ TEST(LineBreaks, BreakJapaneseAsAReaderExpectsByTheGamesRulesAndAPages) {
 }
 
 TEST(LineBreaks, QuotationMarksTypedAsOneMarkCostTimeThatGrowsOnlyWithTheParagraph) {
-    // Whether a mark opens or closes is read from the paragraph's marks, counted once, not once for each mark.
+    // Whether a mark opens or closes is read from the paragraph's marks, counted once, not once for each mark. Timed
+    // on this thread's processor clock, which the machine's other work does not make longer: two texts of one length
+    // side by side, so that only the work tips it.
     const auto timeOf = [](std::u32string_view piece) {
         std::u32string text;
         for (int i = 0; i < 16000; ++i)
             text += piece;
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Time::ThreadTime();
         const std::vector<char> breaks = Unicode::LineBreaks(text, Unicode::LineRules::Normal);
         EXPECT_EQ(breaks.size(), text.size());
-        return std::chrono::steady_clock::now() - start;
+        return Time::ThreadTime() - start;
     };
     const auto brackets = timeOf(U"「あ");
     const auto marks = timeOf(U"”あ");

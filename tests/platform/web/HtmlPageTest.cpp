@@ -619,14 +619,12 @@ TEST(HtmlPage, AFloatAfterALineThatOverflowsLiesBelowItAndOneAfterALineThatFitsL
     EXPECT_EQ(beside.y, 0) << "beside the line";
 }
 
-/// The page's time, laid out once.
-std::chrono::duration<double> LayoutTime(const std::string& html) {
-    const auto start = std::chrono::steady_clock::now();
-    const HtmlPage page(html, {PANE_WIDTH, 600}, NO_SOURCES);
-    return std::chrono::steady_clock::now() - start;
+/// The elements that the page's layout placed, each time that it placed one.
+size_t Placements(const std::string& html) {
+    return HtmlPage(html, {PANE_WIDTH, 600}, NO_SOURCES).Placements();
 }
 
-TEST(HtmlPage, FloatsBesideALineThatNeverBreaksCostNoTimeThatGrowsWithTheWordsOnIt) {
+TEST(HtmlPage, FloatsBesideALineThatNeverBreaksCostNoWorkThatGrowsWithTheWordsOnIt) {
     constexpr const char* FLOATS = "<style>s { float: left }</style><p>";
     struct Case {
         const char* what;
@@ -649,13 +647,13 @@ TEST(HtmlPage, FloatsBesideALineThatNeverBreaksCostNoTimeThatGrowsWithTheWordsOn
         for (const HtmlPage::Item& item : page.Items())
             lines[item.place.y] += Utf8::Decode(item.text).size();
         EXPECT_EQ(lines.size(), 1u) << what << ": the words on one line";
-        // Each part alone, and together: the floats place no word again.
-        const auto together = LayoutTime(html);
-        const auto alone =
-            isAmong ? LayoutTime(FLOATS + Repeated(words, 5500, "")) + LayoutTime(FLOATS + Repeated(floats, 5500, ""))
-                    : LayoutTime(FLOATS + words) + LayoutTime(FLOATS + floats);
-        fmt::print("{}: {:.3f} s, the words and the floats alone {:.3f} s\n", what, together.count(), alone.count());
-        EXPECT_LT(together, 2 * alone + std::chrono::milliseconds(100)) << what;
+        // Each part alone, and together: the floats place no word again, but for the few of a line that still fits.
+        const size_t together = page.Placements();
+        const size_t alone =
+            isAmong ? Placements(FLOATS + Repeated(words, 5500, "")) + Placements(FLOATS + Repeated(floats, 5500, ""))
+                    : Placements(FLOATS + words) + Placements(FLOATS + floats);
+        fmt::print("{}: {} placements, the words and the floats alone {}\n", what, together, alone);
+        EXPECT_LT(together, 2 * alone) << what;
     }
 }
 

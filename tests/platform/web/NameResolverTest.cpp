@@ -409,9 +409,10 @@ TEST(NameResolver, ReadsNoNameLongerThanANameMayBeNorOneThatPointsAhead) {
         costly.Add(Answer::Pointer(Answer::QUESTION), Answer::TYPE_CNAME, Answer::Pointer(run));
     costly.Add(Answer::Pointer(run + 14 * 64), Answer::TYPE_A, Answer::Address(6));
     ASSERT_LT(costly.Size(), 65'536u);
-    const Clock::time_point began = Clock::now();
+    // On this thread's processor clock, which the machine's other work does not make longer.
+    const auto began = Time::ThreadTime();
     EXPECT_EQ(costly.Read(), std::vector<std::string>{});
-    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Time::ThreadTime() - began);
     fmt::print("an answer of 64 KB whose names run through it read in {} us\n", took.count());
     EXPECT_LT(took, 20ms);
 }
@@ -426,10 +427,10 @@ TEST(NameResolver, ReadsTheCostliestAnswerInTimeOfItsSizeAndFollowsSixteenAliase
     EXPECT_LT(sixteen.size(), 4'300u);
     constexpr int READINGS = 20;
     std::vector<NameResolver::Found> read;
-    const Clock::time_point began = Clock::now();
+    const auto began = Time::ThreadTime();
     for (int reading = 0; reading < READINGS; ++reading)
         read.push_back(NameResolver::ReadAnswer(sixteen, false));
-    const auto each = (Clock::now() - began) / READINGS;
+    const auto each = (Time::ThreadTime() - began) / READINGS;
     fmt::print("the costliest answer of {} bytes read in {} us\n", sixteen.size(), Microseconds(each));
     EXPECT_LT(each, 3ms);
     EXPECT_EQ(read.front().addresses, std::vector<std::string>{"127.0.0.7"}) << "16 aliases followed";

@@ -31,8 +31,12 @@ constexpr Vector2 VIEW_SIZE{1000, 600};
 constexpr size_t MIB = size_t{1} << 20;
 /// What the game may grow by while a page that misbehaves loads.
 constexpr size_t MOST_GROWTH = 64 * MIB;
-/// A frame's share of the time: no call of the job may take more.
+/// A frame's share of the time: no call of the job may take more of its thread's processor time, which the machine's
+/// other work does not make longer.
 constexpr auto LONGEST_CALL = 100ms;
+/// No call of the job waits for its process: each ends within this on the clock, longer than a loaded machine keeps a
+/// thread from running and far shorter than what a process that misbehaves takes to be refused.
+constexpr auto LONGEST_WAIT = 1s;
 
 /// The processes that this one started and has not reaped, ended or not.
 std::vector<int> LiveChildren() {
@@ -74,7 +78,9 @@ size_t StatusBytes(std::string_view name, const std::string& process = "self") {
 struct JobRun {
     Result<LaidOutPage> page;
     Clock::duration took;
-    Clock::duration longestCall;
+    /// On the thread's processor clock, and on the wall's.
+    std::chrono::nanoseconds longestCall;
+    Clock::duration longestWait;
     /// How far this process's resident memory rose above what it held before the job started.
     size_t growth;
 };
@@ -85,11 +91,14 @@ JobRun RunToEnd(PageInput input) {
     std::ofstream("/proc/self/clear_refs") << "5";
     const size_t before = StatusBytes("VmRSS:");
     const Clock::time_point start = Clock::now();
-    Clock::duration longest{};
+    std::chrono::nanoseconds longest{};
+    Clock::duration longestWait{};
     const auto timed = [&](auto call) {
         const Clock::time_point at = Clock::now();
+        const std::chrono::nanoseconds work = Time::ThreadTime();
         call();
-        longest = std::max(longest, Clock::now() - at);
+        longest = std::max(longest, Time::ThreadTime() - work);
+        longestWait = std::max(longestWait, Clock::now() - at);
     };
     std::unique_ptr<PageJob> job;
     timed([&] { job = PageJob::Start(std::move(input)); });
@@ -105,7 +114,7 @@ JobRun RunToEnd(PageInput input) {
     timed([&] { page = job->Take(); });
     job.reset();
     const size_t peak = StatusBytes("VmHWM:");
-    return {std::move(*page), took, longest, peak > before ? peak - before : 0};
+    return {std::move(*page), took, longest, longestWait, peak > before ? peak - before : 0};
 }
 
 PageInput Page(std::string html) {
@@ -235,6 +244,7 @@ TEST_F(PageJobTest,
         EXPECT_THAT(run.page.Error(), misbehaviour.reason) << misbehaviour.argument;
         EXPECT_LT(run.took, PageJob::DEADLINE + 500ms) << misbehaviour.argument;
         EXPECT_LT(run.longestCall, LONGEST_CALL) << misbehaviour.argument;
+        EXPECT_LT(run.longestWait, LONGEST_WAIT) << misbehaviour.argument;
         EXPECT_LT(run.growth, MOST_GROWTH) << misbehaviour.argument;
         EXPECT_THAT(Children(), ElementsAre()) << misbehaviour.argument;
     }
@@ -321,8 +331,10 @@ TEST_F(PageJobTest, TheProcessRunsUnderItsLimitsHoldsNoneOfTheGamesFilesOrEnviro
     EXPECT_FALSE(job->IsDone());
     EXPECT_THAT(LiveChildren(), ElementsAre(std::stoi(process)));
     const Clock::time_point ending = Clock::now();
+    const std::chrono::nanoseconds endingWork = Time::ThreadTime();
     job.reset();
-    EXPECT_LT(Clock::now() - ending, LONGEST_CALL);
+    EXPECT_LT(Time::ThreadTime() - endingWork, LONGEST_CALL);
+    EXPECT_LT(Clock::now() - ending, LONGEST_WAIT);
     EXPECT_THAT(Children(), ElementsAre()) << "the job's end ends and reaps its process";
 }
 
@@ -415,6 +427,7 @@ TEST_F(PageJobTest, TheInputsThatFrozeTheGameAreRefusedOrLaidOutWithinTheDeadlin
                    ToMilliseconds(run.longestCall));
         EXPECT_LT(run.took, PageJob::DEADLINE + 500ms) << page.what;
         EXPECT_LT(run.longestCall, LONGEST_CALL) << page.what;
+        EXPECT_LT(run.longestWait, LONGEST_WAIT) << page.what;
         EXPECT_LT(run.growth, MOST_GROWTH) << page.what;
         if (!run.page)
             continue;

@@ -1093,11 +1093,13 @@ TEST(WebRequest, TheGamesRequestByNameWaitsNoLongerBesideAPageOfTheCostliestAnsw
     const PictureServer site(0);
     const Clock::time_point began = Clock::now();
     const auto [page, beside] = WaitsBesideAPage(game, site, PICTURES, origin);
-    fmt::print("the game's requests by name alone: mean {:.1f} ms, worst {:.1f}; beside a page of {} pictures on names "
-               "of the costliest answers: mean {:.1f}, worst {:.1f}, the page in {} ms\n",
-               alone.meanMs, alone.worstMs, PICTURES, beside.meanMs, beside.worstMs,
-               Milliseconds(Clock::now() - began));
-    EXPECT_LT(beside.worstMs - alone.worstMs, 100);
+    fmt::print(
+        "the game's {} requests by name alone: mean {:.1f} ms, 95th {:.1f}, worst {:.1f}; {} beside a page of {} "
+        "pictures on names of the costliest answers: mean {:.1f}, 95th {:.1f}, worst {:.1f}, the page in {} ms\n",
+        alone.count, alone.meanMs, alone.ninetyFifthMs, alone.worstMs, beside.count, PICTURES, beside.meanMs,
+        beside.ninetyFifthMs, beside.worstMs, Milliseconds(Clock::now() - began));
+    // The 95th of forty, which a moment of a loaded machine that holds one request back leaves as it was.
+    EXPECT_LT(beside.ninetyFifthMs - alone.ninetyFifthMs, 100);
     for (const auto& request : page)
         EXPECT_EQ(request->Error(), "") << request->FinalAddress();
 }

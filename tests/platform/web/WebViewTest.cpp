@@ -56,6 +56,28 @@ std::vector<std::string> ShownText(const Handle<WebView>& pane) {
 constexpr const char* FAIR_PAGE = "TSUDOI_TEST_FAIR_PAGE";
 constexpr const char* WHOLE_ITEMS = "TSUDOI_TEST_WHOLE_ITEMS";
 constexpr const char* SHORT_PAGE = "TSUDOI_TEST_SHORT_PAGE";
+constexpr const char* SLOW_PICTURES = "TSUDOI_TEST_SLOW_PICTURES";
+
+/// A page of pictures named from its own address, by target, each picture a dot.
+std::map<std::string, std::string> PageAndPictures(size_t pictures) {
+    const Bytes dot = OneBitPng(8);
+    std::map<std::string, std::string> bodies{{"/page", PageOfPictures("", "p", pictures)}};
+    for (size_t i = 0; i < pictures; ++i) {
+        bodies[fmt::format("/p/{}.png", i)] = std::string(dot.begin(), dot.end());
+    }
+    return bodies;
+}
+
+/// Shows the page at `address` whole in a pane of its own, and gives the number of items that it takes.
+size_t ItemsOfTheWholePage(const std::string& address) {
+    const Handle<WebView> whole = WebView::Create({});
+    whole->LoadURL(address);
+    EXPECT_TRUE(RunUntilInTime([&] { return !whole->IsLoading(); }));
+    const size_t items = whole->TakenItems();
+    whole->GetNode()->Destroy();
+    RunFrames(2);
+    return items;
+}
 
 class WebViewTest : public testing::Test {
 protected:
@@ -253,9 +275,12 @@ TEST_F(WebViewTest, ShortOfDescriptorsTransfersWaitAPageProcessSaysWhyInItsPaneA
         const Handle<WebView> pane = Open("file://" + page);
         ASSERT_TRUE(RunUntilInTime([&] { return pane->TakenItems() > 0 && pictures.Held().size() > before; }));
         RunFrames(30);
+        // Until those sent have all reached the server, and so hold their sockets.
+        ASSERT_TRUE(RunUntilInTime([&] { return pictures.Held().size() - before == PageTransfer::InFlight(); }));
         const size_t sent = pictures.Held().size() - before;
         EXPECT_LT(sent, PICTURES) << "the rest wait";
         EXPECT_EQ(PageTransfer::Waiting(), PICTURES - sent);
+        EXPECT_GE(OpenFiles::Limit() - OpenFiles::CountOpen(), OpenFiles::SAVE_FILES) << "what a save takes is free";
         EXPECT_TRUE(pane->IsLoading());
         EXPECT_FALSE(log.Has("/p/")) << "no picture is refused" << log.Text();
         expectASave(log);
@@ -420,20 +445,11 @@ TEST_F(WebViewTest, AFairPageOfThirtyPicturesShowsWholeUnderHardLimitsOfOpenFile
         return;
     }
     constexpr size_t PICTURES = 30;
-    const Bytes dot = OneBitPng(8);
-    // A fast server: it answers each at once. The pictures are named from the page's own address.
-    std::map<std::string, std::string> bodies{{"/page", PageOfPictures("", "p", PICTURES)}};
-    for (size_t i = 0; i < PICTURES; ++i) {
-        bodies[fmt::format("/p/{}.png", i)] = std::string(dot.begin(), dot.end());
-    }
-    const LoopbackServer site(bodies);
+    // A fast server: it answers each at once.
+    const LoopbackServer site(PageAndPictures(PICTURES));
     const std::string address = site.Origin() + "/page";
     WebView::ReplaceNetwork({});
-    const Handle<WebView> whole = Open(address);
-    ASSERT_TRUE(RunUntilInTime([&] { return !whole->IsLoading(); }));
-    const size_t items = whole->TakenItems();
-    whole->GetNode()->Destroy();
-    RunFrames(2);
+    const size_t items = ItemsOfTheWholePage(address);
     for (const int limit : {OpenFiles::LEAST, 64, 72, 80, 88, 96, 128, 150, 192, 256}) {
         SCOPED_TRACE(fmt::format("a hard limit of {}", limit));
         const OwnProcessRun run =
@@ -496,6 +512,85 @@ TEST_F(WebViewTest, BelowTheLeastATransferWaitsForAFileNoLongerThanARequestMayRu
             .Wait(2 * REAL_TIME_WAIT);
     EXPECT_TRUE(run.passed) << run.printed;
     EXPECT_TRUE(Strings::Contains(run.printed, "the short run ran")) << run.printed;
+}
+
+// Under a hard limit that lets two transfers run at once, two panes' pictures behind a slow server wait in line far
+// longer than a transfer may wait for files, and the system then has a moment's shortage: first room for one transfer
+// beside one in flight and no more, while the game holds the rest, then none at all for a moment. A transfer's files
+// are counted once (one in flight that has its socket holds its files already), and its wait for files begins only
+// when it finds none: every picture comes and none is refused. Tried in a process of its own, holding the most that the
+// game holds of its own, while this one serves the pages.
+TEST_F(WebViewTest, TwoPanesOfPicturesBehindASlowServerComeWholeThroughAMomentsShortageOfFiles) {
+    // Enough that the first pane's last picture comes after the shortage: a page laid out again with its pictures
+    // in the middle of it would find no room for its page process, and show without them.
+    constexpr size_t PICTURES = 40;
+    constexpr auto ANSWER_AFTER = std::chrono::milliseconds(300);
+    constexpr int LIMIT = 64;
+    if (const char* address = std::getenv(SLOW_PICTURES)) {
+        WebView::ReplaceNetwork({});
+        // Counted once the network's thread runs, with what it holds for the whole run, as the game's own are.
+        WebRequest request(address);
+        request.Send();
+        ASSERT_TRUE(WaitInTime([&] { return request.IsDone(); }));
+        std::vector<int> own;
+        while (OpenFiles::CountOpen() < OpenFiles::GAME_FILES) {
+            own.push_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
+        }
+        ASSERT_EQ(PageTransfer::MostInFlight(), 2u);
+        // Far less than a request may run, so that the pictures wait behind those in flight for longer than it, and
+        // far more than the moment without room, so that a loaded machine still ends that moment within it.
+        constexpr auto WAIT = std::chrono::seconds(2);
+        PageTransfer::ReplaceLongestWait(WAIT);
+        CapturedLog log;
+        const Handle<WebView> first = Open(address);
+        const Handle<WebView> second = Open(address);
+        const auto runFor = [](std::chrono::milliseconds time, const std::function<void()>& each) {
+            for (const auto until = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < until;
+                 RunFrames(1))
+                each();
+        };
+        ASSERT_TRUE(RunUntilInTime([&] { return first->TakenItems() > 0 && second->TakenItems() > 0; }));
+        runFor(WAIT, [] {});
+        {
+            // No more than a transfer's files and one beside those kept for saves: a transfer beside one in flight
+            // that holds its socket.
+            SCOPED_TRACE("room for one transfer more");
+            HeldFiles held(OpenFiles::TRANSFER_FILES + OpenFiles::SAVE_FILES + 1);
+            // Those in flight as it began end within the first half second.
+            runFor(std::chrono::milliseconds(500), [&] { held.Hold(); });
+            size_t most = 0;
+            runFor(std::chrono::seconds(1), [&] {
+                held.Hold();
+                most = std::max(most, PageTransfer::InFlight());
+            });
+            EXPECT_EQ(most, PageTransfer::MostInFlight()) << "a transfer goes where the files that it needs are free";
+        }
+        {
+            SCOPED_TRACE("no room for a moment");
+            HeldFiles held(OpenFiles::TRANSFER_FILES + OpenFiles::SAVE_FILES - 1);
+            runFor(std::chrono::milliseconds(300), [&] { held.Hold(); });
+        }
+        EXPECT_GT(PageTransfer::Waiting(), 0u) << "pictures waited through the whole shortage";
+        ASSERT_TRUE(RunUntilInTime([&] { return !first->IsLoading() && !second->IsLoading(); }));
+        const size_t items = std::stoul(std::getenv(WHOLE_ITEMS));
+        EXPECT_EQ(first->TakenItems(), items) << log.Text();
+        EXPECT_EQ(second->TakenItems(), items) << log.Text();
+        EXPECT_FALSE(log.Has("too many open files")) << log.Text();
+        fmt::print("the slow run ran\n");
+        for (const int file : own) {
+            close(file);
+        }
+        return;
+    }
+    const LoopbackServer site(PageAndPictures(PICTURES), ANSWER_AFTER);
+    const std::string address = site.Origin() + "/page";
+    WebView::ReplaceNetwork({});
+    const size_t items = ItemsOfTheWholePage(address);
+    const OwnProcessRun run =
+        OwnProcess({fmt::format("{}={}", SLOW_PICTURES, address), fmt::format("{}={}", WHOLE_ITEMS, items)}, LIMIT)
+            .Wait(2 * REAL_TIME_WAIT);
+    EXPECT_TRUE(run.passed) << run.printed;
+    EXPECT_TRUE(Strings::Contains(run.printed, "the slow run ran")) << run.printed;
 }
 
 TEST_F(WebViewTest, APageScrolledSidewaysThatFitsWhenLaidOutAgainShowsFromItsLeftEdge) {
