@@ -118,6 +118,8 @@ TEST(LargeWindowText, AWindowTwiceTheDesignSizeDrawsItsGlyphsAtItsPixelsAndALarg
     // drawn at the design's pixels, in the design's texture.
     const float sharpUpTo = Graphics::LargestTextureSide() >= 8192 ? 2 : 1;
     for (const auto& [window, served] : {std::pair{Window{2560, 1440}, false},
+                                         {Window{1335, 751}, false},
+                                         {Window{1920, 1080}, false},
                                          {Window{3840, 2160}, false},
                                          {Window{1334, 750}, false},
                                          {Window{2560, 1440}, true}}) {
