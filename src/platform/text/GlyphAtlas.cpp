@@ -242,6 +242,10 @@ float GlyphAtlas::WindowScale() {
                     static_cast<float>(Screen::Height()) / Screen::DEFAULT_HEIGHT);
 }
 
+int GlyphAtlas::WholePlots(float side) {
+    return static_cast<int>(std::ceil(side / PLOT_SIDE)) * PLOT_SIDE;
+}
+
 int GlyphAtlas::SideForWindow(float scale) {
     if (scale <= 1)
         return DESIGN_SIDE;
@@ -249,9 +253,8 @@ int GlyphAtlas::SideForWindow(float scale) {
     // its square: as much as the design size holds, at the window's pixels. Whole plots, rounded up, so that nothing
     // is drawn smaller than the window shows it; a device that takes no larger texture keeps to the whole plots of
     // its side (the design's at least), and glyphs are stretched past what that holds.
-    const int wanted = static_cast<int>(std::ceil(static_cast<float>(DESIGN_SIDE) * scale / PLOT_SIDE)) * PLOT_SIDE;
     const int device = std::max(Graphics::LargestTextureSide() / PLOT_SIDE * PLOT_SIDE, DESIGN_SIDE);
-    return std::min({wanted, LARGE_WINDOW_SIDE, device});
+    return std::min({WholePlots(static_cast<float>(DESIGN_SIDE) * scale), LARGE_WINDOW_SIDE, device});
 }
 
 void GlyphAtlas::AllowWindow(float scale) {
@@ -270,15 +273,17 @@ void GlyphAtlas::FitWindow() {
     if (side != m_LargestSide)
         m_LeftOutFrom.fill(NONE_LEFT_OUT);
     m_LargestSide = side;
+    // What the texts shown so far grew the texture to, at the window's scale: what the design size's side holds at
+    // the design's pixels, a larger window holds at its own. Past that, texts grow it as they ask, to the largest side,
+    // as at the design size. A texture larger than that is given back, keeping the glyphs within the smaller side.
+    const int fitted = std::min(scale > 1 ? WholePlots(static_cast<float>(m_DesignSizeSide) * scale) : m_DesignSizeSide,
+                                LargestSide(false));
     const int width = m_Texture->Width();
-    // A texture larger than the window needs is given back, keeping the glyphs that lie within the smaller side: at
-    // the design size and below, down to the side that its texts grew it to there, as it grows only as texts ask.
-    const int kept = scale > 1 ? LargestSide(false) : std::min(m_DesignSizeSide, LargestSide(false));
-    if (width > kept) {
-        Shrink(kept);
-    } else if (scale > 1 && width < LargestSide(false)) {
+    if (width > fitted) {
+        Shrink(fitted);
+    } else if (scale > 1 && width < fitted) {
         // One growth, keeping the glyphs that it has, as in a frame; their meshes are made again in the next one.
-        Grow(LargestSide(false));
+        Grow(fitted);
     } else {
         return;
     }
@@ -295,8 +300,6 @@ int64_t GlyphAtlas::TextureBytes() const {
 }
 
 void GlyphAtlas::Grow(int side) {
-    if (m_LargestSide <= DESIGN_SIDE)
-        m_DesignSizeSide = std::max(m_DesignSizeSide, side);
     const Ref<Texture> old = m_Texture;
     const int oldSide = old->Width();
     m_Texture = MakeRef<Texture>(side, side, PixelFormat::Alpha8);
@@ -390,8 +393,19 @@ std::optional<int> GlyphAtlas::Add(uint64_t key, const GlyphBitmap& bitmap, floa
     }
     const auto [cellWidth, height] = CellOf(bitmap);
     std::optional<Space> space = FindSpace(cellWidth, height, isServed);
+    // Glyphs drawn for a window of another size are drawn again at this one's pixels: their plots, where no lease
+    // holds them, are taken before the texture grows, so that a window dragged through a hundred sizes does not grow
+    // it with the glyphs of each.
+    if (const std::optional<int> plot = space ? std::nullopt : LeastRecentlyUsed(isServed, WindowScale())) {
+        Evict(*plot);
+        m_OpenPlot[isServed] = *plot;
+        space = PlaceIn(*plot, cellWidth, height);
+    }
     while (!space && m_Texture->Width() < LargestSide(isServed)) {
         Grow(std::min(m_Texture->Width() * 2, LargestSide(isServed)));
+        // Counted as at the design size, for the window's fits.
+        m_DesignSizeSide = std::max(m_DesignSizeSide,
+                                    WholePlots(static_cast<float>(m_Texture->Width()) / std::max(WindowScale(), 1.f)));
         space = FindSpace(cellWidth, height, isServed);
     }
     // Only a plot that no lease holds is emptied, even when every plot is held: a held glyph is drawn by a mesh that
@@ -469,6 +483,8 @@ std::optional<GlyphAtlas::Space> GlyphAtlas::PlaceIn(int index, int width, int h
     const int top = plot.shelves.empty() ? 0 : plot.shelves.back().y + plot.shelves.back().height;
     if (top + shelfHeight > PLOT_SIDE || width > PLOT_SIDE)
         return std::nullopt;
+    if (plot.shelves.empty())
+        plot.windowScale = WindowScale();
     plot.shelves.push_back({.y = top, .height = shelfHeight, .used = width});
     return Space{index, plot.x, plot.y + top};
 }
@@ -478,12 +494,12 @@ bool GlyphAtlas::IsInZone(const Plot& plot, bool isServed) const {
     return !isServed || plot.y + PLOT_SIDE <= side / SERVED_ROWS_DENOMINATOR * SERVED_ROWS_NUMERATOR;
 }
 
-std::optional<int> GlyphAtlas::LeastRecentlyUsed(bool isServed) const {
+std::optional<int> GlyphAtlas::LeastRecentlyUsed(bool isServed, std::optional<float> otherThan) const {
     std::optional<int> oldest;
     for (int index = 0; index < Count(m_Plots); ++index) {
         const Plot& plot = m_Plots[index];
         if (plot.held == 0 && !plot.slots.empty() && IsInZone(plot, isServed) &&
-            (!oldest || plot.lastUsed < m_Plots[*oldest].lastUsed)) {
+            (!otherThan || plot.windowScale != *otherThan) && (!oldest || plot.lastUsed < m_Plots[*oldest].lastUsed)) {
             oldest = index;
         }
     }

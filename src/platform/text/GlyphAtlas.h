@@ -56,10 +56,11 @@ public:
     /// How many times the design size a window may be, in each side, for the game's own glyphs or served ones to be
     /// drawn at its pixels: past that, they are drawn smaller and stretched.
     float SharpWindowScale(bool isServed = false) const;
-    /// Fits the texture now to the side that the screen's present size needs and sends it to the device: grown to it
-    /// where the window is larger than the design size, and given back down to it where the window became smaller
-    /// (the design's side at the design size and below, where it grows only as texts ask). The host calls it as the
-    /// game starts and as its window changes, so that no frame of play pays for the growth.
+    /// Fits the texture now to the side that the screen's present size needs and sends it to the device: what texts
+    /// grew it to, as at the design size, times the window's scale, in whole plots up to the largest side. It grows to
+    /// that where the window is larger than the design size, and is given back down to it where the window became
+    /// smaller. The host calls it as the game starts and as its window changes, so that no frame of play pays for
+    /// the growth of what was shown; past that, texts grow it as they ask, as at the design size.
     void FitWindow();
 
 private:
@@ -80,6 +81,8 @@ private:
         int held = 0;
         /// When a glyph in it was last found, by the atlas's own count.
         uint64_t lastUsed = 0;
+        /// The window's scale when it took its first glyph: glyphs are drawn at the window's pixels.
+        float windowScale = 1;
     };
     struct Slot {
         uint64_t key = 0;
@@ -102,6 +105,8 @@ private:
     /// The side that a window of `scale` times the design size needs for the game's own glyphs to be drawn at its
     /// pixels, in whole plots, up to twice the design's and the device's own.
     static int SideForWindow(float scale);
+    /// The least side of whole plots that holds `side`.
+    static int WholePlots(float side);
     /// Lets the texture grow to the side that a window of `scale` times the design size needs.
     void AllowWindow(float scale);
     /// The side past which the game's own glyphs or served ones do not grow the texture: never past the device's.
@@ -119,8 +124,9 @@ private:
     std::optional<Space> FindSpace(int width, int height, bool isServed);
     std::optional<Space> PlaceIn(int plot, int width, int height);
     bool IsInZone(const Plot& plot, bool isServed) const;
-    /// The plot used longest ago, of those in the zone that no lease holds and that hold glyphs.
-    std::optional<int> LeastRecentlyUsed(bool isServed) const;
+    /// The plot used longest ago, of those in the zone that no lease holds and that hold glyphs, drawn for a window of
+    /// another scale than `otherThan` where that is given.
+    std::optional<int> LeastRecentlyUsed(bool isServed, std::optional<float> otherThan = std::nullopt) const;
     void Evict(int plot);
     void SweepInkless();
     void LeaveOut(uint64_t measure, bool isServed);
@@ -143,8 +149,8 @@ private:
     int m_LargestSide;
     /// The window's scale that the largest side was last fitted to, or raised for.
     float m_FittedScale = 1;
-    /// The side that texts grew the texture to while the window was no larger than the design size: what it gives
-    /// back down to when the window returns to that size.
+    /// The side that texts grew the texture to, as at the design size: a growth in a larger window counts for its side
+    /// over the window's scale. A window's fit takes this times its scale, and gives back what passes that.
     int m_DesignSizeSide;
     /// For the game's glyphs and for served ones, the smallest size and outline, in steps, that found no room since
     /// room was last made: a new glyph as large is left out without being drawn first.

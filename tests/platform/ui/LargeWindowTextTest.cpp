@@ -46,24 +46,29 @@ Handle<Canvas> MakeScaledCanvas(Window window) {
 
 // First in the file, while the atlas has not grown yet.
 TEST(LargeWindowText, ALargeWindowGrowsTheAtlasBeforeItsFramesOfPlay) {
-    // As the host does when the game starts in a window of this size, or its window grows to it.
-    const Handle<Node> root = MakeScaledCanvas({3840, 2160})->GetNode();
-    GlyphAtlas::Get().FitWindow();
-    const int64_t made = DrawTally::SoFar().atlasTextures;
-    EXPECT_EQ(GlyphAtlas::Get().GetTexture()->Width(), std::min(8192, Graphics::LargestTextureSide()));
-    // The heaviest screens of the game's own that the design size holds, shown in turn: no frame grows the atlas.
-    for (int screen = 0; screen < 3; ++screen) {
-        const auto text = MakeRect(root, {0, 0, 600, 300})->AddComponent<Text>();
-        text->SetFontSize(40);
-        text->SetLineSpacing(0);
-        text->SetText(Kanji(1050, 30000 + 1050 * screen));
-        for (int frame = 0; frame < 10; ++frame)
-            ListedFrame();
-        EXPECT_FALSE(text->LacksGlyphs());
-        text->GetNode()->DestroyNow();
+    // The heaviest screens of the game's own that the design size holds, shown in turn there, then again in a window
+    // of 3840 x 2160 once the host has fitted the atlas to it, as it does when the window grows: no frame of the larger
+    // window grows the atlas for what the design size showed.
+    int64_t made = 0;
+    for (const Window window : {Window{1334, 750}, Window{3840, 2160}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
+        const Handle<Node> root = MakeScaledCanvas(window)->GetNode();
+        GlyphAtlas::Get().FitWindow();
+        made = DrawTally::SoFar().atlasTextures;
+        for (int screen = 0; screen < 3; ++screen) {
+            const auto text = MakeRect(root, {0, 0, 600, 300})->AddComponent<Text>();
+            text->SetFontSize(40);
+            text->SetLineSpacing(0);
+            text->SetText(Kanji(1050, 30000 + 1050 * screen));
+            for (int frame = 0; frame < 10; ++frame)
+                ListedFrame();
+            EXPECT_FALSE(text->LacksGlyphs());
+            text->GetNode()->DestroyNow();
+        }
+        root->DestroyNow();
     }
+    EXPECT_EQ(GlyphAtlas::Get().GetTexture()->Width(), std::min(8192, Graphics::LargestTextureSide()));
     EXPECT_EQ(DrawTally::SoFar().atlasTextures, made);
-    root->DestroyNow();
 }
 
 TEST(LargeWindowText, WhatTheAtlasHoldsAtTheDesignSizeItHoldsAtEveryWindow) {

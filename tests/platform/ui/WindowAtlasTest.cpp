@@ -60,14 +60,12 @@ int64_t Ink(const std::vector<uint8_t>& texels) {
     return ink;
 }
 
-constexpr int64_t MIB = 1 << 20;
-
 } // namespace
 
 // The host fits the atlas as the window changes. A window a pixel past the design size took the largest side (8192,
-// 64 MiB, and as much again on the device) and never gave it back: the side follows what the window's scale needs, in
-// whole plots, and a smaller window gives back what a larger one took. The glyphs that a change keeps are drawn as
-// they were; the others are drawn again at the window's pixels.
+// 64 MiB, and as much again on the device) and never gave it back: the side follows what the texts shown grew it to,
+// as at the design size, times the window's scale, in whole plots, and a smaller window gives back what a larger one
+// took. The glyphs that a change keeps are drawn as they were; the others are drawn again at the window's pixels.
 TEST(WindowAtlas, TheAtlasTakesTheSideThatTheWindowsScaleNeedsAndGivesItBack) {
     Screen::SetSize(1334, 750);
     const Handle<Canvas> canvas = MakeCanvas();
@@ -107,20 +105,22 @@ TEST(WindowAtlas, TheAtlasTakesTheSideThatTheWindowsScaleNeedsAndGivesItBack) {
     std::vector<Handle<Text>> screens;
     std::vector<std::vector<std::vector<uint8_t>>> screensDrawn;
     for (const Change& change : {
-             // 4096 times the scale, 1.0007, in whole plots of 512.
-             Change{1335, 751, std::min(4608, largest), 4608 * 4608, {1334, 750}},
-             // 1.439: the commonest desktop's whole screen, within 64 MiB of the process with the device's copy.
-             Change{1920, 1080, std::min(6144, largest), 6144 * 6144, {}},
-             Change{3840, 2160, largest, int64_t{largest} * largest, {}},
-             // Back down: what the larger window took is given back.
-             Change{1920, 1080, std::min(6144, largest), 6144 * 6144, {1920, 1080}},
+             // What the design size's text took, 1024, times the scale, 1.0007, in whole plots of 512.
+             Change{1335, 751, 1536, 1536 * 1536, {1334, 750}},
+             // 1.439: the commonest desktop's whole screen.
+             Change{1920, 1080, 1536, 1536 * 1536, {}},
+             // 2.878, and the screens shown there grow it as they ask, doubling: to 6144, which the design size's
+             // 2560 (6144 over 2.878, in whole plots) holds as they need it.
+             Change{3840, 2160, std::min(3072, largest), 6144 * 6144, {}},
+             // Back down: what passes 2560 times 1.439 is given back, with glyphs that texts still hold.
+             Change{1920, 1080, std::min(4096, largest), 4096 * 4096, {1920, 1080}},
              // And up again: what was given back is drawn anew, not found where it was.
-             Change{3840, 2160, largest, int64_t{largest} * largest, {3840, 2160}},
-             Change{1920, 1080, std::min(6144, largest), 6144 * 6144, {1920, 1080}},
-             // To what the design size's text grew it to there, its glyphs held as it shrinks.
-             Change{1334, 750, 1024, 1024 * 1024, {1334, 750}},
+             Change{3840, 2160, std::min(7680, largest), 7680 * 7680, {3840, 2160}},
+             Change{1920, 1080, std::min(4096, largest), 4096 * 4096, {1920, 1080}},
+             // To what the texts grew it to, as at the design size, as it shrinks.
+             Change{1334, 750, 2560, 2560 * 2560, {1334, 750}},
              // What was given back while texts held it is drawn anew, not found where it was.
-             Change{1920, 1080, std::min(6144, largest), 6144 * 6144, {1920, 1080}},
+             Change{1920, 1080, std::min(4096, largest), 4096 * 4096, {1920, 1080}},
          }) {
         SCOPED_TRACE(fmt::format("{} x {}", change.width, change.height));
         Screen::SetSize(change.width, change.height);
@@ -158,6 +158,5 @@ TEST(WindowAtlas, TheAtlasTakesTheSideThatTheWindowsScaleNeedsAndGivesItBack) {
         drawnAt[{change.width, change.height}] = texels;
         EXPECT_LE(GlyphAtlas::Get().TextureBytes(), change.mostBytes);
     }
-    EXPECT_LT(6144 * 6144 - 4096 * 4096, 32 * MIB) << "half of the growth, the other half the device's copy";
     root->DestroyNow();
 }
