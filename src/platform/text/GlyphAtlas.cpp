@@ -299,38 +299,34 @@ int64_t GlyphAtlas::TextureBytes() const {
     return bytes;
 }
 
-void GlyphAtlas::Grow(int side) {
+int GlyphAtlas::Resize(int side) {
     const Ref<Texture> old = m_Texture;
     const int oldSide = old->Width();
+    const int kept = std::min(oldSide, side);
     m_Texture = MakeRef<Texture>(side, side, PixelFormat::Alpha8);
     DrawTally::AddAtlasTexture();
     std::erase_if(m_Made, [](const Weak<Texture>& made) { return !made; });
     m_Made.emplace_back(m_Texture);
     const auto from = old->Pixels();
-    const auto to = m_Texture->EditRows(0, oldSide);
-    for (int row = 0; row < oldSide; ++row)
-        std::copy_n(&from[static_cast<size_t>(row) * oldSide], oldSide, &to[static_cast<size_t>(row) * side]);
-    // The glyphs keep their texels, which now take a smaller share of the texture.
-    const float shrink = static_cast<float>(oldSide) / static_cast<float>(side);
+    const auto to = m_Texture->EditRows(0, kept);
+    for (int row = 0; row < kept; ++row)
+        std::copy_n(&from[static_cast<size_t>(row) * oldSide], kept, &to[static_cast<size_t>(row) * side]);
+    // The glyphs keep their texels, which now take another share of the texture.
+    const float share = static_cast<float>(oldSide) / static_cast<float>(side);
     for (Slot& slot : m_Slots) {
         Glyph& glyph = slot.glyph;
-        glyph.uv = {glyph.uv.x * shrink, glyph.uv.y * shrink, glyph.uv.width * shrink, glyph.uv.height * shrink};
-        glyph.outlineShift *= shrink;
+        glyph.uv = {glyph.uv.x * share, glyph.uv.y * share, glyph.uv.width * share, glyph.uv.height * share};
+        glyph.outlineShift *= share;
     }
-    AddPlots(oldSide);
+    return oldSide;
+}
+
+void GlyphAtlas::Grow(int side) {
+    AddPlots(Resize(side));
 }
 
 void GlyphAtlas::Shrink(int side) {
-    const Ref<Texture> old = m_Texture;
-    const int oldSide = old->Width();
-    m_Texture = MakeRef<Texture>(side, side, PixelFormat::Alpha8);
-    DrawTally::AddAtlasTexture();
-    std::erase_if(m_Made, [](const Weak<Texture>& made) { return !made; });
-    m_Made.emplace_back(m_Texture);
-    const auto from = old->Pixels();
-    const auto to = m_Texture->EditRows(0, side);
-    for (int row = 0; row < side; ++row)
-        std::copy_n(&from[static_cast<size_t>(row) * oldSide], side, &to[static_cast<size_t>(row) * side]);
+    Resize(side);
     // The plots within the smaller side keep their glyphs, which take a larger share of it; the others are gone. A
     // mesh made before keeps the old texture, and with it what it draws, until it is made again in the new one.
     std::vector<int> kept(m_Plots.size(), -1);
@@ -342,12 +338,8 @@ void GlyphAtlas::Shrink(int side) {
         }
     }
     m_Plots = std::move(plots);
-    const float grow = static_cast<float>(oldSide) / static_cast<float>(side);
     for (int index = 0; index < Count(m_Slots); ++index) {
         Slot& slot = m_Slots[index];
-        Glyph& glyph = slot.glyph;
-        glyph.uv = {glyph.uv.x * grow, glyph.uv.y * grow, glyph.uv.width * grow, glyph.uv.height * grow};
-        glyph.outlineShift *= grow;
         if (slot.isFree || slot.plot < 0)
             continue;
         slot.plot = kept[slot.plot];

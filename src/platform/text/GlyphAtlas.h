@@ -113,6 +113,9 @@ private:
     int LargestSide(bool isServed) const;
     /// How many times the design size the screen is, in its shorter measure.
     static float WindowScale();
+    /// A texture of `side` in place of the one it has, with the texels that both sides hold, and every glyph's place
+    /// in it: the old side.
+    int Resize(int side);
     /// A texture of `side` in place of the one it has, keeping its glyphs.
     void Grow(int side);
     /// A texture of the smaller `side`, keeping the glyphs that lie within it.

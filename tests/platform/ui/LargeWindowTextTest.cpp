@@ -13,22 +13,6 @@
 
 namespace {
 
-/// Each of its own, from the first or `skipped` after it.
-std::string Kanji(int count, int skipped) {
-    std::u32string kanji;
-    for (char32_t code = U'一' + skipped; std::ssize(kanji) < count; ++code)
-        kanji += code;
-    return Utf8::Encode(kanji);
-}
-
-/// Runs a frame and lists what it draws, meshes made, without rasterising it.
-void ListedFrame() {
-    RunFrames();
-    DrawList list;
-    list.Begin(nullptr);
-    DrawSource::CollectAll(list);
-}
-
 struct Window {
     int width;
     int height;

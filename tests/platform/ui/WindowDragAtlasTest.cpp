@@ -3,30 +3,11 @@
 #include "platform/text/GlyphAtlas.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "support/HeavyTextScreens.h"
 #include "support/Interface.h"
 #include "support/WorldTest.h"
 
 // In a file of its own: the one glyph atlas of the process starts here at its first side, as the game's does.
-
-namespace {
-
-/// Each of its own, from the first or `skipped` after it.
-std::string Kanji(int count, int skipped) {
-    std::u32string kanji;
-    for (char32_t code = U'一' + skipped; std::ssize(kanji) < count; ++code)
-        kanji += code;
-    return Utf8::Encode(kanji);
-}
-
-/// Runs a frame and lists what it draws, meshes made, without rasterising it.
-void ListedFrame() {
-    RunFrames();
-    DrawList list;
-    list.Begin(nullptr);
-    DrawSource::CollectAll(list);
-}
-
-} // namespace
 
 // A window dragged through many sizes draws its texts' glyphs anew at each: those of the sizes left behind, which no
 // text holds, make room for the next before the texture grows, so that the drag grows the atlas only for what its texts
