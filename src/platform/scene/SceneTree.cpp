@@ -247,7 +247,7 @@ void SceneTree::Tick(Component::Tick tick, FrameStep* account) {
         } else {
             // A component that destroys itself stays in memory until the sweep, and so does its type.
             TimeStep(
-                *account, [&] { return component->GetType().Name(); },
+                *account, [&]() -> std::string_view { return component->GetType().Name(); },
                 [&] { World::Guard(component, [&] { (component->*hook)(); }); });
         }
         // A component that has not written the hook says so by running it. Destroyed, it stays in memory until the
