@@ -270,7 +270,7 @@ void GlyphAtlas::FitWindow() {
     const float scale = WindowScale();
     const int side = SideForWindow(scale);
     m_FittedScale = scale;
-    if (side != m_LargestSide)
+    if (side > m_LargestSide)
         m_LeftOutFrom.fill(NONE_LEFT_OUT);
     m_LargestSide = side;
     // What the texts shown so far grew the texture to, at the window's scale: what the design size's side holds at
@@ -287,6 +287,8 @@ void GlyphAtlas::FitWindow() {
     } else {
         return;
     }
+    // What found no room before may find some in the new texture.
+    m_LeftOutFrom.fill(NONE_LEFT_OUT);
     Graphics::Upload(*m_Texture);
 }
 
