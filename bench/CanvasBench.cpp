@@ -1,12 +1,16 @@
 #include "Allocations.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawTally.h"
+#include "platform/scene/Screen.h"
+#include "platform/text/GlyphAtlas.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "support/Interface.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -181,5 +185,59 @@ void AtlasServedKanji(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(AtlasServedKanji)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A window dragged from the design size to 3840 x 2160 and back, through 100 sizes each way, over a screen of the
+/// game's own text (300 kanji at 40): the worst frame, each run up to the draw list, with the fit of the glyph atlas
+/// that the host does on the window's event before it. The aim is 16 ms at most. `atlas_1920x1080_mb` gives what the
+/// atlas's textures take in a window of 1920 x 1080 once its text is drawn, beside `atlas_design_mb` at the design size
+/// before and after the drag (as much again is on the device).
+void WindowDrag(benchmark::State& state) {
+    constexpr int STEPS = 100;
+    constexpr float MIB = 1 << 20;
+    const auto resize = [](int width, int height) {
+        Screen::SetSize(width, height);
+        GlyphAtlas::Get().FitWindow();
+    };
+    resize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
+    const Handle<Canvas> canvas = MakeCanvas();
+    canvas->GetNode()->AddComponent<CanvasScaler>();
+    std::u32string kanji;
+    for (char32_t code = U'一' + 20000; std::ssize(kanji) < 300; ++code)
+        kanji += code;
+    const auto text = MakeRect(canvas->GetNode(), {0, 0, 600, 300})->AddComponent<Text>();
+    text->SetFontSize(40);
+    text->SetLineSpacing(0);
+    text->SetText(Utf8::Encode(kanji));
+    DrawList list;
+    Milliseconds settling{};
+    FramesUntilDrawn(list, settling, 100, state);
+    const auto atlasMegabytes = [&] {
+        for (int frame = 0; frame < 10; ++frame)
+            ListedFrame(list);
+        return static_cast<double>(GlyphAtlas::Get().TextureBytes()) / MIB;
+    };
+    state.counters["atlas_design_mb MB"] = atlasMegabytes();
+    Milliseconds worst{};
+    Milliseconds worstFit{};
+    for (auto _ : state) {
+        for (int step = 1; step <= 2 * STEPS; ++step) {
+            const float along = static_cast<float>(step <= STEPS ? step : 2 * STEPS - step) / STEPS;
+            const auto start = std::chrono::steady_clock::now();
+            resize(static_cast<int>(std::lround(Screen::DEFAULT_WIDTH + along * (3840 - Screen::DEFAULT_WIDTH))),
+                   static_cast<int>(std::lround(Screen::DEFAULT_HEIGHT + along * (2160 - Screen::DEFAULT_HEIGHT))));
+            const Milliseconds fit = std::chrono::steady_clock::now() - start;
+            worstFit = std::max(worstFit, fit);
+            worst = std::max(worst, fit + ListedFrame(list));
+        }
+    }
+    state.counters["window_resize_worst_ms ms"] = worst.count();
+    state.counters["window_fit_worst_ms ms"] = worstFit.count();
+    state.counters["atlas_design_after_mb MB"] = atlasMegabytes();
+    resize(1920, 1080);
+    state.counters["atlas_1920x1080_mb MB"] = atlasMegabytes();
+    resize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
+    World::Reset();
+}
+BENCHMARK(WindowDrag)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -36,6 +36,8 @@
 #include "platform/render/Graphics.h"
 #include "platform/scene/FrameAccount.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Screen.h"
+#include "platform/text/GlyphAtlas.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectUtility.h"
 #include "platform/ui/Text.h"
@@ -77,6 +79,7 @@
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -1279,8 +1282,22 @@ void Figure(benchmark::State& state, std::string_view name, std::string_view uni
     state.counters[fmt::format("{} {}", name, unit)] = value;
 }
 
+/// The window that TSUDOI_TOUR_WINDOW names, as `1920x1080`, in place of the design size: the game then plays in it
+/// as in a player's window of that size, its atlas fitted to it as the host fits it when the game starts.
+void TakeTheWindow() {
+    const char* named = std::getenv("TSUDOI_TOUR_WINDOW");
+    if (!named)
+        return;
+    int width = 0, height = 0;
+    if (std::sscanf(named, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
+        throw std::runtime_error(fmt::format("TSUDOI_TOUR_WINDOW is {}, not a width and a height as 1920x1080", named));
+    Screen::SetSize(width, height);
+    GlyphAtlas::Get().FitWindow();
+}
+
 /// The whole tour, once. Its figures are printed as lines of their own.
 void TakeTheTour(benchmark::State& state) {
+    TakeTheWindow();
     FloorOnCall floor;
     // Until the floor's window is open, before the launch is timed.
     floor.MeasureFrames(1, 1);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "platform/render/DrawList.h"
+#include "support/WorldTest.h"
 
 /// A screen of many kanji, each shown in turn, as the atlas's tests of window and device sizes show them.
 struct HeavyTextScreen {
@@ -19,4 +23,20 @@ inline const std::vector<HeavyTextScreen>& HeaviestTextScreens() {
         {"the game's own screens", false, 3, 1050, 40},
     };
     return screens;
+}
+
+/// Kanji each of its own, from the first or `skipped` after it.
+inline std::string Kanji(int count, int skipped) {
+    std::u32string kanji;
+    for (char32_t code = U'一' + skipped; std::ssize(kanji) < count; ++code)
+        kanji += code;
+    return Utf8::Encode(kanji);
+}
+
+/// Runs a frame and lists what it draws, meshes made, without rasterising it.
+inline void ListedFrame() {
+    RunFrames();
+    DrawList list;
+    list.Begin(nullptr);
+    DrawSource::CollectAll(list);
 }

@@ -6,16 +6,17 @@
 
 namespace {
 
-/// Runs one of many in an account's step, which counts it and keeps the slowest.
-template <class Call>
-void TimeStep(FrameStep& account, std::string_view name, Call&& call) {
+/// Runs one of many in an account's step, which counts it and keeps the slowest, named by `name` only then: the
+/// name of each of the hundreds that a walk runs, taken before its call, cost a tenth of the frame's own work.
+template <class Call, class Name>
+void TimeStep(FrameStep& account, Name&& name, Call&& call) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     call();
     const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     ++account.count;
     if (milliseconds > account.slowestMs) {
-        account.slowest = name;
+        account.slowest = name();
         account.slowestMs = milliseconds;
     }
 }
@@ -244,9 +245,10 @@ void SceneTree::Tick(Component::Tick tick, FrameStep* account) {
         if (!account) {
             World::Guard(component, [&] { (component->*hook)(); });
         } else {
-            // The component may destroy itself: its name is taken first.
-            const std::string_view name = component->GetType().Name();
-            TimeStep(*account, name, [&] { World::Guard(component, [&] { (component->*hook)(); }); });
+            // A component that destroys itself stays in memory until the sweep, and so does its type.
+            TimeStep(
+                *account, [&]() -> std::string_view { return component->GetType().Name(); },
+                [&] { World::Guard(component, [&] { (component->*hook)(); }); });
         }
         // A component that has not written the hook says so by running it. Destroyed, it stays in memory until the
         // sweep.
@@ -413,7 +415,9 @@ void SceneTree::StepRoutines(bool atEndOfFrame, FrameStep* account) {
             Step(running, atEndOfFrame);
             continue;
         }
+        // Its owner may be gone once it steps.
         const std::string_view name = running.owner->GetType().Name();
-        TimeStep(*account, name, [&] { Step(running, atEndOfFrame); });
+        TimeStep(
+            *account, [name] { return name; }, [&] { Step(running, atEndOfFrame); });
     }
 }

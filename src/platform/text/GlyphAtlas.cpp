@@ -1,5 +1,6 @@
 #include "platform/text/GlyphAtlas.h"
 
+#include <cmath>
 #include <limits>
 
 #include "platform/core/Log.h"
@@ -62,7 +63,8 @@ int ShelfHeight(int height) {
 } // namespace
 
 GlyphAtlas::GlyphAtlas()
-    : m_Texture(MakeRef<Texture>(FIRST_SIDE, FIRST_SIDE, PixelFormat::Alpha8)), m_LargestSide(DESIGN_SIDE) {
+    : m_Texture(MakeRef<Texture>(FIRST_SIDE, FIRST_SIDE, PixelFormat::Alpha8)), m_LargestSide(DESIGN_SIDE),
+      m_DesignSizeSide(FIRST_SIDE) {
     DrawTally::AddAtlasTexture();
     m_Made.emplace_back(m_Texture);
     m_LeftOutFrom.fill(NONE_LEFT_OUT);
@@ -84,8 +86,8 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
     // to the design's texture and are drawn at its pixels: the larger one would take 48 MiB more, and its copy on
     // the device as much, for what came from outside.
     const float window = WindowScale();
-    if (window > 1)
-        AllowLargeWindow();
+    if (window > m_FittedScale)
+        AllowWindow(window);
     const float drawn = std::min(1.f, SharpWindowScale(lease.m_IsServed) / window);
     // A page's heading takes as much room as the game's largest title and no more: however large a page asks for it,
     // a screen of served text then fits beside the screens around it.
@@ -241,14 +243,24 @@ float GlyphAtlas::WindowScale() {
                     static_cast<float>(Screen::Height()) / Screen::DEFAULT_HEIGHT);
 }
 
-void GlyphAtlas::AllowLargeWindow() {
-    if (m_IsLargeWindowAllowed)
-        return;
-    m_IsLargeWindowAllowed = true;
-    // A device that takes no larger texture keeps the design's side, and glyphs are stretched past the design size.
-    int side = DESIGN_SIDE;
-    while (side < LARGE_WINDOW_SIDE && side * 2 <= Graphics::LargestTextureSide())
-        side *= 2;
+int GlyphAtlas::WholePlots(float side) {
+    return static_cast<int>(std::ceil(side / PLOT_SIDE)) * PLOT_SIDE;
+}
+
+int GlyphAtlas::SideForWindow(float scale) {
+    if (scale <= 1)
+        return DESIGN_SIDE;
+    // The glyphs take `scale` times the design's pixels each way, so the side grows with the scale and the room with
+    // its square: as much as the design size holds, at the window's pixels. Whole plots, rounded up, so that nothing
+    // is drawn smaller than the window shows it; a device that takes no larger texture keeps to the whole plots of
+    // its side (the design's at least), and glyphs are stretched past what that holds.
+    const int device = std::max(Graphics::LargestTextureSide() / PLOT_SIDE * PLOT_SIDE, DESIGN_SIDE);
+    return std::min({WholePlots(static_cast<float>(DESIGN_SIDE) * scale), LARGE_WINDOW_SIDE, device});
+}
+
+void GlyphAtlas::AllowWindow(float scale) {
+    m_FittedScale = scale;
+    const int side = SideForWindow(scale);
     if (side > m_LargestSide) {
         m_LargestSide = side;
         m_LeftOutFrom.fill(NONE_LEFT_OUT);
@@ -256,15 +268,27 @@ void GlyphAtlas::AllowLargeWindow() {
 }
 
 void GlyphAtlas::FitWindow() {
-    if (WindowScale() <= 1)
+    const float scale = WindowScale();
+    const int side = SideForWindow(scale);
+    m_FittedScale = scale;
+    if (side > m_LargestSide)
+        m_LeftOutFrom.fill(NONE_LEFT_OUT);
+    m_LargestSide = side;
+    // What the texts shown so far grew the texture to, at the window's scale: what the design size's side holds at
+    // the design's pixels, a larger window holds at its own. Past that, texts grow it as they ask, to the largest side,
+    // as at the design size. A texture larger than that is given back, keeping the glyphs within the smaller side.
+    const int fitted = std::min(scale > 1 ? WholePlots(static_cast<float>(m_DesignSizeSide) * scale) : m_DesignSizeSide,
+                                LargestSide(false));
+    const int width = m_Texture->Width();
+    if (width > fitted) {
+        Shrink(fitted);
+    } else if (scale > 1 && width < fitted) {
+        // One growth, keeping the glyphs that it has, as in a frame; their meshes are made again in the next one.
+        Grow(fitted);
+    } else {
         return;
-    AllowLargeWindow();
-    const int side = LargestSide(false);
-    if (m_Texture->Width() >= side)
-        return;
-    // Each growth keeps the glyphs that it has, as in a frame; their meshes are made again in the next one.
-    while (m_Texture->Width() < side)
-        Grow();
+    }
+    // What found no room before may find some in the new texture.
     m_LeftOutFrom.fill(NONE_LEFT_OUT);
     Graphics::Upload(*m_Texture);
 }
@@ -278,26 +302,71 @@ int64_t GlyphAtlas::TextureBytes() const {
     return bytes;
 }
 
-void GlyphAtlas::Grow() {
+int GlyphAtlas::Resize(int side) {
     const Ref<Texture> old = m_Texture;
     const int oldSide = old->Width();
-    const int side = oldSide * 2;
+    const int kept = std::min(oldSide, side);
     m_Texture = MakeRef<Texture>(side, side, PixelFormat::Alpha8);
     DrawTally::AddAtlasTexture();
     std::erase_if(m_Made, [](const Weak<Texture>& made) { return !made; });
     m_Made.emplace_back(m_Texture);
     const auto from = old->Pixels();
-    const auto to = m_Texture->EditRows(0, oldSide);
-    for (int row = 0; row < oldSide; ++row)
-        std::copy_n(&from[static_cast<size_t>(row) * oldSide], oldSide, &to[static_cast<size_t>(row) * side]);
-    // The glyphs keep their texels, which now take a smaller share of the texture.
-    const float shrink = static_cast<float>(oldSide) / static_cast<float>(side);
+    const auto to = m_Texture->EditRows(0, kept);
+    for (int row = 0; row < kept; ++row)
+        std::copy_n(&from[static_cast<size_t>(row) * oldSide], kept, &to[static_cast<size_t>(row) * side]);
+    // The glyphs keep their texels, which now take another share of the texture.
+    const float share = static_cast<float>(oldSide) / static_cast<float>(side);
     for (Slot& slot : m_Slots) {
         Glyph& glyph = slot.glyph;
-        glyph.uv = {glyph.uv.x * shrink, glyph.uv.y * shrink, glyph.uv.width * shrink, glyph.uv.height * shrink};
-        glyph.outlineShift *= shrink;
+        glyph.uv = {glyph.uv.x * share, glyph.uv.y * share, glyph.uv.width * share, glyph.uv.height * share};
+        glyph.outlineShift *= share;
     }
-    AddPlots(oldSide);
+    return oldSide;
+}
+
+void GlyphAtlas::Grow(int side) {
+    AddPlots(Resize(side));
+}
+
+void GlyphAtlas::Shrink(int side) {
+    Resize(side);
+    // The plots within the smaller side keep their glyphs, which take a larger share of it; the others are gone. A
+    // mesh made before keeps the old texture, and with it what it draws, until it is made again in the new one.
+    std::vector<int> kept(m_Plots.size(), -1);
+    std::vector<Plot> plots;
+    for (int index = 0; index < Count(m_Plots); ++index) {
+        if (m_Plots[index].x + PLOT_SIDE <= side && m_Plots[index].y + PLOT_SIDE <= side) {
+            kept[index] = Count(plots);
+            plots.push_back(std::move(m_Plots[index]));
+        }
+    }
+    m_Plots = std::move(plots);
+    for (int index = 0; index < Count(m_Slots); ++index) {
+        Slot& slot = m_Slots[index];
+        if (slot.isFree || slot.plot < 0)
+            continue;
+        slot.plot = kept[slot.plot];
+        if (slot.plot >= 0)
+            continue;
+        // A glyph of a plot that is gone is found no more; the leases that hold it give it back as their meshes are
+        // made again.
+        m_Index.erase(slot.key);
+        slot.isGone = true;
+        if (slot.holders == 0)
+            Free(index);
+    }
+    for (int& open : m_OpenPlot)
+        open = open >= 0 ? kept[open] : -1;
+    if (m_Yield) {
+        m_Yield->plot = kept[m_Yield->plot];
+        if (m_Yield->plot < 0)
+            m_Yield.reset();
+    }
+}
+
+void GlyphAtlas::Free(int slot) {
+    m_Slots[slot] = {.isFree = true};
+    m_FreeSlots.push_back(slot);
 }
 
 void GlyphAtlas::AddPlots(int fromSide) {
@@ -319,8 +388,19 @@ std::optional<int> GlyphAtlas::Add(uint64_t key, const GlyphBitmap& bitmap, floa
     }
     const auto [cellWidth, height] = CellOf(bitmap);
     std::optional<Space> space = FindSpace(cellWidth, height, isServed);
+    // Glyphs drawn for a window of another size are drawn again at this one's pixels: their plots, where no lease
+    // holds them, are taken before the texture grows, so that a window dragged through a hundred sizes does not grow
+    // it with the glyphs of each.
+    if (const std::optional<int> plot = space ? std::nullopt : LeastRecentlyUsed(isServed, WindowScale())) {
+        Evict(*plot);
+        m_OpenPlot[isServed] = *plot;
+        space = PlaceIn(*plot, cellWidth, height);
+    }
     while (!space && m_Texture->Width() < LargestSide(isServed)) {
-        Grow();
+        Grow(std::min(m_Texture->Width() * 2, LargestSide(isServed)));
+        // Counted as at the design size, for the window's fits.
+        m_DesignSizeSide = std::max(m_DesignSizeSide,
+                                    WholePlots(static_cast<float>(m_Texture->Width()) / std::max(WindowScale(), 1.f)));
         space = FindSpace(cellWidth, height, isServed);
     }
     // Only a plot that no lease holds is emptied, even when every plot is held: a held glyph is drawn by a mesh that
@@ -398,6 +478,8 @@ std::optional<GlyphAtlas::Space> GlyphAtlas::PlaceIn(int index, int width, int h
     const int top = plot.shelves.empty() ? 0 : plot.shelves.back().y + plot.shelves.back().height;
     if (top + shelfHeight > PLOT_SIDE || width > PLOT_SIDE)
         return std::nullopt;
+    if (plot.shelves.empty())
+        plot.windowScale = WindowScale();
     plot.shelves.push_back({.y = top, .height = shelfHeight, .used = width});
     return Space{index, plot.x, plot.y + top};
 }
@@ -407,12 +489,12 @@ bool GlyphAtlas::IsInZone(const Plot& plot, bool isServed) const {
     return !isServed || plot.y + PLOT_SIDE <= side / SERVED_ROWS_DENOMINATOR * SERVED_ROWS_NUMERATOR;
 }
 
-std::optional<int> GlyphAtlas::LeastRecentlyUsed(bool isServed) const {
+std::optional<int> GlyphAtlas::LeastRecentlyUsed(bool isServed, std::optional<float> otherThan) const {
     std::optional<int> oldest;
     for (int index = 0; index < Count(m_Plots); ++index) {
         const Plot& plot = m_Plots[index];
         if (plot.held == 0 && !plot.slots.empty() && IsInZone(plot, isServed) &&
-            (!oldest || plot.lastUsed < m_Plots[*oldest].lastUsed)) {
+            (!otherThan || plot.windowScale != *otherThan) && (!oldest || plot.lastUsed < m_Plots[*oldest].lastUsed)) {
             oldest = index;
         }
     }
@@ -426,8 +508,7 @@ void GlyphAtlas::Evict(int index) {
     Plot& plot = m_Plots[index];
     for (const int slot : plot.slots) {
         m_Index.erase(m_Slots[slot].key);
-        m_Slots[slot] = {.isFree = true};
-        m_FreeSlots.push_back(slot);
+        Free(slot);
     }
     plot.slots.clear();
     plot.shelves.clear();
@@ -441,10 +522,9 @@ void GlyphAtlas::Evict(int index) {
 void GlyphAtlas::SweepInkless() {
     for (int index = 0; index < Count(m_Slots); ++index) {
         Slot& slot = m_Slots[index];
-        if (!slot.isFree && slot.plot < 0 && slot.holders == 0) {
+        if (!slot.isFree && !slot.isGone && slot.plot < 0 && slot.holders == 0) {
             m_Index.erase(slot.key);
-            slot = {.isFree = true};
-            m_FreeSlots.push_back(index);
+            Free(index);
             --m_InklessSlots;
         }
     }
@@ -463,6 +543,10 @@ void GlyphAtlas::Hold(int slot) {
 }
 
 void GlyphAtlas::Release(int slot) {
-    if (--m_Slots[slot].holders == 0 && m_Slots[slot].plot >= 0)
+    if (--m_Slots[slot].holders > 0)
+        return;
+    if (m_Slots[slot].isGone)
+        Free(slot);
+    else if (m_Slots[slot].plot >= 0)
         --m_Plots[m_Slots[slot].plot].held;
 }

@@ -35,11 +35,12 @@ public:
     /// (no box), with a warning in the log once in a run, and the lease tells so: what is shown at once never makes
     /// the atlas give way frame after frame, nor takes what another mesh that is shown draws. A served glyph larger
     /// than the game's own largest text at `pixelsPerUnit` is drawn at that size and stretched. In a window larger than
-    /// the design size the largest side is twice the design's, where the device takes it; in a window larger than
-    /// that side holds as the design's holds the design size, every glyph is drawn smaller and stretched. A served
-    /// glyph never grows the texture past the design's side, and is drawn at the design's pixels and stretched. No
-    /// texture passes the device's side: on a smaller device every glyph is drawn at the pixels that its side holds.
-    /// A glyph of the plot that a lease is asked to give back is left out, for any lease, until that plot is taken.
+    /// the design size the largest side grows with the window's scale, up to twice the design's, where the device takes
+    /// it; in a window larger than that side holds as the design's holds the design size, every glyph is drawn smaller
+    /// and stretched. A served glyph never grows the texture past the design's side, and is drawn at the design's
+    /// pixels and stretched. No texture passes the device's side: on a smaller device every glyph is drawn at the
+    /// pixels that its side holds. A glyph of the plot that a lease is asked to give back is left out, for any lease,
+    /// until that plot is taken.
     Glyph Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease,
                float pixelsPerUnit = 1, FontFamily family = FontFamily::Game);
     const Ref<Texture>& GetTexture() const { return m_Texture; }
@@ -56,9 +57,11 @@ public:
     /// How many times the design size a window may be, in each side, for the game's own glyphs or served ones to be
     /// drawn at its pixels: past that, they are drawn smaller and stretched.
     float SharpWindowScale(bool isServed = false) const;
-    /// Grows the texture now to the largest side that a window of the screen's present size lets it take, and sends
-    /// it to the device, where the window is larger than the design size: the host calls it as the game starts and as
-    /// its window changes, so that no frame of play pays for a growth to that side (64 MiB at 8192, some 50 ms).
+    /// Fits the texture now to the side that the screen's present size needs and sends it to the device: what texts
+    /// grew it to, as at the design size, times the window's scale, in whole plots up to the largest side. It grows to
+    /// that where the window is larger than the design size, and is given back down to it where the window became
+    /// smaller. The host calls it as the game starts and as its window changes, so that no frame of play pays for
+    /// the growth of what was shown; past that, texts grow it as they ask, as at the design size.
     void FitWindow();
 
 private:
@@ -79,6 +82,8 @@ private:
         int held = 0;
         /// When a glyph in it was last found, by the atlas's own count.
         uint64_t lastUsed = 0;
+        /// The window's scale when it took its first glyph: glyphs are drawn at the window's pixels.
+        float windowScale = 1;
     };
     struct Slot {
         uint64_t key = 0;
@@ -88,6 +93,8 @@ private:
         int plot = -1;
         int holders = 0;
         bool isFree = false;
+        /// Its plot was given back with a larger texture: found no more, and freed once no lease holds it.
+        bool isGone = false;
     };
     struct Space {
         int plot = 0;
@@ -96,22 +103,34 @@ private:
     };
 
     GlyphAtlas();
-    /// Lets the texture grow to the larger side that a window larger than the design size needs, where the device
-    /// takes it.
-    void AllowLargeWindow();
+    /// The side that a window of `scale` times the design size needs for the game's own glyphs to be drawn at its
+    /// pixels, in whole plots, up to twice the design's and the device's own.
+    static int SideForWindow(float scale);
+    /// The least side of whole plots that holds `side`.
+    static int WholePlots(float side);
+    /// Lets the texture grow to the side that a window of `scale` times the design size needs.
+    void AllowWindow(float scale);
     /// The side past which the game's own glyphs or served ones do not grow the texture: never past the device's.
     int LargestSide(bool isServed) const;
     /// How many times the design size the screen is, in its shorter measure.
     static float WindowScale();
-    void Grow();
+    /// A texture of `side` in place of the one it has, with the texels that both sides hold, and every glyph's place
+    /// in it: the old side.
+    int Resize(int side);
+    /// A texture of `side` in place of the one it has, keeping its glyphs.
+    void Grow(int side);
+    /// A texture of the smaller `side`, keeping the glyphs that lie within it.
+    void Shrink(int side);
+    void Free(int slot);
     void AddPlots(int fromSide);
     std::optional<int> Add(uint64_t key, const GlyphBitmap& bitmap, float enlarge, bool isServed, uint64_t measure);
     int NewSlot(const Slot& slot);
     std::optional<Space> FindSpace(int width, int height, bool isServed);
     std::optional<Space> PlaceIn(int plot, int width, int height);
     bool IsInZone(const Plot& plot, bool isServed) const;
-    /// The plot used longest ago, of those in the zone that no lease holds and that hold glyphs.
-    std::optional<int> LeastRecentlyUsed(bool isServed) const;
+    /// The plot used longest ago, of those in the zone that no lease holds and that hold glyphs, drawn for a window of
+    /// another scale than `otherThan` where that is given.
+    std::optional<int> LeastRecentlyUsed(bool isServed, std::optional<float> otherThan = std::nullopt) const;
     void Evict(int plot);
     void SweepInkless();
     void LeaveOut(uint64_t measure, bool isServed);
@@ -132,7 +151,11 @@ private:
     int m_InklessSlots = 0;
     /// The side past which the texture does not grow: the design's, until a larger window asks for more.
     int m_LargestSide;
-    bool m_IsLargeWindowAllowed = false;
+    /// The window's scale that the largest side was last fitted to, or raised for.
+    float m_FittedScale = 1;
+    /// The side that texts grew the texture to, as at the design size: a growth in a larger window counts for its side
+    /// over the window's scale. A window's fit takes this times its scale, and gives back what passes that.
+    int m_DesignSizeSide;
     /// For the game's glyphs and for served ones, the smallest size and outline, in steps, that found no room since
     /// room was last made: a new glyph as large is left out without being drawn first.
     std::array<uint64_t, 2> m_LeftOutFrom;

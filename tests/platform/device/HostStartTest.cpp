@@ -31,5 +31,6 @@ TEST(HostStart, AGameStartedInALargeWindowHasItsGlyphAtlasGrownBeforeItsFirstFra
     int side = 0;
     Node::Create("First")->AddComponent<FirstFrame>()->side = &side;
     Host().Run();
-    EXPECT_EQ(side, std::min(8192, Graphics::LargestTextureSide()));
+    // The side that the design size's first texture, 1024, takes at the window's scale, 2.88, in whole plots of 512.
+    EXPECT_EQ(side, std::min(3072, Graphics::LargestTextureSide()));
 }

@@ -47,7 +47,7 @@ TEST(Host, AWindowThatGrowsLargeGrowsTheGlyphAtlasBetweenFrames) {
     std::vector<int> sides;
     Node::Create("Player")->AddComponent<WindowDrag>()->sides = &sides;
     Host().Run();
-    // The frame after the event finds the atlas at the side that the larger window takes, grown before that frame
-    // drew anything.
-    EXPECT_EQ(sides, (std::vector<int>{1024, std::min(8192, Graphics::LargestTextureSide())}));
+    // The frame after the event finds the atlas at the side that the larger window takes for what it holds, 1024 at the
+    // design size times 2.88 in whole plots, grown before that frame drew anything.
+    EXPECT_EQ(sides, (std::vector<int>{1024, std::min(3072, Graphics::LargestTextureSide())}));
 }

@@ -13,22 +13,6 @@
 
 namespace {
 
-/// Each of its own, from the first or `skipped` after it.
-std::string Kanji(int count, int skipped) {
-    std::u32string kanji;
-    for (char32_t code = U'一' + skipped; std::ssize(kanji) < count; ++code)
-        kanji += code;
-    return Utf8::Encode(kanji);
-}
-
-/// Runs a frame and lists what it draws, meshes made, without rasterising it.
-void ListedFrame() {
-    RunFrames();
-    DrawList list;
-    list.Begin(nullptr);
-    DrawSource::CollectAll(list);
-}
-
 struct Window {
     int width;
     int height;
@@ -46,24 +30,29 @@ Handle<Canvas> MakeScaledCanvas(Window window) {
 
 // First in the file, while the atlas has not grown yet.
 TEST(LargeWindowText, ALargeWindowGrowsTheAtlasBeforeItsFramesOfPlay) {
-    // As the host does when the game starts in a window of this size, or its window grows to it.
-    const Handle<Node> root = MakeScaledCanvas({3840, 2160})->GetNode();
-    GlyphAtlas::Get().FitWindow();
-    const int64_t made = DrawTally::SoFar().atlasTextures;
-    EXPECT_EQ(GlyphAtlas::Get().GetTexture()->Width(), std::min(8192, Graphics::LargestTextureSide()));
-    // The heaviest screens of the game's own that the design size holds, shown in turn: no frame grows the atlas.
-    for (int screen = 0; screen < 3; ++screen) {
-        const auto text = MakeRect(root, {0, 0, 600, 300})->AddComponent<Text>();
-        text->SetFontSize(40);
-        text->SetLineSpacing(0);
-        text->SetText(Kanji(1050, 30000 + 1050 * screen));
-        for (int frame = 0; frame < 10; ++frame)
-            ListedFrame();
-        EXPECT_FALSE(text->LacksGlyphs());
-        text->GetNode()->DestroyNow();
+    // The heaviest screens of the game's own that the design size holds, shown in turn there, then again in a window
+    // of 3840 x 2160 once the host has fitted the atlas to it, as it does when the window grows: no frame of the larger
+    // window grows the atlas for what the design size showed.
+    int64_t made = 0;
+    for (const Window window : {Window{1334, 750}, Window{3840, 2160}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", window.width, window.height));
+        const Handle<Node> root = MakeScaledCanvas(window)->GetNode();
+        GlyphAtlas::Get().FitWindow();
+        made = DrawTally::SoFar().atlasTextures;
+        for (int screen = 0; screen < 3; ++screen) {
+            const auto text = MakeRect(root, {0, 0, 600, 300})->AddComponent<Text>();
+            text->SetFontSize(40);
+            text->SetLineSpacing(0);
+            text->SetText(Kanji(1050, 30000 + 1050 * screen));
+            for (int frame = 0; frame < 10; ++frame)
+                ListedFrame();
+            EXPECT_FALSE(text->LacksGlyphs());
+            text->GetNode()->DestroyNow();
+        }
+        root->DestroyNow();
     }
+    EXPECT_EQ(GlyphAtlas::Get().GetTexture()->Width(), std::min(8192, Graphics::LargestTextureSide()));
     EXPECT_EQ(DrawTally::SoFar().atlasTextures, made);
-    root->DestroyNow();
 }
 
 TEST(LargeWindowText, WhatTheAtlasHoldsAtTheDesignSizeItHoldsAtEveryWindow) {
@@ -118,6 +107,8 @@ TEST(LargeWindowText, AWindowTwiceTheDesignSizeDrawsItsGlyphsAtItsPixelsAndALarg
     // drawn at the design's pixels, in the design's texture.
     const float sharpUpTo = Graphics::LargestTextureSide() >= 8192 ? 2 : 1;
     for (const auto& [window, served] : {std::pair{Window{2560, 1440}, false},
+                                         {Window{1335, 751}, false},
+                                         {Window{1920, 1080}, false},
                                          {Window{3840, 2160}, false},
                                          {Window{1334, 750}, false},
                                          {Window{2560, 1440}, true}}) {

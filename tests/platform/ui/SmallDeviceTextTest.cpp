@@ -13,14 +13,6 @@ namespace {
 
 constexpr int DEVICE_SIDE = 2048;
 
-/// Each of its own, from the first or `skipped` after it.
-std::string Kanji(int count, int skipped) {
-    std::u32string kanji;
-    for (char32_t code = U'一' + skipped; std::ssize(kanji) < count; ++code)
-        kanji += code;
-    return Utf8::Encode(kanji);
-}
-
 /// Runs a frame and draws it, and gives the quads of the text's mesh as that frame drew it.
 int64_t QuadsDrawn(const Handle<Text>& text) {
     int64_t quads = 0;

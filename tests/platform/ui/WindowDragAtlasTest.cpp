@@ -1,0 +1,42 @@
+#include "platform/render/DrawList.h"
+#include "platform/render/Texture.h"
+#include "platform/text/GlyphAtlas.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "support/HeavyTextScreens.h"
+#include "support/Interface.h"
+#include "support/WorldTest.h"
+
+// In a file of its own: the one glyph atlas of the process starts here at its first side, as the game's does.
+
+// A window dragged through many sizes draws its texts' glyphs anew at each: those of the sizes left behind, which no
+// text holds, make room for the next before the texture grows, so that the drag grows the atlas only for what its texts
+// hold at once.
+TEST(WindowAtlas, AWindowDraggedThroughManySizesGrowsTheAtlasOnlyForWhatItsTextsHold) {
+    Screen::SetSize(1334, 750);
+    GlyphAtlas::Get().FitWindow();
+    const Handle<Canvas> canvas = MakeCanvas();
+    canvas->GetNode()->AddComponent<CanvasScaler>();
+    const auto text = MakeRect(canvas->GetNode(), {0, 0, 600, 300})->AddComponent<Text>();
+    text->SetFontSize(40);
+    text->SetLineSpacing(0);
+    text->SetText(Kanji(300, 20000));
+    for (int frame = 0; frame < 5; ++frame)
+        ListedFrame();
+    const int before = GlyphAtlas::Get().GetTexture()->Width();
+    constexpr int STEPS = 40;
+    for (int step = 1; step <= 2 * STEPS; ++step) {
+        const float along = static_cast<float>(step <= STEPS ? step : 2 * STEPS - step) / STEPS;
+        Screen::SetSize(static_cast<int>(1334 * (1 + along)), static_cast<int>(750 * (1 + along)));
+        GlyphAtlas::Get().FitWindow();
+        // Each size drawn whole before the next.
+        for (int frame = 0; frame < 3; ++frame)
+            ListedFrame();
+        ASSERT_FALSE(text->LacksGlyphs());
+    }
+    // It grew for the two sizes that its text holds at once, its mesh and the one that it makes, at twice the design
+    // size: 2560 as at the design size. Grown with the glyphs of every size, it took the design's whole side.
+    EXPECT_EQ(before, 1024);
+    EXPECT_LE(GlyphAtlas::Get().GetTexture()->Width(), 2560);
+    canvas->GetNode()->DestroyNow();
+}
