@@ -7,6 +7,7 @@
 #include "net/APIUtility.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "platform/device/KeyStore.h"
 #include "platform/scene/World.h"
 #include "support/AnotherGame.h"
 #include "support/ServedAccount.h"
@@ -15,7 +16,9 @@
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -106,6 +109,32 @@ TEST_P(QuitWithoutTheAccount, AsksThePlayerAndKeepsTheAccountForOneWhoStays) {
 
 INSTANTIATE_TEST_SUITE_P(SavesJourney, QuitWithoutTheAccount, testing::Bool(),
                          [](const auto& info) { return info.param ? "Stays" : "Quits"; });
+
+/// The first save of the player's records with no key yet, on a disk whose sync of the key takes long, then a quit
+/// before the disk has answered: the record that waited for the key is written by the quit, not lost with the game.
+TEST(SavesJourney, AQuitWhileANewKeyIsOnItsWayToTheDiskWritesTheRecordThatWaited) {
+    GameJourney game(GameJourney::Save::None);
+    ServeAccount(game.Server());
+    game.StartToTitle();
+    OfflineSaveData& records = *OfflineSaveData::Inst();
+    const std::string key = Device::Keys().Path();
+    records.DeleteAllSaveData();
+    ASSERT_TRUE(Files::Remove(key));
+    {
+        const BackgroundWrites background;
+        Files::SetWriterHook([&](Files::WriterStep step, const std::string& path) {
+            if (path == key && step == Files::WriterStep::Sync)
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return true;
+        });
+        records.GetUserData()->SetLv(7);
+        EXPECT_TRUE(records.Save());
+        EXPECT_TRUE(records.IsWaitingForDisk()) << "the quit comes before the disk has answered";
+        game.Restart();
+        Files::SetWriterHook({});
+    }
+    EXPECT_EQ(OfflineSaveData::Inst()->GetUserData()->Lv(), 7);
+}
 
 /// An account taken over from another device, by its password or through the device's own account, on a full disk:
 /// the player is told before the transfer says it is done, and the credentials that the server gave are kept in
