@@ -80,17 +80,16 @@ bool HoldQuit() {
     if (std::exchange(*s_IsAsking, true))
         return true;
     const SaveRefusal refusal = *credentials.Refusal();
-    messages->ChangeYesButtonText("終了する");
-    messages->ChangeNoButtonText("ゲームに戻る");
-    messages->Open(CommonMessageWindow::eType::YES_NO, TITLE_QUIT_UNSAVED,
-                   fmt::format("アカウント情報をディスクに保存できないままです。\n保存先: {}\n理由: {}\n"
-                               "いま終了すると、このアカウントは失われます。",
-                               refusal.Folder(), Files::ForPlayer(refusal.reason)),
-                   "終了しますか？", Unowned([](int answer) {
-                       *s_IsAsking = false;
-                       if (answer == CommonMessageWindow::ANSWER_YES)
-                           QuitHold::QuitAnyway();
-                   }));
+    // The answers' labels are the question's own: a message shown before it keeps its own answers.
+    messages->OpenQuestion(TITLE_QUIT_UNSAVED,
+                           fmt::format("アカウント情報をディスクに保存できないままです。\n保存先: {}\n理由: {}\n"
+                                       "いま終了すると、このアカウントは失われます。",
+                                       refusal.Folder(), Files::ForPlayer(refusal.reason)),
+                           "終了しますか？", "終了する", "ゲームに戻る", Unowned([](int answer) {
+                               *s_IsAsking = false;
+                               if (answer == CommonMessageWindow::ANSWER_YES)
+                                   QuitHold::QuitAnyway();
+                           }));
     return true;
 }
 

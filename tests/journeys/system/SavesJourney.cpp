@@ -110,6 +110,35 @@ TEST_P(QuitWithoutTheAccount, AsksThePlayerAndKeepsTheAccountForOneWhoStays) {
 INSTANTIATE_TEST_SUITE_P(SavesJourney, QuitWithoutTheAccount, testing::Bool(),
                          [](const auto& info) { return info.param ? "Stays" : "Quits"; });
 
+/// The quit asked for while another question is shown: that question keeps its own answers, so that the player's
+/// answer to it is not taken for one to the quit, and the quit's question, shown after it, has its own.
+TEST(SavesJourney, AQuitAskedWhileAnotherQuestionIsShownLeavesThatQuestionsAnswersAlone) {
+    GameJourney game(GameJourney::Save::None);
+    ScriptedServer& server = game.Server();
+    ServeAccount(server);
+    server.Answer("player/present/get_all", R"({"presents": []})");
+    game.StartToTitle();
+    game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
+    game.Type("SignupUI/Name", "ひかり");
+    const FullDisk disk;
+    game.Tap("SignupUI/Decide");
+    game.AnswerMessage();
+    int answered = -1;
+    game.Root().CmnMsgWindow()->Open(CommonMessageWindow::eType::YES_NO, "ほかの質問", "続けますか？", "",
+                                     Unowned([&](int answer) { answered = answer; }));
+    World::RequestQuit();
+    game.WaitUntilTouchable("MessageWindow/Buttons/No");
+    EXPECT_EQ(game.TextOf("MessageWindow/Buttons/Yes"), "はい");
+    EXPECT_EQ(game.TextOf("MessageWindow/Buttons/No"), "いいえ");
+    EXPECT_TRUE(Strings::Contains(game.AnswerMessage("No"), "続けますか？"));
+    EXPECT_EQ(answered, CommonMessageWindow::ANSWER_NO);
+    game.WaitUntilTouchable("MessageWindow/Buttons/No");
+    EXPECT_EQ(game.TextOf("MessageWindow/Buttons/Yes"), "終了する");
+    EXPECT_EQ(game.TextOf("MessageWindow/Buttons/No"), "ゲームに戻る");
+    EXPECT_TRUE(Strings::Contains(game.AnswerMessage("No"), "いま終了すると、このアカウントは失われます"));
+    EXPECT_FALSE(World::IsQuitRequested());
+}
+
 /// The first save of the player's records with no key yet, on a disk whose sync of the key takes long, then a quit
 /// before the disk has answered: the record that waited for the key is written by the quit, not lost with the game.
 TEST(SavesJourney, AQuitWhileANewKeyIsOnItsWayToTheDiskWritesTheRecordThatWaited) {
