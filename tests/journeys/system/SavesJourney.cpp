@@ -59,6 +59,15 @@ TEST(SavesJourney, ASignupOnAFullDiskIsToldAndItsAccountKeptAndSavedOnceThereIsR
     EXPECT_EQ(AccessSaveData::Inst()->UUID(), uuid) << "no sign-up is asked for again";
 }
 
+/// A new player's sign-up, its name typed, on a server that gives the account.
+void ToTheSignup(GameJourney& game) {
+    ServeAccount(game.Server());
+    game.Server().Answer("player/present/get_all", R"({"presents": []})");
+    game.StartToTitle();
+    game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
+    game.Type("SignupUI/Name", "ひかり");
+}
+
 /// A sign-up refused by a full disk, then a quit before there is room: the quit tries the credentials once more and,
 /// refused again, asks the player whether to quit and lose the account or stay. One who stays keeps it, saved by the
 /// quit once there is room; one who quits has chosen to lose it.
@@ -68,11 +77,7 @@ TEST_P(QuitWithoutTheAccount, AsksThePlayerAndKeepsTheAccountForOneWhoStays) {
     const bool stays = GetParam();
     GameJourney game(GameJourney::Save::None);
     ScriptedServer& server = game.Server();
-    ServeAccount(server);
-    server.Answer("player/present/get_all", R"({"presents": []})");
-    game.StartToTitle();
-    game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
-    game.Type("SignupUI/Name", "ひかり");
+    ToTheSignup(game);
     {
         std::optional<FullDisk> disk(std::in_place);
         game.Tap("SignupUI/Decide");
@@ -110,16 +115,36 @@ TEST_P(QuitWithoutTheAccount, AsksThePlayerAndKeepsTheAccountForOneWhoStays) {
 INSTANTIATE_TEST_SUITE_P(SavesJourney, QuitWithoutTheAccount, testing::Bool(),
                          [](const auto& info) { return info.param ? "Stays" : "Quits"; });
 
+/// The credentials of a sign-up written whole and then refused by the disk as it syncs them, as a network home over its
+/// quota does: the save returned, but the account is not on the disk. The quit asks the player as for a refused save,
+/// and one who stays has it saved by the quit once the disk takes it.
+TEST(SavesJourney, AQuitAsksWhenTheDiskRefusedTheAccountAfterItsSaveReturned) {
+    GameJourney game(GameJourney::Save::None);
+    ToTheSignup(game);
+    const std::string file = AccessSaveData::Inst()->SaveFile();
+    Files::SetWriterHook([&](Files::WriterStep step, const std::string& path) {
+        return !(path == file && step == Files::WriterStep::Sync);
+    });
+    game.Tap("SignupUI/Decide");
+    game.WaitForScene("Present");
+    EXPECT_EQ(StoredAccount().first, "") << "the disk refused it";
+    World::RequestQuit();
+    game.WaitUntilTouchable("MessageWindow/Buttons/No");
+    const std::string asked = game.AnswerMessage("No");
+    EXPECT_TRUE(Strings::Contains(asked, "アカウント情報をディスクに保存できないままです")) << asked;
+    EXPECT_FALSE(Strings::Contains(asked, "Input/output")) << "the player's words, not the log's: " << asked;
+    EXPECT_FALSE(World::IsQuitRequested());
+    Files::SetWriterHook({});
+    World::RequestQuit();
+    EXPECT_TRUE(World::IsQuitRequested());
+    EXPECT_EQ(StoredAccount().first, game.Server().Last("player/signup")["uuid"].AsString());
+}
+
 /// The quit asked for while another question is shown: that question keeps its own answers, so that the player's
 /// answer to it is not taken for one to the quit, and the quit's question, shown after it, has its own.
 TEST(SavesJourney, AQuitAskedWhileAnotherQuestionIsShownLeavesThatQuestionsAnswersAlone) {
     GameJourney game(GameJourney::Save::None);
-    ScriptedServer& server = game.Server();
-    ServeAccount(server);
-    server.Answer("player/present/get_all", R"({"presents": []})");
-    game.StartToTitle();
-    game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
-    game.Type("SignupUI/Name", "ひかり");
+    ToTheSignup(game);
     const FullDisk disk;
     game.Tap("SignupUI/Decide");
     game.AnswerMessage();
