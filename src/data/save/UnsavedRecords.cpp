@@ -82,8 +82,11 @@ Status SaveOne(SaveStore& store, SaveStore::Telling telling) {
             if (!entry)
                 entry = &records.entries.emplace_back(Entry{.store = &store});
             if (!entry->IsUnsaved()) {
-                // A store that has saved for a while since its last refusal is told of the next one as new.
-                if (now - entry->lastRefusedAt >= UnsavedRecords::RETELL_SECONDS)
+                // A store that has saved for a while since its last refusal is told of the next one as new, once
+                // the last telling is long past: a disk that fills and empties every few minutes, whose refused
+                // records each next save takes, is not told of at each turn.
+                if (now - entry->lastRefusedAt >= UnsavedRecords::RETELL_SECONDS &&
+                    now - entry->toldAt >= UnsavedRecords::TELL_AS_NEW_SECONDS)
                     entry->toldCause.reset();
                 entry->unsavedSince = now;
             }

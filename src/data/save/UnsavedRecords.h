@@ -10,10 +10,13 @@
 ///
 /// A refusal is told once, and again only when its cause changes, or when it has lasted `RETELL_SECONDS` since it was
 /// told: a disk that fills and empties, whose every refused record the next save takes, is told of once. A store that
-/// has saved for `RETELL_SECONDS` since its last refusal is told of its next one as new.
+/// has saved for `RETELL_SECONDS` since its last refusal, and was told of one `TELL_AS_NEW_SECONDS` ago or more, is
+/// told of its next one as new. So however the disk comes and goes, a cause is told at most once an hour unless it
+/// lasts; one that lasts is told again every few minutes.
 namespace UnsavedRecords {
 
 inline constexpr double RETELL_SECONDS = 300;
+inline constexpr double TELL_AS_NEW_SECONDS = 3600;
 
 /// Saves each record that waits since an earlier refusal, then `store`'s: a save refused now still tries them. A record
 /// that waits for the disk to hold the key that seals it is kept here, untold, and counts as saved: it is written as

@@ -7,9 +7,12 @@
 #include "net/APIUtility.h"
 #include "platform/core/PerRun.h"
 #include "platform/device/Device.h"
+#include "platform/device/Files.h"
 #include "platform/scene/QuitHold.h"
 #include "system/GameSystem.h"
 #include "ui/framework/CommonMessageWindow.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -66,9 +69,29 @@ void KeepAccount(std::string uuid, std::string accessToken, Callback<> next) {
     TellRefused(*credentials.Refusal(), std::move(next));
 }
 
+/// Why the credentials are not on the disk: their save was refused, or the disk refused them after it had returned,
+/// as it synced them (a network home over its quota does). The quit waits for the disk's answer here, as it would.
+std::optional<SaveRefusal> WhyAccountIsNotOnTheDisk(const AccessSaveData& credentials) {
+    if (std::optional<SaveRefusal> refusal = credentials.Refusal())
+        return refusal;
+    Files::WaitForWrites();
+    if (const std::optional<int> refused = Files::RefusalOnDisk(credentials.SaveFile())) {
+        const Cause why = Cause::Of(
+            Cause::Kind::DiskRefused, {},
+            Files::WriteRefusal(*refused, std::filesystem::path(credentials.SaveFile()).parent_path().string()));
+        return SaveRefusal{credentials.SaveFile(), why.Said(), SaveKind::Account, why};
+    }
+    return std::nullopt;
+}
+
 bool HoldQuit() {
     AccessSaveData& credentials = *AccessSaveData::Inst();
-    if (!credentials.Refusal() || credentials.Save(SaveStore::Telling::Caller))
+    if (!WhyAccountIsNotOnTheDisk(credentials))
+        return false;
+    // Tried once more; a save that returns is on the disk only once the disk has taken it.
+    (void)credentials.Save(SaveStore::Telling::Caller);
+    const std::optional<SaveRefusal> refusal = WhyAccountIsNotOnTheDisk(credentials);
+    if (!refusal)
         return false;
     // A quit before the game's windows are up finds no one to ask; the log says what is lost.
     if (!GameSystem::Inst() || !GameSystem::Inst()->CmnMsgWindow())
@@ -78,18 +101,16 @@ bool HoldQuit() {
     static PerRun<bool> s_IsAsking;
     if (std::exchange(*s_IsAsking, true))
         return true;
-    const SaveRefusal refusal = *credentials.Refusal();
-    messages->ChangeYesButtonText("終了する");
-    messages->ChangeNoButtonText("ゲームに戻る");
-    messages->Open(CommonMessageWindow::eType::YES_NO, TITLE_QUIT_UNSAVED,
-                   fmt::format("アカウント情報をディスクに保存できないままです。\n保存先: {}\n理由: {}\n"
-                               "いま終了すると、このアカウントは失われます。",
-                               refusal.Folder(), refusal.cause.ForPlayer()),
-                   "終了しますか？", Unowned([](int answer) {
-                       *s_IsAsking = false;
-                       if (answer == CommonMessageWindow::ANSWER_YES)
-                           QuitHold::QuitAnyway();
-                   }));
+    // The answers' labels are the question's own: a message shown before it keeps its own answers.
+    messages->OpenQuestion(TITLE_QUIT_UNSAVED,
+                           fmt::format("アカウント情報をディスクに保存できないままです。\n保存先: {}\n理由: {}\n"
+                                       "いま終了すると、このアカウントは失われます。",
+                                       refusal->Folder(), refusal->cause.ForPlayer()),
+                           "終了しますか？", "終了する", "ゲームに戻る", Unowned([](int answer) {
+                               *s_IsAsking = false;
+                               if (answer == CommonMessageWindow::ANSWER_YES)
+                                   QuitHold::QuitAnyway();
+                           }));
     return true;
 }
 

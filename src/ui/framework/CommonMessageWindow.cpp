@@ -80,6 +80,17 @@ void CommonMessageWindow::OpenServed(eType type, const std::string& title, const
                          .m_IsServed = true});
 }
 
+void CommonMessageWindow::OpenQuestion(const std::string& title, const std::string& text, const std::string& subText,
+                                       std::string yesLabel, std::string noLabel, Callback<int> onClosed) {
+    OpenCommonConstruct({.m_Type = eType::YES_NO,
+                         .m_TitleText = title,
+                         .m_Text = text,
+                         .m_SubText = subText,
+                         .OnClosedWindowFunc = std::move(onClosed),
+                         .m_YesLabel = std::move(yesLabel),
+                         .m_NoLabel = std::move(noLabel)});
+}
+
 void CommonMessageWindow::Open(eType type, const std::string& text, float delay, Callback<int> onClosed) {
     Open(type, "", text, "", delay, std::move(onClosed));
 }
@@ -134,6 +145,10 @@ void CommonMessageWindow::OpenFromStack() {
     ShowText(m_MainText->GetNode(), m_MainText, param.m_Text, param.m_IsServed);
     ShowText(m_SubText->GetNode(), m_SubText, param.m_SubText, param.m_IsServed);
     ShowButtons();
+    if (!param.m_YesLabel.empty())
+        ChangeYesButtonText(param.m_YesLabel);
+    if (!param.m_NoLabel.empty())
+        ChangeNoButtonText(param.m_NoLabel);
     m_Body->SetActive(true);
     Animate(true, param.m_Delay, Bind(this, &CommonMessageWindow::OnCompleteOpen));
     m_BGAnim->PlayIn();

@@ -44,6 +44,9 @@ public:
         std::optional<WWWTypes::ResultCode> m_ResultCode;
         /// Whether the texts came from a server's answer, and are shown as served texts are.
         bool m_IsServed = false;
+        /// The answers' labels while this message is shown; empty for the usual ones.
+        std::string m_YesLabel;
+        std::string m_NoLabel;
     };
 
     void Setup();
@@ -68,6 +71,9 @@ public:
     /// A message that holds a server's text, such as names that its answer gave, in its sub text.
     void OpenServed(eType type, const std::string& title, const std::string& text, const std::string& subText,
                     Callback<int> onClosed);
+    /// A question whose answers have labels of their own while it is shown, whatever is shown before it.
+    void OpenQuestion(const std::string& title, const std::string& text, const std::string& subText,
+                      std::string yesLabel, std::string noLabel, Callback<int> onClosed);
     /// Does nothing unless a message is shown and not closing already.
     void Close();
 
@@ -75,7 +81,7 @@ public:
     void OnClickButtonYes() { Answer(ANSWER_YES); }
     void OnClickButtonNo() { Answer(ANSWER_NO); }
 
-    /// A label lasts until the shown message has closed.
+    /// A label lasts until the shown message has closed: it is the shown message's, whichever that is.
     void ChangeYesButtonText(std::string_view text);
     void ChangeNoButtonText(std::string_view text);
     void ChangeOKButtonText(std::string_view text);

@@ -434,15 +434,15 @@ TEST(OfflineSave, ANewKeyOnASlowDiskHoldsNoFrameAndSealsNothingUntilTheDiskHolds
     EXPECT_EQ(loaded.GetUserData()->Lv(), 3);
 }
 
-/// A disk that is full at every other save, a save every ten seconds for an hour: the refusal is told once, each
-/// refused record is saved by the next save, and nothing is lost. A refusal that lasts is told again every few minutes,
-/// one of another cause at once, and one after a long while of good saves as new.
+/// A disk that is full at every other save for an hour, with a save every ten seconds and at periods at and past the
+/// few minutes that a refusal lasts before it is told again: the refusal is told once, each refused record is saved by
+/// the next save, and nothing is lost. A refusal that lasts is told again every few minutes, one of another cause at
+/// once, and one after an hour of good saves as new.
 TEST(SaveStore, ADiskThatFillsAndEmptiesIsToldOnceAndAgainOnlyWhenItsCauseChangesOrItLasts) {
     const CapturedLog warnings;
     std::vector<std::string> told;
     UnsavedRecords::SetListener([&](const SaveRefusal& refusal) { told.push_back(refusal.reason); });
-    LocalSaveData settings;
-    const auto saveIn = [&](double seconds, bool isFull) {
+    const auto saveIn = [&](LocalSaveData& settings, double seconds, bool isFull) {
         Time::Advance(static_cast<float>(seconds));
         ++settings.SelectedPartyIndex();
         std::optional<FullDisk> disk;
@@ -454,31 +454,43 @@ TEST(SaveStore, ADiskThatFillsAndEmptiesIsToldOnceAndAgainOnlyWhenItsCauseChange
         LocalSaveData loaded;
         return loaded.Load() ? loaded.SelectedPartyIndex() : -1;
     };
-    for (int save = 0; save < 360; ++save)
-        EXPECT_EQ(saveIn(10, save % 2 == 0), save % 2 == 1);
-    EXPECT_EQ(told.size(), 1u) << "one window in an hour";
-    EXPECT_EQ(stored(), settings.SelectedPartyIndex()) << "no record lost";
+    const double retell = UnsavedRecords::RETELL_SECONDS;
+    for (const double period : {10.0, retell / 2 + 10, retell + 10, 2 * retell + 10, 3600.0 / 4}) {
+        SCOPED_TRACE(fmt::format("a save every {} s", period));
+        told.clear();
+        LocalSaveData settings;
+        for (int save = 0; save * period < 3600; ++save)
+            EXPECT_EQ(saveIn(settings, period, save % 2 == 0), save % 2 == 1);
+        EXPECT_TRUE(saveIn(settings, period, false));
+        EXPECT_EQ(told.size(), 1u) << "one window in an hour";
+        EXPECT_EQ(stored(), settings.SelectedPartyIndex()) << "no record lost";
+    }
+    told.clear();
+    LocalSaveData settings;
+    const auto saveIn10 = [&](bool isFull) { return saveIn(settings, 10, isFull); };
+    EXPECT_FALSE(saveIn10(true));
+    EXPECT_TRUE(saveIn10(false));
 
     // Full for ten minutes: told as it has lasted five, and again at ten.
     for (int save = 0; save <= 60; ++save)
-        EXPECT_FALSE(saveIn(10, true));
+        EXPECT_FALSE(saveIn10(true));
     EXPECT_EQ(told.size(), 3u);
     // Another cause is told at once.
     const std::string folder = Device::DataFolder();
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     {
         const PermissionsHold asAPlayer;
-        EXPECT_FALSE(saveIn(10, false));
+        EXPECT_FALSE(saveIn10(false));
     }
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     ASSERT_EQ(told.size(), 4u);
     EXPECT_EQ(told.back(), "permission to write in the folder is refused");
-    // After five minutes of good saves, a refusal is told as new.
-    for (int save = 0; save < 30; ++save)
-        EXPECT_TRUE(saveIn(10, false));
-    EXPECT_FALSE(saveIn(10, true));
+    // After an hour of good saves, a refusal is told as new.
+    for (int save = 0; save < 360; ++save)
+        EXPECT_TRUE(saveIn10(false));
+    EXPECT_FALSE(saveIn10(true));
     EXPECT_EQ(told.size(), 5u);
-    EXPECT_TRUE(saveIn(10, false));
+    EXPECT_TRUE(saveIn10(false));
     EXPECT_EQ(stored(), settings.SelectedPartyIndex());
     UnsavedRecords::SetListener({});
 }

@@ -7,6 +7,7 @@
 #include "net/APIUtility.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "platform/device/KeyStore.h"
 #include "platform/scene/World.h"
 #include "support/AnotherGame.h"
 #include "support/ServedAccount.h"
@@ -15,7 +16,9 @@
 #include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -56,6 +59,15 @@ TEST(SavesJourney, ASignupOnAFullDiskIsToldAndItsAccountKeptAndSavedOnceThereIsR
     EXPECT_EQ(AccessSaveData::Inst()->UUID(), uuid) << "no sign-up is asked for again";
 }
 
+/// A new player's sign-up, its name typed, on a server that gives the account.
+void ToTheSignup(GameJourney& game) {
+    ServeAccount(game.Server());
+    game.Server().Answer("player/present/get_all", R"({"presents": []})");
+    game.StartToTitle();
+    game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
+    game.Type("SignupUI/Name", "ひかり");
+}
+
 /// A sign-up refused by a full disk, then a quit before there is room: the quit tries the credentials once more and,
 /// refused again, asks the player whether to quit and lose the account or stay. One who stays keeps it, saved by the
 /// quit once there is room; one who quits has chosen to lose it.
@@ -65,11 +77,7 @@ TEST_P(QuitWithoutTheAccount, AsksThePlayerAndKeepsTheAccountForOneWhoStays) {
     const bool stays = GetParam();
     GameJourney game(GameJourney::Save::None);
     ScriptedServer& server = game.Server();
-    ServeAccount(server);
-    server.Answer("player/present/get_all", R"({"presents": []})");
-    game.StartToTitle();
-    game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
-    game.Type("SignupUI/Name", "ひかり");
+    ToTheSignup(game);
     {
         std::optional<FullDisk> disk(std::in_place);
         game.Tap("SignupUI/Decide");
@@ -106,6 +114,81 @@ TEST_P(QuitWithoutTheAccount, AsksThePlayerAndKeepsTheAccountForOneWhoStays) {
 
 INSTANTIATE_TEST_SUITE_P(SavesJourney, QuitWithoutTheAccount, testing::Bool(),
                          [](const auto& info) { return info.param ? "Stays" : "Quits"; });
+
+/// The credentials of a sign-up written whole and then refused by the disk as it syncs them, as a network home over its
+/// quota does: the save returned, but the account is not on the disk. The quit asks the player as for a refused save,
+/// and one who stays has it saved by the quit once the disk takes it.
+TEST(SavesJourney, AQuitAsksWhenTheDiskRefusedTheAccountAfterItsSaveReturned) {
+    GameJourney game(GameJourney::Save::None);
+    ToTheSignup(game);
+    const std::string file = AccessSaveData::Inst()->SaveFile();
+    Files::SetWriterHook([&](Files::WriterStep step, const std::string& path) {
+        return !(path == file && step == Files::WriterStep::Sync);
+    });
+    game.Tap("SignupUI/Decide");
+    game.WaitForScene("Present");
+    EXPECT_EQ(StoredAccount().first, "") << "the disk refused it";
+    World::RequestQuit();
+    game.WaitUntilTouchable("MessageWindow/Buttons/No");
+    const std::string asked = game.AnswerMessage("No");
+    EXPECT_TRUE(Strings::Contains(asked, "アカウント情報をディスクに保存できないままです")) << asked;
+    EXPECT_FALSE(Strings::Contains(asked, "Input/output")) << "the player's words, not the log's: " << asked;
+    EXPECT_FALSE(World::IsQuitRequested());
+    Files::SetWriterHook({});
+    World::RequestQuit();
+    EXPECT_TRUE(World::IsQuitRequested());
+    EXPECT_EQ(StoredAccount().first, game.Server().Last("player/signup")["uuid"].AsString());
+}
+
+/// The quit asked for while another question is shown: that question keeps its own answers, so that the player's
+/// answer to it is not taken for one to the quit, and the quit's question, shown after it, has its own.
+TEST(SavesJourney, AQuitAskedWhileAnotherQuestionIsShownLeavesThatQuestionsAnswersAlone) {
+    GameJourney game(GameJourney::Save::None);
+    ToTheSignup(game);
+    const FullDisk disk;
+    game.Tap("SignupUI/Decide");
+    game.AnswerMessage();
+    int answered = -1;
+    game.Root().CmnMsgWindow()->Open(CommonMessageWindow::eType::YES_NO, "ほかの質問", "続けますか？", "",
+                                     Unowned([&](int answer) { answered = answer; }));
+    World::RequestQuit();
+    game.WaitUntilTouchable("MessageWindow/Buttons/No");
+    EXPECT_EQ(game.TextOf("MessageWindow/Buttons/Yes"), "はい");
+    EXPECT_EQ(game.TextOf("MessageWindow/Buttons/No"), "いいえ");
+    EXPECT_TRUE(Strings::Contains(game.AnswerMessage("No"), "続けますか？"));
+    EXPECT_EQ(answered, CommonMessageWindow::ANSWER_NO);
+    game.WaitUntilTouchable("MessageWindow/Buttons/No");
+    EXPECT_EQ(game.TextOf("MessageWindow/Buttons/Yes"), "終了する");
+    EXPECT_EQ(game.TextOf("MessageWindow/Buttons/No"), "ゲームに戻る");
+    EXPECT_TRUE(Strings::Contains(game.AnswerMessage("No"), "いま終了すると、このアカウントは失われます"));
+    EXPECT_FALSE(World::IsQuitRequested());
+}
+
+/// The first save of the player's records with no key yet, on a disk whose sync of the key takes long, then a quit
+/// before the disk has answered: the record that waited for the key is written by the quit, not lost with the game.
+TEST(SavesJourney, AQuitWhileANewKeyIsOnItsWayToTheDiskWritesTheRecordThatWaited) {
+    GameJourney game(GameJourney::Save::None);
+    ServeAccount(game.Server());
+    game.StartToTitle();
+    OfflineSaveData& records = *OfflineSaveData::Inst();
+    const std::string key = Device::Keys().Path();
+    records.DeleteAllSaveData();
+    ASSERT_TRUE(Files::Remove(key));
+    {
+        const BackgroundWrites background;
+        Files::SetWriterHook([&](Files::WriterStep step, const std::string& path) {
+            if (path == key && step == Files::WriterStep::Sync)
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return true;
+        });
+        records.GetUserData()->SetLv(7);
+        EXPECT_TRUE(records.Save());
+        EXPECT_TRUE(records.IsWaitingForDisk()) << "the quit comes before the disk has answered";
+        game.Restart();
+        Files::SetWriterHook({});
+    }
+    EXPECT_EQ(OfflineSaveData::Inst()->GetUserData()->Lv(), 7);
+}
 
 /// An account taken over from another device, by its password or through the device's own account, on a full disk:
 /// the player is told before the transfer says it is done, and the credentials that the server gave are kept in
