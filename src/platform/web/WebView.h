@@ -52,6 +52,8 @@ private:
         std::unique_ptr<PageTransfer> transfer;
         std::shared_ptr<CappedBody> received;
         std::optional<std::string> body;
+        /// Why no answer came whole from the network, when none did.
+        std::string unreached;
     };
 
     void Update() override;
