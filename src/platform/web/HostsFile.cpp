@@ -35,7 +35,8 @@ constexpr size_t MAX_LINE_BYTES = 4096;
 /// keeps each line's own, as many as its lines.
 constexpr size_t MAX_SHARED_ADDRESSES = 4096;
 
-/// A keyed digest of 64 bits (SipHash with one round a word and three at its end), its key drawn once a run.
+/// A keyed digest of 64 bits (SipHash with one round a word and three at its end), its key drawn once a run. Its state
+/// is four plain words, so that a build without optimisation reads a long list in no more time than its lines need.
 class Digest {
 public:
     static uint64_t Of(std::string_view text) {
@@ -43,7 +44,7 @@ public:
             std::random_device device;
             return std::array<uint64_t, 2>{uint64_t{device()} << 32 | device(), uint64_t{device()} << 32 | device()};
         }();
-        Digest state(KEY);
+        Digest state(KEY[0], KEY[1]);
         size_t at = 0;
         for (; at + 8 <= text.size(); at += 8) {
             uint64_t word = 0;
@@ -54,37 +55,39 @@ public:
         for (size_t i = 0; at + i < text.size(); ++i)
             last |= uint64_t{static_cast<uint8_t>(text[at + i])} << (8 * i);
         state.Add(last);
-        state.m_V[2] ^= 0xff;
+        state.m_V2 ^= 0xff;
         for (int round = 0; round < 3; ++round)
             state.Round();
-        return state.m_V[0] ^ state.m_V[1] ^ state.m_V[2] ^ state.m_V[3];
+        return state.m_V0 ^ state.m_V1 ^ state.m_V2 ^ state.m_V3;
     }
 
 private:
-    explicit Digest(const std::array<uint64_t, 2>& key)
-        : m_V{key[0] ^ 0x736f6d6570736575, key[1] ^ 0x646f72616e646f6d, key[0] ^ 0x6c7967656e657261,
-              key[1] ^ 0x7465646279746573} {}
+    Digest(uint64_t first, uint64_t second)
+        : m_V0(first ^ 0x736f6d6570736575), m_V1(second ^ 0x646f72616e646f6d), m_V2(first ^ 0x6c7967656e657261),
+          m_V3(second ^ 0x7465646279746573) {}
 
-    static uint64_t Turn(uint64_t value, int bits) { return value << bits | value >> (64 - bits); }
     void Round() {
-        m_V[0] += m_V[1];
-        m_V[1] = Turn(m_V[1], 13) ^ m_V[0];
-        m_V[0] = Turn(m_V[0], 32);
-        m_V[2] += m_V[3];
-        m_V[3] = Turn(m_V[3], 16) ^ m_V[2];
-        m_V[0] += m_V[3];
-        m_V[3] = Turn(m_V[3], 21) ^ m_V[0];
-        m_V[2] += m_V[1];
-        m_V[1] = Turn(m_V[1], 17) ^ m_V[2];
-        m_V[2] = Turn(m_V[2], 32);
+        m_V0 += m_V1;
+        m_V1 = (m_V1 << 13 | m_V1 >> 51) ^ m_V0;
+        m_V0 = m_V0 << 32 | m_V0 >> 32;
+        m_V2 += m_V3;
+        m_V3 = (m_V3 << 16 | m_V3 >> 48) ^ m_V2;
+        m_V0 += m_V3;
+        m_V3 = (m_V3 << 21 | m_V3 >> 43) ^ m_V0;
+        m_V2 += m_V1;
+        m_V1 = (m_V1 << 17 | m_V1 >> 47) ^ m_V2;
+        m_V2 = m_V2 << 32 | m_V2 >> 32;
     }
     void Add(uint64_t word) {
-        m_V[3] ^= word;
+        m_V3 ^= word;
         Round();
-        m_V[0] ^= word;
+        m_V0 ^= word;
     }
 
-    std::array<uint64_t, 4> m_V;
+    uint64_t m_V0;
+    uint64_t m_V1;
+    uint64_t m_V2;
+    uint64_t m_V3;
 };
 
 /// What tells one version of the file from another without reading it.
@@ -384,7 +387,8 @@ std::shared_ptr<const Reading> HostsFile::State::Read(const std::string& path, c
     close(file);
     if (!isSkipping)
         lines.Read(carried);
-    std::stable_sort(reading->entries.begin(), reading->entries.end(),
+    Reading::Entry* const entries = reading->entries.data();
+    std::stable_sort(entries, entries + reading->entries.size(),
                      [](const Reading::Entry& one, const Reading::Entry& other) {
                          return one.high != other.high ? one.high < other.high : one.low < other.low;
                      });
