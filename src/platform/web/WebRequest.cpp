@@ -386,7 +386,7 @@ public:
         transfer->isDropped = true;
         {
             const std::scoped_lock lock(m_Mutex);
-            if (!m_Thread.IsStarted() || m_IsEnding) {
+            if (m_IsEnding || !m_Thread.IsStarted()) {
                 // No thread runs the multi handle any more, and it may still hold the exchange.
                 LetGo(*transfer);
                 return;
