@@ -293,8 +293,8 @@ size_t Occurrences(std::string_view text, std::string_view piece) {
 
 // A FIFO in the hosts file's place held every lookup for good, even of names that the name server answers at once,
 // and the exit with them; a link to the zero device grew the game by a gibibyte a second until it failed. Nothing but
-// a regular file is read: anything else gives no name, with one line in the log, and a file that takes its place
-// later is read.
+// a regular file within its bound is read: anything else gives no name, with one line in the log, and a file that
+// takes its place later is read.
 TEST(NameResolver, AHostsFileThatIsNoRegularFileGivesNoNameHoldsNoLookupAndIsReadOnceOneTakesItsPlace) {
     const TestNameServer names({"game.test"});
     const TemporaryFolder folder;
@@ -309,6 +309,13 @@ TEST(NameResolver, AHostsFileThatIsNoRegularFileGivesNoNameHoldsNoLookupAndIsRea
          "it is a device"},
         {"folder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
          "it is a folder"},
+        // Past the bound, of which it holds nothing but a hole: nothing of it is read.
+        {"file past the bound",
+         [](const std::filesystem::path& path) {
+             std::ofstream(path) << "10.1.2.8 game.test\n";
+             std::filesystem::resize_file(path, HostsFile::MAX_BYTES + 1);
+         },
+         "it is longer than the 256 MiB that are read of one"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.kind);
