@@ -5,6 +5,7 @@
 #include "platform/core/Threads.h"
 #include "platform/core/Waker.h"
 
+#include "support/FrameWatch.h"
 #include "support/ProcessCosts.h"
 #include "support/TestNameServer.h"
 #include "support/WorldTest.h"
@@ -397,7 +398,8 @@ TEST(NameResolver, AListOfTwoMillionBlockedHostsIsKeptWithinItsBoundReadOnceOrRe
     fmt::print("a list of {} lines, {} MiB: read in {} ms with {} MiB of growth; rewritten every second, {} MiB\n",
                LINES, std::filesystem::file_size(hosts) >> 20, took, readOnce >> 20, memory.GrowthBytes() >> 20);
     EXPECT_LT(readOnce, MOST_GROWTH);
-    EXPECT_LT(memory.GrowthBytes(), MOST_GROWTH);
+    // Under the address sanitizer, whose quarantine holds what is freed on purpose, the readings let go of stay.
+    EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << "rewritten every second";
 }
 
 // A file changed while it was read was read again at once, for as long as it went on changing: a list that a tool
