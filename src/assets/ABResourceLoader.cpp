@@ -27,6 +27,14 @@ bool ABResourceLoader::IsError() const {
     return std::ranges::any_of(m_Tables.m_LoadingResources, [](const auto& entry) { return entry.second->IsError(); });
 }
 
+Cause ABResourceLoader::Why() const {
+    for (const auto& [path, handler] : m_Tables.m_LoadingResources) {
+        if (handler->IsError() && handler->Why())
+            return handler->Why();
+    }
+    return {};
+}
+
 void ABResourceLoader::Update() {
     m_Tables.StartWaiting(m_SimultaneouslyNum, [](ABResourceObjectHandler& handler) {
         handler.SetHndl(CorvelResourceManager::LoadHandler(handler.Path(), handler.Options()));

@@ -28,6 +28,8 @@ public:
     bool IsLoading() const { return m_Tables.IsLoading(); }
     bool IsExistLoadedObj() const { return !m_Tables.m_LoadedResources.empty(); }
     bool IsError() const;
+    /// Of a failed load that the system caused, refusing a file, that cause; otherwise none.
+    Cause Why() const;
 
     // The keep list: its bundles stay loaded without a holder.
     void AddIgnoreUnloadPathList(const std::string& path) { m_IgnoreUnloadPathList.insert(path); }

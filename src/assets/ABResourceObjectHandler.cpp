@@ -17,6 +17,7 @@ void ABResourceObjectHandler::Retry() {
     if (!m_IsError || m_RefCount < 1)
         return;
     m_IsError = m_IsDone = false;
+    m_Why = {};
     m_Hndl = CorvelResourceManager::LoadHandler(m_Path, m_Options);
 }
 
@@ -27,6 +28,7 @@ bool ABResourceObjectHandler::Update() {
     if (!m_Hndl->IsDone())
         return false;
     if (m_Hndl->IsError()) {
+        m_Why = m_Hndl->Why();
         OnFailed();
         return false;
     }

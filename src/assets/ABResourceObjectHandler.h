@@ -24,6 +24,8 @@ public:
     int RemoveRef() { return --m_RefCount; }
     bool IsDone() const { return m_IsDone; }
     bool IsError() const { return m_IsError; }
+    /// Of a failed load that the system caused, refusing a file, that cause; otherwise none.
+    const Cause& Why() const { return m_Why; }
     void SetDisableAutoRetry(bool disableAutoRetry) { m_DisableAutoRetry = disableAutoRetry; }
 
     /// Every asset of the bundle; empty until it is loaded, and after Destroy.
@@ -47,6 +49,7 @@ private:
     int m_RefCount = 1;
     std::vector<Ref<Asset>> m_Objs;
     bool m_IsError = false;
+    Cause m_Why;
     bool m_IsDone = false;
     bool m_DisableAutoRetry = false;
 };

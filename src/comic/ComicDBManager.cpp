@@ -22,6 +22,7 @@ void ComicDBManager::Prepare(ABResourceLoader& loader, const std::string& groupN
     m_SpriteListDBResObjHandler = loader.Load(paths[2]);
     m_ComicName = comicName;
     m_IsDonePrepare = false;
+    m_Why = {};
     m_IsError = !std::ranges::all_of(paths, [](const std::string& path) { return AssetbundleCache::IsExist(path); });
 }
 
@@ -38,6 +39,8 @@ void ComicDBManager::UpdatePrepare() {
     // A failed bundle is done too, but has nothing to read.
     if (!m_ActionDB || !m_Script || !m_SpriteListDB) {
         m_IsError = true;
+        for (const auto& bundle : bundles)
+            m_Why = m_Why ? m_Why : bundle->Why();
         return;
     }
     m_SpriteListParam =

@@ -20,6 +20,8 @@ public:
     void UpdatePrepare();
     bool IsDonePrepare() const { return m_IsDonePrepare; }
     bool IsError() const { return m_IsError; }
+    /// Of an error that the system caused, refusing a file, that cause; otherwise none.
+    const Cause& Why() const { return m_Why; }
 
     /// Every command of the comic, of all its entries in table order.
     std::vector<ComicCommand> GetScriptCommandList() const;
@@ -44,4 +46,5 @@ private:
     std::string m_ComicName;
     bool m_IsDonePrepare = false;
     bool m_IsError = false;
+    Cause m_Why;
 };

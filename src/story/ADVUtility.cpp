@@ -2,8 +2,8 @@
 
 #include "data/master/DatabaseManager.h"
 #include "net/APIUtility.h"
-#include "platform/device/OpenFiles.h"
 #include "story/tables/ADVListDB.h"
+#include "system/scene/ReadFailures.h"
 
 namespace {
 
@@ -77,11 +77,11 @@ ADVScriptPaths GetScriptPaths(eADVCategory category, std::string_view scriptName
 
 } // namespace ADVUtility
 
-void ADVUtility::ShowReadFailure() {
-    if (OpenFiles::IsShort()) {
-        Log::Warning("A story cannot be read: the game is short of open files");
+void ADVUtility::ShowReadFailure(const Cause& cause) {
+    if (cause.IsShortOfFiles()) {
+        Log::Warning("A story cannot be read: {}", cause.Said());
         APIUtility::ShowErrorWindowTitle(nullptr, "読み込みエラー",
-                                         "同時に開けるファイルの数が足りないため、\n読み込めませんでした。");
+                                         fmt::format("{}、\n読み込めませんでした。", SHORT_OF_FILES_REASON));
     } else {
         APIUtility::ShowErrorWindowTitle(nullptr, APIUtility::GENERAL_ERROR);
     }

@@ -30,9 +30,9 @@ std::string GetADVSpritePath(std::string_view filename);
 
 ADVScriptPaths GetScriptPaths(eADVCategory category, std::string_view scriptName, std::string_view textDBName);
 
-/// The window, returning to the title, for a story's table or script that could not be read as it starts: a system
-/// short of files says so in the load error's words, and anything else is the general error, as a story that was never
-/// downloaded is.
-void ShowReadFailure();
+/// The window, returning to the title, for a story's table or script that could not be read as it starts, from the
+/// cause of the failed read: a system short of files says so in the load error's words, and anything else is the
+/// general error, as a story that was never downloaded is.
+void ShowReadFailure(const Cause& cause);
 
 } // namespace ADVUtility

@@ -13,6 +13,7 @@
 #include "data/save/AccessSaveData.h"
 #include "data/save/LocalSaveData.h"
 #include "data/save/OfflineSaveData.h"
+#include "data/save/UnsavedRecords.h"
 #include "engine/core/Frame.h"
 #include "engine/core/JobQueue.h"
 #include "gacha/Gacha.h"
@@ -27,7 +28,9 @@
 #include "platform/assets/Resources.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/device/Files.h"
 #include "platform/device/SettingsStore.h"
+#include "platform/scene/QuitHold.h"
 #include "platform/scene/Scene.h"
 #include "quest/model/QuestManager.h"
 #include "room/RoomObjListBackupParam.h"
@@ -88,6 +91,7 @@ void GameSystem::OnCreate() {
 void GameSystem::OnStart() {
     SaveNotices::LoadSaves();
     SaveNotices::Listen();
+    QuitHold::Set(&SaveNotices::HoldQuit);
     CreateManagers();
     m_CommonMessageWindow->Setup();
     m_BGManager->Setup();
@@ -116,6 +120,8 @@ Ref<CharaQuestUnlock> GameSystem::GetCharaQuestUnlock() const {
 }
 
 void GameSystem::Update() {
+    // A record that waited for the disk to hold its key is written in the frame after the disk answered.
+    UnsavedRecords::RetryAnswered();
     UpdateServerClock();
     UpdateManagers();
     UpdatePrepare();
@@ -167,7 +173,9 @@ void GameSystem::OnResume() {
 
 void GameSystem::OnQuit() {
     Device::Settings().Save();
-    if (!SaveStore::RetryUnsaved())
+    // The quit may wait for the disk: a record that waits for its key is sealed once the disk holds it.
+    Files::WaitForWrites();
+    if (!UnsavedRecords::RetryAll())
         Log::Error("The game ends with saves that the disk refused; what they held since their last save is lost");
 }
 

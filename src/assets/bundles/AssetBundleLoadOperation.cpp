@@ -7,11 +7,18 @@
 #include "platform/scene/Scene.h"
 
 Ref<AssetBundle> AssetBundleLoadOperation::FindBundle() {
-    if (const auto loaded = AssetBundleManager::GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError))
+    const auto loaded = AssetBundleManager::GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError);
+    KeepWhy();
+    if (loaded)
         return loaded->m_AssetBundle;
     if (!IsError() && !AssetBundleManager::IsPending(m_AssetBundleName))
         m_DownloadingError = ErrorType::Unknown;
     return nullptr;
+}
+
+void AssetBundleLoadOperation::KeepWhy() {
+    if (m_DownloadingError != ErrorType::None && !m_Why)
+        m_Why = AssetBundleManager::CauseOf(m_AssetBundleName);
 }
 
 bool AssetBundleLoadOperation::Continue() {
@@ -36,6 +43,10 @@ bool AssetBundleLoadLevelOperation::IsDone() const {
     if (!m_asyncOperation)
         return IsError();
     return m_allowSceneActivation ? m_asyncOperation->IsDone() : m_asyncOperation->IsBuilt();
+}
+
+Cause AssetBundleLoadLevelOperation::Why() const {
+    return m_asyncOperation && m_asyncOperation->IsFailed() ? m_asyncOperation->Why() : AssetBundleLoadOperation::Why();
 }
 
 AssetBundleManager::ErrorType AssetBundleLoadLevelOperation::GetError() const {
@@ -70,6 +81,7 @@ void AssetBundleLoadManifestOperation::Take(AssetBundle& bundle) {
 
 bool AssetBundleLoadAssetOperationDownloadOnly::Update() {
     m_isDownloaded = AssetBundleManager::GetLoadedAssetBundleFlag(m_AssetBundleName, m_DownloadingError);
+    KeepWhy();
     // Cleaning the cache drops the flag of a request that is under way.
     if (!IsDone() && !AssetBundleManager::IsPending(m_AssetBundleName))
         AssetBundleManager::LoadAssetBundle(m_AssetBundleName, false, true);

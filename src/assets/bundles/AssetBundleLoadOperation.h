@@ -17,6 +17,8 @@ public:
     const std::string& assetBundleName() const { return m_AssetBundleName; }
     virtual ErrorType GetError() const { return m_DownloadingError; }
     bool IsError() const { return GetError() != ErrorType::None; }
+    /// Of an error that the system caused, refusing a file, that cause; otherwise none.
+    virtual Cause Why() const { return m_Why; }
     const Ref<SceneOperation>& asyncOperation() const { return m_asyncOperation; }
 
     /// Runs when the operation ends, also with an error.
@@ -30,9 +32,12 @@ protected:
     Ref<AssetBundle> FindBundle();
     /// The result of a step: true while the operation goes on; at its end the callback runs.
     bool Continue();
+    /// Takes the cause of an error as the error is seen: the manager forgets both once the step has ended.
+    void KeepWhy();
 
     std::string m_AssetBundleName;
     ErrorType m_DownloadingError = ErrorType::None;
+    Cause m_Why;
     Ref<SceneOperation> m_asyncOperation;
 };
 
@@ -46,6 +51,7 @@ public:
     /// With the activation held back, as soon as the scene is built.
     bool IsDone() const override;
     ErrorType GetError() const override;
+    Cause Why() const override;
 
     const std::string& GetLevelName() const { return m_LevelName; }
     bool IsAdditive() const { return m_IsAdditive; }

@@ -40,8 +40,11 @@ void Collect(const std::string& name, const AssetBundleWWW& loader) {
     if (loader.assetBundle())
         s_Tables->m_LoadedAssetBundles.emplace(name,
                                                MakeRef<LoadedAssetBundle>(LoadedAssetBundle{loader.assetBundle()}));
-    else
+    else {
         s_Tables->m_DownloadingErrors.emplace(name, ErrorType::Unknown);
+        if (loader.cause())
+            s_Tables->m_ErrorCauses.emplace(name, loader.cause());
+    }
 }
 
 void CollectLoaders() {
@@ -110,6 +113,14 @@ ErrorType FirstErrorOf(const std::string& name) {
 }
 
 } // namespace
+
+Cause AssetBundleManager::CauseOf(const std::string& name) {
+    for (const std::string& each : s_Tables->WithDependencies(name)) {
+        if (const auto found = s_Tables->m_ErrorCauses.find(each); found != s_Tables->m_ErrorCauses.end())
+            return found->second;
+    }
+    return {};
+}
 
 AssetBundleTables& AssetBundleTables::Get() {
     return *s_Tables;
@@ -205,6 +216,7 @@ void AssetBundleManager::UnloadAssetBundle(const std::string& name, bool doFlagU
 
 void AssetBundleManager::UnloadErrors(const std::string& name) {
     s_Tables->m_DownloadingErrors.erase(name);
+    s_Tables->m_ErrorCauses.erase(name);
 }
 
 void AssetBundleManager::UnloadFlag(const std::string& name) {

@@ -77,6 +77,8 @@ public:
     /// What was loaded from the bundle remains.
     static void UnloadAssetBundle(const std::string& name, bool doFlagUnload);
     static void UnloadErrors(const std::string& name);
+    /// Of a bundle that failed, or one that it depends on, because the system refused its file: that cause.
+    static Cause CauseOf(const std::string& name);
     static void UnloadFlag(const std::string& name);
     static void ClearFlags();
 

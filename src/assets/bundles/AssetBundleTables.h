@@ -28,6 +28,8 @@ struct AssetBundleTables {
     ByName<bool> m_AssetBundleFlags;
     OrderedMap<std::string, Ref<AssetBundleWWW>> m_DownloadingWWWs;
     ByName<AssetBundleManager::ErrorType> m_DownloadingErrors;
+    /// Of the bundles in m_DownloadingErrors whose file the system refused, that cause.
+    ByName<Cause> m_ErrorCauses;
     std::vector<Ref<AssetBundleLoadOperation>> m_InProgressOperations;
     ByName<int> m_ReferencedCounts;
     ByName<Names> m_Dependencies;

@@ -88,6 +88,8 @@ Routine AssetBundleWWW::LoadFile() {
     co_await cache.LoadAssetbundle(m_isStreamingAssetsLoad);
     if (cache.bytes())
         co_await Job(cache.GetFilePath(), *cache.TakeBytes());
+    else
+        m_cause = cache.why();
 }
 
 Routine AssetBundleWWW::Job(std::string filePath, Bytes src) {
@@ -114,6 +116,7 @@ Routine AssetBundleWWW::LoadFromMemoryAsync(std::string path, Bytes bytes) {
 Routine AssetBundleWWW::Receive(Ref<BundleRequest> request) {
     co_await WaitFor(request);
     m_assetBundle = request->Bundle();
+    m_cause = m_assetBundle ? Cause() : request->Why();
 }
 
 uint32_t AssetBundleWWW::Integrity() const {
@@ -174,4 +177,5 @@ void AssetBundleWWW::Clear() {
     m_www = nullptr;
     m_isDone = m_isCurrentLoad = m_isCurrentDownload = m_isDownloadOnly = false;
     m_url = m_assetBundleName = m_assetBundleHashName = m_error = m_md5 = "";
+    m_cause = {};
 }

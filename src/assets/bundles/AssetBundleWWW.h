@@ -29,6 +29,8 @@ public:
     bool isDone() const { return m_isDone; }
     const std::string& error() const { return m_error; }
     bool isError() const { return !m_error.empty(); }
+    /// Of a load that ends without a bundle because the system refused its file, that cause; otherwise none.
+    const Cause& cause() const { return m_cause; }
     const Ref<AssetBundle>& assetBundle() const { return m_assetBundle; }
     /// The caller wants the bundle present, not opened.
     bool isDownloadOnly() const { return m_isDownloadOnly; }
@@ -76,6 +78,7 @@ private:
     Ref<AssetBundle> m_assetBundle;
     bool m_isDone = false;
     std::string m_error;
+    Cause m_cause;
     std::string m_md5;
     bool m_isCurrentLoad = false;
     bool m_isCurrentDownload = false;

@@ -32,6 +32,8 @@ struct LoadAssetbundleParam {
     /// There at first, and gone once its read failed.
     bool isGone = false;
     std::optional<Bytes> dst = {};
+    /// Why a file that is there could not be read.
+    Cause why;
 };
 
 struct SaveAssetbundleParam {
@@ -106,6 +108,7 @@ Routine AssetbundleCache::RunAlone(Ref<Job> job) {
 // the frame looks at nothing on the disk.
 Routine AssetbundleCache::LoadAssetbundle(bool isStreamingAssetsLoad) {
     m_bytes.reset();
+    m_why = {};
     if (isStreamingAssetsLoad) {
         co_await ExistAssetbundle();
         if (!m_isStreamingAssets)
@@ -121,15 +124,17 @@ Routine AssetbundleCache::LoadAssetbundle(bool isStreamingAssetsLoad) {
         Result<Bytes> bytes = Files::ReadWithin(job.savePath, BundleFormat::MAX_FILE_BYTES);
         if (bytes)
             job.dst = std::move(*bytes);
-        else if (Files::Exists(job.savePath))
+        else if (Files::Exists(job.savePath)) {
             Log::Warning("Cannot open the bundle {}: {}", job.savePath, bytes.Error());
-        else
+            job.why = bytes.Why();
+        } else
             job.isGone = true;
     };
     co_await RunAlone(MakeJob(read, param));
     if (!isStreamingAssetsLoad)
         m_isExists = param->exists;
     m_bytes = std::move(param->dst);
+    m_why = std::move(param->why);
     if (param->isGone)
         DeleteVersion(m_fileName);
 }

@@ -22,6 +22,8 @@ public:
     /// The whole file after a read that succeeded.
     const std::optional<Bytes>& bytes() const { return m_bytes; }
     std::optional<Bytes> TakeBytes() { return std::exchange(m_bytes, std::nullopt); }
+    /// Of a file that is there and could not be read, why.
+    const Cause& why() const { return m_why; }
     bool isEncrypted() const { return m_isEncrypted; }
     void SetVersion(bool isEncrypted) { m_isEncrypted = isEncrypted; }
     bool isStreamingAssets() const { return m_isStreamingAssets; }
@@ -49,6 +51,7 @@ private:
 
     std::string m_fileName;
     std::optional<Bytes> m_bytes;
+    Cause m_why;
     bool m_isEncrypted = false;
     bool m_isExists = false;
     bool m_isStreamingAssets = false;

@@ -66,6 +66,7 @@ Routine Handler::LoadBundle() {
         co_await WaitFor(m_operation);
         const Ref<AssetBundleLoadOperation> finished = std::exchange(m_operation, nullptr);
         m_error = ErrorOf(*finished);
+        m_cause = IsError() ? finished->Why() : Cause();
         m_asyncOperation = finished->asyncOperation();
         if (const auto assetLoad = finished.As<AssetBundleLoadAssetOperation>())
             m_assets = assetLoad->GetAllAsset();
@@ -94,8 +95,10 @@ Routine Handler::LoadBuiltInScene() {
         m_asyncOperation->SetAllowActivation(!IsSceneActivationFalse());
         co_await WaitFor(m_asyncOperation);
     }
-    if (!m_asyncOperation || m_asyncOperation->IsFailed())
+    if (!m_asyncOperation || m_asyncOperation->IsFailed()) {
         m_error = Error::Unknown;
+        m_cause = m_asyncOperation ? m_asyncOperation->Why() : Cause();
+    }
 }
 
 void Handler::LoadBuiltInPicture() {
@@ -131,6 +134,7 @@ Routine Handler::Retry() {
     if (Release(false))
         co_await FinishUnload();
     m_error = Error::None;
+    m_cause = {};
     m_state = State::Wait;
     co_await LoadAsync();
 }
@@ -144,6 +148,7 @@ bool Handler::Release(bool isForce) {
     m_assets.clear();
     m_refCount = 0;
     m_error = Error::None;
+    m_cause = {};
     if (const auto running = std::exchange(m_operation, nullptr)) {
         m_asyncOperation = running->asyncOperation();
         AssetBundleManager::Cancel(running);

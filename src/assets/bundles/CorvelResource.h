@@ -54,6 +54,8 @@ public:
     bool IsDone() const override { return m_state == State::Done; }
     bool IsUnloadDone() const { return m_state == State::UnloadDone; }
     bool IsError() const { return m_error != Error::None; }
+    /// Of an error that the system caused, refusing the bundle's file or the scene's, that cause; otherwise none.
+    const Cause& Why() const { return m_cause; }
     bool IsReference() const { return m_refCount > 0; }
     void AddReferenceCount() { ++m_refCount; }
 
@@ -113,6 +115,7 @@ private:
     LoadCallback m_callback;
     State m_state = State::Wait;
     Error m_error = Error::None;
+    Cause m_cause;
     std::vector<Ref<Asset>> m_assets;
     Ref<SceneOperation> m_asyncOperation;
     bool m_isUnloadAssetbundle = false;

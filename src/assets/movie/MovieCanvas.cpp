@@ -46,10 +46,10 @@ bool MovieCanvas::IsPlaying() const {
     return m_MovieController && m_MovieController->Player().IsActive();
 }
 
-std::optional<int> MovieCanvas::Failure() const {
+std::optional<Cause> MovieCanvas::Failure() const {
     if (!m_MovieController || m_MovieController->Player().GetState() != MoviePlayer::State::Failed)
         return std::nullopt;
-    return m_MovieController->Player().ErrorNumber();
+    return m_MovieController->Player().Why();
 }
 
 bool MovieCanvas::IsPaused() const {

@@ -30,7 +30,7 @@ public:
     bool IsPaused() const;
     /// Of a movie that could not play, the system's error number when it refused the movie a file or a thread, and 0
     /// when the file is at fault; nothing otherwise.
-    std::optional<int> Failure() const;
+    std::optional<Cause> Failure() const;
 
 private:
     void OnDestroy() override { m_MovieController = {}; }

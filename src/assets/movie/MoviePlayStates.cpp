@@ -13,7 +13,6 @@
 #include "gacha/Gacha.h"
 #include "net/convert/WWWComUtil.h"
 #include "net/endpoints/GachaEndpoints.h"
-#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 #include "system/GameDefine.h"
 #include "system/GameGlobalParameter.h"
@@ -40,15 +39,14 @@ GameGlobalParameter& HandOver() {
 
 constexpr const char* PLAY_ERROR_TITLE = "再生エラー";
 
-/// Why a movie could not play, from the system's error number of its refusal (0 when the file is at fault). A file's
-/// cause is told in the player's words of every file's.
-std::string WhyMovieCannotPlay(int error) {
-    if (error == 0)
+/// Why a movie could not play, from the system's refusal of its file or its thread (none when the file is at fault).
+/// A file's cause is told in the player's words of every file's.
+std::string WhyMovieCannotPlay(const Cause& cause) {
+    if (!cause)
         return "ムービーのデータが壊れているため、\n再生できませんでした。";
-    // The decoder's own thread is the one thing besides its file that the system may refuse it.
-    if (error == EAGAIN)
+    if (cause.IsShortOfThreads())
         return "システムが新しいスレッドを始められないため、\nムービーを再生できませんでした。";
-    return "ムービーを再生できませんでした。\n" + Files::ForPlayer(Files::ReadCause(error));
+    return "ムービーを再生できませんでした。\n" + cause.ForPlayer();
 }
 
 } // namespace
@@ -145,7 +143,7 @@ void MoviePlayState_Play::WaitForEnd() {
         return;
     // One that cannot play tells the player why before it ends; the log alone would leave the list come back as if
     // the movie had been watched.
-    if (const std::optional<int> failure = canvas.Failure(); failure && !m_RequestedMovieSkip) {
+    if (const std::optional<Cause> failure = canvas.Failure(); failure && !m_RequestedMovieSkip) {
         m_IsTellingFailure = true;
         // Its overlay closes the window that asks whether to skip once the movie has stopped; this one stays.
         m_Owner->GetMoviePlayUI()->SetSkipMode(MoviePlayUI::eSkipMode::Disable);

@@ -11,7 +11,8 @@ constexpr size_t MAX_FILE_BYTES = 64 << 10;
 
 } // namespace
 
-AccessSaveData::AccessSaveData() : VersionedSave("a.d", ToInt(SaveDataVersion::_171101), MAX_FILE_BYTES) {}
+AccessSaveData::AccessSaveData()
+    : VersionedSave("a.d", SaveKind::Account, ToInt(SaveDataVersion::_171101), MAX_FILE_BYTES) {}
 
 AccessSaveData* AccessSaveData::Inst() {
     static PerRun<AccessSaveData> s_Inst;

@@ -37,7 +37,7 @@ public:
     Status SaveAccount(std::string uuid, std::string accessToken) {
         SetUUID(std::move(uuid));
         SetAccessToken(std::move(accessToken));
-        return Store(Telling::Caller);
+        return Save(Telling::Caller);
     }
 
     void Reset() { m_SaveData.Reset(); }

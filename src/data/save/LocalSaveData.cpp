@@ -88,7 +88,8 @@ constexpr size_t MAX_FILE_BYTES = 1 << 20;
 
 } // namespace
 
-LocalSaveData::LocalSaveData() : VersionedSave("s.d", ToInt(SaveDataVersion::_171130), MAX_FILE_BYTES) {}
+LocalSaveData::LocalSaveData()
+    : VersionedSave("s.d", SaveKind::Settings, ToInt(SaveDataVersion::_171130), MAX_FILE_BYTES) {}
 
 LocalSaveData* LocalSaveData::Inst() {
     static PerRun<LocalSaveData> s_Inst;

@@ -30,6 +30,10 @@ public:
     };
 
     OfflineSaveData();
+    /// A store that ends while its record waits for the disk to hold its key waits for the disk itself and writes the
+    /// record, so that a save made through a store of the moment is never lost: only the game's own store, which
+    /// lasts the run, leaves the wait to the writer's thread.
+    ~OfflineSaveData() override;
     static OfflineSaveData* Inst();
 
     const Ref<UserData>& GetUserData() const { return m_SaveData->UserData_; }
@@ -47,8 +51,11 @@ public:
 
     void Reset() { m_SaveData = MakeRef<SaveData>(); }
 
-    /// The key from the key store, made and stored on the disk on first use. A failure names the key's file and why.
+    /// The key from the key store, made and handed to the disk on first use. A failure names the key's file and why;
+    /// a key drawn now fails, without waiting, until the disk holds it (`IsWaitingForDisk`), since nothing may be
+    /// sealed with a key that the disk may yet refuse.
     static Result<Bytes> getKey();
+    bool IsWaitingForDisk() const override;
     static std::optional<Bytes> EncryptAesCore(ByteView plain, ByteView key, ByteView iv);
     static std::optional<Bytes> DecryptAesCore(ByteView cipher, ByteView key, ByteView iv);
 
@@ -62,7 +69,7 @@ private:
     Status UnpackRecord(const Value& packed) override;
     Result<Bytes> Seal(ByteView plain) const override;
     Result<Bytes> Unseal(ByteView file) const override;
-    std::optional<std::string> WhyUnreadable() const override;
+    std::optional<Cause> WhyUnreadable() const override;
 
     Ref<SaveData> m_SaveData = MakeRef<SaveData>();
 };

@@ -1,14 +1,13 @@
 #include "data/save/SaveStore.h"
 
+#include "data/save/UnsavedRecords.h"
+
 #include "platform/core/MessagePack.h"
-#include "platform/core/PerRun.h"
 #include "platform/crypto/Digest.h"
 #include "platform/device/Device.h"
-#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 
 #include <filesystem>
-#include <mutex>
 
 namespace {
 
@@ -42,90 +41,35 @@ Result<Value> UnpackChecked(ByteView plain) {
     return Failure{"its contents are damaged"};
 }
 
-/// The stores whose last save was refused, and who hears of it.
-struct Unsaved {
-    std::mutex mutex;
-    std::vector<SaveStore*> stores;
-    std::function<void(const SaveRefusal&)> listener;
-};
-Unsaved& Waiting() {
-    static auto* const unsaved = new Unsaved;
-    return *unsaved;
-}
-
 } // namespace
-
-// Whoever listens belongs to the run.
-ON_RUN_RESET {
-    Unsaved& unsaved = Waiting();
-    const std::scoped_lock lock(unsaved.mutex);
-    unsaved.listener = nullptr;
-}
 
 std::string SaveRefusal::Folder() const {
     return std::filesystem::path(file).parent_path().string();
 }
 
 SaveStore::~SaveStore() {
-    Unsaved& unsaved = Waiting();
-    const std::scoped_lock lock(unsaved.mutex);
-    std::erase(unsaved.stores, this);
+    UnsavedRecords::Forget(*this);
 }
 
 std::string SaveStore::SaveFile() const {
     return Device::DataFolder() + "/" + FilePrefix + m_FileName;
 }
 
-Status SaveStore::Store(Telling telling) {
-    // What waits since an earlier refusal goes first, so that a save that is refused now still tries them. Only the
-    // outermost save does, or two that wait would try each other for good.
-    static thread_local bool s_IsRetrying = false;
-    if (!s_IsRetrying) {
-        const bool wasRetrying = std::exchange(s_IsRetrying, true);
-        Unsaved& unsaved = Waiting();
-        std::vector<SaveStore*> others;
-        {
-            const std::scoped_lock lock(unsaved.mutex);
-            others = unsaved.stores;
-        }
-        for (SaveStore* other : others) {
-            if (other != this)
-                (void)other->Store(Telling::Player);
-        }
-        s_IsRetrying = wasRetrying;
-    }
-    const Status written = Write();
-    Unsaved& unsaved = Waiting();
-    std::function<void(const SaveRefusal&)> listener;
-    {
-        const std::scoped_lock lock(unsaved.mutex);
-        std::erase(unsaved.stores, this);
-        if (written) {
-            m_Refusal.reset();
-            m_IsTold = false;
-            return written;
-        }
-        unsaved.stores.push_back(this);
-        m_Refusal = SaveRefusal{SaveFile(), written.Error()};
-        // Told once until the store saves again; a caller that tells of it has told.
-        if (!std::exchange(m_IsTold, true) && telling == Telling::Player)
-            listener = unsaved.listener;
-    }
-    Log::Warning("{} was not saved: {}; its record is kept until it can be", SaveFile(), written.Error());
-    if (listener)
-        listener(*m_Refusal);
-    return written;
+Status SaveStore::Save(Telling telling) {
+    return UnsavedRecords::Save(*this, telling);
 }
 
-Status SaveStore::Write() {
-    if (const Status claimed = Device::FolderClaim(); !claimed)
-        return claimed;
+std::optional<SaveRefusal> SaveStore::Refusal() const {
+    return UnsavedRecords::RefusalOf(*this);
+}
+
+Status SaveStore::Store() {
     // Neither file is written over while either is there and cannot be read: each may hold the only record.
     if (const std::optional<SaveRefusal> unreadable = FindUnreadable())
-        return Failure{Files::Say(Files::Phrase::NotWrittenOver, {unreadable->file, unreadable->reason})};
+        return Failure{Cause::Of(Cause::Kind::NotWrittenOver, unreadable->file, unreadable->cause)};
     const Result<Bytes> file = Seal(PackWithDigest(PackRecord()));
     if (!file)
-        return Failure{file.Error()};
+        return file.Failed();
     BackUp();
     // Written whole in the caller's step, as ever; only the wait for the disk is the file writer's, on its own thread,
     // since a save in a tap of the battle could hold its frame for tens of milliseconds. A save that the writer has not
@@ -133,34 +77,14 @@ Status SaveStore::Write() {
     return Files::Store(SaveFile(), *file, Files::Access::OwnerOnly);
 }
 
-bool SaveStore::RetryUnsaved() {
-    Unsaved& unsaved = Waiting();
-    std::vector<SaveStore*> stores;
-    {
-        const std::scoped_lock lock(unsaved.mutex);
-        stores = unsaved.stores;
-    }
-    // The first one's save tries the others before its own.
-    if (!stores.empty())
-        (void)stores.front()->Store(Telling::Player);
-    const std::scoped_lock lock(unsaved.mutex);
-    return unsaved.stores.empty();
-}
-
-void SaveStore::SetRefusalListener(std::function<void(const SaveRefusal& refusal)> listener) {
-    Unsaved& unsaved = Waiting();
-    const std::scoped_lock lock(unsaved.mutex);
-    unsaved.listener = std::move(listener);
-}
-
 std::optional<SaveRefusal> SaveStore::FindUnreadable() const {
-    if (const std::optional<std::string> why = WhyUnreadable())
-        return SaveRefusal{SaveFile(), *why};
+    if (const std::optional<Cause> why = WhyUnreadable())
+        return SaveRefusal{SaveFile(), why->Said(), m_Kind, *why};
     // Opened and looked at, not read: a save in a frame costs no more than that.
     for (const std::string& path : {SaveFile(), SaveFileBak()}) {
         const Files::ReadResult<Bytes> opened = Files::ReadHeadOf(path, 0);
         if (!opened && opened.Fault() == Files::ReadFault::Unreadable)
-            return SaveRefusal{path, opened.Error()};
+            return SaveRefusal{path, opened.Error(), m_Kind, opened.Why()};
     }
     return std::nullopt;
 }
@@ -194,8 +118,8 @@ bool SaveStore::Load(const std::string& path) {
 }
 
 bool SaveStore::TryLoad(const std::string& path, const Result<Bytes>& file) {
-    const Result<Value> packed = file ? Open(*file) : Failure{file.Error()};
-    const Status loaded = packed ? UnpackRecord(*packed) : Failure{packed.Error()};
+    const Result<Value> packed = file ? Open(*file) : file.Failed();
+    const Status loaded = packed ? UnpackRecord(*packed) : packed.Failed();
     if (!loaded)
         Log::Warning("{} was not loaded: {}", path, loaded.Error());
     return static_cast<bool>(loaded);
@@ -204,7 +128,7 @@ bool SaveStore::TryLoad(const std::string& path, const Result<Bytes>& file) {
 Result<Value> SaveStore::Open(ByteView file) const {
     const Result<Bytes> plain = Unseal(file);
     if (!plain)
-        return Failure{plain.Error()};
+        return plain.Failed();
     return UnpackChecked(*plain);
 }
 

@@ -4,12 +4,18 @@
 
 #include <functional>
 
-/// A save that the disk or its folder refused, in words for the player and the log.
+/// Which of the three saves a store is: what the player calls it, and what they are told to do when it is refused.
+enum class SaveKind { Settings, Account, Records };
+
+/// A save that the disk or its folder refused, with its cause for the player and its words for the log.
 struct SaveRefusal {
-    /// The path of the save's main file.
+    /// The path of the save's main file, or of the file of the save that cannot be read.
     std::string file;
-    /// Why, in words: "the disk is full", "permission to write in the folder is refused", ...
+    /// Why, in the log's words: "the disk is full", "permission to write in the folder is refused", ...
     std::string reason;
+    SaveKind kind = SaveKind::Settings;
+    /// Why, as a value, whose words the player reads.
+    Cause cause;
 
     std::string Folder() const;
 };
@@ -31,14 +37,19 @@ public:
 
     virtual ~SaveStore();
 
-    /// Writes the whole record now, its backup renewed first, and hands it to the file writer, which waits for the disk
-    /// off the caller's thread; a load from then on reads it. False, with a warning printed, when it could not be
-    /// written: the record stays in memory, and the next save of any store, and the quit, try it again. The first
-    /// refusal since the store last saved is told to the player, through the listener; the writer warns of a disk that
-    /// refuses the file afterwards.
-    bool Save() { return static_cast<bool>(Store(Telling::Player)); }
+    /// Writes the record through the register of unsaved records (`UnsavedRecords::Save`): false, with a warning
+    /// printed, when it could not be written; the record then stays in memory, and the next save of any store, and the
+    /// quit, try it again. The register tells the player of the refusal, through its listener; the writer warns of a
+    /// disk that refuses the file afterwards.
+    bool Save() { return static_cast<bool>(Save(Telling::Player)); }
     /// Save, with the refusal's cause.
-    Status Store(Telling telling);
+    Status Save(Telling telling);
+    /// Only writes: the whole record now, its backup renewed first, handed to the file writer, which waits for the disk
+    /// off the caller's thread; a load from then on reads it. Whatever keeps, retries or tells of a refusal is the
+    /// register's.
+    Status Store();
+    /// While a save could not be sealed only because the disk has not yet answered for the key that seals it.
+    virtual bool IsWaitingForDisk() const { return false; }
     /// After a failure the record is as it was.
     bool Load() { return Load(SaveFile()); }
     /// A damaged file falls back to the backup; a missing one does not. A file that is there and cannot be read
@@ -50,22 +61,19 @@ public:
     /// Set by the last load when a file of the save was there and could not be read: the file and why, in words.
     const std::optional<SaveRefusal>& Unreadable() const { return m_Unreadable; }
     /// Set while the last save was refused.
-    const std::optional<SaveRefusal>& Refusal() const { return m_Refusal; }
+    std::optional<SaveRefusal> Refusal() const;
+    SaveKind Kind() const { return m_Kind; }
 
     std::string SaveFile() const;
     std::string SaveFileBak() const { return SaveFile() + "2"; }
     void DeleteAllSaveData() const;
     static void DeleteSaveData(const std::string& path);
 
-    /// Saves again each store whose last save was refused. True when none is left unsaved.
-    static bool RetryUnsaved();
-    /// Hears each store's first refusal since it last saved, for the player. One at a time; an empty one removes it.
-    static void SetRefusalListener(std::function<void(const SaveRefusal& refusal)> listener);
-
 protected:
     /// `maxFileBytes` bounds what a load reads: a file past it is refused from its size, as a damaged one, before
     /// anything is read of it. Keep it far above the largest real file of the save.
-    SaveStore(const char* fileName, size_t maxFileBytes) : m_FileName(fileName), m_MaxFileBytes(maxFileBytes) {}
+    SaveStore(const char* fileName, SaveKind kind, size_t maxFileBytes)
+        : m_FileName(fileName), m_Kind(kind), m_MaxFileBytes(maxFileBytes) {}
 
     virtual Value PackRecord() const = 0;
     /// Replaces the record, or fails and leaves it alone.
@@ -75,10 +83,9 @@ protected:
     /// Called when neither file could be loaded. True counts the load as done.
     virtual bool OnUnreadable(const std::string& /*path*/) { return false; }
     /// Why the save cannot be opened just now though its files may be whole, such as a key that cannot be read.
-    virtual std::optional<std::string> WhyUnreadable() const { return std::nullopt; }
+    virtual std::optional<Cause> WhyUnreadable() const { return std::nullopt; }
 
 private:
-    Status Write();
     Result<Value> Open(ByteView file) const;
     bool TryLoad(const std::string& path, const Result<Bytes>& file);
     /// A file of the save that is there and cannot be read, with why.
@@ -86,8 +93,7 @@ private:
     void BackUp() const;
 
     const char* m_FileName;
+    SaveKind m_Kind;
     size_t m_MaxFileBytes;
     std::optional<SaveRefusal> m_Unreadable;
-    std::optional<SaveRefusal> m_Refusal;
-    bool m_IsTold = false;
 };

@@ -3,7 +3,6 @@
 #include "data/binary/BinaryReader.h"
 #include "data/binary/BinaryWrite.h"
 #include "platform/crypto/Cipher.h"
-#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 
 namespace {
@@ -53,7 +52,7 @@ std::optional<Bytes> VersionedSave::DecryptAes(ByteView cipher, std::string_view
 Result<Bytes> VersionedSave::Seal(ByteView plain) const {
     const std::optional<Encrypted> encrypted = EncryptAes(plain, EncryptKey(), EncryptPasswordCount);
     if (!encrypted)
-        return Failure{Files::Say(Files::Phrase::ConfigKeyLength)};
+        return Failure{Cause::Of(Cause::Kind::ConfigKeyLength)};
 
     const int noise = Random::Range(INT32_MIN, INT32_MAX);
     BinaryWrite file;

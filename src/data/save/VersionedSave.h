@@ -30,8 +30,8 @@ public:
     static std::string CreatePassword(int count);
 
 protected:
-    VersionedSave(const char* fileName, int version, size_t maxFileBytes)
-        : SaveStore(fileName, maxFileBytes), m_LatestVersion(version) {}
+    VersionedSave(const char* fileName, SaveKind kind, int version, size_t maxFileBytes)
+        : SaveStore(fileName, kind, maxFileBytes), m_LatestVersion(version) {}
 
 private:
     Result<Bytes> Seal(ByteView plain) const override;

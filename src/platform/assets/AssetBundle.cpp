@@ -100,6 +100,7 @@ struct BundleRequest::Work {
     Ref<AssetSet> set;
     std::vector<Ref<Asset>> preloaded;
     std::string error;
+    Cause why;
 };
 
 Ref<BundleRequest> BundleRequest::Start(std::string name, uint32_t integrity, std::function<Result<Bytes>()> read) {
@@ -112,7 +113,7 @@ Ref<BundleRequest> BundleRequest::Start(std::string name, uint32_t integrity, st
     auto open = [work = request->m_Work, named = request->m_Named, integrity, read = std::move(read),
                  preloads = !s_IsLockstep] {
         const Result<Bytes> bytes = read();
-        auto assets = bytes ? BundleFormat::Read(*bytes, integrity) : Failure{bytes.Error()};
+        auto assets = bytes ? BundleFormat::Read(*bytes, integrity) : bytes.Failed();
         if (assets) {
             work->set = MakeRef<AssetSet>(work->name, std::move(*assets));
             if (preloads)
@@ -120,6 +121,7 @@ Ref<BundleRequest> BundleRequest::Start(std::string name, uint32_t integrity, st
             named->ReadNamedBy(*work->set);
         } else {
             work->error = fmt::format("Cannot open {}: {}", work->name, assets.Error());
+            work->why = assets.Why();
         }
         work->isFinished = true;
     };
@@ -157,6 +159,10 @@ Ref<AssetBundle> BundleRequest::Bundle() const {
 
 std::string BundleRequest::Error() const {
     return IsDone() ? m_Work->error : std::string();
+}
+
+Cause BundleRequest::Why() const {
+    return IsDone() ? m_Work->why : Cause();
 }
 
 Ref<BundleRequest> AssetBundle::OpenFile(const std::string& path, uint32_t integrity) {

@@ -52,6 +52,8 @@ public:
     /// Empty until done, and after a failure.
     Ref<AssetBundle> Bundle() const;
     std::string Error() const;
+    /// Of a failure that the system caused, refusing the file or a thread, that cause; otherwise none.
+    Cause Why() const;
 
 private:
     friend class AssetBundle;

@@ -57,7 +57,7 @@ Result<std::vector<AssetData>> Read(ByteView bundle, uint32_t integrity) {
 
     Result<Value> list = MessagePack::Parse(body);
     if (!list)
-        return Failure{list.Error()};
+        return list.Failed();
     std::vector<AssetData> assets;
     for (Value& entry : list->Items()) {
         if (entry.Size() != 3 || !entry.At(0).IsString() || !entry.At(1).IsString()) {

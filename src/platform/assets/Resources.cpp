@@ -76,12 +76,12 @@ std::optional<std::string> ExistingFile(std::string_view path) {
     return ExistingFile(Device::BuiltInFolder(), path);
 }
 
-Ref<Asset> ReadAsset(const std::string& file) {
+Result<Ref<Asset>> ReadAsset(const std::string& file) {
     const Result<Bytes> bytes = Files::ReadWithin(file, BundleFormat::MAX_FILE_BYTES);
-    auto assets = bytes ? BundleFormat::Read(*bytes) : Failure{bytes.Error()};
+    auto assets = bytes ? BundleFormat::Read(*bytes) : bytes.Failed();
     if (!assets || assets->empty()) {
         Log::Warning("Cannot open {}: {}", file, assets ? "it is empty" : assets.Error());
-        return {};
+        return assets ? Failure{"it is empty"} : assets.Failed();
     }
     return MakeRef<AssetSet>(file, std::move(*assets))->Get(0);
 }
@@ -126,9 +126,10 @@ SceneRecipe FindSceneRecipe(std::string_view name) {
     if (!Resources::Exists(path))
         return {};
     const auto build = [path]() -> Result<std::vector<Handle<Node>>> {
-        const Ref<LayoutAsset> scene = Resources::Load<LayoutAsset>(path);
+        const Result<Ref<Asset>> read = Resources::Read(path);
+        const Ref<LayoutAsset> scene = read ? AssetAs<LayoutAsset>(*read) : nullptr;
         if (!scene)
-            return Failure{fmt::format("{} cannot be read", Resources::FileOf(path))};
+            return Failure{fmt::format("{} cannot be read", Resources::FileOf(path)), read ? Cause() : read.Why()};
         return scene->Build();
     };
     return {.build = build, .prepare = [path] { return Resources::Prefetch(path); }};
@@ -201,7 +202,7 @@ struct ResourcePrefetch::Work {
             const auto file = ExistingFile(builtInFolder, next);
             const auto bytes =
                 file ? Files::ReadWithin(*file, BundleFormat::MAX_FILE_BYTES) : Result<Bytes>(Failure{"it is missing"});
-            auto assets = bytes ? BundleFormat::Read(*bytes) : Failure{bytes.Error()};
+            auto assets = bytes ? BundleFormat::Read(*bytes) : bytes.Failed();
             if (!assets || assets->empty())
                 continue;
             const auto set = MakeRef<AssetSet>(*file, std::move(*assets));
@@ -266,13 +267,20 @@ bool Resources::Exists(std::string_view path) {
 }
 
 Ref<Asset> Resources::LoadAsset(std::string_view path) {
+    Result<Ref<Asset>> asset = Read(path);
+    return asset ? std::move(*asset) : nullptr;
+}
+
+Result<Ref<Asset>> Resources::Read(std::string_view path) {
     const std::string key = Strings::ToLower(path);
     if (const auto found = s_Loaded->assets.find(key); found != s_Loaded->assets.end())
         return found->second;
     const auto file = ExistingFile(key);
-    const Ref<Asset> asset = file ? ReadAsset(*file) : nullptr;
+    if (!file)
+        return Failure{Cause(Cause::Kind::Read, ENOENT)};
+    Result<Ref<Asset>> asset = ReadAsset(*file);
     if (asset)
-        s_Loaded->Add(key, asset);
+        s_Loaded->Add(key, *asset);
     return asset;
 }
 

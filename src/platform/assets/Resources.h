@@ -59,6 +59,8 @@ public:
     static bool Exists(std::string_view path);
     /// The same asset for everybody. Empty when there is none; a damaged one is also named in a warning.
     static Ref<Asset> LoadAsset(std::string_view path);
+    /// LoadAsset, with the cause of a failure.
+    static Result<Ref<Asset>> Read(std::string_view path);
     template <class T>
     static Ref<T> Load(std::string_view path) {
         return AssetAs<T>(LoadAsset(path));

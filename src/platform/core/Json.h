@@ -30,10 +30,10 @@ template <class T>
 Result<T> Read(std::string_view text) {
     const Result<Value> value = Parse(text);
     if (!value)
-        return Failure{value.Error()};
+        return value.Failed();
     T data{};
     if (const Status status = FromValue(*value, data); !status)
-        return Failure{status.Error()};
+        return status.Failed();
     return data;
 }
 

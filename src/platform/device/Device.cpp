@@ -4,7 +4,6 @@
 #include "platform/core/Log.h"
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/SecureRandom.h"
-#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/device/LinuxServices.h"
@@ -14,6 +13,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,44 +41,116 @@ Value ReadConfig(const std::string& path) {
 
 /// The claim of a data folder: a lock on the folder itself, which the system drops with the last descriptor of it, so
 /// a game that dies, however it dies, frees the folder. It leaves no file behind.
-struct FolderLock {
-    explicit FolderLock(std::string folder) : path(std::move(folder)) { Take(); }
+///
+/// The claim is of the folder at its path, not of whichever folder was there at the start: each write there asks
+/// `Hold` (through `Files::GuardFolder`), which finds the folder at the path and claims it anew where it is another
+/// one, as after the folder was deleted or moved away and made again, or made late. A folder that another running game
+/// claimed so refuses the write, and the first game says that another holds it.
+class FolderLock {
+public:
+    explicit FolderLock(std::string folder) : m_Path(std::move(folder)) {
+        const std::scoped_lock lock(m_Mutex);
+        (void)Take();
+        m_IsStopped = m_IsHeldElsewhere;
+    }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock() {
-        if (descriptor >= 0)
-            close(descriptor);
+        if (m_Descriptor >= 0)
+            close(m_Descriptor);
     }
 
-    void Take() {
-        if (descriptor < 0)
-            descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        // A folder that cannot be opened holds no saves: each save says why, with its own cause.
-        if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-            claim = {};
-            return;
-        }
-        if (errno == EWOULDBLOCK) {
-            claim = Failure{Files::Say(Files::Phrase::FolderHeld, {path})};
-        } else {
-            Log::Warning("{} cannot be claimed for this game: {}", path, std::strerror(errno));
-            claim = {};
-        }
+    /// Whether the folder at the path is this game's, claimed now if it can be: the one check of every write there. A
+    /// game that found the folder held as it started claims it only through `TakeAgain`, which loads the saves anew;
+    /// one that plays claims the folder anew once the game that took it meanwhile has ended.
+    Status Hold() {
+        const std::scoped_lock lock(m_Mutex);
+        struct stat named;
+        if (m_Descriptor >= 0 && stat(m_Path.c_str(), &named) == 0 && named.st_dev == m_Device &&
+            named.st_ino == m_Inode)
+            return {};
+        if (m_IsStopped)
+            return HeldElsewhere();
+        return Take();
     }
 
-    std::string path;
-    int descriptor = -1;
-    Status claim;
+    /// The claim as the start sees it: a failure only while another running game holds the folder. A folder that
+    /// cannot be opened is not claimed, but nothing can be written there either, and each save says why itself.
+    Status Claim() {
+        const std::scoped_lock lock(m_Mutex);
+        return m_IsHeldElsewhere ? HeldElsewhere() : Status();
+    }
+
+    /// Claims the folder at the path where another game held it: true once it has just become this game's.
+    bool TakeAgain() {
+        const std::scoped_lock lock(m_Mutex);
+        if (!m_IsHeldElsewhere || !Take())
+            return false;
+        m_IsStopped = false;
+        return true;
+    }
+
+private:
+    Status HeldElsewhere() const { return Failure{Cause::Of(Cause::Kind::FolderHeld, m_Path)}; }
+
+    /// Opens the folder at the path and locks it; the lock of a folder held before goes only once another is held.
+    Status Take() {
+        const int opened = open(m_Path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat status;
+        if (opened < 0 || fstat(opened, &status) != 0) {
+            const int error = errno;
+            if (opened >= 0)
+                close(opened);
+            return Failure{Cause(Cause::Kind::Write, error)};
+        }
+        if (flock(opened, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EWOULDBLOCK) {
+                close(opened);
+                m_IsHeldElsewhere = true;
+                return HeldElsewhere();
+            }
+            // A file system without locks cannot keep two games apart; it still holds the saves of one.
+            Log::Warning("{} cannot be claimed for this game: {}", m_Path, std::strerror(error));
+        }
+        if (m_Descriptor >= 0)
+            close(m_Descriptor);
+        m_Descriptor = opened;
+        m_Device = status.st_dev;
+        m_Inode = status.st_ino;
+        m_IsHeldElsewhere = false;
+        return {};
+    }
+
+    std::mutex m_Mutex;
+    const std::string m_Path;
+    int m_Descriptor = -1;
+    dev_t m_Device = 0;
+    ino_t m_Inode = 0;
+    bool m_IsHeldElsewhere = false;
+    /// Held by another game as this one started: this one has loaded nothing of it.
+    bool m_IsStopped = false;
+};
+
+/// Puts every write in the data folder under its lock, for as long as the device is installed.
+struct FolderGuard {
+    FolderGuard(const std::string& folder, FolderLock& lock) {
+        Files::GuardFolder(folder, [&lock] { return lock.Hold(); });
+    }
+    FolderGuard(const FolderGuard&) = delete;
+    FolderGuard& operator=(const FolderGuard&) = delete;
+    ~FolderGuard() { Files::GuardFolder({}, {}); }
 };
 
 struct InstalledDevice {
     explicit InstalledDevice(DeviceSetup given)
-        : setup(std::move(given)), lock(setup.dataFolder), config(ReadConfig(setup.configFile)),
-          settings(setup.dataFolder + "/settings.json", [this] { return static_cast<bool>(lock.claim); }) {}
+        : setup(std::move(given)), lock(setup.dataFolder), guard(setup.dataFolder, lock),
+          config(ReadConfig(setup.configFile)), settings(setup.dataFolder + "/settings.json") {}
 
     DeviceSetup setup;
-    /// Before the settings, which only a game that holds the folder may save.
+    /// Before anything is written in the folder, the settings among them, and after the settings' last save.
     FolderLock lock;
+    FolderGuard guard;
     Value config;
     SettingsStore settings;
     std::once_flag idRead;
@@ -122,9 +194,6 @@ std::string ReadOrDrawId(const std::string& path) {
     if (id.size() == 2 * ID_BYTES)
         return id;
     id = Digest::ToHex(SecureRandom::NewBytes(ID_BYTES));
-    // Another running game that holds the folder draws and keeps the folder's id itself.
-    if (!Device::FolderClaim())
-        return id;
     if (const Status written = Files::Store(path, Strings::AsBytes(id)); !written)
         Log::Warning("{} was not saved: {}", path, written.Error());
     return id;
@@ -156,14 +225,11 @@ const DeviceSetup& Device::Setup() {
 }
 
 Status Device::FolderClaim() {
-    return Installed().lock.claim;
+    return Installed().lock.Claim();
 }
 
-Status Device::ClaimFolderAgain() {
-    FolderLock& lock = Installed().lock;
-    if (!lock.claim)
-        lock.Take();
-    return lock.claim;
+bool Device::ClaimFolderAgain() {
+    return Installed().lock.TakeAgain();
 }
 
 SettingsStore& Device::Settings() {

@@ -35,12 +35,14 @@ public:
     static void Install(DeviceSetup setup);
     static const DeviceSetup& Setup();
     /// The data folder belongs to one running game at a time: Install claims it, and the claim ends with the device or
-    /// with the process, however it ends. A failure, saying so, while another running game holds it; nothing may then
-    /// be written there, and the game does not start. A folder that cannot be claimed for another reason (it cannot be
-    /// made or written) fails its saves with their own causes instead.
+    /// with the process, however it ends. The claim is of the folder at its path: every write there checks that the
+    /// folder is the one held, and claims a folder made again or made late before anything is written in it (through
+    /// `Files::GuardFolder`, so no writer asks). A failure, saying so, while another running game holds it; nothing may
+    /// then be written there, and the game does not start. A folder that cannot be opened is not claimed, and fails
+    /// its saves with their own causes.
     static Status FolderClaim();
-    /// Claims the folder again, once the game that held it has ended.
-    static Status ClaimFolderAgain();
+    /// Claims the folder that another game held, once that game has ended: true when it has just become this game's.
+    static bool ClaimFolderAgain();
 
     static const std::string& DataFolder() { return Setup().dataFolder; }
     static const std::string& CacheFolder() { return Setup().cacheFolder; }

@@ -371,6 +371,19 @@ void WaitForWrites() {
     Writer::WaitForAll();
 }
 
+bool IsWithWriter(const std::string& path) {
+    Writer::State& state = Writer::Shared();
+    const std::scoped_lock lock(state.mutex);
+    return state.Has(path);
+}
+
+std::optional<int> RefusalOnDisk(const std::string& path) {
+    Writer::State& state = Writer::Shared();
+    const std::scoped_lock lock(state.mutex);
+    const auto found = state.refused.find(path);
+    return found == state.refused.end() ? std::nullopt : std::optional<int>(found->second);
+}
+
 void SetLockstep(bool lockstep) {
     const std::scoped_lock lock(Writer::Shared().mutex);
     Writer::Shared().isLockstep = lockstep;

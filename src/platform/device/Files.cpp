@@ -1,6 +1,5 @@
 #include "platform/device/Files.h"
 
-#include "platform/device/FileCauses.h"
 #include "platform/device/FileWriter.h"
 #include "platform/device/ReadTally.h"
 
@@ -11,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -51,7 +52,6 @@ struct Seen {
 struct SeenPaths {
     std::mutex mutex;
     std::unordered_map<std::string, Seen> files;
-    std::unordered_map<std::string, Seen> folders;
 };
 SeenPaths& Looked() {
     static auto* const seen = new SeenPaths;
@@ -67,7 +67,6 @@ ON_RUN_RESET {
     SeenPaths& looked = Looked();
     const std::scoped_lock lock(looked.mutex);
     looked.files.clear();
-    looked.folders.clear();
 }
 
 namespace {
@@ -85,6 +84,30 @@ bool AsLastSeen(std::unordered_map<std::string, Seen>& seen, const std::string& 
     const std::scoped_lock lock(looked.mutex);
     seen[path] = {isThere, changes};
     return isThere;
+}
+
+/// The folder whose writes its claim keeps, and the claim.
+struct Guard {
+    std::mutex mutex;
+    std::string folder;
+    std::shared_ptr<const std::function<Status()>> claim;
+};
+Guard& Guarded() {
+    static auto* const guard = new Guard;
+    return *guard;
+}
+
+/// The claim's answer for a file in the guarded folder or below it; nothing to ask elsewhere.
+Status AskClaim(const std::string& path) {
+    Guard& guard = Guarded();
+    std::shared_ptr<const std::function<Status()>> claim;
+    {
+        const std::scoped_lock lock(guard.mutex);
+        if (!guard.claim || !fs::path(path).lexically_normal().string().starts_with(guard.folder + "/"))
+            return {};
+        claim = guard.claim;
+    }
+    return (*claim)();
 }
 
 /// The folder of a file as the changes know it.
@@ -162,21 +185,26 @@ ReadResult<Bytes> ReadPart(const std::string& path, size_t count, size_t limit) 
     if (!file.IsOpen() || fstat(file.Number(), &status) != 0) {
         const int error = errno;
         const bool isMissing = error == ENOENT || error == ENOTDIR;
-        return {Failure{ReadCause(error)}, isMissing ? ReadFault::Missing : ReadFault::Unreadable};
+        return {Failure{Cause(Cause::Kind::Read, error)}, isMissing ? ReadFault::Missing : ReadFault::Unreadable};
     }
     if (!S_ISREG(status.st_mode)) {
-        return {Failure{S_ISDIR(status.st_mode) ? ReadCause(EISDIR) : Say(Phrase::NotRegular)}, ReadFault::Unreadable};
+        return {
+            Failure{S_ISDIR(status.st_mode) ? Cause(Cause::Kind::Read, EISDIR) : Cause::Of(Cause::Kind::NotRegular)},
+            ReadFault::Unreadable};
     }
     const auto size = static_cast<uint64_t>(status.st_size);
-    if (size > limit)
-        return {Failure{Say(Phrase::TooLarge, {std::to_string(size), std::to_string(limit)})}, ReadFault::TooLarge};
+    if (size > limit) {
+        return {Failure{Cause::WithNumbers(Cause::Kind::TooLarge,
+                                           {static_cast<int64_t>(size), static_cast<int64_t>(limit)})},
+                ReadFault::TooLarge};
+    }
 
     Bytes contents(std::min<uint64_t>(count, size));
     size_t filled = 0;
     while (filled < contents.size()) {
         const ssize_t got = TEMP_FAILURE_RETRY(read(file.Number(), &contents[filled], contents.size() - filled));
         if (got < 0)
-            return {Failure{ReadCause(errno)}, ReadFault::Unreadable};
+            return {Failure{Cause(Cause::Kind::Read, errno)}, ReadFault::Unreadable};
         if (got == 0)
             break;
         filled += got;
@@ -210,6 +238,11 @@ bool HasRoomForWritersNames(const std::string& path) {
     return fs::path(Writer::SyncingName(path)).filename().string().size() <= NAME_MAX;
 }
 
+std::function<std::optional<DiskRoom>(const std::string&)>& DiskLook() {
+    static auto* const look = new std::function<std::optional<DiskRoom>(const std::string&)>;
+    return *look;
+}
+
 std::vector<std::string> List(const std::string& folder, fs::file_type type) {
     std::vector<std::string> names;
     std::error_code error;
@@ -223,6 +256,40 @@ std::vector<std::string> List(const std::string& folder, fs::file_type type) {
 }
 
 } // namespace
+
+Cause WriteRefusal(int error, const std::string& folder) {
+    if (error != ENOSPC)
+        return Cause(Cause::Kind::Write, error);
+    // A disk can run out of the entries that name its files before it runs out of room: the player, whose disk shows
+    // room, is told which it is. Asked of the nearest folder that is there, as the failure's may not be yet; a file
+    // system that counts no entries (it makes them as it needs them) reports none of either.
+    std::string nearest = folder.empty() ? std::string(".") : folder;
+    std::optional<DiskRoom> room;
+    while (!(room = LookAtDisk(nearest))) {
+        const std::string parent = fs::path(nearest).parent_path().string();
+        if (parent.empty() || parent == nearest)
+            break;
+        nearest = parent;
+    }
+    if (room && room->files > 0 && room->filesFree == 0 && room->bytesFree > 0)
+        return Cause::OutOfInodes();
+    return Cause(Cause::Kind::Write, error);
+}
+
+std::optional<DiskRoom> LookAtDisk(const std::string& folder) {
+    if (const auto& look = DiskLook())
+        return look(folder);
+    struct statvfs disk;
+    if (statvfs(folder.c_str(), &disk) != 0)
+        return std::nullopt;
+    return DiskRoom{.bytesFree = static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize,
+                    .files = static_cast<uint64_t>(disk.f_files),
+                    .filesFree = static_cast<uint64_t>(disk.f_favail)};
+}
+
+void SetDiskLook(std::function<std::optional<DiskRoom>(const std::string& folder)> look) {
+    DiskLook() = std::move(look);
+}
 
 bool Exists(const std::string& path) {
     return Size(path).has_value();
@@ -274,7 +341,7 @@ ReadResult<Bytes> ReadHeadOf(const std::string& path, size_t count) {
 ReadResult<std::string> ReadTextWithin(const std::string& path, size_t limit) {
     const ReadResult<Bytes> contents = ReadWithin(path, limit);
     if (!contents)
-        return {Failure{contents.Error()}, contents.Fault()};
+        return {contents.Failed(), contents.Fault()};
     return std::string(contents->begin(), contents->end());
 }
 
@@ -285,23 +352,25 @@ bool Write(const std::string& path, ByteView contents, Access access) {
 Status Store(const std::string& path, ByteView contents, Access access) {
     const std::string folder = FolderOf(path);
     if (!HasRoomForWritersNames(path))
-        return Failure{WriteCause(ENAMETOOLONG)};
+        return Failure{Cause(Cause::Kind::Write, ENAMETOOLONG)};
     if (Status made = MakeFolder(folder); !made)
         return made;
+    if (Status claimed = AskClaim(path); !claimed)
+        return claimed;
 
     const std::string draftPath = path + ".draft";
     TalliedWrite tallied(path);
     tallied.Add(static_cast<int64_t>(contents.size()));
     const Descriptor draft = LockDraft(draftPath, access == Access::OwnerOnly ? 0600 : 0666);
     if (!draft.IsOpen())
-        return Failure{WriteCause(errno)};
+        return Failure{WriteRefusal(errno, folder)};
     // Emptying a file has the system write it out to the disk as it is closed, which waits for a busy disk; only a
     // crash leaves a draft that is not empty.
     struct stat status;
     if ((fstat(draft.Number(), &status) != 0 || status.st_size > 0) && ftruncate(draft.Number(), 0) != 0) {
         const int error = errno;
         unlink(draftPath.c_str());
-        return Failure{WriteCause(error)};
+        return Failure{WriteRefusal(error, folder)};
     }
     // Only a draft written whole takes the ready name, so a crash of the program before then loses only this write.
     errno = 0;
@@ -309,7 +378,7 @@ Status Store(const std::string& path, ByteView contents, Access access) {
         // A write that took nothing and said nothing found no room.
         const int error = errno != 0 ? errno : ENOSPC;
         unlink(draftPath.c_str());
-        return Failure{WriteCause(error)};
+        return Failure{WriteRefusal(error, folder)};
     }
     CountChange(path);
     Writer::HandOver(path);
@@ -320,7 +389,7 @@ Status StoreOnDisk(const std::string& path, ByteView contents, Access access) {
     if (Status stored = Store(path, contents, access); !stored)
         return stored;
     if (const std::optional<int> refusal = Writer::SettleAndRefusal(path))
-        return Failure{Say(Phrase::DiskRefused, {WriteCause(*refusal)})};
+        return Failure{Cause::Of(Cause::Kind::DiskRefused, {}, WriteRefusal(*refusal, FolderOf(path)))};
     return {};
 }
 
@@ -348,7 +417,7 @@ bool Move(const std::string& from, const std::string& to) {
 }
 
 bool Link(const std::string& from, const std::string& to) {
-    if (FolderOf(from) != FolderOf(to) || !HasRoomForWritersNames(to))
+    if (FolderOf(from) != FolderOf(to) || !HasRoomForWritersNames(to) || !AskClaim(to))
         return false;
     // A rename between two names of one file does nothing, so a draft left from before goes first.
     const std::string draftPath = to + ".link";
@@ -373,22 +442,12 @@ bool CreateFolder(const std::string& path) {
 }
 
 Status MakeFolder(const std::string& path) {
-    // Each write makes sure of its folder: one that this run has made or found stays until a folder is removed, so a
-    // save in a frame does not look at it on the disk again.
-    std::error_code error;
-    const bool isThere = AsLastSeen(Looked().folders, path, [&] {
-        fs::create_directories(path, error);
-        return FolderExists(path);
-    });
-    if (isThere)
+    // Looked for at each write, which costs the system one look at a folder that it has at hand: a folder deleted or
+    // moved away while the game runs is made again by the next save, rather than refused for good.
+    struct stat status;
+    if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
         return {};
-    // A folder that was not there is looked for again, since the player may mend it between two saves.
-    {
-        SeenPaths& looked = Looked();
-        const std::scoped_lock lock(looked.mutex);
-        looked.folders.erase(path);
-    }
-    error.clear();
+    std::error_code error;
     fs::create_directories(path, error);
     if (FolderExists(path))
         return {};
@@ -396,15 +455,24 @@ Status MakeFolder(const std::string& path) {
     if (lstat(path.c_str(), &named) == 0) {
         struct stat target;
         if (S_ISLNK(named.st_mode) && stat(path.c_str(), &target) != 0)
-            return Failure{Say(Phrase::DanglingFolder)};
-        return Failure{WriteCause(EEXIST)};
+            return Failure{Cause::Of(Cause::Kind::DanglingFolder)};
+        return Failure{Cause(Cause::Kind::Write, EEXIST)};
     }
-    return Failure{WriteCause(error ? error.value() : ENOENT)};
+    return Failure{WriteRefusal(error ? error.value() : ENOENT, path)};
+}
+
+void GuardFolder(std::string folder, std::function<Status()> claim) {
+    Guard& guard = Guarded();
+    const std::scoped_lock lock(guard.mutex);
+    guard.folder = fs::path(folder).lexically_normal().string();
+    guard.claim = claim ? std::make_shared<const std::function<Status()>>(std::move(claim)) : nullptr;
 }
 
 bool Remove(const std::string& path) {
     // Newest first, so that a draft that the writer is taking to the disk meanwhile finds its name gone, or has put it
     // in place by the time that this removes it: nothing comes back, and nothing waits for the disk.
+    if (!AskClaim(path))
+        return false;
     bool isGone = true;
     for (const std::string& name : {Writer::ReadyName(path), Writer::SyncingName(path), path})
         isGone &= unlink(name.c_str()) == 0 || errno == ENOENT;

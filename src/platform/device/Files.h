@@ -43,7 +43,8 @@ enum class ReadFault {
     TooLarge,
 };
 
-/// A read's contents, or why there are none. The failure's words name the real cause, for the player and the log;
+/// A read's contents, or why there are none. The failure's cause is the real one (`Cause::Kind::Read` with the
+/// system's error, or the file's size or kind), for the player and the log;
 /// `Fault` tells a file that is not there from one that is there and cannot be read, which must not be written over.
 template <class T>
 class [[nodiscard]] ReadResult : public Result<T> {
@@ -58,9 +59,6 @@ public:
 private:
     ReadFault m_Fault = ReadFault::Missing;
 };
-
-/// Why the system refused to open or read a file, in words: "it is missing", "permission to read it is refused", ...
-std::string ReadCause(int error);
 
 /// The whole file, when it holds at most `limit` bytes. A longer one is refused from its size, before anything is
 /// allocated or read: a file that has outgrown every real one of its kind is damaged, and a sparse one can claim
@@ -80,8 +78,8 @@ ReadResult<std::string> ReadTextWithin(const std::string& path, size_t limit);
 /// The file's own name has room for 230 bytes: the writer's names for its newest contents add 25 to it, and the
 /// system allows 255. A longer name is refused, with nothing written, rather than kept where only this run finds it.
 [[nodiscard]] bool Write(const std::string& path, ByteView contents, Access access = Access::Everyone);
-/// Write, with the real cause of a refusal in words: "the disk is full", "a file stands where the folder should be",
-/// "the disk is mounted read-only", ...
+/// Write, with the real cause of a refusal: a full disk, a file where the folder should be, a disk mounted
+/// read-only, ...
 Status Store(const std::string& path, ByteView contents, Access access = Access::Everyone);
 /// Store, then waits until the writer has taken the file to the disk: a success means that the disk holds it. For a
 /// file that others depend on, such as a key, whose refusal after the call would leave them sealed with nothing.
@@ -96,10 +94,27 @@ Status StoreOnDisk(const std::string& path, ByteView contents, Access access = A
 [[nodiscard]] bool Link(const std::string& from, const std::string& to);
 
 bool CreateFolder(const std::string& path);
-/// CreateFolder, with the real cause of a refusal in words.
+/// CreateFolder, with the real cause of a refusal. A folder is looked for on the disk at each call, so that one deleted
+/// or moved away while the game runs is made again.
 Status MakeFolder(const std::string& path);
-/// Why the system refused to write a file or make a folder, in words: "the disk is full", ...
-std::string WriteCause(int error);
+/// Makes `claim` the keeper of `folder`: every write or link of a file in it or below it asks it, once the file's
+/// folder is made, and a refusal is the write's, with nothing written. So the rule that only a game that holds a folder
+/// writes there is kept here, and no writer asks on its own. One folder at a time; an empty `claim` ends it.
+void GuardFolder(std::string folder, std::function<Status()> claim);
+
+/// The cause of a write into `folder` that the system refused with `error`. A full disk with bytes free and no entry
+/// left for another file is told as such, from a look at the disk then.
+Cause WriteRefusal(int error, const std::string& folder);
+/// What a disk has left: bytes for the program, and the entries that name files, of all and for the program.
+struct DiskRoom {
+    uint64_t bytesFree = 0;
+    uint64_t files = 0;
+    uint64_t filesFree = 0;
+};
+/// The room left on the disk that holds `folder`, if it can be looked at.
+std::optional<DiskRoom> LookAtDisk(const std::string& folder);
+/// For tests: answers every look at a disk in place of the system; an empty one removes it.
+void SetDiskLook(std::function<std::optional<DiskRoom>(const std::string& folder)> look);
 /// These two are true when nothing is left, also when there was nothing to remove. Remove takes what the writer holds
 /// of the file with it, without waiting; RemoveFolder waits for every write.
 bool Remove(const std::string& path);
@@ -126,6 +141,11 @@ void CountChange(const std::string& path);
 /// Waits until the writer has taken every write handed to it so far to the disk, or failed. The program's exit and the
 /// run's reset wait so, and so must whatever copies or deletes a folder that files are written into.
 void WaitForWrites();
+
+/// Without waiting: whether the writer has the file still, handed over and not yet on the disk or refused.
+bool IsWithWriter(const std::string& path);
+/// Without waiting: the system's error where the disk refused the file's last hand-over, else nothing.
+std::optional<int> RefusalOnDisk(const std::string& path);
 
 /// In lockstep every write reaches the disk before it returns, as the other workers' tasks run in their caller's place,
 /// so that a test finds its files on the disk at each step.

@@ -23,6 +23,13 @@ public:
     /// refuses the key fails the save, so that nothing is sealed with a key that is lost.
     Status Save(ByteView key) const;
 
+    /// Hands the key to the file writer and returns without waiting for the disk: nothing may be sealed with it until
+    /// `DiskAnswer` says that the disk holds it.
+    Status HandOver(ByteView key) const;
+    /// Without waiting: nothing while the writer has the key still; else a success once the disk holds the key handed
+    /// over last, or the failure where it refused it, in the words that Save gives.
+    std::optional<Status> DiskAnswer() const;
+
     const std::string& Path() const { return m_Path; }
 
 private:

@@ -53,16 +53,10 @@ int OpenFiles::CountOpen() {
     return count - 1;
 }
 
-bool OpenFiles::IsShort() {
-    return Limit() - CountOpen() < SAVE_FILES;
-}
-
 Status OpenFiles::Allow(std::string_view what, int needed, int kept, std::optional<int> open) {
     const int limit = Limit();
     const int held = open ? *open : CountOpen();
     if (held + needed <= limit - kept)
         return {};
-    return Failure{fmt::format("{} cannot start: the game holds {} open files of the {} that it may, and {} needs {}{}",
-                               what, held, limit, what, needed,
-                               kept > 0 ? fmt::format(" beside the last {}, kept for saves", kept) : "")};
+    return Failure{Cause::WithNumbers(Cause::Kind::FilesKept, {held, limit, needed, kept}, std::string(what))};
 }

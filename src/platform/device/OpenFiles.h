@@ -49,9 +49,6 @@ void RaiseLimit();
 int Limit();
 /// The descriptors that the game holds open now.
 int CountOpen();
-/// Whether the game is short of files now: fewer than a save's are free, or none to count them with. What a load that
-/// has just failed asks, to tell the player that cause.
-bool IsShort();
 
 /// Whether `needed` more descriptors can be opened for `what` and still leave `kept` of the limit free; if not, why
 /// not. `open` is the count of those open, when it was taken already: a count reads the system's list of them, some 0.4

@@ -13,8 +13,7 @@ constexpr size_t MAX_FILE_BYTES = 1 << 20;
 
 } // namespace
 
-SettingsStore::SettingsStore(std::string path, std::function<bool()> mayWrite)
-    : m_Path(std::move(path)), m_MayWrite(std::move(mayWrite)) {
+SettingsStore::SettingsStore(std::string path) : m_Path(std::move(path)) {
     const Result<std::string> text = Files::ReadTextWithin(m_Path, MAX_FILE_BYTES);
     if (!text && Files::Exists(m_Path))
         Log::Warning("{} is ignored: {}", m_Path, text.Error());
@@ -89,9 +88,7 @@ bool SettingsStore::Save() {
     Value stored = Value::Map();
     for (const auto& [name, entry] : m_Entries)
         stored.Append(name, std::visit([](const auto& value) { return Value(value); }, entry));
-    const Status written = m_MayWrite && !m_MayWrite()
-                               ? Status(Failure{"another running game holds its folder"})
-                               : Files::Store(m_Path, Strings::AsBytes(Json::Write(stored, Json::Style::Indented)));
+    const Status written = Files::Store(m_Path, Strings::AsBytes(Json::Write(stored, Json::Style::Indented)));
     m_Changed = !written;
     if (!written && !std::exchange(m_IsRefusalLogged, true))
         Log::Warning("{} was not saved: {}; the options are kept until they can be", m_Path, written.Error());

@@ -9,9 +9,8 @@
 /// A getter gives its fallback when the name is unknown or holds another type.
 class SettingsStore {
 public:
-    /// A missing or damaged file gives an empty store. Nothing is saved while `mayWrite` says no, as while another
-    /// running game holds the folder.
-    explicit SettingsStore(std::string path, std::function<bool()> mayWrite = {});
+    /// A missing or damaged file gives an empty store.
+    explicit SettingsStore(std::string path);
     /// Saves what is still unsaved.
     ~SettingsStore();
 
@@ -40,6 +39,5 @@ private:
     std::string m_Path;
     std::map<std::string, Entry> m_Entries;
     bool m_Changed = false;
-    std::function<bool()> m_MayWrite;
     bool m_IsRefusalLogged = false;
 };

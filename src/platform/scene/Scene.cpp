@@ -130,6 +130,7 @@ void Scenes::Advance(SceneOperation& operation) {
         }
         Log::Error("scene \"{}\": {}", operation.m_Name, roots.Error());
         operation.m_IsFailed = true;
+        operation.m_Why = roots.Why();
     } else if (operation.m_AllowActivation) {
         // First, so that the scene's own hooks cannot cancel it half-way.
         operation.m_Build = nullptr;

@@ -41,6 +41,8 @@ public:
     bool IsDone() const override { return m_IsDone; }
     float Progress() const override { return m_Progress; }
     bool IsFailed() const { return m_IsFailed; }
+    /// Of a failed load, what failed it: the system's refusal of its file, or none when the scene itself is at fault.
+    const Cause& Why() const { return m_Why; }
     /// While false, the load waits at a progress of 0.9.
     void SetAllowActivation(bool allow) { m_AllowActivation = allow; }
     bool AllowActivation() const { return m_AllowActivation; }
@@ -64,6 +66,7 @@ private:
     bool m_AllowActivation = true;
     bool m_IsDone = false;
     bool m_IsFailed = false;
+    Cause m_Why;
 };
 
 /// Loads and unloads scenes, at the start of a frame.

@@ -2,6 +2,7 @@
 
 #include "platform/device/Files.h"
 #include "platform/device/ReadTally.h"
+#include "platform/scene/QuitHold.h"
 #include "platform/scene/SceneTree.h"
 
 namespace {
@@ -42,6 +43,7 @@ void Accounted(std::string_view name, Call&& call) {
 struct Loop {
     int targetFrameRate = 60;
     bool isQuitRequested = false;
+    std::function<bool()> quitHold;
 };
 
 Loop s_Loop;
@@ -164,6 +166,13 @@ void World::SetPaused(bool paused) {
 }
 
 void World::RequestQuit() {
+    if (!s_Loop.quitHold || !s_Loop.quitHold())
+        s_Loop.isQuitRequested = true;
+}
+void QuitHold::Set(std::function<bool()> hold) {
+    s_Loop.quitHold = std::move(hold);
+}
+void QuitHold::QuitAnyway() {
     s_Loop.isQuitRequested = true;
 }
 bool World::IsQuitRequested() {

@@ -22,6 +22,8 @@ struct FontFile {
 // The medium cut stands in for regular, which is too thin on a small screen.
 constexpr FontFile REGULAR{"/usr/share/fonts/opentype/mplus/Mplus1-Medium.otf", "fonts-mplus"};
 constexpr FontFile BOLD{"/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf", "fonts-mplus"};
+constexpr FontFile FIXED_WIDTH{"/usr/share/fonts/opentype/mplus/Mplus1Code-Medium.otf", "fonts-mplus"};
+constexpr FontFile FIXED_WIDTH_BOLD{"/usr/share/fonts/opentype/mplus/Mplus1Code-Bold.otf", "fonts-mplus"};
 constexpr FontFile REGULAR_FALLBACK{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "fonts-noto-cjk"};
 constexpr FontFile BOLD_FALLBACK{"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "fonts-noto-cjk"};
 
@@ -115,6 +117,10 @@ struct Font::Faces {
             FT_Face face = main;
             FT_UInt index = FT_Get_Char_Index(face, code);
             // The main font has its ellipsis on the baseline, and Japanese text wants it in the middle of the line.
+            if ((index == 0 || code == U'…') && next) {
+                slot = {.code = code, .source = Source::Next};
+                return next->m_Faces->Find(code);
+            }
             if (index == 0 || code == U'…') {
                 // Opened on first need: it is large, and most screens never reach it.
                 OpenFallback();
@@ -126,50 +132,71 @@ struct Font::Faces {
             slot = {.code = code,
                     .index = index,
                     .advance = static_cast<float>(units) / face->units_per_EM,
-                    .isFallback = face == fallback};
+                    .source = face == fallback ? Source::Fallback : Source::Main};
         }
-        return {slot.isFallback ? fallback : main, slot.index, slot.advance};
+        if (slot.source == Source::Next)
+            return next->m_Faces->Find(code);
+        return {slot.source == Source::Fallback ? fallback : main, slot.index, slot.advance};
     }
 
     void OpenFallback() {
-        if (!fallback)
+        if (!fallback && !next)
             fallback = Open(fallbackFile);
     }
 
+    /// Which face draws a character.
+    enum class Source : uint8_t { Main, Fallback, Next };
     struct Known {
         /// None: no code point is this large.
         char32_t code = std::numeric_limits<char32_t>::max();
         FT_UInt index = 0;
         float advance = 0;
-        bool isFallback = false;
+        Source source = Source::Main;
     };
     static constexpr size_t KNOWN_COUNT = 0x10000;
 
     FT_Face main = nullptr;
     FT_Face fallback = nullptr;
     FontFile fallbackFile{};
+    /// The font that draws what this one lacks, in place of `fallback`.
+    Font* next = nullptr;
     std::vector<Known> known;
 };
 
-Font::Font(bool bold) : m_Faces(std::make_unique<Faces>()) {
+Font::Font(bool bold, FontFamily family) : m_Faces(std::make_unique<Faces>()) {
+    if (family == FontFamily::FixedWidth) {
+        m_Faces->main = Open(bold ? FIXED_WIDTH_BOLD : FIXED_WIDTH);
+        m_Faces->next = &Get(bold);
+        return;
+    }
     m_Faces->main = Open(bold ? BOLD : REGULAR);
     m_Faces->fallbackFile = bold ? BOLD_FALLBACK : REGULAR_FALLBACK;
 }
 
 Font::~Font() = default;
 
-Font& Font::Get(bool bold) {
+Font& Font::Get(bool bold, FontFamily family) {
+    if (family == FontFamily::FixedWidth) {
+        if (bold) {
+            static Font heavy(true, family);
+            return heavy;
+        }
+        static Font regular(false, family);
+        return regular;
+    }
     if (bold) {
-        static Font heavy(true);
+        static Font heavy(true, family);
         return heavy;
     }
-    static Font regular(false);
+    static Font regular(false, family);
     return regular;
 }
 
 void Font::OpenEveryFace() {
-    for (const bool bold : {false, true})
-        Get(bold).m_Faces->OpenFallback();
+    for (const FontFamily family : {FontFamily::Game, FontFamily::FixedWidth}) {
+        for (const bool bold : {false, true})
+            Get(bold, family).m_Faces->OpenFallback();
+    }
 }
 
 float Font::Advance(char32_t code) {

@@ -14,13 +14,18 @@ struct GlyphBitmap {
     std::vector<uint8_t> outline; ///< The thickened shape, as large as `fill`; empty when none was asked for.
 };
 
-/// One weight of the game's typeface, with a fallback for the characters that it lacks.
+/// The game's own typeface, or the fixed-width one of its family, which pages set code and columns in: Latin at half
+/// the width of an em, kana and the commonest kanji at a whole em.
+enum class FontFamily : uint8_t { Game, FixedWidth };
+
+/// One weight of one of the game's typefaces, with a fallback for the characters that it lacks: the fixed-width face
+/// falls back to the game's own, as a browser's fallback does, and that to a face that holds every kanji.
 class Font {
 public:
     /// Throws, naming the file and its package, when the typeface is not installed.
-    static Font& Get(bool bold);
-    /// Opens both weights and their fallbacks now, rather than on first need: for a process that may open no file
-    /// later. Throws as `Get` does.
+    static Font& Get(bool bold, FontFamily family = FontFamily::Game);
+    /// Opens both weights of both families and their fallbacks now, rather than on first need: for a process that may
+    /// open no file later. Throws as `Get` does.
     static void OpenEveryFace();
     ~Font();
 
@@ -32,7 +37,7 @@ public:
 private:
     struct Faces;
 
-    explicit Font(bool bold);
+    Font(bool bold, FontFamily family);
 
     std::unique_ptr<Faces> m_Faces;
 };

@@ -76,7 +76,7 @@ GlyphAtlas& GlyphAtlas::Get() {
 }
 
 Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease,
-                       float pixelsPerUnit) {
+                       float pixelsPerUnit, FontFamily family) {
     // What a screen shows at the design size takes its share of the design's texture. In a window larger than that,
     // its glyphs take more pixels, and the atlas a larger texture where the device takes one: four times the room,
     // for a window twice as large. In a larger window yet, every glyph is drawn at the pixels that that room holds
@@ -99,7 +99,8 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
     };
     const uint64_t size = std::max<uint64_t>(steps(pixelSize), STEPS_PER_PIXEL);
     const uint64_t outline = steps(std::min(outlinePixels, pixelSize / 2));
-    const uint64_t key = code | size << 32 | outline << 44 | static_cast<uint64_t>(bold) << 56;
+    const uint64_t key =
+        code | size << 32 | outline << 44 | static_cast<uint64_t>(bold) << 56 | static_cast<uint64_t>(family) << 57;
 
     int slot = 0;
     if (const auto found = m_Index.find(key); found != m_Index.end()) {
@@ -124,12 +125,12 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
             const float drawnOutline = static_cast<float>(outline) / STEPS_PER_PIXEL;
             --lease.m_MayDraw;
             DrawTally::AddGlyphDrawn();
-            GlyphBitmap bitmap = Font::Get(bold).Render(code, drawnSize, drawnOutline);
+            GlyphBitmap bitmap = Font::Get(bold, family).Render(code, drawnSize, drawnOutline);
             // Ink that passes a plot (a wide character with a thick outline) is drawn smaller and stretched.
             float enlarge = 1;
             if (const auto [width, height] = CellOf(bitmap); width > PLOT_SIDE || ShelfHeight(height) > PLOT_SIDE) {
                 enlarge = static_cast<float>(std::max(width, height)) / static_cast<float>(PLOT_SIDE - SHELF_STEP);
-                bitmap = Font::Get(bold).Render(code, drawnSize / enlarge, drawnOutline / enlarge);
+                bitmap = Font::Get(bold, family).Render(code, drawnSize / enlarge, drawnOutline / enlarge);
             }
             const Texture* before = m_Texture.Get();
             added = Add(key, bitmap, enlarge, lease.m_IsServed, measure);

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/core/Core.h"
+#include "platform/text/Font.h"
 #include "platform/text/GlyphLease.h"
 
 class Texture;
@@ -40,7 +41,7 @@ public:
     /// texture passes the device's side: on a smaller device every glyph is drawn at the pixels that its side holds.
     /// A glyph of the plot that a lease is asked to give back is left out, for any lease, until that plot is taken.
     Glyph Find(char32_t code, bool bold, float pixelSize, float outlinePixels, GlyphLease& lease,
-               float pixelsPerUnit = 1);
+               float pixelsPerUnit = 1, FontFamily family = FontFamily::Game);
     const Ref<Texture>& GetTexture() const { return m_Texture; }
     /// Whether a glyph that `lease` found no room for would find some now: what a mesh that lacks glyphs waits for.
     bool HasRoom(const GlyphLease& lease) const;

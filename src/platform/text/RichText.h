@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/text/Font.h"
 
 struct StyledCharacter {
     char32_t code = 0;
@@ -12,6 +13,7 @@ struct StyledCharacter {
     std::optional<Color> color; ///< Set inside a color tag.
     bool bold = false;
     bool italic = false;
+    FontFamily family = FontFamily::Game;
     bool hidden = false; ///< Takes no room and leaves no ink, as the characters of a tag do.
 };
 

@@ -30,7 +30,7 @@ float AdvanceOf(const StyledCharacter& character, float letterSpacing) {
         return TAB_EMS * character.size;
     if (character.hidden || IsInvisible(character.code))
         return 0;
-    return Font::Get(character.bold).Advance(character.code) * character.size + letterSpacing;
+    return Font::Get(character.bold, character.family).Advance(character.code) * character.size + letterSpacing;
 }
 
 /// For each character, whether a line may end after it. Markup takes no part in the rules.
@@ -91,6 +91,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vector2 bo
     plain.size = style.size;
     plain.bold = style.bold;
     plain.italic = style.italic;
+    plain.family = style.family;
     const auto source = ParseText(LaidOut(text, style.rich), plain, style.rich);
     const auto breaks = style.wrap ? FindBreaks(source) : std::vector<char>(source.size());
 

@@ -10,6 +10,7 @@ struct TextStyle {
     float size = 24;
     bool bold = false;
     bool italic = false;
+    FontFamily family = FontFamily::Game;
     bool rich = true;
     float lineSpacing = 1;
     float letterSpacing = 0;

@@ -241,6 +241,7 @@ float Text::PreferredWidth() {
     if (!m_PreferredWidth) {
         const TextStyle style{.size = static_cast<float>(m_Size),
                               .bold = m_Bold,
+                              .family = m_Family,
                               .rich = m_Rich,
                               .letterSpacing = m_LetterSpacing,
                               .wrap = false};
@@ -301,6 +302,7 @@ TextStyle Text::Style() const {
     return {.size = static_cast<float>(m_Size),
             .bold = m_Bold,
             .italic = m_Italic,
+            .family = m_Family,
             .rich = m_Rich,
             .lineSpacing = m_LineSpacing,
             .letterSpacing = m_LetterSpacing,
@@ -444,7 +446,7 @@ Text::Wait Text::DrawsGlyphs() {
     for (const auto& character : m_Layout.Characters()) {
         if (!character.hidden && (!area || Reach(character, origin, outlineWidth).Overlaps(*area)))
             GlyphAtlas::Get().Find(character.code, character.bold, character.size * scale, outlineWidth * scale,
-                                   pending, scale);
+                                   pending, scale, character.family);
     }
     m_Pending = std::move(pending);
     if (m_Pending.Undrawn() > 0) {
@@ -526,7 +528,7 @@ void Text::AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 
     Glyph glyph;
     if (!character.hidden)
         glyph = GlyphAtlas::Get().Find(character.code, character.bold, character.size * scale, outline * scale, glyphs,
-                                       scale);
+                                       scale, character.family);
     const Vector2 exact = (origin + character.pen) * scale;
     const Vector2 pen{std::round(exact.x), std::round(exact.y)};
 

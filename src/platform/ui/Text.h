@@ -40,6 +40,7 @@ public:
     bool IsBold() const { return m_Bold; }
     void SetBold(bool bold) { SetStyleField(m_Bold, bold); }
     void SetItalic(bool italic) { SetStyleField(m_Italic, italic); }
+    void SetFontFamily(FontFamily family) { SetStyleField(m_Family, family); }
     Alignment GetAlignment() const { return m_Align; }
     void SetAlignment(Alignment align) { SetStyleField(m_Align, align); }
     /// From line to line is TextLayout::LINE_HEIGHT x the font size x this.
@@ -148,6 +149,7 @@ private:
     int m_Size = 24;
     int m_MinSize = 0;
     bool m_Bold = false;
+    FontFamily m_Family = FontFamily::Game;
     bool m_Italic = false;
     Alignment m_Align = Alignment::Center;
     float m_LineSpacing = 1;

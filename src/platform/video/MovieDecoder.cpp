@@ -16,8 +16,8 @@ MovieDecoder::MovieDecoder(std::string path, bool loop) {
         m_Thread = Threads::Start([this, path, loop] { Run(path, loop); });
     } catch (const std::system_error& error) {
         // Failed as a movie that cannot be read fails: its player skips it, and the game goes on.
-        m_Error = fmt::format("{}: no thread can be started to decode it ({})", path, error.what());
-        m_ErrorNumber = error.code().value();
+        m_Cause = Cause(Cause::Kind::Thread, error.code().value());
+        m_Error = fmt::format("{}: {}", path, m_Cause.Said());
         m_Finished = true;
     }
 }
@@ -42,9 +42,9 @@ std::string MovieDecoder::Error() const {
     return m_Error;
 }
 
-int MovieDecoder::ErrorNumber() const {
+Cause MovieDecoder::Why() const {
     const std::scoped_lock lock(m_Mutex);
-    return m_ErrorNumber;
+    return m_Cause;
 }
 
 std::vector<uint8_t> MovieDecoder::TakePicture(double seconds) {
@@ -74,7 +74,7 @@ void MovieDecoder::DropOvertaken() {
 
 void MovieDecoder::Run(const std::string& path, bool loop) {
     std::string error;
-    int errorNumber = 0;
+    Cause cause;
     try {
         MovieFile file(path);
         const Contents contents{file.Width(), file.Height(), file.ReadSoundtrack(loop)};
@@ -86,14 +86,14 @@ void MovieDecoder::Run(const std::string& path, bool loop) {
         for (double offset = 0; DecodePictures(file, offset) && loop;)
             offset += length;
     } catch (const std::system_error& refusal) {
-        errorNumber = refusal.code().value();
-        error = path + ": " + Files::ReadCause(errorNumber);
+        cause = Cause(Cause::Kind::Read, refusal.code().value());
+        error = path + ": " + cause.Said();
     } catch (const std::exception& failure) {
         error = path + ": " + failure.what();
     }
     const std::scoped_lock lock(m_Mutex);
     m_Error = std::move(error);
-    m_ErrorNumber = errorNumber;
+    m_Cause = std::move(cause);
     m_Finished = true;
     m_Changed.notify_all();
 }

@@ -29,8 +29,8 @@ public:
     std::optional<Contents> GetContents() const;
     /// Empty unless decoding failed.
     std::string Error() const;
-    /// Of a failure that the system caused, refusing a file or a thread, its error number; otherwise 0.
-    int ErrorNumber() const;
+    /// Of a failure that the system caused, refusing a file or a thread, its cause; otherwise none.
+    Cause Why() const;
     /// The newest picture that is due at `seconds` and was not taken yet, as RGBA rows from the bottom up.
     /// Empty when there is none. The time keeps growing through loops.
     std::vector<uint8_t> TakePicture(double seconds);
@@ -53,7 +53,7 @@ private:
     std::optional<Contents> m_Contents;
     std::deque<Picture> m_Pictures;
     std::string m_Error;
-    int m_ErrorNumber = 0;
+    Cause m_Cause;
     double m_ShownSeconds = 0;
     bool m_HasDecoded = false;
     bool m_Finished = false;

@@ -20,7 +20,7 @@ void MoviePlayer::Prepare() {
         return;
     Stop();
     m_OpenPath = m_Path;
-    m_ErrorNumber = 0;
+    m_Cause = {};
     m_Decoder = std::make_unique<MovieDecoder>(m_Path, m_Loop);
     m_State = State::Preparing;
 }
@@ -53,7 +53,7 @@ void MoviePlayer::Update() {
 
     if (const std::string error = m_Decoder->Error(); !error.empty()) {
         Log::Warning("Cannot play the movie {}", error);
-        m_ErrorNumber = m_Decoder->ErrorNumber();
+        m_Cause = m_Decoder->Why();
         Finish(State::Failed);
         return;
     }

@@ -35,9 +35,9 @@ public:
     void SetPaused(bool paused);
 
     State GetState() const { return m_State; }
-    /// Of a movie that failed because the system refused it a file or a thread, the system's error number; 0 when the
-    /// file itself is at fault.
-    int ErrorNumber() const { return m_ErrorNumber; }
+    /// Of a movie that failed because the system refused it a file or a thread, that cause; none when the file itself
+    /// is at fault.
+    const Cause& Why() const { return m_Cause; }
     /// Preparing, ready or playing, paused or not. True from the very call of Prepare or Play.
     bool IsActive() const { return m_Decoder != nullptr; }
     bool IsPaused() const { return m_Paused; }
@@ -62,7 +62,7 @@ private:
     bool m_Paused = false;
     bool m_PlayWhenReady = false;
     State m_State = State::Stopped;
-    int m_ErrorNumber = 0;
+    Cause m_Cause;
     std::unique_ptr<MovieDecoder> m_Decoder;
     PlaybackId m_Sound = PlaybackId::None;
     Ref<Texture> m_Texture;

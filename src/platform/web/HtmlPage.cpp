@@ -4,9 +4,11 @@
 #include "platform/text/Font.h"
 #include "platform/text/TextLayout.h"
 #include "platform/text/Unicode.h"
+#include "platform/web/HtmlPage_Lines.h"
+#include "platform/web/HtmlPage_Lists.h"
+#include "platform/web/HtmlPage_Style.h"
 
-#include <litehtml/litehtml.h>
-// After the library's own header, which its elements' need.
+// After the library's own header, which the lines' header includes and its elements need.
 #include <litehtml/el_anchor.h>
 #include <litehtml/el_base.h>
 #include <litehtml/el_body.h>
@@ -31,35 +33,39 @@ constexpr int BOLD_WEIGHT = 600;
 constexpr int PIXELS_PER_INCH = 96;
 constexpr int POINTS_PER_INCH = 72;
 
-constexpr const char* BASE_STYLE = R"(
-html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd, hr, pre, blockquote, center,
-header, footer, main, nav, section, article, figure, br { display: block }
-head, title, meta, link, style, script { display: none }
-html { color: black; line-height: 1.6 }
-body { margin: 16px }
-p, ul, ol, dl, pre, blockquote, h1, h2, h3, h4 { margin: 0.7em 0 }
-h1 { font-size: 1.5em } h2 { font-size: 1.25em } h3 { font-size: 1.1em } small { font-size: 0.8em }
-h1, h2, h3, h4, h5, h6, b, strong, th, dt { font-weight: bold }
-i, em { font-style: italic }
-a, u { text-decoration: underline } a { color: #1a5fb4 }
-ul, ol, dd, blockquote { padding-left: 1.5em }
-li { display: list-item } ul { list-style-type: disc } ol { list-style-type: decimal }
-[list-type=decimal] { list-style-type: decimal }
-[list-type=lower-alpha] { list-style-type: lower-alpha } [list-type=upper-alpha] { list-style-type: upper-alpha }
-[list-type=lower-roman] { list-style-type: lower-roman } [list-type=upper-roman] { list-style-type: upper-roman }
-pre { white-space: pre } center, th, caption { text-align: center }
-hr { border-top: 1px solid gray; margin: 0.7em 0 } img { display: inline-block }
-table { display: table; border-collapse: separate; border-spacing: 2px } caption { display: table-caption }
-thead { display: table-header-group } tbody { display: table-row-group } tfoot { display: table-footer-group }
-tr { display: table-row } td, th { display: table-cell; padding: 4px; vertical-align: middle }
-)";
-
 struct PageFont {
     int size;
     bool bold;
     bool italic;
     bool underlined;
+    bool struckThrough;
+    FontFamily family;
 };
+
+/// The face that a `font-family` names, as browsers choose among the faces that they have: the first that the list
+/// names and the game has, the fixed-width one for `monospace` or its own name, the game's own for any other generic
+/// family. A name that the game has no face for is passed over, and a list with none is set in the game's face.
+FontFamily FamilyOf(std::string_view names) {
+    constexpr std::string_view GENERIC[] = {"sans-serif", "serif",         "system-ui", "cursive",
+                                            "fantasy",    "ui-sans-serif", "ui-serif",  "ui-rounded",
+                                            "math",       "emoji",         "fangsong"};
+    for (size_t begin = 0; begin <= names.size();) {
+        const size_t end = std::min(names.find(',', begin), names.size());
+        std::string_view name = names.substr(begin, end - begin);
+        begin = end + 1;
+        name.remove_prefix(std::min(name.size(), name.find_first_not_of(" \t\n\f\r\"'")));
+        name = name.substr(0, name.find_last_not_of(" \t\n\f\r\"'") + 1);
+        if (Strings::EqualsIgnoreCase(name, "monospace") || Strings::EqualsIgnoreCase(name, "ui-monospace") ||
+            Strings::EqualsIgnoreCase(name, "Mplus1Code") || Strings::EqualsIgnoreCase(name, "M PLUS 1 Code"))
+            return FontFamily::FixedWidth;
+        for (const std::string_view generic : GENERIC) {
+            if (Strings::EqualsIgnoreCase(name, generic) || Strings::EqualsIgnoreCase(name, "Mplus1") ||
+                Strings::EqualsIgnoreCase(name, "M PLUS 1"))
+                return FontFamily::Game;
+        }
+    }
+    return FontFamily::Game;
+}
 
 const PageFont& FontOf(litehtml::uint_ptr handle) {
     return *reinterpret_cast<const PageFont*>(handle);
@@ -98,462 +104,171 @@ void AddLinkArea(std::vector<HtmlPage::Link>& links, const std::string& target, 
     links.push_back({place, target});
 }
 
-/// The most columns and rows that a table's cell spans, as browsers hold it to them: the layout library makes room for
-/// every column and row that a cell spans, and a cell of 99,999,999,999 columns took more memory than a page may.
-constexpr uint64_t MAX_COLUMN_SPAN = 1000;
-constexpr uint64_t MAX_ROW_SPAN = 65534;
-
-/// A span as browsers read its value: the number at its start, after spaces and a plus sign, held to `most`; one where
-/// the value holds no number, or nought. Browsers take a row span of nought to the end of its group of rows; the layout
-/// library has no such span, so here it is one.
-std::string ClampedSpan(std::string_view value, uint64_t most) {
-    size_t at = value.find_first_not_of(" \t\n\f\r");
-    at = at == std::string_view::npos ? value.size() : at;
-    if (at < value.size() && value[at] == '+')
-        ++at;
-    uint64_t span = 0;
-    bool hasDigits = false;
-    for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at) {
-        hasDigits = true;
-        span = std::min(span * 10 + static_cast<uint64_t>(value[at] - '0'), most);
-    }
-    return std::to_string(hasDigits ? std::max<uint64_t>(span, 1) : 1);
-}
-
-bool IsSpan(std::string_view name) {
-    return Strings::EqualsIgnoreCase(name, "colspan") || Strings::EqualsIgnoreCase(name, "rowspan");
-}
-
-/// The style of the numbers that a list's or an item's `type` names, which browsers tell apart by case (`a` and `A`)
-/// where the layout library's selectors do not; none for a type that names none.
-const char* ListTypeStyle(std::string_view type) {
-    constexpr std::pair<std::string_view, const char*> STYLES[] = {
-        {"1", "decimal"}, {"a", "lower-alpha"}, {"A", "upper-alpha"}, {"i", "lower-roman"}, {"I", "upper-roman"},
-    };
-    for (const auto& [name, style] : STYLES) {
-        if (type == name)
-            return style;
-    }
-    return nullptr;
-}
-
-/// Whether the text of an element that lays out in this white space stays on one line.
-bool KeepsItsLine(litehtml::white_space space) {
-    return space == litehtml::white_space_nowrap || space == litehtml::white_space_pre;
-}
-
-/// Where a line of the page may not break between two of its words. The layout library breaks a line between any
-/// two words, and a word of its own ends wherever an element does, so its lines would break wherever one inline
-/// element meets another: `あいうえ<b>お</b>」かき` would begin a line with 」. Browsers find where a line may break
-/// over the whole text of an inline run, markup or not; so do these, over the text of each block's inline content
-/// with the page's rules, and a word where the text may not break before it follows on from the word before it. A
-/// word and those that follow on from it go to the next line together, unless they are alone on theirs.
-///
-/// Spaces between two words follow on with the second where the text may not break after them, as after an opening
-/// bracket or before a closing one (`「 おしらせ 」`); elsewhere a line may end at a space, which the library lets hang
-/// past the line's end. A picture or an inline block is a character of its own in the text, but one that a line may
-/// break on either side of: the library knows its width only once it lays it out.
-///
-/// Text that keeps its line (`white-space: nowrap` or `pre`) is not broken inside, whatever the block around it does:
-/// `<span style="white-space: nowrap">` keeps its words together, as one word that the line may break before or after.
-class Joints {
-public:
-    enum class Place { Free, Leads, FollowsOn };
-
-    /// Finds the joints of every block's inline content under `root`, as its styles lay it out.
-    void Find(const litehtml::element::ptr& root) {
-        Run run;
-        std::vector<litehtml::element*> blocks{root.get()};
-        std::vector<std::pair<litehtml::element*, size_t>> open;
-        while (!blocks.empty()) {
-            // Walked without recursion, in the order of the page.
-            open.assign({{blocks.back(), 0}});
-            blocks.pop_back();
-            while (!open.empty()) {
-                auto& [parent, next] = open.back();
-                if (next == parent->get_children_count()) {
-                    open.pop_back();
-                    run.hasEdges = true;
-                    continue;
-                }
-                const litehtml::element::ptr child = parent->get_child(static_cast<int>(next++));
-                const Role role = RoleOf(*child);
-                run.hasEdges |= role != Role::Text;
-                switch (role) {
-                case Role::Hidden: break;
-                case Role::Text: run.AddText(child.get()); break;
-                case Role::Inline: open.emplace_back(child.get(), 0); break;
-                case Role::Object:
-                    run.AddObject();
-                    blocks.push_back(child.get());
-                    break;
-                case Role::OutOfFlow: blocks.push_back(child.get()); break;
-                case Role::Block:
-                    Join(run);
-                    blocks.push_back(child.get());
-                    break;
-                case Role::LineBreak: Join(run); break;
-                }
-            }
-            Join(run);
-        }
-        // Where each leading word's cluster ends, found once: a word is placed again whenever a float beside its
-        // line changes the line's width.
-        m_ClusterEnds.assign(m_Words.size(), m_Words.size());
-        for (size_t i = m_Words.size(), end = m_Words.size(); i-- > 0;) {
-            if (PlaceOf(m_Words[i]) == Place::Leads) {
-                m_ClusterEnds[i] = end;
-                end = i;
-            }
-        }
-    }
-
-    Place PlaceOf(const litehtml::element* word) const {
-        const auto found = m_Places.find(word);
-        return found == m_Places.end() ? Place::Free : found->second.first;
-    }
-
-    /// A leading word and those that follow on from it.
-    std::span<litehtml::element* const> Cluster(const litehtml::element* leader) const {
-        const size_t begin = m_Places.at(leader).second;
-        return std::span(m_Words).subspan(begin, m_ClusterEnds[begin] - begin);
-    }
-
-private:
-    enum class Role { Hidden, Text, Inline, Object, OutOfFlow, Block, LineBreak };
-
-    /// The text of one inline run, and its words and objects with where each lies in it.
-    struct Run {
-        struct Piece {
-            /// None for an object, which no word follows on from or leads.
-            litehtml::element* word = nullptr;
-            bool isSpace = false;
-            /// Whether it lies in text that keeps its line.
-            bool keepsLine = false;
-            size_t end = 0;
-        };
-        std::u32string codes;
-        std::vector<Piece> pieces;
-        /// Whether an element's edge or a space lies in the run. Where neither does, its text is that of one
-        /// element, whose words were made where it may break.
-        bool hasEdges = false;
-        std::string text;
-
-        void AddText(litehtml::element* word) {
-            text.clear();
-            word->get_text(text);
-            codes += Utf8::Decode(text);
-            if (!text.empty()) {
-                pieces.push_back({word, word->is_white_space(), KeepsItsLine(word->get_white_space()), codes.size()});
-                hasEdges |= pieces.back().isSpace;
-            }
-        }
-        void AddObject() {
-            codes += U'\uFFFC';
-            pieces.push_back({.end = codes.size()});
-        }
-        void Clear() {
-            codes.clear();
-            pieces.clear();
-            hasEdges = false;
-        }
-    };
-
-    static Role RoleOf(litehtml::element& element) {
-        const litehtml::style_display display = element.get_display();
-        if (display == litehtml::display_none || element.is_comment())
-            return Role::Hidden;
-        if (element.is_break())
-            return Role::LineBreak;
-        if (display == litehtml::display_inline_text)
-            return Role::Text;
-        const litehtml::element_position position = element.get_element_position();
-        if (element.get_float() != litehtml::float_none || position == litehtml::element_position_absolute ||
-            position == litehtml::element_position_fixed)
-            return Role::OutOfFlow;
-        // A line may break where the page marks that it may, inside a word (`notice<wbr>board`), as the library
-        // let it at every element's edge.
-        if (display == litehtml::display_inline)
-            return element.is_replaced() || std::string_view(element.get_tagName()) == "wbr" ? Role::Object
-                                                                                             : Role::Inline;
-        if (display == litehtml::display_inline_block || display == litehtml::display_inline_table)
-            return Role::Object;
-        return Role::Block;
-    }
-
-    /// Joins the words of the run where its text may not break between them, and clears it.
-    void Join(Run& run) {
-        if (run.pieces.size() < 2 || !run.hasEdges)
-            return run.Clear();
-        const std::vector<char> breaks = Unicode::LineBreaks(run.codes, Unicode::LineRules::Normal);
-        const auto isWord = [](const Run::Piece& piece) { return piece.word && !piece.isSpace; };
-        const std::vector<Run::Piece>& pieces = run.pieces;
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            // The next word, and the spaces before it.
-            size_t next = i + 1;
-            while (next < pieces.size() && pieces[next].word && pieces[next].isSpace) {
-                ++next;
-            }
-            // A line may break after a piece where the rules let it, but not between two that keep their line.
-            const auto mayBreakAfter = [&](size_t piece) {
-                return breaks[pieces[piece].end - 1] != 0 && !(pieces[piece].keepsLine && pieces[piece + 1].keepsLine);
-            };
-            if (!isWord(pieces[i]) || next == pieces.size() || !isWord(pieces[next]))
-                continue;
-            bool mayBreak = false;
-            for (size_t piece = i; piece < next && !mayBreak; ++piece)
-                mayBreak = mayBreakAfter(piece);
-            if (mayBreak)
-                continue;
-            // The word leads, unless it follows on from one before it.
-            if (m_Places.try_emplace(pieces[i].word, Place::Leads, m_Words.size()).second) {
-                m_Words.push_back(pieces[i].word);
-            }
-            for (size_t following = i + 1; following <= next; ++following) {
-                m_Places.try_emplace(pieces[following].word, Place::FollowsOn, m_Words.size());
-                m_Words.push_back(pieces[following].word);
-            }
-            i = next - 1;
-        }
-        run.Clear();
-    }
-
-    /// Each leading word followed by those that follow on from it.
-    std::vector<litehtml::element*> m_Words;
-    /// For each leading word among `m_Words`, where the words that follow on from it end.
-    std::vector<size_t> m_ClusterEnds;
-    /// Of the words that lead or follow on, with where each lies among `m_Words`.
-    std::unordered_map<const litehtml::element*, std::pair<Place, size_t>> m_Places;
-};
-
-/// An element of one of the layout library's own kinds, which lays out the lines of its inline content where the
-/// page's joints let them break, and whose spans are held to what browsers hold them to, as the parser hands them
-/// over and before the layout reads them.
+/// An element of one of the layout library's own kinds, laid out by `LineBreaker`, whose spans are held to what
+/// browsers hold them to, as the parser hands them over and before the layout reads them.
 template <class Element>
-class PageElement : public Element {
+class PageElement : public LineBreaker<Element> {
 public:
-    PageElement(const litehtml::document::ptr& document, const Joints& joints) : Element(document), m_Joints(joints) {}
+    using LineBreaker<Element>::LineBreaker;
 
     void set_attr(const char* name, const char* value) override {
         if (name && value && IsSpan(name)) {
             const bool isColumns = Strings::EqualsIgnoreCase(name, "colspan");
             return Element::set_attr(name, ClampedSpan(value, isColumns ? MAX_COLUMN_SPAN : MAX_ROW_SPAN).c_str());
         }
+        // Its width, and its cells' borders wherever it has one, as browsers draw them (`framed`).
+        if (name && value && Strings::EqualsIgnoreCase(name, "border") &&
+            std::string_view(this->get_tagName()) == "table") {
+            const uint64_t width = TableBorder(value);
+            if (width > 0)
+                Element::set_attr("framed", "");
+            return Element::set_attr(name, std::to_string(width).c_str());
+        }
+        if (name && value && Strings::EqualsIgnoreCase(name, "style"))
+            return Element::set_attr(name, WithListStyleTypes(value).c_str());
+        // The library reads a size relative to the font's own (`+2`) as the size that its digits name, smaller.
+        if (name && value && Strings::EqualsIgnoreCase(name, "size") &&
+            std::string_view(this->get_tagName()) == "font") {
+            if (const std::optional<int> size = LegacyFontSize(value))
+                Element::set_attr(name, std::to_string(*size).c_str());
+            return;
+        }
+        // The page's colours, which the library does not read from its body.
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>) {
+            if (name && value && std::string_view(this->get_tagName()) == "body") {
+                for (const auto& [attribute, property] :
+                     {std::pair{"bgcolor", "background-color"}, {"text", "color"}}) {
+                    if (Strings::EqualsIgnoreCase(name, attribute))
+                        this->m_style.add_property(property, value, nullptr, false, this);
+                }
+            }
+        }
         Element::set_attr(name, value);
         // Read by the styles of the lowest rank, so that the page's own styles come first, as in browsers.
-        if (const std::string_view tag = this->get_tagName();
-            name && value && std::string_view(name) == "type" && (tag == "ol" || tag == "li")) {
-            if (const char* const style = ListTypeStyle(value))
+        if (name && value && std::string_view(name) == "type") {
+            if (const char* const style = ListTypeStyle(this->get_tagName(), value))
                 Element::set_attr("list-type", style);
         }
     }
-
-    int place_element(const litehtml::element::ptr& element, int maxWidth) override {
-        // A style or a script lays out nothing.
-        if constexpr (!std::is_base_of_v<litehtml::html_tag, Element>) {
-            return Element::place_element(element, maxWidth);
-        } else {
-            return PlaceJoined(element, maxWidth);
-        }
-    }
-
-private:
-    int PlaceJoined(const litehtml::element::ptr& element, int maxWidth) {
-        if (element->get_float() != litehtml::float_none && element->get_display() != litehtml::display_none)
-            return PlaceFloat(element, maxWidth);
-        return Place(element, maxWidth);
-    }
-
-    /// The library places a float at the top of the latest line, then takes that line away and places each of its
-    /// words again, whether the float changed the line's room or not: floats after a line that never breaks (letters
-    /// that no rule breaks between, across thousands of elements) took time that grew as their product, and passed
-    /// the page's processor time. Here the line is set aside while the float is placed, and its words are placed
-    /// again only when the float took some of the line's room. A float after what already overflows its line finds
-    /// no room beside it, and lies below the line, as browsers place it, so that a line that never breaks never has
-    /// its words placed again.
-    int PlaceFloat(const litehtml::element::ptr& element, int maxWidth) {
-        litehtml::box::vector& boxes = this->m_boxes;
-        // A line that begins clear of floats has the library move its words within it instead; one whose first word
-        // is not known is left to the library too.
-        if (boxes.empty() || boxes.back()->get_type() != litehtml::box_line || boxes.back()->is_empty() ||
-            boxes.back().get() != m_Line || !m_LineStart || m_LineStart->get_clear() != litehtml::clear_none)
-            return Element::place_element(element, maxWidth);
-        litehtml::box::ptr line = std::move(boxes.back());
-        boxes.pop_back();
-        const auto roomAt = [&](int top) {
-            std::pair<int, int> room{0, maxWidth};
-            this->get_line_left_right(top, maxWidth, room.first, room.second);
-            return room;
-        };
-        const std::pair<int, int> room = roomAt(line->top());
-        const bool overflows = line->right() > room.second;
-        // An empty line in its place, or below it, which the float lies beside and the library takes away again.
-        const int top = overflows ? line->top() + std::max(line->height(), this->line_height()) : line->top();
-        const std::pair<int, int> roomBelow = overflows ? roomAt(top) : room;
-        boxes.push_back(std::make_unique<litehtml::line_box>(
-            top, roomBelow.first, roomBelow.second, this->line_height(), this->m_font_metrics, this->m_text_align));
-        const int width = Element::place_element(element, maxWidth);
-        if (!boxes.empty() && boxes.back()->get_type() == litehtml::box_line && boxes.back()->is_empty())
-            boxes.pop_back();
-        if (roomAt(line->top()) == room) {
-            boxes.push_back(std::move(line));
-            return width;
-        }
-        // As the library does: the words of the line placed again, from the line before on.
-        litehtml::elements_vector words;
-        line->get_elements(words);
-        int wordsWidth = 0;
-        for (const litehtml::element::ptr& word : words)
-            wordsWidth = std::max(wordsWidth, place_element(word, maxWidth));
-        return wordsWidth > 0 ? wordsWidth : width;
-    }
-
-    /// Places the element, and notes the word that begins the latest line.
-    int Place(const litehtml::element::ptr& element, int maxWidth) {
-        const litehtml::box::vector& boxes = this->m_boxes;
-        const litehtml::box* const before = boxes.empty() ? nullptr : boxes.back().get();
-        const bool wasEmpty = !before || before->is_empty();
-        const int width = PlaceOnALine(element, maxWidth);
-        if (!boxes.empty() && (boxes.back().get() != before || wasEmpty)) {
-            m_Line = boxes.back().get();
-            m_LineStart = element.get();
-        }
-        return width;
-    }
-
-    int PlaceOnALine(const litehtml::element::ptr& element, int maxWidth) {
-        switch (m_Joints.PlaceOf(element.get())) {
-        case Joints::Place::Free: break;
-        case Joints::Place::Leads:
-            if (!FitsOnTheLine(m_Joints.Cluster(element.get()), maxWidth)) {
-                litehtml::line_context line{};
-                this->new_box(element, maxWidth, line);
-            }
-            break;
-        case Joints::Place::FollowsOn: {
-            // On the line of the word before it, as the library keeps a line of text that may not wrap, and with
-            // the spaces that it keeps: a `pre` line keeps its spaces, which `nowrap` would fold into one.
-            const litehtml::white_space kept = this->m_white_space == litehtml::white_space_pre_wrap
-                                                   ? litehtml::white_space_pre
-                                                   : litehtml::white_space_nowrap;
-            const litehtml::white_space space =
-                KeepsItsLine(this->m_white_space) ? this->m_white_space : std::exchange(this->m_white_space, kept);
-            const int width = Element::place_element(element, maxWidth);
-            this->m_white_space = space;
-            return width;
-        }
-        }
-        return Element::place_element(element, maxWidth);
-    }
-
-    /// Whether the words fit after what the latest line holds; always, on a line that holds nothing yet, or that
-    /// never wraps.
-    bool FitsOnTheLine(std::span<litehtml::element* const> words, int maxWidth) {
-        if (this->m_white_space == litehtml::white_space_nowrap || this->m_white_space == litehtml::white_space_pre ||
-            this->m_boxes.empty() || this->m_boxes.back()->get_type() != litehtml::box_line ||
-            this->m_boxes.back()->is_empty())
-            return true;
-        const litehtml::box& line = *this->m_boxes.back();
-        int left = 0;
-        int right = maxWidth;
-        this->get_line_left_right(line.top(), maxWidth, left, right);
-        int width = line.right();
-        for (size_t i = 0; i < words.size() && width <= right; ++i) {
-            litehtml::element* const word = words[i];
-            // Spaces side by side take the room of one.
-            if (i > 0 && word->is_white_space() && words[i - 1]->is_white_space())
-                continue;
-            litehtml::size size;
-            word->get_content_size(size, right);
-            width += size.width + word->get_inline_shift_left() + word->get_inline_shift_right();
-        }
-        return width <= right;
-    }
-
-    const Joints& m_Joints;
-    /// The latest line as it was last seen, and the element placed first on it.
-    const litehtml::box* m_Line = nullptr;
-    litehtml::element* m_LineStart = nullptr;
 };
 
-constexpr int MAX_ROMAN_NUMBER = 3999;
-
-/// An integer as browsers read one in an attribute: after spaces, with its sign; none where no digit follows.
-std::optional<int> IntegerAttribute(const char* value) {
-    if (!value)
-        return std::nullopt;
-    std::string_view text = value;
-    text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t\n\f\r")));
-    const bool isNegative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        text.remove_prefix(1);
-    if (text.empty() || text[0] < '0' || text[0] > '9')
-        return std::nullopt;
-    // A number past the largest wraps, as the count of the items after it does.
-    uint32_t number = 0;
-    for (size_t at = 0; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
-        number = number * 10 + static_cast<uint32_t>(text[at] - '0');
-    return static_cast<int>(isNegative ? 0u - number : number);
-}
-
-/// Whether the style cannot write the number, which browsers then write in digits: letters from 1 on, Roman numerals
-/// from 1 to 3,999. The library writes no number for either below 1, and Roman numerals past 3,999 as it goes.
-bool IsOutsideItsStyle(litehtml::list_style_type style, int number) {
-    switch (style) {
-    case litehtml::list_style_type_lower_alpha:
-    case litehtml::list_style_type_upper_alpha:
-    case litehtml::list_style_type_lower_latin:
-    case litehtml::list_style_type_upper_latin:
-    case litehtml::list_style_type_lower_greek: return number < 1;
-    case litehtml::list_style_type_lower_roman:
-    case litehtml::list_style_type_upper_roman: return number < 1 || number > MAX_ROMAN_NUMBER;
-    default: return false;
-    }
-}
-
-/// A list's item, numbered as browsers number them: from its list's `start`, or one, by the items before it, each
-/// one more, or one less in a `reversed` list, which counts down from its number of items; an item's `value` sets its
-/// own number and those after it count on from there. Its list's `type` (`1`, `a`, `A`, `i`, `I`) and its own are read
-/// as styles of the lowest rank (`BASE_STYLE`), and a number that its style cannot write is written in digits.
+/// A list's item, with its marker as browsers draw it: its number in its style, written once the page is styled and
+/// before it is laid out (`NumberLists`), or the shape that the library draws. The library writes no text for most
+/// styles, the Japanese ones among them.
 class PageListItem final : public PageElement<litehtml::html_tag> {
 public:
     using PageElement::PageElement;
 
-    int render(int x, int y, int maxWidth, bool secondPass) override {
-        if (m_list_style_type >= litehtml::list_style_type_armenian && !m_IsNumbered) {
-            if (const litehtml::element::ptr list = parent())
-                NumberItemsOf(*list);
-            m_IsNumbered = true;
-        }
-        return PageElement::render(x, y, maxWidth, secondPass);
+    /// Once its style is read, before it is laid out. The library keeps one em at the start of an item's first line
+    /// for a marker inside it, whatever the marker's width; browsers set the marker there as text, so the line is
+    /// indented further by what the marker and its space take past that em, or less for a narrower one.
+    void SetMarker(std::optional<ListMarker> marker) {
+        m_Marker = std::move(marker);
+        if (!m_Marker || m_list_style_position != litehtml::list_style_position_inside ||
+            m_list_style_type == litehtml::list_style_type_none ||
+            m_css_text_indent.units() == litehtml::css_units_percentage)
+            return;
+        m_Indent = RoundToInt(m_css_text_indent.val());
+        m_css_text_indent.set_value(static_cast<float>(*m_Indent + MarkerWidth() - get_font_size()),
+                                    litehtml::css_units_px);
+    }
+
+    void draw(litehtml::uint_ptr hdc, int x, int y, const litehtml::position* clip) override {
+        if (!m_Marker || get_display() != litehtml::display_list_item ||
+            m_list_style_type == litehtml::list_style_type_none)
+            return PageElement::draw(hdc, x, y, clip);
+        // Its background, with no marker of the library's.
+        const litehtml::list_style_type style = std::exchange(m_list_style_type, litehtml::list_style_type_none);
+        PageElement::draw(hdc, x, y, clip);
+        m_list_style_type = style;
+        DrawMarker(hdc, x + m_pos.x, y + m_pos.y);
     }
 
 private:
-    /// Every item of the list at once, so that a long list costs no time that grows with the square of its items.
-    static void NumberItemsOf(litehtml::element& list) {
+    /// The marker's text, and the space after it where it ends with a full stop.
+    int MarkerWidth() {
+        litehtml::document_container& container = *get_document()->container();
+        return container.text_width(m_Marker->text.c_str(), get_font()) +
+               (m_Marker->isSpaced ? container.text_width(" ", get_font()) : 0);
+    }
+
+    /// Outside, ending before the item's text, a space before it after a full stop, as the library set the numbers
+    /// that it wrote; inside, at the start of its first line, before its text (`SetMarker`). An item that begins
+    /// with a block has no such line, where browsers give the marker a line of its own: there it lies outside, clear
+    /// of the block's text, which the library's place for it a third of an em into the item overlapped.
+    void DrawMarker(litehtml::uint_ptr hdc, int left, int top) {
+        litehtml::document_container& container = *get_document()->container();
+        const litehtml::uint_ptr font = get_font();
+        const int width = container.text_width(m_Marker->text.c_str(), font);
+        const bool isInside = m_list_style_position == litehtml::list_style_position_inside && !m_boxes.empty() &&
+                              m_boxes.front()->get_type() == litehtml::box_line;
+        const int begin = !isInside ? left - MarkerWidth()
+                                    : left + m_css_text_indent.calc_percent(m_pos.width) -
+                                          (m_Indent ? MarkerWidth() - get_font_size() : 0);
+        container.draw_text(hdc, m_Marker->text.c_str(), font, get_color("color", true, litehtml::web_color(0, 0, 0)),
+                            litehtml::position(begin, top, width, line_height()));
+    }
+
+    std::optional<ListMarker> m_Marker;
+    /// The page's own indent of its first line, where the marker lies inside it; none where the library places it.
+    std::optional<int> m_Indent;
+};
+
+/// Numbers the items of every list, as browsers number them: from its list's `start`, or one, by the items before it,
+/// each one more, or one less in a `reversed` list, which counts down from its number of items; an item's `value` sets
+/// its own number and those after it count on from there. Its list's `type` and its own are read as styles of the
+/// lowest rank (`PageStyleSheet`), and a number that its style cannot write is written in its fallback style. Once,
+/// after the page is styled: an item's number depends on the items before it, which a layout of each would count again.
+void NumberLists(litehtml::element& root) {
+    const auto isItem = [](const litehtml::element& item) { return std::string_view(item.get_tagName()) == "li"; };
+    // Walked without recursion.
+    std::vector<litehtml::element*> left{&root};
+    while (!left.empty()) {
+        litehtml::element& list = *left.back();
+        left.pop_back();
         const int count = static_cast<int>(list.get_children_count());
-        const auto isItem = [](const litehtml::element& item) { return std::string_view(item.get_tagName()) == "li"; };
-        const bool isReversed = list.get_attr("reversed") != nullptr;
         int items = 0;
-        for (int i = 0; i < count && isReversed; ++i)
+        for (int i = 0; i < count; ++i) {
+            left.push_back(list.get_child(i).get());
             items += isItem(*list.get_child(i)) ? 1 : 0;
+        }
+        if (items == 0)
+            continue;
+        const bool isReversed = list.get_attr("reversed") != nullptr;
         int number = IntegerAttribute(list.get_attr("start")).value_or(isReversed ? items : 1);
         for (int i = 0; i < count; ++i) {
             const litehtml::element::ptr child = list.get_child(i);
             if (!isItem(*child))
                 continue;
             number = IntegerAttribute(child->get_attr("value")).value_or(number);
-            if (auto* const item = dynamic_cast<PageListItem*>(child.get())) {
-                item->set_attr("list_index", std::to_string(number).c_str());
-                if (IsOutsideItsStyle(item->m_list_style_type, number))
-                    item->m_list_style_type = litehtml::list_style_type_decimal;
-                item->m_IsNumbered = true;
-            }
-            number += isReversed ? -1 : 1;
+            if (auto* const item = dynamic_cast<PageListItem*>(child.get()))
+                item->SetMarker(WriteListMarker(item->get_style_property("list-style-type", true, ""), number));
+            // A number past the largest wraps, as in the layout library's own lists.
+            number = static_cast<int>(static_cast<uint32_t>(number) + (isReversed ? ~0u : 1u));
         }
     }
+}
 
-    bool m_IsNumbered = false;
+/// A page's own style sheet, read with the list styles that its `list-style` names (`WithListStyleTypes`).
+class PageStyle final : public litehtml::el_style {
+public:
+    PageStyle(const litehtml::document::ptr& document, const Joints&) : el_style(document) {}
+
+    bool appendChild(const litehtml::element::ptr& child) override {
+        if (child)
+            m_Texts.push_back(child);
+        return true;
+    }
+
+    void parse_attributes() override {
+        std::string text;
+        for (const litehtml::element::ptr& child : m_Texts)
+            child->get_text(text);
+        get_document()->add_stylesheet(WithListStyleTypes(text).c_str(), nullptr, get_attr("media"));
+    }
+
+private:
+    litehtml::elements_vector m_Texts;
 };
 
 template <class Element>
@@ -583,7 +298,7 @@ litehtml::element::ptr MakeElement(std::string_view tag, const litehtml::documen
         {"table", &MakePageElement<PageElement<litehtml::el_table>>},
         {"title", &MakePageElement<PageElement<litehtml::el_title>>},
         {"tr", &MakePageElement<PageElement<litehtml::el_tr>>},
-        {"style", &MakePageElement<PageElement<litehtml::el_style>>},
+        {"style", &MakePageElement<PageStyle>},
         {"script", &MakePageElement<PageElement<litehtml::el_script>>},
         {"li", &MakePageElement<PageListItem>},
     };
@@ -605,8 +320,9 @@ class HtmlPage::Container final : public litehtml::document_container {
 public:
     Container(const std::string& html, Vector2 viewSize, Sources sources)
         : m_Width(RoundToInt(viewSize.x)), m_Height(RoundToInt(viewSize.y)), m_Sources(std::move(sources)) {
-        m_Context.load_master_stylesheet(BASE_STYLE);
+        m_Context.load_master_stylesheet(PageStyleSheet().c_str());
         m_Document = litehtml::document::createFromUTF8(WithoutNulBytes(html).c_str(), this, &m_Context);
+        NumberLists(*m_Document->root());
         m_Joints.Find(m_Document->root());
         m_Document->render(m_Width);
         // What overflows the page's width is drawn too, for the pane to scroll sideways to, as a phone's web view
@@ -661,15 +377,16 @@ public:
     }
 
 private:
-    litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style style, unsigned decoration,
-                                   litehtml::font_metrics* metrics) override {
+    litehtml::uint_ptr create_font(const char* family, int size, int weight, litehtml::font_style style,
+                                   unsigned decoration, litehtml::font_metrics* metrics) override {
         size = std::clamp(size, 1, HtmlPage::MAX_FONT_SIZE);
         metrics->height = CeilToInt(static_cast<float>(size) * TextLayout::LINE_HEIGHT);
         metrics->descent = size / 4;
         metrics->ascent = metrics->height - metrics->descent;
         metrics->x_height = size / 2;
         m_Fonts.push_back({size, weight >= BOLD_WEIGHT, style == litehtml::fontStyleItalic,
-                           (decoration & litehtml::font_decoration_underline) != 0});
+                           (decoration & litehtml::font_decoration_underline) != 0,
+                           (decoration & litehtml::font_decoration_linethrough) != 0, FamilyOf(family ? family : "")});
         return reinterpret_cast<litehtml::uint_ptr>(&m_Fonts.back());
     }
 
@@ -679,7 +396,7 @@ private:
         for (const char32_t code : Utf8::Decode(text)) {
             // As the game draws the text: what leaves no ink takes no room.
             if (!Unicode::IsInvisible(code)) {
-                ems += Font::Get(font.bold).Advance(code);
+                ems += Font::Get(font.bold, font.family).Advance(code);
             }
         }
         return RoundToInt(ems * static_cast<float>(font.size));
@@ -716,24 +433,88 @@ private:
                    const litehtml::position& at) override {
         const PageFont& font = FontOf(handle);
         const Rect place = ToRect(at.x, at.y, at.width, at.height);
+        // Words that follow on become one run: a page of Japanese would otherwise have an item for each character.
+        // Only while nothing but the run's own lines has been drawn since: a background drawn after the run's last
+        // word (a marked word's) would cover the words added to it.
+        if (Item* run = m_RunFont == handle && m_RunEnd == m_Items.size() ? &m_Items[m_Run] : nullptr;
+            run && run->color == ToColor(color) && run->place.y == place.y &&
+            run->place.x + run->place.width == place.x) {
+            run->text += text;
+            run->place.width += place.width;
+        } else {
+            m_Run = m_Items.size();
+            m_RunFont = handle;
+            m_Items.push_back({place, ToColor(color), nullptr, text, font.size, font.bold, font.italic,
+                               font.family == FontFamily::FixedWidth});
+        }
         if (font.underlined) {
             AddBox(ToRect(at.x, at.bottom() - 1, at.width, 1), color);
         }
-        // Words that follow on become one run: a page of Japanese would otherwise have an item for each character.
-        if (Item* run = m_RunFont == handle ? &m_Items[m_Run] : nullptr; run && run->color == ToColor(color) &&
-                                                                         run->place.y == place.y &&
-                                                                         run->place.x + run->place.width == place.x) {
-            run->text += text;
-            run->place.width += place.width;
-            return;
+        // Through the middle of the line, where a kanji's square is centred.
+        if (font.struckThrough) {
+            AddBox(ToRect(at.x, at.y + at.height / 2, at.width, 1), color);
         }
-        m_Run = m_Items.size();
-        m_RunFont = handle;
-        m_Items.push_back({place, ToColor(color), nullptr, text, font.size, font.bold, font.italic});
+        m_RunEnd = m_Items.size();
     }
 
+    /// The shapes of a bulleted list: a square as a box, and a disc or a circle as a character whose ink fills the
+    /// box that the library gives the marker, as browsers draw a ring for `circle`.
     void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override {
-        AddBox(ToRect(marker.pos.x, marker.pos.y, marker.pos.width, marker.pos.height), marker.color);
+        const Rect box = ToRect(marker.pos.x, marker.pos.y, marker.pos.width, marker.pos.height);
+        switch (marker.marker_type) {
+        case litehtml::list_style_type_disc: return AddShape(U'●', box, marker.color);
+        case litehtml::list_style_type_circle: return AddShape(U'○', box, marker.color);
+        default: return AddBox(box, marker.color);
+        }
+    }
+
+    /// A character set in the game's bold face so that its ink is as wide as the box and centred on it, as the game
+    /// draws a run of text in its place. Measured once for each shape and side: a list may have thousands of items.
+    void AddShape(char32_t code, const Rect& box, litehtml::web_color color) {
+        if (box.width <= 0 || color.alpha == 0)
+            return;
+        const auto [at, isNew] = m_Shapes.try_emplace({code, RoundToInt(box.width)});
+        if (isNew)
+            at->second = MeasureShape(code, box.width);
+        const Shape& shape = at->second;
+        if (shape.size > 0) {
+            const Vector2 centre = box.Center();
+            m_Items.push_back(
+                {.place = {centre.x + shape.place.x, centre.y + shape.place.y, shape.place.width, shape.place.height},
+                 .color = ToColor(color),
+                 .text = Utf8::Encode(std::u32string(1, code)),
+                 .fontSize = shape.size,
+                 .bold = true});
+        }
+    }
+
+    /// Where a shape's text lies from the centre of its box, and its size; no size for one that leaves no ink.
+    struct Shape {
+        Rect place;
+        int size = 0;
+    };
+
+    static Shape MeasureShape(char32_t code, float side) {
+        constexpr float MEASURED_SIZE = 100;
+        const GlyphBitmap ink = Font::Get(true).Render(code, MEASURED_SIZE, 0);
+        if (ink.width <= 0)
+            return {};
+        const int size =
+            std::clamp(RoundToInt(side * MEASURED_SIZE / static_cast<float>(ink.width)), 1, HtmlPage::MAX_FONT_SIZE);
+        const float scale = static_cast<float>(size) / MEASURED_SIZE;
+        // Where the game puts the baseline of a line of one character, in a place one line high.
+        const float lineHeight = static_cast<float>(size) * TextLayout::LINE_HEIGHT;
+        const TextStyle style{
+            .size = static_cast<float>(size), .bold = true, .rich = false, .align = Alignment::Left, .wrap = false};
+        const TextLayout line(Utf8::Encode(std::u32string(1, code)), style, {side * 4, lineHeight});
+        if (line.Characters().empty())
+            return {};
+        const Vector2 pen = line.Characters().front().pen;
+        const float inkLeft = pen.x + static_cast<float>(ink.left) * scale;
+        const float inkTop = -pen.y - static_cast<float>(ink.top) * scale;
+        return {.place = {-inkLeft - static_cast<float>(ink.width) * scale / 2,
+                          -inkTop - static_cast<float>(ink.height) * scale / 2, side * 4, lineHeight},
+                .size = size};
     }
 
     void draw_background(litehtml::uint_ptr, const litehtml::background_paint& paint) override {
@@ -775,7 +556,7 @@ private:
     void import_css(std::string& text, const std::string& url, std::string&) override {
         // A sheet may import itself.
         if (m_ImportedSheets.insert(url).second) {
-            text = m_Sources.styleSheet(url);
+            text = WithListStyleTypes(m_Sources.styleSheet(url));
         }
     }
 
@@ -818,6 +599,9 @@ private:
     /// The latest run of text among the items; there is none while it has no font.
     size_t m_Run = 0;
     litehtml::uint_ptr m_RunFont = 0;
+    /// How many items there were once the latest run and its lines were drawn.
+    size_t m_RunEnd = 0;
+    std::map<std::pair<char32_t, int>, Shape> m_Shapes;
     std::string m_Clicked;
     Joints m_Joints;
     litehtml::context m_Context;

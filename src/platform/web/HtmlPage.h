@@ -20,6 +20,8 @@ public:
         int fontSize = 0;
         bool bold = false;
         bool italic = false;
+        /// Set in the fixed-width face, as code and columns are.
+        bool fixedWidth = false;
     };
 
     /// A link's area, and its target as the page writes it.

@@ -15,8 +15,8 @@ constexpr uint32_t ANSWER_MARK = 0x41505354;  // "TSPA"
 
 enum class Outcome : uint32_t { PAGE = 0, REFUSED = 1 };
 
-enum ItemFlag : uint32_t { BOLD = 1, ITALIC = 2, HAS_PICTURE = 4 };
-constexpr uint32_t ALL_FLAGS = BOLD | ITALIC | HAS_PICTURE;
+enum ItemFlag : uint32_t { BOLD = 1, ITALIC = 2, HAS_PICTURE = 4, FIXED_WIDTH = 8 };
+constexpr uint32_t ALL_FLAGS = BOLD | ITALIC | HAS_PICTURE | FIXED_WIDTH;
 
 constexpr size_t RGBA_BYTES = 4;
 
@@ -153,6 +153,7 @@ PageAnswer::Item ReadItem(Reader& reader, size_t pictureCount) {
         throw Refusal{fmt::format("an item's flags {:#x} are not all known", flags)};
     item.bold = (flags & BOLD) != 0;
     item.italic = (flags & ITALIC) != 0;
+    item.fixedWidth = (flags & FIXED_WIDTH) != 0;
     const uint32_t picture = reader.Word("an item's picture");
     if (flags & HAS_PICTURE) {
         if (picture >= pictureCount)
@@ -271,7 +272,8 @@ Bytes WritePageAnswer(const Result<PageAnswer>& answer) {
         writer.Place(item.place);
         for (const float channel : {item.color.r, item.color.g, item.color.b, item.color.a})
             writer.Number(channel);
-        writer.Word((item.bold ? BOLD : 0) | (item.italic ? ITALIC : 0) | (item.picture ? HAS_PICTURE : 0));
+        writer.Word((item.bold ? BOLD : 0) | (item.italic ? ITALIC : 0) | (item.picture ? HAS_PICTURE : 0) |
+                    (item.fixedWidth ? FIXED_WIDTH : 0));
         writer.Count(item.picture.value_or(0));
         writer.Count(static_cast<size_t>(item.fontSize));
         writer.Text(item.text);

@@ -227,12 +227,12 @@ std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
     // a save, still has them.
     if (const Status room = OpenFiles::Allow("the page process", OpenFiles::PAGE_PROCESS_FILES, OpenFiles::KeptFree());
         !room) {
-        job->Finish(Failure{room.Error()});
+        job->Finish(room.Failed());
         return job;
     }
     int sockets[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
-        job->Finish(Failure{fmt::format("the page process cannot be given its input: {}", std::strerror(errno))});
+        job->Finish(Failure{Cause(Cause::Kind::Start, errno, "the page process")});
         return job;
     }
     exchange.socket = sockets[0];
@@ -243,9 +243,8 @@ std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
             Threads::Start([socket = sockets[0], request = std::move(request)] { WriteRequest(socket, request); });
     } catch (const std::system_error& error) {
         close(sockets[1]);
-        job->Finish(Failure{fmt::format("the page process cannot be given its page: no thread can be started to write "
-                                        "it ({})",
-                                        error.what())});
+        job->Finish(
+            Failure{"the page process cannot be given its page", Cause(Cause::Kind::Thread, error.code().value())});
         return job;
     }
 
@@ -282,7 +281,7 @@ std::unique_ptr<PageJob> PageJob::Start(PageInput input) {
     if (failed != 0) {
         if (process > 0)
             KillAndReap(process);
-        job->Finish(Failure{fmt::format("the page program {} cannot start: {}", program, std::strerror(failed))});
+        job->Finish(Failure{Cause(Cause::Kind::Start, failed, "the page program " + program)});
         return job;
     }
     job->m_Process = process;
@@ -347,7 +346,7 @@ Result<LaidOutPage> PageJob::Take() {
         return Failure{"the page is not laid out yet, or it has been taken"};
     Result<PageAnswer> outcome = *std::exchange(m_Exchange->outcome, std::nullopt);
     if (!outcome)
-        return Failure{outcome.Error()};
+        return outcome.Failed();
     PageAnswer& answer = *outcome;
     LaidOutPage page{.height = answer.height,
                      .items = std::move(answer.items),

@@ -29,6 +29,8 @@ struct PageItem {
     int fontSize = 0;
     bool bold = false;
     bool italic = false;
+    /// Set in the fixed-width face.
+    bool fixedWidth = false;
 };
 
 /// What the pane draws of a page.

@@ -206,7 +206,7 @@ Status PageProcess::LimitThisProcess() {
 
 Result<PageAnswer> PageProcess::LayOut(const PageInput& input) {
     if (const Status bounds = HtmlPage::CheckBounds(input.html); !bounds)
-        return Failure{bounds.Error()};
+        return bounds.Failed();
     PageSources sources(input);
     const HtmlPage page(input.html, input.viewSize, sources.Sources());
 
@@ -222,7 +222,8 @@ Result<PageAnswer> PageProcess::LayOut(const PageInput& input) {
                 .text = item.text,
                 .fontSize = item.fontSize,
                 .bold = item.bold,
-                .italic = item.italic};
+                .italic = item.italic,
+                .fixedWidth = item.fixedWidth};
         if (item.picture) {
             const auto [at, isNew] = pictureIndex.emplace(item.picture.Get(), answer.pictures.size());
             if (isNew) {
@@ -238,7 +239,7 @@ Result<PageAnswer> PageProcess::LayOut(const PageInput& input) {
                                 CheckCount(answer.links.size(), PageBounds::MAX_LINK_AREAS, "link areas"),
                                 CheckCount(answer.pictures.size(), PageBounds::MAX_PICTURES, "pictures")}) {
         if (!count)
-            return Failure{count.Error()};
+            return count.Failed();
     }
     answer.missingStyleSheets = sources.missingStyleSheets.Take();
     answer.missingPictures = sources.missingPictures.Take();

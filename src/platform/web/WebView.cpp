@@ -145,6 +145,7 @@ Handle<Graphic> AddGraphic(Node& node, const PageItem& item, const LaidOutPage& 
     text->SetFontSize(item.fontSize);
     text->SetBold(item.bold);
     text->SetItalic(item.italic);
+    text->SetFontFamily(item.fixedWidth ? FontFamily::FixedWidth : FontFamily::Game);
     text->SetText(item.text);
     return text;
 }
@@ -152,28 +153,19 @@ Handle<Graphic> AddGraphic(Node& node, const PageItem& item, const LaidOutPage& 
 /// What a pane shows in place of a page whose work cannot start, for the system's want of threads, of files or of
 /// the program that lays pages out, or that the network did not bring (`isUnreached`): that it cannot be shown, and
 /// why, in the player's words. The log has the reason whole. A page that fails of its own (too large, too deep, a
-/// process that crashes on it or takes too long) is left blank, as before.
-std::optional<LaidOutPage> NoticeOfFailure(std::string_view error, bool isUnreached = false) {
+/// process that crashes on it or takes too long) has no such cause, and is left blank, as before.
+std::optional<LaidOutPage> NoticeOfFailure(const Cause& cause, bool isUnreached = false) {
     constexpr float MARGIN = 24;
     constexpr int FONT_SIZE = 22;
     constexpr float LINE = 36;
-    const bool isShortOfThreads = Strings::Contains(error, "no thread can be started");
-    const bool isShortOfFiles =
-        Strings::Contains(error, "cannot start: the game holds") || Strings::Contains(error, std::strerror(EMFILE)) ||
-        Strings::Contains(error, std::strerror(ENFILE)) || Strings::Contains(error, Files::ReadCause(EMFILE)) ||
-        Strings::Contains(error, Files::ReadCause(ENFILE));
-    const bool isUnstarted =
-        Strings::Contains(error, "cannot start") || Strings::Contains(error, "cannot be given its");
-    if (!isShortOfThreads && !isShortOfFiles && !isUnstarted && !isUnreached)
+    const bool isShortOfThreads = cause.IsShortOfThreads();
+    const bool isShortOfFiles = cause.IsShortOfFiles();
+    if (!isShortOfThreads && !isShortOfFiles && !cause.IsUnstarted() && !isUnreached)
         return std::nullopt;
-    const bool isUnnamed =
-        Strings::Contains(error, "Could not resolve host") || Strings::Contains(error, "The lookup of");
     const char* why = isShortOfThreads ? "システムが新しいスレッドを始められないためです。"
                       : isShortOfFiles ? "システムで同時に開けるファイルの数が足りないためです。"
-                      : isUnstarted ? "ページを描くプログラムを始められないためです。"
-                      : isUnnamed   ? "サーバーの名前からアドレスが見つからないためです。"
-                      : Strings::Contains(error, "timed out") ? "サーバーが時間内に応えなかったためです。"
-                                                              : "サーバーに接続できないためです。";
+                      : cause.IsUnstarted() ? "ページを描くプログラムを始められないためです。"
+                                            : "サーバーに接続できないためです。";
     LaidOutPage page;
     for (const char* line : {"このページは表示できません。", why}) {
         const float top = MARGIN + LINE * static_cast<float>(page.items.size());
@@ -282,7 +274,7 @@ public:
                     m_IsDone = true;
                 });
         } catch (const std::system_error& error) {
-            m_Failure = fmt::format("the page cannot be laid out: no thread can be started for it ({})", error.what());
+            m_Failure = Failure{"the page cannot be laid out", Cause(Cause::Kind::Thread, error.code().value())};
             m_IsDone = true;
         }
     }
@@ -290,8 +282,8 @@ public:
     bool IsDone() const { return m_IsDone; }
     /// Once it is done.
     Result<LaidOutPage> Take() {
-        if (!m_Failure.empty()) {
-            return Failure{m_Failure};
+        if (m_Failure) {
+            return *m_Failure;
         }
         m_Thread.join();
         return m_Job->Take();
@@ -299,7 +291,7 @@ public:
 
 private:
     std::unique_ptr<PageJob> m_Job;
-    std::string m_Failure;
+    std::optional<Failure> m_Failure;
     std::atomic<bool> m_IsDone = false;
     /// Last: it ends before the rest goes.
     std::jthread m_Thread;
@@ -471,7 +463,7 @@ bool WebView::IsDownloading() {
                                  ? std::optional(received->TakeBytes())
                                  : std::nullopt;
             if (received->Refusal().empty() && transfer->Request().IsNetworkError()) {
-                download->unreached = transfer->Error();
+                download->isUnreached = true;
             }
             if (address == m_Address) {
                 m_FinalAddress = transfer->Request().FinalAddress();
@@ -542,7 +534,7 @@ void WebView::Update() {
             // with what it lacked goes on showing as it was.
             Log::Warning("{}: {}", WebRequest::Shown(m_Address), page.Error());
             if (m_IsLeaving || !m_Page) {
-                Show(std::make_unique<LaidOutPage>(NoticeOfFailure(page.Error()).value_or(LaidOutPage())));
+                Show(std::make_unique<LaidOutPage>(NoticeOfFailure(page.Why()).value_or(LaidOutPage())));
             }
         } else {
             for (const std::string& warning : page->warnings) {
@@ -585,9 +577,9 @@ void WebView::StartJob() {
     if (!html) {
         // But one that the network did not bring says so, and why, as one whose work cannot start does.
         const Ref<Download>* download = IsRemote(m_Address) ? m_Downloads.Find(m_Address) : nullptr;
-        const std::string unreached = download ? (*download)->unreached : "";
-        Show(std::make_unique<LaidOutPage>(
-            unreached.empty() ? LaidOutPage() : NoticeOfFailure(unreached, true).value_or(LaidOutPage())));
+        Show(std::make_unique<LaidOutPage>(download && (*download)->isUnreached
+                                               ? NoticeOfFailure(Cause(), true).value_or(LaidOutPage())
+                                               : LaidOutPage()));
         return;
     }
     PageInput input{.address = m_Address, .html = std::move(*html), .viewSize = m_Pane->Size()};

@@ -5,6 +5,7 @@
 
 void ADVDataBase::Prepare(bool isFailureTold) {
     m_IsFailureTold = isFailureTold;
+    m_Why = {};
     m_Loader = MakeRef<ABResourceLoader>();
     m_ResourceHandler = m_Loader->Load(RESOURCE_PATH);
 }
@@ -21,8 +22,9 @@ bool ADVDataBase::UpdatePrepare() {
     // none could be played without it.
     m_IsDoneLoad = TakeTables();
     if (!m_IsDoneLoad) {
+        m_Why = m_ResourceHandler->Why();
         if (m_IsFailureTold)
-            ADVUtility::ShowReadFailure();
+            ADVUtility::ShowReadFailure(m_Why);
         m_ResourceHandler = nullptr;
         m_IsError = true;
     }

@@ -32,6 +32,8 @@ public:
     bool UpdatePrepare();
     bool IsDoneLoad() const { return m_IsDoneLoad; }
     bool IsError() const { return m_IsError; }
+    /// Of an error that the system caused, refusing a file, that cause; otherwise none.
+    const Cause& Why() const { return m_Why; }
     void Destroy();
     bool UpdateDestroy();
 
@@ -55,5 +57,6 @@ private:
     Ref<ADVTextTagArgDB> m_TextTagArgList = MakeRef<ADVTextTagArgDB>();
     bool m_IsDoneLoad = false;
     bool m_IsError = false;
+    Cause m_Why;
     bool m_IsFailureTold = true;
 };

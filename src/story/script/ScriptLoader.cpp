@@ -20,6 +20,7 @@ void ScriptLoader::Prepare(eADVCategory category, const std::string& scriptName,
 
 void ScriptLoader::PrepareWithPath(const std::string& scriptPath, const std::string& textDBPath) {
     m_IsDonePrepare = m_IsError = false;
+    m_Why = {};
     m_Loader = MakeRef<ABResourceLoader>();
     m_HndlScript = m_Loader->Load(scriptPath);
     m_HndlTextDB = m_Loader->Load(textDBPath);
@@ -39,6 +40,7 @@ bool ScriptLoader::UpdatePrepare() {
     m_ScriptDB = FirstObjectOf<ScriptData>(*m_HndlScript);
     m_IsError = !m_TextDB || !m_ScriptDB;
     if (m_IsError) {
+        m_Why = m_HndlTextDB->Why() ? m_HndlTextDB->Why() : m_HndlScript->Why();
         OnLoadFailed();
         return false;
     }

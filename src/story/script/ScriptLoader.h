@@ -18,6 +18,8 @@ public:
     bool UpdatePrepare();
     bool IsDonePrepare() const { return m_IsDonePrepare; }
     bool IsError() const { return m_IsError; }
+    /// Of an error that the system caused, refusing a file, that cause; otherwise none.
+    const Cause& Why() const { return m_Why; }
     void Destroy();
     bool UpdateDestroy();
 
@@ -38,4 +40,5 @@ private:
     Ref<ADVTextDB> m_TextDB;
     bool m_IsDonePrepare = false;
     bool m_IsError = false;
+    Cause m_Why;
 };

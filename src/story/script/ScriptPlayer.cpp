@@ -54,7 +54,7 @@ void ScriptPlayer::PrepareWithPath(const std::string& scriptPath, const std::str
 }
 
 void ScriptPlayer::OnLoadFailed() {
-    ADVUtility::ShowReadFailure();
+    ADVUtility::ShowReadFailure(Why());
 }
 
 bool ScriptPlayer::ParseScript(int scriptId) {

@@ -3,9 +3,9 @@
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/bundles/AssetBundleNameUtility.h"
 #include "assets/bundles/CorvelResourceManager.h"
-#include "platform/device/OpenFiles.h"
 #include "platform/scene/Scene.h"
 #include "system/GameSystem.h"
+#include "system/scene/ReadFailures.h"
 #include "ui/framework/CommonMessageWindow.h"
 
 using CorvelResource::Option;
@@ -30,8 +30,8 @@ bool IsPacked(const char* folder, const SceneDefine::SceneInfo& scene) {
 }
 
 constexpr const char* LOAD_ERROR_TITLE = "読み込みエラー";
-constexpr const char* SHORT_OF_FILES =
-    "同時に開けるファイルの数が足りないため、\n読み込めませんでした。\nOKでもう一度読み込みます。";
+/// With the reason in its hole.
+constexpr const char* SHORT_OF_FILES = "{}、\n読み込めませんでした。\nOKでもう一度読み込みます。";
 constexpr const char* UNREADABLE = "データを読み込めませんでした。\nOKでもう一度読み込みます。";
 
 } // namespace
@@ -145,13 +145,15 @@ void SceneLoader::Update() {
 // player's OK retries it.
 void SceneLoader::ReportIfFailed(const Ref<SceneOperation>& operation) {
     if (operation && operation->IsFailed())
-        ShowLoadError(OpenFiles::IsShort() ? SHORT_OF_FILES : UNREADABLE);
+        ShowLoadError(operation->Why());
 }
 
-void SceneLoader::ShowLoadError(const char* cause) {
+void SceneLoader::ShowLoadError(const Cause& cause) {
     if (std::exchange(m_IsShowingLoadError, true))
         return;
-    GameSystem::Inst()->CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, LOAD_ERROR_TITLE, cause, "",
+    const std::string words =
+        cause.IsShortOfFiles() ? fmt::format(fmt::runtime(SHORT_OF_FILES), SHORT_OF_FILES_REASON) : UNREADABLE;
+    GameSystem::Inst()->CmnMsgWindow()->Open(CommonMessageWindow::eType::OK, LOAD_ERROR_TITLE, words, "",
                                              Bind(this, [this](int) {
                                                  m_IsShowingLoadError = false;
                                                  RetryFailed();
@@ -181,9 +183,9 @@ void SceneLoader::RetryIfFailed(const Ref<CorvelResource::Handler>& handler) {
         return;
     // Retried silently, a bundle that is there but cannot be opened for want of files would keep the loading screen up
     // for good without a word, as a scene built into the game would: it ends in the same load error, whose OK retries.
-    if (OpenFiles::IsShort()) {
-        Log::Warning("Cannot load the scene {}: the game is short of open files", handler->resourceName());
-        ShowLoadError(SHORT_OF_FILES);
+    if (const Cause& cause = handler->Why(); cause.IsShortOfFiles()) {
+        Log::Warning("Cannot load the scene {}: {}", handler->resourceName(), cause.Said());
+        ShowLoadError(cause);
         return;
     }
     if (m_Reported.insert(handler->resourceName()).second)

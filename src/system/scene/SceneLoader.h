@@ -43,8 +43,9 @@ private:
     /// A scene built into the game that could not be read, as when the system is short of files, ends in the load
     /// error; closing it loads every such scene again.
     void ReportIfFailed(const Ref<SceneOperation>& operation);
-    /// Once a window at a time; its OK loads again every scene that failed.
-    void ShowLoadError(const char* cause);
+    /// Once a window at a time, telling of the load's cause: the want of open files as such, anything else as data
+    /// that cannot be read. Its OK loads again every scene that failed.
+    void ShowLoadError(const Cause& cause);
     void RetryFailed();
     void RetryFailedBuiltIn();
     OperationInfo& SlotOf(eChildSceneID id) { return m_ChildList.at(ToInt(id)); }

@@ -3,30 +3,31 @@
 #include "data/save/AccessSaveData.h"
 #include "data/save/LocalSaveData.h"
 #include "data/save/OfflineSaveData.h"
+#include "data/save/UnsavedRecords.h"
 #include "net/APIUtility.h"
+#include "platform/core/PerRun.h"
 #include "platform/device/Device.h"
-#include "platform/device/FileCauses.h"
+#include "platform/scene/QuitHold.h"
 #include "system/GameSystem.h"
+#include "ui/framework/CommonMessageWindow.h"
 
 namespace {
 
 constexpr const char* TITLE_REFUSED = "保存エラー";
 constexpr const char* TITLE_STOPPED = "セーブデータエラー";
+constexpr const char* TITLE_QUIT_UNSAVED = "アカウント情報が保存されていません";
 
 std::vector<SaveStore*> Stores() {
     return {LocalSaveData::Inst(), AccessSaveData::Inst(), OfflineSaveData::Inst()};
 }
 
-bool IsOf(const SaveStore& store, const std::string& file) {
-    return file == store.SaveFile() || file == store.SaveFileBak();
-}
-
-/// What the player calls the save in a file.
-std::string WhatIsIn(const std::string& file) {
-    if (IsOf(*AccessSaveData::Inst(), file))
-        return "アカウント情報";
-    if (IsOf(*OfflineSaveData::Inst(), file))
-        return "プレイデータ";
+/// What the player calls a save.
+const char* WhatIs(SaveKind kind) {
+    switch (kind) {
+    case SaveKind::Account: return "アカウント情報";
+    case SaveKind::Records: return "プレイデータ";
+    case SaveKind::Settings: break;
+    }
     return "設定";
 }
 
@@ -35,14 +36,12 @@ std::string WhatIsIn(const std::string& file) {
 namespace SaveNotices {
 
 void LoadSaves() {
-    if (!Device::FolderClaim())
-        return;
     for (SaveStore* store : Stores())
         store->Load();
 }
 
 void Listen() {
-    SaveStore::SetRefusalListener([](const SaveRefusal& refusal) {
+    UnsavedRecords::SetListener([](const SaveRefusal& refusal) {
         // A save as the game ends finds no window to tell it in; the log has it.
         if (GameSystem::Inst() && GameSystem::Inst()->CmnMsgWindow())
             TellRefused(refusal);
@@ -50,14 +49,13 @@ void Listen() {
 }
 
 void TellRefused(const SaveRefusal& refusal, Callback<> onClosed) {
-    const std::string what = WhatIsIn(refusal.file);
     // Credentials that are not on the disk are lost with the game.
-    const char* const advice =
-        what == "アカウント情報" ? "保存できるまでゲームを終了しないでください。" : "ゲームはこのまま続けられます。";
+    const char* const advice = refusal.kind == SaveKind::Account ? "保存できるまでゲームを終了しないでください。"
+                                                                 : "ゲームはこのまま続けられます。";
     APIUtility::ShowErrorWindowOk(
         TITLE_REFUSED,
-        fmt::format("{}を保存できませんでした。\n保存先: {}\n理由: {}\n{}次に保存するときにもう一度保存します。", what,
-                    refusal.Folder(), Files::ForPlayer(refusal.reason), advice),
+        fmt::format("{}を保存できませんでした。\n保存先: {}\n理由: {}\n{}次に保存するときにもう一度保存します。",
+                    WhatIs(refusal.kind), refusal.Folder(), refusal.cause.ForPlayer(), advice),
         std::move(onClosed));
 }
 
@@ -66,6 +64,33 @@ void KeepAccount(std::string uuid, std::string accessToken, Callback<> next) {
     if (credentials.SaveAccount(std::move(uuid), std::move(accessToken)))
         return next();
     TellRefused(*credentials.Refusal(), std::move(next));
+}
+
+bool HoldQuit() {
+    AccessSaveData& credentials = *AccessSaveData::Inst();
+    if (!credentials.Refusal() || credentials.Save(SaveStore::Telling::Caller))
+        return false;
+    // A quit before the game's windows are up finds no one to ask; the log says what is lost.
+    if (!GameSystem::Inst() || !GameSystem::Inst()->CmnMsgWindow())
+        return false;
+    const Handle<CommonMessageWindow>& messages = GameSystem::Inst()->CmnMsgWindow();
+    // A second close while the player is asked adds no second window.
+    static PerRun<bool> s_IsAsking;
+    if (std::exchange(*s_IsAsking, true))
+        return true;
+    const SaveRefusal refusal = *credentials.Refusal();
+    messages->ChangeYesButtonText("終了する");
+    messages->ChangeNoButtonText("ゲームに戻る");
+    messages->Open(CommonMessageWindow::eType::YES_NO, TITLE_QUIT_UNSAVED,
+                   fmt::format("アカウント情報をディスクに保存できないままです。\n保存先: {}\n理由: {}\n"
+                               "いま終了すると、このアカウントは失われます。",
+                               refusal.Folder(), refusal.cause.ForPlayer()),
+                   "終了しますか？", Unowned([](int answer) {
+                       *s_IsAsking = false;
+                       if (answer == CommonMessageWindow::ANSWER_YES)
+                           QuitHold::QuitAnyway();
+                   }));
+    return true;
 }
 
 std::optional<std::string> WhyStopped() {
@@ -78,7 +103,7 @@ std::optional<std::string> WhyStopped() {
             return fmt::format(
                 "{}を読み込めません。\nファイル: {}\n理由: {}\nファイルはそのまま残してあります。読めるようにしてから "
                 "OK を押してください。",
-                WhatIsIn(unreadable->file), unreadable->file, Files::ForPlayer(unreadable->reason));
+                WhatIs(unreadable->kind), unreadable->file, unreadable->cause.ForPlayer());
         }
     }
     return std::nullopt;
@@ -90,8 +115,7 @@ void StopUntilUsable(Callback<> onUsable) {
         return onUsable();
     APIUtility::ShowErrorWindowOk(TITLE_STOPPED, *why, Unowned([onUsable] {
                                       // A game that held the folder has ended, or a file can be read again.
-                                      const bool wasClaimed = static_cast<bool>(Device::FolderClaim());
-                                      if (Device::ClaimFolderAgain() && !wasClaimed)
+                                      if (Device::ClaimFolderAgain())
                                           LoadSaves();
                                       for (SaveStore* store : Stores()) {
                                           if (store->Unreadable())

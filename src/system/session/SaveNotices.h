@@ -6,7 +6,8 @@
 /// file and the reason, each time in words.
 namespace SaveNotices {
 
-/// Loads the settings, the credentials and the player's records, in that order, where this game holds the folder.
+/// Loads the settings, the credentials and the player's records, in that order. Where another game holds the folder,
+/// they are loaded again once it is this game's.
 void LoadSaves();
 
 /// From now on each store's first refused save since it last saved opens the window that tells of it.
@@ -19,6 +20,10 @@ void TellRefused(const SaveRefusal& refusal, Callback<> onClosed = {});
 /// Makes these the device's account, then `next`. Where the disk refuses them, the credentials stay in memory, saved
 /// again at each later save and at the quit, and `next` waits for the player to close the window that says so.
 void KeepAccount(std::string uuid, std::string accessToken, Callback<> next);
+
+/// The quit's hold: while the credentials are not on the disk, the quit tries them once more, and where the disk still
+/// refuses them the player is asked whether to quit and lose the account or stay. True while the quit is held.
+bool HoldQuit();
 
 /// Why the game cannot play on with its saves: another running game holds the folder, or a file of a save is there
 /// and cannot be read. Nothing when it can.

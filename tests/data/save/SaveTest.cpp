@@ -1,27 +1,35 @@
 #include "data/save/AccessSaveData.h"
 #include "data/save/LocalSaveData.h"
 #include "data/save/OfflineSaveData.h"
+#include "data/save/UnsavedRecords.h"
 #include "goals/OfferData.h"
+#include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/device/ReadTally.h"
 #include "story/StoryEnums.h"
+#include "support/AnotherGame.h"
 #include "support/Hex.h"
 #include "support/ProcessCosts.h"
 #include "support/SparseFile.h"
 #include "support/TestDevice.h"
 #include "support/WorldTest.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -216,7 +224,7 @@ TEST(SaveStore, AFolderThatCannotBeUsedIsToldOnceWithItsRealCause) {
         each.make(setup.dataFolder);
         Device::Install(setup);
         std::vector<SaveRefusal> told;
-        SaveStore::SetRefusalListener([&](const SaveRefusal& refusal) { told.push_back(refusal); });
+        UnsavedRecords::SetListener([&](const SaveRefusal& refusal) { told.push_back(refusal); });
         LocalSaveData settings;
         settings.SelectedPartyIndex() = 3;
         AccessSaveData credentials;
@@ -230,7 +238,7 @@ TEST(SaveStore, AFolderThatCannotBeUsedIsToldOnceWithItsRealCause) {
             EXPECT_EQ(told[0].Folder(), setup.dataFolder);
             EXPECT_EQ(told[0].reason, each.reason);
             EXPECT_EQ(told[1].file, setup.dataFolder + "/a.d");
-            EXPECT_FALSE(SaveStore::RetryUnsaved());
+            EXPECT_FALSE(UnsavedRecords::RetryAll());
             EXPECT_EQ(told.size(), 2u) << "told once until it saves";
         }
         // The folder mended, the next save of any store takes what the others kept in memory with it.
@@ -241,9 +249,71 @@ TEST(SaveStore, AFolderThatCannotBeUsedIsToldOnceWithItsRealCause) {
         LocalSaveData loaded;
         ASSERT_TRUE(loaded.Load());
         EXPECT_EQ(loaded.SelectedPartyIndex(), 3);
-        EXPECT_TRUE(SaveStore::RetryUnsaved()) << "nothing is left unsaved";
+        EXPECT_TRUE(UnsavedRecords::RetryAll()) << "nothing is left unsaved";
         EXPECT_EQ(told.size(), 2u);
-        SaveStore::SetRefusalListener({});
+        UnsavedRecords::SetListener({});
+    }
+}
+
+/// Whether a process holds the lock of the folder now at the path.
+bool IsHeld(const std::string& folder) {
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool held = opened >= 0 && flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (opened >= 0)
+        close(opened);
+    return held;
+}
+
+/// The save folder made late, moved away or deleted while the game plays, with a second copy started on the path
+/// meanwhile and without: the game claims the folder at the path before it writes there, the second copy's folder is
+/// never written by the first, and every save that was refused is made once it can be.
+TEST(SaveStore, AFolderThatChangesDuringPlayIsClaimedAtItsPathBeforeAnythingIsWrittenThere) {
+    namespace fs = std::filesystem;
+    const std::string root = Device::DataFolder();
+    struct Change {
+        std::string name;
+        /// Before the game starts; then while it plays, after a first save where the folder was there.
+        std::function<void(const std::string&folder)> before, during;
+    };
+    const std::vector<Change> changes = {
+        {"made late", [](const std::string& folder) { Plant(folder, Hex("00")); },
+         [](const std::string& folder) { fs::remove(folder); }},
+        {"moved", {}, [](const std::string& folder) { fs::rename(folder, folder + "-moved"); }},
+        {"deleted", {}, [](const std::string& folder) { fs::remove_all(folder); }},
+    };
+    int place = 0;
+    for (const Change& change : changes) {
+        for (const bool withASecondCopy : {false, true}) {
+            SCOPED_TRACE(change.name + (withASecondCopy ? ", with a second copy" : ""));
+            DeviceSetup setup = Device::Setup();
+            setup.dataFolder = root + "/" + std::to_string(place++) + "/saves";
+            fs::create_directories(fs::path(setup.dataFolder).parent_path());
+            if (change.before)
+                change.before(setup.dataFolder);
+            Device::Install(setup);
+            LocalSaveData settings;
+            settings.SelectedPartyIndex() = 1;
+            EXPECT_EQ(settings.Save(), !change.before);
+            change.during(setup.dataFolder);
+
+            std::optional<AnotherGame> second;
+            if (withASecondCopy) {
+                second.emplace(setup);
+                settings.SelectedPartyIndex() = 2;
+                EXPECT_FALSE(settings.Save()) << "the folder is the second copy's";
+                ASSERT_TRUE(settings.Refusal());
+                EXPECT_EQ(settings.Refusal()->reason, Cause::Of(Cause::Kind::FolderHeld, setup.dataFolder).Said());
+                EXPECT_FALSE(Files::Exists(settings.SaveFile())) << "nothing written in the second copy's folder";
+                second->End();
+            }
+            settings.SelectedPartyIndex() = 3;
+            ASSERT_TRUE(settings.Save()) << (settings.Refusal() ? settings.Refusal()->reason : "");
+            EXPECT_TRUE(IsHeld(setup.dataFolder)) << "the folder at the path is claimed";
+            EXPECT_TRUE(UnsavedRecords::RetryAll()) << "nothing is left unsaved";
+            LocalSaveData loaded;
+            ASSERT_TRUE(loaded.Load());
+            EXPECT_EQ(loaded.SelectedPartyIndex(), 3);
+        }
     }
 }
 
@@ -278,9 +348,9 @@ TEST(SaveStore, AFolderOnAReadOnlyDiskIsToldAsSuch) {
     EXPECT_EQ(reason, "the disk is mounted read-only");
 }
 
-/// The disk refuses the new key after its write has returned: nothing is sealed with it, and nothing is reported
-/// saved.
-/// In lockstep and with the writer on its own thread as in the game, where the save waits for the disk's answer.
+/// The disk refuses the new key after its write has returned: nothing is sealed with it, and the save is refused with
+/// the disk's cause. In lockstep, and with the writer on its own thread as in the game, where the record waits for the
+/// disk's answer without holding the save's frame.
 TEST(OfflineSave, AKeyThatTheDiskRefusesSealsNothing) {
     for (const bool inTheBackground : {false, true}) {
         SCOPED_TRACE(inTheBackground ? "in the background" : "in lockstep");
@@ -299,22 +369,118 @@ TEST(OfflineSave, AKeyThatTheDiskRefusesSealsNothing) {
         });
         OfflineSaveData save;
         save.GetUserData()->SetLv(2);
-        const bool saved = save.Save();
+        const bool kept = save.Save();
         Files::WaitForWrites();
+        // The frame after the disk's answer tries the record that waited for it, and is refused with its cause.
+        UnsavedRecords::RetryAnswered();
         Files::SetWriterHook({});
-        EXPECT_FALSE(saved);
+        EXPECT_EQ(kept, inTheBackground) << "in the background the record waits for the disk's answer";
+        ASSERT_TRUE(save.Refusal());
+        EXPECT_TRUE(Strings::Contains(save.Refusal()->reason, "the disk refused it")) << save.Refusal()->reason;
         EXPECT_TRUE(warnings.Has(key + " was not saved: the disk refused it (Input/output error)")) << warnings.Text();
         EXPECT_FALSE(Files::Exists(save.SaveFile())) << "nothing sealed with a lost key";
         EXPECT_FALSE(Files::Exists(key));
 
         ASSERT_TRUE(save.Save());
         Files::WaitForWrites();
+        UnsavedRecords::RetryAnswered();
+        EXPECT_TRUE(UnsavedRecords::RetryAll());
         OfflineSaveData loaded;
         ASSERT_TRUE(loaded.Load());
         EXPECT_EQ(loaded.GetUserData()->Lv(), 2);
         save.DeleteAllSaveData();
         ASSERT_TRUE(Files::Remove(key));
     }
+}
+
+/// The first save with no key yet, on a disk whose sync of the key takes long: the save returns while the disk syncs,
+/// as the frame that saves must, nothing is sealed until the disk holds the key, and the record that waited is
+/// written in the frame after the disk has answered.
+TEST(OfflineSave, ANewKeyOnASlowDiskHoldsNoFrameAndSealsNothingUntilTheDiskHoldsIt) {
+    const BackgroundWrites background;
+    const std::string key = Device::DataFolder() + "/key";
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isReleased = false;
+    Files::SetWriterHook([&](Files::WriterStep step, const std::string& path) {
+        if (path == key && step == Files::WriterStep::Sync) {
+            // Far longer than any frame; a save that waited for the disk would come back only once it has passed.
+            std::unique_lock lock(mutex);
+            released.wait_for(lock, std::chrono::seconds(10), [&] { return isReleased; });
+        }
+        return true;
+    });
+    OfflineSaveData save;
+    save.GetUserData()->SetLv(2);
+    EXPECT_TRUE(save.Save()) << "kept, to be sealed once the key is on the disk";
+    EXPECT_TRUE(save.IsWaitingForDisk()) << "the save came back before the disk held the key";
+    save.GetUserData()->SetLv(3);
+    EXPECT_TRUE(save.Save());
+    UnsavedRecords::RetryAnswered();
+    EXPECT_FALSE(Files::Exists(save.SaveFile())) << "nothing sealed with a key that is not on the disk";
+    {
+        const std::scoped_lock lock(mutex);
+        isReleased = true;
+    }
+    released.notify_all();
+    Files::WaitForWrites();
+    EXPECT_FALSE(save.IsWaitingForDisk());
+    UnsavedRecords::RetryAnswered();
+    Files::WaitForWrites();
+    Files::SetWriterHook({});
+    EXPECT_TRUE(UnsavedRecords::RetryAll()) << "nothing is left unsaved";
+    OfflineSaveData loaded;
+    ASSERT_TRUE(loaded.Load());
+    EXPECT_EQ(loaded.GetUserData()->Lv(), 3);
+}
+
+/// A disk that is full at every other save, a save every ten seconds for an hour: the refusal is told once, each
+/// refused record is saved by the next save, and nothing is lost. A refusal that lasts is told again every few minutes,
+/// one of another cause at once, and one after a long while of good saves as new.
+TEST(SaveStore, ADiskThatFillsAndEmptiesIsToldOnceAndAgainOnlyWhenItsCauseChangesOrItLasts) {
+    const CapturedLog warnings;
+    std::vector<std::string> told;
+    UnsavedRecords::SetListener([&](const SaveRefusal& refusal) { told.push_back(refusal.reason); });
+    LocalSaveData settings;
+    const auto saveIn = [&](double seconds, bool isFull) {
+        Time::Advance(static_cast<float>(seconds));
+        ++settings.SelectedPartyIndex();
+        std::optional<FullDisk> disk;
+        if (isFull)
+            disk.emplace();
+        return settings.Save();
+    };
+    const auto stored = [] {
+        LocalSaveData loaded;
+        return loaded.Load() ? loaded.SelectedPartyIndex() : -1;
+    };
+    for (int save = 0; save < 360; ++save)
+        EXPECT_EQ(saveIn(10, save % 2 == 0), save % 2 == 1);
+    EXPECT_EQ(told.size(), 1u) << "one window in an hour";
+    EXPECT_EQ(stored(), settings.SelectedPartyIndex()) << "no record lost";
+
+    // Full for ten minutes: told as it has lasted five, and again at ten.
+    for (int save = 0; save <= 60; ++save)
+        EXPECT_FALSE(saveIn(10, true));
+    EXPECT_EQ(told.size(), 3u);
+    // Another cause is told at once.
+    const std::string folder = Device::DataFolder();
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        const PermissionsHold asAPlayer;
+        EXPECT_FALSE(saveIn(10, false));
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_EQ(told.back(), "permission to write in the folder is refused");
+    // After five minutes of good saves, a refusal is told as new.
+    for (int save = 0; save < 30; ++save)
+        EXPECT_TRUE(saveIn(10, false));
+    EXPECT_FALSE(saveIn(10, true));
+    EXPECT_EQ(told.size(), 5u);
+    EXPECT_TRUE(saveIn(10, false));
+    EXPECT_EQ(stored(), settings.SelectedPartyIndex());
+    UnsavedRecords::SetListener({});
 }
 
 // The three fixtures are hand-written MessagePack, enciphered with the openssl command.

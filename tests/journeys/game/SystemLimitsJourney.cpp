@@ -287,7 +287,7 @@ TEST(SystemLimitsJourney, BelowTheLeastTheStartSaysSoAndALoadShortOfFilesEndsInA
             game.Tap("MoviePlay/Skip");
             game.AnswerMessage("Yes");
             game.WaitUntilTouchable("MessageWindow/Buttons/Ok");
-            EXPECT_TRUE(log.Has("scenes/menu.res: " + Files::ReadCause(EMFILE))) << log.Text();
+            EXPECT_TRUE(log.Has("scenes/menu.res: " + Cause(Cause::Kind::Read, EMFILE).Said())) << log.Text();
         }
         held.Release();
         EXPECT_EQ(game.AnswerMessage(),

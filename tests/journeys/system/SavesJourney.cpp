@@ -7,12 +7,13 @@
 #include "net/APIUtility.h"
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "platform/scene/World.h"
+#include "support/AnotherGame.h"
 #include "support/ServedAccount.h"
 #include "support/TestDevice.h"
 #include "system/scene/SceneLoader.h"
+#include "ui/framework/CommonMessageWindow.h"
 #include "ui/framework/overlays/LoadingUI.h"
-
-#include <sys/wait.h>
 
 #include <filesystem>
 
@@ -54,6 +55,57 @@ TEST(SavesJourney, ASignupOnAFullDiskIsToldAndItsAccountKeptAndSavedOnceThereIsR
     game.Restart();
     EXPECT_EQ(AccessSaveData::Inst()->UUID(), uuid) << "no sign-up is asked for again";
 }
+
+/// A sign-up refused by a full disk, then a quit before there is room: the quit tries the credentials once more and,
+/// refused again, asks the player whether to quit and lose the account or stay. One who stays keeps it, saved by the
+/// quit once there is room; one who quits has chosen to lose it.
+class QuitWithoutTheAccount : public testing::TestWithParam<bool> {};
+
+TEST_P(QuitWithoutTheAccount, AsksThePlayerAndKeepsTheAccountForOneWhoStays) {
+    const bool stays = GetParam();
+    GameJourney game(GameJourney::Save::None);
+    ScriptedServer& server = game.Server();
+    ServeAccount(server);
+    server.Answer("player/present/get_all", R"({"presents": []})");
+    game.StartToTitle();
+    game.Root().GetSceneLoader()->TransitSceneAsync(eSceneID::Signup);
+    game.Type("SignupUI/Name", "ひかり");
+    {
+        std::optional<FullDisk> disk(std::in_place);
+        game.Tap("SignupUI/Decide");
+        game.AnswerMessage();
+        World::RequestQuit();
+        game.WaitUntilTouchable("MessageWindow/Buttons/No");
+        EXPECT_FALSE(World::IsQuitRequested()) << "the quit waits for the player";
+        if (stays) {
+            // Room for the picture only, between two frames.
+            disk.reset();
+            game.Screenshot("saves/quit-without-the-account");
+            disk.emplace();
+        }
+        World::RequestQuit();
+        game.RunFrames(2);
+        EXPECT_EQ(std::ranges::count(game.Root().CmnMsgWindow()->WindowList(), "アカウント情報が保存されていません",
+                                     &CommonMessageWindow::Param::m_TitleText),
+                  1)
+            << "a second close asks no second time";
+        const std::string asked = game.AnswerMessage(stays ? "No" : "Yes");
+        EXPECT_TRUE(Strings::Contains(asked, "アカウント情報が保存されていません")) << asked;
+        EXPECT_TRUE(Strings::Contains(asked, "保存先: " + Device::DataFolder())) << asked;
+        EXPECT_TRUE(Strings::Contains(asked, "いま終了すると、このアカウントは失われます")) << asked;
+        EXPECT_EQ(World::IsQuitRequested(), !stays);
+        EXPECT_EQ(StoredAccount().first, "");
+    }
+    if (!stays)
+        return;
+    // With room again, the quit's own try takes the credentials to the disk, and nothing is asked.
+    World::RequestQuit();
+    EXPECT_TRUE(World::IsQuitRequested());
+    EXPECT_EQ(StoredAccount().first, server.Last("player/signup")["uuid"].AsString());
+}
+
+INSTANTIATE_TEST_SUITE_P(SavesJourney, QuitWithoutTheAccount, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Stays" : "Quits"; });
 
 /// An account taken over from another device, by its password or through the device's own account, on a full disk:
 /// the player is told before the transfer says it is done, and the credentials that the server gave are kept in
@@ -168,30 +220,7 @@ TEST(SavesJourney, ASecondGameOnTheSameSavesIsStoppedWhileTheFirstRunsAndStartsO
     DeviceSetup elsewhere = setup;
     elsewhere.dataFolder += "-elsewhere";
     Device::Install(elsewhere);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t first = fork();
-    ASSERT_GE(first, 0);
-    if (first == 0) {
-        Device::Install(setup);
-        const char claimed = Device::FolderClaim() ? 1 : 0;
-        (void)!write(ready[1], &claimed, 1);
-        pause();
-        _exit(0);
-    }
-    close(ready[1]);
-    // The first game dies with the test, whatever fails in it.
-    struct Killed {
-        pid_t game;
-        ~Killed() {
-            if (kill(game, SIGKILL) == 0)
-                waitpid(game, nullptr, 0);
-        }
-    } const killedAtTheEnd{first};
-    char claimed = 0;
-    ASSERT_EQ(read(ready[0], &claimed, 1), 1);
-    close(ready[0]);
-    ASSERT_EQ(claimed, 1);
+    AnotherGame first(setup);
     Device::Install(setup);
     Files::WaitForWrites();
     const std::vector<std::string> files = Files::ListFiles(folder);
@@ -205,8 +234,7 @@ TEST(SavesJourney, ASecondGameOnTheSameSavesIsStoppedWhileTheFirstRunsAndStartsO
     Files::WaitForWrites();
     EXPECT_EQ(Files::ListFiles(folder), files) << "the second game wrote nothing";
 
-    kill(first, SIGKILL);
-    waitpid(first, nullptr, 0);
+    first.End();
     game.AnswerMessage();
     game.WaitForTitle();
     game.EnterMenu();

@@ -749,3 +749,59 @@ TEST_F(ServedPagesJourney, APageWiderThanThePaneScrollsSidewaysToWhatLiesPastIts
     game.RunFrames(10);
     game.Screenshot("web/wide-page-scrolled");
 }
+
+TEST_F(ServedPagesJourney, ANoticesJapaneseListsCodeAndTabbedTableAreDrawnAsBrowsersDrawThem) {
+    const std::string notice =
+        "<style>body { background: #fffaf2; color: #3a2e28; font-size: 20px; margin: 12px 24px }"
+        " h2 { margin: 0 } ol, ul { margin: 0 0 6px } ol { padding-left: 3em } .col { float: left; width: 300px }"
+        " pre { background: #f1e6d6; padding: 6px }</style>"
+        "<h2>イベントのおしらせ</h2>"
+        "<div class=col><ol style=\"list-style-type: cjk-decimal\" start=9><li>ログイン<li>ガチャ<li>交換所</ol>"
+        "<ol style=\"list-style-type: hiragana\"><li>報酬<li>期間</ol>"
+        "<ol style=\"list-style-type: katakana-iroha\"><li>ルール<li>注意</ol></div>"
+        "<div class=col><ol style=\"list-style: japanese-informal\" start=10><li>十番<li>十一番</ol>"
+        "<ul><li>ディスク<ul><li>リング<ul><li>四角</ul></ul></ul>"
+        "<p><nobr>ＳＳＲ確定チケット×１</nobr>を<code>GUILD-2027</code>で受け取れます。</div>"
+        "<div class=col><table border=1><thead><tr><th>レア度<th>確率</thead>"
+        "<tr><td>ＳＳＲ<td>3%<tr><td>ＳＲ<td>12%</table>"
+        "<ol style=\"list-style: japanese-informal inside; padding: 0\" start=11><li>十一番目<li>十二番目</ol>"
+        "<p><ruby>受付<rp>（</rp><rt>うけつけ</rt><rp>）</rp></ruby>中</div>"
+        "<div style=\"clear: both\"></div>"
+        "<pre>No\tNAME\tHP\tMP\n1\tせんし\t120\t30\n12\tMage\t80\t95\n123\tまほう\t7\t140</pre>";
+    WebView::ReplaceNetwork([&](const std::string&) { return notice; });
+    root.WebView()->Open("お知らせ", "https://news.example/lists");
+    const auto view = game.Get<WebView>("WebView");
+    game.WaitUntil("the notice", [&] { return !view->IsLoading() && game.ShowsText("まほう"); });
+    game.RunFrames(10);
+    // Each cell of the table begins at its column's stop, and the game draws each run as wide as the page measured
+    // it, in the fixed-width face.
+    std::map<float, std::vector<float>> rows;
+    std::vector<std::string> markers;
+    std::map<std::string, Rect> cells;
+    game.WaitFor("WebView/Pane/Page")->Walk(Inactive::Skip, [&](const Node& node) {
+        const auto text = node.GetComponent<Text>();
+        if (node.Name() != "Item" || !text)
+            return false;
+        cells[text->GetText()] = {node.AnchoredPosition().x, node.AnchoredPosition().y, node.Size().x, node.Size().y};
+        if (text->GetText().ends_with("、") || text->GetText() == "○" || text->GetText() == "●")
+            markers.push_back(text->GetText());
+        if (std::string_view("No NAME HP MP 1 せんし 120 30 12 Mage 80 95 123 まほう 7 140").find(text->GetText()) !=
+            std::string_view::npos) {
+            rows[node.AnchoredPosition().y].push_back(node.AnchoredPosition().x);
+            EXPECT_NEAR(text->GetLayout().Size().x, node.Size().x, 1) << text->GetText() << " as wide as measured";
+        }
+        return false;
+    });
+    EXPECT_EQ(Strings::Join(markers, "|"), "九、|一〇、|一一、|あ、|い、|イ、|ロ、|十、|十一、|●|○|十一、|十二、");
+    // The table's header row above its body, as large as its text.
+    ASSERT_TRUE(cells.contains("レア度") && cells.contains("ＳＳＲ"));
+    EXPECT_GE(cells["レア度"].y - cells["ＳＳＲ"].y, cells["レア度"].height) << "a row higher, y up";
+    EXPECT_GT(cells["レア度"].height, 20);
+    ASSERT_EQ(rows.size(), 4u);
+    for (const auto& [y, columns] : rows) {
+        EXPECT_EQ(columns, rows.begin()->second) << "the row at " << y;
+        ASSERT_EQ(columns.size(), 4u);
+        EXPECT_EQ(columns[1] - columns[0], 80) << "a stop every eight half-width columns at 20 px";
+    }
+    game.Screenshot("web/notice-lists-and-code");
+}

@@ -2,7 +2,6 @@
 
 #include "platform/core/Strings.h"
 #include "platform/device/AccountServices.h"
-#include "platform/device/FileCauses.h"
 #include "platform/device/Files.h"
 #include "platform/device/KeyStore.h"
 #include "platform/device/LinuxServices.h"
@@ -184,52 +183,43 @@ TEST(Files, AFailedReadNamesItsRealCause) {
     EXPECT_EQ(Files::ReadTextWithin(folder + "/file", 100).Error(), "");
 }
 
-/// The player reads each cause in their own words, paths and numbers kept, causes within causes too; the log keeps
-/// the English.
-TEST(Files, EveryCauseIsToldToThePlayerInTheirOwnWords) {
-    const auto isJapaneseBut = [](std::string shown, std::initializer_list<std::string_view> kept) {
-        for (std::string_view each : kept) {
-            if (const size_t at = shown.find(each); at != std::string::npos)
-                shown.erase(at, each.size());
-        }
-        return std::ranges::none_of(shown, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
-               !Strings::Contains(shown, "システムのエラー");
-    };
-    for (const int error : {ENOENT, ENOTDIR, EACCES, EPERM, EISDIR, EMFILE, ENFILE, ELOOP, ENAMETOOLONG, EIO, ENOMEM}) {
-        const std::string shown = Files::ForPlayer(Files::ReadCause(error));
-        EXPECT_TRUE(isJapaneseBut(shown, {})) << Files::ReadCause(error) << ": " << shown;
-    }
-    for (const int error : {ENOSPC, EDQUOT, EFBIG, EROFS, EACCES, EPERM, ENOTDIR, EEXIST, ENOENT, ELOOP, ENAMETOOLONG,
-                            EMFILE, ENFILE, EIO}) {
-        const std::string shown = Files::ForPlayer(Files::WriteCause(error));
-        EXPECT_TRUE(isJapaneseBut(shown, {})) << Files::WriteCause(error) << ": " << shown;
-    }
-    const std::string key = "/saves/key", main = "/saves/o.d";
-    const std::string unreadableKey = Files::Say(Files::Phrase::FileUnreadable, {key, Files::ReadCause(EACCES)});
+// A full disk is told as the disk shows it: a disk with bytes free and no entry left for another file names the
+// files, and one with neither, or that counts no entries, is full.
+TEST(Files, AFullDiskWithRoomLeftIsToldAsOneThatCanHoldNoMoreFiles) {
+    // A save's folder that is not there yet: the disk is the one that its nearest folder is on.
+    ASSERT_TRUE(Files::FolderExists(Device::DataFolder()));
+    const std::string folder = Device::DataFolder() + "/not/made/yet";
+    std::vector<std::string> looked;
+    Files::DiskRoom room;
+    Files::SetDiskLook([&](const std::string& at) -> std::optional<Files::DiskRoom> {
+        looked.push_back(at);
+        return Files::FolderExists(at) ? std::optional(room) : std::nullopt;
+    });
     struct Case {
-        std::string said;
-        std::string shown;
+        Files::DiskRoom room;
+        bool isOutOfInodes;
     };
-    const std::vector<Case> cases = {
-        {Files::WriteCause(ENOSPC), "ディスクの空き容量がありません"},
-        {Files::ReadCause(EACCES), "読み込む権限がありません"},
-        {Files::Say(Files::Phrase::DiskRefused, {Files::WriteCause(EIO)}),
-         "ディスクが受け付けませんでした（ディスクのエラーです（入出力エラー））"},
-        {Files::Say(Files::Phrase::TooLarge, {"900", "100"}),
-         "900 バイトあり、この種類のファイルとしては大きすぎます（上限 100 バイト）"},
-        {Files::Say(Files::Phrase::NotWrittenOver, {main, Files::Say(Files::Phrase::KeyOfSave, {unreadableKey})}),
-         "/saves/o.d を読み込めないため、上書きしません（暗号の鍵 /saves/key "
-         "を読み込めません（読み込む権限がありません））"},
-        {Files::Say(Files::Phrase::FolderHeld, {"/saves"}), "ゲームがすでに起動していて、/saves を使っています"},
+    constexpr uint64_t ROOM = 8 << 20;
+    const Case cases[] = {
+        {{.bytesFree = ROOM, .files = 1000, .filesFree = 0}, true},
+        {{.bytesFree = 0, .files = 1000, .filesFree = 0}, false},
+        {{.bytesFree = ROOM, .files = 1000, .filesFree = 10}, false},
+        // Made as the file system needs them.
+        {{.bytesFree = ROOM, .files = 0, .filesFree = 0}, false},
     };
-    for (const Case& each : cases)
-        EXPECT_EQ(Files::ForPlayer(each.said), each.shown) << each.said;
-    EXPECT_EQ(Files::ReadCause(EACCES), "permission to read it is refused") << "the log keeps its words";
-    EXPECT_EQ(unreadableKey, "/saves/key cannot be read: permission to read it is refused");
-    // The system's other errors keep its own words, within the player's.
-    const std::string other = Files::ForPlayer(Files::WriteCause(EXDEV));
-    EXPECT_TRUE(other.starts_with("システムに拒否されました（")) << other;
-    EXPECT_TRUE(Strings::Contains(other, std::strerror(EXDEV))) << other;
+    for (const Case& each : cases) {
+        room = each.room;
+        const Cause cause = Files::WriteRefusal(ENOSPC, folder);
+        EXPECT_EQ(cause.IsOutOfInodes(), each.isOutOfInodes) << each.room.bytesFree << " " << each.room.filesFree;
+        EXPECT_EQ(cause.ForPlayer() == "ディスクの空き容量がありません", !each.isOutOfInodes) << cause.ForPlayer();
+    }
+    EXPECT_EQ(looked.front(), folder);
+    EXPECT_EQ(looked.back(), Device::DataFolder());
+    looked.clear();
+    EXPECT_FALSE(Files::WriteRefusal(EACCES, folder).IsOutOfInodes());
+    EXPECT_TRUE(looked.empty()) << "only a full disk is looked at";
+    Files::SetDiskLook(nullptr);
+    EXPECT_TRUE(Files::LookAtDisk(Device::DataFolder()));
 }
 
 TEST(Device, ARefusedSaveOfTheOptionsIsLoggedOnceWithItsCauseAndTriedAgain) {

@@ -337,6 +337,15 @@ TEST_F(CanvasDrawing, TextHasItsColoursAndOutlineAndOutlivesAFullAtlas) {
     EXPECT_EQ(CountPixels('W'), outlined);
 }
 
+TEST_F(CanvasDrawing, ALetterOfTheFixedWidthFaceIsDrawnFromItsOwnGlyphNotTheGamesFaces) {
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    GlyphLease lease;
+    const Glyph game = atlas.Find(U'M', false, 40, 0, lease, 1, FontFamily::Game);
+    const Glyph fixed = atlas.Find(U'M', false, 40, 0, lease, 1, FontFamily::FixedWidth);
+    EXPECT_NE(fixed.uv, game.uv);
+    EXPECT_LT(fixed.box.width, game.box.width) << "an M half an em wide";
+}
+
 TEST_F(CanvasDrawing, MoreCharactersAtOnceThanTheAtlasHoldsAreMadeOnceAndNotFrameAfterFrame) {
     const auto text = MakeRect(root, {0, 0, 200, 100})->AddComponent<Text>();
     text->SetFontSize(200);

@@ -125,7 +125,7 @@ TEST_F(MoviePlayerTest, AMovieWhoseDecoderCannotStartFailsAloneWithTheReason) {
     player.Update();
     EXPECT_EQ(player.GetState(), MoviePlayer::State::Failed);
     EXPECT_FALSE(player.IsActive());
-    EXPECT_TRUE(log.Has("Cannot play the movie " + path + ": no thread can be started to decode it (")) << log.Text();
+    EXPECT_TRUE(log.Has("Cannot play the movie " + path + ": no thread can be started for it (")) << log.Text();
     player.Play();
     EXPECT_EQ(After(0.1), "red 0.2");
 }

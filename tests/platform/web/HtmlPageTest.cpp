@@ -495,7 +495,8 @@ TEST(HtmlPage, EveryServedShapeIsLaidOutWholeAndReachableAtEveryWidthWithItsLine
                                           "<td>あいう<b>え</b>」おかき<tr><td colspan=2>ゴールド×<b>1,000</b>"
                                           "&nbsp;をどうぞ</table>"},
         {"groups in nested lists",
-         "<ul><li>あいう<b>え</b>」お<ul><li>" + fivePieces + "<li><b>Super</b>Rare</ul></ul>"},
+         "<ul><li>あいう<b>え</b>」お<ul><li>" + fivePieces + "<li><b>Super</b>Rare</ul></ul>", 20, false,
+         U"●○○あいうえ」おabcdefghijklmnopqrstuvwxSuperRare"},
         {"fine print of one-letter words", "<p>" + Repeated("a", 400, " "), 11, true},
         {"halfwidth katakana", "<p>" + Repeated("ｱｲｳｴｵｶｷｸｹｺ", 20, ""), 11, true},
         {"kanji in small print", "<p>" + Repeated("漢字仮名交", 60, ""), 8, true},
@@ -656,6 +657,286 @@ TEST(HtmlPage, FloatsBesideALineThatNeverBreaksCostNoTimeThatGrowsWithTheWordsOn
         fmt::print("{}: {:.3f} s, the words and the floats alone {:.3f} s\n", what, together.count(), alone.count());
         EXPECT_LT(together, 2 * alone + std::chrono::milliseconds(100)) << what;
     }
+}
+
+/// The markers of a page's lists, in the order they are drawn: the lines that end as a marker does.
+std::string MarkersOf(const std::string& html) {
+    std::vector<std::u32string> markers;
+    for (const std::u32string& line : LaidOutLines(html, 400)) {
+        if (line.ends_with(U'.') || line.ends_with(U'、'))
+            markers.push_back(line);
+    }
+    return LinesOf(markers);
+}
+
+TEST(HtmlPage, AListsMarkersAreWrittenInItsStyleAndOutsideItsRangeInItsFallback) {
+    struct Case {
+        const char* style;
+        int start;
+        const char* markers;
+    };
+    // Three items from the start, each in its style with its suffix.
+    const Case cases[] = {
+        {"cjk-decimal", 1, "一、|二、|三、"},
+        {"cjk-decimal", 10, "一〇、|一一、|一二、"},
+        {"cjk-decimal", -1, "-1、|〇、|一、"},
+        {"hiragana", 1, "あ、|い、|う、"},
+        {"hiragana", 47, "を、|ん、|ああ、"},
+        {"hiragana", -1, "-1、|0、|あ、"},
+        {"katakana", 1, "ア、|イ、|ウ、"},
+        {"katakana", 48, "ン、|アア、|アイ、"},
+        {"hiragana-iroha", 1, "い、|ろ、|は、"},
+        {"hiragana-iroha", 46, "せ、|す、|いい、"},
+        {"katakana-iroha", 1, "イ、|ロ、|ハ、"},
+        {"japanese-informal", 10, "十、|十一、|十二、"},
+        {"japanese-informal", 99, "九十九、|百、|百一、"},
+        {"japanese-informal", 1110, "千百十、|千百十一、|千百十二、"},
+        {"japanese-informal", 9998, "九千九百九十八、|九千九百九十九、|一〇〇〇〇、"},
+        {"japanese-informal", -1, "マイナス一、|〇、|一、"},
+        {"japanese-informal", -10000, "-10000、|マイナス九千九百九十九、|マイナス九千九百九十八、"},
+        {"cjk-ideographic", 10, "十、|十一、|十二、"},
+        {"cjk-ideographic", 100, "一百、|一百零一、|一百零二、"},
+        {"cjk-ideographic", 1009, "一千零九、|一千零一十、|一千零一十一、"},
+        {"cjk-ideographic", 20, "二十、|二十一、|二十二、"},
+        {"cjk-ideographic", -1, "負一、|零、|一、"},
+        {"lower-greek", 24, "ω.|αα.|αβ."},
+        {"decimal-leading-zero", -1, "-1.|00.|01."},
+    };
+    for (const auto& [style, start, markers] : cases) {
+        const std::string html =
+            fmt::format(R"(<ol start="{}" style="list-style-type: {}"><li>あ<li>い<li>う</ol>)", start, style);
+        EXPECT_EQ(MarkersOf(html), markers) << style << " from " << start;
+    }
+    // Through the shorthand, where the layout library knows the name and where it does not, in a style attribute, a
+    // page's sheet and an imported one, with its weight, and inherited from the list.
+    EXPECT_EQ(MarkersOf(R"(<ul style="list-style: katakana-iroha inside"><li>あ<li>い</ul>)"), "イ、|ロ、");
+    EXPECT_EQ(MarkersOf(R"(<ol start=11 style="LIST-STYLE : japanese-informal"><li>あ<li>い</ol>)"), "十一、|十二、");
+    EXPECT_EQ(MarkersOf("<style>ol { list-style: outside cjk-decimal !important } ol { list-style-type: hiragana }"
+                        "</style><ol start=10><li>あ<li>い</ol>"),
+              "一〇、|一一、");
+    const HtmlPage imported(R"(<link rel="stylesheet" href="lists.css"><ol><li>あ<li>い</ol>)", {400, 600},
+                            {.picture = NO_SOURCES.picture, .styleSheet = [](const std::string&) {
+                                 return std::string("li{list-style:cjk-decimal}");
+                             }});
+    EXPECT_EQ(std::ranges::count_if(imported.Items(), [](const auto& item) { return item.text.ends_with("、"); }), 2);
+    // Outside its item, or inside at the start of its first line, with a space after a full stop, and none after a
+    // comma, which holds its own room. An item that begins with a block has no such line: its marker lies outside.
+    struct Placed {
+        const char* list;
+        const char* item;
+        const char* marker;
+        float begins;
+        float space;
+    };
+    const float NONE = -1;
+    for (const auto& [list, item, marker, begins, space] : {
+             Placed{"list-style-type: decimal", "<li>あ", "1.", NONE, 6},
+             Placed{"list-style-type: cjk-decimal", "<li>あ", "一、", NONE, 0},
+             Placed{"list-style: decimal inside", "<li>あ", "1.", 30, 6},
+             Placed{"list-style: japanese-informal inside", "<li value=11>あ", "十一、", 30, 0},
+             Placed{"list-style: hiragana inside", "<li style='text-indent: 10px'><b>あ</b>", "あ、", 40, 0},
+             Placed{"list-style: cjk-decimal inside", "<li><p style='margin: 0'>あ", "一、", NONE, 0},
+         }) {
+        const HtmlPage page(
+            fmt::format(R"(<body style="margin: 0; font-size: 20px"><ol style="{}">{}</ol>)", list, item), {400, 600},
+            NO_SOURCES);
+        const auto drawn = std::ranges::find(page.Items(), std::string(marker), &HtmlPage::Item::text);
+        const auto text = std::ranges::find(page.Items(), std::string("あ"), &HtmlPage::Item::text);
+        ASSERT_NE(drawn, page.Items().end()) << list << item;
+        ASSERT_NE(text, page.Items().end()) << list << item;
+        EXPECT_EQ(drawn->place.x + drawn->place.width + space, text->place.x) << list << item;
+        if (begins != NONE)
+            EXPECT_EQ(drawn->place.x, begins) << list << item;
+    }
+    // Another property whose name ends the same is not the shorthand.
+    EXPECT_EQ(MarkersOf("<style>ol { --list-style: cjk-decimal }</style><ol><li>あ<li>い</ol>"), "1.|2.");
+}
+
+TEST(HtmlPage, ABulletedListDrawsADiscARingOrASquareAsItsLevelOrStyleSays) {
+    // A list within a list draws rings, and one within that squares, as browsers draw them.
+    const HtmlPage page(
+        R"(<body style="margin: 0; font-size: 24px"><ul><li>あ<ul><li>い<ul><li>う</ul></ul></ul>)"
+        R"(<ul type="CIRCLE"><li>え<li type="square">お</ul><ul style="list-style-type: circle"><li>か</ul>)"
+        R"(<dir><li>き<dir><li>く<menu><li>け</menu></dir></dir>)",
+        {400, 600}, NO_SOURCES);
+    std::vector<std::string> shapes;
+    std::vector<Rect> texts;
+    for (const HtmlPage::Item& item : page.Items()) {
+        // The library's box for a marker at 24 px is 8 px a side.
+        if (item.text.empty() && item.place.width == 8 && item.place.height == 8)
+            shapes.push_back("square");
+        else if (item.text == "●" || item.text == "○")
+            shapes.push_back(item.text);
+        else if (!item.text.empty())
+            texts.push_back(item.place);
+    }
+    EXPECT_EQ(Strings::Join(shapes, "|"), "●|○|square|○|square|○|●|○|square");
+    // A shape lies left of its item's text, within its line.
+    for (const HtmlPage::Item& item : page.Items()) {
+        if (item.text != "○")
+            continue;
+        const Rect& line =
+            *std::ranges::find_if(texts, [&](const Rect& text) { return text.y + text.height > item.place.y; });
+        EXPECT_LT(item.place.x, line.x) << "a ring before its text";
+        EXPECT_LT(item.fontSize, 24) << "a ring as small as the library's marker";
+    }
+}
+
+TEST(HtmlPage, TheRenderingRulesThatANoticeMayUseApply) {
+    const auto itemOf = [](const HtmlPage& page, std::string_view text) {
+        const auto found =
+            std::ranges::find_if(page.Items(), [&](const HtmlPage::Item& item) { return item.text.ends_with(text); });
+        return found == page.Items().end() ? HtmlPage::Item{} : *found;
+    };
+    const auto laidOut = [](const std::string& body) {
+        return HtmlPage(R"(<body style="margin: 0; font-size: 20px">)" + body, {400, 600}, NO_SOURCES);
+    };
+    // A word that is not to break, but where it marks that it may.
+    EXPECT_EQ(LinesOf(LaidOutLines(R"(<div style="width: 100px"><nobr>ＳＳＲ確定チケット×１</nobr>をどうぞ)", 400)),
+              "ＳＳＲ確定チケット×１|をどうぞ");
+    EXPECT_EQ(LinesOf(LaidOutLines(R"(<div style="width: 100px"><nobr>ＳＳＲ確定<wbr>チケット×１</nobr>)", 400)),
+              "ＳＳＲ確定|チケット×１");
+    // A cell that is not to wrap.
+    EXPECT_EQ(
+        LinesOf(LaidOutLines(R"(<table style="width: 100px"><tr><td nowrap>ＳＳＲ確定チケット<td>あ</table>)", 400)),
+        "ＳＳＲ確定チケットあ");
+    EXPECT_EQ(itemOf(laidOut("<h3 align=center>あ</h3>"), "あ").place.Center().x, 200);
+    // Old markup's sizes, by their number or steps from the middle one, and its page's colours.
+    const HtmlPage sized = laidOut("<p><font size=5>五</font><p><font size=+2>大</font><p><font size=2>二</font>"
+                                   "<p><font size=' -1'>小</font><p><font size=1>一</font><p><font size=-9>微</font>"
+                                   "<p><font size=x>無</font>");
+    EXPECT_EQ(itemOf(sized, "大").fontSize, itemOf(sized, "五").fontSize);
+    EXPECT_EQ(itemOf(sized, "小").fontSize, itemOf(sized, "二").fontSize);
+    EXPECT_EQ(itemOf(sized, "微").fontSize, itemOf(sized, "一").fontSize);
+    EXPECT_GT(itemOf(sized, "大").fontSize, itemOf(sized, "小").fontSize);
+    EXPECT_GT(itemOf(sized, "小").fontSize, itemOf(sized, "微").fontSize);
+    EXPECT_EQ(itemOf(sized, "無").fontSize, 20);
+    const HtmlPage coloured(R"(<body bgcolor="#ff0000" text="lime">あ)", {400, 600}, NO_SOURCES);
+    ASSERT_FALSE(coloured.Items().empty());
+    EXPECT_EQ(coloured.Items().front().color, Color::FromBytes(255, 0, 0));
+    EXPECT_EQ(coloured.Items().front().place, Rect(0, 0, 400, 600));
+    EXPECT_EQ(itemOf(coloured, "あ").color, Color::FromBytes(0, 255, 0));
+    // Code and its kin in the fixed-width face; the rest in the game's.
+    for (const char* tag : {"code", "kbd", "samp", "tt", "pre", "listing", "xmp"}) {
+        const HtmlPage page = laidOut(fmt::format("<{0}>iiii</{0}><p>iiii", tag));
+        const auto fixed = std::ranges::find_if(page.Items(), [](const auto& item) { return item.fixedWidth; });
+        ASSERT_NE(fixed, page.Items().end()) << tag;
+        EXPECT_EQ(fixed->text, "iiii") << tag;
+        EXPECT_EQ(fixed->place.width, 40) << tag << ": four letters at half of 20 px each";
+        EXPECT_EQ(std::ranges::count_if(page.Items(), [](const auto& item) { return item.fixedWidth; }), 1) << tag;
+    }
+    EXPECT_EQ(laidOut(R"(<p style="font-family: 'Courier New', monospace">a)").Items().back().fixedWidth, true);
+    EXPECT_EQ(laidOut(R"(<pre style="font-family: sans-serif, monospace">a)").Items().back().fixedWidth, false);
+    // A reading after its text, small, in the page's brackets for it.
+    const HtmlPage read = laidOut("<ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby>");
+    EXPECT_EQ(LinesOf(LaidOutLines("<ruby>漢字<rp>（</rp><rt>かんじ</rt><rp>）</rp></ruby>", 400)), "漢字（かんじ）");
+    EXPECT_EQ(itemOf(read, "かんじ").fontSize, 10);
+    // A listing keeps its spaces, and xmp its markup as text.
+    EXPECT_EQ(LinesOf(LaidOutLines("<listing>a   b</listing><xmp><b>c</b>  d</xmp>", 400)), "a   b|<b>c</b>  d");
+    // Centred, struck through, marked, larger and smaller, and hidden.
+    const HtmlPage page = laidOut("<center>あ</center><p><s>い</s><p><del>う</del><p>x<mark>え</mark><p><big>お</big>"
+                                  "<p>x<sub>か</sub><p>x<sup>き</sup><p hidden>く<template>け</template>");
+    EXPECT_EQ(itemOf(page, "あ").place.Center().x, 200);
+    for (const char* struck : {"い", "う"}) {
+        const Rect place = itemOf(page, struck).place;
+        EXPECT_TRUE(std::ranges::any_of(page.Items(),
+                                        [&](const HtmlPage::Item& item) {
+                                            return item.text.empty() && item.place.height == 1 &&
+                                                   item.place.x == place.x &&
+                                                   item.place.y > place.y + place.height / 3 &&
+                                                   item.place.y < place.y + place.height * 2 / 3;
+                                        }))
+            << struck << " struck through its middle";
+    }
+    // Marked in yellow, with the marked word drawn over it, apart from the word before.
+    const auto marked = std::ranges::find(page.Items(), "え", &HtmlPage::Item::text);
+    ASSERT_NE(marked, page.Items().end());
+    EXPECT_EQ(std::prev(marked)->color, Color::FromBytes(255, 255, 0));
+    EXPECT_EQ(std::prev(marked)->place.x, marked->place.x);
+    EXPECT_GT(itemOf(page, "お").fontSize, 20);
+    EXPECT_LT(itemOf(page, "か").fontSize, 20);
+    EXPECT_LT(itemOf(page, "き").fontSize, 20);
+    EXPECT_EQ(itemOf(page, "く").text, "");
+    EXPECT_EQ(itemOf(page, "け").text, "");
+}
+
+TEST(HtmlPage, ATablesBorderFramesItAndItsCellsAndItsHeaderAndFooterRowsAreDrawnInTheirPlaces) {
+    // The thin edges around each cell of the page, as one-pixel boxes.
+    const auto edges = [](const std::string& body) {
+        const HtmlPage page(R"(<body style="margin: 0; font-size: 20px">)" + body, {400, 600}, NO_SOURCES);
+        std::vector<float> widths;
+        for (const HtmlPage::Item& item : page.Items()) {
+            if (item.text.empty() && (item.place.width == 1 || item.place.height == 1))
+                widths.push_back(std::max(item.place.width, item.place.height));
+        }
+        return std::make_pair(widths.size(), page.Height());
+    };
+    struct Case {
+        const char* border;
+        size_t edges;
+    };
+    // Four edges of the table, when one pixel wide, and four of each of its two cells; none at nought.
+    for (const auto& [border, count] : {Case{"", 12}, Case{"=1", 12}, Case{"=3", 8}, Case{"=0", 0}, Case{"=x", 12}}) {
+        EXPECT_EQ(edges(fmt::format("<table border{}><tr><td>あ<td>い</table>", border)).first, count) << border;
+    }
+    EXPECT_EQ(edges("<table border=2><thead><tr><th>あ</thead><tr><td>い<td><table><tr><td>う</table></table>").first,
+              12u)
+        << "the cells of its own rows, not of a table inside one";
+    EXPECT_LT(edges("<table border=99999999999><tr><td>あ</table>").second, 3000) << "a border held to its most";
+    // The header's row above the body's, and the footer's below, each cell as large as its text.
+    const HtmlPage page(R"(<body style="margin: 0; font-size: 20px"><table><thead><tr><th>名前<th>確率</thead>)"
+                        "<tbody><tr><td>あ<td>1%</tbody><tfoot><tr><td>計<td>2%</tfoot></table>",
+                        {400, 600}, NO_SOURCES);
+    std::vector<std::string> rows;
+    for (const PageLine& line : PageLines(page))
+        rows.push_back(Utf8::Encode(line.text));
+    EXPECT_EQ(Strings::Join(rows, "|"), "名前確率|あ1%|計2%");
+    for (const HtmlPage::Item& item : page.Items())
+        EXPECT_GT(item.place.height, 20) << item.text;
+}
+
+TEST(HtmlPage, ATableSetWithTabsInPreLinesUpItsColumnsOfLatinAndKana) {
+    // Stops every eight spaces of the fixed-width face: 80 px at 20 px, where Latin takes 10 and kana 20.
+    const std::string table = "<pre>No\tNAME\tHP\tMP\n"
+                              "1\tせんし\t120\t30\n"
+                              "12\tMage\t80\t95\n"
+                              "123\tまほう\t7\t140\n"
+                              "<b>4</b>\t<i>ｽﾗｲﾑ</i>\t8\t0</pre>";
+    const HtmlPage page(R"(<body style="margin: 0; font-size: 20px">)" + table, {400, 600}, NO_SOURCES);
+    std::map<float, std::vector<float>> rows;
+    for (const HtmlPage::Item& item : page.Items()) {
+        if (!item.text.empty())
+            rows[item.place.y].push_back(item.place.x);
+    }
+    ASSERT_EQ(rows.size(), 5u);
+    for (const auto& [y, columns] : rows)
+        EXPECT_THAT(columns, testing::ElementsAre(0, 80, 160, 240)) << "the row at " << y;
+    // A tab at a line's start reaches the first stop, and one at a stop the next, whatever elements the text
+    // before it lies in.
+    const HtmlPage near(R"(<body style="margin: 0; font-size: 20px"><pre>)"
+                        "\tx<br>1234567<span>8</span>\ty\nｱあああx\tz\n\tw<br>\tv</pre>",
+                        {400, 600}, NO_SOURCES);
+    std::vector<std::pair<std::string, float>> placed;
+    for (const HtmlPage::Item& item : near.Items()) {
+        if (!item.text.empty())
+            placed.emplace_back(item.text, item.place.x);
+    }
+    // A tab in text that folds its spaces is one of them.
+    const HtmlPage folded(R"(<body style="margin: 0; font-size: 20px"><code>a)"
+                          "\tb</code>",
+                          {400, 600}, NO_SOURCES);
+    EXPECT_EQ(folded.Items().back().text, "a b");
+    // A tab nearer to its stop than half a space (5 px) goes on to the next.
+    for (const auto& [before, stop] : {std::pair{74, 80}, std::pair{75, 80}, std::pair{76, 160}}) {
+        const HtmlPage tabbed(fmt::format(R"(<body style="margin: 0; font-size: 20px"><pre>)"
+                                          R"(<span style="display: inline-block; width: {}px"></span>{}t</pre>)",
+                                          before, '\t'),
+                              {400, 600}, NO_SOURCES);
+        EXPECT_EQ(tabbed.Items().back().place.x, stop) << before << " px before it";
+    }
+    EXPECT_THAT(placed, testing::ElementsAre(testing::Pair("x", 80), testing::Pair("12345678", 0),
+                                             testing::Pair("y", 160), testing::Pair("ｱあああx", 0),
+                                             testing::Pair("z", 160), testing::Pair("w", 80), testing::Pair("v", 80)));
 }
 
 } // namespace

@@ -17,7 +17,8 @@ PageAnswer SmallAnswer() {
          .color = Color(0.2f, 0.1f, 0.3f),
          .text = "おしらせ",
          .fontSize = 36,
-         .bold = true},
+         .bold = true,
+         .fixedWidth = true},
         {.place = {16, 60, 2, 1}, .picture = 0},
     };
     answer.links = {{{16, 100, 40, 20}, "message:more"}, {{16, 120, 80, 20}, "message:more"}, {{0, 0, 5, 5}, "#top"}};
@@ -34,10 +35,11 @@ TEST(PageAnswerReader, AnAnswerComesBackAsItWasWritten) {
     EXPECT_EQ(read->height, expected.height);
     ASSERT_EQ(read->items.size(), expected.items.size());
     for (size_t i = 0; i < expected.items.size(); ++i) {
-        const auto& [place, color, picture, text, fontSize, bold, italic] = read->items[i];
+        const auto& [place, color, picture, text, fontSize, bold, italic, fixedWidth] = read->items[i];
         const PageAnswer::Item& item = expected.items[i];
-        EXPECT_EQ(std::tie(place, color, picture, text, fontSize, bold, italic),
-                  std::tie(item.place, item.color, item.picture, item.text, item.fontSize, item.bold, item.italic))
+        EXPECT_EQ(std::tie(place, color, picture, text, fontSize, bold, italic, fixedWidth),
+                  std::tie(item.place, item.color, item.picture, item.text, item.fontSize, item.bold, item.italic,
+                           item.fixedWidth))
             << i;
     }
     ASSERT_EQ(read->pictures.size(), 1u);

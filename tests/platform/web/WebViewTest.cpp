@@ -311,7 +311,7 @@ TEST_F(WebViewTest, WithNoThreadToBeHadAPageIsRefusedWithItsReasonAndTheGameGoes
     const Result<LaidOutPage> refusal = refused->Take();
     ASSERT_FALSE(refusal);
     EXPECT_EQ(refusal.Error(),
-              "the page process cannot be given its page: no thread can be started to write it " + noThread);
+              "the page process cannot be given its page: no thread can be started for it " + noThread);
 
     // A process ended with no thread to reap it is reaped by a job that follows.
     PageJob::ReplaceLaunch({"--hang"}, std::chrono::minutes(1));

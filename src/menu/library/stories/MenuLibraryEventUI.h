@@ -111,7 +111,8 @@ private:
     void FinishDestroyingADVScript();
     /// Starts the replay, or refuses it with `error` when there is one.
     void EndCheck(const char* error);
-    void RefuseReplay(const char* error);
+    void EndFailedCheck(const Cause& cause);
+    void RefuseReplay(const std::string& error, bool isLoadError = false);
 
     Handle<CustomButton> m_MainScenarioButton;
     Handle<CustomButton> m_WriterScenarioButton;
@@ -143,8 +144,6 @@ private:
     Ref<ABResourceLoader> m_Loader;
     std::string m_ComicName;
     Ref<ComicDBManager> m_ComicDBMng;
-    /// The bundles that the check reads, to tell a failure's cause.
-    std::vector<std::string> m_CheckedBundles;
 
     eState m_CurrentState = eState::Main;
     int m_SelectADVID = -1;

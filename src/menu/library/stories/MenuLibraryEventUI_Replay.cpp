@@ -8,11 +8,11 @@
 #include "comic/ComicDefine.h"
 #include "data/master/DatabaseManager.h"
 #include "net/APIUtility.h"
-#include "platform/device/OpenFiles.h"
 #include "story/script/ADVDataBase.h"
 #include "story/script/OfflineScriptPlayer.h"
 #include "story/tables/ADVListDB.h"
 #include "system/GameSystem.h"
+#include "system/scene/ReadFailures.h"
 #include "ui/framework/overlays/LoadingUI.h"
 
 namespace {
@@ -21,16 +21,6 @@ constexpr const char* DATA_ERROR_TITLE = "データエラー";
 constexpr const char* DATA_MISSING = "データが存在しないため\nシナリオを再生できません";
 constexpr const char* DATA_INCOMPLETE = "データが不足しているため\nシナリオを再生できません";
 constexpr const char* LOAD_ERROR_TITLE = "読み込みエラー";
-constexpr const char* SHORT_OF_FILES = "同時に開けるファイルの数が足りないため\nシナリオを再生できません";
-
-/// Why a story whose bundles were all there at the check could not be read: the system short of files, or the data gone
-/// or damaged since, which are as good as missing. Its reading is done on the caller's thread when none can be had, so
-/// it never fails for want of one.
-const char* CauseOfFailedRead(const std::vector<std::string>& paths) {
-    const bool isThere =
-        std::ranges::all_of(paths, [](const std::string& path) { return AssetbundleCache::IsExist(path); });
-    return isThere && OpenFiles::IsShort() ? SHORT_OF_FILES : DATA_MISSING;
-}
 
 bool IsBundleInstalled(const std::string& stem, const std::string& name) {
     return AssetbundleCache::IsExist(stem + name + ".cuast");
@@ -70,7 +60,6 @@ bool MenuLibraryEventUI::BeginADVCheck(const ADVListDB_Param& story) {
     if (!AssetbundleCache::IsExist(paths.script) || !AssetbundleCache::IsExist(paths.text))
         return false;
     m_CurrentState = eState::CheckAdvResource;
-    m_CheckedBundles = {paths.script, paths.text, ADVDataBase::RESOURCE_PATH};
     m_WaitDestroyADVScript = false;
     m_OfflineScriptPlayer = MakeRef<OfflineScriptPlayer>();
     m_OfflineScriptPlayer->Prepare(story.m_Category, story.m_ScriptName, story.m_ScriptTextName);
@@ -86,7 +75,7 @@ void MenuLibraryEventUI::CheckADVResource() {
     if (m_CurrentState != eState::CheckAdvResource)
         return;
     if (m_OfflineScriptPlayer->IsError() || m_ADV_DB->IsError()) {
-        EndCheck(CauseOfFailedRead(m_CheckedBundles));
+        EndFailedCheck(m_OfflineScriptPlayer->Why() ? m_OfflineScriptPlayer->Why() : m_ADV_DB->Why());
     } else if (m_OfflineScriptPlayer->UpdatePrepare() && m_ADV_DB->UpdatePrepare()) {
         const bool isLacking = std::ranges::any_of(m_OfflineScriptPlayer->GetResourceList(*m_ADV_DB), IsLacking);
         EndCheck(isLacking ? DATA_INCOMPLETE : nullptr);
@@ -112,9 +101,6 @@ bool MenuLibraryEventUI::BeginComicCheck(const ADVListDB_Param& story) {
         !IsBundleInstalled(ComicDBManager::SPRITELIST_PATH_BASE, story.m_ComicGroupName))
         return false;
     m_CurrentState = eState::CheckComicResource;
-    m_CheckedBundles = {ComicDBManager::ACTIONDB_PATH,
-                        ComicDBManager::SCRIPT_PATH_BASE + story.m_ComicGroupName + ".cuast",
-                        ComicDBManager::SPRITELIST_PATH_BASE + story.m_ComicGroupName + ".cuast"};
     if (!m_Loader)
         m_Loader = MakeRef<ABResourceLoader>();
     m_ComicName = story.m_ComicName;
@@ -131,7 +117,7 @@ void MenuLibraryEventUI::CheckComicResource() {
         return;
     m_ComicDBMng->UpdatePrepare();
     if (m_ComicDBMng->IsError())
-        EndCheck(CauseOfFailedRead(m_CheckedBundles));
+        EndFailedCheck(m_ComicDBMng->Why());
     else if (m_ComicDBMng->IsDonePrepare())
         EndCheck(IsBundleInstalled(ComicDefine::COMIC_RESOURCE_PATH_BASE, m_ComicName) ? nullptr : DATA_INCOMPLETE);
     else
@@ -146,9 +132,21 @@ void MenuLibraryEventUI::EndCheck(const char* error) {
     error ? RefuseReplay(error) : m_OnTransit();
 }
 
-void MenuLibraryEventUI::RefuseReplay(const char* error) {
+// Why a story could not be read, from the cause of its failed read: the system short of files, or the data gone or
+// damaged since the check, which are as good as missing. Its reading is done on the caller's thread when none can be
+// had, so it never fails for want of one.
+void MenuLibraryEventUI::EndFailedCheck(const Cause& cause) {
+    m_CurrentState = eState::ADV;
+    GameSystem::Inst()->GetLoadingUI()->Close();
+    if (cause.IsShortOfFiles())
+        RefuseReplay(fmt::format("{}\nシナリオを再生できません", SHORT_OF_FILES_REASON), true);
+    else
+        RefuseReplay(DATA_MISSING);
+}
+
+void MenuLibraryEventUI::RefuseReplay(const std::string& error, bool isLoadError) {
     // Only data that are missing or damaged are a data error; a system short of files is a load error.
-    APIUtility::ShowErrorWindowOk(error == SHORT_OF_FILES ? LOAD_ERROR_TITLE : DATA_ERROR_TITLE, error);
+    APIUtility::ShowErrorWindowOk(isLoadError ? LOAD_ERROR_TITLE : DATA_ERROR_TITLE, error);
     GameSystem::Inst()->GlobalParam()->SetMenuLibADVParam(nullptr);
     m_SelectADVID = -1;
 }

@@ -1,0 +1,248 @@
+#pragma once
+
+// How a page's lines break: where its words may part, how its elements place them on lines beside floats, and where
+// a tab that keeps its place reaches. The layout library's own kinds of element lay out their inline content through
+// `LineBreaker`.
+
+#include <litehtml/litehtml.h>
+// After the library's own header, which its elements' need.
+#include <litehtml/el_space.h>
+
+#include <span>
+#include <unordered_map>
+
+/// Whether the text of an element that lays out in this white space stays on one line.
+inline bool KeepsItsLine(litehtml::white_space space) {
+    return space == litehtml::white_space_nowrap || space == litehtml::white_space_pre;
+}
+
+/// Where a line of the page may not break between two of its words. The layout library breaks a line between any
+/// two words, and a word of its own ends wherever an element does, so its lines would break wherever one inline
+/// element meets another: `あいうえ<b>お</b>」かき` would begin a line with 」. Browsers find where a line may break
+/// over the whole text of an inline run, markup or not; so do these, over the text of each block's inline content
+/// with the page's rules, and a word where the text may not break before it follows on from the word before it. A
+/// word and those that follow on from it go to the next line together, unless they are alone on theirs.
+///
+/// Spaces between two words follow on with the second where the text may not break after them, as after an opening
+/// bracket or before a closing one (`「 おしらせ 」`); elsewhere a line may end at a space, which the library lets hang
+/// past the line's end. A picture or an inline block is a character of its own in the text, but one that a line may
+/// break on either side of: the library knows its width only once it lays it out.
+///
+/// Text that keeps its line (`white-space: nowrap` or `pre`) is not broken inside, whatever the block around it does:
+/// `<span style="white-space: nowrap">` keeps its words together, as one word that the line may break before or after.
+class Joints {
+public:
+    enum class Place { Free, Leads, FollowsOn };
+
+    /// Finds the joints of every block's inline content under `root`, as its styles lay it out.
+    void Find(const litehtml::element::ptr& root);
+
+    Place PlaceOf(const litehtml::element* word) const {
+        const auto found = m_Places.find(word);
+        return found == m_Places.end() ? Place::Free : found->second.first;
+    }
+
+    /// A leading word and those that follow on from it.
+    std::span<litehtml::element* const> Cluster(const litehtml::element* leader) const {
+        const size_t begin = m_Places.at(leader).second;
+        return std::span(m_Words).subspan(begin, m_ClusterEnds[begin] - begin);
+    }
+
+private:
+    enum class Role { Hidden, Text, Inline, Object, OutOfFlow, Block, LineBreak };
+    struct Run;
+
+    static Role RoleOf(litehtml::element& element);
+    /// Joins the words of the run where its text may not break between them, and clears it.
+    void Join(Run& run);
+
+    /// Each leading word followed by those that follow on from it.
+    std::vector<litehtml::element*> m_Words;
+    /// For each leading word among `m_Words`, where the words that follow on from it end.
+    std::vector<size_t> m_ClusterEnds;
+    /// Of the words that lead or follow on, with where each lies among `m_Words`.
+    std::unordered_map<const litehtml::element*, std::pair<Place, size_t>> m_Places;
+};
+
+/// A tab in text that keeps its spaces (`pre`, `pre-wrap`), which reaches the next tab stop, as browsers set one:
+/// stops lie every eight spaces of its font from the start of its block's line, and one closer than half a space is
+/// passed for the next. The layout library would take every such tab for four spaces, so that columns set with tabs
+/// stood wherever the text before them ended. It takes its width from where its block places it, and leaves no ink.
+class TabStop final : public litehtml::el_space {
+public:
+    static constexpr int SPACES_APART = 8;
+
+    explicit TabStop(const std::shared_ptr<litehtml::document>& document) : el_space("\t", document) {}
+
+    void parse_styles(bool isReparse) override;
+    /// Its width to the next stop from `x`, from the start of its line.
+    void ReachFrom(int x);
+    void draw(litehtml::uint_ptr, int, int, const litehtml::position*) override {}
+
+    /// The children of `parent` with each tab that keeps its place made a stop, styled as the tab was.
+    static void PlaceStopsAmong(litehtml::elements_vector& children, const litehtml::element::ptr& parent);
+
+private:
+    int m_SpaceWidth = 0;
+};
+
+/// An element of one of the layout library's own kinds, which lays out the lines of its inline content where the
+/// page's joints let them break, and sets its tabs at their stops.
+template <class Element>
+class LineBreaker : public Element {
+public:
+    LineBreaker(const litehtml::document::ptr& document, const Joints& joints) : Element(document), m_Joints(joints) {}
+
+    int render(int x, int y, int maxWidth, bool secondPass) override {
+        // Its lines are laid out afresh.
+        m_Line = nullptr;
+        m_LineStart = nullptr;
+        return Element::render(x, y, maxWidth, secondPass);
+    }
+
+    void parse_styles(bool isReparse) override {
+        Element::parse_styles(isReparse);
+        // Its children's styles are read, so it is known which tabs keep their place. A style's or a script's text
+        // is not laid out.
+        if constexpr (std::is_base_of_v<litehtml::html_tag, Element>)
+            TabStop::PlaceStopsAmong(this->m_children, this->shared_from_this());
+    }
+
+    int place_element(const litehtml::element::ptr& element, int maxWidth) override {
+        // A style or a script lays out nothing.
+        if constexpr (!std::is_base_of_v<litehtml::html_tag, Element>) {
+            return Element::place_element(element, maxWidth);
+        } else {
+            if (auto* const tab = dynamic_cast<TabStop*>(element.get()))
+                tab->ReachFrom(LineEnd());
+            return PlaceJoined(element, maxWidth);
+        }
+    }
+
+private:
+    int PlaceJoined(const litehtml::element::ptr& element, int maxWidth) {
+        if (element->get_float() != litehtml::float_none && element->get_display() != litehtml::display_none)
+            return PlaceFloat(element, maxWidth);
+        return Place(element, maxWidth);
+    }
+
+    /// Where the next element would begin on the latest line, from the start of its block; nought on a line that
+    /// holds nothing yet, as the library begins one after a break.
+    int LineEnd() const {
+        const litehtml::box::vector& boxes = this->m_boxes;
+        if (boxes.empty() || boxes.back()->get_type() != litehtml::box_line || boxes.back().get() != m_Line)
+            return 0;
+        return boxes.back()->right();
+    }
+
+    /// The library places a float at the top of the latest line, then takes that line away and places each of its
+    /// words again, whether the float changed the line's room or not: floats after a line that never breaks (letters
+    /// that no rule breaks between, across thousands of elements) took time that grew as their product, and passed
+    /// the page's processor time. Here the line is set aside while the float is placed, and its words are placed
+    /// again only when the float took some of the line's room. A float after what already overflows its line finds
+    /// no room beside it, and lies below the line, as browsers place it, so that a line that never breaks never has
+    /// its words placed again.
+    int PlaceFloat(const litehtml::element::ptr& element, int maxWidth) {
+        litehtml::box::vector& boxes = this->m_boxes;
+        // A line that begins clear of floats has the library move its words within it instead; one whose first word
+        // is not known is left to the library too.
+        if (boxes.empty() || boxes.back()->get_type() != litehtml::box_line || boxes.back()->is_empty() ||
+            boxes.back().get() != m_Line || !m_LineStart || m_LineStart->get_clear() != litehtml::clear_none)
+            return Element::place_element(element, maxWidth);
+        litehtml::box::ptr line = std::move(boxes.back());
+        boxes.pop_back();
+        const auto roomAt = [&](int top) {
+            std::pair<int, int> room{0, maxWidth};
+            this->get_line_left_right(top, maxWidth, room.first, room.second);
+            return room;
+        };
+        const std::pair<int, int> room = roomAt(line->top());
+        const bool overflows = line->right() > room.second;
+        // An empty line in its place, or below it, which the float lies beside and the library takes away again.
+        const int top = overflows ? line->top() + std::max(line->height(), this->line_height()) : line->top();
+        const std::pair<int, int> roomBelow = overflows ? roomAt(top) : room;
+        boxes.push_back(std::make_unique<litehtml::line_box>(
+            top, roomBelow.first, roomBelow.second, this->line_height(), this->m_font_metrics, this->m_text_align));
+        const int width = Element::place_element(element, maxWidth);
+        if (!boxes.empty() && boxes.back()->get_type() == litehtml::box_line && boxes.back()->is_empty())
+            boxes.pop_back();
+        if (roomAt(line->top()) == room) {
+            boxes.push_back(std::move(line));
+            return width;
+        }
+        // As the library does: the words of the line placed again, from the line before on.
+        litehtml::elements_vector words;
+        line->get_elements(words);
+        int wordsWidth = 0;
+        for (const litehtml::element::ptr& word : words)
+            wordsWidth = std::max(wordsWidth, place_element(word, maxWidth));
+        return wordsWidth > 0 ? wordsWidth : width;
+    }
+
+    /// Places the element, and notes the word that begins the latest line.
+    int Place(const litehtml::element::ptr& element, int maxWidth) {
+        const litehtml::box::vector& boxes = this->m_boxes;
+        const litehtml::box* const before = boxes.empty() ? nullptr : boxes.back().get();
+        const bool wasEmpty = !before || before->is_empty();
+        const int width = PlaceOnALine(element, maxWidth);
+        if (!boxes.empty() && (boxes.back().get() != before || wasEmpty)) {
+            m_Line = boxes.back().get();
+            m_LineStart = element.get();
+        }
+        return width;
+    }
+
+    int PlaceOnALine(const litehtml::element::ptr& element, int maxWidth) {
+        switch (m_Joints.PlaceOf(element.get())) {
+        case Joints::Place::Free: break;
+        case Joints::Place::Leads:
+            if (!FitsOnTheLine(m_Joints.Cluster(element.get()), maxWidth)) {
+                litehtml::line_context line{};
+                this->new_box(element, maxWidth, line);
+            }
+            break;
+        case Joints::Place::FollowsOn: {
+            // On the line of the word before it, as the library keeps a line of text that may not wrap, and with
+            // the spaces that it keeps: a `pre` line keeps its spaces, which `nowrap` would fold into one.
+            const litehtml::white_space kept = this->m_white_space == litehtml::white_space_pre_wrap
+                                                   ? litehtml::white_space_pre
+                                                   : litehtml::white_space_nowrap;
+            const litehtml::white_space space =
+                KeepsItsLine(this->m_white_space) ? this->m_white_space : std::exchange(this->m_white_space, kept);
+            const int width = Element::place_element(element, maxWidth);
+            this->m_white_space = space;
+            return width;
+        }
+        }
+        return Element::place_element(element, maxWidth);
+    }
+
+    /// Whether the words fit after what the latest line holds; always, on a line that holds nothing yet, or that
+    /// never wraps.
+    bool FitsOnTheLine(std::span<litehtml::element* const> words, int maxWidth) {
+        if (this->m_white_space == litehtml::white_space_nowrap || this->m_white_space == litehtml::white_space_pre ||
+            this->m_boxes.empty() || this->m_boxes.back()->get_type() != litehtml::box_line ||
+            this->m_boxes.back()->is_empty())
+            return true;
+        const litehtml::box& line = *this->m_boxes.back();
+        int left = 0;
+        int right = maxWidth;
+        this->get_line_left_right(line.top(), maxWidth, left, right);
+        int width = line.right();
+        for (size_t i = 0; i < words.size() && width <= right; ++i) {
+            litehtml::element* const word = words[i];
+            // Spaces side by side take the room of one.
+            if (i > 0 && word->is_white_space() && words[i - 1]->is_white_space())
+                continue;
+            litehtml::size size;
+            word->get_content_size(size, right);
+            width += size.width + word->get_inline_shift_left() + word->get_inline_shift_right();
+        }
+        return width <= right;
+    }
+
+    const Joints& m_Joints;
+    /// The latest line as it was last seen, and the element placed first on it.
+    const litehtml::box* m_Line = nullptr;
+    litehtml::element* m_LineStart = nullptr;
+};
