@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -34,4 +35,28 @@ void Threads::RefuseIfAsked() {
 void Threads::RefuseNext(int count, int after) {
     s_Passing = after;
     s_Refusals = count;
+}
+
+OnDemandThread::~OnDemandThread() {
+    Join();
+}
+
+void OnDemandThread::Start(std::function<void()> work) {
+    Join();
+    m_Thread = Threads::Start(std::move(work));
+    m_Process = getpid();
+}
+
+void OnDemandThread::Join() {
+    if (!m_Thread.joinable())
+        return;
+    if (getpid() != m_Process || m_Thread.get_id() == std::this_thread::get_id())
+        m_Thread.detach();
+    else
+        m_Thread.join();
+}
+
+void OnDemandThread::Detach() {
+    if (m_Thread.joinable())
+        m_Thread.detach();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <thread>
+
+#include <sys/types.h>
 
 /// Where the code that must go on without a thread starts its threads. A system out of threads, or of memory for a
 /// thread's stack, refuses a start with the `std::system_error` that `std::thread` throws; such code catches it and
@@ -30,3 +33,29 @@ auto Async(Work&& work) {
 void RefuseNext(int count, int after = 0);
 
 } // namespace Threads
+
+/// A thread that its owner starts when it first has work for it, and that ends with its owner. The one rule of its
+/// ending, for every owner: the owner waits for it to end, but in a forked child of the process that started it, which
+/// has no such thread to wait for; and a thread that ends its owner itself lets itself go. An owner that must never
+/// wait for its thread (one that may block in the system) hands it what it uses to own, and `Detach`es it.
+class OnDemandThread {
+public:
+    OnDemandThread() = default;
+    /// Its owner has told the thread to end: it waits for it, as `Join` does.
+    ~OnDemandThread();
+    OnDemandThread(const OnDemandThread&) = delete;
+    OnDemandThread& operator=(const OnDemandThread&) = delete;
+
+    /// Runs `work` on a thread of its own, after the last one has ended. Throws `std::system_error` as `Threads::Start`
+    /// does when the system refuses a thread.
+    void Start(std::function<void()> work);
+    bool IsStarted() const { return m_Thread.joinable(); }
+    /// Waits for the thread to end, by the rule above.
+    void Join();
+    /// Lets it run on without waiting for it.
+    void Detach();
+
+private:
+    std::thread m_Thread;
+    pid_t m_Process = 0;
+};

@@ -1,22 +1,26 @@
 #pragma once
 
-#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <sys/stat.h>
-#include <thread>
 #include <vector>
 
 /// A hosts file, read on a thread of its own: ahead, from the game's start, and again as soon as a lookup sees that it
 /// has changed, so that no lookup waits for a reading but one that comes before the first has ended. A player's may
-/// hold hundreds of thousands of lines, as lists of blocked hosts do, a third of a second's reading; the resolver's
-/// library read it whole on the resolver's thread for each lookup. Every resolver of the process shares the reading of
-/// a file.
+/// hold millions of lines, as lists of blocked hosts do; the resolver's library read it whole on the resolver's thread
+/// for each lookup. Every resolver of the process shares the reading of a file.
+///
+/// Only a regular file is read, of no more than `MAX_BYTES`: anything else in its place (a FIFO, a device, a folder)
+/// gives no name, with a line in the log, as does a file past the limit. Its names are kept as keyed digests of 64
+/// bits beside an index into the file's few distinct addresses, 12 bytes a name: a list of 2,000,000 lines, 79 MiB,
+/// is kept in 24 MiB. Two names share a digest with odds of one in some ten billion billion for each name looked up
+/// in such a list, and the key, drawn for each run, keeps a page from choosing names that do.
+///
+/// Nothing waits for the reading thread: the thread owns what it reads into, and the exit or an owner that lets go
+/// leaves it to end at its next look, however long the system holds it in a read.
 class HostsFile {
 public:
     /// The addresses that the file gives a name, each family in the file's order, the transfer library's way.
@@ -25,12 +29,19 @@ public:
         std::vector<std::string> ipv6;
     };
 
+    /// Past this, the file is not read: three times the largest lists of blocked hosts.
+    static constexpr int64_t MAX_BYTES = int64_t{256} << 20;
+    /// A file changed again while it was read is read again after resting this many times as long as the reading took,
+    /// so that a file that a tool rewrites every second keeps the thread reading a fifth of its time at most.
+    static constexpr int REST_FACTOR = 4;
+
     /// The one of this path, made the first time that it is asked for.
     static std::shared_ptr<HostsFile> Of(const std::string& path);
     /// Begins reading the system's, so that it has been read by the time the game first looks a name up.
     static void ReadAhead();
 
     explicit HostsFile(std::string path);
+    /// Never waits for the reading thread.
     ~HostsFile();
     HostsFile(const HostsFile&) = delete;
     HostsFile& operator=(const HostsFile&) = delete;
@@ -49,46 +60,7 @@ public:
     int Readings() const;
 
 private:
-    /// What tells one version of the file from another without reading it.
-    struct Version {
-        dev_t device = 0;
-        ino_t node = 0;
-        off_t size = 0;
-        timespec modified{};
-        timespec changed{};
-
-        bool operator==(const Version& other) const;
-    };
-    /// The file as one reading found it.
-    struct Reading {
-        struct Entry {
-            std::string_view name;
-            std::string_view address;
-        };
-        /// In lower case: its names are compared so, and its addresses read either way.
-        std::string text;
-        /// By name, and for each name in the file's order.
-        std::vector<Entry> entries;
-    };
-
-    static std::shared_ptr<const Reading> Read(const std::string& path, const std::atomic<bool>& isEnding);
-    /// Reads the file until it is the version last seen, and tells the watchers.
-    void ReadUntilSeen();
-
-    const std::string m_Path;
-    std::atomic<bool> m_IsEnding = false;
-    /// Guards the readings and the thread.
-    mutable std::mutex m_Mutex;
-    /// The version that the last reading began with, or that was missing; none before the first look.
-    std::optional<std::optional<Version>> m_Seen;
-    /// The version the running reading is of has been seen changed since it began: it reads again.
-    bool m_IsReadAgain = false;
-    bool m_IsReading = false;
-    std::shared_ptr<const Reading> m_Last;
-    int m_Readings = 0;
-    std::thread m_Thread;
-    pid_t m_ThreadsProcess = 0;
-    /// Called outside the readings' guard, so that a watcher may look up as it is told.
-    std::mutex m_WatchersMutex;
-    std::map<const void*, std::function<void()>> m_Watchers;
+    /// What the file's readings and their thread share, which the thread keeps as long as it runs.
+    struct State;
+    std::shared_ptr<State> m_State;
 };

@@ -4,7 +4,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -23,6 +22,7 @@
 #include <unordered_set>
 
 #include "platform/core/Threads.h"
+#include "platform/core/Waker.h"
 #include "platform/device/ThreadPolicy.h"
 #include "platform/web/HostsFile.h"
 #include "platform/web/NameAnswer.h"
@@ -123,7 +123,7 @@ struct Family : NameAnswer::Family {
 class NameResolver::State {
 public:
     State(std::function<void()> wake, const std::string& hostsFile)
-        : m_Wake(std::move(wake)), m_Hosts(HostsFile::Of(hostsFile)), m_Woken(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+        : m_Wake(std::move(wake)), m_Hosts(HostsFile::Of(hostsFile)) {
         ares_library_init(ARES_LIB_INIT_ALL);
         // A lookup that came before the file's first reading ended goes on once it has.
         m_Hosts->Watch(this, [this] { Wake(); });
@@ -131,14 +131,12 @@ public:
     ~State() {
         End();
         m_Hosts->Unwatch(this);
-        if (m_Woken >= 0)
-            close(m_Woken);
     }
 
     Id Start(const std::string& name, const std::string& nameServers) {
         std::unique_lock lock(m_Mutex);
         const Id id = ++m_LastId;
-        const std::string refusal = m_IsEnding ? "the program is ending" : m_Thread.joinable() ? "" : StartThread();
+        const std::string refusal = m_IsEnding ? "the program is ending" : m_Thread.IsStarted() ? "" : StartThread();
         if (!refusal.empty()) {
             m_Found.emplace_back(id, Found{.error = fmt::format("The lookup of {} cannot start: {}", name, refusal)});
             lock.unlock();
@@ -173,13 +171,7 @@ public:
             m_IsEnding = true;
         }
         Wake();
-        if (!m_Thread.joinable())
-            return;
-        // A forked child has no such thread to wait for.
-        if (getpid() == m_ThreadsProcess)
-            m_Thread.join();
-        else
-            m_Thread.detach();
+        m_Thread.Join();
     }
 
     int HostsFileReadings() const { return m_Hosts->Readings(); }
@@ -229,29 +221,23 @@ private:
         std::string nameServers;
     };
 
-    /// Under the lock. Empty once the thread runs, else why it cannot. Without the descriptor that wakes it, the thread
-    /// would never see a lookup begun, nor the end that the exit waits for: a resolver made when the game had no
-    /// descriptor to spare opens it here, before its first lookup, and a lookup that finds none fails alone.
+    /// Under the lock. Empty once the thread runs, else why it cannot.
     std::string StartThread() {
-        if (m_Woken < 0 && (m_Woken = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) < 0)
-            return fmt::format("no descriptor can be opened to wake its thread ({})", std::strerror(errno));
         try {
-            m_Thread = Threads::Start([this] { Run(); });
+            m_Thread.Start([this] { Run(); });
         } catch (const std::system_error& error) {
             return fmt::format("no thread can be started for it ({})", error.what());
         }
-        m_ThreadsProcess = getpid();
         return {};
     }
 
-    void Wake() const {
-        const uint64_t one = 1;
-        (void)!write(m_Woken, &one, sizeof one);
-    }
+    void Wake() const { m_Waker.Wake(); }
 
     void Run() {
         ThreadPolicy::Background();
         for (;;) {
+            // A resolver made when the game had no descriptor to spare turns by its bound until one is free.
+            m_Waker.Open();
             std::vector<Starting> starting;
             std::vector<Id> cancelling;
             {
@@ -368,12 +354,11 @@ private:
         }
         lookup.otherAwaitedUntil.reset();
         if (lookup.isHandedEarly) {
-            // The late family's addresses, with the first's, for an owner that keeps them for the next request.
+            // The late family's addresses, with the first's, for an owner that tries them or keeps them for the next
+            // request; none of its own tells an owner whose first addresses all failed that nothing more will come.
             lookup.isEnded = true;
-            if (!query.found.addresses.empty()) {
-                lookup.found = Both(lookup);
-                lookup.found->isAddition = true;
-            }
+            lookup.found = Both(lookup);
+            lookup.found->isAddition = true;
             return;
         }
         const Family& ipv4 = lookup.ipv4.found;
@@ -397,7 +382,7 @@ private:
 
     /// Until a socket of a lookup has something, a timer of one passes, or the thread is woken.
     void Wait() {
-        std::vector<pollfd> sockets{{.fd = m_Woken, .events = POLLIN, .revents = 0}};
+        std::vector<pollfd> sockets{{.fd = m_Waker.Descriptor(), .events = POLLIN, .revents = 0}};
         std::vector<Lookup*> owners{nullptr};
         int64_t timeout = -1;
         const SteadyClock::time_point now = SteadyClock::now();
@@ -425,11 +410,9 @@ private:
                 timeout = timeout < 0 ? milliseconds : std::min(timeout, milliseconds);
             }
         }
-        poll(sockets.data(), sockets.size(), static_cast<int>(timeout));
-        if (sockets[0].revents != 0) {
-            uint64_t count = 0;
-            (void)!read(m_Woken, &count, sizeof count);
-        }
+        poll(sockets.data(), sockets.size(), m_Waker.Bound(timeout));
+        if (sockets[0].revents != 0)
+            m_Waker.Take();
         std::unordered_set<Lookup*> moved;
         for (size_t i = 1; i < sockets.size(); ++i) {
             const short ready = sockets[i].revents;
@@ -483,8 +466,7 @@ private:
 
     const std::function<void()> m_Wake;
     const std::shared_ptr<HostsFile> m_Hosts;
-    /// Set before the thread starts, and kept from then on.
-    std::atomic<int> m_Woken;
+    Waker m_Waker;
     /// Guards what is handed over and the end.
     mutable std::mutex m_Mutex;
     Id m_LastId = 0;
@@ -494,8 +476,8 @@ private:
     bool m_IsEnding = false;
     /// The thread's own.
     std::unordered_map<Id, std::unique_ptr<Lookup>> m_Lookups;
-    std::thread m_Thread;
-    pid_t m_ThreadsProcess = 0;
+    /// Last, so that it is ended before what it uses goes.
+    OnDemandThread m_Thread;
 };
 
 NameResolver::Found NameResolver::ReadAnswer(std::span<const uint8_t> answer, bool isIpv6) {

@@ -33,10 +33,11 @@ public:
         /// Why there are none; empty when addresses were found.
         std::string error;
         /// The addresses are of the family that answered first, the other not having answered within
-        /// `RESOLUTION_DELAY`: the lookup goes on asking for it until it is cancelled, and if its addresses come,
-        /// hands both families' again in a `Found` marked `isAddition`.
+        /// `RESOLUTION_DELAY`: the lookup goes on asking for it until it is cancelled, and once it has ended hands
+        /// both families' again in a `Found` marked `isAddition`.
         bool isOtherFamilyAsked = false;
-        /// Both families' addresses, in turn as in the first, the other's having come after the first were handed.
+        /// Both families' addresses, in turn as in the first, the other's having ended after the first were handed: the
+        /// first family's alone when the other found none.
         bool isAddition = false;
     };
 

@@ -13,10 +13,12 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
 #include "platform/core/Threads.h"
+#include "platform/core/Waker.h"
 #include "platform/device/ThreadPolicy.h"
 #include "platform/web/DownloadHandler.h"
 #include "platform/web/NameResolver.h"
@@ -36,11 +38,7 @@ constexpr size_t MAX_KEPT_NAMES = 256;
 /// The network's thread sleeps until a request is handed over or dropped, a lookup ends, or the program ends, each of
 /// which wakes it at once, or until the next timer of the library or a lookup's deadline: it has nothing to do but
 /// these, and a phone's battery pays for a turn that finds nothing.
-constexpr int UNTIL_WOKEN_MS = std::numeric_limits<int>::max();
-/// How long the thread sleeps at most while its multi handle cannot be woken: one made when every descriptor was
-/// taken has no pair of sockets to wake it by, so the thread looks for what was handed over on its own, this often,
-/// until it has a handle that can be woken. What a request waits to begin, no more.
-constexpr int UNWOKEN_TURN_MS = 50;
+constexpr int64_t UNTIL_WOKEN_MS = std::numeric_limits<int>::max();
 /// No deadline: a request without a timeout.
 constexpr SteadyClock::time_point NEVER = SteadyClock::time_point::max();
 
@@ -308,6 +306,13 @@ struct WebRequest::Transfer {
     Address hop;
     /// The hop's lookup while it runs; 0 when none does.
     NameResolver::Id lookup = 0;
+    /// The addresses that the hop was handed, as the library takes them.
+    std::string handed;
+    /// The hop's addresses were kept of one family while the other was still asked for.
+    bool isHandedPartly = false;
+    /// Why the hop could not connect to any address handed, while the family that had not answered is still asked
+    /// for: it goes on with that family's addresses as they come, within its deadline.
+    std::optional<CURLcode> unconnected;
     /// The first hop's: the credentials among the headers go no further than it.
     Address origin;
     int redirects = 0;
@@ -370,7 +375,7 @@ public:
             if (m_IsEnding)
                 return transfer->Fail("The program is ending");
             // A refused thread fails this request alone, with the system's reason; the next one asks again.
-            if (std::string refusal = m_Thread.joinable() ? "" : StartThread(); !refusal.empty())
+            if (std::string refusal = m_Thread.IsStarted() ? "" : StartThread(); !refusal.empty())
                 return transfer->Fail(fmt::format(
                     "The network's thread cannot be started: no thread can be started for it ({})", refusal));
             m_Starting.push_back(transfer);
@@ -383,7 +388,7 @@ public:
         transfer->isDropped = true;
         {
             const std::scoped_lock lock(m_Mutex);
-            if (!m_Thread.joinable() || m_IsEnding) {
+            if (m_IsEnding || !m_Thread.IsStarted()) {
                 // No thread runs the multi handle any more, and it may still hold the exchange.
                 LetGo(*transfer);
                 return;
@@ -398,10 +403,11 @@ private:
     struct Kept {
         std::string addresses;
         SteadyClock::time_point until;
+        /// Of the family that answered first alone, the other not having answered in time.
+        bool isPartial = false;
     };
 
     Network() : m_Multi(curl_multi_init()), m_Share(curl_share_init()), m_Resolver([this] { Wake(); }) {
-        m_CanWake = IsWakeable(m_Multi);
         curl_share_setopt(m_Share, CURLSHOPT_LOCKFUNC, &Lock);
         curl_share_setopt(m_Share, CURLSHOPT_UNLOCKFUNC, &Unlock);
         curl_share_setopt(m_Share, CURLSHOPT_USERDATA, this);
@@ -416,73 +422,39 @@ private:
         static_cast<Network*>(network)->m_ShareLocks.at(data).unlock();
     }
 
-    /// Whether the library could make the multi handle's pair of sockets that wakes it. Asking wakes it once, which
-    /// costs its thread one turn.
-    static bool IsWakeable(CURLM* multi) { return curl_multi_wakeup(multi) == CURLM_OK; }
-
-    /// From any thread. A wake-up that fails leaves the thread to its short turns until its handle is made again.
-    void Wake() {
-        const std::scoped_lock lock(m_WakeMutex);
-        if (curl_multi_wakeup(m_Multi) != CURLM_OK)
-            m_CanWake = false;
-    }
-
-    /// A multi handle that cannot be woken is made again, once descriptors are free for its pair, at a turn when it
-    /// runs no transfer: one that runs belongs to the handle that it began on, which would restart it. Connections that
-    /// the old one kept close with it.
-    void MakeWakeable() {
-        if (m_CanWake || !m_Running.empty())
-            return;
-        CURLM* const made = curl_multi_init();
-        if (!made)
-            return;
-        if (!IsWakeable(made)) {
-            curl_multi_cleanup(made);
-            return;
-        }
-        CURLM* old = nullptr;
-        {
-            const std::scoped_lock lock(m_WakeMutex);
-            old = std::exchange(m_Multi, made);
-            m_CanWake = true;
-        }
-        curl_multi_cleanup(old);
-    }
+    /// From any thread.
+    void Wake() { m_Waker.Wake(); }
 
     /// Under the lock. Empty once the thread runs, else why it cannot.
     std::string StartThread() {
         try {
-            m_Thread = Threads::Start([this] { Run(); });
+            m_Thread.Start([this] { Run(); });
         } catch (const std::system_error& error) {
             return error.what();
         }
-        m_ThreadsProcess = getpid();
         static const bool EXIT_WAITS = std::atexit([] { Get().End(); }) == 0;
         (void)EXIT_WAITS;
         return {};
     }
 
     /// A thread still running as the program ends holds what it was made with where nothing can account for it, and
-    /// the leak checker reports it. A forked child has no such thread to wait for.
+    /// the leak checker reports it.
     void End() {
-        if (getpid() != m_ThreadsProcess)
-            return;
         {
             const std::scoped_lock lock(m_Mutex);
             m_IsEnding = true;
         }
-        // Woken, or at the end of its short turn when its handle cannot be.
+        // Woken, or at the end of its short turn when it cannot be.
         Wake();
-        m_Thread.join();
+        m_Thread.Join();
         m_Resolver.End();
     }
 
     void Run() {
         ThreadPolicy::Background();
         for (;;) {
-            // Before the handed over are taken, so that they begin on the handle made, and none is left unseen: a
-            // wake-up of the old one is lost with it.
-            MakeWakeable();
+            // A network made when every descriptor was taken turns by its bound until one is free for its waker.
+            m_Waker.Open();
             if (!TakeHandedOver())
                 return;
             int running = 0;
@@ -562,8 +534,11 @@ private:
         if (transfer->hop.IsNumeric())
             return Hand(transfer, {});
         if (const auto kept = m_Kept.find(KeptName(*transfer)); kept != m_Kept.end()) {
-            if (SteadyClock::now() < kept->second.until)
-                return Hand(transfer, kept->second.addresses);
+            if (SteadyClock::now() < kept->second.until) {
+                Hand(transfer, kept->second.addresses);
+                transfer->isHandedPartly = kept->second.isPartial;
+                return;
+            }
             m_Kept.erase(kept);
         }
         transfer->lookup = m_Resolver.Start(transfer->hop.host, transfer->nameServers);
@@ -581,6 +556,9 @@ private:
             request.resolved = curl_slist_append(nullptr, entry.c_str());
         }
         curl_easy_setopt(request.easy, CURLOPT_RESOLVE, request.resolved);
+        request.handed = addresses;
+        request.isHandedPartly = false;
+        request.unconnected.reset();
         if (request.deadline != NEVER) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(request.deadline - SteadyClock::now()).count();
@@ -607,13 +585,11 @@ private:
         const SteadyClock::time_point now = SteadyClock::now();
         for (auto& [id, found] : m_Resolver.TakeFound()) {
             if (found.isAddition) {
-                // The family that had not answered in time, come while its hop runs: the next request to the name
-                // tries both.
                 if (const auto adding = m_Adding.find(id); adding != m_Adding.end()) {
-                    adding->second->lookup = 0;
-                    if (found.timeToLive > std::chrono::seconds(0))
-                        Keep(*adding->second, found, now);
+                    const std::shared_ptr<WebRequest::Transfer> request = std::move(adding->second);
                     m_Adding.erase(adding);
+                    request->lookup = 0;
+                    Join(request, found, now);
                 }
                 continue;
             }
@@ -640,6 +616,19 @@ private:
                 m_Resolver.Cancel(id);
             }
         }
+        // A hop that could not connect, whose deadline passes before the other family's addresses come, fails with
+        // why it could not.
+        for (auto it = m_Adding.begin(); it != m_Adding.end();) {
+            const std::shared_ptr<WebRequest::Transfer> request = it->second;
+            if (!request->unconnected || now < request->deadline) {
+                ++it;
+                continue;
+            }
+            it = m_Adding.erase(it);
+            m_Resolver.Cancel(std::exchange(request->lookup, 0));
+            m_Kept.erase(KeptName(*request));
+            request->Finish(*request->unconnected);
+        }
         for (auto it = m_Looking.begin(); it != m_Looking.end();) {
             const std::shared_ptr<WebRequest::Transfer> request = it->second;
             if (now < request->deadline) {
@@ -651,6 +640,43 @@ private:
             request->Fail(
                 fmt::format("The lookup of {} timed out after {} s", request->hop.host, request->timeoutSeconds));
         }
+    }
+
+    /// The addresses of the family that had not answered in time, come while its hop runs or after it could not
+    /// connect, join the attempt as connections across families are raced: a hop that has not connected yet begins
+    /// again with them first, and the next request to the name is handed both families.
+    void Join(const std::shared_ptr<WebRequest::Transfer>& request, const NameResolver::Found& found,
+              SteadyClock::time_point now) {
+        const std::vector<std::string> handed = Strings::Split(request->handed, ',');
+        std::vector<std::string> late;
+        for (const std::string& address : found.addresses) {
+            if (std::ranges::find(handed, address) == handed.end())
+                late.push_back(address);
+        }
+        curl_off_t connected = 0;
+        curl_easy_getinfo(request->easy, CURLINFO_CONNECT_TIME_T, &connected);
+        const bool isRunning = m_Running.contains(request->easy);
+        if (late.empty() || (isRunning && connected != 0)) {
+            if (!late.empty() && found.timeToLive > std::chrono::seconds(0))
+                Keep(*request, found, now);
+            if (request->unconnected) {
+                // Nothing more to try.
+                m_Kept.erase(KeptName(*request));
+                request->Finish(*request->unconnected);
+            }
+            return;
+        }
+        if (isRunning) {
+            m_Running.erase(request->easy);
+            curl_multi_remove_handle(m_Multi, request->easy);
+        }
+        const std::string addresses = fmt::format("{},{}", Joined(late), request->handed);
+        if (found.timeToLive > std::chrono::seconds(0)) {
+            if (m_Kept.size() >= MAX_KEPT_NAMES)
+                m_Kept.clear();
+            m_Kept[KeptName(*request)] = {addresses, now + found.timeToLive};
+        }
+        Hand(request, addresses);
     }
 
     /// As the library takes them.
@@ -665,12 +691,12 @@ private:
     void Keep(const WebRequest::Transfer& transfer, const NameResolver::Found& found, SteadyClock::time_point now) {
         if (m_Kept.size() >= MAX_KEPT_NAMES)
             m_Kept.clear();
-        m_Kept[KeptName(transfer)] = {Joined(found.addresses), now + found.timeToLive};
+        m_Kept[KeptName(transfer)] = {Joined(found.addresses), now + found.timeToLive, found.isOtherFamilyAsked};
     }
 
     /// Until the library has something to do, a lookup ends or reaches its request's deadline, or the thread is woken.
     void Wait() {
-        int64_t timeout = m_CanWake ? UNTIL_WOKEN_MS : UNWOKEN_TURN_MS;
+        int64_t timeout = UNTIL_WOKEN_MS;
         const SteadyClock::time_point now = SteadyClock::now();
         for (const auto& [id, transfer] : m_Looking) {
             if (transfer->deadline != NEVER)
@@ -678,7 +704,16 @@ private:
                     std::chrono::duration_cast<std::chrono::milliseconds>(transfer->deadline - now).count() + 1, 0,
                     timeout);
         }
-        curl_multi_poll(m_Multi, nullptr, 0, static_cast<int>(timeout), nullptr);
+        for (const auto& [id, transfer] : m_Adding) {
+            if (transfer->unconnected && transfer->deadline != NEVER)
+                timeout = std::clamp<int64_t>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(transfer->deadline - now).count() + 1, 0,
+                    timeout);
+        }
+        curl_waitfd woken{.fd = m_Waker.Descriptor(), .events = CURL_WAIT_POLLIN, .revents = 0};
+        curl_multi_poll(m_Multi, &woken, woken.fd < 0 ? 0 : 1, m_Waker.Bound(timeout), nullptr);
+        if (woken.revents != 0)
+            m_Waker.Take();
     }
 
     /// A broken multi handle moves none of them on any more.
@@ -698,10 +733,22 @@ private:
         const std::shared_ptr<WebRequest::Transfer> transfer = std::move(found->second);
         m_Running.erase(found);
         curl_multi_remove_handle(m_Multi, easy);
+        // No address of the family that answered first took the connection, and the other is still asked for: the
+        // request fails only once every address of both has failed, or its deadline has passed.
+        if (result == CURLE_COULDNT_CONNECT && m_Adding.contains(transfer->lookup)) {
+            transfer->unconnected = result;
+            return;
+        }
         EndLookup(*transfer);
         // Once a redirect's head has come whole, the rest of its body does not matter: cut off, broken off or whole.
         if (transfer->isRedirectHop && transfer->refusal.empty())
             return Follow(transfer);
+        // Handed one family's addresses that were kept while the other was still asked for: the name is looked up
+        // again, both families with it.
+        if (result == CURLE_COULDNT_CONNECT && transfer->isHandedPartly) {
+            m_Kept.erase(KeptName(*transfer));
+            return Begin(transfer, transfer->hop);
+        }
         // None of the name's addresses took the connection: the next request looks the name up again, rather than
         // trying the same addresses until they would have expired.
         curl_off_t connected = 0;
@@ -735,11 +782,8 @@ private:
         Begin(transfer, std::get<Address>(std::move(next)));
     }
 
-    /// Replaced by the thread alone, under `m_WakeMutex`, which those that wake it from other threads hold.
-    CURLM* m_Multi;
-    std::mutex m_WakeMutex;
-    /// False while the handle has no pair of sockets to wake it: the thread then turns every `UNWOKEN_TURN_MS`.
-    std::atomic<bool> m_CanWake = false;
+    CURLM* const m_Multi;
+    Waker m_Waker;
     CURLSH* const m_Share;
     std::array<std::mutex, CURL_LOCK_DATA_LAST> m_ShareLocks;
     /// Guards what is handed over and the end.
@@ -754,8 +798,7 @@ private:
     std::unordered_map<NameResolver::Id, std::shared_ptr<WebRequest::Transfer>> m_Adding;
     std::unordered_map<std::string, Kept> m_Kept;
     NameResolver m_Resolver;
-    std::thread m_Thread;
-    pid_t m_ThreadsProcess = 0;
+    OnDemandThread m_Thread;
 };
 
 WebRequest::WebRequest(std::string url) : m_Transfer(std::make_shared<Transfer>()) {

@@ -151,20 +151,21 @@ Handle<Graphic> AddGraphic(Node& node, const PageItem& item, const LaidOutPage& 
 }
 
 /// What a pane shows in place of a page whose work cannot start, for the system's want of threads, of files or of
-/// the program that lays pages out: that it cannot be shown, and why, in the player's words. The log has the reason
-/// whole. A page that fails of its own (too large, too deep, a process that crashes on it or takes too long) has no
-/// such cause, and is left blank, as before.
-std::optional<LaidOutPage> NoticeOfFailure(const Cause& cause) {
+/// the program that lays pages out, or that the network did not bring (`isUnreached`): that it cannot be shown, and
+/// why, in the player's words. The log has the reason whole. A page that fails of its own (too large, too deep, a
+/// process that crashes on it or takes too long) has no such cause, and is left blank, as before.
+std::optional<LaidOutPage> NoticeOfFailure(const Cause& cause, bool isUnreached = false) {
     constexpr float MARGIN = 24;
     constexpr int FONT_SIZE = 22;
     constexpr float LINE = 36;
     const bool isShortOfThreads = cause.IsShortOfThreads();
     const bool isShortOfFiles = cause.IsShortOfFiles();
-    if (!isShortOfThreads && !isShortOfFiles && !cause.IsUnstarted())
+    if (!isShortOfThreads && !isShortOfFiles && !cause.IsUnstarted() && !isUnreached)
         return std::nullopt;
     const char* why = isShortOfThreads ? "システムが新しいスレッドを始められないためです。"
                       : isShortOfFiles ? "システムで同時に開けるファイルの数が足りないためです。"
-                                       : "ページを描くプログラムを始められないためです。";
+                      : cause.IsUnstarted() ? "ページを描くプログラムを始められないためです。"
+                                            : "サーバーに接続できないためです。";
     LaidOutPage page;
     for (const char* line : {"このページは表示できません。", why}) {
         const float top = MARGIN + LINE * static_cast<float>(page.items.size());
@@ -461,6 +462,9 @@ bool WebView::IsDownloading() {
             download->body = transfer->Error().empty() && received->Refusal().empty()
                                  ? std::optional(received->TakeBytes())
                                  : std::nullopt;
+            if (received->Refusal().empty() && transfer->Request().IsNetworkError()) {
+                download->isUnreached = true;
+            }
             if (address == m_Address) {
                 m_FinalAddress = transfer->Request().FinalAddress();
             }
@@ -571,7 +575,11 @@ void WebView::StartJob() {
     // frame 185 ms for a page of 240 KB.
     auto html = isPage ? Read(m_Address, Kind::Page) : std::nullopt;
     if (!html) {
-        Show(std::make_unique<LaidOutPage>());
+        // But one that the network did not bring says so, and why, as one whose work cannot start does.
+        const Ref<Download>* download = IsRemote(m_Address) ? m_Downloads.Find(m_Address) : nullptr;
+        Show(std::make_unique<LaidOutPage>(download && (*download)->isUnreached
+                                               ? NoticeOfFailure(Cause(), true).value_or(LaidOutPage())
+                                               : LaidOutPage()));
         return;
     }
     PageInput input{.address = m_Address, .html = std::move(*html), .viewSize = m_Pane->Size()};

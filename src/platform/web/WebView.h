@@ -52,6 +52,8 @@ private:
         std::unique_ptr<PageTransfer> transfer;
         std::shared_ptr<CappedBody> received;
         std::optional<std::string> body;
+        /// No answer came whole from the network: the log has why.
+        bool isUnreached = false;
     };
 
     void Update() override;

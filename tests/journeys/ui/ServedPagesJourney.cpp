@@ -348,6 +348,17 @@ TEST_F(ServedPagesJourney, APageOfThreeHundredMegabytesIsCutOffAsItArrivesAndAPa
     ExpectLight(Watch(game, "the missing page", [&] { return log.Has(gone); }));
 }
 
+// A page that the network does not bring was left blank, its cause in the log alone.
+TEST_F(ServedPagesJourney, APageThatCannotBeReachedSaysSoInItsPaneWithWhy) {
+    WebView::ReplaceNetwork({});
+    CapturedLog log;
+    root.WebView()->Open("お知らせ", "http://127.0.0.1:1/notice");
+    game.WaitUntil("the notice of the page", [&] { return game.ShowsText("サーバーに接続できないためです。"); });
+    EXPECT_TRUE(game.ShowsText("このページは表示できません。"));
+    EXPECT_TRUE(log.Has("http://127.0.0.1:1/notice: ")) << log.Text();
+    game.Screenshot("web/unreached-page");
+}
+
 TEST_F(ServedPagesJourney, APageOfPicturesAtAServerThatNeverAnswersHoldsNoFrame) {
     constexpr int PICTURES = 63;
     const SilentServer silent;

@@ -3,7 +3,10 @@
 #include "platform/web/HostsFile.h"
 
 #include "platform/core/Threads.h"
+#include "platform/core/Waker.h"
 
+#include "support/FrameWatch.h"
+#include "support/ProcessCosts.h"
 #include "support/TestNameServer.h"
 #include "support/WorldTest.h"
 
@@ -11,9 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <limits>
 #include <mutex>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +47,7 @@ public:
     NameResolver::Id Start(const std::string& name, const std::string& nameServers) {
         return m_Resolver.Start(name, nameServers);
     }
+    void Cancel(NameResolver::Id id) { m_Resolver.Cancel(id); }
     /// What the lookup hands next.
     NameResolver::Found Next(NameResolver::Id id, std::chrono::milliseconds within = 20s) {
         for (const Clock::time_point deadline = Clock::now() + within; Clock::now() < deadline;) {
@@ -131,6 +137,23 @@ private:
     Bytes m_Bytes;
 };
 
+/// Deletes the resolver on a thread of its own: whether that ended within `within`. One that never ends is left to its
+/// thread.
+bool DeletedWithin(Resolver* resolver, std::chrono::milliseconds within) {
+    const auto ended = std::make_shared<std::promise<void>>();
+    std::future<void> isEnded = ended->get_future();
+    std::thread ending([resolver, ended] {
+        delete resolver;
+        ended->set_value();
+    });
+    if (isEnded.wait_for(within) != std::future_status::ready) {
+        ending.detach();
+        return false;
+    }
+    ending.join();
+    return true;
+}
+
 /// Writes a new file in place of the last, as editors and tools that keep a list of blocked hosts write it.
 void WriteHostsFile(const std::filesystem::path& path, const std::string& game) {
     const std::filesystem::path next = path.string() + ".new";
@@ -145,13 +168,17 @@ void WriteHostsFile(const std::filesystem::path& path, const std::string& game) 
 }
 
 /// Whether `done` holds within a few seconds.
-bool Eventually(const std::function<bool()>& done) {
-    for (const Clock::time_point deadline = Clock::now() + 10s; Clock::now() < deadline;) {
+bool Eventually(const std::function<bool()>& done, Clock::duration within = 10s) {
+    for (const Clock::time_point deadline = Clock::now() + within; Clock::now() < deadline;) {
         if (done())
             return true;
         std::this_thread::sleep_for(1ms);
     }
     return done();
+}
+
+int64_t Milliseconds(Clock::duration took) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
 }
 
 int64_t Microseconds(Clock::duration took) {
@@ -248,6 +275,163 @@ TEST(NameResolver, AHostsFileChangedWhileItIsReadIsReadAgain) {
     Resolver resolver(hosts.string());
     EXPECT_TRUE(Eventually(
         [&] { return resolver.Find("game.test", names.Address()).addresses == std::vector<std::string>{"10.1.2.8"}; }));
+}
+
+/// A list of `lines` blocked hosts, some 40 bytes a line as the largest lists have, and the game's line last.
+void WriteBlockingList(const std::filesystem::path& path, int lines, const std::string& game) {
+    std::ofstream file(path);
+    for (int line = 0; line < lines; ++line)
+        file << fmt::format("0.0.0.0 ad{:08}.trackers-list.example\n", line);
+    file << game << "\n";
+}
+
+size_t Occurrences(std::string_view text, std::string_view piece) {
+    size_t count = 0;
+    for (size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
+// A FIFO in the hosts file's place held every lookup for good, even of names that the name server answers at once,
+// and the exit with them; a link to the zero device grew the game by a gibibyte a second until it failed. Nothing but
+// a regular file within its bound is read: anything else gives no name, with one line in the log, and a file that
+// takes its place later is read.
+TEST(NameResolver, AHostsFileThatIsNoRegularFileGivesNoNameHoldsNoLookupAndIsReadOnceOneTakesItsPlace) {
+    const TestNameServer names({"game.test"});
+    const TemporaryFolder folder;
+    struct Case {
+        const char* kind;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {"FIFO", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "it is a FIFO"},
+        {"zero device", [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "it is a device"},
+        {"folder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
+         "it is a folder"},
+        // Past the bound, of which it holds nothing but a hole: nothing of it is read.
+        {"file past the bound",
+         [](const std::filesystem::path& path) {
+             std::ofstream(path) << "10.1.2.8 game.test\n";
+             std::filesystem::resize_file(path, HostsFile::MAX_BYTES + 1);
+         },
+         "it is longer than the 256 MiB that are read of one"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.kind);
+        const std::filesystem::path hosts = folder.Path() / each.kind;
+        each.make(hosts);
+        CapturedLog log;
+        const PeakMemory memory;
+        auto* resolver = new Resolver(hosts.string());
+        for (int lookup = 0; lookup < 3; ++lookup) {
+            const Clock::time_point began = Clock::now();
+            const NameResolver::Found found = resolver->Find("game.test", names.Address());
+            EXPECT_EQ(found.error, "");
+            EXPECT_EQ(found.addresses, std::vector<std::string>{"127.0.0.1"});
+            EXPECT_LT(Clock::now() - began, 2s) << "the lookup waited for the hosts file";
+        }
+        EXPECT_LT(memory.GrowthBytes(), 16 << 20);
+        EXPECT_EQ(Occurrences(log.Text(), fmt::format("The hosts file {} is not read: {}", hosts.string(), each.why)),
+                  1u)
+            << log.Text();
+
+        std::filesystem::remove(hosts);
+        std::ofstream(hosts) << "10.1.2.9 game.test\n";
+        EXPECT_TRUE(Eventually([&] {
+            return resolver->Find("game.test", names.Address()).addresses == std::vector<std::string>{"10.1.2.9"};
+        }));
+        EXPECT_TRUE(DeletedWithin(resolver, 5s)) << "its end waited for the hosts file";
+    }
+}
+
+/// The processor time of the whole process.
+std::chrono::microseconds ProcessorTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+/// Puts `version` in the file's place, as a tool that writes a new file and renames it over the old.
+void Replace(const std::filesystem::path& hosts, const std::filesystem::path& version) {
+    const std::filesystem::path next = hosts.string() + ".next";
+    std::filesystem::create_hard_link(version, next);
+    std::filesystem::rename(next, hosts);
+}
+
+// A list of 2,000,000 blocked hosts, 79 MiB, took 174 MiB to keep, and one that a tool rewrote every second twice
+// that. Its names are kept in a few bytes each, and the last reading is let go of as the next comes.
+TEST(NameResolver, AListOfTwoMillionBlockedHostsIsKeptWithinItsBoundReadOnceOrRewritten) {
+    constexpr int LINES = 2'000'000;
+    constexpr int64_t MOST_GROWTH = int64_t{64} << 20;
+    const TemporaryFolder folder;
+    const std::filesystem::path hosts = folder.Path() / "hosts";
+    const std::filesystem::path first = folder.Path() / "first";
+    const std::filesystem::path second = folder.Path() / "second";
+    WriteBlockingList(first, LINES, "10.1.2.3 Game.Test");
+    WriteBlockingList(second, LINES, "10.1.2.4 game.test");
+    Replace(hosts, first);
+    ASSERT_GT(std::filesystem::file_size(hosts), uintmax_t{78} << 20);
+
+    const PeakMemory memory;
+    const auto file = std::make_shared<HostsFile>(hosts.string());
+    const Clock::time_point began = Clock::now();
+    file->Look(false);
+    ASSERT_TRUE(Eventually([&] { return file->Readings() == 1; }, 60s));
+    const int64_t took = Milliseconds(Clock::now() - began);
+    const int64_t readOnce = memory.GrowthBytes();
+    EXPECT_EQ(file->Find("game.test", 16)->ipv4, std::vector<std::string>{"10.1.2.3"});
+    EXPECT_EQ(file->Find("ad01999999.trackers-list.example", 16)->ipv4, std::vector<std::string>{"0.0.0.0"});
+    EXPECT_EQ(file->Find("ad02000000.trackers-list.example", 16)->ipv4, std::vector<std::string>{});
+
+    // Rewritten every second, with lookups all the while: the old reading is found until the new one ends.
+    for (int change = 1; change <= 3; ++change) {
+        Replace(hosts, change % 2 == 1 ? second : first);
+        for (const Clock::time_point until = Clock::now() + 1s; Clock::now() < until;) {
+            EXPECT_TRUE(file->Find("game.test", 16));
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    ASSERT_TRUE(Eventually([&] { return file->Readings() >= 2; }, 60s));
+    fmt::print("a list of {} lines, {} MiB: read in {} ms with {} MiB of growth; rewritten every second, {} MiB\n",
+               LINES, std::filesystem::file_size(hosts) >> 20, took, readOnce >> 20, memory.GrowthBytes() >> 20);
+    EXPECT_LT(readOnce, MOST_GROWTH);
+    // Under the address sanitizer, whose quarantine holds what is freed on purpose, the readings let go of stay.
+    EXPECT_TRUE(WithinTheGrowth(memory.GrowthBytes())) << "rewritten every second";
+}
+
+// A file changed while it was read was read again at once, for as long as it went on changing: a list that a tool
+// rewrote every second kept the reading thread busy for good. It rests before each reading again.
+TEST(NameResolver, AHostsFileRewrittenAllTheTimeLeavesItsReaderAtRestMostOfTheTime) {
+    const TemporaryFolder folder;
+    const std::filesystem::path hosts = folder.Path() / "hosts";
+    const std::filesystem::path first = folder.Path() / "first";
+    const std::filesystem::path second = folder.Path() / "second";
+    WriteBlockingList(first, 400'000, "10.1.2.3 game.test");
+    WriteBlockingList(second, 400'000, "10.1.2.4 game.test");
+    Replace(hosts, first);
+    const auto file = std::make_shared<HostsFile>(hosts.string());
+    file->Look(false);
+    ASSERT_TRUE(Eventually([&] { return file->Readings() == 1; }));
+
+    const std::chrono::microseconds before = ProcessorTime();
+    const Clock::time_point began = Clock::now();
+    int changes = 0;
+    for (; Clock::now() - began < 4s; ++changes) {
+        Replace(hosts, changes % 2 == 0 ? second : first);
+        file->Look(false);
+        std::this_thread::sleep_for(50ms);
+    }
+    const double busy = std::chrono::duration<double>(ProcessorTime() - before) / (Clock::now() - began);
+    fmt::print("rewritten {} times in 4 s: {} readings, the process busy {:.0f}% of the time\n", changes,
+               file->Readings(), busy * 100);
+    EXPECT_LT(busy, 0.5) << "the reading thread is never at rest";
+    EXPECT_TRUE(Eventually([&] {
+        return file->Find("game.test", 16)->ipv4 ==
+               std::vector<std::string>{changes % 2 == 1 ? "10.1.2.4" : "10.1.2.3"};
+    })) << "the last version is read";
 }
 
 // Some home routers answer the question of a name's IPv4 addresses at once and never that of its IPv6 ones: a lookup
@@ -459,18 +643,48 @@ TEST(NameResolver, OneMadeWithNoDescriptorToSpareStillFindsAndEnds) {
         EXPECT_EQ(found.error, "") << name;
         EXPECT_EQ(found.addresses, std::vector<std::string>{"127.0.0.1"}) << name;
     }
-    const auto ended = std::make_shared<std::promise<void>>();
-    std::future<void> isEnded = ended->get_future();
-    std::thread ending([resolver, ended] {
-        delete resolver;
-        ended->set_value();
-    });
-    if (isEnded.wait_for(5s) == std::future_status::ready) {
-        ending.join();
-    } else {
-        ADD_FAILURE() << "its end waits for a thread that is never woken";
-        ending.detach();
+    EXPECT_TRUE(DeletedWithin(resolver, 5s)) << "its end waits for a thread that is never woken";
+}
+
+/// Threads of the process.
+size_t ThreadCount() {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
+
+// A thread that waits is woken by its waker; one whose waker cannot be opened turns by a bound, so that its waits
+// still end by their deadlines and its end is seen: the resolver's as it looks up and ends, and the hosts file's
+// reader as it rests between readings of a file that changes, let go of by its owner.
+TEST(NameResolver, AResolverAndAHostsFileReaderThatCannotBeWokenEndTheirWaitsInTimeAndExit) {
+    Waker::RefuseNext(std::numeric_limits<int>::max());
+    const TestNameServer names({"game.test"});
+    auto* resolver = new Resolver;
+    const NameResolver::Id unanswered = resolver->Start("never.test", names.Address());
+    for (int lookup = 0; lookup < 2; ++lookup) {
+        const Clock::time_point began = Clock::now();
+        EXPECT_EQ(resolver->Find("game.test", names.Address()).addresses, std::vector<std::string>{"127.0.0.1"});
+        EXPECT_LT(Clock::now() - began, 1s);
     }
+    resolver->Cancel(unanswered);
+    EXPECT_TRUE(DeletedWithin(resolver, 2s)) << "the resolver's end waits for a thread that is never woken";
+
+    const TemporaryFolder folder;
+    const std::filesystem::path hosts = folder.Path() / "hosts";
+    const std::filesystem::path second = folder.Path() / "second";
+    WriteBlockingList(hosts, 1'000'000, "10.1.2.3 game.test");
+    WriteBlockingList(second, 1'000'000, "10.1.2.4 game.test");
+    auto file = std::make_shared<HostsFile>(hosts.string());
+    file->Look(false);
+    std::this_thread::sleep_for(20ms);
+    Replace(hosts, second);
+    file->Look(false);
+    ASSERT_TRUE(Eventually([&] { return file->Readings() == 1; }, 60s));
+    // Resting now, four times as long as its reading took, before it reads the file again.
+    const size_t threads = ThreadCount();
+    const Clock::time_point letGo = Clock::now();
+    file.reset();
+    EXPECT_LT(Clock::now() - letGo, 100ms) << "the owner waited for its reading thread";
+    EXPECT_TRUE(Eventually([&] { return ThreadCount() < threads; }, 500ms)) << "the reader rests on";
+    Waker::RefuseNext(0);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/web/WebRequest.h"
 
 #include "platform/core/Threads.h"
+#include "platform/core/Waker.h"
 #include "platform/web/DownloadHandler.h"
+#include "support/BlackHole.h"
 #include "support/FileLimits.h"
 #include "support/OwnProcess.h"
 #include "support/ProcessCosts.h"
@@ -24,6 +26,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -1073,6 +1076,77 @@ TEST(WebRequest, TheFamilyThatAnsweredLateIsTriedByTheNextRequestToTheName) {
     EXPECT_EQ(names.TimesAsked("late.test"), 1) << "the addresses kept";
 }
 
+// Where the family that answers first cannot be reached, its address refused or lost, and the other answers later than
+// the resolution delay, every request failed, the first and each later one: the hop that could not connect ended the
+// lookup still asking for the late family, and erased what was kept of the name. The late addresses join the attempt
+// as they come, and serve the next requests too.
+TEST(WebRequest, ANameWhoseFirstFamilyCannotBeReachedIsServedByTheLateOneAtEveryRequest) {
+    if (!std::getenv(NAME_SERVER_CONFIGURATION)) {
+        RunBehindASilentNameServer();
+        return;
+    }
+    UseOwnNameServer(std::getenv(NAME_SERVER_CONFIGURATION));
+    struct Case {
+        bool isIpv6Broken;
+        bool isLost;
+        std::chrono::milliseconds late;
+    };
+    std::map<std::string, Case> cases;
+    for (const bool isIpv6Broken : {true, false}) {
+        for (const bool isLost : {false, true}) {
+            for (const auto late : {60ms, 500ms})
+                cases[fmt::format("{}-{}-{}.test", isIpv6Broken ? "v6" : "v4", isLost ? "lost" : "refused",
+                                  late.count())] = {isIpv6Broken, isLost, late};
+        }
+    }
+    // Nothing listens at the broken addresses of the one, and the other's lose what comes to them.
+    const PictureServer refusing(0);
+    const PictureServer losing(0);
+    const auto lostPort = static_cast<uint16_t>(losing.Port());
+    const BlackHole lostIpv6("::1", lostPort);
+    const BlackHole lostIpv4("127.0.0.2", lostPort);
+    const std::string TOGETHER = "together.test";
+    const TestNameServer names([&](const std::string& name) -> std::optional<TestNameServer::Records> {
+        if (name == TOGETHER)
+            return TestNameServer::Records{
+                .ipv4 = {"127.0.0.1"}, .ipv6 = {"::1"}, .ipv4After = 500ms, .ipv6After = 0ms};
+        const auto found = cases.find(name);
+        if (found == cases.end())
+            return std::nullopt;
+        const Case& each = found->second;
+        if (each.isIpv6Broken)
+            return TestNameServer::Records{
+                .ipv4 = {"127.0.0.1"}, .ipv6 = {"::1"}, .ipv4After = each.late, .ipv6After = 0ms};
+        return TestNameServer::Records{
+            .ipv4 = {"127.0.0.2"}, .ipv6 = {"::ffff:127.0.0.1"}, .ipv4After = 0ms, .ipv6After = each.late};
+    });
+    for (const auto& [name, each] : cases) {
+        const int port = each.isLost ? losing.Port() : refusing.Port();
+        for (int request = 0; request < 3; ++request) {
+            WebRequest sent(fmt::format("http://{}:{}/picture/0/0", name, port));
+            const Clock::time_point began = Clock::now();
+            Exchange(sent, 5);
+            fmt::print("{}, request {}: {} ms\n", name, request, Milliseconds(Clock::now() - began));
+            EXPECT_EQ(sent.Error(), "") << name << ", request " << request;
+            EXPECT_EQ(sent.Text(), "png") << name << ", request " << request;
+        }
+        EXPECT_EQ(names.TimesAsked(name), 1) << name << ": both families kept for the next requests";
+    }
+    // A request made while another's lookup still asks for the late family finds the first family's addresses kept,
+    // which it cannot connect to: it looks the name up again rather than failing.
+    const std::string address = fmt::format("http://{}:{}/picture/0/0", TOGETHER, refusing.Port());
+    WebRequest first(address);
+    first.SetTimeout(5);
+    first.Send();
+    std::this_thread::sleep_for(200ms);
+    WebRequest meanwhile(address);
+    Exchange(meanwhile, 5);
+    Exchange(first, 5);
+    EXPECT_EQ(first.Error(), "");
+    EXPECT_EQ(meanwhile.Error(), "");
+    EXPECT_EQ(meanwhile.Text(), "png");
+}
+
 // Each pass over an answer's aliases read its names again: a page whose names were answered so held the resolver's
 // thread, and the game's request by name behind it, a tenth of a second for each.
 TEST(WebRequest, TheGamesRequestByNameWaitsNoLongerBesideAPageOfTheCostliestAnswers) {
@@ -1241,6 +1315,31 @@ std::map<std::string, int64_t> SleepsOfEachThread() {
 
 } // namespace
 
+// A network whose waker cannot be opened turns by its bound: each request begins at its next turn, one that a server
+// never answers ends by its deadline, and the exit waits for no wake-up that never comes.
+TEST(WebRequest, ANetworkThatCannotBeWokenBeginsAndEndsItsRequestsInTimeAndExits) {
+    constexpr const char* FRESH = "TSUDOI_UNWAKEABLE_NETWORK";
+    if (std::getenv(FRESH)) {
+        Waker::RefuseNext(std::numeric_limits<int>::max());
+        SilentServer silent;
+        for (int request = 0; request < 3; ++request) {
+            WebRequest waiting(silent.Origin() + "/waiting");
+            waiting.SetTimeout(1);
+            const std::chrono::steady_clock::time_point sent = std::chrono::steady_clock::now();
+            waiting.Send();
+            ASSERT_TRUE(WaitInTime([&] { return waiting.IsDone(); }, 5s)) << "request " << request << " never ended";
+            const auto took = std::chrono::steady_clock::now() - sent;
+            EXPECT_THAT(waiting.Error(), testing::HasSubstr("timed out"));
+            EXPECT_GE(took, 900ms);
+            EXPECT_LT(took, 1500ms);
+        }
+        return;
+    }
+    const OwnProcessRun run = RunInOwnProcess(fmt::format("{}=1", FRESH), std::nullopt, 2 * REAL_TIME_WAIT);
+    EXPECT_TRUE(run.ended) << "the program never ended";
+    EXPECT_TRUE(run.passed) << run.printed;
+}
+
 // A network made when every descriptor was taken has no pair of sockets to wake its thread by: it served the first
 // request alone, which the thread found as it started, and then slept for good, so that no later request began or
 // timed out and the exit waited for the thread for ever. It is made once a run, with the first request, so the test
@@ -1302,9 +1401,9 @@ TEST(WebRequest, ANetworkMadeWithEveryDescriptorTakenServesTheNextRequestOnceThe
     }
 }
 
-// With one descriptor free, fewer than the pair that would wake its thread, a connection still opens on a handle that
-// cannot be woken. Such a request ends by its deadline, and its handle is not made again under it once descriptors
-// are free: the one made would not know it, and it would never end.
+// With descriptors free for a connection once the network was made with none, a request under way ends by its
+// deadline, and its transfer is not moved under it once more are free: a handle made again would not know it, and it
+// would never end.
 TEST(WebRequest, ARequestUnderWayOnANetworkThatCannotBeWokenEndsByItsDeadlineThoughDescriptorsFreeMeanwhile) {
     constexpr const char* FRESH = "TSUDOI_NETWORK_WITH_ONE_DESCRIPTOR";
     if (std::getenv(FRESH)) {
@@ -1313,8 +1412,11 @@ TEST(WebRequest, ARequestUnderWayOnANetworkThatCannotBeWokenEndsByItsDeadlineTho
         WebRequest first("http://127.0.0.1:1/");
         first.Send();
         ASSERT_TRUE(WaitInTime([&] { return first.IsDone(); })) << "the first request was never taken";
-        close(held.back());
-        held.pop_back();
+        // One for the connection, and one that the thread's waker takes at its next turn.
+        for (int freed = 0; freed < 2; ++freed) {
+            close(held.back());
+            held.pop_back();
+        }
         WebRequest waiting(silent.Origin() + "/waiting");
         waiting.SetTimeout(1);
         const std::chrono::steady_clock::time_point sent = std::chrono::steady_clock::now();

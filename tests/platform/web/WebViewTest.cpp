@@ -12,11 +12,13 @@
 #include "platform/web/PageProcess.h"
 #include "platform/web/PageTransfer.h"
 #include "platform/web/WebRequest.h"
+#include "support/BlackHole.h"
 #include "support/Drawing.h"
 #include "support/FileLimits.h"
 #include "support/LoopbackServer.h"
 #include "support/OwnProcess.h"
 #include "support/RealThreads.h"
+#include "support/TestNameServer.h"
 #include "support/TlsServer.h"
 #include "support/WorldTest.h"
 
@@ -365,6 +367,33 @@ TEST_F(WebViewTest, WithNoThreadToBeHadAPageIsRefusedWithItsReasonAndTheGameGoes
         << log.Text();
     pane->LoadURL("https://news.example/second");
     EXPECT_TRUE(RunUntilInTime([&] { return pane->TakenItems() > 0; }));
+}
+
+// A page on a name whose IPv6 address is lost, and whose IPv4 one answers late, was left blank with no word: it shows.
+// One that the network does not bring says so in its pane, and why, where it was left blank.
+TEST_F(WebViewTest, APageOnANameWhoseFirstFamilyIsLostShowsAndOneThatCannotBeReachedSaysWhy) {
+    const LoopbackServer site({{"/notice", "<p>お知らせ</p>"}});
+    const std::string port = site.Origin().substr(site.Origin().rfind(':') + 1);
+    const BlackHole lost("::1", static_cast<uint16_t>(std::stoi(port)));
+    const TestNameServer names([](const std::string& name) -> std::optional<TestNameServer::Records> {
+        if (name != "news.test")
+            return std::nullopt;
+        return TestNameServer::Records{.ipv4 = {"127.0.0.1"},
+                                       .ipv6 = {"::1"},
+                                       .ipv4After = std::chrono::milliseconds(500),
+                                       .ipv6After = std::chrono::milliseconds(0)};
+    });
+    WebView::ReplaceNetwork({});
+    const Handle<WebView> shown = Open(fmt::format("http://news.test:{}/notice", port));
+    ASSERT_TRUE(RunUntilInTime([&] { return !shown->IsLoading() && shown->TakenItems() > 0; }));
+    EXPECT_THAT(ShownText(shown), testing::Contains("お知らせ"));
+
+    CapturedLog log;
+    const Handle<WebView> unreached = Open("http://127.0.0.1:1/notice");
+    ASSERT_TRUE(RunUntilInTime([&] { return !unreached->IsLoading() && unreached->TakenItems() > 0; }));
+    EXPECT_THAT(ShownText(unreached),
+                testing::ElementsAre("このページは表示できません。", "サーバーに接続できないためです。"));
+    EXPECT_TRUE(log.Has("http://127.0.0.1:1/notice: ")) << log.Text();
 }
 
 TEST_F(WebViewTest, APageOfThreeHundredPicturesOnNamesNeverFoundOpenedAndClosedTwelveTimesLeavesPagesAndSavesWhole) {
