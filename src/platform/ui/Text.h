@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/text/GlyphLease.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Graphic.h"
@@ -74,8 +76,9 @@ public:
     /// A text once drawn whole goes on drawing that mesh rather than one that lacks glyphs.
     bool LacksGlyphs() const { return m_Glyphs.LacksGlyphs(); }
 
-    /// As a frame ends, has the atlas draw what its budget has left for the texts that waited for glyphs in it, in
-    /// their turns: they make their meshes in the next frame.
+    /// Has the atlas draw what the frame's budget has left for the texts that waited for glyphs in it, in their turns,
+    /// and then for those that wait to be laid out again: they make their meshes in the next frame. The frame's end
+    /// calls it.
     static void TakeWhatIsLeft();
 
     const Texture* MainTexture() const override { return m_Atlas.Get(); }
