@@ -70,8 +70,12 @@ GlyphAtlas::GlyphAtlas()
     AddPlots(0);
 }
 
+/// The atlas, once something asked for it: a program that draws no text makes none.
+GlyphAtlas* s_Atlas = nullptr;
+
 EVERY_FRAME_AS(Input, "glyphs' budget") {
-    GlyphAtlas::Get().BeginFrame();
+    if (s_Atlas)
+        s_Atlas->BeginFrame();
 }
 
 void GlyphAtlas::BeginFrame() {
@@ -81,7 +85,7 @@ void GlyphAtlas::BeginFrame() {
 
 GlyphAtlas& GlyphAtlas::Get() {
     // Never destroyed: texts give their glyphs back while the program exits.
-    static GlyphAtlas& atlas = *new GlyphAtlas;
+    static GlyphAtlas& atlas = *(s_Atlas = new GlyphAtlas);
     return atlas;
 }
 
