@@ -8,6 +8,7 @@
 #include "platform/render/DrawTally.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/FrameAccount.h"
 #include "platform/scene/Screen.h"
 #include "platform/text/Font.h"
 
@@ -71,9 +72,22 @@ GlyphAtlas::GlyphAtlas()
     AddPlots(0);
 }
 
+/// The atlas, once something asked for it: a program that draws no text makes none.
+GlyphAtlas* s_Atlas = nullptr;
+
+EVERY_FRAME_AS(Input, "glyphs' budget") {
+    if (s_Atlas)
+        s_Atlas->BeginFrame();
+}
+
+void GlyphAtlas::BeginFrame() {
+    m_BudgetSpent = 0;
+    m_HasGrown = false;
+}
+
 GlyphAtlas& GlyphAtlas::Get() {
     // Never destroyed: texts give their glyphs back while the program exits.
-    static GlyphAtlas& atlas = *new GlyphAtlas;
+    static GlyphAtlas& atlas = *(s_Atlas = new GlyphAtlas);
     return atlas;
 }
 
@@ -116,7 +130,7 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
         // While no room can be made, what is as large as a glyph that found none is left out without being drawn.
         const uint64_t measure = size + 2 * outline;
         const bool mayFit = HasRoom(lease) || measure < m_LeftOutFrom[lease.m_IsServed];
-        if (mayFit && lease.m_MayDraw <= 0) {
+        if (mayFit && (lease.m_MayDraw <= 0 || (lease.m_IsBudgeted && GlyphsLeft() <= 0))) {
             // Drawn in a later frame, within that frame's allowance.
             ++lease.m_Undrawn;
             return {};
@@ -126,6 +140,7 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
             const float drawnSize = static_cast<float>(size) / STEPS_PER_PIXEL;
             const float drawnOutline = static_cast<float>(outline) / STEPS_PER_PIXEL;
             --lease.m_MayDraw;
+            m_BudgetSpent += lease.m_IsBudgeted;
             DrawTally::AddGlyphDrawn();
             GlyphBitmap bitmap = Font::Get(bold, family).Render(code, drawnSize, drawnOutline);
             // Ink that passes a plot (a wide character with a thick outline) is drawn smaller and stretched.
@@ -134,11 +149,7 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
                 enlarge = static_cast<float>(std::max(width, height)) / static_cast<float>(PLOT_SIDE - SHELF_STEP);
                 bitmap = Font::Get(bold, family).Render(code, drawnSize / enlarge, drawnOutline / enlarge);
             }
-            const Texture* before = m_Texture.Get();
             added = Add(key, bitmap, enlarge, lease.m_IsServed, measure);
-            // A growth costs as much as the glyphs of a frame: a lease within a frame's allowance draws no more.
-            if (m_Texture.Get() != before && lease.m_IsBudgeted)
-                lease.m_MayDraw = 0;
         }
         if (!added) {
             lease.m_LacksGlyphs = true;
@@ -157,6 +168,10 @@ Glyph GlyphAtlas::Find(char32_t code, bool bold, float pixelSize, float outlineP
     Glyph glyph = m_Slots[slot].glyph;
     glyph.box = {glyph.box.x * stretch, glyph.box.y * stretch, glyph.box.width * stretch, glyph.box.height * stretch};
     return glyph;
+}
+
+int64_t GlyphAtlas::GlyphsLeft() const {
+    return m_HasGrown ? 0 : FRAME_GLYPHS - m_BudgetSpent;
 }
 
 bool GlyphAtlas::HasRoom(const GlyphLease& lease) const {
@@ -307,6 +322,8 @@ int GlyphAtlas::Resize(int side) {
     const int oldSide = old->Width();
     const int kept = std::min(oldSide, side);
     m_Texture = MakeRef<Texture>(side, side, PixelFormat::Alpha8);
+    // A growth costs as much as the glyphs of a frame: a lease within a frame's allowance draws no more in it.
+    m_HasGrown = true;
     DrawTally::AddAtlasTexture();
     std::erase_if(m_Made, [](const Weak<Texture>& made) { return !made; });
     m_Made.emplace_back(m_Texture);

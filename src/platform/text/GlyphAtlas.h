@@ -27,7 +27,17 @@ public:
     /// stretched, as what a page shows large is headings, where a sharp outline matters less than the room it takes.
     static constexpr float LARGEST_OWN_TEXT_SIZE = 40;
 
+    /// The glyphs that it may draw in a frame for the texts that take turns, beside those of the game's own short
+    /// texts: at some 16 microseconds each, a few milliseconds, so that a screen of a page's kanji takes a few frames
+    /// and no frame passes its time. A frame in which the texture grew, which costs as much, draws none after that.
+    static constexpr int64_t FRAME_GLYPHS = 256;
+
     static GlyphAtlas& Get();
+    /// What the frame's budget has left for a lease given an allowance (GlyphLease::AllowDrawing): none once the
+    /// texture grew in the frame.
+    int64_t GlyphsLeft() const;
+    /// A frame begins, with the whole of its budget.
+    void BeginFrame();
 
     /// The glyph, held from now on by `lease`. When the texture is full, a larger one with the same glyphs takes its
     /// place, up to the largest side, and the glyphs found before belong to the old texture. Full at that side, a plot
@@ -169,6 +179,9 @@ private:
         int64_t askedIn = 0;
     };
     std::optional<Yield> m_Yield;
+    /// What the frame that runs drew for leases given an allowance, and whether the texture grew in it.
+    int64_t m_BudgetSpent = 0;
+    bool m_HasGrown = false;
     /// The plot asked for, while that stands.
     const Yield* Yielding() const;
 };

@@ -4,6 +4,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -144,12 +146,13 @@ bool NothingAfter(std::optional<char32_t> code) {
     }
 }
 
-/// A mark in its own shape opens or closes beside a Japanese word, and keeps the library's rules beside a Latin one
-/// (“Hello”, which the library keeps whole). One whose role is read from where it stands is a bracket beside either:
-/// the library breaks the fullwidth mark (＂Hello＂) as an ideograph, after which a line may end, and in Japanese
-/// text a mark of one shape typed on both sides (彼は”Hello”と) as its shape says, which would end a line with the
-/// mark that opens.
-enum class QuoteRole : char { Other, Opening, Closing, OpensWhereItStands, ClosesWhereItStands };
+/// What the line rules take a quotation mark as. A mark in its own shape opens or closes beside a Japanese word, and
+/// keeps the library's rules beside a Latin one (“Hello”, which the library keeps whole). One whose role is read from
+/// where it stands is a bracket beside either: the library breaks the fullwidth mark (＂Hello＂) as an ideograph,
+/// after which a line may end, and in Japanese text a mark of one shape typed on both sides (彼は”Hello”と) as its
+/// shape says, which would end a line with the mark that opens. An apostrophe keeps the library's rules, which hold it
+/// to both neighbours (It’s, ’90s).
+enum class QuoteRole : char { Library, Opening, Closing };
 
 /// A family of quotation marks, whose marks pair with one another.
 const std::u32string_view* FamilyOf(char32_t code) {
@@ -158,6 +161,11 @@ const std::u32string_view* FamilyOf(char32_t code) {
     if (IsIn(SINGLE_QUOTES, code))
         return &SINGLE_QUOTES;
     return nullptr;
+}
+
+/// A letter of a script written with spaces between its words, in which an apostrophe stands inside a word.
+bool IsWordLetter(char32_t code) {
+    return u_isalpha(static_cast<UChar32>(AsScalar(code))) && !IsEastAsian(code);
 }
 
 /// Whether the quotation mark at `at` stands beside a Japanese character, or is the fullwidth mark, which only
@@ -182,7 +190,7 @@ struct Marks {
     }
 };
 
-/// A family's marks in a paragraph: those that touch a Japanese character, and all of them.
+/// A family's marks in a paragraph, apostrophes left out: those that touch a Japanese character, and all of them.
 struct FamilyMarks {
     Marks touching;
     Marks all;
@@ -197,23 +205,71 @@ struct FamilyMarks {
     }
 };
 
-/// Whether each quotation mark that touches a Japanese character opens or closes its quotation. A mark typed in its
-/// own shape (“はい”) is what its shape says. Where a paragraph's marks were typed as one mark on both sides
-/// (彼は”こんにちは”と), where a mark stands tells first (”はい opens, はい”。 closes), and between two words a mark
-/// opens where its family has no quotation open in the paragraph and closes the one that is. A mark beside no
-/// Japanese character keeps the library's rules, unless where it stands it can only open.
+/// The English words written with an apostrophe for the letters left out at their start.
+constexpr std::array<std::u32string_view, 5> ELIDED_WORDS = {U"em", U"tis", U"twas", U"til", U"cause"};
+
+/// Whether the mark at `at` stands for letters or digits left out at the start of a word: a decade or a year in two
+/// digits (’90s, ’99), or a word such as ’em.
+bool Elides(std::u32string_view paragraph, size_t at) {
+    const std::u32string_view rest = paragraph.substr(at + 1);
+    const auto isAsciiDigit = [](char32_t code) { return code >= U'0' && code <= U'9'; };
+    if (rest.size() >= 2 && isAsciiDigit(rest[0]) && isAsciiDigit(rest[1])) {
+        const std::u32string_view after = rest.substr(rest.size() > 2 && rest[2] == U's' ? 3 : 2);
+        const bool goesOn = !after.empty() && (IsDigit(after[0]) || IsWordLetter(after[0]) ||
+                                               (IsIn(U".,:/", after[0]) && after.size() > 1 && IsDigit(after[1])));
+        return !goesOn;
+    }
+    return std::ranges::any_of(ELIDED_WORDS, [&](std::u32string_view word) {
+        if (rest.size() < word.size() || (rest.size() > word.size() && IsWordLetter(rest[word.size()])))
+            return false;
+        // At a sentence's start too: ’Cause.
+        return (rest[0] == word[0] || rest[0] == word[0] - (U'a' - U'A')) &&
+               rest.substr(1, word.size() - 1) == word.substr(1);
+    });
+}
+
+/// Which of a paragraph's single marks are apostrophes, which pair with no other: one between two letters (It’s,
+/// don’t), and one that elides (’90s) where no quotation is open and nothing is left to close one that it opened, as
+/// the marks after it pair among themselves (これは’90sの’推し’; but ’99’ is a quotation).
+std::vector<char> Apostrophes(std::u32string_view paragraph) {
+    std::vector<char> apostrophes(paragraph.size());
+    const auto isSingle = [&](size_t i) { return FamilyOf(paragraph[i]) == &SINGLE_QUOTES; };
+    int after = 0;
+    for (size_t i = 0; i < paragraph.size(); ++i) {
+        const bool letterBefore = i > 0 && IsWordLetter(paragraph[i - 1]);
+        apostrophes[i] = isSingle(i) && letterBefore && i + 1 < paragraph.size() && IsWordLetter(paragraph[i + 1]);
+        after += isSingle(i) && !apostrophes[i];
+    }
+    int before = 0;
+    for (size_t i = 0; i < paragraph.size(); ++i) {
+        if (!isSingle(i) || apostrophes[i])
+            continue;
+        --after;
+        const bool inWord = i > 0 && (IsWordLetter(paragraph[i - 1]) || IsDigit(paragraph[i - 1]));
+        apostrophes[i] = !inWord && before % 2 == 0 && after % 2 == 0 && Elides(paragraph, i);
+        before += !apostrophes[i];
+    }
+    return apostrophes;
+}
+
+/// How each quotation mark breaks. A mark typed in its own shape (“はい”) is what its shape says beside the Japanese
+/// word that it stands at. Where a paragraph's marks were typed as one mark on both sides (彼は”こんにちは”と), where a
+/// mark stands tells first (”はい opens, はい”。 closes), and between two words a mark opens where its family has no
+/// quotation open in the paragraph and closes the one that is. A mark beside no Japanese character keeps the
+/// library's rules, unless where it stands it can only open; so does an apostrophe, which is no quotation's mark.
 std::vector<QuoteRole> QuoteRoles(std::u32string_view codes) {
-    std::vector<QuoteRole> roles(codes.size(), QuoteRole::Other);
+    std::vector<QuoteRole> roles(codes.size(), QuoteRole::Library);
     for (size_t begin = 0; begin < codes.size();) {
         size_t end = begin;
         while (end < codes.size() && !EndsParagraph(codes[end]))
             ++end;
         const std::u32string_view paragraph = codes.substr(begin, end - begin);
+        const std::vector<char> apostrophes = Apostrophes(paragraph);
         FamilyMarks doubles;
         FamilyMarks singles;
         for (size_t i = 0; i < paragraph.size(); ++i) {
             const std::u32string_view* family = FamilyOf(paragraph[i]);
-            if (!family)
+            if (!family || apostrophes[i])
                 continue;
             FamilyMarks& marks = family == &DOUBLE_QUOTES ? doubles : singles;
             marks.all.Add(paragraph[i]);
@@ -224,26 +280,29 @@ std::vector<QuoteRole> QuoteRoles(std::u32string_view codes) {
         bool singleOpen = false;
         for (size_t i = 0; i < paragraph.size(); ++i) {
             const std::u32string_view* family = FamilyOf(paragraph[i]);
-            if (!family)
+            if (!family || apostrophes[i])
                 continue;
             const std::optional<char32_t> before = i > 0 ? std::optional(AsScalar(paragraph[i - 1])) : std::nullopt;
             const std::optional<char32_t> after =
                 i + 1 < paragraph.size() ? std::optional(AsScalar(paragraph[i + 1])) : std::nullopt;
             const bool onlyOpens = NothingBefore(before) && !NothingAfter(after);
             const bool onlyCloses = NothingAfter(after) && !NothingBefore(before);
-            const bool touches = TouchesJapanese(paragraph, i);
             bool& open = family == &DOUBLE_QUOTES ? doubleOpen : singleOpen;
+            QuoteRole& role = roles[begin + i];
             if ((family == &DOUBLE_QUOTES ? doubles : singles).TypedAsOneMark(paragraph[i])) {
                 open = onlyOpens || onlyCloses ? onlyOpens : !open;
-                if (touches || onlyOpens)
-                    roles[begin + i] = open ? QuoteRole::OpensWhereItStands : QuoteRole::ClosesWhereItStands;
-            } else if (touches) {
+                if (TouchesJapanese(paragraph, i) || onlyOpens)
+                    role = open ? QuoteRole::Opening : QuoteRole::Closing;
+            } else if (TouchesJapanese(paragraph, i)) {
+                // In its own shape it is a bracket on the side of its Japanese word only: “Hello” after は keeps the
+                // library's rules.
                 open = IsIn(OPENING_SHAPES, paragraph[i]);
-                roles[begin + i] = open ? QuoteRole::Opening : QuoteRole::Closing;
+                if (open ? after && IsEastAsian(*after) : before && IsEastAsian(*before))
+                    role = open ? QuoteRole::Opening : QuoteRole::Closing;
             } else if (onlyOpens) {
                 // The library's Japanese rules end a line after ” before a Latin letter (彼は ”|Hello”, (”|Hi”): a
                 // mark that can only open, at a paragraph's start or after a space or a bracket, opens in any text.
-                roles[begin + i] = QuoteRole::OpensWhereItStands;
+                role = QuoteRole::Opening;
             }
         }
         begin = end + 1;
@@ -291,11 +350,9 @@ std::u32string ForBreaking(std::u32string_view codes, Unicode::LineRules rules) 
             mapped[i] = AS_POSTFIX;
         else if (code == HORIZONTAL_BAR)
             mapped[i] = EM_DASH;
-        else if (quotes[i] == QuoteRole::OpensWhereItStands ||
-                 (quotes[i] == QuoteRole::Opening && i + 1 < codes.size() && IsEastAsian(codes[i + 1])))
+        else if (quotes[i] == QuoteRole::Opening)
             mapped[i] = AS_OPENING;
-        else if (quotes[i] == QuoteRole::ClosesWhereItStands ||
-                 (quotes[i] == QuoteRole::Closing && i > 0 && IsEastAsian(codes[i - 1])))
+        else if (quotes[i] == QuoteRole::Closing)
             mapped[i] = AS_CLOSING;
         else if (rules == Unicode::LineRules::Strict && code == FULLWIDTH_TILDE)
             mapped[i] = WAVE_DASH;

@@ -27,6 +27,55 @@ constexpr int64_t FRAME_BUDGET = 2 * TextLayout::MOST_CHARACTERS;
 /// of a message, at each size that it may try. Any text sent from outside waits its turn however short.
 constexpr int64_t SHORT_TEXT = 512;
 
+/// What the two queues of texts share: their texts in the order that they began to wait, each found, joined and left
+/// in one way.
+template <class Entry>
+class TurnQueue {
+public:
+    void Leave(const Text* text) {
+        if (const Entry* entry = Find(text))
+            m_Texts.erase(m_Texts.begin() + (entry - m_Texts.data()));
+    }
+    /// Those that waited in this frame, in the queue's order.
+    std::vector<Handle<Text>> Waiting() const {
+        std::vector<Handle<Text>> waiting;
+        for (const Entry& entry : m_Texts) {
+            if (entry.waitedIn == m_Frame && entry.text)
+                waiting.push_back(entry.text);
+        }
+        return waiting;
+    }
+
+protected:
+    const Entry* Find(const Text* text) const {
+        const auto place = std::ranges::find(m_Texts, text, [](const Entry& entry) { return entry.text.Get(); });
+        return place == m_Texts.end() ? nullptr : &*place;
+    }
+    Entry* Find(const Text* text) { return const_cast<Entry*>(std::as_const(*this).Find(text)); }
+    /// Its entry, new at the back if it had none.
+    Entry& Join(const Handle<Text>& text) {
+        Entry* entry = Find(text.Get());
+        return entry ? *entry : m_Texts.emplace_back(Entry{.text = text});
+    }
+    /// As a frame begins, a text that the last frame did not draw (hidden, disabled or gone) leaves, so that it holds
+    /// back no other; drawn again, it waits at the back.
+    void BeginFrame(uint64_t frame) {
+        m_Frame = frame;
+        std::erase_if(m_Texts, [&](const Entry& entry) { return !entry.text || entry.waitedIn + 1 < frame; });
+    }
+
+    std::vector<Entry> m_Texts;
+    uint64_t m_Frame = 0;
+};
+
+struct LayoutEntry {
+    Handle<Text> text;
+    /// The last frame that drew it, and had it wait.
+    uint64_t waitedIn = 0;
+    /// What the frame set aside for it as it began, its most work, until its drawing takes it.
+    int64_t held = 0;
+};
+
 /// The texts that wait for a frame to lay them out, in the order that they began to, across frames. So that whatever
 /// served text asks, a frame lays out less than FRAME_BUDGET and one text's most work, texts that waited go before
 /// those that have not, and a text comes within as many frames as the work ahead of it takes at the budget:
@@ -40,153 +89,182 @@ constexpr int64_t SHORT_TEXT = 512;
 ///   of the queue not drawn yet, is under FRAME_BUDGET, and no text had to wait in this frame.
 /// - A text that may not be laid out joins the back, or keeps its place, and draws what it has meanwhile. One laid
 ///   out leaves the queue: a text that changes every frame joins the back again each time, and keeps no other waiting.
-struct LayoutQueue {
-    struct Entry {
-        Handle<Text> text;
-        /// The last frame that drew it, and had it wait.
-        uint64_t waitedIn = 0;
-        /// What the frame set aside for it as it began, its most work, until its drawing takes it.
-        int64_t granted = 0;
-    };
-    std::vector<Entry> texts;
-    /// What the frame set aside for the texts of the queue, that those not drawn yet still hold.
-    int64_t held = 0;
-    /// The first of them as the frame began.
-    Handle<Text> turn;
+class LayoutQueue : public TurnQueue<LayoutEntry> {
+public:
+    using MostWork = int64_t (*)(const Text&);
 
-    Entry* Find(const Text* text) {
-        const auto place = std::ranges::find(texts, text, [](const Entry& entry) { return entry.text.Get(); });
-        return place == texts.end() ? nullptr : &*place;
+    void BeginFrame(uint64_t frame) {
+        TurnQueue::BeginFrame(frame);
+        m_IsHeld = false;
+        m_Turn = m_Texts.empty() ? Handle<Text>() : m_Texts.front().text;
     }
-    void Leave(const Text* text) {
-        if (Entry* entry = Find(text)) {
-            held -= entry->granted;
-            texts.erase(texts.begin() + (entry - texts.data()));
+    /// Whether the text is laid out now, `laidOut` being what the frame has laid out so far; one that is not waits.
+    bool Admit(const Handle<Text>& text, int64_t laidOut, MostWork mostWork) {
+        Hold(mostWork);
+        if (LaysOut(text.Get(), laidOut)) {
+            Leave(text.Get());
+            return true;
         }
+        LayoutEntry& entry = Join(text);
+        entry.held = 0;
+        entry.waitedIn = m_Frame;
+        return false;
     }
-    /// As the frame draws its first text: each holds its most work until it is drawn.
-    void Grant(const std::function<int64_t(const Text&)>& mostWork) {
-        // One destroyed by the frame's updates holds nothing back.
-        std::erase_if(texts, [](const Entry& entry) { return !entry.text; });
-        held = 0;
-        for (Entry& entry : texts)
-            held += entry.granted = mostWork(*entry.text);
+
+private:
+    /// As the frame draws its first text, so that what each holds is its work once the frame's updates changed it:
+    /// each holds its most work until it is drawn. One destroyed by the frame's updates holds nothing back.
+    void Hold(MostWork mostWork) {
+        if (std::exchange(m_IsHeld, true))
+            return;
+        std::erase_if(m_Texts, [](const LayoutEntry& entry) { return !entry.text; });
+        for (LayoutEntry& entry : m_Texts)
+            entry.held = mostWork(*entry.text);
     }
-    /// Whether the text is laid out now, `laidOut` being what the frame has laid out so far.
-    bool LaysOut(const Text* text, uint64_t frame, int64_t laidOut) {
-        const Entry* entry = Find(text);
-        if (!entry) {
-            const bool isAnyHeldBack =
-                std::ranges::any_of(texts, [&](const Entry& other) { return other.waitedIn == frame; });
-            return !isAnyHeldBack && laidOut + held < FRAME_BUDGET;
-        }
-        if (entry->text == turn)
+    bool LaysOut(const Text* text, int64_t laidOut) const {
+        const LayoutEntry* entry = Find(text);
+        if (entry && entry->text == m_Turn)
             return true;
         int64_t ahead = 0;
-        for (const Entry* other = texts.data(); other != entry; ++other) {
-            if (other->waitedIn == frame)
+        for (const LayoutEntry& other : m_Texts) {
+            if (&other == entry)
+                break;
+            if (other.waitedIn == m_Frame)
                 return false;
-            ahead += other->granted;
+            ahead += other.held;
         }
         return laidOut + ahead < FRAME_BUDGET;
     }
-    void Wait(const Handle<Text>& text, uint64_t frame) {
-        Entry* entry = Find(text.Get());
-        if (!entry)
-            entry = &texts.emplace_back(Entry{.text = text});
-        held -= std::exchange(entry->granted, 0);
-        entry->waitedIn = frame;
-    }
+
+    bool m_IsHeld = false;
+    /// The first of them as the frame began.
+    Handle<Text> m_Turn;
+};
+
+struct GlyphEntry {
+    Handle<Text> text;
+    /// The last frame that drew it, and had it wait.
+    uint64_t waitedIn = 0;
+    /// The layout that it looked for glyphs for.
+    uint64_t layout = 0;
+    /// What it lacked as it asked at its last drawing, and what it lacked after it.
+    int64_t asked = 0;
+    int64_t lack = 0;
+    /// Whether it is among the small lacks that go first in this frame.
+    bool isFirst = false;
+    /// What the frame set aside for it as it began, until its drawing takes it.
+    int64_t held = 0;
 };
 
 /// The texts laid out that wait for glyphs that the atlas does not have yet, in the order that they began to, across
-/// frames. So that a frame draws no more than FRAME_GLYPHS and what the game's own short texts ask, a small lack never
-/// waits behind a large one, and none starves:
+/// frames. So that a frame draws no more than the atlas's budget and what the game's own short texts ask, spends all
+/// of it while a text waits, lets a small lack never wait behind a large one, and lets none starve:
 /// - Outside a frame, and for the game's own short texts, every glyph is drawn at once.
-/// - As the frame draws its first text, those of the queue that lack fewer than FEW_GLYPHS are given all that they
-///   lack, in the queue's order, from half of the budget; then the others, in the queue's order, all that each lacks
-///   while the budget holds, and what is left of it to the one past that. So a small lack waits only behind small ones
-///   (at least two of them a frame), and the first large one gets at least half of the budget in every frame.
-/// - A text that has not waited takes what is left of the budget once every text of the queue was given all that it
-///   lacks and none had to wait in this frame.
+/// - As the frame draws its first text, those of the queue that lack fewer than FEW_GLYPHS go first, in the queue's
+///   order, each holding what it lacks from half of the budget; then the others, in the queue's order, each holding
+///   what it lacks from what is left of the budget. So a small lack waits only behind small ones (at least two of them
+///   a frame), and the first large one has at least half of the budget in every frame.
+/// - A text, as it is drawn, may take what the frame's budget has left less what is held for those that go before it
+///   and have not been drawn yet, and for a small one less what the large ones hold too: what one ahead did not use
+///   goes to those behind it, and one that lacks more than it held takes what nobody holds.
+/// - A text that has not waited takes what is left once every text of the queue holds what it lacks.
+/// - What the frame's budget still has as the frame ends goes to the texts that waited in it, in the queue's order
+///   (`Text::TakeWhatIsLeft`), which then make their meshes in the next frame: a frame in which a text waits spends the
+///   whole budget, whatever order the texts are drawn in.
 /// - A text whose layout changed (its text, its style or its box) leaves the queue, and asks again from the back once
 ///   it is laid out: what it lacks now is not what it waited for, and one that changes every frame keeps no other
-///   waiting. What it drew meanwhile stays in the atlas. One that lacked fewer than FEW_GLYPHS keeps its place, with
-///   a guess of what it lacks now (what it lacked and as many again, short of FEW_GLYPHS): a text that shows a new
-///   glyph in every frame (a served line typed out) would otherwise join the back in every frame, never be given any,
-///   and show what it showed for as long as a large text ahead of it waits.
+///   waiting. What it drew meanwhile stays in the atlas. One that asked fewer than FEW_GLYPHS keeps its place, with a
+///   guess of what it lacks now (what it asked and as many again, short of FEW_GLYPHS): a text that shows a new glyph
+///   in every frame (a served line typed out) would otherwise join the back in every frame, never be given any, and
+///   show what it showed for as long as a large text ahead of it waits. One that then lacks more takes what nobody
+///   holds, and goes to the back at its next change.
 /// - A text that the last frame did not draw leaves the queue, as one destroyed does.
-struct GlyphQueue {
-    struct Entry {
-        Handle<Text> text;
-        /// The last frame that drew it, and had it wait.
-        uint64_t waitedIn = 0;
-        /// The glyphs that it lacked as of its last drawing.
-        int64_t lack = 0;
-        /// What the frame set aside for it as it began, until its drawing takes it.
-        int64_t granted = 0;
-    };
-    std::vector<Entry> texts;
-    /// What the frame set aside for the texts of the queue, that those not drawn yet still hold.
-    int64_t held = 0;
-    /// Whether a text that has not waited may take what is left of the budget.
-    bool isOpen = true;
+class GlyphQueue : public TurnQueue<GlyphEntry> {
+public:
+    /// Which of the text's layouts it would draw now: Text::RELAID_OUT where it must be laid out again.
+    using LayoutOf = uint64_t (*)(const Text&);
 
-    Entry* Find(const Text* text) {
-        const auto place = std::ranges::find(texts, text, [](const Entry& entry) { return entry.text.Get(); });
-        return place == texts.end() ? nullptr : &*place;
+    void BeginFrame(uint64_t frame) {
+        TurnQueue::BeginFrame(frame);
+        m_IsHeld = false;
     }
-    void Leave(const Text* text) {
-        if (Entry* entry = Find(text)) {
-            held -= entry->granted;
-            texts.erase(texts.begin() + (entry - texts.data()));
+    /// How many glyphs that the atlas lacks the text may have drawn now, `left` being what the frame's budget has.
+    int64_t Admit(const Text* text, int64_t left, LayoutOf layoutOf) {
+        Hold(layoutOf);
+        GlyphEntry* entry = Find(text);
+        int64_t held = 0;
+        for (const GlyphEntry& other : m_Texts) {
+            if (&other != entry && (!entry || other.isFirst != entry->isFirst || &other < entry))
+                held += other.held;
         }
+        if (entry)
+            entry->held = 0;
+        return std::max<int64_t>(left - held, 0);
     }
-    void Grant(int64_t budget) {
-        held = 0;
-        int64_t few = budget / 2;
-        for (Entry& entry : texts) {
-            entry.granted = entry.lack < Text::FEW_GLYPHS && entry.lack <= few ? entry.lack : 0;
-            few -= entry.granted;
-            held += entry.granted;
-        }
-        for (Entry& entry : texts) {
-            if (entry.granted == 0) {
-                entry.granted = std::min(entry.lack, std::max<int64_t>(budget - held, 0));
-                held += entry.granted;
+    /// The text still lacks glyphs for its layout after its drawing: it keeps its place, or joins the back. `asked` is
+    /// what it lacked before, where it looked.
+    void Wait(const Handle<Text>& text, uint64_t layout, int64_t lack, std::optional<int64_t> asked = std::nullopt) {
+        GlyphEntry& entry = Join(text);
+        entry.held = 0;
+        entry.waitedIn = m_Frame;
+        entry.layout = layout;
+        entry.lack = lack;
+        entry.asked = asked.value_or(std::max(entry.asked, lack));
+    }
+    /// Those that waited in this frame, in the order that they go.
+    std::vector<Handle<Text>> Waiting() const {
+        std::vector<Handle<Text>> waiting;
+        for (const bool first : {true, false}) {
+            for (const GlyphEntry& entry : m_Texts) {
+                if (entry.isFirst == first && entry.waitedIn == m_Frame && entry.text)
+                    waiting.push_back(entry.text);
             }
         }
-        isOpen = std::ranges::all_of(texts, [](const Entry& entry) { return entry.granted == entry.lack; });
+        return waiting;
     }
-    /// A text that lacks glyphs keeps its place; new, it joins the back.
-    void Wait(const Handle<Text>& text, uint64_t frame, int64_t lack) {
-        Entry* entry = Find(text.Get());
-        if (!entry)
-            entry = &texts.emplace_back(Entry{.text = text});
-        held -= std::exchange(entry->granted, 0);
-        entry->waitedIn = frame;
-        entry->lack = lack;
-        isOpen = false;
+
+private:
+    /// As the frame draws its first text, so that what each holds is what it lacks once the frame's updates changed it.
+    void Hold(LayoutOf layoutOf) {
+        if (std::exchange(m_IsHeld, true))
+            return;
+        const auto isChanged = [&](const GlyphEntry& entry) { return layoutOf(*entry.text) != entry.layout; };
+        std::erase_if(m_Texts, [&](const GlyphEntry& entry) {
+            return !entry.text || (entry.asked >= Text::FEW_GLYPHS && isChanged(entry));
+        });
+        for (GlyphEntry& entry : m_Texts) {
+            if (isChanged(entry))
+                entry.lack = std::min(2 * entry.asked + 1, Text::FEW_GLYPHS - 1);
+        }
+        int64_t few = GlyphAtlas::FRAME_GLYPHS / 2;
+        int64_t held = 0;
+        for (GlyphEntry& entry : m_Texts) {
+            entry.isFirst = entry.lack < Text::FEW_GLYPHS && entry.lack <= few;
+            entry.held = entry.isFirst ? entry.lack : 0;
+            few -= entry.held;
+            held += entry.held;
+        }
+        for (GlyphEntry& entry : m_Texts) {
+            if (!entry.isFirst) {
+                entry.held = std::min(entry.lack, std::max<int64_t>(GlyphAtlas::FRAME_GLYPHS - held, 0));
+                held += entry.held;
+            }
+        }
     }
+
+    bool m_IsHeld = false;
 };
 
-/// What the frame that runs has laid out and drawn, for its budgets, and the texts that wait. Outside a frame, as a
-/// screenshot draws, every text is laid out and its glyphs drawn when it is drawn.
+/// What the frame that runs has laid out, for its budget, and the texts that wait. Outside a frame, as a screenshot
+/// draws, every text is laid out and its glyphs drawn when it is drawn.
 struct FrameLayouts {
     bool isRunning = false;
     uint64_t frame = 0;
     int64_t laidOutBefore = 0;
-    int64_t drawnBefore = 0;
-    /// The atlas's texture as the frame began.
-    const Texture* atlas = nullptr;
-    /// Whether the first text drawn in the frame gave the queues their turns: as late as that, so that what each text
-    /// asks is what it asks once the frame's updates have changed it.
-    bool isGranted = false;
     LayoutQueue layouts;
     GlyphQueue glyphs;
 
     int64_t LaidOut() const { return DrawTally::SoFar().charactersLaidOut - laidOutBefore; }
-    int64_t Drawn() const { return DrawTally::SoFar().glyphsDrawn - drawnBefore; }
 };
 
 PerRun<FrameLayouts> s_Frame;
@@ -209,20 +287,12 @@ EVERY_FRAME_AS(Input, "texts' budget") {
     frame.isRunning = true;
     ++frame.frame;
     frame.laidOutBefore = DrawTally::SoFar().charactersLaidOut;
-    frame.drawnBefore = DrawTally::SoFar().glyphsDrawn;
-    frame.atlas = GlyphAtlas::Get().GetTexture().Get();
-    frame.isGranted = false;
-    // A text that the last frame did not draw (hidden, disabled or gone) leaves the queues, so that it holds back no
-    // other; drawn again, it waits at the back.
-    const auto isGone = [&](const auto& entry) { return !entry.text || entry.waitedIn + 1 < frame.frame; };
-    std::erase_if(frame.layouts.texts, isGone);
-    std::erase_if(frame.glyphs.texts, isGone);
-    frame.layouts.held = frame.glyphs.held = 0;
-    frame.glyphs.isOpen = frame.glyphs.texts.empty();
-    frame.layouts.turn = frame.layouts.texts.empty() ? Handle<Text>() : frame.layouts.texts.front().text;
+    frame.layouts.BeginFrame(frame.frame);
+    frame.glyphs.BeginFrame(frame.frame);
 }
 
 EVERY_FRAME_AS(End, "texts' budget") {
+    Text::TakeWhatIsLeft();
     s_Frame->isRunning = false;
 }
 
@@ -339,25 +409,36 @@ bool Text::IsOverdue() const {
     return m_ChangedIn && s_Frame->frame >= *m_ChangedIn + STALE_FRAMES;
 }
 
-void Text::GrantTurns() {
-    FrameLayouts& frame = *s_Frame;
-    if (std::exchange(frame.isGranted, true))
-        return;
-    frame.layouts.Grant([](const Text& text) { return text.MostWork(); });
-    // A text whose layout changed asks for other glyphs once it is laid out again, from the back, unless what it
-    // lacked was few: what it lacks now it knows only once laid out, and a change adds to it some as many again.
-    const auto isChanged = [](const GlyphQueue::Entry& entry) {
-        const Rect rect = entry.text->GetNode()->LocalRect();
-        return entry.text->m_LayoutBox != Vector2{rect.width, rect.height};
-    };
-    std::erase_if(frame.glyphs.texts, [&](const GlyphQueue::Entry& entry) {
-        return !entry.text || (entry.lack >= FEW_GLYPHS && isChanged(entry));
-    });
-    for (GlyphQueue::Entry& entry : frame.glyphs.texts) {
-        if (isChanged(entry))
-            entry.lack = std::min(2 * entry.lack + 1, FEW_GLYPHS - 1);
+bool Text::IsRelaidOut(const Text& text) {
+    const Rect rect = text.GetNode()->LocalRect();
+    return text.m_LayoutBox != Vector2{rect.width, rect.height};
+}
+
+uint64_t Text::LayoutNow(const Text& text) {
+    return IsRelaidOut(text) ? RELAID_OUT : text.m_LayoutsMade;
+}
+
+void Text::TakeWhatIsLeft() {
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    for (const Handle<Text>& text : s_Frame->glyphs.Waiting()) {
+        if (atlas.GlyphsLeft() <= 0)
+            return;
+        // One whose layout changed since it was drawn asks again in the next frame.
+        if (text->m_Wait != Wait::Glyphs || !text->IsActiveAndEnabled() || IsRelaidOut(*text) ||
+            text->m_LastPass != text->PassNow())
+            continue;
+        text->FindGlyphs(atlas.GlyphsLeft());
+        s_Frame->glyphs.Wait(text, text->m_LayoutsMade, text->m_Pending.Undrawn());
     }
-    frame.glyphs.Grant(FRAME_GLYPHS);
+    // Then those that wait to be laid out again, in their turns, for what their last layout lacked: a text that changes
+    // keeps most of its glyphs, and finds them drawn once it is laid out.
+    for (const Handle<Text>& text : s_Frame->layouts.Waiting()) {
+        if (atlas.GlyphsLeft() <= 0)
+            return;
+        if (text->IsActiveAndEnabled() && text->m_Pending.Undrawn() > 0 && text->m_LastPass &&
+            text->m_LastPass->layout == text->m_LayoutsMade)
+            text->FindGlyphs(atlas.GlyphsLeft());
+    }
 }
 
 // A text that must make its mesh again is laid out, then has the atlas draw the glyphs that it lacks, and then makes
@@ -397,63 +478,59 @@ bool Text::WaitsForLayout() {
             frame.layouts.Leave(this);
         return false;
     }
-    GrantTurns();
-    if (frame.layouts.LaysOut(this, frame.frame, frame.LaidOut())) {
-        frame.layouts.Leave(this);
-        return false;
-    }
-    frame.layouts.Wait(Handle<Text>(this), frame.frame);
-    return true;
+    return !frame.layouts.Admit(Handle<Text>(this), frame.LaidOut(), [](const Text& text) { return text.MostWork(); });
 }
 
 int64_t Text::GlyphAllowance() {
-    FrameLayouts& frame = *s_Frame;
-    if (!frame.isRunning || IsShortOwnText())
+    if (!s_Frame->isRunning || IsShortOwnText())
         return std::numeric_limits<int64_t>::max();
-    GrantTurns();
-    // A frame in which the atlas grew has spent its glyphs' time on that: the texts that wait keep what was set aside
-    // for them, for the next frame.
-    if (GlyphAtlas::Get().GetTexture().Get() != frame.atlas)
-        return 0;
-    GlyphQueue& queue = frame.glyphs;
-    if (GlyphQueue::Entry* entry = queue.Find(this)) {
-        queue.held -= entry->granted;
-        return std::exchange(entry->granted, 0);
-    }
-    return queue.isOpen ? std::max<int64_t>(FRAME_GLYPHS - frame.Drawn() - queue.held, 0) : 0;
+    return s_Frame->glyphs.Admit(this, GlyphAtlas::Get().GlyphsLeft(), &LayoutNow);
 }
 
-Text::Wait Text::DrawsGlyphs() {
+Text::GlyphPass Text::PassNow() {
     const auto outline = GetNode()->GetComponent<Outline>();
     const float outlineWidth = outline && outline->IsEnabled() ? outline->Width() : 0;
     const Rect rect = GetNode()->LocalRect();
     const Vector2 origin{rect.x, rect.Max().y};
-    const std::optional<Rect> area = IsReshaped() ? std::nullopt : AreaToMake(origin, outlineWidth);
-    const float scale = PixelScale();
-    const GlyphPass pass{.layout = m_LayoutsMade, .scale = scale, .outline = outlineWidth, .area = area};
-    const int64_t allowance = GlyphAllowance();
-    FrameLayouts& frame = *s_Frame;
-    // One that waits for glyphs, with none to draw in this frame, lacks what it lacked.
-    if (allowance == 0 && m_Pending.Undrawn() > 0 && m_LastPass == pass) {
-        frame.glyphs.Wait(Handle<Text>(this), frame.frame, m_Pending.Undrawn());
-        return Wait::Glyphs;
-    }
-    m_LastPass = pass;
+    return {.layout = m_LayoutsMade,
+            .scale = PixelScale(),
+            .outline = outlineWidth,
+            .area = IsReshaped() ? std::nullopt : AreaToMake(origin, outlineWidth)};
+}
+
+void Text::FindGlyphs(int64_t allowance) {
+    const GlyphPass& pass = *m_LastPass;
+    const Rect rect = GetNode()->LocalRect();
+    const Vector2 origin{rect.x, rect.Max().y};
     // What it holds from now on, before what it held is given back.
     GlyphLease pending(m_Served);
     if (allowance < std::numeric_limits<int64_t>::max())
         pending.AllowDrawing(allowance);
     for (const auto& character : m_Layout.Characters()) {
-        if (!character.hidden && (!area || Reach(character, origin, outlineWidth).Overlaps(*area)))
-            GlyphAtlas::Get().Find(character.code, character.bold, character.size * scale, outlineWidth * scale,
-                                   pending, scale, character.family);
+        if (!character.hidden && (!pass.area || Reach(character, origin, pass.outline).Overlaps(*pass.area)))
+            GlyphAtlas::Get().Find(character.code, character.bold, character.size * pass.scale,
+                                   pass.outline * pass.scale, pending, pass.scale, character.family);
     }
     m_Pending = std::move(pending);
-    if (m_Pending.Undrawn() > 0) {
-        frame.glyphs.Wait(Handle<Text>(this), frame.frame, m_Pending.Undrawn());
+}
+
+Text::Wait Text::DrawsGlyphs() {
+    const GlyphPass pass = PassNow();
+    const int64_t allowance = GlyphAllowance();
+    GlyphQueue& queue = s_Frame->glyphs;
+    // One that waits for glyphs, with none to draw in this frame, lacks what it lacked.
+    if (allowance == 0 && m_Pending.Undrawn() > 0 && m_LastPass == pass) {
+        queue.Wait(Handle<Text>(this), m_LayoutsMade, m_Pending.Undrawn());
         return Wait::Glyphs;
     }
-    frame.glyphs.Leave(this);
+    m_LastPass = pass;
+    FindGlyphs(allowance);
+    if (m_Pending.Undrawn() > 0) {
+        const int64_t drawn = allowance - m_Pending.MayDraw();
+        queue.Wait(Handle<Text>(this), m_LayoutsMade, m_Pending.Undrawn(), drawn + m_Pending.Undrawn());
+        return Wait::Glyphs;
+    }
+    queue.Leave(this);
     if (!m_Pending.LacksGlyphs())
         return Wait::None;
     // Short of room, the text that holds the most of it gives some back to a smaller one, in a later frame. One drawn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/text/GlyphLease.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Graphic.h"
@@ -16,10 +18,6 @@ class Text : public Graphic, public LayoutSource {
     COMPONENT(Text, Graphic);
 
 public:
-    /// The glyphs that the texts drawn in a frame may have the glyph atlas draw, beside those of the game's own short
-    /// texts: at some 16 microseconds each, a few milliseconds, so that a screen of a page's kanji takes a few frames
-    /// and no frame passes its time.
-    static constexpr int64_t FRAME_GLYPHS = 256;
     /// A text that lacks fewer glyphs than this (a changed price, a count, a name) has them drawn ahead of larger
     /// ones, within STALE_FRAMES.
     static constexpr int64_t FEW_GLYPHS = 64;
@@ -79,6 +77,11 @@ public:
     /// A text once drawn whole goes on drawing that mesh rather than one that lacks glyphs.
     bool LacksGlyphs() const { return m_Glyphs.LacksGlyphs(); }
 
+    /// Has the atlas draw what the frame's budget has left for the texts that waited for glyphs in it, in their turns,
+    /// and then for those that wait to be laid out again: they make their meshes in the next frame. The frame's end
+    /// calls it.
+    static void TakeWhatIsLeft();
+
     const Texture* MainTexture() const override { return m_Atlas.Get(); }
     LayoutSize Measure(Axis axis) override;
     void OnFieldsSet() override { Invalidate(); }
@@ -114,6 +117,15 @@ private:
         Whole,
     };
 
+    /// What the glyphs that m_Pending holds and lacks were looked for with.
+    struct GlyphPass {
+        uint64_t layout = 0;
+        float scale = 0;
+        float outline = 0;
+        std::optional<Rect> area;
+        bool operator==(const GlyphPass&) const = default;
+    };
+
     template <class T>
     void SetStyleField(T& field, T value) {
         if (std::exchange(field, value) != value)
@@ -126,8 +138,11 @@ private:
     int64_t MostWork() const;
     /// Whether it is of the game's own and short enough that it never waits.
     bool IsShortOwnText() const;
-    /// Gives the texts that wait what the frame that runs lets them do, once in the frame.
-    static void GrantTurns();
+    /// Whether it must be laid out again, as its text, style or box changed since its layout.
+    static bool IsRelaidOut(const Text& text);
+    /// Which of its layouts (m_LayoutsMade) it would draw now: RELAID_OUT where it must be laid out again.
+    static uint64_t LayoutNow(const Text& text);
+    static constexpr uint64_t RELAID_OUT = std::numeric_limits<uint64_t>::max();
     /// Lays out and has the atlas draw what its next mesh needs, as far as the frame lets it: what it still waits for.
     Wait TakeTurn();
     /// Whether it waits for a later frame to lay it out, by the frame's budget.
@@ -136,6 +151,11 @@ private:
     int64_t GlyphAllowance();
     /// Has the atlas draw what its next mesh needs, within its allowance, and holds it: what it then waits for.
     Wait DrawsGlyphs();
+    /// What its glyphs would be looked for with now.
+    GlyphPass PassNow();
+    /// Has the atlas draw what its layout needs, as m_LastPass looked for it, `allowance` of those that it lacks at
+    /// most, and holds them in m_Pending.
+    void FindGlyphs(int64_t allowance);
     /// Whether its text changed STALE_FRAMES or more ago and the mesh that it has still shows what it was.
     bool IsOverdue() const;
     void AddCharacter(UIMesh& mesh, const PlacedCharacter& character, Vector2 origin, float outline,
@@ -177,14 +197,6 @@ private:
     Shown m_Shown = Shown::NoMesh;
     /// The frame in which its text or style changed since its mesh was made, while that mesh shows what it was.
     std::optional<uint64_t> m_ChangedIn;
-    /// What the glyphs that m_Pending holds and lacks were looked for with.
-    struct GlyphPass {
-        uint64_t layout = 0;
-        float scale = 0;
-        float outline = 0;
-        std::optional<Rect> area;
-        bool operator==(const GlyphPass&) const = default;
-    };
     std::optional<GlyphPass> m_LastPass;
     /// Counts the layouts made.
     uint64_t m_LayoutsMade = 0;

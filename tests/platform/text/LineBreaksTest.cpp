@@ -225,6 +225,16 @@ TEST(LineBreaks, BreakJapaneseAsAReaderExpectsByTheGamesRulesAndAPages) {
         {"彼は”こんにちは”と言った。", "彼|は|”こ|ん|に|ち|は”|と|言っ|た。", "彼|は|”こ|ん|に|ち|は”|と|言|っ|た。"},
         {"彼は“こんにちは“と", "彼|は|“こ|ん|に|ち|は“|と", "彼|は|“こ|ん|に|ち|は“|と"},
         {"それは’推し’です。", "そ|れ|は|’推|し’|で|す。", "そ|れ|は|’推|し’|で|す。"},
+        // An apostrophe is no quotation's mark: it keeps the library's rules and pairs with none.
+        {"It’s 彼の’推し’です。", "It’s |彼|の|’推|し’|で|す。", "It’s |彼|の|’推|し’|で|す。"},
+        {"彼女はdon’tと言い、’推し’を選んだ。", "彼|女|は|don’t|と|言|い、|’推|し’|を|選|ん|だ。",
+         "彼|女|は|don’t|と|言|い、|’推|し’|を|選|ん|だ。"},
+        {"彼は’推し’と言い、It’s OKと’神’だと言った。", "彼|は|’推|し’|と|言|い、|It’s |OK|と|’神’|だ|と|言っ|た。",
+         "彼|は|’推|し’|と|言|い、|It’s |OK|と|’神’|だ|と|言|っ|た。"},
+        {"これは’90sの曲です。", "こ|れ|は’90s|の|曲|で|す。", "こ|れ|は’90s|の|曲|で|す。"},
+        // But a year quoted is a quotation, and a mark that closes one before a number closes it.
+        {"彼は’99’と", "彼|は|’99’|と", "彼|は|’99’|と"},
+        {"’推し’90s", "’推|し’|90s", "’推|し’|90s"},
         {"＂はい＂と＂うん＂", "＂は|い＂|と|＂う|ん＂", "＂は|い＂|と|＂う|ん＂"},
         {"”はい”、”そう”。", "”は|い”、|”そ|う”。", "”は|い”、|”そ|う”。"},
         // Such a mark is a bracket around a Latin word too: the library would end a line after the fullwidth mark or

@@ -793,7 +793,7 @@ TEST_F(CanvasDrawing, AFrameDrawsTheGlyphsOfItsTextsWithinItsBudgetInTheOrderTha
     EXPECT_EQ(frames,
               (std::vector<std::vector<int64_t>>{
                   {0, LABEL}, {KANJI, LABEL, 0}, {KANJI, LABEL, 0}, {KANJI, LABEL, KANJI}, {KANJI, LABEL, KANJI}}));
-    EXPECT_LE(counts.Most().glyphsDrawn, Text::FRAME_GLYPHS + LABEL);
+    EXPECT_LE(counts.Most().glyphsDrawn, GlyphAtlas::FRAME_GLYPHS + LABEL);
     EXPECT_EQ(counts.Total().glyphsDrawn, 2 * KANJI + LABEL);
 }
 
@@ -807,7 +807,7 @@ TEST_F(CanvasDrawing, ATextThatWaitsForItsGlyphsFollowsItsColourAsItsPanelFades)
     text->GetNode()->AddComponent<Shadow>()->SetColor({0, 0, 0, 0.5f});
     ASSERT_EQ(QuadsDrawn({text}), std::vector<int64_t>{22});
     // Its new words take more than a frame's glyphs, and meanwhile it fades and turns grey.
-    text->SetText(Utf8::Encode(Kanji(2 * Text::FRAME_GLYPHS, 16000)));
+    text->SetText(Utf8::Encode(Kanji(2 * GlyphAtlas::FRAME_GLYPHS, 16000)));
     const Color grey{0.5f, 0.5f, 0.5f, 0.5f};
     text->SetColor(grey);
     std::vector<Color> colors;
@@ -921,7 +921,7 @@ TEST_F(CanvasDrawing, ATextThatWaitsAndIsDestroyedByTheFramesUpdatesHoldsBackNoO
 
 TEST_F(CanvasDrawing, AServedTextMadeAgainByEachFramesUpdatesIsDrawnWithinAFewFrames) {
     // A list that a screen builds again in every frame, its one served line of more new kanji than a frame draws.
-    const std::string words = Utf8::Encode(Kanji(2 * Text::FRAME_GLYPHS + 100, 17000));
+    const std::string words = Utf8::Encode(Kanji(2 * GlyphAtlas::FRAME_GLYPHS + 100, 17000));
     Handle<Text> line;
     const auto build = [&] {
         if (line)

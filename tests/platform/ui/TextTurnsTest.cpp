@@ -86,7 +86,7 @@ TEST_F(TextTurns, AChangedTextGoesToTheBackAndASmallLackNeverWaitsBehindALargeOn
     EXPECT_EQ(firstDrawn[0], 2) << "the small one, a frame after it asked";
     EXPECT_GT(firstDrawn[1], 0);
     EXPECT_LE(firstDrawn[1], 5) << "the large one, once the changed one went behind it";
-    EXPECT_LE(counts.Most().glyphsDrawn, Text::FRAME_GLYPHS);
+    EXPECT_LE(counts.Most().glyphsDrawn, GlyphAtlas::FRAME_GLYPHS);
 
     // A price changed as a heavy served screen drawn before it is first shown shows its new price within a few frames.
     const auto screen = MakeText({0, 0, 1334, 750}, true, Kanji(8000, 30000), 8);
@@ -211,7 +211,7 @@ TEST_F(TextTurns, NoTextStarvesBehindTextsThatChangeEveryFrame) {
         }
         EXPECT_GT(*std::ranges::min_element(firstDrawn), 0);
         EXPECT_LE(*std::ranges::max_element(firstDrawn), shape.drawnBy);
-        EXPECT_LE(counts.Most().glyphsDrawn, Text::FRAME_GLYPHS);
+        EXPECT_LE(counts.Most().glyphsDrawn, GlyphAtlas::FRAME_GLYPHS);
         for (const auto& text : all)
             text->GetNode()->DestroyNow();
     }
@@ -313,6 +313,108 @@ TEST_F(TextTurns, LinesTypedOutBesideAPageThatWaitsForItsGlyphsAreNeverStaleAndT
         }
         EXPECT_GT(pageDrawnIn, 0);
         EXPECT_LE(pageDrawnIn, shape.pageDrawnBy);
+        for (const auto& text : all)
+            text->GetNode()->DestroyNow();
+    }
+}
+
+TEST_F(TextTurns, ATextThatChangesEveryFrameAfterAFrameDrawnInPartShowsItsNewTextWithinTheStaleFrames) {
+    // A served label of 230 new kanji, drawn ahead of it, takes most of the first frame's glyphs, and the text that
+    // changes every frame to as many new glyphs is drawn in part in that frame.
+    int skip = 70000;
+    for (const int lack : {64, 65, 200}) {
+        SCOPED_TRACE(lack);
+        const auto label = MakeText({0, 0, 1334, 200}, true, Kanji(230, skip));
+        skip += 230;
+        // Each version has as many new kanji, and a tail of one to five that tells it from the four before it.
+        const auto version = [&](int frame) {
+            return Kanji(lack, skip + lack * frame) + std::u32string(1 + frame % 5, U'あ');
+        };
+        const auto changing = MakeText({0, 300, 1334, 200}, true, version(0));
+        QuadsDrawn({label, changing});
+        for (int frame = 1; frame <= 40; ++frame) {
+            changing->SetText(Utf8::Encode(version(frame)));
+            const int64_t tail = QuadsDrawn({changing}).front() - lack;
+            // The frames by which what it shows lags behind its text.
+            const int64_t lag = (frame % 5 + 1 - tail + 5) % 5;
+            EXPECT_LT(lag, static_cast<int64_t>(Text::STALE_FRAMES)) << "in frame " << frame;
+        }
+        skip += lack * 41;
+        label->GetNode()->DestroyNow();
+        changing->GetNode()->DestroyNow();
+    }
+}
+
+TEST_F(TextTurns, WhileATextWaitsForGlyphsEveryFrameSpendsTheWholeBudgetAndEachIsDrawnWithinTheWorkAheadOfIt) {
+    struct Shape {
+        const char* what;
+        /// Texts of `kanji` each, every one `apart` new kanji from the one before, which change every frame by a glyph
+        /// or stand still.
+        int texts;
+        int kanji;
+        int apart;
+        bool changes;
+        bool shrinks;
+        /// Beside them, a still served text of 8,192 new kanji.
+        bool besidePage;
+        /// The frames that their glyphs take at the budget, and those after them by which the last is drawn: a frame or
+        /// two, or for texts that change every frame, the frames in which each is laid out again in its turn.
+        int work;
+        int after;
+    };
+    int skip = 0;
+    for (const Shape& shape : {
+             // 5,350 glyphs: 21 frames at the budget.
+             Shape{"a hundred still texts", 100, 400, 50, false, false, false, 21, 2},
+             // 5,450 glyphs: 22 frames at the budget, and 5 frames to lay them all out at the layouts' budget.
+             Shape{"a hundred changing texts that shrink", 100, 400, 50, true, true, false, 22, 5},
+             // 14,392 glyphs: 57 frames at the budget.
+             Shape{"a page among 200 short changing texts", 200, 30, 31, true, false, true, 57, 2},
+         }) {
+        SCOPED_TRACE(shape.what);
+        int64_t glyphs = 0;
+        std::vector<Handle<Text>> texts;
+        std::vector<std::array<std::u32string, 2>> versions;
+        for (int i = 0; i < shape.texts; ++i) {
+            const std::u32string kanji = Kanji(shape.kanji, 90000 + skip + shape.apart * i);
+            versions.push_back({kanji, Kanji(1, 90000 + skip + shape.apart * shape.texts + i) + kanji.substr(1)});
+            // Each shows all of its kanji, at one size.
+            const bool isShort = shape.kanji < 100;
+            const Rect box = isShort ? Rect{266.0f * (i % 5), 10.0f * (i / 5), 266, 10}
+                                     : Rect{90.0f * (i % 14), 90.0f * (i / 14), 90, 90};
+            texts.push_back(MakeText(box, true, kanji, shape.shrinks ? 24 : isShort ? 8 : 4));
+            texts.back()->SetMinFontSize(shape.shrinks ? 4 : 0);
+        }
+        glyphs += shape.kanji + shape.apart * (shape.texts - 1) + (shape.changes ? shape.texts : 0);
+        skip += shape.kanji + (shape.apart + 1) * shape.texts;
+        std::vector all = texts;
+        if (shape.besidePage) {
+            all.push_back(MakeText({0, 200, 1334, 550}, true, {}, 8));
+            all.back()->SetText(LongestKanji(90000 + skip));
+            skip += static_cast<int>(TextLayout::MOST_CHARACTERS);
+            glyphs += TextLayout::MOST_CHARACTERS;
+        }
+        std::vector<int> firstDrawn(all.size(), -1);
+        std::vector<int64_t> drawnIn;
+        for (int frame = 1; frame <= 100 && std::ranges::find(firstDrawn, -1) != firstDrawn.end(); ++frame) {
+            for (int i = 0; shape.changes && i < shape.texts; ++i)
+                texts[i]->SetText(Utf8::Encode(versions[i][(frame + i) % 2]));
+            const int64_t before = DrawTally::SoFar().glyphsDrawn;
+            const std::vector<int64_t> quads = QuadsDrawn(all);
+            drawnIn.push_back(DrawTally::SoFar().glyphsDrawn - before);
+            for (size_t i = 0; i < all.size(); ++i) {
+                if (firstDrawn[i] < 0 && quads[i] > 0)
+                    firstDrawn[i] = frame;
+            }
+        }
+        const int last = *std::ranges::max_element(firstDrawn);
+        EXPECT_GT(*std::ranges::min_element(firstDrawn), 0);
+        EXPECT_LE(last, shape.work + shape.after) << glyphs << " glyphs";
+        // Every frame spends the budget while glyphs are left to draw, but the one that draws what was left.
+        const auto lastGlyphs = std::find_if(drawnIn.rbegin(), drawnIn.rend(), [](int64_t drawn) { return drawn > 0; });
+        const auto short_ = std::count_if(drawnIn.begin(), lastGlyphs.base() - 1,
+                                          [](int64_t drawn) { return drawn != GlyphAtlas::FRAME_GLYPHS; });
+        EXPECT_EQ(short_, 0) << "frames that drew less than the budget: " << testing::PrintToString(drawnIn);
         for (const auto& text : all)
             text->GetNode()->DestroyNow();
     }

@@ -102,8 +102,21 @@ bool IsLatinLetter(char32_t code) {
 constexpr std::u32string_view DOUBLE_QUOTES = U"“”＂";
 constexpr std::u32string_view SINGLE_QUOTES = U"‘’";
 
+/// Whether the single mark at `at` is an apostrophe, as a reader of English takes it: between two letters (It’s), or
+/// before a number where it elides (’90s).
+bool IsApostrophe(std::u32string_view codes, size_t at) {
+    const auto isLetter = [](char32_t code) {
+        return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z');
+    };
+    if (!IsIn(SINGLE_QUOTES, codes[at]) || at + 1 >= codes.size())
+        return false;
+    const bool afterLetter = at > 0 && isLetter(codes[at - 1]);
+    return afterLetter ? isLetter(codes[at + 1]) : codes[at + 1] >= U'0' && codes[at + 1] <= U'9';
+}
+
 /// Whether the quotation mark at `at` opens a quotation, as a reader pairs the marks beside Japanese words: the first
-/// of its family in the paragraph opens, the next closes, and so on. Empty for any other character.
+/// of its family in the paragraph opens, the next closes, and so on, apostrophes left out. Empty for any other
+/// character.
 std::optional<bool> Opens(std::u32string_view codes, size_t at) {
     const std::u32string_view family = IsIn(DOUBLE_QUOTES, codes[at])   ? DOUBLE_QUOTES
                                        : IsIn(SINGLE_QUOTES, codes[at]) ? SINGLE_QUOTES
@@ -111,11 +124,11 @@ std::optional<bool> Opens(std::u32string_view codes, size_t at) {
     const auto besideJapanese = [&](size_t i) {
         return (i > 0 && codes[i - 1] >= U'\u3000') || (i + 1 < codes.size() && codes[i + 1] >= U'\u3000');
     };
-    if (family.empty() || !besideJapanese(at))
+    if (family.empty() || !besideJapanese(at) || IsApostrophe(codes, at))
         return std::nullopt;
     int before = 0;
     for (size_t i = at; i > 0 && codes[i - 1] != U'\n'; --i)
-        before += IsIn(family, codes[i - 1]) && besideJapanese(i - 1);
+        before += IsIn(family, codes[i - 1]) && besideJapanese(i - 1) && !IsApostrophe(codes, i - 1);
     return before % 2 == 0;
 }
 
@@ -133,6 +146,8 @@ std::string WrongBreak(std::u32string_view codes, size_t at, Unicode::LineRules 
         return "ends a line with a character that may not end one";
     if (before == after && IsIn(PAIRED, before))
         return "splits a pair";
+    if (IsApostrophe(codes, at))
+        return "splits a word at its apostrophe";
     if ((IsDigit(before) && (IsDigit(after) || IsIn(WITH_NUMBERS, after) || IsUnit(after))) ||
         (IsIn(WITH_NUMBERS, before) && IsDigit(after)) ||
         (IsLatinLetter(before) && (after == U'.' || after == U'．')) ||
@@ -377,15 +392,13 @@ std::set<std::string> ServedTexts() {
                                      "代金は{}だよ。", "「{}」と書いてあった。", "メンテナンスは{}の予定です。"};
     // Quotations typed as input methods often type them, one mark on both sides, and Latin abbreviations written in
     // fullwidth before their numbers.
-    const char* const marked[] = {"彼は”こんにちは”と言った。",
-                                  "彼は“こんにちは“と言った。",
-                                  "それは’推し’です。",
-                                  "＂ありがとう＂と書いてあった。",
-                                  "彼は＂Hello＂と言った。",
-                                  "彼は”Thank you”と言った。",
-                                  "”Thank you” と書いてあった。",
-                                  "ランキングＮｏ．１のギルドです。",
-                                  "アプリはＶｅｒ．１．２．３になりました。"};
+    const char* const marked[] = {
+        "彼は”こんにちは”と言った。", "彼は“こんにちは“と言った。", "それは’推し’です。",
+        "＂ありがとう＂と書いてあった。",
+        // Apostrophes among such marks, which pair with none of them.
+        "It’s 彼の’推し’です。", "彼女はdon’tと言い、’推し’を選んだ。", "彼は’推し’と言い、It’s OKと’神’だと言った。",
+        "これは’90sの曲です。", "彼は＂Hello＂と言った。", "彼は”Thank you”と言った。", "”Thank you” と書いてあった。",
+        "ランキングＮｏ．１のギルドです。", "アプリはＶｅｒ．１．２．３になりました。"};
     std::set<std::string> texts;
     for (std::string lead; lead.size() < 12 * std::string_view("あ").size(); lead += "あ") {
         for (const char* number : numbers) {
