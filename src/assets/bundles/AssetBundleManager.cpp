@@ -26,10 +26,8 @@ void Collect(const std::string& name, const AssetBundleWWW& loader) {
     const bool hasFlag = flag != s_Tables->m_AssetBundleFlags.end();
     const bool isHeld = s_Tables->m_ReferencedCounts.contains(name);
     if (loader.isError()) {
-        if (isHeld || hasFlag) {
-            const bool isTimeout = Strings::Contains(loader.error(), "Request timeout");
-            s_Tables->m_DownloadingErrors.emplace(name, isTimeout ? ErrorType::Timeout : ErrorType::Unknown);
-        }
+        if (isHeld || hasFlag)
+            s_Tables->m_DownloadingErrors.emplace(name, loader.isTimedOut() ? ErrorType::Timeout : ErrorType::Unknown);
         return;
     }
     if (hasFlag)

@@ -137,6 +137,7 @@ Routine AssetBundleWWW::LoadManifest() {
         m_error = "m_www is null.";
     } else if (m_www->IsNetworkError()) {
         m_error = "KestroWebRequest error : " + m_www->Error();
+        m_isTimedOut = m_www->IsTimedOut();
     } else if (m_www->ResponseCode() != HTTP_OK) {
         m_error = fmt::format("KestroWebRequest status : {}", m_www->ResponseCode());
     } else {
@@ -154,8 +155,9 @@ Routine AssetBundleWWW::Job_GetMD5(std::string path, std::function<void(const st
     setResultCallback(param->md5);
 }
 
-void AssetBundleWWW::SetError(std::string text) {
+void AssetBundleWWW::SetError(std::string text, bool isTimedOut) {
     m_error = std::move(text);
+    m_isTimedOut = isTimedOut;
     m_isDone = true;
     DecrementLoadCount();
 }
@@ -177,5 +179,6 @@ void AssetBundleWWW::Clear() {
     m_www = nullptr;
     m_isDone = m_isCurrentLoad = m_isCurrentDownload = m_isDownloadOnly = false;
     m_url = m_assetBundleName = m_assetBundleHashName = m_error = m_md5 = "";
+    m_isTimedOut = false;
     m_cause = {};
 }

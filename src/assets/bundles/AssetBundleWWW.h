@@ -29,6 +29,8 @@ public:
     bool isDone() const { return m_isDone; }
     const std::string& error() const { return m_error; }
     bool isError() const { return !m_error.empty(); }
+    /// The error is the request's timeout, which the manager tries again: told by the request, never by the words.
+    bool isTimedOut() const { return m_isTimedOut; }
     /// Of a load that ends without a bundle because the system refused its file, that cause; otherwise none.
     const Cause& cause() const { return m_cause; }
     const Ref<AssetBundle>& assetBundle() const { return m_assetBundle; }
@@ -47,7 +49,7 @@ public:
     /// The result is empty when the file cannot be read.
     static Routine Job_GetMD5(std::string path, std::function<void(const std::string&)> setResultCallback);
 
-    void SetError(std::string text);
+    void SetError(std::string text, bool isTimedOut = false);
     /// Gives back its slots, once however often it is called.
     void DecrementLoadCount();
     void Dispose();
@@ -78,6 +80,7 @@ private:
     Ref<AssetBundle> m_assetBundle;
     bool m_isDone = false;
     std::string m_error;
+    bool m_isTimedOut = false;
     Cause m_cause;
     std::string m_md5;
     bool m_isCurrentLoad = false;

@@ -245,6 +245,12 @@ struct WebRequest::Transfer {
         done = true;
     }
 
+    /// Fails the exchange for its timeout, which those that wait for it ask of the value, never of the words.
+    void TimeOut(std::string reason) {
+        timedOut = true;
+        Fail(std::move(reason));
+    }
+
     void Finish(CURLcode result) {
         if (const char* last = nullptr; curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &last) == CURLE_OK && last)
             reached = last;
@@ -253,6 +259,8 @@ struct WebRequest::Transfer {
         if (result == CURLE_COULDNT_CONNECT && !hasOpenedSocket && socketError != 0)
             return Fail(fmt::format("{}: no socket can be opened to connect to it ({})", WebRequest::Shown(hop.url),
                                     std::strerror(socketError)));
+        if (result == CURLE_OPERATION_TIMEDOUT)
+            return TimeOut(errorDetail[0] ? errorDetail : curl_easy_strerror(result));
         if (result != CURLE_OK)
             return Fail(errorDetail[0] ? errorDetail : curl_easy_strerror(result));
         finalAddress = reached;
@@ -339,6 +347,7 @@ struct WebRequest::Transfer {
     std::string finalAddress;
     std::string error;
     bool networkError = false;
+    bool timedOut = false;
     /// Set last, once the thread has let go of the exchange's handle.
     std::atomic<bool> done = false;
     /// Its request is gone: what still arrives is refused.
@@ -563,7 +572,7 @@ private:
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(request.deadline - SteadyClock::now()).count();
             if (left <= 0)
-                return request.Fail(
+                return request.TimeOut(
                     fmt::format("{} timed out after {} s", WebRequest::Shown(request.hop.url), request.timeoutSeconds));
             curl_easy_setopt(request.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left));
         }
@@ -637,7 +646,7 @@ private:
             }
             m_Resolver.Cancel(std::exchange(request->lookup, 0));
             it = m_Looking.erase(it);
-            request->Fail(
+            request->TimeOut(
                 fmt::format("The lookup of {} timed out after {} s", request->hop.host, request->timeoutSeconds));
         }
     }
@@ -893,6 +902,10 @@ const std::string& WebRequest::Error() const {
 
 bool WebRequest::IsNetworkError() const {
     return m_Transfer->networkError;
+}
+
+bool WebRequest::IsTimedOut() const {
+    return m_Transfer->timedOut;
 }
 
 int WebRequest::ResponseCode() const {

@@ -47,6 +47,8 @@ public:
     const std::string& Error() const;
     /// No complete answer arrived.
     bool IsNetworkError() const;
+    /// The exchange ended because its timeout passed, in a lookup, a connection or the transfer: a network error too.
+    bool IsTimedOut() const;
     int ResponseCode() const;
     /// Where the exchange ended: the address of its last hop, after the redirects that it followed. The address asked
     /// for until it is done, and when it never reached a server.

@@ -19,6 +19,11 @@
 #include "support/WorldTest.h"
 #include "system/tools/AnimEventSinks.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using Front = CorvelResourceManager;
@@ -134,18 +139,49 @@ TEST_F(ResourceManagerTest, ALoadThatIsReleasedHalfWayLeavesNothingBehind) {
     }
 }
 
+// A timeout is the request's to tell, as a value: an error whose words only speak of one is tried once.
 TEST_F(ResourceManagerTest, TimeOutsAreTriedFiveTimes) {
-    const auto handler = Front::LoadHandler(icon);
-    int attempts = 0;
-    ASSERT_TRUE(RunUntil([&] {
-        if (const auto loader = AssetBundleManager::downloadingWWWs().ValueOr(icon)) {
-            loader->SetError("Request timeout");
-            ++attempts;
-        }
-        return handler->IsDone();
-    }));
-    EXPECT_EQ(attempts, 5);
-    EXPECT_EQ(handler->error(), Error::Timeout);
+    struct Case {
+        const char* words;
+        bool isTimedOut;
+        int attempts;
+        Error error;
+    };
+    for (const Case each : {Case{"the request timed out after 10 s", true, 5, Error::Timeout},
+                            Case{"Request timeout", false, 1, Error::Unknown}}) {
+        auto handler = Front::LoadHandler(icon);
+        int attempts = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            if (const auto loader = AssetBundleManager::downloadingWWWs().ValueOr(icon)) {
+                loader->SetError(each.words, each.isTimedOut);
+                ++attempts;
+            }
+            return handler->IsDone();
+        }));
+        EXPECT_EQ(attempts, each.attempts) << each.words;
+        EXPECT_EQ(handler->error(), each.error) << each.words;
+        Front::Discard(handler);
+        Front::ClearError();
+    }
+}
+
+// A bundle fetched from a server that takes the connection and never answers ends as a timeout.
+TEST_F(ResourceManagerTest, ABundleFetchedFromAServerThatNeverAnswersEndsTimedOut) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof local;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&local), size), 0);
+    ASSERT_EQ(listen(listener, SOMAXCONN), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&local), &size);
+    AssetBundleWWW::SetTimeOutSec(1);
+    const auto host = Node::Create("Loader")->AddComponent<AppAnimEventNotifier>();
+    const auto loader =
+        MakeRef<AssetBundleWWW>(fmt::format("http://127.0.0.1:{}/", ntohs(local.sin_port)), true, "manifest");
+    host->StartRoutine(loader->Update());
+    EXPECT_TRUE(RunUntilInTime([&] { return loader->isDone(); }));
+    close(listener);
+    EXPECT_TRUE(loader->isError());
+    EXPECT_TRUE(loader->isTimedOut()) << loader->error();
 }
 
 TEST_F(ResourceManagerTest, RealAndDownloadOnlyRequestsOfOneBundleBothEnd) {

@@ -12,7 +12,9 @@
 #include "platform/device/SettingsStore.h"
 #include "platform/device/Window.h"
 #include "platform/scene/World.h"
+#include "support/OwnProcess.h"
 #include "support/ProcessCosts.h"
+#include "support/RealThreads.h"
 #include "support/SparseFile.h"
 #include "support/TestDevice.h"
 #include "support/WorldTest.h"
@@ -20,6 +22,8 @@
 #include <gmock/gmock.h>
 
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -220,6 +224,47 @@ TEST(Files, AFullDiskWithRoomLeftIsToldAsOneThatCanHoldNoMoreFiles) {
     EXPECT_TRUE(looked.empty()) << "only a full disk is looked at";
     Files::SetDiskLook(nullptr);
     EXPECT_TRUE(Files::LookAtDisk(Device::DataFolder()));
+}
+
+// A save refused on a real disk that is full, of bytes or of the entries that name files, reads as that disk shows
+// it: each on a small disk of the test's own, in a mount namespace of the test's own.
+TEST(Files, ASaveOnADiskOutOfFilesWithRoomLeftIsToldSoAndOneOutOfRoomAsFull) {
+    constexpr const char* OWN = "TSUDOI_SMALL_DISKS";
+    if (std::getenv(OWN)) {
+        ASSERT_EQ(unshare(CLONE_NEWNS), 0) << "this test needs a mount namespace of its own: " << std::strerror(errno);
+        ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
+        struct Case {
+            const char* options;
+            /// Filled with bytes, else with empty files.
+            bool isFilledWithBytes;
+            std::string_view shown;
+        };
+        for (const Case each : {Case{"size=8m,nr_inodes=16", false,
+                                     "ディスクに空き容量はありますが、作れるファイルの数の上限に達しました"},
+                                Case{"size=64k,nr_inodes=1000", true, "ディスクの空き容量がありません"}}) {
+            const TemporaryFolder disk;
+            const std::string folder = disk.Path().string();
+            ASSERT_EQ(mount("tsudoi", folder.c_str(), "tmpfs", 0, each.options), 0) << std::strerror(errno);
+            const std::vector<char> piece(4096, 'x');
+            for (int i = 0; std::FILE* file = std::fopen(fmt::format("{}/filler{}", folder, i).c_str(), "w"); ++i) {
+                while (each.isFilledWithBytes && std::fwrite(piece.data(), 1, piece.size(), file) == piece.size() &&
+                       std::fflush(file) == 0)
+                    ;
+                std::fclose(file);
+                if (each.isFilledWithBytes)
+                    break;
+            }
+            const Status stored = Files::Store(folder + "/o.d", Bytes(16 << 10, 1));
+            EXPECT_FALSE(stored) << each.options;
+            EXPECT_EQ(stored.Why().ForPlayer(), each.shown) << each.options << ": " << stored.Error();
+            Files::WaitForWrites();
+            EXPECT_EQ(umount(folder.c_str()), 0) << std::strerror(errno);
+        }
+        return;
+    }
+    const OwnProcessRun run = RunInOwnProcess(fmt::format("{}=1", OWN), std::nullopt, 2 * REAL_TIME_WAIT);
+    EXPECT_TRUE(run.ended) << "the program never ended";
+    EXPECT_TRUE(run.passed) << run.printed;
 }
 
 TEST(Device, ARefusedSaveOfTheOptionsIsLoggedOnceWithItsCauseAndTriedAgain) {

@@ -300,6 +300,24 @@ TEST(WebRequest, ADroppedRequestIsLetGoAtOnceAndOnesThatAServerNeverAnswersHoldU
 
 // The game starts other programs, the browser among them, which take along every descriptor not marked to close as
 // they start: they held a connection of the game's open after the game had closed it.
+// Whether a request ended for its timeout is the request's to tell, as a value: whatever its words.
+TEST(WebRequest, ARequestEndedByItsTimeoutSaysSoAndNoOtherFailureDoes) {
+    SilentServer silent;
+    const TlsServer server(Echo);
+    server.Trust();
+    struct Case {
+        std::string address;
+        bool isTimedOut;
+    };
+    for (const Case& each : {Case{silent.Origin() + "/never", true}, Case{"http://127.0.0.1:1/refused", false},
+                             Case{server.Origin() + "/missing", false}}) {
+        WebRequest request(each.address);
+        Exchange(request, 1);
+        EXPECT_NE(request.Error(), "") << each.address;
+        EXPECT_EQ(request.IsTimedOut(), each.isTimedOut) << each.address << ": " << request.Error();
+    }
+}
+
 TEST(WebRequest, AConnectionsSocketGoesAlongToNoProgramThatTheGameStarts) {
     SilentServer silent;
     WebRequest waiting(silent.Origin() + "/waiting");
@@ -638,6 +656,7 @@ TEST(WebRequest, ALookupIsCutByItsRequestsTimeout) {
     Exchange(timed, 1);
     EXPECT_TRUE(timed.IsNetworkError());
     EXPECT_EQ(timed.Error(), "The lookup of timed.never.test timed out after 1 s");
+    EXPECT_TRUE(timed.IsTimedOut());
     EXPECT_EQ(names.AskedCount(), 1U);
 }
 
